@@ -1,0 +1,13 @@
+# Called with -DOUT=file -DINPUTS=nl.tsv;en.tsv;de.tsv (in that order).
+set(names kTekstenNl kTekstenEn kTekstenDe)
+set(body "// Generated from data/texts at build time; do not edit.\n")
+list(LENGTH INPUTS n)
+math(EXPR last "${n} - 1")
+foreach(i RANGE ${last})
+  list(GET INPUTS ${i} file)
+  list(GET names ${i} name)
+  file(READ ${file} content)
+  string(APPEND body "extern const char ${name}[];\nconst char ${name}[] = R\"KVTXT(${content})KVTXT\";\n")
+endforeach()
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

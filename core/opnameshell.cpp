@@ -1,0 +1,34 @@
+#include "core/opnameshell.h"
+
+std::vector<std::string> OpnameShell::Teksten() const {
+  std::vector<std::string> t;
+  for (const auto& b : berichten_) t.push_back(b.tekst);
+  return t;
+}
+
+void OpnameShell::Wis() {
+  antwoorden_.clear();
+  berichten_.clear();
+  geluiden_.clear();
+  voortgang_.clear();
+  notities_.clear();
+  invoerFouten_.clear();
+  onverwacht_ = 0;
+  hertekend_ = 0;
+}
+
+BoxAntwoord OpnameShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                             const std::string& titel) {
+  BoxAntwoord a = BoxAntwoord::OK;
+  if (knoppen != BoxKnoppen::OK) {
+    if (!antwoorden_.empty()) {
+      a = antwoorden_.front();
+      antwoorden_.pop_front();
+    } else {
+      a = standaardAntwoord;
+      ++onverwacht_;
+    }
+  }
+  berichten_.push_back({soort, tekst, knoppen, titel, a});
+  return a;
+}

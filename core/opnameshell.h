@@ -1,0 +1,66 @@
+#pragma once
+// A Shell for tests and headless runs: records every message, sound, progress line and
+// notice with its exact text, and answers questions from a script.
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/shell.h"
+
+class OpnameShell : public Shell {
+ public:
+  struct Bericht {
+    BoxSoort soort;
+    std::string tekst;
+    BoxKnoppen knoppen;
+    std::string titel;
+    BoxAntwoord antwoord;
+  };
+
+  /// Queues the answer to the next question (boxes with more than an OK button).
+  void Antwoord(BoxAntwoord a) { antwoorden_.push_back(a); }
+
+  /// The answer given to a question when the script is empty; such a question is
+  /// also counted in OnverwachteVragen().
+  BoxAntwoord standaardAntwoord = BoxAntwoord::Ja;
+
+  /// Window classes that VensterOpen reports as open.
+  std::set<std::string> openVensters;
+
+  const std::vector<Bericht>& Berichten() const { return berichten_; }
+  const std::vector<Geluid>& Geluiden() const { return geluiden_; }
+  const std::vector<std::string>& VoortgangRegels() const { return voortgang_; }
+  const std::vector<std::string>& Notities() const { return notities_; }
+  const std::vector<std::string>& InvoerFouten() const { return invoerFouten_; }
+  int OnverwachteVragen() const { return onverwacht_; }
+  int Hertekeningen() const { return hertekend_; }
+  int BezigNiveau() const { return bezig_; }
+  /// The texts of all boxes, in order.
+  std::vector<std::string> Teksten() const;
+  void Wis();
+
+  BoxAntwoord Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                  const std::string& titel) override;
+  void Speel(Geluid g) override { geluiden_.push_back(g); }
+  void BezigCursor(bool aan) override { bezig_ += aan ? 1 : -1; }
+  void Voortgang(const std::string& regel) override { voortgang_.push_back(regel); }
+  void Notitie(const std::string& tekst, int) override { notities_.push_back(tekst); }
+  void InvoerFout(const std::string& tekst) override { invoerFouten_.push_back(tekst); }
+  bool VensterOpen(const std::string& klasse) const override {
+    return openVensters.count(klasse) > 0;
+  }
+  void Herteken() override { ++hertekend_; }
+
+ private:
+  std::deque<BoxAntwoord> antwoorden_;
+  std::vector<Bericht> berichten_;
+  std::vector<Geluid> geluiden_;
+  std::vector<std::string> voortgang_;
+  std::vector<std::string> notities_;
+  std::vector<std::string> invoerFouten_;
+  int onverwacht_ = 0;
+  int hertekend_ = 0;
+  int bezig_ = 0;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// The one seam between the engine and the windows. Engine code never opens a window:
+// whatever the user must read or answer goes through a Shell. The program passes the Qt
+// implementation (core/ui/qtshell.h); tests pass an OpnameShell (core/opnameshell.h),
+// which records every message and answers questions from a script.
+
+#include <string>
+
+/// The icon and meaning of a message box.
+enum class BoxSoort { Informatie, Waarschuwing, Fout, Vraag };
+
+/// The buttons of a message box.
+enum class BoxKnoppen { OK, JaNee, OKAnnuleren, JaNeeAnnuleren };
+
+/// The button the user pressed; closing a box without a button counts as Annuleren
+/// (or Nee for a Yes/No box).
+enum class BoxAntwoord { OK, Annuleren, Ja, Nee };
+
+/// The system sounds the program plays: exclamation (warnings), hand (errors),
+/// asterisk (information), and the plain beep.
+enum class Geluid { Uitroep, Fout, Sterretje, Standaard };
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  /// Shows a message box and returns the button pressed. `titel` empty means the
+  /// program's own caption.
+  virtual BoxAntwoord Box(BoxSoort soort, const std::string& tekst,
+                          BoxKnoppen knoppen = BoxKnoppen::OK,
+                          const std::string& titel = {}) = 0;
+
+  /// Plays a sound. Callers test the warning-sound setting themselves.
+  virtual void Speel(Geluid geluid) = 0;
+
+  /// Shows (true) or restores (false) the busy cursor. Calls nest.
+  virtual void BezigCursor(bool aan) = 0;
+
+  /// Adds one line to the calculation progress window and lets the window repaint.
+  virtual void Voortgang(const std::string& regel) = 0;
+
+  /// Shows a self-closing notice (the orange band after a calculation, the safety-copy
+  /// notice). `milliseconden` is how long it stays.
+  virtual void Notitie(const std::string& tekst, int milliseconden) = 0;
+
+  /// Adds a finding to the input-error window, which numbers the lines.
+  virtual void InvoerFout(const std::string& tekst) = 0;
+
+  /// Whether a window of the given class (the program's window class name, e.g.
+  /// "TForm116") is open.
+  virtual bool VensterOpen(const std::string& klasseNaam) const = 0;
+
+  /// Asks every open plot window to repaint from the model.
+  virtual void Herteken() = 0;
+
+  // Short forms of Box.
+  void Informatie(const std::string& tekst) { Box(BoxSoort::Informatie, tekst); }
+  void Waarschuwing(const std::string& tekst) { Box(BoxSoort::Waarschuwing, tekst); }
+  void Fout(const std::string& tekst) { Box(BoxSoort::Fout, tekst); }
+  bool VraagJaNee(const std::string& tekst, BoxSoort soort = BoxSoort::Vraag) {
+    return Box(soort, tekst, BoxKnoppen::JaNee) == BoxAntwoord::Ja;
+  }
+  bool VraagOKAnnuleren(const std::string& tekst, BoxSoort soort = BoxSoort::Waarschuwing) {
+    return Box(soort, tekst, BoxKnoppen::OKAnnuleren) == BoxAntwoord::OK;
+  }
+};
+
+/// A shell that shows nothing and answers every question with its default button
+/// (OK, Yes). For silent runs such as the safety store.
+class StilleShell : public Shell {
+ public:
+  BoxAntwoord Box(BoxSoort, const std::string&, BoxKnoppen knoppen,
+                  const std::string&) override {
+    return knoppen == BoxKnoppen::JaNee || knoppen == BoxKnoppen::JaNeeAnnuleren
+               ? BoxAntwoord::Ja
+               : BoxAntwoord::OK;
+  }
+  void Speel(Geluid) override {}
+  void BezigCursor(bool) override {}
+  void Voortgang(const std::string&) override {}
+  void Notitie(const std::string&, int) override {}
+  void InvoerFout(const std::string&) override {}
+  bool VensterOpen(const std::string&) const override { return false; }
+  void Herteken() override {}
+};
