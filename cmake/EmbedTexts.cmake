@@ -2,10 +2,12 @@
 # literal per language, rebuilt whenever a table changes.
 function(kv_embed_texts out)
   set(inputs ${ARGN})
+  string(REPLACE ";" "|" joined "${inputs}")
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DOUT=${out} "-DINPUTS=${inputs}"
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} "-DINPUTS=${joined}"
             -P ${CMAKE_SOURCE_DIR}/cmake/EmbedTextsScript.cmake
     DEPENDS ${inputs} ${CMAKE_SOURCE_DIR}/cmake/EmbedTextsScript.cmake
-    COMMENT "Embedding string tables")
+    COMMENT "Embedding string tables"
+    VERBATIM)
 endfunction()

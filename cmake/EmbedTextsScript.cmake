@@ -1,4 +1,5 @@
-# Called with -DOUT=file -DINPUTS=nl.tsv;en.tsv;de.tsv (in that order).
+# Called with -DOUT=file -DINPUTS=nl.tsv|en.tsv|de.tsv (in that order).
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
 set(names kTekstenNl kTekstenEn kTekstenDe)
 set(body "// Generated from data/texts at build time; do not edit.\n")
 list(LENGTH INPUTS n)
