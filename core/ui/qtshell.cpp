@@ -1,0 +1,90 @@
+#include "core/ui/qtshell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+}  // namespace
+
+BoxAntwoord QtShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                         const std::string& titel) {
+  QMessageBox box(eigenaar_);
+  box.setWindowTitle(Q(titel.empty() ? programmaTitel : titel));
+  box.setText(Q(tekst));
+  switch (soort) {
+    case BoxSoort::Informatie: box.setIcon(QMessageBox::Information); break;
+    case BoxSoort::Waarschuwing: box.setIcon(QMessageBox::Warning); break;
+    case BoxSoort::Fout: box.setIcon(QMessageBox::Critical); break;
+    case BoxSoort::Vraag: box.setIcon(QMessageBox::Question); break;
+  }
+  switch (knoppen) {
+    case BoxKnoppen::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case BoxKnoppen::JaNee: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case BoxKnoppen::OKAnnuleren:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case BoxKnoppen::JaNeeAnnuleren:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  // A busy cursor must not hide the arrow while the user has to answer.
+  const bool cursorWeg = QApplication::overrideCursor() != nullptr;
+  if (cursorWeg) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int r = box.exec();
+  if (cursorWeg) QApplication::restoreOverrideCursor();
+  switch (r) {
+    case QMessageBox::Ok: return BoxAntwoord::OK;
+    case QMessageBox::Yes: return BoxAntwoord::Ja;
+    case QMessageBox::No: return BoxAntwoord::Nee;
+    default:
+      return knoppen == BoxKnoppen::JaNee ? BoxAntwoord::Nee : BoxAntwoord::Annuleren;
+  }
+}
+
+void QtShell::Speel(Geluid) { QApplication::beep(); }
+
+void QtShell::BezigCursor(bool aan) {
+  if (aan)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (QApplication::overrideCursor())
+    QApplication::restoreOverrideCursor();
+}
+
+void QtShell::Voortgang(const std::string& regel) {
+  if (voortgangHaak) voortgangHaak(regel);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtShell::Notitie(const std::string& tekst, int milliseconden) {
+  auto* label = new QLabel(Q(tekst), eigenaar_, Qt::ToolTip | Qt::FramelessWindowHint);
+  label->setObjectName("TVluchtigeInformatie");
+  label->setAttribute(Qt::WA_DeleteOnClose);
+  label->setStyleSheet("QLabel { background: #ff9a30; color: black; padding: 12px; }");
+  label->adjustSize();
+  if (eigenaar_) {
+    const QRect g = eigenaar_->geometry();
+    label->move(g.center() - QPoint(label->width() / 2, label->height() / 2));
+  }
+  label->show();
+  QTimer::singleShot(milliseconden, label, &QWidget::close);
+}
+
+void QtShell::InvoerFout(const std::string& tekst) {
+  if (invoerFoutHaak) invoerFoutHaak(tekst);
+}
+
+bool QtShell::VensterOpen(const std::string& klasseNaam) const {
+  const QString naam = Q(klasseNaam);
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (w->isVisible() && w->objectName() == naam) return true;
+  }
+  return false;
+}
+
+void QtShell::Herteken() {
+  if (hertekenHaak) hertekenHaak();
+}

@@ -1,0 +1,48 @@
+#include "core/ui/qtshell.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+// Presses the given button of the modal box as soon as it shows.
+void DrukStraks(QMessageBox::StandardButton knop) {
+  QTimer::singleShot(0, [knop] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(knop)->click();
+  });
+}
+}  // namespace
+
+TEST(QtShell, KnoppenGevenHetJuisteAntwoord) {
+  QtShell s;
+  DrukStraks(QMessageBox::No);
+  EXPECT_EQ(s.Box(BoxSoort::Vraag, "Doorgaan?", BoxKnoppen::JaNee, {}), BoxAntwoord::Nee);
+  DrukStraks(QMessageBox::Cancel);
+  EXPECT_FALSE(s.VraagOKAnnuleren("Geen opleggingen"));
+  DrukStraks(QMessageBox::Ok);
+  EXPECT_TRUE(s.VraagOKAnnuleren("Geen opleggingen"));
+}
+
+TEST(QtShell, VensterOpenZoektOpKlasseNaam) {
+  QtShell s;
+  QWidget w;
+  w.setObjectName("TForm116");
+  EXPECT_FALSE(s.VensterOpen("TForm116"));
+  w.show();
+  EXPECT_TRUE(s.VensterOpen("TForm116"));
+  EXPECT_FALSE(s.VensterOpen("TForm51"));
+}
+
+TEST(QtShell, HakenKrijgenDeRegels) {
+  QtShell s;
+  std::vector<std::string> regels;
+  s.voortgangHaak = [&](const std::string& r) { regels.push_back(r); };
+  s.Voortgang("Assemblage");
+  s.Voortgang("Oplossen");
+  EXPECT_EQ(regels, (std::vector<std::string>{"Assemblage", "Oplossen"}));
+}
