@@ -1,0 +1,76 @@
+#pragma once
+// The band stiffness system of the 2D solvers (Parts 3.107 and 3.108): storage of the
+// upper band row by row in one contiguous vector (the spec's `TMatrixP` layout), the
+// supports (prescribed displacements and nodal springs), the factorisation K = UᵀU and
+// the substitution per load case. Work ~ n·W², storage ~ n·W; never a dense matrix.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// Thrown when a pivot shows the system to be singular or not positive definite.
+/// `vergelijking` is the 0-based equation whose pivot failed; `code` is the place
+/// code of Part 3.130 ("3" pivot in the elimination, "4" diagonal in the scaling).
+class InstabielStelsel : public std::runtime_error {
+ public:
+  InstabielStelsel(std::size_t vergelijking, std::string code)
+      : std::runtime_error("unstable system at equation " + std::to_string(vergelijking)),
+        vergelijking_(vergelijking), code_(std::move(code)) {}
+  std::size_t vergelijking() const { return vergelijking_; }
+  const std::string& code() const { return code_; }
+
+ private:
+  std::size_t vergelijking_;
+  std::string code_;
+};
+
+/// The upper band of a symmetric n × n matrix with row width W (the diagonal and the
+/// W − 1 terms right of it). Term (r, s), r ≤ s ≤ r + W − 1, lies at W·r + (s − r)
+/// (Part 3.107's `BandIndex2D` without its 1-based offset). Terms beyond the last
+/// column are stored but never read or written.
+class BandMatrix {
+ public:
+  BandMatrix() = default;
+  /// Allocates n·W zero terms; throws std::bad_alloc when memory is short.
+  BandMatrix(std::size_t n, std::size_t W) : n_(n), W_(W), a_(n * W, 0.0) {}
+
+  std::size_t n() const { return n_; }
+  std::size_t W() const { return W_; }
+  std::size_t Grootte() const { return a_.size(); }
+
+  /// Term (r, s) of the upper band; precondition r ≤ s < r + W, s < n.
+  double& operator()(std::size_t r, std::size_t s) { return a_[W_ * r + (s - r)]; }
+  double operator()(std::size_t r, std::size_t s) const { return a_[W_ * r + (s - r)]; }
+  /// Term (r, s) of the symmetric matrix for any r, s; 0 outside the band.
+  double Term(std::size_t r, std::size_t s) const;
+  /// Adds x to the symmetric pair (r, s)/(s, r); the diagonal when r = s.
+  /// Precondition |r − s| < W.
+  void Tel(std::size_t r, std::size_t s, double x) {
+    if (r <= s) (*this)(r, s) += x; else (*this)(s, r) += x;
+  }
+
+  /// Prescribes displacement δ at equation r (Part 3.108 `VerwerkVoorgeschreven-
+  /// Verplaatsing2D`): every right-hand side b (one per load case, length n) loses
+  /// K(i, r)·δ at i ≠ r, gets δ at r; row and column r become zero, K(r, r) = 1.
+  void Voorschrijven(std::size_t r, double delta, std::vector<std::vector<double>>& rhs);
+  /// Adds a nodal spring k to the diagonal of equation r (`VoegVeerToe2D`).
+  void VoegVeerToe(std::size_t r, double k) { (*this)(r, r) += k; }
+
+  /// Factorises in place into U with K = UᵀU (Gaussian elimination on the upper band,
+  /// then each row divided by the square root of its pivot: Part 3.108). A pivot that
+  /// is not positive, or below `relatieveGrens` times the diagonal term that equation
+  /// had before the factorisation, throws InstabielStelsel (the band is then spoiled).
+  void Factoriseer(double relatieveGrens = 1e-12);
+  /// Solves UᵀU x = b in place (b becomes x). Precondition: Factoriseer succeeded.
+  /// When `voorwaarts` is given it receives the forward result y (Uᵀ y = b).
+  void Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts = nullptr) const;
+
+  /// y = K x with the symmetric matrix of the band (before factorisation).
+  std::vector<double> Vermenigvuldig(const std::vector<double>& x) const;
+
+ private:
+  std::size_t n_ = 0;
+  std::size_t W_ = 0;
+  std::vector<double> a_;
+};
