@@ -6,15 +6,17 @@
 #include <array>
 #include <string>
 
+/// Bar snapping of the 2D geometry window (Part 1.109); initial values of Part 1.105.
 struct SnapStaafType {
-  bool RelatiefAanStaaf = false;   // the snap size is relative to the bar length
-  bool Ingeschakeld = false;       // bar snapping on
-  bool Halverwege = false;         // snap to the middle of bars
-  double SnapGrootte = 0.1;        // snap size
+  bool AardsnapGrRelatiefStaaf = true;  // the snap size is relative to the bar length
+  bool Ingeschakeld = true;             // bar snapping on
+  bool Halverwege = false;              // snap to the middle of bars
+  double SnapGrootte = 0.1;             // snap size
 };
 
 struct Instellingen {
-  // Language: 1 Dutch, 2 English, 3 German; TaalNr is the language window's item index.
+  // Language: 1 Dutch, 2 English, 3 German; TaalNr is the language window's item index
+  // (0, 1, 2); TaalOffset the base of the localized texts (10000, 20000, 30000).
   int TaalKeuzeNr = 2;
   int TaalNr = 1;
   int TaalOffset = 20000;
@@ -26,7 +28,8 @@ struct Instellingen {
   int ExterneSpreadSheet = 0;      // 0 Excel, other OpenOffice Calc
   bool ExterneSpreadSheetOnTop = true;
 
-  // Plot options.
+  // Plot options. Initial values of Part 1.105; the settings readers of 2D and 3D give
+  // different defaults for a missing value (core/settingsstore.h).
   bool KnopenPlotten = true;
   bool StavenPlotten = true;
   bool Beeldvullend = true;
@@ -53,7 +56,7 @@ struct Instellingen {
   SnapStaafType SnapStaaf;
 
   // Fonts.
-  std::string AlgemeneFontNaam = "Arial";
+  std::string AlgemeneFontNaam = "Arial";   // the main window's general font (FontNaamMain)
   int AlgemeneFontGrootte = 10;
   bool FontOpnieuwIngesteld = false;
 
@@ -67,12 +70,14 @@ struct Instellingen {
   bool VersionCheck = true;
   int ChoiceSkinNumber = 0;
   bool GeluidBoodschap = true;
-  bool PrinterStaand = true;       // printer orientation: portrait
+  // Printer orientation for graphics: portrait. The engine has no printer: the windows
+  // apply it to the printer object and set it from there before SchrijfGrafischeRichting.
+  bool PrinterStaand = true;
 
   // Folders.
   std::string DefaultDirectory;
   std::string SectionsDirectory;
-  std::string WerkbladDirectory;
+  std::string WerkbladDirectory;   // folder of the workplace background picture
 
   // Window scaling.
   bool AutomatischeSchermVerhouding = true;
