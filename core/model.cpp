@@ -1,0 +1,444 @@
+#include "core/model.h"
+
+namespace {
+
+template <class T>
+void Leeg(T& tabel) {
+  tabel.clear();
+  tabel.shrink_to_fit();
+}
+
+// Step 4 for the bar-property record: every per-bar (and per-case) array emptied; the
+// scalar fields are left to step 5.
+void LeegStEig(TStEig& e) {
+  Leeg(e.SE);
+  Leeg(e.StaafGewapendbeton);
+  Leeg(e.KnikLengteVerhouding);
+  Leeg(e.PrismatischeStaaf);
+  Leeg(e.Gewijzigd);
+  Leeg(e.Draad);
+  Leeg(e.STAAFTYPE);
+  Leeg(e.PlastischeScharnieren2D);
+  Leeg(e.WeerstandsMom3D);
+  Leeg(e.MaxMinSpanningen3D);
+  Leeg(e.WapeningsStaaf);
+  Leeg(e.Aangepast);
+  Leeg(e.AanTePassenBijOntwerpoptie);
+  Leeg(e.MomentShifted);
+  Leeg(e.MomentShiftedCombStaaf);
+  Leeg(e.EC3RechthoekigeDoorsnede);
+  Leeg(e.EC3IofHDoorsnede);
+  Leeg(e.EC3CirkelVormigHol);
+  Leeg(e.EC3RechthoekigeHolleDoorsnede);
+  Leeg(e.EC3UVormigeDoorsnede);
+  Leeg(e.AndersGevormdType);
+  Leeg(e.EC3SterkeAsRechthoekigeHolleDoorsnede);
+  Leeg(e.EC3SterkeAsIofHDoorsnede);
+  Leeg(e.EC3SterkeAsRechthoekigeDoorsnede);
+  Leeg(e.EC3SterkeAsUVormigeDoorsnede);
+  Leeg(e.EC3GewalstProfiel);
+  Leeg(e.EC3RechthoekigeDoorsnedeWarmVervaardigd);
+  Leeg(e.EC3CirkelVormWarmVervaardigd);
+  Leeg(e.BreedteEC3IofHDoorsnede);
+  Leeg(e.HoogteEC3IofHDoorsnede);
+  Leeg(e.DikteLijfEC3IofHDoorsnede);
+  Leeg(e.DikteFlensEC3IofHDoorsnede);
+  Leeg(e.AfrondingEC3IofHDoorsnede);
+  Leeg(e.BreedteEC3RechthoekigeHolleDoorsnede);
+  Leeg(e.HoogteEC3RechthoekigeHolleDoorsnede);
+  Leeg(e.WandDikteEC3RechthoekigeHolleDoorsnede);
+  Leeg(e.AfrondingEC3RechthoekigeHolleDoorsnede);
+  Leeg(e.BreedteEC3RechthoekigeDoorsnede);
+  Leeg(e.HoogteEC3RechthoekigeDoorsnede);
+  Leeg(e.WanddikteEC3CirkelVormigHol);
+  Leeg(e.BreedteEC3UVormigeDoorsnede);
+  Leeg(e.HoogteEC3UVormigeDoorsnede);
+  Leeg(e.EC3UVormigeDoorsnedeDikteLijf);
+  Leeg(e.EC3UVormigeDoorsnedeDikteFlens);
+  Leeg(e.EC3UVormigeDoorsnedeStraal);
+  Leeg(e.EXOnderUVormig);
+  Leeg(e.EC3UYs);
+  Leeg(e.EC3UYm);
+  Leeg(e.HoutMateriaalfactor);
+  Leeg(e.HoutServiceKlasse);
+  Leeg(e.HoutBelastingduurKlasse);
+  Leeg(e.HoutMateriaalfactorWaarde);
+  Leeg(e.WelvingZijde);
+}
+
+void LeegKnikEnKip2D(TKnikEnKip2D& k) {
+  Leeg(k.KnikVerhoudingInHetVlakBerekend);
+  Leeg(k.RechtHoekigeHoutDoorsnede);
+  Leeg(k.HardHout);
+  Leeg(k.OntwerpOptieKnikVerhoudingInHetVlakBerekend);
+  Leeg(k.OntwerpOptieRechtHoekigeHoutDoorsnede);
+  Leeg(k.OntwerpOptieHardHout);
+  Leeg(k.KnikInVlakVerhouding);
+  Leeg(k.KnikUitVlakVerhouding);
+  Leeg(k.TraagheidsMomentUitvlak);
+  Leeg(k.TorsieTraagheidsMoment2D);
+  Leeg(k.L_effVerhKnik);
+  Leeg(k.OntwerpOptieTorsieTraagheidsMoment2D);
+  Leeg(k.OntwerpOptieTraagheidsMomentUitvlak);
+}
+
+void LeegOntwerpOptie(TOntwerpOptie& o) {
+  Leeg(o.Beschrijving);
+  Leeg(o.Eigenschappen2D);
+  Leeg(o.Eigenschappen3D);
+  Leeg(o.Actief);
+  Leeg(o.KleinsteProfiel);
+  Leeg(o.GrootsteProfiel);
+  Leeg(o.KleinsteProfielA);
+  Leeg(o.GrootsteProfielA);
+  Leeg(o.KleinsteProfielYAs);
+  Leeg(o.GrootsteProfielYAs);
+  Leeg(o.KleinsteProfielZAs);
+  Leeg(o.GrootsteProfielZAs);
+  Leeg(o.EC3RechthoekigeDoorsnede);
+  Leeg(o.EC3IofHDoorsnede);
+  Leeg(o.EC3CirkelVormigHol);
+  Leeg(o.EC3RechthoekigeHolleDoorsnede);
+  Leeg(o.EC3UVormigeDoorsnede);
+  Leeg(o.EC3SterkeAsRechthoekigeHolleDoorsnede);
+  Leeg(o.EC3SterkeAsIofHDoorsnede);
+  Leeg(o.EC3SterkeAsRechthoekigeDoorsnede);
+  Leeg(o.EC3SterkeAsUVormigeDoorsnede);
+  Leeg(o.BreedteEC3IofHDoorsnede);
+  Leeg(o.HoogteEC3IofHDoorsnede);
+  Leeg(o.DikteLijfEC3IofHDoorsnede);
+  Leeg(o.DikteFlensEC3IofHDoorsnede);
+  Leeg(o.AfrondingEC3IofHDoorsnede);
+  Leeg(o.BreedteEC3RechthoekigeHolleDoorsnede);
+  Leeg(o.HoogteEC3RechthoekigeHolleDoorsnede);
+  Leeg(o.WandDikteEC3RechthoekigeHolleDoorsnede);
+  Leeg(o.AfrondingEC3RechthoekigeHolleDoorsnede);
+  Leeg(o.BreedteEC3RechthoekigeDoorsnede);
+  Leeg(o.HoogteEC3RechthoekigeDoorsnede);
+  Leeg(o.WanddikteEC3CirkelVormigHol);
+  Leeg(o.BreedteEC3UVormigeDoorsnede);
+  Leeg(o.HoogteEC3UVormigeDoorsnede);
+  Leeg(o.EC3UVormigeDoorsnedeDikteLijf);
+  Leeg(o.EC3UVormigeDoorsnedeDikteFlens);
+  Leeg(o.EC3UVormigeDoorsnedeStraal);
+}
+
+}  // namespace
+
+double MachineEpsilon() {
+  // a halves until 1 + a, stored as a double, no longer differs from 1 (or 75 halvings).
+  double a = 1.0;
+  volatile double b = 0.0;  // forces the sum through a stored double
+  int n = 0;
+  do {
+    a /= 2.0;
+    b = 1.0 + a;
+    ++n;
+  } while (!(b == 1.0) && n < 75);
+  return 2.0 * a;
+}
+
+void NieuwProbleemGegevens(Model& m, Instellingen& s) {
+  // 1. Freeing the calculation's results is the calculation's own business (not in Model).
+
+  // 2. Counts.
+  m.AantalKnopen = 0;
+  m.AantalStaven = 0;
+  m.AantalCombinaties = 0;
+  m.AantalSchijven = 0;
+  m.AantalVerendeKnopen = 0;
+  m.AantalBeddingStaven = 0;
+  m.AantalGekoppeldeKnopen = 0;
+  m.AantalInvloedslijnen = 0;
+  m.AantalBasisBelastingen = 1;
+  m.AantalLastStelsels = 1;
+  m.AantalBasisBelastingenZonderVoorspanning = 0;
+  m.HuidigBasisBelastingGeval = 0;
+  m.AantalScharnierStaven = 0;
+  m.AantalInklemmingen = 0;
+  m.AantalScharnierendeOpleggingen = 0;
+  m.AantalOverigeOpleggingen = 0;
+  m.OntwerpOptie.Aantal = 0;
+
+  // 3. Texts.
+  m.KopTekst.clear();
+  m.MeldingTekst.clear();
+  Leeg(m.BasisBelastingTeksten);
+  Leeg(m.CombinatieTeksten);
+
+  // 4. Every model table emptied.
+  // Part 1.101: geometry, supports, connections, eccentricities, deviations.
+  Leeg(m.KnoopCoordinaten);
+  Leeg(m.KnoopCoordinatenOrigineel);
+  Leeg(m.StaafKnopen);
+  Leeg(m.StaafKnopenOrigineel);
+  Leeg(m.Opleggingen);
+  Leeg(m.OpleggingenKopie);
+  Leeg(m.OpleggingenOrigineel);
+  Leeg(m.RolOplegging);
+  Leeg(m.RolHoek);
+  Leeg(m.RolHoekOrigineel);
+  Leeg(m.StaafAansluitingen);
+  Leeg(m.StaafAansluitingenKopie);
+  Leeg(m.StaafAansluitingenOrigineel);
+  Leeg(m.Scharniercodes3D);
+  Leeg(m.Excentriciteiten);
+  Leeg(m.ExcentriciteitenOrigineel);
+  Leeg(m.Imperfecties);
+  Leeg(m.KnoopMassas);
+  // Part 1.102: bar properties.
+  LeegStEig(m.StEig);
+  LeegKnikEnKip2D(m.KnikEnKip2D);
+  LeegOntwerpOptie(m.OntwerpOptie);
+  // Part 1.103: loads and combinations.
+  Leeg(m.KnoopBelastingen);
+  Leeg(m.KnoopBelastingAanwezig);
+  Leeg(m.AantalKnoopBelastingen);
+  Leeg(m.StaafMomentBelastingen);
+  Leeg(m.AantalMomentBelastingen);
+  Leeg(m.StaafVerdeeldeBelastingen);
+  Leeg(m.AantalVerdeeldeBelastingen);
+  Leeg(m.StaafBlokBelastingen);
+  Leeg(m.AantalBlokBelastingen);
+  Leeg(m.StaafDriehoekBelastingen);
+  Leeg(m.AantalDriehoekBelastingen);
+  Leeg(m.StaafPuntBelastingen);
+  Leeg(m.AantalPuntBelastingen);
+  m.TemperatuurBelastingen2D = {};
+  Leeg(m.AantalTemperatuurBelastingen);
+  m.WillekeurigeBelastingen2D = {};
+  Leeg(m.WillekeurigeBelastingAanwezig);
+  m.VerdeeldeBelastingen3D = {};
+  Leeg(m.AantalPuntlasten3D);
+  Leeg(m.Puntlasten3D);
+  Leeg(m.TemperatuurBelastingen3D);
+  m.TempBel3DUndoRedo = {};
+  Leeg(m.WillekeurigeBelastingen3D);
+  Leeg(m.AantalBasisBelastingenInCombinatie);
+  Leeg(m.CombinatieBasisBelastingen);
+  Leeg(m.CombinatieFactoren);
+  // Part 1.104: springs, bedding, ties, influence lines, moving loads.
+  Leeg(m.VerendeKnopen.KnNr);
+  Leeg(m.VerendeKnopen.Veerstijfh);
+  Leeg(m.VerendeKnopen.PlastischX);
+  Leeg(m.VerendeKnopen.PlastischY);
+  Leeg(m.VerendeKnopen.PlastischRot);
+  Leeg(m.VerendeKnopen.PlastischXBereikt);
+  Leeg(m.VerendeKnopen.PlastischYBereikt);
+  Leeg(m.VerendeKnopen.PlastischRotBereikt);
+  m.Bedding = {};
+  Leeg(m.GekoppeldeKnopen);
+  m.Invloedslijnen = {};
+  Leeg(m.InvloedslijnLastStelsel);
+  Leeg(m.MobielLaststelsel.LastStelselMobiel);
+  Leeg(m.MobielLaststelsel.StaafAktief);
+  Leeg(m.MobielLaststelsel.AantalLaststelselPerStaaf);
+  m.MobielLaststelsel.NLastStelselMobiel = 0;  // its table is empty now
+  // Discs.
+  Leeg(m.SchijfKnopen);
+  Leeg(m.SchijfGaten);
+  Leeg(m.SchijfNetten);
+  Leeg(m.SchijfNetFijnheid);
+  Leeg(m.SchijfNetAanStaven);
+  Leeg(m.SchijfEigenschappen);
+  Leeg(m.SchijfKnopenTotaal);
+  // 3D reinforcement and prestress arrays.
+  Leeg(m.Wapening3D.DwarskrachtWapeningAanwezigYAs);
+  Leeg(m.Wapening3D.DwarskrachtWapeningAanwezigZAs);
+  Leeg(m.VoorspanKabels);
+  Leeg(m.VoorgespannenStaven);
+  Leeg(m.VoorspanNormaalKracht);
+  Leeg(m.ExtraWapeningVoorspanning);
+  Leeg(m.KrimpRelaxatie.RH);
+  Leeg(m.KrimpRelaxatie.Omtrek);
+  Leeg(m.KrimpRelaxatie.fck);
+  Leeg(m.KrimpRelaxatie.t0);
+  Leeg(m.KrimpRelaxatie.CementSoort);
+  // Earthquake results.
+  Leeg(m.Aardbeving.StaafKr);
+  Leeg(m.Aardbeving.StaafKrCQC_SRSS);
+  Leeg(m.Aardbeving.UModaal);
+  Leeg(m.Aardbeving.RhoMod);
+  Leeg(m.Aardbeving.UTotAardbeving);
+  Leeg(m.Aardbeving.PlotPB);
+  Leeg(m.Aardbeving.MaxNormaalKracht);
+  // 3D drawing lists, the hinge list, the parsed number list, the numeric-report choices.
+  Leeg(m.StavenTekenen);
+  Leeg(m.ScharnierStaven);
+  Leeg(m.GekozenNummers);
+  Leeg(m.UitvoerBasisBelastingen);
+  Leeg(m.UitvoerCombinaties);
+  Leeg(m.UitvoerOmhullendeBasis);
+  Leeg(m.UitvoerOmhullendeCombinaties);
+  Leeg(m.UitvoerStaven);
+  m.AantalUitvoerBasisBelastingen = -1;  // counts follow their emptied lists
+  m.AantalUitvoerCombinaties = -1;
+  m.AantalUitvoerOmhullendeBasis = -1;
+  m.AantalUitvoerOmhullendeCombinaties = -1;
+  m.AantalUitvoerStaven = -1;
+
+  // 5. Options and flags.
+  m.ImperfectieAangegeven = false;
+  m.ImperfectiesToepassen = true;
+  m.Excentriciteiten2DAanwezig = false;
+  m.Excentriciteiten3DAanwezig = false;
+  m.StatischeBerekening = true;
+  m.StatischeBerekening3D = true;
+  m.GeometrischNietLineair2D = false;
+  m.GeometrischNietLineair3D = false;
+  m.GekoppeldeKnopenBerekenen = false;
+  m.GekoppeldeKnopenAanwezig = false;
+  m.BeddingAanwezig = false;
+  m.MassasAanwezig = false;
+  m.GeconcentreerdeMassamatrix = false;
+  m.PlastischeScharnierenBerekenen = false;
+  m.NormaalkrachtAfhankelijkeScharnieren = false;
+  m.SchijvenBerekenen = false;
+  m.SchijfNetGegenereerd = false;
+  m.EigenGewichtBerekenen = true;
+  m.ZwaartekrachtHoek = 90.0;
+  m.DraadStavenAanwezig = false;
+  m.MateriaalfactorenNEN = true;
+  m.StEig.Gamma_M0 = 1.0;
+  m.StEig.Gamma_M1 = 1.0;
+  m.StEig.Gamma_m2 = 1.25;
+  m.StEig.InclusiefTorsieknikstabiliteit = true;
+  m.StEig.EC3DataAanwezig = false;
+  m.StEig.GeenMomentVerschuiving = false;
+  m.KnikControleElastisch = false;
+  m.KnikControleEC3 = false;
+  m.KnikControleEC5 = false;
+  m.SpanningsControleEC5 = false;
+  m.SpanningsBerekening2D = false;
+  m.SpanningsBerekening3D = false;
+  m.WapeningsBerekening2D = false;
+  m.Wapening3DAanwezig = false;
+  m.MomentVerschuiving2D = true;
+  m.MomentVerschuiving3D = true;
+  m.KnikEnKip2D.InteractieFactorMethode = 2;
+  m.KnikEnKip2D.OokUitHetVlakBerekenen = true;
+  m.OntwerpOptie.Ingeschakeld = false;
+  m.OntwerpOptie.IofHFormaat = true;
+  m.OntwerpOptie.RechthoekigeHolleDoorsnede = false;
+  m.OntwerpOptie.CirkelVormigHol = false;
+  m.OntwerpOptie.UVormig = false;
+  m.VerendeKnopen.PlastischeVeren = false;
+  m.TemperatuurBelasting3DAanwezig = false;
+  m.WillekeurigeBelasting3DAanwezig = false;
+  m.MobielLaststelsel.MaxPlaatsenMobiel = 10;
+  m.MobielLaststelsel.Hoek = 90.0;
+  m.MobielLaststelsel.BelastRichting3D = 3;
+  m.MobielLaststelsel.MobieleStaafBelastingAanwezig = false;
+  m.MobielLaststelsel.Mobiel3DGegenereerd = false;
+  m.Aardbeving.BodemType = 'A';
+  m.Aardbeving.SpectrumType = 1;
+  m.Aardbeving.GedragsFactor = 1.5;
+  m.Aardbeving.ImportanceFactor = 1.0;
+  m.Aardbeving.PiekVersnelling_agR = 1.0;
+  m.Aardbeving.OnderGrensFactor = 0.2;
+  m.Aardbeving.AantalEigenModes = 10;
+  m.Aardbeving.Belastinggeval = 2;
+  m.Aardbeving.Ingeschakeld = false;
+  m.Aardbeving.BeperktPercentage = false;
+  m.Aardbeving.UitgebreideUitvoer = false;
+  m.Aardbeving.SpectrumType1Default = SpectrumType1EN1998;
+  m.Aardbeving.SpectrumType2Default = SpectrumType2EN1998;
+  m.Aardbeving.SpectrumType1 = m.Aardbeving.SpectrumType1Default;
+  m.Aardbeving.SpectrumType2 = m.Aardbeving.SpectrumType2Default;
+  m.KrimpRelaxatie.VoorspanBasisBelBijSpannen = -1;
+  m.KrimpRelaxatie.VoorspanBasisBelNaSpannen = -1;
+  m.VoorspanningAanwezig = false;
+  m.ExtraWapeningAanwezig = false;
+  m.EigenschappenVoorsp.γP_fav = 1.0;
+  m.EigenschappenVoorsp.γsp = 1.15;
+  m.EigenschappenVoorsp.γc = 1.5;
+  m.KnikEigenwaardenBerekenen = false;
+  m.AlphaCrBerekend = false;
+  m.EnveloppesGrafisch.EnveloppesAfbeelden = false;
+  m.EModulus = 2.1e8;
+  s.KnopenPlotten = true;
+  s.StavenPlotten = true;
+  s.WaardenPlotten = true;
+  s.Beeldvullend = true;
+  m.SchaalFactorVervorming = 50.0;
+  m.MinXCoordRaster = 0.0;
+  m.MaxXCoordRaster = 10.0;
+  m.MinYCoordRaster = 0.0;
+  m.MaxYCoordRaster = 10.0;
+  m.StepXRaster = 1.0;
+  m.StepYRaster = 1.0;
+  m.RasterZichtbaar = true;
+  m.SnapGrootte = 0.1;
+  m.WereldMinX = 0.0;
+  m.WereldMaxX = 0.0;
+  m.WereldMinY = 0.0;
+  m.WereldMaxY = 0.0;
+  s.SnapStaaf.AardsnapGrRelatiefStaaf = true;
+  s.SnapStaaf.Ingeschakeld = true;
+  s.SnapStaaf.SnapGrootte = 0.1;
+  m.KleurModus = 0;
+  m.NieuweGeometrie3D = true;
+  m.Plot3DOpnieuwSchalen = false;
+  m.Orientatie3DBewaard = false;
+  m.KijkrichtingGewijzigd = false;
+  m.KnikvormTonen3D = false;
+  m.OmhullendeKiezen2D = false;
+  m.AutomatischeExport = false;
+  m.SectieNaarGeneratie = false;
+  m.BerekeningOnoplosbaar = false;
+  s.NormaleRichtingAssen = {true, true, true};
+  // The 3D plot window's part of the reset (Part 18.2xx): section-height scale 0, plane
+  // views off, the eye angle to be shown anew.
+  m.PlotLayout3D.SchaalDoorsnedeHoogte = 0.0;
+  m.PlotLayout3D.VlakAanzichtXZ = false;
+  m.PlotLayout3D.VlakAanzichtYZ = false;
+  m.PlotLayout3D.VlakAanzichtXY = false;
+  m.NieuweOogHoekTonen3D = true;
+
+  // 6. The safety-copy counter and the main window's flags are the caller's (Sessie).
+}
+
+void InitialiseerGegevens(Model& m, Instellingen& s) {
+  NieuwProbleemGegevens(m, s);
+
+  // 1. A later reset keeps the factor of the previous model.
+  m.VermenigvuldigingsfactorNietLineair = 1.0;
+
+  // 2. The deviation generator's remembered inputs belong to subsystem 9.
+
+  // 3. One element instead of none, so that the windows can index case 1.
+  m.StEig.PrismatischeStaaf.assign(1, true);
+  m.StaafVerdeeldeBelastingen.assign(1, {});
+  m.StaafVerdeeldeBelastingen[0] = {{0}, {0.0}, {0.0}, {0.0}, {false}};
+  m.StaafDriehoekBelastingen.assign(1, {});
+  m.StaafDriehoekBelastingen[0] = {{0}, {0.0}, {0.0}, {0.0}, {false}};
+  m.StaafPuntBelastingen.assign(1, {});
+  m.StaafPuntBelastingen[0] = {{0}, {0.0}, {0.0}, {0.0}, {false}};
+  m.StaafMomentBelastingen.assign(1, {});
+  m.StaafMomentBelastingen[0] = {{0}, {0.0}, {0.0}, {false}};
+  m.StaafBlokBelastingen.assign(2, {});
+  m.StaafBlokBelastingen[0] = {{0}, {0.0}, {0.0}, {0.0}, {0.0}, {0.0}, {false}};
+  m.AantalTemperatuurBelastingen.assign(1, 0);
+  m.AantalKnoopBelastingen.assign(1, 0);
+  m.WillekeurigeBelastingAanwezig.assign(1, false);
+
+  // 4.
+  m.OntwerpOptie.Aantal = 0;
+  m.OntwerpOptie.Herberekening = false;
+  m.BasisBelastingGekozen = true;
+}
+
+Model& model() {
+  static Model m;
+  return m;
+}
+
+Instellingen& instellingen() {
+  static Instellingen s;
+  return s;
+}
+
+Sessie& sessie() {
+  static Sessie s;
+  return s;
+}
