@@ -1,0 +1,93 @@
+#pragma once
+// The 6 × 6 stiffness of one 2D bar (Part 3.124): prismatic bars by flexibility factors
+// with end springs, hinges and shear deformation; tapered rectangular bars by closed-form
+// flexibility integrals; bars on elastic (Winkler) bedding by the exact homogeneous
+// solution; eccentric ends by rigid links. Plain functions of the bar's values, so that
+// the solver and the tests call them alike.
+//
+// Degrees of freedom, in node axes: X_I, Y_I, φ_I, X_J, Y_J, φ_J. Units: E [F/L²],
+// A [L²], I [L⁴], L [L], spring stiffnesses flexural [F·L/rad], axial [F/L].
+
+#include <array>
+
+using Mat3 = std::array<std::array<double, 3>, 3>;
+using Mat4 = std::array<std::array<double, 4>, 4>;
+using Mat6 = std::array<std::array<double, 6>, 6>;
+
+/// The free-value sentinel: a rigid end connection, a free support component.
+inline constexpr double KV_VRIJ = 1.1e28;
+
+/// The section values of one bar as the solver uses them (from `StEig.SE`).
+struct StaafDoorsnede2D {
+  double E = 0;              ///< design modulus [F/L²] (already divided by GammaMHout)
+  bool prismatisch = true;   ///< `StEig.PrismatischeStaaf`
+  double A = 0, I = 0;       ///< prismatic: area [L²], moment of inertia [L⁴]
+  double hI = 0, hJ = 0;     ///< tapered: heights at node I and J [L]
+  double w = 0;              ///< tapered: width [L]
+  double vormfactor = 0;     ///< SE[6], shape factor for shear deformation; 0 none
+  double nu = 0;             ///< SE[7], Poisson's ratio
+  double rho = 0;            ///< SE[3], density [kg/m³ or lb/in³]
+
+  /// h_I, with h_I := 1.001 h_J when the two are equal (Part 3.106).
+  double HoogteI() const { return hI == hJ ? 1.001 * hJ : hI; }
+};
+
+/// End connections (`AanSluitStijfheid`): flexural and axial stiffness at node I and J;
+/// KV_VRIJ (≥ 1e28) rigid, 0 hinged (flexural).
+struct EindAansluiting2D {
+  double kI = KV_VRIJ, kNI = KV_VRIJ, kJ = KV_VRIJ, kNJ = KV_VRIJ;
+};
+
+/// The basic stiffness relating N, M_I, M_J to the elongation and the end rotations
+/// relative to the chord: kNN [F/L]; kII, kIJ, kJJ [F·L].
+struct BasisStijfheid2D {
+  double kNN = 0, kII = 0, kIJ = 0, kJJ = 0;
+};
+
+/// Prismatic bar (Part 3.124 steps 1-5). `scharnierCode` is the bar's code of
+/// `ScharnierStaven` (0 none, 1 node I, 2 node J, 3 both); hinge codes are honoured only
+/// when `lineair` (no geometric or plastic non-linearity, no plastic springs).
+BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
+                                            const EindAansluiting2D& a, int scharnierCode,
+                                            bool lineair);
+
+/// The axial factor a = 1 / (1 + Σ EA/(L kN)) over ends with kN < 1e28, each kN raised to
+/// EA/(10000 L) (Part 3.124 step 4).
+double AxialeFactor(double EA, double L, const EindAansluiting2D& a);
+
+/// The flexibilities of a tapered rectangle (width w, height linear from h_I to h_J, h_I
+/// ≠ h_J) taken as simply supported: f_II, f_IJ, f_JJ [rad/(F·L)] and axial f_a [L/F].
+struct TapseFlexibiliteit {
+  double fII = 0, fIJ = 0, fJJ = 0, fa = 0;
+};
+TapseFlexibiliteit TapseFlexibiliteiten(double E, double w, double hI, double hJ, double L);
+
+/// Tapered bar (Part 3.124, tapered steps 1-6); hinge codes act through the minimum
+/// spring.
+BasisStijfheid2D TapseBasisStijfheid(const StaafDoorsnede2D& d, double L,
+                                     const EindAansluiting2D& a);
+
+/// Direction cosines of the bar at its two ends, in the axes of each end's node.
+struct EindRichtingen2D {
+  double cI = 1, sI = 0, cJ = 1, sJ = 0;
+};
+
+/// K = Bᵀ k B in node axes (Part 3.124, "From basic to node axes").
+Mat6 NaarKnoopAssen(const BasisStijfheid2D& k, double L, const EindRichtingen2D& r);
+
+/// Bending stiffness K4 of a bar on Winkler bedding k_b [F/L²] in the bar axes, order
+/// v_I, φ_I, v_J, φ_J, after hinge releases and end springs (Part 3.124 bedding steps
+/// 1-7). `scharnierCode` as for prismatic bars (honoured in any calculation). Throws
+/// InstabielStelsel (code "1") on a singular end-condition matrix.
+Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnierCode,
+                          const EindAansluiting2D& a);
+
+/// The element of a bedded bar in node axes: axial ±EA_eff/L and K4 (step 8).
+Mat6 BeddingStijfheid(double EAeffOverL, const Mat4& K4, const EindRichtingen2D& r);
+
+/// K := Eᵀ K E for end offsets (ex_I, ey_I) and (ex_J, ey_J) [L] (rigid links).
+Mat6 ExcentrischeEinden(const Mat6& K, double exI, double eyI, double exJ, double eyJ);
+
+/// K E only (forces at the bar ends from node displacements), for the second end-force
+/// set of eccentric bars.
+Mat6 ExcentrischeKolommen(const Mat6& K, double exI, double eyI, double exJ, double eyJ);
