@@ -1,0 +1,103 @@
+#pragma once
+// Text files as the model files, templates and libraries hold them: CP1252 bytes with
+// CR LF line ends on disk, UTF-8 in memory. A reader that also takes LF alone, a writer
+// that collects lines, and the atomic replacement every save goes through.
+// Whether a file is held by another program: BestandInGebruik (core/bestandscontrole.h).
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A file that cannot be read or written; what() names the file and the reason.
+class FileError : public std::runtime_error {
+ public:
+  FileError(const std::string& pad, const std::string& reden);
+  const std::string& pad() const { return pad_; }
+
+ private:
+  std::string pad_;
+};
+
+// ---- CP1252 <-> UTF-8 ----------------------------------------------------------------
+
+/// CP1252 bytes to UTF-8. All 256 bytes map: 0x80..0x9F to the Windows-1252 characters
+/// (0x80 '€', 0x96 '–', …), the five bytes that code page leaves undefined (0x81, 0x8D,
+/// 0x8F, 0x90, 0x9D) to U+0081, U+008D, U+008F, U+0090, U+009D, every other byte to
+/// the code point of the same number. So Utf8ToCp1252(Cp1252ToUtf8(b)) == b for any b.
+std::string Cp1252ToUtf8(std::string_view cp1252);
+
+/// UTF-8 to CP1252 bytes. A character that CP1252 does not hold, and every byte of
+/// malformed UTF-8, becomes '?'; `vervangen` (when given) receives how many did.
+std::string Utf8ToCp1252(std::string_view utf8, std::size_t* vervangen = nullptr);
+
+// ---- Reading -------------------------------------------------------------------------
+
+/// What a CR that is not followed by LF means to TextFileReader.
+enum class LoneCr {
+  EndsLine,  // a line end, as CR LF and LF are
+  Dropped,   // not part of the line and dropped (the model readers' rule, Part 1.114)
+  Kept,      // a character of the line (a header text keeps its inner line breaks)
+};
+
+/// Reads a CP1252 text line by line, returning UTF-8 lines without their line ends.
+/// A line ends at CR LF or LF (and at a lone CR when `cr` is EndsLine); the last line
+/// needs no line end; a text that ends with a line end has no empty line after it.
+class TextFileReader {
+ public:
+  /// Reads the whole file. Throws FileError when it cannot be opened or read.
+  explicit TextFileReader(const std::string& pad, LoneCr cr = LoneCr::EndsLine);
+  /// Reads from bytes in memory (CP1252).
+  static TextFileReader FromBytes(std::string cp1252, LoneCr cr = LoneCr::EndsLine);
+
+  /// The next line into `regel`; false (and `regel` empty) at the end of the text.
+  bool ReadLine(std::string& regel);
+  /// True when every line has been read.
+  bool AtEnd() const { return positie_ >= bytes_.size(); }
+  /// The number (from 1) of the line ReadLine returned last; 0 before the first.
+  int LineNumber() const { return regelNummer_; }
+
+ private:
+  struct UitBytes {};
+  TextFileReader(UitBytes, std::string bytes, LoneCr cr) : bytes_(std::move(bytes)), cr_(cr) {}
+  std::string bytes_;
+  std::size_t positie_ = 0;
+  LoneCr cr_;
+  int regelNummer_ = 0;
+};
+
+// ---- Writing -------------------------------------------------------------------------
+
+/// Collects UTF-8 text and writes it as CP1252 with CR LF after every line. Text holding
+/// a lone CR or LF is written as it is (a header text stands on one file line).
+class TextFileWriter {
+ public:
+  /// Adds text to the current line.
+  void Write(std::string_view utf8) { huidig_ += utf8; }
+  /// Adds text to the current line and ends it.
+  void WriteLine(std::string_view utf8 = {});
+
+  /// The CP1252 bytes: every ended line with CR LF, then an unended rest as it is.
+  /// `vervangen` receives how many characters became '?'.
+  std::string Bytes(std::size_t* vervangen = nullptr) const;
+
+  /// Writes Bytes() over `pad` atomically (WriteFileAtomic). Throws FileError.
+  void Save(const std::string& pad) const;
+
+ private:
+  std::vector<std::string> regels_;
+  std::string huidig_;
+};
+
+// ---- Files ---------------------------------------------------------------------------
+
+/// The bytes of a file. Throws FileError when it cannot be opened or read.
+std::string ReadFileBytes(const std::string& pad);
+
+/// Replaces `pad` by `bytes` atomically: writes a temporary file in the same folder,
+/// flushes it to disk, gives it the old file's permissions and renames it over `pad`
+/// (through a symbolic link, to the file it names). Throws FileError when any step
+/// fails — folder not writable, disk full, `pad` a folder — after removing the
+/// temporary file; the old file then stays as it was. A failure is never silent.
+void WriteFileAtomic(const std::string& pad, std::string_view bytes);
