@@ -266,6 +266,7 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.StavenTekenen);
   Leeg(m.ScharnierStaven);
   Leeg(m.GekozenNummers);
+  m.AantalGekozenNummers = -1;
   Leeg(m.UitvoerBasisBelastingen);
   Leeg(m.UitvoerCombinaties);
   Leeg(m.UitvoerOmhullendeBasis);

@@ -280,6 +280,24 @@ class Model {
   TEnveloppesGrafisch EnveloppesGrafisch;
   TWapening3D Wapening3D;                    // working data of the 3D reinforcement evaluation
 
+  // Further working globals of the model declarations that other pieces' Part 0.1 name
+  // (none is in the model file; the reset does not touch them unless stated).
+  int AantalGekozenNummers = -1;             // index of the last entry of GekozenNummers, −1 none
+  int GekozenBasisBelastingGeval = 0;        // 1-based: the base case of the result evaluation
+  int GekozenCombinatie = 0;                 // 1-based: the combination of the result evaluation
+  double CombinatieFactor = 0;               // the factor of the current combination term
+  int AantalSchijfKnopen = 0;                // frame nodes plus disc mesh nodes of a 2D model
+  bool Puntlasten3DAanwezig = false;         // some base case holds a 3D point load
+  bool MobieleLastGegenereerd = false;       // the moving-load window generated loads
+  bool VoorspanningWizardGekozen = false;    // the prestress wizard was chosen in the bar-load chooser
+  bool WaardenOpSchermTonen = false;         // 3D result values at the mouse (else per-bar window)
+  int GemarkeerdeKnoop = 0;                  // node to highlight during one repaint (with KnoopMarkeren)
+  bool KnoopMarkeren = false;
+  int GemarkeerdeStaaf = 0;                  // bar (1-based) to highlight in the 2D plot
+  bool StaafMarkeren = false;
+  int GemarkeerdeStaaf3D = 0;                // bar to highlight in the 3D plot
+  bool StaafMarkeren3D = false;
+
   // 3D plot window flags held with the model (Parts 0.18, 18.x).
   bool Plot3DOpnieuwSchalen = false;
   bool Orientatie3DBewaard = false;
