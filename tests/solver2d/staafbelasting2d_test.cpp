@@ -1,0 +1,269 @@
+// Equivalent nodal loads of 2D bar loads (Parts 3.106, 3.125) against textbook fixed-end
+// formulas and an independent numerical integration of the beam's influence functions.
+#include "solver2d/staafbelasting2d.h"
+
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "support/testhulp.h"
+
+namespace {
+
+const double E = 2.0e8, A = 4e-3, I = 5e-5, L = 6.0;  // kN/m², m², m⁴, m
+
+BelasteStaaf2D Prismatisch(EindAansluiting2D a = {}, int code = 0) {
+  BelasteStaaf2D s;
+  s.L = L;
+  s.d.E = E, s.d.A = A, s.d.I = I;
+  s.a = a;
+  s.scharnierCode = code;
+  return s;
+}
+
+BelasteStaaf2D Taps(EindAansluiting2D a = {}, double hI = 0.6, double hJ = 0.3) {
+  BelasteStaaf2D s;
+  s.L = L;
+  s.d.E = 1.1e7, s.d.prismatisch = false, s.d.hI = hI, s.d.hJ = hJ, s.d.w = 0.2;
+  s.a = a;
+  return s;
+}
+
+const EindAansluiting2D SchI{0, KV_VRIJ, KV_VRIJ, KV_VRIJ};
+
+/// Simpson integration with many intervals (independent of the solver's Gauss rule).
+double Simpson(const std::function<double(double)>& f, double a, double b, int n = 20000) {
+  const double h = (b - a) / n;
+  double s = f(a) + f(b);
+  for (int i = 1; i < n; ++i) s += f(a + i * h) * (i % 2 ? 4 : 2);
+  return s * h / 3;
+}
+
+/// Reference clamped fixed-end values of any transverse load density q(x) on [x1, x2] by
+/// integrating the clamped-beam influence functions (Part 3.106's kernels).
+EindKrachten2D IngeklemdNumeriek(const std::function<double(double)>& q, double x1, double x2) {
+  EindKrachten2D r;
+  r.VI = Simpson([&](double x) { return q(x) * (L - x) * (L - x) * (L + 2 * x) / (L * L * L); }, x1, x2);
+  r.VJ = Simpson([&](double x) { return q(x) * x * x * (3 * L - 2 * x) / (L * L * L); }, x1, x2);
+  r.MI = Simpson([&](double x) { return q(x) * x * (L - x) * (L - x) / (L * L); }, x1, x2);
+  r.MJ = -Simpson([&](double x) { return q(x) * x * x * (L - x) / (L * L); }, x1, x2);
+  return r;
+}
+
+void ExpectGelijk(const EindKrachten2D& a, const EindKrachten2D& b, double tol) {
+  const double s = std::max({std::fabs(b.NI), std::fabs(b.VI), std::fabs(b.MI), std::fabs(b.NJ),
+                             std::fabs(b.VJ), std::fabs(b.MJ), 1e-300});
+  EXPECT_NEAR(a.NI, b.NI, tol * s);
+  EXPECT_NEAR(a.VI, b.VI, tol * s);
+  EXPECT_NEAR(a.MI, b.MI, tol * s);
+  EXPECT_NEAR(a.NJ, b.NJ, tol * s);
+  EXPECT_NEAR(a.VJ, b.VJ, tol * s);
+  EXPECT_NEAR(a.MJ, b.MJ, tol * s);
+}
+
+TEST(StaafBelasting2D, GelijkmatigIngeklemdEnScharnier) {
+  const double q = 10;  // kN/m; closed forms qL/2, qL²/12; propped: 3qL/8, qL²/8
+  auto r = LineaireLast(Prismatisch(), 0, L, q, q, 0, 0);
+  ExpectRel(r.VI, q * L / 2, 1e-13);
+  ExpectRel(r.VJ, q * L / 2, 1e-13);
+  ExpectRel(r.MI, q * L * L / 12, 1e-13);
+  ExpectRel(r.MJ, -q * L * L / 12, 1e-13);
+  r = LineaireLast(Prismatisch(SchI, 1), 0, L, q, q, 0, 0);
+  ExpectRel(r.VI, 3 * q * L / 8, 1e-13);
+  ExpectRel(r.VJ, 5 * q * L / 8, 1e-13);
+  EXPECT_NEAR(r.MI, 0, 1e-12);
+  ExpectRel(r.MJ, -q * L * L / 8, 1e-13);
+  r = LineaireLast(Prismatisch({0, KV_VRIJ, 0, KV_VRIJ}, 3), 0, L, q, q, 0, 0);
+  ExpectRel(r.VI, q * L / 2, 1e-13);
+  EXPECT_NEAR(r.MI, 0, 1e-12);
+  EXPECT_NEAR(r.MJ, 0, 1e-12);
+}
+
+TEST(StaafBelasting2D, TrapeziumEnDriehoek) {
+  // Triangle rising to w at J: M_I = wL²/30, M_J = −wL²/20, V_I = 3wL/20, V_J = 7wL/20.
+  const double w = 12;
+  auto r = LineaireLast(Prismatisch(), 0, L, 0, w, 0, 0);
+  ExpectRel(r.MI, w * L * L / 30, 1e-13);
+  ExpectRel(r.MJ, -w * L * L / 20, 1e-13);
+  ExpectRel(r.VI, 3 * w * L / 20, 1e-13);
+  ExpectRel(r.VJ, 7 * w * L / 20, 1e-13);
+  // Trapezoid 4 → 9 (Part 3.106): L(7q_I + 3q_J)/20, L²(3q_I + 2q_J)/60, axial L(2p_I + p_J)/6.
+  r = LineaireLast(Prismatisch(), 0, L, 4, 9, 2, 5);
+  ExpectRel(r.VI, L * (7 * 4 + 3 * 9) / 20.0, 1e-13);
+  ExpectRel(r.MI, L * L * (3 * 4 + 2 * 9) / 60.0, 1e-13);
+  ExpectRel(r.MJ, -L * L * (2 * 4 + 3 * 9) / 60.0, 1e-13);
+  ExpectRel(r.NI, L * (2 * 2 + 5) / 6.0, 1e-13);
+  ExpectRel(r.NJ, L * (2 + 2 * 5) / 6.0, 1e-13);
+  // The hinged trapezoid of Part 3.106: V_I = L(0.275 q_I + 0.1 q_J), M_J = −L²(7q_I/120 + q_J/15).
+  r = LineaireLast(Prismatisch(SchI, 1), 0, L, 4, 9, 0, 0);
+  ExpectRel(r.VI, L * (0.275 * 4 + 0.1 * 9), 1e-13);
+  ExpectRel(r.MJ, -L * L * (7 * 4 / 120.0 + 9 / 15.0), 1e-13);
+}
+
+TEST(StaafBelasting2D, BlokLastGelijkAanNumeriekeIntegratie) {
+  const double x1 = 1.2, x2 = 4.5, q1 = -3, q2 = 7;
+  auto q = [&](double x) { return q1 + (q2 - q1) * (x - x1) / (x2 - x1); };
+  const auto r = LineaireLast(Prismatisch(), x1, x2, q1, q2, 0, 0);
+  ExpectGelijk(r, IngeklemdNumeriek(q, x1, x2), 1e-10);
+  // Axial part: N_I = ∫ p (L − x)/L.
+  const auto n = LineaireLast(Prismatisch(), x1, x2, 0, 0, q1, q2);
+  ExpectRel(n.NI, Simpson([&](double x) { return q(x) * (L - x) / L; }, x1, x2), 1e-10);
+  ExpectRel(n.NJ, Simpson([&](double x) { return q(x) * x / L; }, x1, x2), 1e-10);
+}
+
+TEST(StaafBelasting2D, PuntLastIngeklemdEnScharnier) {
+  const double P = 20, a = 2.0, b = L - a;  // Pab²/L², Pa²b/L²; propped P b²(2L+a)/(2L³)
+  auto r = PuntLast(Prismatisch(), a, 3.0, P);
+  ExpectRel(r.MI, P * a * b * b / (L * L), 1e-13);
+  ExpectRel(r.MJ, -P * a * a * b / (L * L), 1e-13);
+  ExpectRel(r.VI, P * b * b * (L + 2 * a) / (L * L * L), 1e-13);
+  ExpectRel(r.NI, 3.0 * b / L, 1e-13);
+  r = PuntLast(Prismatisch(SchI, 1), a, 0, P);
+  ExpectRel(r.VI, P * b * b * (2 * L + a) / (2 * L * L * L), 1e-13);
+  ExpectRel(r.MJ, -P * a * (L * L - a * a) / (2 * L * L), 1e-13);
+  EXPECT_EQ(r.MI, 0);
+}
+
+TEST(StaafBelasting2D, MomentLast) {
+  // Couple M at mid-span of a clamped beam: end moments −M/4 each, shears −3M/(2L).
+  const double M = 15;
+  auto r = MomentLast(Prismatisch(), L / 2, M);
+  ExpectRel(r.MI, -M / 4, 1e-13);
+  ExpectRel(r.MJ, -M / 4, 1e-13);
+  ExpectRel(r.VI, -1.5 * M / L, 1e-13);
+  ExpectRel(r.VJ, 1.5 * M / L, 1e-13);
+  // Any position: the derivative of the point-load moment M_I = a b²/L² with respect to a.
+  const double a = 1.7, h = 1e-5;
+  r = MomentLast(Prismatisch(), a, M);
+  const double dMI = (PuntLastIngeklemd(L, a + h, 0, 1).MI - PuntLastIngeklemd(L, a - h, 0, 1).MI) / (2 * h);
+  ExpectRel(r.MI, M * dMI, 1e-8);
+  // Hinge at I (Part 3.106): M_J = M0 (1.5a² − L²/2)/L², V_I = −(M0 − M_J)/L.
+  r = MomentLast(Prismatisch(SchI, 1), a, M);
+  EXPECT_EQ(r.MI, 0);
+  ExpectRel(r.MJ, M * (1.5 * a * a - L * L / 2) / (L * L), 1e-13);
+  ExpectRel(r.VI, -(M - r.MJ) / L, 1e-13);
+}
+
+TEST(StaafBelasting2D, Temperatuur) {
+  const double alpha = 1.2e-5, T = 30, g = 50;  // per degree, degrees, degrees/m
+  auto r = TemperatuurLast(Prismatisch(), alpha * T, alpha * g);
+  ExpectRel(r.NI, -E * A * alpha * T, 1e-13);
+  ExpectRel(r.NJ, E * A * alpha * T, 1e-13);
+  ExpectRel(r.MI, -E * I * alpha * g, 1e-13);
+  ExpectRel(r.MJ, E * I * alpha * g, 1e-13);
+  EXPECT_EQ(r.VI, 0);
+  // Hinge at I: M_I = 0, M_J = 1.5 EIκ.
+  r = TemperatuurLast(Prismatisch(SchI, 1), 0, alpha * g);
+  EXPECT_EQ(r.MI, 0);
+  ExpectRel(r.MJ, 1.5 * E * I * alpha * g, 1e-13);
+  // One axial end at 0: the minimum spring EA/(10000 L), N ≈ EAαT/10001.
+  r = TemperatuurLast(Prismatisch({KV_VRIJ, 0, KV_VRIJ, KV_VRIJ}), alpha * T, 0);
+  ExpectRel(r.NI, -E * A * alpha * T / 10001, 1e-12);
+}
+
+TEST(StaafBelasting2D, VeerMethodePuntLastMidden) {
+  // Equal end springs k = 2EI/L: M = ±PL/16, V = P/2 (Part 3.125).
+  const double P = 10, k = 2 * E * I / L;
+  const auto r = PuntLast(Prismatisch({k, KV_VRIJ, k, KV_VRIJ}), L / 2, 0, P);
+  ExpectRel(r.MI, P * L / 16, 1e-12);
+  ExpectRel(r.MJ, -P * L / 16, 1e-12);
+  ExpectRel(r.VI, P / 2, 1e-12);
+}
+
+TEST(StaafBelasting2D, VeerNaarOneindigEnNulGeeftIngeklemdEnScharnier) {
+  const double EI = E * I;
+  for (double k : {1e9 * EI / L, 1e-9 * EI / L}) {
+    SCOPED_TRACE(k);
+    const bool stijf = k > EI / L;
+    const EindAansluiting2D veer{k, KV_VRIJ, KV_VRIJ, KV_VRIJ};
+    const int code = stijf ? 0 : 1;
+    const double tol = stijf ? 1e-7 : 3e-4;  // k → 0 meets the minimum spring EI/(10000 L)
+    ExpectGelijk(PuntLast(Prismatisch(veer), 2.5, 1, 7),
+                 ScharnierVrijmaking(PuntLastIngeklemd(L, 2.5, 1, 7), code, L), tol);
+    ExpectGelijk(MomentLast(Prismatisch(veer), 2.5, 7),
+                 ScharnierVrijmaking(MomentLastIngeklemd(L, 2.5, 7), code, L), tol);
+    ExpectGelijk(TemperatuurLast(Prismatisch(veer), 0, 1e-3),
+                 TemperatuurLast(Prismatisch(stijf ? EindAansluiting2D{} : SchI, code), 0, 1e-3), tol);
+    // Distributed loads go through 100 strips: within about 1e-4 of the exact values.
+    ExpectGelijk(LineaireLast(Prismatisch(veer), 0, L, 5, 5, 0, 0),
+                 ScharnierVrijmaking(LineaireLastIngeklemd(L, 0, L, 5, 5, 0, 0), code, L), 1e-4);
+  }
+}
+
+TEST(StaafBelasting2D, StrokenBinnenTienDuizendsteVanExacteVerenMethode) {
+  // Uniform q, springs k at both ends: θ_I0 = qL³/(24EI), M_I = −M_J = qL³/24 / (L/(2EI) + 1/k).
+  const double q = 8, EI = E * I, k = 3 * EI / L;
+  const auto r = LineaireLast(Prismatisch({k, KV_VRIJ, k, KV_VRIJ}), 0, L, q, q, 0, 0);
+  const double M = q * L * L * L / (24 * EI) / (L / (2 * EI) + 1 / k);
+  EXPECT_NEAR(r.MI / M, 1.0, 1e-4);
+  EXPECT_NEAR(r.MJ / -M, 1.0, 1e-4);
+  ExpectRel(r.VI, q * L / 2, 1e-12);
+}
+
+/// Reference for a tapered bar with end springs kI, kJ: the flexibility method with
+/// Simpson integrals of the simply supported moment M0(x) (v''-positive).
+EindKrachten2D TapsReferentie(const BelasteStaaf2D& s, const std::function<double(double)>& M0,
+                              double knik, double kI, double kJ) {
+  auto invEI = [&](double x) {
+    const double h = s.d.hI + (s.d.hJ - s.d.hI) * x / L;
+    return 12 / (s.d.E * s.d.w * h * h * h);
+  };
+  const double fII = Simpson([&](double x) { return (1 - x / L) * (1 - x / L) * invEI(x); }, 0, L);
+  const double fJJ = Simpson([&](double x) { return (x / L) * (x / L) * invEI(x); }, 0, L);
+  const double fIJ = -Simpson([&](double x) { return (1 - x / L) * (x / L) * invEI(x); }, 0, L);
+  // Each side of the kink with its own branch of M0 (also at the kink itself).
+  auto links = [&](double x) { return M0(std::min(x, knik - 1e-12)); };
+  auto rechts = [&](double x) { return M0(std::max(x, knik + 1e-12)); };
+  auto wI = [&](double x) { return invEI(x) * (1 - x / L); };
+  auto wJ = [&](double x) { return invEI(x) * (x / L); };
+  const double tI = -(Simpson([&](double x) { return links(x) * wI(x); }, 0, knik) +
+                      Simpson([&](double x) { return rechts(x) * wI(x); }, knik, L));
+  const double tJ = Simpson([&](double x) { return links(x) * wJ(x); }, 0, knik) +
+                    Simpson([&](double x) { return rechts(x) * wJ(x); }, knik, L);
+  const double a11 = fII + 1 / kI, a22 = fJJ + 1 / kJ, det = a11 * a22 - fIJ * fIJ;
+  EindKrachten2D r;
+  r.MI = (tI * a22 - tJ * fIJ) / det;
+  r.MJ = (tJ * a11 - tI * fIJ) / det;
+  return r;
+}
+
+TEST(StaafBelasting2D, TapseStaafGelijkAanNumeriekeFlexibiliteitsMethode) {
+  const double P = 10, a = 2.2, b = L - a, M = 6;
+  for (double k : {KV_VRIJ, 5e3}) {
+    SCOPED_TRACE(k);
+    const auto s = Taps({k, KV_VRIJ, k, KV_VRIJ});
+    auto ref = TapsReferentie(s, [&](double x) { return x < a ? -P * x * b / L : -P * a * (L - x) / L; }, a, k, k);
+    auto r = PuntLast(s, a, 0, P);
+    ExpectRel(r.MI, ref.MI, 1e-6);
+    ExpectRel(r.MJ, ref.MJ, 1e-6);
+    ExpectRel(r.VI, (P * b + ref.MI + ref.MJ) / L, 1e-6);
+    ref = TapsReferentie(s, [&](double x) { return x < a ? M * x / L : -M * (L - x) / L; }, a, k, k);
+    r = MomentLast(s, a, M);
+    ExpectRel(r.MI, ref.MI, 1e-6);
+    ExpectRel(r.MJ, ref.MJ, 1e-6);
+  }
+}
+
+TEST(StaafBelasting2D, TapseStaafMetGelijkeHoogtenLijktOpPrismatisch) {
+  const auto t = Taps({}, 0.4, 0.4);
+  BelasteStaaf2D p = Prismatisch();
+  p.d.E = t.d.E, p.d.A = 0.2 * 0.4, p.d.I = 0.2 * 0.064 / 12;
+  ExpectGelijk(PuntLast(t, 2.0, 1, 5), PuntLast(p, 2.0, 1, 5), 3e-3);
+  ExpectGelijk(LineaireLast(t, 0, L, 3, 3, 1, 1), LineaireLast(p, 0, L, 3, 3, 1, 1), 3e-3);
+  ExpectGelijk(TemperatuurLast(t, 1e-4, 1e-3), TemperatuurLast(p, 1e-4, 1e-3), 3e-3);
+}
+
+TEST(StaafBelasting2D, TapseAxialeVerdeling) {
+  // Point force P_a at a on a tapered bar, rigid ends: N_I = P_a F_aJ / F_tot with
+  // F = ∫ dx/(E w h(x)).
+  const auto s = Taps();
+  const double a = 2.0, Pa = 9;
+  auto invEA = [&](double x) { return 1 / (s.d.E * s.d.w * (s.d.hI + (s.d.hJ - s.d.hI) * x / L)); };
+  const double Ftot = Simpson(invEA, 0, L), FaJ = Simpson(invEA, a, L);
+  const auto r = PuntLast(s, a, Pa, 0);
+  ExpectRel(r.NI, Pa * FaJ / Ftot, 1e-9);
+  ExpectRel(r.NJ, Pa * (1 - FaJ / Ftot), 1e-9);
+}
+
+}  // namespace
