@@ -21,18 +21,7 @@
 #include <string>
 #include <string_view>
 
-// ---- Masks of Part 1.109 -------------------------------------------------------------
-
-/// Two decimals, one-digit exponent.
-inline constexpr const char* Formaat00E0 = " 0.00E+0;-0.00E+0";
-/// Two decimals: diagrams and reports.
-inline constexpr const char* Formaat00E00 = " 0.00E+00;-0.00E+00";
-/// Three decimals: input grids and the scientific report form (`UitvoerEmachtFormaat`).
-inline constexpr const char* Formaat000E00 = " 0.000E+00;-0.000E+00";
-/// Four decimals.
-inline constexpr const char* Formaat0000E00 = " 0.0000E+00;-0.0000E+00";
-/// Five decimals: coordinate grids and section reports.
-inline constexpr const char* Formaat00000E00 = " 0.00000E+00;-0.00000E+00";
+// The masks of Part 1.109 (Formaat00E0 … Formaat00000E00) are in core/modeltypes.h.
 
 // ---- Model-file forms (Parts 1.110, 1.120) -------------------------------------------
 
