@@ -1,10 +1,15 @@
+#include <clocale>
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/ui/tmainform.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle("Kalvoran");
-  w.show();
+  QApplication::setApplicationName("Kalvoran");
+  // Files, tables and reports always use a decimal point.
+  std::setlocale(LC_NUMERIC, "C");
+  TMainForm w;
+  w.showMaximized();
   return app.exec();
 }
