@@ -1,0 +1,95 @@
+#include "core/algemeen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "core/foutbox.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
+
+namespace {
+
+constexpr std::size_t kMaxNaamLengte = 24;  // characters of the job caption's name part
+
+bool IsVervolgByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+/// Number of characters (code points) of a UTF-8 text.
+std::size_t AantalTekens(const std::string& s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !IsVervolgByte(c); }));
+}
+
+/// The first n characters (code points) of a UTF-8 text.
+std::string EersteTekens(const std::string& s, std::size_t n) {
+  std::size_t i = 0, tekens = 0;
+  while (i < s.size()) {
+    if (!IsVervolgByte(s[i])) {
+      if (tekens == n) break;
+      ++tekens;
+    }
+    ++i;
+  }
+  return s.substr(0, i);
+}
+
+}  // namespace
+
+std::string HoofdLetters(const std::string& tekst) {
+  std::string s = tekst;
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string KorteBestandsNaam(const std::string& pad, int taalOffset) {
+  const auto scheiding = pad.find_last_of("/\\:");
+  const std::string naam = scheiding == std::string::npos ? pad : pad.substr(scheiding + 1);
+  const auto punt = naam.rfind('.');
+  const std::string romp = punt == std::string::npos ? naam : naam.substr(0, punt);
+  std::string resultaat = romp;
+  if (AantalTekens(romp) > kMaxNaamLengte) resultaat = EersteTekens(romp, kMaxNaamLengte) + "...";
+  return TResourceLocalizer::Tekst(taalOffset, 1987) + resultaat;
+}
+
+std::string MetScheidingsteken(const std::string& map) {
+  if (map.empty() || map.back() == '/' || map.back() == '\\') return map;
+  return map + '/';
+}
+
+void ControleBeschermdeMap(std::string& map, Instellingen& instellingen,
+                           const std::string& voorbeeldenDirectory, Shell& shell) {
+  std::string klein = map;
+  std::transform(klein.begin(), klein.end(), klein.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (klein.find("program files") == std::string::npos) return;
+
+  if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+  const int t = instellingen.TaalOffset;
+  shell.Waarschuwing(TResourceLocalizer::Tekst(t, 5182) + map + TResourceLocalizer::Tekst(t, 5183) +
+                     voorbeeldenDirectory);
+
+  std::error_code ec;
+  std::filesystem::create_directories(voorbeeldenDirectory, ec);
+  if (!std::filesystem::is_directory(voorbeeldenDirectory)) {
+    map.clear();
+    throw EKalvoFout("Cannot create " + voorbeeldenDirectory);
+  }
+  DefaultDirectoryVoorbeelden(map, instellingen, voorbeeldenDirectory);
+}
+
+void DefaultDirectoryVoorbeelden(std::string& map, Instellingen& instellingen,
+                                 const std::string& voorbeeldenDirectory) {
+  instellingen.DefaultDirectory = MetScheidingsteken(voorbeeldenDirectory);
+  map = instellingen.DefaultDirectory;
+  SchrijfDefaultDirectory(instellingen);
+}
+
+std::string EigenTekst(int taalOffset, const std::string& nl, const std::string& en,
+                       const std::string& de) {
+  if (taalOffset == 10000) return nl;
+  if (taalOffset == 30000) return de;
+  return en;
+}
