@@ -1,0 +1,718 @@
+#include "solver2d/berekening2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <numbers>
+
+#include "core/model.h"
+#include "core/shell.h"
+#include "solver2d/bandmatrix.h"
+#include "solver2d/houtfactor.h"
+#include "solver2d/rekenmeldingen2d.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kGraad = kPi / 180.0;
+/// The largest band the 2D solver accepts (Part 3.107, hexadecimal A000000).
+constexpr std::size_t kMaxBandTermen = 167772160;
+
+// --- Reading the model defensively (tables may be shorter than the counts) -------------
+
+double SE(const Model& m, int b, int k) {
+  const auto& se = m.StEig.SE;
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  return i < se.size() && static_cast<std::size_t>(k) < se[i].size() ? se[i][k] : 0.0;
+}
+
+bool Prismatisch(const Model& m, int b) {
+  const auto& p = m.StEig.PrismatischeStaaf;
+  return static_cast<std::size_t>(b) < p.size() ? p[b] : true;
+}
+
+EindAansluiting2D Aansluiting(const Model& m, int b) {
+  const auto& s = m.StaafAansluitingen;
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  if (i >= s.size()) return {};
+  const auto& k = s[i].AanSluitStijfheid;
+  return {k[0], k[1], k[2], k[3]};
+}
+
+double Oplegging(const Model& m, int n, int c) {
+  const auto& o = m.Opleggingen;
+  if (static_cast<std::size_t>(n) >= o.size() || static_cast<std::size_t>(c) >= o[n].size())
+    return KV_VRIJ;
+  return o[n][c];
+}
+
+bool IsRol(const Model& m, int n) {
+  const auto& r = m.RolOplegging;
+  return static_cast<std::size_t>(n - 1) < r.size() && r[n - 1];
+}
+
+bool Draadvormig(const Model& m, int b) {
+  if (!m.DraadStavenAanwezig) return false;
+  const auto& d = m.StEig.Draad;
+  return static_cast<std::size_t>(b - 1) < d.size() && d[b - 1].DraadVormigeStaaf;
+}
+
+template <class V>
+auto Elem(const V& v, std::size_t i) -> typename V::value_type {
+  return i < v.size() ? v[i] : typename V::value_type{};
+}
+
+/// The unit scale s of self weight (Part 3.106).
+double EenheidSchaal(const Model& m) {
+  if (m.Eenheden[0] == 1) {
+    switch (m.Eenheden[1]) {
+      case 1: return 0.001;
+      case 2: return 1e-12;
+      case 3: return 1.0;
+      case 4: return 1e-9;
+    }
+    return 0.001;
+  }
+  return m.Eenheden[1] == 2 ? 1728.0 : 1.0;
+}
+
+StaafDoorsnede2D Doorsnede(const Model& m, int b) {
+  StaafDoorsnede2D d;
+  d.E = SE(m, b, 0);
+  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
+  d.prismatisch = Prismatisch(m, b);
+  d.A = d.hI = SE(m, b, 1);
+  d.I = d.hJ = SE(m, b, 2);
+  d.rho = SE(m, b, 3);
+  d.vormfactor = SE(m, b, 6);
+  d.nu = SE(m, b, 7);
+  d.w = SE(m, b, 10);
+  return d;
+}
+
+/// The run's working state.
+struct Run {
+  const Model& m;
+  const RekenMeldingen2D& meld;
+  Resultaten2D& r;
+  int N = 0, S = 0, B = 0;
+  std::size_t nE = 0;
+  double lambda = 1.0;
+  bool lineair = true;
+  std::vector<int> code;               // [bar − 1] hinge code
+  std::vector<double> bedding;         // [bar − 1] k_b, < 0 when not bedded
+  std::vector<std::vector<double>> rhs;     // [case][equation]
+  std::vector<std::vector<double>> last1, last2;  // [case][6(bar−1)+c] end-load stores
+  std::vector<std::array<double, 4>> exc;  // [bar − 1] offsets in node axes
+
+  std::size_t Eq(int knoop, int c) const {
+    return 3 * static_cast<std::size_t>(r.Nummering.Positie[knoop] - 1) + c;
+  }
+};
+
+// --- Geometry -------------------------------------------------------------------------
+
+/// Offsets (ex, ey) turned into the axes of a node whose first axis is at angle β.
+void NaarKnoopAssen(double beta, double& ex, double& ey) {
+  if (beta == 0) return;
+  const double c = std::cos(beta), s = std::sin(beta);
+  const double x = c * ex + s * ey, y = -s * ex + c * ey;
+  ex = x, ey = y;
+}
+
+BelasteStaaf2D Belast(const Run& run, int b) {
+  BelasteStaaf2D s;
+  s.L = run.r.Geometrie[b - 1].L;
+  s.d = Doorsnede(run.m, b);
+  s.a = Aansluiting(run.m, b);
+  s.scharnierCode = run.code[b - 1];
+  return s;
+}
+
+/// Adds a bar's local equivalent loads to the load vector of a case and to the bar's
+/// end-load stores (`RolOpleggingDraaiing2D`, `NaarGlobaleAssen2D`, `TelStaafBelastingOp2D`).
+void TelOp(Run& run, int b, int geval, const EindKrachten2D& k) {
+  const auto& g = run.r.Geometrie[b - 1];
+  const auto& e = run.exc[b - 1];
+  const double FXI = k.NI * g.r.cI - k.VI * g.r.sI, FYI = k.NI * g.r.sI + k.VI * g.r.cI;
+  const double FXJ = k.NJ * g.r.cJ - k.VJ * g.r.sJ, FYJ = k.NJ * g.r.sJ + k.VJ * g.r.cJ;
+  const double MI = k.MI + FYI * e[0] - FXI * e[1];
+  const double MJ = k.MJ + FYJ * e[2] - FXJ * e[3];
+  const auto& sk = run.m.StaafKnopen[b - 1];
+  auto& f = run.rhs[geval];
+  const std::size_t qI = run.Eq(sk[0], 0), qJ = run.Eq(sk[1], 0);
+  f[qI] += FXI, f[qI + 1] += FYI, f[qI + 2] += MI;
+  f[qJ] += FXJ, f[qJ + 1] += FYJ, f[qJ + 2] += MJ;
+  double* s1 = &run.last1[geval][6 * static_cast<std::size_t>(b - 1)];
+  double* s2 = &run.last2[geval][6 * static_cast<std::size_t>(b - 1)];
+  const double v1[6] = {FXI, FYI, MI, FXJ, FYJ, MJ};
+  const double v2[6] = {FXI, FYI, k.MI, FXJ, FYJ, k.MJ};
+  for (int i = 0; i < 6; ++i) s1[i] += v1[i], s2[i] += v2[i];
+}
+
+bool GeldigeStaaf(const Run& run, int b) {
+  return b >= 1 && b <= run.S && run.r.Geometrie[b - 1].L > 0;
+}
+
+/// (sin, cos) of φ − α for a load at `hoekGraden`, global or along the bar.
+void Richting(const Run& run, int b, double hoekGraden, bool globaal, double& t, double& c) {
+  const double phi = hoekGraden * kGraad - (globaal ? run.r.Geometrie[b - 1].hoek : 0.0);
+  t = std::sin(phi);
+  c = std::cos(phi);
+}
+
+void Lineair(Run& run, int b, int geval, double x1, double x2, double q1, double q2,
+             double hoek, bool globaal) {
+  if (!(x2 > x1)) return;  // no defined result (Part 3.106, left to the implementer)
+  double t, c;
+  Richting(run, b, hoek, globaal, t, c);
+  TelOp(run, b, geval, LineaireLast(Belast(run, b), x1, x2, q1 * t, q2 * t, q1 * c, q2 * c));
+}
+
+// --- Part 3.106: load realisation -------------------------------------------------------
+
+void RealiseerStaafbelastingen2D(Run& run) {
+  const Model& m = run.m;
+  const double lam = run.lambda;
+  // 2. Influence lines or no base case: nothing is realised.
+  if (m.AantalInvloedslijnen >= 1 || run.B == 0) return;
+  // 3. Node loads, turned into the axes of roll-supported nodes.
+  for (int c = 0; c < run.B; ++c) {
+    if (static_cast<std::size_t>(c) >= m.KnoopBelastingen.size()) break;
+    const auto& kb = m.KnoopBelastingen[c];
+    for (int n = 1; n <= run.N; ++n) {
+      const std::size_t k = 3 * static_cast<std::size_t>(n - 1);
+      double Fx = lam * Elem(kb, k), Fy = lam * Elem(kb, k + 1);
+      const double M = lam * Elem(kb, k + 2);
+      const double beta = run.r.knoopAsHoek_[n];
+      if (beta != 0) {
+        const double cb = std::cos(beta), sb = std::sin(beta);
+        const double a = cb * Fx + sb * Fy, bb = -sb * Fx + cb * Fy;
+        Fx = a, Fy = bb;
+      }
+      const std::size_t q = run.Eq(n, 0);
+      run.rhs[c][q] = Fx, run.rhs[c][q + 1] = Fy, run.rhs[c][q + 2] = M;
+    }
+  }
+  // 4. Self weight in base case 1, bars on bedding excepted.
+  if (m.EigenGewichtBerekenen) {
+    run.meld.Regel(run.meld.T(2203));
+    const double schaal = lam * m.ZwaartekrachtVersnelling * EenheidSchaal(m);
+    for (int b = 1; b <= run.S; ++b) {
+      if (!GeldigeStaaf(run, b) || run.bedding[b - 1] >= 0) continue;
+      const auto d = Doorsnede(m, b);
+      const double qI = d.rho * (d.prismatisch ? d.A : d.w * d.hI) * schaal;
+      const double qJ = d.rho * (d.prismatisch ? d.A : d.w * d.hJ) * schaal;
+      if (qI == 0 && qJ == 0) continue;
+      Lineair(run, b, 0, 0, run.r.Geometrie[b - 1].L, qI, qJ, m.ZwaartekrachtHoek, true);
+    }
+  }
+  run.meld.Regel(run.meld.T(2204));
+  // 6. Per base case, each kind in its list order; tension-only bars get no loads.
+  auto overslaan = [&](int b) { return !GeldigeStaaf(run, b) || Draadvormig(m, b); };
+  for (int c = 0; c < run.B; ++c) {
+    const std::size_t ci = static_cast<std::size_t>(c);
+    // Temperature.
+    if (ci < m.TemperatuurBelastingen2D.TempBelStaaf.size()) {
+      const auto& st = m.TemperatuurBelastingen2D.TempBelStaaf[ci];
+      const auto& gr = m.TemperatuurBelastingen2D.TempBelGrootte[ci];
+      const int n = std::min<int>(Elem(m.AantalTemperatuurBelastingen, ci), std::min(st.size(), gr.size()));
+      for (int k = 0; k < n; ++k) {
+        const int b = st[k];
+        if (overslaan(b)) continue;
+        const double alfa = gr[k][2] * 1e-5;
+        TelOp(run, b, c, TemperatuurLast(Belast(run, b), alfa * lam * gr[k][0], alfa * lam * gr[k][1]));
+      }
+    }
+    // Point loads.
+    if (ci < m.StaafPuntBelastingen.size()) {
+      const auto& p = m.StaafPuntBelastingen[ci];
+      const int n = std::min<int>(Elem(m.AantalPuntBelastingen, ci), p.FFSN.size());
+      for (int k = 0; k < n; ++k) {
+        const int b = p.FFSN[k];
+        if (overslaan(b)) continue;
+        double t, cs;
+        Richting(run, b, Elem(p.HF, k), Elem(p.HFGlobaal, k), t, cs);
+        const double P = lam * Elem(p.FF, k);
+        TelOp(run, b, c, PuntLast(Belast(run, b), Elem(p.XF, k), P * cs, P * t));
+      }
+    }
+    // Distributed loads (bars on bedding: by the element routine).
+    if (ci < m.StaafVerdeeldeBelastingen.size()) {
+      const auto& q = m.StaafVerdeeldeBelastingen[ci];
+      const int n = std::min<int>(Elem(m.AantalVerdeeldeBelastingen, ci), q.QQSN.size());
+      for (int k = 0; k < n; ++k) {
+        const int b = q.QQSN[k];
+        if (overslaan(b) || run.bedding[b - 1] >= 0) continue;
+        Lineair(run, b, c, 0, run.r.Geometrie[b - 1].L, lam * Elem(q.Q1, k), lam * Elem(q.Q2, k),
+                Elem(q.HQ, k), Elem(q.HQGlobaal, k));
+      }
+    }
+    // Block loads.
+    if (ci < m.StaafBlokBelastingen.size()) {
+      const auto& q = m.StaafBlokBelastingen[ci];
+      const int n = std::min<int>(Elem(m.AantalBlokBelastingen, ci), q.BBSN.size());
+      for (int k = 0; k < n; ++k) {
+        const int b = q.BBSN[k];
+        if (overslaan(b)) continue;
+        Lineair(run, b, c, Elem(q.B1, k), Elem(q.B2, k), lam * Elem(q.F1, k), lam * Elem(q.F2, k),
+                Elem(q.HB, k), Elem(q.HBGlobaal, k));
+      }
+    }
+    // Moment loads (bar numbers below 1 skipped).
+    if (ci < m.StaafMomentBelastingen.size()) {
+      const auto& q = m.StaafMomentBelastingen[ci];
+      const int n = std::min<int>(Elem(m.AantalMomentBelastingen, ci), q.MMSN.size());
+      for (int k = 0; k < n; ++k) {
+        const int b = q.MMSN[k];
+        if (b < 1 || overslaan(b)) continue;
+        const double M0 = Elem(q.PlastischMoment, k) ? Elem(q.MM, k) : lam * Elem(q.MM, k);
+        TelOp(run, b, c, MomentLast(Belast(run, b), Elem(q.MX, k), M0));
+      }
+    }
+    // Triangular loads: node I to the top, the top to node J.
+    if (ci < m.StaafDriehoekBelastingen.size()) {
+      const auto& q = m.StaafDriehoekBelastingen[ci];
+      const int n = std::min<int>(Elem(m.AantalDriehoekBelastingen, ci), q.DRSN.size());
+      for (int k = 0; k < n; ++k) {
+        const int b = q.DRSN[k];
+        if (overslaan(b)) continue;
+        const double L = run.r.Geometrie[b - 1].L, a = Elem(q.XD, k), F = lam * Elem(q.DF, k);
+        Lineair(run, b, c, 0, a, 0, F, Elem(q.HD, k), Elem(q.HDGlobaal, k));
+        Lineair(run, b, c, a, L, F, 0, Elem(q.HD, k), Elem(q.HDGlobaal, k));
+      }
+    }
+    // Arbitrary (polyline) loads.
+    const auto& wil = m.WillekeurigeBelastingen2D;
+    if (Elem(m.WillekeurigeBelastingAanwezig, ci) && ci < wil.Belasting.size()) {
+      for (int b = 1; b <= run.S; ++b) {
+        if (overslaan(b) || static_cast<std::size_t>(b - 1) >= wil.Belasting[ci].size()) continue;
+        const auto& w = wil.Belasting[ci][b - 1];
+        const bool globaal = ci < wil.Globaal.size() && Elem(wil.Globaal[ci], b - 1);
+        int n = 0;
+        for (int p = 1; p <= 10; ++p)
+          if (p == 1 || w[2 * p] != 0 || w[2 * p + 1] != 0) ++n;
+        const double L = run.r.Geometrie[b - 1].L;
+        for (int j = 1; j < n; ++j) {
+          const double x1 = w[2 * j], x2 = w[2 * (j + 1)];
+          if (!(x2 - x1 >= L / 10000)) continue;
+          Lineair(run, b, c, x1, x2, lam * w[2 * j + 1], lam * w[2 * (j + 1) + 1], w[1], globaal);
+        }
+      }
+    }
+  }
+}
+
+// --- Part 3.124: element matrices ------------------------------------------------------
+
+struct Element {
+  Mat6 K;    // node axes, eccentric ends included
+  Mat6 KE;   // bar-end forces from node displacements (K of the bar times E)
+  Mat4 K4{};  // bedded bars: bending stiffness in bar axes
+  bool bed = false;
+};
+
+Element BouwStaafStijfheid2D(const Run& run, int b) {
+  Element el;
+  const auto& g = run.r.Geometrie[b - 1];
+  const auto d = Doorsnede(run.m, b);
+  const auto a = Aansluiting(run.m, b);
+  Mat6 K;
+  if (run.bedding[b - 1] >= 0) {
+    el.bed = true;
+    el.K4 = BeddingBuigStijfheid(d.E, d.I, g.L, run.bedding[b - 1], run.code[b - 1], a);
+    const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
+    K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
+  } else {
+    const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
+                                 : TapseBasisStijfheid(d, g.L, a);
+    K = NaarKnoopAssen(k, g.L, g.r);
+  }
+  const auto& e = run.exc[b - 1];
+  if (e[0] != 0 || e[1] != 0 || e[2] != 0 || e[3] != 0) {
+    el.K = ExcentrischeEinden(K, e[0], e[1], e[2], e[3]);
+    el.KE = ExcentrischeKolommen(K, e[0], e[1], e[2], e[3]);
+  } else {
+    el.K = el.KE = K;
+  }
+  return el;
+}
+
+/// `BeddingBelastingTermen2D`: a linearly varying load q_I → q_J [F/L] at `hoek` on a
+/// bedded bar (Part 3.124).
+void BeddingBelastingTermen2D(Run& run, int b, int geval, const Element& el, double qI,
+                              double qJ, double hoek, bool globaal) {
+  const auto& g = run.r.Geometrie[b - 1];
+  const double kb = run.bedding[b - 1], L = g.L;
+  double t, c;
+  Richting(run, b, hoek, globaal, t, c);
+  EindKrachten2D k;
+  k.NI = (qI / 3 + qJ / 6) * L * c;
+  k.NJ = (qI / 6 + qJ / 3) * L * c;
+  const double v[4] = {t * qI / kb, t * (qJ - qI) / (kb * L), t * qJ / kb, t * (qJ - qI) / (kb * L)};
+  double f[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) f[i] += el.K4[i][j] * v[j];
+  k.VI = f[0], k.MI = f[1], k.VJ = f[2], k.MJ = f[3];
+  TelOp(run, b, geval, k);
+}
+
+void BeddingLasten(Run& run, int b, const Element& el) {
+  const Model& m = run.m;
+  const double lam = run.lambda;  // issue decision: bedded loads follow the load factor
+  if (m.EigenGewichtBerekenen && run.B > 0) {
+    const auto d = Doorsnede(m, b);
+    const double q = lam * d.rho * d.A * m.ZwaartekrachtVersnelling * EenheidSchaal(m);
+    if (q != 0) BeddingBelastingTermen2D(run, b, 0, el, q, q, m.ZwaartekrachtHoek, true);
+  }
+  if (m.AantalInvloedslijnen >= 1) return;
+  for (int c = 0; c < run.B; ++c) {
+    if (static_cast<std::size_t>(c) >= m.StaafVerdeeldeBelastingen.size()) break;
+    const auto& q = m.StaafVerdeeldeBelastingen[c];
+    const int n = std::min<int>(Elem(m.AantalVerdeeldeBelastingen, c), q.QQSN.size());
+    for (int k = 0; k < n; ++k)
+      if (q.QQSN[k] == b && !Draadvormig(m, b))
+        BeddingBelastingTermen2D(run, b, c, el, lam * Elem(q.Q1, k), lam * Elem(q.Q2, k),
+                                 Elem(q.HQ, k), Elem(q.HQGlobaal, k));
+  }
+}
+
+std::array<std::size_t, 6> Vergelijkingen(const Run& run, int b) {
+  const auto& sk = run.m.StaafKnopen[b - 1];
+  const std::size_t qI = run.Eq(sk[0], 0), qJ = run.Eq(sk[1], 0);
+  return {qI, qI + 1, qI + 2, qJ, qJ + 1, qJ + 2};
+}
+
+// --- Part 3.130 ---------------------------------------------------------------------------
+
+void MeldInstabiliteit2D(const RekenMeldingen2D& meld, const std::string& code) {
+  meld.Piep(Geluid::Sterretje);
+  meld.shell.Fout(meld.T(2407) + " (" + code + ")");
+}
+
+}  // namespace
+
+// --- Public helpers -------------------------------------------------------------------------
+
+double KnoopAsHoek(const Model& m, int n) {
+  if (!IsRol(m, n)) return 0.0;
+  return Elem(m.RolHoek, static_cast<std::size_t>(n)) + kPi / 2;
+}
+
+StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch) {
+  StaafGeometrie2D g;
+  const auto& sk = m.StaafKnopen[b - 1];
+  const auto& kI = m.KnoopCoordinaten[sk[0] - 1];
+  const auto& kJ = m.KnoopCoordinaten[sk[1] - 1];
+  g.xI = kI[0], g.yI = kI[1], g.xJ = kJ[0], g.yJ = kJ[1];
+  if (excentrisch && static_cast<std::size_t>(b - 1) < m.Excentriciteiten.size()) {
+    const auto& e = m.Excentriciteiten[b - 1];
+    g.exI = Elem(e, 0), g.eyI = Elem(e, 1), g.exJ = Elem(e, 2), g.eyJ = Elem(e, 3);
+    g.xI += g.exI, g.yI += g.eyI, g.xJ += g.exJ, g.yJ += g.eyJ;
+  }
+  const double dx = g.xJ - g.xI, dy = g.yJ - g.yI;
+  g.L = std::hypot(dx, dy);
+  if (g.L > 0) g.cosA = dx / g.L, g.sinA = dy / g.L;
+  g.hoek = g.cosA == 0 ? (dy >= 0 ? kPi / 2 : -kPi / 2) : std::atan2(g.sinA, g.cosA);
+  const double bI = KnoopAsHoek(m, sk[0]), bJ = KnoopAsHoek(m, sk[1]);
+  g.r = {std::cos(g.hoek - bI), std::sin(g.hoek - bI), std::cos(g.hoek - bJ), std::sin(g.hoek - bJ)};
+  if (bI == 0) g.r.cI = g.cosA, g.r.sI = g.sinA;
+  if (bJ == 0) g.r.cJ = g.cosA, g.r.sJ = g.sinA;
+  return g;
+}
+
+OpleggingsGegevens2D TellenOpleggingen(const Model& m) {
+  OpleggingsGegevens2D o;
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const auto a = Aansluiting(m, b);
+    const bool i = a.kI == 0, j = a.kJ == 0;
+    if (i || j) o.ScharnierStaven.push_back({b, i && j ? 3 : i ? 1 : 2});
+  }
+  for (int n = 1; n <= m.AantalKnopen; ++n) {
+    const double dX = Oplegging(m, n, 0), dY = Oplegging(m, n, 1), dR = Oplegging(m, n, 2);
+    if (dX == 0 && dY == 0 && dR == 0) {
+      ++o.AantalInklemmingen;
+    } else if (dX == 0 && dY == 0 && dR >= 1e28) {
+      ++o.AantalScharnierendeOpleggingen;
+    } else {
+      o.AantalOverigeOpleggingen += (dX < 9e27) + (dY < 9e27) + (dR < 9e27 && !IsRol(m, n));
+    }
+  }
+  o.AantalVastgehoudenVrijheidsgraden = o.AantalOverigeOpleggingen + 3 * o.AantalInklemmingen +
+                                        2 * o.AantalScharnierendeOpleggingen;
+  for (int b = 1; b <= m.AantalStaven && !o.Excentriciteiten2DAanwezig; ++b)
+    if (static_cast<std::size_t>(b - 1) < m.Excentriciteiten.size())
+      for (double e : m.Excentriciteiten[b - 1])
+        if (e != 0) o.Excentriciteiten2DAanwezig = true;
+  return o;
+}
+
+std::array<double, 3> Resultaten2D::Verplaatsing(int slot, int knoop) const {
+  const std::size_t q = 3 * static_cast<std::size_t>(Nummering.Positie[knoop] - 1);
+  const auto& u = KnoopVerplaatsingen[slot];
+  const double a = knoopAsHoek_[knoop];
+  if (a == 0) return {u[q], u[q + 1], u[q + 2]};
+  const double c = std::cos(a), s = std::sin(a);
+  return {c * u[q] - s * u[q + 1], s * u[q] + c * u[q + 1], u[q + 2]};
+}
+
+EindKrachten2D Resultaten2D::EindKrachtenLokaal(int slot, int staaf) const {
+  const double* F = &Staafkrachten2[slot][6 * static_cast<std::size_t>(staaf - 1)];
+  const auto& r = Geometrie[staaf - 1].r;
+  EindKrachten2D k;
+  k.NI = F[0] * r.cI + F[1] * r.sI, k.VI = -F[0] * r.sI + F[1] * r.cI, k.MI = F[2];
+  k.NJ = F[3] * r.cJ + F[4] * r.sJ, k.VJ = -F[3] * r.sJ + F[4] * r.cJ, k.MJ = F[5];
+  return k;
+}
+
+std::array<double, 3> Resultaten2D::OplegReactie(int slot, int knoop) const {
+  if (slot < AantalBasisBelastingen) return OplegReacties2D[slot][knoop - 1];
+  return OplegReacties2DCombinaties[slot - AantalBasisBelastingen][knoop - 1];
+}
+
+// --- The run ------------------------------------------------------------------------------
+
+bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& shell,
+                          Resultaten2D& uit) {
+  uit = Resultaten2D{};
+  RekenMeldingen2D meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
+  try {
+    Run run{m, meld, uit};
+    run.N = uit.AantalKnopen = m.AantalKnopen;
+    run.S = uit.AantalStaven = m.AantalStaven;
+    run.B = uit.AantalBasisBelastingen = m.AantalBasisBelastingen;
+    uit.AantalCombinaties = m.AantalCombinaties;
+    run.nE = 3 * static_cast<std::size_t>(run.N);
+    run.lambda = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+    run.lineair = !m.GeometrischNietLineair2D && !m.PlastischeScharnierenBerekenen &&
+                  !(m.AantalVerendeKnopen >= 1 && m.VerendeKnopen.PlastischeVeren);
+
+    // 1. Support data (Part 3.110).
+    uit.Opleggingen = TellenOpleggingen(m);
+    run.code.assign(run.S, 0);
+    for (const auto& sc : uit.Opleggingen.ScharnierStaven) run.code[sc[0] - 1] = sc[1];
+    run.bedding.assign(run.S, -1.0);
+    if (m.BeddingAanwezig)
+      for (int i = 0; i < m.AantalBeddingStaven; ++i) {
+        const int b = Elem(m.Bedding.BeddingStaafNr, i);
+        if (b >= 1 && b <= run.S) run.bedding[b - 1] = Elem(Elem(m.Bedding.BeddingGrootte, i), 1);
+      }
+    uit.knoopAsHoek_.assign(run.N + 1, 0.0);
+    for (int n = 1; n <= run.N; ++n) uit.knoopAsHoek_[n] = KnoopAsHoek(m, n);
+
+    // 2. Node renumbering (Part 3.104).
+    std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
+    uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
+                                            m.GekoppeldeKnopenBerekenen, meld);
+    if (uit.Nummering.BerekeningOnoplosbaar) return false;
+
+    // 3. Bar geometry, offsets in node axes.
+    const bool exc = uit.Opleggingen.Excentriciteiten2DAanwezig;
+    uit.Geometrie.resize(run.S);
+    run.exc.assign(run.S, {0, 0, 0, 0});
+    double langste = -1e35;
+    for (int b = 1; b <= run.S; ++b) {
+      auto& g = uit.Geometrie[b - 1] = StaafGeometrieRekenen2D(m, b, exc);
+      langste = std::max(langste, g.L);
+      auto& e = run.exc[b - 1];
+      e = {g.exI, g.eyI, g.exJ, g.eyJ};
+      NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][0]), e[0], e[1]);
+      NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][1]), e[2], e[3]);
+    }
+
+    // 4. Load realisation (Part 3.106).
+    run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
+    run.last1.assign(run.B, std::vector<double>(6 * static_cast<std::size_t>(run.S), 0.0));
+    run.last2 = run.last1;
+    RealiseerStaafbelastingen2D(run);
+
+    // 5. Band size and allocation (Part 3.107).
+    uit.HalveBandBreedte = HalveBandBreedte(uit.Nummering, staven);
+    const std::size_t W = 3 * static_cast<std::size_t>(uit.HalveBandBreedte + 1);
+    uit.BandMatrixGrootte = W * run.nE;
+    meld.Regel(meld.T(2409) + std::to_string(uit.BandMatrixGrootte));
+    if (uit.BandMatrixGrootte > kMaxBandTermen) {
+      shell.Fout(meld.T(2410));
+      uit = Resultaten2D{};
+      return false;
+    }
+    BandMatrix K(run.nE, std::min(W, std::max<std::size_t>(run.nE, 1)));
+
+    // 6. Assembly (Parts 3.107, 3.124), with the load terms of bedded bars.
+    meld.Regel(meld.T(2442));
+    for (int b = 1; b <= run.S; ++b) {
+      if (!GeldigeStaaf(run, b)) continue;
+      Element el;
+      try {
+        el = BouwStaafStijfheid2D(run, b);
+      } catch (const InstabielStelsel&) {
+        MeldInstabiliteit2D(meld, "1");
+        uit = Resultaten2D{};
+        return false;
+      }
+      const auto q = Vergelijkingen(run, b);
+      for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+          if (q[i] < q[j] || i == j) K(q[i], q[j]) += el.K[i][j];
+      if (el.bed) BeddingLasten(run, b, el);
+    }
+    // The end-load stores are needed after the solve; keep them, solve on copies.
+    std::vector<std::vector<double>> rhs = run.rhs;
+
+    // 7. Supports and springs (Part 3.108).
+    meld.Regel(meld.T(2435));
+    for (int n = 1; n <= run.N; ++n)
+      for (int c = 0; c < 3; ++c) {
+        const double v = Oplegging(m, n, c);
+        const std::size_t r = run.Eq(n, c);
+        if (v < 9e27 && !(c == 2 && IsRol(m, n))) {
+          K.Voorschrijven(r, v, rhs);
+        } else {
+          double k = 0;
+          for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
+            if (Elem(m.VerendeKnopen.KnNr, i) == n)
+              k = Elem(m.VerendeKnopen.Veerstijfh, i)[c + 1];
+          if (k != 0) K.VoegVeerToe(r, k);
+        }
+      }
+
+    // 8. Factorisation once, substitution per base case.
+    meld.Regel(meld.T(2436));
+    meld.Regel(" ");
+    try {
+      K.Factoriseer();
+    } catch (const InstabielStelsel& e) {
+      MeldInstabiliteit2D(meld, e.code());
+      uit = Resultaten2D{};
+      return false;
+    }
+    meld.Regel(meld.T(2438));
+    meld.Regel(" ");
+    uit.KnoopVerplaatsingen.assign(uit.AantalSlots(), std::vector<double>(run.nE, 0.0));
+    for (int c = 0; c < run.B; ++c) {
+      K.Substitueer(rhs[c]);
+      for (double x : rhs[c])
+        if (!std::isfinite(x)) {
+          MeldInstabiliteit2D(meld, "4");
+          uit = Resultaten2D{};
+          return false;
+        }
+      uit.KnoopVerplaatsingen[c] = std::move(rhs[c]);
+    }
+    meld.Regel(" ");
+    K = BandMatrix{};
+
+    // 9. End forces from displacements (Part 3.111 `StaafkrachtenUitVerplaatsingen2D`).
+    const std::size_t S6 = 6 * static_cast<std::size_t>(run.S);
+    uit.Staafkrachten.assign(uit.AantalSlots(), std::vector<double>(S6, 0.0));
+    uit.Staafkrachten2 = uit.Staafkrachten;
+    for (int b = 1; b <= run.S; ++b) {
+      if (!GeldigeStaaf(run, b)) continue;
+      const Element el = BouwStaafStijfheid2D(run, b);
+      const auto q = Vergelijkingen(run, b);
+      for (int c = 0; c < run.B; ++c) {
+        const auto& u = uit.KnoopVerplaatsingen[c];
+        const std::size_t o = 6 * static_cast<std::size_t>(b - 1);
+        for (int i = 0; i < 6; ++i) {
+          double f1 = -run.last1[c][o + i], f2 = -run.last2[c][o + i];
+          for (int j = 0; j < 6; ++j) {
+            f1 += el.K[i][j] * u[q[j]];
+            f2 += el.KE[i][j] * u[q[j]];
+          }
+          uit.Staafkrachten[c][o + i] = f1;
+          uit.Staafkrachten2[c][o + i] = f2;
+        }
+      }
+    }
+
+    // 10. The quarter-length check over all base cases (Part 3.111, closing checks).
+    double grootste = 0;
+    for (int c = 0; c < run.B; ++c)
+      for (int p = 0; p < run.N; ++p) {
+        const auto& u = uit.KnoopVerplaatsingen[c];
+        grootste = std::max(grootste, std::hypot(u[3 * p], u[3 * p + 1]));
+      }
+    if (grootste > 0.25 * langste) {
+      meld.Piep(Geluid::Fout);
+      shell.Waarschuwing(meld.T(2447));
+      uit.ExtremeVerplaatsingen = true;
+    }
+
+    // 11. Combinations (Part 3.110 step 5).
+    for (int cb = 1; cb <= uit.AantalCombinaties; ++cb) {
+      const int slot = run.B + cb - 1;
+      const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb - 1),
+                                      Elem(m.CombinatieBasisBelastingen, cb - 1).size());
+      for (int j = 0; j < leden; ++j) {
+        const int k = m.CombinatieBasisBelastingen[cb - 1][j];
+        const double f = Elem(Elem(m.CombinatieFactoren, cb - 1), j);
+        if (k < 1 || k > run.B) continue;
+        for (std::size_t i = 0; i < run.nE; ++i)
+          uit.KnoopVerplaatsingen[slot][i] += f * uit.KnoopVerplaatsingen[k - 1][i];
+        for (std::size_t i = 0; i < S6; ++i) {
+          uit.Staafkrachten[slot][i] += f * uit.Staafkrachten[k - 1][i];
+          uit.Staafkrachten2[slot][i] += f * uit.Staafkrachten2[k - 1][i];
+        }
+      }
+    }
+
+    // 12. Support reactions (Part 3.129 steps 7, 9, 10): end-force sums at the node in
+    // global axes minus the applied node loads.
+    std::vector<std::vector<std::pair<int, int>>> aanNode(run.N + 1);
+    for (int b = 1; b <= run.S; ++b)
+      if (GeldigeStaaf(run, b))
+        for (int e = 0; e < 2; ++e) aanNode[m.StaafKnopen[b - 1][e]].push_back({b, e});
+    std::vector<bool> gesteund(run.N + 1, false);
+    for (int n = 1; n <= run.N; ++n)
+      for (int c = 0; c < 3; ++c) gesteund[n] = gesteund[n] || Oplegging(m, n, c) < 9e27;
+    for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
+      const int n = Elem(m.VerendeKnopen.KnNr, i);
+      const auto& v = Elem(m.VerendeKnopen.Veerstijfh, i);
+      if (n >= 1 && n <= run.N && (v[1] != 0 || v[2] != 0 || v[3] != 0)) gesteund[n] = true;
+    }
+    auto knoopLast = [&](int geval, int n, int c) {
+      if (static_cast<std::size_t>(geval) >= m.KnoopBelastingen.size()) return 0.0;
+      return Elem(m.KnoopBelastingen[geval], 3 * static_cast<std::size_t>(n - 1) + c);
+    };
+    uit.OplegReacties2D.assign(run.B, std::vector<std::array<double, 3>>(run.N, {0, 0, 0}));
+    uit.OplegReacties2DCombinaties.assign(uit.AantalCombinaties,
+                                          std::vector<std::array<double, 3>>(run.N, {0, 0, 0}));
+    for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
+      for (int n = 1; n <= run.N; ++n) {
+        if (!gesteund[n]) continue;
+        double F[3] = {0, 0, 0};
+        for (const auto& [b, e] : aanNode[n])
+          for (int c = 0; c < 3; ++c) F[c] += uit.Staafkrachten[slot][6 * (b - 1) + 3 * e + c];
+        const double a = uit.knoopAsHoek_[n];
+        if (a != 0) {
+          const double cs = std::cos(a), sn = std::sin(a);
+          const double x = cs * F[0] - sn * F[1], y = sn * F[0] + cs * F[1];
+          F[0] = x, F[1] = y;
+        }
+        for (int c = 0; c < 3; ++c) {
+          if (slot < run.B) {
+            F[c] -= run.lambda * knoopLast(slot, n, c);
+          } else {
+            const int cb = slot - run.B + 1;
+            const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb - 1),
+                                            Elem(m.CombinatieBasisBelastingen, cb - 1).size());
+            for (int j = 0; j < leden; ++j) {
+              const int k = m.CombinatieBasisBelastingen[cb - 1][j];
+              if (k >= 1 && k <= run.B)
+                F[c] -= Elem(Elem(m.CombinatieFactoren, cb - 1), j) * knoopLast(k - 1, n, c);
+            }
+          }
+          if (std::fabs(F[c]) < 1e-5) F[c] = 0;
+        }
+        auto& doel = slot < run.B ? uit.OplegReacties2D[slot][n - 1]
+                                  : uit.OplegReacties2DCombinaties[slot - run.B][n - 1];
+        doel = {F[0], F[1], F[2]};
+      }
+    }
+    return true;
+  } catch (const std::bad_alloc&) {
+    uit = Resultaten2D{};
+    shell.Fout(meld.T(1598));
+    return false;
+  }
+}

@@ -1,0 +1,99 @@
+#pragma once
+// One linear 2D static run (`BerekenConstructie2D`, Part 3.101) and the result arrays it
+// leaves for the report writer, the result windows and the plots (Parts 3.102, 3.110,
+// 3.129). The run reads the model and never changes it; everything it computes lives in
+// a Resultaten2D owned by the calculation road.
+//
+// Slots: slot s < AantalBasisBelastingen is base load case s + 1; slot
+// AantalBasisBelastingen + c − 1 is combination c.
+// Units: the model's force F and length L; rotations in radians.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "solver2d/hernummering.h"
+#include "solver2d/staafbelasting2d.h"
+#include "solver2d/staafstijfheid2d.h"
+
+class Model;
+class Shell;
+
+/// Switches of one run that are not model data.
+struct RekenOpties2D {
+  bool KnoopHernummeringGewenst = true;  ///< start dialog's renumbering box
+  bool Form42Tonen = true;               ///< write the detailed progress lines
+  bool GeluidBoodschap = true;           ///< beep before messages (settings)
+  int TaalOffset = 20000;                ///< language base of the texts
+};
+
+/// The support statistics of `TellenOpleggingen` (Part 3.110). The restrained count is
+/// kept apart from the division count `AantalPuntenPerStaaf` (issue decision).
+struct OpleggingsGegevens2D {
+  int AantalInklemmingen = 0;              ///< nodes with (0, 0, 0)
+  int AantalScharnierendeOpleggingen = 0;  ///< nodes with (0, 0, free)
+  int AantalOverigeOpleggingen = 0;        ///< other restrained components
+  int AantalVastgehoudenVrijheidsgraden = 0;
+  std::vector<std::array<int, 2>> ScharnierStaven;  ///< (bar, code 1 I / 2 J / 3 both)
+  bool Excentriciteiten2DAanwezig = false;
+};
+
+/// Support statistics, hinged bars and the eccentricity flag of a 2D model.
+OpleggingsGegevens2D TellenOpleggingen(const Model& m);
+
+/// Geometry of one bar in the solver (Part 3.107 `StaafGeometrieRekenen2D`): end
+/// coordinates with offsets [L], length [L], angle α [rad], end direction cosines in
+/// the axes of the end nodes. A private stand-in for the model services of Part 1.145.
+struct StaafGeometrie2D {
+  double xI = 0, yI = 0, xJ = 0, yJ = 0;
+  double L = 0, cosA = 1, sinA = 0, hoek = 0;
+  double exI = 0, eyI = 0, exJ = 0, eyJ = 0;
+  EindRichtingen2D r;
+};
+StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int staaf, bool excentrisch);
+
+/// Global axes of node n: 0 at an ordinary node; at a roll support the angle
+/// β = RolHoek + 90° of its first axis [rad].
+double KnoopAsHoek(const Model& m, int knoop);
+
+class Resultaten2D {
+ public:
+  int AantalKnopen = 0, AantalStaven = 0, AantalBasisBelastingen = 0, AantalCombinaties = 0;
+  KnoopNummering2D Nummering;       ///< positions of the nodes (Part 3.104)
+  int HalveBandBreedte = 0;         ///< b in nodes; row width W = 3(b + 1)
+  std::size_t BandMatrixGrootte = 0;  ///< terms of the band, W × equations
+  OpleggingsGegevens2D Opleggingen;
+  std::vector<StaafGeometrie2D> Geometrie;  ///< [bar − 1]
+
+  /// [slot][equation]: displacements in solver order and node axes (`KnoopVerplaatsingen`).
+  std::vector<std::vector<double>> KnoopVerplaatsingen;
+  /// [slot][6 (bar − 1) + c]: end forces on the bar, c = Fx, Fy, M at node I then J, in
+  /// the axes of the end nodes; set 1 includes the moment transfer of eccentric ends
+  /// (forces at the node), set 2 is at the bar ends themselves (= set 1 without offsets).
+  std::vector<std::vector<double>> Staafkrachten, Staafkrachten2;
+  /// Support reactions (Fx, Fy, M) in global axes, [case − 1][node − 1] and
+  /// [combination − 1][node − 1]; zero at nodes without support or spring.
+  std::vector<std::vector<std::array<double, 3>>> OplegReacties2D, OplegReacties2DCombinaties;
+  /// The largest translation exceeded a quarter of the longest bar (text 2447 shown).
+  bool ExtremeVerplaatsingen = false;
+
+  int AantalSlots() const { return AantalBasisBelastingen + AantalCombinaties; }
+  /// Displacement of node n (1-based) in slot s: Ux, Uy [L] in global axes, φ [rad].
+  std::array<double, 3> Verplaatsing(int slot, int knoop) const;
+  /// End forces of bar b (1-based) in slot s in the bar axes, solver convention (forces
+  /// on the bar: N_I = −tension): N, V, M at node I then J, as Part 3.129 step 5.4.
+  EindKrachten2D EindKrachtenLokaal(int slot, int staaf) const;
+  /// Support reaction of node n in slot s, global axes.
+  std::array<double, 3> OplegReactie(int slot, int knoop) const;
+
+  std::vector<double> knoopAsHoek_;  ///< [node], β of roll supports, 0 elsewhere
+};
+
+/// One 2D static run: support data, renumbering, load realisation, band size, assembly,
+/// supports and springs, one factorisation, substitution per base case, end forces,
+/// the quarter-length check, combinations and reactions. Returns false (the error flag of
+/// Part 3.101) when the run failed; the reason has then been shown through the shell
+/// (instability: text 2407 with its code; band too large: text 2410; memory: text 1598;
+/// more than 50 bars at a node: texts 1877/1878) and `uit` holds no result.
+bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& shell,
+                          Resultaten2D& uit);

@@ -1,0 +1,457 @@
+// One 2D static run (Part 3.101 `BerekenConstructie2D`) on classic frames whose
+// displacements and reactions are known by hand (beam tables, slope-deflection).
+#include "solver2d/berekening2d.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "core/opnameshell.h"
+#include "modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest::ModelBouwer2D;
+
+const double E = 2e8, A = 0.01, I = 1e-4, EI = E * I, EA = E * A;  // kN/m², m², m⁴
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+Resultaten2D Bereken(const Model& m, OpnameShell& shell, bool hernummeren = true) {
+  Resultaten2D r;
+  RekenOpties2D o;
+  o.KnoopHernummeringGewenst = hernummeren;
+  EXPECT_TRUE(BerekenConstructie2D(m, o, shell, r)) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+  return r;
+}
+
+TEST(Berekening2D, UitkragendeLigger) {
+  // Tip load P: w = PL³/3EI, φ = PL²/2EI; reactions Fy = P, M = PL. Axial: u = NL/EA.
+  ModelBouwer2D b;
+  const double L = 4, P = -10, H = 5;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, H, P, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const auto u = r.Verplaatsing(0, n2);
+  ExpectRel(u[0], H * L / EA, 1e-12);
+  ExpectRel(u[1], P * L * L * L / (3 * EI), 1e-12);
+  ExpectRel(u[2], P * L * L / (2 * EI), 1e-12);
+  const auto R = r.OplegReactie(0, n1);
+  ExpectRel(R[0], -H, 1e-12);
+  ExpectRel(R[1], -P, 1e-12);
+  ExpectRel(R[2], -P * L, 1e-12);
+  // End forces in the bar axes (forces on the bar): N_J = H, V_J = P, M_I = −P L.
+  const auto k = r.EindKrachtenLokaal(0, 1);
+  ExpectRel(k.NJ, H, 1e-12);
+  ExpectRel(k.VJ, P, 1e-12);
+  ExpectRel(k.MI, -P * L, 1e-12);
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST(Berekening2D, UitkragendeLiggerGelijkmatigeLast) {
+  // w = qL⁴/8EI, φ = qL³/6EI; reactions qL and qL²/2.
+  ModelBouwer2D b;
+  const double L = 4, q = -5;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.Verdeeld(1, 1, -q, -q);  // value 5 downward (−90°)
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.Verplaatsing(0, n2)[1], q * std::pow(L, 4) / (8 * EI), 1e-12);
+  ExpectRel(r.Verplaatsing(0, n2)[2], q * std::pow(L, 3) / (6 * EI), 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[1], -q * L, 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[2], q * L * L / 2 * -1, 1e-12);
+}
+
+TEST(Berekening2D, GeschoordeUitkragingGelijkmatigeLast) {
+  // Fixed at A, roller at B, q downward: R_B = 3qL/8, R_A = 5qL/8, M_A = qL²/8,
+  // φ_B = qL³/48EI.
+  ModelBouwer2D b;
+  const double L = 6, q = 10;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.Oplegging(n2, KV_VRIJ, 0, KV_VRIJ);
+  b.Verdeeld(1, 1, q, q);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.OplegReactie(0, n2)[1], 3 * q * L / 8, 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[1], 5 * q * L / 8, 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[2], q * L * L / 8, 1e-12);
+  ExpectRel(r.Verplaatsing(0, n2)[2], q * L * L * L / (48 * EI), 1e-12);
+}
+
+TEST(Berekening2D, TweeVeldsLigger) {
+  // Two equal spans, uniform q: middle support 10qL/8, ends 3qL/8, support moment qL²/8,
+  // end rotation qL³/48EI.
+  ModelBouwer2D b;
+  const double L = 5, q = 12;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0), n3 = b.Knoop(2 * L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Scharnier(n1);
+  b.Oplegging(n2, KV_VRIJ, 0, KV_VRIJ);
+  b.Oplegging(n3, KV_VRIJ, 0, KV_VRIJ);
+  b.Verdeeld(1, 1, q, q);
+  b.Verdeeld(1, 2, q, q);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.OplegReactie(0, n1)[1], 3 * q * L / 8, 1e-12);
+  ExpectRel(r.OplegReactie(0, n2)[1], 10 * q * L / 8, 1e-12);
+  ExpectRel(r.OplegReactie(0, n3)[1], 3 * q * L / 8, 1e-12);
+  EXPECT_EQ(r.OplegReactie(0, n1)[0], 0);
+  ExpectRel(std::fabs(r.EindKrachtenLokaal(0, 1).MJ), q * L * L / 8, 1e-12);
+  ExpectRel(r.Verplaatsing(0, n1)[2], -q * L * L * L / (48 * EI), 1e-12);
+  EXPECT_NEAR(r.Verplaatsing(0, n2)[2], 0, 1e-15);
+}
+
+TEST(Berekening2D, PortaalMetHorizontaleLast) {
+  // Fixed-base portal, h = L = 4, equal EI, H at beam level. Slope-deflection with
+  // antisymmetry: θ = 0.15Δ, Δ = 4H/(1.05 EI); base moments 0.3 EI Δ; horizontal
+  // reactions H/2; vertical ±(Hh − 2M_base)/L. Axial deformation made negligible.
+  ModelBouwer2D b;
+  const double h = 4, L = 4, H = 10, Agroot = 1e3;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, h), n3 = b.Knoop(L, h), n4 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, Agroot, I);
+  b.Staaf(n2, n3, E, Agroot, I);
+  b.Staaf(n3, n4, E, Agroot, I);
+  b.Inklemming(n1);
+  b.Inklemming(n4);
+  b.KnoopLast(1, n2, H, 0, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const double Delta = 4 * H / (1.05 * EI), Mb = 0.3 * EI * Delta;
+  ExpectRel(r.Verplaatsing(0, n2)[0], Delta, 1e-7);
+  ExpectRel(r.Verplaatsing(0, n3)[0], Delta, 1e-7);
+  ExpectRel(r.Verplaatsing(0, n2)[2], -0.15 * Delta, 1e-6);
+  ExpectRel(r.OplegReactie(0, n1)[0], -H / 2, 1e-7);
+  ExpectRel(r.OplegReactie(0, n4)[0], -H / 2, 1e-7);
+  ExpectRel(r.OplegReactie(0, n1)[2], Mb, 1e-6);
+  ExpectRel(r.OplegReactie(0, n4)[2], Mb, 1e-6);
+  ExpectRel(r.OplegReactie(0, n4)[1], (H * h - 2 * Mb) / L, 1e-6);
+  ExpectRel(r.OplegReactie(0, n1)[1], -(H * h - 2 * Mb) / L, 1e-6);
+}
+
+TEST(Berekening2D, Zetting) {
+  // Beam clamped at both ends, end J settles δ: Fy_J = 12EIδ/L³, Fy_I = −Fy_J,
+  // M_I = M_J = −6EIδ/L² (standard beam stiffness matrix).
+  ModelBouwer2D b;
+  const double L = 4, d = -0.01;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.Oplegging(n2, 0, d, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  EXPECT_EQ(r.Verplaatsing(0, n2)[1], d);
+  ExpectRel(r.OplegReactie(0, n2)[1], 12 * EI * d / (L * L * L), 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[1], -12 * EI * d / (L * L * L), 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[2], -6 * EI * d / (L * L), 1e-12);
+  ExpectRel(r.OplegReactie(0, n2)[2], -6 * EI * d / (L * L), 1e-12);
+}
+
+TEST(Berekening2D, RolOpleggingOnderHoek) {
+  // Simple beam, pin at the left, roller on a surface at 30° at the right, load P down at
+  // mid-span. The roller's reaction is along the surface normal (−sin 30°, cos 30°):
+  // R_y = P/2, R_x = −P/2 tan 30°; the left pin takes +P/2 tan 30°.
+  ModelBouwer2D b;
+  const double L = 6, P = 10, a = std::numbers::pi / 6;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L / 2, 0), n3 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Scharnier(n1);
+  b.Rol(n3, a);
+  b.KnoopLast(1, n2, 0, -P, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const auto R3 = r.OplegReactie(0, n3), R1 = r.OplegReactie(0, n1);
+  ExpectRel(R3[1], P / 2, 1e-12);
+  ExpectRel(R3[0], -P / 2 * std::tan(a), 1e-12);
+  ExpectRel(R1[0], P / 2 * std::tan(a), 1e-12);
+  ExpectRel(R1[1], P / 2, 1e-12);
+  // The roller moves along its surface only.
+  const auto u = r.Verplaatsing(0, n3);
+  EXPECT_NEAR(-std::sin(a) * u[0] + std::cos(a) * u[1], 0, 1e-15);
+  // Compression N = −P/2 tan 30° in both bars (tension positive: N_J on the bar).
+  ExpectRel(r.EindKrachtenLokaal(0, 2).NJ, -P / 2 * std::tan(a), 1e-12);
+}
+
+TEST(Berekening2D, VerendeOplegging) {
+  // Cantilever tip on a vertical spring k: w = P/(k + 3EI/L³); spring takes −k w.
+  ModelBouwer2D b;
+  const double L = 4, P = -10, k = 500;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.Veer(n2, 0, k, 0);
+  b.KnoopLast(1, n2, 0, P, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const double w = P / (k + 3 * EI / (L * L * L));
+  ExpectRel(r.Verplaatsing(0, n2)[1], w, 1e-12);
+  ExpectRel(r.OplegReactie(0, n2)[1], -k * w, 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[1], -P + k * w, 1e-12);
+}
+
+TEST(Berekening2D, ReactiesGelijkAanMinAangebrachteLasten) {
+  // A portal with every load kind; the sum of reactions balances the applied loads.
+  ModelBouwer2D b(2);
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0.5, 4), n3 = b.Knoop(6, 4.5), n4 = b.Knoop(6, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Staaf(n3, n4, E, A, I);
+  b.Inklemming(n1);
+  b.Scharnier(n4);
+  b.KnoopLast(1, n2, 3, -2, 1);
+  b.Verdeeld(1, 2, 4, 6);                  // global −90°
+  b.Punt(1, 3, 1.5, 7, 0);                 // global horizontal
+  b.Verdeeld(2, 1, 2, 2, 90, false);       // perpendicular to bar 1
+  b.Moment(2, 2, 2.0, 5);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const double L2 = std::hypot(5.5, 0.5), L1 = std::hypot(0.5, 4);
+  // Case 1: Fx = 3 + 7, Fy = −2 − 5 L2.
+  double Rx = 0, Ry = 0;
+  for (int n = 1; n <= 4; ++n) Rx += r.OplegReactie(0, n)[0], Ry += r.OplegReactie(0, n)[1];
+  ExpectRel(Rx, -(3 + 7), 1e-10);
+  ExpectRel(Ry, -(-2 - 5 * L2), 1e-10);
+  // Case 2: the load 2 kN/m normal to bar 1 (direction (−4, 0.5)/L1): total 2 L1 along it.
+  Rx = Ry = 0;
+  for (int n = 1; n <= 4; ++n) Rx += r.OplegReactie(1, n)[0], Ry += r.OplegReactie(1, n)[1];
+  ExpectRel(Rx, -2 * L1 * (-4 / L1), 1e-10);
+  ExpectRel(Ry, -2 * L1 * (0.5 / L1), 1e-10);
+}
+
+TEST(Berekening2D, Combinaties) {
+  // A combination lists case 1 twice (1.0 and 0.5) and case 2 once (−2): 1.5 × case 1 −
+  // 2 × case 2, in displacements, end forces and reactions.
+  ModelBouwer2D b(2);
+  const double L = 4;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, 0, -10, 0);
+  b.KnoopLast(2, n2, 4, 0, 3);
+  b.Combinatie({1, 1, 2}, {1.0, 0.5, -2.0});
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ASSERT_EQ(r.AantalSlots(), 3);
+  for (int c = 0; c < 3; ++c) {
+    ExpectRel(r.Verplaatsing(2, n2)[c], 1.5 * r.Verplaatsing(0, n2)[c] - 2 * r.Verplaatsing(1, n2)[c], 1e-12);
+    ExpectRel(r.OplegReactie(2, n1)[c], 1.5 * r.OplegReactie(0, n1)[c] - 2 * r.OplegReactie(1, n1)[c], 1e-12);
+  }
+  ExpectRel(r.OplegReactie(2, n1)[1], 15, 1e-12);
+  ExpectRel(r.OplegReactie(2, n1)[0], 8, 1e-12);
+  ExpectRel(r.EindKrachtenLokaal(2, 1).MI, 1.5 * 40 + 2 * 3, 1e-12);
+}
+
+TEST(Berekening2D, ExcentrischeAansluiting) {
+  // Node 1 clamped at (0, 0); the bar starts 1 m further (offset ex_I = 1) and ends at
+  // node 2 (5, 0): a cantilever of L = 4 on a rigid link. Tip: PL³/3EI; the support
+  // moment has the lever 5.
+  ModelBouwer2D b;
+  const double P = -10;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(5, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.m.Excentriciteiten[0] = {1, 0, 0, 0};
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, 0, P, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.Verplaatsing(0, n2)[1], P * 64 / (3 * EI), 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[2], -P * 5, 1e-12);
+  // At the bar end itself (set 2) the moment is P × 4.
+  ExpectRel(r.EindKrachtenLokaal(0, 1).MI, -P * 4, 1e-12);
+}
+
+TEST(Berekening2D, EigenGewicht) {
+  // ρ = 7850 kg/m³, A = 0.01 m², g = 9.80665, kN and m: q = 7850 × 0.01 × 9.80665 / 1000.
+  ModelBouwer2D b;
+  const double L = 4;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.m.StEig.SE[0][3] = 7850;
+  b.m.EigenGewichtBerekenen = true;
+  b.m.ZwaartekrachtHoek = 270;
+  b.Inklemming(n1);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const double q = 7850 * 0.01 * 9.80665 / 1000;
+  ExpectRel(r.OplegReactie(0, n1)[1], q * L, 1e-12);
+  ExpectRel(r.Verplaatsing(0, n2)[1], -q * std::pow(L, 4) / (8 * EI), 1e-12);
+}
+
+TEST(Berekening2D, TemperatuurInIngeklemdeStaaf) {
+  // A uniform rise in a bar clamped at both ends: no displacement, N = −EAαT (pressure);
+  // the walls push the bar's ends inwards: +EAαT at the left, −EAαT at the right.
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(3, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.Temperatuur(1, 1, 20, 0, 1.2);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const double N = EA * 1.2e-5 * 20;
+  ExpectRel(r.OplegReactie(0, n1)[0], N, 1e-12);
+  ExpectRel(r.OplegReactie(0, n2)[0], -N, 1e-12);
+  EXPECT_EQ(r.Verplaatsing(0, n1)[0], 0);
+  ExpectRel(r.EindKrachtenLokaal(0, 1).NJ, -N, 1e-12);
+}
+
+TEST(Berekening2D, LiggerOpBeddingZaktGelijkmatig) {
+  // A free beam on bedding k_b under uniform q: it sinks q/k_b everywhere, unbent.
+  ModelBouwer2D b;
+  const double kb = 5e3, q = 20;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(3, 0), n3 = b.Knoop(8, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Oplegging(n1, 0, KV_VRIJ, KV_VRIJ);
+  b.m.BeddingAanwezig = true;
+  b.m.AantalBeddingStaven = 2;
+  b.m.Bedding.BeddingStaafNr = {1, 2};
+  b.m.Bedding.BeddingGrootte = {{0, kb}, {0, kb}};
+  b.Verdeeld(1, 1, q, q);
+  b.Verdeeld(1, 2, q, q);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  for (int n : {n1, n2, n3}) {
+    ExpectRel(r.Verplaatsing(0, n)[1], -q / kb, 1e-9);
+    EXPECT_NEAR(r.Verplaatsing(0, n)[2], 0, 1e-12);
+  }
+  EXPECT_NEAR(r.EindKrachtenLokaal(0, 1).MJ, 0, 1e-8);
+}
+
+TEST(Berekening2D, TapseUitkragingGelijkAanNumeriekeIntegratie) {
+  // Tip deflection of a tapered cantilever: w = P ∫ (L − x)²/EI(x) dx (unit load).
+  ModelBouwer2D b;
+  const double L = 5, P = -3, Eh = 1.1e7, w = 0.2, hI = 0.6, hJ = 0.3;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.TapseStaaf(n1, n2, Eh, w, hI, hJ);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, 0, P, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const int n = 100000;
+  double som = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x = (i + 0.5) * L / n, h = hI + (hJ - hI) * x / L;
+    som += (L - x) * (L - x) / (Eh * w * h * h * h / 12) * L / n;
+  }
+  ExpectRel(r.Verplaatsing(0, n2)[1], P * som, 1e-8);
+}
+
+TEST(Berekening2D, HernummeringVeranderdResultaatNiet) {
+  // A frame numbered badly; results with and without renumbering agree.
+  ModelBouwer2D b;
+  std::vector<int> k;
+  for (int i = 0; i < 8; ++i) k.push_back(b.Knoop(i % 2 ? 3.0 * i : 0, i % 2 ? 0 : 3.0 * i));
+  for (int i = 0; i + 1 < 8; ++i) b.Staaf(k[i], k[(i * 5 + 3) % 8] == k[i] ? k[i + 1] : k[(i * 5 + 3) % 8], E, A, I);
+  b.Staaf(k[0], k[7], E, A, I);
+  b.Inklemming(k[0]);
+  b.Inklemming(k[1]);
+  for (int i = 2; i < 8; ++i) b.KnoopLast(1, k[i], i, -i, 0.5 * i);
+  OpnameShell s1, s2;
+  const auto r1 = Bereken(b.m, s1, true), r2 = Bereken(b.m, s2, false);
+  for (int n = 1; n <= 8; ++n)
+    for (int c = 0; c < 3; ++c)
+      ExpectRel(r1.Verplaatsing(0, n)[c], r2.Verplaatsing(0, n)[c], 1e-10);
+}
+
+TEST(Berekening2D, MechanismeGeeftDiagnoseEnGeenResultaat) {
+  // A beam on two horizontal rollers: free to slide in X.
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Oplegging(n1, KV_VRIJ, 0, KV_VRIJ);
+  b.Oplegging(n2, KV_VRIJ, 0, KV_VRIJ);
+  b.KnoopLast(1, n2, 0, -1, 0);
+  OpnameShell shell;
+  Resultaten2D r;
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(2407) + " (3)");
+  EXPECT_EQ(shell.Geluiden().size(), 1u);
+  EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+  EXPECT_TRUE(r.Staafkrachten.empty());
+}
+
+TEST(Berekening2D, InwendigMechanismeMetScharnieren) {
+  // Three collinear bars, the middle one hinged at both ends, on fixed ends: stable
+  // transversally? No: the middle bar can turn about nothing, but node 2 and 3 are
+  // held by bars 1 and 3. Instead hinge both ends of both bars at a free middle node:
+  // its rotation has no stiffness at all.
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0), n3 = b.Knoop(8, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Aansluiting(1, KV_VRIJ, KV_VRIJ, 0, KV_VRIJ);
+  b.Aansluiting(2, 0, KV_VRIJ, KV_VRIJ, KV_VRIJ);
+  b.Inklemming(n1);
+  b.Inklemming(n3);
+  b.KnoopLast(1, n2, 0, -1, 0);
+  OpnameShell shell;
+  Resultaten2D r;
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(2407), 0), 0u);
+}
+
+TEST(Berekening2D, ScharnierMetRotatieVeerIsStabiel) {
+  // The same hinged node with a rotational spring: stable, and the beam acts as two
+  // propped cantilevers: centre deflection P/(2 × 3EI/L³).
+  ModelBouwer2D b;
+  const double L = 4, P = -1;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0), n3 = b.Knoop(2 * L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Aansluiting(1, KV_VRIJ, KV_VRIJ, 0, KV_VRIJ);
+  b.Aansluiting(2, 0, KV_VRIJ, KV_VRIJ, KV_VRIJ);
+  b.Inklemming(n1);
+  b.Inklemming(n3);
+  b.Veer(n2, 0, 0, 1e3);
+  b.KnoopLast(1, n2, 0, P, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.Verplaatsing(0, n2)[1], P / (2 * 3 * EI / (L * L * L)), 1e-12);
+  EXPECT_EQ(r.Verplaatsing(0, n2)[2], 0);
+}
+
+TEST(Berekening2D, VoortgangsRegels) {
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  OpnameShell shell;
+  Bereken(b.m, shell);
+  const auto& v = shell.VoortgangRegels();
+  ASSERT_GE(v.size(), 6u);
+  EXPECT_EQ(v[0], T(1886));
+  EXPECT_NE(std::find(v.begin(), v.end(), T(2409) + "36"  /* W = 6, 6 equations */), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), T(2435)), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), T(2436)), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), T(2438)), v.end());
+}
+
+TEST(Berekening2D, ExtremeVerplaatsingenGevenWaarschuwing2447) {
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
+  b.Staaf(n1, n2, 1.0, A, I);  // E of 1 kN/m²: absurd
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, 0, -1, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  EXPECT_TRUE(r.ExtremeVerplaatsingen);
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0], T(2447));
+}
+
+}  // namespace
