@@ -4,13 +4,11 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "core/modeltypes.h"  // TBereik: a list of bar, node or load-case numbers
 
 class Shell;
 struct Instellingen;
-
-/// A list of bar, node or load-case numbers from index 0 on.
-using TBereik = std::vector<std::int32_t>;
 
 /// An item of a list (the text between two commas) holds at most this many characters;
 /// a longer item is refused with a message.
