@@ -165,7 +165,7 @@ TEST(TekstTabel, IngebouwdeTabellenZijnGaaf) {
 
 // The positions the program uses whose wording the spec never gives (the "Known gaps" of
 // shared/texts/README.md); en.tsv must give each of them an English text.
-TEST(Localizer, DISABLED_BekendeGatenHebbenEngelseTekst) {
+TEST(Localizer, BekendeGatenHebbenEngelseTekst) {
   struct Reeks { int van, tot; };
   const Reeks gaten[] = {
     {2, 2}, {15, 15}, {17, 17}, {19, 19}, {21, 21}, {23, 23}, {27, 27}, {29, 29}, {31, 31},
