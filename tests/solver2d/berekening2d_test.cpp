@@ -3,7 +3,10 @@
 #include "solver2d/berekening2d.h"
 
 #include <cmath>
+#include <algorithm>
 #include <numbers>
+#include <numeric>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -452,6 +455,118 @@ TEST(Berekening2D, ExtremeVerplaatsingenGevenWaarschuwing2447) {
   EXPECT_TRUE(r.ExtremeVerplaatsingen);
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], T(2447));
+}
+
+}  // namespace
+
+namespace {
+
+/// Dense solution of a frame with node loads: every bar's 6 × 6 matrix from the element
+/// functions into a full matrix in node order, fixed components removed, Gaussian
+/// elimination with partial pivoting. Independent of the band, the renumbering and the
+/// support processing of the solver.
+std::vector<double> DichteOplossing(const Model& m) {
+  const int n = 3 * m.AantalKnopen;
+  std::vector<std::vector<double>> K(n, std::vector<double>(n, 0.0));
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const auto g = StaafGeometrieRekenen2D(m, b, false);
+    StaafDoorsnede2D d;
+    d.E = m.StEig.SE[b - 1][0], d.A = m.StEig.SE[b - 1][1], d.I = m.StEig.SE[b - 1][2];
+    const Mat6 Ke = NaarKnoopAssen(PrismatischeBasisStijfheid(d, g.L, {}, 0, true), g.L, g.r);
+    const int q[6] = {3 * (m.StaafKnopen[b - 1][0] - 1), 3 * (m.StaafKnopen[b - 1][0] - 1) + 1,
+                      3 * (m.StaafKnopen[b - 1][0] - 1) + 2, 3 * (m.StaafKnopen[b - 1][1] - 1),
+                      3 * (m.StaafKnopen[b - 1][1] - 1) + 1, 3 * (m.StaafKnopen[b - 1][1] - 1) + 2};
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) K[q[i]][q[j]] += Ke[i][j];
+  }
+  std::vector<double> f(m.KnoopBelastingen[0].begin(), m.KnoopBelastingen[0].begin() + n);
+  for (int k = 1; k <= m.AantalKnopen; ++k)
+    for (int c = 0; c < 3; ++c)
+      if (m.Opleggingen[k][c] < 9e27) {
+        const int r = 3 * (k - 1) + c;
+        for (int j = 0; j < n; ++j) K[r][j] = K[j][r] = 0;
+        K[r][r] = 1, f[r] = 0;
+      }
+  for (int k = 0; k < n; ++k) {
+    int p = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::fabs(K[i][k]) > std::fabs(K[p][k])) p = i;
+    std::swap(K[k], K[p]);
+    std::swap(f[k], f[p]);
+    for (int i = k + 1; i < n; ++i) {
+      const double t = K[i][k] / K[k][k];
+      if (t == 0) continue;
+      for (int j = k; j < n; ++j) K[i][j] -= t * K[k][j];
+      f[i] -= t * f[k];
+    }
+  }
+  std::vector<double> x(n);
+  for (int i = n - 1; i >= 0; --i) {
+    double s = f[i];
+    for (int j = i + 1; j < n; ++j) s -= K[i][j] * x[j];
+    x[i] = s / K[i][i];
+  }
+  return x;
+}
+
+TEST(Berekening2D, BandOplossingGelijkAanDichteOpWillekeurigeRaamwerken) {
+  std::mt19937 gen(2024);
+  std::uniform_real_distribution<double> d(-1, 1);
+  for (int proef = 0; proef < 6; ++proef) {
+    SCOPED_TRACE(proef);
+    // A random multi-storey frame with nodes numbered at random, braced at random.
+    ModelBouwer2D b;
+    const int vakken = 2 + proef % 3, lagen = 2 + proef;
+    std::vector<int> volgorde((vakken + 1) * (lagen + 1));
+    std::iota(volgorde.begin(), volgorde.end(), 0);
+    std::shuffle(volgorde.begin(), volgorde.end(), gen);
+    std::vector<int> nr(volgorde.size());
+    for (std::size_t i = 0; i < volgorde.size(); ++i) b.Knoop(0, 0);
+    for (int i = 0; i <= vakken; ++i)
+      for (int j = 0; j <= lagen; ++j) {
+        const int k = volgorde[i * (lagen + 1) + j] + 1;
+        nr[i * (lagen + 1) + j] = k;
+        b.m.KnoopCoordinaten[k - 1] = {5.0 * i + 0.3 * d(gen), 3.5 * j + 0.2 * d(gen)};
+      }
+    auto N = [&](int i, int j) { return nr[i * (lagen + 1) + j]; };
+    for (int i = 0; i <= vakken; ++i)
+      for (int j = 0; j < lagen; ++j) b.Staaf(N(i, j), N(i, j + 1), E, A * (1 + 0.5 * d(gen)), I * (1 + 0.5 * d(gen)));
+    for (int i = 0; i < vakken; ++i)
+      for (int j = 1; j <= lagen; ++j) {
+        b.Staaf(N(i, j), N(i + 1, j), E, A, I * (1 + 0.5 * d(gen)));
+        if (d(gen) > 0.3) b.Staaf(N(i, j - 1), N(i + 1, j), E, 0.2 * A, 0.01 * I);
+      }
+    for (int i = 0; i <= vakken; ++i) {
+      if (i % 2) b.Scharnier(N(i, 0)); else b.Inklemming(N(i, 0));
+    }
+    for (int k = 1; k <= b.m.AantalKnopen; ++k) b.KnoopLast(1, k, 10 * d(gen), 10 * d(gen), 5 * d(gen));
+    OpnameShell shell;
+    const auto r = Bereken(b.m, shell);
+    const auto x = DichteOplossing(b.m);
+    double schaal = 0;
+    for (double v : x) schaal = std::max(schaal, std::fabs(v));
+    for (int k = 1; k <= b.m.AantalKnopen; ++k)
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(r.Verplaatsing(0, k)[c], x[3 * (k - 1) + c], 1e-10 * schaal);
+  }
+}
+
+TEST(Berekening2D, MechanismeZonderExacteNulPivot) {
+  // A beam at 37° on two rollers that both only hold Y: it can slide along X. In floating
+  // point the last pivot is a rounding residue, not 0; the relative test catches it.
+  ModelBouwer2D b;
+  const double a = 37 * std::numbers::pi / 180;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(3 * std::cos(a), 3 * std::sin(a)),
+            n3 = b.Knoop(7 * std::cos(a), 7 * std::sin(a));
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Oplegging(n1, KV_VRIJ, 0, KV_VRIJ);
+  b.Oplegging(n3, KV_VRIJ, 0, KV_VRIJ);
+  b.KnoopLast(1, n2, 0, -1, 0);
+  OpnameShell shell;
+  Resultaten2D r;
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0].rfind(T(2407) + " (", 0), 0u);
 }
 
 }  // namespace
