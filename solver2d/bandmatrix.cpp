@@ -1,7 +1,54 @@
+// The hot loops (elimination, substitution) are simple axpy and dot products over
+// contiguous rows; let GCC vectorise them whatever the build type.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
 #include "solver2d/bandmatrix.h"
+
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kGroteBlok = std::size_t{2} << 20;  // 2 MiB, a huge page
+
+double* Reserveer(std::size_t termen) {
+  if (termen == 0) return nullptr;
+  const std::size_t bytes = termen * sizeof(double);
+  void* p = nullptr;
+  if (bytes >= 4 * kGroteBlok) {
+    const std::size_t afgerond = (bytes + kGroteBlok - 1) / kGroteBlok * kGroteBlok;
+    p = std::aligned_alloc(kGroteBlok, afgerond);
+    if (p) madvise(p, afgerond, MADV_HUGEPAGE);
+  } else {
+    p = std::malloc(bytes);
+  }
+  if (!p) throw std::bad_alloc();
+  return static_cast<double*>(p);
+}
+
+}  // namespace
+
+void BandMatrix::Vrijgeven::operator()(double* p) const { std::free(p); }
+
+BandMatrix::BandMatrix(std::size_t n, std::size_t W) : n_(n), W_(W), a_(Reserveer(n * W)) {
+  if (a_) std::memset(a_.get(), 0, n * W * sizeof(double));
+}
+
+BandMatrix::BandMatrix(const BandMatrix& o) : n_(o.n_), W_(o.W_), a_(Reserveer(o.n_ * o.W_)) {
+  if (a_) std::memcpy(a_.get(), o.a_.get(), n_ * W_ * sizeof(double));
+}
+
+BandMatrix& BandMatrix::operator=(const BandMatrix& o) {
+  if (this != &o) *this = BandMatrix(o);
+  return *this;
+}
 
 double BandMatrix::Term(std::size_t r, std::size_t s) const {
   if (r > s) std::swap(r, s);
@@ -34,7 +81,7 @@ void BandMatrix::Factoriseer(double relatieveGrens) {
   if (n == 0) return;
   std::vector<double> begin(n);
   for (std::size_t k = 0; k < n; ++k) begin[k] = a_[W * k];
-  double* a = a_.data();
+  double* a = a_.get();
   for (std::size_t k = 0; k < n; ++k) {
     const double* rijK = a + W * k;  // rijK[j - k] = K(k, j)
     const double pivot = rijK[0];
@@ -65,7 +112,7 @@ void BandMatrix::Factoriseer(double relatieveGrens) {
 
 void BandMatrix::Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts) const {
   const std::size_t n = n_, W = W_;
-  const double* a = a_.data();
+  const double* a = a_.get();
   // Forward: Uᵀ y = b, column-oriented: after y_i is known, subtract U(i, j) y_i
   // from b_j for the rest of row i (the same sums as Part 3.108, another order).
   for (std::size_t i = 0; i < n; ++i) {
@@ -93,7 +140,7 @@ std::vector<double> BandMatrix::Vermenigvuldig(const std::vector<double>& x) con
   std::vector<double> y(n_, 0.0);
   for (std::size_t r = 0; r < n_; ++r) {
     const std::size_t m = std::min(W_, n_ - r);
-    const double* rij = a_.data() + W_ * r;
+    const double* rij = a_.get() + W_ * r;
     y[r] += rij[0] * x[r];
     for (std::size_t t = 1; t < m; ++t) {
       y[r] += rij[t] * x[r + t];

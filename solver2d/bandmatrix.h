@@ -5,6 +5,7 @@
 // the substitution per load case. Work ~ n·W², storage ~ n·W; never a dense matrix.
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,12 +33,17 @@ class InstabielStelsel : public std::runtime_error {
 class BandMatrix {
  public:
   BandMatrix() = default;
-  /// Allocates n·W zero terms; throws std::bad_alloc when memory is short.
-  BandMatrix(std::size_t n, std::size_t W) : n_(n), W_(W), a_(n * W, 0.0) {}
+  /// Allocates n·W zero terms; throws std::bad_alloc when memory is short. Large bands
+  /// are placed on transparent huge pages where the system allows it (fewer page faults).
+  BandMatrix(std::size_t n, std::size_t W);
+  BandMatrix(const BandMatrix& o);
+  BandMatrix& operator=(const BandMatrix& o);
+  BandMatrix(BandMatrix&&) noexcept = default;
+  BandMatrix& operator=(BandMatrix&&) noexcept = default;
 
   std::size_t n() const { return n_; }
   std::size_t W() const { return W_; }
-  std::size_t Grootte() const { return a_.size(); }
+  std::size_t Grootte() const { return n_ * W_; }
 
   /// Term (r, s) of the upper band; precondition r ≤ s < r + W, s < n.
   double& operator()(std::size_t r, std::size_t s) { return a_[W_ * r + (s - r)]; }
@@ -72,5 +78,8 @@ class BandMatrix {
  private:
   std::size_t n_ = 0;
   std::size_t W_ = 0;
-  std::vector<double> a_;
+  struct Vrijgeven {
+    void operator()(double* p) const;
+  };
+  std::unique_ptr<double[], Vrijgeven> a_;
 };
