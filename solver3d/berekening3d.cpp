@@ -1,0 +1,518 @@
+#include "solver3d/berekening3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+
+#include "core/format.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "solver2d/bandmatrix.h"
+#include "solver2d/houtfactor.h"
+#include "solver2d/rekenmeldingen2d.h"
+#include "solver3d/staafbelasting3d.h"
+#include "solver3d/staafstijfheid3d.h"
+
+namespace {
+
+/// The largest band the solver accepts (hexadecimal A000000 terms).
+constexpr std::size_t kMaxBandTermen = 167772160;
+/// A support value below this is a prescribed displacement; the free sentinel is 1.1e28.
+constexpr double kVoorgeschreven = 1e20;
+
+// --- Reading the model defensively (tables may be shorter than the counts) -------------
+
+template <class V>
+auto Elem(const V& v, std::size_t i) -> typename V::value_type {
+  return i < v.size() ? v[i] : typename V::value_type{};
+}
+
+double SE(const Model& m, int b, int k) {
+  return Elem(Elem(m.StEig.SE, static_cast<std::size_t>(b - 1)), static_cast<std::size_t>(k));
+}
+
+double Oplegging(const Model& m, int n, int d) {
+  const auto& o = m.Opleggingen;
+  if (static_cast<std::size_t>(n) >= o.size() || static_cast<std::size_t>(d) >= o[n].size())
+    return 1.1e28;
+  return o[n][d];
+}
+
+Vec3 Punt(const std::vector<double>& v, std::size_t o = 0) {
+  return {Elem(v, o), Elem(v, o + 1), Elem(v, o + 2)};
+}
+
+/// Everything of one member that the run needs, read once.
+struct Staaf {
+  bool geldig = false;  // both nodes exist and the member has a length
+  StaafGegevens3D s;
+  StaafGeometrie3D g;
+  StaafLastGegevens3D last;
+};
+
+struct Run {
+  Run(const Model& mm, const RekenMeldingen2D& md, Resultaten3D& rr) : m(mm), meld(md), r(rr) {}
+  const Model& m;
+  const RekenMeldingen2D& meld;
+  Resultaten3D& r;
+  int N = 0, S = 0, B = 0;
+  std::size_t nE = 0;
+  double f = 1.0;  // load factor
+  bool exc = false;
+  std::vector<Staaf> staven;  // [member − 1]
+  std::vector<std::vector<double>> rhs;             // [case][equation]
+  std::vector<std::vector<double>> last1, last2;    // [case][12(member − 1) + k]
+
+  std::size_t Eq(int knoop, int d) const {
+    return 6 * static_cast<std::size_t>(r.Nummering.Positie[knoop] - 1) + d;
+  }
+  std::array<std::size_t, 12> Vergelijkingen(int b) const {
+    const auto& sk = m.StaafKnopen[b - 1];
+    std::array<std::size_t, 12> q{};
+    for (int d = 0; d < 6; ++d) q[d] = Eq(sk[0], d), q[6 + d] = Eq(sk[1], d);
+    return q;
+  }
+};
+
+Staaf LeesStaaf(const Model& m, int b, bool exc) {
+  Staaf st;
+  StaafGegevens3D& s = st.s;
+  s.nummer = b;
+  const auto sk = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
+  if (sk[0] < 1 || sk[0] > m.AantalKnopen || sk[1] < 1 || sk[1] > m.AantalKnopen) return st;
+  s.knoopI = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[0] - 1)));
+  s.knoopJ = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[1] - 1)));
+  if (exc) {
+    const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+    s.excI = Punt(e, 0);
+    s.excJ = Punt(e, 3);
+  }
+  s.beta = SE(m, b, 6);
+  StaafDoorsnede3D& d = s.doorsnede;
+  d.E = SE(m, b, 0);
+  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
+  d.G = SE(m, b, 1);
+  d.A = SE(m, b, 2);
+  d.It = SE(m, b, 3);
+  d.Iy = SE(m, b, 4);
+  d.Iz = SE(m, b, 5);
+  d.kappaY = SE(m, b, 8);
+  d.kappaZ = SE(m, b, 9);
+  d.Iw = SE(m, b, 10);
+  const auto sc = Elem(m.Scharniercodes3D, static_cast<std::size_t>(b - 1));
+  s.codeI = sc.IKnoop;
+  s.codeJ = sc.JKnoop;
+  s.opties.dwarskrachtVervorming = m.DwarskrachtVervorming3D;
+  s.opties.welvingZijde = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
+  if (m.BeddingAanwezig)  // the last entry that names the member counts
+    for (int k = 0; k < m.AantalBeddingStaven; ++k)
+      if (Elem(m.Bedding.BeddingStaafNr, k) == b) {
+        const auto& rij = Elem(m.Bedding.BeddingGrootte, k);
+        s.opties.ky = Elem(rij, 1);
+        s.opties.kz = Elem(rij, 2);
+      }
+  try {
+    st.g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, b);
+  } catch (const StaafZonderLengte3D&) {
+    return st;  // a member of no length adds nothing
+  }
+  st.geldig = true;
+  StaafLastGegevens3D& l = st.last;
+  l.L = st.g.L;
+  l.assen = st.g.assen;
+  l.vrij = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
+  l.EA = d.E * d.A;
+  l.EIy = d.E * d.Iy;
+  l.EIz = d.E * d.Iz;
+  l.ky = s.opties.ky;
+  l.kz = s.opties.kz;
+  return st;
+}
+
+StaafStijfheid3D Stijfheid(const Staaf& st) {
+  Mat12 K = LokaleStaafStijfheid3D(st.s.doorsnede, st.g.L, st.s.opties);
+  CondenseerVrijheden3D(K, st.last.vrij);
+  return GlobaleStaafStijfheid3D(K, st.g.assen, st.s.excI, st.s.excJ);
+}
+
+/// Adds the local terms of member b in case c to the load vector and the term stores.
+void TelOp(Run& run, int b, int c, const Vec12& lokaal) {
+  const Staaf& st = run.staven[b - 1];
+  const GlobaleLastTermen3D g = LastTermenNaarGlobaal3D(lokaal, st.g.assen, st.s.excI, st.s.excJ);
+  const auto q = run.Vergelijkingen(b);
+  const std::size_t o = 12 * static_cast<std::size_t>(b - 1);
+  for (int i = 0; i < 12; ++i) {
+    run.rhs[c][q[i]] += g.knoop[i];
+    run.last1[c][o + i] += g.knoop[i];
+    run.last2[c][o + i] += g.eind[i];
+  }
+}
+
+/// The message of a load that cannot be realised: bar, case and reason.
+std::string LastMelding(const RekenMeldingen2D& meld, int b, int c, double L,
+                        const OngeldigeStaafLast3D& e) {
+  std::string s = meld.T(1783) + std::to_string(b) + "; " + meld.T(1616) + " " +
+                  std::to_string(c + 1) + ":";
+  switch (e.reden()) {
+    case OngeldigeStaafLast3D::Reden::NietOplopend: return s + " " + meld.T(1371);
+    case OngeldigeStaafLast3D::Reden::TeWeinigPunten: return s + " " + meld.T(1370);
+    case OngeldigeStaafLast3D::Reden::BuitenStaaf: {
+      return s + meld.T(1368) + FormatFloat("0.000", L) + meld.T(1369);
+    }
+  }
+  return s;
+}
+
+struct OngeldigeLast {
+  int staaf, geval;
+  OngeldigeStaafLast3D fout;
+};
+
+/// Load realisation of every base case: self weight (case 1 only), distributed,
+/// temperature, point and arbitrary member loads, in this order.
+void RealiseerStaafbelastingen3D(Run& run) {
+  const Model& m = run.m;
+  const double f = run.f;
+  auto realiseer = [&](int b, int c, auto&& termen) {
+    try {
+      TelOp(run, b, c, termen(run.staven[b - 1].last));
+    } catch (const OngeldigeStaafLast3D& e) {
+      throw OngeldigeLast{b, c, e};
+    }
+  };
+  // Self weight.
+  if (m.EigenGewichtBerekenen && run.B > 0) {
+    run.meld.Regel(run.meld.T(3559));
+    for (int b = 1; b <= run.S; ++b) {
+      if (!run.staven[b - 1].geldig) continue;
+      const Vec3 w = EigenGewichtPerLengte3D(SE(m, b, 2), SE(m, b, 7), m.ZwaartekrachtVersnelling,
+                                             m.Eenheden[0] == 1, m.Eenheden[1],
+                                             m.ZwaartekrachtRichting, m.ZwaartekrachtPositief);
+      if (Norm(w) == 0.0) continue;
+      realiseer(b, 0, [&](const StaafLastGegevens3D& l) { return EigenGewichtTermen3D(l, f * w); });
+    }
+  }
+  // Distributed loads.
+  run.meld.Regel(run.meld.T(3558));
+  const auto& V = m.VerdeeldeBelastingen3D;
+  for (int c = 0; c < run.B; ++c)
+    for (int b = 1; b <= run.S; ++b) {
+      if (!run.staven[b - 1].geldig) continue;
+      const std::size_t ci = c, bi = b - 1;
+      const auto x = Elem(Elem(V.staafbelX, ci), bi);
+      const auto y = Elem(Elem(V.staafbelY, ci), bi);
+      const auto z = Elem(Elem(V.staafbelZ, ci), bi);
+      VerdeeldeLast3D q;
+      q.qI = {f * x.QlinksX, f * y.QlinksY, f * z.QlinksZ};
+      q.qJ = {f * x.QRechtsX, f * y.QRechtsY, f * z.QRechtsZ};
+      if (Norm(q.qI) == 0.0 && Norm(q.qJ) == 0.0) continue;
+      q.globaal = Elem(Elem(V.StaafBel3DGlobaal, ci), bi);
+      q.afstandDC = {Elem(Elem(V.staafbelDCX, ci), bi), Elem(Elem(V.staafbelDCY, ci), bi),
+                     Elem(Elem(V.staafbelDCZ, ci), bi)};
+      realiseer(b, c, [&](const StaafLastGegevens3D& l) { return VerdeeldeLastTermen3D(l, q); });
+    }
+  // Temperature loads.
+  if (m.TemperatuurBelasting3DAanwezig)
+    for (int c = 0; c < run.B; ++c)
+      for (int b = 1; b <= run.S; ++b) {
+        if (!run.staven[b - 1].geldig) continue;
+        const auto t = Elem(Elem(m.TemperatuurBelastingen3D, c), static_cast<std::size_t>(b - 1));
+        if (t[0] == 0.0 && t[1] == 0.0 && t[2] == 0.0) continue;
+        const TemperatuurLast3D tl{f * t[0], f * t[1], f * t[2], 1e-5 * t[3]};
+        realiseer(b, c, [&](const StaafLastGegevens3D& l) { return TemperatuurTermen3D(l, tl); });
+      }
+  // Point loads.
+  bool puntlasten = false;
+  for (int c = 0; c < run.B; ++c)
+    for (int d = 0; d < 3; ++d) puntlasten = puntlasten || Elem(m.AantalPuntlasten3D, c)[d] > 0;
+  if (puntlasten) {
+    run.meld.Regel(run.meld.T(3557));
+    for (int c = 0; c < run.B; ++c) {
+      if (static_cast<std::size_t>(c) >= m.Puntlasten3D.size()) break;
+      const auto& lijsten = m.Puntlasten3D[c];
+      for (int d = 0; d < 3; ++d) {
+        const int n = std::min<int>(Elem(m.AantalPuntlasten3D, c)[d], lijsten[d].size());
+        for (int k = 0; k < n; ++k) {
+          const Puntlast3D& p = lijsten[d][k];
+          if (p.StaafNr < 1 || p.StaafNr > run.S || !run.staven[p.StaafNr - 1].geldig) continue;
+          const PuntLast3D pl{d, p.Globaal, f * p.Grootte, p.Plaats, p.AfstDC};
+          realiseer(p.StaafNr, c, [&](const StaafLastGegevens3D& l) { return PuntLastTermen3D(l, pl); });
+        }
+      }
+    }
+  }
+  // Arbitrary loads.
+  if (m.WillekeurigeBelasting3DAanwezig) {
+    run.meld.Regel(run.meld.T(3556));
+    for (int c = 0; c < run.B; ++c) {
+      if (static_cast<std::size_t>(c) >= m.WillekeurigeBelastingen3D.size()) break;
+      const auto& w = m.WillekeurigeBelastingen3D[c];
+      const std::vector<WilStaafBelTypN3D>* lijst[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
+      for (int b = 1; b <= run.S; ++b) {
+        if (!run.staven[b - 1].geldig) continue;
+        for (int d = 0; d < 3; ++d) {
+          const WilStaafBelTypN3D r = Elem(*lijst[d], static_cast<std::size_t>(b - 1));
+          WillekeurigeLast3D wl{d, r.Globaal, PolylijnUitBelasting3D(r.Belasting, f), r.AfstDC};
+          if (std::none_of(wl.punten.begin(), wl.punten.end(),
+                           [](const PolyPunt3D& p) { return p.q != 0.0; }))
+            continue;
+          realiseer(b, c, [&](const StaafLastGegevens3D& l) { return WillekeurigeLastTermen3D(l, wl); });
+        }
+      }
+    }
+  }
+}
+
+void MeldOnoplosbaar3D(const RekenMeldingen2D& meld, const std::string& code) {
+  meld.Piep(Geluid::Uitroep);
+  meld.shell.Fout(meld.T(3546) + "(" + code + ")");
+  meld.shell.Voortgang(" ");
+  meld.shell.Voortgang(meld.T(3546));
+}
+
+}  // namespace
+
+std::array<double, 6> Resultaten3D::Verplaatsing(int slot, int knoop) const {
+  const std::size_t q = 6 * static_cast<std::size_t>(Nummering.Positie[knoop] - 1);
+  const auto& u = Verplaatsingen3D[slot];
+  return {u[q], u[q + 1], u[q + 2], u[q + 3], u[q + 4], u[q + 5]};
+}
+
+Vec12 Resultaten3D::EindKrachtenLokaal(int slot, int staaf) const {
+  const auto& bron = Excentriciteiten3DAanwezig ? StaafKrachtenExc : StaafKrachten;
+  const double* F = &bron[slot][12 * static_cast<std::size_t>(staaf - 1)];
+  const LokaleAssen3D& a = Geometrie[staaf - 1].assen;
+  Vec12 l{};
+  for (int k = 0; k < 4; ++k) {
+    const Vec3 v = NaarLokaal(a, {F[3 * k], F[3 * k + 1], F[3 * k + 2]});
+    l[3 * k] = v.x, l[3 * k + 1] = v.y, l[3 * k + 2] = v.z;
+  }
+  return l;
+}
+
+bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& shell,
+                          Resultaten3D& uit) {
+  uit = Resultaten3D{};
+  RekenMeldingen2D meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
+  try {
+    Run run{m, meld, uit};
+    run.N = uit.AantalKnopen = m.AantalKnopen;
+    run.S = uit.AantalStaven = m.AantalStaven;
+    run.B = uit.AantalBasisBelastingen = m.AantalBasisBelastingen;
+    uit.AantalCombinaties = m.AantalCombinaties;
+    run.nE = 6 * static_cast<std::size_t>(run.N);
+    run.f = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+    run.exc = uit.Excentriciteiten3DAanwezig = m.Excentriciteiten3DAanwezig;
+
+    // 1. Node renumbering (shared with the 2D solver).
+    meld.Regel(meld.T(3570));
+    std::vector<std::array<int, 2>> staven;
+    for (int b = 1; b <= run.S; ++b) {
+      const auto sk = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
+      if (sk[0] >= 1 && sk[0] <= run.N && sk[1] >= 1 && sk[1] <= run.N) staven.push_back(sk);
+    }
+    uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
+                                            false, meld);
+    if (uit.Nummering.BerekeningOnoplosbaar) {
+      uit = Resultaten3D{};
+      return false;
+    }
+
+    // 2. Member data and geometry.
+    run.staven.resize(run.S);
+    uit.Geometrie.resize(run.S);
+    double langste = 0;
+    for (int b = 1; b <= run.S; ++b) {
+      run.staven[b - 1] = LeesStaaf(m, b, run.exc);
+      uit.Geometrie[b - 1] = run.staven[b - 1].g;
+      langste = std::max(langste, run.staven[b - 1].g.L);
+    }
+
+    // 3. Band size: a band beyond the limit is refused before anything is assembled.
+    uit.HalveBandBreedte3D = HalveBandBreedte(uit.Nummering, staven);
+    const std::size_t W = 6 * static_cast<std::size_t>(uit.HalveBandBreedte3D + 1);
+    uit.GrootteBandMatrix = std::max<std::size_t>(20000, W * run.nE);
+    meld.Regel(meld.T(3555) + std::to_string(uit.GrootteBandMatrix));
+    if (uit.GrootteBandMatrix > kMaxBandTermen) {
+      shell.Box(BoxSoort::Fout, meld.T(2410), BoxKnoppen::OKAnnuleren);
+      uit = Resultaten3D{};
+      return false;
+    }
+
+    // 4. Node loads and member loads of every base case.
+    run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
+    for (int c = 0; c < run.B; ++c) {
+      const auto& kb = Elem(m.KnoopBelastingen, c);
+      for (int n = 1; n <= run.N; ++n)
+        for (int d = 0; d < 6; ++d)
+          run.rhs[c][run.Eq(n, d)] = run.f * Elem(kb, 6 * static_cast<std::size_t>(n - 1) + d);
+    }
+    const std::size_t S12 = 12 * static_cast<std::size_t>(run.S);
+    run.last1.assign(run.B, std::vector<double>(S12, 0.0));
+    run.last2 = run.last1;
+    try {
+      RealiseerStaafbelastingen3D(run);
+    } catch (const OngeldigeLast& e) {
+      meld.Piep(Geluid::Uitroep);
+      shell.Fout(LastMelding(meld, e.staaf, e.geval, run.staven[e.staaf - 1].g.L, e.fout));
+      uit = Resultaten3D{};
+      return false;
+    }
+
+    // 5. Assembly.
+    BandMatrix K(run.nE, std::min(W, std::max<std::size_t>(run.nE, 1)));
+    meld.Regel(meld.T(2442));
+    for (int b = 1; b <= run.S; ++b) {
+      if (!run.staven[b - 1].geldig) continue;
+      const StaafStijfheid3D k = Stijfheid(run.staven[b - 1]);
+      const auto q = run.Vergelijkingen(b);
+      for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j)
+          if (q[i] < q[j] || i == j) K(q[i], q[j]) += k.K[i][j];
+    }
+    std::vector<std::vector<double>> rhs = run.rhs;
+
+    // 6. Prescribed displacements and node springs (a spring on a prescribed direction
+    //    has no effect; the last entry of a node counts).
+    meld.Regel(meld.T(3560));
+    std::vector<const std::array<double, 7>*> veer(run.N + 1, nullptr);
+    for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
+      const int n = Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(i));
+      if (n >= 1 && n <= run.N && static_cast<std::size_t>(i) < m.VerendeKnopen.Veerstijfh.size())
+        veer[n] = &m.VerendeKnopen.Veerstijfh[i];
+    }
+    for (int n = 1; n <= run.N; ++n)
+      for (int d = 0; d < 6; ++d) {
+        const double v = Oplegging(m, n, d);
+        const std::size_t r = run.Eq(n, d);
+        if (v < kVoorgeschreven) {
+          K.Voorschrijven(r, v, rhs);
+        } else if (veer[n] && (*veer[n])[d + 1] != 0.0) {
+          K.VoegVeerToe(r, (*veer[n])[d + 1]);
+        }
+      }
+
+    // 7. Factorisation once, substitution per base case.
+    meld.Regel(meld.T(3561));
+    try {
+      K.Factoriseer();
+    } catch (const InstabielStelsel& e) {
+      MeldOnoplosbaar3D(meld, e.code());
+      uit = Resultaten3D{};
+      return false;
+    }
+    meld.Regel(meld.T(3562));
+    uit.Verplaatsingen3D.assign(uit.AantalSlots(), std::vector<double>(run.nE, 0.0));
+    for (int c = 0; c < run.B; ++c) {
+      K.Substitueer(rhs[c]);
+      for (double x : rhs[c])
+        if (!std::isfinite(x)) {
+          MeldOnoplosbaar3D(meld, "4");
+          uit = Resultaten3D{};
+          return false;
+        }
+      uit.Verplaatsingen3D[c] = std::move(rhs[c]);
+    }
+    K = BandMatrix{};
+
+    // 8. End forces: K·u minus the stored load terms, per member and base case.
+    uit.StaafKrachten.assign(uit.AantalSlots(), std::vector<double>(S12, 0.0));
+    if (run.exc) uit.StaafKrachtenExc = uit.StaafKrachten;
+    for (int c = 0; c < run.B; ++c) meld.Regel(meld.T(3563) + std::to_string(c + 1));
+    for (int b = 1; b <= run.S; ++b) {
+      if (!run.staven[b - 1].geldig) continue;
+      const StaafStijfheid3D k = Stijfheid(run.staven[b - 1]);
+      const auto q = run.Vergelijkingen(b);
+      const std::size_t o = 12 * static_cast<std::size_t>(b - 1);
+      for (int c = 0; c < run.B; ++c) {
+        const auto& u = uit.Verplaatsingen3D[c];
+        for (int i = 0; i < 12; ++i) {
+          double f1 = -run.last1[c][o + i], f2 = -run.last2[c][o + i];
+          for (int j = 0; j < 12; ++j) {
+            f1 += k.K[i][j] * u[q[j]];
+            f2 += k.Ke[i][j] * u[q[j]];
+          }
+          uit.StaafKrachten[c][o + i] = f1;
+          if (run.exc) uit.StaafKrachtenExc[c][o + i] = f2;
+        }
+      }
+    }
+
+    // 9. Extreme displacements: a translation beyond a quarter of the longest member.
+    double grootste = 0;
+    for (int c = 0; c < run.B; ++c)
+      for (int p = 0; p < run.N; ++p) {
+        const auto& u = uit.Verplaatsingen3D[c];
+        grootste = std::max(grootste, std::sqrt(u[6 * p] * u[6 * p] + u[6 * p + 1] * u[6 * p + 1] +
+                                                u[6 * p + 2] * u[6 * p + 2]));
+      }
+    if (0.25 * langste < grootste) {
+      meld.Piep(Geluid::Fout);
+      shell.Waarschuwing(meld.T(2447));
+      uit.ExtremeVerplaatsingen = true;
+    }
+
+    // 10. Combinations: factor times base-case values, in the slots after the base cases.
+    auto leden = [&](int cb) {
+      std::vector<std::pair<int, double>> l;
+      const int n = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb - 1),
+                                  Elem(m.CombinatieBasisBelastingen, cb - 1).size());
+      for (int j = 0; j < n; ++j) {
+        const int k = m.CombinatieBasisBelastingen[cb - 1][j];
+        if (k >= 1 && k <= run.B) l.push_back({k - 1, Elem(Elem(m.CombinatieFactoren, cb - 1), j)});
+      }
+      return l;
+    };
+    for (int cb = 1; cb <= uit.AantalCombinaties; ++cb) {
+      const int slot = run.B + cb - 1;
+      for (const auto& [k, fac] : leden(cb)) {
+        for (std::size_t i = 0; i < run.nE; ++i)
+          uit.Verplaatsingen3D[slot][i] += fac * uit.Verplaatsingen3D[k][i];
+        for (std::size_t i = 0; i < S12; ++i) {
+          uit.StaafKrachten[slot][i] += fac * uit.StaafKrachten[k][i];
+          if (run.exc) uit.StaafKrachtenExc[slot][i] += fac * uit.StaafKrachtenExc[k][i];
+        }
+      }
+    }
+
+    // 11. Support reactions: the end forces at a supported node (global axes, offset
+    //     moments included) minus its applied node loads.
+    std::vector<bool> gesteund(run.N + 1, false);
+    for (int n = 1; n <= run.N; ++n)
+      for (int d = 0; d < 6; ++d)
+        gesteund[n] = gesteund[n] || Oplegging(m, n, d) < kVoorgeschreven ||
+                      (veer[n] && (*veer[n])[d + 1] != 0.0);
+    auto knoopLast = [&](int c, int n, int d) {
+      return run.f * Elem(Elem(m.KnoopBelastingen, c), 6 * static_cast<std::size_t>(n - 1) + d);
+    };
+    uit.OplegReacties3D.assign(uit.AantalSlots(), std::vector<std::array<double, 6>>(run.N));
+    for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
+      std::vector<std::array<double, 6>>& R = uit.OplegReacties3D[slot];
+      for (int b = 1; b <= run.S; ++b) {
+        if (!run.staven[b - 1].geldig) continue;
+        for (int e = 0; e < 2; ++e) {
+          const int n = m.StaafKnopen[b - 1][e];
+          if (!gesteund[n]) continue;
+          for (int d = 0; d < 6; ++d)
+            R[n - 1][d] += uit.StaafKrachten[slot][12 * static_cast<std::size_t>(b - 1) + 6 * e + d];
+        }
+      }
+      for (int n = 1; n <= run.N; ++n) {
+        if (!gesteund[n]) continue;
+        for (int d = 0; d < 6; ++d) {
+          if (slot < run.B) {
+            R[n - 1][d] -= knoopLast(slot, n, d);
+          } else {
+            for (const auto& [k, fac] : leden(slot - run.B + 1)) R[n - 1][d] -= fac * knoopLast(k, n, d);
+          }
+        }
+      }
+    }
+    return true;
+  } catch (const std::bad_alloc&) {
+    uit = Resultaten3D{};
+    shell.Fout(meld.T(1598));
+    return false;
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// One linear 3D static run (`BerekenConstructie3D`) and the result arrays it leaves for the
+// result tables, the per-bar diagrams and the plots. The run reads the model and never
+// changes it; everything it computes lives in a Resultaten3D owned by the calculation
+// road. Shares the node renumbering and the band solution with the 2D solver.
+//
+// Slots: slot s < AantalBasisBelastingen is base load case s + 1; slot
+// AantalBasisBelastingen + c − 1 is combination c.
+// Units: the model's force F and length L; rotations in radians. Six degrees of freedom
+// per node in global axes: ux, uy, uz, rx, ry, rz.
+
+#include <array>
+#include <vector>
+
+#include "solver2d/hernummering.h"
+#include "solver3d/matrix3d.h"
+#include "solver3d/staafgeometrie3d.h"
+
+class Model;
+class Shell;
+
+/// Switches of one run that are not model data.
+struct RekenOpties3D {
+  bool KnoopHernummeringGewenst = true;  ///< start dialog's renumbering box
+  bool Form42Tonen = true;               ///< write the progress lines
+  bool GeluidBoodschap = true;           ///< beep before messages (settings)
+  int TaalOffset = 20000;                ///< language base of the texts
+};
+
+class Resultaten3D {
+ public:
+  int AantalKnopen = 0, AantalStaven = 0, AantalBasisBelastingen = 0, AantalCombinaties = 0;
+  KnoopNummering2D Nummering;        ///< positions of the nodes (shared with 2D)
+  int HalveBandBreedte3D = 0;        ///< largest |position I − position J| over the members
+  std::size_t GrootteBandMatrix = 0; ///< max(20000, 36 × nodes × (half band + 1)) terms
+  bool Excentriciteiten3DAanwezig = false;
+  /// [member − 1]: ends, length and local axes; L = 0 for a member whose ends coincide
+  /// (it takes no part in the calculation).
+  std::vector<StaafGeometrie3D> Geometrie;
+
+  /// [slot][equation]: displacements in solver order, global axes (`Verplaatsingen3D`).
+  std::vector<std::vector<double>> Verplaatsingen3D;
+  /// [slot][12 (member − 1) + k]: end forces on the member in global axes, k = Fx, Fy, Fz,
+  /// Mx, My, Mz at end I then J. `StaafKrachten` are passed to the nodes (offset moments
+  /// included); `StaafKrachtenExc` act at the member ends themselves (only filled when
+  /// the model has eccentric connections).
+  std::vector<std::vector<double>> StaafKrachten, StaafKrachtenExc;
+  /// [slot][node − 1]: support reactions in global axes (zero at free nodes).
+  std::vector<std::vector<std::array<double, 6>>> OplegReacties3D;
+  /// The largest translation exceeded a quarter of the longest member (text 2447 shown).
+  bool ExtremeVerplaatsingen = false;
+
+  int AantalSlots() const { return AantalBasisBelastingen + AantalCombinaties; }
+  /// Displacements of node n (1-based) in slot s: ux, uy, uz [L], rx, ry, rz [rad].
+  std::array<double, 6> Verplaatsing(int slot, int knoop) const;
+  /// End forces of member b (1-based) in slot s in its local axes, as the flat end-force
+  /// list holds them: x·F, y·F, z·F, x·M, y·M, z·M at end I, then at end J, from the
+  /// member-end set when the model has eccentric connections.
+  Vec12 EindKrachtenLokaal(int slot, int staaf) const;
+  /// Support reaction of node n in slot s, global axes.
+  std::array<double, 6> OplegReactie(int slot, int knoop) const { return OplegReacties3D[slot][knoop - 1]; }
+};
+
+/// One linear 3D static run: renumbering, load realisation (self weight, distributed,
+/// temperature, point and arbitrary member loads), band size check, assembly, supports
+/// and springs, one factorisation, substitution per base case, end forces, the
+/// extreme-displacement check, combinations and reactions. Returns false when the run
+/// failed; the reason has then been shown through the shell (unsolvable job: text 3546
+/// with its code; band too large: text 2410, and nothing is assembled; memory: text
+/// 1598; an invalid member load: its bar and case with the reason) and `uit` holds no
+/// result.
+bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& shell,
+                          Resultaten3D& uit);

@@ -1,0 +1,113 @@
+#pragma once
+// A small builder of 3D models for the solver tests: nodes, members, supports, springs,
+// bedding and loads, with the tables sized as the model-file readers size them.
+
+#include <array>
+
+#include "core/model.h"
+
+namespace kvtest3d {
+
+constexpr double VRIJ = 1.1e28;
+
+class ModelBouwer3D {
+ public:
+  Model m;
+
+  explicit ModelBouwer3D(int basisGevallen = 1) {
+    m.ProgrammaModus = "Kalvo3D";
+    m.EigenGewichtBerekenen = false;
+    m.AantalBasisBelastingen = basisGevallen;
+    m.Opleggingen.assign(1, std::vector<double>(6, VRIJ));
+    m.KnoopBelastingen.assign(basisGevallen + 1, std::vector<double>(1, 0.0));
+    m.VerendeKnopen.KnNr.assign(1, 0);
+    m.VerendeKnopen.Veerstijfh.assign(1, {});
+    m.AantalPuntlasten3D.assign(basisGevallen, {0, 0, 0});
+    m.Puntlasten3D.resize(basisGevallen);
+  }
+
+  int Knoop(double x, double y, double z) {
+    m.KnoopCoordinaten.push_back({x, y, z});
+    m.Opleggingen.push_back(std::vector<double>(6, VRIJ));
+    ++m.AantalKnopen;
+    for (auto& r : m.KnoopBelastingen) r.resize(6 * m.AantalKnopen + 1, 0.0);
+    return m.AantalKnopen;
+  }
+
+  /// A member with section values: E, G [F/L²], A [L²], It, Iy, Iz [L⁴], roll angle β.
+  int Staaf(int i, int j, double E, double G, double A, double It, double Iy, double Iz,
+            double beta = 0) {
+    m.StaafKnopen.push_back({i, j});
+    std::vector<double> se(14, 0.0);
+    se[0] = E, se[1] = G, se[2] = A, se[3] = It, se[4] = Iy, se[5] = Iz, se[6] = beta;
+    m.StEig.SE.push_back(se);
+    m.StEig.WelvingZijde.push_back('B');
+    m.Scharniercodes3D.push_back({'V', 'V'});
+    m.Excentriciteiten.push_back(std::vector<double>(6, 0.0));
+    ++m.AantalStaven;
+    return m.AantalStaven;
+  }
+
+  void Scharnier(int b, char codeI, char codeJ) { m.Scharniercodes3D[b - 1] = {codeI, codeJ}; }
+
+  void Excentriciteit(int b, std::array<double, 3> eI, std::array<double, 3> eJ) {
+    m.Excentriciteiten[b - 1] = {eI[0], eI[1], eI[2], eJ[0], eJ[1], eJ[2]};
+    m.Excentriciteiten3DAanwezig = true;
+  }
+
+  /// Six support values: 0 fixed, a value prescribed, VRIJ free.
+  void Oplegging(int n, std::array<double, 6> v) { m.Opleggingen[n].assign(v.begin(), v.end()); }
+  void Inklemming(int n) { Oplegging(n, {0, 0, 0, 0, 0, 0}); }
+
+  void Veer(int n, std::array<double, 6> k) {
+    m.VerendeKnopen.KnNr.push_back(n);
+    std::array<double, 7> r{};
+    for (int d = 0; d < 6; ++d) r[d + 1] = k[d];
+    m.VerendeKnopen.Veerstijfh.push_back(r);
+    ++m.AantalVerendeKnopen;
+  }
+
+  void Bedding(int b, double ky, double kz) {
+    m.Bedding.BeddingStaafNr.push_back(b);
+    m.Bedding.BeddingGrootte.push_back({0, ky, kz});
+    ++m.AantalBeddingStaven;
+    m.BeddingAanwezig = true;
+  }
+
+  /// A node load in base case c (1-based): Fx, Fy, Fz, Mx, My, Mz.
+  void KnoopLast(int c, int n, std::array<double, 6> F) {
+    for (int d = 0; d < 6; ++d) m.KnoopBelastingen[c - 1][6 * (n - 1) + d] += F[d];
+  }
+
+  void PuntLast(int c, int richting, Puntlast3D p) {
+    m.Puntlasten3D[c - 1][richting].push_back(p);
+    ++m.AantalPuntlasten3D[c - 1][richting];
+    m.Puntlasten3DAanwezig = true;
+  }
+
+  /// A distributed load in base case c (1-based) on member b.
+  void VerdeeldeLast(int c, int b, std::array<double, 3> qI, std::array<double, 3> qJ,
+                     bool globaal = false) {
+    auto& V = m.VerdeeldeBelastingen3D;
+    const std::size_t nc = m.AantalBasisBelastingen, nb = m.AantalStaven + 1;
+    auto maat = [&](auto& t) {
+      t.resize(nc);
+      for (auto& r : t) r.resize(nb);
+    };
+    maat(V.staafbelX), maat(V.staafbelY), maat(V.staafbelZ);
+    maat(V.staafbelDCX), maat(V.staafbelDCY), maat(V.staafbelDCZ), maat(V.StaafBel3DGlobaal);
+    V.staafbelX[c - 1][b - 1] = {qI[0], qJ[0]};
+    V.staafbelY[c - 1][b - 1] = {qI[1], qJ[1]};
+    V.staafbelZ[c - 1][b - 1] = {qI[2], qJ[2]};
+    V.StaafBel3DGlobaal[c - 1][b - 1] = globaal;
+  }
+
+  void Combinatie(std::vector<int> gevallen, std::vector<double> factoren) {
+    ++m.AantalCombinaties;
+    m.AantalBasisBelastingenInCombinatie.push_back(static_cast<int>(gevallen.size()));
+    m.CombinatieBasisBelastingen.push_back(gevallen);
+    m.CombinatieFactoren.push_back(factoren);
+  }
+};
+
+}  // namespace kvtest3d
