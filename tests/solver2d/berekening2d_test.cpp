@@ -3,6 +3,7 @@
 #include "solver2d/berekening2d.h"
 
 #include <cmath>
+#include <functional>
 #include <algorithm>
 #include <numbers>
 #include <numeric>
@@ -567,6 +568,227 @@ TEST(Berekening2D, MechanismeZonderExacteNulPivot) {
   EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0].rfind(T(2407) + " (", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+/// ∫ f over [a, b], Simpson with many intervals.
+double Simpson(const std::function<double(double)>& f, double a, double b, int n = 20000) {
+  if (!(b > a)) return 0;
+  const double h = (b - a) / n;
+  double s = f(a) + f(b);
+  for (int i = 1; i < n; ++i) s += f(a + i * h) * (i % 2 ? 4 : 2);
+  return s * h / 3;
+}
+
+TEST(Berekening2D, StaafLastenOpIngeklemdeLiggerGevenVasteInklemmingsReacties) {
+  // A beam clamped at both ends stays put; its reactions are the fixed-end reactions of
+  // the load: for a downward density w(x): R_I = ∫ w (L−x)²(L+2x)/L³, M_I = ∫ w x(L−x)²/L²,
+  // R_J = ∫ w x²(3L−2x)/L³, M_J = −∫ w x²(L−x)/L² (ccw positive).
+  const double L = 6;
+  struct Geval {
+    const char* naam;
+    std::function<void(ModelBouwer2D&)> last;
+    std::function<double(double)> w;  // downward density [kN/m]
+    double van, tot;
+  };
+  const Geval gevallen[] = {
+      {"driehoek", [](ModelBouwer2D& b) {
+         auto& q = b.m.StaafDriehoekBelastingen[0];
+         q.DRSN = {1}, q.XD = {2}, q.DF = {9}, q.HD = {-90}, q.HDGlobaal = {true};
+         b.m.AantalDriehoekBelastingen[0] = 1; },
+       [](double x) { return x < 2 ? 9 * x / 2 : 9 * (6 - x) / 4; }, 0, L},
+      {"blok", [](ModelBouwer2D& b) {
+         auto& q = b.m.StaafBlokBelastingen[0];
+         q.BBSN = {1}, q.B1 = {1}, q.F1 = {3}, q.B2 = {4}, q.F2 = {8}, q.HB = {270}, q.HBGlobaal = {true};
+         b.m.AantalBlokBelastingen[0] = 1; },
+       [](double x) { return 3 + 5 * (x - 1) / 3; }, 1, 4},
+      {"willekeurig", [](ModelBouwer2D& b) {
+         b.m.WillekeurigeBelastingAanwezig[0] = true;
+         b.m.WillekeurigeBelastingen2D.Belasting = {std::vector<std::array<double, 22>>(1)};
+         b.m.WillekeurigeBelastingen2D.Globaal = {std::vector<bool>{true}};
+         auto& w = b.m.WillekeurigeBelastingen2D.Belasting[0][0];
+         w[1] = -90;
+         w[2] = 0, w[3] = 0, w[4] = 2, w[5] = 5, w[6] = 6, w[7] = 5; },
+       [](double x) { return x < 2 ? 2.5 * x : 5.0; }, 0, L},
+      {"trapezium_lokaal", [](ModelBouwer2D& b) { b.Verdeeld(1, 1, 2, 7, -90, false); },
+       [](double x) { return 2 + 5 * x / 6; }, 0, L},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b;
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+    b.Staaf(n1, n2, E, A, I);
+    b.Inklemming(n1);
+    b.Inklemming(n2);
+    g.last(b);
+    OpnameShell shell;
+    const auto r = Bereken(b.m, shell);
+    const auto RI = r.OplegReactie(0, n1), RJ = r.OplegReactie(0, n2);
+    ExpectRel(RI[1], Simpson([&](double x) { return g.w(x) * (L - x) * (L - x) * (L + 2 * x) / (L * L * L); }, g.van, g.tot), 1e-9);
+    ExpectRel(RI[2], Simpson([&](double x) { return g.w(x) * x * (L - x) * (L - x) / (L * L); }, g.van, g.tot), 1e-9);
+    ExpectRel(RJ[1], Simpson([&](double x) { return g.w(x) * x * x * (3 * L - 2 * x) / (L * L * L); }, g.van, g.tot), 1e-9);
+    ExpectRel(RJ[2], -Simpson([&](double x) { return g.w(x) * x * x * (L - x) / (L * L); }, g.van, g.tot), 1e-9);
+    EXPECT_EQ(r.Verplaatsing(0, n1)[1], 0);
+  }
+}
+
+TEST(Berekening2D, MomentLastEnTemperatuurGradientOpIngeklemdeLigger) {
+  // Couple M0 at a: reactions M_I = −M0 b(b − 2a)/L², M_J = −M0 a(3a − 2L)/L²;
+  // gradient: M_I = +EIαg, M_J = −EIαg.
+  const double L = 6, M0 = 12, a = 2, b_ = L - a;
+  ModelBouwer2D b(2);
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.Moment(1, 1, a, M0);
+  b.Temperatuur(2, 1, 0, 40, 1.0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.OplegReactie(0, n1)[2], -M0 * b_ * (b_ - 2 * a) / (L * L), 1e-12);
+  ExpectRel(r.OplegReactie(0, n2)[2], -M0 * a * (3 * a - 2 * L) / (L * L), 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[1], 6 * M0 * a * b_ / (L * L * L), 1e-12);
+  ExpectRel(r.OplegReactie(1, n1)[2], EI * 1e-5 * 40, 1e-12);
+  ExpectRel(r.OplegReactie(1, n2)[2], -EI * 1e-5 * 40, 1e-12);
+}
+
+TEST(Berekening2D, LokaleLastOpSchuineStaafStaatLoodrecht) {
+  // q = 2 at −90° relative to a bar from (0, 0) to (3, 4): total 10 along (0.8, −0.6).
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(3, 4);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.Verdeeld(1, 1, 2, 2, -90, false);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.OplegReactie(0, n1)[0] + r.OplegReactie(0, n2)[0], -8, 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[1] + r.OplegReactie(0, n2)[1], 6, 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[2], 2 * 25.0 / 12, 1e-12);  // qL²/12
+}
+
+TEST(Berekening2D, StaafLastBijRolOplegging) {
+  // The roller at 30° of RolOpleggingOnderHoek, now with a distributed load q on both
+  // bars: R_y = qL/2 and R_x = −qL/2 tan 30° at the roller.
+  ModelBouwer2D b;
+  const double L = 6, q = 4, a = std::numbers::pi / 6;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L / 2, 0), n3 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Scharnier(n1);
+  b.Rol(n3, a);
+  b.Verdeeld(1, 1, q, q);
+  b.Verdeeld(1, 2, q, q);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.OplegReactie(0, n3)[1], q * L / 2, 1e-12);
+  ExpectRel(r.OplegReactie(0, n3)[0], -q * L / 2 * std::tan(a), 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[1], q * L / 2, 1e-12);
+}
+
+TEST(Berekening2D, StaafLastOpExcentrischeStaaf) {
+  // Cantilever of L = 4 on a rigid link of 1 m (ExcentrischeAansluiting) under q on the
+  // bar: Fy = 4q, support moment 4q × (1 + 2).
+  ModelBouwer2D b;
+  const double q = 3;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(5, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.m.Excentriciteiten[0] = {1, 0, 0, 0};
+  b.Inklemming(n1);
+  b.Verdeeld(1, 1, q, q);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.OplegReactie(0, n1)[1], 4 * q, 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[2], 4 * q * 3, 1e-12);
+  ExpectRel(r.Verplaatsing(0, n2)[1], -q * 256 / (8 * EI), 1e-12);
+  ExpectRel(r.EindKrachtenLokaal(0, 1).MI, 4 * q * 2, 1e-12);
+}
+
+TEST(Berekening2D, HalfStijveVerbindingen) {
+  // Beam with rotational springs k at both ends on clamped nodes, uniform q: end moment
+  // (qL²/12)/(1 + 2EI/(kL)) (exact); the 100 strips stay within 1e-4.
+  ModelBouwer2D b;
+  const double L = 6, q = 10, k = 4 * EI / L;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Aansluiting(1, k, KV_VRIJ, k, KV_VRIJ);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.Verdeeld(1, 1, q, q);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const double M = q * L * L / 12 / (1 + 2 * EI / (k * L));
+  EXPECT_NEAR(r.OplegReactie(0, n1)[2] / M, 1.0, 1e-4);
+  ExpectRel(r.OplegReactie(0, n1)[1], q * L / 2, 1e-12);
+}
+
+TEST(Berekening2D, GeschoordeUitkragingMetScharnierInStaafEinde) {
+  // Bar hinged at node J, node J clamped: the beam acts as the propped cantilever
+  // (R_J = 3qL/8) and the node's rotation is free of the bar (0 by its support).
+  ModelBouwer2D b;
+  const double L = 6, q = 10;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Aansluiting(1, KV_VRIJ, KV_VRIJ, 0, KV_VRIJ);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.Verdeeld(1, 1, q, q);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.OplegReactie(0, n2)[1], 3 * q * L / 8, 1e-12);
+  ExpectRel(r.OplegReactie(0, n1)[2], q * L * L / 8, 1e-12);
+  EXPECT_EQ(r.OplegReactie(0, n2)[2], 0);
+}
+
+TEST(Berekening2D, HoutFactorDeeltE) {
+  // With the Eurocode 5 check on, E is divided by γM = 1.3 (entered): the cantilever
+  // deflects 1.3 times more.
+  ModelBouwer2D b;
+  const double L = 4, P = -10;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, 0, P, 0);
+  b.m.SpanningsControleEC5 = true;
+  b.m.StEig.HoutMateriaalfactorWaarde = {1.3};
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.Verplaatsing(0, n2)[1], 1.3 * P * L * L * L / (3 * EI), 1e-12);
+}
+
+TEST(Berekening2D, TeGroteBandGeeftMelding2410EnGeenResultaat) {
+  // 60 000 nodes, one bar from the first to the last, renumbering off: b = 59 999,
+  // 9 (b + 1) · 60 000 = 3.24e10 terms > 167 772 160.
+  ModelBouwer2D b;
+  for (int i = 0; i < 60000; ++i) b.Knoop(i, 0);
+  b.Staaf(1, 60000, E, A, I);
+  for (int n = 1; n <= 60000; ++n) b.Inklemming(n);
+  OpnameShell shell;
+  Resultaten2D r;
+  RekenOpties2D o;
+  o.KnoopHernummeringGewenst = false;
+  EXPECT_FALSE(BerekenConstructie2D(b.m, o, shell, r));
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0], T(2410));
+  EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+}
+
+TEST(Berekening2D, KwartStaafLengteGrensIsToegestaan) {
+  // A tip displacement of exactly 0.25 L (an axial load giving u = L/4) passes.
+  ModelBouwer2D b;
+  const double L = 4;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, 1.0, 1.0, 1.0);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, 0.25, 0, 0);  // u = F L/EA = 0.25 × 4 = 1 = L/4
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  EXPECT_EQ(r.Verplaatsing(0, n2)[0], 1.0);
+  EXPECT_FALSE(r.ExtremeVerplaatsingen);
+  EXPECT_TRUE(shell.Berichten().empty());
 }
 
 }  // namespace
