@@ -1,0 +1,31 @@
+#pragma once
+// Window scaling and stored window positions for the Qt windows.
+//
+//   int oudeBreedte = 0;
+//   AanpassenFormaatFormulier(this, oudeBreedte);        // in the window's constructor
+//   AanpassenKolomBreedtes(this, StringGrid1, oudeBreedte);
+//   HerstelVensterPositie(this, "TForm116");             // the stored position, corrected
+
+#include <string>
+
+class QWidget;
+class QTableView;
+
+/// Scales the window, the position and size of every widget in it and their fonts by
+/// `factor`; `oudeBreedte` receives the window's width before scaling. Nothing happens
+/// (and `oudeBreedte` is not written) when no window is given.
+void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte, double factor);
+
+/// The same with the program's factor: the settings' scaling choice, the screen height
+/// and the model's design height (OntwerpSchermHoogteForms).
+void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte);
+
+/// Widens every column but the first (the row headers) of `tabel` in the proportion in
+/// which the window's width changed from `oudeBreedte`; halves to even.
+void AanpassenKolomBreedtes(QWidget* venster, QTableView* tabel, int oudeBreedte);
+
+/// Moves the window to the position stored under `sectie` (the window's class name),
+/// corrected so that it lies on the screen. Returns false when none was stored.
+bool HerstelVensterPositie(QWidget* venster, const std::string& sectie);
+/// Stores the window's position under `sectie`; a failing store is ignored.
+void BewaarVensterPositie(const QWidget* venster, const std::string& sectie);
