@@ -421,7 +421,7 @@ StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch
   return g;
 }
 
-OpleggingsGegevens2D TellenOpleggingen(const Model& m) {
+OpleggingsGegevens2D TelOpleggingen2D(const Model& m) {
   OpleggingsGegevens2D o;
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const auto a = Aansluiting(m, b);
@@ -445,6 +445,44 @@ OpleggingsGegevens2D TellenOpleggingen(const Model& m) {
       for (double e : m.Excentriciteiten[b - 1])
         if (e != 0) o.Excentriciteiten2DAanwezig = true;
   return o;
+}
+
+void TellenOpleggingen(Model& m) {
+  const std::size_t n = static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
+  if (m.StaafAansluitingen.size() < static_cast<std::size_t>(m.AantalStaven) + 1) {
+    TStaafAansluitingen star;
+    star.AanSluitStijfheid = {KV_VRIJ, KV_VRIJ, KV_VRIJ, KV_VRIJ};
+    m.StaafAansluitingen.resize(m.AantalStaven + 1, star);
+  }
+  if (m.Opleggingen.size() < n + 1) m.Opleggingen.resize(n + 1, std::vector<double>(3, KV_VRIJ));
+  for (auto& rij : m.Opleggingen)
+    if (rij.size() < 3) rij.resize(3, KV_VRIJ);
+  const OpleggingsGegevens2D o = TelOpleggingen2D(m);
+  m.ScharnierStaven = o.ScharnierStaven;
+  m.AantalScharnierStaven = static_cast<int>(o.ScharnierStaven.size());
+  m.AantalInklemmingen = o.AantalInklemmingen;
+  m.AantalScharnierendeOpleggingen = o.AantalScharnierendeOpleggingen;
+  m.AantalOverigeOpleggingen = o.AantalOverigeOpleggingen;
+  m.Excentriciteiten2DAanwezig = o.Excentriciteiten2DAanwezig;
+  const std::size_t B = static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0));
+  if (m.KnoopBelastingen.size() < B + 1) m.KnoopBelastingen.resize(B + 1);
+  for (auto& rij : m.KnoopBelastingen)
+    if (rij.size() < 3 * n + 1) rij.resize(3 * n + 1, 0.0);
+  m.AantalKnoopBelastingen.assign(B + 1, 0);
+  for (std::size_t c = 0; c < B; ++c)
+    for (std::size_t k = 0; k < 3 * n; ++k)
+      if (m.KnoopBelastingen[c][k] != 0) ++m.AantalKnoopBelastingen[c];
+}
+
+std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r) {
+  std::vector<double> v;
+  v.reserve(6 * static_cast<std::size_t>(r.AantalStaven) * r.AantalBasisBelastingen);
+  for (int s = 0; s < r.AantalBasisBelastingen; ++s)
+    for (int b = 1; b <= r.AantalStaven; ++b) {
+      const auto k = r.EindKrachtenLokaal(s, b);
+      v.insert(v.end(), {k.NI, k.VI, k.MI, k.NJ, k.VJ, k.MJ});
+    }
+  return v;
 }
 
 std::array<double, 3> Resultaten2D::Verplaatsing(int slot, int knoop) const {
@@ -488,7 +526,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
                   !(m.AantalVerendeKnopen >= 1 && m.VerendeKnopen.PlastischeVeren);
 
     // 1. Support data (Part 3.110).
-    uit.Opleggingen = TellenOpleggingen(m);
+    uit.Opleggingen = TelOpleggingen2D(m);
     run.code.assign(run.S, 0);
     for (const auto& sc : uit.Opleggingen.ScharnierStaven) run.code[sc[0] - 1] = sc[1];
     run.bedding.assign(run.S, -1.0);

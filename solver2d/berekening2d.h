@@ -38,8 +38,17 @@ struct OpleggingsGegevens2D {
   bool Excentriciteiten2DAanwezig = false;
 };
 
-/// Support statistics, hinged bars and the eccentricity flag of a 2D model.
-OpleggingsGegevens2D TellenOpleggingen(const Model& m);
+/// Support statistics, hinged bars and the eccentricity flag of a 2D model, computed
+/// without touching it (Part 3.110 steps 1-5).
+OpleggingsGegevens2D TelOpleggingen2D(const Model& m);
+
+/// `TellenOpleggingen` of Part 3.110 for the model readers and the connection window:
+/// writes ScharnierStaven, AantalScharnierStaven, the three support counts and
+/// Excentriciteiten2DAanwezig into the model, sizes Opleggingen (n + 1 rows of 3, new
+/// components free), StaafAansluitingen (m + 1), KnoopBelastingen (c + 1 rows of 3n + 1)
+/// and counts the non-zero node-load components per case in AantalKnoopBelastingen.
+/// The restrained count is not written into AantalPuntenPerStaaf (issue decision).
+void TellenOpleggingen(Model& m);
 
 /// Geometry of one bar in the solver (Part 3.107 `StaafGeometrieRekenen2D`): end
 /// coordinates with offsets [L], length [L], angle α [rad], end direction cosines in
@@ -88,6 +97,11 @@ class Resultaten2D {
 
   std::vector<double> knoopAsHoek_;  ///< [node], β of roll supports, 0 elsewhere
 };
+
+/// The flat end-force list of the base cases (Parts 3.110 `VulResultaatVectorStaafkrachten2D`
+/// and 3.129): for every base case, every bar, N, V, M at node I then at node J in the
+/// bar axes (`EindKrachtenLokaal`); value k of bar b in case s at 6·S·s + 6(b − 1) + k.
+std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r);
 
 /// One 2D static run: support data, renumbering, load realisation, band size, assembly,
 /// supports and springs, one factorisation, substitution per base case, end forces,

@@ -792,3 +792,54 @@ TEST(Berekening2D, KwartStaafLengteGrensIsToegestaan) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TellenOpleggingen, TellingenEnScharnierStaven) {
+  // (0,0,0) clamped; (0,0,free) pinned; (0,free,free) one other; (0,0,5e27) three others;
+  // a roll (0,0,0.001) two others (its rotation does not count).
+  ModelBouwer2D b;
+  for (int i = 0; i < 6; ++i) b.Knoop(i, 0);
+  b.Oplegging(1, 0, 0, 0);
+  b.Oplegging(2, 0, 0, KV_VRIJ);
+  b.Oplegging(3, 0, KV_VRIJ, KV_VRIJ);
+  b.Oplegging(4, 0, 0, 5e27);
+  b.Oplegging(5, 0, 0, 0.001);
+  b.m.RolOplegging[4] = true;
+  b.Staaf(1, 2, E, A, I);
+  b.Staaf(2, 3, E, A, I);
+  b.Staaf(3, 4, E, A, I);
+  b.Aansluiting(1, 0, KV_VRIJ, 0, KV_VRIJ);
+  b.Aansluiting(2, 1e-12, KV_VRIJ, KV_VRIJ, KV_VRIJ);
+  b.Aansluiting(3, KV_VRIJ, KV_VRIJ, 0, KV_VRIJ);
+  b.KnoopLast(1, 2, 1, 0, 3);
+  b.m.Excentriciteiten[1] = {0, 0, 0, 0.1};
+  TellenOpleggingen(b.m);
+  EXPECT_EQ(b.m.AantalInklemmingen, 1);
+  EXPECT_EQ(b.m.AantalScharnierendeOpleggingen, 1);
+  EXPECT_EQ(b.m.AantalOverigeOpleggingen, 1 + 3 + 2);
+  EXPECT_EQ(TelOpleggingen2D(b.m).AantalVastgehoudenVrijheidsgraden, 6 + 3 + 2);
+  ASSERT_EQ(b.m.AantalScharnierStaven, 2);
+  EXPECT_EQ(b.m.ScharnierStaven[0], (std::array<int, 2>{1, 3}));
+  EXPECT_EQ(b.m.ScharnierStaven[1], (std::array<int, 2>{3, 2}));
+  EXPECT_TRUE(b.m.Excentriciteiten2DAanwezig);
+  EXPECT_EQ(b.m.AantalKnoopBelastingen[0], 2);
+}
+
+TEST(Berekening2D, ResultaatVectorIndeling) {
+  ModelBouwer2D b(2);
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0), n3 = b.Knoop(4, 3);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n3, 2, -3, 0);
+  b.KnoopLast(2, n2, 0, -5, 1);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  const auto v = ResultaatVectorStaafkrachten2D(r);
+  ASSERT_EQ(v.size(), 2u * 2 * 6);
+  EXPECT_EQ(v[6 * 2 * 1 + 6 * 1 + 5], r.EindKrachtenLokaal(1, 2).MJ);
+  EXPECT_EQ(v[6 * 1 + 0], r.EindKrachtenLokaal(0, 2).NI);
+}
+
+}  // namespace
