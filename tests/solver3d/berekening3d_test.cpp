@@ -235,6 +235,50 @@ TEST(Berekening3D, VerdeeldeLastOpIngeklemdeLigger) {
   ExpectRel(f[2], q * L / 2, 1e-12);
 }
 
+TEST(Berekening3D, AlleLastsoortenUitHetModel) {
+  // A beam along X fixed at both ends; one load kind per base case, reactions by hand.
+  ModelBouwer3D b(4);
+  const double L = 6, P = 10, a = 2, e = 0.1, q = 3, rho = 7850;
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(L, 0, 0);
+  const int s = b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
+  b.m.StEig.SE[s - 1][7] = rho;
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  // 1: self weight, gravity along −Z (always in base case 1).
+  b.m.EigenGewichtBerekenen = true;
+  b.m.ZwaartekrachtRichting = 'Z';
+  b.m.ZwaartekrachtPositief = false;
+  b.m.ZwaartekrachtVersnelling = 9.80665;
+  // 2: point load along local y at a, at distance e from the shear centre.
+  b.PuntLast(2, 1, {s, a, P, e, false});
+  // 3: temperature rise 20 with α' = 1.2 (1.2e-5).
+  b.m.TemperatuurBelasting3DAanwezig = true;
+  b.m.TemperatuurBelastingen3D.assign(4, std::vector<std::array<double, 4>>(2, {0, 0, 0, 0}));
+  b.m.TemperatuurBelastingen3D[2][s - 1] = {20, 0, 0, 1.2};
+  // 4: a uniform polyline along global Z.
+  b.m.WillekeurigeBelasting3DAanwezig = true;
+  b.m.WillekeurigeBelastingen3D.resize(4);
+  for (auto& w : b.m.WillekeurigeBelastingen3D)
+    w.XRichting.resize(1), w.YRichting.resize(1), w.ZRichting.resize(1);
+  b.m.WillekeurigeBelastingen3D[3].ZRichting[s - 1] = {true, {0, -q, L, -q}, 0};
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+  const double w = A * rho * 9.80665 * 0.001;  // kN/m
+  ExpectRel(r.OplegReactie(0, n1)[2], w * L / 2, 1e-12);
+  ExpectRel(r.OplegReactie(0, n2)[4], w * L * L / 12, 1e-12);
+  const double bb = L - a;
+  ExpectRel(r.OplegReactie(1, n1)[1], -P * bb * bb * (L + 2 * a) / (L * L * L), 1e-12);
+  ExpectRel(r.OplegReactie(1, n1)[5], -P * a * bb * bb / (L * L), 1e-12);
+  ExpectRel(r.OplegReactie(1, n1)[3], -e * P * bb / L, 1e-12);
+  ExpectRel(r.OplegReactie(1, n2)[3], -e * P * a / L, 1e-12);
+  ExpectRel(r.OplegReactie(2, n1)[0], E * A * 1.2e-5 * 20, 1e-12);  // the supports hold it in
+  ExpectRel(r.OplegReactie(2, n2)[0], -E * A * 1.2e-5 * 20, 1e-12);
+  ExpectRel(r.OplegReactie(3, n1)[2], q * L / 2, 1e-12);
+  ExpectRel(r.OplegReactie(3, n1)[4], -q * L * L / 12, 1e-12);
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
 TEST(Berekening3D, VoorgeschrevenVerplaatsing) {
   // A cantilever whose tip is moved by exactly δ along Y in every case (also one
   // without loads); tip reaction 3EIz·δ/L³. A spring on that direction has no effect.
