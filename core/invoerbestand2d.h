@@ -1,0 +1,57 @@
+#pragma once
+// The 2D model file (".kvi"): the writer SchrijfInvoer2D and the reader LeesInvoer2D.
+//
+// The file is CP1252 text with CR LF line ends: the identity line, then twenty sections
+// in a fixed order ("&HeaderText" ... "&Prestress present"), each closed by "&End".
+// Reals stand in the 23-character R form, integers unpadded, switches as Y/N or 1/0; the
+// concentrated masses use the fixed F form. The reader recognises every group by its
+// label and keeps the reset values for groups that are missing, so older files and files
+// written by earlier versions read as far as they go.
+
+#include <string>
+
+class Model;
+class Shell;
+struct Instellingen;
+struct Sessie;
+
+/// The text of the 2D model file of `model` (UTF-8, every line ended by CR LF), exactly
+/// as SchrijfInvoer2D puts it on disk before the conversion to CP1252. The model is not
+/// changed: a table shorter than its count is written as zeros, false and empty texts.
+std::string InvoerTekst2D(const Model& model);
+
+/// Writes the whole 2D model to `bestand` (a full path) and returns true when the file
+/// was written. The file is replaced atomically: a failure leaves the previous file whole.
+/// Refusals, each reported whatever `foutenTonen` says, and false returned:
+/// - a path longer than the limit (ControlePadLengte shows text 1442);
+/// - a file held by another program or not writable: text 1444;
+/// - a file that cannot be created or replaced (missing folder, no rights, disk full):
+///   text 1445.
+/// Any other failure while writing shows the error box (class name, text 4940, message)
+/// only when `foutenTonen`; the safety store passes false. Warning sounds follow
+/// instellingen.GeluidBoodschap. After a write, instellingen.DefaultDirectory is the
+/// file's folder (with its trailing separator).
+bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool foutenTonen,
+                     Instellingen& instellingen, Shell& shell);
+
+/// Reads a 2D model file into `model` and returns true when the model in memory was
+/// replaced by the file's content.
+///
+/// With `berichtenTonen` the user is first asked whether the model in memory may be
+/// replaced (text 280); No changes nothing. A path that is too long (text 1442) or a
+/// file that cannot be opened (text 1443, with `leesFout` set; no message for the safety
+/// copy "SafetyStore.kvi") also changes nothing: the model, `sessie.Databestand` and the
+/// default folder stay as they were. No folder is ever created.
+///
+/// Once the file is open the model is reset and filled from it. A value that cannot be
+/// read stops the reading: what was read stays, and the error box (class name, text
+/// 4940, message, text 4938) says that not all data may have been read. A file that ends
+/// early reads the missing values as 0. A unit number outside its system is reported
+/// (texts 4956, 4957) and becomes 1.
+///
+/// After a read the model is in 2D mode, its units are stored as the user's setting, the
+/// default folder is the file's folder, and `sessie` holds the file as Databestand, valid
+/// coordinates and the model as not yet saved; the main window reacts to these.
+bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout,
+                  bool berichtenTonen, Instellingen& instellingen, Sessie& sessie,
+                  Shell& shell);
