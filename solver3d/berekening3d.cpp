@@ -291,6 +291,17 @@ Vec12 Resultaten3D::EindKrachtenLokaal(int slot, int staaf) const {
   return l;
 }
 
+std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
+  std::vector<double> lijst;
+  lijst.reserve(12 * static_cast<std::size_t>(r.AantalStaven) * r.AantalBasisBelastingen);
+  for (int c = 0; c < r.AantalBasisBelastingen; ++c)
+    for (int b = 1; b <= r.AantalStaven; ++b) {
+      const Vec12 l = r.EindKrachtenLokaal(c, b);
+      lijst.insert(lijst.end(), l.begin(), l.end());
+    }
+  return lijst;
+}
+
 bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& shell,
                           Resultaten3D& uit) {
   uit = Resultaten3D{};

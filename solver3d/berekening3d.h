@@ -61,6 +61,11 @@ class Resultaten3D {
   std::array<double, 6> OplegReactie(int slot, int knoop) const { return OplegReacties3D[slot][knoop - 1]; }
 };
 
+/// The flat end-force list of the base cases: for every base case, every member, the
+/// twelve local values of `EindKrachtenLokaal`; value k of member b in case s at
+/// 12·S·s + 12(b − 1) + k (S members). Combinations add nothing to it.
+std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
+
 /// One linear 3D static run: renumbering, load realisation (self weight, distributed,
 /// temperature, point and arbitrary member loads), band size check, assembly, supports
 /// and springs, one factorisation, substitution per base case, end forces, the

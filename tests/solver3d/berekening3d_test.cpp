@@ -279,6 +279,27 @@ TEST(Berekening3D, AlleLastsoortenUitHetModel) {
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
+TEST(Berekening3D, VlakkeLijstVanEindkrachten) {
+  // 3 base cases and 10 members give 360 values; combinations add none.
+  ModelBouwer3D b(3);
+  int vorige = b.Knoop(0, 0, 0);
+  b.Inklemming(vorige);
+  for (int i = 1; i <= 10; ++i) {
+    const int n = b.Knoop(i, 0.1 * i, 0);
+    b.Staaf(vorige, n, E, G, A, It, Iy, Iz);
+    for (int c = 1; c <= 3; ++c) b.KnoopLast(c, n, {0, 1.0 * c, 0, 0, 0, 0});
+    vorige = n;
+  }
+  b.Combinatie({1, 2}, {1, 1});
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+  const std::vector<double> lijst = ResultaatVectorStaafkrachten3D(r);
+  ASSERT_EQ(lijst.size(), 360u);
+  const Vec12 l = r.EindKrachtenLokaal(2, 7);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(lijst[12 * 10 * 2 + 12 * 6 + k], l[k]);
+}
+
 TEST(Berekening3D, VoorgeschrevenVerplaatsing) {
   // A cantilever whose tip is moved by exactly δ along Y in every case (also one
   // without loads); tip reaction 3EIz·δ/L³. A spring on that direction has no effect.
