@@ -267,3 +267,63 @@ TEST(StaafBelasting2D, TapseAxialeVerdeling) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StaafBelasting2D, TapseStaafVerdeeldeLastBinnenStrookNauwkeurigheid) {
+  // Uniform q (local +y) on a tapered bar, clamped and with springs: the 100 strips stay
+  // within 2e-4 of the flexibility method with the exact simply supported moment
+  // M0(x) = −q x (L − x)/2.
+  const double q = 4;
+  for (double k : {KV_VRIJ, 5e3}) {
+    SCOPED_TRACE(k);
+    const auto s = Taps({k, KV_VRIJ, k, KV_VRIJ});
+    const auto ref = TapsReferentie(s, [&](double x) { return -q * x * (L - x) / 2; }, L / 2, k, k);
+    const auto r = LineaireLast(s, 0, L, q, q, 0, 0);
+    EXPECT_NEAR(r.MI / ref.MI, 1.0, 2e-4);
+    EXPECT_NEAR(r.MJ / ref.MJ, 1.0, 2e-4);
+    ExpectRel(r.VI + r.VJ, q * L, 1e-12);
+  }
+}
+
+TEST(StaafBelasting2D, TapseStaafTemperatuur) {
+  // Uniform rise: N_I = −αT L / F_tot with F_tot = ∫ dx/(E w h); gradient: the
+  // flexibility method with θ_I0 = −κL/2, θ_J0 = κL/2 (no load moment).
+  const auto s = Taps();
+  const double aT = 3e-4, kappa = 2e-3;
+  const double Ftot = Simpson([&](double x) { return 1 / (s.d.E * s.d.w * (s.d.hI + (s.d.hJ - s.d.hI) * x / L)); }, 0, L);
+  const auto r = TemperatuurLast(s, aT, kappa);
+  ExpectRel(r.NI, -aT * L / Ftot, 1e-9);
+  // Reference: zero load moment, rotations from κ only: solve with the Simpson flexibilities.
+  auto invEI = [&](double x) { const double h = s.d.hI + (s.d.hJ - s.d.hI) * x / L; return 12 / (s.d.E * s.d.w * h * h * h); };
+  const double fII = Simpson([&](double x) { return (1 - x / L) * (1 - x / L) * invEI(x); }, 0, L);
+  const double fJJ = Simpson([&](double x) { return (x / L) * (x / L) * invEI(x); }, 0, L);
+  const double fIJ = -Simpson([&](double x) { return (1 - x / L) * (x / L) * invEI(x); }, 0, L);
+  const double tI = -kappa * L / 2, tJ = kappa * L / 2, det = fII * fJJ - fIJ * fIJ;
+  ExpectRel(r.MI, (tI * fJJ - tJ * fIJ) / det, 1e-9);
+  ExpectRel(r.MJ, (tJ * fII - tI * fIJ) / det, 1e-9);
+}
+
+TEST(StaafBelasting2D, VerenMethodeTemperatuurEnMoment) {
+  // Gradient with equal springs k = EI/L·... chosen so that 1/k = L/(2EI): M_I = −EIκ/2.
+  const double EI = E * I, kappa = 1e-3, k = 2 * EI / L;
+  const auto r = TemperatuurLast(Prismatisch({k, KV_VRIJ, k, KV_VRIJ}), 0, kappa);
+  ExpectRel(r.MI, -EI * kappa / 2, 1e-12);
+  ExpectRel(r.MJ, EI * kappa / 2, 1e-12);
+  // Couple M0 at a with springs: the flexibility method with the simply supported
+  // moment M0 x/L (x < a), −M0 (L − x)/L (x > a), integrated numerically.
+  const double M0 = 9, a = 1.8, kI = 3e3, kJ = 8e3;
+  const auto m = MomentLast(Prismatisch({kI, KV_VRIJ, kJ, KV_VRIJ}), a, M0);
+  auto M = [&](double x) { return x < a ? M0 * x / L : -M0 * (L - x) / L; };
+  const double tI = -(Simpson([&](double x) { return M(std::min(x, a - 1e-12)) * (1 - x / L) / EI; }, 0, a) +
+                      Simpson([&](double x) { return M(std::max(x, a + 1e-12)) * (1 - x / L) / EI; }, a, L));
+  const double tJ = Simpson([&](double x) { return M(std::min(x, a - 1e-12)) * (x / L) / EI; }, 0, a) +
+                    Simpson([&](double x) { return M(std::max(x, a + 1e-12)) * (x / L) / EI; }, a, L);
+  const double a11 = L / (3 * EI) + 1 / kI, a22 = L / (3 * EI) + 1 / kJ, a12 = -L / (6 * EI);
+  const double det = a11 * a22 - a12 * a12;
+  ExpectRel(m.MI, (tI * a22 - tJ * a12) / det, 1e-9);
+  ExpectRel(m.MJ, (tJ * a11 - tI * a12) / det, 1e-9);
+  ExpectRel(m.VI, (m.MI + m.MJ - M0) / L, 1e-12);
+}
+
+}  // namespace
