@@ -843,3 +843,29 @@ TEST(Berekening2D, ResultaatVectorIndeling) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Berekening2D, KnoopLastOpRolOplegging) {
+  // A node load at a roll-supported node acts in global axes (the load is turned into the
+  // node's axes; Part 3.106 step 3 would put Fx on the node's first axis, its normal).
+  // Pin at the left, roller on horizontal ground at the right, Fx = 5 and Fy = −4 at the
+  // roller: the pin takes −5 horizontally, the roller +4 vertically; the bar's N = 5.
+  ModelBouwer2D b;
+  const double L = 5;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Scharnier(n1);
+  b.Rol(n2, 0.0);
+  b.KnoopLast(1, n2, 5, -4, 0);
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.OplegReactie(0, n1)[0], -5, 1e-12);
+  EXPECT_EQ(r.OplegReactie(0, n1)[1], 0);
+  EXPECT_EQ(r.OplegReactie(0, n2)[0], 0);
+  ExpectRel(r.OplegReactie(0, n2)[1], 4, 1e-12);
+  ExpectRel(r.Verplaatsing(0, n2)[0], 5 * L / EA, 1e-12);
+  ExpectRel(r.EindKrachtenLokaal(0, 1).NJ, 5, 1e-12);
+}
+
+}  // namespace
