@@ -1,0 +1,66 @@
+#pragma once
+// The 3D model file (".k3i"): the writer SchrijfInvoer3D and the reader LeesInvoer3D.
+//
+// The file is CP1252 text with CR LF line ends: the identity line, then sixteen sections
+// in a fixed order ("&HeaderText", "&SetUpsPlotLayout", "&EarthQuake_data", "&SetUps",
+// "&LoadCases", "&NodalCoordinates", "&BeamConnections", "&BeamProperties",
+// "&Supports/PrescribedDisplacements", "&KindOfBeamConnections", "&EccentricConnections",
+// "&NodalLoads", "&BeamLoads", "&SpringSupportedNodes", "&SpringSupportedBeams",
+// "&Graphical Setup"), each closed by "&End". Reals stand in the 23-character R form,
+// integers unpadded, switches as Y/N or 1/0. The reader recognises sections and groups by
+// their labels, so files of older versions (without the polar moment, without the
+// shear-centre distances of the loads, ...) read as far as they go.
+
+#include <string>
+
+class Model;
+class Shell;
+struct Instellingen;
+struct Sessie;
+
+/// The text of the 3D model file of `model` (UTF-8, every line ended by CR LF), exactly
+/// as SchrijfInvoer3D puts it on disk before the conversion to CP1252. The model is not
+/// changed: a table shorter than its count is written as zeros, false and empty texts, an
+/// empty hinge code as "V" and an empty warping side as "B".
+///
+/// Everything the model holds is written: the node masses also when the model is static
+/// and without earthquake loading (when any mass is not zero), and the plastic-to-elastic
+/// modulus ratios whenever one is not zero.
+std::string InvoerTekst3D(const Model& model);
+
+/// Writes the whole 3D model to `bestand` (a full path) and returns true when the file
+/// was written. The file is replaced atomically: a failure leaves the previous file whole.
+/// Refusals, each returning false:
+/// - a path longer than the limit (ControlePadLengte, text 1442);
+/// - a file held by another program or not writable: text 1444;
+/// - a file that cannot be created or replaced (missing folder, no rights, disk full):
+///   text 1445;
+/// - any other failure while writing: the error box (class name, text 4940, message).
+/// With `foutenTonen` false (the safety store) nothing at all is shown or played; the
+/// result alone tells the caller. Warning sounds follow instellingen.GeluidBoodschap.
+/// After a write, instellingen.DefaultDirectory is the file's folder (with its trailing
+/// separator); after a refusal it is unchanged.
+bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool foutenTonen,
+                     Instellingen& instellingen, Shell& shell);
+
+/// Reads a 3D model file into `model` and returns true when the model in memory was
+/// replaced by the file's content.
+///
+/// A file that cannot be opened (text 1443, with `leesFout` set; no message for the
+/// safety copy "SafetyStore.k3i") changes nothing: the model, the settings and `sessie`
+/// stay as they were. No folder is ever created.
+///
+/// Once the file is open the model is reset (NieuwProbleemGegevens) and filled from it;
+/// `ProgrammaModus` is the file's "WhichFrameMode" ("Kalvo3D" when the file lacks it). A
+/// value that cannot be read stops the reading: what was read stays, and the error box
+/// (class name, text 4940, message, text 4938) says that not all data may have been read.
+/// A file that ends early reads the missing values as 0. A unit number outside its system
+/// is reported (texts 4956, 4957) and becomes 1.
+///
+/// After a read the units are stored as the user's setting, a changed view direction
+/// switches off the normal direction of the third axis (setting "NormaleRichtingAssen3"),
+/// the default folder is the file's folder, and `sessie` holds the file as Databestand
+/// with valid coordinates. model.Orientatie3DBewaard tells the main window whether the
+/// file carried a stored 3D view; when it did not, the window opens the geometry plot.
+bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
+                  Instellingen& instellingen, Sessie& sessie, Shell& shell);
