@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/format.h"
+#include "core/foutbox.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "solver2d/bandmatrix.h"
@@ -340,6 +341,15 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
       langste = std::max(langste, run.staven[b - 1].g.L);
     }
 
+    // A bedded plane needs bending stiffness: without it the bedded member has no
+    // solution (the singular end conditions of a bedded member, code "1").
+    for (const Staaf& st : run.staven)
+      if (st.geldig && ((st.last.ky > 0 && !(st.last.EIz > 0)) || (st.last.kz > 0 && !(st.last.EIy > 0)))) {
+        MeldOnoplosbaar3D(meld, "1");
+        uit = Resultaten3D{};
+        return false;
+      }
+
     // 3. Band size: a band beyond the limit is refused before anything is assembled.
     uit.HalveBandBreedte3D = HalveBandBreedte(uit.Nummering, staven);
     const std::size_t W = 6 * static_cast<std::size_t>(uit.HalveBandBreedte3D + 1);
@@ -524,6 +534,10 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
   } catch (const std::bad_alloc&) {
     uit = Resultaten3D{};
     shell.Fout(meld.T(1598));
+    return false;
+  } catch (const std::exception& e) {  // anything else ends this calculation only
+    uit = Resultaten3D{};
+    shell.Fout(FoutBoxTekst(e, opties.TaalOffset, FoutEinde::Geen()));
     return false;
   }
 }

@@ -71,8 +71,9 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
 /// and springs, one factorisation, substitution per base case, end forces, the
 /// extreme-displacement check, combinations and reactions. Returns false when the run
 /// failed; the reason has then been shown through the shell (unsolvable job: text 3546
-/// with its code; band too large: text 2410, and nothing is assembled; memory: text
-/// 1598; an invalid member load: its bar and case with the reason) and `uit` holds no
-/// result.
+/// with its code, "1" for a bedded member without bending stiffness; band too large:
+/// text 2410, and nothing is assembled; memory: text 1598; an invalid member load: its
+/// bar and case with the reason; any other exception: the error box with its class name
+/// and text 4940) and `uit` holds no result.
 bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& shell,
                           Resultaten3D& uit);

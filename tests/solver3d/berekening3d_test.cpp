@@ -483,6 +483,18 @@ TEST(Berekening3D, ScharnierenOveralGeeftOnstabiel) {
   EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(3546), 0), 0u);
 }
 
+TEST(Berekening3D, GebedeStaafZonderBuigstijfheid) {
+  ModelBouwer3D b;
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(3, 0, 0);
+  b.Bedding(b.Staaf(n1, n2, E, G, A, It, 0.0, Iz), 0.0, 5e3);  // bedded along z, Iy = 0
+  b.Inklemming(n1);
+  OpnameShell shell;
+  Resultaten3D r;
+  EXPECT_FALSE(BerekenConstructie3D(b.m, {}, shell, r));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(3546) + "(1)");
+}
+
 TEST(Berekening3D, TeGroteBandWordtGeweigerdVoorDeOpbouw) {
   // 10000 nodes, one member from the first to the last, no renumbering: 36 × 10000 ×
   // 10000 terms is beyond the limit. Nothing is assembled.
