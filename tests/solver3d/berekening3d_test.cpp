@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/instellingen.h"
+#include "core/invoerbestand3d.h"
 #include "core/localizer.h"
+#include "core/sessie.h"
+#include "core/settingsstore.h"
 #include "core/opnameshell.h"
 #include "dicht.h"
 #include "modelbouwer3d.h"
@@ -298,6 +302,39 @@ TEST(Berekening3D, VlakkeLijstVanEindkrachten) {
   ASSERT_EQ(lijst.size(), 360u);
   const Vec12 l = r.EindKrachtenLokaal(2, 7);
   for (int k = 0; k < 12; ++k) EXPECT_EQ(lijst[12 * 10 * 2 + 12 * 6 + k], l[k]);
+}
+
+TEST(Berekening3D, ModelBestandVanEenLRaamwerk) {
+  // The stored L-frame: a column (0,0,0)-(0,0,4) fixed at its foot and a beam to (5,0,4)
+  // with roll angle 0.5; self weight along −Z, a global load −2 → −4 kN/m along Z on
+  // the beam and −3 kN along the column's local z (global +X, the column being vertical)
+  // at 2.5 m. The foot's reaction balances them all (statics, independent of stiffness).
+  kvtest::TijdelijkeMap map;
+  SetSettingsFile(map.bestand("instellingen.ini"));
+  Model md;
+  Instellingen in;
+  Sessie sessie;
+  OpnameShell shell;
+  bool fout = true;
+  ASSERT_TRUE(LeesInvoer3D(md, kvtest::TestData("k3i/zonder_ipolar.k3i"), fout, in, sessie, shell));
+  SetSettingsFile("");
+  ASSERT_FALSE(fout);
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(md, {}, shell, r));
+  EXPECT_TRUE(shell.Berichten().empty());
+  const double g = 7850 * 9.80665 * 0.001;           // kN/m per m² of area
+  const double w1 = 0.01 * g * 4, w2 = 0.02 * g * 5;  // weights of column and beam
+  const double q = (2 + 4) / 2.0 * 5;                 // the trapezoid on the beam
+  const auto R = r.OplegReactie(0, 1);
+  ExpectRel(R[0], -3.0, 1e-10);
+  EXPECT_NEAR(R[1], 0.0, 1e-10);
+  ExpectRel(R[2], w1 + w2 + q, 1e-10);
+  // About Y at the foot: the beam's vertical loads at arm x (M_y = −x·F_z), the point load
+  // +3 along X at height 2.5 (M_y = 2.5·3).
+  const double momentLasten = (25 + 0.4 * 125 / 3) + w2 / 5 * 12.5 + 7.5;
+  ExpectRel(R[4], -momentLasten, 1e-10);
+  EXPECT_NEAR(R[3], 0.0, 1e-10);
+  EXPECT_NEAR(R[5], 0.0, 1e-10);
 }
 
 TEST(Berekening3D, VoorgeschrevenVerplaatsing) {
