@@ -29,7 +29,9 @@ Uitkomst LeesStaven(const std::string& tekst, std::int32_t hoogste, bool knopen 
   Uitkomst u{fout, {}, shell.Teksten()};
   if (!fout) {
     EXPECT_GE(laatste, -1);
-    if (laatste >= 0) EXPECT_GE(lijst.size(), static_cast<std::size_t>(hoogste + 1));
+    if (laatste >= 0) {
+      EXPECT_GE(lijst.size(), static_cast<std::size_t>(hoogste + 1));
+    }
     u.waarden.assign(lijst.begin(), lijst.begin() + (laatste + 1));
   } else {
     EXPECT_EQ(laatste, -1);

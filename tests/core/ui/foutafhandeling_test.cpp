@@ -39,7 +39,9 @@ TEST(BehandelFout, DeVormenVanDeFoutafhandeling) {
     EXPECT_EQ(shell.Notities().size(), g.notitie ? 1u : 0u);
     EXPECT_EQ(std::filesystem::exists(map.bestand("SafetyStore.kvi")), g.kopie);
     ASSERT_EQ(shell.Berichten().size(), g.boxen);
-    if (g.boxen) EXPECT_EQ(shell.Berichten()[0].tekst, box);
+    if (g.boxen) {
+      EXPECT_EQ(shell.Berichten()[0].tekst, box);
+    }
   }
   OpnameShell geluid;
   instellingen().GeluidBoodschap = true;
