@@ -120,8 +120,12 @@ int Lezer::Aantal(int n) const {
   return n;
 }
 
-void Lezer::ControleerTabel(double aantal) const {
+void Lezer::ControleerTabel(double aantal) {
   if (!(aantal <= MaxTabelElementen)) BereikFout();
+}
+
+void Lezer::ControleerInBestand(double aantal, double bytesPerStuk) const {
+  if (!(aantal * bytesPerStuk <= static_cast<double>(tekst_.size()))) BereikFout();
 }
 
 void LeesSectie(Lezer& lezer, const std::function<void(std::string& regel)>& groepen) {

@@ -117,7 +117,10 @@ class Lezer {
   int Aantal(int n) const;
   /// Throws ERangeError when a table of `aantal` elements is larger than any model file
   /// could fill (counts multiplied by counts).
-  void ControleerTabel(double aantal) const;
+  static void ControleerTabel(double aantal);
+  /// Throws ERangeError when `aantal` items of at least `bytesPerStuk` bytes each could not
+  /// all stand in this file: for the tables that take much memory per item.
+  void ControleerInBestand(double aantal, double bytesPerStuk) const;
 
   bool Einde() const { return positie_ >= tekst_.size(); }
 

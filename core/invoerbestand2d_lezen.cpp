@@ -1,6 +1,7 @@
 // The reader of the 2D model file. The writer is in invoerbestand2d.cpp; both follow the
 // same section and group order.
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "solver2d/berekening2d.h"
 
 using namespace modelbestand;
 
@@ -1412,7 +1414,10 @@ void Lezer2D::Voorspanning() {
     kr.VoorspanBasisBelNaSpannen = lz_.Int();
     lz_.RegelEinde();
     lz_.Regel();  // "Prestress on beam numbers"
-    lz_.ControleerTabel(static_cast<double>(n) * 5 * 11 * 3 * 16 * 6);
+    // Every bar has lines of its own above (at least its number and four cable groups),
+    // and the normal-force record of a bar is large: a count the file cannot back up is
+    // refused before the memory is taken.
+    lz_.ControleerInBestand(n, 64);
     m_.VoorgespannenStaven.assign(Ix(n), {});
     m_.VoorspanNormaalKracht.assign(Ix(n), {});
     m_.ExtraWapeningVoorspanning.assign(Ix(n), {});
@@ -1513,11 +1518,18 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
   model.SpanningsControleEC5 = false;
   model.SpanningsControleElastisch = true;
 
+  // The support statistics below size the node-load table by the counts; counts whose
+  // table no model file could fill are refused as a damaged value.
+  auto knoopBelastingTabel = [&model] {
+    return (std::max(model.AantalBasisBelastingen, 0) + 1.0) *
+           (3.0 * std::max(model.AantalKnopen, 0) + 1.0);
+  };
   bool volledig = true;
   std::exception_ptr fout;
   try {
     Lezer lezer(Cp1252ToUtf8(bytes));
     Lezer2D(model, lezer, instellingen, shell).Lees();
+    Lezer::ControleerTabel(knoopBelastingTabel());
 
     // 5. State derived from what was read.
     model.SectieNaarGeneratie = false;
@@ -1536,7 +1548,14 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
 
   // 7. Final steps, after a full read and after one that stopped early.
   model.ProgrammaModus = "Kalvo2D";
-  // TellenOpleggingen (the 2D solver's support statistics) belongs here once it exists.
+  try {
+    Lezer::ControleerTabel(knoopBelastingTabel());
+    TellenOpleggingen(model);
+  } catch (const EKalvoFout&) {
+    // Counts of a damaged file, reported with the reading error below.
+  } catch (const std::exception& e) {
+    ToonFoutBox(shell, instellingen, e, FoutEinde::Locatie(118));
+  }
   model.VoorgeschrevenVerplaatsingenToegepast = false;
   model.AantalStavenOrigineel = model.AantalStaven;
   model.AantalKnopenOrigineel = model.AantalKnopen;

@@ -1,6 +1,7 @@
 #include "core/invoerbestand2d.h"
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -623,6 +624,45 @@ TEST_F(Invoer2D, OngeldigGetalStoptHetLezenMetMelding) {
   EXPECT_EQ(terug.BasisBelastingTeksten[1], "Eigen gewicht");
   EXPECT_EQ(sessie.Databestand, pad);
   EXPECT_EQ(terug.ProgrammaModus, "Kalvo2D");
+}
+
+TEST_F(Invoer2D, BeschadigdBestandGeeftHooguitEenMelding) {
+  // Files cut short anywhere or with a character changed anywhere: the reader never
+  // fails in another way than by its error box, and what it read can be written again.
+  const std::string goed = LeesBestand(Schrijf(VolModel()));
+  std::mt19937 toeval(2024);
+  for (int i = 0; i < 80; ++i) {
+    std::string t = goed;
+    const std::size_t p = toeval() % t.size();
+    if (i % 2 == 0)
+      t.resize(p);
+    else
+      t[p] = "0-.E \n&Y9"[toeval() % 10];
+    SCOPED_TRACE(std::to_string(i) + ": byte " + std::to_string(p));
+    SchrijfBestand(map.bestand("beschadigd.kvi"), t);
+    shell.Wis();
+    Model terug;
+    bool fout = true;
+    EXPECT_NO_THROW(LeesInvoer2D(terug, map.bestand("beschadigd.kvi"), fout, false, in, sessie, shell));
+    EXPECT_FALSE(fout);
+    EXPECT_LE(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.BezigNiveau(), 0);
+    EXPECT_NO_THROW(InvoerTekst2D(terug));
+  }
+}
+
+TEST_F(Invoer2D, AantalDatGeenBestandKanVullenWordtGeweigerd) {
+  // A damaged count must not make the program take all memory for empty tables.
+  std::string t = InvoerTekst2D(LeegModel(1, 0));
+  const std::string aantal = "  NumberOfCoordinates\r\n   1\r\n";
+  t.replace(t.find(aantal), aantal.size(), "  NumberOfCoordinates\r\n   900000000\r\n");
+  SchrijfBestand(map.bestand("groot.kvi"), t);
+  Model terug;
+  EXPECT_TRUE(Lees(terug, map.bestand("groot.kvi")));
+  EXPECT_EQ(shell.Teksten(),
+            std::vector<std::string>{"ERangeError error raised, with message: Range check error It "
+                                     "is possible that not all the data is read, do check this!!"});
+  EXPECT_EQ(terug.AantalKnopen, 0);
 }
 
 TEST_F(Invoer2D, OnjuistEenheidnummerWordtGemeldEnWordt1) {
