@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/foutbox.h"
+#include "core/shell.h"
 
 namespace modelbestand {
 
@@ -135,6 +136,9 @@ void LeesSectie(Lezer& lezer, const std::function<void(std::string& regel)>& gro
     if (regel == "&End" || regel.empty()) return;
   }
 }
+
+BezigCursor::BezigCursor(Shell& shell) : shell_(shell) { shell_.BezigCursor(true); }
+BezigCursor::~BezigCursor() { shell_.BezigCursor(false); }
 
 void ControleerIndex(std::size_t index, std::size_t grootte) {
   if (index >= grootte) BereikFout();

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+class Shell;
+
 namespace modelbestand {
 
 /// The first line of every model file, 2D and 3D.
@@ -137,6 +139,18 @@ class Lezer {
 /// empty (the end of the text gives an empty line) the section is done, otherwise that
 /// line is dropped and the next one is tried.
 void LeesSectie(Lezer& lezer, const std::function<void(std::string& regel)>& groepen);
+
+/// Shows the busy cursor for as long as it lives.
+class BezigCursor {
+ public:
+  explicit BezigCursor(Shell& shell);
+  ~BezigCursor();
+  BezigCursor(const BezigCursor&) = delete;
+  BezigCursor& operator=(const BezigCursor&) = delete;
+
+ private:
+  Shell& shell_;
+};
 
 /// Throws ERangeError when `index` is outside 0..grootte-1: a count in a damaged file
 /// that a fixed table cannot hold.

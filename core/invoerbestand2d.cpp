@@ -971,11 +971,7 @@ bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool fouten
   if (!ControlePadLengte(bestand, instellingen.TaalOffset, shell)) return false;
 
   // 2. Busy cursor for the rest of the work.
-  struct Bezig {
-    Shell& s;
-    explicit Bezig(Shell& sh) : s(sh) { s.BezigCursor(true); }
-    ~Bezig() { s.BezigCursor(false); }
-  } bezig(shell);
+  const modelbestand::BezigCursor bezig(shell);
 
   auto weigering = [&](int tekst) {
     if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);

@@ -1490,11 +1490,7 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
   // 2. A name the file system calls cannot take is refused (the check shows its message).
   if (!ControlePadLengte(bestand, taal, shell)) return false;
 
-  struct Bezig {
-    Shell& s;
-    explicit Bezig(Shell& sh) : s(sh) { s.BezigCursor(true); }
-    ~Bezig() { s.BezigCursor(false); }
-  } bezig(shell);
+  const modelbestand::BezigCursor bezig(shell);
 
   // 3. The whole file is read before anything changes: a file that cannot be opened
   //    leaves the model, the data file and the default folder as they were. No folder
@@ -1546,7 +1542,7 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
     fout = std::current_exception();
   }
 
-  // 7. Final steps, after a full read and after one that stopped early.
+  // 6. Final steps, after a full read and after one that stopped early.
   model.ProgrammaModus = "Kalvo2D";
   try {
     Lezer::ControleerTabel(knoopBelastingTabel());
@@ -1559,7 +1555,7 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
   model.VoorgeschrevenVerplaatsingenToegepast = false;
   model.AantalStavenOrigineel = model.AantalStaven;
   model.AantalKnopenOrigineel = model.AantalKnopen;
-  if (model.AantalKnopen >= 0) model.RolHoek.resize(Ix(model.AantalKnopen) + 1);
+  model.RolHoek.resize(Ix(model.AantalKnopen) + 1);
   model.OpleggingenOrigineel = model.Opleggingen;
   model.RolHoekOrigineel = model.RolHoek;
   if (model.PlastischeScharnierenBerekenen)

@@ -92,7 +92,7 @@ Model VolModel() {
   md.StaafKnopen = {{1, 2}, {2, 3}, {3, 4}};
 
   TStEig& st = md.StEig;
-  st.STAAFTYPE = {"HEA 200", "IPE 300", "Kolom rechts", ""};
+  st.STAAFTYPE = {"HEA 200", "IPE 300", "Kolom\r\nrechts", ""};  // a line break typed in
   st.SE.assign(m + 1, std::vector<double>(12));
   for (int k = 0; k < m; ++k)
     for (int i = 0; i < 12; ++i) st.SE[k][i] = (k + 1) * 100.0 + i + 0.125;
@@ -792,20 +792,25 @@ TEST_F(Invoer2D, OpslaanWeigertZonderHetOudeBestandAanTeRaken) {
     std::string pad;
     bool foutenTonen;
     std::string melding;
+    std::vector<Geluid> geluiden;
   };
   const Geval gevallen[] = {
       {"in gebruik, ook zonder foutmeldingen", pad, false,
-       "The file is in use; the data is not saved, give the data file another name."},
+       "The file is in use; the data is not saved, give the data file another name.",
+       {Geluid::Uitroep}},
       {"map bestaat niet", map.bestand("ontbreekt/model.kvi"), true,
-       "File access error; the data is not saved, give the data file another name."},
+       "File access error; the data is not saved, give the data file another name.",
+       {Geluid::Uitroep}},
       {"pad te lang", lang, true,
-       "The file name including the path is longer than 255 characters; this is not allowed in Windows"},
+       "The file name including the path is longer than 255 characters; this is not allowed in Windows",
+       {}},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     shell.Wis();
     EXPECT_FALSE(SchrijfInvoer2D(md, g.pad, g.foutenTonen, in, shell));
     EXPECT_EQ(shell.Teksten(), std::vector<std::string>{g.melding});
+    EXPECT_EQ(shell.Geluiden(), g.geluiden);
     EXPECT_EQ(shell.BezigNiveau(), 0);
   }
   EXPECT_EQ(LeesBestand(pad), "het vorige model");
@@ -815,6 +820,14 @@ TEST_F(Invoer2D, OpslaanWeigertZonderHetOudeBestandAanTeRaken) {
   int aantal = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(map.pad())) ++aantal;
   EXPECT_EQ(aantal, 2);
+
+  // Once the other program lets go, the save replaces the file and sets the default folder.
+  std::filesystem::remove(map.bestand(".~lock.model.kvi#"));
+  shell.Wis();
+  EXPECT_TRUE(SchrijfInvoer2D(md, pad, true, in, shell));
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_EQ(LeesBestand(pad), Utf8ToCp1252(InvoerTekst2D(md)));
+  EXPECT_EQ(in.DefaultDirectory, map.pad().string() + "/");
 }
 
 TEST_F(Invoer2D, SchrijvenLaatHetModelOngemoeid) {
