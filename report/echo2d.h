@@ -1,0 +1,47 @@
+#pragma once
+// The input echo of a 2D model: every input datum written into the output report in
+// readable tables, so that the engineer can check what the program calculates. It opens
+// every report of a calculation (the solver appends its result tables after it) and is
+// also written on its own, as the file "Echo" in the default folder, by the main
+// window's echo command.
+//
+// The echo is built in memory and written in one step; the headings that the report
+// editor searches for are those of report/rapportkoppen.h.
+
+#include <string>
+
+class Model;
+class Shell;
+struct Instellingen;
+
+/// What the echo is written for.
+enum class EchoDoel {
+  Berekening,  ///< the head of a calculation's report: no end line, the rich text left open
+  LosseEcho,   ///< the stand-alone echo file: an end line and, in rich text, the closing brace
+};
+
+/// The path of the stand-alone echo: the default folder (with a separator added when it
+/// has none) followed by "Echo".
+std::string EchoBestandsNaam(const Instellingen& instellingen);
+
+/// Writes the input echo of the 2D model `m` to the report `pad`, replacing it.
+/// Rich or plain text, fixed or scientific numbers, language and word processor come
+/// from `instellingen`. `tijdstip` is the date and time shown in the head ("" takes the
+/// present moment, as "yyyy-mm-dd hh:mm:ss").
+///
+/// Returns true when the echo was written. Returns false, having written nothing, when
+/// the path is empty or when another program holds the report (the user is then told
+/// so through `shell`). Throws FileError when the file cannot be written (folder missing,
+/// disk full, read-only folder); the previous report then stays as it was.
+///
+/// Besides writing it sets two working values of the model: `Excentriciteiten2DAanwezig`
+/// (in a static calculation: whether any bar has an eccentric connection) and
+/// `HuidigBasisBelastingGeval` (left at the last base load case when the loads are echoed,
+/// so that the load windows show that case).
+bool SchrijfEchoInvoer2D(const std::string& pad, Model& m, const Instellingen& instellingen,
+                         Shell& shell, EchoDoel doel = EchoDoel::Berekening,
+                         const std::string& tijdstip = {});
+
+/// The echo as text, without touching any file: what SchrijfEchoInvoer2D writes.
+std::string EchoInvoer2DTekst(const std::string& pad, Model& m, const Instellingen& instellingen,
+                              EchoDoel doel, const std::string& tijdstip = {});

@@ -1,0 +1,337 @@
+// The load part of the 2D input echo: per base load case its node loads, self weight and
+// bar loads of every kind.
+#include "report/echo2d_eigengewicht.h"
+#include "report/echo2d_intern.h"
+#include "report/rapportkoppen.h"
+
+namespace echo2d {
+
+namespace {
+
+std::size_t Idx(int nummer) { return static_cast<std::size_t>(nummer - 1); }
+
+std::string Bijgesneden(const std::string& s) {
+  const auto begin = s.find_first_not_of(" \t");
+  if (begin == std::string::npos) return {};
+  return s.substr(begin, s.find_last_not_of(" \t") - begin + 1);
+}
+
+/// The head of a load table: a bold format line, heading, unit line and ruler.
+void Kop(Echo& e, int tekst, const std::string& eenheden, const char* liniaal) {
+  e.w.OpmaakRegel(CN(10).Vet());
+  e.w.AlineaRegel(e.T(tekst));
+  e.w.AlineaRegel(eenheden);
+  e.w.AlineaRegel(liniaal);
+}
+
+/// A load's length field, "[unit]" with the blanks around it (m, mm, in, ft).
+std::string Lengtedeel(const Echo& e, const std::array<const char*, 4>& vormen) {
+  return e.Kies4(vormen);
+}
+
+/// The red line before a load on a tension-only bar: the calculation leaves it out.
+void DraadWaarschuwing(Echo& e, int b) {
+  if (e.m.DraadStavenAanwezig && e.Draadvormig(b))
+    e.w.Regel(TNR(10).Vet().Cursief().In(kleur::Rood), e.T(2823) + FmtI(b) + e.T(2824));
+}
+
+/// The red line in place of a load without a bar number.
+void GeenStaaf(Echo& e, int geval, int tekst) {
+  e.w.Regel(CN(9).In(kleur::Rood), e.T(1491) + FmtI(geval + 1) + e.T(tekst));
+}
+
+std::string GL(bool globaal, const char* blanco) { return std::string(blanco) + (globaal ? "G" : "L"); }
+
+void KnoopBelastingenGeval(Echo& e, int c) {
+  const Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet().Cursief(), RapportKop(e.taal, rapportkop::KnoopBelastingen));
+  Kop(e, 2807,
+      e.Kies6({"                    [kN]            [kN]          [kN.m]",
+               "                    [kN]            [kN]          [kN.mm]",
+               "                    [N]             [N]           [N.m]",
+               "                    [N]             [N]           [N.mm]",
+               "                    [lb]            [lb]         [lb.in]",
+               "                    [lb]            [lb]         [lb.ft]"}),
+      "---------+-------------------+--------------+---------------");
+  const auto& rij = Elem(m.KnoopBelastingen, static_cast<std::size_t>(c));
+  static constexpr int kVoor[3] = {14, 29, 44};
+  for (int n = 1; n <= m.AantalKnopen; ++n)
+    for (int k = 0; k < 3; ++k) {
+      const double v = Elem(rij, 3 * Idx(n) + static_cast<std::size_t>(k));
+      if (v != 0) w.Regel(CN(10), FmtI(n, 3) + Blanco(kVoor[k]) + e.FE(v, 8, 4, 2));
+    }
+  w.LegeRegel();
+}
+
+void EigenGewichtTabel(Echo& e) {
+  e.w.LegeRegel();
+  e.w.Regel(TNR(12).Vet(), RapportKop(e.taal, rapportkop::EigenGewicht));
+  SchrijfEigenGewichtTabel(e.w, e.m, e.taal, [&](int b) { return e.StaafLengte(b); });
+}
+
+void PuntLasten(Echo& e, int c) {
+  const Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), e.T(2822));
+  Kop(e, 2808,
+      Lengtedeel(e, {"                            [m]              ", "                            [mm]             ",
+                     "                           [in]              ", "                           [ft]              "}) +
+          e.T(534) +
+          e.Kies6({"     [kN]       [G/L]", "     [kN]       [G/L]", "     [N]        [G/L]",
+                   "     [N]        [G/L]", "     [lb]       [G/L]", "     [lb]       [G/L]"}),
+      "-------+-------------+---------------------+------------+--------+----------");
+  const auto& p = Elem(m.StaafPuntBelastingen, static_cast<std::size_t>(c));
+  const int n = Elem(m.AantalPuntBelastingen, static_cast<std::size_t>(c));
+  for (int j = 0; j < n; ++j) {
+    const auto jj = static_cast<std::size_t>(j);
+    const int b = Elem(p.FFSN, jj);
+    if (b <= 0) {
+      GeenStaaf(e, c, 2825);
+      continue;
+    }
+    DraadWaarschuwing(e, b);
+    w.Regel(CN(10), FmtI(b, 3) + Blanco(7) + FmtI(e.KnoopI(b), 3) + Blanco(8) + e.FE(Elem(p.XF, jj), 8, 3, 2) +
+                        Blanco(15) + e.FE(Elem(p.HF, jj), 8, 2, 2) + Blanco(4) + e.FE(Elem(p.FF, jj), 8, 3, 2) +
+                        GL(Elem(p.HFGlobaal, jj), "       "));
+  }
+}
+
+void VerdeeldeLasten(Echo& e, int c) {
+  const Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  w.LegeRegel();
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), e.T(2826));
+  Kop(e, 2811,
+      "                                      " + e.T(534) +
+          e.Kies6({"     [kN/m]      [kN/m]     [G/L]", "     [kN/mm]     [kN/mm]    [G/L]",
+                   "     [N/m]       [N/m]      [G/L]", "     [N/mm]      [N/mm]     [G/L]",
+                   "    [lb/in]     [lb/in]     [G/L]", "    [lb/ft]     [lb/ft]     [G/L]"}),
+      "-------+-------------+--------------+-----------+-----------+------------+------");
+  const auto& q = Elem(m.StaafVerdeeldeBelastingen, static_cast<std::size_t>(c));
+  const int n = Elem(m.AantalVerdeeldeBelastingen, static_cast<std::size_t>(c));
+  for (int j = 0; j < n; ++j) {
+    const auto jj = static_cast<std::size_t>(j);
+    const int b = Elem(q.QQSN, jj);
+    if (b <= 0) {
+      GeenStaaf(e, c, 2827);
+      continue;
+    }
+    DraadWaarschuwing(e, b);
+    w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(6) + FmtI(e.KnoopI(b), 3) + Blanco(11) +
+                        FmtI(e.KnoopJ(b), 3) + Blanco(9) + e.FE(Elem(q.HQ, jj), 8, 2, 2) + Blanco(4) +
+                        e.FE(Elem(q.Q1, jj), 8, 3, 2) + Blanco(4) + e.FE(Elem(q.Q2, jj), 8, 3, 2) +
+                        GL(Elem(q.HQGlobaal, jj), "      "));
+  }
+}
+
+void BlokLasten(Echo& e, int c) {
+  const Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), e.T(2828));
+  Kop(e, 2812,
+      Lengtedeel(e, {"                      [m]        [m]         ", "                      [mm]       [mm]        ",
+                     "                     [in]       [in]         ", "                     [ft]       [ft]         "}) +
+          e.T(534) +
+          e.Kies6({"     [kN/m]     [kN/m]    [G/L]", "     [kN/mm]    [kN/mm]   [G/L]",
+                   "     [N/m]      [N/m]     [G/L]", "     [N/mm]     [N/mm]    [G/L]",
+                   "     [lb/in]    [lb/in]   [G/L]", "     [lb/ft]    [lb/ft]   [G/L]"}),
+      "-------+----------+-----------+---------+----------------+----------+----------+-----");
+  const auto& q = Elem(m.StaafBlokBelastingen, static_cast<std::size_t>(c));
+  const int n = Elem(m.AantalBlokBelastingen, static_cast<std::size_t>(c));
+  const bool sci = w.Emacht();
+  for (int j = 0; j < n; ++j) {
+    const auto jj = static_cast<std::size_t>(j);
+    const int b = Elem(q.BBSN, jj);
+    if (b <= 0) {
+      GeenStaaf(e, c, 2829);
+      continue;
+    }
+    DraadWaarschuwing(e, b);
+    w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(5) + FmtI(e.KnoopI(b), 3) + Blanco(5) +
+                        e.FE(Elem(q.B1, jj), 8, 3, 2) + Blanco(3) + e.FE(Elem(q.B2, jj), 8, 3, 2) + Blanco(6) +
+                        e.FE(Elem(q.HB, jj), 8, 2, 2) + Blanco(sci ? 4 : 6) + e.FE(Elem(q.F1, jj), 8, 3, 2) +
+                        Blanco(sci ? 3 : 1) + e.FE(Elem(q.F2, jj), 8, 3, 2) + GL(Elem(q.HBGlobaal, jj), "   "));
+  }
+}
+
+void MomentLasten(Echo& e, int c) {
+  const Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), e.T(2830));
+  Kop(e, 2813,
+      e.Kies6({"                              [m]              [kN.m]",
+               "                              [mm]             [kN.mm]",
+               "                              [m]              [N.m]",
+               "                              [mm]             [N.mm]",
+               "                             [in]             [lb.in]",
+               "                             [ft]             [lb.ft]"}),
+      "-------+--------------+--------------------+------------------------------------");
+  const auto& q = Elem(m.StaafMomentBelastingen, static_cast<std::size_t>(c));
+  const int n = Elem(m.AantalMomentBelastingen, static_cast<std::size_t>(c));
+  for (int j = 0; j < n; ++j) {
+    const auto jj = static_cast<std::size_t>(j);
+    const int b = Elem(q.MMSN, jj);
+    if (b <= 0) {
+      GeenStaaf(e, c, 2831);
+      continue;
+    }
+    DraadWaarschuwing(e, b);
+    w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(4) + FmtI(e.KnoopI(b), 3) + Blanco(13) +
+                        e.FE(Elem(q.MX, jj), 8, 3, 2) + Blanco(12) + e.FE(Elem(q.MM, jj), 8, 3, 2));
+  }
+}
+
+void DriehoekLasten(Echo& e, int c) {
+  const Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), e.T(2832));
+  Kop(e, 2814,
+      Lengtedeel(e, {"                          [m]                ", "                          [mm]               ",
+                     "                         [in]                ", "                         [ft]                "}) +
+          e.T(534) +
+          e.Kies6({"    [kN/m]    [G/L]", "    [kN/mm]   [G/L]", "    [N/m]     [G/L]", "    [N/mm]    [G/L]",
+                   "   [lb/in]    [G/L]", "   [lb/ft]    [G/L]"}),
+      "-------+------------+----------------------+------------+---------+---------");
+  const auto& q = Elem(m.StaafDriehoekBelastingen, static_cast<std::size_t>(c));
+  const int n = Elem(m.AantalDriehoekBelastingen, static_cast<std::size_t>(c));
+  for (int j = 0; j < n; ++j) {
+    const auto jj = static_cast<std::size_t>(j);
+    const int b = Elem(q.DRSN, jj);
+    if (b <= 0) {
+      GeenStaaf(e, c, 2833);
+      continue;
+    }
+    DraadWaarschuwing(e, b);
+    w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(4) + FmtI(e.KnoopI(b), 3) + Blanco(12) +
+                        e.FE(Elem(q.XD, jj), 8, 3, 2) + Blanco(12) + e.FE(Elem(q.HD, jj), 8, 2, 2) + Blanco(4) +
+                        e.FE(Elem(q.DF, jj), 8, 3, 2) + GL(Elem(q.HDGlobaal, jj), "     "));
+  }
+}
+
+void WillekeurigeLasten(Echo& e, int c) {
+  const Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), e.T(2834));
+  const auto& belasting = Elem(m.WillekeurigeBelastingen2D.Belasting, static_cast<std::size_t>(c));
+  const auto& globaal = Elem(m.WillekeurigeBelastingen2D.Globaal, static_cast<std::size_t>(c));
+  auto nietNul = [&](int b, std::size_t van, std::size_t tot) {
+    const auto r = Elem(belasting, Idx(b));
+    for (std::size_t k = van; k <= tot; ++k)
+      if (r[k] != 0) return true;
+    return false;
+  };
+  bool iets = false;
+  for (int b = 1; b <= m.AantalStaven; ++b) iets = iets || nietNul(b, 2, 21);
+  if (!iets) return;
+  w.OpmaakRegel(CN(10).Vet());
+  w.AlineaRegel(e.T(2835));
+  w.AlineaRegel(" [-]      (G/L)    " + e.T(534));
+  w.AlineaRegel("-------+---------+------------");
+  auto waarden = [&](const std::array<double, 22>& r, std::size_t van) {
+    std::string s;
+    for (std::size_t k = van; k < van + 10; ++k) s += e.FE(r[k], 9, 3, 2) + " ";
+    return s;
+  };
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    if (!nietNul(b, 2, 21)) continue;
+    const auto r = Elem(belasting, Idx(b));
+    DraadWaarschuwing(e, b);
+    w.Regel(CN(10), FmtI(b, 3) + (Elem(globaal, Idx(b)) ? "        G     " : "        L     ") +
+                        e.FE(r[1], 8, 3, 2));
+    w.Regel(CN(8), e.T(2836));
+    w.AlineaRegel(waarden(r, 2));
+    if (nietNul(b, 12, 21)) {
+      w.AlineaRegel(e.T(2837));
+      w.AlineaRegel(waarden(r, 12));
+    }
+    w.AlineaRegel("---------+--------+----------+-- -----+----------+--------+----------+--------+----------+--------+-----");
+  }
+}
+
+void TemperatuurLasten(Echo& e, int c) {
+  const Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), e.T(2838));
+  // The gradient is per length of the model's unit; imperial temperatures are in °F.
+  Kop(e, 2815,
+      e.Kies4({"                   [°C]                   [°C/m]               [1/°C] * 1E-5",
+               "                   [°C]                   [°C/mm]              [1/°C] * 1E-5",
+               "                   [°F]                   [°F/in]              [1/°F] * 1E-5",
+               "                   [°F]                   [°F/ft]              [1/°F] * 1E-5"}),
+      "--------+-------------------------+---------------------+----------------------");
+  const auto& staven = Elem(m.TemperatuurBelastingen2D.TempBelStaaf, static_cast<std::size_t>(c));
+  const auto& grootte = Elem(m.TemperatuurBelastingen2D.TempBelGrootte, static_cast<std::size_t>(c));
+  const int n = Elem(m.AantalTemperatuurBelastingen, static_cast<std::size_t>(c));
+  for (int j = 0; j < n; ++j) {
+    const auto jj = static_cast<std::size_t>(j);
+    const int b = Elem(staven, jj);
+    const auto t = Elem(grootte, jj);
+    DraadWaarschuwing(e, b);
+    w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(11) + e.FE(t[0], 8, 3, 2) + Blanco(15) +
+                        e.FE(t[1], 8, 3, 2) + Blanco(15) + e.FE(t[2], 8, 3, 2));
+  }
+}
+
+void Geval(Echo& e, int c) {
+  Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  const auto ci = static_cast<std::size_t>(c);
+  // 1. Title and description.
+  w.LegeRegel();
+  w.Regel(TNR(14).Vet().Onder().In(kleur::Rood),
+          RapportKop(e.taal, rapportkop::BasisBelastingGeval) + FmtI(c + 1));
+  w.OpmaakRegel(TNR(10).Vet());
+  w.AlineaRegel(Bijgesneden(Elem(m.BasisBelastingTeksten, ci + 1)));
+  w.LegeRegel();
+  // 2. Node loads.
+  if (Elem(m.AantalKnoopBelastingen, ci) > 0) KnoopBelastingenGeval(e, c);
+  // 3. Bar loads.
+  const bool eigenGewicht = m.EigenGewichtBerekenen && m.StatischeBerekening;
+  const bool staafLasten = Elem(m.AantalPuntBelastingen, ci) > 0 || Elem(m.AantalVerdeeldeBelastingen, ci) > 0 ||
+                           Elem(m.AantalBlokBelastingen, ci) > 0 || Elem(m.AantalMomentBelastingen, ci) > 0 ||
+                           Elem(m.AantalDriehoekBelastingen, ci) > 0 ||
+                           Elem(m.AantalTemperatuurBelastingen, ci) > 0 ||
+                           Elem(m.WillekeurigeBelastingAanwezig, ci);
+  if (!staafLasten && !eigenGewicht) return;
+  w.Regel(TNR(12).Vet().Cursief(), RapportKop(e.taal, rapportkop::StaafBelastingen));
+  if (VoorspanningAanwezig(m)) VoorspanNotitie(e, c);
+  // 4 - 11.
+  if (c == 0 && eigenGewicht && Elem(m.StaafKnopen, 0)[0] != 0) EigenGewichtTabel(e);
+  if (Elem(m.AantalPuntBelastingen, ci) > 0) PuntLasten(e, c);
+  if (Elem(m.AantalVerdeeldeBelastingen, ci) > 0) VerdeeldeLasten(e, c);
+  if (Elem(m.AantalBlokBelastingen, ci) > 0) BlokLasten(e, c);
+  if (Elem(m.AantalMomentBelastingen, ci) > 0) MomentLasten(e, c);
+  if (Elem(m.AantalDriehoekBelastingen, ci) > 0) DriehoekLasten(e, c);
+  if (Elem(m.WillekeurigeBelastingAanwezig, ci)) WillekeurigeLasten(e, c);
+  if (Elem(m.AantalTemperatuurBelastingen, ci) > 0) TemperatuurLasten(e, c);
+  // 12. The normal forces of the prestress.
+  if (VoorspanningAanwezig(m)) VoorspanNormaalKrachten(e, c);
+}
+
+}  // namespace
+
+void Belastingen(Echo& e) {
+  Model& m = e.m;
+  RapportSchrijver& w = e.w;
+  if (m.AantalInvloedslijnen > 0) return;
+  if (VoorspanningAanwezig(m)) VoorspanGegevens(e);
+  else w.LegeRegel();
+  w.LegeRegel();
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), e.T(2816));
+  for (int c = 0; c < m.AantalBasisBelastingen; ++c) {
+    m.HuidigBasisBelastingGeval = c;
+    Geval(e, c);
+  }
+}
+
+}  // namespace echo2d

@@ -1,0 +1,108 @@
+#pragma once
+// The blocks of the 2D input echo, shared by the files report/echo2d*.cpp. Not for use
+// outside the echo: the public entry is report/echo2d.h.
+//
+// Every block reads the model defensively: a table shorter than its count reads as zero,
+// false or empty text, so an echo never reads outside a table and never resizes one.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "report/rapportschrijver.h"
+
+namespace echo2d {
+
+/// Element i of a vector, or a value-initialised element when there is none.
+template <class V>
+typename V::value_type Elem(const V& v, std::size_t i) {
+  return i < v.size() ? v[i] : typename V::value_type{};
+}
+
+/// What every block of the echo works with.
+struct Echo {
+  Model& m;
+  RapportSchrijver& w;
+  int taal;  // language base of the texts (10000, 20000, 30000)
+
+  /// Text n in the program's language.
+  std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
+  /// Fw.d or Ek by the scientific setting.
+  std::string FE(double x, int b, int d, int e) const { return w.FE(x, b, d, e); }
+
+  /// 0..5 for kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft (an unknown pair counts as kN-m).
+  int Eenheid() const;
+  /// 0..3 for a length in m, mm, in, ft.
+  int Lengte() const;
+  bool Imperiaal() const { return m.Eenheden[0] != 1; }
+  /// The line of `regels` for the model's unit pair (six forms) or length (four forms).
+  const char* Kies6(const std::array<const char*, 6>& regels) const { return regels[Eenheid()]; }
+  const char* Kies4(const std::array<const char*, 4>& regels) const { return regels[Lengte()]; }
+
+  // Per-bar and per-node values; bars and nodes from 1, out of range reads as 0 / false.
+  double SE(int b, int k) const;
+  bool Prismatisch(int b) const;
+  int KnoopI(int b) const;
+  int KnoopJ(int b) const;
+  double Oplegging(int n, int c) const;
+  bool Draadvormig(int b) const;
+  double StaafLengte(int b) const;
+  double Excentriciteit(int b, int k) const;
+  double AansluitStijfheid(int b, int k) const;
+
+  // The three bar flags of the structure part.
+  bool allesPrismatisch = true;
+  bool geenPrismatisch = true;
+  bool metOmschrijving = false;
+};
+
+// --- Nodes, bars and sections ----------------------------------------------------------
+void KnoopCoordinaten(Echo& e);
+void Imperfecties(Echo& e);
+void VerendeKnopen(Echo& e);
+void PlastischeVeren(Echo& e);
+void StaafOmschrijvingen(Echo& e);
+void PrismatischeStaven(Echo& e);
+void NietPrismatischeStaven(Echo& e);
+void GemengdeStaven(Echo& e);
+void VoorspanSpanningen(Echo& e);
+void DraadStaven(Echo& e);
+void BreedteHoogte(Echo& e);
+void Weerstandsmomenten(Echo& e);
+void DoorsnedenEC3(Echo& e);
+
+// --- Buckling and design-code data -----------------------------------------------------
+void KniklengtesInVlak(Echo& e);
+void KniklengtesInEnUitVlak(Echo& e);
+void KnikUitVlak(Echo& e);
+void KipGegevensEC5(Echo& e);
+void FactorenEC3(Echo& e);
+void HoutGegevensEC5(Echo& e);
+void Wapening(Echo& e);
+void DwarskrachtVervorming(Echo& e);
+void PlastischeScharnieren(Echo& e);
+void ExtraWapeningVoorspanning(Echo& e);
+
+// --- Supports, connections and special elements -----------------------------------------
+void Opleggingen(Echo& e);
+void StaafAansluitingen(Echo& e);
+void Excentriciteiten(Echo& e);
+void Bedding(Echo& e);
+void GekoppeldeKnopen(Echo& e);
+void Invloedslijnen(Echo& e);
+void Schijven(Echo& e);
+void Massas(Echo& e);
+
+// --- Loads -------------------------------------------------------------------------------
+void Belastingen(Echo& e);
+
+// --- Prestress ---------------------------------------------------------------------------
+bool VoorspanningAanwezig(const Model& m);
+void VoorspanGegevens(Echo& e);
+void VoorspanNotitie(Echo& e, int geval);
+void VoorspanNormaalKrachten(Echo& e, int geval);
+
+}  // namespace echo2d

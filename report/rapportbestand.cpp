@@ -1,0 +1,23 @@
+#include "report/rapportbestand.h"
+
+#include "core/bestandscontrole.h"
+#include "core/localizer.h"
+#include "core/shell.h"
+#include "core/textfile.h"
+
+bool RapportBestandVrij(const std::string& pad, int externeEditor, int taalOffset, Shell& shell) {
+  if (!BestandInGebruik(pad)) return true;
+  const int tekst = externeEditor == 1 ? 4081 : externeEditor == 2 ? 223 : 1444;
+  shell.Fout(TResourceLocalizer::Tekst(taalOffset, tekst) + "\n" + pad);
+  return false;
+}
+
+void SchrijfRapportBestand(const std::string& pad, const std::string& inhoud) {
+  WriteFileAtomic(pad, Utf8ToCp1252(inhoud));
+}
+
+void VoegToeAanRapportBestand(const std::string& pad, const std::string& inhoud) {
+  std::string bytes = ReadFileBytes(pad);
+  bytes += Utf8ToCp1252(inhoud);
+  WriteFileAtomic(pad, bytes);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The output report file (".kvu"): the input echo creates it, the result tables are
+// appended to it. Both write the whole new content atomically (a temporary file in the
+// same folder, renamed over the report), so a failure leaves the previous report whole.
+// The report is CP1252 text with CR LF line ends; rich-text reports are plain ASCII.
+
+#include <string>
+
+class Shell;
+
+/// Whether the report may be written. When another program holds it (a word processor's
+/// lock file beside it, or a file that cannot be opened for writing), the user is told
+/// why in an error box and false is returned; nothing has been written then. The message
+/// names the word processor that shows reports (`externeEditor` 1 Word: text 4081,
+/// 2 Writer: text 223); with the built-in editor (0) it is text 1444. Each message is
+/// followed by the report's path on a line of its own.
+bool RapportBestandVrij(const std::string& pad, int externeEditor, int taalOffset, Shell& shell);
+
+/// Replaces (or creates) the report with `inhoud` (UTF-8, written as CP1252).
+/// Throws FileError when the file cannot be written.
+void SchrijfRapportBestand(const std::string& pad, const std::string& inhoud);
+
+/// Appends `inhoud` to the existing report. Throws FileError when the report does not
+/// exist, cannot be read or cannot be written; the report then stays as it was.
+void VoegToeAanRapportBestand(const std::string& pad, const std::string& inhoud);

@@ -1,0 +1,124 @@
+#pragma once
+// Building the lines of an output report in memory: the input echo and the result tables
+// write through one RapportSchrijver, which puts the run prefixes and paragraph marks of
+// core/rapportregels.h in front of the text, escapes every text for rich text, and keeps
+// the same line structure in plain text (where prefixes and marks are empty). The text is
+// written to the report file in one step afterwards (report/rapportbestand.h), so that a
+// failed write never leaves half a report behind.
+//
+// Terms used by the report writers:
+//   a *run line*        a run prefix that starts a new paragraph, then text (Regel);
+//   a *paragraph line*  the paragraph mark "\par ", then text, in the current run (AlineaRegel);
+//   a *blank line*      the paragraph mark alone (LegeRegel);
+//   a *format line*     a run prefix alone (OpmaakRegel).
+// A line may be built from several pieces and is ended once with Eind().
+//
+// Number fields: Iw (FmtI), Fw.d (FmtF, Pascal Str(x:w:d)), E2..E5 (FmtE, the masks
+// Formaat00E00 .. Formaat00000E00), sN (Blanco). Fw.d | Ek chooses by the scientific
+// setting (FE).
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "core/rapportregels.h"
+
+/// The character format of a run: font, size in points, colour and style.
+struct Opmaak {
+  const char* font = "Courier New";
+  int punten = 10;
+  RGBKleur kleur = kleur::Zwart;
+  bool vet = false, cursief = false, onderstreept = false;
+
+  constexpr Opmaak Vet() const { Opmaak o = *this; o.vet = true; return o; }
+  constexpr Opmaak Cursief() const { Opmaak o = *this; o.cursief = true; return o; }
+  constexpr Opmaak Onder() const { Opmaak o = *this; o.onderstreept = true; return o; }
+  constexpr Opmaak In(RGBKleur k) const { Opmaak o = *this; o.kleur = k; return o; }
+};
+
+/// Courier New, Times New Roman and MS Sans Serif of the given size, black, plain.
+constexpr Opmaak CN(int punten) { return {"Courier New", punten}; }
+constexpr Opmaak TNR(int punten) { return {"Times New Roman", punten}; }
+constexpr Opmaak MSS(int punten) { return {"MS Sans Serif", punten}; }
+
+/// Iw: the integer right-aligned in w characters (wider when needed); w = 0 gives I0.
+std::string FmtI(long long n, int breedte = 0);
+/// Fw.d: fixed, d decimals, right-aligned in w characters, wider when needed.
+std::string FmtF(double x, int breedte, int decimalen);
+/// E2 .. E5: the scientific masks " 0.00E+00;-0.00E+00" .. " 0.00000E+00;-0.00000E+00".
+std::string FmtE(double x, int decimalen);
+/// sN: n blanks.
+std::string Blanco(int n);
+
+/// The unit pair of a model (`Eenheden`) as 0..5: kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft;
+/// an unknown pair counts as the first of its system.
+int EenheidIndex(const std::array<unsigned char, 2>& eenheden);
+/// The model's length unit as 0..3: m, mm, in, ft.
+int LengteIndex(const std::array<unsigned char, 2>& eenheden);
+
+class RapportSchrijver {
+ public:
+  /// `rtf`: rich text (else plain text); `emacht`: reals in scientific notation.
+  RapportSchrijver(bool rtf, bool emacht) : rtf_(rtf), emacht_(emacht) {}
+
+  bool Rtf() const { return rtf_; }
+  bool Emacht() const { return emacht_; }
+
+  /// Fw.d when the scientific setting is off, else E with `eDecimalen` decimals.
+  std::string FE(double x, int breedte, int decimalen, int eDecimalen) const {
+    return emacht_ ? FmtE(x, eDecimalen) : FmtF(x, breedte, decimalen);
+  }
+
+  /// The stream under the writer, for the primitives that write whole lines themselves
+  /// (RTFKoptekst, RTFSchrijfTekst, RTFAfsluiten).
+  std::ostream& Stroom() { return uit_; }
+
+  /// A run prefix. The first paragraph piece of a line (Run, RunVerder or Alinea) starts
+  /// the line's paragraph ("\par "); later ones on the same line continue it. So every
+  /// line of a rich-text report is exactly one paragraph, and rich text shows the same
+  /// lines as plain text, also where a line is continued or a format changes within it.
+  RapportSchrijver& Run(const Opmaak& o) {
+    Ruw(Prefix(o, alineaOpRegel_));
+    alineaOpRegel_ = true;
+    return *this;
+  }
+  /// Another format within the line; the same as Run (named for the reader).
+  RapportSchrijver& RunVerder(const Opmaak& o) { return Run(o); }
+  /// The paragraph mark, when the line has none yet.
+  RapportSchrijver& Alinea() {
+    if (!alineaOpRegel_) Ruw(RTFNieuweAlinea(rtf_));
+    alineaOpRegel_ = true;
+    return *this;
+  }
+  /// Text, escaped for rich text (braces, backslashes and characters beyond ASCII).
+  RapportSchrijver& Tekst(std::string_view t) { return Ruw(RTFTekst(rtf_, std::string(t))); }
+  RapportSchrijver& operator<<(std::string_view t) { return Tekst(t); }
+  /// Control text written as it is.
+  RapportSchrijver& Ruw(std::string_view t) {
+    uit_ << t;
+    return *this;
+  }
+  /// Ends the current line (CR LF).
+  void Eind() {
+    uit_ << "\r\n";
+    alineaOpRegel_ = false;
+  }
+
+  void Regel(const Opmaak& o, std::string_view t) { Run(o).Tekst(t).Eind(); }
+  void AlineaRegel(std::string_view t) { Alinea().Tekst(t).Eind(); }
+  void LegeRegel() { Alinea().Eind(); }
+  void OpmaakRegel(const Opmaak& o) { Run(o).Eind(); }
+
+  /// Everything written so far (UTF-8 in plain mode, ASCII in rich-text mode).
+  std::string Inhoud() const { return uit_.str(); }
+
+  /// The run prefix of a format.
+  std::string Prefix(const Opmaak& o, bool doorgaan) const;
+
+ private:
+  bool rtf_;
+  bool emacht_;
+  bool alineaOpRegel_ = false;  // the current line has started its paragraph
+  std::ostringstream uit_;
+};
