@@ -21,9 +21,9 @@
 #include <string>
 #include <string_view>
 
-// The masks of Part 1.109 (Formaat00E0 … Formaat00000E00) are in core/modeltypes.h.
+// The masks (Formaat00E0 … Formaat00000E00) are in core/modeltypes.h.
 
-// ---- Model-file forms (Parts 1.110, 1.120) -------------------------------------------
+// ---- Model-file forms -------------------------------------------
 
 /// The R form of the model files: 23 characters, a blank (zero or positive, -0.0
 /// included) or '-', one digit, '.', 14 digits, 'E', the exponent's sign and four

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-/// Bar snapping of the 2D geometry window (Part 1.109); initial values of Part 1.105.
+/// Bar snapping of the 2D geometry window; initial values.
 struct SnapStaafType {
   bool AardsnapGrRelatiefStaaf = true;  // the snap size is relative to the bar length
   bool Ingeschakeld = true;             // bar snapping on
@@ -28,7 +28,7 @@ struct Instellingen {
   int ExterneSpreadSheet = 0;      // 0 Excel, other OpenOffice Calc
   bool ExterneSpreadSheetOnTop = true;
 
-  // Plot options. Initial values of Part 1.105; the settings readers of 2D and 3D give
+  // Plot options. Initial values; the settings readers of 2D and 3D give
   // different defaults for a missing value (core/settingsstore.h).
   bool KnopenPlotten = true;
   bool StavenPlotten = true;

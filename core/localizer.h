@@ -1,5 +1,5 @@
 #pragma once
-// The program's numbered texts in three languages (Part 1.106). Every caption, hint, grid
+// The program's numbered texts in three languages. Every caption, hint, grid
 // heading, report text and message has a position N; its text has the identifier
 // 10000 + N (Dutch), 20000 + N (English) or 30000 + N (German). Position 0 holds the
 // language name. The tables are data/texts/{nl,en,de}.tsv, compiled into the binary.
@@ -40,11 +40,11 @@ class TResourceLocalizer {
   static void GetLanguages(std::vector<std::pair<std::string, int>>& Strings);
 };
 
-/// The language base TaalOffset for the language number TaalKeuzeNr of the settings
-/// (Part 1.106): 1 gives 10000, 3 gives 30000, any other value 20000 (English).
+/// The language base TaalOffset for the language number TaalKeuzeNr of the settings:
+/// 1 gives 10000, 3 gives 30000, any other value 20000 (English).
 int TaalOffsetVoor(int TaalKeuzeNr);
 
-/// The item index TaalNr of the language window (Part 1.107): 1 gives 0 (Dutch),
+/// The item index TaalNr of the language window: 1 gives 0 (Dutch),
 /// 2 gives 1 (English), 3 gives 2 (German), any other value 1.
 int TaalNrVoor(int TaalKeuzeNr);
 

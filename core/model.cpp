@@ -167,7 +167,7 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.CombinatieTeksten);
 
   // 4. Every model table emptied.
-  // Part 1.101: geometry, supports, connections, eccentricities, deviations.
+  // geometry, supports, connections, eccentricities, deviations.
   Leeg(m.KnoopCoordinaten);
   Leeg(m.KnoopCoordinatenOrigineel);
   Leeg(m.StaafKnopen);
@@ -186,11 +186,11 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.ExcentriciteitenOrigineel);
   Leeg(m.Imperfecties);
   Leeg(m.KnoopMassas);
-  // Part 1.102: bar properties.
+  // bar properties.
   LeegStEig(m.StEig);
   LeegKnikEnKip2D(m.KnikEnKip2D);
   LeegOntwerpOptie(m.OntwerpOptie);
-  // Part 1.103: loads and combinations.
+  // loads and combinations.
   Leeg(m.KnoopBelastingen);
   Leeg(m.KnoopBelastingAanwezig);
   Leeg(m.AantalKnoopBelastingen);
@@ -217,7 +217,7 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.AantalBasisBelastingenInCombinatie);
   Leeg(m.CombinatieBasisBelastingen);
   Leeg(m.CombinatieFactoren);
-  // Part 1.104: springs, bedding, ties, influence lines, moving loads.
+  // springs, bedding, ties, influence lines, moving loads.
   Leeg(m.VerendeKnopen.KnNr);
   Leeg(m.VerendeKnopen.Veerstijfh);
   Leeg(m.VerendeKnopen.PlastischX);
@@ -388,7 +388,7 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   m.SectieNaarGeneratie = false;
   m.BerekeningOnoplosbaar = false;
   s.NormaleRichtingAssen = {true, true, true};
-  // The 3D plot window's part of the reset (Part 18.2xx): section-height scale 0, plane
+  // The 3D plot window's part of the reset: section-height scale 0, plane
   // views off, the eye angle to be shown anew.
   m.PlotLayout3D.SchaalDoorsnedeHoogte = 0.0;
   m.PlotLayout3D.VlakAanzichtXZ = false;

@@ -1,11 +1,11 @@
 #pragma once
-// The one model: every table, count, record and model-level switch of Parts 1.101 to 1.104
-// and 1.109 (spec piece 01), under the spec's names. The record types and the constants
+// The one model: every table, count, record and model-level switch, under their domain
+// names. The record types and the constants
 // (VrijeWaarde, Tekens..., Formaat..., ProgrammaVersie, ...) are in core/modeltypes.h.
 //
 // Engine functions take a Model by reference; windows reach the program's one instance
-// through model(). The default member initialisers are the "values at program start" of
-// Part 1.105: every count 0, every table empty, and the typed initial values listed there.
+// through model(). The default member initialisers are the values at program start:
+// every count 0, every table empty, and the typed initial values listed there.
 // NieuwProbleemGegevens resets a model to an empty problem; InitialiseerGegevens is the
 // reset plus the start-up extras, run once by the main window.
 //
@@ -28,19 +28,19 @@
 #include "core/modeltypes.h"
 #include "core/sessie.h"
 
-/// The machine epsilon of double precision by repeated halving (Part 1.105): 2^−52.
+/// The machine epsilon of double precision by repeated halving: 2^−52.
 double MachineEpsilon();
 
 class Model {
  public:
   // =====================================================================================
-  // Part 1.101: mode, counts, nodes, bars, supports, connections
+  // mode, counts, nodes, bars, supports, connections
   // =====================================================================================
 
   /// "Kalvo2D" (plane frames) or "Kalvo3D" (space frames). A reset leaves it unchanged.
   std::string ProgrammaModus = "Kalvo2D";
 
-  /// Units of measure (Part 1.108), model state: [0] 1 SI / 0 imperial; [1] sub-choice
+  /// Units of measure, model state: [0] 1 SI / 0 imperial; [1] sub-choice
   /// (SI 1 kN-m, 2 kN-mm, 3 N-m, 4 N-mm; imperial 1 lb-in, 2 lb-ft). A reset keeps them.
   std::array<unsigned char, 2> Eenheden{1, 1};
 
@@ -69,7 +69,7 @@ class Model {
 
   // Supports and prescribed displacements: sentinel = free, other = prescribed (0 fixed).
   std::vector<std::vector<double>> Opleggingen;  // [node][dir], row 0 never read; len n+1 rows of 3 (X, Y, rot) or 6 (X, Y, Z, rX, rY, rZ)
-  std::vector<bool> RolOplegging;                // [node−1] (sic, Part 1.101; the piece overview says [node]); len n+1; 2D
+  std::vector<bool> RolOplegging;                // [node−1]; len n+1; 2D
   TKrachtsverdeling RolHoek;                     // [node], row 0 never read; len n+1; 2D roll angle [rad]
   std::vector<std::vector<double>> OpleggingenKopie;      // working copy of the support window, as Opleggingen
   std::vector<std::vector<double>> OpleggingenOrigineel;  // [node]; len n+1; saved copy
@@ -93,7 +93,7 @@ class Model {
   bool ImperfectiesToepassen = true;              // "DeviationsApplied"
 
   // =====================================================================================
-  // Part 1.102: bar properties and model-wide property switches
+  // bar properties and model-wide property switches
   // =====================================================================================
 
   TStEig StEig;
@@ -131,7 +131,7 @@ class Model {
   double EModulus = 0;
 
   // =====================================================================================
-  // Part 1.103: load cases, combinations and loads
+  // load cases, combinations and loads
   // =====================================================================================
 
   std::vector<std::string> BasisBelastingTeksten;  // [case] (element 0 never read); len c+1
@@ -178,7 +178,7 @@ class Model {
   TAardbeving Aardbeving;                         // 3D earthquake data (and its results)
 
   // =====================================================================================
-  // Part 1.104: springs, bedding, ties, masses, discs, influence lines, prestress
+  // springs, bedding, ties, masses, discs, influence lines, prestress
   // =====================================================================================
 
   VerendeKnopenTyp VerendeKnopen;                 // per spring [k], k = 1..AantalVerendeKnopen
@@ -198,7 +198,7 @@ class Model {
   std::vector<TypeSchijfEigenschappen> SchijfEigenschappen;
   std::vector<TypePlotDriehoekenMesh> SchijfNetten;
   std::vector<TypeSchijfKnopenTotaal> SchijfKnopenTotaal;
-  bool SchijvenBerekenen = false;                             // "CalculateShearWalls" (also Part 1.109)
+  bool SchijvenBerekenen = false;                             // "CalculateShearWalls"
   bool SchijfNetGegenereerd = false;
   bool SchijvenVlakspanning = true;                           // plane stress
 
@@ -219,7 +219,7 @@ class Model {
   bool ExtraWapeningAanwezig = false;
 
   // =====================================================================================
-  // Part 1.109: calculation choice and analysis settings
+  // calculation choice and analysis settings
   // =====================================================================================
 
   bool StatischeBerekening = false;          // 2D static; reset true
@@ -237,7 +237,7 @@ class Model {
   bool AlleenPlastischeAansluitingen = false;
   bool NormaalkrachtAfhankelijkeScharnieren = false;
   bool KnikEigenwaardenBerekenen = false;    // 3D buckling eigenvalues
-  double ZwaartekrachtVersnelling = 9.80665; // [L/s²] (SI 9.80665, imperial 1; Part 0.2 AanpassenUnits)
+  double ZwaartekrachtVersnelling = 9.80665; // [L/s²] (SI 9.80665, imperial 1; set with the units)
   bool AlphaCrBerekend = false;              // run-time
 
   // Plot and view settings stored with the model.
@@ -257,7 +257,7 @@ class Model {
   std::string MeldingTekst;
 
   // Working globals of the model declarations (not in the model files).
-  TBereik GekozenNummers;                    // numbers written by the node-list parser (Part 1.142)
+  TBereik GekozenNummers;                    // numbers written by the node-list parser
   int GekozenStaaf = 0;                      // the bar (1-based) of the per-bar output
   double StaafLengte = 0;                    // length of the current bar, offsets included [L]
   std::vector<std::array<int, 2>> ScharnierStaven;  // [k]: bar, 1 hinge at I / 2 at J / 3 both
@@ -266,7 +266,7 @@ class Model {
   int AantalScharnierendeOpleggingen = 0;
   int AantalOverigeOpleggingen = 0;
   std::vector<TypeTekenenStaven> StavenTekenen;  // [bar−1]: the 3D plot draws the bar, in colour
-  TData3Dplot Data3Dplot;                    // state of the 3D plot window (Part 0.18)
+  TData3Dplot Data3Dplot;                    // state of the 3D plot window
   bool VoorgeschrevenVerplaatsingenToegepast = false;
   bool InvoerGewijzigd = false;
   bool TekenenBezig = false;
@@ -280,7 +280,7 @@ class Model {
   TEnveloppesGrafisch EnveloppesGrafisch;
   TWapening3D Wapening3D;                    // working data of the 3D reinforcement evaluation
 
-  // Further working globals of the model declarations that other pieces' Part 0.1 name
+  // Further working globals that other subsystems keep with the model
   // (none is in the model file; the reset does not touch them unless stated).
   int AantalGekozenNummers = -1;             // index of the last entry of GekozenNummers, −1 none
   int GekozenBasisBelastingGeval = 0;        // 1-based: the base case of the result evaluation
@@ -298,14 +298,14 @@ class Model {
   int GemarkeerdeStaaf3D = 0;                // bar to highlight in the 3D plot
   bool StaafMarkeren3D = false;
 
-  // 3D plot window flags held with the model (Parts 0.18, 18.x).
+  // 3D plot window flags held with the model.
   bool Plot3DOpnieuwSchalen = false;
   bool Orientatie3DBewaard = false;
   bool OrientatieNietHerstellen3D = true;
   bool NieuweOogHoekTonen3D = false;
   bool KnikvormTonen3D = false;
 
-  // Output choices of the numeric report (Parts 0.6, 6.101): lists of case and
+  // Output choices of the numeric report: lists of case and
   // combination numbers in typed order, entries 0..count; a count of −1 means none.
   bool BasisBelastingenUitvoeren = false;
   bool CombinatiesUitvoeren = false;
@@ -326,13 +326,13 @@ class Model {
 
   /// Values below it count as zero in diagrams and reports: the machine epsilon.
   double NulTolerantie = MachineEpsilon();
-  /// The base of the window scaling (Part 1.144): 1080, replaced at start-up by the
+  /// The base of the window scaling: 1080, replaced at start-up by the
   /// height of the screen.
   int OntwerpSchermHoogteForms = OntwerpSchermHoogteFormsStart;
 };
 
-/// Resets the model to an empty problem (Part 1.105, steps 2-5): counts, texts, every table
-/// emptied, options and flags to their reset values; also the few settings of Part 1.107
+/// Resets the model to an empty problem: counts, texts, every table
+/// emptied, options and flags to their reset values; also the few user settings
 /// the reset sets (KnopenPlotten, StavenPlotten, WaardenPlotten, Beeldvullend,
 /// NormaleRichtingAssen, SnapStaaf). Keeps ProgrammaModus, Eenheden, AfbreekCriterium,
 /// the material factors and every other value the reset does not name. Step 1 (freeing
@@ -340,7 +340,7 @@ class Model {
 /// counter, main-window flags) to the caller.
 void NieuwProbleemGegevens(Model& m, Instellingen& s);
 
-/// NieuwProbleemGegevens, then the start-up extras (Part 1.105): the non-linear factor 1.0
+/// NieuwProbleemGegevens, then the start-up extras: the non-linear factor 1.0
 /// and one-element tables so that windows can index case 1 of an empty model. The caller
 /// also clears Sessie::OmhullendenAangeklikt and the deviation generator's inputs.
 void InitialiseerGegevens(Model& m, Instellingen& s);

@@ -1,10 +1,10 @@
 #pragma once
-// The record types of the model (Parts 1.101 to 1.104, spec piece 01) and the shared small
-// types and constants of Part 1.109. The Model itself (core/model.h) holds one instance of
+// The record types of the model and the shared small
+// types and constants. The Model itself (core/model.h) holds one instance of
 // each record; the types are declared here so that readers, writers, solvers and windows
 // can name them without the whole model.
 //
-// Conventions that hold for every type below (Part 1.101):
+// Conventions that hold for every type below:
 // - Every member is zero, false or empty after value-initialisation (`T{}`), exactly as a
 //   Delphi SetLength leaves a new element; a record never starts at the free-value
 //   sentinel. `std::vector::resize` therefore gives the same new rows as the original.
@@ -24,7 +24,7 @@
 #include <vector>
 
 // ---------------------------------------------------------------------------------------
-// Part 1.109: shared small types
+// shared small types
 // ---------------------------------------------------------------------------------------
 
 using TTekstArray = std::vector<std::string>;          // text lists
@@ -68,7 +68,7 @@ struct TypeTekenenStaven {
   std::uint32_t Kleur = 0;     // colour as a Delphi TColor value 0x00BBGGRR
 };
 
-/// The plane chosen for 2D drawing inside the 3D window, with its lattice (Part 17.118).
+/// The plane chosen for 2D drawing inside the 3D window, with its lattice.
 struct TVlakKeuze3D {
   bool TweeDimVlak = false;
   bool TweeDimVlakCopieren = false;
@@ -110,7 +110,7 @@ struct TEnveloppesGrafisch {
   std::string COMBINATIESBelastingenTekst;      // the range text typed for the combinations
 };
 
-/// The stored 3D view ("&SetUpsPlotLayout", Parts 1.120, 18.208). The model stores and
+/// The stored 3D view ("&SetUpsPlotLayout"). The model stores and
 /// copies it; only the 3D plot window interprets it. All zero at program start.
 struct PlotLayout3D {
   bool Zoemen = false;            // the zoom flag (Data3Dplot.Zoemen when stored)
@@ -133,7 +133,7 @@ struct PlotLayout3D {
 };
 
 // ---------------------------------------------------------------------------------------
-// Part 1.101: bar-end connections
+// bar-end connections
 // ---------------------------------------------------------------------------------------
 
 /// 2D connection of one bar. Stiffness: sentinel = rigid, 0 = hinge, other = spring.
@@ -151,7 +151,7 @@ struct SC3DPR {
 using SC3DP = std::vector<SC3DPR>;
 
 // ---------------------------------------------------------------------------------------
-// Part 1.102: bar property records
+// bar property records
 // ---------------------------------------------------------------------------------------
 
 /// Tension-only data of one bar.
@@ -167,7 +167,7 @@ struct TPlastischeScharnieren2D {
   double Alfa = 0, Beta = 0;  // interaction coefficients (NormaalkrachtAfhankelijkeScharnieren)
 };
 
-/// One formed plastic hinge, kept per bar by the 2D non-linear solver (Part 0.3).
+/// One formed plastic hinge, kept per bar by the 2D non-linear solver.
 struct TPlastischeScharnier2D {
   bool LKnoop = false;
   bool RKnoop = false;
@@ -301,7 +301,7 @@ struct TNodeData3D {
 };
 
 // ---------------------------------------------------------------------------------------
-// Part 1.103: load records
+// load records
 // ---------------------------------------------------------------------------------------
 // The five 2D bar-load kinds: one record per base case [case−1] (len AantalBasisBelastingen+1),
 // of parallel arrays over the loads of that case [k from 0] (len count+1). Bar numbers are
@@ -462,7 +462,7 @@ struct TAardbeving {
   bool Ingeschakeld = false;
   bool UitgebreideUitvoer = false;
   bool BeperktPercentage = false;
-  // Results, filled by the earthquake analysis (Part 0.5); the reset empties them.
+  // Results, filled by the earthquake analysis; the reset empties them.
   std::vector<std::vector<std::vector<std::array<double, 12>>>> StaafKr;  // [direction 0..2][mode][bar−1]: modal end forces
   std::vector<std::array<double, 12>> StaafKrCQC_SRSS;  // [bar−1]: combined end forces, node I then J
   T2DArray UModaal;                      // per mode, per node the displacements
@@ -477,7 +477,7 @@ struct TAardbeving {
 };
 
 // ---------------------------------------------------------------------------------------
-// Part 1.104: springs, bedding, ties, masses, discs, influence lines, prestress
+// springs, bedding, ties, masses, discs, influence lines, prestress
 // ---------------------------------------------------------------------------------------
 
 /// Spring-supported nodes (global `VerendeKnopen`); per-spring arrays [k] for k = 1..count
@@ -586,7 +586,7 @@ struct TKrimpRelaxatie {
 };
 
 /// Normal force from prestressing along one bar: [kind 1..4][cable 1..10][series 1..2][point 1..15]
-/// (element 0 of every level unused: the spec's 1-based indices).
+/// (element 0 of every level unused: the indices are 1-based).
 struct TGroottePlaatsHoekToelichting {
   template <class T>
   using Tabel = std::array<std::array<std::array<std::array<T, 16>, 3>, 11>, 5>;
@@ -606,7 +606,7 @@ struct TExtraWapBijVoorspanning {
 };
 
 // ---------------------------------------------------------------------------------------
-// Part 1.109: calculation-owned record types (declared here, held by the calculation)
+// calculation-owned record types (declared here, held by the calculation)
 // ---------------------------------------------------------------------------------------
 
 /// Elastic critical load factors (run-time; lives with the calculation's results).
@@ -623,10 +623,10 @@ struct TNietLinear {
 };
 
 // ---------------------------------------------------------------------------------------
-// Part 1.109 / 0.18: the 3D plot window's working record
+// the 3D plot window's working record
 // ---------------------------------------------------------------------------------------
 
-/// The state of the 3D plot window and its graphical input (global `Data3Dplot`, Part 0.18):
+/// The state of the 3D plot window and its graphical input (global `Data3Dplot`):
 /// defined and interpreted by the 3D plot window; the model only holds it. Not in the file.
 struct TData3Dplot {
   bool Zoemen = false, KlaarOpenen = false, EerstekeerOpenen = false, IetsGewijzigd = false;
@@ -664,7 +664,7 @@ struct TData3Dplot {
 };
 
 // ---------------------------------------------------------------------------------------
-// Part 1.109: constants
+// constants
 // ---------------------------------------------------------------------------------------
 
 /// The free-value sentinel: a free support direction, a rigid bar-end connection, a free
@@ -697,7 +697,7 @@ inline constexpr int OntwerpSchermHoogteFormsStart = 1080;
 
 inline constexpr std::string_view ProgrammaVersie = "10.60";
 inline constexpr std::string_view VoorbeeldenDirectory = "C:\\Orvendal Programs\\Examples";
-/// Initial text of the printed-output heading `KopUitvoer` (a user setting, Part 1.107).
+/// Initial text of the printed-output heading `KopUitvoer` (a user setting).
 inline constexpr std::string_view KopUitvoerStart = "Kalvoran program";
 
 inline constexpr bool SchijvenBeschikbaar = false;

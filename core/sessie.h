@@ -1,7 +1,7 @@
 #pragma once
 // What the main window knows about the model in memory and the program run: the file it
-// came from, whether it is saved, whether it is an example. Engine code that the spec has
-// set these (the model file readers, the safety store) takes a Sessie by reference.
+// came from, whether it is saved, whether it is an example. Engine code that sets
+// these (the model file readers, the safety store) takes a Sessie by reference.
 
 #include <cstdint>
 #include <string>

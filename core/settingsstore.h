@@ -1,5 +1,5 @@
 #pragma once
-// The settings store (Part 1.107): the registry key "KALVO2.Instel" of the original
+// The settings store: the registry key "KALVO2.Instel"
 // becomes an INI file read and written through QSettings. Each setting has a sub-key of
 // its own (an INI group) holding one or more values (keys of that group). Sub-key and value
 // names are compared without regard to case, as the registry does: a file edited by hand
@@ -46,8 +46,7 @@ std::string SettingsFile();
 void SetSettingsFile(const std::string& pad);
 
 // ---------------------------------------------------------------------------------------
-// Settings of the general module: each reader fills its globals in `in` as the table of
-// Part 1.107 says; each writer stores the current value of its globals.
+// Settings of the general module: each reader fills its globals in `in` as listed below; each writer stores the current value of its globals.
 
 /// ISO_units: Eenheden[0] SI (1) or imperial (0), Eenheden[1] the sub-choice.
 /// Value missing: SI, 1. Sub-key missing: both elements 1.
@@ -186,7 +185,7 @@ void SchrijfSnapStaaf(const Instellingen& in);
 struct StandaardMappen {
   std::string DefaultDirectory;      // model files
   std::string SectionsDirectory;     // section libraries
-  std::string VoorbeeldenDirectory;  // examples folder (Part 1.109), for the Program Files rule
+  std::string VoorbeeldenDirectory;  // examples folder, for the Program Files rule
 };
 
 /// Runs the start-up reads: language first (so that the error boxes are in the user's

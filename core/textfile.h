@@ -37,7 +37,7 @@ std::string Utf8ToCp1252(std::string_view utf8, std::size_t* vervangen = nullptr
 /// What a CR that is not followed by LF means to TextFileReader.
 enum class LoneCr {
   EndsLine,  // a line end, as CR LF and LF are
-  Dropped,   // not part of the line and dropped (the model readers' rule, Part 1.114)
+  Dropped,   // not part of the line and dropped (the model readers' rule)
   Kept,      // a character of the line (a header text keeps its inner line breaks)
 };
 

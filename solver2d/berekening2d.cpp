@@ -92,6 +92,8 @@ StaafDoorsnede2D Doorsnede(const Model& m, int b) {
 
 /// The run's working state.
 struct Run {
+  Run(const Model& m_, const RekenMeldingen2D& meld_, Resultaten2D& r_)
+      : m(m_), meld(meld_), r(r_) {}
   const Model& m;
   const RekenMeldingen2D& meld;
   Resultaten2D& r;

@@ -1,5 +1,5 @@
 // The number forms of core/format.h. Expected texts are written out by hand from the
-// forms' definitions: Part 1.110 (R, F), Part 1.109 (masks) and the documented rules of
+// forms' definitions (the model files' R and F forms, the grid and report masks) and the documented rules of
 // Delphi's Str, FloatToStr, FloatToStrF and FormatFloat (18 significant digits of the
 // value, rounded halves away from zero). Where a decimal value is not exact in binary,
 // the comment gives the stored double's leading digits, which decide the rounding.
@@ -29,9 +29,9 @@ struct Vorm {
 
 TEST(FormatR, Tabel) {
   const Vorm gevallen[] = {
-      {"nul", 0.0, " 0.00000000000000E+0000"},                      // Part 1.110 example
+      {"nul", 0.0, " 0.00000000000000E+0000"},                      // example
       {"min_nul_met_blank", -0.0, " 0.00000000000000E+0000"},       // "a blank for zero"
-      {"vrije_waarde", 1.1e28, " 1.10000000000000E+0028"},          // Part 1.110 example
+      {"vrije_waarde", 1.1e28, " 1.10000000000000E+0028"},          // example
       {"min_vrije_waarde", -1.1e28, "-1.10000000000000E+0028"},
       {"een", 1.0, " 1.00000000000000E+0000"},
       {"min_2_5", -2.5, "-2.50000000000000E+0000"},
@@ -229,9 +229,8 @@ struct Masker {
 TEST(FormatFloat, Tabel) {
   const char* m3 = " 0.000E+00;-0.000E+00";
   const Masker gevallen[] = {
-      // Part 1.109's edge cases.
-      {"p1109_1234_56", m3, 1234.56, " 1.235E+03"},
-      {"p1109_min_0_5", m3, -0.5, "-5.000E-01"},
+      {"masker_1234_56", m3, 1234.56, " 1.235E+03"},
+      {"masker_min_0_5", m3, -0.5, "-5.000E-01"},
       {"e_nul", m3, 0.0, " 0.000E+00"},
       {"e_min_nul", m3, -0.0, " 0.000E+00"},
       {"e_vrije_waarde", m3, 1.1e28, " 1.100E+28"},

@@ -10,7 +10,7 @@ extern const char kTekstenDe[];
 
 namespace {
 
-int Utf16Lengte(const std::string& s) {  // the spec's 512-character limit counts UTF-16 units
+int Utf16Lengte(const std::string& s) {  // the 512-character limit counts UTF-16 units
   int n = 0;
   for (unsigned char c : s) {
     if ((c & 0xC0) != 0x80) ++n;  // a lead byte starts a code point
@@ -21,7 +21,6 @@ int Utf16Lengte(const std::string& s) {  // the spec's 512-character limit count
 
 }  // namespace
 
-// Part 1.106, edge cases worth testing.
 TEST(Localizer, EngelsePositieNulIsTaalnaam) {
   std::string s = "oud";
   TResourceLocalizer::GetString(20000, 0, s);
@@ -103,7 +102,7 @@ TEST(Localizer, BackslashInTabelWordtEnkel) {
 }
 
 TEST(Localizer, TaalKeuzeNaarBasisEnIndex) {
-  struct Geval { int keuze, offset, nr; };  // Parts 1.106 and 1.107
+  struct Geval { int keuze, offset, nr; };
   const Geval gevallen[] = {{1, 10000, 0}, {2, 20000, 1}, {3, 30000, 2},
                             {7, 20000, 1}, {0, 20000, 1}, {-1, 20000, 1}};
   for (const auto& g : gevallen) {
@@ -158,13 +157,13 @@ TEST(TekstTabel, IngebouwdeTabellenZijnGaaf) {
     EXPECT_TRUE(t.dubbeleRegels.empty());
     EXPECT_GT(t.teksten.size(), 10u);
     for (const auto& [positie, tekst] : t.teksten) {
-      EXPECT_LE(Utf16Lengte(tekst), 512) << "position " << positie;  // Part 1.106 limit
+      EXPECT_LE(Utf16Lengte(tekst), 512) << "position " << positie;  // limit
     }
   }
 }
 
-// The positions the program uses whose wording the spec never gives (the "Known gaps" of
-// shared/texts/README.md); en.tsv must give each of them an English text.
+// The positions the program uses whose wording was not known when the table was
+// first gathered; en.tsv must give each of them an English text.
 TEST(Localizer, BekendeGatenHebbenEngelseTekst) {
   struct Reeks { int van, tot; };
   const Reeks gaten[] = {

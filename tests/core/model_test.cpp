@@ -1,5 +1,5 @@
 // The model's program-start values, its reset NieuwProbleemGegevens and the start-up
-// InitialiseerGegevens (spec piece 01, Part 1.105), and MachineEpsilon.
+// InitialiseerGegevens, and MachineEpsilon.
 
 #include "core/model.h"
 
@@ -333,7 +333,7 @@ TEST(NieuwProbleemGegevens, LeegtAlleTabellen) {
 }
 
 TEST(NieuwProbleemGegevens, GekoppeldeKnopenWeg) {
-  // Part 1.105: the next calculation must use the solver without ties.
+  // the next calculation must use the solver without ties.
   Model m = GevuldModel();
   Instellingen s;
   NieuwProbleemGegevens(m, s);

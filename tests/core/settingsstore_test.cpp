@@ -38,7 +38,7 @@ TEST_F(SettingsStore, StandaardBestandLigtInDeConfiguratieMap) {
   EXPECT_NE(pad.find("/Kalvoran/KALVO2.Instel.ini"), std::string::npos) << pad;
 }
 
-// Part 1.107, edge case 1: a new user (no key at all).
+// a new user (no key at all).
 TEST_F(SettingsStore, NieuweGebruikerKrijgtDeStandaarden) {
   Instellingen in;
   in.Eenheden = {0, 4};            // not the defaults, so the reads must set them
@@ -107,7 +107,6 @@ TEST_F(SettingsStore, NieuweGebruikerKrijgtDeStandaarden) {
   EXPECT_EQ(naam, "DefaultAchtergrond");
 }
 
-// Part 1.107, edge case 2.
 TEST_F(SettingsStore, OnbekendTaalNummerGeeftEngels) {
   SchrijfIni("[TaalUitvoer]\nTaalkeuzeNr=9\n");
   Instellingen in;
@@ -120,7 +119,7 @@ TEST_F(SettingsStore, OnbekendTaalNummerGeeftEngels) {
 }
 
 TEST_F(SettingsStore, TaalNummerGeeftItemEnBasis) {
-  struct Geval { int nr, taalNr, offset; };   // Parts 1.106 and 1.107
+  struct Geval { int nr, taalNr, offset; };
   const Geval gevallen[] = {{1, 0, 10000}, {2, 1, 20000}, {3, 2, 30000}, {0, 1, 20000}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.nr);
@@ -135,7 +134,7 @@ TEST_F(SettingsStore, TaalNummerGeeftItemEnBasis) {
   }
 }
 
-// Part 1.107, edge case 3: the 2D and 3D readers differ for a missing value.
+// the 2D and 3D readers differ for a missing value.
 TEST_F(SettingsStore, KnopenPlottenZonderWaardeUitIn2DAanIn3D) {
   SchrijfIni("[KnopenPlotten]\nIetsAnders=1\n");
   Instellingen in;
@@ -160,7 +159,6 @@ TEST_F(SettingsStore, PlotSubsleutelOntbreektLaatGlobaalBehalveBeeldvullend) {
   EXPECT_FALSE(in.MuisBeweging3D);
 }
 
-// Part 1.107, edge case 5.
 TEST_F(SettingsStore, ZonderHalverwegeAlleenHalverwegeUit) {
   Instellingen in;
   in.SnapStaaf = {true, true, true, 0.25};
@@ -455,7 +453,7 @@ TEST_F(SettingsStore, PlotInstellingen3DHeenEnTerug) {
 }
 
 TEST_F(SettingsStore, ProgramFilesZonderVoorbeeldenMapGeeftFout) {
-  // Part 1.107, edge case 4: the examples folder cannot be made (its parent is a file).
+  // the examples folder cannot be made (its parent is a file).
   kvtest::SchrijfBestand(map.bestand("geenmap"), "x");
   const std::string voorbeelden = map.bestand("geenmap/Examples");
   Instellingen in;
