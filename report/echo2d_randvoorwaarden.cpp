@@ -136,9 +136,10 @@ void GekoppeldeKnopen(Echo& e) {
     w.Regel(CN(10).Vet(), e.T(2800));
     w.Regel(CN(10), FmtI(g.OnAfhKnoop, 5) + Blanco(6) + FmtI(g.AfhKnoop, 5) + "    T11 = " + v(g.T[0][0]) +
                         " T12 = " + v(g.T[0][1]) + " T13 =" + v(g.T[0][2]) + " C1 = " + v(g.C[0][0]));
-    w.AlineaRegel("                    T21 = " + v(g.T[1][0]) + " T12 = " + v(g.T[1][1]) + " T13 =" +
+    // Each term is labelled by its own row and column.
+    w.AlineaRegel("                    T21 = " + v(g.T[1][0]) + " T22 = " + v(g.T[1][1]) + " T23 =" +
                   v(g.T[1][2]) + " C2 = " + v(g.C[1][0]));
-    w.AlineaRegel("                    T31 = " + v(g.T[2][0]) + " T12 = " + v(g.T[2][1]) + " T13 =" +
+    w.AlineaRegel("                    T31 = " + v(g.T[2][0]) + " T32 = " + v(g.T[2][1]) + " T33 =" +
                   v(g.T[2][2]) + " C3 = " + v(g.C[2][0]));
     w.LegeRegel();
   }

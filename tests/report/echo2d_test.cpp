@@ -418,6 +418,39 @@ TEST(Echo2D, DoorsnedeCelZonderWaardeBlijftLeeg) {
   EXPECT_EQ(r[static_cast<std::size_t>(rij2)].substr(0, 3), "  2");
 }
 
+TEST(Echo2D, GekoppeldeKnopenMetHunEigenTermen) {
+  ModelBouwer2D b = Basis();
+  b.m.GekoppeldeKnopenBerekenen = true;
+  b.m.AantalGekoppeldeKnopen = 1;
+  GekoppeldeKNP g;
+  g.OnAfhKnoop = 2, g.AfhKnoop = 3;
+  g.T = {{{11, 12, 13}, {21, 22, 23}, {31, 32, 33}}};
+  g.C = {{{1, 0}, {2, 0}, {3, 0}}};
+  b.m.GekoppeldeKnopen = {{}, g};
+  const auto r = PlatteEcho(b.m);
+  const int kop = kvtest::ZoekRegel(r, T(2800));
+  ASSERT_NE(kop, -1);
+  EXPECT_EQ(r[static_cast<std::size_t>(kop + 1)],
+            "    2          3    T11 =   11.000 T12 =   12.000 T13 =  13.000 C1 =    1.000");
+  EXPECT_EQ(r[static_cast<std::size_t>(kop + 2)],
+            "                    T21 =   21.000 T22 =   22.000 T23 =  23.000 C2 =    2.000");
+  EXPECT_EQ(r[static_cast<std::size_t>(kop + 3)],
+            "                    T31 =   31.000 T32 =   32.000 T33 =  33.000 C3 =    3.000");
+}
+
+TEST(Echo2D, ScharnierVolgtUitDeEigenAansluiting) {
+  // Bar 2 is hinged at node I (stiffness 0) and sprung at node J; a hinge list left by an
+  // earlier calculation that names bar 1 changes nothing.
+  ModelBouwer2D b = Basis();
+  b.Aansluiting(2, 0, VrijeWaarde, 5000, VrijeWaarde);
+  b.m.ScharnierStaven = {{1, 3}};
+  b.m.AantalScharnierStaven = 1;
+  const auto r = PlatteEcho(b.m);
+  const std::string H = "   \"" + T(2586) + "\"   ", F = "   \"" + T(2587) + "\"   ";
+  EXPECT_NE(kvtest::ZoekRegel(r, "   2     2      " + H + "     " + F + "       3           5000     " + F), -1);
+  EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& x) { return x.rfind("   1     1", 0) == 0; }), 0);
+}
+
 TEST(Echo2D, LaatsteBelastingGevalBlijftGekozen) {
   ModelBouwer2D b = Basis(3);
   b.m.HuidigBasisBelastingGeval = 0;
