@@ -1,0 +1,51 @@
+#pragma once
+// The command "Berekening starten" (menu item BerekeningStarten, tool button ToolButton5):
+// the only way into a calculation. It closes the report editor and the progress window,
+// refuses while any other window is open (so that nothing edits the model while it is
+// calculated), has the model saved (an example is calculated without a file), runs the
+// input checks, and opens the start dialog TStartBerekening whose OK runs the
+// calculation.
+//
+// The main window calls it as
+//   BerekeningStartenClick(*this);
+// the overload with an explicit StartOpdrachtOmgeving serves tests and other callers.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QMdiArea;
+class Shell;
+class TMainForm;
+
+struct StartOpdrachtOmgeving {
+  Shell* shell = nullptr;
+  QMdiArea* werkblad = nullptr;
+  /// The save dialog: the proposed path and the filter ("Input 2D {*.kvi}|*.kvi"); gives
+  /// the chosen path, or nothing when cancelled.
+  std::function<std::optional<std::string>(const std::string& voorstel, const std::string& filter)>
+      vraagOpslagNaam;
+  /// The main window's model path without extension (read and written); may be null.
+  std::string* FilenameBestandExclExtensie = nullptr;
+  /// Refreshes the caption after the model got a name. May be empty.
+  std::function<void()> updateMainform;
+  /// Menu state after a calculation with results. May be empty.
+  std::function<void()> naStatischeBerekening;
+  /// The command's final step in the main window (units locked, input marked as changed).
+  /// Runs after every start that was not refused. May be empty.
+  std::function<void()> eindStap;
+};
+
+enum class StartUitkomst {
+  Geweigerd,       ///< other windows open, or a calculation runs: nothing happened
+  NietOpgeslagen,  ///< the model has no file (save cancelled or failed)
+  InvoerFouten,    ///< the input checks stopped it (the input-error window lists why)
+  DialoogOpen,     ///< the start dialog is open
+  Fout,            ///< an exception: the safety copy was written
+};
+
+StartUitkomst BerekeningStartenClick(const StartOpdrachtOmgeving& omgeving);
+
+/// The same for the program's main window: its shell, workspace, save dialog, caption,
+/// menus and units lock.
+StartUitkomst BerekeningStartenClick(TMainForm& hoofdvenster);

@@ -1,0 +1,28 @@
+#pragma once
+// The shell of a running calculation: everything goes to the program's shell, except the
+// progress lines, which go to the progress window (TForm42). After each line pending
+// events are processed, so that the window repaints and its abort button can be pressed;
+// once it was pressed, the next progress line throws BerekeningAfgebrokenSignaal, which
+// the calculation road catches.
+
+#include "core/shell.h"
+
+class RekenShell : public Shell {
+ public:
+  explicit RekenShell(Shell& binnen) : binnen_(binnen) {}
+
+  BoxAntwoord Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                  const std::string& titel) override {
+    return binnen_.Box(soort, tekst, knoppen, titel);
+  }
+  void Speel(Geluid g) override { binnen_.Speel(g); }
+  void BezigCursor(bool aan) override { binnen_.BezigCursor(aan); }
+  void Voortgang(const std::string& regel) override;
+  void Notitie(const std::string& tekst, int ms) override { binnen_.Notitie(tekst, ms); }
+  void InvoerFout(const std::string& tekst) override { binnen_.InvoerFout(tekst); }
+  bool VensterOpen(const std::string& klasse) const override { return binnen_.VensterOpen(klasse); }
+  void Herteken() override { binnen_.Herteken(); }
+
+ private:
+  Shell& binnen_;
+};
