@@ -1,0 +1,75 @@
+#pragma once
+// The blocks of the 3D input echo, shared by the files report/echo3d*.cpp. Not for use
+// outside the echo: the public entry is report/echo3d.h.
+//
+// Every block reads the model defensively: a table shorter than its count reads as zero,
+// false or empty text, so an echo never reads outside a table and never resizes one.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "report/rapportschrijver.h"
+
+namespace echo3d {
+
+/// Element i of a vector, or a value-initialised element when there is none.
+template <class V>
+typename V::value_type Elem(const V& v, std::size_t i) {
+  return i < v.size() ? v[i] : typename V::value_type{};
+}
+
+/// The index of bar or node `n` (from 1) in a table that starts at element 0.
+inline std::size_t Idx(int n) { return n >= 1 ? static_cast<std::size_t>(n - 1) : static_cast<std::size_t>(-1); }
+
+/// What every block of the echo works with.
+struct Echo3D {
+  Model& m;
+  RapportSchrijver& w;
+  int taal;  // language base of the texts (10000, 20000, 30000)
+
+  /// Text n in the program's language.
+  std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
+  /// Fw.d or Ek by the scientific setting.
+  std::string FE(double x, int b, int d, int e) const { return w.FE(x, b, d, e); }
+
+  /// 0..5 for kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft.
+  int Eenheid() const { return EenheidIndex(m.Eenheden); }
+  /// 0..3 for a length in m, mm, in, ft.
+  int Lengte() const { return LengteIndex(m.Eenheden); }
+  bool Imperiaal() const { return m.Eenheden[0] != 1; }
+  /// The line of `regels` for the model's unit pair (six forms) or length (four forms).
+  const char* Kies6(const std::array<const char*, 6>& regels) const {
+    return regels[static_cast<std::size_t>(Eenheid())];
+  }
+  const char* Kies4(const std::array<const char*, 4>& regels) const {
+    return regels[static_cast<std::size_t>(Lengte())];
+  }
+
+  bool Statisch() const { return m.StatischeBerekening3D; }
+
+  // Per-bar and per-node values; bars and nodes from 1, out of range reads as 0.
+  double SE(int b, int k) const { return Elem(Elem(m.StEig.SE, Idx(b)), static_cast<std::size_t>(k)); }
+  int KnoopI(int b) const { return Elem(m.StaafKnopen, Idx(b))[0]; }
+  int KnoopJ(int b) const { return Elem(m.StaafKnopen, Idx(b))[1]; }
+  /// Prescribed value of node n in direction d (0..5); free (VrijeWaarde) when not given.
+  double Oplegging(int n, int d) const;
+};
+
+/// The note under a table whose bars all have bar 1's values.
+void NotaGelijkeStaven(Echo3D& e);
+
+// The opening (title, version, date, heading text, report name, kind of calculation).
+void Opening(Echo3D& e, const std::string& pad, const std::string& tijdstip);
+// Nodes, initial deviations, bar descriptions, material and section properties.
+void KnopenEnStaven(Echo3D& e);
+// Stress-check and design data.
+void OntwerpGegevens(Echo3D& e);
+// Masses, supports, eccentric and end connections, bedding, springs, earthquake data.
+void Randvoorwaarden(Echo3D& e);
+// The loads of every base load case (static calculations only).
+void Belastingen(Echo3D& e);
+
+}  // namespace echo3d
