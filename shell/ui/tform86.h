@@ -1,0 +1,77 @@
+#pragma once
+// TForm86: the calculation-type window. The user chooses between the 2D and the 3D
+// program and the kind of calculation (static linear, natural frequencies with a
+// consistent or lumped mass matrix, geometrically non-linear, and for a built-in example
+// influence lines). The choices are model settings, stored in the model file, that every
+// later calculation reads. The 2D/3D choice takes effect at once; the kind on OK.
+
+#include <QWidget>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QMdiArea;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class Shell;
+
+class TForm86 : public QWidget {
+  Q_OBJECT
+ public:
+  /// The open window, or null while none is open.
+  static TForm86* Form86;
+
+  /// What the window asks of the main window; every hook may be empty.
+  struct Omgeving {
+    Shell* shell = nullptr;
+    std::function<void(bool statisch)> instellenMenuCodes;
+    std::function<void()> menuInstellen3D;
+    std::function<void()> updateMainform;
+    /// Re-creates the built-in example for the new calculation kind.
+    std::function<void()> keuzeTypeVoorbeeld;
+    /// The main window's caption and 2D/3D panel after a mode switch.
+    std::function<void(const std::string& caption, const std::string& panel)> zetModusTeksten;
+  };
+
+  /// Closes an open window and opens a new one in `werkblad` (top-level when null).
+  static TForm86* Open(Omgeving omgeving, QMdiArea* werkblad);
+
+  explicit TForm86(Omgeving omgeving, QWidget* parent = nullptr);
+  ~TForm86() override;
+
+  /// Rebuilds the type list for the mode; no item is selected afterwards.
+  void AanpassenRadioGroup1();
+  /// Selects the item that matches the model (every activation).
+  void FormActivate();
+  void RadioGroup2Click();
+  void RadioGroup1Click();
+  void CheckBox1Click();
+  void BitBtn1Click();  // OK
+  void BitBtn4Click();  // Cancel
+
+  /// The selected item of a group, −1 for none.
+  int ItemIndex(const QButtonGroup* groep) const;
+  void ZetItemIndex(QButtonGroup* groep, int index);
+
+  QGroupBox* RadioGroup2;
+  QGroupBox* RadioGroup1;
+  QButtonGroup* Groep2;
+  QButtonGroup* Groep1;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QPushButton *BitBtn1, *BitBtn4, *BitBtn3;
+
+  bool EmergencyClose = true;
+  bool SchijfBerekenen2DVorig = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+
+ private:
+  void VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items);
+  void Sluit();
+  Omgeving omgeving_;
+};
