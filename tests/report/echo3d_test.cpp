@@ -14,6 +14,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/textfile.h"
 #include "report/rapporttekst.h"
 #include "solver3d/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -358,6 +359,8 @@ TEST(Echo3D, BestandInGebruikWordtNietOverschreven) {
   EXPECT_TRUE(SchrijfEchoInvoer3D(pad, b.m, s, shell, EchoDoel::Berekening, kTijd));
   EXPECT_EQ(kvtest::LeesBestand(pad).rfind("{\\rtf1", 0), 0u);
   EXPECT_FALSE(SchrijfEchoInvoer3D("", b.m, s, shell));
+  // A folder that does not exist: a failure the caller reports, not a silent skip.
+  EXPECT_THROW(SchrijfEchoInvoer3D(map.bestand("weg/job.k3u"), b.m, s, shell), FileError);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -124,11 +125,31 @@ void ExpectRij(const std::vector<double>& rij, std::vector<double> verwacht, dou
   }
 }
 
+/// The report with its rounding noise made neutral: a value below 1e-9 in scientific form
+/// becomes zero and a fixed zero loses its minus sign. The noise of the solver's last
+/// digits (a shear of 7E-14 where statics give 0) is no part of the layout under test.
+std::string ZonderRuis(const std::string& tekst) {
+  static const std::regex klein(R"([ -]\d\.\d+E-(\d\d))");
+  static const std::regex minNul(R"(-(0\.0+)(?![0-9]))");
+  std::string uit;
+  std::sregex_iterator it(tekst.begin(), tekst.end(), klein), eind;
+  std::size_t vanaf = 0;
+  for (; it != eind; ++it) {
+    const auto& m = *it;
+    if (std::stoi(m[1].str()) < 10) continue;
+    uit += tekst.substr(vanaf, static_cast<std::size_t>(m.position()) - vanaf);
+    uit += " 0" + std::string(m.length() - 2, ' ');
+    vanaf = static_cast<std::size_t>(m.position() + m.length());
+  }
+  uit += tekst.substr(vanaf);
+  return std::regex_replace(uit, minNul, " $1");
+}
+
 void VergelijkGolden(const std::string& naam, const std::string& rapport) {
   const std::string pad = kvtest::TestData("rapport3d/" + naam);
   const std::string bytes = Utf8ToCp1252(rapport);
   if (std::getenv("KV_GOLDEN_BIJWERKEN")) kvtest::SchrijfBestand(pad, bytes);
-  EXPECT_EQ(kvtest::LeesBestand(pad), bytes) << "golden file " << naam;
+  EXPECT_EQ(ZonderRuis(kvtest::LeesBestand(pad)), ZonderRuis(bytes)) << "golden file " << naam;
 }
 
 const std::string kReacties = "** Support forces of the nodes with prescribed deformations (Global) **";
