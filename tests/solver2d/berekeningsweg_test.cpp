@@ -53,6 +53,12 @@ Model Uitkrager3D() {
   return b.m;
 }
 
+BerekeningsOpdracht Opdracht(const std::string& uitvoer) {
+  BerekeningsOpdracht o;
+  o.UitvoerFile = uitvoer;
+  return o;
+}
+
 Instellingen Plat() {
   Instellingen s;
   s.RTFUitvoer = false;
@@ -133,7 +139,7 @@ TEST(Berekeningsweg, GeweigerdeRouteSchrijftNietsEnZegtWaarom) {
   Model m = Uitkrager2D();
   m.StatischeBerekening = false;
   OpnameShell shell;
-  const auto u = VoerBerekeningUit(m, {map.bestand("job.kvu")}, Plat(), shell);
+  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   EXPECT_EQ(u.Afloop, BerekeningsAfloop::Geweigerd);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
@@ -147,7 +153,7 @@ TEST(Berekeningsweg, Lineair2DGeeftRapportEnDoorbuigingPL3Over3EI) {
   const Model m = Uitkrager2D();
   const std::string voor = InvoerTekst2D(m);
   OpnameShell shell;
-  const auto u = VoerBerekeningUit(m, {map.bestand("job.kvu")}, Plat(), shell);
+  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
   ASSERT_TRUE(u.Resultaten.Statisch2D);
   EXPECT_FALSE(u.Resultaten.Statisch3D);
@@ -173,7 +179,7 @@ TEST(Berekeningsweg, Lineair3DGeeftRapportEnDoorbuigingPL3Over3EI) {
   const Model m = Uitkrager3D();
   const std::string voor = InvoerTekst3D(m);
   OpnameShell shell;
-  const auto u = VoerBerekeningUit(m, {map.bestand("job.k3u")}, Plat(), shell);
+  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.k3u")), Plat(), shell);
   ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
   ASSERT_TRUE(u.Resultaten.Statisch3D);
   ExpectRel(u.Resultaten.Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
@@ -188,7 +194,7 @@ TEST(Berekeningsweg, InstabielModelMeldtEnLaatHetModelOngemoeid) {
   m.Opleggingen[1] = {0, 0, 1.1e28};  // a hinge: the cantilever becomes a mechanism
   const std::string voor = InvoerTekst2D(m);
   OpnameShell shell;
-  const auto u = VoerBerekeningUit(m, {map.bestand("job.kvu")}, Plat(), shell);
+  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
   EXPECT_FALSE(u.Resultaten.Statisch2D);
   ASSERT_EQ(shell.Berichten().size(), 1u);
@@ -204,7 +210,7 @@ TEST(Berekeningsweg, AfbrekenLaatGeenResultatenEnHetModelOngemoeid) {
     const Model m = tweeD ? Uitkrager2D() : Uitkrager3D();
     const std::string voor = tweeD ? InvoerTekst2D(m) : InvoerTekst3D(m);
     AfbrekendeShell shell(4);  // at "Start of the calculation."
-    const auto u = VoerBerekeningUit(m, {map.bestand("job.kvu")}, Plat(), shell);
+    const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
     EXPECT_EQ(u.Afloop, BerekeningsAfloop::Afgebroken);
     EXPECT_FALSE(u.Resultaten.Statisch2D);
     EXPECT_FALSE(u.Resultaten.Statisch3D);
