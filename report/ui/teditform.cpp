@@ -758,7 +758,8 @@ void ToonRecenteTekstBestanden(int aantal) {
     auto* a = hoofd->findChild<QAction*>(QString("MRU%1").arg(i));
     if (!a) continue;
     const std::string& pad = lijst[static_cast<std::size_t>(i - 1)];
-    a->setText(QString("&%1 ").arg(i) + Q(pad));
+    // An "&" of the path is doubled so that it shows as itself, not as a shortcut mark.
+    a->setText(QString("&%1 ").arg(i) + Q(pad).replace("&", "&&"));
     a->setVisible(!pad.empty());
   }
 }
