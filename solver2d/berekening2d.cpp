@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kGraad = kPi / 180.0;
-/// The largest band the 2D solver accepts (Part 3.107, hexadecimal A000000).
+/// The largest band the 2D solver accepts (hexadecimal A000000).
 constexpr std::size_t kMaxBandTermen = 167772160;
 
 // --- Reading the model defensively (tables may be shorter than the counts) -------------
@@ -62,7 +62,7 @@ auto Elem(const V& v, std::size_t i) -> typename V::value_type {
   return i < v.size() ? v[i] : typename V::value_type{};
 }
 
-/// The unit scale s of self weight (Part 3.106).
+/// The unit scale s of self weight.
 double EenheidSchaal(const Model& m) {
   if (m.Eenheden[0] == 1) {
     switch (m.Eenheden[1]) {
@@ -165,13 +165,13 @@ void Richting(const Run& run, int b, double hoekGraden, bool globaal, double& t,
 
 void Lineair(Run& run, int b, int geval, double x1, double x2, double q1, double q2,
              double hoek, bool globaal) {
-  if (!(x2 > x1)) return;  // no defined result (Part 3.106, left to the implementer)
+  if (!(x2 > x1)) return;  // no defined result: the load is skipped
   double t, c;
   Richting(run, b, hoek, globaal, t, c);
   TelOp(run, b, geval, LineaireLast(Belast(run, b), x1, x2, q1 * t, q2 * t, q1 * c, q2 * c));
 }
 
-// --- Part 3.106: load realisation -------------------------------------------------------
+// --- Load realisation -------------------------------------------------------------------
 
 void RealiseerStaafbelastingen2D(Run& run) {
   const Model& m = run.m;
@@ -305,7 +305,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
   }
 }
 
-// --- Part 3.124: element matrices ------------------------------------------------------
+// --- Element matrices ------------------------------------------------------------------
 
 struct Element {
   Mat6 K;    // node axes, eccentric ends included
@@ -341,7 +341,7 @@ Element BouwStaafStijfheid2D(const Run& run, int b) {
 }
 
 /// `BeddingBelastingTermen2D`: a linearly varying load q_I → q_J [F/L] at `hoek` on a
-/// bedded bar (Part 3.124).
+/// bedded bar.
 void BeddingBelastingTermen2D(Run& run, int b, int geval, const Element& el, double qI,
                               double qJ, double hoek, bool globaal) {
   const auto& g = run.r.Geometrie[b - 1];
@@ -385,7 +385,7 @@ std::array<std::size_t, 6> Vergelijkingen(const Run& run, int b) {
   return {qI, qI + 1, qI + 2, qJ, qJ + 1, qJ + 2};
 }
 
-// --- Part 3.130 ---------------------------------------------------------------------------
+// --- Instability message ------------------------------------------------------------------
 
 void MeldInstabiliteit2D(const RekenMeldingen2D& meld, const std::string& code) {
   meld.Piep(Geluid::Sterretje);
@@ -527,7 +527,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     run.lineair = !m.GeometrischNietLineair2D && !m.PlastischeScharnierenBerekenen &&
                   !(m.AantalVerendeKnopen >= 1 && m.VerendeKnopen.PlastischeVeren);
 
-    // 1. Support data (Part 3.110).
+    // 1. Support data.
     uit.Opleggingen = TelOpleggingen2D(m);
     run.code.assign(run.S, 0);
     for (const auto& sc : uit.Opleggingen.ScharnierStaven) run.code[sc[0] - 1] = sc[1];
@@ -540,7 +540,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     uit.knoopAsHoek_.assign(run.N + 1, 0.0);
     for (int n = 1; n <= run.N; ++n) uit.knoopAsHoek_[n] = KnoopAsHoek(m, n);
 
-    // 2. Node renumbering (Part 3.104).
+    // 2. Node renumbering.
     std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
     uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
                                             m.GekoppeldeKnopenBerekenen, meld);
@@ -560,13 +560,13 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
       NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][1]), e[2], e[3]);
     }
 
-    // 4. Load realisation (Part 3.106).
+    // 4. Load realisation.
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
     run.last1.assign(run.B, std::vector<double>(6 * static_cast<std::size_t>(run.S), 0.0));
     run.last2 = run.last1;
     RealiseerStaafbelastingen2D(run);
 
-    // 5. Band size and allocation (Part 3.107).
+    // 5. Band size and allocation.
     uit.HalveBandBreedte = HalveBandBreedte(uit.Nummering, staven);
     const std::size_t W = 3 * static_cast<std::size_t>(uit.HalveBandBreedte + 1);
     uit.BandMatrixGrootte = W * run.nE;
@@ -578,7 +578,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     }
     BandMatrix K(run.nE, std::min(W, std::max<std::size_t>(run.nE, 1)));
 
-    // 6. Assembly (Parts 3.107, 3.124), with the load terms of bedded bars.
+    // 6. Assembly, with the load terms of bedded bars.
     meld.Regel(meld.T(2442));
     for (int b = 1; b <= run.S; ++b) {
       if (!GeldigeStaaf(run, b)) continue;
@@ -599,7 +599,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     // The end-load stores are needed after the solve; keep them, solve on copies.
     std::vector<std::vector<double>> rhs = run.rhs;
 
-    // 7. Supports and springs (Part 3.108).
+    // 7. Supports and springs.
     meld.Regel(meld.T(2435));
     for (int n = 1; n <= run.N; ++n)
       for (int c = 0; c < 3; ++c) {
@@ -642,7 +642,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     meld.Regel(" ");
     K = BandMatrix{};
 
-    // 9. End forces from displacements (Part 3.111 `StaafkrachtenUitVerplaatsingen2D`).
+    // 9. End forces from displacements (`StaafkrachtenUitVerplaatsingen2D`).
     const std::size_t S6 = 6 * static_cast<std::size_t>(run.S);
     uit.Staafkrachten.assign(uit.AantalSlots(), std::vector<double>(S6, 0.0));
     uit.Staafkrachten2 = uit.Staafkrachten;
@@ -665,7 +665,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
       }
     }
 
-    // 10. The quarter-length check over all base cases (Part 3.111, closing checks).
+    // 10. The quarter-length check over all base cases.
     double grootste = 0;
     for (int c = 0; c < run.B; ++c)
       for (int p = 0; p < run.N; ++p) {
@@ -678,7 +678,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
       uit.ExtremeVerplaatsingen = true;
     }
 
-    // 11. Combinations (Part 3.110 step 5).
+    // 11. Combinations.
     for (int cb = 1; cb <= uit.AantalCombinaties; ++cb) {
       const int slot = run.B + cb - 1;
       const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb - 1),
@@ -696,7 +696,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
       }
     }
 
-    // 12. Support reactions (Part 3.129 steps 7, 9, 10): end-force sums at the node in
+    // 12. Support reactions: end-force sums at the node in
     // global axes minus the applied node loads.
     std::vector<std::vector<std::pair<int, int>>> aanNode(run.N + 1);
     for (int b = 1; b <= run.S; ++b)

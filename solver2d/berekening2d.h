@@ -1,8 +1,7 @@
 #pragma once
-// One linear 2D static run (`BerekenConstructie2D`, Part 3.101) and the result arrays it
-// leaves for the report writer, the result windows and the plots (Parts 3.102, 3.110,
-// 3.129). The run reads the model and never changes it; everything it computes lives in
-// a Resultaten2D owned by the calculation road.
+// One linear 2D static run (`BerekenConstructie2D`) and the result arrays it leaves for
+// the report writer, the result windows and the plots. The run reads the model and never
+// changes it; everything it computes lives in a Resultaten2D owned by the calculation road.
 //
 // Slots: slot s < AantalBasisBelastingen is base load case s + 1; slot
 // AantalBasisBelastingen + c − 1 is combination c.
@@ -27,7 +26,7 @@ struct RekenOpties2D {
   int TaalOffset = 20000;                ///< language base of the texts
 };
 
-/// The support statistics of `TellenOpleggingen` (Part 3.110). The restrained count is
+/// The support statistics of `TellenOpleggingen`. The restrained count is
 /// kept apart from the division count `AantalPuntenPerStaaf` (issue decision).
 struct OpleggingsGegevens2D {
   int AantalInklemmingen = 0;              ///< nodes with (0, 0, 0)
@@ -39,10 +38,10 @@ struct OpleggingsGegevens2D {
 };
 
 /// Support statistics, hinged bars and the eccentricity flag of a 2D model, computed
-/// without touching it (Part 3.110 steps 1-5).
+/// without touching it.
 OpleggingsGegevens2D TelOpleggingen2D(const Model& m);
 
-/// `TellenOpleggingen` of Part 3.110 for the model readers and the connection window:
+/// `TellenOpleggingen` for the model readers and the connection window:
 /// writes ScharnierStaven, AantalScharnierStaven, the three support counts and
 /// Excentriciteiten2DAanwezig into the model, sizes Opleggingen (n + 1 rows of 3, new
 /// components free), StaafAansluitingen (m + 1), KnoopBelastingen (c + 1 rows of 3n + 1)
@@ -50,9 +49,9 @@ OpleggingsGegevens2D TelOpleggingen2D(const Model& m);
 /// The restrained count is not written into AantalPuntenPerStaaf (issue decision).
 void TellenOpleggingen(Model& m);
 
-/// Geometry of one bar in the solver (Part 3.107 `StaafGeometrieRekenen2D`): end
+/// Geometry of one bar in the solver (`StaafGeometrieRekenen2D`): end
 /// coordinates with offsets [L], length [L], angle α [rad], end direction cosines in
-/// the axes of the end nodes. A private stand-in for the model services of Part 1.145.
+/// the axes of the end nodes. A private stand-in for the model's own geometry services.
 struct StaafGeometrie2D {
   double xI = 0, yI = 0, xJ = 0, yJ = 0;
   double L = 0, cosA = 1, sinA = 0, hoek = 0;
@@ -68,7 +67,7 @@ double KnoopAsHoek(const Model& m, int knoop);
 class Resultaten2D {
  public:
   int AantalKnopen = 0, AantalStaven = 0, AantalBasisBelastingen = 0, AantalCombinaties = 0;
-  KnoopNummering2D Nummering;       ///< positions of the nodes (Part 3.104)
+  KnoopNummering2D Nummering;       ///< positions of the nodes
   int HalveBandBreedte = 0;         ///< b in nodes; row width W = 3(b + 1)
   std::size_t BandMatrixGrootte = 0;  ///< terms of the band, W × equations
   OpleggingsGegevens2D Opleggingen;
@@ -90,7 +89,7 @@ class Resultaten2D {
   /// Displacement of node n (1-based) in slot s: Ux, Uy [L] in global axes, φ [rad].
   std::array<double, 3> Verplaatsing(int slot, int knoop) const;
   /// End forces of bar b (1-based) in slot s in the bar axes, solver convention (forces
-  /// on the bar: N_I = −tension): N, V, M at node I then J, as Part 3.129 step 5.4.
+  /// on the bar: N_I = −tension): N, V, M at node I then J.
   EindKrachten2D EindKrachtenLokaal(int slot, int staaf) const;
   /// Support reaction of node n in slot s, global axes.
   std::array<double, 3> OplegReactie(int slot, int knoop) const;
@@ -98,15 +97,15 @@ class Resultaten2D {
   std::vector<double> knoopAsHoek_;  ///< [node], β of roll supports, 0 elsewhere
 };
 
-/// The flat end-force list of the base cases (Parts 3.110 `VulResultaatVectorStaafkrachten2D`
-/// and 3.129): for every base case, every bar, N, V, M at node I then at node J in the
-/// bar axes (`EindKrachtenLokaal`); value k of bar b in case s at 6·S·s + 6(b − 1) + k.
+/// The flat end-force list of the base cases (`VulResultaatVectorStaafkrachten2D`): for
+/// every base case, every bar, N, V, M at node I then at node J in the bar axes
+/// (`EindKrachtenLokaal`); value k of bar b in case s at 6·S·s + 6(b − 1) + k.
 std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r);
 
 /// One 2D static run: support data, renumbering, load realisation, band size, assembly,
 /// supports and springs, one factorisation, substitution per base case, end forces,
-/// the quarter-length check, combinations and reactions. Returns false (the error flag of
-/// Part 3.101) when the run failed; the reason has then been shown through the shell
+/// the quarter-length check, combinations and reactions. Returns false (the error flag)
+/// when the run failed; the reason has then been shown through the shell
 /// (instability: text 2407 with its code; band too large: text 2410; memory: text 1598;
 /// more than 50 bars at a node: texts 1877/1878) and `uit` holds no result.
 bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& shell,

@@ -61,8 +61,8 @@ KnoopNummering2D OptimaliseerBandbreedte(int n, const std::vector<std::array<int
     if (aantal[v] == dmin) starts.push_back(v);
   int best = B0 + 1;
   m.Regel(m.T(1879) + std::to_string(starts.size()) + m.T(1880));
-  // 5. Breadth-first orders. The position of a placed node is kept in `pos` (the spec
-  // searches the order; same result). An order whose band reaches the best so far can
+  // 5. Breadth-first orders. The position of a placed node is kept in `pos` instead of
+  // searching the order for it (same result). An order whose band reaches the best so far can
   // no longer win and is abandoned early (same result, much less work).
   std::vector<int> volgorde(n + 1, 0), pos(n + 1, 0), beste;
   for (int s : starts) {

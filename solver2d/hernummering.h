@@ -1,5 +1,5 @@
 #pragma once
-// Node renumbering for a small band width (Part 3.104): the nodes' own order, or the best
+// Node renumbering for a small band width: the nodes' own order, or the best
 // breadth-first order from every node of least degree.
 
 #include <array>
@@ -17,7 +17,7 @@ struct KnoopNummering2D {
   bool BerekeningOnoplosbaar = false;
 };
 
-/// `OptimaliseerBandbreedte` of Part 3.104. `gewenst` is `KnoopHernummeringGewenst`,
+/// Chooses the node order with the smallest band. `gewenst` is `KnoopHernummeringGewenst`,
 /// `gekoppeld` is `GekoppeldeKnopenBerekenen` (tied nodes keep the own numbering).
 /// Progress lines and warnings go through `m`. Node numbers in `staafKnopen` are 1-based.
 KnoopNummering2D OptimaliseerBandbreedte(int aantalKnopen,

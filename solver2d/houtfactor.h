@@ -1,7 +1,7 @@
 #pragma once
-// The partial material factor of a timber bar (`GammaMHout`, piece 03 Part 6.102), by
+// The partial material factor of a timber bar (`GammaMHout`), by
 // which the 2D stiffness and load routines divide E when `SpanningsControleEC5` is set.
-// It lives here until the timber checks of subsystem 6 provide it; then this one goes.
+// It lives here until the timber checks provide it; then this one goes.
 
 class Model;
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-// --- Minimum stiffnesses (Parts 3.106, 3.125) -----------------------------------------
+// --- Minimum stiffnesses --------------------------------------------------------------
 
 double MinBuig(const BelasteStaaf2D& s) {
   const auto& d = s.d;
@@ -108,7 +108,7 @@ void LastRotaties(const BelasteStaaf2D& s, M M0, double knik, double& thI, doubl
   thJ = Integreer(gJ, 0, knik) + Integreer(gJ, knik, L);
 }
 
-/// The spring method: end moments M_I, M_J from the load rotations (Part 3.125).
+/// The spring method: end moments M_I, M_J from the load rotations.
 void VerenMethode(const Flex& f, double kI, double kJ, double thI, double thJ, double& MI,
                   double& MJ) {
   const double a11 = f.fII + 1.0 / kI, a22 = f.fJJ + 1.0 / kJ, a12 = f.fIJ;
@@ -119,7 +119,7 @@ void VerenMethode(const Flex& f, double kI, double kJ, double thI, double thJ, d
   MJ = -mJ;
 }
 
-/// Axial split of a force Pa at a between the ends, with end springs (Part 3.125).
+/// Axial split of a force Pa at a between the ends, with end springs.
 void AxiaalVerdeling(const BelasteStaaf2D& s, const EindAansluiting2D& k, double a, double Pa,
                      double& NI, double& NJ) {
   const double Ftot = AxiaalFlex(s);

@@ -1,9 +1,9 @@
 #pragma once
-// Equivalent nodal loads of 2D bar loads (Parts 3.106 and 3.125): the loads a bar load
+// Equivalent nodal loads of 2D bar loads: the loads a bar load
 // puts on its two end nodes when both are held, i.e. the negative of the fixed-end
 // reactions. Clamped closed forms with hinge releases, the spring method for rotational
 // and axial end springs, the 100-strip integration of distributed loads, and tapered
-// bars. Pure functions of the bar's values; Part 3.106's realisation calls them.
+// bars. Pure functions of the bar's values; the load realisation of the run calls them.
 //
 // Local axes: x from node I to node J, y turned +90°, moments counter-clockwise positive.
 // A load of value P in local +y at distance a on a bar clamped at both ends gives
@@ -30,14 +30,14 @@ struct BelasteStaaf2D {
   int scharnierCode = 0;
 };
 
-/// Applies the hinge releases of Part 3.106 to clamped values (the axial values stay).
+/// Applies the hinge releases to clamped values (the axial values stay).
 EindKrachten2D ScharnierVrijmaking(EindKrachten2D k, int code, double L);
 
 /// A point force at distance a [L] from node I with axial part Pa and transverse part Pt
-/// [F] (Part 3.106 "point" row).
+/// [F].
 EindKrachten2D PuntLast(const BelasteStaaf2D& s, double a, double Pa, double Pt);
 
-/// A couple M0 [F·L], counter-clockwise, at distance a (Part 3.106 "moment" row).
+/// A couple M0 [F·L], counter-clockwise, at distance a.
 EindKrachten2D MomentLast(const BelasteStaaf2D& s, double a, double M0);
 
 /// A linearly varying load between x1 and x2 [L] (x1 < x2) with transverse values qt1,

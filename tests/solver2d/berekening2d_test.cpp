@@ -1,4 +1,4 @@
-// One 2D static run (Part 3.101 `BerekenConstructie2D`) on classic frames whose
+// One 2D static run (`BerekenConstructie2D`) on classic frames whose
 // displacements and reactions are known by hand (beam tables, slope-deflection).
 #include "solver2d/berekening2d.h"
 
@@ -848,7 +848,8 @@ namespace {
 
 TEST(Berekening2D, KnoopLastOpRolOplegging) {
   // A node load at a roll-supported node acts in global axes (the load is turned into the
-  // node's axes; Part 3.106 step 3 would put Fx on the node's first axis, its normal).
+  // node's axes; reading it in the node's axes directly would put Fx on the node's first
+  // axis, its normal).
   // Pin at the left, roller on horizontal ground at the right, Fx = 5 and Fy = −4 at the
   // roller: the pin takes −5 horizontally, the roller +4 vertically; the bar's N = 5.
   ModelBouwer2D b;

@@ -1,4 +1,4 @@
-// Node renumbering for a small band width (Part 3.104), its edge cases.
+// Node renumbering for a small band width, its edge cases.
 #include "solver2d/hernummering.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Equivalent nodal loads of 2D bar loads (Parts 3.106, 3.125) against textbook fixed-end
+// Equivalent nodal loads of 2D bar loads against textbook fixed-end
 // formulas and an independent numerical integration of the beam's influence functions.
 #include "solver2d/staafbelasting2d.h"
 
@@ -41,7 +41,7 @@ double Simpson(const std::function<double(double)>& f, double a, double b, int n
 }
 
 /// Reference clamped fixed-end values of any transverse load density q(x) on [x1, x2] by
-/// integrating the clamped-beam influence functions (Part 3.106's kernels).
+/// integrating the clamped-beam influence functions.
 EindKrachten2D IngeklemdNumeriek(const std::function<double(double)>& q, double x1, double x2) {
   EindKrachten2D r;
   r.VI = Simpson([&](double x) { return q(x) * (L - x) * (L - x) * (L + 2 * x) / (L * L * L); }, x1, x2);
@@ -88,14 +88,14 @@ TEST(StaafBelasting2D, TrapeziumEnDriehoek) {
   ExpectRel(r.MJ, -w * L * L / 20, 1e-13);
   ExpectRel(r.VI, 3 * w * L / 20, 1e-13);
   ExpectRel(r.VJ, 7 * w * L / 20, 1e-13);
-  // Trapezoid 4 → 9 (Part 3.106): L(7q_I + 3q_J)/20, L²(3q_I + 2q_J)/60, axial L(2p_I + p_J)/6.
+  // Trapezoid 4 → 9: L(7q_I + 3q_J)/20, L²(3q_I + 2q_J)/60, axial L(2p_I + p_J)/6.
   r = LineaireLast(Prismatisch(), 0, L, 4, 9, 2, 5);
   ExpectRel(r.VI, L * (7 * 4 + 3 * 9) / 20.0, 1e-13);
   ExpectRel(r.MI, L * L * (3 * 4 + 2 * 9) / 60.0, 1e-13);
   ExpectRel(r.MJ, -L * L * (2 * 4 + 3 * 9) / 60.0, 1e-13);
   ExpectRel(r.NI, L * (2 * 2 + 5) / 6.0, 1e-13);
   ExpectRel(r.NJ, L * (2 + 2 * 5) / 6.0, 1e-13);
-  // The hinged trapezoid of Part 3.106: V_I = L(0.275 q_I + 0.1 q_J), M_J = −L²(7q_I/120 + q_J/15).
+  // The trapezoid with a hinge at I: V_I = L(0.275 q_I + 0.1 q_J), M_J = −L²(7q_I/120 + q_J/15).
   r = LineaireLast(Prismatisch(SchI, 1), 0, L, 4, 9, 0, 0);
   ExpectRel(r.VI, L * (0.275 * 4 + 0.1 * 9), 1e-13);
   ExpectRel(r.MJ, -L * L * (7 * 4 / 120.0 + 9 / 15.0), 1e-13);
@@ -138,7 +138,7 @@ TEST(StaafBelasting2D, MomentLast) {
   r = MomentLast(Prismatisch(), a, M);
   const double dMI = (PuntLastIngeklemd(L, a + h, 0, 1).MI - PuntLastIngeklemd(L, a - h, 0, 1).MI) / (2 * h);
   ExpectRel(r.MI, M * dMI, 1e-8);
-  // Hinge at I (Part 3.106): M_J = M0 (1.5a² − L²/2)/L², V_I = −(M0 − M_J)/L.
+  // Hinge at I: M_J = M0 (1.5a² − L²/2)/L², V_I = −(M0 − M_J)/L.
   r = MomentLast(Prismatisch(SchI, 1), a, M);
   EXPECT_EQ(r.MI, 0);
   ExpectRel(r.MJ, M * (1.5 * a * a - L * L / 2) / (L * L), 1e-13);
@@ -163,7 +163,7 @@ TEST(StaafBelasting2D, Temperatuur) {
 }
 
 TEST(StaafBelasting2D, VeerMethodePuntLastMidden) {
-  // Equal end springs k = 2EI/L: M = ±PL/16, V = P/2 (Part 3.125).
+  // Equal end springs k = 2EI/L: M = ±PL/16, V = P/2.
   const double P = 10, k = 2 * E * I / L;
   const auto r = PuntLast(Prismatisch({k, KV_VRIJ, k, KV_VRIJ}), L / 2, 0, P);
   ExpectRel(r.MI, P * L / 16, 1e-12);
