@@ -1,6 +1,7 @@
 #include <clocale>
 
 #include <QApplication>
+#include <QStringList>
 
 #include "shell/ui/tmainform.h"
 
@@ -9,7 +10,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Kalvoran");
   // Files, tables and reports always use a decimal point.
   std::setlocale(LC_NUMERIC, "C");
-  TMainForm w;
+
+  // The arguments after the program's name may name a model file to read.
+  QStringList argumenten = QApplication::arguments();
+  if (!argumenten.isEmpty()) argumenten.removeFirst();
+
+  TMainForm w(argumenten);
+  QObject::connect(&w, &TMainForm::Afgesloten, &app, &QApplication::quit, Qt::QueuedConnection);
   w.showMaximized();
   return app.exec();
 }
