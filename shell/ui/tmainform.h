@@ -129,6 +129,8 @@ class TMainForm : public QMainWindow {
   // ---- seams -------------------------------------------------------------------------------
   /// The file dialogs (by default Qt's).
   void ZetBestandKiezer(std::unique_ptr<BestandKiezer> kiezer);
+  /// The file dialogs in use (Qt's, or a test's).
+  BestandKiezer& Kiezer() { return *kiezer_; }
   /// Shows an output file (the input echo, a report); by default in the report editor or
   /// the chosen word processor. Without one the echo command is disabled.
   void ZetUitvoerPresentator(std::function<void(const std::string& pad)> presentator);
