@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@
 #include "core/ui/tform116.h"
 #include "core/ui/tkv2_eenheden.h"
 #include "core/veiligheidsopslag.h"
+#include "sections/sectiebibliotheek.h"
 #include "shell/hoofdmenutabel.h"
 #include "shell/recentebestanden.h"
 #include "shell/ui/bestandkiezer.h"
@@ -90,11 +92,14 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
   Instellingen& in = instellingen();
   StandaardMappen mappen;
   mappen.DefaultDirectory = s.StartDirectory;
-  mappen.SectionsDirectory = s.StartDirectory;
+  // The shipped section libraries, beside the program or where it was installed.
+  const std::string secties =
+      StandaardSectiesMap(QCoreApplication::applicationDirPath().toStdString());
+  mappen.SectionsDirectory = secties;
   LeesAlleInstellingen(in, this->shell(), mappen);
   if (!in.DefaultDirectory.empty() && !MapBestaat(in.DefaultDirectory))
     in.DefaultDirectory = s.StartDirectory;
-  if (!MapBestaat(in.SectionsDirectory)) in.SectionsDirectory = s.StartDirectory;
+  if (!MapBestaat(in.SectionsDirectory)) in.SectionsDirectory = secties;
   menuStaat_["NumeriekGrafisch1"].vink = in.NumeriekPlusGrafisch;
   menuStaat_["Uitvoerwetenschappelijkformaat1"].vink = in.UitvoerEmachtFormaat;
   menuStaat_["Tipsbijstarten1"].vink = in.TipsOfTheDay;
