@@ -32,12 +32,20 @@ inline constexpr int Staafkrachten = 2417;         // "** Beam actions with resp
 inline constexpr int Oplegreacties = 2497;         // "** Support forces of the nodes with prescribed deformations (Global) **"
 inline constexpr int EindeBerekening = 1775;       // "** End of the calculation"
 
+// The result tables of the 3D solver.
+inline constexpr int ResultaatBasisGeval3D = 3564;  // "*** Base load case no. " + case number
+inline constexpr int Zwaartekracht3D = 3566;        // "The direction of the gravity is acting ..."
+inline constexpr int Verplaatsingen3D = 3551;       // "** D I S P L A C E M  E N T S ..."
+inline constexpr int Staafkrachten3D = 3552;        // "** B E A M  F O R C E S ..."
+inline constexpr int ResultaatCombinatie3D = 3569;  // "** Load combination no. " + combination number
+
 /// Every heading position above, echo first.
-inline constexpr std::array<int, 16> Alle = {
+inline constexpr std::array<int, 21> Alle = {
     InvoerGegevens, BasisBelastingGeval, KnoopBelastingen, StaafBelastingen, EigenGewicht,
     StaafNummer, KabelGeometrie, VoorspanKrachtKop, Resultaten, ResultaatBasisGeval,
     ResultaatCombinatie, EigenGewichtInbegrepen, Verplaatsingen, Staafkrachten, Oplegreacties,
-    EindeBerekening};
+    EindeBerekening, ResultaatBasisGeval3D, Zwaartekracht3D, Verplaatsingen3D, Staafkrachten3D,
+    ResultaatCombinatie3D};
 
 }  // namespace rapportkop
 

@@ -28,11 +28,6 @@ constexpr double kRuisSom = 1e-5;
 constexpr double kRuis = 1e-10;
 
 // The headings of the 3D result tables that the report editor searches for.
-constexpr int kKopBasisGeval = 3564;     // "*** Base load case no. " + case
-constexpr int kKopZwaartekracht = 3566;  // "The direction of the gravity is acting according to the GLOBAL "
-constexpr int kKopVerplaatsingen = 3551;
-constexpr int kKopStaafkrachten = 3552;
-constexpr int kKopCombinatie = 3569;     // "** Load combination no. " + combination
 
 template <class V>
 typename V::value_type Elem(const V& v, std::size_t i) {
@@ -160,7 +155,7 @@ struct Rapport {
 
   void Verplaatsingen(int slot) {
     w.OpmaakRegel(TNR(10));
-    w.Regel(TNR(12).Vet(), T(kKopVerplaatsingen));
+    w.Regel(TNR(12).Vet(), T(rapportkop::Verplaatsingen3D));
     w.LegeRegel();
     KopVerplaatsingen3D();
     for (int n = 1; n <= r.AantalKnopen; ++n) {
@@ -179,7 +174,7 @@ struct Rapport {
   void Staafkrachten(int slot) {
     w.LegeRegel();
     w.LegeRegel();
-    w.Regel(TNR(12).Vet(), T(kKopStaafkrachten));
+    w.Regel(TNR(12).Vet(), T(rapportkop::Staafkrachten3D));
     w.LegeRegel();
     KopStaafkrachten3D();
     const bool exc = m.Excentriciteiten3DAanwezig;
@@ -309,7 +304,7 @@ struct Rapport {
     // 2. Base load cases.
     for (int c = 1; c <= r.AantalBasisBelastingen; ++c) {
       w.OpmaakRegel(CN(10));
-      w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(kKopBasisGeval) + FmtI(c));
+      w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatBasisGeval3D) + FmtI(c));
       w.OpmaakRegel(CN(10));
       const std::string omschrijving = modelbestand::Trim(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
       if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
@@ -317,7 +312,7 @@ struct Rapport {
         w.AlineaRegel(T(3565));
         const char as = static_cast<char>(std::toupper(static_cast<unsigned char>(m.ZwaartekrachtRichting)));
         const std::string letter = as == 'X' || as == 'Y' || as == 'Z' ? std::string(1, as) : std::string();
-        w.AlineaRegel(T(kKopZwaartekracht) + letter + T(3567));
+        w.AlineaRegel(T(rapportkop::Zwaartekracht3D) + letter + T(3567));
       } else {
         w.AlineaRegel(T(3568));
       }
@@ -332,7 +327,7 @@ struct Rapport {
     for (int k = 1; k <= r.AantalCombinaties; ++k) {
       w.LegeRegel();
       w.LegeRegel();
-      w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(kKopCombinatie) + FmtI(k));
+      w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatCombinatie3D) + FmtI(k));
       w.OpmaakRegel(CN(9));
       const std::string omschrijving = modelbestand::Trim(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
       if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
