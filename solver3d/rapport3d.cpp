@@ -178,17 +178,38 @@ struct Rapport {
     w.LegeRegel();
     KopStaafkrachten3D();
     const bool exc = m.Excentriciteiten3DAanwezig;
+    const auto& F = r.StaafKrachten[static_cast<std::size_t>(slot)];
+    // Local components of every member end: the force and the moment vector on the axes of
+    // the member. Rounding noise next to the largest force (or moment) of the table is shown
+    // as 0, so that a member without normal force gets no "tens" or "pres" label.
+    std::vector<std::array<Vec3, 2>> krachten(static_cast<std::size_t>(r.AantalStaven));
+    std::vector<std::array<Vec3, 2>> momenten(static_cast<std::size_t>(r.AantalStaven));
+    double grootsteKracht = 0, grootsteMoment = 0;
     for (int b = 1; b <= r.AantalStaven; ++b) {
-      const std::size_t o = 12 * static_cast<std::size_t>(b - 1);
-      const auto& F = r.StaafKrachten[static_cast<std::size_t>(slot)];
-      const LokaleAssen3D& a = r.Geometrie[static_cast<std::size_t>(b - 1)].assen;
+      const std::size_t i = static_cast<std::size_t>(b - 1);
+      const LokaleAssen3D& a = r.Geometrie[i].assen;
+      for (std::size_t einde = 0; einde < 2; ++einde) {
+        const std::size_t e0 = 12 * i + 6 * einde;
+        krachten[i][einde] = NaarLokaal(a, {F[e0], F[e0 + 1], F[e0 + 2]});
+        momenten[i][einde] = NaarLokaal(a, {F[e0 + 3], F[e0 + 4], F[e0 + 5]});
+        for (double v : {krachten[i][einde].x, krachten[i][einde].y, krachten[i][einde].z})
+          grootsteKracht = std::max(grootsteKracht, std::fabs(v));
+        for (double v : {momenten[i][einde].x, momenten[i][einde].y, momenten[i][einde].z})
+          grootsteMoment = std::max(grootsteMoment, std::fabs(v));
+      }
+    }
+    const auto schoon = [](Vec3 v, double grootste) {
+      for (double* c : {&v.x, &v.y, &v.z})
+        if (std::fabs(*c) <= 1e-12 * grootste) *c = 0;
+      return v;
+    };
+    for (int b = 1; b <= r.AantalStaven; ++b) {
       const auto x = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
       const auto knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
       for (int einde = 0; einde < 2; ++einde) {
-        const std::size_t e0 = o + 6 * static_cast<std::size_t>(einde);
-        // Local components: the force and the moment vector on the axes of the member.
-        const Vec3 f = NaarLokaal(a, {F[e0], F[e0 + 1], F[e0 + 2]});
-        const Vec3 mo = NaarLokaal(a, {F[e0 + 3], F[e0 + 4], F[e0 + 5]});
+        const std::size_t i = static_cast<std::size_t>(b - 1), e = static_cast<std::size_t>(einde);
+        const Vec3 f = schoon(krachten[i][e], grootsteKracht);
+        const Vec3 mo = schoon(momenten[i][e], grootsteMoment);
         bool verzet = false;
         if (exc)
           for (std::size_t k = 0; k < 3; ++k) verzet = verzet || Elem(x, 3 * static_cast<std::size_t>(einde) + k) != 0;
