@@ -7,12 +7,17 @@
 // files carry no version number: a reader recognises every group by its trimmed label and
 // leaves what it does not find as the reset left it.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+class Model;
 class Shell;
+struct Instellingen;
 
 namespace modelbestand {
 
@@ -54,6 +59,71 @@ std::string MapDeel(const std::string& bestand);
 
 /// The file name without its folder.
 std::string NaamDeel(const std::string& bestand);
+
+// ---- Table access ----------------------------------------------------------------------
+
+/// An index of the model's tables from a count of the model; a negative one lies past
+/// every end.
+inline std::size_t Ix(int i) {
+  return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i);
+}
+
+/// An element as the writers read it. The writer never changes the model: a table shorter
+/// than its count is written as if the missing elements were zero, false or empty, which
+/// is what a freshly sized table holds.
+template <class C>
+const typename C::value_type& Elem(const C& c, std::size_t i) {
+  static const typename C::value_type leeg{};
+  return i < c.size() ? c[i] : leeg;
+}
+inline bool Elem(const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; }
+
+/// Gives the table `rijen` rows of `kolommen` elements (the readers size their tables so).
+template <class T>
+void Rijen(std::vector<std::vector<T>>& t, int rijen, int kolommen) {
+  t.resize(Ix(rijen));
+  for (auto& r : t) r.resize(Ix(kolommen));
+}
+
+// ---- Writing ---------------------------------------------------------------------------
+
+/// Gathers a model file's text, every line ended by CR LF, and writes the sections that
+/// the 2D and the 3D file hold alike. Never changes the model.
+class SchrijverBasis {
+ public:
+  explicit SchrijverBasis(const Model& m) : m_(m) {}
+  std::string Tekst() && { return std::move(tekst_); }
+
+  void Identiteit() { L(IdentiteitsRegel); }
+  /// &HeaderText: the header on one file line, its lines separated by single CRs.
+  void Kop();
+  /// &LoadCases. `zonderVoorspanningRegel`: the group with the number of base cases
+  /// without prestressing follows the number of base cases (2D only).
+  void Belastinggevallen(bool zonderVoorspanningRegel);
+  /// &BeamConnections.
+  void Staven();
+
+ protected:
+  void L(const std::string& regel) {
+    tekst_ += regel;
+    tekst_ += "\r\n";
+  }
+  /// The groups of the geometrically non-linear calculation in &SetUps, from the
+  /// break-off criterion to the load multipliers; `richtingen` (2 or 3) deviations a node.
+  void NietLineairBlok(int richtingen);
+
+  const Model& m_;
+  std::string tekst_;
+};
+
+/// Saves a model file: the path is checked, a file in use is left alone, then the text of
+/// `tekst` (UTF-8) replaces the file in one step as Windows-1252. Refusals go to `melding`
+/// with their sound; an error while the text is made goes there in an error box when
+/// `foutBoxTonen`. On success the file's folder becomes the default folder. False when
+/// nothing was written.
+bool SchrijfModelBestand(const std::string& bestand, const std::function<std::string()>& tekst,
+                         Shell& melding, bool foutBoxTonen, Instellingen& instellingen,
+                         Shell& shell);
 
 // ---- Reading ---------------------------------------------------------------------------
 
@@ -139,6 +209,23 @@ class Lezer {
 /// empty (the end of the text gives an empty line) the section is done, otherwise that
 /// line is dropped and the next one is tried.
 void LeesSectie(Lezer& lezer, const std::function<void(std::string& regel)>& groepen);
+
+/// &HeaderText: the header's lines stand separated by CRs on one file line; every line is
+/// trimmed and ended with a CR into `kopTekst`. An empty line ends the header as "&End"
+/// does.
+void LeesKop(Lezer& lezer, std::string& kopTekst);
+
+/// The value of the "UnitNo" group: a unit number outside 1..4 (SI, `si`) or 1..2 is
+/// warned about through `shell` and read as 1.
+int LeesEenheidNr(Lezer& lezer, bool si, const Instellingen& instellingen, Shell& shell);
+
+/// The values of a "BaseLoads  MultiplyingFactor" group: for combination `k` (1-based)
+/// its base cases and factors, one pair a line, as many as the model's count for it.
+void LeesCombinatieGevallen(Lezer& lezer, Model& m, int k);
+
+/// &BeamConnections after its label: the column titles, node I and J of every bar, the
+/// rest of the section.
+void LeesStaven(Lezer& lezer, Model& m);
 
 /// Shows the busy cursor for as long as it lives.
 class BezigCursor {

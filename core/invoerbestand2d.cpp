@@ -19,30 +19,12 @@ using namespace modelbestand;
 
 namespace {
 
-// ---- Safe access -----------------------------------------------------------------------
-// The writer never changes the model. A table shorter than its count is written as if the
-// missing elements were zero, false or empty, which is what a freshly sized table holds.
-
-template <class C>
-const typename C::value_type& Elem(const C& c, std::size_t i) {
-  static const typename C::value_type leeg{};
-  return i < c.size() ? c[i] : leeg;
-}
-inline bool Elem(const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; }
-
-std::size_t Ix(int i) { return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i); }
-
-class Schrijver {
+class Schrijver : public SchrijverBasis {
  public:
-  explicit Schrijver(const Model& m) : m_(m) {}
-  std::string Tekst() &&;
+  using SchrijverBasis::SchrijverBasis;
 
-  void Identiteit() { L(IdentiteitsRegel); }
-  void Kop();
   void Instellingen2D();
-  void Belastinggevallen();
   void Knopen();
-  void Staven();
   void Eigenschappen();
   void Opleggingen();
   void Aansluitingen();
@@ -60,33 +42,11 @@ class Schrijver {
   void Voorspanning();
 
  private:
-  void L(const std::string& regel) { tekst_ += regel; tekst_ += "\r\n"; }
   void EC3Blok();
   void HoutBlok();
   void OntwerpBlok();
   void BetonBlok();
-
-  const Model& m_;
-  std::string tekst_;
 };
-
-std::string Schrijver::Tekst() && { return std::move(tekst_); }
-
-// ---- 1. Header text ----------------------------------------------------------------------
-
-void Schrijver::Kop() {
-  // The header's lines are separated by single CRs and the whole text stands on one file
-  // line; a LF (or CR LF) typed into it is written as a CR so that the line stays whole.
-  std::string kop;
-  const std::string& t = m_.KopTekst;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
-    kop += t[i] == '\n' ? '\r' : t[i];
-  }
-  L("&HeaderText");
-  L("  " + kop);
-  L("&End");
-}
 
 // ---- 2. Set-ups ----------------------------------------------------------------------------
 
@@ -102,26 +62,7 @@ void Schrijver::Instellingen2D() {
   L("   " + B(m_.GeconcentreerdeMassamatrix));
   L("  GeometricNonLinearCalculation");
   L("   " + YN(m_.GeometrischNietLineair2D));
-  if (m_.GeometrischNietLineair2D) {
-    L("  BreakOffCriterion");
-    L("   " + R(m_.AfbreekCriterium));
-    L("  Marked deviaton");
-    L("   " + YN(m_.ImperfectieAangegeven));
-    L("  DeviationsApplied");
-    L("   " + YN(m_.ImperfectiesToepassen));
-    L("  Deviations");
-    L("   DeviationsXDirection      DeviationsYDirection");
-    for (int k = 1; k <= m_.AantalKnopen; ++k) {
-      const auto& rij = Elem(m_.Imperfecties, Ix(k - 1));
-      L("   " + R(Elem(rij, 0)) + "   " + R(Elem(rij, 1)));
-    }
-    L("   MultiPlyingFactors geometric NonLinear");
-    L("   " + R(m_.VermenigvuldigingsfactorNietLineair));
-    L("   FailureCalculationNonLinear");
-    L("    " + YN(m_.BezwijkBerekeningNietLineair));
-    L("   LowerMultiplyer         UpperMultiplier");
-    L("   " + R(m_.OndergrensVermenigvuldiger) + " " + R(m_.BovengrensVermenigvuldiger));
-  }
+  if (m_.GeometrischNietLineair2D) NietLineairBlok(2);
   L("  ChoiceOfUnits");
   L("  ISO_units");
   L("   " + YN(m_.Eenheden[0] == 1));
@@ -136,37 +77,7 @@ void Schrijver::Instellingen2D() {
   L("&End");
 }
 
-// ---- 3. Load cases and combinations ------------------------------------------------------
-
-void Schrijver::Belastinggevallen() {
-  L("&LoadCases");
-  L("  NumberOfBaseLoadCases");
-  L("   " + I(m_.AantalBasisBelastingen));
-  if (VoorspanningBeschikbaar) {
-    L("  Without prestressing");
-    L("   " + I(m_.AantalBasisBelastingenZonderVoorspanning));
-  }
-  L("  DescriptiveTextBaseLoads");
-  for (int k = 1; k <= m_.AantalBasisBelastingen; ++k)
-    L("   " + EenRegel(Elem(m_.BasisBelastingTeksten, Ix(k))));
-  L("  NumberOfLoadCombinations");
-  L("   " + I(m_.AantalCombinaties));
-  for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-    const int j = Elem(m_.AantalBasisBelastingenInCombinatie, Ix(k - 1));
-    const auto& gevallen = Elem(m_.CombinatieBasisBelastingen, Ix(k - 1));
-    const auto& factoren = Elem(m_.CombinatieFactoren, Ix(k - 1));
-    L("  TextLoadCombinations");
-    L("   " + EenRegel(Elem(m_.CombinatieTeksten, Ix(k))));
-    L("  NumberOfBaseloadInCombination");
-    L("   " + I(j));
-    L("  BaseLoads  MultiplyingFactor");
-    for (int i = 0; i < j; ++i)
-      L("    " + I(Elem(gevallen, Ix(i))) + Blanco(8) + R(Elem(factoren, Ix(i))));
-  }
-  L("&End");
-}
-
-// ---- 4, 5. Nodes and bars ----------------------------------------------------------------
+// ---- 4. Nodes (1-3 and 5 in SchrijverBasis) ---------------------------------------------
 
 void Schrijver::Knopen() {
   L("&NodalCoordinates");
@@ -174,16 +85,6 @@ void Schrijver::Knopen() {
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& xy = Elem(m_.KnoopCoordinaten, Ix(k - 1));
     L("   " + R(Elem(xy, 0)) + "  " + R(Elem(xy, 1)));
-  }
-  L("&End");
-}
-
-void Schrijver::Staven() {
-  L("&BeamConnections");
-  L("  Node I   Node J");
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& ij = Elem(m_.StaafKnopen, Ix(k - 1));
-    L("    " + I(ij[0]) + Blanco(7) + I(ij[1]));
   }
   L("&End");
 }
@@ -944,7 +845,7 @@ std::string InvoerTekst2D(const Model& model) {
   s.Identiteit();
   s.Kop();
   s.Instellingen2D();
-  s.Belastinggevallen();
+  s.Belastinggevallen(VoorspanningBeschikbaar);
   s.Knopen();
   s.Staven();
   s.Eigenschappen();
@@ -967,38 +868,6 @@ std::string InvoerTekst2D(const Model& model) {
 
 bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool foutenTonen,
                      Instellingen& instellingen, Shell& shell) {
-  // 1. A name the file system calls cannot take is refused (the check shows its message).
-  if (!ControlePadLengte(bestand, instellingen.TaalOffset, shell)) return false;
-
-  // 2. Busy cursor for the rest of the work.
-  const modelbestand::BezigCursor bezig(shell);
-
-  auto weigering = [&](int tekst) {
-    if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-    shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst));
-    return false;
-  };
-
-  // 3. A file that another program holds, or that may not be written, is left alone.
-  if (BestandInGebruik(bestand)) return weigering(1444);
-
-  // 4. The whole text first, then one atomic replacement: a failure at any point leaves
-  //    the previous file as it was.
-  std::string bytes;
-  try {
-    bytes = Utf8ToCp1252(InvoerTekst2D(model));
-  } catch (const std::exception& e) {
-    if (foutenTonen) ToonFoutBox(shell, instellingen, e, FoutEinde::Geen(), true);
-    return false;
-  }
-  try {
-    WriteFileAtomic(bestand, bytes);
-  } catch (const std::exception&) {
-    return weigering(1445);
-  }
-
-  // 5. Saving makes the file's folder the default folder.
-  const std::string map = MapDeel(bestand);
-  if (!map.empty()) instellingen.DefaultDirectory = map;
-  return true;
+  return SchrijfModelBestand(bestand, [&] { return InvoerTekst2D(model); }, shell, foutenTonen,
+                             instellingen, shell);
 }

@@ -24,15 +24,6 @@ using namespace modelbestand;
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
-
-/// Gives every row of a table `kolommen` elements.
-template <class T>
-void Rijen(std::vector<std::vector<T>>& t, int rijen, int kolommen) {
-  t.resize(Ix(rijen));
-  for (auto& r : t) r.resize(Ix(kolommen));
-}
-
 class Lezer2D {
  public:
   Lezer2D(Model& m, Lezer& lz, Instellingen& in, Shell& shell)
@@ -127,24 +118,7 @@ void Lezer2D::Lees() {
 
 // ---- 1. Header text ----------------------------------------------------------------------
 
-void Lezer2D::Kop() {
-  // The header's lines are separated by CRs on one file line; every line is trimmed and
-  // ended with a CR. An empty line ends the header as "&End" does.
-  m_.KopTekst.clear();
-  for (;;) {
-    const std::string regel = lz_.RegelMetCR();
-    if (regel == "&End" || Trim(regel).empty()) return;
-    std::size_t begin = 0;
-    for (;;) {
-      const std::size_t cr = regel.find('\r', begin);
-      const std::string deel = Trim(regel.substr(begin, cr == std::string::npos ? cr : cr - begin));
-      const bool laatste = cr == std::string::npos;
-      if (!(laatste && deel.empty())) m_.KopTekst += deel + '\r';
-      if (laatste) break;
-      begin = cr + 1;
-    }
-  }
-}
+void Lezer2D::Kop() { LeesKop(lz_, m_.KopTekst); }
 
 // ---- 2. Set-ups ----------------------------------------------------------------------------
 
@@ -214,15 +188,7 @@ void Lezer2D::Instellingen2D() {
       r = lz_.Regel();
     }
     if (IsLabel(r, "UnitNo")) {
-      int nr = lz_.IntRegel();
-      const bool si = m_.Eenheden[0] == 1;
-      if (nr < 1 || nr > (si ? 4 : 2)) {
-        if (in_.GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-        shell_.Waarschuwing(TResourceLocalizer::Tekst(in_.TaalOffset, 4956) +
-                            (si ? " [kN,m]" : " [lb,in]") +
-                            TResourceLocalizer::Tekst(in_.TaalOffset, 4957));
-        nr = 1;
-      }
+      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, in_, shell_);
       m_.Eenheden[1] = static_cast<unsigned char>(nr);
       r = lz_.Regel();
     }
@@ -278,16 +244,7 @@ void Lezer2D::Belastinggevallen() {
           l = lz_.Regel();
         }
         if (IsLabel(l, "BaseLoads  MultiplyingFactor")) {
-          const int j = m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)];
-          auto& gevallen = m_.CombinatieBasisBelastingen[Ix(k - 1)];
-          auto& factoren = m_.CombinatieFactoren[Ix(k - 1)];
-          gevallen.resize(Ix(j));
-          factoren.resize(Ix(j));
-          for (int i = 0; i < j; ++i) {
-            gevallen[Ix(i)] = lz_.Int();
-            factoren[Ix(i)] = lz_.Real();
-            lz_.RegelEinde();
-          }
+          LeesCombinatieGevallen(lz_, m_, k);
         }
       }
       r = lz_.Regel();
@@ -309,16 +266,7 @@ void Lezer2D::Knopen() {
   RestVanSectie();
 }
 
-void Lezer2D::Staven() {
-  lz_.Regel();  // column titles
-  m_.StaafKnopen.assign(Ix(S()), {0, 0});
-  for (auto& ij : m_.StaafKnopen) {
-    ij[0] = lz_.Int();
-    ij[1] = lz_.Int();
-    lz_.RegelEinde();
-  }
-  RestVanSectie();
-}
+void Lezer2D::Staven() { LeesStaven(lz_, m_); }
 
 // ---- 6. Bar properties -------------------------------------------------------------------
 

@@ -19,36 +19,18 @@ using namespace modelbestand;
 
 namespace {
 
-// ---- Safe access -----------------------------------------------------------------------
-// The writer never changes the model. A table shorter than its count is written as if the
-// missing elements were zero, false or empty, which is what a freshly sized table holds.
-
-template <class C>
-const typename C::value_type& Elem(const C& c, std::size_t i) {
-  static const typename C::value_type leeg{};
-  return i < c.size() ? c[i] : leeg;
-}
-inline bool Elem(const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; }
-
-std::size_t Ix(int i) { return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i); }
-
 /// A code letter of the model as it goes on its line: an empty one (never set) as
 /// `standaard`.
 std::string Letter(char c, char standaard) { return std::string(1, c == '\0' ? standaard : c); }
 
-class Schrijver {
+class Schrijver : public SchrijverBasis {
  public:
-  explicit Schrijver(const Model& m) : m_(m) {}
-  std::string Tekst() && { return std::move(tekst_); }
+  using SchrijverBasis::SchrijverBasis;
 
-  void Identiteit() { L(IdentiteitsRegel); }
-  void Kop();
   void PlotLayout();
   void Aardbeving();
   void Instellingen3D();
-  void Belastinggevallen();
   void Knopen();
-  void Staven();
   void Eigenschappen();
   void Opleggingen();
   void Scharniercodes();
@@ -60,10 +42,6 @@ class Schrijver {
   void GrafischeInstelling();
 
  private:
-  void L(const std::string& regel) {
-    tekst_ += regel;
-    tekst_ += "\r\n";
-  }
   double SE(int staaf, int kolom) const { return Elem(Elem(m_.StEig.SE, Ix(staaf - 1)), Ix(kolom)); }
   void EC3Blok();
   void HoutBlok();
@@ -74,26 +52,7 @@ class Schrijver {
   void PuntLasten();
   void TemperatuurBelastingen();
   void WillekeurigeBelastingen();
-
-  const Model& m_;
-  std::string tekst_;
 };
-
-// ---- 1. Header text ----------------------------------------------------------------------
-
-void Schrijver::Kop() {
-  // The header's lines are separated by single CRs and the whole text stands on one file
-  // line; a LF (or CR LF) typed into it is written as a CR so that the line stays whole.
-  std::string kop;
-  const std::string& t = m_.KopTekst;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
-    kop += t[i] == '\n' ? '\r' : t[i];
-  }
-  L("&HeaderText");
-  L("  " + kop);
-  L("&End");
-}
 
 // ---- 2. Stored 3D view -------------------------------------------------------------------
 
@@ -172,56 +131,11 @@ void Schrijver::Instellingen3D() {
   L("   " + B(m_.GeconcentreerdeMassamatrix));
   L("  Geometric non linear");
   L("   " + B(m_.GeometrischNietLineair3D));
-  if (m_.GeometrischNietLineair3D) {
-    L("  BreakOffCriterion");
-    L("   " + R(m_.AfbreekCriterium));
-    L("  Marked deviaton");
-    L("   " + YN(m_.ImperfectieAangegeven));
-    L("  DeviationsApplied");
-    L("   " + YN(m_.ImperfectiesToepassen));
-    L("  Deviations");
-    L("   DeviationsXDirection      DeviationsYDirection    DeviationsZDirection");
-    for (int k = 1; k <= m_.AantalKnopen; ++k) {
-      const auto& d = Elem(m_.Imperfecties, Ix(k - 1));
-      L("   " + R(Elem(d, 0)) + "   " + R(Elem(d, 1)) + "   " + R(Elem(d, 2)));
-    }
-    L("   MultiPlyingFactors geometric NonLinear");
-    L("   " + R(m_.VermenigvuldigingsfactorNietLineair));
-    L("   FailureCalculationNonLinear");
-    L("    " + YN(m_.BezwijkBerekeningNietLineair));
-    L("   LowerMultiplyer         UpperMultiplier");
-    L("   " + R(m_.OndergrensVermenigvuldiger) + " " + R(m_.BovengrensVermenigvuldiger));
-  }
+  if (m_.GeometrischNietLineair3D) NietLineairBlok(3);
   L("&End");
 }
 
-// ---- 5. Load cases and combinations ------------------------------------------------------
-
-void Schrijver::Belastinggevallen() {
-  L("&LoadCases");
-  L("  NumberOfBaseLoadCases");
-  L("   " + I(m_.AantalBasisBelastingen));
-  L("  DescriptiveTextBaseLoads");
-  for (int k = 1; k <= m_.AantalBasisBelastingen; ++k)
-    L("   " + EenRegel(Elem(m_.BasisBelastingTeksten, Ix(k))));
-  L("  NumberOfLoadCombinations");
-  L("   " + I(m_.AantalCombinaties));
-  for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-    const int j = Elem(m_.AantalBasisBelastingenInCombinatie, Ix(k - 1));
-    const auto& gevallen = Elem(m_.CombinatieBasisBelastingen, Ix(k - 1));
-    const auto& factoren = Elem(m_.CombinatieFactoren, Ix(k - 1));
-    L("  TextLoadCombinations");
-    L("   " + EenRegel(Elem(m_.CombinatieTeksten, Ix(k))));
-    L("  NumberOfBaseloadInCombination");
-    L("   " + I(j));
-    L("  BaseLoads  MultiplyingFactor");
-    for (int i = 0; i < j; ++i)
-      L("    " + I(Elem(gevallen, Ix(i))) + Blanco(8) + R(Elem(factoren, Ix(i))));
-  }
-  L("&End");
-}
-
-// ---- 6, 7. Nodes and bars ----------------------------------------------------------------
+// ---- 6. Nodes (1, 5 and 7 in SchrijverBasis) --------------------------------------------
 
 void Schrijver::Knopen() {
   L("&NodalCoordinates");
@@ -229,16 +143,6 @@ void Schrijver::Knopen() {
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& xyz = Elem(m_.KnoopCoordinaten, Ix(k - 1));
     L("   " + R(Elem(xyz, 0)) + "  " + R(Elem(xyz, 1)) + "  " + R(Elem(xyz, 2)));
-  }
-  L("&End");
-}
-
-void Schrijver::Staven() {
-  L("&BeamConnections");
-  L("  Node I   Node J");
-  for (int k = 1; k <= m_.AantalStaven; ++k) {
-    const auto& ij = Elem(m_.StaafKnopen, Ix(k - 1));
-    L("    " + I(ij[0]) + Blanco(7) + I(ij[1]));
   }
   L("&End");
 }
@@ -813,7 +717,7 @@ std::string InvoerTekst3D(const Model& model) {
   s.PlotLayout();
   s.Aardbeving();
   s.Instellingen3D();
-  s.Belastinggevallen();
+  s.Belastinggevallen(false);
   s.Knopen();
   s.Staven();
   s.Eigenschappen();
@@ -834,42 +738,6 @@ bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool fouten
   StilleShell stil;
   Shell& toon = foutenTonen ? shell : stil;
 
-  // 1. A name the file system calls cannot take is refused (the check shows its message).
-  if (!ControlePadLengte(bestand, instellingen.TaalOffset, toon)) return false;
-
-  // 2. Busy cursor for the rest of the work.
-  struct Bezig {
-    Shell& s;
-    explicit Bezig(Shell& sh) : s(sh) { s.BezigCursor(true); }
-    ~Bezig() { s.BezigCursor(false); }
-  } bezig(shell);
-
-  auto weigering = [&](int tekst) {
-    if (instellingen.GeluidBoodschap) toon.Speel(Geluid::Uitroep);
-    toon.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst));
-    return false;
-  };
-
-  // 3. A file that another program holds, or that may not be written, is left alone.
-  if (BestandInGebruik(bestand)) return weigering(1444);
-
-  // 4. The whole text first, then one atomic replacement: a failure at any point leaves
-  //    the previous file as it was.
-  std::string bytes;
-  try {
-    bytes = Utf8ToCp1252(InvoerTekst3D(model));
-  } catch (const std::exception& e) {
-    ToonFoutBox(toon, instellingen, e, FoutEinde::Geen(), true);
-    return false;
-  }
-  try {
-    WriteFileAtomic(bestand, bytes);
-  } catch (const std::exception&) {
-    return weigering(1445);
-  }
-
-  // 5. Saving makes the file's folder the default folder.
-  const std::string map = MapDeel(bestand);
-  if (!map.empty()) instellingen.DefaultDirectory = map;
-  return true;
+  return SchrijfModelBestand(bestand, [&] { return InvoerTekst3D(model); }, toon, true,
+                             instellingen, shell);
 }

@@ -23,15 +23,6 @@ using namespace modelbestand;
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
-
-/// Gives the table `rijen` rows of `kolommen` elements.
-template <class T>
-void Rijen(std::vector<std::vector<T>>& t, int rijen, int kolommen) {
-  t.resize(Ix(rijen));
-  for (auto& r : t) r.resize(Ix(kolommen));
-}
-
 // The column titles of the section properties, with and without the polar moment (files
 // written before the polar moment was added hold six values per bar).
 constexpr const char* TitelDoorsnede =
@@ -134,24 +125,7 @@ void Lezer3D::Lees() {
 
 // ---- 1. Header text ----------------------------------------------------------------------
 
-void Lezer3D::Kop() {
-  // The header's lines are separated by CRs on one file line; every line is trimmed and
-  // ended with a CR. An empty line ends the header as "&End" does.
-  m_.KopTekst.clear();
-  for (;;) {
-    const std::string regel = lz_.RegelMetCR();
-    if (regel == "&End" || Trim(regel).empty()) return;
-    std::size_t begin = 0;
-    for (;;) {
-      const std::size_t cr = regel.find('\r', begin);
-      const bool laatste = cr == std::string::npos;
-      const std::string deel = Trim(regel.substr(begin, laatste ? cr : cr - begin));
-      if (!(laatste && deel.empty())) m_.KopTekst += deel + '\r';
-      if (laatste) break;
-      begin = cr + 1;
-    }
-  }
-}
+void Lezer3D::Kop() { LeesKop(lz_, m_.KopTekst); }
 
 // ---- 2. Stored 3D view -------------------------------------------------------------------
 
@@ -238,15 +212,7 @@ void Lezer3D::Instellingen3D() {
       r = lz_.Regel();
     }
     if (IsLabel(r, "UnitNo")) {
-      int nr = lz_.IntRegel();
-      const bool si = m_.Eenheden[0] == 1;
-      if (nr < 1 || nr > (si ? 4 : 2)) {
-        if (in_.GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-        shell_.Waarschuwing(TResourceLocalizer::Tekst(in_.TaalOffset, 4956) +
-                            (si ? " [kN,m]" : " [lb,in]") +
-                            TResourceLocalizer::Tekst(in_.TaalOffset, 4957));
-        nr = 1;
-      }
+      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, in_, shell_);
       m_.Eenheden[1] = static_cast<unsigned char>(nr);
       r = lz_.Regel();
     }
@@ -339,16 +305,7 @@ void Lezer3D::Belastinggevallen() {
           r = lz_.Regel();
         }
         if (IsLabel(r, "BaseLoads  MultiplyingFactor")) {
-          const int j = m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)];
-          auto& gevallen = m_.CombinatieBasisBelastingen[Ix(k - 1)];
-          auto& factoren = m_.CombinatieFactoren[Ix(k - 1)];
-          gevallen.resize(Ix(j));
-          factoren.resize(Ix(j));
-          for (int i = 0; i < j; ++i) {
-            gevallen[Ix(i)] = lz_.Int();
-            factoren[Ix(i)] = lz_.Real();
-            lz_.RegelEinde();
-          }
+          LeesCombinatieGevallen(lz_, m_, k);
           r = lz_.Regel();
         }
       }
@@ -365,16 +322,7 @@ void Lezer3D::Knopen() {
   RestVanSectie();
 }
 
-void Lezer3D::Staven() {
-  lz_.Regel();  // column titles
-  m_.StaafKnopen.assign(Ix(S()), {0, 0});
-  for (auto& ij : m_.StaafKnopen) {
-    ij[0] = lz_.Int();
-    ij[1] = lz_.Int();
-    lz_.RegelEinde();
-  }
-  RestVanSectie();
-}
+void Lezer3D::Staven() { LeesStaven(lz_, m_); }
 
 // ---- 8. Bar properties -------------------------------------------------------------------
 

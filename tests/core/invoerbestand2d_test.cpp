@@ -13,32 +13,18 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/textfile.h"
+#include "invoerbestandhulp.h"
 #include "support/testhulp.h"
 
 using kvtest::LeesBestand;
+using kvtest::Sectie;
+using kvtest::Vrij;
 using kvtest::SchrijfBestand;
 using kvtest::TijdelijkeMap;
 
 namespace {
 
-const std::string Vrij = " 1.10000000000000E+0028";
 const std::string Nul = " 0.00000000000000E+0000";
-
-/// The lines of `tekst` from the line `opening` up to and including the first "&End".
-std::vector<std::string> Sectie(const std::string& tekst, const std::string& opening) {
-  std::vector<std::string> regels;
-  std::size_t p = 0;
-  bool binnen = false;
-  while (p < tekst.size()) {
-    const std::size_t e = tekst.find("\r\n", p);
-    const std::string r = tekst.substr(p, e == std::string::npos ? std::string::npos : e - p);
-    p = e == std::string::npos ? tekst.size() : e + 2;
-    if (r == opening) binnen = true;
-    if (binnen) regels.push_back(r);
-    if (binnen && r == "&End") break;
-  }
-  return regels;
-}
 
 /// An empty model as the program makes it, with `n` nodes and `m` bars.
 Model LeegModel(int n, int m) {
