@@ -256,7 +256,7 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
       if (m.SpanningsControleEC5 && uitVlak) KipGegevensEC5(e);
       // 15. Design-code data.
       if (ec3) FactorenEC3(e);
-      if (m.SpanningsControleEC5) HoutGegevensEC5(e);
+      if (m.SpanningsControleEC5) HoutGegevensEC5(e, m.WapeningsBerekening2D);
     }
   }
 
@@ -331,6 +331,23 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
 
 }  // namespace
 
+void EchoSlot(RapportSchrijver& w, int taal, EchoDoel doel) {
+  if (doel != EchoDoel::LosseEcho) return;
+  w.Alinea().Tekst(" ").Eind();
+  w.Run(TNR(10).Vet()) << TResourceLocalizer::Tekst(taal, 2839);
+  w.Eind();
+  if (w.Rtf()) RTFAfsluiten(w.Stroom());
+}
+
+bool SchrijfEchoBestand(const std::string& pad, const Instellingen& instellingen, Shell& shell,
+                        const std::function<std::string()>& tekst) {
+  if (pad.empty()) return false;
+  if (!RapportBestandVrij(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
+    return false;
+  SchrijfRapportBestand(pad, tekst());
+  return true;
+}
+
 }  // namespace echo2d
 
 std::string EchoBestandsNaam(const Instellingen& instellingen) {
@@ -343,20 +360,13 @@ std::string EchoInvoer2DTekst(const std::string& pad, Model& m, const Instelling
   echo2d::Echo e{m, w, instellingen.TaalOffset};
   echo2d::EchoConstructie2D(e, pad, tijdstip);
   if (m.StatischeBerekening) echo2d::Belastingen(e);
-  if (doel == EchoDoel::LosseEcho) {
-    w.Alinea().Tekst(" ").Eind();
-    w.Run(TNR(10).Vet()) << e.T(2839);
-    w.Eind();
-    if (w.Rtf()) RTFAfsluiten(w.Stroom());
-  }
+  echo2d::EchoSlot(w, e.taal, doel);
   return w.Inhoud();
 }
 
 bool SchrijfEchoInvoer2D(const std::string& pad, Model& m, const Instellingen& instellingen,
                          Shell& shell, EchoDoel doel, const std::string& tijdstip) {
-  if (pad.empty()) return false;
-  if (!RapportBestandVrij(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
-    return false;
-  SchrijfRapportBestand(pad, EchoInvoer2DTekst(pad, m, instellingen, doel, tijdstip));
-  return true;
+  return echo2d::SchrijfEchoBestand(pad, instellingen, shell, [&] {
+    return EchoInvoer2DTekst(pad, m, instellingen, doel, tijdstip);
+  });
 }

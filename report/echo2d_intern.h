@@ -7,14 +7,30 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "report/echo2d.h"
 #include "report/rapportschrijver.h"
 
+class Shell;
+struct Instellingen;
+
 namespace echo2d {
+
+/// The end of an echo written on its own (`doel` LosseEcho): a blank paragraph, the
+/// closing line (text 2839) and, in rich text, the end of the document. Nothing for an
+/// echo that opens a calculation's report. Used by the 2D and the 3D echo.
+void EchoSlot(RapportSchrijver& w, int taal, EchoDoel doel);
+
+/// Writes the echo that `tekst` makes to the report `pad`, replacing it. False, having
+/// written nothing, when the path is empty or another program holds the report (the user
+/// is told through `shell`). Throws FileError when the file cannot be written.
+bool SchrijfEchoBestand(const std::string& pad, const Instellingen& instellingen, Shell& shell,
+                        const std::function<std::string()>& tekst);
 
 /// Element i of a vector, or a value-initialised element when there is none.
 template <class V>
@@ -80,7 +96,9 @@ void KniklengtesInEnUitVlak(Echo& e);
 void KnikUitVlak(Echo& e);
 void KipGegevensEC5(Echo& e);
 void FactorenEC3(Echo& e);
-void HoutGegevensEC5(Echo& e);
+/// The timber table; `wapeningsBerekening`: the model's switch of the reinforced-concrete
+/// calculation (2D or 3D), under which a bar with reinforcement shows as concrete.
+void HoutGegevensEC5(Echo& e, bool wapeningsBerekening);
 void Wapening(Echo& e);
 void DwarskrachtVervorming(Echo& e);
 void PlastischeScharnieren(Echo& e);

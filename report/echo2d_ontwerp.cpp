@@ -106,7 +106,7 @@ void FactorenEC3(Echo& e) {
   else if (methode == 2) w.Regel(CN(10), e.T(2781) + " B (" + e.T(2782) + " 2)");
 }
 
-void HoutGegevensEC5(Echo& e) {
+void HoutGegevensEC5(Echo& e, bool wapeningsBerekening) {
   const Model& m = e.m;
   const TStEig& s = m.StEig;
   RapportSchrijver& w = e.w;
@@ -124,7 +124,7 @@ void HoutGegevensEC5(Echo& e) {
   bool ingevoerd = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
     std::string r = FmtI(b, 4) + Blanco(8);
-    if (m.WapeningsBerekening2D && Elem(s.WapeningsStaaf, Idx(b))) {
+    if (wapeningsBerekening && Elem(s.WapeningsStaaf, Idx(b))) {
       r += e.T(2670);
     } else {
       const auto vlaggen = Elem(s.HoutMateriaalfactor, Idx(b));

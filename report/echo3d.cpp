@@ -8,8 +8,8 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
+#include "report/echo2d_intern.h"
 #include "report/echo3d_intern.h"
-#include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
 
 namespace echo3d {
@@ -301,20 +301,13 @@ std::string EchoInvoer3DTekst(const std::string& pad, Model& m, const Instelling
   echo3d::OntwerpGegevens(e);
   echo3d::Randvoorwaarden(e);
   echo3d::Belastingen(e);
-  if (doel == EchoDoel::LosseEcho) {
-    w.Alinea().Tekst(" ").Eind();
-    w.Run(TNR(10).Vet()) << e.T(2839);
-    w.Eind();
-    if (w.Rtf()) RTFAfsluiten(w.Stroom());
-  }
+  echo2d::EchoSlot(w, e.taal, doel);
   return w.Inhoud();
 }
 
 bool SchrijfEchoInvoer3D(const std::string& pad, Model& m, const Instellingen& instellingen,
                          Shell& shell, EchoDoel doel, const std::string& tijdstip) {
-  if (pad.empty()) return false;
-  if (!RapportBestandVrij(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
-    return false;
-  SchrijfRapportBestand(pad, EchoInvoer3DTekst(pad, m, instellingen, doel, tijdstip));
-  return true;
+  return echo2d::SchrijfEchoBestand(pad, instellingen, shell, [&] {
+    return EchoInvoer3DTekst(pad, m, instellingen, doel, tijdstip);
+  });
 }
