@@ -18,23 +18,16 @@
 #include "report/echo2d_eigengewicht.h"
 #include "report/rapporttekst.h"
 #include "solver2d/modelbouwer2d.h"
+#include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
 namespace {
 
+using kvtest::kTijd;
+using kvtest::Opties;
+using kvtest::T;
 using kvtest::ModelBouwer2D;
 using kvtest::Regels;
-
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-
-const std::string kTijd = "2024-01-01 12:00:00";
-
-Instellingen Opties(bool rtf, bool emacht = false) {
-  Instellingen s;
-  s.RTFUitvoer = rtf;
-  s.UitvoerEmachtFormaat = emacht;
-  return s;
-}
 
 /// The plain-text echo as lines.
 std::vector<std::string> PlatteEcho(Model& m, bool emacht = false, EchoDoel doel = EchoDoel::Berekening) {

@@ -17,24 +17,17 @@
 #include "core/textfile.h"
 #include "report/rapporttekst.h"
 #include "solver3d/modelbouwer3d.h"
+#include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
 namespace {
 
+using kvtest::kTijd;
+using kvtest::Opties;
+using kvtest::T;
 using kvtest::Regels;
 using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
-
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-
-const std::string kTijd = "2024-01-01 12:00:00";
-
-Instellingen Opties(bool rtf, bool emacht = false) {
-  Instellingen s;
-  s.RTFUitvoer = rtf;
-  s.UitvoerEmachtFormaat = emacht;
-  return s;
-}
 
 std::vector<std::string> PlatteEcho(Model& m, bool emacht = false, EchoDoel doel = EchoDoel::Berekening) {
   return Regels(EchoInvoer3DTekst("job.k3u", m, Opties(false, emacht), doel, kTijd));

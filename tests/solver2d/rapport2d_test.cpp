@@ -23,24 +23,18 @@
 #include "report/rapportschrijver.h"
 #include "report/rapporttekst.h"
 #include "solver2d/berekening2d.h"
+#include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
 namespace {
 
+using kvtest::kTijd;
+using kvtest::Opties;
+using kvtest::T;
 using kvtest::ModelBouwer2D;
 using kvtest::Regels;
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-
 constexpr double kGraden = 180 / std::numbers::pi;
-const std::string kTijd = "2024-01-01 12:00:00";
-
-Instellingen Opties(bool rtf, bool emacht) {
-  Instellingen s;
-  s.RTFUitvoer = rtf;
-  s.UitvoerEmachtFormaat = emacht;
-  return s;
-}
 
 Resultaten2D Bereken(const Model& m) {
   OpnameShell shell;

@@ -23,24 +23,17 @@
 #include "report/echo3d.h"
 #include "report/rapporttekst.h"
 #include "solver3d/berekening3d.h"
+#include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
 namespace {
 
+using kvtest::kTijd;
+using kvtest::Opties;
+using kvtest::T;
 using kvtest::Regels;
 using kvtest3d::ModelBouwer3D;
 using kvtest3d::VRIJ;
-
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-
-const std::string kTijd = "2024-01-01 12:00:00";
-
-Instellingen Opties(bool rtf, bool emacht) {
-  Instellingen s;
-  s.RTFUitvoer = rtf;
-  s.UitvoerEmachtFormaat = emacht;
-  return s;
-}
 
 Resultaten3D Bereken(const Model& m) {
   OpnameShell shell;
