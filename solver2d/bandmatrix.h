@@ -1,8 +1,8 @@
 #pragma once
-// The band stiffness system of the 2D solvers (Parts 3.107 and 3.108): storage of the
-// upper band row by row in one contiguous vector (the spec's `TMatrixP` layout), the
-// supports (prescribed displacements and nodal springs), the factorisation K = UᵀU and
-// the substitution per load case. Work ~ n·W², storage ~ n·W; never a dense matrix.
+// The band stiffness system of the 2D and 3D solvers: storage of the upper band row by
+// row in one contiguous vector (the `TMatrixP` layout), the supports (prescribed
+// displacements and nodal springs), the factorisation K = UᵀU and the substitution per
+// load case. Work ~ n·W², storage ~ n·W; never a dense matrix.
 
 #include <cstddef>
 #include <memory>
@@ -11,8 +11,9 @@
 #include <vector>
 
 /// Thrown when a pivot shows the system to be singular or not positive definite.
-/// `vergelijking` is the 0-based equation whose pivot failed; `code` is the place
-/// code of Part 3.130 ("3" pivot in the elimination, "4" diagonal in the scaling).
+/// `vergelijking` is the 0-based equation whose pivot failed; `code` is the place code
+/// the instability diagnosis shows ("3" pivot in the elimination, "4" diagonal in the
+/// scaling).
 class InstabielStelsel : public std::runtime_error {
  public:
   InstabielStelsel(std::size_t vergelijking, std::string code)
@@ -28,8 +29,8 @@ class InstabielStelsel : public std::runtime_error {
 
 /// The upper band of a symmetric n × n matrix with row width W (the diagonal and the
 /// W − 1 terms right of it). Term (r, s), r ≤ s ≤ r + W − 1, lies at W·r + (s − r)
-/// (Part 3.107's `BandIndex2D` without its 1-based offset). Terms beyond the last
-/// column are stored but never read or written.
+/// (`BandIndex2D` without its 1-based offset). Terms beyond the last column are stored
+/// but never read or written.
 class BandMatrix {
  public:
   BandMatrix() = default;
@@ -56,18 +57,23 @@ class BandMatrix {
     if (r <= s) (*this)(r, s) += x; else (*this)(s, r) += x;
   }
 
-  /// Prescribes displacement δ at equation r (Part 3.108 `VerwerkVoorgeschreven-
-  /// Verplaatsing2D`): every right-hand side b (one per load case, length n) loses
-  /// K(i, r)·δ at i ≠ r, gets δ at r; row and column r become zero, K(r, r) = 1.
+  /// Prescribes displacement δ at equation r (`VerwerkVoorgeschrevenVerplaatsing2D`):
+  /// every right-hand side b (one per load case, length n) loses K(i, r)·δ at i ≠ r,
+  /// gets δ at r; row and column r become zero, K(r, r) = 1.
   void Voorschrijven(std::size_t r, double delta, std::vector<std::vector<double>>& rhs);
   /// Adds a nodal spring k to the diagonal of equation r (`VoegVeerToe2D`).
   void VoegVeerToe(std::size_t r, double k) { (*this)(r, r) += k; }
 
-  /// Factorises in place into U with K = UᵀU (Gaussian elimination on the upper band,
-  /// then each row divided by the square root of its pivot: Part 3.108). A pivot that
-  /// is not positive, or below `relatieveGrens` times the diagonal term that equation
-  /// had before the factorisation, throws InstabielStelsel (the band is then spoiled).
-  void Factoriseer(double relatieveGrens = 1e-12);
+  /// Factorises in place into U with K = UᵀU: Gaussian elimination on the upper band,
+  /// each row then divided by the square root of its pivot. The pivots are applied in
+  /// cache-sized blocks with the arithmetic of pivot-by-pivot elimination (the same
+  /// factor, to the last bit); the update of the rows behind a block is shared over
+  /// `draden` threads (0: every processor the process may use; the factor does not
+  /// depend on the count). A pivot that is not positive, or below `relatieveGrens`
+  /// times the diagonal term that equation had before the factorisation, throws
+  /// InstabielStelsel for the first such equation (the band is then spoiled). Throws
+  /// std::bad_alloc when the work space (about 2·64·W terms) cannot be had.
+  void Factoriseer(double relatieveGrens = 1e-12, unsigned draden = 0);
   /// Solves UᵀU x = b in place (b becomes x). Precondition: Factoriseer succeeded.
   /// When `voorwaarts` is given it receives the forward result y (Uᵀ y = b).
   void Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts = nullptr) const;

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "solver2d/bandmatrix.h"
+#include "solver3d/winkler.h"
 
 namespace {
 
-/// (h, o, t) of Part 3.124 step 2: the inverse of [[d, e], [e, f]].
+/// (h, o, t): the inverse of the flexibility matrix [[d, e], [e, f]].
 void Inverse2(double d, double e, double f, double& h, double& o, double& t) {
   const double det = d * f - e * e;
   h = f / det;
@@ -137,36 +138,6 @@ Mat6 NaarKnoopAssen(const BasisStijfheid2D& k, double L, const EindRichtingen2D&
 
 namespace {
 
-/// Inverse of a 4 × 4 matrix by Gauss-Jordan elimination with partial pivoting;
-/// a zero pivot throws InstabielStelsel with code "1".
-Mat4 Inverse4(Mat4 a) {
-  Mat4 inv{};
-  for (int i = 0; i < 4; ++i) inv[i][i] = 1;
-  for (int k = 0; k < 4; ++k) {
-    int p = k;
-    for (int i = k + 1; i < 4; ++i)
-      if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
-    if (!(std::fabs(a[p][k]) > 0)) throw InstabielStelsel(0, "1");
-    std::swap(a[k], a[p]);
-    std::swap(inv[k], inv[p]);
-    const double piv = a[k][k];
-    for (int j = 0; j < 4; ++j) {
-      a[k][j] /= piv;
-      inv[k][j] /= piv;
-    }
-    for (int i = 0; i < 4; ++i) {
-      if (i == k) continue;
-      const double f = a[i][k];
-      if (f == 0) continue;
-      for (int j = 0; j < 4; ++j) {
-        a[i][j] -= f * a[k][j];
-        inv[i][j] -= f * inv[k][j];
-      }
-    }
-  }
-  return inv;
-}
-
 /// Condenses rotation m of K4 behind an end spring k (k = 0: a hinge):
 /// K4 := K4 − K4[:, m] K4[m, :] / (K4[m][m] + k), exact for a spring in series.
 void Condenseer(Mat4& K, int m, double k) {
@@ -185,33 +156,16 @@ void Condenseer(Mat4& K, int m, double k) {
 Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnierCode,
                           const EindAansluiting2D& a) {
   const double EI = E * I;
-  const double b = std::pow(kb / (4.0 * EI), 0.25);
-  const double bL = b * L;
-  const double e1 = std::exp(bL) * std::cos(bL), e2 = std::exp(bL) * std::sin(bL);
-  const double e3 = std::exp(-bL) * std::cos(bL), e4 = std::exp(-bL) * std::sin(bL);
-  const double b2 = b * b, b3 = b2 * b;
-  // 2. End displacements (v_I, φ_I, v_J, φ_J) from C1..C4.
-  const Mat4 D = {{{1, 0, 1, 0},
-                   {b, b, -b, b},
-                   {e1, e2, e3, e4},
-                   {b * (e1 - e2), b * (e1 + e2), -b * (e3 + e4), b * (e3 - e4)}}};
-  // 3. End loads (V_I, M_I, V_J, M_J) from C1..C4, × EI.
-  const Mat4 G = {{{-2 * b3 * EI, 2 * b3 * EI, 2 * b3 * EI, 2 * b3 * EI},
-                   {0, -2 * b2 * EI, 0, 2 * b2 * EI},
-                   {2 * b3 * (e1 + e2) * EI, -2 * b3 * (e1 - e2) * EI,
-                    -2 * b3 * (e3 - e4) * EI, -2 * b3 * (e3 + e4) * EI},
-                   {-2 * b2 * e2 * EI, 2 * b2 * e1 * EI, 2 * b2 * e4 * EI,
-                    -2 * b2 * e3 * EI}}};
-  // 5.-6. K4 = G D⁻¹.
-  const Mat4 Dinv = Inverse4(D);
-  Mat4 K4{};
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      for (int k = 0; k < 4; ++k) K4[i][j] += G[i][k] * Dinv[k][j];
-  // Symmetrise the rounding away (the exact matrix is symmetric).
-  for (int i = 0; i < 4; ++i)
-    for (int j = i + 1; j < 4; ++j) K4[i][j] = K4[j][i] = 0.5 * (K4[i][j] + K4[j][i]);
-  // 4. Hinge codes (in any calculation): releasing the end moment is condensation with
+  // 1. Without a positive bedding, bending stiffness and length the end conditions of the
+  //    bedded solution are singular.
+  if (!(kb > 0) || !(EI > 0) || !(L > 0) || !std::isfinite(kb) || !std::isfinite(EI) ||
+      !std::isfinite(L))
+    throw InstabielStelsel(0, "1");
+  // 2. The exact bending stiffness of the beam on Winkler bedding, formed without any
+  //    growing exponential, so that long or stiff bedded bars (βL in the hundreds) stay
+  //    finite: the routine of the 3D members (v = w, φ = θ = dv/dx).
+  Mat4 K4 = WinklerBuigStijfheid(EI, kb, L);
+  // 3. Hinge codes (in any calculation): releasing the end moment is condensation with
   // a spring of 0.
   bool losI = false, losJ = false;
   if ((scharnierCode == 1 && a.kJ >= 1e28) || scharnierCode == 3) {
@@ -222,7 +176,7 @@ Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnier
     Condenseer(K4, 3, 0.0);
     losJ = true;
   }
-  // 7. End springs (a stiffness of 0 included: a hinge beside a spring).
+  // 4. End springs (a stiffness of 0 included: a hinge beside a spring).
   const bool veerI = a.kI > 0 && a.kI < 1e20, veerJ = a.kJ > 0 && a.kJ < 1e20;
   if (veerI || veerJ) {
     if (a.kI < 1e20 && !losI) Condenseer(K4, 1, a.kI);

@@ -1,6 +1,6 @@
 #pragma once
-// The 6 × 6 stiffness of one 2D bar (Part 3.124): prismatic bars by flexibility factors
-// with end springs, hinges and shear deformation; tapered rectangular bars by closed-form
+// The 6 × 6 stiffness of one 2D bar: prismatic bars by flexibility factors with end
+// springs, hinges and shear deformation; tapered rectangular bars by closed-form
 // flexibility integrals; bars on elastic (Winkler) bedding by the exact homogeneous
 // solution; eccentric ends by rigid links. Plain functions of the bar's values, so that
 // the solver and the tests call them alike.
@@ -28,7 +28,8 @@ struct StaafDoorsnede2D {
   double nu = 0;             ///< SE[7], Poisson's ratio
   double rho = 0;            ///< SE[3], density [kg/m³ or lb/in³]
 
-  /// h_I, with h_I := 1.001 h_J when the two are equal (Part 3.106).
+  /// h_I, with h_I := 1.001 h_J when the two are equal (the tapered formulas need
+  /// h_I ≠ h_J).
   double HoogteI() const { return hI == hJ ? 1.001 * hJ : hI; }
 };
 
@@ -44,15 +45,15 @@ struct BasisStijfheid2D {
   double kNN = 0, kII = 0, kIJ = 0, kJJ = 0;
 };
 
-/// Prismatic bar (Part 3.124 steps 1-5). `scharnierCode` is the bar's code of
-/// `ScharnierStaven` (0 none, 1 node I, 2 node J, 3 both); hinge codes are honoured only
-/// when `lineair` (no geometric or plastic non-linearity, no plastic springs).
+/// Prismatic bar. `scharnierCode` is the bar's code of `ScharnierStaven` (0 none, 1 node
+/// I, 2 node J, 3 both); hinge codes are honoured only when `lineair` (no geometric or
+/// plastic non-linearity, no plastic springs).
 BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
                                             const EindAansluiting2D& a, int scharnierCode,
                                             bool lineair);
 
 /// The axial factor a = 1 / (1 + Σ EA/(L kN)) over ends with kN < 1e28, each kN raised to
-/// EA/(10000 L) (Part 3.124 step 4).
+/// EA/(10000 L).
 double AxialeFactor(double EA, double L, const EindAansluiting2D& a);
 
 /// The flexibilities of a tapered rectangle (width w, height linear from h_I to h_J, h_I
@@ -62,8 +63,7 @@ struct TapseFlexibiliteit {
 };
 TapseFlexibiliteit TapseFlexibiliteiten(double E, double w, double hI, double hJ, double L);
 
-/// Tapered bar (Part 3.124, tapered steps 1-6); hinge codes act through the minimum
-/// spring.
+/// Tapered bar; hinge codes act through the minimum spring.
 BasisStijfheid2D TapseBasisStijfheid(const StaafDoorsnede2D& d, double L,
                                      const EindAansluiting2D& a);
 
@@ -72,17 +72,19 @@ struct EindRichtingen2D {
   double cI = 1, sI = 0, cJ = 1, sJ = 0;
 };
 
-/// K = Bᵀ k B in node axes (Part 3.124, "From basic to node axes").
+/// K = Bᵀ k B in node axes (from the basic stiffness of the chord).
 Mat6 NaarKnoopAssen(const BasisStijfheid2D& k, double L, const EindRichtingen2D& r);
 
 /// Bending stiffness K4 of a bar on Winkler bedding k_b [F/L²] in the bar axes, order
-/// v_I, φ_I, v_J, φ_J, after hinge releases and end springs (Part 3.124 bedding steps
-/// 1-7). `scharnierCode` as for prismatic bars (honoured in any calculation). Throws
-/// InstabielStelsel (code "1") on a singular end-condition matrix.
+/// v_I, φ_I, v_J, φ_J (φ = dv/dx), after hinge releases and end springs. Exact for every
+/// βL = (k_b/4EI)^¼·L, without overflow for long or stiff bars (solver3d/winkler.h).
+/// `scharnierCode` as for prismatic bars (honoured in any calculation). Throws
+/// InstabielStelsel (code "1") when k_b, E·I or L is not positive (the end conditions of
+/// the bedded solution are then singular) or a release leaves a zero pivot.
 Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnierCode,
                           const EindAansluiting2D& a);
 
-/// The element of a bedded bar in node axes: axial ±EA_eff/L and K4 (step 8).
+/// The element of a bedded bar in node axes: axial ±EA_eff/L and K4.
 Mat6 BeddingStijfheid(double EAeffOverL, const Mat4& K4, const EindRichtingen2D& r);
 
 /// K := Eᵀ K E for end offsets (ex_I, ey_I) and (ex_J, ey_J) [L] (rigid links).

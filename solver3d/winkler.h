@@ -1,7 +1,8 @@
 #pragma once
 // One bending plane of a straight prismatic beam on a Winkler foundation,
 // E·I·w'''' + k·w = q, solved exactly: the 4 × 4 end stiffness and the end terms of
-// loads on the held beam. k = 0 gives the plain (Euler-Bernoulli) beam exactly.
+// loads on the held beam. k = 0 gives the plain (Euler-Bernoulli) beam exactly. Shared
+// by the bedded members of the 3D solver and the bedded bars of the 2D solver.
 //
 // Order of the four end values: w_I, θ_I, w_J, θ_J with θ = dw/dx. Forces F [F] act
 // along w, moments M [F·L] in the sense of θ. Stiffness terms are forces on the beam ends

@@ -1,4 +1,4 @@
-// 2D bar element stiffness (Part 3.124) against closed-form beam theory, independent
+// 2D bar element stiffness against closed-form beam theory, independent
 // numerical integration and a fine finite-element model of a beam on Winkler bedding.
 #include "solver2d/staafstijfheid2d.h"
 
@@ -236,6 +236,49 @@ TEST(StaafStijfheid2D, BeddingZwakGelijkAanPrismatischPlusEersteOrde) {
   ExpectRel(K4[1][1], 4 * EI / L + 4 * L * L * f, 1e-7);
   ExpectRel(K4[1][3], 2 * EI / L - 3 * L * L * f, 1e-7);
   ExpectRel(K4[0][2], -12 * EI / (L * L * L) + 54 * f, 1e-7);
+}
+
+TEST(StaafStijfheid2D, LangeStijveBeddingGeeftHetenyiHalfOneindig) {
+  // βL ≈ 1000 (e^βL far beyond the double range): each end behaves as the end of a
+  // semi-infinite beam (Hetényi): end force P → w = 2Pβ/k_b, end moment M → φ = 4Mβ³/k_b,
+  // so the end stiffness is EI·[[4β³, 2β²], [2β², 2β]] (mirrored at J) and the ends do
+  // not feel each other. With the moment released at I: k = 2EIβ³.
+  const double EI = E * I, kb = 1e9;
+  const double beta = std::pow(kb / (4 * EI), 0.25), Llang = 1000 / beta;
+  const double b2 = beta * beta, b3 = b2 * beta;
+  const Mat4 vast = {{{4 * b3, 2 * b2, 0, 0},
+                      {2 * b2, 2 * beta, 0, 0},
+                      {0, 0, 4 * b3, -2 * b2},
+                      {0, 0, -2 * b2, 2 * beta}}};
+  Mat4 scharnierI = vast;
+  scharnierI[0][0] = 2 * b3;
+  scharnierI[0][1] = scharnierI[1][0] = scharnierI[1][1] = 0;
+  struct Geval { const char* naam; int code; EindAansluiting2D a; Mat4 verwacht; };
+  const Geval gevallen[] = {{"vast", 0, {}, vast},
+                            {"scharnier_I", 1, {0, KV_VRIJ, KV_VRIJ, KV_VRIJ}, scharnierI}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Mat4 K4 = BeddingBuigStijfheid(E, I, Llang, kb, g.code, g.a);
+    const double schaal[4] = {4 * b3, 2 * beta, 4 * b3, 2 * beta};
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) {
+        ASSERT_TRUE(std::isfinite(K4[i][j])) << i << "," << j;
+        EXPECT_NEAR(K4[i][j], EI * g.verwacht[i][j], 1e-10 * EI * std::sqrt(schaal[i] * schaal[j]))
+            << i << "," << j;
+      }
+  }
+}
+
+TEST(StaafStijfheid2D, BeddingZonderPositieveWaardeIsInstabielCode1) {
+  for (double kb : {0.0, -5.0, std::nan("")}) {
+    SCOPED_TRACE(kb);
+    try {
+      BeddingBuigStijfheid(E, I, L, kb, 0, {});
+      ADD_FAILURE() << "no error";
+    } catch (const InstabielStelsel& e) {
+      EXPECT_EQ(e.code(), "1");
+    }
+  }
 }
 
 TEST(StaafStijfheid2D, BeddingMetTweeScharnierenHeeftGeenEindmomenten) {

@@ -1,0 +1,58 @@
+// Times the band factorisation K = UᵀU alone on a random positive definite band of n
+// equations and row width W, with a given count of threads (0: every processor the
+// process may use). The sizes are those of the regular frames of the other programs:
+// the 3D frame of 20 × 20 × 20 bays (55 566 equations, W = 2064) and the 2D frame of
+// 50 bays × 2000 storeys (306 153 equations, W = 156). Prints the rate in multiply-adds.
+//
+//   bench/bandmatrix_bench --benchmark_filter='Factoriseer/n:55566'
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "solver2d/bandmatrix.h"
+
+namespace {
+
+BandMatrix WillekeurigeBand(std::size_t n, std::size_t W) {
+  BandMatrix K(n, W);
+  std::mt19937 gen(1);
+  std::uniform_real_distribution<double> d(-1.0, 1.0);
+  const double w = static_cast<double>(W);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t t = 1; t < W && i + t < n; ++t) K(i, i + t) = 0.5 * d(gen) / w;
+    K(i, i) = 1.0;  // diagonally dominant
+  }
+  return K;
+}
+
+void BM_Factoriseer(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const auto W = static_cast<std::size_t>(state.range(1));
+  const auto draden = static_cast<unsigned>(state.range(2));
+  for (auto _ : state) {
+    state.PauseTiming();
+    BandMatrix K = WillekeurigeBand(n, W);
+    state.ResumeTiming();
+    K.Factoriseer(1e-12, draden);
+    benchmark::DoNotOptimize(K(n - 1, n - 1));
+  }
+  const double w = static_cast<double>(W);
+  state.counters["vermenigvuldigingen"] = benchmark::Counter(
+      static_cast<double>(n) * w * w / 2, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Factoriseer)
+    ->Name("Factoriseer")
+    ->Args({306153, 156, 1})
+    ->Args({55566, 2064, 1})
+    ->Args({55566, 2064, 2})
+    ->Args({55566, 2064, 0})
+    ->ArgNames({"n", "W", "draden"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();
