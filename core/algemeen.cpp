@@ -59,6 +59,11 @@ std::string MetScheidingsteken(const std::string& map) {
   return map + '/';
 }
 
+bool MapBestaat(const std::string& map) {
+  std::error_code fout;
+  return !map.empty() && std::filesystem::is_directory(std::filesystem::path(map), fout);
+}
+
 void ControleBeschermdeMap(std::string& map, Instellingen& instellingen,
                            const std::string& voorbeeldenDirectory, Shell& shell) {
   std::string klein = map;

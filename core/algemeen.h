@@ -21,6 +21,9 @@ std::string KorteBestandsNaam(const std::string& pad, int taalOffset);
 /// or '\'). An empty folder stays empty.
 std::string MetScheidingsteken(const std::string& map);
 
+/// Whether the folder exists (an empty text is no folder; errors count as missing).
+bool MapBestaat(const std::string& map);
+
 /// Guards the folder chosen for a save. A folder outside the protected program folders
 /// (its path does not contain "Program Files", in any case of letters) stays as it is.
 /// A protected one is reported in a warning box (texts 5182, 5183, the examples folder),

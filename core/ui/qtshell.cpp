@@ -6,9 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}  // namespace
+#include "core/ui/qtekst.h"
 
 BoxAntwoord QtShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                          const std::string& titel) {

@@ -11,13 +11,13 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
 TForm109* TForm109::Form109 = nullptr;
 std::string TForm109::ModusVanModel;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr int HelpOnderwerp = 3320;
 }  // namespace
 

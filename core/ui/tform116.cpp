@@ -15,12 +15,12 @@
 #include "core/model.h"
 #include "core/schaling.h"
 #include "core/shell.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
 TForm116* TForm116::Form116 = nullptr;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Design: client area 901 × 243; the list and the button keep their distance to the
 // right and bottom edges when the window is resized.

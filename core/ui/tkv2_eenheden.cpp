@@ -13,13 +13,12 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
 TKV2_Eenheden* TKV2_Eenheden::KV2_Eenheden = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QGroupBox* MaakGroep(QWidget* ouder, const char* naam, const QStringList& items) {
   auto* groep = new QGroupBox(ouder);

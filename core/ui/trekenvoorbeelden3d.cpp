@@ -20,6 +20,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tform109.h"
 #include "core/voorbeelden3d.h"
@@ -27,8 +28,6 @@
 TRekenVoorbeelden3D* TRekenVoorbeelden3D::RekenVoorbeelden3D = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr int BeeldBreedte = 280, BeeldHoogte = 200;
 

@@ -6,13 +6,13 @@
 
 #include <cmath>
 
+#include "core/ui/qtekst.h"
+
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 const QChar kRegelScheiding(0x2028);
 const QChar kObject(0xFFFC);
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QTextBlockFormat NaarQtAlinea(const RtfAlineaOpmaak& a) {
   QTextBlockFormat bf;

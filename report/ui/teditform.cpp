@@ -44,6 +44,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "core/ui/qtekst.h"
 #include "report/ui/rtfqt.h"
 #include "report/ui/tzoekdialoog.h"
 #include "report/ui/zoektekstinedit.h"
@@ -52,7 +53,6 @@ QPointer<TEditForm> EditForm;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr int kSpeedBarHoog = 65;

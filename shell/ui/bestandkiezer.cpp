@@ -3,11 +3,10 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "core/ui/qtekst.h"
 #include "shell/bestandsnamen.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QStringList Filters(const std::string& filter) {
   QStringList lijst;

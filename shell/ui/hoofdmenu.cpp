@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "core/localizer.h"
+#include "core/ui/qtekst.h"
 #include "shell/hoofdmenutabel.h"
 #include "shell/menustaat.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool IsLijstItem(const std::string& naam) { return naam.rfind("MRU", 0) == 0; }
 

@@ -8,6 +8,7 @@
 #include "core/controleinvoer3d.h"
 #include "core/invoerbestand2d.h"
 #include "core/invoerbestand3d.h"
+#include "core/algemeen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -22,11 +23,6 @@ namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 bool HeeftMap(const std::string& pad) { return pad.find_first_of("/\\") != std::string::npos; }
-
-std::string MetScheiding(std::string map) {
-  if (!map.empty() && map.back() != '/' && map.back() != '\\') map += '/';
-  return map;
-}
 
 // The model path without the extension of its file name.
 std::string ZonderExtensieVanNaam(const std::string& pad) {
@@ -68,7 +64,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
 
   // 4-5. The default folder falls back to the program folder when it is gone.
   if (!in.DefaultDirectory.empty() && !std::filesystem::is_directory(in.DefaultDirectory))
-    in.DefaultDirectory = MetScheiding(s.StartDirectory);
+    in.DefaultDirectory = MetScheidingsteken(s.StartDirectory);
 
   // 7. Saving: a model is calculated from a file of its own, an example from memory.
   if (!s.Voorbeeld && !s.Weggeschreven) {
@@ -77,7 +73,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     std::string basis = o.FilenameBestandExclExtensie ? *o.FilenameBestandExclExtensie : std::string();
     if (basis.empty()) basis = T(278);
     std::string voorstel = basis + (tweeD ? ".kvi" : ".k3i");
-    if (!HeeftMap(voorstel)) voorstel = MetScheiding(in.DefaultDirectory) + voorstel;
+    if (!HeeftMap(voorstel)) voorstel = MetScheidingsteken(in.DefaultDirectory) + voorstel;
     const std::optional<std::string> gekozen = o.vraagOpslagNaam ? o.vraagOpslagNaam(voorstel, filter) : std::nullopt;
     if (gekozen && !gekozen->empty()) {
       s.Databestand = *gekozen;
@@ -104,7 +100,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     d.werkblad = o.werkblad;
     d.naStatischeBerekening = o.naStatischeBerekening;
     if (s.Voorbeeld) {
-      const std::string map = in.DefaultDirectory.empty() ? MetScheiding(s.StartDirectory) : MetScheiding(in.DefaultDirectory);
+      const std::string map = in.DefaultDirectory.empty() ? MetScheidingsteken(s.StartDirectory) : MetScheidingsteken(in.DefaultDirectory);
       d.UitvoerFile = map + T(tweeD ? 281 : 282);
     } else {
       d.UitvoerFile = UitvoerBestandsNaam(s.Databestand, tweeD);

@@ -14,16 +14,15 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
 TForm86* TForm86::Form86 = nullptr;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 QString T(int n) { return Q(Ts(n)); }
 bool Is2D() { return model().ProgrammaModus == "Kalvo2D"; }
-
 
 // Items of the type list.
 constexpr int kStatisch = 0, kEigen = 1, kGeometrischNL = 2, kInvloedslijnen = 3;

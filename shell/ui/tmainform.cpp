@@ -26,6 +26,7 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/tform116.h"
 #include "core/ui/tkv2_eenheden.h"
 #include "core/veiligheidsopslag.h"
@@ -41,13 +42,6 @@
 TMainForm* TMainForm::MainForm = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-bool MapBestaat(const std::string& map) {
-  std::error_code fout;
-  return !map.empty() && std::filesystem::is_directory(std::filesystem::path(map), fout);
-}
 
 }  // namespace
 

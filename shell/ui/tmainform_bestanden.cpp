@@ -20,6 +20,7 @@
 #include "core/ui/trekenvoorbeelden3d.h"
 #include "core/voorbeelden2d.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
 #include "report/echo2d.h"
 #include "report/echo3d.h"
 #include "report/ui/teditform.h"
@@ -33,13 +34,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-bool MapBestaat(const std::string& map) {
-  std::error_code fout;
-  return !map.empty() && fs::is_directory(fs::path(map), fout);
-}
 
 bool BestandBestaat(const std::string& pad) {
   std::error_code fout;

@@ -10,13 +10,13 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
 TForm42* TForm42::Form42 = nullptr;
 bool TForm42::BerekeningAfgebroken = false;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString T(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
 
 void SluitVenster(QWidget* w) {

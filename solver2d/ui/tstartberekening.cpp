@@ -18,6 +18,7 @@
 #include "core/recentbestanden.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "solver2d/ui/rekenshell.h"
 #include "solver2d/ui/tform42.h"
@@ -29,7 +30,6 @@ namespace {
 bool gRekenBezig = false;
 constexpr int kNotitieDuur = 8000;  // ms the notice after a calculation stays
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 QString T(int n) { return Q(Ts(n)); }
 
