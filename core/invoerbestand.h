@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/tabelelement.h"
+
 class Model;
 class Shell;
 struct Instellingen;
@@ -68,15 +70,9 @@ inline std::size_t Ix(int i) {
   return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i);
 }
 
-/// An element as the writers read it. The writer never changes the model: a table shorter
-/// than its count is written as if the missing elements were zero, false or empty, which
-/// is what a freshly sized table holds.
-template <class C>
-const typename C::value_type& Elem(const C& c, std::size_t i) {
-  static const typename C::value_type leeg{};
-  return i < c.size() ? c[i] : leeg;
-}
-inline bool Elem(const std::vector<bool>& v, std::size_t i) { return i < v.size() && v[i]; }
+/// An element as the writers read it. The writer never changes the model: a short table
+/// is written as if the missing elements were zero, false or empty.
+using ::Elem;
 
 /// Gives the table `rijen` rows of `kolommen` elements (the readers size their tables so).
 template <class T>

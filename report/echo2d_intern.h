@@ -13,6 +13,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/tabelelement.h"
 #include "report/echo2d.h"
 #include "report/rapportschrijver.h"
 
@@ -32,11 +33,8 @@ void EchoSlot(RapportSchrijver& w, int taal, EchoDoel doel);
 bool SchrijfEchoBestand(const std::string& pad, const Instellingen& instellingen, Shell& shell,
                         const std::function<std::string()>& tekst);
 
-/// Element i of a vector, or a value-initialised element when there is none.
-template <class V>
-typename V::value_type Elem(const V& v, std::size_t i) {
-  return i < v.size() ? v[i] : typename V::value_type{};
-}
+/// Element i of a table, or a value-initialised element when there is none.
+using ::Elem;
 
 /// What every block of the echo works with.
 struct Echo {

@@ -11,15 +11,13 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/tabelelement.h"
 #include "report/rapportschrijver.h"
 
 namespace echo3d {
 
-/// Element i of a vector, or a value-initialised element when there is none.
-template <class V>
-typename V::value_type Elem(const V& v, std::size_t i) {
-  return i < v.size() ? v[i] : typename V::value_type{};
-}
+/// Element i of a table, or a value-initialised element when there is none.
+using ::Elem;
 
 /// The index of bar or node `n` (from 1) in a table that starts at element 0.
 inline std::size_t Idx(int n) { return n >= 1 ? static_cast<std::size_t>(n - 1) : static_cast<std::size_t>(-1); }

@@ -7,6 +7,7 @@
 
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelelement.h"
 #include "solver2d/bandmatrix.h"
 #include "solver2d/houtfactor.h"
 #include "solver2d/rekenmeldingen2d.h"
@@ -55,11 +56,6 @@ bool Draadvormig(const Model& m, int b) {
   if (!m.DraadStavenAanwezig) return false;
   const auto& d = m.StEig.Draad;
   return static_cast<std::size_t>(b - 1) < d.size() && d[b - 1].DraadVormigeStaaf;
-}
-
-template <class V>
-auto Elem(const V& v, std::size_t i) -> typename V::value_type {
-  return i < v.size() ? v[i] : typename V::value_type{};
 }
 
 /// The unit scale s of self weight.

@@ -10,6 +10,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelelement.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr double kNaarGraden = 180.0 / std::numbers::pi;
-
-template <class V>
-typename V::value_type Elem(const V& v, std::size_t i) {
-  return i < v.size() ? v[i] : typename V::value_type{};
-}
 
 std::string Bijgesneden(const std::string& s) {
   const auto begin = s.find_first_not_of(" \t");

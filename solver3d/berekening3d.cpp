@@ -9,6 +9,7 @@
 #include "core/foutbox.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelelement.h"
 #include "solver2d/bandmatrix.h"
 #include "solver2d/houtfactor.h"
 #include "solver2d/rekenmeldingen2d.h"
@@ -23,11 +24,6 @@ constexpr std::size_t kMaxBandTermen = 167772160;
 constexpr double kVoorgeschreven = 1e20;
 
 // --- Reading the model defensively (tables may be shorter than the counts) -------------
-
-template <class V>
-auto Elem(const V& v, std::size_t i) -> typename V::value_type {
-  return i < v.size() ? v[i] : typename V::value_type{};
-}
 
 double SE(const Model& m, int b, int k) {
   return Elem(Elem(m.StEig.SE, static_cast<std::size_t>(b - 1)), static_cast<std::size_t>(k));

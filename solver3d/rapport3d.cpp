@@ -11,6 +11,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelelement.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
@@ -28,11 +29,6 @@ constexpr double kRuisSom = 1e-5;
 constexpr double kRuis = 1e-10;
 
 // The headings of the 3D result tables that the report editor searches for.
-
-template <class V>
-typename V::value_type Elem(const V& v, std::size_t i) {
-  return i < v.size() ? v[i] : typename V::value_type{};
-}
 
 using Reacties = std::vector<std::vector<std::array<double, 6>>>;
 
