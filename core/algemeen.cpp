@@ -59,6 +59,12 @@ std::string MetScheidingsteken(const std::string& map) {
   return map + '/';
 }
 
+std::string Bijgesneden(const std::string& s) {
+  const auto begin = s.find_first_not_of(" \t");
+  if (begin == std::string::npos) return {};
+  return s.substr(begin, s.find_last_not_of(" \t") - begin + 1);
+}
+
 bool MapBestaat(const std::string& map) {
   std::error_code fout;
   return !map.empty() && std::filesystem::is_directory(std::filesystem::path(map), fout);

@@ -21,6 +21,9 @@ std::string KorteBestandsNaam(const std::string& pad, int taalOffset);
 /// or '\'). An empty folder stays empty.
 std::string MetScheidingsteken(const std::string& map);
 
+/// The text without leading and trailing blanks and tabs.
+std::string Bijgesneden(const std::string& s);
+
 /// Whether the folder exists (an empty text is no folder; errors count as missing).
 bool MapBestaat(const std::string& map);
 

@@ -1,5 +1,6 @@
 // The load part of the 2D input echo: per base load case its node loads, self weight and
 // bar loads of every kind.
+#include "core/algemeen.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/echo2d_intern.h"
 #include "report/rapportkoppen.h"
@@ -9,12 +10,6 @@ namespace echo2d {
 namespace {
 
 std::size_t Idx(int nummer) { return static_cast<std::size_t>(nummer - 1); }
-
-std::string Bijgesneden(const std::string& s) {
-  const auto begin = s.find_first_not_of(" \t");
-  if (begin == std::string::npos) return {};
-  return s.substr(begin, s.find_last_not_of(" \t") - begin + 1);
-}
 
 /// The head of a load table: a bold format line, heading, unit line and ruler.
 void Kop(Echo& e, int tekst, const std::string& eenheden, const char* liniaal) {

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "core/algemeen.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -20,12 +21,6 @@
 namespace {
 
 constexpr double kNaarGraden = 180.0 / std::numbers::pi;
-
-std::string Bijgesneden(const std::string& s) {
-  const auto begin = s.find_first_not_of(" \t");
-  if (begin == std::string::npos) return {};
-  return s.substr(begin, s.find_last_not_of(" \t") - begin + 1);
-}
 
 /// The largest magnitude in a list of results.
 double Grootste(const std::vector<double>& v) {
