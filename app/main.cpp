@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "shell/ui/tmainform.h"
+#include "mainwindow/ui/tmainform.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

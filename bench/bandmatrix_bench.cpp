@@ -10,7 +10,7 @@
 
 #include <random>
 
-#include "solver2d/bandmatrix.h"
+#include "numerics/bandmatrix.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/invoerbestand.h"
+#include "modelfiles/invoerbestand.h"
 #include "core/staafgeometrie.h"
 #include "report/echo3d_intern.h"
 #include "report/rapportkoppen.h"

@@ -8,9 +8,9 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "solver2d/bandmatrix.h"
-#include "solver2d/houtfactor.h"
-#include "solver2d/rekenmeldingen2d.h"
+#include "numerics/bandmatrix.h"
+#include "core/houtfactor.h"
+#include "core/rekenmeldingen.h"
 
 namespace {
 
@@ -88,10 +88,10 @@ StaafDoorsnede2D Doorsnede(const Model& m, int b) {
 
 /// The run's working state.
 struct Run {
-  Run(const Model& m_, const RekenMeldingen2D& meld_, Resultaten2D& r_)
+  Run(const Model& m_, const RekenMeldingen& meld_, Resultaten2D& r_)
       : m(m_), meld(meld_), r(r_) {}
   const Model& m;
-  const RekenMeldingen2D& meld;
+  const RekenMeldingen& meld;
   Resultaten2D& r;
   int N = 0, S = 0, B = 0;
   std::size_t nE = 0;
@@ -383,7 +383,7 @@ std::array<std::size_t, 6> Vergelijkingen(const Run& run, int b) {
 
 // --- Instability message ------------------------------------------------------------------
 
-void MeldInstabiliteit2D(const RekenMeldingen2D& meld, const std::string& code) {
+void MeldInstabiliteit2D(const RekenMeldingen& meld, const std::string& code) {
   meld.Piep(Geluid::Sterretje);
   meld.shell.Fout(meld.T(2407) + " (" + code + ")");
 }
@@ -417,59 +417,6 @@ StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch
   if (bI == 0) g.r.cI = g.cosA, g.r.sI = g.sinA;
   if (bJ == 0) g.r.cJ = g.cosA, g.r.sJ = g.sinA;
   return g;
-}
-
-OpleggingsGegevens2D TelOpleggingen2D(const Model& m) {
-  OpleggingsGegevens2D o;
-  for (int b = 1; b <= m.AantalStaven; ++b) {
-    const auto a = Aansluiting(m, b);
-    const bool i = a.kI == 0, j = a.kJ == 0;
-    if (i || j) o.ScharnierStaven.push_back({b, i && j ? 3 : i ? 1 : 2});
-  }
-  for (int n = 1; n <= m.AantalKnopen; ++n) {
-    const double dX = Oplegging(m, n, 0), dY = Oplegging(m, n, 1), dR = Oplegging(m, n, 2);
-    if (dX == 0 && dY == 0 && dR == 0) {
-      ++o.AantalInklemmingen;
-    } else if (dX == 0 && dY == 0 && dR >= 1e28) {
-      ++o.AantalScharnierendeOpleggingen;
-    } else {
-      o.AantalOverigeOpleggingen += (dX < 9e27) + (dY < 9e27) + (dR < 9e27 && !IsRol(m, n));
-    }
-  }
-  o.AantalVastgehoudenVrijheidsgraden = o.AantalOverigeOpleggingen + 3 * o.AantalInklemmingen +
-                                        2 * o.AantalScharnierendeOpleggingen;
-  for (int b = 1; b <= m.AantalStaven && !o.Excentriciteiten2DAanwezig; ++b)
-    if (static_cast<std::size_t>(b - 1) < m.Excentriciteiten.size())
-      for (double e : m.Excentriciteiten[b - 1])
-        if (e != 0) o.Excentriciteiten2DAanwezig = true;
-  return o;
-}
-
-void TellenOpleggingen(Model& m) {
-  const std::size_t n = static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
-  if (m.StaafAansluitingen.size() < static_cast<std::size_t>(m.AantalStaven) + 1) {
-    TStaafAansluitingen star;
-    star.AanSluitStijfheid = {KV_VRIJ, KV_VRIJ, KV_VRIJ, KV_VRIJ};
-    m.StaafAansluitingen.resize(m.AantalStaven + 1, star);
-  }
-  if (m.Opleggingen.size() < n + 1) m.Opleggingen.resize(n + 1, std::vector<double>(3, KV_VRIJ));
-  for (auto& rij : m.Opleggingen)
-    if (rij.size() < 3) rij.resize(3, KV_VRIJ);
-  const OpleggingsGegevens2D o = TelOpleggingen2D(m);
-  m.ScharnierStaven = o.ScharnierStaven;
-  m.AantalScharnierStaven = static_cast<int>(o.ScharnierStaven.size());
-  m.AantalInklemmingen = o.AantalInklemmingen;
-  m.AantalScharnierendeOpleggingen = o.AantalScharnierendeOpleggingen;
-  m.AantalOverigeOpleggingen = o.AantalOverigeOpleggingen;
-  m.Excentriciteiten2DAanwezig = o.Excentriciteiten2DAanwezig;
-  const std::size_t B = static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0));
-  if (m.KnoopBelastingen.size() < B + 1) m.KnoopBelastingen.resize(B + 1);
-  for (auto& rij : m.KnoopBelastingen)
-    if (rij.size() < 3 * n + 1) rij.resize(3 * n + 1, 0.0);
-  m.AantalKnoopBelastingen.assign(B + 1, 0);
-  for (std::size_t c = 0; c < B; ++c)
-    for (std::size_t k = 0; k < 3 * n; ++k)
-      if (m.KnoopBelastingen[c][k] != 0) ++m.AantalKnoopBelastingen[c];
 }
 
 std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r) {
@@ -511,7 +458,7 @@ std::array<double, 3> Resultaten2D::OplegReactie(int slot, int knoop) const {
 bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& shell,
                           Resultaten2D& uit) {
   uit = Resultaten2D{};
-  RekenMeldingen2D meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
+  RekenMeldingen meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
   try {
     Run run{m, meld, uit};
     run.N = uit.AantalKnopen = m.AantalKnopen;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "solver2d/bandmatrix.h"
-#include "solver3d/winkler.h"
+#include "numerics/bandmatrix.h"
+#include "numerics/winkler.h"
 
 namespace {
 

@@ -77,7 +77,7 @@ Mat6 NaarKnoopAssen(const BasisStijfheid2D& k, double L, const EindRichtingen2D&
 
 /// Bending stiffness K4 of a bar on Winkler bedding k_b [F/L²] in the bar axes, order
 /// v_I, φ_I, v_J, φ_J (φ = dv/dx), after hinge releases and end springs. Exact for every
-/// βL = (k_b/4EI)^¼·L, without overflow for long or stiff bars (solver3d/winkler.h).
+/// βL = (k_b/4EI)^¼·L, without overflow for long or stiff bars (numerics/winkler.h).
 /// `scharnierCode` as for prismatic bars (honoured in any calculation). Throws
 /// InstabielStelsel (code "1") when k_b, E·I or L is not positive (the end conditions of
 /// the bedded solution are then singular) or a release leaves a zero pivot.

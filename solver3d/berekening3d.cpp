@@ -10,9 +10,9 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "solver2d/bandmatrix.h"
-#include "solver2d/houtfactor.h"
-#include "solver2d/rekenmeldingen2d.h"
+#include "numerics/bandmatrix.h"
+#include "core/houtfactor.h"
+#include "core/rekenmeldingen.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
 
@@ -49,9 +49,9 @@ struct Staaf {
 };
 
 struct Run {
-  Run(const Model& mm, const RekenMeldingen2D& md, Resultaten3D& rr) : m(mm), meld(md), r(rr) {}
+  Run(const Model& mm, const RekenMeldingen& md, Resultaten3D& rr) : m(mm), meld(md), r(rr) {}
   const Model& m;
-  const RekenMeldingen2D& meld;
+  const RekenMeldingen& meld;
   Resultaten3D& r;
   int N = 0, S = 0, B = 0;
   std::size_t nE = 0;
@@ -147,7 +147,7 @@ void TelOp(Run& run, int b, int c, const Vec12& lokaal) {
 }
 
 /// The message of a load that cannot be realised: bar, case and reason.
-std::string LastMelding(const RekenMeldingen2D& meld, int b, int c, double L,
+std::string LastMelding(const RekenMeldingen& meld, int b, int c, double L,
                         const OngeldigeStaafLast3D& e) {
   std::string s = meld.T(1783) + std::to_string(b) + "; " + meld.T(1616) + " " +
                   std::to_string(c + 1) + ":";
@@ -261,7 +261,7 @@ void RealiseerStaafbelastingen3D(Run& run) {
   }
 }
 
-void MeldOnoplosbaar3D(const RekenMeldingen2D& meld, const std::string& code) {
+void MeldOnoplosbaar3D(const RekenMeldingen& meld, const std::string& code) {
   meld.Piep(Geluid::Uitroep);
   meld.shell.Fout(meld.T(3546) + "(" + code + ")");
   meld.shell.Voortgang(" ");
@@ -302,7 +302,7 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
 bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& shell,
                           Resultaten3D& uit) {
   uit = Resultaten3D{};
-  RekenMeldingen2D meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
+  RekenMeldingen meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
   try {
     Run run{m, meld, uit};
     run.N = uit.AantalKnopen = m.AantalKnopen;

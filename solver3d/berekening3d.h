@@ -12,8 +12,8 @@
 #include <array>
 #include <vector>
 
-#include "solver2d/hernummering.h"
-#include "solver3d/matrix3d.h"
+#include "numerics/hernummering.h"
+#include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 
 class Model;

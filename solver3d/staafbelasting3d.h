@@ -26,10 +26,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "solver3d/matrix3d.h"
+#include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
-#include "solver3d/winkler.h"
+#include "numerics/winkler.h"
 
 /// What the load realisation needs of one member.
 struct StaafLastGegevens3D {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "solver3d/matrix3d.h"
+#include "numerics/matrix3d.h"
 
 /// Local axes of a member in global components: x from end I to end J, y and z the
 /// principal axes of the section. Right-handed and orthonormal (z = x × y).

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solver3d/winkler.h"
+#include "numerics/winkler.h"
 
 bool Vrijheden3D::Vrij(int dof) const {
   const int eind = dof >= 6 ? 1 : 0;

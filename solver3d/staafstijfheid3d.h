@@ -10,7 +10,7 @@
 // rotation rz) uses Iz; in the x-z plane (uz, ry) Iy. Stiffness terms are the forces on
 // the member ends from the nodes per unit end displacement: [F/L], [F], [F·L].
 
-#include "solver3d/matrix3d.h"
+#include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 
 /// Section and material of one member as the stiffness uses them.

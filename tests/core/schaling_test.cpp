@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/invoerfouten.h"
+#include "checks/invoerfouten.h"
 #include "core/opnameshell.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "core/textfile.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/rapporttekst.h"
-#include "solver2d/modelbouwer2d.h"
+#include "support/modelbouwer2d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 

@@ -16,7 +16,7 @@
 #include "core/opnameshell.h"
 #include "core/textfile.h"
 #include "report/rapporttekst.h"
-#include "solver3d/modelbouwer3d.h"
+#include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 

@@ -13,7 +13,7 @@
 
 #include "core/localizer.h"
 #include "core/opnameshell.h"
-#include "modelbouwer2d.h"
+#include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
 namespace {

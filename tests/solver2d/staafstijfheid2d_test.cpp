@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "solver2d/bandmatrix.h"
+#include "numerics/bandmatrix.h"
 #include "support/testhulp.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
-#include "core/invoerbestand3d.h"
+#include "modelfiles/invoerbestand3d.h"
 #include "core/localizer.h"
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/opnameshell.h"
-#include "dicht.h"
-#include "modelbouwer3d.h"
+#include "support/dicht.h"
+#include "support/modelbouwer3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "support/testhulp.h"
 

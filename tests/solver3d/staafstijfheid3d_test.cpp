@@ -3,7 +3,7 @@
 // and in torsion, hinge codes, shear deformation, warping and rigid end offsets.
 
 #include "solver3d/staafstijfheid3d.h"
-#include "solver3d/winkler.h"
+#include "numerics/winkler.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dicht.h"
+#include "support/dicht.h"
 #include "support/testhulp.h"
 
 namespace {

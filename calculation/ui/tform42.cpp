@@ -1,0 +1,111 @@
+#include "calculation/ui/tform42.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+
+TForm42* TForm42::Form42 = nullptr;
+bool TForm42::BerekeningAfgebroken = false;
+
+namespace {
+QString T(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
+
+void SluitVenster(QWidget* w) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    sub->close();
+  else
+    w->close();
+}
+}  // namespace
+
+TForm42* TForm42::Open(QMdiArea* werkblad) {
+  Sluit();
+  auto* w = new TForm42;
+  if (werkblad) {
+    QMdiSubWindow* sub = werkblad->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+  } else {
+    w->show();
+  }
+  w->repaint();
+  return w;
+}
+
+void TForm42::Sluit() {
+  if (Form42) SluitVenster(Form42);
+  Form42 = nullptr;
+}
+
+TForm42::TForm42(QWidget* parent) : QWidget(parent) {
+  setObjectName("TForm42");
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(481, 353);
+  setCursor(Qt::WaitCursor);
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(8, 6, 200, 20);
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(210, 6, 220, 20);
+  Label3 = new QLabel(this);
+  Label3->setObjectName("Label3");
+  Label3->setGeometry(432, 6, 40, 20);
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setGeometry(8, 30, 465, 260);
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setStyleSheet("QPlainTextEdit { background: aqua; }");
+  LabelEffect1 = new QLabel(this);
+  LabelEffect1->setObjectName("LabelEffect1");
+  LabelEffect1->setGeometry(8, 294, 465, 20);
+  LabelEffect1->setStyleSheet("color: maroon;");
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setGeometry(200, 320, 81, 25);
+  BitBtn1->setCursor(Qt::PointingHandCursor);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm42::BitBtn1Click);
+
+  // FormCreate.
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  setWindowTitle(T(2948));
+  setToolTip(T(2949));
+  Label1->setText(T(2950));
+  Label2->setText(T(2951));
+  Label2->hide();
+  Label3->hide();
+  LabelEffect1->setText(T(4836));
+  LabelEffect1->hide();
+  BitBtn1->setText(T(364));
+  BerekeningAfgebroken = false;
+  Form42 = this;
+}
+
+TForm42::~TForm42() {
+  if (Form42 == this) Form42 = nullptr;
+}
+
+void TForm42::VoegRegelToe(const std::string& regel) {
+  Memo1->appendPlainText(Q(regel));
+  Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+void TForm42::ZetRekenBezig(bool bezig) { BitBtn1->setText(bezig ? T(2491) : T(364)); }
+
+void TForm42::BitBtn1Click() {
+  BerekeningAfgebroken = true;
+  Form42 = nullptr;  // later lines find no window
+  SluitVenster(this);
+}

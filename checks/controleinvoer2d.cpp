@@ -1,0 +1,702 @@
+#include "checks/controleinvoer2d.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/staafinlijn.h"
+#include "checks/controleinvoerhulp.h"
+#include "core/format.h"
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/shell.h"
+#include "core/staafgeometrie.h"
+#include "core/staafeindcoordinaten2d.h"
+
+using namespace controleinvoer;
+
+namespace {
+
+// Thresholds on the support values (the free sentinel is 1.1e28).
+constexpr double AanwezigGrens = 1e28;        // a direction for the X/Y questions
+constexpr double VoorgeschrevenGrens = 9e27;  // a prescribed direction (no support at all, springs)
+constexpr double VastGrens = 1e20;            // hinged nodes, tied nodes
+constexpr double NulLengte = 1e-10;           // [L]
+
+/// One kind of 2D bar load: its texts for a bar number out of range, for a tension-only
+/// bar, and the middle of its bedding message (between the bar number and the case).
+struct LastSoort {
+  int bereikBegin, bereikEind;
+  int draadTekst;
+  std::vector<int> beddingTekst;  // empty: the kind is allowed on bedded bars
+  int beddingGeval;               // the text before the case number
+};
+
+const LastSoort Verdeeld{1474, 1475, 1473, {}, 0};
+const LastSoort Punt{1474, 1477, 1476, {1487, 1488, 1489}, 1483};
+const LastSoort Blok{1491, 1492, 1490, {1499, 1500, 1501}, 1483};
+const LastSoort Moment{1474, 1506, 1505, {1499, 1510, 1511}, 1483};
+const LastSoort Driehoek{1474, 1513, 1512, {1487, 1519, 1520}, 1521};
+const LastSoort Temperatuur{1474, 1523, 1522, {1499, 1524}, 1483};
+
+class Controle2D {
+ public:
+  Controle2D(Model& m, const Instellingen& s, Shell& shell)
+      : m_(m),
+        s_(s),
+        shell_(shell),
+        melder_(s, shell),
+        n_(m.AantalKnopen),
+        aantalStaven_(m.AantalStaven) {}
+
+  InvoerControle Voer() {
+    // 1-2. Coincident nodes (tolerances from the extent of the model).
+    MeldSamenvallendeKnopen(m_, melder_, true);
+    BeddingEnKnik();
+    if (!Richtingsvragen()) return Einde();
+    NulLengtes();
+    if (m_.StatischeBerekening) {
+      AansluitStijfheden();
+      BeddingOpDraadStaven();
+      ScharnierendeKnopen();
+    }
+    StaafEindknopen();
+    if (!m_.StatischeBerekening) RolOpleggingenDynamisch();
+    if (m_.StatischeBerekening && m_.AantalInvloedslijnen == 0) Belastingen();
+    LosseKnopen();
+    VerenInVoorgeschrevenRichtingen();
+    GeometrischNietLineair();
+    Ontwerpoptie();
+    StaafEigenschappen();
+    if (!GeenOpleggingenVraag()) return Einde();
+    Aantallen();
+    Dichtheden();
+    if (m_.AantalInvloedslijnen > MaxAantalInvloedslijnen)
+      Fout(T(1321) + Getal(MaxAantalInvloedslijnen));
+    GekoppeldeKnopenOpOpleggingen();
+    Invloedslijnen();
+    if (m_.GeometrischNietLineair2D &&
+        m_.AantalBasisBelastingen < m_.NietLineairBasisBelastingGeval)
+      Fout(T(1556) + Getal(m_.AantalBasisBelastingen) + T(1557));
+    if (m_.SpanningsBerekening2D && m_.OntwerpOptie.Ingeschakeld &&
+        m_.VerendeKnopen.PlastischeVeren)
+      Fout(T(1558));
+    OntwerpLijst();
+    Eenheden();
+    KnoopLastenOpRolOpleggingen();
+    MomentVerschuiving();
+    return Einde();
+  }
+
+ private:
+  // ---- helpers -------------------------------------------------------------------------
+
+  std::string T(int positie) const { return melder_.T(positie); }
+  static std::string Getal(long long i, int breedte = 0) { return Melder::Getal(i, breedte); }
+  void Fout(const std::string& regel) { melder_.Fout(regel); }
+  void Waarschuwing(const std::string& regel) { melder_.Waarschuwing(regel); }
+
+  InvoerControle Einde() {
+    uitkomst_.Fout = melder_.fout;
+    return uitkomst_;
+  }
+
+  int Knoop(int staaf, int einde) const { return StaafKnoop(m_, staaf, einde); }
+
+  /// Connection stiffness `i` of a bar (0 flexural I, 1 axial I, 2 flexural J, 3 axial J);
+  /// a bar without a connection record is rigid.
+  double Aansluiting(int staaf, int i) const {
+    const auto b = static_cast<std::size_t>(staaf) - 1;
+    if (staaf < 1 || b >= m_.StaafAansluitingen.size()) return VrijeWaarde;
+    return m_.StaafAansluitingen[b].AanSluitStijfheid[static_cast<std::size_t>(i)];
+  }
+
+  bool DraadStaaf(int staaf) const { return Elem(m_.StEig.Draad, staaf - 1).DraadVormigeStaaf; }
+
+  /// Value `i` of a bar's property row.
+  double SE(int staaf, int i) const { return Waarde(m_.StEig.SE, staaf - 1, i); }
+
+  double Lengte(int staaf) const { return StaafLengte2D(m_, staaf); }
+
+  // ---- the checks, in their order --------------------------------------------------------
+
+  void BeddingEnKnik() {
+    if (m_.BeddingAanwezig && m_.SpanningsBerekening2D &&
+        (m_.KnikControleElastisch || m_.KnikControleEC3 || m_.KnikControleEC5))
+      Fout(T(3271));
+  }
+
+  /// Without bedding and springs, a frame with no support in X (or in Y) is a mechanism
+  /// unless the user knows better. False: the user chose to stop.
+  bool Richtingsvragen() {
+    if (m_.BeddingAanwezig || m_.AantalVerendeKnopen > 0) return true;
+    ZorgOpleggingen(m_, 3);
+    for (int richting : {0, 1}) {
+      bool aanwezig = false;
+      for (int k = 1; k <= n_ && !aanwezig; ++k)
+        aanwezig = Oplegging(m_, k, richting) < AanwezigGrens;
+      if (aanwezig) continue;
+      if (s_.GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
+      if (shell_.Box(BoxSoort::Waarschuwing, T(richting == 0 ? 1450 : 1451), BoxKnoppen::JaNee) !=
+          BoxAntwoord::Ja) {
+        melder_.fout = true;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void NulLengtes() {
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      if (!GeldigeEindknopen(m_, k)) continue;
+      if (!(Lengte(k) >= NulLengte)) Fout(T(1455) + Getal(k) + T(1456));
+    }
+  }
+
+  void AansluitStijfheden() {
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      if (!(Aansluiting(k, 1) > 0)) Fout(T(1452) + Getal(k) + T(1453));
+      if (!(Aansluiting(k, 3) > 0)) Fout(T(1454) + Getal(k) + T(1453));
+    }
+  }
+
+  void BeddingOpDraadStaven() {
+    if (!m_.DraadStavenAanwezig) return;
+    for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
+      const int staaf = Elem(m_.Bedding.BeddingStaafNr, b);
+      if (DraadStaaf(staaf)) Fout(T(347) + Getal(staaf) + T(1457));
+    }
+  }
+
+  /// A node whose every bar is hinged to it has no rotational stiffness: the stiffness
+  /// matrix is singular there unless the rotation is prescribed by a pinned support.
+  void ScharnierendeKnopen() {
+    std::vector<int> einden(static_cast<std::size_t>(n_) + 1, 0);
+    std::vector<int> scharnieren(einden.size(), 0), staaf(einden.size(), 0);
+    for (int b = 1; b <= aantalStaven_; ++b)
+      for (int einde : {0, 1}) {
+        const int k = Knoop(b, einde);
+        if (k < 1 || k > n_) continue;
+        ++einden[static_cast<std::size_t>(k)];
+        if (Aansluiting(b, 2 * einde) == 0.0) ++scharnieren[static_cast<std::size_t>(k)];
+        staaf[static_cast<std::size_t>(k)] = b;
+      }
+    for (int k = 1; k <= n_; ++k) {
+      const int f = einden[static_cast<std::size_t>(k)];
+      const int h = scharnieren[static_cast<std::size_t>(k)];
+      if (f == 1) {
+        if (h == 1)
+          Fout(T(1458) + Getal(staaf[static_cast<std::size_t>(k)]) + T(1459) + Getal(k) + T(1460));
+      } else if (h == f && !m_.SchijvenBerekenen) {
+        const std::string begin = T(1461) + Getal(k) + T(1462) + Getal(f) + T(1463) + Getal(k);
+        if (Oplegging(m_, k, 2) < VastGrens)
+          Fout(begin + T(1464) + Getal(k) + T(1465));
+        else
+          Fout(begin + T(1466));
+      }
+    }
+  }
+
+  void StaafEindknopen() {
+    for (int f = 1; f <= aantalStaven_; ++f) {
+      if (GeldigeEindknopen(m_, f)) continue;
+      const int i = Knoop(f, 0);
+      const int fouteKnoop = (i < 1 || i > n_) ? i : Knoop(f, 1);
+      Fout(T(347) + Getal(f) + T(4464) + Getal(fouteKnoop) + T(4465));
+    }
+  }
+
+  void RolOpleggingenDynamisch() {
+    for (int k = 1; k <= n_; ++k)
+      if (Elem(m_.RolOplegging, k - 1)) Fout(T(1467) + Getal(k) + T(1468));
+  }
+
+  void LosseKnopen() {
+    std::vector<bool> verbonden(static_cast<std::size_t>(n_) + 1, false);
+    for (int b = 1; b <= aantalStaven_; ++b)
+      for (int einde : {0, 1}) {
+        const int k = Knoop(b, einde);
+        if (k >= 1 && k <= n_) verbonden[static_cast<std::size_t>(k)] = true;
+      }
+    // Nodes on the outline or a hole of a disc are held by the disc.
+    std::vector<std::pair<double, double>> schijfPunten;
+    if (m_.AantalSchijven >= 1) {
+      ZorgLengte(m_.SchijfKnopen, m_.AantalSchijven);
+      ZorgLengte(m_.SchijfNetten, m_.AantalSchijven);
+      ZorgLengte(m_.SchijfGaten, m_.AantalSchijven);
+      auto voegToe = [&](const TypeKnopenSchijven& veelhoek) {
+        for (int p = 0; p < veelhoek.AantalPolynoomPunten; ++p) {
+          const int k = Elem(veelhoek.PolynoomPunten, p);
+          if (k >= 1 && k <= n_)
+            schijfPunten.emplace_back(Waarde(m_.KnoopCoordinaten, k - 1, 0),
+                                      Waarde(m_.KnoopCoordinaten, k - 1, 1));
+        }
+      };
+      for (int d = 0; d < m_.AantalSchijven; ++d) {
+        const auto sd = static_cast<std::size_t>(d);
+        ZorgLengte(m_.SchijfGaten[sd], m_.SchijfNetten[sd].NumberOfHoles);
+        voegToe(m_.SchijfKnopen[sd]);
+        for (int g = 0; g < m_.SchijfNetten[sd].NumberOfHoles; ++g)
+          voegToe(m_.SchijfGaten[sd][static_cast<std::size_t>(g)]);
+      }
+    }
+    for (int v = 1; v <= n_; ++v) {
+      bool vast = verbonden[static_cast<std::size_t>(v)];
+      const double x = Waarde(m_.KnoopCoordinaten, v - 1, 0);
+      const double y = Waarde(m_.KnoopCoordinaten, v - 1, 1);
+      for (std::size_t p = 0; p < schijfPunten.size() && !vast; ++p)
+        vast = schijfPunten[p].first == x && schijfPunten[p].second == y;
+      if (!vast) Fout(T(1529) + Getal(v, 3) + T(1530));
+    }
+  }
+
+  void VerenInVoorgeschrevenRichtingen() {
+    static const std::array<int, 3> tekst{4034, 4035, 4036};
+    for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
+      const int knoop = Elem(m_.VerendeKnopen.KnNr, k);
+      if (knoop < 1 || knoop > n_) continue;
+      const auto stijfheid = Elem(m_.VerendeKnopen.Veerstijfh, k);
+      for (int d = 0; d < 3; ++d)
+        if (Oplegging(m_, knoop, d) < VoorgeschrevenGrens &&
+            stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
+          Fout(T(1467) + Getal(knoop) + T(tekst[static_cast<std::size_t>(d)]));
+    }
+  }
+
+  void GeometrischNietLineair() {
+    if (!m_.GeometrischNietLineair2D) return;
+    if (m_.PlastischeScharnierenBerekenen) Fout(T(4818) + T(4820));
+    for (int k = 1; k <= aantalStaven_; ++k)
+      if (DraadStaaf(k)) {
+        Fout(T(4818) + T(4819));
+        break;
+      }
+  }
+
+  void Ontwerpoptie() {
+    if (!m_.OntwerpOptie.Ingeschakeld) return;
+    if (!m_.SpanningsBerekening2D) Fout(T(891));
+    if (m_.GeometrischNietLineair2D) Fout(T(892));
+    if (m_.AantalInvloedslijnen > 0) Fout(T(893));
+    if (!m_.StatischeBerekening) Fout(T(894));
+  }
+
+  void StaafEigenschappen() {
+    const bool statisch = m_.StatischeBerekening;
+    const bool spanningen = statisch && m_.SpanningsBerekening2D;
+    const std::string voorspanning =
+        VoorspanningBeschikbaar && m_.VoorspanningAanwezig ? " " + T(672) : std::string();
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      const std::string staaf = T(1532) + Getal(k, 3);
+      const double E = SE(k, 0), A = SE(k, 1), I = SE(k, 2);
+      if (!(E > 0)) Fout(T(1531) + StrExp(E, 8) + staaf + T(1533));
+      if (!(A > 0)) Fout(T(1534) + StrExp(A, 10) + staaf + T(1533));
+      if (!(I > 0)) Fout(T(1535) + StrExp(I, 10) + staaf + T(1533));
+      if (statisch) {
+        if (SE(k, 4) < 0) Fout(T(1536) + StrExp(SE(k, 4), 10) + staaf + T(1537));
+        if (SE(k, 5) < 0) Fout(T(1538) + StrExp(SE(k, 5), 10) + staaf + T(1537));
+      }
+      if (spanningen && Elem(m_.StEig.PrismatischeStaaf, k)) {
+        if (SE(k, 8) < 0) Fout(T(668) + Getal(k, 3) + T(669) + voorspanning);
+        if (SE(k, 9) >= 0) Fout(T(670) + Getal(k, 3) + T(671) + voorspanning);
+      }
+    }
+  }
+
+  /// Nothing supported at all: only bedding or springs can hold the frame. False: the
+  /// user chose to stop. OK goes on without clearing errors reported before.
+  bool GeenOpleggingenVraag() {
+    for (int k = 1; k <= n_; ++k)
+      for (int d = 0; d < 3; ++d)
+        if (Oplegging(m_, k, d) < VoorgeschrevenGrens) return true;
+    const std::string tekst = T(1539) + T(1540) + T(1541) + T(1542);
+    if (shell_.Box(BoxSoort::Waarschuwing, tekst, BoxKnoppen::OKAnnuleren) != BoxAntwoord::OK) {
+      melder_.fout = true;
+      return false;
+    }
+    return true;
+  }
+
+  void Aantallen() {
+    if (n_ < 2) Fout(T(1543));
+    if (aantalStaven_ < 1) Fout(T(1544));
+  }
+
+  void Dichtheden() {
+    if (m_.StatischeBerekening) return;
+    for (int k = 1; k <= aantalStaven_; ++k)
+      if (!(SE(k, 3) > 0)) Fout(T(1545) + T(345) + Getal(k) + T(1546));
+  }
+
+  /// A tied node takes its displacements from its partner; it cannot also be prescribed.
+  void GekoppeldeKnopenOpOpleggingen() {
+    if (n_ < 1) return;
+    const int aantal = m_.AantalGekoppeldeKnopen;
+    ZorgLengte(m_.GekoppeldeKnopen, static_cast<long long>(aantal) + 1);
+    for (int k = 1; k <= n_; ++k) {
+      bool voorgeschreven = false;
+      for (int d = 0; d < 3; ++d) voorgeschreven |= Oplegging(m_, k, d) < VastGrens;
+      if (!voorgeschreven) continue;
+      for (int l = 1; l <= aantal; ++l) {
+        const auto& paar = m_.GekoppeldeKnopen[static_cast<std::size_t>(l)];
+        std::string ander;
+        if (paar.AfhKnoop == k)
+          ander = T(1547) + Getal(paar.OnAfhKnoop);
+        else if (paar.OnAfhKnoop == k)
+          ander = T(1548) + Getal(paar.AfhKnoop);
+        else
+          continue;
+        Fout(T(1551) + T(1549) + ander + T(1550) + Getal(k));
+      }
+    }
+  }
+
+  void Invloedslijnen() {
+    const int aantal = m_.AantalInvloedslijnen;
+    ZorgLengte(m_.Invloedslijnen.StaafNr, static_cast<long long>(aantal) + 1);
+    ZorgLengte(m_.Invloedslijnen.Plaats, static_cast<long long>(aantal) + 1);
+    for (int k = 1; k <= aantal; ++k) {
+      const int staaf = m_.Invloedslijnen.StaafNr[static_cast<std::size_t>(k)];
+      const double plaats = m_.Invloedslijnen.Plaats[static_cast<std::size_t>(k)];
+      if (staaf < 1) {
+        Fout(T(1552));
+      } else if (staaf > aantalStaven_) {
+        Fout(T(1553) + Getal(aantalStaven_));
+      } else if (GeldigeEindknopen(m_, staaf)) {
+        const double L = Lengte(staaf);
+        if (plaats < 0) Fout(T(1554));
+        if (plaats > L) Fout(T(1555) + StrExp(L, 23));
+      }
+    }
+  }
+
+  void OntwerpLijst() {
+    if (!(m_.OntwerpOptie.Ingeschakeld && m_.SpanningsBerekening2D &&
+          m_.SpanningsControleElastisch && m_.KnikControleElastisch &&
+          m_.KnikEnKip2D.OokUitHetVlakBerekenen))
+      return;
+    ZorgLengte(m_.OntwerpOptie.Eigenschappen2D, static_cast<long long>(m_.OntwerpOptie.Aantal) + 1);
+    for (int k = 1; k <= m_.OntwerpOptie.Aantal; ++k)
+      if (!(m_.OntwerpOptie.Eigenschappen2D[static_cast<std::size_t>(k)][5] > 0))
+        Fout(T(720) + Getal(k) + T(721));
+  }
+
+  void Eenheden() {
+    if (m_.Eenheden[0] != 0) return;
+    if (m_.WapeningsBerekening2D) Fout(T(4194));
+    if (!m_.SpanningsControleElastisch || m_.SpanningsControleEC5) Fout(T(4153));
+  }
+
+  /// A force at a roll support with an inclined rolling direction cannot be split over the
+  /// turned directions; the moment is no problem.
+  void KnoopLastenOpRolOpleggingen() {
+    for (int c = 0; c < m_.AantalBasisBelastingen; ++c)
+      for (int l = 1; l <= n_; ++l) {
+        if (!Elem(m_.RolOplegging, l - 1)) continue;
+        const long long i = 3LL * (l - 1);
+        if (Waarde(m_.KnoopBelastingen, c, i) != 0.0 ||
+            Waarde(m_.KnoopBelastingen, c, i + 1) != 0.0)
+          Fout(T(1563) + Getal(c + 1) + T(4811) + Getal(l) + T(4812));
+      }
+  }
+
+  /// Reinforced bars that continue each other in one line across a free joint form one
+  /// beam whose moment line is shifted as a whole; such a chain must run in one direction.
+  void MomentVerschuiving() {
+    if (!m_.WapeningsBerekening2D) return;
+    auto& st = m_.StEig;
+    const auto aantal = static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0);
+    if (st.MomentShifted.size() < aantal) st.MomentShifted.resize(aantal);
+    ZorgLengte(st.MomentShiftedCombStaaf, aantalStaven_);
+    for (std::size_t i = 0; i < aantal; ++i) st.MomentShifted[i] = true;
+
+    if (!melder_.fout && !st.WapeningsStaaf.empty()) {
+      for (int k = 1; k <= aantalStaven_; ++k) {
+        if (!Elem(st.WapeningsStaaf, k - 1) || Elem(st.PrismatischeStaaf, k)) continue;
+        const StaafInLijn r = ZoekStaafInLijn2D(m_, k);
+        if (!r.Gevonden) continue;
+        st.MomentShifted[static_cast<std::size_t>(k) - 1] = false;
+        for (int partner : {r.Volgende, r.Vorige})
+          if (partner > 0) st.MomentShifted[static_cast<std::size_t>(partner) - 1] = false;
+      }
+      for (int f = 1; f <= aantalStaven_; ++f)
+        st.MomentShiftedCombStaaf[static_cast<std::size_t>(f) - 1] =
+            st.MomentShifted[static_cast<std::size_t>(f) - 1] ? -1 : f;
+      st.MomentShifted.clear();
+
+      auto orientatie = [&](int staaf) {
+        int i = 0, j = 0;
+        double xi, yi, xj, yj;
+        StaafEindCoordinaten2D(m_, staaf, i, j, xi, yi, xj, yj);
+        return i < j;
+      };
+      if (aantalStaven_ >= 2) {
+        st.GeenMomentVerschuiving =
+            RichtingVerschilInLijnStaven(st.MomentShiftedCombStaaf, aantalStaven_, orientatie);
+        if (st.GeenMomentVerschuiving) Waarschuwing(T(4899));
+      }
+    }
+    if (!m_.MomentVerschuiving2D) st.GeenMomentVerschuiving = true;
+  }
+
+  // ---- load cases, combinations and bar loads --------------------------------------------
+
+  void Belastingen() {
+    const int nBC = m_.AantalBasisBelastingen;
+    if (nBC == 1 && m_.AantalCombinaties > 0) {
+      Fout(T(1469));
+      uitkomst_.BelastingCombinatiesInschakelen = true;
+    }
+    for (int k = 1; k <= m_.AantalCombinaties; ++k) {
+      const int aantal = Elem(m_.AantalBasisBelastingenInCombinatie, k - 1);
+      if (aantal == 0) {
+        Fout(T(461) + Getal(k) + T(1470));
+        continue;
+      }
+      // A combination may only name base load cases that exist.
+      const auto rij = Elem(m_.CombinatieBasisBelastingen, k - 1);
+      for (int j = 0; j < aantal && static_cast<std::size_t>(j) < rij.size(); ++j) {
+        const int b = rij[static_cast<std::size_t>(j)];
+        if (b < 1 || b > nBC)
+          Fout(T(3710) + Getal(k, 4) + T(4676) + Getal(b) + T(4677) + Getal(nBC));
+      }
+    }
+    for (int c = 0; c < nBC; ++c) {
+      m_.HuidigBasisBelastingGeval = c;
+      VerdeeldeLasten(c);
+      PuntLasten(c);
+      BlokLasten(c);
+      WillekeurigOpBedding(c);
+      MomentLasten(c);
+      DriehoekLasten(c);
+      TemperatuurLasten(c);
+      WillekeurigeLasten(c);
+    }
+  }
+
+  /// The first tests of every bar load: the bar number (nothing else is tested when it is
+  /// out of range) and the tension-only warning. True: go on with the load's own tests.
+  bool StaafVanLast(const LastSoort& soort, int v, int c) {
+    if (v < 1 || v > aantalStaven_) {
+      Fout(T(soort.bereikBegin) + Getal(c + 1) + T(soort.bereikEind));
+      return false;
+    }
+    if (m_.DraadStavenAanwezig && DraadStaaf(v))
+      Waarschuwing(T(1471) + Getal(c + 1) + T(1472) + Getal(v) + T(soort.draadTekst));
+    return true;
+  }
+
+  /// A bar on an elastic bedding takes only distributed loads: one line per bedding entry
+  /// of the bar.
+  void BeddingTest(const LastSoort& soort, int v, int c) {
+    if (soort.beddingTekst.empty()) return;
+    for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
+      if (Elem(m_.Bedding.BeddingStaafNr, b) != v) continue;
+      std::string regel = T(347) + Getal(v, 3);
+      for (int p : soort.beddingTekst) regel += T(p);
+      Fout(regel + T(soort.beddingGeval) + Getal(c + 1));
+    }
+  }
+
+  /// Makes the count table and the per-case table of a load kind long enough, and the
+  /// bar-number list of case c as long as its count. Returns the count.
+  template <class Tabel, class Veld>
+  int Maat(TBereik& aantallen, std::vector<Tabel>& tabel, long long tabelLengte, int c, Veld veld) {
+    ZorgLengte(aantallen, m_.AantalBasisBelastingen);
+    ZorgLengte(tabel, tabelLengte);
+    const int aantal = aantallen[static_cast<std::size_t>(c)];
+    ZorgLengte(tabel[static_cast<std::size_t>(c)].*veld, aantal);
+    if (m_.DraadStavenAanwezig) ZorgLengte(m_.StEig.Draad, aantalStaven_);
+    return aantal;
+  }
+
+  std::string Lengte83(double x) const { return StrFixed(x, 8, 3); }
+
+  void VerdeeldeLasten(int c) {
+    const int aantal = Maat(m_.AantalVerdeeldeBelastingen, m_.StaafVerdeeldeBelastingen,
+                            m_.AantalBasisBelastingen, c, &TStaafVerdeeldeBelasting::QQSN);
+    const auto& t = m_.StaafVerdeeldeBelastingen[static_cast<std::size_t>(c)];
+    for (int k = 0; k < aantal; ++k) StaafVanLast(Verdeeld, t.QQSN[static_cast<std::size_t>(k)], c);
+  }
+
+  void PuntLasten(int c) {
+    const int nBC = m_.AantalBasisBelastingen;
+    const int aantal = Maat(m_.AantalPuntBelastingen, m_.StaafPuntBelastingen, nBC + 1LL, c,
+                            &TStaafPuntBelasting::FFSN);
+    const auto& t = m_.StaafPuntBelastingen[static_cast<std::size_t>(c)];
+    for (int k = 0; k < aantal; ++k) {
+      const int v = t.FFSN[static_cast<std::size_t>(k)];
+      if (!StaafVanLast(Punt, v, c)) continue;
+      if (GeldigeEindknopen(m_, v)) {
+        const double L = Lengte(v), x = Elem(t.XF, k), F = Elem(t.FF, k);
+        const std::string knoop = Getal(Knoop(v, 0), 3);
+        if (x < 0 && F != 0.0)
+          Fout(T(1478) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1482) + knoop + T(1483) +
+               Getal(c + 1));
+        if (x > L && F != 0.0)
+          Fout(T(1484) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1485) + Lengte83(L) +
+               T(1486) + knoop + T(1483) + Getal(c + 1));
+      }
+      BeddingTest(Punt, v, c);
+    }
+  }
+
+  void BlokLasten(int c) {
+    const int nBC = m_.AantalBasisBelastingen;
+    const int aantal = Maat(m_.AantalBlokBelastingen, m_.StaafBlokBelastingen, nBC + 1LL, c,
+                            &TStaafBlokBelasting::BBSN);
+    const auto& t = m_.StaafBlokBelastingen[static_cast<std::size_t>(c)];
+    for (int k = 0; k < aantal; ++k) {
+      const int v = t.BBSN[static_cast<std::size_t>(k)];
+      if (!StaafVanLast(Blok, v, c)) continue;
+      if (GeldigeEindknopen(m_, v)) {
+        const double L = Lengte(v), b1 = Elem(t.B1, k), b2 = Elem(t.B2, k);
+        const std::string knoop = Getal(Knoop(v, 0), 3);
+        if (b1 < 0)
+          Fout(T(1493) + Getal(v, 3) + T(1479) + T(1494) + Lengte83(b1) + T(1495) + knoop +
+               T(1496) + T(1483) + Getal(c + 1));
+        // A block may end a little beyond node J: its end is often typed as a rounded length.
+        if (b2 > 1.001 * L)
+          Fout(T(1493) + Getal(v, 3) + T(1479) + T(1497) + Lengte83(b2) + T(1495) + knoop +
+               T(1498) + Lengte83(L) + T(1483) + Getal(c + 1));
+      }
+      BeddingTest(Blok, v, c);
+    }
+  }
+
+  /// Positions 2 to 21 of an arbitrary-load row: ten pairs of place and value.
+  static bool HeeftWillekeurigeLast(const std::array<double, 22>& rij) {
+    for (std::size_t p = 2; p <= 21; ++p)
+      if (rij[p] != 0.0) return true;
+    return false;
+  }
+
+  const std::array<double, 22>* WillekeurigeRij(int c, int staaf) const {
+    const auto& b = m_.WillekeurigeBelastingen2D.Belasting;
+    if (c < 0 || static_cast<std::size_t>(c) >= b.size()) return nullptr;
+    const auto& geval = b[static_cast<std::size_t>(c)];
+    if (staaf < 1 || static_cast<std::size_t>(staaf) > geval.size()) return nullptr;
+    return &geval[static_cast<std::size_t>(staaf) - 1];
+  }
+
+  void WillekeurigOpBedding(int c) {
+    for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
+      const int b = Elem(m_.Bedding.BeddingStaafNr, e);
+      if (b < 1 || b > aantalStaven_) continue;
+      const auto* rij = WillekeurigeRij(c, b);
+      if (rij && HeeftWillekeurigeLast(*rij))
+        Fout(T(347) + Getal(b, 3) + T(1502) + T(1503) + T(1504) + T(1483) + Getal(c + 1));
+    }
+  }
+
+  void MomentLasten(int c) {
+    const int nBC = m_.AantalBasisBelastingen;
+    const int aantal = Maat(m_.AantalMomentBelastingen, m_.StaafMomentBelastingen, nBC, c,
+                            &TStaafMomentBelasting::MMSN);
+    auto& t = m_.StaafMomentBelastingen[static_cast<std::size_t>(c)];
+    ZorgLengte(t.MX, aantal);
+    ZorgLengte(t.MM, aantal);
+    for (int k = 0; k < aantal; ++k) {
+      const int v = t.MMSN[static_cast<std::size_t>(k)];
+      if (!StaafVanLast(Moment, v, c)) continue;
+      if (GeldigeEindknopen(m_, v)) {
+        const double L = Lengte(v), x = t.MX[static_cast<std::size_t>(k)];
+        const std::string knoop = Getal(Knoop(v, 0), 3);
+        if (x < 0)
+          Fout(T(1507) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1508) + knoop + T(1483) +
+               Getal(c + 1));
+        if (x > L)
+          Fout(T(1507) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1509) + knoop + T(1498) +
+               Lengte83(L) + T(1483) + Getal(c + 1));
+      }
+      BeddingTest(Moment, v, c);
+    }
+  }
+
+  void DriehoekLasten(int c) {
+    const int nBC = m_.AantalBasisBelastingen;
+    const int aantal = Maat(m_.AantalDriehoekBelastingen, m_.StaafDriehoekBelastingen, nBC + 1LL, c,
+                            &TStaafDriehoekBelasting::DRSN);
+    const auto& t = m_.StaafDriehoekBelastingen[static_cast<std::size_t>(c)];
+    for (int k = 0; k < aantal; ++k) {
+      const int v = t.DRSN[static_cast<std::size_t>(k)];
+      if (!StaafVanLast(Driehoek, v, c)) continue;
+      if (GeldigeEindknopen(m_, v)) {
+        // The top must lie strictly inside the bar: the load is split there in two parts.
+        const double L = Lengte(v), x = Elem(t.XD, k);
+        if (x <= 0)
+          Fout(T(1514) + Getal(v, 3) + T(1515) + T(1516) + Lengte83(x) + T(1508) +
+               Getal(Knoop(v, 0), 3) + T(1517) + Getal(c + 1));
+        if (x >= L)
+          Fout(T(1514) + Getal(v, 3) + T(1515) + T(1516) + Lengte83(x) + T(1518) + Lengte83(L) +
+               T(1517) + Getal(c + 1));
+      }
+      BeddingTest(Driehoek, v, c);
+    }
+  }
+
+  void TemperatuurLasten(int c) {
+    const int nBC = m_.AantalBasisBelastingen;
+    ZorgLengte(m_.AantalTemperatuurBelastingen, nBC);
+    ZorgLengte(m_.TemperatuurBelastingen2D.TempBelStaaf, nBC);
+    const int aantal = m_.AantalTemperatuurBelastingen[static_cast<std::size_t>(c)];
+    auto& staven = m_.TemperatuurBelastingen2D.TempBelStaaf[static_cast<std::size_t>(c)];
+    ZorgLengte(staven, aantal);
+    for (int k = 0; k < aantal; ++k) {
+      const int v = staven[static_cast<std::size_t>(k)];
+      if (StaafVanLast(Temperatuur, v, c)) BeddingTest(Temperatuur, v, c);
+    }
+  }
+
+  void WillekeurigeLasten(int c) {
+    const int nBC = m_.AantalBasisBelastingen;
+    ZorgLengte(m_.WillekeurigeBelastingAanwezig, nBC + 1LL);
+    if (!m_.WillekeurigeBelastingAanwezig[static_cast<std::size_t>(c)]) return;
+    auto& tabel = m_.WillekeurigeBelastingen2D.Belasting;
+    ZorgLengte(tabel, nBC + 1LL);
+    for (auto& geval : tabel) ZorgLengte(geval, aantalStaven_ + 1LL);
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      const auto& rij = tabel[static_cast<std::size_t>(c)][static_cast<std::size_t>(k) - 1];
+      const std::string begin = T(1526) + Getal(c + 1) + T(1527) + Getal(k);
+      if (m_.DraadStavenAanwezig && DraadStaaf(k) && HeeftWillekeurigeLast(rij))
+        Waarschuwing(T(1471) + Getal(c + 1) + T(1472) + Getal(k) + T(1525));
+      const bool geldig = GeldigeEindknopen(m_, k);
+      const double L = geldig ? Lengte(k) : 0.0;
+      for (std::size_t p = 2; p <= 20; p += 2) {
+        const double x = rij[p];
+        if (x < 0) {
+          Fout(begin + T(1367));
+        } else if (geldig && x > 1.000001 * L) {
+          const std::string lengte =
+              s_.UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, L) : StrFixed(L, 10, 3);
+          Fout(begin + T(1368) + lengte + T(1369));
+        }
+      }
+      // Trailing pairs at X = 0 are unused places, not a fall back.
+      for (std::size_t p = 4; p <= 20; p += 2)
+        if (rij[p] < rij[p - 2] && rij[p] > 0) Fout(begin + T(1528));
+    }
+  }
+
+  Model& m_;
+  const Instellingen& s_;
+  Shell& shell_;
+  Melder melder_;
+  InvoerControle uitkomst_;
+  const int n_;
+  const int aantalStaven_;
+};
+
+}  // namespace
+
+InvoerControle ControleInvoer2D(Model& m, const Instellingen& instellingen, Shell& shell) {
+  return Controle2D(m, instellingen, shell).Voer();
+}
+
+void ControleInvoer2D(Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {
+  Fout = ControleInvoer2D(m, instellingen, shell).Fout;
+}

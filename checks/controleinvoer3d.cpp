@@ -1,0 +1,388 @@
+#include "checks/controleinvoer3d.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/staafinlijn.h"
+#include "checks/controleinvoerhulp.h"
+#include "core/format.h"
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/shell.h"
+
+using namespace controleinvoer;
+
+bool StaafLengteControle3D(Model& m, int index) {
+  m.StaafLengte = 0;
+  const int staaf = index + 1;
+  if (!GeldigeEindknopen(m, staaf)) return true;
+  const long long i = StaafKnoop(m, staaf, 0) - 1LL, j = StaafKnoop(m, staaf, 1) - 1LL;
+  double d[3];
+  for (int a = 0; a < 3; ++a) {
+    d[a] = Waarde(m.KnoopCoordinaten, j, a) - Waarde(m.KnoopCoordinaten, i, a);
+    if (m.Excentriciteiten3DAanwezig)
+      d[a] += Waarde(m.Excentriciteiten, index, 3 + a) - Waarde(m.Excentriciteiten, index, a);
+  }
+  m.StaafLengte = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  return false;
+}
+
+namespace {
+
+constexpr double VoorgeschrevenGrens = 9e27;  // a prescribed direction
+constexpr double AanwezigGrens = 1e28;        // a prescribed rotation (absolute value)
+/// Above this warping parameter λ = L·√(G·Ix / (E·Iw)) the warping terms of the bar's
+/// stiffness lose all precision (hyperbolic functions of λ overflow the digits).
+constexpr double MaxWelvingsParameter = 11000.0;
+
+/// Hinge codes that free the rotation about the bar's own axis.
+bool TorsieVrij(char code) {
+  return code != 0 && std::string_view("1457").find(code) != std::string_view::npos;
+}
+
+class Controle3D {
+ public:
+  Controle3D(Model& m, const Instellingen& s, Shell& shell)
+      : m_(m),
+        shell_(shell),
+        melder_(s, shell),
+        n_(m.AantalKnopen),
+        aantalStaven_(m.AantalStaven) {}
+
+  InvoerControle Voer() {
+    if (m_.StatischeBerekening3D) Combinaties();
+    if (m_.BeddingAanwezig && m_.SpanningsBerekening3D &&
+        (m_.KnikControleElastisch || m_.KnikControleEC3 || m_.KnikControleEC5))
+      Fout(T(3271));
+    MeldSamenvallendeKnopen(m_, melder_, false);
+    LengtesEnWelving();
+    if (AantalGevallen() == 1 && m_.AantalCombinaties > 0) {
+      Fout(T(1469));
+      uitkomst_.BelastingCombinatiesInschakelen = true;
+    }
+    LosseKnopen();
+    StaafEindknopen();
+    DubbeleBedding();
+    Doorsneden();
+    if (!GeenOpleggingenVraag()) return Einde();
+    LastenOpBedding();
+    KnikLengteVerhoudingen();
+    VerenInVoorgeschrevenRichtingen();
+    if (m_.Eenheden[0] == 0 && (!m_.SpanningsControleElastisch || m_.SpanningsControleEC5))
+      Fout(T(4153));
+    VrijDraaiendeStaven();
+    MomentVerschuiving();
+    return Einde();
+  }
+
+ private:
+  std::string T(int positie) const { return melder_.T(positie); }
+  static std::string Getal(long long i, int breedte = 0) { return Melder::Getal(i, breedte); }
+  void Fout(const std::string& regel) { melder_.Fout(regel); }
+
+  InvoerControle Einde() {
+    uitkomst_.Fout = melder_.fout;
+    return uitkomst_;
+  }
+
+  int Knoop(int staaf, int einde) const { return StaafKnoop(m_, staaf, einde); }
+  bool GeldigeKnoop(int k) const { return k >= 1 && k <= n_; }
+  double SE(int staaf, int i) const { return Waarde(m_.StEig.SE, staaf - 1, i); }
+
+  /// Base load cases including the earthquake case that follows them when it is on.
+  int AantalGevallen() const {
+    return m_.AantalBasisBelastingen + (m_.Aardbeving.Ingeschakeld ? 1 : 0);
+  }
+
+  void Combinaties() {
+    const int toegestaan = AantalGevallen();
+    for (int k = 1; k <= m_.AantalCombinaties; ++k) {
+      const int aantal = Elem(m_.AantalBasisBelastingenInCombinatie, k - 1);
+      if (aantal == 0) {
+        Fout(T(3710) + Getal(k, 4) + T(3711));
+        continue;
+      }
+      const auto rij = Elem(m_.CombinatieBasisBelastingen, k - 1);
+      for (int j = 0; j < aantal && static_cast<std::size_t>(j) < rij.size(); ++j) {
+        const int b = rij[static_cast<std::size_t>(j)];
+        if (b < 1 || b > toegestaan)
+          Fout(T(3710) + Getal(k, 4) + T(4676) + Getal(b) + T(4677) + Getal(toegestaan));
+      }
+    }
+  }
+
+  void LengtesEnWelving() {
+    ZorgLengte(m_.StEig.WelvingZijde, aantalStaven_);
+    const double nul = m_.NulTolerantie;
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      const bool ongeldig = StaafLengteControle3D(m_, k - 1);
+      const double L = m_.StaafLengte;
+      if (!(L > nul) && !ongeldig) Fout(T(1455) + Getal(k) + T(1456));
+      const char zijde = m_.StEig.WelvingZijde[static_cast<std::size_t>(k) - 1];
+      const double E = SE(k, 0), G = SE(k, 1), Ix = SE(k, 3), Iw = SE(k, 10);
+      // Without a positive E the section check below reports the bar; λ has no meaning.
+      if (zijde == 'F' || zijde == 'f' || !(Iw > 0) || !(L > nul) || !(E > 0)) continue;
+      const double lambda = L * std::sqrt(G * Ix / (E * Iw));
+      if (lambda > MaxWelvingsParameter) {
+        // The smallest warping constant that keeps λ at the limit.
+        const double r = MaxWelvingsParameter / L;
+        const double H = G * Ix / (r * r * E);
+        Fout(T(3004) + Getal(k) + " " + T(4606) + " (H > " + FormatFloat(Formaat00000E00, H) + ")");
+      }
+    }
+  }
+
+  void LosseKnopen() {
+    ZorgLengte(m_.StaafKnopen, aantalStaven_);
+    std::vector<bool> verbonden(static_cast<std::size_t>(n_ > 0 ? n_ : 0) + 1, false);
+    for (int b = 1; b <= aantalStaven_; ++b)
+      for (int einde : {0, 1}) {
+        const int k = Knoop(b, einde);
+        if (GeldigeKnoop(k)) verbonden[static_cast<std::size_t>(k)] = true;
+      }
+    for (int v = 1; v <= n_; ++v)
+      if (!verbonden[static_cast<std::size_t>(v)]) Fout(T(1529) + Getal(v, 3) + T(1559));
+  }
+
+  void StaafEindknopen() {
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      if (GeldigeEindknopen(m_, k)) continue;
+      const int i = Knoop(k, 0);
+      Fout(T(347) + Getal(k) + T(4464) + Getal(GeldigeKnoop(i) ? Knoop(k, 1) : i) + T(4465));
+    }
+  }
+
+  /// The bedded stiffness of a bar is built from one bedding entry; a second entry for the
+  /// same bar would be ignored or doubled, so it is refused.
+  void DubbeleBedding() {
+    std::vector<int> keer(static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0) + 1, 0);
+    for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
+      const int b = Elem(m_.Bedding.BeddingStaafNr, e);
+      if (b < 1 || b > aantalStaven_) continue;
+      if (++keer[static_cast<std::size_t>(b)] == 2) Fout(T(347) + Getal(b) + T(421) + T(422));
+    }
+  }
+
+  void Doorsneden() {
+    auto& se = m_.StEig.SE;
+    ZorgLengte(se, aantalStaven_);
+    for (auto& rij : se) ZorgLengte(rij, 14);
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      const auto& r = se[static_cast<std::size_t>(k) - 1];
+      const std::string staaf = T(1532) + Getal(k, 3) + T(1533);
+      if (!(r[0] > 0)) Fout(T(1531) + StrExp(r[0], 8) + staaf);
+      if (!(r[2] > 0)) Fout(T(1534) + StrExp(r[2], 10) + staaf);
+      if (!(r[3] > 0)) Fout(T(1560) + StrExp(r[3], 10) + staaf);
+      if (!(r[4] > 0)) Fout(T(1561) + StrExp(r[4], 10) + staaf);
+      if (!(r[5] > 0)) Fout(T(1562) + StrExp(r[5], 10) + staaf);
+    }
+  }
+
+  /// Nothing supported at all. False: the user chose to stop. OK goes on without
+  /// clearing the errors reported before.
+  bool GeenOpleggingenVraag() {
+    ZorgOpleggingen(m_, 6);
+    for (int k = 1; k <= n_; ++k)
+      for (int d = 0; d < 6; ++d)
+        if (Oplegging(m_, k, d) < VoorgeschrevenGrens) return true;
+    const std::string tekst = T(1539) + T(1540) + T(1541) + T(1542);
+    if (shell_.Box(BoxSoort::Waarschuwing, tekst, BoxKnoppen::OKAnnuleren) != BoxAntwoord::OK) {
+      melder_.fout = true;
+      return false;
+    }
+    return true;
+  }
+
+  /// The bedded-bar stiffness takes no bar loads but distributed ones.
+  void LastenOpBedding() {
+    const int nBC = m_.AantalBasisBelastingen;
+    std::vector<bool> gebed(static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0) + 1,
+                            false);
+    for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
+      const int b = Elem(m_.Bedding.BeddingStaafNr, e);
+      if (b >= 1 && b <= aantalStaven_ &&
+          (Waarde(m_.Bedding.BeddingGrootte, e, 1) != 0.0 ||
+           Waarde(m_.Bedding.BeddingGrootte, e, 2) != 0.0))
+        gebed[static_cast<std::size_t>(b)] = true;
+    }
+    auto regel = [&](int c, int k, int tekst) {
+      Fout(T(1563) + Getal(c + 1) + T(1564) + Getal(k) + T(tekst));
+    };
+
+    if (m_.TemperatuurBelasting3DAanwezig) {
+      auto& t = m_.TemperatuurBelastingen3D;
+      ZorgLengte(t, nBC + 1LL);
+      for (auto& geval : t) ZorgLengte(geval, aantalStaven_ + 1LL);
+      for (int c = 0; c < nBC; ++c) {
+        m_.HuidigBasisBelastingGeval = c;
+        for (int k = 1; k <= aantalStaven_; ++k) {
+          const auto& w = t[static_cast<std::size_t>(c)][static_cast<std::size_t>(k) - 1];
+          if ((w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0) && gebed[static_cast<std::size_t>(k)])
+            regel(c, k, 1565);
+        }
+      }
+    }
+
+    ZorgLengte(m_.AantalPuntlasten3D, nBC);
+    bool puntlasten = false;
+    for (int c = 0; c < nBC; ++c)
+      for (int d = 0; d < 3; ++d)
+        puntlasten |=
+            m_.AantalPuntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)] > 0;
+    if (puntlasten) {
+      ZorgLengte(m_.Puntlasten3D, nBC);
+      for (int c = 0; c < nBC; ++c) {
+        m_.HuidigBasisBelastingGeval = c;
+        std::vector<bool> belast(gebed.size(), false);
+        for (int d = 0; d < 3; ++d) {
+          auto& lijst = m_.Puntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)];
+          const int aantal =
+              m_.AantalPuntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)];
+          ZorgLengte(lijst, aantal);
+          for (int j = 0; j < aantal; ++j) {
+            const int b = lijst[static_cast<std::size_t>(j)].StaafNr;
+            if (b >= 1 && b <= aantalStaven_) belast[static_cast<std::size_t>(b)] = true;
+          }
+        }
+        for (int k = 1; k <= aantalStaven_; ++k)
+          if (belast[static_cast<std::size_t>(k)] && gebed[static_cast<std::size_t>(k)])
+            regel(c, k, 1566);
+      }
+    }
+
+    if (m_.WillekeurigeBelasting3DAanwezig) {
+      auto& w = m_.WillekeurigeBelastingen3D;
+      ZorgLengte(w, nBC);
+      for (int c = 0; c < nBC; ++c) {
+        auto& geval = w[static_cast<std::size_t>(c)];
+        ZorgLengte(geval.XRichting, aantalStaven_);
+        ZorgLengte(geval.YRichting, aantalStaven_);
+        ZorgLengte(geval.ZRichting, aantalStaven_);
+      }
+      auto belast = [](const WilStaafBelTypN3D& last) {
+        for (std::size_t p = 1; p <= 19; p += 2)
+          if (last.Belasting[p] != 0.0) return true;
+        return false;
+      };
+      for (int c = 0; c < nBC; ++c) {
+        const auto& geval = w[static_cast<std::size_t>(c)];
+        for (int k = 1; k <= aantalStaven_; ++k) {
+          const auto i = static_cast<std::size_t>(k) - 1;
+          if ((belast(geval.XRichting[i]) || belast(geval.YRichting[i]) ||
+               belast(geval.ZRichting[i])) &&
+              gebed[static_cast<std::size_t>(k)])
+            regel(c, k, 1567);
+        }
+      }
+    }
+  }
+
+  void KnikLengteVerhoudingen() {
+    const bool elastisch = m_.SpanningsControleElastisch;
+    if (!(m_.SpanningsBerekening3D &&
+          ((elastisch && m_.KnikControleElastisch) || (!elastisch && m_.KnikControleEC3) ||
+           (m_.SpanningsControleEC5 && m_.KnikControleEC5))))
+      return;
+    auto& kk = m_.KnikEnKip2D;
+    ZorgLengte(kk.KnikInVlakVerhouding, aantalStaven_ + 1LL);
+    ZorgLengte(kk.KnikVerhoudingInHetVlakBerekend, aantalStaven_);
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      if (kk.KnikVerhoudingInHetVlakBerekend[static_cast<std::size_t>(k) - 1]) continue;
+      if (!(kk.KnikInVlakVerhouding[static_cast<std::size_t>(k) - 1] > 0))
+        Fout(T(703) + Getal(k) + T(1568));
+      if (!(Elem(kk.KnikUitVlakVerhouding, k - 1) > 0)) Fout(T(703) + Getal(k) + T(1569));
+    }
+  }
+
+  void VerenInVoorgeschrevenRichtingen() {
+    static const std::array<int, 6> tekst{4034, 4035, 4037, 4038, 4039, 4040};
+    for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
+      const int knoop = Elem(m_.VerendeKnopen.KnNr, k);
+      if (!GeldigeKnoop(knoop)) continue;
+      const auto stijfheid = Elem(m_.VerendeKnopen.Veerstijfh, k);
+      for (int d = 0; d < 6; ++d)
+        if (Oplegging(m_, knoop, d) < VoorgeschrevenGrens &&
+            stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
+          Fout(T(1467) + Getal(knoop) + T(tekst[static_cast<std::size_t>(d)]));
+    }
+  }
+
+  /// A bar is held against turning about its own axis by a rigid end at a node shared with
+  /// another bar, or by a prescribed rotation at one of its nodes; otherwise the torsion
+  /// degree of freedom is a mechanism.
+  void VrijDraaiendeStaven() {
+    std::vector<int> einden(static_cast<std::size_t>(n_ > 0 ? n_ : 0) + 1, 0);
+    for (int b = 1; b <= aantalStaven_; ++b)
+      for (int einde : {0, 1}) {
+        const int k = Knoop(b, einde);
+        if (GeldigeKnoop(k)) ++einden[static_cast<std::size_t>(k)];
+      }
+    auto gedraaidVast = [&](int k) {
+      for (int d = 3; d < 6; ++d)
+        if (std::fabs(Oplegging(m_, k, d)) < AanwezigGrens) return true;
+      return false;
+    };
+    for (int i = 1; i <= aantalStaven_; ++i) {
+      if (!GeldigeEindknopen(m_, i)) continue;  // reported by the end-node check
+      const int nI = Knoop(i, 0), nJ = Knoop(i, 1);
+      const SC3DPR codes = Elem(m_.Scharniercodes3D, i - 1);
+      // Ends of other bars at a node: all ends there minus this bar's own.
+      auto anderen = [&](int k) {
+        return einden[static_cast<std::size_t>(k)] - (nI == k) - (nJ == k);
+      };
+      bool vrij = true;
+      if (anderen(nI) > 0 && !TorsieVrij(codes.IKnoop)) vrij = false;
+      if (anderen(nJ) > 0 && !TorsieVrij(codes.JKnoop)) vrij = false;
+      if (gedraaidVast(nI) || gedraaidVast(nJ)) vrij = false;
+      if (vrij) Fout(T(1843) + " " + Getal(i) + " " + T(4904));
+    }
+  }
+
+  /// Chains of members in one line are treated as one beam by the reinforcement
+  /// evaluation; a chain must run in one direction, or the moment line is not shifted.
+  void MomentVerschuiving() {
+    if (!(m_.Wapening3DAanwezig && m_.MomentVerschuiving3D)) return;
+    auto& st = m_.StEig;
+    const auto aantal = static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0);
+    if (st.MomentShifted.size() < aantal) st.MomentShifted.resize(aantal);
+    ZorgLengte(st.MomentShiftedCombStaaf, aantalStaven_);
+    for (std::size_t i = 0; i < aantal; ++i) st.MomentShifted[i] = true;
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      const StaafInLijn r = ZoekStaafInLijn3D(m_, k);
+      if (!r.Gevonden) continue;
+      st.MomentShifted[static_cast<std::size_t>(k) - 1] = false;
+      for (int partner : {r.Volgende, r.Vorige})
+        if (partner > 0) st.MomentShifted[static_cast<std::size_t>(partner) - 1] = false;
+    }
+    for (int f = 1; f <= aantalStaven_; ++f)
+      st.MomentShiftedCombStaaf[static_cast<std::size_t>(f) - 1] =
+          st.MomentShifted[static_cast<std::size_t>(f) - 1] ? -1 : f;
+    st.MomentShifted.clear();
+    auto orientatie = [&](int staaf) { return Knoop(staaf, 0) < Knoop(staaf, 1); };
+    if (RichtingVerschilInLijnStaven(st.MomentShiftedCombStaaf, aantalStaven_, orientatie)) {
+      melder_.Waarschuwing(T(4899));
+      m_.MomentVerschuiving3D = false;
+    }
+  }
+
+  Model& m_;
+  Shell& shell_;
+  Melder melder_;
+  InvoerControle uitkomst_;
+  const int n_;
+  const int aantalStaven_;
+};
+
+}  // namespace
+
+InvoerControle ControleInvoer3D(Model& m, const Instellingen& instellingen, Shell& shell) {
+  return Controle3D(m, instellingen, shell).Voer();
+}
+
+void ControleInvoer3D(Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {
+  Fout = ControleInvoer3D(m, instellingen, shell).Fout;
+}

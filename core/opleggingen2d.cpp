@@ -1,0 +1,83 @@
+#include "core/opleggingen2d.h"
+
+#include <algorithm>
+
+#include "core/model.h"
+#include "core/tabelelement.h"
+
+namespace {
+
+double Oplegging(const Model& m, int n, int c) {
+  const auto& o = m.Opleggingen;
+  if (static_cast<std::size_t>(n) >= o.size() || static_cast<std::size_t>(c) >= o[n].size())
+    return VrijeWaarde;
+  return o[n][c];
+}
+
+bool IsRol(const Model& m, int n) {
+  const auto& r = m.RolOplegging;
+  return static_cast<std::size_t>(n - 1) < r.size() && r[n - 1];
+}
+
+std::array<double, 4> Aansluiting(const Model& m, int b) {
+  const auto& s = m.StaafAansluitingen;
+  const std::size_t i = static_cast<std::size_t>(b - 1);
+  if (i >= s.size()) return {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+  return s[i].AanSluitStijfheid;
+}
+
+}  // namespace
+
+OpleggingsGegevens2D TelOpleggingen2D(const Model& m) {
+  OpleggingsGegevens2D o;
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const auto a = Aansluiting(m, b);
+    const bool i = a[0] == 0, j = a[2] == 0;
+    if (i || j) o.ScharnierStaven.push_back({b, i && j ? 3 : i ? 1 : 2});
+  }
+  for (int n = 1; n <= m.AantalKnopen; ++n) {
+    const double dX = Oplegging(m, n, 0), dY = Oplegging(m, n, 1), dR = Oplegging(m, n, 2);
+    if (dX == 0 && dY == 0 && dR == 0) {
+      ++o.AantalInklemmingen;
+    } else if (dX == 0 && dY == 0 && dR >= 1e28) {
+      ++o.AantalScharnierendeOpleggingen;
+    } else {
+      o.AantalOverigeOpleggingen += (dX < 9e27) + (dY < 9e27) + (dR < 9e27 && !IsRol(m, n));
+    }
+  }
+  o.AantalVastgehoudenVrijheidsgraden = o.AantalOverigeOpleggingen + 3 * o.AantalInklemmingen +
+                                        2 * o.AantalScharnierendeOpleggingen;
+  for (int b = 1; b <= m.AantalStaven && !o.Excentriciteiten2DAanwezig; ++b)
+    if (static_cast<std::size_t>(b - 1) < m.Excentriciteiten.size())
+      for (double e : m.Excentriciteiten[b - 1])
+        if (e != 0) o.Excentriciteiten2DAanwezig = true;
+  return o;
+}
+
+void TellenOpleggingen(Model& m) {
+  const std::size_t n = static_cast<std::size_t>(std::max(m.AantalKnopen, 0));
+  if (m.StaafAansluitingen.size() < static_cast<std::size_t>(m.AantalStaven) + 1) {
+    TStaafAansluitingen star;
+    star.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+    m.StaafAansluitingen.resize(m.AantalStaven + 1, star);
+  }
+  if (m.Opleggingen.size() < n + 1) m.Opleggingen.resize(n + 1, std::vector<double>(3, VrijeWaarde));
+  for (auto& rij : m.Opleggingen)
+    if (rij.size() < 3) rij.resize(3, VrijeWaarde);
+  const OpleggingsGegevens2D o = TelOpleggingen2D(m);
+  m.ScharnierStaven = o.ScharnierStaven;
+  m.AantalScharnierStaven = static_cast<int>(o.ScharnierStaven.size());
+  m.AantalInklemmingen = o.AantalInklemmingen;
+  m.AantalScharnierendeOpleggingen = o.AantalScharnierendeOpleggingen;
+  m.AantalOverigeOpleggingen = o.AantalOverigeOpleggingen;
+  m.Excentriciteiten2DAanwezig = o.Excentriciteiten2DAanwezig;
+  const std::size_t B = static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0));
+  if (m.KnoopBelastingen.size() < B + 1) m.KnoopBelastingen.resize(B + 1);
+  for (auto& rij : m.KnoopBelastingen)
+    if (rij.size() < 3 * n + 1) rij.resize(3 * n + 1, 0.0);
+  m.AantalKnoopBelastingen.assign(B + 1, 0);
+  for (std::size_t c = 0; c < B; ++c)
+    for (std::size_t k = 0; k < 3 * n; ++k)
+      if (m.KnoopBelastingen[c][k] != 0) ++m.AantalKnoopBelastingen[c];
+}
+

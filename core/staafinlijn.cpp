@@ -1,0 +1,145 @@
+#include "core/staafinlijn.h"
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "core/model.h"
+
+namespace {
+
+/// A prescribed direction: a support value below this is not the free sentinel.
+constexpr double VoorgeschrevenGrens = 9e27;
+
+struct Punt {
+  double x = 0, y = 0, z = 0;
+};
+
+double Waarde(const std::vector<std::vector<double>>& tabel, long long rij, std::size_t kolom,
+              double standaard) {
+  if (rij < 0 || static_cast<std::size_t>(rij) >= tabel.size()) return standaard;
+  const auto& r = tabel[static_cast<std::size_t>(rij)];
+  return kolom < r.size() ? r[kolom] : standaard;
+}
+
+bool Vlag(const std::vector<bool>& v, long long i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
+}
+
+/// Node at end `einde` (0 node I, 1 node J) of bar `staaf`; 0 when the table lacks the bar.
+int Knoop(const Model& m, int staaf, int einde) {
+  if (staaf < 1 || static_cast<std::size_t>(staaf) > m.StaafKnopen.size()) return 0;
+  return m.StaafKnopen[static_cast<std::size_t>(staaf) - 1][static_cast<std::size_t>(einde)];
+}
+
+bool GeldigeKnoop(const Model& m, int knoop) { return knoop >= 1 && knoop <= m.AantalKnopen; }
+
+/// End `einde` of bar `staaf`: its node, moved by the bar's own offset at that end when
+/// the model has eccentric connections.
+Punt Eindpunt(const Model& m, int staaf, int einde, bool drieD) {
+  const long long knoop = static_cast<long long>(Knoop(m, staaf, einde)) - 1;
+  Punt p{Waarde(m.KnoopCoordinaten, knoop, 0, 0.0), Waarde(m.KnoopCoordinaten, knoop, 1, 0.0),
+         drieD ? Waarde(m.KnoopCoordinaten, knoop, 2, 0.0) : 0.0};
+  const long long b = static_cast<long long>(staaf) - 1;
+  if (drieD && m.Excentriciteiten3DAanwezig) {
+    const std::size_t o = static_cast<std::size_t>(einde) * 3;
+    p.x += Waarde(m.Excentriciteiten, b, o, 0.0);
+    p.y += Waarde(m.Excentriciteiten, b, o + 1, 0.0);
+    p.z += Waarde(m.Excentriciteiten, b, o + 2, 0.0);
+  } else if (!drieD && m.Excentriciteiten2DAanwezig) {
+    const std::size_t o = static_cast<std::size_t>(einde) * 2;
+    p.x += Waarde(m.Excentriciteiten, b, o, 0.0);
+    p.y += Waarde(m.Excentriciteiten, b, o + 1, 0.0);
+  }
+  return p;
+}
+
+/// The joint of a chain must be free: no third bar, no prescribed direction, no spring.
+bool VrijeVerbinding(const Model& m, int knoop, int staaf, int kandidaat, bool drieD) {
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    if (b == staaf || b == kandidaat) continue;
+    if (Knoop(m, b, 0) == knoop || Knoop(m, b, 1) == knoop) return false;
+  }
+  const std::size_t richtingen = drieD ? 6 : 3;
+  for (std::size_t d = 0; d < richtingen; ++d)
+    if (Waarde(m.Opleggingen, knoop, d, VrijeWaarde) < VoorgeschrevenGrens) return false;
+  for (int v = 1; v <= m.AantalVerendeKnopen; ++v)
+    if (static_cast<std::size_t>(v) < m.VerendeKnopen.KnNr.size() &&
+        m.VerendeKnopen.KnNr[static_cast<std::size_t>(v)] == knoop)
+      return false;
+  return true;
+}
+
+/// 2D collinearity: the far point's offset from the bar's line, measured across X for a
+/// (nearly) vertical bar and along Y otherwise, within `tol`.
+bool OpLijn2D(const Punt& I, double dx, double dy, const Punt& F, double tol) {
+  if (std::fabs(dx) <= tol) return std::fabs(F.x - I.x) < tol;
+  const double s = dy / dx;
+  return std::fabs(s * F.x + (I.y - s * I.x) - F.y) < tol;
+}
+
+/// 3D collinearity within `tol`: for a bar with an X extent, the distance in Y and Z from
+/// the point of the bar's line at the far point's X; otherwise the perpendicular distance
+/// of the far point from the line.
+bool OpLijn3D(const Punt& I, double dx, double dy, double dz, const Punt& F, double tol) {
+  if (std::fabs(dx) >= tol) {
+    const double t = (F.x - I.x) / dx;
+    const double yP = I.y + t * dy, zP = I.z + t * dz;
+    return std::hypot(yP - F.y, zP - F.z) < tol;
+  }
+  const double lengte = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (!(lengte >= tol)) return false;
+  const double ax = F.x - I.x, ay = F.y - I.y, az = F.z - I.z;
+  const double cx = ay * dz - az * dy, cy = az * dx - ax * dz, cz = ax * dy - ay * dx;
+  return std::sqrt(cx * cx + cy * cy + cz * cz) / lengte < tol;
+}
+
+StaafInLijn Zoek(const Model& m, int staaf, bool drieD) {
+  StaafInLijn r;
+  if (m.AantalStaven < 2 || staaf < 1 || staaf > m.AantalStaven) return r;
+  const int nI = Knoop(m, staaf, 0), nJ = Knoop(m, staaf, 1);
+  if (!GeldigeKnoop(m, nI) || !GeldigeKnoop(m, nJ)) return r;
+
+  const Punt I = Eindpunt(m, staaf, 0, drieD), J = Eindpunt(m, staaf, 1, drieD);
+  const double dx = J.x - I.x, dy = J.y - I.y, dz = J.z - I.z;
+  double tol = m.NulTolerantie;
+  if (!drieD) {
+    tol = 0.001 * std::sqrt(dx * dx + dy * dy);
+    if (tol < m.NulTolerantie) tol = m.NulTolerantie;
+  }
+
+  auto kandidaat = [&](int k) {
+    if (k == staaf) return false;
+    if (drieD) return true;
+    return Vlag(m.StEig.WapeningsStaaf, k - 1) && !Vlag(m.StEig.PrismatischeStaaf, k);
+  };
+  // One search: the lowest candidate whose end `verbonden` lies at an end of the bar;
+  // its other end must lie on the bar's line and the joint must be free.
+  auto zoek = [&](int verbonden, int& gekozen) {
+    for (int k = 1; k <= m.AantalStaven; ++k) {
+      if (!kandidaat(k)) continue;
+      const int knoop = Knoop(m, k, verbonden);
+      if (knoop != nI && knoop != nJ) continue;
+      gekozen = k;
+      const int ver = 1 - verbonden;
+      bool goed = false;
+      if (GeldigeKnoop(m, Knoop(m, k, ver))) {
+        const Punt F = Eindpunt(m, k, ver, drieD);
+        goed = drieD ? OpLijn3D(I, dx, dy, dz, F, tol) : OpLijn2D(I, dx, dy, F, tol);
+      }
+      return goed && VrijeVerbinding(m, knoop, staaf, k, drieD);
+    }
+    return false;
+  };
+
+  r.Gevonden = zoek(0, r.Volgende);
+  if (r.Gevonden) return r;
+  if (Vlag(m.StEig.MomentShifted, staaf - 1)) r.Gevonden = zoek(1, r.Vorige);
+  return r;
+}
+
+}  // namespace
+
+StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf) { return Zoek(m, staaf, false); }
+
+StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf) { return Zoek(m, staaf, true); }

@@ -1,0 +1,32 @@
+// The calculation start command wired to the program's main window.
+#include <QLabel>
+
+#include "core/model.h"
+#include "mainwindow/ui/bestandkiezer.h"
+#include "mainwindow/ui/startberekeningopdracht.h"
+#include "mainwindow/ui/tmainform.h"
+
+StartUitkomst BerekeningStartenClick(TMainForm& f) {
+  StartOpdrachtOmgeving o;
+  o.shell = &f.shell();
+  o.werkblad = f.werkblad();
+  o.FilenameBestandExclExtensie = &f.FilenameBestandExclExtensie;
+  o.vraagOpslagNaam = [&f](const std::string& voorstel,
+                            const std::string& filter) -> std::optional<std::string> {
+    // Through the main window's file dialogs, so that tests can answer them too.
+    const auto keuze = f.Kiezer().Opslaan(&f, {}, filter, {}, voorstel, 1);
+    if (!keuze) return std::nullopt;
+    return keuze->pad;
+  };
+  o.updateMainform = [&f] { f.UpdateMainform(); };
+  o.naStatischeBerekening = [&f] {
+    f.InstellenMenuCodes(true);
+    f.MRUDisplay();
+  };
+  o.eindStap = [&f] {
+    // The units can no longer be changed once a calculation was started for this model.
+    f.ZetMenuItem("UnitskNandmeters1", false);
+    if (f.Panel5) f.Panel5->setEnabled(false);
+  };
+  return BerekeningStartenClick(o);
+}

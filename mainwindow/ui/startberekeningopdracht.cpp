@@ -1,0 +1,132 @@
+#include "mainwindow/ui/startberekeningopdracht.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <filesystem>
+
+#include "checks/controleinvoer2d.h"
+#include "checks/controleinvoer3d.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "core/algemeen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "modelfiles/ui/foutafhandeling.h"
+#include "report/ui/teditform.h"
+#include "calculation/berekeningsweg.h"
+#include "calculation/ui/tform42.h"
+#include "calculation/ui/tstartberekening.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+bool HeeftMap(const std::string& pad) { return pad.find_first_of("/\\") != std::string::npos; }
+
+// The model path without the extension of its file name.
+std::string ZonderExtensieVanNaam(const std::string& pad) {
+  const std::size_t scheiding = pad.find_last_of("/\\");
+  const std::size_t naamBegin = scheiding == std::string::npos ? 0 : scheiding + 1;
+  const std::size_t punt = pad.find_last_of('.');
+  return punt == std::string::npos || punt <= naamBegin ? pad : pad.substr(0, punt);
+}
+
+void SluitVenster(QWidget* w) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    sub->close();
+  else
+    w->close();
+}
+
+StartUitkomst Start(const StartOpdrachtOmgeving& o) {
+  Shell& shell = *o.shell;
+  Model& m = model();
+  Instellingen& in = instellingen();
+  Sessie& s = sessie();
+  const bool tweeD = m.ProgrammaModus == "Kalvo2D";
+
+  // 1-3. The report editor and the progress window go; any other window refuses.
+  QWidget* editor = EditForm.data();
+  QWidget* voortgang = TForm42::Form42;
+  int open = 0;
+  if (o.werkblad)
+    for (QMdiSubWindow* sub : o.werkblad->subWindowList())
+      if (sub->isVisible() && (!editor || sub->widget() != editor) && (!voortgang || sub->widget() != voortgang))
+        ++open;
+  if (editor) SluitVenster(editor);
+  TForm42::Sluit();
+  if (open > 0) {
+    if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    shell.Waarschuwing(T(4441));
+    return StartUitkomst::Geweigerd;
+  }
+
+  // 4-5. The default folder falls back to the program folder when it is gone.
+  if (!in.DefaultDirectory.empty() && !std::filesystem::is_directory(in.DefaultDirectory))
+    in.DefaultDirectory = MetScheidingsteken(s.StartDirectory);
+
+  // 7. Saving: a model is calculated from a file of its own, an example from memory.
+  if (!s.Voorbeeld && !s.Weggeschreven) {
+    const std::string filter =
+        tweeD ? T(274) + " {*.kvi}|*.kvi" : T(275) + " {*.k3i}|*.k3i";
+    std::string basis = o.FilenameBestandExclExtensie ? *o.FilenameBestandExclExtensie : std::string();
+    if (basis.empty()) basis = T(278);
+    std::string voorstel = basis + (tweeD ? ".kvi" : ".k3i");
+    if (!HeeftMap(voorstel)) voorstel = MetScheidingsteken(in.DefaultDirectory) + voorstel;
+    const std::optional<std::string> gekozen = o.vraagOpslagNaam ? o.vraagOpslagNaam(voorstel, filter) : std::nullopt;
+    if (gekozen && !gekozen->empty()) {
+      s.Databestand = *gekozen;
+      if (o.FilenameBestandExclExtensie) *o.FilenameBestandExclExtensie = ZonderExtensieVanNaam(*gekozen);
+      // A model whose file could not be written is not calculated: the report would have
+      // no model beside it (the writer has said why).
+      s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, s.Databestand, true, in, shell)
+                              : SchrijfInvoer3D(m, s.Databestand, true, in, shell);
+      if (o.updateMainform) o.updateMainform();
+    } else {
+      s.Weggeschreven = false;
+    }
+  }
+
+  StartUitkomst uitkomst;
+  if (!s.Weggeschreven && !s.Voorbeeld) {
+    // 9. No file, no calculation.
+    shell.Fout(T(283));
+    uitkomst = StartUitkomst::NietOpgeslagen;
+  } else {
+    // 10. The output report's name, the input checks, the start dialog.
+    TStartBerekening::Omgeving d;
+    d.shell = o.shell;
+    d.werkblad = o.werkblad;
+    d.naStatischeBerekening = o.naStatischeBerekening;
+    if (s.Voorbeeld) {
+      const std::string map = in.DefaultDirectory.empty() ? MetScheidingsteken(s.StartDirectory) : MetScheidingsteken(in.DefaultDirectory);
+      d.UitvoerFile = map + T(tweeD ? 281 : 282);
+    } else {
+      d.UitvoerFile = UitvoerBestandsNaam(s.Databestand, tweeD);
+    }
+    const InvoerControle controle = tweeD ? ControleInvoer2D(m, in, shell) : ControleInvoer3D(m, in, shell);
+    if (controle.Fout) {
+      s.Weggeschreven = false;  // the next start asks for the file again
+      uitkomst = StartUitkomst::InvoerFouten;
+    } else {
+      TStartBerekening::Open(std::move(d));
+      uitkomst = StartUitkomst::DialoogOpen;
+    }
+  }
+  // 11. The final step.
+  if (o.eindStap) o.eindStap();
+  return uitkomst;
+}
+
+}  // namespace
+
+StartUitkomst BerekeningStartenClick(const StartOpdrachtOmgeving& omgeving) {
+  if (TStartBerekening::RekenBezig()) return StartUitkomst::Geweigerd;
+  try {
+    return Start(omgeving);
+  } catch (const std::exception& e) {
+    BehandelFout(e, *omgeving.shell, FoutVorm::Stil);
+    return StartUitkomst::Fout;
+  }
+}

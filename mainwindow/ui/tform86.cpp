@@ -1,0 +1,332 @@
+#include "mainwindow/ui/tform86.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "modelfiles/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+
+TForm86* TForm86::Form86 = nullptr;
+
+namespace {
+std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+QString T(int n) { return Q(Ts(n)); }
+bool Is2D() { return model().ProgrammaModus == "Kalvo2D"; }
+
+// Items of the type list.
+constexpr int kStatisch = 0, kEigen = 1, kGeometrischNL = 2, kInvloedslijnen = 3;
+}  // namespace
+
+TForm86* TForm86::Open(Omgeving omgeving, QMdiArea* werkblad) {
+  if (Form86) Form86->Sluit();
+  auto* w = new TForm86(std::move(omgeving));
+  if (werkblad) {
+    QMdiSubWindow* sub = werkblad->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+  } else {
+    w->show();
+  }
+  w->FormActivate();
+  return w;
+}
+
+TForm86::TForm86(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving_(std::move(omgeving)) {
+  setObjectName("TForm86");
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(420, 300);
+  RadioGroup2 = new QGroupBox(this);
+  RadioGroup2->setObjectName("RadioGroup2");
+  RadioGroup2->setGeometry(8, 8, 300, 70);
+  Groep2 = new QButtonGroup(this);
+  RadioGroup1 = new QGroupBox(this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  RadioGroup1->setGeometry(8, 86, 404, 150);
+  Groep1 = new QButtonGroup(this);
+  new QVBoxLayout(RadioGroup2);
+  new QVBoxLayout(RadioGroup1);
+  CheckBox1 = new QCheckBox(this);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setGeometry(316, 30, 100, 20);
+  CheckBox1->setEnabled(false);
+  CheckBox2 = new QCheckBox(RadioGroup1);
+  CheckBox2->setObjectName("CheckBox2");
+  CheckBox2->setGeometry(230, 120, 170, 20);
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setGeometry(8, 250, 90, 25);
+  BitBtn1->setDefault(true);
+  BitBtn4 = new QPushButton(this);
+  BitBtn4->setObjectName("BitBtn4");
+  BitBtn4->setGeometry(108, 250, 90, 25);
+  BitBtn3 = new QPushButton(this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setGeometry(320, 250, 90, 25);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm86::BitBtn1Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &TForm86::BitBtn4Click);
+  connect(Groep2, &QButtonGroup::idClicked, this, [this](int) { RadioGroup2Click(); });
+  connect(Groep1, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+  connect(CheckBox1, &QCheckBox::clicked, this, &TForm86::CheckBox1Click);
+
+  // FormCreate.
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  EmergencyClose = true;
+  const Model& m = model();
+  SchijfBerekenen2DVorig = m.SchijvenBerekenen;
+  setWindowTitle(T(156));
+  setToolTip(T(156));
+  RadioGroup2->setTitle(T(2649));
+  VulGroep(RadioGroup2, Groep2, {T(9), T(564)});
+  CheckBox1->setText(T(2650));
+  CheckBox1->setToolTip(T(2651));
+  CheckBox2->setText(T(4648));
+  BitBtn1->setText("&OK");
+  BitBtn4->setText(T(383));
+  BitBtn3->setText(T(363));
+  AanpassenRadioGroup1();
+  ZetItemIndex(Groep2, Is2D() ? 0 : 1);
+  RadioGroup2Click();
+  CheckBox2->setVisible(false);
+  CheckBox1->setChecked(m.SchijvenBerekenen);
+  CheckBox2->setChecked(!m.GeconcentreerdeMassamatrix);
+  Form86 = this;
+}
+
+TForm86::~TForm86() {
+  if (Form86 == this) Form86 = nullptr;
+}
+
+void TForm86::VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items) {
+  for (QAbstractButton* b : groep->buttons()) {
+    groep->removeButton(b);
+    delete b;
+  }
+  groep->setExclusive(false);  // so that no item is selected after a rebuild
+  for (int i = 0; i < items.size(); ++i) {
+    auto* r = new QRadioButton(items[i], box);
+    r->setObjectName(QString("%1_%2").arg(box->objectName()).arg(i));
+    groep->addButton(r, i);
+    box->layout()->addWidget(r);
+  }
+  groep->setExclusive(true);
+}
+
+int TForm86::ItemIndex(const QButtonGroup* groep) const { return groep->checkedId(); }
+
+void TForm86::ZetItemIndex(QButtonGroup* groep, int index) {
+  if (QAbstractButton* b = groep->button(index)) {
+    b->setChecked(true);
+  } else if (QAbstractButton* c = groep->checkedButton()) {
+    groep->setExclusive(false);
+    c->setChecked(false);
+    groep->setExclusive(true);
+  }
+}
+
+void TForm86::AanpassenRadioGroup1() {
+  const Model& m = model();
+  QStringList items{T(2646), T(2647), T(2644)};
+  if (Is2D()) {
+    if (sessie().Voorbeeld) items << T(2652);
+    if (m.SchijvenBerekenen) items[1] = T(2641), items[2] = T(2642);
+  }
+  VulGroep(RadioGroup1, Groep1, items);
+  CheckBox2->raise();
+}
+
+void TForm86::FormActivate() {
+  const Model& m = model();
+  AanpassenRadioGroup1();
+  RadioGroup1->setEnabled(true);
+  int item;
+  if (Is2D()) {
+    item = !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
+  } else {
+    item = m.StatischeBerekening3D && !m.GeometrischNietLineair3D ? kStatisch
+           : m.GeometrischNietLineair3D                           ? kGeometrischNL
+                                                                  : kEigen;
+  }
+  ZetItemIndex(Groep1, item);
+  RadioGroup1Click();
+  CheckBox1->setVisible(SchijvenBeschikbaar);
+}
+
+bool TForm86::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(e);
+}
+
+void TForm86::RadioGroup2Click() {
+  const bool drieD = ItemIndex(Groep2) == 1;
+  model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+  const std::string caption = Ts(drieD ? 309 : 307) + std::string(ProgrammaVersie);
+  if (omgeving_.zetModusTeksten) omgeving_.zetModusTeksten(caption, Ts(drieD ? 310 : 308));
+  RadioGroup1->setTitle(T(drieD ? 4327 : 2645));
+  AanpassenRadioGroup1();
+  CheckBox1->setVisible(SchijvenBeschikbaar);
+}
+
+void TForm86::RadioGroup1Click() {
+  const int item = ItemIndex(Groep1);
+  if (item != kStatisch) {
+    CheckBox1->setEnabled(false);
+    if (CheckBox1->isChecked()) {
+      CheckBox1->setChecked(false);
+      CheckBox1Click();
+    }
+  } else {
+    CheckBox1->setEnabled(true);
+  }
+  CheckBox2->setVisible(item == kEigen);
+}
+
+void TForm86::CheckBox1Click() {
+  model().SchijvenBerekenen = CheckBox1->isChecked();
+  if (Groep1->button(kEigen)) Groep1->button(kEigen)->setText(CheckBox1->isChecked() ? T(2641) : T(2643));
+  if (Groep1->button(kGeometrischNL))
+    Groep1->button(kGeometrischNL)->setText(CheckBox1->isChecked() ? T(2642) : T(2644));
+}
+
+void TForm86::BitBtn1Click() {
+  Shell& shell = *omgeving_.shell;
+  try {
+    Model& m = model();
+    const Instellingen& in = instellingen();
+    const bool voorbeeld = sessie().Voorbeeld;
+    auto menu = [&](bool statisch) {
+      if (omgeving_.instellenMenuCodes) omgeving_.instellenMenuCodes(statisch);
+    };
+    auto voorbeeldOpnieuw = [&] {
+      if (voorbeeld && omgeving_.keuzeTypeVoorbeeld) omgeving_.keuzeTypeVoorbeeld();
+    };
+    EmergencyClose = false;
+    const bool drieD = ItemIndex(Groep2) == 1;
+    m.ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+    if (omgeving_.menuInstellen3D) omgeving_.menuInstellen3D();
+    const int item = ItemIndex(Groep1);
+    bool sluiten = true;
+    if (!drieD) {
+      m.SchijvenBerekenen = CheckBox1->isChecked();
+      switch (item) {
+        case kStatisch:
+          m.AantalInvloedslijnen = 0;
+          m.StatischeBerekening = true;
+          m.GeometrischNietLineair2D = false;
+          voorbeeldOpnieuw();
+          menu(true);
+          m.VermenigvuldigingsfactorNietLineair = 1.0;
+          break;
+        case kEigen:
+          m.AantalInvloedslijnen = 0;
+          m.OntwerpOptie.Ingeschakeld = false;
+          shell.Waarschuwing(Ts(2639));
+          m.StatischeBerekening = false;
+          m.GeometrischNietLineair2D = false;
+          voorbeeldOpnieuw();
+          menu(false);
+          if (m.PlastischeScharnierenBerekenen) {
+            shell.Waarschuwing(Ts(1327));
+            m.PlastischeScharnierenBerekenen = false;
+          }
+          m.GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
+          break;
+        case kGeometrischNL:
+          m.OntwerpOptie.Ingeschakeld = false;
+          m.AantalInvloedslijnen = 0;
+          m.StatischeBerekening = true;
+          m.GeometrischNietLineair2D = true;
+          shell.Informatie(Ts(2640));
+          menu(true);
+          break;
+        case kInvloedslijnen:
+          m.OntwerpOptie.Ingeschakeld = false;
+          if (voorbeeld) {
+            m.StatischeBerekening = true;
+            m.GeometrischNietLineair2D = false;
+            m.AantalInvloedslijnen = 2;
+            voorbeeldOpnieuw();
+            menu(true);
+            m.VermenigvuldigingsfactorNietLineair = 1.0;
+          } else {
+            sluiten = false;
+          }
+          break;
+        default:
+          if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+          shell.Waarschuwing(Ts(4328));
+          sluiten = false;
+      }
+    } else {
+      m.GeometrischNietLineair2D = false;
+      m.GeometrischNietLineair3D = false;
+      switch (item) {
+        case kStatisch:
+          m.StatischeBerekening3D = true;
+          menu(true);
+          break;
+        case kEigen:
+          m.StatischeBerekening3D = false;
+          m.Aardbeving.Ingeschakeld = false;
+          m.OntwerpOptie.Ingeschakeld = false;
+          m.GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
+          shell.Waarschuwing(Ts(2639));
+          menu(false);
+          break;
+        case kGeometrischNL:
+          m.GeometrischNietLineair3D = true;
+          m.StatischeBerekening3D = true;
+          m.OntwerpOptie.Ingeschakeld = false;
+          shell.Informatie(Ts(2640));
+          menu(true);
+          break;
+        default:
+          if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+          shell.Waarschuwing(Ts(4328));
+          sluiten = false;
+      }
+    }
+    if (omgeving_.updateMainform) omgeving_.updateMainform();
+    if (sluiten) Sluit();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell, FoutVorm::Stil);
+  }
+}
+
+void TForm86::BitBtn4Click() {
+  EmergencyClose = false;
+  model().SchijvenBerekenen = SchijfBerekenen2DVorig;
+  Sluit();
+}
+
+void TForm86::Sluit() {
+  EmergencyClose = false;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
+}
+
+void TForm86::closeEvent(QCloseEvent* e) {
+  if (EmergencyClose) {
+    const bool ja = omgeving_.shell->VraagJaNee(Ts(4430), BoxSoort::Waarschuwing);
+    EmergencyClose = true;
+    if (!ja) {
+      e->ignore();
+      return;
+    }
+  }
+  if (Form86 == this) Form86 = nullptr;
+  e->accept();
+}

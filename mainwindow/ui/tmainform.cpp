@@ -1,0 +1,657 @@
+#include "mainwindow/ui/tmainform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+#include <clocale>
+#include <filesystem>
+
+#include "core/algemeen.h"
+#include "core/foutbox.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "modelfiles/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
+#include "checks/ui/tform116.h"
+#include "core/ui/tkv2_eenheden.h"
+#include "modelfiles/veiligheidsopslag.h"
+#include "sections/sectiebibliotheek.h"
+#include "mainwindow/hoofdmenutabel.h"
+#include "mainwindow/recentebestanden.h"
+#include "mainwindow/ui/bestandkiezer.h"
+#include "mainwindow/ui/hoofdmenu.h"
+#include "mainwindow/ui/startberekeningopdracht.h"
+#include "mainwindow/ui/tform86.h"
+#include "calculation/ui/uitvoerpresentatie.h"
+
+TMainForm* TMainForm::MainForm = nullptr;
+
+namespace {
+
+}  // namespace
+
+// =========================================================================================
+// Start-up
+// =========================================================================================
+
+TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* parent)
+    : QMainWindow(parent), qtShell_(this), shell_(shell ? shell : &qtShell_),
+      werkblad_(new QMdiArea(this)) {
+  MainForm = this;
+  setObjectName("TMainForm");
+  setCentralWidget(werkblad_);
+  resize(OntwerpSchermBreedte, OntwerpSchermHoogte);
+
+  kiezer_ = std::make_unique<QtBestandKiezer>();
+  verwijderBestand = [](const std::string& pad) { return QFile::moveToTrash(Q(pad)); };
+  uitvoerPresentator_ = [this](const std::string& pad) {
+    OpenenUitvoerInTekstVerwerker(pad, this->shell(), werkblad_);
+  };
+  tekstEditor_ = [this](const std::string& pad) { OpenTekstEditor(pad); };
+
+  // 1. A fresh session: no model file, nothing saved, the start folder.
+  Sessie& s = sessie();
+  s = Sessie{};
+  s.StartDirectory = QDir::currentPath().toStdString();
+  AboutBoxCreate = true;
+
+  // The frame: menus, tool bar, status line, timers.
+  ToolBar1 = addToolBar(QString());
+  ToolBar1->setObjectName("ToolBar1");
+  ToolBar1->setMovable(false);
+  menu_ = std::make_unique<Hoofdmenu>(this, ToolBar1);
+  MaakStatusregel();
+  Verbind();
+  qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
+    TForm116::MeldingInvoerFout(tekst, this->shell(), werkblad_);
+  };
+
+  // 6. The settings, each followed by what the window shows of it. A default folder that
+  //    has gone falls back to the start folder.
+  Instellingen& in = instellingen();
+  StandaardMappen mappen;
+  mappen.DefaultDirectory = s.StartDirectory;
+  // The shipped section libraries, beside the program or where it was installed.
+  const std::string secties =
+      StandaardSectiesMap(QCoreApplication::applicationDirPath().toStdString());
+  mappen.SectionsDirectory = secties;
+  LeesAlleInstellingen(in, this->shell(), mappen);
+  if (!in.DefaultDirectory.empty() && !MapBestaat(in.DefaultDirectory))
+    in.DefaultDirectory = s.StartDirectory;
+  if (!MapBestaat(in.SectionsDirectory)) in.SectionsDirectory = secties;
+  menuStaat_["NumeriekGrafisch1"].vink = in.NumeriekPlusGrafisch;
+  menuStaat_["Uitvoerwetenschappelijkformaat1"].vink = in.UitvoerEmachtFormaat;
+  menuStaat_["Tipsbijstarten1"].vink = in.TipsOfTheDay;
+  menuStaat_["Geluidbijwaarschuwingen1"].vink = in.GeluidBoodschap;
+  menuStaat_["Automatischeversiecontrole1"].vink = in.VersionCheck;
+  menuStaat_["Tonenanimatiesinprogramma1"].vink = in.FlashAnimatie;
+
+  // 7. Every caption in the chosen language; the language item keeps the caption it gets
+  //    now.
+  TaalKeuze();
+  Actie("UitvoerNEDERLANDS1")->setText(Q(Tekst(1)));
+
+  // 9.-10. An empty model with the start-up defaults.
+  InlezenInvoerFile = false;
+  ToolbarAanwezig = true;
+  InitialiseerGegevens(model(), in);
+
+  // 11. The recent-file lists.
+  LeesRecenteTekstBestanden();
+  LeesRecenteInvoerBestanden();
+  MRUDisplay();
+  MRUGDisplay();
+
+  // 12. A model named on the command line.
+  LeesOpdrachtregelBestand(argumenten);
+
+  // 13.-20. Menus of a static calculation in the model's mode; the plot items.
+  InstellenMenuCodes(true);
+  for (const char* n : {"ToolButton7", "ToolButton8", "ToolButton9", "plotGeometrie1",
+                        "plotStaafbelastingen1", "plotKnoopbelastingen1"})
+    menuStaat_[n].aan = true;
+  MenuInstellen3D();
+
+  // 24.-25. The periodic safety copy runs from now on; a copy left by a failure is read.
+  Timer4->start(6000);
+  Herlaad();
+
+  AanpassenUnits();
+  UpdateMainform();
+  PasMenuToe();
+}
+
+TMainForm::~TMainForm() {
+  // The recent-file lists outlive the program.
+  try {
+    BewaarRecenteTekstBestanden();
+  } catch (...) {
+  }
+  try {
+    BewaarRecenteInvoerBestanden();
+  } catch (...) {
+  }
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::MaakStatusregel() {
+  QStatusBar* sb = statusBar();
+  sb->setObjectName("StatusLine");
+  sb->setStyleSheet("QStatusBar { color: red; font-weight: bold; }");
+  auto paneel = [&](QLabel*& label, const char* naam) {
+    label = new QLabel(this);
+    label->setObjectName(naam);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setStyleSheet("QLabel { color: black; font-weight: normal; padding: 0 6px; }");
+    sb->addPermanentWidget(label);
+  };
+  paneel(Panel2, "Panel2");
+  paneel(Panel4, "Panel4");
+  paneel(Panel5, "Panel5");
+  paneel(Panel9, "Panel9");
+  paneel(Panel7, "Panel7");
+  // The calculation-kind, mode, units and number-notation panels run their commands when
+  // clicked.
+  for (QLabel* l : {Panel2, Panel4, Panel5, Panel9}) {
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+  }
+
+  // Right end of the tool bar: the clock and the gauge of the periodic safety copy.
+  auto* vulling = new QWidget(this);
+  vulling->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  ToolBar1->addWidget(vulling);
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  ToolBar1->addWidget(Label1);
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setObjectName("Gauge1");
+  Gauge1->setRange(0, 100);
+  Gauge1->setValue(0);
+  Gauge1->setTextVisible(false);
+  Gauge1->setMaximumWidth(80);
+  ToolBar1->addWidget(Gauge1);
+
+  Timer3 = new QTimer(this);
+  Timer3->setObjectName("Timer3");
+  connect(Timer3, &QTimer::timeout, this,
+          [this] { Label1->setText(QTime::currentTime().toString("HH:mm:ss")); });
+  Timer3->start(250);
+  Timer4 = new QTimer(this);
+  Timer4->setObjectName("Timer4");
+  connect(Timer4, &QTimer::timeout, this, &TMainForm::Timer4Timer);
+}
+
+void TMainForm::Verbind() {
+  auto verbind = [this](const char* naam, void (TMainForm::*opdracht)()) {
+    connect(Actie(naam), &QAction::triggered, this, [this, opdracht] { (this->*opdracht)(); });
+  };
+  verbind("InlezenGeg", &TMainForm::InlezenGegClick);
+  verbind("ToolButton1", &TMainForm::InlezenGegClick);
+  verbind("SchrijvenGeg", &TMainForm::SchrijvenGegClick);
+  verbind("ToolButton2", &TMainForm::SchrijvenGegClick);
+  verbind("SchrijvenGegAls", &TMainForm::SchrijvenGegAlsClick);
+  verbind("Verwijderenbestand1", &TMainForm::Verwijderenbestand1Click);
+  verbind("Wissenlijst1", &TMainForm::Wissenlijst1Click);
+  verbind("Wissenlijst2", &TMainForm::Wissenlijst2Click);
+  verbind("BekijkenFile", &TMainForm::BekijkenFileClick);
+  verbind("ToolButton3", &TMainForm::BekijkenFileClick);
+  verbind("Einde", &TMainForm::EindeClick);
+  verbind("AlleSchermensluiten1", &TMainForm::AlleSchermensluiten1Click);
+  verbind("Nieuwprobleem1", &TMainForm::Nieuwprobleem1Click);
+  verbind("ToolButton14", &TMainForm::Nieuwprobleem1Click);
+  verbind("Echoinvoergegevens1", &TMainForm::Echoinvoergegevens1Click);
+  verbind("Tipsbijstarten1", &TMainForm::Tipsbijstarten1Click);
+  verbind("HorizontaleToolbar1", &TMainForm::HorizontaleToolbar1Click);
+  verbind("Geluidbijwaarschuwingen1", &TMainForm::Geluidbijwaarschuwingen1Click);
+  verbind("RTFformaatnumeriekeweergave1", &TMainForm::RTFformaatnumeriekeweergave1Click);
+  verbind("Uitvoerwetenschappelijkformaat1", &TMainForm::Uitvoerwetenschappelijkformaat1Click);
+  verbind("NumeriekGrafisch1", &TMainForm::NumeriekGrafisch1Click);
+  verbind("UnitskNandmeters1", &TMainForm::UnitskNandmeters1Click);
+  verbind("Typeberekening1", &TMainForm::Typeberekening1Click);
+  verbind("Voorbeeldinitialiseren2", &TMainForm::Voorbeeldinitialiseren2Click);
+  // The example button first offers a new problem, then the example command.
+  connect(Actie("ToolButton15"), &QAction::triggered, this, [this] {
+    Nieuwprobleem1Click();
+    Voorbeeldinitialiseren2Click();
+  });
+  for (const char* n : {"BerekeningStarten", "ToolButton5"})
+    ZetOpdracht(n, [this] { BerekeningStartenClick(*this); });
+  connect(Actie("Naastelkaar1"), &QAction::triggered, werkblad_, &QMdiArea::tileSubWindows);
+  connect(Actie("Achterelkaar1"), &QAction::triggered, werkblad_, &QMdiArea::cascadeSubWindows);
+  connect(Actie("Alleschermenminimaliseren1"), &QAction::triggered, this, [this] {
+    for (QMdiSubWindow* w : werkblad_->subWindowList()) w->showMinimized();
+  });
+  connect(Actie("Alleschermenmaximaliseren1"), &QAction::triggered, this, [this] {
+    for (QMdiSubWindow* w : werkblad_->subWindowList()) w->showNormal();
+  });
+  for (int i = 0; i < 10; ++i)
+    connect(Actie(MRUGNaam(i)), &QAction::triggered, this, [this, i] { MRUGOpenChild(i); });
+  for (int i = 0; i < 5; ++i)
+    connect(Actie(MRUNaam(i)), &QAction::triggered, this, [this, i] { MRUOpenChild(i); });
+}
+
+std::set<std::string> TMainForm::Gebouwd() const {
+  std::set<std::string> g = {
+      "InlezenGeg", "SchrijvenGeg", "SchrijvenGegAls", "Verwijderenbestand1", "Wissenlijst1",
+      "Wissenlijst2", "Einde", "Naastelkaar1", "Achterelkaar1", "AlleSchermensluiten1",
+      "Alleschermenminimaliseren1", "Alleschermenmaximaliseren1", "Nieuwprobleem1",
+      "Tipsbijstarten1", "HorizontaleToolbar1", "Geluidbijwaarschuwingen1", "NumeriekGrafisch1",
+      "RTFformaatnumeriekeweergave1", "UnitskNandmeters1", "Uitvoerwetenschappelijkformaat1",
+      "ToolButton1", "ToolButton2", "ToolButton14", "Typeberekening1", "Voorbeeldinitialiseren2",
+      "ToolButton15"};
+  for (int i = 0; i < 10; ++i) g.insert(MRUGNaam(i));
+  for (const auto& [naam, opdracht] : opdrachten_) g.insert(naam);
+  if (tekstEditor_) {
+    g.insert({"BekijkenFile", "ToolButton3"});
+    for (int i = 0; i < 5; ++i) g.insert(MRUNaam(i));
+  }
+  if (uitvoerPresentator_) g.insert("Echoinvoergegevens1");
+  return g;
+}
+
+void TMainForm::PasMenuToe() {
+  ToonLijsten();
+  menu_->PasToe(menuStaat_, Gebouwd());
+  Panel2->setText(Q(Tekst(menuStaat_.Panel2Tekst)));
+}
+
+QAction* TMainForm::Actie(const std::string& naam) const { return menu_->Actie(naam); }
+
+std::string TMainForm::Tekst(int positie) const {
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie);
+}
+
+void TMainForm::Piep(::Geluid g) {
+  if (instellingen().GeluidBoodschap) shell().Speel(g);
+}
+
+void TMainForm::Herlaad() {
+  try {
+    if (HerlaadVeiligheidsKopie(model(), instellingen(), sessie(), shell(), StandaardModelBestanden())) {
+      AboutBoxCreate = false;
+      SafetyCopyHerladen = true;
+      NaInlezen();
+    }
+  } catch (...) {
+    // The reload reports its own problems; the program starts with an empty model.
+  }
+}
+
+// =========================================================================================
+// Captions, language, units
+// =========================================================================================
+
+void TMainForm::TaalKeuze() {
+  Instellingen& in = instellingen();
+  in.TaalOffset = TaalOffsetVoor(in.TaalKeuzeNr);
+  in.TaalNr = TaalNrVoor(in.TaalKeuzeNr);
+
+  sessie().MainformCaptionBasis = Tekst(13) + std::string(ProgrammaVersie);
+  setWindowTitle(Q(sessie().MainformCaptionBasis));
+
+  // Menu items and tool buttons.
+  menu_->ZetTeksten(in.TaalOffset, false);
+  Actie("RTFformaatnumeriekeweergave1")->setText(Q(Tekst(in.RTFUitvoer ? 146 : 147)));
+
+  // Tool bar and status line.
+  ToolBar1->setToolTip(Q(Tekst(196)));
+  ToolBar1->setWindowTitle(Q(Tekst(202)));
+  statusBar()->setToolTip(Q(Tekst(197)));
+  Panel2->setToolTip(Q(Tekst(199)));
+  Panel4->setToolTip(Q(Tekst(200)));
+  Panel5->setToolTip(Q(Tekst(201)));
+  Panel7->setText(Q(Tekst(4922)));
+  Panel7->setToolTip(Q(Tekst(4925)));
+  Panel9->setToolTip(Q(Tekst(228)));
+  Panel9->setText(Q(Tekst(in.UitvoerEmachtFormaat ? 4352 : 4353)));
+  const std::string map = in.DefaultDirectory.empty() ? sessie().StartDirectory : in.DefaultDirectory;
+  Gauge1->setToolTip(Q(Tekst(5177) + " " + MetScheidingsteken(map) + "SafetyStore.*"));
+
+  // The captions that follow the model and the menu state, in the new language at once.
+  Panel2->setText(Q(Tekst(menuStaat_.Panel2Tekst)));
+  AanpassenUnits();
+  UpdateMainform();
+}
+
+void TMainForm::UpdateMainform() {
+  Model& m = model();
+  Sessie& s = sessie();
+  m.SectieNaarGeneratie = false;
+  const bool drieD = m.ProgrammaModus == "Kalvo3D";
+  s.MainformCaptionBasis = Tekst(drieD ? 309 : 307) + std::string(ProgrammaVersie);
+  Panel4->setText(Q(Tekst(drieD ? 310 : 308)));
+  qtShell_.programmaTitel = s.MainformCaptionBasis;
+  setWindowTitle(Q(s.MainformCaptionBasis + "  " + s.Databestand));
+}
+
+void TMainForm::AanpassenStatusLineEeenheden() {
+  const auto& e = model().Eenheden;
+  static const char* si[] = {"[kN] , [m]", "[kN] , [mm]", "[N] , [m]", "[N] , [mm]"};
+  static const char* imperiaal[] = {"[lb] , [in]", "[lb] , [ft]"};
+  if (e[0] == 1 && e[1] >= 1 && e[1] <= 4) Panel5->setText(si[e[1] - 1]);
+  else if (e[0] == 0 && e[1] >= 1 && e[1] <= 2) Panel5->setText(imperiaal[e[1] - 1]);
+}
+
+void TMainForm::AanpassenUnits() {
+  Model& m = model();
+  const auto& e = m.Eenheden;
+  QAction* item = Actie("UnitskNandmeters1");
+  if (e[0] == 1 && e[1] >= 1 && e[1] <= 4) item->setText(Q(Tekst(318 + e[1])));
+  else if (e[0] == 0 && e[1] >= 1 && e[1] <= 2) item->setText(Q(Tekst(322 + e[1])));
+  AanpassenStatusLineEeenheden();
+  m.ZwaartekrachtVersnelling = e[0] == 1 ? 9.80665 : 1.0;
+}
+
+// =========================================================================================
+// Menu state
+// =========================================================================================
+
+void TMainForm::InstellenMenuCodes(bool statisch) {
+  Animatie = false;
+  ::InstellenMenuCodes(menuStaat_, model(), sessie().BerekeningUitgevoerdStatisch, statisch);
+  PasMenuToe();
+}
+
+void TMainForm::MenuInstellen3D() {
+  ::MenuInstellen3D(menuStaat_, model());
+  PasMenuToe();
+}
+
+void TMainForm::AlleInvoerChecked() {
+  ::AlleInvoerChecked(menuStaat_);
+  PasMenuToe();
+}
+
+void TMainForm::AlleInvoerUNChecked() {
+  ::AlleInvoerUNChecked(menuStaat_);
+  PasMenuToe();
+}
+
+void TMainForm::AlleInvoerEnabled() {
+  ::AlleInvoerEnabled(menuStaat_);
+  PasMenuToe();
+}
+
+void TMainForm::MenuNaarBerekeningsSoort() {
+  const Model& m = model();
+  InstellenMenuCodes(m.ProgrammaModus == "Kalvo2D" ? m.StatischeBerekening : m.StatischeBerekening3D);
+}
+
+// =========================================================================================
+// Events
+// =========================================================================================
+
+bool TMainForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !activering_)
+    QTimer::singleShot(0, this, &TMainForm::FormActivate);
+  return QMainWindow::event(e);
+}
+
+bool TMainForm::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease) {
+    if (o == Panel2 || o == Panel4) {
+      Typeberekening1Click();
+      return true;
+    }
+    if (o == Panel5) {
+      UnitskNandmeters1Click();
+      return true;
+    }
+    if (o == Panel9) {
+      Uitvoerwetenschappelijkformaat1Click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void TMainForm::FormActivate() {
+  // A box shown here activates the window again when it closes: the second activation
+  // must not run the steps once more.
+  if (activering_) return;
+  activering_ = true;
+  struct Einde {
+    bool& vlag;
+    ~Einde() { vlag = false; }
+  } einde{activering_};
+
+  try {
+    // 1. Files, tables and reports use a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    // 2.
+    ControleSchermResolutie();
+    // 3. The model read from the command line is reported, and the menus follow its kind.
+    if (InlezenInvoerFile) {
+      InlezenInvoerFile = false;
+      shell().Informatie(Tekst(306) + sessie().Databestand);
+      MenuNaarBerekeningsSoort();
+    }
+    // 4. ... and its input echo shown.
+    if (EditFormCreate) {
+      EditFormCreate = false;
+      if (Gebouwd().count("Echoinvoergegevens1")) Echoinvoergegevens1Click();
+    }
+    // 5.
+    LeesTipsOfTheDay(instellingen(), shell());
+    AanpassenUnits();
+    // 6. The first start of the program is over.
+    bool eersteKeer = true;
+    LeesEersteKeerStarten(instellingen(), eersteKeer, shell());
+    if (eersteKeer) SchrijfEersteKeerStarten(false);
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(25));
+  }
+}
+
+void TMainForm::ControleSchermResolutie() {
+  // The program never changes the screen's resolution; a screen smaller than the design
+  // screen in both directions is told once that the windows may not fit.
+  if (schermGecontroleerd_) return;
+  schermGecontroleerd_ = true;
+  const QScreen* scherm = QGuiApplication::primaryScreen();
+  if (!scherm) return;
+  const QSize maat = scherm->size();
+  if (maat.width() < OntwerpSchermBreedte && maat.height() < OntwerpSchermHoogte) {
+    const int off = instellingen().TaalOffset;
+    shell().Notitie(Tekst(302) + std::to_string(OntwerpSchermBreedte) + "*" +
+                        std::to_string(OntwerpSchermHoogte) +
+                        EigenTekst(off, " pixels of meer.", " pixels or more.", " Pixel oder mehr."),
+                    8000);
+  }
+}
+
+void TMainForm::Timer4Timer() {
+  try {
+    VeiligheidsOpslagTik(model(), instellingen(), sessie(), shell(), StandaardModelBestanden());
+    Gauge1->setValue(sessie().VeiligheidsGauge);
+  } catch (...) {
+    // A timer tick shows nothing; the next tick tries again.
+  }
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+  AfsluitenProgramma = true;
+  if (!shell().VraagOKAnnuleren(Tekst(287), BoxSoort::Waarschuwing)) {
+    AfsluitenProgramma = false;
+    e->ignore();
+    return;
+  }
+  try {
+    const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
+    NieuwProbleemGegevens(model(), instellingen());
+    SchrijfDefaultDirectory(instellingen());
+  } catch (const std::exception& fout) {
+    BehandelFout(fout, shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(18));
+  }
+  Timer4->stop();
+  e->accept();
+  emit Afgesloten();
+}
+
+void TMainForm::EindeClick() { close(); }
+
+// =========================================================================================
+// Screen menu and options
+// =========================================================================================
+
+bool TMainForm::KinderenOpen() const { return !werkblad_->subWindowList().isEmpty(); }
+
+void TMainForm::AlleSchermensluiten1Click() {
+  const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
+  const Model& m = model();
+  const bool lastPlots = m.ProgrammaModus == "Kalvo2D"
+                             ? m.StatischeBerekening && m.AantalInvloedslijnen == 0
+                             : m.StatischeBerekening3D;
+  if (lastPlots)
+    for (const char* n : {"ToolButton8", "ToolButton9", "plotStaafbelastingen1", "plotKnoopbelastingen1"})
+      menuStaat_[n].aan = true;
+  menuStaat_["plotGeometrie1"].aan = true;
+  PasMenuToe();
+}
+
+namespace {
+// Stores a switch; a store that cannot be written is reported.
+template <typename F>
+void Bewaar(Shell& shell, F schrijf) {
+  try {
+    schrijf();
+  } catch (const std::exception& e) {
+    ToonFoutBox(shell, instellingen(), e, FoutEinde::Geen());
+  }
+}
+}  // namespace
+
+void TMainForm::Tipsbijstarten1Click() {
+  Piep(Geluid::Standaard);
+  ItemToestand& item = menuStaat_["Tipsbijstarten1"];
+  item.vink = !item.vink;
+  instellingen().TipsOfTheDay = item.vink;
+  PasMenuToe();
+  Bewaar(shell(), [] { SchrijfTipsOfTheDay(instellingen()); });
+}
+
+void TMainForm::HorizontaleToolbar1Click() {
+  ToolbarAanwezig = !ToolbarAanwezig;
+  ToolBar1->setVisible(ToolbarAanwezig);
+  menuStaat_["HorizontaleToolbar1"].vink = ToolbarAanwezig;
+  PasMenuToe();
+  Piep(Geluid::Standaard);
+}
+
+void TMainForm::Geluidbijwaarschuwingen1Click() {
+  Piep(Geluid::Standaard);
+  Instellingen& in = instellingen();
+  in.GeluidBoodschap = !in.GeluidBoodschap;
+  menuStaat_["Geluidbijwaarschuwingen1"].vink = in.GeluidBoodschap;
+  PasMenuToe();
+  Bewaar(shell(), [] { SchrijfGeluidBoodschap(instellingen()); });
+}
+
+void TMainForm::RTFformaatnumeriekeweergave1Click() {
+  Instellingen& in = instellingen();
+  in.RTFUitvoer = !in.RTFUitvoer;
+  Actie("RTFformaatnumeriekeweergave1")->setText(Q(Tekst(in.RTFUitvoer ? 146 : 147)));
+  shell().Informatie(Tekst(in.RTFUitvoer ? 313 : 314));
+  Bewaar(shell(), [] { SchrijfRTFWeergave(instellingen()); });
+}
+
+void TMainForm::Uitvoerwetenschappelijkformaat1Click() {
+  Piep(Geluid::Standaard);
+  Instellingen& in = instellingen();
+  in.UitvoerEmachtFormaat = !in.UitvoerEmachtFormaat;
+  menuStaat_["Uitvoerwetenschappelijkformaat1"].vink = in.UitvoerEmachtFormaat;
+  PasMenuToe();
+  Panel9->setText(Q(Tekst(in.UitvoerEmachtFormaat ? 4352 : 4353)));
+  shell().Informatie(Tekst(in.UitvoerEmachtFormaat ? 4197 : 4198));
+  Bewaar(shell(), [] { SchrijfEmachtFormaat(instellingen()); });
+}
+
+void TMainForm::NumeriekGrafisch1Click() {
+  Piep(Geluid::Standaard);
+  Instellingen& in = instellingen();
+  in.NumeriekPlusGrafisch = !in.NumeriekPlusGrafisch;
+  menuStaat_["NumeriekGrafisch1"].vink = in.NumeriekPlusGrafisch;
+  PasMenuToe();
+  Bewaar(shell(), [] { SchrijfSchermweergave(instellingen()); });
+}
+
+void TMainForm::UnitskNandmeters1Click() {
+  try {
+    const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
+    AanpassenUnits();
+    if (TKV2_Eenheden::KV2_Eenheden) TKV2_Eenheden::KV2_Eenheden->close();
+    auto* venster = new TKV2_Eenheden(shell(), this);
+    connect(venster, &TKV2_Eenheden::EenhedenAangepast, this, &TMainForm::AanpassenUnits);
+    venster->open();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Stil);
+  }
+}
+
+void TMainForm::Typeberekening1Click() {
+  try {
+    TForm86::Omgeving o;
+    o.shell = &shell();
+    o.instellenMenuCodes = [this](bool statisch) { InstellenMenuCodes(statisch); };
+    o.menuInstellen3D = [this] { MenuInstellen3D(); };
+    o.updateMainform = [this] { UpdateMainform(); };
+    o.keuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
+    o.zetModusTeksten = [this](const std::string&, const std::string&) { UpdateMainform(); };
+    TForm86::Open(o, werkblad_);
+    // The next calculation asks for the file again.
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Stil);
+  }
+}
+
+// =========================================================================================
+// Seams
+// =========================================================================================
+
+void TMainForm::ZetBestandKiezer(std::unique_ptr<BestandKiezer> kiezer) { kiezer_ = std::move(kiezer); }
+
+void TMainForm::ZetUitvoerPresentator(std::function<void(const std::string&)> presentator) {
+  uitvoerPresentator_ = std::move(presentator);
+  PasMenuToe();
+}
+
+void TMainForm::ZetOpdracht(const std::string& naam, std::function<void()> opdracht) {
+  QAction* actie = Actie(naam);
+  if (!opdrachten_.count(naam))
+    connect(actie, &QAction::triggered, this, [this, naam] {
+      const auto it = opdrachten_.find(naam);
+      if (it != opdrachten_.end() && it->second) it->second();
+    });
+  opdrachten_[naam] = std::move(opdracht);
+  PasMenuToe();
+}
+
+void TMainForm::ZetMenuItem(const std::string& naam, bool aan) {
+  menuStaat_[naam].aan = aan;
+  PasMenuToe();
+}
+
+void TMainForm::ZetTekstEditor(std::function<void(const std::string&)> editor) {
+  tekstEditor_ = std::move(editor);
+  PasMenuToe();
+}

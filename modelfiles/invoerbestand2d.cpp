@@ -1,0 +1,873 @@
+// The writer of the 2D model file. The reader is in invoerbestand2d_lezen.cpp.
+
+#include "modelfiles/invoerbestand2d.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/bestandscontrole.h"
+#include "core/foutbox.h"
+#include "core/instellingen.h"
+#include "modelfiles/invoerbestand.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/textfile.h"
+
+using namespace modelbestand;
+
+namespace {
+
+class Schrijver : public SchrijverBasis {
+ public:
+  using SchrijverBasis::SchrijverBasis;
+
+  void Instellingen2D();
+  void Knopen();
+  void Eigenschappen();
+  void Opleggingen();
+  void Aansluitingen();
+  void Excentriciteiten();
+  void KnoopBelastingen();
+  void StaafBelastingen();
+  void VerendeKnopen();
+  void Bedding();
+  void Massas();
+  void Koppelingen();
+  void Invloedslijnen();
+  void SchijvenGeometrie();
+  void SchijvenOpleggingen();
+  void SchijvenEigenschappen();
+  void Voorspanning();
+
+ private:
+  void EC3Blok();
+  void HoutBlok();
+  void OntwerpBlok();
+  void BetonBlok();
+};
+
+// ---- 2. Set-ups ----------------------------------------------------------------------------
+
+void Schrijver::Instellingen2D() {
+  L("&SetUps");
+  L("  NumberOfCoordinates");
+  L("   " + I(m_.AantalKnopen));
+  L("  NumberOfBeams");
+  L("   " + I(m_.AantalStaven));
+  L("  StaticalCalculation");
+  L("   " + YN(m_.StatischeBerekening) + " ");
+  L("  Lumped mass matrix");
+  L("   " + B(m_.GeconcentreerdeMassamatrix));
+  L("  GeometricNonLinearCalculation");
+  L("   " + YN(m_.GeometrischNietLineair2D));
+  if (m_.GeometrischNietLineair2D) NietLineairBlok(2);
+  L("  ChoiceOfUnits");
+  L("  ISO_units");
+  L("   " + YN(m_.Eenheden[0] == 1));
+  L("  UnitNo");
+  L("   " + I(m_.Eenheden[1]));
+  L("  GraphicsRastercoordinates");
+  L("   MinXCoordRaster         MaxXCoordRaster         MinYCoordRaster         MaxYCoordRaster"
+    "         StepXRaster             StepYRaster             SnapSize");
+  L("   " + R(m_.MinXCoordRaster) + " " + R(m_.MaxXCoordRaster) + " " + R(m_.MinYCoordRaster) +
+    " " + R(m_.MaxYCoordRaster) + " " + R(m_.StepXRaster) + " " + R(m_.StepYRaster) + " " +
+    R(m_.SnapGrootte));
+  L("&End");
+}
+
+// ---- 4. Nodes (1-3 and 5 in SchrijverBasis) ---------------------------------------------
+
+void Schrijver::Knopen() {
+  L("&NodalCoordinates");
+  L("  X-Coordinates             Y-Coordinates");
+  for (int k = 1; k <= m_.AantalKnopen; ++k) {
+    const auto& xy = Elem(m_.KnoopCoordinaten, Ix(k - 1));
+    L("   " + R(Elem(xy, 0)) + "  " + R(Elem(xy, 1)));
+  }
+  L("&End");
+}
+
+// ---- 6. Bar properties -------------------------------------------------------------------
+
+void Schrijver::Eigenschappen() {
+  const TStEig& st = m_.StEig;
+  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
+  const int n = m_.AantalStaven;
+  auto se = [&](int staaf, int kolom) { return Elem(Elem(st.SE, Ix(staaf - 1)), Ix(kolom)); };
+
+  L("&BeamProperties");
+  L("  General");
+  L("   SelfWeightCalculation");
+  L("    " + YN(m_.EigenGewichtBerekenen));
+  L("   AngleGravity");
+  L("   " + R(m_.ZwaartekrachtHoek));
+  L("   Description");
+  for (int k = 1; k <= n; ++k) L("    " + EenRegel(Elem(st.STAAFTYPE, Ix(k - 1))));
+  L("   Density                 E-modulus               Vi (Area/HeightBegin)   Vj "
+    "(MomentInertia/HeightEnd) PrismaticBeam Width");
+  for (int k = 1; k <= n; ++k)
+    L("   " + R(se(k, 3)) + " " + R(se(k, 0)) + " " + R(se(k, 1)) + " " + R(se(k, 2)) +
+      Blanco(7) + B(Elem(st.PrismatischeStaaf, Ix(k))) + Blanco(12) + R(se(k, 10)));
+  L("  Stresses");
+  L("   StressCalculation");
+  L("    " + YN(m_.SpanningsBerekening2D));
+  L("   ModulusAbove            ModulusUnder            MaxTension              MaxCompression");
+  for (int k = 1; k <= n; ++k)
+    L("   " + R(se(k, 4)) + " " + R(se(k, 5)) + " " + R(se(k, 8)) + " " + R(se(k, 9)) + " " +
+      R(se(k, 11)));
+  L("  Wp/We");
+  for (int k = 1; k <= n; ++k) L(R(se(k, 11)));
+  L("  ElasticStressCheck");
+  L("    " + YN(m_.SpanningsControleElastisch));
+  L("  ElasticBucklingCheck");
+  L("    " + YN(m_.KnikControleElastisch));
+  L("  Lateral_torsional_buckling");
+  L("    " + YN(st.InclusiefTorsieknikstabiliteit));
+  L("  Extra data Eurocode 3");
+  L("    " + YN(st.EC3DataAanwezig));
+  L("  StressCheckEurode 5 (timber)");
+  L("    " + YN(m_.SpanningsControleEC5));
+  if (st.EC3DataAanwezig) EC3Blok();
+  L("   BucklingCheck Eurocode3");
+  L("    " + YN(m_.KnikControleEC3));
+  L("   BucklingCheck Eurocode5");
+  L("    " + YN(m_.KnikControleEC5));
+  L("   InPlaneCalculationBucklingLengthPerBeam");
+  for (int k = 1; k <= n; ++k) L("    " + YN(Elem(kk.KnikVerhoudingInHetVlakBerekend, Ix(k - 1))));
+  L("   OutPlaneCalculationBuckling");
+  L("    " + YN(kk.OokUitHetVlakBerekenen));
+  L("   InteractionFactorMethod");
+  L(I(kk.InteractieFactorMethode));
+  L("   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor OutOfPlaneMomentOfInertia");
+  for (int k = 1; k <= n; ++k)
+    L(R(Elem(kk.KnikInVlakVerhouding, Ix(k - 1))) + " " +
+      R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))) + " " +
+      R(Elem(kk.TraagheidsMomentUitvlak, Ix(k - 1))));
+  if (m_.SpanningsControleEC5) HoutBlok();
+  OntwerpBlok();
+  L("  Changeable beams design option");
+  for (int k = 1; k <= n; ++k) L("    " + YN(Elem(st.AanTePassenBijOntwerpoptie, Ix(k))));
+  L("  ShearDeformation");
+  L("   ShapeFactor             Poisson");
+  for (int k = 1; k <= n; ++k) L("   " + R(se(k, 6)) + " " + R(se(k, 7)));
+  L("  ReinforcementConcrete");
+  L("   ReinforcementCalculation");
+  L("    " + YN(m_.WapeningsBerekening2D));
+  L("   Shifted Momentlines");
+  L("    " + YN(m_.MomentVerschuiving2D));
+  if (m_.WapeningsBerekening2D) BetonBlok();
+  L("  PlasticHinges");
+  L("   PlasticConnectionsOnly");
+  L("    " + YN(m_.AlleenPlastischeAansluitingen));
+  L("   NormalForceDependent");
+  L("    " + YN(m_.NormaalkrachtAfhankelijkeScharnieren));
+  L("   PlasticHingesCalculation");
+  L("    " + YN(m_.PlastischeScharnierenBerekenen));
+  if (m_.PlastischeScharnierenBerekenen) {
+    L("   PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         "
+      "PlastForceNodeJ         Alpha                   Beta");
+    for (int k = 1; k <= n; ++k) {
+      const auto& p = Elem(st.PlastischeScharnieren2D, Ix(k - 1));
+      L("   " + R(p.MPI) + " " + R(p.MPJ) + " " + R(p.NPI) + " " + R(p.NPJ) + " " + R(p.Alfa) +
+        " " + R(p.Beta));
+    }
+  }
+  L("  ThreadLikeBeams");
+  for (int k = 1; k <= n; ++k) L("   " + YN(Elem(st.Draad, Ix(k - 1)).DraadVormigeStaaf));
+  L("&End");
+}
+
+void Schrijver::EC3Blok() {
+  const TStEig& st = m_.StEig;
+  L("  Partial material factors according Eurocode 3");
+  L(R(st.Gamma_M0) + " " + R(st.Gamma_M1) + " " + R(st.Gamma_m2));
+  L("Extra properties:  Width    Height   Thickness_Web Thickness_Flange  Radius_Root Strong_Axis");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const std::size_t b = Ix(k - 1);
+    const bool recht = Elem(st.EC3RechthoekigeDoorsnede, b);
+    L("  Is this rectangular section (Y/N)");
+    L("    " + YN(recht));
+    if (recht)
+      L(R(Elem(st.BreedteEC3RechthoekigeDoorsnede, b)) + " " +
+        R(Elem(st.HoogteEC3RechthoekigeDoorsnede, b)) + " " +
+        YN(Elem(st.EC3SterkeAsRechthoekigeDoorsnede, b)));
+    const bool ih = Elem(st.EC3IofHDoorsnede, b);
+    L("  Is this I_or_H section (Y/N)");
+    L("    " + YN(ih));
+    if (ih) {
+      L(R(Elem(st.BreedteEC3IofHDoorsnede, b)) + " " + R(Elem(st.HoogteEC3IofHDoorsnede, b)) +
+        " " + R(Elem(st.DikteLijfEC3IofHDoorsnede, b)) + " " +
+        R(Elem(st.DikteFlensEC3IofHDoorsnede, b)) + " " +
+        R(Elem(st.AfrondingEC3IofHDoorsnede, b)) + " " + YN(Elem(st.EC3SterkeAsIofHDoorsnede, b)));
+      L("Rolled/Welded section");
+      L(YN(Elem(st.EC3GewalstProfiel, b)));
+    }
+    const bool hol = Elem(st.EC3RechthoekigeHolleDoorsnede, b);
+    L("  Is this Rectangular_hollow section (Y/N)");
+    L("    " + YN(hol));
+    if (hol) {
+      L(R(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, b)) + " " +
+        R(Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, b)) + " " +
+        R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
+        R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)) + " " +
+        YN(Elem(st.EC3SterkeAsRechthoekigeHolleDoorsnede, b)));
+      L("hot_finished section");
+      L(YN(Elem(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b)));
+    }
+    const bool cirkel = Elem(st.EC3CirkelVormigHol, b);
+    L("  Is this Circular_hollow section (Y/N)");
+    L("    " + YN(cirkel));
+    if (cirkel) {
+      L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
+      L("hot_finished section");
+      L("    " + YN(Elem(st.EC3CirkelVormWarmVervaardigd, b)));
+    }
+    const bool u = Elem(st.EC3UVormigeDoorsnede, b);
+    L("  Is this U_shaped section (Y/N)");
+    L("    " + YN(u));
+    if (u)
+      L(R(Elem(st.BreedteEC3UVormigeDoorsnede, b)) + " " +
+        R(Elem(st.HoogteEC3UVormigeDoorsnede, b)) + " " +
+        R(Elem(st.EC3UVormigeDoorsnedeDikteLijf, b)) + " " +
+        R(Elem(st.EC3UVormigeDoorsnedeDikteFlens, b)) + " " +
+        R(Elem(st.EC3UVormigeDoorsnedeStraal, b)) + " " + R(Elem(st.EXOnderUVormig, b)) + " " +
+        YN(Elem(st.EC3SterkeAsUVormigeDoorsnede, b)));
+  }
+}
+
+void Schrijver::HoutBlok() {
+  const TStEig& st = m_.StEig;
+  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
+  L("   Kind of timber material");
+  L("   Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_Particleboards_"
+    "Fibreboards, hard_Fibreboards, medium_Fibreboards, MDF_Fibreboards, soft Rectangular "
+    "section Hardwood TorsionMoment");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const std::size_t b = Ix(k - 1);
+    std::string r = "    " + I(k) + " ";
+    const auto& soort = Elem(st.HoutMateriaalfactor, b);
+    for (bool f : soort) r += B(f) + " ";
+    r += B(Elem(kk.RechtHoekigeHoutDoorsnede, b)) + " " + B(Elem(kk.HardHout, b)) + " " +
+         R(Elem(st.HoutMateriaalfactorWaarde, b)) + " " +
+         R(Elem(kk.TorsieTraagheidsMoment2D, b)) + " " + R(Elem(kk.L_effVerhKnik, b));
+    L(r);
+  }
+  L(" Service classes");
+  L("   Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    std::string r = "    " + I(k) + " ";
+    for (bool f : Elem(st.HoutServiceKlasse, Ix(k - 1))) r += B(f) + " ";
+    L(r);
+  }
+  L("   Load-duration classes");
+  L("   Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 years_Medium-term "
+    "1 week \u2013 6 months_Short-term less than one week_Instantaneous");
+  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
+    std::string r = "    " + I(c) + " ";
+    for (bool f : Elem(st.HoutBelastingduurKlasse, Ix(c - 1))) r += B(f) + " ";
+    L(r);
+  }
+}
+
+void Schrijver::OntwerpBlok() {
+  const TOntwerpOptie& o = m_.OntwerpOptie;
+  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
+  const int n = o.Aantal;
+  L("  DesignOption");
+  L("  Switched ON");
+  L("    " + YN(o.Ingeschakeld));
+  L("  Recalculation kalvoran");
+  L("    " + YN(o.Herberekening));
+  L("  Smaller beams too");
+  L("    " + YN(o.OokKleiner));
+  L("  NumberOfDesignSections");
+  L("   " + I(n));
+  L("  Description");
+  for (int k = 1; k <= n; ++k) {
+    std::string t = EenRegel(Elem(o.Beschrijving, Ix(k)));
+    t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+    L(t);
+  }
+  L("Area    Moment of inertia   ModulusAbove    ModulusUnder Moment of inertia OUT plane  "
+    "Wp/WE  Active");
+  for (int k = 1; k <= n; ++k) {
+    const auto& e = Elem(o.Eigenschappen2D, Ix(k));
+    L("   " + R(e[0]) + " " + R(e[1]) + " " + R(e[2]) + " " + R(e[3]) + " " + R(e[4]) + " " +
+      R(e[5]) + " " + B(Elem(o.Actief, Ix(k))));
+  }
+  L("Moment of inertia OUT of plane   Torsion moment of inertia");
+  if (m_.SpanningsControleEC5)
+    for (int k = 1; k <= n; ++k)
+      L("   " + R(Elem(kk.OntwerpOptieTraagheidsMomentUitvlak, Ix(k - 1))) + " " +
+        R(Elem(kk.OntwerpOptieTorsieTraagheidsMoment2D, Ix(k - 1))));
+  L("  Additional geometrical data");
+  L("  SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot");
+  for (int k = 1; k <= n; ++k) {
+    const std::size_t s = Ix(k);
+    // The questions stop at the first shape that applies.
+    const bool ih = Elem(o.EC3IofHDoorsnede, s);
+    L("  Is this I-or_H section shape (Y/N)");
+    L("   " + YN(ih));
+    if (ih) {
+      L(R(Elem(o.BreedteEC3IofHDoorsnede, s)) + " " + R(Elem(o.HoogteEC3IofHDoorsnede, s)) + " " +
+        R(Elem(o.DikteLijfEC3IofHDoorsnede, s)) + " " + R(Elem(o.DikteFlensEC3IofHDoorsnede, s)) +
+        " " + R(Elem(o.AfrondingEC3IofHDoorsnede, s)) + " " +
+        YN(Elem(o.EC3SterkeAsIofHDoorsnede, s)));
+      continue;
+    }
+    const bool hol = Elem(o.EC3RechthoekigeHolleDoorsnede, s);
+    L("  Is this RectangularHollow shape (Y/N)");
+    L("   " + YN(hol));
+    if (hol) {
+      L(R(Elem(o.BreedteEC3RechthoekigeHolleDoorsnede, s)) + " " +
+        R(Elem(o.HoogteEC3RechthoekigeHolleDoorsnede, s)) + " " +
+        R(Elem(o.WandDikteEC3RechthoekigeHolleDoorsnede, s)) + " " +
+        R(Elem(o.AfrondingEC3RechthoekigeHolleDoorsnede, s)) + " " +
+        YN(Elem(o.EC3SterkeAsRechthoekigeHolleDoorsnede, s)));
+      continue;
+    }
+    const bool recht = Elem(o.EC3RechthoekigeDoorsnede, s);
+    L("  Is this massive rectangular shape (Y/N)");
+    L("   " + YN(recht));
+    if (recht) {
+      L(R(Elem(o.BreedteEC3RechthoekigeDoorsnede, s)) + " " +
+        R(Elem(o.HoogteEC3RechthoekigeDoorsnede, s)) + " " +
+        YN(Elem(o.EC3SterkeAsRechthoekigeDoorsnede, s)));
+      continue;
+    }
+    const bool cirkel = Elem(o.EC3CirkelVormigHol, s);
+    L("  Is this circular hollow shape (Y/N)");
+    L(YN(cirkel));
+    if (cirkel) {
+      L(R(Elem(o.WanddikteEC3CirkelVormigHol, s)));
+      continue;
+    }
+    const bool u = Elem(o.EC3UVormigeDoorsnede, s);
+    L("  Is this U_shape (Y/N)");
+    L("   " + YN(u));
+    if (u)
+      L(R(Elem(o.BreedteEC3UVormigeDoorsnede, s)) + " " + R(Elem(o.HoogteEC3UVormigeDoorsnede, s)) +
+        " " + R(Elem(o.EC3UVormigeDoorsnedeDikteLijf, s)) + " " +
+        R(Elem(o.EC3UVormigeDoorsnedeDikteFlens, s)) + " " +
+        R(Elem(o.EC3UVormigeDoorsnedeStraal, s)) + " " +
+        YN(Elem(o.EC3SterkeAsUVormigeDoorsnede, s)));
+  }
+}
+
+void Schrijver::BetonBlok() {
+  L("   ConcreteGrade           SteelGrade              CoverAbove              CoverUnder");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const auto& b = Elem(m_.StEig.StaafGewapendbeton, Ix(k - 1));
+    L("   " + R(Elem(b, 1)) + " " + R(Elem(b, 2)) + " " + R(Elem(b, 3)) + " " + R(Elem(b, 4)));
+  }
+  L("   MaterialFactors Reinforced Concrete");
+  L("   AccordingToEuroCode");
+  L("    " + YN(m_.MateriaalfactorenEurocode));
+  if (m_.MateriaalfactorenEurocode) {
+    L("   MaterialFactors Eurocode");
+    L("    Const1                  Const2                  Const3                  Const4      "
+      "            Const5                  Const6");
+    L("    " + R(m_.MateriaalfactorEC1) + " " + R(m_.MateriaalfactorEC2) + " " +
+      R(m_.MateriaalfactorEC3) + " " + R(m_.MateriaalfactorEC4) + " " +
+      R(m_.MateriaalfactorEC5) + " " + R(m_.MateriaalfactorEC6));
+  } else {
+    L("   AccordingToDutchCode");
+    L("    " + YN(m_.MateriaalfactorenNEN));
+    L("   MaterialFactors");
+    L("    Const1                  Const2                  Const3                  Const4      "
+      "            Const5                  Const6                  Const7");
+    L("    " + R(m_.MateriaalfactorNEN1) + " " + R(m_.MateriaalfactorNEN2) + " " +
+      R(m_.MateriaalfactorNEN3) + " " + R(m_.MateriaalfactorNEN4) + " " +
+      R(m_.MateriaalfactorNEN5) + " " + R(m_.MateriaalfactorNEN6) + " " +
+      R(m_.MateriaalfactorNEN7));
+  }
+  L("   Angles shear reinforcement");
+  L("    Const7                  Const8");
+  L("    " + R(m_.HoekDwarskrachtWapening) + " " + R(m_.HoekDrukdiagonaal));
+}
+
+// ---- 7, 8, 9. Supports, connections, eccentricities ---------------------------------------
+
+void Schrijver::Opleggingen() {
+  L("&Supports/PrescribedDisplacements");
+  L("  IsThisNodeRollSupport");
+  for (int k = 1; k <= m_.AantalKnopen; ++k) L("   " + YN(Elem(m_.RolOplegging, Ix(k - 1))));
+  L("  SupportsValues");
+  L("  DeltaX                  DeltaY                  DeltaPhi                RollAngle");
+  for (int k = 1; k <= m_.AantalKnopen; ++k) {
+    const auto& o = Elem(m_.Opleggingen, Ix(k));
+    L("  " + R(Elem(o, 0)) + " " + R(Elem(o, 1)) + " " + R(Elem(o, 2)) + " " +
+      R(Elem(m_.RolHoek, Ix(k))));
+  }
+  L("&End");
+}
+
+void Schrijver::Aansluitingen() {
+  L("&KindOfBeamConnections");
+  L("  NodeI: FlexuralStiff           AxialStiff              NodeJ: FlexuralStiff           "
+    "AxialStiff");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const auto& s = Elem(m_.StaafAansluitingen, Ix(k - 1)).AanSluitStijfheid;
+    L(Blanco(9) + R(s[0]) + " " + R(s[1]) + Blanco(8) + R(s[2]) + " " + R(s[3]));
+  }
+  L("&End");
+}
+
+void Schrijver::Excentriciteiten() {
+  L("&EccentricConnections");
+  L("  X-direction Node I,        Y-direction Node I;        X-direction Node J,        "
+    "Y-direction Node J");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const auto& e = Elem(m_.Excentriciteiten, Ix(k - 1));
+    std::string r = "   ";
+    for (std::size_t i = 0; i < 4; ++i) r += R(Elem(e, i)) + "    ";
+    L(r);
+  }
+  L("&End");
+}
+
+// ---- 10, 11. Loads -----------------------------------------------------------------------
+
+void Schrijver::KnoopBelastingen() {
+  L("&NodalLoads");
+  L("  F-Xaxis                 F-Yaxis                 Moment");
+  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
+    const auto& kb = Elem(m_.KnoopBelastingen, Ix(c - 1));
+    L("  BaseLoad");
+    for (int k = 1; k <= m_.AantalKnopen; ++k) {
+      const std::size_t i = 3 * Ix(k - 1);
+      L("  " + R(Elem(kb, i)) + " " + R(Elem(kb, i + 1)) + " " + R(Elem(kb, i + 2)) + " ");
+    }
+  }
+  L("&End");
+}
+
+void Schrijver::StaafBelastingen() {
+  const int nc = m_.AantalBasisBelastingen;
+  auto aantal = [&](const TBereik& t, int c) { return Elem(t, Ix(c - 1)); };
+
+  L("&BeamLoads");
+  L("  Number of types of beam loads present");
+  L("   Moment   Triangular  Point  Distributed Block Temperature");
+  for (int c = 1; c <= nc; ++c) {
+    L("  BaseLoad");
+    L("    " + I(aantal(m_.AantalMomentBelastingen, c)) + Blanco(8) +
+      I(aantal(m_.AantalDriehoekBelastingen, c)) + Blanco(10) +
+      I(aantal(m_.AantalPuntBelastingen, c)) + Blanco(7) +
+      I(aantal(m_.AantalVerdeeldeBelastingen, c)) + Blanco(11) +
+      I(aantal(m_.AantalBlokBelastingen, c)) + Blanco(5) +
+      I(aantal(m_.AantalTemperatuurBelastingen, c)));
+  }
+
+  L("  MomentLoads per baseload");
+  L("  Beam no. Distance                Size");
+  for (int c = 1; c <= nc; ++c) {
+    L("  BaseLoad");
+    const auto& b = Elem(m_.StaafMomentBelastingen, Ix(c - 1));
+    for (int j = 0; j < aantal(m_.AantalMomentBelastingen, c); ++j)
+      L("   " + I(Elem(b.MMSN, Ix(j))) + Blanco(7) + R(Elem(b.MX, Ix(j))) + "  " +
+        R(Elem(b.MM, Ix(j))));
+  }
+
+  L("  TriangularLoads per baseload");
+  L("  Beam no. Distance                Angle                   Size");
+  for (int c = 1; c <= nc; ++c) {
+    L("  BaseLoad");
+    const auto& b = Elem(m_.StaafDriehoekBelastingen, Ix(c - 1));
+    for (int j = 0; j < aantal(m_.AantalDriehoekBelastingen, c); ++j) {
+      L("  AngleGlobal (Y/N)");
+      L("    " + YN(Elem(b.HDGlobaal, Ix(j))));
+      L("   " + I(Elem(b.DRSN, Ix(j))) + Blanco(7) + R(Elem(b.XD, Ix(j))) + " " +
+        R(Elem(b.HD, Ix(j))) + " " + R(Elem(b.DF, Ix(j))));
+    }
+  }
+
+  L("  PointLoads per baseload");
+  L("  Beam no. Distance                Angle                   Size");
+  for (int c = 1; c <= nc; ++c) {
+    L("  BaseLoad");
+    const auto& b = Elem(m_.StaafPuntBelastingen, Ix(c - 1));
+    for (int j = 0; j < aantal(m_.AantalPuntBelastingen, c); ++j) {
+      L("  GlobalAngle (Y/N)");
+      L("    " + YN(Elem(b.HFGlobaal, Ix(j))));
+      L("   " + I(Elem(b.FFSN, Ix(j))) + Blanco(7) + R(Elem(b.XF, Ix(j))) + " " +
+        R(Elem(b.HF, Ix(j))) + " " + R(Elem(b.FF, Ix(j))));
+    }
+  }
+
+  L("  DistributedLoads per baseload");
+  L("  Beam no. Angle                    SizeI                  SizeJ");
+  for (int c = 1; c <= nc; ++c) {
+    L("  BaseLoad");
+    const auto& b = Elem(m_.StaafVerdeeldeBelastingen, Ix(c - 1));
+    for (int j = 0; j < aantal(m_.AantalVerdeeldeBelastingen, c); ++j) {
+      L("AngleGlobal Y/N)");
+      L("    " + YN(Elem(b.HQGlobaal, Ix(j))));
+      L("   " + I(Elem(b.QQSN, Ix(j))) + Blanco(7) + R(Elem(b.HQ, Ix(j))) + " " +
+        R(Elem(b.Q1, Ix(j))) + " " + R(Elem(b.Q2, Ix(j))));
+    }
+  }
+
+  L("  BlockLoads per baseload");
+  L("  Beam no. Angle             DistanceLeft            DistanceRight           SizeLeft     "
+    "           SizeRight");
+  for (int c = 1; c <= nc; ++c) {
+    L("  BaseLoad");
+    const auto& b = Elem(m_.StaafBlokBelastingen, Ix(c - 1));
+    for (int j = 0; j < aantal(m_.AantalBlokBelastingen, c); ++j) {
+      L("AngleGlobal (Y/N)");
+      L("    " + YN(Elem(b.HBGlobaal, Ix(j))));
+      L("   " + I(Elem(b.BBSN, Ix(j))) + " " + R(Elem(b.HB, Ix(j))) + " " + R(Elem(b.B1, Ix(j))) +
+        " " + R(Elem(b.B2, Ix(j))) + " " + R(Elem(b.F1, Ix(j))) + " " + R(Elem(b.F2, Ix(j))));
+    }
+  }
+
+  L("  TemperatureLoads per baseload");
+  L("  Beam no.  MeanTempRise            TempGradient            ExpansionCoeffient");
+  for (int c = 1; c <= nc; ++c) {
+    L("  BaseLoad");
+    const auto& staven = Elem(m_.TemperatuurBelastingen2D.TempBelStaaf, Ix(c - 1));
+    const auto& waarden = Elem(m_.TemperatuurBelastingen2D.TempBelGrootte, Ix(c - 1));
+    for (int j = 0; j < aantal(m_.AantalTemperatuurBelastingen, c); ++j) {
+      const auto& w = Elem(waarden, Ix(j));
+      L("   " + I(Elem(staven, Ix(j))) + Blanco(8) + R(w[0]) + " " + R(w[1]) + " " + R(w[2]));
+    }
+  }
+
+  L("  ArbitraryBeamLoads");
+  L("  ArbitraryBeamLoads present per baseload");
+  for (int c = 1; c <= nc; ++c) L("   " + YN(Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))));
+  L("  Global  Angle                   XCoord1                 Value1                  XCoord2 "
+    "                Value2                  XCoord3                 Value3                  "
+    "XCoord4                 Value4                  XCoord5                Value5             "
+    "      XCoord6                 Value6                  XCoord7                  Value7     "
+    "            XCoord8                 Value8");
+  for (int c = 1; c <= nc; ++c) {
+    L("  BaseLoad");
+    if (!Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))) continue;
+    const auto& globaal = Elem(m_.WillekeurigeBelastingen2D.Globaal, Ix(c - 1));
+    const auto& belasting = Elem(m_.WillekeurigeBelastingen2D.Belasting, Ix(c - 1));
+    for (int k = 1; k <= m_.AantalStaven; ++k) {
+      const auto& w = Elem(belasting, Ix(k - 1));
+      std::string r = "   " + B(Elem(globaal, Ix(k - 1))) + Blanco(5);
+      for (std::size_t i = 1; i <= 21; ++i) r += R(w[i]) + " ";
+      L(r);
+    }
+  }
+  L("&End");
+}
+
+// ---- 12 to 19. Springs, bedding, masses, ties, influence lines, discs ---------------------
+
+void Schrijver::VerendeKnopen() {
+  const VerendeKnopenTyp& v = m_.VerendeKnopen;
+  const int s = m_.AantalVerendeKnopen;
+  L("&SpringSupportedNodes");
+  L("  NumberOfSprings");
+  L("   " + I(s));
+  if (s > 0) {
+    L("  LinearProperties");
+    L("  Node no.  X-direction            Y-direction             AngleRotation");
+    for (int k = 1; k <= s; ++k) {
+      const auto& st = Elem(v.Veerstijfh, Ix(k));
+      L("   " + I(Elem(v.KnNr, Ix(k))) + Blanco(7) + R(st[1]) + " " + R(st[2]) + " " + R(st[3]));
+    }
+    L("  PlasticPropertiesPresent");
+    L("   " + YN(v.PlastischeVeren));
+    L("  PlasticProperties");
+    L("  NonLinearX-axis                                 NonLinearY-axis                        "
+      "         NonLinearRotation");
+    L("  MaxForce                Minforce                MaxForce                Minforce      "
+      "          MaxMoment               MinMoment");
+    if (v.PlastischeVeren)
+      for (int k = 1; k <= s; ++k) {
+        const auto& x = Elem(v.PlastischX, Ix(k));
+        const auto& y = Elem(v.PlastischY, Ix(k));
+        const auto& r = Elem(v.PlastischRot, Ix(k));
+        L("  " + R(x[0]) + " " + R(x[1]) + " " + R(y[0]) + " " + R(y[1]) + " " + R(r[0]) + " " +
+          R(r[1]));
+      }
+  }
+  L("&End");
+}
+
+void Schrijver::Bedding() {
+  const int e = m_.AantalBeddingStaven;
+  L("&SpringSupportedBeams");
+  L("  NumberOfBeamsWithSprings");
+  L("   " + I(e));
+  if (e > 0) {
+    L("  Beam no.  Size");
+    for (int k = 1; k <= e; ++k)
+      L("   " + I(Elem(m_.Bedding.BeddingStaafNr, Ix(k - 1))) + Blanco(8) +
+        R(Elem(Elem(m_.Bedding.BeddingGrootte, Ix(k - 1)), 1)));
+  }
+  L("&End");
+}
+
+void Schrijver::Massas() {
+  L("&ConcentratedMasses");
+  L("         Mass         MassInertionMoment");
+  for (int k = 1; k <= m_.AantalKnopen; ++k) {
+    const auto& mm = Elem(m_.KnoopMassas, Ix(k - 1));
+    L("   " + F(Elem(mm, 0)) + " " + F(Elem(mm, 1)));
+  }
+  L("&End");
+}
+
+void Schrijver::Koppelingen() {
+  const int g = m_.AantalGekoppeldeKnopen;
+  L("&Tyings");
+  L("  NumberOfTyedNodes");
+  L("   " + I(g));
+  for (int k = 1; k <= g; ++k) {
+    const GekoppeldeKNP& t = Elem(m_.GekoppeldeKnopen, Ix(k));
+    L("  IndepentNode    DepentNode");
+    L("   " + I(t.OnAfhKnoop) + Blanco(15) + I(t.AfhKnoop));
+    L("Matrix T");
+    std::string r;
+    for (const auto& rij : t.T)
+      for (double x : rij) r += R(x) + " ";
+    L(r);
+    L("Vector C");
+    L(R(t.C[0][0]) + " " + R(t.C[1][0]) + " " + R(t.C[2][0]) + " ");
+  }
+  L("&End");
+}
+
+void Schrijver::Invloedslijnen() {
+  const int n = m_.AantalInvloedslijnen;
+  L("&InfluenceLines");
+  L("  NumberOfInfluenceLines");
+  L("   " + I(n));
+  if (n > 0) {
+    L("  Beam No.  Place");
+    for (int k = 1; k <= n; ++k)
+      L("   " + I(Elem(m_.Invloedslijnen.StaafNr, Ix(k))) + Blanco(8) +
+        R(Elem(m_.Invloedslijnen.Plaats, Ix(k))));
+    L("   NumberOfLoadSystems");
+    L("    " + I(m_.AantalLastStelsels));
+    L("   Place                      Size");
+    for (int k = 1; k <= m_.AantalLastStelsels; ++k) {
+      const auto& l = Elem(m_.InvloedslijnLastStelsel, Ix(k));
+      L("   " + R(l[1]) + "    " + R(l[2]));
+    }
+    L("  ReversedWalkingDirection");
+    L("   " + YN(m_.OmgekeerdeLooprichting));
+  }
+  L("&End");
+}
+
+void Schrijver::SchijvenGeometrie() {
+  const int d = m_.AantalSchijven;
+  auto punten = [](const TypeKnopenSchijven& p) {
+    std::string r;
+    for (int i = 0; i < p.AantalPolynoomPunten; ++i) r += I(Elem(p.PolynoomPunten, Ix(i))) + " ";
+    return r;
+  };
+  L("&ShearWallsGeometry");
+  L("  CalculateShearWalls");
+  L("   " + YN(m_.SchijvenBerekenen));
+  L("  NumberOfShearWalls");
+  L("   " + I(d));
+  if (d > 0) {
+    L("  NumberOfPolynomalPoints  PolynomalPoints");
+    for (int k = 1; k <= d; ++k) {
+      const auto& p = Elem(m_.SchijfKnopen, Ix(k - 1));
+      L("   " + I(p.AantalPolynoomPunten) + " " + Blanco(21) + punten(p));
+    }
+    L("  HolesInTheWalls");
+    for (int k = 1; k <= d; ++k) {
+      const int h = Elem(m_.SchijfNetten, Ix(k - 1)).NumberOfHoles;
+      const auto& gaten = Elem(m_.SchijfGaten, Ix(k - 1));
+      L("  MeshGenerationCoarsenessShearWall");
+      L("   " + I(Elem(m_.SchijfNetFijnheid, Ix(k - 1))));
+      L("   ShearWall_NumberOfHoles");
+      L("    " + I(h));
+      for (int g = 1; g <= h; ++g) {
+        const auto& gat = Elem(gaten, Ix(g - 1));
+        L("   NumberOfHolePoints   HolePoints");
+        L("    " + I(gat.AantalPolynoomPunten) + Blanco(19) + punten(gat));
+      }
+    }
+    L("  MeshConnectedToBeams");
+    for (int k = 1; k <= d; ++k) L(B(Elem(m_.SchijfNetAanStaven, Ix(k - 1))));
+  }
+  L("&End");
+}
+
+void Schrijver::SchijvenOpleggingen() {
+  L("&ShearWallsSupports");
+  for (int k = 1; k <= m_.AantalSchijven; ++k) {
+    const int p = Elem(m_.SchijfKnopen, Ix(k - 1)).AantalPolynoomPunten;
+    const auto& randen = Elem(m_.SchijfNetten, Ix(k - 1)).BorderConditions;
+    L("  ShearWall");
+    L("   DeltaX-Direction        DeltaX-Direction");
+    for (int e = 1; e <= p - 1; ++e) {
+      const auto& r = Elem(randen, Ix(e - 1));
+      L("   " + R(r[0]) + " " + R(r[1]));
+    }
+  }
+  L("&End");
+}
+
+void Schrijver::SchijvenEigenschappen() {
+  const int d = m_.AantalSchijven;
+  L("&ShearWallsProperties");
+  if (d > 0) {
+    L("  Thickness               E-modulus               Poisson                 Density");
+    for (int k = 1; k <= d; ++k) {
+      const auto& e = Elem(m_.SchijfEigenschappen, Ix(k - 1));
+      L("  " + R(e.Dikte) + " " + R(e.EMod) + " " + R(e.Poisson) + " " + R(e.Dichtheid));
+    }
+    L("  Behaviour perpendicular to shearwalls; plane stress");
+    L("   " + YN(m_.SchijvenVlakspanning));
+  }
+  L("&End");
+}
+
+// ---- 20. Prestressing ----------------------------------------------------------------------
+
+void Schrijver::Voorspanning() {
+  L("&Prestress present");
+  L(B(m_.VoorspanningAanwezig));
+  if (m_.VoorspanningAanwezig) {
+    const TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
+    const int n = m_.AantalStaven;
+    L("&PrestressProperties");
+    L(I(ev.Aantal));
+    L("  Friction  wobble  slip_m  slip_ n  Class Rho_1000  fpk  fp0_1k  Fp  Ap");
+    for (int k = 1; k <= ev.Aantal; ++k) {
+      const std::size_t s = Ix(k);
+      L(EenRegel(Elem(ev.KabelOmschrijving, s)));
+      L(R(Elem(ev.Mu_wrijving, s)) + " " + R(Elem(ev.K_wobble, s)) + " " +
+        R(Elem(ev.Del_m_Slip, s)) + " " + R(Elem(ev.Del_n_Slip, s)) + " " +
+        I(Elem(ev.Klasse, s)) + " " + R(Elem(ev.Rho_1000, s)) + " " + R(Elem(ev.fpk, s)) + " " +
+        R(Elem(ev.fp0_1k, s)) + " " + R(Elem(ev.Fp, s)) + " " + R(Elem(ev.Ap, s)));
+    }
+
+    static const char* const titels[5] = {"", "Em    Xp    Ep    En", "Em    Rm    Xp    Ep   En   Rn",
+                                          "Em    Rm    Xp    Ep   En", "Em    Xp    Ep    En   Rn"};
+    L("Geometrical properties of cables");
+    for (int k = 1; k <= n; ++k) {
+      const auto& kabels = Elem(m_.VoorspanKabels, Ix(k - 1));
+      L("Beam nr. " + I(k));
+      for (int vorm = 1; vorm <= 4; ++vorm) {
+        const TVoorspanningKabelType& kt = kabels[Ix(vorm)];
+        L("Cable type nr.: " + I(vorm));
+        L("Number of cables");
+        L(I(kt.Aantalkabels));
+        L(titels[vorm]);
+        for (int c = 1; c <= kt.Aantalkabels; ++c) {
+          const std::size_t i = Ix(c);
+          std::vector<double> w;
+          switch (vorm) {
+            case 1: w = {Elem(kt.Em, i), Elem(kt.Xp, i), Elem(kt.Ep, i), Elem(kt.En, i)}; break;
+            case 2:
+              w = {Elem(kt.Em, i), Elem(kt.Rm, i), Elem(kt.Xp, i), Elem(kt.Ep, i), Elem(kt.En, i),
+                   Elem(kt.Rn, i)};
+              break;
+            case 3:
+              w = {Elem(kt.Em, i), Elem(kt.Rm, i), Elem(kt.Xp, i), Elem(kt.Ep, i), Elem(kt.En, i)};
+              break;
+            default:
+              w = {Elem(kt.Em, i), Elem(kt.Xp, i), Elem(kt.Ep, i), Elem(kt.En, i), Elem(kt.Rn, i)};
+          }
+          std::string r;
+          for (std::size_t j = 0; j < w.size(); ++j) r += (j ? " " : "") + R(w[j]);
+          L(r);
+          L(Trim(EenRegel(Elem(kt.VoorspanZijde, i))));
+          L(I(Elem(kt.SysteemNr, i)) + " " + I(Elem(kt.AantalSysteemNr, i)));
+        }
+      }
+    }
+
+    const TKrimpRelaxatie& kr = m_.KrimpRelaxatie;
+    L("Concrete properties");
+    L(R(kr.KrimpBeton) + " " + R(kr.KruipfactorBeton));
+    L("Relaxation time prestress steel");
+    L(R(kr.RelaxatieTijd));
+    L("BASE loadcases prestress");
+    L(I(kr.VoorspanBasisBelBijSpannen) + " " + I(kr.VoorspanBasisBelNaSpannen));
+    L("Prestress on beam numbers");
+    for (int k = 1; k <= n; ++k) {
+      const auto& vlaggen = Elem(m_.VoorgespannenStaven, Ix(k - 1));
+      const auto& nk = Elem(m_.VoorspanNormaalKracht, Ix(k - 1));
+      const auto& kabels = Elem(m_.VoorspanKabels, Ix(k - 1));
+      for (int vorm = 1; vorm <= 4; ++vorm) {
+        const bool aan = vlaggen[Ix(vorm)];
+        L(B(aan));
+        if (!aan) continue;
+        L("Normal force caused by prestressing");
+        for (int c = 1; c <= kabels[Ix(vorm)].Aantalkabels; ++c)
+          for (int reeks = 1; reeks <= 2; ++reeks) {
+            const auto& g = Elem(nk.Grootte[Ix(vorm)], Ix(c))[Ix(reeks)];
+            const auto& p = Elem(nk.Plaats[Ix(vorm)], Ix(c))[Ix(reeks)];
+            const auto& h = Elem(nk.Hoek[Ix(vorm)], Ix(c))[Ix(reeks)];
+            const auto& t = Elem(nk.Toelichting[Ix(vorm)], Ix(c))[Ix(reeks)];
+            // Points in use hold a force above -1. The points are written up to the last
+            // one in use, so that a point in use after an unused one is not lost; an
+            // unused point in between keeps its -1 and reads back as unused.
+            int q = 0;
+            for (int pt = 1; pt <= 15; ++pt)
+              if (g[Ix(pt)] > -1) q = pt;
+            L(I(q));
+            for (int pt = 1; pt <= q; ++pt) {
+              L(R(p[Ix(pt)]) + " " + R(g[Ix(pt)]) + " " + R(h[Ix(pt)]));
+              L(EenRegel(t[Ix(pt)]));
+            }
+          }
+      }
+    }
+
+    L("Extra reinforcement");
+    L(B(m_.ExtraWapeningAanwezig));
+    if (m_.ExtraWapeningAanwezig) {
+      L("fck   ftk  CoverAbove  CoverUnder   As_Above  As_under");
+      for (int k = 1; k <= n; ++k) {
+        const auto& w = Elem(m_.ExtraWapeningVoorspanning, Ix(k - 1));
+        L(R(w.StaalKwal) + " " + R(w.DekkingBoven) + " " + R(w.DekkingOnder) + " " +
+          R(w.WapBoven) + " " + R(w.WapOnder));
+      }
+    }
+    L("Partial factor");
+    L(R(ev.γP_fav) + " " + R(ev.γsp) + "  " + R(ev.γc) + "  " + R(ev.γs));
+  }
+  L("&End");
+}
+
+}  // namespace
+
+std::string InvoerTekst2D(const Model& model) {
+  Schrijver s(model);
+  s.Identiteit();
+  s.Kop();
+  s.Instellingen2D();
+  s.Belastinggevallen(VoorspanningBeschikbaar);
+  s.Knopen();
+  s.Staven();
+  s.Eigenschappen();
+  s.Opleggingen();
+  s.Aansluitingen();
+  s.Excentriciteiten();
+  s.KnoopBelastingen();
+  s.StaafBelastingen();
+  s.VerendeKnopen();
+  s.Bedding();
+  s.Massas();
+  s.Koppelingen();
+  s.Invloedslijnen();
+  s.SchijvenGeometrie();
+  s.SchijvenOpleggingen();
+  s.SchijvenEigenschappen();
+  if (VoorspanningBeschikbaar) s.Voorspanning();
+  return std::move(s).Tekst();
+}
+
+bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool foutenTonen,
+                     Instellingen& instellingen, Shell& shell) {
+  return SchrijfModelBestand(bestand, [&] { return InvoerTekst2D(model); }, shell, foutenTonen,
+                             instellingen, shell);
+}

@@ -1,0 +1,743 @@
+// The writer of the 3D model file. The reader is in invoerbestand3d_lezen.cpp.
+
+#include "modelfiles/invoerbestand3d.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/bestandscontrole.h"
+#include "core/foutbox.h"
+#include "core/instellingen.h"
+#include "modelfiles/invoerbestand.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/textfile.h"
+
+using namespace modelbestand;
+
+namespace {
+
+/// A code letter of the model as it goes on its line: an empty one (never set) as
+/// `standaard`.
+std::string Letter(char c, char standaard) { return std::string(1, c == '\0' ? standaard : c); }
+
+class Schrijver : public SchrijverBasis {
+ public:
+  using SchrijverBasis::SchrijverBasis;
+
+  void PlotLayout();
+  void Aardbeving();
+  void Instellingen3D();
+  void Knopen();
+  void Eigenschappen();
+  void Opleggingen();
+  void Scharniercodes();
+  void Excentriciteiten();
+  void KnoopBelastingen();
+  void StaafBelastingen();
+  void VerendeKnopen();
+  void Bedding();
+  void GrafischeInstelling();
+
+ private:
+  double SE(int staaf, int kolom) const { return Elem(Elem(m_.StEig.SE, Ix(staaf - 1)), Ix(kolom)); }
+  void EC3Blok();
+  void HoutBlok();
+  void BetonBlok();
+  void OntwerpBlok();
+  void Massas();
+  void VerdeeldeBelastingen();
+  void PuntLasten();
+  void TemperatuurBelastingen();
+  void WillekeurigeBelastingen();
+};
+
+// ---- 2. Stored 3D view -------------------------------------------------------------------
+
+void Schrijver::PlotLayout() {
+  const ::PlotLayout3D& p = m_.PlotLayout3D;
+  L("&SetUpsPlotLayout");
+  L(B(p.Zoemen));
+  L(R(p.OogHoek) + " " + R(p.ZoomFactor) + " " + R(p.VerschuivingX3D) + " " +
+    R(p.VerschuivingY3D));
+  std::string camera;
+  for (const XYZ_Array* v : {&p.RotatieVector, &p.OogPunt, &p.KijkPunt})
+    for (double x : *v) camera += (camera.empty() ? "" : " ") + R(x);
+  L(camera);
+  L(I(p.ScrollBereikHorizontaal) + " " + I(p.ScrollBereikVerticaal) + " " + I(p.BeeldBreedte) +
+    " " + I(p.BeeldHoogte));
+  L("Scale Section Height");
+  L(R(p.SchaalDoorsnedeHoogte));
+  L("&End");
+}
+
+// ---- 3. Earthquake data ------------------------------------------------------------------
+
+void Schrijver::Aardbeving() {
+  const TAardbeving& a = m_.Aardbeving;
+  L("&EarthQuake_data");
+  L("  SwitchedON");
+  L(B(a.Ingeschakeld));
+  L("  Spectrum_Type");
+  L(I(a.SpectrumType));
+  L("  Ground_Type");
+  L(Letter(a.BodemType, 'A'));
+  L("  Behaviour_factor");
+  L(R(a.GedragsFactor));
+  L("  Importance_factor");
+  L(R(a.ImportanceFactor));
+  L("  Peak_acceleration");
+  L(R(a.PiekVersnelling_agR));
+  L("  Lower_Bound_Value");
+  L(R(a.OnderGrensFactor));
+  L("  Number_Eigenmodus");
+  L(I(a.AantalEigenModes));
+  L("  Max_Number_Eigenfrequencies");
+  L(I(a.MaxAantalEigenFrequenties));
+  L("  Extended_output");
+  L(B(a.UitgebreideUitvoer));
+  auto spectrum = [&](const TSpectrumParameters& s) {
+    for (const auto& rij : s) L(R(rij[0]) + " " + R(rij[1]) + " " + R(rij[2]) + " " + R(rij[3]));
+  };
+  L("User defined parameters Type 1 elastic response spectra");
+  spectrum(a.SpectrumType1);
+  L("User defined parameters Type 2 elastic response spectra");
+  spectrum(a.SpectrumType2);
+  L("&End");
+}
+
+// ---- 4. Set-ups --------------------------------------------------------------------------
+
+void Schrijver::Instellingen3D() {
+  L("&SetUps");
+  L("  NumberOfCoordinates");
+  L("   " + I(m_.AantalKnopen));
+  L("  NumberOfBeams");
+  L("   " + I(m_.AantalStaven));
+  L("  ChoiceOfUnits");
+  L("  ISO_units");
+  L("   " + YN(m_.Eenheden[0] == 1));
+  L("  UnitNo");
+  L("   " + I(m_.Eenheden[1]));
+  L("  ViewDirectionChanged");
+  L("   " + YN(m_.KijkrichtingGewijzigd));
+  L("  WhichFrameMode");
+  L("   " + EenRegel(m_.ProgrammaModus));
+  L("  Statical calculation");
+  L("   " + B(m_.StatischeBerekening3D));
+  L("  Lumped mass matrix");
+  L("   " + B(m_.GeconcentreerdeMassamatrix));
+  L("  Geometric non linear");
+  L("   " + B(m_.GeometrischNietLineair3D));
+  if (m_.GeometrischNietLineair3D) NietLineairBlok(3);
+  L("&End");
+}
+
+// ---- 6. Nodes (1, 5 and 7 in SchrijverBasis) --------------------------------------------
+
+void Schrijver::Knopen() {
+  L("&NodalCoordinates");
+  L("  X-Coordinates             Y-Coordinates            Z-Coordinates");
+  for (int k = 1; k <= m_.AantalKnopen; ++k) {
+    const auto& xyz = Elem(m_.KnoopCoordinaten, Ix(k - 1));
+    L("   " + R(Elem(xyz, 0)) + "  " + R(Elem(xyz, 1)) + "  " + R(Elem(xyz, 2)));
+  }
+  L("&End");
+}
+
+// ---- 8. Bar properties -------------------------------------------------------------------
+
+void Schrijver::Eigenschappen() {
+  const TStEig& st = m_.StEig;
+  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
+  const int n = m_.AantalStaven;
+
+  // Gravity and descriptions.
+  L("&BeamProperties");
+  L("  MaterialProperties");
+  L("   PositiveDirectionGravity");
+  L("    " + YN(m_.ZwaartekrachtPositief));
+  L("   SelfWeightCalculation");
+  L("    " + YN(m_.EigenGewichtBerekenen));
+  L("   DirectionGravity");
+  L("    " + Letter(m_.ZwaartekrachtRichting, 'Z'));
+  L("  BeamDescriptions");
+  L("  DescriptionsAvailable");
+  bool beschrijvingen = false;
+  for (int k = 1; k <= n; ++k) beschrijvingen |= !Elem(st.STAAFTYPE, Ix(k - 1)).empty();
+  L("   " + YN(beschrijvingen));
+  if (beschrijvingen)
+    for (int k = 1; k <= n; ++k) L("    " + EenRegel(Elem(st.STAAFTYPE, Ix(k - 1))));
+  L("   SpecificDensity         E-modulus               E/2/(1+pois)");
+  for (int k = 1; k <= n; ++k) L("   " + R(SE(k, 7)) + " " + R(SE(k, 0)) + " " + R(SE(k, 1)));
+
+  // Section properties: the warping constant (column 10) stands third and the second
+  // moment about y (column 4) fourth, under the title words in the other order.
+  L("  GeometricalProperties");
+  L("   Area                    Ixx                      Iyy                    Hwarping     "
+    "           Izz                     Beta      Ipolar");
+  for (int k = 1; k <= n; ++k) {
+    L("   " + R(SE(k, 2)) + " " + R(SE(k, 3)) + " " + R(SE(k, 10)) + " " + R(SE(k, 4)) + " " +
+      R(SE(k, 5)) + " " + R(SE(k, 6)) + " " + R(SE(k, 13)));
+    L("   " + Letter(Elem(st.WelvingZijde, Ix(k - 1)), 'B'));
+  }
+
+  // Section moduli, stress limits, plastic ratios.
+  L("  Stresses(1)");
+  L("  StressesCalculation");
+  L("    " + YN(m_.SpanningsBerekening3D));
+  L("   ModulusY-Axis(above)    ModulusY-Axis(under)    ModulusZ-Axis(above)    "
+    "ModulusZ-Axis(under)    TorsionModules");
+  L("  ModulusAvailable");
+  bool moduli = false;
+  for (int k = 1; k <= n; ++k)
+    for (double w : Elem(st.WeerstandsMom3D, Ix(k - 1))) moduli |= w != 0;
+  L("   " + YN(moduli));
+  if (moduli)
+    for (int k = 1; k <= n; ++k) {
+      const auto& w = Elem(st.WeerstandsMom3D, Ix(k - 1));
+      L("   " + R(w[0]) + " " + R(w[1]) + " " + R(w[2]) + " " + R(w[3]) + " " + R(w[4]));
+    }
+  L("  Stresses(2)");
+  L("   MaxTensionStress        MaxCompressionStress");
+  L("  ModulusAvailable");
+  bool grenzen = false;
+  for (int k = 1; k <= n; ++k)
+    for (double s : Elem(st.MaxMinSpanningen3D, Ix(k - 1))) grenzen |= s != 0;
+  L("   " + YN(grenzen));
+  if (grenzen)
+    for (int k = 1; k <= n; ++k) {
+      const auto& s = Elem(st.MaxMinSpanningen3D, Ix(k - 1));
+      L("   " + R(s[0]) + " " + R(s[1]));
+    }
+  // A sound ratio is at least 1; any other value that is not zero is written as well, so
+  // that saving never loses what was entered.
+  L("  Ratio_Modulus_Plastic/Elastic_Available");
+  bool verhoudingen = false;
+  for (int k = 1; k <= n; ++k) verhoudingen |= SE(k, 11) != 0 || SE(k, 12) != 0;
+  L("   " + YN(verhoudingen));
+  if (verhoudingen)
+    for (int k = 1; k <= n; ++k) L("   " + R(SE(k, 11)) + " " + R(SE(k, 12)));
+
+  // Check switches.
+  L("  ElasticStressCheck");
+  L("    " + YN(m_.SpanningsControleElastisch));
+  L("  ElasticBucklingCheck");
+  L("    " + YN(m_.KnikControleElastisch));
+  L("  Lateral_torsional_buckling");
+  L("    " + YN(st.InclusiefTorsieknikstabiliteit));
+  L("  Extra data Eurocode 3");
+  L("    " + YN(st.EC3DataAanwezig));
+  L("  StressCheckEurode 5 (timber)");
+  L("    " + YN(m_.SpanningsControleEC5));
+  L("   BucklingCheck Eurocode5");
+  L("    " + YN(m_.KnikControleEC5));
+  if (st.EC3DataAanwezig) EC3Blok();
+
+  // Other shapes and buckling data.
+  L("  Is this non-determined Type section (Y/N)");
+  for (int k = 1; k <= n; ++k) L("    " + YN(Elem(st.AndersGevormdType, Ix(k - 1))));
+  L("   BucklingCheck");
+  L("    " + YN(m_.KnikControleEC3));
+  L("   BucklingCheck Eigenvalues");
+  L("    " + YN(m_.KnikEigenwaardenBerekenen));
+  L("   InPlaneCalculationBucklingLengthPerBeam");
+  for (int k = 1; k <= n; ++k) L("    " + YN(Elem(kk.KnikVerhoudingInHetVlakBerekend, Ix(k - 1))));
+  L("   OutPlaneCalculationBuckling");
+  L("    " + YN(kk.OokUitHetVlakBerekenen));
+  L("   InteractionFactorMethod");
+  L(I(kk.InteractieFactorMethode));
+  L("   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor");
+  for (int k = 1; k <= n; ++k)
+    L(R(Elem(kk.KnikInVlakVerhouding, Ix(k - 1))) + " " +
+      R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))));
+
+  if (m_.SpanningsControleEC5) HoutBlok();
+  BetonBlok();
+  OntwerpBlok();
+
+  // Shear deformation and masses.
+  L("  ShearDeformation");
+  L("   ShearDeformationCalculation");
+  L("    " + YN(m_.DwarskrachtVervorming3D));
+  L("   ShapeFactorY-axis       ShapeFactorZ-axis");
+  L("  ModulusAvailable");
+  bool vormfactoren = false;
+  for (int k = 1; k <= n; ++k) vormfactoren |= SE(k, 8) != 0 || SE(k, 9) != 0;
+  L("   " + YN(vormfactoren));
+  if (vormfactoren)
+    for (int k = 1; k <= n; ++k) L("   " + R(SE(k, 8)) + " " + R(SE(k, 9)));
+  Massas();
+  L("&End");
+}
+
+void Schrijver::EC3Blok() {
+  const TStEig& st = m_.StEig;
+  L("  Partial material factors according Eurocode 3");
+  L(R(st.Gamma_M0) + " " + R(st.Gamma_M1) + " " + R(st.Gamma_m2));
+  L("  Extra properties: SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const std::size_t b = Ix(k - 1);
+    const bool recht = Elem(st.EC3RechthoekigeDoorsnede, b);
+    L("  Is this Rectangular_massive section (Y/N)");
+    L("    " + YN(recht));
+    if (recht)
+      L(R(Elem(st.BreedteEC3RechthoekigeDoorsnede, b)) + " " +
+        R(Elem(st.HoogteEC3RechthoekigeDoorsnede, b)));
+    const bool ih = Elem(st.EC3IofHDoorsnede, b);
+    L("  Is this I_or_H section (Y/N)");
+    L("    " + YN(ih));
+    if (ih) {
+      L(R(Elem(st.BreedteEC3IofHDoorsnede, b)) + " " + R(Elem(st.HoogteEC3IofHDoorsnede, b)) +
+        " " + R(Elem(st.DikteLijfEC3IofHDoorsnede, b)) + " " +
+        R(Elem(st.DikteFlensEC3IofHDoorsnede, b)) + " " +
+        R(Elem(st.AfrondingEC3IofHDoorsnede, b)));
+      L("Rolled/Welded section");
+      L(YN(Elem(st.EC3GewalstProfiel, b)));
+    }
+    const bool hol = Elem(st.EC3RechthoekigeHolleDoorsnede, b);
+    L("  Is this Rectangular_hollow section (Y/N)");
+    L("    " + YN(hol));
+    if (hol)
+      L(R(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, b)) + " " +
+        R(Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, b)) + " " +
+        R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
+        R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)));
+    const bool buis = Elem(st.EC3CirkelVormigHol, b);
+    L("  Is this Circular_hollow section (Y/N)");
+    L("    " + YN(buis));
+    if (buis) L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
+    const bool u = Elem(st.EC3UVormigeDoorsnede, b);
+    L("  Is this Type U_shaped section (Y/N)");
+    L("    " + YN(u));
+    if (u) {
+      L(R(Elem(st.BreedteEC3UVormigeDoorsnede, b)) + " " +
+        R(Elem(st.HoogteEC3UVormigeDoorsnede, b)) + " " +
+        R(Elem(st.EC3UVormigeDoorsnedeDikteLijf, b)) + " " +
+        R(Elem(st.EC3UVormigeDoorsnedeDikteFlens, b)) + " " +
+        R(Elem(st.EC3UVormigeDoorsnedeStraal, b)));
+      L("   Center of gravity and shear force center");
+      L(R(Elem(st.EC3UYs, b)) + " " + R(Elem(st.EC3UYm, b)));
+    }
+  }
+}
+
+void Schrijver::HoutBlok() {
+  const TStEig& st = m_.StEig;
+  const TKnikEnKip2D& kk = m_.KnikEnKip2D;
+  L("   Kind of timber material");
+  L("   Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_Particleboards_"
+    "Fibreboards, hard_Fibreboards, medium_Fibreboards, MDF_Fibreboards, soft "
+    "RectangularSection, Hardwood EffLength");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const std::size_t b = Ix(k - 1);
+    std::string r = "    " + I(k) + " ";
+    for (bool f : Elem(st.HoutMateriaalfactor, b)) r += B(f) + " ";
+    r += R(Elem(st.HoutMateriaalfactorWaarde, b)) + " " +
+         B(Elem(kk.RechtHoekigeHoutDoorsnede, b)) + " " + B(Elem(kk.HardHout, b)) + " " +
+         R(Elem(kk.L_effVerhKnik, b));
+    L(r);
+  }
+  L(" Service classes");
+  L("   Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    std::string r = "    " + I(k) + " ";
+    for (bool f : Elem(st.HoutServiceKlasse, Ix(k - 1))) r += B(f) + " ";
+    L(r);
+  }
+  L("   Load-duration classes");
+  L("   Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 years_"
+    "Medium-term 1 week \u2013 6 months_Short-term less than one week_Instantaneous");
+  // The earthquake load case, when on, has a load-duration class of its own.
+  const int gevallen = m_.AantalBasisBelastingen + (m_.Aardbeving.Ingeschakeld ? 1 : 0);
+  for (int c = 1; c <= gevallen; ++c) {
+    std::string r = "    " + I(c) + " ";
+    for (bool f : Elem(st.HoutBelastingduurKlasse, Ix(c - 1))) r += B(f) + " ";
+    L(r);
+  }
+}
+
+void Schrijver::BetonBlok() {
+  L("   Reinforcement data available");
+  L("    " + YN(m_.Wapening3DAanwezig));
+  L("   Shifted Momentlines");
+  L("    " + YN(m_.MomentVerschuiving3D));
+  if (!m_.Wapening3DAanwezig) return;
+  L("Width  CoverLeft  CoverRight  Height  CoverTop  CoverBottom  ConcreteStrength  "
+    "Reinforcementstrength");
+  std::string r;
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const auto& rij = Elem(m_.StEig.StaafGewapendbeton, Ix(k - 1));
+    for (int i = 0; i < 8; ++i) r += R(Elem(rij, Ix(i))) + " ";
+  }
+  L(r);
+  L("   MaterialFactors Eurocode");
+  L("    Const1                  Const2                  Const3                  Const4     "
+    "             Const5                  Const6");
+  L("    " + R(m_.MateriaalfactorEC1) + " " + R(m_.MateriaalfactorEC2) + " " +
+    R(m_.MateriaalfactorEC3) + " " + R(m_.MateriaalfactorEC4) + " " + R(m_.MateriaalfactorEC5) +
+    " " + R(m_.MateriaalfactorEC6));
+  L("   Angles shear reinforcement");
+  L("    Const7                  Const8");
+  L("    " + R(m_.HoekDwarskrachtWapening) + " " + R(m_.HoekDrukdiagonaal));
+}
+
+void Schrijver::OntwerpBlok() {
+  const TOntwerpOptie& o = m_.OntwerpOptie;
+  L("  DesignOption");
+  L("  Switched ON");
+  L("    " + YN(o.Ingeschakeld));
+  L("  Recalculation kalvoran");
+  L("    " + YN(o.Herberekening));
+  L("  Smaller beams too");
+  L("    " + YN(o.OokKleiner));
+  L("  NumberOfDesignSections");
+  L("   " + I(o.Aantal));
+  L("  Description");
+  for (int k = 1; k <= o.Aantal; ++k) L(EenRegel(Elem(o.Beschrijving, Ix(k))));
+  L("  Area    Ixx  H   Iyy  Izz  WyAbove  WyUnder  WzAbove  WzUnder WTorsion WyPlast_Elast "
+    "WzPlast_Elast Active");
+  for (int k = 1; k <= o.Aantal; ++k) {
+    std::string r = "   ";
+    for (double x : Elem(o.Eigenschappen3D, Ix(k))) r += R(x) + " ";
+    L(r + B(Elem(o.Actief, Ix(k))));
+  }
+  // This table holds bar b at index b.
+  L("  Changeable beams design option");
+  for (int k = 1; k <= m_.AantalStaven; ++k)
+    L("    " + YN(Elem(m_.StEig.AanTePassenBijOntwerpoptie, Ix(k))));
+  L("  Additional geometrical data");
+  L("  SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot");
+  // Per design section the shapes are asked in turn; the first that is true ends its chain.
+  for (int k = 1; k <= o.Aantal; ++k) {
+    const std::size_t s = Ix(k);
+    L("  Is this I-or_H section shape (Y/N)");
+    L("   " + YN(Elem(o.EC3IofHDoorsnede, s)));
+    if (Elem(o.EC3IofHDoorsnede, s)) {
+      L(R(Elem(o.BreedteEC3IofHDoorsnede, s)) + " " + R(Elem(o.HoogteEC3IofHDoorsnede, s)) +
+        " " + R(Elem(o.DikteLijfEC3IofHDoorsnede, s)) + " " +
+        R(Elem(o.DikteFlensEC3IofHDoorsnede, s)) + " " + R(Elem(o.AfrondingEC3IofHDoorsnede, s)));
+      continue;
+    }
+    L("  Is this RectangularHollow shape (Y/N)");
+    L("   " + YN(Elem(o.EC3RechthoekigeHolleDoorsnede, s)));
+    if (Elem(o.EC3RechthoekigeHolleDoorsnede, s)) {
+      L(R(Elem(o.BreedteEC3RechthoekigeHolleDoorsnede, s)) + " " +
+        R(Elem(o.HoogteEC3RechthoekigeHolleDoorsnede, s)) + " " +
+        R(Elem(o.WandDikteEC3RechthoekigeHolleDoorsnede, s)) + " " +
+        R(Elem(o.AfrondingEC3RechthoekigeHolleDoorsnede, s)));
+      continue;
+    }
+    L("  Is this massive rectangular shape (Y/N)");
+    L("   " + YN(Elem(o.EC3RechthoekigeDoorsnede, s)));
+    if (Elem(o.EC3RechthoekigeDoorsnede, s)) {
+      L(R(Elem(o.BreedteEC3RechthoekigeDoorsnede, s)) + " " +
+        R(Elem(o.HoogteEC3RechthoekigeDoorsnede, s)));
+      continue;
+    }
+    L("  Is this circular hollow shape (Y/N)");
+    L(YN(Elem(o.EC3CirkelVormigHol, s)));
+    if (Elem(o.EC3CirkelVormigHol, s)) {
+      L(R(Elem(o.WanddikteEC3CirkelVormigHol, s)));
+      continue;
+    }
+    L("  Is this U_shape (Y/N)");
+    L(YN(Elem(o.EC3UVormigeDoorsnede, s)));
+    if (Elem(o.EC3UVormigeDoorsnede, s))
+      L(R(Elem(o.BreedteEC3UVormigeDoorsnede, s)) + " " +
+        R(Elem(o.HoogteEC3UVormigeDoorsnede, s)) + " " +
+        R(Elem(o.EC3UVormigeDoorsnedeDikteLijf, s)) + " " +
+        R(Elem(o.EC3UVormigeDoorsnedeDikteFlens, s)) + " " +
+        R(Elem(o.EC3UVormigeDoorsnedeStraal, s)));
+  }
+}
+
+void Schrijver::Massas() {
+  // The masses are needed by a natural-frequency or earthquake calculation; a static model
+  // may hold them all the same (for the next dynamic run), and then they are kept too.
+  bool massas = false;
+  for (int k = 1; k <= m_.AantalKnopen; ++k)
+    for (double x : Elem(m_.KnoopMassas, Ix(k - 1))) massas |= x != 0;
+  if (m_.StatischeBerekening3D && !m_.Aardbeving.Ingeschakeld && !massas) return;
+  L("  Mass    Inertia X-axis   Inertia Y-axis   Inertia Z-axis");
+  std::string r;
+  for (int k = 1; k <= m_.AantalKnopen; ++k) {
+    const auto& rij = Elem(m_.KnoopMassas, Ix(k - 1));
+    for (int i = 0; i < 4; ++i) r += R(Elem(rij, Ix(i))) + " ";
+  }
+  L(r);
+}
+
+// ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
+
+void Schrijver::Opleggingen() {
+  L("&Supports/PrescribedDisplacements");
+  L("  X-direction             Y-direction             Z-direction             PHI-X         "
+    "          PHI-Y                   PHI-Z");
+  for (int k = 1; k <= m_.AantalKnopen; ++k) {
+    const auto& o = Elem(m_.Opleggingen, Ix(k));
+    std::string r = "  " + R(Elem(o, 0));
+    for (int i = 1; i < 6; ++i) r += " " + R(Elem(o, Ix(i)));
+    L(r);
+  }
+  L("&End");
+}
+
+void Schrijver::Scharniercodes() {
+  L("&KindOfBeamConnections");
+  L(" HingeCodeI/HingeCodeJ");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const SC3DPR& c = Elem(m_.Scharniercodes3D, Ix(k - 1));
+    L(Letter(c.IKnoop, 'V') + Letter(c.JKnoop, 'V'));
+  }
+  L("&End");
+}
+
+void Schrijver::Excentriciteiten() {
+  L("&EccentricConnections");
+  L("  X-direction Node I, Y-direction Node I, Z-direction Node I;      X-direction Node J, "
+    "Y-direction Node J, Z-direction Node J");
+  for (int k = 1; k <= m_.AantalStaven; ++k) {
+    const auto& e = Elem(m_.Excentriciteiten, Ix(k - 1));
+    std::string r = "   ";
+    for (int i = 0; i < 6; ++i) r += R(Elem(e, Ix(i)));
+    L(r + "    ");
+  }
+  L("&End");
+}
+
+// ---- 12. Node loads ----------------------------------------------------------------------
+
+void Schrijver::KnoopBelastingen() {
+  L("&NodalLoads");
+  const int n = m_.AantalKnopen;
+  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
+    const auto& rij = Elem(m_.KnoopBelastingen, Ix(c - 1));
+    bool aanwezig = false;
+    for (int k = 0; k < 6 * n; ++k) aanwezig |= Elem(rij, Ix(k)) != 0;
+    L("  F X-direction           F Y-direction           F Z-direction           Moment "
+      "X-direction      Moment Y-direction      Moment Z-direction");
+    L("  NodalLoadsAvailable");
+    L("   " + YN(aanwezig));
+    if (!aanwezig) continue;
+    for (int k = 1; k <= n; ++k) {
+      std::string r = "  ";
+      for (int i = 0; i < 6; ++i) r += R(Elem(rij, Ix(6 * (k - 1) + i))) + " ";
+      L(r);
+    }
+  }
+  L("&End");
+}
+
+// ---- 13. Bar loads -----------------------------------------------------------------------
+
+void Schrijver::StaafBelastingen() {
+  L("&BeamLoads");
+  VerdeeldeBelastingen();
+  PuntLasten();
+  TemperatuurBelastingen();
+  WillekeurigeBelastingen();
+  L("&End");
+}
+
+void Schrijver::VerdeeldeBelastingen() {
+  const TVerdeeldeStaafBel3D& v = m_.VerdeeldeBelastingen3D;
+  const int n = m_.AantalStaven;
+  L(" DistributedLoads");
+  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
+    const std::size_t g = Ix(c - 1);
+    const auto& x = Elem(v.staafbelX, g);
+    const auto& y = Elem(v.staafbelY, g);
+    const auto& z = Elem(v.staafbelZ, g);
+    bool aanwezig = false;
+    for (int k = 0; k < n; ++k) {
+      const auto& bx = Elem(x, Ix(k));
+      const auto& by = Elem(y, Ix(k));
+      const auto& bz = Elem(z, Ix(k));
+      aanwezig |= bx.QlinksX != 0 || bx.QRechtsX != 0 || by.QlinksY != 0 || by.QRechtsY != 0 ||
+                  bz.QlinksZ != 0 || bz.QRechtsZ != 0;
+    }
+    L("  BaseLoad no.  " + I(c));
+    L("   QXI                    QXJ                     QYI                     QYJ          "
+      "           QZI                    QZJ               Global/local");
+    L("  DistributedLoadsAvailable");
+    L("   " + YN(aanwezig));
+    if (!aanwezig) continue;
+    const auto& globaal = Elem(v.StaafBel3DGlobaal, g);
+    for (int k = 0; k < n; ++k) {
+      const auto& bx = Elem(x, Ix(k));
+      const auto& by = Elem(y, Ix(k));
+      const auto& bz = Elem(z, Ix(k));
+      L("  " + R(bx.QlinksX) + " " + R(bx.QRechtsX) + " " + R(by.QlinksY) + " " +
+        R(by.QRechtsY) + " " + R(bz.QlinksZ) + " " + R(bz.QRechtsZ) + " " +
+        B(Elem(globaal, Ix(k))));
+    }
+    L("  DistanceShearCenterToCenterOfGravity");
+    const auto& dx = Elem(v.staafbelDCX, g);
+    const auto& dy = Elem(v.staafbelDCY, g);
+    const auto& dz = Elem(v.staafbelDCZ, g);
+    for (int k = 0; k < n; ++k)
+      L("  " + R(Elem(dx, Ix(k))) + " " + R(Elem(dy, Ix(k))) + " " + R(Elem(dz, Ix(k))));
+  }
+}
+
+void Schrijver::PuntLasten() {
+  const int gevallen = m_.AantalBasisBelastingen;
+  L(" PointLoads");
+  L(" NumberX-direction    NumberY-direction   NumberZ-direction");
+  for (int c = 1; c <= gevallen; ++c) {
+    const auto& a = Elem(m_.AantalPuntlasten3D, Ix(c - 1));
+    L("    " + I(a[0]) + Blanco(19) + I(a[1]) + Blanco(19) + I(a[2]));
+  }
+  static const char* const richtingen[3] = {"  X-direction", "  Y-direction", "  Z-direction"};
+  for (int c = 1; c <= gevallen; ++c) {
+    const auto& aantal = Elem(m_.AantalPuntlasten3D, Ix(c - 1));
+    const auto& lasten = Elem(m_.Puntlasten3D, Ix(c - 1));
+    for (int d = 0; d < 3; ++d) {
+      const auto& lijst = lasten[static_cast<std::size_t>(d)];
+      const int a = aantal[static_cast<std::size_t>(d)];
+      L(richtingen[d]);
+      L("   BeamNo  XP                     FP                    Global");
+      for (int k = 0; k < a; ++k) {
+        const Puntlast3D& p = Elem(lijst, Ix(k));
+        L(Blanco(15) + I(p.StaafNr) + Blanco(5) + R(p.Plaats) + " " + R(p.Grootte) + " " +
+          B(p.Globaal));
+      }
+      L("  Distance to shear centre");
+      for (int k = 0; k < a; ++k) L(R(Elem(lijst, Ix(k)).AfstDC));
+      L(" ");
+    }
+  }
+}
+
+void Schrijver::TemperatuurBelastingen() {
+  L(" TemperatureLoads");
+  L("  TemperatureLoadsEntered");
+  L("   " + YN(m_.TemperatuurBelasting3DAanwezig));
+  if (!m_.TemperatuurBelasting3DAanwezig) return;
+  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
+    const auto& rij = Elem(m_.TemperatuurBelastingen3D, Ix(c - 1));
+    L("  Load no. " + I(c));
+    L("  MeanX-axis              GradientY-axis          Gradient Z-axis         "
+      "Expansioncoefficient");
+    for (int k = 1; k <= m_.AantalStaven; ++k) {
+      const auto& t = Elem(rij, Ix(k - 1));
+      L("  " + R(t[0]) + " " + R(t[1]) + " " + R(t[2]) + " " + R(t[3]));
+    }
+  }
+}
+
+void Schrijver::WillekeurigeBelastingen() {
+  L(" ArbitrayBeamLoads");
+  L("  ArbitrayBeamLoadsEntered");
+  L("   " + YN(m_.WillekeurigeBelasting3DAanwezig));
+  if (!m_.WillekeurigeBelasting3DAanwezig) return;
+  const int n = m_.AantalStaven;
+  for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
+    const TypeWilBel3DPerBelastinggeval& geval = Elem(m_.WillekeurigeBelastingen3D, Ix(c - 1));
+    const std::vector<WilStaafBelTypN3D>* richtingen[3] = {&geval.XRichting, &geval.YRichting,
+                                                           &geval.ZRichting};
+    // Value 20 of a list is not part of the load and does not count.
+    bool aanwezig = false;
+    for (const auto* r : richtingen)
+      for (int k = 0; k < n; ++k)
+        for (int i = 0; i < 20; ++i) aanwezig |= Elem(*r, Ix(k)).Belasting[Ix(i)] != 0;
+    L("   BaseLoad no. " + I(c));
+    L("  ArbitrayBeamLoadsAvailable");
+    L("   " + YN(aanwezig));
+    if (!aanwezig) continue;
+    for (int k = 1; k <= n; ++k) {
+      L("   Beam no. " + I(k));
+      for (const auto* r : richtingen) {
+        const WilStaafBelTypN3D& w = Elem(*r, Ix(k - 1));
+        std::string regel;
+        for (int i = 0; i < 20; ++i) regel += "   " + R(w.Belasting[Ix(i)]) + " ";
+        L(regel + B(w.Globaal));
+      }
+    }
+    L("   Beam no. Dist. SC--Xaxis  SC--Yaxis  SC--Zaxis");
+    for (int k = 1; k <= n; ++k)
+      L(R(Elem(geval.XRichting, Ix(k - 1)).AfstDC) + " " +
+        R(Elem(geval.YRichting, Ix(k - 1)).AfstDC) + " " +
+        R(Elem(geval.ZRichting, Ix(k - 1)).AfstDC));
+  }
+}
+
+// ---- 14-16. Spring-supported nodes, bedding, lattice -------------------------------------
+
+void Schrijver::VerendeKnopen() {
+  const VerendeKnopenTyp& v = m_.VerendeKnopen;
+  L("&SpringSupportedNodes");
+  L("  NumberOfSpringSupportedNodes");
+  L("   " + I(m_.AantalVerendeKnopen));
+  if (m_.AantalVerendeKnopen > 0) {
+    L("  Node no. Translation X-direction Translation Y-direction Translation Z-direction "
+      "RotationAngle X-axis    RotationAngle Y-axis    RotationAngle Z-axis");
+    for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
+      const auto& s = Elem(v.Veerstijfh, Ix(k));
+      std::string r = "   " + I(Elem(v.KnNr, Ix(k))) + Blanco(6);
+      for (int i = 1; i <= 6; ++i) r += R(s[Ix(i)]) + " ";
+      L(r);
+    }
+  }
+  L("&End");
+}
+
+void Schrijver::Bedding() {
+  const BeddingConstant& b = m_.Bedding;
+  L("&SpringSupportedBeams");
+  L("  NumberSpringSupportedBeams");
+  L("   " + I(m_.AantalBeddingStaven));
+  if (m_.AantalBeddingStaven > 0) {
+    L("   Beam no. SizeNodeI               SizeNodeJ");
+    for (int k = 1; k <= m_.AantalBeddingStaven; ++k) {
+      const auto& g = Elem(b.BeddingGrootte, Ix(k - 1));
+      L("    " + I(Elem(b.BeddingStaafNr, Ix(k - 1))) + Blanco(7) + R(Elem(g, 1)) + " " +
+        R(Elem(g, 2)));
+    }
+  }
+  L("&End");
+}
+
+void Schrijver::GrafischeInstelling() {
+  L("&Graphical Setup");
+  L("  GraphicalLattice");
+  L(I(m_.RasterLijnen[0]) + " " + I(m_.RasterLijnen[1]) + " " + I(m_.RasterLijnen[2]));
+  L("&End");
+}
+
+}  // namespace
+
+std::string InvoerTekst3D(const Model& model) {
+  Schrijver s(model);
+  s.Identiteit();
+  s.Kop();
+  s.PlotLayout();
+  s.Aardbeving();
+  s.Instellingen3D();
+  s.Belastinggevallen(false);
+  s.Knopen();
+  s.Staven();
+  s.Eigenschappen();
+  s.Opleggingen();
+  s.Scharniercodes();
+  s.Excentriciteiten();
+  s.KnoopBelastingen();
+  s.StaafBelastingen();
+  s.VerendeKnopen();
+  s.Bedding();
+  s.GrafischeInstelling();
+  return std::move(s).Tekst();
+}
+
+bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool foutenTonen,
+                     Instellingen& instellingen, Shell& shell) {
+  // The safety store writes silently: whatever happens, only the result tells it.
+  StilleShell stil;
+  Shell& toon = foutenTonen ? shell : stil;
+
+  return SchrijfModelBestand(bestand, [&] { return InvoerTekst3D(model); }, toon, true,
+                             instellingen, shell);
+}

@@ -1,0 +1,133 @@
+#include "modelfiles/veiligheidsopslag.h"
+
+#include <chrono>
+
+#include "core/algemeen.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/sessie.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
+
+namespace {
+
+constexpr const char* kSubsleutel = "SafetyStore";
+constexpr int kNotitieDuur = 8000;              // ms the notice stays
+constexpr std::uint32_t kInterval = 150000;     // ms between periodic copies
+constexpr std::uint32_t kTik = 6000;            // ms per timer tick
+
+bool gSafetyStoreHappened = false;
+std::chrono::steady_clock::time_point gNotitieOpenTot{};
+
+bool NotitieOpen() { return std::chrono::steady_clock::now() < gNotitieOpenTot; }
+
+std::string Tekst(const Instellingen& in, int positie) {
+  return TResourceLocalizer::Tekst(in.TaalOffset, positie);
+}
+
+void ToonNotitie(bool gelukt, const std::string& naam, const Instellingen& in, Shell& shell) {
+  std::string tekst = Tekst(in, 5172) + "\n";
+  if (gelukt) {
+    tekst += Tekst(in, 5173) + " (" + naam + ")\n" + Tekst(in, 5174);
+  } else {
+    tekst += EigenTekst(in.TaalOffset,
+                        "De gegevens konden NIET op schijf worden bewaard (" + naam +
+                            "); bewaar het model zelf onder een andere naam",
+                        "The data could NOT be saved to disk (" + naam +
+                            "); save the model yourself under another name",
+                        "Die Daten konnten NICHT auf der Festplatte gespeichert werden (" + naam +
+                            "); speichern Sie das Modell selbst unter einem anderen Namen");
+  }
+  shell.Notitie(tekst, kNotitieDuur);
+  gNotitieOpenTot = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNotitieDuur);
+}
+
+}  // namespace
+
+std::string VeiligheidsBestandsNaam(const std::string& programmaModus) {
+  return programmaModus == "Kalvo2D" ? "SafetyStore.kvi" : "SafetyStore.k3i";
+}
+
+void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
+                       const Sessie& sessie, Shell& shell, const ModelBestanden& bestanden) {
+  try {
+    // 1. The warning sound after an error.
+    if (naFout && instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+
+    // 2. and 3. The copy, written silently: the safety store never adds a box to the
+    //    error that called it, and the periodic save runs from a timer.
+    const std::string map =
+        instellingen.DefaultDirectory.empty() ? sessie.StartDirectory : instellingen.DefaultDirectory;
+    const std::string naam = VeiligheidsBestandsNaam(m.ProgrammaModus);
+    const std::string bestand = MetScheidingsteken(map) + naam;
+    const auto& schrijf = m.ProgrammaModus == "Kalvo2D" ? bestanden.Schrijf2D : bestanden.Schrijf3D;
+    StilleShell stil;
+    bool gelukt = false;
+    try {
+      gelukt = schrijf && schrijf(m, bestand, false, instellingen, stil);
+    } catch (...) {
+      gelukt = false;
+    }
+
+    // 4. and 5. Only a copy that was written is recorded; a failed one clears the mark, so
+    //    that the next start never loads a broken or stale file.
+    try {
+      if (gelukt) {
+        gSafetyStoreHappened = naFout;
+        SchrijfWaarde(kSubsleutel, "SafetyStoreHappened", naFout);
+        SchrijfWaarde(kSubsleutel, "2_3_Dimensional", m.ProgrammaModus);
+        SchrijfWaarde(kSubsleutel, "Filename", bestand);
+      } else {
+        gSafetyStoreHappened = false;
+        SchrijfWaarde(kSubsleutel, "SafetyStoreHappened", false);
+      }
+    } catch (...) {
+      // The settings cannot be written: the copy is there, but will not be offered.
+    }
+
+    // 6. The notice, once per error burst.
+    if (naFout && !NotitieOpen()) ToonNotitie(gelukt, naam, instellingen, shell);
+  } catch (...) {
+    // The safety store must never add an error of its own to the one it handles.
+  }
+}
+
+bool SafetyStoreHappened() { return gSafetyStoreHappened; }
+
+void VergeetVeiligheidsNotitie() { gNotitieOpenTot = {}; }
+
+bool VeiligheidsOpslagTik(const Model& m, Instellingen& instellingen, Sessie& sessie, Shell& shell,
+                          const ModelBestanden& bestanden) {
+  if (!(m.AantalKnopen > 1 && m.AantalStaven >= 1)) return false;
+  sessie.VeiligheidsOpslagTeller += kTik;
+  sessie.VeiligheidsGauge =
+      static_cast<int>(static_cast<std::uint64_t>(sessie.VeiligheidsOpslagTeller) * 100 / kInterval);
+  if (sessie.VeiligheidsOpslagTeller <= kInterval) return false;
+  VeiligheidsOpslag(false, m, instellingen, sessie, shell, bestanden);
+  sessie.VeiligheidsOpslagTeller = 0;
+  sessie.VeiligheidsGauge = 0;
+  return true;
+}
+
+bool HerlaadVeiligheidsKopie(Model& m, Instellingen& instellingen, Sessie& sessie, Shell& shell,
+                             const ModelBestanden& bestanden) {
+  try {
+    if (!LeesWaarde(kSubsleutel, "SafetyStoreHappened", false)) return false;
+    const std::string modus = LeesWaarde(kSubsleutel, "2_3_Dimensional", "Kalvo2D");
+    const std::string bestand = LeesWaarde(kSubsleutel, "Filename", "");
+    // Offered once: the mark goes before the read, so that a copy that makes the reader
+    // fail is not read again at every start.
+    SchrijfWaarde(kSubsleutel, "SafetyStoreHappened", false);
+    gSafetyStoreHappened = false;
+    if (bestand.empty()) return false;
+
+    m.ProgrammaModus = modus == "Kalvo3D" ? "Kalvo3D" : "Kalvo2D";
+    const auto& lees = m.ProgrammaModus == "Kalvo2D" ? bestanden.Lees2D : bestanden.Lees3D;
+    if (!lees || !lees(m, bestand, instellingen, sessie, shell)) return false;
+    shell.Waarschuwing(Tekst(instellingen, 5171) + " (" + bestand + ")");
+    return true;
+  } catch (...) {
+    return false;
+  }
+}

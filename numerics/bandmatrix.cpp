@@ -1,0 +1,487 @@
+// The hot loops (elimination, substitution) are simple axpy and dot products over
+// contiguous rows; let GCC vectorise them whatever the build type. Products and
+// differences are rounded one by one (no fused multiply-add), as in the plain
+// elimination, so that the blocked factor is that elimination's to the last bit.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3", "fp-contract=off")
+#endif
+
+#include "numerics/bandmatrix.h"
+
+#include <sched.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+constexpr std::size_t kGroteBlok = std::size_t{2} << 20;  // 2 MiB, a huge page
+
+double* Reserveer(std::size_t termen) {
+  if (termen == 0) return nullptr;
+  const std::size_t bytes = termen * sizeof(double);
+  void* p = nullptr;
+  if (bytes >= 4 * kGroteBlok) {
+    const std::size_t afgerond = (bytes + kGroteBlok - 1) / kGroteBlok * kGroteBlok;
+    p = std::aligned_alloc(kGroteBlok, afgerond);
+    if (p) madvise(p, afgerond, MADV_HUGEPAGE);
+  } else {
+    p = std::malloc(bytes);
+  }
+  if (!p) throw std::bad_alloc();
+  return static_cast<double*>(p);
+}
+
+// --- Blocked elimination -------------------------------------------------------------------
+//
+// The elimination is the plain one: pivot k subtracts f·(row k) from every row i it
+// reaches, f = K(k, i)/K(k, k), and every term receives its updates in ascending pivot
+// order. Only the schedule differs: the pivots go in blocks of kBlok. The block first
+// eliminates its own rows; then its rows are packed, and the trailing rows receive all
+// pivots of the block while they are in cache, in register tiles of kMR rows × kNR
+// columns. The band is streamed once per block instead of once per pivot. Each term is
+// still reduced by f·K(k, j) pivot after pivot with the same roundings, so the factor is
+// that of the pivot-by-pivot elimination (terms outside the band enter as exact zeros),
+// whatever the count of threads.
+
+constexpr std::size_t kBlok = 64;        // pivots per block
+constexpr std::size_t kMR = 6;           // rows of a register tile
+constexpr std::size_t kNR = 8;           // columns of a register tile
+constexpr std::size_t kNC = 512;         // columns per pass (kBlok·kNC terms: 256 KiB)
+constexpr std::size_t kEigenRijen = 96;  // rows that go to one thread together
+// Multiply-adds of update work (0.1 to 0.2 ms) for which one more thread is worth using.
+constexpr double kWerkPerDraad = 2.0e6;
+
+constexpr std::size_t AfgerondOp(std::size_t x, std::size_t m) { return (x + m - 1) / m * m; }
+
+// One piece of the trailing update: row tile rt (rows kMR·rt …) over the band of kNC
+// columns from c0.
+struct Stuk {
+  std::uint32_t c0, rt;
+};
+
+// Where the next piece of a thread's list is taken (by that thread, or by another that
+// has finished its own list); one cache line each.
+struct alignas(64) Teller {
+  std::atomic<std::size_t> volgende{0};
+};
+
+// The packed block for the update of the T trailing rows k1 … k1 + T − 1 (T ≤ W − 1:
+// the last pivot of the block reaches no further). Row tile r holds, pivot after pivot,
+// the kMR multipliers f = K(k, k1 + i′)/K(k, k); column tile c holds the kNR terms
+// K(k, k1 + j′). Terms outside the band are zero. Term (k1 + i′, k1 + j′), j′ ≥ i′, of the band lies at
+// C[ldc·i′ + j′] with ldc = W − 1 (row r of the band starts W·r, column s at s − r).
+struct Paneel {
+  const double* A;
+  const double* B;
+  std::size_t kc;  // pivots in the block
+  std::size_t T;
+  double* C;
+  std::size_t ldc;
+  std::size_t delen;               // threads taking part
+  const std::vector<Stuk>* stukken;  // [thread]: its pieces, band after band
+  Teller* tellers;                   // [thread]
+};
+
+void Pak(const double* a, std::size_t n, std::size_t W, std::size_t k0, std::size_t k1,
+         std::size_t T, std::vector<double>& A, std::vector<double>& B) {
+  const std::size_t kc = k1 - k0;
+  std::fill(A.begin(), A.begin() + AfgerondOp(T, kMR) * kc, 0.0);
+  std::fill(B.begin(), B.begin() + AfgerondOp(T, kNR) * kc, 0.0);
+  for (std::size_t q = 0; q < kc; ++q) {
+    const std::size_t k = k0 + q;
+    const double* rijK = a + W * k;  // rijK[j − k] = K(k, j)
+    const std::size_t laatste = std::min(k + W - 1, n - 1);
+    if (laatste < k1) continue;
+    const double inv = 1.0 / rijK[0];
+    for (std::size_t j = 0; j <= laatste - k1; ++j) {
+      const double v = rijK[k1 + j - k];
+      B[(j / kNR * kc + q) * kNR + j % kNR] = v;
+      A[(j / kMR * kc + q) * kMR + j % kMR] = v * inv;
+    }
+  }
+}
+
+// The first `kMR` rows × `kNR` columns at c (row stride ldc) lose Σ_q a_q·b_q, pivot
+// after pivot. Inlined into each instruction-set variant below.
+[[gnu::always_inline]] inline void Tegel(const double* __restrict a, const double* __restrict b,
+                                         std::size_t kc, double* __restrict c, std::size_t ldc) {
+  typedef double v4d __attribute__((vector_size(32)));
+  v4d s[kMR][2];
+  for (std::size_t r = 0; r < kMR; ++r) {
+    std::memcpy(&s[r][0], c + r * ldc, sizeof(v4d));
+    std::memcpy(&s[r][1], c + r * ldc + 4, sizeof(v4d));
+  }
+  for (std::size_t q = 0; q < kc; ++q) {
+    v4d b0, b1;
+    std::memcpy(&b0, b + kNR * q, sizeof(v4d));
+    std::memcpy(&b1, b + kNR * q + 4, sizeof(v4d));
+    for (std::size_t r = 0; r < kMR; ++r) {
+      const double f = a[kMR * q + r];
+      s[r][0] -= f * b0;
+      s[r][1] -= f * b1;
+    }
+  }
+  for (std::size_t r = 0; r < kMR; ++r) {
+    std::memcpy(c + r * ldc, &s[r][0], sizeof(v4d));
+    std::memcpy(c + r * ldc + 4, &s[r][1], sizeof(v4d));
+  }
+}
+
+// One piece of the trailing update. A tile that crosses the diagonal or the end of the
+// band goes through a small buffer, so that no term outside the upper band (which would
+// be another row's term) is read or written.
+[[gnu::always_inline]] inline void DoeStuk(const Paneel& p, Stuk stuk) {
+  const std::size_t T = p.T, kc = p.kc, ldc = p.ldc;
+  const std::size_t c0 = stuk.c0, c1 = std::min(T, c0 + kNC), i0 = stuk.rt * kMR;
+  const double* a = p.A + stuk.rt * kc * kMR;
+  for (std::size_t j0 = std::max(c0, i0 / kNR * kNR); j0 < c1; j0 += kNR) {
+    const double* b = p.B + j0 / kNR * kc * kNR;
+    double* c = p.C + ldc * i0 + j0;
+    if (i0 + kMR <= T && j0 + kNR <= T && j0 + 1 >= i0 + kMR) {
+      Tegel(a, b, kc, c, ldc);
+      continue;
+    }
+    double buf[kMR * kNR] = {};
+    auto geldig = [&](std::size_t r, std::size_t s) {
+      const std::size_t i = i0 + r, j = j0 + s;
+      return i < T && j < T && j >= i;
+    };
+    for (std::size_t r = 0; r < kMR; ++r)
+      for (std::size_t s = 0; s < kNR; ++s)
+        if (geldig(r, s)) buf[kNR * r + s] = c[ldc * r + s];
+    Tegel(a, b, kc, buf, kNR);
+    for (std::size_t r = 0; r < kMR; ++r)
+      for (std::size_t s = 0; s < kNR; ++s)
+        if (geldig(r, s)) c[ldc * r + s] = buf[kNR * r + s];
+  }
+}
+
+// Thread `deel` of the trailing update: first its own pieces, then what is left of the
+// others' lists (so a thread that the system holds up delays the rest little).
+[[gnu::always_inline]] inline void BijwerkenLus(const Paneel& p, std::size_t deel) {
+  for (std::size_t s = 0; s < p.delen; ++s) {
+    const std::size_t d = (deel + s) % p.delen;
+    const std::vector<Stuk>& lijst = p.stukken[d];
+    for (;;) {
+      const std::size_t i = p.tellers[d].volgende.fetch_add(1, std::memory_order_relaxed);
+      if (i >= lijst.size()) break;
+      DoeStuk(p, lijst[i]);
+    }
+  }
+}
+
+// Shares the pieces of the update of the T rows from k1 out over `delen` threads. A row
+// belongs to the same thread from block to block (by its equation number, in runs of
+// kEigenRijen), so that it stays in that processor's caches; pieces go band after band,
+// so that the threads share the band of B that is in cache.
+void VerdeelStukken(std::size_t k1, std::size_t T, std::size_t delen,
+                    std::vector<std::vector<Stuk>>& stukken) {
+  for (std::size_t d = 0; d < delen; ++d) stukken[d].clear();
+  for (std::size_t c0 = 0; c0 < T; c0 += kNC) {
+    const std::size_t c1 = std::min(T, c0 + kNC);
+    for (std::size_t rt = 0; rt * kMR < c1; ++rt) {
+      const std::size_t d = (k1 + rt * kMR) / kEigenRijen % delen;
+      stukken[d].push_back({static_cast<std::uint32_t>(c0), static_cast<std::uint32_t>(rt)});
+    }
+  }
+}
+
+// The pivots k0 … k1 − 1 on the rows of their own block, over the full row length,
+// with the pivot test. Pivot k is final when its turn comes, so the first failing
+// equation is the one the plain elimination would report.
+[[gnu::always_inline]] inline void BlokLus(double* a, std::size_t n, std::size_t W,
+                                           std::size_t k0, std::size_t k1,
+                                           const double* begin, double grens) {
+  for (std::size_t k = k0; k < k1; ++k) {
+    const double* rijK = a + W * k;  // rijK[j − k] = K(k, j)
+    const double pivot = rijK[0];
+    if (!(pivot > 0.0) || !(pivot > grens * begin[k])) throw InstabielStelsel(k, "3");
+    const double inv = 1.0 / pivot;
+    const std::size_t laatste = std::min(k + W - 1, n - 1);
+    for (std::size_t i = k + 1; i < k1 && i <= laatste; ++i) {
+      const double f = rijK[i - k] * inv;
+      if (f == 0.0) continue;
+      double* __restrict rijI = a + W * i;           // rijI[j − i] = K(i, j)
+      const double* __restrict bron = rijK + (i - k);  // bron[j − i] = K(k, j)
+      const std::size_t m = laatste - i + 1;
+      for (std::size_t t = 0; t < m; ++t) rijI[t] -= bron[t] * f;
+    }
+  }
+}
+
+void BijwerkenStandaard(const Paneel& p, std::size_t deel) { BijwerkenLus(p, deel); }
+void BlokStandaard(double* a, std::size_t n, std::size_t W, std::size_t k0, std::size_t k1,
+                   const double* begin, double grens) {
+  BlokLus(a, n, W, k0, k1, begin, grens);
+}
+
+struct Rekenkern {
+  void (*bijwerken)(const Paneel&, std::size_t deel);
+  void (*blok)(double*, std::size_t, std::size_t, std::size_t, std::size_t, const double*, double);
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx2")]] void BijwerkenAvx2(const Paneel& p, std::size_t deel) {
+  BijwerkenLus(p, deel);
+}
+[[gnu::target("avx2")]] void BlokAvx2(double* a, std::size_t n, std::size_t W,
+                                          std::size_t k0, std::size_t k1, const double* begin,
+                                          double grens) {
+  BlokLus(a, n, W, k0, k1, begin, grens);
+}
+#endif
+
+/// The variant for this processor: 256-bit AVX2 vectors where present (same results).
+const Rekenkern& KiesKern() {
+  static const Rekenkern standaard{BijwerkenStandaard, BlokStandaard};
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const Rekenkern avx2{BijwerkenAvx2, BlokAvx2};
+  static const bool heeftAvx2 = __builtin_cpu_supports("avx2");
+  if (heeftAvx2) return avx2;
+#endif
+  return standaard;
+}
+
+/// Threads worth using for the update of T trailing rows by kc pivots, at most P.
+std::size_t DradenVoor(std::size_t T, std::size_t kc, std::size_t P) {
+  const double werk = 0.5 * static_cast<double>(T) * static_cast<double>(T) *
+                      static_cast<double>(kc);
+  const std::size_t nuttig = static_cast<std::size_t>(werk / kWerkPerDraad) + 1;
+  return std::max<std::size_t>(1, std::min(P, nuttig));
+}
+
+/// Processors this process may run on (its affinity mask), at least 1.
+unsigned BeschikbareProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return static_cast<unsigned>(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+inline void Pauze() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Helper threads that live for one factorisation and join the trailing update of every
+// block. Between blocks (while this thread eliminates and packs the next one) they wait
+// spinning for up to kSpinTijd, then asleep, so that a block's update starts at once.
+class Ploeg {
+ public:
+  Ploeg(void (*werk)(const Paneel&, std::size_t), std::size_t hulpen) : werk_(werk) {
+    hulpen = std::min<std::size_t>(hulpen, kMaxHulpen);
+    try {
+      for (std::size_t t = 0; t < hulpen; ++t) draden_.emplace_back([this, t] { Wacht(t); });
+    } catch (const std::system_error&) {
+      // No more threads to be had: the update runs on those there are.
+    }
+  }
+  /// This thread and the helpers that could be started.
+  std::size_t Draden() const { return draden_.size() + 1; }
+  Ploeg(const Ploeg&) = delete;
+  Ploeg& operator=(const Ploeg&) = delete;
+  ~Ploeg() {
+    stop_.store(true, std::memory_order_relaxed);
+    ronde_.store((generatie_ + 1) << 8, std::memory_order_release);
+    ronde_.notify_all();
+    // The jthreads join here.
+  }
+
+  /// Runs the update of p on this thread (share 0) and on `hulpen` helpers (shares 1 …);
+  /// returns when every one of them has finished (their writes are then visible here).
+  void Bijwerken(const Paneel& p, std::size_t hulpen) {
+    hulpen = std::min(hulpen, draden_.size());
+    if (hulpen > 0) {
+      paneel_ = &p;
+      bezig_.store(hulpen, std::memory_order_relaxed);
+      ++generatie_;
+      ronde_.store(generatie_ << 8 | hulpen, std::memory_order_release);
+      ronde_.notify_all();
+    }
+    werk_(p, 0);
+    for (unsigned i = 0; bezig_.load(std::memory_order_acquire) != 0; ++i) {
+      if (i < 4096) Pauze(); else std::this_thread::yield();
+    }
+  }
+
+ private:
+  static constexpr std::chrono::microseconds kSpinTijd{2000};
+  static constexpr std::size_t kMaxHulpen = 255;
+
+  void Wacht(std::size_t nr) {
+    std::uint64_t gezien = 0;
+    for (;;) {
+      std::uint64_t r = ronde_.load(std::memory_order_acquire);
+      const auto tot = std::chrono::steady_clock::now() + kSpinTijd;
+      for (unsigned i = 1; r == gezien; ++i) {
+        Pauze();
+        r = ronde_.load(std::memory_order_acquire);
+        if (r == gezien && i % 256 == 0 && std::chrono::steady_clock::now() > tot) {
+          ronde_.wait(gezien, std::memory_order_acquire);
+          r = ronde_.load(std::memory_order_acquire);
+        }
+      }
+      gezien = r;
+      if (stop_.load(std::memory_order_relaxed)) return;
+      if (nr < (r & 0xff)) {  // active in this round
+        werk_(*paneel_, nr + 1);
+        bezig_.fetch_sub(1, std::memory_order_release);
+      }
+    }
+  }
+
+  void (*werk_)(const Paneel&, std::size_t);
+  // A round: its generation × 256 + the number of helpers active in it, so that a
+  // helper reads both in one load. paneel_ is written before the round is raised and
+  // read by the active helpers only, which this thread waits for before the next round.
+  std::atomic<std::uint64_t> ronde_{0};
+  std::uint64_t generatie_ = 0;
+  std::atomic<std::size_t> bezig_{0};
+  std::atomic<bool> stop_{false};
+  const Paneel* paneel_ = nullptr;
+  std::vector<std::jthread> draden_;
+};
+
+}  // namespace
+
+void BandMatrix::Vrijgeven::operator()(double* p) const { std::free(p); }
+
+BandMatrix::BandMatrix(std::size_t n, std::size_t W) : n_(n), W_(W), a_(Reserveer(n * W)) {
+  if (a_) std::memset(a_.get(), 0, n * W * sizeof(double));
+}
+
+BandMatrix::BandMatrix(const BandMatrix& o) : n_(o.n_), W_(o.W_), a_(Reserveer(o.n_ * o.W_)) {
+  if (a_) std::memcpy(a_.get(), o.a_.get(), n_ * W_ * sizeof(double));
+}
+
+BandMatrix& BandMatrix::operator=(const BandMatrix& o) {
+  if (this != &o) *this = BandMatrix(o);
+  return *this;
+}
+
+double BandMatrix::Term(std::size_t r, std::size_t s) const {
+  if (r > s) std::swap(r, s);
+  if (s - r >= W_ || s >= n_) return 0.0;
+  return (*this)(r, s);
+}
+
+void BandMatrix::Voorschrijven(std::size_t r, double delta,
+                               std::vector<std::vector<double>>& rhs) {
+  const std::size_t begin = r + 1 >= W_ ? r + 1 - W_ : 0;
+  const std::size_t eind = std::min(r + W_ - 1, n_ - 1);
+  for (std::size_t i = begin; i < r; ++i) {
+    double& k = (*this)(i, r);
+    if (k != 0.0)
+      for (auto& b : rhs) b[i] -= k * delta;
+    k = 0.0;
+  }
+  for (std::size_t i = r + 1; i <= eind; ++i) {
+    double& k = (*this)(r, i);
+    if (k != 0.0)
+      for (auto& b : rhs) b[i] -= k * delta;
+    k = 0.0;
+  }
+  (*this)(r, r) = 1.0;
+  for (auto& b : rhs) b[r] = delta;
+}
+
+void BandMatrix::Factoriseer(double relatieveGrens, unsigned draden) {
+  const std::size_t n = n_, W = W_;
+  if (n == 0) return;
+  std::vector<double> begin(n);
+  for (std::size_t k = 0; k < n; ++k) begin[k] = a_[W * k];
+  const Rekenkern& kern = KiesKern();
+  double* a = a_.get();
+  const std::size_t nb = W < kBlok ? W : kBlok;
+  const std::size_t Tmax = W - 1;  // trailing rows reached by a block, at most
+  std::vector<double> Apak(AfgerondOp(Tmax, kMR) * nb), Bpak(AfgerondOp(Tmax, kNR) * nb);
+  const unsigned P = draden ? draden : BeschikbareProcessors();
+  const std::size_t Qmax = DradenVoor(Tmax, nb, P);
+  std::vector<std::vector<Stuk>> stukken(Qmax);
+  std::unique_ptr<Teller[]> tellers(new Teller[Qmax]);
+  Ploeg ploeg(kern.bijwerken, Qmax - 1);
+
+  for (std::size_t k0 = 0; k0 < n; k0 += nb) {
+    const std::size_t k1 = std::min(k0 + nb, n);
+    // 1. The pivots of the block on the rows of the block, full length, in order.
+    kern.blok(a, n, W, k0, k1, begin.data(), relatieveGrens);
+    // 2. Pack the block's rows for the trailing update (unscaled), then scale them.
+    const std::size_t T = k1 < n ? std::min(Tmax, n - k1) : 0;
+    const std::size_t Q = std::min(DradenVoor(T, k1 - k0, P), ploeg.Draden());
+    const Paneel p{Apak.data(), Bpak.data(), k1 - k0,        T,
+                   a + W * k1,  W - 1,       Q,      stukken.data(), tellers.get()};
+    if (T > 0) Pak(a, n, W, k0, k1, T, Apak, Bpak);
+    for (std::size_t u = k0; u < k1; ++u) {
+      double* rij = a + W * u;
+      const double d = std::sqrt(rij[0]);
+      if (!(d > 0.0)) throw InstabielStelsel(u, "4");
+      const std::size_t m = std::min(W, n - u);
+      const double inv = 1.0 / d;
+      for (std::size_t t = 1; t < m; ++t) rij[t] *= inv;
+      rij[0] = d;
+    }
+    if (T == 0) continue;
+    // 3. The trailing rows: every pivot of the block in ascending order, the pieces
+    //    shared out over the threads (each term is written by one thread only, always
+    //    with the same arithmetic, so the count of threads does not change the factor).
+    VerdeelStukken(k1, T, Q, stukken);
+    for (std::size_t d = 0; d < Q; ++d) tellers[d].volgende.store(0, std::memory_order_relaxed);
+    ploeg.Bijwerken(p, Q - 1);
+  }
+}
+
+void BandMatrix::Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts) const {
+  const std::size_t n = n_, W = W_;
+  const double* a = a_.get();
+  // Forward: Uᵀ y = b, column-oriented: after y_i is known, subtract U(i, j) y_i
+  // from b_j for the rest of row i (the same sums as the row-wise forward pass, in
+  // another order).
+  for (std::size_t i = 0; i < n; ++i) {
+    const double* rij = a + W * i;
+    const double y = b[i] / rij[0];
+    b[i] = y;
+    if (y == 0.0) continue;
+    const std::size_t m = std::min(W, n - i);
+    double* bj = b.data() + i;
+    for (std::size_t t = 1; t < m; ++t) bj[t] -= rij[t] * y;
+  }
+  if (voorwaarts) *voorwaarts = b;
+  // Back: U x = y.
+  for (std::size_t c = n; c-- > 0;) {
+    const double* rij = a + W * c;
+    const std::size_t m = std::min(W, n - c);
+    const double* xj = b.data() + c;
+    double s = b[c];
+    for (std::size_t t = 1; t < m; ++t) s -= rij[t] * xj[t];
+    b[c] = s / rij[0];
+  }
+}
+
+std::vector<double> BandMatrix::Vermenigvuldig(const std::vector<double>& x) const {
+  std::vector<double> y(n_, 0.0);
+  for (std::size_t r = 0; r < n_; ++r) {
+    const std::size_t m = std::min(W_, n_ - r);
+    const double* rij = a_.get() + W_ * r;
+    y[r] += rij[0] * x[r];
+    for (std::size_t t = 1; t < m; ++t) {
+      y[r] += rij[t] * x[r + t];
+      y[r + t] += rij[t] * x[r];
+    }
+  }
+  return y;
+}

@@ -1,0 +1,505 @@
+#include "report/rapport2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <numbers>
+#include <stdexcept>
+
+#include "core/algemeen.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/tabelelement.h"
+#include "report/echo2d_eigengewicht.h"
+#include "report/rapportbestand.h"
+#include "report/rapportkoppen.h"
+#include "report/rapportschrijver.h"
+#include "solver2d/berekening2d.h"
+
+namespace {
+
+constexpr double kNaarGraden = 180.0 / std::numbers::pi;
+
+/// The largest magnitude in a list of results.
+double Grootste(const std::vector<double>& v) {
+  double g = 0;
+  for (double x : v) g = std::max(g, std::fabs(x));
+  return g;
+}
+
+/// A value that is rounding noise next to the largest result of its table (twelve orders
+/// smaller) is shown as 0: a zero force gets no sign and no "compr." or "tension" label.
+double Schoon(double x, double grootste) { return std::fabs(x) <= 1e-12 * grootste ? 0.0 : x; }
+
+/// The unit lines of the tables, by unit pair (kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft).
+using Eenheden6 = std::array<const char*, 6>;
+
+constexpr Eenheden6 kVerplaatsingEenheden = {
+    "                    [m]                  [m]             ",
+    "                    [mm]                 [mm]            ",
+    "                    [m]                  [m]             ",
+    "                    [mm]                 [mm]            ",
+    "                   [in]                 [in]             ",
+    "                   [ft]                 [ft]             "};
+constexpr Eenheden6 kStaafkrachtEenheden = {
+    "                          [kN]                 [kN]             [kN.m]",
+    "                          [kN]                 [kN]             [kN.mm]",
+    "                          [N]                  [N]              [N.m]",
+    "                          [N]                  [N]              [N.mm]",
+    "                          [lb]                 [lb]            [lb.in]",
+    "                          [lb]                 [lb]            [lb.ft]"};
+constexpr Eenheden6 kOplegEenheden = {
+    "                [kN]               [kN]           [kN.m]",
+    "                [kN]               [kN]           [kN.mm]",
+    "                [N]                [N]            [N.m]",
+    "                [N]                [N]            [N.mm]",
+    "                [lb]               [lb]          [lb.in]",
+    "                [lb]               [lb]          [lb.ft]"};
+constexpr Eenheden6 kEvenwichtEenheden = {
+    "                [kN]             [kN]             [kN.m]",
+    "                [kN]             [kN]             [kN.mm]",
+    "                [N]              [N]              [N.m]",
+    "                [N]              [N]              [N.mm]",
+    "                [lb]             [lb]            [lb.in]",
+    "                [lb]             [lb]            [lb.ft]"};
+constexpr Eenheden6 kOmhullendeEenheden = {
+    "          [kN]        [kN]       [kN]       [kN]       [kN.m]     [kN.m]",
+    "          [kN]        [kN]       [kN]       [kN]       [kN.mm]    [kN.mm]",
+    "          [N]         [N]        [N]        [N]        [N.m]      [N.m]",
+    "          [N]         [N]        [N]        [N]        [N.mm]     [N.mm]",
+    "          [lb]        [lb]       [lb]       [lb]       [lb.in]    [lb.in]",
+    "          [lb]        [lb]       [lb]       [lb]       [lb.ft]    [lb.ft]"};
+
+/// What one report works with.
+struct Rapport {
+  const Model& m;
+  const Resultaten2D& r;
+  RapportSchrijver& w;
+  int taal;
+  bool aangepast;
+  int B = 0, C = 0, N = 0, S = 0;
+  std::size_t eenheid = 0;
+  bool nietLineair = false;
+  double lambda = 1;
+  std::vector<std::vector<std::pair<int, int>>> aanKnoop{};  // [node]: (bar, end) meeting it
+
+  std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
+  std::string FE(double x, int b, int d) const { return w.FE(x, b, d, 3); }
+  std::string Kop(int n) const { return RapportKop(taal, n); }
+
+  double Oplegging(int n, int c) const {
+    const auto& rij = Elem(m.Opleggingen, static_cast<std::size_t>(n));
+    return static_cast<std::size_t>(c) < rij.size() ? rij[static_cast<std::size_t>(c)] : VrijeWaarde;
+  }
+  bool Gesteund(int n) const {
+    return Oplegging(n, 0) < 9e27 || Oplegging(n, 1) < 9e27 || Oplegging(n, 2) < 9e27;
+  }
+  bool Draadvormig(int b) const {
+    return m.DraadStavenAanwezig && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
+  }
+  bool NietActief(int b, int slot) const {
+    return m.DraadStavenAanwezig &&
+           Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
+                static_cast<std::size_t>(slot));
+  }
+  int Knoop(int b, int einde) const {
+    return Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(einde)];
+  }
+
+  /// The node loads of a slot in global axes: λ·P for a base case, Σ factor·P of the
+  /// members for a combination.
+  std::array<double, 3> KnoopLast(int slot, int n) const {
+    auto last = [&](int geval, int c) {
+      return Elem(Elem(m.KnoopBelastingen, static_cast<std::size_t>(geval)),
+                  3 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(c));
+    };
+    std::array<double, 3> P{0, 0, 0};
+    if (slot < B) {
+      for (int c = 0; c < 3; ++c) P[c] = lambda * last(slot, c);
+      return P;
+    }
+    const auto cb = static_cast<std::size_t>(slot - B);
+    const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb),
+                                    static_cast<int>(Elem(m.CombinatieBasisBelastingen, cb).size()));
+    for (int j = 0; j < leden; ++j) {
+      const int k = m.CombinatieBasisBelastingen[cb][static_cast<std::size_t>(j)];
+      const double f = Elem(Elem(m.CombinatieFactoren, cb), static_cast<std::size_t>(j));
+      if (k < 1 || k > B) continue;
+      for (int c = 0; c < 3; ++c) P[c] += f * last(k - 1, c);
+    }
+    return P;
+  }
+
+  /// The sum of the end forces of every bar at node n (taken at the node, eccentric ends
+  /// included), turned from the axes of a roll support into global axes.
+  std::array<double, 3> KrachtSom(int slot, int n) const {
+    std::array<double, 3> F{0, 0, 0};
+    const auto& sk = r.Staafkrachten[static_cast<std::size_t>(slot)];
+    for (const auto& [b, e] : aanKnoop[static_cast<std::size_t>(n)])
+      for (int c = 0; c < 3; ++c) F[c] += sk[6 * static_cast<std::size_t>(b - 1) + 3 * e + c];
+    const double a = Elem(r.knoopAsHoek_, static_cast<std::size_t>(n));
+    if (a != 0) {
+      const double cs = std::cos(a), sn = std::sin(a);
+      const double x = cs * F[0] - sn * F[1], y = sn * F[0] + cs * F[1];
+      F[0] = x, F[1] = y;
+    }
+    return F;
+  }
+};
+
+// --- The tables of one slot (a base case or a combination) ------------------------------
+
+void Verplaatsingen(Rapport& R, int slot) {
+  RapportSchrijver& w = R.w;
+  w.OpmaakRegel(CN(10));
+  w.Regel(CN(10).Vet(), R.T(2416));
+  w.AlineaRegel(kVerplaatsingEenheden[R.eenheid] + R.T(534));
+  w.AlineaRegel("---------+------------------------+------------------+--------------");
+  const double grootste = Grootste(R.r.KnoopVerplaatsingen[static_cast<std::size_t>(slot)]);
+  for (int n = 1; n <= R.N; ++n) {
+    auto u = R.r.Verplaatsing(slot, n);
+    for (double& x : u) x = Schoon(x, grootste);
+    const bool rol = Elem(R.m.RolOplegging, static_cast<std::size_t>(n - 1));
+    w.Run(CN(10)) << FmtI(n, 3);
+    if (w.Emacht())
+      w << Blanco(13) + FmtE(u[0], 3) + Blanco(11) + FmtE(u[1], 3) + Blanco(8) + FmtE(u[2] * kNaarGraden, 3);
+    else
+      w << Blanco(rol ? 13 : 14) + FmtF(u[0], 10, 7) + Blanco(11) + FmtF(u[1], 10, 7) + Blanco(8) +
+               FmtF(u[2] * kNaarGraden, 9, 5);
+    w.Eind();
+  }
+}
+
+void Staafkrachten(Rapport& R, int slot) {
+  RapportSchrijver& w = R.w;
+  const Model& m = R.m;
+  w.LegeRegel();
+  w.LegeRegel();
+  w.Regel(TNR(14).Vet(), R.Kop(rapportkop::Staafkrachten));
+  w.OpmaakRegel(CN(10).Vet());
+  w.AlineaRegel(R.T(2418));
+  w.AlineaRegel(kStaafkrachtEenheden[R.eenheid]);
+  w.AlineaRegel("--------+----------+----------------------+-----------------+------------");
+  const auto& F = R.r.Staafkrachten[static_cast<std::size_t>(slot)];
+  const double grootste = Grootste(F);
+  for (int b = 1; b <= R.S; ++b) {
+    if (R.NietActief(b, slot)) {
+      w.Alinea() << FmtI(b, 3) + Blanco(10) + R.T(2427);
+      w.Eind();
+      continue;
+    }
+    const auto& g = R.r.Geometrie[static_cast<std::size_t>(b - 1)];
+    const auto exc = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+    w.Run(CN(10)) << FmtI(b, 3) + Blanco(8);
+    for (int e = 0; e < 2; ++e) {
+      // The end forces at the node (eccentric ends included) turned into the bar axes.
+      const double c = e == 0 ? g.r.cI : g.r.cJ, si = e == 0 ? g.r.sI : g.r.sJ;
+      const double* f = &F[6 * static_cast<std::size_t>(b - 1) + 3 * static_cast<std::size_t>(e)];
+      const double N = Schoon(f[0] * c + f[1] * si, grootste);
+      const double V = Schoon(-f[0] * si + f[1] * c, grootste), M = Schoon(f[2], grootste);
+      if (e == 1) w.Alinea() << Blanco(11);
+      const bool excentrisch = Elem(exc, 2 * static_cast<std::size_t>(e)) != 0 ||
+                               Elem(exc, 2 * static_cast<std::size_t>(e) + 1) != 0;
+      w << FmtI(R.Knoop(b, e), 3) + (excentrisch ? "*     " : Blanco(6));
+      w << R.FE(N, 9, 3);
+      if (e == 1 && N != 0) w << R.T(N < 0 ? 2428 : 2429);
+      else w << Blanco(9);
+      if (R.Draadvormig(b)) {
+        if (e == 1 && N != 0) w << R.T(2430);
+      } else {
+        w << Blanco(5) + (w.Emacht() ? FmtE(V, 3) + Blanco(8) : FmtF(V, 9, 3) + Blanco(9)) + R.FE(M, 9, 3);
+      }
+      w.Eind();
+    }
+  }
+  w.LegeRegel();
+  if (R.r.Opleggingen.Excentriciteiten2DAanwezig) w.AlineaRegel(R.T(2431));
+  if (m.PlastischeScharnierenBerekenen) w.AlineaRegel(R.T(2432));
+  w.LegeRegel();
+  w.LegeRegel();
+}
+
+void OplegKrachten(Rapport& R, int slot) {
+  RapportSchrijver& w = R.w;
+  const Model& m = R.m;
+  const auto& v = m.VerendeKnopen;
+  w.Regel(TNR(14).Vet(), R.Kop(rapportkop::Oplegreacties));
+  w.Run(CN(10).Vet()) << (v.PlastischeVeren ? R.T(2419) : "");
+  w.Eind();
+  w.AlineaRegel(R.T(1303) + "        Fx                 Fy              M");
+  w.AlineaRegel(kOplegEenheden[R.eenheid]);
+  w.AlineaRegel("--------+--------------------+----------------+-------------");
+  for (int n = 1; n <= R.N; ++n) {
+    // Springs at this node, and which components they hold.
+    bool veer[3] = {false, false, false};
+    int veerNr = 0;
+    for (int j = 1; j <= m.AantalVerendeKnopen; ++j) {
+      if (Elem(v.KnNr, static_cast<std::size_t>(j)) != n) continue;
+      veerNr = j;
+      const auto k = Elem(v.Veerstijfh, static_cast<std::size_t>(j));
+      for (int c = 0; c < 3; ++c) veer[c] = veer[c] || k[static_cast<std::size_t>(c + 1)] != 0;
+    }
+    const bool metVeer = veer[0] || veer[1] || veer[2];
+    if (!R.Gesteund(n) && !metVeer) continue;
+    const auto F = R.r.OplegReactie(slot, n);
+    if (F[0] == 0 && F[1] == 0 && F[2] == 0) continue;
+    // A value at a limit of a plastic spring is marked "(P)".
+    std::string scheiding[3] = {Blanco(9), Blanco(7), ""};
+    if (v.PlastischeVeren && veerNr > 0) {
+      const std::array<double, 2> grens[3] = {Elem(v.PlastischX, static_cast<std::size_t>(veerNr)),
+                                              Elem(v.PlastischY, static_cast<std::size_t>(veerNr)),
+                                              Elem(v.PlastischRot, static_cast<std::size_t>(veerNr))};
+      static const char* kMerk[3] = {" (P)     ", " (P)   ", " (P)"};
+      for (int c = 0; c < 3; ++c)
+        if (std::fabs(F[c] - grens[c][0]) < 1e-10 || std::fabs(F[c] - grens[c][1]) < 1e-10)
+          scheiding[c] = kMerk[c];
+    }
+    w.Run(CN(10)) << FmtI(n, 3) + Blanco(9) + R.FE(F[0], 9, 3) + scheiding[0] + R.FE(F[1], 9, 3) +
+                         scheiding[1] + R.FE(F[2], 9, 3) + scheiding[2];
+    if (metVeer) {
+      static const char* kNaam[3] = {"Fx", "Fy", "M"};
+      std::string lijst;
+      for (int c = 0; c < 3; ++c)
+        if (veer[c]) lijst += (lijst.empty() ? "" : ",") + std::string(kNaam[c]);
+      w << R.T(2433) + lijst + ")";
+    } else {
+      const auto P = R.KnoopLast(slot, n);
+      bool belast = false;
+      for (int c = 0; c < 3; ++c) belast = belast || (R.Oplegging(n, c) < 9e27 && P[c] != 0);
+      if (belast) w << R.T(2434);
+    }
+    w.Eind();
+  }
+  w.LegeRegel();
+  w.LegeRegel();
+}
+
+void Evenwicht(Rapport& R, int slot) {
+  RapportSchrijver& w = R.w;
+  w.Regel(TNR(14).Vet(), R.T(2420));
+  w.OpmaakRegel(CN(10).Vet());
+  w.AlineaRegel(R.T(2421));
+  w.AlineaRegel(kEvenwichtEenheden[R.eenheid]);
+  w.AlineaRegel("--------+-------------------+----------------+--------------");
+  // Sums that are rounding noise next to the largest end force show as 0; a real lack of
+  // equilibrium is many orders larger and shows as it is.
+  const double grootste = Grootste(R.r.Staafkrachten[static_cast<std::size_t>(slot)]);
+  for (int n = 1; n <= R.N; ++n) {
+    auto F = R.KrachtSom(slot, n);
+    const auto P = R.KnoopLast(slot, n);
+    for (int c = 0; c < 3; ++c) F[c] = Schoon(F[c] - P[c], grootste);
+    w.Run(CN(10)) << FmtI(n, 3) + Blanco(10);
+    if (w.Emacht())
+      w << FmtE(F[0], 3) + Blanco(6) + FmtE(F[1], 3) + Blanco(8) + FmtE(F[2], 3);
+    else
+      w << FmtF(F[0], 10, 3) + Blanco(6) + FmtF(F[1], 10, 3) + Blanco(7) + FmtF(F[2], 10, 3);
+    w.Eind();
+  }
+}
+
+/// The tables of one slot: a base case (slot < B) or the combination in slot ≥ B.
+void Geval(Rapport& R, int slot, bool uitvoeren) {
+  RapportSchrijver& w = R.w;
+  const Model& m = R.m;
+  const bool basis = slot < R.B;
+  if (uitvoeren) {
+    // 1. Notes; the self weight belongs to base case 1.
+    if (basis)
+      w.Regel(TNR(11).Vet().Cursief(),
+              R.T(m.EigenGewichtBerekenen && slot == 0 ? rapportkop::EigenGewichtInbegrepen : 2423));
+    // 2, 3. The self-weight table, repeated in the run with adjusted bars.
+    if (basis && slot == 0 && m.EigenGewichtBerekenen && R.aangepast && m.StatischeBerekening)
+      SchrijfEigenGewichtTabel(w, m, R.taal, [&](int b) {
+        return b <= static_cast<int>(R.r.Geometrie.size()) ? R.r.Geometrie[static_cast<std::size_t>(b - 1)].L : 0.0;
+      });
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(14).Vet(), R.Kop(rapportkop::Verplaatsingen));
+    // 4. - 8.
+    Verplaatsingen(R, slot);
+    Staafkrachten(R, slot);
+    OplegKrachten(R, slot);
+    Evenwicht(R, slot);
+  }
+  // 11. One blank line ends every slot.
+  w.LegeRegel();
+}
+
+void OmhullendeOplegKrachten(Rapport& R, bool basis) {
+  RapportSchrijver& w = R.w;
+  const Model& m = R.m;
+  const auto& tabel = basis ? R.r.OplegReacties2D : R.r.OplegReacties2DCombinaties;
+  const int aantal = basis ? R.B : R.C;
+  // 8. The heading.
+  if (!basis) w.LegeRegel();
+  w.Regel(TNR(14).Vet(), R.T(4900));
+  w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + R.T(basis ? 54 : 56));
+  w.Run(CN(10).Vet()) << (m.VerendeKnopen.PlastischeVeren ? R.T(2419) : "");
+  w.Eind();
+  w.AlineaRegel(R.T(1303) + "  FxMax       FxMin      FyMax      FyMin      MMax       MMin");
+  w.AlineaRegel(kOmhullendeEenheden[R.eenheid]);
+  w.AlineaRegel("--------+----------------------+---------------------+---------------------");
+  // 9. The rows: extremes over every slot of the table.
+  for (int n = 1; n <= R.N; ++n) {
+    double mx[3] = {-1e28, -1e28, -1e28}, mn[3] = {1e28, 1e28, 1e28};
+    for (const auto& slot : tabel) {
+      const auto F = Elem(slot, static_cast<std::size_t>(n - 1));
+      for (int c = 0; c < 3; ++c) {
+        if (F[c] > mx[c]) mx[c] = F[c];
+        if (F[c] < mn[c]) mn[c] = F[c];
+      }
+    }
+    const double v[6] = {mx[0], mn[0], mx[1], mn[1], mx[2], mn[2]};
+    bool iets = false;
+    std::string rij;
+    for (int i = 0; i < 6; ++i) {
+      const double x = std::fabs(v[i]) < 1e-10 ? 0.0 : v[i];
+      iets = iets || x != 0;
+      rij += (i > 0 ? " " : "") + R.FE(x, 10, 3);
+    }
+    if (!iets) continue;
+    w.Regel(CN(10), FmtI(n, 3) + Blanco(w.Emacht() ? 7 : 8) + rij);
+  }
+}
+
+}  // namespace
+
+std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
+                              bool aangepast) {
+  const std::size_t slots = static_cast<std::size_t>(r.AantalSlots());
+  if (r.KnoopVerplaatsingen.size() < slots || r.Staafkrachten.size() < slots ||
+      r.Geometrie.size() < static_cast<std::size_t>(r.AantalStaven) ||
+      r.OplegReacties2D.size() < static_cast<std::size_t>(r.AantalBasisBelastingen) ||
+      r.OplegReacties2DCombinaties.size() < static_cast<std::size_t>(r.AantalCombinaties))
+    throw std::invalid_argument("Resultaten2DTekst: the results of the run are incomplete");
+  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  Rapport R{m, r, w, instellingen.TaalOffset, aangepast};
+  R.B = r.AantalBasisBelastingen;
+  R.C = r.AantalCombinaties;
+  R.N = r.AantalKnopen;
+  R.S = r.AantalStaven;
+  R.eenheid = static_cast<std::size_t>(EenheidIndex(m.Eenheden));
+  R.lambda = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+  R.aanKnoop.resize(static_cast<std::size_t>(R.N) + 1);
+  for (int b = 1; b <= R.S; ++b)
+    for (int e = 0; e < 2; ++e) {
+      const int n = R.Knoop(b, e);
+      if (n >= 1 && n <= R.N) R.aanKnoop[static_cast<std::size_t>(n)].push_back({b, e});
+    }
+  const bool plastischeVeren = m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren;
+  R.nietLineair = m.GeometrischNietLineair2D || m.PlastischeScharnierenBerekenen || plastischeVeren;
+
+  // 2. Head.
+  w.OpmaakRegel(TNR(10));
+  w.LegeRegel();
+  if (!aangepast) {
+    w.LegeRegel();
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(14).Vet().Onder(), R.Kop(rapportkop::Resultaten));
+  }
+
+  // 3. The kind of calculation.
+  const Opmaak rood = TNR(12).Vet().In(kleur::Rood);
+  if (R.nietLineair) {
+    w.LegeRegel();
+    if (m.GeometrischNietLineair2D && !m.PlastischeScharnierenBerekenen) w.Regel(rood, R.T(2451));
+    if (!m.GeometrischNietLineair2D && m.PlastischeScharnierenBerekenen) w.Regel(rood, R.T(2452));
+    if (m.GeometrischNietLineair2D && m.PlastischeScharnierenBerekenen) w.Regel(rood, R.T(2453));
+    if (plastischeVeren) w.Regel(rood, R.T(2454));
+    if (m.PlastischeScharnierenBerekenen)
+      w.Regel(TNR(10).Vet(), R.T(m.AlleenPlastischeAansluitingen ? 2455 : 2456));
+    w.Regel(TNR(10).Onder(), R.T(2457) + FmtI(m.NietLineairBasisBelastingGeval) + R.T(2458));
+    w.Regel(TNR(10), R.T(2459));
+    if (m.VermenigvuldigingsfactorNietLineair != 1) {
+      w.Regel(rood, R.T(2460) + FmtF(m.VermenigvuldigingsfactorNietLineair, 8, 4));
+      const bool bezwijken = m.BezwijkBerekeningNietLineair &&
+                             0.999999 * m.BovengrensVermenigvuldiger > m.VermenigvuldigingsfactorNietLineair;
+      w.Regel(TNR(10).Vet().In(kleur::Rood), R.T(bezwijken ? 1770 : 2461));
+    }
+  } else if (m.DraadStavenAanwezig) {
+    w.Regel(rood, R.T(2462));
+  }
+  w.LegeRegel();
+
+  // 6. The base load cases.
+  for (int i = 0; i < R.B; ++i) {
+    const bool uitvoeren = R.nietLineair ? i == m.NietLineairBasisBelastingGeval - 1 : true;
+    if (uitvoeren) {
+      w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), R.Kop(rapportkop::ResultaatBasisGeval) + FmtI(i + 1));
+      w.LegeRegel();
+      w.Regel(TNR(10).Vet(), Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(i + 1))));
+      w.LegeRegel();
+    }
+    Geval(R, i, uitvoeren);
+  }
+
+  // 7. Envelope of the support forces over the base cases.
+  if (R.B > 1 && !m.GeometrischNietLineair2D) OmhullendeOplegKrachten(R, true);
+
+  // 10. Combinations, for a linear calculation without tension-only bars.
+  if (!R.nietLineair && !m.DraadStavenAanwezig) {
+    for (int c = 1; c <= R.C; ++c) {
+      const auto ci = static_cast<std::size_t>(c - 1);
+      w.OpmaakRegel(TNR(14).Vet().Onder().In(kleur::Rood));
+      w.AlineaRegel(R.Kop(rapportkop::ResultaatCombinatie) + FmtI(c));
+      w.OpmaakRegel(TNR(10).Vet());
+      w.AlineaRegel(Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(c))));
+      w.LegeRegel();
+      // The members and their factors; the line is ended by the first line of the tables.
+      w.Run(rood) << R.T(2474);
+      const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, ci),
+                                      static_cast<int>(Elem(m.CombinatieBasisBelastingen, ci).size()));
+      for (int j = 0; j < leden; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        w << " " + FmtI(m.CombinatieBasisBelastingen[ci][jj], 3) + "(*" +
+                 FmtF(Elem(Elem(m.CombinatieFactoren, ci), jj), 7, 3) + ")";
+      }
+      Geval(R, R.B + c - 1, true);
+    }
+    if (R.C > 1) {
+      OmhullendeOplegKrachten(R, false);
+      w.LegeRegel();
+    }
+  }
+
+  // 11. Tension-only note and the end.
+  if (m.DraadStavenAanwezig && m.AantalCombinaties > 0) {
+    w.Regel(TNR(10).Vet(), R.T(2475));
+    w.AlineaRegel(R.T(2476));
+    w.LegeRegel();
+  }
+  const bool ontwerpGaatDoor = m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D && !aangepast;
+  if (!ontwerpGaatDoor) {
+    w.Regel(TNR(12).Vet(), R.Kop(rapportkop::EindeBerekening));
+    w.LegeRegel();
+    if (w.Rtf()) RTFAfsluiten(w.Stroom());
+  }
+  return w.Inhoud();
+}
+
+bool SchrijfResultaten2D(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
+                         const RekenOpties2D& opties, RapportRun2D& run, Shell& shell) {
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(opties.TaalOffset, n); };
+  if (!RapportBestandVrij(run.UitvoerFile, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
+    return false;
+  if (opties.Form42Tonen) shell.Voortgang(T(2471));
+  VoegToeAanRapportBestand(run.UitvoerFile, Resultaten2DTekst(m, r, instellingen, run.AangepasteStavenRun));
+  // The end of the calculation, with the time of day and the elapsed time.
+  run.VerstrekenTijd =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - run.Begin).count();
+  if (opties.Form42Tonen) {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char tijd[16];
+    std::strftime(tijd, sizeof tijd, "%H:%M:%S", &tm);
+    shell.Voortgang(" ");
+    shell.Voortgang(T(2477));
+    shell.Voortgang(T(554) + tijd);
+    shell.Voortgang(T(555) + FmtF(run.VerstrekenTijd, 8, 3) + " [s]");
+  }
+  return true;
+}

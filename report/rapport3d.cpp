@@ -1,0 +1,428 @@
+#include "report/rapport3d.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <ctime>
+#include <numbers>
+
+#include "core/instellingen.h"
+#include "modelfiles/invoerbestand.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/tabelelement.h"
+#include "report/rapportbestand.h"
+#include "report/rapportkoppen.h"
+#include "report/rapportschrijver.h"
+#include "solver3d/berekening3d.h"
+
+namespace {
+
+constexpr double kGraden = 180.0 / std::numbers::pi;
+/// A support value at or above it means a free direction for the reaction table.
+constexpr double kOndersteundGrens = 1e20;
+/// A support value below it is a prescribed direction for the notes under a row.
+constexpr double kVoorgeschrevenGrens = 9e27;
+/// What is shown as zero: noise of the member-force sums, and of the printed values.
+constexpr double kRuisSom = 1e-5;
+constexpr double kRuis = 1e-10;
+
+// The headings of the 3D result tables that the report editor searches for.
+
+using Reacties = std::vector<std::vector<std::array<double, 6>>>;
+
+double Oplegging(const Model& m, int n, int d) {
+  const auto i = static_cast<std::size_t>(n);
+  if (i >= m.Opleggingen.size() || static_cast<std::size_t>(d) >= m.Opleggingen[i].size()) return VrijeWaarde;
+  return m.Opleggingen[i][static_cast<std::size_t>(d)];
+}
+
+bool IsVeerKnoop(const Model& m, int n) {
+  for (int k = 1; k <= m.AantalVerendeKnopen; ++k)
+    if (Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(k)) == n) return true;
+  return false;
+}
+
+double KnoopLast(const Model& m, int geval, int n, int d) {
+  return Elem(Elem(m.KnoopBelastingen, static_cast<std::size_t>(geval)),
+              6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d));
+}
+
+/// The load factor the run applied to the node loads.
+double LastFactor(const Model& m) {
+  return m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+}
+
+/// One combination: (base case from 0, factor) per entry as stored.
+struct Lid {
+  int geval;  // from 1, as stored
+  double factor;
+};
+std::vector<Lid> Leden(const Model& m, int comb) {
+  const auto ci = static_cast<std::size_t>(comb - 1);
+  const auto& gevallen = Elem(m.CombinatieBasisBelastingen, ci);
+  const int n = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, ci), static_cast<int>(gevallen.size()));
+  std::vector<Lid> l;
+  for (int j = 0; j < n; ++j)
+    l.push_back({gevallen[static_cast<std::size_t>(j)], Elem(Elem(m.CombinatieFactoren, ci), static_cast<std::size_t>(j))});
+  return l;
+}
+
+/// The writer of the tables of one run.
+struct Rapport {
+  const Model& m;
+  const Resultaten3D& r;
+  RapportSchrijver& w;
+  int taal;
+  Reacties reacties;
+
+  std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
+  /// E3 or w:d by the scientific setting.
+  std::string Getal(double x, int breedte, int decimalen) const { return w.FE(x, breedte, decimalen, 3); }
+  int Eenheid() const { return EenheidIndex(m.Eenheden); }
+  int Lengte() const { return LengteIndex(m.Eenheden); }
+  const char* Kies6(const std::array<const char*, 6>& regels) const {
+    return regels[static_cast<std::size_t>(Eenheid())];
+  }
+
+  // --- Table heads ----------------------------------------------------------------------
+
+  void KopVerplaatsingen3D() {
+    w.Regel(CN(10).Vet(), T(1303) + "      Ux          Uy         Uz        phi-x      phi-y      phi-z");
+    static constexpr std::array<const char*, 4> kEenheden = {
+        "              [m]         [m]        [m]       ", "              [mm]        [mm]       [mm]      ",
+        "             [in]        [in]       [in]       ", "             [ft]        [ft]       [ft]       "};
+    w.AlineaRegel(kEenheden[static_cast<std::size_t>(Lengte())] + T(3547));
+    w.Regel(CN(10), "-------+------------+------------+-----------+-----------+----------+---------");
+  }
+
+  void KopStaafkrachten3D() {
+    w.Regel(CN(9).Vet(), T(3548));
+    w.AlineaRegel(T(3549) + "   F-x         F-y       F-z       M-x        M-y        M-z");
+    w.AlineaRegel(Kies6({"                       [kN]        [kN]      [kN]     [kN.m]     [kN.m]     [kN.m]",
+                         "                       [kN]        [kN]      [kN]     [kN.mm]    [kN.mm]    [kN.mm]",
+                         "                       [N]         [N]       [N]      [N.m]      [N.m]      [N.m]",
+                         "                       [N]         [N]       [N]      [N.mm]     [N.mm]     [N.mm]",
+                         "                       [lb]        [lb]      [lb]    [lb.in]    [lb.in]    [lb.in]",
+                         "                       [lb]        [lb]      [lb]    [lb.ft]    [lb.ft]    [lb.ft]"}));
+    w.AlineaRegel("-------+---------+--------------+----------+----------+----------+----------+---------");
+  }
+
+  void KopOplegreacties3D() {
+    w.Regel(CN(10).Vet(), T(3550));
+    w.AlineaRegel(T(1303) + "      Fx          Fy         Fz          Mx         My         Mz");
+    w.AlineaRegel(Kies6({"              [kN]        [kN]       [kN]       [kN.m]     [kN.m]     [kN.m]",
+                         "              [kN]        [kN]       [kN]       [kN.mm]    [kN.mm]    [kN.mm]",
+                         "              [N]         [N]        [N]        [N.m]      [N.m]      [N.m]",
+                         "              [N]         [N]        [N]        [N.mm]     [N.mm]     [N.mm]",
+                         "              [lb]        [lb]       [lb]      [lb.in]    [lb.in]    [lb.in]",
+                         "              [lb]        [lb]       [lb]      [lb.ft]    [lb.ft]    [lb.ft]"}));
+    w.AlineaRegel("-------+-------------+----------+------------+----------+----------+---------");
+  }
+
+  void KopOmhullendeOplegreacties3D(bool basis, bool krachten, int aantal) {
+    w.LegeRegel();
+    if (krachten) {
+      w.Regel(TNR(14).Vet(), T(4900));
+      w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + T(basis ? 54 : 56));
+    }
+    w.Regel(CN(10).Vet(), T(1303) + (krachten ? "   FxMax       FxMin      FyMax       FyMin      FZMax      FZMin"
+                                              : "   MxxMax      MxxMin     MyyMax      MyyMin     MzzMax      MzzMin"));
+    if (krachten) {
+      static constexpr std::array<const char*, 3> kKracht = {
+          "           [kN]        [kN]       [kN]        [kN]       [kN]       [kN]",
+          "           [N]         [N]        [N]         [N]        [N]        [N]",
+          "           [lb]        [lb]       [lb]        [lb]       [lb]       [lb]"};
+      const int e = Eenheid();
+      w.AlineaRegel(kKracht[e <= 1 ? 0u : e <= 3 ? 1u : 2u]);
+    } else {
+      w.AlineaRegel(Kies6({"           [kN.m]      [kN.m]     [kN.m]      [kN.m]     [kN.m]      [kN.m]",
+                           "           [kN.mm]     [kN.mm]    [kN.mm]     [kN.mm]    [kN.mm]     [kN.mm]",
+                           "           [N.m]       [N.m]      [N.m]       [N.m]      [N.m]       [N.m]",
+                           "           [N.mm]      [N.mm]     [N.mm]      [N.mm]     [N.mm]      [N.mm]",
+                           "           [lb.in]     [lb.in]    [lb.in]     [lb.in]    [lb.in]     [lb.in]",
+                           "           [lb.ft]     [lb.ft]    [lb.ft]     [lb.ft]    [lb.ft]     [lb.ft]"}));
+    }
+    w.AlineaRegel("--------+-----------------------+---------------------+-----------------------");
+  }
+
+  // --- The three tables of one base case or combination ---------------------------------
+
+  void Verplaatsingen(int slot) {
+    w.OpmaakRegel(TNR(10));
+    w.Regel(TNR(12).Vet(), T(rapportkop::Verplaatsingen3D));
+    w.LegeRegel();
+    KopVerplaatsingen3D();
+    for (int n = 1; n <= r.AantalKnopen; ++n) {
+      const auto u = r.Verplaatsing(slot, n);
+      std::string regel = FmtI(n, 3) + Blanco(6);
+      if (w.Emacht())
+        regel += FmtE(u[0], 3) + "  " + FmtE(u[1], 3) + "   " + FmtE(u[2], 3) + "  " + FmtE(u[3] * kGraden, 3) +
+                 " " + FmtE(u[4] * kGraden, 3) + " " + FmtE(u[5] * kGraden, 3);
+      else
+        regel += FmtF(u[0], 10, 7) + " " + FmtF(u[1], 10, 7) + "   " + FmtF(u[2], 10, 7) + "  " +
+                 FmtF(u[3] * kGraden, 9, 5) + "  " + FmtF(u[4] * kGraden, 9, 5) + "  " + FmtF(u[5] * kGraden, 9, 5);
+      w.Regel(CN(10), regel);
+    }
+  }
+
+  void Staafkrachten(int slot) {
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(12).Vet(), T(rapportkop::Staafkrachten3D));
+    w.LegeRegel();
+    KopStaafkrachten3D();
+    const bool exc = m.Excentriciteiten3DAanwezig;
+    const auto& F = r.StaafKrachten[static_cast<std::size_t>(slot)];
+    // Local components of every member end: the force and the moment vector on the axes of
+    // the member. Rounding noise next to the largest force (or moment) of the table is shown
+    // as 0, so that a member without normal force gets no "tens" or "pres" label.
+    std::vector<std::array<Vec3, 2>> krachten(static_cast<std::size_t>(r.AantalStaven));
+    std::vector<std::array<Vec3, 2>> momenten(static_cast<std::size_t>(r.AantalStaven));
+    double grootsteKracht = 0, grootsteMoment = 0;
+    for (int b = 1; b <= r.AantalStaven; ++b) {
+      const std::size_t i = static_cast<std::size_t>(b - 1);
+      const LokaleAssen3D& a = r.Geometrie[i].assen;
+      for (std::size_t einde = 0; einde < 2; ++einde) {
+        const std::size_t e0 = 12 * i + 6 * einde;
+        krachten[i][einde] = NaarLokaal(a, {F[e0], F[e0 + 1], F[e0 + 2]});
+        momenten[i][einde] = NaarLokaal(a, {F[e0 + 3], F[e0 + 4], F[e0 + 5]});
+        for (double v : {krachten[i][einde].x, krachten[i][einde].y, krachten[i][einde].z})
+          grootsteKracht = std::max(grootsteKracht, std::fabs(v));
+        for (double v : {momenten[i][einde].x, momenten[i][einde].y, momenten[i][einde].z})
+          grootsteMoment = std::max(grootsteMoment, std::fabs(v));
+      }
+    }
+    const auto schoon = [](Vec3 v, double grootste) {
+      for (double* c : {&v.x, &v.y, &v.z})
+        if (std::fabs(*c) <= 1e-12 * grootste) *c = 0;
+      return v;
+    };
+    for (int b = 1; b <= r.AantalStaven; ++b) {
+      const auto x = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+      const auto knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
+      for (int einde = 0; einde < 2; ++einde) {
+        const std::size_t i = static_cast<std::size_t>(b - 1), e = static_cast<std::size_t>(einde);
+        const Vec3 f = schoon(krachten[i][e], grootsteKracht);
+        const Vec3 mo = schoon(momenten[i][e], grootsteMoment);
+        bool verzet = false;
+        if (exc)
+          for (std::size_t k = 0; k < 3; ++k) verzet = verzet || Elem(x, 3 * static_cast<std::size_t>(einde) + k) != 0;
+        std::string regel = einde == 0 ? FmtI(b, 3) + Blanco(6) : Blanco(9);
+        regel += FmtI(knopen[static_cast<std::size_t>(einde)], 3) + (verzet ? "*    " : "     ");
+        regel += Getal(f.x, 10, 2);
+        if (einde == 0) regel += "     ";
+        else regel += f.x > 0 ? T(3553) : f.x < 0 ? T(3554) : "     ";
+        regel += Getal(f.y, 10, 2) + " " + Getal(f.z, 10, 2) + " " + Getal(mo.x, 10, 2) + " " +
+                 Getal(mo.y, 10, 2) + " " + Getal(mo.z, 10, 2);
+        if (einde == 0) w.Regel(CN(9), regel);
+        else w.AlineaRegel(regel);
+      }
+    }
+    if (exc) w.AlineaRegel(T(2431));
+    w.LegeRegel();
+  }
+
+  /// The six values of a reaction row: E masks with the row's separators, or 10:d with
+  /// single blanks.
+  std::string ZesWaarden(const std::array<double, 6>& v, int decimalen) const {
+    if (w.Emacht())
+      return FmtE(v[0], 3) + " " + FmtE(v[1], 3) + " " + FmtE(v[2], 3) + "   " + FmtE(v[3], 3) + " " +
+             FmtE(v[4], 3) + " " + FmtE(v[5], 3);
+    std::string s;
+    for (std::size_t k = 0; k < 6; ++k) s += (k ? " " : "") + FmtF(v[k], 10, decimalen);
+    return s;
+  }
+
+  void Oplegreacties(int slot, bool combinatie) {
+    w.Regel(TNR(12).Vet(), RapportKop(taal, rapportkop::Oplegreacties));
+    w.LegeRegel();
+    KopOplegreacties3D();
+    std::array<double, 6> totaal{};
+    for (int n = 1; n <= r.AantalKnopen; ++n) {
+      std::array<double, 6> R = reacties[static_cast<std::size_t>(slot)][static_cast<std::size_t>(n - 1)];
+      if (std::all_of(R.begin(), R.end(), [](double v) { return v == 0; })) continue;
+      for (double& v : R)
+        if (std::fabs(v) < kRuis) v = 0;
+      w.Regel(CN(10), FmtI(n, 3) + Blanco(7) + ZesWaarden(R, 2));
+      for (std::size_t k = 0; k < 6; ++k) totaal[k] += R[k];
+      // Notes: a node held by springs only, or a supported node that also carries a node
+      // load of this case (the load is in the reaction).
+      const bool veer = IsVeerKnoop(m, n);
+      bool voorgeschreven = false, lastOpSteun = false;
+      for (int d = 0; d < 6; ++d) {
+        const bool vast = Oplegging(m, n, d) < kVoorgeschrevenGrens;
+        voorgeschreven = voorgeschreven || vast;
+        lastOpSteun = lastOpSteun || (vast && !combinatie && KnoopLast(m, slot, n, d) != 0);
+      }
+      if (veer && !voorgeschreven) w.AlineaRegel(T(2501));
+      else if (!veer && lastOpSteun) w.AlineaRegel(T(2434));
+    }
+    for (double& v : totaal)
+      if (std::fabs(v) < kRuis) v = 0;
+    w.Regel(CN(10), "-------+-------------+----------+------------+----------+----------+---------");
+    w.Regel(CN(10), T(4780) + "    " + ZesWaarden(totaal, 2));
+  }
+
+  void Hoofdresultaten3D(int slot, bool combinatie) {
+    Verplaatsingen(slot);
+    Staafkrachten(slot);
+    Oplegreacties(slot, combinatie);
+  }
+
+  /// The envelope of the reactions over the base cases or over the combinations.
+  void OmhullendeOplegreacties(bool basis) {
+    const int eerste = basis ? 0 : r.AantalBasisBelastingen;
+    const int aantal = basis ? r.AantalBasisBelastingen : r.AantalCombinaties;
+    for (int blok = 0; blok < 2; ++blok) {
+      const std::size_t k0 = 3 * static_cast<std::size_t>(blok);
+      bool aanwezig = false;
+      for (int s = eerste; s < eerste + aantal && !aanwezig; ++s)
+        for (const auto& R : reacties[static_cast<std::size_t>(s)])
+          for (std::size_t k = k0; k < k0 + 3; ++k) aanwezig = aanwezig || std::fabs(R[k]) > kRuis;
+      if (!aanwezig) continue;
+      KopOmhullendeOplegreacties3D(basis, blok == 0, aantal);
+      for (int n = 1; n <= r.AantalKnopen; ++n) {
+        // Max and min of each component: X max, X min, Y max, Y min, Z max, Z min.
+        std::array<double, 6> v;
+        for (std::size_t k = 0; k < 3; ++k) v[2 * k] = -1e28, v[2 * k + 1] = 1e28;
+        for (int s = eerste; s < eerste + aantal; ++s) {
+          const auto& R = reacties[static_cast<std::size_t>(s)][static_cast<std::size_t>(n - 1)];
+          for (std::size_t k = 0; k < 3; ++k) {
+            v[2 * k] = std::max(v[2 * k], R[k0 + k]);
+            v[2 * k + 1] = std::min(v[2 * k + 1], R[k0 + k]);
+          }
+        }
+        for (double& x : v)
+          if (std::fabs(x) < kRuis) x = 0;
+        if (std::all_of(v.begin(), v.end(), [](double x) { return x == 0; })) continue;
+        std::string regel = FmtI(n, 3) + Blanco(7);
+        if (w.Emacht())
+          regel += FmtE(v[0], 3) + " " + FmtE(v[1], 3) + " " + FmtE(v[2], 3) + "   " + FmtE(v[3], 3) + " " +
+                   FmtE(v[4], 3) + " " + FmtE(v[5], 3);
+        else
+          for (std::size_t k = 0; k < 6; ++k) regel += (k ? " " : "") + FmtF(v[k], 10, 3);
+        w.Regel(CN(10), regel);
+      }
+    }
+  }
+
+  /// The earthquake base case. The response-spectrum analysis does not leave its results
+  /// in the run yet, so there is nothing to report here.
+  void AardbevingResultaten3D() {}
+
+  std::string Tekst(bool afsluiten) {
+    // 1. Heading.
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(14).Vet().Onder(), RapportKop(taal, rapportkop::Resultaten));
+
+    // 2. Base load cases.
+    for (int c = 1; c <= r.AantalBasisBelastingen; ++c) {
+      w.OpmaakRegel(CN(10));
+      w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatBasisGeval3D) + FmtI(c));
+      w.OpmaakRegel(CN(10));
+      const std::string omschrijving = modelbestand::Trim(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
+      if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
+      if (c == 1 && m.EigenGewichtBerekenen) {
+        w.AlineaRegel(T(3565));
+        const char as = static_cast<char>(std::toupper(static_cast<unsigned char>(m.ZwaartekrachtRichting)));
+        const std::string letter = as == 'X' || as == 'Y' || as == 'Z' ? std::string(1, as) : std::string();
+        w.AlineaRegel(T(rapportkop::Zwaartekracht3D) + letter + T(3567));
+      } else {
+        w.AlineaRegel(T(3568));
+      }
+      Hoofdresultaten3D(c - 1, false);
+    }
+
+    // 3. Envelope over the base cases; the earthquake case.
+    if (r.AantalBasisBelastingen > 1) OmhullendeOplegreacties(true);
+    if (m.Aardbeving.Ingeschakeld) AardbevingResultaten3D();
+
+    // 4. Load combinations: heading, the members with their factors, the tables.
+    for (int k = 1; k <= r.AantalCombinaties; ++k) {
+      w.LegeRegel();
+      w.LegeRegel();
+      w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatCombinatie3D) + FmtI(k));
+      w.OpmaakRegel(CN(9));
+      const std::string omschrijving = modelbestand::Trim(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
+      if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
+      w.LegeRegel();
+      // The list stays on one line; the first line of the tables ends it.
+      w.Alinea() << T(2474);
+      for (const Lid& l : Leden(m, k)) {
+        w.Alinea() << " " + FmtI(l.geval, 3) + "(*" + FmtF(l.factor, 7, 3) + ")";
+        if (m.Aardbeving.Ingeschakeld && l.geval == m.Aardbeving.Belastinggeval) {
+          w << T(4679) + ". " + T(2026) + FmtI(m.Aardbeving.Belastinggeval);
+          w.Eind();
+        }
+      }
+      Hoofdresultaten3D(r.AantalBasisBelastingen + k - 1, true);
+    }
+    if (r.AantalCombinaties > 1) OmhullendeOplegreacties(false);
+
+    // 5. The end.
+    w.LegeRegel();
+    w.LegeRegel();
+    if (afsluiten) {
+      w.Regel(TNR(12).Vet(), RapportKop(taal, rapportkop::EindeBerekening));
+      w.LegeRegel();
+      if (w.Rtf()) RTFAfsluiten(w.Stroom());
+    }
+    return w.Inhoud();
+  }
+};
+
+}  // namespace
+
+Reacties RapportOplegReacties3D(const Model& m, const Resultaten3D& r) {
+  Reacties uit(static_cast<std::size_t>(r.AantalSlots()),
+               std::vector<std::array<double, 6>>(static_cast<std::size_t>(r.AantalKnopen)));
+  const double f = LastFactor(m);
+  for (int s = 0; s < r.AantalSlots() && static_cast<std::size_t>(s) < r.OplegReacties3D.size(); ++s)
+    for (int n = 1; n <= r.AantalKnopen; ++n) {
+      bool gesteund = IsVeerKnoop(m, n);
+      for (int d = 0; d < 6; ++d) gesteund = gesteund || Oplegging(m, n, d) < kOndersteundGrens;
+      if (!gesteund) continue;
+      std::array<double, 6> R = r.OplegReactie(s, n);
+      if (s < r.AantalBasisBelastingen)
+        for (int d = 0; d < 6; ++d) {
+          // The member-force sum of the run, cleaned of its rounding noise.
+          const double last = f * KnoopLast(m, s, n, d);
+          if (std::fabs(R[static_cast<std::size_t>(d)] + last) < kRuisSom) R[static_cast<std::size_t>(d)] = -last;
+        }
+      uit[static_cast<std::size_t>(s)][static_cast<std::size_t>(n - 1)] = R;
+    }
+  return uit;
+}
+
+std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
+                              bool rapportAfsluiten) {
+  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  Rapport rapport{m, r, w, instellingen.TaalOffset, RapportOplegReacties3D(m, r)};
+  return rapport.Tekst(rapportAfsluiten);
+}
+
+bool SchrijfResultaten3D(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
+                         const RekenOpties3D& opties, RapportRun3D& run, Shell& shell, bool rapportAfsluiten) {
+  if (!RapportBestandVrij(run.UitvoerFile, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
+    return false;
+  // A report that cannot be read or written throws here, before anything says the
+  // calculation is ready.
+  VoegToeAanRapportBestand(run.UitvoerFile, Resultaten3DTekst(m, r, instellingen, rapportAfsluiten));
+  run.VerstrekenTijd = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.Begin).count();
+  if (opties.Form42Tonen) {
+    auto T = [&](int n) { return TResourceLocalizer::Tekst(opties.TaalOffset, n); };
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char tijd[16];
+    std::strftime(tijd, sizeof tijd, "%H:%M:%S", &tm);
+    shell.Voortgang(" ");
+    shell.Voortgang(T(2477));
+    shell.Voortgang(T(554) + tijd);
+    shell.Voortgang(T(555) + FmtF(run.VerstrekenTijd, 8, 3) + " [s]");
+  }
+  return true;
+}

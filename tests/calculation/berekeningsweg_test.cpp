@@ -1,0 +1,223 @@
+// The calculation road without windows: the choice of the road, the refusal of roads this
+// program does not have, the output name, and the linear static roads in 2D and 3D with
+// their failures (instability, a stop by the user), checked against hand values and
+// against an unchanged model.
+#include "calculation/berekeningsweg.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/instellingen.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "core/localizer.h"
+#include "core/opnameshell.h"
+#include "support/modelbouwer2d.h"
+#include "solver2d/berekening2d.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+// Cantilever of length L clamped at node 1, tip force P down at node 2.
+// Tip deflection PL³/3EI (Euler-Bernoulli; axial and shear play no part).
+constexpr double L = 4, E = 2e8, A = 0.01, I = 1e-4, P = 10;
+
+Model Uitkrager2D() {
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = true;
+  b.m.BasisBelastingTeksten = {"", "Tip load"};
+  b.Knoop(0, 0);
+  b.Knoop(L, 0);
+  b.Staaf(1, 2, E, A, I);
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, 0, -P, 0);
+  b.m.AantalKnoopBelastingen[0] = 1;
+  return b.m;
+}
+
+// The same cantilever along X in space, tip force P along −Z; G for torsion only.
+Model Uitkrager3D() {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.BasisBelastingTeksten = {"", "Tip load"};
+  b.Knoop(0, 0, 0);
+  b.Knoop(L, 0, 0);
+  b.Staaf(1, 2, E, 8e7, A, 2e-4, I, I);
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, {0, 0, -P, 0, 0, 0});
+  return b.m;
+}
+
+BerekeningsOpdracht Opdracht(const std::string& uitvoer) {
+  BerekeningsOpdracht o;
+  o.UitvoerFile = uitvoer;
+  return o;
+}
+
+Instellingen Plat() {
+  Instellingen s;
+  s.RTFUitvoer = false;
+  return s;
+}
+
+// A shell whose progress hook stops the calculation at line `bij`, as the progress
+// window's abort button does.
+class AfbrekendeShell : public OpnameShell {
+ public:
+  explicit AfbrekendeShell(int bij) : bij_(bij) {}
+  void Voortgang(const std::string& regel) override {
+    OpnameShell::Voortgang(regel);
+    if (static_cast<int>(VoortgangRegels().size()) == bij_) throw BerekeningAfgebrokenSignaal{};
+  }
+
+ private:
+  int bij_;
+};
+
+TEST(Berekeningsweg, UitvoerNaamVervangtDeExtensie) {
+  struct Geval { const char* pad; bool tweeD; const char* verwacht; };
+  const Geval gevallen[] = {
+      {"/data/frame.kvi", true, "/data/frame.kvu"},
+      {"/data/FRAME.KVI", true, "/data/FRAME.kvu"},
+      {"/data/frame.k3i", false, "/data/frame.k3u"},
+      {"/data/frame.kvix", true, "/data/frame.kvu"},      // not four characters cut off
+      {"/data/f.k", true, "/data/f.kvu"},
+      {"/data/v1.2/frame", true, "/data/v1.2/frame.kvu"},  // dot of a folder
+      {"/data/hal.west.kvi", true, "/data/hal.west.kvu"},
+      {"frame", false, "frame.k3u"},
+      {"", true, ""},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.pad);
+    EXPECT_EQ(UitvoerBestandsNaam(g.pad, g.tweeD), g.verwacht);
+  }
+}
+
+TEST(Berekeningsweg, AlleenDeLineaireRoutesZijnBeschikbaar) {
+  struct Geval { const char* naam; void (*zet)(Model&); RekenWeg weg; bool beschikbaar; const char* noemt; };
+  const Geval gevallen[] = {
+      {"lineair2D", [](Model&) {}, RekenWeg::LineairStatisch2D, true, ""},
+      {"eigen2D", [](Model& m) { m.StatischeBerekening = false; }, RekenWeg::Eigenfrequenties2D, false,
+       "Eigen-frequencies calculation"},
+      {"gnl2D", [](Model& m) { m.GeometrischNietLineair2D = true; }, RekenWeg::NietLineairStatisch2D, false,
+       "Geometrical NON linear calculation"},
+      {"plastisch", [](Model& m) { m.PlastischeScharnierenBerekenen = true; }, RekenWeg::NietLineairStatisch2D,
+       false, "plastic hinges"},
+      {"invloedslijnen", [](Model& m) { m.AantalInvloedslijnen = 2; }, RekenWeg::LineairStatisch2D, false,
+       "influence lines"},
+      {"koppelingen", [](Model& m) { m.GekoppeldeKnopenAanwezig = true; }, RekenWeg::LineairStatisch2D, false,
+       "tied nodes"},
+      {"ontwerp", [](Model& m) { m.OntwerpOptie.Ingeschakeld = true; m.SpanningsBerekening2D = true; },
+       RekenWeg::LineairStatisch2D, false, "design optimisation"},
+      {"lineair3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; }, RekenWeg::LineairStatisch3D, true, ""},
+      {"eigen3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.StatischeBerekening3D = false; },
+       RekenWeg::Eigenfrequenties3D, false, "Eigen-frequencies"},
+      {"gnl3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.GeometrischNietLineair3D = true; },
+       RekenWeg::NietLineairStatisch3D, false, "NON linear"},
+      {"aardbeving", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.Aardbeving.Ingeschakeld = true; },
+       RekenWeg::Aardbeving3D, false, "earthquake"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m;
+    m.StatischeBerekening = m.StatischeBerekening3D = true;
+    g.zet(m);
+    EXPECT_EQ(KiesRekenWeg(m), g.weg);
+    const std::string melding = NietBeschikbaarMelding(m, 20000);
+    EXPECT_EQ(melding.empty(), g.beschikbaar);
+    EXPECT_NE(melding.find(g.noemt), std::string::npos) << melding;
+  }
+}
+
+TEST(Berekeningsweg, GeweigerdeRouteSchrijftNietsEnZegtWaarom) {
+  kvtest::TijdelijkeMap map;
+  Model m = Uitkrager2D();
+  m.StatischeBerekening = false;
+  OpnameShell shell;
+  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+  EXPECT_EQ(u.Afloop, BerekeningsAfloop::Geweigerd);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("Eigen-frequencies calculation"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(map.bestand("job.kvu")));
+  EXPECT_TRUE(shell.VoortgangRegels().empty());
+}
+
+TEST(Berekeningsweg, Lineair2DGeeftRapportEnDoorbuigingPL3Over3EI) {
+  kvtest::TijdelijkeMap map;
+  const Model m = Uitkrager2D();
+  const std::string voor = InvoerTekst2D(m);
+  OpnameShell shell;
+  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+  ASSERT_TRUE(u.Resultaten.Statisch2D);
+  EXPECT_FALSE(u.Resultaten.Statisch3D);
+  ExpectRel(u.Resultaten.Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
+  ExpectRel(u.Resultaten.Statisch2D->OplegReactie(0, 1)[2], P * L, 1e-9);  // clamping moment
+  EXPECT_TRUE(shell.Berichten().empty());
+  const auto& v = shell.VoortgangRegels();
+  ASSERT_GE(v.size(), 5u);
+  EXPECT_EQ(v[0].rfind(T(544), 0), 0u);
+  EXPECT_EQ(v[0].size(), T(544).size() + 8);  // hh:mm:ss
+  EXPECT_EQ(v[1], " ");
+  EXPECT_EQ(v[2], T(3871));
+  EXPECT_EQ(v[3], T(3872));
+  EXPECT_EQ(v.back().rfind(T(555), 0), 0u);
+  const std::string rapport = kvtest::LeesBestand(map.bestand("job.kvu"));
+  EXPECT_NE(rapport.find("Tip load"), std::string::npos);     // the echo
+  EXPECT_NE(rapport.find(T(2416)), std::string::npos);        // the displacement table
+  EXPECT_EQ(InvoerTekst2D(m), voor);
+}
+
+TEST(Berekeningsweg, Lineair3DGeeftRapportEnDoorbuigingPL3Over3EI) {
+  kvtest::TijdelijkeMap map;
+  const Model m = Uitkrager3D();
+  const std::string voor = InvoerTekst3D(m);
+  OpnameShell shell;
+  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.k3u")), Plat(), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+  ASSERT_TRUE(u.Resultaten.Statisch3D);
+  ExpectRel(u.Resultaten.Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_NE(kvtest::LeesBestand(map.bestand("job.k3u")).find("Tip load"), std::string::npos);
+  EXPECT_EQ(InvoerTekst3D(m), voor);
+}
+
+TEST(Berekeningsweg, InstabielModelMeldtEnLaatHetModelOngemoeid) {
+  kvtest::TijdelijkeMap map;
+  Model m = Uitkrager2D();
+  m.Opleggingen[1] = {0, 0, 1.1e28};  // a hinge: the cantilever becomes a mechanism
+  const std::string voor = InvoerTekst2D(m);
+  OpnameShell shell;
+  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+  EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
+  EXPECT_FALSE(u.Resultaten.Statisch2D);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(2407), 0), 0u);
+  EXPECT_EQ(InvoerTekst2D(m), voor);
+  EXPECT_EQ(m.AantalKnopen, 2);
+}
+
+TEST(Berekeningsweg, AfbrekenLaatGeenResultatenEnHetModelOngemoeid) {
+  for (const bool tweeD : {true, false}) {
+    SCOPED_TRACE(tweeD ? "2D" : "3D");
+    kvtest::TijdelijkeMap map;
+    const Model m = tweeD ? Uitkrager2D() : Uitkrager3D();
+    const std::string voor = tweeD ? InvoerTekst2D(m) : InvoerTekst3D(m);
+    AfbrekendeShell shell(4);  // at "Start of the calculation."
+    const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+    EXPECT_EQ(u.Afloop, BerekeningsAfloop::Afgebroken);
+    EXPECT_FALSE(u.Resultaten.Statisch2D);
+    EXPECT_FALSE(u.Resultaten.Statisch3D);
+    EXPECT_TRUE(shell.Berichten().empty());  // a stop is no error
+    EXPECT_EQ(shell.VoortgangRegels().size(), 4u);
+    EXPECT_EQ(tweeD ? InvoerTekst2D(m) : InvoerTekst3D(m), voor);
+  }
+}
+
+}  // namespace

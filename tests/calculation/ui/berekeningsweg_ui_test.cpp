@@ -1,0 +1,305 @@
+// The calculation road through its windows: the start command, the start dialog, the
+// progress window with its abort button, and the report on screen (the built-in editor,
+// or a word processor). Tip deflections are checked against PL³/3EI.
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/modelbouwer2d.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/recentbestanden.h"
+#include "core/settingsstore.h"
+#include "report/ui/teditform.h"
+#include "mainwindow/ui/startberekeningopdracht.h"
+#include "solver2d/berekening2d.h"
+#include "calculation/berekeningsweg.h"
+#include "calculation/ui/tform42.h"
+#include "calculation/ui/tstartberekening.h"
+#include "calculation/ui/uitvoerpresentatie.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+constexpr double L = 4, E = 2e8, A = 0.01, I = 1e-4, P = 10;
+
+// A cantilever of `n` bars along X (length L in all), clamped at node 1, force P down at
+// the tip.
+Model Uitkrager2D(int n = 1) {
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = true;
+  b.m.BasisBelastingTeksten = {"", "Tip load"};
+  b.Knoop(0, 0);
+  for (int i = 1; i <= n; ++i) {
+    b.Knoop(L * i / n, 0);
+    b.Staaf(i, i + 1, E, A, I);
+  }
+  b.Inklemming(1);
+  b.KnoopLast(1, n + 1, 0, -P, 0);
+  b.m.AantalKnoopBelastingen[0] = 1;
+  return b.m;
+}
+
+Model Uitkrager3D() {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.BasisBelastingTeksten = {"", "Tip load"};
+  b.Knoop(0, 0, 0);
+  b.Knoop(L, 0, 0);
+  b.Staaf(1, 2, E, 8e7, A, 2e-4, I, I);
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, {0, 0, -P, 0, 0, 0});
+  return b.m;
+}
+
+class BerekeningswegVensters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
+    LeesRecenteTekstBestanden();
+    bewaardModel = model();
+    bewaardeInstellingen = instellingen();
+    bewaardeSessie = sessie();
+    instellingen().RTFUitvoer = false;
+    instellingen().TaalOffset = 20000;
+    instellingen().ExterneEditor = 0;
+    instellingen().DefaultDirectory = map.pad().string() + "/";
+    rekenResultaten().Wis();
+    werkblad.resize(1200, 900);
+    werkblad.show();
+  }
+  void TearDown() override {
+    werkblad.closeAllSubWindows();
+    QApplication::processEvents();
+    model() = bewaardModel;
+    instellingen() = bewaardeInstellingen;
+    sessie() = bewaardeSessie;
+    SetSettingsFile("");
+  }
+
+  TStartBerekening* OpenDialoog(const std::string& uitvoer) {
+    TStartBerekening::Omgeving o;
+    o.shell = &shell;
+    o.werkblad = &werkblad;
+    o.UitvoerFile = uitvoer;
+    o.naStatischeBerekening = [this] { ++naBerekening; };
+    return TStartBerekening::Open(o);
+  }
+
+  StartOpdrachtOmgeving Opdracht() {
+    StartOpdrachtOmgeving o;
+    o.shell = &shell;
+    o.werkblad = &werkblad;
+    o.FilenameBestandExclExtensie = &bestandsnaam;
+    o.vraagOpslagNaam = [this](const std::string& voorstel, const std::string&) {
+      voorgesteld = voorstel;
+      return opslagAntwoord;
+    };
+    return o;
+  }
+
+  std::vector<std::string> VoortgangsRegels() const {
+    std::vector<std::string> r;
+    if (!TForm42::Form42) return r;
+    for (const QString& s : TForm42::Form42->Memo1->toPlainText().split('\n')) r.push_back(s.toStdString());
+    return r;
+  }
+
+  kvtest::TijdelijkeMap map;
+  Model bewaardModel;
+  Instellingen bewaardeInstellingen;
+  Sessie bewaardeSessie;
+  OpnameShell shell;
+  QMdiArea werkblad;
+  int naBerekening = 0;
+  std::string bestandsnaam, voorgesteld;
+  std::optional<std::string> opslagAntwoord;
+};
+
+TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
+  model() = Uitkrager2D();
+  const std::string uitvoer = map.bestand("balk.kvu");
+  TStartBerekening* d = OpenDialoog(uitvoer);
+  EXPECT_TRUE(d->CheckBox1->isChecked());
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+
+  EXPECT_EQ(TStartBerekening::StartBerekening, nullptr);  // the dialog closed
+  EXPECT_TRUE(shell.Berichten().empty());
+  ASSERT_TRUE(std::filesystem::exists(uitvoer));
+  ASSERT_TRUE(EditForm);
+  EXPECT_EQ(EditForm->Filename, uitvoer);
+  EXPECT_TRUE(EditForm->RichEdit1->toPlainText().contains(QString::fromStdString(T(2416))));
+  ASSERT_TRUE(rekenResultaten().Statisch2D);
+  ExpectRel(rekenResultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
+  EXPECT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_EQ(naBerekening, 1);
+  EXPECT_EQ(RecenteTekstBestanden().Lijst().front(), uitvoer);
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(2916)});
+  const auto regels = VoortgangsRegels();
+  ASSERT_GE(regels.size(), 5u);
+  EXPECT_EQ(regels[0].rfind(T(544), 0), 0u);
+  EXPECT_EQ(regels[2], T(3871));
+  EXPECT_EQ(regels[3], T(3872));
+  EXPECT_EQ(TForm42::Form42->BitBtn1->text().toStdString(), T(364));
+}
+
+TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
+  model() = Uitkrager3D();
+  model().ProgrammaModus = "Kalvo3D";
+  sessie().Voorbeeld = false;
+  sessie().Weggeschreven = false;
+  opslagAntwoord = map.bestand("ruimte.k3i");
+  const StartUitkomst u = BerekeningStartenClick(Opdracht());
+  for (const auto& f : shell.InvoerFouten()) ADD_FAILURE() << "input finding: " << f;
+  ASSERT_EQ(u, StartUitkomst::DialoogOpen);
+  EXPECT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3i")));  // saved first
+  EXPECT_EQ(bestandsnaam, map.bestand("ruimte"));
+  ASSERT_TRUE(TStartBerekening::StartBerekening);
+  QTest::mouseClick(TStartBerekening::StartBerekening->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+
+  ASSERT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3u")));
+  ASSERT_TRUE(EditForm);
+  EXPECT_EQ(EditForm->Filename, map.bestand("ruimte.k3u"));
+  ASSERT_TRUE(rekenResultaten().Statisch3D);
+  ExpectRel(rekenResultaten().Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
+}
+
+TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {
+  model() = Uitkrager2D();
+  model().StaafKnopen[0] = {1, 7};  // node 7 does not exist
+  sessie().Weggeschreven = true;
+  sessie().Databestand = map.bestand("fout.kvi");
+  const StartUitkomst u = BerekeningStartenClick(Opdracht());
+  EXPECT_EQ(u, StartUitkomst::InvoerFouten);
+  EXPECT_FALSE(shell.InvoerFouten().empty());
+  EXPECT_EQ(TStartBerekening::StartBerekening, nullptr);
+  EXPECT_FALSE(sessie().Weggeschreven);  // the next start asks for the file again
+  EXPECT_FALSE(std::filesystem::exists(map.bestand("fout.kvu")));
+}
+
+TEST_F(BerekeningswegVensters, AndereVenstersOpenWeigertNaSluitenVanEditorEnVoortgang) {
+  model() = Uitkrager2D();
+  TForm42::Open(&werkblad);
+  auto* editor = new TEditForm(shell);
+  werkblad.addSubWindow(editor)->show();
+  auto* ander = new QWidget;
+  werkblad.addSubWindow(ander)->show();
+  EXPECT_EQ(BerekeningStartenClick(Opdracht()), StartUitkomst::Geweigerd);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4441)});
+  QApplication::processEvents();
+  EXPECT_EQ(TForm42::Form42, nullptr);
+  EXPECT_FALSE(EditForm);
+}
+
+TEST_F(BerekeningswegVensters, OpslaanGeannuleerdGeeftTekst283) {
+  model() = Uitkrager2D();
+  sessie().Voorbeeld = false;
+  sessie().Weggeschreven = false;
+  int eind = 0;
+  StartOpdrachtOmgeving o = Opdracht();
+  o.eindStap = [&] { ++eind; };
+  EXPECT_EQ(BerekeningStartenClick(o), StartUitkomst::NietOpgeslagen);
+  EXPECT_EQ(voorgesteld, instellingen().DefaultDirectory + T(278) + ".kvi");
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(283)});
+  EXPECT_EQ(eind, 1);
+}
+
+TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid) {
+  model() = Uitkrager2D();
+  model().Opleggingen[1] = {0, 0, 1.1e28};  // hinge: a mechanism
+  const std::string voor = InvoerTekst2D(model());
+  TStartBerekening* d = OpenDialoog(map.bestand("mech.kvu"));
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(2407), 0), 0u);
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_FALSE(rekenResultaten().Statisch2D);
+  EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_FALSE(EditForm);
+  EXPECT_TRUE(shell.Notities().empty());
+  EXPECT_EQ(naBerekening, 0);
+}
+
+TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
+  model() = Uitkrager2D(3000);
+  const std::string voor = InvoerTekst2D(model());
+  TStartBerekening* d = OpenDialoog(map.bestand("groot.kvu"));
+  // Press the progress window's button once the stiffness matrix is being built.
+  QTimer druk;
+  int gelezenRegels = 0;
+  QObject::connect(&druk, &QTimer::timeout, [&] {
+    if (!TForm42::Form42) return;
+    const QString tekst = TForm42::Form42->Memo1->toPlainText();
+    gelezenRegels = static_cast<int>(tekst.count('\n')) + 1;
+    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(TForm42::Form42->BitBtn1, Qt::LeftButton);
+  });
+  druk.start(0);
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  druk.stop();
+  QApplication::processEvents();
+
+  EXPECT_TRUE(TForm42::BerekeningAfgebroken);
+  EXPECT_EQ(TForm42::Form42, nullptr);
+  EXPECT_GE(gelezenRegels, 5);
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_FALSE(rekenResultaten().Statisch2D);
+  EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_FALSE(EditForm);
+  EXPECT_TRUE(shell.Notities().empty());
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  // The report holds the echo only: no result tables of a stopped run.
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("groot.kvu")).find(T(2416)), std::string::npos);
+}
+
+TEST_F(BerekeningswegVensters, WordBestaatNietWriterKrijgtHetVollePad) {
+  const std::string pad = map.bestand("job.kvu");
+  kvtest::SchrijfBestand(pad, "report");
+  const ProgrammaStarter oudeStarter = programmaStarter();
+  const std::function<QString()> oudeZoek = zoekWriter();
+  QString programma;
+  QStringList argumenten;
+  programmaStarter() = [&](const QString& p, const QStringList& a) {
+    programma = p, argumenten = a;
+    return true;
+  };
+  zoekWriter() = [] { return QString("/usr/bin/soffice"); };
+
+  instellingen().ExterneEditor = 1;
+  OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(2350)});
+  EXPECT_TRUE(programma.isEmpty());
+
+  shell.Wis();
+  instellingen().ExterneEditor = 2;
+  OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_EQ(programma, "/usr/bin/soffice");
+  EXPECT_EQ(argumenten, (QStringList{"--writer", QString::fromStdString(pad)}));
+
+  zoekWriter() = [] { return QString(); };
+  OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(222)});
+  EXPECT_FALSE(EditForm);
+
+  programmaStarter() = oudeStarter;
+  zoekWriter() = oudeZoek;
+}
+
+}  // namespace

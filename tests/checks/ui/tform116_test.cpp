@@ -1,0 +1,125 @@
+#include "checks/ui/tform116.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/schaling.h"
+#include "core/settingsstore.h"
+#include "core/ui/qtshell.h"
+#include "support/testhulp.h"
+
+namespace {
+
+class InvoerFoutVenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("instel.ini"));
+    instellingen() = Instellingen{};
+    // As at start-up: the design height is the screen's, so windows keep their size.
+    model().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
+  }
+  void TearDown() override {
+    delete TForm116::Form116;
+    QApplication::processEvents();
+    SetSettingsFile("");
+  }
+  static QStringList Regels() {
+    return TForm116::Form116->Memo1->toPlainText().split('\n');
+  }
+  static void Sluit() {
+    QTest::mouseClick(TForm116::Form116->BitBtn1, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+};
+
+TEST_F(InvoerFoutVenster, EersteMeldingMaaktVensterEnPieptTweemaal) {
+  ASSERT_EQ(TForm116::Form116, nullptr);
+  TForm116::MeldingInvoerFout("Node 3 is not connected", shell, nullptr);
+  ASSERT_NE(TForm116::Form116, nullptr);
+  EXPECT_TRUE(TForm116::Form116->isVisible());
+  EXPECT_EQ(Regels(), QStringList{"1: Node 3 is not connected"});
+  EXPECT_EQ(shell.Geluiden(), (std::vector<Geluid>{Geluid::Uitroep, Geluid::Sterretje}));
+  EXPECT_EQ(TForm116::Form116->windowTitle(), "Something has been entered wrongly !!!");
+  EXPECT_EQ(TForm116::Form116->Label1->text(), "Error and warning information:");
+  EXPECT_EQ(TForm116::Form116->BitBtn1->text(), "&Close");
+}
+
+TEST_F(InvoerFoutVenster, ZonderWaarschuwingsgeluidGeenGeluid) {
+  instellingen().GeluidBoodschap = false;
+  TForm116::MeldingInvoerFout("x", shell, nullptr);
+  EXPECT_TRUE(shell.Geluiden().empty());
+}
+
+TEST_F(InvoerFoutVenster, NummeringLooptDoorTotHetVensterDichtGaat) {
+  for (const char* t : {"a", "b", "c"}) TForm116::MeldingInvoerFout(t, shell, nullptr);
+  EXPECT_EQ(Regels(), (QStringList{"1: a", "2: b", "3: c"}));
+  // A later run of the checks while the window is still open goes on numbering.
+  TForm116::MeldingInvoerFout("d", shell, nullptr);
+  EXPECT_EQ(Regels().last(), "4: d");
+  EXPECT_EQ(TForm116::Form116->AantalInvoerMeldingen(), 4);
+  EXPECT_EQ(shell.Geluiden().size(), 2u);  // only the creation sounds
+
+  Sluit();
+  EXPECT_EQ(TForm116::Form116, nullptr);
+  TForm116::MeldingInvoerFout("e", shell, nullptr);
+  EXPECT_EQ(Regels(), QStringList{"1: e"});
+}
+
+TEST_F(InvoerFoutVenster, KindVenstervanHetWerkbladEnVindbaarVoorDeStartopdracht) {
+  QMdiArea werkblad;
+  werkblad.resize(1200, 600);
+  werkblad.show();
+  QtShell qt;
+  qt.invoerFoutHaak = [&](const std::string& t) { TForm116::MeldingInvoerFout(t, shell, &werkblad); };
+  EXPECT_FALSE(qt.VensterOpen("TForm116"));
+  qt.InvoerFout("Bar 2 has no length");
+  ASSERT_EQ(werkblad.subWindowList().size(), 1);
+  EXPECT_EQ(werkblad.subWindowList()[0]->widget(), TForm116::Form116);
+  EXPECT_TRUE(qt.VensterOpen("TForm116"));
+  Sluit();
+  QApplication::processEvents();
+  EXPECT_TRUE(werkblad.subWindowList().empty());
+  EXPECT_FALSE(qt.VensterOpen("TForm116"));
+}
+
+TEST_F(InvoerFoutVenster, LijstEnKnopVolgenDeVenstergrootte) {
+  TForm116::MeldingInvoerFout("x", shell, nullptr);
+  TForm116& w = *TForm116::Form116;
+  EXPECT_EQ(w.Memo1->geometry(), QRect(5, 31, 892, 178));  // the design layout
+  w.resize(1001, 343);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Memo1->width(), 992);
+  EXPECT_EQ(w.Memo1->height(), 278);
+  EXPECT_EQ(w.BitBtn1->pos(), QPoint(889, 315));
+  EXPECT_EQ(w.Image5->pos(), QPoint(981, 326));
+
+  // A chosen scale of 125 %: the margins grow with it.
+  instellingen().AutomatischeSchermVerhouding = false;
+  instellingen().SchermHoogteVerhouding = model().OntwerpSchermHoogteForms * 5 / 4;
+  w.resize(1000, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Memo1->width(), 1000 - 11);   // 9 × 1.25 = 11.25
+  EXPECT_EQ(w.BitBtn1->x(), 1000 - 140);    // 112 × 1.25
+}
+
+TEST_F(InvoerFoutVenster, OpgeslagenPositieBuitenHetSchermWordtTeruggehaald) {
+  SchrijfVensterPositie("Form116", 100000, 100000, 901, 243);
+  TForm116::MeldingInvoerFout("x", shell, nullptr);
+  const QRect scherm = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(TForm116::Form116->pos(),
+            QPoint(RondHalfEven(0.5 * scherm.width()), RondHalfEven(0.5 * scherm.height())));
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "modelfiles/invoerbestand3d.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "examples/ui/tform109.h"
+#include "examples/ui/trekenvoorbeelden3d.h"
+#include "examples/voorbeelden2d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+std::string Voorbeelden() { return (std::filesystem::path(KV_DATA_DIR) / "examples").string(); }
+
+bool HeeftTekening(const QLabel* l) {
+  const QImage b = l->pixmap().toImage();
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.pixel(x, y) != qRgb(255, 255, 255)) return true;
+  return false;
+}
+
+class VoorbeeldVensters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("instel.ini"));
+    instellingen() = Instellingen{};
+    instellingen().SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
+    model() = Model{};
+    sessie() = Sessie{};
+    TForm109::ModusVanModel.clear();
+  }
+  void TearDown() override {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+  }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+};
+
+}  // namespace
+
+TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
+  std::vector<bool> knoppen;
+  TForm109::Haken haken;
+  haken.VoorbeeldKnoppenInschakelen = [&](bool aan) { knoppen.push_back(aan); };
+  auto* w = new TForm109(shell, haken);
+  EXPECT_EQ(TForm109::Form109, w);
+  EXPECT_EQ(w->windowTitle(), "Which example?");
+  EXPECT_EQ(w->RadioGroup1->title(), "Which example?");
+  EXPECT_EQ(w->Item2D->text(), "2-dimensional example");
+  EXPECT_EQ(w->Item3D->text(), "3-dimensional example");
+  EXPECT_TRUE(w->Item2D->isChecked());
+  EXPECT_EQ(w->BitBtn1->text(), "&OK");
+  EXPECT_EQ(w->BitBtn3->text(), "&Cancel");
+  EXPECT_EQ(w->BitBtn2->text(), "&Help");
+  EXPECT_EQ(knoppen, std::vector<bool>{false});
+
+  // Cancel: mode and model unchanged, the buttons enabled again.
+  model().ProgrammaModus = "Kalvo3D";
+  QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TForm109::Form109, nullptr);
+  EXPECT_EQ(knoppen, (std::vector<bool>{false, true}));
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
+}
+
+TEST_F(VoorbeeldVensters, KeuzeVensterOKZetDeModusEnRoeptHetVoorbeeldCommando) {
+  int commando = 0;
+  std::string modusBijCommando;
+  TForm109::Haken haken;
+  haken.KeuzeTypeVoorbeeld = [&] { ++commando, modusBijCommando = model().ProgrammaModus; };
+  auto* w = new TForm109(shell, haken);
+
+  model().ProgrammaModus = "Kalvo3D";
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(commando, 1);
+  EXPECT_EQ(modusBijCommando, "Kalvo2D");
+  EXPECT_EQ(TForm109::Form109, w);  // the example command closes it, not OK
+
+  w->Item3D->setChecked(true);
+  model().ProgrammaModus = "Kalvo2D";
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(commando, 2);
+  EXPECT_EQ(modusBijCommando, "Kalvo3D");
+  EXPECT_EQ(TForm109::ModusVanModel, "Kalvo2D");
+  w->close();
+}
+
+TEST_F(VoorbeeldVensters, KeuzeVensterZonderHoofdvensterWaarschuwt) {
+  auto* w = new TForm109(shell);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Fout});
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
+  EXPECT_EQ(shell.Berichten()[0].tekst, "Unexcepted error; close the program and start up it again");
+  w->close();
+}
+
+TEST_F(VoorbeeldVensters, DrieDVensterToontAlleenHetGekozenPlaatje) {
+  auto* w = new TRekenVoorbeelden3D(shell, {}, Voorbeelden());
+  EXPECT_EQ(TRekenVoorbeelden3D::RekenVoorbeelden3D, w);
+  EXPECT_EQ(w->windowTitle(), "3-dimensional calculation examples");
+  EXPECT_EQ(w->RadioGroup1->title(), "Choice of examples");
+  EXPECT_EQ(w->Items[0]->text(), "Arch bridge");
+  EXPECT_EQ(w->Items[1]->text(), "Industrial workshop");
+  EXPECT_EQ(w->Items[2]->text(), "Power pylon");
+  EXPECT_TRUE(w->BitBtn2->isHidden());
+  EXPECT_EQ(w->ItemIndex(), 0);
+  EXPECT_FALSE(w->Image1->isHidden());
+  EXPECT_TRUE(w->Image2->isHidden());
+  EXPECT_TRUE(w->Image3->isHidden());
+  w->ZetItemIndex(2);
+  EXPECT_TRUE(w->Image1->isHidden());
+  EXPECT_TRUE(w->Image2->isHidden());
+  EXPECT_FALSE(w->Image3->isHidden());
+  // Every picture shows its model.
+  EXPECT_TRUE(HeeftTekening(w->Image1));
+  EXPECT_TRUE(HeeftTekening(w->Image2));
+  EXPECT_TRUE(HeeftTekening(w->Image3));
+  w->close();
+}
+
+// OK without a choice builds the arch bridge: 3D, an example, the notice, the window gone.
+TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
+  int naLaden = 0, plotGesloten = 0;
+  TRekenVoorbeelden3D::Haken haken;
+  haken.NaLaden = [&] { ++naLaden; };
+  haken.SluitPlotGeometrie3D = [&] { ++plotGesloten; };
+  TForm109::ModusVanModel = "Kalvo2D";
+  model().ProgrammaModus = "Kalvo3D";
+  sessie().BerekeningUitgevoerdStatisch = true;
+  auto* w = new TRekenVoorbeelden3D(shell, haken, Voorbeelden());
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TRekenVoorbeelden3D::RekenVoorbeelden3D, nullptr);
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
+  EXPECT_EQ(model().AantalKnopen, 64);
+  EXPECT_EQ(model().AantalStaven, 116);
+  EXPECT_TRUE(sessie().Voorbeeld);
+  EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_TRUE(sessie().RasterCoordinatenBepaald);
+  EXPECT_EQ(naLaden, 1);
+  EXPECT_EQ(plotGesloten, 1);
+  EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Standaard});
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, TResourceLocalizer::Tekst(20000, 3654));
+}
+
+TEST_F(VoorbeeldVensters, DrieDVensterLaadtDeIndustrieleWerkplaats) {
+  auto* w = new TRekenVoorbeelden3D(shell, {}, Voorbeelden());
+  w->ZetItemIndex(1);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(model().AantalKnopen, 54);
+  EXPECT_EQ(sessie().Databestand, Voorbeelden() + "/IndustrialWorkshop.k3i");
+  EXPECT_TRUE(sessie().Voorbeeld);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, TResourceLocalizer::Tekst(20000, 3654));
+}
+
+// A file that cannot be opened: its error, no notice, the model and its 2D mode kept.
+// Cancel puts the mode back too.
+TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
+  MaakVoorbeeldEigentrillingen2D(model(), instellingen(), sessie());
+  const int knopen = model().AantalKnopen;
+  int hersteld = 0, naLaden = 0;
+  TRekenVoorbeelden3D::Haken haken;
+  haken.ModusHersteld = [&] { ++hersteld; };
+  haken.NaLaden = [&] { ++naLaden; };
+
+  TForm109::ModusVanModel = "Kalvo2D";
+  model().ProgrammaModus = "Kalvo3D";
+  auto* w = new TRekenVoorbeelden3D(shell, haken, map.pad().string());
+  w->ZetItemIndex(2);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The calculation example could not be loaded");
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(model().AantalKnopen, knopen);
+  EXPECT_FALSE(sessie().Voorbeeld);
+  EXPECT_EQ(naLaden, 0);
+  EXPECT_EQ(hersteld, 1);
+
+  TForm109::ModusVanModel = "Kalvo2D";
+  model().ProgrammaModus = "Kalvo3D";
+  w = new TRekenVoorbeelden3D(shell, haken, Voorbeelden());
+  QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(hersteld, 2);
+}

@@ -1,0 +1,538 @@
+#include "mainwindow/ui/tmainform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/recentbestanden.h"
+#include "core/settingsstore.h"
+#include "mainwindow/hoofdmenutabel.h"
+#include "mainwindow/recentebestanden.h"
+#include "mainwindow/ui/bestandkiezer.h"
+#include "mainwindow/ui/tform86.h"
+#include "support/testhulp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// File dialogs that answer from a script: each call takes the next path ("" = cancel).
+class ScriptKiezer : public BestandKiezer {
+ public:
+  explicit ScriptKiezer(std::deque<std::string>& paden) : paden_(paden) {}
+  std::optional<Keuze> Openen(QWidget*, const std::string&, const std::string&, const std::string&,
+                              int) override {
+    return Volgende();
+  }
+  std::optional<Keuze> Opslaan(QWidget*, const std::string&, const std::string&, const std::string&,
+                               const std::string& voorstel, int) override {
+    voorstellen.push_back(voorstel);
+    return Volgende();
+  }
+  std::vector<std::string> voorstellen;
+
+ private:
+  std::optional<Keuze> Volgende() {
+    if (paden_.empty()) {
+      ADD_FAILURE() << "unexpected file dialog";
+      return std::nullopt;
+    }
+    const std::string p = paden_.front();
+    paden_.pop_front();
+    if (p.empty()) return std::nullopt;
+    return Keuze{p, 1};
+  }
+  std::deque<std::string>& paden_;
+};
+
+std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+bool Bevat(const OpnameShell& s, const std::string& tekst) {
+  for (const auto& b : s.Berichten())
+    if (b.tekst == tekst) return true;
+  return false;
+}
+
+// A frame of two nodes and one bar, written as a model file.
+void SchrijfPortaal(const std::string& pad, const char* modus = "Kalvo2D", bool statisch = true,
+                    double xJ = 5.0) {
+  Model m;
+  Instellingen in;
+  InitialiseerGegevens(m, in);
+  m.ProgrammaModus = modus;
+  const bool drieD = std::string(modus) == "Kalvo3D";
+  m.AantalKnopen = 2;
+  m.KnoopCoordinaten = drieD ? std::vector<std::vector<double>>{{0, 0, 0}, {xJ, 0, 0}}
+                             : std::vector<std::vector<double>>{{0, 0}, {xJ, 0}};
+  m.AantalStaven = 1;
+  m.StaafKnopen = {{1, 2}};
+  m.StatischeBerekening = statisch;
+  m.StatischeBerekening3D = statisch;
+  OpnameShell s;
+  const bool ok = drieD ? SchrijfInvoer3D(m, pad, true, in, s) : SchrijfInvoer2D(m, pad, true, in, s);
+  ASSERT_TRUE(ok) << pad;
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    model().ProgrammaModus = "Kalvo2D";
+    model().Eenheden = {1, 1};
+    // Every file the program writes by itself (safety copy, echo) goes to the test folder.
+    Instellingen in;
+    in.DefaultDirectory = map.pad().string() + "/";
+    SchrijfDefaultDirectory(in);
+  }
+  void TearDown() override {
+    SetSettingsFile("");
+    LeesRecenteInvoerBestanden();
+    LeesRecenteTekstBestanden();
+  }
+  std::unique_ptr<TMainForm> Maak(const QStringList& argumenten = {}) {
+    auto w = std::make_unique<TMainForm>(argumenten, &shell);
+    w->ZetBestandKiezer(std::make_unique<ScriptKiezer>(paden));
+    return w;
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::deque<std::string> paden;
+};
+
+TEST_F(MainFormTest, OpstartenZonderModel) {
+  auto w = Maak();
+  EXPECT_EQ(w->windowTitle().toStdString(),
+            "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ");
+  EXPECT_EQ(model().AantalBasisBelastingen, 1);
+  EXPECT_FALSE(sessie().VanafCommandLine);
+  EXPECT_EQ(w->Panel2->text().toStdString(), "Statical");
+  EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
+  EXPECT_EQ(w->Panel5->text().toStdString(), "[kN] , [m]");
+  // Commands that exist can be chosen; items whose windows are not there cannot.
+  EXPECT_TRUE(w->Actie("InlezenGeg")->isEnabled());
+  EXPECT_FALSE(w->Actie("SchrijvenGeg")->isEnabled());
+  EXPECT_TRUE(w->Actie("Typeberekening1")->isEnabled());
+  EXPECT_TRUE(w->Actie("Voorbeeldinitialiseren2")->isEnabled());
+  EXPECT_FALSE(w->Actie("Status1")->isEnabled());
+  EXPECT_FALSE(w->Actie("Coordinaten")->isEnabled());
+  EXPECT_EQ(w->findChild<QAction*>("Coordinaten"), w->Actie("Coordinaten"));
+  EXPECT_EQ(shell.Berichten().size(), 0u);
+}
+
+TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
+  SchrijfPortaal(map.bestand("Portaal.kvi"));
+  kvtest::SchrijfBestand(map.bestand("Portaal.kvu"), "{\\rtf1 }");
+  SchrijfPortaal(map.bestand("Mast.K3I"), "Kalvo3D");
+  struct Geval {
+    const char* naam;
+    std::string argument;
+    std::string model;
+    const char* caption;
+    bool gemeld;  // the read is reported at the first activation
+    bool inLijst;
+  };
+  const Geval gevallen[] = {
+      {"invoer", map.bestand("Portaal.kvi"), map.bestand("Portaal.kvi"),
+       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", true, true},
+      {"rapport", map.bestand("Portaal.kvu"), map.bestand("Portaal.kvi"),
+       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", false, false},
+      {"invoer_3d", map.bestand("Mast.K3I"), map.bestand("Mast.K3I"),
+       "Kalvoran3D (3 dimensional kalvoran program) Version: 10.60  ", true, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    fs::remove(map.bestand("conf/GEGEVENS.INI"));
+    auto w = Maak({QString::fromStdString(g.argument)});
+    std::vector<std::string> getoond;
+    w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
+
+    const std::string& kvi = g.model;
+    EXPECT_TRUE(sessie().VanafCommandLine);
+    EXPECT_EQ(model().AantalKnopen, 2);
+    EXPECT_EQ(model().AantalStaven, 1);
+    EXPECT_EQ(sessie().Databestand, kvi);
+    EXPECT_EQ(w->FilenameBestandExclExtensie, kvi.substr(0, kvi.size() - 4));
+    EXPECT_EQ(w->windowTitle().toStdString(), g.caption + kvi);
+    EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0] == kvi, g.inLijst);
+    EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);
+
+    // The first activation reports the file and shows its input echo; later ones do not.
+    w->FormActivate();
+    EXPECT_EQ(Bevat(shell, T(306) + kvi), g.gemeld);
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], map.bestand("Echo"));
+    EXPECT_GT(kvtest::LeesBestand(map.bestand("Echo")).size(), 100u);
+    const std::size_t berichten = shell.Berichten().size();
+    w->FormActivate();
+    EXPECT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(shell.Berichten().size(), berichten);
+  }
+}
+
+TEST_F(MainFormTest, OnleesbaarBestandOpDeOpdrachtregelLeestNiets) {
+  auto w = Maak({QString::fromStdString(map.bestand("ontbreekt.kvi"))});
+  EXPECT_TRUE(sessie().VanafCommandLine);
+  EXPECT_EQ(model().AantalKnopen, 0);
+  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_EQ(shell.Berichten().size(), 0u);
+}
+
+TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
+  const std::string pad = map.bestand("ligger.kvi");
+  SchrijfPortaal(pad);
+  auto w = Maak();
+
+  paden = {pad};
+  w->InlezenGegClick();
+  ASSERT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(sessie().Databestand, pad);
+  EXPECT_FALSE(sessie().Weggeschreven);
+  EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
+  EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], pad);
+
+  // Change the model; the first save asks for a name (proposing the model's own) and
+  // whether the file may be written over.
+  model().KnoopCoordinaten[1][0] = 6.5;
+  paden = {pad};
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->SchrijvenGegClick();
+  EXPECT_TRUE(Bevat(shell, T(276) + pad + T(277)));
+  EXPECT_TRUE(sessie().Weggeschreven);
+  // The second save writes without asking.
+  const std::size_t vragen = shell.Berichten().size();
+  w->SchrijvenGegClick();
+  EXPECT_EQ(shell.Berichten().size(), vragen);
+  EXPECT_TRUE(paden.empty());
+
+  w->NieuwProbleem(false);
+  EXPECT_EQ(model().AantalKnopen, 0);
+  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_EQ(w->FilenameBestandExclExtensie, "No name");
+  EXPECT_FALSE(w->MenuStaat()["Coordinaten"].vink);
+
+  paden = {pad};
+  w->InlezenGegClick();
+  ASSERT_EQ(model().AantalKnopen, 2);
+  EXPECT_DOUBLE_EQ(model().KnoopCoordinaten[1][0], 6.5);
+  EXPECT_EQ(shell.OnverwachteVragen(), 2);  // the reader's question before each read
+}
+
+TEST_F(MainFormTest, OpenenWeigertEenVerkeerdeExtensie) {
+  const std::string pad = map.bestand("tekening.dxf");
+  kvtest::SchrijfBestand(pad, "0\nEOF\n");
+  auto w = Maak();
+  paden = {pad};
+  w->InlezenGegClick();
+  EXPECT_TRUE(Bevat(shell, T(271)));
+  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], "");
+}
+
+TEST_F(MainFormTest, BewarenAlsNeeHoudtDeOudeNaamEnHetBestand) {
+  const std::string a = map.bestand("a.kvi"), b = map.bestand("b.kvi");
+  SchrijfPortaal(a);
+  SchrijfPortaal(b, "Kalvo2D", true, 9.0);
+  const std::string inhoudB = kvtest::LeesBestand(b);
+  auto w = Maak({QString::fromStdString(a)});
+  paden = {a};
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->SchrijvenGegAlsClick();
+  ASSERT_TRUE(sessie().Weggeschreven);
+
+  // Save as b, answered No: nothing written, and the model keeps the name a, so that the
+  // next save cannot write over b after all.
+  model().KnoopCoordinaten[1][0] = 7.0;
+  paden = {b};
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->SchrijvenGegAlsClick();
+  EXPECT_EQ(kvtest::LeesBestand(b), inhoudB);
+  EXPECT_EQ(sessie().Databestand, a);
+  w->SchrijvenGegClick();
+  EXPECT_EQ(kvtest::LeesBestand(b), inhoudB);
+  EXPECT_NE(kvtest::LeesBestand(a).find("7.00000000000000E+0000"), std::string::npos);
+}
+
+TEST_F(MainFormTest, MislukteBewaringBlijftNietBewaard) {
+  const std::string a = map.bestand("a.kvi");
+  SchrijfPortaal(a);
+  auto w = Maak({QString::fromStdString(a)});
+  paden = {map.bestand("ontbrekende map/b.kvi")};
+  w->SchrijvenGegAlsClick();
+  EXPECT_TRUE(Bevat(shell, T(1445)));
+  EXPECT_FALSE(sessie().Weggeschreven);
+  EXPECT_EQ(sessie().Databestand, a);
+  EXPECT_FALSE(fs::exists(map.bestand("ontbrekende map/b.kvi")));
+  EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], a);
+}
+
+TEST_F(MainFormTest, VolgordeVanDeRecenteBestanden) {
+  const std::string a = map.bestand("a.kvi"), b = map.bestand("b.kvi"), c = map.bestand("c.k3i");
+  SchrijfPortaal(a);
+  SchrijfPortaal(b);
+  SchrijfPortaal(c, "Kalvo3D");
+  auto w = Maak();
+  paden = {a, b, c};
+  w->InlezenGegClick();
+  shell.Antwoord(BoxAntwoord::Ja);  // "already something entered"
+  w->InlezenGegClick();
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->InlezenGegClick();
+  using L = std::vector<std::string>;
+  auto eerste = [] {
+    const auto& l = RecenteInvoerBestanden().Lijst();
+    return L(l.begin(), l.begin() + 4);
+  };
+  EXPECT_EQ(eerste(), (L{c, b, a, ""}));
+  EXPECT_EQ(w->Actie("MRUG1")->text().toStdString(), "&a " + c);
+  EXPECT_TRUE(w->Actie("MRUG3")->isVisible());
+  EXPECT_FALSE(w->Actie("MRUG4")->isVisible());
+  EXPECT_TRUE(w->Actie("Wissenlijst1")->isVisible());
+
+  // Opening from the list reads the file but leaves the order; saving it puts it first.
+  w->MRUGOpenChild(2);
+  EXPECT_EQ(sessie().Databestand, a);
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
+  EXPECT_TRUE(Bevat(shell, T(305) + a));
+  EXPECT_EQ(eerste(), (L{c, b, a, ""}));
+  paden = {a};
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->SchrijvenGegClick();
+  EXPECT_EQ(eerste(), (L{a, c, b, ""}));
+
+  // A deleted file leaves both lists; the other entries keep their order.
+  w->MRUUpdate(b);
+  w->MRUUpdate(map.bestand("r.kvu"));
+  std::vector<std::string> weg;
+  w->verwijderBestand = [&](const std::string& p) {
+    weg.push_back(p);
+    return fs::remove(p);
+  };
+  paden = {b};
+  shell.Antwoord(BoxAntwoord::OK);
+  w->Verwijderenbestand1Click();
+  EXPECT_EQ(weg, (L{b}));
+  EXPECT_EQ(eerste(), (L{a, c, "", ""}));
+  EXPECT_EQ(RecenteTekstBestanden().Lijst()[0], map.bestand("r.kvu"));
+  EXPECT_EQ(RecenteTekstBestanden().Lijst()[1], "");
+
+  // Clearing the model list hides its items and its clear item.
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->Wissenlijst1Click();
+  EXPECT_FALSE(w->Actie("MRUG1")->isVisible());
+  EXPECT_FALSE(w->Actie("Wissenlijst1")->isVisible());
+  EXPECT_EQ(RecenteTekstBestanden().Lijst()[0], map.bestand("r.kvu"));
+
+  // The lists outlive the window.
+  w->MRUGUpdate(c);
+  w.reset();
+  RecenteBestanden terug(9);
+  terug.Lees(map.bestand("conf/GEGEVENS.INI"), "MRUG");
+  EXPECT_EQ(terug.Lijst()[0], c);
+  EXPECT_EQ(terug.Lijst()[1], "");
+}
+
+TEST_F(MainFormTest, MenusVolgenDeBerekeningsSoortEnDeModus) {
+  struct Geval {
+    const char* naam;
+    std::string bestand;
+    const char* modus;
+    bool statisch;
+    const char* panel2;
+    const char* panel4;
+  };
+  const Geval gevallen[] = {
+      {"statisch_2d", map.bestand("s.kvi"), "Kalvo2D", true, "Statical", "2-dimensional"},
+      {"eigenfrequenties_2d", map.bestand("e.kvi"), "Kalvo2D", false, "Eigen-frequencies",
+       "2-dimensional"},
+      {"statisch_3d", map.bestand("s.k3i"), "Kalvo3D", true, "Statical", "3-dimensional"},
+  };
+  for (const Geval& g : gevallen) SchrijfPortaal(g.bestand, g.modus, g.statisch);
+  auto w = Maak();
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    paden = {g.bestand};
+    shell.Antwoord(BoxAntwoord::Ja);
+    w->InlezenGegClick();
+    ASSERT_EQ(sessie().Databestand, g.bestand);
+    EXPECT_EQ(w->Panel2->text().toStdString(), g.panel2);
+    EXPECT_EQ(w->Panel4->text().toStdString(), g.panel4);
+    const bool drieD = std::string(g.modus) == "Kalvo3D";
+    const bool eigen = !g.statisch;
+    EXPECT_EQ(w->Actie("Eigenfrequenties1")->isVisible(), eigen);
+    EXPECT_EQ(w->Actie("Geconcentreerdemassas1")->isVisible(), eigen);
+    EXPECT_EQ(w->Actie("Grafisch1")->isVisible(), !eigen);
+    EXPECT_FALSE(w->Actie("Grafisch1")->isEnabled());  // nothing calculated yet
+    EXPECT_EQ(w->MenuStaat()["Knoopbelastingen1"].aan, !eigen);
+    EXPECT_EQ(w->Actie("Invloedslijnen1")->isVisible(), !drieD);
+    EXPECT_EQ(w->Actie("Gekoppeldeknopen1")->isVisible(), !drieD);
+    EXPECT_EQ(w->Actie("Wizardbalkrooster1")->isVisible(), drieD);
+    EXPECT_TRUE(w->Actie("Coordinaten")->isChecked());
+    EXPECT_EQ(w->windowTitle().toStdString().rfind(drieD ? "Kalvoran3D" : "Kalvoran2D", 0), 0u);
+  }
+}
+
+TEST_F(MainFormTest, TaalwisselingZetDeBijschriftenMeteen) {
+  auto w = Maak();
+  EXPECT_EQ(w->Actie("Bestanden")->text().toStdString(), "Files");
+  EXPECT_EQ(w->Actie("InlezenGeg")->statusTip().toStdString(), T(17));
+  // A caption changed behind the window's back is set again by the switch.
+  w->Actie("Bestanden")->setText("x");
+  w->Actie("Uitvoer1")->setStatusTip("x");
+
+  for (int taal : {1, 3, 2}) {
+    SCOPED_TRACE(taal);
+    instellingen().TaalKeuzeNr = taal;
+    w->TaalKeuze();
+    const int off = TaalOffsetVoor(taal);
+    EXPECT_EQ(instellingen().TaalOffset, off);
+    for (const MenuRegel& r : HoofdmenuRegels()) {
+      if (!r.naam || !*r.naam || (r.vlaggen & menuvlag::Scheiding) || r.caption == 0 ||
+          (r.vlaggen & menuvlag::AlleenBijStart) || std::string(r.naam) == "RTFformaatnumeriekeweergave1")
+        continue;
+      SCOPED_TRACE(r.naam);
+      EXPECT_EQ(w->Actie(r.naam)->text().toStdString(), TResourceLocalizer::Tekst(off, r.caption));
+      if (r.hint) {
+        EXPECT_EQ(w->Actie(r.naam)->statusTip().toStdString(), TResourceLocalizer::Tekst(off, r.hint));
+      }
+    }
+    EXPECT_EQ(w->Panel2->text().toStdString(), TResourceLocalizer::Tekst(off, 6));
+    EXPECT_EQ(w->windowTitle().toStdString(), TResourceLocalizer::Tekst(off, 307) + "10.60  ");
+  }
+}
+
+TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
+  auto w = Maak();
+  const std::string kopie = map.bestand("SafetyStore.kvi");
+  Model& m = model();
+  m.AantalKnopen = 2;
+  m.KnoopCoordinaten = {{0, 0}, {4, 0}};
+
+  // Two nodes without a bar: nothing is counted.
+  for (int i = 0; i < 30; ++i) w->Timer4Timer();
+  EXPECT_EQ(w->Gauge1->value(), 0);
+  EXPECT_FALSE(fs::exists(kopie));
+
+  // With one bar: full after 25 ticks (150 s), written at the 26th.
+  m.AantalStaven = 1;
+  m.StaafKnopen = {{1, 2}};
+  for (int i = 0; i < 25; ++i) w->Timer4Timer();
+  EXPECT_EQ(w->Gauge1->value(), 100);
+  EXPECT_FALSE(fs::exists(kopie));
+  w->Timer4Timer();
+  EXPECT_TRUE(fs::exists(kopie));
+  EXPECT_EQ(w->Gauge1->value(), 0);
+  EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_TRUE(shell.Notities().empty());
+
+  // A new problem starts the count again.
+  for (int i = 0; i < 5; ++i) w->Timer4Timer();
+  EXPECT_EQ(w->Gauge1->value(), 20);
+  w->NieuwProbleem(false);
+  EXPECT_EQ(w->Gauge1->value(), 0);
+  EXPECT_EQ(sessie().VeiligheidsOpslagTeller, 0u);
+}
+
+TEST_F(MainFormTest, VeiligheidsKopieNaEenFoutWordtBijDeStartGelezen) {
+  const std::string kopie = map.bestand("SafetyStore.kvi");
+  SchrijfPortaal(kopie);
+  SchrijfWaarde("SafetyStore", "SafetyStoreHappened", true);
+  SchrijfWaarde("SafetyStore", "2_3_Dimensional", std::string("Kalvo2D"));
+  SchrijfWaarde("SafetyStore", "Filename", kopie);
+  // Also a model on the command line: the safety copy is read last and stays in memory.
+  const std::string ander = map.bestand("ander.k3i");
+  SchrijfPortaal(ander, "Kalvo3D");
+
+  auto w = Maak({QString::fromStdString(ander)});
+  EXPECT_TRUE(w->SafetyCopyHerladen);
+  EXPECT_FALSE(w->AboutBoxCreate);
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(sessie().Databestand, kopie);
+  EXPECT_TRUE(Bevat(shell, T(5171) + " (" + kopie + ")"));
+  EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
+  EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
+}
+
+TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
+  auto w = Maak();
+  struct Geval {
+    const char* naam;
+    bool statisch;
+    const char* panel2;
+  };
+  for (const Geval& g : {Geval{"statisch", true, "Statical"}, Geval{"eigenfrequenties", false, "Eigen-frequencies"}}) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    model().StatischeBerekening = g.statisch;
+    w->KeuzeTypeVoorbeeld();
+    EXPECT_GT(model().AantalStaven, 1);
+    EXPECT_EQ(model().StatischeBerekening, g.statisch);
+    EXPECT_TRUE(sessie().Voorbeeld);
+    EXPECT_FALSE(sessie().Weggeschreven);
+    EXPECT_EQ(sessie().Databestand, "Example.KVI");
+    EXPECT_EQ(w->windowTitle().toStdString(),
+              "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  Example.KVI");
+    EXPECT_TRUE(Bevat(shell, T(299)));
+    EXPECT_EQ(w->Panel2->text().toStdString(), g.panel2);
+    EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);
+    EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
+  }
+  // A new problem ends the example.
+  w->NieuwProbleem(false);
+  EXPECT_FALSE(sessie().Voorbeeld);
+}
+
+TEST_F(MainFormTest, TypeBerekeningOpentHetVensterInDeWerkplaats) {
+  auto w = Maak();
+  sessie().Weggeschreven = true;
+  w->Typeberekening1Click();
+  ASSERT_NE(TForm86::Form86, nullptr);
+  EXPECT_EQ(w->werkblad()->subWindowList().size(), 1);
+  EXPECT_FALSE(sessie().Weggeschreven);  // the next calculation asks for the file again
+  // With a window open, saving only warns.
+  w->SchrijvenGegClick();
+  EXPECT_TRUE(Bevat(shell, T(273)));
+  w->AlleSchermensluiten1Click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
+}
+
+TEST_F(MainFormTest, EenhedenInDeStatusregel) {
+  auto w = Maak();
+  struct Geval {
+    unsigned char systeem, paar;
+    const char* paneel;
+    int caption;
+    double g;
+  };
+  const Geval gevallen[] = {{1, 2, "[kN] , [mm]", 320, 9.80665}, {1, 3, "[N] , [m]", 321, 9.80665},
+                            {0, 2, "[lb] , [ft]", 324, 1.0}, {0, 1, "[lb] , [in]", 323, 1.0}};
+  for (const Geval& g : gevallen) {
+    model().Eenheden = {g.systeem, g.paar};
+    w->AanpassenUnits();
+    EXPECT_EQ(w->Panel5->text().toStdString(), g.paneel);
+    EXPECT_EQ(w->Actie("UnitskNandmeters1")->text().toStdString(), T(g.caption));
+    EXPECT_EQ(model().ZwaartekrachtVersnelling, g.g);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "modelfiles/veiligheidsopslag.h"
+
+#include <gtest/gtest.h>
+
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/sessie.h"
+#include "core/settingsstore.h"
+#include "support/testhulp.h"
+
+namespace {
+
+class VeiligheidsOpslagTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("instel.ini"));
+    VergeetVeiligheidsNotitie();
+    in.DefaultDirectory = map.bestand("data") + "/";
+    std::filesystem::create_directories(map.bestand("data"));
+    sessie.StartDirectory = map.bestand("programma");
+    std::filesystem::create_directories(sessie.StartDirectory);
+    m.ProgrammaModus = "Kalvo2D";
+    // Writers that record what they were asked and put a marker on disk.
+    bestanden.Schrijf2D = [this](const Model&, const std::string& pad, bool fouten, Instellingen&, Shell&) {
+      geschreven.push_back(pad);
+      foutenGetoond = foutenGetoond || fouten;
+      if (!schrijfLukt) return false;
+      kvtest::SchrijfBestand(pad, "2D");
+      return true;
+    };
+    bestanden.Schrijf3D = [this](const Model&, const std::string& pad, bool, Instellingen&, Shell&) {
+      geschreven.push_back(pad);
+      kvtest::SchrijfBestand(pad, "3D");
+      return true;
+    };
+  }
+  void TearDown() override { SetSettingsFile(""); }
+
+  static std::string Waarde(const char* naam) { return LeesWaarde("SafetyStore", naam, "<geen>"); }
+
+  kvtest::TijdelijkeMap map;
+  Model m;
+  Instellingen in;
+  Sessie sessie;
+  OpnameShell shell;
+  ModelBestanden bestanden;
+  std::vector<std::string> geschreven;
+  bool schrijfLukt = true;
+  bool foutenGetoond = false;
+};
+
+TEST_F(VeiligheidsOpslagTest, NaEenFoutKopieInstellingenEnNotitie) {
+  VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
+  const std::string pad = map.bestand("data") + "/SafetyStore.kvi";
+  EXPECT_EQ(geschreven, std::vector<std::string>{pad});
+  EXPECT_FALSE(foutenGetoond);  // the writer is asked to show nothing
+  EXPECT_EQ(kvtest::LeesBestand(pad), "2D");
+  EXPECT_EQ(Waarde("SafetyStoreHappened"), "1");
+  EXPECT_EQ(Waarde("2_3_Dimensional"), "Kalvo2D");
+  EXPECT_EQ(Waarde("Filename"), pad);
+  EXPECT_TRUE(SafetyStoreHappened());
+  EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Uitroep});
+  EXPECT_TRUE(shell.Berichten().empty());  // no box: the notice is all
+  ASSERT_EQ(shell.Notities().size(), 1u);
+  EXPECT_EQ(shell.Notities()[0],
+            "A not foreseen error did happen\nThe data is saved for safety reasons to disk "
+            "(SafetyStore.kvi)\nThe data will be loaded automatically when the program is "
+            "RESTARTED again");
+}
+
+TEST_F(VeiligheidsOpslagTest, ZonderStandaardMapNaarDeProgrammaMap3D) {
+  in.DefaultDirectory.clear();
+  in.GeluidBoodschap = false;
+  for (const char* modus : {"Kalvo3D", "iets anders"}) {
+    m.ProgrammaModus = modus;
+    VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
+    EXPECT_EQ(geschreven.back(), sessie.StartDirectory + "/SafetyStore.k3i");
+    EXPECT_EQ(Waarde("2_3_Dimensional"), modus);
+  }
+  EXPECT_TRUE(shell.Geluiden().empty());
+}
+
+TEST_F(VeiligheidsOpslagTest, PeriodiekeKopieIsStilEnWordtNietHerladen) {
+  VeiligheidsOpslag(false, m, in, sessie, shell, bestanden);
+  EXPECT_EQ(geschreven.size(), 1u);
+  EXPECT_EQ(Waarde("SafetyStoreHappened"), "0");
+  EXPECT_EQ(Waarde("Filename"), map.bestand("data") + "/SafetyStore.kvi");
+  EXPECT_TRUE(shell.Geluiden().empty());
+  EXPECT_TRUE(shell.Notities().empty());
+}
+
+TEST_F(VeiligheidsOpslagTest, TweedeFoutBinnenDeNotitieGeeftGeenTweedeNotitie) {
+  VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
+  VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
+  EXPECT_EQ(geschreven.size(), 2u);
+  EXPECT_EQ(shell.Notities().size(), 1u);
+  VergeetVeiligheidsNotitie();  // the notice closed
+  VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
+  EXPECT_EQ(shell.Notities().size(), 2u);
+}
+
+TEST_F(VeiligheidsOpslagTest, MisluktSchrijvenWordtNooitAlsGeschrevenGemarkeerd) {
+  VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);  // a good copy first
+  ASSERT_EQ(Waarde("SafetyStoreHappened"), "1");
+  VergeetVeiligheidsNotitie();
+  schrijfLukt = false;
+  VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
+  EXPECT_EQ(Waarde("SafetyStoreHappened"), "0");
+  EXPECT_FALSE(SafetyStoreHappened());
+  ASSERT_EQ(shell.Notities().size(), 2u);
+  EXPECT_EQ(shell.Notities()[1],
+            "A not foreseen error did happen\nThe data could NOT be saved to disk "
+            "(SafetyStore.kvi); save the model yourself under another name");
+  // The next start offers nothing.
+  Model nieuw;
+  bool gelezen = false;
+  bestanden.Lees2D = [&](Model&, const std::string&, Instellingen&, Sessie&, Shell&) {
+    gelezen = true;
+    return true;
+  };
+  EXPECT_FALSE(HerlaadVeiligheidsKopie(nieuw, in, sessie, shell, bestanden));
+  EXPECT_FALSE(gelezen);
+}
+
+TEST_F(VeiligheidsOpslagTest, SchrijverDieGooitOfOntbreektBreektNiets) {
+  bestanden.Schrijf2D = [](const Model&, const std::string&, bool, Instellingen&, Shell&) -> bool {
+    throw std::runtime_error("disk on fire");
+  };
+  EXPECT_NO_THROW(VeiligheidsOpslag(true, m, in, sessie, shell, bestanden));
+  EXPECT_EQ(Waarde("SafetyStoreHappened"), "0");
+  EXPECT_TRUE(shell.Berichten().empty());
+  bestanden.Schrijf2D = nullptr;
+  EXPECT_NO_THROW(VeiligheidsOpslag(false, m, in, sessie, shell, bestanden));
+}
+
+TEST_F(VeiligheidsOpslagTest, HerladenBijDeStartEenmaal) {
+  VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
+  const std::string pad = map.bestand("data") + "/SafetyStore.kvi";
+  std::string gelezenPad;
+  bestanden.Lees2D = [&](Model& doel, const std::string& p, Instellingen&, Sessie&, Shell&) {
+    gelezenPad = p;
+    doel.AantalKnopen = 7;
+    return true;
+  };
+  Model nieuw;
+  nieuw.ProgrammaModus = "Kalvo3D";
+  OpnameShell start;
+  EXPECT_TRUE(HerlaadVeiligheidsKopie(nieuw, in, sessie, start, bestanden));
+  EXPECT_EQ(gelezenPad, pad);
+  EXPECT_EQ(nieuw.ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(nieuw.AantalKnopen, 7);
+  ASSERT_EQ(start.Berichten().size(), 1u);
+  EXPECT_EQ(start.Berichten()[0].soort, BoxSoort::Waarschuwing);
+  EXPECT_EQ(start.Berichten()[0].tekst,
+            "The input data is loaded again, after a not foreseen error did happen somewhere in "
+            "the program (" + pad + ")");
+  EXPECT_EQ(Waarde("SafetyStoreHappened"), "0");
+  EXPECT_FALSE(HerlaadVeiligheidsKopie(nieuw, in, sessie, start, bestanden));  // once
+}
+
+TEST_F(VeiligheidsOpslagTest, KopieDieNietTeLezenIsWordtNietGemeld) {
+  VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
+  bestanden.Lees2D = [](Model&, const std::string&, Instellingen&, Sessie&, Shell&) { return false; };
+  Model nieuw;
+  OpnameShell start;
+  EXPECT_FALSE(HerlaadVeiligheidsKopie(nieuw, in, sessie, start, bestanden));
+  EXPECT_TRUE(start.Berichten().empty());
+  EXPECT_EQ(Waarde("SafetyStoreHappened"), "0");
+}
+
+TEST_F(VeiligheidsOpslagTest, TimerSchrijftNa150Seconden) {
+  // A model with fewer than two nodes or no bar does not count.
+  m.AantalKnopen = 1;
+  m.AantalStaven = 1;
+  EXPECT_FALSE(VeiligheidsOpslagTik(m, in, sessie, shell, bestanden));
+  EXPECT_EQ(sessie.VeiligheidsOpslagTeller, 0u);
+
+  m.AantalKnopen = 2;
+  int tikken = 0;
+  while (!VeiligheidsOpslagTik(m, in, sessie, shell, bestanden)) {
+    ++tikken;
+    if (tikken == 5) {
+      EXPECT_EQ(sessie.VeiligheidsOpslagTeller, 30000u);
+      EXPECT_EQ(sessie.VeiligheidsGauge, 20);
+    }
+    ASSERT_LT(tikken, 100);
+  }
+  EXPECT_EQ(tikken, 25);  // 26 ticks of 6 s: 156 s is the first count past 150 s
+  EXPECT_EQ(sessie.VeiligheidsOpslagTeller, 0u);
+  EXPECT_EQ(geschreven.size(), 1u);
+  EXPECT_EQ(Waarde("SafetyStoreHappened"), "0");
+  EXPECT_TRUE(shell.Notities().empty());
+}
+
+}  // namespace

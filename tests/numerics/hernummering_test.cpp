@@ -1,0 +1,105 @@
+// Node renumbering for a small band width, its edge cases.
+#include "numerics/hernummering.h"
+
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "core/opnameshell.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+KnoopNummering2D Nummer(int n, const std::vector<std::array<int, 2>>& s, OpnameShell& shell,
+                        bool gewenst = true, bool gekoppeld = false) {
+  RekenMeldingen m{shell, 20000, true, true};
+  return OptimaliseerBandbreedte(n, s, gewenst, gekoppeld, m);
+}
+
+TEST(Hernummering, DoorlopendeLiggerInVolgorde) {
+  OpnameShell shell;
+  const auto k = Nummer(4, {{1, 2}, {2, 3}, {3, 4}}, shell);
+  EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4}));
+  const std::vector<std::string> verwacht = {T(1886), T(1879) + "2" + T(1880), T(1881) + "1",
+                                             T(1884) + "1"};
+  EXPECT_EQ(shell.VoortgangRegels(), verwacht);
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST(Hernummering, LiggerMetVerkeerdeVolgorde) {
+  // Nodes along the beam in the order 1-3-2-4: B0 = 2, the order from node 1 has band 1.
+  OpnameShell shell;
+  const auto k = Nummer(4, {{1, 3}, {3, 2}, {2, 4}}, shell);
+  EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 3, 2, 4}));
+  EXPECT_EQ(k.Positie, (std::vector<int>{0, 1, 3, 2, 4}));
+  EXPECT_EQ(HalveBandBreedte(k, {{1, 3}, {3, 2}, {2, 4}}), 1);
+  EXPECT_EQ(shell.VoortgangRegels().back(), T(1884) + "1");
+}
+
+TEST(Hernummering, VijftigStavenAanEenKnoopWelEenenvijftigNiet) {
+  for (int aantal : {50, 51}) {
+    SCOPED_TRACE(aantal);
+    std::vector<std::array<int, 2>> s;
+    for (int i = 0; i < aantal; ++i) s.push_back({1, i + 2});
+    OpnameShell shell;
+    const auto k = Nummer(aantal + 1, s, shell);
+    EXPECT_EQ(k.BerekeningOnoplosbaar, aantal > 50);
+    if (aantal > 50) {
+      ASSERT_EQ(shell.Teksten().size(), 1u);
+      EXPECT_EQ(shell.Teksten()[0], T(1877) + "50" + T(1878));
+    }
+  }
+}
+
+TEST(Hernummering, LosseKnoopGeeftMelding4447EnEigenNummering) {
+  OpnameShell shell;
+  const auto k = Nummer(4, {{1, 2}, {2, 3}}, shell);
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0], T(4447) + T(1883));
+  EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4}));  // node 4 has a position too
+}
+
+TEST(Hernummering, TweeLosseDelen) {
+  OpnameShell shell;
+  const auto k = Nummer(4, {{1, 2}, {3, 4}}, shell);
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0], T(4447) + T(1883));
+  EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(Hernummering, GekoppeldeKnopenHoudenEigenNummering) {
+  OpnameShell shell;
+  const auto k = Nummer(4, {{1, 3}, {3, 2}, {2, 4}}, shell, true, true);
+  EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(shell.VoortgangRegels(), std::vector<std::string>{T(1886)});
+}
+
+TEST(Hernummering, ZonderZoektochtRegel1887) {
+  OpnameShell shell;
+  Nummer(3, {{1, 3}, {3, 2}}, shell, false);
+  EXPECT_EQ(shell.VoortgangRegels(), std::vector<std::string>{T(1887)});
+}
+
+TEST(Hernummering, RasterKrijgtKleineBand) {
+  // A 40 × 40 grid numbered column-wise the long way: the search finds a band near 41.
+  const int nx = 40, ny = 40;
+  auto nr = [&](int i, int j) { return 1 + i * ny + j; };
+  std::vector<std::array<int, 2>> s;
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j) {
+      if (i + 1 < nx) s.push_back({nr(i, j), nr(i + 1, j)});
+      if (j + 1 < ny) s.push_back({nr(i, j), nr(i, j + 1)});
+    }
+  // Scramble the numbering: reverse every other column.
+  for (auto& st : s)
+    for (int& v : st) {
+      const int i = (v - 1) / ny, j = (v - 1) % ny;
+      v = 1 + i * ny + (i % 2 ? ny - 1 - j : j) ;
+    }
+  OpnameShell shell;
+  const auto k = Nummer(nx * ny, s, shell);
+  EXPECT_LE(HalveBandBreedte(k, s), ny + 1);
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+}  // namespace
