@@ -668,9 +668,21 @@ struct TData3Dplot {
 // ---------------------------------------------------------------------------------------
 
 /// The free-value sentinel: a free support direction, a rigid bar-end connection, a free
-/// disc edge, a value not given. Compare with thresholds (1e28, 9e27, 8e27, 1e25, 1e20),
-/// never for equality.
+/// disc edge, a value not given. Never compare with it for equality: use the thresholds
+/// and tests below, which are the only places that name the numbers.
 inline constexpr double VrijeWaarde = 1.1e28;
+/// A support value below this is prescribed (0 fixed); from here up the direction is free.
+inline constexpr double VoorgeschrevenGrens = 9e27;
+/// A value of this size or more is the sentinel itself (a rigid connection, a free edge).
+inline constexpr double VrijGrens = 1e28;
+/// An end-connection stiffness of this size or more counts as rigid in the spring and
+/// connection tests; below it (and above 0) it is a spring.
+inline constexpr double StijfGrens = 1e20;
+
+/// A support value that prescribes its direction (NaN prescribes nothing).
+constexpr bool IsVoorgeschreven(double v) { return v < VoorgeschrevenGrens; }
+/// The sentinel itself: a rigid connection, a free disc edge, a value not given.
+constexpr bool IsVrijeWaarde(double v) { return v >= VrijGrens; }
 
 inline constexpr std::string_view TekensGetal = "+-.0123456789Ee";
 inline constexpr std::string_view TekensGetalMetSpatie = "+-.0123456789Ee ";

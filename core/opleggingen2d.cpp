@@ -3,35 +3,12 @@
 #include <algorithm>
 
 #include "core/model.h"
-#include "core/tabelelement.h"
-
-namespace {
-
-double Oplegging(const Model& m, int n, int c) {
-  const auto& o = m.Opleggingen;
-  if (static_cast<std::size_t>(n) >= o.size() || static_cast<std::size_t>(c) >= o[n].size())
-    return VrijeWaarde;
-  return o[n][c];
-}
-
-bool IsRol(const Model& m, int n) {
-  const auto& r = m.RolOplegging;
-  return static_cast<std::size_t>(n - 1) < r.size() && r[n - 1];
-}
-
-std::array<double, 4> Aansluiting(const Model& m, int b) {
-  const auto& s = m.StaafAansluitingen;
-  const std::size_t i = static_cast<std::size_t>(b - 1);
-  if (i >= s.size()) return {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
-  return s[i].AanSluitStijfheid;
-}
-
-}  // namespace
+#include "core/modeltabellen.h"
 
 OpleggingsGegevens2D TelOpleggingen2D(const Model& m) {
   OpleggingsGegevens2D o;
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const auto a = Aansluiting(m, b);
+    const auto a = Aansluiting2D(m, b);
     const bool i = a[0] == 0, j = a[2] == 0;
     if (i || j) o.ScharnierStaven.push_back({b, i && j ? 3 : i ? 1 : 2});
   }
@@ -39,10 +16,10 @@ OpleggingsGegevens2D TelOpleggingen2D(const Model& m) {
     const double dX = Oplegging(m, n, 0), dY = Oplegging(m, n, 1), dR = Oplegging(m, n, 2);
     if (dX == 0 && dY == 0 && dR == 0) {
       ++o.AantalInklemmingen;
-    } else if (dX == 0 && dY == 0 && dR >= 1e28) {
+    } else if (dX == 0 && dY == 0 && IsVrijeWaarde(dR)) {
       ++o.AantalScharnierendeOpleggingen;
     } else {
-      o.AantalOverigeOpleggingen += (dX < 9e27) + (dY < 9e27) + (dR < 9e27 && !IsRol(m, n));
+      o.AantalOverigeOpleggingen += IsVoorgeschreven(dX) + IsVoorgeschreven(dY) + (IsVoorgeschreven(dR) && !IsRolOplegging(m, n));
     }
   }
   o.AantalVastgehoudenVrijheidsgraden = o.AantalOverigeOpleggingen + 3 * o.AantalInklemmingen +

@@ -1,18 +1,35 @@
 #pragma once
-// What a 2D calculation needs to talk to the user: the shell, the language base of the
-// numbered texts and the two switches that decide whether to beep and whether to write
-// the detailed progress lines (`GeluidBoodschap`, `Form42Tonen`).
+// What a calculation needs to talk to the user: the shell, the language base of the
+// numbered texts, the two switches that decide whether to beep and whether to write the
+// detailed progress lines (`GeluidBoodschap`, `Form42Tonen`), and the user's request to
+// stop.
 
+#include <atomic>
 #include <string>
 
 #include "core/localizer.h"
 #include "core/shell.h"
+
+/// The user's request to stop a running calculation. The progress window sets it; the
+/// long loops of the road and the solvers look at it between steps and then end quietly,
+/// leaving no result. Safe to set from another thread.
+class AfbreekVlag {
+ public:
+  void Zet() { gezet_.store(true, std::memory_order_relaxed); }
+  void Wis() { gezet_.store(false, std::memory_order_relaxed); }
+  bool Gezet() const { return gezet_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<bool> gezet_{false};
+};
 
 struct RekenMeldingen {
   Shell& shell;
   int TaalOffset = 20000;
   bool GeluidBoodschap = true;
   bool Form42Tonen = true;
+  /// The stop request of this run; null when the run cannot be stopped.
+  const AfbreekVlag* afbreken = nullptr;
 
   /// Text n of the current language.
   std::string T(int n) const { return TResourceLocalizer::Tekst(TaalOffset, n); }
@@ -24,4 +41,6 @@ struct RekenMeldingen {
   void Piep(Geluid g) const {
     if (GeluidBoodschap) shell.Speel(g);
   }
+  /// The user asked to stop.
+  bool Afgebroken() const { return afbreken && afbreken->Gezet(); }
 };

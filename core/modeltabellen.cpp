@@ -1,0 +1,43 @@
+#include "core/modeltabellen.h"
+
+#include <cstddef>
+
+#include "core/model.h"
+#include "core/tabelelement.h"
+
+namespace {
+
+std::size_t Rij(int nummer) { return static_cast<std::size_t>(nummer - 1); }
+
+double SEKolom(const Model& m, int staaf, int k) {
+  if (staaf < 1) return 0.0;
+  return Elem(Elem(m.StEig.SE, Rij(staaf)), static_cast<std::size_t>(k));
+}
+
+}  // namespace
+
+double SE(const Model& m, int staaf, SE2D k) { return SEKolom(m, staaf, static_cast<int>(k)); }
+double SE(const Model& m, int staaf, SE3D k) { return SEKolom(m, staaf, static_cast<int>(k)); }
+
+double Oplegging(const Model& m, int knoop, int richting) {
+  const auto& o = m.Opleggingen;
+  if (knoop < 0 || richting < 0) return VrijeWaarde;
+  const std::size_t n = static_cast<std::size_t>(knoop), r = static_cast<std::size_t>(richting);
+  if (n >= o.size() || r >= o[n].size()) return VrijeWaarde;
+  return o[n][r];
+}
+
+bool IsRolOplegging(const Model& m, int knoop) {
+  return knoop >= 1 && Elem(m.RolOplegging, Rij(knoop));
+}
+
+std::array<double, 4> Aansluiting2D(const Model& m, int staaf) {
+  const auto& s = m.StaafAansluitingen;
+  if (staaf < 1 || Rij(staaf) >= s.size()) return {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+  return s[Rij(staaf)].AanSluitStijfheid;
+}
+
+std::array<int, 2> StaafKnopenVan(const Model& m, int staaf) {
+  if (staaf < 1) return {0, 0};
+  return Elem(m.StaafKnopen, Rij(staaf));
+}
