@@ -41,3 +41,7 @@ std::array<int, 2> StaafKnopenVan(const Model& m, int staaf) {
   if (staaf < 1) return {0, 0};
   return Elem(m.StaafKnopen, Rij(staaf));
 }
+
+double BelastingFactor(const Model& m) {
+  return m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+}

@@ -69,3 +69,7 @@ std::array<double, 4> Aansluiting2D(const Model& m, int staaf);
 
 /// The end nodes (I, J) of bar `staaf`; {0, 0} when the table has no row for it.
 std::array<int, 2> StaafKnopenVan(const Model& m, int staaf);
+
+/// The factor every load of a static run is multiplied by: the non-linear load factor
+/// `VermenigvuldigingsfactorNietLineair`, or 1 when it is 0 (not given).
+double BelastingFactor(const Model& m);

@@ -16,6 +16,7 @@
 #include "solver2d/staafbelasting2d.h"
 #include "solver2d/staafstijfheid2d.h"
 
+class AfbreekVlag;
 class Model;
 class Shell;
 
@@ -25,6 +26,9 @@ struct RekenOpties2D {
   bool Form42Tonen = true;               ///< write the detailed progress lines
   bool GeluidBoodschap = true;           ///< beep before messages (settings)
   int TaalOffset = 20000;                ///< language base of the texts
+  /// The user's stop request, looked at between the steps of the run; when it is set the
+  /// run ends quietly (no message) with false and no result. Null: cannot be stopped.
+  const AfbreekVlag* afbreken = nullptr;
 };
 
 /// Geometry of one bar in the solver (`StaafGeometrieRekenen2D`): end

@@ -16,6 +16,7 @@
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 
+class AfbreekVlag;
 class Model;
 class Shell;
 
@@ -25,6 +26,9 @@ struct RekenOpties3D {
   bool Form42Tonen = true;               ///< write the progress lines
   bool GeluidBoodschap = true;           ///< beep before messages (settings)
   int TaalOffset = 20000;                ///< language base of the texts
+  /// The user's stop request, looked at between the steps of the run; when it is set the
+  /// run ends quietly (no message) with false and no result. Null: cannot be stopped.
+  const AfbreekVlag* afbreken = nullptr;
 };
 
 class Resultaten3D {
