@@ -70,7 +70,7 @@ std::string NietBeschikbaarMelding(const Model& m, int taalOffset) {
     case RekenWeg::LineairStatisch2D:
       if (m.AantalInvloedslijnen > 0)
         wat = "the calculation of influence lines";
-      else if (m.GekoppeldeKnopenAanwezig || m.AantalGekoppeldeKnopen > 0)
+      else if (GekoppeldeKnopenAanwezig(m) || m.AantalGekoppeldeKnopen > 0)
         wat = "the calculation with tied nodes";
       else if (m.SchijvenBerekenen && m.AantalSchijven > 0)
         wat = "the calculation with shear walls (discs)";

@@ -125,7 +125,7 @@ class Controle2D {
   // ---- the checks, in their order --------------------------------------------------------
 
   void BeddingEnKnik() {
-    if (m_.BeddingAanwezig && m_.SpanningsBerekening2D &&
+    if (BeddingAanwezig(m_) && m_.SpanningsBerekening2D &&
         (m_.KnikControleElastisch || m_.KnikControleEC3 || m_.KnikControleEC5))
       Fout(T(3271));
   }
@@ -133,7 +133,7 @@ class Controle2D {
   /// Without bedding and springs, a frame with no support in X (or in Y) is a mechanism
   /// unless the user knows better. False: the user chose to stop.
   bool Richtingsvragen() {
-    if (m_.BeddingAanwezig || m_.AantalVerendeKnopen > 0) return true;
+    if (BeddingAanwezig(m_) || m_.AantalVerendeKnopen > 0) return true;
     ZorgOpleggingen(m_, 3);
     for (int richting : {0, 1}) {
       bool aanwezig = false;
@@ -165,7 +165,7 @@ class Controle2D {
   }
 
   void BeddingOpDraadStaven() {
-    if (!m_.DraadStavenAanwezig) return;
+    if (!DraadStavenAanwezig(m_)) return;
     for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
       const int staaf = Elem(m_.Bedding.BeddingStaafNr, b);
       if (DraadStaaf(staaf)) Fout(T(347) + Getal(staaf) + T(1457));
@@ -466,7 +466,6 @@ class Controle2D {
       }
     }
     for (int c = 0; c < nBC; ++c) {
-      m_.HuidigBasisBelastingGeval = c;
       VerdeeldeLasten(c);
       PuntLasten(c);
       BlokLasten(c);
@@ -485,7 +484,7 @@ class Controle2D {
       Fout(T(soort.bereikBegin) + Getal(c + 1) + T(soort.bereikEind));
       return false;
     }
-    if (m_.DraadStavenAanwezig && DraadStaaf(v))
+    if (DraadStavenAanwezig(m_) && DraadStaaf(v))
       Waarschuwing(T(1471) + Getal(c + 1) + T(1472) + Getal(v) + T(soort.draadTekst));
     return true;
   }
@@ -510,7 +509,7 @@ class Controle2D {
     ZorgLengte(tabel, tabelLengte);
     const int aantal = aantallen[static_cast<std::size_t>(c)];
     ZorgLengte(tabel[static_cast<std::size_t>(c)].*veld, aantal);
-    if (m_.DraadStavenAanwezig) ZorgLengte(m_.StEig.Draad, aantalStaven_);
+    if (DraadStavenAanwezig(m_)) ZorgLengte(m_.StEig.Draad, aantalStaven_);
     return aantal;
   }
 
@@ -662,7 +661,7 @@ class Controle2D {
     for (int k = 1; k <= aantalStaven_; ++k) {
       const auto& rij = tabel[static_cast<std::size_t>(c)][static_cast<std::size_t>(k) - 1];
       const std::string begin = T(1526) + Getal(c + 1) + T(1527) + Getal(k);
-      if (m_.DraadStavenAanwezig && DraadStaaf(k) && HeeftWillekeurigeLast(rij))
+      if (DraadStavenAanwezig(m_) && DraadStaaf(k) && HeeftWillekeurigeLast(rij))
         Waarschuwing(T(1471) + Getal(c + 1) + T(1472) + Getal(k) + T(1525));
       const bool geldig = GeldigeEindknopen(m_, k);
       const double L = geldig ? Lengte(k) : 0.0;

@@ -42,8 +42,7 @@ struct InvoerControle {
 /// support table to AantalKnopen + 1 rows of three (missing values free), the per-case
 /// bar-load tables and their bar-number lists to the counts, the tied-node, influence-line
 /// and design-list tables to their counts + 1, and StEig.MomentShifted /
-/// MomentShiftedCombStaaf to AantalStaven. Also sets HuidigBasisBelastingGeval to the
-/// last base case examined, and StEig.MomentShiftedCombStaaf (−1 or the bar's own number)
+/// MomentShiftedCombStaaf to AantalStaven. Also sets StEig.MomentShiftedCombStaaf (−1 or the bar's own number)
 /// and StEig.GeenMomentVerschuiving for the reinforcement evaluation.
 InvoerControle ControleInvoer2D(Model& m, const Instellingen& instellingen, Shell& shell);
 

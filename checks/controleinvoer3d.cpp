@@ -16,18 +16,18 @@
 
 using namespace controleinvoer;
 
-bool StaafLengteControle3D(Model& m, int index) {
-  m.StaafLengte = 0;
+bool StaafLengteControle3D(const Model& m, int index, double& lengte) {
+  lengte = 0;
   const int staaf = index + 1;
   if (!GeldigeEindknopen(m, staaf)) return true;
   const long long i = StaafKnoop(m, staaf, 0) - 1LL, j = StaafKnoop(m, staaf, 1) - 1LL;
   double d[3];
   for (int a = 0; a < 3; ++a) {
     d[a] = Waarde(m.KnoopCoordinaten, j, a) - Waarde(m.KnoopCoordinaten, i, a);
-    if (m.Excentriciteiten3DAanwezig)
+    if (Excentriciteiten3DAanwezig(m))
       d[a] += Waarde(m.Excentriciteiten, index, 3 + a) - Waarde(m.Excentriciteiten, index, a);
   }
-  m.StaafLengte = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  lengte = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
   return false;
 }
 
@@ -55,7 +55,7 @@ class Controle3D {
 
   InvoerControle Voer() {
     if (m_.StatischeBerekening3D) Combinaties();
-    if (m_.BeddingAanwezig && m_.SpanningsBerekening3D &&
+    if (BeddingAanwezig(m_) && m_.SpanningsBerekening3D &&
         (m_.KnikControleElastisch || m_.KnikControleEC3 || m_.KnikControleEC5))
       Fout(T(3271));
     MeldSamenvallendeKnopen(m_, melder_, false);
@@ -117,10 +117,10 @@ class Controle3D {
 
   void LengtesEnWelving() {
     ZorgLengte(m_.StEig.WelvingZijde, aantalStaven_);
-    const double nul = m_.NulTolerantie;
+    const double nul = NulTolerantie();
     for (int k = 1; k <= aantalStaven_; ++k) {
-      const bool ongeldig = StaafLengteControle3D(m_, k - 1);
-      const double L = m_.StaafLengte;
+      double L = 0;
+      const bool ongeldig = StaafLengteControle3D(m_, k - 1, L);
       if (!(L > nul) && !ongeldig) Fout(T(1455) + Getal(k) + T(1456));
       const char zijde = m_.StEig.WelvingZijde[static_cast<std::size_t>(k) - 1];
       const double E = SE(k, 0), G = SE(k, 1), Ix = SE(k, 3), Iw = SE(k, 10);
@@ -218,7 +218,6 @@ class Controle3D {
       ZorgLengte(t, nBC + 1LL);
       for (auto& geval : t) ZorgLengte(geval, aantalStaven_ + 1LL);
       for (int c = 0; c < nBC; ++c) {
-        m_.HuidigBasisBelastingGeval = c;
         for (int k = 1; k <= aantalStaven_; ++k) {
           const auto& w = t[static_cast<std::size_t>(c)][static_cast<std::size_t>(k) - 1];
           if ((w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0) && gebed[static_cast<std::size_t>(k)])
@@ -236,7 +235,6 @@ class Controle3D {
     if (puntlasten) {
       ZorgLengte(m_.Puntlasten3D, nBC);
       for (int c = 0; c < nBC; ++c) {
-        m_.HuidigBasisBelastingGeval = c;
         std::vector<bool> belast(gebed.size(), false);
         for (int d = 0; d < 3; ++d) {
           auto& lijst = m_.Puntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)];

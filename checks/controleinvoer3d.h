@@ -14,10 +14,10 @@ class Model;
 class Shell;
 struct Instellingen;
 
-/// The length of 3D bar `index` + 1 (ends moved by the bar's offsets when
-/// Excentriciteiten3DAanwezig is set) into m.StaafLengte [L]. Returns true, with
-/// StaafLengte 0, when the bar is invalid: an end node 0, negative or above AantalKnopen.
-bool StaafLengteControle3D(Model& m, int index);
+/// The length of 3D bar `index` + 1 (ends moved by the bar's offsets when the model has
+/// eccentric connections) into `lengte` [L]. Returns true, with `lengte` 0, when the bar is
+/// invalid: an end node 0, negative or above AantalKnopen.
+bool StaafLengteControle3D(const Model& m, int index, double& lengte);
 
 /// Checks a 3D model. Never throws for bad model values: every one is a finding line.
 /// The check ends early, with Fout set, when the user does not answer OK to the
@@ -28,8 +28,7 @@ bool StaafLengteControle3D(Model& m, int index);
 /// Tables are sized as the calculation expects them afterwards, never shortened
 /// (StEig.WelvingZijde, StaafKnopen, StEig.SE to 14 columns, Opleggingen to six
 /// directions with missing values free, the 3D temperature, point and arbitrary load
-/// tables, the buckling ratio tables). Also leaves StaafLengte at the last bar examined and
-/// HuidigBasisBelastingGeval at the last base case examined, fills
+/// tables, the buckling ratio tables). Also fills
 /// StEig.MomentShiftedCombStaaf for the reinforcement evaluation, and switches
 /// MomentVerschuiving3D off when chains of reinforced bars run in opposite directions.
 InvoerControle ControleInvoer3D(Model& m, const Instellingen& instellingen, Shell& shell);

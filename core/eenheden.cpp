@@ -157,7 +157,6 @@ void SchaalStaafEigenschappen(Model& m, const Omrekening& r, bool is2D) {
     e[4] = r.Schaal(e[4], 4, 0);
     for (std::size_t i = 5; i <= 9; ++i) e[i] = r.Schaal(e[i], 3, 0);
   }
-  m.EModulus = r.Schaal(m.EModulus, -2, 1);
 }
 
 void SchaalBelastingen(Model& m, const Omrekening& r, bool is2D) {
@@ -289,37 +288,30 @@ void SchaalBijzondereElementen(Model& m, const Omrekening& r, bool is2D) {
 void SchaalModel(Model& m, const Omrekening& r) {
   const bool is2D = m.ProgrammaModus == "Kalvo2D";
 
-  // Geometry, and the copies a calculation may restore.
-  for (auto* tabel : {&m.KnoopCoordinaten, &m.KnoopCoordinatenOrigineel, &m.Imperfecties,
-                      &m.Excentriciteiten, &m.ExcentriciteitenOrigineel})
+  // Geometry.
+  for (auto* tabel : {&m.KnoopCoordinaten, &m.Imperfecties, &m.Excentriciteiten})
     for (auto& rij : *tabel) SchaalAlle(rij, r, 1, 0);
-  for (auto* tabel : {&m.Opleggingen, &m.OpleggingenOrigineel}) {
-    // Prescribed translations; rotations in radians stay. The sentinel stays free.
-    if (is2D)
-      SchaalKolommen(*tabel, {0, 1}, r, 1, 0);
-    else
-      SchaalKolommen(*tabel, {0, 1, 2}, r, 1, 0);
+  // Prescribed translations; rotations in radians stay. The sentinel stays free.
+  if (is2D)
+    SchaalKolommen(m.Opleggingen, {0, 1}, r, 1, 0);
+  else
+    SchaalKolommen(m.Opleggingen, {0, 1, 2}, r, 1, 0);
+  for (auto& a : m.StaafAansluitingen) {
+    auto& k = a.AanSluitStijfheid;
+    k[0] = r.Schaal(k[0], 1, 1);   // flexural spring F·L/rad
+    k[2] = r.Schaal(k[2], 1, 1);
+    k[1] = r.Schaal(k[1], -1, 1);  // axial spring F/L
+    k[3] = r.Schaal(k[3], -1, 1);
   }
-  for (auto* tabel : {&m.StaafAansluitingen, &m.StaafAansluitingenOrigineel})
-    for (auto& a : *tabel) {
-      auto& k = a.AanSluitStijfheid;
-      k[0] = r.Schaal(k[0], 1, 1);   // flexural spring F·L/rad
-      k[2] = r.Schaal(k[2], 1, 1);
-      k[1] = r.Schaal(k[1], -1, 1);  // axial spring F/L
-      k[3] = r.Schaal(k[3], -1, 1);
-    }
 
   SchaalStaafEigenschappen(m, r, is2D);
   SchaalBelastingen(m, r, is2D);
   SchaalBijzondereElementen(m, r, is2D);
 
-  // The 2D lattice and snap distance are lengths; the stored 3D view is rebuilt from the
-  // rescaled model the next time the 3D window opens.
+  // The 2D lattice and snap distance are lengths.
   for (double* v : {&m.MinXCoordRaster, &m.MaxXCoordRaster, &m.MinYCoordRaster,
                     &m.MaxYCoordRaster, &m.StepXRaster, &m.StepYRaster, &m.SnapGrootte})
     *v = r.Schaal(*v, 1, 0);
-  m.Orientatie3DBewaard = false;
-  m.Plot3DOpnieuwSchalen = true;
 }
 
 bool ConverterenEenheden(Model& m, TEenheden& onthouden, Sessie* sessie, Shell& shell,
@@ -333,6 +325,10 @@ bool ConverterenEenheden(Model& m, TEenheden& onthouden, Sessie* sessie, Shell& 
       if (sessie) {
         sessie->Voorbeeld = false;  // a rescaled example must be saved like any model
         sessie->Weggeschreven = false;
+        // The stored 3D view is rebuilt from the rescaled model the next time the 3D
+        // window opens.
+        sessie->Orientatie3DBewaard = false;
+        sessie->Plot3DOpnieuwSchalen = true;
       }
       MeldenConversieUitgevoerd(shell, taalOffset);
       gedaan = true;

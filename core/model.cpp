@@ -1,5 +1,8 @@
 #include "core/model.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 template <class T>
@@ -125,6 +128,49 @@ void LeegOntwerpOptie(TOntwerpOptie& o) {
 
 }  // namespace
 
+bool Excentriciteiten2DAanwezig(const Model& m) {
+  const std::size_t n = std::min<std::size_t>(m.Excentriciteiten.size(), std::max(m.AantalStaven, 0));
+  for (std::size_t b = 0; b < n; ++b)
+    for (std::size_t k = 0; k < std::min<std::size_t>(m.Excentriciteiten[b].size(), 4); ++k)
+      if (m.Excentriciteiten[b][k] != 0) return true;
+  return false;
+}
+
+bool Excentriciteiten3DAanwezig(const Model& m) {
+  const std::size_t n = std::min<std::size_t>(m.Excentriciteiten.size(), std::max(m.AantalStaven, 0));
+  for (std::size_t b = 0; b < n; ++b)
+    for (std::size_t k = 0; k < std::min<std::size_t>(m.Excentriciteiten[b].size(), 6); ++k)
+      if (m.Excentriciteiten[b][k] != 0) return true;
+  return false;
+}
+
+bool BeddingAanwezig(const Model& m) { return m.AantalBeddingStaven >= 1; }
+
+bool GekoppeldeKnopenAanwezig(const Model& m) { return m.AantalGekoppeldeKnopen >= 1; }
+
+bool MassasAanwezig(const Model& m) {
+  const std::size_t n = std::min<std::size_t>(m.KnoopMassas.size(), std::max(m.AantalKnopen, 0));
+  for (std::size_t k = 0; k < n; ++k)
+    for (double x : m.KnoopMassas[k])
+      if (x != 0) return true;
+  return false;
+}
+
+bool DraadStavenAanwezig(const Model& m) {
+  const std::size_t n = std::min<std::size_t>(m.StEig.Draad.size(), std::max(m.AantalStaven, 0));
+  for (std::size_t b = 0; b < n; ++b)
+    if (m.StEig.Draad[b].DraadVormigeStaaf) return true;
+  return false;
+}
+
+bool Puntlasten3DAanwezig(const Model& m) {
+  const std::size_t n = std::min<std::size_t>(m.AantalPuntlasten3D.size(), std::max(m.AantalBasisBelastingen, 0));
+  for (std::size_t c = 0; c < n; ++c)
+    for (int k : m.AantalPuntlasten3D[c])
+      if (k > 0) return true;
+  return false;
+}
+
 double MachineEpsilon() {
   // a halves until 1 + a, stored as a double, no longer differs from 1 (or 75 halvings).
   double a = 1.0;
@@ -153,37 +199,23 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   m.AantalBasisBelastingen = 1;
   m.AantalLastStelsels = 1;
   m.AantalBasisBelastingenZonderVoorspanning = 0;
-  m.HuidigBasisBelastingGeval = 0;
-  m.AantalScharnierStaven = 0;
-  m.AantalInklemmingen = 0;
-  m.AantalScharnierendeOpleggingen = 0;
-  m.AantalOverigeOpleggingen = 0;
   m.OntwerpOptie.Aantal = 0;
 
   // 3. Texts.
   m.KopTekst.clear();
-  m.MeldingTekst.clear();
   Leeg(m.BasisBelastingTeksten);
   Leeg(m.CombinatieTeksten);
 
   // 4. Every model table emptied.
   // geometry, supports, connections, eccentricities, deviations.
   Leeg(m.KnoopCoordinaten);
-  Leeg(m.KnoopCoordinatenOrigineel);
   Leeg(m.StaafKnopen);
-  Leeg(m.StaafKnopenOrigineel);
   Leeg(m.Opleggingen);
-  Leeg(m.OpleggingenKopie);
-  Leeg(m.OpleggingenOrigineel);
   Leeg(m.RolOplegging);
   Leeg(m.RolHoek);
-  Leeg(m.RolHoekOrigineel);
   Leeg(m.StaafAansluitingen);
-  Leeg(m.StaafAansluitingenKopie);
-  Leeg(m.StaafAansluitingenOrigineel);
   Leeg(m.Scharniercodes3D);
   Leeg(m.Excentriciteiten);
-  Leeg(m.ExcentriciteitenOrigineel);
   Leeg(m.Imperfecties);
   Leeg(m.KnoopMassas);
   // bar properties.
@@ -212,12 +244,11 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.AantalPuntlasten3D);
   Leeg(m.Puntlasten3D);
   Leeg(m.TemperatuurBelastingen3D);
-  m.TempBel3DUndoRedo = {};
   Leeg(m.WillekeurigeBelastingen3D);
   Leeg(m.AantalBasisBelastingenInCombinatie);
   Leeg(m.CombinatieBasisBelastingen);
   Leeg(m.CombinatieFactoren);
-  // springs, bedding, ties, influence lines, moving loads.
+  // springs, bedding, ties, influence lines.
   Leeg(m.VerendeKnopen.KnNr);
   Leeg(m.VerendeKnopen.Veerstijfh);
   Leeg(m.VerendeKnopen.PlastischX);
@@ -230,10 +261,6 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.GekoppeldeKnopen);
   m.Invloedslijnen = {};
   Leeg(m.InvloedslijnLastStelsel);
-  Leeg(m.MobielLaststelsel.LastStelselMobiel);
-  Leeg(m.MobielLaststelsel.StaafAktief);
-  Leeg(m.MobielLaststelsel.AantalLaststelselPerStaaf);
-  m.MobielLaststelsel.NLastStelselMobiel = 0;  // its table is empty now
   // Discs.
   Leeg(m.SchijfKnopen);
   Leeg(m.SchijfGaten);
@@ -242,9 +269,7 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.SchijfNetAanStaven);
   Leeg(m.SchijfEigenschappen);
   Leeg(m.SchijfKnopenTotaal);
-  // 3D reinforcement and prestress arrays.
-  Leeg(m.Wapening3D.DwarskrachtWapeningAanwezigYAs);
-  Leeg(m.Wapening3D.DwarskrachtWapeningAanwezigZAs);
+  // prestress arrays.
   Leeg(m.VoorspanKabels);
   Leeg(m.VoorgespannenStaven);
   Leeg(m.VoorspanNormaalKracht);
@@ -254,43 +279,15 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.KrimpRelaxatie.fck);
   Leeg(m.KrimpRelaxatie.t0);
   Leeg(m.KrimpRelaxatie.CementSoort);
-  // Earthquake results.
-  Leeg(m.Aardbeving.StaafKr);
-  Leeg(m.Aardbeving.StaafKrCQC_SRSS);
-  Leeg(m.Aardbeving.UModaal);
-  Leeg(m.Aardbeving.RhoMod);
-  Leeg(m.Aardbeving.UTotAardbeving);
-  Leeg(m.Aardbeving.PlotPB);
-  Leeg(m.Aardbeving.MaxNormaalKracht);
-  // 3D drawing lists, the hinge list, the parsed number list, the numeric-report choices.
-  Leeg(m.StavenTekenen);
-  Leeg(m.ScharnierStaven);
-  Leeg(m.GekozenNummers);
-  m.AantalGekozenNummers = -1;
-  Leeg(m.UitvoerBasisBelastingen);
-  Leeg(m.UitvoerCombinaties);
-  Leeg(m.UitvoerOmhullendeBasis);
-  Leeg(m.UitvoerOmhullendeCombinaties);
-  Leeg(m.UitvoerStaven);
-  m.AantalUitvoerBasisBelastingen = -1;  // counts follow their emptied lists
-  m.AantalUitvoerCombinaties = -1;
-  m.AantalUitvoerOmhullendeBasis = -1;
-  m.AantalUitvoerOmhullendeCombinaties = -1;
-  m.AantalUitvoerStaven = -1;
 
   // 5. Options and flags.
   m.ImperfectieAangegeven = false;
   m.ImperfectiesToepassen = true;
-  m.Excentriciteiten2DAanwezig = false;
-  m.Excentriciteiten3DAanwezig = false;
   m.StatischeBerekening = true;
   m.StatischeBerekening3D = true;
   m.GeometrischNietLineair2D = false;
   m.GeometrischNietLineair3D = false;
   m.GekoppeldeKnopenBerekenen = false;
-  m.GekoppeldeKnopenAanwezig = false;
-  m.BeddingAanwezig = false;
-  m.MassasAanwezig = false;
   m.GeconcentreerdeMassamatrix = false;
   m.PlastischeScharnierenBerekenen = false;
   m.NormaalkrachtAfhankelijkeScharnieren = false;
@@ -298,7 +295,6 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   m.SchijfNetGegenereerd = false;
   m.EigenGewichtBerekenen = true;
   m.ZwaartekrachtHoek = 90.0;
-  m.DraadStavenAanwezig = false;
   m.MateriaalfactorenNEN = true;
   m.StEig.Gamma_M0 = 1.0;
   m.StEig.Gamma_M1 = 1.0;
@@ -326,11 +322,6 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   m.VerendeKnopen.PlastischeVeren = false;
   m.TemperatuurBelasting3DAanwezig = false;
   m.WillekeurigeBelasting3DAanwezig = false;
-  m.MobielLaststelsel.MaxPlaatsenMobiel = 10;
-  m.MobielLaststelsel.Hoek = 90.0;
-  m.MobielLaststelsel.BelastRichting3D = 3;
-  m.MobielLaststelsel.MobieleStaafBelastingAanwezig = false;
-  m.MobielLaststelsel.Mobiel3DGegenereerd = false;
   m.Aardbeving.BodemType = 'A';
   m.Aardbeving.SpectrumType = 1;
   m.Aardbeving.GedragsFactor = 1.5;
@@ -354,47 +345,27 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   m.EigenschappenVoorsp.γsp = 1.15;
   m.EigenschappenVoorsp.γc = 1.5;
   m.KnikEigenwaardenBerekenen = false;
-  m.AlphaCrBerekend = false;
-  m.EnveloppesGrafisch.EnveloppesAfbeelden = false;
-  m.EModulus = 2.1e8;
   s.KnopenPlotten = true;
   s.StavenPlotten = true;
   s.WaardenPlotten = true;
   s.Beeldvullend = true;
-  m.SchaalFactorVervorming = 50.0;
   m.MinXCoordRaster = 0.0;
   m.MaxXCoordRaster = 10.0;
   m.MinYCoordRaster = 0.0;
   m.MaxYCoordRaster = 10.0;
   m.StepXRaster = 1.0;
   m.StepYRaster = 1.0;
-  m.RasterZichtbaar = true;
   m.SnapGrootte = 0.1;
-  m.WereldMinX = 0.0;
-  m.WereldMaxX = 0.0;
-  m.WereldMinY = 0.0;
-  m.WereldMaxY = 0.0;
   s.SnapStaaf.AardsnapGrRelatiefStaaf = true;
   s.SnapStaaf.Ingeschakeld = true;
   s.SnapStaaf.SnapGrootte = 0.1;
-  m.KleurModus = 0;
-  m.NieuweGeometrie3D = true;
-  m.Plot3DOpnieuwSchalen = false;
-  m.Orientatie3DBewaard = false;
   m.KijkrichtingGewijzigd = false;
-  m.KnikvormTonen3D = false;
-  m.OmhullendeKiezen2D = false;
-  m.AutomatischeExport = false;
-  m.SectieNaarGeneratie = false;
-  m.BerekeningOnoplosbaar = false;
   s.NormaleRichtingAssen = {true, true, true};
-  // The 3D plot window's part of the reset: section-height scale 0, plane
-  // views off, the eye angle to be shown anew.
+  // The 3D view's part of the reset: section-height scale 0, plane views off.
   m.PlotLayout3D.SchaalDoorsnedeHoogte = 0.0;
   m.PlotLayout3D.VlakAanzichtXZ = false;
   m.PlotLayout3D.VlakAanzichtYZ = false;
   m.PlotLayout3D.VlakAanzichtXY = false;
-  m.NieuweOogHoekTonen3D = true;
 
   // 6. The safety-copy counter and the main window's flags are the caller's (Sessie).
 }
@@ -426,7 +397,6 @@ void InitialiseerGegevens(Model& m, Instellingen& s) {
   // 4.
   m.OntwerpOptie.Aantal = 0;
   m.OntwerpOptie.Herberekening = false;
-  m.BasisBelastingGekozen = true;
 }
 
 Model& model() {

@@ -24,10 +24,6 @@ OpleggingsGegevens2D TelOpleggingen2D(const Model& m) {
   }
   o.AantalVastgehoudenVrijheidsgraden = o.AantalOverigeOpleggingen + 3 * o.AantalInklemmingen +
                                         2 * o.AantalScharnierendeOpleggingen;
-  for (int b = 1; b <= m.AantalStaven && !o.Excentriciteiten2DAanwezig; ++b)
-    if (static_cast<std::size_t>(b - 1) < m.Excentriciteiten.size())
-      for (double e : m.Excentriciteiten[b - 1])
-        if (e != 0) o.Excentriciteiten2DAanwezig = true;
   return o;
 }
 
@@ -41,13 +37,6 @@ void TellenOpleggingen(Model& m) {
   if (m.Opleggingen.size() < n + 1) m.Opleggingen.resize(n + 1, std::vector<double>(3, VrijeWaarde));
   for (auto& rij : m.Opleggingen)
     if (rij.size() < 3) rij.resize(3, VrijeWaarde);
-  const OpleggingsGegevens2D o = TelOpleggingen2D(m);
-  m.ScharnierStaven = o.ScharnierStaven;
-  m.AantalScharnierStaven = static_cast<int>(o.ScharnierStaven.size());
-  m.AantalInklemmingen = o.AantalInklemmingen;
-  m.AantalScharnierendeOpleggingen = o.AantalScharnierendeOpleggingen;
-  m.AantalOverigeOpleggingen = o.AantalOverigeOpleggingen;
-  m.Excentriciteiten2DAanwezig = o.Excentriciteiten2DAanwezig;
   const std::size_t B = static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0));
   if (m.KnoopBelastingen.size() < B + 1) m.KnoopBelastingen.resize(B + 1);
   for (auto& rij : m.KnoopBelastingen)

@@ -1,10 +1,25 @@
 #pragma once
 // What the main window knows about the model in memory and the program run: the file it
 // came from, whether it is saved, whether it is an example. Engine code that sets
-// these (the model file readers, the safety store) takes a Sessie by reference.
+// these (the model file readers, the safety store) takes a Sessie by reference. Also the
+// window state that belongs to the model in memory but is not model data: the base case the
+// windows show, whether the input changed, the view flags of the 3D plot.
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+/// The base cases and combinations chosen for graphical envelopes (global `EnveloppesGrafisch`).
+struct TEnveloppesGrafisch {
+  bool EnveloppesAfbeelden = false;
+  int AantalBelGevalOmHul = 0;
+  int AantalCombBelGevalOmHul = 0;
+  std::vector<int> NGELIJKOmhulling;            // chosen base-case numbers
+  std::vector<int> NGELIJKCombinatieOmhulling;  // chosen combination numbers
+  std::string BASISBelastingenTekst;            // the range text typed for the base cases
+  std::string COMBINATIESBelastingenTekst;      // the range text typed for the combinations
+};
+
 
 struct Sessie {
   std::string Databestand;           // full path of the current model file, "" when none
@@ -25,4 +40,26 @@ struct Sessie {
   int PlotType = 0;
   std::uint32_t VeiligheidsOpslagTeller = 0;  // ms since the last periodic safety copy
   int VeiligheidsGauge = 0;                    // per cent shown in the status line
+
+  // Window state that follows the model in memory (reset by NieuwProbleem).
+  int HuidigBasisBelastingGeval = 0;           // case − 1 shown by the windows and plots
+  bool InvoerGewijzigd = false;                // the input changed since the last read
+  bool AutomatischeExport = false;
+  bool SectieNaarGeneratie = false;            // a section goes to the property generator
+  bool Plot3DOpnieuwSchalen = false;           // the 3D plot scales itself anew
+  bool Orientatie3DBewaard = false;            // the model brought a stored 3D view to apply
+  TEnveloppesGrafisch EnveloppesGrafisch;      // the cases chosen for graphical envelopes
+  /// The base of the window scaling: 1080, replaced at start-up by the screen height.
+  int OntwerpSchermHoogteForms = 1080;
+
+  /// The part of the reset to a new problem that is window state.
+  void NieuwProbleem() {
+    HuidigBasisBelastingGeval = 0;
+    InvoerGewijzigd = false;
+    AutomatischeExport = false;
+    SectieNaarGeneratie = false;
+    Plot3DOpnieuwSchalen = false;
+    Orientatie3DBewaard = false;
+    EnveloppesGrafisch.EnveloppesAfbeelden = false;
+  }
 };

@@ -28,7 +28,7 @@ void StaafEindCoordinaten2D(const Model& m, int staaf, int& NodeI, int& NodeJ, d
   YI = Waarde(m.KnoopCoordinaten, static_cast<long long>(NodeI) - 1, 1);
   XJ = Waarde(m.KnoopCoordinaten, static_cast<long long>(NodeJ) - 1, 0);
   YJ = Waarde(m.KnoopCoordinaten, static_cast<long long>(NodeJ) - 1, 1);
-  if (m.Excentriciteiten2DAanwezig) {
+  if (Excentriciteiten2DAanwezig(m)) {
     XI += Waarde(m.Excentriciteiten, b, 0);
     YI += Waarde(m.Excentriciteiten, b, 1);
     XJ += Waarde(m.Excentriciteiten, b, 2);

@@ -102,7 +102,7 @@ StaafEinden2D StaafEindenEnLengte2D(const Model& m, int staaf) {
   e.Y1 = Coordinaat(m, knopen[0], 1);
   e.X2 = Coordinaat(m, knopen[1], 0);
   e.Y2 = Coordinaat(m, knopen[1], 1);
-  if (m.StatischeBerekening && m.Excentriciteiten2DAanwezig) {
+  if (m.StatischeBerekening && Excentriciteiten2DAanwezig(m)) {
     e.X1 += Offset(m, staaf, 0);
     e.Y1 += Offset(m, staaf, 1);
     e.X2 += Offset(m, staaf, 2);
@@ -122,7 +122,7 @@ StaafEinden3D StaafEindenEnLengte3D(const Model& m, int staaf) {
   e.X2 = Coordinaat(m, knopen[1], 0);
   e.Y2 = Coordinaat(m, knopen[1], 1);
   e.Z2 = Coordinaat(m, knopen[1], 2);
-  if (m.Excentriciteiten3DAanwezig) {
+  if (Excentriciteiten3DAanwezig(m)) {
     e.X1 += Offset(m, staaf, 0);
     e.Y1 += Offset(m, staaf, 1);
     e.Z1 += Offset(m, staaf, 2);
@@ -178,10 +178,10 @@ bool TekenWisseling(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b
 // ---------------------------------------------------------------------------------------
 // Combinations with tension-only bars
 
-bool ControleCombinatiesDraadStaven(Model& m, const std::function<void()>& vulWerkMatrix,
+bool ControleCombinatiesDraadStaven(const Model& m, const std::function<void()>& vulWerkMatrix,
                                     const EindKrachtLezer& lees, const Instellingen& instellingen,
                                     Shell& shell) {
-  if (!m.DraadStavenAanwezig) return true;
+  if (!DraadStavenAanwezig(m)) return true;
   auto isDraad = [&](int b) {
     const auto i = static_cast<std::size_t>(b) - 1;
     return i < m.StEig.Draad.size() && m.StEig.Draad[i].DraadVormigeStaaf;
@@ -202,7 +202,6 @@ bool ControleCombinatiesDraadStaven(Model& m, const std::function<void()>& vulWe
     if (vulWerkMatrix) vulWerkMatrix();
     for (int b = 1; b <= m.AantalStaven; ++b) {
       if (!isDraad(b)) continue;
-      m.GekozenStaaf = b;
       for (int c = 0; c < m.AantalCombinaties; ++c) {
         const auto ci = static_cast<std::size_t>(c);
         if (ci >= m.CombinatieBasisBelastingen.size() || ci >= m.CombinatieFactoren.size()) continue;

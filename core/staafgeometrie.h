@@ -71,10 +71,10 @@ using EindKrachtLezer = std::function<double(int geval, int staaf, int component
 /// such a bar is left out in some base case, or when a combination gives one of them a
 /// factored normal force at node J below zero. `vulWerkMatrix` (may be empty) prepares the
 /// end forces of the last calculation and runs once, only when the forces are needed;
-/// `lees` reads them. Sets GekozenStaaf to each tension-only bar in turn. When not
+/// `lees` reads them. When not
 /// allowed: the default sound (warning sounds on) and the warning box with text 4082.
 /// Without tension-only bars it returns true and reads no results.
-bool ControleCombinatiesDraadStaven(Model& m, const std::function<void()>& vulWerkMatrix,
+bool ControleCombinatiesDraadStaven(const Model& m, const std::function<void()>& vulWerkMatrix,
                                     const EindKrachtLezer& lees, const Instellingen& instellingen,
                                     Shell& shell);
 

@@ -41,12 +41,12 @@ Punt Eindpunt(const Model& m, int staaf, int einde, bool drieD) {
   Punt p{Waarde(m.KnoopCoordinaten, knoop, 0, 0.0), Waarde(m.KnoopCoordinaten, knoop, 1, 0.0),
          drieD ? Waarde(m.KnoopCoordinaten, knoop, 2, 0.0) : 0.0};
   const long long b = static_cast<long long>(staaf) - 1;
-  if (drieD && m.Excentriciteiten3DAanwezig) {
+  if (drieD && Excentriciteiten3DAanwezig(m)) {
     const std::size_t o = static_cast<std::size_t>(einde) * 3;
     p.x += Waarde(m.Excentriciteiten, b, o, 0.0);
     p.y += Waarde(m.Excentriciteiten, b, o + 1, 0.0);
     p.z += Waarde(m.Excentriciteiten, b, o + 2, 0.0);
-  } else if (!drieD && m.Excentriciteiten2DAanwezig) {
+  } else if (!drieD && Excentriciteiten2DAanwezig(m)) {
     const std::size_t o = static_cast<std::size_t>(einde) * 2;
     p.x += Waarde(m.Excentriciteiten, b, o, 0.0);
     p.y += Waarde(m.Excentriciteiten, b, o + 1, 0.0);
@@ -102,10 +102,10 @@ StaafInLijn Zoek(const Model& m, int staaf, bool drieD) {
 
   const Punt I = Eindpunt(m, staaf, 0, drieD), J = Eindpunt(m, staaf, 1, drieD);
   const double dx = J.x - I.x, dy = J.y - I.y, dz = J.z - I.z;
-  double tol = m.NulTolerantie;
+  double tol = NulTolerantie();
   if (!drieD) {
     tol = 0.001 * std::sqrt(dx * dx + dy * dy);
-    if (tol < m.NulTolerantie) tol = m.NulTolerantie;
+    if (tol < NulTolerantie()) tol = NulTolerantie();
   }
 
   auto kandidaat = [&](int k) {

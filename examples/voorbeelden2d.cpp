@@ -161,7 +161,6 @@ void LeesOntwerpLijst(Model& m, Instellingen& in, Sessie& sessie, Shell& shell) 
 void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& shell) {
   // 1-2. An empty problem with eccentric connections; the header text.
   NieuwProbleemGegevens(m, in);
-  m.Excentriciteiten2DAanwezig = true;
   m.KopTekst = T(in, 2900) + "\r" + T(in, 2901);
   sessie.UitvoerFile.clear();
 
@@ -209,8 +208,6 @@ void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& 
   // Bar ends rigid, except a hinge at node I of bar 7.
   StijveAansluitingen2D(m, s);
   m.StaafAansluitingen[6].AanSluitStijfheid[0] = 0.0;
-  m.ScharnierStaven = {{7, 1}};
-  m.AantalScharnierStaven = 1;
 
   // Eccentric connections at node I of bars 2 and 5 (the beam meets the columns' faces).
   m.Excentriciteiten.assign(s + 1, std::vector<double>(4, 0.0));
@@ -262,7 +259,6 @@ void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& 
   // Concentrated mass at node 4.
   m.KnoopMassas.assign(n + 1, std::vector<double>(2, 0.0));
   m.KnoopMassas[3] = {SI ? 100.0 : 220.0, SI ? 250.0 : 900.0};
-  m.MassasAanwezig = true;
 
   // Arbitrary (polyline) loads: every case and bar global at 90° and empty, then two in
   // case 2 given as angle and (distance, value) pairs.
@@ -296,10 +292,7 @@ void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& 
   m.DwarskrachtVervorming3D = false;
   m.PlastischeScharnierenBerekenen = false;
   m.StEig.PlastischeScharnieren2D.clear();
-  m.OpleggingenOrigineel = m.Opleggingen;
-  m.RolHoekOrigineel = m.RolHoek;
   m.StEig.Draad.assign(s, TDraad{});
-  m.DraadStavenAanwezig = false;
   BewaarEenheden(m, in);
 
   // 6. The design list.
@@ -390,7 +383,6 @@ void MaakVoorbeeldEigentrillingen2D(Model& m, Instellingen& in, Sessie& sessie) 
 
   m.KnoopMassas.assign(n + 1, std::vector<double>(2, 0.0));
   m.KnoopMassas[7] = {SI ? 100.0 : 220.0, SI ? 250.0 : 500.0};
-  m.MassasAanwezig = true;
   sessie.GoedeCoordinaten = true;
 
   StijveAansluitingen2D(m, s);

@@ -248,7 +248,6 @@ void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
   m.SpanningsBerekening3D = false;
   m.WillekeurigeBelasting3DAanwezig = false;
   m.PlastischeScharnierenBerekenen = false;
-  m.StavenTekenen.clear();
   sessie.GoedeCoordinaten = true;
   m.StEig.MaxMinSpanningen3D.assign(s, {0, 0});
   m.ZwaartekrachtVersnelling = SI ? 9.80665 : 1.0;
@@ -259,9 +258,8 @@ void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
   m.KijkrichtingGewijzigd = false;
   in.NormaleRichtingAssen[2] = true;
   SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
-  m.NieuweGeometrie3D = false;
-  m.Plot3DOpnieuwSchalen = true;
-  m.Orientatie3DBewaard = true;
+  sessie.Plot3DOpnieuwSchalen = true;
+  sessie.Orientatie3DBewaard = true;
   PlotLayout3D& p = m.PlotLayout3D;
   p.Zoemen = false;
   p.OogHoek = 0.011449359893;
@@ -274,7 +272,7 @@ void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
   p.ScrollBereikHorizontaal = 0;
   p.ScrollBereikVerticaal = 0;
   const double F = VensterSchaalFactor(in.AutomatischeSchermVerhouding, 0,
-                                       in.SchermHoogteVerhouding, m.OntwerpSchermHoogteForms);
+                                       in.SchermHoogteVerhouding, sessie.OntwerpSchermHoogteForms);
   p.BeeldBreedte = RondHalfEven(614 * F);
   p.BeeldHoogte = RondHalfEven(436 * F);
   m.StEig.AndersGevormdType.assign(s, false);
@@ -402,7 +400,6 @@ class Bouwer3D {
 
   void Excentriciteit(int b, std::array<double, 3> eI, std::array<double, 3> eJ) {
     excentriciteiten_[b - 1] = {eI[0], eI[1], eI[2], eJ[0], eJ[1], eJ[2]};
-    m_.Excentriciteiten3DAanwezig = true;
   }
 
   /// Six support values (0 fixed, V free) of node n.
@@ -424,7 +421,6 @@ class Bouwer3D {
     p.StaafNr = b, p.Plaats = plaats, p.Grootte = F, p.Globaal = true;
     m_.Puntlasten3D[c - 1][richting].push_back(p);
     ++m_.AantalPuntlasten3D[c - 1][richting];
-    m_.Puntlasten3DAanwezig = true;
   }
 
   void Combinatie(const std::string& tekst, std::vector<int> gevallen, std::vector<double> f) {

@@ -262,7 +262,6 @@ void Lezer2D::Knopen() {
     xy[1] = lz_.Real();
     lz_.RegelEinde();
   }
-  m_.KnoopCoordinatenOrigineel = m_.KnoopCoordinaten;
   RestVanSectie();
 }
 
@@ -827,12 +826,8 @@ void Lezer2D::Excentriciteiten() {
   lz_.Regel();  // column titles
   const int n = S();
   Rijen(m_.Excentriciteiten, n + 1, 4);
-  m_.Excentriciteiten2DAanwezig = false;
   for (int k = 1; k <= n; ++k) {
-    for (double& x : m_.Excentriciteiten[Ix(k - 1)]) {
-      x = lz_.Real();
-      if (x != 0) m_.Excentriciteiten2DAanwezig = true;
-    }
+    for (double& x : m_.Excentriciteiten[Ix(k - 1)]) x = lz_.Real();
     lz_.RegelEinde();
   }
   RestVanSectie();
@@ -1105,12 +1100,8 @@ void Lezer2D::Massas() {
   lz_.Regel();  // column titles
   const int n = N();
   Rijen(m_.KnoopMassas, n + 1, 2);
-  m_.MassasAanwezig = false;
   for (int k = 1; k <= n; ++k) {
-    for (double& x : m_.KnoopMassas[Ix(k - 1)]) {
-      x = lz_.Real();
-      if (x != 0) m_.MassasAanwezig = true;
-    }
+    for (double& x : m_.KnoopMassas[Ix(k - 1)]) x = lz_.Real();
     lz_.RegelEinde();
   }
   RestVanSectie();
@@ -1476,15 +1467,9 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
     Lezer::ControleerTabel(knoopBelastingTabel());
 
     // 5. State derived from what was read.
-    model.SectieNaarGeneratie = false;
+    sessie.SectieNaarGeneratie = false;
     for (auto& d : model.StEig.Draad) d.StaafNietAanwezig.assign(Ix(model.AantalBasisBelastingen), false);
-    model.DraadStavenAanwezig = false;
-    for (const auto& d : model.StEig.Draad)
-      if (d.DraadVormigeStaaf) model.DraadStavenAanwezig = true;
-    model.BeddingAanwezig = model.AantalBeddingStaven > 0;
-    model.GekoppeldeKnopenAanwezig = model.GekoppeldeKnopenBerekenen = model.AantalGekoppeldeKnopen > 0;
-
-    model.AantalBasisBelastingenGelezen = model.AantalBasisBelastingen;
+    model.GekoppeldeKnopenBerekenen = model.AantalGekoppeldeKnopen > 0;
   } catch (...) {
     volledig = false;
     fout = std::current_exception();
@@ -1500,18 +1485,13 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
   } catch (const std::exception& e) {
     ToonFoutBox(shell, instellingen, e, FoutEinde::Locatie(118));
   }
-  model.VoorgeschrevenVerplaatsingenToegepast = false;
-  model.AantalStavenOrigineel = model.AantalStaven;
-  model.AantalKnopenOrigineel = model.AantalKnopen;
   model.RolHoek.resize(Ix(model.AantalKnopen) + 1);
-  model.OpleggingenOrigineel = model.Opleggingen;
-  model.RolHoekOrigineel = model.RolHoek;
   if (model.PlastischeScharnierenBerekenen)
     for (auto& a : model.StaafAansluitingen) {
       a.PlastischScharnier = {false, false};
       a.TochPlastischScharnierTekenen = {false, false};
     }
-  model.InvoerGewijzigd = false;
+  sessie.InvoerGewijzigd = false;
 
   sessie.Databestand = bestand;
   sessie.GoedeCoordinaten = true;

@@ -41,6 +41,9 @@ class Lezer3D {
   /// is skipped.
   void Lees();
 
+  /// The file held a stored 3D view, which the 3D plot window takes instead of computing one.
+  bool WeergaveGelezen() const { return weergaveGelezen_; }
+
  private:
   void Kop();
   void PlotLayout();
@@ -87,6 +90,7 @@ class Lezer3D {
   Lezer& lz_;
   Instellingen& in_;
   Shell& shell_;
+  bool weergaveGelezen_ = false;
 };
 
 void Lezer3D::Lees() {
@@ -144,9 +148,7 @@ void Lezer3D::PlotLayout() {
     p.SchaalDoorsnedeHoogte = lz_.RealRegel();
     lz_.Regel();
   }
-  // The 3D plot window takes this view instead of computing one.
-  m_.Plot3DOpnieuwSchalen = true;
-  m_.Orientatie3DBewaard = true;
+  weergaveGelezen_ = true;
 }
 
 // ---- 3. Earthquake data ------------------------------------------------------------------
@@ -645,11 +647,9 @@ void Lezer3D::Eigenschappen() {
     if (IsLabel(r, "Mass    Inertia X-axis   Inertia Y-axis   Inertia Z-axis")) {
       // The values of all nodes stand on one line.
       Rijen(m_.KnoopMassas, N(), 4);
-      m_.MassasAanwezig = false;
       for (auto& rij : m_.KnoopMassas)
         for (double& x : rij) {
           x = lz_.Real();
-          if (x != 0) m_.MassasAanwezig = true;
         }
       lz_.RegelEinde();
       volgende();
@@ -832,7 +832,6 @@ void Lezer3D::Scharniercodes() {
 void Lezer3D::Excentriciteiten() {
   lz_.Regel();  // column titles
   Rijen(m_.Excentriciteiten, S(), 6);
-  m_.Excentriciteiten3DAanwezig = false;
   for (auto& e : m_.Excentriciteiten) {
     // The six values stand side by side without a separator of their own: a negative
     // value follows the previous one directly ("...E+0000-1.0..."). A sign right after
@@ -842,10 +841,7 @@ void Lezer3D::Excentriciteiten() {
       if ((regel[i] == '-' || regel[i] == '+') && regel[i - 1] >= '0' && regel[i - 1] <= '9')
         regel.insert(i++, 1, ' ');
     Lezer rij(regel);
-    for (double& x : e) {
-      x = rij.Real();
-      if (x != 0) m_.Excentriciteiten3DAanwezig = true;
-    }
+    for (double& x : e) x = rij.Real();
   }
   RestVanSectie();
 }
@@ -1036,7 +1032,6 @@ void Lezer3D::Bedding() {
     if (!IsLabel(r, "NumberSpringSupportedBeams")) return;
     const int aantal = AantalRegel();
     m_.AantalBeddingStaven = aantal;
-    m_.BeddingAanwezig = aantal > 0;
     if (aantal > 0) {
       BeddingConstant& b = m_.Bedding;
       b.BeddingStaafNr.resize(Ix(aantal));
@@ -1097,12 +1092,14 @@ bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
   model.SpanningsControleEC5 = false;
   model.SpanningsControleElastisch = true;
   model.StatischeBerekening3D = true;
-  model.Orientatie3DBewaard = false;
+  sessie.Orientatie3DBewaard = false;
 
   std::exception_ptr fout;
   try {
     Lezer lezer(Cp1252ToUtf8(bytes));
-    Lezer3D(model, lezer, instellingen, shell).Lees();
+    Lezer3D lezer3D(model, lezer, instellingen, shell);
+    lezer3D.Lees();
+    if (lezer3D.WeergaveGelezen()) sessie.Plot3DOpnieuwSchalen = sessie.Orientatie3DBewaard = true;
 
     // 3. A changed view direction turns the third axis the other way in the 3D plots.
     if (model.KijkrichtingGewijzigd) {
@@ -1110,17 +1107,14 @@ bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
       SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false);
     }
     // 4. The model's units become the user's setting.
-    model.NieuweGeometrie3D = false;
     instellingen.Eenheden = model.Eenheden;
     SchrijfEenheden(instellingen);
-    model.AantalBasisBelastingenGelezen = model.AantalBasisBelastingen;
   } catch (...) {
     fout = std::current_exception();
   }
 
   // 5. Final steps, after a full read and after one that stopped early.
-  model.VoorgeschrevenVerplaatsingenToegepast = false;
-  model.InvoerGewijzigd = false;
+  sessie.InvoerGewijzigd = false;
   sessie.Databestand = bestand;
   sessie.GoedeCoordinaten = true;
 

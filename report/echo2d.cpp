@@ -64,7 +64,7 @@ std::string Nu() {
 
 /// The settings block: the kind of calculation, the checks and the reinforcement.
 void AlgemeneInstellingen(Echo& e) {
-  Model& m = e.m;
+  const Model& m = e.m;
   RapportSchrijver& w = e.w;
   const Opmaak rood = TNR(12).In(kleur::Rood).Vet();
   // 1. Non-linear calculations.
@@ -119,7 +119,7 @@ void Kop(Echo& e, int tekst) { e.w.Regel(TNR(12).Vet(), e.T(tekst)); }
 
 /// The structure part of the echo (title, settings, every structural block).
 void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijdstip) {
-  Model& m = e.m;
+  const Model& m = e.m;
   RapportSchrijver& w = e.w;
   const bool statisch = m.StatischeBerekening;
 
@@ -129,7 +129,6 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
     bool exc = false;
     for (int b = 1; b <= m.AantalStaven && !exc; ++b)
       for (int k = 0; k < 4; ++k) exc = exc || e.Excentriciteit(b, k) != 0;
-    m.Excentriciteiten2DAanwezig = exc;
   }
 
   // 1. Title block.
@@ -290,7 +289,7 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
     for (int k = 0; k < 4; ++k) aansluiting = aansluiting || e.AansluitStijfheid(b, k) < 1e20;
   if (aansluiting && statisch) StaafAansluitingen(e);
   w.LegeRegel();
-  if (statisch && m.Excentriciteiten2DAanwezig) Excentriciteiten(e);
+  if (statisch && Excentriciteiten2DAanwezig(m)) Excentriciteiten(e);
   if (statisch && m.AantalBeddingStaven > 0) {
     w.LegeRegel();
     Kop(e, 2797);
@@ -323,7 +322,7 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
 
   // 22. Masses of a natural-frequency calculation.
   if (!statisch) {
-    if (m.MassasAanwezig) Massas(e);
+    if (MassasAanwezig(m)) Massas(e);
     w.LegeRegel();
     w.LegeRegel();
   }
@@ -354,7 +353,7 @@ std::string EchoBestandsNaam(const Instellingen& instellingen) {
   return MetScheidingsteken(instellingen.DefaultDirectory) + "Echo";
 }
 
-std::string EchoInvoer2DTekst(const std::string& pad, Model& m, const Instellingen& instellingen,
+std::string EchoInvoer2DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
                               EchoDoel doel, const std::string& tijdstip) {
   RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   echo2d::Echo e{m, w, instellingen.TaalOffset};
@@ -364,7 +363,7 @@ std::string EchoInvoer2DTekst(const std::string& pad, Model& m, const Instelling
   return w.Inhoud();
 }
 
-bool SchrijfEchoInvoer2D(const std::string& pad, Model& m, const Instellingen& instellingen,
+bool SchrijfEchoInvoer2D(const std::string& pad, const Model& m, const Instellingen& instellingen,
                          Shell& shell, EchoDoel doel, const std::string& tijdstip) {
   return echo2d::SchrijfEchoBestand(pad, instellingen, shell, [&] {
     return EchoInvoer2DTekst(pad, m, instellingen, doel, tijdstip);

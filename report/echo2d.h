@@ -33,15 +33,11 @@ std::string EchoBestandsNaam(const Instellingen& instellingen);
 /// the path is empty or when another program holds the report (the user is then told
 /// so through `shell`). Throws FileError when the file cannot be written (folder missing,
 /// disk full, read-only folder); the previous report then stays as it was.
-///
-/// Besides writing it sets two working values of the model: `Excentriciteiten2DAanwezig`
-/// (in a static calculation: whether any bar has an eccentric connection) and
-/// `HuidigBasisBelastingGeval` (left at the last base load case when the loads are echoed,
-/// so that the load windows show that case).
-bool SchrijfEchoInvoer2D(const std::string& pad, Model& m, const Instellingen& instellingen,
+/// The model is only read.
+bool SchrijfEchoInvoer2D(const std::string& pad, const Model& m, const Instellingen& instellingen,
                          Shell& shell, EchoDoel doel = EchoDoel::Berekening,
                          const std::string& tijdstip = {});
 
 /// The echo as text, without touching any file: what SchrijfEchoInvoer2D writes.
-std::string EchoInvoer2DTekst(const std::string& pad, Model& m, const Instellingen& instellingen,
+std::string EchoInvoer2DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
                               EchoDoel doel, const std::string& tijdstip = {});

@@ -26,7 +26,7 @@ std::string Lengtedeel(const Echo& e, const std::array<const char*, 4>& vormen) 
 
 /// The red line before a load on a tension-only bar: the calculation leaves it out.
 void DraadWaarschuwing(Echo& e, int b) {
-  if (e.m.DraadStavenAanwezig && e.Draadvormig(b))
+  if (DraadStavenAanwezig(e.m) && e.Draadvormig(b))
     e.w.Regel(TNR(10).Vet().Cursief().In(kleur::Rood), e.T(2823) + FmtI(b) + e.T(2824));
 }
 
@@ -277,7 +277,7 @@ void TemperatuurLasten(Echo& e, int c) {
 }
 
 void Geval(Echo& e, int c) {
-  Model& m = e.m;
+  const Model& m = e.m;
   RapportSchrijver& w = e.w;
   const auto ci = static_cast<std::size_t>(c);
   // 1. Title and description.
@@ -315,7 +315,7 @@ void Geval(Echo& e, int c) {
 }  // namespace
 
 void Belastingen(Echo& e) {
-  Model& m = e.m;
+  const Model& m = e.m;
   RapportSchrijver& w = e.w;
   if (m.AantalInvloedslijnen > 0) return;
   if (VoorspanningAanwezig(m)) VoorspanGegevens(e);
@@ -324,7 +324,6 @@ void Belastingen(Echo& e) {
   w.LegeRegel();
   w.Regel(TNR(12).Vet(), e.T(2816));
   for (int c = 0; c < m.AantalBasisBelastingen; ++c) {
-    m.HuidigBasisBelastingGeval = c;
     Geval(e, c);
   }
 }

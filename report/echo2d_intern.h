@@ -38,7 +38,7 @@ using ::Elem;
 
 /// What every block of the echo works with.
 struct Echo {
-  Model& m;
+  const Model& m;
   RapportSchrijver& w;
   int taal;  // language base of the texts (10000, 20000, 30000)
 

@@ -221,7 +221,7 @@ void DraadStaven(Echo& e) {
   e.w.OpmaakRegel(CN(10).Vet());
   e.w.AlineaRegel(e.T(2292));
   e.w.AlineaRegel("-----------");
-  if (!e.m.DraadStavenAanwezig) return;
+  if (!DraadStavenAanwezig(e.m)) return;
   for (int b = 1; b <= e.m.AantalStaven; ++b)
     if (e.Draadvormig(b)) e.w.AlineaRegel(FmtI(b, 4));
 }

@@ -292,7 +292,7 @@ void KnopenEnStaven(Echo3D& e) {
 
 }  // namespace echo3d
 
-std::string EchoInvoer3DTekst(const std::string& pad, Model& m, const Instellingen& instellingen,
+std::string EchoInvoer3DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
                               EchoDoel doel, const std::string& tijdstip) {
   RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   echo3d::Echo3D e{m, w, instellingen.TaalOffset};
@@ -305,7 +305,7 @@ std::string EchoInvoer3DTekst(const std::string& pad, Model& m, const Instelling
   return w.Inhoud();
 }
 
-bool SchrijfEchoInvoer3D(const std::string& pad, Model& m, const Instellingen& instellingen,
+bool SchrijfEchoInvoer3D(const std::string& pad, const Model& m, const Instellingen& instellingen,
                          Shell& shell, EchoDoel doel, const std::string& tijdstip) {
   return echo2d::SchrijfEchoBestand(pad, instellingen, shell, [&] {
     return EchoInvoer3DTekst(pad, m, instellingen, doel, tijdstip);

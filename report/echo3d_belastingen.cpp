@@ -165,7 +165,7 @@ struct GevalSchrijver {
     // The distances from the point of action to the shear centre.
     const auto DX = Geval(V.staafbelDCX, c), DY = Geval(V.staafbelDCY, c), DZ = Geval(V.staafbelDCZ, c);
     auto afstand = [&](int b) {
-      const double tol = m.NulTolerantie;
+      const double tol = NulTolerantie();
       return std::fabs(Elem(DX, Idx(b))) > tol || std::fabs(Elem(DY, Idx(b))) > tol ||
              std::fabs(Elem(DZ, Idx(b))) > tol;
     };
@@ -319,7 +319,7 @@ struct GevalSchrijver {
 }  // namespace
 
 void Belastingen(Echo3D& e) {
-  Model& m = e.m;
+  const Model& m = e.m;
   RapportSchrijver& w = e.w;
   if (!m.StatischeBerekening3D) return;
   w.LegeRegel();
@@ -327,7 +327,6 @@ void Belastingen(Echo3D& e) {
   w.LegeRegel();
   w.Regel(TNR(12).Vet(), e.T(2816));
   for (int c = 0; c < m.AantalBasisBelastingen; ++c) {
-    m.HuidigBasisBelastingGeval = c;
     GevalSchrijver g{e, c};
     g.Kop();
     g.KnoopLasten();

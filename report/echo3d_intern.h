@@ -24,7 +24,7 @@ inline std::size_t Idx(int n) { return n >= 1 ? static_cast<std::size_t>(n - 1) 
 
 /// What every block of the echo works with.
 struct Echo3D {
-  Model& m;
+  const Model& m;
   RapportSchrijver& w;
   int taal;  // language base of the texts (10000, 20000, 30000)
 

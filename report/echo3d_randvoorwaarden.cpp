@@ -220,11 +220,11 @@ void Randvoorwaarden(Echo3D& e) {
   const Model& m = e.m;
   const bool statisch = m.StatischeBerekening3D;
   // 1. Masses count only where the masses move: natural frequencies and earthquakes.
-  if (!statisch && (m.MassasAanwezig || m.Aardbeving.Ingeschakeld)) Massas(e);
+  if (!statisch && (MassasAanwezig(m) || m.Aardbeving.Ingeschakeld)) Massas(e);
   // 2. Supports, always (also when no node has one).
   VoorgeschrevenVerplaatsingen(e);
   // 3 - 6. The connections, bedding and springs of a static calculation.
-  if (m.Excentriciteiten3DAanwezig && statisch) Excentriciteiten(e);
+  if (Excentriciteiten3DAanwezig(m) && statisch) Excentriciteiten(e);
   if (statisch) Aansluitingen(e);
   if (m.AantalBeddingStaven > 0 && statisch) Bedding(e);
   if (m.AantalVerendeKnopen > 0 && statisch) Veren(e);

@@ -97,10 +97,10 @@ struct Rapport {
     return Oplegging(n, 0) < 9e27 || Oplegging(n, 1) < 9e27 || Oplegging(n, 2) < 9e27;
   }
   bool Draadvormig(int b) const {
-    return m.DraadStavenAanwezig && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
+    return DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
   }
   bool NietActief(int b, int slot) const {
-    return m.DraadStavenAanwezig &&
+    return DraadStavenAanwezig(m) &&
            Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
                 static_cast<std::size_t>(slot));
   }
@@ -215,7 +215,7 @@ void Staafkrachten(Rapport& R, int slot) {
     }
   }
   w.LegeRegel();
-  if (R.r.Opleggingen.Excentriciteiten2DAanwezig) w.AlineaRegel(R.T(2431));
+  if (Excentriciteiten2DAanwezig(m)) w.AlineaRegel(R.T(2431));
   if (m.PlastischeScharnierenBerekenen) w.AlineaRegel(R.T(2432));
   w.LegeRegel();
   w.LegeRegel();
@@ -419,7 +419,7 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
                              0.999999 * m.BovengrensVermenigvuldiger > m.VermenigvuldigingsfactorNietLineair;
       w.Regel(TNR(10).Vet().In(kleur::Rood), R.T(bezwijken ? 1770 : 2461));
     }
-  } else if (m.DraadStavenAanwezig) {
+  } else if (DraadStavenAanwezig(m)) {
     w.Regel(rood, R.T(2462));
   }
   w.LegeRegel();
@@ -440,7 +440,7 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
   if (R.B > 1 && !m.GeometrischNietLineair2D) OmhullendeOplegKrachten(R, true);
 
   // 10. Combinations, for a linear calculation without tension-only bars.
-  if (!R.nietLineair && !m.DraadStavenAanwezig) {
+  if (!R.nietLineair && !DraadStavenAanwezig(m)) {
     for (int c = 1; c <= R.C; ++c) {
       const auto ci = static_cast<std::size_t>(c - 1);
       w.OpmaakRegel(TNR(14).Vet().Onder().In(kleur::Rood));
@@ -466,7 +466,7 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
   }
 
   // 11. Tension-only note and the end.
-  if (m.DraadStavenAanwezig && m.AantalCombinaties > 0) {
+  if (DraadStavenAanwezig(m) && m.AantalCombinaties > 0) {
     w.Regel(TNR(10).Vet(), R.T(2475));
     w.AlineaRegel(R.T(2476));
     w.LegeRegel();

@@ -173,7 +173,7 @@ struct Rapport {
     w.Regel(TNR(12).Vet(), T(rapportkop::Staafkrachten3D));
     w.LegeRegel();
     KopStaafkrachten3D();
-    const bool exc = m.Excentriciteiten3DAanwezig;
+    const bool exc = Excentriciteiten3DAanwezig(m);
     const auto& F = r.StaafKrachten[static_cast<std::size_t>(slot)];
     // Local components of every member end: the force and the moment vector on the axes of
     // the member. Rounding noise next to the largest force (or moment) of the table is shown

@@ -53,7 +53,7 @@ bool IsRol(const Model& m, int n) {
 }
 
 bool Draadvormig(const Model& m, int b) {
-  if (!m.DraadStavenAanwezig) return false;
+  if (!DraadStavenAanwezig(m)) return false;
   const auto& d = m.StEig.Draad;
   return static_cast<std::size_t>(b - 1) < d.size() && d[b - 1].DraadVormigeStaaf;
 }
@@ -475,7 +475,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     run.code.assign(run.S, 0);
     for (const auto& sc : uit.Opleggingen.ScharnierStaven) run.code[sc[0] - 1] = sc[1];
     run.bedding.assign(run.S, -1.0);
-    if (m.BeddingAanwezig)
+    if (BeddingAanwezig(m))
       for (int i = 0; i < m.AantalBeddingStaven; ++i) {
         const int b = Elem(m.Bedding.BeddingStaafNr, i);
         if (b >= 1 && b <= run.S) run.bedding[b - 1] = Elem(Elem(m.Bedding.BeddingGrootte, i), 1);
@@ -490,7 +490,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     if (uit.Nummering.BerekeningOnoplosbaar) return false;
 
     // 3. Bar geometry, offsets in node axes.
-    const bool exc = uit.Opleggingen.Excentriciteiten2DAanwezig;
+    const bool exc = Excentriciteiten2DAanwezig(m);
     uit.Geometrie.resize(run.S);
     run.exc.assign(run.S, {0, 0, 0, 0});
     double langste = -1e35;

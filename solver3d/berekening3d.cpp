@@ -102,7 +102,7 @@ Staaf LeesStaaf(const Model& m, int b, bool exc) {
   s.codeJ = sc.JKnoop;
   s.opties.dwarskrachtVervorming = m.DwarskrachtVervorming3D;
   s.opties.welvingZijde = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
-  if (m.BeddingAanwezig)  // the last entry that names the member counts
+  if (BeddingAanwezig(m))  // the last entry that names the member counts
     for (int k = 0; k < m.AantalBeddingStaven; ++k)
       if (Elem(m.Bedding.BeddingStaafNr, k) == b) {
         const auto& rij = Elem(m.Bedding.BeddingGrootte, k);
@@ -311,7 +311,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
     uit.AantalCombinaties = m.AantalCombinaties;
     run.nE = 6 * static_cast<std::size_t>(run.N);
     run.f = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
-    run.exc = uit.Excentriciteiten3DAanwezig = m.Excentriciteiten3DAanwezig;
+    run.exc = uit.Excentriciteiten3DAanwezig = Excentriciteiten3DAanwezig(m);
 
     // 1. Node renumbering (shared with the 2D solver).
     meld.Regel(meld.T(3570));

@@ -51,7 +51,7 @@ void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte, double factor
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte) {
   const Instellingen& in = instellingen();
   const double f = VensterSchaalFactor(in.AutomatischeSchermVerhouding, SchermRechthoek().height(),
-                                       in.SchermHoogteVerhouding, model().OntwerpSchermHoogteForms);
+                                       in.SchermHoogteVerhouding, sessie().OntwerpSchermHoogteForms);
   AanpassenFormaatFormulier(venster, oudeBreedte, f);
 }
 

@@ -17,7 +17,7 @@ class QTableView;
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte, double factor);
 
 /// The same with the program's factor: the settings' scaling choice, the screen height
-/// and the model's design height (OntwerpSchermHoogteForms).
+/// and the session's design height (Sessie::OntwerpSchermHoogteForms).
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte);
 
 /// Widens every column but the first (the row headers) of `tabel` in the proportion in

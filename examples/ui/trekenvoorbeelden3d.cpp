@@ -192,7 +192,6 @@ void TRekenVoorbeelden3D::BitBtn1Click() {
   // 2. An example in memory: unsaved, to be calculated without saving, nothing calculated.
   if (geladen_) {
     s.RasterCoordinatenBepaald = true;
-    model().VoorgeschrevenVerplaatsingenToegepast = false;
     s.Voorbeeld = true;
     s.BerekeningUitgevoerdStatisch = false;
     s.BerekeningUitgevoerdDynamisch = false;

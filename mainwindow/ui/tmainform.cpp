@@ -332,7 +332,7 @@ void TMainForm::TaalKeuze() {
 void TMainForm::UpdateMainform() {
   Model& m = model();
   Sessie& s = sessie();
-  m.SectieNaarGeneratie = false;
+  s.SectieNaarGeneratie = false;
   const bool drieD = m.ProgrammaModus == "Kalvo3D";
   s.MainformCaptionBasis = Tekst(drieD ? 309 : 307) + std::string(ProgrammaVersie);
   Panel4->setText(Q(Tekst(drieD ? 310 : 308)));

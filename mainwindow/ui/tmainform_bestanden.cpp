@@ -183,7 +183,7 @@ void TMainForm::InlezenGegClick() {
           MenuNaarBerekeningsSoort();
         }
       }
-      model().InvoerGewijzigd = false;
+      sessie().InvoerGewijzigd = false;
     } catch (const std::exception& e) {
       BehandelFout(e, shell(), FoutVorm::BoxMetFoutgeluid);
     }
@@ -221,7 +221,7 @@ void TMainForm::SchrijvenGegClick() {
         sessie().Weggeschreven = false;
       }
     }
-    model().AutomatischeExport = false;
+    sessie().AutomatischeExport = false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(17));
   }
@@ -245,7 +245,7 @@ void TMainForm::SchrijvenGegAlsClick() {
     if (KinderenOpen()) {
       shell().Waarschuwing(Tekst(273));
     } else {
-      model().AutomatischeExport = false;
+      sessie().AutomatischeExport = false;
       const bool tweeD = Is2D();
       const std::string& huidig = sessie().Databestand;
       const std::string filter = tweeD ? Tekst(274) + " {*.kvi}|*.kvi" : Tekst(275) + " {*.k3i}|*.k3i";
@@ -281,7 +281,7 @@ void TMainForm::SchrijvenGegAlsClick() {
         UpdateMainform();
       }
     }
-    model().AutomatischeExport = false;
+    sessie().AutomatischeExport = false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(16));
   }
@@ -319,6 +319,7 @@ void TMainForm::NieuwProbleem(bool boodschap) {
   if (boodschap) AlleSchermensluiten1Click();
   Model& m = model();
   NieuwProbleemGegevens(m, instellingen());
+  sessie().NieuwProbleem();
   m.GeometrischNietLineair2D = false;
   NieuwProbleemVenster();
   FilenameBestandExclExtensie = Tekst(278);
@@ -326,7 +327,6 @@ void TMainForm::NieuwProbleem(bool boodschap) {
   ::MenuInstellen3D(menuStaat_, m);
   InstellenMenuCodes(true);
   m.DwarskrachtVervorming3D = false;
-  m.InvoerGewijzigd = false;
   m.KijkrichtingGewijzigd = false;
   UpdateMainform();
   PasMenuToe();

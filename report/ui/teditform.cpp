@@ -169,7 +169,7 @@ TEditForm::TEditForm(Shell& shell, QWidget* parent) : QMainWindow(parent), shell
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
   RichEdit1->document()->setDefaultFont(QFont("Courier New", 10));
-  model().EnveloppesGrafisch.EnveloppesAfbeelden = false;
+  sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
 
   MaakSpeedBar();
   MaakRuler();
@@ -199,11 +199,10 @@ TEditForm::TEditForm(Shell& shell, QWidget* parent) : QMainWindow(parent), shell
   ZetTekstFont("Courier New", 10);
   openFilters_ = QStringList{"ASCII files (*)", "Rich Text Files (*.RTF *.rtf)"};
   // 5. Right after a calculation saved the model, the open dialog offers the output files.
-  Model& m = model();
-  if (m.SectieNaarGeneratie) {
+  if (sessie().SectieNaarGeneratie) {
     openFilters_ = QtFilters(Q(Tekst(648)));
-    openFilterIndex_ = m.ProgrammaModus == "Kalvo3D" ? 2 : 1;
-    m.SectieNaarGeneratie = false;
+    openFilterIndex_ = model().ProgrammaModus == "Kalvo3D" ? 2 : 1;
+    sessie().SectieNaarGeneratie = false;
   }
 
   // 6. Clipboard items follow the selection and the clipboard.

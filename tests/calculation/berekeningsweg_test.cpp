@@ -110,7 +110,7 @@ TEST(Berekeningsweg, AlleenDeLineaireRoutesZijnBeschikbaar) {
        false, "plastic hinges"},
       {"invloedslijnen", [](Model& m) { m.AantalInvloedslijnen = 2; }, RekenWeg::LineairStatisch2D, false,
        "influence lines"},
-      {"koppelingen", [](Model& m) { m.GekoppeldeKnopenAanwezig = true; }, RekenWeg::LineairStatisch2D, false,
+      {"koppelingen", [](Model& m) { m.AantalGekoppeldeKnopen = 1; }, RekenWeg::LineairStatisch2D, false,
        "tied nodes"},
       {"ontwerp", [](Model& m) { m.OntwerpOptie.Ingeschakeld = true; m.SpanningsBerekening2D = true; },
        RekenWeg::LineairStatisch2D, false, "design optimisation"},

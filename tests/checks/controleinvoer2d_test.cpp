@@ -304,8 +304,7 @@ TEST(ControleInvoer2D, GeenOpleggingenVraag) {
   auto zonderOpleggingen = [] {
     auto b = std::make_unique<Balk>();
     for (auto& rij : b->m.Opleggingen) rij = {VrijeWaarde, VrijeWaarde, VrijeWaarde};
-    b->m.BeddingAanwezig = true;  // no direction questions; the bedding holds the beam
-    b->m.AantalBeddingStaven = 1;
+    b->m.AantalBeddingStaven = 1;  // no direction questions; the bedding holds the beam
     b->m.Bedding.BeddingStaafNr = {2};
     b->m.Bedding.BeddingGrootte = {{0, 500}};
     b->m.AantalInvloedslijnen = 51;  // an error found after the question
@@ -404,7 +403,6 @@ TEST(ControleInvoer2D, BlokMomentEnDriehoekBuitenDeStaaf) {
               "The top of the triangular load at beam   1 falls outside the beam. The top (X=    "
               "4.000) is situated beyond the length of the beam (or exact at the node): L=    "
               "4.000. It concerns base load case no.: 2"}));
-  EXPECT_EQ(b.m.HuidigBasisBelastingGeval, 1);  // left at the last case examined
 }
 
 TEST(ControleInvoer2D, WillekeurigeLast) {
@@ -429,14 +427,12 @@ TEST(ControleInvoer2D, WillekeurigeLast) {
 
 TEST(ControleInvoer2D, LastenOpGebeddeEnDraadStaven) {
   Balk b;
-  b.m.BeddingAanwezig = true;
   b.m.AantalBeddingStaven = 1;
   b.m.Bedding.BeddingStaafNr = {1};
   b.m.Bedding.BeddingGrootte = {{0, 500}};
   b.m.AantalVerdeeldeBelastingen = {1};  // a distributed load on a bedded bar passes
   b.m.StaafVerdeeldeBelastingen.resize(1);
   b.m.StaafVerdeeldeBelastingen[0].QQSN = {1};
-  b.m.DraadStavenAanwezig = true;
   b.m.StEig.Draad.resize(2);
   b.m.StEig.Draad[1].DraadVormigeStaaf = true;
   b.PuntLast(0, 2, 1.0, 5.0);
@@ -453,7 +449,6 @@ TEST(ControleInvoer2D, LastenOpGebeddeEnDraadStaven) {
 
   // The tension-only warning alone does not stop the calculation.
   Balk d;
-  d.m.DraadStavenAanwezig = true;
   d.m.StEig.Draad.resize(2);
   d.m.StEig.Draad[0].DraadVormigeStaaf = true;
   EXPECT_FALSE(d.Controleer().Fout);

@@ -64,13 +64,13 @@ TEST(ControleInvoer3D, GoedModelGeeftNietsTeMelden) {
 
 TEST(ControleInvoer3D, StaafLengteMetExcentriciteiten) {
   Ligger3D b;
-  b.m.Excentriciteiten3DAanwezig = true;
   b.m.Excentriciteiten = {{0, 0, 0, 0, 3, 0}, {0, 0, 0, 0, 0, 0}};
-  EXPECT_FALSE(StaafLengteControle3D(b.m, 0));
-  ExpectRel(b.m.StaafLengte, 5.0, 1e-15);  // 4 along X, 3 along Y at node J
+  double L = -1;
+  EXPECT_FALSE(StaafLengteControle3D(b.m, 0, L));
+  ExpectRel(L, 5.0, 1e-15);  // 4 along X, 3 along Y at node J
   b.m.StaafKnopen[1] = {2, 0};
-  EXPECT_TRUE(StaafLengteControle3D(b.m, 1));
-  EXPECT_EQ(b.m.StaafLengte, 0.0);
+  EXPECT_TRUE(StaafLengteControle3D(b.m, 1, L));
+  EXPECT_EQ(L, 0.0);
 }
 
 TEST(ControleInvoer3D, WelvingsConstanteTeKlein) {
@@ -197,7 +197,6 @@ TEST(ControleInvoer3D, GeenOpleggingenVraag) {
 
 TEST(ControleInvoer3D, LastenOpGebeddeStaven) {
   Ligger3D b;
-  b.m.BeddingAanwezig = true;
   b.m.AantalBeddingStaven = 1;
   b.m.Bedding.BeddingStaafNr = {1};
   b.m.Bedding.BeddingGrootte = {{0, 10, 10}};
@@ -225,7 +224,6 @@ TEST(ControleInvoer3D, LastenOpGebeddeStaven) {
 
 TEST(ControleInvoer3D, BeddingDubbelOfZonderStijfheid) {
   Ligger3D b;
-  b.m.BeddingAanwezig = true;
   b.m.AantalBeddingStaven = 3;
   b.m.Bedding.BeddingStaafNr = {1, 1, 2};
   b.m.Bedding.BeddingGrootte = {{0, 0, 0}, {0, 0, 0}, {0, 0, 7}};

@@ -39,7 +39,6 @@ Model Model2D() {
   m.StaafAansluitingen.resize(3);
   m.StaafAansluitingen[0].AanSluitStijfheid = {5000, 2e5, 0, V};
   m.Excentriciteiten = {{0.1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
-  m.Excentriciteiten2DAanwezig = false;  // offsets are rescaled all the same
   m.StEig.PrismatischeStaaf = {false, true, false};
   m.StEig.SE = {{2.1e8, 0.01, 1e-4, 7850, 2e-4, 3e-4, 1.2, 0.3, 235, 200, 0.2, 1.14},
                 {2.1e8, 0.5, 0.4, 2400, 0, 0, 0, 0, 0, 0, 0.3, 0},
@@ -79,7 +78,6 @@ Model Model2D() {
   m.Invloedslijnen.Plaats = {0, 1.25};
   m.InvloedslijnLastStelsel = {{0, 0, 0}, {0, 3.5, 150}};
   m.MaxXCoordRaster = 10;
-  m.EModulus = 2.1e8;
   return m;
 }
 

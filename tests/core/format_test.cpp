@@ -288,7 +288,7 @@ TEST(FormatFloat, Tabel) {
   }
 }
 
-TEST(FormatFloat, MaskersVanPart1109) {
+TEST(FormatFloat, MaskersVanDeModelConstanten) {
   EXPECT_EQ(FormatFloat(Formaat00E0, -250.0), "-2.50E+2");
   EXPECT_EQ(FormatFloat(Formaat00E00, 0.015), " 1.50E-02");  // 1.49999999999999994e-2 → 1.50
   EXPECT_EQ(FormatFloat(Formaat000E00, 1.1e28), " 1.100E+28");

@@ -29,27 +29,17 @@ Model GevuldModel() {
   m.AantalInvloedslijnen = 1;
   m.AantalLastStelsels = 4;
   m.AantalBasisBelastingenZonderVoorspanning = 2;
-  m.HuidigBasisBelastingGeval = 1;
-  m.AantalScharnierStaven = 1;
-  m.AantalInklemmingen = 1;
-  m.AantalScharnierendeOpleggingen = 1;
-  m.AantalOverigeOpleggingen = 2;
   m.KopTekst = "Hal\rSpant";
-  m.MeldingTekst = "melding";
   m.BasisBelastingTeksten = {"", "eigen gewicht", "wind"};
   m.CombinatieTeksten = {"", "uiterste"};
   m.KnoopCoordinaten = {{0, 0}, {4, 0}, {8, 0}};
-  m.KnoopCoordinatenOrigineel = m.KnoopCoordinaten;
   m.StaafKnopen = {{1, 2}, {2, 3}};
   m.Opleggingen = {{}, {0, 0, 0}, {VrijeWaarde, 0, VrijeWaarde}, {0, 0, VrijeWaarde}};
-  m.OpleggingenOrigineel = m.Opleggingen;
   m.RolOplegging = {false, true, false, false};
   m.RolHoek = {0, 0, 0.5, 0};
   m.StaafAansluitingen.resize(3);
   m.Scharniercodes3D = {{'V', '7'}, {'V', 'V'}};
   m.Excentriciteiten = {{0.1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
-  m.Excentriciteiten2DAanwezig = true;
-  m.Excentriciteiten3DAanwezig = true;
   m.Imperfecties = {{0.01, 0}, {0, 0}, {0, 0}};
   m.ImperfectieAangegeven = true;
   m.ImperfectiesToepassen = false;
@@ -90,31 +80,21 @@ Model GevuldModel() {
   m.VerendeKnopen.PlastischeVeren = true;
   m.VerendeKnopen.KnNr = {0, 2};
   m.Bedding.BeddingStaafNr = {1};
-  m.BeddingAanwezig = true;
   m.GekoppeldeKnopen.resize(3);
-  m.GekoppeldeKnopenAanwezig = true;
   m.GekoppeldeKnopenBerekenen = true;
   m.KnoopMassas = {{1, 0}, {0, 0}, {0, 0}, {0, 0}};
-  m.MassasAanwezig = true;
   m.SchijfKnopen.resize(1);
   m.SchijfNetten.resize(1);
   m.SchijvenBerekenen = true;
   m.SchijfNetGegenereerd = true;
   m.Invloedslijnen.StaafNr = {0, 1};
   m.InvloedslijnLastStelsel.resize(5);
-  m.MobielLaststelsel.MaxPlaatsenMobiel = 4;
-  m.MobielLaststelsel.Hoek = 45;
-  m.MobielLaststelsel.BelastRichting3D = 1;
-  m.MobielLaststelsel.MobieleStaafBelastingAanwezig = true;
-  m.MobielLaststelsel.Mobiel3DGegenereerd = true;
-  m.MobielLaststelsel.StaafAktief = {true, true};
   m.Aardbeving.Ingeschakeld = true;
   m.Aardbeving.BodemType = 'C';
   m.Aardbeving.SpectrumType = 2;
   m.Aardbeving.GedragsFactor = 3.0;
   m.Aardbeving.Belastinggeval = 3;
   m.Aardbeving.SpectrumType1[0][0] = 9.9;
-  m.Aardbeving.StaafKrCQC_SRSS.resize(2);
   m.VoorspanningAanwezig = true;
   m.ExtraWapeningAanwezig = true;
   m.EigenschappenVoorsp.γP_fav = 0.9;
@@ -133,34 +113,19 @@ Model GevuldModel() {
   m.NormaalkrachtAfhankelijkeScharnieren = true;
   m.EigenGewichtBerekenen = false;
   m.ZwaartekrachtHoek = 270;
-  m.DraadStavenAanwezig = true;
   m.MateriaalfactorenNEN = false;
   m.KnikControleElastisch = m.KnikControleEC3 = m.KnikControleEC5 = true;
   m.SpanningsControleEC5 = m.SpanningsBerekening2D = m.SpanningsBerekening3D = true;
   m.WapeningsBerekening2D = m.Wapening3DAanwezig = true;
   m.MomentVerschuiving2D = m.MomentVerschuiving3D = false;
-  m.KnikEigenwaardenBerekenen = m.AlphaCrBerekend = true;
-  m.EnveloppesGrafisch.EnveloppesAfbeelden = true;
-  m.EModulus = 1.0e7;
-  m.SchaalFactorVervorming = 7;
   m.MinXCoordRaster = -5;
   m.MaxXCoordRaster = 50;
   m.StepXRaster = 2;
-  m.RasterZichtbaar = false;
   m.SnapGrootte = 0.5;
-  m.WereldMaxX = 30;
-  m.KleurModus = 1;
-  m.NieuweGeometrie3D = false;
-  m.Plot3DOpnieuwSchalen = m.Orientatie3DBewaard = m.KijkrichtingGewijzigd = true;
-  m.KnikvormTonen3D = m.OmhullendeKiezen2D = true;
-  m.AutomatischeExport = m.SectieNaarGeneratie = m.BerekeningOnoplosbaar = true;
+  m.KijkrichtingGewijzigd = true;
+  m.KnikEigenwaardenBerekenen = true;
   m.PlotLayout3D.SchaalDoorsnedeHoogte = 2.5;
   m.PlotLayout3D.VlakAanzichtXY = true;
-  m.StavenTekenen.resize(2);
-  m.UitvoerBasisBelastingen = {1, 2};
-  m.AantalUitvoerBasisBelastingen = 1;
-  m.GekozenNummers = {3, 4};
-  m.AantalGekozenNummers = 1;
   // Values a reset keeps.
   m.AfbreekCriterium = 1e-3;
   m.VermenigvuldigingsfactorNietLineair = 1.7;
@@ -183,13 +148,62 @@ TEST(MachineEpsilon, IsTweeTotDeMacht52) {
   EXPECT_EQ(MachineEpsilon(), std::numeric_limits<double>::epsilon());
 }
 
+TEST(NulTolerantie, IsDeMachineEpsilon) { EXPECT_EQ(NulTolerantie(), 2.220446049250313e-16); }
+
+TEST(AfgeleideVlaggen, VolgenUitDeTabellen) {
+  // Each flag is false on an empty model, true as soon as its table holds a value, and
+  // false again when the value goes: no stored copy can fall behind the table.
+  Model m;
+  m.AantalKnopen = 2;
+  m.AantalStaven = 1;
+  m.AantalBasisBelastingen = 1;
+  EXPECT_FALSE(Excentriciteiten2DAanwezig(m) || Excentriciteiten3DAanwezig(m) || BeddingAanwezig(m) ||
+               GekoppeldeKnopenAanwezig(m) || MassasAanwezig(m) || DraadStavenAanwezig(m) ||
+               Puntlasten3DAanwezig(m));
+  m.Excentriciteiten = {{0, 0, 0, 0, 0.1, 0}};
+  EXPECT_FALSE(Excentriciteiten2DAanwezig(m));  // a 2D row has four values ...
+  m.Excentriciteiten = {{0, 0, 0, 0.1}};
+  EXPECT_TRUE(Excentriciteiten2DAanwezig(m));   // ... the fourth is Y at node J
+  m.Excentriciteiten = {{0, 0, 0, 0, 0, -0.2}};
+  EXPECT_TRUE(Excentriciteiten3DAanwezig(m));
+  m.Excentriciteiten = {{0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}};  // row of bar 2: not a bar
+  EXPECT_FALSE(Excentriciteiten3DAanwezig(m));
+  m.AantalBeddingStaven = 1;
+  EXPECT_TRUE(BeddingAanwezig(m));
+  m.AantalGekoppeldeKnopen = 1;
+  EXPECT_TRUE(GekoppeldeKnopenAanwezig(m));
+  m.KnoopMassas = {{0, 0}, {0, 3.5}};
+  EXPECT_TRUE(MassasAanwezig(m));
+  m.KnoopMassas[1][1] = 0;
+  EXPECT_FALSE(MassasAanwezig(m));
+  m.StEig.Draad.resize(1);
+  m.StEig.Draad[0].DraadVormigeStaaf = true;
+  EXPECT_TRUE(DraadStavenAanwezig(m));
+  m.AantalPuntlasten3D = {{0, 0, 2}};
+  EXPECT_TRUE(Puntlasten3DAanwezig(m));
+}
+
+TEST(Sessie, NieuwProbleemWistDeVensterstaatVanHetModel) {
+  Sessie s;
+  s.HuidigBasisBelastingGeval = 3;
+  s.InvoerGewijzigd = s.AutomatischeExport = s.SectieNaarGeneratie = true;
+  s.Plot3DOpnieuwSchalen = s.Orientatie3DBewaard = true;
+  s.EnveloppesGrafisch.EnveloppesAfbeelden = true;
+  s.Databestand = "hal.kvi";
+  s.NieuwProbleem();
+  EXPECT_EQ(s.HuidigBasisBelastingGeval, 0);
+  EXPECT_FALSE(s.InvoerGewijzigd || s.AutomatischeExport || s.SectieNaarGeneratie ||
+               s.Plot3DOpnieuwSchalen || s.Orientatie3DBewaard || s.EnveloppesGrafisch.EnveloppesAfbeelden);
+  EXPECT_EQ(s.Databestand, "hal.kvi");  // the file name is the main window's to change
+}
+
 TEST(VrijeWaarde, IsSentinelBovenAlleDrempels) {
   EXPECT_EQ(VrijeWaarde, 1.1e28);
   EXPECT_GE(VrijeWaarde, 1e28);   // every reader's "sentinel" test
   EXPECT_FALSE(1e19 >= 1e20);     // 1e19 stays a prescribed value for every consumer
 }
 
-TEST(ModelProgrammaStart, WaardenVanDeTabelVanPart1105) {
+TEST(ModelProgrammaStart, BeginWaarden) {
   const Model m;
   EXPECT_EQ(m.ProgrammaModus, "Kalvo2D");
   EXPECT_TRUE(m.ImperfectiesToepassen);
@@ -217,8 +231,6 @@ TEST(ModelProgrammaStart, WaardenVanDeTabelVanPart1105) {
   EXPECT_EQ(m.AantalPuntenInvloedslijn, 10);
   EXPECT_TRUE(m.MomentVerschuiving2D);
   EXPECT_TRUE(m.MomentVerschuiving3D);
-  EXPECT_TRUE(m.NieuweGeometrie3D);
-  EXPECT_EQ(m.NulTolerantie, 2.220446049250313e-16);  // not the declared 1e-28
   EXPECT_EQ(m.RasterLijnen, (std::array<int, 3>{10, 10, 10}));
   // Every count 0 and every table empty before any reset.
   EXPECT_EQ(m.AantalKnopen, 0);
@@ -244,14 +256,8 @@ TEST(NieuwProbleemGegevens, TellingenNaReset) {
   EXPECT_EQ(m.AantalInvloedslijnen, 0);
   EXPECT_EQ(m.AantalLastStelsels, 1);
   EXPECT_EQ(m.AantalBasisBelastingenZonderVoorspanning, 0);
-  EXPECT_EQ(m.HuidigBasisBelastingGeval, 0);
-  EXPECT_EQ(m.AantalScharnierStaven, 0);
-  EXPECT_EQ(m.AantalInklemmingen, 0);
-  EXPECT_EQ(m.AantalScharnierendeOpleggingen, 0);
-  EXPECT_EQ(m.AantalOverigeOpleggingen, 0);
   EXPECT_EQ(m.OntwerpOptie.Aantal, 0);
   EXPECT_EQ(m.KopTekst, "");
-  EXPECT_EQ(m.MeldingTekst, "");
 }
 
 TEST(NieuwProbleemGegevens, BehoudtModusEenhedenEnMateriaalfactoren) {
@@ -284,10 +290,8 @@ TEST(NieuwProbleemGegevens, LeegtAlleTabellen) {
   Instellingen s;
   NieuwProbleemGegevens(m, s);
   EXPECT_TRUE(m.KnoopCoordinaten.empty());
-  EXPECT_TRUE(m.KnoopCoordinatenOrigineel.empty());
   EXPECT_TRUE(m.StaafKnopen.empty());
   EXPECT_TRUE(m.Opleggingen.empty());
-  EXPECT_TRUE(m.OpleggingenOrigineel.empty());
   EXPECT_TRUE(m.RolOplegging.empty());
   EXPECT_TRUE(m.RolHoek.empty());
   EXPECT_TRUE(m.StaafAansluitingen.empty());
@@ -322,14 +326,7 @@ TEST(NieuwProbleemGegevens, LeegtAlleTabellen) {
   EXPECT_TRUE(m.SchijfNetten.empty());
   EXPECT_TRUE(m.Invloedslijnen.StaafNr.empty());
   EXPECT_TRUE(m.InvloedslijnLastStelsel.empty());
-  EXPECT_TRUE(m.MobielLaststelsel.StaafAktief.empty());
-  EXPECT_TRUE(m.Aardbeving.StaafKrCQC_SRSS.empty());
   EXPECT_TRUE(m.VoorspanKabels.empty());
-  EXPECT_TRUE(m.StavenTekenen.empty());
-  EXPECT_TRUE(m.GekozenNummers.empty());
-  EXPECT_EQ(m.AantalGekozenNummers, -1);
-  EXPECT_TRUE(m.UitvoerBasisBelastingen.empty());
-  EXPECT_EQ(m.AantalUitvoerBasisBelastingen, -1);
 }
 
 TEST(NieuwProbleemGegevens, GekoppeldeKnopenWeg) {
@@ -338,10 +335,10 @@ TEST(NieuwProbleemGegevens, GekoppeldeKnopenWeg) {
   Instellingen s;
   NieuwProbleemGegevens(m, s);
   EXPECT_EQ(m.AantalGekoppeldeKnopen, 0);
-  EXPECT_FALSE(m.GekoppeldeKnopenAanwezig);
+  EXPECT_FALSE(GekoppeldeKnopenAanwezig(m));
   EXPECT_FALSE(m.GekoppeldeKnopenBerekenen);
-  EXPECT_FALSE(m.Excentriciteiten2DAanwezig);
-  EXPECT_FALSE(m.Excentriciteiten3DAanwezig);
+  EXPECT_FALSE(Excentriciteiten2DAanwezig(m));
+  EXPECT_FALSE(Excentriciteiten3DAanwezig(m));
 }
 
 TEST(NieuwProbleemGegevens, OptiesEnVlaggenVanStap5) {
@@ -360,15 +357,15 @@ TEST(NieuwProbleemGegevens, OptiesEnVlaggenVanStap5) {
       {"StatischeBerekening3D", m.StatischeBerekening3D, true},
       {"GeometrischNietLineair2D", m.GeometrischNietLineair2D, false},
       {"GeometrischNietLineair3D", m.GeometrischNietLineair3D, false},
-      {"BeddingAanwezig", m.BeddingAanwezig, false},
-      {"MassasAanwezig", m.MassasAanwezig, false},
+      {"BeddingAanwezig", BeddingAanwezig(m), false},
+      {"MassasAanwezig", MassasAanwezig(m), false},
       {"GeconcentreerdeMassamatrix", m.GeconcentreerdeMassamatrix, false},
       {"PlastischeScharnierenBerekenen", m.PlastischeScharnierenBerekenen, false},
       {"NormaalkrachtAfhankelijkeScharnieren", m.NormaalkrachtAfhankelijkeScharnieren, false},
       {"SchijvenBerekenen", m.SchijvenBerekenen, false},
       {"SchijfNetGegenereerd", m.SchijfNetGegenereerd, false},
       {"EigenGewichtBerekenen", m.EigenGewichtBerekenen, true},
-      {"DraadStavenAanwezig", m.DraadStavenAanwezig, false},
+      {"DraadStavenAanwezig", DraadStavenAanwezig(m), false},
       {"MateriaalfactorenNEN", m.MateriaalfactorenNEN, true},
       {"StEig.InclusiefTorsieknikstabiliteit", m.StEig.InclusiefTorsieknikstabiliteit, true},
       {"StEig.EC3DataAanwezig", m.StEig.EC3DataAanwezig, false},
@@ -392,26 +389,13 @@ TEST(NieuwProbleemGegevens, OptiesEnVlaggenVanStap5) {
       {"VerendeKnopen.PlastischeVeren", m.VerendeKnopen.PlastischeVeren, false},
       {"TemperatuurBelasting3DAanwezig", m.TemperatuurBelasting3DAanwezig, false},
       {"WillekeurigeBelasting3DAanwezig", m.WillekeurigeBelasting3DAanwezig, false},
-      {"MobieleStaafBelastingAanwezig", m.MobielLaststelsel.MobieleStaafBelastingAanwezig, false},
-      {"Mobiel3DGegenereerd", m.MobielLaststelsel.Mobiel3DGegenereerd, false},
       {"Aardbeving.Ingeschakeld", m.Aardbeving.Ingeschakeld, false},
       {"Aardbeving.BeperktPercentage", m.Aardbeving.BeperktPercentage, false},
       {"Aardbeving.UitgebreideUitvoer", m.Aardbeving.UitgebreideUitvoer, false},
       {"VoorspanningAanwezig", m.VoorspanningAanwezig, false},
       {"ExtraWapeningAanwezig", m.ExtraWapeningAanwezig, false},
       {"KnikEigenwaardenBerekenen", m.KnikEigenwaardenBerekenen, false},
-      {"AlphaCrBerekend", m.AlphaCrBerekend, false},
-      {"EnveloppesGrafisch.EnveloppesAfbeelden", m.EnveloppesGrafisch.EnveloppesAfbeelden, false},
-      {"RasterZichtbaar", m.RasterZichtbaar, true},
-      {"NieuweGeometrie3D", m.NieuweGeometrie3D, true},
-      {"Plot3DOpnieuwSchalen", m.Plot3DOpnieuwSchalen, false},
-      {"Orientatie3DBewaard", m.Orientatie3DBewaard, false},
       {"KijkrichtingGewijzigd", m.KijkrichtingGewijzigd, false},
-      {"KnikvormTonen3D", m.KnikvormTonen3D, false},
-      {"OmhullendeKiezen2D", m.OmhullendeKiezen2D, false},
-      {"AutomatischeExport", m.AutomatischeExport, false},
-      {"SectieNaarGeneratie", m.SectieNaarGeneratie, false},
-      {"BerekeningOnoplosbaar", m.BerekeningOnoplosbaar, false},
       {"PlotLayout3D.VlakAanzichtXY", m.PlotLayout3D.VlakAanzichtXY, false},
       {"KnopenPlotten", s.KnopenPlotten, true},
       {"StavenPlotten", s.StavenPlotten, true},
@@ -433,9 +417,6 @@ TEST(NieuwProbleemGegevens, OptiesEnVlaggenVanStap5) {
       {"Gamma_M1", m.StEig.Gamma_M1, 1.0},
       {"Gamma_m2", m.StEig.Gamma_m2, 1.25},
       {"InteractieFactorMethode", double(m.KnikEnKip2D.InteractieFactorMethode), 2},
-      {"MaxPlaatsenMobiel", double(m.MobielLaststelsel.MaxPlaatsenMobiel), 10},
-      {"MobielLaststelsel.Hoek", m.MobielLaststelsel.Hoek, 90.0},
-      {"BelastRichting3D", double(m.MobielLaststelsel.BelastRichting3D), 3},
       {"SpectrumType", double(m.Aardbeving.SpectrumType), 1},
       {"GedragsFactor", m.Aardbeving.GedragsFactor, 1.5},
       {"ImportanceFactor", m.Aardbeving.ImportanceFactor, 1.0},
@@ -448,8 +429,6 @@ TEST(NieuwProbleemGegevens, OptiesEnVlaggenVanStap5) {
       {"γP_fav", m.EigenschappenVoorsp.γP_fav, 1.0},
       {"γsp", m.EigenschappenVoorsp.γsp, 1.15},
       {"γc", m.EigenschappenVoorsp.γc, 1.5},
-      {"EModulus", m.EModulus, 2.1e8},
-      {"SchaalFactorVervorming", m.SchaalFactorVervorming, 50.0},
       {"MinXCoordRaster", m.MinXCoordRaster, 0.0},
       {"MaxXCoordRaster", m.MaxXCoordRaster, 10.0},
       {"MinYCoordRaster", m.MinYCoordRaster, 0.0},
@@ -457,8 +436,6 @@ TEST(NieuwProbleemGegevens, OptiesEnVlaggenVanStap5) {
       {"StepXRaster", m.StepXRaster, 1.0},
       {"StepYRaster", m.StepYRaster, 1.0},
       {"SnapGrootte", m.SnapGrootte, 0.1},
-      {"WereldMaxX", m.WereldMaxX, 0.0},
-      {"KleurModus", double(m.KleurModus), 0},
       {"SchaalDoorsnedeHoogte", m.PlotLayout3D.SchaalDoorsnedeHoogte, 0.0},
       {"SnapStaaf.SnapGrootte", s.SnapStaaf.SnapGrootte, 0.1},
   };
@@ -516,7 +493,6 @@ TEST(InitialiseerGegevens, EenElementTabellenBijStartLeegNaEersteNieuwProbleem) 
   ASSERT_EQ(m.StEig.PrismatischeStaaf.size(), 1u);
   EXPECT_TRUE(m.StEig.PrismatischeStaaf[0]);
   EXPECT_FALSE(m.OntwerpOptie.Herberekening);
-  EXPECT_TRUE(m.BasisBelastingGekozen);
 
   NieuwProbleemGegevens(m, s);
   EXPECT_TRUE(m.StaafBlokBelastingen.empty());
@@ -558,7 +534,7 @@ TEST(ModelInstanties, EenProgrammaBreedModel) {
   EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
 }
 
-TEST(ModelConstanten, Part1109) {
+TEST(ModelConstanten, VasteWaarden) {
   EXPECT_EQ(ProgrammaVersie, "10.60");
   EXPECT_EQ(Formaat000E00, " 0.000E+00;-0.000E+00");
   EXPECT_EQ(TekensScharnierCode.find('8'), std::string_view::npos);

@@ -14,14 +14,14 @@ TEST(StaafEindCoordinaten2D, KnopenMetExcentriciteiten) {
   m.KnoopCoordinaten = {{1, 2}, {5, 2}};
   m.AantalStaven = 1;
   m.StaafKnopen = {{2, 1}};
-  m.Excentriciteiten = {{0.1, 0.2, 0.3, 0.4}};
+  m.Excentriciteiten = {{0, 0, 0, 0}};
   int i = -1, j = -1;
   double xi, yi, xj, yj;
   StaafEindCoordinaten2D(m, 1, i, j, xi, yi, xj, yj);
   EXPECT_EQ(i, 2);
   EXPECT_EQ(j, 1);
   EXPECT_EQ((std::array<double, 4>{xi, yi, xj, yj}), (std::array<double, 4>{5, 2, 1, 2}));
-  m.Excentriciteiten2DAanwezig = true;
+  m.Excentriciteiten = {{0.1, 0.2, 0.3, 0.4}};
   StaafEindCoordinaten2D(m, 1, i, j, xi, yi, xj, yj);
   EXPECT_EQ((std::array<double, 4>{xi, yi, xj, yj}), (std::array<double, 4>{5.1, 2.2, 1.3, 2.4}));
 }

@@ -33,7 +33,6 @@ TEST(StaafLengte2D, LengteEnRichtingMetEnZonderExcentriciteit) {
   ExpectRel(e.Sin(), 0.8, 1e-15);
 
   // Offsets (1, 0) at both ends move the bar, not its length.
-  m.Excentriciteiten2DAanwezig = true;
   e = StaafEindenEnLengte2D(m, 1);
   EXPECT_EQ(e.X1, 1.0);
   EXPECT_EQ(e.X2, 4.0);
@@ -69,7 +68,7 @@ TEST(StaafLengte3D, OffsetsTellenOokBuitenStatischeBerekening) {
   m.AantalStaven = 1;
   m.KnoopCoordinaten = {{1, 2, 3}, {3, 5, 9}};  // d = (2, 3, 6): length 7
   m.StaafKnopen = {{1, 2}};
-  m.Excentriciteiten = {{0, 0, 0, 0, 0, 7}};
+  m.Excentriciteiten = {{0, 0, 0, 0, 0, 0}};
   m.StatischeBerekening = false;
   StaafEinden3D e = StaafEindenEnLengte3D(m, 1);
   ExpectRel(e.Lengte, 7.0, 1e-15);
@@ -77,7 +76,7 @@ TEST(StaafLengte3D, OffsetsTellenOokBuitenStatischeBerekening) {
   ExpectRel(e.Cy(), 3.0 / 7, 1e-15);
   ExpectRel(e.Cz(), 6.0 / 7, 1e-15);
 
-  m.Excentriciteiten3DAanwezig = true;  // J moves 7 up: d = (2, 3, 13)
+  m.Excentriciteiten = {{0, 0, 0, 0, 0, 7}};  // J moves 7 up: d = (2, 3, 13)
   double L = 0;
   StaafLengte3D(m, 1, L);
   ExpectRel(L, std::sqrt(4.0 + 9 + 169), 1e-15);
@@ -125,7 +124,6 @@ Model DraadModel(double f) {
   m.AantalStaven = 3;
   m.AantalBasisBelastingen = 2;
   m.AantalCombinaties = 1;
-  m.DraadStavenAanwezig = true;
   m.StEig.Draad.resize(3);
   for (auto& d : m.StEig.Draad) d.StaafNietAanwezig = {false, false};
   m.StEig.Draad[1].DraadVormigeStaaf = true;
@@ -150,7 +148,6 @@ TEST(ControleCombinatiesDraadStaven, GetrokkenDraadMagGedrukteNiet) {
     OpnameShell shell;
     EXPECT_TRUE(ControleCombinatiesDraadStaven(m, vul, lees, in, shell));
     EXPECT_TRUE(shell.Berichten().empty());
-    EXPECT_EQ(m.GekozenStaaf, 2);
   }
   {
     Model m = DraadModel(3.0);  // 10 − 12 = −2: compression in a tension-only bar
@@ -179,7 +176,7 @@ TEST(ControleCombinatiesDraadStaven, SlappeDraadInEenGevalOfGeenDraden) {
   EXPECT_TRUE(shell.Geluiden().empty());
 
   Model zonder = DraadModel(1.0);
-  zonder.DraadStavenAanwezig = false;
+  zonder.StEig.Draad[1].DraadVormigeStaaf = false;  // no tension-only bar at all
   OpnameShell stil;
   EXPECT_TRUE(ControleCombinatiesDraadStaven(zonder, {}, nooit, in, stil));
   EXPECT_TRUE(stil.Berichten().empty());

@@ -93,7 +93,6 @@ TEST(ZoekStaafInLijn2D, OnbestaandeKnopenGevenNiets) {
 
 TEST(ZoekStaafInLijn2D, ExcentrischeEinden) {
   Model m = TweeStaven2D(0.5);
-  m.Excentriciteiten2DAanwezig = true;
   m.Excentriciteiten = {{0, 0, 0, 0}, {0, 0, 0, -0.5}};  // moves node 3's end back on the line
   ExpectInLijn(ZoekStaafInLijn2D(m, 1), true, 2, -1);
 }

@@ -103,9 +103,7 @@ TEST_F(Voorbeelden2D, StatischFrameInSI) {
   EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{V, V, V}));
   EXPECT_EQ(m.StaafAansluitingen[6].AanSluitStijfheid, (std::array<double, 4>{0, V, V, V}));
   EXPECT_EQ(m.StaafAansluitingen[5].AanSluitStijfheid, (std::array<double, 4>{V, V, V, V}));
-  EXPECT_EQ(m.AantalScharnierStaven, 1);
-  EXPECT_EQ(m.ScharnierStaven[0], (std::array<int, 2>{7, 1}));
-  EXPECT_TRUE(m.Excentriciteiten2DAanwezig);
+  EXPECT_TRUE(Excentriciteiten2DAanwezig(m));
   EXPECT_EQ(m.Excentriciteiten[1], (std::vector<double>{-0.15, 0, 0, 0}));
   EXPECT_EQ(m.Excentriciteiten[4], (std::vector<double>{0.15, 0, 0, 0}));
   EXPECT_EQ(m.BasisBelastingTeksten[1], "Self weight");
@@ -134,12 +132,11 @@ TEST_F(Voorbeelden2D, StatischFrameInSI) {
   EXPECT_EQ(m.WillekeurigeBelastingen2D.Belasting[0][4][1], 90);
   EXPECT_TRUE(m.WillekeurigeBelastingen2D.Globaal[2][8]);
   EXPECT_EQ(m.KnoopMassas[3], (std::vector<double>{100, 250}));
-  EXPECT_TRUE(m.MassasAanwezig);
+  EXPECT_TRUE(MassasAanwezig(m));
   EXPECT_TRUE(m.SpanningsBerekening2D);
   EXPECT_TRUE(m.StatischeBerekening);
   EXPECT_TRUE(m.EigenGewichtBerekenen);
   EXPECT_EQ(m.StEig.Draad.size(), 8u);
-  EXPECT_EQ(m.OpleggingenOrigineel, m.Opleggingen);
   EXPECT_EQ(sessie.UitvoerFile, "");
   EXPECT_TRUE(sessie.GoedeCoordinaten);
 

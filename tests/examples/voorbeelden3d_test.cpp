@@ -39,7 +39,7 @@ double Afstand(const std::vector<double>& a, const std::vector<double>& b) {
 double Lengte(const Model& m, int b) {
   auto eind = [&](int kant) {
     std::vector<double> p = m.KnoopCoordinaten[m.StaafKnopen[b - 1][kant] - 1];
-    if (m.Excentriciteiten3DAanwezig)
+    if (Excentriciteiten3DAanwezig(m))
       for (int d = 0; d < 3; ++d) p[d] += m.Excentriciteiten[b - 1][3 * kant + d];
     return p;
   };
@@ -179,8 +179,8 @@ TEST_F(Voorbeelden3D, BoogbrugInSI) {
   EXPECT_EQ(m.KnoopBelastingen[2][6 * 31 + 1], 0);   // node 32, deck end
   EXPECT_EQ(m.KnoopBelastingen[2][6 * 34 + 1], 0);   // side B
   EXPECT_FALSE(m.SpanningsBerekening3D);
-  EXPECT_TRUE(m.Orientatie3DBewaard);
-  EXPECT_TRUE(m.Plot3DOpnieuwSchalen);
+  EXPECT_TRUE(sessie.Orientatie3DBewaard);
+  EXPECT_TRUE(sessie.Plot3DOpnieuwSchalen);
   EXPECT_EQ(m.PlotLayout3D.OogPunt, (XYZ_Array{8515, 6812, 10218}));
   EXPECT_EQ(m.PlotLayout3D.KijkPunt, (XYZ_Array{82.55, 15.01, 14.5}));
   EXPECT_EQ(m.PlotLayout3D.OogHoek, 0.011449359893);

@@ -524,17 +524,14 @@ TEST_F(Invoer2D, HeenEnTerugGeeftHetzelfdeBestand) {
 TEST_F(Invoer2D, AfgeleideToestandNaLezen) {
   Model terug;
   ASSERT_TRUE(Lees(terug, Schrijf(VolModel())));
-  EXPECT_TRUE(terug.Excentriciteiten2DAanwezig);
-  EXPECT_TRUE(terug.MassasAanwezig);
-  EXPECT_TRUE(terug.BeddingAanwezig);
-  EXPECT_TRUE(terug.GekoppeldeKnopenAanwezig);
-  EXPECT_TRUE(terug.DraadStavenAanwezig);
+  EXPECT_TRUE(Excentriciteiten2DAanwezig(terug));
+  EXPECT_TRUE(MassasAanwezig(terug));
+  EXPECT_TRUE(BeddingAanwezig(terug));
+  EXPECT_TRUE(GekoppeldeKnopenAanwezig(terug));
+  EXPECT_TRUE(DraadStavenAanwezig(terug));
   EXPECT_TRUE(terug.SchijfNetGegenereerd);
   EXPECT_EQ(terug.StEig.WapeningsStaaf, (std::vector<bool>{true, false, true, false}));
   EXPECT_EQ(terug.StEig.Draad[1].StaafNietAanwezig.size(), 2u);
-  EXPECT_EQ(terug.KnoopCoordinatenOrigineel, terug.KnoopCoordinaten);
-  EXPECT_EQ(terug.OpleggingenOrigineel, terug.Opleggingen);
-  EXPECT_EQ(terug.AantalBasisBelastingenGelezen, 2);
   EXPECT_EQ(terug.GekoppeldeKnopen[1].C[2][0], -0.02);
   // The prestress point in use after an unused one is kept; the unused one stays unused.
   const auto& g = terug.VoorspanNormaalKracht[0].Grootte[2][2][2];

@@ -276,7 +276,6 @@ Model VolModel3D() {
   md.VerendeKnopen.KnNr = {0, 3, 3};
   md.VerendeKnopen.Veerstijfh = {{}, {0, 1000, 2000, 3000, 0, 0, 0}, {0, 0, 0, 0, 10, 20, 30}};
   md.AantalBeddingStaven = 1;
-  md.BeddingAanwezig = true;
   md.Bedding.BeddingStaafNr = {2};
   md.Bedding.BeddingGrootte = {{0, 5000, 6000}};
   md.RasterLijnen = {8, 9, 10};
@@ -407,7 +406,7 @@ TEST_F(Bestand3D, RondgangSchrijvenLezenSchrijvenIsGelijk) {
   // What the identical text cannot show: the mode comes from the file, the view is
   // stored, the tables hold their values at the right index.
   EXPECT_EQ(terug.ProgrammaModus, "Kalvo3D");
-  EXPECT_TRUE(terug.Orientatie3DBewaard);
+  EXPECT_TRUE(sessie.Orientatie3DBewaard);
   EXPECT_EQ(terug.KopTekst, md.KopTekst);
   EXPECT_EQ(terug.StEig.SE[2][13], 313.125);  // polar moment
   EXPECT_EQ(terug.StEig.SE[0][10], 110.125);  // warping constant
@@ -417,10 +416,9 @@ TEST_F(Bestand3D, RondgangSchrijvenLezenSchrijvenIsGelijk) {
   EXPECT_EQ(terug.Puntlasten3D[0][2][1].AfstDC, -0.01);
   EXPECT_EQ(terug.VerdeeldeBelastingen3D.staafbelDCY[0][1], 0.05);
   EXPECT_EQ(terug.WillekeurigeBelastingen3D[0].ZRichting[1].Belasting[3], -4);
-  EXPECT_TRUE(terug.MassasAanwezig);
-  EXPECT_TRUE(terug.Excentriciteiten3DAanwezig);
-  EXPECT_TRUE(terug.BeddingAanwezig);
-  EXPECT_EQ(terug.AantalBasisBelastingenGelezen, 2);
+  EXPECT_TRUE(MassasAanwezig(terug));
+  EXPECT_TRUE(Excentriciteiten3DAanwezig(terug));
+  EXPECT_TRUE(BeddingAanwezig(terug));
 
   // The user's settings follow the file: its units, and the third axis turned.
   EXPECT_EQ(in.Eenheden, md.Eenheden);
@@ -438,7 +436,7 @@ TEST_F(Bestand3D, MassasVanEenStatischModelGaanNietVerloren) {
   md.KnoopMassas = {{0, 0, 0, 0}, {12.5, 0, 0, 1}};
   const Model terug = Rondgang(md);
   EXPECT_EQ(terug.KnoopMassas, md.KnoopMassas);
-  EXPECT_TRUE(terug.MassasAanwezig);
+  EXPECT_TRUE(MassasAanwezig(terug));
 
   md.KnoopMassas = {{0, 0, 0, 0}, {0, 0, 0, 0}};
   EXPECT_EQ(InvoerTekst3D(md).find("Inertia X-axis"), std::string::npos);
@@ -478,7 +476,7 @@ TEST_F(Bestand3D, OudBestandZonderPolairMoment) {
   EXPECT_EQ(md.VerdeeldeBelastingen3D.staafbelDCZ[0][1], 0);
   EXPECT_EQ(md.AantalPuntlasten3D[0][2], 1);
   EXPECT_EQ(md.Puntlasten3D[0][2][0].Grootte, -3);
-  EXPECT_FALSE(md.Orientatie3DBewaard);
+  EXPECT_FALSE(sessie.Orientatie3DBewaard);
   EXPECT_EQ(md.ProgrammaModus, "Kalvo3D");
 }
 

@@ -77,7 +77,6 @@ void VolledigStatisch(Model& m) {
   m.Excentriciteiten.push_back({0, 0.1, 0, 0});
   m.StEig.Draad.resize(3);
   m.StEig.Draad[0].DraadVormigeStaaf = true;
-  m.DraadStavenAanwezig = true;
   ++m.AantalStaven;
   m.StEig.STAAFTYPE = {"HEA 200", "", "Concrete"};
   m.StEig.SE[0][4] = m.StEig.SE[0][5] = 2e-4;
@@ -94,7 +93,6 @@ void VolledigStatisch(Model& m) {
   m.StEig.StaafGewapendbeton = {{}, {}, {0, 30, 500, 0.03, 0.03}};
   m.PlastischeScharnierenBerekenen = true;
   m.StEig.PlastischeScharnieren2D = {{100, 100, 500, 500, 1, 1}, {}, {}};
-  m.BeddingAanwezig = true;
   m.AantalBeddingStaven = 1;
   m.Bedding.BeddingStaafNr = {3};
   m.Bedding.BeddingGrootte = {{0, 5000}};
@@ -220,7 +218,6 @@ TEST(Echo2D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
        [](ModelBouwer2D& b) {
          auto& m = b.m;
          m.StatischeBerekening = false;
-         m.MassasAanwezig = true;
          m.KnoopMassas = {{0, 0}, {500, 0}, {0, 20}};
        },
        {2751, 4332, 4648, 4339},
@@ -432,23 +429,14 @@ TEST(Echo2D, GekoppeldeKnopenMetHunEigenTermen) {
 }
 
 TEST(Echo2D, ScharnierVolgtUitDeEigenAansluiting) {
-  // Bar 2 is hinged at node I (stiffness 0) and sprung at node J; a hinge list left by an
-  // earlier calculation that names bar 1 changes nothing.
+  // Bar 2 is hinged at node I (stiffness 0) and sprung at node J: its row says so, and
+  // bar 1, rigid, gets none.
   ModelBouwer2D b = Basis();
   b.Aansluiting(2, 0, VrijeWaarde, 5000, VrijeWaarde);
-  b.m.ScharnierStaven = {{1, 3}};
-  b.m.AantalScharnierStaven = 1;
   const auto r = PlatteEcho(b.m);
   const std::string H = "   \"" + T(2586) + "\"   ", F = "   \"" + T(2587) + "\"   ";
   EXPECT_NE(kvtest::ZoekRegel(r, "   2     2      " + H + "     " + F + "       3           5000     " + F), -1);
   EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& x) { return x.rfind("   1     1", 0) == 0; }), 0);
-}
-
-TEST(Echo2D, LaatsteBelastingGevalBlijftGekozen) {
-  ModelBouwer2D b = Basis(3);
-  b.m.HuidigBasisBelastingGeval = 0;
-  PlatteEcho(b.m);
-  EXPECT_EQ(b.m.HuidigBasisBelastingGeval, 2);
 }
 
 TEST(Echo2D, BestandWordtVervangenOfGeweigerd) {

@@ -95,7 +95,6 @@ void VolledigStatisch(Model& m) {
   m.StEig.Gamma_M0 = 1, m.StEig.Gamma_M1 = 1, m.StEig.Gamma_m2 = 1.25;
   m.DwarskrachtVervorming3D = true;
   m.StEig.SE[0][8] = m.StEig.SE[0][9] = 1.2;
-  m.Excentriciteiten3DAanwezig = true;
   m.Excentriciteiten[1] = {0.1, 0, 0, 0, 0, 0};
   m.Scharniercodes3D[1] = {'V', '3'};
   m.AantalBeddingStaven = 1;
@@ -138,7 +137,6 @@ TEST(Echo3D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
        [](ModelBouwer3D& b) {
          auto& m = b.m;
          m.StatischeBerekening3D = false;
-         m.MassasAanwezig = true;
          m.KnoopMassas = {{0, 0, 0, 0}, {500, 0, 0, 0}, {0, 10, 10, 10}};
          b.KnoopLast(1, 3, {0, 0, -10, 0, 0, 0});
        },
@@ -171,15 +169,12 @@ TEST(Echo3D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
   }
 }
 
-TEST(Echo3D, EchoVanEenBerekeningBlijftOpenEnZetHetHuidigeGeval) {
+TEST(Echo3D, EchoVanEenBerekeningBlijftOpen) {
   ModelBouwer3D b = Basis(3);
-  b.m.HuidigBasisBelastingGeval = 0;
   const auto r = PlatteEcho(b.m);
   EXPECT_EQ(kvtest::Aantal(r, "**** D A T A   I N P U T   ****"), 1);
   EXPECT_EQ(kvtest::Aantal(r, "Base load case number 3"), 1);
   EXPECT_EQ(kvtest::ZoekRegel(r, T(2839)), -1);
-  // The load windows show the last case after the echo.
-  EXPECT_EQ(b.m.HuidigBasisBelastingGeval, 2);
   const std::string rijk = EchoInvoer3DTekst("job.k3u", b.m, Opties(true), EchoDoel::Berekening, kTijd);
   EXPECT_EQ(kvtest::GroepDiepte(rijk), 1);
   EXPECT_EQ(rijk.find("\\par }"), std::string::npos);

@@ -313,7 +313,7 @@ TEST(Rapport2D, NietLineairAlleenHetGekozenGeval) {
 
 TEST(Rapport2D, DraadStavenZonderCombinaties) {
   ModelBouwer2D b = Portaal{3, 4, 2e8, 0.01, 1e-4, 10, 5, 1.35, 1.5}.Bouw(1, 1);
-  b.m.DraadStavenAanwezig = true;
+  b.m.StEig.Draad[1].DraadVormigeStaaf = true;
   b.m.StEig.Draad[1].StaafNietAanwezig = {false, true};
   const auto r = Regels(Resultaten2DTekst(b.m, Bereken(b.m), Opties(false, false)));
   EXPECT_NE(kvtest::ZoekRegel(r, "  2" + std::string(10, ' ') + T(2427)), -1);

@@ -318,7 +318,6 @@ TEST(Berekening2D, LiggerOpBeddingZaktGelijkmatig) {
   b.Staaf(n1, n2, E, A, I);
   b.Staaf(n2, n3, E, A, I);
   b.Oplegging(n1, 0, KV_VRIJ, KV_VRIJ);
-  b.m.BeddingAanwezig = true;
   b.m.AantalBeddingStaven = 2;
   b.m.Bedding.BeddingStaafNr = {1, 2};
   b.m.Bedding.BeddingGrootte = {{0, kb}, {0, kb}};
@@ -815,14 +814,15 @@ TEST(TellenOpleggingen, TellingenEnScharnierStaven) {
   b.KnoopLast(1, 2, 1, 0, 3);
   b.m.Excentriciteiten[1] = {0, 0, 0, 0.1};
   TellenOpleggingen(b.m);
-  EXPECT_EQ(b.m.AantalInklemmingen, 1);
-  EXPECT_EQ(b.m.AantalScharnierendeOpleggingen, 1);
-  EXPECT_EQ(b.m.AantalOverigeOpleggingen, 1 + 3 + 2);
-  EXPECT_EQ(TelOpleggingen2D(b.m).AantalVastgehoudenVrijheidsgraden, 6 + 3 + 2);
-  ASSERT_EQ(b.m.AantalScharnierStaven, 2);
-  EXPECT_EQ(b.m.ScharnierStaven[0], (std::array<int, 2>{1, 3}));
-  EXPECT_EQ(b.m.ScharnierStaven[1], (std::array<int, 2>{3, 2}));
-  EXPECT_TRUE(b.m.Excentriciteiten2DAanwezig);
+  const OpleggingsGegevens2D o = TelOpleggingen2D(b.m);
+  EXPECT_EQ(o.AantalInklemmingen, 1);
+  EXPECT_EQ(o.AantalScharnierendeOpleggingen, 1);
+  EXPECT_EQ(o.AantalOverigeOpleggingen, 1 + 3 + 2);
+  EXPECT_EQ(o.AantalVastgehoudenVrijheidsgraden, 6 + 3 + 2);
+  ASSERT_EQ(o.ScharnierStaven.size(), 2u);
+  EXPECT_EQ(o.ScharnierStaven[0], (std::array<int, 2>{1, 3}));
+  EXPECT_EQ(o.ScharnierStaven[1], (std::array<int, 2>{3, 2}));
+  EXPECT_TRUE(Excentriciteiten2DAanwezig(b.m));
   EXPECT_EQ(b.m.AantalKnoopBelastingen[0], 2);
 }
 

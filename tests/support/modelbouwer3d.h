@@ -52,7 +52,6 @@ class ModelBouwer3D {
 
   void Excentriciteit(int b, std::array<double, 3> eI, std::array<double, 3> eJ) {
     m.Excentriciteiten[b - 1] = {eI[0], eI[1], eI[2], eJ[0], eJ[1], eJ[2]};
-    m.Excentriciteiten3DAanwezig = true;
   }
 
   /// Six support values: 0 fixed, a value prescribed, VRIJ free.
@@ -71,7 +70,6 @@ class ModelBouwer3D {
     m.Bedding.BeddingStaafNr.push_back(b);
     m.Bedding.BeddingGrootte.push_back({0, ky, kz});
     ++m.AantalBeddingStaven;
-    m.BeddingAanwezig = true;
   }
 
   /// A node load in base case c (1-based): Fx, Fy, Fz, Mx, My, Mz.
@@ -82,7 +80,6 @@ class ModelBouwer3D {
   void PuntLast(int c, int richting, Puntlast3D p) {
     m.Puntlasten3D[c - 1][richting].push_back(p);
     ++m.AantalPuntlasten3D[c - 1][richting];
-    m.Puntlasten3DAanwezig = true;
   }
 
   /// A distributed load in base case c (1-based) on member b.

@@ -26,7 +26,7 @@ class InvoerFoutVenster : public ::testing::Test {
     SetSettingsFile(map.bestand("instel.ini"));
     instellingen() = Instellingen{};
     // As at start-up: the design height is the screen's, so windows keep their size.
-    model().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
+    sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
   }
   void TearDown() override {
     delete TForm116::Form116;
@@ -107,7 +107,7 @@ TEST_F(InvoerFoutVenster, LijstEnKnopVolgenDeVenstergrootte) {
 
   // A chosen scale of 125 %: the margins grow with it.
   instellingen().AutomatischeSchermVerhouding = false;
-  instellingen().SchermHoogteVerhouding = model().OntwerpSchermHoogteForms * 5 / 4;
+  instellingen().SchermHoogteVerhouding = sessie().OntwerpSchermHoogteForms * 5 / 4;
   w.resize(1000, 400);
   QApplication::processEvents();
   EXPECT_EQ(w.Memo1->width(), 1000 - 11);   // 9 × 1.25 = 11.25
