@@ -1,5 +1,5 @@
-// The calculation road without windows: the choice of the road, the refusal of roads this
-// program does not have, the output name, and the linear static roads in 2D and 3D with
+// The calculation road without windows: the output name, the refusal of roads this
+// program does not have, and the linear static roads in 2D and 3D with
 // their failures (instability, a stop by the user), checked against hand values and
 // against an unchanged model.
 #include "calculation/berekeningsweg.h"
@@ -95,42 +95,6 @@ TEST(Berekeningsweg, UitvoerNaamVervangtDeExtensie) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.pad);
     EXPECT_EQ(UitvoerBestandsNaam(g.pad, g.tweeD), g.verwacht);
-  }
-}
-
-TEST(Berekeningsweg, AlleenDeLineaireRoutesZijnBeschikbaar) {
-  struct Geval { const char* naam; void (*zet)(Model&); RekenWeg weg; bool beschikbaar; const char* noemt; };
-  const Geval gevallen[] = {
-      {"lineair2D", [](Model&) {}, RekenWeg::LineairStatisch2D, true, ""},
-      {"eigen2D", [](Model& m) { m.StatischeBerekening = false; }, RekenWeg::Eigenfrequenties2D, false,
-       "Eigen-frequencies calculation"},
-      {"gnl2D", [](Model& m) { m.GeometrischNietLineair2D = true; }, RekenWeg::NietLineairStatisch2D, false,
-       "Geometrical NON linear calculation"},
-      {"plastisch", [](Model& m) { m.PlastischeScharnierenBerekenen = true; }, RekenWeg::NietLineairStatisch2D,
-       false, "plastic hinges"},
-      {"invloedslijnen", [](Model& m) { m.AantalInvloedslijnen = 2; }, RekenWeg::LineairStatisch2D, false,
-       "influence lines"},
-      {"koppelingen", [](Model& m) { m.AantalGekoppeldeKnopen = 1; }, RekenWeg::LineairStatisch2D, false,
-       "tied nodes"},
-      {"ontwerp", [](Model& m) { m.OntwerpOptie.Ingeschakeld = true; m.SpanningsBerekening2D = true; },
-       RekenWeg::LineairStatisch2D, false, "design optimisation"},
-      {"lineair3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; }, RekenWeg::LineairStatisch3D, true, ""},
-      {"eigen3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.StatischeBerekening3D = false; },
-       RekenWeg::Eigenfrequenties3D, false, "Eigen-frequencies"},
-      {"gnl3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.GeometrischNietLineair3D = true; },
-       RekenWeg::NietLineairStatisch3D, false, "NON linear"},
-      {"aardbeving", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.Aardbeving.Ingeschakeld = true; },
-       RekenWeg::Aardbeving3D, false, "earthquake"},
-  };
-  for (const auto& g : gevallen) {
-    SCOPED_TRACE(g.naam);
-    Model m;
-    m.StatischeBerekening = m.StatischeBerekening3D = true;
-    g.zet(m);
-    EXPECT_EQ(KiesRekenWeg(m), g.weg);
-    const std::string melding = NietBeschikbaarMelding(m, 20000);
-    EXPECT_EQ(melding.empty(), g.beschikbaar);
-    EXPECT_NE(melding.find(g.noemt), std::string::npos) << melding;
   }
 }
 

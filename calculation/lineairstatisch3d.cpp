@@ -1,0 +1,49 @@
+#include "calculation/lineairstatisch3d.h"
+
+#include "core/instellingen.h"
+#include "report/echo3d.h"
+#include "report/rapport3d.h"
+#include "solver3d/berekening3d.h"
+
+namespace {
+
+RekenOpties3D Opties(const RekenKader& k) {
+  RekenOpties3D opties;
+  opties.KnoopHernummeringGewenst = k.opdracht.KnoopHernummeringGewenst;
+  opties.GeluidBoodschap = k.instellingen.GeluidBoodschap;
+  opties.TaalOffset = k.instellingen.TaalOffset;
+  opties.afbreken = &k.afbreken;
+  return opties;
+}
+
+}  // namespace
+
+std::string LineairStatisch3D::NietBeschikbaar(const Model& m) const {
+  if (m.OntwerpOptie.Ingeschakeld) return "the design optimisation";
+  return {};
+}
+
+bool LineairStatisch3D::Voorbereiden(const Model& m, const RekenKader& k) {
+  kopie_ = m;
+  return SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
+                             k.opdracht.Tijdstip);
+}
+
+bool LineairStatisch3D::Bereken(const RekenKader& k) {
+  begin_ = std::chrono::steady_clock::now();
+  resultaten_ = std::make_shared<Resultaten3D>();
+  return BerekenConstructie3D(kopie_, Opties(k), k.shell, *resultaten_);
+}
+
+bool LineairStatisch3D::SchrijfRapport(const RekenKader& k) {
+  RapportRun3D run;
+  run.UitvoerFile = k.opdracht.UitvoerFile;
+  run.Begin = begin_;
+  return SchrijfResultaten3D(kopie_, *resultaten_, k.instellingen, Opties(k), run, k.shell);
+}
+
+RekenResultaten LineairStatisch3D::Resultaten() const {
+  RekenResultaten r;
+  r.Statisch3D = resultaten_;
+  return r;
+}

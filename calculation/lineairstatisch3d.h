@@ -1,0 +1,26 @@
+#pragma once
+// The linear static road in 3D ("Kalvo3D", a static calculation without geometric
+// non-linearity or the earthquake case): the input echo on the road's copy of the model,
+// one run of BerekenConstructie3D, and the result tables of SchrijfResultaten3D.
+
+#include <chrono>
+#include <memory>
+
+#include "calculation/rekenweg.h"
+#include "core/model.h"
+
+class LineairStatisch3D : public RekenWeg {
+ public:
+  /// The model feature this road does not calculate: the design optimisation.
+  std::string NietBeschikbaar(const Model& m) const override;
+  bool Voorbereiden(const Model& m, const RekenKader& k) override;
+  bool Bereken(const RekenKader& k) override;
+  bool SchrijfRapport(const RekenKader& k) override;
+  RekenResultaten Resultaten() const override;
+
+ private:
+  Model kopie_;
+  std::shared_ptr<Resultaten3D> resultaten_;
+  /// When the run started: the report gives the time elapsed since.
+  std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
+};

@@ -1,0 +1,80 @@
+#pragma once
+// The road of one calculation kind: the steps that the driver (Berekeningsweg in
+// calculation/berekeningsweg.h) calls in order, and what they work with.
+//
+//  1. Voorbereiden: the road takes its own copy of the model, sets the copy's working
+//     values for the run and opens the report with the input echo;
+//  2. Bereken: the solver run on the copy;
+//  3. SchrijfRapport: the result tables appended to the report.
+//
+// The user's model is never changed: a road gets it only as a const reference and does
+// everything on its copy. The driver writes the progress lines between the steps, looks at
+// the stop request after each of them and decides how the calculation ended; a road only
+// says whether its step succeeded.
+//
+// A new calculation kind is one new file with a class derived from RekenWeg plus one line
+// in the dispatch KiesRekenWeg (calculation/rekenwegkeuze.h).
+
+#include <memory>
+#include <string>
+
+class AfbreekVlag;
+class Model;
+class Resultaten2D;
+class Resultaten3D;
+class Shell;
+struct Instellingen;
+
+/// What the road is asked to do.
+struct BerekeningsOpdracht {
+  std::string UitvoerFile;                ///< the output report (replaced)
+  bool KnoopHernummeringGewenst = true;   ///< the start dialog's renumbering box
+  std::string Tijdstip;                   ///< date and time in the report head; "" now
+};
+
+/// The result arrays of a calculation, for the result windows and plots; both empty while
+/// no static result is in memory.
+struct RekenResultaten {
+  std::shared_ptr<const Resultaten2D> Statisch2D;
+  std::shared_ptr<const Resultaten3D> Statisch3D;
+  void Wis() { Statisch2D.reset(); Statisch3D.reset(); }
+};
+
+/// What every step of a road works with besides the model: the job, the user's settings,
+/// the shell for everything the user sees, and the user's stop request (to be handed to
+/// the solver, which ends quietly when it is set).
+struct RekenKader {
+  const BerekeningsOpdracht& opdracht;
+  const Instellingen& instellingen;
+  Shell& shell;
+  const AfbreekVlag& afbreken;
+};
+
+/// One calculation kind. An object serves one calculation: the driver creates it through
+/// KiesRekenWeg, calls the steps in order and stops at the first that fails.
+class RekenWeg {
+ public:
+  virtual ~RekenWeg() = default;
+
+  /// What this road cannot calculate in `m`, as the refusal names it ("the calculation of
+  /// influence lines"); "" when it can calculate `m`.
+  virtual std::string NietBeschikbaar(const Model& m) const = 0;
+
+  /// 1. Takes the road's own copy of `m` and prepares it: the input echo replaces the
+  /// report `k.opdracht.UitvoerFile` and sets the copy's working values. False when the
+  /// echo was not written (the user was told why). Throws FileError when the report cannot
+  /// be written.
+  virtual bool Voorbereiden(const Model& m, const RekenKader& k) = 0;
+
+  /// 2. The solver run on the copy, with `k.afbreken` as its stop request. False when the
+  /// run failed (the reason was shown) or stopped at the user's request (quietly).
+  virtual bool Bereken(const RekenKader& k) = 0;
+
+  /// 3. Appends the result tables to the report and writes the end-of-calculation
+  /// progress lines. False when another program holds the report (the user was told);
+  /// throws FileError when it cannot be written.
+  virtual bool SchrijfRapport(const RekenKader& k) = 0;
+
+  /// The result arrays of the run; meaningful once step 3 succeeded.
+  virtual RekenResultaten Resultaten() const = 0;
+};

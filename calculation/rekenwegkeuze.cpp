@@ -1,0 +1,67 @@
+#include "calculation/rekenwegkeuze.h"
+
+#include "calculation/lineairstatisch2d.h"
+#include "calculation/lineairstatisch3d.h"
+#include "core/localizer.h"
+#include "core/model.h"
+
+namespace {
+
+// A menu caption without its accelerator mark: "&Statical linear calculation".
+std::string ZonderAmpersand(const std::string& s) {
+  std::string uit;
+  for (char c : s)
+    if (c != '&') uit += c;
+  return uit;
+}
+
+// The kind as the refusal names it when this program has no road for it.
+std::string SoortNaam(RekenSoort soort, const Model& m, int taalOffset) {
+  auto Titel = [&](int n) { return "\"" + ZonderAmpersand(TResourceLocalizer::Tekst(taalOffset, n)) + "\""; };
+  switch (soort) {
+    case RekenSoort::LineairStatisch2D:
+    case RekenSoort::LineairStatisch3D:
+      return Titel(2646);
+    case RekenSoort::Eigenfrequenties2D:
+    case RekenSoort::Eigenfrequenties3D:
+      return Titel(2647);
+    case RekenSoort::NietLineairStatisch2D:
+      return m.PlastischeScharnierenBerekenen ? "the calculation with plastic hinges" : Titel(2644);
+    case RekenSoort::NietLineairStatisch3D:
+      return Titel(2644);
+    case RekenSoort::Aardbeving3D:
+      return "the earthquake (response spectrum) calculation";
+  }
+  return "this calculation";
+}
+
+}  // namespace
+
+RekenSoort KiesRekenSoort(const Model& m) {
+  if (m.ProgrammaModus == "Kalvo2D") {
+    if (!m.StatischeBerekening) return RekenSoort::Eigenfrequenties2D;
+    if (m.GeometrischNietLineair2D || m.PlastischeScharnierenBerekenen)
+      return RekenSoort::NietLineairStatisch2D;
+    return RekenSoort::LineairStatisch2D;
+  }
+  if (m.Aardbeving.Ingeschakeld) return RekenSoort::Aardbeving3D;
+  if (m.GeometrischNietLineair3D) return RekenSoort::NietLineairStatisch3D;
+  if (!m.StatischeBerekening3D) return RekenSoort::Eigenfrequenties3D;
+  return RekenSoort::LineairStatisch3D;
+}
+
+std::unique_ptr<RekenWeg> KiesRekenWeg(const Model& m) {
+  switch (KiesRekenSoort(m)) {
+    case RekenSoort::LineairStatisch2D: return std::make_unique<LineairStatisch2D>();
+    case RekenSoort::LineairStatisch3D: return std::make_unique<LineairStatisch3D>();
+    default: return nullptr;  // no road in this program
+  }
+}
+
+std::string NietBeschikbaarMelding(const Model& m, int taalOffset) {
+  const std::unique_ptr<RekenWeg> weg = KiesRekenWeg(m);
+  const std::string wat = weg ? weg->NietBeschikbaar(m) : SoortNaam(KiesRekenSoort(m), m, taalOffset);
+  if (wat.empty()) return {};
+  return "This calculation cannot be started: " + wat +
+         " is not available in this version of the program.";
+}

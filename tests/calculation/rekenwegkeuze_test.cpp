@@ -1,0 +1,63 @@
+// The choice of the road: the kind the model's switches ask for, whether this program has a
+// road for it, and the refusal that names the kind or the model feature it lacks.
+#include "calculation/rekenwegkeuze.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model.h"
+
+namespace {
+
+TEST(RekenwegKeuze, AlleenDeLineaireRoutesZijnBeschikbaar) {
+  struct Geval {
+    const char* naam;
+    void (*zet)(Model&);
+    RekenSoort soort;
+    bool heeftWeg;      // the dispatch gives a road object
+    bool beschikbaar;   // no refusal
+    const char* noemt;  // the refusal names this
+  };
+  const Geval gevallen[] = {
+      {"lineair2D", [](Model&) {}, RekenSoort::LineairStatisch2D, true, true, ""},
+      {"eigen2D", [](Model& m) { m.StatischeBerekening = false; }, RekenSoort::Eigenfrequenties2D, false, false,
+       "\"Eigen-frequencies calculation\""},
+      {"gnl2D", [](Model& m) { m.GeometrischNietLineair2D = true; }, RekenSoort::NietLineairStatisch2D, false,
+       false, "\"Geometrical NON linear calculation\""},
+      {"plastisch", [](Model& m) { m.PlastischeScharnierenBerekenen = true; }, RekenSoort::NietLineairStatisch2D,
+       false, false, "the calculation with plastic hinges"},
+      {"invloedslijnen", [](Model& m) { m.AantalInvloedslijnen = 2; }, RekenSoort::LineairStatisch2D, true, false,
+       "the calculation of influence lines"},
+      {"koppelingen", [](Model& m) { m.AantalGekoppeldeKnopen = 1; }, RekenSoort::LineairStatisch2D, true, false,
+       "the calculation with tied nodes"},
+      {"schijven", [](Model& m) { m.SchijvenBerekenen = true; m.AantalSchijven = 1; },
+       RekenSoort::LineairStatisch2D, true, false, "the calculation with shear walls (discs)"},
+      {"ontwerp", [](Model& m) { m.OntwerpOptie.Ingeschakeld = true; m.SpanningsBerekening2D = true; },
+       RekenSoort::LineairStatisch2D, true, false, "the design optimisation"},
+      {"lineair3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; }, RekenSoort::LineairStatisch3D, true, true, ""},
+      {"ontwerp3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.OntwerpOptie.Ingeschakeld = true; },
+       RekenSoort::LineairStatisch3D, true, false, "the design optimisation"},
+      {"eigen3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.StatischeBerekening3D = false; },
+       RekenSoort::Eigenfrequenties3D, false, false, "\"Eigen-frequencies calculation\""},
+      {"gnl3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.GeometrischNietLineair3D = true; },
+       RekenSoort::NietLineairStatisch3D, false, false,
+       "\"Geometrical NON linear calculation\""},
+      {"aardbeving", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.Aardbeving.Ingeschakeld = true; },
+       RekenSoort::Aardbeving3D, false, false, "the earthquake (response spectrum) calculation"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m;
+    m.StatischeBerekening = m.StatischeBerekening3D = true;
+    g.zet(m);
+    EXPECT_EQ(KiesRekenSoort(m), g.soort);
+    EXPECT_EQ(KiesRekenWeg(m) != nullptr, g.heeftWeg);
+    const std::string melding = NietBeschikbaarMelding(m, 20000);
+    EXPECT_EQ(melding.empty(), g.beschikbaar);
+    if (!g.beschikbaar) {
+      EXPECT_EQ(melding, std::string("This calculation cannot be started: ") + g.noemt +
+                             " is not available in this version of the program.");
+    }
+  }
+}
+
+}  // namespace
