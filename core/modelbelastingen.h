@@ -1,6 +1,7 @@
 #pragma once
 // The loads of a model: base load cases, combinations, node loads, the 2D and 3D bar
 // loads, and the earthquake data. Conventions: core/modeltypes.h.
+
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // The calculation choice of a model, its settings, the influence lines and the plot
 // settings stored with it. Conventions: core/modeltypes.h.
+
 #include <array>
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // The bar properties of a model: the section rows, the design-check data, buckling data,
 // the design option and the model-wide property switches. Conventions: core/modeltypes.h.
+
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The geometry of a model: nodes, bars, supports and prescribed displacements, bar-end
 // connections, eccentric connections and node deviations. Conventions: core/modeltypes.h.
+
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 

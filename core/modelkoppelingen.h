@@ -1,5 +1,6 @@
 #pragma once
 // Springs, bedding, tied nodes and masses of a model. Conventions: core/modeltypes.h.
+
 #include <array>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // The prestress of a 2D model. Conventions: core/modeltypes.h.
+
 #include <array>
 #include <string>
 #include <vector>
