@@ -2,10 +2,11 @@
 
 #include <ctime>
 #include <memory>
+#include <stdexcept>
 
+#include "calculation/rekenwegkeuze.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
-#include "core/rekenmeldingen.h"
 #include "core/shell.h"
 
 namespace {
@@ -18,6 +19,18 @@ std::string TijdVanDeDag() {
   std::strftime(buf, sizeof buf, "%H:%M:%S", &t);
   return buf;
 }
+
+// Clears the running mark also when a step throws.
+class BezigMarkering {
+ public:
+  explicit BezigMarkering(bool& bezig) : bezig_(bezig) { bezig_ = true; }
+  ~BezigMarkering() { bezig_ = false; }
+  BezigMarkering(const BezigMarkering&) = delete;
+  BezigMarkering& operator=(const BezigMarkering&) = delete;
+
+ private:
+  bool& bezig_;
+};
 
 }  // namespace
 
@@ -32,13 +45,9 @@ std::string UitvoerBestandsNaam(const std::string& modelPad, bool tweeD) {
   return modelPad.substr(0, punt) + ext;
 }
 
-RekenResultaten& rekenResultaten() {
-  static RekenResultaten r;
-  return r;
-}
-
-BerekeningsUitkomst VoerBerekeningUit(const Model& m, const BerekeningsOpdracht& opdracht,
-                                      const Instellingen& instellingen, Shell& shell) {
+BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpdracht& opdracht,
+                                            const Instellingen& instellingen, Shell& shell) {
+  if (bezig_) throw std::logic_error("A calculation is already running.");
   BerekeningsUitkomst uitkomst;
   auto T = [&](int n) { return TResourceLocalizer::Tekst(instellingen.TaalOffset, n); };
 
@@ -51,27 +60,44 @@ BerekeningsUitkomst VoerBerekeningUit(const Model& m, const BerekeningsOpdracht&
     return uitkomst;
   }
 
-  const AfbreekVlag afbreken;
-  const RekenKader kader{opdracht, instellingen, shell, afbreken};
-  try {
-    // 2. The road takes its own copy of the model; the input echo creates the report.
-    if (!weg->Voorbereiden(m, kader)) return uitkomst;  // the echo told the user why
+  // 2. A new calculation: the previous results no longer hold, an earlier stop request
+  //    is forgotten.
+  resultaten_.Wis();
+  afbreken_.Wis();
+  const BezigMarkering bezig(bezig_);
+  const RekenKader kader{opdracht, instellingen, shell, afbreken_};
+  auto afgebroken = [] {
+    BerekeningsUitkomst u;
+    u.Afloop = BerekeningsAfloop::Afgebroken;
+    return u;
+  };
 
-    // 3. Progress: start time and the memory set-up.
-    shell.Voortgang(T(544) + TijdVanDeDag());
-    shell.Voortgang(" ");
-    shell.Voortgang(T(3871));
-    shell.Voortgang(T(3872));
+  // 3. The road takes its own copy of the model; the input echo creates the report.
+  const bool voorbereid = weg->Voorbereiden(m, kader);
+  if (afbreken_.Gezet()) return afgebroken();
+  if (!voorbereid) return uitkomst;  // the echo told the user why
 
-    // 4. The solver run and 5. its result tables.
-    if (!weg->Bereken(kader)) return uitkomst;
-    if (!weg->SchrijfRapport(kader)) return uitkomst;
-    uitkomst.Resultaten = weg->Resultaten();
-  } catch (const BerekeningAfgebrokenSignaal&) {
-    uitkomst = BerekeningsUitkomst{};
-    uitkomst.Afloop = BerekeningsAfloop::Afgebroken;
-    return uitkomst;
-  }
+  // 4. Progress: start time and the memory set-up.
+  shell.Voortgang(T(544) + TijdVanDeDag());
+  shell.Voortgang(" ");
+  shell.Voortgang(T(3871));
+  shell.Voortgang(T(3872));
+  if (afbreken_.Gezet()) return afgebroken();
+
+  // 5. The solver run. A run that saw the stop request ended quietly; one that finished
+  //    all the same is discarded.
+  const bool berekend = weg->Bereken(kader);
+  if (afbreken_.Gezet()) return afgebroken();
+  if (!berekend) return uitkomst;  // the solver told the user why
+
+  // 6. The result tables.
+  const bool geschreven = weg->SchrijfRapport(kader);
+  if (afbreken_.Gezet()) return afgebroken();
+  if (!geschreven) return uitkomst;
+
+  // 7. The results stay for the result windows.
+  resultaten_ = weg->Resultaten();
   uitkomst.Afloop = BerekeningsAfloop::Gereed;
+  uitkomst.Resultaten = resultaten_;
   return uitkomst;
 }

@@ -1,18 +1,19 @@
 #pragma once
-// The road of one calculation, from the confirmed start dialog to the finished output
-// report: the choice of the road by the model's calculation switches, the input echo,
-// the solver run, the result tables and the result arrays left for the result windows.
+// The calculation road of the program, from the confirmed start dialog to the finished
+// output report: the road of the model's kind (calculation/rekenwegkeuze.h) runs its steps
+// (calculation/rekenweg.h) under one driver, which writes the progress lines between them,
+// honours the user's stop request and keeps the result arrays for the result windows.
 //
-// The road works on a copy of the model taken when it starts: the user's model is never
-// changed by a calculation, and a failed or stopped calculation leaves it exactly as it
-// was. The windows around it (the start dialog, the progress window, the report editor)
-// are in calculation/ui; everything the road says goes through the Shell, so that a test
-// runs it headless with an OpnameShell.
+// The road works on its own copy of the model: the user's model is never changed by a
+// calculation, and a failed or stopped calculation leaves it exactly as it was. The
+// windows around it (the start dialog, the progress window, the report editor) are in
+// calculation/ui; everything the road says goes through the Shell, so that a test runs it
+// headless with an OpnameShell.
 
 #include <string>
 
 #include "calculation/rekenweg.h"
-#include "calculation/rekenwegkeuze.h"
+#include "core/rekenmeldingen.h"
 
 class Model;
 class Shell;
@@ -23,12 +24,6 @@ struct Instellingen;
 /// folder name is not an extension. "" for an empty path.
 std::string UitvoerBestandsNaam(const std::string& modelPad, bool tweeD);
 
-/// Thrown by a progress hook (the progress window's abort button) to stop a running
-/// calculation. Deliberately not derived from std::exception: it is a request of the
-/// user, not an error, and the solvers' handlers of unexpected errors must let it pass
-/// to the road, which discards everything the run made.
-struct BerekeningAfgebrokenSignaal {};
-
 enum class BerekeningsAfloop {
   Gereed,        ///< report written, results in memory
   Geweigerd,     ///< the road is not available; the user was told, nothing was written
@@ -36,23 +31,51 @@ enum class BerekeningsAfloop {
   Afgebroken,    ///< the user stopped it; no results
 };
 
-/// The program's results of the last calculation (windows; the road fills it).
-RekenResultaten& rekenResultaten();
-
 struct BerekeningsUitkomst {
   BerekeningsAfloop Afloop = BerekeningsAfloop::Mislukt;
   RekenResultaten Resultaten;   ///< filled only when Gereed
 };
 
-/// Runs the calculation of `m` through the road of its kind (calculation/rekenweg.h):
-///  1. refuses (message box, nothing written) a kind or feature that is not available;
-///  2. the road takes its copy of `m` and writes the input echo to the report;
-///  3. progress lines "START calculation at: " + time, " ", "Initialization of the
-///     memory.", "Start of the calculation.";
-///  4. the solver run;
-///  5. appends the result tables.
-/// A progress hook that throws BerekeningAfgebrokenSignaal ends the road as Afgebroken.
-/// Other exceptions (a report that cannot be written: FileError) pass to the caller,
-/// who stores the safety copy; the model is unchanged in every case.
-BerekeningsUitkomst VoerBerekeningUit(const Model& m, const BerekeningsOpdracht& opdracht,
-                                      const Instellingen& instellingen, Shell& shell);
+/// The program's calculation road: runs one calculation at a time and keeps what the
+/// windows need of it: whether a calculation runs, the user's stop request, and the
+/// results of the last calculation. The main window owns the one instance and hands it to
+/// the start command and the start dialog; a test constructs its own.
+class Berekeningsweg {
+ public:
+  /// A calculation is running (the start command and the start dialog refuse another).
+  bool Bezig() const { return bezig_; }
+
+  /// The result arrays of the last calculation that ended Gereed; empty before any, and
+  /// from the start of every calculation that was not refused.
+  const RekenResultaten& Resultaten() const { return resultaten_; }
+
+  /// Asks the running calculation to stop (the progress window's abort button): the
+  /// solver ends quietly and the road ends as Afgebroken at its next look, without
+  /// results. The request stays until the next calculation starts.
+  void Afbreken() { afbreken_.Zet(); }
+  /// A stop was asked since the last calculation started.
+  bool AfbrekenGevraagd() const { return afbreken_.Gezet(); }
+
+  /// Runs the calculation of `m` through the road of its kind:
+  ///  1. refuses (message box, nothing written, results kept) a kind or model feature
+  ///     that is not available (NietBeschikbaarMelding);
+  ///  2. forgets the previous results and stop request;
+  ///  3. the road takes its copy of `m` and writes the input echo to the report;
+  ///  4. progress lines "START calculation at: " + time, " ", "Initialization of the
+  ///     memory.", "Start of the calculation.";
+  ///  5. the solver run;
+  ///  6. the result tables;
+  ///  7. keeps the results.
+  /// After steps 3 to 6 it looks at the stop request: once set, the calculation ends as
+  /// Afgebroken without results, also when the step itself succeeded. Exceptions (a
+  /// report that cannot be written: FileError) pass to the caller, who stores the safety
+  /// copy; the model is unchanged in every case. Throws std::logic_error when called
+  /// while a calculation runs.
+  BerekeningsUitkomst VoerUit(const Model& m, const BerekeningsOpdracht& opdracht,
+                              const Instellingen& instellingen, Shell& shell);
+
+ private:
+  bool bezig_ = false;
+  AfbreekVlag afbreken_;
+  RekenResultaten resultaten_;
+};

@@ -20,7 +20,7 @@ RekenOpties2D Opties(const RekenKader& k) {
 
 std::string LineairStatisch2D::NietBeschikbaar(const Model& m) const {
   if (m.AantalInvloedslijnen > 0) return "the calculation of influence lines";
-  if (m.AantalGekoppeldeKnopen > 0) return "the calculation with tied nodes";
+  if (GekoppeldeKnopenAanwezig(m)) return "the calculation with tied nodes";
   if (m.SchijvenBerekenen && m.AantalSchijven > 0) return "the calculation with shear walls (discs)";
   if (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren)
     return "the calculation with elasto-plastic springs";

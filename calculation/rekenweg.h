@@ -2,8 +2,8 @@
 // The road of one calculation kind: the steps that the driver (Berekeningsweg in
 // calculation/berekeningsweg.h) calls in order, and what they work with.
 //
-//  1. Voorbereiden: the road takes its own copy of the model, sets the copy's working
-//     values for the run and opens the report with the input echo;
+//  1. Voorbereiden: the road takes its own copy of the model, prepares it for the run and
+//     opens the report with the input echo;
 //  2. Bereken: the solver run on the copy;
 //  3. SchrijfRapport: the result tables appended to the report.
 //
@@ -60,10 +60,11 @@ class RekenWeg {
   /// influence lines"); "" when it can calculate `m`.
   virtual std::string NietBeschikbaar(const Model& m) const = 0;
 
-  /// 1. Takes the road's own copy of `m` and prepares it: the input echo replaces the
-  /// report `k.opdracht.UitvoerFile` and sets the copy's working values. False when the
-  /// echo was not written (the user was told why). Throws FileError when the report cannot
-  /// be written.
+  /// 1. Takes the road's own copy of `m` and prepares it for the run (a road that adds
+  /// nodes, splits bars or frees supports does so here, on the copy); the input echo of
+  /// the model as the user entered it replaces the report `k.opdracht.UitvoerFile`. False
+  /// when the echo was not written (the user was told why). Throws FileError when the
+  /// report cannot be written.
   virtual bool Voorbereiden(const Model& m, const RekenKader& k) = 0;
 
   /// 2. The solver run on the copy, with `k.afbreken` as its stop request. False when the

@@ -2,12 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "calculation/berekeningsweg.h"
 #include "calculation/ui/tform42.h"
 
 void RekenShell::Voortgang(const std::string& regel) {
-  if (TForm42::BerekeningAfgebroken) throw BerekeningAfgebrokenSignaal{};
   if (TForm42::Form42) TForm42::Form42->VoegRegelToe(regel);
   QCoreApplication::processEvents();
-  if (TForm42::BerekeningAfgebroken) throw BerekeningAfgebrokenSignaal{};
 }

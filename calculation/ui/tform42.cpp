@@ -14,7 +14,6 @@
 #include "core/ui/schalingvenster.h"
 
 TForm42* TForm42::Form42 = nullptr;
-bool TForm42::BerekeningAfgebroken = false;
 
 namespace {
 QString T(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
@@ -27,9 +26,10 @@ void SluitVenster(QWidget* w) {
 }
 }  // namespace
 
-TForm42* TForm42::Open(QMdiArea* werkblad) {
+TForm42* TForm42::Open(QMdiArea* werkblad, std::function<void()> bijAfbreken) {
   Sluit();
   auto* w = new TForm42;
+  w->bijAfbreken_ = std::move(bijAfbreken);
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -89,7 +89,6 @@ TForm42::TForm42(QWidget* parent) : QWidget(parent) {
   LabelEffect1->setText(T(4836));
   LabelEffect1->hide();
   BitBtn1->setText(T(364));
-  BerekeningAfgebroken = false;
   Form42 = this;
 }
 
@@ -105,7 +104,7 @@ void TForm42::VoegRegelToe(const std::string& regel) {
 void TForm42::ZetRekenBezig(bool bezig) { BitBtn1->setText(bezig ? T(2491) : T(364)); }
 
 void TForm42::BitBtn1Click() {
-  BerekeningAfgebroken = true;
+  if (bijAfbreken_) bijAfbreken_();
   Form42 = nullptr;  // later lines find no window
   SluitVenster(this);
 }

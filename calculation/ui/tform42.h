@@ -2,10 +2,12 @@
 // TForm42: the calculation progress window. Every line the road and the solvers report
 // is appended to its list; it stays open with all its lines after the calculation until
 // the user closes it or the next calculation replaces it. While a calculation runs its
-// button reads "Abort": pressing it stops the calculation (RekenShell throws at the next
-// progress line) and closes the window.
+// button reads "Abort": pressing it asks the calculation to stop (the stop request of the
+// road that opened the window, Berekeningsweg::Afbreken) and closes the window; later
+// progress lines find no window.
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -18,11 +20,11 @@ class TForm42 : public QWidget {
  public:
   /// The open window, or null while none is open.
   static TForm42* Form42;
-  /// The button was pressed (cleared when a window is created).
-  static bool BerekeningAfgebroken;
 
   /// Closes an open window and opens a new one in `werkblad` (top-level when null).
-  static TForm42* Open(QMdiArea* werkblad);
+  /// `bijAfbreken` is called when the button is pressed (may be empty): the road's stop
+  /// request.
+  static TForm42* Open(QMdiArea* werkblad, std::function<void()> bijAfbreken = {});
   /// Closes the open window, if any.
   static void Sluit();
 
@@ -43,4 +45,5 @@ class TForm42 : public QWidget {
 
  private:
   void BitBtn1Click();
+  std::function<void()> bijAfbreken_;
 };

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "calculation/rekenwegkeuze.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -27,7 +28,6 @@
 TStartBerekening* TStartBerekening::StartBerekening = nullptr;
 
 namespace {
-bool gRekenBezig = false;
 constexpr int kNotitieDuur = 8000;  // ms the notice after a calculation stays
 
 std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -46,8 +46,6 @@ struct BezigGuard {
   ~BezigGuard() { s.BezigCursor(false); }
 };
 }  // namespace
-
-bool TStartBerekening::RekenBezig() { return gRekenBezig; }
 
 TStartBerekening* TStartBerekening::Open(Omgeving omgeving) {
   QMdiArea* werkblad = omgeving.werkblad;
@@ -195,7 +193,8 @@ void TStartBerekening::Sluit() {
 void TStartBerekening::BitBtn2Click() { Sluit(); }
 
 void TStartBerekening::BitBtn1Click() {
-  if (gRekenBezig) return;
+  Berekeningsweg& weg = *omgeving_.weg;
+  if (weg.Bezig()) return;
   // The dialog may be closed while the progress window lets events through: keep what the
   // road needs locally and look at `this` only while it lives.
   QPointer<TStartBerekening> zelf(this);
@@ -213,12 +212,12 @@ void TStartBerekening::BitBtn1Click() {
     return;
   }
 
-  // The results of the previous calculation no longer hold.
-  rekenResultaten().Wis();
+  // The results of the previous calculation no longer hold (the road forgets its own).
   sessie().BerekeningUitgevoerdStatisch = false;
   sessie().UitvoerFile = omgeving.UitvoerFile;
 
-  TForm42* voortgang = TForm42::Open(omgeving.werkblad);
+  // The progress window's button is the road's stop request.
+  TForm42* voortgang = TForm42::Open(omgeving.werkblad, [&weg] { weg.Afbreken(); });
   voortgang->ZetRekenBezig(true);
   setEnabled(false);
 
@@ -226,20 +225,16 @@ void TStartBerekening::BitBtn1Click() {
   opdracht.UitvoerFile = omgeving.UitvoerFile;
   opdracht.KnoopHernummeringGewenst = CheckBox1->isChecked();
   BerekeningsAfloop afloop = BerekeningsAfloop::Mislukt;
-  gRekenBezig = true;
   try {
     RekenShell rekenShell(shell);
     BezigGuard bezig(shell);
-    BerekeningsUitkomst u = VoerBerekeningUit(model(), opdracht, in, rekenShell);
-    afloop = u.Afloop;
-    if (afloop == BerekeningsAfloop::Gereed) rekenResultaten() = std::move(u.Resultaten);
+    afloop = weg.VoerUit(model(), opdracht, in, rekenShell).Afloop;
   } catch (const std::exception& e) {
     // A report that could not be written, or anything unforeseen: the safety copy and the
     // message; the model in memory is untouched.
     afloop = BerekeningsAfloop::Mislukt;
     BehandelFout(e, shell, FoutVorm::OpslagEnBox);
   }
-  gRekenBezig = false;
   if (TForm42::Form42) TForm42::Form42->ZetRekenBezig(false);
 
   if (afloop == BerekeningsAfloop::Gereed) {
@@ -257,5 +252,5 @@ void TStartBerekening::BitBtn1Click() {
   afloop_ = afloop;
   setEnabled(true);
   Sluit();
-  if (afloop == BerekeningsAfloop::Gereed && !TForm42::BerekeningAfgebroken) shell.Notitie(Ts(2916), kNotitieDuur);
+  if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd()) shell.Notitie(Ts(2916), kNotitieDuur);
 }

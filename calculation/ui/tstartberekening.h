@@ -1,10 +1,12 @@
 #pragma once
 // TStartBerekening: the start-calculation dialog. It shows the settings the calculation
 // kind needs (node renumbering; for non-linear kinds the base load case, load factor and
-// break-off error) and its OK runs the whole calculation road: the progress window, the
-// echo, the solver and the result tables (calculation/berekeningsweg.h), then the report on
-// screen, the recent output files and the fading notice. The road works on a copy of the
-// model; the model in memory is never changed by a calculation.
+// break-off error) and its OK runs the whole calculation road through the program's
+// Berekeningsweg (calculation/berekeningsweg.h): the progress window, whose abort button
+// sets the road's stop request, the echo, the solver and the result tables; then the
+// report on screen, the recent output files and the fading notice (not after a stop). The
+// road works on a copy of the model; the model in memory is never changed by a
+// calculation.
 
 #include <QWidget>
 #include <functional>
@@ -26,12 +28,13 @@ class TStartBerekening : public QWidget {
  public:
   /// The open dialog, or null while none is open.
   static TStartBerekening* StartBerekening;
-  /// A calculation is running (the start command refuses meanwhile).
-  static bool RekenBezig();
 
   /// What the dialog needs of the main window.
   struct Omgeving {
     Shell* shell = nullptr;            ///< must outlive the dialog
+    /// The program's calculation road: runs the calculation and keeps its results and
+    /// stop request. Must outlive the dialog.
+    Berekeningsweg* weg = nullptr;
     QMdiArea* werkblad = nullptr;      ///< where the progress window and the editor open
     std::string UitvoerFile;           ///< the output report the road writes
     /// Called after a calculation that ended with results (menus for a static result,

@@ -9,6 +9,7 @@
 StartUitkomst BerekeningStartenClick(TMainForm& f) {
   StartOpdrachtOmgeving o;
   o.shell = &f.shell();
+  o.weg = &f.berekeningsweg();
   o.werkblad = f.werkblad();
   o.FilenameBestandExclExtensie = &f.FilenameBestandExclExtensie;
   o.vraagOpslagNaam = [&f](const std::string& voorstel,

@@ -97,6 +97,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     // 10. The output report's name, the input checks, the start dialog.
     TStartBerekening::Omgeving d;
     d.shell = o.shell;
+    d.weg = o.weg;
     d.werkblad = o.werkblad;
     d.naStatischeBerekening = o.naStatischeBerekening;
     if (s.Voorbeeld) {
@@ -122,7 +123,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
 }  // namespace
 
 StartUitkomst BerekeningStartenClick(const StartOpdrachtOmgeving& omgeving) {
-  if (TStartBerekening::RekenBezig()) return StartUitkomst::Geweigerd;
+  if (omgeving.weg->Bezig()) return StartUitkomst::Geweigerd;
   try {
     return Start(omgeving);
   } catch (const std::exception& e) {

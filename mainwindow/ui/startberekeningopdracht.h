@@ -14,12 +14,16 @@
 #include <optional>
 #include <string>
 
+class Berekeningsweg;
 class QMdiArea;
 class Shell;
 class TMainForm;
 
 struct StartOpdrachtOmgeving {
   Shell* shell = nullptr;
+  /// The program's calculation road, handed to the start dialog; while it runs a
+  /// calculation the command refuses. Must outlive the dialog.
+  Berekeningsweg* weg = nullptr;
   QMdiArea* werkblad = nullptr;
   /// The save dialog: the proposed path and the filter ("Input 2D {*.kvi}|*.kvi"); gives
   /// the chosen path, or nothing when cancelled.
@@ -46,6 +50,6 @@ enum class StartUitkomst {
 
 StartUitkomst BerekeningStartenClick(const StartOpdrachtOmgeving& omgeving);
 
-/// The same for the program's main window: its shell, workspace, save dialog, caption,
-/// menus and units lock.
+/// The same for the program's main window: its shell, calculation road, workspace, save
+/// dialog, caption, menus and units lock.
 StartUitkomst BerekeningStartenClick(TMainForm& hoofdvenster);

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "calculation/berekeningsweg.h"
 #include "core/ui/qtshell.h"
 #include "mainwindow/menustaat.h"
 
@@ -47,6 +48,9 @@ class TMainForm : public QMainWindow {
   /// The window's own Qt shell (its hooks connect the progress, input-error and plot windows).
   QtShell& qtShell() { return qtShell_; }
   QMdiArea* werkblad() const { return werkblad_; }
+  /// The program's calculation road: whether a calculation runs, its stop request and the
+  /// results of the last calculation. The start command and the start dialog get it.
+  Berekeningsweg& berekeningsweg() { return berekeningsweg_; }
 
   // ---- fields ----------------------------------------------------------------------------
   /// The model path without its extension; text 278 "No name" after a new problem.
@@ -189,6 +193,7 @@ class TMainForm : public QMainWindow {
 
   QtShell qtShell_;
   Shell* shell_;
+  Berekeningsweg berekeningsweg_;
   QMdiArea* werkblad_;
   QToolBar* ToolBar1 = nullptr;
   std::unique_ptr<Hoofdmenu> menu_;

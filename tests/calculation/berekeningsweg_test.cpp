@@ -1,7 +1,7 @@
 // The calculation road without windows: the output name, the refusal of roads this
-// program does not have, and the linear static roads in 2D and 3D with
-// their failures (instability, a stop by the user), checked against hand values and
-// against an unchanged model.
+// program does not have, and the linear static roads in 2D and 3D under the driver with
+// their failures (instability, a stop by the user before and during the solver run),
+// checked against hand values and against an unchanged model.
 #include "calculation/berekeningsweg.h"
 
 #include <filesystem>
@@ -65,19 +65,26 @@ Instellingen Plat() {
   return s;
 }
 
-// A shell whose progress hook stops the calculation at line `bij`, as the progress
-// window's abort button does.
+// A recording shell that asks the road to stop at the first progress line `bij`, as the
+// progress window's abort button does while that line is shown.
 class AfbrekendeShell : public OpnameShell {
  public:
-  explicit AfbrekendeShell(int bij) : bij_(bij) {}
+  AfbrekendeShell(Berekeningsweg& weg, std::string bij) : weg_(weg), bij_(std::move(bij)) {}
   void Voortgang(const std::string& regel) override {
     OpnameShell::Voortgang(regel);
-    if (static_cast<int>(VoortgangRegels().size()) == bij_) throw BerekeningAfgebrokenSignaal{};
+    if (regel == bij_) weg_.Afbreken();
   }
 
  private:
-  int bij_;
+  Berekeningsweg& weg_;
+  std::string bij_;
 };
+
+bool HeeftRegel(const OpnameShell& shell, const std::string& begin) {
+  for (const std::string& r : shell.VoortgangRegels())
+    if (r.rfind(begin, 0) == 0) return true;
+  return false;
+}
 
 TEST(Berekeningsweg, UitvoerNaamVervangtDeExtensie) {
   struct Geval { const char* pad; bool tweeD; const char* verwacht; };
@@ -103,7 +110,7 @@ TEST(Berekeningsweg, GeweigerdeRouteSchrijftNietsEnZegtWaarom) {
   Model m = Uitkrager2D();
   m.StatischeBerekening = false;
   OpnameShell shell;
-  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+  const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   EXPECT_EQ(u.Afloop, BerekeningsAfloop::Geweigerd);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
@@ -117,7 +124,7 @@ TEST(Berekeningsweg, Lineair2DGeeftRapportEnDoorbuigingPL3Over3EI) {
   const Model m = Uitkrager2D();
   const std::string voor = InvoerTekst2D(m);
   OpnameShell shell;
-  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+  const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
   ASSERT_TRUE(u.Resultaten.Statisch2D);
   EXPECT_FALSE(u.Resultaten.Statisch3D);
@@ -143,12 +150,14 @@ TEST(Berekeningsweg, Lineair3DGeeftRapportEnDoorbuigingPL3Over3EI) {
   const Model m = Uitkrager3D();
   const std::string voor = InvoerTekst3D(m);
   OpnameShell shell;
-  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.k3u")), Plat(), shell);
+  const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("job.k3u")), Plat(), shell);
   ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
   ASSERT_TRUE(u.Resultaten.Statisch3D);
   ExpectRel(u.Resultaten.Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
   EXPECT_TRUE(shell.Berichten().empty());
-  EXPECT_NE(kvtest::LeesBestand(map.bestand("job.k3u")).find("Tip load"), std::string::npos);
+  const std::string rapport = kvtest::LeesBestand(map.bestand("job.k3u"));
+  EXPECT_NE(rapport.find("Tip load"), std::string::npos);  // the echo
+  EXPECT_NE(rapport.find(T(3548)), std::string::npos);     // the member-force table
   EXPECT_EQ(InvoerTekst3D(m), voor);
 }
 
@@ -158,7 +167,7 @@ TEST(Berekeningsweg, InstabielModelMeldtEnLaatHetModelOngemoeid) {
   m.Opleggingen[1] = {0, 0, 1.1e28};  // a hinge: the cantilever becomes a mechanism
   const std::string voor = InvoerTekst2D(m);
   OpnameShell shell;
-  const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+  const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
   EXPECT_FALSE(u.Resultaten.Statisch2D);
   ASSERT_EQ(shell.Berichten().size(), 1u);
@@ -167,20 +176,76 @@ TEST(Berekeningsweg, InstabielModelMeldtEnLaatHetModelOngemoeid) {
   EXPECT_EQ(m.AantalKnopen, 2);
 }
 
+TEST(Berekeningsweg, ResultatenBlijvenTotDeVolgendeBerekening) {
+  kvtest::TijdelijkeMap map;
+  Berekeningsweg weg;
+  OpnameShell shell;
+  Model m = Uitkrager2D();
+  ASSERT_EQ(weg.VoerUit(m, Opdracht(map.bestand("a.kvu")), Plat(), shell).Afloop, BerekeningsAfloop::Gereed);
+  ASSERT_TRUE(weg.Resultaten().Statisch2D);
+  ExpectRel(weg.Resultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
+  EXPECT_FALSE(weg.Bezig());
+
+  // A refused kind changes nothing, also not the results in memory.
+  Model eigen = m;
+  eigen.StatischeBerekening = false;
+  EXPECT_EQ(weg.VoerUit(eigen, Opdracht(map.bestand("b.kvu")), Plat(), shell).Afloop, BerekeningsAfloop::Geweigerd);
+  EXPECT_TRUE(weg.Resultaten().Statisch2D);
+
+  // A calculation that fails leaves none.
+  Model mechanisme = m;
+  mechanisme.Opleggingen[1] = {0, 0, 1.1e28};
+  EXPECT_EQ(weg.VoerUit(mechanisme, Opdracht(map.bestand("c.kvu")), Plat(), shell).Afloop, BerekeningsAfloop::Mislukt);
+  EXPECT_FALSE(weg.Resultaten().Statisch2D);
+  EXPECT_FALSE(weg.Bezig());
+}
+
 TEST(Berekeningsweg, AfbrekenLaatGeenResultatenEnHetModelOngemoeid) {
   for (const bool tweeD : {true, false}) {
     SCOPED_TRACE(tweeD ? "2D" : "3D");
     kvtest::TijdelijkeMap map;
     const Model m = tweeD ? Uitkrager2D() : Uitkrager3D();
     const std::string voor = tweeD ? InvoerTekst2D(m) : InvoerTekst3D(m);
-    AfbrekendeShell shell(4);  // at "Start of the calculation."
-    const auto u = VoerBerekeningUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
+    Berekeningsweg weg;
+    AfbrekendeShell shell(weg, T(3872));  // "Start of the calculation.", the 4th line
+    const auto u = weg.VoerUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
     EXPECT_EQ(u.Afloop, BerekeningsAfloop::Afgebroken);
     EXPECT_FALSE(u.Resultaten.Statisch2D);
     EXPECT_FALSE(u.Resultaten.Statisch3D);
+    EXPECT_FALSE(weg.Resultaten().Statisch2D);
+    EXPECT_FALSE(weg.Resultaten().Statisch3D);
     EXPECT_TRUE(shell.Berichten().empty());  // a stop is no error
-    EXPECT_EQ(shell.VoortgangRegels().size(), 4u);
+    EXPECT_EQ(shell.VoortgangRegels().size(), 4u);  // the solver did not start
     EXPECT_EQ(tweeD ? InvoerTekst2D(m) : InvoerTekst3D(m), voor);
+    EXPECT_FALSE(weg.Bezig());
+  }
+}
+
+TEST(Berekeningsweg, AfbrekenTijdensDeSolverVerwerptZijnUitkomst) {
+  for (const bool tweeD : {true, false}) {
+    SCOPED_TRACE(tweeD ? "2D" : "3D");
+    kvtest::TijdelijkeMap map;
+    const Model m = tweeD ? Uitkrager2D() : Uitkrager3D();
+    const std::string voor = tweeD ? InvoerTekst2D(m) : InvoerTekst3D(m);
+    const std::string uitvoer = map.bestand(tweeD ? "job.kvu" : "job.k3u");
+    Berekeningsweg weg;
+    AfbrekendeShell shell(weg, T(2442));  // "Building the stiffness matrix.", by the solver
+    const auto u = weg.VoerUit(m, Opdracht(uitvoer), Plat(), shell);
+    EXPECT_EQ(u.Afloop, BerekeningsAfloop::Afgebroken);
+    EXPECT_FALSE(u.Resultaten.Statisch2D);
+    EXPECT_FALSE(u.Resultaten.Statisch3D);
+    EXPECT_FALSE(weg.Resultaten().Statisch2D);
+    EXPECT_FALSE(weg.Resultaten().Statisch3D);
+    EXPECT_TRUE(shell.Berichten().empty());
+    EXPECT_TRUE(HeeftRegel(shell, T(2442)));
+    EXPECT_FALSE(HeeftRegel(shell, T(555)));  // no result tables, no end of calculation
+    EXPECT_EQ(kvtest::LeesBestand(uitvoer).find(T(tweeD ? 2416 : 3548)), std::string::npos);  // no result table
+    EXPECT_EQ(tweeD ? InvoerTekst2D(m) : InvoerTekst3D(m), voor);
+
+    // The stop request belongs to that calculation: the next one runs to its end.
+    OpnameShell rustig;
+    EXPECT_EQ(weg.VoerUit(m, Opdracht(uitvoer), Plat(), rustig).Afloop, BerekeningsAfloop::Gereed);
+    EXPECT_FALSE(weg.AfbrekenGevraagd());
   }
 }
 

@@ -37,9 +37,9 @@ namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 constexpr double L = 4, E = 2e8, A = 0.01, I = 1e-4, P = 10;
 
-// A cantilever of `n` bars along X (length L in all), clamped at node 1, force P down at
-// the tip.
-Model Uitkrager2D(int n = 1) {
+// A cantilever of `n` bars along X (length L in all), clamped at node 1, force `last` down
+// at the tip.
+Model Uitkrager2D(int n = 1, double last = P) {
   kvtest::ModelBouwer2D b(1);
   b.m.StatischeBerekening = true;
   b.m.BasisBelastingTeksten = {"", "Tip load"};
@@ -49,7 +49,7 @@ Model Uitkrager2D(int n = 1) {
     b.Staaf(i, i + 1, E, A, I);
   }
   b.Inklemming(1);
-  b.KnoopLast(1, n + 1, 0, -P, 0);
+  b.KnoopLast(1, n + 1, 0, -last, 0);
   b.m.AantalKnoopBelastingen[0] = 1;
   return b.m;
 }
@@ -78,7 +78,6 @@ class BerekeningswegVensters : public ::testing::Test {
     instellingen().TaalOffset = 20000;
     instellingen().ExterneEditor = 0;
     instellingen().DefaultDirectory = map.pad().string() + "/";
-    rekenResultaten().Wis();
     werkblad.resize(1200, 900);
     werkblad.show();
   }
@@ -94,6 +93,7 @@ class BerekeningswegVensters : public ::testing::Test {
   TStartBerekening* OpenDialoog(const std::string& uitvoer) {
     TStartBerekening::Omgeving o;
     o.shell = &shell;
+    o.weg = &weg;
     o.werkblad = &werkblad;
     o.UitvoerFile = uitvoer;
     o.naStatischeBerekening = [this] { ++naBerekening; };
@@ -103,6 +103,7 @@ class BerekeningswegVensters : public ::testing::Test {
   StartOpdrachtOmgeving Opdracht() {
     StartOpdrachtOmgeving o;
     o.shell = &shell;
+    o.weg = &weg;
     o.werkblad = &werkblad;
     o.FilenameBestandExclExtensie = &bestandsnaam;
     o.vraagOpslagNaam = [this](const std::string& voorstel, const std::string&) {
@@ -124,6 +125,7 @@ class BerekeningswegVensters : public ::testing::Test {
   Instellingen bewaardeInstellingen;
   Sessie bewaardeSessie;
   OpnameShell shell;
+  Berekeningsweg weg;
   QMdiArea werkblad;
   int naBerekening = 0;
   std::string bestandsnaam, voorgesteld;
@@ -144,8 +146,8 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   ASSERT_TRUE(EditForm);
   EXPECT_EQ(EditForm->Filename, uitvoer);
   EXPECT_TRUE(EditForm->RichEdit1->toPlainText().contains(QString::fromStdString(T(2416))));
-  ASSERT_TRUE(rekenResultaten().Statisch2D);
-  ExpectRel(rekenResultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
+  ASSERT_TRUE(weg.Resultaten().Statisch2D);
+  ExpectRel(weg.Resultaten().Statisch2D->Verplaatsing(0, 2)[1], -P * L * L * L / (3 * E * I), 1e-9);
   EXPECT_TRUE(sessie().BerekeningUitgevoerdStatisch);
   EXPECT_EQ(naBerekening, 1);
   EXPECT_EQ(RecenteTekstBestanden().Lijst().front(), uitvoer);
@@ -176,8 +178,8 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   ASSERT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3u")));
   ASSERT_TRUE(EditForm);
   EXPECT_EQ(EditForm->Filename, map.bestand("ruimte.k3u"));
-  ASSERT_TRUE(rekenResultaten().Statisch3D);
-  ExpectRel(rekenResultaten().Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
+  ASSERT_TRUE(weg.Resultaten().Statisch3D);
+  ExpectRel(weg.Resultaten().Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
 }
 
 TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {
@@ -230,7 +232,7 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(2407), 0), 0u);
   EXPECT_EQ(InvoerTekst2D(model()), voor);
-  EXPECT_FALSE(rekenResultaten().Statisch2D);
+  EXPECT_FALSE(weg.Resultaten().Statisch2D);
   EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
   EXPECT_FALSE(EditForm);
   EXPECT_TRUE(shell.Notities().empty());
@@ -238,14 +240,18 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
 }
 
 TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
-  model() = Uitkrager2D(3000);
+  // A light load: the tip deflection (1.1e-4) stays below a quarter of a bar (3.3e-4), so
+  // a solver that runs on to its end after the stop has nothing to warn about.
+  model() = Uitkrager2D(3000, P / 100);
   const std::string voor = InvoerTekst2D(model());
   TStartBerekening* d = OpenDialoog(map.bestand("groot.kvu"));
   // Press the progress window's button once the stiffness matrix is being built.
   QTimer druk;
   int gelezenRegels = 0;
+  std::optional<StartUitkomst> tweedeStart;
   QObject::connect(&druk, &QTimer::timeout, [&] {
     if (!TForm42::Form42) return;
+    if (!tweedeStart) tweedeStart = BerekeningStartenClick(Opdracht());  // while it runs
     const QString tekst = TForm42::Form42->Memo1->toPlainText();
     gelezenRegels = static_cast<int>(tekst.count('\n')) + 1;
     if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(TForm42::Form42->BitBtn1, Qt::LeftButton);
@@ -255,11 +261,13 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   druk.stop();
   QApplication::processEvents();
 
-  EXPECT_TRUE(TForm42::BerekeningAfgebroken);
+  EXPECT_EQ(tweedeStart, StartUitkomst::Geweigerd);
+  EXPECT_TRUE(weg.AfbrekenGevraagd());
+  EXPECT_FALSE(weg.Bezig());
   EXPECT_EQ(TForm42::Form42, nullptr);
   EXPECT_GE(gelezenRegels, 5);
   EXPECT_TRUE(shell.Berichten().empty());
-  EXPECT_FALSE(rekenResultaten().Statisch2D);
+  EXPECT_FALSE(weg.Resultaten().Statisch2D);
   EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
   EXPECT_FALSE(EditForm);
   EXPECT_TRUE(shell.Notities().empty());
