@@ -15,7 +15,6 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
-#include "core/staafeindcoordinaten2d.h"
 
 using namespace controleinvoer;
 

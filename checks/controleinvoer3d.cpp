@@ -13,21 +13,14 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
+#include "core/staafgeometrie.h"
 
 using namespace controleinvoer;
 
 bool StaafLengteControle3D(const Model& m, int index, double& lengte) {
   lengte = 0;
-  const int staaf = index + 1;
-  if (!GeldigeEindknopen(m, staaf)) return true;
-  const long long i = StaafKnoop(m, staaf, 0) - 1LL, j = StaafKnoop(m, staaf, 1) - 1LL;
-  double d[3];
-  for (int a = 0; a < 3; ++a) {
-    d[a] = Waarde(m.KnoopCoordinaten, j, a) - Waarde(m.KnoopCoordinaten, i, a);
-    if (Excentriciteiten3DAanwezig(m))
-      d[a] += Waarde(m.Excentriciteiten, index, 3 + a) - Waarde(m.Excentriciteiten, index, a);
-  }
-  lengte = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  if (!GeldigeEindknopen(m, index + 1)) return true;
+  lengte = StaafLengte3D(m, index + 1);
   return false;
 }
 

@@ -14,9 +14,9 @@ class Model;
 class Shell;
 struct Instellingen;
 
-/// The length of 3D bar `index` + 1 (ends moved by the bar's offsets when the model has
-/// eccentric connections) into `lengte` [L]. Returns true, with `lengte` 0, when the bar is
-/// invalid: an end node 0, negative or above AantalKnopen.
+/// The length of 3D bar `index` + 1 into `lengte` [L], as StaafLengte3D gives it (ends
+/// moved by the bar's offsets whenever the model has eccentric connections). Returns true,
+/// with `lengte` 0, when the bar is invalid: an end node 0, negative or above AantalKnopen.
 bool StaafLengteControle3D(const Model& m, int index, double& lengte);
 
 /// Checks a 3D model. Never throws for bad model values: every one is a finding line.

@@ -27,6 +27,11 @@ double Offset(const Model& m, int staaf, std::size_t k) {
   return k < rij.size() ? rij[k] : 0.0;
 }
 
+/// Whether the offsets apply under `regel`; `statisch`: the model's static switch.
+bool MetOffsets(Excentriciteit regel, bool statisch) {
+  return regel == Excentriciteit::Met || (regel == Excentriciteit::AlleenStatisch && statisch);
+}
+
 bool GeldigeStaaf(const Model& m, int staaf) {
   return staaf >= 1 && staaf <= m.AantalStaven &&
          static_cast<std::size_t>(staaf) <= m.StaafKnopen.size();
@@ -94,15 +99,17 @@ void KopieerEC3Vormen(TStEig& s, int bron, int doel, std::size_t n, bool alles,
 // ---------------------------------------------------------------------------------------
 // Bar lengths
 
-StaafEinden2D StaafEindenEnLengte2D(const Model& m, int staaf) {
+StaafEinden2D StaafEindenEnLengte2D(const Model& m, int staaf, Excentriciteit excentriciteit) {
   StaafEinden2D e;
   if (!GeldigeStaaf(m, staaf)) return e;
   const auto& knopen = m.StaafKnopen[static_cast<std::size_t>(staaf) - 1];
-  e.X1 = Coordinaat(m, knopen[0], 0);
-  e.Y1 = Coordinaat(m, knopen[0], 1);
-  e.X2 = Coordinaat(m, knopen[1], 0);
-  e.Y2 = Coordinaat(m, knopen[1], 1);
-  if (m.StatischeBerekening && Excentriciteiten2DAanwezig(m)) {
+  e.KnoopI = knopen[0];
+  e.KnoopJ = knopen[1];
+  e.X1 = Coordinaat(m, e.KnoopI, 0);
+  e.Y1 = Coordinaat(m, e.KnoopI, 1);
+  e.X2 = Coordinaat(m, e.KnoopJ, 0);
+  e.Y2 = Coordinaat(m, e.KnoopJ, 1);
+  if (MetOffsets(excentriciteit, m.StatischeBerekening) && Excentriciteiten2DAanwezig(m)) {
     e.X1 += Offset(m, staaf, 0);
     e.Y1 += Offset(m, staaf, 1);
     e.X2 += Offset(m, staaf, 2);
@@ -112,17 +119,19 @@ StaafEinden2D StaafEindenEnLengte2D(const Model& m, int staaf) {
   return e;
 }
 
-StaafEinden3D StaafEindenEnLengte3D(const Model& m, int staaf) {
+StaafEinden3D StaafEindenEnLengte3D(const Model& m, int staaf, Excentriciteit excentriciteit) {
   StaafEinden3D e;
   if (!GeldigeStaaf(m, staaf)) return e;
   const auto& knopen = m.StaafKnopen[static_cast<std::size_t>(staaf) - 1];
-  e.X1 = Coordinaat(m, knopen[0], 0);
-  e.Y1 = Coordinaat(m, knopen[0], 1);
-  e.Z1 = Coordinaat(m, knopen[0], 2);
-  e.X2 = Coordinaat(m, knopen[1], 0);
-  e.Y2 = Coordinaat(m, knopen[1], 1);
-  e.Z2 = Coordinaat(m, knopen[1], 2);
-  if (Excentriciteiten3DAanwezig(m)) {
+  e.KnoopI = knopen[0];
+  e.KnoopJ = knopen[1];
+  e.X1 = Coordinaat(m, e.KnoopI, 0);
+  e.Y1 = Coordinaat(m, e.KnoopI, 1);
+  e.Z1 = Coordinaat(m, e.KnoopI, 2);
+  e.X2 = Coordinaat(m, e.KnoopJ, 0);
+  e.Y2 = Coordinaat(m, e.KnoopJ, 1);
+  e.Z2 = Coordinaat(m, e.KnoopJ, 2);
+  if (MetOffsets(excentriciteit, m.StatischeBerekening3D) && Excentriciteiten3DAanwezig(m)) {
     e.X1 += Offset(m, staaf, 0);
     e.Y1 += Offset(m, staaf, 1);
     e.Z1 += Offset(m, staaf, 2);
@@ -138,7 +147,7 @@ void StaafLengteEnEinden2D(const Model& m, int staaf, double& lengte, double& X1
                            double& X2, double& Y2) {
   lengte = 0;
   if (!GeldigeStaaf(m, staaf)) return;
-  const StaafEinden2D e = StaafEindenEnLengte2D(m, staaf);
+  const StaafEinden2D e = StaafEindenEnLengte2D(m, staaf, Excentriciteit::AlleenStatisch);
   lengte = e.Lengte;
   X1 = e.X1;
   Y1 = e.Y1;
@@ -146,13 +155,24 @@ void StaafLengteEnEinden2D(const Model& m, int staaf, double& lengte, double& X1
   Y2 = e.Y2;
 }
 
-double StaafLengte2D(const Model& m, int staaf) { return StaafEindenEnLengte2D(m, staaf).Lengte; }
-
-void StaafLengte3D(const Model& m, int staaf, double& lengte) {
-  lengte = StaafEindenEnLengte3D(m, staaf).Lengte;
+double StaafLengte2D(const Model& m, int staaf) {
+  return StaafEindenEnLengte2D(m, staaf, Excentriciteit::AlleenStatisch).Lengte;
 }
 
-double StaafLengte3D(const Model& m, int staaf) { return StaafEindenEnLengte3D(m, staaf).Lengte; }
+void StaafEindCoordinaten2D(const Model& m, int staaf, int& NodeI, int& NodeJ, double& XI,
+                            double& YI, double& XJ, double& YJ) {
+  const StaafEinden2D e = StaafEindenEnLengte2D(m, staaf, Excentriciteit::Met);
+  NodeI = e.KnoopI;
+  NodeJ = e.KnoopJ;
+  XI = e.X1;
+  YI = e.Y1;
+  XJ = e.X2;
+  YJ = e.Y2;
+}
+
+double StaafLengte3D(const Model& m, int staaf) {
+  return StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met).Lengte;
+}
 
 // ---------------------------------------------------------------------------------------
 // Node order, sign change

@@ -1,9 +1,10 @@
 #pragma once
-// Bar geometry shared by the windows and the solvers: the ends of a bar (its nodes moved
-// by the eccentric connection offsets), its length and direction cosines; the places of
-// its end nodes in the solver's node order; the sign-change test of the 2D non-linear
-// iteration; the check that load combinations may be formed with tension-only bars; and
-// the routines that give one bar the per-bar design data of another.
+// Bar geometry shared by the windows, the checks, the reports and the solvers: the ends of
+// a bar (its nodes, moved by the eccentric connection offsets where the caller says so),
+// its length and direction cosines; the places of its end nodes in the solver's node
+// order; the sign-change test of the 2D non-linear iteration; the check that load
+// combinations may be formed with tension-only bars; and the routines that give one bar
+// the per-bar design data of another.
 //
 // Bars and nodes are numbered from 1, as the user sees them. A bar number outside
 // 1..AantalStaven gives length 0. A node missing from KnoopCoordinaten (a model still
@@ -16,20 +17,35 @@ class Model;
 class Shell;
 struct Instellingen;
 
-/// The ends of a 2D bar [L]: node I and J, with the offsets of Excentriciteiten added
-/// when the model has eccentric connections and the calculation is static.
+/// Whether the ends of a bar are its nodes or its nodes moved by the bar's eccentric
+/// connection offsets (Excentriciteiten: 2D X, Y at node I, then at node J; 3D X, Y, Z at
+/// node I, then at node J). Offsets count only when the model has eccentric connections
+/// (Excentriciteiten2DAanwezig, Excentriciteiten3DAanwezig); which callers add them is a
+/// choice of each caller, named here so that the difference stays visible:
+/// - the 2D input windows, the 2D input checks and the 2D echo: AlleenStatisch;
+/// - the 2D reinforcement evaluation (StaafEindCoordinaten2D) and the 2D solver: Met;
+/// - everything in 3D: Met (there is no test of the kind of calculation in 3D).
+enum class Excentriciteit {
+  Zonder,          ///< the nodes themselves
+  Met,             ///< offsets added when the model has eccentric connections
+  AlleenStatisch,  ///< as Met, but only in a static calculation (2D StatischeBerekening,
+                   ///< 3D StatischeBerekening3D)
+};
+
+/// The ends of a 2D bar: its end nodes and the points where its axis starts and ends.
 struct StaafEinden2D {
-  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  int KnoopI = 0, KnoopJ = 0;           // from StaafKnopen
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // [L]
   double Lengte = 0;  // √((X2−X1)² + (Y2−Y1)²) [L]
   /// Direction cosines of the local x axis (node I to node J); both 0 for a bar of no length.
   double Cos() const { return Lengte > 0 ? (X2 - X1) / Lengte : 0.0; }
   double Sin() const { return Lengte > 0 ? (Y2 - Y1) / Lengte : 0.0; }
 };
 
-/// The ends of a 3D bar [L]: nodes I and J, with the six offsets of Excentriciteiten
-/// added whenever Excentriciteiten3DAanwezig is set (also outside static calculations).
+/// The ends of a 3D bar: its end nodes and the points where its axis starts and ends.
 struct StaafEinden3D {
-  double X1 = 0, Y1 = 0, Z1 = 0, X2 = 0, Y2 = 0, Z2 = 0;
+  int KnoopI = 0, KnoopJ = 0;  // from StaafKnopen
+  double X1 = 0, Y1 = 0, Z1 = 0, X2 = 0, Y2 = 0, Z2 = 0;  // [L]
   double Lengte = 0;  // [L]
   /// Direction cosines of the local x axis; all 0 for a bar of no length.
   double Cx() const { return Lengte > 0 ? (X2 - X1) / Lengte : 0.0; }
@@ -37,19 +53,32 @@ struct StaafEinden3D {
   double Cz() const { return Lengte > 0 ? (Z2 - Z1) / Lengte : 0.0; }
 };
 
-/// The ends and length of 2D bar `staaf`; all zero for a bar outside 1..AantalStaven.
-StaafEinden2D StaafEindenEnLengte2D(const Model& m, int staaf);
-/// The ends and length of 3D bar `staaf`; all zero for a bar outside 1..AantalStaven.
-StaafEinden3D StaafEindenEnLengte3D(const Model& m, int staaf);
+/// The bar geometry of the program: the ends, length and direction of 2D bar `staaf`,
+/// offsets added as `excentriciteit` says. All zero for a bar outside 1..AantalStaven
+/// (or beyond StaafKnopen). An end node missing from KnoopCoordinaten lies at the origin,
+/// a missing offset is 0. Never throws.
+StaafEinden2D StaafEindenEnLengte2D(const Model& m, int staaf, Excentriciteit excentriciteit);
+/// The same for 3D bar `staaf`.
+StaafEinden3D StaafEindenEnLengte3D(const Model& m, int staaf, Excentriciteit excentriciteit);
 
-/// Length and end coordinates of a 2D bar. Outside 1..AantalStaven the length is 0 and
-/// the coordinates are left as they were.
+// The named forms below are thin callers of the two above; each keeps its own rule.
+
+/// Length [L] and end coordinates [L] of a 2D bar, offsets added only in a static
+/// calculation (AlleenStatisch). Outside 1..AantalStaven the length is 0 and the
+/// coordinates are left as they were.
 void StaafLengteEnEinden2D(const Model& m, int staaf, double& lengte, double& X1, double& Y1,
                            double& X2, double& Y2);
-/// The length of a 2D bar [L]; 0 outside 1..AantalStaven.
+/// The length of a 2D bar [L], offsets added only in a static calculation
+/// (AlleenStatisch); 0 outside 1..AantalStaven.
 double StaafLengte2D(const Model& m, int staaf);
-/// The length of a 3D bar [L]; 0 outside 1..AantalStaven.
-void StaafLengte3D(const Model& m, int staaf, double& lengte);
+/// Node numbers and end coordinates [L] of 2D bar `staaf` as the reinforcement evaluation
+/// uses them: offsets added whenever the model has eccentric connections (Met), also
+/// outside a static calculation. Node numbers 0 and all coordinates 0 outside
+/// 1..AantalStaven.
+void StaafEindCoordinaten2D(const Model& m, int staaf, int& NodeI, int& NodeJ, double& XI,
+                            double& YI, double& XJ, double& YJ);
+/// The length of a 3D bar [L], offsets added whenever the model has eccentric connections
+/// (Met); 0 outside 1..AantalStaven.
 double StaafLengte3D(const Model& m, int staaf);
 
 /// The places (from 1) of the bar's node I and node J in the solver's node order

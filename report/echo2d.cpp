@@ -6,7 +6,6 @@
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
 #include "report/echo2d_intern.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
@@ -38,8 +37,6 @@ double Echo::Oplegging(int n, int c) const {
 bool Echo::Draadvormig(int b) const {
   return Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
 }
-
-double Echo::StaafLengte(int b) const { return StaafLengte2D(m, b); }
 
 double Echo::Excentriciteit(int b, int k) const {
   return Elem(Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1)), static_cast<std::size_t>(k));

@@ -1,6 +1,7 @@
 // The load part of the 2D input echo: per base load case its node loads, self weight and
 // bar loads of every kind.
 #include "core/algemeen.h"
+#include "core/staafgeometrie.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/echo2d_intern.h"
 #include "report/rapportkoppen.h"
@@ -63,7 +64,7 @@ void KnoopBelastingenGeval(Echo& e, int c) {
 void EigenGewichtTabel(Echo& e) {
   e.w.LegeRegel();
   e.w.Regel(TNR(12).Vet(), RapportKop(e.taal, rapportkop::EigenGewicht));
-  SchrijfEigenGewichtTabel(e.w, e.m, e.taal, [&](int b) { return e.StaafLengte(b); });
+  SchrijfEigenGewichtTabel(e.w, e.m, e.taal, [&](int b) { return StaafLengte2D(e.m, b); });
 }
 
 void PuntLasten(Echo& e, int c) {

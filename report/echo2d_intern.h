@@ -63,7 +63,6 @@ struct Echo {
   int KnoopJ(int b) const;
   double Oplegging(int n, int c) const;
   bool Draadvormig(int b) const;
-  double StaafLengte(int b) const;
   double Excentriciteit(int b, int k) const;
   double AansluitStijfheid(int b, int k) const;
 

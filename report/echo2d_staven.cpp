@@ -1,6 +1,7 @@
 // The echo tables of nodes, spring supports, bars and sections of a 2D model.
 #include <cmath>
 
+#include "core/staafgeometrie.h"
 #include "report/echo2d_intern.h"
 
 namespace echo2d {
@@ -115,7 +116,7 @@ void StaafOmschrijvingen(Echo& e) {
   w.AlineaRegel(e.T(2693) + e.Kies4({" [m]", " [mm]", " [in]", " [ft]"}) + Blanco(4) + e.T(737));
   w.AlineaRegel("--------+----------------+--------------");
   for (int b = 1; b <= e.m.AantalStaven; ++b)
-    w.Regel(CN(10), FmtI(b, 3) + Blanco(5) + e.FE(e.StaafLengte(b), 10, 3, 3) + Blanco(9) +
+    w.Regel(CN(10), FmtI(b, 3) + Blanco(5) + e.FE(StaafLengte2D(e.m, b), 10, 3, 3) + Blanco(9) +
                         Elem(e.m.StEig.STAAFTYPE, Idx(b)));
 }
 

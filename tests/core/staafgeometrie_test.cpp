@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "core/foutbox.h"
@@ -27,13 +28,15 @@ Model Staaf2D() {
 
 TEST(StaafLengte2D, LengteEnRichtingMetEnZonderExcentriciteit) {
   Model m = Staaf2D();
-  StaafEinden2D e = StaafEindenEnLengte2D(m, 1);
+  StaafEinden2D e = StaafEindenEnLengte2D(m, 1, Excentriciteit::Zonder);
+  EXPECT_EQ(e.KnoopI, 1);
+  EXPECT_EQ(e.KnoopJ, 2);
   ExpectRel(e.Lengte, 5.0, 1e-15);
   ExpectRel(e.Cos(), 0.6, 1e-15);
   ExpectRel(e.Sin(), 0.8, 1e-15);
 
   // Offsets (1, 0) at both ends move the bar, not its length.
-  e = StaafEindenEnLengte2D(m, 1);
+  e = StaafEindenEnLengte2D(m, 1, Excentriciteit::AlleenStatisch);
   EXPECT_EQ(e.X1, 1.0);
   EXPECT_EQ(e.X2, 4.0);
   ExpectRel(e.Lengte, 5.0, 1e-15);
@@ -44,6 +47,36 @@ TEST(StaafLengte2D, LengteEnRichtingMetEnZonderExcentriciteit) {
   // Outside a static calculation the offsets are ignored.
   m.StatischeBerekening = false;
   ExpectRel(StaafLengte2D(m, 1), 5.0, 1e-15);
+}
+
+// Which rule adds the offsets of bar 1 (I moved by (3, 0): length 4 instead of 5), in a
+// static and a dynamic calculation; the named forms keep their own rule.
+TEST(StaafLengte2D, RegelVoorDeExcentriciteiten) {
+  struct Geval {
+    const char* naam;
+    Excentriciteit regel;
+    double statisch, dynamisch;  // expected lengths [L]
+  };
+  const Geval gevallen[] = {{"zonder", Excentriciteit::Zonder, 5, 5},
+                            {"met", Excentriciteit::Met, 4, 4},
+                            {"alleenStatisch", Excentriciteit::AlleenStatisch, 4, 5}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m = Staaf2D();
+    m.Excentriciteiten[0] = {3, 0, 0, 0};
+    ExpectRel(StaafEindenEnLengte2D(m, 1, g.regel).Lengte, g.statisch, 1e-15);
+    m.StatischeBerekening = false;
+    ExpectRel(StaafEindenEnLengte2D(m, 1, g.regel).Lengte, g.dynamisch, 1e-15);
+  }
+  Model m = Staaf2D();
+  m.Excentriciteiten[0] = {3, 0, 0, 0};
+  m.StatischeBerekening = false;
+  EXPECT_EQ(StaafLengte2D(m, 1), 5.0);  // AlleenStatisch
+  int i = 0, j = 0;
+  double xi = 0, yi = 0, xj = 0, yj = 0;
+  StaafEindCoordinaten2D(m, 1, i, j, xi, yi, xj, yj);  // Met
+  EXPECT_EQ(xi, 3.0);
+  ExpectRel(std::hypot(xj - xi, yj - yi), 4.0, 1e-15);
 }
 
 TEST(StaafLengte2D, StaafBuitenBereikGeeftNulEnLaatUitvoerStaan) {
@@ -61,6 +94,41 @@ TEST(StaafLengte2D, StaafBuitenBereikGeeftNulEnLaatUitvoerStaan) {
   ExpectRel(L, 5.0, 1e-15);
 }
 
+TEST(StaafEindCoordinaten2D, KnopenMetExcentriciteiten) {
+  Model m;
+  m.AantalKnopen = 2;
+  m.KnoopCoordinaten = {{1, 2}, {5, 2}};
+  m.AantalStaven = 1;
+  m.StaafKnopen = {{2, 1}};
+  m.Excentriciteiten = {{0, 0, 0, 0}};
+  int i = -1, j = -1;
+  double xi, yi, xj, yj;
+  StaafEindCoordinaten2D(m, 1, i, j, xi, yi, xj, yj);
+  EXPECT_EQ(i, 2);
+  EXPECT_EQ(j, 1);
+  EXPECT_EQ((std::array<double, 4>{xi, yi, xj, yj}), (std::array<double, 4>{5, 2, 1, 2}));
+  m.Excentriciteiten = {{0.1, 0.2, 0.3, 0.4}};
+  StaafEindCoordinaten2D(m, 1, i, j, xi, yi, xj, yj);
+  EXPECT_EQ((std::array<double, 4>{xi, yi, xj, yj}), (std::array<double, 4>{5.1, 2.2, 1.3, 2.4}));
+}
+
+TEST(StaafEindCoordinaten2D, BuitenBereikGeeftNullen) {
+  Model m;
+  m.AantalStaven = 1;
+  m.StaafKnopen = {{1, 7}};  // node 7 does not exist: its end counts as the origin
+  m.AantalKnopen = 1;
+  m.KnoopCoordinaten = {{3, 4}};
+  int i, j;
+  double xi, yi, xj, yj;
+  StaafEindCoordinaten2D(m, 1, i, j, xi, yi, xj, yj);
+  EXPECT_EQ(j, 7);
+  EXPECT_EQ((std::array<double, 4>{xi, yi, xj, yj}), (std::array<double, 4>{3, 4, 0, 0}));
+  StaafEindCoordinaten2D(m, 2, i, j, xi, yi, xj, yj);
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(j, 0);
+  EXPECT_EQ((std::array<double, 4>{xi, yi, xj, yj}), (std::array<double, 4>{0, 0, 0, 0}));
+}
+
 TEST(StaafLengte3D, OffsetsTellenOokBuitenStatischeBerekening) {
   Model m;
   m.ProgrammaModus = "Kalvo3D";
@@ -69,24 +137,27 @@ TEST(StaafLengte3D, OffsetsTellenOokBuitenStatischeBerekening) {
   m.KnoopCoordinaten = {{1, 2, 3}, {3, 5, 9}};  // d = (2, 3, 6): length 7
   m.StaafKnopen = {{1, 2}};
   m.Excentriciteiten = {{0, 0, 0, 0, 0, 0}};
-  m.StatischeBerekening = false;
-  StaafEinden3D e = StaafEindenEnLengte3D(m, 1);
+  m.StatischeBerekening3D = false;
+  StaafEinden3D e = StaafEindenEnLengte3D(m, 1, Excentriciteit::Met);
   ExpectRel(e.Lengte, 7.0, 1e-15);
   ExpectRel(e.Cx(), 2.0 / 7, 1e-15);
   ExpectRel(e.Cy(), 3.0 / 7, 1e-15);
   ExpectRel(e.Cz(), 6.0 / 7, 1e-15);
 
   m.Excentriciteiten = {{0, 0, 0, 0, 0, 7}};  // J moves 7 up: d = (2, 3, 13)
-  double L = 0;
-  StaafLengte3D(m, 1, L);
-  ExpectRel(L, std::sqrt(4.0 + 9 + 169), 1e-15);
+  const double metOffsets = std::sqrt(4.0 + 9 + 169);
+  ExpectRel(StaafLengte3D(m, 1), metOffsets, 1e-15);
   EXPECT_EQ(StaafLengte3D(m, 2), 0.0);
+  ExpectRel(StaafEindenEnLengte3D(m, 1, Excentriciteit::Zonder).Lengte, 7.0, 1e-15);
+  ExpectRel(StaafEindenEnLengte3D(m, 1, Excentriciteit::AlleenStatisch).Lengte, 7.0, 1e-15);
+  m.StatischeBerekening3D = true;
+  ExpectRel(StaafEindenEnLengte3D(m, 1, Excentriciteit::AlleenStatisch).Lengte, metOffsets, 1e-15);
 }
 
 TEST(StaafLengte, StaafZonderLengteGeeftGeenNaN) {
   Model m = Staaf2D();
   m.KnoopCoordinaten[1] = {0, 0};
-  const StaafEinden2D e = StaafEindenEnLengte2D(m, 1);
+  const StaafEinden2D e = StaafEindenEnLengte2D(m, 1, Excentriciteit::Zonder);
   EXPECT_EQ(e.Lengte, 0.0);
   EXPECT_EQ(e.Cos(), 0.0);
   EXPECT_EQ(e.Sin(), 0.0);
