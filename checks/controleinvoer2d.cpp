@@ -12,6 +12,7 @@
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
@@ -20,11 +21,10 @@ using namespace controleinvoer;
 
 namespace {
 
-// Thresholds on the support values (the free sentinel is 1.1e28).
-constexpr double AanwezigGrens = 1e28;        // a direction for the X/Y questions
-constexpr double VoorgeschrevenGrens = 9e27;  // a prescribed direction (no support at all, springs)
-constexpr double VastGrens = 1e20;            // hinged nodes, tied nodes
-constexpr double NulLengte = 1e-10;           // [L]
+// The support values are tested against the thresholds of core/modeltypes.h: below
+// VrijGrens a direction counts for the X/Y questions; IsVoorgeschreven for the no-support
+// question and the springs; below StijfGrens for the hinged and the tied nodes.
+constexpr double NulLengte = 1e-10;  // [L]
 
 /// One kind of 2D bar load: its texts for a bar number out of range, for a tension-only
 /// bar, and the middle of its bedding message (between the bar number and the case).
@@ -44,7 +44,7 @@ const LastSoort Temperatuur{1474, 1523, 1522, {1499, 1524}, 1483};
 
 class Controle2D {
  public:
-  Controle2D(Model& m, const Instellingen& s, Shell& shell)
+  Controle2D(const Model& m, const Instellingen& s, Shell& shell)
       : m_(m),
         s_(s),
         shell_(shell),
@@ -104,20 +104,19 @@ class Controle2D {
     return uitkomst_;
   }
 
-  int Knoop(int staaf, int einde) const { return StaafKnoop(m_, staaf, einde); }
+  int Knoop(int staaf, int einde) const {
+    return StaafKnopenVan(m_, staaf)[static_cast<std::size_t>(einde)];
+  }
 
   /// Connection stiffness `i` of a bar (0 flexural I, 1 axial I, 2 flexural J, 3 axial J);
   /// a bar without a connection record is rigid.
   double Aansluiting(int staaf, int i) const {
-    const auto b = static_cast<std::size_t>(staaf) - 1;
-    if (staaf < 1 || b >= m_.StaafAansluitingen.size()) return VrijeWaarde;
-    return m_.StaafAansluitingen[b].AanSluitStijfheid[static_cast<std::size_t>(i)];
+    return Aansluiting2D(m_, staaf)[static_cast<std::size_t>(i)];
   }
 
-  bool DraadStaaf(int staaf) const { return Elem(m_.StEig.Draad, staaf - 1).DraadVormigeStaaf; }
+  bool DraadStaaf(int staaf) const { return Elem(m_.StEig.Draad, Idx(staaf - 1)).DraadVormigeStaaf; }
 
-  /// Value `i` of a bar's property row.
-  double SE(int staaf, int i) const { return Waarde(m_.StEig.SE, staaf - 1, i); }
+  double SE(int staaf, SE2D k) const { return ::SE(m_, staaf, k); }
 
   double Lengte(int staaf) const { return StaafLengte2D(m_, staaf); }
 
@@ -133,11 +132,10 @@ class Controle2D {
   /// unless the user knows better. False: the user chose to stop.
   bool Richtingsvragen() {
     if (BeddingAanwezig(m_) || m_.AantalVerendeKnopen > 0) return true;
-    ZorgOpleggingen(m_, 3);
     for (int richting : {0, 1}) {
       bool aanwezig = false;
       for (int k = 1; k <= n_ && !aanwezig; ++k)
-        aanwezig = Oplegging(m_, k, richting) < AanwezigGrens;
+        aanwezig = Oplegging(m_, k, richting) < VrijGrens;
       if (aanwezig) continue;
       if (s_.GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
       if (shell_.Box(BoxSoort::Waarschuwing, T(richting == 0 ? 1450 : 1451), BoxKnoppen::JaNee) !=
@@ -166,7 +164,7 @@ class Controle2D {
   void BeddingOpDraadStaven() {
     if (!DraadStavenAanwezig(m_)) return;
     for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
-      const int staaf = Elem(m_.Bedding.BeddingStaafNr, b);
+      const int staaf = Elem(m_.Bedding.BeddingStaafNr, Idx(b));
       if (DraadStaaf(staaf)) Fout(T(347) + Getal(staaf) + T(1457));
     }
   }
@@ -192,7 +190,7 @@ class Controle2D {
           Fout(T(1458) + Getal(staaf[static_cast<std::size_t>(k)]) + T(1459) + Getal(k) + T(1460));
       } else if (h == f && !m_.SchijvenBerekenen) {
         const std::string begin = T(1461) + Getal(k) + T(1462) + Getal(f) + T(1463) + Getal(k);
-        if (Oplegging(m_, k, 2) < VastGrens)
+        if (Oplegging(m_, k, 2) < StijfGrens)
           Fout(begin + T(1464) + Getal(k) + T(1465));
         else
           Fout(begin + T(1466));
@@ -211,7 +209,7 @@ class Controle2D {
 
   void RolOpleggingenDynamisch() {
     for (int k = 1; k <= n_; ++k)
-      if (Elem(m_.RolOplegging, k - 1)) Fout(T(1467) + Getal(k) + T(1468));
+      if (IsRolOplegging(m_, k)) Fout(T(1467) + Getal(k) + T(1468));
   }
 
   void LosseKnopen() {
@@ -224,12 +222,9 @@ class Controle2D {
     // Nodes on the outline or a hole of a disc are held by the disc.
     std::vector<std::pair<double, double>> schijfPunten;
     if (m_.AantalSchijven >= 1) {
-      ZorgLengte(m_.SchijfKnopen, m_.AantalSchijven);
-      ZorgLengte(m_.SchijfNetten, m_.AantalSchijven);
-      ZorgLengte(m_.SchijfGaten, m_.AantalSchijven);
       auto voegToe = [&](const TypeKnopenSchijven& veelhoek) {
         for (int p = 0; p < veelhoek.AantalPolynoomPunten; ++p) {
-          const int k = Elem(veelhoek.PolynoomPunten, p);
+          const int k = Elem(veelhoek.PolynoomPunten, Idx(p));
           if (k >= 1 && k <= n_)
             schijfPunten.emplace_back(Waarde(m_.KnoopCoordinaten, k - 1, 0),
                                       Waarde(m_.KnoopCoordinaten, k - 1, 1));
@@ -237,10 +232,10 @@ class Controle2D {
       };
       for (int d = 0; d < m_.AantalSchijven; ++d) {
         const auto sd = static_cast<std::size_t>(d);
-        ZorgLengte(m_.SchijfGaten[sd], m_.SchijfNetten[sd].NumberOfHoles);
-        voegToe(m_.SchijfKnopen[sd]);
-        for (int g = 0; g < m_.SchijfNetten[sd].NumberOfHoles; ++g)
-          voegToe(m_.SchijfGaten[sd][static_cast<std::size_t>(g)]);
+        voegToe(Elem(m_.SchijfKnopen, sd));
+        const auto& gaten = Elem(m_.SchijfGaten, sd);
+        for (int g = 0; g < Elem(m_.SchijfNetten, sd).NumberOfHoles; ++g)
+          voegToe(Elem(gaten, static_cast<std::size_t>(g)));
       }
     }
     for (int v = 1; v <= n_; ++v) {
@@ -256,11 +251,11 @@ class Controle2D {
   void VerenInVoorgeschrevenRichtingen() {
     static const std::array<int, 3> tekst{4034, 4035, 4036};
     for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
-      const int knoop = Elem(m_.VerendeKnopen.KnNr, k);
+      const int knoop = Elem(m_.VerendeKnopen.KnNr, Idx(k));
       if (knoop < 1 || knoop > n_) continue;
-      const auto stijfheid = Elem(m_.VerendeKnopen.Veerstijfh, k);
+      const auto& stijfheid = Elem(m_.VerendeKnopen.Veerstijfh, Idx(k));
       for (int d = 0; d < 3; ++d)
-        if (Oplegging(m_, knoop, d) < VoorgeschrevenGrens &&
+        if (IsVoorgeschreven(Oplegging(m_, knoop, d)) &&
             stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
           Fout(T(1467) + Getal(knoop) + T(tekst[static_cast<std::size_t>(d)]));
     }
@@ -291,17 +286,18 @@ class Controle2D {
         VoorspanningBeschikbaar && m_.VoorspanningAanwezig ? " " + T(672) : std::string();
     for (int k = 1; k <= aantalStaven_; ++k) {
       const std::string staaf = T(1532) + Getal(k, 3);
-      const double E = SE(k, 0), A = SE(k, 1), I = SE(k, 2);
+      const double E = SE(k, SE2D::E), A = SE(k, SE2D::A), I = SE(k, SE2D::I);
       if (!(E > 0)) Fout(T(1531) + StrExp(E, 8) + staaf + T(1533));
       if (!(A > 0)) Fout(T(1534) + StrExp(A, 10) + staaf + T(1533));
       if (!(I > 0)) Fout(T(1535) + StrExp(I, 10) + staaf + T(1533));
       if (statisch) {
-        if (SE(k, 4) < 0) Fout(T(1536) + StrExp(SE(k, 4), 10) + staaf + T(1537));
-        if (SE(k, 5) < 0) Fout(T(1538) + StrExp(SE(k, 5), 10) + staaf + T(1537));
+        const double boven = SE(k, SE2D::WBoven), onder = SE(k, SE2D::WOnder);
+        if (boven < 0) Fout(T(1536) + StrExp(boven, 10) + staaf + T(1537));
+        if (onder < 0) Fout(T(1538) + StrExp(onder, 10) + staaf + T(1537));
       }
-      if (spanningen && Elem(m_.StEig.PrismatischeStaaf, k)) {
-        if (SE(k, 8) < 0) Fout(T(668) + Getal(k, 3) + T(669) + voorspanning);
-        if (SE(k, 9) >= 0) Fout(T(670) + Getal(k, 3) + T(671) + voorspanning);
+      if (spanningen && Elem(m_.StEig.PrismatischeStaaf, Idx(k))) {
+        if (SE(k, SE2D::MaxTrek) < 0) Fout(T(668) + Getal(k, 3) + T(669) + voorspanning);
+        if (SE(k, SE2D::MaxDruk) >= 0) Fout(T(670) + Getal(k, 3) + T(671) + voorspanning);
       }
     }
   }
@@ -311,7 +307,7 @@ class Controle2D {
   bool GeenOpleggingenVraag() {
     for (int k = 1; k <= n_; ++k)
       for (int d = 0; d < 3; ++d)
-        if (Oplegging(m_, k, d) < VoorgeschrevenGrens) return true;
+        if (IsVoorgeschreven(Oplegging(m_, k, d))) return true;
     const std::string tekst = T(1539) + T(1540) + T(1541) + T(1542);
     if (shell_.Box(BoxSoort::Waarschuwing, tekst, BoxKnoppen::OKAnnuleren) != BoxAntwoord::OK) {
       melder_.fout = true;
@@ -328,20 +324,19 @@ class Controle2D {
   void Dichtheden() {
     if (m_.StatischeBerekening) return;
     for (int k = 1; k <= aantalStaven_; ++k)
-      if (!(SE(k, 3) > 0)) Fout(T(1545) + T(345) + Getal(k) + T(1546));
+      if (!(SE(k, SE2D::Dichtheid) > 0)) Fout(T(1545) + T(345) + Getal(k) + T(1546));
   }
 
   /// A tied node takes its displacements from its partner; it cannot also be prescribed.
   void GekoppeldeKnopenOpOpleggingen() {
     if (n_ < 1) return;
     const int aantal = m_.AantalGekoppeldeKnopen;
-    ZorgLengte(m_.GekoppeldeKnopen, static_cast<long long>(aantal) + 1);
     for (int k = 1; k <= n_; ++k) {
       bool voorgeschreven = false;
-      for (int d = 0; d < 3; ++d) voorgeschreven |= Oplegging(m_, k, d) < VastGrens;
+      for (int d = 0; d < 3; ++d) voorgeschreven |= Oplegging(m_, k, d) < StijfGrens;
       if (!voorgeschreven) continue;
       for (int l = 1; l <= aantal; ++l) {
-        const auto& paar = m_.GekoppeldeKnopen[static_cast<std::size_t>(l)];
+        const auto& paar = Elem(m_.GekoppeldeKnopen, static_cast<std::size_t>(l));
         std::string ander;
         if (paar.AfhKnoop == k)
           ander = T(1547) + Getal(paar.OnAfhKnoop);
@@ -356,11 +351,9 @@ class Controle2D {
 
   void Invloedslijnen() {
     const int aantal = m_.AantalInvloedslijnen;
-    ZorgLengte(m_.Invloedslijnen.StaafNr, static_cast<long long>(aantal) + 1);
-    ZorgLengte(m_.Invloedslijnen.Plaats, static_cast<long long>(aantal) + 1);
     for (int k = 1; k <= aantal; ++k) {
-      const int staaf = m_.Invloedslijnen.StaafNr[static_cast<std::size_t>(k)];
-      const double plaats = m_.Invloedslijnen.Plaats[static_cast<std::size_t>(k)];
+      const int staaf = Elem(m_.Invloedslijnen.StaafNr, static_cast<std::size_t>(k));
+      const double plaats = Elem(m_.Invloedslijnen.Plaats, static_cast<std::size_t>(k));
       if (staaf < 1) {
         Fout(T(1552));
       } else if (staaf > aantalStaven_) {
@@ -378,9 +371,8 @@ class Controle2D {
           m_.SpanningsControleElastisch && m_.KnikControleElastisch &&
           m_.KnikEnKip2D.OokUitHetVlakBerekenen))
       return;
-    ZorgLengte(m_.OntwerpOptie.Eigenschappen2D, static_cast<long long>(m_.OntwerpOptie.Aantal) + 1);
     for (int k = 1; k <= m_.OntwerpOptie.Aantal; ++k)
-      if (!(m_.OntwerpOptie.Eigenschappen2D[static_cast<std::size_t>(k)][5] > 0))
+      if (!(Elem(m_.OntwerpOptie.Eigenschappen2D, static_cast<std::size_t>(k))[5] > 0))
         Fout(T(720) + Getal(k) + T(721));
   }
 
@@ -395,7 +387,7 @@ class Controle2D {
   void KnoopLastenOpRolOpleggingen() {
     for (int c = 0; c < m_.AantalBasisBelastingen; ++c)
       for (int l = 1; l <= n_; ++l) {
-        if (!Elem(m_.RolOplegging, l - 1)) continue;
+        if (!IsRolOplegging(m_, l)) continue;
         const long long i = 3LL * (l - 1);
         if (Waarde(m_.KnoopBelastingen, c, i) != 0.0 ||
             Waarde(m_.KnoopBelastingen, c, i + 1) != 0.0)
@@ -407,39 +399,37 @@ class Controle2D {
   /// beam whose moment line is shifted as a whole; such a chain must run in one direction.
   void MomentVerschuiving() {
     if (!m_.WapeningsBerekening2D) return;
-    auto& st = m_.StEig;
+    const auto& st = m_.StEig;
     const auto aantal = static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0);
-    if (st.MomentShifted.size() < aantal) st.MomentShifted.resize(aantal);
-    ZorgLengte(st.MomentShiftedCombStaaf, aantalStaven_);
-    for (std::size_t i = 0; i < aantal; ++i) st.MomentShifted[i] = true;
+    auto& comb = uitkomst_.MomentShiftedCombStaaf;
+    comb.assign(aantal, 0);
 
     if (!melder_.fout && !st.WapeningsStaaf.empty()) {
+      // Every bar starts marked; a bar found in a chain, and its partners, lose the mark.
+      // The search reads the marks as they are built.
+      std::vector<bool> momentShifted(aantal, true);
       for (int k = 1; k <= aantalStaven_; ++k) {
-        if (!Elem(st.WapeningsStaaf, k - 1) || Elem(st.PrismatischeStaaf, k)) continue;
-        const StaafInLijn r = ZoekStaafInLijn2D(m_, k);
+        if (!Elem(st.WapeningsStaaf, Idx(k - 1)) || Elem(st.PrismatischeStaaf, Idx(k))) continue;
+        const StaafInLijn r = ZoekStaafInLijn2D(m_, k, momentShifted);
         if (!r.Gevonden) continue;
-        st.MomentShifted[static_cast<std::size_t>(k) - 1] = false;
+        momentShifted[static_cast<std::size_t>(k) - 1] = false;
         for (int partner : {r.Volgende, r.Vorige})
-          if (partner > 0) st.MomentShifted[static_cast<std::size_t>(partner) - 1] = false;
+          if (partner > 0) momentShifted[static_cast<std::size_t>(partner) - 1] = false;
       }
       for (int f = 1; f <= aantalStaven_; ++f)
-        st.MomentShiftedCombStaaf[static_cast<std::size_t>(f) - 1] =
-            st.MomentShifted[static_cast<std::size_t>(f) - 1] ? -1 : f;
-      st.MomentShifted.clear();
+        comb[static_cast<std::size_t>(f) - 1] = momentShifted[static_cast<std::size_t>(f) - 1] ? -1 : f;
 
       auto orientatie = [&](int staaf) {
-        int i = 0, j = 0;
-        double xi, yi, xj, yj;
-        StaafEindCoordinaten2D(m_, staaf, i, j, xi, yi, xj, yj);
-        return i < j;
+        const auto knopen = StaafKnopenVan(m_, staaf);
+        return knopen[0] < knopen[1];
       };
       if (aantalStaven_ >= 2) {
-        st.GeenMomentVerschuiving =
-            RichtingVerschilInLijnStaven(st.MomentShiftedCombStaaf, aantalStaven_, orientatie);
-        if (st.GeenMomentVerschuiving) Waarschuwing(T(4899));
+        uitkomst_.GeenMomentVerschuiving =
+            RichtingVerschilInLijnStaven(comb, aantalStaven_, orientatie);
+        if (uitkomst_.GeenMomentVerschuiving) Waarschuwing(T(4899));
       }
     }
-    if (!m_.MomentVerschuiving2D) st.GeenMomentVerschuiving = true;
+    if (!m_.MomentVerschuiving2D) uitkomst_.GeenMomentVerschuiving = true;
   }
 
   // ---- load cases, combinations and bar loads --------------------------------------------
@@ -451,13 +441,13 @@ class Controle2D {
       uitkomst_.BelastingCombinatiesInschakelen = true;
     }
     for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-      const int aantal = Elem(m_.AantalBasisBelastingenInCombinatie, k - 1);
+      const int aantal = Elem(m_.AantalBasisBelastingenInCombinatie, Idx(k - 1));
       if (aantal == 0) {
         Fout(T(461) + Getal(k) + T(1470));
         continue;
       }
       // A combination may only name base load cases that exist.
-      const auto rij = Elem(m_.CombinatieBasisBelastingen, k - 1);
+      const auto& rij = Elem(m_.CombinatieBasisBelastingen, Idx(k - 1));
       for (int j = 0; j < aantal && static_cast<std::size_t>(j) < rij.size(); ++j) {
         const int b = rij[static_cast<std::size_t>(j)];
         if (b < 1 || b > nBC)
@@ -493,44 +483,32 @@ class Controle2D {
   void BeddingTest(const LastSoort& soort, int v, int c) {
     if (soort.beddingTekst.empty()) return;
     for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
-      if (Elem(m_.Bedding.BeddingStaafNr, b) != v) continue;
+      if (Elem(m_.Bedding.BeddingStaafNr, Idx(b)) != v) continue;
       std::string regel = T(347) + Getal(v, 3);
       for (int p : soort.beddingTekst) regel += T(p);
       Fout(regel + T(soort.beddingGeval) + Getal(c + 1));
     }
   }
 
-  /// Makes the count table and the per-case table of a load kind long enough, and the
-  /// bar-number list of case c as long as its count. Returns the count.
-  template <class Tabel, class Veld>
-  int Maat(TBereik& aantallen, std::vector<Tabel>& tabel, long long tabelLengte, int c, Veld veld) {
-    ZorgLengte(aantallen, m_.AantalBasisBelastingen);
-    ZorgLengte(tabel, tabelLengte);
-    const int aantal = aantallen[static_cast<std::size_t>(c)];
-    ZorgLengte(tabel[static_cast<std::size_t>(c)].*veld, aantal);
-    if (DraadStavenAanwezig(m_)) ZorgLengte(m_.StEig.Draad, aantalStaven_);
-    return aantal;
-  }
+  /// The number of loads of one kind in case c (0 when the count table has no entry).
+  static int Aantal(const TBereik& aantallen, int c) { return Elem(aantallen, Idx(c)); }
 
   std::string Lengte83(double x) const { return StrFixed(x, 8, 3); }
 
   void VerdeeldeLasten(int c) {
-    const int aantal = Maat(m_.AantalVerdeeldeBelastingen, m_.StaafVerdeeldeBelastingen,
-                            m_.AantalBasisBelastingen, c, &TStaafVerdeeldeBelasting::QQSN);
-    const auto& t = m_.StaafVerdeeldeBelastingen[static_cast<std::size_t>(c)];
-    for (int k = 0; k < aantal; ++k) StaafVanLast(Verdeeld, t.QQSN[static_cast<std::size_t>(k)], c);
+    const int aantal = Aantal(m_.AantalVerdeeldeBelastingen, c);
+    const auto& t = Elem(m_.StaafVerdeeldeBelastingen, Idx(c));
+    for (int k = 0; k < aantal; ++k) StaafVanLast(Verdeeld, Elem(t.QQSN, Idx(k)), c);
   }
 
   void PuntLasten(int c) {
-    const int nBC = m_.AantalBasisBelastingen;
-    const int aantal = Maat(m_.AantalPuntBelastingen, m_.StaafPuntBelastingen, nBC + 1LL, c,
-                            &TStaafPuntBelasting::FFSN);
-    const auto& t = m_.StaafPuntBelastingen[static_cast<std::size_t>(c)];
+    const int aantal = Aantal(m_.AantalPuntBelastingen, c);
+    const auto& t = Elem(m_.StaafPuntBelastingen, Idx(c));
     for (int k = 0; k < aantal; ++k) {
-      const int v = t.FFSN[static_cast<std::size_t>(k)];
+      const int v = Elem(t.FFSN, Idx(k));
       if (!StaafVanLast(Punt, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
-        const double L = Lengte(v), x = Elem(t.XF, k), F = Elem(t.FF, k);
+        const double L = Lengte(v), x = Elem(t.XF, Idx(k)), F = Elem(t.FF, Idx(k));
         const std::string knoop = Getal(Knoop(v, 0), 3);
         if (x < 0 && F != 0.0)
           Fout(T(1478) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1482) + knoop + T(1483) +
@@ -544,15 +522,13 @@ class Controle2D {
   }
 
   void BlokLasten(int c) {
-    const int nBC = m_.AantalBasisBelastingen;
-    const int aantal = Maat(m_.AantalBlokBelastingen, m_.StaafBlokBelastingen, nBC + 1LL, c,
-                            &TStaafBlokBelasting::BBSN);
-    const auto& t = m_.StaafBlokBelastingen[static_cast<std::size_t>(c)];
+    const int aantal = Aantal(m_.AantalBlokBelastingen, c);
+    const auto& t = Elem(m_.StaafBlokBelastingen, Idx(c));
     for (int k = 0; k < aantal; ++k) {
-      const int v = t.BBSN[static_cast<std::size_t>(k)];
+      const int v = Elem(t.BBSN, Idx(k));
       if (!StaafVanLast(Blok, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
-        const double L = Lengte(v), b1 = Elem(t.B1, k), b2 = Elem(t.B2, k);
+        const double L = Lengte(v), b1 = Elem(t.B1, Idx(k)), b2 = Elem(t.B2, Idx(k));
         const std::string knoop = Getal(Knoop(v, 0), 3);
         if (b1 < 0)
           Fout(T(1493) + Getal(v, 3) + T(1479) + T(1494) + Lengte83(b1) + T(1495) + knoop +
@@ -576,14 +552,14 @@ class Controle2D {
   const std::array<double, 22>* WillekeurigeRij(int c, int staaf) const {
     const auto& b = m_.WillekeurigeBelastingen2D.Belasting;
     if (c < 0 || static_cast<std::size_t>(c) >= b.size()) return nullptr;
-    const auto& geval = b[static_cast<std::size_t>(c)];
+    const auto& geval = b[static_cast<std::size_t>(c)];  // a missing row is no load
     if (staaf < 1 || static_cast<std::size_t>(staaf) > geval.size()) return nullptr;
     return &geval[static_cast<std::size_t>(staaf) - 1];
   }
 
   void WillekeurigOpBedding(int c) {
     for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
-      const int b = Elem(m_.Bedding.BeddingStaafNr, e);
+      const int b = Elem(m_.Bedding.BeddingStaafNr, Idx(e));
       if (b < 1 || b > aantalStaven_) continue;
       const auto* rij = WillekeurigeRij(c, b);
       if (rij && HeeftWillekeurigeLast(*rij))
@@ -592,17 +568,13 @@ class Controle2D {
   }
 
   void MomentLasten(int c) {
-    const int nBC = m_.AantalBasisBelastingen;
-    const int aantal = Maat(m_.AantalMomentBelastingen, m_.StaafMomentBelastingen, nBC, c,
-                            &TStaafMomentBelasting::MMSN);
-    auto& t = m_.StaafMomentBelastingen[static_cast<std::size_t>(c)];
-    ZorgLengte(t.MX, aantal);
-    ZorgLengte(t.MM, aantal);
+    const int aantal = Aantal(m_.AantalMomentBelastingen, c);
+    const auto& t = Elem(m_.StaafMomentBelastingen, Idx(c));
     for (int k = 0; k < aantal; ++k) {
-      const int v = t.MMSN[static_cast<std::size_t>(k)];
+      const int v = Elem(t.MMSN, Idx(k));
       if (!StaafVanLast(Moment, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
-        const double L = Lengte(v), x = t.MX[static_cast<std::size_t>(k)];
+        const double L = Lengte(v), x = Elem(t.MX, Idx(k));
         const std::string knoop = Getal(Knoop(v, 0), 3);
         if (x < 0)
           Fout(T(1507) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1508) + knoop + T(1483) +
@@ -616,16 +588,14 @@ class Controle2D {
   }
 
   void DriehoekLasten(int c) {
-    const int nBC = m_.AantalBasisBelastingen;
-    const int aantal = Maat(m_.AantalDriehoekBelastingen, m_.StaafDriehoekBelastingen, nBC + 1LL, c,
-                            &TStaafDriehoekBelasting::DRSN);
-    const auto& t = m_.StaafDriehoekBelastingen[static_cast<std::size_t>(c)];
+    const int aantal = Aantal(m_.AantalDriehoekBelastingen, c);
+    const auto& t = Elem(m_.StaafDriehoekBelastingen, Idx(c));
     for (int k = 0; k < aantal; ++k) {
-      const int v = t.DRSN[static_cast<std::size_t>(k)];
+      const int v = Elem(t.DRSN, Idx(k));
       if (!StaafVanLast(Driehoek, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
         // The top must lie strictly inside the bar: the load is split there in two parts.
-        const double L = Lengte(v), x = Elem(t.XD, k);
+        const double L = Lengte(v), x = Elem(t.XD, Idx(k));
         if (x <= 0)
           Fout(T(1514) + Getal(v, 3) + T(1515) + T(1516) + Lengte83(x) + T(1508) +
                Getal(Knoop(v, 0), 3) + T(1517) + Getal(c + 1));
@@ -638,27 +608,19 @@ class Controle2D {
   }
 
   void TemperatuurLasten(int c) {
-    const int nBC = m_.AantalBasisBelastingen;
-    ZorgLengte(m_.AantalTemperatuurBelastingen, nBC);
-    ZorgLengte(m_.TemperatuurBelastingen2D.TempBelStaaf, nBC);
-    const int aantal = m_.AantalTemperatuurBelastingen[static_cast<std::size_t>(c)];
-    auto& staven = m_.TemperatuurBelastingen2D.TempBelStaaf[static_cast<std::size_t>(c)];
-    ZorgLengte(staven, aantal);
+    const int aantal = Aantal(m_.AantalTemperatuurBelastingen, c);
+    const auto& staven = Elem(m_.TemperatuurBelastingen2D.TempBelStaaf, Idx(c));
     for (int k = 0; k < aantal; ++k) {
-      const int v = staven[static_cast<std::size_t>(k)];
+      const int v = Elem(staven, Idx(k));
       if (StaafVanLast(Temperatuur, v, c)) BeddingTest(Temperatuur, v, c);
     }
   }
 
   void WillekeurigeLasten(int c) {
-    const int nBC = m_.AantalBasisBelastingen;
-    ZorgLengte(m_.WillekeurigeBelastingAanwezig, nBC + 1LL);
-    if (!m_.WillekeurigeBelastingAanwezig[static_cast<std::size_t>(c)]) return;
-    auto& tabel = m_.WillekeurigeBelastingen2D.Belasting;
-    ZorgLengte(tabel, nBC + 1LL);
-    for (auto& geval : tabel) ZorgLengte(geval, aantalStaven_ + 1LL);
+    if (!Elem(m_.WillekeurigeBelastingAanwezig, Idx(c))) return;
+    const auto& geval = Elem(m_.WillekeurigeBelastingen2D.Belasting, Idx(c));
     for (int k = 1; k <= aantalStaven_; ++k) {
-      const auto& rij = tabel[static_cast<std::size_t>(c)][static_cast<std::size_t>(k) - 1];
+      const auto& rij = Elem(geval, Idx(k - 1));  // a missing row holds no load
       const std::string begin = T(1526) + Getal(c + 1) + T(1527) + Getal(k);
       if (DraadStavenAanwezig(m_) && DraadStaaf(k) && HeeftWillekeurigeLast(rij))
         Waarschuwing(T(1471) + Getal(c + 1) + T(1472) + Getal(k) + T(1525));
@@ -680,7 +642,7 @@ class Controle2D {
     }
   }
 
-  Model& m_;
+  const Model& m_;
   const Instellingen& s_;
   Shell& shell_;
   Melder melder_;
@@ -691,10 +653,10 @@ class Controle2D {
 
 }  // namespace
 
-InvoerControle ControleInvoer2D(Model& m, const Instellingen& instellingen, Shell& shell) {
+InvoerControle ControleInvoer2D(const Model& m, const Instellingen& instellingen, Shell& shell) {
   return Controle2D(m, instellingen, shell).Voer();
 }
 
-void ControleInvoer2D(Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {
+void ControleInvoer2D(const Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {
   Fout = ControleInvoer2D(m, instellingen, shell).Fout;
 }

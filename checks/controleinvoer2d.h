@@ -15,6 +15,11 @@
 // densities; influence lines; tied nodes; the non-linear base case; plastic springs; the
 // design list; the unit system; node loads on inclined roll supports; and last the chains
 // of reinforced bars whose moment line is shifted.
+//
+// The checks only read the model: a table shorter than its count reads as if the missing
+// rows were freshly sized (free supports, rigid connections, zero loads and no bars).
+
+#include <vector>
 
 class Model;
 class Shell;
@@ -27,6 +32,22 @@ struct InvoerControle {
   /// The main window should enable its load-combinations menu item (a single base load
   /// case with combinations was reported, so the user can remove them).
   bool BelastingCombinatiesInschakelen = false;
+
+  // What the checks work out for the reinforcement evaluation, which is left to store or
+  // use it (the checks only read the model). Both hold what the model's working fields
+  // StEig.MomentShiftedCombStaaf and StEig.GeenMomentVerschuiving would hold after the
+  // checks, starting from their reset values (empty, false).
+
+  /// The chains of reinforced bars in one line, one entry per bar (entry b − 1): b for a
+  /// bar of a chain, −1 otherwise. AantalStaven zeros when the chains were not searched
+  /// (2D: errors found before, or no reinforced bars listed); empty when the moment-shift
+  /// step did not run (2D: WapeningsBerekening2D off; 3D: Wapening3DAanwezig or
+  /// MomentVerschuiving3D off).
+  std::vector<int> MomentShiftedCombStaaf;
+  /// The moment lines must not be shifted: the bars of a chain run in opposite directions
+  /// (warning 4899), or, in 2D with the reinforcement calculation on, MomentVerschuiving2D
+  /// is off. In 3D this takes the place of switching MomentVerschuiving3D off.
+  bool GeenMomentVerschuiving = false;
 };
 
 /// Checks a 2D model. Never throws for bad model values: every one is a finding line.
@@ -38,13 +59,9 @@ struct InvoerControle {
 /// Bars whose end nodes are not nodes of the model (0, negative or above AantalKnopen) are
 /// reported and kept out of every length, coordinate and load-position test.
 ///
-/// Tables are sized as the calculation expects them afterwards, never shortened: the
-/// support table to AantalKnopen + 1 rows of three (missing values free), the per-case
-/// bar-load tables and their bar-number lists to the counts, the tied-node, influence-line
-/// and design-list tables to their counts + 1, and StEig.MomentShifted /
-/// MomentShiftedCombStaaf to AantalStaven. Also sets StEig.MomentShiftedCombStaaf (−1 or the bar's own number)
-/// and StEig.GeenMomentVerschuiving for the reinforcement evaluation.
-InvoerControle ControleInvoer2D(Model& m, const Instellingen& instellingen, Shell& shell);
+/// The model is only read; the chains of reinforced bars and the moment-shift switch come
+/// back in the result (MomentShiftedCombStaaf, GeenMomentVerschuiving).
+InvoerControle ControleInvoer2D(const Model& m, const Instellingen& instellingen, Shell& shell);
 
 /// The same, giving only the error result.
-void ControleInvoer2D(Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell);
+void ControleInvoer2D(const Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell);

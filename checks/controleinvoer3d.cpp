@@ -11,6 +11,7 @@
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
@@ -26,8 +27,6 @@ bool StaafLengteControle3D(const Model& m, int index, double& lengte) {
 
 namespace {
 
-constexpr double VoorgeschrevenGrens = 9e27;  // a prescribed direction
-constexpr double AanwezigGrens = 1e28;        // a prescribed rotation (absolute value)
 /// Above this warping parameter λ = L·√(G·Ix / (E·Iw)) the warping terms of the bar's
 /// stiffness lose all precision (hyperbolic functions of λ overflow the digits).
 constexpr double MaxWelvingsParameter = 11000.0;
@@ -39,7 +38,7 @@ bool TorsieVrij(char code) {
 
 class Controle3D {
  public:
-  Controle3D(Model& m, const Instellingen& s, Shell& shell)
+  Controle3D(const Model& m, const Instellingen& s, Shell& shell)
       : m_(m),
         shell_(shell),
         melder_(s, shell),
@@ -82,9 +81,11 @@ class Controle3D {
     return uitkomst_;
   }
 
-  int Knoop(int staaf, int einde) const { return StaafKnoop(m_, staaf, einde); }
+  int Knoop(int staaf, int einde) const {
+    return StaafKnopenVan(m_, staaf)[static_cast<std::size_t>(einde)];
+  }
   bool GeldigeKnoop(int k) const { return k >= 1 && k <= n_; }
-  double SE(int staaf, int i) const { return Waarde(m_.StEig.SE, staaf - 1, i); }
+  double SE(int staaf, SE3D k) const { return ::SE(m_, staaf, k); }
 
   /// Base load cases including the earthquake case that follows them when it is on.
   int AantalGevallen() const {
@@ -94,12 +95,12 @@ class Controle3D {
   void Combinaties() {
     const int toegestaan = AantalGevallen();
     for (int k = 1; k <= m_.AantalCombinaties; ++k) {
-      const int aantal = Elem(m_.AantalBasisBelastingenInCombinatie, k - 1);
+      const int aantal = Elem(m_.AantalBasisBelastingenInCombinatie, Idx(k - 1));
       if (aantal == 0) {
         Fout(T(3710) + Getal(k, 4) + T(3711));
         continue;
       }
-      const auto rij = Elem(m_.CombinatieBasisBelastingen, k - 1);
+      const auto& rij = Elem(m_.CombinatieBasisBelastingen, Idx(k - 1));
       for (int j = 0; j < aantal && static_cast<std::size_t>(j) < rij.size(); ++j) {
         const int b = rij[static_cast<std::size_t>(j)];
         if (b < 1 || b > toegestaan)
@@ -109,14 +110,14 @@ class Controle3D {
   }
 
   void LengtesEnWelving() {
-    ZorgLengte(m_.StEig.WelvingZijde, aantalStaven_);
     const double nul = NulTolerantie();
     for (int k = 1; k <= aantalStaven_; ++k) {
       double L = 0;
       const bool ongeldig = StaafLengteControle3D(m_, k - 1, L);
       if (!(L > nul) && !ongeldig) Fout(T(1455) + Getal(k) + T(1456));
-      const char zijde = m_.StEig.WelvingZijde[static_cast<std::size_t>(k) - 1];
-      const double E = SE(k, 0), G = SE(k, 1), Ix = SE(k, 3), Iw = SE(k, 10);
+      const char zijde = Elem(m_.StEig.WelvingZijde, Idx(k - 1));
+      const double E = SE(k, SE3D::E), G = SE(k, SE3D::G), Ix = SE(k, SE3D::It),
+                   Iw = SE(k, SE3D::Iw);
       // Without a positive E the section check below reports the bar; λ has no meaning.
       if (zijde == 'F' || zijde == 'f' || !(Iw > 0) || !(L > nul) || !(E > 0)) continue;
       const double lambda = L * std::sqrt(G * Ix / (E * Iw));
@@ -130,7 +131,6 @@ class Controle3D {
   }
 
   void LosseKnopen() {
-    ZorgLengte(m_.StaafKnopen, aantalStaven_);
     std::vector<bool> verbonden(static_cast<std::size_t>(n_ > 0 ? n_ : 0) + 1, false);
     for (int b = 1; b <= aantalStaven_; ++b)
       for (int einde : {0, 1}) {
@@ -154,34 +154,31 @@ class Controle3D {
   void DubbeleBedding() {
     std::vector<int> keer(static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0) + 1, 0);
     for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
-      const int b = Elem(m_.Bedding.BeddingStaafNr, e);
+      const int b = Elem(m_.Bedding.BeddingStaafNr, Idx(e));
       if (b < 1 || b > aantalStaven_) continue;
       if (++keer[static_cast<std::size_t>(b)] == 2) Fout(T(347) + Getal(b) + T(421) + T(422));
     }
   }
 
   void Doorsneden() {
-    auto& se = m_.StEig.SE;
-    ZorgLengte(se, aantalStaven_);
-    for (auto& rij : se) ZorgLengte(rij, 14);
     for (int k = 1; k <= aantalStaven_; ++k) {
-      const auto& r = se[static_cast<std::size_t>(k) - 1];
       const std::string staaf = T(1532) + Getal(k, 3) + T(1533);
-      if (!(r[0] > 0)) Fout(T(1531) + StrExp(r[0], 8) + staaf);
-      if (!(r[2] > 0)) Fout(T(1534) + StrExp(r[2], 10) + staaf);
-      if (!(r[3] > 0)) Fout(T(1560) + StrExp(r[3], 10) + staaf);
-      if (!(r[4] > 0)) Fout(T(1561) + StrExp(r[4], 10) + staaf);
-      if (!(r[5] > 0)) Fout(T(1562) + StrExp(r[5], 10) + staaf);
+      const double E = SE(k, SE3D::E), A = SE(k, SE3D::A), It = SE(k, SE3D::It),
+                   Iy = SE(k, SE3D::Iy), Iz = SE(k, SE3D::Iz);
+      if (!(E > 0)) Fout(T(1531) + StrExp(E, 8) + staaf);
+      if (!(A > 0)) Fout(T(1534) + StrExp(A, 10) + staaf);
+      if (!(It > 0)) Fout(T(1560) + StrExp(It, 10) + staaf);
+      if (!(Iy > 0)) Fout(T(1561) + StrExp(Iy, 10) + staaf);
+      if (!(Iz > 0)) Fout(T(1562) + StrExp(Iz, 10) + staaf);
     }
   }
 
   /// Nothing supported at all. False: the user chose to stop. OK goes on without
   /// clearing the errors reported before.
   bool GeenOpleggingenVraag() {
-    ZorgOpleggingen(m_, 6);
     for (int k = 1; k <= n_; ++k)
       for (int d = 0; d < 6; ++d)
-        if (Oplegging(m_, k, d) < VoorgeschrevenGrens) return true;
+        if (IsVoorgeschreven(Oplegging(m_, k, d))) return true;
     const std::string tekst = T(1539) + T(1540) + T(1541) + T(1542);
     if (shell_.Box(BoxSoort::Waarschuwing, tekst, BoxKnoppen::OKAnnuleren) != BoxAntwoord::OK) {
       melder_.fout = true;
@@ -196,7 +193,7 @@ class Controle3D {
     std::vector<bool> gebed(static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0) + 1,
                             false);
     for (int e = 0; e < m_.AantalBeddingStaven; ++e) {
-      const int b = Elem(m_.Bedding.BeddingStaafNr, e);
+      const int b = Elem(m_.Bedding.BeddingStaafNr, Idx(e));
       if (b >= 1 && b <= aantalStaven_ &&
           (Waarde(m_.Bedding.BeddingGrootte, e, 1) != 0.0 ||
            Waarde(m_.Bedding.BeddingGrootte, e, 2) != 0.0))
@@ -207,35 +204,28 @@ class Controle3D {
     };
 
     if (m_.TemperatuurBelasting3DAanwezig) {
-      auto& t = m_.TemperatuurBelastingen3D;
-      ZorgLengte(t, nBC + 1LL);
-      for (auto& geval : t) ZorgLengte(geval, aantalStaven_ + 1LL);
       for (int c = 0; c < nBC; ++c) {
+        const auto& geval = Elem(m_.TemperatuurBelastingen3D, Idx(c));
         for (int k = 1; k <= aantalStaven_; ++k) {
-          const auto& w = t[static_cast<std::size_t>(c)][static_cast<std::size_t>(k) - 1];
+          const auto& w = Elem(geval, Idx(k - 1));
           if ((w[0] != 0.0 || w[1] != 0.0 || w[2] != 0.0) && gebed[static_cast<std::size_t>(k)])
             regel(c, k, 1565);
         }
       }
     }
 
-    ZorgLengte(m_.AantalPuntlasten3D, nBC);
     bool puntlasten = false;
     for (int c = 0; c < nBC; ++c)
       for (int d = 0; d < 3; ++d)
-        puntlasten |=
-            m_.AantalPuntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)] > 0;
+        puntlasten |= Elem(m_.AantalPuntlasten3D, Idx(c))[static_cast<std::size_t>(d)] > 0;
     if (puntlasten) {
-      ZorgLengte(m_.Puntlasten3D, nBC);
       for (int c = 0; c < nBC; ++c) {
         std::vector<bool> belast(gebed.size(), false);
         for (int d = 0; d < 3; ++d) {
-          auto& lijst = m_.Puntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)];
-          const int aantal =
-              m_.AantalPuntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)];
-          ZorgLengte(lijst, aantal);
+          const auto& lijst = Elem(m_.Puntlasten3D, Idx(c))[static_cast<std::size_t>(d)];
+          const int aantal = Elem(m_.AantalPuntlasten3D, Idx(c))[static_cast<std::size_t>(d)];
           for (int j = 0; j < aantal; ++j) {
-            const int b = lijst[static_cast<std::size_t>(j)].StaafNr;
+            const int b = Elem(lijst, Idx(j)).StaafNr;
             if (b >= 1 && b <= aantalStaven_) belast[static_cast<std::size_t>(b)] = true;
           }
         }
@@ -246,25 +236,17 @@ class Controle3D {
     }
 
     if (m_.WillekeurigeBelasting3DAanwezig) {
-      auto& w = m_.WillekeurigeBelastingen3D;
-      ZorgLengte(w, nBC);
-      for (int c = 0; c < nBC; ++c) {
-        auto& geval = w[static_cast<std::size_t>(c)];
-        ZorgLengte(geval.XRichting, aantalStaven_);
-        ZorgLengte(geval.YRichting, aantalStaven_);
-        ZorgLengte(geval.ZRichting, aantalStaven_);
-      }
       auto belast = [](const WilStaafBelTypN3D& last) {
         for (std::size_t p = 1; p <= 19; p += 2)
           if (last.Belasting[p] != 0.0) return true;
         return false;
       };
       for (int c = 0; c < nBC; ++c) {
-        const auto& geval = w[static_cast<std::size_t>(c)];
+        const auto& geval = Elem(m_.WillekeurigeBelastingen3D, Idx(c));
         for (int k = 1; k <= aantalStaven_; ++k) {
-          const auto i = static_cast<std::size_t>(k) - 1;
-          if ((belast(geval.XRichting[i]) || belast(geval.YRichting[i]) ||
-               belast(geval.ZRichting[i])) &&
+          const auto i = Idx(k - 1);
+          if ((belast(Elem(geval.XRichting, i)) || belast(Elem(geval.YRichting, i)) ||
+               belast(Elem(geval.ZRichting, i))) &&
               gebed[static_cast<std::size_t>(k)])
             regel(c, k, 1567);
         }
@@ -278,25 +260,22 @@ class Controle3D {
           ((elastisch && m_.KnikControleElastisch) || (!elastisch && m_.KnikControleEC3) ||
            (m_.SpanningsControleEC5 && m_.KnikControleEC5))))
       return;
-    auto& kk = m_.KnikEnKip2D;
-    ZorgLengte(kk.KnikInVlakVerhouding, aantalStaven_ + 1LL);
-    ZorgLengte(kk.KnikVerhoudingInHetVlakBerekend, aantalStaven_);
+    const auto& kk = m_.KnikEnKip2D;
     for (int k = 1; k <= aantalStaven_; ++k) {
-      if (kk.KnikVerhoudingInHetVlakBerekend[static_cast<std::size_t>(k) - 1]) continue;
-      if (!(kk.KnikInVlakVerhouding[static_cast<std::size_t>(k) - 1] > 0))
-        Fout(T(703) + Getal(k) + T(1568));
-      if (!(Elem(kk.KnikUitVlakVerhouding, k - 1) > 0)) Fout(T(703) + Getal(k) + T(1569));
+      if (Elem(kk.KnikVerhoudingInHetVlakBerekend, Idx(k - 1))) continue;
+      if (!(Elem(kk.KnikInVlakVerhouding, Idx(k - 1)) > 0)) Fout(T(703) + Getal(k) + T(1568));
+      if (!(Elem(kk.KnikUitVlakVerhouding, Idx(k - 1)) > 0)) Fout(T(703) + Getal(k) + T(1569));
     }
   }
 
   void VerenInVoorgeschrevenRichtingen() {
     static const std::array<int, 6> tekst{4034, 4035, 4037, 4038, 4039, 4040};
     for (int k = 1; k <= m_.AantalVerendeKnopen; ++k) {
-      const int knoop = Elem(m_.VerendeKnopen.KnNr, k);
+      const int knoop = Elem(m_.VerendeKnopen.KnNr, Idx(k));
       if (!GeldigeKnoop(knoop)) continue;
-      const auto stijfheid = Elem(m_.VerendeKnopen.Veerstijfh, k);
+      const auto& stijfheid = Elem(m_.VerendeKnopen.Veerstijfh, Idx(k));
       for (int d = 0; d < 6; ++d)
-        if (Oplegging(m_, knoop, d) < VoorgeschrevenGrens &&
+        if (IsVoorgeschreven(Oplegging(m_, knoop, d)) &&
             stijfheid[static_cast<std::size_t>(d) + 1] != 0.0)
           Fout(T(1467) + Getal(knoop) + T(tekst[static_cast<std::size_t>(d)]));
     }
@@ -314,13 +293,13 @@ class Controle3D {
       }
     auto gedraaidVast = [&](int k) {
       for (int d = 3; d < 6; ++d)
-        if (std::fabs(Oplegging(m_, k, d)) < AanwezigGrens) return true;
+        if (std::fabs(Oplegging(m_, k, d)) < VrijGrens) return true;  // NaN is not held
       return false;
     };
     for (int i = 1; i <= aantalStaven_; ++i) {
       if (!GeldigeEindknopen(m_, i)) continue;  // reported by the end-node check
       const int nI = Knoop(i, 0), nJ = Knoop(i, 1);
-      const SC3DPR codes = Elem(m_.Scharniercodes3D, i - 1);
+      const SC3DPR codes = Elem(m_.Scharniercodes3D, Idx(i - 1));
       // Ends of other bars at a node: all ends there minus this bar's own.
       auto anderen = [&](int k) {
         return einden[static_cast<std::size_t>(k)] - (nI == k) - (nJ == k);
@@ -337,30 +316,29 @@ class Controle3D {
   /// evaluation; a chain must run in one direction, or the moment line is not shifted.
   void MomentVerschuiving() {
     if (!(m_.Wapening3DAanwezig && m_.MomentVerschuiving3D)) return;
-    auto& st = m_.StEig;
     const auto aantal = static_cast<std::size_t>(aantalStaven_ > 0 ? aantalStaven_ : 0);
-    if (st.MomentShifted.size() < aantal) st.MomentShifted.resize(aantal);
-    ZorgLengte(st.MomentShiftedCombStaaf, aantalStaven_);
-    for (std::size_t i = 0; i < aantal; ++i) st.MomentShifted[i] = true;
+    // Every bar starts marked; a bar found in a chain, and its partners, lose the mark.
+    // The search reads the marks as they are built.
+    std::vector<bool> momentShifted(aantal, true);
     for (int k = 1; k <= aantalStaven_; ++k) {
-      const StaafInLijn r = ZoekStaafInLijn3D(m_, k);
+      const StaafInLijn r = ZoekStaafInLijn3D(m_, k, momentShifted);
       if (!r.Gevonden) continue;
-      st.MomentShifted[static_cast<std::size_t>(k) - 1] = false;
+      momentShifted[static_cast<std::size_t>(k) - 1] = false;
       for (int partner : {r.Volgende, r.Vorige})
-        if (partner > 0) st.MomentShifted[static_cast<std::size_t>(partner) - 1] = false;
+        if (partner > 0) momentShifted[static_cast<std::size_t>(partner) - 1] = false;
     }
+    auto& comb = uitkomst_.MomentShiftedCombStaaf;
+    comb.assign(aantal, 0);
     for (int f = 1; f <= aantalStaven_; ++f)
-      st.MomentShiftedCombStaaf[static_cast<std::size_t>(f) - 1] =
-          st.MomentShifted[static_cast<std::size_t>(f) - 1] ? -1 : f;
-    st.MomentShifted.clear();
+      comb[static_cast<std::size_t>(f) - 1] = momentShifted[static_cast<std::size_t>(f) - 1] ? -1 : f;
     auto orientatie = [&](int staaf) { return Knoop(staaf, 0) < Knoop(staaf, 1); };
-    if (RichtingVerschilInLijnStaven(st.MomentShiftedCombStaaf, aantalStaven_, orientatie)) {
+    if (RichtingVerschilInLijnStaven(comb, aantalStaven_, orientatie)) {
       melder_.Waarschuwing(T(4899));
-      m_.MomentVerschuiving3D = false;
+      uitkomst_.GeenMomentVerschuiving = true;
     }
   }
 
-  Model& m_;
+  const Model& m_;
   Shell& shell_;
   Melder melder_;
   InvoerControle uitkomst_;
@@ -370,10 +348,10 @@ class Controle3D {
 
 }  // namespace
 
-InvoerControle ControleInvoer3D(Model& m, const Instellingen& instellingen, Shell& shell) {
+InvoerControle ControleInvoer3D(const Model& m, const Instellingen& instellingen, Shell& shell) {
   return Controle3D(m, instellingen, shell).Voer();
 }
 
-void ControleInvoer3D(Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {
+void ControleInvoer3D(const Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {
   Fout = ControleInvoer3D(m, instellingen, shell).Fout;
 }

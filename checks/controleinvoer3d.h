@@ -25,13 +25,11 @@ bool StaafLengteControle3D(const Model& m, int index, double& lengte);
 /// the calculation. Bars whose end nodes are not nodes of the model are reported and kept
 /// out of every length and support test.
 ///
-/// Tables are sized as the calculation expects them afterwards, never shortened
-/// (StEig.WelvingZijde, StaafKnopen, StEig.SE to 14 columns, Opleggingen to six
-/// directions with missing values free, the 3D temperature, point and arbitrary load
-/// tables, the buckling ratio tables). Also fills
-/// StEig.MomentShiftedCombStaaf for the reinforcement evaluation, and switches
-/// MomentVerschuiving3D off when chains of reinforced bars run in opposite directions.
-InvoerControle ControleInvoer3D(Model& m, const Instellingen& instellingen, Shell& shell);
+/// The model is only read (a short table reads as freshly sized rows: free supports, zero
+/// section values and loads). The chains of reinforced bars come back in the result
+/// (MomentShiftedCombStaaf), and GeenMomentVerschuiving is set where the model's
+/// MomentVerschuiving3D would have been switched off: chains in opposite directions.
+InvoerControle ControleInvoer3D(const Model& m, const Instellingen& instellingen, Shell& shell);
 
 /// The same, giving only the error result.
-void ControleInvoer3D(Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell);
+void ControleInvoer3D(const Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell);

@@ -7,6 +7,7 @@
 #include "checks/invoerfouten.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/shell.h"
 
 namespace controleinvoer {
@@ -24,34 +25,13 @@ void Melder::Fout(const std::string& regel) {
 
 void Melder::Waarschuwing(const std::string& regel) { MeldingInvoerFout(shell, regel); }
 
-double Waarde(const std::vector<std::vector<double>>& tabel, long long rij, long long kolom,
-              double standaard) {
-  if (rij < 0 || static_cast<std::size_t>(rij) >= tabel.size() || kolom < 0) return standaard;
-  const auto& r = tabel[static_cast<std::size_t>(rij)];
-  return static_cast<std::size_t>(kolom) < r.size() ? r[static_cast<std::size_t>(kolom)]
-                                                    : standaard;
-}
-
-void ZorgOpleggingen(Model& m, int richtingen) {
-  const std::size_t rijen = m.AantalKnopen >= 0 ? static_cast<std::size_t>(m.AantalKnopen) + 1 : 1;
-  if (m.Opleggingen.size() < rijen) m.Opleggingen.resize(rijen);
-  for (auto& rij : m.Opleggingen)
-    if (rij.size() < static_cast<std::size_t>(richtingen))
-      rij.resize(static_cast<std::size_t>(richtingen), VrijeWaarde);
-}
-
-double Oplegging(const Model& m, long long knoop, long long richting) {
-  return Waarde(m.Opleggingen, knoop, richting, VrijeWaarde);
-}
-
-int StaafKnoop(const Model& m, int staaf, int einde) {
-  if (staaf < 1 || static_cast<std::size_t>(staaf) > m.StaafKnopen.size()) return 0;
-  return m.StaafKnopen[static_cast<std::size_t>(staaf) - 1][einde == 0 ? 0 : 1];
+double Waarde(const std::vector<std::vector<double>>& tabel, long long rij, long long kolom) {
+  return Elem(Elem(tabel, Idx(rij)), Idx(kolom));
 }
 
 bool GeldigeEindknopen(const Model& m, int staaf) {
   for (int einde : {0, 1}) {
-    const int k = StaafKnoop(m, staaf, einde);
+    const int k = StaafKnopenVan(m, staaf)[static_cast<std::size_t>(einde)];
     if (k < 1 || k > m.AantalKnopen) return false;
   }
   return true;
@@ -111,7 +91,7 @@ bool RichtingVerschilInLijnStaven(const std::vector<int>& combStaaf, int aantal,
     run.clear();
   };
   for (int k = 1; k <= aantal - 1; ++k) {
-    if (Elem(combStaaf, k - 1) > 0) {
+    if (Elem(combStaaf, Idx(k - 1)) > 0) {
       if (run.empty()) richting = orientatie(k);
       run.push_back(k);
     } else {
@@ -119,7 +99,7 @@ bool RichtingVerschilInLijnStaven(const std::vector<int>& combStaaf, int aantal,
     }
   }
   sluit();
-  if (Elem(combStaaf, aantal - 1) > 0 && orientatie(aantal) != richting) verschil = true;
+  if (Elem(combStaaf, Idx(aantal - 1)) > 0 && orientatie(aantal) != richting) verschil = true;
   return verschil;
 }
 

@@ -3,6 +3,10 @@
 // checks/controleinvoer3d.h): composing and reporting finding lines, reading model tables
 // that may be shorter than their counts, and the checks that are the same in both modes.
 // Internal to the checks; everything lives in namespace controleinvoer.
+//
+// The checks only read the model. A table shorter than its count reads as if the missing
+// rows held the values of a freshly sized row: through Elem (core/tabelelement.h) zero,
+// false or empty; through core/modeltabellen.h free supports and rigid connections.
 
 #include <cstddef>
 #include <functional>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "core/modeltypes.h"
+#include "core/tabelelement.h"
 
 class Model;
 class Shell;
@@ -38,35 +43,14 @@ class Melder {
   bool fout = false;
 };
 
-/// Element `i` of `v`, or `standaard` when `v` is shorter (or `i` negative).
-template <class T>
-T Elem(const std::vector<T>& v, long long i, T standaard = T{}) {
-  if (i < 0 || static_cast<std::size_t>(i) >= v.size()) return standaard;
-  return v[static_cast<std::size_t>(i)];
+/// The position `i` in a table for Elem (core/tabelelement.h): a negative `i` becomes a
+/// position that no table holds, so it reads as a missing element.
+constexpr std::size_t Idx(long long i) {
+  return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i);
 }
 
-/// Element [rij][kolom] of a table of rows, or `standaard` when either is missing.
-double Waarde(const std::vector<std::vector<double>>& tabel, long long rij, long long kolom,
-              double standaard = 0.0);
-
-/// Makes `v` at least `n` long; entries it has stay, new ones are value-initialised. A
-/// table is never shortened: a spare row an input window keeps is not the checks' to drop.
-template <class V>
-void ZorgLengte(V& v, long long n) {
-  if (n > 0 && v.size() < static_cast<std::size_t>(n)) v.resize(static_cast<std::size_t>(n));
-}
-
-/// Makes Opleggingen at least n + 1 rows of `richtingen` values. Rows and values that
-/// were missing become free (VrijeWaarde): a node whose support was never entered is not
-/// supported, and must not turn into a fixed one.
-void ZorgOpleggingen(Model& m, int richtingen);
-
-/// Prescribed value of node `knoop` in direction `richting`; free when the table lacks it.
-double Oplegging(const Model& m, long long knoop, long long richting);
-
-/// End node (`einde` 0 node I, 1 node J) of bar `staaf` (1-based); 0 when the table
-/// lacks the bar.
-int StaafKnoop(const Model& m, int staaf, int einde);
+/// Element [rij][kolom] of a table of rows; 0 when either is missing.
+double Waarde(const std::vector<std::vector<double>>& tabel, long long rij, long long kolom);
 
 /// Whether both end nodes of bar `staaf` are nodes of the model (1..AantalKnopen). Other
 /// bars are reported by the end-node check and kept out of every length computation.

@@ -94,7 +94,7 @@ bool OpLijn3D(const Punt& I, double dx, double dy, double dz, const Punt& F, dou
   return std::sqrt(cx * cx + cy * cy + cz * cz) / lengte < tol;
 }
 
-StaafInLijn Zoek(const Model& m, int staaf, bool drieD) {
+StaafInLijn Zoek(const Model& m, int staaf, bool drieD, const std::vector<bool>& momentShifted) {
   StaafInLijn r;
   if (m.AantalStaven < 2 || staaf < 1 || staaf > m.AantalStaven) return r;
   const int nI = Knoop(m, staaf, 0), nJ = Knoop(m, staaf, 1);
@@ -134,12 +134,24 @@ StaafInLijn Zoek(const Model& m, int staaf, bool drieD) {
 
   r.Gevonden = zoek(0, r.Volgende);
   if (r.Gevonden) return r;
-  if (Vlag(m.StEig.MomentShifted, staaf - 1)) r.Gevonden = zoek(1, r.Vorige);
+  if (Vlag(momentShifted, staaf - 1)) r.Gevonden = zoek(1, r.Vorige);
   return r;
 }
 
 }  // namespace
 
-StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf) { return Zoek(m, staaf, false); }
+StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf) {
+  return Zoek(m, staaf, false, m.StEig.MomentShifted);
+}
 
-StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf) { return Zoek(m, staaf, true); }
+StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf) {
+  return Zoek(m, staaf, true, m.StEig.MomentShifted);
+}
+
+StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf, const std::vector<bool>& momentShifted) {
+  return Zoek(m, staaf, false, momentShifted);
+}
+
+StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf, const std::vector<bool>& momentShifted) {
+  return Zoek(m, staaf, true, momentShifted);
+}

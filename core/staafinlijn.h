@@ -4,6 +4,8 @@
 // line, shifted over the effective depth, and one reduced shear line); the input checks
 // use this search to mark the chains before a calculation.
 
+#include <vector>
+
 class Model;
 
 /// The outcome of one search. `Volgende` is the candidate of the first search (a bar whose
@@ -33,3 +35,9 @@ StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf);
 /// on the bar's line within NulTolerantie, and a joint with any of its six directions
 /// prescribed is excluded.
 StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf);
+
+/// The same searches with the flags `momentShifted` ([bar − 1]; a missing entry is false)
+/// in place of StEig.MomentShifted: the input checks pass the flags they are building, so
+/// that they only read the model.
+StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf, const std::vector<bool>& momentShifted);
+StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf, const std::vector<bool>& momentShifted);

@@ -127,6 +127,8 @@ TEST(ControleInvoer2D, DichtheidAlleenBijEigenfrequenties) {
               "entered.At beam no. 2 the density is not right. Change this !!"}));
 }
 
+// Node 4 has no support row: it reads as free, so the hinged-node line is the one for a node
+// without a prescribed rotation.
 TEST(ControleInvoer2D, LosseKnoopTweeKeerGemeld) {
   Balk b;
   b.m.AantalKnopen = 4;
@@ -139,9 +141,6 @@ TEST(ControleInvoer2D, LosseKnoopTweeKeerGemeld) {
               "degree of rotation. Remove in one beam the hinged connection (for the "
               "calculation results this does not matter).",
               "Node no.   4 is not connected to any beam or shear wall; this is NOT allowed !!"}));
-  // Its support row was missing: it was added free, not fixed.
-  ASSERT_EQ(b.m.Opleggingen.size(), 5u);
-  EXPECT_EQ(b.m.Opleggingen[4], (std::vector<double>{VrijeWaarde, VrijeWaarde, VrijeWaarde}));
 }
 
 TEST(ControleInvoer2D, KnoopOpSchijfRandIsVerbonden) {
@@ -282,6 +281,16 @@ TEST(ControleInvoer2D, VragenOverRichtingen) {
               "Continue the calculation nevertheless?");
     EXPECT_TRUE(b.shell.Geluiden().empty());
     EXPECT_EQ(b.shell.OnverwachteVragen(), 0);
+  }
+  {  // Missing support rows are free: only node 1's row is there, free in X.
+    Balk b;
+    b.m.Opleggingen.resize(2);
+    b.m.Opleggingen[1] = {VrijeWaarde, 0, 0};
+    b.m.RolOplegging.clear();
+    b.shell.Antwoord(BoxAntwoord::Nee);
+    EXPECT_TRUE(b.Controleer().Fout);
+    ASSERT_EQ(b.shell.Berichten().size(), 1u);
+    EXPECT_EQ(b.shell.Berichten()[0].tekst, vraagX);
   }
   {  // Bedding or springs hold the frame: no direction question.
     Balk b;
@@ -583,33 +592,53 @@ class GewapendeBalk : public Balk {
 };
 
 TEST(ControleInvoer2D, MomentVerschuivingVanStavenInLijn) {
+  const std::string tegengesteld =
+      "Reinforcement combination bars in one line should have all the same direction of the "
+      "local member axis; because that's not the case the moment lines will not be shifted and "
+      "the shear force lines not cut-off";
   {  // Both bars run from left to right: one beam, shifted as a whole.
     GewapendeBalk b;
-    EXPECT_FALSE(b.Controleer().Fout);
+    const InvoerControle r = b.Controleer();
+    EXPECT_FALSE(r.Fout);
     EXPECT_TRUE(b.Meldingen().empty());
-    EXPECT_EQ(b.m.StEig.MomentShiftedCombStaaf, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(b.m.StEig.MomentShifted.empty());
-    EXPECT_FALSE(b.m.StEig.GeenMomentVerschuiving);
+    EXPECT_EQ(r.MomentShiftedCombStaaf, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(r.GeenMomentVerschuiving);
   }
   {  // Bar 2 turned round: a warning, and no shift at all.
     GewapendeBalk b;
     b.m.StaafKnopen[1] = {3, 2};
-    EXPECT_FALSE(b.Controleer().Fout);
-    EXPECT_EQ(
-        b.Meldingen(),
-        Regels{"Reinforcement combination bars in one line should have all the same direction "
-               "of the local member axis; because that's not the case the moment lines will not "
-               "be shifted and the shear force lines not cut-off"});
-    EXPECT_EQ(b.m.StEig.MomentShiftedCombStaaf, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(b.m.StEig.GeenMomentVerschuiving);
+    const InvoerControle r = b.Controleer();
+    EXPECT_FALSE(r.Fout);
+    EXPECT_EQ(b.Meldingen(), Regels{tegengesteld});
+    EXPECT_EQ(r.MomentShiftedCombStaaf, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(r.GeenMomentVerschuiving);
   }
   {  // A support at the joint: no chain; the shift switched off by the model's option.
     GewapendeBalk b;
     b.m.Opleggingen[2][1] = 0;
     b.m.MomentVerschuiving2D = false;
-    EXPECT_FALSE(b.Controleer().Fout);
-    EXPECT_EQ(b.m.StEig.MomentShiftedCombStaaf, (std::vector<int>{-1, -1}));
-    EXPECT_TRUE(b.m.StEig.GeenMomentVerschuiving);
+    const InvoerControle r = b.Controleer();
+    EXPECT_FALSE(r.Fout);
+    EXPECT_EQ(r.MomentShiftedCombStaaf, (std::vector<int>{-1, -1}));
+    EXPECT_TRUE(r.GeenMomentVerschuiving);
+  }
+  {  // Errors found before: no chains searched, one empty entry per bar, no warning.
+    GewapendeBalk b;
+    b.m.StaafKnopen[1] = {3, 2};
+    b.m.StEig.SE[0][0] = 0;
+    const InvoerControle r = b.Controleer();
+    EXPECT_TRUE(r.Fout);
+    EXPECT_EQ(b.Meldingen().size(), 1u);
+    EXPECT_EQ(r.MomentShiftedCombStaaf, (std::vector<int>{0, 0}));
+    EXPECT_FALSE(r.GeenMomentVerschuiving);
+  }
+  {  // Without the reinforcement calculation the step does not run.
+    GewapendeBalk b;
+    b.m.WapeningsBerekening2D = false;
+    b.m.MomentVerschuiving2D = false;
+    const InvoerControle r = b.Controleer();
+    EXPECT_TRUE(r.MomentShiftedCombStaaf.empty());
+    EXPECT_FALSE(r.GeenMomentVerschuiving);
   }
 }
 

@@ -138,8 +138,6 @@ TEST(ControleInvoer3D, LosseKnoopEnOnbestaandeEindknoop) {
             (Regels{"Node no.   4 is not connected to any beam; this is NOT allowed !!",
                     " Beam no. 3 has been entered to be connected to a non-existing node no. 7 see "
                     "further at menu 'Beam connections'"}));
-  ASSERT_EQ(b.m.Opleggingen.size(), 5u);
-  EXPECT_EQ(b.m.Opleggingen[4], Vrij);  // the missing support row of node 4 is free
 }
 
 TEST(ControleInvoer3D, Doorsneden) {
@@ -153,7 +151,6 @@ TEST(ControleInvoer3D, Doorsneden) {
                     "The inertion moment Ix (torsion)=  0.0E+0000 ) of beam   1 is not right.",
                     "The inertion moment Iy (bending)= -1.0E+0000 ) of beam   1 is not right.",
                     "The inertion moment Iz (bending)=  0.0E+0000 ) of beam   1 is not right."}));
-  EXPECT_EQ(b.m.StEig.SE[1].size(), 14u);
 }
 
 TEST(ControleInvoer3D, GeenOpleggingenVraag) {
@@ -163,17 +160,20 @@ TEST(ControleInvoer3D, GeenOpleggingenVraag) {
     bool eerdereFout, imperiaal;
     bool fout;
     std::size_t regels;
+    bool zonderRijen = false;  // the support table holds only its unused row 0
   };
   const Geval gevallen[] = {
       {"annuleren", BoxAntwoord::Annuleren, false, true, true, 0},  // a later line never comes
       {"okMetLatereFout", BoxAntwoord::OK, false, true, true, 1},
       {"okMetEerdereFout", BoxAntwoord::OK, true, false, true, 1},
       {"okZonderFout", BoxAntwoord::OK, false, false, false, 0},
+      {"ontbrekendeRijenZijnVrij", BoxAntwoord::OK, false, false, false, 0, true},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Ligger3D b;
     for (auto& rij : b.m.Opleggingen) rij = Vrij;
+    if (g.zonderRijen) b.m.Opleggingen.resize(1);
     b.m.AantalVerendeKnopen = 1;  // a spring holds the frame
     b.m.VerendeKnopen.KnNr = {0, 1};
     b.m.VerendeKnopen.Veerstijfh = {{}, {0, 1, 1, 1, 1, 1, 1}};
@@ -291,22 +291,28 @@ TEST(ControleInvoer3D, MomentVerschuivingOokNaFouten) {
   b.m.StaafKnopen[1] = {3, 2};  // in line with bar 1, but turned round
   b.m.AantalKnopen = 4;
   b.m.KnoopCoordinaten.push_back({0, 5, 0});  // an unconnected node: an error
-  EXPECT_TRUE(b.Controleer().Fout);
+  const InvoerControle f = b.Controleer();
+  EXPECT_TRUE(f.Fout);
   EXPECT_EQ(
       b.Meldingen(),
       (Regels{"Node no.   4 is not connected to any beam; this is NOT allowed !!",
               "Reinforcement combination bars in one line should have all the same direction "
               "of the local member axis; because that's not the case the moment lines will not "
               "be shifted and the shear force lines not cut-off"}));
-  EXPECT_FALSE(b.m.MomentVerschuiving3D);
-  EXPECT_EQ(b.m.StEig.MomentShiftedCombStaaf, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(f.GeenMomentVerschuiving);
+  EXPECT_EQ(f.MomentShiftedCombStaaf, (std::vector<int>{1, 2}));
 
   Ligger3D r;
   r.m.Wapening3DAanwezig = true;
-  EXPECT_FALSE(r.Controleer().Fout);
+  const InvoerControle g = r.Controleer();
+  EXPECT_FALSE(g.Fout);
   EXPECT_TRUE(r.Meldingen().empty());
-  EXPECT_TRUE(r.m.MomentVerschuiving3D);
-  EXPECT_EQ(r.m.StEig.MomentShiftedCombStaaf, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(g.GeenMomentVerschuiving);
+  EXPECT_EQ(g.MomentShiftedCombStaaf, (std::vector<int>{1, 2}));
+
+  // With the moment shift off in the model the chains are not searched.
+  r.m.MomentVerschuiving3D = false;
+  EXPECT_TRUE(r.Controleer().MomentShiftedCombStaaf.empty());
 }
 
 }  // namespace
