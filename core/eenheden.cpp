@@ -5,12 +5,11 @@
 #include "core/algemeen.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltypes.h"
 #include "core/sessie.h"
 #include "core/shell.h"
 
 namespace {
-
-constexpr double kSentinelGrens = 1e28;
 
 /// x^k for an integer-valued x and k ≥ 0; exact as long as the result fits in 53 bits
 /// (1000⁶ = 1e18 and 12⁶ do).
@@ -57,7 +56,7 @@ double Omrekening::Factor(int p, int q) const {
 }
 
 double Omrekening::Schaal(double v, int p, int q) const {
-  if (std::fabs(v) >= kSentinelGrens) return v;
+  if (IsVrijeWaarde(std::fabs(v))) return v;  // the free-value sentinel, of either sign
   double teller = Macht(p >= 0 ? lengteTeller : lengteNoemer, std::abs(p)) *
                   Macht(q >= 0 ? krachtTeller : krachtNoemer, std::abs(q));
   double noemer = Macht(p >= 0 ? lengteNoemer : lengteTeller, std::abs(p)) *

@@ -23,7 +23,8 @@ struct Instellingen;
 /// (Excentriciteiten2DAanwezig, Excentriciteiten3DAanwezig); which callers add them is a
 /// choice of each caller, named here so that the difference stays visible:
 /// - the 2D input windows, the 2D input checks and the 2D echo: AlleenStatisch;
-/// - the 2D reinforcement evaluation (StaafEindCoordinaten2D) and the 2D solver: Met;
+/// - the 2D reinforcement evaluation (StaafEindCoordinaten2D), the search for bars in one
+///   line (core/staafinlijn.h) and the 2D solver: Met;
 /// - everything in 3D: Met (there is no test of the kind of calculation in 3D).
 enum class Excentriciteit {
   Zonder,          ///< the nodes themselves

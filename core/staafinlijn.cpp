@@ -5,53 +5,39 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/staafgeometrie.h"
+#include "core/tabelelement.h"
 
 namespace {
-
-/// A prescribed direction: a support value below this is not the free sentinel.
-constexpr double VoorgeschrevenGrens = 9e27;
 
 struct Punt {
   double x = 0, y = 0, z = 0;
 };
 
-double Waarde(const std::vector<std::vector<double>>& tabel, long long rij, std::size_t kolom,
-              double standaard) {
-  if (rij < 0 || static_cast<std::size_t>(rij) >= tabel.size()) return standaard;
-  const auto& r = tabel[static_cast<std::size_t>(rij)];
-  return kolom < r.size() ? r[kolom] : standaard;
+/// Element `i` of a table: a negative `i` reads as a missing element (Elem).
+std::size_t Idx(long long i) {
+  return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i);
 }
 
-bool Vlag(const std::vector<bool>& v, long long i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
-}
+bool Vlag(const std::vector<bool>& v, long long i) { return Elem(v, Idx(i)); }
 
 /// Node at end `einde` (0 node I, 1 node J) of bar `staaf`; 0 when the table lacks the bar.
 int Knoop(const Model& m, int staaf, int einde) {
-  if (staaf < 1 || static_cast<std::size_t>(staaf) > m.StaafKnopen.size()) return 0;
-  return m.StaafKnopen[static_cast<std::size_t>(staaf) - 1][static_cast<std::size_t>(einde)];
+  return StaafKnopenVan(m, staaf)[static_cast<std::size_t>(einde)];
 }
 
 bool GeldigeKnoop(const Model& m, int knoop) { return knoop >= 1 && knoop <= m.AantalKnopen; }
 
-/// End `einde` of bar `staaf`: its node, moved by the bar's own offset at that end when
-/// the model has eccentric connections.
+/// End `einde` of bar `staaf` as the bar geometry gives it: its node, moved by the bar's
+/// own offset at that end when the model has eccentric connections.
 Punt Eindpunt(const Model& m, int staaf, int einde, bool drieD) {
-  const long long knoop = static_cast<long long>(Knoop(m, staaf, einde)) - 1;
-  Punt p{Waarde(m.KnoopCoordinaten, knoop, 0, 0.0), Waarde(m.KnoopCoordinaten, knoop, 1, 0.0),
-         drieD ? Waarde(m.KnoopCoordinaten, knoop, 2, 0.0) : 0.0};
-  const long long b = static_cast<long long>(staaf) - 1;
-  if (drieD && Excentriciteiten3DAanwezig(m)) {
-    const std::size_t o = static_cast<std::size_t>(einde) * 3;
-    p.x += Waarde(m.Excentriciteiten, b, o, 0.0);
-    p.y += Waarde(m.Excentriciteiten, b, o + 1, 0.0);
-    p.z += Waarde(m.Excentriciteiten, b, o + 2, 0.0);
-  } else if (!drieD && Excentriciteiten2DAanwezig(m)) {
-    const std::size_t o = static_cast<std::size_t>(einde) * 2;
-    p.x += Waarde(m.Excentriciteiten, b, o, 0.0);
-    p.y += Waarde(m.Excentriciteiten, b, o + 1, 0.0);
+  if (drieD) {
+    const StaafEinden3D e = StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met);
+    return einde == 0 ? Punt{e.X1, e.Y1, e.Z1} : Punt{e.X2, e.Y2, e.Z2};
   }
-  return p;
+  const StaafEinden2D e = StaafEindenEnLengte2D(m, staaf, Excentriciteit::Met);
+  return einde == 0 ? Punt{e.X1, e.Y1, 0.0} : Punt{e.X2, e.Y2, 0.0};
 }
 
 /// The joint of a chain must be free: no third bar, no prescribed direction, no spring.
@@ -60,13 +46,11 @@ bool VrijeVerbinding(const Model& m, int knoop, int staaf, int kandidaat, bool d
     if (b == staaf || b == kandidaat) continue;
     if (Knoop(m, b, 0) == knoop || Knoop(m, b, 1) == knoop) return false;
   }
-  const std::size_t richtingen = drieD ? 6 : 3;
-  for (std::size_t d = 0; d < richtingen; ++d)
-    if (Waarde(m.Opleggingen, knoop, d, VrijeWaarde) < VoorgeschrevenGrens) return false;
+  const int richtingen = drieD ? 6 : 3;
+  for (int d = 0; d < richtingen; ++d)
+    if (IsVoorgeschreven(Oplegging(m, knoop, d))) return false;
   for (int v = 1; v <= m.AantalVerendeKnopen; ++v)
-    if (static_cast<std::size_t>(v) < m.VerendeKnopen.KnNr.size() &&
-        m.VerendeKnopen.KnNr[static_cast<std::size_t>(v)] == knoop)
-      return false;
+    if (Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(v)) == knoop) return false;
   return true;
 }
 

@@ -25,7 +25,7 @@ struct StaafInLijn {
 /// tested. A candidate is accepted when its far end lies on the line through the bar,
 /// within a thousandth of the bar's length (end points moved by the eccentric offsets when
 /// the model has them), and the joint node carries no third bar, no prescribed direction
-/// (any value below 9e27) and no spring. The second search runs only when nothing was
+/// (IsVoorgeschreven) and no spring. The second search runs only when nothing was
 /// accepted and the bar's StEig.MomentShifted flag is set. Fewer than two bars, or a bar
 /// whose end nodes are not 1..AantalKnopen, give nothing found. Reads the model only.
 StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf);

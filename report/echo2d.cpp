@@ -15,23 +15,9 @@ namespace echo2d {
 int Echo::Eenheid() const { return EenheidIndex(m.Eenheden); }
 int Echo::Lengte() const { return LengteIndex(m.Eenheden); }
 
-double Echo::SE(int b, int k) const {
-  return Elem(Elem(m.StEig.SE, static_cast<std::size_t>(b - 1)), static_cast<std::size_t>(k));
-}
-
 bool Echo::Prismatisch(int b) const {
   const auto& p = m.StEig.PrismatischeStaaf;
   return static_cast<std::size_t>(b) < p.size() ? p[b] : true;
-}
-
-int Echo::KnoopI(int b) const { return Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[0]; }
-int Echo::KnoopJ(int b) const { return Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[1]; }
-
-double Echo::Oplegging(int n, int c) const {
-  const auto i = static_cast<std::size_t>(n);
-  if (n < 1 || i >= m.Opleggingen.size() || static_cast<std::size_t>(c) >= m.Opleggingen[i].size())
-    return VrijeWaarde;
-  return m.Opleggingen[i][static_cast<std::size_t>(c)];
 }
 
 bool Echo::Draadvormig(int b) const {
@@ -40,12 +26,6 @@ bool Echo::Draadvormig(int b) const {
 
 double Echo::Excentriciteit(int b, int k) const {
   return Elem(Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1)), static_cast<std::size_t>(k));
-}
-
-double Echo::AansluitStijfheid(int b, int k) const {
-  const auto i = static_cast<std::size_t>(b - 1);
-  if (i >= m.StaafAansluitingen.size()) return VrijeWaarde;  // no entry: rigid
-  return m.StaafAansluitingen[i].AanSluitStijfheid[static_cast<std::size_t>(k)];
 }
 
 namespace {
@@ -221,7 +201,7 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
   bool geenModuli = true;
   if (statisch)
     for (int b = 1; b <= m.AantalStaven; ++b)
-      if (e.Prismatisch(b) && (e.SE(b, 4) > 0 || e.SE(b, 5) > 0)) geenModuli = false;
+      if (e.Prismatisch(b) && (e.SE(b, SE2D::WBoven) > 0 || e.SE(b, SE2D::WOnder) > 0)) geenModuli = false;
   if (!e.geenPrismatisch && !geenModuli) {
     if (voorspanning) {
       // 12.
@@ -261,7 +241,7 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
 
   // 17. Shear deformation, plastic hinges, extra reinforcement.
   bool dwarskracht = false;
-  for (int b = 1; b <= m.AantalStaven; ++b) dwarskracht = dwarskracht || e.SE(b, 6) > 0;
+  for (int b = 1; b <= m.AantalStaven; ++b) dwarskracht = dwarskracht || e.SE(b, SE2D::Vormfactor) > 0;
   if (statisch && dwarskracht) {
     w.LegeRegel();
     w.LegeRegel();
@@ -283,7 +263,7 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
   w.LegeRegel();
   bool aansluiting = false;
   for (int b = 1; b <= m.AantalStaven; ++b)
-    for (int k = 0; k < 4; ++k) aansluiting = aansluiting || e.AansluitStijfheid(b, k) < 1e20;
+    for (double k : Aansluiting2D(m, b)) aansluiting = aansluiting || k < StijfGrens;
   if (aansluiting && statisch) StaafAansluitingen(e);
   w.LegeRegel();
   if (statisch && Excentriciteiten2DAanwezig(m)) Excentriciteiten(e);

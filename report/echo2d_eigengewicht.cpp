@@ -2,6 +2,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "report/rapportschrijver.h"
 
 double EigenGewichtFactor(const std::array<unsigned char, 2>& e) {
@@ -18,19 +19,18 @@ EigenGewicht2D EigenGewichtStaaf2D(const Model& m, int b) {
   EigenGewicht2D q;
   const auto i = static_cast<std::size_t>(b - 1);
   if (b < 1 || i >= m.StEig.SE.size()) return q;
-  const auto& se = m.StEig.SE[i];
-  auto v = [&](std::size_t k) { return k < se.size() ? se[k] : 0.0; };
-  const double schaal = v(3) * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
+  auto v = [&](SE2D k) { return SE(m, b, k); };
+  const double schaal = v(SE2D::Dichtheid) * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
   const auto& p = m.StEig.PrismatischeStaaf;
   const bool prismatisch = static_cast<std::size_t>(b) < p.size() ? p[b] : true;
   if (prismatisch) {
-    q.q1 = q.q2 = schaal * v(1);
+    q.q1 = q.q2 = schaal * v(SE2D::A);
   } else {
     // The load factor of a load-factor run scales every load, also this one, whatever the
     // units.
     const double lambda = m.VermenigvuldigingsfactorNietLineair;
-    q.q1 = schaal * v(1) * v(10) * lambda;
-    q.q2 = schaal * v(2) * v(10) * lambda;
+    q.q1 = schaal * v(SE2D::HoogteI) * v(SE2D::Breedte) * lambda;
+    q.q2 = schaal * v(SE2D::HoogteJ) * v(SE2D::Breedte) * lambda;
   }
   return q;
 }
@@ -38,10 +38,7 @@ EigenGewicht2D EigenGewichtStaaf2D(const Model& m, int b) {
 void SchrijfEigenGewichtTabel(RapportSchrijver& w, const Model& m, int taal,
                               const std::function<double(int)>& lengte) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
-  const auto& sk = m.StaafKnopen;
-  auto knoop = [&](int b, int einde) {
-    return static_cast<std::size_t>(b - 1) < sk.size() ? sk[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(einde)] : 0;
-  };
+  auto knoop = [&](int b, int einde) { return StaafKnopenVan(m, b)[static_cast<std::size_t>(einde)]; };
   const int eenheid = EenheidIndex(m.Eenheden);
   w.Alinea().RunVerder(TNR(9).Cursief()) << T(2809) + FmtF(m.ZwaartekrachtHoek, 7, 2) + T(2790);
   w.Eind();

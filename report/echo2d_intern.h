@@ -13,6 +13,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "report/echo2d.h"
 #include "report/rapportschrijver.h"
@@ -56,15 +57,15 @@ struct Echo {
   const char* Kies6(const std::array<const char*, 6>& regels) const { return regels[Eenheid()]; }
   const char* Kies4(const std::array<const char*, 4>& regels) const { return regels[Lengte()]; }
 
-  // Per-bar and per-node values; bars and nodes from 1, out of range reads as 0 / false.
-  double SE(int b, int k) const;
+  // Per-bar values; bars from 1, out of range reads as 0 / false. Supports and end
+  // connections are read through core/modeltabellen.h (Oplegging, Aansluiting2D).
+  double SE(int b, SE2D k) const { return ::SE(m, b, k); }
+  /// A bar without an entry counts as prismatic.
   bool Prismatisch(int b) const;
-  int KnoopI(int b) const;
-  int KnoopJ(int b) const;
-  double Oplegging(int n, int c) const;
+  int KnoopI(int b) const { return StaafKnopenVan(m, b)[0]; }
+  int KnoopJ(int b) const { return StaafKnopenVan(m, b)[1]; }
   bool Draadvormig(int b) const;
   double Excentriciteit(int b, int k) const;
-  double AansluitStijfheid(int b, int k) const;
 
   // The three bar flags of the structure part.
   bool allesPrismatisch = true;

@@ -214,9 +214,9 @@ void DwarskrachtVervorming(Echo& e) {
   w.AlineaRegel(" [-]         [-]                  [-]");
   w.AlineaRegel("--------------------------------------------");
   for (int b = 1; b <= e.m.AantalStaven; ++b)
-    if (e.SE(b, 6) > 0)
-      w.Regel(CN(10), FmtI(b, 3) + Blanco(8) + e.FE(e.SE(b, 6), 8, 5, 2) + Blanco(11) +
-                          e.FE(e.SE(b, 7), 8, 5, 2));
+    if (e.SE(b, SE2D::Vormfactor) > 0)
+      w.Regel(CN(10), FmtI(b, 3) + Blanco(8) + e.FE(e.SE(b, SE2D::Vormfactor), 8, 5, 2) + Blanco(11) +
+                          e.FE(e.SE(b, SE2D::Poisson), 8, 5, 2));
 }
 
 void PlastischeScharnieren(Echo& e) {

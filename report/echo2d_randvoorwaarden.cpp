@@ -25,16 +25,16 @@ void Opleggingen(Echo& e) {
                 e.T(534));
   w.AlineaRegel("----------+--------------+-------------+-------------");
   for (int k = 1; k <= m.AantalKnopen; ++k) {
-    const double u[3] = {e.Oplegging(k, 0), e.Oplegging(k, 1), e.Oplegging(k, 2)};
-    if (!(u[0] < 9e27 || u[1] < 9e27 || u[2] < 9e27)) continue;
+    const double u[3] = {Oplegging(m, k, 0), Oplegging(m, k, 1), Oplegging(m, k, 2)};
+    if (!(IsVoorgeschreven(u[0]) || IsVoorgeschreven(u[1]) || IsVoorgeschreven(u[2]))) continue;
     w.Run(CN(10)) << FmtI(k, 4);
-    if (Elem(m.RolOplegging, Idx(k))) {
+    if (IsRolOplegging(m, k)) {
       w << e.T(2789) + FmtF(Elem(m.RolHoek, static_cast<std::size_t>(k)) * kNaarGraden, 8, 3) + e.T(2790);
     } else {
       w << Blanco(9);
       for (int c = 0; c < 2; ++c)
-        w << (u[c] < 9e27 ? e.FE(u[c], 8, 3, 2) + Blanco(5) : Blanco(w.Emacht() ? 14 : 13));
-      if (u[2] < 9e27) w << e.FE(u[2] * kNaarGraden, 8, 3, 2);
+        w << (IsVoorgeschreven(u[c]) ? e.FE(u[c], 8, 3, 2) + Blanco(5) : Blanco(w.Emacht() ? 14 : 13));
+      if (IsVoorgeschreven(u[2])) w << e.FE(u[2] * kNaarGraden, 8, 3, 2);
     }
     w.Eind();
   }
@@ -60,22 +60,23 @@ void StaafAansluitingen(Echo& e) {
        "       [-]     [lb.ft]        [lb/ft]       [-]     [lb.ft]        [lb/ft]"}));
   w.AlineaRegel("-----+--------+-------------+--------------+-------+-------------+------------");
   auto cel = [&](double k) {
-    return k >= 1e28 ? Blanco(3) + "\"" + e.T(2587) + "\"" + Blanco(3) : e.FE(k, 9, 0, 2);
+    return IsVrijeWaarde(k) ? Blanco(3) + "\"" + e.T(2587) + "\"" + Blanco(3) : e.FE(k, 9, 0, 2);
   };
   const std::string scharnier = Blanco(3) + "\"" + e.T(2586) + "\"" + Blanco(3);
   // A bending stiffness of 0 is a hinge. The letter follows from the bar's own data, not
   // from a hinge list that an earlier calculation may have left.
   auto buigCel = [&](int b, int einde) {
-    const double k = e.AansluitStijfheid(b, 2 * einde);
+    const double k = Aansluiting2D(m, b)[static_cast<std::size_t>(2 * einde)];
     return k == 0 ? scharnier : cel(k);
   };
   for (int b = 1; b <= m.AantalStaven; ++b) {
+    const auto a = Aansluiting2D(m, b);
     bool stijf = true;
-    for (int k = 0; k < 4; ++k) stijf = stijf && e.AansluitStijfheid(b, k) >= 1e20;
+    for (double k : a) stijf = stijf && k >= StijfGrens;
     if (stijf) continue;
     w.Regel(CN(10), FmtI(b, 4) + Blanco(3) + FmtI(e.KnoopI(b), 3) + Blanco(6) + buigCel(b, 0) + Blanco(5) +
-                        cel(e.AansluitStijfheid(b, 1)) + Blanco(5) + FmtI(e.KnoopJ(b), 3) + Blanco(6) +
-                        buigCel(b, 1) + Blanco(5) + cel(e.AansluitStijfheid(b, 3)));
+                        cel(a[1]) + Blanco(5) + FmtI(e.KnoopJ(b), 3) + Blanco(6) +
+                        buigCel(b, 1) + Blanco(5) + cel(a[3]));
   }
 }
 
@@ -119,7 +120,7 @@ void Bedding(Echo& e) {
     const int b = Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(i));
     const double k = Elem(Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(i)), 1);
     w.Regel(CN(10), FmtI(b, 3) + Blanco(9) + e.FE(k, 9, 0, 3));
-    if (e.SE(b, 6) > 0) w.AlineaRegel(e.T(2798));
+    if (e.SE(b, SE2D::Vormfactor) > 0) w.AlineaRegel(e.T(2798));
   }
 }
 
@@ -180,7 +181,7 @@ void Schijven(Echo& e) {
   static constexpr std::array<const char*, 4> kRand = {
       "   [-]          [-]          [-]         [m]        [m]", "   [-]          [-]          [-]         [mm]       [mm]",
       "   [-]          [-]          [-]         [in]       [in]", "   [-]          [-]          [-]         [ft]       [ft]"};
-  auto conditie = [&](double v) { return std::fabs(v) >= 1e28 ? e.T(2806) : FmtF(v, 6, 4); };
+  auto conditie = [&](double v) { return IsVrijeWaarde(std::fabs(v)) ? e.T(2806) : FmtF(v, 6, 4); };
   for (int d = 1; d <= m.AantalSchijven; ++d) {
     const auto rand = Elem(m.SchijfKnopen, Idx(d));
     const auto& net = Idx(d) < m.SchijfNetten.size() ? m.SchijfNetten[Idx(d)] : kGeenNet;

@@ -73,9 +73,10 @@ void VerendeKnopen(Echo& e) {
     static constexpr int kVoorVast[3] = {13, 20, 15};
     static constexpr int kVoorGetal[3] = {10, 17, 12};
     for (int d = 0; d < 3; ++d) {
-      if (e.Oplegging(k, d) < 9e27) {
+      // A spring at no node (0) stands at no support.
+      if (k >= 1 && IsVoorgeschreven(Oplegging(e.m, k, d))) {
         w << (d == 0 ? e.T(2756) : d == 1 ? Blanco(6) + e.T(2756) : Blanco(5) + e.T(2757));
-      } else if (stijf[static_cast<std::size_t>(d + 1)] >= 1e28) {
+      } else if (IsVrijeWaarde(stijf[static_cast<std::size_t>(d + 1)])) {
         w << Blanco(kVoorVast[d]) + e.T(2587) + Blanco(6);
       } else {
         w << Blanco(kVoorGetal[d]) + e.FE(stijf[static_cast<std::size_t>(d + 1)], 10, 3, 3);
@@ -133,16 +134,16 @@ void PrismatischeStaven(Echo& e) {
   // Bars with the properties of bar 1 (E, A, I, specific mass) are listed once.
   bool gelijk = true;
   for (int b = 2; b <= m.AantalStaven && gelijk; ++b)
-    for (int k = 0; k < 4; ++k) gelijk = gelijk && e.SE(b, k) == e.SE(1, k);
+    for (SE2D k : {SE2D::E, SE2D::A, SE2D::I, SE2D::Dichtheid}) gelijk = gelijk && e.SE(b, k) == e.SE(1, k);
   for (int b = 1; b <= m.AantalStaven; ++b) {
     e.w.Run(CN(10)) << FmtI(b, 3) + Blanco(11) + FmtI(e.KnoopI(b), 3) + Blanco(5) + FmtI(e.KnoopJ(b), 3);
     if (!gelijk || b == 1) {
       if (e.w.Emacht())
-        e.w << Blanco(4) + FmtE(e.SE(b, 0), 3) + Blanco(2) + FmtE(e.SE(b, 3), 2) + Blanco(3) +
-                   FmtE(e.SE(b, 1), 3) + Blanco(4) + FmtE(e.SE(b, 2), 3);
+        e.w << Blanco(4) + FmtE(e.SE(b, SE2D::E), 3) + Blanco(2) + FmtE(e.SE(b, SE2D::Dichtheid), 2) + Blanco(3) +
+                   FmtE(e.SE(b, SE2D::A), 3) + Blanco(4) + FmtE(e.SE(b, SE2D::I), 3);
       else
-        e.w << Blanco(3) + FmtF(e.SE(b, 0), 10, 0) + Blanco(2) + FmtF(e.SE(b, 3), 9, 3) + Blanco(2) +
-                   FmtF(e.SE(b, 1), 13, 10) + Blanco(2) + FmtF(e.SE(b, 2), 13, 10);
+        e.w << Blanco(3) + FmtF(e.SE(b, SE2D::E), 10, 0) + Blanco(2) + FmtF(e.SE(b, SE2D::Dichtheid), 9, 3) + Blanco(2) +
+                   FmtF(e.SE(b, SE2D::A), 13, 10) + Blanco(2) + FmtF(e.SE(b, SE2D::I), 13, 10);
     }
     e.w.Eind();
   }
@@ -162,12 +163,12 @@ void NietPrismatischeStaven(Echo& e) {
     e.w.Run(CN(10)) << FmtI(b, 3) + Blanco(4) + FmtI(e.KnoopI(b), 3) + Blanco(5) + FmtI(e.KnoopJ(b), 3) +
                            Blanco(6);
     if (e.w.Emacht())
-      e.w << FmtE(e.SE(b, 0), 3) + Blanco(2) + FmtE(e.SE(b, 3), 2) + Blanco(2) + FmtE(e.SE(b, 1), 3) +
-                 Blanco(1) + FmtE(e.SE(b, 2), 3) + Blanco(2) + FmtE(e.SE(b, 10), 3);
+      e.w << FmtE(e.SE(b, SE2D::E), 3) + Blanco(2) + FmtE(e.SE(b, SE2D::Dichtheid), 2) + Blanco(2) + FmtE(e.SE(b, SE2D::HoogteI), 3) +
+                 Blanco(1) + FmtE(e.SE(b, SE2D::HoogteJ), 3) + Blanco(2) + FmtE(e.SE(b, SE2D::Breedte), 3);
     else
-      e.w << FmtF(e.SE(b, 0), 10, 0) + Blanco(2) + FmtF(e.SE(b, 3), 9, 3) + Blanco(2) +
-                 FmtF(e.SE(b, 1), 9, 5) + Blanco(3) + FmtF(e.SE(b, 2), 9, 5) + Blanco(2) +
-                 FmtF(e.SE(b, 10), 7, 3);
+      e.w << FmtF(e.SE(b, SE2D::E), 10, 0) + Blanco(2) + FmtF(e.SE(b, SE2D::Dichtheid), 9, 3) + Blanco(2) +
+                 FmtF(e.SE(b, SE2D::HoogteI), 9, 5) + Blanco(3) + FmtF(e.SE(b, SE2D::HoogteJ), 9, 5) + Blanco(2) +
+                 FmtF(e.SE(b, SE2D::Breedte), 7, 3);
     e.w.Eind();
   }
 }
@@ -176,8 +177,8 @@ void VoorspanSpanningen(Echo& e) {
   TabelKop(e, e.T(5139), " [-]          [N/mm2]          [N/mm2]          [N/mm2]",
            "----------+------------------+----------------+-------------", CN(9).Vet());
   for (int b = 1; b <= e.m.AantalStaven; ++b)
-    e.w.Regel(CN(9), FmtI(b, 3) + Blanco(11) + FmtF(e.SE(b, 11), 8, 3) + Blanco(9) +
-                         FmtF(e.SE(b, 8), 8, 3) + Blanco(9) + FmtF(e.SE(b, 9), 8, 3));
+    e.w.Regel(CN(9), FmtI(b, 3) + Blanco(11) + FmtF(e.SE(b, SE2D::WpWe), 8, 3) + Blanco(9) +
+                         FmtF(e.SE(b, SE2D::MaxTrek), 8, 3) + Blanco(9) + FmtF(e.SE(b, SE2D::MaxDruk), 8, 3));
 }
 
 void GemengdeStaven(Echo& e) {
@@ -206,14 +207,15 @@ void GemengdeStaven(Echo& e) {
            CN(9).Vet());
   for (int b = 1; b <= e.m.AantalStaven; ++b) {
     w.Run(CN(9)) << FmtI(b, 3) + Blanco(6) + FmtI(e.KnoopI(b), 3) + Blanco(5) + FmtI(e.KnoopJ(b), 3) +
-                        Blanco(3) + e.FE(e.SE(b, 0), 11, 0, 4) + Blanco(2) + FmtF(e.SE(b, 3), 6, 0);
-    const double vi = e.SE(b, 1), vj = e.SE(b, 2);
+                        Blanco(3) + e.FE(e.SE(b, SE2D::E), 11, 0, 4) + Blanco(2) + FmtF(e.SE(b, SE2D::Dichtheid), 6, 0);
+    // A and I of a prismatic bar, the heights at node I and J of another.
+    const double vi = e.SE(b, SE2D::A), vj = e.SE(b, SE2D::I);
     if (vi > 1e-8 && vj > 1e-8) {
       if (w.Emacht()) w << Blanco(4) + FmtE(vi, 3) + Blanco(4) + FmtE(vj, 3) + Blanco(1);
       else w << Blanco(1) + FmtF(vi, 13, 10) + Blanco(1) + FmtF(vj, 13, 10) + Blanco(1);
     }
     if (e.Prismatisch(b)) w << e.T(489) + "       ---";
-    else w << e.T(490) + Blanco(5) + FmtF(e.SE(b, 10), 7, 3);
+    else w << e.T(490) + Blanco(5) + FmtF(e.SE(b, SE2D::Breedte), 7, 3);
     w.Eind();
   }
 }
@@ -239,15 +241,15 @@ void BreedteHoogte(Echo& e) {
     bool variabel = false;
     if (e.Prismatisch(b)) {
       // The rectangle with the bar's area and moment of inertia: h = √(12 I / A), b = A / h.
-      const double A = e.SE(b, 1), I = e.SE(b, 2);
+      const double A = e.SE(b, SE2D::A), I = e.SE(b, SE2D::I);
       if (A > 0 && I > 0) {
         hoogte = std::sqrt(12 * I / A);
         breedte = A / hoogte;
       }
     } else {
-      breedte = e.SE(b, 10);
-      hoogte = e.SE(b, 1);
-      variabel = !(std::fabs(e.SE(b, 1) - e.SE(b, 2)) < 1e-6);
+      breedte = e.SE(b, SE2D::Breedte);
+      hoogte = e.SE(b, SE2D::HoogteI);
+      variabel = !(std::fabs(e.SE(b, SE2D::HoogteI) - e.SE(b, SE2D::HoogteJ)) < 1e-6);
     }
     w.Alinea();
     if (w.Emacht()) {
@@ -284,27 +286,27 @@ void Weerstandsmomenten(Echo& e) {
   }
   const Opmaak rij = elastisch ? CN(10) : CN(9);
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const double boven = e.SE(b, 4), onder = e.SE(b, 5);
+    const double boven = e.SE(b, SE2D::WBoven), onder = e.SE(b, SE2D::WOnder);
     w.Run(rij) << FmtI(b, 3);
     if (e.Prismatisch(b) && boven > 0 && onder > 0) {
       w << (w.Emacht() ? Blanco(13) + FmtE(boven, 3) + Blanco(10) + FmtE(onder, 3)
                        : Blanco(10) + FmtF(boven, 13, 10) + Blanco(7) + FmtF(onder, 13, 10));
       if (elastisch)
-        w << Blanco(6) + FmtF(e.SE(b, 8), 8, 3) + Blanco(6) + FmtF(e.SE(b, 9), 8, 3);
+        w << Blanco(6) + FmtF(e.SE(b, SE2D::MaxTrek), 8, 3) + Blanco(6) + FmtF(e.SE(b, SE2D::MaxDruk), 8, 3);
       else
-        w << Blanco(5) + FmtF(e.SE(b, 11), 5, 3) + Blanco(7) + FmtF(e.SE(b, 8), 8, 3) + Blanco(10) +
-                 FmtF(e.SE(b, 9), 8, 3);
+        w << Blanco(5) + FmtF(e.SE(b, SE2D::WpWe), 5, 3) + Blanco(7) + FmtF(e.SE(b, SE2D::MaxTrek), 8, 3) + Blanco(10) +
+                 FmtF(e.SE(b, SE2D::MaxDruk), 8, 3);
     } else if (m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, Idx(b))) {
       w << e.T(elastisch ? 2765 : 2766);
     } else {
       w << e.T(2767);
       if (elastisch)
-        w << e.FE(e.SE(b, 8), 8, 3, 2) + Blanco(6) + e.FE(e.SE(b, 9), 8, 3, 2);
+        w << e.FE(e.SE(b, SE2D::MaxTrek), 8, 3, 2) + Blanco(6) + e.FE(e.SE(b, SE2D::MaxDruk), 8, 3, 2);
       else if (w.Emacht())
-        w << FmtE(e.SE(b, 11), 2) + Blanco(3) + FmtE(e.SE(b, 8), 2) + Blanco(10) + FmtE(e.SE(b, 9), 2);
+        w << FmtE(e.SE(b, SE2D::WpWe), 2) + Blanco(3) + FmtE(e.SE(b, SE2D::MaxTrek), 2) + Blanco(10) + FmtE(e.SE(b, SE2D::MaxDruk), 2);
       else
-        w << FmtF(e.SE(b, 11), 5, 3) + Blanco(6) + FmtF(e.SE(b, 8), 8, 3) + Blanco(10) +
-                 FmtF(e.SE(b, 9), 8, 3);
+        w << FmtF(e.SE(b, SE2D::WpWe), 5, 3) + Blanco(6) + FmtF(e.SE(b, SE2D::MaxTrek), 8, 3) + Blanco(10) +
+                 FmtF(e.SE(b, SE2D::MaxDruk), 8, 3);
     }
     w.Eind();
   }

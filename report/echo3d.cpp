@@ -14,13 +14,6 @@
 
 namespace echo3d {
 
-double Echo3D::Oplegging(int n, int d) const {
-  const auto i = static_cast<std::size_t>(n);
-  if (n < 1 || i >= m.Opleggingen.size() || static_cast<std::size_t>(d) >= m.Opleggingen[i].size())
-    return VrijeWaarde;
-  return m.Opleggingen[i][static_cast<std::size_t>(d)];
-}
-
 void NotaGelijkeStaven(Echo3D& e) {
   e.w.Regel(CN(10).In(kleur::Blauw).Vet().Cursief(), e.T(4588));
 }
@@ -153,7 +146,7 @@ char WelvingZijde(const Echo3D& e, int b) {
 
 bool MateriaalGelijk(const Echo3D& e, int b) {
   // Density, E and G; the Poisson ratio follows from E and G.
-  return e.SE(b, 7) == e.SE(1, 7) && e.SE(b, 0) == e.SE(1, 0) && e.SE(b, 1) == e.SE(1, 1);
+  return e.SE(b, SE3D::Dichtheid) == e.SE(1, SE3D::Dichtheid) && e.SE(b, SE3D::E) == e.SE(1, SE3D::E) && e.SE(b, SE3D::G) == e.SE(1, SE3D::G);
 }
 
 std::string StaafEnKnopen(const Echo3D& e, int b) {
@@ -161,7 +154,7 @@ std::string StaafEnKnopen(const Echo3D& e, int b) {
 }
 
 void MateriaalRij(Echo3D& e, int b) {
-  const double E = e.SE(b, 0), G = e.SE(b, 1), rho = e.SE(b, 7);
+  const double E = e.SE(b, SE3D::E), G = e.SE(b, SE3D::G), rho = e.SE(b, SE3D::Dichtheid);
   // A bar without shear modulus has no Poisson ratio to show.
   const std::string nu = G != 0 ? FmtF(E / (2 * G) - 1, 5, 3) : " n.a.";
   std::string r = StaafEnKnopen(e, b) + Blanco(10);
@@ -171,24 +164,24 @@ void MateriaalRij(Echo3D& e, int b) {
 }
 
 bool DoorsnedeGelijk(const Echo3D& e, int b) {
-  for (int k : {2, 3, 10, 4, 5, 6})
+  for (SE3D k : {SE3D::A, SE3D::It, SE3D::Iw, SE3D::Iy, SE3D::Iz, SE3D::Beta})
     if (e.SE(b, k) != e.SE(1, k)) return false;
-  if (!e.Statisch() && e.SE(b, 13) != e.SE(1, 13)) return false;
+  if (!e.Statisch() && e.SE(b, SE3D::Ipolar) != e.SE(1, SE3D::Ipolar)) return false;
   return WelvingZijde(e, b) == WelvingZijde(e, 1);
 }
 
 void DoorsnedeRij(Echo3D& e, int b) {
   const std::string zijde = std::string(" (") + WelvingZijde(e, b) + ") ";
-  const double beta = e.SE(b, 6) * kGraden;
+  const double beta = e.SE(b, SE3D::Beta) * kGraden;
   std::string r = FmtI(b, 3) + Blanco(4);
   if (e.w.Emacht()) {
-    r += FmtE(e.SE(b, 2), 3) + Blanco(2) + FmtE(e.SE(b, 3), 3) + Blanco(3) + FmtE(e.SE(b, 10), 3) + zijde +
-         FmtE(e.SE(b, 4), 3) + Blanco(4) + FmtE(e.SE(b, 5), 3) + Blanco(1) + FmtF(beta, 7, 3);
+    r += FmtE(e.SE(b, SE3D::A), 3) + Blanco(2) + FmtE(e.SE(b, SE3D::It), 3) + Blanco(3) + FmtE(e.SE(b, SE3D::Iw), 3) + zijde +
+         FmtE(e.SE(b, SE3D::Iy), 3) + Blanco(4) + FmtE(e.SE(b, SE3D::Iz), 3) + Blanco(1) + FmtF(beta, 7, 3);
   } else {
-    r += FmtF(e.SE(b, 2), 9, 5) + Blanco(2) + FmtF(e.SE(b, 3), 12, 9) + Blanco(2) + FmtF(e.SE(b, 10), 9, 6) +
-         zijde + FmtF(e.SE(b, 4), 12, 9) + Blanco(2) + FmtF(e.SE(b, 5), 12, 9) + Blanco(1) + FmtF(beta, 7, 3);
+    r += FmtF(e.SE(b, SE3D::A), 9, 5) + Blanco(2) + FmtF(e.SE(b, SE3D::It), 12, 9) + Blanco(2) + FmtF(e.SE(b, SE3D::Iw), 9, 6) +
+         zijde + FmtF(e.SE(b, SE3D::Iy), 12, 9) + Blanco(2) + FmtF(e.SE(b, SE3D::Iz), 12, 9) + Blanco(1) + FmtF(beta, 7, 3);
   }
-  if (!e.Statisch()) r += Blanco(2) + e.FE(e.SE(b, 13), 12, 9, 3);
+  if (!e.Statisch()) r += Blanco(2) + e.FE(e.SE(b, SE3D::Ipolar), 12, 9, 3);
   e.w.Regel(CN(e.Statisch() ? 9 : 8), r);
 }
 

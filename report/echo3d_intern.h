@@ -11,6 +11,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "report/rapportschrijver.h"
 
@@ -48,12 +49,11 @@ struct Echo3D {
 
   bool Statisch() const { return m.StatischeBerekening3D; }
 
-  // Per-bar and per-node values; bars and nodes from 1, out of range reads as 0.
-  double SE(int b, int k) const { return Elem(Elem(m.StEig.SE, Idx(b)), static_cast<std::size_t>(k)); }
-  int KnoopI(int b) const { return Elem(m.StaafKnopen, Idx(b))[0]; }
-  int KnoopJ(int b) const { return Elem(m.StaafKnopen, Idx(b))[1]; }
-  /// Prescribed value of node n in direction d (0..5); free (VrijeWaarde) when not given.
-  double Oplegging(int n, int d) const;
+  // Per-bar values; bars from 1, out of range reads as 0. Supports are read through
+  // core/modeltabellen.h (Oplegging).
+  double SE(int b, SE3D k) const { return ::SE(m, b, k); }
+  int KnoopI(int b) const { return StaafKnopenVan(m, b)[0]; }
+  int KnoopJ(int b) const { return StaafKnopenVan(m, b)[1]; }
 };
 
 /// The note under a table whose bars all have bar 1's values.

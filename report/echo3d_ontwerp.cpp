@@ -142,7 +142,7 @@ void Weerstandsmomenten(Echo3D& e) {
   }
   auto gelijk = [&](int b) {
     if (Moduli(e, b) != Moduli(e, 1)) return false;
-    return elastisch || (e.SE(b, 11) == e.SE(1, 11) && e.SE(b, 12) == e.SE(1, 12));
+    return elastisch || (e.SE(b, SE3D::WpWeY) == e.SE(1, SE3D::WpWeY) && e.SE(b, SE3D::WpWeZ) == e.SE(1, SE3D::WpWeZ));
   };
   bool alle = true;
   for (int b = 2; b <= S; ++b) alle = alle && gelijk(b);
@@ -159,7 +159,7 @@ void Weerstandsmomenten(Echo3D& e) {
              Blanco(4) + FmtF(W[3], 12, 9) + Blanco(3) + FmtF(W[4], 12, 9);
       w.Regel(CN(9), r);
     } else {
-      const std::string rY = FmtF(e.SE(b, 11), 6, 3), rZ = FmtF(e.SE(b, 12), 6, 3);
+      const std::string rY = FmtF(e.SE(b, SE3D::WpWeY), 6, 3), rZ = FmtF(e.SE(b, SE3D::WpWeZ), 6, 3);
       if (w.Emacht())
         r += Blanco(7) + FmtE(W[0], 3) + Blanco(5) + FmtE(W[1], 3) + Blanco(7) + rY + Blanco(8) + FmtE(W[2], 3) +
              Blanco(6) + FmtE(W[3], 3) + Blanco(5) + rZ + Blanco(8) + FmtE(W[4], 3);
@@ -264,7 +264,7 @@ void Vormfactoren(Echo3D& e) {
   w.AlineaRegel("               [-]                [-]");
   w.AlineaRegel("--------------------------------------------------");
   for (int b = 1; b <= e.m.AantalStaven; ++b)
-    w.Regel(CN(10), FmtI(b, 3) + Blanco(9) + e.FE(e.SE(b, 8), 8, 4, 2) + Blanco(11) + e.FE(e.SE(b, 9), 8, 4, 2));
+    w.Regel(CN(10), FmtI(b, 3) + Blanco(9) + e.FE(e.SE(b, SE3D::KappaY), 8, 4, 2) + Blanco(11) + e.FE(e.SE(b, SE3D::KappaZ), 8, 4, 2));
 }
 
 }  // namespace

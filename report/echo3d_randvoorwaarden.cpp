@@ -12,10 +12,6 @@ namespace echo3d {
 namespace {
 
 constexpr double kGraden = 180.0 / std::numbers::pi;
-/// A prescribed value at or above it means a free direction.
-constexpr double kVrijGrens = 9e27;
-/// A spring stiffness at or above it means a fixed direction.
-constexpr double kVastGrens = 1e28;
 
 void Massas(Echo3D& e) {
   const Model& m = e.m;
@@ -55,12 +51,12 @@ void VoorgeschrevenVerplaatsingen(Echo3D& e) {
   static constexpr int kVrij[6] = {11, 10, 10, 10, 10, 0};
   for (int n = 1; n <= m.AantalKnopen; ++n) {
     bool gesteund = false;
-    for (int d = 0; d < 6; ++d) gesteund = gesteund || e.Oplegging(n, d) < kVrijGrens;
+    for (int d = 0; d < 6; ++d) gesteund = gesteund || IsVoorgeschreven(Oplegging(m, n, d));
     if (!gesteund) continue;
     std::string r = FmtI(n, 4) + Blanco(6);
     for (int d = 0; d < 6; ++d) {
-      const double v = e.Oplegging(n, d);
-      if (v < kVrijGrens) r += e.FE(d >= 3 ? v * kGraden : v, 8, 3, 2) + Blanco(kNaWaarde[d]);
+      const double v = Oplegging(m, n, d);
+      if (IsVoorgeschreven(v)) r += e.FE(d >= 3 ? v * kGraden : v, 8, 3, 2) + Blanco(kNaWaarde[d]);
       else r += Blanco(kVrij[d]);
     }
     w.Regel(CN(10), r);
@@ -174,7 +170,8 @@ void Veren(Echo3D& e) {
       std::string r = Blanco(2) + FmtI(Elem(v.KnNr, i), 3);
       for (int d = eerste; d < eerste + 3; ++d) {
         const double c = stijf[static_cast<std::size_t>(d)];
-        if (c < kVastGrens) r += Blanco(10) + e.FE(c, 10, 3, 3) + (eerste == 1 ? Blanco(2) : std::string());
+        // A stiffness of VrijGrens or more is a fixed direction (NaN too).
+        if (c < VrijGrens) r += Blanco(10) + e.FE(c, 10, 3, 3) + (eerste == 1 ? Blanco(2) : std::string());
         else r += Blanco(13) + vast + Blanco(naVast);
       }
       w.Regel(CN(10), r);
