@@ -1,6 +1,7 @@
 #include "modelfiles/invoerbestand.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "core/bestandscontrole.h"
@@ -18,8 +19,6 @@ namespace {
 
 // Larger tables than this many elements no model file describes (about 2 GB of reals).
 constexpr double MaxTabelElementen = 268435456.0;
-
-[[noreturn]] void BereikFout() { throw EKalvoFout("Range check error", "ERangeError"); }
 
 }  // namespace
 
@@ -60,6 +59,42 @@ std::string Trim(std::string_view s) {
 
 // ---- SchrijverBasis --------------------------------------------------------------------
 
+void SchrijverBasis::Schrijf(const Groep& g) {
+  L(g.label);
+  SchrijfWaarde(g);
+}
+
+void SchrijverBasis::SchrijfWaarde(const Groep& g) {
+  const std::string voor(g.voor);
+  auto waarde = [&](auto type) -> const auto& {
+    using T = decltype(type);
+    return std::get<Veld<T>>(g.veld).waarde(m_);
+  };
+  switch (g.vorm) {
+    case Vorm::Kop: return;
+    case Vorm::YN: L(voor + YN(waarde(bool{})) + std::string(g.na)); return;
+    case Vorm::B: L(voor + B(waarde(bool{}))); return;
+    case Vorm::Int:
+    case Vorm::Aantal: L(voor + I(waarde(int{}))); return;
+    case Vorm::Byte: L(voor + I(waarde(std::uint8_t{}))); return;
+    case Vorm::R: L(voor + R(waarde(double{}))); return;
+    case Vorm::Letter:
+    case Vorm::Teken: L(voor + Letter(waarde(char{}), g.standaard)); return;
+    case Vorm::Tekst: L(voor + EenRegel(waarde(std::string{}))); return;
+    case Vorm::Rij: {
+      if (!g.titel.empty()) L(g.titel);
+      const std::vector<const double*> x = std::get<RijVeld>(g.veld).waarde(m_);
+      const std::size_t perRegel = g.perRegel > 0 ? Ix(g.perRegel) : x.size();
+      for (std::size_t i = 0; i < x.size(); i += perRegel) {
+        std::string r = voor;
+        for (std::size_t j = i; j < i + perRegel && j < x.size(); ++j) r += (j > i ? " " : "") + R(*x[j]);
+        L(r);
+      }
+      return;
+    }
+  }
+}
+
 void SchrijverBasis::Kop() {
   // The whole text stands on one file line; a LF (or CR LF) typed into it is written as a
   // CR so that the line stays whole.
@@ -69,72 +104,58 @@ void SchrijverBasis::Kop() {
     if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
     kop += t[i] == '\n' ? '\r' : t[i];
   }
-  L("&HeaderText");
+  L(SectieKop);
   L("  " + kop);
-  L("&End");
+  L(SectieEinde);
 }
 
 void SchrijverBasis::NietLineairBlok(int richtingen) {
-  L("  BreakOffCriterion");
-  L("   " + R(m_.AfbreekCriterium));
-  L("  Marked deviaton");
-  L("   " + YN(m_.ImperfectieAangegeven));
-  L("  DeviationsApplied");
-  L("   " + YN(m_.ImperfectiesToepassen));
-  L("  Deviations");
-  L(richtingen == 3
-        ? "   DeviationsXDirection      DeviationsYDirection    DeviationsZDirection"
-        : "   DeviationsXDirection      DeviationsYDirection");
+  Schrijf(AfbreekCriterium);
+  Schrijf(ImperfectieAangegeven);
+  Schrijf(ImperfectiesToepassen);
+  L(LabelImperfecties);
+  L(richtingen == 3 ? TitelImperfecties3D : TitelImperfecties2D);
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& d = Elem(m_.Imperfecties, Ix(k - 1));
     std::string r = "   " + R(Elem(d, 0));
     for (int i = 1; i < richtingen; ++i) r += "   " + R(Elem(d, Ix(i)));
     L(r);
   }
-  L("   MultiPlyingFactors geometric NonLinear");
-  L("   " + R(m_.VermenigvuldigingsfactorNietLineair));
-  L("   FailureCalculationNonLinear");
-  L("    " + YN(m_.BezwijkBerekeningNietLineair));
-  L("   LowerMultiplyer         UpperMultiplier");
-  L("   " + R(m_.OndergrensVermenigvuldiger) + " " + R(m_.BovengrensVermenigvuldiger));
+  Schrijf(NietLineaireGroepenNaImperfecties);
 }
 
 void SchrijverBasis::Belastinggevallen(bool zonderVoorspanningRegel) {
-  L("&LoadCases");
-  L("  NumberOfBaseLoadCases");
-  L("   " + I(m_.AantalBasisBelastingen));
-  if (zonderVoorspanningRegel) {
-    L("  Without prestressing");
-    L("   " + I(m_.AantalBasisBelastingenZonderVoorspanning));
-  }
-  L("  DescriptiveTextBaseLoads");
+  L(SectieBelastinggevallen);
+  Schrijf(AantalBasisBelastingen);
+  if (zonderVoorspanningRegel) Schrijf(AantalZonderVoorspanning);
+  L(LabelBasisBelastingTeksten);
   for (int k = 1; k <= m_.AantalBasisBelastingen; ++k)
     L("   " + EenRegel(Elem(m_.BasisBelastingTeksten, Ix(k))));
-  L("  NumberOfLoadCombinations");
+  L(LabelAantalCombinaties);
   L("   " + I(m_.AantalCombinaties));
   for (int k = 1; k <= m_.AantalCombinaties; ++k) {
     const int j = Elem(m_.AantalBasisBelastingenInCombinatie, Ix(k - 1));
     const auto& gevallen = Elem(m_.CombinatieBasisBelastingen, Ix(k - 1));
     const auto& factoren = Elem(m_.CombinatieFactoren, Ix(k - 1));
-    L("  TextLoadCombinations");
+    L(LabelCombinatieTekst);
     L("   " + EenRegel(Elem(m_.CombinatieTeksten, Ix(k))));
-    L("  NumberOfBaseloadInCombination");
+    L(LabelAantalInCombinatie);
     L("   " + I(j));
-    L("  BaseLoads  MultiplyingFactor");
+    L(LabelCombinatieGevallen);
     for (int i = 0; i < j; ++i)
       L("    " + I(Elem(gevallen, Ix(i))) + Blanco(8) + R(Elem(factoren, Ix(i))));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void SchrijverBasis::Staven() {
-  L("&BeamConnections");
+  L(SectieStaven);
   L("  Node I   Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const auto& ij = Elem(m_.StaafKnopen, Ix(k - 1));
     L("    " + I(ij[0]) + Blanco(7) + I(ij[1]));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 bool SchrijfModelBestand(const std::string& bestand, const std::function<std::string()>& tekst,
@@ -181,6 +202,7 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
 Lezer::Lezer(std::string tekst) : tekst_(std::move(tekst)), limiet_(tekst_.size() + 1000) {}
 
 std::string Lezer::Regel() {
+  begin_ = positie_;
   std::string r;
   while (positie_ < tekst_.size()) {
     const char c = tekst_[positie_++];
@@ -191,6 +213,7 @@ std::string Lezer::Regel() {
 }
 
 std::string Lezer::RegelMetCR() {
+  begin_ = positie_;
   std::string r;
   bool regelEinde = false;
   while (positie_ < tekst_.size()) {
@@ -210,54 +233,161 @@ void Lezer::RegelEinde() {
     if (tekst_[positie_++] == '\n') break;
 }
 
-std::string Lezer::Token(std::size_t maxLengte) {
+void Lezer::Fout(std::string verwacht, bool bereik) {
+  verwacht_ = std::move(verwacht);
+  if (bereik) throw EKalvoFout("Range check error", "ERangeError");
+  throw EInOutError("Invalid numeric input");
+}
+
+std::string Lezer::Token(std::size_t maxLengte, const char* verwacht) {
   while (positie_ < tekst_.size() && static_cast<unsigned char>(tekst_[positie_]) <= 32)
     ++positie_;
-  const std::size_t begin = positie_;
+  begin_ = positie_;
   while (positie_ < tekst_.size() && static_cast<unsigned char>(tekst_[positie_]) > 32)
     ++positie_;
-  if (positie_ - begin > maxLengte) throw EInOutError("Invalid numeric input");
-  return tekst_.substr(begin, positie_ - begin);
+  if (positie_ - begin_ > maxLengte) Fout(verwacht, false);
+  return tekst_.substr(begin_, positie_ - begin_);
 }
 
 int Lezer::Int() {
-  const std::string t = Token(32);
+  const std::string t = Token(32, "an integer");
   if (t.empty()) return 0;  // end of the text
   int n = 0;
-  if (!ParseInteger(t, n)) throw EInOutError("Invalid numeric input");
+  if (!ParseInteger(t, n)) Fout("an integer", false);
   return n;
 }
 
 double Lezer::Real() {
-  const std::string t = Token(64);
+  const std::string t = Token(64, "a real number");
   if (t.empty()) return 0;
   double x = 0;
-  if (!ParseReal(t, x)) throw EInOutError("Invalid numeric input");
+  if (!ParseReal(t, x)) Fout("a real number", false);
   return x;
 }
 
-bool Lezer::YNWaarde() { return Token(64) == "Y"; }
+bool Lezer::YNWaarde() { return Token(64, "Y or N") == "Y"; }
+
+std::uint8_t Lezer::ByteRegel() {
+  const int n = IntRegel();
+  if (n < 0 || n > 255) Fout("an integer from 0 to 255", true);
+  return static_cast<std::uint8_t>(n);
+}
+
+void Lezer::GelijmdeReals(std::span<double> doel) {
+  std::string regel = Regel();
+  for (std::size_t i = 1; i < regel.size(); ++i)
+    if ((regel[i] == '-' || regel[i] == '+') && regel[i - 1] >= '0' && regel[i - 1] <= '9')
+      regel.insert(i++, 1, ' ');
+  Lezer rij(std::move(regel));
+  try {
+    for (double& x : doel) x = rij.Real();
+  } catch (const EKalvoFout&) {
+    Fout(rij.Verwacht(), false);  // the line of this reader, the expectation of the row
+  }
+}
 
 int Lezer::Aantal() { return Aantal(Int()); }
 
-int Lezer::Aantal(int n) const {
-  if (n < 0 || static_cast<std::size_t>(n) > limiet_) BereikFout();
+int Lezer::Aantal(int n) {
+  if (n < 0 || static_cast<std::size_t>(n) > limiet_)
+    Fout("a count from 0 to " + std::to_string(limiet_), true);
   return n;
 }
 
 void Lezer::ControleerTabel(double aantal) {
-  if (!(aantal <= MaxTabelElementen)) BereikFout();
+  if (!(aantal <= MaxTabelElementen)) Fout("counts whose tables a model file can fill", true);
 }
 
-void Lezer::ControleerInBestand(double aantal, double bytesPerStuk) const {
-  if (!(aantal * bytesPerStuk <= static_cast<double>(tekst_.size()))) BereikFout();
+void Lezer::ControleerInBestand(double aantal, double bytesPerStuk) {
+  if (!(aantal * bytesPerStuk <= static_cast<double>(tekst_.size())))
+    Fout("a count the rest of the file can hold", true);
 }
+
+void Lezer::ControleerIndex(std::size_t index, std::size_t grootte) {
+  if (index >= grootte) Fout("a count of at most " + std::to_string(grootte - 1), true);
+}
+
+int Lezer::RegelNummer() const {
+  int n = 1;
+  for (std::size_t i = 0; i < begin_ && i < tekst_.size(); ++i)
+    if (tekst_[i] == '\n') ++n;
+  return n;
+}
+
+// ---- Groups ----------------------------------------------------------------------------
+
+void LeesWaarde(Lezer& lezer, Model& m, const Groep& g) {
+  auto doel = [&](auto type) -> auto& {
+    using T = decltype(type);
+    return std::get<Veld<T>>(g.veld).doel(m);
+  };
+  switch (g.vorm) {
+    case Vorm::Kop: return;
+    case Vorm::YN: doel(bool{}) = lezer.YNRegel(); return;
+    case Vorm::B: doel(bool{}) = lezer.BRegel(); return;
+    case Vorm::Int: doel(int{}) = lezer.IntRegel(); return;
+    case Vorm::Aantal: doel(int{}) = lezer.AantalRegel(); return;
+    case Vorm::Byte: doel(std::uint8_t{}) = lezer.ByteRegel(); return;
+    case Vorm::R: doel(double{}) = lezer.RealRegel(); return;
+    case Vorm::Letter:
+    case Vorm::Teken: {
+      const std::string regel = lezer.Regel();
+      const std::string v = g.vorm == Vorm::Letter ? Trim(regel) : regel;
+      if (!v.empty()) doel(char{}) = v[0];
+      return;
+    }
+    case Vorm::Tekst: doel(std::string{}) = Trim(lezer.Regel()); return;
+    case Vorm::Rij: {
+      if (!g.titel.empty()) lezer.Regel();  // column titles
+      const std::vector<double*> x = std::get<RijVeld>(g.veld).doel(m);
+      const std::size_t perRegel = g.perRegel > 0 ? Ix(g.perRegel) : x.size();
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        *x[i] = lezer.Real();
+        if ((i + 1) % perRegel == 0 || i + 1 == x.size()) lezer.RegelEinde();
+      }
+      return;
+    }
+  }
+}
+
+bool LeesGroep(Lezer& lezer, Model& m, std::string& regel, const Groep& g) {
+  if (!IsLabel(regel, g.label)) return false;
+  LeesWaarde(lezer, m, g);
+  regel = lezer.Regel();
+  return true;
+}
+
+void LeesGroepen(Lezer& lezer, Model& m, std::string& regel, std::span<const Groep> groepen) {
+  for (const Groep& g : groepen) LeesGroep(lezer, m, regel, g);
+}
+
+void LeesGroepenInElkeVolgorde(Lezer& lezer, Model& m, std::string& regel,
+                               std::span<const Groep> groepen) {
+  for (;;) {
+    bool gevonden = false;
+    for (const Groep& g : groepen)
+      if (LeesGroep(lezer, m, regel, g)) {
+        gevonden = true;
+        break;
+      }
+    if (!gevonden) return;
+  }
+}
+
+void LeesGroepenOpPlaats(Lezer& lezer, Model& m, std::span<const Groep> groepen) {
+  for (const Groep& g : groepen) {
+    lezer.Regel();  // the label, not checked
+    LeesWaarde(lezer, m, g);
+  }
+}
+
+// ---- Sections --------------------------------------------------------------------------
 
 void LeesSectie(Lezer& lezer, const std::function<void(std::string& regel)>& groepen) {
   for (;;) {
     std::string regel = lezer.Regel();
     groepen(regel);
-    if (regel == "&End" || regel.empty()) return;
+    if (regel == SectieEinde || regel.empty()) return;
   }
 }
 
@@ -265,7 +395,7 @@ void LeesKop(Lezer& lezer, std::string& kopTekst) {
   kopTekst.clear();
   for (;;) {
     const std::string regel = lezer.RegelMetCR();
-    if (regel == "&End" || Trim(regel).empty()) return;
+    if (regel == SectieEinde || Trim(regel).empty()) return;
     std::size_t begin = 0;
     for (;;) {
       const std::size_t cr = regel.find('\r', begin);
@@ -278,13 +408,10 @@ void LeesKop(Lezer& lezer, std::string& kopTekst) {
   }
 }
 
-int LeesEenheidNr(Lezer& lezer, bool si, const Instellingen& instellingen, Shell& shell) {
+int LeesEenheidNr(Lezer& lezer, bool si, std::vector<LeesMelding>& meldingen) {
   const int nr = lezer.IntRegel();
   if (nr >= 1 && nr <= (si ? 4 : 2)) return nr;
-  if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-  shell.Waarschuwing(TResourceLocalizer::Tekst(instellingen.TaalOffset, 4956) +
-                     (si ? " [kN,m]" : " [lb,in]") +
-                     TResourceLocalizer::Tekst(instellingen.TaalOffset, 4957));
+  meldingen.push_back({LeesMelding::Soort::EenheidNummer, lezer.RegelNummer(), nr, si});
   return 1;
 }
 
@@ -312,11 +439,39 @@ void LeesStaven(Lezer& lezer, Model& m) {
   LeesSectie(lezer, [](std::string&) {});
 }
 
+void LeesTekst(Lezer& lezer, ModelLeesResultaat& resultaat, const std::function<void()>& lees) {
+  auto fout = [&](const std::exception& e) {
+    resultaat.Fout = LeesFout{lezer.RegelNummer(), lezer.Verwacht(), {FoutKlasseNaam(e), e.what()}};
+  };
+  try {
+    lees();
+  } catch (const std::exception& e) {
+    fout(e);
+  } catch (...) {
+    fout(std::runtime_error("unknown error"));
+  }
+}
+
 BezigCursor::BezigCursor(Shell& shell) : shell_(shell) { shell_.BezigCursor(true); }
 BezigCursor::~BezigCursor() { shell_.BezigCursor(false); }
 
-void ControleerIndex(std::size_t index, std::size_t grootte) {
-  if (index >= grootte) BereikFout();
+}  // namespace modelbestand
+
+// ---- The parse result --------------------------------------------------------------------
+
+std::string MeldingTekst(const LeesMelding& melding, int taalOffset) {
+  switch (melding.soort) {
+    case LeesMelding::Soort::EenheidNummer:
+      return TResourceLocalizer::Tekst(taalOffset, 4956) + (melding.SI ? " [kN,m]" : " [lb,in]") +
+             TResourceLocalizer::Tekst(taalOffset, 4957);
+  }
+  return {};
 }
 
-}  // namespace modelbestand
+std::string LeesFout::Tekst() const {
+  std::string t = "line " + std::to_string(Regel) + ": ";
+  if (!Verwacht.empty()) t += Verwacht + " expected (";
+  t += Fout.KlasseNaam + ": " + Fout.Boodschap;
+  if (!Verwacht.empty()) t += ")";
+  return t;
+}

@@ -1,23 +1,35 @@
 #pragma once
-// What the 2D (.kvi) and 3D (.k3i) model files share: the value forms of their lines and
-// the reader's rules for lines, values and labelled groups.
+// What the 2D (.kvi) and 3D (.k3i) model files share: the value forms of their lines, the
+// groups whose label and model member pair one to one, and the reader's rules for lines,
+// values and labelled groups.
 //
 // A model file is plain text: sections opened by a line starting with "&" and closed by
 // "&End"; inside a section a label line names the values that follow on value lines. The
 // files carry no version number: a reader recognises every group by its trimmed label and
 // leaves what it does not find as the reset left it.
+//
+// A label is spelled once. The groups of one label and one member (a switch, a count, a
+// real, a fixed row of reals) are `Groep` values in the table of their format
+// (invoerbestand2d_groepen.h, invoerbestand3d_groepen.h, and below for what both formats
+// write alike); the writer writes them and the reader reads them from that one table.
+// Groups with a layout of their own (tables per bar, node or load case, older variants)
+// are written and read by hand, with their labels taken from the same tables.
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "core/model.h"
 #include "core/tabelelement.h"
+#include "modelfiles/leesresultaat.h"
 
-class Model;
 class Shell;
 struct Instellingen;
 
@@ -47,6 +59,12 @@ inline std::string YN(bool b) { return b ? "Y" : "N"; }
 /// B: "1" or "0".
 inline std::string B(bool b) { return b ? "1" : "0"; }
 
+/// A code letter of the model as it goes on its line: an empty one (never set) as
+/// `standaard`.
+inline std::string Letter(char c, char standaard) {
+  return std::string(1, c == '\0' ? standaard : c);
+}
+
 /// n blanks.
 inline std::string Blanco(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -61,6 +79,10 @@ std::string MapDeel(const std::string& bestand);
 
 /// The file name without its folder.
 std::string NaamDeel(const std::string& bestand);
+
+/// The gravity constant a model file's unit system stands for [L/s²]: 9.80665 in SI
+/// (`stelsel` 1), 1 in imperial units (0), whose densities are weights per volume.
+inline double ZwaartekrachtVanStelsel(unsigned char stelsel) { return stelsel == 1 ? 9.80665 : 1.0; }
 
 // ---- Table access ----------------------------------------------------------------------
 
@@ -81,6 +103,272 @@ void Rijen(std::vector<std::vector<T>>& t, int rijen, int kolommen) {
   for (auto& r : t) r.resize(Ix(kolommen));
 }
 
+// ---- Groups of one label and one member ------------------------------------------------
+
+/// One member of the model of type T: `waarde` gives it to the writer, `doel` to the reader.
+template <class T>
+struct Veld {
+  const T& (*waarde)(const Model&) = nullptr;
+  T& (*doel)(Model&) = nullptr;
+};
+
+/// The reals of a fixed row, in the order they stand in the file.
+struct RijVeld {
+  std::vector<const double*> (*waarde)(const Model&) = nullptr;
+  std::vector<double*> (*doel)(Model&) = nullptr;
+};
+
+/// How the value of a group stands in the file.
+enum class Vorm {
+  Kop,     ///< the label alone
+  YN,      ///< a switch, "Y" or "N"; read as true for exactly "Y"
+  B,       ///< a switch, "1" or "0"; read as true for the integer 1
+  Int,     ///< an integer
+  Aantal,  ///< a count: an integer checked against what the file could hold
+  Byte,    ///< an integer from 0 to 255
+  R,       ///< a real in the R form
+  Letter,  ///< a code letter: the first character of the trimmed line
+  Teken,   ///< a code letter: the first character of the line as it stands, blanks included
+  Tekst,   ///< a text: the trimmed line
+  Rij,     ///< reals in the R form, `perRegel` to a line (0: all on one line)
+};
+
+/// A group: its label line and the value line(s) of one member, as both the writer and the
+/// reader handle them. Made by the functions below.
+struct Groep {
+  std::string_view label;  ///< the label line as written, indentation included
+  Vorm vorm = Vorm::Kop;
+  std::string_view voor;   ///< what stands before the value on its line
+  std::variant<std::monostate, Veld<bool>, Veld<int>, Veld<std::uint8_t>, Veld<double>,
+               Veld<char>, Veld<std::string>, RijVeld>
+      veld;
+  std::string_view na;     ///< Vorm::YN: what follows the letter on its line
+  std::string_view titel;  ///< Vorm::Rij: the column titles between label and values
+  int perRegel = 0;        ///< Vorm::Rij: values to a line, 0 for all on one line
+  char standaard = 0;      ///< Vorm::Letter, Teken: what an empty letter is written as
+};
+
+namespace detail {
+template <class F>
+using VeldType = std::remove_cvref_t<decltype(std::declval<F&>()(std::declval<Model&>()))>;
+template <class T, class F>
+constexpr Groep MaakGroep(std::string_view label, Vorm vorm, std::string_view voor, F f) {
+  static_assert(std::is_same_v<VeldType<F>, T>, "the member's type does not fit the form");
+  Groep g;
+  g.label = label;
+  g.vorm = vorm;
+  g.voor = voor;
+  g.veld = Veld<T>{f, f};
+  return g;
+}
+}  // namespace detail
+
+// The member is named by a generic lambda that works for the writer's const model and the
+// reader's model alike: [](auto& m) -> auto& { return m.StEig.EC3DataAanwezig; }.
+
+constexpr Groep KopGroep(std::string_view label) {
+  Groep g;
+  g.label = label;
+  return g;
+}
+template <class F>
+constexpr Groep YNGroep(std::string_view label, std::string_view voor, F f, std::string_view na = {}) {
+  Groep g = detail::MaakGroep<bool>(label, Vorm::YN, voor, f);
+  g.na = na;
+  return g;
+}
+template <class F>
+constexpr Groep BGroep(std::string_view label, std::string_view voor, F f) {
+  return detail::MaakGroep<bool>(label, Vorm::B, voor, f);
+}
+template <class F>
+constexpr Groep IntGroep(std::string_view label, std::string_view voor, F f) {
+  return detail::MaakGroep<int>(label, Vorm::Int, voor, f);
+}
+template <class F>
+constexpr Groep AantalGroep(std::string_view label, std::string_view voor, F f) {
+  return detail::MaakGroep<int>(label, Vorm::Aantal, voor, f);
+}
+template <class F>
+constexpr Groep ByteGroep(std::string_view label, std::string_view voor, F f) {
+  return detail::MaakGroep<std::uint8_t>(label, Vorm::Byte, voor, f);
+}
+template <class F>
+constexpr Groep RGroep(std::string_view label, std::string_view voor, F f) {
+  return detail::MaakGroep<double>(label, Vorm::R, voor, f);
+}
+template <class F>
+constexpr Groep LetterGroep(std::string_view label, std::string_view voor, F f, char standaard) {
+  Groep g = detail::MaakGroep<char>(label, Vorm::Letter, voor, f);
+  g.standaard = standaard;
+  return g;
+}
+template <class F>
+constexpr Groep TekenGroep(std::string_view label, std::string_view voor, F f, char standaard) {
+  Groep g = detail::MaakGroep<char>(label, Vorm::Teken, voor, f);
+  g.standaard = standaard;
+  return g;
+}
+template <class F>
+constexpr Groep TekstGroep(std::string_view label, std::string_view voor, F f) {
+  return detail::MaakGroep<std::string>(label, Vorm::Tekst, voor, f);
+}
+/// A fixed row: `f` gives the addresses of its reals, [](auto& m) { return std::vector{&m.a, &m.b}; }.
+template <class F>
+constexpr Groep RijGroep(std::string_view label, std::string_view titel, std::string_view voor, F f,
+                         int perRegel = 0) {
+  Groep g;
+  g.label = label;
+  g.vorm = Vorm::Rij;
+  g.voor = voor;
+  g.veld = RijVeld{f, f};
+  g.titel = titel;
+  g.perRegel = perRegel;
+  return g;
+}
+
+/// The addresses of the elements of a nested array, row after row, for a RijGroep.
+template <class A>
+auto Adressen(A& tabel) {
+  std::vector<decltype(&tabel[0][0])> a;
+  for (auto& rij : tabel)
+    for (auto& x : rij) a.push_back(&x);
+  return a;
+}
+
+// ---- Labels and groups both formats write alike -----------------------------------------
+
+inline constexpr std::string_view SectieEinde = "&End";
+inline constexpr std::string_view SectieKop = "&HeaderText";
+inline constexpr std::string_view SectieInstellingen = "&SetUps";
+inline constexpr std::string_view SectieBelastinggevallen = "&LoadCases";
+inline constexpr std::string_view SectieKnopen = "&NodalCoordinates";
+inline constexpr std::string_view SectieStaven = "&BeamConnections";
+inline constexpr std::string_view SectieEigenschappen = "&BeamProperties";
+inline constexpr std::string_view SectieOpleggingen = "&Supports/PrescribedDisplacements";
+inline constexpr std::string_view SectieAansluitingen = "&KindOfBeamConnections";
+inline constexpr std::string_view SectieExcentriciteiten = "&EccentricConnections";
+inline constexpr std::string_view SectieKnoopBelastingen = "&NodalLoads";
+inline constexpr std::string_view SectieStaafBelastingen = "&BeamLoads";
+inline constexpr std::string_view SectieVerendeKnopen = "&SpringSupportedNodes";
+inline constexpr std::string_view SectieBedding = "&SpringSupportedBeams";
+
+// &SetUps.
+inline constexpr Groep Aantallen[] = {
+    AantalGroep("  NumberOfCoordinates", "   ", [](auto& m) -> auto& { return m.AantalKnopen; }),
+    AantalGroep("  NumberOfBeams", "   ", [](auto& m) -> auto& { return m.AantalStaven; }),
+};
+inline constexpr Groep GeconcentreerdeMassamatrix =
+    BGroep("  Lumped mass matrix", "   ", [](auto& m) -> auto& { return m.GeconcentreerdeMassamatrix; });
+inline constexpr Groep KeuzeEenheden = KopGroep("  ChoiceOfUnits");
+inline constexpr std::string_view LabelSIEenheden = "  ISO_units";  // "Y": SI, Eenheden[0] = 1
+inline constexpr std::string_view LabelEenheidNr = "  UnitNo";
+
+// &LoadCases.
+inline constexpr Groep AantalBasisBelastingen =
+    AantalGroep("  NumberOfBaseLoadCases", "   ", [](auto& m) -> auto& { return m.AantalBasisBelastingen; });
+inline constexpr Groep AantalZonderVoorspanning = IntGroep(
+    "  Without prestressing", "   ",
+    [](auto& m) -> auto& { return m.AantalBasisBelastingenZonderVoorspanning; });
+inline constexpr std::string_view LabelBasisBelastingTeksten = "  DescriptiveTextBaseLoads";
+inline constexpr std::string_view LabelAantalCombinaties = "  NumberOfLoadCombinations";
+inline constexpr std::string_view LabelCombinatieTekst = "  TextLoadCombinations";
+inline constexpr std::string_view LabelAantalInCombinatie = "  NumberOfBaseloadInCombination";
+inline constexpr std::string_view LabelCombinatieGevallen = "  BaseLoads  MultiplyingFactor";
+
+// The geometrically non-linear calculation (&SetUps), from the break-off criterion to
+// the load multipliers. The deviations stand per node between them.
+inline constexpr Groep AfbreekCriterium =
+    RGroep("  BreakOffCriterion", "   ", [](auto& m) -> auto& { return m.AfbreekCriterium; });
+inline constexpr Groep ImperfectieAangegeven =
+    YNGroep("  Marked deviaton", "   ", [](auto& m) -> auto& { return m.ImperfectieAangegeven; });
+inline constexpr Groep ImperfectiesToepassen =
+    YNGroep("  DeviationsApplied", "   ", [](auto& m) -> auto& { return m.ImperfectiesToepassen; });
+inline constexpr std::string_view LabelImperfecties = "  Deviations";
+inline constexpr std::string_view TitelImperfecties2D =
+    "   DeviationsXDirection      DeviationsYDirection";
+inline constexpr std::string_view TitelImperfecties3D =
+    "   DeviationsXDirection      DeviationsYDirection    DeviationsZDirection";
+inline constexpr Groep NietLineaireGroepenNaImperfecties[] = {
+    RGroep("   MultiPlyingFactors geometric NonLinear", "   ",
+           [](auto& m) -> auto& { return m.VermenigvuldigingsfactorNietLineair; }),
+    YNGroep("   FailureCalculationNonLinear", "    ",
+            [](auto& m) -> auto& { return m.BezwijkBerekeningNietLineair; }),
+    RijGroep("   LowerMultiplyer         UpperMultiplier", {}, "   ", [](auto& m) {
+      return std::vector{&m.OndergrensVermenigvuldiger, &m.BovengrensVermenigvuldiger};
+    }),
+};
+
+// &BeamProperties.
+inline constexpr Groep EigenGewicht =
+    YNGroep("   SelfWeightCalculation", "    ", [](auto& m) -> auto& { return m.EigenGewichtBerekenen; });
+inline constexpr Groep KnikControleEC5 =
+    YNGroep("   BucklingCheck Eurocode5", "    ", [](auto& m) -> auto& { return m.KnikControleEC5; });
+inline constexpr std::string_view LabelKnikInVlakPerStaaf = "   InPlaneCalculationBucklingLengthPerBeam";
+/// Older files hold one switch for all bars.
+inline constexpr std::string_view LabelKnikInVlakOud = "   InPlaneCalculationBucklingLength";
+inline constexpr Groep KnikGroepen[] = {
+    YNGroep("   OutPlaneCalculationBuckling", "    ",
+            [](auto& m) -> auto& { return m.KnikEnKip2D.OokUitHetVlakBerekenen; }),
+    IntGroep("   InteractionFactorMethod", "", [](auto& m) -> auto& { return m.KnikEnKip2D.InteractieFactorMethode; }),
+};
+inline constexpr std::string_view LabelDwarskracht = "  ShearDeformation";
+inline constexpr std::string_view LabelMomentVerschuiving = "   Shifted Momentlines";
+inline constexpr std::string_view LabelMateriaalfactorenEC = "   MaterialFactors Eurocode";
+inline constexpr std::string_view TitelMateriaalfactorenEC =
+    "    Const1                  Const2                  Const3                  Const4      "
+    "            Const5                  Const6";
+inline constexpr std::string_view LabelHoekenWapening = "   Angles shear reinforcement";
+inline constexpr std::string_view TitelHoekenWapening = "    Const7                  Const8";
+
+// The Eurocode 3 data per bar (&BeamProperties): the factors and the questions both formats ask.
+inline constexpr Groep EC3Factoren =
+    RijGroep("  Partial material factors according Eurocode 3", {}, "", [](auto& m) {
+      return std::vector{&m.StEig.Gamma_M0, &m.StEig.Gamma_M1, &m.StEig.Gamma_m2};
+    });
+inline constexpr std::string_view VraagEC3IofH = "  Is this I_or_H section (Y/N)";
+inline constexpr std::string_view LabelEC3Gewalst = "Rolled/Welded section";
+inline constexpr std::string_view VraagEC3HolRechthoek = "  Is this Rectangular_hollow section (Y/N)";
+inline constexpr std::string_view VraagEC3CirkelHol = "  Is this Circular_hollow section (Y/N)";
+
+// The check switches and the head of the design option.
+inline constexpr Groep ControleSchakelaars[] = {
+    YNGroep("  ElasticStressCheck", "    ", [](auto& m) -> auto& { return m.SpanningsControleElastisch; }),
+    YNGroep("  ElasticBucklingCheck", "    ", [](auto& m) -> auto& { return m.KnikControleElastisch; }),
+    YNGroep("  Lateral_torsional_buckling", "    ",
+            [](auto& m) -> auto& { return m.StEig.InclusiefTorsieknikstabiliteit; }),
+    YNGroep("  Extra data Eurocode 3", "    ", [](auto& m) -> auto& { return m.StEig.EC3DataAanwezig; }),
+};
+inline constexpr Groep HoutControle =
+    YNGroep("  StressCheckEurode 5 (timber)", "    ", [](auto& m) -> auto& { return m.SpanningsControleEC5; });
+inline constexpr Groep OntwerpOptieKop[] = {
+    KopGroep("  DesignOption"),
+    YNGroep("  Switched ON", "    ", [](auto& m) -> auto& { return m.OntwerpOptie.Ingeschakeld; }),
+    YNGroep("  Recalculation kalvoran", "    ", [](auto& m) -> auto& { return m.OntwerpOptie.Herberekening; }),
+    YNGroep("  Smaller beams too", "    ", [](auto& m) -> auto& { return m.OntwerpOptie.OokKleiner; }),
+};
+inline constexpr Groep AantalOntwerpSecties =
+    AantalGroep("  NumberOfDesignSections", "   ", [](auto& m) -> auto& { return m.OntwerpOptie.Aantal; });
+inline constexpr std::string_view LabelOntwerpBeschrijving = "  Description";
+inline constexpr std::string_view LabelAanTePassenStaven = "  Changeable beams design option";
+inline constexpr std::string_view LabelOntwerpVormen = "  Additional geometrical data";
+inline constexpr std::string_view TitelOntwerpVormen =
+    "  SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot";
+inline constexpr std::string_view VraagOntwerpIofH = "  Is this I-or_H section shape (Y/N)";
+inline constexpr std::string_view VraagOntwerpHolRechthoek = "  Is this RectangularHollow shape (Y/N)";
+inline constexpr std::string_view VraagOntwerpRechthoek = "  Is this massive rectangular shape (Y/N)";
+inline constexpr std::string_view VraagOntwerpCirkelHol = "  Is this circular hollow shape (Y/N)";
+inline constexpr std::string_view VraagOntwerpU = "  Is this U_shape (Y/N)";
+
+// The timber block (&BeamProperties): its labels; the title of the material columns differs.
+inline constexpr std::string_view LabelHoutSoort = "   Kind of timber material";
+inline constexpr std::string_view LabelHoutKlassen = " Service classes";
+inline constexpr std::string_view TitelHoutKlassen = "   Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3";
+inline constexpr std::string_view LabelHoutDuur = "   Load-duration classes";
+inline constexpr std::string_view TitelHoutDuur =
+    "   Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 years_Medium-term "
+    "1 week \u2013 6 months_Short-term less than one week_Instantaneous";
+
 // ---- Writing ---------------------------------------------------------------------------
 
 /// Gathers a model file's text, every line ended by CR LF, and writes the sections that
@@ -100,10 +388,17 @@ class SchrijverBasis {
   void Staven();
 
  protected:
-  void L(const std::string& regel) {
+  void L(std::string_view regel) {
     tekst_ += regel;
     tekst_ += "\r\n";
   }
+  /// A group: its label line and its value line(s).
+  void Schrijf(const Groep& g);
+  void Schrijf(std::span<const Groep> groepen) {
+    for (const Groep& g : groepen) Schrijf(g);
+  }
+  /// The value line(s) of a group without its label.
+  void SchrijfWaarde(const Groep& g);
   /// The groups of the geometrically non-linear calculation in &SetUps, from the
   /// break-off criterion to the load multipliers; `richtingen` (2 or 3) deviations a node.
   void NietLineairBlok(int richtingen);
@@ -127,8 +422,10 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
 /// both ends.
 std::string Trim(std::string_view s);
 
-/// True when the trimmed line equals the label, letter case included.
-inline bool IsLabel(std::string_view regel, std::string_view label) { return Trim(regel) == label; }
+/// True when the trimmed line equals the trimmed label, letter case included.
+inline bool IsLabel(std::string_view regel, std::string_view label) {
+  return Trim(regel) == Trim(label);
+}
 
 /// Reads a model file's text (UTF-8 in memory) by the rules every model reader follows:
 /// - A line ends at CR LF or at a lone LF; a CR that is not followed by LF is not part of
@@ -138,6 +435,8 @@ inline bool IsLabel(std::string_view regel, std::string_view label) { return Tri
 ///   up to 32. A token that is no number throws EInOutError "Invalid numeric input". At
 ///   the end of the text a number reads as 0.
 /// - After the last value of a value line, RegelEinde skips the rest of that line.
+/// It keeps where the last value or line began, so that a failure can name its line, and
+/// what it expected when it threw itself.
 class Lezer {
  public:
   explicit Lezer(std::string tekst);
@@ -176,28 +475,66 @@ class Lezer {
     RegelEinde();
     return x;
   }
+  /// A count alone on its line (Aantal).
+  int AantalRegel() {
+    const int n = Aantal();
+    RegelEinde();
+    return n;
+  }
+  /// An integer from 0 to 255 alone on its line; anything else throws ERangeError.
+  std::uint8_t ByteRegel();
+  /// The next line as `doel.size()` reals that may stand glued together: a sign right
+  /// after a digit starts the next value ("...E+0000-1.0..."). Missing values read as 0.
+  void GelijmdeReals(std::span<double> doel);
 
   /// A count read from the file: an integer from 0 up to what a file of this size could
   /// hold. Anything else throws ERangeError "Range check error", so that a damaged count
   /// cannot ask for more memory than there is.
   int Aantal();
   /// The same check for a count that is already in the model.
-  int Aantal(int n) const;
+  int Aantal(int n);
   /// Throws ERangeError when a table of `aantal` elements is larger than any model file
   /// could fill (counts multiplied by counts).
-  static void ControleerTabel(double aantal);
+  void ControleerTabel(double aantal);
   /// Throws ERangeError when `aantal` items of at least `bytesPerStuk` bytes each could not
   /// all stand in this file: for the tables that take much memory per item.
-  void ControleerInBestand(double aantal, double bytesPerStuk) const;
+  void ControleerInBestand(double aantal, double bytesPerStuk);
+  /// Throws ERangeError when `index` is outside 0..grootte-1: a count in a damaged file
+  /// that a fixed table cannot hold.
+  void ControleerIndex(std::size_t index, std::size_t grootte);
 
   bool Einde() const { return positie_ >= tekst_.size(); }
 
+  /// The 1-based line where the last value or line read began.
+  int RegelNummer() const;
+  /// What the reader expected when it threw itself ("a real number", "a count from 0 to
+  /// 1234"); "" when nothing it read failed.
+  const std::string& Verwacht() const { return verwacht_; }
+
  private:
-  std::string Token(std::size_t maxLengte);
+  std::string Token(std::size_t maxLengte, const char* verwacht);
+  [[noreturn]] void Fout(std::string verwacht, bool bereik);
   std::string tekst_;
   std::size_t positie_ = 0;
+  std::size_t begin_ = 0;  // where the last value or line began
   std::size_t limiet_;
+  std::string verwacht_;
 };
+
+/// A group's value(s), its label line already read.
+void LeesWaarde(Lezer& lezer, Model& m, const Groep& g);
+/// When `regel` is the group's label: its value(s), then the next line into `regel`; true
+/// then, false when the line is another one.
+bool LeesGroep(Lezer& lezer, Model& m, std::string& regel, const Groep& g);
+/// LeesGroep for each group in turn: the groups that follow one another in the file.
+void LeesGroepen(Lezer& lezer, Model& m, std::string& regel, std::span<const Groep> groepen);
+/// The groups in any order: as long as `regel` is the label of one of them, its values and
+/// the next line are read.
+void LeesGroepenInElkeVolgorde(Lezer& lezer, Model& m, std::string& regel,
+                               std::span<const Groep> groepen);
+/// The groups by position: for each in turn a label line is skipped unchecked and the
+/// values are read.
+void LeesGroepenOpPlaats(Lezer& lezer, Model& m, std::span<const Groep> groepen);
 
 /// Reads one section by the group rule: a line is read; `groepen` tries the section's
 /// groups on it in the order the writer writes them, each group that matches reading its
@@ -212,8 +549,8 @@ void LeesSectie(Lezer& lezer, const std::function<void(std::string& regel)>& gro
 void LeesKop(Lezer& lezer, std::string& kopTekst);
 
 /// The value of the "UnitNo" group: a unit number outside 1..4 (SI, `si`) or 1..2 is
-/// warned about through `shell` and read as 1.
-int LeesEenheidNr(Lezer& lezer, bool si, const Instellingen& instellingen, Shell& shell);
+/// noted in `meldingen` and read as 1.
+int LeesEenheidNr(Lezer& lezer, bool si, std::vector<LeesMelding>& meldingen);
 
 /// The values of a "BaseLoads  MultiplyingFactor" group: for combination `k` (1-based)
 /// its base cases and factors, one pair a line, as many as the model's count for it.
@@ -222,6 +559,11 @@ void LeesCombinatieGevallen(Lezer& lezer, Model& m, int k);
 /// &BeamConnections after its label: the column titles, node I and J of every bar, the
 /// rest of the section.
 void LeesStaven(Lezer& lezer, Model& m);
+
+/// Reads a whole model file: `lees` reads the sections into the result's model; a failure
+/// stops the reading and becomes the result's error with the line where it happened. The
+/// notices `lees` makes go into the result.
+void LeesTekst(Lezer& lezer, ModelLeesResultaat& resultaat, const std::function<void()>& lees);
 
 /// Shows the busy cursor for as long as it lives.
 class BezigCursor {
@@ -234,9 +576,5 @@ class BezigCursor {
  private:
   Shell& shell_;
 };
-
-/// Throws ERangeError when `index` is outside 0..grootte-1: a count in a damaged file
-/// that a fixed table cannot hold.
-void ControleerIndex(std::size_t index, std::size_t grootte);
 
 }  // namespace modelbestand

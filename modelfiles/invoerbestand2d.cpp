@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/bestandscontrole.h"
-#include "core/foutbox.h"
-#include "core/instellingen.h"
-#include "modelfiles/invoerbestand.h"
-#include "core/localizer.h"
 #include "core/model.h"
-#include "core/shell.h"
-#include "core/textfile.h"
+#include "core/modeltabellen.h"
+#include "modelfiles/invoerbestand.h"
+#include "modelfiles/invoerbestand2d_groepen.h"
 
 using namespace modelbestand;
 
@@ -51,42 +47,31 @@ class Schrijver : public SchrijverBasis {
 // ---- 2. Set-ups ----------------------------------------------------------------------------
 
 void Schrijver::Instellingen2D() {
-  L("&SetUps");
-  L("  NumberOfCoordinates");
-  L("   " + I(m_.AantalKnopen));
-  L("  NumberOfBeams");
-  L("   " + I(m_.AantalStaven));
-  L("  StaticalCalculation");
-  L("   " + YN(m_.StatischeBerekening) + " ");
-  L("  Lumped mass matrix");
-  L("   " + B(m_.GeconcentreerdeMassamatrix));
-  L("  GeometricNonLinearCalculation");
-  L("   " + YN(m_.GeometrischNietLineair2D));
+  L(SectieInstellingen);
+  Schrijf(Aantallen);
+  Schrijf(kvi::StatischeBerekening);
+  Schrijf(GeconcentreerdeMassamatrix);
+  Schrijf(kvi::GeometrischNietLineair);
   if (m_.GeometrischNietLineair2D) NietLineairBlok(2);
-  L("  ChoiceOfUnits");
-  L("  ISO_units");
+  Schrijf(KeuzeEenheden);
+  L(LabelSIEenheden);
   L("   " + YN(m_.Eenheden[0] == 1));
-  L("  UnitNo");
+  L(LabelEenheidNr);
   L("   " + I(m_.Eenheden[1]));
-  L("  GraphicsRastercoordinates");
-  L("   MinXCoordRaster         MaxXCoordRaster         MinYCoordRaster         MaxYCoordRaster"
-    "         StepXRaster             StepYRaster             SnapSize");
-  L("   " + R(m_.MinXCoordRaster) + " " + R(m_.MaxXCoordRaster) + " " + R(m_.MinYCoordRaster) +
-    " " + R(m_.MaxYCoordRaster) + " " + R(m_.StepXRaster) + " " + R(m_.StepYRaster) + " " +
-    R(m_.SnapGrootte));
-  L("&End");
+  Schrijf(kvi::Raster);
+  L(SectieEinde);
 }
 
 // ---- 4. Nodes (1-3 and 5 in SchrijverBasis) ---------------------------------------------
 
 void Schrijver::Knopen() {
-  L("&NodalCoordinates");
+  L(SectieKnopen);
   L("  X-Coordinates             Y-Coordinates");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& xy = Elem(m_.KnoopCoordinaten, Ix(k - 1));
     L("   " + R(Elem(xy, 0)) + "  " + R(Elem(xy, 1)));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 // ---- 6. Bar properties -------------------------------------------------------------------
@@ -95,76 +80,51 @@ void Schrijver::Eigenschappen() {
   const TStEig& st = m_.StEig;
   const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = m_.AantalStaven;
-  auto se = [&](int staaf, int kolom) { return Elem(Elem(st.SE, Ix(staaf - 1)), Ix(kolom)); };
+  auto se = [&](int staaf, SE2D kolom) { return SE(m_, staaf, kolom); };
 
-  L("&BeamProperties");
-  L("  General");
-  L("   SelfWeightCalculation");
-  L("    " + YN(m_.EigenGewichtBerekenen));
-  L("   AngleGravity");
-  L("   " + R(m_.ZwaartekrachtHoek));
-  L("   Description");
+  L(SectieEigenschappen);
+  Schrijf(kvi::Algemeen);
+  L(kvi::LabelBeschrijvingen);
   for (int k = 1; k <= n; ++k) L("    " + EenRegel(Elem(st.STAAFTYPE, Ix(k - 1))));
   L("   Density                 E-modulus               Vi (Area/HeightBegin)   Vj "
     "(MomentInertia/HeightEnd) PrismaticBeam Width");
   for (int k = 1; k <= n; ++k)
-    L("   " + R(se(k, 3)) + " " + R(se(k, 0)) + " " + R(se(k, 1)) + " " + R(se(k, 2)) +
-      Blanco(7) + B(Elem(st.PrismatischeStaaf, Ix(k))) + Blanco(12) + R(se(k, 10)));
-  L("  Stresses");
-  L("   StressCalculation");
-  L("    " + YN(m_.SpanningsBerekening2D));
+    L("   " + R(se(k, SE2D::Dichtheid)) + " " + R(se(k, SE2D::E)) + " " + R(se(k, SE2D::A)) + " " +
+      R(se(k, SE2D::I)) + Blanco(7) + B(Elem(st.PrismatischeStaaf, Ix(k))) + Blanco(12) +
+      R(se(k, SE2D::Breedte)));
+  Schrijf(kvi::Spanningen);
+  Schrijf(kvi::SpanningsBerekening);
   L("   ModulusAbove            ModulusUnder            MaxTension              MaxCompression");
   for (int k = 1; k <= n; ++k)
-    L("   " + R(se(k, 4)) + " " + R(se(k, 5)) + " " + R(se(k, 8)) + " " + R(se(k, 9)) + " " +
-      R(se(k, 11)));
-  L("  Wp/We");
-  for (int k = 1; k <= n; ++k) L(R(se(k, 11)));
-  L("  ElasticStressCheck");
-  L("    " + YN(m_.SpanningsControleElastisch));
-  L("  ElasticBucklingCheck");
-  L("    " + YN(m_.KnikControleElastisch));
-  L("  Lateral_torsional_buckling");
-  L("    " + YN(st.InclusiefTorsieknikstabiliteit));
-  L("  Extra data Eurocode 3");
-  L("    " + YN(st.EC3DataAanwezig));
-  L("  StressCheckEurode 5 (timber)");
-  L("    " + YN(m_.SpanningsControleEC5));
+    L("   " + R(se(k, SE2D::WBoven)) + " " + R(se(k, SE2D::WOnder)) + " " + R(se(k, SE2D::MaxTrek)) +
+      " " + R(se(k, SE2D::MaxDruk)) + " " + R(se(k, SE2D::WpWe)));
+  L(kvi::LabelWpWe);
+  for (int k = 1; k <= n; ++k) L(R(se(k, SE2D::WpWe)));
+  Schrijf(ControleSchakelaars);
+  Schrijf(HoutControle);
   if (st.EC3DataAanwezig) EC3Blok();
-  L("   BucklingCheck Eurocode3");
-  L("    " + YN(m_.KnikControleEC3));
-  L("   BucklingCheck Eurocode5");
-  L("    " + YN(m_.KnikControleEC5));
-  L("   InPlaneCalculationBucklingLengthPerBeam");
+  Schrijf(kvi::KnikControleEC3);
+  Schrijf(KnikControleEC5);
+  L(LabelKnikInVlakPerStaaf);
   for (int k = 1; k <= n; ++k) L("    " + YN(Elem(kk.KnikVerhoudingInHetVlakBerekend, Ix(k - 1))));
-  L("   OutPlaneCalculationBuckling");
-  L("    " + YN(kk.OokUitHetVlakBerekenen));
-  L("   InteractionFactorMethod");
-  L(I(kk.InteractieFactorMethode));
-  L("   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor OutOfPlaneMomentOfInertia");
+  Schrijf(KnikGroepen);
+  L(kvi::LabelKnikFactoren);
   for (int k = 1; k <= n; ++k)
     L(R(Elem(kk.KnikInVlakVerhouding, Ix(k - 1))) + " " +
       R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))) + " " +
       R(Elem(kk.TraagheidsMomentUitvlak, Ix(k - 1))));
   if (m_.SpanningsControleEC5) HoutBlok();
   OntwerpBlok();
-  L("  Changeable beams design option");
+  L(LabelAanTePassenStaven);
   for (int k = 1; k <= n; ++k) L("    " + YN(Elem(st.AanTePassenBijOntwerpoptie, Ix(k))));
-  L("  ShearDeformation");
+  L(LabelDwarskracht);
   L("   ShapeFactor             Poisson");
-  for (int k = 1; k <= n; ++k) L("   " + R(se(k, 6)) + " " + R(se(k, 7)));
-  L("  ReinforcementConcrete");
-  L("   ReinforcementCalculation");
-  L("    " + YN(m_.WapeningsBerekening2D));
-  L("   Shifted Momentlines");
-  L("    " + YN(m_.MomentVerschuiving2D));
+  for (int k = 1; k <= n; ++k) L("   " + R(se(k, SE2D::Vormfactor)) + " " + R(se(k, SE2D::Poisson)));
+  Schrijf(kvi::Wapening);
+  Schrijf(kvi::MomentVerschuiving);
   if (m_.WapeningsBerekening2D) BetonBlok();
-  L("  PlasticHinges");
-  L("   PlasticConnectionsOnly");
-  L("    " + YN(m_.AlleenPlastischeAansluitingen));
-  L("   NormalForceDependent");
-  L("    " + YN(m_.NormaalkrachtAfhankelijkeScharnieren));
-  L("   PlasticHingesCalculation");
-  L("    " + YN(m_.PlastischeScharnierenBerekenen));
+  Schrijf(kvi::Plastisch);
+  Schrijf(kvi::PlastischeScharnieren);
   if (m_.PlastischeScharnierenBerekenen) {
     L("   PlastMomNodeI           PlastMomNodeJ           PlastForceNodeI         "
       "PlastForceNodeJ         Alpha                   Beta");
@@ -174,38 +134,37 @@ void Schrijver::Eigenschappen() {
         " " + R(p.Beta));
     }
   }
-  L("  ThreadLikeBeams");
+  L(kvi::LabelDraad);
   for (int k = 1; k <= n; ++k) L("   " + YN(Elem(st.Draad, Ix(k - 1)).DraadVormigeStaaf));
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::EC3Blok() {
   const TStEig& st = m_.StEig;
-  L("  Partial material factors according Eurocode 3");
-  L(R(st.Gamma_M0) + " " + R(st.Gamma_M1) + " " + R(st.Gamma_m2));
+  Schrijf(EC3Factoren);
   L("Extra properties:  Width    Height   Thickness_Web Thickness_Flange  Radius_Root Strong_Axis");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const std::size_t b = Ix(k - 1);
     const bool recht = Elem(st.EC3RechthoekigeDoorsnede, b);
-    L("  Is this rectangular section (Y/N)");
+    L(kvi::VraagEC3Rechthoek);
     L("    " + YN(recht));
     if (recht)
       L(R(Elem(st.BreedteEC3RechthoekigeDoorsnede, b)) + " " +
         R(Elem(st.HoogteEC3RechthoekigeDoorsnede, b)) + " " +
         YN(Elem(st.EC3SterkeAsRechthoekigeDoorsnede, b)));
     const bool ih = Elem(st.EC3IofHDoorsnede, b);
-    L("  Is this I_or_H section (Y/N)");
+    L(VraagEC3IofH);
     L("    " + YN(ih));
     if (ih) {
       L(R(Elem(st.BreedteEC3IofHDoorsnede, b)) + " " + R(Elem(st.HoogteEC3IofHDoorsnede, b)) +
         " " + R(Elem(st.DikteLijfEC3IofHDoorsnede, b)) + " " +
         R(Elem(st.DikteFlensEC3IofHDoorsnede, b)) + " " +
         R(Elem(st.AfrondingEC3IofHDoorsnede, b)) + " " + YN(Elem(st.EC3SterkeAsIofHDoorsnede, b)));
-      L("Rolled/Welded section");
+      L(LabelEC3Gewalst);
       L(YN(Elem(st.EC3GewalstProfiel, b)));
     }
     const bool hol = Elem(st.EC3RechthoekigeHolleDoorsnede, b);
-    L("  Is this Rectangular_hollow section (Y/N)");
+    L(VraagEC3HolRechthoek);
     L("    " + YN(hol));
     if (hol) {
       L(R(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, b)) + " " +
@@ -213,19 +172,19 @@ void Schrijver::EC3Blok() {
         R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
         R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)) + " " +
         YN(Elem(st.EC3SterkeAsRechthoekigeHolleDoorsnede, b)));
-      L("hot_finished section");
+      L(kvi::LabelWarmVervaardigd);
       L(YN(Elem(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b)));
     }
     const bool cirkel = Elem(st.EC3CirkelVormigHol, b);
-    L("  Is this Circular_hollow section (Y/N)");
+    L(VraagEC3CirkelHol);
     L("    " + YN(cirkel));
     if (cirkel) {
       L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
-      L("hot_finished section");
+      L(kvi::LabelWarmVervaardigd);
       L("    " + YN(Elem(st.EC3CirkelVormWarmVervaardigd, b)));
     }
     const bool u = Elem(st.EC3UVormigeDoorsnede, b);
-    L("  Is this U_shaped section (Y/N)");
+    L(kvi::VraagEC3U);
     L("    " + YN(u));
     if (u)
       L(R(Elem(st.BreedteEC3UVormigeDoorsnede, b)) + " " +
@@ -240,10 +199,8 @@ void Schrijver::EC3Blok() {
 void Schrijver::HoutBlok() {
   const TStEig& st = m_.StEig;
   const TKnikEnKip2D& kk = m_.KnikEnKip2D;
-  L("   Kind of timber material");
-  L("   Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_Particleboards_"
-    "Fibreboards, hard_Fibreboards, medium_Fibreboards, MDF_Fibreboards, soft Rectangular "
-    "section Hardwood TorsionMoment");
+  L(LabelHoutSoort);
+  L(kvi::TitelHoutSoort);
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const std::size_t b = Ix(k - 1);
     std::string r = "    " + I(k) + " ";
@@ -254,16 +211,15 @@ void Schrijver::HoutBlok() {
          R(Elem(kk.TorsieTraagheidsMoment2D, b)) + " " + R(Elem(kk.L_effVerhKnik, b));
     L(r);
   }
-  L(" Service classes");
-  L("   Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3");
+  L(LabelHoutKlassen);
+  L(TitelHoutKlassen);
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     std::string r = "    " + I(k) + " ";
     for (bool f : Elem(st.HoutServiceKlasse, Ix(k - 1))) r += B(f) + " ";
     L(r);
   }
-  L("   Load-duration classes");
-  L("   Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 years_Medium-term "
-    "1 week \u2013 6 months_Short-term less than one week_Instantaneous");
+  L(LabelHoutDuur);
+  L(TitelHoutDuur);
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     std::string r = "    " + I(c) + " ";
     for (bool f : Elem(st.HoutBelastingduurKlasse, Ix(c - 1))) r += B(f) + " ";
@@ -275,16 +231,9 @@ void Schrijver::OntwerpBlok() {
   const TOntwerpOptie& o = m_.OntwerpOptie;
   const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = o.Aantal;
-  L("  DesignOption");
-  L("  Switched ON");
-  L("    " + YN(o.Ingeschakeld));
-  L("  Recalculation kalvoran");
-  L("    " + YN(o.Herberekening));
-  L("  Smaller beams too");
-  L("    " + YN(o.OokKleiner));
-  L("  NumberOfDesignSections");
-  L("   " + I(n));
-  L("  Description");
+  Schrijf(OntwerpOptieKop);
+  Schrijf(AantalOntwerpSecties);
+  L(LabelOntwerpBeschrijving);
   for (int k = 1; k <= n; ++k) {
     std::string t = EenRegel(Elem(o.Beschrijving, Ix(k)));
     t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
@@ -297,18 +246,18 @@ void Schrijver::OntwerpBlok() {
     L("   " + R(e[0]) + " " + R(e[1]) + " " + R(e[2]) + " " + R(e[3]) + " " + R(e[4]) + " " +
       R(e[5]) + " " + B(Elem(o.Actief, Ix(k))));
   }
-  L("Moment of inertia OUT of plane   Torsion moment of inertia");
+  L(kvi::LabelOntwerpHout);
   if (m_.SpanningsControleEC5)
     for (int k = 1; k <= n; ++k)
       L("   " + R(Elem(kk.OntwerpOptieTraagheidsMomentUitvlak, Ix(k - 1))) + " " +
         R(Elem(kk.OntwerpOptieTorsieTraagheidsMoment2D, Ix(k - 1))));
-  L("  Additional geometrical data");
-  L("  SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot");
+  L(LabelOntwerpVormen);
+  L(TitelOntwerpVormen);
   for (int k = 1; k <= n; ++k) {
     const std::size_t s = Ix(k);
     // The questions stop at the first shape that applies.
     const bool ih = Elem(o.EC3IofHDoorsnede, s);
-    L("  Is this I-or_H section shape (Y/N)");
+    L(VraagOntwerpIofH);
     L("   " + YN(ih));
     if (ih) {
       L(R(Elem(o.BreedteEC3IofHDoorsnede, s)) + " " + R(Elem(o.HoogteEC3IofHDoorsnede, s)) + " " +
@@ -318,7 +267,7 @@ void Schrijver::OntwerpBlok() {
       continue;
     }
     const bool hol = Elem(o.EC3RechthoekigeHolleDoorsnede, s);
-    L("  Is this RectangularHollow shape (Y/N)");
+    L(VraagOntwerpHolRechthoek);
     L("   " + YN(hol));
     if (hol) {
       L(R(Elem(o.BreedteEC3RechthoekigeHolleDoorsnede, s)) + " " +
@@ -329,7 +278,7 @@ void Schrijver::OntwerpBlok() {
       continue;
     }
     const bool recht = Elem(o.EC3RechthoekigeDoorsnede, s);
-    L("  Is this massive rectangular shape (Y/N)");
+    L(VraagOntwerpRechthoek);
     L("   " + YN(recht));
     if (recht) {
       L(R(Elem(o.BreedteEC3RechthoekigeDoorsnede, s)) + " " +
@@ -338,14 +287,14 @@ void Schrijver::OntwerpBlok() {
       continue;
     }
     const bool cirkel = Elem(o.EC3CirkelVormigHol, s);
-    L("  Is this circular hollow shape (Y/N)");
+    L(VraagOntwerpCirkelHol);
     L(YN(cirkel));
     if (cirkel) {
       L(R(Elem(o.WanddikteEC3CirkelVormigHol, s)));
       continue;
     }
     const bool u = Elem(o.EC3UVormigeDoorsnede, s);
-    L("  Is this U_shape (Y/N)");
+    L(VraagOntwerpU);
     L("   " + YN(u));
     if (u)
       L(R(Elem(o.BreedteEC3UVormigeDoorsnede, s)) + " " + R(Elem(o.HoogteEC3UVormigeDoorsnede, s)) +
@@ -362,61 +311,45 @@ void Schrijver::BetonBlok() {
     const auto& b = Elem(m_.StEig.StaafGewapendbeton, Ix(k - 1));
     L("   " + R(Elem(b, 1)) + " " + R(Elem(b, 2)) + " " + R(Elem(b, 3)) + " " + R(Elem(b, 4)));
   }
-  L("   MaterialFactors Reinforced Concrete");
-  L("   AccordingToEuroCode");
-  L("    " + YN(m_.MateriaalfactorenEurocode));
+  Schrijf(kvi::BetonFactorenKop);
   if (m_.MateriaalfactorenEurocode) {
-    L("   MaterialFactors Eurocode");
-    L("    Const1                  Const2                  Const3                  Const4      "
-      "            Const5                  Const6");
-    L("    " + R(m_.MateriaalfactorEC1) + " " + R(m_.MateriaalfactorEC2) + " " +
-      R(m_.MateriaalfactorEC3) + " " + R(m_.MateriaalfactorEC4) + " " +
-      R(m_.MateriaalfactorEC5) + " " + R(m_.MateriaalfactorEC6));
+    Schrijf(kvi::MateriaalfactorenEC);
   } else {
-    L("   AccordingToDutchCode");
-    L("    " + YN(m_.MateriaalfactorenNEN));
-    L("   MaterialFactors");
-    L("    Const1                  Const2                  Const3                  Const4      "
-      "            Const5                  Const6                  Const7");
-    L("    " + R(m_.MateriaalfactorNEN1) + " " + R(m_.MateriaalfactorNEN2) + " " +
-      R(m_.MateriaalfactorNEN3) + " " + R(m_.MateriaalfactorNEN4) + " " +
-      R(m_.MateriaalfactorNEN5) + " " + R(m_.MateriaalfactorNEN6) + " " +
-      R(m_.MateriaalfactorNEN7));
+    Schrijf(kvi::VolgensNEN);
+    Schrijf(kvi::MateriaalfactorenNEN);
   }
-  L("   Angles shear reinforcement");
-  L("    Const7                  Const8");
-  L("    " + R(m_.HoekDwarskrachtWapening) + " " + R(m_.HoekDrukdiagonaal));
+  Schrijf(kvi::HoekenWapening);
 }
 
 // ---- 7, 8, 9. Supports, connections, eccentricities ---------------------------------------
 
 void Schrijver::Opleggingen() {
-  L("&Supports/PrescribedDisplacements");
-  L("  IsThisNodeRollSupport");
+  L(SectieOpleggingen);
+  L(kvi::LabelRolOplegging);
   for (int k = 1; k <= m_.AantalKnopen; ++k) L("   " + YN(Elem(m_.RolOplegging, Ix(k - 1))));
-  L("  SupportsValues");
+  L(kvi::LabelOpleggingWaarden);
   L("  DeltaX                  DeltaY                  DeltaPhi                RollAngle");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& o = Elem(m_.Opleggingen, Ix(k));
     L("  " + R(Elem(o, 0)) + " " + R(Elem(o, 1)) + " " + R(Elem(o, 2)) + " " +
       R(Elem(m_.RolHoek, Ix(k))));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Aansluitingen() {
-  L("&KindOfBeamConnections");
+  L(SectieAansluitingen);
   L("  NodeI: FlexuralStiff           AxialStiff              NodeJ: FlexuralStiff           "
     "AxialStiff");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const auto& s = Elem(m_.StaafAansluitingen, Ix(k - 1)).AanSluitStijfheid;
     L(Blanco(9) + R(s[0]) + " " + R(s[1]) + Blanco(8) + R(s[2]) + " " + R(s[3]));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Excentriciteiten() {
-  L("&EccentricConnections");
+  L(SectieExcentriciteiten);
   L("  X-direction Node I,        Y-direction Node I;        X-direction Node J,        "
     "Y-direction Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
@@ -425,34 +358,34 @@ void Schrijver::Excentriciteiten() {
     for (std::size_t i = 0; i < 4; ++i) r += R(Elem(e, i)) + "    ";
     L(r);
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 // ---- 10, 11. Loads -----------------------------------------------------------------------
 
 void Schrijver::KnoopBelastingen() {
-  L("&NodalLoads");
+  L(SectieKnoopBelastingen);
   L("  F-Xaxis                 F-Yaxis                 Moment");
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const auto& kb = Elem(m_.KnoopBelastingen, Ix(c - 1));
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     for (int k = 1; k <= m_.AantalKnopen; ++k) {
       const std::size_t i = 3 * Ix(k - 1);
       L("  " + R(Elem(kb, i)) + " " + R(Elem(kb, i + 1)) + " " + R(Elem(kb, i + 2)) + " ");
     }
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::StaafBelastingen() {
   const int nc = m_.AantalBasisBelastingen;
   auto aantal = [&](const TBereik& t, int c) { return Elem(t, Ix(c - 1)); };
 
-  L("&BeamLoads");
-  L("  Number of types of beam loads present");
+  L(SectieStaafBelastingen);
+  L(kvi::LabelBelastingAantallen);
   L("   Moment   Triangular  Point  Distributed Block Temperature");
   for (int c = 1; c <= nc; ++c) {
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     L("    " + I(aantal(m_.AantalMomentBelastingen, c)) + Blanco(8) +
       I(aantal(m_.AantalDriehoekBelastingen, c)) + Blanco(10) +
       I(aantal(m_.AantalPuntBelastingen, c)) + Blanco(7) +
@@ -461,33 +394,33 @@ void Schrijver::StaafBelastingen() {
       I(aantal(m_.AantalTemperatuurBelastingen, c)));
   }
 
-  L("  MomentLoads per baseload");
+  L(kvi::LabelMomentBelastingen);
   L("  Beam no. Distance                Size");
   for (int c = 1; c <= nc; ++c) {
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     const auto& b = Elem(m_.StaafMomentBelastingen, Ix(c - 1));
     for (int j = 0; j < aantal(m_.AantalMomentBelastingen, c); ++j)
       L("   " + I(Elem(b.MMSN, Ix(j))) + Blanco(7) + R(Elem(b.MX, Ix(j))) + "  " +
         R(Elem(b.MM, Ix(j))));
   }
 
-  L("  TriangularLoads per baseload");
+  L(kvi::LabelDriehoekBelastingen);
   L("  Beam no. Distance                Angle                   Size");
   for (int c = 1; c <= nc; ++c) {
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     const auto& b = Elem(m_.StaafDriehoekBelastingen, Ix(c - 1));
     for (int j = 0; j < aantal(m_.AantalDriehoekBelastingen, c); ++j) {
-      L("  AngleGlobal (Y/N)");
+      L(kvi::LabelDriehoekGlobaal);
       L("    " + YN(Elem(b.HDGlobaal, Ix(j))));
       L("   " + I(Elem(b.DRSN, Ix(j))) + Blanco(7) + R(Elem(b.XD, Ix(j))) + " " +
         R(Elem(b.HD, Ix(j))) + " " + R(Elem(b.DF, Ix(j))));
     }
   }
 
-  L("  PointLoads per baseload");
+  L(kvi::LabelPuntBelastingen);
   L("  Beam no. Distance                Angle                   Size");
   for (int c = 1; c <= nc; ++c) {
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     const auto& b = Elem(m_.StaafPuntBelastingen, Ix(c - 1));
     for (int j = 0; j < aantal(m_.AantalPuntBelastingen, c); ++j) {
       L("  GlobalAngle (Y/N)");
@@ -497,10 +430,10 @@ void Schrijver::StaafBelastingen() {
     }
   }
 
-  L("  DistributedLoads per baseload");
+  L(kvi::LabelVerdeeldeBelastingen);
   L("  Beam no. Angle                    SizeI                  SizeJ");
   for (int c = 1; c <= nc; ++c) {
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     const auto& b = Elem(m_.StaafVerdeeldeBelastingen, Ix(c - 1));
     for (int j = 0; j < aantal(m_.AantalVerdeeldeBelastingen, c); ++j) {
       L("AngleGlobal Y/N)");
@@ -510,11 +443,11 @@ void Schrijver::StaafBelastingen() {
     }
   }
 
-  L("  BlockLoads per baseload");
+  L(kvi::LabelBlokBelastingen);
   L("  Beam no. Angle             DistanceLeft            DistanceRight           SizeLeft     "
     "           SizeRight");
   for (int c = 1; c <= nc; ++c) {
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     const auto& b = Elem(m_.StaafBlokBelastingen, Ix(c - 1));
     for (int j = 0; j < aantal(m_.AantalBlokBelastingen, c); ++j) {
       L("AngleGlobal (Y/N)");
@@ -524,10 +457,10 @@ void Schrijver::StaafBelastingen() {
     }
   }
 
-  L("  TemperatureLoads per baseload");
+  L(kvi::LabelTemperatuurBelastingen);
   L("  Beam no.  MeanTempRise            TempGradient            ExpansionCoeffient");
   for (int c = 1; c <= nc; ++c) {
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     const auto& staven = Elem(m_.TemperatuurBelastingen2D.TempBelStaaf, Ix(c - 1));
     const auto& waarden = Elem(m_.TemperatuurBelastingen2D.TempBelGrootte, Ix(c - 1));
     for (int j = 0; j < aantal(m_.AantalTemperatuurBelastingen, c); ++j) {
@@ -536,8 +469,8 @@ void Schrijver::StaafBelastingen() {
     }
   }
 
-  L("  ArbitraryBeamLoads");
-  L("  ArbitraryBeamLoads present per baseload");
+  Schrijf(kvi::WillekeurigeBelastingen);
+  L(kvi::LabelWillekeurigAanwezig);
   for (int c = 1; c <= nc; ++c) L("   " + YN(Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))));
   L("  Global  Angle                   XCoord1                 Value1                  XCoord2 "
     "                Value2                  XCoord3                 Value3                  "
@@ -545,7 +478,7 @@ void Schrijver::StaafBelastingen() {
     "      XCoord6                 Value6                  XCoord7                  Value7     "
     "            XCoord8                 Value8");
   for (int c = 1; c <= nc; ++c) {
-    L("  BaseLoad");
+    L(kvi::LabelBasisBelasting);
     if (!Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))) continue;
     const auto& globaal = Elem(m_.WillekeurigeBelastingen2D.Globaal, Ix(c - 1));
     const auto& belasting = Elem(m_.WillekeurigeBelastingen2D.Belasting, Ix(c - 1));
@@ -556,7 +489,7 @@ void Schrijver::StaafBelastingen() {
       L(r);
     }
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 // ---- 12 to 19. Springs, bedding, masses, ties, influence lines, discs ---------------------
@@ -564,19 +497,17 @@ void Schrijver::StaafBelastingen() {
 void Schrijver::VerendeKnopen() {
   const VerendeKnopenTyp& v = m_.VerendeKnopen;
   const int s = m_.AantalVerendeKnopen;
-  L("&SpringSupportedNodes");
-  L("  NumberOfSprings");
-  L("   " + I(s));
+  L(SectieVerendeKnopen);
+  Schrijf(kvi::AantalVeren);
   if (s > 0) {
-    L("  LinearProperties");
+    L(kvi::LabelLineaireVeren);
     L("  Node no.  X-direction            Y-direction             AngleRotation");
     for (int k = 1; k <= s; ++k) {
       const auto& st = Elem(v.Veerstijfh, Ix(k));
       L("   " + I(Elem(v.KnNr, Ix(k))) + Blanco(7) + R(st[1]) + " " + R(st[2]) + " " + R(st[3]));
     }
-    L("  PlasticPropertiesPresent");
-    L("   " + YN(v.PlastischeVeren));
-    L("  PlasticProperties");
+    Schrijf(kvi::PlastischeVeren);
+    L(kvi::LabelPlastischeVeren);
     L("  NonLinearX-axis                                 NonLinearY-axis                        "
       "         NonLinearRotation");
     L("  MaxForce                Minforce                MaxForce                Minforce      "
@@ -590,74 +521,70 @@ void Schrijver::VerendeKnopen() {
           R(r[1]));
       }
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Bedding() {
   const int e = m_.AantalBeddingStaven;
-  L("&SpringSupportedBeams");
-  L("  NumberOfBeamsWithSprings");
-  L("   " + I(e));
+  L(SectieBedding);
+  Schrijf(kvi::AantalBeddingStaven);
   if (e > 0) {
-    L("  Beam no.  Size");
+    L(kvi::LabelBedding);
     for (int k = 1; k <= e; ++k)
       L("   " + I(Elem(m_.Bedding.BeddingStaafNr, Ix(k - 1))) + Blanco(8) +
         R(Elem(Elem(m_.Bedding.BeddingGrootte, Ix(k - 1)), 1)));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Massas() {
-  L("&ConcentratedMasses");
+  L(kvi::SectieMassas);
   L("         Mass         MassInertionMoment");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& mm = Elem(m_.KnoopMassas, Ix(k - 1));
     L("   " + F(Elem(mm, 0)) + " " + F(Elem(mm, 1)));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Koppelingen() {
   const int g = m_.AantalGekoppeldeKnopen;
-  L("&Tyings");
-  L("  NumberOfTyedNodes");
+  L(kvi::SectieKoppelingen);
+  L(kvi::LabelAantalKoppelingen);
   L("   " + I(g));
   for (int k = 1; k <= g; ++k) {
     const GekoppeldeKNP& t = Elem(m_.GekoppeldeKnopen, Ix(k));
-    L("  IndepentNode    DepentNode");
+    L(kvi::LabelKoppelKnopen);
     L("   " + I(t.OnAfhKnoop) + Blanco(15) + I(t.AfhKnoop));
     L("Matrix T");
     std::string r;
     for (const auto& rij : t.T)
       for (double x : rij) r += R(x) + " ";
     L(r);
-    L("Vector C");
+    L(kvi::LabelKoppelVector);
     L(R(t.C[0][0]) + " " + R(t.C[1][0]) + " " + R(t.C[2][0]) + " ");
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Invloedslijnen() {
   const int n = m_.AantalInvloedslijnen;
-  L("&InfluenceLines");
-  L("  NumberOfInfluenceLines");
-  L("   " + I(n));
+  L(kvi::SectieInvloedslijnen);
+  Schrijf(kvi::AantalInvloedslijnen);
   if (n > 0) {
-    L("  Beam No.  Place");
+    L(kvi::LabelInvloedslijnen);
     for (int k = 1; k <= n; ++k)
       L("   " + I(Elem(m_.Invloedslijnen.StaafNr, Ix(k))) + Blanco(8) +
         R(Elem(m_.Invloedslijnen.Plaats, Ix(k))));
-    L("   NumberOfLoadSystems");
-    L("    " + I(m_.AantalLastStelsels));
-    L("   Place                      Size");
+    Schrijf(kvi::AantalLastStelsels);
+    L(kvi::LabelLastStelsels);
     for (int k = 1; k <= m_.AantalLastStelsels; ++k) {
       const auto& l = Elem(m_.InvloedslijnLastStelsel, Ix(k));
       L("   " + R(l[1]) + "    " + R(l[2]));
     }
-    L("  ReversedWalkingDirection");
-    L("   " + YN(m_.OmgekeerdeLooprichting));
+    Schrijf(kvi::OmgekeerdeLooprichting);
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::SchijvenGeometrie() {
@@ -667,71 +594,68 @@ void Schrijver::SchijvenGeometrie() {
     for (int i = 0; i < p.AantalPolynoomPunten; ++i) r += I(Elem(p.PolynoomPunten, Ix(i))) + " ";
     return r;
   };
-  L("&ShearWallsGeometry");
-  L("  CalculateShearWalls");
-  L("   " + YN(m_.SchijvenBerekenen));
-  L("  NumberOfShearWalls");
-  L("   " + I(d));
+  L(kvi::SectieSchijvenGeometrie);
+  Schrijf(kvi::SchijvenBerekenen);
+  Schrijf(kvi::AantalSchijven);
   if (d > 0) {
-    L("  NumberOfPolynomalPoints  PolynomalPoints");
+    L(kvi::LabelSchijfPunten);
     for (int k = 1; k <= d; ++k) {
       const auto& p = Elem(m_.SchijfKnopen, Ix(k - 1));
       L("   " + I(p.AantalPolynoomPunten) + " " + Blanco(21) + punten(p));
     }
-    L("  HolesInTheWalls");
+    L(kvi::LabelGaten);
     for (int k = 1; k <= d; ++k) {
       const int h = Elem(m_.SchijfNetten, Ix(k - 1)).NumberOfHoles;
       const auto& gaten = Elem(m_.SchijfGaten, Ix(k - 1));
-      L("  MeshGenerationCoarsenessShearWall");
+      L(kvi::LabelNetFijnheid);
       L("   " + I(Elem(m_.SchijfNetFijnheid, Ix(k - 1))));
-      L("   ShearWall_NumberOfHoles");
+      L(kvi::LabelAantalGaten);
       L("    " + I(h));
       for (int g = 1; g <= h; ++g) {
         const auto& gat = Elem(gaten, Ix(g - 1));
-        L("   NumberOfHolePoints   HolePoints");
+        L(kvi::LabelGatPunten);
         L("    " + I(gat.AantalPolynoomPunten) + Blanco(19) + punten(gat));
       }
     }
-    L("  MeshConnectedToBeams");
+    L(kvi::LabelNetAanStaven);
     for (int k = 1; k <= d; ++k) L(B(Elem(m_.SchijfNetAanStaven, Ix(k - 1))));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::SchijvenOpleggingen() {
-  L("&ShearWallsSupports");
+  L(kvi::SectieSchijvenOpleggingen);
   for (int k = 1; k <= m_.AantalSchijven; ++k) {
     const int p = Elem(m_.SchijfKnopen, Ix(k - 1)).AantalPolynoomPunten;
     const auto& randen = Elem(m_.SchijfNetten, Ix(k - 1)).BorderConditions;
-    L("  ShearWall");
+    L(kvi::LabelSchijf);
     L("   DeltaX-Direction        DeltaX-Direction");
     for (int e = 1; e <= p - 1; ++e) {
       const auto& r = Elem(randen, Ix(e - 1));
       L("   " + R(r[0]) + " " + R(r[1]));
     }
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::SchijvenEigenschappen() {
   const int d = m_.AantalSchijven;
-  L("&ShearWallsProperties");
+  L(kvi::SectieSchijvenEigenschappen);
   if (d > 0) {
-    L("  Thickness               E-modulus               Poisson                 Density");
+    L(kvi::LabelSchijfEigenschappen);
     for (int k = 1; k <= d; ++k) {
       const auto& e = Elem(m_.SchijfEigenschappen, Ix(k - 1));
       L("  " + R(e.Dikte) + " " + R(e.EMod) + " " + R(e.Poisson) + " " + R(e.Dichtheid));
     }
-    L("  Behaviour perpendicular to shearwalls; plane stress");
-    L("   " + YN(m_.SchijvenVlakspanning));
+    Schrijf(kvi::SchijvenVlakspanning);
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 // ---- 20. Prestressing ----------------------------------------------------------------------
 
 void Schrijver::Voorspanning() {
-  L("&Prestress present");
+  L(kvi::SectieVoorspanning);
   L(B(m_.VoorspanningAanwezig));
   if (m_.VoorspanningAanwezig) {
     const TEigenschappenVoorsp& ev = m_.EigenschappenVoorsp;
@@ -800,7 +724,7 @@ void Schrijver::Voorspanning() {
         const bool aan = vlaggen[Ix(vorm)];
         L(B(aan));
         if (!aan) continue;
-        L("Normal force caused by prestressing");
+        L(kvi::LabelVoorspanNormaalKracht);
         for (int c = 1; c <= kabels[Ix(vorm)].Aantalkabels; ++c)
           for (int reeks = 1; reeks <= 2; ++reeks) {
             const auto& g = Elem(nk.Grootte[Ix(vorm)], Ix(c))[Ix(reeks)];
@@ -832,10 +756,10 @@ void Schrijver::Voorspanning() {
           R(w.WapBoven) + " " + R(w.WapOnder));
       }
     }
-    L("Partial factor");
+    L(kvi::LabelVoorspanFactoren);
     L(R(ev.γP_fav) + " " + R(ev.γsp) + "  " + R(ev.γc) + "  " + R(ev.γs));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 }  // namespace

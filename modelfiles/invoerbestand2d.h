@@ -1,5 +1,6 @@
 #pragma once
-// The 2D model file (".kvi"): the writer SchrijfInvoer2D and the reader LeesInvoer2D.
+// The 2D model file (".kvi"): the writer SchrijfInvoer2D, the parser LeesModel2D and the
+// reader LeesInvoer2D, which opens the file, parses it and shows what the parser found.
 //
 // The file is CP1252 text with CR LF line ends: the identity line, then twenty sections
 // in a fixed order ("&HeaderText" ... "&Prestress present"), each closed by "&End".
@@ -10,7 +11,9 @@
 
 #include <string>
 
-class Model;
+#include "core/model.h"
+#include "modelfiles/leesresultaat.h"
+
 class Shell;
 struct Instellingen;
 struct Sessie;
@@ -34,6 +37,21 @@ std::string InvoerTekst2D(const Model& model);
 bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool foutenTonen,
                      Instellingen& instellingen, Shell& shell);
 
+/// Parses the text of a 2D model file (UTF-8, converted from the file's Windows-1252)
+/// into a model. Shows nothing, asks nothing, touches no settings and no file.
+///
+/// The model starts as `basis` reset to an empty problem (NieuwProbleemGegevens): what
+/// the reset keeps (the units, the material factors, the break-off criterion, ...) stays
+/// as `basis` had it where the file does not say otherwise. Groups the file lacks keep
+/// their reset values; a file that ends early reads the missing values as 0.
+///
+/// A value that cannot be read stops the reading: the result then holds the model as far
+/// as it was read and the error with its line. A unit number outside its system becomes
+/// 1 and a notice. After reading, also after a read that stopped early: the program mode
+/// is "Kalvo2D", the support, connection and node-load tables are sized to the counts,
+/// and the gravity constant follows the file's unit system (9.80665 in SI, 1 imperial).
+ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis = Model());
+
 /// Reads a 2D model file into `model` and returns true when the model in memory was
 /// replaced by the file's content.
 ///
@@ -43,15 +61,16 @@ bool SchrijfInvoer2D(const Model& model, const std::string& bestand, bool fouten
 /// copy "SafetyStore.kvi") also changes nothing: the model, `sessie.Databestand` and the
 /// default folder stay as they were. No folder is ever created.
 ///
-/// Once the file is open the model is reset and filled from it. A value that cannot be
-/// read stops the reading: what was read stays, and the error box (class name, text
-/// 4940, message, text 4938) says that not all data may have been read. A file that ends
-/// early reads the missing values as 0. A unit number outside its system is reported
-/// (texts 4956, 4957) and becomes 1.
+/// Once the file is open the model is reset (NieuwProbleemGegevens, with the user's
+/// settings) and filled from it by LeesModel2D. Its notices are shown as warnings (a unit
+/// number outside its system: texts 4956, 4957). A read that stopped early keeps what was
+/// read, and the error box (class name, text 4940, message, text 4938) says that not all
+/// data may have been read.
 ///
-/// After a read the model is in 2D mode, its units are stored as the user's setting, the
-/// default folder is the file's folder, and `sessie` holds the file as Databestand, valid
-/// coordinates and the model as not yet saved; the main window reacts to these.
+/// After a read the model is in 2D mode, its units are stored as the user's setting (only
+/// after a full read), the default folder is the file's folder, and `sessie` holds the
+/// file as Databestand, valid coordinates and the model as not yet saved; the main window
+/// reacts to these.
 bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout,
                   bool berichtenTonen, Instellingen& instellingen, Sessie& sessie,
                   Shell& shell);

@@ -1,33 +1,33 @@
-// The reader of the 2D model file. The writer is in invoerbestand2d.cpp; both follow the
-// same section and group order.
+// The parser of the 2D model file, LeesModel2D. The writer is in invoerbestand2d.cpp; both
+// take their labels from invoerbestand2d_groepen.h and follow the same section and group
+// order.
 
 #include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "core/bestandscontrole.h"
 #include "core/foutbox.h"
 #include "core/instellingen.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/opleggingen2d.h"
+#include "core/schijfnet.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/schijfnet.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/shell.h"
-#include "core/textfile.h"
-#include "core/opleggingen2d.h"
+#include "modelfiles/invoerbestand2d_groepen.h"
 
 using namespace modelbestand;
 
 namespace {
 
+/// Column `k` of a section row that the reader fills.
+double& Kolom(std::vector<double>& rij, SE2D k) { return rij[static_cast<std::size_t>(k)]; }
+
 class Lezer2D {
  public:
-  Lezer2D(Model& m, Lezer& lz, Instellingen& in, Shell& shell)
-      : m_(m), lz_(lz), in_(in), shell_(shell) {}
+  Lezer2D(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
+      : m_(m), lz_(lz), meldingen_(meldingen) {}
 
   /// The main loop: every line that names a section starts that section; any other line
   /// is skipped.
@@ -63,47 +63,45 @@ class Lezer2D {
   }
   /// A count of the file: from 0 up to what the file could hold.
   int Aantal() { return lz_.Aantal(); }
-  int AantalRegel() {
-    const int n = lz_.Aantal();
-    lz_.RegelEinde();
-    return n;
-  }
+  int AantalRegel() { return lz_.AantalRegel(); }
+  /// One group or a run of groups of the table, when the line `r` is (the first) one.
+  bool Lees(std::string& r, const Groep& g) { return LeesGroep(lz_, m_, r, g); }
+  void Lees(std::string& r, std::span<const Groep> g) { LeesGroepen(lz_, m_, r, g); }
   int N() const { return lz_.Aantal(m_.AantalKnopen); }
   int S() const { return lz_.Aantal(m_.AantalStaven); }
   int C() const { return lz_.Aantal(m_.AantalBasisBelastingen); }
 
   Model& m_;
   Lezer& lz_;
-  Instellingen& in_;
-  Shell& shell_;
+  std::vector<LeesMelding>& meldingen_;
 };
 
 void Lezer2D::Lees() {
   using Sectie = void (Lezer2D::*)();
   static const struct {
-    const char* naam;
+    std::string_view naam;
     Sectie lees;
   } secties[] = {
-      {"&HeaderText", &Lezer2D::Kop},
-      {"&SetUps", &Lezer2D::Instellingen2D},
-      {"&LoadCases", &Lezer2D::Belastinggevallen},
-      {"&NodalCoordinates", &Lezer2D::Knopen},
-      {"&BeamConnections", &Lezer2D::Staven},
-      {"&BeamProperties", &Lezer2D::Eigenschappen},
-      {"&Supports/PrescribedDisplacements", &Lezer2D::Opleggingen},
-      {"&KindOfBeamConnections", &Lezer2D::Aansluitingen},
-      {"&EccentricConnections", &Lezer2D::Excentriciteiten},
-      {"&NodalLoads", &Lezer2D::KnoopBelastingen},
-      {"&BeamLoads", &Lezer2D::StaafBelastingen},
-      {"&SpringSupportedNodes", &Lezer2D::VerendeKnopen},
-      {"&SpringSupportedBeams", &Lezer2D::Bedding},
-      {"&ConcentratedMasses", &Lezer2D::Massas},
-      {"&Tyings", &Lezer2D::Koppelingen},
-      {"&InfluenceLines", &Lezer2D::Invloedslijnen},
-      {"&ShearWallsGeometry", &Lezer2D::SchijvenGeometrie},
-      {"&ShearWallsSupports", &Lezer2D::SchijvenOpleggingen},
-      {"&ShearWallsProperties", &Lezer2D::SchijvenEigenschappen},
-      {"&Prestress present", &Lezer2D::Voorspanning},
+      {SectieKop, &Lezer2D::Kop},
+      {SectieInstellingen, &Lezer2D::Instellingen2D},
+      {SectieBelastinggevallen, &Lezer2D::Belastinggevallen},
+      {SectieKnopen, &Lezer2D::Knopen},
+      {SectieStaven, &Lezer2D::Staven},
+      {SectieEigenschappen, &Lezer2D::Eigenschappen},
+      {SectieOpleggingen, &Lezer2D::Opleggingen},
+      {SectieAansluitingen, &Lezer2D::Aansluitingen},
+      {SectieExcentriciteiten, &Lezer2D::Excentriciteiten},
+      {SectieKnoopBelastingen, &Lezer2D::KnoopBelastingen},
+      {SectieStaafBelastingen, &Lezer2D::StaafBelastingen},
+      {SectieVerendeKnopen, &Lezer2D::VerendeKnopen},
+      {SectieBedding, &Lezer2D::Bedding},
+      {kvi::SectieMassas, &Lezer2D::Massas},
+      {kvi::SectieKoppelingen, &Lezer2D::Koppelingen},
+      {kvi::SectieInvloedslijnen, &Lezer2D::Invloedslijnen},
+      {kvi::SectieSchijvenGeometrie, &Lezer2D::SchijvenGeometrie},
+      {kvi::SectieSchijvenOpleggingen, &Lezer2D::SchijvenOpleggingen},
+      {kvi::SectieSchijvenEigenschappen, &Lezer2D::SchijvenEigenschappen},
+      {kvi::SectieVoorspanning, &Lezer2D::Voorspanning},
   };
   lz_.Regel();  // the identity line
   while (!lz_.Einde()) {
@@ -124,86 +122,39 @@ void Lezer2D::Kop() { LeesKop(lz_, m_.KopTekst); }
 
 void Lezer2D::Instellingen2D() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "NumberOfCoordinates")) {
-      m_.AantalKnopen = AantalRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "NumberOfBeams")) {
-      m_.AantalStaven = AantalRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "StaticalCalculation")) {
-      m_.StatischeBerekening = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Lumped mass matrix")) {
-      m_.GeconcentreerdeMassamatrix = lz_.BRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "GeometricNonLinearCalculation")) {
-      m_.GeometrischNietLineair2D = lz_.YNRegel();
-      r = lz_.Regel();
+    Lees(r, Aantallen);
+    Lees(r, kvi::StatischeBerekening);
+    Lees(r, GeconcentreerdeMassamatrix);
+    if (Lees(r, kvi::GeometrischNietLineair) && m_.GeometrischNietLineair2D) {
       // The settings of the non-linear calculation stand in a fixed row; when one of the
       // deviation labels is missing the rest of the row is not looked for.
-      if (m_.GeometrischNietLineair2D) {
-        if (IsLabel(r, "BreakOffCriterion")) m_.AfbreekCriterium = lz_.RealRegel();
-        r = lz_.Regel();
-        if (IsLabel(r, "Marked deviaton")) {
-          m_.ImperfectieAangegeven = lz_.YNRegel();
-          r = lz_.Regel();
-        }
-        if (IsLabel(r, "DeviationsApplied")) {
-          m_.ImperfectiesToepassen = lz_.YNRegel();
-          r = lz_.Regel();
-        }
-        if (IsLabel(r, "Deviations")) {
-          Rijen(m_.Imperfecties, N(), 2);
-          if (IsLabel(lz_.Regel(), "DeviationsXDirection      DeviationsYDirection"))
-            for (auto& rij : m_.Imperfecties) {
-              rij[0] = lz_.Real();
-              rij[1] = lz_.Real();
-              lz_.RegelEinde();
-            }
-          r = lz_.Regel();
-          if (IsLabel(r, "MultiPlyingFactors geometric NonLinear")) {
-            m_.VermenigvuldigingsfactorNietLineair = lz_.RealRegel();
-            r = lz_.Regel();
-          }
-          if (IsLabel(r, "FailureCalculationNonLinear")) {
-            m_.BezwijkBerekeningNietLineair = lz_.YNRegel();
-            r = lz_.Regel();
-          }
-          if (IsLabel(r, "LowerMultiplyer         UpperMultiplier")) {
-            m_.OndergrensVermenigvuldiger = lz_.Real();
-            m_.BovengrensVermenigvuldiger = lz_.Real();
+      if (IsLabel(r, AfbreekCriterium.label)) LeesWaarde(lz_, m_, AfbreekCriterium);
+      r = lz_.Regel();
+      Lees(r, ImperfectieAangegeven);
+      Lees(r, ImperfectiesToepassen);
+      if (IsLabel(r, LabelImperfecties)) {
+        Rijen(m_.Imperfecties, N(), 2);
+        if (IsLabel(lz_.Regel(), TitelImperfecties2D))
+          for (auto& rij : m_.Imperfecties) {
+            rij[0] = lz_.Real();
+            rij[1] = lz_.Real();
             lz_.RegelEinde();
-            r = lz_.Regel();
           }
-        }
+        r = lz_.Regel();
+        Lees(r, NietLineaireGroepenNaImperfecties);
       }
     }
-    if (IsLabel(r, "ChoiceOfUnits")) r = lz_.Regel();
-    if (IsLabel(r, "ISO_units")) {
+    Lees(r, KeuzeEenheden);
+    if (IsLabel(r, LabelSIEenheden)) {
       m_.Eenheden[0] = lz_.YNRegel() ? 1 : 0;
       r = lz_.Regel();
     }
-    if (IsLabel(r, "UnitNo")) {
-      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, in_, shell_);
+    if (IsLabel(r, LabelEenheidNr)) {
+      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, meldingen_);
       m_.Eenheden[1] = static_cast<unsigned char>(nr);
       r = lz_.Regel();
     }
-    if (IsLabel(r, "GraphicsRastercoordinates")) {
-      lz_.Regel();  // column titles
-      m_.MinXCoordRaster = lz_.Real();
-      m_.MaxXCoordRaster = lz_.Real();
-      m_.MinYCoordRaster = lz_.Real();
-      m_.MaxYCoordRaster = lz_.Real();
-      m_.StepXRaster = lz_.Real();
-      m_.StepYRaster = lz_.Real();
-      m_.SnapGrootte = lz_.Real();
-      lz_.RegelEinde();
-      r = lz_.Regel();
-    }
+    Lees(r, kvi::Raster);
   });
 }
 
@@ -211,22 +162,16 @@ void Lezer2D::Instellingen2D() {
 
 void Lezer2D::Belastinggevallen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "NumberOfBaseLoadCases")) {
-      m_.AantalBasisBelastingen = AantalRegel();
+    if (Lees(r, AantalBasisBelastingen))
       m_.BasisBelastingTeksten.resize(Ix(m_.AantalBasisBelastingen) + 1);
-      r = lz_.Regel();
-    }
-    if (VoorspanningBeschikbaar && IsLabel(r, "Without prestressing")) {
-      m_.AantalBasisBelastingenZonderVoorspanning = lz_.IntRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "DescriptiveTextBaseLoads")) {
+    if (VoorspanningBeschikbaar) Lees(r, AantalZonderVoorspanning);
+    if (IsLabel(r, LabelBasisBelastingTeksten)) {
       const int c = C();
       if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
       for (int k = 1; k <= c; ++k) m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.Regel());
       r = lz_.Regel();
     }
-    if (IsLabel(r, "NumberOfLoadCombinations")) {
+    if (IsLabel(r, LabelAantalCombinaties)) {
       const int nc = AantalRegel();
       m_.AantalCombinaties = nc;
       m_.CombinatieTeksten.resize(Ix(nc) + 1);
@@ -235,15 +180,15 @@ void Lezer2D::Belastinggevallen() {
       m_.CombinatieFactoren.resize(Ix(nc) + 1);
       for (int k = 1; k <= nc; ++k) {
         std::string l = lz_.Regel();
-        if (IsLabel(l, "TextLoadCombinations")) {
+        if (IsLabel(l, LabelCombinatieTekst)) {
           m_.CombinatieTeksten[Ix(k)] = Trim(lz_.Regel());
           l = lz_.Regel();
         }
-        if (IsLabel(l, "NumberOfBaseloadInCombination")) {
+        if (IsLabel(l, LabelAantalInCombinatie)) {
           m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = AantalRegel();
           l = lz_.Regel();
         }
-        if (IsLabel(l, "BaseLoads  MultiplyingFactor")) {
+        if (IsLabel(l, LabelCombinatieGevallen)) {
           LeesCombinatieGevallen(lz_, m_, k);
         }
       }
@@ -274,90 +219,61 @@ void Lezer2D::Eigenschappen() {
   TKnikEnKip2D& kk = m_.KnikEnKip2D;
   TOntwerpOptie& o = m_.OntwerpOptie;
   auto se = [&](int staaf) -> std::vector<double>& {
-    if (st.SE.size() < Ix(S()) + 1) Rijen(st.SE, S() + 1, 12);
+    if (st.SE.size() < Ix(S()) + 1) Rijen(st.SE, S() + 1, AantalKolommenSE2D);
     return st.SE[Ix(staaf - 1)];
   };
 
   LeesSectie(lz_, [&](std::string& r) {
     const int n = S();
-    if (IsLabel(r, "General")) r = lz_.Regel();
-    if (IsLabel(r, "SelfWeightCalculation")) {
-      m_.EigenGewichtBerekenen = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "AngleGravity")) {
-      m_.ZwaartekrachtHoek = lz_.RealRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Description")) {
+    Lees(r, kvi::Algemeen);
+    if (IsLabel(r, kvi::LabelBeschrijvingen)) {
       st.STAAFTYPE.assign(Ix(n) + 1, std::string());
       for (int k = 1; k <= n; ++k) st.STAAFTYPE[Ix(k - 1)] = Trim(lz_.Regel());
       lz_.Regel();  // column titles
-      Rijen(st.SE, n + 1, 12);
+      Rijen(st.SE, n + 1, AantalKolommenSE2D);
       st.PrismatischeStaaf.assign(Ix(n) + 1, false);
       for (int k = 1; k <= n; ++k) {
         auto& rij = se(k);
-        rij[3] = lz_.Real();
-        rij[0] = lz_.Real();
-        rij[1] = lz_.Real();
-        rij[2] = lz_.Real();
+        Kolom(rij, SE2D::Dichtheid) = lz_.Real();
+        Kolom(rij, SE2D::E) = lz_.Real();
+        Kolom(rij, SE2D::A) = lz_.Real();
+        Kolom(rij, SE2D::I) = lz_.Real();
         st.PrismatischeStaaf[Ix(k)] = lz_.Int() == 1;
-        rij[10] = lz_.Real();
+        Kolom(rij, SE2D::Breedte) = lz_.Real();
         lz_.RegelEinde();
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "Stresses")) r = lz_.Regel();
-    if (IsLabel(r, "StressCalculation")) {
-      m_.SpanningsBerekening2D = lz_.YNRegel();
+    Lees(r, kvi::Spanningen);
+    if (IsLabel(r, kvi::SpanningsBerekening.label)) {
+      LeesWaarde(lz_, m_, kvi::SpanningsBerekening);
       lz_.Regel();  // column titles
       // Four values; the fifth repeats the Wp/We of the next group.
       for (int k = 1; k <= n; ++k) {
         auto& rij = se(k);
-        rij[4] = lz_.Real();
-        rij[5] = lz_.Real();
-        rij[8] = lz_.Real();
-        rij[9] = lz_.Real();
+        Kolom(rij, SE2D::WBoven) = lz_.Real();
+        Kolom(rij, SE2D::WOnder) = lz_.Real();
+        Kolom(rij, SE2D::MaxTrek) = lz_.Real();
+        Kolom(rij, SE2D::MaxDruk) = lz_.Real();
         lz_.RegelEinde();
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "Wp/We")) {
-      for (int k = 1; k <= n; ++k) se(k)[11] = lz_.RealRegel();
+    if (IsLabel(r, kvi::LabelWpWe)) {
+      for (int k = 1; k <= n; ++k) Kolom(se(k), SE2D::WpWe) = lz_.RealRegel();
       r = lz_.Regel();
     }
-    if (IsLabel(r, "ElasticStressCheck")) {
-      m_.SpanningsControleElastisch = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "ElasticBucklingCheck")) {
-      m_.KnikControleElastisch = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Lateral_torsional_buckling")) {
-      st.InclusiefTorsieknikstabiliteit = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Extra data Eurocode 3")) {
-      st.EC3DataAanwezig = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "StressCheckEurode 5 (timber)")) {
-      m_.SpanningsControleEC5 = lz_.YNRegel();
-      if (m_.SpanningsControleEC5) m_.SpanningsControleElastisch = true;
-      r = lz_.Regel();
-    }
+    Lees(r, ControleSchakelaars);
+    // A timber check includes the elastic stress check.
+    if (Lees(r, HoutControle) && m_.SpanningsControleEC5) m_.SpanningsControleElastisch = true;
     if (st.EC3DataAanwezig) {
       MaatEC3();
-      if (IsLabel(r, "Partial material factors according Eurocode 3")) {
-        st.Gamma_M0 = lz_.Real();
-        st.Gamma_M1 = lz_.Real();
-        st.Gamma_m2 = lz_.Real();
-        lz_.RegelEinde();
+      if (IsLabel(r, EC3Factoren.label)) {
+        LeesWaarde(lz_, m_, EC3Factoren);
         lz_.Regel();  // column titles
         for (int k = 1; k <= n; ++k) {
           const std::size_t b = Ix(k - 1);
-          if (IsLabel(lz_.Regel(), "Is this rectangular section (Y/N)")) {
+          if (IsLabel(lz_.Regel(), kvi::VraagEC3Rechthoek)) {
             st.EC3RechthoekigeDoorsnede[b] = lz_.YNRegel();
             if (st.EC3RechthoekigeDoorsnede[b]) {
               st.BreedteEC3RechthoekigeDoorsnede[b] = lz_.Real();
@@ -366,7 +282,7 @@ void Lezer2D::Eigenschappen() {
               lz_.RegelEinde();
             }
           }
-          if (IsLabel(lz_.Regel(), "Is this I_or_H section (Y/N)")) {
+          if (IsLabel(lz_.Regel(), VraagEC3IofH)) {
             st.EC3IofHDoorsnede[b] = lz_.YNRegel();
             if (st.EC3IofHDoorsnede[b]) {
               st.BreedteEC3IofHDoorsnede[b] = lz_.Real();
@@ -377,13 +293,13 @@ void Lezer2D::Eigenschappen() {
               st.EC3SterkeAsIofHDoorsnede[b] = lz_.YNWaarde();
               lz_.RegelEinde();
               // Files without the label describe rolled sections.
-              if (IsLabel(lz_.Regel(), "Rolled/Welded section"))
+              if (IsLabel(lz_.Regel(), LabelEC3Gewalst))
                 st.EC3GewalstProfiel[b] = lz_.YNRegel();
               else
                 st.EC3GewalstProfiel[b] = true;
             }
           }
-          if (IsLabel(lz_.Regel(), "Is this Rectangular_hollow section (Y/N)")) {
+          if (IsLabel(lz_.Regel(), VraagEC3HolRechthoek)) {
             st.EC3RechthoekigeHolleDoorsnede[b] = lz_.YNRegel();
             if (st.EC3RechthoekigeHolleDoorsnede[b]) {
               st.BreedteEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
@@ -392,19 +308,19 @@ void Lezer2D::Eigenschappen() {
               st.AfrondingEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
               st.EC3SterkeAsRechthoekigeHolleDoorsnede[b] = lz_.YNWaarde();
               lz_.RegelEinde();
-              if (IsLabel(lz_.Regel(), "hot_finished section"))
+              if (IsLabel(lz_.Regel(), kvi::LabelWarmVervaardigd))
                 st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b] = lz_.YNRegel();
             }
           }
-          if (IsLabel(lz_.Regel(), "Is this Circular_hollow section (Y/N)")) {
+          if (IsLabel(lz_.Regel(), VraagEC3CirkelHol)) {
             st.EC3CirkelVormigHol[b] = lz_.YNRegel();
             if (st.EC3CirkelVormigHol[b]) {
               st.WanddikteEC3CirkelVormigHol[b] = lz_.RealRegel();
-              if (IsLabel(lz_.Regel(), "hot_finished section"))
+              if (IsLabel(lz_.Regel(), kvi::LabelWarmVervaardigd))
                 st.EC3CirkelVormWarmVervaardigd[b] = lz_.YNRegel();
             }
           }
-          if (IsLabel(lz_.Regel(), "Is this U_shaped section (Y/N)")) {
+          if (IsLabel(lz_.Regel(), kvi::VraagEC3U)) {
             st.EC3UVormigeDoorsnede[b] = lz_.YNRegel();
             if (st.EC3UVormigeDoorsnede[b]) {
               st.BreedteEC3UVormigeDoorsnede[b] = lz_.Real();
@@ -421,32 +337,19 @@ void Lezer2D::Eigenschappen() {
         r = lz_.Regel();
       }
     }
-    if (IsLabel(r, "BucklingCheck Eurocode3")) {
-      m_.KnikControleEC3 = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "BucklingCheck Eurocode5")) {
-      m_.KnikControleEC5 = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "InPlaneCalculationBucklingLengthPerBeam")) {
+    Lees(r, kvi::KnikControleEC3);
+    Lees(r, KnikControleEC5);
+    if (IsLabel(r, LabelKnikInVlakPerStaaf)) {
       kk.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), false);
       for (int k = 1; k <= n; ++k) kk.KnikVerhoudingInHetVlakBerekend[Ix(k - 1)] = lz_.YNRegel();
       r = lz_.Regel();
-    } else if (IsLabel(r, "InPlaneCalculationBucklingLength")) {
+    } else if (IsLabel(r, LabelKnikInVlakOud)) {
       // Older files hold one switch for all bars.
       kk.KnikVerhoudingInHetVlakBerekend.assign(Ix(n), lz_.YNRegel());
       r = lz_.Regel();
     }
-    if (IsLabel(r, "OutPlaneCalculationBuckling")) {
-      kk.OokUitHetVlakBerekenen = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "InteractionFactorMethod")) {
-      kk.InteractieFactorMethode = lz_.IntRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor OutOfPlaneMomentOfInertia")) {
+    Lees(r, KnikGroepen);
+    if (IsLabel(r, kvi::LabelKnikFactoren)) {
       kk.KnikInVlakVerhouding.assign(Ix(n), 0.0);
       kk.KnikUitVlakVerhouding.assign(Ix(n), 0.0);
       kk.TraagheidsMomentUitvlak.assign(Ix(n), 0.0);
@@ -460,11 +363,8 @@ void Lezer2D::Eigenschappen() {
     }
     if (m_.SpanningsControleEC5) {
       MaatHout();
-      if (IsLabel(r, "Kind of timber material")) {
-        if (IsLabel(lz_.Regel(),
-                    "Beam no. Solid timber_Glued laminated timber_LVL, plywood, "
-                    "OSB_Particleboards_Fibreboards, hard_Fibreboards, medium_Fibreboards, "
-                    "MDF_Fibreboards, soft Rectangular section Hardwood TorsionMoment"))
+      if (IsLabel(r, LabelHoutSoort)) {
+        if (IsLabel(lz_.Regel(), kvi::TitelHoutSoort))
           for (int k = 1; k <= n; ++k) {
             const std::size_t b = Ix(k - 1);
             lz_.Int();  // the bar number
@@ -478,8 +378,8 @@ void Lezer2D::Eigenschappen() {
           }
         r = lz_.Regel();
       }
-      if (IsLabel(r, "Service classes")) {
-        if (IsLabel(lz_.Regel(), "Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3"))
+      if (IsLabel(r, LabelHoutKlassen)) {
+        if (IsLabel(lz_.Regel(), TitelHoutKlassen))
           for (int k = 1; k <= n; ++k) {
             lz_.Int();
             for (auto& f : st.HoutServiceKlasse[Ix(k - 1)]) f = lz_.Int() == 1;
@@ -487,11 +387,8 @@ void Lezer2D::Eigenschappen() {
           }
         r = lz_.Regel();
       }
-      if (IsLabel(r, "Load-duration classes")) {
-        if (IsLabel(lz_.Regel(),
-                    "Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 "
-                    "years_Medium-term 1 week \u2013 6 months_Short-term less than one "
-                    "week_Instantaneous"))
+      if (IsLabel(r, LabelHoutDuur)) {
+        if (IsLabel(lz_.Regel(), TitelHoutDuur))
           for (int c = 1; c <= C(); ++c) {
             lz_.Int();
             for (auto& f : st.HoutBelastingduurKlasse[Ix(c - 1)]) f = lz_.Int() == 1;
@@ -500,21 +397,9 @@ void Lezer2D::Eigenschappen() {
         r = lz_.Regel();
       }
     }
-    if (IsLabel(r, "DesignOption")) r = lz_.Regel();
-    if (IsLabel(r, "Switched ON")) {
-      o.Ingeschakeld = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Recalculation kalvoran")) {
-      o.Herberekening = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Smaller beams too")) {
-      o.OokKleiner = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "NumberOfDesignSections")) {
-      o.Aantal = AantalRegel();
+    Lees(r, OntwerpOptieKop);
+    if (IsLabel(r, AantalOntwerpSecties.label)) {
+      LeesWaarde(lz_, m_, AantalOntwerpSecties);
       const std::size_t t = Ix(o.Aantal) + 1;
       o.Beschrijving.assign(t, std::string());
       o.Eigenschappen2D.assign(t, {});
@@ -544,7 +429,7 @@ void Lezer2D::Eigenschappen() {
       if (o.Eigenschappen2D.size() < t) o.Eigenschappen2D.resize(t);
       if (o.Actief.size() < t) o.Actief.resize(t);
     };
-    if (IsLabel(r, "Description")) {
+    if (IsLabel(r, LabelOntwerpBeschrijving)) {
       zorgMaat();
       for (int k = 1; k <= ns; ++k) o.Beschrijving[Ix(k)] = Trim(lz_.Regel());
       lz_.Regel();  // column titles
@@ -555,7 +440,7 @@ void Lezer2D::Eigenschappen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "Moment of inertia OUT of plane   Torsion moment of inertia")) {
+    if (IsLabel(r, kvi::LabelOntwerpHout)) {
       if (m_.SpanningsControleEC5) {
         kk.OntwerpOptieTraagheidsMomentUitvlak.assign(Ix(ns), 0.0);
         kk.OntwerpOptieTorsieTraagheidsMoment2D.assign(Ix(ns), 0.0);
@@ -567,8 +452,8 @@ void Lezer2D::Eigenschappen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "Additional geometrical data")) r = lz_.Regel();
-    if (IsLabel(r, "SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot")) {
+    if (IsLabel(r, LabelOntwerpVormen)) r = lz_.Regel();
+    if (IsLabel(r, TitelOntwerpVormen)) {
       const std::size_t t = Ix(ns) + 1;
       auto maat = [t](auto& v) {
         if (v.size() < t) v.resize(t);
@@ -576,7 +461,7 @@ void Lezer2D::Eigenschappen() {
       for (int k = 1; k <= ns; ++k) {
         const std::size_t s = Ix(k);
         // The questions stop at the first shape that applies.
-        if (IsLabel(lz_.Regel(), "Is this I-or_H section shape (Y/N)")) {
+        if (IsLabel(lz_.Regel(), VraagOntwerpIofH)) {
           maat(o.EC3IofHDoorsnede);
           o.EC3IofHDoorsnede[s] = lz_.YNRegel();
           if (o.EC3IofHDoorsnede[s]) {
@@ -592,7 +477,7 @@ void Lezer2D::Eigenschappen() {
             continue;
           }
         }
-        if (IsLabel(lz_.Regel(), "Is this RectangularHollow shape (Y/N)")) {
+        if (IsLabel(lz_.Regel(), VraagOntwerpHolRechthoek)) {
           maat(o.EC3RechthoekigeHolleDoorsnede);
           o.EC3RechthoekigeHolleDoorsnede[s] = lz_.YNRegel();
           if (o.EC3RechthoekigeHolleDoorsnede[s]) {
@@ -609,7 +494,7 @@ void Lezer2D::Eigenschappen() {
             continue;
           }
         }
-        if (IsLabel(lz_.Regel(), "Is this massive rectangular shape (Y/N)")) {
+        if (IsLabel(lz_.Regel(), VraagOntwerpRechthoek)) {
           maat(o.EC3RechthoekigeDoorsnede);
           o.EC3RechthoekigeDoorsnede[s] = lz_.YNRegel();
           if (o.EC3RechthoekigeDoorsnede[s]) {
@@ -623,7 +508,7 @@ void Lezer2D::Eigenschappen() {
             continue;
           }
         }
-        if (IsLabel(lz_.Regel(), "Is this circular hollow shape (Y/N)")) {
+        if (IsLabel(lz_.Regel(), VraagOntwerpCirkelHol)) {
           maat(o.EC3CirkelVormigHol);
           o.EC3CirkelVormigHol[s] = lz_.YNRegel();
           if (o.EC3CirkelVormigHol[s]) {
@@ -632,7 +517,7 @@ void Lezer2D::Eigenschappen() {
             continue;
           }
         }
-        if (IsLabel(lz_.Regel(), "Is this U_shape (Y/N)")) {
+        if (IsLabel(lz_.Regel(), VraagOntwerpU)) {
           maat(o.EC3UVormigeDoorsnede);
           o.EC3UVormigeDoorsnede[s] = lz_.YNRegel();
           if (o.EC3UVormigeDoorsnede[s]) {
@@ -650,28 +535,24 @@ void Lezer2D::Eigenschappen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "Changeable beams design option")) {
+    if (IsLabel(r, LabelAanTePassenStaven)) {
       st.AanTePassenBijOntwerpoptie.assign(Ix(n) + 1, false);
       for (int k = 1; k <= n; ++k) st.AanTePassenBijOntwerpoptie[Ix(k)] = lz_.YNRegel();
       r = lz_.Regel();
     }
-    if (IsLabel(r, "ShearDeformation")) {
+    if (IsLabel(r, LabelDwarskracht)) {
       lz_.Regel();  // column titles
       for (int k = 1; k <= n; ++k) {
         auto& rij = se(k);
-        rij[6] = lz_.Real();
-        rij[7] = lz_.Real();
+        Kolom(rij, SE2D::Vormfactor) = lz_.Real();
+        Kolom(rij, SE2D::Poisson) = lz_.Real();
         lz_.RegelEinde();
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "ReinforcementConcrete")) r = lz_.Regel();
-    if (IsLabel(r, "ReinforcementCalculation")) {
-      m_.WapeningsBerekening2D = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Shifted Momentlines")) {
-      m_.MomentVerschuiving2D = lz_.YNRegel();
+    Lees(r, kvi::Wapening);
+    if (IsLabel(r, kvi::MomentVerschuiving.label)) {
+      LeesWaarde(lz_, m_, kvi::MomentVerschuiving);
       if (m_.WapeningsBerekening2D) {
         lz_.Regel();  // column titles
         Rijen(st.StaafGewapendbeton, n + 1, 5);
@@ -686,52 +567,15 @@ void Lezer2D::Eigenschappen() {
       r = lz_.Regel();
     }
     if (m_.WapeningsBerekening2D) {
-      if (IsLabel(r, "MaterialFactors Reinforced Concrete")) r = lz_.Regel();
-      if (IsLabel(r, "AccordingToEuroCode")) {
-        m_.MateriaalfactorenEurocode = lz_.YNRegel();
-        r = lz_.Regel();
-      }
-      if (m_.MateriaalfactorenEurocode && IsLabel(r, "MaterialFactors Eurocode")) {
-        lz_.Regel();  // column titles
-        for (double* x : {&m_.MateriaalfactorEC1, &m_.MateriaalfactorEC2, &m_.MateriaalfactorEC3,
-                          &m_.MateriaalfactorEC4, &m_.MateriaalfactorEC5, &m_.MateriaalfactorEC6})
-          *x = lz_.Real();
-        lz_.RegelEinde();
-        r = lz_.Regel();
-      }
-      if (!m_.MateriaalfactorenEurocode && IsLabel(r, "AccordingToDutchCode")) {
-        m_.MateriaalfactorenNEN = lz_.YNRegel();
-        r = lz_.Regel();
-      }
-      if (!m_.MateriaalfactorenEurocode && IsLabel(r, "MaterialFactors")) {
-        lz_.Regel();  // column titles
-        for (double* x : {&m_.MateriaalfactorNEN1, &m_.MateriaalfactorNEN2,
-                          &m_.MateriaalfactorNEN3, &m_.MateriaalfactorNEN4,
-                          &m_.MateriaalfactorNEN5, &m_.MateriaalfactorNEN6,
-                          &m_.MateriaalfactorNEN7})
-          *x = lz_.Real();
-        lz_.RegelEinde();
-        r = lz_.Regel();
-      }
-      if (IsLabel(r, "Angles shear reinforcement")) {
-        lz_.Regel();  // column titles
-        m_.HoekDwarskrachtWapening = lz_.Real();
-        m_.HoekDrukdiagonaal = lz_.Real();
-        lz_.RegelEinde();
-        r = lz_.Regel();
-      }
+      Lees(r, kvi::BetonFactorenKop);
+      if (m_.MateriaalfactorenEurocode) Lees(r, kvi::MateriaalfactorenEC);
+      if (!m_.MateriaalfactorenEurocode) Lees(r, kvi::VolgensNEN);
+      if (!m_.MateriaalfactorenEurocode) Lees(r, kvi::MateriaalfactorenNEN);
+      Lees(r, kvi::HoekenWapening);
     }
-    if (IsLabel(r, "PlasticHinges")) r = lz_.Regel();
-    if (IsLabel(r, "PlasticConnectionsOnly")) {
-      m_.AlleenPlastischeAansluitingen = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "NormalForceDependent")) {
-      m_.NormaalkrachtAfhankelijkeScharnieren = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "PlasticHingesCalculation")) {
-      m_.PlastischeScharnierenBerekenen = lz_.YNRegel();
+    Lees(r, kvi::Plastisch);
+    if (IsLabel(r, kvi::PlastischeScharnieren.label)) {
+      LeesWaarde(lz_, m_, kvi::PlastischeScharnieren);
       if (m_.PlastischeScharnierenBerekenen) {
         lz_.Regel();  // column titles
         st.PlastischeScharnieren2D.assign(Ix(n), {});
@@ -742,7 +586,7 @@ void Lezer2D::Eigenschappen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "ThreadLikeBeams")) {
+    if (IsLabel(r, kvi::LabelDraad)) {
       st.Draad.assign(Ix(n), {});
       for (auto& d : st.Draad) d.DraadVormigeStaaf = lz_.YNRegel();
       r = lz_.Regel();
@@ -795,11 +639,11 @@ void Lezer2D::Opleggingen() {
   Rijen(m_.Opleggingen, n + 1, 3);
   m_.RolHoek.assign(Ix(n) + 1, 0.0);
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "IsThisNodeRollSupport")) {
+    if (IsLabel(r, kvi::LabelRolOplegging)) {
       for (int k = 1; k <= n; ++k) m_.RolOplegging[Ix(k - 1)] = lz_.YNRegel();
       r = lz_.Regel();
     }
-    if (IsLabel(r, "SupportsValues")) {
+    if (IsLabel(r, kvi::LabelOpleggingWaarden)) {
       lz_.Regel();  // column titles
       for (int k = 1; k <= n; ++k) {
         for (double& x : m_.Opleggingen[Ix(k)]) x = lz_.Real();
@@ -842,7 +686,7 @@ void Lezer2D::KnoopBelastingen() {
   Rijen(m_.KnoopBelastingen, c + 1, 3 * n + 1);
   Rijen(m_.KnoopBelastingAanwezig, c + 1, 3 * n + 1);
   for (int g = 1; g <= c; ++g) {
-    if (!IsLabel(lz_.Regel(), "BaseLoad")) continue;
+    if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting)) continue;
     auto& kb = m_.KnoopBelastingen[Ix(g - 1)];
     for (std::size_t i = 0; i < 3 * Ix(n); ++i) {
       kb[i] = lz_.Real();
@@ -859,7 +703,7 @@ void Lezer2D::StaafBelastingen() {
     lz_.Regel();  // column titles
     const int c = C();
     for (int g = 1; g <= c; ++g) {
-      if (!IsLabel(lz_.Regel(), "BaseLoad")) continue;
+      if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting)) continue;
       const int aantal = lz_.Aantal(Ix(g - 1) < aantallen.size() ? aantallen[Ix(g - 1)] : 0);
       leesGeval(Ix(g - 1), aantal);
     }
@@ -868,14 +712,14 @@ void Lezer2D::StaafBelastingen() {
 
   LeesSectie(lz_, [&](std::string& r) {
     const int c = C();
-    if (IsLabel(r, "Number of types of beam loads present")) {
+    if (IsLabel(r, kvi::LabelBelastingAantallen)) {
       for (TBereik* t : {&m_.AantalMomentBelastingen, &m_.AantalDriehoekBelastingen,
                          &m_.AantalPuntBelastingen, &m_.AantalVerdeeldeBelastingen,
                          &m_.AantalBlokBelastingen, &m_.AantalTemperatuurBelastingen})
         t->assign(Ix(c) + 1, 0);
       lz_.Regel();  // column titles
       for (int g = 1; g <= c; ++g) {
-        if (!IsLabel(lz_.Regel(), "BaseLoad")) continue;
+        if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting)) continue;
         for (TBereik* t : {&m_.AantalMomentBelastingen, &m_.AantalDriehoekBelastingen,
                            &m_.AantalPuntBelastingen, &m_.AantalVerdeeldeBelastingen,
                            &m_.AantalBlokBelastingen, &m_.AantalTemperatuurBelastingen})
@@ -884,7 +728,7 @@ void Lezer2D::StaafBelastingen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "MomentLoads per baseload")) {
+    if (IsLabel(r, kvi::LabelMomentBelastingen)) {
       maatBelasting(m_.StaafMomentBelastingen);
       gevallen(m_.AantalMomentBelastingen, [&](std::size_t g, int aantal) {
         auto& b = m_.StaafMomentBelastingen[g];
@@ -902,7 +746,7 @@ void Lezer2D::StaafBelastingen() {
       });
       r = lz_.Regel();
     }
-    if (IsLabel(r, "TriangularLoads per baseload")) {
+    if (IsLabel(r, kvi::LabelDriehoekBelastingen)) {
       maatBelasting(m_.StaafDriehoekBelastingen);
       gevallen(m_.AantalDriehoekBelastingen, [&](std::size_t g, int aantal) {
         auto& b = m_.StaafDriehoekBelastingen[g];
@@ -913,7 +757,7 @@ void Lezer2D::StaafBelastingen() {
         b.HD.assign(t, 0.0);
         b.HDGlobaal.assign(t, false);
         for (std::size_t j = 0; j < Ix(aantal); ++j) {
-          if (IsLabel(lz_.Regel(), "AngleGlobal (Y/N)")) b.HDGlobaal[j] = lz_.YNRegel();
+          if (IsLabel(lz_.Regel(), kvi::LabelDriehoekGlobaal)) b.HDGlobaal[j] = lz_.YNRegel();
           b.DRSN[j] = lz_.Int();
           b.XD[j] = lz_.Real();
           b.HD[j] = lz_.Real();
@@ -923,7 +767,7 @@ void Lezer2D::StaafBelastingen() {
       });
       r = lz_.Regel();
     }
-    if (IsLabel(r, "PointLoads per baseload")) {
+    if (IsLabel(r, kvi::LabelPuntBelastingen)) {
       maatBelasting(m_.StaafPuntBelastingen);
       gevallen(m_.AantalPuntBelastingen, [&](std::size_t g, int aantal) {
         auto& b = m_.StaafPuntBelastingen[g];
@@ -945,7 +789,7 @@ void Lezer2D::StaafBelastingen() {
       });
       r = lz_.Regel();
     }
-    if (IsLabel(r, "DistributedLoads per baseload")) {
+    if (IsLabel(r, kvi::LabelVerdeeldeBelastingen)) {
       maatBelasting(m_.StaafVerdeeldeBelastingen);
       gevallen(m_.AantalVerdeeldeBelastingen, [&](std::size_t g, int aantal) {
         auto& b = m_.StaafVerdeeldeBelastingen[g];
@@ -967,7 +811,7 @@ void Lezer2D::StaafBelastingen() {
       });
       r = lz_.Regel();
     }
-    if (IsLabel(r, "BlockLoads per baseload")) {
+    if (IsLabel(r, kvi::LabelBlokBelastingen)) {
       maatBelasting(m_.StaafBlokBelastingen);
       gevallen(m_.AantalBlokBelastingen, [&](std::size_t g, int aantal) {
         auto& b = m_.StaafBlokBelastingen[g];
@@ -989,7 +833,7 @@ void Lezer2D::StaafBelastingen() {
       });
       r = lz_.Regel();
     }
-    if (IsLabel(r, "TemperatureLoads per baseload")) {
+    if (IsLabel(r, kvi::LabelTemperatuurBelastingen)) {
       TempBel2D& tb = m_.TemperatuurBelastingen2D;
       maatBelasting(tb.TempBelStaaf);
       maatBelasting(tb.TempBelGrootte);
@@ -1004,8 +848,8 @@ void Lezer2D::StaafBelastingen() {
       });
       r = lz_.Regel();
     }
-    if (IsLabel(r, "ArbitraryBeamLoads")) r = lz_.Regel();
-    if (IsLabel(r, "ArbitraryBeamLoads present per baseload")) {
+    Lees(r, kvi::WillekeurigeBelastingen);
+    if (IsLabel(r, kvi::LabelWillekeurigAanwezig)) {
       const int n = S();
       m_.WillekeurigeBelastingAanwezig.assign(Ix(c) + 1, false);
       for (int g = 1; g <= c; ++g) m_.WillekeurigeBelastingAanwezig[Ix(g - 1)] = lz_.YNRegel();
@@ -1015,7 +859,7 @@ void Lezer2D::StaafBelastingen() {
       w.Belasting.assign(Ix(c), std::vector<std::array<double, 22>>(Ix(n)));
       w.Globaal.assign(Ix(c) + 1, std::vector<bool>(Ix(n) + 1, false));
       for (int g = 1; g <= c; ++g) {
-        if (!IsLabel(lz_.Regel(), "BaseLoad") || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
+        if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
           continue;
         for (int k = 1; k <= n; ++k) {
           w.Globaal[Ix(g - 1)][Ix(k - 1)] = lz_.Int() == 1;
@@ -1034,12 +878,9 @@ void Lezer2D::StaafBelastingen() {
 void Lezer2D::VerendeKnopen() {
   VerendeKnopenTyp& v = m_.VerendeKnopen;
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "NumberOfSprings")) {
-      m_.AantalVerendeKnopen = AantalRegel();
-      r = lz_.Regel();
-    }
+    Lees(r, kvi::AantalVeren);
     const int s = lz_.Aantal(m_.AantalVerendeKnopen);
-    if (IsLabel(r, "LinearProperties")) {
+    if (IsLabel(r, kvi::LabelLineaireVeren)) {
       lz_.Regel();  // column titles
       v.KnNr.assign(Ix(s) + 1, 0);
       v.Veerstijfh.assign(Ix(s) + 1, {});
@@ -1050,11 +891,8 @@ void Lezer2D::VerendeKnopen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "PlasticPropertiesPresent")) {
-      v.PlastischeVeren = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (v.PlastischeVeren && IsLabel(r, "PlasticProperties")) {
+    Lees(r, kvi::PlastischeVeren);
+    if (v.PlastischeVeren && IsLabel(r, kvi::LabelPlastischeVeren)) {
       lz_.Regel();  // two lines of column titles
       lz_.Regel();
       v.PlastischX.assign(Ix(s) + 1, {});
@@ -1074,15 +912,11 @@ void Lezer2D::VerendeKnopen() {
 
 void Lezer2D::Bedding() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "NumberOfBeamsWithSprings")) {
-      m_.AantalBeddingStaven = AantalRegel();
-      if (m_.AantalBeddingStaven > 0) {
-        m_.Bedding.BeddingStaafNr.assign(Ix(m_.AantalBeddingStaven), 0);
-        Rijen(m_.Bedding.BeddingGrootte, m_.AantalBeddingStaven, 2);
-      }
-      r = lz_.Regel();
+    if (Lees(r, kvi::AantalBeddingStaven) && m_.AantalBeddingStaven > 0) {
+      m_.Bedding.BeddingStaafNr.assign(Ix(m_.AantalBeddingStaven), 0);
+      Rijen(m_.Bedding.BeddingGrootte, m_.AantalBeddingStaven, 2);
     }
-    if (IsLabel(r, "Beam no.  Size")) {
+    if (IsLabel(r, kvi::LabelBedding)) {
       const int e = lz_.Aantal(m_.AantalBeddingStaven);
       if (m_.Bedding.BeddingStaafNr.size() < Ix(e)) m_.Bedding.BeddingStaafNr.resize(Ix(e));
       if (m_.Bedding.BeddingGrootte.size() < Ix(e)) Rijen(m_.Bedding.BeddingGrootte, e, 2);
@@ -1109,12 +943,12 @@ void Lezer2D::Massas() {
 
 void Lezer2D::Koppelingen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "NumberOfTyedNodes")) {
+    if (IsLabel(r, kvi::LabelAantalKoppelingen)) {
       const int g = AantalRegel();
       m_.AantalGekoppeldeKnopen = g;
       m_.GekoppeldeKnopen.assign(Ix(g) + 1, {});
       for (int k = 1; k <= g; ++k) {
-        if (!IsLabel(lz_.Regel(), "IndepentNode    DepentNode")) continue;
+        if (!IsLabel(lz_.Regel(), kvi::LabelKoppelKnopen)) continue;
         GekoppeldeKNP& t = m_.GekoppeldeKnopen[Ix(k)];
         t.OnAfhKnoop = lz_.Int();
         t.AfhKnoop = lz_.Int();
@@ -1123,7 +957,7 @@ void Lezer2D::Koppelingen() {
         for (auto& rij : t.T)
           for (double& x : rij) x = lz_.Real();
         lz_.RegelEinde();
-        if (IsLabel(lz_.Regel(), "Vector C")) {
+        if (IsLabel(lz_.Regel(), kvi::LabelKoppelVector)) {
           for (auto& rij : t.C) rij[0] = lz_.Real();
           lz_.RegelEinde();
         }
@@ -1135,14 +969,12 @@ void Lezer2D::Koppelingen() {
 
 void Lezer2D::Invloedslijnen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "NumberOfInfluenceLines")) {
-      const int n = AantalRegel();
-      m_.AantalInvloedslijnen = n;
+    if (Lees(r, kvi::AantalInvloedslijnen)) {
+      const int n = m_.AantalInvloedslijnen;
       m_.Invloedslijnen.StaafNr.assign(Ix(n) + 1, 0);
       m_.Invloedslijnen.Plaats.assign(Ix(n) + 1, 0.0);
-      r = lz_.Regel();
     }
-    if (IsLabel(r, "Beam No.  Place")) {
+    if (IsLabel(r, kvi::LabelInvloedslijnen)) {
       const int n = lz_.Aantal(m_.AantalInvloedslijnen);
       if (m_.Invloedslijnen.StaafNr.size() < Ix(n) + 1) {
         m_.Invloedslijnen.StaafNr.resize(Ix(n) + 1);
@@ -1155,12 +987,9 @@ void Lezer2D::Invloedslijnen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "NumberOfLoadSystems")) {
-      m_.AantalLastStelsels = AantalRegel();
+    if (Lees(r, kvi::AantalLastStelsels))
       m_.InvloedslijnLastStelsel.assign(Ix(m_.AantalLastStelsels) + 1, {});
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Place                      Size")) {
+    if (IsLabel(r, kvi::LabelLastStelsels)) {
       const int m = lz_.Aantal(m_.AantalLastStelsels);
       if (m_.InvloedslijnLastStelsel.size() < Ix(m) + 1) m_.InvloedslijnLastStelsel.resize(Ix(m) + 1);
       for (int k = 1; k <= m; ++k) {
@@ -1170,10 +999,7 @@ void Lezer2D::Invloedslijnen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "ReversedWalkingDirection")) {
-      m_.OmgekeerdeLooprichting = lz_.YNRegel();
-      r = lz_.Regel();
-    }
+    Lees(r, kvi::OmgekeerdeLooprichting);
   });
 }
 
@@ -1194,36 +1020,29 @@ void Lezer2D::SchijvenGeometrie() {
     m_.SchijfEigenschappen.resize(Ix(d));
   };
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "CalculateShearWalls")) {
-      m_.SchijvenBerekenen = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "NumberOfShearWalls")) {
-      m_.AantalSchijven = AantalRegel();
-      maat(m_.AantalSchijven);
-      r = lz_.Regel();
-    }
+    Lees(r, kvi::SchijvenBerekenen);
+    if (Lees(r, kvi::AantalSchijven)) maat(m_.AantalSchijven);
     const int d = lz_.Aantal(m_.AantalSchijven);
-    if (IsLabel(r, "NumberOfPolynomalPoints  PolynomalPoints")) {
+    if (IsLabel(r, kvi::LabelSchijfPunten)) {
       maat(d);
       for (int k = 1; k <= d; ++k) leesPunten(m_.SchijfKnopen[Ix(k - 1)]);
       r = lz_.Regel();
     }
-    if (IsLabel(r, "HolesInTheWalls")) {
+    if (IsLabel(r, kvi::LabelGaten)) {
       maat(d);
       r = lz_.Regel();
       for (int k = 1; k <= d; ++k) {
-        if (IsLabel(r, "MeshGenerationCoarsenessShearWall")) {
+        if (IsLabel(r, kvi::LabelNetFijnheid)) {
           m_.SchijfNetFijnheid[Ix(k - 1)] = lz_.IntRegel();
           r = lz_.Regel();
         }
-        if (IsLabel(r, "ShearWall_NumberOfHoles")) {
+        if (IsLabel(r, kvi::LabelAantalGaten)) {
           const int h = AantalRegel();
           m_.SchijfNetten[Ix(k - 1)].NumberOfHoles = h;
           m_.SchijfGaten[Ix(k - 1)].assign(Ix(h), {});
           r = lz_.Regel();
           for (auto& gat : m_.SchijfGaten[Ix(k - 1)])
-            if (IsLabel(r, "NumberOfHolePoints   HolePoints")) {
+            if (IsLabel(r, kvi::LabelGatPunten)) {
               leesPunten(gat);
               r = lz_.Regel();
             }
@@ -1234,7 +1053,7 @@ void Lezer2D::SchijvenGeometrie() {
       if (m_.SchijfNetGegenereerd)
         for (int k = 1; k <= d; ++k) MeshSchijf(m_, k);
     }
-    if (IsLabel(r, "MeshConnectedToBeams")) {
+    if (IsLabel(r, kvi::LabelNetAanStaven)) {
       maat(d);
       for (int k = 1; k <= d; ++k) m_.SchijfNetAanStaven[Ix(k - 1)] = lz_.BRegel();
       r = lz_.Regel();
@@ -1246,7 +1065,7 @@ void Lezer2D::SchijvenOpleggingen() {
   LeesSectie(lz_, [&](std::string& r) {
     const int d = lz_.Aantal(m_.AantalSchijven);
     for (int k = 1; k <= d && k <= static_cast<int>(m_.SchijfNetten.size()); ++k) {
-      if (!IsLabel(r, "ShearWall")) break;
+      if (!IsLabel(r, kvi::LabelSchijf)) break;
       lz_.Regel();  // column titles
       const int p = Ix(k - 1) < m_.SchijfKnopen.size() ? m_.SchijfKnopen[Ix(k - 1)].AantalPolynoomPunten : 0;
       auto& randen = m_.SchijfNetten[Ix(k - 1)].BorderConditions;
@@ -1263,7 +1082,7 @@ void Lezer2D::SchijvenOpleggingen() {
 
 void Lezer2D::SchijvenEigenschappen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "Thickness               E-modulus               Poisson                 Density")) {
+    if (IsLabel(r, kvi::LabelSchijfEigenschappen)) {
       const int d = lz_.Aantal(m_.AantalSchijven);
       if (m_.SchijfEigenschappen.size() < Ix(d)) m_.SchijfEigenschappen.resize(Ix(d));
       for (int k = 1; k <= d; ++k) {
@@ -1276,10 +1095,7 @@ void Lezer2D::SchijvenEigenschappen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "Behaviour perpendicular to shearwalls; plane stress")) {
-      m_.SchijvenVlakspanning = lz_.YNRegel();
-      r = lz_.Regel();
-    }
+    Lees(r, kvi::SchijvenVlakspanning);
   });
 }
 
@@ -1292,7 +1108,7 @@ void Lezer2D::Voorspanning() {
     const int n = S();
     lz_.Regel();  // "&PrestressProperties"
     ev.Aantal = AantalRegel();
-    ControleerIndex(Ix(ev.Aantal), ev.Mu_wrijving.size());
+    lz_.ControleerIndex(Ix(ev.Aantal), ev.Mu_wrijving.size());
     lz_.Regel();  // column titles
     for (int k = 1; k <= ev.Aantal; ++k) {
       const std::size_t s = Ix(k);
@@ -1320,7 +1136,7 @@ void Lezer2D::Voorspanning() {
         lz_.Regel();  // "Cable type nr.: "
         lz_.Regel();  // "Number of cables"
         kt.Aantalkabels = AantalRegel();
-        ControleerIndex(Ix(kt.Aantalkabels), kt.Em.size());
+        lz_.ControleerIndex(Ix(kt.Aantalkabels), kt.Em.size());
         lz_.Regel();  // column titles
         for (int c = 1; c <= kt.Aantalkabels; ++c) {
           const std::size_t i = Ix(c);
@@ -1365,7 +1181,7 @@ void Lezer2D::Voorspanning() {
       for (int vorm = 1; vorm <= 4; ++vorm) {
         const bool aan = lz_.BRegel();
         m_.VoorgespannenStaven[Ix(k - 1)][Ix(vorm)] = aan;
-        if (!aan || !IsLabel(lz_.Regel(), "Normal force caused by prestressing")) continue;
+        if (!aan || !IsLabel(lz_.Regel(), kvi::LabelVoorspanNormaalKracht)) continue;
         const int kabels = m_.VoorspanKabels[Ix(k - 1)][Ix(vorm)].Aantalkabels;
         for (int c = 1; c <= kabels; ++c)
           for (int reeks = 1; reeks <= 2; ++reeks) {
@@ -1374,7 +1190,7 @@ void Lezer2D::Voorspanning() {
             auto& h = nk.Hoek[Ix(vorm)][Ix(c)][Ix(reeks)];
             auto& t = nk.Toelichting[Ix(vorm)][Ix(c)][Ix(reeks)];
             const int q = AantalRegel();
-            ControleerIndex(Ix(q), g.size());
+            lz_.ControleerIndex(Ix(q), g.size());
             for (int pt = 1; pt <= q; ++pt) {
               p[Ix(pt)] = lz_.Real();
               g[Ix(pt)] = lz_.Real();
@@ -1397,7 +1213,7 @@ void Lezer2D::Voorspanning() {
         lz_.RegelEinde();
       }
     }
-    if (IsLabel(lz_.Regel(), "Partial factor")) {
+    if (IsLabel(lz_.Regel(), kvi::LabelVoorspanFactoren)) {
       ev.γP_fav = lz_.Real();
       ev.γsp = lz_.Real();
       ev.γc = lz_.Real();
@@ -1415,110 +1231,50 @@ void Lezer2D::Voorspanning() {
 
 }  // namespace
 
-bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool berichtenTonen,
-                  Instellingen& instellingen, Sessie& sessie, Shell& shell) {
-  const int taal = instellingen.TaalOffset;
-  leesFout = false;
+ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis) {
+  ModelLeesResultaat resultaat;
+  resultaat.model = std::move(basis);
+  Model& m = resultaat.model;
 
-  // 1. The model in memory goes: the user may still say no.
-  if (berichtenTonen &&
-      shell.Box(BoxSoort::Waarschuwing, TResourceLocalizer::Tekst(taal, 280),
-                BoxKnoppen::JaNee) != BoxAntwoord::Ja)
-    return false;
-
-  // 2. A name the file system calls cannot take is refused (the check shows its message).
-  if (!ControlePadLengte(bestand, taal, shell)) return false;
-
-  const modelbestand::BezigCursor bezig(shell);
-
-  // 3. The whole file is read before anything changes: a file that cannot be opened
-  //    leaves the model, the data file and the default folder as they were. No folder
-  //    is made: a file in a missing folder cannot be found.
-  std::string bytes;
-  try {
-    bytes = ReadFileBytes(bestand);
-  } catch (const std::exception&) {
-    if (NaamDeel(bestand) != "SafetyStore.kvi") {
-      if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-      shell.Fout(TResourceLocalizer::Tekst(taal, 1443));
-    }
-    leesFout = true;
-    return false;
-  }
-
-  // 4. From here the file replaces the model, as far as it can be read.
-  const std::string map = MapDeel(bestand);
-  if (!map.empty()) instellingen.DefaultDirectory = map;
-  NieuwProbleemGegevens(model, instellingen);
-  model.SpanningsControleEC5 = false;
-  model.SpanningsControleElastisch = true;
+  // 1. An empty problem; the user's settings that the reset also sets are the caller's.
+  Instellingen los;
+  NieuwProbleemGegevens(m, los);
+  m.SpanningsControleEC5 = false;
+  m.SpanningsControleElastisch = true;
 
   // The support statistics below size the node-load table by the counts; counts whose
   // table no model file could fill are refused as a damaged value.
-  auto knoopBelastingTabel = [&model] {
-    return (std::max(model.AantalBasisBelastingen, 0) + 1.0) *
-           (3.0 * std::max(model.AantalKnopen, 0) + 1.0);
+  auto knoopBelastingTabel = [&m] {
+    return (std::max(m.AantalBasisBelastingen, 0) + 1.0) * (3.0 * std::max(m.AantalKnopen, 0) + 1.0);
   };
-  bool volledig = true;
-  std::exception_ptr fout;
-  try {
-    Lezer lezer(Cp1252ToUtf8(bytes));
-    Lezer2D(model, lezer, instellingen, shell).Lees();
-    Lezer::ControleerTabel(knoopBelastingTabel());
 
-    // 5. State derived from what was read.
-    sessie.SectieNaarGeneratie = false;
-    for (auto& d : model.StEig.Draad) d.StaafNietAanwezig.assign(Ix(model.AantalBasisBelastingen), false);
-    model.GekoppeldeKnopenBerekenen = model.AantalGekoppeldeKnopen > 0;
-  } catch (...) {
-    volledig = false;
-    fout = std::current_exception();
-  }
+  // 2. The sections, as far as they can be read.
+  Lezer lezer(tekst);
+  LeesTekst(lezer, resultaat, [&] {
+    Lezer2D(m, lezer, resultaat.Meldingen).Lees();
+    lezer.ControleerTabel(knoopBelastingTabel());
 
-  // 6. Final steps, after a full read and after one that stopped early.
-  model.ProgrammaModus = "Kalvo2D";
+    // 3. State derived from what was read.
+    for (auto& d : m.StEig.Draad) d.StaafNietAanwezig.assign(Ix(m.AantalBasisBelastingen), false);
+    m.GekoppeldeKnopenBerekenen = m.AantalGekoppeldeKnopen > 0;
+  });
+
+  // 4. Final steps, after a full read and after one that stopped early.
+  m.ProgrammaModus = "Kalvo2D";
   try {
-    Lezer::ControleerTabel(knoopBelastingTabel());
-    TellenOpleggingen(model);
+    lezer.ControleerTabel(knoopBelastingTabel());
+    TellenOpleggingen(m);
   } catch (const EKalvoFout&) {
-    // Counts of a damaged file, reported with the reading error below.
+    // Counts of a damaged file, reported with the reading error.
   } catch (const std::exception& e) {
-    ToonFoutBox(shell, instellingen, e, FoutEinde::Locatie(118));
+    resultaat.AfrondFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
   }
-  model.RolHoek.resize(Ix(model.AantalKnopen) + 1);
-  if (model.PlastischeScharnierenBerekenen)
-    for (auto& a : model.StaafAansluitingen) {
+  m.RolHoek.resize(Ix(m.AantalKnopen) + 1);
+  if (m.PlastischeScharnierenBerekenen)
+    for (auto& a : m.StaafAansluitingen) {
       a.PlastischScharnier = {false, false};
       a.TochPlastischScharnierTekenen = {false, false};
     }
-  sessie.InvoerGewijzigd = false;
-
-  sessie.Databestand = bestand;
-  sessie.GoedeCoordinaten = true;
-  sessie.Weggeschreven = false;
-  sessie.Uitvoer2DPlotten = false;
-  sessie.Uitvoer3DPlotten = false;
-  sessie.DXFileIngelezen = false;
-  sessie.VeiligheidsOpslagTeller = 0;
-  sessie.VeiligheidsGauge = 0;
-
-  if (volledig) {
-    // The model's units become the user's setting.
-    instellingen.Eenheden = model.Eenheden;
-    try {
-      SchrijfEenheden(instellingen);
-    } catch (const std::exception& e) {
-      ToonFoutBox(shell, instellingen, e, FoutEinde::Geen());
-    }
-  } else {
-    try {
-      std::rethrow_exception(fout);
-    } catch (const std::exception& e) {
-      ToonFoutBox(shell, instellingen, e, FoutEinde::NietAllesGelezen(), true);
-    } catch (...) {
-      ToonFoutBox(shell, instellingen, std::runtime_error("unknown error"),
-                  FoutEinde::NietAllesGelezen(), true);
-    }
-  }
-  return true;
+  m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
+  return resultaat;
 }

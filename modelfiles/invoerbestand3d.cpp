@@ -6,22 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/bestandscontrole.h"
-#include "core/foutbox.h"
-#include "core/instellingen.h"
-#include "modelfiles/invoerbestand.h"
-#include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/shell.h"
-#include "core/textfile.h"
+#include "modelfiles/invoerbestand.h"
+#include "modelfiles/invoerbestand3d_groepen.h"
 
 using namespace modelbestand;
 
 namespace {
-
-/// A code letter of the model as it goes on its line: an empty one (never set) as
-/// `standaard`.
-std::string Letter(char c, char standaard) { return std::string(1, c == '\0' ? standaard : c); }
 
 class Schrijver : public SchrijverBasis {
  public:
@@ -42,7 +35,7 @@ class Schrijver : public SchrijverBasis {
   void GrafischeInstelling();
 
  private:
-  double SE(int staaf, int kolom) const { return Elem(Elem(m_.StEig.SE, Ix(staaf - 1)), Ix(kolom)); }
+  double SE(int staaf, SE3D kolom) const { return ::SE(m_, staaf, kolom); }
   void EC3Blok();
   void HoutBlok();
   void BetonBlok();
@@ -58,7 +51,7 @@ class Schrijver : public SchrijverBasis {
 
 void Schrijver::PlotLayout() {
   const ::PlotLayout3D& p = m_.PlotLayout3D;
-  L("&SetUpsPlotLayout");
+  L(k3i::SectiePlotLayout);
   L(B(p.Zoemen));
   L(R(p.OogHoek) + " " + R(p.ZoomFactor) + " " + R(p.VerschuivingX3D) + " " +
     R(p.VerschuivingY3D));
@@ -68,83 +61,45 @@ void Schrijver::PlotLayout() {
   L(camera);
   L(I(p.ScrollBereikHorizontaal) + " " + I(p.ScrollBereikVerticaal) + " " + I(p.BeeldBreedte) +
     " " + I(p.BeeldHoogte));
-  L("Scale Section Height");
-  L(R(p.SchaalDoorsnedeHoogte));
-  L("&End");
+  Schrijf(k3i::SchaalDoorsnedeHoogte);
+  L(SectieEinde);
 }
 
 // ---- 3. Earthquake data ------------------------------------------------------------------
 
 void Schrijver::Aardbeving() {
-  const TAardbeving& a = m_.Aardbeving;
-  L("&EarthQuake_data");
-  L("  SwitchedON");
-  L(B(a.Ingeschakeld));
-  L("  Spectrum_Type");
-  L(I(a.SpectrumType));
-  L("  Ground_Type");
-  L(Letter(a.BodemType, 'A'));
-  L("  Behaviour_factor");
-  L(R(a.GedragsFactor));
-  L("  Importance_factor");
-  L(R(a.ImportanceFactor));
-  L("  Peak_acceleration");
-  L(R(a.PiekVersnelling_agR));
-  L("  Lower_Bound_Value");
-  L(R(a.OnderGrensFactor));
-  L("  Number_Eigenmodus");
-  L(I(a.AantalEigenModes));
-  L("  Max_Number_Eigenfrequencies");
-  L(I(a.MaxAantalEigenFrequenties));
-  L("  Extended_output");
-  L(B(a.UitgebreideUitvoer));
-  auto spectrum = [&](const TSpectrumParameters& s) {
-    for (const auto& rij : s) L(R(rij[0]) + " " + R(rij[1]) + " " + R(rij[2]) + " " + R(rij[3]));
-  };
-  L("User defined parameters Type 1 elastic response spectra");
-  spectrum(a.SpectrumType1);
-  L("User defined parameters Type 2 elastic response spectra");
-  spectrum(a.SpectrumType2);
-  L("&End");
+  L(k3i::SectieAardbeving);
+  Schrijf(k3i::Aardbeving);
+  L(SectieEinde);
 }
 
 // ---- 4. Set-ups --------------------------------------------------------------------------
 
 void Schrijver::Instellingen3D() {
-  L("&SetUps");
-  L("  NumberOfCoordinates");
-  L("   " + I(m_.AantalKnopen));
-  L("  NumberOfBeams");
-  L("   " + I(m_.AantalStaven));
-  L("  ChoiceOfUnits");
-  L("  ISO_units");
+  L(SectieInstellingen);
+  Schrijf(Aantallen);
+  Schrijf(KeuzeEenheden);
+  L(LabelSIEenheden);
   L("   " + YN(m_.Eenheden[0] == 1));
-  L("  UnitNo");
+  L(LabelEenheidNr);
   L("   " + I(m_.Eenheden[1]));
-  L("  ViewDirectionChanged");
-  L("   " + YN(m_.KijkrichtingGewijzigd));
-  L("  WhichFrameMode");
-  L("   " + EenRegel(m_.ProgrammaModus));
-  L("  Statical calculation");
-  L("   " + B(m_.StatischeBerekening3D));
-  L("  Lumped mass matrix");
-  L("   " + B(m_.GeconcentreerdeMassamatrix));
-  L("  Geometric non linear");
-  L("   " + B(m_.GeometrischNietLineair3D));
+  Schrijf(k3i::Instellingen);
+  Schrijf(GeconcentreerdeMassamatrix);
+  Schrijf(k3i::GeometrischNietLineair);
   if (m_.GeometrischNietLineair3D) NietLineairBlok(3);
-  L("&End");
+  L(SectieEinde);
 }
 
 // ---- 6. Nodes (1, 5 and 7 in SchrijverBasis) --------------------------------------------
 
 void Schrijver::Knopen() {
-  L("&NodalCoordinates");
+  L(SectieKnopen);
   L("  X-Coordinates             Y-Coordinates            Z-Coordinates");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& xyz = Elem(m_.KnoopCoordinaten, Ix(k - 1));
     L("   " + R(Elem(xyz, 0)) + "  " + R(Elem(xyz, 1)) + "  " + R(Elem(xyz, 2)));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 // ---- 8. Bar properties -------------------------------------------------------------------
@@ -155,42 +110,33 @@ void Schrijver::Eigenschappen() {
   const int n = m_.AantalStaven;
 
   // Gravity and descriptions.
-  L("&BeamProperties");
-  L("  MaterialProperties");
-  L("   PositiveDirectionGravity");
-  L("    " + YN(m_.ZwaartekrachtPositief));
-  L("   SelfWeightCalculation");
-  L("    " + YN(m_.EigenGewichtBerekenen));
-  L("   DirectionGravity");
-  L("    " + Letter(m_.ZwaartekrachtRichting, 'Z'));
-  L("  BeamDescriptions");
-  L("  DescriptionsAvailable");
+  L(SectieEigenschappen);
+  L(k3i::LabelMateriaal);
+  Schrijf(k3i::Materiaal);
+  L(k3i::LabelBeschrijvingenAanwezig);
   bool beschrijvingen = false;
   for (int k = 1; k <= n; ++k) beschrijvingen |= !Elem(st.STAAFTYPE, Ix(k - 1)).empty();
   L("   " + YN(beschrijvingen));
   if (beschrijvingen)
     for (int k = 1; k <= n; ++k) L("    " + EenRegel(Elem(st.STAAFTYPE, Ix(k - 1))));
   L("   SpecificDensity         E-modulus               E/2/(1+pois)");
-  for (int k = 1; k <= n; ++k) L("   " + R(SE(k, 7)) + " " + R(SE(k, 0)) + " " + R(SE(k, 1)));
+  for (int k = 1; k <= n; ++k)
+    L("   " + R(SE(k, SE3D::Dichtheid)) + " " + R(SE(k, SE3D::E)) + " " + R(SE(k, SE3D::G)));
 
-  // Section properties: the warping constant (column 10) stands third and the second
-  // moment about y (column 4) fourth, under the title words in the other order.
-  L("  GeometricalProperties");
-  L("   Area                    Ixx                      Iyy                    Hwarping     "
-    "           Izz                     Beta      Ipolar");
+  // Section properties: the warping constant stands third and the second moment about y
+  // fourth, under the title words in the other order.
+  Schrijf(k3i::Geometrie);
+  L(k3i::TitelDoorsnede);
   for (int k = 1; k <= n; ++k) {
-    L("   " + R(SE(k, 2)) + " " + R(SE(k, 3)) + " " + R(SE(k, 10)) + " " + R(SE(k, 4)) + " " +
-      R(SE(k, 5)) + " " + R(SE(k, 6)) + " " + R(SE(k, 13)));
+    L("   " + R(SE(k, SE3D::A)) + " " + R(SE(k, SE3D::It)) + " " + R(SE(k, SE3D::Iw)) + " " +
+      R(SE(k, SE3D::Iy)) + " " + R(SE(k, SE3D::Iz)) + " " + R(SE(k, SE3D::Beta)) + " " +
+      R(SE(k, SE3D::Ipolar)));
     L("   " + Letter(Elem(st.WelvingZijde, Ix(k - 1)), 'B'));
   }
 
   // Section moduli, stress limits, plastic ratios.
-  L("  Stresses(1)");
-  L("  StressesCalculation");
-  L("    " + YN(m_.SpanningsBerekening3D));
-  L("   ModulusY-Axis(above)    ModulusY-Axis(under)    ModulusZ-Axis(above)    "
-    "ModulusZ-Axis(under)    TorsionModules");
-  L("  ModulusAvailable");
+  Schrijf(k3i::Spanningen1);
+  L(k3i::LabelWaardenAanwezig);
   bool moduli = false;
   for (int k = 1; k <= n; ++k)
     for (double w : Elem(st.WeerstandsMom3D, Ix(k - 1))) moduli |= w != 0;
@@ -200,9 +146,8 @@ void Schrijver::Eigenschappen() {
       const auto& w = Elem(st.WeerstandsMom3D, Ix(k - 1));
       L("   " + R(w[0]) + " " + R(w[1]) + " " + R(w[2]) + " " + R(w[3]) + " " + R(w[4]));
     }
-  L("  Stresses(2)");
-  L("   MaxTensionStress        MaxCompressionStress");
-  L("  ModulusAvailable");
+  Schrijf(k3i::Spanningen2);
+  L(k3i::LabelWaardenAanwezig);
   bool grenzen = false;
   for (int k = 1; k <= n; ++k)
     for (double s : Elem(st.MaxMinSpanningen3D, Ix(k - 1))) grenzen |= s != 0;
@@ -214,42 +159,27 @@ void Schrijver::Eigenschappen() {
     }
   // A sound ratio is at least 1; any other value that is not zero is written as well, so
   // that saving never loses what was entered.
-  L("  Ratio_Modulus_Plastic/Elastic_Available");
+  L(k3i::LabelVerhoudingen);
   bool verhoudingen = false;
-  for (int k = 1; k <= n; ++k) verhoudingen |= SE(k, 11) != 0 || SE(k, 12) != 0;
+  for (int k = 1; k <= n; ++k) verhoudingen |= SE(k, SE3D::WpWeY) != 0 || SE(k, SE3D::WpWeZ) != 0;
   L("   " + YN(verhoudingen));
   if (verhoudingen)
-    for (int k = 1; k <= n; ++k) L("   " + R(SE(k, 11)) + " " + R(SE(k, 12)));
+    for (int k = 1; k <= n; ++k) L("   " + R(SE(k, SE3D::WpWeY)) + " " + R(SE(k, SE3D::WpWeZ)));
 
   // Check switches.
-  L("  ElasticStressCheck");
-  L("    " + YN(m_.SpanningsControleElastisch));
-  L("  ElasticBucklingCheck");
-  L("    " + YN(m_.KnikControleElastisch));
-  L("  Lateral_torsional_buckling");
-  L("    " + YN(st.InclusiefTorsieknikstabiliteit));
-  L("  Extra data Eurocode 3");
-  L("    " + YN(st.EC3DataAanwezig));
-  L("  StressCheckEurode 5 (timber)");
-  L("    " + YN(m_.SpanningsControleEC5));
-  L("   BucklingCheck Eurocode5");
-  L("    " + YN(m_.KnikControleEC5));
+  Schrijf(ControleSchakelaars);
+  Schrijf(HoutControle);
+  Schrijf(KnikControleEC5);
   if (st.EC3DataAanwezig) EC3Blok();
 
   // Other shapes and buckling data.
-  L("  Is this non-determined Type section (Y/N)");
+  L(k3i::LabelAndersGevormd);
   for (int k = 1; k <= n; ++k) L("    " + YN(Elem(st.AndersGevormdType, Ix(k - 1))));
-  L("   BucklingCheck");
-  L("    " + YN(m_.KnikControleEC3));
-  L("   BucklingCheck Eigenvalues");
-  L("    " + YN(m_.KnikEigenwaardenBerekenen));
-  L("   InPlaneCalculationBucklingLengthPerBeam");
+  Schrijf(k3i::Knikcontroles);
+  L(LabelKnikInVlakPerStaaf);
   for (int k = 1; k <= n; ++k) L("    " + YN(Elem(kk.KnikVerhoudingInHetVlakBerekend, Ix(k - 1))));
-  L("   OutPlaneCalculationBuckling");
-  L("    " + YN(kk.OokUitHetVlakBerekenen));
-  L("   InteractionFactorMethod");
-  L(I(kk.InteractieFactorMethode));
-  L("   InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor");
+  Schrijf(KnikGroepen);
+  L(k3i::LabelKnikFactoren);
   for (int k = 1; k <= n; ++k)
     L(R(Elem(kk.KnikInVlakVerhouding, Ix(k - 1))) + " " +
       R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))));
@@ -259,46 +189,42 @@ void Schrijver::Eigenschappen() {
   OntwerpBlok();
 
   // Shear deformation and masses.
-  L("  ShearDeformation");
-  L("   ShearDeformationCalculation");
-  L("    " + YN(m_.DwarskrachtVervorming3D));
-  L("   ShapeFactorY-axis       ShapeFactorZ-axis");
-  L("  ModulusAvailable");
+  Schrijf(k3i::Dwarskracht);
+  L(k3i::LabelWaardenAanwezig);
   bool vormfactoren = false;
-  for (int k = 1; k <= n; ++k) vormfactoren |= SE(k, 8) != 0 || SE(k, 9) != 0;
+  for (int k = 1; k <= n; ++k) vormfactoren |= SE(k, SE3D::KappaY) != 0 || SE(k, SE3D::KappaZ) != 0;
   L("   " + YN(vormfactoren));
   if (vormfactoren)
-    for (int k = 1; k <= n; ++k) L("   " + R(SE(k, 8)) + " " + R(SE(k, 9)));
+    for (int k = 1; k <= n; ++k) L("   " + R(SE(k, SE3D::KappaY)) + " " + R(SE(k, SE3D::KappaZ)));
   Massas();
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::EC3Blok() {
   const TStEig& st = m_.StEig;
-  L("  Partial material factors according Eurocode 3");
-  L(R(st.Gamma_M0) + " " + R(st.Gamma_M1) + " " + R(st.Gamma_m2));
-  L("  Extra properties: SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot");
+  Schrijf(EC3Factoren);
+  L(k3i::LabelEC3Maten);
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const std::size_t b = Ix(k - 1);
     const bool recht = Elem(st.EC3RechthoekigeDoorsnede, b);
-    L("  Is this Rectangular_massive section (Y/N)");
+    L(k3i::VraagEC3Rechthoek);
     L("    " + YN(recht));
     if (recht)
       L(R(Elem(st.BreedteEC3RechthoekigeDoorsnede, b)) + " " +
         R(Elem(st.HoogteEC3RechthoekigeDoorsnede, b)));
     const bool ih = Elem(st.EC3IofHDoorsnede, b);
-    L("  Is this I_or_H section (Y/N)");
+    L(VraagEC3IofH);
     L("    " + YN(ih));
     if (ih) {
       L(R(Elem(st.BreedteEC3IofHDoorsnede, b)) + " " + R(Elem(st.HoogteEC3IofHDoorsnede, b)) +
         " " + R(Elem(st.DikteLijfEC3IofHDoorsnede, b)) + " " +
         R(Elem(st.DikteFlensEC3IofHDoorsnede, b)) + " " +
         R(Elem(st.AfrondingEC3IofHDoorsnede, b)));
-      L("Rolled/Welded section");
+      L(LabelEC3Gewalst);
       L(YN(Elem(st.EC3GewalstProfiel, b)));
     }
     const bool hol = Elem(st.EC3RechthoekigeHolleDoorsnede, b);
-    L("  Is this Rectangular_hollow section (Y/N)");
+    L(VraagEC3HolRechthoek);
     L("    " + YN(hol));
     if (hol)
       L(R(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, b)) + " " +
@@ -306,11 +232,11 @@ void Schrijver::EC3Blok() {
         R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
         R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)));
     const bool buis = Elem(st.EC3CirkelVormigHol, b);
-    L("  Is this Circular_hollow section (Y/N)");
+    L(VraagEC3CirkelHol);
     L("    " + YN(buis));
     if (buis) L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
     const bool u = Elem(st.EC3UVormigeDoorsnede, b);
-    L("  Is this Type U_shaped section (Y/N)");
+    L(k3i::VraagEC3U);
     L("    " + YN(u));
     if (u) {
       L(R(Elem(st.BreedteEC3UVormigeDoorsnede, b)) + " " +
@@ -318,7 +244,7 @@ void Schrijver::EC3Blok() {
         R(Elem(st.EC3UVormigeDoorsnedeDikteLijf, b)) + " " +
         R(Elem(st.EC3UVormigeDoorsnedeDikteFlens, b)) + " " +
         R(Elem(st.EC3UVormigeDoorsnedeStraal, b)));
-      L("   Center of gravity and shear force center");
+      L(k3i::LabelEC3UCentra);
       L(R(Elem(st.EC3UYs, b)) + " " + R(Elem(st.EC3UYm, b)));
     }
   }
@@ -327,10 +253,8 @@ void Schrijver::EC3Blok() {
 void Schrijver::HoutBlok() {
   const TStEig& st = m_.StEig;
   const TKnikEnKip2D& kk = m_.KnikEnKip2D;
-  L("   Kind of timber material");
-  L("   Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_Particleboards_"
-    "Fibreboards, hard_Fibreboards, medium_Fibreboards, MDF_Fibreboards, soft "
-    "RectangularSection, Hardwood EffLength");
+  L(LabelHoutSoort);
+  L(k3i::TitelHoutSoort);
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const std::size_t b = Ix(k - 1);
     std::string r = "    " + I(k) + " ";
@@ -340,16 +264,15 @@ void Schrijver::HoutBlok() {
          R(Elem(kk.L_effVerhKnik, b));
     L(r);
   }
-  L(" Service classes");
-  L("   Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3");
+  L(LabelHoutKlassen);
+  L(TitelHoutKlassen);
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     std::string r = "    " + I(k) + " ";
     for (bool f : Elem(st.HoutServiceKlasse, Ix(k - 1))) r += B(f) + " ";
     L(r);
   }
-  L("   Load-duration classes");
-  L("   Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 years_"
-    "Medium-term 1 week \u2013 6 months_Short-term less than one week_Instantaneous");
+  L(LabelHoutDuur);
+  L(TitelHoutDuur);
   // The earthquake load case, when on, has a load-duration class of its own.
   const int gevallen = m_.AantalBasisBelastingen + (m_.Aardbeving.Ingeschakeld ? 1 : 0);
   for (int c = 1; c <= gevallen; ++c) {
@@ -360,60 +283,40 @@ void Schrijver::HoutBlok() {
 }
 
 void Schrijver::BetonBlok() {
-  L("   Reinforcement data available");
-  L("    " + YN(m_.Wapening3DAanwezig));
-  L("   Shifted Momentlines");
-  L("    " + YN(m_.MomentVerschuiving3D));
+  Schrijf(k3i::Wapening);
   if (!m_.Wapening3DAanwezig) return;
-  L("Width  CoverLeft  CoverRight  Height  CoverTop  CoverBottom  ConcreteStrength  "
-    "Reinforcementstrength");
+  L(k3i::TitelBeton);
   std::string r;
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const auto& rij = Elem(m_.StEig.StaafGewapendbeton, Ix(k - 1));
     for (int i = 0; i < 8; ++i) r += R(Elem(rij, Ix(i))) + " ";
   }
   L(r);
-  L("   MaterialFactors Eurocode");
-  L("    Const1                  Const2                  Const3                  Const4     "
-    "             Const5                  Const6");
-  L("    " + R(m_.MateriaalfactorEC1) + " " + R(m_.MateriaalfactorEC2) + " " +
-    R(m_.MateriaalfactorEC3) + " " + R(m_.MateriaalfactorEC4) + " " + R(m_.MateriaalfactorEC5) +
-    " " + R(m_.MateriaalfactorEC6));
-  L("   Angles shear reinforcement");
-  L("    Const7                  Const8");
-  L("    " + R(m_.HoekDwarskrachtWapening) + " " + R(m_.HoekDrukdiagonaal));
+  Schrijf(k3i::BetonFactoren);
 }
 
 void Schrijver::OntwerpBlok() {
   const TOntwerpOptie& o = m_.OntwerpOptie;
-  L("  DesignOption");
-  L("  Switched ON");
-  L("    " + YN(o.Ingeschakeld));
-  L("  Recalculation kalvoran");
-  L("    " + YN(o.Herberekening));
-  L("  Smaller beams too");
-  L("    " + YN(o.OokKleiner));
-  L("  NumberOfDesignSections");
-  L("   " + I(o.Aantal));
-  L("  Description");
+  Schrijf(OntwerpOptieKop);
+  Schrijf(AantalOntwerpSecties);
+  L(LabelOntwerpBeschrijving);
   for (int k = 1; k <= o.Aantal; ++k) L(EenRegel(Elem(o.Beschrijving, Ix(k))));
-  L("  Area    Ixx  H   Iyy  Izz  WyAbove  WyUnder  WzAbove  WzUnder WTorsion WyPlast_Elast "
-    "WzPlast_Elast Active");
+  L(k3i::TitelOntwerpEigenschappen);
   for (int k = 1; k <= o.Aantal; ++k) {
     std::string r = "   ";
     for (double x : Elem(o.Eigenschappen3D, Ix(k))) r += R(x) + " ";
     L(r + B(Elem(o.Actief, Ix(k))));
   }
   // This table holds bar b at index b.
-  L("  Changeable beams design option");
+  L(LabelAanTePassenStaven);
   for (int k = 1; k <= m_.AantalStaven; ++k)
     L("    " + YN(Elem(m_.StEig.AanTePassenBijOntwerpoptie, Ix(k))));
-  L("  Additional geometrical data");
-  L("  SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot");
+  L(LabelOntwerpVormen);
+  L(TitelOntwerpVormen);
   // Per design section the shapes are asked in turn; the first that is true ends its chain.
   for (int k = 1; k <= o.Aantal; ++k) {
     const std::size_t s = Ix(k);
-    L("  Is this I-or_H section shape (Y/N)");
+    L(VraagOntwerpIofH);
     L("   " + YN(Elem(o.EC3IofHDoorsnede, s)));
     if (Elem(o.EC3IofHDoorsnede, s)) {
       L(R(Elem(o.BreedteEC3IofHDoorsnede, s)) + " " + R(Elem(o.HoogteEC3IofHDoorsnede, s)) +
@@ -421,7 +324,7 @@ void Schrijver::OntwerpBlok() {
         R(Elem(o.DikteFlensEC3IofHDoorsnede, s)) + " " + R(Elem(o.AfrondingEC3IofHDoorsnede, s)));
       continue;
     }
-    L("  Is this RectangularHollow shape (Y/N)");
+    L(VraagOntwerpHolRechthoek);
     L("   " + YN(Elem(o.EC3RechthoekigeHolleDoorsnede, s)));
     if (Elem(o.EC3RechthoekigeHolleDoorsnede, s)) {
       L(R(Elem(o.BreedteEC3RechthoekigeHolleDoorsnede, s)) + " " +
@@ -430,20 +333,20 @@ void Schrijver::OntwerpBlok() {
         R(Elem(o.AfrondingEC3RechthoekigeHolleDoorsnede, s)));
       continue;
     }
-    L("  Is this massive rectangular shape (Y/N)");
+    L(VraagOntwerpRechthoek);
     L("   " + YN(Elem(o.EC3RechthoekigeDoorsnede, s)));
     if (Elem(o.EC3RechthoekigeDoorsnede, s)) {
       L(R(Elem(o.BreedteEC3RechthoekigeDoorsnede, s)) + " " +
         R(Elem(o.HoogteEC3RechthoekigeDoorsnede, s)));
       continue;
     }
-    L("  Is this circular hollow shape (Y/N)");
+    L(VraagOntwerpCirkelHol);
     L(YN(Elem(o.EC3CirkelVormigHol, s)));
     if (Elem(o.EC3CirkelVormigHol, s)) {
       L(R(Elem(o.WanddikteEC3CirkelVormigHol, s)));
       continue;
     }
-    L("  Is this U_shape (Y/N)");
+    L(VraagOntwerpU);
     L(YN(Elem(o.EC3UVormigeDoorsnede, s)));
     if (Elem(o.EC3UVormigeDoorsnede, s))
       L(R(Elem(o.BreedteEC3UVormigeDoorsnede, s)) + " " +
@@ -461,7 +364,7 @@ void Schrijver::Massas() {
   for (int k = 1; k <= m_.AantalKnopen; ++k)
     for (double x : Elem(m_.KnoopMassas, Ix(k - 1))) massas |= x != 0;
   if (m_.StatischeBerekening3D && !m_.Aardbeving.Ingeschakeld && !massas) return;
-  L("  Mass    Inertia X-axis   Inertia Y-axis   Inertia Z-axis");
+  L(k3i::LabelMassas);
   std::string r;
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
     const auto& rij = Elem(m_.KnoopMassas, Ix(k - 1));
@@ -473,7 +376,7 @@ void Schrijver::Massas() {
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
 
 void Schrijver::Opleggingen() {
-  L("&Supports/PrescribedDisplacements");
+  L(SectieOpleggingen);
   L("  X-direction             Y-direction             Z-direction             PHI-X         "
     "          PHI-Y                   PHI-Z");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
@@ -482,21 +385,21 @@ void Schrijver::Opleggingen() {
     for (int i = 1; i < 6; ++i) r += " " + R(Elem(o, Ix(i)));
     L(r);
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Scharniercodes() {
-  L("&KindOfBeamConnections");
+  L(SectieAansluitingen);
   L(" HingeCodeI/HingeCodeJ");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
     const SC3DPR& c = Elem(m_.Scharniercodes3D, Ix(k - 1));
     L(Letter(c.IKnoop, 'V') + Letter(c.JKnoop, 'V'));
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Excentriciteiten() {
-  L("&EccentricConnections");
+  L(SectieExcentriciteiten);
   L("  X-direction Node I, Y-direction Node I, Z-direction Node I;      X-direction Node J, "
     "Y-direction Node J, Z-direction Node J");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
@@ -505,13 +408,13 @@ void Schrijver::Excentriciteiten() {
     for (int i = 0; i < 6; ++i) r += R(Elem(e, Ix(i)));
     L(r + "    ");
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 // ---- 12. Node loads ----------------------------------------------------------------------
 
 void Schrijver::KnoopBelastingen() {
-  L("&NodalLoads");
+  L(SectieKnoopBelastingen);
   const int n = m_.AantalKnopen;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const auto& rij = Elem(m_.KnoopBelastingen, Ix(c - 1));
@@ -528,24 +431,24 @@ void Schrijver::KnoopBelastingen() {
       L(r);
     }
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 // ---- 13. Bar loads -----------------------------------------------------------------------
 
 void Schrijver::StaafBelastingen() {
-  L("&BeamLoads");
+  L(SectieStaafBelastingen);
   VerdeeldeBelastingen();
   PuntLasten();
   TemperatuurBelastingen();
   WillekeurigeBelastingen();
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::VerdeeldeBelastingen() {
   const TVerdeeldeStaafBel3D& v = m_.VerdeeldeBelastingen3D;
   const int n = m_.AantalStaven;
-  L(" DistributedLoads");
+  L(k3i::LabelVerdeeldeBelastingen);
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const std::size_t g = Ix(c - 1);
     const auto& x = Elem(v.staafbelX, g);
@@ -574,7 +477,7 @@ void Schrijver::VerdeeldeBelastingen() {
         R(by.QRechtsY) + " " + R(bz.QlinksZ) + " " + R(bz.QRechtsZ) + " " +
         B(Elem(globaal, Ix(k))));
     }
-    L("  DistanceShearCenterToCenterOfGravity");
+    L(k3i::LabelVerdeeldAfstanden);
     const auto& dx = Elem(v.staafbelDCX, g);
     const auto& dy = Elem(v.staafbelDCY, g);
     const auto& dz = Elem(v.staafbelDCZ, g);
@@ -585,7 +488,7 @@ void Schrijver::VerdeeldeBelastingen() {
 
 void Schrijver::PuntLasten() {
   const int gevallen = m_.AantalBasisBelastingen;
-  L(" PointLoads");
+  L(k3i::LabelPuntLasten);
   L(" NumberX-direction    NumberY-direction   NumberZ-direction");
   for (int c = 1; c <= gevallen; ++c) {
     const auto& a = Elem(m_.AantalPuntlasten3D, Ix(c - 1));
@@ -605,7 +508,7 @@ void Schrijver::PuntLasten() {
         L(Blanco(15) + I(p.StaafNr) + Blanco(5) + R(p.Plaats) + " " + R(p.Grootte) + " " +
           B(p.Globaal));
       }
-      L("  Distance to shear centre");
+      L(k3i::LabelPuntAfstanden);
       for (int k = 0; k < a; ++k) L(R(Elem(lijst, Ix(k)).AfstDC));
       L(" ");
     }
@@ -613,9 +516,8 @@ void Schrijver::PuntLasten() {
 }
 
 void Schrijver::TemperatuurBelastingen() {
-  L(" TemperatureLoads");
-  L("  TemperatureLoadsEntered");
-  L("   " + YN(m_.TemperatuurBelasting3DAanwezig));
+  Schrijf(k3i::Temperatuur);
+  Schrijf(k3i::TemperatuurAanwezig);
   if (!m_.TemperatuurBelasting3DAanwezig) return;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
     const auto& rij = Elem(m_.TemperatuurBelastingen3D, Ix(c - 1));
@@ -630,9 +532,8 @@ void Schrijver::TemperatuurBelastingen() {
 }
 
 void Schrijver::WillekeurigeBelastingen() {
-  L(" ArbitrayBeamLoads");
-  L("  ArbitrayBeamLoadsEntered");
-  L("   " + YN(m_.WillekeurigeBelasting3DAanwezig));
+  Schrijf(k3i::Willekeurig);
+  Schrijf(k3i::WillekeurigAanwezig);
   if (!m_.WillekeurigeBelasting3DAanwezig) return;
   const int n = m_.AantalStaven;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
@@ -657,7 +558,7 @@ void Schrijver::WillekeurigeBelastingen() {
         L(regel + B(w.Globaal));
       }
     }
-    L("   Beam no. Dist. SC--Xaxis  SC--Yaxis  SC--Zaxis");
+    L(k3i::LabelWillekeurigAfstanden);
     for (int k = 1; k <= n; ++k)
       L(R(Elem(geval.XRichting, Ix(k - 1)).AfstDC) + " " +
         R(Elem(geval.YRichting, Ix(k - 1)).AfstDC) + " " +
@@ -669,9 +570,8 @@ void Schrijver::WillekeurigeBelastingen() {
 
 void Schrijver::VerendeKnopen() {
   const VerendeKnopenTyp& v = m_.VerendeKnopen;
-  L("&SpringSupportedNodes");
-  L("  NumberOfSpringSupportedNodes");
-  L("   " + I(m_.AantalVerendeKnopen));
+  L(SectieVerendeKnopen);
+  Schrijf(k3i::AantalVeren);
   if (m_.AantalVerendeKnopen > 0) {
     L("  Node no. Translation X-direction Translation Y-direction Translation Z-direction "
       "RotationAngle X-axis    RotationAngle Y-axis    RotationAngle Z-axis");
@@ -682,14 +582,13 @@ void Schrijver::VerendeKnopen() {
       L(r);
     }
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::Bedding() {
   const BeddingConstant& b = m_.Bedding;
-  L("&SpringSupportedBeams");
-  L("  NumberSpringSupportedBeams");
-  L("   " + I(m_.AantalBeddingStaven));
+  L(SectieBedding);
+  Schrijf(k3i::AantalBeddingStaven);
   if (m_.AantalBeddingStaven > 0) {
     L("   Beam no. SizeNodeI               SizeNodeJ");
     for (int k = 1; k <= m_.AantalBeddingStaven; ++k) {
@@ -698,14 +597,14 @@ void Schrijver::Bedding() {
         R(Elem(g, 2)));
     }
   }
-  L("&End");
+  L(SectieEinde);
 }
 
 void Schrijver::GrafischeInstelling() {
-  L("&Graphical Setup");
-  L("  GraphicalLattice");
+  L(k3i::SectieGrafisch);
+  L(k3i::LabelRaster);
   L(I(m_.RasterLijnen[0]) + " " + I(m_.RasterLijnen[1]) + " " + I(m_.RasterLijnen[2]));
-  L("&End");
+  L(SectieEinde);
 }
 
 }  // namespace

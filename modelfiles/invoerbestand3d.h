@@ -1,5 +1,6 @@
 #pragma once
-// The 3D model file (".k3i"): the writer SchrijfInvoer3D and the reader LeesInvoer3D.
+// The 3D model file (".k3i"): the writer SchrijfInvoer3D, the parser LeesModel3D and the
+// reader LeesInvoer3D, which opens the file, parses it and shows what the parser found.
 //
 // The file is CP1252 text with CR LF line ends: the identity line, then sixteen sections
 // in a fixed order ("&HeaderText", "&SetUpsPlotLayout", "&EarthQuake_data", "&SetUps",
@@ -13,7 +14,9 @@
 
 #include <string>
 
-class Model;
+#include "core/model.h"
+#include "modelfiles/leesresultaat.h"
+
 class Shell;
 struct Instellingen;
 struct Sessie;
@@ -43,6 +46,21 @@ std::string InvoerTekst3D(const Model& model);
 bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool foutenTonen,
                      Instellingen& instellingen, Shell& shell);
 
+/// Parses the text of a 3D model file (UTF-8, converted from the file's Windows-1252)
+/// into a model. Shows nothing, asks nothing, touches no settings and no file.
+///
+/// The model starts as `basis` reset to an empty problem (NieuwProbleemGegevens) in 3D
+/// mode: what the reset keeps (the units, the material factors, ...) stays as `basis` had
+/// it where the file does not say otherwise; `ProgrammaModus` is the file's
+/// "WhichFrameMode" ("Kalvo3D" when the file lacks it). Groups the file lacks keep their
+/// reset values; a file that ends early reads the missing values as 0.
+///
+/// A value that cannot be read stops the reading: the result then holds the model as far
+/// as it was read and the error with its line. A unit number outside its system becomes
+/// 1 and a notice. The result says whether the file held a stored 3D view. The gravity
+/// constant follows the file's unit system (9.80665 in SI, 1 imperial).
+ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis = Model());
+
 /// Reads a 3D model file into `model` and returns true when the model in memory was
 /// replaced by the file's content.
 ///
@@ -50,17 +68,18 @@ bool SchrijfInvoer3D(const Model& model, const std::string& bestand, bool fouten
 /// safety copy "SafetyStore.k3i") changes nothing: the model, the settings and `sessie`
 /// stay as they were. No folder is ever created.
 ///
-/// Once the file is open the model is reset (NieuwProbleemGegevens) and filled from it;
-/// `ProgrammaModus` is the file's "WhichFrameMode" ("Kalvo3D" when the file lacks it). A
-/// value that cannot be read stops the reading: what was read stays, and the error box
-/// (class name, text 4940, message, text 4938) says that not all data may have been read.
-/// A file that ends early reads the missing values as 0. A unit number outside its system
-/// is reported (texts 4956, 4957) and becomes 1.
+/// Once the file is open the model is reset (NieuwProbleemGegevens, with the user's
+/// settings) and filled from it by LeesModel3D. Its notices are shown as warnings (a unit
+/// number outside its system: texts 4956, 4957). A read that stopped early keeps what was
+/// read, and the error box (class name, text 4940, message, text 4938) says that not all
+/// data may have been read.
 ///
-/// After a read the units are stored as the user's setting, a changed view direction
-/// switches off the normal direction of the third axis (setting "NormaleRichtingAssen3"),
-/// the default folder is the file's folder, and `sessie` holds the file as Databestand
-/// with valid coordinates. model.Orientatie3DBewaard tells the main window whether the
-/// file carried a stored 3D view; when it did not, the window opens the geometry plot.
+/// After a full read the units are stored as the user's setting and a changed view
+/// direction switches off the normal direction of the third axis (setting
+/// "NormaleRichtingAssen3"); a failure to store them is shown in the same error box. The
+/// default folder is the file's folder, and `sessie` holds the file as Databestand with
+/// valid coordinates. sessie.Orientatie3DBewaard (with Plot3DOpnieuwSchalen) tells the
+/// main window that a fully read file carried a stored 3D view; when it did not, the
+/// window opens the geometry plot.
 bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
                   Instellingen& instellingen, Sessie& sessie, Shell& shell);

@@ -1,41 +1,31 @@
-// The reader of the 3D model file. The writer is in invoerbestand3d.cpp; both follow the
-// same section and group order.
+// The parser of the 3D model file, LeesModel3D. The writer is in invoerbestand3d.cpp; both
+// take their labels from invoerbestand3d_groepen.h and follow the same section and group
+// order.
 
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/foutbox.h"
 #include "core/instellingen.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand3d.h"
-#include "core/localizer.h"
-#include "core/model.h"
-#include "core/sessie.h"
-#include "core/settingsstore.h"
-#include "core/shell.h"
-#include "core/textfile.h"
+#include "modelfiles/invoerbestand3d_groepen.h"
 
 using namespace modelbestand;
 
 namespace {
 
-// The column titles of the section properties, with and without the polar moment (files
-// written before the polar moment was added hold six values per bar).
-constexpr const char* TitelDoorsnede =
-    "Area                    Ixx                      Iyy                    Hwarping"
-    "                Izz                     Beta      Ipolar";
-constexpr const char* TitelDoorsnedeZonderIpolar =
-    "Area                    Ixx                      Iyy                    Hwarping"
-    "                Izz                     Beta";
+/// Column `k` of a section row that the reader fills.
+double& Kolom(std::vector<double>& rij, SE3D k) { return rij[static_cast<std::size_t>(k)]; }
 
 class Lezer3D {
  public:
-  Lezer3D(Model& m, Lezer& lz, Instellingen& in, Shell& shell)
-      : m_(m), lz_(lz), in_(in), shell_(shell) {}
+  Lezer3D(Model& m, Lezer& lz, std::vector<LeesMelding>& meldingen)
+      : m_(m), lz_(lz), meldingen_(meldingen) {}
 
   /// The main loop: every line that names a section starts that section; any other line
   /// is skipped.
@@ -71,11 +61,10 @@ class Lezer3D {
   void RestVanSectie() {
     LeesSectie(lz_, [](std::string&) {});
   }
-  int AantalRegel() {
-    const int n = lz_.Aantal();
-    lz_.RegelEinde();
-    return n;
-  }
+  int AantalRegel() { return lz_.AantalRegel(); }
+  /// One group or a run of groups of the table, when the line `r` is (the first) one.
+  bool Lees(std::string& r, const Groep& g) { return LeesGroep(lz_, m_, r, g); }
+  void Lees(std::string& r, std::span<const Groep> g) { LeesGroepen(lz_, m_, r, g); }
   /// The counts of the model, checked against what a file of this size could hold.
   int N() const { return lz_.Aantal(m_.AantalKnopen); }
   int S() const { return lz_.Aantal(m_.AantalStaven); }
@@ -88,33 +77,32 @@ class Lezer3D {
 
   Model& m_;
   Lezer& lz_;
-  Instellingen& in_;
-  Shell& shell_;
+  std::vector<LeesMelding>& meldingen_;
   bool weergaveGelezen_ = false;
 };
 
 void Lezer3D::Lees() {
   using Sectie = void (Lezer3D::*)();
   static const struct {
-    const char* naam;
+    std::string_view naam;
     Sectie lees;
   } secties[] = {
-      {"&HeaderText", &Lezer3D::Kop},
-      {"&SetUpsPlotLayout", &Lezer3D::PlotLayout},
-      {"&EarthQuake_data", &Lezer3D::Aardbeving},
-      {"&SetUps", &Lezer3D::Instellingen3D},
-      {"&LoadCases", &Lezer3D::Belastinggevallen},
-      {"&NodalCoordinates", &Lezer3D::Knopen},
-      {"&BeamConnections", &Lezer3D::Staven},
-      {"&BeamProperties", &Lezer3D::Eigenschappen},
-      {"&Supports/PrescribedDisplacements", &Lezer3D::Opleggingen},
-      {"&KindOfBeamConnections", &Lezer3D::Scharniercodes},
-      {"&EccentricConnections", &Lezer3D::Excentriciteiten},
-      {"&NodalLoads", &Lezer3D::KnoopBelastingen},
-      {"&BeamLoads", &Lezer3D::StaafBelastingen},
-      {"&SpringSupportedNodes", &Lezer3D::VerendeKnopen},
-      {"&SpringSupportedBeams", &Lezer3D::Bedding},
-      {"&Graphical Setup", &Lezer3D::GrafischeInstelling},
+      {SectieKop, &Lezer3D::Kop},
+      {k3i::SectiePlotLayout, &Lezer3D::PlotLayout},
+      {k3i::SectieAardbeving, &Lezer3D::Aardbeving},
+      {SectieInstellingen, &Lezer3D::Instellingen3D},
+      {SectieBelastinggevallen, &Lezer3D::Belastinggevallen},
+      {SectieKnopen, &Lezer3D::Knopen},
+      {SectieStaven, &Lezer3D::Staven},
+      {SectieEigenschappen, &Lezer3D::Eigenschappen},
+      {SectieOpleggingen, &Lezer3D::Opleggingen},
+      {SectieAansluitingen, &Lezer3D::Scharniercodes},
+      {SectieExcentriciteiten, &Lezer3D::Excentriciteiten},
+      {SectieKnoopBelastingen, &Lezer3D::KnoopBelastingen},
+      {SectieStaafBelastingen, &Lezer3D::StaafBelastingen},
+      {SectieVerendeKnopen, &Lezer3D::VerendeKnopen},
+      {SectieBedding, &Lezer3D::Bedding},
+      {k3i::SectieGrafisch, &Lezer3D::GrafischeInstelling},
   };
   lz_.Regel();  // the identity line
   while (!lz_.Einde()) {
@@ -144,8 +132,8 @@ void Lezer3D::PlotLayout() {
     *x = lz_.Int();
   lz_.RegelEinde();
   // Older files end the section here; the line read instead is its "&End".
-  if (IsLabel(lz_.Regel(), "Scale Section Height")) {
-    p.SchaalDoorsnedeHoogte = lz_.RealRegel();
+  if (IsLabel(lz_.Regel(), k3i::SchaalDoorsnedeHoogte.label)) {
+    LeesWaarde(lz_, m_, k3i::SchaalDoorsnedeHoogte);
     lz_.Regel();
   }
   weergaveGelezen_ = true;
@@ -154,122 +142,38 @@ void Lezer3D::PlotLayout() {
 // ---- 3. Earthquake data ------------------------------------------------------------------
 
 void Lezer3D::Aardbeving() {
-  // The labels of this section may stand in any order.
-  TAardbeving& a = m_.Aardbeving;
-  auto spectrum = [&](TSpectrumParameters& s) {
-    for (auto& rij : s) Reals({&rij[0], &rij[1], &rij[2], &rij[3]});
-  };
-  LeesSectie(lz_, [&](std::string& r) {
-    for (;;) {
-      if (IsLabel(r, "SwitchedON")) {
-        a.Ingeschakeld = lz_.BRegel();
-      } else if (IsLabel(r, "Spectrum_Type")) {
-        const int t = lz_.IntRegel();
-        if (t < 0 || t > 255) throw EKalvoFout("Range check error", "ERangeError");
-        a.SpectrumType = static_cast<std::uint8_t>(t);
-      } else if (IsLabel(r, "Ground_Type")) {
-        const std::string v = lz_.Regel();
-        if (!v.empty()) a.BodemType = v[0];
-      } else if (IsLabel(r, "Behaviour_factor")) {
-        a.GedragsFactor = lz_.RealRegel();
-      } else if (IsLabel(r, "Importance_factor")) {
-        a.ImportanceFactor = lz_.RealRegel();
-      } else if (IsLabel(r, "Peak_acceleration")) {
-        a.PiekVersnelling_agR = lz_.RealRegel();
-      } else if (IsLabel(r, "Lower_Bound_Value")) {
-        a.OnderGrensFactor = lz_.RealRegel();
-      } else if (IsLabel(r, "Number_Eigenmodus")) {
-        a.AantalEigenModes = lz_.IntRegel();
-      } else if (IsLabel(r, "Max_Number_Eigenfrequencies")) {
-        a.MaxAantalEigenFrequenties = lz_.IntRegel();
-      } else if (IsLabel(r, "Extended_output")) {
-        a.UitgebreideUitvoer = lz_.BRegel();
-      } else if (IsLabel(r, "User defined parameters Type 1 elastic response spectra")) {
-        spectrum(a.SpectrumType1);
-      } else if (IsLabel(r, "User defined parameters Type 2 elastic response spectra")) {
-        spectrum(a.SpectrumType2);
-      } else {
-        return;
-      }
-      r = lz_.Regel();
-    }
-  });
+  LeesSectie(lz_, [&](std::string& r) { LeesGroepenInElkeVolgorde(lz_, m_, r, k3i::Aardbeving); });
 }
 
 // ---- 4. Set-ups ----------------------------------------------------------------------------
 
 void Lezer3D::Instellingen3D() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "NumberOfCoordinates")) {
-      m_.AantalKnopen = AantalRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "NumberOfBeams")) {
-      m_.AantalStaven = AantalRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "ChoiceOfUnits")) r = lz_.Regel();
-    if (IsLabel(r, "ISO_units")) {
+    Lees(r, Aantallen);
+    Lees(r, KeuzeEenheden);
+    if (IsLabel(r, LabelSIEenheden)) {
       m_.Eenheden[0] = lz_.YNRegel() ? 1 : 0;
       r = lz_.Regel();
     }
-    if (IsLabel(r, "UnitNo")) {
-      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, in_, shell_);
+    if (IsLabel(r, LabelEenheidNr)) {
+      const int nr = LeesEenheidNr(lz_, m_.Eenheden[0] == 1, meldingen_);
       m_.Eenheden[1] = static_cast<unsigned char>(nr);
       r = lz_.Regel();
     }
-    if (IsLabel(r, "ViewDirectionChanged")) {
-      m_.KijkrichtingGewijzigd = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "WhichFrameMode")) {
-      m_.ProgrammaModus = Trim(lz_.Regel());
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Statical calculation")) {
-      m_.StatischeBerekening3D = lz_.BRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Lumped mass matrix")) {
-      m_.GeconcentreerdeMassamatrix = lz_.BRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Geometric non linear")) {
-      m_.GeometrischNietLineair3D = lz_.BRegel();
-      r = lz_.Regel();
-      // The settings of the non-linear calculation start with the break-off criterion.
-      if (m_.GeometrischNietLineair3D && IsLabel(r, "BreakOffCriterion")) {
-        m_.AfbreekCriterium = lz_.RealRegel();
-        r = lz_.Regel();
-      }
-    }
+    Lees(r, k3i::Instellingen);
+    Lees(r, GeconcentreerdeMassamatrix);
+    // The settings of the non-linear calculation start with the break-off criterion.
+    if (Lees(r, k3i::GeometrischNietLineair) && m_.GeometrischNietLineair3D) Lees(r, AfbreekCriterium);
     if (!m_.GeometrischNietLineair3D) return;
-    if (IsLabel(r, "Marked deviaton")) {
-      m_.ImperfectieAangegeven = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "DeviationsApplied")) {
-      m_.ImperfectiesToepassen = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "Deviations")) r = lz_.Regel();
-    if (IsLabel(r, "DeviationsXDirection      DeviationsYDirection    DeviationsZDirection")) {
+    Lees(r, ImperfectieAangegeven);
+    Lees(r, ImperfectiesToepassen);
+    if (IsLabel(r, LabelImperfecties)) r = lz_.Regel();
+    if (IsLabel(r, TitelImperfecties3D)) {
       Rijen(m_.Imperfecties, N(), 3);
       for (auto& d : m_.Imperfecties) Reals({&d[0], &d[1], &d[2]});
       r = lz_.Regel();
     }
-    if (IsLabel(r, "MultiPlyingFactors geometric NonLinear")) {
-      m_.VermenigvuldigingsfactorNietLineair = lz_.RealRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "FailureCalculationNonLinear")) {
-      m_.BezwijkBerekeningNietLineair = lz_.YNRegel();
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "LowerMultiplyer         UpperMultiplier")) {
-      Reals({&m_.OndergrensVermenigvuldiger, &m_.BovengrensVermenigvuldiger});
-      r = lz_.Regel();
-    }
+    Lees(r, NietLineaireGroepenNaImperfecties);
   });
 }
 
@@ -277,18 +181,15 @@ void Lezer3D::Instellingen3D() {
 
 void Lezer3D::Belastinggevallen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "NumberOfBaseLoadCases")) {
-      m_.AantalBasisBelastingen = AantalRegel();
+    if (Lees(r, AantalBasisBelastingen))
       m_.BasisBelastingTeksten.resize(Ix(m_.AantalBasisBelastingen) + 1);
-      r = lz_.Regel();
-    }
-    if (IsLabel(r, "DescriptiveTextBaseLoads")) {
+    if (IsLabel(r, LabelBasisBelastingTeksten)) {
       const int c = C();
       if (m_.BasisBelastingTeksten.size() < Ix(c) + 1) m_.BasisBelastingTeksten.resize(Ix(c) + 1);
       for (int k = 1; k <= c; ++k) m_.BasisBelastingTeksten[Ix(k)] = Trim(lz_.Regel());
       r = lz_.Regel();
     }
-    if (IsLabel(r, "NumberOfLoadCombinations")) {
+    if (IsLabel(r, LabelAantalCombinaties)) {
       const int nc = AantalRegel();
       m_.AantalCombinaties = nc;
       m_.CombinatieTeksten.resize(Ix(nc) + 1);
@@ -298,15 +199,15 @@ void Lezer3D::Belastinggevallen() {
       r = lz_.Regel();
       // Per combination its three groups in turn.
       for (int k = 1; k <= nc; ++k) {
-        if (IsLabel(r, "TextLoadCombinations")) {
+        if (IsLabel(r, LabelCombinatieTekst)) {
           m_.CombinatieTeksten[Ix(k)] = Trim(lz_.Regel());
           r = lz_.Regel();
         }
-        if (IsLabel(r, "NumberOfBaseloadInCombination")) {
+        if (IsLabel(r, LabelAantalInCombinatie)) {
           m_.AantalBasisBelastingenInCombinatie[Ix(k - 1)] = AantalRegel();
           r = lz_.Regel();
         }
-        if (IsLabel(r, "BaseLoads  MultiplyingFactor")) {
+        if (IsLabel(r, LabelCombinatieGevallen)) {
           LeesCombinatieGevallen(lz_, m_, k);
           r = lz_.Regel();
         }
@@ -333,7 +234,7 @@ void Lezer3D::Eigenschappen() {
   TKnikEnKip2D& kk = m_.KnikEnKip2D;
   TOntwerpOptie& o = m_.OntwerpOptie;
   auto se = [&](int staaf) -> std::vector<double>& {
-    if (st.SE.size() < Ix(S())) Rijen(st.SE, S(), 14);
+    if (st.SE.size() < Ix(S())) Rijen(st.SE, S(), AantalKolommenSE3D);
     return st.SE[Ix(staaf - 1)];
   };
 
@@ -342,15 +243,8 @@ void Lezer3D::Eigenschappen() {
     auto volgende = [&] { r = lz_.Regel(); };
 
     // Gravity and descriptions: four groups and the density titles, one line each.
-    if (IsLabel(r, "MaterialProperties")) {
-      lz_.Regel();
-      m_.ZwaartekrachtPositief = lz_.YNRegel();
-      lz_.Regel();
-      m_.EigenGewichtBerekenen = lz_.YNRegel();
-      lz_.Regel();
-      const std::string richting = Trim(lz_.Regel());
-      if (!richting.empty()) m_.ZwaartekrachtRichting = richting[0];
-      lz_.Regel();  // "BeamDescriptions"
+    if (IsLabel(r, k3i::LabelMateriaal)) {
+      LeesGroepenOpPlaats(lz_, m_, k3i::Materiaal);
       lz_.Regel();  // "DescriptionsAvailable"
       st.STAAFTYPE.resize(Ix(n) + 1);
       if (lz_.YNRegel())
@@ -358,21 +252,22 @@ void Lezer3D::Eigenschappen() {
       lz_.Regel();  // density, modulus, shear modulus titles
       for (int k = 1; k <= n; ++k) {
         auto& e = se(k);
-        Reals({&e[7], &e[0], &e[1]});
+        Reals({&Kolom(e, SE3D::Dichtheid), &Kolom(e, SE3D::E), &Kolom(e, SE3D::G)});
       }
       volgende();
     }
 
-    // Section properties. The third value is the warping constant (column 10), the fourth
-    // the second moment about y (column 4).
-    if (IsLabel(r, "GeometricalProperties")) volgende();
-    const bool metIpolar = IsLabel(r, TitelDoorsnede);
-    if (metIpolar || IsLabel(r, TitelDoorsnedeZonderIpolar)) {
+    // Section properties. The third value is the warping constant, the fourth the second
+    // moment about y.
+    Lees(r, k3i::Geometrie);
+    const bool metIpolar = IsLabel(r, k3i::TitelDoorsnede);
+    if (metIpolar || IsLabel(r, k3i::TitelDoorsnedeZonderIpolar)) {
       st.WelvingZijde.resize(Ix(n));
       for (int k = 1; k <= n; ++k) {
         auto& e = se(k);
-        for (int kolom : {2, 3, 10, 4, 5, 6}) e[Ix(kolom)] = lz_.Real();
-        e[13] = metIpolar ? lz_.Real() : 0.0;
+        for (SE3D kolom : {SE3D::A, SE3D::It, SE3D::Iw, SE3D::Iy, SE3D::Iz, SE3D::Beta})
+          Kolom(e, kolom) = lz_.Real();
+        Kolom(e, SE3D::Ipolar) = metIpolar ? lz_.Real() : 0.0;
         lz_.RegelEinde();
         const std::string zijde = Trim(lz_.Regel());
         st.WelvingZijde[Ix(k - 1)] = zijde.empty() ? 'B' : zijde[0];
@@ -381,106 +276,59 @@ void Lezer3D::Eigenschappen() {
     }
 
     // Section moduli, stress limits, plastic ratios.
-    if (IsLabel(r, "Stresses(1)")) volgende();
-    if (IsLabel(r, "StressesCalculation")) {
-      m_.SpanningsBerekening3D = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "ModulusY-Axis(above)    ModulusY-Axis(under)    ModulusZ-Axis(above)    "
-                   "ModulusZ-Axis(under)    TorsionModules"))
-      volgende();
-    if (IsLabel(r, "ModulusAvailable")) {
+    Lees(r, k3i::Spanningen1);
+    if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
       st.WeerstandsMom3D.resize(Ix(n));
       if (lz_.YNRegel())
         for (auto& w : st.WeerstandsMom3D) Reals({&w[0], &w[1], &w[2], &w[3], &w[4]});
       volgende();
     }
-    if (IsLabel(r, "Stresses(2)")) volgende();
-    if (IsLabel(r, "MaxTensionStress        MaxCompressionStress")) volgende();
-    if (IsLabel(r, "ModulusAvailable")) {
+    Lees(r, k3i::Spanningen2);
+    if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
       st.MaxMinSpanningen3D.resize(Ix(n));
       if (lz_.YNRegel())
         for (auto& s : st.MaxMinSpanningen3D) Reals({&s[0], &s[1]});
       volgende();
     }
-    if (IsLabel(r, "Ratio_Modulus_Plastic/Elastic_Available")) {
+    if (IsLabel(r, k3i::LabelVerhoudingen)) {
       if (lz_.YNRegel())
         for (int k = 1; k <= n; ++k) {
-          auto& e = se(k);
-          Reals({&e[11], &e[12]});
+          double& y = Kolom(se(k), SE3D::WpWeY);
+          double& z = Kolom(se(k), SE3D::WpWeZ);
+          Reals({&y, &z});
           // A ratio given for one axis only holds for the other as well.
-          if (e[11] == 0 && e[12] != 0) e[11] = e[12];
-          if (e[12] == 0 && e[11] != 0) e[12] = e[11];
+          if (y == 0 && z != 0) y = z;
+          if (z == 0 && y != 0) z = y;
         }
       volgende();
     }
 
     // Check switches.
-    if (IsLabel(r, "ElasticStressCheck")) {
-      m_.SpanningsControleElastisch = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "ElasticBucklingCheck")) {
-      m_.KnikControleElastisch = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "Lateral_torsional_buckling")) {
-      st.InclusiefTorsieknikstabiliteit = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "Extra data Eurocode 3")) {
-      st.EC3DataAanwezig = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "StressCheckEurode 5 (timber)")) {
-      m_.SpanningsControleEC5 = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "BucklingCheck Eurocode5")) {
-      m_.KnikControleEC5 = lz_.YNRegel();
-      volgende();
-    }
+    Lees(r, ControleSchakelaars);
+    Lees(r, HoutControle);
+    Lees(r, KnikControleEC5);
 
     // Eurocode 3 section data.
-    if (IsLabel(r, "Partial material factors according Eurocode 3")) {
-      Reals({&st.Gamma_M0, &st.Gamma_M1, &st.Gamma_m2});
-      volgende();
-    }
-    if (IsLabel(r, "Extra properties: SectionWidth  SectionHeight WebThickness  FlangeThickness  "
-                   "RadiusRoot")) {
+    Lees(r, EC3Factoren);
+    if (IsLabel(r, k3i::LabelEC3Maten)) {
       volgende();
       EC3Blok(r);
     }
 
     // Other shapes and buckling data. Without its group no bar is of another shape.
     st.AndersGevormdType.resize(Ix(n));
-    if (IsLabel(r, "Is this non-determined Type section (Y/N)")) {
+    if (IsLabel(r, k3i::LabelAndersGevormd)) {
       for (int k = 0; k < n; ++k) st.AndersGevormdType[Ix(k)] = lz_.YNRegel();
       volgende();
     }
-    if (IsLabel(r, "BucklingCheck")) {
-      m_.KnikControleEC3 = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "BucklingCheck Eigenvalues")) {
-      m_.KnikEigenwaardenBerekenen = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "InPlaneCalculationBucklingLengthPerBeam") ||
-        IsLabel(r, "InPlaneCalculationBucklingLength")) {
+    Lees(r, k3i::Knikcontroles);
+    if (IsLabel(r, LabelKnikInVlakPerStaaf) || IsLabel(r, LabelKnikInVlakOud)) {
       kk.KnikVerhoudingInHetVlakBerekend.resize(Ix(n));
       for (int k = 0; k < n; ++k) kk.KnikVerhoudingInHetVlakBerekend[Ix(k)] = lz_.YNRegel();
       volgende();
     }
-    if (IsLabel(r, "OutPlaneCalculationBuckling")) {
-      kk.OokUitHetVlakBerekenen = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "InteractionFactorMethod")) {
-      kk.InteractieFactorMethode = lz_.IntRegel();
-      volgende();
-    }
-    if (IsLabel(r, "InPlaneBucklingLengthFactor OutPlaneBucklingLengthFactor")) {
+    Lees(r, KnikGroepen);
+    if (IsLabel(r, k3i::LabelKnikFactoren)) {
       kk.KnikInVlakVerhouding.resize(Ix(n));
       kk.KnikUitVlakVerhouding.resize(Ix(n));
       for (int k = 0; k < n; ++k)
@@ -489,10 +337,8 @@ void Lezer3D::Eigenschappen() {
     }
 
     // Timber data. The number at the start of each row is not used.
-    if (IsLabel(r, "Kind of timber material")) volgende();
-    if (IsLabel(r, "Beam no. Solid timber_Glued laminated timber_LVL, plywood, OSB_"
-                   "Particleboards_Fibreboards, hard_Fibreboards, medium_Fibreboards, MDF_"
-                   "Fibreboards, soft RectangularSection, Hardwood EffLength")) {
+    if (IsLabel(r, LabelHoutSoort)) volgende();
+    if (IsLabel(r, k3i::TitelHoutSoort)) {
       st.HoutMateriaalfactor.resize(Ix(n));
       st.HoutMateriaalfactorWaarde.resize(Ix(n));
       kk.RechtHoekigeHoutDoorsnede.resize(Ix(n));
@@ -509,8 +355,8 @@ void Lezer3D::Eigenschappen() {
       }
       volgende();
     }
-    if (IsLabel(r, "Service classes")) volgende();
-    if (IsLabel(r, "Beam no. ServiceClass 1 ServiceClass 2 ServiceClass 3")) {
+    if (IsLabel(r, LabelHoutKlassen)) volgende();
+    if (IsLabel(r, TitelHoutKlassen)) {
       st.HoutServiceKlasse.resize(Ix(n));
       for (auto& klasse : st.HoutServiceKlasse) {
         lz_.Int();
@@ -519,10 +365,8 @@ void Lezer3D::Eigenschappen() {
       }
       volgende();
     }
-    if (IsLabel(r, "Load-duration classes")) volgende();
-    if (IsLabel(r, "Base load no. Permanent more than 10 years_Long-term 6 months \u2013 10 "
-                   "years_Medium-term 1 week \u2013 6 months_Short-term less than one "
-                   "week_Instantaneous")) {
+    if (IsLabel(r, LabelHoutDuur)) volgende();
+    if (IsLabel(r, TitelHoutDuur)) {
       // The earthquake load case, when on, has a row of its own after the base cases.
       st.HoutBelastingduurKlasse.resize(Ix(C()) + (m_.Aardbeving.Ingeschakeld ? 1 : 0));
       for (auto& klasse : st.HoutBelastingduurKlasse) {
@@ -534,51 +378,20 @@ void Lezer3D::Eigenschappen() {
     }
 
     // Reinforcement data: the values of all bars stand on one line.
-    if (IsLabel(r, "Reinforcement data available")) {
-      m_.Wapening3DAanwezig = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "Shifted Momentlines")) {
-      m_.MomentVerschuiving3D = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "Width  CoverLeft  CoverRight  Height  CoverTop  CoverBottom  "
-                   "ConcreteStrength  Reinforcementstrength")) {
+    Lees(r, k3i::Wapening);
+    if (IsLabel(r, k3i::TitelBeton)) {
       Rijen(st.StaafGewapendbeton, n + 1, 8);
       for (int k = 0; k < n; ++k)
         for (double& x : st.StaafGewapendbeton[Ix(k)]) x = lz_.Real();
       lz_.RegelEinde();
       volgende();
     }
-    if (IsLabel(r, "MaterialFactors Eurocode")) volgende();
-    if (IsLabel(r, "Const1                  Const2                  Const3                  "
-                   "Const4                  Const5                  Const6")) {
-      Reals({&m_.MateriaalfactorEC1, &m_.MateriaalfactorEC2, &m_.MateriaalfactorEC3,
-             &m_.MateriaalfactorEC4, &m_.MateriaalfactorEC5, &m_.MateriaalfactorEC6});
-      volgende();
-    }
-    if (IsLabel(r, "Angles shear reinforcement")) volgende();
-    if (IsLabel(r, "Const7                  Const8")) {
-      Reals({&m_.HoekDwarskrachtWapening, &m_.HoekDrukdiagonaal});
-      volgende();
-    }
+    Lees(r, k3i::BetonFactoren);
 
     // Design option: design section k stands at index k.
-    if (IsLabel(r, "DesignOption")) volgende();
-    if (IsLabel(r, "Switched ON")) {
-      o.Ingeschakeld = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "Recalculation kalvoran")) {
-      o.Herberekening = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "Smaller beams too")) {
-      o.OokKleiner = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "NumberOfDesignSections")) {
-      o.Aantal = AantalRegel();
+    Lees(r, OntwerpOptieKop);
+    if (IsLabel(r, AantalOntwerpSecties.label)) {
+      LeesWaarde(lz_, m_, AantalOntwerpSecties);
       const std::size_t len = Ix(o.Aantal) + 1;
       o.Beschrijving.resize(len);
       o.Eigenschappen3D.resize(len);
@@ -603,13 +416,12 @@ void Lezer3D::Eigenschappen() {
     if (o.Beschrijving.size() < Ix(secties) + 1) o.Beschrijving.resize(Ix(secties) + 1);
     if (o.Eigenschappen3D.size() < Ix(secties) + 1) o.Eigenschappen3D.resize(Ix(secties) + 1);
     if (o.Actief.size() < Ix(secties) + 1) o.Actief.resize(Ix(secties) + 1);
-    if (IsLabel(r, "Description")) {
+    if (IsLabel(r, LabelOntwerpBeschrijving)) {
       // Written without leading blanks: the whole line is the description.
       for (int k = 1; k <= secties; ++k) o.Beschrijving[Ix(k)] = lz_.Regel();
       volgende();
     }
-    if (IsLabel(r, "Area    Ixx  H   Iyy  Izz  WyAbove  WyUnder  WzAbove  WzUnder WTorsion "
-                   "WyPlast_Elast WzPlast_Elast Active")) {
+    if (IsLabel(r, k3i::TitelOntwerpEigenschappen)) {
       for (int k = 1; k <= secties; ++k) {
         for (double& x : o.Eigenschappen3D[Ix(k)]) x = lz_.Real();
         o.Actief[Ix(k)] = lz_.Int() == 1;
@@ -617,34 +429,29 @@ void Lezer3D::Eigenschappen() {
       }
       volgende();
     }
-    if (IsLabel(r, "Changeable beams design option")) {
+    if (IsLabel(r, LabelAanTePassenStaven)) {
       // This table holds bar b at index b.
       st.AanTePassenBijOntwerpoptie.resize(Ix(n) + 1);
       for (int k = 1; k <= n; ++k) st.AanTePassenBijOntwerpoptie[Ix(k)] = lz_.YNRegel();
       volgende();
     }
-    if (IsLabel(r, "Additional geometrical data")) volgende();
-    if (IsLabel(r, "SectionWidth  SectionHeight WebThickness  FlangeThickness  RadiusRoot")) {
+    if (IsLabel(r, LabelOntwerpVormen)) volgende();
+    if (IsLabel(r, TitelOntwerpVormen)) {
       volgende();
       OntwerpKeten(r);
     }
 
     // Shear deformation and masses.
-    if (IsLabel(r, "ShearDeformation")) volgende();
-    if (IsLabel(r, "ShearDeformationCalculation")) {
-      m_.DwarskrachtVervorming3D = lz_.YNRegel();
-      volgende();
-    }
-    if (IsLabel(r, "ShapeFactorY-axis       ShapeFactorZ-axis")) volgende();
-    if (IsLabel(r, "ModulusAvailable")) {
+    Lees(r, k3i::Dwarskracht);
+    if (IsLabel(r, k3i::LabelWaardenAanwezig)) {
       if (lz_.YNRegel())
         for (int k = 1; k <= n; ++k) {
           auto& e = se(k);
-          Reals({&e[8], &e[9]});
+          Reals({&Kolom(e, SE3D::KappaY), &Kolom(e, SE3D::KappaZ)});
         }
       volgende();
     }
-    if (IsLabel(r, "Mass    Inertia X-axis   Inertia Y-axis   Inertia Z-axis")) {
+    if (IsLabel(r, k3i::LabelMassas)) {
       // The values of all nodes stand on one line.
       Rijen(m_.KnoopMassas, N(), 4);
       for (auto& rij : m_.KnoopMassas)
@@ -681,13 +488,13 @@ void Lezer3D::EC3Blok(std::string& r) {
   // as the reset left it.
   auto volgende = [&] { r = lz_.Regel(); };
   for (std::size_t b = 0; b < Ix(n); ++b) {
-    if (IsLabel(r, "Is this Rectangular_massive section (Y/N)")) {
+    if (IsLabel(r, k3i::VraagEC3Rechthoek)) {
       st.EC3RechthoekigeDoorsnede[b] = lz_.YNRegel();
       if (st.EC3RechthoekigeDoorsnede[b])
         Reals({&st.BreedteEC3RechthoekigeDoorsnede[b], &st.HoogteEC3RechthoekigeDoorsnede[b]});
       volgende();
     }
-    if (IsLabel(r, "Is this I_or_H section (Y/N)")) {
+    if (IsLabel(r, VraagEC3IofH)) {
       st.EC3IofHDoorsnede[b] = lz_.YNRegel();
       if (st.EC3IofHDoorsnede[b])
         Reals({&st.BreedteEC3IofHDoorsnede[b], &st.HoogteEC3IofHDoorsnede[b],
@@ -696,7 +503,7 @@ void Lezer3D::EC3Blok(std::string& r) {
       volgende();
       // Files of before the welded sections know only rolled ones.
       if (st.EC3IofHDoorsnede[b]) {
-        if (IsLabel(r, "Rolled/Welded section")) {
+        if (IsLabel(r, LabelEC3Gewalst)) {
           st.EC3GewalstProfiel[b] = lz_.YNRegel();
           volgende();
         } else {
@@ -704,7 +511,7 @@ void Lezer3D::EC3Blok(std::string& r) {
         }
       }
     }
-    if (IsLabel(r, "Is this Rectangular_hollow section (Y/N)")) {
+    if (IsLabel(r, VraagEC3HolRechthoek)) {
       st.EC3RechthoekigeHolleDoorsnede[b] = lz_.YNRegel();
       if (st.EC3RechthoekigeHolleDoorsnede[b])
         Reals({&st.BreedteEC3RechthoekigeHolleDoorsnede[b],
@@ -713,12 +520,12 @@ void Lezer3D::EC3Blok(std::string& r) {
                &st.AfrondingEC3RechthoekigeHolleDoorsnede[b]});
       volgende();
     }
-    if (IsLabel(r, "Is this Circular_hollow section (Y/N)")) {
+    if (IsLabel(r, VraagEC3CirkelHol)) {
       st.EC3CirkelVormigHol[b] = lz_.YNRegel();
       if (st.EC3CirkelVormigHol[b]) Reals({&st.WanddikteEC3CirkelVormigHol[b]});
       volgende();
     }
-    if (IsLabel(r, "Is this Type U_shaped section (Y/N)")) {
+    if (IsLabel(r, k3i::VraagEC3U)) {
       st.EC3UVormigeDoorsnede[b] = lz_.YNRegel();
       if (st.EC3UVormigeDoorsnede[b])
         Reals({&st.BreedteEC3UVormigeDoorsnede[b], &st.HoogteEC3UVormigeDoorsnede[b],
@@ -726,7 +533,7 @@ void Lezer3D::EC3Blok(std::string& r) {
                &st.EC3UVormigeDoorsnedeStraal[b]});
       volgende();
       // Older files have no centre line: the line read is the next bar's first label.
-      if (st.EC3UVormigeDoorsnede[b] && IsLabel(r, "Center of gravity and shear force center")) {
+      if (st.EC3UVormigeDoorsnede[b] && IsLabel(r, k3i::LabelEC3UCentra)) {
         Reals({&st.EC3UYs[b], &st.EC3UYm[b]});
         volgende();
       }
@@ -756,7 +563,7 @@ void Lezer3D::OntwerpKeten(std::string& r) {
                     &o.EC3UVormigeDoorsnedeStraal})
       if (v->size() <= k) v->resize(k + 1);
 
-    if (IsLabel(r, "Is this I-or_H section shape (Y/N)")) {
+    if (IsLabel(r, VraagOntwerpIofH)) {
       o.EC3IofHDoorsnede[k] = lz_.YNRegel();
       if (o.EC3IofHDoorsnede[k])
         Reals({&o.BreedteEC3IofHDoorsnede[k], &o.HoogteEC3IofHDoorsnede[k],
@@ -765,7 +572,7 @@ void Lezer3D::OntwerpKeten(std::string& r) {
       volgende();
       if (o.EC3IofHDoorsnede[k]) continue;
     }
-    if (IsLabel(r, "Is this RectangularHollow shape (Y/N)")) {
+    if (IsLabel(r, VraagOntwerpHolRechthoek)) {
       o.EC3RechthoekigeHolleDoorsnede[k] = lz_.YNRegel();
       if (o.EC3RechthoekigeHolleDoorsnede[k])
         Reals({&o.BreedteEC3RechthoekigeHolleDoorsnede[k],
@@ -775,20 +582,20 @@ void Lezer3D::OntwerpKeten(std::string& r) {
       volgende();
       if (o.EC3RechthoekigeHolleDoorsnede[k]) continue;
     }
-    if (IsLabel(r, "Is this massive rectangular shape (Y/N)")) {
+    if (IsLabel(r, VraagOntwerpRechthoek)) {
       o.EC3RechthoekigeDoorsnede[k] = lz_.YNRegel();
       if (o.EC3RechthoekigeDoorsnede[k])
         Reals({&o.BreedteEC3RechthoekigeDoorsnede[k], &o.HoogteEC3RechthoekigeDoorsnede[k]});
       volgende();
       if (o.EC3RechthoekigeDoorsnede[k]) continue;
     }
-    if (IsLabel(r, "Is this circular hollow shape (Y/N)")) {
+    if (IsLabel(r, VraagOntwerpCirkelHol)) {
       o.EC3CirkelVormigHol[k] = lz_.YNRegel();
       if (o.EC3CirkelVormigHol[k]) Reals({&o.WanddikteEC3CirkelVormigHol[k]});
       volgende();
       if (o.EC3CirkelVormigHol[k]) continue;
     }
-    if (IsLabel(r, "Is this U_shape (Y/N)")) {
+    if (IsLabel(r, VraagOntwerpU)) {
       o.EC3UVormigeDoorsnede[k] = lz_.YNRegel();
       if (o.EC3UVormigeDoorsnede[k])
         Reals({&o.BreedteEC3UVormigeDoorsnede[k], &o.HoogteEC3UVormigeDoorsnede[k],
@@ -832,17 +639,9 @@ void Lezer3D::Scharniercodes() {
 void Lezer3D::Excentriciteiten() {
   lz_.Regel();  // column titles
   Rijen(m_.Excentriciteiten, S(), 6);
-  for (auto& e : m_.Excentriciteiten) {
-    // The six values stand side by side without a separator of their own: a negative
-    // value follows the previous one directly ("...E+0000-1.0..."). A sign right after
-    // a digit starts the next value.
-    std::string regel = lz_.Regel();
-    for (std::size_t i = 1; i < regel.size(); ++i)
-      if ((regel[i] == '-' || regel[i] == '+') && regel[i - 1] >= '0' && regel[i - 1] <= '9')
-        regel.insert(i++, 1, ' ');
-    Lezer rij(regel);
-    for (double& x : e) x = rij.Real();
-  }
+  // The six values stand side by side without a separator of their own: a negative value
+  // follows the previous one directly ("...E+0000-1.0...").
+  for (auto& e : m_.Excentriciteiten) lz_.GelijmdeReals(e);
   RestVanSectie();
 }
 
@@ -870,11 +669,11 @@ void Lezer3D::KnoopBelastingen() {
 
 void Lezer3D::StaafBelastingen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (IsLabel(r, "DistributedLoads")) VerdeeldeBelastingen(r);
-    if (IsLabel(r, "PointLoads")) PuntLasten(r);
-    if (IsLabel(r, "TemperatureLoads")) r = lz_.Regel();
-    if (IsLabel(r, "TemperatureLoadsEntered")) {
-      m_.TemperatuurBelasting3DAanwezig = lz_.YNRegel();
+    if (IsLabel(r, k3i::LabelVerdeeldeBelastingen)) VerdeeldeBelastingen(r);
+    if (IsLabel(r, k3i::LabelPuntLasten)) PuntLasten(r);
+    Lees(r, k3i::Temperatuur);
+    if (IsLabel(r, k3i::TemperatuurAanwezig.label)) {
+      LeesWaarde(lz_, m_, k3i::TemperatuurAanwezig);
       if (m_.TemperatuurBelasting3DAanwezig) {
         const int c = C(), n = S();
         lz_.ControleerTabel(4.0 * (c + 1.0) * (n + 1.0));
@@ -890,8 +689,8 @@ void Lezer3D::StaafBelastingen() {
       }
       r = lz_.Regel();
     }
-    if (IsLabel(r, "ArbitrayBeamLoads")) r = lz_.Regel();
-    if (IsLabel(r, "ArbitrayBeamLoadsEntered")) WillekeurigeBelastingen(r);
+    Lees(r, k3i::Willekeurig);
+    if (IsLabel(r, k3i::WillekeurigAanwezig.label)) WillekeurigeBelastingen(r);
   });
 }
 
@@ -927,7 +726,7 @@ void Lezer3D::VerdeeldeBelastingen(std::string& r) {
     r = lz_.Regel();
     // Older files have no shear-centre distances: the distances stay 0 and the line read
     // is the next label.
-    if (IsLabel(r, "DistanceShearCenterToCenterOfGravity")) {
+    if (IsLabel(r, k3i::LabelVerdeeldAfstanden)) {
       for (std::size_t k = 0; k < Ix(n); ++k)
         Reals({&v.staafbelDCX[g][k], &v.staafbelDCY[g][k], &v.staafbelDCZ[g][k]});
       r = lz_.Regel();
@@ -960,7 +759,7 @@ void Lezer3D::PuntLasten(std::string& r) {
       }
       r = lz_.Regel();
       // Older files have no distances to the shear centre: they stay 0.
-      if (IsLabel(r, "Distance to shear centre")) {
+      if (IsLabel(r, k3i::LabelPuntAfstanden)) {
         for (Puntlast3D& p : lijst) p.AfstDC = lz_.RealRegel();
         r = lz_.Regel();
       }
@@ -970,7 +769,7 @@ void Lezer3D::PuntLasten(std::string& r) {
 }
 
 void Lezer3D::WillekeurigeBelastingen(std::string& r) {
-  m_.WillekeurigeBelasting3DAanwezig = lz_.YNRegel();
+  LeesWaarde(lz_, m_, k3i::WillekeurigAanwezig);
   r = lz_.Regel();
   if (!m_.WillekeurigeBelasting3DAanwezig) return;
   const int c = C(), n = S();
@@ -997,7 +796,7 @@ void Lezer3D::WillekeurigeBelastingen(std::string& r) {
     }
     r = lz_.Regel();
     // Older files have no distances to the shear centre: they stay 0.
-    if (IsLabel(r, "Beam no. Dist. SC--Xaxis  SC--Yaxis  SC--Zaxis")) {
+    if (IsLabel(r, k3i::LabelWillekeurigAfstanden)) {
       for (std::size_t k = 0; k < Ix(n); ++k)
         Reals({&geval.XRichting[k].AfstDC, &geval.YRichting[k].AfstDC, &geval.ZRichting[k].AfstDC});
       r = lz_.Regel();
@@ -1009,9 +808,9 @@ void Lezer3D::WillekeurigeBelastingen(std::string& r) {
 
 void Lezer3D::VerendeKnopen() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (!IsLabel(r, "NumberOfSpringSupportedNodes")) return;
-    const int aantal = AantalRegel();
-    m_.AantalVerendeKnopen = aantal;
+    if (!IsLabel(r, k3i::AantalVeren.label)) return;
+    LeesWaarde(lz_, m_, k3i::AantalVeren);
+    const int aantal = m_.AantalVerendeKnopen;
     if (aantal > 0) {
       VerendeKnopenTyp& v = m_.VerendeKnopen;
       v.KnNr.resize(Ix(aantal) + 1);
@@ -1029,9 +828,9 @@ void Lezer3D::VerendeKnopen() {
 
 void Lezer3D::Bedding() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (!IsLabel(r, "NumberSpringSupportedBeams")) return;
-    const int aantal = AantalRegel();
-    m_.AantalBeddingStaven = aantal;
+    if (!IsLabel(r, k3i::AantalBeddingStaven.label)) return;
+    LeesWaarde(lz_, m_, k3i::AantalBeddingStaven);
+    const int aantal = m_.AantalBeddingStaven;
     if (aantal > 0) {
       BeddingConstant& b = m_.Bedding;
       b.BeddingStaafNr.resize(Ix(aantal));
@@ -1048,7 +847,7 @@ void Lezer3D::Bedding() {
 
 void Lezer3D::GrafischeInstelling() {
   LeesSectie(lz_, [&](std::string& r) {
-    if (!IsLabel(r, "GraphicalLattice")) return;
+    if (!IsLabel(r, k3i::LabelRaster)) return;
     for (int& x : m_.RasterLijnen) x = lz_.Int();
     lz_.RegelEinde();
     r = lz_.Regel();
@@ -1057,76 +856,27 @@ void Lezer3D::GrafischeInstelling() {
 
 }  // namespace
 
-bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
-                  Instellingen& instellingen, Sessie& sessie, Shell& shell) {
-  const int taal = instellingen.TaalOffset;
-  leesFout = false;
+ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
+  ModelLeesResultaat resultaat;
+  resultaat.model = std::move(basis);
+  Model& m = resultaat.model;
 
-  struct Bezig {
-    Shell& s;
-    explicit Bezig(Shell& sh) : s(sh) { s.BezigCursor(true); }
-    ~Bezig() { s.BezigCursor(false); }
-  } bezig(shell);
+  // 1. An empty problem; the user's settings that the reset also sets are the caller's. A
+  //    3D file puts the program in 3D mode unless it says otherwise.
+  Instellingen los;
+  NieuwProbleemGegevens(m, los);
+  m.ProgrammaModus = "Kalvo3D";
+  m.SpanningsControleEC5 = false;
+  m.SpanningsControleElastisch = true;
+  m.StatischeBerekening3D = true;
 
-  // 1. The whole file is read before anything changes: a file that cannot be opened
-  //    leaves the model, the data file and the default folder as they were. No folder
-  //    is made: a file in a missing folder cannot be found.
-  std::string bytes;
-  try {
-    bytes = ReadFileBytes(bestand);
-  } catch (const std::exception&) {
-    if (NaamDeel(bestand) != "SafetyStore.k3i") {
-      if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-      shell.Fout(TResourceLocalizer::Tekst(taal, 1443));
-    }
-    leesFout = true;
-    return false;
-  }
+  // 2. The sections, as far as they can be read.
+  Lezer lezer(tekst);
+  Lezer3D lezer3D(m, lezer, resultaat.Meldingen);
+  LeesTekst(lezer, resultaat, [&] { lezer3D.Lees(); });
+  resultaat.WeergaveGelezen = lezer3D.WeergaveGelezen();
 
-  // 2. From here the file replaces the model, as far as it can be read. A 3D file puts
-  //    the program in 3D mode unless it says otherwise.
-  const std::string map = MapDeel(bestand);
-  if (!map.empty()) instellingen.DefaultDirectory = map;
-  NieuwProbleemGegevens(model, instellingen);
-  model.ProgrammaModus = "Kalvo3D";
-  model.SpanningsControleEC5 = false;
-  model.SpanningsControleElastisch = true;
-  model.StatischeBerekening3D = true;
-  sessie.Orientatie3DBewaard = false;
-
-  std::exception_ptr fout;
-  try {
-    Lezer lezer(Cp1252ToUtf8(bytes));
-    Lezer3D lezer3D(model, lezer, instellingen, shell);
-    lezer3D.Lees();
-    if (lezer3D.WeergaveGelezen()) sessie.Plot3DOpnieuwSchalen = sessie.Orientatie3DBewaard = true;
-
-    // 3. A changed view direction turns the third axis the other way in the 3D plots.
-    if (model.KijkrichtingGewijzigd) {
-      instellingen.NormaleRichtingAssen[2] = false;
-      SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false);
-    }
-    // 4. The model's units become the user's setting.
-    instellingen.Eenheden = model.Eenheden;
-    SchrijfEenheden(instellingen);
-  } catch (...) {
-    fout = std::current_exception();
-  }
-
-  // 5. Final steps, after a full read and after one that stopped early.
-  sessie.InvoerGewijzigd = false;
-  sessie.Databestand = bestand;
-  sessie.GoedeCoordinaten = true;
-
-  if (fout) {
-    try {
-      std::rethrow_exception(fout);
-    } catch (const std::exception& e) {
-      ToonFoutBox(shell, instellingen, e, FoutEinde::NietAllesGelezen(), true);
-    } catch (...) {
-      ToonFoutBox(shell, instellingen, std::runtime_error("unknown error"),
-                  FoutEinde::NietAllesGelezen(), true);
-    }
-  }
-  return true;
+  // 3. The gravity constant of the file's unit system.
+  m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
+  return resultaat;
 }

@@ -9,6 +9,7 @@
 
 #include "core/instellingen.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/opnameshell.h"
 #include "core/sessie.h"
 #include "core/settingsstore.h"
@@ -17,7 +18,9 @@
 #include "support/testhulp.h"
 
 using kvtest::LeesBestand;
+using kvtest::RegelVan;
 using kvtest::Sectie;
+using kvtest::Vervang;
 using kvtest::Vrij;
 using kvtest::SchrijfBestand;
 using kvtest::TijdelijkeMap;
@@ -652,20 +655,32 @@ TEST_F(Invoer2D, OnjuistEenheidnummerWordtGemeldEnWordt1) {
   struct Geval {
     const char* naam;
     const char* iso;
-    const char* nummer;
+    int nummer;
     std::string melding;
     unsigned char stelsel;
   };
   const std::string voor = "When reading the kind of units an erroneous value is read; the units are now set as ";
   const Geval gevallen[] = {
-      {"SI 7", "   Y", "   7", voor + " [kN,m]. Make sure this is correct.", 1},
-      {"imperiaal 3", "   N", "   3", voor + " [lb,in]. Make sure this is correct.", 0},
+      {"SI 7", "   Y", 7, voor + " [kN,m]. Make sure this is correct.", 1},
+      {"imperiaal 3", "   N", 3, voor + " [lb,in]. Make sure this is correct.", 0},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    std::string t = InvoerTekst2D(LeegModel(1, 0));
-    t.replace(t.find("  ISO_units\r\n   Y\r\n  UnitNo\r\n   1\r\n"), 35,
-              std::string("  ISO_units\r\n") + g.iso + "\r\n  UnitNo\r\n" + g.nummer + "\r\n");
+    const auto [t, regel] =
+        Vervang(InvoerTekst2D(LeegModel(1, 0)), "  ISO_units\r\n   Y\r\n  UnitNo\r\n   1\r\n",
+                std::string("  ISO_units\r\n") + g.iso + "\r\n  UnitNo\r\n   " + std::to_string(g.nummer) + "\r\n");
+    ASSERT_GT(regel, 0);
+
+    // The parser notes the value and its line (line 2 of the group: the value after the
+    // label); reading goes on.
+    const ModelLeesResultaat r = LeesModel2D(t);
+    EXPECT_TRUE(r.Volledig());
+    ASSERT_EQ(r.Meldingen.size(), 1u);
+    EXPECT_EQ(r.Meldingen[0].Waarde, g.nummer);
+    EXPECT_EQ(r.Meldingen[0].SI, g.stelsel == 1);
+    EXPECT_EQ(r.Meldingen[0].Regel, RegelVan(t, t.find("  UnitNo\r\n")) + 1);
+
+    // The reader shows it as before.
     SchrijfBestand(map.bestand("eenheden.kvi"), t);
     Model terug;
     ASSERT_TRUE(Lees(terug, map.bestand("eenheden.kvi")));
@@ -691,7 +706,7 @@ TEST_F(Invoer2D, OudBestandMetOntbrekendeGroepen) {
   EXPECT_EQ(terug.KopTekst, "Oude ligger\r");
   EXPECT_EQ(terug.AantalBasisBelastingen, 1);  // reset value kept
   EXPECT_EQ(terug.Opleggingen[2][1], 0);
-  EXPECT_GE(terug.Opleggingen[2][0], 1e28);
+  EXPECT_TRUE(IsVrijeWaarde(terug.Opleggingen[2][0]));
 }
 
 TEST_F(Invoer2D, OudeKniklengteSchakelaarGeldtVoorAlleStaven) {

@@ -1,6 +1,7 @@
 #include "modelfiles/invoerbestand3d.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ using kvtest::Vrij;
 using kvtest::SchrijfBestand;
 using kvtest::TestData;
 using kvtest::TijdelijkeMap;
+using kvtest::Vervang;
 
 namespace {
 
@@ -402,6 +404,7 @@ TEST_F(Bestand3D, RondgangSchrijvenLezenSchrijvenIsGelijk) {
   const Model terug = Rondgang(md);
   EXPECT_EQ(InvoerTekst3D(terug), eerste);
   EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_TRUE(LeesModel3D(eerste).WeergaveGelezen);
 
   // What the identical text cannot show: the mode comes from the file, the view is
   // stored, the tables hold their values at the right index.
