@@ -552,7 +552,7 @@ class Controle2D {
   const std::array<double, 22>* WillekeurigeRij(int c, int staaf) const {
     const auto& b = m_.WillekeurigeBelastingen2D.Belasting;
     if (c < 0 || static_cast<std::size_t>(c) >= b.size()) return nullptr;
-    const auto& geval = b[static_cast<std::size_t>(c)];  // a missing row is no load
+    const auto& geval = b[static_cast<std::size_t>(c)];
     if (staaf < 1 || static_cast<std::size_t>(staaf) > geval.size()) return nullptr;
     return &geval[static_cast<std::size_t>(staaf) - 1];
   }

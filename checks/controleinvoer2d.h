@@ -17,7 +17,7 @@
 // of reinforced bars whose moment line is shifted.
 //
 // The checks only read the model: a table shorter than its count reads as if the missing
-// rows were freshly sized (free supports, rigid connections, zero loads and no bars).
+// rows were freshly sized (free supports, rigid connections, zero section values and loads).
 
 #include <vector>
 
