@@ -723,6 +723,49 @@ TEST_F(Invoer2D, OudeKniklengteSchakelaarGeldtVoorAlleStaven) {
   EXPECT_EQ(terug.KnikEnKip2D.InteractieFactorMethode, 1);  // the groups after it still read
 }
 
+// ---- The parser -------------------------------------------------------------------------------
+
+TEST(LeesModel2D, FoutNoemtRegelEnVerwachting) {
+  // Reading stops at the value that cannot be read; the result names its line and what was
+  // expected there, and keeps the class and message the error box shows.
+  struct Geval {
+    const char* naam;
+    std::string oud, nieuw;
+    std::string verwacht, klasse, boodschap;
+  };
+  const std::string tekst = InvoerTekst2D(VolModel());
+  const Geval gevallen[] = {
+      {"komma in een reeel getal", "   4.50000000000000E+0000", "   4,5", "a real number",
+       "EInOutError", "Invalid numeric input"},
+      {"woord als aantal", "  NumberOfBeams\r\n   3\r\n", "  NumberOfBeams\r\n   drie\r\n",
+       "an integer", "EInOutError", "Invalid numeric input"},
+      {"aantal dat geen bestand kan vullen", "  NumberOfBeams\r\n   3\r\n",
+       "  NumberOfBeams\r\n   900000000\r\n",
+       "a count from 0 to ", "ERangeError", "Range check error"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const auto [t, regel] = Vervang(tekst, g.oud, g.nieuw);
+    ASSERT_GT(regel, 0);
+    // A count may be as large as a file of this size could hold.
+    const std::string verwacht =
+        g.verwacht.back() == ' ' ? g.verwacht + std::to_string(t.size() + 1000) : g.verwacht;
+    const ModelLeesResultaat r = LeesModel2D(t);
+    ASSERT_FALSE(r.Volledig());
+    EXPECT_EQ(r.Fout->Regel, regel);
+    EXPECT_EQ(r.Fout->Verwacht, verwacht);
+    EXPECT_EQ(r.Fout->Fout.KlasseNaam, g.klasse);
+    EXPECT_EQ(r.Fout->Fout.Boodschap, g.boodschap);
+    EXPECT_TRUE(r.Meldingen.empty());
+    // What was read before stays; the rest is the reset's.
+    EXPECT_EQ(r.model.AantalKnopen, 4);
+    EXPECT_TRUE(r.model.StaafKnopen.empty());
+    EXPECT_EQ(r.model.ProgrammaModus, "Kalvo2D");
+    EXPECT_EQ(r.Fout->Tekst(), "line " + std::to_string(regel) + ": " + verwacht + " expected (" +
+                                   g.klasse + ": " + g.boodschap + ")");
+  }
+}
+
 // ---- Refusals leave everything as it was -----------------------------------------------------
 
 TEST_F(Invoer2D, WeigeringenLatenModelEnBestandStaan) {

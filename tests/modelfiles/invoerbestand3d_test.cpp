@@ -565,6 +565,60 @@ TEST_F(Bestand3D, OnleesbaarGetalStoptHetLezenEnHoudtWatGelezenIs) {
   EXPECT_EQ(sessie.Databestand, map.bestand("kapot.k3i"));
 }
 
+TEST(LeesModel3D, FoutNoemtRegelEnVerwachting) {
+  // Reading stops at the value that cannot be read; the result names its line and what was
+  // expected there, and keeps the class and message the error box shows.
+  struct Geval {
+    const char* naam;
+    std::string oud, nieuw;
+    const char* verwacht;
+    const char* klasse;
+  };
+  const std::string tekst = InvoerTekst3D(VolModel3D());
+  const Geval gevallen[] = {
+      {"komma in een coordinaat", "Z-Coordinates\r\n    0.00000000000000E+0000",
+       "Z-Coordinates\r\n   1,5", "a real number", "EInOutError"},
+      {"excentriciteit aan de vorige vastgeplakt", "E+0000-1.00000000000000E-0001",
+       "E+0000-1.0000000000000xE-0001", "a real number", "EInOutError"},
+      {"spectrumtype buiten een byte", "  Spectrum_Type\r\n2\r\n", "  Spectrum_Type\r\n300\r\n",
+       "an integer from 0 to 255", "ERangeError"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const auto [t, regel] = Vervang(tekst, g.oud, g.nieuw);
+    ASSERT_GT(regel, 0);
+    const ModelLeesResultaat r = LeesModel3D(t);
+    ASSERT_FALSE(r.Volledig());
+    EXPECT_EQ(r.Fout->Regel, regel);
+    EXPECT_EQ(r.Fout->Verwacht, g.verwacht);
+    EXPECT_EQ(r.Fout->Fout.KlasseNaam, g.klasse);
+    EXPECT_EQ(r.model.KopTekst, "Hal 3D\rtweede regel\r");  // read before the fault
+    EXPECT_EQ(r.model.AantalBeddingStaven, 0);                 // after it: the reset's
+  }
+}
+
+TEST(LeesModel3D, ZwaartekrachtVolgtHetEenhedenStelsel) {
+  // The gravity constant comes from the file's unit system, not from the model the file
+  // is read into.
+  const struct {
+    const char* naam;
+    std::array<unsigned char, 2> eenheden;
+    double basis, g;
+  } gevallen[] = {{"SI in een imperiaal model", {1, 1}, 1.0, 9.80665},
+                  {"imperiaal in een SI-model", {0, 2}, 9.80665, 1.0}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model md = LeegModel3D(0, 0);
+    md.Eenheden = g.eenheden;
+    Model basis;
+    basis.ZwaartekrachtVersnelling = g.basis;
+    const ModelLeesResultaat r = LeesModel3D(InvoerTekst3D(md), basis);
+    EXPECT_TRUE(r.Volledig());
+    EXPECT_EQ(r.model.Eenheden, g.eenheden);
+    EXPECT_EQ(r.model.ZwaartekrachtVersnelling, g.g);
+  }
+}
+
 TEST_F(Bestand3D, EenBestandDatNietOpengaatVerandertNiets) {
   Model md = VolModel3D();
   const std::string voor = InvoerTekst3D(md);
