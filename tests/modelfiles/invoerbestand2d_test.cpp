@@ -14,6 +14,7 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/textfile.h"
+#include "solver2d/berekening2d.h"
 #include "support/invoerbestandhulp.h"
 #include "support/testhulp.h"
 
@@ -763,6 +764,52 @@ TEST(LeesModel2D, FoutNoemtRegelEnVerwachting) {
     EXPECT_EQ(r.model.ProgrammaModus, "Kalvo2D");
     EXPECT_EQ(r.Fout->Tekst(), "line " + std::to_string(regel) + ": " + verwacht + " expected (" +
                                    g.klasse + ": " + g.boodschap + ")");
+  }
+}
+
+TEST_F(Invoer2D, ImperiaalEigenGewichtZonderHoofdvenster) {
+  // A beam on two supports in lb and ft under its self weight alone. The imperial density
+  // is a weight density, so g = 1: the weight is ρ A L g s = 0.284 lb/in³ × 0.1 ft² × 10 ft
+  // × 1 × 1728 in³/ft³ = 490.752 lb, and each support carries half. With g = 9.80665 (the
+  // SI value a fresh model holds) the reactions would be 9.8 times too large.
+  Model md = LeegModel(2, 1);
+  md.Eenheden = {0, 2};
+  md.KnoopCoordinaten = {{0, 0}, {10, 0}};
+  md.StaafKnopen = {{1, 2}};
+  md.StEig.SE.assign(1, std::vector<double>(AantalKolommenSE2D));
+  md.StEig.SE[0][static_cast<int>(SE2D::E)] = 4.176e9;  // lb/ft²
+  md.StEig.SE[0][static_cast<int>(SE2D::A)] = 0.1;      // ft²
+  md.StEig.SE[0][static_cast<int>(SE2D::I)] = 0.01;     // ft⁴
+  md.StEig.SE[0][static_cast<int>(SE2D::Dichtheid)] = 0.284;  // lb/in³
+  md.StEig.PrismatischeStaaf = {false, true};
+  md.EigenGewichtBerekenen = true;
+  md.ZwaartekrachtHoek = 270;  // downwards
+  md.Opleggingen = {{}, {0, 0, VrijeWaarde}, {VrijeWaarde, 0, VrijeWaarde}};
+  md.StaafAansluitingen.assign(1, {});
+  md.StaafAansluitingen[0].AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+  const std::string pad = Schrijf(md);
+  const double half = 0.284 * 0.1 * 10 * 1728 / 2;  // lb
+
+  Model headless;  // as a program without the main window has it: SI, g = 9.80665
+  ASSERT_TRUE(Lees(headless, pad));
+  const ModelLeesResultaat ontleed = LeesModel2D(Cp1252ToUtf8(LeesBestand(pad)));
+  ASSERT_TRUE(ontleed.Volledig());
+  Model hoofdvenster = headless;
+  hoofdvenster.ZwaartekrachtVersnelling = hoofdvenster.Eenheden[0] == 1 ? 9.80665 : 1.0;
+
+  const struct {
+    const char* naam;
+    const Model& m;
+  } gevallen[] = {{"LeesInvoer2D", headless}, {"LeesModel2D", ontleed.model}, {"hoofdvenster", hoofdvenster}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    OpnameShell rekenShell;
+    RekenOpties2D opties;
+    opties.Form42Tonen = false;
+    Resultaten2D r;
+    ASSERT_TRUE(BerekenConstructie2D(g.m, opties, rekenShell, r));
+    ExpectRel(r.OplegReactie(0, 1)[1], half, 1e-9);
+    ExpectRel(r.OplegReactie(0, 2)[1], half, 1e-9);
   }
 }
 
