@@ -21,7 +21,7 @@ double SE(const Model& m, int staaf, SE3D k) { return SEKolom(m, staaf, static_c
 
 double Oplegging(const Model& m, int knoop, int richting) {
   const auto& o = m.Opleggingen;
-  if (knoop < 0 || richting < 0) return VrijeWaarde;
+  if (knoop < 1 || richting < 0) return VrijeWaarde;  // row 0 is not a node
   const std::size_t n = static_cast<std::size_t>(knoop), r = static_cast<std::size_t>(richting);
   if (n >= o.size() || r >= o[n].size()) return VrijeWaarde;
   return o[n][r];

@@ -34,7 +34,8 @@ inline constexpr double VoorgeschrevenGrens = 9e27;
 /// A value of this size or more is the sentinel itself (a rigid connection, a free edge).
 inline constexpr double VrijGrens = 1e28;
 /// An end-connection stiffness of this size or more counts as rigid in the spring and
-/// connection tests; below it (and above 0) it is a spring.
+/// connection tests; below it (and above 0) it is a spring. The hinged-node and tied-node
+/// checks also take a support value below it as held.
 inline constexpr double StijfGrens = 1e20;
 
 /// A support value that prescribes its direction (NaN prescribes nothing).
