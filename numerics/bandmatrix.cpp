@@ -23,6 +23,8 @@
 #include <system_error>
 #include <thread>
 
+#include "core/rekenmeldingen.h"
+
 namespace {
 
 constexpr std::size_t kGroteBlok = std::size_t{2} << 20;  // 2 MiB, a huge page
@@ -400,9 +402,9 @@ void BandMatrix::Voorschrijven(std::size_t r, double delta,
   for (auto& b : rhs) b[r] = delta;
 }
 
-void BandMatrix::Factoriseer(double relatieveGrens, unsigned draden) {
+bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const AfbreekVlag* afbreken) {
   const std::size_t n = n_, W = W_;
-  if (n == 0) return;
+  if (n == 0) return true;
   std::vector<double> begin(n);
   for (std::size_t k = 0; k < n; ++k) begin[k] = a_[W * k];
   const Rekenkern& kern = KiesKern();
@@ -417,6 +419,7 @@ void BandMatrix::Factoriseer(double relatieveGrens, unsigned draden) {
   Ploeg ploeg(kern.bijwerken, Qmax - 1);
 
   for (std::size_t k0 = 0; k0 < n; k0 += nb) {
+    if (afbreken && afbreken->Gezet()) return false;
     const std::size_t k1 = std::min(k0 + nb, n);
     // 1. The pivots of the block on the rows of the block, full length, in order.
     kern.blok(a, n, W, k0, k1, begin.data(), relatieveGrens);
@@ -443,6 +446,7 @@ void BandMatrix::Factoriseer(double relatieveGrens, unsigned draden) {
     for (std::size_t d = 0; d < Q; ++d) tellers[d].volgende.store(0, std::memory_order_relaxed);
     ploeg.Bijwerken(p, Q - 1);
   }
+  return true;
 }
 
 void BandMatrix::Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts) const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class AfbreekVlag;
+
 /// Thrown when a pivot shows the system to be singular or not positive definite.
 /// `vergelijking` is the 0-based equation whose pivot failed; `code` is the place code
 /// the instability diagnosis shows ("3" pivot in the elimination, "4" diagonal in the
@@ -73,7 +75,11 @@ class BandMatrix {
   /// times the diagonal term that equation had before the factorisation, throws
   /// InstabielStelsel for the first such equation (the band is then spoiled). Throws
   /// std::bad_alloc when the work space (about 2·64·W terms) cannot be had.
-  void Factoriseer(double relatieveGrens = 1e-12, unsigned draden = 0);
+  /// `afbreken` is looked at before every block of pivots: when it is set the work stops
+  /// and false is returned (nothing is thrown; the band is then partly eliminated and
+  /// good for nothing). True when the factor is complete.
+  bool Factoriseer(double relatieveGrens = 1e-12, unsigned draden = 0,
+                   const AfbreekVlag* afbreken = nullptr);
   /// Solves UᵀU x = b in place (b becomes x). Precondition: Factoriseer succeeded.
   /// When `voorwaarts` is given it receives the forward result y (Uᵀ y = b).
   void Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts = nullptr) const;

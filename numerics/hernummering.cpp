@@ -66,6 +66,11 @@ KnoopNummering2D OptimaliseerBandbreedte(int n, const std::vector<std::array<int
   // no longer win and is abandoned early (same result, much less work).
   std::vector<int> volgorde(n + 1, 0), pos(n + 1, 0), beste;
   for (int s : starts) {
+    if (m.Afgebroken()) {
+      k.Afgebroken = true;
+      EigenNummering(n, k);
+      return k;
+    }
     std::fill(volgorde.begin(), volgorde.end(), 0);
     std::fill(pos.begin(), pos.end(), 0);
     volgorde[1] = s;

@@ -15,11 +15,15 @@ struct KnoopNummering2D {
   std::vector<int> Positie;
   /// Set when a node has more than 50 connections: the calculation cannot go on.
   bool BerekeningOnoplosbaar = false;
+  /// Set when the search stopped at the user's request (nothing shown; the numbering is
+  /// the nodes' own and the calculation ends).
+  bool Afgebroken = false;
 };
 
 /// Chooses the node order with the smallest band. `gewenst` is `KnoopHernummeringGewenst`,
 /// `gekoppeld` is `GekoppeldeKnopenBerekenen` (tied nodes keep the own numbering).
-/// Progress lines and warnings go through `m`. Node numbers in `staafKnopen` are 1-based.
+/// Progress lines and warnings go through `m`; its stop request is looked at before every
+/// breadth-first order. Node numbers in `staafKnopen` are 1-based.
 KnoopNummering2D OptimaliseerBandbreedte(int aantalKnopen,
                                          const std::vector<std::array<int, 2>>& staafKnopen,
                                          bool gewenst, bool gekoppeld,

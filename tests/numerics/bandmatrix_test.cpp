@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rekenmeldingen.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -293,6 +294,27 @@ TEST(BandMatrix, NegatievePivotIsInstabiel) {
   K(0, 1) = 2.0;
   K(1, 1) = 1.0;  // det < 0
   EXPECT_THROW(K.Factoriseer(), InstabielStelsel);
+}
+
+TEST(BandMatrix, StopVerzoekBeeindigtDeFactorisatieZonderUitzondering) {
+  // A singular chain: without the request it throws, with it the work stops first.
+  auto keten = [] {
+    BandMatrix K(200, 2);
+    for (std::size_t i = 0; i + 1 < 200; ++i) {
+      K.Tel(i, i, 1.0);
+      K.Tel(i + 1, i + 1, 1.0);
+      K.Tel(i, i + 1, -1.0);
+    }
+    return K;
+  };
+  AfbreekVlag vlag;
+  BandMatrix K = keten();
+  EXPECT_THROW(K.Factoriseer(1e-12, 1, &vlag), InstabielStelsel);
+  vlag.Zet();
+  K = keten();
+  bool klaar = true;
+  EXPECT_NO_THROW(klaar = K.Factoriseer(1e-12, 1, &vlag));
+  EXPECT_FALSE(klaar);
 }
 
 TEST(BandMatrix, VermenigvuldigGebruiktSymmetrie) {

@@ -74,6 +74,23 @@ TEST(Hernummering, GekoppeldeKnopenHoudenEigenNummering) {
   EXPECT_EQ(shell.VoortgangRegels(), std::vector<std::string>{T(1886)});
 }
 
+TEST(Hernummering, StopVerzoekBeeindigtDeZoektochtStil) {
+  // Stopped before the first order: the nodes' own numbering, no warning (the scrambled
+  // order would otherwise be searched), the lines up to the search only.
+  OpnameShell shell;
+  AfbreekVlag vlag;
+  vlag.Zet();
+  RekenMeldingen m{shell, 20000, true, true};
+  m.afbreken = &vlag;
+  const auto k = OptimaliseerBandbreedte(4, {{1, 3}, {3, 2}, {2, 4}}, true, false, m);
+  EXPECT_TRUE(k.Afgebroken);
+  EXPECT_FALSE(k.BerekeningOnoplosbaar);
+  EXPECT_EQ(k.Positie, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_TRUE(shell.Berichten().empty());
+  const std::vector<std::string> verwacht = {T(1886), T(1879) + "2" + T(1880)};
+  EXPECT_EQ(shell.VoortgangRegels(), verwacht);
+}
+
 TEST(Hernummering, ZonderZoektochtRegel1887) {
   OpnameShell shell;
   Nummer(3, {{1, 3}, {3, 2}}, shell, false);
