@@ -60,6 +60,11 @@ void MeldenConversieUitgevoerd(Shell& shell, int taalOffset);
 /// The size of the model's force unit in N, by the pair number alone: 1000 for 1 and 2
 /// (kN), 1 for 3 and 4 (N); the system byte is not looked at; 1 for any other number.
 /// The prestressing data are in fixed units and are divided by it.
+/// The gravity constant a unit system stands for [L/s²]: 9.80665 in SI (`stelsel` 1), 1 in
+/// imperial units (0), whose densities are weights per volume. Every model that gets its
+/// units (a file read, an example, the units window) gets its gravity from here.
+inline double ZwaartekrachtVanStelsel(unsigned char stelsel) { return stelsel == 1 ? 9.80665 : 1.0; }
+
 double KrachtFactor(const TEenheden& e);
 /// The size of the model's length unit in mm, by the pair number alone: 1000 for 1 and 3
 /// (m), 1 for 2 and 4 (mm); the system byte is not looked at; 1 for any other number.

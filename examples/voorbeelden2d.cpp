@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/eenheden.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -65,7 +66,7 @@ void GeenVerenEnRollen(Model& m, int n) {
 /// Stores the units of the model as the user's setting; gravity in the model's units
 /// (9.80665 m/s² in SI; the imperial self weight is density × volume).
 void BewaarEenheden(Model& m, Instellingen& in) {
-  m.ZwaartekrachtVersnelling = m.Eenheden[0] != 0 ? 9.80665 : 1.0;
+  m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
   in.Eenheden = m.Eenheden;
   SchrijfEenheden(in);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/algemeen.h"
+#include "core/eenheden.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -250,7 +251,7 @@ void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
   m.PlastischeScharnierenBerekenen = false;
   sessie.GoedeCoordinaten = true;
   m.StEig.MaxMinSpanningen3D.assign(s, {0, 0});
-  m.ZwaartekrachtVersnelling = SI ? 9.80665 : 1.0;
+  m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
   in.Eenheden = m.Eenheden;
   SchrijfEenheden(in);
 
@@ -334,7 +335,7 @@ class Bouwer3D {
     NieuwProbleemGegevens(m_, in);
     m_.ProgrammaModus = "Kalvo3D";
     m_.Eenheden = {1, 1};
-    m_.ZwaartekrachtVersnelling = 9.80665;
+    m_.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m_.Eenheden[0]);
     m_.AantalBasisBelastingen = gevallen;
     m_.BasisBelastingTeksten.assign(gevallen + 1, std::string());
     m_.EigenGewichtBerekenen = true;

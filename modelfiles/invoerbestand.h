@@ -80,10 +80,6 @@ std::string MapDeel(const std::string& bestand);
 /// The file name without its folder.
 std::string NaamDeel(const std::string& bestand);
 
-/// The gravity constant a model file's unit system stands for [L/s²]: 9.80665 in SI
-/// (`stelsel` 1), 1 in imperial units (0), whose densities are weights per volume.
-inline double ZwaartekrachtVanStelsel(unsigned char stelsel) { return stelsel == 1 ? 9.80665 : 1.0; }
-
 // ---- Table access ----------------------------------------------------------------------
 
 /// An index of the model's tables from a count of the model; a negative one lies past

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/eenheden.h"
 #include "core/foutbox.h"
 #include "core/instellingen.h"
 #include "core/model.h"

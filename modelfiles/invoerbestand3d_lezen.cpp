@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/eenheden.h"
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"

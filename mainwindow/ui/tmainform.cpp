@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "core/algemeen.h"
+#include "core/eenheden.h"
 #include "core/foutbox.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -355,7 +356,7 @@ void TMainForm::AanpassenUnits() {
   if (e[0] == 1 && e[1] >= 1 && e[1] <= 4) item->setText(Q(Tekst(318 + e[1])));
   else if (e[0] == 0 && e[1] >= 1 && e[1] <= 2) item->setText(Q(Tekst(322 + e[1])));
   AanpassenStatusLineEeenheden();
-  m.ZwaartekrachtVersnelling = e[0] == 1 ? 9.80665 : 1.0;
+  m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(e[0]);
 }
 
 // =========================================================================================
