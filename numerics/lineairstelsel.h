@@ -1,0 +1,181 @@
+#pragma once
+// The linear static core of the 2D and 3D solvers: the stiffness system of two-node
+// elements with d degrees of freedom per node (3 in the plane, 6 in space), numbered in
+// the order of the node renumbering. It assembles the element matrices into the band,
+// applies prescribed displacements and node springs, factorises once, substitutes every
+// base load case, checks that each solution is finite and in equilibrium, and gives the
+// displacements, the element end forces and the load combinations. It knows no model:
+// each solver computes its own element matrices, load vectors and supports, and shows its
+// own messages between the steps.
+//
+// Equation of node n (1-based), direction c: d·(positie[n] − 1) + c. Element matrices are
+// 2d × 2d, row-major, the d directions of node I then those of node J. End-force tables
+// hold per load case the 2d values of every element slot: value i of slot e at 2d·e + i.
+// Units are the solver's: forces F, lengths L, rotations in radians.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "numerics/bandmatrix.h"
+
+class AfbreekVlag;
+
+/// Vectors per load case (or result slot): [case][index].
+using GevalVectoren = std::vector<std::vector<double>>;
+
+/// The elements of a system, computed by the solver that owns them whenever the system
+/// needs them (assembly, equilibrium check, end forces), so that no copy is kept.
+class StelselElementen {
+ public:
+  virtual ~StelselElementen() = default;
+  /// Count of element slots (slot e is bar e + 1 in both solvers).
+  virtual std::size_t Aantal() const = 0;
+  /// Whether slot e takes part; one that does not (a bar without length) adds nothing and
+  /// keeps end forces of 0.
+  virtual bool DoetMee(std::size_t e) const = 0;
+  /// The end nodes (I, J) of slot e, 1-based.
+  virtual std::array<int, 2> Knopen(std::size_t e) const = 0;
+  /// Fills `K` with the matrix assembled into the system (forces at the nodes from node
+  /// displacements) and, when `KE` is not null, with the matrix of the end forces at the
+  /// bar ends themselves (K itself for a bar without offsets). Both 2d × 2d, row-major.
+  virtual void Matrices(std::size_t e, double* K, double* KE) const = 0;
+};
+
+/// How one equation is held.
+struct Randvoorwaarde {
+  bool voorgeschreven = false;  ///< the displacement is `waarde` [L or rad] (0: fixed)
+  double waarde = 0;
+  /// A node spring [F/L or F·L/rad] added to the diagonal; only when not prescribed;
+  /// 0 none.
+  double veer = 0;
+};
+
+/// The members of one load combination: (base case, 0-based; factor).
+using CombinatieLeden = std::vector<std::pair<int, double>>;
+
+/// How a step of the system ended.
+struct StelselUitkomst {
+  enum class Soort {
+    Klaar,         ///< done
+    Afgebroken,    ///< stopped at the user's request (nothing to show)
+    Instabiel,     ///< the structure is unstable (a pivot failed, or a result not finite)
+    Onnauwkeurig,  ///< a solution is not in equilibrium: the structure is ill-conditioned
+  };
+  Soort soort = Soort::Klaar;
+  std::string code;    ///< Instabiel: "3" pivot, "4" scaling or a result that is not finite
+  int geval = -1;      ///< Onnauwkeurig: the base case (0-based) out of equilibrium
+  double residu = 0;   ///< Onnauwkeurig: its relative residual
+  bool Klaar() const { return soort == Soort::Klaar; }
+};
+
+/// The relative equilibrium residual (LineairStelsel::Residuen) above which a solution is
+/// refused: the structure is then ill-conditioned.
+inline constexpr double kEvenwichtsGrens = 1e-8;
+
+/// The stiffness system of one static run. Every sum is formed in a fixed order (elements
+/// in slot order, supports node by node, terms of a row from left to right), so that a
+/// run gives the same numbers to the last bit every time. Every step that can take long
+/// looks at the stop request (every few thousand elements, between blocks of pivots,
+/// before every load case) and then ends with Afgebroken, without throwing.
+class LineairStelsel {
+ public:
+  /// `vrijheden` d per node; `positie[n]` the position (1 … N) of node n, element 0
+  /// unused (`KnoopNummering2D::Positie`); the elements and the stop request (null: the
+  /// run cannot be stopped) must outlive the system.
+  LineairStelsel(int vrijheden, std::vector<int> positie, const StelselElementen& elementen,
+                 const AfbreekVlag* afbreken = nullptr);
+
+  int Vrijheden() const { return d_; }
+  std::size_t AantalVergelijkingen() const { return nE_; }
+  /// The equation of node `knoop` (1-based), direction `richting` (0 … d − 1).
+  std::size_t Vergelijking(int knoop, int richting) const {
+    return static_cast<std::size_t>(d_) * static_cast<std::size_t>(positie_[knoop] - 1) +
+           static_cast<std::size_t>(richting);
+  }
+
+  /// 1. Allocates the band of row width W (at most the count of equations) and adds the
+  /// matrix K of every element that takes part, in element order. Throws
+  /// std::bad_alloc, and whatever the elements throw.
+  StelselUitkomst Assembleer(std::size_t W);
+
+  /// 2. The supports, node by node: a prescribed equation gets its value (the other load
+  /// terms lose K·δ), a spring is added to the diagonal. `randvoorwaarden` per equation,
+  /// `lasten` [case][equation] the load vectors, which the system keeps for the
+  /// equilibrium check. Precondition: Assembleer done.
+  void Ondersteun(std::vector<Randvoorwaarde> randvoorwaarden, GevalVectoren lasten);
+
+  /// 3. Factorises the band once: Instabiel with the pivot's code when the structure is
+  /// unstable.
+  StelselUitkomst Factoriseer();
+
+  /// 4. Solves every base case and frees the band: Instabiel with code "4" at the first
+  /// case whose displacements are not all finite.
+  StelselUitkomst Substitueer();
+
+  /// 5. The equilibrium of every base case (`Residuen` of the solution): Onnauwkeurig for
+  /// the first case whose relative residual is not at most `grens`.
+  StelselUitkomst ControleerEvenwicht(double grens = kEvenwichtsGrens) const;
+
+  /// The relative equilibrium residual of displacements `u` [case][equation] for every
+  /// base case: ‖K·u − f‖ over the free equations (a prescribed equation carries a
+  /// reaction), with K·u formed element by element from the elements' matrices and the
+  /// springs (no copy of the band), divided by the force scale of the case: the larger of
+  /// ‖f‖ over the free equations and the norm of the forces the elements and springs
+  /// exert on the nodes. The second measures what the loads alone cannot: a case loaded
+  /// by prescribed displacements only, and a tall or slender structure whose member forces
+  /// far exceed its loads (its rounding is that of the member forces). 0 when the residual
+  /// is exactly 0 (an unloaded case). False (and `rho` undefined) when stopped.
+  /// Precondition: Ondersteun done.
+  bool Residuen(const GevalVectoren& u, std::vector<double>& rho) const;
+
+  /// The displacements [case][equation] after Substitueer.
+  const GevalVectoren& Verplaatsingen() const { return u_; }
+  /// Hands the displacements over (the system keeps none).
+  GevalVectoren NeemVerplaatsingen() { return std::move(u_); }
+
+  /// 6. End forces of every element and base case from the displacements: F1 = K·u −
+  /// last1 and, when `F2` is given, F2 = KE·u − last2 (`last1`, `last2` the load terms the
+  /// solver put on the element ends, laid out as the end-force tables). The tables are
+  /// filled for the base cases; slots that do not take part stay 0.
+  StelselUitkomst EindKrachten(const GevalVectoren& last1, const GevalVectoren* last2,
+                               GevalVectoren& F1, GevalVectoren* F2) const;
+
+  /// The sum of the end forces `F` (one slot of an end-force table) of every element end
+  /// at each node with `gesteund[node]` set, in element order: [d·(node − 1) + c],
+  /// 0 at other nodes. The reaction of a node before its applied loads are taken off.
+  std::vector<double> KnoopSommen(const std::vector<double>& F,
+                                  const std::vector<bool>& gesteund) const;
+
+ private:
+  std::array<std::size_t, 12> ElementVergelijkingen(std::size_t e) const;
+  bool Stop(std::size_t i) const;
+
+  int d_;
+  std::size_t n_;   // element matrix size 2d
+  std::size_t nE_;  // equations
+  std::vector<int> positie_;
+  const StelselElementen& elementen_;
+  const AfbreekVlag* afbreken_;
+  BandMatrix K_;
+  std::vector<Randvoorwaarde> rv_;
+  GevalVectoren f_;  // the load vectors as given
+  GevalVectoren u_;
+};
+
+/// Adds one slot per combination to `slots` (which holds `aantalBasis` base-case vectors
+/// of `lengte` values): Σ factor × base-case vector, starting from 0, member after member.
+void VoegCombinatiesToe(GevalVectoren& slots, int aantalBasis, std::size_t lengte,
+                        const std::vector<CombinatieLeden>& combinaties);
+
+/// The largest translation of any node over the first `aantalGevallen` displacement
+/// vectors (d values per node, the first `translaties` of them translations [L]) exceeds
+/// a quarter of `langste` [L], the longest bar: the results are then suspect (text 2447).
+bool KwartLengteOverschreden(const GevalVectoren& u, int aantalGevallen, int d, int translaties,
+                             double langste);
+
+/// The message that refuses the results of an ill-conditioned structure: load case
+/// `geval` (1-based) with its relative residual. English; there is no numbered text for it.
+std::string SlechtGeconditioneerdMelding(int geval, double residu);
