@@ -1,7 +1,8 @@
 // Times one linear 2D static run (renumbering, load realisation, assembly, factorisation,
-// substitution, end forces, reactions) on regular frames of bays × storeys with fixed
-// bases, a horizontal load per storey and a distributed load on every beam. Prints the
-// equations, the half band width, the band terms and the peak memory of the process.
+// substitution, equilibrium check, end forces, reactions) on regular frames of bays ×
+// storeys with fixed bases, a horizontal load per storey and a distributed load on every
+// beam. Prints the equations, the half band width, the band terms and the peak memory of
+// the process.
 //
 //   bench/raamwerk2d_bench --benchmark_filter='Raamwerk/50/2000'
 
@@ -36,7 +37,7 @@ Model Raamwerk(int vakken, int lagen) {
     se[0] = 2.1e8, se[1] = A, se[2] = I, se[3] = 7850;
     m.StEig.SE.push_back(se);
     TStaafAansluitingen s;
-    s.AanSluitStijfheid = {KV_VRIJ, KV_VRIJ, KV_VRIJ, KV_VRIJ};
+    s.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
     m.StaafAansluitingen.push_back(s);
   };
   for (int j = 0; j < lagen; ++j)
@@ -45,7 +46,7 @@ Model Raamwerk(int vakken, int lagen) {
     for (int i = 0; i < vakken; ++i) staaf(nr(i, j), nr(i + 1, j), 8.4e-3, 2.3e-4);
   m.AantalStaven = static_cast<int>(m.StaafKnopen.size());
   m.StEig.PrismatischeStaaf.assign(m.AantalStaven + 1, true);
-  m.Opleggingen.assign(m.AantalKnopen + 1, std::vector<double>(3, KV_VRIJ));
+  m.Opleggingen.assign(m.AantalKnopen + 1, std::vector<double>(3, VrijeWaarde));
   for (int i = 0; i < nx; ++i) m.Opleggingen[nr(i, 0)] = {0, 0, 0};
   m.RolOplegging.assign(m.AantalKnopen + 1, false);
   m.RolHoek.assign(m.AantalKnopen + 1, 0.0);

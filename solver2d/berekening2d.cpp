@@ -5,12 +5,14 @@
 #include <new>
 #include <numbers>
 
+#include "core/houtfactor.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "numerics/bandmatrix.h"
-#include "core/houtfactor.h"
-#include "core/rekenmeldingen.h"
+#include "numerics/lastcombinaties.h"
+#include "numerics/lineairstelsel.h"
 
 namespace {
 
@@ -19,37 +21,19 @@ constexpr double kGraad = kPi / 180.0;
 /// The largest band the 2D solver accepts (hexadecimal A000000).
 constexpr std::size_t kMaxBandTermen = 167772160;
 
-// --- Reading the model defensively (tables may be shorter than the counts) -------------
+/// Elements between two looks at the stop request in the long loops.
+constexpr int kKijkInterval = 4096;
 
-double SE(const Model& m, int b, int k) {
-  const auto& se = m.StEig.SE;
-  const std::size_t i = static_cast<std::size_t>(b - 1);
-  return i < se.size() && static_cast<std::size_t>(k) < se[i].size() ? se[i][k] : 0.0;
-}
+// --- Reading the model defensively (tables may be shorter than the counts) -------------
 
 bool Prismatisch(const Model& m, int b) {
   const auto& p = m.StEig.PrismatischeStaaf;
   return static_cast<std::size_t>(b) < p.size() ? p[b] : true;
 }
 
-EindAansluiting2D Aansluiting(const Model& m, int b) {
-  const auto& s = m.StaafAansluitingen;
-  const std::size_t i = static_cast<std::size_t>(b - 1);
-  if (i >= s.size()) return {};
-  const auto& k = s[i].AanSluitStijfheid;
+EindAansluiting2D EindAansluiting(const Model& m, int b) {
+  const auto k = Aansluiting2D(m, b);
   return {k[0], k[1], k[2], k[3]};
-}
-
-double Oplegging(const Model& m, int n, int c) {
-  const auto& o = m.Opleggingen;
-  if (static_cast<std::size_t>(n) >= o.size() || static_cast<std::size_t>(c) >= o[n].size())
-    return KV_VRIJ;
-  return o[n][c];
-}
-
-bool IsRol(const Model& m, int n) {
-  const auto& r = m.RolOplegging;
-  return static_cast<std::size_t>(n - 1) < r.size() && r[n - 1];
 }
 
 bool Draadvormig(const Model& m, int b) {
@@ -74,15 +58,15 @@ double EenheidSchaal(const Model& m) {
 
 StaafDoorsnede2D Doorsnede(const Model& m, int b) {
   StaafDoorsnede2D d;
-  d.E = SE(m, b, 0);
+  d.E = SE(m, b, SE2D::E);
   if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
   d.prismatisch = Prismatisch(m, b);
-  d.A = d.hI = SE(m, b, 1);
-  d.I = d.hJ = SE(m, b, 2);
-  d.rho = SE(m, b, 3);
-  d.vormfactor = SE(m, b, 6);
-  d.nu = SE(m, b, 7);
-  d.w = SE(m, b, 10);
+  d.A = d.hI = SE(m, b, SE2D::A);
+  d.I = d.hJ = SE(m, b, SE2D::I);
+  d.rho = SE(m, b, SE2D::Dichtheid);
+  d.vormfactor = SE(m, b, SE2D::Vormfactor);
+  d.nu = SE(m, b, SE2D::Poisson);
+  d.w = SE(m, b, SE2D::Breedte);
   return d;
 }
 
@@ -106,6 +90,9 @@ struct Run {
   std::size_t Eq(int knoop, int c) const {
     return 3 * static_cast<std::size_t>(r.Nummering.Positie[knoop] - 1) + c;
   }
+  /// The user asked to stop; looked at when `i` (a 0-based loop count) is a multiple of
+  /// the look interval.
+  bool Stop(int i) const { return i % kKijkInterval == 0 && meld.Afgebroken(); }
 };
 
 // --- Geometry -------------------------------------------------------------------------
@@ -122,7 +109,7 @@ BelasteStaaf2D Belast(const Run& run, int b) {
   BelasteStaaf2D s;
   s.L = run.r.Geometrie[b - 1].L;
   s.d = Doorsnede(run.m, b);
-  s.a = Aansluiting(run.m, b);
+  s.a = EindAansluiting(run.m, b);
   s.scharnierCode = run.code[b - 1];
   return s;
 }
@@ -169,14 +156,17 @@ void Lineair(Run& run, int b, int geval, double x1, double x2, double q1, double
 
 // --- Load realisation -------------------------------------------------------------------
 
-void RealiseerStaafbelastingen2D(Run& run) {
+/// The loads of every base case into the load vectors and the end-load stores. False when
+/// the user asked to stop.
+bool RealiseerStaafbelastingen2D(Run& run) {
   const Model& m = run.m;
   const double lam = run.lambda;
   // 2. Influence lines or no base case: nothing is realised.
-  if (m.AantalInvloedslijnen >= 1 || run.B == 0) return;
+  if (m.AantalInvloedslijnen >= 1 || run.B == 0) return true;
   // 3. Node loads, turned into the axes of roll-supported nodes.
   for (int c = 0; c < run.B; ++c) {
     if (static_cast<std::size_t>(c) >= m.KnoopBelastingen.size()) break;
+    if (run.Stop(0)) return false;
     const auto& kb = m.KnoopBelastingen[c];
     for (int n = 1; n <= run.N; ++n) {
       const std::size_t k = 3 * static_cast<std::size_t>(n - 1);
@@ -197,6 +187,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
     run.meld.Regel(run.meld.T(2203));
     const double schaal = lam * m.ZwaartekrachtVersnelling * EenheidSchaal(m);
     for (int b = 1; b <= run.S; ++b) {
+      if (run.Stop(b - 1)) return false;
       if (!GeldigeStaaf(run, b) || run.bedding[b - 1] >= 0) continue;
       const auto d = Doorsnede(m, b);
       const double qI = d.rho * (d.prismatisch ? d.A : d.w * d.hI) * schaal;
@@ -209,6 +200,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
   // 6. Per base case, each kind in its list order; tension-only bars get no loads.
   auto overslaan = [&](int b) { return !GeldigeStaaf(run, b) || Draadvormig(m, b); };
   for (int c = 0; c < run.B; ++c) {
+    if (run.Stop(0)) return false;
     const std::size_t ci = static_cast<std::size_t>(c);
     // Temperature.
     if (ci < m.TemperatuurBelastingen2D.TempBelStaaf.size()) {
@@ -216,6 +208,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
       const auto& gr = m.TemperatuurBelastingen2D.TempBelGrootte[ci];
       const int n = std::min<int>(Elem(m.AantalTemperatuurBelastingen, ci), std::min(st.size(), gr.size()));
       for (int k = 0; k < n; ++k) {
+        if (run.Stop(k)) return false;
         const int b = st[k];
         if (overslaan(b)) continue;
         const double alfa = gr[k][2] * 1e-5;
@@ -227,6 +220,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
       const auto& p = m.StaafPuntBelastingen[ci];
       const int n = std::min<int>(Elem(m.AantalPuntBelastingen, ci), p.FFSN.size());
       for (int k = 0; k < n; ++k) {
+        if (run.Stop(k)) return false;
         const int b = p.FFSN[k];
         if (overslaan(b)) continue;
         double t, cs;
@@ -240,6 +234,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
       const auto& q = m.StaafVerdeeldeBelastingen[ci];
       const int n = std::min<int>(Elem(m.AantalVerdeeldeBelastingen, ci), q.QQSN.size());
       for (int k = 0; k < n; ++k) {
+        if (run.Stop(k)) return false;
         const int b = q.QQSN[k];
         if (overslaan(b) || run.bedding[b - 1] >= 0) continue;
         Lineair(run, b, c, 0, run.r.Geometrie[b - 1].L, lam * Elem(q.Q1, k), lam * Elem(q.Q2, k),
@@ -251,6 +246,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
       const auto& q = m.StaafBlokBelastingen[ci];
       const int n = std::min<int>(Elem(m.AantalBlokBelastingen, ci), q.BBSN.size());
       for (int k = 0; k < n; ++k) {
+        if (run.Stop(k)) return false;
         const int b = q.BBSN[k];
         if (overslaan(b)) continue;
         Lineair(run, b, c, Elem(q.B1, k), Elem(q.B2, k), lam * Elem(q.F1, k), lam * Elem(q.F2, k),
@@ -262,6 +258,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
       const auto& q = m.StaafMomentBelastingen[ci];
       const int n = std::min<int>(Elem(m.AantalMomentBelastingen, ci), q.MMSN.size());
       for (int k = 0; k < n; ++k) {
+        if (run.Stop(k)) return false;
         const int b = q.MMSN[k];
         if (b < 1 || overslaan(b)) continue;
         const double M0 = Elem(q.PlastischMoment, k) ? Elem(q.MM, k) : lam * Elem(q.MM, k);
@@ -273,6 +270,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
       const auto& q = m.StaafDriehoekBelastingen[ci];
       const int n = std::min<int>(Elem(m.AantalDriehoekBelastingen, ci), q.DRSN.size());
       for (int k = 0; k < n; ++k) {
+        if (run.Stop(k)) return false;
         const int b = q.DRSN[k];
         if (overslaan(b)) continue;
         const double L = run.r.Geometrie[b - 1].L, a = Elem(q.XD, k), F = lam * Elem(q.DF, k);
@@ -284,6 +282,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
     const auto& wil = m.WillekeurigeBelastingen2D;
     if (Elem(m.WillekeurigeBelastingAanwezig, ci) && ci < wil.Belasting.size()) {
       for (int b = 1; b <= run.S; ++b) {
+        if (run.Stop(b - 1)) return false;
         if (overslaan(b) || static_cast<std::size_t>(b - 1) >= wil.Belasting[ci].size()) continue;
         const auto& w = wil.Belasting[ci][b - 1];
         const bool globaal = ci < wil.Globaal.size() && Elem(wil.Globaal[ci], b - 1);
@@ -299,6 +298,7 @@ void RealiseerStaafbelastingen2D(Run& run) {
       }
     }
   }
+  return true;
 }
 
 // --- Element matrices ------------------------------------------------------------------
@@ -314,7 +314,7 @@ Element BouwStaafStijfheid2D(const Run& run, int b) {
   Element el;
   const auto& g = run.r.Geometrie[b - 1];
   const auto d = Doorsnede(run.m, b);
-  const auto a = Aansluiting(run.m, b);
+  const auto a = EindAansluiting(run.m, b);
   Mat6 K;
   if (run.bedding[b - 1] >= 0) {
     el.bed = true;
@@ -375,11 +375,25 @@ void BeddingLasten(Run& run, int b, const Element& el) {
   }
 }
 
-std::array<std::size_t, 6> Vergelijkingen(const Run& run, int b) {
-  const auto& sk = run.m.StaafKnopen[b - 1];
-  const std::size_t qI = run.Eq(sk[0], 0), qJ = run.Eq(sk[1], 0);
-  return {qI, qI + 1, qI + 2, qJ, qJ + 1, qJ + 2};
-}
+/// The bars as elements of the linear system: slot e is bar e + 1.
+class StaafElementen2D : public StelselElementen {
+ public:
+  explicit StaafElementen2D(const Run& run) : run_(run) {}
+  std::size_t Aantal() const override { return static_cast<std::size_t>(run_.S); }
+  bool DoetMee(std::size_t e) const override { return GeldigeStaaf(run_, static_cast<int>(e) + 1); }
+  std::array<int, 2> Knopen(std::size_t e) const override { return run_.m.StaafKnopen[e]; }
+  void Matrices(std::size_t e, double* K, double* KE) const override {
+    const Element el = BouwStaafStijfheid2D(run_, static_cast<int>(e) + 1);
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) {
+        K[6 * i + j] = el.K[i][j];
+        if (KE) KE[6 * i + j] = el.KE[i][j];
+      }
+  }
+
+ private:
+  const Run& run_;
+};
 
 // --- Instability message ------------------------------------------------------------------
 
@@ -393,7 +407,7 @@ void MeldInstabiliteit2D(const RekenMeldingen& meld, const std::string& code) {
 // --- Public helpers -------------------------------------------------------------------------
 
 double KnoopAsHoek(const Model& m, int n) {
-  if (!IsRol(m, n)) return 0.0;
+  if (!IsRolOplegging(m, n)) return 0.0;
   return Elem(m.RolHoek, static_cast<std::size_t>(n)) + kPi / 2;
 }
 
@@ -459,6 +473,12 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
                           Resultaten2D& uit) {
   uit = Resultaten2D{};
   RekenMeldingen meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
+  meld.afbreken = opties.afbreken;
+  // The run ends without a result: quietly when stopped, else after its message.
+  auto zonderResultaat = [&] {
+    uit = Resultaten2D{};
+    return false;
+  };
   try {
     Run run{m, meld, uit};
     run.N = uit.AantalKnopen = m.AantalKnopen;
@@ -466,7 +486,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     run.B = uit.AantalBasisBelastingen = m.AantalBasisBelastingen;
     uit.AantalCombinaties = m.AantalCombinaties;
     run.nE = 3 * static_cast<std::size_t>(run.N);
-    run.lambda = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+    run.lambda = BelastingFactor(m);
     run.lineair = !m.GeometrischNietLineair2D && !m.PlastischeScharnierenBerekenen &&
                   !(m.AantalVerendeKnopen >= 1 && m.VerendeKnopen.PlastischeVeren);
 
@@ -488,6 +508,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
                                             m.GekoppeldeKnopenBerekenen, meld);
     if (uit.Nummering.BerekeningOnoplosbaar) return false;
+    if (uit.Nummering.Afgebroken || meld.Afgebroken()) return zonderResultaat();
 
     // 3. Bar geometry, offsets in node axes.
     const bool exc = Excentriciteiten2DAanwezig(m);
@@ -507,147 +528,98 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
     run.last1.assign(run.B, std::vector<double>(6 * static_cast<std::size_t>(run.S), 0.0));
     run.last2 = run.last1;
-    RealiseerStaafbelastingen2D(run);
+    if (!RealiseerStaafbelastingen2D(run) || meld.Afgebroken()) return zonderResultaat();
 
-    // 5. Band size and allocation.
+    // 5. Band size.
     uit.HalveBandBreedte = HalveBandBreedte(uit.Nummering, staven);
     const std::size_t W = 3 * static_cast<std::size_t>(uit.HalveBandBreedte + 1);
     uit.BandMatrixGrootte = W * run.nE;
     meld.Regel(meld.T(2409) + std::to_string(uit.BandMatrixGrootte));
     if (uit.BandMatrixGrootte > kMaxBandTermen) {
       shell.Fout(meld.T(2410));
-      uit = Resultaten2D{};
-      return false;
+      return zonderResultaat();
     }
-    BandMatrix K(run.nE, std::min(W, std::max<std::size_t>(run.nE, 1)));
 
-    // 6. Assembly, with the load terms of bedded bars.
+    // 6. Assembly, after the load terms of bedded bars (they follow from the bar's element).
     meld.Regel(meld.T(2442));
-    for (int b = 1; b <= run.S; ++b) {
-      if (!GeldigeStaaf(run, b)) continue;
-      Element el;
-      try {
-        el = BouwStaafStijfheid2D(run, b);
-      } catch (const InstabielStelsel&) {
-        MeldInstabiliteit2D(meld, "1");
-        uit = Resultaten2D{};
-        return false;
+    try {
+      for (int b = 1; b <= run.S; ++b) {
+        if (run.Stop(b - 1)) return zonderResultaat();
+        if (GeldigeStaaf(run, b) && run.bedding[b - 1] >= 0)
+          BeddingLasten(run, b, BouwStaafStijfheid2D(run, b));
       }
-      const auto q = Vergelijkingen(run, b);
-      for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-          if (q[i] < q[j] || i == j) K(q[i], q[j]) += el.K[i][j];
-      if (el.bed) BeddingLasten(run, b, el);
+    } catch (const InstabielStelsel&) {
+      MeldInstabiliteit2D(meld, "1");
+      return zonderResultaat();
     }
-    // The end-load stores are needed after the solve; keep them, solve on copies.
-    std::vector<std::vector<double>> rhs = run.rhs;
+    const StaafElementen2D elementen(run);
+    LineairStelsel stelsel(3, uit.Nummering.Positie, elementen, opties.afbreken);
+    if (!stelsel.Assembleer(W).Klaar()) return zonderResultaat();
 
-    // 7. Supports and springs.
+    // 7. Supports and springs (the rotation of a roll support is never prescribed; the
+    //    last spring entry of a node counts).
     meld.Regel(meld.T(2435));
+    std::vector<Randvoorwaarde> steun(run.nE);
     for (int n = 1; n <= run.N; ++n)
       for (int c = 0; c < 3; ++c) {
         const double v = Oplegging(m, n, c);
-        const std::size_t r = run.Eq(n, c);
-        if (v < 9e27 && !(c == 2 && IsRol(m, n))) {
-          K.Voorschrijven(r, v, rhs);
+        Randvoorwaarde& r = steun[run.Eq(n, c)];
+        if (IsVoorgeschreven(v) && !(c == 2 && IsRolOplegging(m, n))) {
+          r.voorgeschreven = true;
+          r.waarde = v;
         } else {
-          double k = 0;
           for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
             if (Elem(m.VerendeKnopen.KnNr, i) == n)
-              k = Elem(m.VerendeKnopen.Veerstijfh, i)[c + 1];
-          if (k != 0) K.VoegVeerToe(r, k);
+              r.veer = Elem(m.VerendeKnopen.Veerstijfh, i)[c + 1];
         }
       }
+    stelsel.Ondersteun(std::move(steun), std::move(run.rhs));
 
     // 8. Factorisation once, substitution per base case.
     meld.Regel(meld.T(2436));
     meld.Regel(" ");
-    try {
-      K.Factoriseer();
-    } catch (const InstabielStelsel& e) {
-      MeldInstabiliteit2D(meld, e.code());
-      uit = Resultaten2D{};
-      return false;
-    }
+    StelselUitkomst stap = stelsel.Factoriseer();
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldInstabiliteit2D(meld, stap.code);
+    if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(2438));
     meld.Regel(" ");
-    uit.KnoopVerplaatsingen.assign(uit.AantalSlots(), std::vector<double>(run.nE, 0.0));
-    for (int c = 0; c < run.B; ++c) {
-      K.Substitueer(rhs[c]);
-      for (double x : rhs[c])
-        if (!std::isfinite(x)) {
-          MeldInstabiliteit2D(meld, "4");
-          uit = Resultaten2D{};
-          return false;
-        }
-      uit.KnoopVerplaatsingen[c] = std::move(rhs[c]);
-    }
+    stap = stelsel.Substitueer();
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldInstabiliteit2D(meld, stap.code);
+    if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(" ");
-    K = BandMatrix{};
 
-    // 9. End forces from displacements (`StaafkrachtenUitVerplaatsingen2D`).
-    const std::size_t S6 = 6 * static_cast<std::size_t>(run.S);
-    uit.Staafkrachten.assign(uit.AantalSlots(), std::vector<double>(S6, 0.0));
-    uit.Staafkrachten2 = uit.Staafkrachten;
-    for (int b = 1; b <= run.S; ++b) {
-      if (!GeldigeStaaf(run, b)) continue;
-      const Element el = BouwStaafStijfheid2D(run, b);
-      const auto q = Vergelijkingen(run, b);
-      for (int c = 0; c < run.B; ++c) {
-        const auto& u = uit.KnoopVerplaatsingen[c];
-        const std::size_t o = 6 * static_cast<std::size_t>(b - 1);
-        for (int i = 0; i < 6; ++i) {
-          double f1 = -run.last1[c][o + i], f2 = -run.last2[c][o + i];
-          for (int j = 0; j < 6; ++j) {
-            f1 += el.K[i][j] * u[q[j]];
-            f2 += el.KE[i][j] * u[q[j]];
-          }
-          uit.Staafkrachten[c][o + i] = f1;
-          uit.Staafkrachten2[c][o + i] = f2;
-        }
-      }
+    // 9. Equilibrium of every base case: an ill-conditioned structure gives no numbers.
+    stap = stelsel.ControleerEvenwicht();
+    if (stap.soort == StelselUitkomst::Soort::Onnauwkeurig) {
+      meld.Piep(Geluid::Sterretje);
+      shell.Fout(SlechtGeconditioneerdMelding(stap.geval + 1, stap.residu));
     }
+    if (!stap.Klaar()) return zonderResultaat();
 
-    // 10. The quarter-length check over all base cases.
-    double grootste = 0;
-    for (int c = 0; c < run.B; ++c)
-      for (int p = 0; p < run.N; ++p) {
-        const auto& u = uit.KnoopVerplaatsingen[c];
-        grootste = std::max(grootste, std::hypot(u[3 * p], u[3 * p + 1]));
-      }
-    if (grootste > 0.25 * langste) {
+    // 10. End forces from displacements (`StaafkrachtenUitVerplaatsingen2D`).
+    stap = stelsel.EindKrachten(run.last1, &run.last2, uit.Staafkrachten, &uit.Staafkrachten2);
+    if (!stap.Klaar() || meld.Afgebroken()) return zonderResultaat();
+    uit.KnoopVerplaatsingen = stelsel.NeemVerplaatsingen();
+
+    // 11. The quarter-length check over all base cases.
+    if (KwartLengteOverschreden(uit.KnoopVerplaatsingen, run.B, 3, 2, langste)) {
       meld.Piep(Geluid::Fout);
       shell.Waarschuwing(meld.T(2447));
       uit.ExtremeVerplaatsingen = true;
     }
 
-    // 11. Combinations.
-    for (int cb = 1; cb <= uit.AantalCombinaties; ++cb) {
-      const int slot = run.B + cb - 1;
-      const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb - 1),
-                                      Elem(m.CombinatieBasisBelastingen, cb - 1).size());
-      for (int j = 0; j < leden; ++j) {
-        const int k = m.CombinatieBasisBelastingen[cb - 1][j];
-        const double f = Elem(Elem(m.CombinatieFactoren, cb - 1), j);
-        if (k < 1 || k > run.B) continue;
-        for (std::size_t i = 0; i < run.nE; ++i)
-          uit.KnoopVerplaatsingen[slot][i] += f * uit.KnoopVerplaatsingen[k - 1][i];
-        for (std::size_t i = 0; i < S6; ++i) {
-          uit.Staafkrachten[slot][i] += f * uit.Staafkrachten[k - 1][i];
-          uit.Staafkrachten2[slot][i] += f * uit.Staafkrachten2[k - 1][i];
-        }
-      }
-    }
+    // 12. Combinations.
+    const auto combinaties = LastCombinaties(m);
+    const std::size_t S6 = 6 * static_cast<std::size_t>(run.S);
+    VoegCombinatiesToe(uit.KnoopVerplaatsingen, run.B, run.nE, combinaties);
+    VoegCombinatiesToe(uit.Staafkrachten, run.B, S6, combinaties);
+    VoegCombinatiesToe(uit.Staafkrachten2, run.B, S6, combinaties);
 
-    // 12. Support reactions: end-force sums at the node in
-    // global axes minus the applied node loads.
-    std::vector<std::vector<std::pair<int, int>>> aanNode(run.N + 1);
-    for (int b = 1; b <= run.S; ++b)
-      if (GeldigeStaaf(run, b))
-        for (int e = 0; e < 2; ++e) aanNode[m.StaafKnopen[b - 1][e]].push_back({b, e});
+    // 13. Support reactions: end-force sums at the node in global axes minus the applied
+    //     node loads (λ·P for a base case, Σ factor·P for a combination).
     std::vector<bool> gesteund(run.N + 1, false);
     for (int n = 1; n <= run.N; ++n)
-      for (int c = 0; c < 3; ++c) gesteund[n] = gesteund[n] || Oplegging(m, n, c) < 9e27;
+      for (int c = 0; c < 3; ++c) gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, c));
     for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
       const int n = Elem(m.VerendeKnopen.KnNr, i);
       const auto& v = Elem(m.VerendeKnopen.Veerstijfh, i);
@@ -661,11 +633,10 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
     uit.OplegReacties2DCombinaties.assign(uit.AantalCombinaties,
                                           std::vector<std::array<double, 3>>(run.N, {0, 0, 0}));
     for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
+      const std::vector<double> som = stelsel.KnoopSommen(uit.Staafkrachten[slot], gesteund);
       for (int n = 1; n <= run.N; ++n) {
         if (!gesteund[n]) continue;
-        double F[3] = {0, 0, 0};
-        for (const auto& [b, e] : aanNode[n])
-          for (int c = 0; c < 3; ++c) F[c] += uit.Staafkrachten[slot][6 * (b - 1) + 3 * e + c];
+        double F[3] = {som[3 * (n - 1)], som[3 * (n - 1) + 1], som[3 * (n - 1) + 2]};
         const double a = uit.knoopAsHoek_[n];
         if (a != 0) {
           const double cs = std::cos(a), sn = std::sin(a);
@@ -676,14 +647,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& sh
           if (slot < run.B) {
             F[c] -= run.lambda * knoopLast(slot, n, c);
           } else {
-            const int cb = slot - run.B + 1;
-            const int leden = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb - 1),
-                                            Elem(m.CombinatieBasisBelastingen, cb - 1).size());
-            for (int j = 0; j < leden; ++j) {
-              const int k = m.CombinatieBasisBelastingen[cb - 1][j];
-              if (k >= 1 && k <= run.B)
-                F[c] -= Elem(Elem(m.CombinatieFactoren, cb - 1), j) * knoopLast(k - 1, n, c);
-            }
+            for (const auto& [k, f] : combinaties[slot - run.B]) F[c] -= f * knoopLast(k, n, c);
           }
           if (std::fabs(F[c]) < 1e-5) F[c] = 0;
         }

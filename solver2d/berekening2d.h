@@ -86,11 +86,15 @@ class Resultaten2D {
 /// (`EindKrachtenLokaal`); value k of bar b in case s at 6·S·s + 6(b − 1) + k.
 std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r);
 
-/// One 2D static run: support data, renumbering, load realisation, band size, assembly,
-/// supports and springs, one factorisation, substitution per base case, end forces,
-/// the quarter-length check, combinations and reactions. Returns false (the error flag)
-/// when the run failed; the reason has then been shown through the shell
-/// (instability: text 2407 with its code; band too large: text 2410; memory: text 1598;
-/// more than 50 bars at a node: texts 1877/1878) and `uit` holds no result.
+/// One 2D static run: support data, renumbering, load realisation, band size, then the
+/// linear system (numerics/lineairstelsel.h): assembly, supports and springs, one
+/// factorisation, substitution per base case, the equilibrium check; end forces, the
+/// quarter-length check, combinations and reactions. Returns false (the error flag) when
+/// the run failed; the reason has then been shown through the shell (instability: text
+/// 2407 with its code; a solution out of equilibrium, the structure ill-conditioned:
+/// `SlechtGeconditioneerdMelding` naming the load case; band too large: text 2410;
+/// memory: text 1598; more than 50 bars at a node: texts 1877/1878) and `uit` holds no
+/// result. When the stop request of `opties` is set the run ends quietly: false, no
+/// message, no result.
 bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& shell,
                           Resultaten2D& uit);

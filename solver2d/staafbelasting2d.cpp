@@ -36,7 +36,7 @@ EindAansluiting2D Vervangen(const BelasteStaaf2D& s, bool alleenNul) {
 }
 
 bool VeerEinde(const EindAansluiting2D& a) {
-  return (a.kI > 0 && a.kI < 1e20) || (a.kJ > 0 && a.kJ < 1e20);
+  return (a.kI > 0 && a.kI < StijfGrens) || (a.kJ > 0 && a.kJ < StijfGrens);
 }
 
 // --- Flexibilities of the simply supported bar -----------------------------------------
@@ -230,19 +230,20 @@ EindKrachten2D LineaireLastStroken(const BelasteStaaf2D& s, const EindAansluitin
 EindKrachten2D PuntLast(const BelasteStaaf2D& s, double a, double Pa, double Pt) {
   const auto& A = s.a;
   if (!s.d.prismatisch) return PuntVeren(s, Vervangen(s, true), a, Pa, Pt);
-  if (A.kI >= 1e28 && A.kJ >= 1e28) {
+  if (IsVrijeWaarde(A.kI) && IsVrijeWaarde(A.kJ)) {
     EindKrachten2D r = PuntLastIngeklemd(s.L, a, Pa, Pt);
-    if (A.kNI < 1e28 || A.kNJ < 1e28) AxiaalVerdeling(s, Vervangen(s, false), a, Pa, r.NI, r.NJ);
+    if (!IsVrijeWaarde(A.kNI) || !IsVrijeWaarde(A.kNJ))
+      AxiaalVerdeling(s, Vervangen(s, false), a, Pa, r.NI, r.NJ);
     return r;
   }
   const EindAansluiting2D k = Vervangen(s, false);
   EindKrachten2D r = PuntVeren(s, k, a, Pa, Pt);
-  if (!(A.kNI < 1e28 || A.kNJ < 1e28)) {
+  if (IsVrijeWaarde(A.kNI) && IsVrijeWaarde(A.kNJ)) {
     const auto star = PuntLastIngeklemd(s.L, a, Pa, Pt);
     r.NI = star.NI, r.NJ = star.NJ;
   }
   const int c = s.scharnierCode;
-  if ((c == 1 && A.kJ >= 1e28) || (c == 2 && A.kI >= 1e28) || c == 3)
+  if ((c == 1 && IsVrijeWaarde(A.kJ)) || (c == 2 && IsVrijeWaarde(A.kI)) || c == 3)
     r = ScharnierVrijmaking(PuntLastIngeklemd(s.L, a, Pa, Pt), c, s.L);
   return r;
 }
@@ -283,7 +284,7 @@ EindKrachten2D TemperatuurLast(const BelasteStaaf2D& s, double alphaT, double ka
   const bool prismatisch = s.d.prismatisch;
   const double EI = prismatisch ? s.d.E * s.d.I : 0.0;
   // Axial part: the free elongation held by the series flexibility, or −EAαT rigidly.
-  if (!prismatisch || A.kNI < 1e28 || A.kNJ < 1e28) {
+  if (!prismatisch || !IsVrijeWaarde(A.kNI) || !IsVrijeWaarde(A.kNJ)) {
     const EindAansluiting2D k = Vervangen(s, false);
     r.NI = -alphaT * L / (1.0 / k.kNI + 1.0 / k.kNJ + AxiaalFlex(s));
   } else {
@@ -291,7 +292,7 @@ EindKrachten2D TemperatuurLast(const BelasteStaaf2D& s, double alphaT, double ka
   }
   r.NJ = -r.NI;
   // Bending part.
-  if (prismatisch && A.kI >= 1e28 && A.kJ >= 1e28) {
+  if (prismatisch && IsVrijeWaarde(A.kI) && IsVrijeWaarde(A.kJ)) {
     r.MI = -EI * kappa;
     r.MJ = EI * kappa;
     return r;
@@ -301,7 +302,8 @@ EindKrachten2D TemperatuurLast(const BelasteStaaf2D& s, double alphaT, double ka
   r.VI = (r.MI + r.MJ) / L;
   r.VJ = -r.VI;
   const int c = s.scharnierCode;
-  if (prismatisch && ((c == 1 && A.kJ >= 1e28) || (c == 2 && A.kI >= 1e28) || c == 3)) {
+  if (prismatisch &&
+      ((c == 1 && IsVrijeWaarde(A.kJ)) || (c == 2 && IsVrijeWaarde(A.kI)) || c == 3)) {
     EindKrachten2D star;
     star.MI = -EI * kappa;
     star.MJ = EI * kappa;

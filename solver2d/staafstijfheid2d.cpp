@@ -21,7 +21,7 @@ double AxialeFactor(double EA, double L, const EindAansluiting2D& a) {
   const double kmin = EA / (10000.0 * L);
   double som = 0;
   for (double kN : {a.kNI, a.kNJ}) {
-    if (kN < 1e28) som += EA / (L * std::max(kN, kmin));
+    if (!IsVrijeWaarde(kN)) som += EA / (L * std::max(kN, kmin));
   }
   return 1.0 / (1.0 + som);
 }
@@ -36,25 +36,25 @@ BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
   const double kmin = EI / (10000.0 * L);
   double h = 4, o = 2, t = 4;
   // 2. End springs and shear deformation.
-  if (a.kI < 1e28 || a.kJ < 1e28 || d.vormfactor != 0) {
+  if (!IsVrijeWaarde(a.kI) || !IsVrijeWaarde(a.kJ) || d.vormfactor != 0) {
     const double kI = std::max(a.kI, kmin), kJ = std::max(a.kJ, kmin);
-    const double dd = a.kI < 1e28 ? EI / (kI * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
-    const double ff = a.kJ < 1e28 ? EI / (kJ * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
+    const double dd = !IsVrijeWaarde(a.kI) ? EI / (kI * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
+    const double ff = !IsVrijeWaarde(a.kJ) ? EI / (kJ * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
     Inverse2(dd, u - 1.0 / 6.0, ff, h, o, t);
   }
   // 3. Hinge codes, linear calculations only.
   if (lineair) {
     const double e = u - 1.0 / 6.0;
     if (scharnierCode == 1) {
-      if (a.kJ < 1e28 || d.vormfactor != 0) {
-        const double ff = a.kJ < 1e28 ? EI / (a.kJ * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
+      if (!IsVrijeWaarde(a.kJ) || d.vormfactor != 0) {
+        const double ff = !IsVrijeWaarde(a.kJ) ? EI / (a.kJ * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
         Inverse2(10000.0 + 1.0 / 3.0 + u, e, ff, h, o, t);
       } else {
         h = 0, o = 0, t = 3;
       }
     } else if (scharnierCode == 2) {
-      if (a.kI < 1e28 || d.vormfactor != 0) {
-        const double dd = a.kI < 1e28 ? EI / (a.kI * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
+      if (!IsVrijeWaarde(a.kI) || d.vormfactor != 0) {
+        const double dd = !IsVrijeWaarde(a.kI) ? EI / (a.kI * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
         Inverse2(dd, e, 10000.0 + 1.0 / 3.0 + u, h, o, t);
       } else {
         h = 3, o = 0, t = 0;
@@ -92,7 +92,7 @@ BasisStijfheid2D TapseBasisStijfheid(const StaafDoorsnede2D& d, double L,
   const double E = d.E, w = d.w, hI = d.HoogteI(), hJ = d.hJ;
   TapseFlexibiliteit f = TapseFlexibiliteiten(E, w, hI, hJ, L);
   // 3. End springs; a hinge (0) becomes the minimum spring.
-  if (a.kI < 1e28 || a.kJ < 1e28) {
+  if (!IsVrijeWaarde(a.kI) || !IsVrijeWaarde(a.kJ)) {
     const double kmin = E * w * (hI * hI * hI + hJ * hJ * hJ) / (24.0 * 10000.0 * L);
     f.fII += 1.0 / (a.kI == 0 ? kmin : a.kI);
     f.fJJ += 1.0 / (a.kJ == 0 ? kmin : a.kJ);
@@ -100,7 +100,7 @@ BasisStijfheid2D TapseBasisStijfheid(const StaafDoorsnede2D& d, double L,
   // 4. Axial springs, raised to the minimum.
   const double kNmin = E * w * (hI + hJ) / (2.0 * 10000.0 * L);
   for (double kN : {a.kNI, a.kNJ})
-    if (kN < 1e28) f.fa += 1.0 / std::max(kN, kNmin);
+    if (!IsVrijeWaarde(kN)) f.fa += 1.0 / std::max(kN, kNmin);
   // 5. Shear deformation.
   if (d.vormfactor > 0) {
     const double G = E / (2.0 * (1.0 + d.nu));
@@ -168,19 +168,19 @@ Mat4 BeddingBuigStijfheid(double E, double I, double L, double kb, int scharnier
   // 3. Hinge codes (in any calculation): releasing the end moment is condensation with
   // a spring of 0.
   bool losI = false, losJ = false;
-  if ((scharnierCode == 1 && a.kJ >= 1e28) || scharnierCode == 3) {
+  if ((scharnierCode == 1 && IsVrijeWaarde(a.kJ)) || scharnierCode == 3) {
     Condenseer(K4, 1, 0.0);
     losI = true;
   }
-  if ((scharnierCode == 2 && a.kI >= 1e28) || scharnierCode == 3) {
+  if ((scharnierCode == 2 && IsVrijeWaarde(a.kI)) || scharnierCode == 3) {
     Condenseer(K4, 3, 0.0);
     losJ = true;
   }
   // 4. End springs (a stiffness of 0 included: a hinge beside a spring).
-  const bool veerI = a.kI > 0 && a.kI < 1e20, veerJ = a.kJ > 0 && a.kJ < 1e20;
+  const bool veerI = a.kI > 0 && a.kI < StijfGrens, veerJ = a.kJ > 0 && a.kJ < StijfGrens;
   if (veerI || veerJ) {
-    if (a.kI < 1e20 && !losI) Condenseer(K4, 1, a.kI);
-    if (a.kJ < 1e20 && !losJ) Condenseer(K4, 3, a.kJ);
+    if (a.kI < StijfGrens && !losI) Condenseer(K4, 1, a.kI);
+    if (a.kJ < StijfGrens && !losJ) Condenseer(K4, 3, a.kJ);
   }
   // Released rows and columns are exactly zero.
   return K4;

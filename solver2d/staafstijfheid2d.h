@@ -10,12 +10,11 @@
 
 #include <array>
 
+#include "core/modeltypes.h"
+
 using Mat3 = std::array<std::array<double, 3>, 3>;
 using Mat4 = std::array<std::array<double, 4>, 4>;
 using Mat6 = std::array<std::array<double, 6>, 6>;
-
-/// The free-value sentinel: a rigid end connection, a free support component.
-inline constexpr double KV_VRIJ = 1.1e28;
 
 /// The section values of one bar as the solver uses them (from `StEig.SE`).
 struct StaafDoorsnede2D {
@@ -34,9 +33,10 @@ struct StaafDoorsnede2D {
 };
 
 /// End connections (`AanSluitStijfheid`): flexural and axial stiffness at node I and J;
-/// KV_VRIJ (≥ 1e28) rigid, 0 hinged (flexural).
+/// VrijeWaarde (IsVrijeWaarde) rigid, below StijfGrens and above 0 a spring, 0 hinged
+/// (flexural).
 struct EindAansluiting2D {
-  double kI = KV_VRIJ, kNI = KV_VRIJ, kJ = KV_VRIJ, kNJ = KV_VRIJ;
+  double kI = VrijeWaarde, kNI = VrijeWaarde, kJ = VrijeWaarde, kNJ = VrijeWaarde;
 };
 
 /// The basic stiffness relating N, M_I, M_J to the elongation and the end rotations
@@ -52,8 +52,8 @@ BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
                                             const EindAansluiting2D& a, int scharnierCode,
                                             bool lineair);
 
-/// The axial factor a = 1 / (1 + Σ EA/(L kN)) over ends with kN < 1e28, each kN raised to
-/// EA/(10000 L).
+/// The axial factor a = 1 / (1 + Σ EA/(L kN)) over the ends with an axial spring (kN not
+/// the rigid sentinel), each kN raised to EA/(10000 L).
 double AxialeFactor(double EA, double L, const EindAansluiting2D& a);
 
 /// The flexibilities of a tapered rectangle (width w, height linear from h_I to h_J, h_I

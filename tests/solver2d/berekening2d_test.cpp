@@ -13,6 +13,8 @@
 
 #include "core/localizer.h"
 #include "core/opnameshell.h"
+#include "core/rekenmeldingen.h"
+#include "numerics/lineairstelsel.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -82,7 +84,7 @@ TEST(Berekening2D, GeschoordeUitkragingGelijkmatigeLast) {
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
   b.Staaf(n1, n2, E, A, I);
   b.Inklemming(n1);
-  b.Oplegging(n2, KV_VRIJ, 0, KV_VRIJ);
+  b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
   b.Verdeeld(1, 1, q, q);
   OpnameShell shell;
   const auto r = Bereken(b.m, shell);
@@ -101,8 +103,8 @@ TEST(Berekening2D, TweeVeldsLigger) {
   b.Staaf(n1, n2, E, A, I);
   b.Staaf(n2, n3, E, A, I);
   b.Scharnier(n1);
-  b.Oplegging(n2, KV_VRIJ, 0, KV_VRIJ);
-  b.Oplegging(n3, KV_VRIJ, 0, KV_VRIJ);
+  b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+  b.Oplegging(n3, VrijeWaarde, 0, VrijeWaarde);
   b.Verdeeld(1, 1, q, q);
   b.Verdeeld(1, 2, q, q);
   OpnameShell shell;
@@ -317,7 +319,7 @@ TEST(Berekening2D, LiggerOpBeddingZaktGelijkmatig) {
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(3, 0), n3 = b.Knoop(8, 0);
   b.Staaf(n1, n2, E, A, I);
   b.Staaf(n2, n3, E, A, I);
-  b.Oplegging(n1, 0, KV_VRIJ, KV_VRIJ);
+  b.Oplegging(n1, 0, VrijeWaarde, VrijeWaarde);
   b.m.AantalBeddingStaven = 2;
   b.m.Bedding.BeddingStaafNr = {1, 2};
   b.m.Bedding.BeddingGrootte = {{0, kb}, {0, kb}};
@@ -373,8 +375,8 @@ TEST(Berekening2D, MechanismeGeeftDiagnoseEnGeenResultaat) {
   ModelBouwer2D b;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
   b.Staaf(n1, n2, E, A, I);
-  b.Oplegging(n1, KV_VRIJ, 0, KV_VRIJ);
-  b.Oplegging(n2, KV_VRIJ, 0, KV_VRIJ);
+  b.Oplegging(n1, VrijeWaarde, 0, VrijeWaarde);
+  b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
   b.KnoopLast(1, n2, 0, -1, 0);
   OpnameShell shell;
   Resultaten2D r;
@@ -396,8 +398,8 @@ TEST(Berekening2D, InwendigMechanismeMetScharnieren) {
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0), n3 = b.Knoop(8, 0);
   b.Staaf(n1, n2, E, A, I);
   b.Staaf(n2, n3, E, A, I);
-  b.Aansluiting(1, KV_VRIJ, KV_VRIJ, 0, KV_VRIJ);
-  b.Aansluiting(2, 0, KV_VRIJ, KV_VRIJ, KV_VRIJ);
+  b.Aansluiting(1, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+  b.Aansluiting(2, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde);
   b.Inklemming(n1);
   b.Inklemming(n3);
   b.KnoopLast(1, n2, 0, -1, 0);
@@ -416,8 +418,8 @@ TEST(Berekening2D, ScharnierMetRotatieVeerIsStabiel) {
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0), n3 = b.Knoop(2 * L, 0);
   b.Staaf(n1, n2, E, A, I);
   b.Staaf(n2, n3, E, A, I);
-  b.Aansluiting(1, KV_VRIJ, KV_VRIJ, 0, KV_VRIJ);
-  b.Aansluiting(2, 0, KV_VRIJ, KV_VRIJ, KV_VRIJ);
+  b.Aansluiting(1, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+  b.Aansluiting(2, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde);
   b.Inklemming(n1);
   b.Inklemming(n3);
   b.Veer(n2, 0, 0, 1e3);
@@ -482,7 +484,7 @@ std::vector<double> DichteOplossing(const Model& m) {
   std::vector<double> f(m.KnoopBelastingen[0].begin(), m.KnoopBelastingen[0].begin() + n);
   for (int k = 1; k <= m.AantalKnopen; ++k)
     for (int c = 0; c < 3; ++c)
-      if (m.Opleggingen[k][c] < 9e27) {
+      if (IsVoorgeschreven(m.Opleggingen[k][c])) {
         const int r = 3 * (k - 1) + c;
         for (int j = 0; j < n; ++j) K[r][j] = K[j][r] = 0;
         K[r][r] = 1, f[r] = 0;
@@ -559,8 +561,8 @@ TEST(Berekening2D, MechanismeZonderExacteNulPivot) {
             n3 = b.Knoop(7 * std::cos(a), 7 * std::sin(a));
   b.Staaf(n1, n2, E, A, I);
   b.Staaf(n2, n3, E, A, I);
-  b.Oplegging(n1, KV_VRIJ, 0, KV_VRIJ);
-  b.Oplegging(n3, KV_VRIJ, 0, KV_VRIJ);
+  b.Oplegging(n1, VrijeWaarde, 0, VrijeWaarde);
+  b.Oplegging(n3, VrijeWaarde, 0, VrijeWaarde);
   b.KnoopLast(1, n2, 0, -1, 0);
   OpnameShell shell;
   Resultaten2D r;
@@ -713,7 +715,7 @@ TEST(Berekening2D, HalfStijveVerbindingen) {
   const double L = 6, q = 10, k = 4 * EI / L;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
   b.Staaf(n1, n2, E, A, I);
-  b.Aansluiting(1, k, KV_VRIJ, k, KV_VRIJ);
+  b.Aansluiting(1, k, VrijeWaarde, k, VrijeWaarde);
   b.Inklemming(n1);
   b.Inklemming(n2);
   b.Verdeeld(1, 1, q, q);
@@ -731,7 +733,7 @@ TEST(Berekening2D, GeschoordeUitkragingMetScharnierInStaafEinde) {
   const double L = 6, q = 10;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
   b.Staaf(n1, n2, E, A, I);
-  b.Aansluiting(1, KV_VRIJ, KV_VRIJ, 0, KV_VRIJ);
+  b.Aansluiting(1, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
   b.Inklemming(n1);
   b.Inklemming(n2);
   b.Verdeeld(1, 1, q, q);
@@ -800,17 +802,17 @@ TEST(TellenOpleggingen, TellingenEnScharnierStaven) {
   ModelBouwer2D b;
   for (int i = 0; i < 6; ++i) b.Knoop(i, 0);
   b.Oplegging(1, 0, 0, 0);
-  b.Oplegging(2, 0, 0, KV_VRIJ);
-  b.Oplegging(3, 0, KV_VRIJ, KV_VRIJ);
+  b.Oplegging(2, 0, 0, VrijeWaarde);
+  b.Oplegging(3, 0, VrijeWaarde, VrijeWaarde);
   b.Oplegging(4, 0, 0, 5e27);
   b.Oplegging(5, 0, 0, 0.001);
   b.m.RolOplegging[4] = true;
   b.Staaf(1, 2, E, A, I);
   b.Staaf(2, 3, E, A, I);
   b.Staaf(3, 4, E, A, I);
-  b.Aansluiting(1, 0, KV_VRIJ, 0, KV_VRIJ);
-  b.Aansluiting(2, 1e-12, KV_VRIJ, KV_VRIJ, KV_VRIJ);
-  b.Aansluiting(3, KV_VRIJ, KV_VRIJ, 0, KV_VRIJ);
+  b.Aansluiting(1, 0, VrijeWaarde, 0, VrijeWaarde);
+  b.Aansluiting(2, 1e-12, VrijeWaarde, VrijeWaarde, VrijeWaarde);
+  b.Aansluiting(3, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
   b.KnoopLast(1, 2, 1, 0, 3);
   b.m.Excentriciteiten[1] = {0, 0, 0, 0.1};
   TellenOpleggingen(b.m);
@@ -867,6 +869,101 @@ TEST(Berekening2D, KnoopLastOpRolOplegging) {
   ExpectRel(r.OplegReactie(0, n2)[1], 4, 1e-12);
   ExpectRel(r.Verplaatsing(0, n2)[0], 5 * L / EA, 1e-12);
   ExpectRel(r.EindKrachtenLokaal(0, 1).NJ, 5, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Berekening2D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
+  // The beam at 37° on two rollers that hold Y only, now held along X by a spring of
+  // 1e-10 of its axial stiffness: it factorises (the sliding pivot is well above the
+  // singularity limit), but the solution of the loaded case misses equilibrium by far
+  // more than 1e-8 of the forces. Case 1 has no load and would pass; case 2 is named.
+  ModelBouwer2D b(2);
+  const double a = 37 * std::numbers::pi / 180;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(3 * std::cos(a), 3 * std::sin(a)),
+            n3 = b.Knoop(7 * std::cos(a), 7 * std::sin(a));
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Oplegging(n1, VrijeWaarde, 0, VrijeWaarde);
+  b.Oplegging(n3, VrijeWaarde, 0, VrijeWaarde);
+  b.Veer(n3, 1e-10 * EA / 4, 0, 0);
+  b.KnoopLast(2, n2, 1, -1, 0);
+  OpnameShell shell;
+  Resultaten2D r;
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+  const std::string& t = shell.Berichten()[0].tekst;
+  // The residual itself is rounding: the text around it is exact.
+  const std::string melding = SlechtGeconditioneerdMelding(2, 1e-6);
+  const std::size_t p = melding.find("1.0E-06");
+  ASSERT_NE(p, std::string::npos);
+  const std::string begin = melding.substr(0, p), eind = melding.substr(p + 7);
+  EXPECT_EQ(t.substr(0, begin.size()), begin);
+  ASSERT_GT(t.size(), eind.size());
+  EXPECT_EQ(t.substr(t.size() - eind.size()), eind);
+  EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+  EXPECT_TRUE(r.Staafkrachten.empty());
+}
+
+/// A recording shell that sets the stop request at its n-th progress line.
+class AfbrekendeShell : public OpnameShell {
+ public:
+  AfbrekendeShell(AfbreekVlag& vlag, int bij) : vlag_(vlag), bij_(bij) {}
+  void Voortgang(const std::string& regel) override {
+    OpnameShell::Voortgang(regel);
+    if (++regels_ == bij_) vlag_.Zet();
+  }
+
+ private:
+  AfbreekVlag& vlag_;
+  int bij_, regels_ = 0;
+};
+
+TEST(Berekening2D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
+  // A frame with self weight, bar loads, a bedded bar, a spring and a combination, so that
+  // every step writes its line. Stopped at any line, the run ends quietly: false, no
+  // message, no sound, no result.
+  ModelBouwer2D b(2);
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0),
+            n5 = b.Knoop(12, 4);
+  b.Staaf(n1, n2, E, A, I);
+  b.Staaf(n2, n3, E, A, I);
+  b.Staaf(n3, n4, E, A, I);
+  b.Staaf(n3, n5, E, A, I);
+  b.Inklemming(n1);
+  b.Scharnier(n4);
+  b.Veer(n5, 0, 1e3, 0);
+  b.m.EigenGewichtBerekenen = true;
+  b.m.StEig.SE[0][3] = 7850;
+  b.m.AantalBeddingStaven = 1;
+  b.m.Bedding.BeddingStaafNr = {4};
+  b.m.Bedding.BeddingGrootte = {{0, 5e3, 0}};
+  b.Verdeeld(1, 2, 10, 10);
+  b.Verdeeld(1, 4, 5, 5);
+  b.KnoopLast(2, n2, 10, 0, 0);
+  b.Combinatie({1, 2}, {1.2, 1.5});
+  OpnameShell volledig;
+  const Resultaten2D zonder = Bereken(b.m, volledig);
+  ASSERT_FALSE(zonder.KnoopVerplaatsingen.empty());
+  const int regels = static_cast<int>(volledig.VoortgangRegels().size());
+  ASSERT_GE(regels, 12);
+  for (int n = 1; n <= regels; ++n) {
+    SCOPED_TRACE(n);
+    AfbreekVlag vlag;
+    AfbrekendeShell shell(vlag, n);
+    RekenOpties2D o;
+    o.afbreken = &vlag;
+    Resultaten2D r;
+    EXPECT_FALSE(BerekenConstructie2D(b.m, o, shell, r));
+    EXPECT_TRUE(shell.Berichten().empty());
+    EXPECT_TRUE(shell.Geluiden().empty());
+    EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+    EXPECT_TRUE(r.Staafkrachten.empty());
+    EXPECT_TRUE(r.OplegReacties2D.empty());
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ BelasteStaaf2D Taps(EindAansluiting2D a = {}, double hI = 0.6, double hJ = 0.3) 
   return s;
 }
 
-const EindAansluiting2D SchI{0, KV_VRIJ, KV_VRIJ, KV_VRIJ};
+const EindAansluiting2D SchI{0, VrijeWaarde, VrijeWaarde, VrijeWaarde};
 
 /// Simpson integration with many intervals (independent of the solver's Gauss rule).
 double Simpson(const std::function<double(double)>& f, double a, double b, int n = 20000) {
@@ -74,7 +74,7 @@ TEST(StaafBelasting2D, GelijkmatigIngeklemdEnScharnier) {
   ExpectRel(r.VJ, 5 * q * L / 8, 1e-13);
   EXPECT_NEAR(r.MI, 0, 1e-12);
   ExpectRel(r.MJ, -q * L * L / 8, 1e-13);
-  r = LineaireLast(Prismatisch({0, KV_VRIJ, 0, KV_VRIJ}, 3), 0, L, q, q, 0, 0);
+  r = LineaireLast(Prismatisch({0, VrijeWaarde, 0, VrijeWaarde}, 3), 0, L, q, q, 0, 0);
   ExpectRel(r.VI, q * L / 2, 1e-13);
   EXPECT_NEAR(r.MI, 0, 1e-12);
   EXPECT_NEAR(r.MJ, 0, 1e-12);
@@ -158,14 +158,14 @@ TEST(StaafBelasting2D, Temperatuur) {
   EXPECT_EQ(r.MI, 0);
   ExpectRel(r.MJ, 1.5 * E * I * alpha * g, 1e-13);
   // One axial end at 0: the minimum spring EA/(10000 L), N ≈ EAαT/10001.
-  r = TemperatuurLast(Prismatisch({KV_VRIJ, 0, KV_VRIJ, KV_VRIJ}), alpha * T, 0);
+  r = TemperatuurLast(Prismatisch({VrijeWaarde, 0, VrijeWaarde, VrijeWaarde}), alpha * T, 0);
   ExpectRel(r.NI, -E * A * alpha * T / 10001, 1e-12);
 }
 
 TEST(StaafBelasting2D, VeerMethodePuntLastMidden) {
   // Equal end springs k = 2EI/L: M = ±PL/16, V = P/2.
   const double P = 10, k = 2 * E * I / L;
-  const auto r = PuntLast(Prismatisch({k, KV_VRIJ, k, KV_VRIJ}), L / 2, 0, P);
+  const auto r = PuntLast(Prismatisch({k, VrijeWaarde, k, VrijeWaarde}), L / 2, 0, P);
   ExpectRel(r.MI, P * L / 16, 1e-12);
   ExpectRel(r.MJ, -P * L / 16, 1e-12);
   ExpectRel(r.VI, P / 2, 1e-12);
@@ -176,7 +176,7 @@ TEST(StaafBelasting2D, VeerNaarOneindigEnNulGeeftIngeklemdEnScharnier) {
   for (double k : {1e9 * EI / L, 1e-9 * EI / L}) {
     SCOPED_TRACE(k);
     const bool stijf = k > EI / L;
-    const EindAansluiting2D veer{k, KV_VRIJ, KV_VRIJ, KV_VRIJ};
+    const EindAansluiting2D veer{k, VrijeWaarde, VrijeWaarde, VrijeWaarde};
     const int code = stijf ? 0 : 1;
     const double tol = stijf ? 1e-7 : 3e-4;  // k → 0 meets the minimum spring EI/(10000 L)
     ExpectGelijk(PuntLast(Prismatisch(veer), 2.5, 1, 7),
@@ -194,7 +194,7 @@ TEST(StaafBelasting2D, VeerNaarOneindigEnNulGeeftIngeklemdEnScharnier) {
 TEST(StaafBelasting2D, StrokenBinnenTienDuizendsteVanExacteVerenMethode) {
   // Uniform q, springs k at both ends: θ_I0 = qL³/(24EI), M_I = −M_J = qL³/24 / (L/(2EI) + 1/k).
   const double q = 8, EI = E * I, k = 3 * EI / L;
-  const auto r = LineaireLast(Prismatisch({k, KV_VRIJ, k, KV_VRIJ}), 0, L, q, q, 0, 0);
+  const auto r = LineaireLast(Prismatisch({k, VrijeWaarde, k, VrijeWaarde}), 0, L, q, q, 0, 0);
   const double M = q * L * L * L / (24 * EI) / (L / (2 * EI) + 1 / k);
   EXPECT_NEAR(r.MI / M, 1.0, 1e-4);
   EXPECT_NEAR(r.MJ / -M, 1.0, 1e-4);
@@ -230,9 +230,9 @@ EindKrachten2D TapsReferentie(const BelasteStaaf2D& s, const std::function<doubl
 
 TEST(StaafBelasting2D, TapseStaafGelijkAanNumeriekeFlexibiliteitsMethode) {
   const double P = 10, a = 2.2, b = L - a, M = 6;
-  for (double k : {KV_VRIJ, 5e3}) {
+  for (double k : {VrijeWaarde, 5e3}) {
     SCOPED_TRACE(k);
-    const auto s = Taps({k, KV_VRIJ, k, KV_VRIJ});
+    const auto s = Taps({k, VrijeWaarde, k, VrijeWaarde});
     auto ref = TapsReferentie(s, [&](double x) { return x < a ? -P * x * b / L : -P * a * (L - x) / L; }, a, k, k);
     auto r = PuntLast(s, a, 0, P);
     ExpectRel(r.MI, ref.MI, 1e-6);
@@ -275,9 +275,9 @@ TEST(StaafBelasting2D, TapseStaafVerdeeldeLastBinnenStrookNauwkeurigheid) {
   // within 2e-4 of the flexibility method with the exact simply supported moment
   // M0(x) = −q x (L − x)/2.
   const double q = 4;
-  for (double k : {KV_VRIJ, 5e3}) {
+  for (double k : {VrijeWaarde, 5e3}) {
     SCOPED_TRACE(k);
-    const auto s = Taps({k, KV_VRIJ, k, KV_VRIJ});
+    const auto s = Taps({k, VrijeWaarde, k, VrijeWaarde});
     const auto ref = TapsReferentie(s, [&](double x) { return -q * x * (L - x) / 2; }, L / 2, k, k);
     const auto r = LineaireLast(s, 0, L, q, q, 0, 0);
     EXPECT_NEAR(r.MI / ref.MI, 1.0, 2e-4);
@@ -307,13 +307,13 @@ TEST(StaafBelasting2D, TapseStaafTemperatuur) {
 TEST(StaafBelasting2D, VerenMethodeTemperatuurEnMoment) {
   // Gradient with equal springs k = EI/L·... chosen so that 1/k = L/(2EI): M_I = −EIκ/2.
   const double EI = E * I, kappa = 1e-3, k = 2 * EI / L;
-  const auto r = TemperatuurLast(Prismatisch({k, KV_VRIJ, k, KV_VRIJ}), 0, kappa);
+  const auto r = TemperatuurLast(Prismatisch({k, VrijeWaarde, k, VrijeWaarde}), 0, kappa);
   ExpectRel(r.MI, -EI * kappa / 2, 1e-12);
   ExpectRel(r.MJ, EI * kappa / 2, 1e-12);
   // Couple M0 at a with springs: the flexibility method with the simply supported
   // moment M0 x/L (x < a), −M0 (L − x)/L (x > a), integrated numerically.
   const double M0 = 9, a = 1.8, kI = 3e3, kJ = 8e3;
-  const auto m = MomentLast(Prismatisch({kI, KV_VRIJ, kJ, KV_VRIJ}), a, M0);
+  const auto m = MomentLast(Prismatisch({kI, VrijeWaarde, kJ, VrijeWaarde}), a, M0);
   auto M = [&](double x) { return x < a ? M0 * x / L : -M0 * (L - x) / L; };
   const double tI = -(Simpson([&](double x) { return M(std::min(x, a - 1e-12)) * (1 - x / L) / EI; }, 0, a) +
                       Simpson([&](double x) { return M(std::max(x, a + 1e-12)) * (1 - x / L) / EI; }, a, L));

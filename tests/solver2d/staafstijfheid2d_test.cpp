@@ -67,9 +67,9 @@ TEST(StaafStijfheid2D, SymmetrischMetStarreLichaamsModenInNulruimte) {
   struct Geval { const char* naam; double hoek; EindAansluiting2D a; int code; double vorm; };
   const Geval gevallen[] = {
       {"star_30graden", 0.52, {}, 0, 0},
-      {"veren", 2.1, {3e4, 1e6, 8e3, KV_VRIJ}, 0, 0},
-      {"scharnierI", -1.0, {0, KV_VRIJ, KV_VRIJ, KV_VRIJ}, 1, 0},
-      {"beideScharnieren_afschuiving", 1.3, {0, KV_VRIJ, 0, KV_VRIJ}, 3, 1.2},
+      {"veren", 2.1, {3e4, 1e6, 8e3, VrijeWaarde}, 0, 0},
+      {"scharnierI", -1.0, {0, VrijeWaarde, VrijeWaarde, VrijeWaarde}, 1, 0},
+      {"beideScharnieren_afschuiving", 1.3, {0, VrijeWaarde, 0, VrijeWaarde}, 3, 1.2},
       {"afschuiving", 3.0, {}, 0, 1.2},
   };
   for (const auto& g : gevallen) {
@@ -110,7 +110,7 @@ TEST(StaafStijfheid2D, AfschuivingVervorming) {
 }
 
 TEST(StaafStijfheid2D, ScharnierCodes) {
-  const EindAansluiting2D schI{0, KV_VRIJ, KV_VRIJ, KV_VRIJ};
+  const EindAansluiting2D schI{0, VrijeWaarde, VrijeWaarde, VrijeWaarde};
   auto k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, schI, 1, true);
   EXPECT_EQ(k.kII, 0);
   EXPECT_EQ(k.kIJ, 0);
@@ -120,10 +120,10 @@ TEST(StaafStijfheid2D, ScharnierCodes) {
   EXPECT_GT(k.kII, 0.9e-4 * E * I / L);
   EXPECT_LT(k.kII, 1.1e-4 * E * I / L);
   ExpectRel(k.kJJ, 3 * E * I / L, 1e-3);
-  k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, {KV_VRIJ, KV_VRIJ, 0, KV_VRIJ}, 2, true);
+  k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, {VrijeWaarde, VrijeWaarde, 0, VrijeWaarde}, 2, true);
   ExpectRel(k.kII, 3 * E * I / L, 1e-14);
   EXPECT_EQ(k.kJJ, 0);
-  k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, {0, KV_VRIJ, 0, KV_VRIJ}, 3, true);
+  k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, {0, VrijeWaarde, 0, VrijeWaarde}, 3, true);
   EXPECT_EQ(k.kII + k.kIJ + k.kJJ, 0);
   ExpectRel(k.kNN, E * A / L, 1e-14);
 }
@@ -132,7 +132,7 @@ TEST(StaafStijfheid2D, EindVeerIsVeerInSerie) {
   // Independent: the rigid 4 × 4 bending matrix with a rotational spring k in series at
   // node I, condensed by hand: k_II' = k_II k/(k_II + k) etc.
   const double EI = E * I, kv = 2.5 * EI / L;
-  const auto k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, {kv, KV_VRIJ, KV_VRIJ, KV_VRIJ}, 0, true);
+  const auto k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, {kv, VrijeWaarde, VrijeWaarde, VrijeWaarde}, 0, true);
   const double a = 4 * EI / L, b = 2 * EI / L;
   ExpectRel(k.kII, a * kv / (a + kv), 1e-12);
   ExpectRel(k.kIJ, b * kv / (a + kv), 1e-12);
@@ -141,7 +141,7 @@ TEST(StaafStijfheid2D, EindVeerIsVeerInSerie) {
 
 TEST(StaafStijfheid2D, AxialeVeer) {
   const double kN = 3e5;
-  const auto k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, {KV_VRIJ, kN, KV_VRIJ, KV_VRIJ}, 0, true);
+  const auto k = PrismatischeBasisStijfheid(Prismatisch(E, A, I), L, {VrijeWaarde, kN, VrijeWaarde, VrijeWaarde}, 0, true);
   ExpectRel(k.kNN, E * A / L / (1 + E * A / (L * kN)), 1e-14);
 }
 
@@ -255,7 +255,7 @@ TEST(StaafStijfheid2D, LangeStijveBeddingGeeftHetenyiHalfOneindig) {
   scharnierI[0][1] = scharnierI[1][0] = scharnierI[1][1] = 0;
   struct Geval { const char* naam; int code; EindAansluiting2D a; Mat4 verwacht; };
   const Geval gevallen[] = {{"vast", 0, {}, vast},
-                            {"scharnier_I", 1, {0, KV_VRIJ, KV_VRIJ, KV_VRIJ}, scharnierI}};
+                            {"scharnier_I", 1, {0, VrijeWaarde, VrijeWaarde, VrijeWaarde}, scharnierI}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     const Mat4 K4 = BeddingBuigStijfheid(E, I, Llang, kb, g.code, g.a);
@@ -282,7 +282,7 @@ TEST(StaafStijfheid2D, BeddingZonderPositieveWaardeIsInstabielCode1) {
 }
 
 TEST(StaafStijfheid2D, BeddingMetTweeScharnierenHeeftGeenEindmomenten) {
-  const Mat4 K4 = BeddingBuigStijfheid(E, I, L, 5e4, 3, {0, KV_VRIJ, 0, KV_VRIJ});
+  const Mat4 K4 = BeddingBuigStijfheid(E, I, L, 5e4, 3, {0, VrijeWaarde, 0, VrijeWaarde});
   for (int j = 0; j < 4; ++j) {
     EXPECT_EQ(K4[1][j], 0);
     EXPECT_EQ(K4[3][j], 0);

@@ -18,7 +18,7 @@ class ModelBouwer2D {
     m.EigenGewichtBerekenen = false;
     m.ZwaartekrachtHoek = -90;  // tests say it explicitly when they use self weight
     m.AantalBasisBelastingen = basisGevallen;
-    m.Opleggingen.assign(1, std::vector<double>(3, KV_VRIJ));
+    m.Opleggingen.assign(1, std::vector<double>(3, VrijeWaarde));
     m.RolHoek.assign(1, 0.0);
     m.StEig.PrismatischeStaaf.assign(1, true);
     const std::size_t c = basisGevallen + 1;
@@ -44,7 +44,7 @@ class ModelBouwer2D {
 
   int Knoop(double x, double y) {
     m.KnoopCoordinaten.push_back({x, y});
-    m.Opleggingen.push_back(std::vector<double>(3, KV_VRIJ));
+    m.Opleggingen.push_back(std::vector<double>(3, VrijeWaarde));
     m.RolOplegging.push_back(false);
     m.RolHoek.push_back(0.0);
     ++m.AantalKnopen;
@@ -60,7 +60,7 @@ class ModelBouwer2D {
     m.StEig.SE.push_back(se);
     m.StEig.PrismatischeStaaf.push_back(true);
     TStaafAansluitingen a;
-    a.AanSluitStijfheid = {KV_VRIJ, KV_VRIJ, KV_VRIJ, KV_VRIJ};
+    a.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
     m.StaafAansluitingen.push_back(a);
     m.Excentriciteiten.push_back({0, 0, 0, 0});
     m.StEig.Draad.push_back({});
@@ -78,13 +78,13 @@ class ModelBouwer2D {
 
   void Oplegging(int n, double dx, double dy, double dr) { m.Opleggingen[n] = {dx, dy, dr}; }
   void Inklemming(int n) { Oplegging(n, 0, 0, 0); }
-  void Scharnier(int n) { Oplegging(n, 0, 0, KV_VRIJ); }
+  void Scharnier(int n) { Oplegging(n, 0, 0, VrijeWaarde); }
   /// A roll support whose rolling surface makes `hoek` [rad] with X; first axis (its
   /// normal) fixed.
   void Rol(int n, double hoek) {
     m.RolOplegging[n - 1] = true;
     m.RolHoek[n] = hoek;
-    Oplegging(n, 0, KV_VRIJ, KV_VRIJ);
+    Oplegging(n, 0, VrijeWaarde, VrijeWaarde);
   }
   void Veer(int n, double kx, double ky, double kr) {
     ++m.AantalVerendeKnopen;
