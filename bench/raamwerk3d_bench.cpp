@@ -1,8 +1,8 @@
 // Times one linear 3D static run (renumbering, load realisation, assembly, factorisation,
-// substitution, end forces, reactions) on regular space frames of nx × ny bays and a
-// number of storeys, with fixed bases, self weight, a distributed load on every beam and
-// a horizontal load per storey. Prints the equations, the half band width, the band
-// terms and the peak memory of the process.
+// substitution, equilibrium check, end forces, reactions) on regular space frames of
+// nx × ny bays and a number of storeys, with fixed bases, self weight, a distributed load
+// on every beam and a horizontal load per storey. Prints the equations, the half band
+// width, the band terms and the peak memory of the process.
 //
 //   bench/raamwerk3d_bench --benchmark_filter='Raamwerk3D/20/20/20'
 
@@ -51,7 +51,7 @@ Model Raamwerk3D(int nx, int ny, int lagen) {
       }
   m.AantalStaven = static_cast<int>(m.StaafKnopen.size());
   m.Excentriciteiten.assign(m.AantalStaven, std::vector<double>(6, 0.0));
-  m.Opleggingen.assign(m.AantalKnopen + 1, std::vector<double>(6, 1.1e28));
+  m.Opleggingen.assign(m.AantalKnopen + 1, std::vector<double>(6, VrijeWaarde));
   for (int j = 0; j < ky; ++j)
     for (int i = 0; i < kx; ++i) m.Opleggingen[nr(i, j, 0)] = {0, 0, 0, 0, 0, 0};
   m.KnoopBelastingen.assign(3, std::vector<double>(6 * m.AantalKnopen + 1, 0.0));

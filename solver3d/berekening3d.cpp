@@ -7,12 +7,14 @@
 
 #include "core/format.h"
 #include "core/foutbox.h"
+#include "core/houtfactor.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "numerics/bandmatrix.h"
-#include "core/houtfactor.h"
-#include "core/rekenmeldingen.h"
+#include "numerics/lastcombinaties.h"
+#include "numerics/lineairstelsel.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
 
@@ -20,21 +22,8 @@ namespace {
 
 /// The largest band the solver accepts (hexadecimal A000000 terms).
 constexpr std::size_t kMaxBandTermen = 167772160;
-/// A support value below this is a prescribed displacement; the free sentinel is 1.1e28.
-constexpr double kVoorgeschreven = 1e20;
-
-// --- Reading the model defensively (tables may be shorter than the counts) -------------
-
-double SE(const Model& m, int b, int k) {
-  return Elem(Elem(m.StEig.SE, static_cast<std::size_t>(b - 1)), static_cast<std::size_t>(k));
-}
-
-double Oplegging(const Model& m, int n, int d) {
-  const auto& o = m.Opleggingen;
-  if (static_cast<std::size_t>(n) >= o.size() || static_cast<std::size_t>(d) >= o[n].size())
-    return 1.1e28;
-  return o[n][d];
-}
+/// Members between two looks at the stop request in the long loops.
+constexpr int kKijkInterval = 4096;
 
 Vec3 Punt(const std::vector<double>& v, std::size_t o = 0) {
   return {Elem(v, o), Elem(v, o + 1), Elem(v, o + 2)};
@@ -70,13 +59,16 @@ struct Run {
     for (int d = 0; d < 6; ++d) q[d] = Eq(sk[0], d), q[6 + d] = Eq(sk[1], d);
     return q;
   }
+  /// The user asked to stop; looked at when `i` (a 0-based loop count) is a multiple of
+  /// the look interval.
+  bool Stop(int i) const { return i % kKijkInterval == 0 && meld.Afgebroken(); }
 };
 
 Staaf LeesStaaf(const Model& m, int b, bool exc) {
   Staaf st;
   StaafGegevens3D& s = st.s;
   s.nummer = b;
-  const auto sk = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
+  const auto sk = StaafKnopenVan(m, b);
   if (sk[0] < 1 || sk[0] > m.AantalKnopen || sk[1] < 1 || sk[1] > m.AantalKnopen) return st;
   s.knoopI = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[0] - 1)));
   s.knoopJ = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[1] - 1)));
@@ -85,18 +77,18 @@ Staaf LeesStaaf(const Model& m, int b, bool exc) {
     s.excI = Punt(e, 0);
     s.excJ = Punt(e, 3);
   }
-  s.beta = SE(m, b, 6);
+  s.beta = SE(m, b, SE3D::Beta);
   StaafDoorsnede3D& d = s.doorsnede;
-  d.E = SE(m, b, 0);
+  d.E = SE(m, b, SE3D::E);
   if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
-  d.G = SE(m, b, 1);
-  d.A = SE(m, b, 2);
-  d.It = SE(m, b, 3);
-  d.Iy = SE(m, b, 4);
-  d.Iz = SE(m, b, 5);
-  d.kappaY = SE(m, b, 8);
-  d.kappaZ = SE(m, b, 9);
-  d.Iw = SE(m, b, 10);
+  d.G = SE(m, b, SE3D::G);
+  d.A = SE(m, b, SE3D::A);
+  d.It = SE(m, b, SE3D::It);
+  d.Iy = SE(m, b, SE3D::Iy);
+  d.Iz = SE(m, b, SE3D::Iz);
+  d.kappaY = SE(m, b, SE3D::KappaY);
+  d.kappaZ = SE(m, b, SE3D::KappaZ);
+  d.Iw = SE(m, b, SE3D::Iw);
   const auto sc = Elem(m.Scharniercodes3D, static_cast<std::size_t>(b - 1));
   s.codeI = sc.IKnoop;
   s.codeJ = sc.JKnoop;
@@ -167,8 +159,9 @@ struct OngeldigeLast {
 };
 
 /// Load realisation of every base case: self weight (case 1 only), distributed,
-/// temperature, point and arbitrary member loads, in this order.
-void RealiseerStaafbelastingen3D(Run& run) {
+/// temperature, point and arbitrary member loads, in this order. False when the user asked
+/// to stop.
+bool RealiseerStaafbelastingen3D(Run& run) {
   const Model& m = run.m;
   const double f = run.f;
   auto realiseer = [&](int b, int c, auto&& termen) {
@@ -182,8 +175,10 @@ void RealiseerStaafbelastingen3D(Run& run) {
   if (m.EigenGewichtBerekenen && run.B > 0) {
     run.meld.Regel(run.meld.T(3559));
     for (int b = 1; b <= run.S; ++b) {
+      if (run.Stop(b - 1)) return false;
       if (!run.staven[b - 1].geldig) continue;
-      const Vec3 w = EigenGewichtPerLengte3D(SE(m, b, 2), SE(m, b, 7), m.ZwaartekrachtVersnelling,
+      const Vec3 w = EigenGewichtPerLengte3D(SE(m, b, SE3D::A), SE(m, b, SE3D::Dichtheid),
+                                             m.ZwaartekrachtVersnelling,
                                              m.Eenheden[0] == 1, m.Eenheden[1],
                                              m.ZwaartekrachtRichting, m.ZwaartekrachtPositief);
       if (Norm(w) == 0.0) continue;
@@ -195,6 +190,7 @@ void RealiseerStaafbelastingen3D(Run& run) {
   const auto& V = m.VerdeeldeBelastingen3D;
   for (int c = 0; c < run.B; ++c)
     for (int b = 1; b <= run.S; ++b) {
+      if (run.Stop(b - 1)) return false;
       if (!run.staven[b - 1].geldig) continue;
       const std::size_t ci = c, bi = b - 1;
       const auto x = Elem(Elem(V.staafbelX, ci), bi);
@@ -213,6 +209,7 @@ void RealiseerStaafbelastingen3D(Run& run) {
   if (m.TemperatuurBelasting3DAanwezig)
     for (int c = 0; c < run.B; ++c)
       for (int b = 1; b <= run.S; ++b) {
+        if (run.Stop(b - 1)) return false;
         if (!run.staven[b - 1].geldig) continue;
         const auto t = Elem(Elem(m.TemperatuurBelastingen3D, c), static_cast<std::size_t>(b - 1));
         if (t[0] == 0.0 && t[1] == 0.0 && t[2] == 0.0) continue;
@@ -231,6 +228,7 @@ void RealiseerStaafbelastingen3D(Run& run) {
       for (int d = 0; d < 3; ++d) {
         const int n = std::min<int>(Elem(m.AantalPuntlasten3D, c)[d], lijsten[d].size());
         for (int k = 0; k < n; ++k) {
+          if (run.Stop(k)) return false;
           const Puntlast3D& p = lijsten[d][k];
           if (p.StaafNr < 1 || p.StaafNr > run.S || !run.staven[p.StaafNr - 1].geldig) continue;
           const PuntLast3D pl{d, p.Globaal, f * p.Grootte, p.Plaats, p.AfstDC};
@@ -247,6 +245,7 @@ void RealiseerStaafbelastingen3D(Run& run) {
       const auto& w = m.WillekeurigeBelastingen3D[c];
       const std::vector<WilStaafBelTypN3D>* lijst[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
       for (int b = 1; b <= run.S; ++b) {
+        if (run.Stop(b - 1)) return false;
         if (!run.staven[b - 1].geldig) continue;
         for (int d = 0; d < 3; ++d) {
           const WilStaafBelTypN3D r = Elem(*lijst[d], static_cast<std::size_t>(b - 1));
@@ -259,7 +258,28 @@ void RealiseerStaafbelastingen3D(Run& run) {
       }
     }
   }
+  return true;
 }
+
+/// The members as elements of the linear system: slot e is member e + 1.
+class StaafElementen3D : public StelselElementen {
+ public:
+  explicit StaafElementen3D(const Run& run) : run_(run) {}
+  std::size_t Aantal() const override { return run_.staven.size(); }
+  bool DoetMee(std::size_t e) const override { return run_.staven[e].geldig; }
+  std::array<int, 2> Knopen(std::size_t e) const override { return run_.m.StaafKnopen[e]; }
+  void Matrices(std::size_t e, double* K, double* KE) const override {
+    const StaafStijfheid3D k = Stijfheid(run_.staven[e]);
+    for (int i = 0; i < 12; ++i)
+      for (int j = 0; j < 12; ++j) {
+        K[12 * i + j] = k.K[i][j];
+        if (KE) KE[12 * i + j] = k.Ke[i][j];
+      }
+  }
+
+ private:
+  const Run& run_;
+};
 
 void MeldOnoplosbaar3D(const RekenMeldingen& meld, const std::string& code) {
   meld.Piep(Geluid::Uitroep);
@@ -303,6 +323,12 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
                           Resultaten3D& uit) {
   uit = Resultaten3D{};
   RekenMeldingen meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
+  meld.afbreken = opties.afbreken;
+  // The run ends without a result: quietly when stopped, else after its message.
+  auto zonderResultaat = [&] {
+    uit = Resultaten3D{};
+    return false;
+  };
   try {
     Run run{m, meld, uit};
     run.N = uit.AantalKnopen = m.AantalKnopen;
@@ -310,22 +336,20 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
     run.B = uit.AantalBasisBelastingen = m.AantalBasisBelastingen;
     uit.AantalCombinaties = m.AantalCombinaties;
     run.nE = 6 * static_cast<std::size_t>(run.N);
-    run.f = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+    run.f = BelastingFactor(m);
     run.exc = uit.Excentriciteiten3DAanwezig = Excentriciteiten3DAanwezig(m);
 
     // 1. Node renumbering (shared with the 2D solver).
     meld.Regel(meld.T(3570));
     std::vector<std::array<int, 2>> staven;
     for (int b = 1; b <= run.S; ++b) {
-      const auto sk = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
+      const auto sk = StaafKnopenVan(m, b);
       if (sk[0] >= 1 && sk[0] <= run.N && sk[1] >= 1 && sk[1] <= run.N) staven.push_back(sk);
     }
     uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
                                             false, meld);
-    if (uit.Nummering.BerekeningOnoplosbaar) {
-      uit = Resultaten3D{};
-      return false;
-    }
+    if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
+      return zonderResultaat();
 
     // 2. Member data and geometry.
     run.staven.resize(run.S);
@@ -342,8 +366,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
     for (const Staaf& st : run.staven)
       if (st.geldig && ((st.last.ky > 0 && !(st.last.EIz > 0)) || (st.last.kz > 0 && !(st.last.EIy > 0)))) {
         MeldOnoplosbaar3D(meld, "1");
-        uit = Resultaten3D{};
-        return false;
+        return zonderResultaat();
       }
 
     // 3. Band size: a band beyond the limit is refused before anything is assembled.
@@ -353,8 +376,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
     meld.Regel(meld.T(3555) + std::to_string(uit.GrootteBandMatrix));
     if (uit.GrootteBandMatrix > kMaxBandTermen) {
       shell.Box(BoxSoort::Fout, meld.T(2410), BoxKnoppen::OKAnnuleren);
-      uit = Resultaten3D{};
-      return false;
+      return zonderResultaat();
     }
 
     // 4. Node loads and member loads of every base case.
@@ -369,26 +391,18 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
     run.last1.assign(run.B, std::vector<double>(S12, 0.0));
     run.last2 = run.last1;
     try {
-      RealiseerStaafbelastingen3D(run);
+      if (!RealiseerStaafbelastingen3D(run) || meld.Afgebroken()) return zonderResultaat();
     } catch (const OngeldigeLast& e) {
       meld.Piep(Geluid::Uitroep);
       shell.Fout(LastMelding(meld, e.staaf, e.geval, run.staven[e.staaf - 1].g.L, e.fout));
-      uit = Resultaten3D{};
-      return false;
+      return zonderResultaat();
     }
 
     // 5. Assembly.
-    BandMatrix K(run.nE, std::min(W, std::max<std::size_t>(run.nE, 1)));
+    const StaafElementen3D elementen(run);
+    LineairStelsel stelsel(6, uit.Nummering.Positie, elementen, opties.afbreken);
     meld.Regel(meld.T(2442));
-    for (int b = 1; b <= run.S; ++b) {
-      if (!run.staven[b - 1].geldig) continue;
-      const StaafStijfheid3D k = Stijfheid(run.staven[b - 1]);
-      const auto q = run.Vergelijkingen(b);
-      for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j)
-          if (q[i] < q[j] || i == j) K(q[i], q[j]) += k.K[i][j];
-    }
-    std::vector<std::vector<double>> rhs = run.rhs;
+    if (!stelsel.Assembleer(W).Klaar()) return zonderResultaat();
 
     // 6. Prescribed displacements and node springs (a spring on a prescribed direction
     //    has no effect; the last entry of a node counts).
@@ -399,106 +413,64 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
       if (n >= 1 && n <= run.N && static_cast<std::size_t>(i) < m.VerendeKnopen.Veerstijfh.size())
         veer[n] = &m.VerendeKnopen.Veerstijfh[i];
     }
+    std::vector<Randvoorwaarde> steun(run.nE);
     for (int n = 1; n <= run.N; ++n)
       for (int d = 0; d < 6; ++d) {
         const double v = Oplegging(m, n, d);
-        const std::size_t r = run.Eq(n, d);
-        if (v < kVoorgeschreven) {
-          K.Voorschrijven(r, v, rhs);
-        } else if (veer[n] && (*veer[n])[d + 1] != 0.0) {
-          K.VoegVeerToe(r, (*veer[n])[d + 1]);
+        Randvoorwaarde& r = steun[run.Eq(n, d)];
+        if (IsVoorgeschreven(v)) {
+          r.voorgeschreven = true;
+          r.waarde = v;
+        } else if (veer[n]) {
+          r.veer = (*veer[n])[d + 1];
         }
       }
+    stelsel.Ondersteun(std::move(steun), std::move(run.rhs));
 
     // 7. Factorisation once, substitution per base case.
     meld.Regel(meld.T(3561));
-    try {
-      K.Factoriseer();
-    } catch (const InstabielStelsel& e) {
-      MeldOnoplosbaar3D(meld, e.code());
-      uit = Resultaten3D{};
-      return false;
-    }
+    StelselUitkomst stap = stelsel.Factoriseer();
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldOnoplosbaar3D(meld, stap.code);
+    if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(3562));
-    uit.Verplaatsingen3D.assign(uit.AantalSlots(), std::vector<double>(run.nE, 0.0));
-    for (int c = 0; c < run.B; ++c) {
-      K.Substitueer(rhs[c]);
-      for (double x : rhs[c])
-        if (!std::isfinite(x)) {
-          MeldOnoplosbaar3D(meld, "4");
-          uit = Resultaten3D{};
-          return false;
-        }
-      uit.Verplaatsingen3D[c] = std::move(rhs[c]);
-    }
-    K = BandMatrix{};
+    stap = stelsel.Substitueer();
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldOnoplosbaar3D(meld, stap.code);
+    if (!stap.Klaar()) return zonderResultaat();
 
-    // 8. End forces: K·u minus the stored load terms, per member and base case.
-    uit.StaafKrachten.assign(uit.AantalSlots(), std::vector<double>(S12, 0.0));
-    if (run.exc) uit.StaafKrachtenExc = uit.StaafKrachten;
+    // 8. Equilibrium of every base case: an ill-conditioned structure gives no numbers.
+    stap = stelsel.ControleerEvenwicht();
+    if (stap.soort == StelselUitkomst::Soort::Onnauwkeurig) {
+      meld.Piep(Geluid::Uitroep);
+      shell.Fout(SlechtGeconditioneerdMelding(stap.geval + 1, stap.residu));
+    }
+    if (!stap.Klaar()) return zonderResultaat();
+
+    // 9. End forces: K·u minus the stored load terms, per member and base case.
     for (int c = 0; c < run.B; ++c) meld.Regel(meld.T(3563) + std::to_string(c + 1));
-    for (int b = 1; b <= run.S; ++b) {
-      if (!run.staven[b - 1].geldig) continue;
-      const StaafStijfheid3D k = Stijfheid(run.staven[b - 1]);
-      const auto q = run.Vergelijkingen(b);
-      const std::size_t o = 12 * static_cast<std::size_t>(b - 1);
-      for (int c = 0; c < run.B; ++c) {
-        const auto& u = uit.Verplaatsingen3D[c];
-        for (int i = 0; i < 12; ++i) {
-          double f1 = -run.last1[c][o + i], f2 = -run.last2[c][o + i];
-          for (int j = 0; j < 12; ++j) {
-            f1 += k.K[i][j] * u[q[j]];
-            f2 += k.Ke[i][j] * u[q[j]];
-          }
-          uit.StaafKrachten[c][o + i] = f1;
-          if (run.exc) uit.StaafKrachtenExc[c][o + i] = f2;
-        }
-      }
-    }
+    stap = stelsel.EindKrachten(run.last1, run.exc ? &run.last2 : nullptr, uit.StaafKrachten,
+                                run.exc ? &uit.StaafKrachtenExc : nullptr);
+    if (!stap.Klaar() || meld.Afgebroken()) return zonderResultaat();
+    uit.Verplaatsingen3D = stelsel.NeemVerplaatsingen();
 
-    // 9. Extreme displacements: a translation beyond a quarter of the longest member.
-    double grootste = 0;
-    for (int c = 0; c < run.B; ++c)
-      for (int p = 0; p < run.N; ++p) {
-        const auto& u = uit.Verplaatsingen3D[c];
-        grootste = std::max(grootste, std::sqrt(u[6 * p] * u[6 * p] + u[6 * p + 1] * u[6 * p + 1] +
-                                                u[6 * p + 2] * u[6 * p + 2]));
-      }
-    if (0.25 * langste < grootste) {
+    // 10. Extreme displacements: a translation beyond a quarter of the longest member.
+    if (KwartLengteOverschreden(uit.Verplaatsingen3D, run.B, 6, 3, langste)) {
       meld.Piep(Geluid::Fout);
       shell.Waarschuwing(meld.T(2447));
       uit.ExtremeVerplaatsingen = true;
     }
 
-    // 10. Combinations: factor times base-case values, in the slots after the base cases.
-    auto leden = [&](int cb) {
-      std::vector<std::pair<int, double>> l;
-      const int n = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, cb - 1),
-                                  Elem(m.CombinatieBasisBelastingen, cb - 1).size());
-      for (int j = 0; j < n; ++j) {
-        const int k = m.CombinatieBasisBelastingen[cb - 1][j];
-        if (k >= 1 && k <= run.B) l.push_back({k - 1, Elem(Elem(m.CombinatieFactoren, cb - 1), j)});
-      }
-      return l;
-    };
-    for (int cb = 1; cb <= uit.AantalCombinaties; ++cb) {
-      const int slot = run.B + cb - 1;
-      for (const auto& [k, fac] : leden(cb)) {
-        for (std::size_t i = 0; i < run.nE; ++i)
-          uit.Verplaatsingen3D[slot][i] += fac * uit.Verplaatsingen3D[k][i];
-        for (std::size_t i = 0; i < S12; ++i) {
-          uit.StaafKrachten[slot][i] += fac * uit.StaafKrachten[k][i];
-          if (run.exc) uit.StaafKrachtenExc[slot][i] += fac * uit.StaafKrachtenExc[k][i];
-        }
-      }
-    }
+    // 11. Combinations: factor times base-case values, in the slots after the base cases.
+    const auto combinaties = LastCombinaties(m);
+    VoegCombinatiesToe(uit.Verplaatsingen3D, run.B, run.nE, combinaties);
+    VoegCombinatiesToe(uit.StaafKrachten, run.B, S12, combinaties);
+    if (run.exc) VoegCombinatiesToe(uit.StaafKrachtenExc, run.B, S12, combinaties);
 
-    // 11. Support reactions: the end forces at a supported node (global axes, offset
+    // 12. Support reactions: the end forces at a supported node (global axes, offset
     //     moments included) minus its applied node loads.
     std::vector<bool> gesteund(run.N + 1, false);
     for (int n = 1; n <= run.N; ++n)
       for (int d = 0; d < 6; ++d)
-        gesteund[n] = gesteund[n] || Oplegging(m, n, d) < kVoorgeschreven ||
+        gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, d)) ||
                       (veer[n] && (*veer[n])[d + 1] != 0.0);
     auto knoopLast = [&](int c, int n, int d) {
       return run.f * Elem(Elem(m.KnoopBelastingen, c), 6 * static_cast<std::size_t>(n - 1) + d);
@@ -506,22 +478,16 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& sh
     uit.OplegReacties3D.assign(uit.AantalSlots(), std::vector<std::array<double, 6>>(run.N));
     for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
       std::vector<std::array<double, 6>>& R = uit.OplegReacties3D[slot];
-      for (int b = 1; b <= run.S; ++b) {
-        if (!run.staven[b - 1].geldig) continue;
-        for (int e = 0; e < 2; ++e) {
-          const int n = m.StaafKnopen[b - 1][e];
-          if (!gesteund[n]) continue;
-          for (int d = 0; d < 6; ++d)
-            R[n - 1][d] += uit.StaafKrachten[slot][12 * static_cast<std::size_t>(b - 1) + 6 * e + d];
-        }
-      }
+      const std::vector<double> som = stelsel.KnoopSommen(uit.StaafKrachten[slot], gesteund);
       for (int n = 1; n <= run.N; ++n) {
         if (!gesteund[n]) continue;
         for (int d = 0; d < 6; ++d) {
+          R[n - 1][d] = som[6 * static_cast<std::size_t>(n - 1) + d];
           if (slot < run.B) {
             R[n - 1][d] -= knoopLast(slot, n, d);
           } else {
-            for (const auto& [k, fac] : leden(slot - run.B + 1)) R[n - 1][d] -= fac * knoopLast(k, n, d);
+            for (const auto& [k, fac] : combinaties[slot - run.B])
+              R[n - 1][d] -= fac * knoopLast(k, n, d);
           }
         }
       }

@@ -2,7 +2,7 @@
 // One linear 3D static run (`BerekenConstructie3D`) and the result arrays it leaves for the
 // result tables, the per-bar diagrams and the plots. The run reads the model and never
 // changes it; everything it computes lives in a Resultaten3D owned by the calculation
-// road. Shares the node renumbering and the band solution with the 2D solver.
+// road. Shares the node renumbering and the linear system with the 2D solver.
 //
 // Slots: slot s < AantalBasisBelastingen is base load case s + 1; slot
 // AantalBasisBelastingen + c − 1 is combination c.
@@ -71,13 +71,17 @@ class Resultaten3D {
 std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
 
 /// One linear 3D static run: renumbering, load realisation (self weight, distributed,
-/// temperature, point and arbitrary member loads), band size check, assembly, supports
-/// and springs, one factorisation, substitution per base case, end forces, the
+/// temperature, point and arbitrary member loads), band size check, then the linear
+/// system (numerics/lineairstelsel.h): assembly, supports and springs (a support value
+/// that IsVoorgeschreven is prescribed, as the input checks and the echo read it), one
+/// factorisation, substitution per base case, the equilibrium check; end forces, the
 /// extreme-displacement check, combinations and reactions. Returns false when the run
 /// failed; the reason has then been shown through the shell (unsolvable job: text 3546
-/// with its code, "1" for a bedded member without bending stiffness; band too large:
-/// text 2410, and nothing is assembled; memory: text 1598; an invalid member load: its
-/// bar and case with the reason; any other exception: the error box with its class name
-/// and text 4940) and `uit` holds no result.
+/// with its code, "1" for a bedded member without bending stiffness; a solution out of
+/// equilibrium, the structure ill-conditioned: `SlechtGeconditioneerdMelding` naming the
+/// load case; band too large: text 2410, and nothing is assembled; memory: text 1598; an
+/// invalid member load: its bar and case with the reason; any other exception: the error
+/// box with its class name and text 4940) and `uit` holds no result. When the stop
+/// request of `opties` is set the run ends quietly: false, no message, no result.
 bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& shell,
                           Resultaten3D& uit);

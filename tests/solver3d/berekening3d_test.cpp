@@ -17,6 +17,8 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/opnameshell.h"
+#include "core/rekenmeldingen.h"
+#include "numerics/lineairstelsel.h"
 #include "support/dicht.h"
 #include "support/modelbouwer3d.h"
 #include "solver3d/staafstijfheid3d.h"
@@ -435,7 +437,7 @@ TEST(Berekening3D, WillekeurigeRaamwerkenGelijkAanDichteOplossing) {
     std::vector<int> vrij(6 * N, -1);
     int nv = 0;
     for (int n = 1; n <= N; ++n)
-      if (b.m.Opleggingen[n][0] > 1e20)
+      if (!IsVoorgeschreven(b.m.Opleggingen[n][0]))
         for (int d = 0; d < 6; ++d) vrij[6 * (n - 1) + d] = nv++;
     std::vector<std::vector<double>> K(nv, std::vector<double>(nv, 0.0));
     for (int s = 1; s <= b.m.AantalStaven; ++s) {
@@ -583,6 +585,102 @@ TEST(Berekening3D, GrensVanExtremeVerplaatsingen) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(2447));
   EXPECT_TRUE(r.ExtremeVerplaatsingen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Berekening3D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
+  // A member at 37° in the XY plane whose ends may only slide along X (a mechanism), held
+  // along X by a spring of 1e-10 of its axial stiffness: it factorises, but the solution
+  // of the loaded case misses equilibrium by far more than 1e-8 of the forces. Case 1 has
+  // no load and would pass; case 2 is named.
+  ModelBouwer3D b(2);
+  const double a = 37 * std::numbers::pi / 180, L = 4;
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(L * std::cos(a), L * std::sin(a), 0);
+  b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
+  b.Oplegging(n1, {VRIJ, 0, 0, 0, 0, 0});
+  b.Oplegging(n2, {VRIJ, 0, 0, 0, 0, 0});
+  b.Veer(n2, {1e-10 * E * A / L, 0, 0, 0, 0, 0});
+  b.KnoopLast(2, n2, {1, 0, 0, 0, 0, 0});
+  OpnameShell shell;
+  Resultaten3D r;
+  EXPECT_FALSE(BerekenConstructie3D(b.m, {}, shell, r));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+  // The residual itself is rounding: the text around it is exact.
+  const std::string& t = shell.Berichten()[0].tekst;
+  const std::string melding = SlechtGeconditioneerdMelding(2, 1e-6);
+  const std::size_t p = melding.find("1.0E-06");
+  ASSERT_NE(p, std::string::npos);
+  const std::string begin = melding.substr(0, p), eind = melding.substr(p + 7);
+  EXPECT_EQ(t.substr(0, begin.size()), begin);
+  ASSERT_GT(t.size(), eind.size());
+  EXPECT_EQ(t.substr(t.size() - eind.size()), eind);
+  EXPECT_TRUE(r.Verplaatsingen3D.empty());
+  EXPECT_TRUE(r.StaafKrachten.empty());
+}
+
+/// A recording shell that sets the stop request at its n-th progress line.
+class AfbrekendeShell : public OpnameShell {
+ public:
+  AfbrekendeShell(AfbreekVlag& vlag, int bij) : vlag_(vlag), bij_(bij) {}
+  void Voortgang(const std::string& regel) override {
+    OpnameShell::Voortgang(regel);
+    if (++regels_ == bij_) vlag_.Zet();
+  }
+
+ private:
+  AfbreekVlag& vlag_;
+  int bij_, regels_ = 0;
+};
+
+TEST(Berekening3D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
+  // A small space frame with self weight, distributed, point and arbitrary loads, a spring
+  // and a combination, so that every step writes its line. Stopped at any line, the run
+  // ends quietly: false, no message, no sound, no result.
+  ModelBouwer3D b(2);
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(0, 0, 3), n3 = b.Knoop(5, 0, 3),
+            n4 = b.Knoop(5, 4, 3), n5 = b.Knoop(5, 4, 0);
+  const int s1 = b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
+  const int s2 = b.Staaf(n2, n3, E, G, A, It, Iy, Iz);
+  b.Staaf(n3, n4, E, G, A, It, Iy, Iz);
+  b.Staaf(n4, n5, E, G, A, It, Iy, Iz);
+  b.Inklemming(n1);
+  b.Inklemming(n5);
+  b.Veer(n3, {0, 0, 1e3, 0, 0, 0});
+  b.m.EigenGewichtBerekenen = true;
+  b.m.StEig.SE[s1 - 1][7] = 7850;
+  b.VerdeeldeLast(1, s2, {0, 0, -5}, {0, 0, -5}, true);
+  b.PuntLast(2, 2, {s2, 2.5, -3, 0, true});
+  b.m.WillekeurigeBelasting3DAanwezig = true;
+  b.m.WillekeurigeBelastingen3D.resize(2);
+  auto& w = b.m.WillekeurigeBelastingen3D[1];
+  w.XRichting.resize(4), w.YRichting.resize(4), w.ZRichting.resize(4);
+  w.ZRichting[s2 - 1].Belasting = {0, -2, 2.5, -3, 5, -2};
+  b.KnoopLast(2, n4, {4, 0, 0, 0, 0, 0});
+  b.Combinatie({1, 2}, {1.2, 1.5});
+  OpnameShell volledig;
+  Resultaten3D zonder;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, {}, volledig, zonder));
+  EXPECT_TRUE(volledig.Berichten().empty());
+  const int regels = static_cast<int>(volledig.VoortgangRegels().size());
+  ASSERT_GE(regels, 14);
+  for (int n = 1; n <= regels; ++n) {
+    SCOPED_TRACE(n);
+    AfbreekVlag vlag;
+    AfbrekendeShell shell(vlag, n);
+    RekenOpties3D o;
+    o.afbreken = &vlag;
+    Resultaten3D r;
+    EXPECT_FALSE(BerekenConstructie3D(b.m, o, shell, r));
+    EXPECT_TRUE(shell.Berichten().empty());
+    EXPECT_TRUE(shell.Geluiden().empty());
+    EXPECT_TRUE(r.Verplaatsingen3D.empty());
+    EXPECT_TRUE(r.StaafKrachten.empty());
+    EXPECT_TRUE(r.OplegReacties3D.empty());
+  }
 }
 
 }  // namespace

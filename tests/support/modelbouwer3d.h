@@ -8,7 +8,7 @@
 
 namespace kvtest3d {
 
-constexpr double VRIJ = 1.1e28;
+constexpr double VRIJ = VrijeWaarde;
 
 class ModelBouwer3D {
  public:
