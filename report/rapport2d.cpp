@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "report/echo2d_eigengewicht.h"
@@ -89,12 +91,10 @@ struct Rapport {
   std::string FE(double x, int b, int d) const { return w.FE(x, b, d, 3); }
   std::string Kop(int n) const { return RapportKop(taal, n); }
 
-  double Oplegging(int n, int c) const {
-    const auto& rij = Elem(m.Opleggingen, static_cast<std::size_t>(n));
-    return static_cast<std::size_t>(c) < rij.size() ? rij[static_cast<std::size_t>(c)] : VrijeWaarde;
-  }
+  /// Direction c of node n is prescribed (a support).
+  bool Voorgeschreven(int n, int c) const { return IsVoorgeschreven(Oplegging(m, n, c)); }
   bool Gesteund(int n) const {
-    return Oplegging(n, 0) < 9e27 || Oplegging(n, 1) < 9e27 || Oplegging(n, 2) < 9e27;
+    return Voorgeschreven(n, 0) || Voorgeschreven(n, 1) || Voorgeschreven(n, 2);
   }
   bool Draadvormig(int b) const {
     return DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
@@ -161,7 +161,7 @@ void Verplaatsingen(Rapport& R, int slot) {
   for (int n = 1; n <= R.N; ++n) {
     auto u = R.r.Verplaatsing(slot, n);
     for (double& x : u) x = Schoon(x, grootste);
-    const bool rol = Elem(R.m.RolOplegging, static_cast<std::size_t>(n - 1));
+    const bool rol = IsRolOplegging(R.m, n);
     w.Run(CN(10)) << FmtI(n, 3);
     if (w.Emacht())
       w << Blanco(13) + FmtE(u[0], 3) + Blanco(11) + FmtE(u[1], 3) + Blanco(8) + FmtE(u[2] * kNaarGraden, 3);
@@ -267,7 +267,7 @@ void OplegKrachten(Rapport& R, int slot) {
     } else {
       const auto P = R.KnoopLast(slot, n);
       bool belast = false;
-      for (int c = 0; c < 3; ++c) belast = belast || (R.Oplegging(n, c) < 9e27 && P[c] != 0);
+      for (int c = 0; c < 3; ++c) belast = belast || (R.Voorgeschreven(n, c) && P[c] != 0);
       if (belast) w << R.T(2434);
     }
     w.Eind();
@@ -343,7 +343,9 @@ void OmhullendeOplegKrachten(Rapport& R, bool basis) {
   w.AlineaRegel("--------+----------------------+---------------------+---------------------");
   // 9. The rows: extremes over every slot of the table.
   for (int n = 1; n <= R.N; ++n) {
-    double mx[3] = {-1e28, -1e28, -1e28}, mn[3] = {1e28, 1e28, 1e28};
+    constexpr double kOneindig = std::numeric_limits<double>::infinity();
+    double mx[3] = {-kOneindig, -kOneindig, -kOneindig};
+    double mn[3] = {kOneindig, kOneindig, kOneindig};
     for (const auto& slot : tabel) {
       const auto F = Elem(slot, static_cast<std::size_t>(n - 1));
       for (int c = 0; c < 3; ++c) {
@@ -381,7 +383,7 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
   R.N = r.AantalKnopen;
   R.S = r.AantalStaven;
   R.eenheid = static_cast<std::size_t>(EenheidIndex(m.Eenheden));
-  R.lambda = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+  R.lambda = BelastingFactor(m);
   R.aanKnoop.resize(static_cast<std::size_t>(R.N) + 1);
   for (int b = 1; b <= R.S; ++b)
     for (int e = 0; e < 2; ++e) {

@@ -4,12 +4,14 @@
 #include <cctype>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <numbers>
 
 #include "core/instellingen.h"
 #include "modelfiles/invoerbestand.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "report/rapportbestand.h"
@@ -20,10 +22,6 @@
 namespace {
 
 constexpr double kGraden = 180.0 / std::numbers::pi;
-/// A support value at or above it means a free direction for the reaction table.
-constexpr double kOndersteundGrens = 1e20;
-/// A support value below it is a prescribed direction for the notes under a row.
-constexpr double kVoorgeschrevenGrens = 9e27;
 /// What is shown as zero: noise of the member-force sums, and of the printed values.
 constexpr double kRuisSom = 1e-5;
 constexpr double kRuis = 1e-10;
@@ -31,12 +29,6 @@ constexpr double kRuis = 1e-10;
 // The headings of the 3D result tables that the report editor searches for.
 
 using Reacties = std::vector<std::vector<std::array<double, 6>>>;
-
-double Oplegging(const Model& m, int n, int d) {
-  const auto i = static_cast<std::size_t>(n);
-  if (i >= m.Opleggingen.size() || static_cast<std::size_t>(d) >= m.Opleggingen[i].size()) return VrijeWaarde;
-  return m.Opleggingen[i][static_cast<std::size_t>(d)];
-}
 
 bool IsVeerKnoop(const Model& m, int n) {
   for (int k = 1; k <= m.AantalVerendeKnopen; ++k)
@@ -47,11 +39,6 @@ bool IsVeerKnoop(const Model& m, int n) {
 double KnoopLast(const Model& m, int geval, int n, int d) {
   return Elem(Elem(m.KnoopBelastingen, static_cast<std::size_t>(geval)),
               6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d));
-}
-
-/// The load factor the run applied to the node loads.
-double LastFactor(const Model& m) {
-  return m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
 }
 
 /// One combination: (base case from 0, factor) per entry as stored.
@@ -252,7 +239,7 @@ struct Rapport {
       const bool veer = IsVeerKnoop(m, n);
       bool voorgeschreven = false, lastOpSteun = false;
       for (int d = 0; d < 6; ++d) {
-        const bool vast = Oplegging(m, n, d) < kVoorgeschrevenGrens;
+        const bool vast = IsVoorgeschreven(Oplegging(m, n, d));
         voorgeschreven = voorgeschreven || vast;
         lastOpSteun = lastOpSteun || (vast && !combinatie && KnoopLast(m, slot, n, d) != 0);
       }
@@ -286,7 +273,8 @@ struct Rapport {
       for (int n = 1; n <= r.AantalKnopen; ++n) {
         // Max and min of each component: X max, X min, Y max, Y min, Z max, Z min.
         std::array<double, 6> v;
-        for (std::size_t k = 0; k < 3; ++k) v[2 * k] = -1e28, v[2 * k + 1] = 1e28;
+        constexpr double kOneindig = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 0; k < 3; ++k) v[2 * k] = -kOneindig, v[2 * k + 1] = kOneindig;
         for (int s = eerste; s < eerste + aantal; ++s) {
           const auto& R = reacties[static_cast<std::size_t>(s)][static_cast<std::size_t>(n - 1)];
           for (std::size_t k = 0; k < 3; ++k) {
@@ -379,11 +367,11 @@ struct Rapport {
 Reacties RapportOplegReacties3D(const Model& m, const Resultaten3D& r) {
   Reacties uit(static_cast<std::size_t>(r.AantalSlots()),
                std::vector<std::array<double, 6>>(static_cast<std::size_t>(r.AantalKnopen)));
-  const double f = LastFactor(m);
+  const double f = BelastingFactor(m);
   for (int s = 0; s < r.AantalSlots() && static_cast<std::size_t>(s) < r.OplegReacties3D.size(); ++s)
     for (int n = 1; n <= r.AantalKnopen; ++n) {
       bool gesteund = IsVeerKnoop(m, n);
-      for (int d = 0; d < 6; ++d) gesteund = gesteund || Oplegging(m, n, d) < kOndersteundGrens;
+      for (int d = 0; d < 6; ++d) gesteund = gesteund || IsVoorgeschreven(Oplegging(m, n, d));
       if (!gesteund) continue;
       std::array<double, 6> R = r.OplegReactie(s, n);
       if (s < r.AantalBasisBelastingen)
