@@ -72,7 +72,7 @@ double PiekGeheugenMB() {
 void BM_Raamwerk(benchmark::State& state) {
   const Model m = Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   StilleShell shell;
-  RekenOpties2D opties;
+  RekenOpties opties;
   Resultaten2D r;
   for (auto _ : state) {
     if (!BerekenConstructie2D(m, opties, shell, r)) state.SkipWithError("calculation failed");

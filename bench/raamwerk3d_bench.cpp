@@ -76,7 +76,7 @@ void BM_Raamwerk3D(benchmark::State& state) {
   const Model m = Raamwerk3D(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                              static_cast<int>(state.range(2)));
   StilleShell shell;
-  RekenOpties3D opties;
+  RekenOpties opties;
   Resultaten3D r;
   for (auto _ : state) {
     if (!BerekenConstructie3D(m, opties, shell, r)) state.SkipWithError("calculation failed");

@@ -5,20 +5,12 @@
 #include <stdexcept>
 
 #include "calculation/rekenwegkeuze.h"
+#include "core/algemeen.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
 
 namespace {
-
-std::string TijdVanDeDag() {
-  const std::time_t nu = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&nu, &t);
-  char buf[16];
-  std::strftime(buf, sizeof buf, "%H:%M:%S", &t);
-  return buf;
-}
 
 // Clears the running mark also when a step throws.
 class BezigMarkering {
@@ -33,6 +25,15 @@ class BezigMarkering {
 };
 
 }  // namespace
+
+RekenOpties OptiesVoor(const RekenKader& k) {
+  RekenOpties opties;
+  opties.KnoopHernummeringGewenst = k.opdracht.KnoopHernummeringGewenst;
+  opties.GeluidBoodschap = k.instellingen.GeluidBoodschap;
+  opties.TaalOffset = k.instellingen.TaalOffset;
+  opties.afbreken = &k.afbreken;
+  return opties;
+}
 
 std::string UitvoerBestandsNaam(const std::string& modelPad, bool tweeD) {
   if (modelPad.empty()) return {};
@@ -78,7 +79,7 @@ BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpd
   if (!voorbereid) return uitkomst;  // the echo told the user why
 
   // 4. Progress: start time and the memory set-up.
-  shell.Voortgang(T(544) + TijdVanDeDag());
+  shell.Voortgang(T(544) + TijdNu("%H:%M:%S"));
   shell.Voortgang(" ");
   shell.Voortgang(T(3871));
   shell.Voortgang(T(3872));

@@ -5,19 +5,6 @@
 #include "report/rapport2d.h"
 #include "solver2d/berekening2d.h"
 
-namespace {
-
-RekenOpties2D Opties(const RekenKader& k) {
-  RekenOpties2D opties;
-  opties.KnoopHernummeringGewenst = k.opdracht.KnoopHernummeringGewenst;
-  opties.GeluidBoodschap = k.instellingen.GeluidBoodschap;
-  opties.TaalOffset = k.instellingen.TaalOffset;
-  opties.afbreken = &k.afbreken;
-  return opties;
-}
-
-}  // namespace
-
 std::string LineairStatisch2D::NietBeschikbaar(const Model& m) const {
   if (m.AantalInvloedslijnen > 0) return "the calculation of influence lines";
   if (GekoppeldeKnopenAanwezig(m)) return "the calculation with tied nodes";
@@ -37,14 +24,14 @@ bool LineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
 bool LineairStatisch2D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
   resultaten_ = std::make_shared<Resultaten2D>();
-  return BerekenConstructie2D(kopie_, Opties(k), k.shell, *resultaten_);
+  return BerekenConstructie2D(kopie_, OptiesVoor(k), k.shell, *resultaten_);
 }
 
 bool LineairStatisch2D::SchrijfRapport(const RekenKader& k) {
   RapportRun2D run;
   run.UitvoerFile = k.opdracht.UitvoerFile;
   run.Begin = begin_;
-  return SchrijfResultaten2D(kopie_, *resultaten_, k.instellingen, Opties(k), run, k.shell);
+  return SchrijfResultaten2D(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
 }
 
 RekenResultaten LineairStatisch2D::Resultaten() const {

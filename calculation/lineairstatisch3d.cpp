@@ -5,19 +5,6 @@
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
 
-namespace {
-
-RekenOpties3D Opties(const RekenKader& k) {
-  RekenOpties3D opties;
-  opties.KnoopHernummeringGewenst = k.opdracht.KnoopHernummeringGewenst;
-  opties.GeluidBoodschap = k.instellingen.GeluidBoodschap;
-  opties.TaalOffset = k.instellingen.TaalOffset;
-  opties.afbreken = &k.afbreken;
-  return opties;
-}
-
-}  // namespace
-
 std::string LineairStatisch3D::NietBeschikbaar(const Model& m) const {
   if (m.OntwerpOptie.Ingeschakeld) return "the design optimisation";
   return {};
@@ -32,14 +19,14 @@ bool LineairStatisch3D::Voorbereiden(const Model& m, const RekenKader& k) {
 bool LineairStatisch3D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
   resultaten_ = std::make_shared<Resultaten3D>();
-  return BerekenConstructie3D(kopie_, Opties(k), k.shell, *resultaten_);
+  return BerekenConstructie3D(kopie_, OptiesVoor(k), k.shell, *resultaten_);
 }
 
 bool LineairStatisch3D::SchrijfRapport(const RekenKader& k) {
   RapportRun3D run;
   run.UitvoerFile = k.opdracht.UitvoerFile;
   run.Begin = begin_;
-  return SchrijfResultaten3D(kopie_, *resultaten_, k.instellingen, Opties(k), run, k.shell);
+  return SchrijfResultaten3D(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
 }
 
 RekenResultaten LineairStatisch3D::Resultaten() const {

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "core/rekenmeldingen.h"
+
 class AfbreekVlag;
 class Model;
 class Resultaten2D;
@@ -49,6 +51,10 @@ struct RekenKader {
   Shell& shell;
   const AfbreekVlag& afbreken;
 };
+
+/// The solver options of a calculation: the renumbering box of the start dialog, the
+/// user's sound and language settings, the stop request.
+RekenOpties OptiesVoor(const RekenKader& k);
 
 /// One calculation kind. An object serves one calculation: the driver creates it through
 /// KiesRekenWeg, calls the steps in order and stops at the first that fails.

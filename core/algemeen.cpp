@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -60,9 +61,10 @@ std::string MetScheidingsteken(const std::string& map) {
 }
 
 std::string Bijgesneden(const std::string& s) {
-  const auto begin = s.find_first_not_of(" \t");
-  if (begin == std::string::npos) return {};
-  return s.substr(begin, s.find_last_not_of(" \t") - begin + 1);
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+  return s.substr(b, e - b);
 }
 
 bool MapBestaat(const std::string& map) {
@@ -103,4 +105,12 @@ std::string EigenTekst(int taalOffset, const std::string& nl, const std::string&
   if (taalOffset == 10000) return nl;
   if (taalOffset == 30000) return de;
   return en;
+}
+
+std::string TijdNu(const char* vorm) {
+  const std::time_t nu = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&nu, &t);
+  char buf[64];
+  return std::strftime(buf, sizeof buf, vorm, &t) > 0 ? buf : "";
 }

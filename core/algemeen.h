@@ -21,8 +21,12 @@ std::string KorteBestandsNaam(const std::string& pad, int taalOffset);
 /// or '\'). An empty folder stays empty.
 std::string MetScheidingsteken(const std::string& map);
 
-/// The text without leading and trailing blanks and tabs.
+/// The text without leading and trailing blanks, tabs and other control characters.
 std::string Bijgesneden(const std::string& s);
+
+/// The local time now in the strftime form `vorm`: "%H:%M:%S" for the progress lines,
+/// "%Y-%m-%d %H:%M:%S" for the report heads.
+std::string TijdNu(const char* vorm);
 
 /// Whether the folder exists (an empty text is no folder; errors count as missing).
 bool MapBestaat(const std::string& map);

@@ -23,6 +23,17 @@ class AfbreekVlag {
   std::atomic<bool> gezet_{false};
 };
 
+/// Switches of one solver run that are not model data.
+struct RekenOpties {
+  bool KnoopHernummeringGewenst = true;  ///< start dialog's renumbering box
+  bool Form42Tonen = true;               ///< write the detailed progress lines
+  bool GeluidBoodschap = true;           ///< beep before messages (settings)
+  int TaalOffset = 20000;                ///< language base of the texts
+  /// The user's stop request, looked at between the steps of the run; when it is set the
+  /// run ends quietly (no message) with false and no result. Null: cannot be stopped.
+  const AfbreekVlag* afbreken = nullptr;
+};
+
 struct RekenMeldingen {
   Shell& shell;
   int TaalOffset = 20000;
@@ -43,4 +54,9 @@ struct RekenMeldingen {
   }
   /// The user asked to stop.
   bool Afgebroken() const { return afbreken && afbreken->Gezet(); }
+
+  /// What a run with options `o` says, and to whom.
+  static RekenMeldingen Voor(Shell& shell, const RekenOpties& o) {
+    return {shell, o.TaalOffset, o.GeluidBoodschap, o.Form42Tonen, o.afbreken};
+  }
 };

@@ -30,15 +30,6 @@ double Echo::Excentriciteit(int b, int k) const {
 
 namespace {
 
-std::string Nu() {
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  return buf;
-}
-
 /// The settings block: the kind of calculation, the checks and the reinforcement.
 void AlgemeneInstellingen(Echo& e) {
   const Model& m = e.m;
@@ -118,7 +109,7 @@ void EchoConstructie2D(Echo& e, const std::string& pad, const std::string& tijds
   w.Eind();
   w.LegeRegel();
   w.Regel(TNR(10), e.T(387) + std::string(ProgrammaVersie));
-  w.AlineaRegel(e.T(1761) + (tijdstip.empty() ? Nu() : tijdstip));
+  w.AlineaRegel(e.T(1761) + (tijdstip.empty() ? TijdNu("%Y-%m-%d %H:%M:%S") : tijdstip));
   w.LegeRegel();
   RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
   w.LegeRegel();

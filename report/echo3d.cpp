@@ -4,6 +4,7 @@
 #include <ctime>
 #include <numbers>
 
+#include "core/algemeen.h"
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -21,15 +22,6 @@ void NotaGelijkeStaven(Echo3D& e) {
 namespace {
 
 constexpr double kGraden = 180.0 / std::numbers::pi;
-
-std::string Nu() {
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  return buf;
-}
 
 /// The kind of calculation, in Times New Roman 10 blue bold: what is and what is not
 /// calculated. Each statement is a paragraph of its own, in rich and plain text alike.
@@ -200,7 +192,7 @@ void Opening(Echo3D& e, const std::string& pad, const std::string& tijdstip) {
   w.Eind();
   w.LegeRegel();
   w.Regel(TNR(10), e.T(387) + std::string(ProgrammaVersie));
-  w.AlineaRegel(e.T(1761) + (tijdstip.empty() ? Nu() : tijdstip));
+  w.AlineaRegel(e.T(1761) + (tijdstip.empty() ? TijdNu("%Y-%m-%d %H:%M:%S") : tijdstip));
   w.LegeRegel();
   RTFSchrijfTekst(w.Stroom(), w.Rtf(), e.m.KopTekst);
   w.LegeRegel();

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "modelfiles/invoerbestand.h"
+#include "core/algemeen.h"
 #include "core/staafgeometrie.h"
 #include "report/echo3d_intern.h"
 #include "report/rapportkoppen.h"
@@ -46,7 +46,7 @@ struct GevalSchrijver {
     w.LegeRegel();
     w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), RapportKop(e.taal, rapportkop::BasisBelastingGeval) + FmtI(c + 1));
     w.OpmaakRegel(TNR(10).Vet());
-    w.AlineaRegel(modelbestand::Trim(Elem(e.m.BasisBelastingTeksten, static_cast<std::size_t>(c + 1))));
+    w.AlineaRegel(Bijgesneden(Elem(e.m.BasisBelastingTeksten, static_cast<std::size_t>(c + 1))));
     w.LegeRegel();
   }
 

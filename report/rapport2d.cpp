@@ -483,7 +483,7 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
 }
 
 bool SchrijfResultaten2D(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
-                         const RekenOpties2D& opties, RapportRun2D& run, Shell& shell) {
+                         const RekenOpties& opties, RapportRun2D& run, Shell& shell) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(opties.TaalOffset, n); };
   if (!RapportBestandVrij(run.UitvoerFile, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
     return false;
@@ -492,16 +492,6 @@ bool SchrijfResultaten2D(const Model& m, const Resultaten2D& r, const Instelling
   // The end of the calculation, with the time of day and the elapsed time.
   run.VerstrekenTijd =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - run.Begin).count();
-  if (opties.Form42Tonen) {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char tijd[16];
-    std::strftime(tijd, sizeof tijd, "%H:%M:%S", &tm);
-    shell.Voortgang(" ");
-    shell.Voortgang(T(2477));
-    shell.Voortgang(T(554) + tijd);
-    shell.Voortgang(T(555) + FmtF(run.VerstrekenTijd, 8, 3) + " [s]");
-  }
+  MeldEindeBerekening(shell, opties, run.VerstrekenTijd);
   return true;
 }

@@ -14,7 +14,7 @@ class Model;
 class Resultaten2D;
 class Shell;
 struct Instellingen;
-struct RekenOpties2D;
+struct RekenOpties;
 
 /// The frame of one calculation run as the result report sees it.
 struct RapportRun2D {
@@ -42,4 +42,4 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
 /// program holds the report (the user is told so). Throws FileError when the report is
 /// missing or cannot be written; the report then stays as the echo left it.
 bool SchrijfResultaten2D(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
-                         const RekenOpties2D& opties, RapportRun2D& run, Shell& shell);
+                         const RekenOpties& opties, RapportRun2D& run, Shell& shell);

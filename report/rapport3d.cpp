@@ -7,8 +7,8 @@
 #include <limits>
 #include <numbers>
 
+#include "core/algemeen.h"
 #include "core/instellingen.h"
-#include "modelfiles/invoerbestand.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -311,7 +311,7 @@ struct Rapport {
       w.OpmaakRegel(CN(10));
       w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatBasisGeval3D) + FmtI(c));
       w.OpmaakRegel(CN(10));
-      const std::string omschrijving = modelbestand::Trim(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
+      const std::string omschrijving = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
       if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
       if (c == 1 && m.EigenGewichtBerekenen) {
         w.AlineaRegel(T(3565));
@@ -334,7 +334,7 @@ struct Rapport {
       w.LegeRegel();
       w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatCombinatie3D) + FmtI(k));
       w.OpmaakRegel(CN(9));
-      const std::string omschrijving = modelbestand::Trim(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
+      const std::string omschrijving = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
       if (!omschrijving.empty()) w.AlineaRegel(omschrijving);
       w.LegeRegel();
       // The list stays on one line; the first line of the tables ends it.
@@ -393,24 +393,13 @@ std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Inste
 }
 
 bool SchrijfResultaten3D(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
-                         const RekenOpties3D& opties, RapportRun3D& run, Shell& shell, bool rapportAfsluiten) {
+                         const RekenOpties& opties, RapportRun3D& run, Shell& shell, bool rapportAfsluiten) {
   if (!RapportBestandVrij(run.UitvoerFile, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
     return false;
   // A report that cannot be read or written throws here, before anything says the
   // calculation is ready.
   VoegToeAanRapportBestand(run.UitvoerFile, Resultaten3DTekst(m, r, instellingen, rapportAfsluiten));
   run.VerstrekenTijd = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.Begin).count();
-  if (opties.Form42Tonen) {
-    auto T = [&](int n) { return TResourceLocalizer::Tekst(opties.TaalOffset, n); };
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char tijd[16];
-    std::strftime(tijd, sizeof tijd, "%H:%M:%S", &tm);
-    shell.Voortgang(" ");
-    shell.Voortgang(T(2477));
-    shell.Voortgang(T(554) + tijd);
-    shell.Voortgang(T(555) + FmtF(run.VerstrekenTijd, 8, 3) + " [s]");
-  }
+  MeldEindeBerekening(shell, opties, run.VerstrekenTijd);
   return true;
 }

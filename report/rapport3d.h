@@ -17,7 +17,7 @@ class Model;
 class Resultaten3D;
 class Shell;
 struct Instellingen;
-struct RekenOpties3D;
+struct RekenOpties;
 
 /// The frame of one calculation run as the result report sees it.
 struct RapportRun3D {
@@ -48,5 +48,5 @@ std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Inste
 /// missing or cannot be written; the report then stays as the echo left it, and no
 /// end-of-calculation lines are written either.
 bool SchrijfResultaten3D(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
-                         const RekenOpties3D& opties, RapportRun3D& run, Shell& shell,
+                         const RekenOpties& opties, RapportRun3D& run, Shell& shell,
                          bool rapportAfsluiten = true);

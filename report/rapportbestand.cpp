@@ -1,9 +1,12 @@
 #include "report/rapportbestand.h"
 
+#include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/localizer.h"
+#include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "report/rapportschrijver.h"
 
 bool RapportBestandVrij(const std::string& pad, int externeEditor, int taalOffset, Shell& shell) {
   if (!BestandInGebruik(pad)) return true;
@@ -20,4 +23,13 @@ void VoegToeAanRapportBestand(const std::string& pad, const std::string& inhoud)
   std::string bytes = ReadFileBytes(pad);
   bytes += Utf8ToCp1252(inhoud);
   WriteFileAtomic(pad, bytes);
+}
+
+void MeldEindeBerekening(Shell& shell, const RekenOpties& opties, double verstreken) {
+  if (!opties.Form42Tonen) return;
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(opties.TaalOffset, n); };
+  shell.Voortgang(" ");
+  shell.Voortgang(T(2477));
+  shell.Voortgang(T(554) + TijdNu("%H:%M:%S"));
+  shell.Voortgang(T(555) + FmtF(verstreken, 8, 3) + " [s]");
 }

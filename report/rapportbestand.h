@@ -7,6 +7,7 @@
 #include <string>
 
 class Shell;
+struct RekenOpties;
 
 /// Whether the report may be written. When another program holds it (a word processor's
 /// lock file beside it, or a file that cannot be opened for writing), the user is told
@@ -23,3 +24,8 @@ void SchrijfRapportBestand(const std::string& pad, const std::string& inhoud);
 /// Appends `inhoud` to the existing report. Throws FileError when the report does not
 /// exist, cannot be read or cannot be written; the report then stays as it was.
 void VoegToeAanRapportBestand(const std::string& pad, const std::string& inhoud);
+
+/// The progress lines that close a calculation whose result tables were written: a blank
+/// line, text 2477, the time of day (text 554) and the elapsed time `verstreken` [s]
+/// (text 555). Nothing without the detailed progress lines (`opties.Form42Tonen`).
+void MeldEindeBerekening(Shell& shell, const RekenOpties& opties, double verstreken);

@@ -469,11 +469,10 @@ std::array<double, 3> Resultaten2D::OplegReactie(int slot, int knoop) const {
 
 // --- The run ------------------------------------------------------------------------------
 
-bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& shell,
+bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten2D& uit) {
   uit = Resultaten2D{};
-  RekenMeldingen meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
-  meld.afbreken = opties.afbreken;
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   // The run ends without a result: quietly when stopped, else after its message.
   auto zonderResultaat = [&] {
     uit = Resultaten2D{};

@@ -11,25 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/rekenmeldingen.h"
 #include "core/opleggingen2d.h"
 #include "numerics/hernummering.h"
 #include "solver2d/staafbelasting2d.h"
 #include "solver2d/staafstijfheid2d.h"
 
-class AfbreekVlag;
 class Model;
 class Shell;
-
-/// Switches of one run that are not model data.
-struct RekenOpties2D {
-  bool KnoopHernummeringGewenst = true;  ///< start dialog's renumbering box
-  bool Form42Tonen = true;               ///< write the detailed progress lines
-  bool GeluidBoodschap = true;           ///< beep before messages (settings)
-  int TaalOffset = 20000;                ///< language base of the texts
-  /// The user's stop request, looked at between the steps of the run; when it is set the
-  /// run ends quietly (no message) with false and no result. Null: cannot be stopped.
-  const AfbreekVlag* afbreken = nullptr;
-};
 
 /// Geometry of one bar in the solver (`StaafGeometrieRekenen2D`): end
 /// coordinates with offsets [L], length [L], angle α [rad], end direction cosines in
@@ -96,5 +85,5 @@ std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r);
 /// memory: text 1598; more than 50 bars at a node: texts 1877/1878) and `uit` holds no
 /// result. When the stop request of `opties` is set the run ends quietly: false, no
 /// message, no result.
-bool BerekenConstructie2D(const Model& m, const RekenOpties2D& opties, Shell& shell,
+bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten2D& uit);

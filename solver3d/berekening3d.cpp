@@ -319,11 +319,10 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
   return lijst;
 }
 
-bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& shell,
+bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten3D& uit) {
   uit = Resultaten3D{};
-  RekenMeldingen meld{shell, opties.TaalOffset, opties.GeluidBoodschap, opties.Form42Tonen};
-  meld.afbreken = opties.afbreken;
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   // The run ends without a result: quietly when stopped, else after its message.
   auto zonderResultaat = [&] {
     uit = Resultaten3D{};

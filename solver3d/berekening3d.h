@@ -12,24 +12,13 @@
 #include <array>
 #include <vector>
 
+#include "core/rekenmeldingen.h"
 #include "numerics/hernummering.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 
-class AfbreekVlag;
 class Model;
 class Shell;
-
-/// Switches of one run that are not model data.
-struct RekenOpties3D {
-  bool KnoopHernummeringGewenst = true;  ///< start dialog's renumbering box
-  bool Form42Tonen = true;               ///< write the progress lines
-  bool GeluidBoodschap = true;           ///< beep before messages (settings)
-  int TaalOffset = 20000;                ///< language base of the texts
-  /// The user's stop request, looked at between the steps of the run; when it is set the
-  /// run ends quietly (no message) with false and no result. Null: cannot be stopped.
-  const AfbreekVlag* afbreken = nullptr;
-};
 
 class Resultaten3D {
  public:
@@ -83,5 +72,5 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
 /// invalid member load: its bar and case with the reason; any other exception: the error
 /// box with its class name and text 4940) and `uit` holds no result. When the stop
 /// request of `opties` is set the run ends quietly: false, no message, no result.
-bool BerekenConstructie3D(const Model& m, const RekenOpties3D& opties, Shell& shell,
+bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten3D& uit);

@@ -49,7 +49,7 @@ class Voorbeelden2D : public ::testing::Test {
         << (controle.InvoerFouten().empty() ? "" : controle.InvoerFouten()[0]);
     EXPECT_EQ(controle.OnverwachteVragen(), 0);
     OpnameShell reken;
-    ASSERT_TRUE(BerekenConstructie2D(m, RekenOpties2D{}, reken, r))
+    ASSERT_TRUE(BerekenConstructie2D(m, RekenOpties{}, reken, r))
         << (reken.Teksten().empty() ? "" : reken.Teksten()[0]);
     EXPECT_TRUE(reken.Berichten().empty());
     EXPECT_FALSE(r.ExtremeVerplaatsingen);

@@ -98,7 +98,7 @@ class Voorbeelden3D : public ::testing::Test {
         << (controle.InvoerFouten().empty() ? "" : controle.InvoerFouten()[0]);
     EXPECT_EQ(controle.OnverwachteVragen(), 0);
     OpnameShell reken;
-    ASSERT_TRUE(BerekenConstructie3D(m, RekenOpties3D{}, reken, r))
+    ASSERT_TRUE(BerekenConstructie3D(m, RekenOpties{}, reken, r))
         << (reken.Teksten().empty() ? "" : reken.Teksten()[0]);
     EXPECT_TRUE(reken.Berichten().empty()) << reken.Teksten()[0];
     EXPECT_FALSE(r.ExtremeVerplaatsingen);

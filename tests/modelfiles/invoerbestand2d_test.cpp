@@ -804,7 +804,7 @@ TEST_F(Invoer2D, ImperiaalEigenGewichtZonderHoofdvenster) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     OpnameShell rekenShell;
-    RekenOpties2D opties;
+    RekenOpties opties;
     opties.Form42Tonen = false;
     Resultaten2D r;
     ASSERT_TRUE(BerekenConstructie2D(g.m, opties, rekenShell, r));

@@ -39,7 +39,7 @@ constexpr double kGraden = 180 / std::numbers::pi;
 Resultaten2D Bereken(const Model& m) {
   OpnameShell shell;
   Resultaten2D r;
-  EXPECT_TRUE(BerekenConstructie2D(m, RekenOpties2D{}, shell, r));
+  EXPECT_TRUE(BerekenConstructie2D(m, RekenOpties{}, shell, r));
   return r;
 }
 
@@ -331,7 +331,7 @@ TEST(Rapport2D, AanvullenVanHetRapportEnEindeVanDeBerekening) {
   run.UitvoerFile = map.bestand("job.kvu");
   OpnameShell shell;
   ASSERT_TRUE(SchrijfEchoInvoer2D(run.UitvoerFile, b.m, s, shell, EchoDoel::Berekening, kTijd));
-  ASSERT_TRUE(SchrijfResultaten2D(b.m, r, s, RekenOpties2D{}, run, shell));
+  ASSERT_TRUE(SchrijfResultaten2D(b.m, r, s, RekenOpties{}, run, shell));
   EXPECT_EQ(kvtest::LeesBestand(run.UitvoerFile),
             EchoInvoer2DTekst(run.UitvoerFile, b.m, s, EchoDoel::Berekening, kTijd) + Resultaten2DTekst(b.m, r, s));
   const auto& v = shell.VoortgangRegels();
@@ -356,7 +356,7 @@ TEST(Rapport2D, BezetOfVerdwenenRapportIsGeenSucces) {
   kvtest::SchrijfBestand(run.UitvoerFile, "echo");
   kvtest::SchrijfBestand(map.bestand(".~lock.job.kvu#"), "lock");
   OpnameShell shell;
-  EXPECT_FALSE(SchrijfResultaten2D(b.m, r, s, RekenOpties2D{}, run, shell));
+  EXPECT_FALSE(SchrijfResultaten2D(b.m, r, s, RekenOpties{}, run, shell));
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], T(223) + "\n" + run.UitvoerFile);
   EXPECT_EQ(kvtest::LeesBestand(run.UitvoerFile), "echo");
@@ -365,7 +365,7 @@ TEST(Rapport2D, BezetOfVerdwenenRapportIsGeenSucces) {
   std::filesystem::remove(map.bestand(".~lock.job.kvu#"));
   std::filesystem::remove(run.UitvoerFile);
   OpnameShell weg;
-  EXPECT_THROW(SchrijfResultaten2D(b.m, r, s, RekenOpties2D{}, run, weg), FileError);
+  EXPECT_THROW(SchrijfResultaten2D(b.m, r, s, RekenOpties{}, run, weg), FileError);
   for (const auto& regel : weg.VoortgangRegels()) EXPECT_NE(regel, T(2477));
   EXPECT_FALSE(std::filesystem::exists(run.UitvoerFile));
 }

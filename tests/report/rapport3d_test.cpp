@@ -38,7 +38,7 @@ using kvtest3d::VRIJ;
 Resultaten3D Bereken(const Model& m) {
   OpnameShell shell;
   Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties3D{}, shell, r));
+  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
   return r;
 }
 
@@ -369,21 +369,21 @@ TEST(Rapport3D, RapportBestandInGebruikOfWeg) {
   RapportRun3D run;
   run.UitvoerFile = pad;
   // Missing: a failure, and the calculation is not said to be ready.
-  EXPECT_THROW(SchrijfResultaten3D(b.m, res, s, RekenOpties3D{}, run, shell), FileError);
+  EXPECT_THROW(SchrijfResultaten3D(b.m, res, s, RekenOpties{}, run, shell), FileError);
   EXPECT_TRUE(shell.VoortgangRegels().empty());
   EXPECT_FALSE(std::filesystem::exists(pad));
   // Held by another program: told so, nothing written, not ready either.
   ASSERT_TRUE(SchrijfEchoInvoer3D(pad, b.m, s, shell, EchoDoel::Berekening, kTijd));
   const std::string echo = kvtest::LeesBestand(pad);
   kvtest::SchrijfBestand(map.bestand(".~lock.job.k3u#"), "x");
-  EXPECT_FALSE(SchrijfResultaten3D(b.m, res, s, RekenOpties3D{}, run, shell));
+  EXPECT_FALSE(SchrijfResultaten3D(b.m, res, s, RekenOpties{}, run, shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(1444) + "\n" + pad);
   EXPECT_TRUE(shell.VoortgangRegels().empty());
   EXPECT_EQ(kvtest::LeesBestand(pad), echo);
   // Free: the tables follow the echo, then the end lines of the calculation.
   std::filesystem::remove(map.bestand(".~lock.job.k3u#"));
-  EXPECT_TRUE(SchrijfResultaten3D(b.m, res, s, RekenOpties3D{}, run, shell));
+  EXPECT_TRUE(SchrijfResultaten3D(b.m, res, s, RekenOpties{}, run, shell));
   EXPECT_EQ(kvtest::LeesBestand(pad), echo + Resultaten3DTekst(b.m, res, s));
   const auto& v = shell.VoortgangRegels();
   ASSERT_EQ(v.size(), 4u);

@@ -28,7 +28,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 Resultaten2D Bereken(const Model& m, OpnameShell& shell, bool hernummeren = true) {
   Resultaten2D r;
-  RekenOpties2D o;
+  RekenOpties o;
   o.KnoopHernummeringGewenst = hernummeren;
   EXPECT_TRUE(BerekenConstructie2D(m, o, shell, r)) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
   return r;
@@ -380,7 +380,7 @@ TEST(Berekening2D, MechanismeGeeftDiagnoseEnGeenResultaat) {
   b.KnoopLast(1, n2, 0, -1, 0);
   OpnameShell shell;
   Resultaten2D r;
-  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(2407) + " (3)");
@@ -405,7 +405,7 @@ TEST(Berekening2D, InwendigMechanismeMetScharnieren) {
   b.KnoopLast(1, n2, 0, -1, 0);
   OpnameShell shell;
   Resultaten2D r;
-  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(2407), 0), 0u);
 }
@@ -566,7 +566,7 @@ TEST(Berekening2D, MechanismeZonderExacteNulPivot) {
   b.KnoopLast(1, n2, 0, -1, 0);
   OpnameShell shell;
   Resultaten2D r;
-  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
   ASSERT_EQ(shell.Teksten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0].rfind(T(2407) + " (", 0), 0u);
 }
@@ -769,7 +769,7 @@ TEST(Berekening2D, TeGroteBandGeeftMelding2410EnGeenResultaat) {
   for (int n = 1; n <= 60000; ++n) b.Inklemming(n);
   OpnameShell shell;
   Resultaten2D r;
-  RekenOpties2D o;
+  RekenOpties o;
   o.KnoopHernummeringGewenst = false;
   EXPECT_FALSE(BerekenConstructie2D(b.m, o, shell, r));
   ASSERT_EQ(shell.Teksten().size(), 1u);
@@ -892,7 +892,7 @@ TEST(Berekening2D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   b.KnoopLast(2, n2, 1, -1, 0);
   OpnameShell shell;
   Resultaten2D r;
-  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties2D{}, shell, r));
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
   const std::string& t = shell.Berichten()[0].tekst;
@@ -954,7 +954,7 @@ TEST(Berekening2D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
     SCOPED_TRACE(n);
     AfbreekVlag vlag;
     AfbrekendeShell shell(vlag, n);
-    RekenOpties2D o;
+    RekenOpties o;
     o.afbreken = &vlag;
     Resultaten2D r;
     EXPECT_FALSE(BerekenConstructie2D(b.m, o, shell, r));

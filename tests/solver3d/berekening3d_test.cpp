@@ -542,7 +542,7 @@ TEST(Berekening3D, TeGroteBandWordtGeweigerdVoorDeOpbouw) {
   b.Staaf(1, 10000, E, G, A, It, Iy, Iz);
   OpnameShell shell;
   shell.Antwoord(BoxAntwoord::OK);
-  RekenOpties3D o;
+  RekenOpties o;
   o.KnoopHernummeringGewenst = false;
   Resultaten3D r;
   EXPECT_FALSE(BerekenConstructie3D(b.m, o, shell, r));
@@ -671,7 +671,7 @@ TEST(Berekening3D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
     SCOPED_TRACE(n);
     AfbreekVlag vlag;
     AfbrekendeShell shell(vlag, n);
-    RekenOpties3D o;
+    RekenOpties o;
     o.afbreken = &vlag;
     Resultaten3D r;
     EXPECT_FALSE(BerekenConstructie3D(b.m, o, shell, r));
