@@ -1,5 +1,6 @@
 #include "core/modeltabellen.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/model.h"
@@ -44,4 +45,24 @@ std::array<int, 2> StaafKnopenVan(const Model& m, int staaf) {
 
 double BelastingFactor(const Model& m) {
   return m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+}
+
+std::vector<CombinatieLid> CombinatieLedenVan(const Model& m, int comb) {
+  if (comb < 1) return {};
+  const std::size_t ci = Rij(comb);
+  const auto& gevallen = Elem(m.CombinatieBasisBelastingen, ci);
+  const auto& factoren = Elem(m.CombinatieFactoren, ci);
+  const std::size_t n = std::min<std::size_t>(std::max(Elem(m.AantalBasisBelastingenInCombinatie, ci), 0),
+                                              gevallen.size());
+  std::vector<CombinatieLid> leden;
+  for (std::size_t j = 0; j < n; ++j) leden.push_back({gevallen[j], Elem(factoren, j)});
+  return leden;
+}
+
+std::vector<std::vector<std::pair<int, double>>> LastCombinaties(const Model& m) {
+  std::vector<std::vector<std::pair<int, double>>> lijst(static_cast<std::size_t>(std::max(m.AantalCombinaties, 0)));
+  for (std::size_t cb = 0; cb < lijst.size(); ++cb)
+    for (const CombinatieLid& l : CombinatieLedenVan(m, static_cast<int>(cb) + 1))
+      if (l.geval >= 1 && l.geval <= m.AantalBasisBelastingen) lijst[cb].push_back({l.geval - 1, l.factor});
+  return lijst;
 }

@@ -7,6 +7,8 @@
 // Bars and nodes are numbered from 1, as the user sees them.
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/modeltypes.h"
 
@@ -69,6 +71,22 @@ std::array<double, 4> Aansluiting2D(const Model& m, int staaf);
 
 /// The end nodes (I, J) of bar `staaf`; {0, 0} when the table has no row for it.
 std::array<int, 2> StaafKnopenVan(const Model& m, int staaf);
+
+/// One member of a load combination as the table holds it.
+struct CombinatieLid {
+  int geval = 0;        ///< the base case, from 1 (need not exist)
+  double factor = 0;
+};
+
+/// The members of combination `comb` (from 1) in their order: as many as
+/// AantalBasisBelastingenInCombinatie says and the table holds; a missing factor reads as
+/// 0. Empty for a combination the tables do not hold.
+std::vector<CombinatieLid> CombinatieLedenVan(const Model& m, int comb);
+
+/// The members of every combination 1 … AantalCombinaties as a calculation forms them:
+/// (base case from 0, factor), in their order; a member that names no base case of the
+/// model is left out.
+std::vector<std::vector<std::pair<int, double>>> LastCombinaties(const Model& m);
 
 /// The factor every load of a static run is multiplied by: the non-linear load factor
 /// `VermenigvuldigingsfactorNietLineair`, or 1 when it is 0 (not given).

@@ -41,21 +41,6 @@ double KnoopLast(const Model& m, int geval, int n, int d) {
               6 * static_cast<std::size_t>(n - 1) + static_cast<std::size_t>(d));
 }
 
-/// One combination: (base case from 0, factor) per entry as stored.
-struct Lid {
-  int geval;  // from 1, as stored
-  double factor;
-};
-std::vector<Lid> Leden(const Model& m, int comb) {
-  const auto ci = static_cast<std::size_t>(comb - 1);
-  const auto& gevallen = Elem(m.CombinatieBasisBelastingen, ci);
-  const int n = std::min<int>(Elem(m.AantalBasisBelastingenInCombinatie, ci), static_cast<int>(gevallen.size()));
-  std::vector<Lid> l;
-  for (int j = 0; j < n; ++j)
-    l.push_back({gevallen[static_cast<std::size_t>(j)], Elem(Elem(m.CombinatieFactoren, ci), static_cast<std::size_t>(j))});
-  return l;
-}
-
 /// The writer of the tables of one run.
 struct Rapport {
   const Model& m;
@@ -339,7 +324,7 @@ struct Rapport {
       w.LegeRegel();
       // The list stays on one line; the first line of the tables ends it.
       w.Alinea() << T(2474);
-      for (const Lid& l : Leden(m, k)) {
+      for (const CombinatieLid& l : CombinatieLedenVan(m, k)) {
         w.Alinea() << " " + FmtI(l.geval, 3) + "(*" + FmtF(l.factor, 7, 3) + ")";
         if (m.Aardbeving.Ingeschakeld && l.geval == m.Aardbeving.Belastinggeval) {
           w << T(4679) + ". " + T(2026) + FmtI(m.Aardbeving.Belastinggeval);

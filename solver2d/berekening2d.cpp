@@ -11,7 +11,7 @@
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "numerics/lastcombinaties.h"
+#include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
 
 namespace {

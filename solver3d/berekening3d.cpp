@@ -13,7 +13,7 @@
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
-#include "numerics/lastcombinaties.h"
+#include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"

@@ -16,6 +16,7 @@
 #include "core/rekenmeldingen.h"
 #include "numerics/lineairstelsel.h"
 #include "support/modelbouwer2d.h"
+#include "support/afbrekendeshell.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -908,20 +909,6 @@ TEST(Berekening2D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   EXPECT_TRUE(r.Staafkrachten.empty());
 }
 
-/// A recording shell that sets the stop request at its n-th progress line.
-class AfbrekendeShell : public OpnameShell {
- public:
-  AfbrekendeShell(AfbreekVlag& vlag, int bij) : vlag_(vlag), bij_(bij) {}
-  void Voortgang(const std::string& regel) override {
-    OpnameShell::Voortgang(regel);
-    if (++regels_ == bij_) vlag_.Zet();
-  }
-
- private:
-  AfbreekVlag& vlag_;
-  int bij_, regels_ = 0;
-};
-
 TEST(Berekening2D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
   // A frame with self weight, bar loads, a bedded bar, a spring and a combination, so that
   // every step writes its line. Stopped at any line, the run ends quietly: false, no
@@ -953,7 +940,7 @@ TEST(Berekening2D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
   for (int n = 1; n <= regels; ++n) {
     SCOPED_TRACE(n);
     AfbreekVlag vlag;
-    AfbrekendeShell shell(vlag, n);
+    kvtest::AfbrekendeShell shell(vlag, n);
     RekenOpties o;
     o.afbreken = &vlag;
     Resultaten2D r;

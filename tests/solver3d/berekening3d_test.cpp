@@ -22,6 +22,7 @@
 #include "support/dicht.h"
 #include "support/modelbouwer3d.h"
 #include "solver3d/staafstijfheid3d.h"
+#include "support/afbrekendeshell.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -622,20 +623,6 @@ TEST(Berekening3D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   EXPECT_TRUE(r.StaafKrachten.empty());
 }
 
-/// A recording shell that sets the stop request at its n-th progress line.
-class AfbrekendeShell : public OpnameShell {
- public:
-  AfbrekendeShell(AfbreekVlag& vlag, int bij) : vlag_(vlag), bij_(bij) {}
-  void Voortgang(const std::string& regel) override {
-    OpnameShell::Voortgang(regel);
-    if (++regels_ == bij_) vlag_.Zet();
-  }
-
- private:
-  AfbreekVlag& vlag_;
-  int bij_, regels_ = 0;
-};
-
 TEST(Berekening3D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
   // A small space frame with self weight, distributed, point and arbitrary loads, a spring
   // and a combination, so that every step writes its line. Stopped at any line, the run
@@ -670,7 +657,7 @@ TEST(Berekening3D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
   for (int n = 1; n <= regels; ++n) {
     SCOPED_TRACE(n);
     AfbreekVlag vlag;
-    AfbrekendeShell shell(vlag, n);
+    kvtest::AfbrekendeShell shell(vlag, n);
     RekenOpties o;
     o.afbreken = &vlag;
     Resultaten3D r;
