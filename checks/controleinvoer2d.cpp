@@ -42,15 +42,10 @@ const LastSoort Moment{1474, 1506, 1505, {1499, 1510, 1511}, 1483};
 const LastSoort Driehoek{1474, 1513, 1512, {1487, 1519, 1520}, 1521};
 const LastSoort Temperatuur{1474, 1523, 1522, {1499, 1524}, 1483};
 
-class Controle2D {
+class Controle2D : ControleBasis {
  public:
   Controle2D(const Model& m, const Instellingen& s, Shell& shell)
-      : m_(m),
-        s_(s),
-        shell_(shell),
-        melder_(s, shell),
-        n_(m.AantalKnopen),
-        aantalStaven_(m.AantalStaven) {}
+      : ControleBasis(m, s, shell), s_(s), shell_(shell) {}
 
   InvoerControle Voer() {
     // 1-2. Coincident nodes (tolerances from the extent of the model).
@@ -93,20 +88,6 @@ class Controle2D {
 
  private:
   // ---- helpers -------------------------------------------------------------------------
-
-  std::string T(int positie) const { return melder_.T(positie); }
-  static std::string Getal(long long i, int breedte = 0) { return Melder::Getal(i, breedte); }
-  void Fout(const std::string& regel) { melder_.Fout(regel); }
-  void Waarschuwing(const std::string& regel) { melder_.Waarschuwing(regel); }
-
-  InvoerControle Einde() {
-    uitkomst_.Fout = melder_.fout;
-    return uitkomst_;
-  }
-
-  int Knoop(int staaf, int einde) const {
-    return StaafKnopenVan(m_, staaf)[static_cast<std::size_t>(einde)];
-  }
 
   /// Connection stiffness `i` of a bar (0 flexural I, 1 axial I, 2 flexural J, 3 axial J);
   /// a bar without a connection record is rigid.
@@ -642,13 +623,8 @@ class Controle2D {
     }
   }
 
-  const Model& m_;
   const Instellingen& s_;
   Shell& shell_;
-  Melder melder_;
-  InvoerControle uitkomst_;
-  const int n_;
-  const int aantalStaven_;
 };
 
 }  // namespace

@@ -36,14 +36,10 @@ bool TorsieVrij(char code) {
   return code != 0 && std::string_view("1457").find(code) != std::string_view::npos;
 }
 
-class Controle3D {
+class Controle3D : ControleBasis {
  public:
   Controle3D(const Model& m, const Instellingen& s, Shell& shell)
-      : m_(m),
-        shell_(shell),
-        melder_(s, shell),
-        n_(m.AantalKnopen),
-        aantalStaven_(m.AantalStaven) {}
+      : ControleBasis(m, s, shell), shell_(shell) {}
 
   InvoerControle Voer() {
     if (m_.StatischeBerekening3D) Combinaties();
@@ -72,18 +68,6 @@ class Controle3D {
   }
 
  private:
-  std::string T(int positie) const { return melder_.T(positie); }
-  static std::string Getal(long long i, int breedte = 0) { return Melder::Getal(i, breedte); }
-  void Fout(const std::string& regel) { melder_.Fout(regel); }
-
-  InvoerControle Einde() {
-    uitkomst_.Fout = melder_.fout;
-    return uitkomst_;
-  }
-
-  int Knoop(int staaf, int einde) const {
-    return StaafKnopenVan(m_, staaf)[static_cast<std::size_t>(einde)];
-  }
   bool GeldigeKnoop(int k) const { return k >= 1 && k <= n_; }
   double SE(int staaf, SE3D k) const { return ::SE(m_, staaf, k); }
 
@@ -338,12 +322,7 @@ class Controle3D {
     }
   }
 
-  const Model& m_;
   Shell& shell_;
-  Melder melder_;
-  InvoerControle uitkomst_;
-  const int n_;
-  const int aantalStaven_;
 };
 
 }  // namespace

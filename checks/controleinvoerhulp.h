@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "checks/controleinvoer2d.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/tabelelement.h"
 
@@ -72,5 +75,35 @@ void MeldSamenvallendeKnopen(const Model& m, Melder& melder, bool tweeD);
 /// `orientatie(b)` tells whether bar b's node I number is below its node J number.
 bool RichtingVerschilInLijnStaven(const std::vector<int>& combStaaf, int aantal,
                                   const std::function<bool(int)>& orientatie);
+
+/// What the 2D and the 3D check have in common: the model, the numbered findings and the
+/// result, and the short forms the checks write their findings with.
+class ControleBasis {
+ protected:
+  ControleBasis(const Model& m, const Instellingen& s, Shell& shell)
+      : m_(m), melder_(s, shell), n_(m.AantalKnopen), aantalStaven_(m.AantalStaven) {}
+
+  std::string T(int positie) const { return melder_.T(positie); }
+  static std::string Getal(long long i, int breedte = 0) { return Melder::Getal(i, breedte); }
+  void Fout(const std::string& regel) { melder_.Fout(regel); }
+  void Waarschuwing(const std::string& regel) { melder_.Waarschuwing(regel); }
+
+  /// The result, with the error flag of the findings.
+  InvoerControle Einde() {
+    uitkomst_.Fout = melder_.fout;
+    return uitkomst_;
+  }
+
+  /// End node `einde` (0 I, 1 J) of bar `staaf`; 0 when the bar has no row.
+  int Knoop(int staaf, int einde) const {
+    return StaafKnopenVan(m_, staaf)[static_cast<std::size_t>(einde)];
+  }
+
+  const Model& m_;
+  Melder melder_;
+  InvoerControle uitkomst_;
+  const int n_;
+  const int aantalStaven_;
+};
 
 }  // namespace controleinvoer
