@@ -10,6 +10,7 @@
 #include "core/modeltabellen.h"
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
+#include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
 #include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
@@ -413,20 +414,17 @@ double KnoopAsHoek(const Model& m, int n) {
 
 StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch) {
   StaafGeometrie2D g;
-  const auto& sk = m.StaafKnopen[b - 1];
-  const auto& kI = m.KnoopCoordinaten[sk[0] - 1];
-  const auto& kJ = m.KnoopCoordinaten[sk[1] - 1];
-  g.xI = kI[0], g.yI = kI[1], g.xJ = kJ[0], g.yJ = kJ[1];
-  if (excentrisch && static_cast<std::size_t>(b - 1) < m.Excentriciteiten.size()) {
-    const auto& e = m.Excentriciteiten[b - 1];
-    g.exI = Elem(e, 0), g.eyI = Elem(e, 1), g.exJ = Elem(e, 2), g.eyJ = Elem(e, 3);
-    g.xI += g.exI, g.yI += g.eyI, g.xJ += g.exJ, g.yJ += g.eyJ;
+  const StaafEinden2D e =
+      StaafEindenEnLengte2D(m, b, excentrisch ? Excentriciteit::Met : Excentriciteit::Zonder);
+  g.xI = e.X1, g.yI = e.Y1, g.xJ = e.X2, g.yJ = e.Y2;
+  if (excentrisch) {
+    const auto& o = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+    g.exI = Elem(o, 0), g.eyI = Elem(o, 1), g.exJ = Elem(o, 2), g.eyJ = Elem(o, 3);
   }
-  const double dx = g.xJ - g.xI, dy = g.yJ - g.yI;
-  g.L = std::hypot(dx, dy);
-  if (g.L > 0) g.cosA = dx / g.L, g.sinA = dy / g.L;
-  g.hoek = g.cosA == 0 ? (dy >= 0 ? kPi / 2 : -kPi / 2) : std::atan2(g.sinA, g.cosA);
-  const double bI = KnoopAsHoek(m, sk[0]), bJ = KnoopAsHoek(m, sk[1]);
+  g.L = e.Lengte;
+  if (g.L > 0) g.cosA = e.Cos(), g.sinA = e.Sin();
+  g.hoek = g.cosA == 0 ? (e.Y2 >= e.Y1 ? kPi / 2 : -kPi / 2) : std::atan2(g.sinA, g.cosA);
+  const double bI = KnoopAsHoek(m, e.KnoopI), bJ = KnoopAsHoek(m, e.KnoopJ);
   g.r = {std::cos(g.hoek - bI), std::sin(g.hoek - bI), std::cos(g.hoek - bJ), std::sin(g.hoek - bJ)};
   if (bI == 0) g.r.cI = g.cosA, g.r.sI = g.sinA;
   if (bJ == 0) g.r.cJ = g.cosA, g.r.sJ = g.sinA;
@@ -506,8 +504,8 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
     uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
                                             m.GekoppeldeKnopenBerekenen, meld);
-    if (uit.Nummering.BerekeningOnoplosbaar) return false;
-    if (uit.Nummering.Afgebroken || meld.Afgebroken()) return zonderResultaat();
+    if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
+      return zonderResultaat();
 
     // 3. Bar geometry, offsets in node axes.
     const bool exc = Excentriciteiten2DAanwezig(m);

@@ -22,9 +22,9 @@ class Shell;
 
 /// Geometry of one bar in the solver (`StaafGeometrieRekenen2D`): end
 /// coordinates with offsets [L], length [L], angle α [rad], end direction cosines in
-/// the axes of the end nodes. Unlike the general bar geometry (core/staafgeometrie.h) it
-/// also turns the end directions into roll-support axes, and the run decides itself
-/// whether the eccentric offsets apply.
+/// the axes of the end nodes. The ends and length are the general bar geometry's
+/// (core/staafgeometrie.h); this adds the angle and the end directions turned into
+/// roll-support axes, and the run decides itself whether the eccentric offsets apply.
 struct StaafGeometrie2D {
   double xI = 0, yI = 0, xJ = 0, yJ = 0;
   double L = 0, cosA = 1, sinA = 0, hoek = 0;

@@ -778,6 +778,27 @@ TEST(Berekening2D, TeGroteBandGeeftMelding2410EnGeenResultaat) {
   EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
 }
 
+TEST(Berekening2D, MeerDanVijftigStavenAanEenKnoopLaatGeenResultaat) {
+  // 51 bars meet at node 1: the renumbering gives up with texts 1877/1878, and the run
+  // leaves nothing behind that a result window could take for a result.
+  ModelBouwer2D b;
+  const int midden = b.Knoop(0, 0);
+  for (int i = 0; i < 51; ++i) {
+    const double a = 2 * std::numbers::pi * i / 51;
+    b.Staaf(midden, b.Knoop(std::cos(a), std::sin(a)), E, A, I);
+    b.Inklemming(b.m.AantalKnopen);
+  }
+  b.KnoopLast(1, midden, 1, 0, 0);
+  OpnameShell shell;
+  Resultaten2D r;
+  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0], T(1877) + "50" + T(1878));
+  EXPECT_EQ(r.AantalKnopen, 0);
+  EXPECT_TRUE(r.Nummering.KnoopNummering.empty());
+  EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+}
+
 TEST(Berekening2D, KwartStaafLengteGrensIsToegestaan) {
   // A tip displacement of exactly 0.25 L (an axial load giving u = L/4) passes.
   ModelBouwer2D b;
