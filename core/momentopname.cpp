@@ -1,0 +1,90 @@
+#include "core/momentopname.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/model.h"
+
+namespace {
+
+// Copies the named parts from `van` into `naar` (the supports alone excepted: Herstel
+// treats them apart).
+void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
+  if (Bevat(delen, ModelDeel::Geometrie)) {
+    naar.AantalKnopen = van.AantalKnopen;
+    naar.AantalStaven = van.AantalStaven;
+    naar.KnoopCoordinaten = van.KnoopCoordinaten;
+    naar.StaafKnopen = van.StaafKnopen;
+    naar.Opleggingen = van.Opleggingen;
+    naar.RolOplegging = van.RolOplegging;
+    naar.RolHoek = van.RolHoek;
+    naar.StaafAansluitingen = van.StaafAansluitingen;
+    naar.Scharniercodes3D = van.Scharniercodes3D;
+    naar.Excentriciteiten = van.Excentriciteiten;
+    naar.Imperfecties = van.Imperfecties;
+  }
+  if (Bevat(delen, ModelDeel::Eigenschappen)) {
+    naar.StEig = van.StEig;
+    naar.KnikEnKip2D = van.KnikEnKip2D;
+  }
+  if (Bevat(delen, ModelDeel::Belastingen)) {
+    static_cast<ModelBelastingen&>(naar) = static_cast<const ModelBelastingen&>(van);
+    naar.AantalBasisBelastingen = van.AantalBasisBelastingen;
+    naar.AantalCombinaties = van.AantalCombinaties;
+  }
+  if (Bevat(delen, ModelDeel::Koppelingen)) {
+    static_cast<ModelKoppelingen&>(naar) = static_cast<const ModelKoppelingen&>(van);
+    naar.AantalVerendeKnopen = van.AantalVerendeKnopen;
+    naar.AantalBeddingStaven = van.AantalBeddingStaven;
+    naar.AantalGekoppeldeKnopen = van.AantalGekoppeldeKnopen;
+  }
+  if (Bevat(delen, ModelDeel::Schijven)) {
+    static_cast<ModelSchijven&>(naar) = static_cast<const ModelSchijven&>(van);
+    naar.AantalSchijven = van.AantalSchijven;
+  }
+  if (Bevat(delen, ModelDeel::Voorspanning))
+    static_cast<ModelVoorspanning&>(naar) = static_cast<const ModelVoorspanning&>(van);
+  if (Bevat(delen, ModelDeel::Invloedslijnen)) {
+    naar.Invloedslijnen = van.Invloedslijnen;
+    naar.AantalInvloedslijnen = van.AantalInvloedslijnen;
+  }
+}
+
+}  // namespace
+
+ModelMomentopname::ModelMomentopname(const Model& m, ModelDeel delen)
+    : delen_(delen), kopie_(std::make_unique<Model>()) {
+  KopieerDelen(m, *kopie_, delen);
+  kopie_->ProgrammaModus = m.ProgrammaModus;
+  kopie_->AantalKnopen = m.AantalKnopen;
+  kopie_->AantalStaven = m.AantalStaven;
+  if (Bevat(delen, ModelDeel::Opleggingen)) {
+    kopie_->Opleggingen = m.Opleggingen;
+    kopie_->RolOplegging = m.RolOplegging;
+    kopie_->RolHoek = m.RolHoek;
+  }
+}
+
+ModelMomentopname::~ModelMomentopname() = default;
+
+int ModelMomentopname::AantalKnopen() const { return kopie_->AantalKnopen; }
+
+void ModelMomentopname::Herstel(Model& m) const {
+  KopieerDelen(*kopie_, m, delen_);
+  if (!Bevat(delen_, ModelDeel::Opleggingen) || Bevat(delen_, ModelDeel::Geometrie)) return;
+
+  // The supports alone: the rows of the nodes present then and now.
+  const Model& k = *kopie_;
+  if (m.AantalKnopen == k.AantalKnopen) {
+    m.Opleggingen = k.Opleggingen;
+    m.RolOplegging = k.RolOplegging;
+    m.RolHoek = k.RolHoek;
+    return;
+  }
+  const std::size_t n = static_cast<std::size_t>(std::max(0, std::min(m.AantalKnopen, k.AantalKnopen)));
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (i < m.Opleggingen.size() && i < k.Opleggingen.size()) m.Opleggingen[i] = k.Opleggingen[i];
+    if (i - 1 < m.RolOplegging.size() && i - 1 < k.RolOplegging.size()) m.RolOplegging[i - 1] = k.RolOplegging[i - 1];
+    if (i < m.RolHoek.size() && i < k.RolHoek.size()) m.RolHoek[i] = k.RolHoek[i];
+  }
+}

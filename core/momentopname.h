@@ -1,0 +1,72 @@
+#pragma once
+// The copy of the model that an input window takes when it opens, so that Cancel and the
+// emergency close can put back everything the window may have changed. The window names
+// the parts it may touch; restoring puts back exactly those parts, so that a change made
+// meanwhile by another window to a part this window cannot touch (the calculation kind,
+// the heading text) stays.
+
+#include <functional>
+#include <memory>
+
+class Model;
+
+/// The parts of the model that a window may change.
+enum class ModelDeel : unsigned {
+  /// Node and bar counts, coordinates, bar ends, supports and roll supports, end
+  /// connections, eccentricities and deviations.
+  Geometrie = 1u << 0,
+  /// Only the supports and roll supports (Opleggingen, RolOplegging, RolHoek).
+  Opleggingen = 1u << 1,
+  /// The bar properties (StEig, KnikEnKip2D).
+  Eigenschappen = 1u << 2,
+  /// The load cases, combinations and every load.
+  Belastingen = 1u << 3,
+  /// Springs, bedding, tied nodes and masses with their counts.
+  Koppelingen = 1u << 4,
+  /// Discs with their count.
+  Schijven = 1u << 5,
+  /// Prestress.
+  Voorspanning = 1u << 6,
+  /// The influence lines with their count.
+  Invloedslijnen = 1u << 7,
+};
+
+constexpr ModelDeel operator|(ModelDeel a, ModelDeel b) {
+  return static_cast<ModelDeel>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool Bevat(ModelDeel delen, ModelDeel deel) {
+  return (static_cast<unsigned>(delen) & static_cast<unsigned>(deel)) != 0;
+}
+
+/// Every part that inserting or removing a node or a bar changes (core/nummering.h).
+inline constexpr ModelDeel NummeringsDelen =
+    ModelDeel::Geometrie | ModelDeel::Eigenschappen | ModelDeel::Belastingen | ModelDeel::Koppelingen |
+    ModelDeel::Schijven | ModelDeel::Voorspanning | ModelDeel::Invloedslijnen;
+
+class ModelMomentopname {
+ public:
+  /// Copies the named parts of `m`.
+  ModelMomentopname(const Model& m, ModelDeel delen);
+  ~ModelMomentopname();
+  ModelMomentopname(const ModelMomentopname&) = delete;
+  ModelMomentopname& operator=(const ModelMomentopname&) = delete;
+
+  ModelDeel Delen() const { return delen_; }
+  /// The node count when the copy was taken.
+  int AantalKnopen() const;
+
+  /// Puts the copied parts back into `m`. The supports alone (ModelDeel::Opleggingen) are
+  /// put back for the nodes that exist in both: when another window changed the node count
+  /// meanwhile, the rows of nodes added since keep their values and the count stays.
+  void Herstel(Model& m) const;
+
+  /// Applies to the copy what another window did to the model meanwhile (a node inserted
+  /// or removed through core/nummering.h), so that putting the copy back later puts every
+  /// value back at its node's new number. The copy holds only the parts named at its
+  /// taking (with the node and bar counts).
+  void PasToeOpKopie(const std::function<void(Model&)>& f) { f(*kopie_); }
+
+ private:
+  ModelDeel delen_;
+  std::unique_ptr<Model> kopie_;
+};

@@ -1,0 +1,281 @@
+// Inserting, removing and merging nodes and bars: every table that holds a row per node or
+// bar, or refers to one by number, follows.
+
+#include "core/nummering.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/model.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "support/modelbouwer2d.h"
+
+namespace {
+
+using kvtest::ModelBouwer2D;
+
+// Four nodes in a row, bars 1-2, 2-3, 3-4, one loose node 5 at the end; every node its own
+// support, load, mass and spring so that a shift shows; a tie 5 → 3 and a disc outline
+// 1-3-5.
+struct Raam {
+  ModelBouwer2D b{2};
+  Raam() {
+    for (int k = 1; k <= 5; ++k) b.Knoop(k, 10 * k);
+    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
+    b.Staaf(2, 3, 2e8, 2e-2, 2e-4);
+    b.Staaf(3, 4, 2e8, 3e-2, 3e-4);
+    Model& m = b.m;
+    m.KnoopMassas.assign(6, std::vector<double>(2, 0.0));
+    for (int k = 1; k <= 5; ++k) {
+      b.Oplegging(k, k, VrijeWaarde, 0.01 * k);  // X prescribed as the node number
+      b.KnoopLast(1, k, 100.0 * k, 0, 0);        // Fx = 100 × node
+      b.KnoopLast(2, k, 0, -k, 0);
+      m.KnoopMassas[static_cast<std::size_t>(k - 1)] = {1000.0 * k, 0};
+      b.Veer(k, 1e3 * k, 0, 0);
+    }
+    m.AantalGekoppeldeKnopen = 1;
+    m.GekoppeldeKnopen.resize(2);
+    m.GekoppeldeKnopen[1].AfhKnoop = 5;
+    m.GekoppeldeKnopen[1].OnAfhKnoop = 3;
+    m.AantalSchijven = 1;
+    m.SchijfKnopen.resize(1);
+    m.SchijfKnopen[0].AantalPolynoomPunten = 3;
+    m.SchijfKnopen[0].PolynoomPunten = {1, 3, 5};
+    m.SchijfNetGegenereerd = true;
+  }
+  double X(int k) const { return b.m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)][0]; }
+  double Fx(int geval, int k) const { return b.m.KnoopBelastingen[static_cast<std::size_t>(geval - 1)][3 * (k - 1)]; }
+  double Massa(int k) const { return b.m.KnoopMassas[static_cast<std::size_t>(k - 1)][0]; }
+};
+
+TEST(Nummering, KnoopTussenvoegenSchuiftAllesOp) {
+  Raam r;
+  Model& m = r.b.m;
+  TussenVoegenKnoop(m, 2);
+
+  EXPECT_EQ(m.AantalKnopen, 6);
+  // The new node: at the origin, free, no roll support, no load, no mass.
+  EXPECT_EQ(m.KnoopCoordinaten[1], (std::vector<double>{0, 0}));
+  EXPECT_EQ(m.Opleggingen[2], (std::vector<double>(3, VrijeWaarde)));
+  EXPECT_FALSE(m.RolOplegging[1]);
+  EXPECT_EQ(m.RolHoek[2], VrijeWaarde);
+  EXPECT_EQ(r.Fx(1, 2), 0.0);
+  EXPECT_EQ(r.Massa(2), 0.0);
+  // Old nodes 2..5 are now 3..6 with everything they carried.
+  for (int oud = 2; oud <= 5; ++oud) {
+    SCOPED_TRACE(oud);
+    const int nieuw = oud + 1;
+    EXPECT_EQ(r.X(nieuw), oud);
+    EXPECT_EQ(m.Opleggingen[static_cast<std::size_t>(nieuw)][0], oud);
+    EXPECT_EQ(r.Fx(1, nieuw), 100.0 * oud);
+    EXPECT_EQ(m.KnoopBelastingen[1][3 * (nieuw - 1) + 1], -oud);
+    EXPECT_EQ(r.Massa(nieuw), 1000.0 * oud);
+  }
+  EXPECT_EQ(m.KnoopBelastingen[0].size(), 3u * 6 + 1);
+  // References.
+  EXPECT_EQ(m.StaafKnopen, (std::vector<std::array<int, 2>>{{1, 3}, {3, 4}, {4, 5}}));
+  EXPECT_EQ(m.VerendeKnopen.KnNr, (std::vector<int>{0, 1, 3, 4, 5, 6}));
+  EXPECT_EQ(m.GekoppeldeKnopen[1].AfhKnoop, 6);
+  EXPECT_EQ(m.GekoppeldeKnopen[1].OnAfhKnoop, 4);
+  EXPECT_EQ(m.SchijfKnopen[0].PolynoomPunten, (std::vector<int>{1, 4, 6}));
+  EXPECT_FALSE(m.SchijfNetGegenereerd);
+}
+
+TEST(Nummering, KnoopVerwijderenNeemtZijnGegevensMeeEnSchuiftDeRestOp) {
+  // Node 5 is loose and carries a support, a spring, a mass and a tie; node 4 too once bar
+  // 3 is gone.
+  Raam r;
+  Model& m = r.b.m;
+  VerwijderenStaaf(m, 3);
+  VerwijderenKnoop(m, 4);
+
+  EXPECT_EQ(m.AantalKnopen, 4);
+  // Old node 5 is node 4 with its support, loads, mass and spring.
+  EXPECT_EQ(r.X(4), 5.0);
+  EXPECT_EQ(m.Opleggingen[4][0], 5.0);
+  EXPECT_EQ(r.Fx(1, 4), 500.0);
+  EXPECT_EQ(r.Massa(4), 5000.0);
+  EXPECT_EQ(m.KnoopBelastingen[0].size(), 3u * 4 + 1);
+  EXPECT_EQ(m.Opleggingen.size(), 5u);
+  EXPECT_EQ(m.RolHoek.size(), 5u);
+  // The spring of the removed node went with it; the spring of old node 5 now names 4.
+  EXPECT_EQ(m.AantalVerendeKnopen, 4);
+  EXPECT_EQ(m.VerendeKnopen.KnNr, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(m.VerendeKnopen.Veerstijfh[4][1], 5e3);
+  EXPECT_EQ(m.GekoppeldeKnopen[1].AfhKnoop, 4);
+  EXPECT_EQ(m.SchijfKnopen[0].PolynoomPunten, (std::vector<int>{1, 3, 4}));
+
+  // Removing node 4 (old 5): its spring, its tie and its outline point go too.
+  VerwijderenKnoop(m, 4);
+  EXPECT_EQ(m.AantalVerendeKnopen, 3);
+  EXPECT_EQ(m.AantalGekoppeldeKnopen, 0);
+  EXPECT_EQ(m.SchijfKnopen[0].AantalPolynoomPunten, 2);
+  EXPECT_EQ(m.SchijfKnopen[0].PolynoomPunten, (std::vector<int>{1, 3}));
+}
+
+TEST(Nummering, KnoopAanStaafWordtGeweigerdEnNietsVerandert) {
+  Raam r;
+  const std::string voor = InvoerTekst2D(r.b.m);
+  EXPECT_THROW(VerwijderenKnoop(r.b.m, 2), std::invalid_argument);
+  EXPECT_THROW(VerwijderenKnoop(r.b.m, 6), std::out_of_range);
+  EXPECT_THROW(TussenVoegenKnoop(r.b.m, 7), std::out_of_range);
+  EXPECT_EQ(InvoerTekst2D(r.b.m), voor);
+}
+
+TEST(Nummering, KnoopVerwijderenMetVervangerLegtVerwijzingenOm) {
+  Raam r;
+  Model& m = r.b.m;
+  VerwijderenKnoop(m, 2, 4);  // bars 1-2 and 2-3 now end at old node 4 (new 3)
+  EXPECT_EQ(m.StaafKnopen, (std::vector<std::array<int, 2>>{{1, 3}, {3, 2}, {2, 3}}));
+  EXPECT_EQ(m.VerendeKnopen.KnNr, (std::vector<int>{0, 1, 3, 2, 3, 4}));
+}
+
+// A model with loads of every 2D kind on bars 1 and 2, bedding and an influence line.
+void Belast(Model& m, ModelBouwer2D& b) {
+  b.Verdeeld(1, 1, -1, -2);
+  b.Verdeeld(1, 2, -3, -4);
+  b.Punt(1, 2, 0.5, 7);
+  b.Punt(2, 3, 0.5, 8);
+  b.Moment(1, 1, 0.2, 9);
+  b.Temperatuur(2, 2, 20, 0, 1.2);
+  b.Temperatuur(2, 3, 30, 0, 1.2);
+  auto& blok = m.StaafBlokBelastingen[0];
+  blok.BBSN = {2, 3};
+  blok.B1 = {0, 1}, blok.F1 = {1, 2}, blok.B2 = {1, 2}, blok.F2 = {1, 2}, blok.HB = {90, 90};
+  blok.HBGlobaal = {true, true};
+  m.AantalBlokBelastingen[0] = 2;
+  m.AantalBeddingStaven = 2;
+  m.Bedding.BeddingStaafNr = {2, 3};
+  m.Bedding.BeddingGrootte = {{0, 5e3}, {0, 6e3}};
+  m.AantalInvloedslijnen = 2;
+  m.Invloedslijnen.StaafNr = {0, 3, 2};
+  m.Invloedslijnen.Plaats = {0, 1.5, 2.5};
+}
+
+TEST(Nummering, StaafVerwijderenNeemtBelastingenEnGegevensMee) {
+  Raam r;
+  Model& m = r.b.m;
+  Belast(m, r.b);
+  r.b.Aansluiting(3, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde);  // bar 3 hinged at I
+  m.StEig.PrismatischeStaaf[3] = false;
+  VerwijderenStaaf(m, 2);
+
+  EXPECT_EQ(m.AantalStaven, 2);
+  EXPECT_EQ(m.StaafKnopen, (std::vector<std::array<int, 2>>{{1, 2}, {3, 4}}));
+  // Old bar 3 is bar 2 with its section, connection and prismatic flag.
+  EXPECT_EQ(m.StEig.SE[1][1], 3e-2);
+  EXPECT_EQ(m.StaafAansluitingen[1].AanSluitStijfheid[0], 0.0);
+  EXPECT_FALSE(m.StEig.PrismatischeStaaf[2]);
+  EXPECT_EQ(m.StEig.PrismatischeStaaf.size(), 3u);
+  // Every load on bar 2 went; loads on bar 3 now name bar 2.
+  EXPECT_EQ(m.AantalVerdeeldeBelastingen[0], 1);
+  EXPECT_EQ(m.StaafVerdeeldeBelastingen[0].QQSN, (std::vector<int>{1}));
+  EXPECT_EQ(m.StaafVerdeeldeBelastingen[0].Q2, (std::vector<double>{-2}));
+  EXPECT_EQ(m.AantalPuntBelastingen[0], 0);
+  EXPECT_EQ(m.AantalPuntBelastingen[1], 1);
+  EXPECT_EQ(m.StaafPuntBelastingen[1].FFSN, (std::vector<int>{2}));
+  EXPECT_EQ(m.StaafPuntBelastingen[1].FF, (std::vector<double>{8}));
+  EXPECT_EQ(m.StaafMomentBelastingen[0].MMSN, (std::vector<int>{1}));
+  EXPECT_EQ(m.AantalTemperatuurBelastingen[1], 1);
+  EXPECT_EQ(m.TemperatuurBelastingen2D.TempBelStaaf[1], (std::vector<int>{2}));
+  EXPECT_EQ(m.TemperatuurBelastingen2D.TempBelGrootte[1][0][0], 30.0);
+  EXPECT_EQ(m.AantalBlokBelastingen[0], 1);
+  EXPECT_EQ(m.StaafBlokBelastingen[0].BBSN, (std::vector<int>{2}));
+  EXPECT_EQ(m.StaafBlokBelastingen[0].F1, (std::vector<double>{2}));
+  EXPECT_EQ(m.AantalBeddingStaven, 1);
+  EXPECT_EQ(m.Bedding.BeddingStaafNr, (std::vector<int>{2}));
+  EXPECT_EQ(m.Bedding.BeddingGrootte[0][1], 6e3);
+  EXPECT_EQ(m.AantalInvloedslijnen, 1);
+  EXPECT_EQ(m.Invloedslijnen.StaafNr, (std::vector<int>{0, 2}));
+  EXPECT_EQ(m.Invloedslijnen.Plaats, (std::vector<double>{0, 1.5}));
+}
+
+TEST(Nummering, StaafTussenvoegenGeeftEenLegeStaafMetStijveEinden) {
+  Raam r;
+  Model& m = r.b.m;
+  Belast(m, r.b);
+  TussenVoegenStaaf(m, 1);
+
+  EXPECT_EQ(m.AantalStaven, 4);
+  EXPECT_EQ(m.StaafKnopen[0], (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(m.StEig.SE[0], std::vector<double>(12, 0.0));
+  EXPECT_TRUE(m.StEig.PrismatischeStaaf[1]);
+  for (double k : m.StaafAansluitingen[0].AanSluitStijfheid) EXPECT_EQ(k, VrijeWaarde);
+  EXPECT_EQ(m.Excentriciteiten[0], std::vector<double>(4, 0.0));
+  EXPECT_EQ(m.StEig.SE[1][1], 1e-2);  // old bar 1
+  EXPECT_EQ(m.StaafVerdeeldeBelastingen[0].QQSN, (std::vector<int>{2, 3}));
+  EXPECT_EQ(m.Bedding.BeddingStaafNr, (std::vector<int>{3, 4}));
+  EXPECT_EQ(m.Invloedslijnen.StaafNr, (std::vector<int>{0, 4, 3}));
+}
+
+TEST(Nummering, TussenvoegenEnWeerVerwijderenGeeftHetzelfdeModel) {
+  // The whole model file as the judge: every table the writer knows comes back unchanged.
+  for (int k : {1, 3, 6}) {
+    SCOPED_TRACE(k);
+    Raam r;
+    Belast(r.b.m, r.b);
+    const std::string voor = InvoerTekst2D(r.b.m);
+    TussenVoegenKnoop(r.b.m, k);
+    EXPECT_NE(InvoerTekst2D(r.b.m), voor);
+    VerwijderenKnoop(r.b.m, k);
+    EXPECT_EQ(InvoerTekst2D(r.b.m), voor);
+  }
+  for (int k : {1, 2, 4}) {
+    SCOPED_TRACE(k);
+    Raam r;
+    Belast(r.b.m, r.b);
+    const std::string voor = InvoerTekst2D(r.b.m);
+    TussenVoegenStaaf(r.b.m, k);
+    VerwijderenStaaf(r.b.m, k);
+    EXPECT_EQ(InvoerTekst2D(r.b.m), voor);
+  }
+}
+
+TEST(Nummering, SamenvoegenHoudtOpleggingenEnBelastingenOpDeBlijvendeKnoop) {
+  // Nodes 1 and 3 coincide: node 3 is merged into node 1. Node 1 is free and unloaded in
+  // case 2; node 3 is pinned with loads in both cases.
+  ModelBouwer2D b{2};
+  Model& m = b.m;
+  b.Knoop(0, 0);
+  b.Knoop(5, 0);
+  b.Knoop(0, 0);
+  b.Knoop(5, 5);
+  b.Staaf(1, 2, 1, 1, 1);
+  b.Staaf(3, 4, 1, 1, 1);
+  b.Scharnier(3);
+  b.KnoopLast(1, 1, 1, 2, 3);
+  b.KnoopLast(1, 3, 10, 20, 30);
+  b.KnoopLast(2, 3, 0, -5, 0);
+  b.KnoopLast(1, 4, 7, 0, 0);
+  b.Veer(3, 1e4, 0, 0);
+
+  EXPECT_EQ(SamenvoegenKnopen(m), 1);
+  EXPECT_EQ(m.AantalKnopen, 3);
+  EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, VrijeWaarde}));
+  EXPECT_EQ(m.KnoopBelastingen[0][0], 11.0);
+  EXPECT_EQ(m.KnoopBelastingen[0][1], 22.0);
+  EXPECT_EQ(m.KnoopBelastingen[0][2], 33.0);
+  EXPECT_EQ(m.KnoopBelastingen[1][1], -5.0);
+  // Old node 4 is node 3 and keeps its own load; bar 2 runs from node 1 to it.
+  EXPECT_EQ(m.KnoopBelastingen[0][6], 7.0);
+  EXPECT_EQ(m.StaafKnopen, (std::vector<std::array<int, 2>>{{1, 2}, {1, 3}}));
+  EXPECT_EQ(m.VerendeKnopen.KnNr, (std::vector<int>{0, 1}));
+}
+
+TEST(Nummering, SamenvoegenBinnenDeTolerantie) {
+  // The tolerance per axis is a thousandth of the extent: 10 m gives 10 mm.
+  ModelBouwer2D b;
+  Model& m = b.m;
+  b.Knoop(0, 0);
+  b.Knoop(10, 10);
+  b.Knoop(0.009, -0.009);  // within 10 mm of node 1
+  b.Knoop(10.011, 10);     // 11 mm from node 2: kept
+  b.Oplegging(1, 0, 0, 0);
+  EXPECT_EQ(SamenvoegenKnopen(m), 1);
+  EXPECT_EQ(m.AantalKnopen, 3);
+  EXPECT_EQ(m.KnoopCoordinaten[2], (std::vector<double>{10.011, 10}));
+  EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the surviving node keeps its own
+}
+
+}  // namespace
