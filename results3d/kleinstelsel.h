@@ -1,0 +1,44 @@
+#pragma once
+// A small dense linear system solved by elimination with partial pivoting, for the 4 × 4
+// end conditions of the result routines of this folder.
+
+#include <array>
+#include <cmath>
+
+/// Solves A·x = b of size N. False (x unspecified) when a pivot is zero relative to the
+/// largest coefficient of its column, or when a value is not finite. The columns are
+/// scaled to a largest value of 1 first, so that unknowns of very different size (a
+/// constant and an exponential coefficient) are pivoted fairly.
+template <std::size_t N>
+bool LosKleinStelsel(std::array<std::array<double, N>, N> A, std::array<double, N> b,
+                     std::array<double, N>& x) {
+  std::array<double, N> schaal{};
+  for (std::size_t j = 0; j < N; ++j) {
+    for (std::size_t i = 0; i < N; ++i) schaal[j] = std::max(schaal[j], std::fabs(A[i][j]));
+    if (!std::isfinite(schaal[j]) || !(schaal[j] > 0)) return false;
+    for (std::size_t i = 0; i < N; ++i) A[i][j] /= schaal[j];
+  }
+  for (std::size_t k = 0; k < N; ++k) {
+    std::size_t p = k;
+    for (std::size_t i = k + 1; i < N; ++i)
+      if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
+    if (!(std::fabs(A[p][k]) > 1e-13)) return false;
+    std::swap(A[k], A[p]);
+    std::swap(b[k], b[p]);
+    for (std::size_t i = k + 1; i < N; ++i) {
+      const double f = A[i][k] / A[k][k];
+      for (std::size_t j = k; j < N; ++j) A[i][j] -= f * A[k][j];
+      b[i] -= f * b[k];
+    }
+  }
+  for (std::size_t k = N; k-- > 0;) {
+    double s = b[k];
+    for (std::size_t j = k + 1; j < N; ++j) s -= A[k][j] * x[j];
+    x[k] = s / A[k][k];
+  }
+  for (std::size_t j = 0; j < N; ++j) {
+    x[j] /= schaal[j];
+    if (!std::isfinite(x[j])) return false;
+  }
+  return true;
+}

@@ -1,0 +1,454 @@
+#include "results3d/krachtsverdeling3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/houtfactor.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/tabelelement.h"
+#include "numerics/winkler.h"
+#include "results3d/kleinstelsel.h"
+#include "solver3d/berekening3d.h"
+#include "solver3d/staafbelasting3d.h"
+
+namespace {
+
+/// A point load this close to a division point (relative to L) acts on that point.
+constexpr double kSnapPunt = 1e-9;
+
+/// The loads of one local channel along the bar: x, y, z (forces) or the torque.
+struct Kanaal {
+  std::vector<LijnSegment> lijn;
+  std::vector<PuntKracht> punt;
+};
+enum KanaalIndex { KX = 0, KY = 1, KZ = 2, KT = 3 };
+using StaafLasten = std::array<Kanaal, 4>;
+
+/// A load along unit direction u (local components) at distance e from the shear centre:
+/// its components on the three axes and its torque e·|u⊥|, as the load realisation of
+/// the solver splits it.
+template <class Voeg>
+void Verdeel(Vec3 u, double e, Voeg&& voeg) {
+  const double comp[3] = {u.x, u.y, u.z};
+  for (int k = 0; k < 3; ++k)
+    if (comp[k] != 0.0) voeg(k, comp[k]);
+  const double t = e * std::hypot(u.y, u.z);
+  if (t != 0.0) voeg(KT, t);
+}
+
+void VoegLijnToe(StaafLasten& s, Vec3 u, double xa, double xb, double qa, double qb, double e) {
+  Verdeel(u, e, [&](int k, double c) { s[k].lijn.push_back({xa, xb, c * qa, c * qb}); });
+}
+
+void VoegPuntToe(StaafLasten& s, Vec3 u, double a, double P, double e) {
+  Verdeel(u, e, [&](int k, double c) { s[k].punt.push_back({a, c * P}); });
+}
+
+/// The position of a point load: within the bar, and on a division point when it lies
+/// within kSnapPunt·L of one.
+double PuntPositie(double a, const std::vector<double>& xs) {
+  const double L = xs.back();
+  a = std::clamp(a, 0.0, L);
+  const int n = static_cast<int>(xs.size()) - 1;
+  const int i = std::clamp(static_cast<int>(std::lround(a / L * n)), 0, n);
+  return std::fabs(a - xs[static_cast<std::size_t>(i)]) <= kSnapPunt * L ? xs[static_cast<std::size_t>(i)] : a;
+}
+
+/// The member loads of bar b in base case c (0-based) in local channels, every value
+/// times `f` (the run's load factor times the combination factor). Read as
+/// RealiseerStaafbelastingen3D of the solver reads them.
+StaafLasten LastenVan(const Model& m, int b, int c, const StaafGeometrie3D& g, double f,
+                      const std::vector<double>& xs) {
+  StaafLasten s;
+  const double L = g.L;
+  const LokaleAssen3D& assen = g.assen;
+  const std::size_t ci = static_cast<std::size_t>(c), bi = static_cast<std::size_t>(b - 1);
+  // Self weight, base case 1 only.
+  if (c == 0 && m.EigenGewichtBerekenen) {
+    const Vec3 w = EigenGewichtPerLengte3D(SE(m, b, SE3D::A), SE(m, b, SE3D::Dichtheid),
+                                           m.ZwaartekrachtVersnelling, m.Eenheden[0] == 1,
+                                           m.Eenheden[1], m.ZwaartekrachtRichting,
+                                           m.ZwaartekrachtPositief);
+    const double q = Norm(w);
+    if (q != 0.0) VoegLijnToe(s, NaarLokaal(assen, (1.0 / q) * w), 0.0, L, f * q, f * q, 0.0);
+  }
+  // Distributed loads.
+  const auto& V = m.VerdeeldeBelastingen3D;
+  const auto x = Elem(Elem(V.staafbelX, ci), bi);
+  const auto y = Elem(Elem(V.staafbelY, ci), bi);
+  const auto z = Elem(Elem(V.staafbelZ, ci), bi);
+  const double qI[3] = {x.QlinksX, y.QlinksY, z.QlinksZ}, qJ[3] = {x.QRechtsX, y.QRechtsY, z.QRechtsZ};
+  const double e[3] = {Elem(Elem(V.staafbelDCX, ci), bi), Elem(Elem(V.staafbelDCY, ci), bi),
+                       Elem(Elem(V.staafbelDCZ, ci), bi)};
+  const bool globaal = Elem(Elem(V.StaafBel3DGlobaal, ci), bi);
+  for (int d = 0; d < 3; ++d)
+    if (qI[d] != 0.0 || qJ[d] != 0.0)
+      VoegLijnToe(s, LastRichting3D(assen, d, globaal), 0.0, L, f * qI[d], f * qJ[d], e[d]);
+  // Point loads.
+  if (ci < m.Puntlasten3D.size()) {
+    const auto& lijsten = m.Puntlasten3D[ci];
+    for (int d = 0; d < 3; ++d) {
+      const int aantal = std::min<int>(Elem(m.AantalPuntlasten3D, ci)[static_cast<std::size_t>(d)],
+                                       static_cast<int>(lijsten[static_cast<std::size_t>(d)].size()));
+      for (int k = 0; k < aantal; ++k) {
+        const Puntlast3D& p = lijsten[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)];
+        if (p.StaafNr != b || p.Grootte == 0.0) continue;
+        VoegPuntToe(s, LastRichting3D(assen, d, p.Globaal), PuntPositie(p.Plaats, xs),
+                    f * p.Grootte, p.AfstDC);
+      }
+    }
+  }
+  // Arbitrary (polyline) loads.
+  if (m.WillekeurigeBelasting3DAanwezig && ci < m.WillekeurigeBelastingen3D.size()) {
+    const auto& w = m.WillekeurigeBelastingen3D[ci];
+    const std::vector<WilStaafBelTypN3D>* lijst[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
+    for (int d = 0; d < 3; ++d) {
+      const WilStaafBelTypN3D rij = Elem(*lijst[d], bi);
+      const std::vector<PolyPunt3D> p = PolylijnUitBelasting3D(rij.Belasting, f);
+      if (std::none_of(p.begin(), p.end(), [](const PolyPunt3D& q) { return q.q != 0.0; })) continue;
+      const Vec3 u = LastRichting3D(assen, d, rij.Globaal);
+      for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        const double xa = std::clamp(p[k].x, 0.0, L), xb = std::clamp(p[k + 1].x, 0.0, L);
+        if (xb > xa) VoegLijnToe(s, u, xa, xb, p[k].q, p[k + 1].q, rij.AfstDC);
+      }
+    }
+  }
+  return s;
+}
+
+/// What the loads of one channel beyond x add at x: their resultant R and their moment
+/// M = Σ (s − x)·load about x; exact for linear segments.
+struct Voorbij {
+  double R = 0, M = 0;
+};
+
+Voorbij LastenVoorbij(const Kanaal& k, double x) {
+  Voorbij v;
+  for (const LijnSegment& s : k.lijn) {
+    if (!(s.xb > s.xa)) continue;
+    const double c = std::max(x, s.xa);
+    if (c >= s.xb) continue;
+    const double qc = s.qa + (s.qb - s.qa) * (c - s.xa) / (s.xb - s.xa);
+    const double d = s.xb - c;
+    const double R = 0.5 * d * (qc + s.qb);
+    v.R += R;
+    v.M += d * d * (qc + 2.0 * s.qb) / 6.0 + (c - x) * R;
+  }
+  for (const PuntKracht& p : k.punt)
+    if (p.a >= x) {
+      v.R += p.P;
+      v.M += (p.a - x) * p.P;
+    }
+  return v;
+}
+
+double SprongOp(const Kanaal& k, double x) {
+  double s = 0;
+  for (const PuntKracht& p : k.punt)
+    if (p.a == x) s += p.P;
+  return s;
+}
+
+// ---- A bending plane on elastic bedding ------------------------------------------------
+
+using Mat2 = std::array<std::array<double, 2>, 2>;
+using Vec2 = std::array<double, 2>;
+
+Vec2 Mul(const Mat2& a, const Vec2& v) { return {a[0][0] * v[0] + a[0][1] * v[1], a[1][0] * v[0] + a[1][1] * v[1]}; }
+Mat2 Mul(const Mat2& a, const Mat2& b) {
+  Mat2 c{};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j];
+  return c;
+}
+Mat2 Min(const Mat2& a, const Mat2& b) {
+  return {{{a[0][0] - b[0][0], a[0][1] - b[0][1]}, {a[1][0] - b[1][0], a[1][1] - b[1][1]}}};
+}
+Vec2 Min(const Vec2& a, const Vec2& b) { return {a[0] - b[0], a[1] - b[1]}; }
+
+/// The inverse of a 2 × 2 block; false when it is singular or not finite.
+bool Inverse(const Mat2& a, Mat2& inv) {
+  const double det = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+  const double schaal = std::max({std::fabs(a[0][0] * a[1][1]), std::fabs(a[0][1] * a[1][0]), 1e-300});
+  if (!std::isfinite(det) || !(std::fabs(det) > 1e-14 * schaal)) return false;
+  inv = {{{a[1][1] / det, -a[0][1] / det}, {-a[1][0] / det, a[0][0] / det}}};
+  return true;
+}
+
+Mat2 Blok(const Mat4& K, int r, int c) {
+  return {{{K[r][c], K[r][c + 1]}, {K[r + 1][c], K[r + 1][c + 1]}}};
+}
+
+/// One bending plane on bedding: deflection w along the plane's axis, θ = dw/dx, forces
+/// along w and moments in the sense of θ. `P` the bar's end forces (I: force, moment; J:
+/// force, moment), `vast` end terms of the held bar that act on every piece alike
+/// (temperature). Gives the shear V and moment m (the free body beyond x, in the plane's
+/// senses) and w at every division point. False when a system cannot be solved.
+bool BeddingVlak(double EI, double k, const std::vector<double>& xs, const Kanaal& lasten,
+                 const Vec4& P, const Vec4& vast, std::vector<double>& V, std::vector<double>& mom,
+                 std::vector<double>& w) {
+  const int n = static_cast<int>(xs.size()) - 1;
+  const double L = xs.back(), h = L / n;
+  // 1. The bar's end displacements from K·d = P + T.
+  const Mat4 K = WinklerBuigStijfheid(EI, k, L);
+  Vec4 T = WinklerVastVastTermen(EI, k, L, lasten.lijn, lasten.punt);
+  Vec4 rhs{};
+  for (int i = 0; i < 4; ++i) rhs[i] = P[i] + T[i] + vast[i];
+  Vec4 d{};
+  if (!LosKleinStelsel<4>(K, rhs, d)) return false;
+
+  // 2. The loads of every piece between two division points, in the piece's coordinates.
+  const Mat4 Ke = WinklerBuigStijfheid(EI, k, h);
+  std::vector<Vec4> Te(static_cast<std::size_t>(n));
+  {
+    std::vector<std::vector<LijnSegment>> lijn(static_cast<std::size_t>(n));
+    std::vector<std::vector<PuntKracht>> punt(static_cast<std::size_t>(n));
+    for (const LijnSegment& s : lasten.lijn) {
+      if (!(s.xb > s.xa)) continue;
+      auto q = [&](double x) { return s.qa + (s.qb - s.qa) * (x - s.xa) / (s.xb - s.xa); };
+      for (int e = 0; e < n; ++e) {
+        const double a = std::max(s.xa, xs[static_cast<std::size_t>(e)]);
+        const double b = std::min(s.xb, xs[static_cast<std::size_t>(e) + 1]);
+        if (b > a)
+          lijn[static_cast<std::size_t>(e)].push_back(
+              {a - xs[static_cast<std::size_t>(e)], b - xs[static_cast<std::size_t>(e)], q(a), q(b)});
+      }
+    }
+    for (const PuntKracht& p : lasten.punt) {
+      // The piece that starts at or before the load (the last piece for a load at end J).
+      const auto it = std::upper_bound(xs.begin(), xs.end(), p.a);
+      const int e = std::clamp(static_cast<int>(it - xs.begin()) - 1, 0, n - 1);
+      punt[static_cast<std::size_t>(e)].push_back({p.a - xs[static_cast<std::size_t>(e)], p.P});
+    }
+    for (int e = 0; e < n; ++e) {
+      const std::size_t ei = static_cast<std::size_t>(e);
+      Te[ei] = lijn[ei].empty() && punt[ei].empty() ? Vec4{} : WinklerVastVastTermen(EI, k, h, lijn[ei], punt[ei]);
+      for (int i = 0; i < 4; ++i) Te[ei][static_cast<std::size_t>(i)] += vast[static_cast<std::size_t>(i)];
+    }
+  }
+
+  // 3. The chain of pieces with the bar's end displacements held: block tridiagonal in
+  //    the interior points (symmetric positive definite; block elimination).
+  const Mat2 II = Blok(Ke, 0, 0), IJ = Blok(Ke, 0, 2), JI = Blok(Ke, 2, 0), JJ = Blok(Ke, 2, 2);
+  std::vector<Vec2> u(static_cast<std::size_t>(n) + 1);
+  u[0] = {d[0], d[1]};
+  u[static_cast<std::size_t>(n)] = {d[2], d[3]};
+  if (n >= 2) {
+    const Mat2 D = {{{JJ[0][0] + II[0][0], JJ[0][1] + II[0][1]}, {JJ[1][0] + II[1][0], JJ[1][1] + II[1][1]}}};
+    std::vector<Mat2> Dinv(static_cast<std::size_t>(n));
+    std::vector<Vec2> r(static_cast<std::size_t>(n));
+    for (int j = 1; j < n; ++j) {
+      const std::size_t ji = static_cast<std::size_t>(j);
+      Vec2 b = {Te[ji - 1][2] + Te[ji][0], Te[ji - 1][3] + Te[ji][1]};
+      if (j == 1) b = Min(b, Mul(JI, u[0]));
+      if (j == n - 1) b = Min(b, Mul(IJ, u[static_cast<std::size_t>(n)]));
+      Mat2 Dj = D;
+      if (j > 1) {
+        const Mat2 Lj = Mul(JI, Dinv[ji - 1]);
+        Dj = Min(D, Mul(Lj, IJ));
+        b = Min(b, Mul(Lj, r[ji - 1]));
+      }
+      if (!Inverse(Dj, Dinv[ji])) return false;
+      r[ji] = b;
+    }
+    for (int j = n - 1; j >= 1; --j) {
+      const std::size_t ji = static_cast<std::size_t>(j);
+      Vec2 b = r[ji];
+      if (j < n - 1) b = Min(b, Mul(IJ, u[ji + 1]));
+      u[ji] = Mul(Dinv[ji], b);
+      if (!std::isfinite(u[ji][0]) || !std::isfinite(u[ji][1])) return false;
+    }
+  }
+
+  // 4. Forces at the start of every piece; end J from the bar's own end forces.
+  for (int i = 0; i < n; ++i) {
+    const std::size_t ii = static_cast<std::size_t>(i);
+    const Vec4 de = {u[ii][0], u[ii][1], u[ii + 1][0], u[ii + 1][1]};
+    double F0 = -Te[ii][0], F1 = -Te[ii][1];
+    for (int j = 0; j < 4; ++j) {
+      F0 += Ke[0][static_cast<std::size_t>(j)] * de[static_cast<std::size_t>(j)];
+      F1 += Ke[1][static_cast<std::size_t>(j)] * de[static_cast<std::size_t>(j)];
+    }
+    V[ii] = -F0;
+    mom[ii] = -F1;
+    w[ii] = u[ii][0];
+  }
+  V[static_cast<std::size_t>(n)] = P[2] + SprongOp(lasten, L);
+  mom[static_cast<std::size_t>(n)] = P[3];
+  w[static_cast<std::size_t>(n)] = u[static_cast<std::size_t>(n)][0];
+  for (int i = 0; i <= n; ++i)
+    if (!std::isfinite(V[static_cast<std::size_t>(i)]) || !std::isfinite(mom[static_cast<std::size_t>(i)]))
+      return false;
+  return true;
+}
+
+void ControleerVraag(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D k, int n) {
+  if (n < 1) throw OngeldigeResultaatVraag3D("a bar needs at least one division");
+  if (r.AantalStaven != m.AantalStaven || r.AantalBasisBelastingen != m.AantalBasisBelastingen ||
+      r.AantalCombinaties != m.AantalCombinaties ||
+      r.Geometrie.size() != static_cast<std::size_t>(r.AantalStaven))
+    throw OngeldigeResultaatVraag3D(
+        "the model was changed after its calculation; calculate it again first");
+  if (staaf < 1 || staaf > r.AantalStaven)
+    throw OngeldigeResultaatVraag3D("bar " + std::to_string(staaf) + " is not in the results");
+  const int grens = k.BasisBelastingGekozen ? r.AantalBasisBelastingen : r.AantalCombinaties;
+  if (k.Nummer < 1 || k.Nummer > grens)
+    throw OngeldigeResultaatVraag3D(std::string(k.BasisBelastingGekozen ? "base load case " : "load combination ") +
+                                    std::to_string(k.Nummer) + " is not in the results");
+}
+
+void Maat(Krachtsverdeling3D& v, int n) {
+  const std::size_t p = static_cast<std::size_t>(n) + 1;
+  for (TKrachtsverdeling* d : {&v.NormaalKrachtVerdeling, &v.DwarsKrachtYVerdeling, &v.DwarsKrachtZVerdeling,
+                               &v.MomentVerdeling, &v.MomentYVerdeling, &v.MomentZVerdeling,
+                               &v.SprongDwarsKrachtY, &v.SprongDwarsKrachtZ})
+    d->assign(p, 0.0);
+  v.StaafVerplaatsingen.assign(p, {0.0, 0.0, 0.0});
+}
+
+void MaakOngeldig(Krachtsverdeling3D& v, OngeldigeVerdeling3D reden) {
+  v.Geldig = false;
+  if (v.Reden == OngeldigeVerdeling3D::Geen) v.Reden = reden;
+  Maat(v, v.AantalPuntenPerStaaf);
+}
+
+}  // namespace
+
+std::vector<double> DelingsPunten(double L, int n) {
+  std::vector<double> xs(static_cast<std::size_t>(n) + 1);
+  const double h = L / n;
+  for (int i = 0; i <= n; ++i) xs[static_cast<std::size_t>(i)] = i * h;
+  xs[static_cast<std::size_t>(n)] = L;
+  return xs;
+}
+
+void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, double factor,
+                             Krachtsverdeling3D& v) {
+  if (!v.Geldig) return;
+  const int b = v.Staaf, n = v.AantalPuntenPerStaaf;
+  const int c = geval - 1;
+  const StaafGeometrie3D& g = v.Geometrie;
+  const double L = g.L;
+  if (!(L > 0)) return MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
+  const std::vector<double> xs = DelingsPunten(L, n);
+  const StaafLasten lasten = LastenVan(m, b, c, g, BelastingFactor(m) * factor, xs);
+
+  // The end forces at node J of this case, times the combination factor.
+  Vec12 F = r.EindKrachtenLokaal(c, b);
+  for (double& f : F) f *= factor;
+  const double NJ = F[6], VyJ = F[7], VzJ = F[8], MxJ = F[9], MyJ = F[10], MzJ = F[11];
+
+  // Bedding of the two bending planes: the last row that names the bar counts.
+  double ky = 0, kz = 0;
+  if (BeddingAanwezig(m))
+    for (int k = 0; k < m.AantalBeddingStaven; ++k)
+      if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b) {
+        const auto& rij = Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(k));
+        ky = Elem(rij, 1);
+        kz = Elem(rij, 2);
+      }
+  const bool beddingY = ky > 0, beddingZ = kz > 0;
+  v.OpBedding = v.OpBedding || beddingY || beddingZ;
+
+  // Axial force, torsion, and the planes without bedding: the free body beyond x.
+  for (int i = 0; i <= n; ++i) {
+    const std::size_t ii = static_cast<std::size_t>(i);
+    const double x = xs[ii];
+    const Voorbij ax = LastenVoorbij(lasten[KX], x), tor = LastenVoorbij(lasten[KT], x);
+    v.NormaalKrachtVerdeling[ii] += NJ + ax.R;
+    v.MomentVerdeling[ii] += MxJ + tor.R;
+    if (!beddingY) {
+      const Voorbij y = LastenVoorbij(lasten[KY], x);
+      v.DwarsKrachtYVerdeling[ii] += VyJ + y.R;
+      v.MomentZVerdeling[ii] += MzJ + (L - x) * VyJ + y.M;
+    }
+    if (!beddingZ) {
+      const Voorbij z = LastenVoorbij(lasten[KZ], x);
+      v.DwarsKrachtZVerdeling[ii] += VzJ + z.R;
+      v.MomentYVerdeling[ii] += MyJ - (L - x) * VzJ - z.M;
+    }
+    v.SprongDwarsKrachtY[ii] += SprongOp(lasten[KY], x);
+    v.SprongDwarsKrachtZ[ii] += SprongOp(lasten[KZ], x);
+  }
+
+  // The planes on bedding: the exact beam on Winkler bedding.
+  if (beddingY || beddingZ) {
+    double E = SE(m, b, SE3D::E);
+    if (m.SpanningsControleEC5) E /= GammaMHout(m, b);
+    // Temperature acts on every piece alike (the bedding takes no part in it).
+    double Ty = 0, Tz = 0, alfa = 0;
+    if (m.TemperatuurBelasting3DAanwezig) {
+      const auto t = Elem(Elem(m.TemperatuurBelastingen3D, static_cast<std::size_t>(c)), static_cast<std::size_t>(b - 1));
+      const double f = BelastingFactor(m) * factor;
+      Ty = f * t[1], Tz = f * t[2], alfa = 1e-5 * t[3];
+    }
+    std::vector<double> V(static_cast<std::size_t>(n) + 1), mom(V.size()), w(V.size());
+    if (beddingY) {
+      const double EI = E * SE(m, b, SE3D::Iz), MT = EI * alfa * Ty;
+      if (!BeddingVlak(EI, ky, xs, lasten[KY], {F[1], F[5], F[7], F[11]}, {0, -MT, 0, MT}, V, mom, w))
+        return MaakOngeldig(v, OngeldigeVerdeling3D::BeddingOnoplosbaar);
+      for (std::size_t i = 0; i < V.size(); ++i) {
+        v.DwarsKrachtYVerdeling[i] += V[i];
+        v.MomentZVerdeling[i] += mom[i];
+        v.StaafVerplaatsingen[i][1] += w[i];
+      }
+    }
+    if (beddingZ) {
+      // In this plane θ = dw/dx = −ry: moments in the sense of θ are −My.
+      const double EI = E * SE(m, b, SE3D::Iy), MT = EI * alfa * Tz;
+      if (!BeddingVlak(EI, kz, xs, lasten[KZ], {F[2], -F[4], F[8], -F[10]}, {0, MT, 0, -MT}, V, mom, w))
+        return MaakOngeldig(v, OngeldigeVerdeling3D::BeddingOnoplosbaar);
+      for (std::size_t i = 0; i < V.size(); ++i) {
+        v.DwarsKrachtZVerdeling[i] += V[i];
+        v.MomentYVerdeling[i] -= mom[i];
+        v.StaafVerplaatsingen[i][2] += w[i];
+      }
+    }
+  }
+}
+
+void BepaalExtremen3D(Krachtsverdeling3D& v) {
+  Extremen3D e;
+  auto scan = [](const TKrachtsverdeling& d, double& lo, double& hi) {
+    for (double x : d) {
+      if (x < lo) lo = x;
+      if (x > hi) hi = x;
+    }
+  };
+  scan(v.NormaalKrachtVerdeling, e.MinNormaalKracht, e.MaxNormaalKracht);
+  scan(v.DwarsKrachtYVerdeling, e.MinDwarsKrachtY, e.MaxDwarsKrachtY);
+  scan(v.DwarsKrachtZVerdeling, e.MinDwarsKrachtZ, e.MaxDwarsKrachtZ);
+  scan(v.MomentVerdeling, e.MinMomentX, e.MaxMomentX);
+  scan(v.MomentYVerdeling, e.MinMomentY, e.MaxMomentY);
+  scan(v.MomentZVerdeling, e.MinMomentZ, e.MaxMomentZ);
+  v.Extremen = e;
+}
+
+Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r, int staaf,
+                                           BelastingKeuze3D keuze, int n) {
+  ControleerVraag(m, r, staaf, keuze, n);
+  Krachtsverdeling3D v;
+  v.Staaf = staaf;
+  v.Keuze = keuze;
+  v.AantalPuntenPerStaaf = n;
+  v.Geometrie = r.Geometrie[static_cast<std::size_t>(staaf - 1)];
+  v.StaafLengte = v.Geometrie.L;
+  v.StapLengte = v.StaafLengte / n;
+  v.Geldig = true;
+  Maat(v, n);
+  if (!(v.StaafLengte > 0)) {
+    MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
+    return v;
+  }
+  if (keuze.BasisBelastingGekozen) {
+    KrachtsverdelingGeval3D(m, r, keuze.Nummer, 1.0, v);
+  } else {
+    const auto combinaties = LastCombinaties(m);
+    for (const auto& [geval, factor] : combinaties[static_cast<std::size_t>(keuze.Nummer - 1)])
+      KrachtsverdelingGeval3D(m, r, geval + 1, factor, v);
+  }
+  if (v.Geldig) BepaalExtremen3D(v);
+  return v;
+}

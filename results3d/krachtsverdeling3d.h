@@ -1,0 +1,135 @@
+#pragma once
+// The internal forces along one 3D bar for one base load case or load combination
+// (`KrachtsverdelingStaaf3D`): normal force, the two shear forces, the torsion moment and
+// the two bending moments at the n + 1 division points of the bar, with their extremes.
+// Every 3D result along a bar starts here: the point evaluation, the shape codes of the
+// moment lines, the displacement line, the warping torsion and the numeric report.
+//
+// Input: the model (its member loads, sections and bedding) and the results of the run
+// that calculated it (the member end forces, the bar geometry between the offset ends).
+// Nothing is kept between calls; every call forms the distributions anew.
+//
+// Sign convention: the value at x is that of the free body between x and node J, i.e. the
+// node-J end force carried to x plus every member load between x and node J (a point load
+// exactly at x counts; so does one within 1e-9·L of a division point, which is taken at
+// that point). With a the distance from x to a load beyond x and Fx, Fy, Fz, T its local
+// components and torque:
+//   N  = N_J + ΣFx            (tension positive)
+//   Vy = Vy_J + ΣFy           Vz = Vz_J + ΣFz
+//   Mx = Mx_J + ΣT
+//   My = My_J − (L − x)·Vz_J − Σa·Fz
+//   Mz = Mz_J + (L − x)·Vy_J + Σa·Fy
+// so that dMz/dx = −Vy and dMy/dx = Vz, and point 0 holds minus the node-I end forces.
+// Distributed and polyline loads are integrated exactly. A member load is read exactly as
+// the load realisation of the solver reads it (solver3d/staafbelasting3d.h): local or
+// global direction, the load factor of the run, the torque e·|u⊥|·q of a load at a
+// distance e from the shear centre (none for a load along the bar axis), self weight in
+// base case 1 only.
+//
+// A bending plane on elastic bedding (k > 0) is solved exactly: the bar's end
+// displacements in that plane follow from its end forces and loads through the stiffness
+// of the beam on Winkler bedding, and a chain of n exact bedded elements between the
+// division points gives the shear force, the moment and the deflection at every point.
+// Every small system is solved with pivoting; when one cannot be solved the bar's
+// distribution is marked not valid (`Geldig` false) and holds no numbers.
+//
+// Units: the model's force F and length L; forces [F], moments [F·L], deflections [L].
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/modeltypes.h"
+#include "solver3d/staafgeometrie3d.h"
+
+class Model;
+class Resultaten3D;
+
+/// Which results are evaluated: a base load case or a load combination, by its number
+/// (1-based) as the user numbers it.
+struct BelastingKeuze3D {
+  bool BasisBelastingGekozen = true;
+  int Nummer = 1;
+
+  static BelastingKeuze3D Basis(int geval) { return {true, geval}; }
+  static BelastingKeuze3D Combinatie(int combinatie) { return {false, combinatie}; }
+};
+
+/// A bar, case or division count that the results cannot answer for: a number outside
+/// the results, fewer than one division, or a model whose counts of bars, base cases or
+/// combinations differ from those of the calculation (the model was changed since).
+class OngeldigeResultaatVraag3D : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+/// The twelve extremes of the six distributions. A minimum starts at +1e28 and a maximum
+/// at −1e28; a reader that still finds one of these knows that no point was scanned.
+struct Extremen3D {
+  double MinNormaalKracht = 1e28, MaxNormaalKracht = -1e28;
+  double MinDwarsKrachtY = 1e28, MaxDwarsKrachtY = -1e28;
+  double MinDwarsKrachtZ = 1e28, MaxDwarsKrachtZ = -1e28;
+  double MinMomentX = 1e28, MaxMomentX = -1e28;
+  double MinMomentY = 1e28, MaxMomentY = -1e28;
+  double MinMomentZ = 1e28, MaxMomentZ = -1e28;
+};
+
+/// Why a distribution holds no numbers.
+enum class OngeldigeVerdeling3D {
+  Geen,              ///< the distribution is valid
+  GeenLengte,        ///< the bar's ends coincide: it took no part in the calculation
+  BeddingOnoplosbaar ///< the bedded bending plane could not be solved
+};
+
+/// The six internal forces of one bar at its division points, point 0 at end I and point
+/// n at end J (`AantalPuntenPerStaaf` = n divisions, n + 1 points; x_i = i·StapLengte).
+struct Krachtsverdeling3D {
+  int Staaf = 0;                  ///< the bar, 1-based
+  BelastingKeuze3D Keuze;         ///< the case or combination
+  int AantalPuntenPerStaaf = 0;   ///< n
+  StaafGeometrie3D Geometrie;     ///< ends (with offsets), length and local axes
+  double StaafLengte = 0;         ///< L between the offset ends [L]
+  double StapLengte = 0;          ///< L / n [L]
+  bool Geldig = false;            ///< the distributions hold the bar's forces
+  OngeldigeVerdeling3D Reden = OngeldigeVerdeling3D::Geen;
+  bool OpBedding = false;         ///< some bending plane lies on elastic bedding
+
+  TKrachtsverdeling NormaalKrachtVerdeling;  ///< N [F], tension positive
+  TKrachtsverdeling DwarsKrachtYVerdeling;   ///< Vy [F]
+  TKrachtsverdeling DwarsKrachtZVerdeling;   ///< Vz [F]
+  TKrachtsverdeling MomentVerdeling;         ///< Mx, torsion [F·L]
+  TKrachtsverdeling MomentYVerdeling;        ///< My [F·L]
+  TKrachtsverdeling MomentZVerdeling;        ///< Mz [F·L]
+  /// Per point: element 1 the deflection along local y, element 2 along local z of a
+  /// plane on elastic bedding [L] (0 for a plane without bedding); element 0 unused.
+  std::vector<std::array<double, 3>> StaafVerplaatsingen;
+  /// The part of Vy and Vz at point i that comes from point loads acting exactly at x_i
+  /// (Vy[i] counts them, as every point counts the loads at and beyond it): just after
+  /// x_i the shear is Vy[i] − SprongDwarsKrachtY[i] (the jumps of the diagram).
+  TKrachtsverdeling SprongDwarsKrachtY, SprongDwarsKrachtZ;
+
+  Extremen3D Extremen;
+};
+
+/// The distributions of bar `staaf` for a base case or combination, with n = `n`
+/// divisions, from the model `m` that run `r` calculated. A combination is the
+/// factor-weighted sum of its base cases (the members `LastCombinaties` lists), point by
+/// point, with the extremes of the sum. Throws OngeldigeResultaatVraag3D for a bar, case
+/// or combination the results do not hold, n < 1, or a model whose counts differ from
+/// those of the run. A bar without length or an unsolvable bedded plane gives a
+/// distribution that is not valid (no exception).
+Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r, int staaf,
+                                           BelastingKeuze3D keuze, int n);
+
+/// Adds `factor` times the distributions of base case `geval` (1-based) of bar
+/// `verdeling.Staaf` to `verdeling` (sized to n + 1 points, geometry set). The extremes are
+/// not touched. Marks the distribution not valid when the case cannot be formed.
+void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, double factor,
+                             Krachtsverdeling3D& verdeling);
+
+/// Resets the twelve extremes and scans the six distributions over every point.
+void BepaalExtremen3D(Krachtsverdeling3D& verdeling);
+
+/// The division points x_i = i·L/n, i = 0..n [L].
+std::vector<double> DelingsPunten(double L, int n);

@@ -1,0 +1,60 @@
+#pragma once
+// The evaluation of one division point of a 3D bar (`BerekenWaardenInPunt`): the point's
+// internal forces go to the section check that the model asks for (the elastic stress
+// check, or the Eurocode 3 member check), and the caller's running extremes and
+// per-point codes are kept up to date. The checks themselves are supplied by the caller
+// through PuntControle3D; the evaluator walks no points itself.
+//
+// Paths: elastic (the check gives the largest and smallest stress, the unity check and
+// the two exceedance flags; the running maximum and minimum follow the stresses) and
+// Eurocode 3 (the check gives the unity check, its governing-check code, the section
+// classes and the buckling marks; the stresses returned and the running values are 0).
+// A combination is checked on its summed distributions.
+
+#include <array>
+#include <vector>
+
+#include "results3d/krachtsverdeling3d.h"
+
+/// What a check is asked about one division point.
+struct PuntVraag3D {
+  int Staaf = 0;             ///< 1-based
+  int Punt = 0;              ///< i, 0..n
+  double x = 0;              ///< distance from end I [L]
+  double L = 0;              ///< bar length [L]
+  BelastingKeuze3D Keuze;    ///< the case or combination evaluated
+  char VormMy = 'A', VormMz = 'A';  ///< shape codes of the moment lines
+  double N = 0, Vy = 0, Vz = 0, Mx = 0, My = 0, Mz = 0;  ///< the forces at the point
+  const Krachtsverdeling3D* Verdeling = nullptr;         ///< the whole distribution
+};
+
+/// What a check answers.
+struct PuntAntwoord3D {
+  double SigmaMax = 0, SigmaMin = 0;  ///< largest and smallest stress (elastic) [N/mm²]
+  double Unity = 0;                   ///< unity check
+  bool VlagMax = false, VlagMin = false;  ///< the stress at that corner exceeds its limit
+  int KlasseY = 0, KlasseZ = 0;       ///< Eurocode 3 section classes
+  int Code = 0;                       ///< Eurocode 3 governing-check code 1..9
+  std::array<bool, 4> KnikKip{};      ///< which member check governs (`KnikKipMaatgevend`)
+};
+
+/// A section check at a point: the elastic or timber check, or the Eurocode 3 check.
+class PuntControle3D {
+ public:
+  virtual ~PuntControle3D() = default;
+  virtual PuntAntwoord3D Controleer(const PuntVraag3D& vraag) const = 0;
+};
+
+enum class PuntControleSoort { Elastisch, Eurocode3 };
+
+/// What the caller keeps over the points of one bar: the running largest and smallest
+/// stress (starting at −1e28 and +1e28) and the governing-check code of every point.
+struct LopendePuntWaarden3D {
+  double SigmaMax = -1e28, SigmaMin = 1e28;
+  std::vector<int> Codes;  ///< n + 1 codes (sized by the evaluator)
+};
+
+/// Evaluates point i of `verdeling` with the check of kind `soort`.
+PuntAntwoord3D BerekenWaardenInPunt(const Krachtsverdeling3D& verdeling, int i, char vormMy, char vormMz,
+                                    PuntControleSoort soort, const PuntControle3D& controle,
+                                    LopendePuntWaarden3D& lopend);

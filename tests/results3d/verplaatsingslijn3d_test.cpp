@@ -1,0 +1,183 @@
+// The displacement line of a 3D bar against the deflection formulas of beam tables (for
+// instance Roark's Formulas for Stress and Strain, table of beam deflections): simply
+// supported, released at both ends, cantilever and fixed at both ends, in both bending
+// planes; temperature gradients; combinations; eccentric ends.
+#include "results3d/verplaatsingslijn3d.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "core/opnameshell.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest3d::ModelBouwer3D;
+using kvtest3d::VRIJ;
+
+constexpr double E = 2.1e8, G = 8.1e7, A = 0.01, It = 1e-5, Iy = 2e-4, Iz = 1e-4;  // kN, m
+constexpr double L = 6.0, q = 10, P = 20;
+
+Resultaten3D Bereken(const Model& m) {
+  OpnameShell shell;
+  Resultaten3D r;
+  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
+  return r;
+}
+
+enum class Einden { VrijOpgelegd, Scharnieren, Uitkraging, Ingeklemd };
+
+ModelBouwer3D Balk(Einden einden, int gevallen = 1) {
+  ModelBouwer3D b(gevallen);
+  b.Knoop(0, 0, 0);
+  b.Knoop(L, 0, 0);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  switch (einden) {
+    case Einden::VrijOpgelegd:
+      b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+      b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+      break;
+    case Einden::Scharnieren:  // clamped nodes, the bar released about y and z at both ends
+      b.Inklemming(1);
+      b.Inklemming(2);
+      b.Scharnier(1, '6', '6');
+      break;
+    case Einden::Uitkraging:
+      b.Inklemming(1);
+      break;
+    case Einden::Ingeklemd:
+      b.Inklemming(1);
+      b.Inklemming(2);
+      break;
+  }
+  return b;
+}
+
+Verplaatsingslijn3D Lijn(const Model& m, const Resultaten3D& r, BelastingKeuze3D k, int n) {
+  return VerplaatsingslijnStaaf(m, r, KrachtsverdelingStaaf3D(m, r, 1, k, n));
+}
+
+struct Geval {
+  const char* naam;
+  const char* bron;
+  Einden einden;
+  bool puntlast;     // P at mid-span, else uniform q
+  int richting;      // 1 local y, 2 local z
+  double factor;     // deflection at mid-span = factor · load · L^k / EI
+};
+
+TEST(Verplaatsingslijn3D, DoorbuigingInHetMiddenVolgensBalktabellen) {
+  const Geval gevallen[] = {
+      {"VrijOpgelegdQ_Z", "5qL⁴/384EI", Einden::VrijOpgelegd, false, 2, 5.0 / 384},
+      {"VrijOpgelegdQ_Y", "5qL⁴/384EI", Einden::VrijOpgelegd, false, 1, 5.0 / 384},
+      {"VrijOpgelegdP_Z", "PL³/48EI", Einden::VrijOpgelegd, true, 2, 1.0 / 48},
+      {"VrijOpgelegdP_Y", "PL³/48EI", Einden::VrijOpgelegd, true, 1, 1.0 / 48},
+      {"BeideEindenVrijQ_Z", "released at both ends: 5qL⁴/384EI", Einden::Scharnieren, false, 2, 5.0 / 384},
+      {"BeideEindenVrijP_Y", "released at both ends: PL³/48EI", Einden::Scharnieren, true, 1, 1.0 / 48},
+      {"UitkragingQ_Z", "cantilever, at L/2: 17qL⁴/384EI", Einden::Uitkraging, false, 2, 17.0 / 384},
+      {"UitkragingP_Y", "cantilever, P at L/2, there: PL³/24EI", Einden::Uitkraging, true, 1, 1.0 / 24},
+      {"IngeklemdQ_Z", "fixed at both ends: qL⁴/384EI", Einden::Ingeklemd, false, 2, 1.0 / 384},
+      {"IngeklemdP_Y", "fixed at both ends: PL³/192EI", Einden::Ingeklemd, true, 1, 1.0 / 192},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.naam) + ": " + g.bron);
+    ModelBouwer3D b = Balk(g.einden);
+    std::array<double, 3> qv{0, 0, 0};
+    qv[static_cast<std::size_t>(g.richting)] = q;
+    if (g.puntlast) b.PuntLast(1, g.richting, {1, L / 2, P, 0, false});
+    else b.VerdeeldeLast(1, 1, qv, qv);
+    const Resultaten3D r = Bereken(b.m);
+    const Verplaatsingslijn3D l = Lijn(b.m, r, BelastingKeuze3D::Basis(1), 200);
+    ASSERT_TRUE(l.Geldig);
+    const double EI = E * (g.richting == 2 ? Iy : Iz);
+    const double verwacht = g.puntlast ? g.factor * P * L * L * L / EI : g.factor * q * L * L * L * L / EI;
+    const auto& D = g.richting == 2 ? l.VerplaatsingZVerdeling : l.VerplaatsingYVerdeling;
+    const auto& ander = g.richting == 2 ? l.VerplaatsingYVerdeling : l.VerplaatsingZVerdeling;
+    ExpectRel(D[100], verwacht, 1e-9);
+    EXPECT_NEAR(ander[100], 0, 1e-15);
+    EXPECT_NEAR(l.StaafVerdeling3D[100], 0, 1e-15);
+  }
+}
+
+TEST(Verplaatsingslijn3D, LijnVolgtDeKnoopverplaatsingen) {
+  // Cantilever with a tip load: the line meets the solver's tip displacement and follows
+  // w(x) = P x²(3L − x)/6EI everywhere; the returned rotations are those of the nodes.
+  ModelBouwer3D b = Balk(Einden::Uitkraging);
+  b.KnoopLast(1, 2, {1, 0, P, 0, 0, 0});
+  const Resultaten3D r = Bereken(b.m);
+  const int n = 40;
+  const Verplaatsingslijn3D l = Lijn(b.m, r, BelastingKeuze3D::Basis(1), n);
+  for (int i = 0; i <= n; ++i) {
+    const double x = i * L / n;
+    EXPECT_NEAR(l.VerplaatsingZVerdeling[static_cast<std::size_t>(i)], P * x * x * (3 * L - x) / (6 * E * Iy),
+                1e-12);
+    EXPECT_NEAR(l.StaafVerdeling3D[static_cast<std::size_t>(i)], x / (E * A), 1e-15);
+  }
+  const auto u = r.Verplaatsing(0, 2);
+  EXPECT_DOUBLE_EQ(l.Rotaties[4], u[4]);
+  ExpectRel(l.Rotaties[4], -P * L * L / (2 * E * Iy), 1e-9);  // ry = −dw/dx
+}
+
+TEST(Verplaatsingslijn3D, TemperatuurgradientBuigtAlleenZijnVlak) {
+  // Cantilever with a gradient over the local z axis only: a uniform curvature, so the line
+  // is a parabola from the clamped end: w(L/2) = w(L)/4; the y line stays 0. And the other
+  // way round.
+  for (int vlak = 1; vlak <= 2; ++vlak) {
+    SCOPED_TRACE(vlak == 2 ? "gradient over z" : "gradient over y");
+    ModelBouwer3D b = Balk(Einden::Uitkraging);
+    b.m.TemperatuurBelasting3DAanwezig = true;
+    b.m.TemperatuurBelastingen3D.assign(2, std::vector<std::array<double, 4>>(2, {0, 0, 0, 0}));
+    b.m.TemperatuurBelastingen3D[0][0] = {0, vlak == 1 ? 30.0 : 0.0, vlak == 2 ? 30.0 : 0.0, 1.2};
+    const Resultaten3D r = Bereken(b.m);
+    const Verplaatsingslijn3D l = Lijn(b.m, r, BelastingKeuze3D::Basis(1), 20);
+    const auto& D = vlak == 2 ? l.VerplaatsingZVerdeling : l.VerplaatsingYVerdeling;
+    const auto& ander = vlak == 2 ? l.VerplaatsingYVerdeling : l.VerplaatsingZVerdeling;
+    const double kappa = 1.2e-5 * 30;
+    ExpectRel(std::fabs(D[20]), kappa * L * L / 2, 1e-9);  // the solver's tip, free curvature α·T'
+    ExpectRel(D[10], D[20] / 4, 1e-9);
+    EXPECT_NEAR(ander[10], 0, 1e-15);
+  }
+}
+
+TEST(Verplaatsingslijn3D, CombinatieNeemtLastenVanElkGevalMetFactor) {
+  // Case 1 a temperature gradient, case 2 a uniform load. The combination's line is the
+  // factor-weighted sum of the two lines (the Part took the member loads and temperature
+  // of the last case only).
+  ModelBouwer3D b = Balk(Einden::Uitkraging, 2);
+  b.m.TemperatuurBelasting3DAanwezig = true;
+  b.m.TemperatuurBelastingen3D.assign(3, std::vector<std::array<double, 4>>(2, {0, 0, 0, 0}));
+  b.m.TemperatuurBelastingen3D[0][0] = {0, 0, 25, 1.2};
+  b.VerdeeldeLast(2, 1, {0, 0, q}, {0, 0, q});
+  b.Combinatie({1, 2}, {1.2, 0.9});
+  const Resultaten3D r = Bereken(b.m);
+  const auto l1 = Lijn(b.m, r, BelastingKeuze3D::Basis(1), 30);
+  const auto l2 = Lijn(b.m, r, BelastingKeuze3D::Basis(2), 30);
+  const auto c = Lijn(b.m, r, BelastingKeuze3D::Combinatie(1), 30);
+  for (std::size_t i = 0; i <= 30; ++i)
+    EXPECT_NEAR(c.VerplaatsingZVerdeling[i], 1.2 * l1.VerplaatsingZVerdeling[i] + 0.9 * l2.VerplaatsingZVerdeling[i],
+                1e-12);
+}
+
+TEST(Verplaatsingslijn3D, ExcentriciteitVerplaatstHetStaafeinde) {
+  // An offset ey = 0.5 at node I with a node rotation rz = 0.01 moves the bar end by
+  // rz × e = −0.005 along global X (u_end = u_node + r × e).
+  ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(L, 0, 0);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  b.Excentriciteit(1, {0, 0.5, 0}, {0, 0, 0});
+  b.Oplegging(1, {0, 0, 0, 0, 0, 0.01});  // a prescribed rotation rz
+  b.Inklemming(2);
+  b.Oplegging(2, {VRIJ, 0, 0, 0, 0, 0});
+  const Resultaten3D r = Bereken(b.m);
+  const auto u = EindVerplaatsingen3D(b.m, r, 1, BelastingKeuze3D::Basis(1));
+  EXPECT_NEAR(u[0], -0.005, 1e-15);
+  EXPECT_NEAR(u[5], 0.01, 1e-15);
+  const auto l = Lijn(b.m, r, BelastingKeuze3D::Basis(1), 10);
+  EXPECT_NEAR(l.StaafVerdeling3D[0], -0.005 * r.Geometrie[0].assen.x.x, 1e-12);  // local x of the end
+}
+
+}  // namespace
