@@ -1,0 +1,285 @@
+#include "bardiagrams/krachtsverdeling2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "bardiagrams/beddingstaaf2d.h"
+#include "bardiagrams/staafbelastingen2d.h"
+#include "bardiagrams/verplaatsingslijn2d.h"
+#include "core/eenheden.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/tabelelement.h"
+#include "solver2d/berekening2d.h"
+
+namespace {
+
+/// A load varying linearly from x1 to x2, added at every point: the whole resultant at
+/// points up to x1, the part beyond the point between x1 and x2, nothing beyond x2.
+void LijnLastOp(const LijnLast2D& q, Krachtsverdeling2D& kv) {
+  const double l = q.x2 - q.x1;
+  if (!(l > 0)) return;
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
+    const double x = kv.Plaats(i);
+    if (x <= q.x1) {
+      const double R = (q.t1 + q.t2) / 2 * l;
+      kv.DwarsKrachtVerdeling[i] += R;
+      kv.MomentVerdeling[i] += l * l * (q.t1 / 6 + q.t2 / 3) + R * (q.x1 - x);
+      kv.NormaalKrachtVerdeling[i] += (q.a1 + q.a2) / 2 * l;
+    } else if (x <= q.x2) {
+      const double s = (x - q.x1) / l, r = q.x2 - x;
+      const double tx = q.t1 + (q.t2 - q.t1) * s, ax = q.a1 + (q.a2 - q.a1) * s;
+      kv.DwarsKrachtVerdeling[i] += (tx + q.t2) / 2 * r;
+      kv.MomentVerdeling[i] += r * r * (q.t2 / 3 + tx / 6);
+      kv.NormaalKrachtVerdeling[i] += (ax + q.a2) / 2 * r;
+    }
+  }
+}
+
+/// A point force at a: at every point before it, at every point when it stands at node J.
+void PuntLastOp(const PuntLast2D& p, Krachtsverdeling2D& kv) {
+  const double L = kv.StaafLengte;
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
+    const double x = kv.Plaats(i);
+    if (!(x < p.a || p.a == L)) continue;
+    kv.DwarsKrachtVerdeling[i] += p.Pt;
+    kv.MomentVerdeling[i] += (p.a - x) * p.Pt;
+    kv.NormaalKrachtVerdeling[i] += p.Pa;
+  }
+}
+
+void MomentLastOp(const MomentLast2D& q, Krachtsverdeling2D& kv) {
+  const double L = kv.StaafLengte;
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i)
+    if (kv.Plaats(i) < q.a || q.a == L) kv.MomentVerdeling[i] += q.m;
+}
+
+void Extremen(Krachtsverdeling2D& kv) {
+  kv.MinimumWaarde = kv.MinimumWaarde2 = kv.MinimumVoorspanning = 1e28;
+  kv.MaximumWaarde = kv.MaximumWaarde2 = kv.MaximumVoorspanning = -1e28;
+  const auto& N = kv.Voorgespannen ? kv.VoorspanKrachtVerdeling : kv.NormaalKrachtVerdeling;
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
+    kv.MinimumWaarde = std::min(kv.MinimumWaarde, kv.DwarsKrachtVerdeling[i]);
+    kv.MaximumWaarde = std::max(kv.MaximumWaarde, kv.DwarsKrachtVerdeling[i]);
+    kv.MinimumWaarde2 = std::min(kv.MinimumWaarde2, kv.MomentVerdeling[i]);
+    kv.MaximumWaarde2 = std::max(kv.MaximumWaarde2, kv.MomentVerdeling[i]);
+    kv.MinimumVoorspanning = std::min(kv.MinimumVoorspanning, N[i]);
+    kv.MaximumVoorspanning = std::max(kv.MaximumVoorspanning, N[i]);
+  }
+}
+
+bool Gevormd(const Krachtsverdeling2D& kv) {
+  const std::size_t p = static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1;
+  return kv.AantalPuntenPerStaaf >= 1 && kv.NormaalKrachtVerdeling.size() == p &&
+         kv.DwarsKrachtVerdeling.size() == p && kv.MomentVerdeling.size() == p &&
+         kv.VoorspanKrachtVerdeling.size() == p && kv.StaafVerplaatsingen.size() == p &&
+         kv.VoorspanKabelVerdeling.size() == p;
+}
+
+}  // namespace
+
+Krachtsverdeling2D NulstellenKrachtsverdeling2D(int n) {
+  if (n < 1) throw std::invalid_argument("a bar needs at least one division");
+  Krachtsverdeling2D kv;
+  kv.AantalPuntenPerStaaf = n;
+  const std::size_t p = static_cast<std::size_t>(n) + 1;
+  kv.NormaalKrachtVerdeling.assign(p, 0.0);
+  kv.DwarsKrachtVerdeling.assign(p, 0.0);
+  kv.MomentVerdeling.assign(p, 0.0);
+  kv.VoorspanKrachtVerdeling.assign(p, 0.0);
+  kv.StaafVerplaatsingen.assign(p, 0.0);
+  kv.VoorspanKabelVerdeling.assign(p, 0.0);
+  return kv;
+}
+
+void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, int geval,
+                             double CombinatieFactor, Krachtsverdeling2D& kv,
+                             const std::optional<GegevenEindkrachten2D>& gegeven) {
+  if (geval < 0) geval = 0;
+  if (staaf < 1 || staaf > r.AantalStaven || staaf > static_cast<int>(m.StaafKnopen.size()))
+    throw std::out_of_range("bar " + std::to_string(staaf) + " is not in the results");
+  if (geval >= r.AantalBasisBelastingen)
+    throw std::out_of_range("base load case " + std::to_string(geval + 1) + " is not in the results");
+  if (!Gevormd(kv)) throw std::invalid_argument("the force distribution has not been sized");
+  const int n = kv.AantalPuntenPerStaaf;
+  const double f = CombinatieFactor;
+
+  // 1. Geometry and start values: the bar as the solver took it (offset ends included).
+  const StaafGeometrie2D& g = r.Geometrie[staaf - 1];
+  const double L = g.L;
+  kv.Staaf = staaf;
+  kv.StaafLengte = L;
+  kv.StapLengte = L / n;
+  kv.LastPlaats = g.cosA;
+  kv.LastPlaats2 = g.sinA;
+  kv.Hoek = g.hoek;
+  kv.XBeginStaaf = g.xI, kv.YBeginStaaf = g.yI, kv.XEindStaaf = g.xJ, kv.YEindStaaf = g.yJ;
+  if (m.GeometrischNietLineair2D) {
+    const auto [kI, kJ] = m.StaafKnopen[staaf - 1];
+    const auto dI = r.Verplaatsing(geval, kI), dJ = r.Verplaatsing(geval, kJ);
+    kv.XBeginStaaf += dI[0], kv.YBeginStaaf += dI[1];
+    kv.XEindStaaf += dJ[0], kv.YEindStaaf += dJ[1];
+  }
+  const EindKrachten2D ek = r.EindKrachtenLokaal(geval, staaf);
+  const double NJ = f * (gegeven ? gegeven->N : ek.NJ);
+  const double VJ = f * (gegeven ? gegeven->V : ek.VJ);
+  const double MJ = f * (gegeven ? gegeven->M : ek.MJ);
+
+  // 2-3. The loads of the case on the bar.
+  const std::optional<double> kb = BeddingModulus2D(m, staaf);
+  kv.OpBedding = kb.has_value();
+  const StaafBelastingen2D lasten = VerzamelStaafBelastingen2D(m, staaf, geval, f, L, g.hoek, kv.OpBedding);
+
+  if (kv.OpBedding) {
+    // 2. Bar on elastic bedding: V, M and the deflection from the exact Winkler solution
+    //    of its end forces (always those of the run) and its whole-bar load; the axial
+    //    part of that load and N_J give N.
+    const LijnLast2D& q = lasten.GeheleStaaf;
+    std::vector<double> x(n + 1);
+    for (int i = 0; i <= n; ++i) x[i] = kv.Plaats(i);
+    BeddingVerloop2D b;
+    try {
+      b = BeddingStaafVerloop2D(BeddingBuigStijfheidEI2D(m, staaf), *kb, L,
+                                {f * ek.VI, f * ek.MI, f * ek.VJ, f * ek.MJ}, q.t1, q.t2, x);
+    } catch (const BeddingStaafFout& fout) {
+      std::string wat = fout.what();
+      wat = wat.substr(wat.find(": ") + 2);
+      throw BeddingStaafFout(staaf, wat);
+    }
+    LijnLast2D axiaal = q;
+    axiaal.t1 = axiaal.t2 = 0;
+    LijnLastOp(axiaal, kv);
+    for (int i = 0; i <= n; ++i) {
+      kv.DwarsKrachtVerdeling[i] += b.V[i];
+      kv.MomentVerdeling[i] += b.M[i];
+      kv.StaafVerplaatsingen[i] += b.w[i];
+      kv.NormaalKrachtVerdeling[i] += NJ;
+    }
+  } else {
+    if (lasten.GeheleStaafAanwezig) LijnLastOp(lasten.GeheleStaaf, kv);
+    for (const auto& p : lasten.PuntLasten) PuntLastOp(p, kv);
+    for (const auto& q : lasten.DeelLasten) LijnLastOp(q, kv);
+    for (const auto& q : lasten.MomentLasten) MomentLastOp(q, kv);
+
+    // 4. End-force terms (`KrachtsverdelingEindkrachten2D`).
+    for (int i = 0; i <= n; ++i) {
+      kv.NormaalKrachtVerdeling[i] += NJ;
+      kv.DwarsKrachtVerdeling[i] += VJ;
+      kv.MomentVerdeling[i] += MJ + (L - kv.Plaats(i)) * VJ;
+    }
+    // Second order in a geometric non-linear calculation: the node-J normal force acting
+    // over the chord's transverse displacement δ = v_J − v_I, in M and, as its slope, in V.
+    if (m.GeometrischNietLineair2D && L > 0) {
+      const EindVerplaatsingen2D e = EindVerplaatsingenLokaal2D(m, r, staaf, geval);
+      const double delta = e.vJ - e.vI;
+      for (int i = 0; i <= n; ++i) {
+        kv.MomentVerdeling[i] -= NJ * delta * (L - kv.Plaats(i)) / L;
+        kv.DwarsKrachtVerdeling[i] -= NJ * delta / L;
+      }
+    }
+    // The hinge moments that a plastic calculation placed as couples at the bar's ends.
+    if (m.PlastischeScharnierenBerekenen && geval == m.NietLineairBasisBelastingGeval - 1 &&
+        static_cast<std::size_t>(geval) < m.StaafMomentBelastingen.size()) {
+      const auto& q = m.StaafMomentBelastingen[geval];
+      const int aantal = std::min<int>(Elem(m.AantalMomentBelastingen, geval), static_cast<int>(q.MMSN.size()));
+      for (int k = 0; k < aantal; ++k) {
+        if (q.MMSN[k] != staaf) continue;
+        if (Elem(q.MX, k) == 0) kv.MomentVerdeling[0] = -Elem(q.MM, k);
+        if (Elem(q.MX, k) == L) kv.MomentVerdeling[n] = Elem(q.MM, k);
+      }
+    }
+  }
+
+  // 5. Tendons of a prestressed bar in a prestress case.
+  if (IsVoorgespannenStaaf(m, staaf, geval)) {
+    const std::vector<double> kabels = NormaalkrachtVoorspanning2D(m, staaf, geval, n, L);
+    for (int i = 0; i <= n; ++i) kv.VoorspanKabelVerdeling[i] += kabels[i];
+    kv.Voorgespannen = true;
+  }
+  if (kv.Voorgespannen)
+    for (int i = 0; i <= n; ++i)
+      kv.VoorspanKrachtVerdeling[i] = kv.NormaalKrachtVerdeling[i] + kv.VoorspanKabelVerdeling[i];
+
+  // 7. Extremes over the accumulated lines.
+  Extremen(kv);
+}
+
+Krachtsverdeling2D KrachtsverdelingVanSlot2D(const Model& m, const Resultaten2D& r, int staaf,
+                                             int slot, int n) {
+  Krachtsverdeling2D kv = NulstellenKrachtsverdeling2D(n);
+  if (slot < 0 || slot >= r.AantalSlots())
+    throw std::out_of_range("load case " + std::to_string(slot + 1) + " is not in the results");
+  if (slot < r.AantalBasisBelastingen) {
+    KrachtsverdelingGeval2D(m, r, staaf, slot, 1.0, kv);
+    return kv;
+  }
+  const auto combinaties = LastCombinaties(m);
+  const std::size_t c = static_cast<std::size_t>(slot - r.AantalBasisBelastingen);
+  bool gevormd = false;
+  if (c < combinaties.size())
+    for (const auto& [geval, factor] : combinaties[c]) {
+      KrachtsverdelingGeval2D(m, r, staaf, geval, factor, kv);
+      gevormd = true;
+    }
+  // A combination of no base case is zero along the bar; its geometry is still the bar's.
+  if (!gevormd) KrachtsverdelingGeval2D(m, r, staaf, 0, 0.0, kv);
+  return kv;
+}
+
+bool IsVoorgespannenStaaf(const Model& m, int staaf, int geval) {
+  if (!VoorspanningBeschikbaar || !m.VoorspanningAanwezig) return false;
+  const int nr = geval + 1;
+  if (nr != m.KrimpRelaxatie.VoorspanBasisBelBijSpannen &&
+      nr != m.KrimpRelaxatie.VoorspanBasisBelNaSpannen)
+    return false;
+  if (staaf < 1 || static_cast<std::size_t>(staaf - 1) >= m.VoorgespannenStaven.size()) return false;
+  const auto& vlag = m.VoorgespannenStaven[staaf - 1];
+  return vlag[1] || vlag[2] || vlag[3] || vlag[4];
+}
+
+std::vector<double> NormaalkrachtVoorspanning2D(const Model& m, int staaf, int geval, int n,
+                                                double L) {
+  std::vector<double> som(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
+  if (n < 1 || !IsVoorgespannenStaaf(m, staaf, geval)) return som;
+  const std::size_t b = static_cast<std::size_t>(staaf - 1);
+  if (b >= m.VoorspanNormaalKracht.size()) return som;
+  const auto& tabel = m.VoorspanNormaalKracht[b];
+  const double lf = LengteFactor(m.Eenheden), kf = KrachtFactor(m.Eenheden);
+  const int reeks = geval + 1 == m.KrimpRelaxatie.VoorspanBasisBelBijSpannen ? 1 : 2;
+  for (int soort = 1; soort <= 4; ++soort) {
+    if (!m.VoorgespannenStaven[b][soort]) continue;
+    int kabels = 0;
+    if (b < m.VoorspanKabels.size()) kabels = m.VoorspanKabels[b][soort].Aantalkabels;
+    kabels = std::clamp(kabels, 0, 10);
+    for (int kabel = 1; kabel <= kabels; ++kabel) {
+      const auto& F = tabel.Grootte[soort][kabel][reeks];
+      const auto& X = tabel.Plaats[soort][kabel][reeks];
+      const auto& A = tabel.Hoek[soort][kabel][reeks];
+      std::vector<int> punten;
+      for (int p = 1; p <= 15; ++p)
+        if (F[p] > -1) punten.push_back(p);
+      for (int j = 0; j <= n; ++j) {
+        const double x = j == n ? L : j * L / n;
+        bool binnen = false;
+        double waarde = 0;
+        for (std::size_t s = 0; s + 1 < punten.size(); ++s) {
+          const int p = punten[s], q = punten[s + 1];
+          const double x1 = X[p] / lf, x2 = X[q] / lf;
+          if (!(std::min(x1, x2) <= x && x <= std::max(x1, x2))) continue;
+          double Fx = F[q], hoek = A[q];
+          if (x2 != x1) {
+            const double t = (x - x1) / (x2 - x1);
+            Fx = F[p] + (F[q] - F[p]) * t;
+            hoek = A[p] + (A[q] - A[p]) * t;
+          }
+          waarde = -Fx / kf * std::cos(hoek);
+          binnen = true;
+        }
+        if (binnen) som[j] += waarde;
+      }
+    }
+  }
+  return som;
+}

@@ -1,0 +1,248 @@
+#include "bardiagrams/verplaatsingslijn2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bardiagrams/krachtsverdeling2d.h"
+#include "bardiagrams/staafbelastingen2d.h"
+#include "core/houtfactor.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "solver2d/berekening2d.h"
+
+namespace {
+
+/// The integrals of a function g over one division of length h, from the cubic through
+/// its end values g0, g1 and end slopes d0, d1: ∫g, ∫(h − t)·g (forward) and ∫t·g
+/// (backward), t measured from the start of the division.
+struct Integralen {
+  double I1 = 0, I2v = 0, I2a = 0;
+  Integralen& operator+=(const Integralen& o) {
+    I1 += o.I1, I2v += o.I2v, I2a += o.I2a;
+    return *this;
+  }
+};
+
+Integralen Hermite(double h, double g0, double g1, double d0, double d1) {
+  Integralen r;
+  r.I1 = h * (g0 + g1) / 2 + h * h * (d0 - d1) / 12;
+  r.I2v = h * h * (7 * g0 + 3 * g1) / 20 + h * h * h * (d0 / 20 - d1 / 30);
+  r.I2a = h * h * (3 * g0 + 7 * g1) / 20 + h * h * h * (d0 / 30 - d1 / 20);
+  return r;
+}
+
+/// The section along the bar as the solver takes it: E·I(x) and its slope, and the shear
+/// stiffness G·A_s (infinite without a shear shape factor).
+struct Doorsnede {
+  double E = 0;
+  bool prismatisch = true;
+  double I = 0;                 // prismatic
+  double b = 0, hI = 0, hJ = 0;  // rectangular
+  double L = 0;
+  double GAs = std::numeric_limits<double>::infinity();
+
+  double h(double x) const { return L > 0 ? hI + (hJ - hI) * x / L : hI; }
+  double EI(double x) const {
+    if (prismatisch) return E * I;
+    const double hx = h(x);
+    return E * b * hx * hx * hx / 12.0;
+  }
+  /// d(E·I)/dx.
+  double dEI(double x) const {
+    if (prismatisch || !(L > 0)) return 0.0;
+    const double hx = h(x);
+    return E * b * hx * hx * (hJ - hI) / L / 4.0;
+  }
+};
+
+Doorsnede LeesDoorsnede(const Model& m, int staaf, double L) {
+  Doorsnede d;
+  d.L = L;
+  d.E = SE(m, staaf, SE2D::E);
+  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, staaf);
+  const auto& p = m.StEig.PrismatischeStaaf;
+  d.prismatisch = static_cast<std::size_t>(staaf) >= p.size() || p[staaf];
+  const double vf = SE(m, staaf, SE2D::Vormfactor);
+  const double G = d.E / (2.0 * (1.0 + SE(m, staaf, SE2D::Poisson)));
+  if (d.prismatisch) {
+    d.I = SE(m, staaf, SE2D::I);
+    if (vf != 0) d.GAs = G * SE(m, staaf, SE2D::A) / vf;
+  } else {
+    d.b = SE(m, staaf, SE2D::Breedte);
+    d.hI = SE(m, staaf, SE2D::HoogteI);
+    d.hJ = SE(m, staaf, SE2D::HoogteJ);
+    if (vf > 0) d.GAs = G * d.b * (d.hI + d.hJ) / 2.0 / vf;
+  }
+  return d;
+}
+
+/// The rotation of a bar end behind its connection of stiffness k (a spring below the
+/// rigid sentinel; the solver raises a prismatic bar's spring to EI/(10000 L)).
+double EindRotatie(double phi, double M, double k, const Doorsnede& d) {
+  if (IsVrijeWaarde(k)) return phi;
+  double kk = k;
+  if (d.prismatisch) kk = std::max(k, d.E * d.I / (10000.0 * d.L));
+  return phi - M / kk;
+}
+
+}  // namespace
+
+EindVerplaatsingen2D EindVerplaatsingenLokaal2D(const Model& m, const Resultaten2D& r, int staaf,
+                                                int slot) {
+  if (staaf < 1 || staaf > r.AantalStaven || staaf > static_cast<int>(m.StaafKnopen.size()))
+    throw std::out_of_range("bar " + std::to_string(staaf) + " is not in the results");
+  if (slot < 0 || slot >= r.AantalSlots() ||
+      static_cast<std::size_t>(slot) >= r.KnoopVerplaatsingen.size())
+    throw std::out_of_range("load case " + std::to_string(slot + 1) + " is not in the results");
+  const auto& g = r.Geometrie[staaf - 1];
+  const auto [kI, kJ] = m.StaafKnopen[staaf - 1];
+  auto einde = [&](int knoop, double ex, double ey, double& u, double& v, double& phi) {
+    const auto d = r.Verplaatsing(slot, knoop);
+    const double ux = d[0] - d[2] * ey, uy = d[1] + d[2] * ex;
+    u = g.cosA * ux + g.sinA * uy;
+    v = -g.sinA * ux + g.cosA * uy;
+    phi = d[2];
+  };
+  EindVerplaatsingen2D e;
+  einde(kI, g.exI, g.eyI, e.uI, e.vI, e.phiI);
+  einde(kJ, g.exJ, g.eyJ, e.uJ, e.vJ, e.phiJ);
+  return e;
+}
+
+Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D& r, int staaf,
+                                             int slot, const Krachtsverdeling2D& kv) {
+  // 1. End values; the line's points are the distribution's.
+  const EindVerplaatsingen2D e = EindVerplaatsingenLokaal2D(m, r, staaf, slot);
+  const int n = kv.AantalPuntenPerStaaf;
+  if (kv.Staaf != staaf || n < 1 || kv.MomentVerdeling.size() != static_cast<std::size_t>(n) + 1)
+    throw std::invalid_argument("the force distribution does not belong to bar " +
+                                std::to_string(staaf));
+  const double L = kv.StaafLengte;
+  Verplaatsingslijn2D lijn;
+  auto& v = lijn.StaafVerdeling2D;
+  auto& u = lijn.StaafVerdeling3D;
+  v.assign(n + 1, e.vI);
+  u.assign(n + 1, e.uI);
+  for (int i = 0; i <= n; ++i) u[i] = L > 0 ? e.uI + (e.uJ - e.uI) * kv.Plaats(i) / L : e.uI;
+  u[n] = e.uJ;
+  if (!(L > 0)) {
+    v[n] = e.vJ;
+    return lijn;
+  }
+
+  // 2. A bar on elastic bedding: the exact deflection of its bedded solution.
+  if (kv.OpBedding) {
+    v = kv.StaafVerplaatsingen;
+    return lijn;
+  }
+
+  const auto a = Aansluiting2D(m, staaf);
+  const bool scharnierI = a[0] == 0, scharnierJ = a[2] == 0;
+
+  // 3. Geometric non-linear calculation: the polynomial through the end values with the
+  //    node rotations, matching the hinges.
+  if (m.GeometrischNietLineair2D && !(scharnierI && scharnierJ)) {
+    const double dv = e.vJ - e.vI;
+    for (int i = 1; i < n; ++i) {
+      const double x = kv.Plaats(i);
+      if (!scharnierI && !scharnierJ) {
+        const double c3 = (e.phiJ + e.phiI - 2 * dv / L) / (L * L);
+        const double c2 = (e.vJ - c3 * L * L * L - e.phiI * L - e.vI) / (L * L);
+        v[i] = e.vI + e.phiI * x + c2 * x * x + c3 * x * x * x;
+      } else if (scharnierI) {
+        const double c2 = (e.phiJ - dv / L) / L;
+        const double c1 = (e.vJ - c2 * L * L - e.vI) / L;
+        v[i] = e.vI + c1 * x + c2 * x * x;
+      } else {
+        const double c2 = (e.vJ - e.phiI * L - e.vI) / (L * L);
+        v[i] = e.vI + e.phiI * x + c2 * x * x;
+      }
+    }
+    v[n] = e.vJ;
+    return lijn;
+  }
+
+  // 4. Linear calculation. The free curvature of the temperature loads and the couples on
+  //    the bar of every base case of the slot, with their factors.
+  const double hoek = kv.Hoek;
+  std::vector<std::pair<int, double>> leden;
+  if (slot < r.AantalBasisBelastingen) {
+    leden.push_back({slot, 1.0});
+  } else {
+    const auto combinaties = LastCombinaties(m);
+    const std::size_t c = static_cast<std::size_t>(slot - r.AantalBasisBelastingen);
+    if (c < combinaties.size()) leden = combinaties[c];
+  }
+  double kappaT = 0;
+  std::vector<MomentLast2D> sprongen;  // couples strictly inside the bar: M jumps there
+  for (const auto& [geval, factor] : leden) {
+    const StaafBelastingen2D s = VerzamelStaafBelastingen2D(m, staaf, geval, factor, L, hoek, false);
+    kappaT += s.TemperatuurKromming;
+    for (const auto& ml : s.MomentLasten)
+      if (ml.a > 0 && ml.a < L && ml.m != 0) sprongen.push_back(ml);
+  }
+
+  // 5. Curvature at the points: the continuous part of M (the jumps of the couples taken
+  //    out) over E·I, and its slope from dM/dx = −V.
+  const Doorsnede d = LeesDoorsnede(m, staaf, L);
+  std::vector<double> Ms(n + 1), kap(n + 1), dkap(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double x = kv.Plaats(i);
+    double M = kv.MomentVerdeling[i];
+    for (const auto& s : sprongen)
+      if (x < s.a) M -= s.m;
+    Ms[i] = M;
+    const double EI = d.EI(x);
+    kap[i] = M / EI + kappaT;
+    dkap[i] = (-kv.DwarsKrachtVerdeling[i] * EI - M * d.dEI(x)) / (EI * EI);
+  }
+
+  // The integrals of the curvature over division i (from x_{i−1} to x_i), with the jumps
+  // of the couples that act over part of it, and the shear slope ∫V/GA_s = −ΔM/GA_s.
+  auto deel = [&](int i) {
+    const double x0 = kv.Plaats(i - 1), x1 = kv.Plaats(i), hi = x1 - x0;
+    Integralen s = Hermite(hi, kap[i - 1], kap[i], dkap[i - 1], dkap[i]);
+    for (const auto& sp : sprongen) {
+      if (!(sp.a > x0)) continue;
+      const double xe = std::min(x1, sp.a), hd = xe - x0;
+      const double EI0 = d.EI(x0), EI1 = d.EI(xe);
+      const double g0 = sp.m / EI0, g1 = sp.m / EI1;
+      const double d0 = -sp.m * d.dEI(x0) / (EI0 * EI0), d1 = -sp.m * d.dEI(xe) / (EI1 * EI1);
+      Integralen p = Hermite(hd, g0, g1, d0, d1);
+      p.I2v += (hi - hd) * p.I1;  // ∫(h − t)g over a part [0, hd] of the division
+      s += p;
+    }
+    return s;
+  };
+  auto afschuiving = [&](int i) { return -(Ms[i] - Ms[i - 1]) / d.GAs; };
+
+  // 6. The end rotation of the end the integration starts from, and the integration.
+  const auto k = r.EindKrachtenLokaal(slot, staaf);
+  if (!scharnierI || scharnierJ) {
+    double theta = scharnierI ? 0.0 : EindRotatie(e.phiI, k.MI, a[0], d);
+    for (int i = 1; i <= n; ++i) {
+      const Integralen s = deel(i);
+      v[i] = v[i - 1] + theta * (kv.Plaats(i) - kv.Plaats(i - 1)) + s.I2v + afschuiving(i);
+      theta += s.I1;
+    }
+    if (scharnierI) {
+      // Hinged at both ends: the end slope is the one that brings the line onto v_J.
+      const double correctie = (e.vJ - v[n]) / L;
+      for (int i = 1; i <= n; ++i) v[i] += correctie * kv.Plaats(i);
+    }
+  } else {
+    double theta = EindRotatie(e.phiJ, k.MJ, a[2], d);
+    v[n] = e.vJ;
+    for (int i = n; i >= 1; --i) {
+      const Integralen s = deel(i);
+      v[i - 1] = v[i] - theta * (kv.Plaats(i) - kv.Plaats(i - 1)) + s.I2a - afschuiving(i);
+      theta -= s.I1;
+    }
+  }
+  return lijn;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The deflection line of a 2D bar: the local axial displacement u(x) and transverse
+// displacement v(x) at the division points of its force distribution, for a base case or
+// a combination. It serves the second-order term of the distribution, the deformation
+// plots and the displacement tables.
+//
+// Linear calculation: v is the double integral of the curvature κ = M/(E·I) (plus the free
+// curvature of the temperature loads) with the slope v' = θ + V/(G·A_s) when the section
+// has a shear shape factor; it starts from the end values and the end rotation of one end
+// and is never set onto the other end: it meets it by itself. The end rotation of a rigid
+// end is its node's rotation; behind an end spring k it is φ − M/k (M the end moment on
+// the bar, at either end). A bar hinged at node I is integrated from node J; a bar hinged
+// at both ends takes the slope that brings it from v_I to v_J. Within each division the
+// curvature is the cubic through its two end values and slopes (κ' from −V), so that the
+// line is exact for loads varying linearly along the bar; a couple on the bar (a jump of
+// M) is integrated exactly. A bar on elastic bedding takes the exact deflection of its
+// bedded solution. A geometric non-linear calculation takes the polynomial through the end
+// values and node rotations that matches the hinges.
+//
+// Combinations: the end values and end moments are those of the combination's own result
+// slot (every base case times its factor, prescribed displacements included).
+// Units: [L]; rotations [rad].
+
+#include "core/modeltypes.h"
+
+class Model;
+class Resultaten2D;
+struct Krachtsverdeling2D;
+
+/// The displacements of both ends of a 2D bar in its local axes: u along the bar, v
+/// across it (local y) [L], φ the rotation of the end node [rad]. An end moved by an
+/// eccentric offset (e_x, e_y) moves rigidly with its node: (u_x − φ·e_y, u_y + φ·e_x).
+struct EindVerplaatsingen2D {
+  double uI = 0, vI = 0, phiI = 0, uJ = 0, vJ = 0, phiJ = 0;
+};
+EindVerplaatsingen2D EindVerplaatsingenLokaal2D(const Model& m, const Resultaten2D& r, int staaf,
+                                                int slot);
+
+/// The deflection line of one bar: v in `StaafVerdeling2D`, u in `StaafVerdeling3D`, each
+/// with the n + 1 points of the distribution.
+struct Verplaatsingslijn2D {
+  TKrachtsverdeling StaafVerdeling2D;  ///< v(x_i), local transverse [L]
+  TKrachtsverdeling StaafVerdeling3D;  ///< u(x_i), local axial [L]
+};
+
+/// The deflection line of bar `staaf` in result slot `slot` (`VerplaatsingslijnStaaf2D`).
+/// `kv` is the force distribution of the same bar and slot (KrachtsverdelingVanSlot2D).
+/// Throws std::invalid_argument when `kv` belongs to another bar or has no points, and
+/// std::out_of_range for a bar or slot the results do not hold.
+Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D& r, int staaf,
+                                             int slot, const Krachtsverdeling2D& kv);
