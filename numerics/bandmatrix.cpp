@@ -8,7 +8,6 @@
 
 #include "numerics/bandmatrix.h"
 
-#include <sched.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -24,22 +23,39 @@
 #include <thread>
 
 #include "core/rekenmeldingen.h"
+#include "numerics/machine.h"
 
 namespace {
 
 constexpr std::size_t kGroteBlok = std::size_t{2} << 20;  // 2 MiB, a huge page
+// From this size on a band is mapped straight from the system: its pages come zeroed at
+// their first touch, so nobody writes the zeros a second time.
+constexpr std::size_t kEigenMapping = 4 * kGroteBlok;
 
-double* Reserveer(std::size_t termen) {
+/// `termen` zero terms, and how to give them back.
+double* Reserveer(std::size_t termen, std::size_t& gemapt) {
+  gemapt = 0;
   if (termen == 0) return nullptr;
+  if (termen > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
   const std::size_t bytes = termen * sizeof(double);
-  void* p = nullptr;
-  if (bytes >= 4 * kGroteBlok) {
+  if (bytes >= kEigenMapping) {
     const std::size_t afgerond = (bytes + kGroteBlok - 1) / kGroteBlok * kGroteBlok;
-    p = std::aligned_alloc(kGroteBlok, afgerond);
-    if (p) madvise(p, afgerond, MADV_HUGEPAGE);
-  } else {
-    p = std::malloc(bytes);
+    // A little more than asked, so that the band can start on a huge page.
+    void* p = mmap(nullptr, afgerond + kGroteBlok, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    auto* begin = static_cast<char*>(p);
+    auto* uitgelijnd = reinterpret_cast<char*>(
+        (reinterpret_cast<std::uintptr_t>(begin) + kGroteBlok - 1) / kGroteBlok * kGroteBlok);
+    // Give back the unaligned head and tail at once; the rest is the band.
+    if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
+    const std::size_t staart = kGroteBlok - static_cast<std::size_t>(uitgelijnd - begin);
+    if (staart > 0) munmap(uitgelijnd + afgerond, staart);
+    madvise(uitgelijnd, afgerond, MADV_HUGEPAGE);
+    gemapt = afgerond;
+    return reinterpret_cast<double*>(uitgelijnd);
   }
+  void* p = std::calloc(termen, sizeof(double));
   if (!p) throw std::bad_alloc();
   return static_cast<double*>(p);
 }
@@ -72,11 +88,17 @@ struct Stuk {
   std::uint32_t c0, rt;
 };
 
-// Where the next piece of a thread's list is taken (by that thread, or by another that
-// has finished its own list); one cache line each.
+// The pieces of one thread's list in one round and where the next is taken (by that
+// thread, or by another that has finished its own list), in one word: the round's tag
+// (20 bits), the count of pieces (22 bits) and the next piece (22 bits). A thread takes
+// a piece only with the tag of the round it works on, so one that wakes late never takes
+// a piece of a later round; one cache line each.
 struct alignas(64) Teller {
-  std::atomic<std::size_t> volgende{0};
+  std::atomic<std::uint64_t> woord{0};
 };
+constexpr std::uint64_t kStukBits = 22;
+constexpr std::uint64_t kStukMasker = (std::uint64_t{1} << kStukBits) - 1;
+constexpr std::uint64_t kLabelMasker = (std::uint64_t{1} << 20) - 1;
 
 // The packed block for the update of the T trailing rows k1 … k1 + T − 1 (T ≤ W − 1:
 // the last pivot of the block reaches no further). Row tile r holds, pivot after pivot,
@@ -90,10 +112,26 @@ struct Paneel {
   std::size_t T;
   double* C;
   std::size_t ldc;
-  std::size_t delen;               // threads taking part
-  const std::vector<Stuk>* stukken;  // [thread]: its pieces, band after band
-  Teller* tellers;                   // [thread]
+  std::size_t delen;               // lists of pieces (threads meant to take part)
+  const std::vector<Stuk>* stukken;  // [list]: its pieces, band after band
+  std::uint64_t label;               // the round's tag in the tellers
 };
+
+/// Takes the next piece of list d in the round `label`: false when the list is done or
+/// belongs to another round.
+inline bool NeemStuk(Teller& t, std::uint64_t label, std::size_t& stuk) {
+  std::uint64_t w = t.woord.load(std::memory_order_acquire);
+  for (;;) {
+    if ((w >> (2 * kStukBits)) != label) return false;
+    const std::uint64_t volgende = w & kStukMasker;
+    if (volgende >= ((w >> kStukBits) & kStukMasker)) return false;
+    if (t.woord.compare_exchange_weak(w, w + 1, std::memory_order_acq_rel,
+                                      std::memory_order_acquire)) {
+      stuk = static_cast<std::size_t>(volgende);
+      return true;
+    }
+  }
+}
 
 void Pak(const double* a, std::size_t n, std::size_t W, std::size_t k0, std::size_t k1,
          std::size_t T, std::vector<double>& A, std::vector<double>& B) {
@@ -170,17 +208,26 @@ void Pak(const double* a, std::size_t n, std::size_t W, std::size_t k0, std::siz
 }
 
 // Thread `deel` of the trailing update: first its own pieces, then what is left of the
-// others' lists (so a thread that the system holds up delays the rest little).
-[[gnu::always_inline]] inline void BijwerkenLus(const Paneel& p, std::size_t deel) {
-  for (std::size_t s = 0; s < p.delen; ++s) {
-    const std::size_t d = (deel + s) % p.delen;
-    const std::vector<Stuk>& lijst = p.stukken[d];
-    for (;;) {
-      const std::size_t i = p.tellers[d].volgende.fetch_add(1, std::memory_order_relaxed);
-      if (i >= lijst.size()) break;
-      DoeStuk(p, lijst[i]);
+// others' lists (so a thread that the system holds up delays the rest little). Returns
+// the count of pieces it did. The panel is read only after a piece of round `label` has
+// been taken: until that piece is done the round cannot end, so the panel is still that
+// round's.
+using PaneelBron = std::atomic<const Paneel*>;
+[[gnu::always_inline]] inline std::size_t BijwerkenLus(const PaneelBron& bron, std::size_t deel,
+                                                       std::size_t delen, Teller* tellers,
+                                                       std::uint64_t label) {
+  std::size_t gedaan = 0;
+  const Paneel* p = nullptr;
+  for (std::size_t s = 0; s < delen; ++s) {
+    const std::size_t d = (deel + s) % delen;
+    std::size_t i;
+    while (NeemStuk(tellers[d], label, i)) {
+      if (!p) p = bron.load(std::memory_order_acquire);
+      DoeStuk(*p, p->stukken[d][i]);
+      ++gedaan;
     }
   }
+  return gedaan;
 }
 
 // Shares the pieces of the update of the T rows from k1 out over `delen` threads. A row
@@ -222,20 +269,26 @@ void VerdeelStukken(std::size_t k1, std::size_t T, std::size_t delen,
   }
 }
 
-void BijwerkenStandaard(const Paneel& p, std::size_t deel) { BijwerkenLus(p, deel); }
+std::size_t BijwerkenStandaard(const PaneelBron& p, std::size_t deel, std::size_t delen,
+                               Teller* tellers, std::uint64_t label) {
+  return BijwerkenLus(p, deel, delen, tellers, label);
+}
 void BlokStandaard(double* a, std::size_t n, std::size_t W, std::size_t k0, std::size_t k1,
                    const double* begin, double grens) {
   BlokLus(a, n, W, k0, k1, begin, grens);
 }
 
 struct Rekenkern {
-  void (*bijwerken)(const Paneel&, std::size_t deel);
+  std::size_t (*bijwerken)(const PaneelBron&, std::size_t deel, std::size_t delen, Teller*,
+                           std::uint64_t label);
   void (*blok)(double*, std::size_t, std::size_t, std::size_t, std::size_t, const double*, double);
 };
 
 #if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target("avx2")]] void BijwerkenAvx2(const Paneel& p, std::size_t deel) {
-  BijwerkenLus(p, deel);
+[[gnu::target("avx2")]] std::size_t BijwerkenAvx2(const PaneelBron& p, std::size_t deel,
+                                                  std::size_t delen, Teller* tellers,
+                                                  std::uint64_t label) {
+  return BijwerkenLus(p, deel, delen, tellers, label);
 }
 [[gnu::target("avx2")]] void BlokAvx2(double* a, std::size_t n, std::size_t W,
                                           std::size_t k0, std::size_t k1, const double* begin,
@@ -263,17 +316,6 @@ std::size_t DradenVoor(std::size_t T, std::size_t kc, std::size_t P) {
   return std::max<std::size_t>(1, std::min(P, nuttig));
 }
 
-/// Processors this process may run on (its affinity mask), at least 1.
-unsigned BeschikbareProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-    const int n = CPU_COUNT(&set);
-    if (n > 0) return static_cast<unsigned>(n);
-  }
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 inline void Pauze() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
@@ -283,9 +325,13 @@ inline void Pauze() {
 // Helper threads that live for one factorisation and join the trailing update of every
 // block. Between blocks (while this thread eliminates and packs the next one) they wait
 // spinning for up to kSpinTijd, then asleep, so that a block's update starts at once.
+// A block ends when its pieces are done: this thread does not wait for helpers that have
+// not come (one the system holds up finds the round over and waits for the next).
 class Ploeg {
  public:
-  Ploeg(void (*werk)(const Paneel&, std::size_t), std::size_t hulpen) : werk_(werk) {
+  using Werk = std::size_t (*)(const PaneelBron&, std::size_t, std::size_t, Teller*,
+                               std::uint64_t);
+  Ploeg(Werk werk, Teller* tellers, std::size_t hulpen) : werk_(werk), tellers_(tellers) {
     hulpen = std::min<std::size_t>(hulpen, kMaxHulpen);
     try {
       for (std::size_t t = 0; t < hulpen; ++t) draden_.emplace_back([this, t] { Wacht(t); });
@@ -299,31 +345,42 @@ class Ploeg {
   Ploeg& operator=(const Ploeg&) = delete;
   ~Ploeg() {
     stop_.store(true, std::memory_order_relaxed);
-    ronde_.store((generatie_ + 1) << 8, std::memory_order_release);
+    ronde_.store(((generatie_ + 1) & kLabelMasker) << 16, std::memory_order_release);
     ronde_.notify_all();
     // The jthreads join here.
   }
 
-  /// Runs the update of p on this thread (share 0) and on `hulpen` helpers (shares 1 …);
-  /// returns when every one of them has finished (their writes are then visible here).
-  void Bijwerken(const Paneel& p, std::size_t hulpen) {
+  /// Runs the update of p (its lists of pieces p.stukken, one per share) on this thread
+  /// (share 0) and on up to `hulpen` helpers (shares 1 …); returns when every piece is
+  /// done (their writes are then visible here).
+  void Bijwerken(Paneel& p, std::size_t hulpen) {
     hulpen = std::min(hulpen, draden_.size());
+    ++generatie_;
+    p.label = generatie_ & kLabelMasker;
+    std::size_t totaal = 0;
+    for (std::size_t d = 0; d < p.delen; ++d) {
+      const std::size_t aantal = p.stukken[d].size();
+      totaal += aantal;
+      tellers_[d].woord.store(p.label << (2 * kStukBits) | std::uint64_t{aantal} << kStukBits,
+                              std::memory_order_release);
+    }
+    gedaan_.store(0, std::memory_order_relaxed);
+    paneel_.store(&p, std::memory_order_release);
     if (hulpen > 0) {
-      paneel_ = &p;
-      bezig_.store(hulpen, std::memory_order_relaxed);
-      ++generatie_;
-      ronde_.store(generatie_ << 8 | hulpen, std::memory_order_release);
+      ronde_.store(p.label << 16 | p.delen << 8 | hulpen, std::memory_order_release);
       ronde_.notify_all();
     }
-    werk_(p, 0);
-    for (unsigned i = 0; bezig_.load(std::memory_order_acquire) != 0; ++i) {
+    const std::size_t eigen = werk_(paneel_, 0, p.delen, tellers_, p.label);
+    if (eigen == totaal) return;
+    gedaan_.fetch_add(eigen, std::memory_order_acq_rel);
+    for (unsigned i = 0; gedaan_.load(std::memory_order_acquire) != totaal; ++i) {
       if (i < 4096) Pauze(); else std::this_thread::yield();
     }
   }
 
  private:
   static constexpr std::chrono::microseconds kSpinTijd{2000};
-  static constexpr std::size_t kMaxHulpen = 255;
+  static constexpr std::size_t kMaxHulpen = 127;
 
   void Wacht(std::size_t nr) {
     std::uint64_t gezien = 0;
@@ -340,35 +397,51 @@ class Ploeg {
       }
       gezien = r;
       if (stop_.load(std::memory_order_relaxed)) return;
-      if (nr < (r & 0xff)) {  // active in this round
-        werk_(*paneel_, nr + 1);
-        bezig_.fetch_sub(1, std::memory_order_release);
-      }
+      if (nr >= (r & 0xff)) continue;  // not asked in this round
+      const std::size_t delen = (r >> 8) & 0xff;
+      const std::size_t gedaan = werk_(paneel_, (nr + 1) % delen, delen, tellers_, r >> 16);
+      if (gedaan > 0) gedaan_.fetch_add(gedaan, std::memory_order_release);
     }
   }
 
-  void (*werk_)(const Paneel&, std::size_t);
-  // A round: its generation × 256 + the number of helpers active in it, so that a
-  // helper reads both in one load. paneel_ is written before the round is raised and
-  // read by the active helpers only, which this thread waits for before the next round.
+  Werk werk_;
+  Teller* tellers_;
+  // A round: its tag × 65536 + the count of lists × 256 + the number of helpers asked, so
+  // that a helper reads all three in one load.
   std::atomic<std::uint64_t> ronde_{0};
   std::uint64_t generatie_ = 0;
-  std::atomic<std::size_t> bezig_{0};
+  std::atomic<std::size_t> gedaan_{0};
   std::atomic<bool> stop_{false};
-  const Paneel* paneel_ = nullptr;
+  PaneelBron paneel_{nullptr};
   std::vector<std::jthread> draden_;
 };
 
 }  // namespace
 
-void BandMatrix::Vrijgeven::operator()(double* p) const { std::free(p); }
-
-BandMatrix::BandMatrix(std::size_t n, std::size_t W) : n_(n), W_(W), a_(Reserveer(n * W)) {
-  if (a_) std::memset(a_.get(), 0, n * W * sizeof(double));
+void BandMatrix::Vrijgeven::operator()(double* p) const {
+  if (bytes > 0) munmap(p, bytes); else std::free(p);
 }
 
-BandMatrix::BandMatrix(const BandMatrix& o) : n_(o.n_), W_(o.W_), a_(Reserveer(o.n_ * o.W_)) {
+BandMatrix::BandMatrix(std::size_t n, std::size_t W) : n_(n), W_(W) {
+  if (W != 0 && n > SIZE_MAX / W) throw std::bad_alloc();
+  std::size_t gemapt = 0;
+  double* p = Reserveer(n * W, gemapt);
+  a_ = std::unique_ptr<double[], Vrijgeven>(p, Vrijgeven{gemapt});
+}
+
+BandMatrix::BandMatrix(const BandMatrix& o) : BandMatrix(o.n_, o.W_) {
   if (a_) std::memcpy(a_.get(), o.a_.get(), n_ * W_ * sizeof(double));
+}
+
+void BandMatrix::TelElement(const std::size_t* q, const double* K, std::size_t m,
+                            std::size_t r0, std::size_t r1) {
+  for (std::size_t i = 0; i < m; ++i) {
+    const std::size_t r = q[i];
+    if (r < r0 || r >= r1) continue;
+    double* rij = a_.get() + W_ * r - r;  // rij[s] = K(r, s)
+    for (std::size_t j = 0; j < m; ++j)
+      if (r < q[j] || i == j) rij[q[j]] += K[m * i + j];
+  }
 }
 
 BandMatrix& BandMatrix::operator=(const BandMatrix& o) {
@@ -416,7 +489,7 @@ bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const Afbre
   const std::size_t Qmax = DradenVoor(Tmax, nb, P);
   std::vector<std::vector<Stuk>> stukken(Qmax);
   std::unique_ptr<Teller[]> tellers(new Teller[Qmax]);
-  Ploeg ploeg(kern.bijwerken, Qmax - 1);
+  Ploeg ploeg(kern.bijwerken, tellers.get(), Qmax - 1);
 
   for (std::size_t k0 = 0; k0 < n; k0 += nb) {
     if (afbreken && afbreken->Gezet()) return false;
@@ -426,8 +499,7 @@ bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const Afbre
     // 2. Pack the block's rows for the trailing update (unscaled), then scale them.
     const std::size_t T = k1 < n ? std::min(Tmax, n - k1) : 0;
     const std::size_t Q = std::min(DradenVoor(T, k1 - k0, P), ploeg.Draden());
-    const Paneel p{Apak.data(), Bpak.data(), k1 - k0,        T,
-                   a + W * k1,  W - 1,       Q,      stukken.data(), tellers.get()};
+    Paneel p{Apak.data(), Bpak.data(), k1 - k0, T, a + W * k1, W - 1, Q, stukken.data(), 0};
     if (T > 0) Pak(a, n, W, k0, k1, T, Apak, Bpak);
     for (std::size_t u = k0; u < k1; ++u) {
       double* rij = a + W * u;
@@ -443,7 +515,6 @@ bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const Afbre
     //    shared out over the threads (each term is written by one thread only, always
     //    with the same arithmetic, so the count of threads does not change the factor).
     VerdeelStukken(k1, T, Q, stukken);
-    for (std::size_t d = 0; d < Q; ++d) tellers[d].volgende.store(0, std::memory_order_relaxed);
     ploeg.Bijwerken(p, Q - 1);
   }
   return true;

@@ -5,46 +5,32 @@
 // load case. Work ~ n·W², storage ~ n·W; never a dense matrix.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
+#include "numerics/stelselmatrix.h"
+
 class AfbreekVlag;
-
-/// Thrown when a pivot shows the system to be singular or not positive definite.
-/// `vergelijking` is the 0-based equation whose pivot failed; `code` is the place code
-/// the instability diagnosis shows ("3" pivot in the elimination, "4" diagonal in the
-/// scaling).
-class InstabielStelsel : public std::runtime_error {
- public:
-  InstabielStelsel(std::size_t vergelijking, std::string code)
-      : std::runtime_error("unstable system at equation " + std::to_string(vergelijking)),
-        vergelijking_(vergelijking), code_(std::move(code)) {}
-  std::size_t vergelijking() const { return vergelijking_; }
-  const std::string& code() const { return code_; }
-
- private:
-  std::size_t vergelijking_;
-  std::string code_;
-};
 
 /// The upper band of a symmetric n × n matrix with row width W (the diagonal and the
 /// W − 1 terms right of it). Term (r, s), r ≤ s ≤ r + W − 1, lies at W·r + (s − r)
 /// (`BandIndex2D` without its 1-based offset). Terms beyond the last column are stored
 /// but never read or written.
-class BandMatrix {
+class BandMatrix : public StelselMatrix {
  public:
   BandMatrix() = default;
-  /// Allocates n·W zero terms; throws std::bad_alloc when memory is short. Large bands
-  /// are placed on transparent huge pages where the system allows it (fewer page faults).
+  /// Allocates n·W zero terms; throws std::bad_alloc when memory is short. A large band
+  /// is taken straight from the system, which hands out its pages zeroed when they are
+  /// first touched (no separate zeroing pass; the threads that fill a band touch it), on
+  /// transparent huge pages where the system allows it (fewer page faults).
   BandMatrix(std::size_t n, std::size_t W);
   BandMatrix(const BandMatrix& o);
   BandMatrix& operator=(const BandMatrix& o);
   BandMatrix(BandMatrix&&) noexcept = default;
   BandMatrix& operator=(BandMatrix&&) noexcept = default;
 
-  std::size_t n() const { return n_; }
+  std::size_t n() const override { return n_; }
   std::size_t W() const { return W_; }
   std::size_t Grootte() const { return n_ * W_; }
 
@@ -59,19 +45,24 @@ class BandMatrix {
     if (r <= s) (*this)(r, s) += x; else (*this)(s, r) += x;
   }
 
+  /// Precondition: |q[i] − q[j]| < W for the terms added.
+  void TelElement(const std::size_t* q, const double* K, std::size_t m, std::size_t r0,
+                  std::size_t r1) override;
   /// Prescribes displacement δ at equation r (`VerwerkVoorgeschrevenVerplaatsing2D`):
   /// every right-hand side b (one per load case, length n) loses K(i, r)·δ at i ≠ r,
   /// gets δ at r; row and column r become zero, K(r, r) = 1.
-  void Voorschrijven(std::size_t r, double delta, std::vector<std::vector<double>>& rhs);
+  void Voorschrijven(std::size_t r, double delta,
+                     std::vector<std::vector<double>>& rhs) override;
   /// Adds a nodal spring k to the diagonal of equation r (`VoegVeerToe2D`).
-  void VoegVeerToe(std::size_t r, double k) { (*this)(r, r) += k; }
+  void VoegVeerToe(std::size_t r, double k) override { (*this)(r, r) += k; }
 
   /// Factorises in place into U with K = UᵀU: Gaussian elimination on the upper band,
   /// each row then divided by the square root of its pivot. The pivots are applied in
   /// cache-sized blocks with the arithmetic of pivot-by-pivot elimination (the same
   /// factor, to the last bit); the update of the rows behind a block is shared over
-  /// `draden` threads (0: every processor the process may use; the factor does not
-  /// depend on the count). A pivot that is not positive, or below `relatieveGrens`
+  /// at most `draden` threads (0: every processor the process may use); how many take
+  /// part follows from the band width, one where more would be slower. The factor does
+  /// not depend on the count. A pivot that is not positive, or below `relatieveGrens`
   /// times the diagonal term that equation had before the factorisation, throws
   /// InstabielStelsel for the first such equation (the band is then spoiled). Throws
   /// std::bad_alloc when the work space (about 2·64·W terms) cannot be had.
@@ -79,10 +70,13 @@ class BandMatrix {
   /// and false is returned (nothing is thrown; the band is then partly eliminated and
   /// good for nothing). True when the factor is complete.
   bool Factoriseer(double relatieveGrens = 1e-12, unsigned draden = 0,
-                   const AfbreekVlag* afbreken = nullptr);
+                   const AfbreekVlag* afbreken = nullptr) override;
   /// Solves UᵀU x = b in place (b becomes x). Precondition: Factoriseer succeeded.
-  /// When `voorwaarts` is given it receives the forward result y (Uᵀ y = b).
-  void Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts = nullptr) const;
+  void Substitueer(std::vector<double>& b) const override { Substitueer(b, nullptr); }
+  /// The same; `voorwaarts` (when not null) receives the forward result y (Uᵀ y = b).
+  void Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts) const;
+  /// n·W terms of 8 bytes.
+  std::uint64_t FactorBytes() const override { return std::uint64_t{8} * n_ * W_; }
 
   /// y = K x with the symmetric matrix of the band (before factorisation).
   std::vector<double> Vermenigvuldig(const std::vector<double>& x) const;
@@ -91,6 +85,7 @@ class BandMatrix {
   std::size_t n_ = 0;
   std::size_t W_ = 0;
   struct Vrijgeven {
+    std::size_t bytes;  // of a block taken straight from the system; 0: from malloc
     void operator()(double* p) const;
   };
   std::unique_ptr<double[], Vrijgeven> a_;

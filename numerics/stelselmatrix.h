@@ -1,0 +1,62 @@
+#pragma once
+// The symmetric stiffness matrix of a linear static run as the linear core sees it,
+// whichever way it is stored: as a band (BandMatrix) or sparse with a supernodal
+// Cholesky factor (IjleMatrix). Equations are 0-based; every store keeps, for each row r,
+// the terms (r, s) with s ≥ r that the elements can reach.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class AfbreekVlag;
+
+/// Thrown when a pivot shows the system to be singular or not positive definite.
+/// `vergelijking` is the 0-based equation whose pivot failed; `code` is the place code
+/// the instability diagnosis shows ("3" pivot in the elimination, "4" diagonal in the
+/// scaling).
+class InstabielStelsel : public std::runtime_error {
+ public:
+  InstabielStelsel(std::size_t vergelijking, std::string code)
+      : std::runtime_error("unstable system at equation " + std::to_string(vergelijking)),
+        vergelijking_(vergelijking), code_(std::move(code)) {}
+  std::size_t vergelijking() const { return vergelijking_; }
+  const std::string& code() const { return code_; }
+
+ private:
+  std::size_t vergelijking_;
+  std::string code_;
+};
+
+class StelselMatrix {
+ public:
+  virtual ~StelselMatrix() = default;
+
+  /// Count of equations.
+  virtual std::size_t n() const = 0;
+  /// Adds the terms of one element matrix `K` (m × m, row-major; `q` its equations) whose
+  /// row lies in [r0, r1): K[i][j] at (q[i], q[j]) when q[i] < q[j], and the diagonal
+  /// terms K[i][i]. Different row ranges may be filled at the same time by different
+  /// threads; within one range the terms are added in the order of the calls.
+  virtual void TelElement(const std::size_t* q, const double* K, std::size_t m,
+                          std::size_t r0, std::size_t r1) = 0;
+  /// Prescribes displacement δ at equation r: every right-hand side b (one per load case,
+  /// length n) loses K(i, r)·δ at i ≠ r and gets δ at r; row and column r become zero,
+  /// K(r, r) = 1.
+  virtual void Voorschrijven(std::size_t r, double delta,
+                             std::vector<std::vector<double>>& rhs) = 0;
+  /// Adds a nodal spring k to the diagonal of equation r.
+  virtual void VoegVeerToe(std::size_t r, double k) = 0;
+  /// Factorises in place (K = UᵀU). A pivot that is not positive, or not above
+  /// `relatieveGrens` times the diagonal term of its equation before the factorisation,
+  /// throws InstabielStelsel naming the first such equation in elimination order. False
+  /// when the stop request was seen (nothing thrown, the matrix good for nothing). Uses
+  /// at most `draden` threads (0: as many as are worth it on this machine).
+  virtual bool Factoriseer(double relatieveGrens, unsigned draden,
+                           const AfbreekVlag* afbreken) = 0;
+  /// Solves K x = b in place. Precondition: Factoriseer succeeded.
+  virtual void Substitueer(std::vector<double>& b) const = 0;
+  /// Memory the factor takes [bytes].
+  virtual std::uint64_t FactorBytes() const = 0;
+};
