@@ -178,48 +178,63 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
     const std::size_t c = static_cast<std::size_t>(slot - r.AantalBasisBelastingen);
     if (c < combinaties.size()) leden = combinaties[c];
   }
+  // Couples and forces strictly inside the bar make M jump or kink there: their parts of
+  // M, m + P·(a − x) before a, are integrated exactly, the rest as a smooth curve.
+  struct Knik {
+    double a, m, P;
+  };
   double kappaT = 0;
-  std::vector<MomentLast2D> sprongen;  // couples strictly inside the bar: M jumps there
+  std::vector<Knik> knikken;
   for (const auto& [geval, factor] : leden) {
     const StaafBelastingen2D s = VerzamelStaafBelastingen2D(m, staaf, geval, factor, L, hoek, false);
     kappaT += s.TemperatuurKromming;
     for (const auto& ml : s.MomentLasten)
-      if (ml.a > 0 && ml.a < L && ml.m != 0) sprongen.push_back(ml);
+      if (ml.a > 0 && ml.a < L && ml.m != 0) knikken.push_back({ml.a, ml.m, 0.0});
+    for (const auto& p : s.PuntLasten)
+      if (p.a > 0 && p.a < L && p.Pt != 0) knikken.push_back({p.a, 0.0, p.Pt});
   }
 
-  // 5. Curvature at the points: the continuous part of M (the jumps of the couples taken
-  //    out) over E·I, and its slope from dM/dx = −V.
+  // 5. Curvature at the points: the smooth part of M over E·I, and its slope from
+  //    dM/dx = −V. For the shear slope: M without the couples (∫V dx = −ΔM there).
   const Doorsnede d = LeesDoorsnede(m, staaf, L);
-  std::vector<double> Ms(n + 1), kap(n + 1), dkap(n + 1);
+  std::vector<double> Mv(n + 1), kap(n + 1), dkap(n + 1);
   for (int i = 0; i <= n; ++i) {
     const double x = kv.Plaats(i);
-    double M = kv.MomentVerdeling[i];
-    for (const auto& s : sprongen)
-      if (x < s.a) M -= s.m;
-    Ms[i] = M;
+    double M = kv.MomentVerdeling[i], V = kv.DwarsKrachtVerdeling[i], Mzonder = M;
+    for (const auto& k : knikken)
+      if (x < k.a) {
+        M -= k.m + k.P * (k.a - x);
+        V -= k.P;
+        Mzonder -= k.m;
+      }
+    Mv[i] = Mzonder;
     const double EI = d.EI(x);
     kap[i] = M / EI + kappaT;
-    dkap[i] = (-kv.DwarsKrachtVerdeling[i] * EI - M * d.dEI(x)) / (EI * EI);
+    dkap[i] = (-V * EI - M * d.dEI(x)) / (EI * EI);
   }
 
-  // The integrals of the curvature over division i (from x_{i−1} to x_i), with the jumps
-  // of the couples that act over part of it, and the shear slope ∫V/GA_s = −ΔM/GA_s.
+  // The integrals of the curvature over division i (from x_{i−1} to x_i), with the parts
+  // of the couples and forces that act over part of it, and the shear slope
+  // ∫V/GA_s = −ΔM/GA_s.
   auto deel = [&](int i) {
     const double x0 = kv.Plaats(i - 1), x1 = kv.Plaats(i), hi = x1 - x0;
     Integralen s = Hermite(hi, kap[i - 1], kap[i], dkap[i - 1], dkap[i]);
-    for (const auto& sp : sprongen) {
-      if (!(sp.a > x0)) continue;
-      const double xe = std::min(x1, sp.a), hd = xe - x0;
-      const double EI0 = d.EI(x0), EI1 = d.EI(xe);
-      const double g0 = sp.m / EI0, g1 = sp.m / EI1;
-      const double d0 = -sp.m * d.dEI(x0) / (EI0 * EI0), d1 = -sp.m * d.dEI(xe) / (EI1 * EI1);
-      Integralen p = Hermite(hd, g0, g1, d0, d1);
+    for (const auto& k : knikken) {
+      if (!(k.a > x0)) continue;
+      const double xe = std::min(x1, k.a), hd = xe - x0;
+      // g(x) = (m + P (a − x))/EI(x) and its slope.
+      auto g = [&](double x) { return (k.m + k.P * (k.a - x)) / d.EI(x); };
+      auto dg = [&](double x) {
+        const double EI = d.EI(x);
+        return (-k.P * EI - (k.m + k.P * (k.a - x)) * d.dEI(x)) / (EI * EI);
+      };
+      Integralen p = Hermite(hd, g(x0), g(xe), dg(x0), dg(xe));
       p.I2v += (hi - hd) * p.I1;  // ∫(h − t)g over a part [0, hd] of the division
       s += p;
     }
     return s;
   };
-  auto afschuiving = [&](int i) { return -(Ms[i] - Ms[i - 1]) / d.GAs; };
+  auto afschuiving = [&](int i) { return -(Mv[i] - Mv[i - 1]) / d.GAs; };
 
   // 6. The end rotation of the end the integration starts from, and the integration.
   const auto k = r.EindKrachtenLokaal(slot, staaf);
