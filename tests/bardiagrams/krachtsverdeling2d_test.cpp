@@ -320,4 +320,43 @@ TEST(Krachtsverdeling2D, GegevenEindkrachtenEnFouten) {
   EXPECT_THROW(NulstellenKrachtsverdeling2D(0), std::invalid_argument);
 }
 
+TEST(Krachtsverdeling2D, VoorspanKabelsTellenOp) {
+  // Two tendons of kind 1 on a simply supported bar in the prestress case at tensioning
+  // (case 1). Tables in N and mm: tendon 1 at 800 kN over the whole bar, straight;
+  // tendon 2 at 500 kN from 0 to 3 m at an angle of 0.1 rad. The tendons press the bar:
+  // −800 kN everywhere, −500·cos 0.1 = −497.5 kN more on the first half, nothing from
+  // tendon 2 beyond it. Case 2 is no prestress case: no tendon forces.
+  ModelBouwer2D b = VrijeLigger(2);
+  b.Verdeeld(1, 1, 4, 4, 0, false);  // an axial load, so that N itself is not 0
+  b.m.VoorspanningAanwezig = true;
+  b.m.KrimpRelaxatie.VoorspanBasisBelBijSpannen = 1;
+  b.m.KrimpRelaxatie.VoorspanBasisBelNaSpannen = -1;
+  b.m.VoorgespannenStaven.assign(1, {false, true, false, false, false});
+  b.m.VoorspanKabels.resize(1);
+  b.m.VoorspanKabels[0][1].Aantalkabels = 2;
+  b.m.VoorspanNormaalKracht.resize(1);
+  auto& t = b.m.VoorspanNormaalKracht[0];
+  for (auto& soort : t.Grootte)
+    for (auto& kabel : soort)
+      for (auto& reeks : kabel) reeks.fill(-1);
+  t.Grootte[1][1][1][1] = t.Grootte[1][1][1][2] = 800e3;
+  t.Plaats[1][1][1][2] = 6000;
+  t.Grootte[1][2][1][1] = t.Grootte[1][2][1][2] = 500e3;
+  t.Plaats[1][2][1][2] = 3000;
+  t.Hoek[1][2][1][1] = t.Hoek[1][2][1][2] = 0.1;
+  const auto r = kvtest::Bereken(b.m);
+  EXPECT_TRUE(IsVoorgespannenStaaf(b.m, 1, 0));
+  EXPECT_FALSE(IsVoorgespannenStaaf(b.m, 1, 1));
+  const auto kv = KrachtsverdelingVanSlot2D(b.m, r, 1, 0);
+  ASSERT_TRUE(kv.Voorgespannen);
+  for (int i = 0; i <= 200; ++i) {
+    const double x = kv.Plaats(i);
+    const double kabels = -800 - (x <= 3 ? 500 * std::cos(0.1) : 0.0);
+    EXPECT_NEAR(kv.VoorspanKrachtVerdeling[i], 4 * (L - x) + kabels, 1e-9) << x;
+  }
+  EXPECT_NEAR(kv.MinimumVoorspanning, 4 * 3.0 - 800 - 500 * std::cos(0.1), 1e-9);
+  const auto kv2 = KrachtsverdelingVanSlot2D(b.m, r, 1, 1);
+  EXPECT_FALSE(kv2.Voorgespannen);
+}
+
 }  // namespace
