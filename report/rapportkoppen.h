@@ -39,13 +39,21 @@ inline constexpr int Verplaatsingen3D = 3551;       // "** D I S P L A C E M  E 
 inline constexpr int Staafkrachten3D = 3552;        // "** B E A M  F O R C E S ..."
 inline constexpr int ResultaatCombinatie3D = 3569;  // "** Load combination no. " + combination number
 
+// The numeric result report (".kvs"), 2D and 3D.
+inline constexpr int NumeriekBasisBelastingen = 1764;  // "** BASE load cases:"
+inline constexpr int NumeriekBasisGeval = 1771;        // "Base load case no.: " + case number
+inline constexpr int NumeriekCombinaties = 1772;       // "** Load COMBINATIONS:"
+inline constexpr int NumeriekCombinatie = 1773;        // "Load COMBINATION no.: " + combination number
+inline constexpr int NumeriekKrachtsverdeling = 1656;  // "*** Force distribution in relation to local beam axis"
+
 /// Every heading position above, echo first.
-inline constexpr std::array<int, 21> Alle = {
+inline constexpr std::array<int, 26> Alle = {
     InvoerGegevens, BasisBelastingGeval, KnoopBelastingen, StaafBelastingen, EigenGewicht,
     StaafNummer, KabelGeometrie, VoorspanKrachtKop, Resultaten, ResultaatBasisGeval,
     ResultaatCombinatie, EigenGewichtInbegrepen, Verplaatsingen, Staafkrachten, Oplegreacties,
     EindeBerekening, ResultaatBasisGeval3D, Zwaartekracht3D, Verplaatsingen3D, Staafkrachten3D,
-    ResultaatCombinatie3D};
+    ResultaatCombinatie3D, NumeriekBasisBelastingen, NumeriekBasisGeval, NumeriekCombinaties,
+    NumeriekCombinatie, NumeriekKrachtsverdeling};
 
 }  // namespace rapportkop
 

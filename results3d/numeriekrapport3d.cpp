@@ -1,0 +1,508 @@
+#include "results3d/numeriekrapport3d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <numbers>
+#include <sstream>
+
+#include "core/algemeen.h"
+#include "core/bestandscontrole.h"
+#include "core/format.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/rapportregels.h"
+#include "core/shell.h"
+#include "core/tabelelement.h"
+#include "core/textfile.h"
+#include "results3d/afdrukpunten.h"
+#include "results3d/krachtsverdeling3d.h"
+#include "results3d/verplaatsingslijn3d.h"
+#include "results3d/wringing3d.h"
+#include "solver3d/berekening3d.h"
+
+namespace {
+
+// ---- Lines ---------------------------------------------------------------------------
+// The line structure of the output reports (report/rapportschrijver.h keeps the same
+// rules for the output report): a run line starts its own paragraph, a paragraph line
+// continues the current format, and every line ends with CR LF. In plain text prefixes
+// and paragraph marks are empty.
+
+struct Opmaak {
+  const char* font = "Courier New";
+  int punten = 10;
+  RGBKleur kleur = kleur::Zwart;
+  bool vet = false, cursief = false, onderstreept = false;
+  Opmaak Vet() const { Opmaak o = *this; o.vet = true; return o; }
+  Opmaak Cursief() const { Opmaak o = *this; o.cursief = true; return o; }
+  Opmaak Onder() const { Opmaak o = *this; o.onderstreept = true; return o; }
+  Opmaak In(RGBKleur k) const { Opmaak o = *this; o.kleur = k; return o; }
+};
+Opmaak CN(int p) { return {"Courier New", p}; }
+Opmaak TNR(int p) { return {"Times New Roman", p}; }
+Opmaak MSS(int p) { return {"MS Sans Serif", p}; }
+
+class Regels {
+ public:
+  Regels(bool rtf, bool emacht) : rtf_(rtf), emacht_(emacht) {}
+  bool Rtf() const { return rtf_; }
+  bool Emacht() const { return emacht_; }
+  std::ostream& Stroom() { return uit_; }
+  std::string Inhoud() const { return uit_.str(); }
+
+  std::string Prefix(const Opmaak& o, bool doorgaan) const {
+    return RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(std::clamp(o.punten, 0, 255)), o.kleur, o.cursief,
+                     o.vet, o.onderstreept, doorgaan);
+  }
+  /// A run prefix: the first one of a line starts its paragraph, later ones continue it.
+  Regels& Run(const Opmaak& o) {
+    uit_ << Prefix(o, alinea_);
+    alinea_ = true;
+    return *this;
+  }
+  /// A run prefix that continues the previous line's paragraph (no paragraph mark).
+  Regels& RunZonderAlinea(const Opmaak& o) {
+    uit_ << Prefix(o, true);
+    alinea_ = true;
+    return *this;
+  }
+  Regels& Alinea() {
+    if (!alinea_) uit_ << RTFNieuweAlinea(rtf_);
+    alinea_ = true;
+    return *this;
+  }
+  Regels& operator<<(const std::string& t) {
+    uit_ << RTFTekst(rtf_, t);
+    return *this;
+  }
+  Regels& Ruw(const std::string& t) {
+    uit_ << t;
+    return *this;
+  }
+  void Eind() {
+    uit_ << "\r\n";
+    alinea_ = false;
+  }
+  void Regel(const Opmaak& o, const std::string& t) { Run(o) << t, Eind(); }
+  void AlineaRegel(const std::string& t) { Alinea() << t, Eind(); }
+  void LegeRegel() { Alinea().Eind(); }
+  void OpmaakRegel(const Opmaak& o) { Run(o).Eind(); }
+
+ private:
+  bool rtf_, emacht_;
+  bool alinea_ = false;
+  std::ostringstream uit_;
+};
+
+std::string F(double x, int w, int d) { return StrFixed(x, w, d); }
+std::string E3(double x) { return FormatFloat(Formaat000E00, x); }
+std::string B(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+
+/// The unit pair as 0..5: kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft (an unknown pair counts as
+/// the first of its system).
+int Eenheid(const std::array<unsigned char, 2>& e) {
+  if (e[0] != 1) return e[1] == 2 ? 5 : 4;
+  return e[1] >= 1 && e[1] <= 4 ? e[1] - 1 : 0;
+}
+
+constexpr std::array<const char*, 6> kKrachtEenheden = {
+    "       [m]        [kN]           [kN]           [kN]        [kN.m]     [kN.m]     [kN.m]",
+    "       [mm]       [kN]           [kN]           [kN]        [kN.mm]    [kN.mm]    [kN.mm]",
+    "       [m]        [N]            [N]            [N]         [N.m]      [N.m]      [N.m]",
+    "       [mm]       [N]            [N]            [N]         [N.mm]     [N.mm]     [N.mm]",
+    "      [in]        [lb]           [lb]           [lb]       [lb.in]    [lb.in]    [lb.in]",
+    "      [ft]        [lb]           [lb]           [lb]       [lb.ft]    [lb.ft]    [lb.ft]"};
+constexpr std::array<const char*, 6> kTorsieEenheden = {
+    "  [m]            [kN.m]       [kN.m]        [kN.m]      [kN.m2]      ",
+    "  [mm]           [kN.mm]      [kN.mm]       [kN.mm]     [kN.mm2]     ",
+    "  [m]            [N.m]        [N.m]         [N.m]       [N.m2]       ",
+    "  [mm]           [N.mm]       [N.mm]        [N.mm]      [N.mm2]      ",
+    "  [in]           [lb.in]      [lb.in]       [lb.in]     [lb.in2]     ",
+    "  [ft]           [lb.ft]      [lb.ft]       [lb.ft]     [lb.ft2]     "};
+constexpr std::array<const char*, 6> kBeddingEenheden = {
+    "       [m]           [kN/m]                    [kN/m]",
+    "       [mm]          [kN/mm]                   [kN/mm]",
+    "       [m]           [N/m]                     [N/m]",
+    "       [mm]          [N/mm]                    [N/mm]",
+    "       [in]          [lb/in]                   [lb/in]",
+    "       [ft]          [lb/ft]                   [lb/ft]"};
+constexpr std::array<const char*, 4> kVerplaatsingEenheden = {
+    "       [m]       [m]           [m]           [m]             [m]                [m]                [m]",
+    "       [mm]      [mm]          [mm]          [mm]            [mm]               [mm]               [mm]",
+    "       [in]      [in]          [in]          [in]            [in]               [in]               [in]",
+    "       [ft]      [ft]          [ft]          [ft]            [ft]               [ft]               [ft]"};
+
+constexpr const char* kKrachtStreep =
+    "-------------+------------+---------------+------------+------------+------------+----------";
+constexpr const char* kTorsieStreep = "---------------+------------+-------------+-----------+------------+-------------";
+constexpr const char* kBeddingStreep = "-------------+-------------------------+-----------------------";
+constexpr const char* kVerplaatsingStreep =
+    "--------------+---------------+--------------+----------|---------------------+-----------------+-----------------";
+
+/// The writer of one report.
+struct Rapport {
+  const Model& m;
+  const Resultaten3D& r;
+  const NumeriekeUitvoerKeuze3D& keuze;
+  Regels& w;
+  int taal;
+  int n;           // divisions per bar
+  int afdruk;      // printed points asked
+  std::vector<int> punten;  // printed points
+
+  std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
+  /// E3 or w:d by the scientific setting.
+  std::string G(double x, int breedte, int decimalen) const { return w.Emacht() ? E3(x) : F(x, breedte, decimalen); }
+  int Eenh() const { return Eenheid(m.Eenheden); }
+
+  bool HeeftExcentriciteit(int b) const {
+    if (!r.Excentriciteiten3DAanwezig) return false;
+    const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+    for (std::size_t k = 0; k < 6; ++k)
+      if (Elem(e, k) != 0) return true;
+    return false;
+  }
+
+  // ---- One bar -------------------------------------------------------------------------
+
+  void OngeldigeStaaf(const Krachtsverdeling3D& v) {
+    const std::string reden =
+        v.Reden == OngeldigeVerdeling3D::GeenLengte
+            ? EigenTekst(taal, "De krachten langs deze staaf kunnen niet worden bepaald: de staaf heeft geen lengte.",
+                         "The forces along this beam cannot be formed: the beam has no length.",
+                         "Die Schnittgrößen dieses Stabes können nicht bestimmt werden: der Stab hat keine Länge.")
+            : EigenTekst(taal,
+                         "De krachten langs deze staaf kunnen niet worden bepaald: de staaf op bedding is niet "
+                         "oplosbaar.",
+                         "The forces along this beam cannot be formed: the beam on elastic bedding cannot be solved.",
+                         "Die Schnittgrößen dieses Stabes können nicht bestimmt werden: der elastisch gebettete "
+                         "Stab ist nicht lösbar.");
+    w.Regel(TNR(12).In(kleur::Rood).Vet(), reden);
+    w.LegeRegel();
+  }
+
+  void KrachtTabel(const Krachtsverdeling3D& v, int s) {
+    const int b = v.Staaf;
+    w.Regel(CN(s + 2).Vet(), T(1656));
+    w.LegeRegel();
+    if (HeeftExcentriciteit(b)) w.Regel(TNR(10).Vet().Cursief(), T(1657));
+    if (Elem(m.StEig.Aangepast, static_cast<std::size_t>(b - 1)))
+      w.Regel(CN(s + 1).In(kleur::Blauw).Vet().Cursief(), T(1658) + Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)));
+    w.Regel(CN(s).Vet(), T(3272));
+    w.AlineaRegel(kKrachtEenheden[static_cast<std::size_t>(Eenh())]);
+    w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
+    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(CN(s).Vet(), kKrachtStreep);
+    if (!v.Geldig) return OngeldigeStaaf(v);
+    for (int i : punten) {
+      const std::size_t p = static_cast<std::size_t>(i);
+      const double x = i * v.StapLengte;
+      std::string rij;
+      if (w.Emacht())
+        rij = " " + E3(x) + "    " + E3(v.NormaalKrachtVerdeling[p]) + "   " + E3(v.DwarsKrachtYVerdeling[p]) + "     " +
+              E3(v.DwarsKrachtZVerdeling[p]) + "   " + E3(v.MomentVerdeling[p]) + "   " + E3(v.MomentYVerdeling[p]) +
+              "  " + E3(v.MomentZVerdeling[p]);
+      else
+        rij = B(5) + F(x, 7, 3) + "    " + F(v.NormaalKrachtVerdeling[p], 9, 3) + B(5) +
+              F(v.DwarsKrachtYVerdeling[p], 9, 3) + B(6) + F(v.DwarsKrachtZVerdeling[p], 9, 3) + "   " +
+              F(v.MomentVerdeling[p], 9, 3) + "   " + F(v.MomentYVerdeling[p], 9, 3) + "  " +
+              F(v.MomentZVerdeling[p], 9, 3);
+      w.Regel(CN(s), rij);
+    }
+  }
+
+  void TorsieTabel(const Krachtsverdeling3D& v, int s) {
+    const int b = v.Staaf;
+    const char code = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
+    if (!(SE(m, b, SE3D::Iw) > 0) || !keuze.WelvingUitvoeren || code == 'F' || code == 'f') return;
+    const Wringing3D wr = WringingMetWelving(m, r, b, v.Keuze);
+    w.LegeRegel();
+    w.Regel(TNR(s + 2).Vet(), "--- " + T(4549) + " ---");
+    w.Regel(CN(s), T(4548));
+    w.AlineaRegel(std::string(kTorsieEenheden[static_cast<std::size_t>(Eenh())]) + T(534));
+    w.AlineaRegel(kTorsieStreep);
+    if (!wr.MetWelving) return;
+    for (int i : punten) {
+      const double x = i * v.StapLengte;
+      const double Tsv = wr.StVenantMoment(x), Mx = wr.TotaalMoment(x), Tw = Mx - Tsv, Bw = wr.BiMoment(x);
+      const double hoek = wr.Hoek(x) * 180.0 / std::numbers::pi;
+      if (w.Emacht())
+        w.AlineaRegel(" " + E3(x) + "    " + E3(Mx) + "    " + E3(Tsv) + "   " + E3(Tw) + "   " + E3(Bw) + "   " + E3(hoek));
+      else
+        w.AlineaRegel(" " + F(x, 7, 3) + B(8) + F(Mx, 9, 4) + B(5) + F(Tsv, 9, 4) + B(5) + F(Tw, 9, 4) + "    " +
+                      F(Bw, 9, 4) + "   " + F(hoek, 9, 4));
+    }
+  }
+
+  void BeddingTabel(const Krachtsverdeling3D& v, int s) {
+    const int b = v.Staaf;
+    std::vector<std::size_t> rijen;
+    for (int k = 0; k < m.AantalBeddingStaven; ++k)
+      if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b) rijen.push_back(static_cast<std::size_t>(k));
+    if (rijen.empty()) return;
+    w.Regel(CN(s + 1).Vet(), T(3273));
+    w.Regel(CN(s).Vet(), T(3274));
+    w.AlineaRegel(kBeddingEenheden[static_cast<std::size_t>(Eenh())]);
+    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(CN(s).Vet(), kBeddingStreep);
+    for (int i : punten) {
+      const std::size_t p = static_cast<std::size_t>(i);
+      const double x = i * v.StapLengte;
+      for (std::size_t j : rijen) {
+        const auto& k = Elem(m.Bedding.BeddingGrootte, j);
+        const double py = -v.StaafVerplaatsingen[p][1] * Elem(k, 1), pz = -v.StaafVerplaatsingen[p][2] * Elem(k, 2);
+        if (w.Emacht()) w.Regel(CN(s), " " + E3(x) + B(7) + E3(py) + B(14) + E3(pz));
+        else w.Regel(CN(s), B(5) + F(x, 7, 3) + B(7) + F(py, 9, 3) + B(14) + F(pz, 9, 3));
+      }
+    }
+  }
+
+  void Extremen(const Krachtsverdeling3D& v) {
+    const Extremen3D& e = v.Extremen;
+    auto regel = [&](const std::string& a, double lo, const std::string& b, double hi) {
+      w.AlineaRegel(a + G(lo, 9, 3) + b + G(hi, 9, 3));
+    };
+    regel(T(3275), e.MinNormaalKracht, T(3276), e.MaxNormaalKracht);
+    regel(T(3277), e.MinDwarsKrachtY, T(3278), e.MaxDwarsKrachtY);
+    regel(T(3279), e.MinDwarsKrachtZ, T(3280), e.MaxDwarsKrachtZ);
+    regel("Min. moment X:       ", e.MinMomentX, "  Max. moment X:        ", e.MaxMomentX);
+    regel("Min. moment Y:       ", e.MinMomentY, "  Max. moment Y:        ", e.MaxMomentY);
+    regel("Min. moment Z:       ", e.MinMomentZ, "  Max. moment Z:        ", e.MaxMomentZ);
+  }
+
+  void VerplaatsingTabel(const Krachtsverdeling3D& v) {
+    const int b = v.Staaf, s = 9;
+    const Verplaatsingslijn3D l = VerplaatsingslijnStaaf(m, r, v);
+    w.LegeRegel();
+    w.Regel(CN(9).Vet(), T(1747));
+    if (HeeftExcentriciteit(b)) w.Regel(TNR(10).Vet().Cursief(), T(1748));
+    w.Regel(CN(s - 1).Vet(), T(3295));
+    w.AlineaRegel(T(3296));
+    static constexpr std::array<int, 6> kLengte = {0, 1, 0, 1, 2, 3};
+    w.AlineaRegel(kVerplaatsingEenheden[static_cast<std::size_t>(kLengte[static_cast<std::size_t>(Eenh())])]);
+    w.Regel(TNR(s - 1).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
+    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(CN(s - 1).Vet(), kVerplaatsingStreep);
+    std::array<double, 6> hoog, laag;
+    hoog.fill(-1e20);
+    laag.fill(1e20);
+    for (int i : punten) {
+      const std::size_t p = static_cast<std::size_t>(i);
+      const double x = i * v.StapLengte;
+      const double u = l.StaafVerdeling3D[p], vy = l.VerplaatsingYVerdeling[p], wz = l.VerplaatsingZVerdeling[p];
+      const Vec3 g = NaarGlobaal(v.Geometrie.assen, {u, vy, wz});
+      const std::array<double, 6> waarden = {u, vy, wz, g.x, g.y, g.z};
+      for (std::size_t k = 0; k < 6; ++k) {
+        if (waarden[k] > hoog[k]) hoog[k] = waarden[k];
+        if (waarden[k] < laag[k]) laag[k] = waarden[k];
+      }
+      if (w.Emacht())
+        w.Regel(CN(s - 1), " " + E3(x) + B(7) + E3(u) + "    " + E3(vy) + "    " + E3(wz) + B(6) + E3(g.x) + B(8) +
+                               E3(g.y) + B(8) + E3(g.z));
+      else
+        w.Regel(CN(s - 1), "  " + F(x, 7, 3) + B(7) + F(u, 10, 7) + "    " + F(vy, 10, 7) + "    " + F(wz, 10, 7) +
+                               B(6) + F(g.x, 10, 7) + B(8) + F(g.y, 10, 7) + B(8) + F(g.z, 10, 7));
+    }
+    w.OpmaakRegel(CN(s).Vet());
+    for (std::size_t k = 0; k < 6; ++k)
+      w.AlineaRegel(T(3297 + 2 * static_cast<int>(k)) + G(hoog[k], 10, 7) + T(3298 + 2 * static_cast<int>(k)) +
+                    G(laag[k], 10, 7));
+    w.LegeRegel();
+  }
+
+  /// Everything the report says about bar b for the case or combination `k`.
+  void SchrijfUitvoerStaaf3D(int b, BelastingKeuze3D k) {
+    // 1. The distributions; the base size of the tables.
+    const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(m, r, b, k, n);
+    const int s = 8;
+    // 2. Forces.
+    KrachtTabel(v, s);
+    if (!v.Geldig) return;
+    // 3. Torsion with warping.
+    TorsieTabel(v, s);
+    // 4. - 5. Subgrade pressures.
+    w.OpmaakRegel(CN(9).Vet());
+    BeddingTabel(v, s);
+    // 6. - 8. Extremes.
+    w.RunZonderAlinea(CN(9).Vet()).Eind();
+    Extremen(v);
+    w.LegeRegel();
+    // 9. Stresses and unity checks: not in this version.
+    if (m.SpanningsBerekening3D) {
+      w.LegeRegel();
+      w.Regel(TNR(10).Cursief(),
+              EigenTekst(taal,
+                         "Spanningen, unity checks en wapening langs de staven zijn in deze versie van het programma "
+                         "niet beschikbaar.",
+                         "Stresses, unity checks and reinforcement along the beams are not available in this version "
+                         "of the program.",
+                         "Spannungen, Ausnutzungsgrade und Bewehrung entlang der Stäbe sind in dieser Programmversion "
+                         "nicht verfügbar."));
+    }
+    // 10. Displacements.
+    if (keuze.VerplaatsingenUitvoeren) VerplaatsingTabel(v);
+  }
+
+  // ---- The report ------------------------------------------------------------------------
+
+  void Kop(const std::string& bestandsNaam, const std::string& datum) {
+    if (w.Rtf()) {
+      RTFKoptekst(w.Stroom());
+      w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(CN(10), false).substr(4));
+    }
+    w.Eind();
+    w.Regel(MSS(14).In(kleur::Rood).Vet().Onder(), T(1759));
+    w.LegeRegel();
+    w.Regel(TNR(10), T(3316));
+    w.AlineaRegel(T(387) + std::string(ProgrammaVersie));
+    w.AlineaRegel(datum.empty() ? DatumRegel3D(taal, std::time(nullptr)) : datum);
+    w.LegeRegel();
+    RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
+    w.OpmaakRegel(TNR(10));
+    w.AlineaRegel(T(1762) + bestandsNaam);
+    w.LegeRegel();
+    w.LegeRegel();
+  }
+
+  void KritiekeFactor(const std::vector<double>& alfa, int nummer, bool basis) {
+    if (!m.KnikEigenwaardenBerekenen || nummer < 1 || static_cast<std::size_t>(nummer) > alfa.size()) return;
+    const double a = alfa[static_cast<std::size_t>(nummer - 1)];
+    w.Regel(TNR(11).In(kleur::Blauw).Vet(), T(5198));
+    w.Regel(CN(10).In(kleur::Blauw).Vet(),
+            T(5199) + " αcr,op = " + (w.Emacht() ? FormatFloat(Formaat00000E00, a) : F(a, 8, 4)));
+    const double f = m.VermenigvuldigingsfactorNietLineair;
+    if (basis && m.GeometrischNietLineair3D && f != 1.0) {
+      w.Regel(CN(9).In(kleur::Blauw), T(2038) + (w.Emacht() ? FormatFloat(Formaat00000E00, f) : F(f, 8, 5)));
+      w.Regel(CN(8).In(kleur::Blauw).Cursief(), T(2039));
+    }
+  }
+
+  void Staven(BelastingKeuze3D k, int& geschreven, const NumeriekeVoortgang3D& voortgang) {
+    for (int b : keuze.UitvoerStaven) {
+      SchrijfUitvoerStaaf3D(b, k);
+      ++geschreven;
+      if (voortgang.Staaf) voortgang.Staaf(geschreven);
+    }
+  }
+};
+
+void ControleerKeuze(const Model& m, const Resultaten3D& r, const NumeriekeUitvoerKeuze3D& k) {
+  auto binnen = [](const std::vector<int>& lijst, int grens, const char* wat) {
+    for (int i : lijst)
+      if (i < 1 || i > grens)
+        throw OngeldigeResultaatVraag3D(std::string(wat) + " " + std::to_string(i) + " is not in the results");
+  };
+  if (r.AantalStaven != m.AantalStaven || r.AantalBasisBelastingen != m.AantalBasisBelastingen ||
+      r.AantalCombinaties != m.AantalCombinaties)
+    throw OngeldigeResultaatVraag3D("the model was changed after its calculation; calculate it again first");
+  if (k.BasisBelastingenUitvoeren) binnen(k.UitvoerBasisBelastingen, r.AantalBasisBelastingen, "base load case");
+  if (k.CombinatiesUitvoeren) binnen(k.UitvoerCombinaties, r.AantalCombinaties, "load combination");
+  binnen(k.UitvoerStaven, r.AantalStaven, "bar");
+}
+
+}  // namespace
+
+int AantalPuntenUitvoer3D(const NumeriekeUitvoerKeuze3D& keuze) { return keuze.VerplaatsingenUitvoeren ? 400 : 200; }
+
+std::string DatumRegel3D(int taal, std::time_t tijd) {
+  static constexpr std::array<const char*, 7> kDag = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                      "Thursday", "Friday", "Saturday"};
+  static constexpr std::array<const char*, 12> kMaand = {"January", "February", "March",     "April",
+                                                         "May",     "June",     "July",      "August",
+                                                         "September", "October", "November", "December"};
+  std::tm t{};
+  localtime_r(&tijd, &t);
+  auto twee = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return TResourceLocalizer::Tekst(taal, 3309) + " " + kDag[static_cast<std::size_t>(t.tm_wday)] + "/" +
+         std::to_string(t.tm_mday) + " " + kMaand[static_cast<std::size_t>(t.tm_mon)] + "/" +
+         std::to_string(t.tm_year + 1900) + TResourceLocalizer::Tekst(taal, 4129) + twee(t.tm_hour) + "." +
+         twee(t.tm_min) + " " + TResourceLocalizer::Tekst(taal, 4130);
+}
+
+std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
+                                 const NumeriekeUitvoerKeuze3D& keuze, const std::string& bestandsNaam,
+                                 const std::string& datum, const NumeriekeVoortgang3D& voortgang) {
+  // 1. The choices are checked before anything is written.
+  ControleerKeuze(m, r, keuze);
+  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  Rapport rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}};
+  // 2. Divisions and printed points.
+  rp.afdruk = AantalPuntenAfdruk(keuze.AantalSneden, rp.n);
+  rp.punten = AfdrukPunten(rp.n, rp.afdruk);
+  auto T = [&](int i) { return rp.T(i); };
+  auto meld = [&](const std::string& s) {
+    if (voortgang.Melding) voortgang.Melding(s);
+  };
+  // 3. The head.
+  rp.Kop(bestandsNaam, datum);
+  int geschreven = 0;
+  // 4. Base load cases.
+  if (keuze.BasisBelastingenUitvoeren) {
+    if (m.GeometrischNietLineair3D) {
+      w.Regel(TNR(12).In(kleur::Rood).Vet(), T(1766));
+      w.LegeRegel();
+    }
+    w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
+    w.LegeRegel();
+    for (int c : keuze.UitvoerBasisBelastingen) {
+      meld(T(1771) + IntToStr(c));
+      if (!m.GeometrischNietLineair3D) {
+        w.LegeRegel();
+        w.LegeRegel();
+      }
+      w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
+      w.Regel(TNR(10), std::string(32, '='));
+      const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
+      if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
+      rp.KritiekeFactor(keuze.AlfaCr, c, true);
+      w.LegeRegel();
+      rp.Staven(BelastingKeuze3D::Basis(c), geschreven, voortgang);
+    }
+  }
+  // 5. Load combinations.
+  if (keuze.CombinatiesUitvoeren && m.AantalCombinaties > 0) {
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1772));
+    w.LegeRegel();
+    for (int k : keuze.UitvoerCombinaties) {
+      meld(T(1773) + IntToStr(k));
+      w.LegeRegel();
+      w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
+      w.Regel(TNR(10), std::string(35, '='));
+      const std::string tekst = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
+      if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
+      rp.KritiekeFactor(keuze.AlfaCrComb, k, false);
+      w.LegeRegel();
+      w.Run(TNR(12).In(kleur::Rood).Vet()) << T(1774);
+      for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
+        w << " " + StrInt(lid.geval, 3) + "(*" + F(lid.factor, 7, 3) + ")";
+      w.Run(TNR(10)).Eind();
+      w.LegeRegel();
+      rp.Staven(BelastingKeuze3D::Combinatie(k), geschreven, voortgang);
+    }
+  }
+  // 6. The end, unless an envelope report follows and closes the document.
+  if (!keuze.OmhullendeVolgt) {
+    w.Regel(TNR(12).Vet(), T(1775));
+    if (w.Rtf()) RTFAfsluiten(w.Stroom());
+  }
+  return w.Inhoud();
+}
+
+bool SchrijfUitvoerStaven3D(const std::string& pad, const Model& m, const Resultaten3D& r,
+                            const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
+                            const NumeriekeVoortgang3D& voortgang) {
+  if (BestandInGebruik(pad)) {
+    const int tekst = instellingen.ExterneEditor == 1 ? 4081 : instellingen.ExterneEditor == 2 ? 223 : 1444;
+    shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst) + "\n" + pad);
+    return false;
+  }
+  const std::string tekst = UitvoerStaven3DTekst(m, r, instellingen, keuze, pad, {}, voortgang);
+  WriteFileAtomic(pad, Utf8ToCp1252(tekst));
+  return true;
+}

@@ -1,0 +1,244 @@
+// The 3D numeric result report (".kvs"): a small golden report in rich and in plain text
+// (layout, unit rows, torsion, subgrade and displacement tables), the printed numbers
+// against hand values, the printed points, the headings the report editor searches for,
+// the end of the document, and the refusals that write nothing.
+//
+// To rewrite the golden files after an intended change of layout, run this test program
+// with KV_GOLDEN_BIJWERKEN=1 and review the difference before committing it.
+#include "results3d/numeriekrapport3d.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "core/format.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/opnameshell.h"
+#include "core/textfile.h"
+#include "report/rapportkoppen.h"
+#include "results3d/krachtsverdeling3d.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest3d::ModelBouwer3D;
+using kvtest3d::VRIJ;
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+const std::string kDatum = "Date is: Monday/1 January/2024, at: 12.00 hour";
+
+Instellingen Opties(bool rtf, bool emacht) {
+  Instellingen s;
+  s.RTFUitvoer = rtf;
+  s.UitvoerEmachtFormaat = emacht;
+  return s;
+}
+
+Resultaten3D Bereken(const Model& m) {
+  OpnameShell shell;
+  Resultaten3D r;
+  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
+  return r;
+}
+
+std::vector<std::string> Regels(const std::string& tekst) {
+  std::vector<std::string> r;
+  std::istringstream s(tekst);
+  for (std::string l; std::getline(s, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    r.push_back(l);
+  }
+  return r;
+}
+
+/// A simply supported beam (L = 6, kN and m) under q = 10 along local z: My(3) = qL²/8 = 45.
+ModelBouwer3D Ligger() {
+  ModelBouwer3D b(1);
+  b.m.BasisBelastingTeksten = {"", "  Dead load  "};
+  b.Knoop(0, 0, 0);
+  b.Knoop(6, 0, 0);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
+  b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+  b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+  b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
+  return b;
+}
+
+NumeriekeUitvoerKeuze3D Keuze(std::vector<int> gevallen, std::vector<int> staven, int sneden = 10) {
+  NumeriekeUitvoerKeuze3D k;
+  k.BasisBelastingenUitvoeren = true;
+  k.UitvoerBasisBelastingen = std::move(gevallen);
+  k.UitvoerStaven = std::move(staven);
+  k.AantalSneden = sneden;
+  return k;
+}
+
+/// A small frame that shows every table: a column on bedding, a beam with restrained
+/// warping and an eccentric end, two base cases and a combination.
+ModelBouwer3D Raamwerk() {
+  ModelBouwer3D b(2);
+  b.m.KopTekst = "Golden frame";
+  b.m.BasisBelastingTeksten = {"", "Permanent", "Wind"};
+  b.m.CombinatieTeksten = {"", "ULS"};
+  b.Knoop(0, 0, 0);
+  b.Knoop(0, 0, 3);
+  b.Knoop(4, 0, 3);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 53.8e-4, 20.12e-8, 8356e-8, 603.8e-8);
+  b.Staaf(2, 3, 2.1e8, 8.1e7, 53.8e-4, 20.12e-8, 8356e-8, 603.8e-8);
+  b.m.StEig.SE[1][10] = 125.9e-9;
+  b.m.StEig.WelvingZijde = {'F', 'B'};
+  b.Excentriciteit(2, {0, 0, 0}, {0, 0, -0.1});
+  b.Inklemming(1);
+  b.Inklemming(3);
+  b.Bedding(1, 500, 800);
+  b.VerdeeldeLast(1, 2, {0, 0, -12}, {0, 0, -12});
+  b.m.VerdeeldeBelastingen3D.staafbelDCZ[0][1] = 0.05;
+  b.KnoopLast(2, 2, {0, 5, 0, 0, 0, 0});
+  b.PuntLast(2, 1, {2, 1.5, 3, 0, false});
+  b.Combinatie({1, 2}, {1.35, 1.5});
+  return b;
+}
+
+NumeriekeUitvoerKeuze3D RaamwerkKeuze() {
+  NumeriekeUitvoerKeuze3D k = Keuze({2, 1}, {1, 2}, 4);
+  k.CombinatiesUitvoeren = true;
+  k.UitvoerCombinaties = {1};
+  k.VerplaatsingenUitvoeren = true;
+  k.WelvingUitvoeren = true;
+  return k;
+}
+
+TEST(NumeriekRapport3D, GoudenRapportRtfEnTekst) {
+  const ModelBouwer3D b = Raamwerk();
+  const Resultaten3D r = Bereken(b.m);
+  struct Vorm {
+    bool rtf, emacht;
+    const char* bestand;
+  };
+  for (const Vorm& v : {Vorm{true, false, "raamwerk_rtf.kvs"}, Vorm{false, true, "raamwerk_tekst.kvs"}}) {
+    SCOPED_TRACE(v.bestand);
+    const std::string tekst =
+        UitvoerStaven3DTekst(b.m, r, Opties(v.rtf, v.emacht), RaamwerkKeuze(), "/werk/raamwerk.kvs", kDatum);
+    const std::string pad = kvtest::TestData(std::string("../results3d/data/") + v.bestand);
+    if (std::getenv("KV_GOLDEN_BIJWERKEN")) kvtest::SchrijfBestand(pad, Utf8ToCp1252(tekst));
+    EXPECT_EQ(Utf8ToCp1252(tekst), kvtest::LeesBestand(pad));
+  }
+}
+
+TEST(NumeriekRapport3D, RijenTonenDeStatica) {
+  // The force row at x = 1.2 of the simply supported beam: N, Vy, Vz, Mx, My, Mz =
+  // 0, 0, q(L/2 − x) = 18, 0, qx(L − x)/2 = 28.8, 0 (fixed format 9:3), and the extremes
+  // line of My with qL²/8 = 45.
+  const ModelBouwer3D b = Ligger();
+  const Resultaten3D r = Bereken(b.m);
+  const auto regels = Regels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), Keuze({1}, {1}), "l.kvs", kDatum));
+  auto heeft = [&](const std::string& s) { return std::find(regels.begin(), regels.end(), s) != regels.end(); };
+  EXPECT_TRUE(heeft("     " + StrFixed(1.2, 7, 3) + "    " + StrFixed(0, 9, 3) + "     " + StrFixed(0, 9, 3) +
+                    "      " + StrFixed(18, 9, 3) + "   " + StrFixed(0, 9, 3) + "   " + StrFixed(28.8, 9, 3) + "  " +
+                    StrFixed(0, 9, 3)));
+  EXPECT_TRUE(heeft("Min. moment Y:       " + StrFixed(0, 9, 3) + "  Max. moment Y:        " + StrFixed(45, 9, 3)));
+  EXPECT_TRUE(heeft("Dead load"));  // the description, trimmed
+}
+
+int Rijen(const std::vector<std::string>& regels) {
+  // Force rows: five blanks and x in 7:3 in fixed format.
+  int n = 0;
+  for (const auto& l : regels)
+    if (l.size() > 12 && l.rfind("     ", 0) == 0 && l[8] == '.' && l.find("[") == std::string::npos) ++n;
+  return n;
+}
+
+TEST(NumeriekRapport3D, AfgedruktePuntenTussenDrieEnAlle) {
+  const ModelBouwer3D b = Ligger();
+  const Resultaten3D r = Bereken(b.m);
+  auto rijen = [&](int sneden) {
+    return Rijen(Regels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), Keuze({1}, {1}, sneden), "l.kvs", kDatum)));
+  };
+  EXPECT_EQ(rijen(1), 4);      // raised to 3: points 0, 67, 134, 200
+  EXPECT_EQ(rijen(10), 11);    // 0, 20, ..., 200
+  EXPECT_EQ(rijen(1000), 201); // lowered to 200: every point
+}
+
+TEST(NumeriekRapport3D, KoppenVoorDeRapporteditor) {
+  // The editor places its pictures after these lines; they must be the exact texts.
+  ModelBouwer3D b = Ligger();
+  b.Combinatie({1}, {1.35});
+  const Resultaten3D r = Bereken(b.m);
+  NumeriekeUitvoerKeuze3D k = Keuze({1}, {1});
+  k.CombinatiesUitvoeren = true;
+  k.UitvoerCombinaties = {1};
+  const auto regels = Regels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), k, "l.kvs", kDatum));
+  auto heeft = [&](const std::string& s) { return std::find(regels.begin(), regels.end(), s) != regels.end(); };
+  EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekBasisBelastingen)));
+  EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekBasisGeval) + "1"));
+  EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekCombinaties)));
+  EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekCombinatie) + "1"));
+  EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekKrachtsverdeling)));
+  // The composition line of the combination: base case 1 with factor 1.35.
+  EXPECT_TRUE(heeft(T(1774) + "   1(*  1.350)"));
+}
+
+TEST(NumeriekRapport3D, DocumentSluitEenmaalOfBlijftOpenVoorDeOmhullenden) {
+  const ModelBouwer3D b = Ligger();
+  const Resultaten3D r = Bereken(b.m);
+  NumeriekeUitvoerKeuze3D k = Keuze({1}, {});  // no bar: the case headings only
+  const std::string dicht = UitvoerStaven3DTekst(b.m, r, Opties(true, false), k, "l.kvs", kDatum);
+  const std::string slot = "\\par }\r\n";
+  ASSERT_GE(dicht.size(), slot.size());
+  EXPECT_EQ(dicht.substr(dicht.size() - slot.size()), slot);
+  EXPECT_EQ(dicht.find(slot), dicht.size() - slot.size());  // closed once, nothing after it
+  EXPECT_NE(dicht.find(T(1775)), std::string::npos);
+  EXPECT_EQ(dicht.find(T(1656)), std::string::npos);
+  // With one base case and envelopes to follow the document stays open for them (the
+  // envelope report ends it), instead of being closed before they are appended.
+  k.OmhullendeVolgt = true;
+  const std::string open = UitvoerStaven3DTekst(b.m, r, Opties(true, false), k, "l.kvs", kDatum);
+  EXPECT_EQ(open.find(slot), std::string::npos);
+  EXPECT_EQ(open.find(T(1775)), std::string::npos);
+}
+
+TEST(NumeriekRapport3D, BezetBestandWordtNietOverschreven) {
+  const ModelBouwer3D b = Ligger();
+  const Resultaten3D r = Bereken(b.m);
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("ligger.kvs");
+  kvtest::SchrijfBestand(pad, "old");
+  kvtest::SchrijfBestand(map.bestand(".~lock.ligger.kvs#"), "");  // Writer holds it
+  OpnameShell shell;
+  Instellingen s = Opties(true, false);
+  s.ExterneEditor = 2;
+  EXPECT_FALSE(SchrijfUitvoerStaven3D(pad, b.m, r, s, Keuze({1}, {1}), shell));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(223) + "\n" + pad);
+  EXPECT_EQ(kvtest::LeesBestand(pad), "old");
+  // Free again: written, in rich text.
+  std::filesystem::remove(map.bestand(".~lock.ligger.kvs#"));
+  EXPECT_TRUE(SchrijfUitvoerStaven3D(pad, b.m, r, s, Keuze({1}, {1}), shell));
+  EXPECT_EQ(kvtest::LeesBestand(pad).rfind("{\\rtf1", 0), 0u);
+}
+
+TEST(NumeriekRapport3D, KeuzeBuitenDeResultatenSchrijftNiets) {
+  ModelBouwer3D b = Ligger();
+  const Resultaten3D r = Bereken(b.m);
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("ligger.kvs");
+  OpnameShell shell;
+  EXPECT_THROW(SchrijfUitvoerStaven3D(pad, b.m, r, Opties(true, false), Keuze({1}, {1, 2}), shell),
+               OngeldigeResultaatVraag3D);
+  EXPECT_THROW(SchrijfUitvoerStaven3D(pad, b.m, r, Opties(true, false), Keuze({2}, {1}), shell),
+               OngeldigeResultaatVraag3D);
+  EXPECT_FALSE(std::filesystem::exists(pad));
+}
+
+TEST(NumeriekRapport3D, DatumRegel) {
+  std::tm t{};
+  t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 12, t.tm_hour = 17, t.tm_min = 5, t.tm_isdst = -1;
+  EXPECT_EQ(DatumRegel3D(20000, std::mktime(&t)), "Date is: Saturday/12 December/2026, at: 17.05 hour");
+}
+
+}  // namespace
