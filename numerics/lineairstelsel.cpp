@@ -1,23 +1,53 @@
 #include "numerics/lineairstelsel.h"
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <chrono>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "core/format.h"
 #include "core/rekenmeldingen.h"
+#include "numerics/bandmatrix.h"
+#include "numerics/ijlematrix.h"
+#include "numerics/machine.h"
 
 namespace {
 
 /// Elements between two looks at the stop request.
 constexpr std::size_t kKijkInterval = 4096;
+/// Elements whose matrices are formed together before they are added (the parallel
+/// assembly); a multiple of the look interval.
+constexpr std::size_t kElementenPerRonde = kKijkInterval;
+/// Equations per thread of the assembly, at least: below it the threads cost more than
+/// they save.
+constexpr std::size_t kVergelijkingenPerDraad = 20000;
 
 /// The refusal of a solution that is out of equilibrium (%1 the load case, %2 its
 /// relative residual, %3 the limit).
 constexpr const char* kSlechtGeconditioneerd =
     "The structure is ill-conditioned: the solution of load case %1 is not in equilibrium "
     "(relative residual %2, at most %3 allowed). Its results are not given.";
+
+/// Adds the seconds since its start to `doel` when it goes out of scope.
+class Klok {
+ public:
+  explicit Klok(double& doel) : doel_(doel), begin_(std::chrono::steady_clock::now()) {}
+  ~Klok() {
+    doel_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
+  }
+  Klok(const Klok&) = delete;
+  Klok& operator=(const Klok&) = delete;
+
+ private:
+  double& doel_;
+  std::chrono::steady_clock::time_point begin_;
+};
 
 StelselUitkomst Uitkomst(StelselUitkomst::Soort s, std::string code = {}) {
   StelselUitkomst u;
@@ -55,18 +85,129 @@ std::array<std::size_t, 12> LineairStelsel::ElementVergelijkingen(std::size_t e)
   return q;
 }
 
-StelselUitkomst LineairStelsel::Assembleer(std::size_t W) {
-  K_ = BandMatrix(nE_, std::min(W, std::max<std::size_t>(nE_, 1)));
-  std::vector<double> K(n_ * n_);
+std::vector<std::vector<std::size_t>> LineairStelsel::KnoopKoppelingen() const {
+  const std::size_t N = positie_.empty() ? 0 : positie_.size() - 1;
+  std::vector<std::vector<std::size_t>> buren(N);
   for (std::size_t e = 0; e < elementen_.Aantal(); ++e) {
-    if (Stop(e)) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
     if (!elementen_.DoetMee(e)) continue;
-    elementen_.Matrices(e, K.data(), nullptr);
-    const auto q = ElementVergelijkingen(e);
-    for (std::size_t i = 0; i < n_; ++i)
-      for (std::size_t j = 0; j < n_; ++j)
-        if (q[i] < q[j] || i == j) K_(q[i], q[j]) += K[n_ * i + j];
+    const auto k = elementen_.Knopen(e);
+    const std::size_t a = static_cast<std::size_t>(positie_[k[0]] - 1);
+    const std::size_t b = static_cast<std::size_t>(positie_[k[1]] - 1);
+    if (a == b) continue;
+    buren[a].push_back(b);
+    buren[b].push_back(a);
   }
+  for (auto& b : buren) {
+    std::sort(b.begin(), b.end());
+    b.erase(std::unique(b.begin(), b.end()), b.end());
+  }
+  return buren;
+}
+
+StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& opties) {
+  const Klok klok(tijden_.reserveren);
+  W_ = std::min(W, std::max<std::size_t>(nE_, 1));
+  draden_ = opties.draden;
+  K_.reset();
+  const std::uint64_t band = std::uint64_t{8} * nE_ * W_;
+  const std::optional<std::uint64_t> vrij = opties.vrijGeheugen ? opties.vrijGeheugen : VrijGeheugen();
+  auto past = [&](std::uint64_t nodig) { return !vrij || PastInGeheugen(nodig, *vrij); };
+  auto teGroot = [&](std::uint64_t nodig) {
+    StelselUitkomst u = Uitkomst(StelselUitkomst::Soort::TeGroot);
+    u.nodig = nodig;
+    u.vrij = vrij.value_or(0);
+    return u;
+  };
+  auto kiesBand = [&] {
+    opslag_ = StelselOpslag::Band;
+    factorBytes_ = band;
+    return StelselUitkomst{};
+  };
+  // 1. A band of the size the band solver has always taken stays a band.
+  if (!opties.opslag && static_cast<std::uint64_t>(nE_) * W_ <= kBandTermenAltijd && past(band))
+    return kiesBand();
+  if (opties.opslag == StelselOpslag::Band) return past(band) ? kiesBand() : teGroot(band);
+  // 2. Otherwise the sparse factorisation's memory from its symbolic analysis.
+  auto ijl = std::make_unique<IjleMatrix>(d_, KnoopKoppelingen());
+  const std::uint64_t ijlBytes = ijl->FactorBytes();
+  if (!opties.opslag && past(band) &&
+      static_cast<double>(band) <= kBandTegenIjl * static_cast<double>(ijlBytes))
+    return kiesBand();
+  if (!past(ijlBytes)) return teGroot(opties.opslag ? ijlBytes : std::min(band, ijlBytes));
+  opslag_ = StelselOpslag::Ijl;
+  factorBytes_ = ijlBytes;
+  K_ = std::move(ijl);
+  return {};
+}
+
+StelselUitkomst LineairStelsel::Assembleer(std::size_t W) {
+  StelselOpties o;
+  o.opslag = StelselOpslag::Band;
+  o.vrijGeheugen = std::numeric_limits<std::uint64_t>::max();
+  KiesOpslag(W, o);
+  return Assembleer();
+}
+
+StelselUitkomst LineairStelsel::Assembleer() {
+  {
+    const Klok klok(tijden_.reserveren);
+    if (!K_) K_ = std::make_unique<BandMatrix>(nE_, W_);
+  }
+  const Klok klok(tijden_.assembleren);
+  const std::size_t S = elementen_.Aantal(), m = n_;
+  // 1. Threads: one per kVergelijkingenPerDraad equations at most; each owns a range of
+  //    rows, which it alone fills (and so touches first: the pages of a large band are
+  //    zeroed by the processors that will use them).
+  const unsigned P = draden_ ? draden_ : BeschikbareProcessors();
+  const std::size_t T = std::max<std::size_t>(
+      1, std::min<std::size_t>({P, nE_ / kVergelijkingenPerDraad, S / 256 + 1}));
+  std::vector<std::size_t> grens(T + 1);
+  for (std::size_t t = 0; t <= T; ++t) grens[t] = nE_ * t / T;
+  // 2. Round after round: the matrices of a round's elements (shared out over the
+  //    threads), then each thread adds them to its rows in element order.
+  const std::size_t R = std::min(S, kElementenPerRonde);
+  std::vector<double> Ks(R * m * m);
+  std::vector<std::array<std::size_t, 12>> qs(R);
+  std::vector<char> mee(R);
+  std::atomic<bool> gestopt{false}, mislukt{false};
+  std::mutex slot;
+  std::size_t foutElement = S;
+  std::exception_ptr fout;
+  std::barrier sync(static_cast<std::ptrdiff_t>(T));
+  auto werk = [&](std::size_t t) {
+    for (std::size_t e0 = 0; e0 < S; e0 += R) {
+      if (t == 0 && Stop(e0)) gestopt = true;
+      sync.arrive_and_wait();
+      if (gestopt || mislukt) return;
+      const std::size_t e1 = std::min(S, e0 + R);
+      for (std::size_t e = e0 + t; e < e1; e += T) {
+        try {
+          mee[e - e0] = elementen_.DoetMee(e);
+          if (!mee[e - e0]) continue;
+          elementen_.Matrices(e, &Ks[(e - e0) * m * m], nullptr);
+          qs[e - e0] = ElementVergelijkingen(e);
+        } catch (...) {
+          const std::lock_guard<std::mutex> l(slot);
+          if (e < foutElement) foutElement = e, fout = std::current_exception();
+          mislukt = true;
+          break;
+        }
+      }
+      sync.arrive_and_wait();
+      if (mislukt) return;
+      for (std::size_t e = e0; e < e1; ++e)
+        if (mee[e - e0]) K_->TelElement(qs[e - e0].data(), &Ks[(e - e0) * m * m], m, grens[t], grens[t + 1]);
+    }
+  };
+  if (T == 1) {
+    werk(0);
+  } else {
+    std::vector<std::jthread> hulpen;
+    for (std::size_t t = 1; t < T; ++t) hulpen.emplace_back(werk, t);
+    werk(0);
+  }
+  if (fout) std::rethrow_exception(fout);
+  if (gestopt) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
   return {};
 }
 
@@ -82,29 +223,37 @@ void LineairStelsel::Ondersteun(std::vector<Randvoorwaarde> randvoorwaarden, Gev
       const std::size_t r = Vergelijking(n, c);
       const Randvoorwaarde& v = rv_[r];
       if (v.voorgeschreven)
-        K_.Voorschrijven(r, v.waarde, u_);
+        K_->Voorschrijven(r, v.waarde, u_);
       else if (v.veer != 0)
-        K_.VoegVeerToe(r, v.veer);
+        K_->VoegVeerToe(r, v.veer);
     }
 }
 
 StelselUitkomst LineairStelsel::Factoriseer() {
+  const Klok klok(tijden_.factoriseren);
   try {
-    if (!K_.Factoriseer(1e-12, 0, afbreken_)) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
+    if (!K_->Factoriseer(1e-12, draden_, afbreken_))
+      return Uitkomst(StelselUitkomst::Soort::Afgebroken);
   } catch (const InstabielStelsel& e) {
-    return Uitkomst(StelselUitkomst::Soort::Instabiel, e.code());
+    StelselUitkomst u = Uitkomst(StelselUitkomst::Soort::Instabiel, e.code());
+    const std::size_t d = static_cast<std::size_t>(d_), p = e.vergelijking() / d + 1;
+    for (std::size_t n = 1; n < positie_.size(); ++n)
+      if (static_cast<std::size_t>(positie_[n]) == p) u.knoop = static_cast<int>(n);
+    if (u.knoop > 0) u.richting = static_cast<int>(e.vergelijking() % d);
+    return u;
   }
   return {};
 }
 
 StelselUitkomst LineairStelsel::Substitueer() {
+  const Klok klok(tijden_.substitueren);
   for (auto& b : u_) {
     if (afbreken_ && afbreken_->Gezet()) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
-    K_.Substitueer(b);
+    K_->Substitueer(b);
     for (double x : b)
       if (!std::isfinite(x)) return Uitkomst(StelselUitkomst::Soort::Instabiel, "4");
   }
-  K_ = BandMatrix{};
+  K_.reset();
   return {};
 }
 
@@ -147,6 +296,7 @@ bool LineairStelsel::Residuen(const GevalVectoren& u, std::vector<double>& rho) 
 }
 
 StelselUitkomst LineairStelsel::ControleerEvenwicht(double grens) const {
+  const Klok klok(tijden_.substitueren);
   std::vector<double> rho;
   if (!Residuen(u_, rho)) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
   for (std::size_t c = 0; c < rho.size(); ++c)
@@ -161,6 +311,7 @@ StelselUitkomst LineairStelsel::ControleerEvenwicht(double grens) const {
 
 StelselUitkomst LineairStelsel::EindKrachten(const GevalVectoren& last1, const GevalVectoren* last2,
                                              GevalVectoren& F1, GevalVectoren* F2) const {
+  const Klok klok(tijden_.eindkrachten);
   const std::size_t B = u_.size(), lengte = n_ * elementen_.Aantal();
   F1.assign(B, std::vector<double>(lengte, 0.0));
   if (F2) F2->assign(B, std::vector<double>(lengte, 0.0));
@@ -237,4 +388,24 @@ std::string SlechtGeconditioneerdMelding(int geval, double residu) {
   std::string s = Vervang(kSlechtGeconditioneerd, "%1", std::to_string(geval));
   s = Vervang(s, "%2", FormatFloat("0.0E+00", residu));
   return Vervang(s, "%3", FormatFloat("0E+00", kEvenwichtsGrens));
+}
+
+std::string GeheugenMelding(std::uint64_t nodig, std::uint64_t vrij) {
+  constexpr double MB = 1024.0 * 1024.0;
+  // The need as the memory check counts it: the factorisation with its margin.
+  const double metMarge = static_cast<double>(nodig) * 1.25;
+  return "The calculation needs about " + FormatFloat("0", std::ceil(metMarge / MB)) +
+         " MB of memory; " + FormatFloat("0", std::floor(static_cast<double>(vrij) / MB)) +
+         " MB are free.";
+}
+
+std::string InstabielePlaatsMelding(int knoop, int richting, int vrijheden) {
+  if (knoop < 1 || richting < 0 || richting >= vrijheden) return {};
+  static const char* const vlak[] = {"X", "Y", "rotation"};
+  static const char* const ruimte[] = {"X", "Y", "Z", "rotation about X", "rotation about Y",
+                                       "rotation about Z"};
+  const char* r = vrijheden == 3 ? vlak[richting] : vrijheden == 6 ? ruimte[richting] : nullptr;
+  std::string s = "Node " + std::to_string(knoop);
+  if (r) s += ", direction " + std::string(r);
+  return s + ".";
 }

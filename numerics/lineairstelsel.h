@@ -15,11 +15,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "numerics/bandmatrix.h"
+#include "numerics/stelselmatrix.h"
 
 class AfbreekVlag;
 
@@ -44,6 +47,38 @@ class StelselElementen {
   virtual void Matrices(std::size_t e, double* K, double* KE) const = 0;
 };
 
+/// How the stiffness matrix is stored and factorised.
+enum class StelselOpslag {
+  Band,  ///< the band of the renumbered nodes (numerics/bandmatrix.h)
+  Ijl,   ///< sparse, supernodal Cholesky in nested dissection order (numerics/ijlematrix.h)
+};
+
+/// Choices of a static solve that are not model data.
+struct StelselOpties {
+  /// The memory the machine has free [bytes]; empty: asked of the machine (VrijGeheugen).
+  std::optional<std::uint64_t> vrijGeheugen;
+  /// The storage; empty: chosen by `KiesOpslag`'s rule.
+  std::optional<StelselOpslag> opslag;
+  /// Threads at most (0: the processors this process may use).
+  unsigned draden = 0;
+};
+
+/// The band size up to which a job always stays on the band, as the band solver has
+/// always taken it (hexadecimal A000000 terms), so that its results stay what they were.
+inline constexpr std::size_t kBandTermenAltijd = 167772160;
+/// A band larger than this many times the sparse factorisation's memory is not used.
+inline constexpr double kBandTegenIjl = 1.5;
+
+/// Wall-clock seconds of the steps of one static run (for the benchmarks).
+struct StapTijden {
+  double hernummeren = 0;  ///< the node renumbering (by the solver)
+  double reserveren = 0;   ///< choosing the storage (with the sparse analysis) and allocating
+  double assembleren = 0;  ///< forming and adding the element matrices
+  double factoriseren = 0;
+  double substitueren = 0;  ///< substitution and the equilibrium check
+  double eindkrachten = 0;
+};
+
 /// How one equation is held.
 struct Randvoorwaarde {
   bool voorgeschreven = false;  ///< the displacement is `waarde` [L or rad] (0: fixed)
@@ -63,11 +98,16 @@ struct StelselUitkomst {
     Afgebroken,    ///< stopped at the user's request (nothing to show)
     Instabiel,     ///< the structure is unstable (a pivot failed, or a result not finite)
     Onnauwkeurig,  ///< a solution is not in equilibrium: the structure is ill-conditioned
+    TeGroot,       ///< the factor does not fit in the memory the machine has free
   };
   Soort soort = Soort::Klaar;
   std::string code;    ///< Instabiel: "3" pivot, "4" scaling or a result that is not finite
+  int knoop = 0;       ///< Instabiel at a pivot: the node (1-based) of the failing equation
+  int richting = -1;   ///< Instabiel at a pivot: its direction (0 … d − 1), −1 none known
   int geval = -1;      ///< Onnauwkeurig: the base case (0-based) out of equilibrium
   double residu = 0;   ///< Onnauwkeurig: its relative residual
+  std::uint64_t nodig = 0;  ///< TeGroot: the memory the smallest factorisation needs [bytes]
+  std::uint64_t vrij = 0;   ///< TeGroot: the memory the machine has free [bytes]
   bool Klaar() const { return soort == Soort::Klaar; }
 };
 
@@ -96,9 +136,26 @@ class LineairStelsel {
            static_cast<std::size_t>(richting);
   }
 
-  /// 1. Allocates the band of row width W (at most the count of equations) and adds the
-  /// matrix K of every element that takes part, in element order. Throws
-  /// std::bad_alloc, and whatever the elements throw.
+  /// 0. Chooses the storage for a band of row width W: a band of at most
+  /// kBandTermenAltijd terms that fits in the free memory stays a band; a larger one only
+  /// while it fits and is at most kBandTegenIjl times the sparse factorisation's memory
+  /// (known from its symbolic analysis); otherwise sparse, when that fits. TeGroot when
+  /// neither fits (with the smaller need). `opties.opslag` forces a storage (still checked
+  /// against the memory). Memory fits as PastInGeheugen says. Throws std::bad_alloc.
+  StelselUitkomst KiesOpslag(std::size_t W, const StelselOpties& opties = {});
+  /// The storage chosen, and the memory its factorisation takes [bytes].
+  StelselOpslag Opslag() const { return opslag_; }
+  std::uint64_t FactorBytes() const { return factorBytes_; }
+  /// The seconds of the steps so far (hernummeren is the solver's).
+  const StapTijden& Tijden() const { return tijden_; }
+
+  /// 1. Allocates the matrix chosen by KiesOpslag and adds the matrix K of every element
+  /// that takes part, element after element (each term gets its contributions in element
+  /// order, whatever the count of threads that share the work). Throws std::bad_alloc,
+  /// and whatever the elements throw (that of the lowest element).
+  StelselUitkomst Assembleer();
+  /// The same on a band of row width W (at most the count of equations), without the
+  /// memory check.
   StelselUitkomst Assembleer(std::size_t W);
 
   /// 2. The supports, node by node: a prescribed equation gets its value (the other load
@@ -107,11 +164,11 @@ class LineairStelsel {
   /// equilibrium check. Precondition: Assembleer done.
   void Ondersteun(std::vector<Randvoorwaarde> randvoorwaarden, GevalVectoren lasten);
 
-  /// 3. Factorises the band once: Instabiel with the pivot's code when the structure is
-  /// unstable.
+  /// 3. Factorises once: Instabiel with the pivot's code, node and direction when the
+  /// structure is unstable (the first failing pivot in elimination order).
   StelselUitkomst Factoriseer();
 
-  /// 4. Solves every base case and frees the band: Instabiel with code "4" at the first
+  /// 4. Solves every base case and frees the matrix: Instabiel with code "4" at the first
   /// case whose displacements are not all finite.
   StelselUitkomst Substitueer();
 
@@ -152,6 +209,8 @@ class LineairStelsel {
  private:
   std::array<std::size_t, 12> ElementVergelijkingen(std::size_t e) const;
   bool Stop(std::size_t i) const;
+  /// The nodes (0-based positions) coupled to each node by an element that takes part.
+  std::vector<std::vector<std::size_t>> KnoopKoppelingen() const;
 
   int d_;
   std::size_t n_;   // element matrix size 2d
@@ -159,7 +218,12 @@ class LineairStelsel {
   std::vector<int> positie_;
   const StelselElementen& elementen_;
   const AfbreekVlag* afbreken_;
-  BandMatrix K_;
+  StelselOpslag opslag_ = StelselOpslag::Band;
+  std::size_t W_ = 0;
+  std::uint64_t factorBytes_ = 0;
+  unsigned draden_ = 0;
+  std::unique_ptr<StelselMatrix> K_;
+  mutable StapTijden tijden_;
   std::vector<Randvoorwaarde> rv_;
   GevalVectoren f_;  // the load vectors as given
   GevalVectoren u_;
@@ -179,3 +243,12 @@ bool KwartLengteOverschreden(const GevalVectoren& u, int aantalGevallen, int d, 
 /// The message that refuses the results of an ill-conditioned structure: load case
 /// `geval` (1-based) with its relative residual. English; there is no numbered text for it.
 std::string SlechtGeconditioneerdMelding(int geval, double residu);
+
+/// What follows the "too big" text when a job does not fit: the memory it would need and
+/// the memory the machine has free, in MB. English; there is no numbered text for it.
+std::string GeheugenMelding(std::uint64_t nodig, std::uint64_t vrij);
+
+/// Where an unstable structure failed: node `knoop` (1-based), direction `richting` of
+/// `vrijheden` per node (2D: X, Y, rotation in the node's axes; 3D: X, Y, Z and the
+/// rotations about them). Empty when no node is known. English; no numbered text.
+std::string InstabielePlaatsMelding(int knoop, int richting, int vrijheden);

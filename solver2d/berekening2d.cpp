@@ -1,6 +1,7 @@
 #include "solver2d/berekening2d.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <new>
 #include <numbers>
@@ -19,9 +20,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kGraad = kPi / 180.0;
-/// The largest band the 2D solver accepts (hexadecimal A000000).
-constexpr std::size_t kMaxBandTermen = 167772160;
-
 /// Elements between two looks at the stop request in the long loops.
 constexpr int kKijkInterval = 4096;
 
@@ -398,9 +396,12 @@ class StaafElementen2D : public StelselElementen {
 
 // --- Instability message ------------------------------------------------------------------
 
-void MeldInstabiliteit2D(const RekenMeldingen& meld, const std::string& code) {
+/// Text 2407 with the place code and, when a pivot failed, the node and direction.
+void MeldInstabiliteit2D(const RekenMeldingen& meld, const std::string& code, int knoop = 0,
+                         int richting = -1) {
   meld.Piep(Geluid::Sterretje);
-  meld.shell.Fout(meld.T(2407) + " (" + code + ")");
+  const std::string plaats = InstabielePlaatsMelding(knoop, richting, 3);
+  meld.shell.Fout(meld.T(2407) + " (" + code + ")" + (plaats.empty() ? "" : " " + plaats));
 }
 
 }  // namespace
@@ -468,7 +469,7 @@ std::array<double, 3> Resultaten2D::OplegReactie(int slot, int knoop) const {
 // --- The run ------------------------------------------------------------------------------
 
 bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shell,
-                          Resultaten2D& uit) {
+                          Resultaten2D& uit, const StelselOpties& stelselOpties) {
   uit = Resultaten2D{};
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   // The run ends without a result: quietly when stopped, else after its message.
@@ -502,8 +503,11 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
 
     // 2. Node renumbering.
     std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
+    const auto hernummerBegin = std::chrono::steady_clock::now();
     uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
                                             m.GekoppeldeKnopenBerekenen, meld);
+    const double hernummeren =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - hernummerBegin).count();
     if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
       return zonderResultaat();
 
@@ -527,13 +531,17 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     run.last2 = run.last1;
     if (!RealiseerStaafbelastingen2D(run) || meld.Afgebroken()) return zonderResultaat();
 
-    // 5. Band size.
+    // 5. Band size, and the storage of the system: a job whose factor does not fit in the
+    //    memory the machine has free is refused with the memory it would need.
     uit.HalveBandBreedte = HalveBandBreedte(uit.Nummering, staven);
     const std::size_t W = 3 * static_cast<std::size_t>(uit.HalveBandBreedte + 1);
     uit.BandMatrixGrootte = W * run.nE;
     meld.Regel(meld.T(2409) + std::to_string(uit.BandMatrixGrootte));
-    if (uit.BandMatrixGrootte > kMaxBandTermen) {
-      shell.Fout(meld.T(2410));
+    const StaafElementen2D elementen(run);
+    LineairStelsel stelsel(3, uit.Nummering.Positie, elementen, opties.afbreken);
+    StelselUitkomst stap = stelsel.KiesOpslag(W, stelselOpties);
+    if (stap.soort == StelselUitkomst::Soort::TeGroot) {
+      shell.Fout(meld.T(2410) + " " + GeheugenMelding(stap.nodig, stap.vrij));
       return zonderResultaat();
     }
 
@@ -549,9 +557,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       MeldInstabiliteit2D(meld, "1");
       return zonderResultaat();
     }
-    const StaafElementen2D elementen(run);
-    LineairStelsel stelsel(3, uit.Nummering.Positie, elementen, opties.afbreken);
-    if (!stelsel.Assembleer(W).Klaar()) return zonderResultaat();
+    if (!stelsel.Assembleer().Klaar()) return zonderResultaat();
 
     // 7. Supports and springs (the rotation of a roll support is never prescribed; the
     //    last spring entry of a node counts).
@@ -575,8 +581,9 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     // 8. Factorisation once, substitution per base case.
     meld.Regel(meld.T(2436));
     meld.Regel(" ");
-    StelselUitkomst stap = stelsel.Factoriseer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldInstabiliteit2D(meld, stap.code);
+    stap = stelsel.Factoriseer();
+    if (stap.soort == StelselUitkomst::Soort::Instabiel)
+      MeldInstabiliteit2D(meld, stap.code, stap.knoop, stap.richting);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(2438));
     meld.Regel(" ");
@@ -597,6 +604,10 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     stap = stelsel.EindKrachten(run.last1, &run.last2, uit.Staafkrachten, &uit.Staafkrachten2);
     if (!stap.Klaar() || meld.Afgebroken()) return zonderResultaat();
     uit.KnoopVerplaatsingen = stelsel.NeemVerplaatsingen();
+    uit.Opslag = stelsel.Opslag();
+    uit.FactorGeheugen = stelsel.FactorBytes();
+    uit.Tijden = stelsel.Tijden();
+    uit.Tijden.hernummeren = hernummeren;
 
     // 11. The quarter-length check over all base cases.
     if (KwartLengteOverschreden(uit.KnoopVerplaatsingen, run.B, 3, 2, langste)) {

@@ -14,6 +14,7 @@
 #include "core/rekenmeldingen.h"
 #include "core/opleggingen2d.h"
 #include "numerics/hernummering.h"
+#include "numerics/lineairstelsel.h"
 #include "solver2d/staafbelasting2d.h"
 #include "solver2d/staafstijfheid2d.h"
 
@@ -57,6 +58,11 @@ class Resultaten2D {
   std::vector<std::vector<std::array<double, 3>>> OplegReacties2D, OplegReacties2DCombinaties;
   /// The largest translation exceeded a quarter of the longest bar (text 2447 shown).
   bool ExtremeVerplaatsingen = false;
+  /// How the system was stored and solved, the memory of its factorisation [bytes], and
+  /// the seconds of the steps.
+  StelselOpslag Opslag = StelselOpslag::Band;
+  std::uint64_t FactorGeheugen = 0;
+  StapTijden Tijden;
 
   int AantalSlots() const { return AantalBasisBelastingen + AantalCombinaties; }
   /// Displacement of node n (1-based) in slot s: Ux, Uy [L] in global axes, φ [rad].
@@ -76,14 +82,17 @@ class Resultaten2D {
 std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r);
 
 /// One 2D static run: support data, renumbering, load realisation, band size, then the
-/// linear system (numerics/lineairstelsel.h): assembly, supports and springs, one
-/// factorisation, substitution per base case, the equilibrium check; end forces, the
-/// quarter-length check, combinations and reactions. Returns false (the error flag) when
-/// the run failed; the reason has then been shown through the shell (instability: text
-/// 2407 with its code; a solution out of equilibrium, the structure ill-conditioned:
-/// `SlechtGeconditioneerdMelding` naming the load case; band too large: text 2410;
-/// memory: text 1598; more than 50 bars at a node: texts 1877/1878) and `uit` holds no
-/// result. When the stop request of `opties` is set the run ends quietly: false, no
-/// message, no result.
+/// linear system (numerics/lineairstelsel.h): its storage (the band, or sparse for a job
+/// whose band would be far larger than the sparse factor), assembly, supports and
+/// springs, one factorisation, substitution per base case, the equilibrium check; end
+/// forces, the quarter-length check, combinations and reactions. Returns false (the error
+/// flag) when the run failed; the reason has then been shown through the shell
+/// (instability: text 2407 with its code, and the node and direction of the failing
+/// pivot; a solution out of equilibrium, the structure ill-conditioned:
+/// `SlechtGeconditioneerdMelding` naming the load case; a factor that does not fit in
+/// the free memory: text 2410 with `GeheugenMelding`; memory: text 1598; more than 50
+/// bars at a node: texts 1877/1878) and `uit` holds no result. When the stop request of
+/// `opties` is set the run ends quietly: false, no message, no result. `stelsel` sets
+/// the free-memory figure, the storage and the threads (tests and benchmarks).
 bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shell,
-                          Resultaten2D& uit);
+                          Resultaten2D& uit, const StelselOpties& stelsel = {});

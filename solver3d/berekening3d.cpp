@@ -1,6 +1,7 @@
 #include "solver3d/berekening3d.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <new>
 #include <string>
@@ -20,8 +21,6 @@
 
 namespace {
 
-/// The largest band the solver accepts (hexadecimal A000000 terms).
-constexpr std::size_t kMaxBandTermen = 167772160;
 /// Members between two looks at the stop request in the long loops.
 constexpr int kKijkInterval = 4096;
 
@@ -281,9 +280,12 @@ class StaafElementen3D : public StelselElementen {
   const Run& run_;
 };
 
-void MeldOnoplosbaar3D(const RekenMeldingen& meld, const std::string& code) {
+/// Text 3546 with the place code and, when a pivot failed, the node and direction.
+void MeldOnoplosbaar3D(const RekenMeldingen& meld, const std::string& code, int knoop = 0,
+                       int richting = -1) {
   meld.Piep(Geluid::Uitroep);
-  meld.shell.Fout(meld.T(3546) + "(" + code + ")");
+  const std::string plaats = InstabielePlaatsMelding(knoop, richting, 6);
+  meld.shell.Fout(meld.T(3546) + "(" + code + ")" + (plaats.empty() ? "" : " " + plaats));
   meld.shell.Voortgang(" ");
   meld.shell.Voortgang(meld.T(3546));
 }
@@ -320,7 +322,7 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
 }
 
 bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
-                          Resultaten3D& uit) {
+                          Resultaten3D& uit, const StelselOpties& stelselOpties) {
   uit = Resultaten3D{};
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   // The run ends without a result: quietly when stopped, else after its message.
@@ -345,8 +347,11 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
       const auto sk = StaafKnopenVan(m, b);
       if (sk[0] >= 1 && sk[0] <= run.N && sk[1] >= 1 && sk[1] <= run.N) staven.push_back(sk);
     }
+    const auto hernummerBegin = std::chrono::steady_clock::now();
     uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
                                             false, meld);
+    const double hernummeren =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - hernummerBegin).count();
     if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
       return zonderResultaat();
 
@@ -368,13 +373,19 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
         return zonderResultaat();
       }
 
-    // 3. Band size: a band beyond the limit is refused before anything is assembled.
+    // 3. Band size, and the storage of the system: a job whose factor does not fit in the
+    //    memory the machine has free is refused, with the memory it would need, before
+    //    anything is assembled.
     uit.HalveBandBreedte3D = HalveBandBreedte(uit.Nummering, staven);
     const std::size_t W = 6 * static_cast<std::size_t>(uit.HalveBandBreedte3D + 1);
     uit.GrootteBandMatrix = std::max<std::size_t>(20000, W * run.nE);
     meld.Regel(meld.T(3555) + std::to_string(uit.GrootteBandMatrix));
-    if (uit.GrootteBandMatrix > kMaxBandTermen) {
-      shell.Box(BoxSoort::Fout, meld.T(2410), BoxKnoppen::OKAnnuleren);
+    const StaafElementen3D elementen(run);
+    LineairStelsel stelsel(6, uit.Nummering.Positie, elementen, opties.afbreken);
+    StelselUitkomst stap = stelsel.KiesOpslag(W, stelselOpties);
+    if (stap.soort == StelselUitkomst::Soort::TeGroot) {
+      shell.Box(BoxSoort::Fout, meld.T(2410) + " " + GeheugenMelding(stap.nodig, stap.vrij),
+                BoxKnoppen::OKAnnuleren);
       return zonderResultaat();
     }
 
@@ -398,10 +409,8 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     }
 
     // 5. Assembly.
-    const StaafElementen3D elementen(run);
-    LineairStelsel stelsel(6, uit.Nummering.Positie, elementen, opties.afbreken);
     meld.Regel(meld.T(2442));
-    if (!stelsel.Assembleer(W).Klaar()) return zonderResultaat();
+    if (!stelsel.Assembleer().Klaar()) return zonderResultaat();
 
     // 6. Prescribed displacements and node springs (a spring on a prescribed direction
     //    has no effect; the last entry of a node counts).
@@ -428,8 +437,9 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
 
     // 7. Factorisation once, substitution per base case.
     meld.Regel(meld.T(3561));
-    StelselUitkomst stap = stelsel.Factoriseer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldOnoplosbaar3D(meld, stap.code);
+    stap = stelsel.Factoriseer();
+    if (stap.soort == StelselUitkomst::Soort::Instabiel)
+      MeldOnoplosbaar3D(meld, stap.code, stap.knoop, stap.richting);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(3562));
     stap = stelsel.Substitueer();
@@ -450,6 +460,10 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
                                 run.exc ? &uit.StaafKrachtenExc : nullptr);
     if (!stap.Klaar() || meld.Afgebroken()) return zonderResultaat();
     uit.Verplaatsingen3D = stelsel.NeemVerplaatsingen();
+    uit.Opslag = stelsel.Opslag();
+    uit.FactorGeheugen = stelsel.FactorBytes();
+    uit.Tijden = stelsel.Tijden();
+    uit.Tijden.hernummeren = hernummeren;
 
     // 10. Extreme displacements: a translation beyond a quarter of the longest member.
     if (KwartLengteOverschreden(uit.Verplaatsingen3D, run.B, 6, 3, langste)) {

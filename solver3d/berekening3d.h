@@ -14,6 +14,7 @@
 
 #include "core/rekenmeldingen.h"
 #include "numerics/hernummering.h"
+#include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 
@@ -42,6 +43,11 @@ class Resultaten3D {
   std::vector<std::vector<std::array<double, 6>>> OplegReacties3D;
   /// The largest translation exceeded a quarter of the longest member (text 2447 shown).
   bool ExtremeVerplaatsingen = false;
+  /// How the system was stored and solved, the memory of its factorisation [bytes], and
+  /// the seconds of the steps.
+  StelselOpslag Opslag = StelselOpslag::Band;
+  std::uint64_t FactorGeheugen = 0;
+  StapTijden Tijden;
 
   int AantalSlots() const { return AantalBasisBelastingen + AantalCombinaties; }
   /// Displacements of node n (1-based) in slot s: ux, uy, uz [L], rx, ry, rz [rad].
@@ -60,17 +66,21 @@ class Resultaten3D {
 std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
 
 /// One linear 3D static run: renumbering, load realisation (self weight, distributed,
-/// temperature, point and arbitrary member loads), band size check, then the linear
-/// system (numerics/lineairstelsel.h): assembly, supports and springs (a support value
-/// that IsVoorgeschreven is prescribed, as the input checks and the echo read it), one
-/// factorisation, substitution per base case, the equilibrium check; end forces, the
-/// extreme-displacement check, combinations and reactions. Returns false when the run
-/// failed; the reason has then been shown through the shell (unsolvable job: text 3546
-/// with its code, "1" for a bedded member without bending stiffness; a solution out of
+/// temperature, point and arbitrary member loads), the storage of the system (the band,
+/// or sparse for a job whose band would be far larger than the sparse factor) with the
+/// memory check, then the linear system (numerics/lineairstelsel.h): assembly, supports
+/// and springs (a support value that IsVoorgeschreven is prescribed, as the input checks
+/// and the echo read it), one factorisation, substitution per base case, the equilibrium
+/// check; end forces, the extreme-displacement check, combinations and reactions.
+/// Returns false when the run failed; the reason has then been shown through the shell
+/// (unsolvable job: text 3546 with its code, and the node and direction of the failing
+/// pivot; "1" for a bedded member without bending stiffness; a solution out of
 /// equilibrium, the structure ill-conditioned: `SlechtGeconditioneerdMelding` naming the
-/// load case; band too large: text 2410, and nothing is assembled; memory: text 1598; an
-/// invalid member load: its bar and case with the reason; any other exception: the error
-/// box with its class name and text 4940) and `uit` holds no result. When the stop
-/// request of `opties` is set the run ends quietly: false, no message, no result.
+/// load case; a factor that does not fit in the free memory: text 2410 with
+/// `GeheugenMelding`, and nothing is assembled; memory: text 1598; an invalid member
+/// load: its bar and case with the reason; any other exception: the error box with its
+/// class name and text 4940) and `uit` holds no result. When the stop request of
+/// `opties` is set the run ends quietly: false, no message, no result. `stelsel` sets the
+/// free-memory figure, the storage and the threads (tests and benchmarks).
 bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
-                          Resultaten3D& uit);
+                          Resultaten3D& uit, const StelselOpties& stelsel = {});

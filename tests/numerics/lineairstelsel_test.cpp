@@ -4,12 +4,15 @@
 // quarter-length check.
 #include "numerics/lineairstelsel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 
 #include <gtest/gtest.h>
 
 #include "core/rekenmeldingen.h"
+#include "numerics/machine.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -156,7 +159,18 @@ TEST(LineairStelsel, OnbelastGevalHeeftResiduNul) {
   EXPECT_EQ(rho, std::vector<double>{0.0});
 }
 
+/// Allocates and assembles `s` in storage `opslag` (band of row width W).
+StelselUitkomst Bouw(LineairStelsel& s, StelselOpslag opslag, std::size_t W) {
+  StelselOpties o;
+  o.opslag = opslag;
+  o.vrijGeheugen = std::uint64_t{1} << 40;
+  const StelselUitkomst u = s.KiesOpslag(W, o);
+  return u.Klaar() ? s.Assembleer() : u;
+}
+
 TEST(LineairStelsel, StopVerzoekBeeindigtElkeStapZonderUitzondering) {
+ for (StelselOpslag opslag : {StelselOpslag::Band, StelselOpslag::Ijl}) {
+  SCOPED_TRACE(static_cast<int>(opslag));
   const Ligger ligger(3, 2.0);
   AfbreekVlag vlag;
   auto opzet = [&](LineairStelsel& s, bool gesteund) {
@@ -170,12 +184,12 @@ TEST(LineairStelsel, StopVerzoekBeeindigtElkeStapZonderUitzondering) {
   {  // Assembly.
     vlag.Zet();
     LineairStelsel s(3, Omgekeerd(4), ligger, &vlag);
-    EXPECT_EQ(s.Assembleer(12).soort, Soort::Afgebroken);
+    EXPECT_EQ(Bouw(s, opslag, 12).soort, Soort::Afgebroken);
   }
   {  // Factorisation of a structure without supports: stopped, not unstable.
     vlag.Wis();
     LineairStelsel s(3, Omgekeerd(4), ligger, &vlag);
-    ASSERT_TRUE(s.Assembleer(12).Klaar());
+    ASSERT_TRUE(Bouw(s, opslag, 12).Klaar());
     opzet(s, false);
     vlag.Zet();
     EXPECT_EQ(s.Factoriseer().soort, Soort::Afgebroken);
@@ -183,7 +197,7 @@ TEST(LineairStelsel, StopVerzoekBeeindigtElkeStapZonderUitzondering) {
   {  // Substitution, equilibrium check, end forces.
     vlag.Wis();
     LineairStelsel s(3, Omgekeerd(4), ligger, &vlag);
-    ASSERT_TRUE(s.Assembleer(12).Klaar());
+    ASSERT_TRUE(Bouw(s, opslag, 12).Klaar());
     opzet(s, true);
     ASSERT_TRUE(s.Factoriseer().Klaar());
     vlag.Zet();
@@ -195,6 +209,7 @@ TEST(LineairStelsel, StopVerzoekBeeindigtElkeStapZonderUitzondering) {
     GevalVectoren last(1, std::vector<double>(18, 0.0)), F1;
     EXPECT_EQ(s.EindKrachten(last, nullptr, F1, nullptr).soort, Soort::Afgebroken);
   }
+ }
 }
 
 TEST(LineairStelsel, OnstabielStelselGeeftCode) {
@@ -252,6 +267,214 @@ TEST(LineairStelsel, MeldingNoemtHetBelastingGeval) {
             "The structure is ill-conditioned: the solution of load case 2 is not in "
             "equilibrium (relative residual 3.2E-07, at most 1E-08 allowed). Its results "
             "are not given.");
+}
+
+}  // namespace
+
+namespace {
+
+/// A random structure of d directions per node: nodes on an nx × ny grid, each joined to
+/// its right and upper neighbour and at random across a diagonal by an element whose
+/// matrix is [[S, −S], [−S, S]] with S = Σ k·v·vᵀ over d random directions, or over d − 1
+/// of them (an element with a released direction, as a hinge releases one).
+class WillekeurigeElementen : public StelselElementen {
+ public:
+  WillekeurigeElementen(int d, int nx, int ny, std::mt19937& gen) : d_(d) {
+    std::uniform_real_distribution<double> u(-1, 1);
+    auto knoop = [&](int i, int j) { return 1 + i + nx * j; };
+    auto element = [&](int a, int b) {
+      knopen_.push_back({a, b});
+      std::vector<double> S(d * d, 0.0);
+      const int richtingen = u(gen) > -0.6 ? d : d - 1;
+      for (int r = 0; r < richtingen; ++r) {
+        std::vector<double> v(d);
+        for (double& x : v) x = u(gen);
+        const double k = 1e3 * (1.5 + u(gen));
+        for (int i = 0; i < d; ++i)
+          for (int j = 0; j < d; ++j) S[d * i + j] += k * v[i] * v[j];
+      }
+      S_.push_back(S);
+    };
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        if (i + 1 < nx) element(knoop(i, j), knoop(i + 1, j));
+        if (j + 1 < ny) element(knoop(i, j), knoop(i, j + 1));
+        if (i + 1 < nx && j + 1 < ny && u(gen) > 0.3) element(knoop(i, j), knoop(i + 1, j + 1));
+      }
+  }
+  std::size_t Aantal() const override { return knopen_.size(); }
+  bool DoetMee(std::size_t) const override { return true; }
+  std::array<int, 2> Knopen(std::size_t e) const override { return knopen_[e]; }
+  void Matrices(std::size_t e, double* K, double* KE) const override {
+    const int m = 2 * d_;
+    for (int i = 0; i < m; ++i)
+      for (int j = 0; j < m; ++j) {
+        const double s = S_[e][d_ * (i % d_) + j % d_];
+        K[m * i + j] = (i < d_) == (j < d_) ? s : -s;
+        if (KE) KE[m * i + j] = K[m * i + j];
+      }
+  }
+
+ private:
+  int d_;
+  std::vector<std::array<int, 2>> knopen_;
+  std::vector<std::vector<double>> S_;
+};
+
+/// x of K x = f by Gaussian elimination with partial pivoting on a dense copy.
+std::vector<double> DichtLos(std::vector<std::vector<double>> K, std::vector<double> f) {
+  const std::size_t n = f.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t p = k;
+    for (std::size_t i = k + 1; i < n; ++i)
+      if (std::fabs(K[i][k]) > std::fabs(K[p][k])) p = i;
+    std::swap(K[k], K[p]);
+    std::swap(f[k], f[p]);
+    for (std::size_t i = k + 1; i < n; ++i) {
+      const double t = K[i][k] / K[k][k];
+      for (std::size_t j = k; j < n; ++j) K[i][j] -= t * K[k][j];
+      f[i] -= t * f[k];
+    }
+  }
+  std::vector<double> x(n);
+  for (std::size_t i = n; i-- > 0;) {
+    double s = f[i];
+    for (std::size_t j = i + 1; j < n; ++j) s -= K[i][j] * x[j];
+    x[i] = s / K[i][i];
+  }
+  return x;
+}
+
+TEST(LineairStelsel, BeidePadenGelijkAanDichteOplossing) {
+  // Random structures of 3 and 6 directions per node, nodes at random positions, with
+  // released directions, springs, held and moved (prescribed) directions and two load
+  // cases: band and sparse agree with a dense solution of the same element matrices in
+  // node order (prescribed values moved to the right-hand side) to 1e-10 of the largest
+  // displacement.
+  std::mt19937 gen(19);
+  std::uniform_real_distribution<double> u(-1, 1);
+  for (int proef = 0; proef < 6; ++proef) {
+    const int d = proef % 2 ? 6 : 3, nx = 5 + proef, ny = 4 + proef % 3, N = nx * ny;
+    SCOPED_TRACE(proef);
+    const WillekeurigeElementen el(d, nx, ny, gen);
+    std::vector<int> positie(N + 1, 0);
+    std::vector<int> p(N);
+    std::iota(p.begin(), p.end(), 1);
+    std::shuffle(p.begin(), p.end(), gen);
+    for (int n = 1; n <= N; ++n) positie[n] = p[n - 1];
+    int b = 0;
+    for (std::size_t e = 0; e < el.Aantal(); ++e)
+      b = std::max(b, std::abs(positie[el.Knopen(e)[0]] - positie[el.Knopen(e)[1]]));
+    const std::size_t W = static_cast<std::size_t>(d) * (b + 1), nE = static_cast<std::size_t>(d * N);
+    // Supports in node order: the bottom row held, one of its nodes moved; springs.
+    std::vector<Randvoorwaarde> rvKnoop(nE);  // by d·(node − 1) + c
+    for (int i = 0; i < nx; ++i)
+      for (int c = 0; c < d; ++c) rvKnoop[d * i + c] = {true, i == 2 ? 0.01 * u(gen) : 0.0, 0};
+    for (int k = 0; k < N / 3; ++k) {
+      const int n = nx + static_cast<int>((u(gen) + 1) / 2 * (N - nx - 1));
+      rvKnoop[d * n + (k % d)].veer = 500 * (1.5 + u(gen));
+    }
+    GevalVectoren fKnoop(2, std::vector<double>(nE));
+    for (auto& f : fKnoop)
+      for (double& x : f) x = 10 * u(gen);
+    // Dense reference in node order.
+    std::vector<std::vector<double>> K(nE, std::vector<double>(nE, 0.0));
+    std::vector<double> Ke(4 * d * d);
+    for (std::size_t e = 0; e < el.Aantal(); ++e) {
+      el.Matrices(e, Ke.data(), nullptr);
+      const auto k = el.Knopen(e);
+      for (int i = 0; i < 2 * d; ++i)
+        for (int j = 0; j < 2 * d; ++j)
+          K[d * (k[i / d] - 1) + i % d][d * (k[j / d] - 1) + j % d] += Ke[2 * d * i + j];
+    }
+    for (std::size_t r = 0; r < nE; ++r) K[r][r] += rvKnoop[r].voorgeschreven ? 0 : rvKnoop[r].veer;
+    std::vector<std::vector<double>> verwacht;
+    for (const auto& f0 : fKnoop) {
+      std::vector<double> f = f0;
+      auto Kp = K;
+      for (std::size_t r = 0; r < nE; ++r)
+        if (rvKnoop[r].voorgeschreven)
+          for (std::size_t i = 0; i < nE; ++i) f[i] -= K[i][r] * rvKnoop[r].waarde;
+      for (std::size_t r = 0; r < nE; ++r)
+        if (rvKnoop[r].voorgeschreven) {
+          for (std::size_t i = 0; i < nE; ++i) Kp[r][i] = Kp[i][r] = 0;
+          Kp[r][r] = 1, f[r] = rvKnoop[r].waarde;
+        }
+      verwacht.push_back(DichtLos(Kp, f));
+    }
+    for (StelselOpslag opslag : {StelselOpslag::Band, StelselOpslag::Ijl}) {
+      SCOPED_TRACE(static_cast<int>(opslag));
+      LineairStelsel s(d, positie, el);
+      ASSERT_TRUE(Bouw(s, opslag, W).Klaar());
+      EXPECT_EQ(s.Opslag(), opslag);
+      std::vector<Randvoorwaarde> rv(nE);
+      GevalVectoren f(2, std::vector<double>(nE));
+      for (int n = 1; n <= N; ++n)
+        for (int c = 0; c < d; ++c) {
+          rv[s.Vergelijking(n, c)] = rvKnoop[d * (n - 1) + c];
+          for (int g = 0; g < 2; ++g) f[g][s.Vergelijking(n, c)] = fKnoop[g][d * (n - 1) + c];
+        }
+      s.Ondersteun(rv, f);
+      ASSERT_TRUE(s.Factoriseer().Klaar());
+      ASSERT_TRUE(s.Substitueer().Klaar());
+      EXPECT_TRUE(s.ControleerEvenwicht().Klaar());
+      for (int g = 0; g < 2; ++g) {
+        double schaal = 0;
+        for (double x : verwacht[g]) schaal = std::max(schaal, std::fabs(x));
+        for (int n = 1; n <= N; ++n)
+          for (int c = 0; c < d; ++c)
+            EXPECT_NEAR(s.Verplaatsingen()[g][s.Vergelijking(n, c)], verwacht[g][d * (n - 1) + c],
+                        1e-10 * schaal);
+      }
+    }
+  }
+}
+
+TEST(LineairStelsel, OpslagKeuzeEnGeheugenToets) {
+  // A beam of 5000 bars (15 003 equations) on positions in order: its true band is W = 6.
+  // Asked for a band as wide as the system (2.25e8 terms, 1.8 GB, beyond the band that
+  // always stays) it is solved sparse; a band within that limit stays a band; too little
+  // memory is refused with the smaller need, or with the need of the storage asked.
+  const Ligger ligger(5000, 1.0);
+  std::vector<int> positie(5002);
+  std::iota(positie.begin(), positie.end(), 0);
+  const std::size_t nE = 15003;
+  const std::uint64_t veel = std::uint64_t{1} << 40;
+  using Soort = StelselUitkomst::Soort;
+  struct Geval {
+    const char* naam;
+    std::size_t W;
+    std::optional<StelselOpslag> gevraagd;
+    std::uint64_t vrij;
+    Soort soort;
+    StelselOpslag opslag;
+  };
+  const Geval gevallen[] = {
+      {"smalle band", 6, {}, veel, Soort::Klaar, StelselOpslag::Band},
+      {"band binnen de grens", 11000, {}, veel, Soort::Klaar, StelselOpslag::Band},
+      {"brede band", nE, {}, veel, Soort::Klaar, StelselOpslag::Ijl},
+      {"band past niet", 11000, {}, 100 << 20, Soort::Klaar, StelselOpslag::Ijl},
+      {"niets past", nE, {}, 1000, Soort::TeGroot, StelselOpslag::Band},
+      {"band gevraagd", nE, StelselOpslag::Band, 1 << 30, Soort::TeGroot, StelselOpslag::Band},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    LineairStelsel s(3, positie, ligger);
+    StelselOpties o;
+    o.vrijGeheugen = g.vrij;
+    o.opslag = g.gevraagd;
+    const StelselUitkomst u = s.KiesOpslag(g.W, o);
+    EXPECT_EQ(u.soort, g.soort);
+    if (u.soort == Soort::TeGroot) {
+      EXPECT_EQ(u.vrij, g.vrij);
+      const std::uint64_t band = 8 * nE * g.W;
+      if (g.gevraagd) EXPECT_EQ(u.nodig, band);
+      else EXPECT_LT(u.nodig, band / 100);  // the sparse need, far below the band
+      continue;
+    }
+    EXPECT_EQ(s.Opslag(), g.opslag);
+    EXPECT_TRUE(PastInGeheugen(s.FactorBytes(), g.vrij));
+  }
 }
 
 }  // namespace

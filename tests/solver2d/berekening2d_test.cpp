@@ -372,22 +372,54 @@ TEST(Berekening2D, HernummeringVeranderdResultaatNiet) {
 }
 
 TEST(Berekening2D, MechanismeGeeftDiagnoseEnGeenResultaat) {
-  // A beam on two horizontal rollers: free to slide in X.
+  // A beam on two horizontal rollers: free to slide in X. Node 1 comes first in the
+  // elimination (both orders), so the pivot of node 2 in X is the one that fails.
   ModelBouwer2D b;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0);
   b.Staaf(n1, n2, E, A, I);
   b.Oplegging(n1, VrijeWaarde, 0, VrijeWaarde);
   b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
   b.KnoopLast(1, n2, 0, -1, 0);
-  OpnameShell shell;
-  Resultaten2D r;
-  EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r));
-  ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(2407) + " (3)");
-  EXPECT_EQ(shell.Geluiden().size(), 1u);
-  EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
-  EXPECT_TRUE(r.Staafkrachten.empty());
+  for (StelselOpslag opslag : {StelselOpslag::Band, StelselOpslag::Ijl}) {
+    SCOPED_TRACE(static_cast<int>(opslag));
+    StelselOpties so;
+    so.opslag = opslag;
+    OpnameShell shell;
+    Resultaten2D r;
+    EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r, so));
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+    EXPECT_EQ(shell.Berichten()[0].tekst, T(2407) + " (3) Node 2, direction X.");
+    EXPECT_EQ(shell.Geluiden().size(), 1u);
+    EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+    EXPECT_TRUE(r.Staafkrachten.empty());
+  }
+}
+
+TEST(Berekening2D, VrijeRotatieAanScharnierenOpBeidePadenDezelfdeKnoop) {
+  // A frame whose node 4 joins three bars hinged at that node (its rotation has no
+  // stiffness at all), loaded and numbered so that the two orders differ: both paths
+  // name node 4 and its rotation.
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(8, 0), n3 = b.Knoop(4, 6), n4 = b.Knoop(4, 3);
+  b.Staaf(n1, n4, E, A, I);
+  b.Staaf(n2, n4, E, A, I);
+  b.Staaf(n3, n4, E, A, I);
+  for (int s = 1; s <= 3; ++s) b.Aansluiting(s, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.Inklemming(n3);
+  b.KnoopLast(1, n4, 1, -1, 0);
+  for (StelselOpslag opslag : {StelselOpslag::Band, StelselOpslag::Ijl}) {
+    SCOPED_TRACE(static_cast<int>(opslag));
+    StelselOpties so;
+    so.opslag = opslag;
+    OpnameShell shell;
+    Resultaten2D r;
+    EXPECT_FALSE(BerekenConstructie2D(b.m, RekenOpties{}, shell, r, so));
+    ASSERT_EQ(shell.Teksten().size(), 1u);
+    EXPECT_EQ(shell.Teksten()[0], T(2407) + " (3) Node 4, direction rotation.");
+  }
 }
 
 TEST(Berekening2D, InwendigMechanismeMetScharnieren) {
@@ -761,21 +793,54 @@ TEST(Berekening2D, HoutFactorDeeltE) {
   ExpectRel(r.Verplaatsing(0, n2)[1], 1.3 * P * L * L * L / (3 * EI), 1e-12);
 }
 
-TEST(Berekening2D, TeGroteBandGeeftMelding2410EnGeenResultaat) {
+TEST(Berekening2D, BandVerBovenDeOudeGrensRekentIjl) {
   // 60 000 nodes, one bar from the first to the last, renumbering off: b = 59 999,
-  // 9 (b + 1) · 60 000 = 3.24e10 terms > 167 772 160.
+  // 9 (b + 1) · 60 000 = 3.24e10 terms (259 GB) where the sparse factor is tiny: the job
+  // runs sparse. Every node but the last is clamped: a cantilever of length 59 999 m,
+  // tip load P: w = PL³/3EI.
   ModelBouwer2D b;
   for (int i = 0; i < 60000; ++i) b.Knoop(i, 0);
   b.Staaf(1, 60000, E, A, I);
-  for (int n = 1; n <= 60000; ++n) b.Inklemming(n);
+  for (int n = 1; n < 60000; ++n) b.Inklemming(n);
+  const double L = 59999, P = -1e-9;
+  b.KnoopLast(1, 60000, 0, P, 0);
   OpnameShell shell;
   Resultaten2D r;
   RekenOpties o;
   o.KnoopHernummeringGewenst = false;
-  EXPECT_FALSE(BerekenConstructie2D(b.m, o, shell, r));
-  ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0], T(2410));
-  EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+  ASSERT_TRUE(BerekenConstructie2D(b.m, o, shell, r));
+  EXPECT_EQ(r.Opslag, StelselOpslag::Ijl);
+  ExpectRel(r.Verplaatsing(0, 60000)[1], P * L * L * L / (3 * EI), 1e-9);
+}
+
+TEST(Berekening2D, GeheugenToetsWeigertWatNietPastEnRekentAlsHetPast) {
+  // A cantilever, tip load P: w = PL³/3EI. Its band (W = 6, 6 equations: 288 bytes) does
+  // not fit in 300 bytes with the margin; in 1 MB it does.
+  ModelBouwer2D b;
+  const double L = 4, P = -10;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, A, I);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, 0, P, 0);
+  struct Geval { std::uint64_t vrij; bool rekent; };
+  for (const Geval g : {Geval{300, false}, Geval{1 << 20, true}}) {
+    SCOPED_TRACE(g.vrij);
+    StelselOpties so;
+    so.vrijGeheugen = g.vrij;
+    OpnameShell shell;
+    Resultaten2D r;
+    EXPECT_EQ(BerekenConstructie2D(b.m, RekenOpties{}, shell, r, so), g.rekent);
+    if (g.rekent) {
+      EXPECT_TRUE(shell.Teksten().empty());
+      ExpectRel(r.Verplaatsing(0, n2)[1], P * L * L * L / (3 * EI), 1e-12);
+    } else {
+      ASSERT_EQ(shell.Teksten().size(), 1u);
+      EXPECT_EQ(shell.Teksten()[0], T(2410) + " " + GeheugenMelding(288, 300));
+      EXPECT_EQ(shell.Teksten()[0].substr(T(2410).size()),
+                " The calculation needs about 1 MB of memory; 0 MB are free.");
+      EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
+    }
+  }
 }
 
 TEST(Berekening2D, MeerDanVijftigStavenAanEenKnoopLaatGeenResultaat) {

@@ -503,8 +503,8 @@ TEST(Berekening3D, OnstabieleConstructieGeeftMeldingEnGeenResultaat) {
   EXPECT_FALSE(BerekenConstructie3D(b.m, {}, shell, r));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   const std::string& t = shell.Berichten()[0].tekst;
-  EXPECT_EQ(t.rfind(T(3546) + "(", 0), 0u) << t;
-  EXPECT_TRUE(t == T(3546) + "(3)" || t == T(3546) + "(4)") << t;
+  // Node 1 comes first in the elimination: node 2's first free direction fails.
+  EXPECT_EQ(t, T(3546) + "(3) Node 2, direction X.");
   EXPECT_TRUE(r.Verplaatsingen3D.empty());
   EXPECT_TRUE(r.StaafKrachten.empty());
 }
@@ -535,21 +535,54 @@ TEST(Berekening3D, GebedeStaafZonderBuigstijfheid) {
   EXPECT_EQ(shell.Berichten()[0].tekst, T(3546) + "(1)");
 }
 
-TEST(Berekening3D, TeGroteBandWordtGeweigerdVoorDeOpbouw) {
+TEST(Berekening3D, GeheugenToetsWeigertVoorDeOpbouwEnRekentAlsHetPast) {
+  // A cantilever, tip load P: w = PL³/3EIz. Its band (12 equations, W = 12: 1152 bytes)
+  // does not fit in 1200 bytes with the margin: refused before anything is assembled,
+  // naming the memory; in 1 MB it runs.
+  ModelBouwer3D b;
+  const double L = 5, P = 8;
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(L, 0, 0);
+  b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, {0, P, 0, 0, 0, 0});
+  struct Geval { std::uint64_t vrij; bool rekent; };
+  for (const Geval g : {Geval{1200, false}, Geval{1 << 20, true}}) {
+    SCOPED_TRACE(g.vrij);
+    StelselOpties so;
+    so.vrijGeheugen = g.vrij;
+    OpnameShell shell;
+    shell.Antwoord(BoxAntwoord::OK);
+    Resultaten3D r;
+    EXPECT_EQ(BerekenConstructie3D(b.m, {}, shell, r, so), g.rekent);
+    if (g.rekent) {
+      EXPECT_TRUE(shell.Berichten().empty());
+      ExpectRel(Transl(r, 0, n2).y, P * L * L * L / (3 * E * Iz), 1e-12);
+    } else {
+      ASSERT_EQ(shell.Berichten().size(), 1u);
+      EXPECT_EQ(shell.Berichten()[0].tekst, T(2410) + " " + GeheugenMelding(1152, 1200));
+      for (const auto& regel : shell.VoortgangRegels()) EXPECT_NE(regel, T(2442));
+      EXPECT_TRUE(r.Verplaatsingen3D.empty());
+    }
+  }
+}
+
+TEST(Berekening3D, BandVerBovenDeOudeGrensRekentIjl) {
   // 10000 nodes, one member from the first to the last, no renumbering: 36 × 10000 ×
-  // 10000 terms is beyond the limit. Nothing is assembled.
+  // 10000 terms (29 GB) where the sparse factor is tiny: the job runs sparse. Every node
+  // but the last is clamped: a cantilever of length 9999 m, tip load P along Y.
   ModelBouwer3D b;
   for (int i = 0; i < 10000; ++i) b.Knoop(i, 0, 0);
   b.Staaf(1, 10000, E, G, A, It, Iy, Iz);
+  for (int n = 1; n < 10000; ++n) b.Inklemming(n);
+  const double L = 9999, P = 1e-9;
+  b.KnoopLast(1, 10000, {0, P, 0, 0, 0, 0});
   OpnameShell shell;
-  shell.Antwoord(BoxAntwoord::OK);
   RekenOpties o;
   o.KnoopHernummeringGewenst = false;
   Resultaten3D r;
-  EXPECT_FALSE(BerekenConstructie3D(b.m, o, shell, r));
-  ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst, T(2410));
-  for (const auto& regel : shell.VoortgangRegels()) EXPECT_NE(regel, T(2442));
+  ASSERT_TRUE(BerekenConstructie3D(b.m, o, shell, r));
+  EXPECT_EQ(r.Opslag, StelselOpslag::Ijl);
+  ExpectRel(Transl(r, 0, 10000).y, P * L * L * L / (3 * E * Iz), 1e-9);
 }
 
 TEST(Berekening3D, NietOplopendeWillekeurigeLastWordtGeweigerd) {

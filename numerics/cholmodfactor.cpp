@@ -1,0 +1,177 @@
+#include "numerics/cholmodfactor.h"
+
+#include <cholmod.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <stdexcept>
+
+#include "numerics/machine.h"
+#include "numerics/stelselmatrix.h"
+
+namespace {
+
+/// Limits the threads of OpenMP (CHOLMOD's own loops) and of the BLAS under CHOLMOD for
+/// its lifetime, then puts the old limits back. The functions are looked up in the
+/// process, so that any BLAS will do (a BLAS without threads has nothing to limit).
+/// OpenMP's dynamic adjustment stays off: the BLAS shares its work out over exactly the
+/// threads it asked for and waits for each of them.
+class DradenGrens {
+ public:
+  explicit DradenGrens(unsigned draden) {
+    if (zetOmp_ && leesOmp_) {
+      oudOmp_ = leesOmp_();
+      zetOmp_(static_cast<int>(draden));
+    }
+    if (zetDynamisch_ && leesDynamisch_) {
+      oudDynamisch_ = leesDynamisch_();
+      zetDynamisch_(0);
+    }
+    if (zetBlas_ && leesBlas_) {
+      oudBlas_ = leesBlas_();
+      zetBlas_(static_cast<int>(draden));
+    }
+  }
+  ~DradenGrens() {
+    if (zetBlas_ && oudBlas_ > 0) zetBlas_(oudBlas_);
+    if (zetDynamisch_ && oudDynamisch_ >= 0) zetDynamisch_(oudDynamisch_);
+    if (zetOmp_ && oudOmp_ > 0) zetOmp_(oudOmp_);
+  }
+  DradenGrens(const DradenGrens&) = delete;
+  DradenGrens& operator=(const DradenGrens&) = delete;
+
+ private:
+  using Zet = void (*)(int);
+  using Lees = int (*)();
+  template <class F>
+  static F Zoek(const char* naam) {
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, naam));
+  }
+  Zet zetOmp_ = Zoek<Zet>("omp_set_num_threads");
+  Lees leesOmp_ = Zoek<Lees>("omp_get_max_threads");
+  Zet zetDynamisch_ = Zoek<Zet>("omp_set_dynamic");
+  Lees leesDynamisch_ = Zoek<Lees>("omp_get_dynamic");
+  Zet zetBlas_ = Zoek<Zet>("openblas_set_num_threads");
+  Lees leesBlas_ = Zoek<Lees>("openblas_get_num_threads");
+  int oudOmp_ = 0, oudDynamisch_ = -1, oudBlas_ = 0;
+};
+
+/// A view of the pattern (and values) as a CHOLMOD matrix: lower triangle, no copy.
+cholmod_sparse Kop(const IjlPatroon& p, const double* x) {
+  cholmod_sparse A{};
+  A.nrow = A.ncol = p.n();
+  A.nzmax = p.rijen.size();
+  A.p = const_cast<std::int64_t*>(p.begin.data());
+  A.i = const_cast<std::int64_t*>(p.rijen.data());
+  A.x = const_cast<double*>(x);
+  A.stype = -1;
+  A.itype = CHOLMOD_LONG;
+  A.xtype = x ? CHOLMOD_REAL : CHOLMOD_PATTERN;
+  A.dtype = CHOLMOD_DOUBLE;
+  A.sorted = 1;
+  A.packed = 1;
+  return A;
+}
+
+/// Floating-point operations of the factorisation worth one more thread (some 10 ms).
+constexpr double kFlopsPerDraad = 2e8;
+
+void Controleer(const cholmod_common& c, const char* stap) {
+  if (c.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
+  if (c.status < CHOLMOD_OK) throw std::runtime_error(std::string("sparse Cholesky: ") + stap + " failed");
+}
+
+}  // namespace
+
+struct CholmodFactor::Staat {
+  cholmod_common c{};
+  cholmod_factor* L = nullptr;
+  Staat() {
+    cholmod_l_start(&c);
+    c.print = 0;
+    c.error_handler = nullptr;
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c.nmethods = 1;
+    c.method[0].ordering = CHOLMOD_GIVEN;
+    c.postorder = 1;
+    c.quick_return_if_not_posdef = 0;  // the columns before a failure stay valid
+  }
+  ~Staat() {
+    if (L) cholmod_l_free_factor(&L, &c);
+    cholmod_l_finish(&c);
+  }
+};
+
+CholmodFactor::CholmodFactor(const IjlPatroon& p, const std::vector<std::size_t>& volgorde)
+    : s_(std::make_unique<Staat>()), p_(p) {
+  const std::size_t n = p.n();
+  std::vector<SuiteSparse_long> perm(volgorde.begin(), volgorde.end());
+  cholmod_sparse A = Kop(p, nullptr);
+  s_->L = cholmod_l_analyze_p(&A, n ? perm.data() : nullptr, nullptr, 0, &s_->c);
+  Controleer(s_->c, "analysis");
+  if (!s_->L) throw std::bad_alloc();
+  const cholmod_factor& L = *s_->L;
+  termen_ = L.is_super ? L.xsize : L.nzmax;
+  flops_ = s_->c.fl;
+  // The factor, its integer part, the largest update block, and the permuted copies of
+  // the matrix (pattern and values) that the factorisation makes.
+  bytes_ = 8 * (termen_ + L.ssize + L.maxcsize + 4 * p.rijen.size() + 4 * n);
+}
+
+CholmodFactor::~CholmodFactor() = default;
+
+void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, unsigned draden) {
+  cholmod_sparse A = Kop(p_, waarden);
+  {
+    // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
+    // beside others) does not wake helpers it cannot keep busy.
+    const double nuttig = std::max(1.0, std::floor(flops_ / kFlopsPerDraad));
+    const unsigned P = draden ? draden : BeschikbareProcessors();
+    const DradenGrens grens(static_cast<unsigned>(std::min<double>(P, nuttig)));
+    cholmod_l_factorize(&A, s_->L, &s_->c);
+  }
+  if (s_->c.status != CHOLMOD_NOT_POSDEF) Controleer(s_->c, "factorisation");
+  // The first pivot in elimination order that is not positive or too small against its
+  // diagonal term (CHOLMOD stops only at the first that is not positive).
+  const cholmod_factor& L = *s_->L;
+  const auto* Perm = static_cast<const SuiteSparse_long*>(L.Perm);
+  const std::size_t n = p_.n();
+  const std::size_t minor = std::min<std::size_t>(L.minor, n);
+  if (L.is_super) {
+    const auto* super = static_cast<const SuiteSparse_long*>(L.super);
+    const auto* pi = static_cast<const SuiteSparse_long*>(L.pi);
+    const auto* px = static_cast<const SuiteSparse_long*>(L.px);
+    const auto* x = static_cast<const double*>(L.x);
+    for (std::size_t s = 0; s < L.nsuper; ++s) {
+      const std::size_t k1 = static_cast<std::size_t>(super[s]);
+      const std::size_t k2 = std::min(static_cast<std::size_t>(super[s + 1]), minor);
+      const std::size_t nsrow = static_cast<std::size_t>(pi[s + 1] - pi[s]);
+      for (std::size_t k = k1; k < k2; ++k) {
+        const double d = x[static_cast<std::size_t>(px[s]) + (k - k1) * (nsrow + 1)];
+        const std::size_t j = static_cast<std::size_t>(Perm[k]);
+        const double diagonaal = waarden[p_.begin[j]];
+        if (!(d > 0.0) || !(d * d > relatieveGrens * diagonaal)) throw InstabielStelsel(j, "3");
+      }
+    }
+  }
+  if (minor < n) throw InstabielStelsel(static_cast<std::size_t>(Perm[minor]), "3");
+}
+
+void CholmodFactor::Los(std::vector<double>& b) const {
+  cholmod_dense B{};
+  B.nrow = B.nzmax = B.d = b.size();
+  B.ncol = 1;
+  B.x = b.data();
+  B.xtype = CHOLMOD_REAL;
+  B.dtype = CHOLMOD_DOUBLE;
+  cholmod_dense* X = cholmod_l_solve(CHOLMOD_A, s_->L, &B, &s_->c);
+  if (!X) {
+    Controleer(s_->c, "solve");
+    throw std::bad_alloc();
+  }
+  const auto* x = static_cast<const double*>(X->x);
+  std::copy(x, x + b.size(), b.begin());
+  cholmod_l_free_dense(&X, &s_->c);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A supernodal sparse Cholesky factor L·Lᵀ = P·K·Pᵀ of a symmetric positive definite
+// matrix (CHOLMOD), in the elimination order the caller gives. The only file that sees
+// CHOLMOD; its threads and those of the BLAS under it are limited here.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+/// The lower triangle of a symmetric n × n matrix by columns: column j holds the rows
+/// rijen[begin[j] … begin[j + 1]), ascending, the first of them j itself (the diagonal),
+/// with their values in `waarden` (the upper triangle row by row is the same layout).
+struct IjlPatroon {
+  std::vector<std::int64_t> begin;  ///< n + 1 entries
+  std::vector<std::int64_t> rijen;
+  std::size_t n() const { return begin.empty() ? 0 : begin.size() - 1; }
+};
+
+class CholmodFactor {
+ public:
+  /// The symbolic analysis (supernodes, the factor's size) of a matrix with pattern `p`,
+  /// eliminated in the order `volgorde` (element k: the equation eliminated k-th). The
+  /// pattern must outlive the factor. Throws std::bad_alloc when memory is short.
+  CholmodFactor(const IjlPatroon& p, const std::vector<std::size_t>& volgorde);
+  ~CholmodFactor();
+  CholmodFactor(const CholmodFactor&) = delete;
+  CholmodFactor& operator=(const CholmodFactor&) = delete;
+
+  /// Memory the numeric factorisation takes [bytes]: the factor, the largest update
+  /// block, and the permuted copy of the matrix it makes.
+  std::uint64_t Bytes() const { return bytes_; }
+  /// Terms of the factor (its supernodes filled out).
+  std::uint64_t FactorTermen() const { return termen_; }
+
+  /// Factorises with the values `waarden` (the layout of the pattern), on at most
+  /// `draden` threads (0: the processors this process may use). Throws InstabielStelsel
+  /// (code "3") for the first equation in elimination order whose pivot is not positive,
+  /// or not above `relatieveGrens` times its diagonal term in `waarden`; std::bad_alloc
+  /// when memory is short.
+  void Factoriseer(const double* waarden, double relatieveGrens, unsigned draden);
+  /// Solves K x = b in place. Precondition: Factoriseer succeeded.
+  void Los(std::vector<double>& b) const;
+
+ private:
+  struct Staat;
+  std::unique_ptr<Staat> s_;
+  const IjlPatroon& p_;
+  std::uint64_t bytes_ = 0, termen_ = 0;
+  double flops_ = 0;  // of the factorisation, from the analysis
+};

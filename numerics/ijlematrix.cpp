@@ -1,0 +1,109 @@
+#include "numerics/ijlematrix.h"
+
+#include <algorithm>
+
+#include "core/rekenmeldingen.h"
+#include "numerics/nesteddissectie.h"
+
+IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren)
+    : d_(d), buren_(buren) {
+  const std::size_t N = buren.size(), D = static_cast<std::size_t>(d);
+  for (auto& b : buren_) std::sort(b.begin(), b.end());
+  // 1. Row d·p + c holds its own node's equations from c on and all equations of the
+  //    nodes after p that p is coupled to, in ascending order.
+  p_.begin.assign(N * D + 1, 0);
+  std::size_t termen = 0;
+  for (std::size_t p = 0; p < N; ++p) {
+    const std::size_t later = static_cast<std::size_t>(
+        buren_[p].end() - std::upper_bound(buren_[p].begin(), buren_[p].end(), p));
+    for (std::size_t c = 0; c < D; ++c) {
+      termen += (D - c) + D * later;
+      p_.begin[D * p + c + 1] = static_cast<std::int64_t>(termen);
+    }
+  }
+  p_.rijen.resize(termen);
+  for (std::size_t p = 0; p < N; ++p) {
+    for (std::size_t c = 0; c < D; ++c) {
+      std::int64_t* k = p_.rijen.data() + p_.begin[D * p + c];
+      for (std::size_t c2 = c; c2 < D; ++c2) *k++ = static_cast<std::int64_t>(D * p + c2);
+      for (auto it = std::upper_bound(buren_[p].begin(), buren_[p].end(), p);
+           it != buren_[p].end(); ++it)
+        for (std::size_t c2 = 0; c2 < D; ++c2) *k++ = static_cast<std::int64_t>(D * *it + c2);
+    }
+  }
+  x_.assign(termen, 0.0);
+  // 2. The nodes in nested dissection order, each node's equations together.
+  const std::vector<std::size_t> knopen = NestedDissectie(buren_);
+  std::vector<std::size_t> volgorde;
+  volgorde.reserve(N * D);
+  for (std::size_t p : knopen)
+    for (std::size_t c = 0; c < D; ++c) volgorde.push_back(D * p + c);
+  factor_ = std::make_unique<CholmodFactor>(p_, volgorde);
+}
+
+IjleMatrix::~IjleMatrix() = default;
+
+std::uint64_t IjleMatrix::FactorBytes() const {
+  return factor_->Bytes() + 16 * static_cast<std::uint64_t>(p_.rijen.size());
+}
+
+std::ptrdiff_t IjleMatrix::Plaats(std::size_t r, std::size_t s) const {
+  const std::int64_t* b = p_.rijen.data() + p_.begin[r];
+  const std::int64_t* e = p_.rijen.data() + p_.begin[r + 1];
+  const std::int64_t* k = std::lower_bound(b, e, static_cast<std::int64_t>(s));
+  if (k == e || *k != static_cast<std::int64_t>(s)) return -1;
+  return k - p_.rijen.data();
+}
+
+double IjleMatrix::Term(std::size_t r, std::size_t s) const {
+  if (r > s) std::swap(r, s);
+  const std::ptrdiff_t k = Plaats(r, s);
+  return k < 0 ? 0.0 : x_[static_cast<std::size_t>(k)];
+}
+
+void IjleMatrix::TelElement(const std::size_t* q, const double* K, std::size_t m,
+                            std::size_t r0, std::size_t r1) {
+  for (std::size_t i = 0; i < m; ++i) {
+    const std::size_t r = q[i];
+    if (r < r0 || r >= r1) continue;
+    for (std::size_t j = 0; j < m; ++j)
+      if (r < q[j] || i == j) x_[static_cast<std::size_t>(Plaats(r, q[j]))] += K[m * i + j];
+  }
+}
+
+void IjleMatrix::Voorschrijven(std::size_t r, double delta,
+                               std::vector<std::vector<double>>& rhs) {
+  // Column r above the diagonal: rows of the earlier equations of its node and of the
+  // coupled nodes before it, in ascending order as in the band.
+  const std::size_t D = static_cast<std::size_t>(d_), p = r / D;
+  std::vector<std::size_t> rijen;
+  for (std::size_t q : buren_[p])
+    if (q < p)
+      for (std::size_t c = 0; c < D; ++c) rijen.push_back(D * q + c);
+  for (std::size_t i = D * p; i < r; ++i) rijen.push_back(i);
+  for (std::size_t i : rijen) {
+    const std::ptrdiff_t k = Plaats(i, r);
+    if (k < 0) continue;
+    double& K = x_[static_cast<std::size_t>(k)];
+    if (K != 0.0)
+      for (auto& b : rhs) b[i] -= K * delta;
+    K = 0.0;
+  }
+  for (std::int64_t k = p_.begin[r] + 1; k < p_.begin[r + 1]; ++k) {
+    double& K = x_[static_cast<std::size_t>(k)];
+    const std::size_t i = static_cast<std::size_t>(p_.rijen[static_cast<std::size_t>(k)]);
+    if (K != 0.0)
+      for (auto& b : rhs) b[i] -= K * delta;
+    K = 0.0;
+  }
+  x_[static_cast<std::size_t>(p_.begin[r])] = 1.0;
+  for (auto& b : rhs) b[r] = delta;
+}
+
+bool IjleMatrix::Factoriseer(double relatieveGrens, unsigned draden, const AfbreekVlag* afbreken) {
+  if (afbreken && afbreken->Gezet()) return false;
+  factor_->Factoriseer(x_.data(), relatieveGrens, draden);
+  // The values are not needed any more: the factor solves, the elements check.
+  std::vector<double>().swap(x_);
+  return !(afbreken && afbreken->Gezet());
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The stiffness matrix stored sparse: for every row only the terms the elements reach,
+// factorised by a supernodal sparse Cholesky (numerics/cholmodfactor.h) in a nested
+// dissection order of the nodes (numerics/nesteddissectie.h). For large 3D jobs, whose
+// band would be far larger than this factor.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "numerics/cholmodfactor.h"
+#include "numerics/stelselmatrix.h"
+
+class IjleMatrix : public StelselMatrix {
+ public:
+  /// The pattern of d equations per node from the node couplings: `buren[p]` the nodes
+  /// (0-based positions, p excluded, symmetric) that an element couples to node p;
+  /// equation d·p + c. Orders the nodes by nested dissection and analyses the factor
+  /// (its size is known from then on). All terms start at 0. Throws std::bad_alloc.
+  IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren);
+  ~IjleMatrix() override;
+
+  std::size_t n() const override { return p_.n(); }
+  /// Precondition: every term added lies in the pattern.
+  void TelElement(const std::size_t* q, const double* K, std::size_t m, std::size_t r0,
+                  std::size_t r1) override;
+  void Voorschrijven(std::size_t r, double delta,
+                     std::vector<std::vector<double>>& rhs) override;
+  void VoegVeerToe(std::size_t r, double k) override { x_[p_.begin[r]] += k; }
+  bool Factoriseer(double relatieveGrens = 1e-12, unsigned draden = 0,
+                   const AfbreekVlag* afbreken = nullptr) override;
+  void Substitueer(std::vector<double>& b) const override { factor_->Los(b); }
+  /// The memory the factorisation takes (from the analysis), and the matrix itself.
+  std::uint64_t FactorBytes() const override;
+  /// Terms of the factor.
+  std::uint64_t FactorTermen() const { return factor_->FactorTermen(); }
+
+  /// Term (r, s) of the symmetric matrix; 0 outside the pattern.
+  double Term(std::size_t r, std::size_t s) const;
+
+ private:
+  /// Place of term (r, s), r ≤ s, in x_; −1 when not in the pattern.
+  std::ptrdiff_t Plaats(std::size_t r, std::size_t s) const;
+
+  int d_;
+  IjlPatroon p_;
+  std::vector<double> x_;
+  std::vector<std::vector<std::size_t>> buren_;  // node couplings, for the columns
+  std::unique_ptr<CholmodFactor> factor_;
+};
