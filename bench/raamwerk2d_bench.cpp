@@ -1,15 +1,16 @@
 // Times one linear 2D static run (renumbering, load realisation, assembly, factorisation,
 // substitution, equilibrium check, end forces, reactions) on regular frames of bays ×
 // storeys with fixed bases, a horizontal load per storey and a distributed load on every
-// beam. Prints the equations, the half band width, the band terms and the peak memory of
-// the process.
+// beam. Prints the equations, the half band width, the path taken (0 band, 1 sparse), the
+// factorisation's memory, the seconds of each step and the peak memory of the run.
+// `pad`: 0 as the program chooses, 1 band, 2 sparse.
 //
-//   bench/raamwerk2d_bench --benchmark_filter='Raamwerk/50/2000'
+//   bench/raamwerk2d_bench --benchmark_filter='Raamwerk/vakken:50/lagen:2000'
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "core/model.h"
 #include "core/shell.h"
@@ -63,37 +64,62 @@ Model Raamwerk(int vakken, int lagen) {
   return m;
 }
 
+/// Starts a new peak of the resident memory of the process.
+void WisPiek() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The peak of the resident memory since WisPiek [MB].
 double PiekGeheugenMB() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss / 1024.0;
+  std::ifstream f("/proc/self/status");
+  std::string regel;
+  while (std::getline(f, regel))
+    if (regel.rfind("VmHWM:", 0) == 0) return std::stod(regel.substr(6)) / 1024.0;
+  return 0;
 }
 
 void BM_Raamwerk(benchmark::State& state) {
   const Model m = Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   StilleShell shell;
   RekenOpties opties;
+  StelselOpties stelsel;
+  if (state.range(2) == 1) stelsel.opslag = StelselOpslag::Band;
+  if (state.range(2) == 2) stelsel.opslag = StelselOpslag::Ijl;
   Resultaten2D r;
   for (auto _ : state) {
-    if (!BerekenConstructie2D(m, opties, shell, r)) state.SkipWithError("calculation failed");
+    state.PauseTiming();
+    r = Resultaten2D{};
+    WisPiek();
+    state.ResumeTiming();
+    if (!BerekenConstructie2D(m, opties, shell, r, stelsel)) state.SkipWithError("calculation failed");
     benchmark::DoNotOptimize(r.KnoopVerplaatsingen.data());
   }
   state.counters["vergelijkingen"] = 3.0 * m.AantalKnopen;
   state.counters["halve_band"] = r.HalveBandBreedte;
-  state.counters["bandtermen"] = static_cast<double>(r.BandMatrixGrootte);
+  state.counters["pad"] = r.Opslag == StelselOpslag::Ijl ? 1 : 0;
+  state.counters["factor_MB"] = static_cast<double>(r.FactorGeheugen) / (1 << 20);
+  state.counters["t_hernum"] = r.Tijden.hernummeren;
+  state.counters["t_reserv"] = r.Tijden.reserveren;
+  state.counters["t_assem"] = r.Tijden.assembleren;
+  state.counters["t_factor"] = r.Tijden.factoriseren;
+  state.counters["t_subst"] = r.Tijden.substitueren;
+  state.counters["t_eindkr"] = r.Tijden.eindkrachten;
   state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
 }  // namespace
 
+// Bays × storeys, path: up to 306 153 equations (50 × 2000).
 BENCHMARK(BM_Raamwerk)
     ->Name("Raamwerk")
-    ->Args({5, 10})
-    ->Args({20, 100})
-    ->Args({50, 200})
-    ->Args({50, 2000})
-    ->ArgNames({"vakken", "lagen"})
+    ->Args({5, 10, 0})
+    ->Args({20, 100, 0})
+    ->Args({50, 200, 0})
+    ->Args({50, 700, 0})
+    ->Args({50, 700, 2})
+    ->Args({50, 2000, 0})
+    ->Args({50, 2000, 2})
+    ->ArgNames({"vakken", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

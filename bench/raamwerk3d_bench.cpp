@@ -1,13 +1,19 @@
 // Times one linear 3D static run (renumbering, load realisation, assembly, factorisation,
 // substitution, equilibrium check, end forces, reactions) on regular space frames of
-// nx × ny bays and a number of storeys, with fixed bases, self weight, a distributed load
-// on every beam and a horizontal load per storey. Prints the equations, the half band
-// width, the band terms and the peak memory of the process.
+// columns × columns on a number of storeys, with fixed bases, self weight, a distributed
+// load on every beam and a horizontal load per storey. Prints the degrees of freedom, the
+// half band width, the path taken (0 band, 1 sparse), the factorisation's memory, the
+// seconds of each step and the peak memory of the run. `pad`: 0 as the program chooses,
+// 1 band, 2 sparse, 3 sparse on one thread (the reference of a single-thread sparse
+// Cholesky). Vergelijk3D runs band and sparse on the same frame and prints their ratio.
 //
-//   bench/raamwerk3d_bench --benchmark_filter='Raamwerk3D/20/20/20'
+//   bench/raamwerk3d_bench --benchmark_filter='Raamwerk3D/kolommen:21/.*/lagen:40'
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
 
 #include "core/model.h"
 #include "core/shell.h"
@@ -66,38 +72,108 @@ Model Raamwerk3D(int nx, int ny, int lagen) {
   return m;
 }
 
+/// Starts a new peak of the resident memory of the process.
+void WisPiek() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The peak of the resident memory since WisPiek [MB].
 double PiekGeheugenMB() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss / 1024.0;
+  std::ifstream f("/proc/self/status");
+  std::string regel;
+  while (std::getline(f, regel))
+    if (regel.rfind("VmHWM:", 0) == 0) return std::stod(regel.substr(6)) / 1024.0;
+  return 0;
+}
+
+StelselOpties Pad(int pad) {
+  StelselOpties o;
+  if (pad == 1) o.opslag = StelselOpslag::Band;
+  if (pad >= 2) o.opslag = StelselOpslag::Ijl;
+  if (pad == 3) o.draden = 1;
+  return o;
+}
+
+void Tellers(benchmark::State& state, const Model& m, const Resultaten3D& r) {
+  state.counters["vrijheden"] = 6.0 * m.AantalKnopen;
+  state.counters["halve_band"] = r.HalveBandBreedte3D;
+  state.counters["pad"] = r.Opslag == StelselOpslag::Ijl ? 1 : 0;
+  state.counters["factor_MB"] = static_cast<double>(r.FactorGeheugen) / (1 << 20);
+  state.counters["t_hernum"] = r.Tijden.hernummeren;
+  state.counters["t_reserv"] = r.Tijden.reserveren;
+  state.counters["t_assem"] = r.Tijden.assembleren;
+  state.counters["t_factor"] = r.Tijden.factoriseren;
+  state.counters["t_subst"] = r.Tijden.substitueren;
+  state.counters["t_eindkr"] = r.Tijden.eindkrachten;
+  state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
 void BM_Raamwerk3D(benchmark::State& state) {
-  const Model m = Raamwerk3D(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                             static_cast<int>(state.range(2)));
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   StilleShell shell;
   RekenOpties opties;
   Resultaten3D r;
   for (auto _ : state) {
-    if (!BerekenConstructie3D(m, opties, shell, r)) state.SkipWithError("calculation failed");
+    state.PauseTiming();
+    r = Resultaten3D{};
+    WisPiek();
+    state.ResumeTiming();
+    if (!BerekenConstructie3D(m, opties, shell, r, Pad(static_cast<int>(state.range(2)))))
+      state.SkipWithError("calculation failed");
     benchmark::DoNotOptimize(r.Verplaatsingen3D.data());
   }
-  state.counters["vergelijkingen"] = 6.0 * m.AantalKnopen;
-  state.counters["halve_band"] = r.HalveBandBreedte3D;
-  state.counters["bandtermen"] = static_cast<double>(r.GrootteBandMatrix);
-  state.counters["piek_MB"] = PiekGeheugenMB();
+  Tellers(state, m, r);
+}
+
+/// Band and sparse on the same frame: seconds of each run and band / sparse.
+void BM_Vergelijk3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  StilleShell shell;
+  double t[2] = {0, 0};
+  for (auto _ : state)
+    for (int pad = 1; pad <= 2; ++pad) {
+      Resultaten3D r;
+      const auto begin = std::chrono::steady_clock::now();
+      if (!BerekenConstructie3D(m, RekenOpties{}, shell, r, Pad(pad)))
+        state.SkipWithError("calculation failed");
+      t[pad - 1] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+  state.counters["vrijheden"] = 6.0 * m.AantalKnopen;
+  state.counters["t_band"] = t[0];
+  state.counters["t_ijl"] = t[1];
+  state.counters["band_per_ijl"] = t[0] / t[1];
 }
 
 }  // namespace
 
+// Columns × columns × storeys, path.
 BENCHMARK(BM_Raamwerk3D)
     ->Name("Raamwerk3D")
-    ->Args({2, 2, 3})
-    ->Args({5, 5, 10})
-    ->Args({10, 10, 10})
-    ->Args({20, 20, 20})
-    ->ArgNames({"nx", "ny", "lagen"})
+    ->ArgsProduct({{10}, {4, 16}, {0}})
+    ->Args({12, 21, 0})
+    ->Args({12, 21, 3})
+    ->Args({17, 32, 0})
+    ->Args({17, 32, 2})
+    ->Args({17, 32, 3})
+    ->Args({21, 40, 0})
+    ->Args({21, 40, 1})
+    ->Args({21, 40, 3})
+    ->Args({41, 10, 0})
+    ->Args({41, 10, 3})
+    ->ArgNames({"kolommen", "lagen", "pad"})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->UseRealTime();
+
+BENCHMARK(BM_Vergelijk3D)
+    ->Name("Vergelijk3D")
+    ->Args({10, 16})
+    ->Args({12, 21})
+    ->Args({17, 32})
+    ->Args({21, 40})
+    ->ArgNames({"kolommen", "lagen"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();
