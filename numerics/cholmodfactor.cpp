@@ -166,7 +166,12 @@ void CholmodFactor::Los(std::vector<double>& b) const {
   B.x = b.data();
   B.xtype = CHOLMOD_REAL;
   B.dtype = CHOLMOD_DOUBLE;
-  cholmod_dense* X = cholmod_l_solve(CHOLMOD_A, s_->L, &B, &s_->c);
+  // One thread: the substitution is bound by memory, and helpers would only wait.
+  cholmod_dense* X = nullptr;
+  {
+    const DradenGrens grens(1);
+    X = cholmod_l_solve(CHOLMOD_A, s_->L, &B, &s_->c);
+  }
   if (!X) {
     Controleer(s_->c, "solve");
     throw std::bad_alloc();
