@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <new>
 #include <stdexcept>
 
@@ -33,8 +34,15 @@ class DradenGrens {
       oudBlas_ = leesBlas_();
       zetBlas_(static_cast<int>(draden));
     }
+    // One thread: no parallel region at all, also not CHOLMOD's own loops that ask for
+    // a fixed count of threads (their helpers would wait spinning between supernodes).
+    if (draden <= 1 && zetNiveaus_ && leesNiveaus_) {
+      oudNiveaus_ = leesNiveaus_();
+      zetNiveaus_(0);
+    }
   }
   ~DradenGrens() {
+    if (zetNiveaus_ && oudNiveaus_ >= 0) zetNiveaus_(oudNiveaus_);
     if (zetBlas_ && oudBlas_ > 0) zetBlas_(oudBlas_);
     if (zetDynamisch_ && oudDynamisch_ >= 0) zetDynamisch_(oudDynamisch_);
     if (zetOmp_ && oudOmp_ > 0) zetOmp_(oudOmp_);
@@ -55,7 +63,9 @@ class DradenGrens {
   Lees leesDynamisch_ = Zoek<Lees>("omp_get_dynamic");
   Zet zetBlas_ = Zoek<Zet>("openblas_set_num_threads");
   Lees leesBlas_ = Zoek<Lees>("openblas_get_num_threads");
-  int oudOmp_ = 0, oudDynamisch_ = -1, oudBlas_ = 0;
+  Zet zetNiveaus_ = Zoek<Zet>("omp_set_max_active_levels");
+  Lees leesNiveaus_ = Zoek<Lees>("omp_get_max_active_levels");
+  int oudOmp_ = 0, oudDynamisch_ = -1, oudBlas_ = 0, oudNiveaus_ = -1;
 };
 
 /// A view of the pattern (and values) as a CHOLMOD matrix: lower triangle, no copy.
@@ -77,6 +87,20 @@ cholmod_sparse Kop(const IjlPatroon& p, const double* x) {
 
 /// Floating-point operations of the factorisation worth one more thread (some 10 ms).
 constexpr double kFlopsPerDraad = 2e8;
+
+/// The processors this process may use that are not busy now: those of its affinity mask
+/// less the tasks running elsewhere (the running count of /proc/loadavg, this one
+/// excepted), at least 1. Helpers on processors others use would wait spinning.
+unsigned VrijeProcessors() {
+  const unsigned P = BeschikbareProcessors();
+  std::ifstream f("/proc/loadavg");
+  double l1, l5, l15;
+  unsigned lopend = 0;
+  char streep;
+  if (f >> l1 >> l5 >> l15 >> lopend >> streep && lopend > 1)
+    return lopend - 1 >= P ? 1u : P - (lopend - 1);
+  return P;
+}
 
 void Controleer(const cholmod_common& c, const char* stap) {
   if (c.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
@@ -128,7 +152,7 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
     // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
     // beside others) does not wake helpers it cannot keep busy.
     const double nuttig = std::max(1.0, std::floor(flops_ / kFlopsPerDraad));
-    const unsigned P = draden ? draden : BeschikbareProcessors();
+    const unsigned P = draden ? draden : VrijeProcessors();
     const DradenGrens grens(static_cast<unsigned>(std::min<double>(P, nuttig)));
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }
