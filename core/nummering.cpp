@@ -483,9 +483,10 @@ void VoegKnoopDataSamen(Model& m, int naar, int van) {
   }
 }
 
-int SamenvoegenKnopen(Model& m) {
+std::vector<std::pair<int, int>> SamenvoegenKnopen(Model& m) {
+  std::vector<std::pair<int, int>> weg;
   const int n = std::min<int>(m.AantalKnopen, static_cast<int>(m.KnoopCoordinaten.size()));
-  if (n < 2) return 0;
+  if (n < 2) return weg;
   const size_t assen = Is3D(m) ? 3 : 2;
 
   // 1. The tolerance per axis: the extent over all nodes divided by 1000.
@@ -514,14 +515,13 @@ int SamenvoegenKnopen(Model& m) {
 
   // 2. Each node against the earlier ones; a merged node's successor takes its number and
   //    is examined next.
-  int weg = 0;
   for (int l = 2; l <= std::min<int>(m.AantalKnopen, static_cast<int>(m.KnoopCoordinaten.size()));) {
     int k = 1;
     while (k < l && !samen(k, l)) ++k;
     if (k < l) {
       VoegKnoopDataSamen(m, k, l);
       VerwijderenKnoop(m, l, k);
-      ++weg;
+      weg.push_back({l, k});
     } else {
       ++l;
     }

@@ -20,6 +20,9 @@
 // A table shorter than the row to insert or remove (not yet sized to the count) is left as
 // it is. Node and bar numbers are 1-based, as the user sees them.
 
+#include <utility>
+#include <vector>
+
 class Model;
 
 /// Inserts node `k` (1 ≤ k ≤ AantalKnopen + 1): the nodes from k on move up by one in every
@@ -57,7 +60,9 @@ void VoegKnoopDataSamen(Model& m, int naar, int van);
 /// all nodes (largest minus smallest) divided by 1000; a node whose coordinates differ by no
 /// more than the tolerances from an earlier node is merged into that earlier node: its
 /// supports, loads and masses join the earlier node (VoegKnoopDataSamen), every reference
-/// to it moves there, and it is removed through VerwijderenKnoop. Returns the number of
-/// nodes removed. A bar between two merged nodes is kept with node I equal to node J, for
-/// the bar table's check to report.
-int SamenvoegenKnopen(Model& m);
+/// to it moves there, and it is removed through VerwijderenKnoop. Returns the merges in the
+/// order made: (removed node, node it went into), numbered as at that moment, so that
+/// VerwijderenKnoop(k, weg, blijft) in the same order renumbers another copy of the tables
+/// alike. A bar between two merged nodes is kept with node I equal to node J, for the bar
+/// table's check to report.
+std::vector<std::pair<int, int>> SamenvoegenKnopen(Model& m);

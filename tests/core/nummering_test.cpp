@@ -250,7 +250,7 @@ TEST(Nummering, SamenvoegenHoudtOpleggingenEnBelastingenOpDeBlijvendeKnoop) {
   b.KnoopLast(1, 4, 7, 0, 0);
   b.Veer(3, 1e4, 0, 0);
 
-  EXPECT_EQ(SamenvoegenKnopen(m), 1);
+  EXPECT_EQ(SamenvoegenKnopen(m), (std::vector<std::pair<int, int>>{{3, 1}}));
   EXPECT_EQ(m.AantalKnopen, 3);
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, VrijeWaarde}));
   EXPECT_EQ(m.KnoopBelastingen[0][0], 11.0);
@@ -272,7 +272,7 @@ TEST(Nummering, SamenvoegenBinnenDeTolerantie) {
   b.Knoop(0.009, -0.009);  // within 10 mm of node 1
   b.Knoop(10.011, 10);     // 11 mm from node 2: kept
   b.Oplegging(1, 0, 0, 0);
-  EXPECT_EQ(SamenvoegenKnopen(m), 1);
+  EXPECT_EQ(SamenvoegenKnopen(m).size(), 1u);
   EXPECT_EQ(m.AantalKnopen, 3);
   EXPECT_EQ(m.KnoopCoordinaten[2], (std::vector<double>{10.011, 10}));
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the surviving node keeps its own

@@ -1,0 +1,631 @@
+#include "core/ui/tabelvenster.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "core/bereik.h"
+#include "core/foutbox.h"
+#include "core/format.h"
+#include "core/klembordtabel.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/schaling.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/stringgrid.h"
+
+std::function<void(int)> TabelVenster::ToonHelp;
+std::function<void(const std::exception&, Shell&, int)> TabelVenster::FoutAfhandeling;
+
+namespace {
+
+std::vector<TabelVenster*>& OpenTabellen() {
+  static std::vector<TabelVenster*> v;
+  return v;
+}
+
+void MeldFout(const std::exception& e, Shell& shell, int locatie) {
+  try {
+    if (TabelVenster::FoutAfhandeling)
+      TabelVenster::FoutAfhandeling(e, shell, locatie);
+    else
+      ToonFoutBox(shell, instellingen(), e,
+                  locatie > 0 ? FoutEinde::Locatie(locatie) : locatie < 0 ? FoutEinde::Advies() : FoutEinde::Geen());
+  } catch (...) {
+    // Reporting never throws out of a handler.
+  }
+}
+
+}  // namespace
+
+TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
+                           QWidget* parent)
+    : QWidget(parent), shell_(shell), vormNaam_(std::move(vormNaam)), helpOnderwerp_(helpOnderwerp) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  OpenTabellen().push_back(this);
+  // Take the copy for Cancel before anything can change the model.
+  opname_ = std::make_unique<ModelMomentopname>(model(), delen);
+
+  auto* buiten = new QVBoxLayout(this);
+  hoofd_ = new QHBoxLayout();
+  buiten->addLayout(hoofd_, 1);
+  StringGrid1 = new StringGrid(this);
+  hoofd_->addWidget(StringGrid1, 1);
+  paneel_ = new QVBoxLayout();
+  hoofd_->addLayout(paneel_);
+  knoppen_ = new QHBoxLayout();
+  knoppen_->addStretch(1);
+  buiten->addLayout(knoppen_);
+
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setText("&OK");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(this);
+  BitBtn3->setObjectName("BitBtn3");
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen_->addWidget(b);
+  connect(BitBtn1, &QPushButton::clicked, this, &TabelVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TabelVenster::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    if (ToonHelp) ToonHelp(helpOnderwerp_);
+  });
+
+  // The grid's edits, keys and drags.
+  connect(StringGrid1, &StringGrid::EditorGeopend, this,
+          [this](int k, int r, const QString&) { editorOnbewerkt_ = !IsBewerkt(k, r); });
+  connect(StringGrid1, &StringGrid::TekstGetypt, this,
+          [this](int k, int r, const QString& t) { CelGetypt(k, r, t.toStdString()); });
+  connect(StringGrid1, &StringGrid::EditorGesloten, this,
+          [this](int k, int r, const QString& voor, const QString& na) {
+            if (voor == na) {
+              // Typed and typed back: the cell shows the stored value again.
+              if (editorOnbewerkt_ && IsBewerkt(k, r)) Veilig([&] { ZetCelTekst(k, r, na.toStdString(), true); });
+              return;
+            }
+            if (metUndo_) {
+              undo_.Voeg({{k, r, voor.toStdString(), na.toStdString(), editorOnbewerkt_}});
+              KnoppenBijwerken();
+            }
+          });
+  connect(StringGrid1, &StringGrid::KopieerToets, this, [this] {
+    if (klembordToetsen_) Veilig([this] { Kopieer(); });
+  });
+  connect(StringGrid1, &StringGrid::PlakToets, this, [this] {
+    if (klembordToetsen_) Veilig([this] { Plak(); });
+  });
+  connect(StringGrid1, &StringGrid::HerstelToets, this, [this] {
+    if (metUndo_)
+      UndoButtonClick();
+    else if (klembordToetsen_)
+      Veilig([this] { HerstelPlak(); });
+  });
+  connect(StringGrid1, &StringGrid::RedoToets, this, [this] {
+    if (metUndo_) RedoButtonClick();
+  });
+  connect(StringGrid1, &StringGrid::RijGesleept, this,
+          [this](int bron, int doel) { Veilig([&] { Sleep(bron, doel); }); });
+}
+
+TabelVenster::~TabelVenster() {
+  auto& v = OpenTabellen();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void TabelVenster::NummeringGewijzigd(const TabelVenster* door, const std::function<void(Model&)>& f) {
+  const std::vector<TabelVenster*> vensters = OpenTabellen();
+  for (TabelVenster* v : vensters) {
+    if (v == door) continue;
+    v->Veilig([&] {
+      v->opname_->PasToeOpKopie(f);
+      v->StringGrid1Enter();
+    });
+  }
+}
+
+std::string TabelVenster::Tekst(int positie) const {
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie);
+}
+
+void TabelVenster::Veilig(const std::function<void()>& f, int locatie) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    MeldFout(e, shell_, locatie);
+  }
+}
+
+void TabelVenster::Herteken() { shell_.Herteken(); }
+
+// =========================================================================================
+// Optional parts
+// =========================================================================================
+
+void TabelVenster::MaakTelVeld(int labelTekst, int hint, int minimum) {
+  telMinimum_ = minimum;
+  Label1 = new QLabel(Q(Tekst(labelTekst)), this);
+  Label1->setObjectName("Label1");
+  MaskEdit1 = new QLineEdit(this);
+  MaskEdit1->setObjectName("MaskEdit1");
+  MaskEdit1->setToolTip(Q(Tekst(hint)));
+  MaskEdit1->setMaximumWidth(70);
+  SpinButton1Up = new QToolButton(this);
+  SpinButton1Up->setObjectName("SpinButton1Up");
+  SpinButton1Up->setArrowType(Qt::UpArrow);
+  SpinButton1Down = new QToolButton(this);
+  SpinButton1Down->setObjectName("SpinButton1Down");
+  SpinButton1Down->setArrowType(Qt::DownArrow);
+  Label3 = new QLabel("---->", this);
+  Label3->setObjectName("Label3");
+  Label4 = new QLabel("<----", this);
+  Label4->setObjectName("Label4");
+  for (QLabel* l : {Label3, Label4}) {
+    l->setAutoFillBackground(true);
+    l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+
+  auto* rij = new QHBoxLayout();
+  rij->addWidget(Label4);
+  rij->addWidget(MaskEdit1);
+  auto* pijlen = new QVBoxLayout();
+  pijlen->setSpacing(0);
+  pijlen->addWidget(SpinButton1Up);
+  pijlen->addWidget(SpinButton1Down);
+  rij->addLayout(pijlen);
+  rij->addStretch(1);
+  paneel_->addWidget(Label1);
+  paneel_->addLayout(rij);
+  auto* rij2 = new QHBoxLayout();
+  rij2->addWidget(Label3);
+  rij2->addStretch(1);
+  paneel_->addLayout(rij2);
+
+  // The count: digits only; it acts when confirmed (Enter) or left.
+  connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+    std::string s = t.toStdString();
+    FilterGeheelGetal(s);
+    if (QString::fromStdString(s) != t) {
+      MaskEdit1->setText(QString::fromStdString(s));
+      MaskEdit1->setModified(true);
+    }
+  });
+  connect(MaskEdit1, &QLineEdit::editingFinished, this, [this] { Veilig([this] { TelVeldVerlaten(); }); });
+  connect(SpinButton1Up, &QToolButton::clicked, this, [this] {
+    Veilig([this] {
+      ZetAantal(Aantal() + 1);
+      StringGrid1Enter();
+    });
+  });
+  connect(SpinButton1Down, &QToolButton::clicked, this, [this] {
+    Veilig([this] {
+      if (Aantal() - 1 >= telMinimum_) ZetAantal(Aantal() - 1);
+      StringGrid1Enter();
+    });
+  });
+
+  // The arrows blink every 250 ms after the first second.
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  connect(Timer1, &QTimer::timeout, this, &TabelVenster::Knipper);
+  Timer1->start(1000);
+}
+
+void TabelVenster::Knipper() {
+  Timer1->setInterval(250);
+  knipperAan_ = !knipperAan_;
+  for (QLabel* l : {Label3, Label4}) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, knipperAan_ ? QColor(Qt::yellow) : palette().color(QPalette::Button));
+    l->setPalette(p);
+  }
+}
+
+void TabelVenster::MaakNummerKeuze(QComboBox* b, const std::function<void(int)>& actie) {
+  b->setEditable(true);
+  b->setInsertPolicy(QComboBox::NoInsert);
+  b->setMaximumWidth(90);
+  connect(b->lineEdit(), &QLineEdit::textEdited, this, [b](const QString& t) {
+    std::string s = t.toStdString();
+    FilterGeheelGetal(s);
+    if (QString::fromStdString(s) != t) b->lineEdit()->setText(QString::fromStdString(s));
+  });
+  auto kies = [this, b, actie] {
+    std::string s = b->currentText().toStdString();
+    FilterGeheelGetal(s);
+    int k = 0;
+    const bool getal = ParseInteger(s, k);
+    // The box is cleared first, so that the list's own confirmation of the same text does
+    // not act a second time.
+    b->setCurrentIndex(-1);
+    b->clearEditText();
+    if (getal) Veilig([&] { actie(k); });
+  };
+  connect(b->lineEdit(), &QLineEdit::returnPressed, this, kies);
+  connect(b, &QComboBox::activated, this, kies);
+}
+
+void TabelVenster::VulNummerLijst(QComboBox* b, int tot) {
+  if (!b) return;
+  b->blockSignals(true);
+  b->clear();
+  for (int i = 1; i <= tot; ++i) b->addItem(QString::fromStdString(StrInt(i, 3)));
+  b->setCurrentIndex(-1);
+  b->clearEditText();
+  b->blockSignals(false);
+}
+
+void TabelVenster::MaakInvoegVerwijder(int invoegLabel, int invoegHint, int verwijderLabel, int verwijderHint,
+                                       const char* invoegLabelNaam) {
+  invoegVerwijder_ = true;
+  auto maak = [this](QLabel*& label, QComboBox*& box, const char* labelNaam, const char* boxNaam, int tekst,
+                     int hint) {
+    label = new QLabel(Q(Tekst(tekst)), this);
+    label->setObjectName(labelNaam);
+    box = new QComboBox(this);
+    box->setObjectName(boxNaam);
+    box->setToolTip(Q(Tekst(hint)));
+    paneel_->addWidget(label);
+    paneel_->addWidget(box);
+  };
+  maak(Label2, ComboBox1, invoegLabelNaam, "ComboBox1", invoegLabel, invoegHint);
+  maak(Label5, ComboBox2, "Label5", "ComboBox2", verwijderLabel, verwijderHint);
+  MaakNummerKeuze(ComboBox1, [this](int k) { Invoegen(k); });
+  MaakNummerKeuze(ComboBox2, [this](int k) { Verwijderen(k); });
+}
+
+void TabelVenster::VulKeuzeLijsten() {
+  if (!invoegVerwijder_) return;
+  VulNummerLijst(ComboBox2, Aantal());
+  VulNummerLijst(ComboBox1, Aantal() + 1);
+}
+
+void TabelVenster::ZetTelVeld(int n) {
+  if (MaskEdit1) {
+    MaskEdit1->setText(QString::fromStdString(StrInt(n, 3)));
+    MaskEdit1->setModified(false);
+  }
+}
+
+void TabelVenster::TelVeldVerlaten() {
+  if (!MaskEdit1->isModified()) return;
+  MaskEdit1->setModified(false);
+  std::string s = MaskEdit1->text().toStdString();
+  std::string cijfers;
+  for (char c : s)
+    if (c >= '0' && c <= '9') cijfers += c;
+  int n = 0;
+  if (!ParseInteger(cijfers, n)) {
+    ZetTelVeld(Aantal());
+    return;
+  }
+  ZetAantal(std::max(n, telMinimum_));
+  StringGrid1Enter();
+}
+
+void TabelVenster::MaakUndoRedo() {
+  metUndo_ = true;
+  UndoButton = new QPushButton(Q(Tekst(4349)), this);
+  UndoButton->setObjectName("UndoButton");
+  UndoButton->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));
+  RedoButton = new QPushButton(Q(Tekst(4348)), this);
+  RedoButton->setObjectName("RedoButton");
+  RedoButton->setToolTip(Q(Tekst(4348) + " (cltr-Y)"));
+  auto* rij = new QHBoxLayout();
+  rij->addWidget(UndoButton);
+  rij->addWidget(RedoButton);
+  paneel_->addLayout(rij);
+  connect(UndoButton, &QPushButton::clicked, this, &TabelVenster::UndoButtonClick);
+  connect(RedoButton, &QPushButton::clicked, this, &TabelVenster::RedoButtonClick);
+  KnoppenBijwerken();
+}
+
+void TabelVenster::MaakKlembordNoot() {
+  Label6 = new QLabel(Q(Tekst(5223)), this);
+  Label6->setObjectName("Label6");
+  Label6->setToolTip(Q(Tekst(5225)));
+  Label6->setWordWrap(true);
+  Label6->setCursor(Qt::PointingHandCursor);
+  Label6->installEventFilter(this);
+  paneel_->addWidget(Label6);
+}
+
+QPushButton* TabelVenster::MaakGelijkKnop(const char* naam, int kol) {
+  auto* b = new QPushButton("Gelijk ^", this);
+  b->setObjectName(naam);
+  paneel_->addWidget(b);
+  connect(b, &QPushButton::clicked, this, [this, kol] {
+    Veilig([this, kol] {
+      const int eerste = EersteDataRij();
+      if (StringGrid1->RowCount() - eerste < 2) return;
+      const std::string bron = StringGrid1->Cel(kol, eerste);
+      const bool onbewerkt = !IsBewerkt(kol, eerste);
+      for (int r = eerste + 1; r < StringGrid1->RowCount(); ++r) {
+        if (onbewerkt) {
+          // The stored value itself goes down the column, not its rounded text.
+          KopieerWaarde(kol, eerste, r);
+          StringGrid1->ZetCel(kol, r, bron);
+          bewerkt_.erase({kol, r});
+        } else {
+          ZetCelTekst(kol, r, bron, false);
+        }
+      }
+      Herteken();
+    });
+  });
+  return b;
+}
+
+void TabelVenster::Afronden() {
+  paneel_->addStretch(1);
+  BitBtn2->setText(Q(Tekst(383)));
+  BitBtn3->setText(Q(Tekst(363)));
+  BitBtn3->setEnabled(static_cast<bool>(ToonHelp));
+  StringGrid1Enter();
+
+  // 1. The grid shows all its columns and a dozen rows; the window is scaled by the
+  //    screen-scaling setting and the data columns widen with it.
+  StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(12));
+  adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  const int breedte = frameGeometry().width();
+  if (breedte != oudeBreedte && oudeBreedte > 0) {
+    for (int k = StringGrid1->FixedCols(); k < StringGrid1->ColCount(); ++k)
+      StringGrid1->SetColWidth(k, NieuweKolomBreedte(StringGrid1->ColWidth(k), breedte, oudeBreedte));
+    StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(12));
+  }
+}
+
+// =========================================================================================
+// Showing, filling, closing
+// =========================================================================================
+
+QMdiSubWindow* TabelVenster::Toon(QMdiArea* werkblad) {
+  // The menu item that opened the window stays off while it is open.
+  if (MenuItemAan) MenuItemAan(false);
+  QWidget* doel = this;
+  QMdiSubWindow* sub = nullptr;
+  if (werkblad) {
+    sub = werkblad->addSubWindow(this);
+    doel = sub;
+  }
+  doel->resize(doel->sizeHint().expandedTo(doel->size()));
+  HerstelVensterPositie(doel, vormNaam_);
+  // A stored position keeps the window on the screen (or in the workspace).
+  if (sub) {
+    const QRect vlak = werkblad->viewport()->rect();
+    QPoint p = sub->pos();
+    p.setX(std::clamp(p.x(), 0, std::max(0, vlak.width() - sub->width())));
+    p.setY(std::clamp(p.y(), 0, std::max(0, vlak.height() - sub->height())));
+    sub->move(p);
+    sub->show();
+  } else {
+    show();
+  }
+  StringGrid1->setFocus();
+  return sub;
+}
+
+void TabelVenster::StringGrid1Enter() {
+  Veilig([this] {
+    StringGrid1->SluitEditor();
+    bewerkt_.clear();
+    undo_.Wis();
+    plakOud_.clear();
+    Vullen();
+    ZetTelVeld(Aantal());
+    VulKeuzeLijsten();
+    KnoppenBijwerken();
+    Herteken();
+  });
+}
+
+void TabelVenster::SluitZonderVraag() {
+  EmergencyClose = false;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
+}
+
+void TabelVenster::closeEvent(QCloseEvent* e) {
+  try {
+    // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
+    //    checks and puts back the copy taken at opening.
+    if (EmergencyClose) {
+      if (!shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+        e->ignore();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+          QTimer::singleShot(0, sub, &QWidget::showMinimized);
+        else
+          QTimer::singleShot(0, this, &QWidget::showMinimized);
+        return;
+      }
+      opname_->Herstel(model());
+      Herteken();
+    }
+    EmergencyClose = true;
+    // 2. The menu item again, the position, the window's own end.
+    BijSluiten();
+    if (MenuItemAan) MenuItemAan(true);
+    QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
+    BewaarVensterPositie(doel ? doel : this, vormNaam_);
+  } catch (const std::exception& fout) {
+    MeldFout(fout, shell_, 0);
+  }
+  e->accept();
+}
+
+void TabelVenster::BitBtn1Click() {
+  Veilig([this] {
+    // 1. An open cell editor gives its text first.
+    StringGrid1->SluitEditor();
+    // 2. Every edited cell, row by row: the first that cannot be taken is refused.
+    std::vector<std::pair<int, int>> cellen;
+    for (const auto& [k, r] : bewerkt_) cellen.push_back({r, k});
+    std::sort(cellen.begin(), cellen.end());
+    for (const auto& [r, k] : cellen) {
+      const std::string fout = CelFout(k, r, StringGrid1->Cel(k, r));
+      if (fout.empty()) continue;
+      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      shell_.Fout(fout);
+      StringGrid1->ZetHuidigeCel(k, r);
+      return;
+    }
+    // 3. The table's own checks and effects.
+    if (!OKUitvoeren()) return;
+    if (Ingevoerd) Ingevoerd();
+    SluitZonderVraag();
+  });
+}
+
+void TabelVenster::BitBtn2Click() {
+  try {
+    if (AnnulerenVraagt() && !shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
+    opname_->Herstel(model());
+    NaAnnuleren();
+    Herteken();
+    SluitZonderVraag();
+  } catch (const std::exception& e) {
+    MeldFout(e, shell_, -1);
+    SluitZonderVraag();
+  }
+}
+
+// =========================================================================================
+// Cells
+// =========================================================================================
+
+void TabelVenster::CelGetypt(int kol, int rij, const std::string& tekst) {
+  Veilig(
+      [&] {
+        bewerkt_.insert({kol, rij});
+        SchrijfCel(kol, rij, tekst);
+        Herteken();
+      },
+      CelFoutLocatie());
+}
+
+void TabelVenster::ZetCelTekst(int kol, int rij, const std::string& tekst, bool onbewerkt) {
+  StringGrid1->ZetCel(kol, rij, tekst);
+  if (onbewerkt) {
+    bewerkt_.erase({kol, rij});
+    HerstelCel(kol, rij);
+  } else {
+    bewerkt_.insert({kol, rij});
+    SchrijfCel(kol, rij, tekst);
+  }
+}
+
+void TabelVenster::PasStapToe(const UndoRedoStap& stap, bool terug) {
+  if (terug) {
+    for (auto it = stap.rbegin(); it != stap.rend(); ++it)
+      ZetCelTekst(it->ACol, it->ARow, it->ValueUndo, it->OnbewerktVoor);
+  } else {
+    for (const auto& c : stap) ZetCelTekst(c.ACol, c.ARow, c.ValueRedo, false);
+  }
+  Herteken();
+}
+
+void TabelVenster::UndoButtonClick() {
+  Veilig([this] {
+    if (const UndoRedoStap* stap = undo_.Undo()) PasStapToe(*stap, true);
+    KnoppenBijwerken();
+  });
+}
+
+void TabelVenster::RedoButtonClick() {
+  Veilig([this] {
+    if (const UndoRedoStap* stap = undo_.Redo()) PasStapToe(*stap, false);
+    KnoppenBijwerken();
+  });
+}
+
+void TabelVenster::KnoppenBijwerken() {
+  if (UndoButton) UndoButton->setEnabled(undo_.KanUndo());
+  if (RedoButton) RedoButton->setEnabled(undo_.KanRedo());
+}
+
+void TabelVenster::Kopieer() {
+  const TGridRect s = StringGrid1->Selection();
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(KopierenGridTekst(s, [this](int k, int r) { return StringGrid1->Cel(k, r); })));
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+}
+
+void TabelVenster::Plak() {
+  const std::string tekst = QGuiApplication::clipboard()->text().toStdString();
+  const TGridRect s = StringGrid1->Selection();
+  // Data cells only: the headings and numbers are never written over.
+  const int links = std::max(s.Left, StringGrid1->FixedCols());
+  const int boven = std::max(s.Top, EersteDataRij());
+  UndoRedoStap stap;
+  for (KlembordCel& c : KlembordCellen(tekst, links, boven, StringGrid1->ColCount(), StringGrid1->RowCount()))
+    stap.push_back({c.kolom, c.rij, StringGrid1->Cel(c.kolom, c.rij), std::move(c.tekst), !IsBewerkt(c.kolom, c.rij)});
+  if (stap.empty()) return;
+  PasStapToe(stap, false);
+  if (metUndo_) {
+    undo_.Voeg(stap);
+    KnoppenBijwerken();
+  } else {
+    plakOud_ = std::move(stap);
+  }
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
+}
+
+void TabelVenster::HerstelPlak() {
+  if (plakOud_.empty()) return;
+  PasStapToe(plakOud_, true);
+  plakOud_.clear();
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
+}
+
+void TabelVenster::KopieerRij(int bron, int doel) {
+  for (int k = StringGrid1->FixedCols(); k < StringGrid1->ColCount(); ++k) KopieerWaarde(k, bron, doel);
+}
+
+bool TabelVenster::eventFilter(QObject* o, QEvent* e) {
+  if (o == Label6 && e->type() == QEvent::MouseButtonRelease) {
+    if (ToonHelp) ToonHelp(4022);
+    return true;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void TabelVenster::Sleep(int bron, int doel) {
+  const int eerste = EersteDataRij();
+  if (bron < eerste || doel < eerste || bron == doel) return;
+  // The stored values of the row, exactly; cells being edited go as their text.
+  KopieerRij(bron, doel);
+  for (int k = StringGrid1->FixedCols(); k < StringGrid1->ColCount(); ++k) {
+    const std::string t = StringGrid1->Cel(k, bron);
+    if (IsBewerkt(k, bron)) {
+      ZetCelTekst(k, doel, t, false);
+    } else {
+      StringGrid1->ZetCel(k, doel, t);
+      bewerkt_.erase({k, doel});
+    }
+  }
+  Herteken();
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
+}

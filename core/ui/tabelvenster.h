@@ -1,0 +1,230 @@
+#pragma once
+// TabelVenster: what every input table window has in common. A table window edits the
+// model in place: a cell's text, once it reads as a valid value, is written into the model
+// at once (the geometry plot follows the typing), and OK checks every cell that was typed,
+// pasted or restored before the table's own checks run; a cell that cannot be taken is
+// refused with a message that names its node or bar, and nothing of it is stored. A cell
+// that was never edited is never read back, so the model keeps its stored doubles.
+//
+// When it opens the window copies every part of the model it may change
+// (core/momentopname.h); Cancel and the emergency close (the close box, the system) put that
+// copy back whole. The emergency close asks first (text 4430); No leaves the window open,
+// minimised.
+//
+// The optional parts (each made by its Maak... call in the derived window's constructor):
+// the count field with its arrows, insert and delete by number (acting on the number
+// confirmed with Enter or chosen from the list), undo and redo of cell edits and pastes,
+// the clipboard note, and "Gelijk ^" buttons that copy a column's first value down. Every
+// table has the clipboard keys (Ctrl+C copy, Ctrl+V or Ctrl+P paste, Ctrl+Z undo of the
+// paste) and OK, Cancel and Help.
+//
+// A derived window builds its grid and controls, then calls Afronden() at the end of its
+// constructor (scaling, first fill); Toon shows it at its stored position.
+
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/momentopname.h"
+#include "core/undoredo.h"
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class Model;
+class Shell;
+class StringGrid;
+
+class TabelVenster : public QWidget {
+  Q_OBJECT
+ public:
+  ~TabelVenster() override;
+
+  /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
+  /// position, at least at its size hint, and turns its menu item off. Returns the document
+  /// window, or null.
+  QMdiSubWindow* Toon(QMdiArea* werkblad);
+
+  /// The grid filled from the model (`StringGrid1Enter`): other windows call it after they
+  /// changed the model. Edits not yet taken are dropped; the undo list is cleared.
+  void StringGrid1Enter();
+
+  void UndoButtonClick();
+  void RedoButtonClick();
+  /// OK: every edited cell checked, then the table's own checks and effects; the window
+  /// closes when they pass.
+  void BitBtn1Click();
+  /// Cancel: the question of the table (text 4230 unless the table restores without one),
+  /// then the copy taken at opening put back, and the window closes.
+  void BitBtn2Click();
+
+  /// Tells every open table window but `door` that `door` inserted, removed or merged nodes
+  /// or bars through core/nummering.h by `f`: each applies `f` to its copy for Cancel (so
+  /// that Cancel puts every value back at its node's or bar's new number) and refills its
+  /// grid.
+  static void NummeringGewijzigd(const TabelVenster* door, const std::function<void(Model&)>& f);
+
+  /// The cell was typed into, pasted or restored since the last fill.
+  bool IsBewerkt(int kol, int rij) const { return bewerkt_.count({kol, rij}) > 0; }
+  const UndoRedoLijst& UndoLijst() const { return undo_; }
+
+  /// Called with false when the window opens and with true when it closes: the main
+  /// window's menu item of the table.
+  std::function<void(bool aan)> MenuItemAan;
+  /// Called by an OK that passed: the menu item's check mark.
+  std::function<void()> Ingevoerd;
+  /// The help topic of the window (or of the clipboard note, 4022); unset: no help.
+  static std::function<void(int onderwerp)> ToonHelp;
+  /// How a handler reports an exception it caught: `locatie` > 0 the safety copy and the
+  /// error box with the tag "(locatie)", 0 the safety copy alone, -1 the safety copy and the
+  /// box with text 4466 (Cancel). The program sets it to its safety store and error box;
+  /// unset, the error box alone is shown.
+  static std::function<void(const std::exception& e, Shell& shell, int locatie)> FoutAfhandeling;
+
+  bool EmergencyClose = true;
+
+  // Controls (objectName = the member's name). Null when the table has no such part.
+  StringGrid* StringGrid1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // OK
+  QPushButton* BitBtn2 = nullptr;  // Cancel
+  QPushButton* BitBtn3 = nullptr;  // Help
+  QLabel* Label1 = nullptr;        // the count field's label
+  QLineEdit* MaskEdit1 = nullptr;  // the count
+  QToolButton* SpinButton1Up = nullptr;
+  QToolButton* SpinButton1Down = nullptr;
+  QLabel* Label3 = nullptr;        // "---->"
+  QLabel* Label4 = nullptr;        // "<----"
+  QTimer* Timer1 = nullptr;
+  QLabel* Label2 = nullptr;        // "Insert ... no."
+  QComboBox* ComboBox1 = nullptr;  // insert
+  QLabel* Label5 = nullptr;        // "Remove ... no."
+  QComboBox* ComboBox2 = nullptr;  // remove
+  QPushButton* UndoButton = nullptr;
+  QPushButton* RedoButton = nullptr;
+  QLabel* Label6 = nullptr;        // the clipboard note
+
+ protected:
+  /// `vormNaam` is the section of the stored position ("Form1"); `delen` the parts of the
+  /// model the window may change; `helpOnderwerp` its help topic.
+  TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
+               QWidget* parent = nullptr);
+
+  Shell& shell() { return shell_; }
+  std::string Tekst(int positie) const;
+  /// The column of controls beside the grid, for the derived window's own controls.
+  QVBoxLayout* Paneel() { return paneel_; }
+
+  // ---- optional parts ----------------------------------------------------------------------
+  void MaakTelVeld(int labelTekst, int hint, int minimum);
+  /// Insert and remove by number; `invoegLabelNaam` is the objectName of the insert label
+  /// ("Label2" in most tables).
+  void MaakInvoegVerwijder(int invoegLabel, int invoegHint, int verwijderLabel, int verwijderHint,
+                           const char* invoegLabelNaam = "Label2");
+  /// An editable number chooser that acts on a number confirmed with Enter or chosen from
+  /// its list (never on a digit while it is typed): `actie` gets the number.
+  void MaakNummerKeuze(QComboBox* box, const std::function<void(int)>& actie);
+  /// A chooser's list: the numbers 1 to `tot`, right-aligned in 3 characters.
+  static void VulNummerLijst(QComboBox* box, int tot);
+  /// The table has no clipboard keys.
+  void ZonderKlembordToetsen() { klembordToetsen_ = false; }
+  void MaakUndoRedo();
+  void MaakKlembordNoot();
+  /// A "Gelijk ^" button named `naam` that copies the first data row's text of column
+  /// `kol` into every following row of that column.
+  QPushButton* MaakGelijkKnop(const char* naam, int kol);
+  /// Scaling and the first fill. Call last in the constructor.
+  void Afronden();
+
+  /// The number that the count field, insert and delete work on; their lists hold 1 to it.
+  void VulKeuzeLijsten();
+  /// Writes `n` into the count field.
+  void ZetTelVeld(int n);
+
+  // ---- what the derived table does -----------------------------------------------------------
+  /// Fills the grid (headings once, row count, every row) from the model.
+  virtual void Vullen() = 0;
+  /// The grid row of entry (node or bar) 1.
+  virtual int EersteDataRij() const { return 1; }
+  /// Writes an edited cell into the model when its text is a valid value; false (model
+  /// unchanged) otherwise.
+  virtual bool SchrijfCel(int kol, int rij, const std::string& tekst) = 0;
+  /// Puts back into the model the value the cell showed at the last fill.
+  virtual void HerstelCel(int kol, int rij) = 0;
+  /// The refusal of an edited cell's text, "" when it can be taken.
+  virtual std::string CelFout(int kol, int rij, const std::string& tekst) const = 0;
+  /// The stored value behind cell (kol, bron) copied exactly to (kol, doel), for a cell that
+  /// shows the stored value ("Gelijk ^", drag).
+  virtual void KopieerWaarde(int /*kol*/, int /*bron*/, int /*doel*/) {}
+  /// Drag: the stored values of row `bron` copied exactly to row `doel`; by default every
+  /// data column through KopieerWaarde.
+  virtual void KopieerRij(int bron, int doel);
+  /// The table's checks and effects after every edited cell passed. True: the window may
+  /// close.
+  virtual bool OKUitvoeren() = 0;
+  /// Cancel asks text 4230 first.
+  virtual bool AnnulerenVraagt() const { return true; }
+  /// Count field, insert, delete (tables with those parts).
+  virtual int Aantal() const { return 0; }
+  virtual void ZetAantal(int /*n*/) {}
+  virtual void Invoegen(int /*k*/) {}
+  virtual void Verwijderen(int /*k*/) {}
+  /// What the window does when it closes, in any way (after the copy was put back).
+  virtual void BijSluiten() {}
+  /// What a confirmed Cancel does after the copy was put back.
+  virtual void NaAnnuleren() {}
+  /// The location tag of the error box of the cell edit handler (0: the safety store only).
+  virtual int CelFoutLocatie() const { return 0; }
+
+  /// Runs a handler: an exception goes to the safety store and, with `locatie` > 0, to the
+  /// error box with that tag.
+  void Veilig(const std::function<void()>& f, int locatie = 0);
+  /// Asks the open plot windows to repaint.
+  void Herteken();
+  /// Closes the window without the emergency question.
+  void SluitZonderVraag();
+
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void CelGetypt(int kol, int rij, const std::string& tekst);
+  void ZetCelTekst(int kol, int rij, const std::string& tekst, bool onbewerkt);
+  void PasStapToe(const UndoRedoStap& stap, bool terug);
+  void Kopieer();
+  void Plak();
+  void HerstelPlak();
+  void Sleep(int bron, int doel);
+  void KnoppenBijwerken();
+  void TelVeldVerlaten();
+
+  void Knipper();
+
+  Shell& shell_;
+  std::string vormNaam_;
+  int helpOnderwerp_;
+  std::unique_ptr<ModelMomentopname> opname_;
+  std::set<std::pair<int, int>> bewerkt_;   // (column, row) of cells edited since the last fill
+  UndoRedoLijst undo_;
+  bool metUndo_ = false;
+  bool editorOnbewerkt_ = false;           // the open editor's cell showed the stored value
+  UndoRedoStap plakOud_;                   // the cells the last paste overwrote
+  int telMinimum_ = 1;
+  bool klembordToetsen_ = true;
+  bool invoegVerwijder_ = false;
+  bool knipperAan_ = false;
+  QHBoxLayout* hoofd_ = nullptr;
+  QVBoxLayout* paneel_ = nullptr;
+  QHBoxLayout* knoppen_ = nullptr;
+};
