@@ -1,0 +1,99 @@
+#pragma once
+// Shared setting of the table window tests: a fresh settings file, the C locale, the
+// program's model reset as at start-up, a recording shell, and short ways to reach the
+// controls of a table by their names.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tabelvenster.h"
+#include "support/testhulp.h"
+
+namespace kvtest {
+
+inline std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+class TabelVensterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("instel.ini"));
+    instellingen() = Instellingen{};
+    instellingen().GeluidBoodschap = false;
+    sessie() = Sessie{};
+    // As at start-up: the design height is the screen's, so windows keep their size.
+    sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
+    InitialiseerGegevens(model(), instellingen());
+    model().ProgrammaModus = "Kalvo2D";
+    model().Eenheden = {1, 1};
+  }
+  void TearDown() override {
+    // A window still open goes without questions.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* t = qobject_cast<TabelVenster*>(w)) {
+        t->EmergencyClose = false;
+        t->close();
+      }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+  }
+
+  static StringGrid* Grid(QWidget* w) { return w->findChild<StringGrid*>("StringGrid1"); }
+  static void Klik(QWidget* w, const char* knop) {
+    QAbstractButton* b = w->findChild<QAbstractButton*>(knop);
+    ASSERT_NE(b, nullptr) << knop;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  /// A number typed into a chooser (insert, remove, a node chooser), then Enter.
+  static void Kies(QWidget* w, const char* box, const char* tekst) {
+    auto* c = w->findChild<QComboBox*>(box);
+    ASSERT_NE(c, nullptr) << box;
+    c->lineEdit()->setFocus();
+    QTest::keyClicks(c->lineEdit(), tekst);
+    QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+  }
+  /// The count field: the text typed, then Enter.
+  static void Aantal(QWidget* w, const char* tekst) {
+    auto* e = w->findChild<QLineEdit*>("MaskEdit1");
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  /// Types into the real cell editor of (kol, rij), as a user does, then Enter.
+  static void TypInEditor(StringGrid* g, int kol, int rij, const char* tekst) {
+    g->ZetHuidigeCel(kol, rij);
+    g->editItem(g->currentItem());
+    auto* e = g->findChild<QLineEdit*>();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  bool Gemeld(const std::string& tekst) const {
+    for (const auto& b : shell.Berichten())
+      if (b.tekst == tekst) return true;
+    return false;
+  }
+
+  TijdelijkeMap map;
+  OpnameShell shell;
+};
+
+}  // namespace kvtest
