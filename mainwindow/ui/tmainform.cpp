@@ -36,6 +36,7 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdmenu.h"
+#include "mainwindow/ui/invoervensters.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/tform86.h"
 #include "calculation/ui/uitvoerpresentatie.h"
@@ -78,6 +79,7 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
   menu_ = std::make_unique<Hoofdmenu>(this, ToolBar1);
   MaakStatusregel();
   Verbind();
+  RegistreerInvoervensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     TForm116::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };

@@ -1,0 +1,153 @@
+#include "mainwindow/ui/invoervensters.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/geometrievenster2d.h"
+#include "core/ui/tabelvenster.h"
+#include "input2d/ui/tform1.h"
+#include "input2d/ui/tform18.h"
+#include "input2d/ui/tform2.h"
+#include "mainwindow/menustaat.h"
+#include "mainwindow/ui/tmainform.h"
+#include "modelfiles/ui/foutafhandeling.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
+
+void Piep(TMainForm& f) {
+  if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
+}
+
+// The check mark of an input item: its input has been entered. The main window keeps the
+// marks in its menu state and shows them when the state is applied.
+void ZetVink(TMainForm& f, const std::string& naam) {
+  const_cast<MenuToestand&>(f.MenuStaat())[naam].vink = true;
+  f.ZetMenuItem(naam, f.MenuStaat()[naam].aan);
+}
+
+// Brings an open window of the class to the front instead of opening a second one.
+bool Activeer(QWidget* venster) {
+  if (!venster) return false;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) {
+    sub->showNormal();
+    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    venster->showNormal();
+    venster->activateWindow();
+  }
+  return true;
+}
+
+// The hooks every table gets: its menu item off while it is open, the check mark after OK.
+void Verbind(TMainForm& f, TabelVenster* v, const std::string& item) {
+  v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
+  v->Ingevoerd = [&f, item] { ZetVink(f, item); };
+}
+
+// Fewer than two nodes: the node table is opened for them first.
+bool KnopenOntbreken(TMainForm& f) {
+  if (model().AantalKnopen >= 2) return false;
+  f.shell().Waarschuwing(T(4382));
+  CoordinatenClick(f);
+  f.shell().Informatie(T(4383));
+  return true;
+}
+
+}  // namespace
+
+bool CoordinatenOpenControle(TMainForm& f) {
+  if (!TForm1::Form1) return false;
+  Piep(f);
+  f.shell().Waarschuwing(T(4952) + T(4951));
+  return true;
+}
+
+bool LiggingStavenOpenControle(TMainForm& f) {
+  if (!TForm2::Form2) return false;
+  Piep(f);
+  f.shell().Waarschuwing(T(4950) + T(4951));
+  return true;
+}
+
+void CoordinatenClick(TMainForm& f) {
+  try {
+    // 1. Refused while the bar table is open.
+    if (LiggingStavenOpenControle(f)) return;
+    // The 3D node table comes with the 3D input windows.
+    if (!Is2D()) return;
+    // 3. The geometry plot beside the table.
+    if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
+    // 5. One window of the class: an open one comes to the front.
+    if (!Activeer(TForm1::Form1)) {
+      auto* v = new TForm1(f.shell());
+      Verbind(f, v, "Coordinaten");
+      v->BerekeningMogelijk = [&f] {
+        for (const char* n : {"ToolButton7", "Controleplots1", "plotGeometrie1", "ToolButton5", "BerekeningStarten"})
+          f.ZetMenuItem(n, true);
+      };
+      v->Toon(f.werkblad());
+    }
+    // 6. The model is no longer as saved.
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(14));
+  }
+}
+
+void LiggingstavenClick(TMainForm& f) {
+  try {
+    if (CoordinatenOpenControle(f)) return;
+    if (!sessie().GoedeCoordinaten) {
+      f.shell().Waarschuwing(T(289));
+      return;
+    }
+    if (instellingen().NumeriekPlusGrafisch && Is2D()) OpenGeometrieVenster2D();
+    // The table's own check of the nodes (ControleLiggingStaven), before it opens.
+    if (KnopenOntbreken(f)) return;
+    if (!Activeer(TForm2::Form2)) {
+      auto* v = new TForm2(f.shell());
+      Verbind(f, v, "Liggingstaven");
+      v->Toon(f.werkblad());
+    }
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void Opgelegdeverplaatsingen1Click(TMainForm& f) {
+  try {
+    if (CoordinatenOpenControle(f)) return;
+    if (KnopenOntbreken(f)) return;
+    // The 3D support table comes with the 3D input windows.
+    if (!Is2D()) return;
+    if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
+    if (!Activeer(TForm18::Form18)) {
+      auto* v = new TForm18(f.shell());
+      Verbind(f, v, "Opgelegdeverplaatsingen1");
+      v->Toon(f.werkblad());
+    }
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void RegistreerInvoervensters(TMainForm& f) {
+  TabelVenster::FoutAfhandeling = [](const std::exception& e, Shell& shell, int locatie) {
+    if (locatie == 0)
+      BehandelFout(e, shell, FoutVorm::Stil);
+    else
+      BehandelFout(e, shell, FoutVorm::OpslagEnBox, locatie > 0 ? FoutEinde::Locatie(locatie) : FoutEinde::Advies());
+  };
+  f.ZetOpdracht("Coordinaten", [&f] { CoordinatenClick(f); });
+  f.ZetOpdracht("Liggingstaven", [&f] { LiggingstavenClick(f); });
+  f.ZetOpdracht("Opgelegdeverplaatsingen1", [&f] { Opgelegdeverplaatsingen1Click(f); });
+}

@@ -1,0 +1,177 @@
+// The input menu's tables through the main window: refusals, menu state, and a frame
+// typed in, saved and read back.
+
+#include "mainwindow/ui/invoervensters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/ui/tform1.h"
+#include "input2d/ui/tform18.h"
+#include "input2d/ui/tform2.h"
+#include "mainwindow/ui/tmainform.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+class InvoerMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    model().ProgrammaModus = "Kalvo2D";
+    model().Eenheden = {1, 1};
+    Instellingen in;
+    in.DefaultDirectory = map.pad().string() + "/";
+    SchrijfDefaultDirectory(in);
+    f = std::make_unique<TMainForm>(QStringList{}, &shell);
+    instellingen().GeluidBoodschap = false;
+  }
+  void TearDown() override {
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    f.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+  }
+  void Kies(const char* item) {
+    f->Actie(item)->trigger();
+    QApplication::processEvents();
+  }
+  static void Klik(QWidget* w, const char* knop) {
+    QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static void Typ(QWidget* w, const char* naam, const char* tekst) {
+    auto* e = w->findChild<QLineEdit*>(naam);
+    if (!e) e = w->findChild<QComboBox*>(naam)->lineEdit();
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  std::vector<std::string> Teksten() const { return shell.Teksten(); }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::unique_ptr<TMainForm> f;
+};
+
+TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
+  // 1. The nodes: four, one X typed with a decimal comma.
+  Kies("Coordinaten");
+  TForm1* k = TForm1::Form1;
+  ASSERT_NE(k, nullptr);
+  EXPECT_FALSE(f->Actie("Coordinaten")->isEnabled());  // not twice
+  Typ(k, "MaskEdit1", "4");
+  StringGrid* g = k->findChild<StringGrid*>("StringGrid1");
+  const char* xy[4][2] = {{"0", "0"}, {"0", "4"}, {"6,25", "4"}, {"6.25", "0"}};
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 2; ++c) g->Typ(c, r, xy[r - 1][c - 1]);
+  Klik(k, "BitBtn1");
+  ASSERT_EQ(TForm1::Form1, nullptr);
+  EXPECT_TRUE(f->Actie("Coordinaten")->isEnabled());
+  EXPECT_TRUE(f->Actie("Coordinaten")->isChecked());
+  EXPECT_TRUE(sessie().GoedeCoordinaten);
+
+  // 2. The bars.
+  Kies("Liggingstaven");
+  TForm2* s = TForm2::Form2;
+  ASSERT_NE(s, nullptr);
+  Typ(s, "MaskEdit1", "3");
+  g = s->findChild<StringGrid*>("StringGrid1");
+  const char* ij[3][2] = {{"1", "2"}, {"2", "3"}, {"3", "4"}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 2; ++c) g->Typ(c, r, ij[r - 1][c - 1]);
+  Klik(s, "BitBtn1");
+  ASSERT_EQ(TForm2::Form2, nullptr);
+  EXPECT_TRUE(f->Actie("Liggingstaven")->isChecked());
+
+  // 3. The supports: node 1 fixed, node 4 pinned.
+  Kies("Opgelegdeverplaatsingen1");
+  TForm18* o = TForm18::Form18;
+  ASSERT_NE(o, nullptr);
+  Typ(o, "ComboBox1", "1");
+  Typ(o, "ComboBox2", "4");
+  Klik(o, "BitBtn1");
+  ASSERT_EQ(TForm18::Form18, nullptr);
+
+  const Model& m = model();
+  EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{0, 0}, {0, 4}, {6.25, 4}, {6.25, 0}}));
+  EXPECT_EQ(m.StaafKnopen, (std::vector<std::array<int, 2>>{{1, 2}, {2, 3}, {3, 4}}));
+  EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{0, 0, VrijeWaarde}));
+  EXPECT_EQ(m.Opleggingen[2], std::vector<double>(3, VrijeWaarde));
+  EXPECT_FALSE(sessie().Weggeschreven);
+
+  // 4. Saved and read back: the same model.
+  const std::string pad = map.bestand("raam.kvi");
+  ASSERT_TRUE(SchrijfInvoer2D(m, pad, true, instellingen(), shell));
+  Model terug;
+  Instellingen in = instellingen();
+  Sessie se;
+  bool leesFout = false;
+  ASSERT_TRUE(LeesInvoer2D(terug, pad, leesFout, false, in, se, shell));
+  EXPECT_FALSE(leesFout);
+  EXPECT_EQ(InvoerTekst2D(terug), InvoerTekst2D(m));
+  EXPECT_EQ(terug.KnoopCoordinaten[2][0], 6.25);
+}
+
+TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
+  Kies("Coordinaten");
+  ASSERT_NE(TForm1::Form1, nullptr);
+  shell.Wis();
+  Kies("Liggingstaven");
+  Kies("Opgelegdeverplaatsingen1");
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4952) + T(4951), T(4952) + T(4951)}));
+  EXPECT_EQ(TForm2::Form2, nullptr);
+  EXPECT_EQ(TForm18::Form18, nullptr);
+  TForm1::Form1->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
+  Klik(TForm1::Form1, "BitBtn1");
+  ASSERT_EQ(TForm1::Form1, nullptr);
+
+  shell.Wis();
+  Kies("Liggingstaven");
+  ASSERT_NE(TForm2::Form2, nullptr);
+  Kies("Coordinaten");
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4950) + T(4951)}));
+  EXPECT_EQ(TForm1::Form1, nullptr);
+  // The support table may open beside the bar table.
+  Kies("Opgelegdeverplaatsingen1");
+  EXPECT_NE(TForm18::Form18, nullptr);
+  EXPECT_EQ(f->werkblad()->subWindowList().size(), 2);
+}
+
+TEST_F(InvoerMenu, StaventabelVraagtEerstGoedeCoordinaten) {
+  sessie().GoedeCoordinaten = false;
+  Kies("Liggingstaven");
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(289)}));
+  EXPECT_EQ(TForm2::Form2, nullptr);
+}
+
+TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
+  model().AantalKnopen = 1;
+  model().KnoopCoordinaten = {{0, 0}};
+  Kies("Opgelegdeverplaatsingen1");
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4382), T(4383)}));
+  EXPECT_NE(TForm1::Form1, nullptr);
+  EXPECT_EQ(TForm18::Form18, nullptr);
+}
+
+}  // namespace
