@@ -85,6 +85,7 @@ class TabelVensterTest : public ::testing::Test {
     e->selectAll();
     QTest::keyClicks(e, tekst);
     QTest::keyClick(e, Qt::Key_Return);
+    QApplication::processEvents();  // the editor closes after the key
   }
   bool Gemeld(const std::string& tekst) const {
     for (const auto& b : shell.Berichten())
