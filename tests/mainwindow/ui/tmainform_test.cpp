@@ -131,8 +131,8 @@ TEST_F(MainFormTest, OpstartenZonderModel) {
   EXPECT_TRUE(w->Actie("Typeberekening1")->isEnabled());
   EXPECT_TRUE(w->Actie("Voorbeeldinitialiseren2")->isEnabled());
   EXPECT_FALSE(w->Actie("Status1")->isEnabled());
-  EXPECT_FALSE(w->Actie("Coordinaten")->isEnabled());
-  EXPECT_EQ(w->findChild<QAction*>("Coordinaten"), w->Actie("Coordinaten"));
+  EXPECT_FALSE(w->Actie("Staafeigenschappen1")->isEnabled());
+  EXPECT_EQ(w->findChild<QAction*>("Staafeigenschappen1"), w->Actie("Staafeigenschappen1"));
   EXPECT_EQ(shell.Berichten().size(), 0u);
 }
 
