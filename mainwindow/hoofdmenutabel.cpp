@@ -61,7 +61,8 @@ std::vector<MenuRegel> MaakRegels() {
       {1, "Staafeigenschappen1", 62, 63, "Ctrl+E", Vink, ""},
       {1, "Opgelegdeverplaatsingen1", 64, 65, "Ctrl+O", Vink, ""},
       {1, "Aardstaafaansluitingen1", 66, 67, "Ctrl+A", Vink, ""},
-      {1, "Excentrischeaansluitingen1", 68, 69, "Ctrl+X", Vink, ""},
+      // Ctrl+X belongs to Close (the file menu's, and the user's habit); this item has none.
+      {1, "Excentrischeaansluitingen1", 68, 69, "", Vink, ""},
       {1, "Knoopbelastingen1", 70, 71, "Ctrl+K", Vink, ""},
       {1, "Staafbelastingen1", 72, 73, "Ctrl+S", Vink, ""},
       {1, "Verendondersteundeknopen1", 76, 77, "Ctrl+N", Vink, ""},
