@@ -22,13 +22,17 @@ class Model;
 /// length is not a positive number. Carries the bar (from 1) the caller names.
 class BeddingStaafFout : public std::runtime_error {
  public:
-  BeddingStaafFout(int staaf, const std::string& wat)
-      : std::runtime_error("bar " + std::to_string(staaf) + " on elastic bedding: " + wat),
-        staaf_(staaf) {}
+  BeddingStaafFout(int staaf, const std::string& reden)
+      : std::runtime_error("bar " + std::to_string(staaf) + " on elastic bedding: " + reden),
+        staaf_(staaf),
+        reden_(reden) {}
   int Staaf() const { return staaf_; }
+  /// What is wrong, without the bar.
+  const std::string& Reden() const { return reden_; }
 
  private:
   int staaf_;
+  std::string reden_;
 };
 
 /// Deflection w [L], shear force V [F] and moment M [F·L] at the points `x` [L].

@@ -144,9 +144,7 @@ void KrachtsverdelingGeval2D(const Model& m, const Resultaten2D& r, int staaf, i
       b = BeddingStaafVerloop2D(BeddingBuigStijfheidEI2D(m, staaf), *kb, L,
                                 {f * ek.VI, f * ek.MI, f * ek.VJ, f * ek.MJ}, q.t1, q.t2, x);
     } catch (const BeddingStaafFout& fout) {
-      std::string wat = fout.what();
-      wat = wat.substr(wat.find(": ") + 2);
-      throw BeddingStaafFout(staaf, wat);
+      throw BeddingStaafFout(staaf, fout.Reden());
     }
     LijnLast2D axiaal = q;
     axiaal.t1 = axiaal.t2 = 0;

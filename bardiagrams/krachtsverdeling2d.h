@@ -19,6 +19,9 @@
 // So N(L) = N_J (tension positive), V(L) = V_J, M(L) = M_J, M(0) = −M_I and dM/dx = −V. A
 // positive moment puts the fibres on the local −y side in tension: that face is the
 // "ABOVE" face of the stresses and the reinforcement (bardiagrams/staafspanningen2d.h).
+// In a geometric non-linear calculation the node-J normal force acting over the chord's
+// transverse displacement δ = v_J − v_I (local axes) adds −N_J·δ·(L − x)/L to M and, once,
+// its slope −N_J·δ/L to V.
 // Units: the model's force F and length L.
 
 #include <array>
