@@ -79,6 +79,7 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
   menu_ = std::make_unique<Hoofdmenu>(this, ToolBar1);
   MaakStatusregel();
   Verbind();
+  { void RegistreerUitvoerVensters(TMainForm&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
   RegistreerInvoervensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     TForm116::MeldingInvoerFout(tekst, this->shell(), werkblad_);

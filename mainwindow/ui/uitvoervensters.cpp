@@ -1,0 +1,21 @@
+// The main window's commands that open the output windows of the calculation's results:
+// the numeric-output window TForm54 (menu item Numeriek1, tool button ToolButton11). The
+// main window calls RegistreerUitvoerVensters once, when it connects its commands; the
+// menu state decides when the commands can be chosen (after a static calculation).
+#include <memory>
+#include <string>
+
+#include "calculation/ui/uitvoerpresentatie.h"
+#include "mainwindow/ui/tmainform.h"
+#include "results3d/ui/tform54.h"
+
+void RegistreerUitvoerVensters(TMainForm& f) {
+  const auto numeriek = [&f] {
+    TForm54::Omgeving o;
+    o.shell = &f.shell();
+    o.resultaten3D = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
+    o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad()); };
+    TForm54::Open(std::move(o), f.werkblad());
+  };
+  for (const char* naam : {"Numeriek1", "ToolButton11"}) f.ZetOpdracht(naam, numeriek);
+}

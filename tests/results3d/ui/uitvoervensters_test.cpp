@@ -1,0 +1,42 @@
+// The main window's numeric-output command and tool button open the numeric-output window
+// in the workspace.
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+
+#include <gtest/gtest.h>
+
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "mainwindow/ui/tmainform.h"
+#include "results3d/ui/tform54.h"
+#include "support/testhulp.h"
+
+namespace {
+
+TEST(UitvoerVensters, NumeriekeUitvoerOpentTForm54) {
+  kvtest::TijdelijkeMap map;
+  SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+  instellingen() = Instellingen{};
+  OpnameShell shell;
+  {
+    TMainForm f({}, &shell);
+    model().ProgrammaModus = "Kalvo3D";
+    for (const char* naam : {"Numeriek1", "ToolButton11"}) {
+      SCOPED_TRACE(naam);
+      f.ZetMenuItem(naam, true);  // as after a static calculation
+      ASSERT_TRUE(f.Actie(naam)->isEnabled());
+      f.Actie(naam)->trigger();
+      ASSERT_NE(TForm54::Form54, nullptr);
+      EXPECT_EQ(f.werkblad()->subWindowList().size(), 1);  // a second command replaces the window
+      QCoreApplication::processEvents();
+    }
+    f.werkblad()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+  }
+  model().ProgrammaModus = "Kalvo2D";
+  SetSettingsFile("");
+}
+
+}  // namespace
