@@ -136,7 +136,7 @@ TEST_F(Form54Test, SnedenBovenDeGrensWordenDeGrens) {
 
 TEST_F(Form54Test, VerplaatsingenWaarschuwenEnVerhogenDeGrens) {
   TForm54* w = Open();
-  QTest::mouseClick(w->findChild<QCheckBox*>("CheckBox4"), Qt::LeftButton);
+  w->findChild<QCheckBox*>("CheckBox4")->click();
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(5230));
   EXPECT_EQ(w->findChild<QLabel*>("LabelSneden")->text().toStdString(), "(<= 400)");
