@@ -36,6 +36,22 @@ Integralen Hermite(double h, double g0, double g1, double d0, double d1) {
   return r;
 }
 
+/// The moment and shear force [F·L, F] that a load over part of the bar gives at x, as
+/// the force distribution adds them: the resultant before x1, the part beyond x between
+/// x1 and x2, nothing beyond x2. Continuous in x; its curvature jumps at x1 and x2.
+std::pair<double, double> DeelLastMV(const LijnLast2D& q, double x) {
+  const double l = q.x2 - q.x1;
+  if (x <= q.x1) {
+    const double R = (q.t1 + q.t2) / 2 * l;
+    return {l * l * (q.t1 / 6 + q.t2 / 3) + R * (q.x1 - x), R};
+  }
+  if (x <= q.x2) {
+    const double r = q.x2 - x, tx = q.t1 + (q.t2 - q.t1) * (x - q.x1) / l;
+    return {r * r * (q.t2 / 3 + tx / 6), (tx + q.t2) / 2 * r};
+  }
+  return {0.0, 0.0};
+}
+
 /// The section along the bar as the solver takes it: E·I(x) and its slope, and the shear
 /// stiffness G·A_s (infinite without a shear shape factor).
 struct Doorsnede {
@@ -179,12 +195,15 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
     if (c < combinaties.size()) leden = combinaties[c];
   }
   // Couples and forces strictly inside the bar make M jump or kink there: their parts of
-  // M, m + P·(a − x) before a, are integrated exactly, the rest as a smooth curve.
+  // M, m + P·(a − x) before a, are integrated exactly, the rest as a smooth curve. Loads
+  // over part of the bar make the curvature of M jump where they begin and end: their
+  // parts of M are integrated piecewise between those places, exactly too.
   struct Knik {
     double a, m, P;
   };
   double kappaT = 0;
   std::vector<Knik> knikken;
+  std::vector<LijnLast2D> deelLasten;
   for (const auto& [geval, factor] : leden) {
     const StaafBelastingen2D s = VerzamelStaafBelastingen2D(m, staaf, geval, factor, L, hoek, false);
     kappaT += s.TemperatuurKromming;
@@ -192,6 +211,8 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
       if (ml.a > 0 && ml.a < L && ml.m != 0) knikken.push_back({ml.a, ml.m, 0.0});
     for (const auto& p : s.PuntLasten)
       if (p.a > 0 && p.a < L && p.Pt != 0) knikken.push_back({p.a, 0.0, p.Pt});
+    for (const auto& q : s.DeelLasten)
+      if (q.x2 > q.x1 && (q.t1 != 0 || q.t2 != 0)) deelLasten.push_back(q);
   }
 
   // 5. Curvature at the points: the smooth part of M over E·I, and its slope from
@@ -207,6 +228,11 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
         V -= k.P;
         Mzonder -= k.m;
       }
+    for (const auto& q : deelLasten) {
+      const auto [Mq, Vq] = DeelLastMV(q, x);
+      M -= Mq;
+      V -= Vq;
+    }
     Mv[i] = Mzonder;
     const double EI = d.EI(x);
     kap[i] = M / EI + kappaT;
@@ -231,6 +257,29 @@ Verplaatsingslijn2D VerplaatsingslijnStaaf2D(const Model& m, const Resultaten2D&
       Integralen p = Hermite(hd, g(x0), g(xe), dg(x0), dg(xe));
       p.I2v += (hi - hd) * p.I1;  // ∫(h − t)g over a part [0, hd] of the division
       s += p;
+    }
+    for (const auto& q : deelLasten) {
+      if (!(q.x2 > x0)) continue;  // it ends before the division: nothing of it here
+      auto g = [&](double x) { return DeelLastMV(q, x).first / d.EI(x); };
+      auto dg = [&](double x) {
+        const auto [Mq, Vq] = DeelLastMV(q, x);
+        const double EI = d.EI(x);
+        return (-Vq * EI - Mq * d.dEI(x)) / (EI * EI);
+      };
+      // Pieces between the places where the load begins and ends; over each M is one cubic.
+      double grenzen[4] = {x0, 0, 0, 0};
+      int aantal = 1;
+      for (const double xg : {q.x1, q.x2})
+        if (xg > x0 && xg < x1) grenzen[aantal++] = xg;
+      grenzen[aantal++] = x1;
+      for (int j = 0; j + 1 < aantal; ++j) {
+        const double s0 = grenzen[j], s1 = grenzen[j + 1];
+        Integralen p = Hermite(s1 - s0, g(s0), g(s1), dg(s0), dg(s1));
+        // ∫(x1 − x)g and ∫(x − x0)g over the piece [s0, s1] of the division.
+        p.I2v += (x1 - s1) * p.I1;
+        p.I2a += (s0 - x0) * p.I1;
+        s += p;
+      }
     }
     return s;
   };

@@ -12,8 +12,9 @@
 // the bar, at either end). A bar hinged at node I is integrated from node J; a bar hinged
 // at both ends takes the slope that brings it from v_I to v_J. Within each division the
 // curvature is the cubic through its two end values and slopes (κ' from −V), so that the
-// line is exact for loads varying linearly along the bar; a couple on the bar (a jump of
-// M) is integrated exactly. A bar on elastic bedding takes the exact deflection of its
+// line is exact for loads varying linearly along the bar; a couple or a force on the bar
+// (a jump of M or of its slope) and the places where a load over part of the bar begins
+// and ends (a jump of its curvature) are integrated exactly, wherever they lie. A bar on elastic bedding takes the exact deflection of its
 // bedded solution. A geometric non-linear calculation takes the polynomial through the end
 // values and node rotations that matches the hinges.
 //

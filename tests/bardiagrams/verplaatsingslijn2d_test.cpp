@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,9 @@ TEST(Verplaatsingslijn2D, VeerBijJHaaltKnoopIVanzelf) {
   b.Inklemming(n1), b.Oplegging(n2, 0, 0, 0.002);  // node J turned by 0.002 rad
   b.Aansluiting(1, 0, VrijeWaarde, 2 * EI / L, VrijeWaarde);
   b.Punt(1, 1, L / 2, 40);
+  // The combination 2 × case 1 (node J's rotation is prescribed, so it doubles too) bends
+  // twice as far: its spring moment is the combination's own.
+  b.Combinatie({1}, {2.0});
   const auto r = kvtest::Bereken(b.m);
   const auto kv = KrachtsverdelingVanSlot2D(b.m, r, 1, 0);
   const auto lijn = VerplaatsingslijnStaaf2D(b.m, r, 1, 0, kv);
@@ -121,6 +126,85 @@ TEST(Verplaatsingslijn2D, VeerBijJHaaltKnoopIVanzelf) {
   for (double v : lijn.StaafVerdeling2D) schaal = std::max(schaal, std::fabs(v));
   EXPECT_NEAR(lijn.StaafVerdeling2D.front(), 0.0, 1e-9 * schaal);
   EXPECT_EQ(lijn.StaafVerdeling2D.back(), 0.0);
+  const auto kvc = KrachtsverdelingVanSlot2D(b.m, r, 1, 1);
+  const auto lijnc = VerplaatsingslijnStaaf2D(b.m, r, 1, 1, kvc);
+  for (int i = 0; i <= 200; ++i)
+    EXPECT_NEAR(lijnc.StaafVerdeling2D[i], 2 * lijn.StaafVerdeling2D[i], 1e-9 * schaal);
+}
+
+/// Simply supported under a downward load given by its ordinates (place, value), linear
+/// between them and 0 outside: v(x) = −∫ q(ξ)·G(x, ξ) dξ with G the deflection under a unit
+/// force at ξ (beam tables: ξ·(L − x)·(L² − ξ² − (L − x)²)/(6 EI L) for ξ ≤ x, its mirror
+/// for ξ > x), integrated by three-point Gauss on the pieces between x and the ordinates,
+/// where q is linear and G cubic: exact.
+double VrijOpgelegdOnderLast(const std::vector<std::pair<double, double>>& last, double x) {
+  auto G = [x](double xi) {
+    if (xi <= x) return xi * (L - x) * (L * L - xi * xi - (L - x) * (L - x)) / (6 * EI * L);
+    return (L - xi) * x * (L * L - (L - xi) * (L - xi) - x * x) / (6 * EI * L);
+  };
+  double v = 0;
+  for (std::size_t k = 0; k + 1 < last.size(); ++k) {
+    const auto [a, qa] = last[k];
+    const auto [b, qb] = last[k + 1];
+    auto qv = [&](double xi) { return qa + (qb - qa) * (xi - a) / (b - a); };
+    std::vector<double> grenzen = {a};
+    if (x > a && x < b) grenzen.push_back(x);
+    grenzen.push_back(b);
+    for (std::size_t j = 0; j + 1 < grenzen.size(); ++j) {
+      const double m = (grenzen[j] + grenzen[j + 1]) / 2, h = (grenzen[j + 1] - grenzen[j]) / 2;
+      const double t = h * std::sqrt(0.6);
+      v -= h * (5 * qv(m - t) * G(m - t) + 8 * qv(m) * G(m) + 5 * qv(m + t) * G(m + t)) / 9;
+    }
+  }
+  return v;
+}
+
+TEST(Verplaatsingslijn2D, OverigeBelastingSoorten) {
+  // Simply supported under the remaining load kinds (beam tables):
+  // - self weight q = ρ A g: the uniform line;
+  // - a block over the whole bar: the uniform line;
+  // - a triangle (and the same polyline) rising to q at node J:
+  //   v = −q x (7L⁴ − 10L²x² + 3x⁴)/(360 EI L);
+  // - loads that begin, end or peak between two division points (every 0.03 m): a block
+  //   from 1 m to 4 m, a triangle peaking at 2.5 m, a polyline with ordinates at 0.5 m,
+  //   2.2 m and 5.3 m: the beam-table line of each (integrated over the load), met at
+  //   node J by the line itself.
+  const double qe = 7850 * A * 9.80665 / 1000;
+  const Lijn driehoek = [](double x) {
+    return -q * x * (7 * L * L * L * L - 10 * L * L * x * x + 3 * x * x * x * x) / (360 * EI * L);
+  };
+  const std::vector<std::pair<double, double>> veelhoek = {{0.5, 0}, {2.2, 2 * q}, {5.3, -q}};
+  struct Geval {
+    const char* naam;
+    std::function<void(ModelBouwer2D&)> belast;
+    Lijn v;
+  };
+  const Geval gevallen[] = {
+      {"eigen gewicht", [](ModelBouwer2D& b) {
+         b.m.EigenGewichtBerekenen = true, b.m.ZwaartekrachtHoek = -90, b.m.StEig.SE[0][3] = 7850;
+       }, [qe](double x) { return qe / q * VrijOpgelegd(x); }},
+      {"blok", [](ModelBouwer2D& b) { kvtest::Blok(b, 1, 1, 0, q, L, q); }, VrijOpgelegd},
+      {"driehoek", [](ModelBouwer2D& b) { kvtest::Driehoek(b, 1, 1, L, q); }, driehoek},
+      {"willekeurig", [](ModelBouwer2D& b) {
+         kvtest::Willekeurig(b, 1, 1, -90, true, {{0, 0}, {L, q}});
+       }, driehoek},
+      {"blok over een deel", [](ModelBouwer2D& b) { kvtest::Blok(b, 1, 1, 1, q, 4, q); },
+       [](double x) { return VrijOpgelegdOnderLast({{1, q}, {4, q}}, x); }},
+      {"driehoek met top binnen de staaf", [](ModelBouwer2D& b) { kvtest::Driehoek(b, 1, 1, 2.5, q); },
+       [](double x) { return VrijOpgelegdOnderLast({{0, 0}, {2.5, q}, {L, 0}}, x); }},
+      {"veelhoek met knikken binnen delen", [veelhoek](ModelBouwer2D& b) {
+         kvtest::Willekeurig(b, 1, 1, -90, true, veelhoek);
+       }, [veelhoek](double x) { return VrijOpgelegdOnderLast(veelhoek, x); }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b;
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+    b.Staaf(n1, n2, E, A, I);
+    b.Scharnier(n1), b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+    g.belast(b);
+    Vergelijk(b.m, g.v, 1e-10);
+  }
 }
 
 TEST(Verplaatsingslijn2D, PuntlastMomentTemperatuurEnAfschuiving) {
