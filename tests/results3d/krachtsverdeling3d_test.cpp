@@ -320,7 +320,8 @@ TEST(Krachtsverdeling3D, BeddingPuntlastAlsOneindigeBalk) {
 }
 
 TEST(Krachtsverdeling3D, BeddingPuntNulIsMinEindkrachtI) {
-  // A bedded bar between two clamped nodes, with a hinge at end J and every load kind:
+  // A bedded bar between two clamped nodes, with a hinge at end J and every load kind, self
+  // weight too:
   // the chain of bedded pieces reproduces the solver's end forces at both ends.
   ModelBouwer3D b(1);
   b.Knoop(0, 0, 0);
@@ -334,6 +335,9 @@ TEST(Krachtsverdeling3D, BeddingPuntNulIsMinEindkrachtI) {
   b.PuntLast(1, 2, {1, 2.0, 9, 0, false});
   b.PuntLast(1, 1, {1, 3.7, -6, 0.1, true});
   ArbitrairLast(b.m, 1, false, {{1, 2}, {3, 2}, {4, -1}});
+  b.m.EigenGewichtBerekenen = true;  // enters the bedded planes once, like every other load
+  b.m.StEig.SE[0][7] = rho;
+  b.m.ZwaartekrachtRichting = 'Z';
   const Resultaten3D r = Bereken(b.m);
   const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(1), 50);
   ASSERT_TRUE(v.Geldig);
