@@ -249,13 +249,20 @@ void VerdeelStukken(std::size_t k1, std::size_t T, std::size_t delen,
 // The pivots k0 … k1 − 1 on the rows of their own block, over the full row length,
 // with the pivot test. Pivot k is final when its turn comes, so the first failing
 // equation is the one the plain elimination would report.
+// With `ldl` (the symmetric indefinite factorisation) a pivot may be negative; only one
+// whose magnitude is not above `grens` times that of its diagonal term fails.
 [[gnu::always_inline]] inline void BlokLus(double* a, std::size_t n, std::size_t W,
                                            std::size_t k0, std::size_t k1,
-                                           const double* begin, double grens) {
+                                           const double* begin, double grens, bool ldl) {
   for (std::size_t k = k0; k < k1; ++k) {
     const double* rijK = a + W * k;  // rijK[j − k] = K(k, j)
     const double pivot = rijK[0];
-    if (!(pivot > 0.0) || !(pivot > grens * begin[k])) throw InstabielStelsel(k, "3");
+    if (ldl) {
+      if (!(std::fabs(pivot) > grens * std::fabs(begin[k])) || !(pivot != 0.0))
+        throw InstabielStelsel(k, "3");
+    } else if (!(pivot > 0.0) || !(pivot > grens * begin[k])) {
+      throw InstabielStelsel(k, "3");
+    }
     const double inv = 1.0 / pivot;
     const std::size_t laatste = std::min(k + W - 1, n - 1);
     for (std::size_t i = k + 1; i < k1 && i <= laatste; ++i) {
@@ -274,14 +281,15 @@ std::size_t BijwerkenStandaard(const PaneelBron& p, std::size_t deel, std::size_
   return BijwerkenLus(p, deel, delen, tellers, label);
 }
 void BlokStandaard(double* a, std::size_t n, std::size_t W, std::size_t k0, std::size_t k1,
-                   const double* begin, double grens) {
-  BlokLus(a, n, W, k0, k1, begin, grens);
+                   const double* begin, double grens, bool ldl) {
+  BlokLus(a, n, W, k0, k1, begin, grens, ldl);
 }
 
 struct Rekenkern {
   std::size_t (*bijwerken)(const PaneelBron&, std::size_t deel, std::size_t delen, Teller*,
                            std::uint64_t label);
-  void (*blok)(double*, std::size_t, std::size_t, std::size_t, std::size_t, const double*, double);
+  void (*blok)(double*, std::size_t, std::size_t, std::size_t, std::size_t, const double*, double,
+               bool);
 };
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -292,8 +300,8 @@ struct Rekenkern {
 }
 [[gnu::target("avx2")]] void BlokAvx2(double* a, std::size_t n, std::size_t W,
                                           std::size_t k0, std::size_t k1, const double* begin,
-                                          double grens) {
-  BlokLus(a, n, W, k0, k1, begin, grens);
+                                          double grens, bool ldl) {
+  BlokLus(a, n, W, k0, k1, begin, grens, ldl);
 }
 #endif
 
@@ -476,6 +484,18 @@ void BandMatrix::Voorschrijven(std::size_t r, double delta,
 }
 
 bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const AfbreekVlag* afbreken) {
+  return Elimineer(false, relatieveGrens, draden, afbreken, nullptr);
+}
+
+std::optional<std::size_t> BandMatrix::FactoriseerLDL(double relatieveGrens, unsigned draden,
+                                                      const AfbreekVlag* afbreken) {
+  std::size_t negatief = 0;
+  if (!Elimineer(true, relatieveGrens, draden, afbreken, &negatief)) return std::nullopt;
+  return negatief;
+}
+
+bool BandMatrix::Elimineer(bool ldl, double relatieveGrens, unsigned draden,
+                           const AfbreekVlag* afbreken, std::size_t* negatief) {
   const std::size_t n = n_, W = W_;
   if (n == 0) return true;
   std::vector<double> begin(n);
@@ -495,13 +515,16 @@ bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const Afbre
     if (afbreken && afbreken->Gezet()) return false;
     const std::size_t k1 = std::min(k0 + nb, n);
     // 1. The pivots of the block on the rows of the block, full length, in order.
-    kern.blok(a, n, W, k0, k1, begin.data(), relatieveGrens);
-    // 2. Pack the block's rows for the trailing update (unscaled), then scale them.
+    kern.blok(a, n, W, k0, k1, begin.data(), relatieveGrens, ldl);
+    // 2. Pack the block's rows for the trailing update (unscaled), then scale them (the
+    //    indefinite factorisation keeps them as they are: row k holds D(k)·Lᵀ).
     const std::size_t T = k1 < n ? std::min(Tmax, n - k1) : 0;
     const std::size_t Q = std::min(DradenVoor(T, k1 - k0, P), ploeg.Draden());
     Paneel p{Apak.data(), Bpak.data(), k1 - k0, T, a + W * k1, W - 1, Q, stukken.data(), 0};
     if (T > 0) Pak(a, n, W, k0, k1, T, Apak, Bpak);
-    for (std::size_t u = k0; u < k1; ++u) {
+    if (ldl)
+      for (std::size_t u = k0; u < k1; ++u) *negatief += a[W * u] < 0.0 ? 1 : 0;
+    for (std::size_t u = k0; u < k1 && !ldl; ++u) {
       double* rij = a + W * u;
       const double d = std::sqrt(rij[0]);
       if (!(d > 0.0)) throw InstabielStelsel(u, "4");
@@ -521,26 +544,35 @@ bool BandMatrix::Factoriseer(double relatieveGrens, unsigned draden, const Afbre
 }
 
 void BandMatrix::Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts) const {
+  SubstitueerVoorwaarts(b.data());
+  if (voorwaarts) *voorwaarts = b;
+  SubstitueerTerug(b.data());
+}
+
+void BandMatrix::SubstitueerVoorwaarts(double* b) const {
   const std::size_t n = n_, W = W_;
   const double* a = a_.get();
-  // Forward: Uᵀ y = b, column-oriented: after y_i is known, subtract U(i, j) y_i
-  // from b_j for the rest of row i (the same sums as the row-wise forward pass, in
-  // another order).
+  // Uᵀ y = b, column-oriented: after y_i is known, subtract U(i, j) y_i from b_j for the
+  // rest of row i (the same sums as the row-wise forward pass, in another order).
   for (std::size_t i = 0; i < n; ++i) {
     const double* rij = a + W * i;
     const double y = b[i] / rij[0];
     b[i] = y;
     if (y == 0.0) continue;
     const std::size_t m = std::min(W, n - i);
-    double* bj = b.data() + i;
+    double* bj = b + i;
     for (std::size_t t = 1; t < m; ++t) bj[t] -= rij[t] * y;
   }
-  if (voorwaarts) *voorwaarts = b;
-  // Back: U x = y.
+}
+
+void BandMatrix::SubstitueerTerug(double* b) const {
+  const std::size_t n = n_, W = W_;
+  const double* a = a_.get();
+  // U x = y.
   for (std::size_t c = n; c-- > 0;) {
     const double* rij = a + W * c;
     const std::size_t m = std::min(W, n - c);
-    const double* xj = b.data() + c;
+    const double* xj = b + c;
     double s = b[c];
     for (std::size_t t = 1; t < m; ++t) s -= rij[t] * xj[t];
     b[c] = s / rij[0];

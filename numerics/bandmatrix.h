@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "numerics/stelselmatrix.h"
@@ -71,10 +72,23 @@ class BandMatrix : public StelselMatrix {
   /// good for nothing). True when the factor is complete.
   bool Factoriseer(double relatieveGrens = 1e-12, unsigned draden = 0,
                    const AfbreekVlag* afbreken = nullptr) override;
+  /// Factorises a symmetric matrix that need not be definite in place into L·D·Lᵀ by the
+  /// same elimination without pivoting (row k then holds D(k)·Lᵀ, unscaled), for its
+  /// inertia: returns the count of negative pivots, which (Sylvester) is the count of
+  /// negative eigenvalues. A pivot whose magnitude is not above `relatieveGrens` times
+  /// that of its diagonal term before the factorisation, or is 0, throws InstabielStelsel
+  /// (code "3"). Empty when the stop request was seen. There is no substitution with this
+  /// factor.
+  std::optional<std::size_t> FactoriseerLDL(double relatieveGrens = 1e-12, unsigned draden = 0,
+                                            const AfbreekVlag* afbreken = nullptr);
   /// Solves UᵀU x = b in place (b becomes x). Precondition: Factoriseer succeeded.
   void Substitueer(std::vector<double>& b) const override { Substitueer(b, nullptr); }
   /// The same; `voorwaarts` (when not null) receives the forward result y (Uᵀ y = b).
   void Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts) const;
+  /// The two halves of Substitueer on n values in place: Uᵀ y = b (b becomes y), and
+  /// U x = y (y becomes x). Precondition: Factoriseer succeeded.
+  void SubstitueerVoorwaarts(double* b) const;
+  void SubstitueerTerug(double* b) const;
   /// n·W terms of 8 bytes.
   std::uint64_t FactorBytes() const override { return std::uint64_t{8} * n_ * W_; }
 
@@ -82,6 +96,9 @@ class BandMatrix : public StelselMatrix {
   std::vector<double> Vermenigvuldig(const std::vector<double>& x) const;
 
  private:
+  bool Elimineer(bool ldl, double relatieveGrens, unsigned draden, const AfbreekVlag* afbreken,
+                 std::size_t* negatief);
+
   std::size_t n_ = 0;
   std::size_t W_ = 0;
   struct Vrijgeven {

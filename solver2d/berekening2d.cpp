@@ -374,8 +374,9 @@ void BeddingLasten(Run& run, int b, const Element& el) {
   }
 }
 
-/// The bars as elements of the linear system: slot e is bar e + 1.
-class StaafElementen2D : public StelselElementen {
+/// The bars as elements of the linear system: slot e is bar e + 1. The mass data serve
+/// the natural-frequency analysis; the static run does not ask for them.
+class StaafElementen2D : public EigenElementen {
  public:
   explicit StaafElementen2D(const Run& run) : run_(run) {}
   std::size_t Aantal() const override { return static_cast<std::size_t>(run_.S); }
@@ -389,9 +390,118 @@ class StaafElementen2D : public StelselElementen {
         if (KE) KE[6 * i + j] = el.KE[i][j];
       }
   }
+  StaafMassaGegevens Massa(std::size_t e) const override {
+    const int b = static_cast<int>(e) + 1;
+    const auto& g = run_.r.Geometrie[e];
+    const auto d = Doorsnede(run_.m, b);
+    const auto a = EindAansluiting(run_.m, b);
+    StaafMassaGegevens s;
+    s.L = g.L;
+    s.rho = d.rho;
+    if (d.prismatisch) {
+      s.AI = s.AJ = d.A;
+    } else {
+      s.AI = d.w * d.hI;
+      s.AJ = d.w * d.hJ;
+    }
+    const EindOverdracht2D o = d.prismatisch || run_.bedding[e] >= 0
+                                   ? EindOverdrachtPrismatisch(d, g.L, a, run_.code[e])
+                                   : EindOverdrachtTaps(d, g.L, a);
+    const auto& x = run_.exc[e];
+    const Mat6 T = EindBeweging2D(g.L, g.r, x[0], x[1], x[2], x[3], o);
+    s.T.resize(36);
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) s.T[6 * i + j] = T[i][j];
+    return s;
+  }
 
  private:
   const Run& run_;
+};
+
+// --- Preparation shared with the stiffness system of the eigen analysis ------------------
+
+/// Steps 1 to 3 of a run: support data, hinge codes and bedding, node axes, the node
+/// renumbering, the bar geometry with the offsets in node axes. False when the
+/// renumbering refused the model or the stop request was seen.
+bool BereidRunVoor(Run& run, const RekenOpties& opties, double& langste, double& hernummeren) {
+  const Model& m = run.m;
+  Resultaten2D& uit = run.r;
+  const RekenMeldingen& meld = run.meld;
+  // 1. Support data.
+  uit.Opleggingen = TelOpleggingen2D(m);
+  run.code.assign(run.S, 0);
+  for (const auto& sc : uit.Opleggingen.ScharnierStaven) run.code[sc[0] - 1] = sc[1];
+  run.bedding.assign(run.S, -1.0);
+  if (BeddingAanwezig(m))
+    for (int i = 0; i < m.AantalBeddingStaven; ++i) {
+      const int b = Elem(m.Bedding.BeddingStaafNr, i);
+      if (b >= 1 && b <= run.S) run.bedding[b - 1] = Elem(Elem(m.Bedding.BeddingGrootte, i), 1);
+    }
+  uit.knoopAsHoek_.assign(run.N + 1, 0.0);
+  for (int n = 1; n <= run.N; ++n) uit.knoopAsHoek_[n] = KnoopAsHoek(m, n);
+
+  // 2. Node renumbering.
+  std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
+  const auto hernummerBegin = std::chrono::steady_clock::now();
+  uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
+                                          m.GekoppeldeKnopenBerekenen, meld);
+  hernummeren =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - hernummerBegin).count();
+  if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
+    return false;
+
+  // 3. Bar geometry, offsets in node axes.
+  const bool exc = Excentriciteiten2DAanwezig(m);
+  uit.Geometrie.resize(run.S);
+  run.exc.assign(run.S, {0, 0, 0, 0});
+  langste = -1e35;
+  for (int b = 1; b <= run.S; ++b) {
+    auto& g = uit.Geometrie[b - 1] = StaafGeometrieRekenen2D(m, b, exc);
+    langste = std::max(langste, g.L);
+    auto& e = run.exc[b - 1];
+    e = {g.exI, g.eyI, g.exJ, g.eyJ};
+    NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][0]), e[0], e[1]);
+    NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][1]), e[2], e[3]);
+  }
+  return true;
+}
+
+/// Step 7 of a run: how every equation is held. A support value that IsVoorgeschreven is
+/// prescribed (the rotation of a roll support never is); elsewhere the spring of the node
+/// (the last entry of a node counts).
+std::vector<Randvoorwaarde> Randvoorwaarden2D(const Run& run) {
+  const Model& m = run.m;
+  std::vector<Randvoorwaarde> steun(run.nE);
+  for (int n = 1; n <= run.N; ++n)
+    for (int c = 0; c < 3; ++c) {
+      const double v = Oplegging(m, n, c);
+      Randvoorwaarde& r = steun[run.Eq(n, c)];
+      if (IsVoorgeschreven(v) && !(c == 2 && IsRolOplegging(m, n))) {
+        r.voorgeschreven = true;
+        r.waarde = v;
+      } else {
+        for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
+          if (Elem(m.VerendeKnopen.KnNr, i) == n)
+            r.veer = Elem(m.VerendeKnopen.Veerstijfh, i)[c + 1];
+      }
+    }
+  return steun;
+}
+
+/// The stiffness system of a 2D model for the eigen analysis: owns the run's state.
+class StijfheidsStelsel2D : public StijfheidsStelsel {
+ public:
+  StijfheidsStelsel2D(const Model& m, const RekenMeldingen& meld)
+      : meld_(meld), run_(m, meld_, r_), elementen_(run_) {}
+  const EigenElementen& Elementen() const override { return elementen_; }
+  Run& run() { return run_; }
+
+ private:
+  Resultaten2D r_;
+  RekenMeldingen meld_;
+  Run run_;
+  StaafElementen2D elementen_;
 };
 
 // --- Instability message ------------------------------------------------------------------
@@ -466,6 +576,25 @@ std::array<double, 3> Resultaten2D::OplegReactie(int slot, int knoop) const {
   return OplegReacties2DCombinaties[slot - AantalBasisBelastingen][knoop - 1];
 }
 
+
+std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel2D(const Model& m, const RekenOpties& opties,
+                                                          Shell& shell) {
+  auto stelsel = std::make_unique<StijfheidsStelsel2D>(m, RekenMeldingen::Voor(shell, opties));
+  Run& run = stelsel->run();
+  run.N = run.r.AantalKnopen = m.AantalKnopen;
+  run.S = run.r.AantalStaven = m.AantalStaven;
+  run.nE = 3 * static_cast<std::size_t>(run.N);
+  run.lineair = true;
+  double langste = 0, hernummeren = 0;
+  if (!BereidRunVoor(run, opties, langste, hernummeren)) return nullptr;
+  stelsel->vrijheden = 3;
+  stelsel->aantalKnopen = run.N;
+  stelsel->positie = run.r.Nummering.Positie;
+  stelsel->randvoorwaarden = Randvoorwaarden2D(run);
+  stelsel->knoopAsHoek = run.r.knoopAsHoek_;
+  return stelsel;
+}
+
 // --- The run ------------------------------------------------------------------------------
 
 bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shell,
@@ -488,42 +617,10 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     run.lineair = !m.GeometrischNietLineair2D && !m.PlastischeScharnierenBerekenen &&
                   !(m.AantalVerendeKnopen >= 1 && m.VerendeKnopen.PlastischeVeren);
 
-    // 1. Support data.
-    uit.Opleggingen = TelOpleggingen2D(m);
-    run.code.assign(run.S, 0);
-    for (const auto& sc : uit.Opleggingen.ScharnierStaven) run.code[sc[0] - 1] = sc[1];
-    run.bedding.assign(run.S, -1.0);
-    if (BeddingAanwezig(m))
-      for (int i = 0; i < m.AantalBeddingStaven; ++i) {
-        const int b = Elem(m.Bedding.BeddingStaafNr, i);
-        if (b >= 1 && b <= run.S) run.bedding[b - 1] = Elem(Elem(m.Bedding.BeddingGrootte, i), 1);
-      }
-    uit.knoopAsHoek_.assign(run.N + 1, 0.0);
-    for (int n = 1; n <= run.N; ++n) uit.knoopAsHoek_[n] = KnoopAsHoek(m, n);
-
-    // 2. Node renumbering.
-    std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
-    const auto hernummerBegin = std::chrono::steady_clock::now();
-    uit.Nummering = OptimaliseerBandbreedte(run.N, staven, opties.KnoopHernummeringGewenst,
-                                            m.GekoppeldeKnopenBerekenen, meld);
-    const double hernummeren =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - hernummerBegin).count();
-    if (uit.Nummering.BerekeningOnoplosbaar || uit.Nummering.Afgebroken || meld.Afgebroken())
-      return zonderResultaat();
-
-    // 3. Bar geometry, offsets in node axes.
-    const bool exc = Excentriciteiten2DAanwezig(m);
-    uit.Geometrie.resize(run.S);
-    run.exc.assign(run.S, {0, 0, 0, 0});
-    double langste = -1e35;
-    for (int b = 1; b <= run.S; ++b) {
-      auto& g = uit.Geometrie[b - 1] = StaafGeometrieRekenen2D(m, b, exc);
-      langste = std::max(langste, g.L);
-      auto& e = run.exc[b - 1];
-      e = {g.exI, g.eyI, g.exJ, g.eyJ};
-      NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][0]), e[0], e[1]);
-      NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][1]), e[2], e[3]);
-    }
+    // 1. - 3. Support data, node renumbering, bar geometry with offsets in node axes.
+    double langste = 0, hernummeren = 0;
+    if (!BereidRunVoor(run, opties, langste, hernummeren)) return zonderResultaat();
+    const std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
 
     // 4. Load realisation.
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
@@ -559,23 +656,9 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     }
     if (!stelsel.Assembleer().Klaar()) return zonderResultaat();
 
-    // 7. Supports and springs (the rotation of a roll support is never prescribed; the
-    //    last spring entry of a node counts).
+    // 7. Supports and springs.
     meld.Regel(meld.T(2435));
-    std::vector<Randvoorwaarde> steun(run.nE);
-    for (int n = 1; n <= run.N; ++n)
-      for (int c = 0; c < 3; ++c) {
-        const double v = Oplegging(m, n, c);
-        Randvoorwaarde& r = steun[run.Eq(n, c)];
-        if (IsVoorgeschreven(v) && !(c == 2 && IsRolOplegging(m, n))) {
-          r.voorgeschreven = true;
-          r.waarde = v;
-        } else {
-          for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
-            if (Elem(m.VerendeKnopen.KnNr, i) == n)
-              r.veer = Elem(m.VerendeKnopen.Veerstijfh, i)[c + 1];
-        }
-      }
+    std::vector<Randvoorwaarde> steun = Randvoorwaarden2D(run);
     stelsel.Ondersteun(std::move(steun), std::move(run.rhs));
 
     // 8. Factorisation once, substitution per base case.

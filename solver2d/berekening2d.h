@@ -8,11 +8,13 @@
 // Units: the model's force F and length L; rotations in radians.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/rekenmeldingen.h"
 #include "core/opleggingen2d.h"
+#include "numerics/eigenstelsel.h"
 #include "numerics/hernummering.h"
 #include "numerics/lineairstelsel.h"
 #include "solver2d/staafbelasting2d.h"
@@ -96,3 +98,14 @@ std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r);
 /// the free-memory figure, the storage and the threads (tests and benchmarks).
 bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten2D& uit, const StelselOpties& stelsel = {});
+
+/// The stiffness of a 2D model as the static run forms it, without loads, for the
+/// natural-frequency analysis (numerics/eigenstelsel.h): the support data, the node
+/// renumbering and the bar geometry of a run (steps 1 to 3), the bars as elements with
+/// their stiffness (hinge codes honoured as in a linear run, end springs, shear
+/// deformation, offsets, bedding) and how their ends move with their nodes, and how every
+/// equation is held (supports and node springs, step 7). Null when the renumbering refused
+/// the model (more than 50 bars at a node: texts 1877/1878 shown) or the stop request of
+/// `opties` was seen. `m` must outlive the result.
+std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel2D(const Model& m, const RekenOpties& opties,
+                                                          Shell& shell);

@@ -1,5 +1,6 @@
 #include "solver2d/staafstijfheid2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numerics/bandmatrix.h"
@@ -236,4 +237,88 @@ Mat6 ExcentrischeEinden(const Mat6& K, double exI, double eyI, double exJ, doubl
     for (int j = 0; j < 6; ++j)
       for (int k = 0; k < 6; ++k) R[i][j] += E[k][i] * KE[k][j];
   return R;
+}
+
+namespace {
+
+/// S = F·k for the flexibility F of the bar alone and the basic stiffness k of the bar with
+/// its connections, both between the end rotations relative to the chord.
+std::array<std::array<double, 2>, 2> Overdracht(const double F[2][2], double kII, double kIJ,
+                                                double kJJ) {
+  const double k[2][2] = {{kII, kIJ}, {kIJ, kJJ}};
+  std::array<std::array<double, 2>, 2> S{};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) S[i][j] = F[i][0] * k[0][j] + F[i][1] * k[1][j];
+  return S;
+}
+
+/// The axial shares of the two end springs for an axial stiffness kNN of the whole.
+void AxialeDelen(EindOverdracht2D& o, double kNN, const EindAansluiting2D& a, double kmin) {
+  if (!IsVrijeWaarde(a.kNI)) o.pI = kNN / std::max(a.kNI, kmin);
+  if (!IsVrijeWaarde(a.kNJ)) o.pJ = kNN / std::max(a.kNJ, kmin);
+}
+
+}  // namespace
+
+EindOverdracht2D EindOverdrachtPrismatisch(const StaafDoorsnede2D& d, double L,
+                                           const EindAansluiting2D& a, int scharnierCode) {
+  EindOverdracht2D o;
+  StaafDoorsnede2D buiging = d;
+  buiging.vormfactor = 0;  // the bending line of the bar itself
+  const BasisStijfheid2D k = PrismatischeBasisStijfheid(buiging, L, a, scharnierCode, true);
+  const double EI = d.E * d.I;
+  if (EI > 0 && std::isfinite(EI)) {
+    // F = L/(6EI)·[[2, −1], [−1, 2]], with k in units of EI/L.
+    const double F[2][2] = {{2.0 / 6, -1.0 / 6}, {-1.0 / 6, 2.0 / 6}};
+    const double s = L / EI;
+    o.S = Overdracht(F, k.kII * s, k.kIJ * s, k.kJJ * s);
+  } else {
+    o.S = {};
+  }
+  const double EA = d.E * d.A;
+  if (EA > 0 && std::isfinite(EA)) AxialeDelen(o, k.kNN, a, EA / (10000.0 * L));
+  return o;
+}
+
+EindOverdracht2D EindOverdrachtTaps(const StaafDoorsnede2D& d, double L,
+                                    const EindAansluiting2D& a) {
+  EindOverdracht2D o;
+  StaafDoorsnede2D buiging = d;
+  buiging.vormfactor = 0;
+  const BasisStijfheid2D k = TapseBasisStijfheid(buiging, L, a);
+  const TapseFlexibiliteit f = TapseFlexibiliteiten(d.E, d.w, d.HoogteI(), d.hJ, L);
+  const double F[2][2] = {{f.fII, f.fIJ}, {f.fIJ, f.fJJ}};
+  o.S = Overdracht(F, k.kII, k.kIJ, k.kJJ);
+  AxialeDelen(o, k.kNN, a, d.E * d.w * (d.HoogteI() + d.hJ) / (2.0 * 10000.0 * L));
+  return o;
+}
+
+Mat6 EindBeweging2D(double L, const EindRichtingen2D& r, double exI, double eyI, double exJ,
+                    double eyJ, const EindOverdracht2D& o) {
+  // 1. Node displacements to the bar ends (rigid offsets), then into the bar axes: RE.
+  const Mat6 E = Excentriciteit(exI, eyI, exJ, eyJ);
+  Mat6 R{};
+  R[0][0] = r.cI, R[0][1] = r.sI, R[1][0] = -r.sI, R[1][1] = r.cI, R[2][2] = 1;
+  R[3][3] = r.cJ, R[3][4] = r.sJ, R[4][3] = -r.sJ, R[4][4] = r.cJ, R[5][5] = 1;
+  Mat6 RE{};
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j)
+      for (int k = 0; k < 6; ++k) RE[i][j] += R[i][k] * E[k][j];
+  // 2. The bar's own ends: axial shares, and the slopes chord + S·(φ − chord) with the
+  //    chord rotation (v_J − v_I)/L.
+  Mat6 H{};
+  H[0][0] = 1 - o.pI, H[0][3] = o.pI;
+  H[3][0] = o.pJ, H[3][3] = 1 - o.pJ;
+  H[1][1] = 1, H[4][4] = 1;
+  for (int e = 0; e < 2; ++e) {
+    const double koorde = 1 - o.S[e][0] - o.S[e][1];
+    double* rij = H[2 + 3 * e].data();
+    rij[1] = -koorde / L, rij[4] = koorde / L;
+    rij[2] = o.S[e][0], rij[5] = o.S[e][1];
+  }
+  Mat6 T{};
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j)
+      for (int k = 0; k < 6; ++k) T[i][j] += H[i][k] * RE[k][j];
+  return T;
 }

@@ -93,3 +93,29 @@ Mat6 ExcentrischeEinden(const Mat6& K, double exI, double eyI, double exJ, doubl
 /// K E only (forces at the bar ends from node displacements), for the second end-force
 /// set of eccentric bars.
 Mat6 ExcentrischeKolommen(const Mat6& K, double exI, double eyI, double exJ, double eyJ);
+
+/// How the ends of a bar follow its nodes where end springs or hinges lie between them, for
+/// the bar's mass: ψ = S·θ, the rotations of the bar's own ends relative to its chord from
+/// those of its nodes (the bar as an Euler-Bernoulli beam with its end connections), and
+/// the shares of the elongation taken by the axial springs: u_bI = u_I + pI·(u_J − u_I),
+/// u_bJ = u_J − pJ·(u_J − u_I). Rigid ends: S the identity, pI = pJ = 0.
+struct EindOverdracht2D {
+  std::array<std::array<double, 2>, 2> S{{{1, 0}, {0, 1}}};
+  double pI = 0, pJ = 0;
+};
+
+/// The end transfer of a prismatic bar (also one on bedding) with its end springs and
+/// hinge code (honoured as in a linear run). A bar without bending stiffness stays
+/// straight between its ends (S = 0).
+EindOverdracht2D EindOverdrachtPrismatisch(const StaafDoorsnede2D& d, double L,
+                                           const EindAansluiting2D& a, int scharnierCode);
+/// The end transfer of a tapered bar (hinges through the minimum spring, as its stiffness).
+EindOverdracht2D EindOverdrachtTaps(const StaafDoorsnede2D& d, double L,
+                                    const EindAansluiting2D& a);
+
+/// The end displacements of a bar in its own axes (u, v and the slope θ of its bending
+/// line, at I then J) from its node displacements in node axes (X, Y, φ at I then J):
+/// through the rigid offsets (ex, ey) [L] in node axes, the bar's direction `r` in the
+/// node axes and the end transfer `o`. Row-major.
+Mat6 EindBeweging2D(double L, const EindRichtingen2D& r, double exI, double eyI, double exJ,
+                    double eyJ, const EindOverdracht2D& o);

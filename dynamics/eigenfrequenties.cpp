@@ -1,0 +1,400 @@
+#include "dynamics/eigenfrequenties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "numerics/bandmatrix.h"
+#include "numerics/eigenoplosser.h"
+#include "numerics/eigenstelsel.h"
+#include "numerics/machine.h"
+
+namespace {
+
+/// A 2d × 2d matrix, row-major.
+using Blok = std::vector<double>;
+
+/// The mass of one bar in its own axes (per end the translations along x, y (, z) and the
+/// rotations, as StaafMassaGegevens::T gives them) [mass units with lengths L].
+Blok LokaleMassa(const StaafMassaGegevens& g, int d, bool geconcentreerd, double schaal) {
+  const int n = 2 * d;
+  Blok m(static_cast<std::size_t>(n * n), 0.0);
+  auto M = [&](int i, int j) -> double& { return m[static_cast<std::size_t>(n * i + j)]; };
+  auto Sym = [&](int i, int j, double v) { M(i, j) += v; if (i != j) M(j, i) += v; };
+  const double L = g.L;
+  const double mt = g.rho * L * 0.5 * (g.AI + g.AJ) * schaal;  // the whole bar
+  if (!(mt > 0)) return m;
+  const int J = d;  // offset of end J
+  if (geconcentreerd) {
+    // The bar's weight as a linearly varying line load, lumped statically at its ends.
+    const double mI = g.rho * L * (2 * g.AI + g.AJ) / 6 * schaal;
+    const double mJ = g.rho * L * (g.AI + 2 * g.AJ) / 6 * schaal;
+    const int translaties = d == 3 ? 2 : 3;
+    for (int c = 0; c < translaties; ++c) M(c, c) = mI, M(J + c, J + c) = mJ;
+    return m;
+  }
+  // Axial: linear shape functions.
+  Sym(0, 0, mt / 3), Sym(J, J, mt / 3), Sym(0, J, mt / 6);
+  // Bending: cubic (Hermite) shape functions; v with the slope θ = dv/dx.
+  const double f = mt / 420;
+  auto Buiging = [&](int v, int t, double s) {  // s = +1: θ = dv/dx; −1: θ = −dw/dx
+    Sym(v, v, 156 * f), Sym(J + v, J + v, 156 * f), Sym(v, J + v, 54 * f);
+    Sym(t, t, 4 * L * L * f), Sym(J + t, J + t, 4 * L * L * f), Sym(t, J + t, -3 * L * L * f);
+    Sym(v, t, s * 22 * L * f), Sym(v, J + t, -s * 13 * L * f);
+    Sym(t, J + v, s * 13 * L * f), Sym(J + v, J + t, -s * 22 * L * f);
+  };
+  if (d == 3) {
+    Buiging(1, 2, 1);
+  } else {
+    Buiging(1, 5, 1);   // x-y plane: v, θz
+    Buiging(2, 4, -1);  // x-z plane: w, θy = −dw/dx
+    // Torsion: the polar moment turns with the twist, linear along the bar.
+    const double It = g.rho * g.Ip * L * schaal;
+    if (It > 0) Sym(3, 3, It / 3), Sym(J + 3, J + 3, It / 3), Sym(3, J + 3, It / 6);
+  }
+  return m;
+}
+
+/// Tᵀ·m·T for square matrices of order n.
+Blok Congruent(const Blok& m, const std::vector<double>& T, int n) {
+  Blok mt(static_cast<std::size_t>(n * n), 0.0), r(static_cast<std::size_t>(n * n), 0.0);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) {
+      const double a = m[static_cast<std::size_t>(n * i + k)];
+      if (a == 0.0) continue;
+      for (int j = 0; j < n; ++j) mt[static_cast<std::size_t>(n * i + j)] += a * T[static_cast<std::size_t>(n * k + j)];
+    }
+  for (int k = 0; k < n; ++k)
+    for (int i = 0; i < n; ++i) {
+      const double t = T[static_cast<std::size_t>(n * k + i)];
+      if (t == 0.0) continue;
+      for (int j = 0; j < n; ++j) r[static_cast<std::size_t>(n * i + j)] += t * mt[static_cast<std::size_t>(n * k + j)];
+    }
+  return r;
+}
+
+/// The equations of an analysis: the free ones in the order of the renumbering.
+struct Vergelijkingen {
+  std::vector<long> vrij;  ///< [system equation] its free index, −1 when prescribed
+  std::size_t n = 0;       ///< count of free equations
+  std::size_t W = 1;       ///< band row width over the free equations
+};
+
+Vergelijkingen NummerVrij(const StijfheidsStelsel& s) {
+  Vergelijkingen v;
+  const std::size_t nE = s.randvoorwaarden.size();
+  v.vrij.assign(nE, -1);
+  for (std::size_t q = 0; q < nE; ++q)
+    if (!s.randvoorwaarden[q].voorgeschreven) v.vrij[q] = static_cast<long>(v.n++);
+  const EigenElementen& el = s.Elementen();
+  for (std::size_t e = 0; e < el.Aantal(); ++e) {
+    if (!el.DoetMee(e)) continue;
+    long lo = -1, hi = -1;
+    for (int knoop : el.Knopen(e))
+      for (int c = 0; c < s.vrijheden; ++c) {
+        const long f = v.vrij[s.Vergelijking(knoop, c)];
+        if (f < 0) continue;
+        lo = lo < 0 ? f : std::min(lo, f);
+        hi = std::max(hi, f);
+      }
+    if (lo >= 0) v.W = std::max(v.W, static_cast<std::size_t>(hi - lo + 1));
+  }
+  v.W = std::min(v.W, std::max<std::size_t>(v.n, 1));
+  return v;
+}
+
+/// The free indices of the 2d equations of element e (−1 for a prescribed one).
+std::vector<long> ElementIndices(const StijfheidsStelsel& s, const Vergelijkingen& v, std::size_t e) {
+  std::vector<long> q;
+  for (int knoop : s.Elementen().Knopen(e))
+    for (int c = 0; c < s.vrijheden; ++c) q.push_back(v.vrij[s.Vergelijking(knoop, c)]);
+  return q;
+}
+
+/// Adds the symmetric element matrix `K` (order 2d) at the free indices `q`.
+void TelOp(BandMatrix& B, const std::vector<long>& q, const double* K, double schaal) {
+  const std::size_t n = q.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (q[i] < 0) continue;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (q[j] < q[i] || (q[j] == q[i] && j != i)) continue;
+      const double x = K[n * i + j];
+      if (x != 0.0) B(static_cast<std::size_t>(q[i]), static_cast<std::size_t>(q[j])) += schaal * x;
+    }
+  }
+}
+
+/// K over the free equations, in the stiffness units of the eigenproblem.
+void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const Vergelijkingen& v, double schaal) {
+  const EigenElementen& el = s.Elementen();
+  const int d2 = 2 * s.vrijheden;
+  std::vector<double> Ke(static_cast<std::size_t>(d2 * d2));
+  for (std::size_t e = 0; e < el.Aantal(); ++e) {
+    if (!el.DoetMee(e)) continue;
+    el.Matrices(e, Ke.data(), nullptr);
+    TelOp(K, ElementIndices(s, v, e), Ke.data(), schaal);
+  }
+  for (std::size_t q = 0; q < s.randvoorwaarden.size(); ++q)
+    if (v.vrij[q] >= 0 && s.randvoorwaarden[q].veer != 0.0) {
+      const auto f = static_cast<std::size_t>(v.vrij[q]);
+      K(f, f) += schaal * s.randvoorwaarden[q].veer;
+    }
+}
+
+/// M over the free equations: the bars, then the node masses.
+void BouwMassa(BandMatrix& M, const Model& m, const StijfheidsStelsel& s, const Vergelijkingen& v,
+               bool geconcentreerd, const DynamicaEenheden& eh) {
+  const EigenElementen& el = s.Elementen();
+  const int d = s.vrijheden, d2 = 2 * d;
+  const double schaal = eh.lengte * eh.lengte * eh.lengte / eh.massaDeler;  // ρ·A·L → mass
+  for (std::size_t e = 0; e < el.Aantal(); ++e) {
+    if (!el.DoetMee(e)) continue;
+    const StaafMassaGegevens g = el.Massa(e);
+    const Blok ml = LokaleMassa(g, d, geconcentreerd, schaal);
+    const Blok mg = Congruent(ml, g.T, d2);
+    TelOp(M, ElementIndices(s, v, e), mg.data(), 1.0);
+  }
+  if (!MassasAanwezig(m)) return;
+  for (int n = 1; n <= s.aantalKnopen; ++n) {
+    if (static_cast<std::size_t>(n - 1) >= m.KnoopMassas.size()) break;
+    const std::vector<double>& rij = m.KnoopMassas[static_cast<std::size_t>(n - 1)];
+    auto waarde = [&](std::size_t k) { return k < rij.size() && rij[k] > 0 ? rij[k] / eh.massaDeler : 0.0; };
+    // Plane: (mass, inertia) on X, Y and φ; space: (mass, Jx, Jy, Jz) on X, Y, Z and φX, φY, φZ.
+    const int translaties = d == 3 ? 2 : 3;
+    for (int c = 0; c < d; ++c) {
+      const double x = c < translaties ? waarde(0) : waarde(static_cast<std::size_t>(c - translaties + 1));
+      const long f = v.vrij[s.Vergelijking(n, c)];
+      if (f >= 0 && x != 0.0) M(static_cast<std::size_t>(f), static_cast<std::size_t>(f)) += x;
+    }
+  }
+}
+
+/// y = M·x with the symmetric matrix of an upper band.
+void BandProduct(const BandMatrix& M, const double* x, double* y) {
+  const std::size_t n = M.n(), W = M.W();
+  std::fill(y, y + n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t eind = std::min(n, i + W);
+    double s = M(i, i) * x[i];
+    const double xi = x[i];
+    for (std::size_t j = i + 1; j < eind; ++j) {
+      const double a = M(i, j);
+      s += a * x[j];
+      y[j] += a * xi;
+    }
+    y[i] += s;
+  }
+}
+
+}  // namespace
+
+double EigenResultaten::Omega(int mode) const {
+  const double l = EigenWaarden[static_cast<std::size_t>(mode - 1)];
+  return l > 0 ? std::sqrt(1.0 / l) : 0.0;
+}
+
+DynamicaEenheden DynamicaEenhedenVan(const Model& m) {
+  DynamicaEenheden eh;
+  if (m.Eenheden[0] == 0) {  // imperial: pounds, inches; weights become masses
+    eh.kracht = 1;
+    eh.lengte = m.Eenheden[1] == 2 ? 12.0 : 1.0;
+    eh.massaDeler = kZwaartekrachtInch;
+    return eh;
+  }
+  switch (m.Eenheden[1]) {
+    case 2: eh.kracht = 1000, eh.lengte = 0.001; break;
+    case 3: eh.kracht = 1, eh.lengte = 1; break;
+    case 4: eh.kracht = 1, eh.lengte = 0.001; break;
+    default: eh.kracht = 1000, eh.lengte = 1; break;
+  }
+  return eh;
+}
+
+int NEMaxfreq(const Model& m, bool geconcentreerd) {
+  const int n = m.AantalKnopen;
+  auto vast = [&](int k, int c) { return IsVoorgeschreven(Oplegging(m, k, c)); };
+  int aantal = 0;
+  if (m.ProgrammaModus == "Kalvo2D") {
+    for (int k = 1; k <= n; ++k) {
+      if (geconcentreerd) {
+        aantal += (vast(k, 0) ? 0 : 1) + (vast(k, 1) ? 0 : 1);
+      } else {
+        for (int c = 0; c < 3; ++c) aantal += vast(k, c) ? 0 : 1;
+      }
+    }
+    return aantal;
+  }
+  for (int k = 1; k <= n; ++k)
+    for (int c = 0; c < (geconcentreerd ? 3 : 6); ++c) aantal += vast(k, c) ? 0 : 1;
+  return aantal;
+}
+
+std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const StijfheidsStelsel& s,
+                                                         const EigenOpdracht& opdracht,
+                                                         const RekenMeldingen& meld) {
+  const DynamicaEenheden eh = DynamicaEenhedenVan(m);
+  const int d = s.vrijheden;
+  auto resultaat = std::make_unique<EigenResultaten>();
+  EigenResultaten& uit = *resultaat;
+  uit.vrijheden = d;
+  uit.AantalKnopen = s.aantalKnopen;
+  uit.geconcentreerd = opdracht.geconcentreerd;
+  const std::size_t nAlle = static_cast<std::size_t>(d) * static_cast<std::size_t>(s.aantalKnopen);
+  try {
+    // 1. The free equations and their band.
+    meld.Regel(meld.T(545));
+    const Vergelijkingen v = NummerVrij(s);
+    const std::size_t n = v.n, W = v.W;
+
+    // 2. Memory: the factor of K, the mass and K − σ·M (bands), and the work of the solver
+    //    (dense: about 3·n² values; Lanczos: about 3·(2k + 20)·n).
+    const std::size_t k0 = std::min<std::size_t>(static_cast<std::size_t>(std::max(opdracht.aantal, 0)), n);
+    const bool dicht = n <= opdracht.dichtTot || 2 * k0 + 20 >= n;
+    const std::uint64_t band = std::uint64_t{8} * n * W;
+    const std::uint64_t werk = dicht ? std::uint64_t{24} * n * n : std::uint64_t{24} * (2 * k0 + 40) * n;
+    if (const auto vrij = VrijGeheugen(); vrij && !PastInGeheugen(3 * band + werk, *vrij))
+      throw EigenFout(meld.T(563));
+
+    // 3. Stiffness and mass of the free equations.
+    const double kSchaal = eh.Stijfheid();
+    BandMatrix U(n, W), M(n, W);
+    BouwStijfheid(U, s, v, kSchaal);
+    BouwMassa(M, m, s, v, opdracht.geconcentreerd, eh);
+    if (meld.Afgebroken()) return nullptr;
+
+    // The mass for the earthquake response, in the index of the modes.
+    std::vector<long> systeem(n);  // free index → component index
+    for (int k = 1; k <= s.aantalKnopen; ++k)
+      for (int c = 0; c < d; ++c) {
+        const long f = v.vrij[s.Vergelijking(k, c)];
+        if (f >= 0) systeem[static_cast<std::size_t>(f)] = static_cast<long>(d) * (k - 1) + c;
+      }
+    uit.Massa.assign(nAlle, {});
+    double mMax = 0;
+    std::size_t metMassa = 0;
+    for (std::size_t i = 0; i < n; ++i) mMax = std::max(mMax, std::fabs(M(i, i)));
+    for (std::size_t i = 0; i < n; ++i) {
+      metMassa += M(i, i) > 1e-14 * mMax ? 1 : 0;
+      for (std::size_t j = i; j < std::min(n, i + W); ++j)
+        if (M(i, j) != 0.0) {
+          long a = systeem[i], b = systeem[j];
+          if (a > b) std::swap(a, b);
+          uit.Massa[static_cast<std::size_t>(a)].push_back({static_cast<int>(b), M(i, j)});
+        }
+    }
+
+    // 4. K = UᵀU: a mechanism or a free node without stiffness fails here.
+    meld.Regel(meld.T(4346));
+    try {
+      if (!U.Factoriseer(1e-12, 0, meld.afbreken)) return nullptr;
+    } catch (const InstabielStelsel&) {
+      meld.Piep(Geluid::Fout);
+      throw EigenFout(meld.T(4343));
+    }
+
+    // 5. The largest μ of M·x = μ·K·x (μ = 1/ω²), checked by the Sturm count of K − σ·M
+    //    just above the highest ω² found: every eigenvalue below must have been found;
+    //    when some were missed (Lanczos), more are computed.
+    EigenMeldingen em;
+    em.stap = [&meld](const char* t) { meld.Regel(t); };
+    em.iteratie = [&meld](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
+    em.afbreken = meld.afbreken;
+    const MassaProduct product = [&M](const double* x, double* y) { BandProduct(M, x, y); };
+    const std::size_t gevraagd = std::min(k0, metMassa);
+    std::size_t zoek = gevraagd;
+    EigenParen paren;
+    for (int poging = 0;; ++poging) {
+      if (zoek == 0) break;
+      if (dicht || 2 * zoek + 20 >= n) {
+        paren = DichteEigenParen(U, product, n, em);
+      } else {
+        const std::size_t ncv = std::min(n, std::max(2 * zoek + 1, zoek + 20));
+        paren = LanczosEigenParen(U, product, zoek, ncv, em);
+      }
+      const double muMax = paren.mu.empty() ? 0.0 : paren.mu.front();
+      for (double& mu : paren.mu)
+        if (!(mu > 1e-12 * muMax)) mu = 0;
+      // The check shift: just above the highest ω² of the modes asked that have mass.
+      std::size_t metWaarde = 0;
+      for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
+      if (metWaarde == 0) break;
+      double sigma = 1.0 / paren.mu[metWaarde - 1];
+      std::optional<std::size_t> sturm;
+      for (int s2 = 0; s2 < 4 && !sturm; ++s2) {
+        sigma *= 1 + 1e-7 * std::pow(100.0, s2);
+        BandMatrix B(n, W);
+        BouwStijfheid(B, s, v, kSchaal);
+        for (std::size_t i = 0; i < n; ++i)
+          for (std::size_t j = i; j < std::min(n, i + W); ++j) B(i, j) -= sigma * M(i, j);
+        try {
+          sturm = SturmAantal(B, meld.afbreken);
+          if (!sturm) return nullptr;
+        } catch (const InstabielStelsel&) {
+          // σ lies on an eigenvalue of a leading part: a little higher.
+        }
+      }
+      if (!sturm) throw EigenNietConvergent();
+      std::size_t onder = 0;
+      for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
+      uit.sturmAantal = *sturm;
+      if (*sturm == onder) break;
+      if (*sturm < onder || dicht || poging >= 4 || zoek >= metMassa) throw EigenNietConvergent();
+      zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
+    }
+    uit.dicht = dicht;
+    uit.iteraties = paren.iteraties;
+
+    // 6. Sort from the lowest frequency up (the largest μ first); a mode without mass last.
+    meld.Regel(meld.T(4344));
+    std::vector<std::size_t> volgorde(paren.mu.size());
+    std::iota(volgorde.begin(), volgorde.end(), 0);
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [&](std::size_t a, std::size_t b) { return paren.mu[a] > paren.mu[b]; });
+
+    // 7. The modes over every component in global axes, divided by the first component of
+    //    largest magnitude.
+    meld.Regel(meld.T(4345));
+    uit.Vast.assign(nAlle, false);
+    for (int k = 1; k <= s.aantalKnopen; ++k)
+      for (int c = 0; c < d; ++c) {
+        const bool gedraaid = !s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0 && c < 2;
+        uit.Vast[static_cast<std::size_t>(d * (k - 1) + c)] = v.vrij[s.Vergelijking(k, c)] < 0 && !gedraaid;
+      }
+    const int aantal = std::max(opdracht.aantal, 0);
+    uit.EigenWaarden.assign(static_cast<std::size_t>(aantal), 0.0);
+    uit.Vormen.assign(static_cast<std::size_t>(aantal), std::vector<double>(nAlle, 0.0));
+    for (std::size_t j = 0; j < std::min<std::size_t>(gevraagd, volgorde.size()); ++j) {
+      const std::size_t p = volgorde[j];
+      if (!(paren.mu[p] > 0)) continue;
+      uit.EigenWaarden[j] = paren.mu[p];  // K is in the units of ω² already
+      std::vector<double>& x = uit.Vormen[j];
+      for (int k = 1; k <= s.aantalKnopen; ++k) {
+        double w[6] = {};
+        for (int c = 0; c < d; ++c) {
+          const long f = v.vrij[s.Vergelijking(k, c)];
+          if (f >= 0) w[c] = paren.x[p][static_cast<std::size_t>(f)];
+        }
+        if (!s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0) {
+          const double a = s.knoopAsHoek[static_cast<std::size_t>(k)], ca = std::cos(a), sa = std::sin(a);
+          const double X = ca * w[0] - sa * w[1], Y = sa * w[0] + ca * w[1];
+          w[0] = X, w[1] = Y;
+        }
+        for (int c = 0; c < d; ++c) x[static_cast<std::size_t>(d * (k - 1) + c)] = w[c];
+      }
+      double grootste = 0;
+      for (double a : x)
+        if (std::fabs(a) > std::fabs(grootste)) grootste = a;
+      if (grootste != 0.0)
+        for (double& a : x) a /= grootste;
+    }
+    return resultaat;
+  } catch (const EigenAfgebroken&) {
+    return nullptr;
+  } catch (const EigenNietConvergent&) {
+    throw EigenFout("The eigen solution did not converge; the calculation could not be performed.");
+  } catch (const std::bad_alloc&) {
+    throw EigenFout(meld.T(563));
+  }
+}

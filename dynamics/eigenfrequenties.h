@@ -1,0 +1,104 @@
+#pragma once
+// The natural frequencies and mode shapes of a plane or space frame: the stiffness of the
+// static solver (numerics/eigenstelsel.h: hinge codes, end springs, shear deformation,
+// offsets, bedding, spring supports), the mass of the bars (consistent or lumped) and the
+// concentrated node masses, the generalized eigenproblem M·x = λ·K·x (λ = 1/ω²) on the
+// free equations, solved for the lowest modes (dense for small systems, Lanczos on the
+// band Cholesky factor of K for large ones) and checked by a Sturm count, then sorted from
+// the lowest frequency up and scaled so that the largest component of every mode is +1.
+//
+// Units. The model's force F and length L; masses in kg (SI: densities in kg/m³, node
+// masses in kg, mass moments of inertia in kg·L²) or as weights (imperial: densities in
+// lb/in³, node masses in lb, inertias in lb·L²; mass = weight / 386.4 in/s², also for
+// models in feet). λ in s², ω in rad/s. Any prescribed support value fixes its component.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/rekenmeldingen.h"
+
+class Model;
+struct StijfheidsStelsel;
+
+/// The gravity acceleration by which weights become masses in imperial models [in/s²].
+inline constexpr double kZwaartekrachtInch = 386.4;
+
+/// How the model's units enter the eigenproblem: ω² = stijfheid · (K in F/L) / (M in
+/// massa units with lengths L).
+struct DynamicaEenheden {
+  double lengte = 1;    ///< metres (SI) or inches (imperial) per model length unit
+  double kracht = 1;    ///< newtons (SI) or pounds (imperial) per model force unit
+  double massaDeler = 1;  ///< model mass figure / this = mass (1 SI, 386.4 imperial)
+  /// The factor of the stiffness: kracht / lengte.
+  double Stijfheid() const { return kracht / lengte; }
+};
+
+/// The factors of the model's unit system (`Eenheden`): kN-m, kN-mm, N-m, N-mm, lb-in,
+/// lb-ft (an unknown pair counts as the first of its system).
+DynamicaEenheden DynamicaEenhedenVan(const Model& m);
+
+/// The largest admissible number of modes (`NEMaxfreq`): the free degrees of freedom
+/// that carry mass. 2D: lumped 2n − 2·clamped − 2·hinged − other, consistent 3n − 3·clamped
+/// − 2·hinged − other, where every prescribed value (0 or a settlement) counts as fixed;
+/// 3D: lumped 3n minus the supported translations, consistent 6n minus every supported
+/// component.
+int NEMaxfreq(const Model& m, bool geconcentreerd);
+
+/// The results of one analysis, kept for the report, the mode plots and the earthquake
+/// response.
+struct EigenResultaten {
+  int vrijheden = 3;       ///< per node: 3 (plane: X, Y, φ) or 6 (space: X, Y, Z, φX, φY, φZ)
+  int AantalKnopen = 0;
+  bool geconcentreerd = false;  ///< lumped mass
+  /// λ = 1/ω² [s²] of mode j at j − 1, descending (ascending frequency); 0 for a mode
+  /// that could not be calculated (no mass left for it).
+  std::vector<double> EigenWaarden;
+  /// [mode − 1][vrijheden·(node − 1) + component]: the mode in global axes, 0 at a fixed
+  /// component, divided by its first component of largest magnitude (so that is +1).
+  std::vector<std::vector<double>> Vormen;
+  /// [vrijheden·(node − 1) + component]: the component is fixed (a prescribed value).
+  std::vector<bool> Vast;
+  /// The mass matrix of the free components for the earthquake response, in the index
+  /// of `Vormen` (node axes; global except at a roll support at an angle): row i holds
+  /// the terms (j, M(i, j)) with j ≥ i that are not 0 [kg, kg·L, kg·L²; imperial the
+  /// weights divided by 386.4].
+  std::vector<std::vector<std::pair<int, double>>> Massa;
+  /// The mode shapes as the report writes them and the mode plots draw them:
+  /// [mode][node][component], all three from 1 (index 0 unused): plane Ux, Uy and φ with
+  /// its sign reversed; space uX, uY, uZ, φX, φY, φZ. Filled by the report writer.
+  std::vector<std::vector<std::array<double, 7>>> EigenVormen;
+  long iteraties = 0;      ///< Lanczos steps (0 when solved dense)
+  bool dicht = true;       ///< solved by the dense solver
+  std::size_t sturmAantal = 0;  ///< eigenvalues below the check shift (the Sturm count)
+  /// The circular frequency of mode `mode` (1-based) [rad/s]; 0 when λ = 0.
+  double Omega(int mode) const;
+};
+
+/// Thrown when the analysis cannot give results; the message is for the user.
+class EigenFout : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Choices of one analysis.
+struct EigenOpdracht {
+  int aantal = 10;               ///< modes asked (1 … NEMaxfreq)
+  bool geconcentreerd = false;   ///< lumped mass (`GeconcentreerdeMassamatrix`)
+  /// Above this count of free equations the Lanczos path is taken (tests lower it).
+  std::size_t dichtTot = 800;
+};
+
+/// The analysis on the stiffness system `s` of model `m`. Progress lines go to `meld`
+/// (545, 4346, the solver's three step lines and "Iteration no." every 50 steps, 4344,
+/// 4345). Returns empty (null) when the stop request was seen. Throws EigenFout with the
+/// user's message: text 4343 when the stiffness is not positive definite (a mechanism or
+/// a free node without stiffness), text 563 when the memory does not suffice, or when the
+/// solver does not converge.
+std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const StijfheidsStelsel& s,
+                                                         const EigenOpdracht& opdracht,
+                                                         const RekenMeldingen& meld);

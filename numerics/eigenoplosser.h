@@ -1,0 +1,82 @@
+#pragma once
+// The generalized symmetric eigenproblem of a natural-frequency analysis, M·x = μ·K·x with
+// the stiffness K positive definite (the definite matrix of the pencil) and the mass M
+// symmetric and positive semi-definite (a lumped mass leaves rotations without mass):
+// μ = 1/ω², so the largest μ are the lowest frequencies, and a degree of freedom without
+// mass only gives μ = 0. K comes as its band Cholesky factor K = UᵀU (BandMatrix), M as a
+// product y = M·x, so that the large matrices stay banded or are never formed:
+//
+//  - dense, for small systems: C = U⁻ᵀ·M·U⁻¹ (n × n) reduced and solved whole (tridiagonal
+//    reduction and QL iteration), x = U⁻¹·y;
+//  - Lanczos, for large systems: the implicitly restarted Lanczos method on the same
+//    operator U⁻ᵀ·M·U⁻¹, applied by one product with M and two band substitutions, never
+//    formed.
+//
+// The Sturm count checks either: the count of negative pivots of L·D·Lᵀ of K − σ·M is the
+// count of eigenvalues ω² below σ.
+//
+// The only file that sees the outside eigen libraries (Eigen, Spectra) is its .cpp.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class AfbreekVlag;
+class BandMatrix;
+
+/// y = M·x over the n equations (x and y of length n; y is overwritten).
+using MassaProduct = std::function<void(const double* x, double* y)>;
+
+/// What the solver says while it works, and whether to stop.
+struct EigenMeldingen {
+  /// A progress line of the solver's steps ("Reduction of matrices", "Solving....",
+  /// "Transformation of eigenvectors"); may be empty.
+  std::function<void(const char*)> stap;
+  /// Called with the count of the solver's iterations (Lanczos steps) after every 50th;
+  /// may be empty.
+  std::function<void(long)> iteratie;
+  /// The user's stop request; null: cannot be stopped.
+  const AfbreekVlag* afbreken = nullptr;
+};
+
+/// Thrown when the stop request was seen during a solution (nothing is returned).
+class EigenAfgebroken : public std::runtime_error {
+ public:
+  EigenAfgebroken() : std::runtime_error("eigen solution stopped at the user's request") {}
+};
+
+/// Thrown when the solver does not converge (the dense QL iteration, or Lanczos after its
+/// restarts).
+class EigenNietConvergent : public std::runtime_error {
+ public:
+  EigenNietConvergent() : std::runtime_error("the eigen solution did not converge") {}
+};
+
+/// The eigenpairs found, largest μ first.
+struct EigenParen {
+  std::vector<double> mu;              ///< μ = 1/ω² [s²] (model units), descending; ≥ 0
+  std::vector<std::vector<double>> x;  ///< [pair][equation], K-normalised: xᵀ·K·x = 1
+  long iteraties = 0;                  ///< Lanczos steps (0 for the dense solver)
+  bool dicht = false;                  ///< solved dense
+};
+
+/// The `aantal` largest μ of M·x = μ·K·x (all n when `aantal` ≥ n), dense. `U` the band
+/// Cholesky factor of K. Memory: about 3·n² values. Throws EigenNietConvergent,
+/// EigenAfgebroken, std::bad_alloc.
+EigenParen DichteEigenParen(const BandMatrix& U, const MassaProduct& M, std::size_t aantal,
+                            const EigenMeldingen& meld);
+
+/// The `aantal` largest μ of M·x = μ·K·x by Lanczos with `ncv` basis vectors
+/// (aantal < ncv ≤ n; about 2·aantal + 10 is usual). Precondition: aantal ≤ the rank of M
+/// (the pairs of μ = 0 are not sought). Throws EigenNietConvergent, EigenAfgebroken,
+/// std::bad_alloc.
+EigenParen LanczosEigenParen(const BandMatrix& U, const MassaProduct& M, std::size_t aantal,
+                             std::size_t ncv, const EigenMeldingen& meld);
+
+/// The count of eigenvalues ω² below σ of K·x = ω²·M·x: the negative pivots of
+/// L·D·Lᵀ of `KminSigmaM` (K − σ·M, assembled into a band), which is overwritten. Throws
+/// InstabielStelsel when a pivot is (nearly) zero: σ lies (nearly) on an eigenvalue of a
+/// leading part; take another σ. Empty when the stop request was seen.
+std::optional<std::size_t> SturmAantal(BandMatrix& KminSigmaM, const AfbreekVlag* afbreken);

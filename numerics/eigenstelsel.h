@@ -1,0 +1,61 @@
+#pragma once
+// What a natural-frequency analysis needs of a frame, as the static solvers form it: the
+// elements with their stiffness (the StelselElementen of the linear core, hinge codes, end
+// springs, shear deformation, offsets and bedding included), for each element how its two
+// ends move with its nodes and what its mass is made of, the node positions of the
+// renumbering, and how every equation is held (supports and node springs). The solvers
+// build it (BouwStijfheidsStelsel2D, BouwStijfheidsStelsel3D); the analysis (dynamics/)
+// adds the masses and solves the eigenproblem. Neither needs the other's code.
+//
+// Equation of node n (1-based), direction c: d·(positie[n] − 1) + c, as in the linear
+// core. Units are the model's: forces F, lengths L, rotations in radians.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "numerics/lineairstelsel.h"
+
+/// What the mass of one bar needs: its length and section along it, and how its ends move
+/// with its nodes.
+struct StaafMassaGegevens {
+  double L = 0;          ///< length between the bar ends [L]
+  double AI = 0, AJ = 0; ///< section area at end I and at end J [L²] (equal when prismatic)
+  double Ip = 0;         ///< polar moment of the section [L⁴] (rotary mass of twist, 3D); 0 none
+  double rho = 0;        ///< specific mass as the model holds it [kg/m³; lb/in³ weight]
+  /// The end displacements of the bar in its own axes from the displacements of its nodes
+  /// as the system numbers them (node axes), 2d × 2d row-major: per end the translations
+  /// along the bar axes x, y (, z) and the rotations (2D: the slope of the bar's bending
+  /// line at that end; 3D: about x, y, z, the bending ones the slopes of its bending lines
+  /// with the signs of the member axes). Rigid offsets, roll axes, hinges and end springs
+  /// are in it: a hinged end's slope is that of the bar's own bending line.
+  std::vector<double> T;
+};
+
+/// The elements of an eigen analysis: the stiffness of the linear core, and the mass data.
+class EigenElementen : public StelselElementen {
+ public:
+  /// The mass data of slot e (only called for slots that take part).
+  virtual StaafMassaGegevens Massa(std::size_t e) const = 0;
+};
+
+/// The stiffness system of a frame without loads, for the analyses that reuse the static
+/// stiffness.
+struct StijfheidsStelsel {
+  virtual ~StijfheidsStelsel() = default;
+  int vrijheden = 0;                ///< d per node: 3 (plane) or 6 (space)
+  int aantalKnopen = 0;
+  std::vector<int> positie;         ///< [node] its position 1 … N; element 0 unused
+  /// [equation] how it is held: prescribed (any value: the analysis fixes it) or a spring.
+  std::vector<Randvoorwaarde> randvoorwaarden;
+  /// [node] the angle [rad] of the node's first axis with global X (2D roll supports; 0
+  /// elsewhere); empty in 3D, where every node has the global axes.
+  std::vector<double> knoopAsHoek;
+  /// The elements; owned by the solver's implementation, valid as long as this object.
+  virtual const EigenElementen& Elementen() const = 0;
+
+  std::size_t Vergelijking(int knoop, int richting) const {
+    return static_cast<std::size_t>(vrijheden) * static_cast<std::size_t>(positie[knoop] - 1) +
+           static_cast<std::size_t>(richting);
+  }
+};
