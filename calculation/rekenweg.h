@@ -21,6 +21,7 @@
 #include "core/rekenmeldingen.h"
 
 class AfbreekVlag;
+struct EigenResultaten;
 class Model;
 class Resultaten2D;
 class Resultaten3D;
@@ -34,12 +35,15 @@ struct BerekeningsOpdracht {
   std::string Tijdstip;                   ///< date and time in the report head; "" now
 };
 
-/// The result arrays of a calculation, for the result windows and plots; both empty while
-/// no static result is in memory.
+/// The result arrays of a calculation, for the result windows and plots; all empty while
+/// no result is in memory.
 struct RekenResultaten {
   std::shared_ptr<const Resultaten2D> Statisch2D;
   std::shared_ptr<const Resultaten3D> Statisch3D;
-  void Wis() { Statisch2D.reset(); Statisch3D.reset(); }
+  /// Natural frequencies and mode shapes (2D or 3D), with the mass for the earthquake
+  /// response.
+  std::shared_ptr<const EigenResultaten> Eigen;
+  void Wis() { Statisch2D.reset(); Statisch3D.reset(); Eigen.reset(); }
 };
 
 /// What every step of a road works with besides the model: the job, the user's settings,

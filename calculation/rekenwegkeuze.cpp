@@ -1,5 +1,7 @@
 #include "calculation/rekenwegkeuze.h"
 
+#include "calculation/eigenfrequenties2d.h"
+#include "calculation/eigenfrequenties3d.h"
 #include "calculation/lineairstatisch2d.h"
 #include "calculation/lineairstatisch3d.h"
 #include "core/localizer.h"
@@ -54,6 +56,8 @@ std::unique_ptr<RekenWeg> KiesRekenWeg(const Model& m) {
   switch (KiesRekenSoort(m)) {
     case RekenSoort::LineairStatisch2D: return std::make_unique<LineairStatisch2D>();
     case RekenSoort::LineairStatisch3D: return std::make_unique<LineairStatisch3D>();
+    case RekenSoort::Eigenfrequenties2D: return std::make_unique<Eigenfrequenties2D>();
+    case RekenSoort::Eigenfrequenties3D: return std::make_unique<Eigenfrequenties3D>();
     default: return nullptr;  // no road in this program
   }
 }

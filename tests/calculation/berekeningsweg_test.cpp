@@ -108,13 +108,13 @@ TEST(Berekeningsweg, UitvoerNaamVervangtDeExtensie) {
 TEST(Berekeningsweg, GeweigerdeRouteSchrijftNietsEnZegtWaarom) {
   kvtest::TijdelijkeMap map;
   Model m = Uitkrager2D();
-  m.StatischeBerekening = false;
+  m.GeometrischNietLineair2D = true;
   OpnameShell shell;
   const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   EXPECT_EQ(u.Afloop, BerekeningsAfloop::Geweigerd);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
-  EXPECT_NE(shell.Berichten()[0].tekst.find("Eigen-frequencies calculation"), std::string::npos);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("Geometrical NON linear calculation"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(map.bestand("job.kvu")));
   EXPECT_TRUE(shell.VoortgangRegels().empty());
 }
@@ -187,9 +187,9 @@ TEST(Berekeningsweg, ResultatenBlijvenTotDeVolgendeBerekening) {
   EXPECT_FALSE(weg.Bezig());
 
   // A refused kind changes nothing, also not the results in memory.
-  Model eigen = m;
-  eigen.StatischeBerekening = false;
-  EXPECT_EQ(weg.VoerUit(eigen, Opdracht(map.bestand("b.kvu")), Plat(), shell).Afloop, BerekeningsAfloop::Geweigerd);
+  Model geweigerd = m;
+  geweigerd.GeometrischNietLineair2D = true;
+  EXPECT_EQ(weg.VoerUit(geweigerd, Opdracht(map.bestand("b.kvu")), Plat(), shell).Afloop, BerekeningsAfloop::Geweigerd);
   EXPECT_TRUE(weg.Resultaten().Statisch2D);
 
   // A calculation that fails leaves none.

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(RekenwegKeuze, AlleenDeLineaireRoutesZijnBeschikbaar) {
+TEST(RekenwegKeuze, LineaireEnEigenfrequentieRoutesZijnBeschikbaar) {
   struct Geval {
     const char* naam;
     void (*zet)(Model&);
@@ -19,8 +19,11 @@ TEST(RekenwegKeuze, AlleenDeLineaireRoutesZijnBeschikbaar) {
   };
   const Geval gevallen[] = {
       {"lineair2D", [](Model&) {}, RekenSoort::LineairStatisch2D, true, true, ""},
-      {"eigen2D", [](Model& m) { m.StatischeBerekening = false; }, RekenSoort::Eigenfrequenties2D, false, false,
-       "\"Eigen-frequencies calculation\""},
+      {"eigen2D", [](Model& m) { m.StatischeBerekening = false; }, RekenSoort::Eigenfrequenties2D, true, true, ""},
+      {"eigenKoppelingen", [](Model& m) { m.StatischeBerekening = false; m.AantalGekoppeldeKnopen = 1; },
+       RekenSoort::Eigenfrequenties2D, true, false, "the natural-frequency calculation with tied nodes"},
+      {"eigenSchijven", [](Model& m) { m.StatischeBerekening = false; m.SchijvenBerekenen = true; m.AantalSchijven = 1; },
+       RekenSoort::Eigenfrequenties2D, true, false, "the natural-frequency calculation with shear walls (discs)"},
       {"gnl2D", [](Model& m) { m.GeometrischNietLineair2D = true; }, RekenSoort::NietLineairStatisch2D, false,
        false, "\"Geometrical NON linear calculation\""},
       {"plastisch", [](Model& m) { m.PlastischeScharnierenBerekenen = true; }, RekenSoort::NietLineairStatisch2D,
@@ -37,7 +40,7 @@ TEST(RekenwegKeuze, AlleenDeLineaireRoutesZijnBeschikbaar) {
       {"ontwerp3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.OntwerpOptie.Ingeschakeld = true; },
        RekenSoort::LineairStatisch3D, true, false, "the design optimisation"},
       {"eigen3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.StatischeBerekening3D = false; },
-       RekenSoort::Eigenfrequenties3D, false, false, "\"Eigen-frequencies calculation\""},
+       RekenSoort::Eigenfrequenties3D, true, true, ""},
       {"gnl3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.GeometrischNietLineair3D = true; },
        RekenSoort::NietLineairStatisch3D, false, false,
        "\"Geometrical NON linear calculation\""},

@@ -1,0 +1,74 @@
+#include "calculation/eigenfrequentieweg.h"
+
+#include <cmath>
+
+#include "calculation/modeaantal.h"
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "calculation/eigenstelsel3d.h"
+#include "report/rapportbestand.h"
+#include "report/rapportschrijver.h"
+#include "solver2d/berekening2d.h"
+
+std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKader& k) {
+  const RekenOpties opties = OptiesVoor(k);
+  const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
+  const bool drieD = m.ProgrammaModus != "Kalvo2D";
+  // 1. The mode count.
+  const int maximum = NEMaxfreq(m, m.GeconcentreerdeMassamatrix);
+  const std::optional<int> gevraagd = VraagModeAantal(drieD, maximum);
+  if (!gevraagd) return nullptr;  // cancelled
+  const ModeAantalInvoer invoer = LeesModeAantal(std::to_string(*gevraagd), maximum);
+  if (invoer.tekst != 0) {
+    meld.Piep(Geluid::Fout);
+    k.shell.Fout(meld.T(invoer.tekst));
+    return nullptr;
+  }
+  try {
+    // 2. The stiffness of the static solver, without loads.
+    std::unique_ptr<StijfheidsStelsel> stelsel =
+        drieD ? BouwStijfheidsStelsel3D(m, opties, k.shell) : BouwStijfheidsStelsel2D(m, opties, k.shell);
+    if (!stelsel) return nullptr;
+    // 3. The analysis.
+    EigenOpdracht opdracht;
+    opdracht.aantal = invoer.aantal;
+    opdracht.geconcentreerd = m.GeconcentreerdeMassamatrix;
+    std::unique_ptr<EigenResultaten> r = BerekenEigenfrequenties(m, *stelsel, opdracht, meld);
+    return std::shared_ptr<EigenResultaten>(std::move(r));
+  } catch (const EigenFout& e) {
+    k.shell.Fout(e.what());
+  } catch (const std::bad_alloc&) {
+    k.shell.Fout(meld.T(563));
+  }
+  return nullptr;
+}
+
+bool SchrijfEigenRapport(const std::string& tekst, const RekenKader& k,
+                         std::chrono::steady_clock::time_point begin) {
+  const Instellingen& in = k.instellingen;
+  if (!RapportBestandVrij(k.opdracht.UitvoerFile, in.ExterneEditor, in.TaalOffset, k.shell)) return false;
+  VoegToeAanRapportBestand(k.opdracht.UitvoerFile, tekst);
+  MeldEindeBerekening(k.shell, OptiesVoor(k),
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+  return true;
+}
+
+bool SchrijfModeKop(RapportSchrijver& w, int mode, double lambda, int taal, bool drieD) {
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  w.Regel(MSS(12).Vet().In(drieD ? kleur::Blauw : kleur::Rood), T(557) + std::to_string(mode));
+  w.Regel(MSS(10).Vet(), T(558) + w.FE(std::fabs(lambda), 8, 6, 5));
+  if (lambda == 0) {
+    w.Regel(CN(10).Vet(), T(4334));
+    return false;
+  }
+  const double omega = std::sqrt(1.0 / std::fabs(lambda)), tweePi = 6.283185307179586;
+  w.Regel(CN(9), T(4639) + "=   " + w.FE(tweePi / omega, 9, 6, 5) + " [s]");
+  w.AlineaRegel(T(4638) + "= " + w.FE(omega, 9, 6, 5) + " [rad/s]");
+  w.AlineaRegel(T(559) + "       " + w.FE(omega / tweePi, 9, 6, 5) + " [Hz]");
+  w.LegeRegel();
+  return true;
+}
+
+std::string ModeWaarde(double z) { return FmtE(std::fabs(z) < 1e-28 ? 0.0 : z, 5); }
+
+bool IsEenheid(double z) { return std::round(std::fabs(z) * 1e6) == 1e6; }

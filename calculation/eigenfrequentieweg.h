@@ -1,0 +1,34 @@
+#pragma once
+// What the 2D and 3D natural-frequency roads share: the run (mode count, stiffness system,
+// analysis, messages) and the report lines common to both kinds.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "calculation/rekenweg.h"
+#include "dynamics/eigenfrequenties.h"
+
+class Model;
+class RapportSchrijver;
+
+/// Step 2 of both roads on the copy `m`: the mode count asked (modeaantal.h) and checked
+/// (texts 1620, 1621), the stiffness system of the model's dimension, the analysis. Null
+/// when cancelled, stopped or failed; every failure was shown (texts 4343, 563, the
+/// renumbering's refusal).
+std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKader& k);
+
+/// Step 3 of both roads: appends `tekst` to the report when it is free and writes the
+/// end-of-calculation progress lines. False when another program holds the report.
+bool SchrijfEigenRapport(const std::string& tekst, const RekenKader& k,
+                         std::chrono::steady_clock::time_point begin);
+
+/// The lines of one mode up to its table: the eigenvalue, and for λ ≠ 0 the period, the
+/// circular frequency and the frequency (the heading blue in 3D, red in 2D). False for
+/// λ = 0 (text 4334 written).
+bool SchrijfModeKop(RapportSchrijver& w, int mode, double lambda, int taal, bool drieD);
+
+/// E5 as the mode tables write a value: " 0.00000E+00" for |z| below 1e-28.
+std::string ModeWaarde(double z);
+/// The value of magnitude 1 to six decimals (the scaled maximum).
+bool IsEenheid(double z);

@@ -1,0 +1,206 @@
+// The natural-frequency roads under the driver, without windows: the mode count asked
+// through its seam and checked, the report lines of both dimensions in plain and rich
+// text for a mass on a massless column (ω² = 3EI/(M·L³) and EA/(M·L) by hand), and the
+// failures (a mechanism, a cancelled question).
+#include "calculation/eigenfrequenties2d.h"
+#include "calculation/eigenfrequenties3d.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "calculation/berekeningsweg.h"
+#include "calculation/modeaantal.h"
+#include "core/format.h"
+#include "report/rapportschrijver.h"
+#include "core/opnameshell.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "support/rapporthulp.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest::T;
+
+constexpr double L = 4, E = 2e8, A = 0.01, I = 1e-4, M = 1000;  // kN, m; kg
+
+// A vertical column clamped at node 1, a mass M at its top (node 2), no bar mass.
+Model Kolom2D(bool lumped) {
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = false;
+  b.m.GeconcentreerdeMassamatrix = lumped;
+  b.Knoop(0, 0);
+  b.Knoop(0, L);
+  b.Staaf(1, 2, E, A, I);
+  b.Inklemming(1);
+  b.m.KnoopMassas.assign(3, {0, 0});
+  b.m.KnoopMassas[1] = {M, 0};
+  return b.m;
+}
+
+Model Kolom3D(bool lumped) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = false;
+  b.m.GeconcentreerdeMassamatrix = lumped;
+  b.Knoop(0, 0, 0);
+  b.Knoop(0, 0, L);
+  b.Staaf(1, 2, E, 8e7, A, 2e-4, I, 2 * I);
+  b.Inklemming(1);
+  b.m.KnoopMassas.assign(2, {0, 0, 0, 0});
+  b.m.KnoopMassas[1] = {M, 0, 0, 0};
+  return b.m;
+}
+
+/// Answers the mode-count question with `antwoord` and records the limit it was asked with.
+struct Vraag {
+  explicit Vraag(std::optional<int> antwoord) {
+    ZetModeAantalVraag([this, antwoord](bool d, int max) {
+      drieD = d, maximum = max, ++gesteld;
+      return antwoord;
+    });
+  }
+  ~Vraag() { ZetModeAantalVraag({}); }
+  bool drieD = false;
+  int maximum = -1, gesteld = 0;
+};
+
+BerekeningsOpdracht Opdracht(const std::string& uitvoer) {
+  BerekeningsOpdracht o;
+  o.UitvoerFile = uitvoer;
+  o.Tijdstip = kvtest::kTijd;
+  return o;
+}
+
+/// The report part after the echo: from the heading of the frequencies on.
+std::string Deel(const std::string& rapport) {
+  const std::size_t p = rapport.find(T(556));
+  return p == std::string::npos ? std::string() : rapport.substr(p);
+}
+
+TEST(ModeAantal, InvoerZoalsHetVensterHaarLeest) {
+  struct Geval { const char* invoer; int aantal, tekst; };
+  const Geval gevallen[] = {{"  10", 10, 0}, {"12x", 12, 0}, {"13", 13, 1620}, {" +3 modes", 3, 0},
+                            {"abc", 0, 1621}, {"", 0, 1621}, {"0", 0, 1621}, {"-2", -2, 1621},
+                            {"99999999999999", 2147483647, 1620}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.invoer);
+    const ModeAantalInvoer r = LeesModeAantal(g.invoer, 12);
+    EXPECT_EQ(r.aantal, g.aantal);
+    EXPECT_EQ(r.tekst, g.tekst);
+  }
+  EXPECT_EQ(LeesModeAantal("  10", 0).tekst, 1620);  // every component fixed: nothing admissible
+}
+
+TEST(Eigenfrequenties2DWeg, RapportVanMassaOpKolomPlatEnRijk) {
+  // Lumped: the two translations of the top carry the mass; bending ω² = 3EI/(M·L³)
+  // (1000 × for kN), axial ω² = EA/(M·L). The tip turns −3/(2L) per unit sway; the report
+  // shows the rotation with its sign reversed.
+  const double w1 = std::sqrt(3 * 1000 * E * I / (M * L * L * L)), w2 = std::sqrt(1000 * E * A / (M * L));
+  for (const bool rtf : {false, true}) {
+    SCOPED_TRACE(rtf ? "rtf" : "plat");
+    kvtest::TijdelijkeMap map;
+    Vraag vraag(2);
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(Kolom2D(true), Opdracht(map.bestand("k.kvu")), kvtest::Opties(rtf, true), shell);
+    ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+    EXPECT_TRUE(shell.Berichten().empty());
+    EXPECT_EQ(vraag.gesteld, 1);
+    EXPECT_FALSE(vraag.drieD);
+    EXPECT_EQ(vraag.maximum, 2);
+    ASSERT_TRUE(u.Resultaten.Eigen);
+    const EigenResultaten& r = *u.Resultaten.Eigen;
+    ExpectRel(r.Omega(1), w1, 1e-10);
+    ExpectRel(r.Omega(2), w2, 1e-10);
+    ExpectRel(r.EigenVormen[1][2][3], 3 / (2 * L), 1e-10);
+    const std::string deel = Deel(kvtest::LeesBestand(map.bestand("k.kvu")));
+    auto E5 = [](double x) { return FormatFloat(" 0.00000E+00;-0.00000E+00", x); };
+    const double twee = 6.283185307179586;
+    if (!rtf) {
+      const std::string verwacht =
+          T(556) + "\r\n" + T(4649) + "\r\n\r\n\r\n" +
+          T(557) + "1\r\n" + T(558) + E5(1 / (w1 * w1)) + "\r\n" +
+          T(4639) + "=   " + E5(twee / w1) + " [s]\r\n" + T(4638) + "= " + E5(w1) + " [rad/s]\r\n" + T(559) +
+          "       " + E5(w1 / twee) + " [Hz]\r\n\r\n" + T(560) + "\r\n" + T(561) +
+          "\r\n--------+-------------+-------------+-----------\r\n\r\n"
+          "    1           0            0            0\r\n"
+          "    2    1.00000E+00   0.00000E+00  " + E5(3 / (2 * L)) + "\r\n\r\n\r\n" +
+          T(557) + "2\r\n" + T(558) + E5(1 / (w2 * w2)) + "\r\n" +
+          T(4639) + "=   " + E5(twee / w2) + " [s]\r\n" + T(4638) + "= " + E5(w2) + " [rad/s]\r\n" + T(559) +
+          "       " + E5(w2 / twee) + " [Hz]\r\n\r\n" + T(560) + "\r\n" + T(561) +
+          "\r\n--------+-------------+-------------+-----------\r\n\r\n"
+          "    1           0            0            0\r\n"
+          "    2    0.00000E+00   1.00000E+00   0.00000E+00\r\n\r\n\r\n" + T(562) + "\r\n\r\n";
+      EXPECT_EQ(deel, verwacht);
+    } else {
+      // Rich text: the same lines with their formats; the scaled maximum blue and bold,
+      // and the closing line.
+      const std::string blauw = "\\cf" + std::to_string(RTFKleurIndex(kleur::Blauw)) + "\\b  1.00000E+00";
+      EXPECT_NE(deel.find(blauw), std::string::npos) << deel;
+      EXPECT_EQ(deel.substr(deel.size() - 8), "\\par }\r\n");
+    }
+  }
+}
+
+TEST(Eigenfrequenties3DWeg, ConsistentRapportEnEnFurther) {
+  // The stiffer plane (2I) gives the second mode; "And further..." when the earthquake
+  // data admit more modes than were asked.
+  kvtest::TijdelijkeMap map;
+  Vraag vraag(1);
+  Model m = Kolom3D(false);
+  m.Aardbeving.MaxAantalEigenFrequenties = 6;
+  OpnameShell shell;
+  const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("k.k3u")), kvtest::Opties(false, false), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+  EXPECT_TRUE(vraag.drieD);
+  EXPECT_EQ(vraag.maximum, 6);
+  const double w1 = std::sqrt(3 * 1000 * E * I / (M * L * L * L));
+  ExpectRel(u.Resultaten.Eigen->Omega(1), w1, 1e-10);
+  const std::string deel = Deel(kvtest::LeesBestand(map.bestand("k.k3u")));
+  auto E5 = [](double x) { return FormatFloat(" 0.00000E+00;-0.00000E+00", x); };
+  const std::string verwacht =
+      T(556) + "\r\n" + T(4648) + "\r\n\r\n" + T(557) + "1\r\n" + T(558) + FmtF(1 / (w1 * w1), 8, 6) + "\r\n" +
+      T(4639) + "=   " + FmtF(6.283185307179586 / w1, 9, 6) + " [s]\r\n" + T(4638) + "= " + FmtF(w1, 9, 6) +
+      " [rad/s]\r\n" + T(559) + "       " + FmtF(w1 / 6.283185307179586, 9, 6) + " [Hz]\r\n\r\n" + T(560) + "\r\n" +
+      T(4333) +
+      "\r\n-------+-------------+-------------+------------+-------------+--------------+-----------\r\n"
+      "   1    0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00\r\n"
+      "   2    1.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00  " + E5(3 / (2 * L)) + "   0.00000E+00\r\n" +
+      T(4797) + "\r\n\r\n" + T(562) + "\r\n\r\n";
+  EXPECT_EQ(deel, verwacht);
+}
+
+TEST(Eigenfrequenties2DWeg, AfgebrokenVraagTeVeelModesEnMechanisme) {
+  kvtest::TijdelijkeMap map;
+  {
+    // Cancelled: nothing said, no results.
+    Vraag vraag(std::nullopt);
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(Kolom2D(false), Opdracht(map.bestand("a.kvu")), kvtest::Opties(false), shell);
+    EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
+    EXPECT_TRUE(shell.Berichten().empty());
+    EXPECT_FALSE(u.Resultaten.Eigen);
+  }
+  {
+    // Headless: the dialog's default of 10 is more than the 2 admissible.
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(Kolom2D(true), Opdracht(map.bestand("b.kvu")), kvtest::Opties(false), shell);
+    EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.Berichten()[0].tekst, T(1620));
+  }
+  {
+    // A hinged column top and bottom without a beam: a mechanism.
+    Vraag vraag(1);
+    Model m = Kolom2D(false);
+    m.Opleggingen[1] = {0, 0, VrijeWaarde};
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("c.kvu")), kvtest::Opties(false), shell);
+    EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.Berichten()[0].tekst, T(4343));
+  }
+}
+
+}  // namespace
