@@ -1,0 +1,83 @@
+#pragma once
+// The drawing primitives of the 2D plots on one canvas with one plot state: pen, brush and
+// font with their printer scaling, the viewport, lines, texts and markers in pixels and in
+// world coordinates; and the colour helpers (packed RGB, the rainbow scale of the result
+// diagrams with its guarded power).
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "draw2d/canvas.h"
+#include "draw2d/plotcoordinaten.h"
+
+class Tekenaar2D {
+ public:
+  /// `fontGrootte` is the general font size of the plots [pt] (AlgemeneFontGrootte), every
+  /// font of a plot is set relative to it; `fontNaam` the general font.
+  Tekenaar2D(Canvas& canvas, PlotToestand2D& plot, int fontGrootte, std::string fontNaam)
+      : c_(canvas), p_(plot), fontGrootte_(fontGrootte), fontNaam_(std::move(fontNaam)) {}
+
+  Canvas& canvas() { return c_; }
+  PlotToestand2D& plot() { return p_; }
+  const PlotToestand2D& plot() const { return p_; }
+  int FontGrootte() const { return fontGrootte_; }
+  int W() const { return p_.BeeldBreedte; }
+  int H() const { return p_.BeeldHoogte; }
+
+  /// Pen: colour, style and width [px]; on a printer the width is scaled by the canvas's
+  /// pen factor, at least 1.
+  void ZetPen(Kleur kleur, PenStijl stijl = PenStijl::Doorgetrokken, int breedte = 1);
+  void ZetPenseel(PenseelStijl stijl, Kleur kleur);
+  /// Font of `punten` points (at least 1) in the general font.
+  void ZetLettertype(int punten, Kleur kleur, bool vet = false);
+
+  /// Origin (x1, y1) and clip (x1, y1)–(x2, y2) or the whole surface; shifted by the
+  /// printer margins when printing.
+  void ZetTekenGebied(int x1, int y1, int x2, int y2, bool knip);
+  /// The model area as viewport (world drawing).
+  void ModelGebied(bool knip);
+  /// The whole surface with clipping (titles and legends).
+  void HeelOppervlak();
+
+  void TekenLijn(int x1, int y1, int x2, int y2) { c_.Lijn(x1, y1, x2, y2); }
+  void TekenLijnWereld(double X1, double Y1, double X2, double Y2);
+  void SchrijfTekst(int x, int y, std::string_view tekst) { c_.Tekst(x, y, tekst); }
+  void SchrijfTekstWereld(std::string_view tekst, double X, double Y);
+  /// A cross of two strokes 3 px either side of (x, y), pen width 2; the pen is restored.
+  void TekenKruisje(Kleur kleur, int x, int y);
+  void TekenKruisjeWereld(Kleur kleur, double X, double Y);
+  /// Circle of `diameter` px centred on (x, y).
+  void TekenCirkel(int x, int y, int diameter);
+  void TekenCirkelWereld(int diameter, double X, double Y);
+  /// Square of half side `h` px around the mapped point; sets the pen colour.
+  void TekenVierkantWereld(Kleur kleur, int h, double X, double Y);
+  void TekenRechthoek(int x1, int y1, int x2, int y2) { c_.Rechthoek(x1, y1, x2, y2); }
+
+  Punt Scherm(double X, double Y) const { return WereldNaarScherm(p_, X, Y); }
+
+ private:
+  Canvas& c_;
+  PlotToestand2D& p_;
+  int fontGrootte_;
+  std::string fontNaam_;
+};
+
+/// Colour value red + 256 × green + 65536 × blue.
+inline std::uint32_t RGBKleur(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return Kleur{r, g, b}.Waarde();
+}
+
+/// Status of VeiligeMacht: 0 fine, 1 overflow (result 0), 2 negative base (result 0).
+/// Base raised to the exponent, never raising: a negative base gives 0 with status 2, a
+/// zero base 0; exponent × ln(base) ≥ 70 gives 0 with status 1, below −70 gives 0.
+double VeiligeMacht(int& status, double grondtal, double exponent);
+
+/// The band of the rainbow scale [nm] (initially 400 to 730).
+struct GolflengteBand {
+  int GolflengteMin = 400, GolflengteMax = 730;
+};
+
+/// The colour of a relative value on the rainbow band: the visible-spectrum colour of the
+/// wavelength min + (max − min) × |value|, clamped to the band, with gamma 0.8.
+Kleur RegenboogKleur(double waarde, GolflengteBand band = {});

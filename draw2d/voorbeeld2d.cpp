@@ -1,0 +1,23 @@
+#include "draw2d/voorbeeld2d.h"
+
+#include "core/model.h"
+#include "core/textfile.h"
+#include "draw2d/svgcanvas.h"
+
+bool HeeftVoorbeeld2D(const Model& m) { return m.AantalKnopen >= 2 || m.AantalStaven >= 1; }
+
+std::string SchrijfVoorbeeld2D(const Model& m, const std::string& modelPad, TekenOpties2D opties, int breedte,
+                               int hoogte) {
+  SvgCanvas svg(breedte, hoogte);
+  PlotToestand2D plot;
+  KiesTekenGebied(plot, breedte, hoogte);
+  opties.gezoemd = false;
+  opties.opNieuwSchalen = true;
+  opties.schaal.NieuweZoom.reset();
+  opties.gemarkeerdeKnoop = opties.gemarkeerdeStaaf = 0;
+  Tekenaar2D t(svg, plot, opties.fontGrootte, opties.fontNaam);
+  TekenGeometrie2D(m, t, opties);
+  const std::string pad = VoorbeeldBestand2D(modelPad);
+  WriteFileAtomic(pad, svg.Svg());
+  return pad;
+}
