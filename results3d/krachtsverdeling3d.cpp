@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/houtfactor.h"
 #include "core/model.h"
@@ -142,6 +144,25 @@ Voorbij LastenVoorbij(const Kanaal& k, double x) {
       v.M += (p.a - x) * p.P;
     }
   return v;
+}
+
+/// The places strictly between two division points (farther than kSnapPunt·L from every
+/// one) where a load of a bending channel begins, ends or acts as a point load.
+std::vector<double> BuigBreekPlaatsen(const StaafLasten& s, const std::vector<double>& xs) {
+  const double L = xs.back();
+  const int n = static_cast<int>(xs.size()) - 1;
+  std::vector<double> plaatsen;
+  auto voeg = [&](double a) {
+    if (!(a > 0 && a < L)) return;
+    const int i = std::clamp(static_cast<int>(std::lround(a / L * n)), 0, n);
+    if (std::fabs(a - xs[static_cast<std::size_t>(i)]) <= kSnapPunt * L) return;
+    plaatsen.push_back(a);
+  };
+  for (int k : {KY, KZ}) {
+    for (const LijnSegment& l : s[static_cast<std::size_t>(k)].lijn) voeg(l.xa), voeg(l.xb);
+    for (const PuntKracht& p : s[static_cast<std::size_t>(k)].punt) voeg(p.a);
+  }
+  return plaatsen;
 }
 
 double SprongOp(const Kanaal& k, double x) {
@@ -312,6 +333,7 @@ void MaakOngeldig(Krachtsverdeling3D& v, OngeldigeVerdeling3D reden) {
   v.Geldig = false;
   if (v.Reden == OngeldigeVerdeling3D::Geen) v.Reden = reden;
   Maat(v, v.AantalPuntenPerStaaf);
+  v.TussenPunten.clear();
 }
 
 }  // namespace
@@ -371,6 +393,22 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
     }
     v.SprongDwarsKrachtY[ii] += SprongOp(lasten[KY], x);
     v.SprongDwarsKrachtZ[ii] += SprongOp(lasten[KZ], x);
+  }
+  // The same at the places between the division points where the loads bend the lines.
+  for (Krachtsverdeling3D::TussenPunt& t : v.TussenPunten) {
+    const double x = t.x;
+    if (!beddingY) {
+      const Voorbij y = LastenVoorbij(lasten[KY], x);
+      t.Vy += VyJ + y.R;
+      t.Mz += MzJ + (L - x) * VyJ + y.M;
+      t.SprongVy += SprongOp(lasten[KY], x);
+    }
+    if (!beddingZ) {
+      const Voorbij z = LastenVoorbij(lasten[KZ], x);
+      t.Vz += VzJ + z.R;
+      t.My += MyJ - (L - x) * VzJ - z.M;
+      t.SprongVz += SprongOp(lasten[KZ], x);
+    }
   }
 
   // The planes on bedding: the exact beam on Winkler bedding.
@@ -442,13 +480,31 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
     MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
     return v;
   }
+  std::vector<std::pair<int, double>> leden;  // base cases (1-based) and factors
   if (keuze.BasisBelastingGekozen) {
-    KrachtsverdelingGeval3D(m, r, keuze.Nummer, 1.0, v);
+    leden.push_back({keuze.Nummer, 1.0});
   } else {
     const auto combinaties = LastCombinaties(m);
     for (const auto& [geval, factor] : combinaties[static_cast<std::size_t>(keuze.Nummer - 1)])
-      KrachtsverdelingGeval3D(m, r, geval + 1, factor, v);
+      leden.push_back({geval + 1, factor});
   }
+  // The places between the division points where a load of some case bends the lines:
+  // every case adds its forces there too.
+  {
+    const std::vector<double> xs = DelingsPunten(v.StaafLengte, n);
+    std::vector<double> plaatsen;
+    for (const auto& [geval, factor] : leden) {
+      const std::vector<double> p = BuigBreekPlaatsen(LastenVan(m, staaf, geval - 1, v.Geometrie, 1.0, xs), xs);
+      plaatsen.insert(plaatsen.end(), p.begin(), p.end());
+    }
+    std::sort(plaatsen.begin(), plaatsen.end());
+    for (double x : plaatsen)
+      if (v.TussenPunten.empty() || x - v.TussenPunten.back().x > kSnapPunt * v.StaafLengte)
+        v.TussenPunten.push_back({x});
+  }
+  for (const auto& [geval, factor] : leden) KrachtsverdelingGeval3D(m, r, geval, factor, v);
+  // A bedded plane has no polynomial moment line between the points: no places there.
+  if (v.OpBedding) v.TussenPunten.clear();
   if (v.Geldig) BepaalExtremen3D(v);
   return v;
 }

@@ -109,6 +109,18 @@ struct Krachtsverdeling3D {
   /// x_i the shear is Vy[i] − SprongDwarsKrachtY[i] (the jumps of the diagram).
   TKrachtsverdeling SprongDwarsKrachtY, SprongDwarsKrachtZ;
 
+  /// A place strictly between two division points where a member load bends the moment
+  /// lines (a point load, or the start or end of a distributed or polyline load), with
+  /// the forces there: the displacement line integrates exactly through it. Shear
+  /// forces just before the place (counting a point load there), as at a division point.
+  struct TussenPunt {
+    double x = 0;                      ///< [L]
+    double My = 0, Mz = 0, Vy = 0, Vz = 0;
+    double SprongVy = 0, SprongVz = 0;  ///< point loads at x: the shear just after is V − Sprong
+  };
+  /// Ordered by x; empty for a bar with a bending plane on elastic bedding.
+  std::vector<TussenPunt> TussenPunten;
+
   Extremen3D Extremen;
 };
 

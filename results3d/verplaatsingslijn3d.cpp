@@ -1,6 +1,7 @@
 #include "results3d/verplaatsingslijn3d.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/houtfactor.h"
 #include "core/model.h"
@@ -15,21 +16,39 @@ int Slot(const Resultaten3D& r, BelastingKeuze3D k) {
   return k.BasisBelastingGekozen ? k.Nummer - 1 : r.AantalBasisBelastingen + k.Nummer - 1;
 }
 
+/// The curvature at a place between two division points: its value and its slope just
+/// before and just after the place.
+struct Tussen {
+  double x, kappa, voor, na;
+};
+
 /// D'' = κ on [0, L] with D(0) = dI, D(L) = dJ. κ at the points and its slope just after
-/// (`na`) and just before (`voor`) each point.
+/// (`na`) and just before (`voor`) each point; `tussen` the places between the points
+/// where κ is not one cubic (ordered by x): each piece between them is integrated on its
+/// own.
 TKrachtsverdeling BuigLijn(const std::vector<double>& xs, const std::vector<double>& kappa,
                            const std::vector<double>& na, const std::vector<double>& voor,
-                           double dI, double dJ) {
+                           const std::vector<Tussen>& tussen, double dI, double dJ) {
   const std::size_t n = xs.size() - 1;
   const double L = xs.back();
   std::vector<double> D0(n + 1, 0.0);
-  double S = 0;  // slope of the line that starts at 0 with slope 0
+  double D0i = 0, S = 0;  // the line that starts at 0 with slope 0, and its slope
+  std::size_t t = 0;
   for (std::size_t i = 1; i <= n; ++i) {
-    const double h = xs[i] - xs[i - 1];
-    const double k0 = kappa[i - 1], k1 = kappa[i], d0 = na[i - 1], d1 = voor[i];
-    // The cubic through the two values and slopes, integrated once and twice.
-    D0[i] = D0[i - 1] + h * S + h * h * (7 * k0 + 3 * k1) / 20 + h * h * h * (3 * d0 - 2 * d1) / 60;
-    S += h * (k0 + k1) / 2 + h * h * (d0 - d1) / 12;
+    double xa = xs[i - 1], ka = kappa[i - 1], da = na[i - 1];
+    // The cubic through the two values and slopes of a piece, integrated once and twice.
+    auto stuk = [&](double xb, double kb, double db) {
+      const double h = xb - xa;
+      D0i += h * S + h * h * (7 * ka + 3 * kb) / 20 + h * h * h * (3 * da - 2 * db) / 60;
+      S += h * (ka + kb) / 2 + h * h * (da - db) / 12;
+    };
+    while (t < tussen.size() && !(tussen[t].x > xa)) ++t;
+    for (; t < tussen.size() && tussen[t].x < xs[i]; ++t) {
+      stuk(tussen[t].x, tussen[t].kappa, tussen[t].voor);
+      xa = tussen[t].x, ka = tussen[t].kappa, da = tussen[t].na;
+    }
+    stuk(xs[i], kappa[i], voor[i]);
+    D0[i] = D0i;
   }
   TKrachtsverdeling D(n + 1);
   for (std::size_t i = 0; i <= n; ++i) {
@@ -105,22 +124,29 @@ Verplaatsingslijn3D VerplaatsingslijnStaaf(const Model& m, const Resultaten3D& r
   // 4. The two bending lines.
   double E = SE(m, b, SE3D::E);
   if (m.SpanningsControleEC5) E /= GammaMHout(m, b);
+  using TP = Krachtsverdeling3D::TussenPunt;
   auto vlak = [&](double EI, const TKrachtsverdeling& M, double tekenM, const TKrachtsverdeling& V,
-                  const TKrachtsverdeling& sprong, double tekenV, double kT, double dI, double dJ) {
+                  const TKrachtsverdeling& sprong, double tekenV, double kT, double dI, double dJ,
+                  double TP::*tM, double TP::*tV, double TP::*tSprong) {
     std::vector<double> kappa(p, 0.0), na(p, 0.0), voor(p, 0.0);
-    if (EI > 0)
+    std::vector<Tussen> tussen;
+    if (EI > 0) {
       for (std::size_t i = 0; i < p; ++i) {
         kappa[i] = tekenM * M[i] / EI + kT;
         voor[i] = tekenV * V[i] / EI;                 // V[i] holds a point load at x_i
         na[i] = tekenV * (V[i] - sprong[i]) / EI;
       }
-    return BuigLijn(xs, kappa, na, voor, dI, dJ);
+      for (const TP& t : kv.TussenPunten)
+        tussen.push_back({t.x, tekenM * (t.*tM) / EI + kT, tekenV * (t.*tV) / EI,
+                          tekenV * ((t.*tV) - (t.*tSprong)) / EI});
+    }
+    return BuigLijn(xs, kappa, na, voor, tussen, dI, dJ);
   };
   // Along z: κ = −My/EI, dκ/dx = −Vz/EI (dMy/dx = Vz). Along y: κ = Mz/EI, dκ/dx = −Vy/EI.
   lijn.VerplaatsingZVerdeling = vlak(E * SE(m, b, SE3D::Iy), kv.MomentYVerdeling, -1.0, kv.DwarsKrachtZVerdeling,
-                                     kv.SprongDwarsKrachtZ, -1.0, kTz, tI.z, tJ.z);
+                                     kv.SprongDwarsKrachtZ, -1.0, kTz, tI.z, tJ.z, &TP::My, &TP::Vz, &TP::SprongVz);
   lijn.VerplaatsingYVerdeling = vlak(E * SE(m, b, SE3D::Iz), kv.MomentZVerdeling, 1.0, kv.DwarsKrachtYVerdeling,
-                                     kv.SprongDwarsKrachtY, -1.0, kTy, tI.y, tJ.y);
+                                     kv.SprongDwarsKrachtY, -1.0, kTy, tI.y, tJ.y, &TP::Mz, &TP::Vy, &TP::SprongVy);
   lijn.Geldig = true;
   return lijn;
 }

@@ -16,7 +16,9 @@
 // those of the load realisation, summed over the base cases of a combination with their
 // factors). The curvature is integrated piecewise cubically from its values and slopes
 // (dκ/dx from the shear forces, the jump of a point load at a division point taken into
-// account), which is exact for the moment lines of distributed loads. One rule serves
+// account), piece by piece between the division points and the places between them where
+// a load acts, begins or ends: exact for the moment lines of every member load on a bar
+// without bedding. One rule serves
 // every end condition: for rigid ends it gives the line whose end slopes are the node
 // rotations, for a plane released at both ends the chord plus the deflection of the simply
 // supported beam under its loads (5qL⁴/384EI, PL³/48EI), also on elastic bedding. A plane

@@ -5,6 +5,9 @@
 #include "results3d/verplaatsingslijn3d.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -144,8 +147,8 @@ TEST(Verplaatsingslijn3D, TemperatuurgradientBuigtAlleenZijnVlak) {
 
 TEST(Verplaatsingslijn3D, CombinatieNeemtLastenVanElkGevalMetFactor) {
   // Case 1 a temperature gradient, case 2 a uniform load. The combination's line is the
-  // factor-weighted sum of the two lines (the Part took the member loads and temperature
-  // of the last case only).
+  // factor-weighted sum of the two lines: the member loads and the temperature of every
+  // case count with its factor, not those of the last case alone.
   ModelBouwer3D b = Balk(Einden::Uitkraging, 2);
   b.m.TemperatuurBelasting3DAanwezig = true;
   b.m.TemperatuurBelastingen3D.assign(3, std::vector<std::array<double, 4>>(2, {0, 0, 0, 0}));
@@ -159,6 +162,77 @@ TEST(Verplaatsingslijn3D, CombinatieNeemtLastenVanElkGevalMetFactor) {
   for (std::size_t i = 0; i <= 30; ++i)
     EXPECT_NEAR(c.VerplaatsingZVerdeling[i], 1.2 * l1.VerplaatsingZVerdeling[i] + 0.9 * l2.VerplaatsingZVerdeling[i],
                 1e-12);
+}
+
+/// Simply supported, the deflection under a load along the plane given by its ordinates
+/// (place, value), linear between them and 0 outside: ∫ q(ξ)·G(x, ξ) dξ with G the
+/// deflection under a unit force at ξ (beam tables: ξ·(L − x)·(L² − ξ² − (L − x)²)/(6 EI L)
+/// for ξ ≤ x, its mirror beyond), by three-point Gauss on the pieces between x and the
+/// ordinates, where q is linear and G cubic: exact.
+double VrijOpgelegdOnderLast(const std::vector<std::pair<double, double>>& last, double EI, double x) {
+  auto G = [&](double xi) {
+    if (xi <= x) return xi * (L - x) * (L * L - xi * xi - (L - x) * (L - x)) / (6 * EI * L);
+    return (L - xi) * x * (L * L - (L - xi) * (L - xi) - x * x) / (6 * EI * L);
+  };
+  double v = 0;
+  for (std::size_t k = 0; k + 1 < last.size(); ++k) {
+    const auto [a, qa] = last[k];
+    const auto [b, qb] = last[k + 1];
+    auto qv = [&](double xi) { return qa + (qb - qa) * (xi - a) / (b - a); };
+    std::vector<double> grenzen = {a};
+    if (x > a && x < b) grenzen.push_back(x);
+    grenzen.push_back(b);
+    for (std::size_t j = 0; j + 1 < grenzen.size(); ++j) {
+      const double m = (grenzen[j] + grenzen[j + 1]) / 2, h = (grenzen[j + 1] - grenzen[j]) / 2;
+      const double t = h * std::sqrt(0.6);
+      v += h * (5 * qv(m - t) * G(m - t) + 8 * qv(m) * G(m) + 5 * qv(m + t) * G(m + t)) / 9;
+    }
+  }
+  return v;
+}
+
+TEST(Verplaatsingslijn3D, LastenTussenDelingspuntenExact) {
+  // Simply supported, 200 divisions of 0.03 m. Case 1: a point load along local z at
+  // 2.005 m (beam tables: P b x (L² − b² − x²)/6EIL before it, b = L − a); case 2: a
+  // polyline along local y rising from 0 at 1.01 m to q at 4.01 m and back to 0 at 5.5 m.
+  // Neither lies on a division point; the lines follow the beam tables everywhere, in
+  // the cases and in the combination 1.5 × case 1 + 0.8 × case 2.
+  ModelBouwer3D b = Balk(Einden::VrijOpgelegd, 2);
+  const double a = 2.005;
+  b.PuntLast(1, 2, {1, a, P, 0, false});
+  const std::vector<std::pair<double, double>> veelhoek = {{1.01, 0}, {4.01, q}, {5.5, 0}};
+  b.m.WillekeurigeBelasting3DAanwezig = true;
+  b.m.WillekeurigeBelastingen3D.resize(2);
+  for (auto& g : b.m.WillekeurigeBelastingen3D)
+    for (auto* l : {&g.XRichting, &g.YRichting, &g.ZRichting}) l->resize(1);
+  auto& rij = b.m.WillekeurigeBelastingen3D[1].YRichting[0];
+  for (std::size_t k = 0; k < veelhoek.size(); ++k) {
+    rij.Belasting[2 * k] = veelhoek[k].first;
+    rij.Belasting[2 * k + 1] = veelhoek[k].second;
+  }
+  b.Combinatie({1, 2}, {1.5, 0.8});
+  const Resultaten3D r = Bereken(b.m);
+  auto wPunt = [&](double x) {
+    const double bb = L - a;
+    return x <= a ? P * bb * x * (L * L - bb * bb - x * x) / (6 * E * Iy * L)
+                  : P * a * (L - x) * (L * L - a * a - (L - x) * (L - x)) / (6 * E * Iy * L);
+  };
+  auto vVeelhoek = [&](double x) { return VrijOpgelegdOnderLast(veelhoek, E * Iz, x); };
+  struct Geval {
+    BelastingKeuze3D keuze;
+    double fw, fv;  // factors of the two lines
+  };
+  for (const Geval& g : {Geval{BelastingKeuze3D::Basis(1), 1, 0}, Geval{BelastingKeuze3D::Basis(2), 0, 1},
+                         Geval{BelastingKeuze3D::Combinatie(1), 1.5, 0.8}}) {
+    SCOPED_TRACE(g.keuze.BasisBelastingGekozen ? "case " + std::to_string(g.keuze.Nummer) : "combination");
+    const Verplaatsingslijn3D l = Lijn(b.m, r, g.keuze, 200);
+    for (int i = 0; i <= 200; ++i) {
+      const double x = i * L / 200;
+      const std::size_t p = static_cast<std::size_t>(i);
+      EXPECT_NEAR(l.VerplaatsingZVerdeling[p], g.fw * wPunt(x), 1e-9 * wPunt(a)) << "x = " << x;
+      EXPECT_NEAR(l.VerplaatsingYVerdeling[p], g.fv * vVeelhoek(x), 1e-9 * vVeelhoek(L / 2)) << "x = " << x;
+    }
+  }
 }
 
 TEST(Verplaatsingslijn3D, ExcentriciteitVerplaatstHetStaafeinde) {
