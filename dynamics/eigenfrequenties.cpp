@@ -75,6 +75,41 @@ Blok Congruent(const Blok& m, const std::vector<double>& T, int n) {
   return r;
 }
 
+/// The mass of the free equations, sparse: per row the terms on and right of the diagonal
+/// (a consistent mass fills only the node pairs of the bars, a small part of the band).
+class SymMassa {
+ public:
+  explicit SymMassa(std::size_t n) : rijen_(n) {}
+  std::size_t n() const { return rijen_.size(); }
+  /// Adds x at (i, j), i ≤ j.
+  void Tel(std::size_t i, std::size_t j, double x) {
+    for (auto& [k, v] : rijen_[i])
+      if (k == j) {
+        v += x;
+        return;
+      }
+    rijen_[i].push_back({j, x});
+  }
+  double Diagonaal(std::size_t i) const {
+    for (const auto& [k, v] : rijen_[i])
+      if (k == i) return v;
+    return 0.0;
+  }
+  const std::vector<std::pair<std::size_t, double>>& Rij(std::size_t i) const { return rijen_[i]; }
+  /// y = M·x.
+  void Product(const double* x, double* y) const {
+    std::fill(y, y + n(), 0.0);
+    for (std::size_t i = 0; i < n(); ++i)
+      for (const auto& [j, v] : rijen_[i]) {
+        y[i] += v * x[j];
+        if (j != i) y[j] += v * x[i];
+      }
+  }
+
+ private:
+  std::vector<std::vector<std::pair<std::size_t, double>>> rijen_;
+};
+
 /// The equations of an analysis: the free ones in the order of the renumbering.
 struct Vergelijkingen {
   std::vector<long> vrij;  ///< [system equation] its free index, −1 when prescribed
@@ -114,14 +149,15 @@ std::vector<long> ElementIndices(const StijfheidsStelsel& s, const Vergelijkinge
 }
 
 /// Adds the symmetric element matrix `K` (order 2d) at the free indices `q`.
-void TelOp(BandMatrix& B, const std::vector<long>& q, const double* K, double schaal) {
+template <class Matrix>
+void TelOp(Matrix& B, const std::vector<long>& q, const double* K, double schaal) {
   const std::size_t n = q.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (q[i] < 0) continue;
     for (std::size_t j = 0; j < n; ++j) {
       if (q[j] < q[i] || (q[j] == q[i] && j != i)) continue;
       const double x = K[n * i + j];
-      if (x != 0.0) B(static_cast<std::size_t>(q[i]), static_cast<std::size_t>(q[j])) += schaal * x;
+      if (x != 0.0) B.Tel(static_cast<std::size_t>(q[i]), static_cast<std::size_t>(q[j]), schaal * x);
     }
   }
 }
@@ -144,7 +180,7 @@ void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const Vergelijking
 }
 
 /// M over the free equations: the bars, then the node masses.
-void BouwMassa(BandMatrix& M, const Model& m, const StijfheidsStelsel& s, const Vergelijkingen& v,
+void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const Vergelijkingen& v,
                bool geconcentreerd, const DynamicaEenheden& eh) {
   const EigenElementen& el = s.Elementen();
   const int d = s.vrijheden, d2 = 2 * d;
@@ -166,25 +202,8 @@ void BouwMassa(BandMatrix& M, const Model& m, const StijfheidsStelsel& s, const 
     for (int c = 0; c < d; ++c) {
       const double x = c < translaties ? waarde(0) : waarde(static_cast<std::size_t>(c - translaties + 1));
       const long f = v.vrij[s.Vergelijking(n, c)];
-      if (f >= 0 && x != 0.0) M(static_cast<std::size_t>(f), static_cast<std::size_t>(f)) += x;
+      if (f >= 0 && x != 0.0) M.Tel(static_cast<std::size_t>(f), static_cast<std::size_t>(f), x);
     }
-  }
-}
-
-/// y = M·x with the symmetric matrix of an upper band.
-void BandProduct(const BandMatrix& M, const double* x, double* y) {
-  const std::size_t n = M.n(), W = M.W();
-  std::fill(y, y + n, 0.0);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t eind = std::min(n, i + W);
-    double s = M(i, i) * x[i];
-    const double xi = x[i];
-    for (std::size_t j = i + 1; j < eind; ++j) {
-      const double a = M(i, j);
-      s += a * x[j];
-      y[j] += a * xi;
-    }
-    y[i] += s;
   }
 }
 
@@ -248,18 +267,20 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     const Vergelijkingen v = NummerVrij(s);
     const std::size_t n = v.n, W = v.W;
 
-    // 2. Memory: the factor of K, the mass and K − σ·M (bands), and the work of the solver
-    //    (dense: about 3·n² values; Lanczos: about 3·(2k + 20)·n).
+    // 2. Memory: the factor of K and K − σ·M (bands), the mass (sparse, at most a band),
+    //    and the work of the solver (dense: about 3·n² values; Lanczos: about
+    //    3·(2k + 20)·n).
     const std::size_t k0 = std::min<std::size_t>(static_cast<std::size_t>(std::max(opdracht.aantal, 0)), n);
     const bool dicht = n <= opdracht.dichtTot || 2 * k0 + 20 >= n;
-    const std::uint64_t band = std::uint64_t{8} * n * W;
+    const std::uint64_t band = std::uint64_t{8} * n * W;  // U, K − σ·M, and the mass at most
     const std::uint64_t werk = dicht ? std::uint64_t{24} * n * n : std::uint64_t{24} * (2 * k0 + 40) * n;
     if (const auto vrij = VrijGeheugen(); vrij && !PastInGeheugen(3 * band + werk, *vrij))
       throw EigenFout(meld.T(563));
 
     // 3. Stiffness and mass of the free equations.
     const double kSchaal = eh.Stijfheid();
-    BandMatrix U(n, W), M(n, W);
+    BandMatrix U(n, W);
+    SymMassa M(n);
     BouwStijfheid(U, s, v, kSchaal);
     BouwMassa(M, m, s, v, opdracht.geconcentreerd, eh);
     if (meld.Afgebroken()) return nullptr;
@@ -274,14 +295,14 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     uit.Massa.assign(nAlle, {});
     double mMax = 0;
     std::size_t metMassa = 0;
-    for (std::size_t i = 0; i < n; ++i) mMax = std::max(mMax, std::fabs(M(i, i)));
+    for (std::size_t i = 0; i < n; ++i) mMax = std::max(mMax, std::fabs(M.Diagonaal(i)));
     for (std::size_t i = 0; i < n; ++i) {
-      metMassa += M(i, i) > 1e-14 * mMax ? 1 : 0;
-      for (std::size_t j = i; j < std::min(n, i + W); ++j)
-        if (M(i, j) != 0.0) {
+      metMassa += M.Diagonaal(i) > 1e-14 * mMax ? 1 : 0;
+      for (const auto& [j, x] : M.Rij(i))
+        if (x != 0.0) {
           long a = systeem[i], b = systeem[j];
           if (a > b) std::swap(a, b);
-          uit.Massa[static_cast<std::size_t>(a)].push_back({static_cast<int>(b), M(i, j)});
+          uit.Massa[static_cast<std::size_t>(a)].push_back({static_cast<int>(b), x});
         }
     }
 
@@ -301,7 +322,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     em.stap = [&meld](const char* t) { meld.Regel(t); };
     em.iteratie = [&meld](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
     em.afbreken = meld.afbreken;
-    const MassaProduct product = [&M](const double* x, double* y) { BandProduct(M, x, y); };
+    const MassaProduct product = [&M](const double* x, double* y) { M.Product(x, y); };
     const std::size_t gevraagd = std::min(k0, metMassa);
     std::size_t zoek = gevraagd;
     EigenParen paren;
@@ -327,7 +348,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         BandMatrix B(n, W);
         BouwStijfheid(B, s, v, kSchaal);
         for (std::size_t i = 0; i < n; ++i)
-          for (std::size_t j = i; j < std::min(n, i + W); ++j) B(i, j) -= sigma * M(i, j);
+          for (const auto& [j, x] : M.Rij(i)) B(i, j) -= sigma * x;
         try {
           sturm = SturmAantal(B, meld.afbreken);
           if (!sturm) return nullptr;
