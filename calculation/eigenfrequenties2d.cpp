@@ -28,7 +28,9 @@ std::string Eigenfrequenties2DTekst(const Model& m, EigenResultaten& r, bool rtf
     for (int knoop = 1; knoop <= n; ++knoop) {
       const std::size_t o = 3 * static_cast<std::size_t>(knoop - 1);
       const bool vx = r.Vast[o], vy = r.Vast[o + 1], vr = r.Vast[o + 2];
-      const double ux = vx ? 0 : x[o], uy = vy ? 0 : x[o + 1], phi = vr ? 0 : -x[o + 2];
+      // The rotation counter-clockwise positive, as every report of the program shows it
+      // (the static solver's own sign).
+      const double ux = vx ? 0 : x[o], uy = vy ? 0 : x[o + 1], phi = vr ? 0 : x[o + 2];
       r.EigenVormen[static_cast<std::size_t>(k)][static_cast<std::size_t>(knoop)] = {0, ux, uy, phi, 0, 0, 0};
       w.Run(CN(10)) << "  " + FmtI(knoop, 3);
       auto V = [&](double z) { w.RunVerder(IsEenheid(z) ? CN(10).Vet().In(kleur::Blauw) : CN(10)) << ModeWaarde(z); };

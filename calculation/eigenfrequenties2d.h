@@ -15,8 +15,8 @@
 /// The report part of a 2D analysis: heading, mass matrix kind, per mode its eigenvalue
 /// |λ| (E5, or 8:6 without the scientific setting), period, circular frequency and
 /// frequency (E5 or 9:6) and the mode table node by node (always E5; a fixed component
-/// shown as 0, the rotation with its sign reversed, a value of magnitude 1 to six
-/// decimals blue and bold), then the end line and, in rich text, the closing line. A mode
+/// shown as 0, the rotation counter-clockwise positive as in the static report, a value
+/// of magnitude 1 to six decimals blue and bold), then the end line and, in rich text, the closing line. A mode
 /// with λ = 0 gets only text 4334. Fills `r.EigenVormen`.
 std::string Eigenfrequenties2DTekst(const Model& m, EigenResultaten& r, bool rtf, bool emacht, int taal);
 

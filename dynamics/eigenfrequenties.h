@@ -69,8 +69,9 @@ struct EigenResultaten {
   /// weights divided by 386.4].
   std::vector<std::vector<std::pair<int, double>>> Massa;
   /// The mode shapes as the report writes them and the mode plots draw them:
-  /// [mode][node][component], all three from 1 (index 0 unused): plane Ux, Uy and φ with
-  /// its sign reversed; space uX, uY, uZ, φX, φY, φZ. Filled by the report writer.
+  /// [mode][node][component], all three from 1 (index 0 unused): plane Ux, Uy and φ
+  /// (counter-clockwise, as the modes); space uX, uY, uZ, φX, φY, φZ; 0 at a fixed
+  /// component and for a mode without mass. Filled by the report writer.
   std::vector<std::vector<std::array<double, 7>>> EigenVormen;
   long iteraties = 0;      ///< Lanczos steps (0 when solved dense)
   bool dicht = true;       ///< solved by the dense solver

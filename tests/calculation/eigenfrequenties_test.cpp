@@ -95,8 +95,8 @@ TEST(ModeAantal, InvoerZoalsHetVensterHaarLeest) {
 
 TEST(Eigenfrequenties2DWeg, RapportVanMassaOpKolomPlatEnRijk) {
   // Lumped: the two translations of the top carry the mass; bending ω² = 3EI/(M·L³)
-  // (1000 × for kN), axial ω² = EA/(M·L). The tip turns −3/(2L) per unit sway; the report
-  // shows the rotation with its sign reversed.
+  // (1000 × for kN), axial ω² = EA/(M·L). A sway of +1 to +X turns the top clockwise by
+  // 3/(2L): −3/(2L) counter-clockwise, as the static report counts rotations.
   const double w1 = std::sqrt(3 * 1000 * E * I / (M * L * L * L)), w2 = std::sqrt(1000 * E * A / (M * L));
   for (const bool rtf : {false, true}) {
     SCOPED_TRACE(rtf ? "rtf" : "plat");
@@ -113,7 +113,7 @@ TEST(Eigenfrequenties2DWeg, RapportVanMassaOpKolomPlatEnRijk) {
     const EigenResultaten& r = *u.Resultaten.Eigen;
     ExpectRel(r.Omega(1), w1, 1e-10);
     ExpectRel(r.Omega(2), w2, 1e-10);
-    ExpectRel(r.EigenVormen[1][2][3], 3 / (2 * L), 1e-10);
+    ExpectRel(r.EigenVormen[1][2][3], -3 / (2 * L), 1e-10);
     const std::string deel = Deel(kvtest::LeesBestand(map.bestand("k.kvu")));
     auto E5 = [](double x) { return FormatFloat(" 0.00000E+00;-0.00000E+00", x); };
     const double twee = 6.283185307179586;
@@ -125,7 +125,7 @@ TEST(Eigenfrequenties2DWeg, RapportVanMassaOpKolomPlatEnRijk) {
           "       " + E5(w1 / twee) + " [Hz]\r\n\r\n" + T(560) + "\r\n" + T(561) +
           "\r\n--------+-------------+-------------+-----------\r\n\r\n"
           "    1           0            0            0\r\n"
-          "    2    1.00000E+00   0.00000E+00  " + E5(3 / (2 * L)) + "\r\n\r\n\r\n" +
+          "    2    1.00000E+00   0.00000E+00  " + E5(-3 / (2 * L)) + "\r\n\r\n\r\n" +
           T(557) + "2\r\n" + T(558) + E5(1 / (w2 * w2)) + "\r\n" +
           T(4639) + "=   " + E5(twee / w2) + " [s]\r\n" + T(4638) + "= " + E5(w2) + " [rad/s]\r\n" + T(559) +
           "       " + E5(w2 / twee) + " [Hz]\r\n\r\n" + T(560) + "\r\n" + T(561) +
