@@ -127,7 +127,11 @@ TEST(Eigenfrequenties2D, AxialeTrillingVanEenVrijeStaaf) {
     for (int n = 1; n <= 2; ++n) {
       const double exact = (2 * n - 1) * pi / 2 * c / L;
       ExpectRel(r->Omega(n), exact, 2e-3);
-      if (lumped) EXPECT_LT(r->Omega(n), exact); else EXPECT_GT(r->Omega(n), exact);
+      if (lumped) {
+        EXPECT_LT(r->Omega(n), exact);
+      } else {
+        EXPECT_GT(r->Omega(n), exact);
+      }
     }
   }
 }
@@ -370,6 +374,34 @@ TEST(Eigenfrequenties3D, MaximumAantalEnMassaOpKolom) {
   ASSERT_TRUE(r);
   ExpectRel(r->Omega(1), std::sqrt(3 * 1000 * E * I / (M * L * L * L)), 1e-9);
   ExpectRel(r->Omega(2), std::sqrt(3 * 1000 * E * 2 * I / (M * L * L * L)), 1e-9);
+}
+
+TEST(Eigenfrequenties3D, ScharnierendeEindenTussenInklemmingenZijnOpgelegd) {
+  // A beam along X between clamped supports, its outer member ends released in bending
+  // (about y and z; the twist stays held): the simply supported bending frequencies in both planes (Iz < Iy), for
+  // consistent mass; lumped mass from below.
+  const double L = 6, G = 8e7, It = 2e-4;
+  for (bool lumped : {false, true}) {
+    SCOPED_TRACE(lumped ? "lumped" : "consistent");
+    ModelBouwer3D b;
+    std::vector<int> k;
+    for (int i = 0; i <= 12; ++i) k.push_back(b.Knoop(L * i / 12, 0, 0));
+    for (int i = 0; i < 12; ++i) {
+      const int s = b.Staaf(k[i], k[i + 1], E, G, A, It, 4 * I, I);
+      b.m.StEig.SE[s - 1][7] = rho;
+    }
+    b.Scharnier(1, '6', 'V');
+    b.Scharnier(12, 'V', '6');
+    b.Inklemming(k.front());
+    b.Inklemming(k.back());
+    const auto r = Analyse(b.m, 2, lumped);
+    ASSERT_TRUE(r);
+    ExpectRel(r->Omega(1), Buiging(pi, L), lumped ? 2e-3 : 1e-5);
+    ExpectRel(r->Omega(2), 2 * Buiging(pi, L), lumped ? 2e-3 : 1e-5);  // the stiffer plane: √4
+    if (lumped) {
+      EXPECT_LT(r->Omega(1), Buiging(pi, L));
+    }
+  }
 }
 
 }  // namespace
