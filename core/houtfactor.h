@@ -1,11 +1,47 @@
 #pragma once
-// The partial material factor of a timber bar (`GammaMHout`), by
-// which the 2D stiffness and load routines divide E when `SpanningsControleEC5` is set.
-// It lives here until the timber checks provide it; then this one goes.
+// The timber factors of a bar under the Eurocode 5 check (EN 1995-1-1): the partial
+// material factor γM (`GammaMHout`), by which the 2D and 3D stiffness and load routines
+// divide E when `SpanningsControleEC5` is set, and k_mod/γM (`BepaalKmodHout`), by which
+// the timber checks scale the characteristic strengths. Both live here, below the solvers
+// and the checks, because both call them.
+//
+// The kind of a bar is the first set flag of `StEig.HoutMateriaalfactor` (the nine kinds of
+// the timber window, in the order of EN 1995-1-1 Table 3.1): solid timber, glued laminated
+// timber, LVL, plywood, OSB, particleboard, hard, medium and MDF fibreboard. A bar with no
+// flag set counts as solid timber.
+
+#include <optional>
 
 class Model;
 
-/// γM of bar `staaf` (1-based): `HoutMateriaalfactorWaarde` when non-zero, else 1.0;
-/// a negative entry is replaced by the factor of the first set kind flag (1.25 glued
-/// laminated timber, 1.2 LVL/plywood/OSB, 1.3 any other kind or none).
+/// The kind of bar `staaf` (1-based): 0..8 in the order above; 0 when no flag is set.
+int HoutSoort(const Model& m, int staaf);
+
+/// γM of bar `staaf` (1-based): `HoutMateriaalfactorWaarde` when non-zero, else 1.0 (a
+/// bar without an entered value; the timber window writes the kind's factor when the user
+/// picks a kind). A negative entry is replaced by the factor of the bar's kind (EN 1995-1-1
+/// Table 2.3): 1.25 glued laminated timber; 1.2 LVL, plywood and OSB; 1.3 the others.
 double GammaMHout(const Model& m, int staaf);
+
+/// k_mod of EN 1995-1-1 Table 3.1 for kind `soort` (0..8), service class `klasse`
+/// (0..2 for classes 1..3) and load-duration class `duur` (0..4: permanent, long-term,
+/// medium-term, short-term, instantaneous). 0 where the kind may not be used in that
+/// service class and duration, and for an index outside the table.
+double KmodTabelHout(int soort, int klasse, int duur);
+
+/// The load-duration class (0..4) that governs a base case or a combination: base case
+/// `nummer` (1-based) takes the first set flag of its row of
+/// `StEig.HoutBelastingduurKlasse`; combination `nummer` the shortest-acting class of its
+/// base cases (the largest index; a case without a set flag adds nothing). 0 (permanent)
+/// when no flag is set. Empty for a base case below 1 or a combination outside
+/// 1..AantalCombinaties.
+std::optional<int> BelastingduurKlasseHout(const Model& m, bool basisBelastingGekozen,
+                                           int nummer);
+
+/// k_mod/γM of bar `staaf` for base case `nummer` (`basisBelastingGekozen`) or
+/// combination `nummer`: k_mod from the row of the bar's kind, its service class (the
+/// first set flag of `StEig.HoutServiceKlasse`, class 1 when none) and the load-duration
+/// class above; γM from GammaMHout. Empty ("not available") when the kind may not be used
+/// in that service class and duration (k_mod 0) or the case is not in the model.
+std::optional<double> BepaalKmodHout(const Model& m, int staaf, bool basisBelastingGekozen,
+                                     int nummer);
