@@ -1,0 +1,347 @@
+#include "loads2d/staafbelastinglijst.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <stdexcept>
+
+#include "core/algemeen.h"
+#include "core/model.h"
+
+namespace {
+
+std::size_t I(int n) { return static_cast<std::size_t>(n); }
+
+// ---- The five kinds held as parallel arrays in a record per case ---------------------------
+
+template <class S>
+struct Velden {
+  StaafBelastingSoort soort;
+  std::vector<S> ModelBelastingen::*lijst;
+  TBereik ModelBelastingen::*aantal;
+  std::vector<int> S::*staaf;
+  std::vector<std::vector<double> S::*> waarden;
+  std::vector<bool> S::*globaal;  // null: the kind has no global flag
+  std::vector<bool> S::*extra;    // another flag per load kept in step (null: none)
+};
+
+template <class S>
+class RecordLijst : public StaafBelastingLijst {
+ public:
+  explicit RecordLijst(Velden<S> v) : v_(std::move(v)) {}
+
+  StaafBelastingSoort Soort() const override { return v_.soort; }
+  int AantalWaarden() const override { return static_cast<int>(v_.waarden.size()); }
+  bool HeeftGlobaal() const override { return v_.globaal != nullptr; }
+
+  void Open(Model& m) const override {
+    const std::size_t gevallen = I(std::max(m.AantalBasisBelastingen, 0)) + 1;
+    auto& l = m.*v_.lijst;
+    auto& a = m.*v_.aantal;
+    l.resize(std::max(l.size(), gevallen));
+    a.resize(std::max(a.size(), gevallen), 0);
+    for (std::size_t g = 0; g < l.size(); ++g) Maat(l[g], I(std::max(a[g], 0)) + 1);
+  }
+  int Aantal(const Model& m, int geval) const override {
+    const auto& a = m.*v_.aantal;
+    return geval >= 1 && I(geval - 1) < a.size() ? std::max(a[I(geval - 1)], 0) : 0;
+  }
+  void ZetAantal(Model& m, int geval, int n) const override {
+    S* r = Record(m, geval);
+    if (!r) return;
+    n = std::max(n, 0);
+    const int oud = Aantal(m, geval);
+    Maat(*r, I(n) + 1);
+    for (int p = oud + 1; p <= n; ++p) Leeg(*r, I(p - 1));
+    Leeg(*r, I(n));
+    (m.*v_.aantal)[I(geval - 1)] = n;
+  }
+  void Invoegen(Model& m, int geval, int p) const override {
+    S* r = Record(m, geval);
+    const int n = Aantal(m, geval);
+    if (!r || p < 1 || p > n + 1) throw std::out_of_range("position " + std::to_string(p));
+    const auto at = [p](auto& vec) { return vec.begin() + (p - 1); };
+    (r->*v_.staaf).insert(at(r->*v_.staaf), 0);
+    for (auto w : v_.waarden) (r->*w).insert(at(r->*w), 0.0);
+    if (v_.globaal) (r->*v_.globaal).insert(at(r->*v_.globaal), true);
+    if (v_.extra) (r->*v_.extra).insert(at(r->*v_.extra), false);
+    (m.*v_.aantal)[I(geval - 1)] = n + 1;
+    Maat(*r, I(n) + 2);
+  }
+  void Verwijderen(Model& m, int geval, int p) const override {
+    S* r = Record(m, geval);
+    const int n = Aantal(m, geval);
+    if (!r || p < 1 || p > n) throw std::out_of_range("position " + std::to_string(p));
+    const auto at = [p](auto& vec) { return vec.begin() + (p - 1); };
+    (r->*v_.staaf).erase(at(r->*v_.staaf));
+    for (auto w : v_.waarden) (r->*w).erase(at(r->*w));
+    if (v_.globaal) (r->*v_.globaal).erase(at(r->*v_.globaal));
+    if (v_.extra) (r->*v_.extra).erase(at(r->*v_.extra));
+    (m.*v_.aantal)[I(geval - 1)] = n - 1;
+    Maat(*r, I(n));
+  }
+  int Staaf(const Model& m, int geval, int p) const override {
+    const S* r = Record(m, geval, p);
+    return r ? (r->*v_.staaf)[I(p - 1)] : 0;
+  }
+  void ZetStaaf(Model& m, int geval, int p, int staaf) const override {
+    if (S* r = Record(m, geval, p)) (r->*v_.staaf)[I(p - 1)] = staaf;
+  }
+  double Waarde(const Model& m, int geval, int p, int i) const override {
+    const S* r = Record(m, geval, p);
+    return r && i >= 0 && i < AantalWaarden() ? (r->*v_.waarden[I(i)])[I(p - 1)] : 0.0;
+  }
+  void ZetWaarde(Model& m, int geval, int p, int i, double w) const override {
+    S* r = Record(m, geval, p);
+    if (r && i >= 0 && i < AantalWaarden()) (r->*v_.waarden[I(i)])[I(p - 1)] = w;
+  }
+  bool Globaal(const Model& m, int geval, int p) const override {
+    const S* r = Record(m, geval, p);
+    return r && v_.globaal && (r->*v_.globaal)[I(p - 1)];
+  }
+  void ZetGlobaal(Model& m, int geval, int p, bool g) const override {
+    S* r = Record(m, geval, p);
+    if (r && v_.globaal) (r->*v_.globaal)[I(p - 1)] = g;
+  }
+
+ private:
+  // Every array of a record at length n.
+  void Maat(S& r, std::size_t n) const {
+    (r.*v_.staaf).resize(n, 0);
+    for (auto w : v_.waarden) (r.*w).resize(n, 0.0);
+    if (v_.globaal) (r.*v_.globaal).resize(n, true);
+    if (v_.extra) (r.*v_.extra).resize(n, false);
+  }
+  void Leeg(S& r, std::size_t i) const {
+    (r.*v_.staaf)[i] = 0;
+    for (auto w : v_.waarden) (r.*w)[i] = 0.0;
+    if (v_.globaal) (r.*v_.globaal)[i] = true;
+    if (v_.extra) (r.*v_.extra)[i] = false;
+  }
+  // The record of case `geval`, sized, or null outside the cases.
+  S* Record(Model& m, int geval) const {
+    if (geval < 1 || geval > m.AantalBasisBelastingen) return nullptr;
+    Open(m);
+    return &(m.*v_.lijst)[I(geval - 1)];
+  }
+  // The record when load p exists in it (every array long enough), else null.
+  bool Past(const S& r, int p) const {
+    const std::size_t i = I(p - 1);
+    if (i >= (r.*v_.staaf).size()) return false;
+    for (auto w : v_.waarden)
+      if (i >= (r.*w).size()) return false;
+    return !v_.globaal || i < (r.*v_.globaal).size();
+  }
+  const S* Record(const Model& m, int geval, int p) const {
+    if (geval < 1 || p < 1 || p > Aantal(m, geval)) return nullptr;
+    const auto& l = m.*v_.lijst;
+    if (I(geval - 1) >= l.size() || !Past(l[I(geval - 1)], p)) return nullptr;
+    return &l[I(geval - 1)];
+  }
+  S* Record(Model& m, int geval, int p) const {
+    return const_cast<S*>(Record(static_cast<const Model&>(m), geval, p));
+  }
+
+  Velden<S> v_;
+};
+
+// ---- The temperature loads: bar and three values per load, per case ----------------------
+
+class TemperatuurLijst : public StaafBelastingLijst {
+ public:
+  StaafBelastingSoort Soort() const override { return StaafBelastingSoort::Temperatuur; }
+  int AantalWaarden() const override { return 3; }
+  bool HeeftGlobaal() const override { return false; }
+
+  void Open(Model& m) const override {
+    const std::size_t gevallen = I(std::max(m.AantalBasisBelastingen, 0)) + 1;
+    auto& t = m.TemperatuurBelastingen2D;
+    auto& a = m.AantalTemperatuurBelastingen;
+    t.TempBelStaaf.resize(std::max(t.TempBelStaaf.size(), gevallen));
+    t.TempBelGrootte.resize(std::max(t.TempBelGrootte.size(), gevallen));
+    a.resize(std::max(a.size(), gevallen), 0);
+    for (std::size_t g = 0; g < a.size() && g < t.TempBelStaaf.size() && g < t.TempBelGrootte.size(); ++g) {
+      t.TempBelStaaf[g].resize(I(std::max(a[g], 0)) + 1, 0);
+      t.TempBelGrootte[g].resize(I(std::max(a[g], 0)) + 1, {0.0, 0.0, 0.0});
+    }
+  }
+  int Aantal(const Model& m, int geval) const override {
+    const auto& a = m.AantalTemperatuurBelastingen;
+    return geval >= 1 && I(geval - 1) < a.size() ? std::max(a[I(geval - 1)], 0) : 0;
+  }
+  void ZetAantal(Model& m, int geval, int n) const override {
+    if (geval < 1 || geval > m.AantalBasisBelastingen) return;
+    Open(m);
+    n = std::max(n, 0);
+    const std::size_t g = I(geval - 1);
+    auto& t = m.TemperatuurBelastingen2D;
+    const int oud = Aantal(m, geval);
+    t.TempBelStaaf[g].resize(I(n) + 1, 0);
+    t.TempBelGrootte[g].resize(I(n) + 1, {0.0, 0.0, 0.0});
+    for (int p = oud + 1; p <= n + 1; ++p) {
+      t.TempBelStaaf[g][I(p - 1)] = 0;
+      t.TempBelGrootte[g][I(p - 1)] = {0.0, 0.0, 0.0};
+    }
+    m.AantalTemperatuurBelastingen[g] = n;
+  }
+  void Invoegen(Model& m, int geval, int p) const override {
+    const int n = Aantal(m, geval);
+    if (geval < 1 || geval > m.AantalBasisBelastingen || p < 1 || p > n + 1)
+      throw std::out_of_range("position " + std::to_string(p));
+    Open(m);
+    const std::size_t g = I(geval - 1);
+    auto& t = m.TemperatuurBelastingen2D;
+    t.TempBelStaaf[g].insert(t.TempBelStaaf[g].begin() + (p - 1), 0);
+    t.TempBelGrootte[g].insert(t.TempBelGrootte[g].begin() + (p - 1), {0.0, 0.0, 0.0});
+    m.AantalTemperatuurBelastingen[g] = n + 1;
+  }
+  void Verwijderen(Model& m, int geval, int p) const override {
+    const int n = Aantal(m, geval);
+    if (geval < 1 || geval > m.AantalBasisBelastingen || p < 1 || p > n)
+      throw std::out_of_range("position " + std::to_string(p));
+    Open(m);
+    const std::size_t g = I(geval - 1);
+    auto& t = m.TemperatuurBelastingen2D;
+    t.TempBelStaaf[g].erase(t.TempBelStaaf[g].begin() + (p - 1));
+    t.TempBelGrootte[g].erase(t.TempBelGrootte[g].begin() + (p - 1));
+    m.AantalTemperatuurBelastingen[g] = n - 1;
+  }
+  int Staaf(const Model& m, int geval, int p) const override {
+    return Bestaat(m, geval, p) ? m.TemperatuurBelastingen2D.TempBelStaaf[I(geval - 1)][I(p - 1)] : 0;
+  }
+  void ZetStaaf(Model& m, int geval, int p, int staaf) const override {
+    if (Bestaat(m, geval, p)) m.TemperatuurBelastingen2D.TempBelStaaf[I(geval - 1)][I(p - 1)] = staaf;
+  }
+  double Waarde(const Model& m, int geval, int p, int i) const override {
+    return Bestaat(m, geval, p) && i >= 0 && i < 3 ? m.TemperatuurBelastingen2D.TempBelGrootte[I(geval - 1)][I(p - 1)][I(i)]
+                                                   : 0.0;
+  }
+  void ZetWaarde(Model& m, int geval, int p, int i, double w) const override {
+    if (Bestaat(m, geval, p) && i >= 0 && i < 3) m.TemperatuurBelastingen2D.TempBelGrootte[I(geval - 1)][I(p - 1)][I(i)] = w;
+  }
+  bool Globaal(const Model&, int, int) const override { return false; }
+  void ZetGlobaal(Model&, int, int, bool) const override {}
+
+ private:
+  bool Bestaat(const Model& m, int geval, int p) const {
+    if (geval < 1 || p < 1 || p > Aantal(m, geval)) return false;
+    const auto& t = m.TemperatuurBelastingen2D;
+    const std::size_t g = I(geval - 1);
+    return g < t.TempBelStaaf.size() && g < t.TempBelGrootte.size() && I(p - 1) < t.TempBelStaaf[g].size() &&
+           I(p - 1) < t.TempBelGrootte[g].size();
+  }
+};
+
+}  // namespace
+
+void StaafBelastingLijst::Verplaats(Model& m, int geval, int p, int q) const {
+  const int n = Aantal(m, geval);
+  if (p < 1 || q < 1 || p > n || q > n || p == q) return;
+  // A load is its bar, its values and its flag; it travels as one.
+  const int staaf = Staaf(m, geval, p);
+  std::vector<double> w(I(AantalWaarden()));
+  for (int i = 0; i < AantalWaarden(); ++i) w[I(i)] = Waarde(m, geval, p, i);
+  const bool g = Globaal(m, geval, p);
+  Verwijderen(m, geval, p);
+  Invoegen(m, geval, q);
+  ZetStaaf(m, geval, q, staaf);
+  for (int i = 0; i < AantalWaarden(); ++i) ZetWaarde(m, geval, q, i, w[I(i)]);
+  ZetGlobaal(m, geval, q, g);
+}
+
+void StaafBelastingLijst::Sorteer(Model& m, int geval) const {
+  // Insertion sort by moving loads: stable, and every field travels with its load.
+  const int n = Aantal(m, geval);
+  for (int p = 2; p <= n; ++p) {
+    const int s = Staaf(m, geval, p);
+    int q = p;
+    while (q > 1 && Staaf(m, geval, q - 1) > s) --q;
+    if (q != p) Verplaats(m, geval, p, q);
+  }
+}
+
+std::unique_ptr<StaafBelastingLijst> MaakStaafBelastingLijst(StaafBelastingSoort soort) {
+  using S = StaafBelastingSoort;
+  switch (soort) {
+    case S::Verdeeld:
+      return std::make_unique<RecordLijst<TStaafVerdeeldeBelasting>>(Velden<TStaafVerdeeldeBelasting>{
+          soort, &ModelBelastingen::StaafVerdeeldeBelastingen, &ModelBelastingen::AantalVerdeeldeBelastingen,
+          &TStaafVerdeeldeBelasting::QQSN,
+          {&TStaafVerdeeldeBelasting::Q1, &TStaafVerdeeldeBelasting::Q2, &TStaafVerdeeldeBelasting::HQ},
+          &TStaafVerdeeldeBelasting::HQGlobaal, nullptr});
+    case S::Blok:
+      return std::make_unique<RecordLijst<TStaafBlokBelasting>>(Velden<TStaafBlokBelasting>{
+          soort, &ModelBelastingen::StaafBlokBelastingen, &ModelBelastingen::AantalBlokBelastingen,
+          &TStaafBlokBelasting::BBSN,
+          {&TStaafBlokBelasting::B1, &TStaafBlokBelasting::F1, &TStaafBlokBelasting::B2, &TStaafBlokBelasting::F2,
+           &TStaafBlokBelasting::HB},
+          &TStaafBlokBelasting::HBGlobaal, nullptr});
+    case S::Driehoek:
+      return std::make_unique<RecordLijst<TStaafDriehoekBelasting>>(Velden<TStaafDriehoekBelasting>{
+          soort, &ModelBelastingen::StaafDriehoekBelastingen, &ModelBelastingen::AantalDriehoekBelastingen,
+          &TStaafDriehoekBelasting::DRSN,
+          {&TStaafDriehoekBelasting::XD, &TStaafDriehoekBelasting::DF, &TStaafDriehoekBelasting::HD},
+          &TStaafDriehoekBelasting::HDGlobaal, nullptr});
+    case S::Punt:
+      return std::make_unique<RecordLijst<TStaafPuntBelasting>>(Velden<TStaafPuntBelasting>{
+          soort, &ModelBelastingen::StaafPuntBelastingen, &ModelBelastingen::AantalPuntBelastingen,
+          &TStaafPuntBelasting::FFSN,
+          {&TStaafPuntBelasting::XF, &TStaafPuntBelasting::FF, &TStaafPuntBelasting::HF},
+          &TStaafPuntBelasting::HFGlobaal, nullptr});
+    case S::Moment:
+      return std::make_unique<RecordLijst<TStaafMomentBelasting>>(Velden<TStaafMomentBelasting>{
+          soort, &ModelBelastingen::StaafMomentBelastingen, &ModelBelastingen::AantalMomentBelastingen,
+          &TStaafMomentBelasting::MMSN, {&TStaafMomentBelasting::MX, &TStaafMomentBelasting::MM}, nullptr,
+          &TStaafMomentBelasting::PlastischMoment});
+    case S::Temperatuur:
+      return std::make_unique<TemperatuurLijst>();
+    case S::Willekeurig:
+      break;
+  }
+  throw std::invalid_argument("bar-load kind " + std::to_string(static_cast<int>(soort)) + " is not a list");
+}
+
+StaafNummerFout ZoekStaafNummerFout(const Model& m, const StaafBelastingLijst& lijst) {
+  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+    for (int p = 1; p <= lijst.Aantal(m, g); ++p) {
+      const int s = lijst.Staaf(m, g, p);
+      if (s < 1 || s > m.AantalStaven) return {g, p, s};
+    }
+  return {};
+}
+
+std::string StaafNummerFoutTekst(int taal, const StaafNummerFout& f, int aantalStaven) {
+  return EigenTekst(taal, "Basisbelastinggeval ", "Base load case ", "Grundlastfall ") + std::to_string(f.geval) +
+         EigenTekst(taal, ", positie ", ", position ", ", Position ") + std::to_string(f.positie) + ": " +
+         EigenTekst(taal, "staaf ", "beam ", "Stab ") + std::to_string(f.staaf) +
+         EigenTekst(taal, " ligt niet tussen 1 en ", " is not between 1 and ", " liegt nicht zwischen 1 und ") +
+         std::to_string(aantalStaven) +
+         EigenTekst(taal, ". De invoer is niet aangenomen.", ". The input has not been accepted.",
+                    ". Die Eingabe wurde nicht übernommen.");
+}
+
+void ConversieOpslag::Neem(const Model& m, const StaafBelastingLijst& lijst, int geval) {
+  waarden_ = lijst.AantalWaarden();
+  rijen_.assign(I(lijst.Aantal(m, geval)), Rij{});
+  for (int p = 1; p <= lijst.Aantal(m, geval); ++p) {
+    Rij& r = rijen_[I(p - 1)];
+    r.waarden.resize(I(waarden_));
+    for (int i = 0; i < waarden_; ++i) r.waarden[I(i)] = lijst.Waarde(m, geval, p, i);
+    r.globaal = lijst.Globaal(m, geval, p);
+  }
+}
+
+ConversieOpslag::Rij& ConversieOpslag::operator[](int p) {
+  const std::size_t i = I(std::max(p, 1) - 1);
+  while (rijen_.size() <= i) rijen_.push_back(Rij{std::vector<double>(I(waarden_), 0.0)});
+  return rijen_[i];
+}
+
+void ConversieOpslag::Invoegen(int p) {
+  const std::size_t i = std::min(I(std::max(p, 1) - 1), rijen_.size());
+  rijen_.insert(rijen_.begin() + static_cast<std::ptrdiff_t>(i), Rij{std::vector<double>(I(waarden_), 0.0)});
+}
+
+void ConversieOpslag::Verwijderen(int p) {
+  if (p >= 1 && I(p - 1) < rijen_.size()) rijen_.erase(rijen_.begin() + (p - 1));
+}

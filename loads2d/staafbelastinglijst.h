@@ -1,0 +1,112 @@
+#pragma once
+// The 2D bar loads held as a list per base load case, without a window: one accessor per
+// kind (distributed, block, triangular, point, moment, temperature) over the model's
+// parallel arrays, so that the bar-load tables address a load as (case, position) with a
+// bar number, a few values and, for most kinds, a global flag, whatever the kind's own
+// field names are. The tables edit these lists in place; every case is a list of its own,
+// so a case switch shows another list and keeps the edits of the one left.
+//
+// Case `geval` and position `p` are 1-based. Each case's arrays are kept at count + 1
+// entries (the spare the model files expect). Bar numbers are 1-based; 0 is a load not yet
+// on a bar (a new or inserted row), which OK refuses.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Model;
+
+/// The kinds of 2D bar load, numbered as the bar-load chooser numbers them.
+enum class StaafBelastingSoort : int {
+  Verdeeld = 1,
+  Blok = 2,
+  Driehoek = 3,
+  Punt = 4,
+  Moment = 5,
+  Temperatuur = 6,
+  Willekeurig = 7,
+};
+
+class StaafBelastingLijst {
+ public:
+  virtual ~StaafBelastingLijst() = default;
+
+  virtual StaafBelastingSoort Soort() const = 0;
+  /// The number of values of a load (the bar number and the global flag not counted), in
+  /// the order of the table's columns: distributed Qi, Qj, angle; block Xi, Qi, Xj, Qj,
+  /// angle; triangular Xtop, Qtop, angle; point Xp, Fp, angle; moment Xm, M; temperature
+  /// mean, gradient, expansion coefficient.
+  virtual int AantalWaarden() const = 0;
+  /// The kind has a global flag per load (the angle is measured from global X).
+  virtual bool HeeftGlobaal() const = 0;
+
+  /// Sizes the per-case tables to AantalBasisBelastingen + 1 and the arrays of every case
+  /// to its count + 1, keeping what is there.
+  virtual void Open(Model& m) const = 0;
+  virtual int Aantal(const Model& m, int geval) const = 0;
+  /// Sets the count of case `geval` (at least 0); new loads at the end are on bar 0 with
+  /// zero values and global.
+  virtual void ZetAantal(Model& m, int geval, int n) const = 0;
+  /// Inserts a new load (bar 0, zero values, global) at position p (1 ≤ p ≤ count + 1).
+  /// Throws std::out_of_range.
+  virtual void Invoegen(Model& m, int geval, int p) const = 0;
+  /// Removes the load at position p (1 ≤ p ≤ count). Throws std::out_of_range.
+  virtual void Verwijderen(Model& m, int geval, int p) const = 0;
+
+  // Reading and writing one load. Positions outside the case read 0 / false and are not
+  // written.
+  virtual int Staaf(const Model& m, int geval, int p) const = 0;
+  virtual void ZetStaaf(Model& m, int geval, int p, int staaf) const = 0;
+  virtual double Waarde(const Model& m, int geval, int p, int i) const = 0;
+  virtual void ZetWaarde(Model& m, int geval, int p, int i, double w) const = 0;
+  virtual bool Globaal(const Model& m, int geval, int p) const = 0;
+  virtual void ZetGlobaal(Model& m, int geval, int p, bool g) const = 0;
+
+  /// Moves load p of case `geval` to position q (both within the count), the loads between
+  /// them shifting by one.
+  void Verplaats(Model& m, int geval, int p, int q) const;
+  /// Sorts the loads of case `geval` by bar number; loads on the same bar keep their order.
+  void Sorteer(Model& m, int geval) const;
+};
+
+/// The accessor of a list kind (1 to 6). Throws std::invalid_argument for the arbitrary
+/// loads, which are held per bar, not as a list.
+std::unique_ptr<StaafBelastingLijst> MaakStaafBelastingLijst(StaafBelastingSoort soort);
+
+/// The first load, over every base case 1..AantalBasisBelastingen in order and every
+/// position, whose bar number is not a bar of the model (below 1 or above AantalStaven).
+struct StaafNummerFout {
+  int geval = 0;   // 0: none
+  int positie = 0;
+  int staaf = 0;
+};
+StaafNummerFout ZoekStaafNummerFout(const Model& m, const StaafBelastingLijst& lijst);
+
+/// The refusal of such a load: base case, position, the bar number and the range of bars;
+/// the load is never moved to another bar.
+std::string StaafNummerFoutTekst(int taalOffset, const StaafNummerFout& f, int aantalStaven);
+
+/// The values a table row held before a conversion, and which projection button of the
+/// row is down. The rows move with their loads when a load is inserted or removed, and the
+/// store is taken anew from the model when the table shows another case.
+class ConversieOpslag {
+ public:
+  struct Rij {
+    std::vector<double> waarden;
+    bool globaal = true;
+    bool horizontaal = false;  // "hor. proj." down
+    bool verticaal = false;    // "vert. proj." down
+  };
+
+  /// The rows of case `geval`, each holding the values the model holds now.
+  void Neem(const Model& m, const StaafBelastingLijst& lijst, int geval);
+  int Aantal() const { return static_cast<int>(rijen_.size()); }
+  /// Row p (from 1); rows beyond the count are added as they are asked for.
+  Rij& operator[](int p);
+  void Invoegen(int p);
+  void Verwijderen(int p);
+
+ private:
+  std::vector<Rij> rijen_;
+  int waarden_ = 0;
+};
