@@ -10,7 +10,7 @@
 //   1 tension N only:      |N|/N_t,Rd,  N_t,Rd = A·f_t/γM0                 (6.5)
 //   2 compression N only:  |N|/N_c,Rd,  N_c,Rd = A·f_c/γM0                 (6.9)
 //   3 M only:              |M|/M_pl,Rd, M_pl,Rd = W_pl·f/γM0, f by the sign of M (6.12)
-//   4 V only, or the shear ratio above 1 with other forces:
+//   4 V only, or a shear ratio of 1 or more with other forces:
 //                          |V|/V_pl,Rd, V_pl,Rd = A_v·(f_t/√3)/γM0          (6.17)
 //   5 M and V:             the shear ratio and |M|/((1 − ρ)·M_pl,Rd)       (6.2.8)
 //   6 N with M and/or V:   the shear ratio, n = |N|/N_pl,Rd and |M|/M_N,Rd with
