@@ -57,19 +57,22 @@ ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis = Model());
 ///
 /// With `berichtenTonen` the user is first asked whether the model in memory may be
 /// replaced (text 280); No changes nothing. A path that is too long (text 1442) or a
-/// file that cannot be opened (text 1443, with `leesFout` set; no message for the safety
-/// copy "SafetyStore.kvi") also changes nothing: the model, `sessie.Databestand` and the
-/// default folder stay as they were. No folder is ever created.
+/// file that cannot be opened (text 1443 and the file's name, with `leesFout` set; no
+/// message for the safety copy "SafetyStore.kvi") also changes nothing: the model,
+/// `sessie.Databestand` and the default folder stay as they were. No folder is ever
+/// created.
 ///
-/// Once the file is open the model is reset (NieuwProbleemGegevens, with the user's
-/// settings) and filled from it by LeesModel2D. Its notices are shown as warnings (a unit
-/// number outside its system: texts 4956, 4957). A read that stopped early keeps what was
-/// read, and the error box (class name, text 4940, message, text 4938) says that not all
-/// data may have been read.
+/// The file must be read whole before it replaces anything: its form is checked first
+/// (ControleerModelVorm: the identity line, every section closed) and then it is parsed
+/// by LeesModel2D into a model of its own. A file that is no model, one cut off, one
+/// with a value that cannot be read, or one whose tables cannot be sized is refused with
+/// one error box naming the file and the line (with `leesFout` set); nothing changes.
 ///
-/// After a read the model is in 2D mode, its units are stored as the user's setting (only
-/// after a full read), the default folder is the file's folder, and `sessie` holds the
-/// file as Databestand, valid coordinates and the model as not yet saved; the main window
+/// A whole file replaces the model (reset by NieuwProbleemGegevens with the user's
+/// settings first); the parser's notices are shown as warnings (a unit number outside its
+/// system: texts 4956, 4957). The model is then in 2D mode, its units are stored as the
+/// user's setting, the default folder is the file's folder, and `sessie` holds the file
+/// as Databestand, valid coordinates and the model as not yet saved; the main window
 /// reacts to these.
 bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout,
                   bool berichtenTonen, Instellingen& instellingen, Sessie& sessie,

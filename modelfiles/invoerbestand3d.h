@@ -64,22 +64,22 @@ ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis = Model());
 /// Reads a 3D model file into `model` and returns true when the model in memory was
 /// replaced by the file's content.
 ///
-/// A file that cannot be opened (text 1443, with `leesFout` set; no message for the
-/// safety copy "SafetyStore.k3i") changes nothing: the model, the settings and `sessie`
-/// stay as they were. No folder is ever created.
+/// A file that cannot be opened (text 1443 and the file's name, with `leesFout` set; no
+/// message for the safety copy "SafetyStore.k3i") changes nothing: the model, the
+/// settings and `sessie` stay as they were. No folder is ever created.
 ///
-/// Once the file is open the model is reset (NieuwProbleemGegevens, with the user's
-/// settings) and filled from it by LeesModel3D. Its notices are shown as warnings (a unit
-/// number outside its system: texts 4956, 4957). A read that stopped early keeps what was
-/// read, and the error box (class name, text 4940, message, text 4938) says that not all
-/// data may have been read.
+/// As in 2D the file must be read whole before it replaces anything (ControleerModelVorm,
+/// then LeesModel3D into a model of its own); a file that is no model, one cut off or one
+/// with a value that cannot be read is refused with one error box naming the file and the
+/// line (with `leesFout` set), and nothing changes.
 ///
-/// After a full read the units are stored as the user's setting and a changed view
-/// direction switches off the normal direction of the third axis (setting
-/// "NormaleRichtingAssen3"); a failure to store them is shown in the same error box. The
-/// default folder is the file's folder, and `sessie` holds the file as Databestand with
-/// valid coordinates. sessie.Orientatie3DBewaard (with Plot3DOpnieuwSchalen) tells the
-/// main window that a fully read file carried a stored 3D view; when it did not, the
-/// window opens the geometry plot.
+/// A whole file replaces the model (reset by NieuwProbleemGegevens with the user's
+/// settings first); the parser's notices are shown as warnings (texts 4956, 4957). The
+/// units are stored as the user's setting and a changed view direction switches off the
+/// normal direction of the third axis (setting "NormaleRichtingAssen3"); a failure to
+/// store them is shown in an error box, the model stays read. The default folder is the
+/// file's folder, and `sessie` holds the file as Databestand with valid coordinates.
+/// sessie.Orientatie3DBewaard (with Plot3DOpnieuwSchalen) tells the main window that the
+/// file carried a stored 3D view; when it did not, the window opens the geometry plot.
 bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
                   Instellingen& instellingen, Sessie& sessie, Shell& shell);

@@ -1,12 +1,18 @@
 // LeesInvoer2D and LeesInvoer3D: everything around the parsers LeesModel2D and
 // LeesModel3D that the user sees or that lasts beyond the model: the question, the checks
 // of the path and the file, the busy cursor, the settings, the session, the messages.
+//
+// A file replaces the model only when it was read whole. A file that is no model file
+// (no identity line, empty, a picture), a model cut off, or one with a value that cannot be
+// read is refused with one error box naming the file and the line; the model in memory,
+// the session's data file and the default folder stay as they were.
 
 #include <exception>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/foutbox.h"
 #include "core/instellingen.h"
@@ -24,8 +30,14 @@ using namespace modelbestand;
 
 namespace {
 
-/// The bytes of the model file; nullopt when it cannot be read, after text 1443 (not for
-/// the safety copy `veiligheidsKopie`, whose absence is no news for the user).
+void Fout(const std::string& tekst, const Instellingen& instellingen, Shell& shell) {
+  if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Fout);
+  shell.Fout(tekst);
+}
+
+/// The bytes of the model file; nullopt when it cannot be read, after text 1443 with the
+/// file's name (not for the safety copy `veiligheidsKopie`, whose absence is no news for
+/// the user).
 std::optional<std::string> LeesBytes(const std::string& bestand, const char* veiligheidsKopie,
                                      const Instellingen& instellingen, Shell& shell) {
   try {
@@ -33,26 +45,62 @@ std::optional<std::string> LeesBytes(const std::string& bestand, const char* vei
   } catch (const std::exception&) {
     if (NaamDeel(bestand) != veiligheidsKopie) {
       if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-      shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, 1443));
+      shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, 1443) + "\n" + bestand);
     }
     return std::nullopt;
   }
 }
 
-/// Parses the file's bytes into a result whose model starts from `model`. A conversion
-/// that fails (out of memory) reads as an empty file whose reading stopped at once.
-ModelLeesResultaat Ontleed(const std::string& bytes, Model& model,
+/// Checks the form of the file's bytes and parses them into a result whose model starts
+/// from a copy of `model` (the reset keeps its units and factors); `model` itself is not
+/// touched. A conversion that fails (out of memory) is a failure without a line.
+ModelLeesResultaat Ontleed(const std::string& bytes, const Model& model,
                            ModelLeesResultaat (*parser)(const std::string&, Model)) {
   std::string tekst;
-  std::optional<FoutBeschrijving> conversieFout;
   try {
     tekst = Cp1252ToUtf8(bytes);
   } catch (const std::exception& e) {
-    conversieFout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
+    ModelLeesResultaat r;
+    r.Fout = LeesFout{0, {}, FoutBeschrijving{FoutKlasseNaam(e), e.what()}};
+    return r;
   }
-  ModelLeesResultaat resultaat = parser(tekst, std::move(model));
-  if (conversieFout) resultaat.Fout = LeesFout{1, {}, *conversieFout};
-  return resultaat;
+  if (std::optional<LeesFout> vorm = ControleerModelVorm(tekst)) {
+    ModelLeesResultaat r;
+    r.Fout = std::move(vorm);
+    return r;
+  }
+  return parser(tekst, model);
+}
+
+/// The refusal of a file that could not be read whole: one error box naming the file and
+/// where reading stopped; the model in memory is not changed.
+void Weiger(const std::string& bestand, const std::string& waarom, const Instellingen& instellingen,
+            Shell& shell) {
+  const int t = instellingen.TaalOffset;
+  Fout(EigenTekst(t, "Het bestand " + bestand + " is niet als model gelezen:\n",
+                  "The file " + bestand + " was not read as a model:\n",
+                  "Die Datei " + bestand + " wurde nicht als Modell gelesen:\n") +
+           waarom +
+           EigenTekst(t, "\nHet model in het geheugen is niet veranderd.",
+                      "\nThe model in memory has not been changed.",
+                      "\nDas Modell im Speicher wurde nicht geändert."),
+       instellingen, shell);
+}
+
+/// True when the result is a whole model; otherwise the refusal has been shown.
+bool Geheel(const ModelLeesResultaat& resultaat, const std::string& bestand,
+            const Instellingen& instellingen, Shell& shell) {
+  if (resultaat.Fout) {
+    Weiger(bestand, LeesFoutTekst(*resultaat.Fout), instellingen, shell);
+    return false;
+  }
+  if (resultaat.AfrondFout) {
+    // The tables could not be sized to the counts read: no model to work with.
+    Weiger(bestand, resultaat.AfrondFout->KlasseNaam + ": " + resultaat.AfrondFout->Boodschap,
+           instellingen, shell);
+    return false;
+  }
+  return true;
 }
 
 /// The notices of the parser, as warnings in the order of the file.
@@ -62,12 +110,6 @@ void ToonMeldingen(const ModelLeesResultaat& resultaat, const Instellingen& inst
     if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
     shell.Waarschuwing(MeldingTekst(m, instellingen.TaalOffset));
   }
-}
-
-/// The error box of a failure the parser described.
-void ToonFout(const FoutBeschrijving& fout, const FoutEinde& einde, bool foutGeluid,
-              const Instellingen& instellingen, Shell& shell) {
-  ToonFoutBox(shell, instellingen, EKalvoFout(fout.Boodschap, fout.KlasseNaam), einde, foutGeluid);
 }
 
 }  // namespace
@@ -88,27 +130,29 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
 
   const BezigCursor bezig(shell);
 
-  // 3. The whole file is read before anything changes: a file that cannot be opened
-  //    leaves the model, the data file and the default folder as they were. No folder
-  //    is made: a file in a missing folder cannot be found.
+  // 3. The whole file is read and parsed before anything changes. A file that cannot be
+  //    opened, is no model or is not whole leaves the model, the data file and the default
+  //    folder as they were. No folder is made: a file in a missing folder cannot be found.
   const std::optional<std::string> bytes = LeesBytes(bestand, "SafetyStore.kvi", instellingen, shell);
   if (!bytes) {
     leesFout = true;
     return false;
   }
+  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel2D);
+  if (!Geheel(resultaat, bestand, instellingen, shell)) {
+    leesFout = true;
+    return false;
+  }
 
-  // 4. From here the file replaces the model, as far as it can be read.
+  // 4. The file replaces the model; the reset also sets the user's plot settings.
   const std::string map = MapDeel(bestand);
   if (!map.empty()) instellingen.DefaultDirectory = map;
   NieuwProbleemGegevens(model, instellingen);
-  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel2D);
   model = std::move(resultaat.model);
   ToonMeldingen(resultaat, instellingen, shell);
 
   // 5. The session after the read.
-  if (resultaat.Volledig()) sessie.SectieNaarGeneratie = false;
-  if (resultaat.AfrondFout)
-    ToonFout(*resultaat.AfrondFout, FoutEinde::Locatie(118), false, instellingen, shell);
+  sessie.SectieNaarGeneratie = false;
   sessie.InvoerGewijzigd = false;
   sessie.Databestand = bestand;
   sessie.GoedeCoordinaten = true;
@@ -119,16 +163,12 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
   sessie.VeiligheidsOpslagTeller = 0;
   sessie.VeiligheidsGauge = 0;
 
-  // 6. The model's units become the user's setting; a read that stopped early says so.
-  if (resultaat.Volledig()) {
-    instellingen.Eenheden = model.Eenheden;
-    try {
-      SchrijfEenheden(instellingen);
-    } catch (const std::exception& e) {
-      ToonFoutBox(shell, instellingen, e, FoutEinde::Geen());
-    }
-  } else {
-    ToonFout(resultaat.Fout->Fout, FoutEinde::NietAllesGelezen(), true, instellingen, shell);
+  // 6. The model's units become the user's setting.
+  instellingen.Eenheden = model.Eenheden;
+  try {
+    SchrijfEenheden(instellingen);
+  } catch (const std::exception& e) {
+    ToonFoutBox(shell, instellingen, e, FoutEinde::Geen());
   }
   return true;
 }
@@ -138,47 +178,46 @@ bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
   leesFout = false;
   const BezigCursor bezig(shell);
 
-  // 1. The whole file is read before anything changes: a file that cannot be opened
-  //    leaves the model, the data file and the default folder as they were. No folder
-  //    is made: a file in a missing folder cannot be found.
+  // 1. The whole file is read and parsed before anything changes (as in 2D).
   const std::optional<std::string> bytes = LeesBytes(bestand, "SafetyStore.k3i", instellingen, shell);
   if (!bytes) {
     leesFout = true;
     return false;
   }
+  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel3D);
+  if (!Geheel(resultaat, bestand, instellingen, shell)) {
+    leesFout = true;
+    return false;
+  }
 
-  // 2. From here the file replaces the model, as far as it can be read.
+  // 2. The file replaces the model.
   const std::string map = MapDeel(bestand);
   if (!map.empty()) instellingen.DefaultDirectory = map;
   NieuwProbleemGegevens(model, instellingen);
-  sessie.Orientatie3DBewaard = false;
-  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel3D);
   model = std::move(resultaat.model);
   ToonMeldingen(resultaat, instellingen, shell);
 
-  std::optional<FoutBeschrijving> fout;
-  if (resultaat.Fout) fout = resultaat.Fout->Fout;
-  if (!fout) {
-    try {
-      // 3. A stored view is taken instead of one computed by the 3D plot.
-      if (resultaat.WeergaveGelezen) sessie.Plot3DOpnieuwSchalen = sessie.Orientatie3DBewaard = true;
-      // 4. A changed view direction turns the third axis the other way in the 3D plots.
-      if (model.KijkrichtingGewijzigd) {
-        instellingen.NormaleRichtingAssen[2] = false;
-        SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false);
-      }
-      // 5. The model's units become the user's setting.
-      instellingen.Eenheden = model.Eenheden;
-      SchrijfEenheden(instellingen);
-    } catch (const std::exception& e) {
-      fout = FoutBeschrijving{FoutKlasseNaam(e), e.what()};
-    }
-  }
+  // 3. A stored view is taken instead of one computed by the 3D plot.
+  sessie.Orientatie3DBewaard = false;
+  if (resultaat.WeergaveGelezen) sessie.Plot3DOpnieuwSchalen = sessie.Orientatie3DBewaard = true;
 
-  // 6. The session after the read, also after one that stopped early.
+  // 4. The session after the read.
   sessie.InvoerGewijzigd = false;
   sessie.Databestand = bestand;
   sessie.GoedeCoordinaten = true;
-  if (fout) ToonFout(*fout, FoutEinde::NietAllesGelezen(), true, instellingen, shell);
+
+  // 5. A changed view direction turns the third axis the other way in the 3D plots; the
+  //    model's units become the user's setting. A settings store that cannot be written is
+  //    said so; the model stays read.
+  try {
+    if (model.KijkrichtingGewijzigd) {
+      instellingen.NormaleRichtingAssen[2] = false;
+      SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false);
+    }
+    instellingen.Eenheden = model.Eenheden;
+    SchrijfEenheden(instellingen);
+  } catch (const std::exception& e) {
+    ToonFoutBox(shell, instellingen, e, FoutEinde::Geen());
+  }
   return true;
 }

@@ -568,55 +568,77 @@ TEST_F(Invoer2D, LegeRegelsNaVoorspanningZettenHaarNietUit) {
 
 // ---- Damaged and unusual files --------------------------------------------------------------
 
-TEST_F(Invoer2D, AfgebrokenBestandLeestOntbrekendeWaardenAlsNul) {
-  // The file breaks off inside the node coordinates, halfway through node 3.
-  const std::string pad = Schrijf(VolModel());
-  const std::string alles = LeesBestand(pad);
+TEST_F(Invoer2D, BestandDatGeenGeheelModelIsWordtGeweigerd) {
+  // A file that is no model, or a model that is not whole, never replaces the model in
+  // memory: one error box names the file and the line where reading stopped.
+  const std::string goed = LeesBestand(Schrijf(VolModel()));
   const std::string knoop3 = "    6.00000000000000E+0000";
-  const std::size_t p = alles.find(knoop3);
-  ASSERT_NE(p, std::string::npos);
-  SchrijfBestand(pad, alles.substr(0, p + knoop3.size()));
-  Model terug;
-  ASSERT_TRUE(Lees(terug, pad));
-  EXPECT_TRUE(shell.Berichten().empty());
-  ASSERT_EQ(terug.AantalKnopen, 4);
-  ASSERT_EQ(terug.KnoopCoordinaten.size(), 4u);
-  EXPECT_EQ(terug.KnoopCoordinaten[1], (std::vector<double>{0, 4.5}));
-  EXPECT_EQ(terug.KnoopCoordinaten[2], (std::vector<double>{6, 0}));
-  EXPECT_EQ(terug.KnoopCoordinaten[3], (std::vector<double>{0, 0}));
-  EXPECT_EQ(terug.AantalStaven, 3);
-  EXPECT_TRUE(terug.StaafKnopen.empty());  // the section never came
-  EXPECT_EQ(terug.BasisBelastingTeksten[2], "Wind links");
-}
-
-TEST_F(Invoer2D, OngeldigGetalStoptHetLezenMetMelding) {
-  const std::string pad = Schrijf(VolModel());
-  std::string t = LeesBestand(pad);
   const std::string knoop2 = "   4.50000000000000E+0000";
-  const std::size_t p = t.find(knoop2);
-  ASSERT_NE(p, std::string::npos);
-  t.replace(p, knoop2.size(), "   4,5");
-  SchrijfBestand(pad, t);
-  Model terug;
-  bool fout = true;
-  EXPECT_TRUE(LeesInvoer2D(terug, pad, fout, false, in, sessie, shell));
-  EXPECT_FALSE(fout);
-  ASSERT_EQ(shell.Berichten().size(), 1u);
-  EXPECT_EQ(shell.Berichten()[0].tekst,
-            "EInOutError error raised, with message: Invalid numeric input It is possible that "
-            "not all the data is read, do check this!!");
-  EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Fout});
-  // What was read before the bad value stays; the file is the current data file.
-  EXPECT_EQ(terug.KnoopCoordinaten[0], (std::vector<double>{0, 0}));
-  EXPECT_EQ(terug.BasisBelastingTeksten[1], "Eigen gewicht");
-  EXPECT_EQ(sessie.Databestand, pad);
-  EXPECT_EQ(terug.ProgrammaModus, "Kalvo2D");
+  ASSERT_NE(goed.find(knoop3), std::string::npos);
+  ASSERT_NE(goed.find(knoop2), std::string::npos);
+  std::string komma = goed;
+  komma.replace(goed.find(knoop2), knoop2.size(), "   4,5");
+  std::string groot = InvoerTekst2D(LeegModel(1, 0));
+  const std::string aantal = "  NumberOfCoordinates\r\n   1\r\n";
+  groot.replace(groot.find(aantal), aantal.size(), "  NumberOfCoordinates\r\n   900000000\r\n");
+  const std::string afgebroken = goed.substr(0, goed.find(knoop3) + knoop3.size());
+  struct Geval {
+    const char* naam;
+    std::string inhoud;
+    std::string waarom;  // after "was not read as a model:\n"
+  };
+  const std::string identiteit = "line 1: the identity line \"Kalvoran program by Hedwar Tamrode.\" expected "
+                                 "(this is no Kalvoran model file)";
+  const Geval gevallen[] = {
+      {"leeg", "", identiteit},
+      {"zonder identiteitsregel", goed.substr(goed.find("\r\n") + 2), identiteit},
+      {"een plaatje", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), identiteit},
+      {"afgebroken in de knopen", afgebroken,
+       "line " + std::to_string(kvtest::RegelVan(afgebroken, afgebroken.size() - 1)) +
+           ": \"&End\" of the section &NodalCoordinates (line " +
+           std::to_string(kvtest::RegelVan(afgebroken, afgebroken.find("&NodalCoordinates"))) +
+           ") expected (the file ends inside that section: it was cut off)"},
+      {"komma in een getal", komma,
+       "line " + std::to_string(kvtest::RegelVan(komma, komma.find("   4,5") + 3)) +
+           ": a real number expected (EInOutError: Invalid numeric input)"},
+      {"aantal dat geen bestand kan vullen", groot,
+       "line " + std::to_string(kvtest::RegelVan(groot, groot.find("900000000"))) +
+           ": a count from 0 to "},
+  };
+  const std::string pad = map.bestand("fout.kvi");
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    SchrijfBestand(pad, g.inhoud);
+    shell.Wis();
+    Model md = LeegModel(1, 0);
+    md.KopTekst = "in het geheugen\r";
+    sessie.Databestand = "/oud/model.kvi";
+    sessie.Weggeschreven = true;
+    in.DefaultDirectory = "/oud/";
+    bool fout = false;
+    EXPECT_FALSE(LeesInvoer2D(md, pad, fout, false, in, sessie, shell));
+    EXPECT_TRUE(fout);
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+    const std::string kop = "The file " + pad + " was not read as a model:\n";
+    EXPECT_EQ(shell.Berichten()[0].tekst.substr(0, kop.size() + g.waarom.size()), kop + g.waarom);
+    EXPECT_NE(shell.Berichten()[0].tekst.find("The model in memory has not been changed."), std::string::npos);
+    EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Fout});
+    EXPECT_EQ(md.KopTekst, "in het geheugen\r");
+    EXPECT_EQ(md.AantalKnopen, 1);
+    EXPECT_EQ(sessie.Databestand, "/oud/model.kvi");
+    EXPECT_TRUE(sessie.Weggeschreven);
+    EXPECT_EQ(in.DefaultDirectory, "/oud/");
+    EXPECT_EQ(shell.BezigNiveau(), 0);
+  }
 }
 
 TEST_F(Invoer2D, BeschadigdBestandGeeftHooguitEenMelding) {
   // Files cut short anywhere or with a character changed anywhere: the reader never
-  // fails in another way than by its error box, and what it read can be written again.
+  // fails in another way than by its one box, a refused file leaves the model as it was,
+  // and what it read can be written again.
   const std::string goed = LeesBestand(Schrijf(VolModel()));
+  const std::string leeg = InvoerTekst2D(Model());
   std::mt19937 toeval(2024);
   for (int i = 0; i < 80; ++i) {
     std::string t = goed;
@@ -630,26 +652,16 @@ TEST_F(Invoer2D, BeschadigdBestandGeeftHooguitEenMelding) {
     shell.Wis();
     Model terug;
     bool fout = true;
-    EXPECT_NO_THROW(LeesInvoer2D(terug, map.bestand("beschadigd.kvi"), fout, false, in, sessie, shell));
-    EXPECT_FALSE(fout);
+    bool gelezen = false;
+    EXPECT_NO_THROW(gelezen = LeesInvoer2D(terug, map.bestand("beschadigd.kvi"), fout, false, in, sessie, shell));
+    EXPECT_EQ(gelezen, !fout);
     EXPECT_LE(shell.Berichten().size(), 1u);
     EXPECT_EQ(shell.BezigNiveau(), 0);
+    if (!gelezen) {
+      EXPECT_EQ(InvoerTekst2D(terug), leeg);
+    }
     EXPECT_NO_THROW(InvoerTekst2D(terug));
   }
-}
-
-TEST_F(Invoer2D, AantalDatGeenBestandKanVullenWordtGeweigerd) {
-  // A damaged count must not make the program take all memory for empty tables.
-  std::string t = InvoerTekst2D(LeegModel(1, 0));
-  const std::string aantal = "  NumberOfCoordinates\r\n   1\r\n";
-  t.replace(t.find(aantal), aantal.size(), "  NumberOfCoordinates\r\n   900000000\r\n");
-  SchrijfBestand(map.bestand("groot.kvi"), t);
-  Model terug;
-  EXPECT_TRUE(Lees(terug, map.bestand("groot.kvi")));
-  EXPECT_EQ(shell.Teksten(),
-            std::vector<std::string>{"ERangeError error raised, with message: Range check error It "
-                                     "is possible that not all the data is read, do check this!!"});
-  EXPECT_EQ(terug.AantalKnopen, 0);
 }
 
 TEST_F(Invoer2D, OnjuistEenheidnummerWordtGemeldEnWordt1) {
@@ -841,7 +853,7 @@ TEST_F(Invoer2D, WeigeringenLatenModelEnBestandStaan) {
       {"map bestaat niet", weg, BoxAntwoord::Ja, true,
        {"The computer will be initialized. Take care, old data in memory will be destroyed when "
         "present !!. Do save this data first when needed. Are you sure?",
-        "Cannot find the data file"}},
+        "Cannot find the data file\n" + weg}},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);

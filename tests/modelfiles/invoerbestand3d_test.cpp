@@ -542,27 +542,30 @@ TEST_F(Bestand3D, VerkeerdEenheidNummer) {
   EXPECT_FALSE(md.StatischeBerekening3D);  // reading went on
 }
 
-TEST_F(Bestand3D, OnleesbaarGetalStoptHetLezenEnHoudtWatGelezenIs) {
+TEST_F(Bestand3D, OnleesbaarGetalWeigertHetBestandEnHoudtHetModel) {
   std::string tekst = InvoerTekst3D(VolModel3D());
   const std::string oud = "  X-Coordinates             Y-Coordinates            Z-Coordinates\r\n"
                           "    0.00000000000000E+0000";
   ASSERT_NE(tekst.find(oud), std::string::npos);
   tekst.replace(tekst.find(oud), oud.size(),
                 "  X-Coordinates             Y-Coordinates            Z-Coordinates\r\n   1,5");
-  SchrijfBestand(map.bestand("kapot.k3i"), tekst);
-  Model md;
-  bool fout = true;
-  EXPECT_TRUE(LeesInvoer3D(md, map.bestand("kapot.k3i"), fout, in, sessie, shell));
-  EXPECT_FALSE(fout);
+  const std::string pad = map.bestand("kapot.k3i");
+  SchrijfBestand(pad, tekst);
+  Model md = LeegModel3D(2, 1);
+  const std::string voor = InvoerTekst3D(md);
+  sessie.Databestand = "oud.k3i";
+  bool fout = false;
+  EXPECT_FALSE(LeesInvoer3D(md, pad, fout, in, sessie, shell));
+  EXPECT_TRUE(fout);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
   EXPECT_EQ(shell.Berichten()[0].tekst,
-            "EInOutError" + TResourceLocalizer::Tekst(in.TaalOffset, 4940) +
-                "Invalid numeric input" + TResourceLocalizer::Tekst(in.TaalOffset, 4938));
-  EXPECT_EQ(md.AantalKnopen, 3);             // read before the fault
-  EXPECT_EQ(md.KopTekst, "Hal 3D\rtweede regel\r");
-  EXPECT_EQ(md.AantalBeddingStaven, 0);      // after it: as the reset left it
-  EXPECT_EQ(sessie.Databestand, map.bestand("kapot.k3i"));
+            "The file " + pad + " was not read as a model:\nline " +
+                std::to_string(kvtest::RegelVan(tekst, tekst.find("   1,5") + 3)) +
+                ": a real number expected (EInOutError: Invalid numeric input)\n"
+                "The model in memory has not been changed.");
+  EXPECT_EQ(InvoerTekst3D(md), voor);  // nothing of the file came in
+  EXPECT_EQ(sessie.Databestand, "oud.k3i");
 }
 
 TEST(LeesModel3D, FoutNoemtRegelEnVerwachting) {
@@ -628,7 +631,7 @@ TEST_F(Bestand3D, EenBestandDatNietOpengaatVerandertNiets) {
   bool fout = false;
   EXPECT_FALSE(LeesInvoer3D(md, pad, fout, in, sessie, shell));
   EXPECT_TRUE(fout);
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{TResourceLocalizer::Tekst(in.TaalOffset, 1443)});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{TResourceLocalizer::Tekst(in.TaalOffset, 1443) + "\n" + pad});
   EXPECT_EQ(InvoerTekst3D(md), voor);
   EXPECT_EQ(md.ProgrammaModus, "Kalvo3D");
   EXPECT_EQ(sessie.Databestand, "oud.k3i");

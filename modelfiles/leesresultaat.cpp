@@ -1,0 +1,58 @@
+#include "modelfiles/leesresultaat.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "modelfiles/invoerbestand.h"
+
+std::optional<LeesFout> ControleerModelVorm(const std::string& tekst) {
+  // The text line by line, a line ending at LF (a CR before it is not part of the line).
+  std::size_t positie = 0;
+  int regelNr = 0;
+  auto volgende = [&](std::string_view& regel) {
+    if (positie >= tekst.size()) return false;
+    const std::size_t eind = tekst.find('\n', positie);
+    const std::size_t tot = eind == std::string::npos ? tekst.size() : eind;
+    regel = std::string_view(tekst).substr(positie, tot - positie);
+    if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
+    positie = eind == std::string::npos ? tekst.size() : eind + 1;
+    ++regelNr;
+    return true;
+  };
+
+  // 1. The identity line.
+  std::string_view regel;
+  const bool eerste = volgende(regel);
+  if (!eerste || modelbestand::Trim(regel) != modelbestand::IdentiteitsRegel)
+    return LeesFout{1, std::string("the identity line \"") + modelbestand::IdentiteitsRegel + "\"",
+                    {"", "this is no Kalvoran model file"}};
+
+  // 2. Every section closed before the end.
+  std::string open;  // the section being read, "" outside one
+  int openRegel = 0;
+  while (volgende(regel)) {
+    if (open.empty()) {
+      const std::string t = modelbestand::Trim(regel);
+      if (!t.empty() && t.front() == '&' && t != modelbestand::SectieEinde) {
+        open = t;
+        openRegel = regelNr;
+      }
+    } else if (modelbestand::Trim(regel) == modelbestand::SectieEinde) {
+      open.clear();
+    }
+  }
+  if (!open.empty())
+    return LeesFout{std::max(regelNr, 1), "\"&End\" of the section " + open + " (line " + std::to_string(openRegel) + ")",
+                    {"", "the file ends inside that section: it was cut off"}};
+  return std::nullopt;
+}
+
+std::string LeesFoutTekst(const LeesFout& fout) {
+  std::string t;
+  if (fout.Regel > 0) t = "line " + std::to_string(fout.Regel) + ": ";
+  if (!fout.Verwacht.empty()) t += fout.Verwacht + " expected";
+  std::string wat = fout.Fout.KlasseNaam;
+  if (!fout.Fout.Boodschap.empty()) wat += (wat.empty() ? "" : ": ") + fout.Fout.Boodschap;
+  if (!wat.empty()) t += fout.Verwacht.empty() ? wat : " (" + wat + ")";
+  return t;
+}
