@@ -1,7 +1,6 @@
 #include "core/algemeen.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "core/localizer.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/uitvoermap.h"
 
 namespace {
 
@@ -73,11 +73,9 @@ bool MapBestaat(const std::string& map) {
 }
 
 void ControleBeschermdeMap(std::string& map, Instellingen& instellingen,
-                           const std::string& voorbeeldenDirectory, Shell& shell) {
-  std::string klein = map;
-  std::transform(klein.begin(), klein.end(), klein.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (klein.find("program files") == std::string::npos) return;
+                           const std::string& voorbeeldenDirectory, Shell& shell,
+                           const UitvoerMappen& mappen) {
+  if (!IsBeschermdeMap(map, mappen)) return;
 
   if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
   const int t = instellingen.TaalOffset;

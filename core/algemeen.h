@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/uitvoermap.h"
+
 class Shell;
 struct Instellingen;
 
@@ -31,15 +33,16 @@ std::string TijdNu(const char* vorm);
 /// Whether the folder exists (an empty text is no folder; errors count as missing).
 bool MapBestaat(const std::string& map);
 
-/// Guards the folder chosen for a save. A folder outside the protected program folders
-/// (its path does not contain "Program Files", in any case of letters) stays as it is.
-/// A protected one is reported in a warning box (texts 5182, 5183, the examples folder),
+/// Guards the folder chosen for a save. A folder outside the protected folders
+/// (IsBeschermdeMap: the program's own data, or a path containing "Program Files" in any
+/// case of letters) stays as it is. A protected one is reported in a warning box (texts 5182, 5183, the examples folder),
 /// the examples folder is created when missing and becomes the default folder
 /// (DefaultDirectoryVoorbeelden). Throws EKalvoFout "Cannot create " + examples folder,
 /// with `map` emptied, when that folder cannot be made; throws ERegistryException when
 /// the setting cannot be stored.
 void ControleBeschermdeMap(std::string& map, Instellingen& instellingen,
-                           const std::string& voorbeeldenDirectory, Shell& shell);
+                           const std::string& voorbeeldenDirectory, Shell& shell,
+                           const UitvoerMappen& mappen = uitvoerMappen());
 
 /// Makes the examples folder (with a trailing separator) the default folder, stores that
 /// setting and returns it in `map`.

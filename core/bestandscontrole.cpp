@@ -1,11 +1,14 @@
 #include "core/bestandscontrole.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "core/algemeen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
 
@@ -21,6 +24,34 @@ std::size_t AantalTekens(const std::string& s) {
   return n;
 }
 
+// True when a lock held through another open file description conflicts with a write:
+// a record lock (traditional or open-file-description) on any byte, or a flock lock.
+bool Vergrendeld(const std::string& bestand) {
+  const int fd = ::open(bestand.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  bool slot = false;
+  struct flock vraag {};
+  vraag.l_type = F_WRLCK;
+  vraag.l_whence = SEEK_SET;
+  vraag.l_start = 0;
+  vraag.l_len = 0;  // the whole file
+  if (::fcntl(fd, F_OFD_GETLK, &vraag) == 0 && vraag.l_type != F_UNLCK) slot = true;
+  // A flock lock: taking an exclusive one without waiting fails while another holds one.
+  if (!slot) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::flock(fd, LOCK_UN);
+    else if (errno == EWOULDBLOCK)
+      slot = true;
+  }
+  ::close(fd);
+  return slot;
+}
+
+std::string Map(const std::string& bestand) {
+  const fs::path ouder = fs::path(bestand).parent_path();
+  return ouder.empty() ? std::string(".") : ouder.string();
+}
+
 }  // namespace
 
 bool ControlePadLengte(const std::string& bestand, int taalOffset, Shell& shell) {
@@ -32,16 +63,57 @@ bool ControlePadLengte(const std::string& bestand, int taalOffset, Shell& shell)
 bool BestandInGebruik(const std::string& bestand) {
   std::error_code ec;
   const fs::path pad(bestand);
-  if (bestand.empty() || !fs::exists(pad, ec)) return false;
+  if (bestand.empty() || !fs::is_regular_file(pad, ec)) return false;
 
   // A document open in LibreOffice is marked by a lock file in the same folder.
   const fs::path slot = pad.parent_path() / (".~lock." + pad.filename().string() + "#");
   if (fs::exists(slot, ec)) return true;
 
-  // Opening for reading and writing without writing anything changes neither the content
-  // nor the time stamps.
-  const int fd = ::open(bestand.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return true;
-  ::close(fd);
+  // Only looking: the file is opened for reading, its content and times stay as they are.
+  return Vergrendeld(bestand);
+}
+
+SchrijfBeletsel ZoekSchrijfBeletsel(const std::string& bestand) {
+  if (BestandInGebruik(bestand)) return SchrijfBeletsel::InGebruik;
+  const std::string map = Map(bestand);
+  if (!MapBestaat(map)) return SchrijfBeletsel::MapOntbreekt;
+  // A save writes a new file beside the old one and renames it: the folder must allow that.
+  if (::access(map.c_str(), W_OK | X_OK) != 0) return SchrijfBeletsel::MapAlleenLezen;
+  std::error_code ec;
+  if (fs::exists(bestand, ec) && ::access(bestand.c_str(), W_OK) != 0) return SchrijfBeletsel::AlleenLezen;
+  return SchrijfBeletsel::Geen;
+}
+
+std::string SchrijfBeletselTekst(SchrijfBeletsel beletsel, const std::string& bestand, int taalOffset) {
+  const std::string map = Map(bestand);
+  const std::string nl = "; de gegevens zijn niet bewaard, geef het bestand een andere naam of map.";
+  const std::string en = "; the data is not saved, give the data file another name or folder.";
+  const std::string de = "; die Daten sind nicht gespeichert, geben Sie der Datei einen anderen Namen oder Ordner.";
+  switch (beletsel) {
+    case SchrijfBeletsel::Geen:
+      return {};
+    case SchrijfBeletsel::InGebruik:
+      return TResourceLocalizer::Tekst(taalOffset, 1444) + "\n" + bestand;
+    case SchrijfBeletsel::MapOntbreekt:
+      return EigenTekst(taalOffset, "De map " + map + " bestaat niet" + nl,
+                        "The folder " + map + " does not exist" + en,
+                        "Der Ordner " + map + " existiert nicht" + de);
+    case SchrijfBeletsel::MapAlleenLezen:
+      return EigenTekst(taalOffset, "In de map " + map + " mag niet worden geschreven" + nl,
+                        "The folder " + map + " cannot be written (no permission to write there)" + en,
+                        "In den Ordner " + map + " darf nicht geschrieben werden" + de);
+    case SchrijfBeletsel::AlleenLezen:
+      return EigenTekst(taalOffset, "Het bestand " + bestand + " is alleen-lezen" + nl,
+                        "The file " + bestand + " is read-only" + en,
+                        "Die Datei " + bestand + " ist schreibgeschützt" + de);
+  }
+  return {};
+}
+
+bool ControleSchrijfbaar(const std::string& bestand, int taalOffset, bool geluid, Shell& shell) {
+  const SchrijfBeletsel b = ZoekSchrijfBeletsel(bestand);
+  if (b == SchrijfBeletsel::Geen) return true;
+  if (geluid) shell.Speel(Geluid::Uitroep);
+  shell.Fout(SchrijfBeletselTekst(b, bestand, taalOffset));
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Two checks that guard the model files before they are opened: a path that is too long
-// for the file system calls, and a file that another program holds.
+// The checks that guard a file before the program opens or writes it: a path that is too
+// long for the file system calls, a file that another program holds, and why a file cannot
+// be written at all, so that a refusal names its real cause.
 
 #include <string>
 
@@ -14,8 +15,32 @@ inline constexpr std::size_t MaxPadLengte = 255;
 /// 1442 in the language `taalOffset` and returns false; the caller adds no message.
 bool ControlePadLengte(const std::string& bestand, int taalOffset, Shell& shell);
 
-/// True when `bestand` exists and is held by another program or may not be written: a
-/// LibreOffice lock file ".~lock.NAME#" stands beside it, or it cannot be opened for
-/// reading and writing (read-only, no access). A file that does not exist is not in use.
-/// Shows nothing and leaves the file's content and time stamps as they were.
+/// True when `bestand` exists and another program holds it: a LibreOffice lock file
+/// ".~lock.NAME#" stands beside it, or a process holds a lock on it (a POSIX record lock or
+/// a flock lock that a write would conflict with). A read-only file is not "in use": see
+/// ZoekSchrijfBeletsel. Shows nothing and leaves the file's content and time stamps as
+/// they were.
 bool BestandInGebruik(const std::string& bestand);
+
+/// Why a file cannot be written.
+enum class SchrijfBeletsel {
+  Geen,            ///< it can be made or written over
+  InGebruik,       ///< another program holds it (BestandInGebruik)
+  MapOntbreekt,    ///< its folder does not exist
+  MapAlleenLezen,  ///< no file can be made in its folder (no permission, read-only medium)
+  AlleenLezen,     ///< the file itself may not be written
+};
+
+/// What stands in the way of writing `bestand` (making it, or replacing it in one step
+/// through a new file in the same folder), in this order: a lock, a missing folder, a
+/// folder that may not be written, a read-only file. Geen when nothing does.
+SchrijfBeletsel ZoekSchrijfBeletsel(const std::string& bestand);
+
+/// The user's message for a write of `bestand` refused for `beletsel`, in the language of
+/// `taalOffset`: text 1444 for a file in use, else the cause with the folder or file it
+/// concerns; each followed by the advice to save under another name. "" for Geen.
+std::string SchrijfBeletselTekst(SchrijfBeletsel beletsel, const std::string& bestand, int taalOffset);
+
+/// True when `bestand` can be written. Otherwise shows the error box with
+/// SchrijfBeletselTekst (after the exclamation sound when `geluid`) and returns false.
+bool ControleSchrijfbaar(const std::string& bestand, int taalOffset, bool geluid, Shell& shell);

@@ -3,12 +3,14 @@
 #include <chrono>
 
 #include "core/algemeen.h"
+#include "core/bestandscontrole.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/uitvoermap.h"
 
 namespace {
 
@@ -49,23 +51,30 @@ std::string VeiligheidsBestandsNaam(const std::string& programmaModus) {
   return programmaModus == "Kalvo2D" ? "SafetyStore.kvi" : "SafetyStore.k3i";
 }
 
+std::string VeiligheidsBestandsPad(const std::string& programmaModus, const Instellingen& instellingen,
+                                   const UitvoerMappen& mappen) {
+  return UitvoerMap(instellingen.DefaultDirectory, mappen) + VeiligheidsBestandsNaam(programmaModus);
+}
+
 void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
-                       const Sessie& sessie, Shell& shell, const ModelBestanden& bestanden) {
+                       const Sessie&, Shell& shell, const ModelBestanden& bestanden,
+                       const UitvoerMappen& mappen) {
   try {
     // 1. The warning sound after an error.
     if (naFout && instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
 
     // 2. and 3. The copy, written silently: the safety store never adds a box to the
-    //    error that called it, and the periodic save runs from a timer.
-    const std::string map =
-        instellingen.DefaultDirectory.empty() ? sessie.StartDirectory : instellingen.DefaultDirectory;
+    //    error that called it, and the periodic save runs from a timer. It goes beside the
+    //    model when that folder may be written, else into the user's folder; a copy that
+    //    cannot be written (held, read-only) is not attempted.
     const std::string naam = VeiligheidsBestandsNaam(m.ProgrammaModus);
-    const std::string bestand = MetScheidingsteken(map) + naam;
+    const std::string bestand = VeiligheidsBestandsPad(m.ProgrammaModus, instellingen, mappen);
     const auto& schrijf = m.ProgrammaModus == "Kalvo2D" ? bestanden.Schrijf2D : bestanden.Schrijf3D;
     StilleShell stil;
     bool gelukt = false;
     try {
-      gelukt = schrijf && schrijf(m, bestand, false, instellingen, stil);
+      gelukt = ZoekSchrijfBeletsel(bestand) == SchrijfBeletsel::Geen && schrijf &&
+               schrijf(m, bestand, false, instellingen, stil);
     } catch (...) {
       gelukt = false;
     }
@@ -98,13 +107,13 @@ bool SafetyStoreHappened() { return gSafetyStoreHappened; }
 void VergeetVeiligheidsNotitie() { gNotitieOpenTot = {}; }
 
 bool VeiligheidsOpslagTik(const Model& m, Instellingen& instellingen, Sessie& sessie, Shell& shell,
-                          const ModelBestanden& bestanden) {
+                          const ModelBestanden& bestanden, const UitvoerMappen& mappen) {
   if (!(m.AantalKnopen > 1 && m.AantalStaven >= 1)) return false;
   sessie.VeiligheidsOpslagTeller += kTik;
   sessie.VeiligheidsGauge =
       static_cast<int>(static_cast<std::uint64_t>(sessie.VeiligheidsOpslagTeller) * 100 / kInterval);
   if (sessie.VeiligheidsOpslagTeller <= kInterval) return false;
-  VeiligheidsOpslag(false, m, instellingen, sessie, shell, bestanden);
+  VeiligheidsOpslag(false, m, instellingen, sessie, shell, bestanden, mappen);
   sessie.VeiligheidsOpslagTeller = 0;
   sessie.VeiligheidsGauge = 0;
   return true;

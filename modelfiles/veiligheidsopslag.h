@@ -1,7 +1,8 @@
 #pragma once
 // The safety copy. When a handler meets an unexpected error, the whole model is saved at
-// once to "SafetyStore.kvi" (2D) or "SafetyStore.k3i" (3D) in the default folder (or the
-// program's folder), the settings record that this happened, and a self-closing notice
+// once to "SafetyStore.kvi" (2D) or "SafetyStore.k3i" (3D) in the default folder (the
+// model's folder) when that may be written, else in the user's folder (core/uitvoermap.h;
+// never the program's data or start folder), the settings record that this happened, and a self-closing notice
 // tells the user that the data was saved and will be loaded again at the next start. The
 // main window's timer writes the same copy every 150 s, silently and marked as not
 // after an error, so that it is never reloaded by itself.
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "core/uitvoermap.h"
 
 class Model;
 class Shell;
@@ -36,6 +39,10 @@ ModelBestanden StandaardModelBestanden();
 /// "SafetyStore.k3i".
 std::string VeiligheidsBestandsNaam(const std::string& programmaModus);
 
+/// The full path of the safety copy: its name in UitvoerMap(the default folder).
+std::string VeiligheidsBestandsPad(const std::string& programmaModus, const Instellingen& instellingen,
+                                   const UitvoerMappen& mappen = uitvoerMappen());
+
 /// Saves the model as the safety copy. `naFout`: after an error (warning sound when
 /// warning sounds are on, the settings marked for a reload at the next start, and the
 /// notice), or false for the periodic save (silent, never reloaded).
@@ -44,7 +51,8 @@ std::string VeiligheidsBestandsNaam(const std::string& programmaModus);
 /// be saved. A second error within the 8 s of an open notice saves again without a second
 /// notice. Never throws and never shows a box.
 void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
-                       const Sessie& sessie, Shell& shell, const ModelBestanden& bestanden);
+                       const Sessie& sessie, Shell& shell, const ModelBestanden& bestanden,
+                       const UitvoerMappen& mappen = uitvoerMappen());
 
 /// The argument of the most recent safety save whose copy was written.
 bool SafetyStoreHappened();
@@ -58,7 +66,7 @@ void VergeetVeiligheidsNotitie();
 /// shows it as a share of 150 s; past 150 s the copy is written silently and the counter
 /// starts again. Returns true when a copy was written.
 bool VeiligheidsOpslagTik(const Model& m, Instellingen& instellingen, Sessie& sessie, Shell& shell,
-                          const ModelBestanden& bestanden);
+                          const ModelBestanden& bestanden, const UitvoerMappen& mappen = uitvoerMappen());
 
 /// At program start: when the settings say that a copy was written after an error, the
 /// program mode is taken from them and the copy is read. When the read succeeded the

@@ -6,6 +6,7 @@
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/uitvoermap.h"
 #include "report/echo2d_intern.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
@@ -317,8 +318,8 @@ bool SchrijfEchoBestand(const std::string& pad, const Instellingen& instellingen
 
 }  // namespace echo2d
 
-std::string EchoBestandsNaam(const Instellingen& instellingen) {
-  return MetScheidingsteken(instellingen.DefaultDirectory) + "Echo";
+std::string EchoBestandsNaam(const Instellingen& instellingen, const UitvoerMappen& mappen) {
+  return UitvoerMap(instellingen.DefaultDirectory, mappen) + "Echo";
 }
 
 std::string EchoInvoer2DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,

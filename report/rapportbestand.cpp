@@ -9,9 +9,15 @@
 #include "report/rapportschrijver.h"
 
 bool RapportBestandVrij(const std::string& pad, int externeEditor, int taalOffset, Shell& shell) {
-  if (!BestandInGebruik(pad)) return true;
-  const int tekst = externeEditor == 1 ? 4081 : externeEditor == 2 ? 223 : 1444;
-  shell.Fout(TResourceLocalizer::Tekst(taalOffset, tekst) + "\n" + pad);
+  // A missing folder is left to the writer, which throws FileError naming the file.
+  const SchrijfBeletsel beletsel = ZoekSchrijfBeletsel(pad);
+  if (beletsel == SchrijfBeletsel::Geen || beletsel == SchrijfBeletsel::MapOntbreekt) return true;
+  if (beletsel == SchrijfBeletsel::InGebruik) {
+    const int tekst = externeEditor == 1 ? 4081 : externeEditor == 2 ? 223 : 1444;
+    shell.Fout(TResourceLocalizer::Tekst(taalOffset, tekst) + "\n" + pad);
+  } else {
+    shell.Fout(SchrijfBeletselTekst(beletsel, pad, taalOffset));
+  }
   return false;
 }
 

@@ -10,11 +10,12 @@ class Shell;
 struct RekenOpties;
 
 /// Whether the report may be written. When another program holds it (a word processor's
-/// lock file beside it, or a file that cannot be opened for writing), the user is told
-/// why in an error box and false is returned; nothing has been written then. The message
-/// names the word processor that shows reports (`externeEditor` 1 Word: text 4081,
-/// 2 Writer: text 223); with the built-in editor (0) it is text 1444. Each message is
-/// followed by the report's path on a line of its own.
+/// lock file beside it, or a lock on the file) the message names the word processor that
+/// shows reports (`externeEditor` 1 Word: text 4081, 2 Writer: text 223; with the built-in
+/// editor (0) text 1444), followed by the report's path on a line of its own. When its
+/// folder may not be written or the report is read-only, the message names that cause
+/// (ZoekSchrijfBeletsel). In each case the user is told in an error box, nothing has been
+/// written, and false is returned. A missing folder passes: the writer then throws.
 bool RapportBestandVrij(const std::string& pad, int externeEditor, int taalOffset, Shell& shell);
 
 /// Replaces (or creates) the report with `inhoud` (UTF-8, written as CP1252).

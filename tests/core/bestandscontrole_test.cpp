@@ -1,5 +1,7 @@
 #include "core/bestandscontrole.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,13 +66,86 @@ TEST(BestandInGebruik, SlotbestandVanLibreOfficeMaaktInGebruik) {
   EXPECT_TRUE(BestandInGebruik(map.bestand("model.kvi")));
 }
 
-TEST(BestandInGebruik, AlleenLezenIsInGebruik) {
+TEST(BestandInGebruik, SlotVanEenAnderProgrammaMaaktInGebruik) {
+  // A lock taken through another open file: a record lock on part of the file, or a flock
+  // lock. Both are what an editor holds while it has the file open for writing.
+  TijdelijkeMap map;
+  const std::string pad = map.bestand("model.kvi");
+  SchrijfBestand(pad, "inhoud");
+  {
+    const int fd = ::open(pad.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    struct flock slot {};
+    slot.l_type = F_WRLCK;
+    slot.l_whence = SEEK_SET;
+    slot.l_start = 2;
+    slot.l_len = 3;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &slot), 0);
+    EXPECT_TRUE(BestandInGebruik(pad));
+    EXPECT_EQ(ZoekSchrijfBeletsel(pad), SchrijfBeletsel::InGebruik);
+    ::close(fd);
+  }
+  EXPECT_FALSE(BestandInGebruik(pad));
+  {
+    const int fd = ::open(pad.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_TRUE(BestandInGebruik(pad));
+    ::close(fd);
+  }
+  EXPECT_FALSE(BestandInGebruik(pad));
+}
+
+TEST(ZoekSchrijfBeletsel, NoemtDeOorzaak) {
+  // A read-only file or folder is not "in use": the message says what it is. A folder of
+  // /proc/sys may not be written by anyone, root included.
+  TijdelijkeMap map;
+  SchrijfBestand(map.bestand("vrij.kvi"), "x");
+  struct Geval {
+    const char* naam;
+    std::string pad;
+    SchrijfBeletsel beletsel;
+    std::string tekst;
+  };
+  const Geval gevallen[] = {
+      {"nieuw bestand", map.bestand("nieuw.kvi"), SchrijfBeletsel::Geen, ""},
+      {"bestaand bestand", map.bestand("vrij.kvi"), SchrijfBeletsel::Geen, ""},
+      {"map ontbreekt", map.bestand("weg/m.kvi"), SchrijfBeletsel::MapOntbreekt,
+       "The folder " + map.bestand("weg") +
+           " does not exist; the data is not saved, give the data file another name or folder."},
+      {"map alleen lezen", "/proc/sys/model.kvi", SchrijfBeletsel::MapAlleenLezen,
+       "The folder /proc/sys cannot be written (no permission to write there); the data is not "
+       "saved, give the data file another name or folder."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EQ(ZoekSchrijfBeletsel(g.pad), g.beletsel);
+    EXPECT_EQ(SchrijfBeletselTekst(g.beletsel, g.pad, 20000), g.tekst);
+  }
+  EXPECT_EQ(SchrijfBeletselTekst(SchrijfBeletsel::InGebruik, map.bestand("vrij.kvi"), 20000),
+            "The file is in use; the data is not saved, give the data file another name.\n" +
+                map.bestand("vrij.kvi"));
+  EXPECT_EQ(SchrijfBeletselTekst(SchrijfBeletsel::AlleenLezen, "/a/m.kvi", 20000),
+            "The file /a/m.kvi is read-only; the data is not saved, give the data file another "
+            "name or folder.");
+
+  OpnameShell shell;
+  EXPECT_FALSE(ControleSchrijfbaar("/proc/sys/model.kvi", 20000, true, shell));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+  EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Uitroep});
+  EXPECT_TRUE(ControleSchrijfbaar(map.bestand("vrij.kvi"), 20000, true, shell));
+  EXPECT_EQ(shell.Berichten().size(), 1u);
+}
+
+TEST(ZoekSchrijfBeletsel, AlleenLezenBestandIsNietInGebruik) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   TijdelijkeMap map;
   const std::string pad = map.bestand("model.kvi");
   SchrijfBestand(pad, "inhoud");
   std::filesystem::permissions(pad, std::filesystem::perms::owner_read);
-  EXPECT_TRUE(BestandInGebruik(pad));
+  EXPECT_FALSE(BestandInGebruik(pad));
+  EXPECT_EQ(ZoekSchrijfBeletsel(pad), SchrijfBeletsel::AlleenLezen);
 }
 
 TEST(BestandInGebruik, LaatInhoudEnTijdenOngemoeid) {

@@ -28,11 +28,11 @@ TEST(VeiligheidsKopie, EchtModelBestandHeenEnTerug) {
                               : std::vector<std::vector<double>>{{0, 0, 0}, {4, 3, 12}};
     m.AantalStaven = 1;
     m.StaafKnopen = {{1, 2}};
+    // Without a default folder the copy goes to the user's folder.
     in.DefaultDirectory.clear();
     Sessie sessie;
-    sessie.StartDirectory = map.pad().string();
     OpnameShell shell;
-    VeiligheidsOpslag(true, m, in, sessie, shell, StandaardModelBestanden());
+    VeiligheidsOpslag(true, m, in, sessie, shell, StandaardModelBestanden(), UitvoerMappen{map.pad().string(), {}});
     const std::string pad = map.bestand(is2D ? "SafetyStore.kvi" : "SafetyStore.k3i");
     ASSERT_TRUE(std::filesystem::exists(pad));
     EXPECT_EQ(LeesWaarde("SafetyStore", "SafetyStoreHappened", "<geen>"), "1");

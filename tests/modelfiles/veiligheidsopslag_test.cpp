@@ -69,15 +69,25 @@ TEST_F(VeiligheidsOpslagTest, NaEenFoutKopieInstellingenEnNotitie) {
             "RESTARTED again");
 }
 
-TEST_F(VeiligheidsOpslagTest, ZonderStandaardMapNaarDeProgrammaMap3D) {
-  in.DefaultDirectory.clear();
+TEST_F(VeiligheidsOpslagTest, NooitInDeStartmapOfDeProgrammaGegevens3D) {
+  // Without a default folder, or with one the program may not write into (its shipped
+  // data), the copy goes to the user's folder; never to the folder the program started in.
+  const UitvoerMappen mappen{map.bestand("gebruiker"), {map.bestand("data")}};
   in.GeluidBoodschap = false;
-  for (const char* modus : {"Kalvo3D", "iets anders"}) {
-    m.ProgrammaModus = modus;
-    VeiligheidsOpslag(true, m, in, sessie, shell, bestanden);
-    EXPECT_EQ(geschreven.back(), sessie.StartDirectory + "/SafetyStore.k3i");
-    EXPECT_EQ(Waarde("2_3_Dimensional"), modus);
+  struct Geval {
+    const char* modus;
+    std::string standaardMap;
+  };
+  for (const Geval& g : {Geval{"Kalvo3D", ""}, Geval{"iets anders", map.bestand("data") + "/"}}) {
+    SCOPED_TRACE(g.modus);
+    m.ProgrammaModus = g.modus;
+    in.DefaultDirectory = g.standaardMap;
+    VeiligheidsOpslag(true, m, in, sessie, shell, bestanden, mappen);
+    EXPECT_EQ(geschreven.back(), map.bestand("gebruiker") + "/SafetyStore.k3i");
+    EXPECT_TRUE(std::filesystem::exists(geschreven.back()));
+    EXPECT_EQ(Waarde("2_3_Dimensional"), g.modus);
   }
+  EXPECT_FALSE(std::filesystem::exists(sessie.StartDirectory + "/SafetyStore.k3i"));
   EXPECT_TRUE(shell.Geluiden().empty());
 }
 

@@ -476,12 +476,27 @@ TEST(Echo2D, BestandWordtVervangenOfGeweigerd) {
   EXPECT_FALSE(SchrijfEchoInvoer2D("", b.m, s, fout));
 }
 
-TEST(Echo2D, LosseEchoInDeStandaardMap) {
-  Instellingen s;
-  s.DefaultDirectory = "/home/ir/projecten";
-  EXPECT_EQ(EchoBestandsNaam(s), "/home/ir/projecten/Echo");
-  s.DefaultDirectory = "/home/ir/projecten/";
-  EXPECT_EQ(EchoBestandsNaam(s), "/home/ir/projecten/Echo");
+TEST(Echo2D, LosseEchoNaastHetModelOfInDeGebruikersMap) {
+  kvtest::TijdelijkeMap map;
+  std::filesystem::create_directories(map.bestand("projecten"));
+  std::filesystem::create_directories(map.bestand("programma/data/examples"));
+  const UitvoerMappen mappen{map.bestand("gebruiker"), {map.bestand("programma/data")}};
+  struct Geval {
+    const char* naam;
+    std::string standaardMap, echo;
+  };
+  const Geval gevallen[] = {
+      {"model map", map.bestand("projecten"), map.bestand("projecten") + "/Echo"},
+      {"met scheidingsteken", map.bestand("projecten") + "/", map.bestand("projecten") + "/Echo"},
+      {"meegeleverde voorbeelden", map.bestand("programma/data/examples"), map.bestand("gebruiker") + "/Echo"},
+      {"geen model", "", map.bestand("gebruiker") + "/Echo"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Instellingen s;
+    s.DefaultDirectory = g.standaardMap;
+    EXPECT_EQ(EchoBestandsNaam(s, mappen), g.echo);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// Where the program writes what it makes about a model: the input echo ("Echo"), the
+// output report (".kvu", ".k3u") and the safety copy ("SafetyStore.kvi", ".k3i"). They go
+// next to the model when that folder may be written, else into the user's own folder;
+// never into the program's own data (the shipped examples and section libraries, read-only
+// by intent, also where the file system would allow a write) and never into whatever
+// folder the program happened to be started from.
+//
+//   const std::string map = UitvoerMap(instellingen.DefaultDirectory, uitvoerMappen());
+//   SchrijfRapportBestand(map + "Echo", tekst);
+
+#include <string>
+#include <vector>
+
+/// The folders the decision needs.
+struct UitvoerMappen {
+  /// The user's folder for output that cannot go next to its model: the documents folder
+  /// followed by "Kalvoran". Made when it is first needed.
+  std::string Gebruiker;
+  /// Folders the program reads but never writes into: its shipped data.
+  std::vector<std::string> Beschermd;
+};
+
+/// The program's folders. Until the main window sets the desktop's documents folder and the
+/// data folders beside the program: "$HOME/Documents/Kalvoran" and the data folder of the
+/// build.
+UitvoerMappen& uitvoerMappen();
+
+/// True when `map` is, or lies inside, one of the protected folders, or its path contains
+/// "Program Files" (any case of letters: the folder of installed programs).
+bool IsBeschermdeMap(const std::string& map, const UitvoerMappen& mappen);
+
+/// True when the program may make a file in `map`: an existing folder that the user may
+/// write and that is not protected.
+bool MapBeschrijfbaar(const std::string& map, const UitvoerMappen& mappen);
+
+/// True when a plain save may write over the model file `pad`: its folder may be written
+/// (MapBeschrijfbaar) and the file, when it exists, may be written as well.
+bool BestandBeschrijfbaar(const std::string& pad, const UitvoerMappen& mappen);
+
+/// The folder, with a separator at its end, for output about a model whose folder is
+/// `voorkeur` (the model file's folder, or the default folder): `voorkeur` itself when
+/// MapBeschrijfbaar, else the user's folder, which is made when missing. An empty
+/// `voorkeur` (a model without a file) gives the user's folder. For a file about to be
+/// written.
+std::string UitvoerMap(const std::string& voorkeur, const UitvoerMappen& mappen);
+
+/// The same folder without making it: for what is only shown or proposed.
+std::string UitvoerMapNaam(const std::string& voorkeur, const UitvoerMappen& mappen);
+
+/// The folder part of a path ("" when it has none), without a trailing separator unless
+/// it is the root.
+std::string MapVan(const std::string& pad);
