@@ -169,7 +169,7 @@ class Controle2D : ControleBasis {
       if (f == 1) {
         if (h == 1)
           Fout(T(1458) + Getal(staaf[static_cast<std::size_t>(k)]) + T(1459) + Getal(k) + T(1460));
-      } else if (h == f && !m_.SchijvenBerekenen) {
+      } else if (f > 1 && h == f && !m_.SchijvenBerekenen) {  // a node without bars: LosseKnopen
         const std::string begin = T(1461) + Getal(k) + T(1462) + Getal(f) + T(1463) + Getal(k);
         if (Oplegging(m_, k, 2) < StijfGrens)
           Fout(begin + T(1464) + Getal(k) + T(1465));

@@ -127,20 +127,14 @@ TEST(ControleInvoer2D, DichtheidAlleenBijEigenfrequenties) {
               "entered.At beam no. 2 the density is not right. Change this !!"}));
 }
 
-// Node 4 has no support row: it reads as free, so the hinged-node line is the one for a node
-// without a prescribed rotation.
-TEST(ControleInvoer2D, LosseKnoopTweeKeerGemeld) {
+// A node without bars is reported once, as loose; it is no node where "0 beams" are hinged.
+TEST(ControleInvoer2D, LosseKnoopEenmaalGemeld) {
   Balk b;
   b.m.AantalKnopen = 4;
   b.m.KnoopCoordinaten.push_back({4, 3});
   EXPECT_TRUE(b.Controleer().Fout);
-  EXPECT_EQ(
-      b.Meldingen(),
-      (Regels{"At node no. 4 a number of 0 beams are connected. All beams are connected with "
-              "hinges with node 4. At least one beam should be fixed to the node regarding the "
-              "degree of rotation. Remove in one beam the hinged connection (for the "
-              "calculation results this does not matter).",
-              "Node no.   4 is not connected to any beam or shear wall; this is NOT allowed !!"}));
+  EXPECT_EQ(b.Meldingen(),
+            (Regels{"Node no.   4 is not connected to any beam or shear wall; this is NOT allowed !!"}));
 }
 
 TEST(ControleInvoer2D, KnoopOpSchijfRandIsVerbonden) {
