@@ -1,42 +1,31 @@
 #include "calculation/ui/tform42.h"
 
-#include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 
 TForm42* TForm42::Form42 = nullptr;
 
 namespace {
 QString T(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
-
-void SluitVenster(QWidget* w) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-    sub->close();
-  else
-    w->close();
-}
 }  // namespace
 
-TForm42* TForm42::Open(QMdiArea* werkblad, std::function<void()> bijAfbreken) {
+TForm42* TForm42::Open(QWidget* ouder, std::function<void()> bijAfbreken) {
   Sluit();
-  auto* w = new TForm42;
+  auto* w = new TForm42(ouder ? ouder->window() : nullptr);
   w->bijAfbreken_ = std::move(bijAfbreken);
-  if (werkblad) {
-    QMdiSubWindow* sub = werkblad->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
-  } else {
-    w->show();
-  }
+  ToonOpScherm(w);
+  // Painted at once; the road's progress lines keep it painted while it runs. No events
+  // are processed here: the road has not been marked as running yet.
   w->repaint();
   return w;
 }
@@ -46,36 +35,44 @@ void TForm42::Sluit() {
   Form42 = nullptr;
 }
 
-TForm42::TForm42(QWidget* parent) : QWidget(parent) {
+TForm42::TForm42(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("TForm42");
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(481, 353);
   setCursor(Qt::WaitCursor);
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
-  Label1->setGeometry(8, 6, 200, 20);
   Label2 = new QLabel(this);
   Label2->setObjectName("Label2");
-  Label2->setGeometry(210, 6, 220, 20);
   Label3 = new QLabel(this);
   Label3->setObjectName("Label3");
-  Label3->setGeometry(432, 6, 40, 20);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(8, 30, 465, 260);
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setStyleSheet("QPlainTextEdit { background: aqua; }");
   LabelEffect1 = new QLabel(this);
   LabelEffect1->setObjectName("LabelEffect1");
-  LabelEffect1->setGeometry(8, 294, 465, 20);
   LabelEffect1->setStyleSheet("color: maroon;");
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry(200, 320, 81, 25);
   BitBtn1->setCursor(Qt::PointingHandCursor);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm42::BitBtn1Click);
+
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(Label1);
+  kop->addWidget(Label2);
+  kop->addWidget(Label3);
+  kop->addStretch();
+  auto* knop = new QHBoxLayout;
+  knop->addStretch();
+  knop->addWidget(BitBtn1);
+  knop->addStretch();
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->addLayout(kop);
+  hoofd->addWidget(Memo1, 1);
+  hoofd->addWidget(LabelEffect1);
+  hoofd->addLayout(knop);
 
   // FormCreate.
   int oudeBreedte = 0;

@@ -1,17 +1,19 @@
 #pragma once
 // TForm42: the calculation progress window. Every line the road and the solvers report
-// is appended to its list; it stays open with all its lines after the calculation until
-// the user closes it or the next calculation replaces it. While a calculation runs its
-// button reads "Abort": pressing it asks the calculation to stop (the stop request of the
-// road that opened the window, Berekeningsweg::Afbreken) and closes the window; later
-// progress lines find no window.
+// is appended to its list. It is a window of its own in front of the main window (not a
+// child of the workspace, where a maximised report would hide it), so that it is seen
+// while the calculation runs. While a calculation runs its button reads "Abort": pressing
+// it asks the calculation to stop (the stop request of the road that opened the window,
+// Berekeningsweg::Afbreken) and closes the window; later progress lines find no window. A
+// calculation that ends with a report closes it before the report is shown; one that
+// failed or stopped leaves it open with all its lines until the user closes it or the next
+// calculation replaces it.
 
 #include <QWidget>
 #include <functional>
 #include <string>
 
 class QLabel;
-class QMdiArea;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -21,10 +23,10 @@ class TForm42 : public QWidget {
   /// The open window, or null while none is open.
   static TForm42* Form42;
 
-  /// Closes an open window and opens a new one in `werkblad` (top-level when null).
-  /// `bijAfbreken` is called when the button is pressed (may be empty): the road's stop
-  /// request.
-  static TForm42* Open(QMdiArea* werkblad, std::function<void()> bijAfbreken = {});
+  /// Closes an open window and opens a new one in front of `ouder` (the main window; a
+  /// window of its own when null). `bijAfbreken` is called when the button is pressed (may
+  /// be empty): the road's stop request.
+  static TForm42* Open(QWidget* ouder, std::function<void()> bijAfbreken = {});
   /// Closes the open window, if any.
   static void Sluit();
 
@@ -42,6 +44,9 @@ class TForm42 : public QWidget {
   QLabel* LabelEffect1;
   QPlainTextEdit* Memo1;
   QPushButton* BitBtn1;
+
+  /// The design size, 481 × 353 (not adapted to the screen's pixel density).
+  QSize sizeHint() const override { return {481, 353}; }
 
  private:
   void BitBtn1Click();

@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "calculation/rekenwegkeuze.h"
@@ -21,6 +24,7 @@
 #include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 #include "calculation/ui/rekenshell.h"
 #include "calculation/ui/tform42.h"
 #include "calculation/ui/uitvoerpresentatie.h"
@@ -48,20 +52,15 @@ struct BezigGuard {
 }  // namespace
 
 TStartBerekening* TStartBerekening::Open(Omgeving omgeving) {
-  QMdiArea* werkblad = omgeving.werkblad;
-  auto* d = new TStartBerekening(std::move(omgeving));
-  if (werkblad) {
-    QMdiSubWindow* sub = werkblad->addSubWindow(d);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
-  } else {
-    d->show();
-  }
+  QWidget* ouder = omgeving.werkblad ? omgeving.werkblad->window() : nullptr;
+  auto* d = new TStartBerekening(std::move(omgeving), ouder);
+  HerstelVensterPositie(d, "StartBerekening");
+  ToonOpScherm(d);
   return d;
 }
 
 TStartBerekening::TStartBerekening(Omgeving omgeving, QWidget* parent)
-    : QWidget(parent), omgeving_(std::move(omgeving)) {
+    : QDialog(parent), omgeving_(std::move(omgeving)) {
   setObjectName("TStartBerekening");
   setAttribute(Qt::WA_DeleteOnClose);
   if (!omgeving_.toonRapport) {
@@ -73,53 +72,72 @@ TStartBerekening::TStartBerekening(Omgeving omgeving, QWidget* parent)
   }
   const Model& m = model();
   const bool nietLineair = NietLineair(m);
-  resize(420, nietLineair ? 286 : 125);
 
-  auto label = [this](const char* naam, int x, int y, int w) {
-    auto* l = new QLabel(this);
+  auto label = [this](const char* naam, QWidget* ouder) {
+    auto* l = new QLabel(ouder);
     l->setObjectName(naam);
-    l->setGeometry(x, y, w, 18);
     return l;
   };
-  auto edit = [this](const char* naam, int x, int y) {
-    auto* e = new QLineEdit(this);
+  auto edit = [](const char* naam, QWidget* ouder) {
+    auto* e = new QLineEdit(ouder);
     e->setObjectName(naam);
-    e->setGeometry(x, y, 90, 21);
+    e->setMaximumWidth(110);
     return e;
   };
-  Label1 = label("Label1", 10, 6, 400);
-  Label2 = label("Label2", 10, 24, 400);
+  Label1 = label("Label1", this);
+  Label2 = label("Label2", this);
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setGeometry(10, 46, 300, 20);
+
+  // The non-linear fields, framed by Bevel3; the base case in a frame of its own (Bevel2).
   Bevel3 = new QFrame(this);
   Bevel3->setObjectName("Bevel3");
   Bevel3->setFrameShape(QFrame::Box);
-  Bevel3->setGeometry(5, 70, 410, 175);
-  Bevel3->lower();
-  Label3 = label("Label3", 10, 74, 400);
-  Label4 = label("Label4", 10, 96, 200);
-  ComboBox1 = new QComboBox(this);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setGeometry(215, 94, 60, 21);
-  ComboBox1->setEditable(true);
-  Label7 = label("Label7", 280, 96, 100);
-  Bevel2 = new QFrame(this);
+  Label3 = label("Label3", Bevel3);
+  Label3->setWordWrap(true);
+  Bevel2 = new QFrame(Bevel3);
   Bevel2->setObjectName("Bevel2");
   Bevel2->setFrameShape(QFrame::Box);
-  Bevel2->setGeometry(8, 92, 400, 26);
-  Bevel2->lower();
-  CheckBox2 = new QCheckBox(this);
+  Label4 = label("Label4", Bevel2);
+  ComboBox1 = new QComboBox(Bevel2);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  Label7 = label("Label7", Bevel2);
+  auto* geval = new QHBoxLayout(Bevel2);
+  geval->addWidget(Label4);
+  geval->addWidget(ComboBox1);
+  geval->addWidget(Label7);
+  geval->addStretch();
+  CheckBox2 = new QCheckBox(Bevel3);
   CheckBox2->setObjectName("CheckBox2");
-  CheckBox2->setGeometry(10, 122, 300, 20);
-  Label5 = label("Label5", 10, 146, 200);
-  MaskEdit3 = edit("MaskEdit3", 215, 144);
-  Label6 = label("Label6", 10, 170, 200);
-  MaskEdit1 = edit("MaskEdit1", 215, 168);
-  Label8 = label("Label8", 10, 194, 200);
-  MaskEdit2 = edit("MaskEdit2", 215, 192);
-  Label9 = label("Label9", 10, 218, 200);
-  MaskEdit4 = edit("MaskEdit4", 215, 216);
+  Label5 = label("Label5", Bevel3);
+  MaskEdit3 = edit("MaskEdit3", Bevel3);
+  Label6 = label("Label6", Bevel3);
+  MaskEdit1 = edit("MaskEdit1", Bevel3);
+  Label8 = label("Label8", Bevel3);
+  MaskEdit2 = edit("MaskEdit2", Bevel3);
+  auto* velden = new QGridLayout;
+  velden->addWidget(Label5, 0, 0);
+  velden->addWidget(MaskEdit3, 0, 1);
+  velden->addWidget(Label6, 1, 0);
+  velden->addWidget(MaskEdit1, 1, 1);
+  velden->addWidget(Label8, 2, 0);
+  velden->addWidget(MaskEdit2, 2, 1);
+  velden->setColumnStretch(2, 1);
+  auto* nl = new QVBoxLayout(Bevel3);
+  nl->addWidget(Label3);
+  nl->addWidget(Bevel2);
+  nl->addWidget(CheckBox2);
+  nl->addLayout(velden);
+
+  // The pass limit of the design optimisation, below the frame.
+  Label9 = label("Label9", this);
+  MaskEdit4 = edit("MaskEdit4", this);
+  auto* ontwerp = new QHBoxLayout;
+  ontwerp->addWidget(Label9);
+  ontwerp->addWidget(MaskEdit4);
+  ontwerp->addStretch();
+
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -127,10 +145,22 @@ TStartBerekening::TStartBerekening(Omgeving omgeving, QWidget* parent)
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(this);
   BitBtn3->setObjectName("BitBtn3");
-  const int onder = height();
-  BitBtn1->setGeometry(10, onder - 31, 90, 25);
-  BitBtn2->setGeometry(110, onder - 31, 90, 25);
-  BitBtn3->setGeometry(320, onder - 64, 90, 25);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn2);
+  knoppen->addStretch();
+  knoppen->addWidget(BitBtn3);
+
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->addWidget(Label1);
+  hoofd->addWidget(Label2);
+  hoofd->addWidget(CheckBox1);
+  hoofd->addWidget(Bevel3);
+  hoofd->addLayout(ontwerp);
+  hoofd->addStretch();
+  hoofd->addLayout(knoppen);
+  // The window takes the size its visible fields need, also when they change.
+  hoofd->setSizeConstraint(QLayout::SetFixedSize);
   connect(BitBtn1, &QPushButton::clicked, this, &TStartBerekening::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TStartBerekening::BitBtn2Click);
 
@@ -141,9 +171,6 @@ TStartBerekening::TStartBerekening(Omgeving omgeving, QWidget* parent)
   CheckBox1->setChecked(!(m.SchijvenBerekenen && m.AantalSchijven > 0));
   CheckBox1->setEnabled(m.ProgrammaModus == "Kalvo2D" || m.StatischeBerekening3D);
   Bevel3->setVisible(nietLineair);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, ComboBox1, Label7, Bevel2, CheckBox2,
-                                                    Label5, MaskEdit3, Label6, MaskEdit1, Label8, MaskEdit2})
-    w->setVisible(nietLineair);
   Label9->hide();
   MaskEdit4->hide();
   Label6->setEnabled(false);
@@ -184,13 +211,17 @@ TStartBerekening::~TStartBerekening() {
 
 void TStartBerekening::Sluit() {
   if (StartBerekening == this) StartBerekening = nullptr;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    sub->close();
-  else
-    close();
+  SluitVenster(this);
 }
 
 void TStartBerekening::BitBtn2Click() { Sluit(); }
+
+void TStartBerekening::reject() { BitBtn2Click(); }
+
+void TStartBerekening::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, "StartBerekening");
+  QDialog::closeEvent(e);
+}
 
 void TStartBerekening::BitBtn1Click() {
   Berekeningsweg& weg = *omgeving_.weg;
@@ -216,10 +247,11 @@ void TStartBerekening::BitBtn1Click() {
   sessie().BerekeningUitgevoerdStatisch = false;
   sessie().UitvoerFile = omgeving.UitvoerFile;
 
-  // The progress window's button is the road's stop request.
+  // The dialog has done its part; the progress window comes in front, and its button is
+  // the road's stop request.
+  hide();
   TForm42* voortgang = TForm42::Open(omgeving.werkblad, [&weg] { weg.Afbreken(); });
   voortgang->ZetRekenBezig(true);
-  setEnabled(false);
 
   BerekeningsOpdracht opdracht;
   opdracht.UitvoerFile = omgeving.UitvoerFile;
@@ -238,7 +270,9 @@ void TStartBerekening::BitBtn1Click() {
   if (TForm42::Form42) TForm42::Form42->ZetRekenBezig(false);
 
   if (afloop == BerekeningsAfloop::Gereed) {
+    // The report takes the place of the progress window.
     sessie().BerekeningUitgevoerdStatisch = true;
+    TForm42::Sluit();
     omgeving.toonRapport(omgeving.UitvoerFile);
     RecenteTekstBestanden().Update(omgeving.UitvoerFile);
     try {
@@ -250,7 +284,9 @@ void TStartBerekening::BitBtn1Click() {
   }
   if (!zelf) return;
   afloop_ = afloop;
-  setEnabled(true);
   Sluit();
-  if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd()) shell.Notitie(Ts(2916), kNotitieDuur);
+  // The notice points to the output menu: only when a window there can be opened.
+  if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd() && omgeving.uitvoerMenuBruikbaar &&
+      omgeving.uitvoerMenuBruikbaar())
+    shell.Notitie(Ts(2916), kNotitieDuur);
 }

@@ -4,11 +4,15 @@
 // break-off error) and its OK runs the whole calculation road through the program's
 // Berekeningsweg (calculation/berekeningsweg.h): the progress window, whose abort button
 // sets the road's stop request, the echo, the solver and the result tables; then the
-// report on screen, the recent output files and the fading notice (not after a stop). The
-// road works on a copy of the model; the model in memory is never changed by a
-// calculation.
+// report on screen, the recent output files and the fading notice (not after a stop, and
+// only when the output menu has a window to offer). The road works on a copy of the model;
+// the model in memory is never changed by a calculation.
+//
+// The dialog is a window of its own in front of the main window, not a child of the
+// workspace: it opens at its size hint and is never maximised with a report. It is not
+// modal, so that the input-error window with the checks' warnings can still be read.
 
-#include <QWidget>
+#include <QDialog>
 #include <functional>
 #include <string>
 
@@ -23,7 +27,7 @@ class QMdiArea;
 class QPushButton;
 class Shell;
 
-class TStartBerekening : public QWidget {
+class TStartBerekening : public QDialog {
   Q_OBJECT
  public:
   /// The open dialog, or null while none is open.
@@ -35,16 +39,22 @@ class TStartBerekening : public QWidget {
     /// The program's calculation road: runs the calculation and keeps its results and
     /// stop request. Must outlive the dialog.
     Berekeningsweg* weg = nullptr;
-    QMdiArea* werkblad = nullptr;      ///< where the progress window and the editor open
+    /// Where the report editor opens; its window is the dialog's and the progress window's
+    /// owner (top-level windows of their own when null).
+    QMdiArea* werkblad = nullptr;
     std::string UitvoerFile;           ///< the output report the road writes
     /// Called after a calculation that ended with results (menus for a static result,
     /// recent-file menu). May be empty.
     std::function<void()> naStatischeBerekening;
     /// Shows the report; by default OpenenUitvoerInTekstVerwerker.
     std::function<void(const std::string&)> toonRapport;
+    /// Whether the output menu offers a window after this calculation: only then does the
+    /// notice after it point there. Without it no notice is shown.
+    std::function<bool()> uitvoerMenuBruikbaar;
   };
 
-  /// Creates the dialog in `omgeving.werkblad` (top-level when null) and shows it.
+  /// Creates the dialog in front of the main window (the window of `omgeving.werkblad`) and
+  /// shows it at its size hint, at its stored place when that is on the screen.
   static TStartBerekening* Open(Omgeving omgeving);
 
   explicit TStartBerekening(Omgeving omgeving, QWidget* parent = nullptr);
@@ -55,8 +65,9 @@ class TStartBerekening : public QWidget {
 
   /// OK: runs the road.
   void BitBtn1Click();
-  /// Cancel: closes the dialog.
+  /// Cancel (also Escape): closes the dialog.
   void BitBtn2Click();
+  void reject() override;
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
   QCheckBox *CheckBox1, *CheckBox2;
@@ -64,6 +75,9 @@ class TStartBerekening : public QWidget {
   QLineEdit *MaskEdit1, *MaskEdit2, *MaskEdit3, *MaskEdit4;
   QFrame *Bevel2, *Bevel3;
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void Sluit();

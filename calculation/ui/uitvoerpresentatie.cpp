@@ -9,6 +9,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/vensterplaatsing.h"
 #include "report/ui/teditform.h"
 
 ProgrammaStarter& programmaStarter() {
@@ -53,20 +54,22 @@ void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiAre
   // The built-in editor. With the 2D design option the previous report editor goes, since
   // the optimisation rewrites the report it shows.
   const Model& m = model();
-  if (m.ProgrammaModus == "Kalvo2D" && m.OntwerpOptie.Ingeschakeld && EditForm) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(EditForm->parentWidget()))
-      sub->close();
-    else
-      EditForm->close();
-  }
+  if (m.ProgrammaModus == "Kalvo2D" && m.OntwerpOptie.Ingeschakeld && EditForm) SluitVenster(EditForm);
   shell.BezigCursor(true);
   auto* editor = new TEditForm(shell);
   editor->ZetTekstFont("Courier New", 10);
+  QMdiSubWindow* sub = nullptr;
   if (werkblad) {
-    QMdiSubWindow* sub = werkblad->addSubWindow(editor);
+    sub = werkblad->addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);
   }
   editor->Open(pad);
-  editor->show();
+  if (sub) {
+    sub->show();
+    sub->raise();
+    werkblad->setActiveSubWindow(sub);
+  } else {
+    editor->show();
+  }
   shell.BezigCursor(false);
 }

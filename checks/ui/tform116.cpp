@@ -17,6 +17,7 @@
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 
 TForm116* TForm116::Form116 = nullptr;
 
@@ -60,12 +61,8 @@ TForm116::TForm116(Shell& shell, QWidget* parent) : QWidget(parent) {
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(789, 215, 75, 25);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-      sub->close();
-    else
-      close();
-  });
+  BitBtn1->setDefault(true);  // Enter closes the window, as in a message box
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   Image5 = new QLabel(this);
   Image5->setObjectName("Image5");
@@ -81,7 +78,14 @@ TForm116::TForm116(Shell& shell, QWidget* parent) : QWidget(parent) {
   Label1->setText(Q(TResourceLocalizer::Tekst(in.TaalOffset, 941)));
   Label1->adjustSize();
   BitBtn1->setText(Q(TResourceLocalizer::Tekst(in.TaalOffset, 364)));
-  HerstelVensterPositie(this, "Form116");
+  ontwerp_ = size();
+}
+
+QSize TForm116::sizeHint() const { return ontwerp_; }
+
+QSize TForm116::minimumSizeHint() const {
+  // The heading, a few lines of the list and the button keep their room.
+  return QSize(BitBtn1->width() + Label1->width() + 40, Memo1->y() + 80 + BitBtn1->height());
 }
 
 TForm116::~TForm116() {
@@ -93,10 +97,11 @@ void TForm116::MeldingInvoerFout(const std::string& tekst, Shell& shell, QMdiAre
     if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
     Form116 = new TForm116(shell);
     if (werkblad) {
-      QMdiSubWindow* sub = werkblad->addSubWindow(Form116);
-      sub->show();
+      ToonInWerkblad(werkblad, Form116);
+      HerstelVensterPositie(Form116, "Form116");
     } else {
-      Form116->show();
+      HerstelVensterPositie(Form116, "Form116");
+      ToonOpScherm(Form116);
     }
   }
   Form116->Voeg(tekst);

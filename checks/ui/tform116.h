@@ -27,15 +27,20 @@ class TForm116 : public QWidget {
 
   /// Adds one line to the window: the running number, ": " and the text. Without an open
   /// window first the exclamation sound (warning sounds on), then a new window in
-  /// `werkblad` (a top-level window when null), numbered from 1.
+  /// `werkblad` (a top-level window when null), numbered from 1, at its design size and at
+  /// its stored position when that lies in the workspace (on the screen).
   static void MeldingInvoerFout(const std::string& tekst, Shell& shell, QMdiArea* werkblad);
 
-  /// Creates the window: scaled to the screen, the asterisk sound (warning sounds on),
-  /// its captions in the user's language and its stored position.
+  /// Creates the window: scaled to the screen, the asterisk sound (warning sounds on) and
+  /// its captions in the user's language.
   TForm116(Shell& shell, QWidget* parent = nullptr);
   ~TForm116() override;
 
   int AantalInvoerMeldingen() const { return meldingen_.AantalInvoerMeldingen(); }
+
+  /// The design size (client area 901 × 243, scaled with the screen).
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   QLabel* Label1;
   QLabel* Image5;
@@ -50,4 +55,5 @@ class TForm116 : public QWidget {
   void Voeg(const std::string& tekst);
   void FormResize();
   InvoerMeldingen meldingen_;
+  QSize ontwerp_;
 };

@@ -1,8 +1,11 @@
 #include "core/ui/schalingvenster.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTableView>
+#include <QVariant>
 #include <QWidget>
 
 #include <utility>
@@ -20,6 +23,12 @@ QFont GeschaaldeFont(QFont f, double factor) {
   else if (f.pointSizeF() > 0)
     f.setPointSizeF(f.pointSizeF() * factor);
   return f;
+}
+
+// The window that is placed: the workspace frame around a child window, else the window.
+QWidget* Kader(QWidget* venster) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) return sub;
+  return venster;
 }
 
 QRect SchermRechthoek() {
@@ -45,7 +54,9 @@ void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte, double factor
                    RondHalfEven(g.width() * factor), RondHalfEven(g.height() * factor));
   }
   for (auto& [w, f] : fonts) w->setFont(GeschaaldeFont(f, factor));
-  venster->resize(RondHalfEven(venster->width() * factor), RondHalfEven(venster->height() * factor));
+  // A window that was never given a size takes the size its layout asks for when shown.
+  if (venster->testAttribute(Qt::WA_Resized))
+    venster->resize(RondHalfEven(venster->width() * factor), RondHalfEven(venster->height() * factor));
 }
 
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte) {
@@ -71,16 +82,30 @@ bool HerstelVensterPositie(QWidget* venster, const std::string& sectie) {
   } catch (const std::exception&) {
     return false;  // a damaged store leaves the window where it is
   }
-  const QRect s = SchermRechthoek();
-  CorrigeerVensterPositie(x, y, s.width(), s.height());
-  venster->move(x, y);
+  // Only a place where the whole window, at its present size and at least its size hint,
+  // lies on a screen (in the workspace for a child window); any other is ignored (a screen
+  // that was larger, a second screen that is gone) and the window opens where it would
+  // without one.
+  QWidget* kader = Kader(venster);
+  QSize maat = kader->size();
+  if (kader->sizeHint().isValid()) maat = maat.expandedTo(kader->sizeHint());
+  const QRect plaats(QPoint(x, y), maat);
+  QRect gebied;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(kader)) {
+    if (sub->mdiArea()) gebied = sub->mdiArea()->viewport()->rect();
+  } else if (const QScreen* scherm = QGuiApplication::screenAt(plaats.center())) {
+    gebied = scherm->availableGeometry();
+  }
+  if (!gebied.contains(plaats)) return false;
+  kader->move(x, y);
+  venster->setProperty("kvPositieHersteld", true);
   return true;
 }
 
 void BewaarVensterPositie(const QWidget* venster, const std::string& sectie) {
   if (!venster) return;
   try {
-    const QRect g = venster->frameGeometry();
+    const QRect g = Kader(const_cast<QWidget*>(venster))->frameGeometry();
     SchrijfVensterPositie(sectie, g.x(), g.y(), g.width(), g.height());
   } catch (const std::exception&) {
     // The position is a convenience; a settings file that cannot be written is reported

@@ -4,7 +4,7 @@
 //   int oudeBreedte = 0;
 //   AanpassenFormaatFormulier(this, oudeBreedte);        // in the window's constructor
 //   AanpassenKolomBreedtes(this, StringGrid1, oudeBreedte);
-//   HerstelVensterPositie(this, "TForm116");             // the stored position, corrected
+//   HerstelVensterPositie(this, "TForm116");             // the stored position, if on screen
 
 #include <string>
 
@@ -12,7 +12,8 @@ class QWidget;
 class QTableView;
 
 /// Scales the window, the position and size of every widget in it and their fonts by
-/// `factor`; `oudeBreedte` receives the window's width before scaling. Nothing happens
+/// `factor`; `oudeBreedte` receives the window's width before scaling. A window that was
+/// never given a size keeps none (it opens at its layout's size hint). Nothing happens
 /// (and `oudeBreedte` is not written) when no window is given.
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte, double factor);
 
@@ -24,8 +25,13 @@ void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte);
 /// which the window's width changed from `oudeBreedte`; halves to even.
 void AanpassenKolomBreedtes(QWidget* venster, QTableView* tabel, int oudeBreedte);
 
-/// Moves the window to the position stored under `sectie` (the window's class name),
-/// corrected so that it lies on the screen. Returns false when none was stored.
+/// Moves the window to the position stored under `sectie` (the window's class name) when
+/// the whole window (at least at its size hint) lies there on a screen's available area,
+/// and marks it so that ToonOpScherm keeps that place. A child window of the workspace
+/// (call it after ToonInWerkblad) moves its frame, and only inside the workspace. A
+/// position that would put it off the screen is ignored. Returns false when none was
+/// stored or it was ignored.
 bool HerstelVensterPositie(QWidget* venster, const std::string& sectie);
-/// Stores the window's position under `sectie`; a failing store is ignored.
+/// Stores the window's position (its workspace frame's, for a child window) under
+/// `sectie`; a failing store is ignored.
 void BewaarVensterPositie(const QWidget* venster, const std::string& sectie);

@@ -101,6 +101,9 @@ TKV2_Eenheden::TKV2_Eenheden(Shell& shell, QWidget* parent) : QDialog(parent), s
   BitBtn3->setObjectName("BitBtn3");
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   hoofd->addLayout(knoppen);
+  // The window takes the size of the system shown: a toggle between SI and imperial neither
+  // grows it nor leaves the room of the hidden panel empty.
+  hoofd->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(RadioButton1, &QRadioButton::clicked, this, [this](bool aan) { if (aan) ToonSysteem(true); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this](bool aan) { if (aan) ToonSysteem(false); });

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 
 TForm109* TForm109::Form109 = nullptr;
 std::string TForm109::ModusVanModel;
@@ -71,7 +71,6 @@ TForm109::TForm109(Shell& shell, Haken haken, QWidget* parent)
   BitBtn3->setText(tekst(383));
   Item2D->setChecked(true);
   if (haken_.VoorbeeldKnoppenInschakelen) haken_.VoorbeeldKnoppenInschakelen(false);
-  HerstelVensterPositie(this, "Form109");
 }
 
 TForm109::~TForm109() {
@@ -98,12 +97,7 @@ void TForm109::BitBtn1Click() {
   }
 }
 
-void TForm109::Sluit() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    sub->close();
-  else
-    close();
-}
+void TForm109::Sluit() { SluitVenster(this); }
 
 void TForm109::closeEvent(QCloseEvent* e) {
   if (!gesloten_) {

@@ -22,6 +22,7 @@
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 #include "examples/ui/tform109.h"
 #include "examples/voorbeelden3d.h"
 
@@ -123,7 +124,7 @@ TRekenVoorbeelden3D::TRekenVoorbeelden3D(Shell& shell, Haken haken, std::string 
   hoofd->addWidget(Panel1);
 
   connect(BitBtn1, &QPushButton::clicked, this, &TRekenVoorbeelden3D::BitBtn1Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   // FormCreate.
   int oudeBreedte = 0;
@@ -138,7 +139,6 @@ TRekenVoorbeelden3D::TRekenVoorbeelden3D(Shell& shell, Haken haken, std::string 
   BitBtn2->setText(tekst(363));
   Items[0]->setChecked(true);
   RadioGroup1Click();
-  HerstelVensterPositie(this, "RekenVoorbeelden3D");
 }
 
 TRekenVoorbeelden3D::~TRekenVoorbeelden3D() {
@@ -203,7 +203,7 @@ void TRekenVoorbeelden3D::BitBtn1Click() {
   if (!Error) shell_.Informatie(TResourceLocalizer::Tekst(in.TaalOffset, 3654));
   // 5. Close the 3D plot window and this window.
   if (haken_.SluitPlotGeometrie3D) haken_.SluitPlotGeometrie3D();
-  close();
+  SluitVenster(this);  // with its workspace frame
 }
 
 void TRekenVoorbeelden3D::closeEvent(QCloseEvent* e) {

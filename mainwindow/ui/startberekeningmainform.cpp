@@ -1,4 +1,5 @@
 // The calculation start command wired to the program's main window.
+#include <QAction>
 #include <QLabel>
 
 #include "core/model.h"
@@ -20,6 +21,17 @@ StartUitkomst BerekeningStartenClick(TMainForm& f) {
     return keuze->pad;
   };
   o.updateMainform = [&f] { f.UpdateMainform(); };
+  o.naOpslaan = [&f](const std::string& pad) { f.MRUGUpdate(pad); };
+  o.uitvoerMenuBruikbaar = [&f] {
+    // An item of the output menu that can be chosen now (its window exists).
+    for (const char* n : {"perStaaf1", "Omhullenden1", "Combinatiestaaf1", "Totalekalvora1",
+                          "Vervormingen1", "Eigenfrequenties1", "EigenfrequentiesAnimatie1", "Numeriek1",
+                          "Invloedslijnen2"}) {
+      const QAction* a = f.Actie(n);
+      if (a->isVisible() && a->isEnabled()) return true;
+    }
+    return false;
+  };
   o.naStatischeBerekening = [&f] {
     f.InstellenMenuCodes(true);
     f.MRUDisplay();

@@ -9,9 +9,12 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/algemeen.h"
+#include "core/bestandscontrole.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/uitvoermap.h"
+#include "core/ui/vensterplaatsing.h"
 #include "modelfiles/ui/foutafhandeling.h"
 #include "report/ui/teditform.h"
 #include "calculation/berekeningsweg.h"
@@ -24,19 +27,18 @@ std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffse
 
 bool HeeftMap(const std::string& pad) { return pad.find_first_of("/\\") != std::string::npos; }
 
+// The file name without its folder.
+std::string NaamVan(const std::string& pad) {
+  const std::size_t scheiding = pad.find_last_of("/\\");
+  return scheiding == std::string::npos ? pad : pad.substr(scheiding + 1);
+}
+
 // The model path without the extension of its file name.
 std::string ZonderExtensieVanNaam(const std::string& pad) {
   const std::size_t scheiding = pad.find_last_of("/\\");
   const std::size_t naamBegin = scheiding == std::string::npos ? 0 : scheiding + 1;
   const std::size_t punt = pad.find_last_of('.');
   return punt == std::string::npos || punt <= naamBegin ? pad : pad.substr(0, punt);
-}
-
-void SluitVenster(QWidget* w) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-    sub->close();
-  else
-    w->close();
 }
 
 StartUitkomst Start(const StartOpdrachtOmgeving& o) {
@@ -62,29 +64,41 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     return StartUitkomst::Geweigerd;
   }
 
-  // 4-5. The default folder falls back to the program folder when it is gone.
+  // 4-5. The default folder falls back to the user's folder when it is gone (never to the
+  //      folder the program was started from).
   if (!in.DefaultDirectory.empty() && !std::filesystem::is_directory(in.DefaultDirectory))
-    in.DefaultDirectory = MetScheidingsteken(s.StartDirectory);
+    in.DefaultDirectory = UitvoerMap("", uitvoerMappen());
 
-  // 7. Saving: a model is calculated from a file of its own, an example from memory.
+  // 7. Saving: a model is calculated from a file of its own, an example from memory. The
+  //    name is proposed where the model may be written: beside its file, or in the user's
+  //    folder for a model from the program's own data or a folder that cannot be written.
   if (!s.Voorbeeld && !s.Weggeschreven) {
     const std::string filter =
         tweeD ? T(274) + " {*.kvi}|*.kvi" : T(275) + " {*.k3i}|*.k3i";
     std::string basis = o.FilenameBestandExclExtensie ? *o.FilenameBestandExclExtensie : std::string();
     if (basis.empty()) basis = T(278);
     std::string voorstel = basis + (tweeD ? ".kvi" : ".k3i");
-    if (!HeeftMap(voorstel)) voorstel = MetScheidingsteken(in.DefaultDirectory) + voorstel;
+    const std::string voorstelMap = HeeftMap(voorstel) ? MapVan(voorstel) : in.DefaultDirectory;
+    voorstel = UitvoerMapNaam(voorstelMap, uitvoerMappen()) + NaamVan(voorstel);
     const std::optional<std::string> gekozen = o.vraagOpslagNaam ? o.vraagOpslagNaam(voorstel, filter) : std::nullopt;
+    s.Weggeschreven = false;
     if (gekozen && !gekozen->empty()) {
-      s.Databestand = *gekozen;
-      if (o.FilenameBestandExclExtensie) *o.FilenameBestandExclExtensie = ZonderExtensieVanNaam(*gekozen);
-      // A model whose file could not be written is not calculated: the report would have
-      // no model beside it (the writer has said why).
-      s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, s.Databestand, true, in, shell)
-                              : SchrijfInvoer3D(m, s.Databestand, true, in, shell);
+      // A protected folder sends the model to the examples folder in the user's folder, as
+      // Save as does; a folder or file that cannot be written is said so, naming why.
+      std::string map = MapVan(*gekozen);
+      ControleBeschermdeMap(map, in, MetScheidingsteken(uitvoerMappen().Gebruiker) + "Examples", shell);
+      const std::string pad = MetScheidingsteken(map) + NaamVan(*gekozen);
+      if (ControleSchrijfbaar(pad, in.TaalOffset, in.GeluidBoodschap, shell)) {
+        // A model whose file could not be written is not calculated: the report would have
+        // no model beside it (the writer has said why).
+        s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, pad, true, in, shell) : SchrijfInvoer3D(m, pad, true, in, shell);
+        if (s.Weggeschreven) {
+          s.Databestand = pad;
+          if (o.FilenameBestandExclExtensie) *o.FilenameBestandExclExtensie = ZonderExtensieVanNaam(pad);
+          if (o.naOpslaan) o.naOpslaan(pad);
+        }
+      }
       if (o.updateMainform) o.updateMainform();
-    } else {
-      s.Weggeschreven = false;
     }
   }
 
@@ -100,12 +114,13 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     d.weg = o.weg;
     d.werkblad = o.werkblad;
     d.naStatischeBerekening = o.naStatischeBerekening;
-    if (s.Voorbeeld) {
-      const std::string map = in.DefaultDirectory.empty() ? MetScheidingsteken(s.StartDirectory) : MetScheidingsteken(in.DefaultDirectory);
-      d.UitvoerFile = map + T(tweeD ? 281 : 282);
-    } else {
-      d.UitvoerFile = UitvoerBestandsNaam(s.Databestand, tweeD);
-    }
+    d.uitvoerMenuBruikbaar = o.uitvoerMenuBruikbaar;
+    // The report goes beside the model (an example: the default folder) when that folder
+    // may be written, else into the user's folder.
+    if (s.Voorbeeld)
+      d.UitvoerFile = UitvoerMap(in.DefaultDirectory, uitvoerMappen()) + T(tweeD ? 281 : 282);
+    else
+      d.UitvoerFile = UitvoerMap(MapVan(s.Databestand), uitvoerMappen()) + NaamVan(UitvoerBestandsNaam(s.Databestand, tweeD));
     const InvoerControle controle = tweeD ? ControleInvoer2D(m, in, shell) : ControleInvoer3D(m, in, shell);
     if (controle.Fout) {
       s.Weggeschreven = false;  // the next start asks for the file again

@@ -25,14 +25,22 @@ struct StartOpdrachtOmgeving {
   /// calculation the command refuses. Must outlive the dialog.
   Berekeningsweg* weg = nullptr;
   QMdiArea* werkblad = nullptr;
-  /// The save dialog: the proposed path and the filter ("Input 2D {*.kvi}|*.kvi"); gives
-  /// the chosen path, or nothing when cancelled.
+  /// The save dialog: the proposed path (beside the model, or in the user's folder when the
+  /// model's folder may not be written) and the filter ("Input 2D {*.kvi}|*.kvi"); gives
+  /// the chosen path, or nothing when cancelled. A chosen protected folder is replaced by
+  /// the examples folder in the user's folder (with a warning), one that cannot be written
+  /// is refused naming why.
   std::function<std::optional<std::string>(const std::string& voorstel, const std::string& filter)>
       vraagOpslagNaam;
   /// The main window's model path without extension (read and written); may be null.
   std::string* FilenameBestandExclExtensie = nullptr;
   /// Refreshes the caption after the model got a name. May be empty.
   std::function<void()> updateMainform;
+  /// The model was saved under a new name (the recent-file list). May be empty.
+  std::function<void(const std::string& pad)> naOpslaan;
+  /// Handed to the start dialog: whether the output menu offers a window after the
+  /// calculation (the notice points there only then). May be empty: no notice.
+  std::function<bool()> uitvoerMenuBruikbaar;
   /// Menu state after a calculation with results. May be empty.
   std::function<void()> naStatischeBerekening;
   /// The command's final step in the main window (units locked, input marked as changed).

@@ -4,8 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,6 +15,8 @@
 #include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "calculation/rekenwegkeuze.h"
 
 TForm86* TForm86::Form86 = nullptr;
 
@@ -28,51 +29,74 @@ bool Is2D() { return model().ProgrammaModus == "Kalvo2D"; }
 constexpr int kStatisch = 0, kEigen = 1, kGeometrischNL = 2, kInvloedslijnen = 3;
 }  // namespace
 
-TForm86* TForm86::Open(Omgeving omgeving, QMdiArea* werkblad) {
+TForm86* TForm86::Open(Omgeving omgeving, QWidget* ouder) {
   if (Form86) Form86->Sluit();
-  auto* w = new TForm86(std::move(omgeving));
-  if (werkblad) {
-    QMdiSubWindow* sub = werkblad->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
-  } else {
-    w->show();
-  }
+  auto* w = new TForm86(std::move(omgeving), ouder ? ouder->window() : nullptr);
   w->FormActivate();
+  HerstelVensterPositie(w, "Form86");
+  ToonOpScherm(w);
   return w;
 }
 
-TForm86::TForm86(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving_(std::move(omgeving)) {
+std::string TForm86::NietBeschikbaar(int item, bool drieD) {
+  // A model with only the switches that choose the road, as OK would set them.
+  Model proef;
+  proef.ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+  proef.StatischeBerekening = proef.StatischeBerekening3D = item != kEigen;
+  proef.GeometrischNietLineair2D = !drieD && item == kGeometrischNL;
+  proef.GeometrischNietLineair3D = drieD && item == kGeometrischNL;
+  proef.PlastischeScharnierenBerekenen = false;
+  proef.Aardbeving.Ingeschakeld = false;
+  proef.AantalInvloedslijnen = item == kInvloedslijnen ? 2 : 0;
+  return NietBeschikbaarMelding(proef, instellingen().TaalOffset);
+}
+
+TForm86::TForm86(Omgeving omgeving, QWidget* parent) : QDialog(parent), omgeving_(std::move(omgeving)) {
   setObjectName("TForm86");
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(420, 300);
+  setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
   RadioGroup2 = new QGroupBox(this);
   RadioGroup2->setObjectName("RadioGroup2");
-  RadioGroup2->setGeometry(8, 8, 300, 70);
   Groep2 = new QButtonGroup(this);
   RadioGroup1 = new QGroupBox(this);
   RadioGroup1->setObjectName("RadioGroup1");
-  RadioGroup1->setGeometry(8, 86, 404, 150);
   Groep1 = new QButtonGroup(this);
   new QVBoxLayout(RadioGroup2);
-  new QVBoxLayout(RadioGroup1);
+  auto* soorten = new QVBoxLayout(RadioGroup1);
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setGeometry(316, 30, 100, 20);
   CheckBox1->setEnabled(false);
+  // The mass-matrix box stands under the natural-frequency item, indented.
   CheckBox2 = new QCheckBox(RadioGroup1);
   CheckBox2->setObjectName("CheckBox2");
-  CheckBox2->setGeometry(230, 120, 170, 20);
+  auto* massa = new QHBoxLayout;
+  massa->addSpacing(24);
+  massa->addWidget(CheckBox2);
+  soorten->addLayout(massa);
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry(8, 250, 90, 25);
   BitBtn1->setDefault(true);
   BitBtn4 = new QPushButton(this);
   BitBtn4->setObjectName("BitBtn4");
-  BitBtn4->setGeometry(108, 250, 90, 25);
   BitBtn3 = new QPushButton(this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setGeometry(320, 250, 90, 25);
+
+  auto* boven = new QHBoxLayout;
+  boven->addWidget(RadioGroup2);
+  boven->addWidget(CheckBox1, 0, Qt::AlignTop);
+  boven->addStretch();
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn4);
+  knoppen->addStretch();
+  knoppen->addWidget(BitBtn3);
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->addLayout(boven);
+  hoofd->addWidget(RadioGroup1);
+  hoofd->addLayout(knoppen);
+  // The window takes the size its list needs, also when the list or the box changes.
+  hoofd->setSizeConstraint(QLayout::SetFixedSize);
+
   connect(BitBtn1, &QPushButton::clicked, this, &TForm86::BitBtn1Click);
   connect(BitBtn4, &QPushButton::clicked, this, &TForm86::BitBtn4Click);
   connect(Groep2, &QButtonGroup::idClicked, this, [this](int) { RadioGroup2Click(); });
@@ -88,7 +112,7 @@ TForm86::TForm86(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
   setWindowTitle(T(156));
   setToolTip(T(156));
   RadioGroup2->setTitle(T(2649));
-  VulGroep(RadioGroup2, Groep2, {T(9), T(564)});
+  VulGroep(RadioGroup2, Groep2, {T(9), T(564)}, 0);
   CheckBox1->setText(T(2650));
   CheckBox1->setToolTip(T(2651));
   CheckBox2->setText(T(4648));
@@ -108,17 +132,19 @@ TForm86::~TForm86() {
   if (Form86 == this) Form86 = nullptr;
 }
 
-void TForm86::VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items) {
+void TForm86::VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items, int voor) {
   for (QAbstractButton* b : groep->buttons()) {
     groep->removeButton(b);
     delete b;
   }
   groep->setExclusive(false);  // so that no item is selected after a rebuild
+  auto* lijst = static_cast<QBoxLayout*>(box->layout());
   for (int i = 0; i < items.size(); ++i) {
     auto* r = new QRadioButton(items[i], box);
     r->setObjectName(QString("%1_%2").arg(box->objectName()).arg(i));
     groep->addButton(r, i);
-    box->layout()->addWidget(r);
+    // The items stand before the `voor` last entries of the box (the mass-matrix box).
+    lijst->insertWidget(lijst->count() - voor, r);
   }
   groep->setExclusive(true);
 }
@@ -142,8 +168,14 @@ void TForm86::AanpassenRadioGroup1() {
     if (sessie().Voorbeeld) items << T(2652);
     if (m.SchijvenBerekenen) items[1] = T(2641), items[2] = T(2642);
   }
-  VulGroep(RadioGroup1, Groep1, items);
-  CheckBox2->raise();
+  VulGroep(RadioGroup1, Groep1, items, 1);
+  // A kind without a calculation road is shown, but cannot be chosen.
+  const bool drieD = !Is2D();
+  for (QAbstractButton* b : Groep1->buttons()) {
+    const std::string waarom = NietBeschikbaar(Groep1->id(b), drieD);
+    b->setEnabled(waarom.empty());
+    b->setToolTip(Q(waarom));
+  }
 }
 
 void TForm86::FormActivate() {
@@ -165,7 +197,7 @@ void TForm86::FormActivate() {
 
 bool TForm86::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
-  return QWidget::event(e);
+  return QDialog::event(e);
 }
 
 void TForm86::RadioGroup2Click() {
@@ -213,9 +245,12 @@ void TForm86::BitBtn1Click() {
     };
     EmergencyClose = false;
     const bool drieD = ItemIndex(Groep2) == 1;
+    // A kind that cannot be calculated counts as no choice (its item is disabled).
+    const QAbstractButton* gekozen = Groep1->checkedButton();
+    const int keuze = gekozen && gekozen->isEnabled() ? ItemIndex(Groep1) : -1;
     m.ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
     if (omgeving_.menuInstellen3D) omgeving_.menuInstellen3D();
-    const int item = ItemIndex(Groep1);
+    const int item = keuze;
     bool sluiten = true;
     if (!drieD) {
       m.SchijvenBerekenen = CheckBox1->isChecked();
@@ -310,12 +345,11 @@ void TForm86::BitBtn4Click() {
   Sluit();
 }
 
+void TForm86::reject() { BitBtn4Click(); }
+
 void TForm86::Sluit() {
   EmergencyClose = false;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    sub->close();
-  else
-    close();
+  SluitVenster(this);
 }
 
 void TForm86::closeEvent(QCloseEvent* e) {
@@ -327,6 +361,7 @@ void TForm86::closeEvent(QCloseEvent* e) {
       return;
     }
   }
+  BewaarVensterPositie(this, "Form86");
   if (Form86 == this) Form86 = nullptr;
   e->accept();
 }

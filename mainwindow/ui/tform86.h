@@ -4,20 +4,24 @@
 // consistent or lumped mass matrix, geometrically non-linear, and for a built-in example
 // influence lines). The choices are model settings, stored in the model file, that every
 // later calculation reads. The 2D/3D choice takes effect at once; the kind on OK.
+//
+// A modal dialog in front of the main window (not a child of the workspace): it opens at
+// its size hint, OK is its default button, Escape is Cancel. A kind that this program has
+// no calculation road for is listed but cannot be chosen; OK refuses it as no choice.
 
-#include <QWidget>
+#include <QDialog>
 #include <functional>
+#include <string>
 
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
-class QMdiArea;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 class Shell;
 
-class TForm86 : public QWidget {
+class TForm86 : public QDialog {
   Q_OBJECT
  public:
   /// The open window, or null while none is open.
@@ -35,8 +39,9 @@ class TForm86 : public QWidget {
     std::function<void(const std::string& caption, const std::string& panel)> zetModusTeksten;
   };
 
-  /// Closes an open window and opens a new one in `werkblad` (top-level when null).
-  static TForm86* Open(Omgeving omgeving, QMdiArea* werkblad);
+  /// Closes an open window and opens a new one, modal to the window of `ouder` (the main
+  /// window; application-modal when null).
+  static TForm86* Open(Omgeving omgeving, QWidget* ouder);
 
   explicit TForm86(Omgeving omgeving, QWidget* parent = nullptr);
   ~TForm86() override;
@@ -49,7 +54,13 @@ class TForm86 : public QWidget {
   void RadioGroup1Click();
   void CheckBox1Click();
   void BitBtn1Click();  // OK
-  void BitBtn4Click();  // Cancel
+  void BitBtn4Click();  // Cancel, also Escape
+  void reject() override;
+
+  /// Whether this program can calculate the type list's item `item` (0 static, 1 natural
+  /// frequencies, 2 geometrically non-linear, 3 influence lines) in 2D or 3D; "" when it
+  /// can, else why not (the refusal the calculation would give).
+  static std::string NietBeschikbaar(int item, bool drieD);
 
   /// The selected item of a group, −1 for none.
   int ItemIndex(const QButtonGroup* groep) const;
@@ -71,7 +82,7 @@ class TForm86 : public QWidget {
   bool event(QEvent* e) override;
 
  private:
-  void VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items);
+  void VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items, int voor);
   void Sluit();
   Omgeving omgeving_;
 };

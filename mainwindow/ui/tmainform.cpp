@@ -1,6 +1,7 @@
 #include "mainwindow/ui/tmainform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,11 +13,14 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 
@@ -26,8 +30,10 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/uitvoermap.h"
 #include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
 #include "checks/ui/tform116.h"
 #include "core/ui/tkv2_eenheden.h"
 #include "modelfiles/veiligheidsopslag.h"
@@ -59,6 +65,19 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
   setCentralWidget(werkblad_);
   resize(OntwerpSchermBreedte, OntwerpSchermHoogte);
 
+  // A maximised report does not make every window opened after it maximised too.
+  werkblad_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+  // Output that cannot go next to its model goes to the user's documents; the program's
+  // own data (beside it, or installed) is never written.
+  UitvoerMappen& uitvoer = uitvoerMappen();
+  uitvoer.Gebruiker =
+      (QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Kalvoran").toStdString();
+  const QString programmaMap = QCoreApplication::applicationDirPath();
+  uitvoer.Beschermd = {KV_DATA_DIR, (programmaMap + "/data").toStdString(),
+                       (programmaMap + "/../share/kalvoran").toStdString()};
+  // A key of the window that has the focus wins over the same key of the main window.
+  connect(qApp, &QApplication::focusChanged, this, [this] { PasSneltoetsenAan(); });
+
   kiezer_ = std::make_unique<QtBestandKiezer>();
   verwijderBestand = [](const std::string& pad) { return QFile::moveToTrash(Q(pad)); };
   uitvoerPresentator_ = [this](const std::string& pad) {
@@ -85,18 +104,19 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
     TForm116::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };
 
-  // 6. The settings, each followed by what the window shows of it. A default folder that
-  //    has gone falls back to the start folder.
+  // 6. The settings, each followed by what the window shows of it. Without a default
+  //    folder, or when it has gone, it is the user's folder (made then): never the folder
+  //    the program happened to be started from.
   Instellingen& in = instellingen();
   StandaardMappen mappen;
-  mappen.DefaultDirectory = s.StartDirectory;
+  mappen.DefaultDirectory = UitvoerMapNaam("", uitvoerMappen());
   // The shipped section libraries, beside the program or where it was installed.
   const std::string secties =
       StandaardSectiesMap(QCoreApplication::applicationDirPath().toStdString());
   mappen.SectionsDirectory = secties;
   LeesAlleInstellingen(in, this->shell(), mappen);
-  if (!in.DefaultDirectory.empty() && !MapBestaat(in.DefaultDirectory))
-    in.DefaultDirectory = s.StartDirectory;
+  if (in.DefaultDirectory.empty() || !MapBestaat(in.DefaultDirectory))
+    in.DefaultDirectory = UitvoerMap("", uitvoerMappen());
   if (!MapBestaat(in.SectionsDirectory)) in.SectionsDirectory = secties;
   menuStaat_["NumeriekGrafisch1"].vink = in.NumeriekPlusGrafisch;
   menuStaat_["Uitvoerwetenschappelijkformaat1"].vink = in.UitvoerEmachtFormaat;
@@ -141,6 +161,8 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
 }
 
 TMainForm::~TMainForm() {
+  // The window's parts go before the widget itself: no focus change may reach them.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   // The recent-file lists outlive the program.
   try {
     BewaarRecenteTekstBestanden();
@@ -260,7 +282,10 @@ std::set<std::string> TMainForm::Gebouwd() const {
       "ToolButton1", "ToolButton2", "ToolButton14", "Typeberekening1", "Voorbeeldinitialiseren2",
       "ToolButton15"};
   for (int i = 0; i < 10; ++i) g.insert(MRUGNaam(i));
-  for (const auto& [naam, opdracht] : opdrachten_) g.insert(naam);
+  for (const auto& [naam, opdracht] : opdrachten_) {
+    const auto b = beschikbaar_.find(naam);
+    if (b == beschikbaar_.end() || !b->second || b->second()) g.insert(naam);
+  }
   if (tekstEditor_) {
     g.insert({"BekijkenFile", "ToolButton3"});
     for (int i = 0; i < 5; ++i) g.insert(MRUNaam(i));
@@ -324,8 +349,7 @@ void TMainForm::TaalKeuze() {
   Panel7->setToolTip(Q(Tekst(4925)));
   Panel9->setToolTip(Q(Tekst(228)));
   Panel9->setText(Q(Tekst(in.UitvoerEmachtFormaat ? 4352 : 4353)));
-  const std::string map = in.DefaultDirectory.empty() ? sessie().StartDirectory : in.DefaultDirectory;
-  Gauge1->setToolTip(Q(Tekst(5177) + " " + MetScheidingsteken(map) + "SafetyStore.*"));
+  ZetKopieHint();
 
   // The captions that follow the model and the menu state, in the new language at once.
   Panel2->setText(Q(Tekst(menuStaat_.Panel2Tekst)));
@@ -407,6 +431,30 @@ bool TMainForm::event(QEvent* e) {
   return QMainWindow::event(e);
 }
 
+void TMainForm::PasSneltoetsenAan() {
+  // The keys that the window with the focus claims for itself: the shortcuts of the actions
+  // and key sequences of the focus widget and of every widget around it up to the main
+  // window (a report editor's Bold, say).
+  QList<QKeySequence> bezet;
+  for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+    if (w->isWindow() && w->window() != this) break;  // another window: nothing to share
+    for (const QAction* a : w->actions())
+      if (a->isEnabled()) bezet += a->shortcuts();
+    for (const QShortcut* k : w->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+      if (k->isEnabled()) bezet += k->keys();
+  }
+  // The main window's item with such a key waits while that window has the focus, so that
+  // one key never has two meanings; the others stay active in the whole main window.
+  for (const MenuRegel& r : HoofdmenuRegels()) {
+    if (!r.naam || !*r.toets) continue;
+    QAction* a = Actie(r.naam);
+    const QList<QKeySequence> toetsen = a->shortcuts();
+    const bool wacht =
+        std::any_of(toetsen.begin(), toetsen.end(), [&](const QKeySequence& k) { return bezet.contains(k); });
+    a->setShortcutContext(wacht ? Qt::WidgetShortcut : Qt::WindowShortcut);
+  }
+}
+
 bool TMainForm::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease) {
     if (o == Panel2 || o == Panel4) {
@@ -414,7 +462,8 @@ bool TMainForm::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
     if (o == Panel5) {
-      UnitskNandmeters1Click();
+      // The same command as Options > Units, and only when that item can be chosen.
+      if (Actie("UnitskNandmeters1")->isEnabled()) UnitskNandmeters1Click();
       return true;
     }
     if (o == Panel9) {
@@ -480,10 +529,17 @@ void TMainForm::ControleSchermResolutie() {
   }
 }
 
+void TMainForm::ZetKopieHint() {
+  // Where the next periodic copy goes: beside the model, or in the user's folder.
+  Gauge1->setToolTip(
+      Q(Tekst(5177) + " " + UitvoerMapNaam(instellingen().DefaultDirectory, uitvoerMappen()) + "SafetyStore.*"));
+}
+
 void TMainForm::Timer4Timer() {
   try {
     VeiligheidsOpslagTik(model(), instellingen(), sessie(), shell(), StandaardModelBestanden());
     Gauge1->setValue(sessie().VeiligheidsGauge);
+    ZetKopieHint();
   } catch (...) {
     // A timer tick shows nothing; the next tick tries again.
   }
@@ -605,7 +661,9 @@ void TMainForm::UnitskNandmeters1Click() {
     if (TKV2_Eenheden::KV2_Eenheden) TKV2_Eenheden::KV2_Eenheden->close();
     auto* venster = new TKV2_Eenheden(shell(), this);
     connect(venster, &TKV2_Eenheden::EenhedenAangepast, this, &TMainForm::AanpassenUnits);
-    venster->open();
+    // A modal dialog in front of the main window, at its size hint and on the screen.
+    venster->setWindowModality(Qt::WindowModal);
+    ToonOpScherm(venster);
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
   }
@@ -620,7 +678,10 @@ void TMainForm::Typeberekening1Click() {
     o.updateMainform = [this] { UpdateMainform(); };
     o.keuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
     o.zetModusTeksten = [this](const std::string&, const std::string&) { UpdateMainform(); };
-    TForm86::Open(o, werkblad_);
+    // While the type is chosen no other window shows the model.
+    const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
+    TForm86::Open(o, this);
     // The next calculation asks for the file again.
     sessie().Weggeschreven = false;
   } catch (const std::exception& e) {
@@ -639,7 +700,8 @@ void TMainForm::ZetUitvoerPresentator(std::function<void(const std::string&)> pr
   PasMenuToe();
 }
 
-void TMainForm::ZetOpdracht(const std::string& naam, std::function<void()> opdracht) {
+void TMainForm::ZetOpdracht(const std::string& naam, std::function<void()> opdracht,
+                            std::function<bool()> beschikbaar) {
   QAction* actie = Actie(naam);
   if (!opdrachten_.count(naam))
     connect(actie, &QAction::triggered, this, [this, naam] {
@@ -647,6 +709,7 @@ void TMainForm::ZetOpdracht(const std::string& naam, std::function<void()> opdra
       if (it != opdrachten_.end() && it->second) it->second();
     });
   opdrachten_[naam] = std::move(opdracht);
+  beschikbaar_[naam] = std::move(beschikbaar);
   PasMenuToe();
 }
 

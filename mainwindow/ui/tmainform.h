@@ -144,8 +144,12 @@ class TMainForm : public QMainWindow {
   void ZetTekstEditor(std::function<void(const std::string& pad)> editor);
   /// Gives a menu item or tool button its command (the windows of other parts of the
   /// program: the calculation start, the input windows, ...). The item can be chosen from
-  /// then on whenever the menu state allows it. A second call replaces the command.
-  void ZetOpdracht(const std::string& naam, std::function<void()> opdracht);
+  /// then on whenever the menu state allows it. A second call replaces the command. A
+  /// command that serves only some models (a window for 3D models alone) gives
+  /// `beschikbaar`: while it returns false the item is off, so that no item offers what
+  /// its window cannot do.
+  void ZetOpdracht(const std::string& naam, std::function<void()> opdracht,
+                   std::function<bool()> beschikbaar = {});
   /// Enables or disables an item as part of the menu state (kept when the state is
   /// applied again).
   void ZetMenuItem(const std::string& naam, bool aan);
@@ -188,6 +192,11 @@ class TMainForm : public QMainWindow {
   bool KinderenOpen() const;
   void Herlaad();
   void ControleSchermResolutie();
+  /// Lets a key of the window that has the focus win over the same key of a main-window
+  /// item (window-scoped keys): such an item's key waits while that window has the focus.
+  void PasSneltoetsenAan();
+  /// The hint of the safety-copy gauge: where the next copy goes.
+  void ZetKopieHint();
   std::string Tekst(int positie) const;
   void Piep(::Geluid g);  // a sound when warning sounds are on
 
@@ -202,6 +211,7 @@ class TMainForm : public QMainWindow {
   std::function<void(const std::string&)> uitvoerPresentator_;
   std::function<void(const std::string&)> tekstEditor_;
   std::map<std::string, std::function<void()>> opdrachten_;
+  std::map<std::string, std::function<bool()>> beschikbaar_;  // of the commands that give one
 
  public:
   // Status line and tool-bar controls (objectName = the name).

@@ -5,22 +5,25 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
-#include <QStandardPaths>
 
 #include <filesystem>
 #include <fstream>
 
 #include "core/algemeen.h"
+#include "core/bestandscontrole.h"
 #include "core/foutbox.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/model.h"
+#include "core/uitvoermap.h"
 #include "examples/ui/tform109.h"
 #include "examples/ui/trekenvoorbeelden3d.h"
 #include "examples/voorbeelden2d.h"
 #include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 #include "report/echo2d.h"
 #include "report/echo3d.h"
 #include "report/ui/teditform.h"
@@ -45,12 +48,9 @@ bool KanLezen(const std::string& pad) {
   return f.is_open();
 }
 
-/// Where a model goes that the user tried to save in a protected program folder.
-std::string VoorbeeldenMap() {
-  return (fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
-          "Kalvoran" / "Examples")
-      .string();
-}
+/// Where a model goes that the user tried to save in a protected folder (the program's own
+/// data, or the folder of installed programs).
+std::string VoorbeeldenMap() { return MetScheidingsteken(uitvoerMappen().Gebruiker) + "Examples"; }
 
 bool Is2D() { return model().ProgrammaModus == "Kalvo2D"; }
 
@@ -60,6 +60,10 @@ std::string DialoogMap() {
   const std::string& map = instellingen().DefaultDirectory;
   return MapBestaat(map) ? map : sessie().StartDirectory;
 }
+
+/// The folder a save dialog starts in: the default folder when the model may be written
+/// there, else the user's folder (a shipped example is saved under a name of the user's).
+std::string OpslagMap() { return UitvoerMapNaam(instellingen().DefaultDirectory, uitvoerMappen()); }
 
 }  // namespace
 
@@ -74,7 +78,12 @@ bool TMainForm::LeesModel(const std::string& pad, bool vraagEerst) {
     gelezen = LeesInvoer3D(model(), pad, leesFout, instellingen(), sessie(), shell());
   else
     gelezen = LeesInvoer2D(model(), pad, leesFout, vraagEerst, instellingen(), sessie(), shell());
-  return gelezen && !leesFout;
+  if (!gelezen || leesFout) return false;
+  // A model just read from a file that may be written counts as saved: it is calculated
+  // and saved under its own name without a dialog. One from the program's own data or a
+  // read-only place asks for a name in the user's folder first.
+  sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
+  return true;
 }
 
 void TMainForm::NieuwProbleemVenster() {
@@ -101,7 +110,10 @@ void TMainForm::NieuwProbleemVenster() {
 
 void TMainForm::NaInlezen() {
   Sessie& s = sessie();
+  // Whether the model counts as saved was decided by the read (LeesModel).
+  const bool opgeslagen = s.Weggeschreven;
   NieuwProbleemVenster();
+  s.Weggeschreven = opgeslagen;
   ::AlleInvoerChecked(menuStaat_);
   for (const char* n : {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
     menuStaat_[n].aan = true;
@@ -115,8 +127,10 @@ void TMainForm::NaInlezen() {
 }
 
 bool TMainForm::Schrijf(const std::string& pad) {
-  return Is2D() ? SchrijfInvoer2D(model(), pad, true, instellingen(), shell())
-                : SchrijfInvoer3D(model(), pad, true, instellingen(), shell());
+  // A folder or file that cannot be written is refused naming why (not as "in use").
+  Instellingen& in = instellingen();
+  if (!ControleSchrijfbaar(pad, in.TaalOffset, in.GeluidBoodschap, shell())) return false;
+  return Is2D() ? SchrijfInvoer2D(model(), pad, true, in, shell()) : SchrijfInvoer3D(model(), pad, true, in, shell());
 }
 
 void TMainForm::LeesOpdrachtregelBestand(const QStringList& argumenten) {
@@ -155,6 +169,7 @@ void TMainForm::LeesOpdrachtregelBestand(const QStringList& argumenten) {
 // =========================================================================================
 
 void TMainForm::InlezenGegClick() {
+  bool gelezen = false;
   try {
     // 2. The model in memory is written over: the user may say no.
     if (menuStaat_["Coordinaten"].vink && !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
@@ -173,12 +188,14 @@ void TMainForm::InlezenGegClick() {
         if (ext != ".KVI" && ext != ".K3I") {
           Piep(Geluid::Uitroep);
           shell().Fout(Tekst(271));
-        } else if (LeesModel(pad, true)) {
-          // The model file, its folder and its place in the list change only when the
-          // model was read: a file that was refused leaves the caption naming the model
-          // that is still in memory.
+        } else if (LeesModel(pad, false)) {
+          // The question was asked above (only when something was entered): the reader
+          // asks no second one. The model file, its folder and its place in the list
+          // change only when the model was read: a file that was refused leaves the
+          // caption, the list and the model as they were.
           NaInlezen();
           MRUGUpdate(sessie().Databestand);
+          gelezen = true;
         } else {
           MenuNaarBerekeningsSoort();
         }
@@ -187,8 +204,9 @@ void TMainForm::InlezenGegClick() {
     } catch (const std::exception& e) {
       BehandelFout(e, shell(), FoutVorm::BoxMetFoutgeluid);
     }
-    // 7. The next save asks for a name.
-    sessie().Weggeschreven = false;
+    // 7. Without a model read the next save asks for a name; a model read from a file that
+    //    may be written counts as saved (LeesModel).
+    if (!gelezen) sessie().Weggeschreven = false;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(15));
   }
@@ -205,7 +223,7 @@ void TMainForm::SchrijvenGegClick() {
       SchrijvenGegAlsClick();
     } else {
       if (!MapBestaat(instellingen().DefaultDirectory))
-        instellingen().DefaultDirectory = sessie().StartDirectory;
+        instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
       if (Schrijf(sessie().Databestand)) {
         MRUGUpdate(sessie().Databestand);
         UpdateMainform();
@@ -250,9 +268,15 @@ void TMainForm::SchrijvenGegAlsClick() {
       const std::string& huidig = sessie().Databestand;
       const std::string filter = tweeD ? Tekst(274) + " {*.kvi}|*.kvi" : Tekst(275) + " {*.k3i}|*.k3i";
       if (!MapBestaat(instellingen().DefaultDirectory))
-        instellingen().DefaultDirectory = sessie().StartDirectory;
-      const std::optional<BestandKiezer::Keuze> keuze = kiezer_->Opslaan(
-          this, Tekst(20), filter, DialoogMap(), huidig.empty() ? "Naamloos" : huidig, 1);
+        instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
+      // The proposal stands where the model may be written: beside it, or in the user's
+      // folder for a model from the program's own data or a read-only place.
+      std::string voorstel = huidig.empty() ? "Naamloos" : huidig;
+      const std::string voorstelMap = modelbestand::MapDeel(voorstel);
+      voorstel = UitvoerMapNaam(voorstelMap.empty() ? instellingen().DefaultDirectory : voorstelMap, uitvoerMappen()) +
+                 modelbestand::NaamDeel(voorstel);
+      const std::optional<BestandKiezer::Keuze> keuze =
+          kiezer_->Opslaan(this, Tekst(20), filter, OpslagMap(), voorstel, 1);
       if (!keuze) {
         sessie().Weggeschreven = false;
       } else {
@@ -382,7 +406,7 @@ void TMainForm::BekijkenFileClick() {
   if (!tekstEditor_) return;
   try {
     if (!MapBestaat(instellingen().DefaultDirectory))
-      instellingen().DefaultDirectory = sessie().StartDirectory;
+      instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
     tekstEditor_("");
     menuStaat_["ToolButton5"].aan = true;
     PasMenuToe();
@@ -397,7 +421,7 @@ void TMainForm::BekijkenFileClick() {
 
 void TMainForm::Voorbeeldinitialiseren2Click() {
   try {
-    if (TForm109::Form109) TForm109::Form109->close();
+    if (TForm109::Form109) SluitVenster(TForm109::Form109);
     TForm109::Haken haken;
     haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
     // While the choice window is open no second example command can start.
@@ -407,9 +431,8 @@ void TMainForm::Voorbeeldinitialiseren2Click() {
       PasMenuToe();
     };
     auto* venster = new TForm109(shell(), haken);
-    QMdiSubWindow* sub = werkblad_->addSubWindow(venster);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
+    ToonInWerkblad(werkblad_, venster);
+    HerstelVensterPositie(venster, "Form109");
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
   }
@@ -441,7 +464,7 @@ void TMainForm::KeuzeTypeVoorbeeld() {
     // when one was loaded, so that a cancelled choice leaves the caption as it was.
     m.StatischeBerekening = true;
     m.GeometrischNietLineair2D = false;
-    if (TRekenVoorbeelden3D::RekenVoorbeelden3D) TRekenVoorbeelden3D::RekenVoorbeelden3D->close();
+    if (TRekenVoorbeelden3D::RekenVoorbeelden3D) SluitVenster(TRekenVoorbeelden3D::RekenVoorbeelden3D);
     TRekenVoorbeelden3D::Haken haken;
     haken.NaLaden = [this] {
       NaVoorbeeld(Tekst(301));
@@ -453,9 +476,8 @@ void TMainForm::KeuzeTypeVoorbeeld() {
       MenuNaarBerekeningsSoort();
     };
     auto* venster = new TRekenVoorbeelden3D(shell(), haken);
-    QMdiSubWindow* sub = werkblad_->addSubWindow(venster);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
+    ToonInWerkblad(werkblad_, venster);
+    HerstelVensterPositie(venster, "RekenVoorbeelden3D");
     return;
   }
   shell().BezigCursor(true);

@@ -45,6 +45,7 @@
 #include "core/shell.h"
 #include "core/textfile.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
 #include "report/ui/rtfqt.h"
 #include "report/ui/tzoekdialoog.h"
 #include "report/ui/zoektekstinedit.h"
@@ -351,7 +352,8 @@ void TEditForm::MaakSpeedBar() {
     FontSize->setText(QString::number(v));
     FontSizeChange();
   });
-  connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
+  // Closing closes the workspace frame too: no empty frame stays behind.
+  connect(BitBtn1, &QToolButton::clicked, this, [this] { SluitVenster(this); });
 }
 
 void TEditForm::MaakRuler() {
@@ -383,7 +385,13 @@ void TEditForm::MaakMenus() {
                       const QKeySequence& toets = {}) {
     auto* a = new QAction(tekst, this);
     a->setObjectName(naam);
-    if (!toets.isEmpty()) a->setShortcut(toets);
+    if (!toets.isEmpty()) {
+      // The editor's keys act while the focus is in this editor, so that they do not clash
+      // with the same keys of the main window or of another editor.
+      a->setShortcut(toets);
+      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+      addAction(a);
+    }
     if (menu) menu->addAction(a);
     return a;
   };
@@ -457,7 +465,7 @@ void TEditForm::MaakMenus() {
   connect(Schrijventekstbestand1, &QAction::triggered, this, [this] { Schrijventekstbestand1Click(); });
   connect(SchrijventekstbestandAls1, &QAction::triggered, this,
           [this] { SchrijventekstbestandAls1Click(); });
-  connect(Eindeteksteditor1, &QAction::triggered, this, &QWidget::close);
+  connect(Eindeteksteditor1, &QAction::triggered, this, [this] { SluitVenster(this); });
   connect(Herstel1, &QAction::triggered, RichEdit1, &QTextEdit::undo);
   connect(Zoeken1, &QAction::triggered, this, &TEditForm::Zoeken1Click);
   connect(ZoekVolgende1, &QAction::triggered, this, [this] { FindDialog1Find(FindDialog1); });
@@ -719,7 +727,7 @@ TEditForm* TEditForm::Nieuwtekstbestand1Click() {
   shell_.BezigCursor(true);
   auto* nieuw = new TEditForm(shell_);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
-    sub->mdiArea()->addSubWindow(nieuw);
+    sub->mdiArea()->addSubWindow(nieuw)->setAttribute(Qt::WA_DeleteOnClose);
   nieuw->openDialoog = openDialoog;
   nieuw->saveDialoog = saveDialoog;
   nieuw->ZetTekstFont("Courier New", 10);

@@ -97,6 +97,12 @@ class BerekeningswegVensters : public ::testing::Test {
     o.werkblad = &werkblad;
     o.UitvoerFile = uitvoer;
     o.naStatischeBerekening = [this] { ++naBerekening; };
+    o.uitvoerMenuBruikbaar = [] { return true; };
+    o.toonRapport = [this](const std::string& pad) {
+      // The progress window has gone before the report shows.
+      voortgangBijRapport = TForm42::Form42 != nullptr;
+      OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
+    };
     return TStartBerekening::Open(o);
   }
 
@@ -113,13 +119,6 @@ class BerekeningswegVensters : public ::testing::Test {
     return o;
   }
 
-  std::vector<std::string> VoortgangsRegels() const {
-    std::vector<std::string> r;
-    if (!TForm42::Form42) return r;
-    for (const QString& s : TForm42::Form42->Memo1->toPlainText().split('\n')) r.push_back(s.toStdString());
-    return r;
-  }
-
   kvtest::TijdelijkeMap map;
   Model bewaardModel;
   Instellingen bewaardeInstellingen;
@@ -128,6 +127,7 @@ class BerekeningswegVensters : public ::testing::Test {
   Berekeningsweg weg;
   QMdiArea werkblad;
   int naBerekening = 0;
+  bool voortgangBijRapport = false;
   std::string bestandsnaam, voorgesteld;
   std::optional<std::string> opslagAntwoord;
 };
@@ -137,7 +137,18 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   const std::string uitvoer = map.bestand("balk.kvu");
   TStartBerekening* d = OpenDialoog(uitvoer);
   EXPECT_TRUE(d->CheckBox1->isChecked());
+  // The progress window is in front while the road runs: its lines are read as they come.
+  QTimer kijk;
+  QStringList regels;
+  bool voortgangZichtbaar = false;
+  QObject::connect(&kijk, &QTimer::timeout, [&] {
+    if (!TForm42::Form42) return;
+    voortgangZichtbaar = voortgangZichtbaar || (TForm42::Form42->isVisible() && TForm42::Form42->isWindow());
+    regels = TForm42::Form42->Memo1->toPlainText().split('\n');
+  });
+  kijk.start(0);
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  kijk.stop();
   QApplication::processEvents();
 
   EXPECT_EQ(TStartBerekening::StartBerekening, nullptr);  // the dialog closed
@@ -152,12 +163,14 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   EXPECT_EQ(naBerekening, 1);
   EXPECT_EQ(RecenteTekstBestanden().Lijst().front(), uitvoer);
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(2916)});
-  const auto regels = VoortgangsRegels();
-  ASSERT_GE(regels.size(), 5u);
-  EXPECT_EQ(regels[0].rfind(T(544), 0), 0u);
-  EXPECT_EQ(regels[2], T(3871));
-  EXPECT_EQ(regels[3], T(3872));
-  EXPECT_EQ(TForm42::Form42->BitBtn1->text().toStdString(), T(364));
+  EXPECT_TRUE(voortgangZichtbaar);
+  ASSERT_GE(regels.size(), 4);
+  EXPECT_EQ(regels[0].toStdString().rfind(T(544), 0), 0u);
+  EXPECT_EQ(regels[2].toStdString(), T(3871));
+  EXPECT_EQ(regels[3].toStdString(), T(3872));
+  // The report took the progress window's place.
+  EXPECT_FALSE(voortgangBijRapport);
+  EXPECT_EQ(TForm42::Form42, nullptr);
 }
 
 TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
@@ -180,6 +193,8 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   EXPECT_EQ(EditForm->Filename, map.bestand("ruimte.k3u"));
   ASSERT_TRUE(weg.Resultaten().Statisch3D);
   ExpectRel(weg.Resultaten().Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
+  // No output window offered (uitvoerMenuBruikbaar not given): no notice pointing there.
+  EXPECT_TRUE(shell.Notities().empty());
 }
 
 TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {

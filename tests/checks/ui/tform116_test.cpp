@@ -13,7 +13,6 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
-#include "core/schaling.h"
 #include "core/settingsstore.h"
 #include "core/ui/qtshell.h"
 #include "support/testhulp.h"
@@ -97,7 +96,9 @@ TEST_F(InvoerFoutVenster, KindVenstervanHetWerkbladEnVindbaarVoorDeStartopdracht
 TEST_F(InvoerFoutVenster, LijstEnKnopVolgenDeVenstergrootte) {
   TForm116::MeldingInvoerFout("x", shell, nullptr);
   TForm116& w = *TForm116::Form116;
-  EXPECT_EQ(w.Memo1->geometry(), QRect(5, 31, 892, 178));  // the design layout
+  // Opened on the screen: at most as wide as the screen, the list filling it.
+  EXPECT_EQ(w.Memo1->pos(), QPoint(5, 31));
+  EXPECT_EQ(w.Memo1->width(), w.width() - 9);
   w.resize(1001, 343);
   QApplication::processEvents();
   EXPECT_EQ(w.Memo1->width(), 992);
@@ -114,12 +115,13 @@ TEST_F(InvoerFoutVenster, LijstEnKnopVolgenDeVenstergrootte) {
   EXPECT_EQ(w.BitBtn1->x(), 1000 - 140);    // 112 × 1.25
 }
 
-TEST_F(InvoerFoutVenster, OpgeslagenPositieBuitenHetSchermWordtTeruggehaald) {
+TEST_F(InvoerFoutVenster, OpgeslagenPositieBuitenHetSchermWordtGenegeerd) {
+  // A place from a larger screen of before: the window opens wholly on this screen.
   SchrijfVensterPositie("Form116", 100000, 100000, 901, 243);
   TForm116::MeldingInvoerFout("x", shell, nullptr);
-  const QRect scherm = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(TForm116::Form116->pos(),
-            QPoint(RondHalfEven(0.5 * scherm.width()), RondHalfEven(0.5 * scherm.height())));
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(scherm.contains(TForm116::Form116->frameGeometry()));
+  EXPECT_TRUE(TForm116::Form116->BitBtn1->isVisible());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -110,6 +112,31 @@ TEST_F(EenhedenVenster, ZelfdeKeuzeVraagtNietsEnAnnulerenLaatAllesStaan) {
   QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
   EXPECT_EQ(model().Eenheden, (TEenheden{1, 1}));
   EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST_F(EenhedenVenster, WisselenTussenDeStelselsLaatDeMaatStaan) {
+  // The window takes the size of the system shown: it does not grow at every toggle, and
+  // the hidden system leaves no empty room. (As at start-up, the design height is the
+  // screen's: fonts are not scaled.)
+  sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
+  auto* w = new TKV2_Eenheden(shell);
+  w->show();
+  QApplication::processEvents();
+  const QSize si = w->size();
+  EXPECT_GE(si.height(), w->sizeHint().height());
+  w->RadioButton2->click();
+  QApplication::processEvents();
+  const QSize imperiaal = w->size();
+  EXPECT_LT(imperiaal.height(), si.height());  // two pairs instead of four
+  for (int i = 0; i < 3; ++i) {
+    w->RadioButton1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), si);
+    w->RadioButton2->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), imperiaal);
+  }
+  w->close();
 }
 
 }  // namespace

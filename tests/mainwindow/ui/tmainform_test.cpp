@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
+#include <QTextEdit>
 
 #include <deque>
 #include <filesystem>
@@ -21,10 +26,15 @@
 #include "core/opnameshell.h"
 #include "core/recentbestanden.h"
 #include "core/settingsstore.h"
+#include "core/uitvoermap.h"
 #include "mainwindow/hoofdmenutabel.h"
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
+#include "calculation/ui/tstartberekening.h"
+#include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/tform86.h"
+#include "report/ui/teditform.h"
+#include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
 namespace fs = std::filesystem;
@@ -204,23 +214,18 @@ TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
   w->InlezenGegClick();
   ASSERT_EQ(model().AantalKnopen, 2);
   EXPECT_EQ(sessie().Databestand, pad);
-  EXPECT_FALSE(sessie().Weggeschreven);
+  // Read from a file that may be written: the model counts as saved under its own name.
+  EXPECT_TRUE(sessie().Weggeschreven);
   EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
   EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], pad);
 
-  // Change the model; the first save asks for a name (proposing the model's own) and
-  // whether the file may be written over.
+  // Change the model; saving writes over its own file without a dialog or a question.
   model().KnoopCoordinaten[1][0] = 6.5;
-  paden = {pad};
-  shell.Antwoord(BoxAntwoord::Ja);
+  shell.Wis();
   w->SchrijvenGegClick();
-  EXPECT_TRUE(Bevat(shell, T(276) + pad + T(277)));
+  EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_TRUE(sessie().Weggeschreven);
-  // The second save writes without asking.
-  const std::size_t vragen = shell.Berichten().size();
-  w->SchrijvenGegClick();
-  EXPECT_EQ(shell.Berichten().size(), vragen);
-  EXPECT_TRUE(paden.empty());
+  EXPECT_NE(kvtest::LeesBestand(pad).find("6.50000000000000E+0000"), std::string::npos);
 
   w->NieuwProbleem(false);
   EXPECT_EQ(model().AantalKnopen, 0);
@@ -232,7 +237,14 @@ TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
   w->InlezenGegClick();
   ASSERT_EQ(model().AantalKnopen, 2);
   EXPECT_DOUBLE_EQ(model().KnoopCoordinaten[1][0], 6.5);
-  EXPECT_EQ(shell.OnverwachteVragen(), 2);  // the reader's question before each read
+  // Nothing was entered before either read: no question at all.
+  EXPECT_EQ(shell.OnverwachteVragen(), 0);
+
+  // With a model in memory opening asks once whether it may be replaced, and only once.
+  paden = {pad};
+  shell.Wis();
+  w->InlezenGegClick();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(272)});
 }
 
 TEST_F(MainFormTest, OpenenWeigertEenVerkeerdeExtensie) {
@@ -276,7 +288,9 @@ TEST_F(MainFormTest, MislukteBewaringBlijftNietBewaard) {
   auto w = Maak({QString::fromStdString(a)});
   paden = {map.bestand("ontbrekende map/b.kvi")};
   w->SchrijvenGegAlsClick();
-  EXPECT_TRUE(Bevat(shell, T(1445)));
+  EXPECT_TRUE(Bevat(shell, "The folder " + map.bestand("ontbrekende map") +
+                               " does not exist; the data is not saved, give the data file "
+                               "another name or folder."));
   EXPECT_FALSE(sessie().Weggeschreven);
   EXPECT_EQ(sessie().Databestand, a);
   EXPECT_FALSE(fs::exists(map.bestand("ontbrekende map/b.kvi")));
@@ -306,14 +320,13 @@ TEST_F(MainFormTest, VolgordeVanDeRecenteBestanden) {
   EXPECT_FALSE(w->Actie("MRUG4")->isVisible());
   EXPECT_TRUE(w->Actie("Wissenlijst1")->isVisible());
 
-  // Opening from the list reads the file but leaves the order; saving it puts it first.
+  // Opening from the list reads the file but leaves the order; saving it (over its own
+  // file, without a dialog) puts it first.
   w->MRUGOpenChild(2);
   EXPECT_EQ(sessie().Databestand, a);
   EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
   EXPECT_TRUE(Bevat(shell, T(305) + a));
   EXPECT_EQ(eerste(), (L{c, b, a, ""}));
-  paden = {a};
-  shell.Antwoord(BoxAntwoord::Ja);
   w->SchrijvenGegClick();
   EXPECT_EQ(eerste(), (L{a, c, b, ""}));
 
@@ -501,19 +514,24 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
   EXPECT_FALSE(sessie().Voorbeeld);
 }
 
-TEST_F(MainFormTest, TypeBerekeningOpentHetVensterInDeWerkplaats) {
+TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   auto w = Maak();
+  w->show();
   sessie().Weggeschreven = true;
+  // Another window in the workspace, maximised: it goes, and the dialog is not a child.
+  w->werkblad()->addSubWindow(new QLabel("report"))->showMaximized();
   w->Typeberekening1Click();
-  ASSERT_NE(TForm86::Form86, nullptr);
-  EXPECT_EQ(w->werkblad()->subWindowList().size(), 1);
-  EXPECT_FALSE(sessie().Weggeschreven);  // the next calculation asks for the file again
-  // With a window open, saving only warns.
-  w->SchrijvenGegClick();
-  EXPECT_TRUE(Bevat(shell, T(273)));
-  w->AlleSchermensluiten1Click();
   QCoreApplication::processEvents();
+  TForm86* d = TForm86::Form86;
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isWindow());
+  EXPECT_EQ(d->parentWidget(), w.get());
+  EXPECT_TRUE(d->isModal());
   EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
+  EXPECT_FALSE(sessie().Weggeschreven);  // the next calculation asks for the file again
+  QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(TForm86::Form86, nullptr);
 }
 
 TEST_F(MainFormTest, EenhedenInDeStatusregel) {
@@ -533,6 +551,174 @@ TEST_F(MainFormTest, EenhedenInDeStatusregel) {
     EXPECT_EQ(w->Actie("UnitskNandmeters1")->text().toStdString(), T(g.caption));
     EXPECT_EQ(model().ZwaartekrachtVersnelling, g.g);
   }
+}
+
+TEST_F(MainFormTest, BestandenDieGeenModelZijnLatenAllesStaan) {
+  // A model in memory, read from a.kvi; then four files that are no whole model.
+  const std::string a = map.bestand("a.kvi");
+  SchrijfPortaal(a);
+  const std::string goed = kvtest::LeesBestand(a);
+  auto w = Maak({QString::fromStdString(a)});
+  const QString caption = w->windowTitle();
+  const std::vector<std::string> lijst = RecenteInvoerBestanden().Lijst();
+  ASSERT_EQ(lijst[0], a);
+  struct Geval {
+    const char* naam;
+    std::string bestand, inhoud;
+  };
+  const Geval gevallen[] = {
+      {"zonder identiteitsregel", map.bestand("tekst.kvi"), goed.substr(goed.find("\r\n") + 2)},
+      {"leeg", map.bestand("leeg.kvi"), ""},
+      {"plaatje", map.bestand("foto.k3i"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)},
+      {"midden in een sectie afgebroken", map.bestand("half.kvi"),
+       goed.substr(0, goed.find("&NodalCoordinates") + 40)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    kvtest::SchrijfBestand(g.bestand, g.inhoud);
+    shell.Wis();
+    paden = {g.bestand};
+    shell.Antwoord(BoxAntwoord::Ja);  // the model in memory may be replaced
+    w->InlezenGegClick();
+    std::vector<std::string> fouten;
+    for (const auto& b : shell.Berichten())
+      if (b.soort == BoxSoort::Fout) fouten.push_back(b.tekst);
+    ASSERT_EQ(fouten.size(), 1u);
+    EXPECT_EQ(fouten[0].rfind("The file " + g.bestand + " was not read as a model:\nline ", 0), 0u) << fouten[0];
+    EXPECT_EQ(model().AantalKnopen, 2);
+    EXPECT_EQ(model().AantalStaven, 1);
+    EXPECT_EQ(sessie().Databestand, a);
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(RecenteInvoerBestanden().Lijst(), lijst);
+  }
+}
+
+TEST_F(MainFormTest, UitvoerNaastHetModelOfInDeGebruikersMap) {
+  // A folder of the program's own data (shipped examples) and the user's folder.
+  fs::create_directories(map.bestand("data/examples"));
+  fs::create_directories(map.bestand("werk"));
+  const std::string voorbeeld = map.bestand("data/examples/Mast.kvi");
+  const std::string eigen = map.bestand("werk/Ligger.kvi");
+  SchrijfPortaal(voorbeeld);
+  {
+    // A cantilever that can be calculated.
+    kvtest::ModelBouwer2D b(1);
+    b.m.StatischeBerekening = true;
+    b.Knoop(0, 0);
+    b.Knoop(4, 0);
+    b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+    b.Inklemming(1);
+    b.KnoopLast(1, 2, 0, -10, 0);
+    b.m.AantalKnoopBelastingen[0] = 1;
+    Instellingen in;
+    OpnameShell s;
+    ASSERT_TRUE(SchrijfInvoer2D(b.m, eigen, true, in, s));
+  }
+  auto kiezer = std::make_unique<ScriptKiezer>(paden);
+  ScriptKiezer* k = kiezer.get();
+  auto w = Maak();
+  w->ZetBestandKiezer(std::move(kiezer));
+  const UitvoerMappen oud = uitvoerMappen();
+  uitvoerMappen() = UitvoerMappen{map.bestand("ik/Kalvoran"), {map.bestand("data")}};
+
+  // A shipped example is read-only: the calculation asks for a name in the user's folder.
+  paden = {voorbeeld};
+  w->InlezenGegClick();
+  ASSERT_EQ(sessie().Databestand, voorbeeld);
+  EXPECT_FALSE(sessie().Weggeschreven);
+  paden = {""};  // cancelled
+  EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::NietOpgeslagen);
+  ASSERT_EQ(k->voorstellen.size(), 1u);
+  EXPECT_EQ(k->voorstellen[0], map.bestand("ik/Kalvoran") + "/Mast.kvi");
+  EXPECT_EQ(kvtest::LeesBestand(voorbeeld).size(), fs::file_size(voorbeeld));
+  EXPECT_FALSE(fs::exists(map.bestand("data/examples/Mast.kvu")));
+
+  // A model just read from a folder of the user's: F8 calculates it without a dialog, and
+  // the report stands beside it.
+  shell.Antwoord(BoxAntwoord::Ja);
+  paden = {eigen};
+  w->InlezenGegClick();
+  ASSERT_EQ(sessie().Databestand, eigen);
+  EXPECT_TRUE(sessie().Weggeschreven);
+  std::vector<std::string> getoond;
+  w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
+  ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
+  EXPECT_EQ(k->voorstellen.size(), 1u);  // no second dialog
+  EXPECT_TRUE(paden.empty());
+  ASSERT_NE(TStartBerekening::StartBerekening, nullptr);
+  QTest::mouseClick(TStartBerekening::StartBerekening->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fs::exists(map.bestand("werk/Ligger.kvu")));
+  EXPECT_EQ(sessie().UitvoerFile, map.bestand("werk/Ligger.kvu"));
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+
+  uitvoerMappen() = oud;
+}
+
+TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
+  auto w = Maak();
+  w->show();
+  auto* editor = new TEditForm(shell);
+  w->werkblad()->addSubWindow(editor)->show();
+  QApplication::setActiveWindow(w.get());
+  editor->RichEdit1->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), editor->RichEdit1);
+  // The editor's Bold and the main window's calculation-type item share Ctrl+B: while the
+  // editor has the focus the editor's key is the one that acts.
+  EXPECT_EQ(editor->Vet1->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+  EXPECT_EQ(editor->Vet1->shortcut(), w->Actie("Typeberekening1")->shortcut());
+  EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WidgetShortcut);
+  EXPECT_EQ(w->Actie("InlezenGeg")->shortcutContext(), Qt::WindowShortcut);  // no clash
+  QTest::keyClick(editor->RichEdit1, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(TForm86::Form86, nullptr);
+  EXPECT_TRUE(editor->Vet1->isChecked() || editor->RichEdit1->fontWeight() > QFont::Normal);
+
+  // The focus back in the main window: Ctrl+B is the calculation-type item's again.
+  w->Panel2->setFocusPolicy(Qt::StrongFocus);
+  w->Panel2->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WindowShortcut);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
+TEST_F(MainFormTest, NumeriekeUitvoerAlleenWaarHetVensterIetsKan) {
+  auto w = Maak();
+  for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
+    SCOPED_TRACE(modus);
+    model().ProgrammaModus = modus;
+    const bool drieD = std::string(modus) == "Kalvo3D";
+    for (const char* naam : {"Numeriek1", "ToolButton11"}) {
+      w->ZetMenuItem(naam, true);  // as after a static calculation
+      EXPECT_EQ(w->Actie(naam)->isEnabled(), drieD) << naam;
+    }
+  }
+  model().ProgrammaModus = "Kalvo2D";
+}
+
+TEST_F(MainFormTest, ZonderStandaardMapDeGebruikersMapNietDeStartMap) {
+  // A first start: no default folder stored. Output must not land in the folder the
+  // program was started from, but in the user's documents.
+  Instellingen leeg;
+  leeg.DefaultDirectory = "";
+  SchrijfDefaultDirectory(leeg);
+  const QByteArray thuis = qgetenv("HOME");
+  const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QByteArray::fromStdString(map.bestand("heim")));
+  qunsetenv("XDG_CONFIG_HOME");
+  const UitvoerMappen oud = uitvoerMappen();
+  {
+    auto w = Maak();
+    const std::string eigen = map.bestand("heim") + "/Documents/Kalvoran/";
+    EXPECT_EQ(instellingen().DefaultDirectory, eigen);
+    EXPECT_TRUE(fs::is_directory(eigen));
+    EXPECT_NE(fs::path(instellingen().DefaultDirectory), fs::current_path() / "");
+  }
+  qputenv("HOME", thuis);
+  if (!xdg.isEmpty()) qputenv("XDG_CONFIG_HOME", xdg);
+  uitvoerMappen() = oud;
 }
 
 }  // namespace

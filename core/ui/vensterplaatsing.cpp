@@ -1,0 +1,125 @@
+#include "core/ui/vensterplaatsing.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Room kept for the title bar and border that the window manager adds around a top-level
+// window whose frame is not known before it is shown [px].
+constexpr int kRandBreedte = 8, kTitelHoogte = 32;
+
+// The size of `venster` brought up to its size hint (and its minimum size hint). A window
+// that was never given a size (Qt's 640 × 480 of an unsized widget) takes its size hint.
+QSize MinstensHint(QWidget* venster) {
+  venster->ensurePolished();
+  if (QLayout* l = venster->layout()) l->activate();
+  QSize maat = venster->testAttribute(Qt::WA_Resized) ? venster->size() : QSize(0, 0);
+  if (venster->sizeHint().isValid()) maat = maat.expandedTo(venster->sizeHint());
+  if (venster->minimumSizeHint().isValid()) maat = maat.expandedTo(venster->minimumSizeHint());
+  return maat;
+}
+
+QScreen* SchermVan(const QWidget* venster) {
+  if (const QWidget* ouder = venster->parentWidget())
+    if (QScreen* s = ouder->window()->screen()) return s;
+  return QGuiApplication::primaryScreen();
+}
+
+void DrukStandaardKnop(QWidget* venster) {
+  if (auto* knop = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      knop && venster->isAncestorOf(knop) && knop->isEnabled()) {
+    knop->click();
+    return;
+  }
+  for (QPushButton* knop : venster->findChildren<QPushButton*>())
+    if (knop->isDefault() && knop->isVisible() && knop->isEnabled()) {
+      knop->click();
+      return;
+    }
+}
+
+}  // namespace
+
+QRect BinnenGebied(QRect r, const QRect& gebied) {
+  if (r.width() > gebied.width()) r.setWidth(gebied.width());
+  if (r.height() > gebied.height()) r.setHeight(gebied.height());
+  if (r.right() > gebied.right()) r.moveRight(gebied.right());
+  if (r.bottom() > gebied.bottom()) r.moveBottom(gebied.bottom());
+  if (r.left() < gebied.left()) r.moveLeft(gebied.left());
+  if (r.top() < gebied.top()) r.moveTop(gebied.top());
+  return r;
+}
+
+void ToonOpScherm(QWidget* venster) {
+  if (!venster) return;
+  const QScreen* scherm = SchermVan(venster);
+  const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
+
+  // 1. At least the size hint, but no larger than the screen leaves room for.
+  QSize maat = MinstensHint(venster);
+  maat = maat.boundedTo(gebied.size() - QSize(kRandBreedte, kTitelHoogte));
+  venster->resize(maat);
+
+  // 2. A restored position stands; otherwise the window is centred over its parent.
+  QRect r(venster->pos(), maat + QSize(kRandBreedte, kTitelHoogte));
+  if (!venster->property("kvPositieHersteld").toBool()) {
+    const QWidget* ouder = venster->parentWidget();
+    r.moveCenter(ouder && ouder->isVisible() ? ouder->window()->frameGeometry().center() : gebied.center());
+  }
+
+  // 3. Wholly on the screen.
+  venster->move(BinnenGebied(r, gebied).topLeft());
+  venster->show();
+  venster->raise();
+  venster->activateWindow();
+}
+
+QMdiSubWindow* ToonInWerkblad(QMdiArea* werkblad, QWidget* venster) {
+  werkblad->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+  const QSize binnen = MinstensHint(venster);
+  QMdiSubWindow* sub = werkblad->addSubWindow(venster);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  // The frame's own part of its size hint: title bar and borders.
+  const QSize rand = venster->sizeHint().isValid() ? sub->sizeHint() - venster->sizeHint() : QSize(0, 0);
+  sub->resize((binnen + rand).expandedTo(sub->minimumSizeHint()));
+  if (!qobject_cast<QDialog*>(venster)) EnterKiestStandaardKnop(venster);
+  sub->show();
+  // Inside the workspace; a window larger than the workspace keeps its size at the top left.
+  const QRect gebied = werkblad->viewport()->rect();
+  QRect r = sub->geometry();
+  if (r.right() > gebied.right()) r.moveRight(gebied.right());
+  if (r.bottom() > gebied.bottom()) r.moveBottom(gebied.bottom());
+  if (r.left() < gebied.left()) r.moveLeft(gebied.left());
+  if (r.top() < gebied.top()) r.moveTop(gebied.top());
+  sub->move(r.topLeft());
+  return sub;
+}
+
+bool SluitVenster(QWidget* venster) {
+  if (!venster) return true;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) return sub->close();
+  return venster->close();
+}
+
+void EnterKiestStandaardKnop(QWidget* venster) {
+  // Only a window with a default button: Enter stays with the text fields of any other.
+  const auto knoppen = venster->findChildren<QPushButton*>();
+  if (std::none_of(knoppen.begin(), knoppen.end(), [](const QPushButton* k) { return k->isDefault(); })) return;
+  for (const int toets : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* sneltoets = new QShortcut(QKeySequence(toets), venster);
+    sneltoets->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(sneltoets, &QShortcut::activated, venster, [venster] { DrukStandaardKnop(venster); });
+  }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Showing and closing the program's windows so that each one is usable at once: never
+// smaller than its size hint (so that no control is cut off and no dialog opens as a bare
+// title bar), wholly on the screen, a dialog's default button on Enter, and a workspace
+// child closed together with its frame.
+//
+//   auto* d = new TStartBerekening(omgeving, hoofdvenster);   // a top-level dialog
+//   ToonOpScherm(d);
+//   ToonInWerkblad(werkblad, new TForm116(shell));           // a child of the workspace
+//   SluitVenster(this);                                       // from the window's Close
+
+#include <QRect>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+/// The rectangle `r` moved (and, when larger, shrunk) so that it lies wholly inside
+/// `gebied`.
+QRect BinnenGebied(QRect r, const QRect& gebied);
+
+/// Shows a top-level window: at least at its size hint; at the position restored from the
+/// settings (HerstelVensterPositie) or else centred over its parent window (the screen when
+/// it has none); wholly inside the screen's available area; raised and activated.
+void ToonOpScherm(QWidget* venster);
+
+/// Makes `venster` a child window of `werkblad` and shows it: it is deleted when closed,
+/// opens at least at its size hint (its frame added) and inside the workspace, and Enter
+/// presses its default button. Another child that is maximised does not make it maximised.
+/// Returns the frame.
+QMdiSubWindow* ToonInWerkblad(QMdiArea* werkblad, QWidget* venster);
+
+/// Closes the window and, in the workspace, its frame, so that no empty frame stays
+/// behind. Returns false when the window refused to close.
+bool SluitVenster(QWidget* venster);
+
+/// Enter and Return anywhere in `venster` press its default button (a QPushButton with
+/// isDefault()), or the push button that has the focus, as in a dialog; for windows that
+/// are not QDialogs. Nothing for a window without a default button.
+void EnterKiestStandaardKnop(QWidget* venster);

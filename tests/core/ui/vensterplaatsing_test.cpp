@@ -1,0 +1,141 @@
+// Windows open usable: at least at their size hint, on the screen, a stored place only when
+// it is on the screen, Enter on the default button, no empty frame left in the workspace.
+#include "core/ui/vensterplaatsing.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "core/settingsstore.h"
+#include "core/ui/schalingvenster.h"
+#include "support/testhulp.h"
+
+namespace {
+
+QRect Scherm() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// A window whose controls need 300 × 200 at least and that was given a smaller size, as a
+// window made without a layout-aware size opens collapsed.
+QWidget* MaakVenster(QWidget* venster, QPushButton** standaard = nullptr) {
+  auto* lay = new QVBoxLayout(venster);
+  auto* label = new QLabel("Consistent mass matrix", venster);
+  label->setMinimumSize(300, 200);
+  lay->addWidget(label);
+  lay->addWidget(new QLineEdit(venster));
+  auto* ok = new QPushButton("OK", venster);
+  ok->setDefault(true);
+  lay->addWidget(ok);
+  if (standaard) *standaard = ok;
+  venster->resize(40, 10);
+  return venster;
+}
+
+TEST(BinnenGebied, VerschuiftEnVerkleintAlleenWatNodigIs) {
+  const QRect gebied(0, 0, 1366, 768);
+  struct Geval {
+    const char* naam;
+    QRect r, verwacht;
+  };
+  const Geval gevallen[] = {
+      {"past al", {100, 100, 400, 300}, {100, 100, 400, 300}},
+      {"rechtsonder uit beeld", {5000, 4000, 400, 300}, {966, 468, 400, 300}},
+      {"linksboven uit beeld", {-900, -50, 400, 300}, {0, 0, 400, 300}},
+      {"groter dan het scherm", {10, 10, 1920, 1080}, {0, 0, 1366, 768}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EQ(BinnenGebied(g.r, gebied), g.verwacht);
+  }
+}
+
+class Plaatsing : public ::testing::Test {
+ protected:
+  void SetUp() override { SetSettingsFile(map.bestand("instel.ini")); }
+  void TearDown() override {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+  }
+  kvtest::TijdelijkeMap map;
+};
+
+TEST_F(Plaatsing, DialoogOpentOpMinstensZijnMaatOpHetScherm) {
+  QDialog d;
+  MaakVenster(&d);
+  ToonOpScherm(&d);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_GE(d.width(), d.sizeHint().width());
+  EXPECT_GE(d.height(), d.sizeHint().height());
+  EXPECT_GE(d.height(), 200);
+  EXPECT_TRUE(Scherm().contains(d.frameGeometry())) << d.frameGeometry().x() << "," << d.frameGeometry().y();
+}
+
+TEST_F(Plaatsing, BewaardePlaatsAlleenAlsHetVensterOpHetSchermValt) {
+  struct Geval {
+    const char* naam;
+    QPoint bewaard;
+    bool hersteld;
+  };
+  const Geval gevallen[] = {
+      {"op het scherm", Scherm().topLeft() + QPoint(10, 20), true},
+      {"een groter scherm van vroeger", QPoint(3000, 2000), false},
+      {"een scherm links dat er niet meer is", QPoint(-1500, 100), false},
+      {"half onder de rand", QPoint(Scherm().left() + 10, Scherm().bottom() - 50), false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    SchrijfVensterPositie("Proef", g.bewaard.x(), g.bewaard.y(), 100, 100);
+    QDialog d;
+    MaakVenster(&d);
+    EXPECT_EQ(HerstelVensterPositie(&d, "Proef"), g.hersteld);
+    ToonOpScherm(&d);
+    if (g.hersteld) {
+      EXPECT_EQ(d.pos(), g.bewaard);
+    }
+    EXPECT_TRUE(Scherm().contains(d.frameGeometry()));
+    EXPECT_GE(d.height(), d.sizeHint().height());
+  }
+}
+
+TEST_F(Plaatsing, WerkbladVensterNietGemaximaliseerdEnEnterKiestStandaardKnop) {
+  QMdiArea werkblad;
+  werkblad.resize(1000, 700);
+  werkblad.show();
+  // A report that the user maximised.
+  QMdiSubWindow* rapport = werkblad.addSubWindow(new QLabel("report"));
+  rapport->showMaximized();
+
+  auto* venster = new QWidget;
+  QPushButton* ok = nullptr;
+  MaakVenster(venster, &ok);
+  int geklikt = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&] { ++geklikt; });
+  QMdiSubWindow* sub = ToonInWerkblad(&werkblad, venster);
+  QApplication::processEvents();
+  EXPECT_FALSE(sub->isMaximized());
+  EXPECT_GE(venster->width(), venster->sizeHint().width());
+  EXPECT_GE(venster->height(), venster->sizeHint().height());
+  EXPECT_TRUE(werkblad.viewport()->rect().contains(sub->geometry()));
+
+  // Enter in the text field presses OK, as in a dialog.
+  QApplication::setActiveWindow(&werkblad);
+  auto* veld = venster->findChild<QLineEdit*>();
+  veld->setFocus();
+  QTest::keyClick(veld, Qt::Key_Return);
+  EXPECT_EQ(geklikt, 1);
+
+  // Closing the window takes its frame with it.
+  EXPECT_TRUE(SluitVenster(venster));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(werkblad.subWindowList().size(), 1);
+}
+
+}  // namespace
