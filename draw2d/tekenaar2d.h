@@ -1,8 +1,8 @@
 #pragma once
 // The drawing primitives of the 2D plots on one canvas with one plot state: pen, brush and
 // font with their printer scaling, the viewport, lines, texts and markers in pixels and in
-// world coordinates; and the colour helpers (packed RGB, the rainbow scale of the result
-// diagrams with its guarded power).
+// world coordinates; and the colour helpers (the rainbow scale of the result diagrams with
+// its guarded power; a packed colour value is Kleur::Waarde).
 
 #include <string>
 #include <string_view>
@@ -62,11 +62,6 @@ class Tekenaar2D {
   int fontGrootte_;
   std::string fontNaam_;
 };
-
-/// Colour value red + 256 × green + 65536 × blue.
-inline std::uint32_t RGBKleur(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  return Kleur{r, g, b}.Waarde();
-}
 
 /// Status of VeiligeMacht: 0 fine, 1 overflow (result 0), 2 negative base (result 0).
 /// Base raised to the exponent, never raising: a negative base gives 0 with status 2, a

@@ -99,6 +99,7 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
   MaakStatusregel();
   Verbind();
   { void RegistreerUitvoerVensters(TMainForm&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
+  { void RegistreerPlotVensters(TMainForm&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
   RegistreerInvoervensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     TForm116::MeldingInvoerFout(tekst, this->shell(), werkblad_);
@@ -229,9 +230,24 @@ void TMainForm::Verbind() {
   };
   verbind("InlezenGeg", &TMainForm::InlezenGegClick);
   verbind("ToolButton1", &TMainForm::InlezenGegClick);
-  verbind("SchrijvenGeg", &TMainForm::SchrijvenGegClick);
-  verbind("ToolButton2", &TMainForm::SchrijvenGegClick);
-  verbind("SchrijvenGegAls", &TMainForm::SchrijvenGegAlsClick);
+  // A save command that wrote the model file tells ModelOpgeslagen (the preview picture).
+  auto verbindOpslaan = [this](const char* naam, void (TMainForm::*opdracht)()) {
+    connect(Actie(naam), &QAction::triggered, this, [this, opdracht] {
+      const auto tijd = [] {
+        std::error_code fout;
+        return std::filesystem::last_write_time(sessie().Databestand, fout);
+      };
+      const std::string voor = sessie().Databestand;
+      const auto tijdVoor = tijd();
+      (this->*opdracht)();
+      if (ModelOpgeslagen && sessie().Weggeschreven && !sessie().Databestand.empty() &&
+          (sessie().Databestand != voor || tijd() != tijdVoor))
+        ModelOpgeslagen(sessie().Databestand);
+    });
+  };
+  verbindOpslaan("SchrijvenGeg", &TMainForm::SchrijvenGegClick);
+  verbindOpslaan("ToolButton2", &TMainForm::SchrijvenGegClick);
+  verbindOpslaan("SchrijvenGegAls", &TMainForm::SchrijvenGegAlsClick);
   verbind("Verwijderenbestand1", &TMainForm::Verwijderenbestand1Click);
   verbind("Wissenlijst1", &TMainForm::Wissenlijst1Click);
   verbind("Wissenlijst2", &TMainForm::Wissenlijst2Click);

@@ -155,6 +155,8 @@ class TMainForm : public QMainWindow {
   void ZetMenuItem(const std::string& naam, bool aan);
   /// Removes a file for the delete command; by default it goes to the desktop's trash.
   std::function<bool(const std::string& pad)> verwijderBestand;
+  /// Called after a save command wrote the model to `pad` (the preview picture beside it).
+  std::function<void(const std::string& pad)> ModelOpgeslagen;
 
  signals:
   /// The window accepted its closing: the program ends.

@@ -32,7 +32,7 @@ TEST(Tekenaar2D, RegenboogKleurAanDeRandenVanDeBand) {
   EXPECT_EQ(rood.b, 0);
   EXPECT_EQ(RegenboogKleur(1.5), rood);   // clamped to the band
   EXPECT_EQ(RegenboogKleur(-1), rood);    // the size counts
-  EXPECT_EQ(RGBKleur(1, 2, 3), 1u + 2u * 256 + 3u * 65536);
+  EXPECT_EQ((Kleur{1, 2, 3}.Waarde()), 1u + 2u * 256 + 3u * 65536);
 }
 
 }  // namespace

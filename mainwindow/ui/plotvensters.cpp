@@ -1,0 +1,88 @@
+// The main window's commands and hooks of the 2D plot windows: the geometry plot (menu item
+// plotGeometrie1, tool button ToolButton7), what the input tables ask of the geometry window
+// (the hooks of core/ui/geometrievenster2d.h), the repaint of the open plot
+// windows after every change of the model, and the preview picture written beside a saved
+// 2D model. The main window calls RegistreerPlotVensters once, when it connects its
+// commands.
+#include <memory>
+#include <string>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/textfile.h"
+#include "core/ui/geometrievenster2d.h"
+#include "draw2d/voorbeeld2d.h"
+#include "mainwindow/ui/tmainform.h"
+#include "plot2d/ui/tform43.h"
+
+namespace {
+
+bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
+
+}  // namespace
+
+/// Writes the preview picture of the 2D model just saved to `pad`: the geometry drawing
+/// at the size of the open geometry window (or 1000 × 700 px), beside the model. A model
+/// with fewer than two nodes and no bar gets none; a picture that cannot be written is
+/// reported and leaves the saved model as it is.
+void SchrijfModelVoorbeeld(const std::string& pad, Shell& shell) {
+  const Model& m = model();
+  if (!Is2D() || !HeeftVoorbeeld2D(m)) return;
+  TekenOpties2D o;
+  int breedte = 1000, hoogte = 700;
+  if (TForm43::Form43) {
+    o = TForm43::Form43->Opties();
+    const QSize b = TForm43::Form43->BeeldGrootte();
+    if (TForm43::Form43->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50) breedte = b.width(), hoogte = b.height();
+  } else {
+    const Instellingen& in = instellingen();
+    o.titel = TResourceLocalizer::Tekst(in.TaalOffset, 2150);
+    o.taalOffset = in.TaalOffset;
+    o.fontGrootte = in.FontOpnieuwIngesteld ? in.AlgemeneFontGrootte : (breedte + hoogte) * 9 / 1000;
+    o.fontNaam = in.AlgemeneFontNaam;
+    o.knopenPlotten = in.KnopenPlotten;
+    o.stavenPlotten = in.StavenPlotten;
+    o.beeldvullend = o.schaal.Beeldvullend = in.Beeldvullend;
+    o.emacht = in.UitvoerEmachtFormaat;
+  }
+  o.bestandsNaam = pad.substr(pad.find_last_of("/\\") == std::string::npos ? 0 : pad.find_last_of("/\\") + 1);
+  o.schaal.Raster = false;
+  try {
+    SchrijfVoorbeeld2D(m, pad, o, breedte, hoogte);
+  } catch (const std::exception&) {
+    shell.Fout(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4906));
+  }
+}
+
+void RegistreerPlotVensters(TMainForm& f) {
+  // The geometry plot: a new window, drawn from scratch.
+  const auto geometrie = [&f] {
+    if (!Is2D()) return;  // the 3D plot window has its own command
+    sessie().PlotType = 0;
+    TForm43::Open(f.werkblad(), f.shell());
+  };
+  for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
+
+  // What the input tables ask of the geometry window.
+  GeometrieVenster2D::Sluiten = [] {
+    if (TForm43::Form43) TForm43::Form43->close();
+  };
+  GeometrieVenster2D::Markeer = [](int knoop, int staaf) {
+    if (TForm43::Form43) TForm43::Form43->Markeer(knoop, staaf);
+  };
+  GeometrieVenster2D::OpleggingInvoer = [](bool aan) {
+    if (TForm43::Form43) TForm43::Form43->ZetOpleggingInvoer(aan);
+  };
+
+  // Every change of the model repaints the geometry window (after the plot windows that
+  // were already connected).
+  auto vorige = f.qtShell().hertekenHaak;
+  f.qtShell().hertekenHaak = [vorige] {
+    if (vorige) vorige();
+    if (TForm43::Form43) TForm43::Form43->FormPaint();
+  };
+
+  // The preview picture of every saved 2D model.
+  f.ModelOpgeslagen = [&f](const std::string& pad) { SchrijfModelVoorbeeld(pad, f.shell()); };
+}

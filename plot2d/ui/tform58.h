@@ -1,0 +1,27 @@
+#pragma once
+// TForm58: "Snap size": the snap size of graphical input alone. OK takes a number above 0;
+// anything else is refused with a message and changes nothing.
+
+#include <QDialog>
+
+#include <string>
+
+class Shell;
+class QLineEdit;
+class QPushButton;
+
+class TForm58 : public QDialog {
+  Q_OBJECT
+ public:
+  static TForm58* Form58;
+  static TForm58* Open(QWidget* eigenaar, Shell& shell);
+  TForm58(QWidget* eigenaar, Shell& shell);
+  ~TForm58() override;
+  void BitBtn1Click();
+
+ private:
+  Shell& shell_;
+  std::string getoond_;
+  QLineEdit* MaskEdit1;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
+};

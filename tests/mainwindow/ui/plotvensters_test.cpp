@@ -1,0 +1,101 @@
+// The main window's 2D plot commands and hooks: the geometry plot, the repaint after a
+// change, and the preview picture written beside a saved 2D model.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <filesystem>
+
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/geometrievenster2d.h"
+#include "mainwindow/ui/tmainform.h"
+#include "plot2d/ui/tform43.h"
+#include "support/modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+class PlotVensters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    model() = Model{};
+    model().ProgrammaModus = "Kalvo2D";
+    f = std::make_unique<TMainForm>(QStringList{}, &shell);
+    f->show();
+    instellingen().GeluidBoodschap = false;
+  }
+  void TearDown() override {
+    f.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+    model() = Model{};
+  }
+  void Portaal() {
+    kvtest::ModelBouwer2D b;
+    b.m.StatischeBerekening = true;
+    const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, 4);
+    b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
+    b.Inklemming(k1);
+    model() = b.m;
+  }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::unique_ptr<TMainForm> f;
+};
+
+TEST_F(PlotVensters, OpslaanSchrijftHetVoorbeeldplaatjeErnaast) {
+  Portaal();
+  const std::string pad = map.bestand("hal.v2.kvi");
+  sessie().Databestand = pad;
+  sessie().Weggeschreven = true;
+  f->ZetMenuItem("SchrijvenGeg", true);
+  f->Actie("SchrijvenGeg")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(std::filesystem::exists(pad)) << ::testing::PrintToString(shell.Teksten());
+  const std::string svg = kvtest::LeesBestand(map.bestand("hal.v22.svg"));
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find(">(1)</text>"), std::string::npos);
+}
+
+TEST_F(PlotVensters, EenModelMetEenKnoopKrijgtGeenPlaatje) {
+  kvtest::ModelBouwer2D b;
+  b.Knoop(1, 1);
+  model() = b.m;
+  const std::string pad = map.bestand("punt.kvi");
+  sessie().Databestand = pad;
+  sessie().Weggeschreven = true;
+  f->ZetMenuItem("SchrijvenGeg", true);
+  f->Actie("SchrijvenGeg")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(std::filesystem::exists(pad));
+  EXPECT_FALSE(std::filesystem::exists(map.bestand("punt2.svg")));
+}
+
+TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
+  Portaal();
+  f->ZetMenuItem("plotGeometrie1", true);
+  f->Actie("plotGeometrie1")->trigger();
+  QApplication::processEvents();
+  ASSERT_NE(TForm43::Form43, nullptr);
+  TForm43* v = TForm43::Form43;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().knoopPosities.size() == 3; }, 3000));
+  // A node added by a table: the shell's repaint reaches the window.
+  model().KnoopCoordinaten.push_back({6, 4});
+  ++model().AantalKnopen;
+  f->qtShell().Herteken();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().knoopPosities.size() == 4; }, 3000));
+  // The table's hook closes it.
+  SluitGeometrieVenster2D();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TForm43::Form43, nullptr);
+}
+
+}  // namespace
