@@ -497,10 +497,11 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
       const std::vector<double> p = BuigBreekPlaatsen(LastenVan(m, staaf, geval - 1, v.Geometrie, 1.0, xs), xs);
       plaatsen.insert(plaatsen.end(), p.begin(), p.end());
     }
+    // Every distinct place keeps its own forces (a point load exactly there counts in its
+    // jump), however close two places of different cases lie.
     std::sort(plaatsen.begin(), plaatsen.end());
     for (double x : plaatsen)
-      if (v.TussenPunten.empty() || x - v.TussenPunten.back().x > kSnapPunt * v.StaafLengte)
-        v.TussenPunten.push_back({x});
+      if (v.TussenPunten.empty() || x > v.TussenPunten.back().x) v.TussenPunten.push_back({x});
   }
   for (const auto& [geval, factor] : leden) KrachtsverdelingGeval3D(m, r, geval, factor, v);
   // A bedded plane has no polynomial moment line between the points: no places there.

@@ -235,6 +235,29 @@ TEST(Verplaatsingslijn3D, LastenTussenDelingspuntenExact) {
   }
 }
 
+TEST(Verplaatsingslijn3D, BijnaSamenvallendePuntlastenVanTweeGevallen) {
+  // Two cases with a point load along local z 3e-9 m apart, between division points: the
+  // combination of both bends the bar as twice the one load (beam tables), each load
+  // taking its own jump of the shear force.
+  ModelBouwer3D b = Balk(Einden::VrijOpgelegd, 2);
+  const double a = 2.005, a2 = a + 3e-9;
+  b.PuntLast(1, 2, {1, a, P, 0, false});
+  b.PuntLast(2, 2, {1, a2, P, 0, false});
+  b.Combinatie({1, 2}, {1.0, 1.0});
+  const Resultaten3D r = Bereken(b.m);
+  auto w = [](double x, double ap) {
+    const double bb = L - ap;
+    return x <= ap ? P * bb * x * (L * L - bb * bb - x * x) / (6 * E * Iy * L)
+                   : P * ap * (L - x) * (L * L - ap * ap - (L - x) * (L - x)) / (6 * E * Iy * L);
+  };
+  const Verplaatsingslijn3D l = Lijn(b.m, r, BelastingKeuze3D::Combinatie(1), 200);
+  for (int i = 0; i <= 200; ++i) {
+    const double x = i * L / 200;
+    EXPECT_NEAR(l.VerplaatsingZVerdeling[static_cast<std::size_t>(i)], w(x, a) + w(x, a2), 2e-9 * w(a, a))
+        << "x = " << x;
+  }
+}
+
 TEST(Verplaatsingslijn3D, ExcentriciteitVerplaatstHetStaafeinde) {
   // An offset ey = 0.5 at node I with a node rotation rz = 0.01 moves the bar end by
   // rz × e = −0.005 along global X (u_end = u_node + r × e).
