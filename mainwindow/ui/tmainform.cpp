@@ -99,6 +99,7 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
   MaakStatusregel();
   Verbind();
   { void RegistreerUitvoerVensters(TMainForm&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
+  { void RegistreerDynamicaVensters(TMainForm&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
   { void RegistreerPlotVensters(TMainForm&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
   RegistreerInvoervensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
@@ -408,6 +409,7 @@ void TMainForm::AanpassenUnits() {
 
 void TMainForm::InstellenMenuCodes(bool statisch) {
   Animatie = false;
+  { bool StatischeMenuCodes(bool); statisch = StatischeMenuCodes(statisch); }  // mainwindow/ui/dynamicavensters.cpp
   ::InstellenMenuCodes(menuStaat_, model(), sessie().BerekeningUitgevoerdStatisch, statisch);
   PasMenuToe();
 }

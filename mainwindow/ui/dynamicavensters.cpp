@@ -1,0 +1,22 @@
+// The main window's part in the natural-frequency calculations: the mode-count dialogs
+// (TForm69, TForm82) that the calculation asks before its analysis, and the menu state
+// after it. The main window calls RegistreerDynamicaVensters once, when it connects its
+// commands.
+#include "calculation/modeaantal.h"
+#include "calculation/rekenwegkeuze.h"
+#include "calculation/ui/modeaantalvenster.h"
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "mainwindow/ui/tmainform.h"
+
+void RegistreerDynamicaVensters(TMainForm& f) {
+  ZetModeAantalVraag([&f](bool drieD, int maximum) {
+    return VraagModeAantalVenster(drieD, maximum, f.shell(), instellingen().TaalOffset, &f);
+  });
+}
+
+bool StatischeMenuCodes(bool statisch) {
+  // A natural-frequency model keeps the menus of that kind, also after its calculation.
+  const RekenSoort soort = KiesRekenSoort(model());
+  return statisch && soort != RekenSoort::Eigenfrequenties2D && soort != RekenSoort::Eigenfrequenties3D;
+}
