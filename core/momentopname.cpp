@@ -48,6 +48,27 @@ void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
     naar.Invloedslijnen = van.Invloedslijnen;
     naar.AantalInvloedslijnen = van.AantalInvloedslijnen;
   }
+  if (Bevat(delen, ModelDeel::Aansluitingen)) naar.StaafAansluitingen = van.StaafAansluitingen;
+  if (Bevat(delen, ModelDeel::Excentriciteiten)) naar.Excentriciteiten = van.Excentriciteiten;
+  if (Bevat(delen, ModelDeel::Imperfecties)) {
+    naar.Imperfecties = van.Imperfecties;
+    naar.ImperfectieAangegeven = van.ImperfectieAangegeven;
+    naar.ImperfectiesToepassen = van.ImperfectiesToepassen;
+  }
+  if (Bevat(delen, ModelDeel::Veren)) {
+    naar.VerendeKnopen = van.VerendeKnopen;
+    naar.AantalVerendeKnopen = van.AantalVerendeKnopen;
+  }
+  if (Bevat(delen, ModelDeel::Bedding)) {
+    naar.Bedding = van.Bedding;
+    naar.AantalBeddingStaven = van.AantalBeddingStaven;
+  }
+  if (Bevat(delen, ModelDeel::GekoppeldeKnopen)) {
+    naar.GekoppeldeKnopen = van.GekoppeldeKnopen;
+    naar.AantalGekoppeldeKnopen = van.AantalGekoppeldeKnopen;
+    naar.GekoppeldeKnopenBerekenen = van.GekoppeldeKnopenBerekenen;
+  }
+  if (Bevat(delen, ModelDeel::Massas)) naar.KnoopMassas = van.KnoopMassas;
 }
 
 }  // namespace

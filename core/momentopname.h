@@ -29,6 +29,24 @@ enum class ModelDeel : unsigned {
   Voorspanning = 1u << 6,
   /// The influence lines with their count.
   Invloedslijnen = 1u << 7,
+  // Single tables, for windows that edit one of them while other windows may edit the
+  // tables beside it (Cancel of one must not undo the other's work).
+  /// The 2D bar-end connections (StaafAansluitingen).
+  Aansluitingen = 1u << 8,
+  /// The eccentric connections (Excentriciteiten).
+  Excentriciteiten = 1u << 9,
+  /// The node deviations with their switches (Imperfecties, ImperfectieAangegeven,
+  /// ImperfectiesToepassen).
+  Imperfecties = 1u << 10,
+  /// The spring-supported nodes with their count (VerendeKnopen, AantalVerendeKnopen).
+  Veren = 1u << 11,
+  /// The bedded bars with their count (Bedding, AantalBeddingStaven).
+  Bedding = 1u << 12,
+  /// The tied nodes with their count and switch (GekoppeldeKnopen, AantalGekoppeldeKnopen,
+  /// GekoppeldeKnopenBerekenen).
+  GekoppeldeKnopen = 1u << 13,
+  /// The concentrated masses (KnoopMassas).
+  Massas = 1u << 14,
 };
 
 constexpr ModelDeel operator|(ModelDeel a, ModelDeel b) {

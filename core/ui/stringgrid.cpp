@@ -110,6 +110,10 @@ QTableWidgetItem* StringGrid::Item(int dataRij, int dataKolom) {
   QTableWidgetItem* i = item(dataRij, dataKolom);
   if (!i) {
     i = new QTableWidgetItem();
+    if (IsAlleenLezen(dataKolom + vasteKolommen_)) {
+      i->setFlags(Qt::ItemIsEnabled);
+      i->setBackground(QColor(192, 220, 192));
+    }
     setItem(dataRij, dataKolom, i);
   }
   return i;
@@ -264,6 +268,17 @@ void StringGrid::SetColWidth(int kol, int breedte) {
 
 void StringGrid::ZetTekens(int kol, std::string_view tekens) { tekens_[kol] = std::string(tekens); }
 
+void StringGrid::ZetAlleenLezen(int kol) {
+  alleenLezen_.insert(kol);
+  const int dk = kol - vasteKolommen_;
+  if (dk < 0 || dk >= columnCount()) return;
+  for (int r = 0; r < rowCount(); ++r)
+    if (QTableWidgetItem* i = item(r, dk)) {
+      i->setFlags(Qt::ItemIsEnabled);
+      i->setBackground(QColor(192, 220, 192));
+    }
+}
+
 std::string StringGrid::Tekens(int kol) const {
   const auto it = tekens_.find(kol);
   return it == tekens_.end() ? std::string() : it->second;
@@ -339,6 +354,7 @@ void StringGrid::SluitEditor() {
 
 void StringGrid::Typ(int kol, int rij, const QString& tekst) {
   if (kol < vasteKolommen_ || rij < vasteRijen_ || kol >= ColCount() || rij >= RowCount()) return;
+  if (IsAlleenLezen(kol)) return;
   const QString voor = Cells(kol, rij);
   emit EditorGeopend(kol, rij, voor);
   const QString q = QString::fromStdString(GefilterdeCel(tekst.toStdString(), Tekens(kol)));

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ class StringGrid : public QTableWidget {
 
   int ColWidth(int kol) const;
   void SetColWidth(int kol, int breedte);
+
+  /// Column `kol` shows values of another table (the node numbers of a bar's row): its
+  /// cells cannot be edited, selected, pasted or dropped into, and show on money green.
+  void ZetAlleenLezen(int kol);
+  bool IsAlleenLezen(int kol) const { return alleenLezen_.count(kol) > 0; }
 
   /// The characters typing keeps in column `kol` (a set of core/modeltypes.h); empty: all.
   void ZetTekens(int kol, std::string_view tekens);
@@ -128,6 +134,7 @@ class StringGrid : public QTableWidget {
   std::vector<std::vector<QString>> koppen_;   // [data column][heading row]
   std::vector<QString> hoek_;                  // heading rows of the fixed column
   std::map<int, std::string> tekens_;          // [grid column]
+  std::set<int> alleenLezen_;                  // grid columns
   QLabel* hoekLabel_ = nullptr;
   bool rijSlepen_ = false;
   int sleepRij_ = -1;                          // grid row whose number is being dragged

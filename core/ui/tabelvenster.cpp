@@ -581,7 +581,8 @@ void TabelVenster::Plak() {
   const int boven = std::max(s.Top, EersteDataRij());
   UndoRedoStap stap;
   for (KlembordCel& c : KlembordCellen(tekst, links, boven, StringGrid1->ColCount(), StringGrid1->RowCount()))
-    stap.push_back({c.kolom, c.rij, StringGrid1->Cel(c.kolom, c.rij), std::move(c.tekst), !IsBewerkt(c.kolom, c.rij)});
+    if (!StringGrid1->IsAlleenLezen(c.kolom))
+      stap.push_back({c.kolom, c.rij, StringGrid1->Cel(c.kolom, c.rij), std::move(c.tekst), !IsBewerkt(c.kolom, c.rij)});
   if (stap.empty()) return;
   PasStapToe(stap, false);
   if (metUndo_) {
@@ -601,7 +602,8 @@ void TabelVenster::HerstelPlak() {
 }
 
 void TabelVenster::KopieerRij(int bron, int doel) {
-  for (int k = StringGrid1->FixedCols(); k < StringGrid1->ColCount(); ++k) KopieerWaarde(k, bron, doel);
+  for (int k = StringGrid1->FixedCols(); k < StringGrid1->ColCount(); ++k)
+    if (!StringGrid1->IsAlleenLezen(k)) KopieerWaarde(k, bron, doel);
 }
 
 bool TabelVenster::eventFilter(QObject* o, QEvent* e) {
@@ -618,6 +620,7 @@ void TabelVenster::Sleep(int bron, int doel) {
   // The stored values of the row, exactly; cells being edited go as their text.
   KopieerRij(bron, doel);
   for (int k = StringGrid1->FixedCols(); k < StringGrid1->ColCount(); ++k) {
+    if (StringGrid1->IsAlleenLezen(k)) continue;
     const std::string t = StringGrid1->Cel(k, bron);
     if (IsBewerkt(k, bron)) {
       ZetCelTekst(k, doel, t, false);

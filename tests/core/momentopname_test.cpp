@@ -78,4 +78,27 @@ TEST(Momentopname, AlleenOpleggingenNaToegevoegdeKnopenHoudtDeNieuwe) {
   EXPECT_EQ(b.m.Opleggingen[4], (std::vector<double>{0, 0, 0}));
 }
 
+TEST(Momentopname, EenTabelAlleenLaatDeTabellenErnaastStaan) {
+  // The spring table and the mass table are open together: Cancel in the spring table puts
+  // its springs back (following the node removal made meanwhile) and leaves the masses
+  // typed in the other window.
+  auto b = Portaal();
+  b.m.AantalVerendeKnopen = 1;
+  b.m.VerendeKnopen.KnNr = {0, 3};
+  b.m.VerendeKnopen.Veerstijfh.assign(2, {});
+  b.m.VerendeKnopen.Veerstijfh[1][1] = 1000;
+  b.m.KnoopMassas.assign(4, std::vector<double>(2, 0.0));
+  ModelMomentopname opname(b.m, ModelDeel::Veren);
+  b.m.VerendeKnopen.Veerstijfh[1][1] = 5;  // typed in the spring table
+  b.m.KnoopMassas[0][0] = 250;             // typed in the mass table
+  TussenVoegenKnoop(b.m, 1);               // by the node table's insert
+  opname.PasToeOpKopie([](Model& k) { TussenVoegenKnoop(k, 1); });
+  opname.Herstel(b.m);
+  EXPECT_EQ(b.m.AantalVerendeKnopen, 1);
+  EXPECT_EQ(b.m.VerendeKnopen.KnNr[1], 4);
+  EXPECT_EQ(b.m.VerendeKnopen.Veerstijfh[1][1], 1000.0);
+  EXPECT_EQ(b.m.KnoopMassas[1][0], 250.0);
+  EXPECT_EQ(b.m.AantalKnopen, 4);
+}
+
 }  // namespace

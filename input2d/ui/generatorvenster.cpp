@@ -1,0 +1,145 @@
+#include "input2d/ui/generatorvenster.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/algemeen.h"
+#include "core/bereik.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/tabelvenster.h"
+
+GeneratorVenster::GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen,
+                                   int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)
+    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint),
+      shell_(shell),
+      vormNaam_(std::move(vormNaam)),
+      knopen_(knopen),
+      helpOnderwerp_(helpOnderwerp) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* buiten = new QVBoxLayout(this);
+  auto* lijst = new QGridLayout();
+  buiten->addLayout(lijst);
+  Label6 = new QLabel(Q(Tekst(aantalLabel)), this);
+  Label6->setObjectName("Label6");
+  Label7 = new QLabel(this);
+  Label7->setObjectName("Label7");
+  Label1 = new QLabel(Q(Tekst(lijstLabel)), this);
+  Label1->setObjectName("Label1");
+  MaskEdit1 = new QLineEdit(this);
+  MaskEdit1->setObjectName("MaskEdit1");
+  Label23 = new QLabel(Q(Tekst(voorbeeld)), this);
+  Label23->setObjectName("Label23");
+  lijst->addWidget(Label6, 0, 0);
+  lijst->addWidget(Label7, 0, 1);
+  lijst->addWidget(Label1, 1, 0);
+  lijst->addWidget(MaskEdit1, 1, 1);
+  lijst->addWidget(Label23, 2, 0, 1, 2);
+  connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+    std::string s = t.toStdString();
+    FilterBereik(s);
+    if (QString::fromStdString(s) != t) MaskEdit1->setText(QString::fromStdString(s));
+  });
+
+  velden_ = new QGridLayout();
+  buiten->addLayout(velden_);
+  buiten->addStretch(1);
+
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addStretch(1);
+  BitBtn1 = new QPushButton(Q(Tekst(429)), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(Tekst(364)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(Tekst(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
+  buiten->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &GeneratorVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp_);
+  });
+}
+
+GeneratorVenster::~GeneratorVenster() = default;
+
+std::string GeneratorVenster::Tekst(int positie) const {
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie);
+}
+
+int GeneratorVenster::Hoogste() const { return knopen_ ? model().AantalKnopen : model().AantalStaven; }
+
+void GeneratorVenster::ZetVolleLijst() {
+  MaskEdit1->setText(QString::fromStdString("1-" + std::to_string(Hoogste())));
+  Label7->setText(QString::fromStdString(StrInt(Hoogste(), 3)));
+}
+
+void GeneratorVenster::Toon() {
+  adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  resize(sizeHint().expandedTo(size()));
+  HerstelVensterPositie(this, vormNaam_);
+  show();
+  raise();
+  activateWindow();
+}
+
+void GeneratorVenster::BitBtn1Click() {
+  try {
+    // 1. The values first: a refused value writes nothing.
+    const std::string fout = ControleerWaarden();
+    if (!fout.empty()) {
+      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      shell_.Fout(fout);
+      return;
+    }
+    // 2. The list (its reader reports its own refusals).
+    bool lijstFout = false;
+    std::int32_t laatste = -1;
+    TBereik lijst;
+    const std::string tekst = MaskEdit1->text().toStdString();
+    if (knopen_)
+      LeesGeneratieInvoerKnopen(tekst, lijstFout, laatste, lijst, Hoogste(), instellingen(), shell_);
+    else
+      LeesGeneratieInvoer(tekst, lijstFout, laatste, lijst, Hoogste(), instellingen(), shell_);
+    if (lijstFout) return;
+    const std::vector<int> nummers(lijst.begin(), lijst.begin() + (laatste + 1));
+    if (nummers.empty()) {
+      shell_.Informatie(EigenTekst(instellingen().TaalOffset, "Er zijn geen nummers gegeven; er is niets gegenereerd.",
+                                   "No numbers have been given; nothing has been generated.",
+                                   "Es wurden keine Nummern angegeben; es wurde nichts generiert."));
+      return;
+    }
+    // 3. Written, and the table shows it.
+    Genereer(nummers);
+  } catch (const std::exception& e) {
+    shell_.Fout(e.what());
+  }
+}
+
+void GeneratorVenster::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, vormNaam_);
+  if (Gesloten) Gesloten();
+  e->accept();
+}
+
+void GeneratorVenster::MeldGegenereerd(int tekst, int aantal) {
+  const int off = instellingen().TaalOffset;
+  const std::string n = std::to_string(aantal);
+  const std::string wat = knopen_ ? EigenTekst(off, " knopen)", " nodes)", " Knoten)")
+                                  : EigenTekst(off, " staven)", " beams)", " Stäbe)");
+  shell_.Informatie(Bijgesneden(Tekst(tekst)) + " (" + n + wat);
+}

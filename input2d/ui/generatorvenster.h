@@ -1,0 +1,81 @@
+#pragma once
+// GeneratorVenster: what the generator windows of the input tables share. A small window
+// that stays on top of its table window and belongs to it: a list of bar or node numbers
+// ("3,4,7-10,2", read by LeesGeneratieInvoer or LeesGeneratieInvoerKnopen), the value
+// fields of the derived generator, and the buttons Generation (BitBtn1), Close (BitBtn2)
+// and Help (BitBtn3). A refused list or value writes nothing; a generation that wrote
+// refreshes the table and says so.
+//
+// The derived window adds its fields to Velden() and implements Genereer; Gesloten is
+// called when it closes (the table enables its Generation button again).
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Shell;
+
+class GeneratorVenster : public QWidget {
+  Q_OBJECT
+ public:
+  ~GeneratorVenster() override;
+
+  /// Shows the window at its stored position, on top of its owner.
+  void Toon();
+
+  /// Generation: the list read, then Genereer.
+  void BitBtn1Click();
+
+  /// Called when the window closes.
+  std::function<void()> Gesloten;
+
+  QLabel* Label1 = nullptr;        // the list's label
+  QLineEdit* MaskEdit1 = nullptr;  // the list of numbers
+  QLabel* Label23 = nullptr;       // the example of a list
+  QLabel* Label6 = nullptr;        // "Number of beams:" / "Number of nodes:"
+  QLabel* Label7 = nullptr;        // the count
+  QPushButton* BitBtn1 = nullptr;  // Generation
+  QPushButton* BitBtn2 = nullptr;  // Close
+  QPushButton* BitBtn3 = nullptr;  // Help
+
+ protected:
+  /// `vormNaam` is the section of the stored position; `knopen` says whether the list holds
+  /// node numbers (else bar numbers); `lijstLabel` and `voorbeeld` the texts of the list's
+  /// label and example, `aantalLabel` of the count's label.
+  GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen, int lijstLabel,
+                   int voorbeeld, int aantalLabel, int helpOnderwerp);
+
+  Shell& shell() { return shell_; }
+  std::string Tekst(int positie) const;
+  /// The grid of the value fields, below the list.
+  QGridLayout* Velden() { return velden_; }
+  /// The largest number the list may hold (the bar or node count).
+  int Hoogste() const;
+  /// The list field shows 1 to the count (the count label too).
+  void ZetVolleLijst();
+
+  /// The confirmation of a generation: text `tekst` and how many bars or nodes got values.
+  void MeldGegenereerd(int tekst, int aantal);
+
+  /// Checks the values before the list is read: a refusal ("" when they can be taken) is
+  /// shown as an error and nothing is written.
+  virtual std::string ControleerWaarden() { return {}; }
+  /// Writes the values into the model for every number of `lijst` (from 1). Returns false
+  /// when it wrote nothing (it then showed why).
+  virtual bool Genereer(const std::vector<int>& lijst) = 0;
+
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Shell& shell_;
+  std::string vormNaam_;
+  bool knopen_;
+  int helpOnderwerp_;
+  QGridLayout* velden_ = nullptr;
+};
