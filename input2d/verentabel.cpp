@@ -1,0 +1,193 @@
+#include "input2d/verentabel.h"
+
+#include <algorithm>
+
+#include "core/algemeen.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/modeltypes.h"
+#include "core/tabelcellen.h"
+#include "input2d/regelcel.h"
+
+namespace {
+
+std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+
+std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+
+bool IsStijfheid(int kol) { return kol >= KolomVeerX && kol <= KolomVeerRot; }
+bool IsGrens(int kol) { return kol >= KolomMaxX && kol <= KolomMinRot; }
+
+// The limit pair of a limit column, and which of the two.
+std::array<double, 2>& Paar(Model& m, int rij, int kol) {
+  auto& v = m.VerendeKnopen;
+  auto& tabel = kol <= KolomMinX ? v.PlastischX : kol <= KolomMinY ? v.PlastischY : v.PlastischRot;
+  return tabel[Idx(rij)];
+}
+double Grens(const Model& m, int rij, int kol) {
+  const auto& v = m.VerendeKnopen;
+  const auto& tabel = kol <= KolomMinX ? v.PlastischX : kol <= KolomMinY ? v.PlastischY : v.PlastischRot;
+  if (Idx(rij) >= tabel.size()) return 0.0;
+  return tabel[Idx(rij)][Idx((kol - KolomMaxX) % 2)];
+}
+
+// A stiffness: the fixed letter or a number.
+bool LeesStijfheid(const std::string& tekst, int taalOffset, double& waarde) {
+  const std::string t = HoofdLetters(Bijgesneden(tekst));
+  if (!t.empty() && t == HoofdLetters(Bijgesneden(T(taalOffset, 2587)))) {
+    waarde = VrijeWaarde;
+    return true;
+  }
+  return LeesGetalCel(tekst, waarde);
+}
+
+}  // namespace
+
+void OpenVerenTabel(Model& m) {
+  auto& v = m.VerendeKnopen;
+  const std::size_t n = Idx(std::max(m.AantalVerendeKnopen, 0)) + 1;
+  if (v.KnNr.size() < n) v.KnNr.resize(n, 0);
+  if (v.Veerstijfh.size() < n) v.Veerstijfh.resize(n, std::array<double, 7>{});
+  for (auto* t : {&v.PlastischX, &v.PlastischY, &v.PlastischRot})
+    if (t->size() < n) t->resize(n, std::array<double, 2>{});
+}
+
+int ZetAantalVeren(Model& m, int n) {
+  n = std::clamp(n, 0, std::max(m.AantalKnopen, 0));
+  auto& v = m.VerendeKnopen;
+  const std::size_t g = Idx(n) + 1;
+  v.KnNr.resize(g, 0);
+  v.Veerstijfh.resize(g, std::array<double, 7>{});
+  for (auto* t : {&v.PlastischX, &v.PlastischY, &v.PlastischRot}) t->resize(g, std::array<double, 2>{});
+  m.AantalVerendeKnopen = n;
+  return n;
+}
+
+std::string VeerCelTekst(const Model& m, int rij, int kol, int taalOffset) {
+  const auto& v = m.VerendeKnopen;
+  if (rij < 1 || rij > m.AantalVerendeKnopen) return {};
+  if (kol == KolomVeerKnoop) return StrInt(Idx(rij) < v.KnNr.size() ? v.KnNr[Idx(rij)] : 0, 4);
+  if (IsStijfheid(kol)) {
+    const double s = Idx(rij) < v.Veerstijfh.size() ? v.Veerstijfh[Idx(rij)][Idx(kol - 1)] : 0.0;
+    // Rigid exactly when the calculation takes it as rigid.
+    if (IsVrijeWaarde(s)) return T(taalOffset, 2936);
+    return FormatFloat(Formaat000E00, s);
+  }
+  if (IsGrens(kol)) return FormatFloat(Formaat0000E00, Grens(m, rij, kol));
+  return {};
+}
+
+bool SchrijfVeerCel(Model& m, int rij, int kol, const std::string& tekst, int taalOffset) {
+  if (rij < 1 || rij > m.AantalVerendeKnopen) return false;
+  OpenVerenTabel(m);
+  auto& v = m.VerendeKnopen;
+  if (kol == KolomVeerKnoop) {
+    int k = 0;
+    if (!LeesNummerCel(tekst, k) || k < 1 || k > m.AantalKnopen) return false;
+    v.KnNr[Idx(rij)] = k;
+    return true;
+  }
+  double w = 0;
+  if (IsStijfheid(kol)) {
+    if (!LeesStijfheid(tekst, taalOffset, w)) return false;
+    v.Veerstijfh[Idx(rij)][Idx(kol - 1)] = w;
+    return true;
+  }
+  if (IsGrens(kol)) {
+    if (!LeesGetalCel(tekst, w)) return false;
+    Paar(m, rij, kol)[Idx((kol - KolomMaxX) % 2)] = w;
+    return true;
+  }
+  return false;
+}
+
+std::string VeerCelFout(const Model& m, int rij, int kol, const std::string& kop, const std::string& tekst,
+                        int taalOffset) {
+  const CelFoutSoort leeg = CelFoutSoort::Leeg;
+  if (kol == KolomVeerKnoop) {
+    int k = 0;
+    if (IsLegeCel(tekst)) return RegelCelFoutTekst(taalOffset, rij, kop, tekst, leeg);
+    if (!LeesNummerCel(tekst, k)) return RegelCelFoutTekst(taalOffset, rij, kop, tekst, CelFoutSoort::GeenNummer);
+    if (k < 1 || k > m.AantalKnopen)
+      return RegelCelFoutTekst(taalOffset, rij, kop, tekst, CelFoutSoort::BuitenBereik, m.AantalKnopen);
+    return {};
+  }
+  double w = 0;
+  const bool goed = IsStijfheid(kol) ? LeesStijfheid(tekst, taalOffset, w) : LeesGetalCel(tekst, w);
+  if (goed) return {};
+  return RegelCelFoutTekst(taalOffset, rij, kop, tekst, IsLegeCel(tekst) ? leeg : CelFoutSoort::GeenGetal);
+}
+
+void StandaardGrenzen(Model& m) {
+  auto& v = m.VerendeKnopen;
+  if (!v.PlastischeVeren) return;
+  OpenVerenTabel(m);
+  for (int i = 1; i <= m.AantalVerendeKnopen; ++i)
+    for (auto* t : {&v.PlastischX, &v.PlastischY, &v.PlastischRot}) {
+      auto& p = (*t)[Idx(i)];
+      if (p[0] == 0.0 && p[1] == 0.0) p = {StandaardMaximum, StandaardMinimum};
+    }
+}
+
+std::vector<VeerFout> ControleerVeren(const Model& m, int taalOffset) {
+  std::vector<VeerFout> fouten;
+  auto t = [&](int n) { return T(taalOffset, n); };
+  const auto& v = m.VerendeKnopen;
+  for (int i = 1; i <= m.AantalVerendeKnopen && fouten.empty(); ++i) {
+    const std::string regel = std::to_string(i);
+    // 1. The node.
+    const int k = Idx(i) < v.KnNr.size() ? v.KnNr[Idx(i)] : 0;
+    if (k < 1 || k > m.AantalKnopen) {
+      fouten.push_back({t(2937) + regel + t(2938), 0});
+      break;
+    }
+    // 2. No negative stiffness; every column reports.
+    const std::array<double, 7> s = Idx(i) < v.Veerstijfh.size() ? v.Veerstijfh[Idx(i)] : std::array<double, 7>{};
+    for (int kol = KolomVeerX; kol <= KolomVeerRot; ++kol)
+      if (!(s[Idx(kol - 1)] >= 0)) fouten.push_back({t(2937) + regel + t(2939) + std::to_string(kol) + t(2940), 0});
+    if (!fouten.empty()) break;
+    // 3. The limits of an elastic spring.
+    if (!v.PlastischeVeren) continue;
+    for (int r = 0; r < 3 && fouten.empty(); ++r) {
+      const double stijf = s[Idx(r + 1)];
+      if (stijf == 0.0 || IsVrijeWaarde(stijf)) continue;
+      const int kolMax = KolomMaxX + 2 * r;
+      const double hoog = Grens(m, i, kolMax), laag = Grens(m, i, kolMax + 1);
+      if (hoog == laag)
+        fouten.push_back({t(1467) + std::to_string(k) + t(2941), kolMax});
+      else if (hoog < laag)
+        fouten.push_back({t(1467) + std::to_string(k) + t(2942), kolMax});
+    }
+  }
+  return fouten;
+}
+
+bool VeerOpVoorgeschrevenRichting(const Model& m) {
+  const auto& v = m.VerendeKnopen;
+  for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
+    if (Idx(i) >= v.KnNr.size() || Idx(i) >= v.Veerstijfh.size()) break;
+    const int k = v.KnNr[Idx(i)];
+    if (k < 1 || k > m.AantalKnopen) continue;
+    for (int d = 0; d < 3; ++d)
+      if (Oplegging(m, k, d) < 9e27 && v.Veerstijfh[Idx(i)][Idx(d + 1)] != 0.0) return true;
+  }
+  return false;
+}
+
+void KopieerVeerWaarde(Model& m, int kol, int bron, int doel) {
+  if (bron < 1 || doel < 1 || bron > m.AantalVerendeKnopen || doel > m.AantalVerendeKnopen) return;
+  OpenVerenTabel(m);
+  auto& v = m.VerendeKnopen;
+  if (kol == KolomVeerKnoop)
+    v.KnNr[Idx(doel)] = v.KnNr[Idx(bron)];
+  else if (IsStijfheid(kol))
+    v.Veerstijfh[Idx(doel)][Idx(kol - 1)] = v.Veerstijfh[Idx(bron)][Idx(kol - 1)];
+  else if (IsGrens(kol))
+    Paar(m, doel, kol)[Idx((kol - KolomMaxX) % 2)] = Grens(m, bron, kol);
+}
+
+void KopieerVeerRij(Model& m, int bron, int doel) {
+  for (int kol = KolomVeerX; kol < VeerKolommen; ++kol) KopieerVeerWaarde(m, kol, bron, doel);
+}
