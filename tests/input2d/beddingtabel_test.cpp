@@ -1,0 +1,96 @@
+#include "input2d/beddingtabel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "support/modelbouwer2d.h"
+
+namespace {
+
+constexpr int EN = 20000;
+std::string T(int n) { return TResourceLocalizer::Tekst(EN, n); }
+
+// Three bars; bar 2 tapered, bar 3 tension-only. Rows: bar 1 and bar 2.
+kvtest::ModelBouwer2D Bedding() {
+  kvtest::ModelBouwer2D b;
+  for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0);
+  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 1, 1, 1);
+  b.m.StEig.PrismatischeStaaf[2] = false;
+  b.m.StEig.Draad.resize(3);
+  b.m.StEig.Draad[2].DraadVormigeStaaf = true;
+  ZetAantalBedding(b.m, 2);
+  b.m.Bedding.BeddingStaafNr[0] = 1;
+  b.m.Bedding.BeddingGrootte[0][1] = 500;
+  b.m.Bedding.BeddingStaafNr[1] = 3;
+  b.m.Bedding.BeddingGrootte[1][1] = 800;
+  return b;
+}
+
+TEST(BeddingTabel, InvoegenEnVerwijderen) {
+  auto b = Bedding();
+  EXPECT_TRUE(BeddingRijInvoegen(b.m, 2));
+  EXPECT_EQ(b.m.AantalBeddingStaven, 3);
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr[1], 0);
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr[2], 3);
+  EXPECT_EQ(BeddingCelTekst(b.m, 3, KolomBedConstante), " 8.0000E+02");
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr.size(), 4u);
+  EXPECT_TRUE(BeddingRijVerwijderen(b.m, 1));
+  EXPECT_EQ(b.m.AantalBeddingStaven, 2);
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr[1], 3);
+  EXPECT_FALSE(BeddingRijVerwijderen(b.m, 3));
+  EXPECT_FALSE(BeddingRijInvoegen(b.m, 4));
+}
+
+TEST(BeddingTabel, CelLezen) {
+  auto b = Bedding();
+  EXPECT_FALSE(SchrijfBeddingCel(b.m, 1, KolomBedStaaf, "4"));  // no bar 4
+  EXPECT_FALSE(SchrijfBeddingCel(b.m, 1, KolomBedStaaf, "0"));
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr[0], 1);
+  EXPECT_EQ(BeddingCelFout(b.m, 1, KolomBedStaaf, "Beam no.", "4", EN),
+            "Line 1, Beam no.: \"4\" is not between 1 and 3. The input has not been accepted.");
+  EXPECT_FALSE(SchrijfBeddingCel(b.m, 1, KolomBedConstante, ""));
+  EXPECT_FALSE(BeddingCelFout(b.m, 1, KolomBedConstante, "k", "", EN).empty());
+  EXPECT_TRUE(SchrijfBeddingCel(b.m, 1, KolomBedConstante, "1,25e3"));
+  EXPECT_EQ(b.m.Bedding.BeddingGrootte[0][1], 1250.0);
+}
+
+TEST(BeddingTabel, Controles) {
+  auto b = Bedding();
+  // Bar 3 is tension-only.
+  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{T(347) + "3" + T(420)}));
+  b.m.Bedding.BeddingStaafNr[1] = 2;  // tapered
+  b.m.Bedding.BeddingGrootte[1][1] = 0;
+  EXPECT_EQ(ControleerBedding(b.m, EN),
+            (std::vector<std::string>{T(347) + "  2" + T(413) + "  2" + T(414) + T(415),
+                                      T(416) + "2" + T(417) + "2" + T(418) + T(419)}));
+  // A bar out of range stops the tests of the rows after it; it is never rewritten.
+  b.m.Bedding.BeddingStaafNr[0] = 12;
+  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{T(410) + "  1" + T(412) + "  3"}));
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr[0], 12);
+  b.m.Bedding.BeddingStaafNr[0] = 0;
+  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{T(410) + "  1" + T(411)}));
+  // The same bar twice.
+  b.m.Bedding.BeddingStaafNr = {1, 1, 0};
+  b.m.Bedding.BeddingGrootte[1][1] = 5;
+  EXPECT_EQ(ControleerBedding(b.m, EN), (std::vector<std::string>{T(347) + "1" + T(421) + T(422)}));
+}
+
+TEST(BeddingTabel, GeneratorVoegtRijenToe) {
+  auto b = Bedding();
+  EXPECT_FALSE(GenereerBedding(b.m, {1, 2}, " ", EN).empty());
+  EXPECT_FALSE(GenereerBedding(b.m, {1, 2}, "1e", EN).empty());
+  EXPECT_EQ(b.m.AantalBeddingStaven, 2);
+  EXPECT_EQ(GenereerBedding(b.m, {2, 1}, "2,5", EN), "");
+  EXPECT_EQ(b.m.AantalBeddingStaven, 4);
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr[2], 2);
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr[3], 1);
+  EXPECT_EQ(b.m.Bedding.BeddingGrootte[3][1], 2.5);
+  // Bar 1 now twice: OK will say so.
+  KopieerBeddingConstante(b.m, 1, 2);
+  EXPECT_EQ(b.m.Bedding.BeddingGrootte[1][1], 500.0);
+  EXPECT_EQ(b.m.Bedding.BeddingStaafNr[1], 3);
+}
+
+}  // namespace
