@@ -48,6 +48,46 @@ void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
     naar.Invloedslijnen = van.Invloedslijnen;
     naar.AantalInvloedslijnen = van.AantalInvloedslijnen;
   }
+  if (Bevat(delen, ModelDeel::KnoopBelastingen)) {
+    naar.KnoopBelastingen = van.KnoopBelastingen;
+    naar.KnoopBelastingAanwezig = van.KnoopBelastingAanwezig;
+    naar.AantalKnoopBelastingen = van.AantalKnoopBelastingen;
+  }
+  if (Bevat(delen, ModelDeel::Combinaties)) {
+    naar.AantalCombinaties = van.AantalCombinaties;
+    naar.CombinatieTeksten = van.CombinatieTeksten;
+    naar.AantalBasisBelastingenInCombinatie = van.AantalBasisBelastingenInCombinatie;
+    naar.CombinatieBasisBelastingen = van.CombinatieBasisBelastingen;
+    naar.CombinatieFactoren = van.CombinatieFactoren;
+  }
+  if (Bevat(delen, ModelDeel::VerdeeldeBelastingen)) {
+    naar.StaafVerdeeldeBelastingen = van.StaafVerdeeldeBelastingen;
+    naar.AantalVerdeeldeBelastingen = van.AantalVerdeeldeBelastingen;
+  }
+  if (Bevat(delen, ModelDeel::BlokBelastingen)) {
+    naar.StaafBlokBelastingen = van.StaafBlokBelastingen;
+    naar.AantalBlokBelastingen = van.AantalBlokBelastingen;
+  }
+  if (Bevat(delen, ModelDeel::DriehoekBelastingen)) {
+    naar.StaafDriehoekBelastingen = van.StaafDriehoekBelastingen;
+    naar.AantalDriehoekBelastingen = van.AantalDriehoekBelastingen;
+  }
+  if (Bevat(delen, ModelDeel::PuntBelastingen)) {
+    naar.StaafPuntBelastingen = van.StaafPuntBelastingen;
+    naar.AantalPuntBelastingen = van.AantalPuntBelastingen;
+  }
+  if (Bevat(delen, ModelDeel::MomentBelastingen)) {
+    naar.StaafMomentBelastingen = van.StaafMomentBelastingen;
+    naar.AantalMomentBelastingen = van.AantalMomentBelastingen;
+  }
+  if (Bevat(delen, ModelDeel::TemperatuurBelastingen2D)) {
+    naar.TemperatuurBelastingen2D = van.TemperatuurBelastingen2D;
+    naar.AantalTemperatuurBelastingen = van.AantalTemperatuurBelastingen;
+  }
+  if (Bevat(delen, ModelDeel::WillekeurigeBelastingen2D)) {
+    naar.WillekeurigeBelastingen2D = van.WillekeurigeBelastingen2D;
+    naar.WillekeurigeBelastingAanwezig = van.WillekeurigeBelastingAanwezig;
+  }
   if (Bevat(delen, ModelDeel::Aansluitingen)) naar.StaafAansluitingen = van.StaafAansluitingen;
   if (Bevat(delen, ModelDeel::Excentriciteiten)) naar.Excentriciteiten = van.Excentriciteiten;
   if (Bevat(delen, ModelDeel::Imperfecties)) {

@@ -29,6 +29,19 @@ enum class ModelDeel : unsigned {
   Voorspanning = 1u << 6,
   /// The influence lines with their count.
   Invloedslijnen = 1u << 7,
+  // The load tables that can be open side by side, each with a Cancel of its own.
+  /// The node loads with their counts and flags.
+  KnoopBelastingen = 1u << 20,
+  /// The load combinations with their count, descriptions and packed lists.
+  Combinaties = 1u << 21,
+  /// One 2D bar-load kind each, with its counts per case.
+  VerdeeldeBelastingen = 1u << 22,
+  BlokBelastingen = 1u << 23,
+  DriehoekBelastingen = 1u << 24,
+  PuntBelastingen = 1u << 25,
+  MomentBelastingen = 1u << 26,
+  TemperatuurBelastingen2D = 1u << 27,
+  WillekeurigeBelastingen2D = 1u << 28,
   // Single tables, for windows that edit one of them while other windows may edit the
   // tables beside it (Cancel of one must not undo the other's work).
   /// The 2D bar-end connections (StaafAansluitingen).

@@ -42,6 +42,7 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdmenu.h"
+#include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/tform86.h"
@@ -102,6 +103,7 @@ TMainForm::TMainForm(const QStringList& argumenten, Shell* shell, QWidget* paren
   { void RegistreerDynamicaVensters(TMainForm&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
   { void RegistreerPlotVensters(TMainForm&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
   RegistreerInvoervensters(*this);
+  RegistreerBelastingvensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     TForm116::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };

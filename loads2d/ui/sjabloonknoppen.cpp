@@ -1,0 +1,105 @@
+#include "loads2d/ui/sjabloonknoppen.h"
+
+#include <QFileDialog>
+
+#include "core/bestandscontrole.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/textfile.h"
+#include "core/ui/qtekst.h"
+#include "loads2d/belastingsjabloon.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+void Piep(Shell& shell) {
+  if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+}
+
+// The default folder setting, or the program's folder.
+QString BeginMap() {
+  const std::string& d = instellingen().DefaultDirectory;
+  return Q(d.empty() ? sessie().StartDirectory : d);
+}
+
+std::optional<std::string> QtKiezer(QWidget* ouder, bool opslaan) {
+  // The name filter of Qt's own dialog matches without regard to letter case, so
+  // "x.templatekl" and "x.TEMPLATEKL" are found as well.
+  QFileDialog d(ouder, QString(), BeginMap(),
+                Q(T(opslaan ? 4613 : 4612)) + "  (*.TemPlateKl)");
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return d.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+SjabloonKiezer& KiesSjabloonBestand() {
+  static SjabloonKiezer kiezer = QtKiezer;
+  return kiezer;
+}
+
+void SchrijfSjabloonKnop(QWidget* ouder, Shell& shell, const std::function<bool()>& voorSchrijven) {
+  // 1. The name.
+  const auto gekozen = KiesSjabloonBestand()(ouder, true);
+  if (!gekozen) return;
+  // 2. The combination grid taken first; a refusal writes nothing.
+  if (voorSchrijven && !voorSchrijven()) return;
+  // 3. The name with the template's extension; a file held by another program is refused.
+  const std::string pad = SjabloonBestandsNaam(*gekozen);
+  if (BestandInGebruik(pad)) {
+    Piep(shell);
+    shell.Fout(T(1444));
+    return;
+  }
+  // 4. The whole template, checked, then written at once.
+  BelastingSjabloon s;
+  try {
+    s = SjabloonUitModel(model(), instellingen().TaalOffset);
+  } catch (const SjabloonFout& e) {
+    Piep(shell);
+    shell.Fout(e.what());
+    return;
+  }
+  try {
+    SchrijfSjabloon(pad, s);
+  } catch (const FileError& e) {
+    Piep(shell);
+    shell.Fout(T(1445) + "\n" + e.what());
+  }
+}
+
+bool LeesSjabloonKnop(QWidget* ouder, Shell& shell,
+                      const std::function<std::string(const BelastingSjabloon&)>& controle) {
+  const auto gekozen = KiesSjabloonBestand()(ouder, false);
+  if (!gekozen) return false;
+  if (BestandInGebruik(*gekozen)) {
+    Piep(shell);
+    shell.Fout(T(1444));
+    return false;
+  }
+  BelastingSjabloon s;
+  try {
+    s = LeesSjabloon(*gekozen, instellingen().TaalOffset);
+  } catch (const FileError& e) {
+    Piep(shell);
+    shell.Fout(T(1445) + "\n" + e.what());
+    return false;
+  } catch (const SjabloonFout& e) {
+    Piep(shell);
+    shell.Fout(e.what());
+    return false;
+  }
+  if (controle)
+    if (const std::string f = controle(s); !f.empty()) {
+      Piep(shell);
+      shell.Fout(f);
+      return false;
+    }
+  PasSjabloonToe(model(), s);
+  return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The "Load template" and "Save template" buttons of the base-load-case and combination
+// windows: the file dialogs, the file-in-use test, reading into a checked template before
+// anything changes, and the atomic write.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+class Shell;
+struct BelastingSjabloon;
+
+/// Asks for a template file (`opslaan`: to write). Nothing when the user cancels. The
+/// program shows Qt's dialog; tests set their own answer.
+using SjabloonKiezer = std::function<std::optional<std::string>(QWidget* ouder, bool opslaan)>;
+SjabloonKiezer& KiesSjabloonBestand();
+
+/// Writes the model's cases and combinations as a template after asking for the name;
+/// the combination window first takes its grid (`voorSchrijven` false: stop). Messages for
+/// a file in use (1444), a write failure (1445) and a template that cannot be written.
+void SchrijfSjabloonKnop(QWidget* ouder, Shell& shell, const std::function<bool()>& voorSchrijven = {});
+
+/// Reads a template after asking for the file and puts it into the model; true when the
+/// model changed. A file in use (1444), one that cannot be opened (1445) or that is damaged
+/// is refused with its message and changes nothing; so is a template for which `controle`
+/// returns a refusal.
+bool LeesSjabloonKnop(QWidget* ouder, Shell& shell,
+                      const std::function<std::string(const BelastingSjabloon&)>& controle = {});

@@ -1,0 +1,157 @@
+#include "mainwindow/ui/belastingvensters.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/algemeen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/vensterplaatsing.h"
+#include "loads2d/ui/tform15.h"
+#include "loads2d/ui/tform23.h"
+#include "loads2d/ui/tform25.h"
+#include "loads2d/ui/tkvsbelastingcombinaties.h"
+#include "mainwindow/menustaat.h"
+#include "mainwindow/ui/tmainform.h"
+#include "modelfiles/ui/foutafhandeling.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
+
+void Piep(TMainForm& f) {
+  if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
+}
+
+void ZetVink(TMainForm& f, const std::string& naam) {
+  const_cast<MenuToestand&>(f.MenuStaat())[naam].vink = true;
+  f.ZetMenuItem(naam, f.MenuStaat()[naam].aan);
+}
+
+bool Activeer(QWidget* venster) {
+  if (!venster) return false;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) {
+    sub->showNormal();
+    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    venster->showNormal();
+    venster->activateWindow();
+  }
+  return true;
+}
+
+void Verbind(TMainForm& f, TabelVenster* v, const std::string& item) {
+  v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
+  v->Ingevoerd = [&f, item] { ZetVink(f, item); };
+}
+
+// The window of the base cases changes their number: no load table may be open beside it,
+// and no load table opens while it is.
+bool BasisGevallenOpen(TMainForm& f) {
+  if (!TForm15::Form15) return false;
+  Piep(f);
+  f.shell().Waarschuwing(T(4953));
+  return true;
+}
+
+bool LastTabellenOpen(TMainForm& f) {
+  if (!TForm23::Form23 && !TForm25::Form25) return false;
+  Piep(f);
+  f.shell().Waarschuwing(EigenTekst(instellingen().TaalOffset,
+                                    "Sluit eerst de vensters van de knoop- en staafbelastingen; het aantal "
+                                    "basisbelastinggevallen kan niet veranderen terwijl zij open zijn.",
+                                    "Close the windows of the nodal and beam loads first; the number of base load "
+                                    "cases cannot change while they are open.",
+                                    "Schließen Sie zuerst die Fenster der Knoten- und Stablasten; die Anzahl der "
+                                    "Grundlastfälle kann sich nicht ändern, solange sie geöffnet sind."));
+  return true;
+}
+
+}  // namespace
+
+void Basisbelastinggevallen1Click(TMainForm& f) {
+  try {
+    if (TKVSBelastingCombinaties::KVSBelastingCombinaties) {
+      Piep(f);
+      f.shell().Waarschuwing(T(4954));
+      return;
+    }
+    if (LastTabellenOpen(f)) return;
+    if (Activeer(TForm15::Form15)) return;
+    auto* v = new TForm15(f.shell());
+    Verbind(f, v, "Basisbelastinggevallen1");
+    v->CombinatiesMogelijk = [&f](bool aan) { f.ZetMenuItem("BelastingCombinaties1", aan); };
+    v->Toon(f.werkblad());
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Advies());
+  }
+}
+
+void BelastingCombinaties1Click(TMainForm& f) {
+  try {
+    if (BasisGevallenOpen(f)) return;
+    if (Activeer(TKVSBelastingCombinaties::KVSBelastingCombinaties)) return;
+    auto* v = new TKVSBelastingCombinaties(f.shell());
+    Verbind(f, v, "BelastingCombinaties1");
+    v->Toon(f.werkblad());
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Advies());
+  }
+}
+
+void Knoopbelastingen1Click(TMainForm& f) {
+  try {
+    if (BasisGevallenOpen(f)) return;
+    // The 3D node-load table comes with the 3D load windows.
+    if (!Is2D()) return;
+    if (model().AantalKnopen < 2) {
+      Piep(f);
+      f.shell().Waarschuwing(T(4382));
+      return;
+    }
+    if (Activeer(TForm23::Form23)) return;
+    auto* v = new TForm23(f.shell());
+    Verbind(f, v, "Knoopbelastingen1");
+    v->NaOK = [&f] {
+      for (const char* n : {"Controleplots1", "plotKnoopbelastingen1", "ToolButton9"}) f.ZetMenuItem(n, true);
+    };
+    v->Toon(f.werkblad());
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void Staafbelastingen1Click(TMainForm& f) {
+  try {
+    if (BasisGevallenOpen(f)) return;
+    if (!Is2D()) return;
+    if (Activeer(TForm25::Form25)) return;
+    auto* v = new TForm25(f.shell(), f.werkblad());
+    v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafbelastingen1", aan); };
+    v->NaSluiten = [&f] {
+      ZetVink(f, "Staafbelastingen1");
+      for (const char* n : {"Controleplots1", "plotStaafbelastingen1", "ToolButton8"}) f.ZetMenuItem(n, true);
+    };
+    f.ZetMenuItem("Staafbelastingen1", false);
+    if (f.werkblad())
+      ToonInWerkblad(f.werkblad(), v);
+    else
+      ToonOpScherm(v);
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void RegistreerBelastingvensters(TMainForm& f) {
+  f.ZetOpdracht("Basisbelastinggevallen1", [&f] { Basisbelastinggevallen1Click(f); });
+  f.ZetOpdracht("BelastingCombinaties1", [&f] { BelastingCombinaties1Click(f); });
+  f.ZetOpdracht("Knoopbelastingen1", [&f] { Knoopbelastingen1Click(f); });
+  f.ZetOpdracht("Staafbelastingen1", [&f] { Staafbelastingen1Click(f); });
+}

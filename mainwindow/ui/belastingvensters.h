@@ -1,0 +1,14 @@
+#pragma once
+// The load menu's windows: the base load cases, the combinations, the 2D node loads and the
+// 2D bar-load chooser; when each refuses (a window that changes what it shows is open, or
+// the data it needs are missing) and the menu item's state while it is open.
+
+class TMainForm;
+
+/// Gives the main window's load items the commands of the load windows.
+void RegistreerBelastingvensters(TMainForm& f);
+
+void Basisbelastinggevallen1Click(TMainForm& f);
+void BelastingCombinaties1Click(TMainForm& f);
+void Knoopbelastingen1Click(TMainForm& f);
+void Staafbelastingen1Click(TMainForm& f);

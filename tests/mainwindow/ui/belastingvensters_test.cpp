@@ -1,0 +1,108 @@
+// The load menu's windows through the main window: which window refuses while which is
+// open, and the menu state they leave.
+
+#include "mainwindow/ui/belastingvensters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/tabelvenster.h"
+#include "loads2d/ui/tform15.h"
+#include "loads2d/ui/tform23.h"
+#include "loads2d/ui/tform25.h"
+#include "loads2d/ui/tkvsbelastingcombinaties.h"
+#include "mainwindow/ui/tmainform.h"
+#include "support/modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+class BelastingMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    kvtest::ModelBouwer2D b(2);
+    b.Knoop(0, 0);
+    b.Knoop(4, 0);
+    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
+    b.m.BasisBelastingTeksten = {"", "G1", "G2"};
+    b.m.Eenheden = {1, 1};
+    f = std::make_unique<TMainForm>(QStringList{}, &shell);
+    model() = b.m;  // after the main window, which starts with an empty problem
+    instellingen().GeluidBoodschap = false;
+  }
+  void TearDown() override {
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    f.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+  }
+  bool Gemeld(const std::string& tekst) const {
+    for (const auto& b : shell.Berichten())
+      if (b.tekst == tekst) return true;
+    return false;
+  }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::unique_ptr<TMainForm> f;
+};
+
+TEST_F(BelastingMenu, GevallenEnCombinatiesSluitenElkaarUit) {
+  Basisbelastinggevallen1Click(*f);
+  ASSERT_NE(TForm15::Form15, nullptr);
+  EXPECT_FALSE(f->MenuStaat()["Basisbelastinggevallen1"].aan);
+  // While the cases can change, no combination or load table opens.
+  BelastingCombinaties1Click(*f);
+  Knoopbelastingen1Click(*f);
+  Staafbelastingen1Click(*f);
+  EXPECT_EQ(TKVSBelastingCombinaties::KVSBelastingCombinaties, nullptr);
+  EXPECT_EQ(TForm23::Form23, nullptr);
+  EXPECT_EQ(TForm25::Form25, nullptr);
+  EXPECT_TRUE(Gemeld(T(4953)));
+  // OK with two cases: the combination item can be chosen.
+  QTest::mouseClick(TForm15::Form15->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TForm15::Form15, nullptr);
+  EXPECT_TRUE(f->MenuStaat()["BelastingCombinaties1"].aan);
+  EXPECT_TRUE(f->MenuStaat()["Basisbelastinggevallen1"].vink);
+
+  BelastingCombinaties1Click(*f);
+  ASSERT_NE(TKVSBelastingCombinaties::KVSBelastingCombinaties, nullptr);
+  Basisbelastinggevallen1Click(*f);
+  EXPECT_EQ(TForm15::Form15, nullptr);
+  EXPECT_TRUE(Gemeld(T(4954)));
+}
+
+TEST_F(BelastingMenu, GevallenWeigerenTerwijlLasttabellenOpenZijn) {
+  Knoopbelastingen1Click(*f);
+  ASSERT_NE(TForm23::Form23, nullptr);
+  EXPECT_FALSE(f->MenuStaat()["Knoopbelastingen1"].aan);
+  Staafbelastingen1Click(*f);
+  ASSERT_NE(TForm25::Form25, nullptr);
+  EXPECT_FALSE(f->MenuStaat()["Staafbelastingen1"].aan);
+  const std::size_t voor = shell.Berichten().size();
+  Basisbelastinggevallen1Click(*f);
+  EXPECT_EQ(TForm15::Form15, nullptr);
+  EXPECT_EQ(shell.Berichten().size(), voor + 1);
+  // The chooser's Close: no table open, the chooser goes and its item comes back.
+  EXPECT_TRUE(TForm25::Form25->BitBtn2Click());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TForm25::Form25, nullptr);
+  EXPECT_TRUE(f->MenuStaat()["Staafbelastingen1"].aan);
+}
+
+}  // namespace
