@@ -276,15 +276,12 @@ std::string VerlorenCombinatieTekst(int taalOffset, const std::vector<int>& comb
 void ZetAantalCombinaties(Model& m, int aantal) {
   m.AantalCombinaties = std::max(aantal, 0);
   const std::size_t n = static_cast<std::size_t>(m.AantalCombinaties) + 1;
-  // Rows beyond the count are dropped, so that a later rise starts with empty combinations.
+  // Rows beyond the count are dropped, so that a later rise starts with empty combinations
+  // (the spare row of each array included).
   if (m.CombinatieTeksten.size() > n) m.CombinatieTeksten.resize(n);
-  for (auto* v : {&m.AantalBasisBelastingenInCombinatie})
-    if (v->size() > n) v->resize(n);
-  if (m.CombinatieBasisBelastingen.size() > n) m.CombinatieBasisBelastingen.resize(n);
-  if (m.CombinatieFactoren.size() > n) m.CombinatieFactoren.resize(n);
-  for (std::size_t c = static_cast<std::size_t>(m.AantalCombinaties); c < m.AantalBasisBelastingenInCombinatie.size(); ++c)
-    m.AantalBasisBelastingenInCombinatie[c] = 0;
-  if (m.CombinatieTeksten.size() == n) m.CombinatieTeksten[n - 1].clear();
+  if (m.AantalBasisBelastingenInCombinatie.size() > n - 1) m.AantalBasisBelastingenInCombinatie.resize(n - 1);
+  if (m.CombinatieBasisBelastingen.size() > n - 1) m.CombinatieBasisBelastingen.resize(n - 1);
+  if (m.CombinatieFactoren.size() > n - 1) m.CombinatieFactoren.resize(n - 1);
   CombinatieMaten(m);
 }
 

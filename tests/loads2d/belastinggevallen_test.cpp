@@ -134,6 +134,14 @@ TEST(Combinaties, DeelnameBlijftOplopendGepakt) {
   EXPECT_TRUE(NeemtDeel(m, 2, 3));
   VerwijderenCombinatie(m, 1);
   EXPECT_TRUE(NeemtDeel(m, 1, 3));
+  // Fewer combinations and more again: the kept one keeps its text, a new one is empty.
+  m.CombinatieTeksten[1] = "ULS";
+  ZetAantalCombinaties(m, 1);
+  EXPECT_EQ(m.CombinatieTeksten[1], "ULS");
+  ZetAantalCombinaties(m, 2);
+  EXPECT_EQ(m.AantalBasisBelastingenInCombinatie[1], 0);
+  EXPECT_EQ(CombinatieFout(m, kEn), T(3710) + "   2" + T(3711));
+  ZetAantalCombinaties(m, 1);
   // A case beyond the cases is named.
   m.CombinatieBasisBelastingen[0][0] = 7;
   EXPECT_NE(CombinatieFout(m, kEn).find("7"), std::string::npos);
