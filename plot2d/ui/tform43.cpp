@@ -318,7 +318,7 @@ TForm43::TForm43(Shell& shell, std::shared_ptr<const Model> getoond, QWidget* pa
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(false);  // the help pages come with the help subsystem
-  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm43::BitBtn1Click);
 
   ScrollBox1 = new TekenVlak2D(*this);
   Image1 = ScrollBox1->viewport();
@@ -671,6 +671,20 @@ void TForm43::MuisOp(QMouseEvent* e, QPoint p) {
     plot_.PlotHerschalen = true;
   }
   FormPaint();
+}
+
+void TForm43::BitBtn1Click() {
+  // A bar from a node to itself keeps the window open, naming the bar and the node.
+  const Model& m = Getoond();
+  for (int b = 1; b <= m.AantalStaven && b <= static_cast<int>(m.StaafKnopen.size()); ++b) {
+    const auto [i, j] = m.StaafKnopen[b - 1];
+    if (i == j) {
+      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      shell_.Fout(T(416) + StrInt(b, 3) + T(2610) + " (" + std::to_string(i) + ")");
+      return;
+    }
+  }
+  close();
 }
 
 void TForm43::keyPressEvent(QKeyEvent* e) {

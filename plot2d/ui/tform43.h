@@ -61,6 +61,8 @@ class TForm43 : public QWidget {
 
   /// Redraws the whole window from the model.
   void FormPaint();
+  /// Close: refused, with a message, while a bar runs from a node to itself.
+  void BitBtn1Click();
   /// Back to the initial scale: no zoom, the whole model.
   void Redraw();
   void SpeedButton1Click();  // zoom in

@@ -195,6 +195,17 @@ TEST_F(GeometrieVenster, RasterEnSnapUitDeKnopenBijHetOpenen) {
   EXPECT_NEAR(model().SnapGrootte, (7.5 / 20 + 5.0 / 20) / 15, 1e-12);
 }
 
+TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
+  model().StaafKnopen[1] = {2, 2};
+  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(416) + "  2" + T(2610) + " (2)"}));
+  EXPECT_EQ(TForm43::Form43, v);
+  model().StaafKnopen[1] = {2, 3};
+  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TForm43::Form43, nullptr);
+}
+
 TEST_F(GeometrieVenster, PrintenZonderPrinterMeldtHet) {
   v->printerAanwezig = [] { return false; };
   v->SpeedButton3Click();
