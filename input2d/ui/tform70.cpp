@@ -38,7 +38,9 @@ TForm70::TForm70(Shell& shell, QWidget* parent)
   TabbedNotebook1->setObjectName("TabbedNotebook1");
   for (int t : {2925, 2926, 2927, 2928}) TabbedNotebook1->addTab(Q(Tekst(t)));
   if (auto* l = qobject_cast<QVBoxLayout*>(layout())) l->insertWidget(0, TabbedNotebook1);
-  connect(TabbedNotebook1, &QTabBar::tabBarClicked, this, [this](int p) { Veilig([this, p] { ToonPagina(p); }); });
+  connect(TabbedNotebook1, &QTabBar::currentChanged, this, [this](int p) {
+    if (p != pagina_) Veilig([this, p] { ToonPagina(p); });
+  });
 
   StringGrid1->SetFixedRows(2);
   StringGrid1->SetFixedCols(1);
@@ -76,9 +78,9 @@ TForm70::TForm70(Shell& shell, QWidget* parent)
     if (i >= 1 && i <= model().AantalVerendeKnopen && Idx(i) < v.KnNr.size()) MarkeerInGeometrieVenster2D(v.KnNr[Idx(i)], 0);
   });
 
-  // The rows a count asks for, and the limits of plastic springs that were never given.
+  // The rows the count asks for, and the limits of plastic springs that were never given.
   Model& m = model();
-  ZetAantalVeren(m, m.AantalVerendeKnopen);
+  OpenVerenTabel(m);
   StandaardGrenzen(m);
   Afronden();
   ZetKolommen();

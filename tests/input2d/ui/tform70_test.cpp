@@ -103,12 +103,12 @@ TEST_F(VerenVenster, PlastischeVerenEnPaginas) {
   g->Typ(KolomVeerKnoop, 2, "2");
   g->Typ(KolomVeerX, 2, "100");
   // A limit page without plastic springs: refused, back to the stiffnesses.
-  w->ToonPagina(1);
+  w->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_TRUE(Gemeld(T(2945)));
   EXPECT_EQ(w->TabbedNotebook1->currentIndex(), 0);
   EXPECT_TRUE(g->isColumnHidden(KolomMaxX - 1));
   w->CheckBox1->click();
-  w->ToonPagina(1);
+  w->TabbedNotebook1->setCurrentIndex(1);
   EXPECT_FALSE(g->isColumnHidden(KolomMaxX - 1));
   EXPECT_TRUE(g->isColumnHidden(KolomVeerX - 1));
   // The limits never given show the defaults, which pass.
