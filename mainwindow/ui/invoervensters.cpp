@@ -10,7 +10,14 @@
 #include "core/ui/tabelvenster.h"
 #include "input2d/ui/tform1.h"
 #include "input2d/ui/tform18.h"
+#include "input2d/ui/tform19.h"
 #include "input2d/ui/tform2.h"
+#include "input2d/ui/tform21.h"
+#include "input2d/ui/tform39.h"
+#include "input2d/ui/tform41.h"
+#include "input2d/ui/tform7.h"
+#include "input2d/ui/tform70.h"
+#include "input2d/ui/tform71.h"
 #include "mainwindow/menustaat.h"
 #include "mainwindow/ui/tmainform.h"
 #include "modelfiles/ui/foutafhandeling.h"
@@ -58,6 +65,28 @@ bool KnopenOntbreken(TMainForm& f) {
   CoordinatenClick(f);
   f.shell().Informatie(T(4383));
   return true;
+}
+
+// No bars: the bar table is opened for them first.
+bool StavenOntbreken(TMainForm& f) {
+  if (model().AantalStaven >= 1) return false;
+  f.shell().Waarschuwing(T(4384));
+  LiggingstavenClick(f);
+  if (TForm2::Form2) f.shell().Informatie(T(4385));
+  return true;
+}
+
+// Opens a 2D table of the bars or nodes beside the geometry plot: an open one comes to the
+// front, otherwise `maak` makes it and it gets the item's hooks.
+template <typename Venster>
+void OpenTabel2D(TMainForm& f, Venster* open, const std::string& item) {
+  if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
+  if (!Activeer(open)) {
+    auto* v = new Venster(f.shell());
+    Verbind(f, v, item);
+    v->Toon(f.werkblad());
+  }
+  sessie().Weggeschreven = false;
 }
 
 }  // namespace
@@ -140,6 +169,85 @@ void Opgelegdeverplaatsingen1Click(TMainForm& f) {
   }
 }
 
+void Aardstaafaansluitingen1Click(TMainForm& f) {
+  try {
+    if (LiggingStavenOpenControle(f)) return;
+    if (StavenOntbreken(f)) return;
+    // The 3D connections come with the 3D input windows.
+    if (!Is2D()) return;
+    OpenTabel2D(f, TForm19::Form19, "Aardstaafaansluitingen1");
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void Excentrischeaansluitingen1Click(TMainForm& f) {
+  try {
+    if (LiggingStavenOpenControle(f)) return;
+    if (StavenOntbreken(f)) return;
+    if (!Is2D()) return;
+    OpenTabel2D(f, TForm21::Form21, "Excentrischeaansluitingen1");
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void Verendondersteundeknopen1Click(TMainForm& f) {
+  try {
+    if (CoordinatenOpenControle(f)) return;
+    if (KnopenOntbreken(f)) return;
+    if (!Is2D()) return;
+    OpenTabel2D(f, TForm70::Form70, "Verendondersteundeknopen1");
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void Verendondersteundestaven1Click(TMainForm& f) {
+  try {
+    if (LiggingStavenOpenControle(f)) return;
+    if (StavenOntbreken(f)) return;
+    if (!Is2D()) return;
+    OpenTabel2D(f, TForm39::Form39, "Verendondersteundestaven1");
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void Geconcentreerdemassas1Click(TMainForm& f) {
+  try {
+    if (CoordinatenOpenControle(f)) return;
+    if (KnopenOntbreken(f)) return;
+    if (!Is2D()) return;
+    OpenTabel2D(f, TForm41::Form41, "Geconcentreerdemassas1");
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void Gekoppeldeknopen1Click(TMainForm& f) {
+  try {
+    if (CoordinatenOpenControle(f)) return;
+    if (KnopenOntbreken(f)) return;
+    if (!Is2D()) return;
+    OpenTabel2D(f, TForm71::Form71, "Gekoppeldeknopen1");
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+void TekstBovenUitvoerClick(TMainForm& f) {
+  try {
+    if (Activeer(TForm7::Form7)) return;
+    auto* v = new TForm7(f.shell());
+    v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("TekstBovenUitvoer", aan); };
+    v->Ingevoerd = [&f] { ZetVink(f, "TekstBovenUitvoer"); };
+    v->Toon(f.werkblad());
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
 void RegistreerInvoervensters(TMainForm& f) {
   TabelVenster::FoutAfhandeling = [](const std::exception& e, Shell& shell, int locatie) {
     if (locatie == 0)
@@ -150,4 +258,11 @@ void RegistreerInvoervensters(TMainForm& f) {
   f.ZetOpdracht("Coordinaten", [&f] { CoordinatenClick(f); });
   f.ZetOpdracht("Liggingstaven", [&f] { LiggingstavenClick(f); });
   f.ZetOpdracht("Opgelegdeverplaatsingen1", [&f] { Opgelegdeverplaatsingen1Click(f); });
+  f.ZetOpdracht("Aardstaafaansluitingen1", [&f] { Aardstaafaansluitingen1Click(f); });
+  f.ZetOpdracht("Excentrischeaansluitingen1", [&f] { Excentrischeaansluitingen1Click(f); });
+  f.ZetOpdracht("Verendondersteundeknopen1", [&f] { Verendondersteundeknopen1Click(f); });
+  f.ZetOpdracht("Verendondersteundestaven1", [&f] { Verendondersteundestaven1Click(f); });
+  f.ZetOpdracht("Geconcentreerdemassas1", [&f] { Geconcentreerdemassas1Click(f); });
+  f.ZetOpdracht("Gekoppeldeknopen1", [&f] { Gekoppeldeknopen1Click(f); });
+  f.ZetOpdracht("TekstBovenUitvoer", [&f] { TekstBovenUitvoerClick(f); });
 }

@@ -10,7 +10,8 @@
 class TMainForm;
 
 /// Gives the main window's input items the commands of the input windows that exist (the
-/// 2D node, bar and support tables), and the tables their error handling.
+/// 2D node, bar, support, connection, eccentricity, spring, bedding, mass and tied-node tables and the heading text), and the
+/// tables their error handling.
 void RegistreerInvoervensters(TMainForm& f);
 
 /// The node coordinate table is open: warning sound, warning 4952 + 4951, true.
@@ -22,3 +23,10 @@ bool LiggingStavenOpenControle(TMainForm& f);
 void CoordinatenClick(TMainForm& f);
 void LiggingstavenClick(TMainForm& f);
 void Opgelegdeverplaatsingen1Click(TMainForm& f);
+void Aardstaafaansluitingen1Click(TMainForm& f);
+void Excentrischeaansluitingen1Click(TMainForm& f);
+void Verendondersteundeknopen1Click(TMainForm& f);
+void Verendondersteundestaven1Click(TMainForm& f);
+void Geconcentreerdemassas1Click(TMainForm& f);
+void Gekoppeldeknopen1Click(TMainForm& f);
+void TekstBovenUitvoerClick(TMainForm& f);

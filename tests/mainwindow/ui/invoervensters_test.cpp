@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 #include "core/localizer.h"
 #include "core/model.h"
@@ -21,7 +24,14 @@
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tform1.h"
 #include "input2d/ui/tform18.h"
+#include "input2d/ui/tform19.h"
 #include "input2d/ui/tform2.h"
+#include "input2d/ui/tform21.h"
+#include "input2d/ui/tform39.h"
+#include "input2d/ui/tform41.h"
+#include "input2d/ui/tform7.h"
+#include "input2d/ui/tform70.h"
+#include "input2d/ui/tform71.h"
 #include "mainwindow/ui/tmainform.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/testhulp.h"
@@ -172,6 +182,68 @@ TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4382), T(4383)}));
   EXPECT_NE(TForm1::Form1, nullptr);
   EXPECT_EQ(TForm18::Form18, nullptr);
+}
+
+TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
+  // A frame of two bars on three nodes.
+  Model& m = model();
+  m.AantalKnopen = 3;
+  m.KnoopCoordinaten = {{0, 0}, {0, 4}, {5, 4}};
+  m.Opleggingen.assign(4, std::vector<double>(3, VrijeWaarde));
+  m.RolOplegging.assign(4, false);
+  m.RolHoek.assign(4, 0.0);
+  m.AantalStaven = 2;
+  m.StaafKnopen = {{1, 2}, {2, 3}};
+  struct Geval {
+    const char* item;
+    std::function<TabelVenster*()> open;
+  };
+  const Geval gevallen[] = {
+      {"Aardstaafaansluitingen1", [] { return TForm19::Form19; }},
+      {"Excentrischeaansluitingen1", [] { return TForm21::Form21; }},
+      {"Verendondersteundeknopen1", [] { return TForm70::Form70; }},
+      {"Verendondersteundestaven1", [] { return TForm39::Form39; }},
+      {"Geconcentreerdemassas1", [] { return TForm41::Form41; }},
+      {"Gekoppeldeknopen1", [] { return TForm71::Form71; }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.item);
+    Kies(g.item);
+    TabelVenster* v = g.open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(f->Actie(g.item)->isEnabled());
+    // OK of the unchanged table passes (the connections: bar 2 rigid at node 3).
+    Klik(v, "BitBtn1");
+    ASSERT_EQ(g.open(), nullptr);
+    EXPECT_TRUE(f->Actie(g.item)->isChecked());
+  }
+}
+
+TEST_F(InvoerMenu, ZonderStavenEerstDeStaventabel) {
+  model().AantalKnopen = 2;
+  model().KnoopCoordinaten = {{0, 0}, {0, 4}};
+  sessie().GoedeCoordinaten = true;
+  Kies("Aardstaafaansluitingen1");
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4384), T(4385)}));
+  EXPECT_EQ(TForm19::Form19, nullptr);
+  EXPECT_NE(TForm2::Form2, nullptr);
+  // While the bar table is open the bedding table refuses.
+  shell.Wis();
+  Kies("Verendondersteundestaven1");
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4950) + T(4951)}));
+  EXPECT_EQ(TForm39::Form39, nullptr);
+}
+
+TEST_F(InvoerMenu, KopTekst) {
+  Kies("TekstBovenUitvoer");
+  ASSERT_NE(TForm7::Form7, nullptr);
+  EXPECT_FALSE(f->Actie("TekstBovenUitvoer")->isEnabled());
+  TForm7::Form7->Memo1->setPlainText("Hall B\n\nGrid 3");
+  Klik(TForm7::Form7, "BitBtn1");
+  ASSERT_EQ(TForm7::Form7, nullptr);
+  EXPECT_EQ(model().KopTekst, "Hall B\r\rGrid 3 ");
+  EXPECT_TRUE(f->Actie("TekstBovenUitvoer")->isEnabled());
+  EXPECT_TRUE(f->Actie("TekstBovenUitvoer")->isChecked());
 }
 
 }  // namespace
