@@ -5,6 +5,9 @@
 // Repaints go through Shell::Herteken.
 
 #include <functional>
+#include <memory>
+
+class Model;
 
 struct GeometrieVenster2D {
   /// Opens the window beside a table (closing and reopening an open one).
@@ -16,6 +19,11 @@ struct GeometrieVenster2D {
   /// Enables or disables the window's graphical input of supports (while the support
   /// table is open it is off, so that the two cannot compete).
   static std::function<void(bool aan)> OpleggingInvoer;
+  /// Opens the geometry window of the model's mode (the 2D window, or the 3D plot window
+  /// for a 3D model) drawing `getoond`, a copy of the model with deviated node coordinates
+  /// (the initial deviations of the non-linear settings), in place of the model. The model
+  /// itself is never changed; the window keeps the copy as long as it shows it.
+  static std::function<void(std::shared_ptr<const Model> getoond)> OpenenMetKopie;
 };
 
 /// The hooks, each called only when set.
@@ -23,3 +31,4 @@ void OpenGeometrieVenster2D();
 void SluitGeometrieVenster2D();
 void MarkeerInGeometrieVenster2D(int knoop, int staaf);
 void OpleggingInvoerGeometrieVenster2D(bool aan);
+void OpenGeometrieVensterMetKopie(std::shared_ptr<const Model> getoond);
