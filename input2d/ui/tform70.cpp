@@ -84,6 +84,11 @@ TForm70::TForm70(Shell& shell, QWidget* parent)
   StandaardGrenzen(m);
   Afronden();
   ZetKolommen();
+  // Only one page's columns show at a time: the grid and the window need no room for the
+  // hidden ones (all eleven columns together are wider than a 1366 pixel screen).
+  StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(12));
+  layout()->activate();
+  resize(sizeHint().width(), height());
 }
 
 TForm70::~TForm70() {

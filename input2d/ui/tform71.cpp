@@ -51,7 +51,8 @@ TForm71::TForm71(Shell& shell, QWidget* parent)
     StringGrid2->SetCells(k, 0, k < 3 ? Q(Tekst(1179 + k)) : QString("C vector"));
   }
   StringGrid2->setToolTip(Q(Tekst(1175)));
-  StringGrid2->setMinimumHeight(140);
+  // Wide and high enough for the three rows and all four columns (the C vector too).
+  StringGrid2->setMinimumSize(StringGrid2->VolledigeMaat(3));
   connect(StringGrid2, &StringGrid::TekstGetypt, this, [this](int k, int r, const QString& t) {
     Veilig([&] {
       if (SchrijfRelatieCel(model(), huidige_, k, r, t.toStdString()))

@@ -188,14 +188,15 @@ TForm88::TForm88(Shell& shell, TForm87* eigenaar)
   StringGrid1->SetFixedCols(1);
   StringGrid1->SetColCount(3);
   StringGrid1->SetRowCount(4);
-  StringGrid1->setMinimumSize(360, 150);
   const QString eenheid = Eenheid(model());
   StringGrid1->SetCells(0, 0, Q(T(1228)));
   StringGrid1->SetCells(0, 1, "  [-]");
   for (int k = 1; k <= 2; ++k) {
     StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
     StringGrid1->SetCells(k, 1, eenheid);
+    StringGrid1->SetColWidth(k, 130);  // room for "Delta X-direction" in the heading
   }
+  StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(2).expandedTo(QSize(360, 150)));
   for (int p = 0; p < 2; ++p) {
     StringGrid1->SetCells(0, p + 2, Q(StrInt(p + 1, 4)));
     for (int k = 1; k <= 2; ++k) {

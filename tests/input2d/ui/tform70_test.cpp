@@ -3,6 +3,7 @@
 #include "input2d/ui/tform70.h"
 
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include "core/algemeen.h"
@@ -34,6 +35,20 @@ class VerenVenster : public kvtest::TabelVensterTest {
     return w;
   }
 };
+
+TEST_F(VerenVenster, EenPaginaPastOpEenSmalScherm) {
+  // Only one page's columns show, so the window fits a 1366 pixel wide screen at its size
+  // hint, and every page's columns fit the grid without scrolling sideways.
+  QPointer<TForm70> w = Open();
+  EXPECT_LT(w->frameGeometry().width(), 1366);
+  EXPECT_GE(w->width(), w->sizeHint().width());
+  w->CheckBox1->click();  // plastic springs: the limit pages can be shown
+  for (int p = 0; p < 4; ++p) {
+    w->ToonPagina(p);
+    QApplication::processEvents();
+    EXPECT_EQ(Grid(w)->horizontalScrollBar()->maximum(), 0) << "page " << p;
+  }
+}
 
 TEST_F(VerenVenster, TypenInLegeTabelOKOpslaanEnHeropenen) {
   QPointer<TForm70> w = Open();

@@ -3,6 +3,7 @@
 #include "input2d/ui/tform71.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "input2d/koppelingentabel.h"
 #include "input2d/ui/tabelhulp.h"
@@ -28,6 +29,14 @@ class KoppelingenVenster : public kvtest::TabelVensterTest {
     return w;
   }
 };
+
+TEST_F(KoppelingenVenster, RelatieToontAlleKolommenEnRijen) {
+  // T and C of the current tying show whole, the C vector too, without scrolling.
+  QPointer<TForm71> w = Open();
+  QApplication::processEvents();
+  EXPECT_EQ(w->StringGrid2->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(w->StringGrid2->verticalScrollBar()->maximum(), 0);
+}
 
 TEST_F(KoppelingenVenster, TypenOKOpslaanEnHeropenen) {
   QPointer<TForm71> w = Open();

@@ -5,6 +5,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include "core/ui/geometrievenster2d.h"
 #include "input2d/ui/tabelhulp.h"
@@ -83,6 +86,23 @@ TEST_F(AfwijkingenVenster, GeneratorEnAnnuleren) {
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(InvoerTekst2D(model()), voor);
   EXPECT_FALSE(model().ImperfectieAangegeven);
+}
+
+TEST_F(AfwijkingenVenster, GeneratorKoppenPassenInHunKolom) {
+  QPointer<TForm87> w = Open();
+  w->CheckBox1->click();
+  Klik(w, "BitBtn3Generatie");
+  QPointer<TForm88> gen = w->Generator;
+  ASSERT_FALSE(gen.isNull());
+  StringGrid* g = gen->StringGrid1;
+  const QFontMetrics fm(g->horizontalHeader()->font());
+  for (int keuze : {0, 1}) {
+    gen->Keuze->button(keuze)->click();
+    for (int k = 1; k <= 2; ++k)
+      EXPECT_LT(fm.horizontalAdvance(QString::fromStdString(g->Cel(k, 0))), g->ColWidth(k)) << g->Cel(k, 0);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(AfwijkingenVenster, EenKnoopWaarschuwt) {
