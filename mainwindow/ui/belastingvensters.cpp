@@ -1,7 +1,5 @@
 #include "mainwindow/ui/belastingvensters.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "core/algemeen.h"
 #include "core/localizer.h"
@@ -13,6 +11,7 @@
 #include "loads2d/ui/tform25.h"
 #include "loads2d/ui/tkvsbelastingcombinaties.h"
 #include "mainwindow/menustaat.h"
+#include "mainwindow/ui/tabelhaken.h"
 #include "mainwindow/ui/tmainform.h"
 #include "modelfiles/ui/foutafhandeling.h"
 
@@ -24,28 +23,6 @@ bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
 
 void Piep(TMainForm& f) {
   if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
-}
-
-void ZetVink(TMainForm& f, const std::string& naam) {
-  const_cast<MenuToestand&>(f.MenuStaat())[naam].vink = true;
-  f.ZetMenuItem(naam, f.MenuStaat()[naam].aan);
-}
-
-bool Activeer(QWidget* venster) {
-  if (!venster) return false;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) {
-    sub->showNormal();
-    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-  } else {
-    venster->showNormal();
-    venster->activateWindow();
-  }
-  return true;
-}
-
-void Verbind(TMainForm& f, TabelVenster* v, const std::string& item) {
-  v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
-  v->Ingevoerd = [&f, item] { ZetVink(f, item); };
 }
 
 // The window of the base cases changes their number: no load table may be open beside it,
@@ -80,9 +57,9 @@ void Basisbelastinggevallen1Click(TMainForm& f) {
       return;
     }
     if (LastTabellenOpen(f)) return;
-    if (Activeer(TForm15::Form15)) return;
+    if (ActiveerVenster(TForm15::Form15)) return;
     auto* v = new TForm15(f.shell());
-    Verbind(f, v, "Basisbelastinggevallen1");
+    VerbindTabel(f, v, "Basisbelastinggevallen1");
     v->CombinatiesMogelijk = [&f](bool aan) { f.ZetMenuItem("BelastingCombinaties1", aan); };
     v->Toon(f.werkblad());
     sessie().Weggeschreven = false;
@@ -94,9 +71,9 @@ void Basisbelastinggevallen1Click(TMainForm& f) {
 void BelastingCombinaties1Click(TMainForm& f) {
   try {
     if (BasisGevallenOpen(f)) return;
-    if (Activeer(TKVSBelastingCombinaties::KVSBelastingCombinaties)) return;
+    if (ActiveerVenster(TKVSBelastingCombinaties::KVSBelastingCombinaties)) return;
     auto* v = new TKVSBelastingCombinaties(f.shell());
-    Verbind(f, v, "BelastingCombinaties1");
+    VerbindTabel(f, v, "BelastingCombinaties1");
     v->Toon(f.werkblad());
     sessie().Weggeschreven = false;
   } catch (const std::exception& e) {
@@ -114,9 +91,9 @@ void Knoopbelastingen1Click(TMainForm& f) {
       f.shell().Waarschuwing(T(4382));
       return;
     }
-    if (Activeer(TForm23::Form23)) return;
+    if (ActiveerVenster(TForm23::Form23)) return;
     auto* v = new TForm23(f.shell());
-    Verbind(f, v, "Knoopbelastingen1");
+    VerbindTabel(f, v, "Knoopbelastingen1");
     v->NaOK = [&f] {
       for (const char* n : {"Controleplots1", "plotKnoopbelastingen1", "ToolButton9"}) f.ZetMenuItem(n, true);
     };
@@ -131,11 +108,11 @@ void Staafbelastingen1Click(TMainForm& f) {
   try {
     if (BasisGevallenOpen(f)) return;
     if (!Is2D()) return;
-    if (Activeer(TForm25::Form25)) return;
+    if (ActiveerVenster(TForm25::Form25)) return;
     auto* v = new TForm25(f.shell(), f.werkblad());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafbelastingen1", aan); };
     v->NaSluiten = [&f] {
-      ZetVink(f, "Staafbelastingen1");
+      f.ZetVink("Staafbelastingen1");
       for (const char* n : {"Controleplots1", "plotStaafbelastingen1", "ToolButton8"}) f.ZetMenuItem(n, true);
     };
     f.ZetMenuItem("Staafbelastingen1", false);

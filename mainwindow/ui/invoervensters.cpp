@@ -1,7 +1,5 @@
 #include "mainwindow/ui/invoervensters.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "core/localizer.h"
 #include "core/model.h"
@@ -19,6 +17,7 @@
 #include "input2d/ui/tform70.h"
 #include "input2d/ui/tform71.h"
 #include "mainwindow/menustaat.h"
+#include "mainwindow/ui/tabelhaken.h"
 #include "mainwindow/ui/tmainform.h"
 #include "modelfiles/ui/foutafhandeling.h"
 
@@ -30,32 +29,6 @@ bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
 
 void Piep(TMainForm& f) {
   if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
-}
-
-// The check mark of an input item: its input has been entered. The main window keeps the
-// marks in its menu state and shows them when the state is applied.
-void ZetVink(TMainForm& f, const std::string& naam) {
-  const_cast<MenuToestand&>(f.MenuStaat())[naam].vink = true;
-  f.ZetMenuItem(naam, f.MenuStaat()[naam].aan);
-}
-
-// Brings an open window of the class to the front instead of opening a second one.
-bool Activeer(QWidget* venster) {
-  if (!venster) return false;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) {
-    sub->showNormal();
-    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-  } else {
-    venster->showNormal();
-    venster->activateWindow();
-  }
-  return true;
-}
-
-// The hooks every table gets: its menu item off while it is open, the check mark after OK.
-void Verbind(TMainForm& f, TabelVenster* v, const std::string& item) {
-  v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
-  v->Ingevoerd = [&f, item] { ZetVink(f, item); };
 }
 
 // Fewer than two nodes: the node table is opened for them first.
@@ -81,9 +54,9 @@ bool StavenOntbreken(TMainForm& f) {
 template <typename Venster>
 void OpenTabel2D(TMainForm& f, Venster* open, const std::string& item) {
   if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
-  if (!Activeer(open)) {
+  if (!ActiveerVenster(open)) {
     auto* v = new Venster(f.shell());
-    Verbind(f, v, item);
+    VerbindTabel(f, v, item);
     v->Toon(f.werkblad());
   }
   sessie().Weggeschreven = false;
@@ -114,9 +87,9 @@ void CoordinatenClick(TMainForm& f) {
     // 3. The geometry plot beside the table.
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
     // 5. One window of the class: an open one comes to the front.
-    if (!Activeer(TForm1::Form1)) {
+    if (!ActiveerVenster(TForm1::Form1)) {
       auto* v = new TForm1(f.shell());
-      Verbind(f, v, "Coordinaten");
+      VerbindTabel(f, v, "Coordinaten");
       v->BerekeningMogelijk = [&f] {
         for (const char* n : {"ToolButton7", "Controleplots1", "plotGeometrie1", "ToolButton5", "BerekeningStarten"})
           f.ZetMenuItem(n, true);
@@ -140,9 +113,9 @@ void LiggingstavenClick(TMainForm& f) {
     if (instellingen().NumeriekPlusGrafisch && Is2D()) OpenGeometrieVenster2D();
     // The table's own check of the nodes (ControleLiggingStaven), before it opens.
     if (KnopenOntbreken(f)) return;
-    if (!Activeer(TForm2::Form2)) {
+    if (!ActiveerVenster(TForm2::Form2)) {
       auto* v = new TForm2(f.shell());
-      Verbind(f, v, "Liggingstaven");
+      VerbindTabel(f, v, "Liggingstaven");
       v->Toon(f.werkblad());
     }
     sessie().Weggeschreven = false;
@@ -158,9 +131,9 @@ void Opgelegdeverplaatsingen1Click(TMainForm& f) {
     // The 3D support table comes with the 3D input windows.
     if (!Is2D()) return;
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
-    if (!Activeer(TForm18::Form18)) {
+    if (!ActiveerVenster(TForm18::Form18)) {
       auto* v = new TForm18(f.shell());
-      Verbind(f, v, "Opgelegdeverplaatsingen1");
+      VerbindTabel(f, v, "Opgelegdeverplaatsingen1");
       v->Toon(f.werkblad());
     }
     sessie().Weggeschreven = false;
@@ -238,10 +211,10 @@ void Gekoppeldeknopen1Click(TMainForm& f) {
 
 void TekstBovenUitvoerClick(TMainForm& f) {
   try {
-    if (Activeer(TForm7::Form7)) return;
+    if (ActiveerVenster(TForm7::Form7)) return;
     auto* v = new TForm7(f.shell());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("TekstBovenUitvoer", aan); };
-    v->Ingevoerd = [&f] { ZetVink(f, "TekstBovenUitvoer"); };
+    v->Ingevoerd = [&f] { f.ZetVink("TekstBovenUitvoer"); };
     v->Toon(f.werkblad());
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);

@@ -153,6 +153,12 @@ class TMainForm : public QMainWindow {
   /// Enables or disables an item as part of the menu state (kept when the state is
   /// applied again).
   void ZetMenuItem(const std::string& naam, bool aan);
+  /// Checks an input item (its input has been entered) and shows the mark; the item keeps
+  /// its enabled state.
+  void ZetVink(const std::string& naam) {
+    menuStaat_[naam].vink = true;
+    ZetMenuItem(naam, menuStaat_[naam].aan);
+  }
   /// Removes a file for the delete command; by default it goes to the desktop's trash.
   std::function<bool(const std::string& pad)> verwijderBestand;
   /// Called after a save command wrote the model to `pad` (the preview picture beside it).
