@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/raamwerken.h"
 #include "calculation/eigenstelsel3d.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -21,68 +22,9 @@
 
 namespace {
 
-/// nx × ny bays (6 m × 5 m) and `lagen` storeys (3.5 m); nodes numbered storey by storey.
-/// Steel columns and beams [kN, m].
-Model Raamwerk3D(int nx, int ny, int lagen) {
-  Model m;
-  m.ProgrammaModus = "Kalvo3D";
-  m.EigenGewichtBerekenen = true;
-  m.ZwaartekrachtRichting = 'Z';
-  m.ZwaartekrachtPositief = false;
-  m.AantalBasisBelastingen = 2;
-  const int kx = nx + 1, ky = ny + 1, kz = lagen + 1;
-  m.AantalKnopen = kx * ky * kz;
-  auto nr = [&](int i, int j, int k) { return 1 + i + kx * (j + ky * k); };
-  m.KnoopCoordinaten.resize(m.AantalKnopen);
-  for (int k = 0; k < kz; ++k)
-    for (int j = 0; j < ky; ++j)
-      for (int i = 0; i < kx; ++i) m.KnoopCoordinaten[nr(i, j, k) - 1] = {6.0 * i, 5.0 * j, 3.5 * k};
-  auto staaf = [&](int a, int b, double A, double It, double Iy, double Iz) {
-    m.StaafKnopen.push_back({a, b});
-    std::vector<double> se(14, 0.0);
-    se[0] = 2.1e8, se[1] = 8.1e7, se[2] = A, se[3] = It, se[4] = Iy, se[5] = Iz, se[7] = 7850;
-    m.StEig.SE.push_back(se);
-    m.StEig.WelvingZijde.push_back('B');
-    m.Scharniercodes3D.push_back({'V', 'V'});
-  };
-  for (int k = 0; k < lagen; ++k)
-    for (int j = 0; j < ky; ++j)
-      for (int i = 0; i < kx; ++i) staaf(nr(i, j, k), nr(i, j, k + 1), 1.6e-2, 2.0e-6, 2.5e-4, 8.6e-5);
-  const int eersteLigger = static_cast<int>(m.StaafKnopen.size()) + 1;
-  for (int k = 1; k < kz; ++k)
-    for (int j = 0; j < ky; ++j)
-      for (int i = 0; i < kx; ++i) {
-        if (i + 1 < kx) staaf(nr(i, j, k), nr(i + 1, j, k), 8.4e-3, 4.0e-7, 2.3e-4, 1.3e-5);
-        if (j + 1 < ky) staaf(nr(i, j, k), nr(i, j + 1, k), 8.4e-3, 4.0e-7, 2.3e-4, 1.3e-5);
-      }
-  m.AantalStaven = static_cast<int>(m.StaafKnopen.size());
-  m.Excentriciteiten.assign(m.AantalStaven, std::vector<double>(6, 0.0));
-  m.Opleggingen.assign(m.AantalKnopen + 1, std::vector<double>(6, VrijeWaarde));
-  for (int j = 0; j < ky; ++j)
-    for (int i = 0; i < kx; ++i) m.Opleggingen[nr(i, j, 0)] = {0, 0, 0, 0, 0, 0};
-  m.KnoopBelastingen.assign(3, std::vector<double>(6 * m.AantalKnopen + 1, 0.0));
-  for (int k = 1; k < kz; ++k) m.KnoopBelastingen[1][6 * (nr(0, 0, k) - 1)] = 10.0;
-  auto& V = m.VerdeeldeBelastingen3D;
-  V.staafbelX.assign(2, std::vector<belasttypeX>(m.AantalStaven + 1));
-  V.staafbelY.assign(2, std::vector<belasttypeY>(m.AantalStaven + 1));
-  V.staafbelZ.assign(2, std::vector<belasttypeZ>(m.AantalStaven + 1));
-  V.StaafBel3DGlobaal.assign(2, std::vector<bool>(m.AantalStaven + 1, true));
-  for (int b = eersteLigger; b <= m.AantalStaven; ++b) V.staafbelZ[0][b - 1] = {-15, -15};
-  m.AantalPuntlasten3D.assign(2, {0, 0, 0});
-  return m;
-}
-
-/// Starts a new peak of the resident memory of the process.
-void WisPiek() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-/// The peak of the resident memory since WisPiek [MB].
-double PiekGeheugenMB() {
-  std::ifstream f("/proc/self/status");
-  std::string regel;
-  while (std::getline(f, regel))
-    if (regel.rfind("VmHWM:", 0) == 0) return std::stod(regel.substr(6)) / 1024.0;
-  return 0;
-}
+using bench::PiekGeheugenMB;
+using bench::Raamwerk3D;
+using bench::WisPiek;
 
 void BM_Eigen3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));

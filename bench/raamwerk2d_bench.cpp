@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/raamwerken.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "solver2d/berekening2d.h"
@@ -64,17 +65,8 @@ Model Raamwerk(int vakken, int lagen) {
   return m;
 }
 
-/// Starts a new peak of the resident memory of the process.
-void WisPiek() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-/// The peak of the resident memory since WisPiek [MB].
-double PiekGeheugenMB() {
-  std::ifstream f("/proc/self/status");
-  std::string regel;
-  while (std::getline(f, regel))
-    if (regel.rfind("VmHWM:", 0) == 0) return std::stod(regel.substr(6)) / 1024.0;
-  return 0;
-}
+using bench::PiekGeheugenMB;
+using bench::WisPiek;
 
 void BM_Raamwerk(benchmark::State& state) {
   const Model m = Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
