@@ -2,18 +2,13 @@
 
 #include <cmath>
 
-#include "core/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "numerics/hernummering.h"
+#include "solver3d/berekening3d.h"
 #include "solver3d/staafstijfheid3d.h"
 
 namespace {
-
-Vec3 Punt(const std::vector<double>& v, std::size_t o = 0) {
-  auto at = [&](std::size_t i) { return i < v.size() ? v[i] : 0.0; };
-  return {at(o), at(o + 1), at(o + 2)};
-}
 
 /// One member as the static run reads it.
 struct Lid {
@@ -26,45 +21,9 @@ struct Lid {
 Lid LeesLid(const Model& m, int b, bool exc) {
   Lid l;
   StaafGegevens3D& s = l.s;
-  s.nummer = b;
-  const auto sk = StaafKnopenVan(m, b);
-  if (sk[0] < 1 || sk[0] > m.AantalKnopen || sk[1] < 1 || sk[1] > m.AantalKnopen) return l;
-  s.knoopI = Punt(m.KnoopCoordinaten[static_cast<std::size_t>(sk[0] - 1)]);
-  s.knoopJ = Punt(m.KnoopCoordinaten[static_cast<std::size_t>(sk[1] - 1)]);
-  if (exc && static_cast<std::size_t>(b - 1) < m.Excentriciteiten.size()) {
-    const auto& e = m.Excentriciteiten[static_cast<std::size_t>(b - 1)];
-    s.excI = Punt(e, 0);
-    s.excJ = Punt(e, 3);
-  }
-  s.beta = SE(m, b, SE3D::Beta);
-  StaafDoorsnede3D& d = s.doorsnede;
-  d.E = SE(m, b, SE3D::E);
-  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
-  d.G = SE(m, b, SE3D::G);
-  d.A = SE(m, b, SE3D::A);
-  d.It = SE(m, b, SE3D::It);
-  d.Iy = SE(m, b, SE3D::Iy);
-  d.Iz = SE(m, b, SE3D::Iz);
-  d.kappaY = SE(m, b, SE3D::KappaY);
-  d.kappaZ = SE(m, b, SE3D::KappaZ);
-  d.Iw = SE(m, b, SE3D::Iw);
+  if (!LeesStaafGegevens3D(m, b, exc, s)) return l;
   l.rho = SE(m, b, SE3D::Dichtheid);
   l.Ip = SE(m, b, SE3D::Ipolar);
-  if (static_cast<std::size_t>(b - 1) < m.Scharniercodes3D.size()) {
-    const auto sc = m.Scharniercodes3D[static_cast<std::size_t>(b - 1)];
-    s.codeI = sc.IKnoop;
-    s.codeJ = sc.JKnoop;
-  }
-  s.opties.dwarskrachtVervorming = m.DwarskrachtVervorming3D;
-  if (static_cast<std::size_t>(b - 1) < m.StEig.WelvingZijde.size())
-    s.opties.welvingZijde = m.StEig.WelvingZijde[static_cast<std::size_t>(b - 1)];
-  if (BeddingAanwezig(m))  // the last entry that names the member counts
-    for (int k = 0; k < m.AantalBeddingStaven; ++k)
-      if (static_cast<std::size_t>(k) < m.Bedding.BeddingStaafNr.size() && m.Bedding.BeddingStaafNr[static_cast<std::size_t>(k)] == b) {
-        const auto& rij = m.Bedding.BeddingGrootte[static_cast<std::size_t>(k)];
-        s.opties.ky = rij.size() > 1 ? rij[1] : 0.0;
-        s.opties.kz = rij.size() > 2 ? rij[2] : 0.0;
-      }
   try {
     l.g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, b);
   } catch (const StaafZonderLengte3D&) {

@@ -66,40 +66,8 @@ struct Run {
 Staaf LeesStaaf(const Model& m, int b, bool exc) {
   Staaf st;
   StaafGegevens3D& s = st.s;
-  s.nummer = b;
-  const auto sk = StaafKnopenVan(m, b);
-  if (sk[0] < 1 || sk[0] > m.AantalKnopen || sk[1] < 1 || sk[1] > m.AantalKnopen) return st;
-  s.knoopI = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[0] - 1)));
-  s.knoopJ = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[1] - 1)));
-  if (exc) {
-    const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
-    s.excI = Punt(e, 0);
-    s.excJ = Punt(e, 3);
-  }
-  s.beta = SE(m, b, SE3D::Beta);
-  StaafDoorsnede3D& d = s.doorsnede;
-  d.E = SE(m, b, SE3D::E);
-  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
-  d.G = SE(m, b, SE3D::G);
-  d.A = SE(m, b, SE3D::A);
-  d.It = SE(m, b, SE3D::It);
-  d.Iy = SE(m, b, SE3D::Iy);
-  d.Iz = SE(m, b, SE3D::Iz);
-  d.kappaY = SE(m, b, SE3D::KappaY);
-  d.kappaZ = SE(m, b, SE3D::KappaZ);
-  d.Iw = SE(m, b, SE3D::Iw);
-  const auto sc = Elem(m.Scharniercodes3D, static_cast<std::size_t>(b - 1));
-  s.codeI = sc.IKnoop;
-  s.codeJ = sc.JKnoop;
-  s.opties.dwarskrachtVervorming = m.DwarskrachtVervorming3D;
-  s.opties.welvingZijde = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
-  if (BeddingAanwezig(m))  // the last entry that names the member counts
-    for (int k = 0; k < m.AantalBeddingStaven; ++k)
-      if (Elem(m.Bedding.BeddingStaafNr, k) == b) {
-        const auto& rij = Elem(m.Bedding.BeddingGrootte, k);
-        s.opties.ky = Elem(rij, 1);
-        s.opties.kz = Elem(rij, 2);
-      }
+  if (!LeesStaafGegevens3D(m, b, exc, s)) return st;
+  const StaafDoorsnede3D& d = s.doorsnede;
   try {
     st.g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, b);
   } catch (const StaafZonderLengte3D&) {
@@ -291,6 +259,46 @@ void MeldOnoplosbaar3D(const RekenMeldingen& meld, const std::string& code, int 
 }
 
 }  // namespace
+
+bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3D& s) {
+  s = StaafGegevens3D{};
+  s.nummer = b;
+  const auto sk = StaafKnopenVan(m, b);
+  if (sk[0] < 1 || sk[0] > m.AantalKnopen || sk[1] < 1 || sk[1] > m.AantalKnopen) return false;
+  s.knoopI = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[0] - 1)));
+  s.knoopJ = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[1] - 1)));
+  if (excentrisch) {
+    const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+    s.excI = Punt(e, 0);
+    s.excJ = Punt(e, 3);
+  }
+  s.beta = SE(m, b, SE3D::Beta);
+  StaafDoorsnede3D& d = s.doorsnede;
+  d.E = SE(m, b, SE3D::E);
+  if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
+  d.G = SE(m, b, SE3D::G);
+  d.A = SE(m, b, SE3D::A);
+  d.It = SE(m, b, SE3D::It);
+  d.Iy = SE(m, b, SE3D::Iy);
+  d.Iz = SE(m, b, SE3D::Iz);
+  d.kappaY = SE(m, b, SE3D::KappaY);
+  d.kappaZ = SE(m, b, SE3D::KappaZ);
+  d.Iw = SE(m, b, SE3D::Iw);
+  const auto sc = Elem(m.Scharniercodes3D, static_cast<std::size_t>(b - 1));
+  s.codeI = sc.IKnoop;
+  s.codeJ = sc.JKnoop;
+  s.opties.dwarskrachtVervorming = m.DwarskrachtVervorming3D;
+  s.opties.welvingZijde = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
+  if (BeddingAanwezig(m))  // the last entry that names the member counts
+    for (int k = 0; k < m.AantalBeddingStaven; ++k)
+      if (Elem(m.Bedding.BeddingStaafNr, k) == b) {
+        const auto& rij = Elem(m.Bedding.BeddingGrootte, k);
+        s.opties.ky = Elem(rij, 1);
+        s.opties.kz = Elem(rij, 2);
+      }
+  return true;
+}
+
 
 std::array<double, 6> Resultaten3D::Verplaatsing(int slot, int knoop) const {
   const std::size_t q = 6 * static_cast<std::size_t>(Nummering.Positie[knoop] - 1);

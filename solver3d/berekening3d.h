@@ -17,6 +17,7 @@
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
+#include "solver3d/staafstijfheid3d.h"
 
 class Model;
 class Shell;
@@ -64,6 +65,13 @@ class Resultaten3D {
 /// twelve local values of `EindKrachtenLokaal`; value k of member b in case s at
 /// 12·S·s + 12(b − 1) + k (S members). Combinations add nothing to it.
 std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
+
+/// A member's data as the static run reads them from the model: end points (with their
+/// offsets when `excentrisch`), section (E of timber divided by its γM when the EC5 check
+/// is on), hinge codes, shear deformation, warping side and the subgrade moduli (the last
+/// bedding entry that names the member counts). False, with `s` holding only the number,
+/// when a node number of the member lies outside the model.
+bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3D& s);
 
 /// One linear 3D static run: renumbering, load realisation (self weight, distributed,
 /// temperature, point and arbitrary member loads), the storage of the system (the band,
