@@ -88,7 +88,10 @@ void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
     naar.WillekeurigeBelastingen2D = van.WillekeurigeBelastingen2D;
     naar.WillekeurigeBelastingAanwezig = van.WillekeurigeBelastingAanwezig;
   }
-  if (Bevat(delen, ModelDeel::Aansluitingen)) naar.StaafAansluitingen = van.StaafAansluitingen;
+  if (Bevat(delen, ModelDeel::Aansluitingen)) {
+    naar.StaafAansluitingen = van.StaafAansluitingen;
+    naar.Scharniercodes3D = van.Scharniercodes3D;
+  }
   if (Bevat(delen, ModelDeel::Excentriciteiten)) naar.Excentriciteiten = van.Excentriciteiten;
   if (Bevat(delen, ModelDeel::Imperfecties)) {
     naar.Imperfecties = van.Imperfecties;

@@ -44,7 +44,7 @@ enum class ModelDeel : unsigned {
   WillekeurigeBelastingen2D = 1u << 28,
   // Single tables, for windows that edit one of them while other windows may edit the
   // tables beside it (Cancel of one must not undo the other's work).
-  /// The 2D bar-end connections (StaafAansluitingen).
+  /// The bar-end connections (StaafAansluitingen in 2D, Scharniercodes3D in 3D).
   Aansluitingen = 1u << 8,
   /// The eccentric connections (Excentriciteiten).
   Excentriciteiten = 1u << 9,

@@ -86,6 +86,24 @@ void ToonOpScherm(QWidget* venster) {
   venster->activateWindow();
 }
 
+void ZetNaast(QWidget* venster, const QWidget* buur) {
+  if (!venster || !buur || venster->property("kvPositieHersteld").toBool()) return;
+  const QWidget* b = buur->window();
+  const QScreen* scherm = b->screen() ? b->screen() : QGuiApplication::primaryScreen();
+  const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
+  const QRect naast = b->frameGeometry();
+  constexpr int kTussenruimte = 8;  // [px]
+  QRect r(venster->pos(), venster->frameGeometry().size());
+  if (naast.right() + kTussenruimte + r.width() <= gebied.right())
+    r.moveLeft(naast.right() + kTussenruimte);
+  else if (naast.left() - kTussenruimte - r.width() >= gebied.left())
+    r.moveRight(naast.left() - kTussenruimte);
+  else
+    r.moveRight(gebied.right());  // no room on either side: as far right as the screen allows
+  r.moveTop(naast.top());
+  venster->move(BinnenGebied(r, gebied).topLeft());
+}
+
 QMdiSubWindow* ToonInWerkblad(QMdiArea* werkblad, QWidget* venster) {
   werkblad->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
   const QSize binnen = MinstensHint(venster);

@@ -24,6 +24,11 @@ QRect BinnenGebied(QRect r, const QRect& gebied);
 /// it has none); wholly inside the screen's available area; raised and activated.
 void ToonOpScherm(QWidget* venster);
 
+/// Moves top-level window `venster` beside window `buur`: to its right, to its left when
+/// the screen has no room there, top edges level, wholly on the screen; so that neither
+/// covers the other where the screen allows. A position restored from the settings stands.
+void ZetNaast(QWidget* venster, const QWidget* buur);
+
 /// Makes `venster` a child window of `werkblad` and shows it: it is deleted when closed,
 /// opens at least at its size hint (its frame added) and inside the workspace, and Enter
 /// presses its default button. Another child that is maximised does not make it maximised.

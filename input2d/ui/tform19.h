@@ -11,7 +11,7 @@
 
 #include "core/modelgeometrie.h"
 #include "core/ui/tabelvenster.h"
-#include "input2d/ui/generatorvenster.h"
+#include "core/ui/generatorvenster.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/ui/tabelvenster.h"
-#include "input2d/ui/generatorvenster.h"
+#include "core/ui/generatorvenster.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -8,7 +8,7 @@
 
 #include "core/modelkoppelingen.h"
 #include "core/ui/tabelvenster.h"
-#include "input2d/ui/generatorvenster.h"
+#include "core/ui/generatorvenster.h"
 
 class TForm40;
 

@@ -194,7 +194,9 @@ void TForm120::BijSluiten() {
 // ---- TForm121 --------------------------------------------------------------------------------
 
 TForm121::TForm121(Shell& shell, TForm120* eigenaar)
-    : Generator3D(shell, eigenaar, "Form121", 942, 3920), eigenaar_(eigenaar) {
+    : GeneratorVenster(shell, eigenaar, "Form121", false, 1632, 1023, 433, 3920), eigenaar_(eigenaar) {
+  setWindowTitle(Q(Tekst(942)));
+  ZetVolleLijst();
   setObjectName("TForm121");  // generation of bedded bars in 3D
   MaskEdit1->setObjectName("MaskEdit2");
   std::string eenheid = "[";
@@ -226,7 +228,7 @@ std::string TForm121::ControleerWaarden() {
                            instellingen().TaalOffset);
 }
 
-int TForm121::Genereer(const std::vector<int>& lijst) {
+bool TForm121::Genereer(const std::vector<int>& lijst) {
   Model& m = model();
   const int voor = m.AantalBeddingStaven;
   GenereerBedding3D(m, lijst, MaskEdit4->text().toStdString(), MaskEdit5->text().toStdString(), instellingen().TaalOffset);
@@ -234,5 +236,11 @@ int TForm121::Genereer(const std::vector<int>& lijst) {
     eigenaar_->StringGrid1Enter();
     eigenaar_->StringGrid1->setFocus();
   }
-  return m.AantalBeddingStaven - voor;
+  const int aantal = m.AantalBeddingStaven - voor;
+  if (aantal == 0) {
+    MeldNietsGegenereerd();
+    return false;
+  }
+  MeldGegenereerd(954, aantal);
+  return true;
 }

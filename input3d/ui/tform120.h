@@ -9,7 +9,7 @@
 
 #include "core/modelkoppelingen.h"
 #include "core/ui/tabelvenster.h"
-#include "input3d/ui/generator3d.h"
+#include "core/ui/generatorvenster.h"
 
 class TForm121;
 
@@ -53,7 +53,7 @@ class TForm120 : public TabelVenster {
 
 /// TForm121: the generator of bedded bars in 3D: a row appended for every bar of a list,
 /// with one pair of constants.
-class TForm121 : public Generator3D {
+class TForm121 : public GeneratorVenster {
   Q_OBJECT
  public:
   TForm121(Shell& shell, TForm120* eigenaar);
@@ -65,8 +65,7 @@ class TForm121 : public Generator3D {
 
  protected:
   std::string ControleerWaarden() override;
-  int Genereer(const std::vector<int>& lijst) override;
-  int GegenereerdTekst() const override { return 954; }
+  bool Genereer(const std::vector<int>& lijst) override;
 
  private:
   TForm120* eigenaar_;

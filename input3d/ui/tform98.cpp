@@ -166,7 +166,9 @@ void TForm98::BijSluiten() {
 // ---- TForm105 --------------------------------------------------------------------------------
 
 TForm105::TForm105(Shell& shell, TForm98* eigenaar)
-    : Generator3D(shell, eigenaar, "Form105", 3169, 3200), eigenaar_(eigenaar) {
+    : GeneratorVenster(shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {
+  setWindowTitle(Q(Tekst(3169)));
+  ZetVolleLijst();
   setObjectName("TForm105");  // generation of 3D bar-end connections
   RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
   RadioGroup1->setObjectName("RadioGroup1");
@@ -194,7 +196,7 @@ TForm105::TForm105(Shell& shell, TForm98* eigenaar)
   Velden()->addWidget(RadioGroup2, 0, 1, Qt::AlignTop);
 }
 
-int TForm105::Genereer(const std::vector<int>& lijst) {
+bool TForm105::Genereer(const std::vector<int>& lijst) {
   const int id = Code->checkedId();
   const char code = id >= 0 && id < 7 ? static_cast<char>('1' + id) : StijveCode;
   const int n = GenereerCodes3D(model(), lijst, Einde->checkedId() == 1, code);
@@ -202,5 +204,11 @@ int TForm105::Genereer(const std::vector<int>& lijst) {
     eigenaar_->StringGrid1Enter();
     eigenaar_->StringGrid1->setFocus();
   }
-  return n;
+  const int aantal = n;
+  if (aantal == 0) {
+    MeldNietsGegenereerd();
+    return false;
+  }
+  MeldGegenereerd(3179, aantal);
+  return true;
 }

@@ -7,7 +7,7 @@
 
 #include "core/modelgeometrie.h"
 #include "core/ui/tabelvenster.h"
-#include "input3d/ui/generator3d.h"
+#include "core/ui/generatorvenster.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -51,7 +51,7 @@ class TForm98 : public TabelVenster {
 
 /// TForm105: the generator of bar-end connections: one code at node I or node J of a list
 /// of bars.
-class TForm105 : public Generator3D {
+class TForm105 : public GeneratorVenster {
   Q_OBJECT
  public:
   TForm105(Shell& shell, TForm98* eigenaar);
@@ -62,8 +62,7 @@ class TForm105 : public Generator3D {
   QButtonGroup* Einde = nullptr;     // 0 node I, 1 node J
 
  protected:
-  int Genereer(const std::vector<int>& lijst) override;
-  int GegenereerdTekst() const override { return 3179; }
+  bool Genereer(const std::vector<int>& lijst) override;
 
  private:
   TForm98* eigenaar_;

@@ -167,7 +167,9 @@ void TKV2_3D_Exct::BijSluiten() {
 // ---- TKV2_3Dgexct ----------------------------------------------------------------------------
 
 TKV2_3Dgexct::TKV2_3Dgexct(Shell& shell, TKV2_3D_Exct* eigenaar)
-    : Generator3D(shell, eigenaar, "KV2_3Dgexct", 1159, 1211), eigenaar_(eigenaar) {
+    : GeneratorVenster(shell, eigenaar, "KV2_3Dgexct", false, 1632, 1023, 433, 1211), eigenaar_(eigenaar) {
+  setWindowTitle(Q(Tekst(1159)));
+  ZetVolleLijst();
   setObjectName("TKV2_3Dgexct");  // generation of 3D eccentricities
   RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
   RadioGroup1->setObjectName("RadioGroup1");
@@ -210,12 +212,18 @@ std::string TKV2_3Dgexct::ControleerWaarden() {
   return GenereerExcentriciteiten3D(model(), {}, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset, n);
 }
 
-int TKV2_3Dgexct::Genereer(const std::vector<int>& lijst) {
+bool TKV2_3Dgexct::Genereer(const std::vector<int>& lijst) {
   int n = 0;
   GenereerExcentriciteiten3D(model(), lijst, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset, n);
   if (eigenaar_) {
     eigenaar_->StringGrid1Enter();
     eigenaar_->StringGrid1->setFocus();
   }
-  return n;
+  const int aantal = n;
+  if (aantal == 0) {
+    MeldNietsGegenereerd();
+    return false;
+  }
+  MeldGegenereerd(1154, aantal);
+  return true;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/ui/tabelvenster.h"
-#include "input3d/ui/generator3d.h"
+#include "core/ui/generatorvenster.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -52,7 +52,7 @@ class TKV2_3D_Exct : public TabelVenster {
 
 /// TKV2_3Dgexct: the generator of 3D eccentricities: one offset component written into a
 /// list of bars.
-class TKV2_3Dgexct : public Generator3D {
+class TKV2_3Dgexct : public GeneratorVenster {
   Q_OBJECT
  public:
   TKV2_3Dgexct(Shell& shell, TKV2_3D_Exct* eigenaar);
@@ -67,8 +67,7 @@ class TKV2_3Dgexct : public Generator3D {
 
  protected:
   std::string ControleerWaarden() override;
-  int Genereer(const std::vector<int>& lijst) override;
-  int GegenereerdTekst() const override { return 1154; }
+  bool Genereer(const std::vector<int>& lijst) override;
 
  private:
   void KeuzeGewijzigd();

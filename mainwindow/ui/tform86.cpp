@@ -348,6 +348,7 @@ bool TForm86::NietLineaireInstellingen(bool& geopend) {
     auto* instellingen = new TForm87(*omgeving_.shell, this);
     instellingen->setWindowFlag(Qt::Window);
     instellingen->Toon(nullptr);
+    ZetNaast(instellingen, this);  // beside this window, whose second OK the user needs
     geopend = true;
     return false;
   }

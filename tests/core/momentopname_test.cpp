@@ -101,4 +101,16 @@ TEST(Momentopname, EenTabelAlleenLaatDeTabellenErnaastStaan) {
   EXPECT_EQ(b.m.AantalKnopen, 4);
 }
 
+TEST(Momentopname, AansluitingenZetOokDe3DScharniercodesTerug) {
+  // Cancel in the 3D connection table puts back the hinge codes typed there.
+  auto b = Portaal();
+  b.m.Scharniercodes3D.assign(3, {});
+  b.m.Scharniercodes3D[1] = {'V', '3'};
+  ModelMomentopname opname(b.m, ModelDeel::Aansluitingen);
+  b.m.Scharniercodes3D[1] = {'1', '7'};
+  opname.Herstel(b.m);
+  EXPECT_EQ(b.m.Scharniercodes3D[1].IKnoop, 'V');
+  EXPECT_EQ(b.m.Scharniercodes3D[1].JKnoop, '3');
+}
+
 }  // namespace

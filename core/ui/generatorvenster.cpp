@@ -1,6 +1,7 @@
-#include "input2d/ui/generatorvenster.h"
+#include "core/ui/generatorvenster.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterplaatsing.h"
 
 GeneratorVenster::GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen,
                                    int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)
@@ -90,8 +92,16 @@ void GeneratorVenster::Toon() {
   adjustSize();
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
-  resize(sizeHint().expandedTo(size()));
+  // Wide enough for its title, which the frame would cut otherwise (the frame draws it in a
+  // larger bold face).
+  QFont vet = font();
+  vet.setBold(true);
+  vet.setPointSizeF(vet.pointSizeF() * 1.2);
+  const int titel = QFontMetrics(vet).horizontalAdvance(windowTitle()) + 160;
+  resize(sizeHint().expandedTo(size()).expandedTo(QSize(titel, 0)));
+  // Without a stored position it opens beside its table, on the screen.
   HerstelVensterPositie(this, vormNaam_);
+  if (parentWidget()) ZetNaast(this, parentWidget());
   show();
   raise();
   activateWindow();
@@ -118,9 +128,7 @@ void GeneratorVenster::BitBtn1Click() {
     if (lijstFout) return;
     const std::vector<int> nummers(lijst.begin(), lijst.begin() + (laatste + 1));
     if (nummers.empty()) {
-      shell_.Informatie(EigenTekst(instellingen().TaalOffset, "Er zijn geen nummers gegeven; er is niets gegenereerd.",
-                                   "No numbers have been given; nothing has been generated.",
-                                   "Es wurden keine Nummern angegeben; es wurde nichts generiert."));
+      MeldNietsGegenereerd();
       return;
     }
     // 3. Written, and the table shows it.
@@ -142,4 +150,10 @@ void GeneratorVenster::MeldGegenereerd(int tekst, int aantal) {
   const std::string wat = knopen_ ? EigenTekst(off, " knopen)", " nodes)", " Knoten)")
                                   : EigenTekst(off, " staven)", " beams)", " Stäbe)");
   shell_.Informatie(Bijgesneden(Tekst(tekst)) + " (" + n + wat);
+}
+
+void GeneratorVenster::MeldNietsGegenereerd() {
+  shell_.Informatie(EigenTekst(instellingen().TaalOffset, "Er zijn geen nummers gegeven; er is niets gegenereerd.",
+                               "No numbers have been given; nothing has been generated.",
+                               "Es wurden keine Nummern angegeben; es wurde nichts generiert."));
 }

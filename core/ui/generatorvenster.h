@@ -26,7 +26,8 @@ class GeneratorVenster : public QWidget {
  public:
   ~GeneratorVenster() override;
 
-  /// Shows the window at its stored position, on top of its owner.
+  /// Shows the window at its stored position, on top of its owner; without a stored
+  /// position beside its owner, on the screen.
   void Toon();
 
   /// Generation: the list read, then Genereer.
@@ -62,6 +63,8 @@ class GeneratorVenster : public QWidget {
 
   /// The confirmation of a generation: text `tekst` and how many bars or nodes got values.
   void MeldGegenereerd(int tekst, int aantal);
+  /// The notice that no bar or node got values (nothing was generated).
+  void MeldNietsGegenereerd();
 
   /// Checks the values before the list is read: a refusal ("" when they can be taken) is
   /// shown as an error and nothing is written.
