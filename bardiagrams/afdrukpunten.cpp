@@ -1,4 +1,4 @@
-#include "results3d/afdrukpunten.h"
+#include "bardiagrams/afdrukpunten.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,896 @@
+#include "results2d/numeriekrapport2d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "bardiagrams/afdrukpunten.h"
+#include "bardiagrams/beddingstaaf2d.h"
+#include "bardiagrams/krachtsverdeling2d.h"
+#include "bardiagrams/staafspanningen2d.h"
+#include "bardiagrams/verplaatsingslijn2d.h"
+#include "core/algemeen.h"
+#include "core/bestandscontrole.h"
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/shell.h"
+#include "core/tabelelement.h"
+#include "core/textfile.h"
+#include "results2d/knikcontrole2d.h"
+#include "results2d/momentenlijnvorm2d.h"
+#include "results2d/numeriekrapport2d_regels.h"
+#include "results2d/rechthoekigedoorsnede2d.h"
+#include "results2d/spanningscontrole2d.h"
+#include "results2d/unitycheckeurocode3.h"
+#include "solver2d/berekening2d.h"
+
+using namespace nr2d;
+
+namespace {
+
+// ---- Unit lines and rulers of the bar tables (kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft) ------
+
+using Eenheden6 = std::array<const char*, 6>;
+
+constexpr Eenheden6 kSpanningElastisch = {
+    "       [m]        [kN]          [kN]       [kN.m]       [N/mm2]      [N/mm2]       [-]",
+    "       [mm]       [kN]          [kN]       [kN.mm]      [N/mm2]      [N/mm2]       [-]",
+    "       [m]        [N]           [N]        [N.m]        [N/mm2]      [N/mm2]       [-]",
+    "       [mm]       [N]           [N]        [N.mm]       [N/mm2]      [N/mm2]       [-]",
+    "      [in]        [lb]          [lb]      [lb.in]      [lb/in2]     [lb/in2]       [-]",
+    "      [ft]        [lb]          [lb]      [lb.ft]      [lb/in2]     [lb/in2]       [-]"};
+// The N-m and N-mm lines of the Eurocode 3 table follow the others column for column.
+constexpr Eenheden6 kSpanningEC3 = {
+    "       [m]        [kN]          [kN]       [kN.m]       [-]           [-]",
+    "       [mm]       [kN]          [kN]       [kN.mm]      [-]           [-]",
+    "       [m]        [N]           [N]        [N.m]        [-]           [-]",
+    "       [mm]       [N]           [N]        [N.mm]       [-]           [-]",
+    "      [in]        [lb]          [lb]      [lb.in]       [-]           [-]",
+    "      [ft]        [lb]          [lb]      [lb.ft]       [-]           [-]"};
+constexpr Eenheden6 kKracht = {"       [m]        [kN]          [kN]       [kN.m]",
+                               "       [mm]       [kN]          [kN]       [kN.mm]",
+                               "       [m]        [N]           [N]        [N.m]",
+                               "       [mm]       [N]           [N]        [N.mm]",
+                               "      [in]        [lb]          [lb]      [lb.in]",
+                               "      [ft]        [lb]          [lb]      [lb.ft]"};
+constexpr Eenheden6 kBeddingElastisch = {
+    "       [m]        [kN]          [kN]       [kN.m]     [N/mm2]      [N/mm2]          [-]        [kN/m]",
+    "       [mm]       [kN]          [kN]       [kN.mm]    [N/mm2]      [N/mm2]          [-]        [kN/mm]",
+    "       [m]        [N]           [N]        [N.m]      [N/mm2]      [N/mm2]          [-]        [N/m]",
+    "       [mm]       [N]           [N]        [N.mm]     [N/mm2]      [N/mm2]          [-]        [N/mm]",
+    "      [in]        [lb]          [lb]      [lb.in]    [lb/in2]    [lb/in2]           [-]        [lb/in]",
+    "      [ft]        [lb]          [lb]      [lb.ft]    [lb/in2]    [lb/in2]           [-]        [lb/ft]"};
+constexpr Eenheden6 kBeddingEC3 = {
+    "       [m]        [kN]          [kN]       [kN.m]          [-]         [-]         [kN/m]",
+    "       [mm]       [kN]          [kN]       [kN.mm]         [-]         [-]         [kN/mm]",
+    "       [m]        [N]           [N]        [N.m]           [-]         [-]         [N/m]",
+    "       [mm]       [N]           [N]        [N.mm]          [-]         [-]         [N/mm]",
+    "      [in]        [lb]          [lb]      [lb.in]          [-]         [-]         [lb/in]",
+    "      [ft]        [lb]          [lb]      [lb.ft]          [-]         [-]         [lb/ft]"};
+constexpr Eenheden6 kBedding = {"       [m]        [kN]          [kN]       [kN.m]    [kN/m]",
+                                "       [mm]       [kN]          [kN]       [kN.mm]   [kN/mm]",
+                                "       [m]        [N]           [N]        [N.m]     [N/m]",
+                                "       [mm]       [N]           [N]        [N.mm]    [N/mm]",
+                                "      [in]        [lb]          [lb]       [lb.in]   [lb/in]",
+                                "      [ft]        [lb]          [lb]       [lb.ft]   [lb/ft]"};
+constexpr Eenheden6 kVerplaatsing = {
+    "       [m]        [m]            [m]                  [m]                [m]",
+    "       [mm]       [mm]           [mm]                 [mm]               [mm]",
+    "       [m]        [m]            [m]                  [m]                [m]",
+    "       [mm]       [mm]           [mm]                 [mm]               [mm]",
+    "       [in]       [in]           [in]                 [in]               [in]",
+    "       [ft]       [ft]           [ft]                 [ft]               [ft]"};
+
+constexpr const char* kStreepSpanning =
+    "------------+-------------+------------+-----------+--------------+-------------+-----------";
+constexpr const char* kStreepKracht = "----+---------+--------------+---------+------------";
+constexpr const char* kStreepBeddingCheck =
+    "-------------+--------------+-----------+-------------+------------+--------------+---------+------------";
+constexpr const char* kStreepBedding = "-------------+--------------+-----------+----------+-----------";
+constexpr const char* kStreepVerplaatsing =
+    "------------+-----------------+----------------|---------------------+-----------------";
+
+// ---- One point of a bar ----------------------------------------------------------------
+
+/// The check of one division point as the report shows it.
+struct PuntCheck {
+  std::optional<double> SigmaN, Boven, Onder;  ///< stresses [N/mm² or lb/in²]
+  std::optional<double> RatioBoven, RatioOnder;
+  std::optional<double> Unity;
+  KnikKipMarkering2D Markering;
+  int Klasse = 1;
+  bool TorsieKnik = false;
+  std::optional<double> KnikVerhouding;
+};
+
+enum class Tabel { Spanning, Kracht, BeddingCheck, Bedding };
+
+/// The writer of one report.
+struct Rapport {
+  const Model& m;
+  const Resultaten2D& r;
+  const NumeriekeUitvoerKeuze2D& keuze;
+  Regels& w;
+  int taal;
+  int n;                    // divisions per bar
+  std::vector<int> punten;  // printed points
+  MaxUnity2D* unity;
+  std::vector<std::string>* meldingen;
+  bool klasse4 = false;     // `Profielklasse4Gevonden` of the case being written
+
+  std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
+  /// A text, or the one it stands for where this program has none of its own.
+  std::string T(int i, int anders) const {
+    const std::string t = T(i);
+    return t.empty() ? T(anders) : t;
+  }
+  std::string G(double x, int breedte, int decimalen) const { return w.Emacht() ? E3(x) : F(x, breedte, decimalen); }
+  int Eenh() const { return Eenheid(m.Eenheden); }
+  bool Elastisch() const { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
+
+  void Meld(const std::string& s) {
+    if (!meldingen) return;
+    if (std::find(meldingen->begin(), meldingen->end(), s) == meldingen->end()) meldingen->push_back(s);
+  }
+
+  bool HeeftExcentriciteit(int b) const {
+    if (!Excentriciteiten2DAanwezig(m)) return false;
+    const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+    for (std::size_t k = 0; k < 4; ++k)
+      if (Elem(e, k) != 0) return true;
+    return false;
+  }
+  bool IsDraad(int b) const {
+    return DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
+  }
+  bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
+  bool WapeningsStaafVlag(int b) const {
+    return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));
+  }
+
+  /// The check of bar b at point i of `kv`.
+  PuntCheck Evalueer(int b, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv, const MomentenlijnVorm2D& vorm,
+                     const TKrachtsverdeling* doorbuiging, int i) const {
+    PuntCheck p;
+    const std::size_t k = static_cast<std::size_t>(i);
+    const double N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k], M = kv.MomentVerdeling[k];
+    if (!Prismatisch(b)) {
+      const double h = HoogteOpPlaats2D(m, b, kv.Plaats(i), kv.StaafLengte);
+      const double W = h * h * SE(m, b, SE2D::Breedte) / 6;
+      if (Elastisch()) {
+        const SpanningenEnUnity2D s = SpanningenEnUnityCheck(m, b, bk, N, M, W, h);
+        p.SigmaN = s.SigmaN, p.Boven = s.SpanningBoven, p.Onder = s.SpanningOnder;
+        p.RatioBoven = s.Check.RatioBoven, p.RatioOnder = s.Check.RatioOnder, p.Unity = s.Check.Unity;
+      } else {
+        // A solid rectangle is of class 1.
+        p.Unity = UnityCheckRechthoekigeDoorsnede(m, b, V, N, M, h).Unity;
+      }
+    } else if (Elastisch()) {
+      const DoorsnedeWaarden2D d{SE(m, b, SE2D::A), SE(m, b, SE2D::WBoven), SE(m, b, SE2D::WOnder)};
+      const UnityCheckMetKnik2D c = UnityCheckMetKnik(m, bk, kv, N, M, d);
+      p.SigmaN = c.SigmaN;
+      if (c.SigmaN && c.SigmaMBoven) p.Boven = *c.SigmaN + *c.SigmaMBoven;
+      if (c.SigmaN && c.SigmaMOnder) p.Onder = *c.SigmaN + *c.SigmaMOnder;
+      p.RatioBoven = c.Vezels.RatioBoven, p.RatioOnder = c.Vezels.RatioOnder;
+      p.Unity = c.Unity;
+      p.Markering = c.Markering;
+      if (c.Knik) p.KnikVerhouding = c.Knik->KnikLengteVerhouding;
+    } else {
+      const UnityCheckEC3 u = UnityCheckEurocode3(m, kv, vorm, M, N, V, doorbuiging);
+      p.Unity = u.Unity;
+      p.Markering = u.Markering;
+      p.Klasse = u.Klasse;
+      p.TorsieKnik = u.TorsieKnikMaatgevend;
+      p.KnikVerhouding = u.KnikLengteVerhouding;
+    }
+    return p;
+  }
+
+  // ---- The check notes above the table ---------------------------------------------------
+
+  void CheckNotities(int b) {
+    if (m.VoorspanningAanwezig) return;
+    if (!(SE(m, b, SE2D::MaxTrek) > 0 || SE(m, b, SE2D::MaxDruk) < 0) || !m.SpanningsBerekening2D ||
+        WapeningsStaafVlag(b))
+      return;
+    const Opmaak o = TNR(9).In(kleur::Rood).Vet().Cursief();
+    const bool bedding = !KnikControleVoorStaaf(m, b);
+    if (Elastisch()) {
+      w.Regel(o, T(m.SpanningsControleEC5 ? 1661 : 1660));
+      if (m.KnikControleElastisch) {
+        if (bedding) w.Regel(o, T(1665));
+        else if (Prismatisch(b)) w.Regel(o, T(1787) + T(m.KnikEnKip2D.OokUitHetVlakBerekenen ? 1662 : 1663));
+        else w.Regel(o, T(1664));
+      }
+    } else {
+      w.Regel(o, T(1666));
+      if (m.KnikControleEC3) {
+        if (bedding) w.Regel(o, T(1665));
+        else if (Prismatisch(b)) w.Regel(o, T(1667) + T(m.KnikEnKip2D.OokUitHetVlakBerekenen ? 1668 : 1669));
+        else w.Regel(o, T(1670));
+      }
+    }
+  }
+
+  // ---- The check columns of one row -------------------------------------------------------
+
+  /// Writes the check columns of point p (a continuation of the row).
+  void CheckKolommen(int b, bool voorgespannenInModel, const PuntCheck& p, int s) {
+    const Opmaak gewoon = CN(s), roodCursief = CN(s).In(kleur::Rood).Cursief();
+    auto stijl = [&](const std::optional<double>& ratio) { return ratio && *ratio > 1 ? roodCursief : gewoon; };
+    auto spanning = [&](const std::optional<double>& v) { return v ? G(*v, 9, 3) : T(1684); };
+    const bool draad = IsDraad(b);
+    if (Elastisch() && draad) {
+      // A tension-only bar: its normal stress twice and its unity check.
+      const std::string sn = spanning(p.SigmaN);
+      const std::string u = !p.Unity ? T(1684) : w.Emacht() ? E2(*p.Unity) : F(*p.Unity, 6, 3);
+      w.Run(gewoon) << (Prismatisch(b) ? "    " : "   ") + sn + "    " + sn + (w.Emacht() ? "   " : "     ") + u;
+      return;
+    }
+    if (Elastisch()) {
+      const Opmaak sb = stijl(p.RatioBoven), so = stijl(p.RatioOnder);
+      w.Run(sb) << "    " + spanning(p.Boven);
+      w.Run(so) << "    " + spanning(p.Onder);
+      if (!Prismatisch(b)) {
+        w.Run(so) << (p.Unity ? " " + F(*p.Unity, 10, 4) : T(1684));
+        return;
+      }
+      if (voorgespannenInModel && SE(m, b, SE2D::MaxTrek) == 0) w.Run(CN(s).In(kleur::Blauw)) << "       *****";
+      else if (p.Unity) w.Run(*p.Unity > 1 ? CN(s).In(kleur::Rood) : gewoon) << " " + F(*p.Unity, 10, 4);
+      else w.Run(gewoon) << T(1684);
+      w.Eind();
+      const KnikKipMarkering2D& k = p.Markering;
+      w.Run(gewoon) << (k.InHetVlak ? "--)" : k.UitHetVlak ? "**)" : k.Kip ? "++)" : "   ");
+      return;
+    }
+    // Eurocode 3.
+    w.Run(p.Unity && *p.Unity > 1 ? roodCursief : gewoon) << (p.Unity ? " " + F(*p.Unity, 10, 4) : T(1684));
+    std::string merk;
+    if (p.Markering.InHetVlak) merk += "--)";
+    if (p.Markering.UitHetVlak) merk += "**)";
+    if (p.Markering.Kip) merk += "++)";
+    w.Run(gewoon) << (merk.empty() ? "   " : merk) + B(8) + IntToStr(p.Klasse) + (p.Klasse == 4 ? " *)" : "");
+    if (p.Klasse == 4) klasse4 = true;
+  }
+
+  // ---- The check summaries below the table --------------------------------------------------
+
+  void KnikSamenvatting(int b, const std::vector<PuntCheck>& alle, bool ec3) {
+    const std::size_t k = static_cast<std::size_t>(b - 1);
+    auto regel = [&](const std::string& t) {
+      w.OpmaakRegel(CN(9).Cursief());
+      w.AlineaRegel(t);
+    };
+    if (Elem(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend, k)) {
+      std::optional<double> beta;
+      for (const PuntCheck& p : alle)
+        if (p.KnikVerhouding && *p.KnikVerhouding > 0) beta = p.KnikVerhouding;
+      if (beta) regel((ec3 ? T(1713, 1703) : T(1703)) + F(*beta, 6, 4));
+      else regel(T(1704));
+    } else if (const double beta = Elem(m.KnikEnKip2D.KnikInVlakVerhouding, k); beta > 0) {
+      regel(T(1705) + F(beta, 6, 4));
+    }
+    if (const double uit = Elem(m.KnikEnKip2D.KnikUitVlakVerhouding, k);
+        m.KnikEnKip2D.OokUitHetVlakBerekenen && uit > 0)
+      regel(T(1706) + F(uit, 6, 4));
+  }
+
+  void Legenda(const std::vector<PuntCheck>& alle, bool ec3) {
+    bool in = false, uit = false, kip = false, torsie = false;
+    for (int i : punten) {
+      const PuntCheck& p = alle[static_cast<std::size_t>(i)];
+      in |= p.Markering.InHetVlak, uit |= p.Markering.UitHetVlak, kip |= p.Markering.Kip;
+      torsie |= p.Markering.Kip && p.TorsieKnik;
+    }
+    if (ec3) {
+      const Opmaak o = CN(8).In(kleur::Rood);
+      if (in) w.Regel(o, T(1714));
+      if (uit) w.Regel(o, T(1715));
+      if (kip) w.Regel(o, T(torsie ? 4902 : 1716));
+    } else if (m.SpanningsControleEC5) {
+      if (in) w.Regel(CN(8), T(1709));
+      if (uit) w.Regel(CN(8), T(1710));
+      if (kip) w.Regel(CN(8), T(1711));
+    } else {
+      if (in) w.Regel(CN(8), T(1707));
+      if (uit) w.Regel(CN(8), T(1708));
+    }
+  }
+
+  void Klasse4Notitie(int tekst1, int tekst2) {
+    if (!klasse4) return;
+    w.Regel(CN(9).Vet().Cursief(), T(tekst1));
+    w.AlineaRegel(T(tekst2));
+  }
+
+  /// The largest unity check of the bar (n.a. when some point has none) for the quick scan.
+  void BewaarUnity(int b, const BelastingKeuze2D& bk, double waarde) {
+    if (!unity) return;
+    auto& tabel = bk.BasisBelastingGekozen ? unity->Basis : unity->Combinaties;
+    const std::size_t c = static_cast<std::size_t>(bk.Nummer - 1), s = static_cast<std::size_t>(b - 1);
+    if (c < tabel.size() && s < tabel[c].size()) tabel[c][s] = std::max(tabel[c][s], waarde);
+  }
+
+  void Samenvattingen(int b, const BelastingKeuze2D& bk, const std::vector<PuntCheck>& alle) {
+    const bool prismatisch = Prismatisch(b), draad = IsDraad(b);
+    double grootste = 0;
+    bool nvt = false;
+    double maxBoven = -1e20, maxOnder = -1e20, minBoven = 1e20, minOnder = 1e20;
+    for (const PuntCheck& p : alle) {
+      if (p.Unity) grootste = std::max(grootste, *p.Unity);
+      else nvt = true;
+      if (p.Boven) maxBoven = std::max(maxBoven, *p.Boven), minBoven = std::min(minBoven, *p.Boven);
+      if (p.Onder) maxOnder = std::max(maxOnder, *p.Onder), minOnder = std::min(minOnder, *p.Onder);
+    }
+    // 1. Extreme stresses.
+    if (Elastisch() && !draad) {
+      const double trek = SE(m, b, SE2D::MaxTrek), druk = SE(m, b, SE2D::MaxDruk);
+      auto stijl = [&](double v) {
+        const bool fout = !m.SpanningsControleEC5 && ((trek > 0 && v > trek) || (druk < 0 && v < druk));
+        return fout ? CN(10).Vet().In(kleur::Rood).Cursief() : CN(10).Vet();
+      };
+      w.Lijn(stijl(maxBoven)) << T(1691) + G(maxBoven, 9, 3);
+      w.Run(stijl(maxOnder)) << T(1692) + G(maxOnder, 9, 3);
+      w.Eind();
+      w.Lijn(stijl(minBoven)) << T(1695) + G(minBoven, 9, 3);
+      w.Run(stijl(minOnder)) << T(1696) + G(minOnder, 9, 3);
+      w.Eind();
+    }
+    const bool ec3Prismatisch = prismatisch && !Elastisch();
+    if (!ec3Prismatisch) {
+      // 2. Class 4 under a tapered bar of the same case.
+      if (!prismatisch && !Elastisch()) Klasse4Notitie(1699, 1700);
+      // 3. The largest unity check.
+      if (prismatisch && nvt) {
+        // Some point could not be checked: no largest value.
+      } else if (prismatisch && SE(m, b, SE2D::MaxTrek) == 0) {
+        w.LegeRegel();
+        w.Regel(CN(8).In(kleur::Blauw).Vet(), "***** = " + T(5120));
+        w.AlineaRegel(T(5121));
+      } else {
+        w.LegeRegel();
+        w.Lijn(CN(10).Vet()) << T(1701);
+        if (nvt) w.Run(CN(10).Vet()) << T(1684);
+        else w.Run(grootste > 1 ? CN(10).Vet().In(kleur::Rood) : CN(10).Vet()) << F(grootste, 10, 4);
+        w.Eind();
+      }
+      // 4. The quick scan.
+      if (!nvt) BewaarUnity(b, bk, grootste);
+      // 5. Buckling of an elastic or timber bar.
+      if (prismatisch && (m.KnikControleElastisch || m.KnikControleEC5) && KnikControleVoorStaaf(m, b)) {
+        KnikSamenvatting(b, alle, false);
+        Legenda(alle, false);
+      }
+    } else {
+      // 6. Eurocode 3.
+      w.LegeRegel();
+      w.Lijn(CN(10).Vet()) << T(1712);
+      if (nvt) w.Run(CN(10).Vet()) << T(1684);
+      else w.Run(grootste > 1 ? CN(10).Vet().In(kleur::Rood).Cursief() : CN(10).Vet()) << F(grootste, 7, 4);
+      w.Eind();
+      if (!nvt) BewaarUnity(b, bk, grootste);
+      if (m.KnikControleEC3 && KnikControleVoorStaaf(m, b)) {
+        KnikSamenvatting(b, alle, true);
+        Legenda(alle, true);
+      }
+      Klasse4Notitie(1717, 1718);
+    }
+    // 7. Timber.
+    if (m.SpanningsControleEC5) w.Regel(CN(8).Cursief(), T(1719));
+  }
+
+  // ---- Displacements --------------------------------------------------------------------------
+
+  void VerplaatsingTabel(int b, const Krachtsverdeling2D& kv, const Verplaatsingslijn2D& l, int s) {
+    w.LegeRegel();
+    w.Regel(CN(s).Vet(), T(1747));
+    if (HeeftExcentriciteit(b)) w.Regel(TNR(10).Vet().Cursief(), T(1748));
+    w.Regel(CN(s).Vet().Cursief(), T(1749));
+    w.Regel(CN(s).Vet(), T(1750));
+    w.AlineaRegel(kVerplaatsing[static_cast<std::size_t>(Eenh())]);
+    w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
+    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(CN(s).Vet(), kStreepVerplaatsing);
+    const double c = kv.LastPlaats, sn = kv.LastPlaats2;
+    std::array<double, 4> hoog, laag;
+    hoog.fill(-1e50);
+    laag.fill(1e50);
+    for (int i : punten) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double x = kv.Plaats(i), u = l.StaafVerdeling3D[k], v = l.StaafVerdeling2D[k];
+      const std::array<double, 4> waarden = {u, v, c * u - sn * v, sn * u + c * v};
+      for (std::size_t j = 0; j < 4; ++j) hoog[j] = std::max(hoog[j], waarden[j]), laag[j] = std::min(laag[j], waarden[j]);
+      if (w.Emacht())
+        w.Regel(CN(s), " " + E3(x) + "   " + E3(u) + B(9) + E3(v) + B(8) + E3(waarden[2]) + B(10) + E3(waarden[3]));
+      else
+        w.Regel(CN(s), F(x, 9, 3) + B(6) + F(u, 10, 7) + B(9) + F(v, 10, 7) + B(8) + F(waarden[2], 10, 7) + B(10) +
+                           F(waarden[3], 10, 7));
+    }
+    auto Gv = [&](double x) { return w.Emacht() ? E3(x) : F(x, 10, 7); };
+    w.OpmaakRegel(CN(8).Vet());
+    for (std::size_t j = 0; j < 4; ++j)
+      w.AlineaRegel(T(1751 + 2 * static_cast<int>(j)) + Gv(hoog[j]) + T(1752 + 2 * static_cast<int>(j)) + Gv(laag[j]));
+    w.LegeRegel();
+  }
+
+  /// The lines without rounding noise, and their extremes again.
+  static void Schoon(Krachtsverdeling2D& kv) {
+    RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
+    auto extremen = [&](const TKrachtsverdeling& l, double& lo, double& hi) {
+      const int n = kv.AantalPuntenPerStaaf;
+      lo = *std::min_element(l.begin(), l.begin() + n + 1);
+      hi = *std::max_element(l.begin(), l.begin() + n + 1);
+    };
+    extremen(kv.NormaalKrachtVerdeling, kv.MinimumVoorspanning, kv.MaximumVoorspanning);
+    extremen(kv.DwarsKrachtVerdeling, kv.MinimumWaarde, kv.MaximumWaarde);
+    extremen(kv.MomentVerdeling, kv.MinimumWaarde2, kv.MaximumWaarde2);
+  }
+
+  // ---- One bar --------------------------------------------------------------------------------
+
+  void GeenKrachten(int b, const std::string& reden) {
+    w.Regel(TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
+    w.LegeRegel();
+    Meld(EigenTekst(taal, "De krachten langs staaf ", "The forces along beam ", "Die Schnittgrößen des Stabes ") +
+         IntToStr(b) +
+         EigenTekst(taal, " konden niet worden bepaald: ", " could not be formed: ",
+                    " konnten nicht bestimmt werden: ") +
+         reden);
+  }
+
+  void PlastischScharnier(int b, bool begin, double L, int s) {
+    if (!m.PlastischeScharnierenBerekenen) return;
+    const std::size_t g = static_cast<std::size_t>(std::max(m.NietLineairBasisBelastingGeval, 1) - 1);
+    const auto& mb = Elem(m.StaafMomentBelastingen, g);
+    const int aantal = Elem(m.AantalMomentBelastingen, g);
+    for (int j = 0; j < aantal; ++j) {
+      const std::size_t k = static_cast<std::size_t>(j);
+      if (Elem(mb.MMSN, k) != b || !Elem(mb.PlastischMoment, k)) continue;
+      const double x = Elem(mb.MX, k);
+      if (begin ? x == 0 : x == L) w.Regel(CN(s).In(kleur::Rood).Vet(), T(begin ? 1681 : 1685));
+    }
+  }
+
+  /// Everything the report says about bar b for the case or combination `bk`.
+  void SchrijfUitvoerStaaf2D(int b, const BelastingKeuze2D& bk) {
+    // 1. The distributions.
+    const int slot = bk.BasisBelastingGekozen ? bk.Nummer - 1 : r.AantalBasisBelastingen + bk.Nummer - 1;
+    int huidig = bk.Nummer - 1;
+    if (!bk.BasisBelastingGekozen) {
+      const auto leden = CombinatieLedenVan(m, bk.Nummer);
+      huidig = leden.empty() ? 0 : std::max(leden.back().geval - 1, 0);
+    }
+    Krachtsverdeling2D kv;
+    try {
+      kv = KrachtsverdelingVanSlot2D(m, r, b, slot, n);
+      Schoon(kv);
+    } catch (const BeddingStaafFout& e) {
+      return GeenKrachten(b, e.Reden());
+    } catch (const std::exception& e) {
+      return GeenKrachten(b, e.what());
+    }
+    // 2. An inactive tension-only bar.
+    if (IsDraad(b) && Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
+                           static_cast<std::size_t>(huidig))) {
+      w.Regel(TNR(13).In(kleur::Rood).Vet().Cursief().Onder(), T(347) + IntToStr(b) + T(1833));
+      w.LegeRegel();
+      return;
+    }
+    const bool prismatisch = Prismatisch(b), draad = IsDraad(b);
+    const bool bedding = !KnikControleVoorStaaf(m, b);
+    const bool voorgespannen = IsVoorgespannenStaaf(m, b, huidig);
+    const bool wapening = IsWapeningsStaaf2D(m, b);
+    const bool wMetWaarden = SE(m, b, SE2D::WBoven) > 0 && SE(m, b, SE2D::WOnder) > 0;
+    const bool checks = m.SpanningsBerekening2D && !WapeningsStaafVlag(b) && !voorgespannen;
+    Tabel tabel = Tabel::Kracht;
+    if (bedding) tabel = checks && wMetWaarden ? Tabel::BeddingCheck : Tabel::Bedding;
+    else if (checks && (!prismatisch || wMetWaarden)) tabel = Tabel::Spanning;
+    const int s = tabel == Tabel::BeddingCheck ? 8 : tabel == Tabel::Bedding ? 10 : 9;
+
+    // 3. - 5. Heading, eccentric ends, adjusted bars.
+    w.Regel(CN(11).Vet(), T(1656));
+    w.LegeRegel();
+    if (HeeftExcentriciteit(b)) {
+      w.LegeRegel();
+      w.Regel(TNR(10).Vet().Cursief(), T(1657));
+    }
+    if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D)
+      w.Regel(CN(10).In(kleur::Blauw).Vet().Cursief(),
+              T(Elem(m.StEig.Aangepast, static_cast<std::size_t>(b - 1)) ? 1658 : 1659) +
+                  Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)));
+    // 6. The check notes.
+    CheckNotities(b);
+    // 7. - 8. The table head.
+    const std::size_t e = static_cast<std::size_t>(Eenh());
+    const Opmaak kop = CN(s).Vet();
+    switch (tabel) {
+      case Tabel::Spanning:
+        w.Regel(kop, T(!Elastisch() ? 1673 : m.SpanningsControleEC5 && m.SpanningsControleElastisch ? 1672 : 1671));
+        w.AlineaRegel((Elastisch() ? kSpanningElastisch : kSpanningEC3)[e]);
+        break;
+      case Tabel::Kracht:
+        w.Regel(kop, T(1678));
+        w.AlineaRegel(kKracht[e]);
+        break;
+      case Tabel::BeddingCheck:
+        w.Regel(CN(8).Vet(), T(1656));
+        w.Regel(kop, T(Elastisch() ? 1680 : 1679));
+        w.AlineaRegel((Elastisch() ? kBeddingElastisch : kBeddingEC3)[e]);
+        break;
+      case Tabel::Bedding:
+        w.Regel(CN(10).Vet(), T(1656));
+        w.Regel(kop, T(1834));
+        w.AlineaRegel(kBedding[e]);
+        break;
+    }
+    w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(),
+            T(1675) + IntToStr(StaafKnopenVan(m, b)[0]) + (tabel == Tabel::Spanning && draad ? T(1674) : ""));
+    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(CN(s).Vet(),
+            tabel == Tabel::Spanning       ? kStreepSpanning
+            : tabel == Tabel::Kracht       ? kStreepKracht
+            : tabel == Tabel::BeddingCheck ? kStreepBeddingCheck
+                                           : kStreepBedding);
+    // 9. A plastic hinge at the start.
+    PlastischScharnier(b, true, kv.StaafLengte, s);
+    // 10. The shape of the moment line and the deflection line, where they are needed.
+    const MomentenlijnVorm2D vorm = BepaalMomentenlijnVorm2D(kv.AantalPuntenPerStaaf, kv.MomentVerdeling, m.Eenheden);
+    std::optional<Verplaatsingslijn2D> lijn;
+    const bool annexA = !Elastisch() && m.KnikControleEC3 && m.KnikEnKip2D.InteractieFactorMethode == 1;
+    if (keuze.VerplaatsingenUitvoeren || (tabel != Tabel::Kracht && tabel != Tabel::Bedding && annexA)) {
+      try {
+        lijn = VerplaatsingslijnStaaf2D(m, r, b, slot, kv);
+      } catch (const std::exception& ex) {
+        Meld(ex.what());
+      }
+    }
+    // The checks of every point (the rows print some, the summaries read all).
+    const bool metChecks = tabel == Tabel::Spanning || tabel == Tabel::BeddingCheck;
+    std::vector<PuntCheck> alle;
+    if (metChecks) {
+      alle.reserve(static_cast<std::size_t>(n) + 1);
+      for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i)
+        alle.push_back(Evalueer(b, bk, kv, vorm, lijn ? &lijn->StaafVerdeling2D : nullptr, i));
+    }
+    // Bedding entries of this bar.
+    std::vector<double> beddingStijfheden;
+    if (bedding)
+      for (int k = 0; k < m.AantalBeddingStaven; ++k)
+        if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b)
+          beddingStijfheden.push_back(Elem(Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(k)), 1));
+    const bool voorgespannenInModel = m.VoorspanningAanwezig && !voorgespannen;
+
+    // 12. The rows.
+    for (int i : punten) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double x = kv.Plaats(i), N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k],
+                   M = kv.MomentVerdeling[k];
+      std::string rij;
+      if (draad)
+        rij = w.Emacht() ? " " + E3(x) + "   " + E3(N) + "    " + T(1682)
+                         : "   " + F(x, 9, 3) + "   " + F(N, 9, 3) + "     " + T(1682);
+      else
+        rij = w.Emacht() ? " " + E3(x) + "   " + E3(N) + "    " + E3(V) + "  " + E3(Min(M))
+                         : "   " + F(x, 9, 3) + "   " + F(N, 9, 3) + "     " + F(V, 9, 3) + "  " + F(Min(M), 9, 3);
+      // The force columns end the text line; the check and subgrade columns continue the
+      // paragraph (in plain text on the next line).
+      w.Regel(CN(s), rij);
+      bool open = false;
+      if (metChecks) {
+        CheckKolommen(b, voorgespannenInModel, alle[k], s);
+        open = true;
+      }
+      for (double kb : beddingStijfheden) {
+        w.Run(CN(s)) << (Elastisch() ? " " : B(8)) + G(Min(kv.StaafVerplaatsingen[k] * kb), 9, 3);
+        open = true;
+      }
+      if (open) w.Eind();
+    }
+    // 13. A plastic hinge at the end.
+    PlastischScharnier(b, false, kv.StaafLengte, s);
+    // 14. Extremes.
+    w.OpmaakRegel(CN(10).Vet());
+    w.AlineaRegel(T(1686) + G(kv.MinimumVoorspanning, 9, 3) + T(1687) + G(kv.MaximumVoorspanning, 9, 3));
+    w.AlineaRegel(T(1689) + G(kv.MinimumWaarde, 9, 3) + T(1690) + G(kv.MaximumWaarde, 9, 3));
+    if (!draad)
+      w.AlineaRegel("Min. moment:        " + G(Min(kv.MaximumWaarde2), 9, 3) + "  Max. moment:        " +
+                    G(Min(kv.MinimumWaarde2), 9, 3));
+    // 15. The check summaries.
+    if (metChecks) Samenvattingen(b, bk, alle);
+    // 16. Concrete tables (not in this version) and displacements.
+    if (voorgespannen || wapening) {
+      w.LegeRegel();
+      w.Regel(TNR(10).Cursief(),
+              EigenTekst(taal,
+                         "De tabellen van voorgespannen en gewapende betonstaven zijn in deze versie van het "
+                         "programma niet beschikbaar.",
+                         "The tables of prestressed and reinforced concrete beams are not available in this version "
+                         "of the program.",
+                         "Die Tabellen vorgespannter und bewehrter Betonstäbe sind in dieser Programmversion nicht "
+                         "verfügbar."));
+    }
+    if (keuze.VerplaatsingenUitvoeren && !draad && lijn) VerplaatsingTabel(b, kv, *lijn, s - 1);
+    // 17.
+    w.LegeRegel();
+  }
+
+  void Staven(const BelastingKeuze2D& bk, int& geschreven, const NumeriekeVoortgang2D& voortgang) {
+    klasse4 = false;
+    for (int b : keuze.UitvoerStaven) {
+      SchrijfUitvoerStaaf2D(b, bk);
+      ++geschreven;
+      if (voortgang.Staaf) voortgang.Staaf(geschreven);
+    }
+  }
+};
+
+void ControleerKeuze(const Model& m, const Resultaten2D& r, const NumeriekeUitvoerKeuze2D& k) {
+  auto binnen = [](const std::vector<int>& lijst, int grens, const char* wat) {
+    for (int i : lijst)
+      if (i < 1 || i > grens)
+        throw OngeldigeResultaatVraag2D(std::string(wat) + " " + std::to_string(i) + " is not in the results");
+  };
+  if (r.AantalStaven != m.AantalStaven || r.AantalBasisBelastingen != m.AantalBasisBelastingen ||
+      r.AantalCombinaties != m.AantalCombinaties)
+    throw OngeldigeResultaatVraag2D("the model was changed after its calculation; calculate it again first");
+  if (k.BasisBelastingenUitvoeren) binnen(k.UitvoerBasisBelastingen, r.AantalBasisBelastingen, "base load case");
+  if (k.CombinatiesUitvoeren) binnen(k.UitvoerCombinaties, r.AantalCombinaties, "load combination");
+  if (k.OmhullendeBasisUitvoeren) binnen(k.UitvoerOmhullendeBasis, r.AantalBasisBelastingen, "base load case");
+  if (k.OmhullendeCombinatiesUitvoeren) binnen(k.UitvoerOmhullendeCombinaties, r.AantalCombinaties, "load combination");
+  binnen(k.UitvoerStaven, r.AantalStaven, "bar");
+}
+
+bool NietLineair(const Model& m) {
+  return m.PlastischeScharnierenBerekenen || m.GeometrischNietLineair2D ||
+         (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
+}
+
+}  // namespace
+
+MaxUnity2D MaxUnity2D::Voor(int basisGevallen, int combinaties, int staven) {
+  MaxUnity2D u;
+  const std::size_t s = static_cast<std::size_t>(std::max(staven, 0));
+  u.Basis.assign(static_cast<std::size_t>(std::max(basisGevallen, 0)), std::vector<double>(s, 0.0));
+  u.Combinaties.assign(static_cast<std::size_t>(std::max(combinaties, 0)), std::vector<double>(s, 0.0));
+  return u;
+}
+
+int AantalPuntenUitvoer2D(const NumeriekeUitvoerKeuze2D& keuze) { return keuze.VerplaatsingenUitvoeren ? 400 : 200; }
+
+bool OmhullendeVolgt2D(const Model& m, const NumeriekeUitvoerKeuze2D& keuze) {
+  return keuze.OmhullendeBasisUitvoeren || (keuze.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1);
+}
+
+std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
+                                 const NumeriekeUitvoerKeuze2D& keuze, const std::string& bestandsNaam,
+                                 const std::string& datum, const NumeriekeVoortgang2D& voortgang, MaxUnity2D* unity,
+                                 std::vector<std::string>* meldingen) {
+  // 1. The choices are checked before anything is written.
+  ControleerKeuze(m, r, keuze);
+  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  const int n = AantalPuntenUitvoer2D(keuze);
+  Rapport rp{m, r, keuze, w, instellingen.TaalOffset, n, AfdrukPunten(n, AantalPuntenAfdruk(keuze.AantalSneden, n)),
+             unity, meldingen};
+  auto T = [&](int i) { return rp.T(i); };
+  auto meld = [&](const std::string& s) {
+    if (voortgang.Melding) voortgang.Melding(s);
+  };
+  // 2. The head.
+  DocumentBegin(w);
+  w.Regel(MSS(14).In(kleur::Rood).Vet().Onder(), T(1759));
+  w.LegeRegel();
+  w.Regel(TNR(10), T(1760));
+  w.AlineaRegel(T(387) + std::string(ProgrammaVersie));
+  w.AlineaRegel(T(1761) + (datum.empty() ? TijdNu("%Y-%m-%d %H:%M:%S") : datum));
+  w.LegeRegel();
+  RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
+  w.OpmaakRegel(TNR(10));
+  w.AlineaRegel(T(1762) + bestandsNaam);
+  if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D &&
+      std::any_of(m.StEig.Aangepast.begin(), m.StEig.Aangepast.end(), [](bool a) { return a; })) {
+    w.OpmaakRegel(TNR(10).In(kleur::Rood));
+    w.AlineaRegel(T(1763));
+  }
+  w.LegeRegel();
+  int geschreven = 0;
+  // 3. Base load cases.
+  if (keuze.BasisBelastingenUitvoeren) {
+    if (NietLineair(m)) {
+      const Opmaak o = TNR(12).In(kleur::Rood).Vet();
+      if (m.PlastischeScharnierenBerekenen && !m.GeometrischNietLineair2D) w.Regel(o, T(1765));
+      if (!m.PlastischeScharnierenBerekenen && m.GeometrischNietLineair2D) w.Regel(o, T(1766));
+      if (m.PlastischeScharnierenBerekenen && m.GeometrischNietLineair2D) w.Regel(o, T(1767));
+      if (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren) w.Regel(o, T(1768));
+      const double f = BelastingFactor(m);
+      if (f != 1.0) {
+        w.Regel(o, T(1769) + F(f, 8, 4));
+        const bool bezwijk =
+            (m.BezwijkBerekeningNietLineair && 0.999999 * m.BovengrensVermenigvuldiger > f) || r.BezwijkenBereikt;
+        w.Regel(TNR(10).In(kleur::Rood).Vet(), T(bezwijk ? 1770 : 2461));
+      }
+    } else {
+      w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
+    }
+    for (int c : keuze.UitvoerBasisBelastingen) {
+      meld(T(1771) + IntToStr(c));
+      w.LegeRegel();
+      w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
+      w.Regel(TNR(10), std::string(32, '='));
+      const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
+      if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
+      w.LegeRegel();
+      rp.Staven(BelastingKeuze2D::Basis(c), geschreven, voortgang);
+    }
+  }
+  // 4. Load combinations.
+  if (keuze.CombinatiesUitvoeren && m.AantalCombinaties > 0) {
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1772));
+    w.LegeRegel();
+    for (int k : keuze.UitvoerCombinaties) {
+      meld(T(1773) + IntToStr(k));
+      w.LegeRegel();
+      w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
+      w.Regel(TNR(10), std::string(35, '='));
+      const std::string tekst = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
+      if (!tekst.empty()) {
+        w.Regel(TNR(11).Cursief(), tekst);
+        w.LegeRegel();
+      }
+      w.Lijn(TNR(12).In(kleur::Rood).Vet()) << T(1774);
+      for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
+        w << " " + StrInt(lid.geval, 3) + "(*" + F(lid.factor, 7, 3) + ")";
+      w.Run(TNR(10)).Eind();
+      w.LegeRegel();
+      rp.Staven(BelastingKeuze2D::Combinatie(k), geschreven, voortgang);
+    }
+  }
+  w.Regel(CN(10), std::string(81, '-'));
+  // 5. The end, unless the envelopes follow and close the document.
+  if (!OmhullendeVolgt2D(m, keuze) || NietLineair(m)) {
+    w.Regel(TNR(12).Vet(), T(1775));
+    if (w.Rtf()) RTFAfsluiten(w.Stroom());
+  }
+  return w.Inhoud();
+}
+
+std::string NumeriekRapport2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
+                                   const NumeriekeUitvoerKeuze2D& keuze, const std::string& bestandsNaam,
+                                   const std::string& datum, const NumeriekeVoortgang2D& voortgang, MaxUnity2D* unity,
+                                   std::vector<std::string>* meldingen) {
+  ControleerKeuze(m, r, keuze);
+  const bool perGeval = keuze.BasisBelastingenUitvoeren || keuze.CombinatiesUitvoeren;
+  std::string tekst;
+  if (perGeval) tekst = UitvoerStaven2DTekst(m, r, instellingen, keuze, bestandsNaam, datum, voortgang, unity, meldingen);
+  if (OmhullendeVolgt2D(m, keuze) && !NietLineair(m))
+    tekst += OmhullendenStaven2DTekst(m, r, instellingen, keuze, bestandsNaam, perGeval,
+                                      datum.empty() ? std::string() : datum.substr(0, 10), voortgang, meldingen);
+  return tekst;
+}
+
+namespace {
+
+bool MagSchrijven(const std::string& pad, const Instellingen& instellingen, Shell& shell) {
+  const SchrijfBeletsel beletsel = ZoekSchrijfBeletsel(pad);
+  if (beletsel == SchrijfBeletsel::Geen || beletsel == SchrijfBeletsel::MapOntbreekt) return true;
+  if (beletsel == SchrijfBeletsel::InGebruik) {
+    const int tekst = instellingen.ExterneEditor == 1 ? 4081 : instellingen.ExterneEditor == 2 ? 223 : 1444;
+    shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst) + "\n" + pad);
+  } else {
+    shell.Fout(SchrijfBeletselTekst(beletsel, pad, instellingen.TaalOffset));
+  }
+  return false;
+}
+
+void ToonMeldingen(const std::vector<std::string>& meldingen, Shell& shell) {
+  if (meldingen.empty()) return;
+  std::string t;
+  for (const std::string& s : meldingen) t += (t.empty() ? "" : "\n") + s;
+  shell.Waarschuwing(t);
+}
+
+}  // namespace
+
+bool SchrijfNumeriekRapport2D(const std::string& pad, const Model& m, const Resultaten2D& r,
+                              const Instellingen& instellingen, const NumeriekeUitvoerKeuze2D& keuze, Shell& shell,
+                              const NumeriekeVoortgang2D& voortgang, MaxUnity2D* unity) {
+  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  std::vector<std::string> meldingen;
+  const std::string tekst = NumeriekRapport2DTekst(m, r, instellingen, keuze, pad, {}, voortgang, unity, &meldingen);
+  WriteFileAtomic(pad, Utf8ToCp1252(tekst));
+  ToonMeldingen(meldingen, shell);
+  return true;
+}
+
+std::vector<QuickScanRegel2D> QuickScanRegels2D(const MaxUnity2D& unity, const NumeriekeUitvoerKeuze2D& keuze) {
+  std::vector<QuickScanRegel2D> regels;
+  auto waarde = [](const std::vector<std::vector<double>>& t, int c, int b) {
+    const std::size_t i = static_cast<std::size_t>(c - 1), j = static_cast<std::size_t>(b - 1);
+    return c >= 1 && b >= 1 && i < t.size() && j < t[i].size() ? t[i][j] : 0.0;
+  };
+  for (int b : keuze.UitvoerStaven) {
+    double basis = 0, comb = 0;
+    int basisNr = 0, combNr = 0;
+    if (keuze.BasisBelastingenUitvoeren)
+      for (int c : keuze.UitvoerBasisBelastingen)
+        if (const double v = waarde(unity.Basis, c, b); basisNr == 0 || v > basis) basis = v, basisNr = c;
+    if (keuze.CombinatiesUitvoeren)
+      for (int c : keuze.UitvoerCombinaties)
+        if (const double v = waarde(unity.Combinaties, c, b); combNr == 0 || v > comb) comb = v, combNr = c;
+    QuickScanRegel2D r;
+    r.Staaf = b;
+    if (basisNr != 0 && !(combNr != 0 && basis < comb)) r.Basis = true, r.Nummer = basisNr, r.Waarde = basis;
+    else r.Basis = false, r.Nummer = combNr, r.Waarde = comb;
+    regels.push_back(r);
+  }
+  return regels;
+}
+
+std::string UnityQuickScanTekst(const Model& m, const Instellingen& instellingen, const MaxUnity2D& unity,
+                                const NumeriekeUitvoerKeuze2D& keuze, const std::string& datum) {
+  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  auto T = [&](int i) { return TResourceLocalizer::Tekst(instellingen.TaalOffset, i); };
+  // 1. The head.
+  if (w.Rtf()) RTFKoptekst(w.Stroom());
+  w.Lijn(MSS(14).In(kleur::Rood).Vet().Onder()) << T(2749) + T(2750);
+  w.Eind();
+  w.LegeRegel();
+  w.Regel(TNR(10), T(387) + std::string(ProgrammaVersie));
+  w.AlineaRegel(T(1761) + (datum.empty() ? TijdNu("%Y-%m-%d %H:%M:%S") : datum));
+  w.LegeRegel();
+  RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
+  w.LegeRegel();
+  w.Regel(TNR(14).Vet(), "*** " + T(4789));
+  w.OpmaakRegel(TNR(11).In(kleur::Blauw).Vet().Cursief());
+  w.AlineaRegel(T(m.SpanningsControleEC5 ? 843 : m.SpanningsControleElastisch ? 4790 : 842));
+  w.OpmaakRegel(CN(10).Vet());
+  w.AlineaRegel(T(4791));
+  w.Regel(CN(10), "-----------+-----------------+--------------+-------------------");
+  // 2. One line per bar.
+  auto waarde = [&](double v, bool vet) {
+    const Opmaak o = vet ? CN(10).Vet() : CN(10);
+    w.Run(o.In(v > 1 ? kleur::Rood : kleur::Groen)) << (w.Emacht() ? E5(v) : F(v, 12, 9));
+  };
+  const std::vector<QuickScanRegel2D> regels = QuickScanRegels2D(unity, keuze);
+  for (const QuickScanRegel2D& r : regels) {
+    w.Lijn(CN(10)) << StrInt(r.Staaf, 4) + B(11) + T(r.Basis ? 4792 : 4793) + B(6) + StrInt(r.Nummer, 4) + B(10);
+    w.Eind();
+    waarde(r.Waarde, false);
+    w.Eind();
+    if (r.Basis && IsVoorgespannenStaaf(m, r.Staaf, r.Nummer - 1))
+      w.Regel(CN(9).In(kleur::Blauw).Cursief(), T(5122));
+  }
+  // 3. The overall maximum: the first bar with the largest value.
+  if (!regels.empty()) {
+    const QuickScanRegel2D* max = &regels.front();
+    for (const QuickScanRegel2D& r : regels)
+      if (r.Waarde > max->Waarde) max = &r;
+    w.Lijn(CN(10)) << T(5222);
+    waarde(max->Waarde, true);
+    w.Run(TNR(10)) << ";" + T(347) + IntToStr(max->Staaf);
+    w.Eind();
+  }
+  // 4. The end.
+  w.OpmaakRegel(CN(10).Vet());
+  w.AlineaRegel("*** " + T(4788));
+  if (w.Rtf()) RTFAfsluiten(w.Stroom());
+  return w.Inhoud();
+}
+
+bool SchrijfUnityQuickScan2D(const std::string& pad, const Model& m, const Resultaten2D& r,
+                             const Instellingen& instellingen, const NumeriekeUitvoerKeuze2D& keuze, Shell& shell,
+                             const NumeriekeVoortgang2D& voortgang) {
+  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  NumeriekeUitvoerKeuze2D k = keuze;
+  k.VerplaatsingenUitvoeren = false;
+  k.OmhullendeBasisUitvoeren = k.OmhullendeCombinatiesUitvoeren = false;
+  MaxUnity2D unity = MaxUnity2D::Voor(m.AantalBasisBelastingen, m.AantalCombinaties, m.AantalStaven);
+  std::vector<std::string> meldingen;
+  (void)UitvoerStaven2DTekst(m, r, instellingen, k, pad, {}, voortgang, &unity, &meldingen);
+  WriteFileAtomic(pad, Utf8ToCp1252(UnityQuickScanTekst(m, instellingen, unity, k)));
+  ToonMeldingen(meldingen, shell);
+  return true;
+}

@@ -1,0 +1,346 @@
+// The envelope part of the 2D numeric report (`SchrijfOmhullendenStaven2D`): per chosen
+// bar and printed point the smallest and largest N, V and M, the stresses of both fibres
+// and the unity check over the chosen base cases, then over the chosen combinations.
+// The reinforcement envelope of concrete bars is not in this version.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "bardiagrams/afdrukpunten.h"
+#include "bardiagrams/beddingstaaf2d.h"
+#include "bardiagrams/krachtsverdeling2d.h"
+#include "bardiagrams/staafspanningen2d.h"
+#include "core/algemeen.h"
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/tabelelement.h"
+#include "results2d/knikcontrole2d.h"
+#include "results2d/momentenlijnvorm2d.h"
+#include "results2d/numeriekrapport2d.h"
+#include "results2d/numeriekrapport2d_regels.h"
+#include "results2d/rechthoekigedoorsnede2d.h"
+#include "results2d/spanningscontrole2d.h"
+#include "results2d/unitycheckeurocode3.h"
+#include "solver2d/berekening2d.h"
+
+using namespace nr2d;
+
+namespace {
+
+constexpr int kDelingen = 200;      // the envelopes always divide a bar into 200 parts
+constexpr double kNvt = 1e28;       // a unity check that cannot be formed
+
+using Eenheden6 = std::array<const char*, 6>;
+constexpr Eenheden6 kKrachtBasis = {
+    "  [m]     [kN]         [kN]         [kN]         [kN]         [kN.m]     [kN.m]",
+    "  [mm]    [kN]         [kN]         [kN]         [kN]         [kN.mm]    [kN.mm]",
+    "  [m]     [N]          [N]          [N]          [N]          [N.m]      [N.m]",
+    "  [mm]    [N]          [N]          [N]          [N]          [N.mm]     [N.mm]",
+    " [in]     [lb]         [lb]         [lb]         [lb]        [lb.in]    [lb.in]",
+    " [ft]     [lb]         [lb]         [lb]         [lb]        [lb.ft]    [lb.ft]"};
+constexpr Eenheden6 kKrachtCombinatie = {
+    "  [m]     [kN]         [kN]         [kN]         [kN]        [kN.m]    [kN.m]",
+    "  [mm]    [kN]         [kN]         [kN]         [kN]        [kN.mm]   [kN.mm]",
+    "  [m]     [N]          [N]          [N]          [N]         [N.m]     [N.m]",
+    "  [mm]    [N]          [N]          [N]          [N]         [N.mm]    [N.mm]",
+    " [in]     [lb]         [lb]         [lb]         [lb]       [lb.in]   [lb.in]",
+    " [ft]     [lb]         [lb]         [lb]         [lb]       [lb.ft]   [lb.ft]"};
+constexpr Eenheden6 kSpanning = {
+    " [m]        [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]",
+    " [mm]       [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]",
+    " [m]        [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]",
+    " [mm]       [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]",
+    "[in]       [lb/in2]       [lb/in2]       [lb/in2]      [lb/in2]         [-]",
+    "[ft]       [lb/in2]       [lb/in2]       [lb/in2]      [lb/in2]         [-]"};
+constexpr Eenheden6 kUnity = {" [m]               [-]               [-]", " [mm]              [-]               [-]",
+                              " [m]               [-]               [-]", " [mm]              [-]               [-]",
+                              "[in]               [-]               [-]", "[ft]               [-]               [-]"};
+
+/// The envelopes of one bar at the division points (a minimum starts at +1e28, a maximum
+/// at −1e28).
+struct Omhullende {
+  std::array<std::vector<double>, 6> lo, hi;  // N, V, M, stress above, stress under, unity
+  Omhullende() {
+    for (auto& v : lo) v.assign(kDelingen + 1, 1e28);
+    for (auto& v : hi) v.assign(kDelingen + 1, -1e28);
+  }
+  void Zet(std::size_t q, std::size_t i, double v) {
+    lo[q][i] = std::min(lo[q][i], v);
+    hi[q][i] = std::max(hi[q][i], v);
+  }
+};
+enum : std::size_t { kN = 0, kV = 1, kM = 2, kBoven = 3, kOnder = 4, kU = 5 };
+
+struct Omhullenden {
+  const Model& m;
+  const Resultaten2D& r;
+  const NumeriekeUitvoerKeuze2D& keuze;
+  Regels& w;
+  int taal;
+  std::vector<int> punten;
+  std::vector<std::string>* meldingen;
+
+  std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
+  std::size_t Eenh() const { return static_cast<std::size_t>(Eenheid(m.Eenheden)); }
+  bool Elastisch() const { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
+  bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
+  bool IsDraad(int b) const {
+    return DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
+  }
+  bool WapeningsStaafVlag(int b) const {
+    return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));
+  }
+  std::string G(double x) const { return w.Emacht() ? E3(x) : F(x, 9, 3); }
+  /// A stress or unity value; a value never formed reads "n.a.".
+  std::string Unity(double u) const { return u >= kNvt ? T(1684) : F(u, 10, 4); }
+
+  /// Adds case or combination `bk` of bar b into `o`.
+  double Evalueer(int b, const BelastingKeuze2D& bk, Omhullende& o) const {
+    const int slot = bk.BasisBelastingGekozen ? bk.Nummer - 1 : r.AantalBasisBelastingen + bk.Nummer - 1;
+    Krachtsverdeling2D kv = KrachtsverdelingVanSlot2D(m, r, b, slot, kDelingen);
+    RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
+    for (int i = 0; i <= kDelingen; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      o.Zet(kN, k, kv.NormaalKrachtVerdeling[k]);
+      o.Zet(kV, k, kv.DwarsKrachtVerdeling[k]);
+      o.Zet(kM, k, kv.MomentVerdeling[k]);
+    }
+    if (!m.SpanningsBerekening2D) return kv.StapLengte;
+    const bool prismatisch = Prismatisch(b);
+    if (!prismatisch && WapeningsStaafVlag(b)) return kv.StapLengte;  // the reinforcement is designed instead
+    const MomentenlijnVorm2D vorm = BepaalMomentenlijnVorm2D(kDelingen, kv.MomentVerdeling, m.Eenheden);
+    const bool wMetWaarden = SE(m, b, SE2D::WBoven) > 0 && SE(m, b, SE2D::WOnder) > 0;
+    for (int i = 0; i <= kDelingen; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k], M = kv.MomentVerdeling[k];
+      std::optional<double> boven, onder, u;
+      if (!prismatisch) {
+        const double h = HoogteOpPlaats2D(m, b, kv.Plaats(i), kv.StaafLengte);
+        const double W = h * h * SE(m, b, SE2D::Breedte) / 6;
+        if (m.SpanningsControleElastisch) {
+          const SpanningenEnUnity2D s = SpanningenEnUnityCheck(m, b, bk, N, M, W, h);
+          boven = s.SpanningBoven, onder = s.SpanningOnder, u = s.Check.Unity;
+        } else {
+          u = UnityCheckRechthoekigeDoorsnede(m, b, V, N, M, h).Unity;
+        }
+      } else if (wMetWaarden) {
+        if (!m.SpanningsControleElastisch) {
+          u = UnityCheckEurocode3(m, kv, vorm, M, N, V).Unity;
+        } else {
+          const DoorsnedeWaarden2D d{SE(m, b, SE2D::A), SE(m, b, SE2D::WBoven), SE(m, b, SE2D::WOnder)};
+          const UnityCheckMetKnik2D c = UnityCheckMetKnik(m, bk, kv, N, M, d);
+          if (c.SigmaN && c.SigmaMBoven) boven = *c.SigmaN + *c.SigmaMBoven;
+          if (c.SigmaN && c.SigmaMOnder) onder = *c.SigmaN + *c.SigmaMOnder;
+          u = c.Unity;
+        }
+      } else {
+        // No section modulus: the stresses are 0 and the unity check cannot be formed.
+        boven = onder = 0.0;
+      }
+      if (m.SpanningsControleElastisch) {
+        if (boven) o.Zet(kBoven, k, *boven);
+        if (onder) o.Zet(kOnder, k, *onder);
+      }
+      o.Zet(kU, k, u ? *u : kNvt);
+    }
+    return kv.StapLengte;
+  }
+
+  void Lijst(const std::vector<int>& lijst) {
+    std::string t = "     ";
+    for (int c : lijst) t += IntToStr(c) + ",";
+    w.Regel(TNR(13).In(kleur::Blauw).Vet(), t);
+    w.LegeRegel();
+  }
+
+  void KrachtTabel(int b, const Omhullende& o, double stap, bool basis) {
+    w.LegeRegel();
+    if (basis) {
+      w.Regel(TNR(14).In(kleur::Rood).Vet(), T(1783) + IntToStr(b));
+      w.Regel(TNR(14), "----------------");
+      w.LegeRegel();
+      w.Regel(CN(10).Vet(), T(1784));
+      w.AlineaRegel(kKrachtBasis[Eenh()]);
+      w.AlineaRegel("-----------+-----------+-----------+------------+------------+------------+---------");
+    } else {
+      w.Regel(CN(14).In(kleur::Rood).Vet(), T(1783) + IntToStr(b));
+      w.Regel(CN(14).Vet(), "------------");
+      w.Regel(CN(10).Vet(), "  " + T(1797));
+      w.AlineaRegel(kKrachtCombinatie[Eenh()]);
+      w.AlineaRegel("-----------+-----------+----------+------------+-----------+-----------+----------");
+    }
+    const bool draad = basis && IsDraad(b);
+    for (int i : punten) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double x = i * stap;
+      std::string rij;
+      if (w.Emacht()) {
+        rij = E3(x) + " " + E3(o.lo[kN][k]) + (basis ? "   " : "  ") + E3(o.hi[kN][k]);
+        if (!draad)
+          rij += (basis ? "   " : "  ") + E3(o.lo[kV][k]) + "  " + E3(o.hi[kV][k]) + "   " + E3(Min(o.hi[kM][k])) + " " +
+                 E3(Min(o.lo[kM][k]));
+      } else {
+        rij = F(x, 9, 3) + F(o.lo[kN][k], 9, 3) + "   " + F(o.hi[kN][k], 9, 3);
+        if (!draad)
+          rij += "   " + F(o.lo[kV][k], 9, 3) + "   " + F(o.hi[kV][k], 9, 3) + "    " + F(Min(o.hi[kM][k]), 9, 3) + "  " +
+                 F(Min(o.lo[kM][k]), 9, 3);
+      }
+      w.Regel(CN(10), rij);
+    }
+    w.LegeRegel();
+  }
+
+  void SpanningsTabel(int b, const Omhullende& o, double stap, bool basis) {
+    const Opmaak notitie = TNR(9).In(kleur::Rood).Vet().Cursief();
+    const bool elastisch = Elastisch();
+    if (elastisch) {
+      if (basis) {
+        if (std::abs(SE(m, b, SE2D::MaxTrek)) > 0 && std::abs(SE(m, b, SE2D::MaxDruk)) > 0) {
+          w.LegeRegel();
+          if (!m.SpanningsControleEC5) w.Regel(notitie, T(1785));
+        } else {
+          w.Regel(notitie, T(1786));
+        }
+        if (m.KnikControleElastisch) w.Regel(notitie, T(Prismatisch(b) ? 1787 : 1788));
+        w.Regel(CN(10).Vet(), T(m.SpanningsControleEC5 ? 1790 : 1789));
+        w.AlineaRegel(kSpanning[Eenh()]);
+        w.AlineaRegel("-----------+--------------+--------------+-------------+--------------+----------");
+      } else {
+        w.Regel(CN(10).Vet(), T(1798) + (m.SpanningsControleEC5 ? "*)" : ""));
+        w.AlineaRegel(kSpanning[Eenh()]);
+        w.AlineaRegel("-----------+-------------+--------------+-------------+--------------+------------");
+      }
+    } else {
+      w.Regel(notitie, T(basis ? 1791 : 1799));
+      if (m.KnikControleEC3) w.Regel(notitie, T(KnikControleVoorStaaf(m, b) ? 1792 : 1793));
+      w.Regel(CN(10).Vet(), T(1794));
+      w.AlineaRegel(kUnity[Eenh()]);
+      w.AlineaRegel("------------+----------------+--------------------");
+    }
+    // The rows (SchrijfSpanningenOmhullende2D). The timber check marks no stress.
+    const double trek = SE(m, b, SE2D::MaxTrek), druk = SE(m, b, SE2D::MaxDruk);
+    auto stijl = [&](double v) {
+      const bool fout = !m.SpanningsControleEC5 && ((trek > 0 && v > trek) || (druk < 0 && v < druk));
+      return fout ? CN(10).In(kleur::Rood).Cursief() : CN(10);
+    };
+    auto spanning = [&](double v) { return std::abs(v) >= 1e28 ? T(1684) : G(v); };
+    auto unityStijl = [&](double u) { return u > 1 && u < kNvt ? CN(10).In(kleur::Rood).Cursief() : CN(10); };
+    for (int i : punten) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      const double x = i * stap;
+      w.Lijn(CN(10)) << (w.Emacht() ? E3(x) : F(x, 9, 3)) + " ";
+      if (m.SpanningsControleElastisch) {
+        const bool e = w.Emacht();
+        w.Run(stijl(o.lo[kBoven][k])) << spanning(o.lo[kBoven][k]);
+        w.Run(stijl(o.hi[kBoven][k])) << (e ? "     " : "      ") + spanning(o.hi[kBoven][k]);
+        w.Run(stijl(o.lo[kOnder][k])) << (e ? "     " : "      ") + spanning(o.lo[kOnder][k]);
+        w.Run(stijl(o.hi[kOnder][k])) << (e ? "    " : "     ") + spanning(o.hi[kOnder][k]);
+        w.Eind();
+        if (!(m.KnikControleElastisch && !Prismatisch(b))) {
+          const double u = o.hi[kU][k];
+          w.Run(unityStijl(u)) << (u < kNvt ? "   " + F(u, 10, 4) : T(1684));
+          w.Eind();
+        }
+      } else {
+        w.Run(unityStijl(o.lo[kU][k])) << "   " + Unity(o.lo[kU][k]);
+        w.Run(unityStijl(o.hi[kU][k])) << "     " + Unity(o.hi[kU][k]);
+        w.Eind();
+      }
+    }
+    // The largest unity check of the bar over every division point: "n.a." when some point
+    // could not be checked.
+    double grootste = -1e28;
+    for (double u : o.hi[kU]) grootste = std::max(grootste, u);
+    if (m.SpanningsControleEC5) w.Regel(CN(8).Cursief(), T(1776));
+    if (m.SpanningsBerekening2D) {
+      w.LegeRegel();
+      w.Lijn(CN(10)) << T(1777);
+      if (grootste >= kNvt) w.Run(CN(10)) << T(1684);
+      else w.Run(grootste > 1 ? CN(10).In(kleur::Rood).Vet().Cursief() : CN(10)) << F(grootste, 8, 4);
+      w.Eind();
+    }
+  }
+
+  void GeenKrachten(int b, const std::string& reden) {
+    w.Regel(TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
+    if (!meldingen) return;
+    const std::string s =
+        EigenTekst(taal, "De krachten langs staaf ", "The forces along beam ", "Die Schnittgrößen des Stabes ") +
+        IntToStr(b) +
+        EigenTekst(taal, " konden niet worden bepaald: ", " could not be formed: ", " konnten nicht bestimmt werden: ") +
+        reden;
+    if (std::find(meldingen->begin(), meldingen->end(), s) == meldingen->end()) meldingen->push_back(s);
+  }
+
+  void Sectie(bool basis, const NumeriekeVoortgang2D& voortgang) {
+    const std::vector<int>& lijst = basis ? keuze.UitvoerOmhullendeBasis : keuze.UitvoerOmhullendeCombinaties;
+    for (int b : keuze.UitvoerStaven) {
+      Omhullende o;
+      double stap = 0;
+      try {
+        for (int c : lijst) {
+          if (voortgang.Melding) voortgang.Melding(T(basis ? 1782 : 1796) + IntToStr(c));
+          stap = Evalueer(b, basis ? BelastingKeuze2D::Basis(c) : BelastingKeuze2D::Combinatie(c), o);
+        }
+      } catch (const BeddingStaafFout& e) {
+        GeenKrachten(b, e.Reden());
+        continue;
+      } catch (const std::exception& e) {
+        GeenKrachten(b, e.what());
+        continue;
+      }
+      KrachtTabel(b, o, stap, basis);
+      if (m.SpanningsBerekening2D && !WapeningsStaafVlag(b) && !(basis && IsDraad(b)))
+        SpanningsTabel(b, o, stap, basis);
+    }
+  }
+};
+
+}  // namespace
+
+std::string OmhullendenStaven2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
+                                     const NumeriekeUitvoerKeuze2D& keuze, const std::string& bestandsNaam,
+                                     bool vervolg, const std::string& datum, const NumeriekeVoortgang2D& voortgang,
+                                     std::vector<std::string>* meldingen) {
+  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  Omhullenden o{m,  r, keuze, w, instellingen.TaalOffset, AfdrukPunten(kDelingen, AantalPuntenAfdruk(keuze.AantalSneden, kDelingen)),
+                meldingen};
+  auto T = [&](int i) { return o.T(i); };
+  // 1. A document of its own when no per-case part precedes it.
+  if (!vervolg) DocumentBegin(w);
+  // 2. Base load cases.
+  if (keuze.OmhullendeBasisUitvoeren) {
+    w.LegeRegel();
+    w.Regel(TNR(14).In(kleur::Rood).Vet(), T(1778));
+    w.AlineaRegel(T(1779));
+    w.LegeRegel();
+    w.Regel(TNR(10), T(1760));
+    w.AlineaRegel(T(387) + std::string(ProgrammaVersie));
+    w.AlineaRegel(T(1761) + (datum.empty() ? TijdNu("%Y-%m-%d") : datum));
+    w.LegeRegel();
+    RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
+    w.LegeRegel();
+    w.Regel(TNR(10), T(1780));
+    w.Regel(TNR(10), T(1762) + bestandsNaam);
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1781));
+    o.Lijst(keuze.UitvoerOmhullendeBasis);
+    o.Sectie(true, voortgang);
+  }
+  // 3. Load combinations.
+  if (keuze.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1) {
+    w.LegeRegel();
+    w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1795));
+    o.Lijst(keuze.UitvoerOmhullendeCombinaties);
+    o.Sectie(false, voortgang);
+  }
+  // 4. The end of the document.
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), T(1775));
+  w.LegeRegel();
+  if (w.Rtf()) RTFAfsluiten(w.Stroom());
+  return w.Inhoud();
+}
