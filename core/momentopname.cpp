@@ -112,6 +112,19 @@ void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
     naar.GekoppeldeKnopenBerekenen = van.GekoppeldeKnopenBerekenen;
   }
   if (Bevat(delen, ModelDeel::Massas)) naar.KnoopMassas = van.KnoopMassas;
+  if (Bevat(delen, ModelDeel::VerdeeldeBelastingen3D)) naar.VerdeeldeBelastingen3D = van.VerdeeldeBelastingen3D;
+  if (Bevat(delen, ModelDeel::TemperatuurBelastingen3D)) {
+    naar.TemperatuurBelastingen3D = van.TemperatuurBelastingen3D;
+    naar.TemperatuurBelasting3DAanwezig = van.TemperatuurBelasting3DAanwezig;
+  }
+  if (Bevat(delen, ModelDeel::Puntlasten3D)) {
+    naar.Puntlasten3D = van.Puntlasten3D;
+    naar.AantalPuntlasten3D = van.AantalPuntlasten3D;
+  }
+  if (Bevat(delen, ModelDeel::WillekeurigeBelastingen3D)) {
+    naar.WillekeurigeBelastingen3D = van.WillekeurigeBelastingen3D;
+    naar.WillekeurigeBelasting3DAanwezig = van.WillekeurigeBelasting3DAanwezig;
+  }
 }
 
 }  // namespace

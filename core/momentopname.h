@@ -60,6 +60,15 @@ enum class ModelDeel : unsigned {
   GekoppeldeKnopen = 1u << 13,
   /// The concentrated masses (KnoopMassas).
   Massas = 1u << 14,
+  // The 3D bar-load tables, each with a Cancel of its own.
+  /// The distributed loads with their shear-centre distances and global flags.
+  VerdeeldeBelastingen3D = 1u << 15,
+  /// The temperature loads with their presence flag.
+  TemperatuurBelastingen3D = 1u << 16,
+  /// The point loads with their counts.
+  Puntlasten3D = 1u << 17,
+  /// The arbitrary loads with their presence flag.
+  WillekeurigeBelastingen3D = 1u << 18,
 };
 
 constexpr ModelDeel operator|(ModelDeel a, ModelDeel b) {

@@ -1,0 +1,432 @@
+#include "loads3d/belastingen3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "core/algemeen.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/staafgeometrie.h"
+
+namespace {
+
+std::size_t I(int i) { return static_cast<std::size_t>(i); }
+std::size_t Gevallen(const Model& m) { return I(std::max(m.AantalBasisBelastingen, 0)) + 1; }
+bool GevalBestaat(const Model& m, int geval) { return geval >= 1 && geval <= m.AantalBasisBelastingen; }
+bool StaafBestaat(const Model& m, int staaf) { return staaf >= 1 && staaf <= m.AantalStaven; }
+
+template <class T>
+void Maat(std::vector<std::vector<T>>& t, std::size_t rijen, std::size_t lengte) {
+  if (t.size() < rijen) t.resize(rijen);
+  for (auto& r : t)
+    if (r.size() < lengte) r.resize(lengte);
+}
+
+}  // namespace
+
+bool LeesGlobaalCel(std::string_view tekst) { return tekst.find_first_of("Nn") == std::string_view::npos; }
+
+// ---- Node loads --------------------------------------------------------------------------
+
+void OpenKnoopBelastingen3D(Model& m) {
+  const std::size_t lengte = 6 * I(std::max(m.AantalKnopen, 0)) + 1;
+  if (m.KnoopBelastingen.size() < Gevallen(m)) m.KnoopBelastingen.resize(Gevallen(m));
+  for (auto& r : m.KnoopBelastingen)
+    if (r.size() < lengte) r.resize(lengte, 0.0);
+}
+
+double KnoopBelasting3D(const Model& m, int geval, int knoop, int d) {
+  if (geval < 1 || knoop < 1 || d < 0 || d > 5) return 0.0;
+  const std::size_t g = I(geval - 1), i = 6 * I(knoop - 1) + I(d);
+  if (g >= m.KnoopBelastingen.size() || i >= m.KnoopBelastingen[g].size()) return 0.0;
+  return m.KnoopBelastingen[g][i];
+}
+
+bool ZetKnoopBelasting3D(Model& m, int geval, int knoop, int d, double w) {
+  if (!GevalBestaat(m, geval) || knoop < 1 || knoop > m.AantalKnopen || d < 0 || d > 5) return false;
+  OpenKnoopBelastingen3D(m);
+  m.KnoopBelastingen[I(geval - 1)][6 * I(knoop - 1) + I(d)] = w;
+  return true;
+}
+
+std::vector<std::string> KnoopBelasting3DWaarschuwingen(const Model& m, int taal, bool emacht) {
+  auto T = [taal](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  // Per direction the text before the value and the text after it.
+  static const int richting[6][2] = {{1393, 1394}, {1395, 4366}, {3243, 3244},
+                                     {3245, 1398}, {3246, 1398}, {3247, 1398}};
+  std::vector<std::string> w;
+  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+    for (int k = 1; k <= m.AantalKnopen; ++k)
+      for (int d = 0; d < 6; ++d) {
+        if (I(k) >= m.Opleggingen.size() || m.Opleggingen[I(k)].size() <= I(d)) continue;
+        const double last = KnoopBelasting3D(m, g, k, d);
+        if (!(m.Opleggingen[I(k)][I(d)] < 1e25) || last == 0.0) continue;
+        const std::string waarde = emacht ? FormatFloat(Formaat000E00, last) : StrFixed(last, 10, 3);
+        w.push_back(T(1391) + std::to_string(g) + T(1392) + std::to_string(k) + T(richting[d][0]) + waarde +
+                    T(richting[d][1]));
+      }
+  return w;
+}
+
+// ---- Distributed loads -----------------------------------------------------------------------
+
+void OpenVerdeeldeBelastingen3D(Model& m) {
+  auto& V = m.VerdeeldeBelastingen3D;
+  const std::size_t c = Gevallen(m), b = I(std::max(m.AantalStaven, 0)) + 1;
+  Maat(V.staafbelX, c, b), Maat(V.staafbelY, c, b), Maat(V.staafbelZ, c, b);
+  Maat(V.staafbelDCX, c, b), Maat(V.staafbelDCY, c, b), Maat(V.staafbelDCZ, c, b);
+  Maat(V.StaafBel3DGlobaal, c, b);
+}
+
+namespace {
+
+// The field behind value i of bar s in case g (all sized beforehand).
+double* VerdeeldVeld(TVerdeeldeStaafBel3D& V, std::size_t g, std::size_t s, int i) {
+  switch (i) {
+    case QIX: return &V.staafbelX[g][s].QlinksX;
+    case QIY: return &V.staafbelY[g][s].QlinksY;
+    case QIZ: return &V.staafbelZ[g][s].QlinksZ;
+    case QJX: return &V.staafbelX[g][s].QRechtsX;
+    case QJY: return &V.staafbelY[g][s].QRechtsY;
+    case QJZ: return &V.staafbelZ[g][s].QRechtsZ;
+    case DCX: return &V.staafbelDCX[g][s];
+    case DCY: return &V.staafbelDCY[g][s];
+    case DCZ: return &V.staafbelDCZ[g][s];
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+double VerdeeldeWaarde3D(const Model& m, int geval, int staaf, int i) {
+  if (geval < 1 || staaf < 1 || i < 0 || i > 8) return 0.0;
+  const auto& V = m.VerdeeldeBelastingen3D;
+  const std::size_t g = I(geval - 1), s = I(staaf - 1);
+  auto binnen = [&](const auto& t) { return g < t.size() && s < t[g].size(); };
+  switch (i) {
+    case QIX: return binnen(V.staafbelX) ? V.staafbelX[g][s].QlinksX : 0.0;
+    case QIY: return binnen(V.staafbelY) ? V.staafbelY[g][s].QlinksY : 0.0;
+    case QIZ: return binnen(V.staafbelZ) ? V.staafbelZ[g][s].QlinksZ : 0.0;
+    case QJX: return binnen(V.staafbelX) ? V.staafbelX[g][s].QRechtsX : 0.0;
+    case QJY: return binnen(V.staafbelY) ? V.staafbelY[g][s].QRechtsY : 0.0;
+    case QJZ: return binnen(V.staafbelZ) ? V.staafbelZ[g][s].QRechtsZ : 0.0;
+    case DCX: return binnen(V.staafbelDCX) ? V.staafbelDCX[g][s] : 0.0;
+    case DCY: return binnen(V.staafbelDCY) ? V.staafbelDCY[g][s] : 0.0;
+    default: return binnen(V.staafbelDCZ) ? V.staafbelDCZ[g][s] : 0.0;
+  }
+}
+
+bool ZetVerdeeldeWaarde3D(Model& m, int geval, int staaf, int i, double w) {
+  if (!GevalBestaat(m, geval) || !StaafBestaat(m, staaf) || i < 0 || i > 8) return false;
+  OpenVerdeeldeBelastingen3D(m);
+  *VerdeeldVeld(m.VerdeeldeBelastingen3D, I(geval - 1), I(staaf - 1), i) = w;
+  return true;
+}
+
+bool VerdeeldGlobaal3D(const Model& m, int geval, int staaf) {
+  const auto& G = m.VerdeeldeBelastingen3D.StaafBel3DGlobaal;
+  if (geval < 1 || staaf < 1 || I(geval - 1) >= G.size() || I(staaf - 1) >= G[I(geval - 1)].size()) return false;
+  return G[I(geval - 1)][I(staaf - 1)];
+}
+
+bool ZetVerdeeldGlobaal3D(Model& m, int geval, int staaf, bool globaal) {
+  if (!GevalBestaat(m, geval) || !StaafBestaat(m, staaf)) return false;
+  OpenVerdeeldeBelastingen3D(m);
+  m.VerdeeldeBelastingen3D.StaafBel3DGlobaal[I(geval - 1)][I(staaf - 1)] = globaal;
+  return true;
+}
+
+StaafProjecties3D StaafLengteEnProjecties3D(const Model& m, int staaf) {
+  StaafProjecties3D p;
+  if (!StaafBestaat(m, staaf) || I(staaf - 1) >= m.StaafKnopen.size()) return p;
+  const auto& kn = m.StaafKnopen[I(staaf - 1)];
+  if (kn[0] < 1 || kn[0] > m.AantalKnopen || kn[1] < 1 || kn[1] > m.AantalKnopen) return p;
+  const StaafEinden3D e = StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met);
+  const double dx = e.X2 - e.X1, dy = e.Y2 - e.Y1, dz = e.Z2 - e.Z1;
+  p.L = std::sqrt(dx * dx + dy * dy + dz * dz);
+  p.XY = std::sqrt(dx * dx + dy * dy);
+  p.XZ = std::sqrt(dx * dx + dz * dz);
+  p.YZ = std::sqrt(dy * dy + dz * dz);
+  p.geldig = true;
+  return p;
+}
+
+double ConversieFactor3D(const Model& m, int staaf, int richting) {
+  const StaafProjecties3D p = StaafLengteEnProjecties3D(m, staaf);
+  if (!(p.L > 0)) return 0.0;
+  return (richting == 0 ? p.YZ : richting == 1 ? p.XZ : p.XY) / p.L;
+}
+
+void Conversie3D::Neem(const Model& m) {
+  rijen_.assign(I(std::max(m.AantalBasisBelastingen, 0)), std::vector<Rij>(I(std::max(m.AantalStaven, 0))));
+  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+    for (int s = 1; s <= m.AantalStaven; ++s) {
+      Rij& r = rijen_[I(g - 1)][I(s - 1)];
+      for (int i = QIX; i <= QJZ; ++i) r.waarden[I(i)] = VerdeeldeWaarde3D(m, g, s, i);
+      r.globaal = VerdeeldGlobaal3D(m, g, s);
+    }
+}
+
+Conversie3D::Rij* Conversie3D::Zoek(int geval, int staaf) {
+  if (geval < 1 || staaf < 1 || I(geval - 1) >= rijen_.size() || I(staaf - 1) >= rijen_[I(geval - 1)].size())
+    return nullptr;
+  return &rijen_[I(geval - 1)][I(staaf - 1)];
+}
+
+const Conversie3D::Rij* Conversie3D::Zoek(int geval, int staaf) const {
+  return const_cast<Conversie3D*>(this)->Zoek(geval, staaf);
+}
+
+bool Conversie3D::Aan(int geval, int staaf, int richting) const {
+  const Rij* r = Zoek(geval, staaf);
+  return r && richting >= 0 && richting < 3 && r->aan[I(richting)];
+}
+
+void Conversie3D::Zet(Model& m, int geval, int staaf, int richting, bool aan) {
+  Rij* r = Zoek(geval, staaf);
+  if (!r || richting < 0 || richting > 2) return;
+  r->aan[I(richting)] = aan;
+  // 1. The direction's two values: the entered ones, times the factor when on.
+  const double f = aan ? ConversieFactor3D(m, staaf, richting) : 1.0;
+  ZetVerdeeldeWaarde3D(m, geval, staaf, QIX + richting, f * r->waarden[I(QIX + richting)]);
+  ZetVerdeeldeWaarde3D(m, geval, staaf, QJX + richting, f * r->waarden[I(QJX + richting)]);
+  // 2. A converted load acts along the global axis; with no conversion left, the flag
+  //    as entered.
+  const bool enigeAan = r->aan[0] || r->aan[1] || r->aan[2];
+  ZetVerdeeldGlobaal3D(m, geval, staaf, enigeAan ? true : r->globaal);
+}
+
+void Conversie3D::Bewerkt(const Model& m, int geval, int staaf, int i) {
+  Rij* r = Zoek(geval, staaf);
+  if (!r) return;
+  auto neem = [&](int d) {
+    r->aan[I(d)] = false;
+    r->waarden[I(QIX + d)] = VerdeeldeWaarde3D(m, geval, staaf, QIX + d);
+    r->waarden[I(QJX + d)] = VerdeeldeWaarde3D(m, geval, staaf, QJX + d);
+  };
+  if (i < 0) {
+    // The flag is for all three directions: every conversion of the bar ends.
+    for (int d = 0; d < 3; ++d) neem(d);
+    r->globaal = VerdeeldGlobaal3D(m, geval, staaf);
+  } else if (i <= QJZ) {
+    neem(i % 3);
+  }
+}
+
+// ---- Temperature loads ---------------------------------------------------------------------
+
+void OpenTemperatuurBelastingen3D(Model& m) {
+  Maat(m.TemperatuurBelastingen3D, Gevallen(m), I(std::max(m.AantalStaven, 0)) + 1);
+  if (!m.TemperatuurBelasting3DAanwezig)
+    for (auto& g : m.TemperatuurBelastingen3D)
+      for (auto& t : g) t[0] = t[1] = t[2] = 0.0;
+}
+
+double TemperatuurWaarde3D(const Model& m, int geval, int staaf, int i) {
+  const auto& T = m.TemperatuurBelastingen3D;
+  if (geval < 1 || staaf < 1 || i < 0 || i > 3 || I(geval - 1) >= T.size() || I(staaf - 1) >= T[I(geval - 1)].size())
+    return 0.0;
+  return T[I(geval - 1)][I(staaf - 1)][I(i)];
+}
+
+bool ZetTemperatuurWaarde3D(Model& m, int geval, int staaf, int i, double w) {
+  if (!GevalBestaat(m, geval) || !StaafBestaat(m, staaf) || i < 0 || i > 3) return false;
+  Maat(m.TemperatuurBelastingen3D, Gevallen(m), I(m.AantalStaven) + 1);
+  m.TemperatuurBelastingen3D[I(geval - 1)][I(staaf - 1)][I(i)] = w;
+  return true;
+}
+
+bool TemperatuurAanwezig3D(const Model& m) {
+  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+    for (int s = 1; s <= m.AantalStaven; ++s)
+      for (int i = 0; i < 3; ++i)
+        if (TemperatuurWaarde3D(m, g, s, i) != 0.0) return true;
+  return false;
+}
+
+// ---- Point loads -----------------------------------------------------------------------------
+
+void OpenPuntlasten3D(Model& m) {
+  const std::size_t c = Gevallen(m);
+  if (m.AantalPuntlasten3D.size() < c) m.AantalPuntlasten3D.resize(c, {0, 0, 0});
+  if (m.Puntlasten3D.size() < c) m.Puntlasten3D.resize(c);
+  for (std::size_t g = 0; g < m.AantalPuntlasten3D.size(); ++g)
+    for (std::size_t d = 0; d < 3; ++d) {
+      int& n = m.AantalPuntlasten3D[g][d];
+      n = std::clamp(n, 0, MaxPuntlasten3D);
+      if (g < m.Puntlasten3D.size() && m.Puntlasten3D[g][d].size() < I(n)) m.Puntlasten3D[g][d].resize(I(n));
+    }
+}
+
+int AantalPuntlasten(const Model& m, int geval, int richting) {
+  if (geval < 1 || richting < 0 || richting > 2 || I(geval - 1) >= m.AantalPuntlasten3D.size()) return 0;
+  return std::max(m.AantalPuntlasten3D[I(geval - 1)][I(richting)], 0);
+}
+
+void ZetAantalPuntlasten(Model& m, int geval, int richting, int n) {
+  if (!GevalBestaat(m, geval) || richting < 0 || richting > 2)
+    throw std::out_of_range("base load case " + std::to_string(geval));
+  if (n < 0 || n > MaxPuntlasten3D) throw std::out_of_range("count " + std::to_string(n));
+  OpenPuntlasten3D(m);
+  m.AantalPuntlasten3D[I(geval - 1)][I(richting)] = n;
+  m.Puntlasten3D[I(geval - 1)][I(richting)].resize(I(n));
+}
+
+void VoegPuntlastIn(Model& m, int geval, int richting, int p) {
+  const int n = AantalPuntlasten(m, geval, richting);
+  if (p < 1 || p > n + 1) throw std::out_of_range("position " + std::to_string(p));
+  ZetAantalPuntlasten(m, geval, richting, n + 1);
+  auto& l = m.Puntlasten3D[I(geval - 1)][I(richting)];
+  std::rotate(l.begin() + (p - 1), l.end() - 1, l.end());
+  l[I(p - 1)] = Puntlast3D{};
+}
+
+void VerwijderPuntlast(Model& m, int geval, int richting, int p) {
+  const int n = AantalPuntlasten(m, geval, richting);
+  if (p < 1 || p > n) throw std::out_of_range("position " + std::to_string(p));
+  auto& l = m.Puntlasten3D[I(geval - 1)][I(richting)];
+  l.erase(l.begin() + (p - 1));
+  m.AantalPuntlasten3D[I(geval - 1)][I(richting)] = n - 1;
+}
+
+void SorteerPuntlasten3D(Model& m) {
+  OpenPuntlasten3D(m);
+  for (std::size_t g = 0; g < m.Puntlasten3D.size() && g < m.AantalPuntlasten3D.size(); ++g)
+    for (std::size_t d = 0; d < 3; ++d) {
+      auto& l = m.Puntlasten3D[g][d];
+      const auto n = std::min(l.size(), I(m.AantalPuntlasten3D[g][d]));
+      std::stable_sort(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(n),
+                       [](const Puntlast3D& a, const Puntlast3D& b) { return a.StaafNr < b.StaafNr; });
+    }
+}
+
+Puntlast3DWeigering ZoekPuntlastFout3D(const Model& m, int taal) {
+  auto T = [taal](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  static const int richtingTekst[3] = {3697, 3698, 3699};
+  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+    for (int d = 0; d < 3; ++d) {
+      const int n = AantalPuntlasten(m, g, d);
+      if (n == 0 || I(g - 1) >= m.Puntlasten3D.size()) continue;
+      const auto& l = m.Puntlasten3D[I(g - 1)][I(d)];
+      for (int k = 1; k <= n && I(k - 1) < l.size(); ++k) {
+        const Puntlast3D& p = l[I(k - 1)];
+        const std::string voor = T(3700) + std::to_string(g) + T(richtingTekst[d]);
+        const std::string pos = std::to_string(k);
+        std::string fout;
+        if (p.StaafNr <= 0)
+          fout = voor + T(3701) + pos + T(656);
+        else if (p.StaafNr > m.AantalStaven)
+          fout = voor + T(3701) + pos + ": " + std::to_string(p.StaafNr) +
+                 EigenTekst(taal, " is geen staaf van het model (1 tot ", " is not a beam of the model (1 to ",
+                            " ist kein Stab des Modells (1 bis ") +
+                 std::to_string(m.AantalStaven) + ").";
+        else if (p.Grootte == 0.0)
+          fout = voor + T(3702) + pos + T(3703);
+        else if (p.Plaats <= 0.0)
+          fout = voor + T(3704) + pos + T(656);
+        else if (p.Plaats >= StaafLengte3D(m, p.StaafNr))
+          fout = voor + T(3704) + pos + T(3705);
+        if (!fout.empty()) return {g, d, k, fout};
+      }
+    }
+  return {};
+}
+
+// ---- Arbitrary loads ---------------------------------------------------------------------
+
+void OpenWillekeurigeBelastingen3D(Model& m) {
+  auto& W = m.WillekeurigeBelastingen3D;
+  if (W.size() < Gevallen(m)) W.resize(Gevallen(m));
+  const std::size_t b = I(std::max(m.AantalStaven, 0));
+  for (auto& g : W)
+    for (auto* r : {&g.XRichting, &g.YRichting, &g.ZRichting})
+      if (r->size() < b) r->resize(b);
+}
+
+WilStaafBelTypN3D* WillekeurigeLast3D(Model& m, int geval, int staaf, int richting) {
+  return const_cast<WilStaafBelTypN3D*>(WillekeurigeLast3D(static_cast<const Model&>(m), geval, staaf, richting));
+}
+
+const WilStaafBelTypN3D* WillekeurigeLast3D(const Model& m, int geval, int staaf, int richting) {
+  const auto& W = m.WillekeurigeBelastingen3D;
+  if (geval < 1 || staaf < 1 || richting < 0 || richting > 2 || I(geval - 1) >= W.size()) return nullptr;
+  const auto& g = W[I(geval - 1)];
+  const auto& r = richting == 0 ? g.XRichting : richting == 1 ? g.YRichting : g.ZRichting;
+  return I(staaf - 1) < r.size() ? &r[I(staaf - 1)] : nullptr;
+}
+
+std::vector<std::string> WillekeurigeFouten3D(const Model& m, int geval, int staaf, int richting, int taal,
+                                              bool emacht) {
+  const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval, staaf, richting);
+  if (!w) return {};
+  auto T = [taal](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  // Per direction: negative place, beyond the length, single place, not increasing.
+  static const int teksten[3][4] = {{3606, 3607, 3609, 3610}, {3611, 3612, 3613, 3614}, {3615, 3616, 3617, 3618}};
+  const int* t = teksten[richting];
+  const std::string voor = T(1474) + std::to_string(geval) + T(3605) + std::to_string(staaf);
+  const double L = StaafLengte3D(m, staaf);
+  const auto& b = w->Belasting;
+  std::vector<std::string> fouten;
+  // 1. Every negative place; while none failed, a place beyond the length.
+  for (int k = 0; k < 10; ++k) {
+    const double x = b[I(2 * k)];
+    if (x < 0)
+      fouten.push_back(voor + T(t[0]));
+    else if (fouten.empty() && x > L * 1.000001)
+      fouten.push_back(voor + T(t[1]) + " (" + (emacht ? FormatFloat(Formaat000E00, L) : StrFixed(L, 10, 3)) +
+                       T(1369));
+  }
+  if (!fouten.empty()) return fouten;
+  // 2. One place alone, the first.
+  int positief = 0;
+  for (int k = 0; k < 10; ++k)
+    if (b[I(2 * k)] > 0) ++positief;
+  if (positief == 1 && b[0] > 0) return {voor + T(t[2])};
+  // 3. Places that go back (a place of 0 is not compared).
+  for (int k = 2; k <= 20; k += 2)
+    if (b[I(k)] > 0 && b[I(k)] < b[I(k - 2)]) return {voor + T(t[3])};
+  return {};
+}
+
+Willekeurig3DWeigering ZoekWillekeurigeFout3D(const Model& m, int taal, bool emacht) {
+  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+    for (int s = 1; s <= m.AantalStaven; ++s)
+      for (int d = 0; d < 3; ++d) {
+        auto f = WillekeurigeFouten3D(m, g, s, d, taal, emacht);
+        if (!f.empty()) return {g, s, d, std::move(f)};
+      }
+  return {};
+}
+
+bool WillekeurigAanwezig3D(const Model& m) {
+  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+    for (int s = 1; s <= m.AantalStaven; ++s)
+      for (int d = 0; d < 3; ++d)
+        if (const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, g, s, d))
+          for (int k = 0; k < 20; ++k)
+            if (w->Belasting[I(k)] != 0.0) return true;
+  return false;
+}
+
+// ---- The kinds present -------------------------------------------------------------------
+
+std::array<bool, 5> AanwezigeStaafbelastingen3D(Model& m) {
+  OpenVerdeeldeBelastingen3D(m);
+  OpenPuntlasten3D(m);
+  OpenWillekeurigeBelastingen3D(m);
+  std::array<bool, 5> a{};
+  for (int g = 1; g <= m.AantalBasisBelastingen && !a[0]; ++g)
+    for (int s = 1; s <= m.AantalStaven && !a[0]; ++s)
+      for (int i = QIX; i <= QJZ; ++i)
+        if (VerdeeldeWaarde3D(m, g, s, i) != 0.0) a[0] = true;
+  a[1] = m.TemperatuurBelasting3DAanwezig;
+  for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
+    for (int d = 0; d < 3; ++d)
+      if (AantalPuntlasten(m, g, d) > 0) a[2] = true;
+  a[3] = WillekeurigAanwezig3D(m);
+  a[4] = m.Aardbeving.Ingeschakeld;
+  return a;
+}

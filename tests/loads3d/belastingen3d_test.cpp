@@ -1,0 +1,207 @@
+// The 3D load tables without a window: the support warnings of the node loads, the
+// projection conversion applied once, the temperature presence, the point-load count,
+// insertion and checks, and the checks of the arbitrary loads.
+
+#include "loads3d/belastingen3d.h"
+
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "support/modelbouwer3d.h"
+
+namespace {
+
+constexpr int kEn = 20000;
+std::string T(int n) { return TResourceLocalizer::Tekst(kEn, n); }
+
+constexpr double E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, Iy = 8e-5, Iz = 6e-6;
+
+// Two cases; bar 1 from (0,0,0) to (3,0,4): length 5, projections X-Y 3, X-Z 5, Y-Z 4.
+kvtest3d::ModelBouwer3D Schuin() {
+  kvtest3d::ModelBouwer3D b(2);
+  b.Knoop(0, 0, 0);
+  b.Knoop(3, 0, 4);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  return b;
+}
+
+TEST(Belastingen3D, GlobaalRegelGeldtVoorElkeRichting) {
+  for (const char* t : {"", "Y", "y", "   J", "JY"}) EXPECT_TRUE(LeesGlobaalCel(t)) << t;
+  for (const char* t : {"N", "n", "  N", "NY", "yn"}) EXPECT_FALSE(LeesGlobaalCel(t)) << t;
+}
+
+TEST(Belastingen3D, KnoopBelastingOpOplegrichtingWaarschuwt) {
+  auto b = Schuin();
+  Model& m = b.m;
+  b.Oplegging(1, {kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ, 0, kvtest3d::VRIJ});
+  OpenKnoopBelastingen3D(m);
+  ASSERT_TRUE(ZetKnoopBelasting3D(m, 2, 1, 4, 2.5));   // moment about Y on the fixed rotation
+  ASSERT_TRUE(ZetKnoopBelasting3D(m, 2, 1, 2, 7.0));   // Z is free: no warning
+  EXPECT_FALSE(ZetKnoopBelasting3D(m, 3, 1, 0, 1.0));  // no case 3
+  EXPECT_FALSE(ZetKnoopBelasting3D(m, 1, 3, 0, 1.0));  // no node 3
+  const auto w = KnoopBelasting3DWaarschuwingen(m, kEn, false);
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0], T(1391) + "2" + T(1392) + "1" + T(3246) + "     2.500" + T(1398));
+  EXPECT_EQ(KnoopBelasting3DWaarschuwingen(m, kEn, true)[0], T(1391) + "2" + T(1392) + "1" + T(3246) + " 2.500E+00" + T(1398));
+}
+
+TEST(Belastingen3D, ConversieEenmaalOpDeIngevoerdeWaarden) {
+  auto b = Schuin();
+  Model& m = b.m;
+  OpenVerdeeldeBelastingen3D(m);
+  EXPECT_DOUBLE_EQ(ConversieFactor3D(m, 1, 0), 4.0 / 5.0);
+  EXPECT_DOUBLE_EQ(ConversieFactor3D(m, 1, 1), 1.0);
+  EXPECT_DOUBLE_EQ(ConversieFactor3D(m, 1, 2), 3.0 / 5.0);
+  ZetVerdeeldeWaarde3D(m, 1, 1, QIZ, -10);
+  ZetVerdeeldeWaarde3D(m, 1, 1, QJZ, -20);
+  Conversie3D c;
+  c.Neem(m);
+  // Snow per horizontal length (Z load per X-Y projection): times 3/5, global.
+  c.Zet(m, 1, 1, 2, true);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(m, 1, 1, QIZ), -6);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(m, 1, 1, QJZ), -12);
+  EXPECT_TRUE(VerdeeldGlobaal3D(m, 1, 1));
+  // Off and on again: still from the entered values, never twice.
+  c.Zet(m, 1, 1, 2, false);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(m, 1, 1, QIZ), -10);
+  EXPECT_FALSE(VerdeeldGlobaal3D(m, 1, 1));
+  c.Zet(m, 1, 1, 2, true);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(m, 1, 1, QJZ), -12);
+  // An edit of the converted direction ends its conversion: what is shown is taken as
+  // entered, and a new conversion multiplies that once.
+  ZetVerdeeldeWaarde3D(m, 1, 1, QIZ, -5);
+  c.Bewerkt(m, 1, 1, QIZ);
+  EXPECT_FALSE(c.Aan(1, 1, 2));
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(m, 1, 1, QIZ), -5);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(m, 1, 1, QJZ), -12);
+  c.Zet(m, 1, 1, 2, true);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(m, 1, 1, QIZ), -3);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(m, 1, 1, QJZ), -7.2);
+  // The other case is its own.
+  EXPECT_FALSE(c.Aan(2, 1, 2));
+}
+
+TEST(Belastingen3D, ConversieVanStaafZonderLengteGeeftNul) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.Knoop(1, 1, 1);
+  b.Knoop(1, 1, 1);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  b.m.StaafKnopen.push_back({1, 9});
+  ++b.m.AantalStaven;
+  EXPECT_EQ(ConversieFactor3D(b.m, 1, 2), 0.0);
+  EXPECT_FALSE(StaafLengteEnProjecties3D(b.m, 2).geldig);
+}
+
+TEST(Belastingen3D, TemperatuurAanwezigZonderCoefficient) {
+  auto b = Schuin();
+  Model& m = b.m;
+  OpenTemperatuurBelastingen3D(m);
+  ZetTemperatuurWaarde3D(m, 2, 1, 3, 1.2);
+  EXPECT_FALSE(TemperatuurAanwezig3D(m));
+  ZetTemperatuurWaarde3D(m, 2, 1, 2, 4);
+  EXPECT_TRUE(TemperatuurAanwezig3D(m));
+  // Opened while the flag is clear: temperatures 0, coefficients kept.
+  m.TemperatuurBelasting3DAanwezig = false;
+  OpenTemperatuurBelastingen3D(m);
+  EXPECT_EQ(TemperatuurWaarde3D(m, 2, 1, 2), 0.0);
+  EXPECT_EQ(TemperatuurWaarde3D(m, 2, 1, 3), 1.2);
+}
+
+TEST(Belastingen3D, PuntlastenAantalInvoegenVerwijderen) {
+  auto b = Schuin();
+  Model& m = b.m;
+  OpenPuntlasten3D(m);
+  ZetAantalPuntlasten(m, 1, 0, 3);
+  for (int k = 1; k <= 3; ++k) m.Puntlasten3D[0][0][k - 1].StaafNr = 10 * k;
+  VoegPuntlastIn(m, 1, 0, 2);
+  ASSERT_EQ(AantalPuntlasten(m, 1, 0), 4);
+  EXPECT_EQ(m.Puntlasten3D[0][0][0].StaafNr, 10);
+  EXPECT_EQ(m.Puntlasten3D[0][0][1].StaafNr, 0);
+  EXPECT_EQ(m.Puntlasten3D[0][0][3].StaafNr, 30);
+  VerwijderPuntlast(m, 1, 0, 2);
+  EXPECT_EQ(AantalPuntlasten(m, 1, 0), 3);
+  EXPECT_EQ(m.Puntlasten3D[0][0][1].StaafNr, 20);
+  // The count has a limit; a refused count changes nothing.
+  EXPECT_THROW(ZetAantalPuntlasten(m, 1, 0, MaxPuntlasten3D + 1), std::out_of_range);
+  EXPECT_THROW(ZetAantalPuntlasten(m, 1, 0, -1), std::out_of_range);
+  EXPECT_EQ(AantalPuntlasten(m, 1, 0), 3);
+  EXPECT_THROW(VoegPuntlastIn(m, 1, 0, 5), std::out_of_range);
+}
+
+TEST(Belastingen3D, PuntlastControles) {
+  struct Geval {
+    Puntlast3D p;
+    std::string tekst;  // after the prefix; "" passes
+  };
+  const std::string voor = T(3700) + "2" + T(3698);
+  const Geval gevallen[] = {
+      {{1, 2.5, 10, 0, true}, ""},
+      {{0, 2.5, 10, 0, true}, voor + T(3701) + "1" + T(656)},
+      {{2, 2.5, 10, 0, true}, voor + T(3701) + "1: 2 is not a beam of the model (1 to 1)."},
+      {{1, 2.5, 0, 0, true}, voor + T(3702) + "1" + T(3703)},
+      {{1, 0, 10, 0, true}, voor + T(3704) + "1" + T(656)},
+      {{1, 5, 10, 0, true}, voor + T(3704) + "1" + T(3705)},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.tekst);
+    auto b = Schuin();
+    b.PuntLast(2, 1, g.p);
+    const Puntlast3DWeigering w = ZoekPuntlastFout3D(b.m, kEn);
+    EXPECT_EQ(w.tekst, g.tekst);
+    if (!g.tekst.empty()) {
+      EXPECT_EQ(w.geval * 10 + w.richting, 21);
+    }
+  }
+}
+
+TEST(Belastingen3D, WillekeurigeControles) {
+  struct Geval {
+    std::vector<double> plaatsen;
+    int fouten;   // number of messages
+    int tekst;    // text of the first, 0 passes
+  };
+  const Geval gevallen[] = {
+      {{0, 2, 2, 5}, 0, 0},         // a jump at 2
+      {{2, 1}, 1, 3614},            // back
+      {{1, 0, 3}, 0, 0},            // a zero place is not compared
+      {{0}, 0, 0},                  // one pair at 0
+      {{4}, 1, 3613},               // one place alone
+      {{0, 4}, 0, 0},
+      {{0, 5.000004}, 0, 0},        // within 1.000001 L
+      {{0, 5.00001}, 1, 3612},
+      {{-1, 2, -3}, 2, 3611},       // every negative place
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(testing::PrintToString(g.plaatsen));
+    auto b = Schuin();
+    Model& m = b.m;
+    OpenWillekeurigeBelastingen3D(m);
+    WilStaafBelTypN3D* w = WillekeurigeLast3D(m, 1, 1, 1);
+    ASSERT_NE(w, nullptr);
+    for (std::size_t k = 0; k < g.plaatsen.size(); ++k) w->Belasting[2 * k] = g.plaatsen[k];
+    const auto f = WillekeurigeFouten3D(m, 1, 1, 1, kEn, false);
+    ASSERT_EQ(static_cast<int>(f.size()), g.fouten);
+    if (g.tekst) {
+      EXPECT_EQ(f[0].rfind(T(1474) + "1" + T(3605) + "1" + T(g.tekst), 0), 0u) << f[0];
+      const auto z = ZoekWillekeurigeFout3D(m, kEn, false);
+      EXPECT_EQ(z.richting, 1);
+    }
+  }
+}
+
+TEST(Belastingen3D, AanwezigeSoorten) {
+  auto b = Schuin();
+  Model& m = b.m;
+  EXPECT_EQ(AanwezigeStaafbelastingen3D(m), (std::array<bool, 5>{}));
+  // Only case 2 of 2 holds a distributed load; an arbitrary place without value counts.
+  b.VerdeeldeLast(2, 1, {0, 0, 0}, {0, 1, 0});
+  OpenWillekeurigeBelastingen3D(m);
+  WillekeurigeLast3D(m, 2, 1, 2)->Belasting[2] = 1.0;
+  const auto a = AanwezigeStaafbelastingen3D(m);
+  EXPECT_TRUE(a[0]);
+  EXPECT_FALSE(a[2]);
+  EXPECT_TRUE(a[3]);
+}
+
+}  // namespace
