@@ -1,12 +1,22 @@
 #include "core/houtfactor.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
 
 namespace {
+
+/// base^exponent as exp(exponent·ln base): 0 for a base that is not positive and when
+/// exponent·ln base lies outside [−70, 70).
+double VeiligeMacht(double grondtal, double exponent) {
+  if (!(grondtal > 0)) return 0.0;
+  const double y = exponent * std::log(grondtal);
+  if (!(y < 70) || y < -70) return 0.0;
+  return std::exp(y);
+}
 
 /// The index of the first set flag, or 0 when none is set.
 template <std::size_t N>
@@ -81,4 +91,22 @@ std::optional<double> BepaalKmodHout(const Model& m, int staaf, bool basisBelast
   const double kmod = KmodTabelHout(HoutSoort(m, staaf), klasse, *duur);
   if (!(kmod > 0)) return std::nullopt;
   return kmod / GammaMHout(m, staaf);
+}
+
+double DrukSterkteHout(double fmk, const std::array<unsigned char, 2>& eenheden) {
+  const double psi = 0.0068947572931683625;  // N/mm² in one lb/in²
+  const double f = eenheden[0] == 0 ? psi : 1.0;
+  return 5 * VeiligeMacht(std::fabs(fmk) * f, 0.45) / f;
+}
+
+double BetaCHout(int soort) { return soort == 0 ? 0.2 : 0.1; }
+
+double KnikFactorHout(double lambdaRel, double betaC) {
+  const double k = 0.5 * (1 + betaC * (lambdaRel - 0.3) + lambdaRel * lambdaRel);
+  return 1 / (k + std::sqrt(k * k - lambdaRel * lambdaRel));
+}
+
+double KmHout(const Model& m, int staaf) {
+  const bool rechthoek = Elem(m.KnikEnKip2D.RechtHoekigeHoutDoorsnede, static_cast<std::size_t>(staaf - 1));
+  return rechthoek && HoutSoort(m, staaf) <= 2 ? 0.7 : 1.0;
 }

@@ -10,6 +10,7 @@
 // timber, LVL, plywood, OSB, particleboard, hard, medium and MDF fibreboard. A bar with no
 // flag set counts as solid timber.
 
+#include <array>
 #include <optional>
 
 class Model;
@@ -45,3 +46,23 @@ std::optional<int> BelastingduurKlasseHout(const Model& m, bool basisBelastingGe
 /// in that service class and duration (k_mod 0) or the case is not in the model.
 std::optional<double> BepaalKmodHout(const Model& m, int staaf, bool basisBelastingGekozen,
                                      int nummer);
+
+/// The characteristic compressive strength parallel to the grain that the timber checks
+/// take for a bending strength f_m,k [N/mm² or lb/in²]: 5·|f_m,k|^0.45 (EN 338), the power
+/// formed as exp(0.45·ln|f_m,k|) and 0 for f_m,k = 0 (`VeiligeMacht`). The relation holds
+/// in N/mm²: in imperial units f_m,k is converted to N/mm² and the result back to lb/in².
+double DrukSterkteHout(double fmk, const std::array<unsigned char, 2>& eenheden);
+
+/// The imperfection factor β_c of EN 1995-1-1 (6.29) for timber kind `soort` (0..8, see
+/// HoutSoort): 0.2 for solid timber, 0.1 for the others.
+double BetaCHout(int soort);
+
+/// The buckling factor k_c of EN 1995-1-1 (6.25)-(6.28) for the relative slenderness
+/// λ_rel and β_c: k = 0.5·(1 + β_c·(λ_rel − 0.3) + λ_rel²), k_c = 1/(k + √(k² − λ_rel²)).
+/// Not limited to 1 (below λ_rel = 0.3 the standard asks no buckling check).
+double KnikFactorHout(double lambdaRel, double betaC);
+
+/// k_m of EN 1995-1-1 6.1.6(2) for bar `staaf` (1-based): 0.7 for a rectangular section
+/// (`KnikEnKip2D.RechtHoekigeHoutDoorsnede`) of solid timber, glued laminated timber or
+/// LVL, 1.0 otherwise.
+double KmHout(const Model& m, int staaf);

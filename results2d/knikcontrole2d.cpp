@@ -7,6 +7,7 @@
 #include "core/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
+#include "core/staafcontrole.h"
 #include "core/tabelelement.h"
 
 namespace {
@@ -33,12 +34,6 @@ double EindFactor(double k, double L, double EI) {
   if (IsVrijeWaarde(k)) return 0.5;
   const double kappa = k * L / EI;
   return (5 + kappa) / (2 * kappa + 5);
-}
-
-/// k_c of EN 1995-1-1 (6.25)-(6.29) for relative slenderness λ_rel and β_c.
-double Kc(double lambdaRel, double betaC) {
-  const double k = 0.5 * (1 + betaC * (lambdaRel - 0.3) + lambdaRel * lambdaRel);
-  return 1 / (k + std::sqrt(k * k - lambdaRel * lambdaRel));
 }
 
 std::optional<double> Eindig(double x) {
@@ -133,11 +128,9 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
     const int n = kv.AantalPuntenPerStaaf;
     const auto& Ml = kv.MomentVerdeling;
     if (n < 1 || Ml.size() < static_cast<std::size_t>(n + 1)) return nietBeschikbaar();
-    const double M0 = Ml[0], Mn = Ml[static_cast<std::size_t>(n)];
-    const double M1 = (std::fabs(Mn) > std::fabs(M0) ? Mn : M0) * f->Moment();
-    const double M2 = (std::fabs(Mn) > std::fabs(M0) ? M0 : Mn) * f->Moment();
-    const double Mm = Ml[static_cast<std::size_t>(std::nearbyint(n / 2.0))] * f->Moment();
-    const double Meq = std::max(std::fabs(Mm + 0.1 * (M1 - M2)), std::fabs(0.6 * M1));
+    const double Meq = EquivalentMomentEuler(Ml[0], Ml[static_cast<std::size_t>(n)],
+                                             Ml[static_cast<std::size_t>(std::nearbyint(n / 2.0))]) *
+                       f->Moment();
     const double Mtoel = std::min(std::fabs(fm * WBoven), std::fabs(fm * WOnder));
     r.InHetVlak = Eindig(std::fabs(Nd) / r.Ncr + Meq / Mtoel);
     if (uitVlak) {
@@ -165,16 +158,16 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
     return r;
   }
   const int soort = HoutSoort(m, b);
-  const double betaC = soort == 0 ? 0.2 : 0.1;
-  r.KcY = Kc(r.LambdaRelY, betaC);
+  const double betaC = BetaCHout(soort);
+  r.KcY = KnikFactorHout(r.LambdaRelY, betaC);
   const double cy = sc / (*kf * fc0k * r.KcY);
   r.InHetVlak = Eindig(std::max(std::fabs(cy + SigmaMBoven / kff), std::fabs(SigmaMOnder / kff + cy)));
   if (!uitVlak) return r;
 
   // Out of plane, EN 1995-1-1 (6.24).
   const bool rechthoek = Elem(m.KnikEnKip2D.RechtHoekigeHoutDoorsnede, static_cast<std::size_t>(b - 1));
-  const double km = rechthoek && soort <= 2 ? 0.7 : 1.0;
-  r.KcZ = Kc(r.LambdaRelZ, betaC);
+  const double km = KmHout(m, b);
+  r.KcZ = KnikFactorHout(r.LambdaRelZ, betaC);
   const double cz = sc / (*kf * fc0k * r.KcZ);
   r.UitHetVlak = Eindig(std::max(std::fabs(cz + km * SigmaMBoven / kff),
                                  std::fabs(km * SigmaMOnder / kff + cz)));

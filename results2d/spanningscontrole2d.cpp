@@ -10,44 +10,12 @@
 
 namespace {
 
-/// base^exponent as exp(exponent·ln base): 0 for a base that is not positive and when
-/// exponent·ln base lies outside [−70, 70).
-double VeiligeMacht(double grondtal, double exponent) {
-  if (!(grondtal > 0)) return 0.0;
-  const double y = exponent * std::log(grondtal);
-  if (!(y < 70) || y < -70) return 0.0;
-  return std::exp(y);
-}
-
 std::optional<double> Eindig(double x) {
   if (!std::isfinite(x)) return std::nullopt;
   return x;
 }
 
 }  // namespace
-
-std::optional<EenheidsFactoren2D> EenheidsFactoren(const std::array<unsigned char, 2>& e) {
-  if (e[0] == 1) {
-    switch (e[1]) {
-      case 1: return EenheidsFactoren2D{0.001, 1000, 1000};
-      case 2: return EenheidsFactoren2D{1000, 1, 1000};
-      case 3: return EenheidsFactoren2D{1e-6, 1000, 1};
-      case 4: return EenheidsFactoren2D{1, 1, 1};
-    }
-  } else if (e[0] == 0) {
-    switch (e[1]) {
-      case 1: return EenheidsFactoren2D{1, 1, 1};
-      case 2: return EenheidsFactoren2D{1.0 / 144, 12, 1};
-    }
-  }
-  return std::nullopt;
-}
-
-double DrukSterkteHout(double fmk, const std::array<unsigned char, 2>& eenheden) {
-  const double psi = 0.0068947572931683625;  // N/mm² in one lb/in²
-  const double f = eenheden[0] == 0 ? psi : 1.0;
-  return 5 * VeiligeMacht(std::fabs(fmk) * f, 0.45) / f;
-}
 
 UnityCheck2D SpanningsUnityCheck(const Model& m, int staaf, const BelastingKeuze2D& keuze,
                                  double SigmaN, double SigmaMBoven, double SigmaMOnder) {
@@ -109,13 +77,4 @@ SpanningenEnUnity2D SpanningenEnUnityCheck(const Model& m, int staaf, const Bela
   r.SpanningOnder = *r.SigmaN - *r.SigmaM;
   r.Check = SpanningsUnityCheck(m, staaf, keuze, *r.SigmaN, *r.SigmaM, -*r.SigmaM);
   return r;
-}
-
-bool KnikControleVoorStaaf(const Model& m, int staaf) {
-  if (!BeddingAanwezig(m)) return true;
-  const auto& nrs = m.Bedding.BeddingStaafNr;
-  const std::size_t n = std::min(nrs.size(), static_cast<std::size_t>(std::max(m.AantalBeddingStaven, 0)));
-  for (std::size_t j = 0; j < n; ++j)
-    if (nrs[j] == staaf) return false;
-  return true;
 }

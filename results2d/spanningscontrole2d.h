@@ -23,6 +23,9 @@
 #include <array>
 #include <optional>
 
+#include "core/houtfactor.h"
+#include "core/staafcontrole.h"
+
 class Model;
 
 /// Which results are checked: a base load case or a load combination, by its number
@@ -36,17 +39,8 @@ struct BelastingKeuze2D {
   static BelastingKeuze2D Combinatie(int combinatie) { return {false, combinatie}; }
 };
 
-/// The conversions from the model's units to N and mm (lb and in).
-struct EenheidsFactoren2D {
-  double Spanning = 1;  ///< F/L² to N/mm² (lb/in²)
-  double Lengte = 1;    ///< L to mm (in)
-  double Kracht = 1;    ///< F to N (lb)
-  double Moment() const { return Kracht * Lengte; }  ///< F·L to N·mm (lb·in)
-};
-
-/// The factors of a unit pair: kN-m, kN-mm, N-m, N-mm; lb-in, lb-ft. Empty for a pair
-/// outside the table.
-std::optional<EenheidsFactoren2D> EenheidsFactoren(const std::array<unsigned char, 2>& eenheden);
+/// The conversions from the model's units to N and mm (lb and in): core/staafcontrole.h.
+using EenheidsFactoren2D = EenheidsFactorenNmm;
 
 /// The unity check of the two edge fibres and the larger of the two.
 struct UnityCheck2D {
@@ -84,13 +78,5 @@ SpanningenEnUnity2D SpanningenEnUnityCheck(const Model& m, int staaf, const Bela
                                            double N, double M, double W, double H);
 
 /// Bar `staaf` may get a buckling check (`KnikControleVoorStaaf`): not a bar on elastic
-/// bedding (one of the first AantalBeddingStaven entries of the bedding table while
-/// bedding is present).
-bool KnikControleVoorStaaf(const Model& m, int staaf);
-
-
-/// The characteristic compressive strength parallel to the grain that the timber checks
-/// take for a bending strength f_m,k [N/mm² or lb/in²]: 5·|f_m,k|^0.45 (EN 338), the power
-/// formed as exp(0.45·ln|f_m,k|) and 0 for f_m,k = 0 (`VeiligeMacht`). The relation holds
-/// in N/mm²: in imperial units f_m,k is converted to N/mm² and the result back to lb/in².
-double DrukSterkteHout(double fmk, const std::array<unsigned char, 2>& eenheden);
+/// bedding (StaafNietOpBedding of core/staafcontrole.h).
+inline bool KnikControleVoorStaaf(const Model& m, int staaf) { return StaafNietOpBedding(m, staaf); }
