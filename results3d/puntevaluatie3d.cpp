@@ -23,8 +23,8 @@ PuntAntwoord3D BerekenWaardenInPunt(const Krachtsverdeling3D& v, int i, char vor
   if (lopend.Codes.size() != static_cast<std::size_t>(v.AantalPuntenPerStaaf) + 1)
     lopend.Codes.assign(static_cast<std::size_t>(v.AantalPuntenPerStaaf) + 1, 0);
   if (soort == PuntControleSoort::Elastisch) {
-    if (a.SigmaMax > lopend.SigmaMax) lopend.SigmaMax = a.SigmaMax;
-    if (a.SigmaMin < lopend.SigmaMin) lopend.SigmaMin = a.SigmaMin;
+    if (a.SigmaMax && *a.SigmaMax > lopend.SigmaMax) lopend.SigmaMax = *a.SigmaMax;
+    if (a.SigmaMin && *a.SigmaMin < lopend.SigmaMin) lopend.SigmaMin = *a.SigmaMin;
   } else {
     lopend.Codes[p] = a.Code;
     a.SigmaMax = a.SigmaMin = 0;

@@ -6,12 +6,15 @@
 // through PuntControle3D; the evaluator walks no points itself.
 //
 // Paths: elastic (the check gives the largest and smallest stress, the unity check and
-// the two exceedance flags; the running maximum and minimum follow the stresses) and
+// the two exceedance flags; the running maximum and minimum follow the stresses that are
+// available; results3d/spanningscontrole3d.h holds the elastic and timber check) and
 // Eurocode 3 (the check gives the unity check, its governing-check code, the section
 // classes and the buckling marks; the stresses returned and the running values are 0).
 // A combination is checked on its summed distributions.
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "results3d/krachtsverdeling3d.h"
@@ -28,14 +31,22 @@ struct PuntVraag3D {
   const Krachtsverdeling3D* Verdeling = nullptr;         ///< the whole distribution
 };
 
-/// What a check answers.
+/// What a check answers. A value the check cannot form is empty ("not available").
 struct PuntAntwoord3D {
-  double SigmaMax = 0, SigmaMin = 0;  ///< largest and smallest stress (elastic) [N/mm²]
-  double Unity = 0;                   ///< unity check
+  std::optional<double> SigmaMax = 0, SigmaMin = 0;  ///< largest and smallest stress (elastic) [N/mm²]
+  std::optional<double> Unity = 0;                   ///< unity check
   bool VlagMax = false, VlagMin = false;  ///< the stress at that corner exceeds its limit
   int KlasseY = 0, KlasseZ = 0;       ///< Eurocode 3 section classes
   int Code = 0;                       ///< Eurocode 3 governing-check code 1..9
   std::array<bool, 4> KnikKip{};      ///< which member check governs (`KnikKipMaatgevend`)
+  /// Elastic and timber check: 1 pure tension, 2 pure compression, else 0 (`MaatgevendeControle`).
+  int MaatgevendeControle = 0;
+  double StaafLengteOmgerekend = 0;   ///< the bar length in mm (in) (`StaafLengteOmgerekend`)
+  /// The bar's buckling length factors about y and z when the check set them
+  /// (`StEig.KnikLengteVerhouding`).
+  std::optional<std::array<double, 2>> KnikLengteVerhouding;
+  /// The message of an error inside the check; the point is then not available.
+  std::string Fout;
 };
 
 /// A section check at a point: the elastic or timber check, or the Eurocode 3 check.

@@ -1,0 +1,357 @@
+#include "results3d/spanningscontrole3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/houtfactor.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/staafcontrole.h"
+#include "core/tabelelement.h"
+#include "results3d/krachtsverdeling3d.h"
+#include "results3d/verplaatsingslijn3d.h"
+#include "solver3d/berekening3d.h"
+
+namespace {
+
+/// The forces at the point and the section values of the bar, in the model's units.
+struct PuntGegevens {
+  int b = 0;
+  std::size_t s = 0;  // b − 1
+  double N = 0, Mx = 0, My = 0, Mz = 0;
+  double A = 0;
+  std::array<double, 5> W{};  // Wy above, Wy under, Wz above, Wz under, Wt
+  double ft = 0, fn = 0;      // stress limits [N/mm² or lb/in²]
+};
+
+/// The five stress parts σN, σy+, σy−, σz+, σz− and the four fibre stresses.
+struct Vezelspanningen {
+  double sN = 0;
+  std::array<double, 4> sy{}, sz{}, vezel{};
+};
+
+Vezelspanningen Vezels(const PuntGegevens& g, double spanning) {
+  Vezelspanningen v;
+  v.sN = g.N / g.A * spanning;
+  const double syP = g.My / g.W[0] * spanning, syM = -g.My / g.W[1] * spanning;
+  const double szP = g.Mz / g.W[3] * spanning, szM = -g.Mz / g.W[2] * spanning;
+  v.sy = {syP, syP, syM, syM};
+  v.sz = {szP, szM, szP, szM};
+  for (std::size_t j = 0; j < 4; ++j) v.vezel[j] = v.sN + v.sy[j] + v.sz[j];
+  return v;
+}
+
+/// The largest and smallest fibre stress, in fibre order, a strictly larger (smaller)
+/// value replacing the one before; the fibre (0..3) of each.
+void Extremen(const std::array<double, 4>& vezel, double& sMax, double& sMin, std::size_t& jMax, std::size_t& jMin) {
+  sMax = -1e28, sMin = 1e28;
+  jMax = jMin = 0;
+  for (std::size_t j = 0; j < 4; ++j) {
+    if (vezel[j] > sMax) sMax = vezel[j], jMax = j;
+    if (vezel[j] < sMin) sMin = vezel[j], jMin = j;
+  }
+}
+
+bool Eindig(double x) { return std::isfinite(x); }
+
+/// The magnitude of a stress raised to r, keeping its sign (a stress of 0 counts as
+/// negative, as the extremes that are not positive do).
+double MetTeken(double s, double r) { return s > 0 ? r : -r; }
+
+void ElastischeControle(const Model& m, const Krachtsverdeling3D& v, int i, const SpanningsControleOpties3D& o,
+                        const PuntGegevens& g, SpanningsControle3DUitkomst& u) {
+  // 1. The four bending moduli and the area are needed; so is a known unit pair.
+  const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
+  if (!f || !(g.W[0] > 0) || !(g.W[1] > 0) || !(g.W[2] > 0) || !(g.W[3] > 0) || !(g.A > 0)) return;
+  const double fl = f->Lengte, fl2 = fl * fl, fl3 = fl2 * fl, fl4 = fl2 * fl2;
+
+  // 2. The fibre stresses and their extremes, in N/mm².
+  const Vezelspanningen vz = Vezels(g, f->Spanning);
+  u.SigmaN = vz.sN, u.Vezels = vz.vezel;
+  double sMax = 0, sMin = 0;
+  std::size_t jMax = 0, jMin = 0;
+  Extremen(vz.vezel, sMax, sMin, jMax, jMin);
+  u.VezelMax = static_cast<int>(jMax) + 1, u.VezelMin = static_cast<int>(jMin) + 1;
+
+  // 3. The bar length and the torsion data in N and mm.
+  u.StaafLengteOmgerekend = v.StaafLengte * fl;
+  const double x = i * v.StapLengte * fl, Mx = g.Mx * f->Moment();
+  const double It = SE(m, g.b, SE3D::It) * fl4, Iw = SE(m, g.b, SE3D::Iw) * fl4 * fl2;
+  const double Wt = g.W[4] * fl3;
+
+  // 4. Shear stress from torsion, by the shape of the section.
+  double tau = 0, tauLijf = 0;
+  auto plusWelving = [&](double sw) {
+    sMax = sMax > 0 ? sMax + sw : sMax - sw;
+    sMin = sMin > 0 ? sMin + sw : sMin - sw;
+  };
+  const bool anders = Elem(m.StEig.AndersGevormdType, g.s);
+  if (!anders && Elem(m.StEig.EC3IofHDoorsnede, g.s)) {
+    const WringingSpanningenI w = WringingSpanningenIofHDoorsnede(
+        o.Wringing, x, Mx, It, Iw, Elem(m.StEig.BreedteEC3IofHDoorsnede, g.s), Elem(m.StEig.HoogteEC3IofHDoorsnede, g.s),
+        Elem(m.StEig.DikteLijfEC3IofHDoorsnede, g.s), Elem(m.StEig.DikteFlensEC3IofHDoorsnede, g.s));
+    tau = w.TauSvFlens + w.TauW;
+    tauLijf = w.TauSvLijf;
+    plusWelving(w.SigmaW);
+  } else if (!anders && Elem(m.StEig.EC3UVormigeDoorsnede, g.s)) {
+    const WringingSpanningenU w = WringingSpanningenUVormigeDoorsnede(
+        o.Wringing, x, Mx, It, Iw, Elem(m.StEig.BreedteEC3UVormigeDoorsnede, g.s),
+        Elem(m.StEig.HoogteEC3UVormigeDoorsnede, g.s), Elem(m.StEig.EC3UVormigeDoorsnedeDikteLijf, g.s),
+        Elem(m.StEig.EC3UVormigeDoorsnedeDikteFlens, g.s));
+    plusWelving(std::max(w.SigmaW1, w.SigmaW2));
+    tau = w.TauSvFlens + std::max(w.TauW1, w.TauW2);
+    tauLijf = w.TauSvLijf + w.TauW3;
+  } else if (Wt > 0) {
+    tau = Mx / Wt;
+  }
+  u.Tau = tau, u.TauLijf = tauLijf;
+
+  // 5. Von Mises comparison stresses, only with a torsion modulus; the web's shear bounds them.
+  if (Wt > 0) {
+    sMax = MetTeken(sMax, std::sqrt(sMax * sMax + 3 * tau * tau));
+    sMin = MetTeken(sMin, std::sqrt(sMin * sMin + 3 * tau * tau));
+    const double lijf = std::sqrt(3.0) * tauLijf;
+    if (std::fabs(sMax) < lijf) sMax = MetTeken(sMax, lijf);
+    if (std::fabs(sMin) < lijf) sMin = MetTeken(sMin, lijf);
+  }
+  if (!Eindig(sMax) || !Eindig(sMin)) return;
+  u.SigmaMax = sMax, u.SigmaMin = sMin;
+
+  // 6. The unity check against both stress limits.
+  std::optional<double> unity;
+  if (std::fabs(g.ft) > 0 && std::fabs(g.fn) > 0) {
+    const double u1 = sMax > 0 ? std::fabs(sMax / g.ft) : std::fabs(sMax / g.fn);
+    const double u2 = sMin < 0 ? std::fabs(sMin / g.fn) : std::fabs(sMin / g.ft);
+    unity = std::max(u1, u2);
+  }
+
+  // 7.-8. Elastic buckling of a compressed bar that is not on elastic bedding; equal
+  //       values go to the z axis.
+  if (o.KnikControle && StaafNietOpBedding(m, g.b) && g.N < 0) {
+    const KnikControle3D k = KnikControleInPunt3D(m, v, i, u.StaafLengteOmgerekend, o.AlfaCr);
+    u.KnikY = k.Uy, u.KnikZ = k.Uz;
+    u.GeenAlfaCr = k.GeenAlfaCr;
+    if (k.KnikLengteVerhouding) u.KnikLengteVerhouding = k.KnikLengteVerhouding;
+    if (!k.GeenAlfaCr) {
+      if (!k.Uy || !k.Uz) unity.reset();
+      if (unity && (*k.Uy > *unity || *k.Uz > *unity)) {
+        if (*k.Uy >= *unity) *unity = *k.Uy, u.KnikMaatgevend = {true, false};
+        if (*k.Uz >= *unity) *unity = *k.Uz, u.KnikMaatgevend = {false, true};
+      }
+    }
+  }
+  u.Unity = unity;
+}
+
+void HoutControle(const Model& m, const Krachtsverdeling3D& v, const SpanningsControleOpties3D& o,
+                  const PuntGegevens& g, SpanningsControle3DUitkomst& u) {
+  // 1. k_m; SI units only; the bending moduli, the area and both strengths are needed.
+  const double km = KmHout(m, g.b);
+  const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
+  if (m.Eenheden[0] != 1 || !f) return;
+  if (!(g.W[0] > 0) || !(g.W[1] > 0) || !(g.W[2] > 0) || !(g.W[3] > 0) || !(g.A > 0)) return;
+  if (!(std::fabs(g.ft) > 0) || !(std::fabs(g.fn) > 0)) return;
+
+  // 2.-3. The stress parts in N/mm², the bar length in mm.
+  const Vezelspanningen vz = Vezels(g, f->Spanning);
+  u.SigmaN = vz.sN, u.Vezels = vz.vezel;
+  const double fl = f->Lengte;
+  u.StaafLengteOmgerekend = v.StaafLengte * fl;
+  const double L = u.StaafLengteOmgerekend;
+
+  // 4. k_mod/γM of the bar for the case.
+  const std::optional<double> kf = BepaalKmodHout(m, g.b, v.Keuze.BasisBelastingGekozen, v.Keuze.Nummer);
+  if (!kf) return;
+  const double k = *kf;
+
+  // 5. Per fibre: the bending strength of its side and the compression strength.
+  const double ft = std::fabs(g.ft), fn = std::fabs(g.fn);
+  std::array<double, 4> fm{}, fc{}, a{}, bb{}, t{}, h{};
+  for (std::size_t j = 0; j < 4; ++j) {
+    fm[j] = vz.vezel[j] > 0 ? ft : fn;
+    fc[j] = DrukSterkteHout(fm[j], m.Eenheden);
+  }
+  double unity = 0;
+  auto buiging = [&](std::size_t j, double ky, double kz) {
+    return std::fabs(ky * vz.sy[j] / (k * fm[j]) + kz * vz.sz[j] / (k * fm[j]));
+  };
+  if (vz.sN >= 0) {
+    // 6. Tension or no axial force, EN 1995-1-1 (6.17), (6.18), f_t,0,k = 0.6·f_m,k.
+    const double st = vz.sN / (0.6 * k * ft);
+    for (std::size_t j = 0; j < 4; ++j) {
+      a[j] = std::fabs(st + vz.sy[j] / (k * fm[j]) + km * vz.sz[j] / (k * fm[j]));
+      bb[j] = std::fabs(st + km * vz.sy[j] / (k * fm[j]) + vz.sz[j] / (k * fm[j]));
+      unity = std::max({unity, a[j], bb[j]});
+    }
+    u.KnikLengteVerhouding = std::array<double, 2>{0, 0};
+  } else {
+    // 7. Compression, EN 1995-1-1 (6.19), (6.20).
+    for (std::size_t j = 0; j < 4; ++j) {
+      const double c = vz.sN / (k * fc[j]);
+      a[j] = c * c + buiging(j, 1, km);
+      bb[j] = c * c + buiging(j, km, 1);
+      unity = std::max({unity, a[j], bb[j]});
+    }
+    if (m.KnikControleEC5) {
+      // 8. Buckling, in N and mm.
+      const double fc0 = DrukSterkteHout(fn, m.Eenheden);
+      const double fl2 = fl * fl, fl4 = fl2 * fl2;
+      const double A = g.A * fl2, Iy = SE(m, g.b, SE3D::Iy) * fl4, Iz = SE(m, g.b, SE3D::Iz) * fl4;
+      const double E05 = SE(m, g.b, SE3D::E) * f->Spanning *
+                         (Elem(m.KnikEnKip2D.HardHout, g.s) ? 0.84 : 0.67);
+      const double betaC = BetaCHout(HoutSoort(m, g.b));
+      if (m.KnikEigenwaardenBerekenen) {
+        // 8.4 General method: α_cr of the case and the k_c of EN 1995-1-1 at λ.
+        if (o.AlfaCr == -1) {
+          u.GeenAlfaCr = true;
+        } else {
+          if (!(o.AlfaCr > 0)) return;
+          const double NEd = std::fabs(g.N) * f->Kracht, NRk = fn * A;
+          auto as = [&](double M, double Wa, double Wo) {
+            const double MRk = std::min(std::fabs(fn * Wa), std::fabs(fn * Wo)) * fl2 * fl;
+            const double lambda = std::sqrt(1 / (NEd / NRk + M / MRk) / o.AlfaCr);
+            const double chi = std::min(KnikFactorHout(lambda, betaC), 1.0);
+            return NEd / (chi * k * NRk) + M / (chi * k * MRk);
+          };
+          const double uy = as(std::fabs(g.My) * f->Moment(), g.W[0], g.W[1]);
+          const double uz = as(std::fabs(g.Mz) * f->Moment(), g.W[2], g.W[3]);
+          if (!Eindig(uy) || !Eindig(uz)) return;
+          u.KnikY = uy, u.KnikZ = uz;
+          if (uy > unity) unity = uy, u.KnikMaatgevend = {true, false};
+          if (uz > unity) unity = uz, u.KnikMaatgevend = {false, true};
+        }
+      } else {
+        // 8.2, 8.5 Column buckling, EN 1995-1-1 6.3.2, with the entered length factors.
+        const double betaY = Elem(m.KnikEnKip2D.KnikInVlakVerhouding, g.s);
+        const double betaZ = Elem(m.KnikEnKip2D.KnikUitVlakVerhouding, g.s);
+        u.KnikLengteVerhouding = std::array<double, 2>{betaY, betaZ};
+        if (!(betaY > 0) || !(betaZ > 0) || !(Iy > 0) || !(Iz > 0) || !(E05 > 0) || !(L > 0)) return;
+        constexpr double pi = 3.14159265358979323846;
+        const double lrY = betaY * L / std::sqrt(Iy / A) / pi * std::sqrt(fc0 / E05);
+        const double lrZ = betaZ * L / std::sqrt(Iz / A) / pi * std::sqrt(fc0 / E05);
+        if (lrY > 0.3 || lrZ > 0.3) {
+          const double kcY = KnikFactorHout(lrY, betaC), kcZ = KnikFactorHout(lrZ, betaC);
+          for (std::size_t j = 0; j < 4; ++j) {
+            t[j] = buiging(j, 1, km) + std::fabs(vz.sN / (kcY * k * fc0));
+            h[j] = buiging(j, km, 1) + std::fabs(vz.sN / (kcZ * k * fc0));
+          }
+          u.KnikY = *std::max_element(t.begin(), t.end());
+          u.KnikZ = *std::max_element(h.begin(), h.end());
+          // Only the axis whose value is u keeps its mark.
+          for (std::size_t j = 0; j < 4; ++j)
+            if (t[j] > unity) unity = t[j], u.KnikMaatgevend = {true, false};
+          for (std::size_t j = 0; j < 4; ++j)
+            if (h[j] > unity) unity = h[j], u.KnikMaatgevend = {false, true};
+        }
+      }
+    }
+  }
+  if (!Eindig(unity)) return;
+
+  // 9. The extremes and whether the fibre of each fails a check.
+  double sMax = 0, sMin = 0;
+  std::size_t jMax = 0, jMin = 0;
+  Extremen(vz.vezel, sMax, sMin, jMax, jMin);
+  u.VezelMax = static_cast<int>(jMax) + 1, u.VezelMin = static_cast<int>(jMin) + 1;
+  auto faalt = [&](std::size_t j) { return a[j] > 1 || t[j] > 1 || bb[j] > 1 || h[j] > 1; };
+  u.SigmaMax = sMax, u.SigmaMin = sMin;
+  u.VlagMax = faalt(jMax), u.VlagMin = faalt(jMin);
+  u.Unity = unity;
+}
+
+}  // namespace
+
+SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krachtsverdeling3D& v, int i,
+                                                      const SpanningsControleOpties3D& opties) {
+  SpanningsControle3DUitkomst u;
+  try {
+    // 1. The forces at the point and the bar's section values.
+    PuntGegevens g;
+    g.b = v.Staaf;
+    g.s = static_cast<std::size_t>(g.b - 1);
+    const std::size_t p = static_cast<std::size_t>(i);
+    if (g.b < 1 || i < 0 || !v.Geldig || v.NormaalKrachtVerdeling.size() <= p || v.MomentVerdeling.size() <= p ||
+        v.MomentYVerdeling.size() <= p || v.MomentZVerdeling.size() <= p)
+      return u;
+    g.N = v.NormaalKrachtVerdeling[p], g.Mx = v.MomentVerdeling[p];
+    g.My = v.MomentYVerdeling[p], g.Mz = v.MomentZVerdeling[p];
+    g.A = SE(m, g.b, SE3D::A);
+    g.W = Elem(m.StEig.WeerstandsMom3D, g.s);
+    g.ft = Elem(m.StEig.MaxMinSpanningen3D, g.s)[0];
+    g.fn = Elem(m.StEig.MaxMinSpanningen3D, g.s)[1];
+    if (g.My == 0 && g.Mz == 0) u.MaatgevendeControle = g.N > 0 ? 1 : g.N < 0 ? 2 : 0;
+    // 2. The elastic or the timber check.
+    if (!m.SpanningsControleEC5)
+      ElastischeControle(m, v, i, opties, g, u);
+    else
+      HoutControle(m, v, opties, g, u);
+  } catch (const std::exception& e) {
+    SpanningsControle3DUitkomst fout;
+    fout.Fout = e.what();
+    return fout;
+  }
+  return u;
+}
+
+Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D keuze) {
+  const std::size_t s = static_cast<std::size_t>(staaf - 1);
+  const bool vorm = !Elem(m.StEig.AndersGevormdType, s) &&
+                    (Elem(m.StEig.EC3IofHDoorsnede, s) || Elem(m.StEig.EC3UVormigeDoorsnede, s));
+  const char code = Elem(m.StEig.WelvingZijde, s);
+  const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
+  if (!vorm || code == 'F' || code == 'f' || !(SE(m, staaf, SE3D::Iw) > 0) || !f) return {};
+  if (staaf < 1 || staaf > r.AantalStaven || static_cast<std::size_t>(staaf) > r.Geometrie.size())
+    throw OngeldigeResultaatVraag3D("bar " + std::to_string(staaf) + " is not in the results");
+  // The end twists about the bar axis, and the section in N and mm.
+  const std::array<double, 12> e = EindVerplaatsingen3D(m, r, staaf, keuze);
+  const Vec3 x = r.Geometrie[s].assen.x;
+  const double phiI = Dot(x, {e[3], e[4], e[5]}), phiJ = Dot(x, {e[9], e[10], e[11]});
+  const double fl = f->Lengte, fl2 = fl * fl, fl4 = fl2 * fl2;
+  double E = SE(m, staaf, SE3D::E);
+  if (m.SpanningsControleEC5) E /= GammaMHout(m, staaf);
+  return WringingMetWelving(code, phiI, phiJ, r.Geometrie[s].L * fl, E * f->Spanning,
+                            SE(m, staaf, SE3D::G) * f->Spanning, SE(m, staaf, SE3D::It) * fl4,
+                            SE(m, staaf, SE3D::Iw) * fl4 * fl2);
+}
+
+ElastischeControle3D::ElastischeControle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr,
+                                           std::vector<double> alfaCrComb)
+    : m_(m), r_(r), alfaCr_(std::move(alfaCr)), alfaCrComb_(std::move(alfaCrComb)) {}
+
+double ElastischeControle3D::AlfaCr(BelastingKeuze3D keuze) const {
+  const std::vector<double>& t = keuze.BasisBelastingGekozen ? alfaCr_ : alfaCrComb_;
+  if (keuze.Nummer < 1 || static_cast<std::size_t>(keuze.Nummer) > t.size()) return -1;
+  return t[static_cast<std::size_t>(keuze.Nummer - 1)];
+}
+
+PuntAntwoord3D ElastischeControle3D::Controleer(const PuntVraag3D& q) const {
+  PuntAntwoord3D a;
+  a.SigmaMax.reset(), a.SigmaMin.reset(), a.Unity.reset();
+  if (!q.Verdeling) return a;
+  SpanningsControleOpties3D o;
+  o.KnikControle = m_.KnikControleElastisch;
+  o.AlfaCr = AlfaCr(q.Keuze);
+  SpanningsControle3DUitkomst u;
+  try {
+    // The twist function is formed once per bar and case.
+    if (wringingStaaf_ != q.Staaf || wringingKeuze_.BasisBelastingGekozen != q.Keuze.BasisBelastingGekozen ||
+        wringingKeuze_.Nummer != q.Keuze.Nummer) {
+      wringingStaaf_ = 0;
+      wringing_ = WringingVoorControle3D(m_, r_, q.Staaf, q.Keuze);
+      wringingStaaf_ = q.Staaf, wringingKeuze_ = q.Keuze;
+    }
+    o.Wringing = wringing_;
+    u = SpanningsControleInPunt3D(m_, *q.Verdeling, q.Punt, o);
+  } catch (const std::exception& e) {
+    u.Fout = e.what();
+  }
+  a.SigmaMax = u.SigmaMax, a.SigmaMin = u.SigmaMin, a.Unity = u.Unity;
+  a.VlagMax = u.VlagMax, a.VlagMin = u.VlagMin;
+  a.KnikKip[0] = u.KnikMaatgevend[0], a.KnikKip[1] = u.KnikMaatgevend[1];
+  a.MaatgevendeControle = u.MaatgevendeControle;
+  a.StaafLengteOmgerekend = u.StaafLengteOmgerekend;
+  a.KnikLengteVerhouding = u.KnikLengteVerhouding;
+  a.Fout = u.Fout;
+  return a;
+}

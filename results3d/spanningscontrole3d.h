@@ -1,0 +1,115 @@
+#pragma once
+// The section check at one division point of a 3D bar when the model uses the stress
+// check instead of the Eurocode 3 check (`SpanningsControleInPunt3D`); the point evaluator
+// (results3d/puntevaluatie3d.h) calls it through ElastischeControle3D. One routine, two
+// checks by the model setting `SpanningsControleEC5`:
+//
+// - the elastic stress check: the normal stresses at the four extreme fibres, the shear
+//   stress from torsion (St. Venant, and for I, H and channel sections with restrained
+//   warping the warping stresses of results3d/wringing3d.h), the von Mises comparison
+//   stress √(σ² + 3τ²) with the sign of σ, the unity check against the maximum tension
+//   and compression stresses entered for the bar (`MaxMinSpanningen3D`), and, with
+//   `KnikControleElastisch`, the buckling check of results3d/knikcontrole3d.h;
+// - the timber check to EN 1995-1-1: the entered maximum tension and compression stresses
+//   are the characteristic bending strengths f_m,k of the two sides, f_t,0,k = 0.6·f_m,k
+//   and f_c,0,k = 5·f_m,k^0.45 (EN 338), the design values k_mod/γM times these (core/
+//   houtfactor.h); combined bending and tension (6.17), (6.18) or compression (6.19),
+//   (6.20) per fibre with k_m (6.1.6), and with `KnikControleEC5` column buckling (6.3.2,
+//   (6.23), (6.24)) or, with `KnikEigenwaardenBerekenen`, the general method with α_cr of
+//   the case and the k_c of EN 1995-1-1 (β_c 0.2 solid timber, 0.1 other kinds). SI units
+//   only, as the input checks require of the Eurocode checks.
+//
+// Fibres (the section moduli "above" and "under"): σ_N = N/A, σ_y+ = My/W_y,above,
+// σ_y− = −My/W_y,under, σ_z+ = Mz/W_z,under, σ_z− = −Mz/W_z,above; fibre 1 (σ_y+, σ_z+),
+// 2 (σ_y+, σ_z−), 3 (σ_y−, σ_z+), 4 (σ_y−, σ_z−), the fibre stress σ_N + σ_y + σ_z.
+//
+// Units: stresses in N/mm² (lb/in²), the bar length in mm (in); forces, moments and
+// section values are read in the model's units and converted.
+//
+// "Not available": what the check cannot form is empty, never a number: no stress limits
+// (either one 0), a section modulus or area that is not positive, a unit pair outside the
+// table (the timber check: any imperial pair), a timber kind that may not be used in the
+// bar's service class and load duration, a buckling check that is asked for and cannot be
+// formed. An exception inside the check makes the point not available and leaves its
+// message in `Fout`; it raises no box (the caller tells it once).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "results3d/knikcontrole3d.h"
+#include "results3d/puntevaluatie3d.h"
+#include "results3d/wringing3d.h"
+
+class Model;
+class Resultaten3D;
+
+/// What the check of one point needs beside the model and the distributions.
+struct SpanningsControleOpties3D {
+  bool KnikControle = false;  ///< k_el: the elastic buckling check (`KnikControleElastisch`)
+  double AlfaCr = -1;         ///< α_cr of the case evaluated (−1: none known)
+  /// The bar's twist function in N and mm (lb and in) for the warping stresses of I, H
+  /// and channel sections (WringingVoorControle3D); without warping (the default) the
+  /// torsion stresses follow from the torsion moment alone.
+  Wringing3D Wringing;
+};
+
+/// The answer of the check at one point.
+struct SpanningsControle3DUitkomst {
+  std::optional<double> Unity;               ///< the unity check u
+  std::optional<double> SigmaMax, SigmaMin;  ///< largest and smallest stress [N/mm² or lb/in²]
+  /// Timber check: the fibre of σmax (σmin) fails one of its checks (a value above 1).
+  bool VlagMax = false, VlagMin = false;
+  /// 1: N > 0 and My = Mz = 0; 2: N < 0 and My = Mz = 0; else 0 (`MaatgevendeControle`).
+  int MaatgevendeControle = 0;
+  /// Buckling about y (element 0) or z (element 1) governs u (`KnikKipMaatgevend` 0, 1).
+  std::array<bool, 2> KnikMaatgevend{};
+  double StaafLengteOmgerekend = 0;  ///< the bar length in mm (in) (`StaafLengteOmgerekend`)
+  /// The bar's buckling length factors (`StEig.KnikLengteVerhouding`) when the check
+  /// sets them: the Euler interaction and the timber column check (βy, βz), the timber
+  /// check in tension (0, 0).
+  std::optional<std::array<double, 2>> KnikLengteVerhouding;
+  /// The buckling values about y and z when a buckling check ran: uy and uz of the elastic
+  /// check; in the timber check the largest of (6.23) or of the general method about y,
+  /// likewise about z. Empty when none ran or when they could not be formed.
+  std::optional<double> KnikY, KnikZ;
+  bool GeenAlfaCr = false;  ///< the general method had no α_cr for the case: no buckling value
+  std::string Fout;         ///< the message of an exception caught at this point
+  // The values on the way, for the reports and for checking by hand [N/mm² or lb/in²].
+  double SigmaN = 0;                  ///< N/A
+  std::array<double, 4> Vezels{};     ///< the fibre stresses of fibres 1..4
+  int VezelMax = 0, VezelMin = 0;     ///< the fibre (1..4) of σmax and σmin, before von Mises
+  double Tau = 0, TauLijf = 0;        ///< governing shear stress, shear stress in the web
+};
+
+/// The check at point `i` of the distributions `v` (bar `v.Staaf`, case `v.Keuze`).
+SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krachtsverdeling3D& v, int i,
+                                                      const SpanningsControleOpties3D& opties);
+
+/// The twist function of bar `staaf` for the case `keuze` in N and mm (lb and in), for
+/// the warping stresses of the check. Without warping (no I, H or channel section, the
+/// warping code 'F', Iw not positive, a unit pair outside the table) a function without
+/// warping. Throws what WringingMetWelving of results3d/wringing3d.h throws.
+Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D keuze);
+
+/// The check of the evaluator's elastic path: SpanningsControleInPunt3D with
+/// `KnikControleElastisch`, α_cr of the case from the given tables (per base case and per
+/// combination, −1 or a missing entry: none) and the twist function of the bar from the
+/// results, kept while the same bar and case are evaluated.
+class ElastischeControle3D : public PuntControle3D {
+ public:
+  ElastischeControle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr = {},
+                       std::vector<double> alfaCrComb = {});
+  PuntAntwoord3D Controleer(const PuntVraag3D& vraag) const override;
+  /// α_cr of a base case or combination (−1: none).
+  double AlfaCr(BelastingKeuze3D keuze) const;
+
+ private:
+  const Model& m_;
+  const Resultaten3D& r_;
+  std::vector<double> alfaCr_, alfaCrComb_;
+  mutable int wringingStaaf_ = 0;
+  mutable BelastingKeuze3D wringingKeuze_;
+  mutable Wringing3D wringing_;
+};
