@@ -472,4 +472,48 @@ TEST(ElastischeControle3D, PuntEvaluatieOpEenBerekendeConsole) {
   ExpectRel(a0.StaafLengteOmgerekend, 2000, 1e-12);
 }
 
+TEST(ElastischeControle3D, WelvingVanEenIBalkMetMiddenTorsie) {
+  // IPE 300 (bf 150, h 300, tw 7.1, tf 10.7 mm, It = 20.12e4 mm⁴, Iw = 125.9e9 mm⁶), span
+  // 2a = 6 m on forks, torque T = 1 kNm at mid-span: each half carries T/2 with warping
+  // held at mid-span (λ = √(G·It/(E·Iw)) = 7.851e-4 /mm). At mid-span T_w = T/2, T_sv = 0
+  // and B_w = T·tanh(λa)/(2λ); at the fork B_w = 0, T_w = T/(2·cosh λa). With
+  // S_w = tf·bf²·(h − tf)/16 and ω = (h − tf)·bf/4: τ = T_sv·tf/It + T_w·S_w/(tf·Iw),
+  // σ_w = B_w·ω/Iw; without normal stress σ = −√(σ_w² + 3τ²).
+  const double E = 210000, G = 81000, It = 20.12e4, Iw = 125.9e9, bf = 150, h = 300, tw = 7.1, tf = 10.7;
+  const double a = 3000, T = 1e6, lambda = std::sqrt(G * It / (E * Iw)), ch = std::cosh(lambda * a);
+  const double Sw = tf * bf * bf * (h - tf) / 16, omega = (h - tf) * bf / 4;
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.Eenheden = {1, 1};
+  b.Knoop(0, 0, 0), b.Knoop(3, 0, 0), b.Knoop(6, 0, 0);
+  for (int k = 1; k <= 2; ++k) b.Staaf(k, k + 1, 2.1e8, 8.1e7, 53.8e-4, It * 1e-12, 8356e-8, 603.8e-8);
+  for (auto& se : b.m.StEig.SE) se[10] = Iw * 1e-18;
+  b.m.StEig.WelvingZijde = {'r', 'L'};
+  b.Oplegging(1, {0, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.Oplegging(3, {kvtest3d::VRIJ, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.KnoopLast(1, 2, {0, 0, 0, T * 1e-6, 0, 0});
+  auto& e = b.m.StEig;
+  e.EC3IofHDoorsnede = {true, true};
+  e.BreedteEC3IofHDoorsnede = {bf, bf}, e.HoogteEC3IofHDoorsnede = {h, h};
+  e.DikteLijfEC3IofHDoorsnede = {tw, tw}, e.DikteFlensEC3IofHDoorsnede = {tf, tf};
+  e.WeerstandsMom3D.assign(2, {557.1e-6, 557.1e-6, 80.5e-6, 80.5e-6, 18.8e-6});
+  e.MaxMinSpanningen3D.assign(2, {235, -235});
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, RekenOpties{}, shell, r));
+  const int n = 10;
+  const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(1), n);
+  const ElastischeControle3D c(b.m, r);
+  LopendePuntWaarden3D lopend;
+  const PuntAntwoord3D midden = BerekenWaardenInPunt(v, n, 'A', 'A', PuntControleSoort::Elastisch, c, lopend);
+  const double tauM = T / 2 * Sw / (tf * Iw), sigmaW = T * std::tanh(lambda * a) / (2 * lambda) * omega / Iw;
+  ASSERT_TRUE(midden.SigmaMax && midden.SigmaMin);
+  ExpectRel(sigmaW, 53.89, 1e-3);
+  ExpectRel(*midden.SigmaMax, -std::sqrt(sigmaW * sigmaW + 3 * tauM * tauM), 1e-7);
+  ExpectRel(*midden.SigmaMin, -std::sqrt(sigmaW * sigmaW + 3 * tauM * tauM), 1e-7);
+  const PuntAntwoord3D vork = BerekenWaardenInPunt(v, 0, 'A', 'A', PuntControleSoort::Elastisch, c, lopend);
+  const double tauV = T / 2 * (1 - 1 / ch) * tf / It + T / (2 * ch) * Sw / (tf * Iw);
+  ExpectRel(*vork.SigmaMax, -std::sqrt(3.0) * tauV, 1e-7);
+  ExpectRel(*vork.Unity, std::sqrt(3.0) * tauV / 235, 1e-7);
+}
+
 }  // namespace
