@@ -1,5 +1,6 @@
 #include "calculation/lineairstatisch2d.h"
 
+#include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
@@ -19,12 +20,14 @@ bool MetKoppelingen(const Model& m) { return GekoppeldeKnopenAanwezig(m) && m.Ge
 }  // namespace
 
 std::string LineairStatisch2D::NietBeschikbaar(const Model& m) const {
-  if (m.SchijvenBerekenen && m.AantalSchijven > 0) return "the calculation with shear walls (discs)";
+  if (m.SchijvenBerekenen && m.AantalSchijven > 0 && (m.AantalInvloedslijnen > 0 || MetKoppelingen(m)))
+    return "the calculation with shear walls (discs) and tied nodes or influence lines";
   if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D) return "the design optimisation";
   return {};
 }
 
 bool LineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
+  if (!SchijvenTeBerekenen(m, k)) return false;
   kopie_ = m;
   invloed_.reset();
   if (kopie_.AantalInvloedslijnen > 0) {
@@ -38,8 +41,11 @@ bool LineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
       return false;
     }
   }
-  return SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
-                             k.opdracht.Tijdstip);
+  if (!SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
+                           k.opdracht.Tijdstip))
+    return false;
+  KoppelSchijven(kopie_, k);
+  return true;
 }
 
 bool LineairStatisch2D::Bereken(const RekenKader& k) {
@@ -47,7 +53,10 @@ bool LineairStatisch2D::Bereken(const RekenKader& k) {
   resultaten_ = std::make_shared<Resultaten2D>();
   if (invloed_) return BerekenConstructie2DMetKoppelingen(invloed_->model.uitgebreid, OptiesVoor(k), k.shell, *resultaten_);
   if (MetKoppelingen(kopie_)) return BerekenConstructie2DMetKoppelingen(kopie_, OptiesVoor(k), k.shell, *resultaten_);
-  return BerekenConstructie2D(kopie_, OptiesVoor(k), k.shell, *resultaten_);
+  if (!BerekenConstructie2D(kopie_, OptiesVoor(k), k.shell, *resultaten_)) return false;
+  // With discs the results belong to the coupled copy (split bars, disc nodes).
+  if (kopie_.AantalSchijfKnopen > 0) resultaten_->RekenModel = std::make_shared<const Model>(kopie_);
+  return true;
 }
 
 bool LineairStatisch2D::SchrijfRapport(const RekenKader& k) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bardiagrams/krachtsverdeling2d.h"
+#include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
@@ -88,17 +89,21 @@ bool PlastischeVeren(const Model& m) { return m.AantalVerendeKnopen > 0 && m.Ver
 std::string NietLineairStatisch2D::NietBeschikbaar(const Model& m) const {
   if (m.AantalInvloedslijnen > 0) return "the calculation of influence lines";
   if (GekoppeldeKnopenAanwezig(m)) return "the calculation with tied nodes";
-  if (m.SchijvenBerekenen && m.AantalSchijven > 0) return "the calculation with shear walls (discs)";
   if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D) return "the design optimisation";
   return {};
 }
 
 bool NietLineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
+  if (!SchijvenTeBerekenen(m, k)) return false;
   origineel_ = m;
   origineel_.AantalInvloedslijnen = 0;
   kopie_ = origineel_;
-  return SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
-                             k.opdracht.Tijdstip);
+  if (!SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
+                           k.opdracht.Tijdstip))
+    return false;
+  // Every run starts from the coupled model: the discs as the linear road has them.
+  KoppelSchijven(origineel_, k);
+  return true;
 }
 
 RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool regels) {

@@ -269,6 +269,8 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.SchijfNetAanStaven);
   Leeg(m.SchijfEigenschappen);
   Leeg(m.SchijfKnopenTotaal);
+  Leeg(m.SchijfKnoopCoordinaten);
+  m.AantalSchijfKnopen = m.AantalKnopenOrigineel = m.AantalStavenOrigineel = 0;
   // prestress arrays.
   Leeg(m.VoorspanKabels);
   Leeg(m.VoorgespannenStaven);

@@ -36,10 +36,12 @@ struct TypePlotDriehoekenMesh {
   std::vector<std::array<double, 2>> BorderConditions;
 };
 
-/// The nodes a disc's mesh adds.
+/// A disc's mesh as the calculation couples it to the frame (solver2d/schijfkoppeling2d.h).
 struct TypeSchijfKnopenTotaal {
-  int LaatsteKnoop = 0;
-  std::vector<std::array<double, 3>> KnoopPunten;
+  int LaatsteKnoop = 0;  ///< the highest node number reserved for the disc's mesh points
+  /// Per triangle its six nodes in the mesh's order, as node-table indices (node number −
+  /// 1): below `AantalSchijfKnopen` − (disc nodes) a frame node, above it a disc node.
+  std::vector<std::array<int, 6>> KnoopPunten;
 };
 
 
@@ -55,4 +57,11 @@ struct ModelSchijven {
   bool SchijvenBerekenen = false;                             // "CalculateShearWalls"
   bool SchijfNetGegenereerd = false;
   bool SchijvenVlakspanning = true;                           // plane stress
+  // Set by the coupling of the meshes to the frame, in the calculation's copy only:
+  int AantalSchijfKnopen = 0;      // frame nodes at the coupling + disc nodes; 0 = not coupled
+  int AantalKnopenOrigineel = 0;   // node and bar counts before the coupling split bars
+  int AantalStavenOrigineel = 0;
+  /// X, Y [L] of the disc nodes, [node − 1 − frame nodes at the coupling]. Kept apart from
+  /// `KnoopCoordinaten`, so that nodes a non-linear run adds to the frame never overwrite them.
+  std::vector<std::array<double, 2>> SchijfKnoopCoordinaten;
 };

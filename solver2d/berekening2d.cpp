@@ -15,7 +15,9 @@
 #include "core/tabelelement.h"
 #include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
+#include "numerics/stelseldiagnose.h"
 #include "solver2d/geometrischestijfheid2d.h"
+#include "solver2d/schijven2d.h"
 
 namespace {
 
@@ -548,12 +550,41 @@ class StatischStelsel2DRun : public StatischStelsel2D {
   StaafElementen2D elementen_;
 };
 
+// --- Discs ---------------------------------------------------------------------------------
+
+/// Terms of a band above which a run with discs is solved sparse.
+constexpr std::size_t kSchijfBandTermen = 4000000;
+
+/// The rotations that nothing holds once discs take part: those of the disc nodes and of
+/// the frame nodes that only discs touch (no bar of the run at them), unless a support or
+/// spring holds them already.
+void HoudSchijfRotatiesVast(const Run& run, const SchijfElementen2D& schijven, std::vector<Randvoorwaarde>& steun) {
+  std::vector<char> opStaaf(static_cast<std::size_t>(run.N) + 1, 0);
+  for (int b = 1; b <= run.S; ++b)
+    if (GeldigeStaaf(run, b) && !run.Uit(b))
+      for (int n : run.m.StaafKnopen[b - 1]) opStaaf[n] = 1;
+  for (int n = 1; n <= run.N + schijven.AantalKnopen(); ++n) {
+    if (n <= run.N && (!schijven.FrameKnoopInSchijf()[n] || opStaaf[n])) continue;
+    Randvoorwaarde& r = steun[run.Eq(n, 2)];
+    if (!r.voorgeschreven && r.veer == 0) r.voorgeschreven = true, r.waarde = 0;
+  }
+}
+
 // --- Instability message ------------------------------------------------------------------
 
-/// Text 2407 with the place code and, when a pivot failed, the node and direction.
+/// Text 2407 with the place code and, when a pivot failed, the node and direction. With
+/// the system whose factorisation or solution failed, a cause that is no instability (an
+/// arithmetic overflow, an ill-conditioned structure) is named instead.
 void MeldInstabiliteit2D(const RekenMeldingen& meld, const std::string& code, int knoop = 0,
-                         int richting = -1) {
+                         int richting = -1, const LineairStelsel* stelsel = nullptr,
+                         std::size_t staven = 0) {
   meld.Piep(Geluid::Sterretje);
+  if (stelsel) {
+    StelselUitkomst stap;
+    stap.code = code, stap.knoop = knoop, stap.richting = richting;
+    const std::string oorzaak = StelselDiagnoseMelding(DiagnoseerStelsel(*stelsel, stap), staven, knoop, richting, 3);
+    if (!oorzaak.empty()) return meld.shell.Fout(oorzaak);
+  }
   const std::string plaats = InstabielePlaatsMelding(knoop, richting, 3);
   meld.shell.Fout(meld.T(2407) + " (" + code + ")" + (plaats.empty() ? "" : " " + plaats));
 }
@@ -690,8 +721,9 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     run.pass = pass;
     if (pass) pass->Instabiel = false, pass->InstabielCode.clear();
     // A pass of the non-linear iteration reports no instability: the iteration does.
-    auto instabiel = [&](const std::string& code, int knoop = 0, int richting = -1) {
-      if (!pass) return MeldInstabiliteit2D(meld, code, knoop, richting);
+    auto instabiel = [&](const std::string& code, int knoop = 0, int richting = -1,
+                         const LineairStelsel* stelsel = nullptr) {
+      if (!pass) return MeldInstabiliteit2D(meld, code, knoop, richting, stelsel, static_cast<std::size_t>(run.S));
       pass->Instabiel = true;
       pass->InstabielCode = code;
     };
@@ -711,6 +743,16 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     double langste = 0, hernummeren = 0;
     if (!BereidRunVoor(run, opties, langste, hernummeren)) return zonderResultaat();
     const std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
+    // Discs (coupled by the calculation road): their nodes after the frame nodes.
+    std::unique_ptr<SchijfElementen2D> schijven;
+    if (SchijvenDoenMee(m) && m.AantalSchijfKnopen > 0) {
+      const int D = static_cast<int>(m.SchijfKnoopCoordinaten.size());
+      for (int j = 1; j <= D; ++j) uit.Nummering.KnoopNummering.push_back(run.N + j), uit.Nummering.Positie.push_back(run.N + j);
+      uit.knoopAsHoek_.resize(static_cast<std::size_t>(run.N + D) + 1, 0.0);
+      schijven = std::make_unique<SchijfElementen2D>(m, run.N, uit.knoopAsHoek_);
+      run.nE = 3 * static_cast<std::size_t>(run.N + D);
+      uit.AantalSchijfKnopen = D;
+    }
 
     // 4. Load realisation.
     run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
@@ -721,12 +763,19 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     // 5. Band size, and the storage of the system: a job whose factor does not fit in the
     //    memory the machine has free is refused with the memory it would need.
     uit.HalveBandBreedte = HalveBandBreedte(uit.Nummering, staven);
+    if (schijven) uit.HalveBandBreedte = std::max(uit.HalveBandBreedte, schijven->HalveBandBreedte(uit.Nummering.Positie));
     const std::size_t W = 3 * static_cast<std::size_t>(uit.HalveBandBreedte + 1);
     uit.BandMatrixGrootte = W * run.nE;
     meld.Regel(meld.T(2409) + std::to_string(uit.BandMatrixGrootte));
-    const StaafElementen2D elementen(run);
+    const StaafElementen2D staafElementen(run);
+    std::unique_ptr<StavenEnSchijven2D> metSchijven;
+    if (schijven) metSchijven = std::make_unique<StavenEnSchijven2D>(staafElementen, *schijven);
+    const StelselElementen& elementen = metSchijven ? static_cast<const StelselElementen&>(*metSchijven) : staafElementen;
     LineairStelsel stelsel(3, uit.Nummering.Positie, elementen, opties.afbreken);
-    StelselUitkomst stap = stelsel.KiesOpslag(W, stelselOpties);
+    StelselOpties opslag = stelselOpties;
+    // A disc's nodes couple far in any node order: a large band goes sparse.
+    if (schijven && !opslag.opslag && W * run.nE > kSchijfBandTermen) opslag.opslag = StelselOpslag::Ijl;
+    StelselUitkomst stap = stelsel.KiesOpslag(W, opslag);
     if (stap.soort == StelselUitkomst::Soort::TeGroot) {
       shell.Fout(meld.T(2410) + " " + GeheugenMelding(stap.nodig, stap.vrij));
       return zonderResultaat();
@@ -744,23 +793,26 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       instabiel("1");
       return zonderResultaat();
     }
+    if (schijven)
+      for (int d = 1; d <= m.AantalSchijven; ++d) meld.Regel(meld.T(2415) + std::to_string(d));
     if (!stelsel.Assembleer().Klaar()) return zonderResultaat();
 
     // 7. Supports and springs.
     meld.Regel(meld.T(2435));
     std::vector<Randvoorwaarde> steun = Randvoorwaarden2D(run);
+    if (schijven) HoudSchijfRotatiesVast(run, *schijven, steun);
     stelsel.Ondersteun(std::move(steun), std::move(run.rhs));
 
     // 8. Factorisation once, substitution per base case.
     meld.Regel(meld.T(2436));
     meld.Regel(" ");
     stap = stelsel.Factoriseer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) instabiel(stap.code, stap.knoop, stap.richting);
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) instabiel(stap.code, stap.knoop, stap.richting, &stelsel);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(2438));
     meld.Regel(" ");
     stap = stelsel.Substitueer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) instabiel(stap.code);
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) instabiel(stap.code, 0, -1, &stelsel);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(" ");
 
@@ -774,7 +826,10 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     }
     if (!stap.Klaar()) return zonderResultaat();
 
-    // 10. End forces from displacements (`StaafkrachtenUitVerplaatsingen2D`).
+    // 10. End forces from displacements (`StaafkrachtenUitVerplaatsingen2D`); the disc
+    //     pairs carry no load terms.
+    for (auto* t : {&run.last1, &run.last2})
+      for (auto& r : *t) r.resize(6 * elementen.Aantal(), 0.0);
     stap = stelsel.EindKrachten(run.last1, &run.last2, uit.Staafkrachten, &uit.Staafkrachten2);
     if (!stap.Klaar() || meld.Afgebroken()) return zonderResultaat();
     uit.KnoopVerplaatsingen = stelsel.NeemVerplaatsingen();
@@ -792,14 +847,14 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
 
     // 12. Combinations.
     const auto combinaties = LastCombinaties(m);
-    const std::size_t S6 = 6 * static_cast<std::size_t>(run.S);
+    const std::size_t S6 = 6 * elementen.Aantal();
     VoegCombinatiesToe(uit.KnoopVerplaatsingen, run.B, run.nE, combinaties);
     VoegCombinatiesToe(uit.Staafkrachten, run.B, S6, combinaties);
     VoegCombinatiesToe(uit.Staafkrachten2, run.B, S6, combinaties);
 
     // 13. Support reactions: end-force sums at the node in global axes minus the applied
     //     node loads (λ·P for a base case, Σ factor·P for a combination).
-    std::vector<bool> gesteund(run.N + 1, false);
+    std::vector<bool> gesteund(uit.Nummering.Positie.size(), false);
     for (int n = 1; n <= run.N; ++n)
       for (int c = 0; c < 3; ++c) gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, c));
     for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
@@ -838,6 +893,9 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
         doel = {F[0], F[1], F[2]};
       }
     }
+    // The end forces of the bars alone (the disc pairs served the reactions).
+    for (auto* t : {&uit.Staafkrachten, &uit.Staafkrachten2})
+      for (auto& r : *t) r.resize(6 * static_cast<std::size_t>(run.S));
     return true;
   } catch (const std::bad_alloc&) {
     uit = Resultaten2D{};

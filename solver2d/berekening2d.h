@@ -43,6 +43,9 @@ double KnoopAsHoek(const Model& m, int knoop);
 class Resultaten2D {
  public:
   int AantalKnopen = 0, AantalStaven = 0, AantalBasisBelastingen = 0, AantalCombinaties = 0;
+  /// Disc nodes of a run with discs: nodes AantalKnopen + 1 … AantalKnopen + this, whose
+  /// displacements `Verplaatsing` gives like those of the frame nodes (rotation 0).
+  int AantalSchijfKnopen = 0;
   KnoopNummering2D Nummering;       ///< positions of the nodes
   int HalveBandBreedte = 0;         ///< b in nodes; row width W = 3(b + 1)
   std::size_t BandMatrixGrootte = 0;  ///< terms of the band, W × equations
