@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/raamwerken.h"
-#include "calculation/eigenstelsel3d.h"
+#include "solver3d/eigenstelsel3d.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "dynamics/eigenfrequenties.h"

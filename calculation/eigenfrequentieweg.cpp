@@ -5,7 +5,7 @@
 #include "calculation/modeaantal.h"
 #include "core/instellingen.h"
 #include "core/model.h"
-#include "calculation/eigenstelsel3d.h"
+#include "solver3d/eigenstelsel3d.h"
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
 #include "solver2d/berekening2d.h"

@@ -110,77 +110,8 @@ class SymMassa {
   std::vector<std::vector<std::pair<std::size_t, double>>> rijen_;
 };
 
-/// The equations of an analysis: the free ones in the order of the renumbering.
-struct Vergelijkingen {
-  std::vector<long> vrij;  ///< [system equation] its free index, −1 when prescribed
-  std::size_t n = 0;       ///< count of free equations
-  std::size_t W = 1;       ///< band row width over the free equations
-};
-
-Vergelijkingen NummerVrij(const StijfheidsStelsel& s) {
-  Vergelijkingen v;
-  const std::size_t nE = s.randvoorwaarden.size();
-  v.vrij.assign(nE, -1);
-  for (std::size_t q = 0; q < nE; ++q)
-    if (!s.randvoorwaarden[q].voorgeschreven) v.vrij[q] = static_cast<long>(v.n++);
-  const EigenElementen& el = s.Elementen();
-  for (std::size_t e = 0; e < el.Aantal(); ++e) {
-    if (!el.DoetMee(e)) continue;
-    long lo = -1, hi = -1;
-    for (int knoop : el.Knopen(e))
-      for (int c = 0; c < s.vrijheden; ++c) {
-        const long f = v.vrij[s.Vergelijking(knoop, c)];
-        if (f < 0) continue;
-        lo = lo < 0 ? f : std::min(lo, f);
-        hi = std::max(hi, f);
-      }
-    if (lo >= 0) v.W = std::max(v.W, static_cast<std::size_t>(hi - lo + 1));
-  }
-  v.W = std::min(v.W, std::max<std::size_t>(v.n, 1));
-  return v;
-}
-
-/// The free indices of the 2d equations of element e (−1 for a prescribed one).
-std::vector<long> ElementIndices(const StijfheidsStelsel& s, const Vergelijkingen& v, std::size_t e) {
-  std::vector<long> q;
-  for (int knoop : s.Elementen().Knopen(e))
-    for (int c = 0; c < s.vrijheden; ++c) q.push_back(v.vrij[s.Vergelijking(knoop, c)]);
-  return q;
-}
-
-/// Adds the symmetric element matrix `K` (order 2d) at the free indices `q`.
-template <class Matrix>
-void TelOp(Matrix& B, const std::vector<long>& q, const double* K, double schaal) {
-  const std::size_t n = q.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (q[i] < 0) continue;
-    for (std::size_t j = 0; j < n; ++j) {
-      if (q[j] < q[i] || (q[j] == q[i] && j != i)) continue;
-      const double x = K[n * i + j];
-      if (x != 0.0) B.Tel(static_cast<std::size_t>(q[i]), static_cast<std::size_t>(q[j]), schaal * x);
-    }
-  }
-}
-
-/// K over the free equations, in the stiffness units of the eigenproblem.
-void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const Vergelijkingen& v, double schaal) {
-  const EigenElementen& el = s.Elementen();
-  const int d2 = 2 * s.vrijheden;
-  std::vector<double> Ke(static_cast<std::size_t>(d2 * d2));
-  for (std::size_t e = 0; e < el.Aantal(); ++e) {
-    if (!el.DoetMee(e)) continue;
-    el.Matrices(e, Ke.data(), nullptr);
-    TelOp(K, ElementIndices(s, v, e), Ke.data(), schaal);
-  }
-  for (std::size_t q = 0; q < s.randvoorwaarden.size(); ++q)
-    if (v.vrij[q] >= 0 && s.randvoorwaarden[q].veer != 0.0) {
-      const auto f = static_cast<std::size_t>(v.vrij[q]);
-      K(f, f) += schaal * s.randvoorwaarden[q].veer;
-    }
-}
-
 /// M over the free equations: the bars, then the node masses.
-void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const Vergelijkingen& v,
+void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const VrijeVergelijkingen& v,
                bool geconcentreerd, const DynamicaEenheden& eh) {
   const EigenElementen& el = s.Elementen();
   const int d = s.vrijheden, d2 = 2 * d;
@@ -264,7 +195,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
   try {
     // 1. The free equations and their band.
     meld.Regel(meld.T(545));
-    const Vergelijkingen v = NummerVrij(s);
+    const VrijeVergelijkingen v = NummerVrij(s);
     const std::size_t n = v.n, W = v.W;
 
     // 2. Memory: the factor of K and K − σ·M (bands), the mass (sparse, at most a band),

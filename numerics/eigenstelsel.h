@@ -16,6 +16,8 @@
 
 #include "numerics/lineairstelsel.h"
 
+class BandMatrix;
+
 /// What the mass of one bar needs: its length and section along it, and how its ends move
 /// with its nodes.
 struct StaafMassaGegevens {
@@ -59,3 +61,36 @@ struct StijfheidsStelsel {
            static_cast<std::size_t>(richting);
   }
 };
+
+/// The equations of an analysis on a stiffness system: the free ones (not prescribed) in
+/// the order of the renumbering, and the band they need.
+struct VrijeVergelijkingen {
+  std::vector<long> vrij;  ///< [system equation] its free index, −1 when prescribed
+  std::size_t n = 0;       ///< count of free equations
+  std::size_t W = 1;       ///< band row width over the free equations
+};
+
+/// Numbers the free equations of `s`.
+VrijeVergelijkingen NummerVrij(const StijfheidsStelsel& s);
+
+/// The free indices of the 2d equations of element e (−1 for a prescribed one).
+std::vector<long> ElementIndices(const StijfheidsStelsel& s, const VrijeVergelijkingen& v, std::size_t e);
+
+/// Adds `schaal` times the symmetric element matrix `K` (order q.size(), row-major) at the
+/// free indices `q` of a matrix with Tel(i, j, x) for i ≤ j (a band, or a sparse store).
+template <class Matrix>
+void TelOp(Matrix& B, const std::vector<long>& q, const double* K, double schaal) {
+  const std::size_t n = q.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (q[i] < 0) continue;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (q[j] < q[i] || (q[j] == q[i] && j != i)) continue;
+      const double x = K[n * i + j];
+      if (x != 0.0) B.Tel(static_cast<std::size_t>(q[i]), static_cast<std::size_t>(q[j]), schaal * x);
+    }
+  }
+}
+
+/// K over the free equations (the elements and the node springs), times `schaal`, added
+/// into `K` (n × W of `v`).
+void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v, double schaal);

@@ -12,7 +12,7 @@
 
 #include "core/localizer.h"
 #include "core/opnameshell.h"
-#include "calculation/eigenstelsel3d.h"
+#include "solver3d/eigenstelsel3d.h"
 #include "numerics/eigenstelsel.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"

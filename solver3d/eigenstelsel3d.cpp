@@ -1,4 +1,4 @@
-#include "calculation/eigenstelsel3d.h"
+#include "solver3d/eigenstelsel3d.h"
 
 #include <cmath>
 

@@ -1,0 +1,116 @@
+#include "solver3d/geometrischestijfheid3d.h"
+
+#include <cmath>
+
+GeometrischeKrachten3D GeometrischeKrachtenUitEindkrachten3D(const Vec12& l) {
+  GeometrischeKrachten3D k;
+  k.N = (l[6 + UX] - l[UX]) / 2;
+  k.TI = -l[RX];
+  k.TJ = l[6 + RX];
+  k.T = (k.TI + k.TJ) / 2;
+  k.MyI = -l[RY];
+  k.MyJ = l[6 + RY];
+  k.MzI = -l[RZ];
+  k.MzJ = l[6 + RZ];
+  return k;
+}
+
+double PolairMoment3D(double Ip, double Iy, double Iz) { return Ip > 0 ? Ip : Iy + Iz; }
+
+Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, double A, double Ip,
+                                   double Iy, double Iz) {
+  Mat12 G{};
+  if (!(L > 0) || !(A > 0)) return G;
+  enum { u1 = 0, v1, w1, tx1, ty1, tz1, u2, v2, w2, tx2, ty2, tz2 };
+  auto zet = [&](int i, int j, double x) { G[i][j] += x; };  // upper triangle, i ≤ j
+  const double N = k.N, T = k.T, L2 = L * L, L3 = L2 * L;
+  // Axial and shear-type terms.
+  zet(u1, u1, N / L), zet(u2, u2, N / L), zet(u1, u2, -N / L);
+  const double sv = 12 * N * Iz / (A * L3), sw = 12 * N * Iy / (A * L3);
+  zet(v1, v1, 1.2 * N / L + sv), zet(v2, v2, 1.2 * N / L + sv), zet(v1, v2, -1.2 * N / L - sv);
+  zet(w1, w1, 1.2 * N / L + sw), zet(w2, w2, 1.2 * N / L + sw), zet(w1, w2, -1.2 * N / L - sw);
+  const double rv = 0.1 * N + 6 * N * Iz / (A * L2), rw = 0.1 * N + 6 * N * Iy / (A * L2);
+  zet(v1, tz1, rv), zet(v1, tz2, rv), zet(tz1, v2, -rv), zet(v2, tz2, -rv);
+  zet(w1, ty1, -rw), zet(w1, ty2, -rw), zet(ty1, w2, rw), zet(w2, ty2, rw);
+  // Torsion by the normal stress over the section.
+  const double t = N * Ip / (A * L);
+  zet(tx1, tx1, t), zet(tx2, tx2, t), zet(tx1, tx2, -t);
+  // Rotations.
+  const double dy = 2 * N * L / 15 + 4 * N * Iy / (A * L), ny = -N * L / 30 + 2 * N * Iy / (A * L);
+  const double dz = 2 * N * L / 15 + 4 * N * Iz / (A * L), nz = -N * L / 30 + 2 * N * Iz / (A * L);
+  zet(ty1, ty1, dy), zet(ty2, ty2, dy), zet(ty1, ty2, ny);
+  zet(tz1, tz1, dz), zet(tz2, tz2, dz), zet(tz1, tz2, nz);
+  // Torsion moment.
+  zet(v1, ty1, T / L), zet(v2, ty2, T / L), zet(w1, tz1, T / L), zet(w2, tz2, T / L);
+  zet(v1, ty2, -T / L), zet(ty1, v2, -T / L), zet(w1, tz2, -T / L), zet(tz1, w2, -T / L);
+  zet(ty1, tz2, T / 2), zet(tz1, ty2, -T / 2);
+  // End moments.
+  const double MyI = k.MyI, MyJ = k.MyJ, MzI = k.MzI, MzJ = k.MzJ;
+  zet(u1, ty1, MyI / L), zet(u1, tz1, MzI / L), zet(u1, ty2, -MyJ / L), zet(u1, tz2, -MzJ / L);
+  zet(u2, ty2, MyJ / L), zet(u2, tz2, MzJ / L), zet(ty1, u2, -MyI / L), zet(tz1, u2, -MzI / L);
+  zet(v1, tx1, -MyI / L), zet(v1, tx2, MyJ / L), zet(tx1, v2, MyI / L), zet(v2, tx2, -MyJ / L);
+  zet(w1, tx1, -MzI / L), zet(w1, tx2, MzJ / L), zet(tx1, w2, MzI / L), zet(w2, tx2, -MzJ / L);
+  zet(tx1, ty1, MzI / 3 + MzJ / 6), zet(tx1, tz1, -MyI / 3 - MyJ / 6);
+  zet(tx1, ty2, MzI / 6 - MzJ / 6), zet(ty1, tx2, MzI / 6 - MzJ / 6);
+  zet(tx1, tz2, -MyI / 6 + MyJ / 6), zet(tz1, tx2, -MyI / 6 + MyJ / 6);
+  zet(tx2, ty2, -MzI / 6 - MzJ / 3), zet(tx2, tz2, MyI / 6 + MyJ / 3);
+  for (int i = 0; i < 12; ++i)
+    for (int j = i + 1; j < 12; ++j) G[j][i] = G[i][j];
+  return G;
+}
+
+Mat12 CondensatieMatrix3D(const Mat12& K0, const Vrijheden3D& v) {
+  Mat12 K = K0;
+  Mat12 C = Identity12();
+  if (v.Geen()) return C;
+  double diag[12];
+  for (int i = 0; i < 12; ++i) diag[i] = std::fabs(K[i][i]);
+  int gedaan[6], aantal = 0;
+  for (int r : {3, 4, 5, 9, 10, 11}) {  // rx, ry, rz at I, then at J
+    if (!v.Vrij(r)) continue;
+    const double p = K[r][r];
+    std::array<double, 12> a{};
+    const bool bepaald = p > 1e-10 * diag[r] && p > 0;
+    if (bepaald)
+      for (int j = 0; j < 12; ++j) a[j] = j == r ? 0.0 : -K[r][j] / p;
+    // Rows done before that refer to r take its expression.
+    for (int q = 0; q < aantal; ++q) {
+      const double c = C[gedaan[q]][r];
+      if (c == 0.0) continue;
+      for (int j = 0; j < 12; ++j) C[gedaan[q]][j] += c * a[j];
+      C[gedaan[q]][r] = 0;
+    }
+    C[r] = a;
+    if (bepaald)
+      for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j)
+          if (i != r && j != r) K[i][j] -= K[i][r] * K[r][j] / p;
+    for (int i = 0; i < 12; ++i) K[i][r] = K[r][i] = 0;
+    gedaan[aantal++] = r;
+  }
+  return C;
+}
+
+Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
+  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
+  const StaafDoorsnede3D& d = s.doorsnede;
+  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz);
+  const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
+  Mat12 T = Mul(RotatieMatrix12(g.assen), ExcentriciteitsMatrix3D(s.excI, s.excJ));
+  if (!v.Geen()) T = Mul(CondensatieMatrix3D(LokaleStaafStijfheid3D(d, g.L, s.opties), v), T);
+  Mat12 G = Congruent(Kg, T);
+  for (int i = 0; i < 12; ++i)
+    for (int j = i + 1; j < 12; ++j) G[i][j] = G[j][i] = 0.5 * (G[i][j] + G[j][i]);
+  return G;
+}
+
+StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
+  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
+  const StaafDoorsnede3D& d = s.doorsnede;
+  Mat12 K = LokaleStaafStijfheid3D(d, g.L, s.opties);
+  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz);
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) K[i][j] += Kg[i][j];
+  CondenseerVrijheden3D(K, VrijhedenUitScharniercodes(s.codeI, s.codeJ));
+  return GlobaleStaafStijfheid3D(K, g.assen, s.excI, s.excJ);
+}

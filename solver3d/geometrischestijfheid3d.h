@@ -1,0 +1,73 @@
+#pragma once
+// The geometric (initial-stress) stiffness of a straight 3D member: the 12 × 12 matrix,
+// linear in the member forces, that the second-order passes add to the member stiffness
+// and that the linear buckling analysis assembles into the geometric stiffness of the
+// structure. No stability functions.
+//
+// Degree-of-freedom order and local axes as in staafstijfheid3d.h: u, v, w, θx, θy, θz at
+// end I, then at end J; θz = dv/dx, θy = −dw/dx. Units: forces F, lengths L.
+
+#include <string>
+#include <vector>
+
+#include "numerics/matrix3d.h"
+#include "solver3d/staafstijfheid3d.h"
+
+/// The member forces that make the geometric stiffness, tension positive; the end moments
+/// as internal moments (the moment on the member at end I with its sign reversed, the
+/// moment on the member at end J as it is).
+struct GeometrischeKrachten3D {
+  double N = 0;             ///< mean normal force [F], tension positive
+  double T = 0;             ///< mean torsion moment [F·L]
+  double TI = 0, TJ = 0;    ///< torsion moments at the ends [F·L] (do not enter the matrix)
+  double MyI = 0, MyJ = 0;  ///< bending moments about local y at end I and J [F·L]
+  double MzI = 0, MzJ = 0;  ///< bending moments about local z at end I and J [F·L]
+};
+
+/// The forces from the member's end forces in its local axes as the flat end-force list
+/// holds them (x·F, y·F, z·F, x·M, y·M, z·M at end I, then end J; forces on the member):
+/// N = (F_xJ − F_xI)/2, T = (M_xJ − M_xI)/2, end-I moments reversed.
+GeometrischeKrachten3D GeometrischeKrachtenUitEindkrachten3D(const Vec12& lokaal);
+
+/// The polar moment [L⁴] that turns the normal force into torsional stiffness: `Ip` when it
+/// is given (> 0), else Iy + Iz.
+double PolairMoment3D(double Ip, double Iy, double Iz);
+
+/// The local geometric stiffness of a member of length L [L] and area A [L²] under forces
+/// `k`: the consistent beam-column terms N/L, 6N/(5L), N/10, 2NL/15, −NL/30, the section
+/// terms of the normal stress on the section (N/A times the bending pattern 12/L³, 6/L²,
+/// 4/L, 2/L with the plane's own second moment: Iz for v and θz, Iy for w and θy), the
+/// torsion term N·Ip/(A·L), and the terms of the torsion moment and the end moments.
+/// Symmetric; zero when every force is 0. Precondition L > 0 and A > 0 (zero matrix
+/// otherwise). Ip, Iy, Iz [L⁴].
+Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, double A, double Ip,
+                                   double Iy, double Iz);
+
+/// How the local end displacements of a member follow its unreleased ones: a released end
+/// rotation is what the member's own stiffness `K` (local, before condensation) makes of
+/// the others (static condensation); one it cannot determine stays 0. The identity for a
+/// member without releases.
+Mat12 CondensatieMatrix3D(const Mat12& K, const Vrijheden3D& v);
+
+/// The geometric stiffness of member `s` in global axes on its node displacements (through
+/// its releases, as the linear stiffness condenses them, its axes and its rigid offsets):
+/// Tᵀ·Kg·T with T = C·R·E. Throws StaafZonderLengte3D for a member whose ends coincide.
+Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip,
+                                     const GeometrischeKrachten3D& k);
+
+/// The member matrices of a second-order pass: the local linear stiffness plus the
+/// geometric stiffness, condensed for the releases together, then to global axes and
+/// through the offsets (so the member-end forces carry the geometric terms too).
+StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip,
+                                            const GeometrischeKrachten3D& k);
+
+/// What one pass of the 3D non-linear iteration adds to a static run.
+struct NietLineairePass3D {
+  /// [member − 1] the forces of the previous pass; empty: no geometric terms (the first
+  /// pass is linear).
+  std::vector<GeometrischeKrachten3D> Krachten;
+  /// Set by the run: the system was singular or not positive, or its solution was out of
+  /// equilibrium. Nothing was shown; `InstabielCode` names the place.
+  bool Instabiel = false;
+  std::string InstabielCode;
+};

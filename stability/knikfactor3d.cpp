@@ -1,0 +1,300 @@
+#include "stability/knikfactor3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/shell.h"
+#include "numerics/bandmatrix.h"
+#include "numerics/eigenoplosser.h"
+#include "numerics/eigenstelsel.h"
+#include "numerics/machine.h"
+#include "solver3d/berekening3d.h"
+#include "solver3d/eigenstelsel3d.h"
+#include "solver3d/geometrischestijfheid3d.h"
+
+namespace {
+
+/// A member as the geometric stiffness needs it.
+struct KnikStaaf {
+  bool geldig = false;
+  StaafGegevens3D s;
+  double Ip = 0;
+};
+
+/// Relative shift of the Sturm checks around the factor found.
+constexpr double kSturmMarge = 1e-6;
+
+}  // namespace
+
+struct KnikAnalyse3D::Staat {
+  const Model* m = nullptr;
+  RekenMeldingen meld;
+  KnikOpties opties;
+  std::unique_ptr<StijfheidsStelsel> stelsel;
+  VrijeVergelijkingen v;
+  BandMatrix K;  // unfactorised, for the Sturm checks
+  BandMatrix U;  // its Cholesky factor
+  std::vector<KnikStaaf> staven;  // [member − 1]
+};
+
+KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko)
+    : s_(std::make_unique<Staat>(Staat{&m, RekenMeldingen::Voor(shell, opties), ko, {}, {}, {}, {}, {}})) {
+  Staat& s = *s_;
+  const RekenMeldingen& meld = s.meld;
+  try {
+    // 1. The stiffness system of the static run: members, renumbering, supports, springs.
+    s.stelsel = BouwStijfheidsStelsel3D(m, opties, shell);
+    if (!s.stelsel) throw KnikFout(meld.T(5192));
+    s.v = NummerVrij(*s.stelsel);
+    const std::size_t n = s.v.n, W = s.v.W;
+    // 2. Memory: K, its factor, Kg and K + σ·Kg as bands, and the solver's work (dense
+    //    about 3·n², Lanczos about 3·40·n).
+    const std::uint64_t band = std::uint64_t{8} * n * W;
+    const std::uint64_t werk = n <= ko.dichtTot ? std::uint64_t{24} * n * n : std::uint64_t{24} * 40 * n;
+    if (const auto vrij = VrijGeheugen(); vrij && !PastInGeheugen(4 * band + werk, *vrij))
+      throw KnikFout(meld.T(563));
+    // 3. K over the free degrees of freedom, factorised once.
+    s.K = BandMatrix(n, W);
+    BouwStijfheid(s.K, *s.stelsel, s.v, 1.0);
+    s.U = s.K;
+    try {
+      if (n > 0 && !s.U.Factoriseer(1e-12, 0, meld.afbreken)) throw KnikFout(meld.T(5192));
+    } catch (const InstabielStelsel&) {
+      throw KnikFout(meld.T(5194));
+    }
+    // 4. The members for the geometric stiffness.
+    const bool exc = Excentriciteiten3DAanwezig(m);
+    s.staven.resize(static_cast<std::size_t>(std::max(m.AantalStaven, 0)));
+    for (int b = 1; b <= m.AantalStaven; ++b) {
+      KnikStaaf& k = s.staven[static_cast<std::size_t>(b - 1)];
+      k.geldig = s.stelsel->Elementen().DoetMee(static_cast<std::size_t>(b - 1)) &&
+                 LeesStaafGegevens3D(m, b, exc, k.s);
+      k.Ip = PolairMoment3D(SE(m, b, SE3D::Ipolar), k.s.doorsnede.Iy, k.s.doorsnede.Iz);
+    }
+  } catch (const std::bad_alloc&) {
+    throw KnikFout(meld.T(563));
+  }
+}
+
+KnikAnalyse3D::~KnikAnalyse3D() = default;
+
+std::size_t KnikAnalyse3D::AantalVrij() const { return s_->v.n; }
+
+KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
+  const Staat& s = *s_;
+  const RekenMeldingen& meld = s.meld;
+  const Model& m = *s.m;
+  const std::size_t n = s.v.n, W = s.v.W;
+  KnikFactor3D uit;
+  meld.Regel(meld.T(4346));
+  try {
+    // 1. The member forces of the case; only the normal force decides whether it has a
+    //    critical factor (a normal force within rounding of the member forces is none).
+    std::vector<GeometrischeKrachten3D> krachten(s.staven.size());
+    double Fmax = 0, Nmax = 0;
+    for (std::size_t e = 0; e < s.staven.size(); ++e) {
+      if (!s.staven[e].geldig) continue;
+      const Vec12 l = r.EindKrachtenLokaal(slot, static_cast<int>(e) + 1);
+      for (int k : {0, 1, 2, 6, 7, 8}) Fmax = std::max(Fmax, std::fabs(l[static_cast<std::size_t>(k)]));
+      krachten[e] = GeometrischeKrachtenUitEindkrachten3D(l);
+      Nmax = std::max(Nmax, std::fabs(krachten[e].N));
+    }
+    if (!(Nmax > 1e-9 * Fmax)) return uit;
+
+    // 2. Kg over the free degrees of freedom.
+    BandMatrix G(n, W);
+    double gMax = 0;
+    for (std::size_t e = 0; e < s.staven.size(); ++e) {
+      if (!s.staven[e].geldig) continue;
+      Mat12 g;
+      try {
+        g = GlobaleGeometrischeStijfheid3D(s.staven[e].s, s.staven[e].Ip, krachten[e]);
+      } catch (const StaafZonderLengte3D&) {
+        throw KnikFout(meld.T(5193));
+      }
+      double plat[144];
+      for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j) plat[12 * i + j] = g[i][j];
+      TelOp(G, ElementIndices(*s.stelsel, s.v, e), plat, 1.0);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < std::min(n, i + W); ++j) gMax = std::max(gMax, std::fabs(G(i, j)));
+    if (!(gMax > 1e-28)) return uit;  // every member force acts on supported components
+
+    // 3. −Kg·x = μ·K·x, largest μ first (μ = 1/α); then the Sturm checks.
+    EigenMeldingen em;
+    em.stap = [&meld](const char* t) { meld.Regel(t); };
+    em.iteratie = [&meld](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
+    em.afbreken = meld.afbreken;
+    const MassaProduct product = [&](const double* x, double* y) {
+      std::fill(y, y + n, 0.0);
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t eind = std::min(n, i + W);
+        double som = G(i, i) * x[i];
+        for (std::size_t j = i + 1; j < eind; ++j) {
+          const double a = G(i, j);
+          if (a == 0.0) continue;
+          som += a * x[j];
+          y[j] -= a * x[i];
+        }
+        y[i] -= som;
+      }
+    };
+    // Negative pivots of K + σ·Kg; empty when σ lay too near an eigenvalue of a leading
+    // part (four nearby shifts tried, in the direction `richting`).
+    auto sturm = [&](double sigma, double richting) -> std::optional<std::size_t> {
+      for (int poging = 0; poging < 4; ++poging) {
+        const double sg = poging == 0 ? sigma : sigma * (1 + richting * 1e-7 * std::pow(10.0, poging));
+        BandMatrix B = s.K;
+        for (std::size_t i = 0; i < n; ++i)
+          for (std::size_t j = i; j < std::min(n, i + W); ++j) B(i, j) += sg * G(i, j);
+        try {
+          const auto a = SturmAantal(B, meld.afbreken);
+          if (!a) throw EigenAfgebroken();
+          return a;
+        } catch (const InstabielStelsel&) {
+        }
+      }
+      return std::nullopt;
+    };
+    const bool dicht = n <= s.opties.dichtTot || n < 30;
+    std::size_t zoek = 3;
+    for (int poging = 0;; ++poging) {
+      EigenParen paren;
+      if (dicht) {
+        paren = DichteEigenParen(s.U, product, 1, em);
+      } else {
+        zoek = std::min(zoek, n / 2 - 10);
+        paren = LanczosEigenParen(s.U, product, zoek, std::min(n, std::max(2 * zoek + 1, zoek + 20)), em);
+      }
+      uit.dicht = dicht;
+      uit.iteraties = paren.iteraties;
+      std::size_t beste = 0;
+      for (std::size_t p = 1; p < paren.mu.size(); ++p)
+        if (paren.mu[p] > paren.mu[beste]) beste = p;
+      if (paren.mu.empty() || !(paren.mu[beste] > 0)) return uit;  // no positive factor
+      const double alfa = 1.0 / paren.mu[beste];
+      // Above the factor K + σ·Kg must have lost its definiteness (a factor of rounding
+      // alone, in a structure in tension, does not); below it no factor may lie.
+      const auto boven = sturm(alfa * (1 + kSturmMarge), 1);
+      if (boven && *boven == 0) return uit;
+      const auto onder = sturm(alfa * (1 - kSturmMarge), -1);
+      if (!onder) throw KnikFout(meld.T(5194));
+      uit.sturmAantal = *onder;
+      if (*onder > 0) {
+        // A smaller factor was missed (Lanczos): search more pairs.
+        if (dicht || poging >= 3 || zoek >= n / 2 - 10) throw KnikFout(meld.T(5194));
+        zoek += *onder + 3;
+        continue;
+      }
+      uit.factor = alfa;
+      // 4. The mode over the free components, node by node, largest component +1.
+      const std::vector<double>& x = paren.x[beste];
+      for (int k = 1; k <= m.AantalKnopen; ++k)
+        for (int c = 0; c < 6; ++c) {
+          const long f = s.v.vrij[s.stelsel->Vergelijking(k, c)];
+          if (f >= 0) uit.vorm.push_back(x[static_cast<std::size_t>(f)]);
+        }
+      double ref = 0;
+      for (double a : uit.vorm)
+        if (std::fabs(a) > std::fabs(ref)) ref = a;
+      if (ref != 0.0)
+        for (double& a : uit.vorm) a /= ref;
+      return uit;
+    }
+  } catch (const EigenNietConvergent&) {
+    throw KnikFout(meld.T(5194));
+  } catch (const std::bad_alloc&) {
+    throw KnikFout(meld.T(563));
+  }
+}
+
+bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool basis,
+                        const RekenOpties& opties, Shell& shell, KnikFactor3D& uit) {
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
+  try {
+    KnikAnalyse3D a(m, opties, shell);
+    uit = a.Bepaal(r, basis ? geval : r.AantalBasisBelastingen + geval);
+    return true;
+  } catch (const KnikFout& e) {
+    meld.Piep(Geluid::Fout);
+    shell.Fout(e.what());
+  } catch (const EigenAfgebroken&) {
+  }
+  return false;
+}
+
+bool AlfaCrGevraagd(const Model& m) {
+  return AlgemeneMethodeBeschikbaar && m.KnikEigenwaardenBerekenen &&
+         (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) && !m.Wapening3DAanwezig;
+}
+
+bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const RekenOpties& opties,
+                              Shell& shell, AlgemeneMethode& a,
+                              const std::function<void(int)>& voortgang, int maximum, KnikOpties ko) {
+  if (!AlfaCrGevraagd(m)) return false;
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
+  const int B = r.AantalBasisBelastingen, C = r.AantalCombinaties;
+  const int totaal = B + C;
+  int teller = 1;
+  auto positie = [&] {
+    if (voortgang && totaal > 0)
+      voortgang(static_cast<int>(std::nearbyint(static_cast<double>(maximum) * teller / totaal)));
+  };
+  a.AlphaCrBerekend = false;
+  try {
+    // 1. K once for every case.
+    KnikAnalyse3D analyse(m, opties, shell, ko);
+    // 2. The base cases, 3. the combinations.
+    a.AlfaCr.assign(static_cast<std::size_t>(B), -1.0);
+    a.EtaCr.assign(static_cast<std::size_t>(B), {});
+    for (int k = 0; k < B; ++k) {
+      positie();
+      KnikFactor3D f = analyse.Bepaal(r, k);
+      a.AlfaCr[static_cast<std::size_t>(k)] = f.factor;
+      a.EtaCr[static_cast<std::size_t>(k)] = std::move(f.vorm);
+      ++teller;
+    }
+    a.AlfaCrComb.assign(static_cast<std::size_t>(C), -1.0);
+    a.EtaCrComb.assign(static_cast<std::size_t>(C), {});
+    for (int k = 0; k < C; ++k) {
+      KnikFactor3D f = analyse.Bepaal(r, B + k);
+      a.AlfaCrComb[static_cast<std::size_t>(k)] = f.factor;
+      a.EtaCrComb[static_cast<std::size_t>(k)] = std::move(f.vorm);
+      positie();
+      ++teller;
+    }
+    a.AlphaCrBerekend = true;
+    return false;
+  } catch (const KnikFout& e) {
+    meld.Piep(Geluid::Fout);
+    shell.Fout(e.what());
+  } catch (const EigenAfgebroken&) {
+  }
+  return true;
+}
+
+std::vector<std::vector<std::array<double, 7>>> VulKnikvormPlotData3D(const Model& m,
+                                                                      const AlgemeneMethode& a,
+                                                                      bool basis) {
+  const auto& factoren = basis ? a.AlfaCr : a.AlfaCrComb;
+  const auto& vormen = basis ? a.EtaCr : a.EtaCrComb;
+  const int n = std::max(m.AantalKnopen, 0);
+  std::vector<std::vector<std::array<double, 7>>> uit(
+      factoren.size() + 1, std::vector<std::array<double, 7>>(static_cast<std::size_t>(n) + 1, std::array<double, 7>{}));
+  for (std::size_t k = 0; k < factoren.size(); ++k) {
+    if (factoren[k] == -1.0 || k >= vormen.size()) continue;
+    const std::vector<double>& v = vormen[k];
+    std::size_t i = 0;
+    for (int knoop = 1; knoop <= n; ++knoop)
+      for (int c = 0; c < 6; ++c) {
+        if (IsVoorgeschreven(Oplegging(m, knoop, c))) continue;
+        uit[k + 1][static_cast<std::size_t>(knoop)][static_cast<std::size_t>(c + 1)] = i < v.size() ? v[i] : 0.0;
+        ++i;
+      }
+  }
+  return uit;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The linear buckling analysis of a space frame: for a base load case or a load
+// combination whose static results exist, the elastic critical load factor αcr, the
+// smallest positive α with (K + α·Kg)·x = 0, and its buckling mode x. K is the linear
+// stiffness of the static run (releases, shear deformation, warping, bedding, offsets and
+// the node springs), Kg the geometric stiffness of the case's member forces
+// (solver3d/geometrischestijfheid3d.h), both over the free degrees of freedom and kept as
+// bands (never a dense matrix of all degrees of freedom). The eigenproblem
+// −Kg·x = μ·K·x (μ = 1/α) is solved dense for small models and by Lanczos on the band
+// Cholesky factor of K for large ones (numerics/eigenoplosser.h); a Sturm count of
+// K + σ·Kg just below the factor found proves that no smaller positive factor exists.
+// K is assembled and factorised once for all cases.
+//
+// Units: the model's; α has none. Modes are dimensionless (largest component +1).
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/rekenmeldingen.h"
+
+class Model;
+class Resultaten3D;
+struct StijfheidsStelsel;
+class BandMatrix;
+
+/// The critical load factors of every base case and combination (`TAlgemeneMethode`).
+struct AlgemeneMethode {
+  /// αcr per base case [case − 1]; −1 when the case has no critical factor.
+  std::vector<double> AlfaCr;
+  /// The buckling mode per base case: the free degrees of freedom (node by node, X, Y, Z,
+  /// RX, RY, RZ, leaving out the supported ones) in ascending order, largest component +1.
+  std::vector<std::vector<double>> EtaCr;
+  std::vector<double> AlfaCrComb;               ///< αcr per combination [combination − 1]
+  std::vector<std::vector<double>> EtaCrComb;   ///< its mode
+  bool AlphaCrBerekend = false;                 ///< the set is complete
+};
+
+/// The analysis cannot give a factor; the message is for the user (texts 563, 5192,
+/// 5193, 5194).
+class KnikFout : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The result of one case.
+struct KnikFactor3D {
+  double factor = -1;        ///< αcr; −1: no positive factor (tension only, no normal force)
+  std::vector<double> vorm;  ///< the mode as AlgemeneMethode keeps it; empty with −1
+  bool dicht = true;         ///< solved dense
+  long iteraties = 0;        ///< Lanczos steps
+  std::size_t sturmAantal = 0;  ///< negative pivots of K + σ·Kg at the check shift (0)
+};
+
+/// Choices of the analysis.
+struct KnikOpties {
+  /// Above this count of free degrees of freedom the Lanczos path is taken (tests lower it).
+  std::size_t dichtTot = 800;
+};
+
+/// The stiffness of one model, assembled and factorised once, for the analysis of all its
+/// cases.
+class KnikAnalyse3D {
+ public:
+  /// Builds and factorises K of `m` (the node renumbering of the static run, the supports
+  /// as fixed components, the node springs). Throws KnikFout: text 5194 when K is not
+  /// positive definite (a mechanism, or a structure held only by what the analysis
+  /// does not count), text 563 when memory is short. `m` must outlive the analysis.
+  KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko = {});
+  ~KnikAnalyse3D();
+  KnikAnalyse3D(const KnikAnalyse3D&) = delete;
+  KnikAnalyse3D& operator=(const KnikAnalyse3D&) = delete;
+
+  /// The factor and mode of slot `slot` of the static results `r` (base case s + 1 for
+  /// s < AantalBasisBelastingen, else combination s − AantalBasisBelastingen + 1: the
+  /// combined forces). Progress line 4346 first. Throws KnikFout (5193 for a member whose
+  /// ends coincide, 5194 when the solver fails, 563 for memory).
+  KnikFactor3D Bepaal(const Resultaten3D& r, int slot) const;
+
+  /// Count of free degrees of freedom.
+  std::size_t AantalVrij() const;
+
+ private:
+  struct Staat;
+  std::unique_ptr<Staat> s_;
+};
+
+/// `BepaalKnikfactor3D`: base case `geval` (0-based) when `basis`, else combination
+/// `geval` (0-based), of model `m` with static results `r`. Failures are shown through
+/// the shell (error beep, the text of KnikFout) and return false with `uit` untouched.
+bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool basis,
+                        const RekenOpties& opties, Shell& shell, KnikFactor3D& uit);
+
+/// Whether the model asks for the critical factors: the buckling eigenvalue option with at
+/// least one member buckling check (elastic, Eurocode 3 or 5) and no reinforcement data.
+bool AlfaCrGevraagd(const Model& m);
+
+/// `BepaalAlfaCrAlleGevallen`: when AlfaCrGevraagd, the factor and mode of every base case,
+/// then of every combination, into `a`; K is formed once. `voortgang(positie)` (may be
+/// empty) gets the progress position Round(maximum × counter / total) before each base
+/// case and after each combination (round half to even). Returns true on a failure (shown
+/// through the shell): the analysis stops there, the factors so far stay, the combination
+/// arrays keep their size when the failure lies in a base case, and `AlphaCrBerekend`
+/// stays clear. Returns false (and changes nothing) when the factors are not asked for.
+bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const RekenOpties& opties,
+                              Shell& shell, AlgemeneMethode& a,
+                              const std::function<void(int positie)>& voortgang = {},
+                              int maximum = 100, KnikOpties ko = {});
+
+/// `VulKnikvormPlotData3D`: the buckling modes of all base cases (`basis`) or all
+/// combinations as plot data `EigenVormen` [case][node][component], case and node from 1,
+/// components 1..6 = X, Y, Z, RX, RY, RZ; index 0 of each level unused; 0 at a supported
+/// component and for a case without factor (−1).
+std::vector<std::vector<std::array<double, 7>>> VulKnikvormPlotData3D(const Model& m,
+                                                                      const AlgemeneMethode& a,
+                                                                      bool basis);

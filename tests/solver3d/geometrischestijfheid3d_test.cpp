@@ -1,0 +1,89 @@
+// The geometric stiffness of a 3D member: zero without forces, symmetric, the classical
+// consistent terms of a normal force with each bending plane's own second moment and the
+// polar moment in torsion; a released end condensed with the member's own stiffness.
+
+#include "solver3d/geometrischestijfheid3d.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "support/testhulp.h"
+
+namespace {
+
+TEST(GeometrischeStijfheid3D, NulZonderKrachtenEnSymmetrisch) {
+  const Mat12 nul = GeometrischeStijfheidStaaf3D({}, 2.0, 0.01, 3e-4, 1e-4, 2e-4);
+  for (const auto& rij : nul)
+    for (double x : rij) EXPECT_EQ(x, 0.0);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(-5, 5);
+  for (int k = 0; k < 5; ++k) {
+    GeometrischeKrachten3D f{u(rng), u(rng), u(rng), u(rng), u(rng), u(rng), u(rng), u(rng)};
+    const Mat12 G = GeometrischeStijfheidStaaf3D(f, 1.7, 0.02, 3e-4, 1e-4, 2e-4);
+    for (int i = 0; i < 12; ++i)
+      for (int j = 0; j < 12; ++j) EXPECT_EQ(G[i][j], G[j][i]);
+  }
+  // The end torsion moments alone change nothing.
+  GeometrischeKrachten3D t;
+  t.TI = 3, t.TJ = -2;
+  const Mat12 Gt = GeometrischeStijfheidStaaf3D(t, 2.0, 0.01, 3e-4, 1e-4, 2e-4);
+  for (const auto& rij : Gt)
+    for (double x : rij) EXPECT_EQ(x, 0.0);
+}
+
+TEST(GeometrischeStijfheid3D, NormaalkrachtTermen) {
+  const double N = -7, L = 2.5, A = 0.01, Ip = 3e-4, Iy = 1e-4, Iz = 2e-4;
+  GeometrischeKrachten3D f;
+  f.N = N;
+  const Mat12 G = GeometrischeStijfheidStaaf3D(f, L, A, Ip, Iy, Iz);
+  // x-y plane (v, θz = dv/dx) with Iz; x-z plane (w, θy = −dw/dx) with Iy.
+  ExpectRel(G[UY][UY], 1.2 * N / L + 12 * N * Iz / (A * L * L * L), 1e-14);
+  ExpectRel(G[UZ][UZ], 1.2 * N / L + 12 * N * Iy / (A * L * L * L), 1e-14);
+  ExpectRel(G[UY][RZ], N / 10 + 6 * N * Iz / (A * L * L), 1e-14);
+  ExpectRel(G[UZ][RY], -(N / 10 + 6 * N * Iy / (A * L * L)), 1e-14);
+  ExpectRel(G[RZ][RZ], 2 * N * L / 15 + 4 * N * Iz / (A * L), 1e-14);
+  ExpectRel(G[RY][6 + RY], -N * L / 30 + 2 * N * Iy / (A * L), 1e-14);
+  ExpectRel(G[RX][RX], N * Ip / (A * L), 1e-14);
+  ExpectRel(G[RX][6 + RX], -N * Ip / (A * L), 1e-14);
+  ExpectRel(G[UX][6 + UX], -N / L, 1e-14);
+  EXPECT_EQ(G[UY][UZ], 0.0);
+  // A rigid rotation of the member is no deformation: the terms without the section
+  // part leave v = θ·x, θz = θ free of force; with it the section term remains.
+  EXPECT_DOUBLE_EQ(PolairMoment3D(0, Iy, Iz), Iy + Iz);
+  EXPECT_DOUBLE_EQ(PolairMoment3D(Ip, Iy, Iz), Ip);
+}
+
+TEST(GeometrischeStijfheid3D, KrachtenUitEindkrachten) {
+  // Compression 4 (forces on the member towards each other), torsion 2, end moments.
+  Vec12 l{};
+  l[UX] = 4, l[6 + UX] = -4;
+  l[RX] = -2, l[6 + RX] = 2;
+  l[RY] = 1, l[6 + RY] = 3, l[RZ] = -5, l[6 + RZ] = 6;
+  const GeometrischeKrachten3D k = GeometrischeKrachtenUitEindkrachten3D(l);
+  EXPECT_EQ(k.N, -4);
+  EXPECT_EQ(k.T, 2);
+  EXPECT_EQ(k.MyI, -1);
+  EXPECT_EQ(k.MyJ, 3);
+  EXPECT_EQ(k.MzI, 5);
+  EXPECT_EQ(k.MzJ, 6);
+}
+
+TEST(GeometrischeStijfheid3D, ScharnierendeStaafIsEenKoord) {
+  // A member hinged about y and z at both ends: its geometric stiffness on the node
+  // translations across it is that of a string, N/L, and nothing on the node rotations.
+  StaafGegevens3D s;
+  s.knoopI = {0, 0, 0};
+  s.knoopJ = {3, 0, 0};
+  s.doorsnede = {2e8, 8e7, 0.01, 1e-6, 1e-4, 2e-4, 0, 0, 0};
+  s.codeI = s.codeJ = '6';
+  GeometrischeKrachten3D f;
+  f.N = 12;
+  const Mat12 G = GlobaleGeometrischeStijfheid3D(s, 3e-4, f);
+  ExpectRel(G[UY][UY], 12 / 3.0, 1e-12);
+  ExpectRel(G[UZ][6 + UZ], -12 / 3.0, 1e-12);
+  for (int r : {4, 5, 10, 11})  // ry, rz at both ends
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(G[r][j], 0.0, 1e-12);
+}
+
+}  // namespace
