@@ -5,6 +5,7 @@
 #include "calculation/lineairstatisch2d.h"
 #include "calculation/lineairstatisch3d.h"
 #include "calculation/nietlineairstatisch2d.h"
+#include "calculation/nietlineairstatisch3d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 
@@ -59,6 +60,7 @@ std::unique_ptr<RekenWeg> KiesRekenWeg(const Model& m) {
     case RekenSoort::LineairStatisch2D: return std::make_unique<LineairStatisch2D>();
     case RekenSoort::LineairStatisch3D: return std::make_unique<LineairStatisch3D>();
     case RekenSoort::NietLineairStatisch2D: return std::make_unique<NietLineairStatisch2D>();
+    case RekenSoort::NietLineairStatisch3D: return std::make_unique<NietLineairStatisch3D>();
     case RekenSoort::Eigenfrequenties2D: return std::make_unique<Eigenfrequenties2D>();
     case RekenSoort::Eigenfrequenties3D: return std::make_unique<Eigenfrequenties3D>();
     default: return nullptr;  // no road in this program

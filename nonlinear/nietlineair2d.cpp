@@ -7,6 +7,7 @@
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
+#include "nonlinear/normaalkrachttest.h"
 #include "nonlinear/plastischescharnieren2d.h"
 #include "nonlinear/scharnierinstaaf2d.h"
 
@@ -104,15 +105,7 @@ struct Iteratie {
   /// The normal-force test of case NL.
   bool NormaalkrachtTest() {
     VulNormNieuw();
-    double grootste = -1e28;
-    for (const auto& n : s.NormNieuw) grootste = std::max({grootste, std::fabs(n[0]), std::fabs(n[1])});
-    bool geconvergeerd = true;
-    if (!(grootste < m.AfbreekCriterium)) {
-      const double tol = grootste * m.AfbreekCriterium;
-      for (std::size_t b = 0; b < s.NormNieuw.size(); ++b)
-        for (int e = 0; e < 2; ++e)
-          if (!(std::fabs(s.NormVorig[b][e] - s.NormNieuw[b][e]) < tol)) geconvergeerd = false;
-    }
+    const bool geconvergeerd = NormaalkrachtenGeconvergeerd(s.NormNieuw, s.NormVorig, m.AfbreekCriterium, -1);
     s.NormVorig = s.NormNieuw;
     return geconvergeerd;
   }

@@ -290,9 +290,26 @@ struct Rapport {
     w.LegeRegel();
     w.LegeRegel();
     w.Regel(TNR(14).Vet().Onder(), RapportKop(taal, rapportkop::Resultaten));
+    // A geometric non-linear run: its notes, and only its one base case.
+    const bool nietLineair = m.GeometrischNietLineair3D;
+    if (nietLineair) {
+      const Opmaak rood = TNR(12).Vet().In(kleur::Rood);
+      w.LegeRegel();
+      w.Regel(rood, T(2451));
+      w.Regel(TNR(10).Onder(), T(2457) + FmtI(m.NietLineairBasisBelastingGeval) + T(2458));
+      w.Regel(TNR(10), T(2459));
+      if (m.VermenigvuldigingsfactorNietLineair != 1) {
+        w.Regel(rood, T(2460) + FmtF(m.VermenigvuldigingsfactorNietLineair, 8, 4));
+        const bool bezwijken = (m.BezwijkBerekeningNietLineair &&
+                                0.999999 * m.BovengrensVermenigvuldiger > m.VermenigvuldigingsfactorNietLineair) ||
+                               r.ExtremeVerplaatsingen;
+        w.Regel(TNR(10).Vet().In(kleur::Rood), T(bezwijken ? 1770 : 2461));
+      }
+    }
 
     // 2. Base load cases.
     for (int c = 1; c <= r.AantalBasisBelastingen; ++c) {
+      if (nietLineair && c != m.NietLineairBasisBelastingGeval) continue;
       w.OpmaakRegel(CN(10));
       w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatBasisGeval3D) + FmtI(c));
       w.OpmaakRegel(CN(10));
@@ -310,11 +327,11 @@ struct Rapport {
     }
 
     // 3. Envelope over the base cases; the earthquake case.
-    if (r.AantalBasisBelastingen > 1) OmhullendeOplegreacties(true);
+    if (r.AantalBasisBelastingen > 1 && !nietLineair) OmhullendeOplegreacties(true);
     if (m.Aardbeving.Ingeschakeld) AardbevingResultaten3D();
 
     // 4. Load combinations: heading, the members with their factors, the tables.
-    for (int k = 1; k <= r.AantalCombinaties; ++k) {
+    for (int k = 1; k <= (nietLineair ? 0 : r.AantalCombinaties); ++k) {
       w.LegeRegel();
       w.LegeRegel();
       w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatCombinatie3D) + FmtI(k));
@@ -333,7 +350,7 @@ struct Rapport {
       }
       Hoofdresultaten3D(r.AantalBasisBelastingen + k - 1, true);
     }
-    if (r.AantalCombinaties > 1) OmhullendeOplegreacties(false);
+    if (r.AantalCombinaties > 1 && !nietLineair) OmhullendeOplegreacties(false);
 
     // 5. The end.
     w.LegeRegel();

@@ -16,6 +16,7 @@
 #include "core/tabelelement.h"
 #include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
+#include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
 
@@ -48,6 +49,7 @@ struct Run {
   std::vector<Staaf> staven;  // [member − 1]
   std::vector<std::vector<double>> rhs;             // [case][equation]
   std::vector<std::vector<double>> last1, last2;    // [case][12(member − 1) + k]
+  const NietLineairePass3D* pass = nullptr;  // a pass of the non-linear iteration
 
   std::size_t Eq(int knoop, int d) const {
     return 6 * static_cast<std::size_t>(r.Nummering.Positie[knoop] - 1) + d;
@@ -86,7 +88,13 @@ Staaf LeesStaaf(const Model& m, int b, bool exc) {
   return st;
 }
 
-StaafStijfheid3D Stijfheid(const Staaf& st) {
+StaafStijfheid3D Stijfheid(const Run& run, std::size_t e) {
+  const Staaf& st = run.staven[e];
+  if (run.pass && e < run.pass->Krachten.size()) {
+    const StaafDoorsnede3D& d = st.s.doorsnede;
+    return TweedeOrdeStaafStijfheid3D(st.s, PolairMoment3D(SE(run.m, static_cast<int>(e) + 1, SE3D::Ipolar), d.Iy, d.Iz),
+                                      run.pass->Krachten[e]);
+  }
   Mat12 K = LokaleStaafStijfheid3D(st.s.doorsnede, st.g.L, st.s.opties);
   CondenseerVrijheden3D(K, st.last.vrij);
   return GlobaleStaafStijfheid3D(K, st.g.assen, st.s.excI, st.s.excJ);
@@ -236,7 +244,7 @@ class StaafElementen3D : public StelselElementen {
   bool DoetMee(std::size_t e) const override { return run_.staven[e].geldig; }
   std::array<int, 2> Knopen(std::size_t e) const override { return run_.m.StaafKnopen[e]; }
   void Matrices(std::size_t e, double* K, double* KE) const override {
-    const StaafStijfheid3D k = Stijfheid(run_.staven[e]);
+    const StaafStijfheid3D k = Stijfheid(run_, e);
     for (int i = 0; i < 12; ++i)
       for (int j = 0; j < 12; ++j) {
         K[12 * i + j] = k.K[i][j];
@@ -330,7 +338,8 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
 }
 
 bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
-                          Resultaten3D& uit, const StelselOpties& stelselOpties) {
+                          Resultaten3D& uit, const StelselOpties& stelselOpties,
+                          NietLineairePass3D* pass) {
   uit = Resultaten3D{};
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   // The run ends without a result: quietly when stopped, else after its message.
@@ -340,6 +349,14 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
   };
   try {
     Run run{m, meld, uit};
+    run.pass = pass;
+    if (pass) pass->Instabiel = false, pass->InstabielCode.clear();
+    // A pass of the non-linear iteration reports no instability: the iteration does.
+    auto onoplosbaar = [&](const std::string& code, int knoop = 0, int richting = -1) {
+      if (!pass) return MeldOnoplosbaar3D(meld, code, knoop, richting);
+      pass->Instabiel = true;
+      pass->InstabielCode = code;
+    };
     run.N = uit.AantalKnopen = m.AantalKnopen;
     run.S = uit.AantalStaven = m.AantalStaven;
     run.B = uit.AantalBasisBelastingen = m.AantalBasisBelastingen;
@@ -377,7 +394,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     // solution (the singular end conditions of a bedded member, code "1").
     for (const Staaf& st : run.staven)
       if (st.geldig && ((st.last.ky > 0 && !(st.last.EIz > 0)) || (st.last.kz > 0 && !(st.last.EIy > 0)))) {
-        MeldOnoplosbaar3D(meld, "1");
+        onoplosbaar("1");
         return zonderResultaat();
       }
 
@@ -447,16 +464,18 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     meld.Regel(meld.T(3561));
     stap = stelsel.Factoriseer();
     if (stap.soort == StelselUitkomst::Soort::Instabiel)
-      MeldOnoplosbaar3D(meld, stap.code, stap.knoop, stap.richting);
+      onoplosbaar(stap.code, stap.knoop, stap.richting);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(3562));
     stap = stelsel.Substitueer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldOnoplosbaar3D(meld, stap.code);
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) onoplosbaar(stap.code);
     if (!stap.Klaar()) return zonderResultaat();
 
     // 8. Equilibrium of every base case: an ill-conditioned structure gives no numbers.
     stap = stelsel.ControleerEvenwicht();
-    if (stap.soort == StelselUitkomst::Soort::Onnauwkeurig) {
+    if (stap.soort == StelselUitkomst::Soort::Onnauwkeurig && pass) {
+      onoplosbaar("5");
+    } else if (stap.soort == StelselUitkomst::Soort::Onnauwkeurig) {
       meld.Piep(Geluid::Uitroep);
       shell.Fout(SlechtGeconditioneerdMelding(stap.geval + 1, stap.residu));
     }
@@ -474,7 +493,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     uit.Tijden.hernummeren = hernummeren;
 
     // 10. Extreme displacements: a translation beyond a quarter of the longest member.
-    if (KwartLengteOverschreden(uit.Verplaatsingen3D, run.B, 6, 3, langste)) {
+    if (!pass && KwartLengteOverschreden(uit.Verplaatsingen3D, run.B, 6, 3, langste)) {
       meld.Piep(Geluid::Fout);
       shell.Waarschuwing(meld.T(2447));
       uit.ExtremeVerplaatsingen = true;

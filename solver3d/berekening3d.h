@@ -16,6 +16,7 @@
 #include "numerics/hernummering.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/matrix3d.h"
+#include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
 
@@ -90,5 +91,11 @@ bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3
 /// class name and text 4940) and `uit` holds no result. When the stop request of
 /// `opties` is set the run ends quietly: false, no message, no result. `stelsel` sets the
 /// free-memory figure, the storage and the threads (tests and benchmarks).
+///
+/// With `pass` the run is one pass of the non-linear iteration: every member takes its
+/// second-order stiffness from the pass's forces (TweedeOrdeStaafStijfheid3D, the polar
+/// moment in torsion), there is no extreme-displacement check, and an unstable or
+/// ill-conditioned system is not reported but returned in `pass->Instabiel`.
 bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
-                          Resultaten3D& uit, const StelselOpties& stelsel = {});
+                          Resultaten3D& uit, const StelselOpties& stelsel = {},
+                          NietLineairePass3D* pass = nullptr);

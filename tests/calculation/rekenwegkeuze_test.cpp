@@ -51,8 +51,9 @@ TEST(RekenwegKeuze, LineaireEnEigenfrequentieRoutesZijnBeschikbaar) {
       {"eigen3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.StatischeBerekening3D = false; },
        RekenSoort::Eigenfrequenties3D, true, true, ""},
       {"gnl3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.GeometrischNietLineair3D = true; },
-       RekenSoort::NietLineairStatisch3D, false, false,
-       "\"Geometrical NON linear calculation\""},
+       RekenSoort::NietLineairStatisch3D, true, true, ""},
+      {"gnl3DOntwerp", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.GeometrischNietLineair3D = true; m.OntwerpOptie.Ingeschakeld = true; },
+       RekenSoort::NietLineairStatisch3D, true, false, "the design optimisation"},
       {"aardbeving", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.Aardbeving.Ingeschakeld = true; },
        RekenSoort::Aardbeving3D, false, false, "the earthquake (response spectrum) calculation"},
   };

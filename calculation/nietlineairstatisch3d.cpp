@@ -1,0 +1,156 @@
+#include "calculation/nietlineairstatisch3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/shell.h"
+#include "report/echo3d.h"
+#include "report/rapport3d.h"
+#include "solver3d/berekening3d.h"
+
+namespace {
+
+std::string Getal(const char* vorm, double x) {
+  char t[64];
+  std::snprintf(t, sizeof t, vorm, x);
+  return t;
+}
+
+/// The passes of the iteration as runs of BerekenConstructie3D.
+class SolverPassen3D : public PassRekenaar3D {
+ public:
+  SolverPassen3D(const RekenOpties& opties, Shell& shell) : opties_(opties), shell_(shell) {}
+
+  bool Los(const Model& m, const PassVraag3D& v, PassUitkomst3D& uit) override {
+    NietLineairePass3D pass;
+    for (std::size_t b = 0; b < v.NormNieuw.size(); ++b) {
+      GeometrischeKrachten3D k;
+      k.N = (v.NormNieuw[b][0] + v.NormNieuw[b][1]) / 2;
+      k.TI = v.MxNieuw[b][0], k.TJ = v.MxNieuw[b][1], k.T = (k.TI + k.TJ) / 2;
+      k.MyI = v.MyNieuw[b][0], k.MyJ = v.MyNieuw[b][1];
+      k.MzI = v.MzNieuw[b][0], k.MzJ = v.MzNieuw[b][1];
+      pass.Krachten.push_back(k);
+    }
+    RekenOpties o = opties_;
+    o.Form42Tonen = opties_.Form42Tonen && v.Regels;
+    auto r = std::make_shared<Resultaten3D>();
+    if (!BerekenConstructie3D(m, o, shell_, *r, {}, &pass)) {
+      uit.Instabiel = pass.Instabiel;
+      uit.Code = pass.InstabielCode;
+      return false;
+    }
+    const int NL = m.NietLineairBasisBelastingGeval - 1;
+    uit.F.assign(static_cast<std::size_t>(r->AantalStaven), {});
+    for (int b = 1; b <= r->AantalStaven; ++b) {
+      if (!(r->Geometrie[b - 1].L > 0)) continue;
+      const Vec12 l = r->EindKrachtenLokaal(NL, b);
+      std::copy(l.begin(), l.end(), uit.F[b - 1].begin());
+      uit.LangsteStaaf = std::max(uit.LangsteStaaf, r->Geometrie[b - 1].L);
+    }
+    for (int n = 1; n <= r->AantalKnopen; ++n) {
+      const auto u = r->Verplaatsing(NL, n);
+      uit.GrootsteVerplaatsing = std::max(uit.GrootsteVerplaatsing, std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]));
+    }
+    laatste_ = r;
+    return true;
+  }
+
+  std::shared_ptr<Resultaten3D> Resultaat() const { return laatste_; }
+
+ private:
+  RekenOpties opties_;
+  Shell& shell_;
+  std::shared_ptr<Resultaten3D> laatste_;
+};
+
+}  // namespace
+
+void VoegImperfectiesToe3D(Model& m) {
+  if (!m.ImperfectieAangegeven) return;
+  for (int n = 1; n <= m.AantalKnopen; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    if (i >= m.Imperfecties.size() || i >= m.KnoopCoordinaten.size()) break;
+    const auto& d = m.Imperfecties[i];
+    auto& x = m.KnoopCoordinaten[i];
+    for (std::size_t c = 0; c < 3 && c < d.size() && c < x.size(); ++c) x[c] += d[c];
+  }
+}
+
+std::string NietLineairStatisch3D::NietBeschikbaar(const Model& m) const {
+  if (m.OntwerpOptie.Ingeschakeld) return "the design optimisation";
+  return {};
+}
+
+bool NietLineairStatisch3D::Voorbereiden(const Model& m, const RekenKader& k) {
+  kopie_ = m;
+  if (!SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
+                           k.opdracht.Tijdstip))
+    return false;
+  // The deviations enter the calculation's copy after the echo, which shows the model as
+  // entered.
+  VoegImperfectiesToe3D(kopie_);
+  return true;
+}
+
+RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool regels) {
+  kopie_.VermenigvuldigingsfactorNietLineair = factor;
+  RekenOpties opties = OptiesVoor(k);
+  opties.Form42Tonen = opties.Form42Tonen && regels;
+  const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
+  SolverPassen3D passen(opties, k.shell);
+  const IteratieAfloop a = BerekenIteratief3D(kopie_, passen, meld, staat_);
+  if (a != IteratieAfloop::Klaar) {
+    resultaten_.reset();
+    return a == IteratieAfloop::Bezweken ? RunAfloop::Bezweken : RunAfloop::Fout;
+  }
+  resultaten_ = passen.Resultaat();
+  // Not converged within the passes (in the search): the structure is near collapse.
+  if (!staat_.Geconvergeerd) resultaten_->ExtremeVerplaatsingen = true;
+  return RunAfloop::Stabiel;
+}
+
+bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
+  begin_ = std::chrono::steady_clock::now();
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(k.instellingen.TaalOffset, n); };
+  const Model& m = kopie_;
+  if (m.NietLineairBasisBelastingGeval < 1 || m.NietLineairBasisBelastingGeval > m.AantalBasisBelastingen) {
+    k.shell.Fout(T(2457) + std::to_string(m.NietLineairBasisBelastingGeval) + ": " +
+                 "there is no such base load case.");
+    return false;
+  }
+  k.shell.Voortgang(T(3873) + std::to_string(m.NietLineairBasisBelastingGeval));
+  auto factorRegel = [&](double f) { k.shell.Voortgang(T(3874) + Getal("%9.6f", f)); };
+  if (!m.BezwijkBerekeningNietLineair) {
+    factorRegel(m.VermenigvuldigingsfactorNietLineair);
+    return Run(k, m.VermenigvuldigingsfactorNietLineair, true) == RunAfloop::Stabiel;
+  }
+  // The ultimate-load search: only the first run shows the solvers' detailed lines.
+  const double onder = m.OndergrensVermenigvuldiger, boven = m.BovengrensVermenigvuldiger;
+  int runs = 0;
+  const BezwijkZoekUitkomst z = ZoekBezwijkLast(onder, boven, [&](double f, bool eindRun) {
+    factorRegel(f);
+    return Run(k, f, ++runs == 1 || eindRun);
+  });
+  if (z.soort == BezwijkZoekUitkomst::Soort::InstabielBijOndergrens) {
+    if (k.instellingen.GeluidBoodschap) k.shell.Speel(Geluid::Uitroep);
+    k.shell.Waarschuwing(T(3875) + " (" + Getal("%8.3f", onder) + "); " + T(3876));
+    return false;
+  }
+  return z.soort == BezwijkZoekUitkomst::Soort::Klaar && resultaten_ != nullptr;
+}
+
+bool NietLineairStatisch3D::SchrijfRapport(const RekenKader& k) {
+  RapportRun3D run;
+  run.UitvoerFile = k.opdracht.UitvoerFile;
+  run.Begin = begin_;
+  return SchrijfResultaten3D(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
+}
+
+RekenResultaten NietLineairStatisch3D::Resultaten() const {
+  RekenResultaten r;
+  r.Statisch3D = resultaten_;
+  return r;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The geometric non-linear static road in 3D: the base case `NietLineairBasisBelastingGeval`
+// times `VermenigvuldigingsfactorNietLineair`, calculated to second order by the iteration
+// of nonlinear/nietlineair3d.h, whose passes are runs of BerekenConstructie3D with the
+// geometric stiffness of the previous pass; with `BezwijkBerekeningNietLineair` the
+// ultimate-load search (nonlinear/bezwijkzoeker.h) finds the last stable factor and its
+// final run gives the report. Node deviations (imperfections) are added to the road's copy
+// of the model; the user's model keeps its coordinates.
+
+#include <chrono>
+#include <memory>
+
+#include "calculation/rekenweg.h"
+#include "core/model.h"
+#include "nonlinear/bezwijkzoeker.h"
+#include "nonlinear/nietlineair3d.h"
+
+class NietLineairStatisch3D : public RekenWeg {
+ public:
+  /// The design optimisation.
+  std::string NietBeschikbaar(const Model& m) const override;
+  bool Voorbereiden(const Model& m, const RekenKader& k) override;
+  bool Bereken(const RekenKader& k) override;
+  bool SchrijfRapport(const RekenKader& k) override;
+  RekenResultaten Resultaten() const override;
+
+  /// The iteration state of the run that gave the results.
+  const NietLineairStaat3D& Staat() const { return staat_; }
+  /// The model as calculated (deviations added, the load factor of the run).
+  const Model& RekenModel() const { return kopie_; }
+
+ private:
+  RunAfloop Run(const RekenKader& k, double factor, bool regels);
+
+  Model kopie_;
+  NietLineairStaat3D staat_;
+  std::shared_ptr<Resultaten3D> resultaten_;
+  std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
+};
+
+/// The node deviations of `m` added to its coordinates (X, Y and Z as far as given), when
+/// `ImperfectieAangegeven` is on.
+void VoegImperfectiesToe3D(Model& m);

@@ -1,0 +1,62 @@
+#include "nonlinear/nietlineair3d.h"
+
+#include <algorithm>
+
+#include "core/model.h"
+#include "core/shell.h"
+#include "nonlinear/normaalkrachttest.h"
+
+IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, const RekenMeldingen& meld,
+                                  NietLineairStaat3D& s) {
+  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  const bool zoeken = m.BezwijkBerekeningNietLineair;
+  // 1. The arrays zeroed: the first solve has no geometric terms.
+  s = NietLineairStaat3D{};
+  s.NormNieuw.assign(S, {0, 0});
+  s.NormVorig = s.MxNieuw = s.MyNieuw = s.MzNieuw = s.NormNieuw;
+  PassUitkomst3D uit;
+  // 2. The loop: one solve per pass.
+  do {
+    PassVraag3D v;
+    if (s.IteratieTeller > 0) v.NormNieuw = s.NormNieuw, v.MxNieuw = s.MxNieuw, v.MyNieuw = s.MyNieuw, v.MzNieuw = s.MzNieuw;
+    v.Regels = s.IteratieTeller == 0;
+    uit = PassUitkomst3D{};
+    if (!rekenaar.Los(m, v, uit)) {
+      if (!uit.Instabiel) return IteratieAfloop::Fout;
+      if (zoeken) {
+        s.BezwijkenBereikt = true;
+        return IteratieAfloop::Bezweken;
+      }
+      meld.Piep(Geluid::Uitroep);
+      meld.shell.Voortgang(" ");
+      meld.shell.Voortgang(meld.T(5233));
+      meld.shell.Fout(meld.T(5233));
+      return IteratieAfloop::Fout;
+    }
+    meld.shell.Voortgang(" ");
+    meld.shell.Voortgang(meld.T(2443) + std::to_string(s.IteratieTeller + 1));
+    // 3. The forces of the solve, tension positive, end-I moments reversed.
+    for (std::size_t b = 0; b < S && b < uit.F.size(); ++b) {
+      const auto& f = uit.F[b];
+      s.NormNieuw[b] = {-f[0], f[6]};
+      s.MxNieuw[b] = {-f[3], f[9]};
+      s.MyNieuw[b] = {-f[4], f[10]};
+      s.MzNieuw[b] = {-f[5], f[11]};
+    }
+    // 4. The normal-force test; ends whose force is within rounding of 0 do not count.
+    s.Geconvergeerd = NormaalkrachtenGeconvergeerd(s.NormNieuw, s.NormVorig, m.AfbreekCriterium, 1e-10);
+    if (!s.Geconvergeerd) s.NormVorig = s.NormNieuw;
+    ++s.IteratieTeller;
+  } while (!s.Geconvergeerd && s.IteratieTeller < kMaxPassen3D);
+  // 5. In the search a run beyond a quarter of the longest member is a breakdown.
+  if (zoeken && uit.GrootsteVerplaatsing > 0.25 * uit.LangsteStaaf) {
+    s.BezwijkenBereikt = true;
+    return IteratieAfloop::Bezweken;
+  }
+  if (!s.Geconvergeerd && !zoeken) {
+    meld.Piep(Geluid::Sterretje);
+    meld.shell.Waarschuwing(meld.T(2448));
+    return IteratieAfloop::Fout;
+  }
+  return IteratieAfloop::Klaar;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The 3D geometric non-linear iteration (the loop of `BerekenConstructie3D` with
+// `GeometrischNietLineair3D`): the base case `NietLineairBasisBelastingGeval` times the
+// load factor is solved again and again, each solve with the geometric stiffness of the
+// member forces of the solve before (the first without), until the normal forces settle
+// (the break-off error `AfbreekCriterium`) or 50 solves are made. Every solve goes through
+// a PassRekenaar3D.
+//
+// Units: the model's force F and length L.
+
+#include <array>
+#include <vector>
+
+#include "core/rekenmeldingen.h"
+#include "nonlinear/nietlineair2d.h"
+#include "nonlinear/pass3d.h"
+
+class Model;
+
+/// The iteration state (`TNietLinear`): per member [member − 1] the values at end I and
+/// end J of the last solve (`…Nieuw`) and the normal forces of the solve before.
+struct NietLineairStaat3D {
+  std::vector<std::array<double, 2>> NormNieuw, NormVorig, MxNieuw, MyNieuw, MzNieuw;
+  int IteratieTeller = 0;            ///< solves made
+  bool Geconvergeerd = false;
+  bool BezwijkenBereikt = false;     ///< in the search: unstable, or beyond a quarter member
+};
+
+/// The loop limit.
+inline constexpr int kMaxPassen3D = 50;
+
+/// The iteration for one run of `m`. Progress lines " " and text 2443 with the pass number
+/// after each solve go to the shell. Ends:
+/// - Klaar: converged; also, in the ultimate-load search (`BezwijkBerekeningNietLineair`),
+///   a run that is still moving after 50 solves (its results stand);
+/// - Bezweken (search only, no message): a singular or not positive system, or a largest
+///   translation beyond a quarter of the longest member;
+/// - Fout: outside the search a singular system (text 5233, the loads too large), a run
+///   not converged after 50 solves (text 2448: no results are shown), or a failure the
+///   solver has reported itself.
+IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, const RekenMeldingen& meld,
+                                  NietLineairStaat3D& staat);

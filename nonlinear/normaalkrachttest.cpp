@@ -1,0 +1,20 @@
+#include "nonlinear/normaalkrachttest.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool NormaalkrachtenGeconvergeerd(const std::vector<std::array<double, 2>>& nu,
+                                  const std::vector<std::array<double, 2>>& vorig, double criterium,
+                                  double drempel) {
+  double grootste = -1e28;
+  for (const auto& n : nu) grootste = std::max({grootste, std::fabs(n[0]), std::fabs(n[1])});
+  if (grootste < criterium) return true;
+  const double tol = grootste * criterium;
+  for (std::size_t b = 0; b < nu.size(); ++b)
+    for (int e = 0; e < 2; ++e) {
+      if (!(std::fabs(nu[b][e]) > drempel)) continue;
+      const double v = b < vorig.size() ? vorig[b][e] : 0.0;
+      if (!(std::fabs(v - nu[b][e]) < tol)) return false;
+    }
+  return true;
+}

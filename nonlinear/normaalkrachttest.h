@@ -1,0 +1,14 @@
+#pragma once
+// The convergence test of the second-order iteration on the normal forces, shared by the
+// 2D and 3D iterations.
+
+#include <array>
+#include <vector>
+
+/// The normal forces `nu` [member − 1][end] (tension positive) of the last solve against
+/// those of the solve before, `vorig`: converged when the largest |N| is below
+/// `criterium` (the break-off error), or when every end whose |N| exceeds `drempel` moved
+/// by less than `criterium` × the largest |N|. A `drempel` below 0 tests every end.
+bool NormaalkrachtenGeconvergeerd(const std::vector<std::array<double, 2>>& nu,
+                                  const std::vector<std::array<double, 2>>& vorig, double criterium,
+                                  double drempel);

@@ -1,0 +1,47 @@
+#pragma once
+// One solve of the 3D non-linear iteration as the iteration sees it: the iteration
+// (nonlinear/nietlineair3d.h) passes the member forces of the previous solve, and a
+// PassRekenaar3D, supplied by the calculation road, solves the structure with the
+// geometric stiffness of those forces.
+//
+// Units: the model's force F and length L.
+
+#include <array>
+#include <string>
+#include <vector>
+
+class Model;
+
+/// What a solve adds to the model: per member [member − 1] the values of the previous
+/// solve at end I and end J, as the iteration keeps them (tension positive; moments on
+/// the member with the end-I sign reversed). Empty: no geometric terms.
+struct PassVraag3D {
+  std::vector<std::array<double, 2>> NormNieuw;  ///< normal force [F]
+  std::vector<std::array<double, 2>> MxNieuw;    ///< torsion moment [F·L]
+  std::vector<std::array<double, 2>> MyNieuw;    ///< moment about local y [F·L]
+  std::vector<std::array<double, 2>> MzNieuw;    ///< moment about local z [F·L]
+  /// Write the solver's detailed progress lines.
+  bool Regels = false;
+};
+
+/// What a solve gives back for the non-linear base case.
+struct PassUitkomst3D {
+  /// [member − 1]: end forces on the member in its local axes, x·F, y·F, z·F, x·M, y·M,
+  /// z·M at end I then at end J (the flat end-force list); 0 for a member of no length.
+  std::vector<std::array<double, 12>> F;
+  double GrootsteVerplaatsing = 0;  ///< the largest node translation [L]
+  double LangsteStaaf = 0;          ///< the longest member [L]
+  /// The system was singular or not positive (nothing was shown); `Code` the place.
+  bool Instabiel = false;
+  std::string Code;
+};
+
+/// The solver behind the iteration.
+class PassRekenaar3D {
+ public:
+  virtual ~PassRekenaar3D() = default;
+  /// Solves `m` with the geometric terms of `vraag`. False when the solve failed: with
+  /// `uit.Instabiel` set for a singular system, else after a message of its own or the
+  /// user's stop request.
+  virtual bool Los(const Model& m, const PassVraag3D& vraag, PassUitkomst3D& uit) = 0;
+};

@@ -1,0 +1,239 @@
+// The 3D geometric non-linear road against closed forms: the cantilever beam-column of
+// Timoshenko & Gere (AISC 360 Commentary benchmark case 2) in both bending planes and
+// skew, a beam in pure bending, the drift amplification of a sway portal against
+// 1/(1 − 1/αcr), the ultimate-load search of a column, node deviations, and the failure
+// exits (loads beyond the buckling load, no convergence within 50 passes).
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "calculation/nietlineairstatisch3d.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/opnameshell.h"
+#include "solver3d/berekening3d.h"
+#include "stability/knikfactor3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest3d::ModelBouwer3D;
+using kvtest3d::VRIJ;
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+// Axially almost rigid, so that the section terms N·I/A stay negligible. kN, m.
+constexpr double E = 2.1e8, G = 8.1e7, A = 10, It = 1e-4, Iy = 2e-4, Iz = 1e-4;
+constexpr double pi2 = std::numbers::pi * std::numbers::pi;
+
+struct Run3D {
+  OpnameShell shell;
+  Instellingen instellingen;
+  AfbreekVlag vlag;
+  kvtest::TijdelijkeMap map;
+  BerekeningsOpdracht opdracht;
+  NietLineairStatisch3D weg;
+  bool gelukt = false;
+  explicit Run3D(const Model& m) {
+    instellingen.GeluidBoodschap = false;
+    opdracht.UitvoerFile = map.bestand("uit.k3u");
+    opdracht.Tijdstip = "1-1-2026 12:00";
+    const RekenKader k{opdracht, instellingen, shell, vlag};
+    gelukt = weg.Voorbereiden(m, k) && weg.Bereken(k) && weg.SchrijfRapport(k);
+  }
+  const Resultaten3D& r() const { return *weg.Resultaten().Statisch3D; }
+};
+
+ModelBouwer3D Model3D(int gevallen = 1) {
+  ModelBouwer3D b(gevallen);
+  b.m.StatischeBerekening3D = true;
+  b.m.GeometrischNietLineair3D = true;
+  b.m.BasisBelastingTeksten.assign(gevallen + 1, "Case");
+  b.m.VermenigvuldigingsfactorNietLineair = 1;
+  b.m.AfbreekCriterium = 1e-9;
+  return b;
+}
+
+/// A cantilever column along Z in 8 members, clamped at its foot; returns the top node.
+int Uitkraging(ModelBouwer3D& b, double L) {
+  int vorige = b.Knoop(0, 0, 0);
+  b.Inklemming(vorige);
+  for (int i = 1; i <= 8; ++i) {
+    const int n = b.Knoop(0, 0, L * i / 8);
+    b.Staaf(vorige, n, E, G, A, It, Iy, Iz);
+    vorige = n;
+  }
+  return vorige;
+}
+
+double Delta(double H, double P, double EI, double L) {
+  const double k = std::sqrt(P / EI);
+  return H * (std::tan(k * L) - k * L) / (P * k);
+}
+
+TEST(NietLineair3D, UitkragendeKolomInBeideVlakkenEnScheef) {
+  // Member axes of a vertical column: y = global Y (bending with Iz), z = −global X
+  // (bending with Iy). H along X, along Y, and skew at 30°: each component with its own
+  // EI and its own ratio P/Pcr.
+  constexpr double L = 6, H = 10;
+  const double P = 0.5 * pi2 * E * Iz / (4 * L * L);
+  const double hoek = std::numbers::pi / 6;
+  struct Geval {
+    const char* naam;
+    double Hx, Hy;
+  } gevallen[] = {{"X", H, 0}, {"Y", 0, H}, {"scheef", H * std::cos(hoek), H * std::sin(hoek)}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto b = Model3D();
+    const int top = Uitkraging(b, L);
+    b.KnoopLast(1, top, {g.Hx, g.Hy, -P, 0, 0, 0});
+    Run3D run(b.m);
+    ASSERT_TRUE(run.gelukt);
+    const auto u = run.r().Verplaatsing(0, top);
+    if (g.Hx != 0) ExpectRel(u[0], Delta(g.Hx, P, E * Iy, L), 2e-4);
+    else EXPECT_NEAR(u[0], 0.0, 1e-12);
+    if (g.Hy != 0) ExpectRel(u[1], Delta(g.Hy, P, E * Iz, L), 2e-4);
+    else EXPECT_NEAR(u[1], 0.0, 1e-12);
+    // The normal force does not change with the deflection: the second pass converges.
+    EXPECT_EQ(run.weg.Staat().IteratieTeller, 2);
+    EXPECT_TRUE(run.weg.Staat().Geconvergeerd);
+  }
+}
+
+TEST(NietLineair3D, ZuivereBuigingConvergeertNaEenPass) {
+  auto b = Model3D();
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(2, 0, 0), n3 = b.Knoop(4, 0, 0);
+  b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
+  b.Staaf(n2, n3, E, G, A, It, Iy, Iz);
+  b.Oplegging(n1, {0, 0, 0, 0, VRIJ, VRIJ});
+  b.Oplegging(n3, {VRIJ, 0, 0, VRIJ, VRIJ, VRIJ});
+  b.KnoopLast(1, n2, {0, 0, -20, 0, 0, 0});
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  EXPECT_EQ(run.weg.Staat().IteratieTeller, 1);
+  ExpectRel(run.r().Verplaatsing(0, n2)[2], -20 * 64 / (48 * E * Iy), 1e-9);
+  int regels = 0;
+  for (const auto& s : run.shell.VoortgangRegels()) regels += s == T(2443) + "1";
+  EXPECT_EQ(regels, 1);
+}
+
+TEST(NietLineair3D, PortaalVerplaatsingsVergrotingTegenAlfaCr) {
+  // A sway portal (columns 4 m, beam 6 m, clamped feet), vertical loads on the column
+  // tops and a small horizontal load: the second-order drift over the first-order one is
+  // close to 1/(1 − 1/αcr).
+  for (double belasting : {400.0, 1200.0}) {
+    SCOPED_TRACE(belasting);
+    auto b = Model3D();
+    b.m.GeometrischNietLineair3D = false;
+    const int v1 = b.Knoop(0, 0, 0), t1 = b.Knoop(0, 0, 4), t2 = b.Knoop(6, 0, 4), v2 = b.Knoop(6, 0, 0);
+    constexpr double a = 5.38e-3, iy = 8.36e-5, iz = 6.04e-6, it = 2e-7;
+    // Columns and beam in four members each; all bend in the X-Z plane with Iy.
+    auto deel = [&](int p, int q, double x0, double z0, double x1, double z1) {
+      int vorige = p;
+      for (int i = 1; i <= 4; ++i) {
+        const int n = i == 4 ? q : b.Knoop(x0 + (x1 - x0) * i / 4, 0, z0 + (z1 - z0) * i / 4);
+        b.Staaf(vorige, n, E, G, a, it, iy, iz);
+        vorige = n;
+      }
+    };
+    deel(v1, t1, 0, 0, 0, 4);
+    deel(t1, t2, 0, 4, 6, 4);
+    deel(v2, t2, 6, 0, 6, 4);
+    b.Inklemming(v1);
+    b.Inklemming(v2);
+    for (int n = 1; n <= b.m.AantalKnopen; ++n)  // in the X-Z plane only
+      for (int c : {1, 3, 5}) b.m.Opleggingen[n][c] = 0;
+    b.KnoopLast(1, t1, {1, 0, -belasting, 0, 0, 0});
+    b.KnoopLast(1, t2, {0, 0, -belasting, 0, 0, 0});
+    OpnameShell shell;
+    Resultaten3D lin;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, lin));
+    const double alfa = KnikAnalyse3D(b.m, {}, shell).Bepaal(lin, 0).factor;
+    ASSERT_GT(alfa, 1.5);
+    b.m.GeometrischNietLineair3D = true;
+    Run3D run(b.m);
+    ASSERT_TRUE(run.gelukt);
+    const double vergroting = run.r().Verplaatsing(0, t1)[0] / lin.Verplaatsing(0, t1)[0];
+    ExpectRel(vergroting, 1 / (1 - 1 / alfa), 0.03);
+  }
+}
+
+TEST(NietLineair3D, ZoektochtEindigtOnderDeKniklast) {
+  constexpr double L = 5;
+  auto b = Model3D();
+  const int top = Uitkraging(b, L);
+  const double Pcr = pi2 * E * Iz / (4 * L * L);
+  b.KnoopLast(1, top, {0, 0.001, -Pcr / 10, 0, 0, 0});
+  b.m.BezwijkBerekeningNietLineair = true;
+  b.m.OndergrensVermenigvuldiger = 5;
+  b.m.BovengrensVermenigvuldiger = 15;
+  b.m.AfbreekCriterium = 1e-5;
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  const double factor = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair;
+  EXPECT_LT(factor, 10.0);
+  EXPECT_GT(factor, 9.9);
+  // The structure is unstable at the lower limit: the warning, no results.
+  b.m.OndergrensVermenigvuldiger = 11;
+  Run3D onstabiel(b.m);
+  EXPECT_FALSE(onstabiel.gelukt);
+  ASSERT_FALSE(onstabiel.shell.Berichten().empty());
+  EXPECT_EQ(onstabiel.shell.Berichten().back().tekst, T(3875) + " (  11.000); " + T(3876));
+}
+
+TEST(NietLineair3D, FoutUitgangen) {
+  constexpr double L = 5;
+  const double Pcr = pi2 * E * Iz / (4 * L * L);
+  {  // Beyond the buckling load: the passes break down, text 5233.
+    auto b = Model3D();
+    const int top = Uitkraging(b, L);
+    b.KnoopLast(1, top, {0, 1, -1.2 * Pcr, 0, 0, 0});
+    Run3D run(b.m);
+    EXPECT_FALSE(run.gelukt);
+    ASSERT_FALSE(run.shell.Berichten().empty());
+    EXPECT_EQ(run.shell.Berichten().back().tekst, T(5233));
+  }
+  {  // No convergence within 50 passes: text 2448, no report.
+    auto b = Model3D();
+    const int top = Uitkraging(b, L);
+    b.KnoopLast(1, top, {0, 1, -0.5 * Pcr, 0, 0, 0});
+    b.m.AfbreekCriterium = 0;
+    Run3D run(b.m);
+    EXPECT_FALSE(run.gelukt);
+    EXPECT_EQ(run.weg.Staat().IteratieTeller, 50);
+    ASSERT_FALSE(run.shell.Berichten().empty());
+    EXPECT_EQ(run.shell.Berichten().back().tekst, T(2448));
+  }
+}
+
+TEST(NietLineair3D, ImperfectiesAlleenInDeKopie) {
+  // A pinned column with its middle node moved sideways by e0: under P alone the
+  // deviation grows by about 1/(1 − P/Pcr); the model handed in keeps its coordinates.
+  // Iy = Iz: a member leaning out of the vertical turns its section (its local y axis
+  // becomes horizontal across the lean), so the deviated column bends with the other I.
+  constexpr double L = 6, e0 = 0.01;
+  auto b = Model3D();
+  int vorige = b.Knoop(0, 0, 0);
+  b.Oplegging(vorige, {0, 0, 0, VRIJ, VRIJ, 0});
+  for (int i = 1; i <= 8; ++i) {
+    const int n = b.Knoop(0, 0, L * i / 8);
+    b.Staaf(vorige, n, E, G, A, It, Iz, Iz);
+    vorige = n;
+  }
+  b.Oplegging(vorige, {0, 0, VRIJ, VRIJ, VRIJ, 0});
+  b.m.ImperfectieAangegeven = true;
+  b.m.Imperfecties.assign(9, {0, 0, 0});
+  for (int i = 0; i <= 8; ++i) b.m.Imperfecties[i][1] = e0 * std::sin(std::numbers::pi * i / 8);
+  const double Pcr = pi2 * E * Iz / (L * L);
+  b.KnoopLast(1, vorige, {0, 0, -0.5 * Pcr, 0, 0, 0});
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  EXPECT_EQ(b.m.KnoopCoordinaten[4][1], 0.0);
+  EXPECT_EQ(run.weg.RekenModel().KnoopCoordinaten[4][1], e0);
+  ExpectRel(run.r().Verplaatsing(0, 5)[1], e0 * 0.5 / (1 - 0.5), 0.02);
+}
+
+}  // namespace
