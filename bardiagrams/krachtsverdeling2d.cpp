@@ -252,25 +252,23 @@ std::vector<double> NormaalkrachtVoorspanning2D(const Model& m, int staaf, int g
     if (b < m.VoorspanKabels.size()) kabels = m.VoorspanKabels[b][soort].Aantalkabels;
     kabels = std::clamp(kabels, 0, 10);
     for (int kabel = 1; kabel <= kabels; ++kabel) {
-      const auto& F = tabel.Grootte[soort][kabel][reeks];
-      const auto& X = tabel.Plaats[soort][kabel][reeks];
-      const auto& A = tabel.Hoek[soort][kabel][reeks];
-      std::vector<int> punten;
-      for (int p = 1; p <= 15; ++p)
-        if (F[p] > -1) punten.push_back(p);
+      const auto& reeksPunten = tabel.Punten(soort, kabel, reeks);
+      std::vector<const TVoorspanPunt*> punten;
+      for (std::size_t p = 0; p < std::min<std::size_t>(reeksPunten.size(), MaxVoorspanPunten); ++p)
+        if (reeksPunten[p].Grootte > -1) punten.push_back(&reeksPunten[p]);
       for (int j = 0; j <= n; ++j) {
         const double x = j == n ? L : j * L / n;
         bool binnen = false;
         double waarde = 0;
         for (std::size_t s = 0; s + 1 < punten.size(); ++s) {
-          const int p = punten[s], q = punten[s + 1];
-          const double x1 = X[p] / lf, x2 = X[q] / lf;
+          const TVoorspanPunt &p = *punten[s], &q = *punten[s + 1];
+          const double x1 = p.Plaats / lf, x2 = q.Plaats / lf;
           if (!(std::min(x1, x2) <= x && x <= std::max(x1, x2))) continue;
-          double Fx = F[q], hoek = A[q];
+          double Fx = q.Grootte, hoek = q.Hoek;
           if (x2 != x1) {
             const double t = (x - x1) / (x2 - x1);
-            Fx = F[p] + (F[q] - F[p]) * t;
-            hoek = A[p] + (A[q] - A[p]) * t;
+            Fx = p.Grootte + (q.Grootte - p.Grootte) * t;
+            hoek = p.Hoek + (q.Hoek - p.Hoek) * t;
           }
           waarde = -Fx / kf * std::cos(hoek);
           binnen = true;

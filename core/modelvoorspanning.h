@@ -2,10 +2,16 @@
 // The prestress of a 2D model. Conventions: core/modeltypes.h.
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/modeltypes.h"
+
+/// At most this many cables of one profile kind on a bar.
+inline constexpr int MaxKabelsPerVorm = 5;
+/// At most this many points in one series of a cable's normal force.
+inline constexpr int MaxVoorspanPunten = 15;
 
 /// Prestressing steel properties (global `EigenschappenVoorsp`); steel k (1..15) at element k.
 struct TEigenschappenVoorsp {
@@ -20,20 +26,28 @@ struct TEigenschappenVoorsp {
   std::array<std::string, 16> KabelOmschrijving{};
 };
 
-/// The cables of one profile kind of one bar; cable k (1..5) at element k.
+/// One cable of one profile kind of a bar: its profile values as the prestress
+/// preprocessor gives them (eccentricities in mm, places and radii in m) and its tendons.
+struct TVoorspanKabel {
+  double Em = 0, En = 0, Xp = 0, Ep = 0, Rn = 0, Rm = 0, Xb_m = 0, Xb_n = 0, Yb_m_mm = 0, Yb_n_mm = 0, AII = 0;
+  int SysteemNr = 0;        // prestressing steel of `EigenschappenVoorsp` (1..15)
+  int AantalSysteemNr = 0;  // number of tendons of that steel
+  std::string VoorspanZijde;
+  std::string KabelOmschrijving;
+};
+
+/// The cables of one profile kind of one bar. Only the cables present are held: cable c
+/// (1..`Aantalkabels`, at most 5 in a model file) at `Kabels`[c−1]; a cable that `Kabels`
+/// does not reach reads as zeros (read it through `Elem`).
 struct TVoorspanningKabelType {
   int Aantalkabels = 0;
   int AantalPunten = 0;
-  std::array<double, 6> Em{}, En{}, Xp{}, Ep{}, Rn{}, Rm{}, Xb_m{}, Xb_n{}, Yb_m_mm{}, Yb_n_mm{}, AII{};
-  std::array<int, 6> SysteemNr{}, AantalSysteemNr{};
-  std::array<std::string, 6> VoorspanZijde{};
-  std::array<std::string, 6> KabelOmschrijving{};
-  std::array<double, 16> FVoorspanning{};            // force per point 1..15
-  std::array<std::string, 16> FVoorspanningTekst{};  // 1..15
+  std::vector<TVoorspanKabel> Kabels;
+  std::vector<double> FVoorspanning;            // force per point, [point−1]; not in the file
+  std::vector<std::string> FVoorspanningTekst;  // [point−1]; not in the file
 };
 /// The four profile kinds of one bar: kind 1..4 at element kind (element 0 unused).
 using TVoorspanningKabelTyp = std::array<TVoorspanningKabelType, 5>;
-
 /// Shrinkage, creep and relaxation (global `KrimpRelaxatie`).
 struct TKrimpRelaxatie {
   double KrimpBeton = 0;
@@ -45,17 +59,32 @@ struct TKrimpRelaxatie {
   std::vector<char> CementSoort;            // [bar−1]
 };
 
-/// Normal force from prestressing along one bar: [kind 1..4][cable 1..10][series 1..2][point 1..15]
-/// (element 0 of every level unused: the indices are 1-based).
+/// One point of the normal force that a cable's prestress gives along its bar.
+struct TVoorspanPunt {
+  double Grootte = 0;         // force [N]; −1 or less: the point is not used
+  double Plaats = 0;          // place along the bar [mm]
+  double Hoek = 0;            // angle of the cable [rad]
+  double KrommingLinks = 0;   // curvature left of the point; not in the file
+  double KrommingRechts = 0;  // curvature right of the point; not in the file
+  std::string Toelichting;    // a note
+};
+
+/// Normal force from prestressing along one bar, per kind 1..4, cable 1..10 and series 1..2
+/// (1 at tensioning, 2 after the losses), each series points 1..15. Only the series that
+/// hold points are stored, each with the points read or set: point p at [p−1]; a point
+/// after the last one stored is not used. A bar without prestress costs an empty map.
 struct TGroottePlaatsHoekToelichting {
-  template <class T>
-  using Tabel = std::array<std::array<std::array<std::array<T, 16>, 3>, 11>, 5>;
-  Tabel<double> Grootte{};   // force; a point not used holds −1 or less
-  Tabel<double> Plaats{};
-  Tabel<double> Hoek{};
-  Tabel<double> KrommingLinks{};
-  Tabel<double> KrommingRechts{};
-  Tabel<std::string> Toelichting{};
+  using Reeks = std::vector<TVoorspanPunt>;
+  std::map<std::array<int, 3>, Reeks> Reeksen;  // key {kind, cable, series}
+
+  /// The points of one series (empty when the bar has none there).
+  const Reeks& Punten(int vorm, int kabel, int reeks) const {
+    static const Reeks leeg;
+    const auto i = Reeksen.find({vorm, kabel, reeks});
+    return i == Reeksen.end() ? leeg : i->second;
+  }
+  /// The points of one series to fill (an empty series is made when it is not there).
+  Reeks& PuntenVoor(int vorm, int kabel, int reeks) { return Reeksen[{vorm, kabel, reeks}]; }
 };
 
 /// Extra reinforcement of a prestressed bar.

@@ -2,6 +2,7 @@
 
 #include "modelfiles/invoerbestand2d.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -685,25 +686,19 @@ void Schrijver::Voorspanning() {
         L(I(kt.Aantalkabels));
         L(titels[vorm]);
         for (int c = 1; c <= kt.Aantalkabels; ++c) {
-          const std::size_t i = Ix(c);
+          const TVoorspanKabel& kb = Elem(kt.Kabels, Ix(c - 1));
           std::vector<double> w;
           switch (vorm) {
-            case 1: w = {Elem(kt.Em, i), Elem(kt.Xp, i), Elem(kt.Ep, i), Elem(kt.En, i)}; break;
-            case 2:
-              w = {Elem(kt.Em, i), Elem(kt.Rm, i), Elem(kt.Xp, i), Elem(kt.Ep, i), Elem(kt.En, i),
-                   Elem(kt.Rn, i)};
-              break;
-            case 3:
-              w = {Elem(kt.Em, i), Elem(kt.Rm, i), Elem(kt.Xp, i), Elem(kt.Ep, i), Elem(kt.En, i)};
-              break;
-            default:
-              w = {Elem(kt.Em, i), Elem(kt.Xp, i), Elem(kt.Ep, i), Elem(kt.En, i), Elem(kt.Rn, i)};
+            case 1: w = {kb.Em, kb.Xp, kb.Ep, kb.En}; break;
+            case 2: w = {kb.Em, kb.Rm, kb.Xp, kb.Ep, kb.En, kb.Rn}; break;
+            case 3: w = {kb.Em, kb.Rm, kb.Xp, kb.Ep, kb.En}; break;
+            default: w = {kb.Em, kb.Xp, kb.Ep, kb.En, kb.Rn};
           }
           std::string r;
           for (std::size_t j = 0; j < w.size(); ++j) r += (j ? " " : "") + R(w[j]);
           L(r);
-          L(Trim(EenRegel(Elem(kt.VoorspanZijde, i))));
-          L(I(Elem(kt.SysteemNr, i)) + " " + I(Elem(kt.AantalSysteemNr, i)));
+          L(Trim(EenRegel(kb.VoorspanZijde)));
+          L(I(kb.SysteemNr) + " " + I(kb.AantalSysteemNr));
         }
       }
     }
@@ -727,20 +722,17 @@ void Schrijver::Voorspanning() {
         L(kvi::LabelVoorspanNormaalKracht);
         for (int c = 1; c <= kabels[Ix(vorm)].Aantalkabels; ++c)
           for (int reeks = 1; reeks <= 2; ++reeks) {
-            const auto& g = Elem(nk.Grootte[Ix(vorm)], Ix(c))[Ix(reeks)];
-            const auto& p = Elem(nk.Plaats[Ix(vorm)], Ix(c))[Ix(reeks)];
-            const auto& h = Elem(nk.Hoek[Ix(vorm)], Ix(c))[Ix(reeks)];
-            const auto& t = Elem(nk.Toelichting[Ix(vorm)], Ix(c))[Ix(reeks)];
+            const auto& punten = nk.Punten(vorm, c, reeks);
             // Points in use hold a force above -1. The points are written up to the last
             // one in use, so that a point in use after an unused one is not lost; an
             // unused point in between keeps its -1 and reads back as unused.
-            int q = 0;
-            for (int pt = 1; pt <= 15; ++pt)
-              if (g[Ix(pt)] > -1) q = pt;
-            L(I(q));
-            for (int pt = 1; pt <= q; ++pt) {
-              L(R(p[Ix(pt)]) + " " + R(g[Ix(pt)]) + " " + R(h[Ix(pt)]));
-              L(EenRegel(t[Ix(pt)]));
+            std::size_t q = 0;
+            for (std::size_t pt = 1; pt <= std::min<std::size_t>(punten.size(), MaxVoorspanPunten); ++pt)
+              if (punten[pt - 1].Grootte > -1) q = pt;
+            L(I(static_cast<long long>(q)));
+            for (std::size_t pt = 0; pt < q; ++pt) {
+              L(R(punten[pt].Plaats) + " " + R(punten[pt].Grootte) + " " + R(punten[pt].Hoek));
+              L(EenRegel(punten[pt].Toelichting));
             }
           }
       }

@@ -1134,7 +1134,10 @@ void Lezer2D::Voorspanning() {
     }
 
     // The cable geometry stands by position: its label and title lines are not checked.
+    // Every bar has at least 17 lines of it (its number, and per shape two labels, the
+    // count and the titles), 21 bytes with their line ends.
     lz_.Regel();  // "Geometrical properties of cables"
+    lz_.ControleerRest(n, 21);
     m_.VoorspanKabels.assign(Ix(n), {});
     for (auto& kabels : m_.VoorspanKabels) {
       lz_.Regel();  // "Beam nr. "
@@ -1143,22 +1146,22 @@ void Lezer2D::Voorspanning() {
         lz_.Regel();  // "Cable type nr.: "
         lz_.Regel();  // "Number of cables"
         kt.Aantalkabels = AantalRegel();
-        lz_.ControleerIndex(Ix(kt.Aantalkabels), kt.Em.size());
+        lz_.ControleerIndex(Ix(kt.Aantalkabels), MaxKabelsPerVorm + 1);
         lz_.Regel();  // column titles
-        for (int c = 1; c <= kt.Aantalkabels; ++c) {
-          const std::size_t i = Ix(c);
+        kt.Kabels.assign(Ix(kt.Aantalkabels), {});
+        for (TVoorspanKabel& kb : kt.Kabels) {
           std::vector<double*> w;
           switch (vorm) {
-            case 1: w = {&kt.Em[i], &kt.Xp[i], &kt.Ep[i], &kt.En[i]}; break;
-            case 2: w = {&kt.Em[i], &kt.Rm[i], &kt.Xp[i], &kt.Ep[i], &kt.En[i], &kt.Rn[i]}; break;
-            case 3: w = {&kt.Em[i], &kt.Rm[i], &kt.Xp[i], &kt.Ep[i], &kt.En[i]}; break;
-            default: w = {&kt.Em[i], &kt.Xp[i], &kt.Ep[i], &kt.En[i], &kt.Rn[i]};
+            case 1: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En}; break;
+            case 2: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn}; break;
+            case 3: w = {&kb.Em, &kb.Rm, &kb.Xp, &kb.Ep, &kb.En}; break;
+            default: w = {&kb.Em, &kb.Xp, &kb.Ep, &kb.En, &kb.Rn};
           }
           for (double* x : w) *x = lz_.Real();
           lz_.RegelEinde();
-          kt.VoorspanZijde[i] = Trim(lz_.Regel());
-          kt.SysteemNr[i] = lz_.Int();
-          kt.AantalSysteemNr[i] = lz_.Int();
+          kb.VoorspanZijde = Trim(lz_.Regel());
+          kb.SysteemNr = lz_.Int();
+          kb.AantalSysteemNr = lz_.Int();
           lz_.RegelEinde();
         }
       }
@@ -1176,9 +1179,9 @@ void Lezer2D::Voorspanning() {
     kr.VoorspanBasisBelNaSpannen = lz_.Int();
     lz_.RegelEinde();
     lz_.Regel();  // "Prestress on beam numbers"
-    // Every bar has lines of its own above (at least its number and four cable groups),
-    // and the normal-force record of a bar is large: a count the file cannot back up is
-    // refused before the memory is taken.
+    // Every bar has lines of its own above (at least its number and four cable groups): a
+    // count the file cannot back up is refused before the tables are sized. The normal
+    // force holds only the series and points the file gives.
     lz_.ControleerInBestand(n, 64);
     m_.VoorgespannenStaven.assign(Ix(n), {});
     m_.VoorspanNormaalKracht.assign(Ix(n), {});
@@ -1192,21 +1195,18 @@ void Lezer2D::Voorspanning() {
         const int kabels = m_.VoorspanKabels[Ix(k - 1)][Ix(vorm)].Aantalkabels;
         for (int c = 1; c <= kabels; ++c)
           for (int reeks = 1; reeks <= 2; ++reeks) {
-            auto& g = nk.Grootte[Ix(vorm)][Ix(c)][Ix(reeks)];
-            auto& p = nk.Plaats[Ix(vorm)][Ix(c)][Ix(reeks)];
-            auto& h = nk.Hoek[Ix(vorm)][Ix(c)][Ix(reeks)];
-            auto& t = nk.Toelichting[Ix(vorm)][Ix(c)][Ix(reeks)];
             const int q = AantalRegel();
-            lz_.ControleerIndex(Ix(q), g.size());
-            for (int pt = 1; pt <= q; ++pt) {
-              p[Ix(pt)] = lz_.Real();
-              g[Ix(pt)] = lz_.Real();
-              h[Ix(pt)] = lz_.Real();
+            lz_.ControleerIndex(Ix(q), MaxVoorspanPunten + 1);
+            if (q == 0) continue;
+            auto& punten = nk.PuntenVoor(vorm, c, reeks);
+            punten.assign(Ix(q), {});
+            for (TVoorspanPunt& pt : punten) {
+              pt.Plaats = lz_.Real();
+              pt.Grootte = lz_.Real();
+              pt.Hoek = lz_.Real();
               lz_.RegelEinde();
-              t[Ix(pt)] = lz_.Regel();
+              pt.Toelichting = lz_.Regel();
             }
-            // The points after the last one written are not in use.
-            for (std::size_t pt = Ix(q) + 1; pt < g.size(); ++pt) g[pt] = -1;
           }
       }
     }

@@ -1,6 +1,7 @@
 // The prestress blocks of the 2D load echo: the prestressing systems and cable geometry
 // before the load cases, a note in the two prestress load cases, and the normal forces
 // that the prestress produces along the cables.
+#include <algorithm>
 #include <cmath>
 
 #include "core/eenheden.h"
@@ -24,18 +25,18 @@ bool StaafVoorgespannen(const Model& m, int b) {
 }
 
 /// The cables of slot s of bar b (an empty set when the bar has none).
-TVoorspanningKabelType Kabels(const Model& m, int b, int s) {
+const TVoorspanningKabelType& Kabels(const Model& m, int b, int s) {
   return Elem(m.VoorspanKabels, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(s)];
 }
 
-void KabelGeometrie(Echo& e, const TVoorspanningKabelType& k, int s, std::size_t c) {
+void KabelGeometrie(Echo& e, const TVoorspanKabel& k, int s) {
   RapportSchrijver& w = e.w;
   const std::string ex = e.T(4987), x = e.T(4988), p = e.T(4989), r = e.T(4991), kn = e.T(4992);
   auto v = [](double a) { return FmtF(a, 8, 3); };
-  const std::string em = ex + " m: " + v(k.Em[c]) + " [mm]", en = ex + " n: " + v(k.En[c]) + " [mm]";
-  const std::string xp = x + v(k.Xp[c]) + " [m]", ep = p + " Xp:      " + v(k.Ep[c]) + " [mm]";
-  const std::string rm = r + " m:         " + v(k.Rm[c]) + " [m]", rn = r + " n:         " + v(k.Rn[c]) + " [m]";
-  const std::string pm = p + kn + " m: " + v(k.Em[c]) + " [mm]", pn = p + kn + " n: " + v(k.En[c]) + " [mm]";
+  const std::string em = ex + " m: " + v(k.Em) + " [mm]", en = ex + " n: " + v(k.En) + " [mm]";
+  const std::string xp = x + v(k.Xp) + " [m]", ep = p + " Xp:      " + v(k.Ep) + " [mm]";
+  const std::string rm = r + " m:         " + v(k.Rm) + " [m]", rn = r + " n:         " + v(k.Rn) + " [m]";
+  const std::string pm = p + kn + " m: " + v(k.Em) + " [mm]", pn = p + kn + " n: " + v(k.En) + " [mm]";
   std::vector<std::string> regels;
   switch (s) {
     case 1: regels = {em, xp, ep, en}; break;
@@ -49,9 +50,9 @@ void KabelGeometrie(Echo& e, const TVoorspanningKabelType& k, int s, std::size_t
     w.Tekst(regels[i]).Eind();
   }
   w.Alinea() << e.T(4964) + Blanco(7);
-  w.RunVerder(CN(12).Vet().In(kKastanje)) << FmtI(k.SysteemNr[c]);
+  w.RunVerder(CN(12).Vet().In(kKastanje)) << FmtI(k.SysteemNr);
   w.Eind();
-  w.Regel(CN(9), e.T(4994) + Blanco(6) + FmtI(k.AantalSysteemNr[c]));
+  w.Regel(CN(9), e.T(4994) + Blanco(6) + FmtI(k.AantalSysteemNr));
 }
 
 }  // namespace
@@ -102,13 +103,13 @@ void VoorspanGegevens(Echo& e) {
     if (StaafVoorgespannen(m, b)) {
       w.Regel(TNR(11).In(kleur::Blauw), RapportKop(e.taal, rapportkop::StaafNummer) + FmtI(b));
       for (int s = 1; s <= 4; ++s) {
-        const auto k = Kabels(m, b, s);
+        const auto& k = Kabels(m, b, s);
         if (!Voorgespannen(m, b, s) || k.Aantalkabels <= 0) continue;
         w.Regel(TNR(11).In(kleur::Groen), RapportKop(e.taal, rapportkop::KabelGeometrie) + FmtI(s, 3));
         w.OpmaakRegel(CN(1));
         for (int c = 1; c <= k.Aantalkabels && c <= 5; ++c) {
           if (k.Aantalkabels > 1) w.Regel(CN(9).In(kleur::Rood), e.T(4979) + FmtI(c));
-          KabelGeometrie(e, k, s, static_cast<std::size_t>(c));
+          KabelGeometrie(e, Elem(k.Kabels, static_cast<std::size_t>(c - 1)), s);
         }
       }
     }
@@ -162,22 +163,21 @@ void VoorspanNormaalKrachten(Echo& e, int geval) {
                                   "        [mm]      [N]         [N]          [N]",
                                   "        [in]      [lb]        [lb]         [lb]",
                                   "        [ft]      [lb]        [lb]         [lb]"});
-  const auto ti = static_cast<std::size_t>(t);
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (static_cast<std::size_t>(b - 1) >= m.VoorspanNormaalKracht.size()) break;
     const auto& nk = m.VoorspanNormaalKracht[static_cast<std::size_t>(b - 1)];
     for (int s = 1; s <= 4; ++s) {
       if (!Voorgespannen(m, b, s)) continue;
-      const auto si = static_cast<std::size_t>(s);
       w.Run(CN(11).Vet().In(kleur::Blauw)) << RapportKop(e.taal, rapportkop::StaafNummer) + FmtI(b, 3);
       w.RunVerder(CN(9).Vet().In(kleur::Blauw)) << ";  " + e.T(t == 1 ? 4976 : 4977) + " " + e.T(4978);
       w.Eind();
-      const auto k = Kabels(m, b, s);
+      const auto& k = Kabels(m, b, s);
       for (int c = 1; c <= k.Aantalkabels && c <= 10; ++c) {
-        const auto ci = static_cast<std::size_t>(c);
-        int punten = 0;
-        for (std::size_t p = 1; p <= 15; ++p)
-          if (nk.Grootte[si][ci][ti][p] > 0) ++punten;
+        const auto& reeks = nk.Punten(s, c, t);
+        const std::size_t gebruikt = std::min<std::size_t>(reeks.size(), MaxVoorspanPunten);
+        std::size_t punten = 0;
+        for (std::size_t p = 0; p < gebruikt; ++p)
+          if (reeks[p].Grootte > 0) ++punten;
         if (punten == 0) continue;
         w.Run(CN(9).In(kleur::Rood)) << e.T(4979) + FmtI(c);
         w.RunVerder(CN(9).In(kleur::Groen)) << ";  " + RapportKop(e.taal, rapportkop::KabelGeometrie) + FmtI(s, 3);
@@ -185,14 +185,15 @@ void VoorspanNormaalKrachten(Echo& e, int geval) {
         w.Regel(CN(9), RapportKop(e.taal, rapportkop::VoorspanKrachtKop));
         w.AlineaRegel(eenheden);
         w.AlineaRegel("-----+----------+-----------+------------+------------+--------------");
-        for (std::size_t p = 1; p <= static_cast<std::size_t>(punten); ++p) {
-          const double G = nk.Grootte[si][ci][ti][p], hoek = nk.Hoek[si][ci][ti][p];
+        for (std::size_t p = 1; p <= punten; ++p) {
+          const TVoorspanPunt& pt = reeks[p - 1];
+          const double G = pt.Grootte, hoek = pt.Hoek;
           w.AlineaRegel(FmtI(static_cast<long long>(p), 3) + Blanco(2) +
-                        FmtF(nk.Plaats[si][ci][ti][p] / lengteFactor, 8, 3) + Blanco(4) +
+                        FmtF(pt.Plaats / lengteFactor, 8, 3) + Blanco(4) +
                         FmtF(-G / krachtFactor, 8, 3) + Blanco(3) +
                         FmtF(-G * std::cos(hoek) / krachtFactor, 8, 3) + Blanco(4) +
                         FmtF(G * std::sin(std::fabs(hoek)) / krachtFactor, 8, 3) + Blanco(5) +
-                        nk.Toelichting[si][ci][ti][p]);
+                        pt.Toelichting);
         }
         w.LegeRegel();
       }

@@ -336,14 +336,8 @@ TEST(Krachtsverdeling2D, VoorspanKabelsTellenOp) {
   b.m.VoorspanKabels[0][1].Aantalkabels = 2;
   b.m.VoorspanNormaalKracht.resize(1);
   auto& t = b.m.VoorspanNormaalKracht[0];
-  for (auto& soort : t.Grootte)
-    for (auto& kabel : soort)
-      for (auto& reeks : kabel) reeks.fill(-1);
-  t.Grootte[1][1][1][1] = t.Grootte[1][1][1][2] = 800e3;
-  t.Plaats[1][1][1][2] = 6000;
-  t.Grootte[1][2][1][1] = t.Grootte[1][2][1][2] = 500e3;
-  t.Plaats[1][2][1][2] = 3000;
-  t.Hoek[1][2][1][1] = t.Hoek[1][2][1][2] = 0.1;
+  t.PuntenVoor(1, 1, 1) = {{800e3, 0, 0, 0, 0, ""}, {800e3, 6000, 0, 0, 0, ""}};
+  t.PuntenVoor(1, 2, 1) = {{500e3, 0, 0.1, 0, 0, ""}, {500e3, 3000, 0.1, 0, 0, ""}};
   const auto r = kvtest::Bereken(b.m);
   EXPECT_TRUE(IsVoorgespannenStaaf(b.m, 1, 0));
   EXPECT_FALSE(IsVoorgespannenStaaf(b.m, 1, 1));

@@ -523,8 +523,12 @@ TEST(ModelRecords, NieuweRijIsNulZoalsSetLength) {
   EXPECT_FALSE(m.StaafAansluitingen[1].PlastischScharnier[1]);
   EXPECT_EQ(m.Scharniercodes3D[0].IKnoop, '\0');  // reads as 'V' by convention
   EXPECT_EQ(m.GekoppeldeKnopen[0].T[2][2], 0.0);
+  // The prestress normal force holds only the series given (1-based kind, cable, series).
   TGroottePlaatsHoekToelichting n{};
-  EXPECT_EQ(n.Grootte[4][10][2][15], 0.0);  // 1-based kind, cable, series, point
+  EXPECT_TRUE(n.Punten(4, 10, 2).empty());
+  n.PuntenVoor(4, 10, 2).resize(15);
+  EXPECT_EQ(n.Punten(4, 10, 2)[14].Grootte, 0.0);
+  EXPECT_TRUE(n.Punten(4, 10, 1).empty());
 }
 
 TEST(ModelInstanties, EenProgrammaBreedModel) {

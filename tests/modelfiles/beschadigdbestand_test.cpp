@@ -1,7 +1,15 @@
 // Damaged and hostile model files: a group left out gives tables that fit their counts
 // and a run that calculates; counts that no entries back up are refused before the memory
-// is taken; a combination naming more base cases than the model has is refused.
+// is taken; a combination naming more base cases than the model has is refused; the
+// prestress of a model takes memory for the cables and points it has, not per bar.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +18,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand2d_groepen.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "modelfiles/tabelmaten.h"
 #include "solver2d/berekening2d.h"
@@ -212,6 +221,128 @@ TEST(VijandigBestand, CombinatieMetMeerGevallenDanHetModelHeeftWordtGeweigerd) {
   ASSERT_FALSE(fout.Volledig());
   EXPECT_EQ(fout.Fout->Fout.KlasseNaam, "ERangeError");
   EXPECT_NE(fout.Fout->Verwacht.find("at most 2 base cases"), std::string::npos) << fout.Fout->Verwacht;
+}
+
+/// How a read in a child process under a memory limit ended (its exit code).
+enum Afloop : int { Gelezen = 0, Geweigerd = 1, AndereFout = 2, GeenGeheugen = 3, Anders = 4 };
+
+/// Runs `lees` in a child process whose address space may grow by at most `ruimte` bytes
+/// beyond what it holds when it starts, and gives its exit code (128 + the signal when it
+/// crashed). Under AddressSanitizer, whose shadow memory rules out an address-space limit,
+/// the child runs without one.
+int OnderGeheugenLimiet(const std::function<int()>& lees, rlim_t ruimte) {
+  std::fflush(nullptr);
+  const pid_t kind = ::fork();
+  if (kind < 0) return -1;
+  if (kind == 0) {
+#ifndef __SANITIZE_ADDRESS__
+    unsigned long paginas = 0;
+    std::ifstream("/proc/self/statm") >> paginas;
+    const rlim_t grens = static_cast<rlim_t>(paginas) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + ruimte;
+    const rlimit r{grens, grens};
+    if (::setrlimit(RLIMIT_AS, &r) != 0) ::_exit(Anders);
+#endif
+    int code = Anders;
+    try {
+      code = lees();
+    } catch (const std::bad_alloc&) {
+      code = GeenGeheugen;
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  if (::waitpid(kind, &status, 0) != kind) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// The exit code of a 2D read: read whole (and written back to the same text when `tekst`
+/// is given), refused with a range error, out of memory, or another error.
+int Afloop2D(const ModelLeesResultaat& r, const std::string* tekst = nullptr) {
+  if (r.Volledig()) return !tekst || InvoerTekst2D(r.model) == *tekst ? Gelezen : Anders;
+  if (r.Fout->Fout.KlasseNaam == "ERangeError") return Geweigerd;
+  return r.Fout->Fout.KlasseNaam == "EOutOfMemory" ? GeenGeheugen : AndereFout;
+}
+
+/// A chain of `staven` bars with prestress on the first: one cable of shape 1 with a
+/// normal force of two points at tensioning.
+Model VoorgespannenKetting(int staven) {
+  kvtest::ModelBouwer2D b(2);
+  int vorige = b.Knoop(0, 0);
+  b.Inklemming(vorige);
+  for (int k = 1; k <= staven; ++k) {
+    const int volgende = b.Knoop(0.5 * k, 0);
+    b.Staaf(vorige, volgende, E, A, I);
+    vorige = volgende;
+  }
+  Model& m = b.m;
+  const auto n = static_cast<std::size_t>(staven);
+  m.VoorspanningAanwezig = true;
+  m.EigenschappenVoorsp.Aantal = 1;
+  m.EigenschappenVoorsp.KabelOmschrijving[1] = "VSL 6-7";
+  m.EigenschappenVoorsp.Ap[1] = 1050;
+  m.EigenschappenVoorsp.γP_fav = 1, m.EigenschappenVoorsp.γsp = m.EigenschappenVoorsp.γs = 1.15;
+  m.EigenschappenVoorsp.γc = 1.5;
+  m.KrimpRelaxatie.VoorspanBasisBelBijSpannen = 1;
+  m.KrimpRelaxatie.VoorspanBasisBelNaSpannen = 2;
+  m.VoorspanKabels.assign(n, {});
+  TVoorspanningKabelType& kt = m.VoorspanKabels[0][1];
+  kt.Aantalkabels = 1;
+  TVoorspanKabel& kabel = kt.Kabels.emplace_back();
+  kabel.Em = kabel.En = 50;
+  kabel.Xp = 0.25;
+  kabel.Ep = -100;
+  kabel.SysteemNr = 1;
+  kabel.AantalSysteemNr = 2;
+  kabel.VoorspanZijde = "Links";
+  m.VoorgespannenStaven.assign(n, {});
+  m.VoorgespannenStaven[0][1] = true;
+  m.VoorspanNormaalKracht.assign(n, {});
+  m.VoorspanNormaalKracht[0].PuntenVoor(1, 1, 1) = {{1.2e6, 0, 0.02, 0, 0, "kop"}, {1.1e6, 500, 0, 0, 0, "eind"}};
+  m.ExtraWapeningVoorspanning.assign(n, {});
+  return m;
+}
+
+constexpr rlim_t kMegabyte = 1024 * 1024;
+
+TEST(VijandigBestand, VoorspanningNeemtGeheugenNaarKabelsEnPunten) {
+  // 700 bars and one cable: the bars without cables cost (nearly) nothing, so the file
+  // reads whole, and writes back unchanged, within 100 MB (a fixed record per bar took
+  // some 200 kB each, 140 MB in all).
+  const std::string tekst = InvoerTekst2D(VoorgespannenKetting(700));
+  ASSERT_LT(tekst.size(), 1024u * 1024);
+  const int afloop = OnderGeheugenLimiet(
+      [&]() -> int {
+        const ModelLeesResultaat r = LeesModel2D(tekst);
+        const auto& punten = r.model.VoorspanNormaalKracht.at(0).Punten(1, 1, 1);
+        if (punten.size() != 2 || punten[1].Plaats != 500 || punten[1].Toelichting != "eind") return Anders;
+        return Afloop2D(r, &tekst);
+      },
+      100 * kMegabyte);
+  EXPECT_EQ(afloop, Gelezen);
+}
+
+TEST(VijandigBestand, VoorspanTellingenBuitenHunGrenzenWordenGeweigerd) {
+  // A file of a few kilobytes whose prestress counts ask for far more than their tables
+  // hold: refused with a range error, within the memory limit.
+  const std::string tekst = InvoerTekst2D(VoorgespannenKetting(3));
+  ASSERT_LT(tekst.size(), 16u * 1024);
+  const std::string kabels = "Number of cables", punten = std::string(modelbestand::kvi::LabelVoorspanNormaalKracht),
+                    stalen = "&PrestressProperties";
+  const struct {
+    std::string label, waarde;
+    int afloop;
+  } gevallen[] = {
+      {stalen, "2147483647", Geweigerd}, {stalen, "16", Geweigerd},     {stalen, "-1", Geweigerd},
+      {kabels, "2147483647", Geweigerd}, {kabels, "1000000", Geweigerd}, {kabels, "6", Geweigerd},
+      {kabels, "-1", Geweigerd},         {punten, "1000000000", Geweigerd}, {punten, "16", Geweigerd},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.label + " " + g.waarde);
+    const std::string t = MetWaarde(tekst, g.label, g.waarde);
+    ASSERT_NE(t, tekst);
+    EXPECT_EQ(OnderGeheugenLimiet([&] { return Afloop2D(LeesModel2D(t)); }, 100 * kMegabyte), g.afloop);
+  }
 }
 
 }  // namespace

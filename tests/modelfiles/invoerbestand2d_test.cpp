@@ -302,15 +302,16 @@ Model VolModel() {
       TVoorspanningKabelType& kt = md.VoorspanKabels[k][vorm];
       kt.Aantalkabels = (k + vorm) % 3;
       for (int cc = 1; cc <= kt.Aantalkabels; ++cc) {
-        kt.Em[cc] = 0.1 * cc;
-        kt.En[cc] = 0.2 * vorm;
-        kt.Xp[cc] = 1.5 + k;
-        kt.Ep[cc] = -0.3;
-        kt.Rn[cc] = 10.0 * vorm;
-        kt.Rm[cc] = 12.5;
-        kt.SysteemNr[cc] = cc;
-        kt.AantalSysteemNr[cc] = 12;
-        kt.VoorspanZijde[cc] = cc == 1 ? "Links" : "Beide";
+        TVoorspanKabel& kb = kt.Kabels.emplace_back();
+        kb.Em = 0.1 * cc;
+        kb.En = 0.2 * vorm;
+        kb.Xp = 1.5 + k;
+        kb.Ep = -0.3;
+        kb.Rn = 10.0 * vorm;
+        kb.Rm = 12.5;
+        kb.SysteemNr = cc;
+        kb.AantalSysteemNr = 12;
+        kb.VoorspanZijde = cc == 1 ? "Links" : "Beide";
       }
     }
   md.KrimpRelaxatie.KrimpBeton = 3.5e-4;
@@ -320,23 +321,14 @@ Model VolModel() {
   md.KrimpRelaxatie.VoorspanBasisBelNaSpannen = 2;
   md.VoorgespannenStaven.assign(m, {});
   md.VoorspanNormaalKracht.assign(m, {});
-  for (auto& nk : md.VoorspanNormaalKracht)
-    for (auto& v : nk.Grootte)
-      for (auto& kab : v)
-        for (auto& reeks : kab) reeks.fill(-1);
   md.VoorgespannenStaven[0][2] = true;  // bar 1, shape 2: two cables
   md.VoorgespannenStaven[2][1] = true;  // bar 3, shape 1: no cables
   auto& nk = md.VoorspanNormaalKracht[0];
-  for (int pt = 1; pt <= 3; ++pt) {
-    nk.Plaats[2][1][1][pt] = pt;
-    nk.Grootte[2][1][1][pt] = 1000.0 + pt;
-    nk.Hoek[2][1][1][pt] = 0.01 * pt;
-    nk.Toelichting[2][1][1][pt] = "punt " + std::to_string(pt);
-  }
-  // A point in use after an unused one.
-  nk.Grootte[2][2][2][1] = 500;
-  nk.Grootte[2][2][2][3] = 700;
-  nk.Plaats[2][2][2][3] = 6;
+  for (int pt = 1; pt <= 3; ++pt)
+    nk.PuntenVoor(2, 1, 1).push_back({1000.0 + pt, 1.0 * pt, 0.01 * pt, 0, 0, "punt " + std::to_string(pt)});
+  // A point in use after an unused one, and unused points after the last one in use.
+  nk.PuntenVoor(2, 2, 2) = {{500, 0, 0, 0, 0, ""}, {-1, 0, 0, 0, 0, ""}, {700, 6, 0, 0, 0, ""},
+                            {-1, 0, 0, 0, 0, ""}, {-1, 0, 0, 0, 0, ""}};
   md.ExtraWapeningAanwezig = true;
   md.ExtraWapeningVoorspanning = {{435, 0.03, 0.04, 5e-4, 6e-4}, {500, 0.035, 0.035, 0, 1e-3}, {}};
   return md;
@@ -538,11 +530,12 @@ TEST_F(Invoer2D, AfgeleideToestandNaLezen) {
   EXPECT_EQ(terug.StEig.Draad[1].StaafNietAanwezig.size(), 2u);
   EXPECT_EQ(terug.GekoppeldeKnopen[1].C[2][0], -0.02);
   // The prestress point in use after an unused one is kept; the unused one stays unused.
-  const auto& g = terug.VoorspanNormaalKracht[0].Grootte[2][2][2];
-  EXPECT_EQ(g[1], 500);
-  EXPECT_EQ(g[2], -1);
-  EXPECT_EQ(g[3], 700);
-  EXPECT_EQ(g[4], -1);
+  const auto& g = terug.VoorspanNormaalKracht[0].Punten(2, 2, 2);
+  ASSERT_EQ(g.size(), 3u);  // point 4 on: not used
+  EXPECT_EQ(g[0].Grootte, 500);
+  EXPECT_EQ(g[1].Grootte, -1);
+  EXPECT_EQ(g[2].Grootte, 700);
+  EXPECT_EQ(g[2].Plaats, 6);
 }
 
 TEST_F(Invoer2D, AlleenLFAlsRegeleinde) {

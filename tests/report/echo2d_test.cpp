@@ -197,8 +197,8 @@ TEST(Echo2D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
          m.VoorspanKabels.resize(2);
          m.VoorspanKabels[0][1].Aantalkabels = 2;
          m.VoorspanNormaalKracht.resize(2);
-         m.VoorspanNormaalKracht[0].Grootte[1][1][1][1] = 1e6;
-         m.VoorspanNormaalKracht[0].Grootte[1][1][2][1] = 8e5;
+         m.VoorspanNormaalKracht[0].PuntenVoor(1, 1, 1).push_back({1e6, 0, 0, 0, 0, ""});
+         m.VoorspanNormaalKracht[0].PuntenVoor(1, 1, 2).push_back({8e5, 0, 0, 0, 0, ""});
          m.EigenGewichtBerekenen = true;
        },
        {4963, 4982, 1783, 5132, 4979, 5040, 5133, 4974, 4976, 4977, 4981},
