@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "calculation/rekenwegkeuze.h"
@@ -72,33 +73,44 @@ BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpd
     u.Afloop = BerekeningsAfloop::Afgebroken;
     return u;
   };
+  // Memory that runs out in any of the steps 3 to 7 ends the calculation with its message
+  // (text 563); the model is unchanged and no results are kept.
+  auto stappen = [&]() -> BerekeningsUitkomst {
+    // 3. The road takes its own copy of the model; the input echo creates the report.
+    const bool voorbereid = weg->Voorbereiden(m, kader);
+    if (afbreken_.Gezet()) return afgebroken();
+    if (!voorbereid) return uitkomst;  // the echo told the user why
 
-  // 3. The road takes its own copy of the model; the input echo creates the report.
-  const bool voorbereid = weg->Voorbereiden(m, kader);
-  if (afbreken_.Gezet()) return afgebroken();
-  if (!voorbereid) return uitkomst;  // the echo told the user why
+    // 4. Progress: start time and the memory set-up.
+    shell.Voortgang(T(544) + TijdNu("%H:%M:%S"));
+    shell.Voortgang(" ");
+    shell.Voortgang(T(3871));
+    shell.Voortgang(T(3872));
+    if (afbreken_.Gezet()) return afgebroken();
 
-  // 4. Progress: start time and the memory set-up.
-  shell.Voortgang(T(544) + TijdNu("%H:%M:%S"));
-  shell.Voortgang(" ");
-  shell.Voortgang(T(3871));
-  shell.Voortgang(T(3872));
-  if (afbreken_.Gezet()) return afgebroken();
+    // 5. The solver run. A run that saw the stop request ended quietly; one that finished
+    //    all the same is discarded.
+    const bool berekend = weg->Bereken(kader);
+    if (afbreken_.Gezet()) return afgebroken();
+    if (!berekend) return uitkomst;  // the solver told the user why
 
-  // 5. The solver run. A run that saw the stop request ended quietly; one that finished
-  //    all the same is discarded.
-  const bool berekend = weg->Bereken(kader);
-  if (afbreken_.Gezet()) return afgebroken();
-  if (!berekend) return uitkomst;  // the solver told the user why
+    // 6. The result tables.
+    const bool geschreven = weg->SchrijfRapport(kader);
+    if (afbreken_.Gezet()) return afgebroken();
+    if (!geschreven) return uitkomst;
 
-  // 6. The result tables.
-  const bool geschreven = weg->SchrijfRapport(kader);
-  if (afbreken_.Gezet()) return afgebroken();
-  if (!geschreven) return uitkomst;
-
-  // 7. The results stay for the result windows.
-  resultaten_ = weg->Resultaten();
-  uitkomst.Afloop = BerekeningsAfloop::Gereed;
-  uitkomst.Resultaten = resultaten_;
-  return uitkomst;
+    // 7. The results stay for the result windows.
+    resultaten_ = weg->Resultaten();
+    uitkomst.Afloop = BerekeningsAfloop::Gereed;
+    uitkomst.Resultaten = resultaten_;
+    return uitkomst;
+  };
+  try {
+    return stappen();
+  } catch (const std::bad_alloc&) {
+    resultaten_.Wis();
+    if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    shell.Fout(T(563));
+    return BerekeningsUitkomst{};
+  }
 }

@@ -675,7 +675,7 @@ class Controle2D : ControleBasis {
 }  // namespace
 
 InvoerControle ControleInvoer2D(const Model& m, const Instellingen& instellingen, Shell& shell) {
-  return Controle2D(m, instellingen, shell).Voer();
+  return ZonderGeheugenTekort(instellingen, shell, [&] { return Controle2D(m, instellingen, shell).Voer(); });
 }
 
 void ControleInvoer2D(const Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {

@@ -328,7 +328,7 @@ class Controle3D : ControleBasis {
 }  // namespace
 
 InvoerControle ControleInvoer3D(const Model& m, const Instellingen& instellingen, Shell& shell) {
-  return Controle3D(m, instellingen, shell).Voer();
+  return ZonderGeheugenTekort(instellingen, shell, [&] { return Controle3D(m, instellingen, shell).Voer(); });
 }
 
 void ControleInvoer3D(const Model& m, bool& Fout, const Instellingen& instellingen, Shell& shell) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,18 @@ std::string Melder::T(int positie) const {
 }
 
 std::string Melder::Getal(long long i, int breedte) { return StrInt(i, breedte); }
+
+InvoerControle ZonderGeheugenTekort(const Instellingen& s, Shell& shell,
+                                    const std::function<InvoerControle()>& controle) {
+  try {
+    return controle();
+  } catch (const std::bad_alloc&) {
+    shell.Fout(TResourceLocalizer::Tekst(s.TaalOffset, 563));
+    InvoerControle uit;
+    uit.Fout = true;
+    return uit;
+  }
+}
 
 void Melder::Fout(const std::string& regel) {
   MeldingInvoerFout(shell, regel);

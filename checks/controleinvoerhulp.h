@@ -46,6 +46,11 @@ class Melder {
   bool fout = false;
 };
 
+/// Runs the checks `controle`. When the memory runs out in them the checks end there: the
+/// shell says so (text 563) and the result stops the calculation.
+InvoerControle ZonderGeheugenTekort(const Instellingen& s, Shell& shell,
+                                    const std::function<InvoerControle()>& controle);
+
 /// The position `i` in a table for Elem (core/tabelelement.h): a negative `i` becomes a
 /// position that no table holds, so it reads as a missing element.
 constexpr std::size_t Idx(long long i) {

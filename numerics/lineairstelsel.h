@@ -188,6 +188,15 @@ class LineairStelsel {
   /// Precondition: Ondersteun done.
   bool Residuen(const GevalVectoren& u, std::vector<double>& rho) const;
 
+  /// What the system was built from: the node positions, the elements and how every
+  /// equation is held (Ondersteun), for the diagnosis of a failed factorisation
+  /// (numerics/stelseldiagnose.h).
+  const std::vector<int>& Positie() const { return positie_; }
+  const StelselElementen& Elementen() const { return elementen_; }
+  const std::vector<Randvoorwaarde>& Randvoorwaarden() const { return rv_; }
+  /// The load vectors [case][equation] as given to Ondersteun.
+  const GevalVectoren& Lasten() const { return f_; }
+
   /// The displacements [case][equation] after Substitueer.
   const GevalVectoren& Verplaatsingen() const { return u_; }
   /// Hands the displacements over (the system keeps none).
