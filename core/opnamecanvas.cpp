@@ -1,4 +1,4 @@
-#include "draw2d/opnamecanvas.h"
+#include "core/opnamecanvas.h"
 
 #include <utility>
 

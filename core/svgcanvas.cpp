@@ -1,4 +1,4 @@
-#include "draw2d/svgcanvas.h"
+#include "core/svgcanvas.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -119,9 +119,14 @@ std::string SvgCanvas::Svg() const {
          "</svg>\n";
 }
 
-std::string VoorbeeldBestand2D(const std::string& modelPad) {
+namespace {
+std::string ZonderExtensie(const std::string& modelPad) {
   const std::size_t scheiding = modelPad.find_last_of("/\\");
   const std::size_t punt = modelPad.find_last_of('.');
   const bool extensie = punt != std::string::npos && (scheiding == std::string::npos || punt > scheiding);
-  return (extensie ? modelPad.substr(0, punt) : modelPad) + "2.svg";
+  return extensie ? modelPad.substr(0, punt) : modelPad;
 }
+}  // namespace
+
+std::string VoorbeeldBestand2D(const std::string& modelPad) { return ZonderExtensie(modelPad) + "2.svg"; }
+std::string VoorbeeldBestand3D(const std::string& modelPad) { return ZonderExtensie(modelPad) + "3.svg"; }
