@@ -16,6 +16,7 @@
 #include "core/tabelelement.h"
 #include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
+#include "numerics/stelseldiagnose.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafbelasting3d.h"
 #include "solver3d/staafstijfheid3d.h"
@@ -257,9 +258,18 @@ class StaafElementen3D : public StelselElementen {
 };
 
 /// Text 3546 with the place code and, when a pivot failed, the node and direction.
+/// With the system whose factorisation or solution failed, a cause that is no instability
+/// (an arithmetic overflow, an ill-conditioned structure) is named instead.
 void MeldOnoplosbaar3D(const RekenMeldingen& meld, const std::string& code, int knoop = 0,
-                       int richting = -1) {
+                       int richting = -1, const LineairStelsel* stelsel = nullptr,
+                       std::size_t staven = 0) {
   meld.Piep(Geluid::Uitroep);
+  if (stelsel) {
+    StelselUitkomst stap;
+    stap.code = code, stap.knoop = knoop, stap.richting = richting;
+    const std::string oorzaak = StelselDiagnoseMelding(DiagnoseerStelsel(*stelsel, stap), staven, knoop, richting, 6);
+    if (!oorzaak.empty()) return meld.shell.Fout(oorzaak);
+  }
   const std::string plaats = InstabielePlaatsMelding(knoop, richting, 6);
   meld.shell.Fout(meld.T(3546) + "(" + code + ")" + (plaats.empty() ? "" : " " + plaats));
   meld.shell.Voortgang(" ");
@@ -352,8 +362,9 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     run.pass = pass;
     if (pass) pass->Instabiel = false, pass->InstabielCode.clear();
     // A pass of the non-linear iteration reports no instability: the iteration does.
-    auto onoplosbaar = [&](const std::string& code, int knoop = 0, int richting = -1) {
-      if (!pass) return MeldOnoplosbaar3D(meld, code, knoop, richting);
+    auto onoplosbaar = [&](const std::string& code, int knoop = 0, int richting = -1,
+                           const LineairStelsel* stelsel = nullptr) {
+      if (!pass) return MeldOnoplosbaar3D(meld, code, knoop, richting, stelsel, static_cast<std::size_t>(run.S));
       pass->Instabiel = true;
       pass->InstabielCode = code;
     };
@@ -464,11 +475,11 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     meld.Regel(meld.T(3561));
     stap = stelsel.Factoriseer();
     if (stap.soort == StelselUitkomst::Soort::Instabiel)
-      onoplosbaar(stap.code, stap.knoop, stap.richting);
+      onoplosbaar(stap.code, stap.knoop, stap.richting, &stelsel);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(3562));
     stap = stelsel.Substitueer();
-    if (stap.soort == StelselUitkomst::Soort::Instabiel) onoplosbaar(stap.code);
+    if (stap.soort == StelselUitkomst::Soort::Instabiel) onoplosbaar(stap.code, 0, -1, &stelsel);
     if (!stap.Klaar()) return zonderResultaat();
 
     // 8. Equilibrium of every base case: an ill-conditioned structure gives no numbers.
