@@ -27,7 +27,7 @@
 
 #include "core/momentopname.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "loads2d/ui/staafbelastingtabel.h"
+#include "core/ui/staafbelastingtabel.h"
 
 class QCheckBox;
 class QLabel;

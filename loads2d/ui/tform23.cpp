@@ -15,7 +15,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/knoopbelastingtabel.h"
-#include "loads2d/ui/gevalkeuze.h"
+#include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/tkopieerknoopbelastingen.h"
 
 TForm23* TForm23::Form23 = nullptr;

@@ -19,7 +19,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
-#include "loads2d/ui/gevalkeuze.h"
+#include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/tform89.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "loads2d/ui/staafbelastingtabel.h"
+#include "core/ui/staafbelastingtabel.h"
 
 class QPushButton;
 class QRadioButton;

@@ -12,7 +12,7 @@
 #include "calculation/berekeningsweg.h"
 #include "core/instellingen.h"
 #include "loads2d/staafbelastinglijst.h"
-#include "loads2d/ui/gevalkeuze.h"
+#include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/tform25.h"

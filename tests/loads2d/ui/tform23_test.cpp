@@ -8,7 +8,7 @@
 #include <QTabBar>
 
 #include "loads2d/knoopbelastingtabel.h"
-#include "loads2d/ui/gevalkeuze.h"
+#include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/tkopieerknoopbelastingen.h"
 

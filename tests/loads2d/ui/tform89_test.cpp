@@ -11,7 +11,7 @@
 #include <QTabBar>
 
 #include "loads2d/staafbelastinglijst.h"
-#include "loads2d/ui/gevalkeuze.h"
+#include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/tform25.h"
 #include "loads2d/ui/tkopieerbelastingen.h"

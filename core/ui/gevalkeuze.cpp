@@ -1,4 +1,4 @@
-#include "loads2d/ui/gevalkeuze.h"
+#include "core/ui/gevalkeuze.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,10 @@
 #pragma once
-// StaafBelastingTabel: what the bar-load chooser (TForm25) asks of every bar-load table,
-// the six list tables (StaafBelastingVenster and its members) and the arbitrary loads
-// (TForm89) alike: the base case it shows, whether its typed cells can be read before it
-// shows another case, the switch itself, and whether it has closed. OK and Cancel are the
-// table frame's (core/ui/tabelvenster.h).
+// StaafBelastingTabel: what a bar-load chooser asks of every load table shown per base
+// case, in 2D (the six list tables of StaafBelastingVenster and the arbitrary loads
+// TForm89, chosen by TForm25) and in 3D (the tables of loads3d/ui): the base case it
+// shows, whether its typed cells can be read before it shows another case, the switch
+// itself, and whether it has closed. OK and Cancel are the table frame's
+// (core/ui/tabelvenster.h).
 
 #include <functional>
 #include <string>

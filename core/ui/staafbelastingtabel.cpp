@@ -1,4 +1,4 @@
-#include "loads2d/ui/staafbelastingtabel.h"
+#include "core/ui/staafbelastingtabel.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 #pragma once
-// The choice of the current base load case that the load tables and the bar-load chooser
+// The choice of the current base load case that the 2D and 3D load tables and bar-load choosers
 // share: a label with the case number, one tab per case ("Load no. k") and a drop-down list
 // of the numbers as the alternative choice. The choice is asked for through `Kies`, which
 // may refuse (a cell of the table left cannot be read); the tab and list then go back.
