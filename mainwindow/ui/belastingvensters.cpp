@@ -10,6 +10,8 @@
 #include "loads2d/ui/tform23.h"
 #include "loads2d/ui/tform25.h"
 #include "loads2d/ui/tkvsbelastingcombinaties.h"
+#include "loads3d/ui/tform100.h"
+#include "loads3d/ui/tkv2_3d_keuzestaafbel.h"
 #include "mainwindow/menustaat.h"
 #include "mainwindow/ui/tabelhaken.h"
 #include "mainwindow/ui/tmainform.h"
@@ -35,7 +37,8 @@ bool BasisGevallenOpen(TMainForm& f) {
 }
 
 bool LastTabellenOpen(TMainForm& f) {
-  if (!TForm23::Form23 && !TForm25::Form25) return false;
+  if (!TForm23::Form23 && !TForm25::Form25 && !TForm100::Form100 && !TKV2_3D_Keuzestaafbel::KV2_3D_Keuzestaafbel)
+    return false;
   Piep(f);
   f.shell().Waarschuwing(EigenTekst(instellingen().TaalOffset,
                                     "Sluit eerst de vensters van de knoop- en staafbelastingen; het aantal "
@@ -84,11 +87,20 @@ void BelastingCombinaties1Click(TMainForm& f) {
 void Knoopbelastingen1Click(TMainForm& f) {
   try {
     if (BasisGevallenOpen(f)) return;
-    // The 3D node-load table comes with the 3D load windows.
-    if (!Is2D()) return;
     if (model().AantalKnopen < 2) {
       Piep(f);
       f.shell().Waarschuwing(T(4382));
+      return;
+    }
+    if (!Is2D()) {
+      if (ActiveerVenster(TForm100::Form100)) return;
+      auto* v = new TForm100(f.shell());
+      VerbindTabel(f, v, "Knoopbelastingen1");
+      v->NaOK = [&f] {
+        for (const char* n : {"Controleplots1", "plotKnoopbelastingen1"}) f.ZetMenuItem(n, true);
+      };
+      v->Toon(f.werkblad());
+      sessie().Weggeschreven = false;
       return;
     }
     if (ActiveerVenster(TForm23::Form23)) return;
@@ -107,7 +119,22 @@ void Knoopbelastingen1Click(TMainForm& f) {
 void Staafbelastingen1Click(TMainForm& f) {
   try {
     if (BasisGevallenOpen(f)) return;
-    if (!Is2D()) return;
+    if (!Is2D()) {
+      if (ActiveerVenster(TKV2_3D_Keuzestaafbel::KV2_3D_Keuzestaafbel)) return;
+      auto* v = new TKV2_3D_Keuzestaafbel(f.shell(), f.werkblad());
+      v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafbelastingen1", aan); };
+      v->NaSluiten = [&f] {
+        f.ZetVink("Staafbelastingen1");
+        for (const char* n : {"Controleplots1", "plotStaafbelastingen1", "ToolButton8"}) f.ZetMenuItem(n, true);
+      };
+      f.ZetMenuItem("Staafbelastingen1", false);
+      if (f.werkblad())
+        ToonInWerkblad(f.werkblad(), v);
+      else
+        ToonOpScherm(v);
+      sessie().Weggeschreven = false;
+      return;
+    }
     if (ActiveerVenster(TForm25::Form25)) return;
     auto* v = new TForm25(f.shell(), f.werkblad());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafbelastingen1", aan); };

@@ -1,0 +1,76 @@
+#include "loads3d/ui/lasttabel3d.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "core/algemeen.h"
+#include "core/format.h"
+#include "core/model.h"
+#include "core/tabelcellen.h"
+#include "core/ui/gevalkeuze.h"
+#include "core/ui/stringgrid.h"
+
+void LastTabel3D::MaakGevalKeuze() {
+  Gevallen = new GevalKeuze(this);
+  Gevallen->Kies = [this](int g) { return KiesGeval(g); };
+  if (auto* buiten = qobject_cast<QVBoxLayout*>(layout())) buiten->insertWidget(0, Gevallen->TabSet1);
+  auto* rij = new QHBoxLayout();
+  rij->addWidget(Gevallen->Label2);
+  rij->addWidget(Gevallen->Label3);
+  rij->addWidget(Gevallen->ComboBox1);
+  rij->addStretch(1);
+  Paneel()->addLayout(rij);
+  geval_ = 1;
+  sessie().HuidigBasisBelastingGeval = 0;
+  Gevallen->Vul(std::max(model().AantalBasisBelastingen, 1), 1);
+}
+
+bool LastTabel3D::KiesGeval(int geval) {
+  if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
+  if (!CellenLeesbaar()) return false;
+  geval_ = geval;
+  sessie().HuidigBasisBelastingGeval = geval - 1;
+  StringGrid1Enter();
+  if (Gevallen) Gevallen->Toon(geval);
+  GevalGewisseld();
+  return true;
+}
+
+std::string LastTabel3D::WaardeTekst(int, double w) const { return FormatFloat(Formaat000E00, w); }
+
+void LastTabel3D::VulWaarde(int kol, int rij) {
+  const double w = Waarde(kol, rij);
+  gevuld_[{kol, rij}] = w;
+  StringGrid1->ZetCel(kol, rij, WaardeTekst(kol, w));
+}
+
+bool LastTabel3D::SchrijfCel(int kol, int rij, const std::string& tekst) {
+  if (!IsWaardeKolom(kol)) return SchrijfAndereCel(kol, rij, tekst);
+  double w = 0;
+  if (!IsLegeCel(tekst) && !LeesGetalCel(tekst, w)) return false;
+  ZetWaarde(kol, rij, w);
+  return true;
+}
+
+void LastTabel3D::HerstelCel(int kol, int rij) {
+  if (!IsWaardeKolom(kol)) return HerstelAndereCel(kol, rij);
+  const auto it = gevuld_.find({kol, rij});
+  if (it != gevuld_.end()) ZetWaarde(kol, rij, it->second);
+}
+
+std::string LastTabel3D::CelFout(int kol, int rij, const std::string& tekst) const {
+  if (!IsWaardeKolom(kol)) return AndereCelFout(kol, rij, tekst);
+  double w = 0;
+  if (IsLegeCel(tekst) || LeesGetalCel(tekst, w)) return {};
+  return CelFoutTekst(instellingen().TaalOffset, KnoopRijen(), RijNummer(rij), Bijgesneden(StringGrid1->Cel(kol, 0)),
+                      tekst, CelFoutSoort::GeenGetal);
+}
+
+void LastTabel3D::KopieerWaarde(int kol, int bron, int doel) {
+  if (IsWaardeKolom(kol)) ZetWaarde(kol, doel, Waarde(kol, bron));
+}

@@ -1,0 +1,273 @@
+// The 3D load tables: one load of each kind typed into its table on a cantilever, then the
+// 3D solver against hand results; the projection conversion applied once; Cancel giving
+// back every case, also after a count grew; the checks of OK; the bar-load kind chooser.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "core/ui/gevalkeuze.h"
+#include "input2d/ui/tabelhulp.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/tdriedpuntlastinvoer.h"
+#include "loads3d/ui/tform100.h"
+#include "loads3d/ui/tform101.h"
+#include "loads3d/ui/tform3dwilbel.h"
+#include "loads3d/ui/tkv2_3d_keuzestaafbel.h"
+#include "loads3d/ui/tkv2_3dtempbel.h"
+#include "report/echo3d.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
+
+namespace {
+
+using kvtest::T;
+
+// kN and m; equal bending stiffness in both planes, so that the hand results do not
+// depend on the orientation of the local axes.
+constexpr double E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, I = 8e-5, L = 4.0;
+
+class LastTabellen3D : public kvtest::TabelVensterTest {
+ protected:
+  static void TypCel(StringGrid* g, int kol, int rij, const char* tekst) {
+    TypInEditor(g, kol, rij, tekst);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  /// A cantilever along X from node 1 (fixed) to node 2, `gevallen` base cases.
+  void Uitkraging(int gevallen) {
+    kvtest3d::ModelBouwer3D b(gevallen);
+    b.Knoop(0, 0, 0);
+    b.Knoop(L, 0, 0);
+    b.Staaf(1, 2, E, G, A, It, I, I);
+    b.Inklemming(1);
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+  }
+  template <class V>
+  V* Open() {
+    auto* w = new V(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+};
+
+TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
+  Uitkraging(5);
+  // 1. A node load Fz = −10 at the free end, case 1.
+  {
+    QPointer<TForm100> w = Open<TForm100>();
+    EXPECT_EQ(w->windowTitle().toStdString(), T(3238) + "; " + T(4065));
+    EXPECT_EQ(Grid(w)->Cel(4, 1), " [kN.m]");
+    TypCel(Grid(w), 3, 3, "-10");
+    Klik(w, "BitBtn1");
+    ASSERT_TRUE(w.isNull());
+  }
+  // 2. A uniform load along global Z of −2 kN/m, case 2.
+  {
+    QPointer<TForm101> w = Open<TForm101>();
+    w->Gevallen->TabSet1->setCurrentIndex(1);
+    StringGrid* g = Grid(w);
+    EXPECT_EQ(g->Cel(TForm101::KolomLengte, 2), " 4.000E+00");
+    TypCel(g, TForm101::KolomWaarde(QIZ), 2, "-2");
+    TypCel(g, TForm101::KolomWaarde(QJZ), 2, "-2,0");
+    TypCel(g, TForm101::KolomGlobaal, 2, "Y");
+    Klik(w, "BitBtn1");
+    ASSERT_TRUE(w.isNull());
+  }
+  // 3. A mean temperature rise of 20 degrees with a coefficient of 1.2E-5, case 3.
+  {
+    QPointer<TKv2_3DTempBel> w = Open<TKv2_3DTempBel>();
+    StringGrid* g = Grid(w);
+    EXPECT_EQ(g->Cel(4, 2), "  1.0000");  // a coefficient not given is 1.0
+    w->Gevallen->TabSet1->setCurrentIndex(2);
+    TypCel(g, 1, 2, "20");
+    TypCel(g, 4, 2, "1.2");
+    Klik(w, "BitBtn1");
+    ASSERT_TRUE(w.isNull());
+    EXPECT_TRUE(model().TemperatuurBelasting3DAanwezig);
+  }
+  // 4. A point load of −5 along global Z at 1 m from node I, case 4.
+  {
+    QPointer<TDrieDPuntLastInvoer> w = Open<TDrieDPuntLastInvoer>();
+    w->Gevallen->TabSet1->setCurrentIndex(3);
+    w->TabbedNotebook1->setCurrentIndex(2);
+    Aantal(w, "1");
+    StringGrid* g = Grid(w);
+    ASSERT_EQ(g->RowCount(), 3);
+    TypCel(g, TDrieDPuntLastInvoer::KolomStaaf, 2, "1");
+    EXPECT_EQ(g->Cel(TDrieDPuntLastInvoer::KolomKnoopJ, 2), "2");
+    TypCel(g, TDrieDPuntLastInvoer::KolomPlaats, 2, "1");
+    TypCel(g, TDrieDPuntLastInvoer::KolomGrootte, 2, "-5");
+    TypCel(g, TDrieDPuntLastInvoer::KolomGlobaal, 2, "Y");
+    Klik(w, "BitBtn1");
+    ASSERT_TRUE(w.isNull());
+  }
+  // 5. An arbitrary load along global Z rising from 0 at node I to −3 kN/m at node J, case 5.
+  {
+    QPointer<TForm3DWilBel> w = Open<TForm3DWilBel>();
+    w->Gevallen->TabSet1->setCurrentIndex(4);
+    w->TabbedNotebook1->setCurrentIndex(2);
+    StringGrid* g = Grid(w);
+    TypCel(g, TForm3DWilBel::KolomGlobaal, 2, "y");
+    TypCel(g, TForm3DWilBel::KolomPlaats(2), 2, "4");
+    TypCel(g, TForm3DWilBel::KolomWaarde(2), 2, "-3");
+    Klik(w, "BitBtn1");
+    ASSERT_TRUE(w.isNull());
+    EXPECT_TRUE(model().WillekeurigeBelasting3DAanwezig);
+  }
+  ASSERT_TRUE(shell.Berichten().empty()) << shell.Berichten().front().tekst;
+
+  OpnameShell reken;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(model(), {}, reken, r));
+  const double EI = E * I;
+  auto uz = [&](int slot) { return r.Verplaatsing(slot, 2)[2]; };
+  ExpectRel(uz(0), -10 * L * L * L / (3 * EI), 1e-9);
+  ExpectRel(uz(1), -2 * L * L * L * L / (8 * EI), 1e-9);
+  ExpectRel(r.OplegReactie(1, 1)[2], 2 * L, 1e-9);
+  ExpectRel(r.Verplaatsing(2, 2)[0], 1.2e-5 * 20 * L, 1e-9);
+  EXPECT_NEAR(uz(2), 0.0, 1e-12);
+  ExpectRel(uz(3), -5 * 1.0 * 1.0 * (3 * L - 1.0) / (6 * EI), 1e-9);
+  ExpectRel(uz(4), -3 * 11 * L * L * L * L / (120 * EI), 1e-9);
+  // The report's input echo lists the point, temperature and arbitrary loads.
+  instellingen().RTFUitvoer = false;
+  model().StatischeBerekening3D = true;
+  const std::string echo = EchoInvoer3DTekst(map.bestand("frame.k3u"), model(), instellingen(), EchoDoel::Berekening);
+  for (int kop : {2891, 2893, 2834}) EXPECT_NE(echo.find(T(kop)), std::string::npos) << kop;
+}
+
+TEST_F(LastTabellen3D, ConversieEenmaalInDeTabel) {
+  // Bar 1 from (0,0,0) to (3,0,4): a Z load per length of the X-Y projection is 3/5 of it
+  // per length of bar.
+  kvtest3d::ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(3, 0, 4);
+  b.Staaf(1, 2, E, G, A, It, I, I);
+  b.m.Eenheden = {1, 1};
+  model() = b.m;
+  QPointer<TForm101> w = Open<TForm101>();
+  StringGrid* g = Grid(w);
+  const int qi = TForm101::KolomWaarde(QIZ), knop = TForm101::KolomConversie(2);
+  TypCel(g, qi, 2, "-10");
+  auto druk = [&] { emit g->cellClicked(2 - g->FixedRows(), knop - g->FixedCols()); };
+  druk();  // the option is off: nothing
+  EXPECT_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -10);
+  w->CheckBox1->setChecked(true);
+  druk();
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -6);
+  EXPECT_EQ(g->Cel(qi, 2), "-6.000E+00");
+  EXPECT_EQ(g->Cel(knop, 2), "  [X]");
+  EXPECT_EQ(g->Cel(TForm101::KolomGlobaal, 2), T(2892));
+  // Typing into the converted direction takes what is typed; a new press multiplies once.
+  TypCel(g, qi, 2, "-5");
+  EXPECT_EQ(g->Cel(knop, 2), "  [ ]");
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -5);
+  druk();
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -3);
+  druk();
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -5);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(LastTabellen3D, AnnulerenGeeftElkGevalTerug) {
+  Uitkraging(2);
+  model().KnoopBelastingen[1][6 + 2] = 4.0;
+  const Model voor = model();
+  {
+    QPointer<TForm100> w = Open<TForm100>();
+    TypCel(Grid(w), 1, 3, "7");
+    w->Gevallen->TabSet1->setCurrentIndex(1);
+    TypCel(Grid(w), 3, 3, "9");
+    EXPECT_EQ(KnoopBelasting3D(model(), 2, 2, 2), 9.0);
+    shell.Antwoord(BoxAntwoord::Ja);
+    Klik(w, "BitBtn2");
+    ASSERT_TRUE(w.isNull());
+    EXPECT_EQ(model().KnoopBelastingen, voor.KnoopBelastingen);
+  }
+  {
+    // Counts grown in two cases, then Cancel: the lists and counts as at opening.
+    QPointer<TDrieDPuntLastInvoer> w = Open<TDrieDPuntLastInvoer>();
+    Aantal(w, "3");
+    w->Gevallen->TabSet1->setCurrentIndex(1);
+    w->TabbedNotebook1->setCurrentIndex(1);
+    Aantal(w, "2");
+    EXPECT_EQ(AantalPuntlasten(model(), 2, 1), 2);
+    shell.Antwoord(BoxAntwoord::Ja);
+    Klik(w, "BitBtn2");
+    ASSERT_TRUE(w.isNull());
+    EXPECT_EQ(model().AantalPuntlasten3D, voor.AantalPuntlasten3D);
+    EXPECT_EQ(model().Puntlasten3D.size(), voor.Puntlasten3D.size());
+  }
+}
+
+TEST_F(LastTabellen3D, PuntlastenOKWeigertEnAantalHeeftGrens) {
+  Uitkraging(2);
+  QPointer<TDrieDPuntLastInvoer> w = Open<TDrieDPuntLastInvoer>();
+  Aantal(w, "99999");
+  EXPECT_EQ(AantalPuntlasten(model(), 1, 0), 0);
+  EXPECT_NE(shell.Berichten().back().tekst.find("9999"), std::string::npos);
+  // A new load is on no bar: OK refuses with its case, direction and position.
+  w->Gevallen->TabSet1->setCurrentIndex(1);
+  w->TabbedNotebook1->setCurrentIndex(1);
+  Aantal(w, "1");
+  w->Gevallen->TabSet1->setCurrentIndex(0);
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(3700) + "2" + T(3698) + T(3701) + "1" + T(656)));
+  EXPECT_EQ(w->GevalGetoond(), 2);
+  EXPECT_EQ(w->Richting(), 1);
+  // A load at the bar's end is refused too.
+  StringGrid* g = Grid(w);
+  TypCel(g, TDrieDPuntLastInvoer::KolomStaaf, 2, "1");
+  TypCel(g, TDrieDPuntLastInvoer::KolomGrootte, 2, "3");
+  TypCel(g, TDrieDPuntLastInvoer::KolomPlaats, 2, "4");
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(3700) + "2" + T(3698) + T(3704) + "1" + T(3705)));
+  TypCel(g, TDrieDPuntLastInvoer::KolomPlaats, 2, "3.5");
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(LastTabellen3D, TemperatuurAlleenCoefficientIsGeenBelasting) {
+  Uitkraging(1);
+  QPointer<TKv2_3DTempBel> w = Open<TKv2_3DTempBel>();
+  TypCel(Grid(w), 4, 2, "1.2");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_FALSE(model().TemperatuurBelasting3DAanwezig);
+  EXPECT_EQ(TemperatuurWaarde3D(model(), 1, 1, 3), 1.2);
+}
+
+TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
+  Uitkraging(2);
+  model().Puntlasten3D.resize(3);
+  model().AantalPuntlasten3D.resize(3);
+  model().Puntlasten3D[1][0].push_back({1, 1.0, 2.0, 0, true});
+  model().AantalPuntlasten3D[1][0] = 1;
+  auto* k = new TKV2_3D_Keuzestaafbel(shell, nullptr);
+  QPointer<TKV2_3D_Keuzestaafbel> kp = k;
+  k->show();
+  EXPECT_EQ(k->RadioButton[3]->toolTip().toStdString(), T(2562));
+  EXPECT_EQ(k->RadioButton[1]->toolTip().toStdString(), T(2563));
+  // The earthquake kind is there but says that its window is not available yet.
+  k->RadioButton[5]->setChecked(true);
+  k->BitBtn1Click();
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_EQ(shell.Berichten().back().tekst, "The earthquake load window is not available yet.");
+  k->OpenSoort(1);
+  k->OpenSoort(4);
+  ASSERT_NE(k->Editor(1), nullptr);
+  ASSERT_NE(k->Editor(4), nullptr);
+  EXPECT_FALSE(k->RadioButton[1]->isEnabled());
+  // Close gives each table its OK.
+  EXPECT_TRUE(k->BitBtn2Click());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(kp.isNull());
+  EXPECT_EQ(TForm101::Form101, nullptr);
+  EXPECT_EQ(TForm3DWilBel::Form3DWilBel, nullptr);
+}
+
+}  // namespace
