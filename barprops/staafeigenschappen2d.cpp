@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "barprops/eigenschappentabel.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -347,6 +348,55 @@ void HerstelWaarde2D(Model& m, Model& kopie, Tabel2D t, int staaf, int kol) {
   double* naar = Waarde(m, t, staaf, kol);
   if (van && naar) *naar = *van;
 }
+
+namespace {
+
+class Tabel2DBron : public EigenschappenTabel {
+ public:
+  explicit Tabel2DBron(Tabel2D t) : t_(t) {}
+  int Kolommen() const override { return KolommenTabel2D(t_); }
+  std::string_view Tekens(int kol) const override {
+    return t_ == Tabel2D::Algemeen && (kol == KolBeschrijving || kol == KolPrismatisch) ? std::string_view()
+                                                                                         : TekensGetalMetSpatie;
+  }
+  bool IsVinkKolom(int kol) const override { return t_ == Tabel2D::Algemeen && kol == KolPrismatisch; }
+  bool RijSlepen() const override { return t_ != Tabel2D::Wapening; }
+  std::string CelTekst(const Model& m, int staaf, int kol, int taalOffset) const override {
+    if (IsVinkKolom(kol)) return IsPrismatisch(m, staaf) ? "1" : "0";
+    return CelTekst2D(m, t_, staaf, kol, taalOffset);
+  }
+  bool IsAlleenTonen(const Model& m, int staaf, int kol) const override { return IsAlleenTonen2D(m, t_, staaf, kol); }
+  bool SchrijfCel(Model& m, int staaf, int kol, const std::string& tekst) override {
+    return SchrijfCel2D(m, t_, staaf, kol, tekst);
+  }
+  std::string CelFout(int staaf, int kol, const std::string& kop, const std::string& tekst,
+                      int taalOffset) const override {
+    return CelFout2D(t_, staaf, kol, kop, tekst, taalOffset);
+  }
+  void KopieerWaarde(Model& m, int kol, int bron, int doel) override { KopieerWaarde2D(m, t_, kol, bron, doel); }
+  void KopieerRij(Model& m, int bron, int doel) override { KopieerRij2D(m, t_, bron, doel); }
+  void Onthoud(const Model& m) override {
+    kopie_.AantalStaven = m.AantalStaven;
+    kopie_.StEig.SE = m.StEig.SE;
+    kopie_.StEig.STAAFTYPE = m.StEig.STAAFTYPE;
+    kopie_.StEig.StaafGewapendbeton = m.StEig.StaafGewapendbeton;
+    kopie_.StEig.PlastischeScharnieren2D = m.StEig.PlastischeScharnieren2D;
+    kopie_.StEig.PrismatischeStaaf = m.StEig.PrismatischeStaaf;
+    kopie_.VoorspanningAanwezig = m.VoorspanningAanwezig;
+    kopie_.NormaalkrachtAfhankelijkeScharnieren = m.NormaalkrachtAfhankelijkeScharnieren;
+    kopie_.WapeningsBerekening2D = m.WapeningsBerekening2D;
+  }
+  void HerstelWaarde(Model& m, int staaf, int kol) override { HerstelWaarde2D(m, kopie_, t_, staaf, kol); }
+  void OnthoudWaarde(Model& m, int staaf, int kol) override { HerstelWaarde2D(kopie_, m, t_, staaf, kol); }
+
+ private:
+  Tabel2D t_;
+  Model kopie_;
+};
+
+}  // namespace
+
+std::unique_ptr<EigenschappenTabel> MaakTabel2D(Tabel2D t) { return std::make_unique<Tabel2DBron>(t); }
 
 void KopieerRij2D(Model& m, Tabel2D t, int bron, int doel) {
   if (bron < 1 || doel < 1 || bron > m.AantalStaven || doel > m.AantalStaven || bron == doel) return;

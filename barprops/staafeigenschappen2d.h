@@ -24,9 +24,11 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class EigenschappenTabel;
 class Model;
 class Shell;
 struct Instellingen;
@@ -106,6 +108,9 @@ std::string CelFout2D(Tabel2D t, int staaf, int kol, const std::string& kop, con
                       int taalOffset);
 /// The stored value behind cell `kol` copied exactly from bar `bron` to bar `doel`.
 void KopieerWaarde2D(Model& m, Tabel2D t, int kol, int bron, int doel);
+/// Table `t` as the window's grid works with it (barprops/eigenschappentabel.h).
+std::unique_ptr<EigenschappenTabel> MaakTabel2D(Tabel2D t);
+
 /// Puts the value of cell `kol` of bar `staaf` back from `kopie` (a copy of the model taken
 /// when the table was filled) into `m`, exactly.
 void HerstelWaarde2D(Model& m, Model& kopie, Tabel2D t, int staaf, int kol);

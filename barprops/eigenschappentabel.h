@@ -1,0 +1,53 @@
+#pragma once
+// EigenschappenTabel: what one value table of a bar-property window (2D or 3D) does with
+// the model, without a window: its columns, the text of a cell, whether a cell can be
+// edited, writing a typed cell into the model, the refusal of a text OK cannot take,
+// copying a cell's stored value from bar to bar, and the values behind the cells as they
+// were at the last fill (for a cell put back to what it showed). The window's grid class
+// (barprops/ui/eigenschappengrid.h) works through this interface alone, so that both
+// windows share one grid.
+//
+// Bars are numbered from 1; column 0 holds the bar number.
+
+#include <string>
+#include <string_view>
+
+class Model;
+
+class EigenschappenTabel {
+ public:
+  virtual ~EigenschappenTabel() = default;
+
+  /// The number of columns, column 0 (the bar number) counted.
+  virtual int Kolommen() const = 0;
+  /// The characters a cell of column `kol` accepts while typed; empty: any character.
+  virtual std::string_view Tekens(int kol) const = 0;
+  /// Column `kol` shows a check box (it holds no text).
+  virtual bool IsVinkKolom(int /*kol*/) const { return false; }
+  /// A row can be dragged onto another by its bar number.
+  virtual bool RijSlepen() const { return true; }
+
+  /// The text of cell `kol` of bar `staaf` as the window shows it.
+  virtual std::string CelTekst(const Model& m, int staaf, int kol, int taalOffset) const = 0;
+  /// The cell does not apply to the bar or is shown only: it cannot be edited.
+  virtual bool IsAlleenTonen(const Model& m, int staaf, int kol) const = 0;
+  /// Writes an edited cell into the model when its text can be taken; false, and the model
+  /// unchanged, otherwise.
+  virtual bool SchrijfCel(Model& m, int staaf, int kol, const std::string& tekst) = 0;
+  /// The refusal of an edited cell's text ("" when it can be taken); `kop` the column's name.
+  virtual std::string CelFout(int staaf, int kol, const std::string& kop, const std::string& tekst,
+                              int taalOffset) const = 0;
+  /// The stored value behind cell `kol` copied exactly from bar `bron` to bar `doel`.
+  virtual void KopieerWaarde(Model& m, int kol, int bron, int doel) = 0;
+  /// A row dragged from bar `bron` onto bar `doel`: by default every cell's value.
+  virtual void KopieerRij(Model& m, int bron, int doel) {
+    for (int k = 1; k < Kolommen(); ++k) KopieerWaarde(m, k, bron, doel);
+  }
+
+  /// Keeps the values behind every cell, as the table was just filled from `m`.
+  virtual void Onthoud(const Model& m) = 0;
+  /// Puts the kept value of cell `kol` of bar `staaf` back into `m`, exactly.
+  virtual void HerstelWaarde(Model& m, int staaf, int kol) = 0;
+  /// Keeps the value that cell `kol` of bar `staaf` now has in `m` (the cell shows it).
+  virtual void OnthoudWaarde(Model& m, int staaf, int kol) = 0;
+};

@@ -1,0 +1,328 @@
+// The 3D bar-property window's engine: opening, cells, the check mode, the checks and the
+// store of OK.
+
+#include "barprops/staafeigenschappen3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "barprops/eigenschappentabel.h"
+#include "core/format.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "support/modelbouwer3d.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+// Three steel bars (kN, m; E 2.1e8, ν 0.3) that pass every check of a static run with
+// stresses in the elastic mode.
+Model DrieStaven() {
+  kvtest3d::ModelBouwer3D b;
+  for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0, 0);
+  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 2.1e8 / 2.6, 5e-3, 1e-7, 8e-5, 6e-6);
+  Model m = b.m;
+  m.Eenheden = {1, 1};
+  m.StatischeBerekening3D = true;
+  m.SpanningsBerekening3D = true;
+  m.SpanningsControleElastisch = true;
+  for (int s = 0; s < 3; ++s) {
+    auto& r = m.StEig.SE[static_cast<std::size_t>(s)];
+    r[7] = 7850;
+    r[10] = 0;
+    m.StEig.WelvingZijde[static_cast<std::size_t>(s)] = 'F';
+  }
+  m.StEig.WeerstandsMom3D.assign(3, {5e-4, 5e-4, 8e-5, 8e-5, 1e-6});
+  m.StEig.MaxMinSpanningen3D.assign(3, {235, -235});
+  return m;
+}
+
+class OKControle3D : public ::testing::Test {
+ protected:
+  void SetUp() override { in.GeluidBoodschap = false; }
+  OKUitkomst3D Controleer(Model& m, OKKeuzes3D k = {false, 'Z', true}) {
+    PoissonRij p = OpenStaafEigenschappen3D(m);
+    if (poisson) poisson(p);
+    return ControleerStaafEigenschappen3D(m, p, k, in, shell);
+  }
+  Instellingen in;
+  OpnameShell shell;
+  std::function<void(PoissonRij&)> poisson;
+};
+
+TEST_F(OKControle3D, GoedModelGaatDoor) {
+  Model m = DrieStaven();
+  EXPECT_FALSE(Controleer(m).fout);
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST_F(OKControle3D, ElkeMeldingOpEenFouteRij) {
+  struct Geval {
+    const char* naam;
+    std::function<void(Model&)> maakFout;
+    std::string melding;
+    int pagina;
+  };
+  auto se = [](Model& m, int e, double v) { m.StEig.SE[1][static_cast<std::size_t>(e)] = v; };
+  const std::string nr = "  2";
+  const std::vector<Geval> gevallen = {
+      {"dichtheid", [&](Model& m) { se(m, 7, -1); }, T(652) + nr + T(439), Pagina3DMateriaal},
+      {"E", [&](Model& m) { se(m, 0, 0); }, T(655) + nr + T(656), Pagina3DMateriaal},
+      {"A", [&](Model& m) { se(m, 2, 0); }, T(657) + nr + T(656), Pagina3DGeometrie},
+      {"Ixx", [&](Model& m) { se(m, 3, 0); }, T(3086) + nr + T(656), Pagina3DGeometrie},
+      {"H", [&](Model& m) { se(m, 10, -1e-9); }, T(3087) + nr + T(663), Pagina3DGeometrie},
+      {"Iyy", [&](Model& m) { se(m, 4, 0); }, T(3088) + nr + T(656), Pagina3DGeometrie},
+      {"Izz", [&](Model& m) { se(m, 5, -1); }, T(3089) + nr + T(656), Pagina3DGeometrie},
+      {"beta -361", [&](Model& m) { se(m, 6, -361 * std::numbers::pi / 180); }, T(4374) + "2", Pagina3DGeometrie},
+      {"vormfactor", [&](Model& m) { se(m, 9, -0.1); }, T(3091) + nr + T(663), Pagina3DDwarskracht},
+      {"W onder Z", [&](Model& m) { m.StEig.WeerstandsMom3D[1][3] = 0; }, T(3095) + nr + T(656), Pagina3DSpanningen1},
+      {"max. spanning", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][0] = -1; }, T(3098) + nr + T(663),
+       Pagina3DSpanningen2},
+      {"grensspanning 0", [&](Model& m) { m.StEig.MaxMinSpanningen3D[1][1] = 0; }, T(3109) + "2" + T(3108),
+       Pagina3DSpanningen2},
+      {"vormfactor > 2", [&](Model& m) { se(m, 8, 2.5); }, T(4452), Pagina3DDwarskracht},
+      {"aardbeving", [&](Model& m) {
+         m.OntwerpOptie.Ingeschakeld = true;
+         m.StEig.AanTePassenBijOntwerpoptie.assign(4, true);
+         m.OntwerpOptie.Actief.assign(3, true);
+         m.Aardbeving.Ingeschakeld = true;
+       }, T(4668), Pagina3DMateriaal},
+      {"Eurocode in imperial", [&](Model& m) { m.Eenheden = {0, 1}, m.SpanningsControleElastisch = false; }, T(4153),
+       Pagina3DSpanningen1},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m = DrieStaven();
+    g.maakFout(m);
+    shell.Wis();
+    const OKUitkomst3D u = Controleer(m);
+    EXPECT_TRUE(u.fout);
+    EXPECT_EQ(u.pagina, g.pagina);
+    ASSERT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(shell.Berichten()[0].tekst, g.melding);
+  }
+}
+
+TEST_F(OKControle3D, PoissonGrenzen) {
+  for (const auto& [nu, goed] : std::vector<std::pair<double, bool>>{{0.5, true}, {0.001, true}, {0.0, false}, {0.51, false}}) {
+    SCOPED_TRACE(nu);
+    Model m = DrieStaven();
+    poisson = [nu](PoissonRij& p) { p[2] = nu; };
+    shell.Wis();
+    EXPECT_EQ(Controleer(m).fout, !goed);
+    if (!goed) {
+      EXPECT_EQ(shell.Berichten().at(0).tekst, T(3084) + "  3" + (nu > 0.5 ? T(3085) : T(656)));
+    }
+  }
+}
+
+TEST_F(OKControle3D, GrensgevallenEnVerhoudingAlleenBuitenElastisch) {
+  Model m = DrieStaven();
+  m.StEig.SE[0][6] = 360 * std::numbers::pi / 180;  // 360 degrees passes
+  m.StEig.SE[0][10] = 0;                           // H of 0 passes
+  EXPECT_FALSE(Controleer(m).fout);
+  // A ratio below 1 is refused in the Eurocode 3 mode only (the opening shows it as 1.000,
+  // so it is typed below 1 after the opening).
+  poisson = nullptr;
+  Model e = DrieStaven();
+  e.SpanningsControleElastisch = false;
+  PoissonRij p = OpenStaafEigenschappen3D(e);
+  e.StEig.SE[0][12] = 0.9;
+  const OKUitkomst3D u = ControleerStaafEigenschappen3D(e, p, {false, 'Z', true}, in, shell);
+  EXPECT_TRUE(u.fout);
+  EXPECT_EQ(shell.Berichten().back().tekst, T(3101) + "  1" + T(3103));
+  Model el = DrieStaven();
+  p = OpenStaafEigenschappen3D(el);
+  el.StEig.SE[0][12] = 0.9;
+  shell.Wis();
+  EXPECT_FALSE(ControleerStaafEigenschappen3D(el, p, {false, 'Z', true}, in, shell).fout);
+}
+
+TEST_F(OKControle3D, VragenDichtheidTorsieEnWelving) {
+  // Density 0 with self weight: No refuses on page 0.
+  Model m = DrieStaven();
+  m.StEig.SE[1][7] = 0;
+  shell.Antwoord(BoxAntwoord::Nee);
+  OKUitkomst3D u = Controleer(m, {true, 'Z', true});
+  EXPECT_TRUE(u.fout);
+  EXPECT_EQ(shell.Berichten().back().tekst, T(653) + "  2" + T(654));
+  // A very small torsion constant asks; Cancel asks no more and refuses nothing.
+  Model t = DrieStaven();
+  for (auto& r : t.StEig.SE) r[3] = 1e-7 * (r[4] + r[5]);
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Annuleren);
+  EXPECT_FALSE(Controleer(t).fout);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(703) + "1" + T(3104));
+  // Restrained warping at every bar: No refuses on page 1.
+  Model w = DrieStaven();
+  for (auto& r : w.StEig.SE) r[10] = 1e-9;
+  w.StEig.WelvingZijde.assign(3, 'B');
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
+  u = Controleer(w);
+  EXPECT_TRUE(u.fout);
+  EXPECT_EQ(u.pagina, Pagina3DGeometrie);
+  EXPECT_EQ(shell.Berichten().back().tekst, T(4835));
+}
+
+TEST_F(OKControle3D, BetonWaardenGecontroleerd) {
+  Model m = DrieStaven();
+  m.Wapening3DAanwezig = true;
+  m.SpanningsControleElastisch = false;
+  m.StEig.WeerstandsMom3D.clear();  // the moduli are not asked in the concrete mode
+  PoissonRij p = OpenStaafEigenschappen3D(m);
+  // Width 0 became the equivalent rectangle, the grades 35 and 500.
+  EXPECT_NEAR(m.StEig.StaafGewapendbeton[0][0], std::sqrt(12 * 6e-6 / 5e-3), 1e-12);
+  EXPECT_NEAR(m.StEig.StaafGewapendbeton[0][3], std::sqrt(12 * 8e-5 / 5e-3), 1e-12);
+  EXPECT_EQ(m.StEig.StaafGewapendbeton[2][6], 35.0);
+  EXPECT_EQ(m.StEig.StaafGewapendbeton[2][7], 500.0);
+  const OKUitkomst3D u = ControleerStaafEigenschappen3D(m, p, {false, 'Z', true}, in, shell);
+  EXPECT_EQ(shell.Berichten().size(), 1u);  // a cover of 0
+  EXPECT_EQ(shell.Berichten().at(0).tekst, T(4158) + "1" + T(4155));
+  EXPECT_EQ(u.pagina, Pagina3DSpanningen1);
+  for (auto& r : m.StEig.StaafGewapendbeton) r[1] = r[2] = r[4] = r[5] = 0.03;
+  shell.Wis();
+  EXPECT_FALSE(ControleerStaafEigenschappen3D(m, p, {false, 'Z', true}, in, shell).fout);
+}
+
+TEST_F(OKControle3D, OpslaanGSchakelaarsEnSluitnoot) {
+  Model m = DrieStaven();
+  PoissonRij p = OpenStaafEigenschappen3D(m);
+  p[1] = 0.25;
+  m.StEig.SE[2][9] = 1.2;
+  OpslaanStaafEigenschappen3D(m, p, {true, 'Y', false}, in, shell);
+  EXPECT_DOUBLE_EQ(m.StEig.SE[1][1], 2.1e8 / 2.5);
+  EXPECT_TRUE(m.EigenGewichtBerekenen);
+  EXPECT_EQ(m.ZwaartekrachtRichting, 'Y');
+  EXPECT_TRUE(m.DwarskrachtVervorming3D);
+  EXPECT_FALSE(m.SpanningsBerekening3D);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(732));
+}
+
+TEST(StaafEigenschappen3D, OpenenZetBeginwaarden) {
+  Model m = DrieStaven();
+  m.StEig.SE[0][1] = 0;        // G 0: ν shown as 0.001
+  m.StEig.SE[1][1] = 2.1e8;    // ν −0.5 shown as 0.000
+  m.StEig.WelvingZijde[1] = 0;
+  m.StEig.WelvingZijde[2] = 26;
+  m.StEig.SE[2][11] = 0;
+  m.StEig.MaxMinSpanningen3D.clear();
+  PoissonRij p = OpenStaafEigenschappen3D(m);
+  EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 1, 4, 20000), "0.001");
+  EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 2, 4, 20000), "0.000");
+  EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Materiaal, 3, 4, 20000), "0.300");
+  EXPECT_EQ(m.StEig.WelvingZijde[1], 'F');
+  EXPECT_EQ(m.StEig.WelvingZijde[2], 'F');
+  EXPECT_EQ(m.StEig.SE[2][11], 1.0);
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D.size(), 3u);
+  EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Geometrie, 3, Kol3DWelving, 20000), "   F");
+  EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Geometrie, 1, Kol3DA, 20000), " 5.00000E-03");
+}
+
+TEST(StaafEigenschappen3D, CellenSchrijven) {
+  Model m = DrieStaven();
+  PoissonRij p = OpenStaafEigenschappen3D(m);
+  // Beta typed in degrees, stored in radians and shown again.
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Geometrie, 2, Kol3DBeta, "90"));
+  EXPECT_DOUBLE_EQ(m.StEig.SE[1][6], std::numbers::pi / 2);
+  EXPECT_EQ(CelTekst3D(m, p, Tabel3D::Geometrie, 2, Kol3DBeta, 20000), " 90.00");
+  // ν sets G; a new E keeps ν.
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Materiaal, 1, 4, "0,2"));
+  EXPECT_DOUBLE_EQ(m.StEig.SE[0][1], 2.1e8 / 2.4);
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Materiaal, 1, 3, "1.2e7"));
+  EXPECT_DOUBLE_EQ(m.StEig.SE[0][1], 1.2e7 / 2.4);
+  // The warping cell takes its last letter; a cell without one changes nothing.
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Geometrie, 3, Kol3DWelving, " rL"));
+  EXPECT_EQ(m.StEig.WelvingZijde[2], 'L');
+  EXPECT_FALSE(SchrijfCel3D(m, p, Tabel3D::Geometrie, 3, Kol3DWelving, "  "));
+  EXPECT_EQ(m.StEig.WelvingZijde[2], 'L');
+  // A text that is no number is not taken and is refused by OK naming its bar.
+  EXPECT_FALSE(SchrijfCel3D(m, p, Tabel3D::Weerstandsmomenten, 2, 3, "1.2.3"));
+  EXPECT_EQ(m.StEig.WeerstandsMom3D[1][2], 8e-5);
+  auto tabel = MaakTabel3D(Tabel3D::Weerstandsmomenten, p);
+  EXPECT_FALSE(tabel->CelFout(2, 3, "Wz", "1.2.3", 20000).empty());
+  EXPECT_TRUE(tabel->CelFout(2, 3, "Wz", "1.5e-4", 20000).empty());
+  // Limit stresses and grades.
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Grensspanningen, 3, 2, "-355"));
+  EXPECT_EQ(m.StEig.MaxMinSpanningen3D[2][1], -355.0);
+}
+
+TEST(StaafEigenschappen3D, EenWaardeKopierenEnTerugzetten) {
+  Model m = DrieStaven();
+  PoissonRij p = OpenStaafEigenschappen3D(m);
+  auto tabel = MaakTabel3D(Tabel3D::Materiaal, p);
+  tabel->Onthoud(m);
+  SchrijfCel3D(m, p, Tabel3D::Materiaal, 1, 4, "0.2");
+  tabel->KopieerWaarde(m, 4, 1, 3);  // ν and G go down together
+  EXPECT_EQ(p[2], 0.2);
+  EXPECT_EQ(m.StEig.SE[2][1], m.StEig.SE[0][1]);
+  tabel->HerstelWaarde(m, 3, 4);
+  EXPECT_DOUBLE_EQ(p[2], 0.3);
+  EXPECT_DOUBLE_EQ(m.StEig.SE[2][1], 2.1e8 / 2.6);
+}
+
+TEST(StaafEigenschappen3D, ControleWijzeKnikEnStatusRegel) {
+  Model m = DrieStaven();
+  m.KnikControleElastisch = m.KnikControleEC5 = true;
+  ZetControleWijze3D(m, 2);
+  EXPECT_EQ(ControleWijzeItem3D(m), 2);
+  ZetKnikVinkje3D(m, true);
+  EXPECT_TRUE(m.KnikControleEC3);
+  EXPECT_FALSE(m.KnikControleElastisch);
+  EXPECT_FALSE(m.KnikControleEC5);
+  EXPECT_EQ(StatusRegel3D(m, 20000), (std::array<std::string, 3>{T(4489), T(842), T(4491)}));
+  ZetControleWijze3D(m, 1);
+  EXPECT_TRUE(m.Wapening3DAanwezig);
+  EXPECT_EQ(m.StEig.StaafGewapendbeton.at(2).at(7), 500.0);
+  EXPECT_EQ(StatusRegel3D(m, 20000), (std::array<std::string, 3>{T(4489), T(4150), ""}));
+  ZetControleWijze3D(m, 3);
+  EXPECT_FALSE(m.Wapening3DAanwezig);
+  EXPECT_EQ(ControleWijzeItem3D(m), 3);
+  m.SpanningsBerekening3D = false;
+  EXPECT_EQ(StatusRegel3D(m, 20000), (std::array<std::string, 3>{T(4490), "", ""}));
+}
+
+TEST(StaafEigenschappen3D, IngevoerdOpgeslagenEnHerlezen) {
+  Model m = DrieStaven();
+  PoissonRij p = OpenStaafEigenschappen3D(m);
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Materiaal, 1, 1, "HE 200 A"));
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Materiaal, 2, 4, "0.25"));
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Geometrie, 3, Kol3DBeta, "30"));
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Geometrie, 3, Kol3DH, "1.1e-8"));
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Geometrie, 3, Kol3DWelving, "L"));
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Dwarskracht, 1, 2, "1.2"));
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Weerstandsmomenten, 2, 5, "2e-6"));
+  ASSERT_TRUE(SchrijfCel3D(m, p, Tabel3D::Grensspanningen, 1, 1, "355"));
+  Instellingen in;
+  in.GeluidBoodschap = false;
+  OpnameShell shell;
+  const OKKeuzes3D k{true, 'X', true};
+  ASSERT_FALSE(ControleerStaafEigenschappen3D(m, p, k, in, shell).fout);
+  OpslaanStaafEigenschappen3D(m, p, k, in, shell);
+  const auto gelezen = LeesModel3D(InvoerTekst3D(m));
+  ASSERT_TRUE(gelezen.Volledig());
+  const Model& r = gelezen.model;
+  EXPECT_EQ(r.StEig.STAAFTYPE.at(0), "HE 200 A");
+  EXPECT_NEAR(r.StEig.SE[1][1], 2.1e8 / 2.5, 1e-6 * 2.1e8);
+  EXPECT_NEAR(r.StEig.SE[2][6], std::numbers::pi / 6, 1e-9);
+  EXPECT_NEAR(r.StEig.SE[2][10], 1.1e-8, 1e-14);
+  EXPECT_EQ(r.StEig.WelvingZijde.at(2), 'L');
+  EXPECT_NEAR(r.StEig.SE[0][9], 1.2, 1e-12);
+  EXPECT_NEAR(r.StEig.WeerstandsMom3D.at(1)[4], 2e-6, 1e-12);
+  EXPECT_NEAR(r.StEig.MaxMinSpanningen3D.at(0)[0], 355, 1e-9);
+  EXPECT_TRUE(r.EigenGewichtBerekenen);
+  EXPECT_EQ(r.ZwaartekrachtRichting, 'X');
+  EXPECT_TRUE(r.DwarskrachtVervorming3D);
+  EXPECT_TRUE(r.SpanningsBerekening3D);
+}
+
+}  // namespace
