@@ -17,14 +17,15 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-EigenschappenGrid::EigenschappenGrid(StringGrid* grid, Tabel2D tabel, Shell& shell, QObject* ouder)
-    : QObject(ouder), grid_(grid), tabel_(tabel), shell_(shell), vulKopie_(std::make_unique<Model>()) {
+EigenschappenGrid::EigenschappenGrid(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron, int soort, Shell& shell,
+                                     QObject* ouder)
+    : QObject(ouder), grid_(grid), bron_(std::move(bron)), soort_(soort), shell_(shell) {
   grid_->SetFixedRows(2);
   grid_->SetFixedCols(1);
-  grid_->SetColCount(KolommenTabel2D(tabel));
-  for (int k = 1; k < KolommenTabel2D(tabel); ++k)
-    if (!(tabel == Tabel2D::Algemeen && (k == KolBeschrijving || k == KolPrismatisch))) grid_->ZetTekens(k, TekensGetalMetSpatie);
-  grid_->ZetRijSlepen(tabel != Tabel2D::Wapening);
+  grid_->SetColCount(bron_->Kolommen());
+  for (int k = 1; k < bron_->Kolommen(); ++k)
+    if (!bron_->Tekens(k).empty()) grid_->ZetTekens(k, bron_->Tekens(k));
+  grid_->ZetRijSlepen(bron_->RijSlepen());
 
   connect(grid_, &StringGrid::EditorGeopend, this, [this](int k, int r, const QString&) { editorOnbewerkt_ = !IsBewerkt(k, r); });
   connect(grid_, &StringGrid::TekstGetypt, this, [this](int k, int r, const QString& t) { CelGetypt(k, r, t.toStdString()); });
@@ -56,18 +57,18 @@ void EigenschappenGrid::Vullen() {
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const int r = Rij(b);
     grid_->ZetCel(0, r, StrInt(b, 4));
-    for (int k = 1; k < KolommenTabel2D(tabel_); ++k) {
-      if (tabel_ == Tabel2D::Algemeen && k == KolPrismatisch) {
+    for (int k = 1; k < bron_->Kolommen(); ++k) {
+      if (bron_->IsVinkKolom(k)) {
         grid_->ZetCel(k, r, "");
         if (QTableWidgetItem* i = grid_->item(r - 2, k - 1)) {
           i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-          i->setCheckState(IsPrismatisch(m, b) ? Qt::Checked : Qt::Unchecked);
+          i->setCheckState(bron_->CelTekst(m, b, k, to) == "1" ? Qt::Checked : Qt::Unchecked);
         }
         continue;
       }
-      grid_->ZetCel(k, r, CelTekst2D(m, tabel_, b, k, to));
+      grid_->ZetCel(k, r, bron_->CelTekst(m, b, k, to));
       if (QTableWidgetItem* i = grid_->item(r - 2, k - 1)) {
-        const bool vast = IsAlleenTonen2D(m, tabel_, b, k);
+        const bool vast = bron_->IsAlleenTonen(m, b, k);
         i->setFlags(vast ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable)
                          : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
         i->setBackground(vast ? QBrush(QColor(224, 224, 224)) : QBrush());
@@ -77,20 +78,12 @@ void EigenschappenGrid::Vullen() {
   }
   grid_->blockSignals(blok);
   // The exact values behind the cells, for a cell put back to what it showed.
-  vulKopie_->AantalStaven = m.AantalStaven;
-  vulKopie_->StEig.SE = m.StEig.SE;
-  vulKopie_->StEig.STAAFTYPE = m.StEig.STAAFTYPE;
-  vulKopie_->StEig.StaafGewapendbeton = m.StEig.StaafGewapendbeton;
-  vulKopie_->StEig.PlastischeScharnieren2D = m.StEig.PlastischeScharnieren2D;
-  vulKopie_->StEig.PrismatischeStaaf = m.StEig.PrismatischeStaaf;
-  vulKopie_->VoorspanningAanwezig = m.VoorspanningAanwezig;
-  vulKopie_->NormaalkrachtAfhankelijkeScharnieren = m.NormaalkrachtAfhankelijkeScharnieren;
-  vulKopie_->WapeningsBerekening2D = m.WapeningsBerekening2D;
+  bron_->Onthoud(m);
   KnoppenBijwerken();
 }
 
 void EigenschappenGrid::Kleur(int kol, int rij) {
-  const bool fout = IsBewerkt(kol, rij) && !CelFout2D(tabel_, rij - 1, kol, "", grid_->Cel(kol, rij), 20000).empty();
+  const bool fout = IsBewerkt(kol, rij) && !bron_->CelFout(rij - 1, kol, "", grid_->Cel(kol, rij), 20000).empty();
   if (QTableWidgetItem* i = grid_->item(rij - 2, kol - 1)) {
     if (fout)
       i->setForeground(QColor(Qt::red));
@@ -101,7 +94,7 @@ void EigenschappenGrid::Kleur(int kol, int rij) {
 
 void EigenschappenGrid::CelGetypt(int kol, int rij, const std::string& tekst) {
   bewerkt_.insert({kol, rij});
-  SchrijfCel2D(model(), tabel_, rij - 1, kol, tekst);
+  bron_->SchrijfCel(model(), rij - 1, kol, tekst);
   Kleur(kol, rij);
   if (Gewijzigd) Gewijzigd();
 }
@@ -112,10 +105,10 @@ void EigenschappenGrid::ZetCelTekst(int kol, int rij, const std::string& tekst, 
   grid_->blockSignals(blok);
   if (onbewerkt) {
     bewerkt_.erase({kol, rij});
-    HerstelWaarde2D(model(), *vulKopie_, tabel_, rij - 1, kol);
+    bron_->HerstelWaarde(model(), rij - 1, kol);
   } else {
     bewerkt_.insert({kol, rij});
-    SchrijfCel2D(model(), tabel_, rij - 1, kol, tekst);
+    bron_->SchrijfCel(model(), rij - 1, kol, tekst);
   }
   Kleur(kol, rij);
 }
@@ -127,7 +120,7 @@ std::string EigenschappenGrid::EersteCelFout() {
   std::sort(cellen.begin(), cellen.end());
   for (const auto& [r, k] : cellen) {
     if (r - 1 > model().AantalStaven) continue;
-    const std::string f = CelFout2D(tabel_, r - 1, k, Kop(k), grid_->Cel(k, r), instellingen().TaalOffset);
+    const std::string f = bron_->CelFout(r - 1, k, Kop(k), grid_->Cel(k, r), instellingen().TaalOffset);
     if (f.empty()) continue;
     grid_->ZetHuidigeCel(k, r);
     return f;
@@ -176,11 +169,11 @@ void EigenschappenGrid::GelijkKolom(int kol) {
   UndoRedoStap stap;
   for (int b = 2; b <= m.AantalStaven; ++b) {
     const int r = Rij(b);
-    if (IsAlleenTonen2D(m, tabel_, 1, kol) || IsAlleenTonen2D(m, tabel_, b, kol)) continue;
+    if (bron_->IsAlleenTonen(m, 1, kol) || bron_->IsAlleenTonen(m, b, kol)) continue;
     stap.push_back({kol, r, grid_->Cel(kol, r), bron, !IsBewerkt(kol, r)});
     if (onbewerkt) {
       // The stored value itself goes down the column, not its rounded text.
-      KopieerWaarde2D(m, tabel_, kol, 1, b);
+      bron_->KopieerWaarde(m, kol, 1, b);
       const bool blok = grid_->blockSignals(true);
       grid_->ZetCel(kol, r, bron);
       grid_->blockSignals(blok);
@@ -192,7 +185,7 @@ void EigenschappenGrid::GelijkKolom(int kol) {
   }
   if (onbewerkt) {
     // The cells show the copied values now: a later undo to "as filled" puts those back.
-    for (int b = 2; b <= m.AantalStaven; ++b) HerstelWaarde2D(*vulKopie_, m, tabel_, b, kol);
+    for (int b = 2; b <= m.AantalStaven; ++b) bron_->OnthoudWaarde(m, b, kol);
   } else if (!stap.empty()) {
     undo_.Voeg(stap);
   }
@@ -214,8 +207,7 @@ void EigenschappenGrid::Plak() {
   UndoRedoStap stap;
   for (KlembordCel& c : KlembordCellen(tekst, links, boven, grid_->ColCount(), grid_->RowCount())) {
     const int staaf = c.rij - 1;
-    if (IsAlleenTonen2D(model(), tabel_, staaf, c.kolom)) continue;
-    if (tabel_ == Tabel2D::Algemeen && c.kolom == KolPrismatisch) continue;
+    if (bron_->IsAlleenTonen(model(), staaf, c.kolom) || bron_->IsVinkKolom(c.kolom)) continue;
     stap.push_back({c.kolom, c.rij, grid_->Cel(c.kolom, c.rij), std::move(c.tekst), !IsBewerkt(c.kolom, c.rij)});
   }
   if (stap.empty()) return;
@@ -228,9 +220,9 @@ void EigenschappenGrid::Plak() {
 void EigenschappenGrid::Sleep(int bron, int doel) {
   if (bron < 2 || doel < 2 || bron == doel) return;
   // Cells of the source being edited go into the model first, as they read.
-  for (int k = 1; k < KolommenTabel2D(tabel_); ++k)
-    if (IsBewerkt(k, bron)) SchrijfCel2D(model(), tabel_, bron - 1, k, grid_->Cel(k, bron));
-  KopieerRij2D(model(), tabel_, bron - 1, doel - 1);
+  for (int k = 1; k < bron_->Kolommen(); ++k)
+    if (IsBewerkt(k, bron)) bron_->SchrijfCel(model(), bron - 1, k, grid_->Cel(k, bron));
+  bron_->KopieerRij(model(), bron - 1, doel - 1);
   if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
   if (Herladen) Herladen();
 }

@@ -1,12 +1,15 @@
 #pragma once
-// EigenschappenGrid: one value table of the 2D bar-property window (general, stresses,
-// shear deformation, reinforced concrete, plastic hinges) with what every such table does:
+// EigenschappenGrid: one value table of a bar-property window (2D: general, stresses,
+// shear deformation, reinforced concrete, plastic hinges; 3D: material, geometry, shear
+// deformation, section moduli, limit stresses, concrete section and grades), with what
+// every such table does:
 // the fill from the model, typing (a readable text written into the model at once),
 // undo and redo of cell edits and pastes, the clipboard keys, "Equal ^" that copies the
 // first bar's value down a column, and a row dragged by its number onto another bar.
 // Bar b lies in grid row b + 1 (two heading rows). A cell that does not apply to its bar
 // cannot be edited. A cell that was never edited is never read back: the model keeps its
 // stored double; a copied or undone cell that showed the stored value copies that value.
+// What a table's cells mean comes from its EigenschappenTabel (barprops/eigenschappentabel.h).
 
 #include <QObject>
 
@@ -16,7 +19,7 @@
 #include <string>
 #include <utility>
 
-#include "barprops/staafeigenschappen2d.h"
+#include "barprops/eigenschappentabel.h"
 #include "core/undoredo.h"
 
 class Model;
@@ -27,11 +30,14 @@ class StringGrid;
 class EigenschappenGrid : public QObject {
   Q_OBJECT
  public:
-  EigenschappenGrid(StringGrid* grid, Tabel2D tabel, Shell& shell, QObject* ouder);
+  /// `soort` names the table for its window (a Tabel2D or Tabel3D value).
+  EigenschappenGrid(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron, int soort, Shell& shell,
+                    QObject* ouder);
   ~EigenschappenGrid() override;
 
   StringGrid* Grid() const { return grid_; }
-  Tabel2D Tabel() const { return tabel_; }
+  int Soort() const { return soort_; }
+  EigenschappenTabel& Bron() const { return *bron_; }
 
   /// Fills every bar row from the model; edits not yet taken are dropped (the undo list
   /// stays: its texts are written through the model again).
@@ -69,12 +75,12 @@ class EigenschappenGrid : public QObject {
   std::string Kop(int kol) const;
 
   StringGrid* grid_;
-  Tabel2D tabel_;
+  std::unique_ptr<EigenschappenTabel> bron_;
+  int soort_;
   Shell& shell_;
   std::set<std::pair<int, int>> bewerkt_;  // (column, row) edited since the last fill
   UndoRedoLijst undo_;
   bool editorOnbewerkt_ = false;
-  std::unique_ptr<Model> vulKopie_;        // the model's values at the last fill
   QPushButton* undoKnop_ = nullptr;
   QPushButton* redoKnop_ = nullptr;
 };

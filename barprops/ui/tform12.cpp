@@ -24,6 +24,8 @@
 #include <tuple>
 
 #include "barprops/ui/eigenschappengrid.h"
+#include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/tform50.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/foutbox.h"
@@ -43,18 +45,10 @@ TForm12* TForm12::Form12 = nullptr;
 
 namespace {
 
-QLabel* Noot(const QString& tekst, QWidget* ouder, bool rood = false) {
-  auto* l = new QLabel(tekst, ouder);
-  l->setWordWrap(true);
-  if (rood) l->setStyleSheet("color: red;");
-  return l;
-}
+QLabel* Noot(const QString& tekst, QWidget* ouder, bool rood = false) { return EigenschappenNoot(tekst, ouder, rood); }
 
 QPushButton* NietGebouwd(const char* naam, const QString& tekst, QWidget* ouder) {
-  auto* b = new QPushButton(tekst, ouder);
-  b->setObjectName(naam);
-  b->setEnabled(false);  // its window is not built yet
-  return b;
+  return NietGebouwdeKnop(naam, tekst, ouder);
 }
 
 std::string SpanningsEenheid(const Model& m) { return m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]"; }
@@ -63,19 +57,7 @@ std::string SpanningsEenheid(const Model& m) { return m.Eenheden[0] == 1 ? "[N/m
 
 std::string TForm12::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-void TForm12::Veilig(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    try {
-      if (TabelVenster::FoutAfhandeling)
-        TabelVenster::FoutAfhandeling(e, shell_, 0);
-      else
-        ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
-    } catch (...) {
-    }
-  }
-}
+void TForm12::Veilig(const std::function<void()>& f) { VeiligUitvoeren(shell_, f); }
 
 TForm12::TForm12(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
   Form12 = this;
@@ -204,61 +186,12 @@ TForm12::~TForm12() {
 // =========================================================================================
 
 QWidget* TForm12::Pagina(StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder) {
-  auto* p = new QWidget(this);
-  auto* h = new QHBoxLayout(p);
-  auto* links = new QVBoxLayout();
-  // Undo and redo above the grid; each "Equal ^" under its own column.
-  auto* boven = new QHBoxLayout();
-  auto* rij = new QWidget(p);
-  std::vector<QPushButton*> gelijk;
-  for (QWidget* w : onder) {
-    auto* b = qobject_cast<QPushButton*>(w);
-    if (b && b->property("kol").isValid()) {
-      b->setParent(rij);
-      gelijk.push_back(b);
-    } else {
-      boven->addWidget(w);
-    }
-  }
-  boven->addStretch(1);
-  links->addLayout(boven);
-  links->addWidget(grid, 1);
-  if (!gelijk.empty()) {
-    rij->setFixedHeight(gelijk.front()->sizeHint().height());
-    links->addWidget(rij);
-    auto plaats = [grid, gelijk] {
-      for (QPushButton* b : gelijk) {
-        const int k = b->property("kol").toInt() - 1;
-        const int x = grid->frameWidth() + (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0) +
-                      grid->horizontalHeader()->sectionViewportPosition(k);
-        b->setGeometry(x, 0, grid->columnWidth(k), b->sizeHint().height());
-        b->setVisible(b->property("aan").toBool() && !grid->isColumnHidden(k));
-      }
-    };
-    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, rij, plaats);
-    connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, rij, plaats);
-    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, rij, plaats);
-    plaatsers_.push_back(plaats);
-  } else {
-    delete rij;
-  }
-  h->addLayout(links, 1);
-  if (paneel) h->addWidget(paneel);
-  return p;
+  return BouwEigenschappenPagina(this, grid, paneel, onder, plaatsers_);
 }
 
 EigenschappenGrid* TForm12::MaakTabel(StringGrid* grid, Tabel2D t, const char* undo, const char* redo,
                                       std::vector<QWidget*>& onder) {
-  auto* e = new EigenschappenGrid(grid, t, shell_, this);
-  auto* u = new QPushButton(Q(Tekst(4349)), this);
-  u->setObjectName(undo);
-  u->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));
-  auto* r = new QPushButton(Q(Tekst(4348)), this);
-  r->setObjectName(redo);
-  r->setToolTip(Q(Tekst(4348) + " (cltr-Y)"));
-  e->ZetUndoKnoppen(u, r);
-  onder.push_back(u);
-  onder.push_back(r);
+  auto* e = MaakEigenschappenGrid(this, grid, MaakTabel2D(t), static_cast<int>(t), shell_, undo, redo, onder);
   e->Gewijzigd = [this] { shell_.Herteken(); };
   e->Herladen = [this] { Veilig([this] { VulAlles(); }); };
   connect(grid, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij - 1); });
@@ -267,20 +200,14 @@ EigenschappenGrid* TForm12::MaakTabel(StringGrid* grid, Tabel2D t, const char* u
 }
 
 QPushButton* TForm12::GelijkKnop(const char* naam, Tabel2D t, int kol, std::vector<QWidget*>& onder) {
-  auto* b = new QPushButton(Q(Tekst(437)), this);
-  b->setObjectName(naam);
-  b->setToolTip(Q(Tekst(438)));
-  b->setProperty("aan", true);
-  b->setProperty("kol", kol);
+  QPushButton* b = MaakGelijkKnop(this, naam, kol, [this, t, kol] { Veilig([&] { Tabel(t)->GelijkKolom(kol); }); }, onder);
   b->setProperty("tabel", static_cast<int>(t));
-  connect(b, &QPushButton::clicked, this, [this, t, kol] { Veilig([&] { Tabel(t)->GelijkKolom(kol); }); });
-  onder.push_back(b);
   return b;
 }
 
 EigenschappenGrid* TForm12::Tabel(Tabel2D t) const {
   for (EigenschappenGrid* e : tabellen_)
-    if (e->Tabel() == t) return e;
+    if (e->Soort() == static_cast<int>(t)) return e;
   return nullptr;
 }
 
@@ -357,8 +284,19 @@ void TForm12::BouwAlgemeen() {
   });
   BitBtn4 = NietGebouwd("BitBtn4", Q(Tekst(783)), paneel);
   BitBtn4->setToolTip(Q(Tekst(784)));
-  BitBtn24 = NietGebouwd("BitBtn24", Q(Tekst(4467)), paneel);
+  BitBtn24 = new QPushButton(Q(Tekst(4467)), paneel);
+  BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4470)));
+  connect(BitBtn24, &QPushButton::clicked, this, [this] {
+    Veilig([this] {
+      if (TForm50::Form50) return;
+      auto* v = new TForm50(shell_, this);
+      v->Vernieuwen = [] {
+        if (TForm12::Form12) TForm12::Form12->TabbedNotebook1Click();
+      };
+      v->show();
+    });
+  });
   v->addWidget(BitBtn4);
   v->addWidget(BitBtn24);
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
@@ -632,13 +570,7 @@ void TForm12::Koppen() {
   StringGrid8->ZetCel(0, 0, Tekst(347));
   StringGrid8->ZetCel(1, 0, Tekst(870));
   // Every column at least as wide as its heading.
-  for (StringGrid* g : {StringGrid1, StringGrid2, StringGrid3, StringGrid5, StringGrid7, StringGrid8}) {
-    const QFontMetrics fm = g->horizontalHeader()->fontMetrics();
-    for (int k = 1; k < g->ColCount(); ++k) {
-      const int nodig = std::max(fm.horizontalAdvance(g->Cells(k, 0)), g->FixedRows() > 1 ? fm.horizontalAdvance(g->Cells(k, 1)) : 0) + 16;
-      if (g->ColWidth(k) < nodig) g->SetColWidth(k, nodig);
-    }
-  }
+  for (StringGrid* g : {StringGrid1, StringGrid2, StringGrid3, StringGrid5, StringGrid7, StringGrid8}) KolommenOpKopBreedte(g);
 }
 
 void TForm12::VulAlles() {
@@ -867,7 +799,7 @@ void TForm12::BitBtn1Click() {
       const std::string f = e->EersteCelFout();
       if (f.empty()) continue;
       static const int pagina[] = {PaginaAlgemeen, PaginaSpanningen, PaginaDwarskracht, PaginaWapening, PaginaScharnieren};
-      TabbedNotebook1->setCurrentIndex(pagina[static_cast<int>(e->Tabel())]);
+      TabbedNotebook1->setCurrentIndex(pagina[e->Soort()]);
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
       shell_.Fout(f);
       Fout = true;
@@ -925,33 +857,12 @@ void TForm12::BitBtn2Click() {
 
 void TForm12::SluitZonderVraag() {
   EmergencyClose = false;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    sub->close();
-  else
-    close();
+  SluitEigenschappenVenster(this);
 }
 
 QMdiSubWindow* TForm12::Toon(QMdiArea* werkblad) {
   if (MenuItemAan) MenuItemAan(false);
-  QWidget* doel = this;
-  QMdiSubWindow* sub = nullptr;
-  if (werkblad) {
-    sub = werkblad->addSubWindow(this);
-    doel = sub;
-  }
-  doel->resize(doel->sizeHint().expandedTo(doel->size()));
-  HerstelVensterPositie(doel, "Form12");
-  if (sub) {
-    const QRect vlak = werkblad->viewport()->rect();
-    sub->resize(sub->width(), std::min(sub->height(), std::max(vlak.height(), 300)));
-    QPoint p = sub->pos();
-    p.setX(std::clamp(p.x(), 0, std::max(0, vlak.width() - sub->width())));
-    p.setY(std::clamp(p.y(), 0, std::max(0, vlak.height() - sub->height())));
-    sub->move(p);
-    sub->show();
-  } else {
-    show();
-  }
+  QMdiSubWindow* sub = ToonEigenschappenVenster(this, werkblad, "Form12");
   StringGrid1->setFocus();
   return sub;
 }
@@ -970,7 +881,9 @@ void TForm12::closeEvent(QCloseEvent* e) {
       Herstel();
     }
     EmergencyClose = true;
-    // 2. The menu item, the position, the geometry plot beside the window.
+    // 2. The copy window goes with this window; the menu item, the position, the geometry
+    //    plot beside the window.
+    if (TForm50::Form50) TForm50::Form50->close();
     if (MenuItemAan) MenuItemAan(true);
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, "Form12");

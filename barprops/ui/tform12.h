@@ -9,9 +9,9 @@
 // stores what only OK stores; Cancel and the emergency close put back the bar data, the
 // end connections and the switches as they were when the window opened.
 //
-// Windows this one opens that are not built yet (the generators, the copy window, the
-// Eurocode and buckling editors, the material factors) are reached through buttons that
-// stay disabled.
+// Windows this one opens that are not built yet (the generators, the Eurocode and buckling
+// editors, the material factors) are reached through buttons that stay disabled; the copy
+// window TForm50 is built.
 
 #include <QWidget>
 
@@ -92,7 +92,7 @@ class TForm12 : public QWidget {
   QLineEdit* Edit1 = nullptr;         // the angle
   QLabel* Label2 = nullptr;           // "[degrees]"
   QPushButton* BitBtn4 = nullptr;     // generation / library (not built)
-  QPushButton* BitBtn24 = nullptr;    // copy data from bar to bars (not built)
+  QPushButton* BitBtn24 = nullptr;    // copy data from bar to bars (TForm50)
   QPushButton* Button17 = nullptr;    // "Equal ^" of the width
   QLabel* Label33 = nullptr;          // status line
   QLabel* Label34 = nullptr;

@@ -1,0 +1,169 @@
+#include "barprops/ui/eigenschappenpagina.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+#include "barprops/eigenschappentabel.h"
+#include "barprops/ui/eigenschappengrid.h"
+#include "core/foutbox.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tabelvenster.h"
+
+namespace {
+std::string Tekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+QLabel* EigenschappenNoot(const QString& tekst, QWidget* ouder, bool rood) {
+  auto* l = new QLabel(tekst, ouder);
+  l->setWordWrap(true);
+  if (rood) l->setStyleSheet("color: red;");
+  return l;
+}
+
+QPushButton* NietGebouwdeKnop(const char* naam, const QString& tekst, QWidget* ouder) {
+  auto* b = new QPushButton(tekst, ouder);
+  b->setObjectName(naam);
+  b->setEnabled(false);  // its window is not built yet
+  return b;
+}
+
+EigenschappenGrid* MaakEigenschappenGrid(QWidget* venster, StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron,
+                                         int soort, Shell& shell, const char* undo, const char* redo,
+                                         std::vector<QWidget*>& onder) {
+  auto* e = new EigenschappenGrid(grid, std::move(bron), soort, shell, venster);
+  auto* u = new QPushButton(Q(Tekst(4349)), venster);
+  u->setObjectName(undo);
+  u->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));
+  auto* r = new QPushButton(Q(Tekst(4348)), venster);
+  r->setObjectName(redo);
+  r->setToolTip(Q(Tekst(4348) + " (cltr-Y)"));
+  e->ZetUndoKnoppen(u, r);
+  onder.push_back(u);
+  onder.push_back(r);
+  return e;
+}
+
+QPushButton* MaakGelijkKnop(QWidget* venster, const char* naam, int kol, std::function<void()> klik,
+                            std::vector<QWidget*>& onder) {
+  auto* b = new QPushButton(Q(Tekst(437)), venster);
+  b->setObjectName(naam);
+  b->setToolTip(Q(Tekst(438)));
+  b->setProperty("aan", true);
+  b->setProperty("kol", kol);
+  QObject::connect(b, &QPushButton::clicked, venster, std::move(klik));
+  onder.push_back(b);
+  return b;
+}
+
+QWidget* BouwEigenschappenPagina(QWidget* venster, StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder,
+                                 std::vector<std::function<void()>>& plaatsers) {
+  auto* p = new QWidget(venster);
+  auto* h = new QHBoxLayout(p);
+  auto* links = new QVBoxLayout();
+  // Undo and redo above the grid; each "Equal ^" under its own column.
+  auto* boven = new QHBoxLayout();
+  auto* rij = new QWidget(p);
+  std::vector<QPushButton*> gelijk;
+  for (QWidget* w : onder) {
+    auto* b = qobject_cast<QPushButton*>(w);
+    if (b && b->property("kol").isValid()) {
+      b->setParent(rij);
+      gelijk.push_back(b);
+    } else {
+      boven->addWidget(w);
+    }
+  }
+  boven->addStretch(1);
+  links->addLayout(boven);
+  links->addWidget(grid, 1);
+  if (!gelijk.empty()) {
+    rij->setFixedHeight(gelijk.front()->sizeHint().height());
+    links->addWidget(rij);
+    auto plaats = [grid, gelijk] {
+      for (QPushButton* b : gelijk) {
+        const int k = b->property("kol").toInt() - 1;
+        const int x = grid->frameWidth() + (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0) +
+                      grid->horizontalHeader()->sectionViewportPosition(k);
+        b->setGeometry(x, 0, grid->columnWidth(k), b->sizeHint().height());
+        b->setVisible(b->property("aan").toBool() && !grid->isColumnHidden(k));
+      }
+    };
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, rij, plaats);
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, rij, plaats);
+    QObject::connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, rij, plaats);
+    plaatsers.push_back(plaats);
+  } else {
+    delete rij;
+  }
+  h->addLayout(links, 1);
+  if (paneel) h->addWidget(paneel);
+  return p;
+}
+
+void KolommenOpKopBreedte(StringGrid* g) {
+  const QFontMetrics fm = g->horizontalHeader()->fontMetrics();
+  for (int k = 1; k < g->ColCount(); ++k) {
+    const int nodig =
+        std::max(fm.horizontalAdvance(g->Cells(k, 0)), g->FixedRows() > 1 ? fm.horizontalAdvance(g->Cells(k, 1)) : 0) + 16;
+    if (g->ColWidth(k) < nodig) g->SetColWidth(k, nodig);
+  }
+}
+
+void VeiligUitvoeren(Shell& shell, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    try {
+      if (TabelVenster::FoutAfhandeling)
+        TabelVenster::FoutAfhandeling(e, shell, 0);
+      else
+        ToonFoutBox(shell, instellingen(), e, FoutEinde::Geen());
+    } catch (...) {
+    }
+  }
+}
+
+QMdiSubWindow* ToonEigenschappenVenster(QWidget* venster, QMdiArea* werkblad, const std::string& sectie) {
+  QWidget* doel = venster;
+  QMdiSubWindow* sub = nullptr;
+  if (werkblad) {
+    sub = werkblad->addSubWindow(venster);
+    doel = sub;
+  }
+  doel->resize(doel->sizeHint().expandedTo(doel->size()));
+  HerstelVensterPositie(doel, sectie);
+  if (sub) {
+    const QRect vlak = werkblad->viewport()->rect();
+    sub->resize(sub->width(), std::min(sub->height(), std::max(vlak.height(), 300)));
+    QPoint p = sub->pos();
+    p.setX(std::clamp(p.x(), 0, std::max(0, vlak.width() - sub->width())));
+    p.setY(std::clamp(p.y(), 0, std::max(0, vlak.height() - sub->height())));
+    sub->move(p);
+    sub->show();
+  } else {
+    venster->show();
+  }
+  return sub;
+}
+
+void SluitEigenschappenVenster(QWidget* venster) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget()))
+    sub->close();
+  else
+    venster->close();
+}
