@@ -2,6 +2,7 @@
 
 
 #include "barprops/ui/tform12.h"
+#include "barprops/ui/tform97.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -250,7 +251,7 @@ void TekstBovenUitvoerClick(TMainForm& f) {
   }
 }
 
-// The bar-property window of a 2D model (the 3D window comes with the 3D bar properties).
+// The bar-property window of the model: TForm12 in 2D, TForm97 in 3D.
 static void Staafeigenschappen1Click(TMainForm& f) {
   try {
     if (instellingen().NumeriekPlusGrafisch && Is2D()) OpenGeometrieVenster2D();
@@ -258,7 +259,16 @@ static void Staafeigenschappen1Click(TMainForm& f) {
       f.shell().Fout(T(290));
       return;
     }
-    if (!Is2D()) return;
+    if (!Is2D()) {
+      if (!ActiveerVenster(TForm97::Form97)) {
+        auto* v = new TForm97(f.shell());
+        v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafeigenschappen1", aan); };
+        v->Ingevoerd = [&f] { f.ZetVink("Staafeigenschappen1"); };
+        v->Toon(f.werkblad());
+      }
+      sessie().Weggeschreven = false;
+      return;
+    }
     if (!ActiveerVenster(TForm12::Form12)) {
       auto* v = new TForm12(f.shell());
       v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafeigenschappen1", aan); };
