@@ -42,7 +42,6 @@ StringGrid* Tabel(QWidget* ouder, const char* naam, int kolommen) {
     g->SetColWidth(k, 110);
     g->ZetTekens(k, TekensGetalMetSpatie);
   }
-  g->setMinimumHeight(g->sizeHint().height());
   return g;
 }
 
@@ -114,7 +113,11 @@ TForm112::TForm112(Shell& shell, int staaf, QWidget* parent)
   for (int c = 0; c < 3; ++c) StringGrid1->ZetCel(c, 2, *waarden1[c]);
   const std::string* waarden2[] = {&w.A, &w.Ixx, &w.Iyy, &w.Izz, &w.Beta};
   for (int c = 0; c < 5; ++c) StringGrid2->ZetCel(c, 2, *waarden2[c]);
-  for (StringGrid* g : {StringGrid1, StringGrid2}) KolommenOpKopBreedte(g);
+  for (StringGrid* g : {StringGrid1, StringGrid2}) {
+    KolommenOpKopBreedte(g);
+    g->setMinimumSize(g->VolledigeMaat(1));
+    g->setMaximumHeight(g->VolledigeMaat(1).height());
+  }
   TabbedNotebook1->addTab(StringGrid1, Q(Tekst(3044)));
   TabbedNotebook1->addTab(StringGrid2, Q(Tekst(3045)));
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [](int p) {

@@ -131,6 +131,24 @@ TForm97::TForm97(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
   ZwaartekrachtKnoppen();
   RadioGroup2Click();
   VulAlles();
+  TabbedNotebook1->setCurrentIndex(Pagina3DMateriaal);
+
+  // 5. Scaled with the screen setting; the material and geometry tables show all their
+  //    columns beside their panels.
+  auto volledig = [this] {
+    for (StringGrid* g : {StringGrid1, StringGrid2, StringGrid4}) g->setMinimumWidth(g->VolledigeMaat(10).width());
+  };
+  volledig();
+  adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  Koppen();
+  for (const auto& p : plaatsers_) p();
+  volledig();
+  for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+  layout()->activate();
+  setMinimumSize(minimumSizeHint());
+  resize(sizeHint().expandedTo(size()));
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int p) { Veilig([&] { PaginaGekozen(p); }); });
 }
 
