@@ -39,6 +39,7 @@ struct Run3D {
   bool gelukt = false;
   explicit Run3D(const Model& m) {
     instellingen.GeluidBoodschap = false;
+    instellingen.RTFUitvoer = false;
     opdracht.UitvoerFile = map.bestand("uit.k3u");
     opdracht.Tijdstip = "1-1-2026 12:00";
     const RekenKader k{opdracht, instellingen, shell, vlag};
@@ -234,6 +235,30 @@ TEST(NietLineair3D, ImperfectiesAlleenInDeKopie) {
   EXPECT_EQ(b.m.KnoopCoordinaten[4][1], 0.0);
   EXPECT_EQ(run.weg.RekenModel().KnoopCoordinaten[4][1], e0);
   ExpectRel(run.r().Verplaatsing(0, 5)[1], e0 * 0.5 / (1 - 0.5), 0.02);
+}
+
+TEST(NietLineair3D, RapportVanHetEneGeval) {
+  // Two base cases and a combination; case 2 is calculated at factor 1.5: the report
+  // names it with the factor, and holds neither case 1 nor the combination.
+  constexpr double L = 5;
+  auto b = Model3D(2);
+  const int top = Uitkraging(b, L);
+  b.KnoopLast(1, top, {1, 0, 0, 0, 0, 0});
+  b.KnoopLast(2, top, {0, 1, -100, 0, 0, 0});
+  b.Combinatie({1, 2}, {1, 1});
+  b.m.NietLineairBasisBelastingGeval = 2;
+  b.m.VermenigvuldigingsfactorNietLineair = 1.5;
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+  EXPECT_NE(rapport.find(T(2451)), std::string::npos);
+  EXPECT_NE(rapport.find(T(2457) + "2" + T(2458)), std::string::npos);
+  EXPECT_NE(rapport.find(T(2461)), std::string::npos);
+  EXPECT_NE(rapport.find(T(3564) + "2"), std::string::npos);
+  EXPECT_EQ(rapport.find(T(3564) + "1"), std::string::npos);
+  EXPECT_EQ(rapport.find(T(3569)), std::string::npos);
+  // Case 2 at 1.5 times its loads, to second order.
+  ExpectRel(run.r().Verplaatsing(1, top)[1], Delta(1.5, 150, E * Iz, L), 2e-4);
 }
 
 }  // namespace
