@@ -11,7 +11,9 @@ double VectorLengte(const Vector3& a) {
   return s >= 0 ? std::sqrt(s) : 0.0;
 }
 
-Vector3 VectorVerschil(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vector3 VectorVerschil(const Vector3& a, const Vector3& b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 
 Vector3 Kruisproduct(const Vector3& a, const Vector3& b) {
   return {a.y * b.z - b.y * a.z, a.z * b.x - b.z * a.x, b.y * a.x - a.y * b.x};
@@ -21,7 +23,9 @@ void VectorDelen(const Vector3& a, double s, Vector3& r) {
   if (s != 0) r = {a.x / s, a.y / s, a.z / s};
 }
 
-double Inproduct(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Inproduct(const Vector3& a, const Vector3& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 void Grenzen3D::Neem(const Vector3& p) {
   XMin = std::min(XMin, p.x), XMax = std::max(XMax, p.x);
@@ -105,7 +109,8 @@ Grenzen3D ModelGrenzen3D(const std::vector<Vector3>& knopen, const VlakKeuze3D& 
   Grenzen3D g;
   // 1. The lattice of a chosen plane.
   if (vlak.TweeDimVlak) {
-    for (std::size_t i = 1; i < raster.size(); ++i) g.Neem(raster[i]);
+    for (std::size_t i = 1; i < raster.size(); ++i)
+      g.Neem(raster[i]);
     if (vlak.Vlakkeuze == 1) {
       g.ZMin = std::min(g.ZMin, vlak.CoordinaatKeuzeZ_as), g.ZMax = std::max(g.ZMax, vlak.CoordinaatKeuzeZ_as);
       if (g.ZMax == g.ZMin) g.ZMax = g.ZMin + 1;
@@ -117,7 +122,8 @@ Grenzen3D ModelGrenzen3D(const std::vector<Vector3>& knopen, const VlakKeuze3D& 
     }
   }
   // 2. Every node (entry 0 unused).
-  for (std::size_t i = 1; i < knopen.size(); ++i) g.Neem(knopen[i]);
+  for (std::size_t i = 1; i < knopen.size(); ++i)
+    g.Neem(knopen[i]);
   if (g.Leeg()) g = Grenzen3D{0, 0, 0, 0, 0, 0};
   // 3. A cube unless the axes keep their own ranges.
   if (!perAs && !staafInvoer) {
@@ -187,8 +193,8 @@ void BepaalCameraAssen(Camera3D& c) {
 }
 
 AanzichtPunt TransformeerPunt3D(const Camera3D& c, const Vector3& p) {
-  return {(Inproduct(p, c.CameraU) + c.tu) * c.PerspectiefFactor, (Inproduct(p, c.CameraV) + c.tv) * c.PerspectiefFactor,
-          Inproduct(p, c.CameraW) + c.tw};
+  return {(Inproduct(p, c.CameraU) + c.tu) * c.PerspectiefFactor,
+          (Inproduct(p, c.CameraV) + c.tv) * c.PerspectiefFactor, Inproduct(p, c.CameraW) + c.tw};
 }
 
 unsigned ClipCode(double xv, double yv, double zv) {
@@ -211,10 +217,14 @@ bool KnipSegment3D(AanzichtPunt& a, AanzichtPunt& b) {
     const unsigned code = eerste ? c1 : c2;
     const double x1 = a.x, y1 = a.y, z1 = a.z, x2 = b.x, y2 = b.y, z2 = b.z, d = z2 - z1;
     double noemer = 0;
-    if (code & 1) noemer = (x1 - x2) - d;
-    else if (code & 2) noemer = (x2 - x1) - d;
-    else if (code & 4) noemer = (y1 - y2) - d;
-    else noemer = (y2 - y1) - d;
+    if (code & 1)
+      noemer = (x1 - x2) - d;
+    else if (code & 2)
+      noemer = (x2 - x1) - d;
+    else if (code & 4)
+      noemer = (y1 - y2) - d;
+    else
+      noemer = (y2 - y1) - d;
     if (noemer == 0 || !std::isfinite(noemer)) return false;  // runs along the plane
     AanzichtPunt p;
     if (code & 1) {
@@ -230,8 +240,10 @@ bool KnipSegment3D(AanzichtPunt& a, AanzichtPunt& b) {
       const double t = (z1 - y1) / noemer;
       p.z = z1 + d * t, p.x = x1 + (x2 - x1) * t, p.y = p.z;
     }
-    if (eerste) a = p, c1 = ClipCode(a.x, a.y, a.z);
-    else b = p, c2 = ClipCode(b.x, b.y, b.z);
+    if (eerste)
+      a = p, c1 = ClipCode(a.x, a.y, a.z);
+    else
+      b = p, c2 = ClipCode(b.x, b.y, b.z);
   }
   return c1 == 0 && c2 == 0;
 }
@@ -241,7 +253,7 @@ Punt Projecteer(const Camera3D& c, const AanzichtPunt& p) {
 }
 
 std::array<std::array<double, 3>, 3> RichtingscosinusMatrix3D(double sa, double ca, double sz, double cz, double sb,
-                                                               double cb) {
+                                                              double cb) {
   return {{{ca * cz, sa * cz, -sz},
            {ca * sz * sb - sa * cb, sa * sz * sb + ca * cb, cz * sb},
            {ca * sz * cb + sa * sb, sa * sz * cb - ca * sb, cz * cb}}};

@@ -45,7 +45,7 @@ struct VlakKeuze3D {
   bool TweeDimVlak = false;          ///< a plane is chosen
   bool TweeDimVlakCopieren = false;  ///< copy mode: source and target plane
   int Vlakkeuze = 1;                 ///< 1 X-Y, 2 X-Z, 3 Y-Z
-  double CoordinaatKeuzeX_as = 0, CoordinaatKeuzeY_as = 0, CoordinaatKeuzeZ_as = 0;  ///< the plane [L]
+  double CoordinaatKeuzeX_as = 0, CoordinaatKeuzeY_as = 0, CoordinaatKeuzeZ_as = 0;                 ///< the plane [L]
   double CoordinaatKeuzeX_asVlak1 = 0, CoordinaatKeuzeY_asVlak1 = 0, CoordinaatKeuzeZ_asVlak1 = 0;  ///< source
   double CoordinaatKeuzeX_asVlak2 = 0, CoordinaatKeuzeY_asVlak2 = 0, CoordinaatKeuzeZ_asVlak2 = 0;  ///< target
   double MinXCoordRaster = 0, MaxXCoordRaster = 0, StapXRaster = 1;
@@ -61,10 +61,10 @@ std::vector<Vector3> RasterPunten3D(const VlakKeuze3D& v, std::array<int, 3>& ra
 /// The camera, the viewport and the pan of one 3D plot window. Lives as long as the
 /// window; every paint recomputes what the user has not fixed.
 struct Camera3D {
-  Vector3 Kijkpunt;         ///< view point (fields 1-3) [L]
-  Vector3 Oogpunt;          ///< eye point (fields 4-6) [L]
-  Vector3 Draaiingsvector;  ///< up vector (fields 7-9), components −1..1
-  double Ooghoek = 0;       ///< full field of view [rad] (field 10 in degrees)
+  Vector3 Kijkpunt;             ///< view point (fields 1-3) [L]
+  Vector3 Oogpunt;              ///< eye point (fields 4-6) [L]
+  Vector3 Draaiingsvector;      ///< up vector (fields 7-9), components −1..1
+  double Ooghoek = 0;           ///< full field of view [rad] (field 10 in degrees)
   double BerekendeOoghoek = 0;  ///< the last automatic eye angle [rad]
   /// Field k + 1 holds a value the user fixed: 0-2 view point, 3-5 eye, 6-8 up, 9 angle.
   std::array<bool, 10> Wijziging{};
@@ -151,8 +151,8 @@ StaafGeometrie3D StaafGeometriePlot3D(const Model& m, int staaf, bool betaInGrad
 
 /// The direction-cosine matrix from the sines and cosines of the XY angle, the Z angle and
 /// beta.
-std::array<std::array<double, 3>, 3> RichtingscosinusMatrix3D(double sa, double ca, double sz, double cz,
-                                                               double sb, double cb);
+std::array<std::array<double, 3>, 3> RichtingscosinusMatrix3D(double sa, double ca, double sz, double cz, double sb,
+                                                              double cb);
 
 /// The rotation of the eye about one global axis (the window's rotation buttons): the two
 /// eye coordinates across the axis move on a circle about it, one step per timer tick. The

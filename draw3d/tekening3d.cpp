@@ -24,10 +24,16 @@ constexpr int AsVerdelingen = 10;
 const Kleur Grijs = kleuren::Grijs, Zilver = kleuren::Zilver;
 
 // A hinge code as drawn: a digit 1..7, anything else no hinge.
-char ScharnierCode(char c) { return c >= '1' && c <= '7' ? c : 'V'; }
+char ScharnierCode(char c) {
+  return c >= '1' && c <= '7' ? c : 'V';
+}
 
-Vector3 Plus(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3 Maal(const Vector3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+Vector3 Plus(const Vector3& a, const Vector3& b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vector3 Maal(const Vector3& a, double s) {
+  return {a.x * s, a.y * s, a.z * s};
+}
 
 class Tekenaar3D {
  public:
@@ -88,7 +94,7 @@ class Tekenaar3D {
   }
   Vector3 KnoopPunt(int knoop) const {
     return knoop >= 1 && knoop < static_cast<int>(knopen_.size()) ? knopen_[static_cast<std::size_t>(knoop)]
-                                                                   : Vector3{};
+                                                                  : Vector3{};
   }
   bool KnoopBestaat(int knoop) const { return knoop >= 1 && knoop < static_cast<int>(knopen_.size()); }
   // The offsets of a bar's ends (0 when the model has none).
@@ -96,7 +102,8 @@ class Tekenaar3D {
     std::array<double, 6> e{};
     if (staaf >= 0 && staaf < static_cast<int>(m_.Excentriciteiten.size())) {
       const auto& r = m_.Excentriciteiten[static_cast<std::size_t>(staaf)];
-      for (std::size_t k = 0; k < 6 && k < r.size(); ++k) e[k] = r[k];
+      for (std::size_t k = 0; k < 6 && k < r.size(); ++k)
+        e[k] = r[k];
     }
     return e;
   }
@@ -113,8 +120,8 @@ class Tekenaar3D {
   int W_, H_;
   std::vector<Vector3> knopen_;  // index = node number
   Grenzen3D knoopGrenzen_;
-  bool gestippeld_ = false;      // outline lines dotted
-  int gekozenStaaf_ = 0;         // the bar whose local axes are drawn (1-based)
+  bool gestippeld_ = false;  // outline lines dotted
+  int gekozenStaaf_ = 0;     // the bar whose local axes are drawn (1-based)
   bool excentrisch_ = false;
 };
 
@@ -139,7 +146,9 @@ void Tekenaar3D::Segment(int nummer, Kleur kleur, AanzichtPunt a, AanzichtPunt b
   // 5. The style of the kind code.
   const char tweede = code.size() > 1 ? code[1] : ' ';
   switch (soort) {
-    case 'G': StaafLijn(p1, p2, nummer, kleur, code, secundair); break;
+    case 'G':
+      StaafLijn(p1, p2, nummer, kleur, code, secundair);
+      break;
     case 'B':
       Pen(kleuren::Zwart);
       c_.Lijn(p1.x, p1.y, p2.x, p2.y);
@@ -153,7 +162,9 @@ void Tekenaar3D::Segment(int nummer, Kleur kleur, AanzichtPunt a, AanzichtPunt b
       Pen(kleur, gestippeld_ ? PenStijl::Stippel : PenStijl::Doorgetrokken);
       c_.Lijn(p1.x, p1.y, p2.x, p2.y);
       break;
-    case 'a': c_.Lijn(p1.x, p1.y, p2.x, p2.y); break;
+    case 'a':
+      c_.Lijn(p1.x, p1.y, p2.x, p2.y);
+      break;
     case 'S': {
       Pen(kleur, PenStijl::Doorgetrokken, 2);
       c_.Symbool("Scharnier", p1.x, p1.y);
@@ -165,7 +176,8 @@ void Tekenaar3D::Segment(int nummer, Kleur kleur, AanzichtPunt a, AanzichtPunt b
         sc = ScharnierCode(tweede == 'J' ? s.JKnoop : s.IKnoop);
       }
       Font(-2, kleur);
-      c_.Tekst(p1.x + R(W_ * 0.0025), p1.y + R(H_ * 0.0025), T(2586) + "(" + (sc == 'V' ? "" : std::string(1, sc)) + ")");
+      c_.Tekst(p1.x + R(W_ * 0.0025), p1.y + R(H_ * 0.0025),
+               T(2586) + "(" + (sc == 'V' ? "" : std::string(1, sc)) + ")");
       break;
     }
     case 'V':
@@ -174,9 +186,14 @@ void Tekenaar3D::Segment(int nummer, Kleur kleur, AanzichtPunt a, AanzichtPunt b
       break;
     case 'X':
     case 'Y':
-    case 'Z': GlobaleAs(p1, p2, soort, kleur); break;
-    case 'L': LokaleAs(p1, p2, static_cast<char>(std::tolower(static_cast<unsigned char>(tweede))), kleur); break;
-    default: break;  // the kinds of the load and result plots
+    case 'Z':
+      GlobaleAs(p1, p2, soort, kleur);
+      break;
+    case 'L':
+      LokaleAs(p1, p2, static_cast<char>(std::tolower(static_cast<unsigned char>(tweede))), kleur);
+      break;
+    default:
+      break;  // the kinds of the load and result plots
   }
   (void)pijl;
 }
@@ -274,8 +291,10 @@ void Tekenaar3D::GlobaleAs(Punt p1, Punt p2, char as, Kleur kleur) {
   std::string label = T(as == 'X' ? 1986 : as == 'Y' ? 355 : 356);
   if (o_.plotType == 0 && o_.asVerdeling) {
     const int u = m_.Eenheden[1];
-    if (m_.Eenheden[0] == 1) label += (u == 1 || u == 3) ? " [m]" : (u == 2 || u == 4) ? " [mm]" : "";
-    else label += (u == 1 || u == 4) ? " [in]" : (u == 2 || u == 5) ? " [ft]" : "";
+    if (m_.Eenheden[0] == 1)
+      label += (u == 1 || u == 3) ? " [m]" : (u == 2 || u == 4) ? " [mm]" : "";
+    else
+      label += (u == 1 || u == 4) ? " [in]" : (u == 2 || u == 5) ? " [ft]" : "";
   }
   Font(-2, kleuren::Rood);
   c_.Tekst(e.x + R(W_ * KnoopSymboolGrootte), e.y + R(H_ * KnoopSymboolGrootte) - 5, label);
@@ -284,7 +303,8 @@ void Tekenaar3D::GlobaleAs(Punt p1, Punt p2, char as, Kleur kleur) {
   const double lo = as == 'X' ? knoopGrenzen_.XMin : as == 'Y' ? knoopGrenzen_.YMin : knoopGrenzen_.ZMin;
   const double hi = as == 'X' ? knoopGrenzen_.XMax : as == 'Y' ? knoopGrenzen_.YMax : knoopGrenzen_.ZMax;
   for (int i = 1; i <= AsVerdelingen; ++i) {
-    const Punt q{R(p1.x + i * (p2.x - p1.x) / double(AsVerdelingen)), R(p1.y + i * (p2.y - p1.y) / double(AsVerdelingen))};
+    const Punt q{R(p1.x + i * (p2.x - p1.x) / double(AsVerdelingen)),
+                 R(p1.y + i * (p2.y - p1.y) / double(AsVerdelingen))};
     Pen(kleuren::Kastanje);
     c_.ZetPenseel({PenseelStijl::Vol, kleuren::Rood});
     c_.Ellips(q.x - 2, q.y - 2, q.x + 2, q.y + 2);
@@ -320,8 +340,8 @@ void Tekenaar3D::SymboolOp(const char* soort, const Vector3& p) {
   c_.Symbool(soort, q.x, q.y);
 }
 
-void Tekenaar3D::Lijn(const Vector3& p1, const Vector3& p2, int nummer, Kleur kleur, const std::string& code,
-                      bool pijl, bool staaf, bool doorsnede) {
+void Tekenaar3D::Lijn(const Vector3& p1, const Vector3& p2, int nummer, Kleur kleur, const std::string& code, bool pijl,
+                      bool staaf, bool doorsnede) {
   // 1-2. The ends, moved by the bar's eccentric connections.
   Vector3 a = p1, b = p2;
   const int s = RondPixel3D(std::fabs(nummer * 0.5));
@@ -337,8 +357,10 @@ void Tekenaar3D::Lijn(const Vector3& p1, const Vector3& p2, int nummer, Kleur kl
   // 3. The segment.
   Segment(nummer, kleur, TransformeerPunt3D(cam_, a), TransformeerPunt3D(cam_, b), code, pijl, false);
   // 4. The eccentric arms in green.
-  if (armI) Segment(nummer, kleuren::Groen, TransformeerPunt3D(cam_, p1), TransformeerPunt3D(cam_, a), code, false, true);
-  if (armJ) Segment(nummer, kleuren::Groen, TransformeerPunt3D(cam_, p2), TransformeerPunt3D(cam_, b), code, false, true);
+  if (armI)
+    Segment(nummer, kleuren::Groen, TransformeerPunt3D(cam_, p1), TransformeerPunt3D(cam_, a), code, false, true);
+  if (armJ)
+    Segment(nummer, kleuren::Groen, TransformeerPunt3D(cam_, p2), TransformeerPunt3D(cam_, b), code, false, true);
   // 5. The section outline of the geometry plot.
   if (bestaat && doorsnede && o_.hoogteStaven && o_.plotType == 0 && Getoond(s - 1)) Doorsnede(s, p1, p2);
 }
@@ -369,7 +391,8 @@ void Tekenaar3D::Doorsnede(int b, const Vector3& p1, const Vector3& p2) {
   const auto maat = [i](const std::vector<double>& v) { return i < v.size() ? v[i] : 0.0; };
   const auto omr = [this](double mm) { return DoorsnedeMaatOmrekenen(mm, m_.Eenheden); };
   const bool ih = vlag(se.EC3IofHDoorsnede), rh = vlag(se.EC3RechthoekigeHolleDoorsnede),
-             rv = vlag(se.EC3RechthoekigeDoorsnede), ch = vlag(se.EC3CirkelVormigHol), uv = vlag(se.EC3UVormigeDoorsnede);
+             rv = vlag(se.EC3RechthoekigeDoorsnede), ch = vlag(se.EC3CirkelVormigHol),
+             uv = vlag(se.EC3UVormigeDoorsnede);
   // The shape sizes must be complete.
   if ((ih && !(maat(se.BreedteEC3IofHDoorsnede) > 0 && maat(se.HoogteEC3IofHDoorsnede) > 0 &&
                maat(se.DikteLijfEC3IofHDoorsnede) > 0 && maat(se.DikteFlensEC3IofHDoorsnede) > 0)) ||
@@ -405,7 +428,8 @@ void Tekenaar3D::Doorsnede(int b, const Vector3& p1, const Vector3& p2) {
     gestippeld_ = false;
     dwars(K[0], K[1], Grijs), dwars(K[2], K[3], Grijs), dwars(K[0], K[3], Grijs), dwars(K[1], K[2], Grijs);
     if (langs)
-      for (const Lok& k : K) lang(k, Zilver);
+      for (const Lok& k : K)
+        lang(k, Zilver);
   };
 
   // 9. The shapes.
@@ -417,7 +441,8 @@ void Tekenaar3D::Doorsnede(int b, const Vector3& p1, const Vector3& p2) {
     gestippeld_ = false;
     dwars(K[0], K[1], Grijs), dwars(K[2], K[3], Grijs);
     if (langs)
-      for (const Lok& k : K) lang(k, Zilver);
+      for (const Lok& k : K)
+        lang(k, Zilver);
     dwars(F[1], F[0], Grijs), dwars(F[2], F[3], Grijs);
     dwars(K[1], F[1], Grijs), dwars(K[0], F[0], Grijs), dwars(K[2], F[2], Grijs), dwars(K[3], F[3], Grijs);
     dwars(Wp[1], Wp[2], Grijs), dwars(Wp[0], Wp[3], Grijs);
@@ -436,7 +461,8 @@ void Tekenaar3D::Doorsnede(int b, const Vector3& p1, const Vector3& p2) {
     gestippeld_ = langs;
     dwars(I[1], I[0], Grijs), dwars(I[2], I[3], Grijs), dwars(I[1], I[2], Grijs), dwars(I[0], I[3], Grijs);
     if (langs)
-      for (const Lok& k : I) lang(k, Grijs);
+      for (const Lok& k : I)
+        lang(k, Grijs);
     gestippeld_ = false;
     getekend = true;
   }
@@ -504,8 +530,10 @@ void Tekenaar3D::Knoop(const Vector3& p, int nummer, bool los) {
   if (!o_.vlak.TweeDimVlakCopieren) Cirkel(q, los ? R(2 * KnoopSymboolGrootte * W_) : R(W_ * KnoopSymboolGrootte));
   // 4. The number.
   if ((o_.knopenPlotten && !vlak) || los) {
-    if (los) Font(0, kleuren::Rood, true);
-    else Font(-3, kleuren::Rood);
+    if (los)
+      Font(0, kleuren::Rood, true);
+    else
+      Font(-3, kleuren::Rood);
     c_.Tekst(q.x, q.y, IntToStr(nummer));
   }
   // 5. The pixel for picking: a lattice point in the lattice list, a node in the node list.
@@ -533,7 +561,8 @@ void Tekenaar3D::Opleggingen() {
   const auto vast = [](double v) { return v < 9e27; };
   for (int n = 1; n < static_cast<int>(knopen_.size()); ++n) {
     // A node without a row of supports is free.
-    if (n >= static_cast<int>(m_.Opleggingen.size()) || m_.Opleggingen[static_cast<std::size_t>(n)].size() < 6) continue;
+    if (n >= static_cast<int>(m_.Opleggingen.size()) || m_.Opleggingen[static_cast<std::size_t>(n)].size() < 6)
+      continue;
     const auto& S = m_.Opleggingen[static_cast<std::size_t>(n)];
     const Vector3 k = knopen_[static_cast<std::size_t>(n)];
     const double x = k.x, y = k.y, z = k.z;
@@ -543,21 +572,27 @@ void Tekenaar3D::Opleggingen() {
     if (trans && geenRot) {
       // Pinned: an inverted pyramid under the node.
       const double s = 0.012 * D;
-      const Vector3 h[4] = {{x - s, y - s, z - 2 * s}, {x + s, y - s, z - 2 * s}, {x + s, y + s, z - 2 * s},
-                            {x - s, y + s, z - 2 * s}};
-      for (int i = 0; i < 4; ++i) Lijn(h[i], h[(i + 1) % 4], -1, kleuren::Fuchsia, "VS");
-      for (const Vector3& c : h) Lijn(c, k, -1, kleuren::Fuchsia, "VS");
+      const Vector3 h[4] = {
+          {x - s, y - s, z - 2 * s}, {x + s, y - s, z - 2 * s}, {x + s, y + s, z - 2 * s}, {x - s, y + s, z - 2 * s}};
+      for (int i = 0; i < 4; ++i)
+        Lijn(h[i], h[(i + 1) % 4], -1, kleuren::Fuchsia, "VS");
+      for (const Vector3& c : h)
+        Lijn(c, k, -1, kleuren::Fuchsia, "VS");
       SymboolOp("OplegScharnierend", k);
     } else if (trans && rot) {
       // Clamped: a cube around the node.
       const double s = 0.012 * D;
       for (int zz : {-1, 1}) {
-        const Vector3 h[4] = {{x - s, y - s, z + zz * s}, {x + s, y - s, z + zz * s}, {x + s, y + s, z + zz * s},
+        const Vector3 h[4] = {{x - s, y - s, z + zz * s},
+                              {x + s, y - s, z + zz * s},
+                              {x + s, y + s, z + zz * s},
                               {x - s, y + s, z + zz * s}};
-        for (int i = 0; i < 4; ++i) Lijn(h[i], h[(i + 1) % 4], -1, kleuren::Zwart, "VV");
+        for (int i = 0; i < 4; ++i)
+          Lijn(h[i], h[(i + 1) % 4], -1, kleuren::Zwart, "VV");
       }
       for (int xx : {-1, 1})
-        for (int yy : {-1, 1}) Lijn({x + xx * s, y + yy * s, z - s}, {x + xx * s, y + yy * s, z + s}, -1, kleuren::Zwart, "VV");
+        for (int yy : {-1, 1})
+          Lijn({x + xx * s, y + yy * s, z - s}, {x + xx * s, y + yy * s, z + s}, -1, kleuren::Zwart, "VV");
       SymboolOp("OplegIngeklemd", k);
     } else if (std::any_of(S.begin(), S.begin() + 6, vast)) {
       // Partly held: a square per held direction on the negative side, with a stub.
@@ -573,9 +608,10 @@ void Tekenaar3D::Opleggingen() {
           v[as] = a, v[(as + 1) % 3] = b, v[(as + 2) % 3] = c;
           return Plus(k, {v[0], v[1], v[2]});
         };
-        const Vector3 h[4] = {punt(-afstand, -s / 2, -s / 2), punt(-afstand, s / 2, -s / 2), punt(-afstand, s / 2, s / 2),
-                              punt(-afstand, -s / 2, s / 2)};
-        for (int i = 0; i < 4; ++i) Lijn(h[i], h[(i + 1) % 4], -1, kl[as], codes[r]);
+        const Vector3 h[4] = {punt(-afstand, -s / 2, -s / 2), punt(-afstand, s / 2, -s / 2),
+                              punt(-afstand, s / 2, s / 2), punt(-afstand, -s / 2, s / 2)};
+        for (int i = 0; i < 4; ++i)
+          Lijn(h[i], h[(i + 1) % 4], -1, kl[as], codes[r]);
         if (r >= 3) Lijn(h[0], h[2], -1, kl[as], codes[r]), Lijn(h[1], h[3], -1, kl[as], codes[r]);
         Lijn(punt(-afstand, 0, 0), k, 1, kl[as], codes[r]);
       }
@@ -587,7 +623,8 @@ void Tekenaar3D::Opleggingen() {
 void Tekenaar3D::Veren() {
   const double D = cam_.ModelGrenzen.Diagonaal();
   const VerendeKnopenTyp& v = m_.VerendeKnopen;
-  const int n = std::min({m_.AantalVerendeKnopen, static_cast<int>(v.KnNr.size()) - 1, static_cast<int>(v.Veerstijfh.size()) - 1});
+  const int n = std::min(
+      {m_.AantalVerendeKnopen, static_cast<int>(v.KnNr.size()) - 1, static_cast<int>(v.Veerstijfh.size()) - 1});
   const char* codes[6] = {"VX", "VY", "VZ", "Vx", "Vy", "Vz"};
   for (int i = 1; i < static_cast<int>(knopen_.size()); ++i) {
     int j = 0;  // the last entry of this node
@@ -607,10 +644,12 @@ void Tekenaar3D::Veren() {
 }
 
 void Tekenaar3D::Scharnieren() {
-  const int ns = std::min({m_.AantalStaven, static_cast<int>(m_.StaafKnopen.size()), static_cast<int>(m_.Scharniercodes3D.size())});
+  const int ns = std::min(
+      {m_.AantalStaven, static_cast<int>(m_.StaafKnopen.size()), static_cast<int>(m_.Scharniercodes3D.size())});
   for (int b = 1; b <= ns; ++b) {
     const SC3DPR& sc = m_.Scharniercodes3D[static_cast<std::size_t>(b - 1)];
-    const int ki = m_.StaafKnopen[static_cast<std::size_t>(b - 1)][0], kj = m_.StaafKnopen[static_cast<std::size_t>(b - 1)][1];
+    const int ki = m_.StaafKnopen[static_cast<std::size_t>(b - 1)][0],
+              kj = m_.StaafKnopen[static_cast<std::size_t>(b - 1)][1];
     if (!KnoopBestaat(ki) || !KnoopBestaat(kj)) continue;
     const Vector3 I = KnoopPunt(ki), J = KnoopPunt(kj);
     for (int eind = 0; eind < 2; ++eind) {
@@ -633,17 +672,23 @@ void Tekenaar3D::Assenstelsel() {
                  dz = std::fabs(g.ZMax - g.ZMin) / n(2);
     const double x0 = g.XMin, y0 = g.YMin, z0 = g.ZMin;
     double t = g.XMin;
-    for (int k = 0; k <= n(0); ++k, t += dx) Lijn({t, y0, g.ZMax}, {t, y0, g.ZMin}, -1, Zilver, "R", true);
+    for (int k = 0; k <= n(0); ++k, t += dx)
+      Lijn({t, y0, g.ZMax}, {t, y0, g.ZMin}, -1, Zilver, "R", true);
     t = g.ZMin;
-    for (int k = 0; k <= n(2); ++k, t += dz) Lijn({g.XMax, y0, t}, {g.XMin, y0, t}, -1, Zilver, "R", true);
+    for (int k = 0; k <= n(2); ++k, t += dz)
+      Lijn({g.XMax, y0, t}, {g.XMin, y0, t}, -1, Zilver, "R", true);
     t = g.YMin;
-    for (int k = 0; k <= n(1); ++k, t += dy) Lijn({x0, t, g.ZMax}, {x0, t, g.ZMin}, -1, Zilver, "R", true);
+    for (int k = 0; k <= n(1); ++k, t += dy)
+      Lijn({x0, t, g.ZMax}, {x0, t, g.ZMin}, -1, Zilver, "R", true);
     t = g.ZMin;
-    for (int k = 0; k <= n(2); ++k, t += dz) Lijn({x0, g.YMax, t}, {x0, g.YMin, t}, -1, Zilver, "R", true);
+    for (int k = 0; k <= n(2); ++k, t += dz)
+      Lijn({x0, g.YMax, t}, {x0, g.YMin, t}, -1, Zilver, "R", true);
     t = g.XMin;
-    for (int k = 0; k <= n(0); ++k, t += dx) Lijn({t, g.YMax, z0}, {t, g.YMin, z0}, -1, Zilver, "R", true);
+    for (int k = 0; k <= n(0); ++k, t += dx)
+      Lijn({t, g.YMax, z0}, {t, g.YMin, z0}, -1, Zilver, "R", true);
     t = g.YMin;
-    for (int k = 0; k <= n(1); ++k, t += dy) Lijn({g.XMax, t, z0}, {g.XMin, t, z0}, -1, Zilver, "R", true);
+    for (int k = 0; k <= n(1); ++k, t += dy)
+      Lijn({g.XMax, t, z0}, {g.XMin, t, z0}, -1, Zilver, "R", true);
   }
   // 3. The global axes, as long as the node ranges.
   const double x0 = g.XMin > 0 ? g.XMin : 0, y0 = g.YMin > 0 ? g.YMin : 0, z0 = g.ZMin > 0 ? g.ZMin : 0;
@@ -671,7 +716,8 @@ void Tekenaar3D::Assenstelsel() {
   if (BeddingAanwezig(m_)) {
     const double s = 0.0075 * D;
     const BeddingConstant& bd = m_.Bedding;
-    const int nb = std::min({m_.AantalBeddingStaven, static_cast<int>(bd.BeddingStaafNr.size()), static_cast<int>(bd.BeddingGrootte.size())});
+    const int nb = std::min({m_.AantalBeddingStaven, static_cast<int>(bd.BeddingStaafNr.size()),
+                             static_cast<int>(bd.BeddingGrootte.size())});
     for (int i = 0; i < m_.AantalStaven && i < static_cast<int>(m_.StaafKnopen.size()); ++i) {
       if (!Getoond(i)) continue;
       const auto& sk = m_.StaafKnopen[static_cast<std::size_t>(i)];
@@ -701,7 +747,8 @@ void Tekenaar3D::Staven(bool resultaatweergave) {
   const int ns = std::min(m_.AantalStaven, static_cast<int>(m_.StaafKnopen.size()));
   for (int b = 1; b <= ns; ++b) {
     if (!Getoond(b - 1)) continue;
-    const int ki = m_.StaafKnopen[static_cast<std::size_t>(b - 1)][0], kj = m_.StaafKnopen[static_cast<std::size_t>(b - 1)][1];
+    const int ki = m_.StaafKnopen[static_cast<std::size_t>(b - 1)][0],
+              kj = m_.StaafKnopen[static_cast<std::size_t>(b - 1)][1];
     if (!KnoopBestaat(ki) || !KnoopBestaat(kj)) continue;  // an unfinished bar has no line
     const std::string code = "G" + IntToStr(ki) + "," + IntToStr(kj) + ",";
     const bool rood = b - 1 < static_cast<int>(o_.stavenRood.size()) && o_.stavenRood[static_cast<std::size_t>(b - 1)];
@@ -719,24 +766,36 @@ void Tekenaar3D::RasterVlak(bool kopie) {
     int nr = 1;
     if (v.Vlakkeuze == 1) {
       double x = v.MinXCoordRaster;
-      for (int k = 0; k <= n[0]; ++k, x += v.StapXRaster) Lijn({x, v.MaxYCoordRaster, vast}, {x, v.MinYCoordRaster, vast}, nr++, kleur, "R", true);
+      for (int k = 0; k <= n[0]; ++k, x += v.StapXRaster)
+        Lijn({x, v.MaxYCoordRaster, vast}, {x, v.MinYCoordRaster, vast}, nr++, kleur, "R", true);
       double y = v.MinYCoordRaster;
-      for (int k = 0; k <= n[1]; ++k, y += v.StapYRaster) Lijn({v.MaxXCoordRaster, y, vast}, {v.MinXCoordRaster, y, vast}, nr++, kleur, "R", true);
+      for (int k = 0; k <= n[1]; ++k, y += v.StapYRaster)
+        Lijn({v.MaxXCoordRaster, y, vast}, {v.MinXCoordRaster, y, vast}, nr++, kleur, "R", true);
     } else if (v.Vlakkeuze == 2) {
       double x = v.MinXCoordRaster;
-      for (int k = 0; k <= n[0]; ++k, x += v.StapXRaster) Lijn({x, vast, v.MaxZCoordRaster}, {x, vast, v.MinZCoordRaster}, nr++, kleur, "R", true);
+      for (int k = 0; k <= n[0]; ++k, x += v.StapXRaster)
+        Lijn({x, vast, v.MaxZCoordRaster}, {x, vast, v.MinZCoordRaster}, nr++, kleur, "R", true);
       double z = v.MinZCoordRaster;
-      for (int k = 0; k <= n[2]; ++k, z += v.StapZRaster) Lijn({v.MaxXCoordRaster, vast, z}, {v.MinXCoordRaster, vast, z}, nr++, kleur, "R", true);
+      for (int k = 0; k <= n[2]; ++k, z += v.StapZRaster)
+        Lijn({v.MaxXCoordRaster, vast, z}, {v.MinXCoordRaster, vast, z}, nr++, kleur, "R", true);
     } else {
       double y = v.MinYCoordRaster;
-      for (int k = 0; k <= n[1]; ++k, y += v.StapYRaster) Lijn({vast, y, v.MaxZCoordRaster}, {vast, y, v.MinZCoordRaster}, nr++, kleur, "R", true);
+      for (int k = 0; k <= n[1]; ++k, y += v.StapYRaster)
+        Lijn({vast, y, v.MaxZCoordRaster}, {vast, y, v.MinZCoordRaster}, nr++, kleur, "R", true);
       double z = v.MinZCoordRaster;
-      for (int k = 0; k <= n[2]; ++k, z += v.StapZRaster) Lijn({vast, v.MaxYCoordRaster, z}, {vast, v.MinYCoordRaster, z}, nr++, kleur, "R", true);
+      for (int k = 0; k <= n[2]; ++k, z += v.StapZRaster)
+        Lijn({vast, v.MaxYCoordRaster, z}, {vast, v.MinYCoordRaster, z}, nr++, kleur, "R", true);
     }
   };
-  const double eigen = v.Vlakkeuze == 1 ? v.CoordinaatKeuzeZ_as : v.Vlakkeuze == 2 ? v.CoordinaatKeuzeY_as : v.CoordinaatKeuzeX_as;
-  const double bron = v.Vlakkeuze == 1 ? v.CoordinaatKeuzeZ_asVlak1 : v.Vlakkeuze == 2 ? v.CoordinaatKeuzeY_asVlak1 : v.CoordinaatKeuzeX_asVlak1;
-  const double doel = v.Vlakkeuze == 1 ? v.CoordinaatKeuzeZ_asVlak2 : v.Vlakkeuze == 2 ? v.CoordinaatKeuzeY_asVlak2 : v.CoordinaatKeuzeX_asVlak2;
+  const double eigen = v.Vlakkeuze == 1   ? v.CoordinaatKeuzeZ_as
+                       : v.Vlakkeuze == 2 ? v.CoordinaatKeuzeY_as
+                                          : v.CoordinaatKeuzeX_as;
+  const double bron = v.Vlakkeuze == 1   ? v.CoordinaatKeuzeZ_asVlak1
+                      : v.Vlakkeuze == 2 ? v.CoordinaatKeuzeY_asVlak1
+                                         : v.CoordinaatKeuzeX_asVlak1;
+  const double doel = v.Vlakkeuze == 1   ? v.CoordinaatKeuzeZ_asVlak2
+                      : v.Vlakkeuze == 2 ? v.CoordinaatKeuzeY_asVlak2
+                                         : v.CoordinaatKeuzeX_asVlak2;
   gezin(kopie ? bron : eigen, Zilver);
   if (kopie) gezin(doel, kleuren::Groen);
 }
@@ -745,21 +804,24 @@ void Tekenaar3D::Massas() {
   if (!MassasAanwezig(m_)) return;
   const double L = cam_.ModelGrenzen.Diagonaal();
   Font(-1, kleuren::Kastanje);
-  c_.Tekst(o_.margeX + R(0.25 * (cam_.VensterRechts - cam_.VensterLinks)), o_.margeY + R(0.6 * (cam_.VensterBoven - o_.margeY)),
-           "Added mass");
+  c_.Tekst(o_.margeX + R(0.25 * (cam_.VensterRechts - cam_.VensterLinks)),
+           o_.margeY + R(0.6 * (cam_.VensterBoven - o_.margeY)), "Added mass");
   double a = 0.0075 * L;
   if (a == 0) a = 5.0;
   for (int n = 1; n < static_cast<int>(knopen_.size()) && n <= static_cast<int>(m_.KnoopMassas.size()); ++n) {
     const auto& r = m_.KnoopMassas[static_cast<std::size_t>(n - 1)];
-    if (std::none_of(r.begin(), r.begin() + std::min<std::size_t>(4, r.size()), [](double v) { return v != 0; })) continue;
+    if (std::none_of(r.begin(), r.begin() + std::min<std::size_t>(4, r.size()), [](double v) { return v != 0; }))
+      continue;
     const Vector3 k = knopen_[static_cast<std::size_t>(n)];
     const double x = k.x, y = k.y, z = k.z;
     for (double zz : {z - a, z + a}) {
       const Vector3 h[4] = {{x - a, y + a, zz}, {x + a, y + a, zz}, {x + a, y - a, zz}, {x - a, y - a, zz}};
-      for (int i = 0; i < 4; ++i) Lijn(h[i], h[(i + 1) % 4], 0, kleuren::Kastanje, "E");
+      for (int i = 0; i < 4; ++i)
+        Lijn(h[i], h[(i + 1) % 4], 0, kleuren::Kastanje, "E");
     }
     const double hoeken[4][2] = {{x - a, y + a}, {x + a, y + a}, {x + a, y - a}, {x - a, y - a}};
-    for (const auto& h : hoeken) Lijn({h[0], h[1], z - a}, {h[0], h[1], z + a}, 0, kleuren::Kastanje, "E");
+    for (const auto& h : hoeken)
+      Lijn({h[0], h[1], z - a}, {h[0], h[1], z + a}, 0, kleuren::Kastanje, "E");
     SymboolOp("Massa", k);
   }
 }
@@ -793,7 +855,8 @@ void Tekenaar3D::Titels() {
   const auto beschrijving = [&]() -> std::string {
     std::string s;
     if (o_.basisGekozen) {
-      if (nr >= 1 && nr < static_cast<int>(m_.BasisBelastingTeksten.size())) s = m_.BasisBelastingTeksten[static_cast<std::size_t>(nr)];
+      if (nr >= 1 && nr < static_cast<int>(m_.BasisBelastingTeksten.size()))
+        s = m_.BasisBelastingTeksten[static_cast<std::size_t>(nr)];
       const auto trim = [](std::string t) {
         t.erase(0, t.find_first_not_of(' '));
         t.erase(t.find_last_not_of(' ') + 1);
@@ -804,7 +867,8 @@ void Tekenaar3D::Titels() {
       if (m_.Aardbeving.Ingeschakeld && nr == m_.Aardbeving.Belastinggeval) s = T(4633);
       return s;
     }
-    if (nr >= 1 && nr < static_cast<int>(m_.CombinatieTeksten.size())) s = m_.CombinatieTeksten[static_cast<std::size_t>(nr)];
+    if (nr >= 1 && nr < static_cast<int>(m_.CombinatieTeksten.size()))
+      s = m_.CombinatieTeksten[static_cast<std::size_t>(nr)];
     s.erase(0, s.find_first_not_of(' '));
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
@@ -875,12 +939,15 @@ void Tekenaar3D::Inhoud() {
   if (v.TweeDimVlak) {
     u_.rasterPunten = RasterPunten3D(v, u_.rasterLijnen);
     u_.rasterPosities.assign(u_.rasterPunten.size(), Punt{});
-    if (v.Vlakkeuze == 1) knoopGrenzen_.Neem({v.MinXCoordRaster, v.MinYCoordRaster, v.CoordinaatKeuzeZ_as}),
-                          knoopGrenzen_.Neem({v.MaxXCoordRaster, v.MaxYCoordRaster, v.CoordinaatKeuzeZ_as});
-    if (v.Vlakkeuze == 2) knoopGrenzen_.Neem({v.MinXCoordRaster, v.CoordinaatKeuzeY_as, v.MinZCoordRaster}),
-                          knoopGrenzen_.Neem({v.MaxXCoordRaster, v.CoordinaatKeuzeY_as, v.MaxZCoordRaster});
-    if (v.Vlakkeuze == 3) knoopGrenzen_.Neem({v.CoordinaatKeuzeX_as, v.MinYCoordRaster, v.MinZCoordRaster}),
-                          knoopGrenzen_.Neem({v.CoordinaatKeuzeX_as, v.MaxYCoordRaster, v.MaxZCoordRaster});
+    if (v.Vlakkeuze == 1)
+      knoopGrenzen_.Neem({v.MinXCoordRaster, v.MinYCoordRaster, v.CoordinaatKeuzeZ_as}),
+          knoopGrenzen_.Neem({v.MaxXCoordRaster, v.MaxYCoordRaster, v.CoordinaatKeuzeZ_as});
+    if (v.Vlakkeuze == 2)
+      knoopGrenzen_.Neem({v.MinXCoordRaster, v.CoordinaatKeuzeY_as, v.MinZCoordRaster}),
+          knoopGrenzen_.Neem({v.MaxXCoordRaster, v.CoordinaatKeuzeY_as, v.MaxZCoordRaster});
+    if (v.Vlakkeuze == 3)
+      knoopGrenzen_.Neem({v.CoordinaatKeuzeX_as, v.MinYCoordRaster, v.MinZCoordRaster}),
+          knoopGrenzen_.Neem({v.CoordinaatKeuzeX_as, v.MaxYCoordRaster, v.MaxZCoordRaster});
   }
   if (knoopGrenzen_.Leeg()) knoopGrenzen_ = Grenzen3D{0, 0, 0, 0, 0, 0};
   excentrisch_ = Excentriciteiten3DAanwezig(m_);
@@ -891,7 +958,8 @@ void Tekenaar3D::Inhoud() {
   BepaalCameraAssen(cam_);
   u_.cameraBerekend = true;
   // The lattice markers, with the camera of this paint.
-  for (int t = 1; t < static_cast<int>(u_.rasterPunten.size()); ++t) Knoop(u_.rasterPunten[static_cast<std::size_t>(t)], t, false);
+  for (int t = 1; t < static_cast<int>(u_.rasterPunten.size()); ++t)
+    Knoop(u_.rasterPunten[static_cast<std::size_t>(t)], t, false);
   if (m_.AantalKnopen < 2) {
     Font(0, kleuren::Rood, true);
     c_.Tekst(R(0.1 * W_), R(0.45 * H_), T(4949));

@@ -24,11 +24,11 @@ class Model;
 struct TekenOpties3D {
   /// 0 geometry, 1 bar loads, 2 nodal loads, 3 bar forces, 6 displacements, 7 modes.
   int plotType = 0;
-  bool uitvoer = false;          ///< the window shows results (`Uitvoer3DPlotten`)
+  bool uitvoer = false;  ///< the window shows results (`Uitvoer3DPlotten`)
   int taalOffset = 20000;
-  int fontGrootte = 10;          ///< AlgemeneFontGrootte [pt]
+  int fontGrootte = 10;  ///< AlgemeneFontGrootte [pt]
   std::string fontNaam = "Arial";
-  std::string bestandsNaam;      ///< the short name of the model file, in the title band
+  std::string bestandsNaam;  ///< the short name of the model file, in the title band
   /// Origin of the drawing surface (printer margins) [px].
   int margeX = 0, margeY = 0;
 
@@ -43,7 +43,7 @@ struct TekenOpties3D {
   bool rasterTonen = true;
   bool geheleScherm = true;
   bool asVerdeling = false;
-  bool emacht = true;            ///< numbers in scientific format
+  bool emacht = true;  ///< numbers in scientific format
   bool kleurverloopAchtergrond = true;
   bool hoogteStaven = false;     ///< section outlines in the geometry plot
   bool stavenLengte = true;      ///< outline along the bar (else at mid-length)
@@ -52,15 +52,15 @@ struct TekenOpties3D {
   bool antiAliasing = false;
 
   // Window state.
-  bool staafInvoer = false;      ///< bar input is on (the view follows the node extents)
-  bool betaInGraden = false;     ///< the section rotations are held in degrees
-  int gemarkeerdeStaaf = -1;     ///< 0-based bar drawn red and 4 px wide; −1 none
-  bool basisGekozen = true;      ///< base cases (else combinations) are shown
-  int geval = 0;                 ///< the index of the case tab (0-based)
-  int richting = 2;              ///< load direction 0 X, 1 Y, 2 Z, 3 all
+  bool staafInvoer = false;   ///< bar input is on (the view follows the node extents)
+  bool betaInGraden = false;  ///< the section rotations are held in degrees
+  int gemarkeerdeStaaf = -1;  ///< 0-based bar drawn red and 4 px wide; −1 none
+  bool basisGekozen = true;   ///< base cases (else combinations) are shown
+  int geval = 0;              ///< the index of the case tab (0-based)
+  int richting = 2;           ///< load direction 0 X, 1 Y, 2 Z, 3 all
   int eigenModeNr = 1;
   bool vlakAanzichtXY = false, vlakAanzichtXZ = false, vlakAanzichtYZ = false;
-  VlakKeuze3D vlak;              ///< the chosen grid plane
+  VlakKeuze3D vlak;                             ///< the chosen grid plane
   std::array<int, 3> rasterLijnen{10, 10, 10};  ///< lattice box divisions X, Y, Z
   /// Per bar (0-based) whether it is shown; shorter than the bar count: the rest shown.
   std::vector<bool> stavenTekenen;

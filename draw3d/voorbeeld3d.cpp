@@ -4,7 +4,9 @@
 #include "core/svgcanvas.h"
 #include "core/textfile.h"
 
-bool HeeftVoorbeeld3D(const Model& m) { return m.AantalKnopen >= 2 || m.AantalStaven >= 1; }
+bool HeeftVoorbeeld3D(const Model& m) {
+  return m.AantalKnopen >= 2 || m.AantalStaven >= 1;
+}
 
 std::string SchrijfVoorbeeld3D(const Model& m, const std::string& modelPad, TekenOpties3D opties, int breedte,
                                int hoogte) {

@@ -4,12 +4,13 @@
 //
 // A surface of 800 × 600 px has the viewport x 1..799, y 60..599: scale 399 about x = 400
 // and −269.5 about y = 329.5. With an eye angle of 90° the perspective factor is 1.
+#include "draw3d/camera3d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "draw3d/camera3d.h"
 #include "support/modelbouwer3d.h"
 
 namespace {
@@ -23,7 +24,9 @@ Camera3D Kijk(Vector3 oog, Vector3 doel, Vector3 op) {
   return c;
 }
 
-Punt Pixel(const Camera3D& c, Vector3 p) { return Projecteer(c, TransformeerPunt3D(c, p)); }
+Punt Pixel(const Camera3D& c, Vector3 p) {
+  return Projecteer(c, TransformeerPunt3D(c, p));
+}
 
 TEST(Camera3D, ViewportBelowTheTitleBand) {
   Camera3D c;
@@ -163,11 +166,12 @@ TEST(Camera3D, ClipCodes) {
     unsigned code;
   };
   const Geval gevallen[] = {
-      {0, 0, 1, 0},     {1, 1, 1, 0},      // inside, and on the pyramid (strict comparisons)
-      {-2, 0, 1, 1},    {2, 0, 1, 2},      {0, -2, 1, 4}, {0, 2, 1, 8},
-      {-2, 2, 1, 1 | 8}, {0, 0, -1, 15},   // behind the eye: never inside
+      {0, 0, 1, 0},  {1, 1, 1, 0},  // inside, and on the pyramid (strict comparisons)
+      {-2, 0, 1, 1}, {2, 0, 1, 2},      {0, -2, 1, 4},
+      {0, 2, 1, 8},  {-2, 2, 1, 1 | 8}, {0, 0, -1, 15},  // behind the eye: never inside
   };
-  for (const Geval& g : gevallen) EXPECT_EQ(ClipCode(g.x, g.y, g.z), g.code) << g.x << " " << g.y << " " << g.z;
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(ClipCode(g.x, g.y, g.z), g.code) << g.x << " " << g.y << " " << g.z;
 }
 
 TEST(Camera3D, SegmentsAreCutToThePyramid) {

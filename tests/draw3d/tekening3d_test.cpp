@@ -1,6 +1,8 @@
 // The 3D plot on a recording canvas of 800 × 600 px: the bars, numbers, symbols, titles and
 // lattices that a small frame gives, what the window gets back for picking, and that a
 // paint leaves the model alone. Also the preview picture beside a saved model.
+#include "draw3d/tekening3d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/svgcanvas.h"
-#include "draw3d/tekening3d.h"
 #include "draw3d/voorbeeld3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -18,7 +19,9 @@ namespace {
 
 using kvtest3d::ModelBouwer3D;
 
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+std::string T(int n) {
+  return TResourceLocalizer::Tekst(20000, n);
+}
 
 // The portal in the X-Z plane: 1 (0,0,0) clamped, 2 (0,0,4), 3 (6,0,4) with a spring in Z,
 // 4 (6,0,0) pinned; bar 2 has a spherical hinge at node J; node 5 (3,3,0) belongs to no bar.
@@ -56,7 +59,9 @@ std::vector<Primitief> Lijnen(const OpnameCanvas& c, Kleur k, int breedte) {
   return r;
 }
 
-bool HeeftTekst(const OpnameCanvas& c, const std::string& t) { return c.ZoekTekst(t) != nullptr; }
+bool HeeftTekst(const OpnameCanvas& c, const std::string& t) {
+  return c.ZoekTekst(t) != nullptr;
+}
 
 TEST(Tekening3D, PortalBarsNumbersAndSymbols) {
   const ModelBouwer3D b = Portaal();
@@ -228,10 +233,11 @@ TEST(Tekening3D, SectionPlateSizesInTheModelUnit) {
     unsigned char stelsel, eenheid;
     double mm, verwacht;
   };
-  const Geval gevallen[] = {{1, 1, 10, 0.01}, {1, 3, 10, 0.01}, {1, 2, 10, 10}, {1, 4, 10, 10},
+  const Geval gevallen[] = {{1, 1, 10, 0.01}, {1, 3, 10, 0.01}, {1, 2, 10, 10},   {1, 4, 10, 10},
                             {0, 1, 25.4, 1},  {0, 4, 25.4, 1},  {0, 2, 304.8, 1}, {0, 5, 304.8, 1}};
   for (const Geval& g : gevallen)
-    EXPECT_DOUBLE_EQ(DoorsnedeMaatOmrekenen(g.mm, {g.stelsel, g.eenheid}), g.verwacht) << int(g.stelsel) << int(g.eenheid);
+    EXPECT_DOUBLE_EQ(DoorsnedeMaatOmrekenen(g.mm, {g.stelsel, g.eenheid}), g.verwacht)
+        << int(g.stelsel) << int(g.eenheid);
 }
 
 TEST(Tekening3D, LatticeOfAChosenPlane) {
