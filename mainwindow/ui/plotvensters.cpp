@@ -1,9 +1,9 @@
-// The main window's commands and hooks of the 2D plot windows: the geometry plot (menu item
-// plotGeometrie1, tool button ToolButton7), what the input tables ask of the geometry window
-// (the hooks of core/ui/geometrievenster2d.h), the repaint of the open plot
-// windows after every change of the model, and the preview picture written beside a saved
-// 2D model. The main window calls RegistreerPlotVensters once, when it connects its
-// commands.
+// The main window's commands and hooks of the plot windows: the geometry plot (menu item
+// plotGeometrie1, tool button ToolButton7; in the 3D mode the 3D plot window), what the
+// input tables ask of the geometry window (the hooks of core/ui/geometrievenster2d.h), the
+// repaint of the open plot windows after every change of the model, and the preview
+// picture written beside a saved model. The main window calls RegistreerPlotVensters once,
+// when it connects its commands.
 #include <memory>
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "draw2d/voorbeeld2d.h"
 #include "mainwindow/ui/tmainform.h"
 #include "plot2d/ui/tform43.h"
+#include "plot3d/ui/tplotgeometrie3d.h"
 
 namespace {
 
@@ -58,8 +59,12 @@ void SchrijfModelVoorbeeld(const std::string& pad, Shell& shell) {
 void RegistreerPlotVensters(TMainForm& f) {
   // The geometry plot: a new window, drawn from scratch.
   const auto geometrie = [&f] {
-    if (!Is2D()) return;  // the 3D plot window has its own command
     sessie().PlotType = 0;
+    if (!Is2D()) {
+      sessie().Uitvoer3DPlotten = false;
+      TPlotGeometrie3D::Open(f.werkblad(), f.shell());
+      return;
+    }
     TForm43::Open(f.werkblad(), f.shell());
   };
   for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
@@ -89,8 +94,12 @@ void RegistreerPlotVensters(TMainForm& f) {
   f.qtShell().hertekenHaak = [vorige] {
     if (vorige) vorige();
     if (TForm43::Form43) TForm43::Form43->FormPaint();
+    if (TPlotGeometrie3D::PlotGeometrie3D) TPlotGeometrie3D::PlotGeometrie3D->FormPaint();
   };
 
-  // The preview picture of every saved 2D model.
-  f.ModelOpgeslagen = [&f](const std::string& pad) { SchrijfModelVoorbeeld(pad, f.shell()); };
+  // The preview picture of every saved model.
+  f.ModelOpgeslagen = [&f](const std::string& pad) {
+    if (Is2D()) SchrijfModelVoorbeeld(pad, f.shell());
+    else SchrijfModelVoorbeeld3D(pad, f.shell());
+  };
 }
