@@ -18,6 +18,9 @@
 #include "input2d/ui/tform7.h"
 #include "input2d/ui/tform70.h"
 #include "input2d/ui/tform71.h"
+#include "input2d/ui/tformschijfnumeriekinvoer.h"
+#include "input2d/ui/tkv2_schijfeigenschappen.h"
+#include "input2d/ui/tkv2_schijvenrandvoorwaarden.h"
 #include "input3d/ui/tform117.h"
 #include "input3d/ui/tform120.h"
 #include "input3d/ui/tform93.h"
@@ -281,6 +284,18 @@ static void Staafeigenschappen1Click(TMainForm& f) {
   }
 }
 
+// The disc windows (outlines, properties, edge conditions): an open one comes to the front,
+// the geometry plot opens beside it.
+template <typename Venster>
+void OpenSchijfVenster(TMainForm& f, Venster* open) {
+  try {
+    if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
+    if (!ActiveerVenster(open)) (new Venster(f.shell()))->Toon(f.werkblad());
+  } catch (const std::exception& e) {
+    BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
 void RegistreerInvoervensters(TMainForm& f) {
   TabelVenster::FoutAfhandeling = [](const std::exception& e, Shell& shell, int locatie) {
     if (locatie == 0)
@@ -299,4 +314,9 @@ void RegistreerInvoervensters(TMainForm& f) {
   f.ZetOpdracht("Gekoppeldeknopen1", [&f] { Gekoppeldeknopen1Click(f); });
   f.ZetOpdracht("TekstBovenUitvoer", [&f] { TekstBovenUitvoerClick(f); });
   f.ZetOpdracht("Staafeigenschappen1", [&f] { Staafeigenschappen1Click(f); });
+  f.ZetOpdracht("Liggingschijfelementen1",
+                [&f] { OpenSchijfVenster(f, TFormSchijfNumeriekInvoer::Venster); });
+  f.ZetOpdracht("Eigenschappenschijfelementen1", [&f] { OpenSchijfVenster(f, TKV2_SchijfEigenschappen::Venster); });
+  f.ZetOpdracht("Randvoorwaardenschijfelementen1",
+                [&f] { OpenSchijfVenster(f, TKV2_SchijvenRandvoorwaarden::Venster); });
 }
