@@ -7,6 +7,7 @@
 
 #include "calculation/ui/uitvoerpresentatie.h"
 #include "core/model.h"
+#include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "mainwindow/ui/tmainform.h"
 #include "results3d/ui/tform54.h"
 
@@ -16,10 +17,8 @@ void RegistreerUitvoerVensters(TMainForm& f) {
     o.shell = &f.shell();
     o.resultaten3D = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
     o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad()); };
+    ZetNumeriekRapport2D(o, [&f] { return f.berekeningsweg().Resultaten().Statisch2D; });
     TForm54::Open(std::move(o), f.werkblad());
   };
-  // Until a 2D writer is handed in (Omgeving::schrijf2D) the window serves 3D models only:
-  // in 2D its item and button are off instead of opening a window that cannot report.
-  const auto alleen3D = [] { return model().ProgrammaModus == "Kalvo3D"; };
-  for (const char* naam : {"Numeriek1", "ToolButton11"}) f.ZetOpdracht(naam, numeriek, alleen3D);
+  for (const char* naam : {"Numeriek1", "ToolButton11"}) f.ZetOpdracht(naam, numeriek);
 }

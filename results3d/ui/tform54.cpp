@@ -24,6 +24,7 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "modelfiles/ui/foutafhandeling.h"
@@ -54,6 +55,9 @@ struct BezigGuard {
   explicit BezigGuard(Shell& sh) : s(sh) { s.BezigCursor(true); }
   ~BezigGuard() { s.BezigCursor(false); }
 };
+
+// The default output folder (never the folder the program was started from).
+std::string StandaardMap() { return UitvoerMap(instellingen().DefaultDirectory, uitvoerMappen()); }
 
 bool HeeftWelving(const Model& m) {
   for (int b = 1; b <= m.AantalStaven; ++b) {
@@ -188,9 +192,11 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
   BitBtn1 = static_cast<QPushButton*>(naam(new QPushButton(T(4209), this), "BitBtn1"));
   BitBtn1->setToolTip(T(4794));
   BitBtn1->setDefault(true);
-  BitBtn4 = static_cast<QPushButton*>(naam(new QPushButton(this), "BitBtn4"));
+  BitBtn4 = static_cast<QPushButton*>(
+      naam(new QPushButton(Q(EigenTekst(Taal(), "Unity quick scan", "Unity quick scan", "Unity-Schnellprüfung")), this),
+           "BitBtn4"));
   BitBtn4->setToolTip(T(4795));
-  BitBtn4->hide();  // the unity quick scan needs the unity checks
+  BitBtn4->hide();  // the unity quick scan of plane frames; the 3D report has no unity checks yet
   BitBtn5 = static_cast<QPushButton*>(naam(new QPushButton(T(5200), this), "BitBtn5"));
   BitBtn5->hide();  // the buckling modes are not calculated by this program yet
   BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(T(364), this), "BitBtn2"));
@@ -217,6 +223,7 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
 
   connect(BitBtn1, &QPushButton::clicked, this, &TForm54::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TForm54::BitBtn2Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &TForm54::BitBtn4Click);
   connect(CheckBox1, &QCheckBox::clicked, this, &TForm54::CheckBox1Click);
   connect(CheckBox2, &QCheckBox::clicked, this, &TForm54::CheckBox2Click);
   connect(CheckBox3, &QCheckBox::clicked, this, &TForm54::CheckBox3Click);
@@ -241,6 +248,7 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
   // FormCreate.
   setWindowTitle(T(1625));
   const Model& m = model();
+  OmhullendenBeschikbaar = !Is3D() && static_cast<bool>(omgeving_.schrijf2D);
   Plus1 = 0;  // the results of this program hold no earthquake case yet
   const int B = m.AantalBasisBelastingen + Plus1, C = m.AantalCombinaties, S = m.AantalStaven;
   LabelAantalBasis->setText(T(1406) + " " + Q(StrInt(B, 3)));
@@ -284,6 +292,11 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
     CheckBox3->setChecked(false);
     CheckBox3->setEnabled(false);
   }
+  // The quick scan: 2D with stresses and without reinforcement design.
+  if (!Is3D() && omgeving_.quickScan2D) {
+    BitBtn4->show();
+    BitBtn4->setEnabled(m.SpanningsBerekening2D && !m.WapeningsBerekening2D);
+  }
   PanelWelving->setVisible(Is3D() && HeeftWelving(m));
   CheckBox5->setChecked(WelvingUitvoeren);
   Panelen();
@@ -314,6 +327,12 @@ void TForm54::Panelen() {
   PanelCombinaties->setVisible(comb);
   PanelOmhullendeBasis->setVisible(omhullend && basis);
   PanelOmhullendeCombinaties->setVisible(omhullend && comb && model().AantalCombinaties > 1);
+  // A panel shown grows the window to its new size hint, so that nothing is squeezed.
+  if (isVisible()) {
+    layout()->activate();
+    QWidget* w = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    w->resize(w->size().expandedTo(w->sizeHint()));
+  }
 }
 
 void TForm54::FormActivate() { Edit1->setText("10"); }
@@ -351,14 +370,12 @@ void TForm54::closeEvent(QCloseEvent* e) {
 
 std::string TForm54::RapportPad() const {
   const Sessie& s = sessie();
-  if (s.Voorbeeld || s.Databestand.empty()) {
-    const Instellingen& in = instellingen();
-    const std::string map = in.DefaultDirectory.empty() ? MetScheidingsteken(s.StartDirectory)
-                                                        : MetScheidingsteken(in.DefaultDirectory);
-    return map + Ts(1624);
-  }
+  if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + Ts(1624);
+  // The model's suffix replaced (a dot in a folder name is no suffix).
   return std::filesystem::path(s.Databestand).replace_extension(".kvs").string();
 }
+
+std::string TForm54::QuickScanPad() const { return StandaardMap() + "UnityQuickScan.OUT"; }
 
 bool TForm54::LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst) {
   std::int32_t laatste = -1;
@@ -372,12 +389,11 @@ bool TForm54::LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst) {
   return true;
 }
 
-void TForm54::BitBtn1Click() {
-  if (bezig_ || !omgeving_.shell) return;
+bool TForm54::LeesKeuzes(Keuzes& k) {
   Shell& shell = *omgeving_.shell;
   const Model& m = model();
   Fout = false;
-  Keuzes k;
+  k = Keuzes{};
 
   // 1. A choice is needed.
   const bool basis = CheckBox1->isChecked();
@@ -385,7 +401,7 @@ void TForm54::BitBtn1Click() {
   if (!basis && !comb) {
     Fout = true;
     shell.Informatie(Ts(1622));
-    return;
+    return false;
   }
   k.BasisBelastingenUitvoeren = basis;
   k.CombinatiesUitvoeren = comb;
@@ -394,15 +410,27 @@ void TForm54::BitBtn1Click() {
   k.OmhullendeCombinatiesUitvoeren = omhullend && comb && m.AantalCombinaties >= 2;
   k.VerplaatsingenUitvoeren = CheckBox4->isChecked();
   k.WelvingUitvoeren = PanelWelving->isVisible() && CheckBox5->isChecked();
+  k.SpanningsBerekening2D = m.SpanningsBerekening2D || (!Is3D() && omhullend);
 
-  // 2. The ranges, each against its largest number; the first fault stops.
-  if (basis && !LeesBereik(Edit5, m.AantalBasisBelastingen + Plus1, k.UitvoerBasisBelastingen)) return;
-  if (comb && !LeesBereik(Edit6, m.AantalCombinaties, k.UitvoerCombinaties)) return;
-  if (k.OmhullendeBasisUitvoeren && !LeesBereik(Edit2, m.AantalBasisBelastingen + Plus1, k.UitvoerOmhullendeBasis))
-    return;
-  if (k.OmhullendeCombinatiesUitvoeren && !LeesBereik(Edit4, m.AantalCombinaties, k.UitvoerOmhullendeCombinaties))
-    return;
-  if (!LeesBereik(Edit3, m.AantalStaven, k.UitvoerStaven)) return;
+  // 2. The ranges, each against its largest number; the first fault stops. A chosen list
+  // may not be empty.
+  auto lees = [&](QLineEdit* veld, int hoogste, TBereik& lijst) {
+    if (!LeesBereik(veld, hoogste, lijst)) return false;
+    if (!lijst.empty()) return true;
+    Fout = true;
+    shell.Fout(EigenTekst(Taal(), "Vul de nummers in; een lege lijst geeft geen uitvoer.",
+                          "Enter the numbers; an empty range gives no output.",
+                          "Geben Sie die Nummern ein; ein leerer Bereich ergibt keine Ausgabe."));
+    veld->setFocus();
+    return false;
+  };
+  if (basis && !lees(Edit5, m.AantalBasisBelastingen + Plus1, k.UitvoerBasisBelastingen)) return false;
+  if (comb && !lees(Edit6, m.AantalCombinaties, k.UitvoerCombinaties)) return false;
+  if (k.OmhullendeBasisUitvoeren && !lees(Edit2, m.AantalBasisBelastingen + Plus1, k.UitvoerOmhullendeBasis))
+    return false;
+  if (k.OmhullendeCombinatiesUitvoeren && !lees(Edit4, m.AantalCombinaties, k.UitvoerOmhullendeCombinaties))
+    return false;
+  if (!lees(Edit3, m.AantalStaven, k.UitvoerStaven)) return false;
 
   // 3. Sections per bar, held to the limit shown.
   int sneden = 0;
@@ -412,7 +440,7 @@ void TForm54::BitBtn1Click() {
                           "Enter the number of sections per beam (" + Ts(1637) + ").",
                           "Geben Sie die Anzahl der Schnitte je Stab ein (" + Ts(1637) + ")."));
     Edit1->setFocus();
-    return;
+    return false;
   }
   if (sneden > MaxSneden()) {
     sneden = MaxSneden();
@@ -420,10 +448,13 @@ void TForm54::BitBtn1Click() {
   }
   ZetSnedenLabel();
   k.AantalSneden = sneden;
-  LaatsteKeuzes = k;
+  return true;
+}
 
-  // 4. The report: its file, the progress, the writer of the model's program.
-  const std::string pad = RapportPad();
+bool TForm54::Schrijf(const Keuzes& k, const std::string& pad,
+                      const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver) {
+  Shell& shell = *omgeving_.shell;
+  const Model& m = model();
   Voortgang voortgang;
   voortgang.Melding = [this](const std::string& s) {
     LabelMelding->setText(Q(s));
@@ -433,9 +464,12 @@ void TForm54::BitBtn1Click() {
     ProgressBar1->setValue(n);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
-  const int gevallen = static_cast<int>((basis ? k.UitvoerBasisBelastingen.size() : 0) +
-                                        (comb ? k.UitvoerCombinaties.size() : 0));
-  ProgressBar1->setRange(0, std::max(1, static_cast<int>(k.UitvoerStaven.size()) * gevallen));
+  const auto aantal = [](bool aan, const TBereik& l) { return aan ? l.size() : std::size_t{0}; };
+  const std::size_t gevallen = aantal(k.BasisBelastingenUitvoeren, k.UitvoerBasisBelastingen) +
+                               aantal(k.CombinatiesUitvoeren, k.UitvoerCombinaties) +
+                               aantal(k.OmhullendeBasisUitvoeren, k.UitvoerOmhullendeBasis) +
+                               aantal(k.OmhullendeCombinatiesUitvoeren, k.UitvoerOmhullendeCombinaties);
+  ProgressBar1->setRange(0, std::max(1, static_cast<int>(k.UitvoerStaven.size() * gevallen)));
   ProgressBar1->setValue(0);
   ProgressBar1->show();
   LabelMelding->setText(T(1623));
@@ -469,8 +503,8 @@ void TForm54::BitBtn1Click() {
         NumeriekeVoortgang3D v3{voortgang.Melding, voortgang.Staaf};
         geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
       }
-    } else if (omgeving_.schrijf2D) {
-      geschreven = omgeving_.schrijf2D(k, pad, voortgang);
+    } else if (schrijver) {
+      geschreven = schrijver(k, pad, voortgang);
     } else {
       shell.Informatie(NietBeschikbaar2D());
     }
@@ -486,5 +520,30 @@ void TForm54::BitBtn1Click() {
   ProgressBar1->hide();
   LabelMelding->clear();
   if (!geschreven) Fout = true;
-  if (geschreven && omgeving_.toonRapport) omgeving_.toonRapport(pad);
+  return geschreven;
+}
+
+void TForm54::BitBtn1Click() {
+  if (bezig_ || !omgeving_.shell) return;
+  Keuzes k;
+  if (!LeesKeuzes(k)) return;
+  LaatsteKeuzes = k;
+  const std::string pad = RapportPad();
+  if (Schrijf(k, pad, omgeving_.schrijf2D) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
+}
+
+void TForm54::BitBtn4Click() {
+  if (bezig_ || !omgeving_.shell || !omgeving_.quickScan2D) return;
+  // The quick scan runs the report without displacements and envelopes.
+  CheckBox4->setChecked(false);
+  VerplaatsingenUitvoeren = false;
+  CheckBox2->setChecked(false);
+  Panelen();
+  ZetSnedenLabel();
+  Keuzes k;
+  if (!LeesKeuzes(k)) return;
+  LaatsteKeuzes = k;
+  // A file that could not be written is never shown as if it were the new one.
+  const std::string pad = QuickScanPad();
+  if (Schrijf(k, pad, omgeving_.quickScan2D) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
 }

@@ -6,10 +6,16 @@
 // in memory and shows it in the chosen editor.
 //
 // The window serves both programs. In 3D it writes the report of results3d; a plane frame
-// is written by the writer the program hands in (Omgeving::schrijf2D); without one the
-// window does not open in 2D. The envelopes, the unity quick scan and the picture of the
-// buckling modes need parts of the program that are not there yet: their controls stay
-// disabled or hidden (`OmhullendenBeschikbaar`, `BitBtn4`, `BitBtn5`).
+// is written by the writers the program hands in (Omgeving::schrijf2D for the report with
+// its envelopes, Omgeving::quickScan2D for the unity quick scan, which writes the summary
+// "UnityQuickScan.OUT" into the default output folder); without the report writer the
+// window does not open in 2D. The envelopes of 3D models and the picture of the buckling
+// modes need parts of the program that are not there yet: their controls stay disabled
+// or hidden in 3D (`OmhullendenBeschikbaar`, `BitBtn4`, `BitBtn5`).
+//
+// The window never changes the model: while envelopes are checked in 2D the report is
+// written with the stresses calculated (Keuzes::SpanningsBerekening2D), whatever the
+// model's own switch says.
 
 #include <QWidget>
 #include <functional>
@@ -46,6 +52,9 @@ class TForm54 : public QWidget {
     TBereik UitvoerBasisBelastingen, UitvoerCombinaties, UitvoerOmhullendeBasis,
         UitvoerOmhullendeCombinaties, UitvoerStaven;
     int AantalSneden = 10;  ///< sections per bar asked (the writers hold it to 3 .. 200 or 400)
+    /// 2D: stresses and unity checks in the report: the model's `SpanningsBerekening2D`, or
+    /// on while envelopes are checked.
+    bool SpanningsBerekening2D = false;
   };
 
   /// What a report writer reports while it works: the case being written and the running
@@ -65,6 +74,10 @@ class TForm54 : public QWidget {
     /// The numeric report of a plane frame: writes `pad` for the choices; false when
     /// nothing was written (the writer told the user why). Empty: not available.
     std::function<bool(const Keuzes&, const std::string& pad, const Voortgang&)> schrijf2D;
+    /// The unity quick scan of a plane frame: runs the report of the choices in memory and
+    /// writes its summary to `pad`; false when nothing was written (the user was told
+    /// why). Empty: the quick scan is not offered.
+    std::function<bool(const Keuzes&, const std::string& pad, const Voortgang&)> quickScan2D;
   };
 
   /// Closes an open window and opens a new one in `werkblad` (top-level when null), at
@@ -79,6 +92,7 @@ class TForm54 : public QWidget {
   void FormActivate();
   void BitBtn1Click();   ///< Apply
   void BitBtn2Click();   ///< Close
+  void BitBtn4Click();   ///< Unity quick scan (2D)
   void CheckBox1Click();
   void CheckBox2Click();
   void CheckBox3Click();
@@ -88,6 +102,8 @@ class TForm54 : public QWidget {
   /// The report's path: the model file with the extension ".kvs"; for a built-in example
   /// text 1624 ("Example.KVS") in the default folder (or the program's folder).
   std::string RapportPad() const;
+  /// The unity quick scan's summary: "UnityQuickScan.OUT" in the default output folder.
+  std::string QuickScanPad() const;
   /// The largest number of sections per bar: 400 with displacements, else 200.
   int MaxSneden() const;
 
@@ -95,7 +111,8 @@ class TForm54 : public QWidget {
   bool Fout = false;  ///< the last Apply failed (a range, the sections or a writer)
   int Plus1 = 0;      ///< 1 when the results hold an earthquake case after the base cases
   bool BelastingCombinatiesMogelijk = true;
-  /// The envelope report exists (it does not yet: the envelope box stays disabled).
+  /// The envelope report exists: in 2D with its writer (not yet in 3D, where the envelope
+  /// box stays disabled).
   bool OmhullendenBeschikbaar = false;
   /// The choices of the last Apply.
   Keuzes LaatsteKeuzes;
@@ -127,6 +144,13 @@ class TForm54 : public QWidget {
   bool Is3D() const;
   /// Reads a range field into `lijst`; false (Fout set, message shown) when it is wrong.
   bool LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst);
+  /// The choices of the window as the writers read them; false (Fout set, the user told
+  /// why) when they cannot be read.
+  bool LeesKeuzes(Keuzes& k);
+  /// Writes with `schrijver` (a 2D writer) or the 3D report, with the progress shown;
+  /// true when the file was written.
+  bool Schrijf(const Keuzes& k, const std::string& pad,
+               const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver);
   Omgeving omgeving_;
   bool bezig_ = false;
 };

@@ -688,15 +688,15 @@ TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
   QCoreApplication::processEvents();
 }
 
-TEST_F(MainFormTest, NumeriekeUitvoerAlleenWaarHetVensterIetsKan) {
+TEST_F(MainFormTest, NumeriekeUitvoerInBeideProgrammas) {
+  // The numeric-output window reports plane and space frames alike.
   auto w = Maak();
   for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
     SCOPED_TRACE(modus);
     model().ProgrammaModus = modus;
-    const bool drieD = std::string(modus) == "Kalvo3D";
     for (const char* naam : {"Numeriek1", "ToolButton11"}) {
       w->ZetMenuItem(naam, true);  // as after a static calculation
-      EXPECT_EQ(w->Actie(naam)->isEnabled(), drieD) << naam;
+      EXPECT_TRUE(w->Actie(naam)->isEnabled()) << naam;
     }
   }
   model().ProgrammaModus = "Kalvo2D";

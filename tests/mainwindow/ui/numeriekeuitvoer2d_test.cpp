@@ -1,0 +1,163 @@
+// The numeric-output window for a plane frame with the 2D writers the main window hands
+// it: envelopes and the quick scan offered, Apply writing the report beside the model (the
+// model's suffix replaced, also with dots in folder names) and showing it, the envelopes
+// with stresses without changing the model, an empty envelope range refused, the quick
+// scan's summary in the default folder, and a held file reported and never shown.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "mainwindow/ui/numeriekrapport2dhaak.h"
+#include "results3d/ui/tform54.h"
+#include "solver2d/berekening2d.h"
+#include "support/modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest::ModelBouwer2D;
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+class NumeriekeUitvoer2DTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bewaard = model();
+    sessieBewaard = sessie();
+    instellingenBewaard = instellingen();
+    instellingen().TaalOffset = 20000;
+    instellingen().GeluidBoodschap = false;
+    instellingen().RTFUitvoer = false;
+    instellingen().UitvoerEmachtFormaat = false;
+    instellingen().DefaultDirectory = standaard.pad().string();
+    TForm54::VerplaatsingenUitvoeren = false;
+    TForm54::OmhullendeBasisUitvoeren = false;
+    // A beam of 6 m (kN, m) under 10 and 5 kN/m, one combination of both.
+    ModelBouwer2D b(2);
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(6, 0);
+    b.Staaf(n1, n2, 2.1e8, 5381e-6, 8356e-8);
+    auto& se = b.m.StEig.SE[0];
+    se[4] = se[5] = 557.1e-6;
+    se[8] = 235, se[9] = -235;
+    b.Scharnier(n1);
+    b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+    b.Verdeeld(1, 1, 10, 10);
+    b.Verdeeld(2, 1, 5, 5);
+    b.Combinatie({1, 2}, {1.35, 1.5});
+    b.Combinatie({1, 2}, {1, 1});
+    b.m.SpanningsControleElastisch = true;
+    model() = b.m;
+    auto r = std::make_shared<Resultaten2D>();
+    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+    resultaten = r;
+    std::filesystem::create_directories(map.pad() / "v1.2");
+    sessie().Voorbeeld = false;
+    sessie().Databestand = (map.pad() / "v1.2" / "ligger.kvi").string();
+    werkblad.show();
+  }
+  void TearDown() override {
+    werkblad.closeAllSubWindows();
+    QApplication::processEvents();
+    model() = bewaard;
+    sessie() = sessieBewaard;
+    instellingen() = instellingenBewaard;
+  }
+  TForm54* Open() {
+    TForm54::Omgeving o;
+    o.shell = &shell;
+    o.toonRapport = [this](const std::string& pad) { getoond.push_back(pad); };
+    ZetNumeriekRapport2D(o, [this] { return resultaten; });
+    return TForm54::Open(o, &werkblad);
+  }
+  void Klik(TForm54* w, const char* knop) { QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton); }
+  std::string Rapport() const { return (map.pad() / "v1.2" / "ligger.kvs").string(); }
+
+  Model bewaard;
+  Sessie sessieBewaard;
+  Instellingen instellingenBewaard;
+  OpnameShell shell;
+  QMdiArea werkblad;
+  kvtest::TijdelijkeMap map, standaard;
+  std::shared_ptr<const Resultaten2D> resultaten;
+  std::vector<std::string> getoond;
+};
+
+TEST_F(NumeriekeUitvoer2DTest, ApplySchrijftRapportMetOmhullendenNaastHetModel) {
+  TForm54* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto* omhullend = w->findChild<QCheckBox*>("CheckBox2");
+  EXPECT_TRUE(omhullend->isEnabled());
+  EXPECT_FALSE(w->findChild<QPushButton*>("BitBtn4")->isEnabled());  // no stresses: no quick scan
+  omhullend->click();
+  Klik(w, "BitBtn1");
+  EXPECT_FALSE(w->Fout);
+  ASSERT_EQ(getoond, std::vector<std::string>{Rapport()});
+  EXPECT_TRUE(shell.Berichten().empty());
+  const std::string tekst = kvtest::LeesBestand(Rapport());
+  EXPECT_NE(tekst.find(T(1781)), std::string::npos);
+  EXPECT_NE(tekst.find(T(1795)), std::string::npos);
+  // The envelopes ask for the stresses: they are in the report, the model is unchanged.
+  EXPECT_TRUE(w->LaatsteKeuzes.SpanningsBerekening2D);
+  EXPECT_NE(tekst.find(T(1789)), std::string::npos);
+  EXPECT_FALSE(model().SpanningsBerekening2D);
+  w->findChild<QPushButton*>("BitBtn2")->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(model().SpanningsBerekening2D);
+}
+
+TEST_F(NumeriekeUitvoer2DTest, LegeOmhullendeWordtGeweigerd) {
+  TForm54* w = Open();
+  w->findChild<QCheckBox*>("CheckBox2")->click();
+  w->findChild<QLineEdit*>("Edit2")->setText("");
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w->Fout);
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_EQ(shell.Berichten().back().tekst, "Enter the numbers; an empty range gives no output.");
+  EXPECT_FALSE(std::filesystem::exists(Rapport()));
+  EXPECT_TRUE(getoond.empty());
+}
+
+TEST_F(NumeriekeUitvoer2DTest, QuickScanInDeStandaardmap) {
+  model().SpanningsBerekening2D = true;
+  TForm54* w = Open();
+  auto* scan = w->findChild<QPushButton*>("BitBtn4");
+  ASSERT_TRUE(scan->isVisible());
+  ASSERT_TRUE(scan->isEnabled());
+  w->findChild<QCheckBox*>("CheckBox4")->setChecked(true);
+  Klik(w, "BitBtn4");
+  const std::string pad = standaard.bestand("UnityQuickScan.OUT");
+  ASSERT_EQ(getoond, std::vector<std::string>{pad});
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox4")->isChecked());  // displacements off
+  EXPECT_NE(kvtest::LeesBestand(pad).find(T(4788)), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Rapport()));
+}
+
+TEST_F(NumeriekeUitvoer2DTest, BezetBestandWordtGemeldEnNietGetoond) {
+  kvtest::SchrijfBestand(Rapport(), "old");
+  kvtest::SchrijfBestand((map.pad() / "v1.2" / ".~lock.ligger.kvs#").string(), "");
+  TForm54* w = Open();
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w->Fout);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(1444) + "\n" + Rapport());
+  EXPECT_EQ(kvtest::LeesBestand(Rapport()), "old");
+  EXPECT_TRUE(getoond.empty());
+}
+
+TEST_F(NumeriekeUitvoer2DTest, VoorbeeldInDeStandaardmap) {
+  sessie().Voorbeeld = true;
+  TForm54* w = Open();
+  EXPECT_EQ(w->RapportPad(), standaard.bestand(T(1624)));
+  EXPECT_EQ(w->QuickScanPad(), standaard.bestand("UnityQuickScan.OUT"));
+}
+
+}  // namespace
