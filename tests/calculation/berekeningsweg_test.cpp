@@ -108,13 +108,13 @@ TEST(Berekeningsweg, UitvoerNaamVervangtDeExtensie) {
 TEST(Berekeningsweg, GeweigerdeRouteSchrijftNietsEnZegtWaarom) {
   kvtest::TijdelijkeMap map;
   Model m = Uitkrager3D();
-  m.GeometrischNietLineair3D = true;
+  m.Aardbeving.Ingeschakeld = true;
   OpnameShell shell;
   const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   EXPECT_EQ(u.Afloop, BerekeningsAfloop::Geweigerd);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
-  EXPECT_NE(shell.Berichten()[0].tekst.find("Geometrical NON linear calculation"), std::string::npos);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("the earthquake (response spectrum) calculation"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(map.bestand("job.kvu")));
   EXPECT_TRUE(shell.VoortgangRegels().empty());
 }
@@ -188,7 +188,7 @@ TEST(Berekeningsweg, ResultatenBlijvenTotDeVolgendeBerekening) {
 
   // A refused kind changes nothing, also not the results in memory.
   Model geweigerd = Uitkrager3D();
-  geweigerd.GeometrischNietLineair3D = true;
+  geweigerd.Aardbeving.Ingeschakeld = true;
   EXPECT_EQ(weg.VoerUit(geweigerd, Opdracht(map.bestand("b.kvu")), Plat(), shell).Afloop, BerekeningsAfloop::Geweigerd);
   EXPECT_TRUE(weg.Resultaten().Statisch2D);
 
