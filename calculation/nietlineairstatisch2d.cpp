@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bardiagrams/krachtsverdeling2d.h"
+#include "calculation/imperfecties.h"
 #include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -101,8 +102,11 @@ bool NietLineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
   if (!SchrijfEchoInvoer2D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
                            k.opdracht.Tijdstip))
     return false;
-  // Every run starts from the coupled model: the discs as the linear road has them.
+  // Every run starts from the coupled model: the discs as the linear road has them, and
+  // the node deviations added after the echo, which shows the model as entered (the nodes
+  // the coupling appended have no deviation).
   KoppelSchijven(origineel_, k);
+  VoegImperfectiesToe(origineel_);
   return true;
 }
 

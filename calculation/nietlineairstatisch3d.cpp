@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calculation/imperfecties.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
@@ -68,17 +69,6 @@ class SolverPassen3D : public PassRekenaar3D {
 
 }  // namespace
 
-void VoegImperfectiesToe3D(Model& m) {
-  if (!m.ImperfectieAangegeven) return;
-  for (int n = 1; n <= m.AantalKnopen; ++n) {
-    const std::size_t i = static_cast<std::size_t>(n - 1);
-    if (i >= m.Imperfecties.size() || i >= m.KnoopCoordinaten.size()) break;
-    const auto& d = m.Imperfecties[i];
-    auto& x = m.KnoopCoordinaten[i];
-    for (std::size_t c = 0; c < 3 && c < d.size() && c < x.size(); ++c) x[c] += d[c];
-  }
-}
-
 std::string NietLineairStatisch3D::NietBeschikbaar(const Model& m) const {
   if (m.OntwerpOptie.Ingeschakeld) return "the design optimisation";
   return {};
@@ -91,7 +81,7 @@ bool NietLineairStatisch3D::Voorbereiden(const Model& m, const RekenKader& k) {
     return false;
   // The deviations enter the calculation's copy after the echo, which shows the model as
   // entered.
-  VoegImperfectiesToe3D(kopie_);
+  VoegImperfectiesToe(kopie_);
   return true;
 }
 

@@ -37,7 +37,3 @@ class NietLineairStatisch3D : public RekenWeg {
   std::shared_ptr<Resultaten3D> resultaten_;
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
 };
-
-/// The node deviations of `m` added to its coordinates (X, Y and Z as far as given), when
-/// `ImperfectieAangegeven` is on.
-void VoegImperfectiesToe3D(Model& m);

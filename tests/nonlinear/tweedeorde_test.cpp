@@ -77,6 +77,34 @@ TEST(TweedeOrde, LigKolomMetGelijkmatigeLastVersterking) {
   }
 }
 
+TEST(TweedeOrde, ImperfectiesAlleenInDeKopie) {
+  // A pinned column with its nodes moved sideways along a half sine of amplitude e0: under
+  // P = Pcr/2 alone the deviation grows by e0·(P/Pcr)/(1 − P/Pcr) = e0 at mid-height; the
+  // model handed in keeps its coordinates.
+  constexpr double L = 6, e0 = 0.01;
+  const double Pcr = std::numbers::pi * std::numbers::pi * EI / (L * L);
+  auto b = NietLineairModel();
+  b.m.GeometrischNietLineair2D = true;
+  b.m.AfbreekCriterium = 1e-9;
+  int vorige = b.Knoop(0, 0);
+  b.Scharnier(vorige);
+  for (int i = 1; i <= 8; ++i) {
+    const int n = b.Knoop(0, L * i / 8);
+    b.Staaf(vorige, n, E, A, I);
+    vorige = n;
+  }
+  b.Oplegging(vorige, 0, VrijeWaarde, VrijeWaarde);
+  b.m.ImperfectieAangegeven = true;
+  b.m.Imperfecties.assign(9, {0, 0});
+  for (int i = 0; i <= 8; ++i) b.m.Imperfecties[i][0] = e0 * std::sin(std::numbers::pi * i / 8);
+  b.KnoopLast(1, vorige, 0, -0.5 * Pcr, 0);
+  NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  EXPECT_EQ(b.m.KnoopCoordinaten[4][0], 0.0);
+  EXPECT_EQ(run.r().RekenModel->KnoopCoordinaten[4][0], e0);
+  ExpectRel(run.r().Verplaatsing(0, 5)[0], e0, 0.02);
+}
+
 TEST(TweedeOrde, ZoektochtEindigtOnderDeKniklast) {
   // Cantilever column under its Euler load π²EI/(4L²) times the factor, with a small
   // lateral load: the search breaks down (displacements beyond a quarter of the column's
