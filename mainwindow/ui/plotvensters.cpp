@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "barprops/ui/tform112.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -83,9 +84,14 @@ void RegistreerPlotVensters(TMainForm& f) {
   // The hook outlives this window, so it asks for the main window at each call.
   GeometrieVenster2D::OpenenMetKopie = [](std::shared_ptr<const Model> getoond) {
     TMainForm* hoofd = TMainForm::MainForm;
-    if (!hoofd || !Is2D()) return;  // the 3D plot window does not exist yet
+    if (!hoofd || !Is2D()) return;  // the 3D plot window shows the model as entered only
     sessie().PlotType = 0;
     TForm43::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
+  };
+
+  // A bar double-clicked in the 3D plot opens its one-bar property window.
+  TPlotGeometrie3D::OpenStaafEigenschappen = [](int staaf) {
+    if (TMainForm* hoofd = TMainForm::MainForm) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
   };
 
   // Every change of the model repaints the geometry window (after the plot windows that
