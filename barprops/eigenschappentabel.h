@@ -9,8 +9,10 @@
 //
 // Bars are numbered from 1; column 0 holds the bar number.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Model;
 
@@ -51,3 +53,21 @@ class EigenschappenTabel {
   /// Keeps the value that cell `kol` of bar `staaf` now has in `m` (the cell shows it).
   virtual void OnthoudWaarde(Model& m, int staaf, int kol) = 0;
 };
+
+/// Row `staaf` (from 1) of a per-bar table of the bar properties (such as `StEig.SE`),
+/// the table and the row grown with zeros to at least `breedte` values where short.
+inline std::vector<double>& StaafRij(std::vector<std::vector<double>>& tabel, int staaf, std::size_t breedte) {
+  const std::size_t n = static_cast<std::size_t>(staaf < 1 ? 1 : staaf);
+  if (tabel.size() < n) tabel.resize(n, std::vector<double>(breedte, 0.0));
+  auto& r = tabel[n - 1];
+  if (r.size() < breedte) r.resize(breedte, 0.0);
+  return r;
+}
+
+/// Value `k` of row `staaf` (from 1) of a per-bar table; 0 where the table has none.
+inline double StaafWaarde(const std::vector<std::vector<double>>& tabel, int staaf, int k) {
+  if (staaf < 1 || static_cast<std::size_t>(staaf - 1) >= tabel.size()) return 0.0;
+  const auto& r = tabel[static_cast<std::size_t>(staaf - 1)];
+  const std::size_t i = static_cast<std::size_t>(k < 0 ? 0 : k);
+  return i < r.size() ? r[i] : 0.0;
+}

@@ -19,33 +19,13 @@ namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
 
-std::vector<double>& SERij(Model& m, int staaf) {
-  auto& se = m.StEig.SE;
-  if (se.size() < Ix(staaf)) se.resize(Ix(staaf), std::vector<double>(AantalKolommenSE2D, 0.0));
-  auto& r = se[Ix(staaf - 1)];
-  if (r.size() < AantalKolommenSE2D) r.resize(AantalKolommenSE2D, 0.0);
-  return r;
-}
+std::vector<double>& SERij(Model& m, int staaf) { return StaafRij(m.StEig.SE, staaf, AantalKolommenSE2D); }
 
-double SEWaarde(const Model& m, int staaf, int k) {
-  const auto& se = m.StEig.SE;
-  if (staaf < 1 || Ix(staaf - 1) >= se.size() || Ix(k) >= se[Ix(staaf - 1)].size()) return 0.0;
-  return se[Ix(staaf - 1)][Ix(k)];
-}
+double SEWaarde(const Model& m, int staaf, int k) { return StaafWaarde(m.StEig.SE, staaf, k); }
 
-std::vector<double>& BetonRij(Model& m, int staaf) {
-  auto& b = m.StEig.StaafGewapendbeton;
-  if (b.size() < Ix(staaf)) b.resize(Ix(staaf), std::vector<double>(5, 0.0));
-  auto& r = b[Ix(staaf - 1)];
-  if (r.size() < 5) r.resize(5, 0.0);
-  return r;
-}
+std::vector<double>& BetonRij(Model& m, int staaf) { return StaafRij(m.StEig.StaafGewapendbeton, staaf, 5); }
 
-double BetonWaarde(const Model& m, int staaf, int k) {
-  const auto& b = m.StEig.StaafGewapendbeton;
-  if (staaf < 1 || Ix(staaf - 1) >= b.size() || Ix(k) >= b[Ix(staaf - 1)].size()) return 0.0;
-  return b[Ix(staaf - 1)][Ix(k)];
-}
+double BetonWaarde(const Model& m, int staaf, int k) { return StaafWaarde(m.StEig.StaafGewapendbeton, staaf, k); }
 
 TPlastischeScharnieren2D& Scharnier(Model& m, int staaf) {
   auto& p = m.StEig.PlastischeScharnieren2D;
