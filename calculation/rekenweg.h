@@ -22,6 +22,7 @@
 
 class AfbreekVlag;
 struct EigenResultaten;
+struct AardbevingResultaten;
 struct InvloedslijnResultaten2D;
 class Model;
 class Resultaten2D;
@@ -46,7 +47,9 @@ struct RekenResultaten {
   std::shared_ptr<const EigenResultaten> Eigen;
   /// The calculation's model and the ordinates of 2D influence lines.
   std::shared_ptr<const InvloedslijnResultaten2D> Invloedslijnen2D;
-  void Wis() { Statisch2D.reset(); Statisch3D.reset(); Eigen.reset(); Invloedslijnen2D.reset(); }
+  /// The earthquake case of a 3D run: modal and combined member forces, displacements.
+  std::shared_ptr<const AardbevingResultaten> Aardbeving;
+  void Wis() { Statisch2D.reset(); Statisch3D.reset(); Eigen.reset(); Invloedslijnen2D.reset(); Aardbeving.reset(); }
 };
 
 /// What every step of a road works with besides the model: the job, the user's settings,

@@ -1,5 +1,6 @@
 #include "calculation/rekenwegkeuze.h"
 
+#include "calculation/aardbeving3d.h"
 #include "calculation/eigenfrequenties2d.h"
 #include "calculation/eigenfrequenties3d.h"
 #include "calculation/lineairstatisch2d.h"
@@ -63,6 +64,7 @@ std::unique_ptr<RekenWeg> KiesRekenWeg(const Model& m) {
     case RekenSoort::NietLineairStatisch3D: return std::make_unique<NietLineairStatisch3D>();
     case RekenSoort::Eigenfrequenties2D: return std::make_unique<Eigenfrequenties2D>();
     case RekenSoort::Eigenfrequenties3D: return std::make_unique<Eigenfrequenties3D>();
+    case RekenSoort::Aardbeving3D: return std::make_unique<Aardbeving3D>();
     default: return nullptr;  // no road in this program
   }
 }

@@ -14,6 +14,7 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "earthquake/modaal.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
 #include "report/rapportschrijver.h"
@@ -48,6 +49,8 @@ struct Rapport {
   RapportSchrijver& w;
   int taal;
   Reacties reacties;
+  /// The earthquake case of the run; null when the run has none.
+  const AardbevingResultaten* a = nullptr;
 
   std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
   /// E3 or w:d by the scientific setting.
@@ -121,13 +124,22 @@ struct Rapport {
 
   // --- The three tables of one base case or combination ---------------------------------
 
-  void Verplaatsingen(int slot) {
+  /// The earthquake share of a combination reversed: `tegen` = 2·f of the earthquake
+  /// case is taken off once more (0: the slot as it is).
+  void Verplaatsingen(int slot, bool varianten) {
     w.OpmaakRegel(TNR(10));
     w.Regel(TNR(12).Vet(), T(rapportkop::Verplaatsingen3D));
     w.LegeRegel();
+    if (varianten) w.Regel(TNR(10).In(kleur::Blauw), T(4824));
+    VerplaatsingRijen(slot, 0);
+  }
+
+  void VerplaatsingRijen(int slot, double tegen) {
     KopVerplaatsingen3D();
     for (int n = 1; n <= r.AantalKnopen; ++n) {
-      const auto u = r.Verplaatsing(slot, n);
+      auto u = r.Verplaatsing(slot, n);
+      if (tegen != 0)
+        for (std::size_t k = 0; k < 6; ++k) u[k] -= tegen * a->UTotAardbeving[static_cast<std::size_t>(n - 1)][k];
       std::string regel = FmtI(n, 3) + Blanco(6);
       if (w.Emacht())
         regel += FmtE(u[0], 3) + "  " + FmtE(u[1], 3) + "   " + FmtE(u[2], 3) + "  " + FmtE(u[3] * kGraden, 3) +
@@ -139,14 +151,26 @@ struct Rapport {
     }
   }
 
-  void Staafkrachten(int slot) {
+  void Staafkrachten(int slot, bool varianten) {
     w.LegeRegel();
     w.LegeRegel();
     w.Regel(TNR(12).Vet(), T(rapportkop::Staafkrachten3D));
     w.LegeRegel();
+    if (varianten) w.Regel(TNR(10).In(kleur::Blauw), T(4824));
+    StaafRijen(slot, 0);
+    if (Excentriciteiten3DAanwezig(m)) w.AlineaRegel(T(2431));
+    w.LegeRegel();
+  }
+
+  /// The member rows of a slot; with `tegen` ≠ 0 the earthquake share reversed and no
+  /// eccentric mark.
+  void StaafRijen(int slot, double tegen) {
     KopStaafkrachten3D();
-    const bool exc = Excentriciteiten3DAanwezig(m);
-    const auto& F = r.StaafKrachten[static_cast<std::size_t>(slot)];
+    const bool exc = Excentriciteiten3DAanwezig(m) && tegen == 0;
+    std::vector<double> F = r.StaafKrachten[static_cast<std::size_t>(slot)];
+    if (tegen != 0)
+      for (std::size_t b = 0; b < static_cast<std::size_t>(r.AantalStaven); ++b)
+        for (std::size_t k = 0; k < 12; ++k) F[12 * b + k] -= tegen * a->StaafKrachtenGlobaal[b][k];
     // Local components of every member end: the force and the moment vector on the axes of
     // the member. Rounding noise next to the largest force (or moment) of the table is shown
     // as 0, so that a member without normal force gets no "tens" or "pres" label.
@@ -192,8 +216,6 @@ struct Rapport {
         else w.AlineaRegel(regel);
       }
     }
-    if (exc) w.AlineaRegel(T(2431));
-    w.LegeRegel();
   }
 
   /// The six values of a reaction row: E masks with the row's separators, or 10:d with
@@ -207,13 +229,15 @@ struct Rapport {
     return s;
   }
 
-  void Oplegreacties(int slot, bool combinatie) {
+  void Oplegreacties(int slot, bool combinatie, double tegen = 0) {
     w.Regel(TNR(12).Vet(), RapportKop(taal, rapportkop::Oplegreacties));
     w.LegeRegel();
     KopOplegreacties3D();
     std::array<double, 6> totaal{};
     for (int n = 1; n <= r.AantalKnopen; ++n) {
       std::array<double, 6> R = reacties[static_cast<std::size_t>(slot)][static_cast<std::size_t>(n - 1)];
+      if (tegen != 0)
+        for (std::size_t k = 0; k < 6; ++k) R[k] -= tegen * a->OplegReacties[static_cast<std::size_t>(n - 1)][k];
       if (std::all_of(R.begin(), R.end(), [](double v) { return v == 0; })) continue;
       for (double& v : R)
         if (std::fabs(v) < kRuis) v = 0;
@@ -229,7 +253,7 @@ struct Rapport {
         lastOpSteun = lastOpSteun || (vast && !combinatie && KnoopLast(m, slot, n, d) != 0);
       }
       if (veer && !voorgeschreven) w.AlineaRegel(T(2501));
-      else if (!veer && lastOpSteun) w.AlineaRegel(T(2434));
+      else if (!veer && lastOpSteun && tegen == 0) w.AlineaRegel(T(2434));
     }
     for (double& v : totaal)
       if (std::fabs(v) < kRuis) v = 0;
@@ -237,10 +261,137 @@ struct Rapport {
     w.Regel(CN(10), T(4780) + "    " + ZesWaarden(totaal, 2));
   }
 
-  void Hoofdresultaten3D(int slot, bool combinatie) {
-    Verplaatsingen(slot);
-    Staafkrachten(slot);
+  /// The three tables of a slot. `tegen` = 2·f of the earthquake case in a combination
+  /// that holds it with extended earthquake output: the tables twice, with the earthquake
+  /// share as combined (STANDARD) and reversed (OPPOSITE), since the response-spectrum
+  /// values have no sign.
+  void Hoofdresultaten3D(int slot, bool combinatie, double tegen = 0) {
+    const bool varianten = tegen != 0;
+    Verplaatsingen(slot, varianten);
+    if (varianten) {
+      w.LegeRegel();
+      w.Regel(TNR(10).In(kleur::Blauw), T(4825));
+      VerplaatsingRijen(slot, tegen);
+    }
+    Staafkrachten(slot, varianten);
     Oplegreacties(slot, combinatie);
+    if (varianten) {
+      w.LegeRegel();
+      w.Regel(TNR(10).In(kleur::Blauw), T(4825));
+      StaafRijen(slot, tegen);
+      w.LegeRegel();
+      Oplegreacties(slot, combinatie, tegen);
+    }
+  }
+
+  // --- The earthquake case ---------------------------------------------------------------
+
+  void KopGlobaleVerplaatsingen3D() {
+    w.Regel(CN(9).Vet(), T(1303) + "      U-x         U-y         U-z");
+    static constexpr std::array<const char*, 4> kEenheden = {
+        "               [m]         [m]         [m]", "               [mm]        [mm]        [mm]",
+        "               [in]        [in]        [in]", "               [ft]        [ft]        [ft]"};
+    w.AlineaRegel(kEenheden[static_cast<std::size_t>(Lengte())]);
+    w.AlineaRegel("-----------+-----------+-----------+-----------");
+  }
+
+  /// The two lines of one member: end I then end J, local components.
+  void AardbevingStaafRij(int b, const std::array<double, 12>& k) {
+    const auto knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
+    std::string regel = FmtI(b, 3) + Blanco(6) + FmtI(knopen[0], 3) + "     " + Getal(k[0], 10, 2) + "     ";
+    for (std::size_t c = 1; c < 6; ++c) regel += (c > 1 ? " " : "") + Getal(k[c], 10, 2);
+    w.Regel(CN(9), regel);
+    regel = Blanco(9) + FmtI(knopen[1], 3) + "     " + Getal(k[6], 10, 2) +
+            (k[6] > 0 ? T(3553) : k[6] < 0 ? T(3554) : "     ");
+    for (std::size_t c = 7; c < 12; ++c) regel += (c > 7 ? " " : "") + Getal(k[c], 10, 2);
+    w.AlineaRegel(regel);
+  }
+
+  void AardbevingResultaten3D() {
+    if (!a) return;
+    const TAardbeving& ab = m.Aardbeving;
+    const int getoond = std::clamp(ab.AantalEigenModes, 0, a->AantalModes);
+    const bool verder = getoond < a->AantalModes;
+    // 1. Heading.
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(14).Vet().Onder().In(kleur::Rood), T(rapportkop::ResultaatBasisGeval3D) + FmtI(ab.Belastinggeval));
+    w.OpmaakRegel(CN(10));
+    w.AlineaRegel(T(4633));
+    w.Regel(CN(8).Cursief(), T(4674));
+    // 2. With extended output: the member forces and displacements of every mode.
+    if (ab.UitgebreideUitvoer) {
+      w.LegeRegel();
+      w.Regel(TNR(14).Vet().Onder().In(kleur::Groen), "*** " + T(4796));
+      for (int d = 0; d < 3; ++d) {
+        w.Regel(TNR(12).Vet().In(kleur::Rood), T(4817) + T(370 + d));
+        for (int j = 1; j <= getoond; ++j) {
+          w.LegeRegel();
+          w.Regel(TNR(12).In(kleur::Blauw), T(557) + FmtI(j, 4));
+          KopStaafkrachten3D();
+          for (int b = 1; b <= r.AantalStaven; ++b) AardbevingStaafRij(b, a->StaafKr(d, j, b));
+        }
+        if (verder) w.Regel(TNR(10), T(4797));
+        w.LegeRegel();
+      }
+      w.LegeRegel();
+      w.Regel(TNR(14).Vet().Onder().In(kleur::Groen), "*** " + T(4815));
+      for (int j = 1; j <= getoond; ++j) {
+        w.Regel(TNR(12).In(kleur::Blauw), T(557) + FmtI(j, 4));
+        KopGlobaleVerplaatsingen3D();
+        for (int n = 1; n <= r.AantalKnopen; ++n) {
+          std::string regel = FmtI(n, 3) + Blanco(9);
+          for (int d = 0; d < 3; ++d) regel += (d ? "  " : "") + Getal(a->UModaal(j, n, d), 10, 2);
+          w.Regel(CN(9), regel);
+        }
+        w.LegeRegel();
+      }
+      if (verder) w.Regel(TNR(10), T(4797));
+      w.LegeRegel();
+    }
+    // 3. The combined displacements.
+    w.LegeRegel();
+    w.Regel(TNR(12).Vet(), T(rapportkop::Verplaatsingen3D));
+    w.Regel(TNR(10).Vet().Cursief().In(kleur::Groen), T(4799));
+    w.AlineaRegel(T(4800));
+    w.LegeRegel();
+    KopVerplaatsingen3D();
+    for (int n = 1; n <= r.AantalKnopen; ++n) {
+      const auto& u = a->UTotAardbeving[static_cast<std::size_t>(n - 1)];
+      std::string regel = FmtI(n, 4) + Blanco(7);
+      for (std::size_t c = 0; c < 6; ++c)
+        regel += (c == 0 ? "" : c == 3 ? "  " : " ") + Getal(c < 3 ? u[c] : u[c] * kGraden, 9, 5);
+      w.AlineaRegel(regel);
+    }
+    // 4. The combined member forces.
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(12).Vet(), T(rapportkop::Staafkrachten3D));
+    w.Regel(TNR(10).Vet().Cursief().In(kleur::Groen), T(4798));
+    w.AlineaRegel(T(4821));
+    KopStaafkrachten3D();
+    for (int b = 1; b <= r.AantalStaven; ++b) AardbevingStaafRij(b, a->GevalKrachten(b));
+    if (Excentriciteiten3DAanwezig(m)) w.AlineaRegel(T(2431));
+    w.LegeRegel();
+    // 5. Support forces from the combined member forces.
+    w.Regel(TNR(12).Vet(), RapportKop(taal, rapportkop::Oplegreacties));
+    w.LegeRegel();
+    KopOplegreacties3D();
+    for (int n = 1; n <= r.AantalKnopen; ++n) {
+      std::array<double, 6> R = a->OplegReacties[static_cast<std::size_t>(n - 1)];
+      for (double& v : R)
+        if (std::fabs(v) < kRuisSom) v = 0;
+      if (std::all_of(R.begin(), R.end(), [](double v) { return v == 0; })) continue;
+      for (double& v : R)
+        if (std::fabs(v) < kRuis) v = 0;
+      w.Regel(CN(10), FmtI(n, 3) + Blanco(7) + ZesWaarden(R, 2));
+      bool alleVrij = true;
+      for (int d = 0; d < 6; ++d) alleVrij = alleVrij && Oplegging(m, n, d) >= 9e27;
+      if (IsVeerKnoop(m, n) && alleVrij) w.AlineaRegel(T(2501));
+    }
+    // 6. The remark.
+    w.Regel(TNR(10).Cursief(), T(4670));
+    w.AlineaRegel(T(4671));
   }
 
   /// The envelope of the reactions over the base cases or over the combinations.
@@ -280,10 +431,6 @@ struct Rapport {
       }
     }
   }
-
-  /// The earthquake base case. The response-spectrum analysis does not leave its results
-  /// in the run yet, so there is nothing to report here.
-  void AardbevingResultaten3D() {}
 
   std::string Tekst(bool afsluiten) {
     // 1. Heading.
@@ -348,7 +495,12 @@ struct Rapport {
           w.Eind();
         }
       }
-      Hoofdresultaten3D(r.AantalBasisBelastingen + k - 1, true);
+      // The earthquake share reversed as well, with extended earthquake output.
+      double tegen = 0;
+      if (a && m.Aardbeving.UitgebreideUitvoer)
+        for (const CombinatieLid& l : CombinatieLedenVan(m, k))
+          if (l.geval == m.Aardbeving.Belastinggeval) tegen += 2 * l.factor;
+      Hoofdresultaten3D(r.AantalBasisBelastingen + k - 1, true, tegen);
     }
     if (r.AantalCombinaties > 1 && !nietLineair) OmhullendeOplegreacties(false);
 
@@ -388,9 +540,9 @@ Reacties RapportOplegReacties3D(const Model& m, const Resultaten3D& r) {
 }
 
 std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
-                              bool rapportAfsluiten) {
+                              bool rapportAfsluiten, const AardbevingResultaten* aardbeving) {
   RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
-  Rapport rapport{m, r, w, instellingen.TaalOffset, RapportOplegReacties3D(m, r)};
+  Rapport rapport{m, r, w, instellingen.TaalOffset, RapportOplegReacties3D(m, r), aardbeving};
   return rapport.Tekst(rapportAfsluiten);
 }
 

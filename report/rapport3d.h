@@ -15,6 +15,7 @@
 
 class Model;
 class Resultaten3D;
+struct AardbevingResultaten;
 class Shell;
 struct Instellingen;
 struct RekenOpties;
@@ -35,9 +36,12 @@ std::vector<std::vector<std::array<double, 6>>> RapportOplegReacties3D(const Mod
 
 /// The result tables of run `r` of model `m` as report text (rich or plain by
 /// `instellingen`). With `rapportAfsluiten` the report ends with the end line (and the
-/// closing brace of rich text); without it more output may follow.
+/// closing brace of rich text); without it more output may follow. With `aardbeving`
+/// (the earthquake road) the earthquake case follows the base cases, and a combination
+/// that names it shows, with extended earthquake output, its tables with the earthquake
+/// share as combined and reversed.
 std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
-                              bool rapportAfsluiten = true);
+                              bool rapportAfsluiten = true, const AardbevingResultaten* aardbeving = nullptr);
 
 /// Appends the result tables to `run.UitvoerFile`; then reports the end of the
 /// calculation in the progress window (texts 2477, 554 with the time of day, 555 with the

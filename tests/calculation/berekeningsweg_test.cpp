@@ -107,14 +107,16 @@ TEST(Berekeningsweg, UitvoerNaamVervangtDeExtensie) {
 
 TEST(Berekeningsweg, GeweigerdeRouteSchrijftNietsEnZegtWaarom) {
   kvtest::TijdelijkeMap map;
-  Model m = Uitkrager3D();
-  m.Aardbeving.Ingeschakeld = true;
+  // Influence lines in a geometric non-linear run: a feature its road does not calculate.
+  Model m = Uitkrager2D();
+  m.GeometrischNietLineair2D = true;
+  m.AantalInvloedslijnen = 1;
   OpnameShell shell;
   const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("job.kvu")), Plat(), shell);
   EXPECT_EQ(u.Afloop, BerekeningsAfloop::Geweigerd);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
-  EXPECT_NE(shell.Berichten()[0].tekst.find("the earthquake (response spectrum) calculation"), std::string::npos);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("the calculation of influence lines"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(map.bestand("job.kvu")));
   EXPECT_TRUE(shell.VoortgangRegels().empty());
 }
@@ -187,8 +189,9 @@ TEST(Berekeningsweg, ResultatenBlijvenTotDeVolgendeBerekening) {
   EXPECT_FALSE(weg.Bezig());
 
   // A refused kind changes nothing, also not the results in memory.
-  Model geweigerd = Uitkrager3D();
-  geweigerd.Aardbeving.Ingeschakeld = true;
+  Model geweigerd = Uitkrager2D();
+  geweigerd.GeometrischNietLineair2D = true;
+  geweigerd.AantalInvloedslijnen = 1;
   EXPECT_EQ(weg.VoerUit(geweigerd, Opdracht(map.bestand("b.kvu")), Plat(), shell).Afloop, BerekeningsAfloop::Geweigerd);
   EXPECT_TRUE(weg.Resultaten().Statisch2D);
 

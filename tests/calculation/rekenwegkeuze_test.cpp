@@ -55,7 +55,7 @@ TEST(RekenwegKeuze, LineaireEnEigenfrequentieRoutesZijnBeschikbaar) {
       {"gnl3DOntwerp", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.GeometrischNietLineair3D = true; m.OntwerpOptie.Ingeschakeld = true; },
        RekenSoort::NietLineairStatisch3D, true, false, "the design optimisation"},
       {"aardbeving", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.Aardbeving.Ingeschakeld = true; },
-       RekenSoort::Aardbeving3D, false, false, "the earthquake (response spectrum) calculation"},
+       RekenSoort::Aardbeving3D, true, true, ""},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);

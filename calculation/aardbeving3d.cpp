@@ -1,0 +1,253 @@
+#include "calculation/aardbeving3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/modeltabellen.h"
+#include "core/tabelelement.h"
+#include "core/shell.h"
+#include "report/echo3d.h"
+#include "report/rapport3d.h"
+#include "report/rapportbestand.h"
+#include "report/rapportschrijver.h"
+#include "solver3d/berekening3d.h"
+#include "solver3d/eigenstelsel3d.h"
+#include "solver3d/staafgeometrie3d.h"
+#include "solver3d/staafstijfheid3d.h"
+
+namespace {
+
+bool IsSteunKnoop(const Model& m, int n) {
+  for (int d = 0; d < 6; ++d)
+    if (IsVoorgeschreven(Oplegging(m, n, d))) return true;
+  for (int k = 1; k <= m.AantalVerendeKnopen; ++k)
+    if (Elem(m.VerendeKnopen.KnNr, static_cast<std::size_t>(k)) == n) return true;
+  return false;
+}
+
+bool AlleRichtingenBereikt(const AardbevingResultaten& r) {
+  for (std::size_t d = 0; d < 3; ++d)
+    if (r.TotaleMassa[d] > 0 && r.SomMeff[d] < 0.9 * r.TotaleMassa[d]) return false;
+  return true;
+}
+
+}  // namespace
+
+void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r) {
+  const int S = m.AantalStaven;
+  const bool exc = Excentriciteiten3DAanwezig(m);
+  r.AantalStaven = S;
+  r.ModeKrachten.assign(static_cast<std::size_t>(r.AantalModes), std::vector<double>(12 * static_cast<std::size_t>(S), 0.0));
+  r.PlotPB.assign(static_cast<std::size_t>(S), {});
+  r.StaafKrachtenGlobaal.assign(static_cast<std::size_t>(S), {});
+  std::vector<Mat12> naarLokaal(static_cast<std::size_t>(S));
+  std::vector<std::array<int, 2>> knopen(static_cast<std::size_t>(S), {0, 0});
+  for (int b = 1; b <= S; ++b) {
+    StaafGegevens3D g;
+    if (!LeesStaafGegevens3D(m, b, exc, g)) continue;
+    StaafStijfheid3D k;
+    StaafGeometrie3D geo;
+    try {
+      k = BouwStaafStijfheid3D(g);
+      geo = BepaalStaafGeometrie3D(g.knoopI, g.knoopJ, g.beta, g.excI, g.excJ, b);
+    } catch (const StaafZonderLengte3D&) {
+      continue;  // a member without length takes no part
+    }
+    const std::size_t i = static_cast<std::size_t>(b - 1);
+    const Mat12 R = RotatieMatrix12(geo.assen);
+    naarLokaal[i] = Mul(R, k.Ke);
+    knopen[i] = StaafKnopenVan(m, b);
+    // Member forces of every mode shape, and of the combined displacement field.
+    auto eindVerplaatsing = [&](auto waarde) {
+      Vec12 u{};
+      for (std::size_t c = 0; c < 6; ++c) {
+        u[c] = waarde(knopen[i][0], c);
+        u[6 + c] = waarde(knopen[i][1], c);
+      }
+      return u;
+    };
+    for (std::size_t j = 0; j < static_cast<std::size_t>(r.AantalModes); ++j) {
+      const std::vector<double>& phi = r.Vormen[j];
+      const Vec12 f = Mul(naarLokaal[i], eindVerplaatsing([&](int n, std::size_t c) {
+        const std::size_t q = 6 * static_cast<std::size_t>(n - 1) + c;
+        return q < phi.size() ? phi[q] : 0.0;
+      }));
+      std::copy(f.begin(), f.end(), r.ModeKrachten[j].begin() + static_cast<std::ptrdiff_t>(12 * i));
+    }
+    const Vec12 p = Mul(naarLokaal[i], eindVerplaatsing([&](int n, std::size_t c) {
+      return r.UTotAardbeving[static_cast<std::size_t>(n - 1)][c];
+    }));
+    std::copy(p.begin(), p.end(), r.PlotPB[i].begin());
+  }
+  CombineerStaafkrachten(r);
+  // The earthquake case as a load case: local end forces (end I −, end J +) in global
+  // axes, and the support forces they give.
+  r.OplegReacties.assign(static_cast<std::size_t>(m.AantalKnopen), {});
+  for (int b = 1; b <= S; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b - 1);
+    if (knopen[i][0] == 0) continue;
+    StaafGegevens3D g;
+    LeesStaafGegevens3D(m, b, exc, g);
+    const LokaleAssen3D assen = BepaalStaafGeometrie3D(g.knoopI, g.knoopJ, g.beta, g.excI, g.excJ, b).assen;
+    const std::array<double, 12> l = r.GevalKrachten(b);
+    for (std::size_t blok = 0; blok < 4; ++blok) {
+      const Vec3 v = NaarGlobaal(assen, {l[3 * blok], l[3 * blok + 1], l[3 * blok + 2]});
+      r.StaafKrachtenGlobaal[i][3 * blok] = v.x;
+      r.StaafKrachtenGlobaal[i][3 * blok + 1] = v.y;
+      r.StaafKrachtenGlobaal[i][3 * blok + 2] = v.z;
+    }
+    for (std::size_t e = 0; e < 2; ++e) {
+      const int n = knopen[i][e];
+      if (!IsSteunKnoop(m, n)) continue;
+      for (std::size_t c = 0; c < 6; ++c) r.OplegReacties[static_cast<std::size_t>(n - 1)][c] += r.StaafKrachtenGlobaal[i][6 * e + c];
+    }
+  }
+}
+
+void VoegAardbevingAanCombinatiesToe(const Model& m, const AardbevingResultaten& a, Resultaten3D& s) {
+  for (int k = 1; k <= s.AantalCombinaties; ++k) {
+    double f = 0;
+    for (const CombinatieLid& l : CombinatieLedenVan(m, k))
+      if (l.geval == m.Aardbeving.Belastinggeval) f += l.factor;
+    if (f == 0) continue;
+    const std::size_t slot = static_cast<std::size_t>(s.AantalBasisBelastingen + k - 1);
+    for (int n = 1; n <= s.AantalKnopen; ++n) {
+      const std::size_t q = 6 * static_cast<std::size_t>(s.Nummering.Positie[n] - 1);
+      for (std::size_t c = 0; c < 6; ++c) {
+        s.Verplaatsingen3D[slot][q + c] += f * a.UTotAardbeving[static_cast<std::size_t>(n - 1)][c];
+        s.OplegReacties3D[slot][static_cast<std::size_t>(n - 1)][c] += f * a.OplegReacties[static_cast<std::size_t>(n - 1)][c];
+      }
+    }
+    for (int b = 1; b <= s.AantalStaven; ++b)
+      for (std::size_t c = 0; c < 12; ++c) {
+        const double v = f * a.StaafKrachtenGlobaal[static_cast<std::size_t>(b - 1)][c];
+        s.StaafKrachten[slot][12 * static_cast<std::size_t>(b - 1) + c] += v;
+        if (s.Excentriciteiten3DAanwezig) s.StaafKrachtenExc[slot][12 * static_cast<std::size_t>(b - 1) + c] += v;
+      }
+  }
+}
+
+std::string Aardbeving3D::NietBeschikbaar(const Model&) const { return {}; }
+
+bool Aardbeving3D::Voorbereiden(const Model& m, const RekenKader& k) {
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(k.instellingen.TaalOffset, n); };
+  if (m.Eenheden[0] == 0) {
+    if (k.instellingen.GeluidBoodschap) k.shell.Speel(Geluid::Fout);
+    k.shell.Fout(T(4814));
+    return false;
+  }
+  if (m.OntwerpOptie.Ingeschakeld) {
+    if (k.instellingen.GeluidBoodschap) k.shell.Speel(Geluid::Fout);
+    k.shell.Fout(T(4668) + " " + T(4669));
+    return false;
+  }
+  kopie_ = m;
+  // The earthquake case follows the base cases.
+  kopie_.Aardbeving.Belastinggeval = kopie_.AantalBasisBelastingen + 1;
+  return SchrijfEchoInvoer3D(k.opdracht.UitvoerFile, kopie_, k.instellingen, k.shell, EchoDoel::Berekening,
+                             k.opdracht.Tijdstip);
+}
+
+bool Aardbeving3D::Bereken(const RekenKader& k) {
+  begin_ = std::chrono::steady_clock::now();
+  const RekenOpties opties = OptiesVoor(k);
+  const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
+  const Model& m = kopie_;
+  eigen_.reset();
+  aardbeving_.reset();
+  resultaten_.reset();
+  try {
+    // 1. The natural frequencies: every mode of a frame that fits the dense solver, else
+    //    more modes until 90 % of the mass moves in every direction.
+    const int maximum = NEMaxfreq(m, m.GeconcentreerdeMassamatrix);
+    if (maximum < 1) {
+      meld.Piep(Geluid::Fout);
+      k.shell.Fout(meld.T(4343));
+      return false;
+    }
+    std::unique_ptr<StijfheidsStelsel> stelsel = BouwStijfheidsStelsel3D(m, opties, k.shell);
+    if (!stelsel) return false;
+    int vrij = 0;
+    for (int n = 1; n <= m.AantalKnopen; ++n)
+      for (int d = 0; d < 6; ++d) vrij += IsVoorgeschreven(Oplegging(m, n, d)) ? 0 : 1;
+    EigenOpdracht opdracht;
+    opdracht.geconcentreerd = m.GeconcentreerdeMassamatrix;
+    opdracht.aantal = static_cast<std::size_t>(vrij) <= opdracht.dichtTot ? maximum
+                                        : std::min(maximum, std::max({m.Aardbeving.AantalEigenModes, 12, 1}));
+    AardbevingResultaten respons;
+    meld.Regel("");
+    meld.Regel("*** " + meld.T(4672));
+    for (;;) {
+      std::unique_ptr<EigenResultaten> e = BerekenEigenfrequenties(m, *stelsel, opdracht, meld);
+      if (!e) return false;  // stopped
+      eigen_ = std::shared_ptr<EigenResultaten>(std::move(e));
+      // 2. The modal response.
+      ModaleInvoer in;
+      in.AantalKnopen = m.AantalKnopen;
+      in.EigenWaarden = &eigen_->EigenWaarden;
+      in.Vormen = &eigen_->Vormen;
+      in.Massa = &eigen_->Massa;
+      respons = BerekenModaleRespons(m.Aardbeving, in);
+      if (AlleRichtingenBereikt(respons) || opdracht.aantal >= maximum ||
+          opdracht.aantal >= std::max(kModeGrens, m.Aardbeving.AantalEigenModes))
+        break;
+      opdracht.aantal = std::min({maximum, 2 * opdracht.aantal, std::max(kModeGrens, m.Aardbeving.AantalEigenModes)});
+    }
+    if (meld.Afgebroken()) return false;
+    // 3. The member forces of the modes and their combination.
+    meld.Regel("*** " + meld.T(4673));
+    aardbeving_ = std::make_shared<AardbevingResultaten>(std::move(respons));
+    BerekenAardbevingStaafkrachten(m, *aardbeving_);
+    meld.Regel("--- " + meld.T(4786));
+    meld.Regel(" ");
+    meld.Regel("*** " + meld.T(4787));
+    if (meld.Afgebroken()) return false;
+    // 4. The ordinary run of the base cases; the earthquake case joins the combinations.
+    resultaten_ = std::make_shared<Resultaten3D>();
+    if (!BerekenConstructie3D(m, opties, k.shell, *resultaten_)) {
+      resultaten_.reset();
+      return false;
+    }
+    VoegAardbevingAanCombinatiesToe(m, *aardbeving_, *resultaten_);
+    return true;
+  } catch (const EigenFout& e) {
+    k.shell.Fout(e.what());
+  } catch (const std::invalid_argument& e) {
+    k.shell.Fout(std::string("The earthquake data cannot be used: ") + e.what() + ".");
+  } catch (const std::bad_alloc&) {
+    k.shell.Fout(meld.T(563));
+  }
+  eigen_.reset();
+  aardbeving_.reset();
+  resultaten_.reset();
+  return false;
+}
+
+bool Aardbeving3D::SchrijfRapport(const RekenKader& k) {
+  const Instellingen& in = k.instellingen;
+  const TAardbeving& a = kopie_.Aardbeving;
+  std::string tekst = AardbevingEigenTekst(kopie_, *eigen_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset);
+  if (a.UitgebreideUitvoer)
+    tekst += ModaleResponsTekst(kopie_, *aardbeving_, in.RTFUitvoer, in.UitvoerEmachtFormaat, in.TaalOffset);
+  tekst += Resultaten3DTekst(kopie_, *resultaten_, in, false, aardbeving_.get());
+  RapportSchrijver w(in.RTFUitvoer, in.UitvoerEmachtFormaat);
+  w.Regel(TNR(11).Vet(), "*** " + TResourceLocalizer::Tekst(in.TaalOffset, 4651));
+  if (w.Rtf()) RTFAfsluiten(w.Stroom());
+  tekst += w.Inhoud();
+  if (!RapportBestandVrij(k.opdracht.UitvoerFile, in.ExterneEditor, in.TaalOffset, k.shell)) return false;
+  VoegToeAanRapportBestand(k.opdracht.UitvoerFile, tekst);
+  MeldEindeBerekening(k.shell, OptiesVoor(k),
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count());
+  return true;
+}
+
+RekenResultaten Aardbeving3D::Resultaten() const {
+  RekenResultaten r;
+  r.Statisch3D = resultaten_;
+  r.Eigen = eigen_;
+  r.Aardbeving = aardbeving_;
+  return r;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The earthquake road in 3D ("Kalvo3D" with the earthquake case on): the input echo, the
+// natural frequencies of the frame, the response-spectrum analysis of EN 1998-1
+// (earthquake/modaal.h) with the member forces of every mode from the member stiffness
+// times the full modal displacement field, the ordinary static run of the base cases, and
+// the earthquake case beside them: its own report part after the base cases and its share
+// in every combination that names it.
+//
+// Modes: when the free equations fit the dense eigen solver every mode with mass is
+// computed and combined; above it, the lowest modes (Sturm-checked) until the effective
+// masses reach 90 % of the moving mass in each direction, at least the number asked for
+// the report, at most kModeGrens; the report gives the percentage reached.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "calculation/rekenweg.h"
+#include "core/model.h"
+#include "dynamics/eigenfrequenties.h"
+#include "earthquake/modaal.h"
+
+/// The largest number of modes that the road computes for a large frame.
+inline constexpr int kModeGrens = 120;
+
+/// Fills the member forces of every mode (`r.ModeKrachten`: the local end forces of the
+/// member stiffness times the mode shape, eccentric ends included), the combined member
+/// forces and the plot forces of the combined displacements (`PlotPB`), and the
+/// earthquake case as a load case in global axes with its support forces (`r.Factor`,
+/// `r.Vormen` and `r.UTotAardbeving` filled by BerekenModaleRespons).
+void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r);
+
+/// Adds the earthquake share to every combination slot of `s` that names the earthquake
+/// case (`Aardbeving.Belastinggeval`), with the factor of that entry: displacements,
+/// end forces (global) and support forces.
+void VoegAardbevingAanCombinatiesToe(const Model& m, const AardbevingResultaten& a, Resultaten3D& s);
+
+/// The report of the modal response (extended output): the participation factors, the
+/// effective masses with their percentages, the modal base forces with their sums, the
+/// CQC forces and their SRSS total, in the unit of the model's unit number.
+std::string ModaleResponsTekst(const Model& m, const AardbevingResultaten& r, bool rtf, bool emacht, int taal);
+
+/// The natural-frequency report part of an earthquake run (green heading, modes up to
+/// `Aardbeving.AantalEigenModes`); fills `e.EigenVormen` for every mode. Empty text
+/// without extended output.
+std::string AardbevingEigenTekst(const Model& m, EigenResultaten& e, bool rtf, bool emacht, int taal);
+
+class Aardbeving3D : public RekenWeg {
+ public:
+  /// Nothing: the road refuses what it cannot do with the user's message in step 1.
+  std::string NietBeschikbaar(const Model& m) const override;
+  /// Refuses an imperial model (text 4814) and a model with the design option on (texts
+  /// 4668, 4669) before anything is written; then the input echo.
+  bool Voorbereiden(const Model& m, const RekenKader& k) override;
+  /// Modes, modal response, member forces, then the ordinary static run. A failed eigen
+  /// analysis or static run ends the road with its message.
+  bool Bereken(const RekenKader& k) override;
+  bool SchrijfRapport(const RekenKader& k) override;
+  RekenResultaten Resultaten() const override;
+
+  /// The earthquake results of the run (null before step 2 succeeded).
+  std::shared_ptr<const AardbevingResultaten> AardbevingUitkomst() const { return aardbeving_; }
+
+ private:
+  Model kopie_;
+  std::shared_ptr<EigenResultaten> eigen_;
+  std::shared_ptr<AardbevingResultaten> aardbeving_;
+  std::shared_ptr<Resultaten3D> resultaten_;
+  std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
+};

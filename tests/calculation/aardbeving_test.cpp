@@ -1,0 +1,223 @@
+// The earthquake road under the driver: a mass on a massless cantilever column (one mode
+// per direction, T = 2π·√(M·L³/(3EI)), effective mass M, base shear M·Sd(T) and base
+// moment M·Sd(T)·L by hand), the earthquake case in a combination, the report's end line,
+// a square two-storey frame whose X and Y results agree and whose effective masses add
+// up to the moving mass, and the refusals of the road.
+#include "calculation/aardbeving3d.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "calculation/berekeningsweg.h"
+#include "core/opnameshell.h"
+#include "earthquake/modaal.h"
+#include "report/rapportschrijver.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/rapporthulp.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest::T;
+
+constexpr double L = 4, E = 2e8, A = 0.01, I = 1e-4, M = 1000;  // kN, m; kg
+
+void Aardbeving(Model& m, bool uitgebreid) {
+  TAardbeving& a = m.Aardbeving;
+  a.Ingeschakeld = true;
+  a.UitgebreideUitvoer = uitgebreid;
+  a.BodemType = 'B', a.SpectrumType = 1;
+  a.GedragsFactor = 1.5, a.ImportanceFactor = 1.0, a.PiekVersnelling_agR = 2.0, a.OnderGrensFactor = 0.2;
+  a.AantalEigenModes = 10;
+  a.SpectrumType1 = a.SpectrumType1Default = SpectrumType1EN1998;
+  a.SpectrumType2 = a.SpectrumType2Default = SpectrumType2EN1998;
+}
+
+/// A vertical column clamped at node 1 with the mass M at its top; base case 1 pushes the
+/// top 10 kN in X; combination 1 is 1.0 × case 1 + 1.5 × the earthquake case (2).
+Model Kolom(bool uitgebreid) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.GeconcentreerdeMassamatrix = true;
+  b.Knoop(0, 0, 0);
+  b.Knoop(0, 0, L);
+  b.Staaf(1, 2, E, 8e7, A, 2e-4, I, I);
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, {10, 0, 0, 0, 0, 0});
+  b.m.KnoopMassas.assign(2, {0, 0, 0, 0});
+  b.m.KnoopMassas[1] = {M, 0, 0, 0};
+  Aardbeving(b.m, uitgebreid);
+  b.m.AantalCombinaties = 1;
+  b.m.AantalBasisBelastingenInCombinatie = {2};
+  b.m.CombinatieBasisBelastingen = {{1, 2}};
+  b.m.CombinatieFactoren = {{1.0, 1.5}};
+  b.m.CombinatieTeksten = {"", ""};
+  return b.m;
+}
+
+BerekeningsOpdracht Opdracht(const std::string& uitvoer) {
+  BerekeningsOpdracht o;
+  o.UitvoerFile = uitvoer;
+  o.Tijdstip = kvtest::kTijd;
+  return o;
+}
+
+TEST(AardbevingWeg, MassaOpKolomMetDeHand) {
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  const auto u = Berekeningsweg().VoerUit(Kolom(true), Opdracht(map.bestand("k.k3u")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Berichten().empty() ? "" : shell.Berichten()[0].tekst);
+  ASSERT_TRUE(u.Resultaten.Aardbeving && u.Resultaten.Statisch3D);
+  const AardbevingResultaten& a = *u.Resultaten.Aardbeving;
+  // Lumped mass: the three translations of the top are the modes.
+  ASSERT_EQ(a.AantalModes, 3);
+  const double Tb = 2 * std::numbers::pi * std::sqrt(M * L * L * L / (3 * E * I * 1000));  // 0.205 s: plateau
+  const double Tv = 2 * std::numbers::pi * std::sqrt(M * L / (E * A * 1000));              // 0.0089 s: rising
+  const double Sh = 1.2 * 2 * 2.5 / 1.5;
+  const double Sv = 0.9 * 2 * (2.0 / 3 + Tv / 0.05 * (2.5 / 1.5 - 2.0 / 3));
+  ExpectRel(a.Perioden[0], Tb, 1e-9);
+  ExpectRel(a.Perioden[2], Tv, 1e-9);
+  for (std::size_t d = 0; d < 3; ++d) {
+    ExpectRel(a.SomMeff[d], M, 1e-9);
+    ExpectRel(a.Percentage[d], 100.0, 1e-9);
+  }
+  EXPECT_EQ(a.NegentigPercent, 3);
+  ExpectRel(a.V[0], M * Sh, 1e-9);  // kg·m/s²
+  ExpectRel(a.V[1], M * Sh, 1e-9);
+  ExpectRel(a.V[2], M * Sv, 1e-9);
+  // Combined member forces at the base [kN, kNm]: shear M·Sd in each horizontal
+  // direction, moment M·Sd·L about both horizontal axes, normal force M·Sv, no torsion.
+  const auto& f = a.StaafKrCQC_SRSS[0];
+  ExpectRel(f[0], M * Sv / 1000, 1e-8);
+  ExpectRel(f[1], M * Sh / 1000, 1e-8);
+  ExpectRel(f[2], M * Sh / 1000, 1e-8);
+  EXPECT_NEAR(f[3], 0.0, 1e-9);
+  ExpectRel(f[4], M * Sh * L / 1000, 1e-8);
+  ExpectRel(f[5], M * Sh * L / 1000, 1e-8);
+  ExpectRel(a.MaxNormaalKracht[0], 1000 * M * Sv / 1000, 1e-8);
+  // Top displacement Sd/ω² in X and Y.
+  const double w2 = 3 * E * I * 1000 / (M * L * L * L);
+  ExpectRel(a.UTotAardbeving[1][0], Sh / w2, 1e-8);
+  ExpectRel(a.UTotAardbeving[1][1], Sh / w2, 1e-8);
+  // The support forces of the earthquake case: the combined base forces.
+  ExpectRel(std::fabs(a.OplegReacties[0][0]), M * Sh / 1000, 1e-8);
+  ExpectRel(std::fabs(a.OplegReacties[0][4]), M * Sh * L / 1000, 1e-8);
+
+  // The combination: case 1 plus 1.5 × the earthquake displacements and forces.
+  const Resultaten3D& s = *u.Resultaten.Statisch3D;
+  const double uStatisch = 10 * L * L * L / (3 * E * I);
+  ExpectRel(s.Verplaatsing(0, 2)[0], uStatisch, 1e-8);
+  ExpectRel(s.Verplaatsing(1, 2)[0], uStatisch + 1.5 * Sh / w2, 1e-8);
+  ExpectRel(s.Verplaatsing(1, 2)[1], 1.5 * Sh / w2, 1e-8);
+  ExpectRel(std::fabs(s.OplegReactie(1, 1)[1]), 1.5 * M * Sh / 1000, 1e-8);
+
+  // The report: the modal tables, the earthquake case after case 1, both variants of
+  // the combination, and the end line.
+  const std::string rapport = kvtest::LeesBestand(map.bestand("k.k3u"));
+  for (int tekst : {4666, 4652, 4665, 4783, 4633, 4796, 4815, 4799, 4798, 4670, 4671, 4824, 4825}) {
+    SCOPED_TRACE(tekst);
+    EXPECT_NE(rapport.find(T(tekst)), std::string::npos);
+  }
+  EXPECT_NE(rapport.find(T(3564) + "2\r\n"), std::string::npos);
+  // The CQC total of X in kN (unit number 1): M·Sh/1000.
+  EXPECT_NE(rapport.find(T(4780) + "      " + FmtE(M * Sh / 1000, 5)), std::string::npos);
+  const std::string eind = "*** " + T(4651) + "\r\n";
+  ASSERT_GE(rapport.size(), eind.size());
+  EXPECT_EQ(rapport.substr(rapport.size() - eind.size()), eind);
+  // Without extended output the modal tables and the second variant go.
+  kvtest::TijdelijkeMap map2;
+  const auto u2 = Berekeningsweg().VoerUit(Kolom(false), Opdracht(map2.bestand("k.k3u")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u2.Afloop, BerekeningsAfloop::Gereed);
+  const std::string kort = kvtest::LeesBestand(map2.bestand("k.k3u"));
+  for (int tekst : {4666, 4796, 4825}) EXPECT_EQ(kort.find(T(tekst)), std::string::npos) << tekst;
+  EXPECT_NE(kort.find(T(4798)), std::string::npos);
+}
+
+TEST(AardbevingWeg, VierkantRaamGelijkInXEnY) {
+  // Two storeys of four columns under rigid-jointed beams, consistent mass of the bars
+  // and a node mass on every floor node: all modes are combined.
+  kvtest3d::ModelBouwer3D b(1);
+  const double h = 3, w = 5;
+  int n[3][4];
+  for (int v = 0; v < 3; ++v)
+    for (int c = 0; c < 4; ++c) n[v][c] = b.Knoop(c == 1 || c == 2 ? w : 0, c >= 2 ? w : 0, v * h);
+  for (int c = 0; c < 4; ++c) b.Inklemming(n[0][c]);
+  for (int v = 1; v < 3; ++v)
+    for (int c = 0; c < 4; ++c) {
+      b.Staaf(n[v - 1][c], n[v][c], E, 8e7, A, 2e-4, I, I);
+      b.Staaf(n[v][c], n[v][(c + 1) % 4], E, 8e7, A, 2e-4, I, I);
+    }
+  for (auto& se : b.m.StEig.SE) se[7] = 7850;  // density [kg/m³]
+  b.m.KnoopMassas.assign(12, {0, 0, 0, 0});
+  for (int v = 1; v < 3; ++v)
+    for (int c = 0; c < 4; ++c) b.m.KnoopMassas[static_cast<std::size_t>(n[v][c] - 1)] = {2000, 0, 0, 0};
+  Aardbeving(b.m, false);
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  const auto u = Berekeningsweg().VoerUit(b.m, Opdracht(map.bestand("r.k3u")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Berichten().empty() ? "" : shell.Berichten()[0].tekst);
+  const AardbevingResultaten& a = *u.Resultaten.Aardbeving;
+  EXPECT_EQ(a.AantalModes, 48);  // 8 free nodes × 6
+  for (std::size_t d = 0; d < 3; ++d) ExpectRel(a.SomMeff[d], a.TotaleMassa[d], 1e-8);
+  EXPECT_GT(a.TotaleMassa[0], 16000.0);
+  ExpectRel(a.V[0], a.V[1], 1e-6);
+  // The roof corner moves as much in X as in Y; a column's two bending moments agree
+  // with those of its mirror image.
+  const auto& top = a.UTotAardbeving[static_cast<std::size_t>(n[2][0] - 1)];
+  ExpectRel(top[0], top[1], 1e-6);
+  ExpectRel(a.StaafKrCQC_SRSS[0][4], a.StaafKrCQC_SRSS[0][5], 1e-6);
+}
+
+TEST(AardbevingWeg, WeigertOntwerpOptieEnImperialeEenheden) {
+  kvtest::TijdelijkeMap map;
+  {
+    Model m = Kolom(false);
+    m.OntwerpOptie.Ingeschakeld = true;
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("a.k3u")), kvtest::Opties(false), shell);
+    EXPECT_NE(u.Afloop, BerekeningsAfloop::Gereed);
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten().back().tekst, T(4668) + " " + T(4669));
+  }
+  {
+    Model m = Kolom(false);
+    m.Eenheden = {0, 1};
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("b.k3u")), kvtest::Opties(false), shell);
+    EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten().back().tekst, T(4814));
+  }
+  {
+    // A mechanism: the eigen analysis fails and the road stops with its message.
+    Model m = Kolom(false);
+    m.Opleggingen[1] = {0, 0, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("c.k3u")), kvtest::Opties(false), shell);
+    EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
+    EXPECT_FALSE(u.Resultaten.Aardbeving);
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten().back().tekst, T(4343));
+  }
+}
+
+TEST(AardbevingRapport, EenheidNummer2) {
+  // kN-mm: a modal base force of 2 500 000 kg·mm/s² is 2.5 kN.
+  Model m;
+  m.Eenheden = {1, 2};
+  m.Aardbeving.AantalEigenModes = 1;
+  AardbevingResultaten r;
+  r.AantalModes = 1;
+  r.EigenWaarden = {0.01};
+  r.Gamma = r.Meff = r.Sa = {{0, 0, 0}};
+  r.F = {{2.5e6, 0, 0}};
+  r.V = {2.5e6, 0, 0};
+  const std::string t = ModaleResponsTekst(m, r, false, true, 20000);
+  EXPECT_NE(t.find("   1        " + FmtE(2.5, 5)), std::string::npos) << t;
+  EXPECT_NE(t.find(T(4816) + FmtE(2.5, 5) + " [kN]"), std::string::npos) << t;
+  EXPECT_NE(t.find("[mm/s2]"), std::string::npos);
+}
+
+}  // namespace
