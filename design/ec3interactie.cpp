@@ -50,6 +50,19 @@ InteractieFactorenEC3 InteractieFactorenBijlageB(int klasse, double Cmy, double 
   return k;
 }
 
+void InteractieFactorenBijlageBZ(InteractieFactorenEC3& k, int klasseZ, double Cmz, double lambdaZ, double nZ,
+                                 bool IofH) {
+  k.Cmz = Cmz;
+  if (klasseZ <= 2) {
+    k.kzz = IofH ? std::min(Cmz * (1 + (2 * lambdaZ - 0.6) * nZ), Cmz * (1 + 1.4 * nZ))
+                 : std::min(Cmz * (1 + (lambdaZ - 0.2) * nZ), Cmz * (1 + 0.8 * nZ));
+    k.kyz = 0.6 * k.kzz;
+  } else {
+    k.kzz = std::min(Cmz * (1 + 0.6 * lambdaZ * nZ), Cmz * (1 + 0.6 * nZ));
+    k.kyz = k.kzz;
+  }
+}
+
 std::optional<double> Cmy0BijlageA(char vorm, double M0, double Mn, double Mmax, double nNcr,
                                    std::optional<double> doorbuigingsTerm) {
   if (vorm != 'B' && vorm != 'C' && vorm != 'D' && vorm != 'E') {
@@ -82,21 +95,39 @@ InteractieFactorenEC3 InteractieFactorenBijlageA(const InvoerBijlageA& in) {
   k.Cmy = Cmy;
   k.CmLT = CmLT;
 
-  // 2. The auxiliary terms of Table A.1.
+  // 2. The auxiliary terms of Table A.1; the terms of M_z only with bending about z.
+  const double Mz = std::fabs(in.Mz);
+  const bool metZ = Mz > 0 && in.NcrZ > 0 && in.WelZ > 0;
   const double ry = 1 - N / in.NcrY;
   if (!(ry > 0)) {
     k.kyy = k.kzy = oneindig;
+    if (metZ) k.kyz = k.kzz = oneindig;
     return k;
   }
   const double muY = ry / (1 - in.ChiY * N / in.NcrY);
   const double wyVol = in.WplWelY > 0 ? in.WplWelY : 1.0;
-  const double wy = std::min(wyVol, 1.5), wz = std::min(in.WplWelZ > 0 ? in.WplWelZ : 1.0, 1.5);
+  const double wzVol = in.WplWelZ > 0 ? in.WplWelZ : 1.0;
+  const double wy = std::min(wyVol, 1.5), wz = std::min(wzVol, 1.5);
   const double lMax = in.NcrZ > 0 ? std::max(in.LambdaY, in.LambdaZ) : in.LambdaY;
   const double npl = N / (in.NRk / in.GammaM1);
   const double c2 = Cmy * Cmy;
-  const double Cyy = std::max(1 + (wy - 1) * (2 - 1.6 * c2 * lMax / wy - 1.6 * c2 * lMax * lMax / wy) * npl,
-                              1 / wyVol);
-  const double Czy = std::max(1 + (wy - 1) * (2 - 14 * c2 * lMax * lMax / std::pow(wy, 5)) * npl,
+  double bLT = 0, cLT = 0, dLT = 0, eLT = 0;
+  const double Cmz = in.Cmz0;
+  k.Cmz = Cmz;
+  if (metZ && in.Lambda0 > 0 && in.A > 0) {
+    const double fy = in.NRk / in.A;
+    const double aLT = in.Iy > 0 ? std::max(0.0, 1 - in.It / in.Iy) : 0.0;
+    const double MplY = wyVol * in.WelY * fy, MplZ = wzVol * in.WelZ * fy;
+    const double l0 = in.Lambda0, lz4 = std::pow(in.LambdaZ, 4);
+    const double my = M / (in.ChiLT * MplY), mz = Mz / MplZ;
+    bLT = 0.5 * aLT * l0 * l0 * my * mz;
+    cLT = 10 * aLT * l0 * l0 / (5 + lz4) * my / Cmy;
+    dLT = 2 * aLT * l0 / (0.1 + lz4) * my / Cmy * mz / Cmz;
+    eLT = 1.7 * aLT * l0 / (0.1 + lz4) * my / Cmy;
+  }
+  const double Cyy = std::max(
+      1 + (wy - 1) * ((2 - 1.6 * c2 * lMax / wy - 1.6 * c2 * lMax * lMax / wy) * npl - bLT), 1 / wyVol);
+  const double Czy = std::max(1 + (wy - 1) * ((2 - 14 * c2 * lMax * lMax / std::pow(wy, 5)) * npl - dLT),
                               0.6 * std::sqrt(wy / wz) / wyVol);
   const bool plastisch = in.Klasse <= 2;
 
@@ -106,10 +137,21 @@ InteractieFactorenEC3 InteractieFactorenBijlageA(const InvoerBijlageA& in) {
     const double rz = 1 - N / in.NcrZ;
     if (!(rz > 0)) {
       k.kzy = oneindig;
+      if (metZ) k.kyz = k.kzz = oneindig;
       return k;
     }
     const double muZ = rz / (1 - in.ChiZ * N / in.NcrZ);
     k.kzy = Cmy * CmLT * muZ / ry * (plastisch ? 0.6 * std::sqrt(wy / wz) / Czy : 1.0);
+    if (metZ) {
+      const double cz2 = Cmz * Cmz;
+      const double Cyz = std::max(1 + (wz - 1) * ((2 - 14 * cz2 * lMax * lMax / std::pow(wz, 5)) * npl - cLT),
+                                  0.6 * std::sqrt(wz / wy) / wzVol);
+      const double Czz = std::max(
+          1 + (wz - 1) * (2 - 1.6 * cz2 * lMax / wz - 1.6 * cz2 * lMax * lMax / wz - eLT) * npl, 1 / wzVol);
+      const bool plastischZ = in.KlasseZ <= 2;
+      k.kyz = Cmz * muY / rz * (plastischZ ? 0.6 * std::sqrt(wz / wy) / Cyz : 1.0);
+      k.kzz = Cmz * muZ / rz / (plastischZ ? Czz : 1.0);
+    }
   }
   return k;
 }

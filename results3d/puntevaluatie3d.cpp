@@ -27,6 +27,9 @@ PuntAntwoord3D BerekenWaardenInPunt(const Krachtsverdeling3D& v, int i, char vor
     if (a.SigmaMin && *a.SigmaMin < lopend.SigmaMin) lopend.SigmaMin = *a.SigmaMin;
   } else {
     lopend.Codes[p] = a.Code;
+    if (lopend.KnikKipMaatgevend.size() != lopend.Codes.size()) lopend.KnikKipMaatgevend.assign(lopend.Codes.size(), {});
+    lopend.KnikKipMaatgevend[p] = a.KnikKip;
+    if (a.TorsieKnikMaatgevend) lopend.TorsieKnikMaatgevend = true;
     a.SigmaMax = a.SigmaMin = 0;
     lopend.SigmaMax = lopend.SigmaMin = 0;
   }

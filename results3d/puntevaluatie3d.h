@@ -9,8 +9,10 @@
 // the two exceedance flags; the running maximum and minimum follow the stresses that are
 // available; results3d/spanningscontrole3d.h holds the elastic and timber check) and
 // Eurocode 3 (the check gives the unity check, its governing-check code, the section
-// classes and the buckling marks; the stresses returned and the running values are 0).
-// A combination is checked on its summed distributions.
+// classes and the buckling marks; the stresses returned and the running values are 0;
+// results3d/ec3controle3d.h holds the check, Eurocode3Controle3D). A combination is
+// checked on its summed distributions (the Eurocode 3 check forms a combination from its
+// base cases itself while earthquake loading is on).
 
 #include <array>
 #include <optional>
@@ -39,6 +41,7 @@ struct PuntAntwoord3D {
   int KlasseY = 0, KlasseZ = 0;       ///< Eurocode 3 section classes
   int Code = 0;                       ///< Eurocode 3 governing-check code 1..9
   std::array<bool, 4> KnikKip{};      ///< which member check governs (`KnikKipMaatgevend`)
+  bool TorsieKnikMaatgevend = false;  ///< Eurocode 3: torsional buckling gave the largest buckling value
   /// Elastic and timber check: 1 pure tension, 2 pure compression, else 0 (`MaatgevendeControle`).
   int MaatgevendeControle = 0;
   double StaafLengteOmgerekend = 0;   ///< the bar length in mm (in) (`StaafLengteOmgerekend`)
@@ -59,10 +62,14 @@ class PuntControle3D {
 enum class PuntControleSoort { Elastisch, Eurocode3 };
 
 /// What the caller keeps over the points of one bar: the running largest and smallest
-/// stress (starting at −1e28 and +1e28) and the governing-check code of every point.
+/// stress (starting at −1e28 and +1e28) and the governing-check code of every point; in
+/// the Eurocode 3 path also the buckling marks of every point and whether torsional
+/// buckling governed at some point (never set back).
 struct LopendePuntWaarden3D {
   double SigmaMax = -1e28, SigmaMin = 1e28;
   std::vector<int> Codes;  ///< n + 1 codes (sized by the evaluator)
+  std::vector<std::array<bool, 4>> KnikKipMaatgevend;  ///< n + 1 marks (Eurocode 3)
+  bool TorsieKnikMaatgevend = false;
 };
 
 /// Evaluates point i of `verdeling` with the check of kind `soort`.

@@ -48,6 +48,28 @@ TEST(InteractieFactorenBijlageB, KzyPerKlasseEnSlankheid) {
   ExpectRel(InteractieFactorenBijlageB(1, 1, 1, 1.5, 1.5, 0.4, 0.5, true).kyy, 1.32, 1e-12);
 }
 
+TEST(InteractieFactorenBijlageB, FactorenVanMz) {
+  // Tables B.1, B.2 for M_z with n_z = 0.5:
+  //   class 1, I: C_mz(1 + (2λ̄_z − 0.6)n_z), at most C_mz(1 + 1.4n_z); k_yz = 0.6·k_zz;
+  //   class 1, other sections: C_mz(1 + (λ̄_z − 0.2)n_z), at most C_mz(1 + 0.8n_z);
+  //   class 3: C_mz(1 + 0.6λ̄_z·n_z), at most C_mz(1 + 0.6n_z); k_yz = k_zz.
+  struct Geval { const char* naam; int klasse; double Cmz, lambdaZ; bool IofH; double kzz, kyz; };
+  const Geval gevallen[] = {{"class 1 I", 1, 1, 0.8, true, 1.5, 0.9},
+                            {"class 1 I at its cap", 2, 1, 1.5, true, 1.7, 1.02},
+                            {"class 1 tube", 1, 1, 0.8, false, 1.3, 0.78},
+                            {"class 3", 3, 1, 0.8, true, 1.24, 1.24},
+                            {"class 4 at its cap, C_mz 0.6", 4, 0.6, 2.0, false, 0.78, 0.78}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    InteractieFactorenEC3 k = InteractieFactorenBijlageB(1, 1, 1, 0.5, g.lambdaZ, 0.4, 0.5, true);
+    const double kyy = k.kyy;
+    InteractieFactorenBijlageBZ(k, g.klasse, g.Cmz, g.lambdaZ, 0.5, g.IofH);
+    ExpectRel(k.kzz, g.kzz, 1e-12);
+    ExpectRel(k.kyz, g.kyz, 1e-12);
+    EXPECT_EQ(k.kyy, kyy);
+  }
+}
+
 TEST(CmBijlageB, Tabel_B_3) {
   struct Geval { const char* naam; char vorm; double M0, Ms, Mn, Cm; };
   const Geval gevallen[] = {
@@ -107,6 +129,19 @@ TEST(InteractieFactorenBijlageA, IPE300MetUniformMoment) {
   const auto kv = InteractieFactorenBijlageA(a);
   ExpectRel(kv.Cmy, a.Cmy0, 1e-12);
   EXPECT_EQ(kv.CmLT, 1.0);
+  // Bending about z as well, class 3 (no C terms): C_mz,0 = 0.79 + 0.21 + 0.36·0.67·200/500.56
+  // = 1.09637, k_zz = C_mz·μ_z/(1 − N/N_cr,z) = 1.09637·0.68575/0.60046 = 1.25212,
+  // k_yz = C_mz·μ_y/(1 − N/N_cr,z) = 1.09637·0.99838/0.60046 = 1.82296; k_yy, k_zy unchanged.
+  a.Lambda0 = 1.130321;
+  a.KlasseZ = 3, a.Mz = 10e6, a.WelZ = 80.504e3, a.ChiLT = 0.620;
+  a.Cmz0 = *Cmy0BijlageA('A', 10, 10, 10, 200e3 / 500.562e3, std::nullopt);
+  const auto kz = InteractieFactorenBijlageA(a);
+  ExpectRel(kz.kzz, 1.25212, 1e-5);
+  ExpectRel(kz.kyz, 1.82296, 1e-5);
+  ExpectRel(kz.kyy, k3.kyy, 1e-12);
+  ExpectRel(kz.kzy, k3.kzy, 1e-12);
+  a.KlasseZ = 1, a.Mz = 0;
+  a.Lambda0 = 0.1;
   // At the critical force the bar has buckled: the factor is infinite, never negative.
   a.N = 6927.515e3;
   EXPECT_TRUE(std::isinf(InteractieFactorenBijlageA(a).kyy));

@@ -19,6 +19,7 @@ class ProefControle : public PuntControle3D {
     a.SigmaMin = v.N - std::abs(v.My);
     a.Unity = v.Mz;
     a.Code = v.Punt + 1;
+    a.KnikKip[1] = a.TorsieKnikMaatgevend = v.Punt == 1;
     return a;
   }
 };
@@ -66,6 +67,12 @@ TEST(PuntEvaluatie3D, Eurocode3GeeftGeenSpanningenMaarCodes) {
   ASSERT_EQ(lopend.Codes.size(), 3u);
   EXPECT_EQ(lopend.Codes[1], 2);
   EXPECT_EQ(lopend.Codes[0], 0);
+  // The buckling marks of the point, and torsional buckling kept once it governed.
+  ASSERT_EQ(lopend.KnikKipMaatgevend.size(), 3u);
+  EXPECT_TRUE(lopend.KnikKipMaatgevend[1][1]);
+  EXPECT_FALSE(lopend.KnikKipMaatgevend[0][1]);
+  BerekenWaardenInPunt(v, 2, 'A', 'A', PuntControleSoort::Eurocode3, c, lopend);
+  EXPECT_TRUE(lopend.TorsieKnikMaatgevend);
 }
 
 }  // namespace
