@@ -1,0 +1,105 @@
+#include "bardiagrams/combinatiestaaf2d.h"
+
+#include <array>
+#include <cmath>
+
+#include "bardiagrams/momentverschuiving.h"
+#include "bardiagrams/staafketen.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/staafgeometrie.h"
+#include "core/staafinlijn.h"
+#include "core/tabelelement.h"
+
+namespace {
+
+double Element(const std::vector<std::vector<double>>& t, int staaf, std::size_t kolom) {
+  return Elem(Elem(t, static_cast<std::size_t>(staaf - 1)), kolom);
+}
+
+/// Sets the values that are rounding noise (at most 1e-9 of the largest) to 0, as the
+/// reports do with their own lines: a moment of rounding size at an end would otherwise
+/// take that end's place in a shifted line.
+void Schoon(std::vector<double>& l) {
+  double g = 0;
+  for (double v : l) g = std::max(g, std::abs(v));
+  for (double& v : l)
+    if (std::abs(v) <= 1e-9 * g) v = 0.0;
+}
+
+}  // namespace
+
+std::vector<int> CombinatieStaven2D(const Model& m) {
+  if (!m.WapeningsBerekening2D) return {};
+  const auto aantal = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  if (m.StEig.MomentShiftedCombStaaf.size() == aantal) return m.StEig.MomentShiftedCombStaaf;
+  // The checks' search: every concrete bar given by dimensions with a partner in line
+  // loses the mark, and so do its partners.
+  std::vector<bool> vrij(aantal, true);
+  for (int k = 1; k <= m.AantalStaven; ++k) {
+    if (!Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(k - 1)) ||
+        Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(k)))
+      continue;
+    const StaafInLijn z = ZoekStaafInLijn2D(m, k, vrij);
+    if (!z.Gevonden) continue;
+    vrij[static_cast<std::size_t>(k - 1)] = false;
+    for (int p : {z.Volgende, z.Vorige})
+      if (p > 0 && static_cast<std::size_t>(p) <= aantal) vrij[static_cast<std::size_t>(p - 1)] = false;
+  }
+  std::vector<int> comb(aantal);
+  for (std::size_t b = 0; b < aantal; ++b) comb[b] = vrij[b] ? -1 : static_cast<int>(b + 1);
+  return comb;
+}
+
+WapeningsVerdeling2D KrachtsverdelingCombinatieStaaf(const Model& m, const Resultaten2D& r, int slot,
+                                                     const Krachtsverdeling2D& kv,
+                                                     const std::vector<int>& combStaven) {
+  WapeningsVerdeling2D uit{kv.MomentVerdeling, kv.MomentVerdeling, kv.DwarsKrachtVerdeling};
+  // 1. No shifting at all.
+  if (!m.MomentVerschuiving2D || m.StEig.GeenMomentVerschuiving) return uit;
+  const int n = kv.AantalPuntenPerStaaf;
+  // 2. The chain of the bar, in the order of its connections.
+  std::vector<std::array<int, 2>> knopen;
+  for (int b = 1; b <= m.AantalStaven; ++b) knopen.push_back(StaafKnopenVan(m, b));
+  const StaafKeten keten = ZoekStaafKeten(kv.Staaf, knopen, [&](int b) {
+    return Elem(combStaven, static_cast<std::size_t>(b - 1)) > 0;
+  });
+  if (keten.Tegengesteld) return uit;
+  // 3. The joined lines: the bar's own from `kv`, the others evaluated for the same slot.
+  std::vector<BalkDeel> delen;
+  std::vector<double> M, V;
+  for (int b : keten.Staven) {
+    BalkDeel d;
+    d.Lengte = b == kv.Staaf ? kv.StaafLengte : StaafEindenEnLengte2D(m, b, Excentriciteit::Met).Lengte;
+    d.HoogteI = Element(m.StEig.SE, b, 1), d.HoogteJ = Element(m.StEig.SE, b, 2);
+    d.DekkingBoven = Element(m.StEig.StaafGewapendbeton, b, 3);
+    d.DekkingOnder = Element(m.StEig.StaafGewapendbeton, b, 4);
+    delen.push_back(d);
+    std::vector<double> Mb, Vb;
+    if (b == kv.Staaf) {
+      Mb.assign(kv.MomentVerdeling.begin(), kv.MomentVerdeling.begin() + n + 1);
+      Vb.assign(kv.DwarsKrachtVerdeling.begin(), kv.DwarsKrachtVerdeling.begin() + n + 1);
+    } else {
+      const Krachtsverdeling2D ander = KrachtsverdelingVanSlot2D(m, r, b, slot, n);
+      Mb.assign(ander.MomentVerdeling.begin(), ander.MomentVerdeling.begin() + n + 1);
+      Vb.assign(ander.DwarsKrachtVerdeling.begin(), ander.DwarsKrachtVerdeling.begin() + n + 1);
+    }
+    // A moment of rounding size at a support must not stand in the way of the shift.
+    Schoon(Mb);
+    Schoon(Vb);
+    M.insert(M.end(), Mb.begin(), Mb.end());
+    V.insert(V.end(), Vb.begin(), Vb.end());
+  }
+  // 4. Shift and reduce over the whole beam; the bar's slice.
+  const VerschovenLijnen l = VerschuifMomentenLijn(delen, n, M);
+  const std::size_t van = static_cast<std::size_t>(keten.Plaats(kv.Staaf)) * static_cast<std::size_t>(n + 1);
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(n); ++i) {
+    uit.WapeningVerdeling1[i] = l.Positief[van + i];
+    uit.WapeningVerdeling2[i] = l.Negatief[van + i];
+  }
+  if (m.MateriaalfactorenEurocode) {
+    const std::vector<double> Vr = ReduceerDwarskrachtLijn(delen, n, M, V);
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(n); ++i) uit.CombinatieStaafVerdeling[i] = Vr[van + i];
+  }
+  return uit;
+}
