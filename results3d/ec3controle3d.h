@@ -67,6 +67,7 @@
 #include "results3d/puntevaluatie3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "results3d/wringing3d.h"
+#include "stability/knikfactor3d.h"
 
 class Model;
 class Resultaten3D;
@@ -169,6 +170,9 @@ class Eurocode3Controle3D : public PuntControle3D {
  public:
   Eurocode3Controle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr = {},
                       std::vector<double> alfaCrComb = {}, int taal = 20000);
+  /// With the critical load factors of every case and combination (BepaalAlfaCrAlleGevallen).
+  Eurocode3Controle3D(const Model& m, const Resultaten3D& r, const AlgemeneMethode& a, int taal = 20000)
+      : Eurocode3Controle3D(m, r, a.AlfaCr, a.AlfaCrComb, taal) {}
   PuntAntwoord3D Controleer(const PuntVraag3D& vraag) const override;
   /// The full answer of the last point checked.
   const EC3Uitkomst3D& Laatste() const { return laatste_; }

@@ -16,6 +16,7 @@
 #include "core/opnameshell.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
+#include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
@@ -329,6 +330,51 @@ TEST(Eurocode3Controle3D, LiggerInHetModelEnDeAardbevingsCombinatie) {
   const PuntAntwoord3D e = BerekenWaardenInPunt(ve, 2, 'B', 'A', PuntControleSoort::Eurocode3, c, lopend);
   EXPECT_FALSE(e.Unity);
   EXPECT_NE(e.Fout.find("earthquake"), std::string::npos);
+}
+
+TEST(Eurocode3Controle3D, AlgemeneMethodeMetDeKritiekeFactorVanHetModel) {
+  // A pinned IPE 300 column of 5 m along X in eight bars under 200 kN: α_cr of the model is
+  // Euler's N_cr,z/N = 500.56/200 = 2.503, so the general method's slenderness is λ̄_z and
+  // the check about z equals the buckling-length check: 200/393.7 = 0.508, the z mark.
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.Eenheden = {1, 1};
+  constexpr int delen = 8;
+  for (int j = 0; j <= delen; ++j) b.Knoop(5.0 * j / delen, 0, 0);
+  TStEig& st = b.m.StEig;
+  for (int j = 1; j <= delen; ++j) {
+    b.Staaf(j, j + 1, 2.1e8, 2.1e8 / 2.6, 5381e-6, 20.12e-8, 8356e-8, 603.8e-8);
+    st.SE.back()[10] = 0.1259e-6, st.SE.back()[11] = alfaY, st.SE.back()[12] = alfaZ;
+    st.WelvingZijde.back() = 'F';
+    st.WeerstandsMom3D.push_back({557.1e-6, 557.1e-6, 80.504e-6, 80.504e-6, 0});
+    st.MaxMinSpanningen3D.push_back({235, -235});
+    st.EC3IofHDoorsnede.push_back(true), st.EC3GewalstProfiel.push_back(true);
+    st.BreedteEC3IofHDoorsnede.push_back(150), st.HoogteEC3IofHDoorsnede.push_back(300);
+    st.DikteLijfEC3IofHDoorsnede.push_back(7.1), st.DikteFlensEC3IofHDoorsnede.push_back(10.7);
+    st.AfrondingEC3IofHDoorsnede.push_back(15);
+  }
+  st.Gamma_M0 = st.Gamma_M1 = 1;
+  b.Oplegging(1, {0, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.Oplegging(delen + 1, {kvtest3d::VRIJ, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.KnoopLast(1, delen + 1, {-200, 0, 0, 0, 0, 0});
+  b.m.SpanningsBerekening3D = true;
+  b.m.SpanningsControleElastisch = false;
+  b.m.KnikControleEC3 = true;
+  b.m.KnikEigenwaardenBerekenen = true;
+  OpnameShell shell;
+  Resultaten3D r;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, RekenOpties{}, shell, r));
+  AlgemeneMethode a;
+  ASSERT_FALSE(BepaalAlfaCrAlleGevallen(b.m, r, {}, shell, a));
+  ASSERT_EQ(a.AlfaCr.size(), 1u);
+  ExpectRel(a.AlfaCr[0], 500.562 / 200, 1e-3);
+  const Eurocode3Controle3D c(b.m, r, a);
+  const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(b.m, r, 4, BelastingKeuze3D::Basis(1), 4);
+  LopendePuntWaarden3D lopend;
+  const PuntAntwoord3D p = BerekenWaardenInPunt(v, 2, 'A', 'A', PuntControleSoort::Eurocode3, c, lopend);
+  ASSERT_TRUE(p.Unity) << p.Fout;
+  ExpectRel(*p.Unity, 200 / 393.669, 2e-3);
+  EXPECT_EQ(p.KnikKip, (std::array<bool, 4>{false, true, false, false}));
+  EXPECT_FALSE(p.KnikLengteVerhouding);  // no buckling lengths in the general method
 }
 
 }  // namespace
