@@ -7,6 +7,7 @@
 
 #include "bardiagrams/afdrukpunten.h"
 #include "bardiagrams/beddingstaaf2d.h"
+#include "bardiagrams/combinatiestaaf2d.h"
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
@@ -18,12 +19,14 @@
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "core/textfile.h"
+#include "results2d/betontabellen2d.h"
 #include "results2d/knikcontrole2d.h"
 #include "results2d/momentenlijnvorm2d.h"
 #include "results2d/numeriekrapport2d_regels.h"
 #include "results2d/rechthoekigedoorsnede2d.h"
 #include "results2d/spanningscontrole2d.h"
 #include "results2d/unitycheckeurocode3.h"
+#include "results2d/voorspancontrole2d.h"
 #include "solver2d/berekening2d.h"
 
 using namespace nr2d;
@@ -105,7 +108,7 @@ struct PuntCheck {
   std::optional<double> KnikVerhouding;
 };
 
-enum class Tabel { Spanning, Kracht, BeddingCheck, Bedding };
+enum class Tabel { Spanning, Kracht, BeddingCheck, Bedding, Voorspan, WapeningKracht };
 
 /// The writer of one report.
 struct Rapport {
@@ -119,6 +122,7 @@ struct Rapport {
   MaxUnity2D* unity;
   std::vector<std::string>* meldingen;
   bool klasse4 = false;     // `Profielklasse4Gevonden` of the case being written
+  std::optional<std::vector<int>> combStaven{};  // the chains of concrete bars, once per report
 
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
   /// A text, or the one it stands for where this program has none of its own.
@@ -480,14 +484,19 @@ struct Rapport {
     }
     const bool prismatisch = Prismatisch(b), draad = IsDraad(b);
     const bool bedding = !KnikControleVoorStaaf(m, b);
-    const bool voorgespannen = IsVoorgespannenStaaf(m, b, huidig);
+    // A combination is never a prestress case.
+    const bool voorgespannen = bk.BasisBelastingGekozen && IsVoorgespannenStaaf(m, b, huidig);
     const bool wapening = IsWapeningsStaaf2D(m, b);
+    const bool si = VoorspanControleMogelijk(m);  // the concrete tables need SI units
+    BetonContext beton{m, r, w, taal, punten};
     const bool wMetWaarden = SE(m, b, SE2D::WBoven) > 0 && SE(m, b, SE2D::WOnder) > 0;
     const bool checks = m.SpanningsBerekening2D && !WapeningsStaafVlag(b) && !voorgespannen;
     Tabel tabel = Tabel::Kracht;
-    if (bedding) tabel = checks && wMetWaarden ? Tabel::BeddingCheck : Tabel::Bedding;
+    if (voorgespannen && si) tabel = Tabel::Voorspan;
+    else if (bedding) tabel = checks && wMetWaarden ? Tabel::BeddingCheck : Tabel::Bedding;
+    else if (wapening && si && !draad) tabel = Tabel::WapeningKracht;
     else if (checks && (!prismatisch || wMetWaarden)) tabel = Tabel::Spanning;
-    const int s = tabel == Tabel::BeddingCheck ? 8 : tabel == Tabel::Bedding ? 10 : 9;
+    const int s = tabel == Tabel::BeddingCheck || tabel == Tabel::Voorspan ? 8 : tabel == Tabel::Bedding ? 10 : 9;
 
     // 3. - 5. Heading, eccentric ends, adjusted bars.
     w.Regel(CN(11).Vet(), T(1656));
@@ -524,15 +533,23 @@ struct Rapport {
         w.Regel(kop, T(1834));
         w.AlineaRegel(kBedding[e]);
         break;
+      case Tabel::Voorspan:
+        SchrijfVoorspanKop(beton, b);
+        break;
+      case Tabel::WapeningKracht:
+        SchrijfWapeningKrachtKop(beton, b);
+        break;
     }
-    w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(),
-            T(1675) + IntToStr(StaafKnopenVan(m, b)[0]) + (tabel == Tabel::Spanning && draad ? T(1674) : ""));
-    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
-    w.Regel(CN(s).Vet(),
-            tabel == Tabel::Spanning       ? kStreepSpanning
-            : tabel == Tabel::Kracht       ? kStreepKracht
-            : tabel == Tabel::BeddingCheck ? kStreepBeddingCheck
-                                           : kStreepBedding);
+    if (tabel != Tabel::Voorspan && tabel != Tabel::WapeningKracht) {
+      w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(),
+              T(1675) + IntToStr(StaafKnopenVan(m, b)[0]) + (tabel == Tabel::Spanning && draad ? T(1674) : ""));
+      w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+      w.Regel(CN(s).Vet(),
+              tabel == Tabel::Spanning       ? kStreepSpanning
+              : tabel == Tabel::Kracht       ? kStreepKracht
+              : tabel == Tabel::BeddingCheck ? kStreepBeddingCheck
+                                             : kStreepBedding);
+    }
     // 9. A plastic hinge at the start.
     PlastischScharnier(b, true, kv.StaafLengte, s);
     // 10. The shape of the moment line and the deflection line, where they are needed.
@@ -561,9 +578,26 @@ struct Rapport {
         if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b)
           beddingStijfheden.push_back(Elem(Elem(m.Bedding.BeddingGrootte, static_cast<std::size_t>(k)), 1));
     const bool voorgespannenInModel = m.VoorspanningAanwezig && !voorgespannen;
+    // 11. The shifted moment lines and the reduced shear line of a concrete bar.
+    std::optional<WapeningsVerdeling2D> wv;
+    if (wapening && si && !draad) {
+      if (!combStaven) combStaven = CombinatieStaven2D(m);
+      try {
+        wv = KrachtsverdelingCombinatieStaaf(m, r, slot, kv, *combStaven);
+      } catch (const std::exception& ex) {
+        Meld(ex.what());
+        wv = WapeningsVerdeling2D{kv.MomentVerdeling, kv.MomentVerdeling, kv.DwarsKrachtVerdeling};
+      }
+    }
 
     // 12. The rows.
+    if (tabel == Tabel::Voorspan) SchrijfVoorspanRijen(beton, b, kv);
     for (int i : punten) {
+      if (tabel == Tabel::Voorspan) break;
+      if (tabel == Tabel::WapeningKracht) {
+        SchrijfWapeningKrachtRij(beton, kv, *wv, i);
+        continue;
+      }
       const std::size_t k = static_cast<std::size_t>(i);
       const double x = kv.Plaats(i), N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k],
                    M = kv.MomentVerdeling[k];
@@ -590,7 +624,12 @@ struct Rapport {
     }
     // 13. A plastic hinge at the end.
     PlastischScharnier(b, false, kv.StaafLengte, s);
-    // 14. Extremes.
+    // 14. Extremes (of the normal force with the tendons for a prestressed bar).
+    if (tabel == Tabel::Voorspan) {
+      const auto& Nv = kv.VoorspanKrachtVerdeling;
+      kv.MinimumVoorspanning = *std::min_element(Nv.begin(), Nv.begin() + kv.AantalPuntenPerStaaf + 1);
+      kv.MaximumVoorspanning = *std::max_element(Nv.begin(), Nv.begin() + kv.AantalPuntenPerStaaf + 1);
+    }
     w.OpmaakRegel(CN(10).Vet());
     w.AlineaRegel(T(1686) + G(kv.MinimumVoorspanning, 9, 3) + T(1687) + G(kv.MaximumVoorspanning, 9, 3));
     w.AlineaRegel(T(1689) + G(kv.MinimumWaarde, 9, 3) + T(1690) + G(kv.MaximumWaarde, 9, 3));
@@ -599,18 +638,11 @@ struct Rapport {
                     G(Min(kv.MinimumWaarde2), 9, 3));
     // 15. The check summaries.
     if (metChecks) Samenvattingen(b, bk, alle);
-    // 16. Concrete tables (not in this version) and displacements.
-    if (voorgespannen || wapening) {
-      w.LegeRegel();
-      w.Regel(TNR(10).Cursief(),
-              EigenTekst(taal,
-                         "De tabellen van voorgespannen en gewapende betonstaven zijn in deze versie van het "
-                         "programma niet beschikbaar.",
-                         "The tables of prestressed and reinforced concrete beams are not available in this version "
-                         "of the program.",
-                         "Die Tabellen vorgespannter und bewehrter Betonstäbe sind in dieser Programmversion nicht "
-                         "verfügbar."));
-    }
+    if (tabel == Tabel::Voorspan) BewaarUnity(b, bk, SchrijfVoorspanSamenvatting(beton, b, kv));
+    // 16. The reinforcement (or the note that the concrete tables need SI units) and the
+    //     displacements.
+    if (wv) SchrijfWapeningTabel(beton, b, kv, *wv, bk.BasisBelastingGekozen ? bk.Nummer - 1 : -1);
+    else if (!si && (voorgespannen || (wapening && !draad))) SchrijfAlleenSI(beton, voorgespannen);
     if (keuze.VerplaatsingenUitvoeren && !draad && lijn) VerplaatsingTabel(b, kv, *lijn, s - 1);
     // 17.
     w.LegeRegel();

@@ -22,9 +22,11 @@
 // cannot be formed (a bar on bedding without a positive stiffness, for instance) gets a
 // line saying so, and the user gets one message per report.
 //
-// Not in this report yet: the tables of prestressed bars and the reinforcement of
-// rectangular concrete bars (such a bar gets its force table and one line saying that its
-// concrete tables are not available), and the shifted moment lines of combination beams.
+// Concrete bars (results2d/betontabellen2d.h): a bar prestressed in the base case written
+// gets the prestress table with its ultimate check instead of the stress table; a
+// rectangular reinforced bar its forces with the shifted moment lines of its beam and its
+// reinforcement table. A combination is never a prestress case. In imperial units these
+// tables are replaced by a note that they need SI units.
 
 #include <exception>
 #include <functional>

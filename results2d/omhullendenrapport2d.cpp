@@ -1,7 +1,8 @@
 // The envelope part of the 2D numeric report (`SchrijfOmhullendenStaven2D`): per chosen
 // bar and printed point the smallest and largest N, V and M, the stresses of both fibres
 // and the unity check over the chosen base cases, then over the chosen combinations.
-// The reinforcement envelope of concrete bars is not in this version.
+// A rectangular reinforced bar gets the envelope of its required reinforcement
+// (results2d/betontabellen2d.h).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
+#include "results2d/betontabellen2d.h"
 #include "results2d/knikcontrole2d.h"
 #include "results2d/momentenlijnvorm2d.h"
 #include "results2d/numeriekrapport2d.h"
@@ -23,6 +25,7 @@
 #include "results2d/rechthoekigedoorsnede2d.h"
 #include "results2d/spanningscontrole2d.h"
 #include "results2d/unitycheckeurocode3.h"
+#include "results2d/voorspancontrole2d.h"
 #include "solver2d/berekening2d.h"
 
 using namespace nr2d;
@@ -263,6 +266,19 @@ struct Omhullenden {
     }
   }
 
+  /// The reinforcement pass of a rectangular concrete bar.
+  void WapeningOmhullende(int b, const std::vector<int>& lijst, bool basis) {
+    BetonContext c{m, r, w, taal, punten};
+    if (!VoorspanControleMogelijk(m)) return SchrijfAlleenSI(c, false);
+    std::vector<BelastingKeuze2D> gevallen;
+    for (int g : lijst) gevallen.push_back(basis ? BelastingKeuze2D::Basis(g) : BelastingKeuze2D::Combinatie(g));
+    try {
+      SchrijfWapeningOmhullende(c, b, gevallen);
+    } catch (const std::exception& e) {
+      GeenKrachten(b, e.what());
+    }
+  }
+
   void GeenKrachten(int b, const std::string& reden) {
     w.Regel(TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
     if (!meldingen) return;
@@ -294,6 +310,7 @@ struct Omhullenden {
       KrachtTabel(b, o, stap, basis);
       if (m.SpanningsBerekening2D && !WapeningsStaafVlag(b) && !(basis && IsDraad(b)))
         SpanningsTabel(b, o, stap, basis);
+      if (!Prismatisch(b) && WapeningsStaafVlag(b)) WapeningOmhullende(b, lijst, basis);
     }
   }
 };
