@@ -159,7 +159,7 @@ int Krachtgeval(const EC3Krachten3D& k, double t0) {
   if (N0 && T0 && Y0 && aan(k.Mz) && aan(k.Vy) && VZ0) return 9;
   if (N0 && aan(k.Mx) && Y0 && Z0 && VY0 && VZ0) return 10;
   if (k.N == 0 && aan(k.Mx) && k.My == 0 && k.Mz == 0 && k.Vy == 0 && aan(k.Vz)) return 11;
-  if (N0 && aan(k.Mx) && Y0 && Z0 && aan(k.Vy) && VZ0) return 12;
+  if (k.N == 0 && aan(k.Mx) && k.My == 0 && k.Mz == 0 && aan(k.Vy) && k.Vz == 0) return 12;
   return 13;
 }
 
@@ -221,7 +221,6 @@ void KnikToetsing(const EC3Staaf3D& s, double N, const EC3Opties3D& o, EC3Uitkom
     u.S[1] = Deel(Na, kw.ChiZ * NRk / s.GammaM1);
   } else {
     auto as = [&](double I, double Lcr, double alfa, double& Ncr, double& lambda, double& chi) {
-      if (!(Lcr > 0)) return 0.0;  // held along its length: no buckling
       Ncr = KritiekeKnikKracht(s.E, I, Lcr);
       if (!(Ncr > 0)) {
         chi = 0;
@@ -237,7 +236,7 @@ void KnikToetsing(const EC3Staaf3D& s, double N, const EC3Opties3D& o, EC3Uitkom
     kw.NbyRd = kw.ChiY * NRk / s.GammaM1, kw.NbzRd = kw.ChiZ * NRk / s.GammaM1;
     if (o.TorsieKnik) {
       kw.NcrT = KritiekeKrachtTorsie(s.E, s.G, s.Iw, s.It, s.A, s.Iy, s.Iz, s.L);
-      const double NcrZ = kw.LcrZ > 0 ? KritiekeKnikKracht(s.E, s.Iz, kw.LcrZ) : 0;
+      const double NcrZ = KritiekeKnikKracht(s.E, s.Iz, kw.LcrZ);
       const double Ncr = NcrZ > 0 ? std::min(KritiekeKrachtTorsieBuig(NcrZ, kw.NcrT), kw.NcrT) : kw.NcrT;
       if (Ncr > 0 && std::isfinite(Ncr)) {
         kw.LambdaT = std::sqrt(NRk / Ncr);
@@ -486,6 +485,11 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
   if (!o.AlgemeneMethode) {
     u.Knik.LcrY = s.BetaY * s.L, u.Knik.LcrZ = s.BetaZ * s.L;
     u.KnikLengteVerhouding = std::array<double, 2>{s.BetaY, s.BetaZ};
+    if (!(u.Knik.LcrY > 0) || !(u.Knik.LcrZ > 0)) {
+      u.Unity.reset();
+      u.Fout = "a buckling length factor of the bar is not positive";
+      return u;
+    }
   }
   const bool momenten = l.MmaxY > 1e-10 || l.MmaxZ > 1e-10;
   if (k.N < 0 && !momenten) {

@@ -18,8 +18,8 @@
 // Force cases (t0 = 1e-12 × the largest force at the point; "present" above t0, "absent"
 // below it): 1 nothing (unity 0, cause 1, no member check); 2 tension, 3 compression
 // alone; 4 M_y, 5 M_z alone; 6 V_z, 7 V_y alone; 8 M_y with V_z; 9 M_z with V_y; 10 torsion
-// alone; 11 torsion with V_z (N, M_y, M_z and V_y exactly 0); 12 torsion with V_y; 13 any
-// other combination. A force of exactly t0 is neither present nor absent (case 13).
+// alone; 11 torsion with V_z (N, M_y, M_z and V_y exactly 0); 12 torsion with V_y (N, M_y,
+// M_z and V_z exactly 0); 13 any other combination. A force of exactly t0 is neither present nor absent (case 13).
 //
 // Resistances, each divided by γM0:
 //   axial: A·f (f_t in tension, f_y in compression); shear: V_pl,Rd = A_v·(f_t/√3) with A_v

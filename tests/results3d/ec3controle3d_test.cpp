@@ -95,9 +95,20 @@ TEST(Eurocode3Staaf3D, KrachtPreciesOpDeTolerantieIsHetGecombineerdeGeval) {
   // M_y of 1e-12 times N is neither present nor absent: the point leaves the single cases.
   EXPECT_EQ(Check(IPE300(), {-100e3, 0, 1e-12 * 100e3, 0, 0, 0}).Krachtgeval, 13);
   EXPECT_EQ(Check(IPE300(), {-100e3, 0, 0.5e-7, 0, 0, 0}).Krachtgeval, 3);
-  // Torsion with V_z is case 11 only with N, M_y, M_z and V_y exactly 0.
+  // Torsion with a shear force is case 11 or 12 only with the other forces exactly 0.
   EXPECT_EQ(Check(IPE300(), {0, 1e6, 0, 0, 0, 1e3}).Krachtgeval, 11);
   EXPECT_EQ(Check(IPE300(), {1e-9, 1e6, 0, 0, 0, 1e3}).Krachtgeval, 13);
+  EXPECT_EQ(Check(IPE300(), {0, 1e6, 0, 0, 1e3, 0}).Krachtgeval, 12);
+  EXPECT_EQ(Check(IPE300(), {0, 1e6, 0, 0, 1e3, 1e-9}).Krachtgeval, 13);
+  // Case 11 reduces the web's V_pl,Rd = 348.42 kN by the web's St. Venant stress (50 N/mm²:
+  // √(1 − 50/(1.25·135.68)) = 0.8398), the combined case by the flange's (100: 0.6406).
+  EC3TorsieSpanningen3D t;
+  t.TauSvFlens = 100, t.TauSvLijf = 50;
+  const double tauR = 235 / std::sqrt(3.0), VplRd = 2567.97 * tauR;
+  ExpectRel(Check(IPE300(), {0, 1e6, 0, 0, 0, 100e3}, {}, t).U[3],
+            100e3 / (VplRd * std::sqrt(1 - 50 / (1.25 * tauR))), 1e-5);
+  ExpectRel(Check(IPE300(), {1e-9, 1e6, 0, 0, 0, 100e3}, {}, t).U[3],
+            100e3 / (VplRd * std::sqrt(1 - 100 / (1.25 * tauR))), 1e-5);
 }
 
 TEST(Eurocode3Staaf3D, TorsieVoorbijDeSchuifsterkteFaaltNooitNaN) {
@@ -259,6 +270,12 @@ TEST(Eurocode3Staaf3D, OntbrekendeDoorsnedeGeeftGeenGetal) {
   const EC3Uitkomst3D u = Check(s, {-200e3, 0, 40e6, 0, 0, 0}, Knik());
   EXPECT_FALSE(u.Unity);
   EXPECT_FALSE(u.Fout.empty());
+  // Nor can a member check without buckling lengths.
+  s = IPE300();
+  s.BetaZ = 0;
+  const EC3Uitkomst3D b = Check(s, {-200e3, 0, 40e6, 0, 0, 0}, Knik());
+  EXPECT_FALSE(b.Unity);
+  EXPECT_FALSE(b.Fout.empty());
   // Torsion on a tube without a torsion modulus cannot be checked.
   EC3Staaf3D buis = IPE300();
   buis.Sectie.Soort = SectieSoortEC3::RechthoekigHol;
