@@ -103,6 +103,7 @@ BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpd
     resultaten_ = weg->Resultaten();
     uitkomst.Afloop = BerekeningsAfloop::Gereed;
     uitkomst.Resultaten = resultaten_;
+    uitkomst.AangepastModel = weg->AangepastModel();
     return uitkomst;
   };
   try {

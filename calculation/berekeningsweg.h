@@ -34,6 +34,10 @@ enum class BerekeningsAfloop {
 struct BerekeningsUitkomst {
   BerekeningsAfloop Afloop = BerekeningsAfloop::Mislukt;
   RekenResultaten Resultaten;   ///< filled only when Gereed
+  /// When Gereed after a design optimisation: the calculation's model with the sections
+  /// it chose, for the caller to take into the user's model (NeemOntwerpSectiesOver of
+  /// calculation/ontwerpoptie.h); null otherwise.
+  std::shared_ptr<const Model> AangepastModel;
 };
 
 /// The program's calculation road: runs one calculation at a time and keeps what the

@@ -22,7 +22,9 @@ bool MetKoppelingen(const Model& m) { return GekoppeldeKnopenAanwezig(m) && m.Ge
 std::string LineairStatisch2D::NietBeschikbaar(const Model& m) const {
   if (m.SchijvenBerekenen && m.AantalSchijven > 0 && (m.AantalInvloedslijnen > 0 || MetKoppelingen(m)))
     return "the calculation with shear walls (discs) and tied nodes or influence lines";
-  if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D) return "the design optimisation";
+  if (OntwerpOptieActief(m) && (m.AantalInvloedslijnen > 0 || MetKoppelingen(m) ||
+                                (m.SchijvenBerekenen && m.AantalSchijven > 0)))
+    return "the design optimisation together with tied nodes, influence lines or discs";
   return {};
 }
 
@@ -54,6 +56,7 @@ bool LineairStatisch2D::Bereken(const RekenKader& k) {
   if (invloed_) return BerekenConstructie2DMetKoppelingen(invloed_->model.uitgebreid, OptiesVoor(k), k.shell, *resultaten_);
   if (MetKoppelingen(kopie_)) return BerekenConstructie2DMetKoppelingen(kopie_, OptiesVoor(k), k.shell, *resultaten_);
   if (!BerekenConstructie2D(kopie_, OptiesVoor(k), k.shell, *resultaten_)) return false;
+  if (!ontwerp_.NaBerekening(kopie_, resultaten_, k)) return false;
   // With discs the results belong to the coupled copy (split bars, disc nodes).
   if (kopie_.AantalSchijfKnopen > 0) resultaten_->RekenModel = std::make_shared<const Model>(kopie_);
   return true;
@@ -88,6 +91,7 @@ bool LineairStatisch2D::SchrijfRapport(const RekenKader& k) {
   }
   if (MetKoppelingen(kopie_))
     return SchrijfResultaten2DMetKoppelingen(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
+  if (ontwerp_.Actief()) return ontwerp_.SchrijfRapport(kopie_, *resultaten_, k, run);
   return SchrijfResultaten2D(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
 }
 

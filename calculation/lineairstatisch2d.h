@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "calculation/ontwerpweg.h"
 #include "calculation/rekenweg.h"
 #include "core/model.h"
 #include "influencelines/invloedsordinaten2d.h"
@@ -16,13 +17,14 @@
 class LineairStatisch2D : public RekenWeg {
  public:
   /// The model features this road does not calculate, the first that `m` has: discs (when
-  /// they take part), elasto-plastic springs, the design optimisation with the stress
-  /// calculation.
+  /// they take part) with tied nodes or influence lines, the design optimisation with
+  /// tied nodes, influence lines or discs.
   std::string NietBeschikbaar(const Model& m) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   bool Bereken(const RekenKader& k) override;
   bool SchrijfRapport(const RekenKader& k) override;
   RekenResultaten Resultaten() const override;
+  std::shared_ptr<const Model> AangepastModel() const override { return ontwerp_.AangepastModel(); }
 
  private:
   Model kopie_;
@@ -31,4 +33,6 @@ class LineairStatisch2D : public RekenWeg {
   std::shared_ptr<InvloedslijnResultaten2D> invloed_;
   /// When the run started: the report gives the time elapsed since.
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
+  /// The design optimisation after the first calculation.
+  OntwerpStap2D ontwerp_;
 };

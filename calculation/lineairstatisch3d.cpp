@@ -5,8 +5,7 @@
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
 
-std::string LineairStatisch3D::NietBeschikbaar(const Model& m) const {
-  if (m.OntwerpOptie.Ingeschakeld) return "the design optimisation";
+std::string LineairStatisch3D::NietBeschikbaar(const Model&) const {
   return {};
 }
 
@@ -19,13 +18,15 @@ bool LineairStatisch3D::Voorbereiden(const Model& m, const RekenKader& k) {
 bool LineairStatisch3D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
   resultaten_ = std::make_shared<Resultaten3D>();
-  return BerekenConstructie3D(kopie_, OptiesVoor(k), k.shell, *resultaten_);
+  if (!BerekenConstructie3D(kopie_, OptiesVoor(k), k.shell, *resultaten_)) return false;
+  return ontwerp_.NaBerekening(kopie_, resultaten_, k);
 }
 
 bool LineairStatisch3D::SchrijfRapport(const RekenKader& k) {
   RapportRun3D run;
   run.UitvoerFile = k.opdracht.UitvoerFile;
   run.Begin = begin_;
+  if (ontwerp_.Actief()) return ontwerp_.SchrijfRapport(kopie_, *resultaten_, k, run);
   return SchrijfResultaten3D(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
 }
 

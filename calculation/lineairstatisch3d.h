@@ -6,21 +6,25 @@
 #include <chrono>
 #include <memory>
 
+#include "calculation/ontwerpweg.h"
 #include "calculation/rekenweg.h"
 #include "core/model.h"
 
 class LineairStatisch3D : public RekenWeg {
  public:
-  /// The model feature this road does not calculate: the design optimisation.
+  /// Every linear 3D model can be calculated: "".
   std::string NietBeschikbaar(const Model& m) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   bool Bereken(const RekenKader& k) override;
   bool SchrijfRapport(const RekenKader& k) override;
   RekenResultaten Resultaten() const override;
+  std::shared_ptr<const Model> AangepastModel() const override { return ontwerp_.AangepastModel(); }
 
  private:
   Model kopie_;
   std::shared_ptr<Resultaten3D> resultaten_;
   /// When the run started: the report gives the time elapsed since.
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
+  /// The design optimisation after the first calculation.
+  OntwerpStap3D ontwerp_;
 };

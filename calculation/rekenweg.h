@@ -15,6 +15,7 @@
 // A new calculation kind is one new file with a class derived from RekenWeg plus one line
 // in the dispatch KiesRekenWeg (calculation/rekenwegkeuze.h).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,11 @@ struct BerekeningsOpdracht {
   std::string UitvoerFile;                ///< the output report (replaced)
   bool KnoopHernummeringGewenst = true;   ///< the start dialog's renumbering box
   std::string Tijdstip;                   ///< date and time in the report head; "" now
+  /// The pass limit of the design optimisation with recalculation (start dialog).
+  int MaxIteratiesOntwerp = 1000;
+  /// Called after each pass of the design optimisation with its number (the progress
+  /// window shows it); may be empty.
+  std::function<void(int pas)> NaOntwerpPas;
 };
 
 /// The result arrays of a calculation, for the result windows and plots; all empty while
@@ -94,4 +100,8 @@ class RekenWeg {
 
   /// The result arrays of the run; meaningful once step 3 succeeded.
   virtual RekenResultaten Resultaten() const = 0;
+
+  /// The calculation's model with the sections the design optimisation chose, when it
+  /// ran and ended well; null otherwise.
+  virtual std::shared_ptr<const Model> AangepastModel() const { return nullptr; }
 };

@@ -70,6 +70,9 @@ std::unique_ptr<RekenWeg> KiesRekenWeg(const Model& m) {
 }
 
 std::string NietBeschikbaarMelding(const Model& m, int taalOffset) {
+  // The design option with the earthquake case: the optimisation would take the modal runs.
+  if (m.ProgrammaModus != "Kalvo2D" && m.Aardbeving.Ingeschakeld && m.OntwerpOptie.Ingeschakeld)
+    return TResourceLocalizer::Tekst(taalOffset, 4668) + " " + TResourceLocalizer::Tekst(taalOffset, 4669);
   const std::unique_ptr<RekenWeg> weg = KiesRekenWeg(m);
   const std::string wat = weg ? weg->NietBeschikbaar(m) : SoortNaam(KiesRekenSoort(m), m, taalOffset);
   if (wat.empty()) return {};

@@ -37,5 +37,6 @@ std::unique_ptr<RekenWeg> KiesRekenWeg(const Model& m);
 /// the complete message for the user, naming the calculation kind that has no road
 /// (non-linear, natural frequencies, earthquake) or the model feature that the kind's road
 /// does not calculate (tied nodes, influence lines, discs, elasto-plastic springs, the
-/// design optimisation).
+/// design optimisation with them); or texts 4668 and 4669 for a 3D model with the
+/// earthquake case and the design option both on.
 std::string NietBeschikbaarMelding(const Model& m, int taalOffset);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/localizer.h"
 #include "core/model.h"
 
 namespace {
@@ -44,10 +45,15 @@ TEST(RekenwegKeuze, LineaireEnEigenfrequentieRoutesZijnBeschikbaar) {
        [](Model& m) { m.SchijvenBerekenen = true; m.AantalSchijven = 1; m.AantalGekoppeldeKnopen = 1; m.GekoppeldeKnopenBerekenen = true; },
        RekenSoort::LineairStatisch2D, true, false, "the calculation with shear walls (discs) and tied nodes or influence lines"},
       {"ontwerp", [](Model& m) { m.OntwerpOptie.Ingeschakeld = true; m.SpanningsBerekening2D = true; },
-       RekenSoort::LineairStatisch2D, true, false, "the design optimisation"},
+       RekenSoort::LineairStatisch2D, true, true, ""},
+      {"ontwerpKoppelingen",
+       [](Model& m) { m.OntwerpOptie.Ingeschakeld = m.SpanningsBerekening2D = true; m.AantalInvloedslijnen = 1; },
+       RekenSoort::LineairStatisch2D, true, false, "the design optimisation together with tied nodes, influence lines or discs"},
+      {"ontwerpZonderSpanningen", [](Model& m) { m.OntwerpOptie.Ingeschakeld = true; m.AantalInvloedslijnen = 1; },
+       RekenSoort::LineairStatisch2D, true, true, ""},
       {"lineair3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; }, RekenSoort::LineairStatisch3D, true, true, ""},
       {"ontwerp3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.OntwerpOptie.Ingeschakeld = true; },
-       RekenSoort::LineairStatisch3D, true, false, "the design optimisation"},
+       RekenSoort::LineairStatisch3D, true, true, ""},
       {"eigen3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.StatischeBerekening3D = false; },
        RekenSoort::Eigenfrequenties3D, true, true, ""},
       {"gnl3D", [](Model& m) { m.ProgrammaModus = "Kalvo3D"; m.GeometrischNietLineair3D = true; },
@@ -71,6 +77,20 @@ TEST(RekenwegKeuze, LineaireEnEigenfrequentieRoutesZijnBeschikbaar) {
                              " is not available in this version of the program.");
     }
   }
+}
+
+// The design option with the earthquake case is refused with the program's own texts,
+// before any road is asked.
+TEST(RekenwegKeuze, OntwerpOptieMetAardbevingGeweigerd) {
+  Model m;
+  m.ProgrammaModus = "Kalvo3D";
+  m.StatischeBerekening3D = true;
+  m.Aardbeving.Ingeschakeld = true;
+  m.OntwerpOptie.Ingeschakeld = true;
+  EXPECT_EQ(NietBeschikbaarMelding(m, 20000), TResourceLocalizer::Tekst(20000, 4668) + " " +
+                                                  TResourceLocalizer::Tekst(20000, 4669));
+  m.OntwerpOptie.Ingeschakeld = false;
+  EXPECT_EQ(NietBeschikbaarMelding(m, 20000).find(TResourceLocalizer::Tekst(20000, 4668)), std::string::npos);
 }
 
 }  // namespace
