@@ -141,6 +141,26 @@ TEST(Eurocode3Staaf3D, TorsieVoorbijDeSchuifsterkteFaaltNooitNaN) {
   ExpectRel(v.U[7], 100.0 / 235, 1e-12);  // the warping normal stress under its own code
 }
 
+TEST(Eurocode3Staaf3D, KokerOnderDrukEnTweeMomenten) {
+  // A tube b × h = 100 × 200, t = 8 (A = 4544 mm², class 1 about both axes) under N = 400 kN:
+  // n = 400e3/(4544·235) = 0.37459; about y a_w = (A − 2·b·t)/A = 0.648, taken as 0.5:
+  // M_N,y = (1 − n)/0.75 = 0.83388·M_pl,y; about z a_f = (A − 2·h·t)/A = 0.29577:
+  // M_N,z = (1 − n)/(1 − 0.14789) = 0.73396·M_pl,z. With W_pl,y = 300e3, W_pl,z = 200e3,
+  // M_y = 20 kNm and M_z = 10 kNm: 0.34021 + 0.28988 = 0.63009, cause 1.
+  EC3Staaf3D s = IPE300();
+  s.Sectie = SectieEC3{};
+  s.Sectie.Soort = SectieSoortEC3::RechthoekigHol;
+  s.Sectie.b = 100, s.Sectie.h = 200, s.Sectie.t = 8;
+  s.A = 4544, s.AlfaY = s.AlfaZ = 1;
+  s.W = {300e3, 300e3, 200e3, 200e3, 250e3};
+  const EC3Uitkomst3D u = Check(s, {-400e3, 0, 20e6, 10e6, 0, 0});
+  EXPECT_EQ(u.KlasseY, 1);
+  EXPECT_EQ(u.KlasseZ, 1);
+  ASSERT_TRUE(u.Unity);
+  ExpectRel(*u.Unity, 0.63009, 1e-4);
+  EXPECT_EQ(u.Code, 1);
+}
+
 TEST(Eurocode3Staaf3D, KlassenOmBeideAssen) {
   // A welded I of h = 400, tf = 10, r = 0 (c = 380) in pure bending about y: the web is
   // class 1 up to c/tw = 72ε (ε = 1 at 235, 0.8136 at 355: 58.58), class 2 up to 83ε;
