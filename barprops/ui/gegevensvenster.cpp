@@ -1,0 +1,111 @@
+#include "barprops/ui/gegevensvenster.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/gegevensgrid.h"
+#include "core/ui/stringgrid.h"
+#include "core/localizer.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+GegevensVenster::GegevensVenster(Shell& shell, QWidget* eigenaar, const char* naam, std::string sectie, int help)
+    : QWidget(eigenaar, Qt::Tool), shell_(shell), werk_(std::make_unique<Model>(model())), sectie_(std::move(sectie)), help_(help) {
+  setObjectName(naam);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* buiten = new QVBoxLayout(this);
+  inhoud_ = new QVBoxLayout();
+  buiten->addLayout(inhoud_, 1);
+}
+
+GegevensVenster::~GegevensVenster() = default;
+
+std::string GegevensVenster::Tekst(int positie) const { return TResourceLocalizer::Tekst(TaalOffset(), positie); }
+
+int GegevensVenster::TaalOffset() const { return instellingen().TaalOffset; }
+
+void GegevensVenster::MaakOnderregel(const std::string& noot) {
+  auto* regel = new QHBoxLayout();
+  LabelNietVerplicht = EigenschappenNoot(Q(noot), this, true);
+  LabelNietVerplicht->setObjectName("LabelEffect5");
+  LabelNietVerplicht->setWordWrap(false);
+  regel->addWidget(LabelNietVerplicht);
+  regel->addStretch(1);
+  BitBtn1 = new QPushButton("&OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(Tekst(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(Tekst(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) regel->addWidget(b);
+  static_cast<QVBoxLayout*>(layout())->addLayout(regel);
+  connect(BitBtn1, &QPushButton::clicked, this, &GegevensVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &GegevensVenster::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(help_);
+  });
+  EnterKiestStandaardKnop(this);
+}
+
+void GegevensVenster::Fout(const std::string& tekst, bool piep) {
+  if (piep && instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+  shell_.Fout(tekst);
+}
+
+void GegevensVenster::Veilig(const std::function<void()>& f) { VeiligUitvoeren(shell_, f); }
+
+void GegevensVenster::BitBtn1Click() {
+  bool sluiten = false;
+  Veilig([&] { sluiten = OKUitvoeren(); });
+  if (sluiten) close();
+}
+
+void GegevensVenster::BitBtn2Click() { close(); }
+
+void GegevensVenster::Toon() {
+  HerstelVensterPositie(this, sectie_);
+  ToonOpScherm(this);
+  if (parentWidget()) ZetNaast(this, parentWidget());
+}
+
+void GegevensVenster::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, sectie_);
+  e->accept();
+}
+
+std::string TraagheidsEenheid(const Model& m) {
+  const bool groot = m.Eenheden[1] == 2 || m.Eenheden[1] == 4;
+  if (m.Eenheden[0] == 1) return groot ? " [mm4]" : " [m4]";
+  return m.Eenheden[1] == 2 ? " [ft4]" : " [in4]";
+}
+
+void MaakUndoKnoppen(QWidget* venster, GegevensGrid* grid, const char* undo, const char* redo,
+                     std::vector<QWidget*>& onder) {
+  const int to = instellingen().TaalOffset;
+  auto* u = new QPushButton(Q(TResourceLocalizer::Tekst(to, 4349)), venster);
+  u->setObjectName(undo);
+  u->setToolTip("Undo (ctrl-Z)");
+  auto* r = new QPushButton(Q(TResourceLocalizer::Tekst(to, 4348)), venster);
+  r->setObjectName(redo);
+  r->setToolTip("Redo (ctrl-Y)");
+  grid->ZetUndoKnoppen(u, r);
+  onder.push_back(u);
+  onder.push_back(r);
+}
+
+void GridMaat(StringGrid* grid, int rijen) {
+  KolommenOpKopBreedte(grid);
+  const QSize s = grid->VolledigeMaat(std::clamp(rijen, 1, 12));
+  grid->setMinimumSize(s.width(), s.height());
+}
