@@ -30,14 +30,19 @@ std::vector<SpectrumPunt> SpectrumKromme(const TAardbeving& a, bool verticaal) {
 
 std::vector<std::string> SpectrumLegenda(const TAardbeving& a, bool verticaal, int taal) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  // "Behaviour factor q:" + ": " would show two colons.
+  auto Naam = [&](int n) {
+    const std::string t = T(n);
+    return t + (!t.empty() && t.back() == ':' ? " " : ": ");
+  };
   std::vector<std::string> r;
   r.push_back(T(verticaal ? 4632 : 4631) + T(4627));
-  r.push_back(T(4617) + ": " + std::string(1, a.BodemType));
-  r.push_back(T(4618) + ": " + std::to_string(a.SpectrumType));
+  r.push_back(Naam(4617) + std::string(1, a.BodemType));
+  r.push_back(Naam(4618) + std::to_string(a.SpectrumType));
   r.push_back(T(4625) + " (agR):" + F53(a.PiekVersnelling_agR));
   if (verticaal) r.push_back("avg = " + F53(VerticaleVerhouding(a.SpectrumType)) + "*agR");
-  r.push_back(T(4619) + ": " + F53(a.GedragsFactor));
-  r.push_back(T(4620) + ": " + F53(a.ImportanceFactor));
+  r.push_back(Naam(4619) + F53(a.GedragsFactor));
+  r.push_back(Naam(4620) + F53(a.ImportanceFactor));
   return r;
 }
 

@@ -6,6 +6,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/vensterplaatsing.h"
+#include "earthquake/ui/taardbevingsbelasting.h"
 #include "loads2d/ui/tform15.h"
 #include "loads2d/ui/tform23.h"
 #include "loads2d/ui/tform25.h"
@@ -158,4 +159,19 @@ void RegistreerBelastingvensters(TMainForm& f) {
   f.ZetOpdracht("BelastingCombinaties1", [&f] { BelastingCombinaties1Click(f); });
   f.ZetOpdracht("Knoopbelastingen1", [&f] { Knoopbelastingen1Click(f); });
   f.ZetOpdracht("Staafbelastingen1", [&f] { Staafbelastingen1Click(f); });
+  // The earthquake kind of the 3D bar-load chooser.
+  TAardbevingsBelasting::ZetMenuItem = [&f](const std::string& item, bool aan) { f.ZetMenuItem(item, aan); };
+  TKV2_3D_Keuzestaafbel::AardbevingVenster = [&f] {
+    if (ActiveerVenster(TAardbevingsBelasting::AardbevingsBelasting)) return;
+    TAardbevingsBelasting* v = TAardbevingsBelasting::Open(f.shell());
+    if (!v) return;
+    v->NaOK = [] {
+      if (TKV2_3D_Keuzestaafbel::KV2_3D_Keuzestaafbel) TKV2_3D_Keuzestaafbel::KV2_3D_Keuzestaafbel->KleurenStaafbelastingen();
+      sessie().Weggeschreven = false;
+    };
+    if (f.werkblad())
+      ToonInWerkblad(f.werkblad(), v);
+    else
+      ToonOpScherm(v);
+  };
 }

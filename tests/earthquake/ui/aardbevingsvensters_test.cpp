@@ -1,0 +1,191 @@
+// The earthquake windows: the input window's OK with its checks and its clean-up question,
+// Cancel putting back all it changed, the imperial model refused; the spectrum tables
+// with a cell that is no number, loading a file that cannot serve and saving; the plot
+// drawing both tabs and copying.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "earthquake/aardbevingsinvoer.h"
+#include "earthquake/ui/taardbevingsbelasting.h"
+#include "earthquake/ui/taardbspectrum.h"
+#include "earthquake/ui/tplotspectrum.h"
+#include "support/modelbouwer3d.h"
+#include "support/rapporthulp.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest::T;
+
+/// A column of two nodes, node 1 clamped, one base case and one combination of it.
+void Kolom() {
+  kvtest3d::ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(0, 0, 4);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
+  b.Inklemming(1);
+  TAardbeving& a = b.m.Aardbeving;
+  a.BodemType = 'B', a.SpectrumType = 1, a.GedragsFactor = 1.5, a.ImportanceFactor = 1, a.PiekVersnelling_agR = 2;
+  a.OnderGrensFactor = 0.2, a.AantalEigenModes = 3;
+  a.SpectrumType1 = a.SpectrumType1Default = SpectrumType1EN1998;
+  a.SpectrumType2 = a.SpectrumType2Default = SpectrumType2EN1998;
+  b.m.AantalCombinaties = 1;
+  b.m.AantalBasisBelastingenInCombinatie = {2};
+  b.m.CombinatieBasisBelastingen = {{1, 2}};
+  b.m.CombinatieFactoren = {{1.0, 1.0}};
+  model() = b.m;
+}
+
+TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
+  Kolom();
+  OpnameShell shell;
+  TAardbevingsBelasting* v = TAardbevingsBelasting::Open(shell);
+  ASSERT_TRUE(v);
+  v->show();
+  EXPECT_GE(v->width(), v->sizeHint().width());
+  EXPECT_TRUE(v->BitBtn1->isDefault());
+  EXPECT_EQ(v->MaskEdit1->text(), "1.500");
+  EXPECT_TRUE(v->Bodem[1]->isChecked());
+  EXPECT_EQ(v->Label9->text(), "( <= 6 )");  // consistent: 6 free components of node 2
+  // β of 1 is refused, and the window stays.
+  v->CheckBox1->setChecked(true);
+  v->MaskEdit6->setText("1");
+  EXPECT_FALSE(v->BitBtn1Click());
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_EQ(shell.Berichten().back().tekst, T(4626) + " 1.000: 0 <= β < 1");
+  // A text that is no number is refused before anything is taken.
+  v->MaskEdit6->setText("0,2x");
+  EXPECT_FALSE(v->BitBtn1Click());
+  EXPECT_NE(shell.Berichten().back().tekst.find("is not a number"), std::string::npos);
+  // Lumped mass lowers the limit at once; the spectrum tables change; Cancel puts back all.
+  v->CheckBox2->click();
+  EXPECT_EQ(v->Label9->text(), "( <= 3 )");
+  EXPECT_TRUE(model().GeconcentreerdeMassamatrix);
+  model().Aardbeving.SpectrumType1[0][0] = 9;
+  model().StatischeBerekening3D = false;
+  v->MaskEdit6->setText("0.2");
+  ASSERT_TRUE(v->Toepassen());
+  EXPECT_TRUE(model().StatischeBerekening3D);
+  v->BitBtn2Click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(TAardbevingsBelasting::AardbevingsBelasting);
+  EXPECT_FALSE(model().GeconcentreerdeMassamatrix);
+  EXPECT_FALSE(model().Aardbeving.Ingeschakeld);
+  EXPECT_EQ(model().Aardbeving.SpectrumType1[0][0], 1.0);
+  EXPECT_FALSE(model().StatischeBerekening3D);
+}
+
+TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
+  Kolom();
+  OpnameShell shell;
+  TAardbevingsBelasting* v = TAardbevingsBelasting::Open(shell);
+  v->CheckBox1->setChecked(true);
+  ASSERT_TRUE(v->BitBtn1Click()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(model().Aardbeving.Ingeschakeld);
+  EXPECT_EQ(model().Aardbeving.Belastinggeval, 2);
+  EXPECT_EQ(model().Aardbeving.MaxAantalEigenFrequenties, 6);
+  // Off again: the combination still names case 2; asked once, Yes removes it.
+  v = TAardbevingsBelasting::Open(shell);
+  v->CheckBox1->setChecked(false);
+  shell.Antwoord(BoxAntwoord::Ja);
+  const std::size_t voor = shell.Berichten().size();
+  ASSERT_TRUE(v->BitBtn1Click());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(shell.Berichten().size(), voor + 1);
+  EXPECT_EQ(shell.Berichten().back().tekst, VervallenIngangVraag({1, 2}, 20000));
+  EXPECT_EQ(model().AantalBasisBelastingenInCombinatie[0], 1);
+  EXPECT_EQ(model().CombinatieBasisBelastingen[0], std::vector<int>{1});
+}
+
+TEST(AardbevingsVenster, ImperiaalGeweigerd) {
+  Kolom();
+  model().Eenheden = {0, 1};
+  OpnameShell shell;
+  EXPECT_FALSE(TAardbevingsBelasting::Open(shell));
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4814));
+}
+
+TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
+  Kolom();
+  OpnameShell shell;
+  auto* t = new TAardBSpectrum(shell);
+  EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), "0.15");
+  EXPECT_EQ(t->StringGrid2->item(4, 3)->text(), "1.20");
+  t->StringGrid1->item(2, 0)->setText("abc");
+  t->BitBtn1Click();
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_NE(shell.Berichten().back().tekst.find("ground type C"), std::string::npos);
+  EXPECT_TRUE(TAardBSpectrum::AardBSpectrum);  // still open
+  t->StringGrid1->item(2, 0)->setText("1.25");
+  // Save under another extension: the file gets ".SpectrumKl", the model the tables.
+  kvtest::TijdelijkeMap map;
+  TAardBSpectrum::KiesBestand = [&](bool, const std::string&) { return map.bestand("eigen.txt"); };
+  t->BitBtn6Click();
+  const std::string pad = map.bestand("eigen.SpectrumKl");
+  ASSERT_TRUE(std::filesystem::exists(pad));
+  EXPECT_EQ(model().Aardbeving.SpectrumType1[2][0], 1.25);
+  // A file with falling periods loads nothing.
+  {
+    TSpectrumParameters slecht = SpectrumType1EN1998;
+    slecht[0][2] = 0.1;
+    std::ofstream(map.bestand("slecht.SpectrumKl"), std::ios::binary) << SpectrumBestandTekst(slecht, SpectrumType2EN1998);
+  }
+  TAardBSpectrum::KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
+  t->BitBtn5Click();
+  EXPECT_EQ(model().Aardbeving.SpectrumType1[0][2], 0.4);
+  EXPECT_EQ(t->StringGrid1->item(0, 2)->text(), "0.40");
+  t->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(SpectrumPlotVenster, TabsEnKopie) {
+  Kolom();
+  OpnameShell shell;
+  auto* p = new TPlotSpectrum(shell);
+  p->resize(700, 500);
+  p->show();
+  int toegepast = 0;
+  p->Toepassen = [&] { ++toegepast; };
+  const QImage horizontaal = p->Beeld(QSize(600, 400));
+  p->TabSet1->setCurrentIndex(1);
+  EXPECT_EQ(toegepast, 1);
+  EXPECT_TRUE(p->Verticaal());
+  EXPECT_NE(p->Beeld(QSize(600, 400)), horizontaal);
+  p->SpeedButton1Click();
+  EXPECT_TRUE(p->SpeedButton2->isEnabled());
+  EXPECT_FALSE(p->Label1->text().isEmpty());
+  p->SpeedButton2Click();
+  EXPECT_FALSE(p->SpeedButton2->isEnabled());
+  instellingen().VectorFormatToClipboard = true;
+  p->SpeedButton5Click();
+  const QMimeData* d = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(d->hasImage());
+  EXPECT_TRUE(d->data("image/svg+xml").startsWith("<"));
+  p->printerAanwezig = [] { return false; };
+  p->SpeedButton3Click();
+  EXPECT_EQ(shell.Berichten().back().tekst, T(5238));
+  p->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
