@@ -175,8 +175,12 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
       for (int d = 0; d < 6; ++d) vrij += IsVoorgeschreven(Oplegging(m, n, d)) ? 0 : 1;
     EigenOpdracht opdracht;
     opdracht.geconcentreerd = m.GeconcentreerdeMassamatrix;
-    opdracht.aantal = static_cast<std::size_t>(vrij) <= opdracht.dichtTot ? maximum
-                                        : std::min(maximum, std::max({m.Aardbeving.AantalEigenModes, 12, 1}));
+    // A large frame: first the modes asked (at least 30), then, when 90 % is not reached,
+    // at once as many as the limit allows (every round is a new Lanczos run).
+    const int grens = std::min(maximum, std::max(kModeGrens, m.Aardbeving.AantalEigenModes));
+    opdracht.aantal = static_cast<std::size_t>(vrij) <= opdracht.dichtTot
+                          ? maximum
+                          : std::min(grens, std::max(m.Aardbeving.AantalEigenModes, 30));
     AardbevingResultaten respons;
     meld.Regel("");
     meld.Regel("*** " + meld.T(4672));
@@ -191,10 +195,8 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
       in.Vormen = &eigen_->Vormen;
       in.Massa = &eigen_->Massa;
       respons = BerekenModaleRespons(m.Aardbeving, in);
-      if (AlleRichtingenBereikt(respons) || opdracht.aantal >= maximum ||
-          opdracht.aantal >= std::max(kModeGrens, m.Aardbeving.AantalEigenModes))
-        break;
-      opdracht.aantal = std::min({maximum, 2 * opdracht.aantal, std::max(kModeGrens, m.Aardbeving.AantalEigenModes)});
+      if (AlleRichtingenBereikt(respons) || opdracht.aantal >= maximum || opdracht.aantal >= grens) break;
+      opdracht.aantal = grens;
     }
     if (meld.Afgebroken()) return false;
     // 3. The member forces of the modes and their combination.
