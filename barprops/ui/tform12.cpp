@@ -23,6 +23,7 @@
 #include <exception>
 #include <tuple>
 
+#include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/tform50.h"
@@ -344,6 +345,9 @@ void TForm12::BouwSpanningen() {
   Label30 = new QLabel(paneel);
   Label30->setObjectName("Label30");
   BitBtn25 = NietGebouwd("BitBtn25", "", paneel);
+  connect(BitBtn25, &QPushButton::clicked, this, [this] {
+    Veilig([this] { OpenControleGegevens2D(this, shell_, ControleWijzeItem(model())); });
+  });
   v->addWidget(Label30);
   v->addWidget(BitBtn25);
   BitBtn5 = NietGebouwd("BitBtn5", Q(Tekst(429)), paneel);
@@ -421,6 +425,10 @@ void TForm12::BouwWapening() {
   BitBtn19 = NietGebouwd(
       "BitBtn19", Q(EigenTekst(instellingen().TaalOffset, "Materiaalfactoren", "Material factors", "Materialfaktoren")),
       paneel);
+  BitBtn19->setEnabled(true);
+  connect(BitBtn19, &QPushButton::clicked, this, [this] {
+    Veilig([this] { OpenMateriaalfactoren2D(this, shell_, model().MateriaalfactorenEurocode); });
+  });
   v->addWidget(BitBtn19);
   v->addWidget(NietGebouwd("BitBtn13", Q(Tekst(429)), paneel));
   v->addWidget(Noot(Q(Tekst(819)), paneel, true));
@@ -706,6 +714,7 @@ void TForm12::KnikKnopCaptions() {
   static const int knop[] = {748, 750, 752, 5144}, label[] = {749, 751, 753, 5143};
   BitBtn25->setText(Q(Tekst(knop[item])));
   Label30->setText(Q(Tekst(label[item])));
+  if (item != 1) BitBtn25->setEnabled(ControleGegevensBeschikbaar2D(item));
   if (item == 0) CheckBox9->setText(Q(Tekst(922)));
   if (item == 1) CheckBox9->setText(Q(Tekst(838)));
 }

@@ -20,6 +20,7 @@
 #include <exception>
 #include <tuple>
 
+#include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/tform50.h"
@@ -303,6 +304,9 @@ void TForm97::BouwSpanningen1() {
   Label30 = new QLabel(paneel);
   Label30->setObjectName("Label30");
   BitBtn25 = NietGebouwdeKnop("BitBtn25", "", paneel);
+  connect(BitBtn25, &QPushButton::clicked, this, [this] {
+    Veilig([this] { OpenControleGegevens3D(this, shell_, ControleWijzeItem3D(model())); });
+  });
   v->addWidget(Label30);
   v->addWidget(BitBtn25);
   CheckBox6 = new QCheckBox(Q(Tekst(4903)), paneel);
@@ -535,6 +539,7 @@ void TForm97::RadioGroup2Click() {
   static const int knop[] = {4570, 820, 750, 752}, label[] = {749, 4152, 751, 753};
   BitBtn25->setText(Q(Tekst(knop[huidig])));
   Label30->setText(Q(Tekst(label[huidig])));
+  if (huidig != 2) BitBtn25->setEnabled(ControleGegevensBeschikbaar3D(huidig));
   CheckBox9->setVisible(huidig != 1);
   CheckBox9->setText(Q(Tekst(huidig == 0 ? 922 : huidig == 2 ? 838 : 3116)));
   CheckBox6->setVisible(huidig == 1);

@@ -1,0 +1,215 @@
+// The windows of the Euler buckling and timber data driven through their controls: the
+// defaults of the opening, the refusals of the timber table, what reaches the model at OK,
+// what a refused OK and Cancel leave, what survives save and reopen, and the openers in the
+// bar-property window.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "barprops/ontwerpgegevens.h"
+#include "barprops/ui/controlegegevensopenen.h"
+#include "barprops/ui/gegevensgrid.h"
+#include "barprops/ui/taanvullendknikelastisch.h"
+#include "barprops/ui/teurocode5extradata.h"
+#include "barprops/ui/textrawapeningbijvoorspanning.h"
+#include "barprops/ui/tform12.h"
+#include "barprops/ui/twapeningsfactoren.h"
+#include "gegevensvensterhulp.h"
+
+namespace {
+
+using kvtest::GegevensVensters;
+using kvtest::T;
+
+// ---- timber -----------------------------------------------------------------------------------
+
+TEST_F(GegevensVensters, HoutSoortenKlassenAnnulerenEnOpslaan) {
+  Model& m = model();
+  m.SpanningsControleEC5 = true;
+  m.AantalBasisBelastingen = 2;
+  auto* w = new TEurocode5ExtraData(shell, nullptr);
+  w->Toon();
+  // Plywood and glued laminated timber write their γM.
+  Druk(w->StringGrid1, 4, 2);
+  EXPECT_EQ(w->StringGrid1->Cel(10, 2), "1.20");
+  Druk(w->StringGrid1, 2, 3);
+  EXPECT_EQ(w->StringGrid1->Cel(10, 3), "1.25");
+  // MDF on a bar in service class 2 is refused; so is class 3 for OSB.
+  Druk(w->StringGrid2, 2, 4);
+  Druk(w->StringGrid1, 9, 4);
+  EXPECT_EQ(shell.Teksten().back(), T(3931));
+  EXPECT_EQ(GekozenHoutSoort(w->Werk().StEig, 3), 0);
+  Druk(w->StringGrid1, 5, 2);
+  Druk(w->StringGrid2, 3, 2);
+  EXPECT_EQ(shell.Teksten().back(), T(3932));
+  EXPECT_EQ(GekozenServiceKlasse(w->Werk().StEig, 1), 0);
+  // A load-duration copy-down.
+  Druk(w->StringGrid3, 4, 1);
+  Klik(w, "Button16");
+  EXPECT_EQ(w->StringGrid3->item(1, 3)->data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  // Cancel: the model has none of it, not even the defaults of the opening.
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(m.StEig.HoutMateriaalfactor.empty());
+
+  auto* w2 = new TEurocode5ExtraData(shell, nullptr);
+  QPointer<TEurocode5ExtraData> p = w2;
+  Druk(w2->StringGrid1, 4, 2);
+  Druk(w2->StringGrid3, 4, 1);
+  Klik(w2, "Button16");
+  Klik(w2, "BitBtn1");
+  ASSERT_TRUE(p.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  EXPECT_EQ(GekozenHoutSoort(m.StEig, 1), 3);
+  EXPECT_EQ(m.StEig.HoutMateriaalfactorWaarde[0], 1.2);
+  const Model h = Heropend();
+  EXPECT_EQ(GekozenHoutSoort(h.StEig, 1), 3);
+  EXPECT_EQ(GekozenHoutSoort(h.StEig, 2), 0);
+  EXPECT_EQ(h.StEig.HoutMateriaalfactorWaarde[0], 1.2);
+  ASSERT_GE(h.StEig.HoutBelastingduurKlasse.size(), 2u);
+  EXPECT_TRUE(h.StEig.HoutBelastingduurKlasse[1][3]);
+}
+
+TEST_F(GegevensVensters, HoutAardbevingsrijVolgtGelijk) {
+  Model& m = model();
+  m.ProgrammaModus = "Kalvo3D";
+  m.AantalBasisBelastingen = 1;
+  m.Aardbeving.Ingeschakeld = true;
+  auto* w = new TEurocode5ExtraData(shell, nullptr);
+  // Only the entered case has a row; the earthquake case follows its copy-down.
+  EXPECT_EQ(w->StringGrid3->RowCount(), 2);
+  Druk(w->StringGrid3, 2, 1);
+  Klik(w, "Button7");
+  EXPECT_TRUE(w->Werk().StEig.HoutBelastingduurKlasse[1][1]);
+  EXPECT_FALSE(w->Werk().StEig.HoutBelastingduurKlasse[1][0]);
+}
+
+// ---- Euler buckling ---------------------------------------------------------------------------
+
+TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
+  Model& m = model();
+  m.KnikEnKip2D.KnikInVlakVerhouding = {0.0, 0.7, 0.8};
+  auto* w = new TAanvullendKnikElastisch(shell, nullptr);
+  w->resize(600, 200);
+  w->Toon();
+  EXPECT_EQ(w->StringGrid1->Cel(1, 2), "0.5000");
+  // The grids scroll together.
+  w->StringGrid1->SetRowCount(60);
+  w->StringGrid2->SetRowCount(60);
+  QApplication::processEvents();
+  w->StringGrid1->verticalScrollBar()->setValue(5);
+  EXPECT_EQ(w->StringGrid2->verticalScrollBar()->value(), 5);
+  w->StringGrid2->verticalScrollBar()->setValue(3);
+  EXPECT_EQ(w->StringGrid1->verticalScrollBar()->value(), 3);
+  // The computed-by-program mark greys the ratio; Cancel leaves the model as it was.
+  Druk(w->StringGrid1, 2, 3);
+  EXPECT_TRUE(w->Werk().KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[1]);
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding[0], 0.0);
+  EXPECT_TRUE(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend.empty());
+}
+
+TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
+  Model& m = model();
+  m.KnikEnKip2D.OokUitHetVlakBerekenen = false;
+  auto* w = new TAanvullendKnikElastisch(shell, nullptr);
+  QPointer<TAanvullendKnikElastisch> p = w;
+  w->StringGrid1->Typ(1, 3, "0");
+  Klik(w, "BitBtn1");
+  EXPECT_EQ(shell.Teksten().back(), T(703) + "2" + T(3790));
+  EXPECT_TRUE(m.KnikEnKip2D.KnikInVlakVerhouding.empty());
+  // Out of the plane: its inertia is needed once the switch is on.
+  QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+  w->StringGrid1->Typ(1, 3, "0,7");
+  Klik(w, "BitBtn1");
+  EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3836));
+  w->StringGrid2->Typ(2, 2, "2.5e-5");
+  Klik(w, "Button4");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(p.isNull()) << shell.Teksten().back();
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{0.5, 0.7, 0.5}));
+  EXPECT_EQ(m.KnikEnKip2D.TraagheidsMomentUitvlak, (std::vector<double>{2.5e-5, 2.5e-5, 2.5e-5}));
+  EXPECT_TRUE(m.KnikEnKip2D.OokUitHetVlakBerekenen);
+  const Model h = Heropend();
+  EXPECT_EQ(h.KnikEnKip2D.KnikInVlakVerhouding, m.KnikEnKip2D.KnikInVlakVerhouding);
+  EXPECT_EQ(h.KnikEnKip2D.TraagheidsMomentUitvlak, m.KnikEnKip2D.TraagheidsMomentUitvlak);
+  EXPECT_TRUE(h.KnikEnKip2D.OokUitHetVlakBerekenen);
+}
+
+TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
+  Model& m = model();
+  m.ProgrammaModus = "Kalvo3D";
+  auto* w = new TKV2KnikAanvullendElastisch3D(shell, nullptr);
+  QPointer<TKV2KnikAanvullendElastisch3D> p = w;
+  w->StringGrid1->Typ(2, 3, "0");
+  // The eigenvalue method locks the cells, but OK still tests the ratios.
+  QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+  EXPECT_FALSE(w->Ratios()->IsKiesbaar(1, 2));
+  EXPECT_EQ(w->Label1->text().toStdString(), T(5198));
+  Klik(w, "BitBtn1");
+  EXPECT_EQ(shell.Teksten().back(), T(3845) + "2" + T(3847));
+  EXPECT_FALSE(m.KnikEigenwaardenBerekenen);
+  w->StringGrid1->Typ(2, 3, "1.2");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(p.isNull());
+  EXPECT_TRUE(m.KnikEigenwaardenBerekenen);
+  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{0.5, 1.2, 0.5}));
+}
+
+TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
+  Model& m = model();
+  m.OntwerpOptie.Aantal = 2;
+  m.OntwerpOptie.Eigenschappen2D.assign(3, {});
+  auto* w = new TKV2KnikAanvullendOntwerpoptie(shell, nullptr);
+  QPointer<TKV2KnikAanvullendOntwerpoptie> p = w;
+  w->StringGrid1->Typ(1, 2, "1e-5");
+  Klik(w, "BitBtn1");
+  EXPECT_EQ(shell.Teksten().back(), T(720) + "2" + T(1384));
+  EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[1][5], 0.0);
+  w->StringGrid1->Typ(1, 3, "2e-5");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(p.isNull());
+  EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[2][5], 2e-5);
+
+  m.SpanningsControleEC5 = true;
+  auto* h = new TKV2HoutEigenschOntwerp(shell, nullptr);
+  QPointer<TKV2HoutEigenschOntwerp> q = h;
+  h->StringGrid1->Typ(1, 2, "3e-5");
+  Klik(h, "Button22");
+  Klik(h, "BitBtn1");
+  EXPECT_EQ(shell.Teksten().back(), T(1271) + "1" + T(1273));
+  EXPECT_TRUE(m.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak.empty());
+  h->StringGrid1->Typ(2, 2, "4e-6");
+  h->StringGrid1->Typ(2, 3, "5e-6");
+  Klik(h, "BitBtn1");
+  ASSERT_TRUE(q.isNull());
+  const Model r = Heropend();
+  EXPECT_EQ(r.KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak, (std::vector<double>{3e-5, 3e-5}));
+  EXPECT_EQ(r.KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D, (std::vector<double>{4e-6, 5e-6}));
+  EXPECT_EQ(r.OntwerpOptie.Eigenschappen2D[2][5], 2e-5);
+}
+
+// ---- openers ----------------------------------------------------------------------------------
+
+TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
+  model().SpanningsBerekening2D = true;
+  model().SpanningsControleElastisch = true;
+  auto* f = new TForm12(shell);
+  f->Toon(nullptr);
+  f->ZetRadioGroup1Item(0);
+  f->RadioGroup1->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
+  ASSERT_TRUE(f->BitBtn25->isEnabled());
+  f->BitBtn25->click();
+  ASSERT_NE(TAanvullendKnikElastisch::AanvullendKnikElastisch, nullptr);
+  EXPECT_EQ(TAanvullendKnikElastisch::AanvullendKnikElastisch->parentWidget(), f);
+  f->BitBtn19->click();
+  EXPECT_NE(TWapeningsFactorenEurocode::WapeningsFactorenEurocode, nullptr);
+  // Closing the bar-property window closes them, writing nothing.
+  f->EmergencyClose = false;
+  f->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TAanvullendKnikElastisch::AanvullendKnikElastisch, nullptr);
+  EXPECT_EQ(TWapeningsFactorenEurocode::WapeningsFactorenEurocode, nullptr);
+}
+
+}  // namespace
