@@ -100,6 +100,13 @@ void TForm42::VoegRegelToe(const std::string& regel) {
 
 void TForm42::ZetRekenBezig(bool bezig) { BitBtn1->setText(bezig ? T(2491) : T(364)); }
 
+void TForm42::ToonOntwerpPas(int pas) {
+  Label3->setText(QString::number(pas));
+  Label2->show();
+  Label3->show();
+  repaint();
+}
+
 void TForm42::BitBtn1Click() {
   if (bijAfbreken_) bijAfbreken_();
   Form42 = nullptr;  // later lines find no window

@@ -37,6 +37,8 @@ class TForm42 : public QWidget {
   void VoegRegelToe(const std::string& regel);
   /// The button's caption: "Abort" while a calculation runs, "&Close" otherwise.
   void ZetRekenBezig(bool bezig);
+  /// The pass of the design optimisation: Label2 (text 2951) and Label3 with `pas` shown.
+  void ToonOntwerpPas(int pas);
 
   QLabel* Label1;
   QLabel* Label2;

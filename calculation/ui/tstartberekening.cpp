@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "calculation/ontwerpoptie.h"
 #include "calculation/rekenwegkeuze.h"
 #include "core/format.h"
 #include "core/localizer.h"
@@ -33,6 +34,15 @@ TStartBerekening* TStartBerekening::StartBerekening = nullptr;
 
 namespace {
 constexpr int kNotitieDuur = 8000;  // ms the notice after a calculation stays
+
+/// The pass limit of the design optimisation with recalculation, kept while the program runs.
+int MaxIteratiesOntwerp = 1000;
+
+// The design optimisation runs with recalculation passes: the pass limit is asked.
+bool OntwerpMetPassen(const Model& m) {
+  return m.OntwerpOptie.Ingeschakeld && m.OntwerpOptie.Herberekening &&
+         (m.ProgrammaModus != "Kalvo2D" || m.SpanningsBerekening2D);
+}
 
 std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 QString T(int n) { return Q(Ts(n)); }
@@ -171,8 +181,9 @@ TStartBerekening::TStartBerekening(Omgeving omgeving, QWidget* parent)
   CheckBox1->setChecked(!(m.SchijvenBerekenen && m.AantalSchijven > 0));
   CheckBox1->setEnabled(m.ProgrammaModus == "Kalvo2D" || m.StatischeBerekening3D);
   Bevel3->setVisible(nietLineair);
-  Label9->hide();
-  MaskEdit4->hide();
+  Label9->setVisible(OntwerpMetPassen(m));
+  MaskEdit4->setVisible(OntwerpMetPassen(m));
+  MaskEdit4->setText(Q(std::to_string(MaxIteratiesOntwerp)));
   Label6->setEnabled(false);
   MaskEdit1->setEnabled(false);
   if (nietLineair) {
@@ -243,6 +254,20 @@ void TStartBerekening::BitBtn1Click() {
     return;
   }
 
+  // The pass limit: a value below 1 (or no number) becomes 1000, shown, and the start waits
+  // for the next OK.
+  if (!MaskEdit4->isHidden()) {
+    bool getal = false;
+    const int n = MaskEdit4->text().trimmed().toInt(&getal);
+    if (!getal || n < 1) {
+      MaxIteratiesOntwerp = 1000;
+      MaskEdit4->setText(Q(std::to_string(MaxIteratiesOntwerp)));
+      MaskEdit4->setFocus();
+      return;
+    }
+    MaxIteratiesOntwerp = n;
+  }
+
   // The results of the previous calculation no longer hold (the road forgets its own).
   sessie().BerekeningUitgevoerdStatisch = false;
   sessie().UitvoerFile = omgeving.UitvoerFile;
@@ -256,11 +281,21 @@ void TStartBerekening::BitBtn1Click() {
   BerekeningsOpdracht opdracht;
   opdracht.UitvoerFile = omgeving.UitvoerFile;
   opdracht.KnoopHernummeringGewenst = CheckBox1->isChecked();
+  opdracht.MaxIteratiesOntwerp = MaxIteratiesOntwerp;
+  opdracht.NaOntwerpPas = [](int pas) {
+    if (TForm42::Form42) TForm42::Form42->ToonOntwerpPas(pas);
+  };
   BerekeningsAfloop afloop = BerekeningsAfloop::Mislukt;
   try {
     RekenShell rekenShell(shell);
     BezigGuard bezig(shell);
-    afloop = weg.VoerUit(model(), opdracht, in, rekenShell).Afloop;
+    const BerekeningsUitkomst uitkomst = weg.VoerUit(model(), opdracht, in, rekenShell);
+    afloop = uitkomst.Afloop;
+    // The sections of the design optimisation go into the model in one step, after the
+    // calculation that the report shows; the model then differs from its file.
+    if (afloop == BerekeningsAfloop::Gereed && uitkomst.AangepastModel &&
+        NeemOntwerpSectiesOver(model(), *uitkomst.AangepastModel))
+      sessie().InvoerGewijzigd = true;
   } catch (const std::exception& e) {
     // A report that could not be written, or anything unforeseen: the safety copy and the
     // message; the model in memory is untouched.

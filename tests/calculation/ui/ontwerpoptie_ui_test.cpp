@@ -1,0 +1,160 @@
+// The design optimisation through the start dialog: the pass limit field shown for the
+// optimisation with recalculation (a value below 1 refused and replaced by 1000), the pass
+// shown in the progress window, and the chosen sections taken into the model in memory,
+// which then differs from its file. The beam: 6 m, q = 20 kN/m, σ = M/W ≤ 235 N/mm² needs
+// W ≥ 383 cm³: IPE 270 (428.9 cm³) of IPE 200, 240, 270, 300.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "calculation/berekeningsweg.h"
+#include "calculation/ui/tform42.h"
+#include "calculation/ui/tstartberekening.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/recentbestanden.h"
+#include "core/settingsstore.h"
+#include "solver2d/berekening2d.h"
+#include "support/modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+struct Ipe {
+  const char* naam;
+  double A, I, W;  // cm², cm⁴, cm³
+};
+constexpr Ipe kLijst[] = {{"IPE 200", 28.48, 1943, 194.3},
+                          {"IPE 240", 39.12, 3892, 324.3},
+                          {"IPE 270", 45.95, 5790, 428.9},
+                          {"IPE 300", 53.81, 8356, 557.1}};
+
+Model Ligger() {
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = true;
+  b.m.SpanningsBerekening2D = true;
+  b.Knoop(0, 0);
+  b.Knoop(6, 0);
+  b.Staaf(1, 2, 2.1e8, 28.48e-4, 1943e-8);
+  auto& se = b.m.StEig.SE[0];
+  se[4] = se[5] = 194.3e-6, se[8] = 235, se[9] = -235;
+  b.m.StEig.STAAFTYPE = {"IPE 200", ""};
+  b.Oplegging(1, 0, 0, VrijeWaarde);
+  b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
+  b.Verdeeld(1, 1, 20, 20);
+  TOntwerpOptie& o = b.m.OntwerpOptie;
+  o.Ingeschakeld = o.Herberekening = true;
+  o.Aantal = 4;
+  o.Beschrijving.assign(5, "");
+  o.Eigenschappen2D.assign(5, {});
+  o.Actief.assign(5, true);
+  for (int e = 1; e <= 4; ++e) {
+    const Ipe& p = kLijst[e - 1];
+    o.Beschrijving[e] = p.naam;
+    o.Eigenschappen2D[e] = {p.A * 1e-4, p.I * 1e-8, p.W * 1e-6, p.W * 1e-6, 1.1, 0};
+  }
+  b.m.StEig.AanTePassenBijOntwerpoptie.assign(2, true);
+  return b.m;
+}
+
+class OntwerpVensters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
+    LeesRecenteTekstBestanden();
+    bewaardModel = model();
+    bewaardeInstellingen = instellingen();
+    bewaardeSessie = sessie();
+    instellingen().RTFUitvoer = false;
+    instellingen().TaalOffset = 20000;
+    instellingen().ExterneEditor = 0;
+    werkblad.resize(1200, 900);
+    werkblad.show();
+  }
+  void TearDown() override {
+    werkblad.closeAllSubWindows();
+    QApplication::processEvents();
+    model() = bewaardModel;
+    instellingen() = bewaardeInstellingen;
+    sessie() = bewaardeSessie;
+    SetSettingsFile("");
+  }
+
+  TStartBerekening* OpenDialoog(const std::string& uitvoer) {
+    TStartBerekening::Omgeving o;
+    o.shell = &shell;
+    o.weg = &weg;
+    o.werkblad = &werkblad;
+    o.UitvoerFile = uitvoer;
+    o.toonRapport = [](const std::string&) {};
+    return TStartBerekening::Open(o);
+  }
+
+  kvtest::TijdelijkeMap map;
+  Model bewaardModel;
+  Instellingen bewaardeInstellingen;
+  Sessie bewaardeSessie;
+  OpnameShell shell;
+  Berekeningsweg weg;
+  QMdiArea werkblad;
+};
+
+TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
+  model() = Ligger();
+  sessie().InvoerGewijzigd = false;
+  const std::string uitvoer = map.bestand("ligger.kvu");
+  TStartBerekening* d = OpenDialoog(uitvoer);
+  ASSERT_FALSE(d->MaskEdit4->isHidden());
+  EXPECT_FALSE(d->Label9->isHidden());
+  EXPECT_EQ(d->MaskEdit4->text(), "1000");
+
+  // A limit below 1: replaced by 1000 and nothing runs.
+  d->MaskEdit4->setText("0");
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(d->MaskEdit4->text(), "1000");
+  EXPECT_FALSE(std::filesystem::exists(uitvoer));
+  EXPECT_EQ(TStartBerekening::StartBerekening, d);
+
+  // The run: the progress window shows the pass.
+  QTimer kijk;
+  QString pas;
+  QObject::connect(&kijk, &QTimer::timeout, [&] {
+    if (TForm42::Form42 && !TForm42::Form42->Label3->isHidden()) pas = TForm42::Form42->Label3->text();
+  });
+  kijk.start(0);
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  kijk.stop();
+  QApplication::processEvents();
+
+  ASSERT_TRUE(std::filesystem::exists(uitvoer));
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_FALSE(pas.isEmpty());
+  EXPECT_EQ(model().StEig.STAAFTYPE[0], "IPE 270");
+  ExpectRel(model().StEig.SE[0][4], 428.9e-6, 1e-12);
+  EXPECT_TRUE(model().StEig.Aangepast[0]);
+  EXPECT_TRUE(sessie().InvoerGewijzigd);
+  // The results held belong to the sections now in the model: end rotation qL³/24EI.
+  ASSERT_TRUE(weg.Resultaten().Statisch2D);
+  ExpectRel(std::fabs(weg.Resultaten().Statisch2D->Verplaatsing(0, 1)[2]), 20.0 * 216 / (24 * 2.1e8 * 5790e-8),
+            1e-9);
+}
+
+TEST_F(OntwerpVensters, ZonderHerberekeningGeenPasLimiet) {
+  model() = Ligger();
+  model().OntwerpOptie.Herberekening = false;
+  TStartBerekening* d = OpenDialoog(map.bestand("x.kvu"));
+  EXPECT_TRUE(d->MaskEdit4->isHidden());
+  EXPECT_TRUE(d->Label9->isHidden());
+  d->BitBtn2Click();
+}
+
+}  // namespace
