@@ -167,7 +167,8 @@ StaafUnity3D MaxUnityStaaf3D(const Model& m, const Resultaten3D& r, int staaf, P
         if (!a.Unity || !std::isfinite(*a.Unity)) continue;
         if (!u.U || *a.Unity > *u.U) {
           u.U = *a.Unity;
-          u.Code = soort == PuntControleSoort::Elastisch ? a.MaatgevendeControle : a.Code;
+          // The Eurocode 3 check names the axial force by its cause 2 (cause 1 is bending).
+          u.Code = soort == PuntControleSoort::Elastisch ? a.MaatgevendeControle : a.Code == 2 ? 2 : 3;
         }
       }
     } catch (const std::exception&) {

@@ -11,8 +11,9 @@
 // check the model asks for: the elastic or timber check (ElastischeControle3D) when
 // `SpanningsControleElastisch` or `SpanningsControleEC5` is on, else the Eurocode 3 member
 // check. The criterion of the choice is the area when the governing check at the point of
-// the largest unity check is pure tension or compression (code 1 or 2), else W_y above
-// when the member's largest |M_y| exceeds its largest |M_z| over all cases, else W_z above.
+// the largest unity check is the normal force (the elastic check's pure tension or
+// compression, the Eurocode 3 check's cause 2), else W_y above when the member's largest
+// |M_y| exceeds its largest |M_z| over all cases, else W_z above.
 //
 // Everything happens on the calculation's copy of the model (see ontwerpoptie2d.h).
 
@@ -41,7 +42,7 @@ PuntControleSoort ControleSoort3D(const Model& m);
 /// The largest unity check of a member, its governing code and its largest moments.
 struct StaafUnity3D {
   std::optional<double> U;  ///< empty when no point of any case could be checked
-  int Code = 0;             ///< 1 tension, 2 compression; other values bending or combined
+  int Code = 0;             ///< 1 tension, 2 compression (or axial force); else bending or combined
   double MaxMy = 0, MaxMz = 0;  ///< largest |M_y|, |M_z| over all cases [F·L]
 };
 

@@ -453,6 +453,54 @@ TEST(OntwerpOptie3D, LiggerKrijgtIpe270OmDeSterkeAs) {
   }
 }
 
+// The Eurocode 3 check, class 1 in bending: q = 18 kN/m, M = qL²/8 = 81 kN·m needs
+// W_pl ≥ 81e6 / 235 = 344.7 cm³: IPE 240 (W_pl 366.6 cm³, U = 81e6 / (366.6e3 · 235) =
+// 0.940), where the elastic modulus alone (324.3 cm³) would need IPE 270. The list carries
+// the ratios W_pl/W_el and the dimensions of each section.
+TEST(OntwerpOptie3D, Eurocode3PlastischeWeerstand) {
+  struct Maat {
+    double Wpl, b, h, tw, tf, r;
+  };
+  const Maat maten[] = {{220.6, 100, 200, 5.6, 8.5, 12}, {285.4, 110, 220, 5.9, 9.2, 12},
+                        {366.6, 120, 240, 6.2, 9.8, 15}, {484, 135, 270, 6.6, 10.2, 15},
+                        {628.4, 150, 300, 7.1, 10.7, 15}};
+  Model m = Ligger3D(kIpe200);
+  m.VerdeeldeBelastingen3D.staafbelZ[0][0] = {-18, -18};
+  m.SpanningsControleElastisch = false;
+  ZetOntwerpLijst(m, kIpe200, kIpe200 + 4);
+  TOntwerpOptie& o = m.OntwerpOptie;
+  TStEig& st = m.StEig;
+  o.EC3IofHDoorsnede.assign(6, true);
+  for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede, &o.DikteLijfEC3IofHDoorsnede,
+                  &o.DikteFlensEC3IofHDoorsnede, &o.AfrondingEC3IofHDoorsnede})
+    v->assign(6, 0.0);
+  for (int e = 1; e <= 5; ++e) {
+    const Maat& x = maten[e - 1];
+    o.Eigenschappen3D[e][10] = x.Wpl / kIpe[kIpe200 + e - 1].Wy;
+    o.BreedteEC3IofHDoorsnede[e] = x.b, o.HoogteEC3IofHDoorsnede[e] = x.h;
+    o.DikteLijfEC3IofHDoorsnede[e] = x.tw, o.DikteFlensEC3IofHDoorsnede[e] = x.tf;
+    o.AfrondingEC3IofHDoorsnede[e] = x.r;
+  }
+  st.SE[0][11] = maten[0].Wpl / kIpe[kIpe200].Wy, st.SE[0][12] = 1.5;
+  st.Gamma_M0 = st.Gamma_M1 = 1;
+  st.EC3IofHDoorsnede = {true};
+  st.EC3GewalstProfiel = {true};
+  st.BreedteEC3IofHDoorsnede = {100}, st.HoogteEC3IofHDoorsnede = {200};
+  st.DikteLijfEC3IofHDoorsnede = {5.6}, st.DikteFlensEC3IofHDoorsnede = {8.5}, st.AfrondingEC3IofHDoorsnede = {12};
+  OpnameShell shell;
+  Run3D run = Bereken3D(m, shell);
+  RekenOpties opties;
+  opties.Form42Tonen = false;
+  const OntwerpUitkomst3D u = OptimaliseerStaven3D(run.m, run.r, {opties, shell});
+  ASSERT_EQ(u.Afloop, OntwerpAfloop::Gereed);
+  EXPECT_EQ(run.m.StEig.STAAFTYPE[0], "IPE 240");
+  EXPECT_EQ(run.m.StEig.HoogteEC3IofHDoorsnede[0], 240);
+  ASSERT_TRUE(u.Laatste);
+  const StaafUnity3D s = MaxUnityStaaf3D(run.m, *u.Laatste, 1, PuntControleSoort::Eurocode3,
+                                         *StandaardPuntControle3D(run.m, *u.Laatste));
+  ExpectRel(*s.U, 81e6 / (366.6e3 * 235), 1e-3);
+}
+
 // A tie of 500 kN: A ≥ 500e3 N / 235 N/mm² = 2128 mm². The list holds IPE 160 (2009 mm²),
 // IPE 180 (2395 mm²) and a flat of 2200 mm² with small moduli: sized on its area, the tie
 // gets the flat (U = 500e3 / (2200 · 235) = 0.967); on a modulus it would get IPE 180.
