@@ -26,7 +26,9 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/teurocode3extradata.h"
 #include "barprops/ui/tform50.h"
+#include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/foutbox.h"
@@ -363,6 +365,11 @@ void TForm12::BouwSpanningen() {
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox1Click(); }); });
   connect(modus_, &QButtonGroup::idClicked, this, [this] { Veilig([this] { RadioGroup1Click(); }); });
   connect(CheckBox9, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox9Click(); }); });
+  connect(BitBtn25, &QPushButton::clicked, this, [this] {
+    Veilig([this] {
+      if (ControleWijzeItem(model()) == 1) TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
+    });
+  });
   TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(766)));
 }
 
@@ -713,6 +720,7 @@ void TForm12::KnikKnopCaptions() {
   const int item = ControleWijzeItem(m);
   static const int knop[] = {748, 750, 752, 5144}, label[] = {749, 751, 753, 5143};
   BitBtn25->setText(Q(Tekst(knop[item])));
+  BitBtn25->setEnabled(item == 1);  // the Eurocode 3 editor
   Label30->setText(Q(Tekst(label[item])));
   if (item != 1) BitBtn25->setEnabled(ControleGegevensBeschikbaar2D(item));
   if (item == 0) CheckBox9->setText(Q(Tekst(922)));
@@ -834,6 +842,15 @@ void TForm12::BitBtn1Click() {
       // everything back.
       VulAlles();
       if (TabbedNotebook1->isTabEnabled(u.pagina)) TabbedNotebook1->setCurrentIndex(u.pagina);
+      return;
+    }
+    // The design-check data of the check mode: refused, the window that holds them opens.
+    if (const OntwerpControle c = ControleerOntwerpData(proef, instellingen(), shell_); c != OntwerpControle::Geen) {
+      Fout = true;
+      if (c == OntwerpControle::Eurocode3)
+        TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
+      else
+        OpenNaMislukteControle(this, shell_, false, c == OntwerpControle::Eurocode5);
       return;
     }
     // 4. Store, mark the menu item, close.

@@ -23,7 +23,10 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/teurocode3extradata.h"
 #include "barprops/ui/tform50.h"
+#include "barprops/ui/tprofieltypenelastisch3d.h"
+#include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -312,7 +315,15 @@ void TForm97::BouwSpanningen1() {
   CheckBox6 = new QCheckBox(Q(Tekst(4903)), paneel);
   CheckBox6->setObjectName("CheckBox6");
   v->addWidget(CheckBox6);
-  v->addWidget(NietGebouwdeKnop("BitBtn13", Q(Tekst(4565)), paneel));
+  auto* bitBtn13 = new QPushButton(Q(Tekst(4565)), paneel);
+  bitBtn13->setObjectName("BitBtn13");
+  v->addWidget(bitBtn13);
+  connect(bitBtn13, &QPushButton::clicked, this, [this] { Veilig([this] { TProfielTypenElastisch3D::Open(shell_, this); }); });
+  connect(BitBtn25, &QPushButton::clicked, this, [this] {
+    Veilig([this] {
+      if (ControleWijzeItem3D(model()) == 2) TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
+    });
+  });
   v->addWidget(NietGebouwdeKnop("BitBtn9", Q(Tekst(783)), paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
@@ -538,6 +549,7 @@ void TForm97::RadioGroup2Click() {
   // 1. The buckling box, the editor button and its label by mode.
   static const int knop[] = {4570, 820, 750, 752}, label[] = {749, 4152, 751, 753};
   BitBtn25->setText(Q(Tekst(knop[huidig])));
+  BitBtn25->setEnabled(huidig == 2);  // the Eurocode 3 editor
   Label30->setText(Q(Tekst(label[huidig])));
   if (huidig != 2) BitBtn25->setEnabled(ControleGegevensBeschikbaar3D(huidig));
   CheckBox9->setVisible(huidig != 1);
@@ -646,6 +658,15 @@ void TForm97::BitBtn1Click() {
     Fout = u.fout;
     if (u.fout) {
       if (u.pagina != Pagina3DOntwerplijst) TabbedNotebook1->setCurrentIndex(u.pagina);
+      return;
+    }
+    // The design-check data of the check mode: refused, the window that holds them opens.
+    if (const OntwerpControle c = ControleerOntwerpData(proef, instellingen(), shell_); c != OntwerpControle::Geen) {
+      Fout = true;
+      if (c == OntwerpControle::Eurocode3)
+        TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
+      else
+        OpenNaMislukteControle(this, shell_, true, c == OntwerpControle::Eurocode5);
       return;
     }
     // 3. Store, mark the menu item, close.
