@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -222,7 +223,16 @@ TEurocode3ExtraData::TEurocode3ExtraData(Shell& shell, QWidget* eigenaar, Ontwer
   MaakOnderregel(Tekst(436));
   LabelNietVerplicht->setObjectName("LabelEffect1");
 
-  // 3. Headings and the first fill.
+  // 3. The choice grid and the shape grids scroll together, so that their rows stay level.
+  for (StringGrid* g : vormGrids_) {
+    connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, g->verticalScrollBar(), &QScrollBar::setValue);
+    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, StringGrid1->verticalScrollBar(), &QScrollBar::setValue);
+    // A grid on a tab not yet shown gets its range when shown: then it follows.
+    connect(g->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this, g] { g->verticalScrollBar()->setValue(StringGrid1->verticalScrollBar()->value()); });
+  }
+
+  // 4. Headings and the first fill.
   Koppen();
   const bool ontwerp = modus_ == OntwerpModus::Ontwerplijst;
   for (QWidget* w : std::initializer_list<QWidget*>{Panel2, Edit1, Edit2, Edit3}) w->setVisible(!ontwerp);

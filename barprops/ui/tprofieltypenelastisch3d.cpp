@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -192,6 +193,14 @@ TProfielTypenElastisch3D::TProfielTypenElastisch3D(Shell& shell, QWidget* eigena
   MaakOnderregel(Tekst(436));
   LabelNietVerplicht->setObjectName("LabelEffect1");
 
+  // The choice grid and the shape grids scroll together, so that their rows stay level.
+  for (StringGrid* g : grids_) {
+    connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, g->verticalScrollBar(), &QScrollBar::setValue);
+    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, StringGrid1->verticalScrollBar(), &QScrollBar::setValue);
+    // A grid on a tab not yet shown gets its range when shown: then it follows.
+    connect(g->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this, g] { g->verticalScrollBar()->setValue(StringGrid1->verticalScrollBar()->value()); });
+  }
   Koppen();
   TabbedNotebook1->setCurrentIndex(1);
   InitierenWaarden();

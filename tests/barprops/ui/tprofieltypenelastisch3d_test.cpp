@@ -3,6 +3,7 @@
 #include "barprops/ui/tprofieltypenelastisch3d.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidgetItem>
 
@@ -124,6 +125,26 @@ TEST_F(ProfielTypenVenster, AnnulerenNaMerkenEnGelijk) {
   Klik(w, "BitBtn2");
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(Vormen(model()), Vormen(voor));
+}
+
+TEST_F(ProfielTypenVenster, KeuzeEnMatenScrollenSamen) {
+  kvtest3d::ModelBouwer3D b;
+  for (int k = 0; k <= 40; ++k) b.Knoop(k, 0, 0);
+  for (int s = 1; s <= 40; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-6, 1e-4, 1e-5);
+  model() = b.m;
+  QPointer<TProfielTypenElastisch3D> w = TProfielTypenElastisch3D::Open(shell, nullptr);
+  ASSERT_GT(w->StringGrid1->verticalScrollBar()->maximum(), 10);
+  w->StringGrid1->verticalScrollBar()->setValue(10);
+  for (int v = 0; v < 5; ++v) {
+    w->TabbedNotebook1->setCurrentIndex(v);
+    QApplication::processEvents();
+    EXPECT_EQ(w->VormGrid(v)->verticalScrollBar()->value(), 10) << v;
+  }
+  w->StringGrid9->verticalScrollBar()->setValue(3);
+  EXPECT_EQ(w->StringGrid1->verticalScrollBar()->value(), 3);
+  w->TabbedNotebook1->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(w->StringGrid2->verticalScrollBar()->value(), 3);
 }
 
 TEST_F(ProfielTypenVenster, OpenenVanuitStaafEigenschappen3D) {
