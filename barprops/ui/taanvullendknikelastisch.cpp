@@ -1,6 +1,7 @@
 #include "barprops/ui/taanvullendknikelastisch.h"
 
 #include <QCheckBox>
+#include <QTableWidgetItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -211,6 +212,14 @@ void TAanvullendKnikElastisch::ZetInVlakRij(int staaf) {
   const bool berekend = werk().KnikEnKip2D.KnikVerhoudingInHetVlakBerekend[I(staaf)];
   inVlak_->ZetVink(2, r, berekend);
   inVlak_->ZetGrijs(1, r, berekend);
+  if (QTableWidgetItem* i = StringGrid1->item(r - 2, 1))
+    i->setToolTip(Q(E(TaalOffset(),
+                      "Pas deze optie alleen toe als er GEEN tussenknopen in een staaf aanwezig zijn, anders gaat de bepaling "
+                      "van de kniklengte fout (zie verder de helppagina)",
+                      "Apply this option if there are NO intermediate nodes present in a beam only, otherwise the "
+                      "determination of the buckling length goes wrong (see further the help page)",
+                      "Diese Option nur anwenden, wenn in einem Stab KEINE Zwischenknoten vorhanden sind, sonst wird die "
+                      "Knicklänge falsch bestimmt (siehe die Hilfeseite)")));
 }
 
 void TAanvullendKnikElastisch::CheckBox1Click() {

@@ -1,6 +1,7 @@
 #include "barprops/ui/teurocode5extradata.h"
 
 #include <QCheckBox>
+#include <QTableWidgetItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -363,7 +364,11 @@ void TEurocode5ExtraData::Vullen() {
 
 void TEurocode5ExtraData::VulMaterialen(int staaf) {
   const auto& rij = werk().StEig.HoutMateriaalfactor[I(staaf)];
-  for (int k = 1; k <= 9; ++k) materiaal_->ZetVink(k, staaf + 1, rij[static_cast<std::size_t>(k - 1)]);
+  const std::string hint = E(TaalOffset(), "Materiaalfactor is:  ", "Material factor is:  ", "Materialfaktor ist:  ");
+  for (int k = 1; k <= 9; ++k) {
+    materiaal_->ZetVink(k, staaf + 1, rij[static_cast<std::size_t>(k - 1)]);
+    if (QTableWidgetItem* i = StringGrid1->item(staaf - 1, k - 1)) i->setToolTip(Q(hint + FloatToStr(GammaMHoutSoort(k - 1))));
+  }
 }
 
 void TEurocode5ExtraData::VulKlassen(int staaf) {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "barprops/ontwerpgegevens.h"
+#include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/taanvullendknikelastisch.h"
@@ -210,6 +211,27 @@ TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(TAanvullendKnikElastisch::AanvullendKnikElastisch, nullptr);
   EXPECT_EQ(TWapeningsFactorenEurocode::WapeningsFactorenEurocode, nullptr);
+}
+
+TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenster) {
+  // Steel bars that pass the window's own checks, with the Euler buckling check on and no
+  // buckling length ratio entered.
+  Model& m = model();
+  m.SpanningsBerekening2D = true;
+  m.SpanningsControleElastisch = true;
+  m.KnikControleElastisch = true;
+  m.KnikEnKip2D.KnikInVlakVerhouding.assign(3, 0.0);
+  OpenStaafEigenschappen2D(m);
+  for (auto& r : m.StEig.SE) r[3] = 2500, r[4] = r[5] = 3e-3, r[6] = 1.5, r[7] = 0.3, r[8] = 235, r[9] = -235, r[11] = 1.1;
+  auto* f = new TForm12(shell);
+  f->Toon(nullptr);
+  f->BitBtn1->click();
+  EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3790));
+  ASSERT_NE(TAanvullendKnikElastisch::AanvullendKnikElastisch, nullptr);
+  EXPECT_EQ(TAanvullendKnikElastisch::AanvullendKnikElastisch->StringGrid1->Cel(1, 2), "0.5000");
+  f->EmergencyClose = false;
+  f->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
