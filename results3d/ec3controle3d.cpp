@@ -728,23 +728,38 @@ PuntAntwoord3D Eurocode3Controle3D::Controleer(const PuntVraag3D& q) const {
       // With earthquake loading on, a combination is the sum of its base cases' unity
       // checks, each case formed whole (member loads included) and weighted by the size of
       // its factor; the codes, classes and marks are those of the largest term.
+      if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != v.AantalPuntenPerStaaf) {
+        combStaaf_ = 0;
+        basisGevallen_.clear();
+        for (const CombinatieLid& lid : leden) {
+          BasisGeval g;
+          const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
+          g.Verdeling = KrachtsverdelingStaaf3D(m_, r_, q.Staaf, basis, v.AantalPuntenPerStaaf);
+          if (g.Verdeling.Geldig && lid.factor != 0) {
+            const int n = g.Verdeling.AantalPuntenPerStaaf;
+            g.VormMy = MomentenlijnVorm(g.Verdeling.MomentYVerdeling, n);
+            g.VormMz = MomentenlijnVorm(g.Verdeling.MomentZVerdeling, n);
+            g.Lijnen = lijnenVan(g.Verdeling);
+            g.Wringing = WringingVoorControle3D(m_, r_, q.Staaf, basis);
+          }
+          basisGevallen_.push_back(std::move(g));
+        }
+        combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = v.AantalPuntenPerStaaf;
+      }
       double som = 0, grootste = -1;
-      bool beschikbaar = !leden.empty();
-      for (const CombinatieLid& lid : leden) {
+      bool beschikbaar = !leden.empty() && basisGevallen_.size() == leden.size();
+      for (std::size_t j = 0; beschikbaar && j < leden.size(); ++j) {
+        const CombinatieLid& lid = leden[j];
         if (lid.factor == 0) continue;
-        const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
-        const Krachtsverdeling3D d = KrachtsverdelingStaaf3D(m_, r_, q.Staaf, basis, v.AantalPuntenPerStaaf);
-        if (!d.Geldig) {
+        const BasisGeval& g = basisGevallen_[j];
+        if (!g.Verdeling.Geldig) {
           beschikbaar = false;
           break;
         }
-        const int n = d.AantalPuntenPerStaaf;
-        const char vy = MomentenlijnVorm(d.MomentYVerdeling, n), vz = MomentenlijnVorm(d.MomentZVerdeling, n);
         EC3Opties3D ob = o;
-        ob.AlfaCr = AlfaCr(basis);
-        const EC3Lijnen3D l = lijnenVan(d);
+        ob.AlfaCr = AlfaCr(BelastingKeuze3D::Basis(lid.geval));
         const EC3Uitkomst3D ug =
-            ControleerPunt(m_, d, q.Punt, vy, vz, WringingVoorControle3D(m_, r_, q.Staaf, basis), &l, ob);
+            ControleerPunt(m_, g.Verdeling, q.Punt, g.VormMy, g.VormMz, g.Wringing, &g.Lijnen, ob);
         if (!ug.Unity) {
           u = ug;
           beschikbaar = false;

@@ -162,10 +162,13 @@ std::optional<EC3Staaf3D> EC3StaafVanModel(const Model& m, int staaf, double L);
 /// The check of the evaluator's Eurocode 3 path: UnityCheckEurocode3Staaf3D with the bar
 /// data of the model, the torsion stresses of the bar's twist function, the moment lines
 /// and deflections of the distribution, and α_cr of the case from the given tables (per
-/// base case and per combination, −1 or a missing entry: none). The earthquake case and,
-/// with earthquake loading on, every combination need the modal results of the
-/// earthquake analysis: those points are not available, with a message that says so.
-/// `taal` is the language offset of the messages.
+/// base case and per combination, −1 or a missing entry: none). With earthquake loading
+/// on, a combination is checked base case by base case, each formed whole (member loads
+/// included) with its own α_cr, and its unity check is the sum of |factor| × the case's
+/// unity check (cause, classes and marks of the largest term). The earthquake case, and a
+/// combination that holds it, need the modal results of the earthquake analysis: those
+/// points are not available, with a message that says so. `taal` is the language offset
+/// of the messages.
 class Eurocode3Controle3D : public PuntControle3D {
  public:
   Eurocode3Controle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr = {},
@@ -190,4 +193,14 @@ class Eurocode3Controle3D : public PuntControle3D {
   mutable Wringing3D wringing_;
   mutable EC3Lijnen3D lijnen_;
   mutable EC3Uitkomst3D laatste_;
+  /// The base cases of the combination evaluated with earthquake loading on, formed once
+  /// per bar, combination and division count.
+  struct BasisGeval {
+    Krachtsverdeling3D Verdeling;
+    char VormMy = 'A', VormMz = 'A';
+    EC3Lijnen3D Lijnen;
+    Wringing3D Wringing;
+  };
+  mutable int combStaaf_ = 0, combNummer_ = 0, combN_ = 0;
+  mutable std::vector<BasisGeval> basisGevallen_;
 };

@@ -161,6 +161,29 @@ TEST(Eurocode3Staaf3D, KokerOnderDrukEnTweeMomenten) {
   EXPECT_EQ(u.Code, 1);
 }
 
+TEST(Eurocode3Staaf3D, UProfielMetWelvingOmDeZwakkeAs) {
+  // A channel b × h = 80 × 200, tw = 6, tf = 10 (A = 2680 mm², class 1) under N = 400 kN
+  // with torsion and M_z = 2 kNm: n = 0.6351 > a = (A − 2·b·tf)/A = 0.4030, so
+  // M_N,z = (1 − ((n − a)/(1 − a))²)·f_red·W = 0.84883·f_red·W. At the W_z,above edge
+  // (20e3) σ_w2 is taken twice: f_red = √((235 − 2·30)² − 3·(20 + 10)²) = 167.108,
+  // u = 2e6/(0.84883·167.108·20e3) = 0.70496; at the other edge (40e3) with σ_w1 and τ_sv,f:
+  // √(225² − 3·20²) = 222.317, u = 0.26496. U7 = 30/235 for the warping normal stress.
+  EC3Staaf3D s = IPE300();
+  s.Sectie = SectieEC3{};
+  s.Sectie.Soort = SectieSoortEC3::UVormig;
+  s.Sectie.b = 80, s.Sectie.h = 200, s.Sectie.tw = 6, s.Sectie.tf = 10;
+  s.A = 2680, s.AlfaY = s.AlfaZ = 1;
+  s.W = {200e3, 200e3, 20e3, 40e3, 0};
+  EC3TorsieSpanningen3D t;
+  t.TauSvFlens = 20, t.TauW1 = 5, t.TauW2 = 10, t.SigmaW1 = 10, t.SigmaW2 = 30;
+  const EC3Uitkomst3D u = Check(s, {-400e3, 1e6, 0, 2e6, 0, 0}, {}, t);
+  ASSERT_TRUE(u.Unity);
+  EXPECT_EQ(u.KlasseZ, 1);
+  ExpectRel(*u.Unity, 0.70496, 1e-4);
+  EXPECT_EQ(u.Code, 1);
+  ExpectRel(u.U[7], 30.0 / 235, 1e-12);
+}
+
 TEST(Eurocode3Staaf3D, KlassenOmBeideAssen) {
   // A welded I of h = 400, tf = 10, r = 0 (c = 380) in pure bending about y: the web is
   // class 1 up to c/tw = 72ε (ε = 1 at 235, 0.8136 at 355: 58.58), class 2 up to 83ε;
