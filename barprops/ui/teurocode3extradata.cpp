@@ -223,6 +223,18 @@ TEurocode3ExtraData::TEurocode3ExtraData(Shell& shell, QWidget* eigenaar, Ontwer
   MaakOnderregel(Tekst(436));
   LabelNietVerplicht->setObjectName("LabelEffect1");
 
+  // A paste reads and checks the table at once (the first missing value is said); the
+  // model gets the values with OK.
+  std::vector<StringGrid*> plakGrids(vormGrids_.begin(), vormGrids_.end());
+  plakGrids.push_back(StringGrid8);
+  for (StringGrid* g : plakGrids)
+    connect(g, &StringGrid::PlakToets, this, [this] {
+      Veilig([this] {
+        bool fout = false;
+        if (LeesAlles()) ControleEurocode3(werk(), fout, modus_, instellingen(), this->shell());
+      });
+    });
+
   // 3. The choice grid and the shape grids scroll together, so that their rows stay level.
   for (StringGrid* g : vormGrids_) {
     connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, g->verticalScrollBar(), &QScrollBar::setValue);
@@ -975,10 +987,11 @@ bool TEurocode3ExtraData::LeesAlles() {
     for (int v = 0; v < 5; ++v) {
       if (!HeeftVorm(v, i) || (v == Rechthoek && !IsPrismatisch(i))) continue;
       auto maten = staven ? Maten(w.StEig, v) : Maten(w.OntwerpOptie, v);
-      for (int k = 1; k <= MaatKolommen(v); ++k) {
-        TabbedNotebook1->setCurrentIndex(v);
-        if (!LeesCel(VormGegevens(v), k, rij, (*maten[static_cast<std::size_t>(k - 1)])[x])) return false;
-      }
+      for (int k = 1; k <= MaatKolommen(v); ++k)
+        if (!LeesCel(VormGegevens(v), k, rij, (*maten[static_cast<std::size_t>(k - 1)])[x])) {
+          TabbedNotebook1->setCurrentIndex(v);
+          return false;
+        }
       if (v == UVorm && staven && !tweeD_) {
         if (!LeesCel(VormGegevens(v), 6, rij, w.StEig.EC3UYs[x])) return false;
         if (!LeesCel(VormGegevens(v), 7, rij, w.StEig.EC3UYm[x])) return false;

@@ -5,6 +5,7 @@
 #include "barprops/ui/teurocode3extradata.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -202,6 +203,20 @@ TEST_F(Eurocode3Editor, WeigeringSchrijftNiets) {
     EXPECT_EQ(EC3(model()), EC3(voor));
     delete w.data();
   }
+}
+
+TEST_F(Eurocode3Editor, PlakkenControleertMeteen) {
+  MetGegevens();
+  const Model voor = model();
+  QPointer<TEurocode3ExtraData> w = Open();
+  QGuiApplication::clipboard()->setText("150\t300\t0\t10.7\t15\r\n");
+  w->StringGrid2->ZetHuidigeCel(1, 3);
+  emit w->StringGrid2->PlakToets();
+  EXPECT_EQ(w->StringGrid2->Cel(3, 3), "0");
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the thickness of the web of the I or H section has to be larger than zero");
+  EXPECT_EQ(EC3(model()), EC3(voor));  // only OK writes
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(EC3(model()), EC3(voor));
 }
 
 TEST_F(Eurocode3Editor, SterkeAsWisselen) {
