@@ -23,6 +23,9 @@ TForm42* TForm42::Open(QWidget* ouder, std::function<void()> bijAfbreken) {
   Sluit();
   auto* w = new TForm42(ouder ? ouder->window() : nullptr);
   w->bijAfbreken_ = std::move(bijAfbreken);
+  // While the road runs its progress lines let events through; only this window's button
+  // may act on them, so no input window opens on a model in the middle of a calculation.
+  w->setWindowModality(Qt::ApplicationModal);
   ToonOpScherm(w);
   // Painted at once; the road's progress lines keep it painted while it runs. No events
   // are processed here: the road has not been marked as running yet.
@@ -98,7 +101,15 @@ void TForm42::VoegRegelToe(const std::string& regel) {
   Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 
-void TForm42::ZetRekenBezig(bool bezig) { BitBtn1->setText(bezig ? T(2491) : T(364)); }
+void TForm42::ZetRekenBezig(bool bezig) {
+  BitBtn1->setText(bezig ? T(2491) : T(364));
+  if (!bezig) LabelEffect1->hide();
+}
+
+void TForm42::ToonGeduldRegel() {
+  LabelEffect1->show();
+  repaint();
+}
 
 void TForm42::ToonOntwerpPas(int pas) {
   Label3->setText(QString::number(pas));

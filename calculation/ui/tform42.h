@@ -38,6 +38,9 @@ class TForm42 : public QWidget {
   /// The button's caption: "Abort" while a calculation runs, "&Close" otherwise.
   void ZetRekenBezig(bool bezig);
   /// The pass of the design optimisation: Label2 (text 2951) and Label3 with `pas` shown.
+  /// Shows the notice that an earthquake calculation takes longer; it goes when the
+  /// road has ended (ZetRekenBezig(false)).
+  void ToonGeduldRegel();
   void ToonOntwerpPas(int pas);
 
   QLabel* Label1;

@@ -277,6 +277,7 @@ void TStartBerekening::BitBtn1Click() {
   hide();
   TForm42* voortgang = TForm42::Open(omgeving.werkblad, [&weg] { weg.Afbreken(); });
   voortgang->ZetRekenBezig(true);
+  if (KiesRekenSoort(model()) == RekenSoort::Aardbeving3D) voortgang->ToonGeduldRegel();
 
   BerekeningsOpdracht opdracht;
   opdracht.UitvoerFile = omgeving.UitvoerFile;

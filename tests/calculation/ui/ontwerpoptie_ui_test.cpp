@@ -127,8 +127,11 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   // The run: the progress window shows the pass.
   QTimer kijk;
   QString pas;
+  bool alleenVoortgang = true;  // no other window takes input while the passes run
   QObject::connect(&kijk, &QTimer::timeout, [&] {
-    if (TForm42::Form42 && !TForm42::Form42->Label3->isHidden()) pas = TForm42::Form42->Label3->text();
+    if (!TForm42::Form42) return;
+    if (QApplication::activeModalWidget() != TForm42::Form42) alleenVoortgang = false;
+    if (!TForm42::Form42->Label3->isHidden()) pas = TForm42::Form42->Label3->text();
   });
   kijk.start(0);
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
@@ -138,6 +141,7 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   ASSERT_TRUE(std::filesystem::exists(uitvoer));
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_FALSE(pas.isEmpty());
+  EXPECT_TRUE(alleenVoortgang);
   EXPECT_EQ(model().StEig.STAAFTYPE[0], "IPE 270");
   ExpectRel(model().StEig.SE[0][4], 428.9e-6, 1e-12);
   EXPECT_TRUE(model().StEig.Aangepast[0]);
