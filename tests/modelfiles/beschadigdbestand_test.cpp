@@ -230,7 +230,7 @@ enum Afloop : int { Gelezen = 0, Geweigerd = 1, AndereFout = 2, GeenGeheugen = 3
 /// beyond what it holds when it starts, and gives its exit code (128 + the signal when it
 /// crashed). Under AddressSanitizer, whose shadow memory rules out an address-space limit,
 /// the child runs without one.
-int OnderGeheugenLimiet(const std::function<int()>& lees, rlim_t ruimte) {
+int OnderGeheugenLimiet(const std::function<int()>& lees, [[maybe_unused]] rlim_t ruimte) {
   std::fflush(nullptr);
   const pid_t kind = ::fork();
   if (kind < 0) return -1;
