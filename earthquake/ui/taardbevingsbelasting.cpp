@@ -14,9 +14,11 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "earthquake/aardbevingsinvoer.h"
@@ -220,18 +222,14 @@ bool TAardbevingsBelasting::Toepassen() {
   struct Veld { QLineEdit* e; QLabel* l; double* x; };
   for (const Veld& v : {Veld{MaskEdit1, Label1, &q}, Veld{MaskEdit2, Label2, &gamma}, Veld{MaskEdit5, Label5, &agR},
                         Veld{MaskEdit6, Label7, &beta}}) {
-    bool goed = false;
-    *v.x = v.e->text().trimmed().toDouble(&goed);
-    if (!goed) {
+    if (!LeesGetalCel(v.e->text().toStdString(), *v.x)) {
       Piep(shell_);
       shell_.Fout(v.l->text().toStdString() + " \"" + v.e->text().toStdString() + "\" is not a number.");
       v.e->setFocus();
       return false;
     }
   }
-  bool goed = false;
-  modes = MaskEdit4->text().trimmed().toInt(&goed);
-  if (!goed) {
+  if (!ParseInteger(MaskEdit4->text().toStdString(), modes)) {
     Piep(shell_);
     shell_.Fout(Label3->text().toStdString() + " \"" + MaskEdit4->text().toStdString() + "\" is not a whole number.");
     MaskEdit4->setFocus();

@@ -18,6 +18,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "earthquake/aardbevingsinvoer.h"
@@ -132,10 +133,9 @@ bool TAardBSpectrum::LeesGrids(TSpectrumParameters& t1, TSpectrumParameters& t2)
     TSpectrumParameters& t = type == 1 ? t1 : t2;
     for (int r = 0; r < 5; ++r)
       for (int k = 0; k < 4; ++k) {
-        bool goed = false;
         const QTableWidgetItem* cel = g->item(r, k);
-        const double x = cel ? cel->text().trimmed().toDouble(&goed) : 0.0;
-        if (!goed) {
+        double x = 0.0;
+        if (!cel || !LeesGetalCel(cel->text().toStdString(), x)) {
           shell_.Fout("Spectrum type " + std::to_string(type) + ", ground type " + std::string(1, static_cast<char>('A' + r)) +
                       ": \"" + (cel ? cel->text().toStdString() : std::string()) + "\" is not a number.");
           g->setCurrentCell(r, k);

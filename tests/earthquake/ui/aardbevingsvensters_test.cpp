@@ -71,9 +71,11 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_EQ(shell.Berichten().back().tekst, T(4626) + " 1.000: 0 <= β < 1");
   // A text that is no number is refused before anything is taken.
-  v->MaskEdit6->setText("0,2x");
-  EXPECT_FALSE(v->BitBtn1Click());
-  EXPECT_NE(shell.Berichten().back().tekst.find("is not a number"), std::string::npos);
+  for (const char* geen : {"0,2x", "nan"}) {
+    v->MaskEdit6->setText(geen);
+    EXPECT_FALSE(v->BitBtn1Click()) << geen;
+    EXPECT_NE(shell.Berichten().back().tekst.find("is not a number"), std::string::npos) << geen;
+  }
   // Lumped mass lowers the limit at once; the spectrum tables change; Cancel puts back all.
   v->CheckBox2->click();
   EXPECT_EQ(v->Label9->text(), "( <= 3 )");
