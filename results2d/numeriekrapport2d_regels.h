@@ -15,23 +15,21 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/modeltypes.h"
+#include "core/rapportopmaak.h"
 #include "core/rapportregels.h"
 
 namespace nr2d {
 
-struct Opmaak {
-  const char* font = "Courier New";
-  int punten = 10;
-  RGBKleur kleur = kleur::Zwart;
-  bool vet = false, cursief = false, onderstreept = false;
-  Opmaak Vet() const { Opmaak o = *this; o.vet = true; return o; }
-  Opmaak Cursief() const { Opmaak o = *this; o.cursief = true; return o; }
-  Opmaak Onder() const { Opmaak o = *this; o.onderstreept = true; return o; }
-  Opmaak In(RGBKleur k) const { Opmaak o = *this; o.kleur = k; return o; }
-};
-inline Opmaak CN(int p) { return {"Courier New", p}; }
-inline Opmaak TNR(int p) { return {"Times New Roman", p}; }
-inline Opmaak MSS(int p) { return {"MS Sans Serif", p}; }
+using rapport::B;
+using rapport::CN;
+using rapport::E2;
+using rapport::E3;
+using rapport::E5;
+using rapport::Eenheid;
+using rapport::F;
+using rapport::MSS;
+using rapport::Opmaak;
+using rapport::TNR;
 
 class Regels {
  public:
@@ -78,12 +76,6 @@ class Regels {
   std::ostringstream uit_;
 };
 
-inline std::string F(double x, int w, int d) { return StrFixed(x, w, d); }
-inline std::string E3(double x) { return FormatFloat(Formaat000E00, x); }
-inline std::string E2(double x) { return FormatFloat(Formaat00E00, x); }
-inline std::string E5(double x) { return FormatFloat(Formaat00000E00, x); }
-inline std::string B(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
-
 /// Sets the values of N, V and M that are rounding noise to exactly 0, so that a zero
 /// force never prints as "-0.000" or "8.259E-13": a force of at most 1e-9 of the bar's
 /// largest force, a moment of at most 1e-9 of its largest moment or of that force times
@@ -107,13 +99,6 @@ inline void RuisWeg(std::vector<double>& N, std::vector<double>& V, std::vector<
 
 /// −x without a negative zero: the moments are printed with their sign reversed.
 inline double Min(double x) { return 0.0 - x; }
-
-/// The unit pair as 0..5: kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft (an unknown pair counts as
-/// the first of its system).
-inline int Eenheid(const std::array<unsigned char, 2>& e) {
-  if (e[0] != 1) return e[1] == 2 ? 5 : 4;
-  return e[1] >= 1 && e[1] <= 4 ? e[1] - 1 : 0;
-}
 
 /// The first line of a document: in rich text the header with its tables, then
 /// "\deflang1033\pard" and the Courier New 10 prefix without its paragraph mark; in plain

@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
+#include "earthquake/modaal.h"
 #include "numerics/winkler.h"
 #include "results3d/kleinstelsel.h"
 #include "solver3d/berekening3d.h"
@@ -305,7 +306,8 @@ bool BeddingVlak(double EI, double k, const std::vector<double>& xs, const Kanaa
   return true;
 }
 
-void ControleerVraag(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D k, int n) {
+void ControleerVraag(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D k, int n,
+                     const AardbevingResultaten* a) {
   if (n < 1) throw OngeldigeResultaatVraag3D("a bar needs at least one division");
   if (r.AantalStaven != m.AantalStaven || r.AantalBasisBelastingen != m.AantalBasisBelastingen ||
       r.AantalCombinaties != m.AantalCombinaties ||
@@ -315,9 +317,14 @@ void ControleerVraag(const Model& m, const Resultaten3D& r, int staaf, Belasting
   if (staaf < 1 || staaf > r.AantalStaven)
     throw OngeldigeResultaatVraag3D("bar " + std::to_string(staaf) + " is not in the results");
   const int grens = k.BasisBelastingGekozen ? r.AantalBasisBelastingen : r.AantalCombinaties;
-  if (k.Nummer < 1 || k.Nummer > grens)
+  const bool aardbeving = k.BasisBelastingGekozen && IsAardbevingsGeval(m, k.Nummer);
+  if ((k.Nummer < 1 || k.Nummer > grens) && !aardbeving)
     throw OngeldigeResultaatVraag3D(std::string(k.BasisBelastingGekozen ? "base load case " : "load combination ") +
                                     std::to_string(k.Nummer) + " is not in the results");
+  const bool nodig = aardbeving || (!k.BasisBelastingGekozen && AardbevingsFactor(m, k.Nummer) != 0);
+  if (nodig && !PastBijAardbeving(r, a))
+    throw OngeldigeResultaatVraag3D("the earthquake case needs the results of the earthquake analysis; calculate "
+                                    "the model again first");
 }
 
 void Maat(Krachtsverdeling3D& v, int n) {
@@ -464,9 +471,49 @@ void BepaalExtremen3D(Krachtsverdeling3D& v) {
   v.Extremen = e;
 }
 
+bool IsAardbevingsGeval(const Model& m, int geval) {
+  return m.Aardbeving.Ingeschakeld && geval == m.AantalBasisBelastingen + 1;
+}
+
+double AardbevingsFactor(const Model& m, int combinatie) {
+  double f = 0;
+  if (!m.Aardbeving.Ingeschakeld) return f;
+  for (const CombinatieLid& l : CombinatieLedenVan(m, combinatie))
+    if (IsAardbevingsGeval(m, l.geval)) f += l.factor;
+  return f;
+}
+
+bool PastBijAardbeving(const Resultaten3D& r, const AardbevingResultaten* a) {
+  return a != nullptr && a->AantalStaven == r.AantalStaven &&
+         a->StaafKrCQC_SRSS.size() == static_cast<std::size_t>(r.AantalStaven);
+}
+
+void AardbevingsVerdelingLineair3D(const AardbevingResultaten& a, double factor, Krachtsverdeling3D& v) {
+  if (!v.Geldig) return;
+  const std::array<double, 12>& F = a.StaafKrCQC_SRSS.at(static_cast<std::size_t>(v.Staaf - 1));
+  const int n = v.AantalPuntenPerStaaf;
+  TKrachtsverdeling* lijnen[6] = {&v.NormaalKrachtVerdeling, &v.DwarsKrachtYVerdeling, &v.DwarsKrachtZVerdeling,
+                                  &v.MomentVerdeling,        &v.MomentYVerdeling,      &v.MomentZVerdeling};
+  for (std::size_t k = 0; k < 6; ++k) {
+    const double I = factor * F[k], J = factor * F[k + 6];
+    for (int i = 0; i <= n; ++i) (*lijnen[k])[static_cast<std::size_t>(i)] += I + i * (J - I) / n;
+  }
+}
+
+std::array<double, 6> LineaireModaleKrachten3D(const AardbevingResultaten& a, int staaf, int i, int n, int mode,
+                                               int richting, bool behouden) {
+  const std::array<double, 12> F = a.StaafKr(richting, mode, staaf);
+  std::array<double, 6> k{};
+  for (std::size_t c = 0; c < 6; ++c) {
+    k[c] = -F[c] + i * (F[c + 6] + F[c]) / n;
+    if (!behouden) k[c] = -k[c];
+  }
+  return k;
+}
+
 Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r, int staaf,
-                                           BelastingKeuze3D keuze, int n) {
-  ControleerVraag(m, r, staaf, keuze, n);
+                                           BelastingKeuze3D keuze, int n, const AardbevingResultaten* aardbeving) {
+  ControleerVraag(m, r, staaf, keuze, n, aardbeving);
   Krachtsverdeling3D v;
   v.Staaf = staaf;
   v.Keuze = keuze;
@@ -478,6 +525,12 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
   Maat(v, n);
   if (!(v.StaafLengte > 0)) {
     MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
+    return v;
+  }
+  // The earthquake case: straight lines between its combined end forces, no member loads.
+  if (keuze.BasisBelastingGekozen && IsAardbevingsGeval(m, keuze.Nummer)) {
+    AardbevingsVerdelingLineair3D(*aardbeving, 1.0, v);
+    BepaalExtremen3D(v);
     return v;
   }
   std::vector<std::pair<int, double>> leden;  // base cases (1-based) and factors
@@ -504,6 +557,9 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
       if (v.TussenPunten.empty() || x > v.TussenPunten.back().x) v.TussenPunten.push_back({x});
   }
   for (const auto& [geval, factor] : leden) KrachtsverdelingGeval3D(m, r, geval, factor, v);
+  // The share of the earthquake case in a combination that names it.
+  if (!keuze.BasisBelastingGekozen)
+    if (const double f = AardbevingsFactor(m, keuze.Nummer); f != 0) AardbevingsVerdelingLineair3D(*aardbeving, f, v);
   // A bedded plane has no polynomial moment line between the points: no places there.
   if (v.OpBedding) v.TussenPunten.clear();
   if (v.Geldig) BepaalExtremen3D(v);

@@ -45,6 +45,7 @@
 
 class Model;
 class Resultaten3D;
+struct AardbevingResultaten;
 
 /// Which results are evaluated: a base load case or a load combination, by its number
 /// (1-based) as the user numbers it.
@@ -131,8 +132,39 @@ struct Krachtsverdeling3D {
 /// or combination the results do not hold, n < 1, or a model whose counts differ from
 /// those of the run. A bar without length or an unsolvable bedded plane gives a
 /// distribution that is not valid (no exception).
+///
+/// The earthquake case (base case AantalBasisBelastingen + 1 while earthquake loading is
+/// on) has straight lines between its combined end forces (magnitudes, from the CQC/SRSS
+/// combination of `aardbeving`) and no member loads; a combination that names it adds
+/// its factor times these lines. Both need `aardbeving`, the earthquake results of the
+/// same run: without them, or with results of another model, they throw
+/// OngeldigeResultaatVraag3D.
 Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r, int staaf,
-                                           BelastingKeuze3D keuze, int n);
+                                           BelastingKeuze3D keuze, int n,
+                                           const AardbevingResultaten* aardbeving = nullptr);
+
+/// Base case `geval` (1-based) is the earthquake case: earthquake loading is on and it is
+/// the case after the entered ones.
+bool IsAardbevingsGeval(const Model& m, int geval);
+
+/// The sum of the factors with which combination `combinatie` names the earthquake case
+/// (0 when it does not, or earthquake loading is off).
+double AardbevingsFactor(const Model& m, int combinatie);
+
+/// `a` holds earthquake results for the bars of `r`.
+bool PastBijAardbeving(const Resultaten3D& r, const AardbevingResultaten* a);
+
+/// Adds `factor` times the straight lines of the earthquake case between the combined
+/// end forces at node I and node J (`AardbevingsVerdelingLineair3D`) to the six
+/// distributions of `verdeling` (sized, bar set).
+void AardbevingsVerdelingLineair3D(const AardbevingResultaten& a, double factor, Krachtsverdeling3D& verdeling);
+
+/// The forces N, Vy, Vz, Mx, My, Mz at point `i` of `n` of bar `staaf` in mode `mode`
+/// (1-based) of the earthquake in direction `richting` (0 X, 1 Y, 2 Z)
+/// (`LineaireModaleKrachtsverdeling`): the straight line from minus the mode's node-I end
+/// force to its node-J end force, negated when `behouden` is false.
+std::array<double, 6> LineaireModaleKrachten3D(const AardbevingResultaten& a, int staaf, int i, int n, int mode,
+                                               int richting, bool behouden);
 
 /// Adds `factor` times the distributions of base case `geval` (1-based) of bar
 /// `verdeling.Staaf` to `verdeling` (sized to n + 1 points, geometry set). The extremes are

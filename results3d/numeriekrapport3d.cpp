@@ -20,94 +20,14 @@
 #include "core/textfile.h"
 #include "results3d/afdrukpunten.h"
 #include "results3d/krachtsverdeling3d.h"
+#include "results3d/rapportregels3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "results3d/wringing3d.h"
 #include "solver3d/berekening3d.h"
 
 namespace {
 
-// ---- Lines ---------------------------------------------------------------------------
-// The line structure of the output reports (report/rapportschrijver.h keeps the same
-// rules for the output report): a run line starts its own paragraph, a paragraph line
-// continues the current format, and every line ends with CR LF. In plain text prefixes
-// and paragraph marks are empty.
-
-struct Opmaak {
-  const char* font = "Courier New";
-  int punten = 10;
-  RGBKleur kleur = kleur::Zwart;
-  bool vet = false, cursief = false, onderstreept = false;
-  Opmaak Vet() const { Opmaak o = *this; o.vet = true; return o; }
-  Opmaak Cursief() const { Opmaak o = *this; o.cursief = true; return o; }
-  Opmaak Onder() const { Opmaak o = *this; o.onderstreept = true; return o; }
-  Opmaak In(RGBKleur k) const { Opmaak o = *this; o.kleur = k; return o; }
-};
-Opmaak CN(int p) { return {"Courier New", p}; }
-Opmaak TNR(int p) { return {"Times New Roman", p}; }
-Opmaak MSS(int p) { return {"MS Sans Serif", p}; }
-
-class Regels {
- public:
-  Regels(bool rtf, bool emacht) : rtf_(rtf), emacht_(emacht) {}
-  bool Rtf() const { return rtf_; }
-  bool Emacht() const { return emacht_; }
-  std::ostream& Stroom() { return uit_; }
-  std::string Inhoud() const { return uit_.str(); }
-
-  std::string Prefix(const Opmaak& o, bool doorgaan) const {
-    return RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(std::clamp(o.punten, 0, 255)), o.kleur, o.cursief,
-                     o.vet, o.onderstreept, doorgaan);
-  }
-  /// A run prefix: the first one of a line starts its paragraph, later ones continue it.
-  Regels& Run(const Opmaak& o) {
-    uit_ << Prefix(o, alinea_);
-    alinea_ = true;
-    return *this;
-  }
-  /// A run prefix that continues the previous line's paragraph (no paragraph mark).
-  Regels& RunZonderAlinea(const Opmaak& o) {
-    uit_ << Prefix(o, true);
-    alinea_ = true;
-    return *this;
-  }
-  Regels& Alinea() {
-    if (!alinea_) uit_ << RTFNieuweAlinea(rtf_);
-    alinea_ = true;
-    return *this;
-  }
-  Regels& operator<<(const std::string& t) {
-    uit_ << RTFTekst(rtf_, t);
-    return *this;
-  }
-  Regels& Ruw(const std::string& t) {
-    uit_ << t;
-    return *this;
-  }
-  void Eind() {
-    uit_ << "\r\n";
-    alinea_ = false;
-  }
-  void Regel(const Opmaak& o, const std::string& t) { Run(o) << t, Eind(); }
-  void AlineaRegel(const std::string& t) { Alinea() << t, Eind(); }
-  void LegeRegel() { Alinea().Eind(); }
-  void OpmaakRegel(const Opmaak& o) { Run(o).Eind(); }
-
- private:
-  bool rtf_, emacht_;
-  bool alinea_ = false;
-  std::ostringstream uit_;
-};
-
-std::string F(double x, int w, int d) { return StrFixed(x, w, d); }
-std::string E3(double x) { return FormatFloat(Formaat000E00, x); }
-std::string B(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
-
-/// The unit pair as 0..5: kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft (an unknown pair counts as
-/// the first of its system).
-int Eenheid(const std::array<unsigned char, 2>& e) {
-  if (e[0] != 1) return e[1] == 2 ? 5 : 4;
-  return e[1] >= 1 && e[1] <= 4 ? e[1] - 1 : 0;
-}
+using namespace nr3d;
 
 constexpr std::array<const char*, 6> kKrachtEenheden = {
     "       [m]        [kN]           [kN]           [kN]        [kN.m]     [kN.m]     [kN.m]",
@@ -156,7 +76,7 @@ struct Rapport {
 
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
   /// E3 or w:d by the scientific setting.
-  std::string G(double x, int breedte, int decimalen) const { return w.Emacht() ? E3(x) : F(x, breedte, decimalen); }
+  std::string G(double x, int breedte, int decimalen) const { return w.G(x, breedte, decimalen); }
   int Eenh() const { return Eenheid(m.Eenheden); }
 
   bool HeeftExcentriciteit(int b) const {

@@ -21,6 +21,8 @@
 
 #include "results3d/krachtsverdeling3d.h"
 
+struct AardbevingResultaten;
+
 /// What a check is asked about one division point.
 struct PuntVraag3D {
   int Staaf = 0;             ///< 1-based
@@ -57,6 +59,13 @@ class PuntControle3D {
  public:
   virtual ~PuntControle3D() = default;
   virtual PuntAntwoord3D Controleer(const PuntVraag3D& vraag) const = 0;
+  /// The earthquake results of the run (null: none), which the earthquake case and the
+  /// combinations need while earthquake loading is on.
+  void ZetAardbeving(const AardbevingResultaten* a) { aardbeving_ = a; }
+  const AardbevingResultaten* Aardbeving() const { return aardbeving_; }
+
+ private:
+  const AardbevingResultaten* aardbeving_ = nullptr;
 };
 
 enum class PuntControleSoort { Elastisch, Eurocode3 };
