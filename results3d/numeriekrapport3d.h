@@ -27,6 +27,7 @@
 #include <vector>
 
 class Model;
+struct AardbevingResultaten;
 class Resultaten3D;
 class Shell;
 struct Instellingen;
@@ -39,9 +40,17 @@ struct NumeriekeUitvoerKeuze3D {
   bool WelvingUitvoeren = false;         ///< torsion tables of bars with restrained warping
   /// An envelope report appends to this file and closes the document itself.
   bool OmhullendeVolgt = false;
+  /// Envelopes over a list of base cases and over a list of combinations.
+  bool OmhullendeBasisUitvoeren = false;
+  bool OmhullendeCombinatiesUitvoeren = false;
   std::vector<int> UitvoerBasisBelastingen;
   std::vector<int> UitvoerCombinaties;
   std::vector<int> UitvoerStaven;
+  std::vector<int> UitvoerOmhullendeBasis;
+  std::vector<int> UitvoerOmhullendeCombinaties;
+  /// The earthquake results of the same run (null: none; the earthquake case can then
+  /// not be chosen).
+  const AardbevingResultaten* Aardbeving = nullptr;
   /// Printed points per bar asked (held to 3 .. the number of divisions).
   int AantalSneden = 10;
   /// The elastic critical load factors α_cr per base case and per combination, when the
