@@ -681,14 +681,6 @@ bool NietLineair(const Model& m) {
 
 }  // namespace
 
-MaxUnity2D MaxUnity2D::Voor(int basisGevallen, int combinaties, int staven) {
-  MaxUnity2D u;
-  const std::size_t s = static_cast<std::size_t>(std::max(staven, 0));
-  u.Basis.assign(static_cast<std::size_t>(std::max(basisGevallen, 0)), std::vector<double>(s, 0.0));
-  u.Combinaties.assign(static_cast<std::size_t>(std::max(combinaties, 0)), std::vector<double>(s, 0.0));
-  return u;
-}
-
 int AantalPuntenUitvoer2D(const NumeriekeUitvoerKeuze2D& keuze) { return keuze.VerplaatsingenUitvoeren ? 400 : 200; }
 
 bool OmhullendeVolgt2D(const Model& m, const NumeriekeUitvoerKeuze2D& keuze) {
@@ -838,78 +830,19 @@ bool SchrijfNumeriekRapport2D(const std::string& pad, const Model& m, const Resu
 }
 
 std::vector<QuickScanRegel2D> QuickScanRegels2D(const MaxUnity2D& unity, const NumeriekeUitvoerKeuze2D& keuze) {
-  std::vector<QuickScanRegel2D> regels;
-  auto waarde = [](const std::vector<std::vector<double>>& t, int c, int b) {
-    const std::size_t i = static_cast<std::size_t>(c - 1), j = static_cast<std::size_t>(b - 1);
-    return c >= 1 && b >= 1 && i < t.size() && j < t[i].size() ? t[i][j] : 0.0;
-  };
-  for (int b : keuze.UitvoerStaven) {
-    double basis = 0, comb = 0;
-    int basisNr = 0, combNr = 0;
-    if (keuze.BasisBelastingenUitvoeren)
-      for (int c : keuze.UitvoerBasisBelastingen)
-        if (const double v = waarde(unity.Basis, c, b); basisNr == 0 || v > basis) basis = v, basisNr = c;
-    if (keuze.CombinatiesUitvoeren)
-      for (int c : keuze.UitvoerCombinaties)
-        if (const double v = waarde(unity.Combinaties, c, b); combNr == 0 || v > comb) comb = v, combNr = c;
-    QuickScanRegel2D r;
-    r.Staaf = b;
-    if (basisNr != 0 && !(combNr != 0 && basis < comb)) r.Basis = true, r.Nummer = basisNr, r.Waarde = basis;
-    else r.Basis = false, r.Nummer = combNr, r.Waarde = comb;
-    regels.push_back(r);
-  }
-  return regels;
+  QuickScanKeuze k;
+  k.BasisBelastingenUitvoeren = keuze.BasisBelastingenUitvoeren;
+  k.CombinatiesUitvoeren = keuze.CombinatiesUitvoeren;
+  k.UitvoerBasisBelastingen = &keuze.UitvoerBasisBelastingen;
+  k.UitvoerCombinaties = &keuze.UitvoerCombinaties;
+  k.UitvoerStaven = &keuze.UitvoerStaven;
+  return QuickScanRegels(unity, k);
 }
 
 std::string UnityQuickScanTekst(const Model& m, const Instellingen& instellingen, const MaxUnity2D& unity,
                                 const NumeriekeUitvoerKeuze2D& keuze, const std::string& datum) {
-  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
-  auto T = [&](int i) { return TResourceLocalizer::Tekst(instellingen.TaalOffset, i); };
-  // 1. The head.
-  if (w.Rtf()) RTFKoptekst(w.Stroom());
-  w.Lijn(MSS(14).In(kleur::Rood).Vet().Onder()) << T(2749) + T(2750);
-  w.Eind();
-  w.LegeRegel();
-  w.Regel(TNR(10), T(387) + std::string(ProgrammaVersie));
-  w.AlineaRegel(T(1761) + (datum.empty() ? TijdNu("%Y-%m-%d %H:%M:%S") : datum));
-  w.LegeRegel();
-  RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
-  w.LegeRegel();
-  w.Regel(TNR(14).Vet(), "*** " + T(4789));
-  w.OpmaakRegel(TNR(11).In(kleur::Blauw).Vet().Cursief());
-  w.AlineaRegel(T(m.SpanningsControleEC5 ? 843 : m.SpanningsControleElastisch ? 4790 : 842));
-  w.OpmaakRegel(CN(10).Vet());
-  w.AlineaRegel(T(4791));
-  w.Regel(CN(10), "-----------+-----------------+--------------+-------------------");
-  // 2. One line per bar.
-  auto waarde = [&](double v, bool vet) {
-    const Opmaak o = vet ? CN(10).Vet() : CN(10);
-    w.Run(o.In(v > 1 ? kleur::Rood : kleur::Groen)) << (w.Emacht() ? E5(v) : F(v, 12, 9));
-  };
-  const std::vector<QuickScanRegel2D> regels = QuickScanRegels2D(unity, keuze);
-  for (const QuickScanRegel2D& r : regels) {
-    w.Lijn(CN(10)) << StrInt(r.Staaf, 4) + B(11) + T(r.Basis ? 4792 : 4793) + B(6) + StrInt(r.Nummer, 4) + B(10);
-    w.Eind();
-    waarde(r.Waarde, false);
-    w.Eind();
-    if (r.Basis && IsVoorgespannenStaaf(m, r.Staaf, r.Nummer - 1))
-      w.Regel(CN(9).In(kleur::Blauw).Cursief(), T(5122));
-  }
-  // 3. The overall maximum: the first bar with the largest value.
-  if (!regels.empty()) {
-    const QuickScanRegel2D* max = &regels.front();
-    for (const QuickScanRegel2D& r : regels)
-      if (r.Waarde > max->Waarde) max = &r;
-    w.Lijn(CN(10)) << T(5222);
-    waarde(max->Waarde, true);
-    w.Run(TNR(10)) << ";" + T(347) + IntToStr(max->Staaf);
-    w.Eind();
-  }
-  // 4. The end.
-  w.OpmaakRegel(CN(10).Vet());
-  w.AlineaRegel("*** " + T(4788));
-  if (w.Rtf()) RTFAfsluiten(w.Stroom());
-  return w.Inhoud();
+  const auto voorgespannen = [&m](int staaf, int geval) { return IsVoorgespannenStaaf(m, staaf, geval - 1); };
+  return UnityQuickScanSamenvatting(m, instellingen, QuickScanRegels2D(unity, keuze), voorgespannen, datum);
 }
 
 bool SchrijfUnityQuickScan2D(const std::string& pad, const Model& m, const Resultaten2D& r,

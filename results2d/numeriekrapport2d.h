@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "core/unityquickscan.h"
+
 class Model;
 class Resultaten2D;
 class Shell;
@@ -55,13 +57,8 @@ struct NumeriekeUitvoerKeuze2D {
 };
 
 /// The largest unity check per case and bar that the per-case report met (the unity
-/// quick scan): [case − 1][bar − 1] and [combination − 1][bar − 1], 0 where nothing was
-/// checked.
-struct MaxUnity2D {
-  std::vector<std::vector<double>> Basis, Combinaties;
-  /// Sized for the model, every value 0.
-  static MaxUnity2D Voor(int basisGevallen, int combinaties, int staven);
-};
+/// quick scan), shared with the 3D report (core/unityquickscan.h).
+using MaxUnity2D = UnityMaxima;
 
 /// What the writer tells while it works: the case or combination being written (the
 /// wait notice) and, after each bar, the running number of bars written.
@@ -127,12 +124,7 @@ bool SchrijfNumeriekRapport2D(const std::string& pad, const Model& m, const Resu
 // ---- The unity quick scan ("UnityQuickScan.OUT") -----------------------------------------
 
 /// One bar of the summary: the case or combination with its largest unity check.
-struct QuickScanRegel2D {
-  int Staaf = 0;
-  bool Basis = true;  ///< a base case governs (also when equal to the combination)
-  int Nummer = 0;     ///< the case or combination, from 1 (0: none chosen)
-  double Waarde = 0;
-};
+using QuickScanRegel2D = QuickScanRegel;
 
 /// Per chosen bar, in the order chosen: the largest value over the chosen base cases
 /// (the first case with it) and over the chosen combinations; the combination governs
