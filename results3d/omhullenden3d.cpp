@@ -1,0 +1,142 @@
+#include "results3d/omhullenden3d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/model.h"
+#include "results3d/ec3controle3d.h"
+#include "results3d/momentenlijnvorm3d.h"
+#include "results3d/spanningscontrole3d.h"
+
+void OmhullendeLijn3D::Reset(int n) {
+  Min.assign(static_cast<std::size_t>(n) + 1, OmhullendeStartMin);
+  Max.assign(static_cast<std::size_t>(n) + 1, OmhullendeStartMax);
+}
+
+void OmhullendeLijn3D::Neem(int i, double v) {
+  const std::size_t p = static_cast<std::size_t>(i);
+  if (v < Min[p]) Min[p] = v;
+  if (v > Max[p]) Max[p] = v;
+}
+
+Krachtsverdeling3D VerdelingBasisGeval3D(const Model& m, const Resultaten3D& r, int staaf, int geval,
+                                         const AardbevingResultaten* aardbeving) {
+  return KrachtsverdelingStaaf3D(m, r, staaf, BelastingKeuze3D::Basis(geval), Omhullenden3D::n, aardbeving);
+}
+
+Krachtsverdeling3D VerdelingCombinatie3D(const Model& m, const Resultaten3D& r, int staaf, int combinatie,
+                                         const AardbevingResultaten* aardbeving) {
+  return KrachtsverdelingStaaf3D(m, r, staaf, BelastingKeuze3D::Combinatie(combinatie), Omhullenden3D::n,
+                                 aardbeving);
+}
+
+PuntControleSoort OmhullendeControleSoort3D(const Model& m) {
+  return m.SpanningsControleElastisch || m.SpanningsControleEC5 ? PuntControleSoort::Elastisch
+                                                                 : PuntControleSoort::Eurocode3;
+}
+
+std::vector<PuntWaarde3D> PuntwaardenLangsStaaf3D(const Model& m, const Krachtsverdeling3D& v,
+                                                  PuntControleSoort soort, const PuntControle3D& controle,
+                                                  LopendePuntWaarden3D& lopend) {
+  const int n = v.AantalPuntenPerStaaf;
+  // 1. The shapes of the moment lines, which the Eurocode 3 member checks need.
+  char vormMy = 'A', vormMz = 'A';
+  if (m.KnikControleEC3) {
+    const MomentenlijnVorm3D vorm = BepaalMomentenlijnVorm3D(n, v.MomentYVerdeling, v.MomentZVerdeling, m.Eenheden);
+    vormMy = vorm.VormMy;
+    vormMz = vorm.VormMz;
+  }
+  // 2. Every point, none skipped: the envelope of stresses and unity checks covers them all.
+  std::vector<PuntWaarde3D> waarden(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    const PuntAntwoord3D a = BerekenWaardenInPunt(v, i, vormMy, vormMz, soort, controle, lopend);
+    PuntWaarde3D& w = waarden[static_cast<std::size_t>(i)];
+    if (soort == PuntControleSoort::Elastisch) {
+      if (a.SigmaMax && std::isfinite(*a.SigmaMax)) w.SigmaMax = *a.SigmaMax;
+      if (a.SigmaMin && std::isfinite(*a.SigmaMin)) w.SigmaMin = *a.SigmaMin;
+    }
+    if (a.Unity && std::isfinite(*a.Unity)) w.UnityBeschikbaar = true, w.Unity = *a.Unity;
+  }
+  return waarden;
+}
+
+Omhullenden3D::Omhullenden3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten* aardbeving,
+                             std::vector<int> punten, std::vector<double> alfaCr, std::vector<double> alfaCrComb)
+    : m_(m), r_(r), aardbeving_(aardbeving), punten_(std::move(punten)), soort_(OmhullendeControleSoort3D(m)) {
+  if (MetSpanningen()) {
+    if (soort_ == PuntControleSoort::Elastisch)
+      controle_ = std::make_unique<ElastischeControle3D>(m, r, std::move(alfaCr), std::move(alfaCrComb));
+    else
+      controle_ = std::make_unique<Eurocode3Controle3D>(m, r, std::move(alfaCr), std::move(alfaCrComb));
+    controle_->ZetAardbeving(aardbeving);
+  }
+  Reset(0);
+  ResetWapening();
+}
+
+Omhullenden3D::~Omhullenden3D() = default;
+
+bool Omhullenden3D::MetSpanningen() const { return m_.SpanningsBerekening3D && !m_.Wapening3DAanwezig; }
+bool Omhullenden3D::MetWapening() const { return m_.SpanningsBerekening3D && m_.Wapening3DAanwezig; }
+
+void Omhullenden3D::Reset(int staaf) {
+  staaf_ = staaf;
+  lengte_ = 0;
+  geldig_ = true;
+  reden_ = OngeldigeVerdeling3D::Geen;
+  for (OmhullendeLijn3D& l : Krachten) l.Reset(n);
+  Spanning.Reset(n);
+  Unity.Reset(n);
+}
+
+void Omhullenden3D::ResetWapening() {
+  for (OmhullendeLijn3D& l : Wapening) l.Reset(n);
+}
+
+void Omhullenden3D::Voeg(const Krachtsverdeling3D& v) {
+  lengte_ = v.StaafLengte;
+  if (!v.Geldig) {
+    if (geldig_) reden_ = v.Reden;
+    geldig_ = false;
+    return;
+  }
+  // 1. Stresses and unity checks at every point.
+  if (MetSpanningen()) {
+    LopendePuntWaarden3D lopend;
+    const std::vector<PuntWaarde3D> w = PuntwaardenLangsStaaf3D(m_, v, soort_, *controle_, lopend);
+    for (int i = 0; i <= n; ++i) {
+      const PuntWaarde3D& p = w[static_cast<std::size_t>(i)];
+      const std::size_t k = static_cast<std::size_t>(i);
+      if (p.SigmaMax > Spanning.Max[k]) Spanning.Max[k] = p.SigmaMax;
+      if (p.SigmaMin < Spanning.Min[k]) Spanning.Min[k] = p.SigmaMin;
+      if (!p.UnityBeschikbaar) {
+        Unity.Max[k] = OmhullendeNietBeschikbaar;
+        continue;
+      }
+      if (Unity.Max[k] < OmhullendeNietBeschikbaar && p.Unity > Unity.Max[k]) Unity.Max[k] = p.Unity;
+      if (p.Unity < Unity.Min[k]) Unity.Min[k] = p.Unity;
+    }
+  }
+  // 2. Forces at the printed points.
+  const std::array<const TKrachtsverdeling*, 6> lijnen = {&v.NormaalKrachtVerdeling, &v.DwarsKrachtYVerdeling,
+                                                          &v.DwarsKrachtZVerdeling,  &v.MomentVerdeling,
+                                                          &v.MomentYVerdeling,       &v.MomentZVerdeling};
+  for (int i : punten_)
+    for (std::size_t q = 0; q < 6; ++q) Krachten[q].Neem(i, (*lijnen[q])[static_cast<std::size_t>(i)]);
+}
+
+void Omhullenden3D::VoegBasisGevalToe(int geval) { Voeg(VerdelingBasisGeval3D(m_, r_, staaf_, geval, aardbeving_)); }
+
+void Omhullenden3D::VoegCombinatieToe(int combinatie) {
+  Voeg(VerdelingCombinatie3D(m_, r_, staaf_, combinatie, aardbeving_));
+}
+
+void Omhullenden3D::VoegWapeningToe(BelastingKeuze3D keuze) {
+  (void)keuze;
+}
+
+double Omhullenden3D::GrootsteUnity() const {
+  double u = OmhullendeStartMax;
+  for (double x : Unity.Max) u = std::max(u, x);
+  return u;
+}

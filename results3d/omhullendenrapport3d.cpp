@@ -1,0 +1,378 @@
+#include "results3d/omhullendenrapport3d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+
+#include "core/algemeen.h"
+#include "core/bestandscontrole.h"
+#include "core/format.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/rapportregels.h"
+#include "core/shell.h"
+#include "core/tabelelement.h"
+#include "core/textfile.h"
+#include "results3d/afdrukpunten.h"
+#include "results3d/krachtsverdeling3d.h"
+#include "results3d/omhullenden3d.h"
+#include "results3d/rapportregels3d.h"
+#include "solver3d/berekening3d.h"
+
+namespace {
+
+using namespace nr3d;
+
+using Eenheden6 = std::array<const char*, 6>;
+constexpr Eenheden6 kKrachtEenheden = {
+    "  [m]      [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
+    "  [mm]     [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
+    "  [m]      [N]        [N]         [N]         [N]         [N]         [N]",
+    "  [mm]     [N]        [N]         [N]         [N]         [N]         [N]",
+    " [in]      [lb]       [lb]        [lb]        [lb]        [lb]        [lb]",
+    " [ft]      [lb]       [lb]        [lb]        [lb]        [lb]        [lb]"};
+// The combination block's unit rows of N and m and of N and mm read "[N ]" in their
+// fifth column; the report has always shown them so.
+constexpr Eenheden6 kKrachtEenhedenCombinatie = {
+    "  [m]      [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
+    "  [mm]     [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
+    "  [m]      [N]        [N]         [N]         [N]         [N ]        [N]",
+    "  [mm]     [N]        [N]         [N]         [N]         [N ]        [N]",
+    " [in]      [lb]       [lb]        [lb]        [lb]        [lb]        [lb]",
+    " [ft]      [lb]       [lb]        [lb]        [lb]        [lb]        [lb]"};
+constexpr Eenheden6 kMomentEenheden = {
+    "  [m]      [kN.m]      [kN.m]      [kN.m]      [kN.m]      [kN.m]      [kN.m]",
+    "  [mm]     [kN.mm]     [kN.mm]     [kN.mm]     [kN.mm]     [kN.mm]     [kN.mm]",
+    "  [m]      [N.m]       [N.m]       [N.m]       [N.m]       [N.m]       [N.m]",
+    "  [mm]     [N.mm]      [N.mm]      [N.mm]      [N.mm]      [N.mm]      [N.mm]",
+    " [in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]",
+    " [ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]"};
+constexpr Eenheden6 kSpanningEenheden = {
+    "  [m]        [N/mm2]        [N/mm2]            [-]                   [-]",
+    "  [mm]       [N/mm2]        [N/mm2]            [-]                   [-]",
+    "  [m]        [N/mm2]        [N/mm2]            [-]                   [-]",
+    "  [mm]       [N/mm2]        [N/mm2]            [-]                   [-]",
+    " [in]        [lb/in2]       [lb/in2]           [-]                   [-]",
+    " [ft]        [lb/in2]       [lb/in2]           [-]                   [-]"};
+constexpr const char* kKrachtStreep = "-----------+----------+-----------+-----------+-----------+-----------+----------";
+constexpr const char* kMomentStreep = "----------+-----------+-----------+-----------+-----------+-----------+----------";
+constexpr const char* kSpanningStreep = "-----------+--------------+-------------+---------------------+------------------";
+
+/// Every backslash doubled, as the head of the envelopes shows the file name.
+std::string Verdubbeld(const std::string& s) {
+  std::string t;
+  for (char c : s) {
+    t += c;
+    if (c == '\\') t += '\\';
+  }
+  return t;
+}
+
+/// The writer of the envelope part.
+struct OmhullendenRapport {
+  const Model& m;
+  const Resultaten3D& r;
+  const NumeriekeUitvoerKeuze3D& keuze;
+  Regels& w;
+  int taal;
+  Omhullenden3D& o;
+  std::vector<std::string>* meldingen;
+  bool wapeningsFoutGemeld = false;
+
+  std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
+  std::size_t Eenh() const { return static_cast<std::size_t>(Eenheid(m.Eenheden)); }
+  std::string G(double x, int breedte, int decimalen) const { return w.G(x, breedte, decimalen); }
+  std::string X(int i) const { return G(o.Plaats(i), 7, 3); }
+
+  void Meld(const std::string& s) {
+    if (meldingen && std::find(meldingen->begin(), meldingen->end(), s) == meldingen->end()) meldingen->push_back(s);
+  }
+
+  /// A stress or unity value, "n.a." in the same width where none could be formed.
+  std::string Waarde(double v, int breedte, int decimalen, bool vast) const {
+    if (std::abs(v) >= OmhullendeNietBeschikbaar) return B(breedte - 8) + T(1684);
+    return vast ? F(v, breedte, decimalen) : G(v, breedte, decimalen);
+  }
+
+  void Lijst(const std::vector<int>& lijst) {
+    std::string t = "     ";
+    for (int c : lijst) t += IntToStr(c) + ",";
+    w.Run(TNR(13).In(kleur::Blauw).Vet()) << t;
+    w.Ruw(RTFNieuweAlinea(w.Rtf())).Eind();
+  }
+
+  // ---- Tables of one bar -------------------------------------------------------------
+
+  void KrachtRijen(std::size_t eerste) {
+    const auto& lijnen = o.Krachten;
+    for (int i : o.Punten()) {
+      const std::size_t p = static_cast<std::size_t>(i);
+      auto lo = [&](std::size_t q) { return lijnen[eerste + q].Min[p]; };
+      auto hi = [&](std::size_t q) { return lijnen[eerste + q].Max[p]; };
+      std::string rij;
+      if (w.Emacht())
+        rij = E3(o.Plaats(i)) + "  " + E3(lo(0)) + " " + E3(hi(0)) + "  " + E3(lo(1)) + "  " + E3(hi(1)) + "  " +
+              E3(lo(2)) + "  " + E3(hi(2));
+      else
+        rij = F(o.Plaats(i), 7, 3) + "  " + F(lo(0), 9, 3) + "  " + F(hi(0), 9, 3) + "   " + F(lo(1), 9, 3) + "   " +
+              F(hi(1), 9, 3) + "   " + F(lo(2), 9, 3) + "   " + F(hi(2), 9, 3);
+      w.Regel(CN(10), rij);
+    }
+  }
+
+  void KrachtTabellen(bool basis) {
+    w.Regel(CN(10).Vet(), T(3317));
+    w.AlineaRegel(basis ? kKrachtEenheden[Eenh()] : kKrachtEenhedenCombinatie[Eenh()]);
+    w.AlineaRegel(kKrachtStreep);
+    KrachtRijen(Omhullenden3D::N);
+    w.LegeRegel();
+    w.Regel(CN(10).Vet(), T(3318));
+    w.AlineaRegel(kMomentEenheden[Eenh()]);
+    w.AlineaRegel(kMomentStreep);
+    KrachtRijen(Omhullenden3D::Mx);
+  }
+
+  void KopSpanningenOmhullende3D(int b) {
+    w.LegeRegel();
+    w.Regel(CN(12).Vet(), T(3310));
+    w.Regel(CN(10).Vet(), T(3311) + (m.SpanningsControleEC5 ? "*)" : ""));
+    const auto& f = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(b - 1));
+    if (std::abs(f[0]) > 0 || std::abs(f[1]) > 0)
+      w.Regel(TNR(8).In(kleur::Rood).Vet().Cursief(),
+              T(m.SpanningsControleEC5 ? 3314 : m.KnikControleElastisch ? 3312 : 3313));
+    if (!m.SpanningsControleEC5 && Elem(m.StEig.WeerstandsMom3D, static_cast<std::size_t>(b - 1))[4] > 0)
+      w.Regel(CN(10).Vet(), T(3265));
+    w.Regel(CN(10).Vet(), kSpanningEenheden[Eenh()]);
+    w.AlineaRegel(kSpanningStreep);
+    w.LegeRegel();
+  }
+
+  void KopUnityChecksOmhullende3D() {
+    w.LegeRegel();
+    w.Regel(CN(12).Vet(), T(2262));
+    w.Regel(CN(10).Vet(), T(4199));
+    w.AlineaRegel("                   Minimum             Maximum");
+    w.Regel(CN(10).Vet(), InMeters(m.Eenheden) ? "  [m]                [-]                 [-]"
+                                                : "  [mm]               [-]                 [-]");
+    w.AlineaRegel("----------------------------------------------");
+    if (w.Rtf()) w.LegeRegel();
+  }
+
+  void SpanningsTabel(int b, bool basis) {
+    const bool elastisch = OmhullendeControleSoort3D(m) == PuntControleSoort::Elastisch;
+    if (elastisch) KopSpanningenOmhullende3D(b);
+    else KopUnityChecksOmhullende3D();
+    // The limits: a bar without them gets no red stress; the timber check marks the
+    // stresses of the base-case block in black.
+    const auto& f = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(b - 1));
+    const double ft = std::abs(f[0]), fn = std::abs(f[1]);
+    const bool markeer = !(basis && m.SpanningsControleEC5);
+    auto stijl = [&](bool fout) { return fout && markeer ? CN(10).In(kleur::Rood).Cursief() : CN(10); };
+    auto unityStijl = [&](double u) {
+      return u > 1 && u < OmhullendeNietBeschikbaar ? CN(10).In(kleur::Rood) : CN(10);
+    };
+    const std::vector<int>& punten = o.Punten();
+    for (std::size_t k = 0; k < punten.size(); ++k) {
+      const std::size_t p = static_cast<std::size_t>(punten[k]);
+      w.RunZonderAlinea(CN(10)) << X(punten[k]) + "  ";
+      if (elastisch) {
+        const double hi = o.Spanning.Max[p], lo = o.Spanning.Min[p];
+        const bool naHi = std::abs(hi) >= OmhullendeNietBeschikbaar, naLo = std::abs(lo) >= OmhullendeNietBeschikbaar;
+        w.RunZonderAlinea(stijl(!naHi && ft > 0 && hi > ft)) << Waarde(hi, 10, 3, false) + B(5);
+        w.Eind();
+        w.RunZonderAlinea(stijl(!naLo && fn > 0 && lo < -fn)) << Waarde(lo, 10, 3, false);
+        w.Eind();
+      }
+      const double ulo = o.Unity.Min[p], uhi = o.Unity.Max[p];
+      w.RunZonderAlinea(unityStijl(ulo)) << B(6) + Waarde(ulo, 8, 4, true);
+      w.RunZonderAlinea(unityStijl(uhi)) << B(12) + Waarde(uhi, 8, 4, true);
+      w.Eind();
+      if (w.Rtf() && k + 1 < punten.size()) w.LegeRegel();
+    }
+    if (m.SpanningsControleEC5) w.Regel(CN(8).Cursief(), T(1719));
+    const double U = o.GrootsteUnity();
+    w.Regel(U > 1 && U < OmhullendeNietBeschikbaar ? CN(10).In(kleur::Rood) : CN(10),
+            T(1701) + Waarde(U, 8, 4, true));
+  }
+
+  void WapeningsTabellen(const std::vector<int>& lijst, bool basis) {
+    (void)lijst;
+    (void)basis;
+  }
+
+  void GeenKrachten(int b) {
+    const std::string reden =
+        o.Reden() == OngeldigeVerdeling3D::GeenLengte
+            ? EigenTekst(taal, "de staaf heeft geen lengte.", "the beam has no length.", "der Stab hat keine Länge.")
+            : EigenTekst(taal, "de staaf op bedding is niet oplosbaar.",
+                         "the beam on elastic bedding cannot be solved.",
+                         "der elastisch gebettete Stab ist nicht lösbar.");
+    const std::string tekst =
+        EigenTekst(taal, "De omhullenden van staaf ", "The envelopes of beam ", "Die Umhüllenden des Stabes ") +
+        IntToStr(b) +
+        EigenTekst(taal, " kunnen niet worden bepaald: ", " cannot be formed: ", " können nicht bestimmt werden: ") +
+        reden;
+    w.Regel(TNR(12).In(kleur::Rood).Vet(), tekst);
+    Meld(tekst);
+  }
+
+  /// The section of bar b over the list.
+  void Staaf(int b, const std::vector<int>& lijst, bool basis, const NumeriekeVoortgang3D& voortgang) {
+    // 1. The envelope over the list.
+    o.Reset(b);
+    for (int c : lijst) {
+      if (voortgang.Melding) voortgang.Melding(T(basis ? 1782 : 1796) + IntToStr(c));
+      if (basis) o.VoegBasisGevalToe(c);
+      else o.VoegCombinatieToe(c);
+    }
+    // 2. The bar's title.
+    w.LegeRegel();
+    w.Regel(CN(14).In(kleur::Blauw).Vet(), T(1783) + IntToStr(b));
+    w.Regel(CN(14).Vet(), std::string(13, '-'));
+    w.LegeRegel();
+    if (!o.Geldig()) return GeenKrachten(b);
+    // 3. - 4. Forces and moments.
+    KrachtTabellen(basis);
+    // 5. Stresses and unity checks, or 6. reinforcement.
+    if (o.MetSpanningen()) SpanningsTabel(b, basis);
+    if (o.MetWapening()) WapeningsTabellen(lijst, basis);
+  }
+
+  void Staven(const std::vector<int>& lijst, bool basis, const NumeriekeVoortgang3D& voortgang) {
+    if (lijst.empty()) return;  // nothing to envelope: no rows of start values
+    int geschreven = 0;
+    for (int b : keuze.UitvoerStaven) {
+      Staaf(b, lijst, basis, voortgang);
+      ++geschreven;
+      if (voortgang.Staaf) voortgang.Staaf(geschreven);
+    }
+  }
+};
+
+void ControleerKeuze(const Model& m, const Resultaten3D& r, const NumeriekeUitvoerKeuze3D& k) {
+  auto binnen = [](const std::vector<int>& lijst, int grens, const char* wat) {
+    for (int i : lijst)
+      if (i < 1 || i > grens)
+        throw OngeldigeResultaatVraag3D(std::string(wat) + " " + std::to_string(i) + " is not in the results");
+  };
+  if (r.AantalStaven != m.AantalStaven || r.AantalBasisBelastingen != m.AantalBasisBelastingen ||
+      r.AantalCombinaties != m.AantalCombinaties)
+    throw OngeldigeResultaatVraag3D("the model was changed after its calculation; calculate it again first");
+  const int basis = r.AantalBasisBelastingen + (IsAardbevingsGeval(m, r.AantalBasisBelastingen + 1) ? 1 : 0);
+  if (k.OmhullendeBasisUitvoeren) binnen(k.UitvoerOmhullendeBasis, basis, "base load case");
+  if (k.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1)
+    binnen(k.UitvoerOmhullendeCombinaties, r.AantalCombinaties, "load combination");
+  binnen(k.UitvoerStaven, r.AantalStaven, "bar");
+}
+
+void DocumentBegin(Regels& w) {
+  if (w.Rtf()) {
+    RTFKoptekst(w.Stroom());
+    w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(CN(10), false).substr(4));
+  }
+  w.Eind();
+}
+
+bool MagSchrijven(const std::string& pad, const Instellingen& instellingen, Shell& shell) {
+  const SchrijfBeletsel beletsel = ZoekSchrijfBeletsel(pad);
+  if (beletsel == SchrijfBeletsel::Geen || beletsel == SchrijfBeletsel::MapOntbreekt) return true;
+  if (beletsel == SchrijfBeletsel::InGebruik) {
+    const int tekst = instellingen.ExterneEditor == 1 ? 4081 : instellingen.ExterneEditor == 2 ? 223 : 1444;
+    shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst) + "\n" + pad);
+  } else {
+    shell.Fout(SchrijfBeletselTekst(beletsel, pad, instellingen.TaalOffset));
+  }
+  return false;
+}
+
+}  // namespace
+
+bool OmhullendeVolgt3D(const Model& m, const NumeriekeUitvoerKeuze3D& keuze) {
+  return keuze.OmhullendeBasisUitvoeren || (keuze.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1);
+}
+
+std::string OmhullendenStaven3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
+                                     const NumeriekeUitvoerKeuze3D& keuze, const std::string& bestandsNaam,
+                                     bool vervolg, const std::string& datum, const NumeriekeVoortgang3D& voortgang,
+                                     std::vector<std::string>* meldingen) {
+  // 1. The choices are checked before anything is written; 200 divisions, the printed
+  //    points held to 3 .. 200; the lines of the whole report in one object.
+  ControleerKeuze(m, r, keuze);
+  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  const int n = Omhullenden3D::n;
+  Omhullenden3D lijnen(m, r, keuze.Aardbeving, AfdrukPunten(n, AantalPuntenAfdruk(keuze.AantalSneden, n)),
+                       keuze.AlfaCr, keuze.AlfaCrComb);
+  OmhullendenRapport o{m, r, keuze, w, instellingen.TaalOffset, lijnen, meldingen};
+  auto T = [&](int i) { return o.T(i); };
+  // 2. A document of its own when no per-case part precedes it.
+  if (!vervolg) DocumentBegin(w);
+  // 3. Base load cases, with the head of the envelopes.
+  if (keuze.OmhullendeBasisUitvoeren) {
+    w.LegeRegel();
+    w.Regel(TNR(14).In(kleur::Rood).Vet(), T(1778));
+    w.AlineaRegel(T(1779));
+    w.LegeRegel();
+    w.Regel(TNR(10), T(3316));
+    w.AlineaRegel(T(387) + std::string(ProgrammaVersie));
+    w.AlineaRegel(T(1761) + (datum.empty() ? TijdNu("%Y-%m-%d") : datum));
+    w.LegeRegel();
+    RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
+    w.LegeRegel();
+    w.Regel(TNR(10), T(1762) + Verdubbeld(bestandsNaam));
+    w.LegeRegel();
+    w.LegeRegel();
+    w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1781));
+    o.Lijst(keuze.UitvoerOmhullendeBasis);
+    w.Regel(TNR(10), T(1780));
+    o.Staven(keuze.UitvoerOmhullendeBasis, true, voortgang);
+  }
+  // 4. Load combinations.
+  if (keuze.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1) {
+    w.OpmaakRegel(TNR(13).In(kleur::Rood).Vet());
+    w.AlineaRegel(T(3319));
+    o.Lijst(keuze.UitvoerOmhullendeCombinaties);
+    o.Staven(keuze.UitvoerOmhullendeCombinaties, false, voortgang);
+  }
+  // 5. The end of the document.
+  w.LegeRegel();
+  w.Regel(TNR(12).Vet(), T(1775));
+  w.LegeRegel();
+  if (w.Rtf()) RTFAfsluiten(w.Stroom());
+  return w.Inhoud();
+}
+
+std::string NumeriekRapport3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
+                                   const NumeriekeUitvoerKeuze3D& keuze, const std::string& bestandsNaam,
+                                   const std::string& datum, const NumeriekeVoortgang3D& voortgang,
+                                   std::vector<std::string>* meldingen) {
+  const bool omhullende = OmhullendeVolgt3D(m, keuze);
+  if (omhullende) ControleerKeuze(m, r, keuze);
+  const bool perGeval = keuze.BasisBelastingenUitvoeren || keuze.CombinatiesUitvoeren || !omhullende;
+  std::string tekst;
+  if (perGeval) {
+    NumeriekeUitvoerKeuze3D k = keuze;
+    k.OmhullendeVolgt = omhullende;
+    tekst = UitvoerStaven3DTekst(m, r, instellingen, k, bestandsNaam, datum, voortgang);
+  }
+  if (omhullende)
+    tekst += OmhullendenStaven3DTekst(m, r, instellingen, keuze, bestandsNaam, perGeval, datum, voortgang, meldingen);
+  return tekst;
+}
+
+bool SchrijfNumeriekRapport3D(const std::string& pad, const Model& m, const Resultaten3D& r,
+                              const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
+                              const NumeriekeVoortgang3D& voortgang) {
+  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  std::vector<std::string> meldingen;
+  const std::string tekst = NumeriekRapport3DTekst(m, r, instellingen, keuze, pad, {}, voortgang, &meldingen);
+  WriteFileAtomic(pad, Utf8ToCp1252(tekst));
+  if (!meldingen.empty()) {
+    std::string t;
+    for (const std::string& s : meldingen) t += (t.empty() ? "" : "\n") + s;
+    shell.Waarschuwing(t);
+  }
+  return true;
+}
