@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <numbers>
 #include <sstream>
 
@@ -21,9 +23,11 @@
 #include "results3d/afdrukpunten.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/rapportregels3d.h"
+#include "results3d/spanningsectie3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "results3d/wringing3d.h"
 #include "solver3d/berekening3d.h"
+#include "stability/knikfactor3d.h"
 
 namespace {
 
@@ -63,6 +67,16 @@ constexpr const char* kBeddingStreep = "-------------+-------------------------+
 constexpr const char* kVerplaatsingStreep =
     "--------------+---------------+--------------+----------|---------------------+-----------------+-----------------";
 
+/// The path as the head shows it: every backslash doubled.
+std::string VerdubbelBackslash(const std::string& pad) {
+  std::string t;
+  for (char c : pad) {
+    t += c;
+    if (c == '\\') t += c;
+  }
+  return t;
+}
+
 /// The writer of one report.
 struct Rapport {
   const Model& m;
@@ -73,6 +87,9 @@ struct Rapport {
   int n;           // divisions per bar
   int afdruk;      // printed points asked
   std::vector<int> punten;  // printed points
+  UnityMaxima* unity = nullptr;                 // the quick scan's maxima (null: none kept)
+  std::vector<std::string>* meldingen = nullptr;  // errors met inside the checks, each once
+  std::unique_ptr<PuntControle3D> controle;       // the section check, formed at its first use
 
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
   /// E3 or w:d by the scientific setting.
@@ -237,7 +254,7 @@ struct Rapport {
   /// Everything the report says about bar b for the case or combination `k`.
   void SchrijfUitvoerStaaf3D(int b, BelastingKeuze3D k) {
     // 1. The distributions; the base size of the tables.
-    const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(m, r, b, k, n);
+    const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(m, r, b, k, n, keuze.Aardbeving);
     const int s = 8;
     // 2. Forces.
     KrachtTabel(v, s);
@@ -251,20 +268,22 @@ struct Rapport {
     w.RunZonderAlinea(CN(9).Vet()).Eind();
     Extremen(v);
     w.LegeRegel();
-    // 9. Stresses and unity checks: not in this version.
+    // 9. Stresses and unity checks.
     if (m.SpanningsBerekening3D) {
       w.LegeRegel();
-      w.Regel(TNR(10).Cursief(),
-              EigenTekst(taal,
-                         "Spanningen, unity checks en wapening langs de staven zijn in deze versie van het programma "
-                         "niet beschikbaar.",
-                         "Stresses, unity checks and reinforcement along the beams are not available in this version "
-                         "of the program.",
-                         "Spannungen, Ausnutzungsgrade und Bewehrung entlang der Stäbe sind in dieser Programmversion "
-                         "nicht verfügbar."));
+      SpanningSectie(v);
     }
     // 10. Displacements.
     if (keuze.VerplaatsingenUitvoeren) VerplaatsingTabel(v);
+  }
+
+  /// The stress and unity-check section; the bar's largest unity check goes to the quick
+  /// scan.
+  void SpanningSectie(const Krachtsverdeling3D& v) {
+    if (!controle) controle = MaakPuntControle3D(m, r, keuze.AlfaCr, keuze.AlfaCrComb, keuze.Aardbeving, taal);
+    const RapportKader3D kader{m, r, keuze.Aardbeving, taal, n, punten};
+    const std::optional<double> grootste = SchrijfSpanningSectie3D(w, kader, v, *controle, meldingen);
+    if (unity && grootste) unity->Bewaar(v.Keuze.BasisBelastingGekozen, v.Keuze.Nummer, v.Staaf, *grootste);
   }
 
   // ---- The report ------------------------------------------------------------------------
@@ -283,8 +302,13 @@ struct Rapport {
     w.LegeRegel();
     RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
     w.OpmaakRegel(TNR(10));
-    w.AlineaRegel(T(1762) + bestandsNaam);
+    w.AlineaRegel(T(1762) + VerdubbelBackslash(bestandsNaam));
     w.LegeRegel();
+    if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening3D &&
+        std::any_of(m.StEig.Aangepast.begin(), m.StEig.Aangepast.end(), [](bool a) { return a; })) {
+      w.OpmaakRegel(TNR(10).In(kleur::Rood));
+      w.AlineaRegel(T(1763));
+    }
     w.LegeRegel();
   }
 
@@ -310,6 +334,13 @@ struct Rapport {
   }
 };
 
+/// Combination `k` holds the earthquake case.
+bool BevatAardbeving(const Model& m, int k) {
+  for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
+    if (IsAardbevingsGeval(m, lid.geval)) return true;
+  return false;
+}
+
 void ControleerKeuze(const Model& m, const Resultaten3D& r, const NumeriekeUitvoerKeuze3D& k) {
   auto binnen = [](const std::vector<int>& lijst, int grens, const char* wat) {
     for (int i : lijst)
@@ -319,8 +350,18 @@ void ControleerKeuze(const Model& m, const Resultaten3D& r, const NumeriekeUitvo
   if (r.AantalStaven != m.AantalStaven || r.AantalBasisBelastingen != m.AantalBasisBelastingen ||
       r.AantalCombinaties != m.AantalCombinaties)
     throw OngeldigeResultaatVraag3D("the model was changed after its calculation; calculate it again first");
-  if (k.BasisBelastingenUitvoeren) binnen(k.UitvoerBasisBelastingen, r.AantalBasisBelastingen, "base load case");
-  if (k.CombinatiesUitvoeren) binnen(k.UitvoerCombinaties, r.AantalCombinaties, "load combination");
+  // The earthquake case is there when its results are.
+  const bool aardbeving = m.Aardbeving.Ingeschakeld && PastBijAardbeving(r, k.Aardbeving);
+  if (k.BasisBelastingenUitvoeren)
+    binnen(k.UitvoerBasisBelastingen, r.AantalBasisBelastingen + (aardbeving ? 1 : 0), "base load case");
+  if (k.CombinatiesUitvoeren) {
+    binnen(k.UitvoerCombinaties, r.AantalCombinaties, "load combination");
+    if (!aardbeving)
+      for (int c : k.UitvoerCombinaties)
+        if (BevatAardbeving(m, c))
+          throw OngeldigeResultaatVraag3D("load combination " + std::to_string(c) +
+                                          " holds the earthquake case, whose results are not in memory");
+  }
   binnen(k.UitvoerStaven, r.AantalStaven, "bar");
 }
 
@@ -345,16 +386,18 @@ std::string DatumRegel3D(int taal, std::time_t tijd) {
 
 std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
                                  const NumeriekeUitvoerKeuze3D& keuze, const std::string& bestandsNaam,
-                                 const std::string& datum, const NumeriekeVoortgang3D& voortgang) {
+                                 const std::string& datum, const NumeriekeVoortgang3D& voortgang, UnityMaxima* unity,
+                                 std::vector<std::string>* meldingen) {
   // 1. The choices are checked before anything is written.
   ControleerKeuze(m, r, keuze);
   Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
-  Rapport rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}};
+  Rapport rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}, unity, meldingen, {}};
   // 2. Divisions and printed points.
   rp.afdruk = AantalPuntenAfdruk(keuze.AantalSneden, rp.n);
   rp.punten = AfdrukPunten(rp.n, rp.afdruk);
   auto T = [&](int i) { return rp.T(i); };
-  auto meld = [&](const std::string& s) {
+  auto meld = [&](const std::string& s, bool aardbeving) {
+    if (voortgang.Geduld) voortgang.Geduld(aardbeving);
     if (voortgang.Melding) voortgang.Melding(s);
   };
   // 3. The head.
@@ -369,7 +412,8 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
     w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
     w.LegeRegel();
     for (int c : keuze.UitvoerBasisBelastingen) {
-      meld(T(1771) + IntToStr(c));
+      const bool aardbeving = IsAardbevingsGeval(m, c);
+      meld(T(1771) + IntToStr(c), aardbeving);
       if (!m.GeometrischNietLineair3D) {
         w.LegeRegel();
         w.LegeRegel();
@@ -379,6 +423,10 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
       const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
       if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
       rp.KritiekeFactor(keuze.AlfaCr, c, true);
+      if (aardbeving) {
+        w.Regel(TNR(9).In(kleur::Blauw).Cursief(), T(4633));
+        w.AlineaRegel(T(4821));
+      }
       w.LegeRegel();
       rp.Staven(BelastingKeuze3D::Basis(c), geschreven, voortgang);
     }
@@ -390,13 +438,15 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
     w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1772));
     w.LegeRegel();
     for (int k : keuze.UitvoerCombinaties) {
-      meld(T(1773) + IntToStr(k));
+      const bool aardbeving = BevatAardbeving(m, k);
+      meld(T(1773) + IntToStr(k), aardbeving);
       w.LegeRegel();
       w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
       w.Regel(TNR(10), std::string(35, '='));
       const std::string tekst = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
       if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
       rp.KritiekeFactor(keuze.AlfaCrComb, k, false);
+      if (aardbeving) w.Regel(TNR(9).In(kleur::Blauw).Cursief(), T(4633) + " " + T(4678));
       w.LegeRegel();
       w.Run(TNR(12).In(kleur::Rood).Vet()) << T(1774);
       for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
@@ -414,15 +464,67 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
   return w.Inhoud();
 }
 
+namespace {
+
+bool MagSchrijven(const std::string& pad, const Instellingen& instellingen, Shell& shell) {
+  if (!BestandInGebruik(pad)) return true;
+  const int tekst = instellingen.ExterneEditor == 1 ? 4081 : instellingen.ExterneEditor == 2 ? 223 : 1444;
+  shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst) + "\n" + pad);
+  return false;
+}
+
+void ToonMeldingen(const std::vector<std::string>& meldingen, Shell& shell) {
+  if (meldingen.empty()) return;
+  std::string t;
+  for (const std::string& s : meldingen) t += (t.empty() ? "" : "\n") + s;
+  shell.Waarschuwing(t);
+}
+
+}  // namespace
+
+bool VulKritiekeFactoren3D(const Model& m, const Resultaten3D& r, NumeriekeUitvoerKeuze3D& keuze, Shell& shell) {
+  if (!m.KnikEigenwaardenBerekenen || !m.SpanningsBerekening3D || m.Wapening3DAanwezig || !keuze.AlfaCr.empty() ||
+      !keuze.AlfaCrComb.empty())
+    return true;
+  AlgemeneMethode a;
+  if (BepaalAlfaCrAlleGevallen(m, r, RekenOpties{}, shell, a)) return false;
+  keuze.AlfaCr = a.AlfaCr;
+  keuze.AlfaCrComb = a.AlfaCrComb;
+  return true;
+}
+
 bool SchrijfUitvoerStaven3D(const std::string& pad, const Model& m, const Resultaten3D& r,
                             const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
-                            const NumeriekeVoortgang3D& voortgang) {
-  if (BestandInGebruik(pad)) {
-    const int tekst = instellingen.ExterneEditor == 1 ? 4081 : instellingen.ExterneEditor == 2 ? 223 : 1444;
-    shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst) + "\n" + pad);
-    return false;
-  }
-  const std::string tekst = UitvoerStaven3DTekst(m, r, instellingen, keuze, pad, {}, voortgang);
+                            const NumeriekeVoortgang3D& voortgang, UnityMaxima* unity) {
+  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  NumeriekeUitvoerKeuze3D k = keuze;
+  if (!VulKritiekeFactoren3D(m, r, k, shell)) return false;
+  std::vector<std::string> meldingen;
+  const std::string tekst = UitvoerStaven3DTekst(m, r, instellingen, k, pad, {}, voortgang, unity, &meldingen);
   WriteFileAtomic(pad, Utf8ToCp1252(tekst));
+  ToonMeldingen(meldingen, shell);
+  return true;
+}
+
+bool SchrijfUnityQuickScan3D(const std::string& pad, const Model& m, const Resultaten3D& r,
+                             const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
+                             const NumeriekeVoortgang3D& voortgang) {
+  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  NumeriekeUitvoerKeuze3D k = keuze;
+  k.VerplaatsingenUitvoeren = false;
+  k.OmhullendeVolgt = k.OmhullendeBasisUitvoeren = k.OmhullendeCombinatiesUitvoeren = false;
+  if (!VulKritiekeFactoren3D(m, r, k, shell)) return false;
+  const int aardbeving = m.Aardbeving.Ingeschakeld && PastBijAardbeving(r, k.Aardbeving) ? 1 : 0;
+  UnityMaxima unity = UnityMaxima::Voor(m.AantalBasisBelastingen + aardbeving, m.AantalCombinaties, m.AantalStaven);
+  std::vector<std::string> meldingen;
+  (void)UitvoerStaven3DTekst(m, r, instellingen, k, pad, {}, voortgang, &unity, &meldingen);
+  QuickScanKeuze q;
+  q.BasisBelastingenUitvoeren = k.BasisBelastingenUitvoeren;
+  q.CombinatiesUitvoeren = k.CombinatiesUitvoeren;
+  q.UitvoerBasisBelastingen = &k.UitvoerBasisBelastingen;
+  q.UitvoerCombinaties = &k.UitvoerCombinaties;
+  q.UitvoerStaven = &k.UitvoerStaven;
+  WriteFileAtomic(pad, Utf8ToCp1252(UnityQuickScanSamenvatting(m, instellingen, QuickScanRegels(unity, q))));
+  ToonMeldingen(meldingen, shell);
   return true;
 }

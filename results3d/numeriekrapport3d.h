@@ -16,15 +16,22 @@
 // The headings 1764, 1771 (+ case), 1772, 1773 (+ combination) and 1656 are the texts by
 // which the report editor places the per-bar pictures (report/rapportkoppen.h).
 //
-// Not in this report yet: the stress and unity-check section and the reinforcement
-// section of a model with stress calculation (a bar then gets one line saying so), the
-// earthquake case (this program calculates no response spectrum yet) and the critical
-// load factors unless the caller gives them.
+// With stress calculation every bar gets the stress and unity-check section
+// (results3d/spanningsectie3d.h). The earthquake case (base case AantalBasisBelastingen + 1
+// while earthquake loading is on) and the combinations that hold it can be chosen when
+// the earthquake results of the run are given. Errors met inside the checks are told once
+// per report.
+//
+// The unity quick scan (`SchrijfUnityQuickScan3D`) runs the same per-case report in memory,
+// keeps the largest unity check of every bar and case, and writes the summary of
+// core/unityquickscan.h.
 
 #include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "core/unityquickscan.h"
 
 class Model;
 struct AardbevingResultaten;
@@ -63,6 +70,9 @@ struct NumeriekeUitvoerKeuze3D {
 struct NumeriekeVoortgang3D {
   std::function<void(const std::string& melding)> Melding;
   std::function<void(int stavenGeschreven)> Staaf;
+  /// Whether the case being written holds the earthquake case (the wait notice then asks
+  /// for patience, text 4836).
+  std::function<void(bool aardbeving)> Geduld;
 };
 
 /// The number of divisions per bar of the report: 400 with displacements, else 200.
@@ -72,18 +82,38 @@ int AantalPuntenUitvoer3D(const NumeriekeUitvoerKeuze3D& keuze);
 /// "hh.nn", a blank and text 4130, with English weekday and month names.
 std::string DatumRegel3D(int taalOffset, std::time_t tijd);
 
-/// The whole report as text (UTF-8), for the file `bestandsNaam` (shown in the head).
-/// `datum`: the date line ("" now). Throws OngeldigeResultaatVraag3D (before writing
-/// anything) when a chosen case, combination or bar is not in the results, or the model
-/// no longer matches them.
+/// The whole report as text (UTF-8), for the file `bestandsNaam` (shown in the head with
+/// every backslash doubled). `datum`: the date line ("" now). `unity`, when given, receives
+/// the largest unity check of every bar and case written; `meldingen` the errors met
+/// inside the checks, each once. Throws OngeldigeResultaatVraag3D (before writing
+/// anything) when a chosen case, combination or bar is not in the results, the model no
+/// longer matches them, or the earthquake case (or a combination holding it) is chosen
+/// without the earthquake results of the run.
 std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
                                  const NumeriekeUitvoerKeuze3D& keuze, const std::string& bestandsNaam,
-                                 const std::string& datum = {}, const NumeriekeVoortgang3D& voortgang = {});
+                                 const std::string& datum = {}, const NumeriekeVoortgang3D& voortgang = {},
+                                 UnityMaxima* unity = nullptr, std::vector<std::string>* meldingen = nullptr);
+
+/// The choices with the critical load factors the report's checks need: when the
+/// eigenvalue buckling check is on, stresses are calculated without reinforcement and the
+/// caller gave none, they are computed for every case and combination. False (the user
+/// told why through the shell) when that computation failed.
+bool VulKritiekeFactoren3D(const Model& m, const Resultaten3D& r, NumeriekeUitvoerKeuze3D& keuze, Shell& shell);
 
 /// Writes the report to `pad`. Returns false, writing nothing, when another program
-/// holds the file (the user is told which, text 4081, 223 or 1444 with the path). Throws
-/// what UitvoerStaven3DTekst throws, and FileError when the file cannot be written (the
-/// old file then stays as it was).
+/// holds the file (the user is told which, text 4081, 223 or 1444 with the path) or the
+/// critical load factors could not be computed. The errors met inside the checks are
+/// told in one message. Throws what UitvoerStaven3DTekst throws, and FileError when the
+/// file cannot be written (the old file then stays as it was).
 bool SchrijfUitvoerStaven3D(const std::string& pad, const Model& m, const Resultaten3D& r,
                             const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
-                            const NumeriekeVoortgang3D& voortgang = {});
+                            const NumeriekeVoortgang3D& voortgang = {}, UnityMaxima* unity = nullptr);
+
+/// The unity quick scan: runs the per-case report of `keuze` without envelopes and
+/// displacements in memory, collecting the largest unity check of every bar and case
+/// (the earthquake case after the entered base cases), and writes the summary to `pad`.
+/// Returns false, writing nothing, when the file may not be written or the report could
+/// not run (the user told why).
+bool SchrijfUnityQuickScan3D(const std::string& pad, const Model& m, const Resultaten3D& r,
+                             const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
+                             const NumeriekeVoortgang3D& voortgang = {});
