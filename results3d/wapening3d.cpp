@@ -1,0 +1,300 @@
+#include "results3d/wapening3d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "bardiagrams/momentverschuiving.h"
+#include "bardiagrams/staafketen.h"
+#include "core/eenheden.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/staafgeometrie.h"
+#include "core/staafinlijn.h"
+#include "core/tabelelement.h"
+#include "results3d/rapportregels3d.h"
+
+namespace {
+
+using namespace nr3d;
+
+/// Sets the values that are rounding noise (at most 1e-9 of the largest) to 0: a moment
+/// of rounding size at an end would otherwise hold that end's place in a shifted line.
+void Schoon(std::vector<double>& l) {
+  double g = 0;
+  for (double v : l) g = std::max(g, std::abs(v));
+  for (double& v : l)
+    if (std::abs(v) <= 1e-9 * g) v = 0.0;
+}
+
+const TKrachtsverdeling& MomentLijn(const Krachtsverdeling3D& v, int richting) {
+  return richting == RichtingY ? v.MomentYVerdeling : v.MomentZVerdeling;
+}
+/// The shear force that goes with the bending of the direction: Vz with My, Vy with Mz.
+const TKrachtsverdeling& DwarskrachtLijn(const Krachtsverdeling3D& v, int richting) {
+  return richting == RichtingY ? v.DwarsKrachtZVerdeling : v.DwarsKrachtYVerdeling;
+}
+
+/// The first n + 1 points of a line (fewer when it has fewer).
+std::vector<double> Stuk(const TKrachtsverdeling& l, int n) {
+  const std::size_t k = std::min(l.size(), static_cast<std::size_t>(n + 1));
+  return {l.begin(), l.begin() + static_cast<std::ptrdiff_t>(k)};
+}
+
+WapeningsLijnen3D GewoneLijnen(const Krachtsverdeling3D& v, int richting) {
+  return {MomentLijn(v, richting), MomentLijn(v, richting), DwarskrachtLijn(v, richting)};
+}
+
+double Punt(const TKrachtsverdeling& l, int i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= l.size())
+    throw std::out_of_range("no division point " + std::to_string(i) + " on the bar");
+  return l[static_cast<std::size_t>(i)];
+}
+
+constexpr const char* kEenheidMeter =
+    "       [m]   |     [mm2]           [m]          |   [mm2]          [m]              [-]";
+constexpr const char* kEenheidMillimeter =
+    "       [mm]  |     [mm2]           [mm]         |   [mm2]          [mm]             [-]";
+constexpr const char* kStreepY =
+    "-------------+------------------+---------------+-------------------+-------------+----------+--------------";
+constexpr const char* kStreepZ =
+    "-------------+------------------+---------------+--------------------+------------+-----------+-------------";
+constexpr const char* kOmhullendeMeter = "   [m]     |        [mm2]            [mm2]       |        [mm2]           [mm2]";
+constexpr const char* kOmhullendeMillimeter =
+    "   [mm]    |        [mm2]            [mm2]       |        [mm2]           [mm2]";
+constexpr const char* kOmhullendeStreep =
+    "-----------+-----+----------------+--------------------+--------------+--------------";
+
+/// The unit pair 1 or 3 (lengths in metres); imperial pairs by their number alone.
+bool Meter(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
+
+constexpr int kGrootte = 8;  // the report's base font size
+
+}  // namespace
+
+bool WapeningInSI3D(const Model& m) { return m.Eenheden[0] == 1; }
+
+BetonGegevens3D LeesBetonGegevens3D(const Model& m, int staaf) {
+  const auto& rij = staaf >= 1 ? Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(staaf - 1))
+                               : Elem(m.StEig.StaafGewapendbeton, m.StEig.StaafGewapendbeton.size());
+  BetonGegevens3D b;
+  b.Breedte = Elem(rij, 0), b.DekkingLinks = Elem(rij, 1), b.DekkingRechts = Elem(rij, 2);
+  b.Hoogte = Elem(rij, 3), b.DekkingBoven = Elem(rij, 4), b.DekkingOnder = Elem(rij, 5);
+  b.fck = Elem(rij, 6), b.fyk = Elem(rij, 7);
+  return b;
+}
+
+void StaafEindCoordinaten3D(const Model& m, int staaf, double& XI, double& YI, double& ZI, double& XJ,
+                            double& YJ, double& ZJ, int& knoopI, int& knoopJ) {
+  const StaafEinden3D e = StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met);
+  XI = e.X1, YI = e.Y1, ZI = e.Z1, XJ = e.X2, YJ = e.Y2, ZJ = e.Z2;
+  knoopI = e.KnoopI, knoopJ = e.KnoopJ;
+}
+
+std::vector<int> KetenStaven3D(const Model& m) {
+  const auto aantal = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  if (m.StEig.MomentShiftedCombStaaf.size() == aantal) return m.StEig.MomentShiftedCombStaaf;
+  // The checks' search: a bar with a partner in line loses its mark, and so do its
+  // partners; the search reads the marks as they are built.
+  std::vector<bool> vrij(aantal, true);
+  for (int k = 1; k <= m.AantalStaven; ++k) {
+    const StaafInLijn z = ZoekStaafInLijn3D(m, k, vrij);
+    if (!z.Gevonden) continue;
+    vrij[static_cast<std::size_t>(k - 1)] = false;
+    for (int p : {z.Volgende, z.Vorige})
+      if (p > 0 && static_cast<std::size_t>(p) <= aantal) vrij[static_cast<std::size_t>(p - 1)] = false;
+  }
+  std::vector<int> comb(aantal);
+  for (std::size_t b = 0; b < aantal; ++b) comb[b] = vrij[b] ? -1 : static_cast<int>(b + 1);
+  return comb;
+}
+
+bool MomentVerschuivingAan3D(const Model& m) { return m.MomentVerschuiving3D && !m.StEig.GeenMomentVerschuiving; }
+
+WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D& v, int richting,
+                                        const std::vector<int>& ketenStaven, const AndereStaafVerdeling3D& andere) {
+  const WapeningsLijnen3D gewoon = GewoneLijnen(v, richting);
+  const int n = v.AantalPuntenPerStaaf;
+  if (!v.Geldig || n < 1) return gewoon;
+  // 1. The chain of the bar, in the order of its connections.
+  std::vector<std::array<int, 2>> knopen;
+  for (int b = 1; b <= m.AantalStaven; ++b) knopen.push_back(StaafKnopenVan(m, b));
+  const StaafKeten keten = ZoekStaafKeten(v.Staaf, knopen, [&](int b) {
+    return Elem(ketenStaven, static_cast<std::size_t>(b - 1)) > 0;
+  });
+  if (keten.Tegengesteld) return gewoon;
+  // 2. The joined lines: the bar's own from `v`, the others from `andere`.
+  std::vector<BalkDeel> delen;
+  std::vector<double> M, V;
+  for (int b : keten.Staven) {
+    Krachtsverdeling3D ander;
+    if (b != v.Staaf) {
+      ander = andere(b);
+      if (!ander.Geldig || ander.AantalPuntenPerStaaf != n) return gewoon;
+    }
+    const Krachtsverdeling3D& kv = b == v.Staaf ? v : ander;
+    const BetonGegevens3D beton = LeesBetonGegevens3D(m, b);
+    BalkDeel d;
+    d.Lengte = kv.StaafLengte;
+    d.HoogteI = d.HoogteJ = beton.Diepte(richting);
+    d.DekkingBoven = beton.Dekking1(richting);
+    d.DekkingOnder = beton.Dekking2(richting);
+    delen.push_back(d);
+    std::vector<double> Mb = Stuk(MomentLijn(kv, richting), n), Vb = Stuk(DwarskrachtLijn(kv, richting), n);
+    if (Mb.size() != static_cast<std::size_t>(n + 1) || Vb.size() != Mb.size()) return gewoon;
+    Schoon(Mb);
+    Schoon(Vb);
+    M.insert(M.end(), Mb.begin(), Mb.end());
+    V.insert(V.end(), Vb.begin(), Vb.end());
+  }
+  // 3. Shift and reduce over the whole beam.
+  const VerschovenLijnen l = VerschuifMomentenLijn(delen, n, M);
+  const std::vector<double> Vr = m.MateriaalfactorenEurocode ? ReduceerDwarskrachtLijn(delen, n, M, V) : V;
+  // 4. The bar's own stretch.
+  const auto van = static_cast<std::ptrdiff_t>(keten.Plaats(v.Staaf)) * (n + 1);
+  WapeningsLijnen3D uit;
+  uit.Positief.assign(l.Positief.begin() + van, l.Positief.begin() + van + n + 1);
+  uit.Negatief.assign(l.Negatief.begin() + van, l.Negatief.begin() + van + n + 1);
+  uit.Dwarskracht.assign(Vr.begin() + van, Vr.begin() + van + n + 1);
+  return uit;
+}
+
+WapeningsLijnen3D OntwerpLijnen3D(const Model& m, const Krachtsverdeling3D& v, int richting,
+                                  const std::vector<int>& ketenStaven, const AndereStaafVerdeling3D& andere) {
+  if (!MomentVerschuivingAan3D(m)) return GewoneLijnen(v, richting);
+  return VerschuifMomentenlijn(m, v, richting, ketenStaven, andere);
+}
+
+double DubbeleBuigingExponent(double verhouding) {
+  if (!(verhouding > 0.1)) return 1.0;
+  if (verhouding <= 0.7) return 1.0 + (verhouding - 0.1) * 5.0 / 6.0;
+  if (verhouding <= 1.0) return 1.5 + (verhouding - 0.7) * 5.0 / 3.0;
+  return 2.0;
+}
+
+double DubbeleBuigingFactorVoor(double verhouding) {
+  if (!(verhouding >= 0.1)) return 1.0;
+  return 1.0 / std::pow(0.5, 1.0 / DubbeleBuigingExponent(verhouding));
+}
+
+double DubbeleBuigingFactor(const Model& m, const BetonGegevens3D& beton, double N, const WapeningInPunt3D& y,
+                            const WapeningInPunt3D& z) {
+  const bool beide = (y.AsZijde1 != 0 || y.AsZijde2 != 0) && (z.AsZijde1 != 0 || z.AsZijde2 != 0);
+  if (!beide || !(std::fabs(N) > 1e-10)) return 1.0;
+  const double lf = LengteFactor(m.Eenheden), ff = KrachtFactor(m.Eenheden);
+  const double fcd = m.MateriaalfactorEC1 * beton.fck / m.MateriaalfactorEC2;
+  const double fyd = beton.fyk / m.MateriaalfactorEC4;
+  const double NRd = lf * lf * beton.Breedte * beton.Hoogte * fcd +
+                     (y.AsZijde1 + y.AsZijde2 + z.AsZijde1 + z.AsZijde2) * fyd;
+  if (!(NRd > 0)) return 1.0;
+  return DubbeleBuigingFactorVoor(std::fabs(ff * N / NRd));
+}
+
+WapeningsLijnen3D GefactoreerdeLijnen3D(const WapeningsLijnen3D& lijnen, const std::vector<double>& factoren) {
+  WapeningsLijnen3D uit = lijnen;
+  for (std::size_t i = 0; i < factoren.size(); ++i) {
+    if (i < uit.Positief.size()) uit.Positief[i] *= factoren[i];
+    if (i < uit.Negatief.size()) uit.Negatief[i] *= factoren[i];
+  }
+  return uit;
+}
+
+int HuidigGeval3D(const Krachtsverdeling3D& v) {
+  return v.Keuze.BasisBelastingGekozen ? v.Keuze.Nummer - 1 : -1;
+}
+
+WapeningInPunt3D OntwerpRichting3D(const Model& m, const BetonGegevens3D& beton, const Krachtsverdeling3D& v,
+                                   const WapeningsLijnen3D& lijnen, int richting, int i, bool dwarskracht) {
+  return BerekenWapening3D(m, i, lijnen.Positief, beton.fck, beton.fyk, Punt(v.NormaalKrachtVerdeling, i),
+                           Punt(v.MomentVerdeling, i), lijnen.Negatief, lijnen.Dwarskracht, beton.Dekking1(richting),
+                           beton.Dekking2(richting), beton.Diepte(richting), beton.BreedteVan(richting), dwarskracht,
+                           HuidigGeval3D(v));
+}
+
+WapeningInPuntBeide3D WapeningInPunt(const Model& m, const BetonGegevens3D& beton, const Krachtsverdeling3D& v,
+                                     const WapeningsLijnen3D& y, const WapeningsLijnen3D& z, int i) {
+  WapeningInPuntBeide3D u;
+  u.Y = OntwerpRichting3D(m, beton, v, y, RichtingY, i);
+  u.Z = OntwerpRichting3D(m, beton, v, z, RichtingZ, i);
+  u.Factor = DubbeleBuigingFactor(m, beton, Punt(v.NormaalKrachtVerdeling, i), u.Y, u.Z);
+  return u;
+}
+
+std::vector<WapeningPunt3D> WapeningBijAfdrukPunten3D(const Model& m, const Resultaten3D& r,
+                                                      const AardbevingResultaten* aardbeving,
+                                                      const Krachtsverdeling3D& v, const std::vector<int>& punten) {
+  if (!WapeningInSI3D(m)) throw WapeningAlleenSI3D();
+  std::vector<WapeningPunt3D> uit(punten.size());
+  if (!v.Geldig) return uit;
+  const int n = v.AantalPuntenPerStaaf;
+  // 1. The design lines of both directions; a chain bar is evaluated once.
+  auto geheugen = std::make_shared<std::map<int, Krachtsverdeling3D>>();
+  const AndereStaafVerdeling3D andere = [&, geheugen](int b) {
+    auto i = geheugen->find(b);
+    if (i == geheugen->end()) i = geheugen->emplace(b, KrachtsverdelingStaaf3D(m, r, b, v.Keuze, n, aardbeving)).first;
+    return i->second;
+  };
+  const std::vector<int> keten = KetenStaven3D(m);
+  const WapeningsLijnen3D Y = OntwerpLijnen3D(m, v, RichtingY, keten, andere);
+  const WapeningsLijnen3D Z = OntwerpLijnen3D(m, v, RichtingZ, keten, andere);
+  // 2. The biaxial factor at every point; the factored lines.
+  const BetonGegevens3D beton = LeesBetonGegevens3D(m, v.Staaf);
+  std::vector<double> factoren(static_cast<std::size_t>(n + 1), 1.0);
+  for (int i = 0; i <= n; ++i) factoren[static_cast<std::size_t>(i)] = WapeningInPunt(m, beton, v, Y, Z, i).Factor;
+  const WapeningsLijnen3D Yf = GefactoreerdeLijnen3D(Y, factoren), Zf = GefactoreerdeLijnen3D(Z, factoren);
+  // 3. The design at the printed points.
+  for (std::size_t k = 0; k < punten.size(); ++k) {
+    const WapeningInPunt3D y = OntwerpRichting3D(m, beton, v, Yf, RichtingY, punten[k]);
+    const WapeningInPunt3D z = OntwerpRichting3D(m, beton, v, Zf, RichtingZ, punten[k]);
+    uit[k] = {y.AsZijde1, y.AsZijde2, z.AsZijde1, z.AsZijde2};
+  }
+  return uit;
+}
+
+// ---- Headings ------------------------------------------------------------------------------
+
+void KopWapeningY3D(Regels& w, const RapportKader3D& k, bool geenWapening) {
+  const int s = kGrootte;
+  w.Regel(CN(s).Vet(), k.T(4180));
+  if (geenWapening) {
+    w.Regel(CN(s + 1).Vet().Cursief(), k.T(4869));
+    return;
+  }
+  if (MomentVerschuivingAan3D(k.m)) w.Regel(CN(s).Cursief(), k.T(4834));
+  w.AlineaRegel(k.T(4181));
+  w.AlineaRegel(Meter(k.m) ? std::string(kEenheidMeter) + "         [mm2/m']"
+                           : std::string(kEenheidMillimeter) + "         [mm2/mm']");
+  w.AlineaRegel(kStreepY);
+}
+
+void KopWapeningZ3D(Regels& w, const RapportKader3D& k, bool geenWapening) {
+  const int s = kGrootte;
+  w.Regel(CN(s).Vet(), k.T(4183));
+  if (geenWapening) {
+    w.Regel(CN(s + 1).Vet().Cursief(), k.T(4869));
+    return;
+  }
+  w.Regel(CN(s).Cursief(), k.T(4184));
+  w.AlineaRegel(Meter(k.m) ? std::string(kEenheidMeter) + "         [mm2/m']"
+                           : std::string(kEenheidMillimeter) + "         [mm2/mm']");
+  w.AlineaRegel(kStreepZ);
+}
+
+void KopWapeningOmhullende3D(Regels& w, const RapportKader3D& k, int richting, bool geenWapening) {
+  const int s = kGrootte;
+  if (richting == RichtingY) {
+    w.Regel(CN(s + 2).Vet(), k.T(4180));
+  } else {
+    w.LegeRegel();
+    w.Regel(CN(s + 2).Vet(), k.T(4183));
+  }
+  if (geenWapening) {
+    w.Regel(CN(s + 1).Vet().Cursief(), k.T(4869));
+    return;
+  }
+  w.Regel(CN(s).Vet(), k.T(richting == RichtingY ? 4867 : 4868));
+  w.AlineaRegel(Meter(k.m) ? kOmhullendeMeter : kOmhullendeMillimeter);
+  w.AlineaRegel(kOmhullendeStreep);
+}
