@@ -12,6 +12,7 @@
 #include "core/staafcontrole.h"
 #include "core/tabelelement.h"
 #include "design/ec3interactie.h"
+#include "earthquake/modaal.h"
 #include "design/ec3knik.h"
 #include "results3d/momentenlijnvorm3d.h"
 #include "results3d/spanningscontrole3d.h"
@@ -111,13 +112,17 @@ double TorsieFactor(const EC3Staaf3D& s, double tau, double tauW, double tauR) {
 
 /// Classes about y and z (Table 5.2 through design/ec3doorsnede.h): the web in bending
 /// and compression about y, the web under the normal force alone about z; the flanges.
-void Klassen(const EC3Staaf3D& s, const EC3Krachten3D& k, double t0, int& klY, int& klZ) {
+void Klassen(const EC3Staaf3D& s, const EC3Krachten3D& k, double t0, const std::optional<double>& nAardbeving,
+             int& klY, int& klZ) {
+  // The earthquake case: a compressed web takes the bar's largest earthquake normal force.
+  const double N =
+      nAardbeving && k.N < 0 && std::fabs(k.N) > t0 ? -std::max(std::fabs(k.N), std::fabs(*nAardbeving)) : k.N;
   PuntSpanningenEC3 py, pz;
   py.SigmaN = pz.SigmaN = k.N / s.A;
   py.SigmaMBoven = -k.My / s.W[0], py.SigmaMOnder = k.My / s.W[1];
   pz.SigmaMBoven = -k.Mz / s.W[2], pz.SigmaMOnder = k.Mz / s.W[3];
-  klY = DoorsnedeKlasseEC3(AsSectie(s, true), k.N, k.My > t0, py, s.fy, t0);
-  klZ = DoorsnedeKlasseEC3(AsSectie(s, false), k.N, k.Mz > t0, pz, s.fy, t0);
+  klY = DoorsnedeKlasseEC3(AsSectie(s, true), N, k.My > t0, py, s.fy, t0);
+  klZ = DoorsnedeKlasseEC3(AsSectie(s, false), N, k.Mz > t0, pz, s.fy, t0);
 }
 
 /// The torsion values U5 … U9: a flange or web shear stress (St. Venant plus warping)
@@ -394,7 +399,7 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
                   std::fabs(kIn.Vz)};
   const double t0 = 1e-12 * std::max({std::fabs(k.N), k.Mx, k.My, k.Mz, k.Vy, k.Vz});
   u.Krachtgeval = Krachtgeval(k, t0);
-  Klassen(s, k, t0, u.KlasseY, u.KlasseZ);
+  Klassen(s, k, t0, o.AardbevingNormaalKracht, u.KlasseY, u.KlasseZ);
   if (u.Krachtgeval == 1) return u;
   if (u.Krachtgeval != 13) {
     auto weg = [&](double& x) {
@@ -661,6 +666,75 @@ EC3Uitkomst3D ControleerPunt(const Model& m, const Krachtsverdeling3D& v, int i,
 
 }  // namespace
 
+namespace {
+
+/// The moment lines of a distribution in N·mm; with `doorbuiging` also the largest
+/// deflections of its displacement line (Annex A).
+EC3Lijnen3D LijnenVan(const Model& m, const Resultaten3D& r, const Krachtsverdeling3D& d, bool doorbuiging) {
+  EC3Lijnen3D l;
+  const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m.Eenheden);
+  const double fm = f ? f->Moment() : 1, fl = f ? f->Lengte : 1;
+  for (double x : d.MomentYVerdeling) l.My.push_back(x * fm), l.MmaxY = std::max(l.MmaxY, std::fabs(x * fm));
+  for (double x : d.MomentZVerdeling) l.Mz.push_back(x * fm), l.MmaxZ = std::max(l.MmaxZ, std::fabs(x * fm));
+  if (doorbuiging) {
+    const Verplaatsingslijn3D vl = VerplaatsingslijnStaaf(m, r, d);
+    if (vl.Geldig) {
+      l.DoorbuigingY = GrootsteDoorbuiging(vl.VerplaatsingZVerdeling) * fl;
+      l.DoorbuigingZ = GrootsteDoorbuiging(vl.VerplaatsingYVerdeling) * fl;
+    }
+  }
+  return l;
+}
+
+}  // namespace
+
+ModaleCombinatie3D Eurocode3Controle3D::Modaal(const PuntVraag3D& q, int geval, const EC3Opties3D& o,
+                                               EC3Uitkomst3D& details) const {
+  const AardbevingResultaten* a = Aardbeving();
+  if (!PastBijAardbeving(r_, a)) {
+    ModaleCombinatie3D c;
+    c.Fout = GeenAardbevingsResultaten(taal_);
+    return c;
+  }
+  const BelastingKeuze3D keuze = BelastingKeuze3D::Basis(geval);
+  const Krachtsverdeling3D& v = *q.Verdeling;
+  const int n = v.AantalPuntenPerStaaf;
+  // 1. The modal force lines of the bar with their moment lines and shape codes, once.
+  if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != n) {
+    modaalBron_ = nullptr;
+    modaal_.clear();
+    for (Krachtsverdeling3D& d : ModaleVerdelingen3D(*a, v, keuze)) {
+      BasisGeval g;
+      g.Verdeling = std::move(d);
+      if (g.Verdeling.Geldig) {
+        g.VormMy = MomentenlijnVorm(g.Verdeling.MomentYVerdeling, n);
+        g.VormMz = MomentenlijnVorm(g.Verdeling.MomentZVerdeling, n);
+        g.Lijnen = LijnenVan(m_, r_, g.Verdeling, false);
+      }
+      modaal_.push_back(std::move(g));
+    }
+    modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = n;
+  }
+  // 2. Every mode, direction and sign; the mode with the largest unity check gives the
+  //    cause, classes and marks.
+  EC3Opties3D om = o;
+  om.AlfaCr = AlfaCr(keuze);
+  if (const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m_.Eenheden);
+      f && static_cast<std::size_t>(q.Staaf) <= a->MaxNormaalKracht.size())
+    om.AardbevingNormaalKracht = a->MaxNormaalKracht[static_cast<std::size_t>(q.Staaf - 1)] / 1000 * f->Kracht;
+  const int M = AantalModesAardbeving(*a);
+  const Wringing3D zonderWelving;
+  details = EC3Uitkomst3D{};
+  double grootste = 0;
+  return CombineerModaalInPunt3D(*a, false, [&](int s, int d, int mode) {
+    const BasisGeval& g = modaal_[static_cast<std::size_t>((s * 3 + d) * M + mode - 1)];
+    if (!g.Verdeling.Geldig) return ModaleWaarden3D{{}, {}, {}, "the modal forces of the bar are not available"};
+    const EC3Uitkomst3D u = ControleerPunt(m_, g.Verdeling, q.Punt, g.VormMy, g.VormMz, zonderWelving, &g.Lijnen, om);
+    if (u.Unity && *u.Unity > grootste) grootste = *u.Unity, details = u;
+    return ModaleWaarden3D{0.0, 0.0, u.Unity, u.Fout};
+  });
+}
+
 PuntAntwoord3D Eurocode3Controle3D::Controleer(const PuntVraag3D& q) const {
   PuntAntwoord3D a;
   a.SigmaMax = a.SigmaMin = 0;
@@ -670,110 +744,106 @@ PuntAntwoord3D Eurocode3Controle3D::Controleer(const PuntVraag3D& q) const {
     if (!q.Verdeling || !q.Verdeling->Geldig || q.Punt < 0 || q.Punt > q.Verdeling->AantalPuntenPerStaaf)
       return a;
     const Krachtsverdeling3D& v = *q.Verdeling;
-    const TAardbeving& ab = m_.Aardbeving;
-    const bool aardbevingsGeval = ab.Ingeschakeld && q.Keuze.BasisBelastingGekozen && q.Keuze.Nummer == ab.Belastinggeval;
-    const std::vector<CombinatieLid> leden =
-        ab.Ingeschakeld && !q.Keuze.BasisBelastingGekozen ? CombinatieLedenVan(m_, q.Keuze.Nummer)
-                                                          : std::vector<CombinatieLid>{};
-    bool metAardbeving = aardbevingsGeval;
-    for (const CombinatieLid& lid : leden)
-      if (lid.geval == ab.Belastinggeval && lid.factor != 0) metAardbeving = true;
-    if (metAardbeving) {
-      a.Fout = EigenTekst(taal_,
-                          "De Eurocode 3-toets van het aardbevingsgeval vraagt de modale resultaten van de "
-                          "aardbevingsberekening; die zijn nog niet beschikbaar.",
-                          "The Eurocode 3 check of the earthquake case needs the modal results of the earthquake "
-                          "calculation; they are not available yet.",
-                          "Der Eurocode-3-Nachweis des Erdbebenfalls braucht die modalen Ergebnisse der "
-                          "Erdbebenberechnung; diese sind noch nicht verfügbar.");
-      laatste_ = EC3Uitkomst3D{};
-      laatste_.Unity.reset();
-      laatste_.Fout = a.Fout;
-      return a;
-    }
+    const bool aardbevingAan = m_.Aardbeving.Ingeschakeld;
     EC3Opties3D o;
     o.Stabiliteit = m_.KnikControleEC3 && StaafNietOpBedding(m_, q.Staaf);
     o.AlgemeneMethode = m_.KnikEigenwaardenBerekenen;
     o.AlfaCr = AlfaCr(q.Keuze);
     o.InteractieMethode = m_.KnikEnKip2D.InteractieFactorMethode;
     o.TorsieKnik = m_.StEig.InclusiefTorsieknikstabiliteit;
+    const bool doorbuiging = o.Stabiliteit && o.InteractieMethode == 1 && !o.AlgemeneMethode;
 
-    auto lijnenVan = [&](const Krachtsverdeling3D& d) {
-      EC3Lijnen3D l;
-      const std::optional<EenheidsFactorenNmm> f = EenheidsFactoren(m_.Eenheden);
-      const double fm = f ? f->Moment() : 1, fl = f ? f->Lengte : 1;
-      for (double x : d.MomentYVerdeling) l.My.push_back(x * fm), l.MmaxY = std::max(l.MmaxY, std::fabs(x * fm));
-      for (double x : d.MomentZVerdeling) l.Mz.push_back(x * fm), l.MmaxZ = std::max(l.MmaxZ, std::fabs(x * fm));
-      if (o.Stabiliteit && o.InteractieMethode == 1 && !o.AlgemeneMethode) {
-        const Verplaatsingslijn3D vl = VerplaatsingslijnStaaf(m_, r_, d);
-        if (vl.Geldig) {
-          l.DoorbuigingY = GrootsteDoorbuiging(vl.VerplaatsingZVerdeling) * fl;
-          l.DoorbuigingZ = GrootsteDoorbuiging(vl.VerplaatsingYVerdeling) * fl;
-        }
+    if (aardbevingAan && q.Keuze.BasisBelastingGekozen && IsAardbevingsGeval(m_, q.Keuze.Nummer)) {
+      // The earthquake case, by its modes.
+      const ModaleCombinatie3D c = Modaal(q, q.Keuze.Nummer, o, u);
+      if (c.Beschikbaar) {
+        u.Unity = c.Unity;
+        u.Fout.clear();
+      } else {
+        u = EC3Uitkomst3D{};
+        u.Unity.reset();
+        u.Fout = c.Fout;
       }
-      return l;
-    };
-
-    if (!ab.Ingeschakeld || q.Keuze.BasisBelastingGekozen) {
+    } else if (!aardbevingAan || q.Keuze.BasisBelastingGekozen) {
       // The plain path: the distributions as they are.
       if (staaf_ != q.Staaf || keuze_.BasisBelastingGekozen != q.Keuze.BasisBelastingGekozen ||
           keuze_.Nummer != q.Keuze.Nummer || verdeling_ != &v) {
         staaf_ = 0;
         wringing_ = WringingVoorControle3D(m_, r_, q.Staaf, q.Keuze);
-        lijnen_ = lijnenVan(v);
+        lijnen_ = LijnenVan(m_, r_, v, doorbuiging);
         staaf_ = q.Staaf, keuze_ = q.Keuze, verdeling_ = &v;
       }
       u = ControleerPunt(m_, v, q.Punt, q.VormMy, q.VormMz, wringing_, &lijnen_, o);
     } else {
       // With earthquake loading on, a combination is the sum of its base cases' unity
       // checks, each case formed whole (member loads included) and weighted by the size of
-      // its factor; the codes, classes and marks are those of the largest term.
+      // its factor; the earthquake case adds |factor| times its modal unity check (its
+      // modal results are magnitudes). Codes, classes and marks: those of the earthquake
+      // case's governing mode when the combination holds it, else of the largest term.
+      const std::vector<CombinatieLid> leden = CombinatieLedenVan(m_, q.Keuze.Nummer);
       if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != v.AantalPuntenPerStaaf) {
         combStaaf_ = 0;
         basisGevallen_.clear();
         for (const CombinatieLid& lid : leden) {
           BasisGeval g;
-          const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
-          g.Verdeling = KrachtsverdelingStaaf3D(m_, r_, q.Staaf, basis, v.AantalPuntenPerStaaf);
-          if (g.Verdeling.Geldig && lid.factor != 0) {
-            const int n = g.Verdeling.AantalPuntenPerStaaf;
-            g.VormMy = MomentenlijnVorm(g.Verdeling.MomentYVerdeling, n);
-            g.VormMz = MomentenlijnVorm(g.Verdeling.MomentZVerdeling, n);
-            g.Lijnen = lijnenVan(g.Verdeling);
-            g.Wringing = WringingVoorControle3D(m_, r_, q.Staaf, basis);
+          if (lid.factor != 0 && !IsAardbevingsGeval(m_, lid.geval)) {
+            const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
+            g.Verdeling = KrachtsverdelingStaaf3D(m_, r_, q.Staaf, basis, v.AantalPuntenPerStaaf);
+            if (g.Verdeling.Geldig) {
+              const int n = g.Verdeling.AantalPuntenPerStaaf;
+              g.VormMy = MomentenlijnVorm(g.Verdeling.MomentYVerdeling, n);
+              g.VormMz = MomentenlijnVorm(g.Verdeling.MomentZVerdeling, n);
+              g.Lijnen = LijnenVan(m_, r_, g.Verdeling, doorbuiging);
+              g.Wringing = WringingVoorControle3D(m_, r_, q.Staaf, basis);
+            }
           }
           basisGevallen_.push_back(std::move(g));
         }
         combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = v.AantalPuntenPerStaaf;
       }
       double som = 0, grootste = -1;
-      bool beschikbaar = !leden.empty() && basisGevallen_.size() == leden.size();
+      bool beschikbaar = !leden.empty() && basisGevallen_.size() == leden.size(), metAardbeving = false;
       for (std::size_t j = 0; beschikbaar && j < leden.size(); ++j) {
         const CombinatieLid& lid = leden[j];
         if (lid.factor == 0) continue;
-        const BasisGeval& g = basisGevallen_[j];
-        if (!g.Verdeling.Geldig) {
-          beschikbaar = false;
-          break;
+        EC3Uitkomst3D ug;
+        double term = 0;
+        if (IsAardbevingsGeval(m_, lid.geval)) {
+          const ModaleCombinatie3D c = Modaal(q, lid.geval, o, ug);
+          if (!c.Beschikbaar) {
+            u = EC3Uitkomst3D{};
+            u.Fout = c.Fout;
+            beschikbaar = false;
+            break;
+          }
+          term = std::fabs(lid.factor) * c.Unity;
+          if (!metAardbeving || term > grootste) grootste = term, u = ug;
+          metAardbeving = true;
+        } else {
+          const BasisGeval& g = basisGevallen_[j];
+          if (!g.Verdeling.Geldig) {
+            beschikbaar = false;
+            break;
+          }
+          EC3Opties3D ob = o;
+          ob.AlfaCr = AlfaCr(BelastingKeuze3D::Basis(lid.geval));
+          ug = ControleerPunt(m_, g.Verdeling, q.Punt, g.VormMy, g.VormMz, g.Wringing, &g.Lijnen, ob);
+          if (!ug.Unity) {
+            u = ug;
+            beschikbaar = false;
+            break;
+          }
+          term = std::fabs(lid.factor) * *ug.Unity;
+          if (!metAardbeving && term > grootste) grootste = term, u = ug;
         }
-        EC3Opties3D ob = o;
-        ob.AlfaCr = AlfaCr(BelastingKeuze3D::Basis(lid.geval));
-        const EC3Uitkomst3D ug =
-            ControleerPunt(m_, g.Verdeling, q.Punt, g.VormMy, g.VormMz, g.Wringing, &g.Lijnen, ob);
-        if (!ug.Unity) {
-          u = ug;
-          beschikbaar = false;
-          break;
-        }
-        const double term = std::fabs(lid.factor) * *ug.Unity;
         som += term;
-        if (term > grootste) grootste = term, u = ug;
       }
       if (beschikbaar) {
         u.Unity = som;
-      } else if (u.Fout.empty()) {
+        u.Fout.clear();
+      } else {
         u.Unity.reset();
-        u.Fout = "a base case of the combination cannot be formed";
+        if (u.Fout.empty()) u.Fout = "a base case of the combination cannot be formed";
       }
     }
   } catch (const std::exception& e) {

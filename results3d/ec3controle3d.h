@@ -102,6 +102,10 @@ struct EC3Opties3D {
   double AlfaCr = -1;                ///< α_cr of the case (−1: none known)
   int InteractieMethode = 2;         ///< 1 Annex A, 2 Annex B
   bool TorsieKnik = false;           ///< `StEig.InclusiefTorsieknikstabiliteit`
+  /// The earthquake case: the bar's largest earthquake normal force by size [N]
+  /// (`Aardbeving.MaxNormaalKracht`), which takes the place of |N| in the web class of a
+  /// point in compression and bending (the force of a single mode understates it).
+  std::optional<double> AardbevingNormaalKracht;
 };
 
 /// The forces at the point [N, N·mm], N tension positive; the other forces by size.
@@ -162,13 +166,23 @@ std::optional<EC3Staaf3D> EC3StaafVanModel(const Model& m, int staaf, double L);
 /// The check of the evaluator's Eurocode 3 path: UnityCheckEurocode3Staaf3D with the bar
 /// data of the model, the torsion stresses of the bar's twist function, the moment lines
 /// and deflections of the distribution, and α_cr of the case from the given tables (per
-/// base case and per combination, −1 or a missing entry: none). With earthquake loading
-/// on, a combination is checked base case by base case, each formed whole (member loads
-/// included) with its own α_cr, and its unity check is the sum of |factor| × the case's
-/// unity check (cause, classes and marks of the largest term). The earthquake case, and a
-/// combination that holds it, need the modal results of the earthquake analysis: those
-/// points are not available, with a message that says so. `taal` is the language offset
-/// of the messages.
+/// base case and per combination, −1 or a missing entry: none).
+///
+/// With earthquake loading on (results3d/puntevaluatie3d.h):
+/// - the earthquake case is checked mode by mode on the modal force lines, each with its
+///   own moment lines and shape codes, without warping stresses (the modal twists are not
+///   kept), with α_cr of the earthquake case and the bar's largest earthquake normal
+///   force in the web class (`AardbevingNormaalKracht`); the unity check is the modal
+///   combination (CombineerModaalInPunt3D), the cause, classes and marks are those of the
+///   mode with the largest unity check (cause 1 when no mode has one above 0);
+/// - a combination is checked base case by base case, each formed whole (member loads
+///   included) with its own α_cr, and its unity check is the sum of |factor| × the case's
+///   unity check, the earthquake case's term |factor| × its modal unity check (a negative
+///   factor never lowers the check). Cause, classes and marks: those of the earthquake
+///   case's governing mode when the combination holds it, else those of the largest term.
+/// The earthquake paths need the earthquake results (ZetAardbeving); without them those
+/// points are not available, with a message. `taal` is the language offset of the
+/// messages.
 class Eurocode3Controle3D : public PuntControle3D {
  public:
   Eurocode3Controle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr = {},
@@ -203,4 +217,12 @@ class Eurocode3Controle3D : public PuntControle3D {
   };
   mutable int combStaaf_ = 0, combNummer_ = 0, combN_ = 0;
   mutable std::vector<BasisGeval> basisGevallen_;
+  /// The modal force lines with their moment lines, formed once per bar, division count
+  /// and earthquake results (element index as in ModaleVerdelingen3D).
+  mutable const AardbevingResultaten* modaalBron_ = nullptr;
+  mutable int modaalStaaf_ = 0, modaalN_ = 0;
+  mutable std::vector<BasisGeval> modaal_;
+  /// The earthquake case (number `geval`) at the point of `q` with the options `o`;
+  /// `details` gets the answer of the governing mode.
+  ModaleCombinatie3D Modaal(const PuntVraag3D& q, int geval, const EC3Opties3D& o, EC3Uitkomst3D& details) const;
 };

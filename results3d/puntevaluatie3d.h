@@ -10,11 +10,27 @@
 // available; results3d/spanningscontrole3d.h holds the elastic and timber check) and
 // Eurocode 3 (the check gives the unity check, its governing-check code, the section
 // classes and the buckling marks; the stresses returned and the running values are 0;
-// results3d/ec3controle3d.h holds the check, Eurocode3Controle3D). A combination is
-// checked on its summed distributions (the Eurocode 3 check forms a combination from its
-// base cases itself while earthquake loading is on).
+// results3d/ec3controle3d.h holds the check, Eurocode3Controle3D). Without earthquake
+// loading a combination is checked on its summed distributions.
+//
+// With earthquake loading on, the checks themselves take two further roads, because only
+// they hold the model, the results and the earthquake results (ZetAardbeving):
+// - the earthquake case, by its modes: at the point, for both signs of the modal forces,
+//   each of the three directions and each of the M modes the check runs on the mode's
+//   straight force line (ModaleVerdelingen3D); per direction the stresses and the unity
+//   checks of the modes are joined by the complete quadratic combination with the modal
+//   correlation matrix, the directions by the square root of the sum of squares; the
+//   unity check is the larger of the two signs, the stresses are those of the negated
+//   forces, and the running extremes take the stresses of both signs (BereikMax,
+//   BereikMin) (CombineerModaalInPunt3D);
+// - every combination, by its base cases: each base case is checked on its own
+//   distribution (member loads included) and the results are summed with their factors;
+//   the earthquake case of the combination adds |factor| times its modal result.
+// M is the number of modes the earthquake results combine (AantalModes). Without those
+// results, where they are needed, the point is not available and `Fout` says why.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +68,10 @@ struct PuntAntwoord3D {
   std::optional<std::array<double, 2>> KnikLengteVerhouding;
   /// The message of an error inside the check; the point is then not available.
   std::string Fout;
+  /// The earthquake case (elastic check): the largest and the smallest stress over both
+  /// signs of the modal forces, which the running extremes take (SigmaMax and SigmaMin
+  /// are those of the negated forces). Empty on every other path.
+  std::optional<double> BereikMax, BereikMin;
 };
 
 /// A section check at a point: the elastic or timber check, or the Eurocode 3 check.
@@ -80,6 +100,48 @@ struct LopendePuntWaarden3D {
   std::vector<std::array<bool, 4>> KnikKipMaatgevend;  ///< n + 1 marks (Eurocode 3)
   bool TorsieKnikMaatgevend = false;
 };
+
+/// The modes that the earthquake results `a` combine: AantalModes, bounded by the modes
+/// whose forces, factors and correlations they hold.
+int AantalModesAardbeving(const AardbevingResultaten& a);
+
+/// The straight force lines of every mode of the earthquake on the bar of `basis` (its
+/// bar, division count and geometry), for both signs: element (s·3 + d)·M + (mode − 1)
+/// holds all n + 1 points of mode `mode` (1-based) in direction d (0 X, 1 Y, 2 Z), the
+/// forces as they are for s = 0 and negated for s = 1 (LineaireModaleKrachten3D at every
+/// point), with `keuze` as their case. The lines of a bar the results do not hold, or of
+/// a distribution that is not valid, are not valid.
+std::vector<Krachtsverdeling3D> ModaleVerdelingen3D(const AardbevingResultaten& a, const Krachtsverdeling3D& basis,
+                                                    BelastingKeuze3D keuze);
+
+/// What the check gives for one mode, sign and direction.
+struct ModaleWaarden3D {
+  std::optional<double> SigmaMax, SigmaMin, Unity;
+  std::string Fout;
+};
+
+/// The earthquake case at one point, combined over modes, directions and signs.
+struct ModaleCombinatie3D {
+  bool Beschikbaar = false;
+  double SigmaMax = 0, SigmaMin = 0;  ///< √Σ_d CQC_d² of the modes' stresses, negated forces
+  double Unity = 0;                   ///< the larger of the two signs' √Σ_d CQC_d²
+  double BereikMax = -1e28, BereikMin = 1e28;  ///< over the stresses of both signs
+  /// The check with the largest unity check of a single mode (element index as in
+  /// ModaleVerdelingen3D); −1 when no mode gave a unity check above 0.
+  int Maatgevend = -1;
+  std::string Fout;  ///< why it is not available
+};
+
+/// Runs `controle`(s, d, mode) for s = 0, 1, d = 0, 1, 2 and mode = 1..M and joins the
+/// answers: per direction by √(aᵀ·RhoMod·a) over the modes, over the directions by the
+/// square root of the sum of squares. With `spanningen` the stresses are needed too. A
+/// check that gives no value makes the whole point not available, with its message.
+ModaleCombinatie3D CombineerModaalInPunt3D(const AardbevingResultaten& a, bool spanningen,
+                                           const std::function<ModaleWaarden3D(int s, int d, int mode)>& controle);
+
+/// The message of a point that needs the earthquake results and does not have them, in
+/// the language of `taal` (EigenTekst).
+std::string GeenAardbevingsResultaten(int taal);
 
 /// Evaluates point i of `verdeling` with the check of kind `soort`.
 PuntAntwoord3D BerekenWaardenInPunt(const Krachtsverdeling3D& verdeling, int i, char vormMy, char vormMz,

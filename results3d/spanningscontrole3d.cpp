@@ -9,6 +9,7 @@
 #include "core/modeltabellen.h"
 #include "core/staafcontrole.h"
 #include "core/tabelelement.h"
+#include "earthquake/modaal.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
@@ -316,8 +317,8 @@ Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int sta
 }
 
 ElastischeControle3D::ElastischeControle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr,
-                                           std::vector<double> alfaCrComb)
-    : m_(m), r_(r), alfaCr_(std::move(alfaCr)), alfaCrComb_(std::move(alfaCrComb)) {}
+                                           std::vector<double> alfaCrComb, int taal)
+    : m_(m), r_(r), alfaCr_(std::move(alfaCr)), alfaCrComb_(std::move(alfaCrComb)), taal_(taal) {}
 
 double ElastischeControle3D::AlfaCr(BelastingKeuze3D keuze) const {
   const std::vector<double>& t = keuze.BasisBelastingGekozen ? alfaCr_ : alfaCrComb_;
@@ -325,27 +326,25 @@ double ElastischeControle3D::AlfaCr(BelastingKeuze3D keuze) const {
   return t[static_cast<std::size_t>(keuze.Nummer - 1)];
 }
 
-PuntAntwoord3D ElastischeControle3D::Controleer(const PuntVraag3D& q) const {
+namespace {
+
+PuntAntwoord3D NietBeschikbaar(std::string fout) {
   PuntAntwoord3D a;
   a.SigmaMax.reset(), a.SigmaMin.reset(), a.Unity.reset();
-  if (!q.Verdeling) return a;
+  a.Fout = std::move(fout);
+  return a;
+}
+
+}  // namespace
+
+PuntAntwoord3D ElastischeControle3D::Punt(const Krachtsverdeling3D& v, int punt, BelastingKeuze3D keuze,
+                                          const Wringing3D& w) const {
   SpanningsControleOpties3D o;
   o.KnikControle = m_.KnikControleElastisch;
-  o.AlfaCr = AlfaCr(q.Keuze);
-  SpanningsControle3DUitkomst u;
-  try {
-    // The twist function is formed once per bar and case.
-    if (wringingStaaf_ != q.Staaf || wringingKeuze_.BasisBelastingGekozen != q.Keuze.BasisBelastingGekozen ||
-        wringingKeuze_.Nummer != q.Keuze.Nummer) {
-      wringingStaaf_ = 0;
-      wringing_ = WringingVoorControle3D(m_, r_, q.Staaf, q.Keuze);
-      wringingStaaf_ = q.Staaf, wringingKeuze_ = q.Keuze;
-    }
-    o.Wringing = wringing_;
-    u = SpanningsControleInPunt3D(m_, *q.Verdeling, q.Punt, o);
-  } catch (const std::exception& e) {
-    u.Fout = e.what();
-  }
+  o.AlfaCr = AlfaCr(keuze);
+  o.Wringing = w;
+  const SpanningsControle3DUitkomst u = SpanningsControleInPunt3D(m_, v, punt, o);
+  PuntAntwoord3D a;
   a.SigmaMax = u.SigmaMax, a.SigmaMin = u.SigmaMin, a.Unity = u.Unity;
   a.VlagMax = u.VlagMax, a.VlagMin = u.VlagMin;
   a.KnikKip[0] = u.KnikMaatgevend[0], a.KnikKip[1] = u.KnikMaatgevend[1];
@@ -354,4 +353,116 @@ PuntAntwoord3D ElastischeControle3D::Controleer(const PuntVraag3D& q) const {
   a.KnikLengteVerhouding = u.KnikLengteVerhouding;
   a.Fout = u.Fout;
   return a;
+}
+
+PuntAntwoord3D ElastischeControle3D::Controleer(const PuntVraag3D& q) const {
+  if (!q.Verdeling) return NietBeschikbaar({});
+  try {
+    if (m_.Aardbeving.Ingeschakeld) {
+      if (q.Keuze.BasisBelastingGekozen && IsAardbevingsGeval(m_, q.Keuze.Nummer)) return Aardbevingsgeval(q);
+      if (!q.Keuze.BasisBelastingGekozen) return Combinatie(q);
+    }
+    // The twist function is formed once per bar and case.
+    if (wringingStaaf_ != q.Staaf || wringingKeuze_.BasisBelastingGekozen != q.Keuze.BasisBelastingGekozen ||
+        wringingKeuze_.Nummer != q.Keuze.Nummer) {
+      wringingStaaf_ = 0;
+      wringing_ = WringingVoorControle3D(m_, r_, q.Staaf, q.Keuze);
+      wringingStaaf_ = q.Staaf, wringingKeuze_ = q.Keuze;
+    }
+    return Punt(*q.Verdeling, q.Punt, q.Keuze, wringing_);
+  } catch (const std::exception& e) {
+    return NietBeschikbaar(e.what());
+  }
+}
+
+ModaleCombinatie3D ElastischeControle3D::Modaal(const PuntVraag3D& q, int geval, PuntAntwoord3D& details) const {
+  const AardbevingResultaten* a = Aardbeving();
+  if (!PastBijAardbeving(r_, a)) {
+    ModaleCombinatie3D c;
+    c.Fout = GeenAardbevingsResultaten(taal_);
+    return c;
+  }
+  const BelastingKeuze3D keuze = BelastingKeuze3D::Basis(geval);
+  const Krachtsverdeling3D& v = *q.Verdeling;
+  if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != v.AantalPuntenPerStaaf) {
+    modaalBron_ = nullptr;
+    modaal_ = ModaleVerdelingen3D(*a, v, keuze);
+    modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = v.AantalPuntenPerStaaf;
+  }
+  const int M = AantalModesAardbeving(*a);
+  const Wringing3D zonderWelving;
+  double grootste = -1;
+  bool vlagMax = false, vlagMin = false;
+  ModaleCombinatie3D c = CombineerModaalInPunt3D(*a, true, [&](int s, int d, int mode) {
+    const PuntAntwoord3D u =
+        Punt(modaal_[static_cast<std::size_t>((s * 3 + d) * M + mode - 1)], q.Punt, keuze, zonderWelving);
+    vlagMax = vlagMax || u.VlagMax, vlagMin = vlagMin || u.VlagMin;
+    if (u.Unity && *u.Unity > grootste) grootste = *u.Unity, details = u;
+    return ModaleWaarden3D{u.SigmaMax, u.SigmaMin, u.Unity, u.Fout};
+  });
+  details.VlagMax = vlagMax, details.VlagMin = vlagMin;
+  return c;
+}
+
+PuntAntwoord3D ElastischeControle3D::Aardbevingsgeval(const PuntVraag3D& q) const {
+  PuntAntwoord3D a;
+  const ModaleCombinatie3D c = Modaal(q, q.Keuze.Nummer, a);
+  if (!c.Beschikbaar) return NietBeschikbaar(c.Fout);
+  a.SigmaMax = c.SigmaMax, a.SigmaMin = c.SigmaMin, a.Unity = c.Unity;
+  a.BereikMax = c.BereikMax, a.BereikMin = c.BereikMin;
+  a.Fout.clear();
+  return a;
+}
+
+PuntAntwoord3D ElastischeControle3D::Combinatie(const PuntVraag3D& q) const {
+  const std::vector<CombinatieLid> leden = CombinatieLedenVan(m_, q.Keuze.Nummer);
+  const int n = q.Verdeling->AantalPuntenPerStaaf;
+  // 1. The distributions and twist functions of the ordinary base cases, once per bar.
+  if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != n) {
+    combStaaf_ = 0;
+    basisGevallen_.clear();
+    for (const CombinatieLid& lid : leden) {
+      BasisGeval g;
+      if (lid.factor != 0 && !IsAardbevingsGeval(m_, lid.geval)) {
+        const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
+        g.Verdeling = KrachtsverdelingStaaf3D(m_, r_, q.Staaf, basis, n);
+        if (g.Verdeling.Geldig) g.Wringing = WringingVoorControle3D(m_, r_, q.Staaf, basis);
+      }
+      basisGevallen_.push_back(std::move(g));
+    }
+    combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = n;
+  }
+  // 2. Factor times the result of each base case, summed. The earthquake case joins the
+  //    sum with the size of its factor: its modal results are magnitudes.
+  double sMax = 0, sMin = 0, unity = 0, grootste = -1;
+  PuntAntwoord3D details;
+  bool vlagMax = false, vlagMin = false;
+  for (std::size_t j = 0; j < leden.size(); ++j) {
+    const double f = leden[j].factor;
+    if (f == 0) continue;
+    PuntAntwoord3D u;
+    double term = 0;
+    if (IsAardbevingsGeval(m_, leden[j].geval)) {
+      const ModaleCombinatie3D c = Modaal(q, leden[j].geval, u);
+      if (!c.Beschikbaar) return NietBeschikbaar(c.Fout);
+      sMax += std::fabs(f) * c.SigmaMax;
+      sMin -= std::fabs(f) * c.SigmaMin;
+      term = std::fabs(f) * c.Unity;
+    } else {
+      const BasisGeval& g = basisGevallen_[j];
+      if (!g.Verdeling.Geldig) return NietBeschikbaar("a base case of the combination cannot be formed");
+      u = Punt(g.Verdeling, q.Punt, BelastingKeuze3D::Basis(leden[j].geval), g.Wringing);
+      if (!u.Unity || !u.SigmaMax || !u.SigmaMin) return NietBeschikbaar(u.Fout);
+      sMax += f * (f > 0 ? *u.SigmaMax : *u.SigmaMin);
+      sMin += f * (f > 0 ? *u.SigmaMin : *u.SigmaMax);
+      term = std::fabs(f) * *u.Unity;
+    }
+    unity += term;
+    vlagMax = vlagMax || u.VlagMax, vlagMin = vlagMin || u.VlagMin;
+    if (term > grootste) grootste = term, details = u;
+  }
+  details.SigmaMax = sMax, details.SigmaMin = sMin, details.Unity = unity;
+  details.VlagMax = vlagMax, details.VlagMin = vlagMin;
+  details.Fout.clear();
+  return details;
 }

@@ -97,19 +97,56 @@ Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int sta
 /// `KnikControleElastisch`, α_cr of the case from the given tables (per base case and per
 /// combination, −1 or a missing entry: none) and the twist function of the bar from the
 /// results, kept while the same bar and case are evaluated.
+///
+/// With earthquake loading on (results3d/puntevaluatie3d.h):
+/// - the earthquake case is checked mode by mode on the modal force lines
+///   (CombineerModaalInPunt3D) with α_cr of the earthquake case and without warping
+///   stresses (the modal twists are not kept); the answer's details (buckling marks,
+///   governing check) are those of the mode with the largest unity check, a flag is set
+///   when some mode sets it;
+/// - a combination is checked base case by base case, each on its own distribution
+///   (member loads included) with its own α_cr and twist function: the unity check is
+///   Σ|f|·u (a negative factor never lowers it), the stresses Σ f·σ with the extremes
+///   exchanged for a negative factor (f·σmin is the largest stress of f times a case);
+///   the earthquake case of the combination adds |f| times its modal unity check and its
+///   modal largest stress, and takes |f| times its modal smallest stress (a magnitude)
+///   off the smallest stress. The details are those of the largest unity term.
+/// The earthquake paths need the earthquake results (ZetAardbeving); without them those
+/// points are not available, with a message in the language of `taal`.
 class ElastischeControle3D : public PuntControle3D {
  public:
   ElastischeControle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr = {},
-                       std::vector<double> alfaCrComb = {});
+                       std::vector<double> alfaCrComb = {}, int taal = 20000);
   PuntAntwoord3D Controleer(const PuntVraag3D& vraag) const override;
   /// α_cr of a base case or combination (−1: none).
   double AlfaCr(BelastingKeuze3D keuze) const;
 
  private:
+  /// The check at point `punt` of `v` for case `keuze` with twist function `w`.
+  PuntAntwoord3D Punt(const Krachtsverdeling3D& v, int punt, BelastingKeuze3D keuze, const Wringing3D& w) const;
+  /// The earthquake case at the point of `q` (`geval` its number); `details` gets the
+  /// answer of the governing mode.
+  ModaleCombinatie3D Modaal(const PuntVraag3D& q, int geval, PuntAntwoord3D& details) const;
+  PuntAntwoord3D Aardbevingsgeval(const PuntVraag3D& q) const;
+  PuntAntwoord3D Combinatie(const PuntVraag3D& q) const;
+
   const Model& m_;
   const Resultaten3D& r_;
   std::vector<double> alfaCr_, alfaCrComb_;
+  int taal_;
   mutable int wringingStaaf_ = 0;
   mutable BelastingKeuze3D wringingKeuze_;
   mutable Wringing3D wringing_;
+  // The modal force lines, formed once per bar, division count and earthquake results.
+  mutable const AardbevingResultaten* modaalBron_ = nullptr;
+  mutable int modaalStaaf_ = 0, modaalN_ = 0;
+  mutable std::vector<Krachtsverdeling3D> modaal_;
+  // The base cases of the combination evaluated, formed once per bar, combination and
+  // division count.
+  struct BasisGeval {
+    Krachtsverdeling3D Verdeling;
+    Wringing3D Wringing;
+  };
+  mutable int combStaaf_ = 0, combNummer_ = 0, combN_ = 0;
+  mutable std::vector<BasisGeval> basisGevallen_;
 };
