@@ -7,6 +7,7 @@
 #include "results3d/ec3controle3d.h"
 #include "results3d/momentenlijnvorm3d.h"
 #include "results3d/spanningscontrole3d.h"
+#include "results3d/wapening3d.h"
 
 void OmhullendeLijn3D::Reset(int n) {
   Min.assign(static_cast<std::size_t>(n) + 1, OmhullendeStartMin);
@@ -56,6 +57,7 @@ std::vector<PuntWaarde3D> PuntwaardenLangsStaaf3D(const Model& m, const Krachtsv
       if (a.SigmaMin && std::isfinite(*a.SigmaMin)) w.SigmaMin = *a.SigmaMin;
     }
     if (a.Unity && std::isfinite(*a.Unity)) w.UnityBeschikbaar = true, w.Unity = *a.Unity;
+    w.Fout = a.Fout;
   }
   return waarden;
 }
@@ -107,6 +109,8 @@ void Omhullenden3D::Voeg(const Krachtsverdeling3D& v) {
     for (int i = 0; i <= n; ++i) {
       const PuntWaarde3D& p = w[static_cast<std::size_t>(i)];
       const std::size_t k = static_cast<std::size_t>(i);
+      if (!p.Fout.empty() && std::find(fouten_.begin(), fouten_.end(), p.Fout) == fouten_.end())
+        fouten_.push_back(p.Fout);
       if (p.SigmaMax > Spanning.Max[k]) Spanning.Max[k] = p.SigmaMax;
       if (p.SigmaMin < Spanning.Min[k]) Spanning.Min[k] = p.SigmaMin;
       if (!p.UnityBeschikbaar) {
@@ -132,7 +136,29 @@ void Omhullenden3D::VoegCombinatieToe(int combinatie) {
 }
 
 void Omhullenden3D::VoegWapeningToe(BelastingKeuze3D keuze) {
-  (void)keuze;
+  const Krachtsverdeling3D v = KrachtsverdelingStaaf3D(m_, r_, staaf_, keuze, n, aardbeving_);
+  if (!v.Geldig) {
+    if (geldig_) reden_ = v.Reden;
+    geldig_ = false;
+    return;
+  }
+  const std::vector<WapeningPunt3D> w = WapeningBijAfdrukPunten3D(m_, r_, aardbeving_, v, punten_);
+  for (std::size_t k = 0; k < punten_.size() && k < w.size(); ++k) {
+    Wapening[Y1].Neem(punten_[k], w[k].Y1);
+    Wapening[Y2].Neem(punten_[k], w[k].Y2);
+    Wapening[Z1].Neem(punten_[k], w[k].Z1);
+    Wapening[Z2].Neem(punten_[k], w[k].Z2);
+  }
+}
+
+bool Omhullenden3D::GeenWapening(int richting) const {
+  const std::size_t a = richting == 0 ? Y1 : Z1, b = richting == 0 ? Y2 : Z2;
+  for (int i : punten_) {
+    const std::size_t p = static_cast<std::size_t>(i);
+    for (std::size_t z : {a, b})
+      if ((Wapening[z].Min[p] > 0 && Wapening[z].Min[p] < OmhullendeStartMin) || Wapening[z].Max[p] > 0) return false;
+  }
+  return true;
 }
 
 double Omhullenden3D::GrootsteUnity() const {

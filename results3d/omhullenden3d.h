@@ -64,6 +64,7 @@ struct PuntWaarde3D {
   double SigmaMin = OmhullendeStartMin;  ///< smallest stress (the start value: none)
   bool UnityBeschikbaar = false;
   double Unity = 0;
+  std::string Fout;  ///< the message of an error inside the check (the point is then not available)
 };
 
 /// The model's check of points: the elastic or timber check (`SpanningsControleElastisch`
@@ -108,8 +109,13 @@ class Omhullenden3D {
   /// Starts the reinforcement lines of the current bar.
   void ResetWapening();
   /// Adds the reinforcement of a base case or combination at the printed points. Throws
-  /// what the design throws.
+  /// what the design throws (WapeningAlleenSI3D for an imperial model).
   void VoegWapeningToe(BelastingKeuze3D keuze);
+  /// No reinforcement about axis `richting` (0 y, 1 z): none of its four lines is
+  /// positive at a printed point (`WapeningOmhullendeNul3D`).
+  bool GeenWapening(int richting) const;
+  /// The messages of errors inside the checks met so far, each once.
+  const std::vector<std::string>& Fouten() const { return fouten_; }
 
   /// The forces of every case added so far could be formed; otherwise why not (the bar
   /// then has no envelope).
@@ -141,5 +147,6 @@ class Omhullenden3D {
   int staaf_ = 0;
   bool geldig_ = true;
   OngeldigeVerdeling3D reden_ = OngeldigeVerdeling3D::Geen;
+  std::vector<std::string> fouten_;
   double lengte_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
+#include "core/foutbox.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -20,6 +21,7 @@
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"
 #include "results3d/rapportregels3d.h"
+#include "results3d/wapening3d.h"
 #include "solver3d/berekening3d.h"
 
 namespace {
@@ -60,6 +62,15 @@ constexpr Eenheden6 kSpanningEenheden = {
 constexpr const char* kKrachtStreep = "-----------+----------+-----------+-----------+-----------+-----------+----------";
 constexpr const char* kMomentStreep = "----------+-----------+-----------+-----------+-----------+-----------+----------";
 constexpr const char* kSpanningStreep = "-----------+--------------+-------------+---------------------+------------------";
+
+constexpr int kUitvoerLettergrootte = 8;  // the reinforcement tables
+
+/// Combination `k` holds the earthquake case.
+bool BevatAardbeving(const Model& m, int k) {
+  for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
+    if (IsAardbevingsGeval(m, lid.geval)) return true;
+  return false;
+}
 
 /// Every backslash doubled, as the head of the envelopes shows the file name.
 std::string Verdubbeld(const std::string& s) {
@@ -198,9 +209,61 @@ struct OmhullendenRapport {
             T(1701) + Waarde(U, 8, 4, true));
   }
 
-  void WapeningsTabellen(const std::vector<int>& lijst, bool basis) {
-    (void)lijst;
-    (void)basis;
+  /// The rows and the two maximum lines of the reinforcement table of one axis
+  /// (`WapeningOmhullendeRegels3D`).
+  void WapeningOmhullendeRegels3D(int richting) {
+    const int s = kUitvoerLettergrootte;
+    const OmhullendeLijn3D& een = o.Wapening[richting == 0 ? Omhullenden3D::Y1 : Omhullenden3D::Z1];
+    const OmhullendeLijn3D& twee = o.Wapening[richting == 0 ? Omhullenden3D::Y2 : Omhullenden3D::Z2];
+    double max1 = OmhullendeStartMax, max2 = OmhullendeStartMax;
+    for (int i : o.Punten()) {
+      const std::size_t p = static_cast<std::size_t>(i);
+      w.Regel(CN(s), G(o.Plaats(i), 10, 3) + B(7) + G(een.Min[p], 10, 3) + B(7) + G(een.Max[p], 10, 3) + B(11) +
+                         G(twee.Min[p], 10, 3) + B(5) + G(twee.Max[p], 10, 3));
+      max1 = std::max(max1, een.Max[p]);
+      max2 = std::max(max2, twee.Max[p]);
+    }
+    w.Regel(CN(s), T(4874) + T(richting == 0 ? 4870 : 4872) + G(max1, 10, 3));
+    w.AlineaRegel(T(4874) + T(richting == 0 ? 4871 : 4873) + G(max2, 10, 3));
+  }
+
+  /// The reinforcement envelope of the bar over the list, in a second pass; a case whose
+  /// design fails leaves the bar without these tables (the user is told once per report).
+  void WapeningsTabellen(int b, const std::vector<int>& lijst, bool basis, const NumeriekeVoortgang3D& voortgang) {
+    w.LegeRegel();
+    if (!WapeningInSI3D(m)) {
+      w.Regel(TNR(10).In(kleur::Rood).Cursief(), T(4194));
+      return;
+    }
+    o.ResetWapening();
+    for (int c : lijst) {
+      try {
+        if (voortgang.Geduld) voortgang.Geduld(basis ? IsAardbevingsGeval(m, c) : BevatAardbeving(m, c));
+        if (voortgang.Melding) voortgang.Melding(T(basis ? 1782 : 1796) + IntToStr(c));
+        o.VoegWapeningToe(basis ? BelastingKeuze3D::Basis(c) : BelastingKeuze3D::Combinatie(c));
+      } catch (const std::exception& e) {
+        const std::string reden = FoutKlasseNaam(e) + T(4940) + e.what() + "(78)";
+        w.Regel(TNR(10).In(kleur::Rood).Cursief(),
+                EigenTekst(taal, "De omhullende van de wapening van staaf ", "The reinforcement envelope of beam ",
+                           "Die Umhüllende der Bewehrung des Stabes ") +
+                    IntToStr(b) +
+                    EigenTekst(taal, " kan niet worden bepaald: ", " cannot be formed: ",
+                               " kann nicht bestimmt werden: ") +
+                    reden);
+        if (!wapeningsFoutGemeld) Meld(reden);
+        wapeningsFoutGemeld = true;
+        return;
+      }
+    }
+    if (!o.Geldig()) return GeenKrachten(b);
+    const RapportKader3D kader{m, r, keuze.Aardbeving, taal, Omhullenden3D::n, o.Punten()};
+    for (int richting : {0, 1}) {
+      const bool geen = o.GeenWapening(richting);
+      KopWapeningOmhullende3D(w, kader, richting, geen);
+      if (geen) continue;
+      WapeningOmhullendeRegels3D(richting);
+      if (richting == 1) w.Regel(CN(kUitvoerLettergrootte).Cursief(), T(4843));
+    }
   }
 
   void GeenKrachten(int b) {
@@ -224,10 +287,12 @@ struct OmhullendenRapport {
     // 1. The envelope over the list.
     o.Reset(b);
     for (int c : lijst) {
+      if (voortgang.Geduld) voortgang.Geduld(basis ? IsAardbevingsGeval(m, c) : BevatAardbeving(m, c));
       if (voortgang.Melding) voortgang.Melding(T(basis ? 1782 : 1796) + IntToStr(c));
       if (basis) o.VoegBasisGevalToe(c);
       else o.VoegCombinatieToe(c);
     }
+    for (const std::string& f : o.Fouten()) Meld(f);
     // 2. The bar's title.
     w.LegeRegel();
     w.Regel(CN(14).In(kleur::Blauw).Vet(), T(1783) + IntToStr(b));
@@ -238,7 +303,7 @@ struct OmhullendenRapport {
     KrachtTabellen(basis);
     // 5. Stresses and unity checks, or 6. reinforcement.
     if (o.MetSpanningen()) SpanningsTabel(b, basis);
-    if (o.MetWapening()) WapeningsTabellen(lijst, basis);
+    if (o.MetWapening()) WapeningsTabellen(b, lijst, basis, voortgang);
   }
 
   void Staven(const std::vector<int>& lijst, bool basis, const NumeriekeVoortgang3D& voortgang) {
@@ -261,10 +326,18 @@ void ControleerKeuze(const Model& m, const Resultaten3D& r, const NumeriekeUitvo
   if (r.AantalStaven != m.AantalStaven || r.AantalBasisBelastingen != m.AantalBasisBelastingen ||
       r.AantalCombinaties != m.AantalCombinaties)
     throw OngeldigeResultaatVraag3D("the model was changed after its calculation; calculate it again first");
-  const int basis = r.AantalBasisBelastingen + (IsAardbevingsGeval(m, r.AantalBasisBelastingen + 1) ? 1 : 0);
-  if (k.OmhullendeBasisUitvoeren) binnen(k.UitvoerOmhullendeBasis, basis, "base load case");
-  if (k.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1)
+  // The earthquake case is there when its results are.
+  const bool aardbeving = m.Aardbeving.Ingeschakeld && PastBijAardbeving(r, k.Aardbeving);
+  if (k.OmhullendeBasisUitvoeren)
+    binnen(k.UitvoerOmhullendeBasis, r.AantalBasisBelastingen + (aardbeving ? 1 : 0), "base load case");
+  if (k.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1) {
     binnen(k.UitvoerOmhullendeCombinaties, r.AantalCombinaties, "load combination");
+    if (!aardbeving)
+      for (int c : k.UitvoerOmhullendeCombinaties)
+        if (BevatAardbeving(m, c))
+          throw OngeldigeResultaatVraag3D("load combination " + std::to_string(c) +
+                                          " holds the earthquake case, whose results are not in memory");
+  }
   binnen(k.UitvoerStaven, r.AantalStaven, "bar");
 }
 
@@ -355,7 +428,7 @@ std::string NumeriekRapport3DTekst(const Model& m, const Resultaten3D& r, const 
   if (perGeval) {
     NumeriekeUitvoerKeuze3D k = keuze;
     k.OmhullendeVolgt = omhullende;
-    tekst = UitvoerStaven3DTekst(m, r, instellingen, k, bestandsNaam, datum, voortgang);
+    tekst = UitvoerStaven3DTekst(m, r, instellingen, k, bestandsNaam, datum, voortgang, nullptr, meldingen);
   }
   if (omhullende)
     tekst += OmhullendenStaven3DTekst(m, r, instellingen, keuze, bestandsNaam, perGeval, datum, voortgang, meldingen);
@@ -366,8 +439,10 @@ bool SchrijfNumeriekRapport3D(const std::string& pad, const Model& m, const Resu
                               const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
                               const NumeriekeVoortgang3D& voortgang) {
   if (!MagSchrijven(pad, instellingen, shell)) return false;
+  NumeriekeUitvoerKeuze3D k = keuze;
+  if (!VulKritiekeFactoren3D(m, r, k, shell)) return false;
   std::vector<std::string> meldingen;
-  const std::string tekst = NumeriekRapport3DTekst(m, r, instellingen, keuze, pad, {}, voortgang, &meldingen);
+  const std::string tekst = NumeriekRapport3DTekst(m, r, instellingen, k, pad, {}, voortgang, &meldingen);
   WriteFileAtomic(pad, Utf8ToCp1252(tekst));
   if (!meldingen.empty()) {
     std::string t;
