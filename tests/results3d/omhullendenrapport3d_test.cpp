@@ -14,7 +14,9 @@
 #include "core/rapportregels.h"
 #include "core/textfile.h"
 #include "results3d/krachtsverdeling3d.h"
+#include "bardiagrams/afdrukpunten.h"
 #include "results3d/rapportregels3d.h"
+#include "results3d/wapening3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
@@ -299,6 +301,100 @@ TEST(OmhullendenRapport3D, SchrijvenInEenStapEnEenBerichtVanDeProblemen) {
   k.UitvoerOmhullendeBasis = {3};
   EXPECT_THROW(SchrijfNumeriekRapport3D(pad, b.m, r, Opties(true), k, shell), OngeldigeResultaatVraag3D);
   EXPECT_TRUE(EenDocument(Cp1252ToUtf8(kvtest::LeesBestand(pad))));
+}
+
+}  // namespace
+
+namespace {
+
+/// A simply supported concrete beam, L = 6 (kN and m), b = 300 mm, h = 500 mm, C30/37,
+/// B500: case 1 q = 20 along local z, case 2 q = 10 along local y and −5 along z, case 3
+/// no load.
+ModelBouwer3D BetonLigger() {
+  ModelBouwer3D b(3);
+  b.Knoop(0, 0, 0);
+  b.Knoop(6, 0, 0);
+  b.Staaf(1, 2, 3e7, 1.25e7, 0.15, 2.8e-3, 3.125e-3, 1.125e-3);
+  b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+  b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+  b.VerdeeldeLast(1, 1, {0, 0, 20}, {0, 0, 20});
+  b.VerdeeldeLast(2, 1, {0, 10, -5}, {0, 10, -5});
+  b.m.SpanningsBerekening3D = true;
+  b.m.Wapening3DAanwezig = true;
+  b.m.MateriaalfactorenEurocode = true;
+  b.m.StEig.StaafGewapendbeton = {{0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500}};
+  return b;
+}
+
+/// The rows of a reinforcement table: from the line after the ruler under heading `kop`
+/// up to the maximum lines.
+std::vector<std::vector<double>> WapeningsRijen(const std::vector<std::string>& regels, const std::string& kop) {
+  std::vector<std::vector<double>> rijen;
+  auto i = std::find(regels.begin(), regels.end(), kop);
+  if (i == regels.end()) return rijen;
+  for (i += 3; i != regels.end() && i->rfind(T(4874), 0) != 0; ++i) rijen.push_back(Getallen(*i));
+  return rijen;
+}
+
+TEST(OmhullendenRapport3D, WapeningZonderBehoefteAlleenDeMelding) {
+  const ModelBouwer3D b = BetonLigger();
+  const Resultaten3D r = Bereken(b.m);
+  const std::string tekst =
+      OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({3}, 3), "b.kvs", false, "x");
+  EXPECT_EQ(Aantal(tekst, T(4180)), 1);
+  EXPECT_EQ(Aantal(tekst, T(4183)), 1);
+  EXPECT_EQ(Aantal(tekst, T(4869)), 2);
+  EXPECT_EQ(Aantal(tekst, T(4867)) + Aantal(tekst, T(4868)) + Aantal(tekst, T(4874)) + Aantal(tekst, T(4843)), 0);
+}
+
+TEST(OmhullendenRapport3D, WapeningTegenOntwerpPerPunt) {
+  const ModelBouwer3D b = BetonLigger();
+  const Resultaten3D r = Bereken(b.m);
+  const std::vector<int> punten = AfdrukPunten(200, 10);
+  std::vector<std::vector<WapeningPunt3D>> ontwerp;
+  for (int c : {1, 2})
+    ontwerp.push_back(WapeningBijAfdrukPunten3D(
+        b.m, r, nullptr, KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(c), 200), punten));
+  const std::string tekst =
+      OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1, 2}, 10), "b.kvs", false, "x");
+  const auto regels = Regels(tekst);
+  const auto y = WapeningsRijen(regels, T(4867)), z = WapeningsRijen(regels, T(4868));
+  ASSERT_EQ(y.size(), punten.size());
+  ASSERT_EQ(z.size(), punten.size());
+  double grootste[4] = {0, 0, 0, 0};
+  bool beideRichtingen[2] = {false, false};
+  for (std::size_t k = 0; k < punten.size(); ++k) {
+    SCOPED_TRACE(punten[k]);
+    const WapeningPunt3D& a = ontwerp[0][k];
+    const WapeningPunt3D& c = ontwerp[1][k];
+    ASSERT_EQ(y[k].size(), 5u);
+    ASSERT_EQ(z[k].size(), 5u);
+    EXPECT_NEAR(y[k][0], punten[k] * 6.0 / 200, 1e-3);
+    const double verwacht[2][4] = {{std::min(a.Y1, c.Y1), std::max(a.Y1, c.Y1), std::min(a.Y2, c.Y2), std::max(a.Y2, c.Y2)},
+                                   {std::min(a.Z1, c.Z1), std::max(a.Z1, c.Z1), std::min(a.Z2, c.Z2), std::max(a.Z2, c.Z2)}};
+    for (std::size_t q = 0; q < 4; ++q) {
+      EXPECT_NEAR(y[k][q + 1], verwacht[0][q], 1e-3);
+      EXPECT_NEAR(z[k][q + 1], verwacht[1][q], 1e-3);
+    }
+    grootste[0] = std::max(grootste[0], verwacht[0][1]);
+    grootste[1] = std::max(grootste[1], verwacht[0][3]);
+    grootste[2] = std::max(grootste[2], verwacht[1][1]);
+    grootste[3] = std::max(grootste[3], verwacht[1][3]);
+    beideRichtingen[0] = beideRichtingen[0] || a.Y2 > 0 || a.Y1 > 0;
+    beideRichtingen[1] = beideRichtingen[1] || c.Z1 > 0 || c.Z2 > 0;
+  }
+  // The loads need reinforcement about both axes, so both tables have rows.
+  EXPECT_TRUE(beideRichtingen[0]);
+  EXPECT_TRUE(beideRichtingen[1]);
+  const int kop[4] = {4870, 4871, 4872, 4873};
+  for (std::size_t q = 0; q < 4; ++q) {
+    auto i = std::find_if(regels.begin(), regels.end(),
+                          [&](const std::string& s) { return s.rfind(T(4874) + T(kop[q]), 0) == 0; });
+    ASSERT_NE(i, regels.end());
+    EXPECT_NEAR(Getallen(i->substr((T(4874) + T(kop[q])).size()))[0], grootste[q], 1e-3);
+  }
+  EXPECT_EQ(Aantal(tekst, T(4843)), 1);
+  EXPECT_EQ(Aantal(tekst, T(4869)), 0);
 }
 
 }  // namespace
