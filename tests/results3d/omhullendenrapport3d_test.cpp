@@ -15,6 +15,7 @@
 #include "core/textfile.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "bardiagrams/afdrukpunten.h"
+#include "earthquake/modaal.h"
 #include "results3d/rapportregels3d.h"
 #include "results3d/wapening3d.h"
 #include "solver3d/berekening3d.h"
@@ -395,6 +396,61 @@ TEST(OmhullendenRapport3D, WapeningTegenOntwerpPerPunt) {
   }
   EXPECT_EQ(Aantal(tekst, T(4843)), 1);
   EXPECT_EQ(Aantal(tekst, T(4869)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OmhullendenRapport3D, AardbevingsgevalMetRechteLijnen) {
+  // A fixed-ended beam (L = 6) under q = 10 along z, and the earthquake case 2 whose
+  // combined end forces are N 4 and 8, Vz 6 and 2 at node I and J: straight lines, so at
+  // x = 3 N = 6 and Vz = 4 (case 1 there: N = 0, Vz = 0). The combination 1.0 × case 1 +
+  // 0.3 × earthquake gives N = 1.8 there.
+  ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(6, 0, 0);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
+  b.Inklemming(1);
+  b.Inklemming(2);
+  b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
+  b.Combinatie({1}, {1.0});
+  b.Combinatie({1}, {1.0});
+  const Resultaten3D r = Bereken(b.m);
+  b.m.Aardbeving.Ingeschakeld = true;
+  b.m.Aardbeving.Belastinggeval = 2;
+  b.m.CombinatieBasisBelastingen[1] = {1, 2};
+  b.m.CombinatieFactoren[1] = {1.0, 0.3};
+  b.m.AantalBasisBelastingenInCombinatie[1] = 2;
+  NumeriekeUitvoerKeuze3D k = AlleenOmhullende({1, 2});
+  k.OmhullendeCombinatiesUitvoeren = true;
+  k.UitvoerOmhullendeCombinaties = {2};
+  // Without the earthquake results neither the case nor the combination can be written.
+  EXPECT_THROW(OmhullendenStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", false, "x"), OngeldigeResultaatVraag3D);
+  AardbevingResultaten a;
+  a.AantalStaven = 1;
+  a.StaafKrCQC_SRSS = {{4, 0, 6, 0, 0, 0, 8, 0, 2, 0, 0, 0}};
+  k.Aardbeving = &a;
+  std::vector<bool> geduld;
+  NumeriekeVoortgang3D v;
+  v.Geduld = [&](bool g) { geduld.push_back(g); };
+  const auto regels = Regels(OmhullendenStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", false, "x", v));
+  EXPECT_EQ(geduld, (std::vector<bool>{false, true, true}));
+  auto rij = [&](std::size_t tabel) {  // the row of x = 3 of the force table in block `tabel`
+    auto i = regels.begin();
+    for (std::size_t t = 0; t <= tabel; ++t) i = std::find(i + (t ? 1 : 0), regels.end(), T(3317));
+    return Getallen(i[3 + 5]);
+  };
+  const std::vector<double> basis = rij(0), combinatie = rij(1);
+  ASSERT_EQ(basis.size(), 7u);
+  ASSERT_EQ(combinatie.size(), 7u);
+  EXPECT_NEAR(basis[0], 3.0, 1e-9);
+  EXPECT_NEAR(basis[1], 0.0, 1e-3);
+  EXPECT_NEAR(basis[2], 6.0, 1e-3);
+  EXPECT_NEAR(basis[5], 0.0, 1e-3);
+  EXPECT_NEAR(basis[6], 4.0, 1e-3);
+  EXPECT_NEAR(combinatie[1], 1.8, 1e-3);
+  EXPECT_NEAR(combinatie[2], 1.8, 1e-3);
 }
 
 }  // namespace
