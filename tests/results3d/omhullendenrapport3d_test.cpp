@@ -3,6 +3,7 @@
 // name, the hand envelope in the printed rows, and the colours of the unity values at 1.
 #include "results3d/omhullendenrapport3d.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -451,6 +452,37 @@ TEST(OmhullendenRapport3D, AardbevingsgevalMetRechteLijnen) {
   EXPECT_NEAR(basis[6], 4.0, 1e-3);
   EXPECT_NEAR(combinatie[1], 1.8, 1e-3);
   EXPECT_NEAR(combinatie[2], 1.8, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OmhullendenRapport3D, GoudenRapportRtfEnTekst) {
+  // The beam in N and m with the elastic stress check: every heading, unit row ("[N ]" in
+  // the combination block) and row form of the envelopes with stresses.
+  ModelBouwer3D b = Ligger();
+  b.m.Eenheden = {1, 3};
+  b.m.SpanningsBerekening3D = true;
+  b.m.SpanningsControleElastisch = true;
+  b.m.StEig.WeerstandsMom3D = {{4e-4, 4e-4, 2e-4, 2e-4, 1e-4}};
+  b.m.StEig.MaxMinSpanningen3D = {{0.1, -0.1}};
+  const Resultaten3D r = Bereken(b.m);
+  NumeriekeUitvoerKeuze3D k = AlleenOmhullende({1, 2}, 3);
+  k.OmhullendeCombinatiesUitvoeren = true;
+  k.UitvoerOmhullendeCombinaties = {2, 1};
+  struct Vorm {
+    bool rtf, emacht;
+    const char* bestand;
+  };
+  for (const Vorm& v : {Vorm{true, false, "omhullenden_rtf.kvs"}, Vorm{false, true, "omhullenden_tekst.kvs"}}) {
+    SCOPED_TRACE(v.bestand);
+    const std::string tekst =
+        OmhullendenStaven3DTekst(b.m, r, Opties(v.rtf, v.emacht), k, "C:\\werk\\ligger.kvs", false, "2024-01-01");
+    const std::string pad = kvtest::TestData(std::string("../results3d/data/") + v.bestand);
+    if (std::getenv("KV_GOLDEN_BIJWERKEN")) kvtest::SchrijfBestand(pad, Utf8ToCp1252(tekst));
+    EXPECT_EQ(Utf8ToCp1252(tekst), kvtest::LeesBestand(pad));
+  }
 }
 
 }  // namespace
