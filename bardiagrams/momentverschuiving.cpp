@@ -93,6 +93,9 @@ VerschovenLijnen VerschuifMomentenLijn(const std::vector<BalkDeel>& delen, int n
       auto& l = lijn(Mk);
       for (int i = t; i >= k; --i)
         if (l[static_cast<std::size_t>(i)] == 0) l[static_cast<std::size_t>(i)] = Mk;
+      // The last point of a part and the first of the next are one place: both take it.
+      if (balk.Index(t) == n && t < laatste && l[static_cast<std::size_t>(t) + 1] == 0)
+        l[static_cast<std::size_t>(t) + 1] = Mk;
     }
   }
   // 3. Entries of M's sign below |M| are cleared.
@@ -118,6 +121,8 @@ VerschovenLijnen VerschuifMomentenLijn(const std::vector<BalkDeel>& delen, int n
       auto& l = lijn(Mk);
       for (int i = t; i <= k; ++i)
         if (l[static_cast<std::size_t>(i)] == 0) l[static_cast<std::size_t>(i)] = Mk;
+      if (balk.Index(t) == 0 && t > 0 && l[static_cast<std::size_t>(t) - 1] == 0)
+        l[static_cast<std::size_t>(t) - 1] = Mk;
     }
   }
   // 5. The line of M's sign is never below M.

@@ -45,6 +45,9 @@ double NuttigeHoogte(const std::vector<BalkDeel>& delen, int n, int k, double M)
 ///     point nearest to the place x_k + d (in the part of k: k + round(d/step), halves to
 ///     even; beyond it, in the part where that place lies; nothing when that place lies
 ///     more than half a division beyond the beam), into every point of its line still 0;
+///     a target t at the end of a part also fills the first point of the next part, the
+///     same place (and a backward target at the start of a part the last point of the
+///     previous one), so that a beam of parts has the lines of one part of its length;
 ///  3. an entry of the line of M(k)'s sign smaller than |M(k)| is cleared;
 ///  4. backward: the same where |M| rises towards point k from k − 1, carried back over
 ///     t .. k, t nearest to x_k − d;
