@@ -48,7 +48,8 @@ std::string OmhullendenStaven3DTekst(const Model& m, const Resultaten3D& r, cons
 
 /// The whole report: the per-case part (UitvoerStaven3DTekst, left open when the envelopes
 /// follow) when base cases or combinations are chosen or no envelope follows, then the
-/// envelopes when they follow. `datum` as for the per-case part ("" now). Throws
+/// envelopes when they follow. `datum`: "" now; otherwise a fixed date for both heads
+/// (the per-case head shows it as its date line, the envelope head after text 1761). Throws
 /// OngeldigeResultaatVraag3D (before writing anything) when a chosen case, combination or
 /// bar is not in the results.
 std::string NumeriekRapport3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
