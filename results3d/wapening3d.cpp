@@ -61,7 +61,8 @@ constexpr const char* kStreepY =
     "-------------+------------------+---------------+-------------------+-------------+----------+--------------";
 constexpr const char* kStreepZ =
     "-------------+------------------+---------------+--------------------+------------+-----------+-------------";
-constexpr const char* kOmhullendeMeter = "   [m]     |        [mm2]            [mm2]       |        [mm2]           [mm2]";
+constexpr const char* kOmhullendeMeter =
+    "   [m]     |        [mm2]            [mm2]       |        [mm2]           [mm2]";
 constexpr const char* kOmhullendeMillimeter =
     "   [mm]    |        [mm2]            [mm2]       |        [mm2]           [mm2]";
 constexpr const char* kOmhullendeStreep =
@@ -113,18 +114,26 @@ std::vector<int> KetenStaven3D(const Model& m) {
 
 bool MomentVerschuivingAan3D(const Model& m) { return m.MomentVerschuiving3D && !m.StEig.GeenMomentVerschuiving; }
 
+StaafKeten KetenVanStaaf3D(const Model& m, int staaf, const std::vector<int>& ketenStaven) {
+  auto inKeten = [&](int b) { return Elem(ketenStaven, static_cast<std::size_t>(b - 1)) > 0; };
+  if (!inKeten(staaf)) return StaafKeten{{staaf}, false};
+  std::vector<std::array<int, 2>> knopen;
+  for (int b = 1; b <= m.AantalStaven; ++b) knopen.push_back(StaafKnopenVan(m, b));
+  return ZoekStaafKeten(staaf, knopen, inKeten);
+}
+
+StaafKeten KetenVoorOntwerp3D(const Model& m, int staaf, const std::vector<int>* ketenStaven) {
+  if (!MomentVerschuivingAan3D(m)) return StaafKeten{{staaf}, false};
+  return KetenVanStaaf3D(m, staaf, ketenStaven ? *ketenStaven : KetenStaven3D(m));
+}
+
 WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D& v, int richting,
-                                        const std::vector<int>& ketenStaven, const AndereStaafVerdeling3D& andere) {
+                                        const StaafKeten& keten, const AndereStaafVerdeling3D& andere) {
   const WapeningsLijnen3D gewoon = GewoneLijnen(v, richting);
   const int n = v.AantalPuntenPerStaaf;
   if (!v.Geldig || n < 1) return gewoon;
-  // 1. The chain of the bar, in the order of its connections.
-  std::vector<std::array<int, 2>> knopen;
-  for (int b = 1; b <= m.AantalStaven; ++b) knopen.push_back(StaafKnopenVan(m, b));
-  const StaafKeten keten = ZoekStaafKeten(v.Staaf, knopen, [&](int b) {
-    return Elem(ketenStaven, static_cast<std::size_t>(b - 1)) > 0;
-  });
-  if (keten.Tegengesteld) return gewoon;
+  // 1. A chain whose bars do not all run one way is not shifted.
+  if (keten.Tegengesteld || keten.Plaats(v.Staaf) < 0) return gewoon;
   // 2. The joined lines: the bar's own from `v`, the others from `andere`.
   std::vector<BalkDeel> delen;
   std::vector<double> M, V;
@@ -162,9 +171,9 @@ WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D
 }
 
 WapeningsLijnen3D OntwerpLijnen3D(const Model& m, const Krachtsverdeling3D& v, int richting,
-                                  const std::vector<int>& ketenStaven, const AndereStaafVerdeling3D& andere) {
+                                  const StaafKeten& keten, const AndereStaafVerdeling3D& andere) {
   if (!MomentVerschuivingAan3D(m)) return GewoneLijnen(v, richting);
-  return VerschuifMomentenlijn(m, v, richting, ketenStaven, andere);
+  return VerschuifMomentenlijn(m, v, richting, keten, andere);
 }
 
 double DubbeleBuigingExponent(double verhouding) {
@@ -224,7 +233,8 @@ WapeningInPuntBeide3D WapeningInPunt(const Model& m, const BetonGegevens3D& beto
 
 std::vector<WapeningPunt3D> WapeningBijAfdrukPunten3D(const Model& m, const Resultaten3D& r,
                                                       const AardbevingResultaten* aardbeving,
-                                                      const Krachtsverdeling3D& v, const std::vector<int>& punten) {
+                                                      const Krachtsverdeling3D& v, const std::vector<int>& punten,
+                                                      const std::vector<int>* ketenStaven) {
   if (!WapeningInSI3D(m)) throw WapeningAlleenSI3D();
   std::vector<WapeningPunt3D> uit(punten.size());
   if (!v.Geldig) return uit;
@@ -236,7 +246,7 @@ std::vector<WapeningPunt3D> WapeningBijAfdrukPunten3D(const Model& m, const Resu
     if (i == geheugen->end()) i = geheugen->emplace(b, KrachtsverdelingStaaf3D(m, r, b, v.Keuze, n, aardbeving)).first;
     return i->second;
   };
-  const std::vector<int> keten = KetenStaven3D(m);
+  const StaafKeten keten = KetenVoorOntwerp3D(m, v.Staaf, ketenStaven);
   const WapeningsLijnen3D Y = OntwerpLijnen3D(m, v, RichtingY, keten, andere);
   const WapeningsLijnen3D Z = OntwerpLijnen3D(m, v, RichtingZ, keten, andere);
   // 2. The biaxial factor at every point; the factored lines.

@@ -34,6 +34,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bardiagrams/staafketen.h"
 #include "bardiagrams/wapening.h"
 #include "core/modeltypes.h"
 #include "results3d/krachtsverdeling3d.h"
@@ -82,8 +83,17 @@ BetonGegevens3D LeesBetonGegevens3D(const Model& m, int staaf);
 void StaafEindCoordinaten3D(const Model& m, int staaf, double& XI, double& YI, double& ZI, double& XJ,
                             double& YJ, double& ZJ, int& knoopI, int& knoopJ);
 
-/// Entry b − 1 positive when bar b belongs to a chain (see above).
+/// Entry b − 1 positive when bar b belongs to a chain (see above). Without the checks'
+/// table this is a search over every pair of bars: a report forms it once.
 std::vector<int> KetenStaven3D(const Model& m);
+
+/// The chain of bar `staaf` in the order of its connections (`ketenStaven` as
+/// KetenStaven3D gives it); the bar alone when it belongs to none.
+StaafKeten KetenVanStaaf3D(const Model& m, int staaf, const std::vector<int>& ketenStaven);
+
+/// The chain the design lines of bar `staaf` need: none (the bar alone) when the lines are
+/// not shifted, else KetenVanStaaf3D with `ketenStaven` (null: KetenStaven3D formed here).
+StaafKeten KetenVoorOntwerp3D(const Model& m, int staaf, const std::vector<int>* ketenStaven);
 
 /// The moment line of one direction shifted (`VerschuifMomentenlijn`), and the shear line
 /// of its design, each with the n + 1 points of the bar.
@@ -98,7 +108,7 @@ struct WapeningsLijnen3D {
 using AndereStaafVerdeling3D = std::function<Krachtsverdeling3D(int staaf)>;
 
 /// The shifted lines of bar `v.Staaf` for direction `richting` (`VerschuifMomentenlijn`):
-///  1. its chain (`ketenStaven` as KetenStaven3D gives it), in the order of its connections;
+///  1. its chain `keten` (KetenVanStaaf3D), in the order of its connections;
 ///  2. the joined moment and shear lines (the bar's own from `v`, the others from `andere`;
 ///     values of rounding size set to 0), a part per bar with the bar's length, the depth
 ///     and the two covers of the direction;
@@ -109,13 +119,13 @@ using AndereStaafVerdeling3D = std::function<Krachtsverdeling3D(int staaf)>;
 /// bar whose distribution is not valid, gives the plain lines (no shift, no reduction).
 /// Throws what `andere` throws.
 WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D& v, int richting,
-                                        const std::vector<int>& ketenStaven, const AndereStaafVerdeling3D& andere);
+                                        const StaafKeten& keten, const AndereStaafVerdeling3D& andere);
 
 /// The lines of direction `richting` as the design takes them: shifted when
 /// MomentVerschuiving3D is on (and StEig.GeenMomentVerschuiving is not set), else the
 /// moment line twice and the plain shear line.
 WapeningsLijnen3D OntwerpLijnen3D(const Model& m, const Krachtsverdeling3D& v, int richting,
-                                  const std::vector<int>& ketenStaven, const AndereStaafVerdeling3D& andere);
+                                  const StaafKeten& keten, const AndereStaafVerdeling3D& andere);
 
 /// The moment lines are shifted (MomentVerschuiving3D on, StEig.GeenMomentVerschuiving off).
 bool MomentVerschuivingAan3D(const Model& m);
@@ -168,11 +178,14 @@ struct WapeningPunt3D {
 /// the design lines of both directions, the biaxial factor at every point, the factored
 /// lines and the design at every printed point with the shear design on. The other bars
 /// of a chain are evaluated for the same case (with `aardbeving` for the earthquake case
-/// and combinations that name it). One entry per printed point. Throws WapeningAlleenSI3D
-/// for an imperial model, and what KrachtsverdelingStaaf3D throws for a chain bar.
+/// and combinations that name it). One entry per printed point. `ketenStaven`: the chain
+/// table of KetenStaven3D when the caller formed it once for all bars (null: formed here).
+/// Throws WapeningAlleenSI3D for an imperial model, and what KrachtsverdelingStaaf3D
+/// throws for a chain bar.
 std::vector<WapeningPunt3D> WapeningBijAfdrukPunten3D(const Model& m, const Resultaten3D& r,
                                                       const AardbevingResultaten* aardbeving,
-                                                      const Krachtsverdeling3D& v, const std::vector<int>& punten);
+                                                      const Krachtsverdeling3D& v, const std::vector<int>& punten,
+                                                      const std::vector<int>* ketenStaven = nullptr);
 
 // ---- Headings (Courier New, base size 8) --------------------------------------------------
 

@@ -67,11 +67,11 @@ struct Sectie {
   const Model& m;
   bool meter;
   BetonGegevens3D beton;
-  std::vector<int> keten;
+  StaafKeten keten;
 
-  Sectie(Regels& w_, const RapportKader3D& k_, const Krachtsverdeling3D& v_)
+  Sectie(Regels& w_, const RapportKader3D& k_, const Krachtsverdeling3D& v_, const std::vector<int>* ketenStaven)
       : w(w_), k(k_), v(v_), m(k_.m), meter(Meter(k_.m)), beton(LeesBetonGegevens3D(k_.m, v_.Staaf)),
-        keten(KetenStaven3D(k_.m)) {}
+        keten(KetenVoorOntwerp3D(k_.m, v_.Staaf, ketenStaven)) {}
 
   double Plaats(int i) const { return i * v.StapLengte; }
 
@@ -292,7 +292,8 @@ struct Sectie {
 
 }  // namespace
 
-void SchrijfWapeningSectie3D(Regels& w, const RapportKader3D& k, const Krachtsverdeling3D& v) {
+void SchrijfWapeningSectie3D(Regels& w, const RapportKader3D& k, const Krachtsverdeling3D& v,
+                             const std::vector<int>* ketenStaven) {
   // An imperial model: the design works in N and mm only.
   if (!WapeningInSI3D(k.m)) {
     w.LegeRegel();
@@ -300,7 +301,7 @@ void SchrijfWapeningSectie3D(Regels& w, const RapportKader3D& k, const Krachtsve
     return;
   }
   if (!v.Geldig) return;
-  Sectie s(w, k, v);
+  Sectie s(w, k, v, ketenStaven);
   if (v.Keuze.BasisBelastingGekozen && IsAardbevingsGeval(k.m, v.Keuze.Nummer)) s.Aardbeving();
   else s.Gewoon();
 }

@@ -18,13 +18,18 @@
 // An imperial model gets, in place of the tables, the note that reinforcement needs SI
 // units (text 4194).
 
+#include <vector>
+
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/rapportregels3d.h"
 
 /// Writes the reinforcement section of bar `v.Staaf` for the case or combination of `v`
 /// (its distributions with `k.n` divisions) at the printed points `k.punten`. The other
 /// bars of a chain are evaluated for the same case. The earthquake case (base case after
-/// the entered ones) needs `k.Aardbeving`. Throws OngeldigeResultaatVraag3D when the
+/// the entered ones) needs `k.Aardbeving`. `ketenStaven`: the chain table of KetenStaven3D
+/// (results3d/wapening3d.h) when the report formed it once for all bars (null: formed
+/// here, a search over every pair of bars). Throws OngeldigeResultaatVraag3D when the
 /// earthquake results are missing or do not fit, and what KrachtsverdelingStaaf3D throws
 /// for a chain bar.
-void SchrijfWapeningSectie3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const Krachtsverdeling3D& v);
+void SchrijfWapeningSectie3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const Krachtsverdeling3D& v,
+                             const std::vector<int>* ketenStaven = nullptr);

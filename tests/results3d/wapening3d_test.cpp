@@ -128,7 +128,7 @@ TEST(VerschuifMomentenlijn3D, ParabolischMomentLigtBovenLijnBijEindenEnGelijkInM
     auto Mx = [](double x) { return 5 * x * (L - x); };
     const Krachtsverdeling3D v =
         Verdeling(1, L, n, [&](double x) { return Krachten(r.richting, Mx(x), 5 * (L - 2 * x)); });
-    const WapeningsLijnen3D l = VerschuifMomentenlijn(m, v, r.richting, {-1}, kGeenAndere);
+    const WapeningsLijnen3D l = VerschuifMomentenlijn(m, v, r.richting, KetenVanStaaf3D(m, v.Staaf, {-1}), kGeenAndere);
     ASSERT_EQ(l.Positief.size(), static_cast<std::size_t>(n + 1));
     const double d = r.stappen * 0.1;
     for (int i = 0; i <= n; ++i) {
@@ -149,7 +149,8 @@ TEST(VerschuifMomentenlijn3D, ConstantMomentNietVerschoven) {
     const Model m = BetonModel(1, 0.04);
     for (double M : {30.0, -30.0}) {
       const Krachtsverdeling3D v = Verdeling(1, L, n, [&](double) { return Krachten(r.richting, M, 0); });
-      const WapeningsLijnen3D l = VerschuifMomentenlijn(m, v, r.richting, {-1}, kGeenAndere);
+      const WapeningsLijnen3D l =
+          VerschuifMomentenlijn(m, v, r.richting, KetenVanStaaf3D(m, v.Staaf, {-1}), kGeenAndere);
       for (int i = 0; i <= n; ++i) {
         EXPECT_EQ((M > 0 ? l.Positief : l.Negatief)[static_cast<std::size_t>(i)], M);
         EXPECT_EQ((M > 0 ? l.Negatief : l.Positief)[static_cast<std::size_t>(i)], 0.0);
@@ -162,38 +163,46 @@ TEST(VerschuifMomentenlijn3D, KetenVanTweeStavenGelijkAanEenStaaf) {
   // M = 5·x·(5 − x) over 6 m: its peak at 2.5 m lies in the first bar and its fall runs
   // across the joint at 3 m into the second bar, where it changes sign at 5 m. Two bars of
   // 3 m in 30 divisions each give the lines of one bar of 6 m in 60 divisions, shear
-  // reduction near both ends included.
+  // reduction near both ends included; also when the bar at the start has the higher
+  // number (the chain is walked by its connections, not by its numbers).
   auto Mx = [](double x) { return 5 * x * (5 - x); };
   auto Vx = [](double x) { return 5 * (5 - 2 * x); };
   for (const auto& r : kRichtingen) {
-    SCOPED_TRACE(r.naam);
     const Model een = BetonModel(1, 0.04);
     const Krachtsverdeling3D heel = Verdeling(1, L, n, [&](double x) { return Krachten(r.richting, Mx(x), Vx(x)); });
-    const WapeningsLijnen3D verwacht = VerschuifMomentenlijn(een, heel, r.richting, {-1}, kGeenAndere);
-
-    const Model twee = BetonModel(2, 0.04);
-    const Krachtsverdeling3D eerste =
-        Verdeling(1, 3, 30, [&](double x) { return Krachten(r.richting, Mx(x), Vx(x)); });
-    const Krachtsverdeling3D tweede =
-        Verdeling(2, 3, 30, [&](double x) { return Krachten(r.richting, Mx(3 + x), Vx(3 + x)); });
-    const AndereStaafVerdeling3D andere = [&](int b) { return b == 1 ? eerste : tweede; };
-    const WapeningsLijnen3D l1 = VerschuifMomentenlijn(twee, eerste, r.richting, {1, 2}, andere);
-    const WapeningsLijnen3D l2 = VerschuifMomentenlijn(twee, tweede, r.richting, {1, 2}, andere);
-    for (int i = 0; i <= 30; ++i) {
-      const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(30 + i);
-      EXPECT_NEAR(l1.Positief[a], verwacht.Positief[a], 1e-9) << i;
-      EXPECT_NEAR(l1.Negatief[a], verwacht.Negatief[a], 1e-9) << i;
-      EXPECT_NEAR(l1.Dwarskracht[a], verwacht.Dwarskracht[a], 1e-9) << i;
-      EXPECT_NEAR(l2.Positief[a], verwacht.Positief[b], 1e-9) << 30 + i;
-      EXPECT_NEAR(l2.Negatief[a], verwacht.Negatief[b], 1e-9) << 30 + i;
-      EXPECT_NEAR(l2.Dwarskracht[a], verwacht.Dwarskracht[b], 1e-9) << 30 + i;
+    const WapeningsLijnen3D verwacht =
+        VerschuifMomentenlijn(een, heel, r.richting, KetenVanStaaf3D(een, 1, {-1}), kGeenAndere);
+    for (bool omgekeerd : {false, true}) {
+      SCOPED_TRACE(std::string(r.naam) + (omgekeerd ? " bar 2 first" : " bar 1 first"));
+      Model twee = BetonModel(2, 0.04);
+      if (omgekeerd) twee.StaafKnopen = {{2, 3}, {1, 2}};
+      const int nr1 = omgekeerd ? 2 : 1, nr2 = omgekeerd ? 1 : 2;
+      const Krachtsverdeling3D eerste =
+          Verdeling(nr1, 3, 30, [&](double x) { return Krachten(r.richting, Mx(x), Vx(x)); });
+      const Krachtsverdeling3D tweede =
+          Verdeling(nr2, 3, 30, [&](double x) { return Krachten(r.richting, Mx(3 + x), Vx(3 + x)); });
+      const AndereStaafVerdeling3D andere = [&](int b) { return b == nr1 ? eerste : tweede; };
+      const WapeningsLijnen3D l1 =
+          VerschuifMomentenlijn(twee, eerste, r.richting, KetenVanStaaf3D(twee, nr1, {1, 2}), andere);
+      const WapeningsLijnen3D l2 =
+          VerschuifMomentenlijn(twee, tweede, r.richting, KetenVanStaaf3D(twee, nr2, {1, 2}), andere);
+      for (int i = 0; i <= 30; ++i) {
+        const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(30 + i);
+        EXPECT_NEAR(l1.Positief[a], verwacht.Positief[a], 1e-9) << i;
+        EXPECT_NEAR(l1.Negatief[a], verwacht.Negatief[a], 1e-9) << i;
+        EXPECT_NEAR(l1.Dwarskracht[a], verwacht.Dwarskracht[a], 1e-9) << i;
+        EXPECT_NEAR(l2.Positief[a], verwacht.Positief[b], 1e-9) << 30 + i;
+        EXPECT_NEAR(l2.Negatief[a], verwacht.Negatief[b], 1e-9) << 30 + i;
+        EXPECT_NEAR(l2.Dwarskracht[a], verwacht.Dwarskracht[b], 1e-9) << 30 + i;
+      }
+      // The carry across the joint: the second bar's start holds the moment d back in the
+      // first bar, where M falls from 2.5 m on.
+      EXPECT_NEAR(l2.Positief[0], Mx(3.0 - 0.1 * r.stappen), 1e-9);
+      // Alone (no chain) the second bar does not see the first.
+      const WapeningsLijnen3D los =
+          VerschuifMomentenlijn(twee, tweede, r.richting, KetenVanStaaf3D(twee, nr2, {-1, -1}), kGeenAndere);
+      EXPECT_NEAR(los.Positief[0], Mx(3.0), 1e-9);
     }
-    // The carry across the joint: the second bar's start holds the moment d back in the
-    // first bar (M falls from 2.5 m on).
-    EXPECT_NEAR(l2.Positief[0], Mx(3.0 - 0.1 * r.stappen) > Mx(3.0) ? Mx(3.0 - 0.1 * r.stappen) : Mx(3.0), 1e-9);
-    // Alone (no chain) the second bar would not see the first.
-    const WapeningsLijnen3D los = VerschuifMomentenlijn(twee, tweede, r.richting, {-1, -1}, kGeenAndere);
-    EXPECT_NEAR(los.Positief[0], Mx(3.0), 1e-9);
   }
 }
 
@@ -213,7 +222,7 @@ TEST(VerschuifMomentenlijn3D, DwarskrachtGereduceerdMetDiepteVanEigenRichting) {
     const Model m = BetonModel(1, 0.04);
     auto Vx = [](double x) { return 10 - x; };
     const Krachtsverdeling3D v = Verdeling(1, L, n, [&](double x) { return Krachten(g.richting, 1.0, Vx(x)); });
-    const WapeningsLijnen3D l = VerschuifMomentenlijn(m, v, g.richting, {-1}, kGeenAndere);
+    const WapeningsLijnen3D l = VerschuifMomentenlijn(m, v, g.richting, KetenVanStaaf3D(m, v.Staaf, {-1}), kGeenAndere);
     const double V2d = Vx(0.1 * g.punt2d);
     for (int i = 0; i < g.eerstVoorbij; ++i) {
       const double x = 0.1 * i, a = std::max(x, g.d / 2);
@@ -227,7 +236,7 @@ TEST(OntwerpLijnen3D, ZonderVerschuivingDeMomentlijnTweemaal) {
   Model m = BetonModel(1, 0.04);
   m.MomentVerschuiving3D = false;
   const Krachtsverdeling3D v = Verdeling(1, L, n, [&](double x) { return Krachten(RichtingY, 5 * x * (L - x), 3); });
-  const WapeningsLijnen3D l = OntwerpLijnen3D(m, v, RichtingY, {-1}, kGeenAndere);
+  const WapeningsLijnen3D l = OntwerpLijnen3D(m, v, RichtingY, KetenVanStaaf3D(m, v.Staaf, {-1}), kGeenAndere);
   EXPECT_EQ(l.Positief, v.MomentYVerdeling);
   EXPECT_EQ(l.Negatief, v.MomentYVerdeling);
   EXPECT_EQ(l.Dwarskracht, v.DwarsKrachtZVerdeling);

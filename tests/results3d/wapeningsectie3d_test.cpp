@@ -198,7 +198,8 @@ TEST(WapeningSectie3D, AardbevingCombineertModesEnRichtingen) {
     const char* y;  // both faces about y
     const char* z;  // both faces about z
   } const gevallen[] = {
-      {"een mode", {{{1, 0, 0}}}, 0, "      823 (0.610%)         823 (0.610%)", "      583 (0.466%)         583 (0.466%)"},
+      {"een mode", {{{1, 0, 0}}}, 0, "      823 (0.610%)         823 (0.610%)",
+       "      583 (0.466%)         583 (0.466%)"},
       {"ongecorreleerd", {{{1, 0, 0}}, {{1, 0, 0}}}, 0, "     1164 (0.862%)        1164 (0.862%)",
        "      824 (0.659%)         824 (0.659%)"},
       {"gecorreleerd", {{{1, 0, 0}}, {{1, 0, 0}}}, 1, "     1647 (1.220%)        1647 (1.220%)",
