@@ -460,13 +460,20 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
       for (Rand& r : rz) r.Tau = t.TauT;
     }
   }
+  // The earthquake case: with several forces at the point the bar's largest earthquake
+  // normal force takes the place of |N| in the reduced plastic moments of I, H, channel
+  // and rectangular hollow sections (6.2.9.1, with its small-axial-force limits).
+  double nMoment = k.N;
+  if (o.AardbevingNormaalKracht && u.Krachtgeval == 13 &&
+      (IsIofH(s) || IsU(s) || s.Sectie.Soort == SectieSoortEC3::RechthoekigHol))
+    nMoment = std::max(std::fabs(k.N), std::fabs(*o.AardbevingNormaalKracht));
   double uy = 0, uz = 0, fRedMin = fM, fr = 0;
   for (const Rand& r : ry) {
-    uy = std::max(uy, BuigWaarde(s, true, k.My, k.N, vz.Rho, u.KlasseY, s.AlfaY, r, fM, fr));
+    uy = std::max(uy, BuigWaarde(s, true, k.My, nMoment, vz.Rho, u.KlasseY, s.AlfaY, r, fM, fr));
     fRedMin = std::min(fRedMin, fr);
   }
   for (const Rand& r : rz) {
-    uz = std::max(uz, BuigWaarde(s, false, k.Mz, k.N, vy.Rho, u.KlasseZ, s.AlfaZ, r, fM, fr));
+    uz = std::max(uz, BuigWaarde(s, false, k.Mz, nMoment, vy.Rho, u.KlasseZ, s.AlfaZ, r, fM, fr));
     fRedMin = std::min(fRedMin, fr);
   }
   double unity = uy + uz;

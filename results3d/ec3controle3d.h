@@ -104,7 +104,9 @@ struct EC3Opties3D {
   bool TorsieKnik = false;           ///< `StEig.InclusiefTorsieknikstabiliteit`
   /// The earthquake case: the bar's largest earthquake normal force by size [N]
   /// (`Aardbeving.MaxNormaalKracht`), which takes the place of |N| in the web class of a
-  /// point in compression and bending (the force of a single mode understates it).
+  /// point in compression and bending, and at a point with several forces (case 13) in
+  /// the reduced plastic moments of I, H, channel and rectangular hollow sections (the
+  /// force of a single mode understates it).
   std::optional<double> AardbevingNormaalKracht;
 };
 

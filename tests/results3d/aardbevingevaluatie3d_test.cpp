@@ -277,21 +277,34 @@ TEST(AardbevingsEvaluatie3D, Eurocode3CombinatieIsDeSomMetDeAardbevingsterm) {
   }
 }
 
-TEST(AardbevingsEvaluatie3D, Eurocode3KlasseMetDeGrootsteAardbevingsNormaalkracht) {
-  // IPE 300 web: c/t = (300 − 2·10.7 − 2·15)/7.1 = 35.01. A mode of N = −100 kN with
-  // M_y = 20 kNm: α = 0.5·(1 + 100/414.8) = 0.62, limit 396/(13α − 1) = 56.1: class 1.
-  // With the bar's largest earthquake normal force of 400 kN in its place: α = 0.982,
-  // limits 396/11.77 = 33.65 (class 1) and 456/11.77 = 38.75 (class 2): class 2.
+TEST(AardbevingsEvaluatie3D, Eurocode3MetDeGrootsteAardbevingsNormaalkracht) {
+  // A mode of N = −100 kN with M_y = 20 kNm in an IPE 300. Web c/t = (300 − 2·10.7 −
+  // 2·15)/7.1 = 35.01; N_pl = 1264.5 kN; 0.5·h_w·t_w·f_y = 0.5·278.6·7.1·235 = 232.4 kN.
+  // - Its own force: α = 0.5·(1 + 100/414.8) = 0.62, limit 396/(13α − 1) = 56.1: class 1;
+  //   100 kN is below both small-force limits: u = M/(W_pl·f_y) = 0.13543.
+  // - The bar's largest earthquake normal force of 400 kN in its place: α = 0.982, limits
+  //   396/11.77 = 33.65 and 456/11.77 = 38.75: class 2; n = 400/1264.5 = 0.31633,
+  //   a = (5381 − 2·150·10.7)/5381 = 0.40346, M_N/M_pl = (1 − n)/(1 − a/2) = 0.85646:
+  //   u = 0.13543/0.85646. Both signs alike.
+  const double Mpl = 628.4e3 * 235e-6;
+  const double n = 400 / (5381 * 235e-3), aw = (5381 - 2 * 150 * 10.7) / 5381;
+  struct Geval {
+    double nMax;
+    int klasse;
+    double unity;
+  };
+  const Geval gevallen[] = {{0, 1, 20 / Mpl}, {400, 2, 20 / Mpl / ((1 - n) / (1 - 0.5 * aw))}};
   const Konsole k(true);
-  for (double nMax : {0.0, 400.0}) {
-    SCOPED_TRACE(nMax);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.nMax);
     AardbevingResultaten a = Resultaten({{-100, 0, 0, 0, 20, 0}}, {{1, 0, 0}}, {{1}});
-    a.MaxNormaalKracht = {1000 * nMax};
+    a.MaxNormaalKracht = {1000 * g.nMax};
     Eurocode3Controle3D c(k.b.m, k.r);
     c.ZetAardbeving(&a);
     const PuntAntwoord3D p = k.Punt(kAardbeving, c, &a);
     ASSERT_TRUE(p.Unity) << p.Fout;
-    EXPECT_EQ(p.KlasseY, nMax > 0 ? 2 : 1);
+    EXPECT_EQ(p.KlasseY, g.klasse);
+    ExpectRel(*p.Unity, g.unity, 1e-6);
   }
 }
 
