@@ -217,16 +217,20 @@ struct Sectie {
         for (int mode = 1; mode <= M; ++mode) {
           const Krachtsverdeling3D vm = ModaleVerdeling(a, v.Staaf, mode, d, behouden);
           const AndereStaafVerdeling3D andere = [&](int b) { return ModaleVerdeling(a, b, mode, d, behouden); };
-          const WapeningsLijnen3D Y = OntwerpLijnen3D(m, vm, RichtingY, keten, andere);
-          const WapeningsLijnen3D Z = OntwerpLijnen3D(m, vm, RichtingZ, keten, andere);
+          WapeningsLijnen3D Y = OntwerpLijnen3D(m, vm, RichtingY, keten, andere);
+          WapeningsLijnen3D Z = OntwerpLijnen3D(m, vm, RichtingZ, keten, andere);
           for (std::size_t p = 0; p < P; ++p) {
             const int i = k.punten[p];
             const double f = WapeningInPunt(m, beton, vm, Y, Z, i).Factor;
             for (int richting : {RichtingY, RichtingZ}) {
-              WapeningsLijnen3D l = richting == RichtingY ? Y : Z;
-              l.Positief.at(static_cast<std::size_t>(i)) *= f;
-              l.Negatief.at(static_cast<std::size_t>(i)) *= f;
+              // The factor at the point only: the earthquake case adds no tensile force
+              // from shear, the one reader of the rest of the lines.
+              WapeningsLijnen3D& l = richting == RichtingY ? Y : Z;
+              const auto ii = static_cast<std::size_t>(i);
+              const double p0 = l.Positief.at(ii), n0 = l.Negatief.at(ii);
+              l.Positief[ii] = f * p0, l.Negatief[ii] = f * n0;
               const WapeningInPunt3D q = OntwerpRichting3D(m, beton, vm, l, richting, i);
+              l.Positief[ii] = p0, l.Negatief[ii] = n0;
               const std::array<double, 5> w5 = {q.Percentage1, q.Percentage2, q.AsZijde1, q.AsZijde2, q.Asw};
               for (std::size_t c = 0; c < 5; ++c)
                 perMode[p][static_cast<std::size_t>(richting)][c][static_cast<std::size_t>(mode - 1)] = w5[c];
