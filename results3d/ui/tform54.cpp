@@ -30,6 +30,7 @@
 #include "modelfiles/ui/foutafhandeling.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/numeriekrapport3d.h"
+#include "results3d/omhullendenrapport3d.h"
 #include "solver3d/berekening3d.h"
 
 TForm54* TForm54::Form54 = nullptr;
@@ -185,6 +186,8 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
   LabelEffect1->setStyleSheet("color: red");
   LabelEffect1->hide();
   LabelMelding = label({}, "LabelMelding");
+  LabelGeduld = label(T(4836), "LabelGeduld");
+  LabelGeduld->hide();
   ProgressBar1 = static_cast<QProgressBar*>(naam(new QProgressBar(this), "ProgressBar1"));
   ProgressBar1->hide();
 
@@ -196,7 +199,7 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
       naam(new QPushButton(Q(EigenTekst(Taal(), "Unity quick scan", "Unity quick scan", "Unity-Schnellprüfung")), this),
            "BitBtn4"));
   BitBtn4->setToolTip(T(4795));
-  BitBtn4->hide();  // the unity quick scan of plane frames; the 3D report has no unity checks yet
+  BitBtn4->hide();
   BitBtn5 = static_cast<QPushButton*>(naam(new QPushButton(T(5200), this), "BitBtn5"));
   BitBtn5->hide();  // the buckling modes are not calculated by this program yet
   BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(T(364), this), "BitBtn2"));
@@ -218,6 +221,7 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
   hoofd->addLayout(sneden);
   hoofd->addStretch(1);
   hoofd->addWidget(LabelMelding);
+  hoofd->addWidget(LabelGeduld);
   hoofd->addWidget(ProgressBar1);
   hoofd->addLayout(knoppen);
 
@@ -248,8 +252,13 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
   // FormCreate.
   setWindowTitle(T(1625));
   const Model& m = model();
-  OmhullendenBeschikbaar = !Is3D() && static_cast<bool>(omgeving_.schrijf2D);
-  Plus1 = 0;  // the results of this program hold no earthquake case yet
+  OmhullendenBeschikbaar = Is3D() || static_cast<bool>(omgeving_.schrijf2D);
+  if (Is3D() && omgeving_.aardbeving3D) aardbeving_ = omgeving_.aardbeving3D();
+  Plus1 = AardbevingAanwezig() ? 1 : 0;
+  if (Plus1 == 1) {
+    LabelEffect1->setText(T(4622) + " " + Q(IntToStr(m.AantalBasisBelastingen + 1)));
+    LabelEffect1->show();
+  }
   const int B = m.AantalBasisBelastingen + Plus1, C = m.AantalCombinaties, S = m.AantalStaven;
   LabelAantalBasis->setText(T(1406) + " " + Q(StrInt(B, 3)));
   LabelAantalCombinaties->setText(T(1407) + " " + Q(StrInt(C, 3)));
@@ -292,13 +301,16 @@ TForm54::TForm54(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving
     CheckBox3->setChecked(false);
     CheckBox3->setEnabled(false);
   }
-  // The quick scan: 2D with stresses and without reinforcement design.
-  if (!Is3D() && omgeving_.quickScan2D) {
+  // The quick scan: with stresses and without reinforcement design.
+  if (Is3D()) {
+    BitBtn4->setVisible(m.SpanningsBerekening3D && !m.Wapening3DAanwezig);
+  } else if (omgeving_.quickScan2D) {
     BitBtn4->show();
     BitBtn4->setEnabled(m.SpanningsBerekening2D && !m.WapeningsBerekening2D);
   }
   PanelWelving->setVisible(Is3D() && HeeftWelving(m));
   CheckBox5->setChecked(WelvingUitvoeren);
+  if (OmhullendenGeblokkeerd()) CheckBox2->setChecked(false);
   Panelen();
   ZetSnedenLabel();
   Edit1->setText("10");
@@ -314,6 +326,14 @@ TForm54::~TForm54() {
 
 bool TForm54::Is3D() const { return model().ProgrammaModus == "Kalvo3D"; }
 
+bool TForm54::AardbevingAanwezig() const {
+  if (!Is3D() || !model().Aardbeving.Ingeschakeld || !aardbeving_) return false;
+  const std::shared_ptr<const Resultaten3D> r = omgeving_.resultaten3D ? omgeving_.resultaten3D() : nullptr;
+  return r && PastBijAardbeving(*r, aardbeving_.get());
+}
+
+bool TForm54::OmhullendenGeblokkeerd() const { return Is3D() && Plus1 == 1 && model().Wapening3DAanwezig; }
+
 int TForm54::MaxSneden() const { return CheckBox4->isChecked() ? 400 : 200; }
 
 void TForm54::ZetSnedenLabel() { LabelSneden->setText(Q("(<= " + IntToStr(MaxSneden()) + ")")); }
@@ -322,7 +342,7 @@ void TForm54::Panelen() {
   const bool basis = CheckBox1->isChecked(), comb = CheckBox3->isChecked() && CheckBox3->isEnabled();
   const bool omhullend = OmhullendenBeschikbaar && CheckBox2->isChecked() && CheckBox2->isVisible();
   if (OmhullendenBeschikbaar && model().AantalBasisBelastingen + Plus1 > 1)
-    CheckBox2->setEnabled(basis || comb);
+    CheckBox2->setEnabled((basis || comb) && !OmhullendenGeblokkeerd());
   PanelBasis->setVisible(basis);
   PanelCombinaties->setVisible(comb);
   PanelOmhullendeBasis->setVisible(omhullend && basis);
@@ -405,7 +425,8 @@ bool TForm54::LeesKeuzes(Keuzes& k) {
   }
   k.BasisBelastingenUitvoeren = basis;
   k.CombinatiesUitvoeren = comb;
-  const bool omhullend = OmhullendenBeschikbaar && CheckBox2->isChecked() && CheckBox2->isVisible();
+  const bool omhullend =
+      OmhullendenBeschikbaar && CheckBox2->isChecked() && CheckBox2->isVisible() && !OmhullendenGeblokkeerd();
   k.OmhullendeBasisUitvoeren = omhullend && basis && m.AantalBasisBelastingen + Plus1 >= 2;
   k.OmhullendeCombinatiesUitvoeren = omhullend && comb && m.AantalCombinaties >= 2;
   k.VerplaatsingenUitvoeren = CheckBox4->isChecked();
@@ -452,7 +473,8 @@ bool TForm54::LeesKeuzes(Keuzes& k) {
 }
 
 bool TForm54::Schrijf(const Keuzes& k, const std::string& pad,
-                      const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver) {
+                      const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver,
+                      bool quickScan) {
   Shell& shell = *omgeving_.shell;
   const Model& m = model();
   Voortgang voortgang;
@@ -464,6 +486,7 @@ bool TForm54::Schrijf(const Keuzes& k, const std::string& pad,
     ProgressBar1->setValue(n);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
+  voortgang.Geduld = [this](bool aardbeving) { LabelGeduld->setVisible(aardbeving); };
   const auto aantal = [](bool aan, const TBereik& l) { return aan ? l.size() : std::size_t{0}; };
   const std::size_t gevallen = aantal(k.BasisBelastingenUitvoeren, k.UitvoerBasisBelastingen) +
                                aantal(k.CombinatiesUitvoeren, k.UitvoerCombinaties) +
@@ -495,13 +518,26 @@ bool TForm54::Schrijf(const Keuzes& k, const std::string& pad,
         k3.CombinatiesUitvoeren = k.CombinatiesUitvoeren;
         k3.VerplaatsingenUitvoeren = k.VerplaatsingenUitvoeren;
         k3.WelvingUitvoeren = k.WelvingUitvoeren;
-        k3.OmhullendeVolgt = k.OmhullendeBasisUitvoeren || k.OmhullendeCombinatiesUitvoeren;
+        k3.OmhullendeBasisUitvoeren = k.OmhullendeBasisUitvoeren;
+        k3.OmhullendeCombinatiesUitvoeren = k.OmhullendeCombinatiesUitvoeren;
         k3.UitvoerBasisBelastingen = k.UitvoerBasisBelastingen;
         k3.UitvoerCombinaties = k.UitvoerCombinaties;
         k3.UitvoerStaven = k.UitvoerStaven;
+        k3.UitvoerOmhullendeBasis = k.UitvoerOmhullendeBasis;
+        k3.UitvoerOmhullendeCombinaties = k.UitvoerOmhullendeCombinaties;
+        k3.OmhullendeVolgt = OmhullendeVolgt3D(m, k3);
         k3.AantalSneden = k.AantalSneden;
-        NumeriekeVoortgang3D v3{voortgang.Melding, voortgang.Staaf};
-        geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
+        k3.Aardbeving = Plus1 == 1 ? aardbeving_.get() : nullptr;
+        NumeriekeVoortgang3D v3{voortgang.Melding, voortgang.Staaf, voortgang.Geduld};
+        if (quickScan) {
+          geschreven = SchrijfUnityQuickScan3D(pad, m, *r, instellingen(), k3, shell, v3);
+        } else if (k3.OmhullendeVolgt) {
+          // The critical load factors once, for the cases and for the envelopes.
+          geschreven = VulKritiekeFactoren3D(m, *r, k3, shell) &&
+                       SchrijfNumeriekRapport3D(pad, m, *r, instellingen(), k3, shell, v3);
+        } else {
+          geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
+        }
       }
     } else if (schrijver) {
       geschreven = schrijver(k, pad, voortgang);
@@ -518,6 +554,7 @@ bool TForm54::Schrijf(const Keuzes& k, const std::string& pad,
   bezig_ = false;
   setEnabled(true);
   ProgressBar1->hide();
+  LabelGeduld->hide();
   LabelMelding->clear();
   if (!geschreven) Fout = true;
   return geschreven;
@@ -533,7 +570,7 @@ void TForm54::BitBtn1Click() {
 }
 
 void TForm54::BitBtn4Click() {
-  if (bezig_ || !omgeving_.shell || !omgeving_.quickScan2D) return;
+  if (bezig_ || !omgeving_.shell || (!Is3D() && !omgeving_.quickScan2D)) return;
   // The quick scan runs the report without displacements and envelopes.
   CheckBox4->setChecked(false);
   VerplaatsingenUitvoeren = false;
@@ -545,5 +582,5 @@ void TForm54::BitBtn4Click() {
   LaatsteKeuzes = k;
   // A file that could not be written is never shown as if it were the new one.
   const std::string pad = QuickScanPad();
-  if (Schrijf(k, pad, omgeving_.quickScan2D) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
+  if (Schrijf(k, pad, omgeving_.quickScan2D, true) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
 }

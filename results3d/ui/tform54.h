@@ -5,13 +5,15 @@
 // warping torsion along the bars are listed. "Apply" writes the report from the results
 // in memory and shows it in the chosen editor.
 //
-// The window serves both programs. In 3D it writes the report of results3d; a plane frame
-// is written by the writers the program hands in (Omgeving::schrijf2D for the report with
-// its envelopes, Omgeving::quickScan2D for the unity quick scan, which writes the summary
-// "UnityQuickScan.OUT" into the default output folder); without the report writer the
-// window does not open in 2D. The envelopes of 3D models and the picture of the buckling
-// modes need parts of the program that are not there yet: their controls stay disabled
-// or hidden in 3D (`OmhullendenBeschikbaar`, `BitBtn4`, `BitBtn5`).
+// The window serves both programs. In 3D it writes the report of results3d, with its
+// envelopes when they are chosen, and the unity quick scan ("Unity quick scan", `BitBtn4`,
+// shown when stresses are calculated without reinforcement), which writes the summary
+// "UnityQuickScan.OUT" into the default output folder. With the earthquake results of the
+// run (Omgeving::aardbeving3D) the earthquake case is one more base case (`Plus1`). A
+// plane frame is written by the writers the program hands in (Omgeving::schrijf2D for the
+// report with its envelopes, Omgeving::quickScan2D for the quick scan); without the
+// report writer the window does not open in 2D. The picture of the buckling modes needs a
+// part of the program that is not there yet (`BitBtn5` stays hidden).
 //
 // The window never changes the model: while envelopes are checked in 2D the report is
 // written with the stresses calculated (Keuzes::SpanningsBerekening2D), whatever the
@@ -33,6 +35,7 @@ class QProgressBar;
 class QPushButton;
 class Resultaten3D;
 class Shell;
+struct AardbevingResultaten;
 
 class TForm54 : public QWidget {
   Q_OBJECT
@@ -62,6 +65,8 @@ class TForm54 : public QWidget {
   struct Voortgang {
     std::function<void(const std::string& melding)> Melding;
     std::function<void(int stavenGeschreven)> Staaf;
+    /// The case being written holds the earthquake case: the patience line shows.
+    std::function<void(bool aardbeving)> Geduld;
   };
 
   /// What the window needs of the main window.
@@ -69,6 +74,8 @@ class TForm54 : public QWidget {
     Shell* shell = nullptr;  ///< must outlive the window
     /// The 3D results of the last calculation (null when there are none).
     std::function<std::shared_ptr<const Resultaten3D>()> resultaten3D;
+    /// The earthquake results of the same calculation (null when there are none).
+    std::function<std::shared_ptr<const AardbevingResultaten>()> aardbeving3D;
     /// Shows the report in the chosen editor.
     std::function<void(const std::string& pad)> toonRapport;
     /// The numeric report of a plane frame: writes `pad` for the choices; false when
@@ -92,7 +99,7 @@ class TForm54 : public QWidget {
   void FormActivate();
   void BitBtn1Click();   ///< Apply
   void BitBtn2Click();   ///< Close
-  void BitBtn4Click();   ///< Unity quick scan (2D)
+  void BitBtn4Click();   ///< Unity quick scan
   void CheckBox1Click();
   void CheckBox2Click();
   void CheckBox3Click();
@@ -111,8 +118,7 @@ class TForm54 : public QWidget {
   bool Fout = false;  ///< the last Apply failed (a range, the sections or a writer)
   int Plus1 = 0;      ///< 1 when the results hold an earthquake case after the base cases
   bool BelastingCombinatiesMogelijk = true;
-  /// The envelope report exists: in 2D with its writer (not yet in 3D, where the envelope
-  /// box stays disabled).
+  /// The envelope report exists: in 3D, and in 2D with its writer.
   bool OmhullendenBeschikbaar = false;
   /// The choices of the last Apply.
   Keuzes LaatsteKeuzes;
@@ -129,7 +135,7 @@ class TForm54 : public QWidget {
   QWidget *PanelBasis, *PanelCombinaties, *PanelOmhullendeBasis, *PanelOmhullendeCombinaties, *PanelStaven,
       *PanelWelving;
   QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6;
-  QLabel *LabelAantalBasis, *LabelAantalCombinaties, *LabelSneden, *LabelEffect1, *LabelMelding;
+  QLabel *LabelAantalBasis, *LabelAantalCombinaties, *LabelSneden, *LabelEffect1, *LabelMelding, *LabelGeduld;
   QLabel *LabelMaxBasis, *LabelMaxCombinaties, *LabelMaxOmhullendeBasis, *LabelMaxOmhullendeCombinaties,
       *LabelMaxStaven;
   QProgressBar* ProgressBar1;
@@ -149,8 +155,15 @@ class TForm54 : public QWidget {
   bool LeesKeuzes(Keuzes& k);
   /// Writes with `schrijver` (a 2D writer) or the 3D report, with the progress shown;
   /// true when the file was written.
+  /// `quickScan`: in 3D the unity quick scan instead of the report.
   bool Schrijf(const Keuzes& k, const std::string& pad,
-               const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver);
+               const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver,
+               bool quickScan = false);
+  /// The earthquake case is offered: earthquake loading on and its results in memory.
+  bool AardbevingAanwezig() const;
+  /// The envelope box cannot be used: in 3D with earthquake and reinforcement data.
+  bool OmhullendenGeblokkeerd() const;
   Omgeving omgeving_;
+  std::shared_ptr<const AardbevingResultaten> aardbeving_;
   bool bezig_ = false;
 };

@@ -19,6 +19,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "earthquake/modaal.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -70,6 +71,7 @@ class Form54Test : public ::testing::Test {
     TForm54::Omgeving o;
     o.shell = &shell;
     o.resultaten3D = [this] { return resultaten; };
+    o.aardbeving3D = [this] { return aardbeving; };
     o.toonRapport = [this](const std::string& pad) { getoond.push_back(pad); };
     return TForm54::Open(o, &werkblad);
   }
@@ -81,6 +83,7 @@ class Form54Test : public ::testing::Test {
   QMdiArea werkblad;
   kvtest::TijdelijkeMap map;
   std::shared_ptr<const Resultaten3D> resultaten;
+  std::shared_ptr<const AardbevingResultaten> aardbeving;
   std::vector<std::string> getoond;
 };
 
@@ -95,7 +98,8 @@ TEST_F(Form54Test, StandaardKeuzesVoorHetModel) {
   EXPECT_EQ(w->findChild<QLabel*>("LabelSneden")->text().toStdString(), "(<= 200)");
   EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox1")->isChecked());
   EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox3")->isChecked());
-  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());  // no envelope report yet
+  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());   // two base cases: envelopes possible
+  EXPECT_FALSE(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w));  // no stresses: no quick scan
   EXPECT_FALSE(w->findChild<QWidget*>("PanelWelving")->isVisibleTo(w));  // no bar with warping
   // The window opens at least at its size hint.
   const QWidget* sub = w->parentWidget();
@@ -200,6 +204,101 @@ TEST_F(Form54Test, VoorbeeldSchrijftExampleKvsInDeStandaardmap) {
   instellingen().DefaultDirectory = map.pad().string();
   TForm54* w = Open();
   EXPECT_EQ(w->RapportPad(), map.bestand(T(1624)));
+}
+
+TEST_F(Form54Test, QuickScanKnopAlleenMetSpanningenZonderWapening) {
+  struct Geval {
+    const char* naam;
+    bool spanningen, wapening, zichtbaar;
+  };
+  for (const Geval& g : {Geval{"stresses", true, false, true}, Geval{"no stresses", false, false, false},
+                         Geval{"reinforcement", true, true, false}}) {
+    SCOPED_TRACE(g.naam);
+    model().SpanningsBerekening3D = g.spanningen;
+    model().Wapening3DAanwezig = g.wapening;
+    TForm54* w = Open();
+    EXPECT_EQ(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w), g.zichtbaar);
+    w->BitBtn2Click();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(Form54Test, QuickScanSchrijftDeSamenvattingEnToontDie) {
+  // Elastic check with limits ±100 N/mm² and W = 1e-3 m³: the summary lists both bars,
+  // in the order chosen, with the base case or combination of their largest unity check.
+  Model& m = model();
+  m.SpanningsBerekening3D = true;
+  m.SpanningsControleElastisch = true;
+  m.StEig.WeerstandsMom3D = {{1e-3, 1e-3, 1e-3, 1e-3, 0}, {1e-3, 1e-3, 1e-3, 1e-3, 0}};
+  m.StEig.MaxMinSpanningen3D = {{100, -100}, {100, -100}};
+  instellingen().DefaultDirectory = map.pad().string();
+  TForm54* w = Open();
+  w->findChild<QCheckBox*>("CheckBox4")->setChecked(true);  // displacements: left out by the scan
+  w->findChild<QLineEdit*>("Edit3")->setText("2,1");
+  QTest::mouseClick(w->findChild<QPushButton*>("BitBtn4"), Qt::LeftButton);
+  const std::string pad = w->QuickScanPad();
+  ASSERT_EQ(getoond, std::vector<std::string>{pad});
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox4")->isChecked());
+  const std::string tekst = kvtest::LeesBestand(pad);
+  EXPECT_NE(tekst.find(T(4789)), std::string::npos);
+  const std::size_t staaf2 = tekst.find("   2           "), staaf1 = tekst.find("   1           ");
+  ASSERT_NE(staaf2, std::string::npos);
+  ASSERT_NE(staaf1, std::string::npos);
+  EXPECT_LT(staaf2, staaf1);
+  EXPECT_NE(tekst.find(T(5222)), std::string::npos);
+}
+
+TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
+  // Earthquake loading on: with its results in memory the earthquake case 3 may be chosen
+  // (label 4622 with its number) and is written with its lines; without them only the
+  // entered cases.
+  model().Aardbeving.Ingeschakeld = true;
+  model().Aardbeving.Belastinggeval = 3;
+  {
+    TForm54* w = Open();
+    EXPECT_EQ(w->Plus1, 0);
+    EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-2");
+    w->BitBtn2Click();
+    QApplication::processEvents();
+  }
+  auto a = std::make_shared<AardbevingResultaten>();
+  a->AantalStaven = 2;
+  a->StaafKrCQC_SRSS = {{3, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}};
+  aardbeving = a;
+  TForm54* w = Open();
+  EXPECT_EQ(w->Plus1, 1);
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-3");
+  EXPECT_TRUE(w->findChild<QLabel*>("LabelEffect1")->isVisibleTo(w));
+  EXPECT_EQ(w->findChild<QLabel*>("LabelEffect1")->text().toStdString(), T(4622) + " 3");
+  w->findChild<QLineEdit*>("Edit5")->setText("3");
+  w->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+  Apply(w);
+  ASSERT_FALSE(w->Fout);
+  const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
+  EXPECT_NE(tekst.find(T(1771) + "3"), std::string::npos);
+  EXPECT_NE(tekst.find(T(4633)), std::string::npos);
+  EXPECT_FALSE(w->findChild<QLabel*>("LabelGeduld")->isVisibleTo(w));  // hidden again at the end
+}
+
+TEST_F(Form54Test, OmhullendenVolgenInHetzelfdeDocument) {
+  // Envelopes over both base cases: the per-case part, then the envelope tables, closed
+  // once at the end.
+  instellingen().RTFUitvoer = true;
+  TForm54* w = Open();
+  w->findChild<QCheckBox*>("CheckBox2")->click();
+  ASSERT_TRUE(w->findChild<QWidget*>("PanelOmhullendeBasis")->isVisibleTo(w));
+  w->findChild<QCheckBox*>("CheckBox3")->click();  // no combinations
+  Apply(w);
+  ASSERT_FALSE(w->Fout);
+  EXPECT_TRUE(w->LaatsteKeuzes.OmhullendeBasisUitvoeren);
+  const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
+  const std::size_t geval = tekst.find(T(1771) + "2"), omhullende = tekst.find(T(3317));
+  ASSERT_NE(geval, std::string::npos);
+  ASSERT_NE(omhullende, std::string::npos);
+  EXPECT_LT(geval, omhullende);
+  const std::string slot = "\\par }\r\n";
+  EXPECT_EQ(tekst.find(slot), tekst.size() - slot.size());
+  TForm54::OmhullendeBasisUitvoeren = false;
 }
 
 }  // namespace
