@@ -16,6 +16,7 @@ void RegistreerUitvoerVensters(TMainForm& f) {
     TForm54::Omgeving o;
     o.shell = &f.shell();
     o.resultaten3D = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
+    o.aardbeving3D = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
     o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad()); };
     ZetNumeriekRapport2D(o, [&f] { return f.berekeningsweg().Resultaten().Statisch2D; });
     TForm54::Open(std::move(o), f.werkblad());
