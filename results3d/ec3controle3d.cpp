@@ -710,13 +710,16 @@ ModaleCombinatie3D Eurocode3Controle3D::Modaal(const PuntVraag3D& q, int geval, 
   if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != n) {
     modaalBron_ = nullptr;
     modaal_.clear();
+    const int M = AantalModesAardbeving(*a);
     for (Krachtsverdeling3D& d : ModaleVerdelingen3D(*a, v, keuze)) {
+      const int k = static_cast<int>(modaal_.size());  // (s·3 + richting)·M + mode − 1
       BasisGeval g;
       g.Verdeling = std::move(d);
       if (g.Verdeling.Geldig) {
         g.VormMy = MomentenlijnVorm(g.Verdeling.MomentYVerdeling, n);
         g.VormMz = MomentenlijnVorm(g.Verdeling.MomentZVerdeling, n);
         g.Lijnen = LijnenVan(m_, r_, g.Verdeling, false);
+        g.Wringing = WringingModaal3D(m_, r_, *a, q.Staaf, k % M + 1, k / M % 3, k / (3 * M) == 0);
       }
       modaal_.push_back(std::move(g));
     }
@@ -730,13 +733,12 @@ ModaleCombinatie3D Eurocode3Controle3D::Modaal(const PuntVraag3D& q, int geval, 
       f && static_cast<std::size_t>(q.Staaf) <= a->MaxNormaalKracht.size())
     om.AardbevingNormaalKracht = a->MaxNormaalKracht[static_cast<std::size_t>(q.Staaf - 1)] / 1000 * f->Kracht;
   const int M = AantalModesAardbeving(*a);
-  const Wringing3D zonderWelving;
   details = EC3Uitkomst3D{};
   double grootste = 0;
   return CombineerModaalInPunt3D(*a, false, [&](int s, int d, int mode) {
     const BasisGeval& g = modaal_[static_cast<std::size_t>((s * 3 + d) * M + mode - 1)];
     if (!g.Verdeling.Geldig) return ModaleWaarden3D{{}, {}, {}, "the modal forces of the bar are not available"};
-    const EC3Uitkomst3D u = ControleerPunt(m_, g.Verdeling, q.Punt, g.VormMy, g.VormMz, zonderWelving, &g.Lijnen, om);
+    const EC3Uitkomst3D u = ControleerPunt(m_, g.Verdeling, q.Punt, g.VormMy, g.VormMz, g.Wringing, &g.Lijnen, om);
     if (u.Unity && *u.Unity > grootste) grootste = *u.Unity, details = u;
     return ModaleWaarden3D{0.0, 0.0, u.Unity, u.Fout};
   });

@@ -172,8 +172,7 @@ std::optional<EC3Staaf3D> EC3StaafVanModel(const Model& m, int staaf, double L);
 ///
 /// With earthquake loading on (results3d/puntevaluatie3d.h):
 /// - the earthquake case is checked mode by mode on the modal force lines, each with its
-///   own moment lines and shape codes, without warping stresses (the modal twists are not
-///   kept), with α_cr of the earthquake case and the bar's largest earthquake normal
+///   own moment lines, shape codes and twist function (WringingModaal3D), with α_cr of the earthquake case and the bar's largest earthquake normal
 ///   force in the web class (`AardbevingNormaalKracht`); the unity check is the modal
 ///   combination (CombineerModaalInPunt3D), the cause, classes and marks are those of the
 ///   mode with the largest unity check (cause 1 when no mode has one above 0);

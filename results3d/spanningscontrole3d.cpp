@@ -295,7 +295,12 @@ SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krac
   return u;
 }
 
-Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D keuze) {
+namespace {
+
+/// The twist function of bar `staaf` in N and mm (lb and in) from the end twists that
+/// `hoeken` gives (called only for a bar with warping), or none without warping.
+template <class Hoeken>
+Wringing3D WringingVanStaaf(const Model& m, const Resultaten3D& r, int staaf, Hoeken hoeken) {
   const std::size_t s = static_cast<std::size_t>(staaf - 1);
   const bool vorm = !Elem(m.StEig.AndersGevormdType, s) &&
                     (Elem(m.StEig.EC3IofHDoorsnede, s) || Elem(m.StEig.EC3UVormigeDoorsnede, s));
@@ -304,16 +309,42 @@ Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int sta
   if (!vorm || code == 'F' || code == 'f' || !(SE(m, staaf, SE3D::Iw) > 0) || !f) return {};
   if (staaf < 1 || staaf > r.AantalStaven || static_cast<std::size_t>(staaf) > r.Geometrie.size())
     throw OngeldigeResultaatVraag3D("bar " + std::to_string(staaf) + " is not in the results");
-  // The end twists about the bar axis, and the section in N and mm.
-  const std::array<double, 12> e = EindVerplaatsingen3D(m, r, staaf, keuze);
-  const Vec3 x = r.Geometrie[s].assen.x;
-  const double phiI = Dot(x, {e[3], e[4], e[5]}), phiJ = Dot(x, {e[9], e[10], e[11]});
+  const std::array<double, 2> phi = hoeken(r.Geometrie[s].assen.x);
   const double fl = f->Lengte, fl2 = fl * fl, fl4 = fl2 * fl2;
   double E = SE(m, staaf, SE3D::E);
   if (m.SpanningsControleEC5) E /= GammaMHout(m, staaf);
-  return WringingMetWelving(code, phiI, phiJ, r.Geometrie[s].L * fl, E * f->Spanning,
+  return WringingMetWelving(code, phi[0], phi[1], r.Geometrie[s].L * fl, E * f->Spanning,
                             SE(m, staaf, SE3D::G) * f->Spanning, SE(m, staaf, SE3D::It) * fl4,
                             SE(m, staaf, SE3D::Iw) * fl4 * fl2);
+}
+
+}  // namespace
+
+Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D keuze) {
+  // The end twists about the bar axis.
+  return WringingVanStaaf(m, r, staaf, [&](const Vec3& x) {
+    const std::array<double, 12> e = EindVerplaatsingen3D(m, r, staaf, keuze);
+    return std::array<double, 2>{Dot(x, {e[3], e[4], e[5]}), Dot(x, {e[9], e[10], e[11]})};
+  });
+}
+
+Wringing3D WringingModaal3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten& a, int staaf,
+                            int mode, int richting, bool behouden) {
+  const std::size_t j = static_cast<std::size_t>(mode - 1);
+  if (mode < 1 || j >= a.Vormen.size() || j >= a.Factor.size() || richting < 0 || richting > 2) return {};
+  const std::array<int, 2> knopen = StaafKnopenVan(m, staaf);
+  for (int k : knopen)
+    if (k < 1 || a.Vormen[j].size() < 6 * static_cast<std::size_t>(k)) return {};
+  // The end twists: the local-x components of the mode's node rotations.
+  return WringingVanStaaf(m, r, staaf, [&](const Vec3& x) {
+    const double f = a.Factor[j][static_cast<std::size_t>(richting)] * (behouden ? 1 : -1);
+    std::array<double, 2> phi{};
+    for (std::size_t e = 0; e < 2; ++e) {
+      const std::size_t o = 6 * static_cast<std::size_t>(knopen[e] - 1);
+      phi[e] = f * Dot(x, {a.Vormen[j][o + 3], a.Vormen[j][o + 4], a.Vormen[j][o + 5]});
+    }
+    return phi;
+  });
 }
 
 ElastischeControle3D::ElastischeControle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr,
@@ -387,15 +418,21 @@ ModaleCombinatie3D ElastischeControle3D::Modaal(const PuntVraag3D& q, int geval,
   if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != v.AantalPuntenPerStaaf) {
     modaalBron_ = nullptr;
     modaal_ = ModaleVerdelingen3D(*a, v, keuze);
+    const int M = AantalModesAardbeving(*a);
+    modaalWringing_.assign(modaal_.size(), {});
+    for (int s = 0; s < 2; ++s)
+      for (int d = 0; d < 3; ++d)
+        for (int mode = 1; mode <= M; ++mode)
+          modaalWringing_[static_cast<std::size_t>((s * 3 + d) * M + mode - 1)] =
+              WringingModaal3D(m_, r_, *a, q.Staaf, mode, d, s == 0);
     modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = v.AantalPuntenPerStaaf;
   }
   const int M = AantalModesAardbeving(*a);
-  const Wringing3D zonderWelving;
   double grootste = -1;
   bool vlagMax = false, vlagMin = false;
   ModaleCombinatie3D c = CombineerModaalInPunt3D(*a, true, [&](int s, int d, int mode) {
-    const PuntAntwoord3D u =
-        Punt(modaal_[static_cast<std::size_t>((s * 3 + d) * M + mode - 1)], q.Punt, keuze, zonderWelving);
+    const std::size_t k = static_cast<std::size_t>((s * 3 + d) * M + mode - 1);
+    const PuntAntwoord3D u = Punt(modaal_[k], q.Punt, keuze, modaalWringing_[k]);
     vlagMax = vlagMax || u.VlagMax, vlagMin = vlagMin || u.VlagMin;
     if (u.Unity && *u.Unity > grootste) grootste = *u.Unity, details = u;
     return ModaleWaarden3D{u.SigmaMax, u.SigmaMin, u.Unity, u.Fout};

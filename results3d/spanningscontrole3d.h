@@ -44,6 +44,7 @@
 
 class Model;
 class Resultaten3D;
+struct AardbevingResultaten;
 
 /// What the check of one point needs beside the model and the distributions.
 struct SpanningsControleOpties3D {
@@ -93,6 +94,14 @@ SpanningsControle3DUitkomst SpanningsControleInPunt3D(const Model& m, const Krac
 /// warping. Throws what WringingMetWelving of results3d/wringing3d.h throws.
 Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int staaf, BelastingKeuze3D keuze);
 
+/// The twist function of bar `staaf` in mode `mode` (1-based) of the earthquake in
+/// direction `richting` (0 X, 1 Y, 2 Z), in N and mm (lb and in): its end twists are the
+/// local-x components of the mode's rotations of its end nodes (the mode shape times its
+/// factor), negated when `behouden` is false. Without warping, or when `a` holds no mode
+/// shape for the bar, a function without warping.
+Wringing3D WringingModaal3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten& a, int staaf,
+                            int mode, int richting, bool behouden);
+
 /// The check of the evaluator's elastic path: SpanningsControleInPunt3D with
 /// `KnikControleElastisch`, α_cr of the case from the given tables (per base case and per
 /// combination, −1 or a missing entry: none) and the twist function of the bar from the
@@ -100,8 +109,8 @@ Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int sta
 ///
 /// With earthquake loading on (results3d/puntevaluatie3d.h):
 /// - the earthquake case is checked mode by mode on the modal force lines
-///   (CombineerModaalInPunt3D) with α_cr of the earthquake case and without warping
-///   stresses (the modal twists are not kept); the answer's details (buckling marks,
+///   (CombineerModaalInPunt3D) with α_cr of the earthquake case and the twist function
+///   of each mode (WringingModaal3D); the answer's details (buckling marks,
 ///   governing check) are those of the mode with the largest unity check, a flag is set
 ///   when some mode sets it;
 /// - a combination is checked base case by base case, each on its own distribution
@@ -141,6 +150,7 @@ class ElastischeControle3D : public PuntControle3D {
   mutable const AardbevingResultaten* modaalBron_ = nullptr;
   mutable int modaalStaaf_ = 0, modaalN_ = 0;
   mutable std::vector<Krachtsverdeling3D> modaal_;
+  mutable std::vector<Wringing3D> modaalWringing_;
   // The base cases of the combination evaluated, formed once per bar, combination and
   // division count.
   struct BasisGeval {

@@ -19,6 +19,7 @@
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/puntevaluatie3d.h"
 #include "results3d/spanningscontrole3d.h"
+#include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -306,6 +307,66 @@ TEST(AardbevingsEvaluatie3D, Eurocode3MetDeGrootsteAardbevingsNormaalkracht) {
     EXPECT_EQ(p.KlasseY, g.klasse);
     ExpectRel(*p.Unity, g.unity, 1e-6);
   }
+}
+
+TEST(AardbevingsEvaluatie3D, ElastischModaalMetDeWelvingVanDeMode) {
+  // An IPE 300 cantilever with its warping restrained at the clamp, twisted by a torque
+  // of 1 kNm at its tip (base case 1). A mode that is exactly this case (its end forces,
+  // its node rotations as the mode shape, factor 1 along X) gives at every point the
+  // unity check of the case itself: the warping stresses of the mode's own twist enter
+  // (both signs alike with equal limits). Without the mode shapes the warping is left out
+  // and the clamp's check is lower.
+  ModelBouwer3D b(1);
+  b.m.Eenheden = {1, 1};
+  const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(3, 0, 0);
+  b.Staaf(n1, n2, 2.1e8, 2.1e8 / 2.6, 5381e-6, 20.12e-8, 8356e-8, 603.8e-8);
+  TStEig& st = b.m.StEig;
+  st.SE[0][10] = 0.1259e-6;
+  st.WelvingZijde[0] = 'L';
+  st.WeerstandsMom3D = {{557.1e-6, 557.1e-6, 80.504e-6, 80.504e-6, 20.12e-8 / 10.7e-3}};
+  st.MaxMinSpanningen3D = {{235, -235}};
+  st.EC3IofHDoorsnede = {true};
+  st.BreedteEC3IofHDoorsnede = {150}, st.HoogteEC3IofHDoorsnede = {300};
+  st.DikteLijfEC3IofHDoorsnede = {7.1}, st.DikteFlensEC3IofHDoorsnede = {10.7};
+  b.m.SpanningsBerekening3D = true;
+  b.m.SpanningsControleElastisch = true;
+  b.Inklemming(n1);
+  b.KnoopLast(1, n2, {0, 0, 0, 1, 0, 0});
+  Resultaten3D r;
+  OpnameShell shell;
+  ASSERT_TRUE(BerekenConstructie3D(b.m, RekenOpties{}, shell, r));
+  b.m.Aardbeving.Ingeschakeld = true;
+  b.m.Aardbeving.Belastinggeval = 2;
+
+  AardbevingResultaten a = Resultaten({{0, 0, 0, 0, 0, 0}}, {{1, 0, 0}}, {{1}});
+  a.AantalKnopen = 2;
+  const Vec12 F = r.EindKrachtenLokaal(0, 1);
+  a.ModeKrachten[0].assign(F.begin(), F.end());
+  const std::array<double, 12> u = EindVerplaatsingen3D(b.m, r, 1, BelastingKeuze3D::Basis(1));
+  a.Vormen = {std::vector<double>(u.begin(), u.end())};
+
+  const int n = 4;
+  const Krachtsverdeling3D geval = KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(1), n);
+  const Krachtsverdeling3D aardbeving = KrachtsverdelingStaaf3D(b.m, r, 1, kAardbeving, n, &a);
+  ElastischeControle3D c(b.m, r);
+  c.ZetAardbeving(&a);
+  for (int i = 0; i <= n; ++i) {
+    SCOPED_TRACE(i);
+    LopendePuntWaarden3D l1, l2;
+    const PuntAntwoord3D pg = BerekenWaardenInPunt(geval, i, 'A', 'A', PuntControleSoort::Elastisch, c, l1);
+    const PuntAntwoord3D pa = BerekenWaardenInPunt(aardbeving, i, 'A', 'A', PuntControleSoort::Elastisch, c, l2);
+    ASSERT_TRUE(pg.Unity && pa.Unity) << pg.Fout << pa.Fout;
+    ExpectRel(*pa.Unity, *pg.Unity, 1e-9);
+  }
+  AardbevingResultaten zonderVormen = a;
+  zonderVormen.Vormen.clear();
+  ElastischeControle3D z(b.m, r);
+  z.ZetAardbeving(&zonderVormen);
+  LopendePuntWaarden3D l1, l2;
+  const PuntAntwoord3D pg = BerekenWaardenInPunt(geval, 0, 'A', 'A', PuntControleSoort::Elastisch, c, l1);
+  const PuntAntwoord3D pz = BerekenWaardenInPunt(aardbeving, 0, 'A', 'A', PuntControleSoort::Elastisch, z, l2);
+  ASSERT_TRUE(pg.Unity && pz.Unity);
+  EXPECT_LT(*pz.Unity, 0.9 * *pg.Unity);
 }
 
 TEST(AardbevingsEvaluatie3D, VerdelingVanHetAardbevingsgevalEnZijnAandeel) {
