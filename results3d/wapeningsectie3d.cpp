@@ -32,6 +32,20 @@ constexpr const char* kAardbevingStreep =
 
 bool Meter(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
 
+/// The design found no reinforcement because it could not be made (missing data, forces
+/// too large, the compression zone outside the section, crushed struts): a zero area
+/// there is no "nothing needed".
+bool OntwerpMislukt(int melding) {
+  switch (melding) {
+    case TeGrootBoven: case TeGrootOnder: case DrukzoneBuitenBoven: case DrukzoneBuitenOnder:
+    case GeenBetonKwaliteit: case GeenStaalKwaliteit: case GeenDekkingBoven: case GeenDekkingOnder:
+    case GeenBreedte: case DrukdiagonaalBezwijkt:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string Procent(double p) { return "(" + F(p, 5, 3) + "%)"; }
 
 /// The shear reinforcement as the tables write it: scientific, or 10 wide (per m without
@@ -101,8 +115,10 @@ struct Sectie {
   }
 
   void Tabel(int richting, const std::vector<Rij>& rijen) {
-    // 3. Empty when no printed point needs bending reinforcement.
-    const bool leeg = std::none_of(rijen.begin(), rijen.end(), [](const Rij& q) { return q.As1 > 0 || q.As2 > 0; });
+    // 3. Empty when no printed point needs bending reinforcement and every design could
+    //    be made.
+    const bool leeg = std::none_of(rijen.begin(), rijen.end(),
+                                   [](const Rij& q) { return q.As1 > 0 || q.As2 > 0 || OntwerpMislukt(q.Melding); });
     // 4. The heading and the rows.
     if (richting == RichtingY) KopWapeningY3D(w, k, leeg);
     else KopWapeningZ3D(w, k, leeg);
@@ -116,17 +132,22 @@ struct Sectie {
     // 5. Practical reinforcement.
     w.Regel(TNR(8).Cursief(), k.T(4843));
     // 6. The meaning of the messages met, each once.
-    if (std::any_of(gezien.begin(), gezien.end(), [](bool g) { return g; })) {
-      w.Regel(TNR(8).Vet(), k.T(1730));
-      for (int c = 1; c <= kMeldingen; ++c)
-        if (gezien[static_cast<std::size_t>(c)])
-          w.Regel(TNR(8), k.T(WapeningMeldingTekstPositie(c, richting == RichtingZ)));
-    }
+    Legenda(richting, gezien);
     // 7. The largest shear reinforcement of the table.
     if (grootsteAsw > 0)
       w.Regel(TNR(8).Vet(), k.T(4193) + Asw(w, meter, grootsteAsw) + (meter ? " [mm2/m']" : " [mm2/mm']"));
     // 8. A paragraph line.
     w.LegeRegel();
+  }
+
+  /// "Meaning of the messages:" and the text of every message met, in ascending order, in
+  /// the words of the direction's faces; nothing when none was met.
+  void Legenda(int richting, const std::array<bool, kMeldingen + 1>& gezien) {
+    if (std::none_of(gezien.begin(), gezien.end(), [](bool g) { return g; })) return;
+    w.Regel(TNR(8).Vet(), k.T(1730));
+    for (int c = 1; c <= kMeldingen; ++c)
+      if (gezien[static_cast<std::size_t>(c)])
+        w.Regel(TNR(8), k.T(WapeningMeldingTekstPositie(c, richting == RichtingZ)));
   }
 
   std::string Zone(double As, double zone) const {
@@ -189,6 +210,7 @@ struct Sectie {
   struct Gecombineerd {
     std::array<double, 5> waarden{};
     double factor = 1;
+    int mislukt = 0;  // the first message of a design that could not be made
   };
 
   void Aardbeving() {
@@ -236,6 +258,7 @@ struct Sectie {
                 perMode[p][static_cast<std::size_t>(richting)][c][static_cast<std::size_t>(mode - 1)] = w5[c];
               auto& g = uitkomst[p][static_cast<std::size_t>(richting)][static_cast<std::size_t>(doorgang)];
               g.factor = std::max(g.factor, f);
+              if (g.mislukt == 0 && OntwerpMislukt(q.MeldingCode)) g.mislukt = q.MeldingCode;
             }
           }
         }
@@ -254,9 +277,12 @@ struct Sectie {
                 std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
           }
     }
-    // 3. - 4. A table per direction with the larger of the two passes.
+    // 3. - 4. A table per direction with the larger of the two passes. A point where the
+    //    design of some mode could not be made says so, as the ordinary table does, so
+    //    that its combined area is not read as all that is needed.
     for (int richting : {RichtingY, RichtingZ}) {
       KopAardbeving(richting);
+      std::array<bool, kMeldingen + 1> gezien{};
       for (std::size_t p = 0; p < P; ++p) {
         const auto& twee = uitkomst[p][static_cast<std::size_t>(richting)];
         Rij q;
@@ -266,8 +292,11 @@ struct Sectie {
         q.Procent1 = g[0], q.Procent2 = g[1], q.As1 = g[2], q.As2 = g[3], q.Asw = g[4];
         q.DwarskrachtNodig = q.Asw > 0;
         q.Factor = std::max(twee[0].factor, twee[1].factor);
+        q.Melding = twee[0].mislukt != 0 ? twee[0].mislukt : twee[1].mislukt;
+        if (q.Melding != 0) gezien[static_cast<std::size_t>(q.Melding)] = true;
         w.Regel(CN(kGrootte), AardbevingRijTekst(q));
       }
+      Legenda(richting, gezien);
       w.LegeRegel();
     }
   }
@@ -290,7 +319,9 @@ struct Sectie {
     else
       t = "  " + F(q.x, 9, 3) + "  " + F(q.As1, 9, 0) + " " + Procent(q.Procent1) + "   " + F(q.As2, 9, 0) + " " +
           Procent(q.Procent2) + B(6) + F(q.Factor, 5, 3);
-    return t + Schuif(q, ongebruikt);
+    t += Schuif(q, ongebruikt);
+    if (q.Melding != 0) t += " " + k.T(1727) + IntToStr(q.Melding);
+    return t;
   }
 };
 

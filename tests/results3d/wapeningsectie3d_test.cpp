@@ -148,6 +148,29 @@ TEST(WapeningSectie3D, MeldingenEenmaalUitgelegd) {
   EXPECT_NE(s.find("      188 (0.151%)"), std::string::npos) << s;
 }
 
+TEST(WapeningSectie3D, OntwerpZonderUitkomstIsGeenLegeTabel) {
+  // My = 700 kNm exceeds the largest moment the compression zone can take,
+  // 2 025 000²/(4·1750) = 585.8 kNm: message 2 and no area; a bar without concrete grade:
+  // message 8. Neither is "no reinforcement needed": the rows and the message stand.
+  struct Geval {
+    const char* naam;
+    double fck, My;
+    int melding, rijen, tekst, uitleg;
+  } const gevallen[] = {{"te groot", 30, 700, 2, 3, 1732, 1},
+                        {"geen betonkwaliteit", 0, 150, 8, 6, 1738, 2}};  // 1738 and 4171 read alike
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m = BetonModel();
+    m.StEig.StaafGewapendbeton[0][6] = g.fck;
+    const std::string s = Sectie(m, Resultaten(), Constant({0, 0, 0, 0, g.My, 0}));
+    const std::vector<std::string> r = Regels(s);
+    ASSERT_GT(r.size(), 2u);
+    EXPECT_NE(r[1], T(4869));
+    EXPECT_EQ(Aantal(s, T(1727) + std::to_string(g.melding)), g.rijen) << s;
+    EXPECT_EQ(Aantal(s, T(g.tekst)), g.uitleg) << s;
+  }
+}
+
 TEST(WapeningSectie3D, GeenWapeningNodigLegeVorm) {
   const Model m = BetonModel();
   const std::string s = Sectie(m, Resultaten(), Constant({0, 0, 0, 0, 0, 0}));
@@ -167,9 +190,9 @@ struct Mode {
   std::array<double, 3> factor;  // per earthquake direction
 };
 
-/// Modal results of the bar: every mode has the end forces of constant My = 150 kNm and
+/// Modal results of the bar: every mode has the end forces of constant My (150 kNm) and
 /// Mz = 60 kNm (point 0 holds minus the node-I force).
-AardbevingResultaten Modaal(const std::vector<Mode>& modes, double rho) {
+AardbevingResultaten Modaal(const std::vector<Mode>& modes, double rho, double My = 150) {
   AardbevingResultaten a;
   a.AantalStaven = 1;
   a.AantalModes = static_cast<int>(modes.size());
@@ -180,7 +203,7 @@ AardbevingResultaten Modaal(const std::vector<Mode>& modes, double rho) {
     a.RhoMod[j][j] = 1;
     a.Factor.push_back(modes[j].factor);
     std::vector<double> k(12, 0.0);
-    k[4] = -150, k[5] = -60, k[10] = 150, k[11] = 60;
+    k[4] = -My, k[5] = -60, k[10] = My, k[11] = 60;
     a.ModeKrachten.push_back(k);
   }
   return a;
@@ -230,6 +253,19 @@ TEST(WapeningSectie3D, AardbevingCombineertModesEnRichtingen) {
     EXPECT_EQ(Aantal(s, T(1727)), 0);
     EXPECT_EQ(Aantal(s, T(1730)), 0);
   }
+}
+
+TEST(WapeningSectie3D, AardbevingMeldtOntwerpZonderUitkomst) {
+  // A mode with My = 700 kNm cannot be designed (message 2): the earthquake row says so
+  // and the message is explained, instead of a silent zero area.
+  Model m = BetonModel();
+  m.Aardbeving.Ingeschakeld = true;
+  m.Aardbeving.Belastinggeval = 2;
+  const AardbevingResultaten a = Modaal({{{1, 0, 0}}}, 0, 700);
+  const std::string s = Sectie(m, Resultaten(), Constant({0, 0, 0, 0, 1, 1}, 2), &a);
+  EXPECT_EQ(Aantal(s, T(1727) + "2"), 3) << s;
+  EXPECT_EQ(Aantal(s, T(1732)), 1) << s;
+  EXPECT_EQ(Aantal(s, T(1727)), 3) << s;  // the Z table designs 60 kNm: no message
 }
 
 TEST(WapeningSectie3D, AardbevingZonderModaleResultatenGeweigerd) {
