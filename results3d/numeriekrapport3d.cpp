@@ -24,6 +24,8 @@
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/rapportregels3d.h"
 #include "results3d/spanningsectie3d.h"
+#include "results3d/wapening3d.h"
+#include "results3d/wapeningsectie3d.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "results3d/wringing3d.h"
 #include "solver3d/berekening3d.h"
@@ -90,6 +92,7 @@ struct Rapport {
   UnityMaxima* unity = nullptr;                 // the quick scan's maxima (null: none kept)
   std::vector<std::string>* meldingen = nullptr;  // errors met inside the checks, each once
   std::unique_ptr<PuntControle3D> controle;       // the section check, formed at its first use
+  std::optional<std::vector<int>> ketenStaven;     // the chains of the reinforcement, formed once
 
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
   /// E3 or w:d by the scientific setting.
@@ -268,10 +271,11 @@ struct Rapport {
     w.RunZonderAlinea(CN(9).Vet()).Eind();
     Extremen(v);
     w.LegeRegel();
-    // 9. Stresses and unity checks.
+    // 9. Reinforcement, or stresses and unity checks.
     if (m.SpanningsBerekening3D) {
       w.LegeRegel();
-      SpanningSectie(v);
+      if (m.Wapening3DAanwezig) WapeningSectie(v);
+      else SpanningSectie(v);
     }
     // 10. Displacements.
     if (keuze.VerplaatsingenUitvoeren) VerplaatsingTabel(v);
@@ -284,6 +288,13 @@ struct Rapport {
     const RapportKader3D kader{m, r, keuze.Aardbeving, taal, n, punten};
     const std::optional<double> grootste = SchrijfSpanningSectie3D(w, kader, v, *controle, meldingen);
     if (unity && grootste) unity->Bewaar(v.Keuze.BasisBelastingGekozen, v.Keuze.Nummer, v.Staaf, *grootste);
+  }
+
+  /// The reinforcement section, with the chain table of the model formed once.
+  void WapeningSectie(const Krachtsverdeling3D& v) {
+    if (!ketenStaven) ketenStaven = KetenStaven3D(m);
+    const RapportKader3D kader{m, r, keuze.Aardbeving, taal, n, punten};
+    SchrijfWapeningSectie3D(w, kader, v, &*ketenStaven);
   }
 
   // ---- The report ------------------------------------------------------------------------
@@ -391,7 +402,7 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
   // 1. The choices are checked before anything is written.
   ControleerKeuze(m, r, keuze);
   Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
-  Rapport rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}, unity, meldingen, {}};
+  Rapport rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}, unity, meldingen, {}, {}};
   // 2. Divisions and printed points.
   rp.afdruk = AantalPuntenAfdruk(keuze.AantalSneden, rp.n);
   rp.punten = AfdrukPunten(rp.n, rp.afdruk);

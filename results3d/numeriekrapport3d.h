@@ -17,7 +17,8 @@
 // which the report editor places the per-bar pictures (report/rapportkoppen.h).
 //
 // With stress calculation every bar gets the stress and unity-check section
-// (results3d/spanningsectie3d.h). The earthquake case (base case AantalBasisBelastingen + 1
+// (results3d/spanningsectie3d.h), or in a model with reinforced-concrete data the
+// reinforcement section (results3d/wapeningsectie3d.h). The earthquake case (base case AantalBasisBelastingen + 1
 // while earthquake loading is on) and the combinations that hold it can be chosen when
 // the earthquake results of the run are given. Errors met inside the checks are told once
 // per report.

@@ -235,6 +235,28 @@ TEST(NumeriekRapport3D, KeuzeBuitenDeResultatenSchrijftNiets) {
   EXPECT_FALSE(std::filesystem::exists(pad));
 }
 
+TEST(NumeriekRapport3D, StapNegenSpanningenOfWapening) {
+  // With stress calculation a bar gets the stress section, or with reinforced-concrete
+  // data the reinforcement section in its place; without it neither.
+  struct Geval {
+    const char* naam;
+    bool spanningen, wapening;
+    bool spanningSectie, wapeningSectie;
+  };
+  for (const Geval& g : {Geval{"none", false, false, false, false}, Geval{"stresses", true, false, true, false},
+                         Geval{"reinforcement", true, true, false, true}}) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b = Ligger();
+    b.m.SpanningsBerekening3D = g.spanningen;
+    b.m.Wapening3DAanwezig = g.wapening;
+    b.m.SpanningsControleElastisch = true;
+    const Resultaten3D r = Bereken(b.m);
+    const std::string tekst = UitvoerStaven3DTekst(b.m, r, Opties(false, false), Keuze({1}, {1}), "l.kvs", kDatum);
+    EXPECT_EQ(tekst.find(T(4042)) != std::string::npos, g.spanningSectie);
+    EXPECT_EQ(tekst.find(T(4843)) != std::string::npos, g.wapeningSectie);
+  }
+}
+
 TEST(NumeriekRapport3D, DatumRegel) {
   std::tm t{};
   t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 12, t.tm_hour = 17, t.tm_min = 5, t.tm_isdst = -1;
