@@ -210,6 +210,17 @@ WapeningsLijnen3D GefactoreerdeLijnen3D(const WapeningsLijnen3D& lijnen, const s
   return uit;
 }
 
+bool OntwerpMislukt3D(int melding) {
+  switch (melding) {
+    case TeGrootBoven: case TeGrootOnder: case DrukzoneBuitenBoven: case DrukzoneBuitenOnder:
+    case GeenBetonKwaliteit: case GeenStaalKwaliteit: case GeenDekkingBoven: case GeenDekkingOnder:
+    case GeenBreedte: case DrukdiagonaalBezwijkt:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int HuidigGeval3D(const Krachtsverdeling3D& v) {
   return v.Keuze.BasisBelastingGekozen ? v.Keuze.Nummer - 1 : -1;
 }
@@ -258,7 +269,7 @@ std::vector<WapeningPunt3D> WapeningBijAfdrukPunten3D(const Model& m, const Resu
   for (std::size_t k = 0; k < punten.size(); ++k) {
     const WapeningInPunt3D y = OntwerpRichting3D(m, beton, v, Yf, RichtingY, punten[k]);
     const WapeningInPunt3D z = OntwerpRichting3D(m, beton, v, Zf, RichtingZ, punten[k]);
-    uit[k] = {y.AsZijde1, y.AsZijde2, z.AsZijde1, z.AsZijde2};
+    uit[k] = {y.AsZijde1, y.AsZijde2, z.AsZijde1, z.AsZijde2, y.MeldingCode, z.MeldingCode};
   }
   return uit;
 }

@@ -156,6 +156,11 @@ WapeningsLijnen3D GefactoreerdeLijnen3D(const WapeningsLijnen3D& lijnen, const s
 WapeningInPunt3D OntwerpRichting3D(const Model& m, const BetonGegevens3D& beton, const Krachtsverdeling3D& v,
                                    const WapeningsLijnen3D& lijnen, int richting, int i, bool dwarskracht = true);
 
+/// Message `melding` (WapeningMelding) tells that the design could not be made: missing
+/// data (8 to 12), forces too large (2, 3), the compression zone outside the section (4,
+/// 5) or crushed struts (17).
+bool OntwerpMislukt3D(int melding);
+
 /// The base case (from 0) of a distribution for the design's earthquake rule; −1 for a
 /// combination.
 int HuidigGeval3D(const Krachtsverdeling3D& v);
@@ -169,9 +174,15 @@ struct WapeningInPuntBeide3D {
 WapeningInPuntBeide3D WapeningInPunt(const Model& m, const BetonGegevens3D& beton, const Krachtsverdeling3D& v,
                                      const WapeningsLijnen3D& y, const WapeningsLijnen3D& z, int i);
 
-/// The reinforcement of one printed point [mm²]: Y1 ABOVE, Y2 UNDER, Z1 LEFT, Z2 RIGHT.
+/// The reinforcement of one printed point [mm²]: Y1 ABOVE, Y2 UNDER, Z1 LEFT, Z2 RIGHT;
+/// and the message of each direction's design (0 none, else WapeningMelding).
 struct WapeningPunt3D {
   double Y1 = 0, Y2 = 0, Z1 = 0, Z2 = 0;
+  int MeldingY = 0, MeldingZ = 0;
+  /// Some direction's design could not be made (missing data, forces too large, the
+  /// compression zone outside the section, crushed struts): its zero area is no "nothing
+  /// needed".
+  bool Mislukt() const { return OntwerpMislukt3D(MeldingY) || OntwerpMislukt3D(MeldingZ); }
 };
 
 /// The reinforcement of bar `v.Staaf` at the printed points `punten` for the case of `v`:

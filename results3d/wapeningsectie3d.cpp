@@ -32,20 +32,6 @@ constexpr const char* kAardbevingStreep =
 
 bool Meter(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
 
-/// The design found no reinforcement because it could not be made (missing data, forces
-/// too large, the compression zone outside the section, crushed struts): a zero area
-/// there is no "nothing needed".
-bool OntwerpMislukt(int melding) {
-  switch (melding) {
-    case TeGrootBoven: case TeGrootOnder: case DrukzoneBuitenBoven: case DrukzoneBuitenOnder:
-    case GeenBetonKwaliteit: case GeenStaalKwaliteit: case GeenDekkingBoven: case GeenDekkingOnder:
-    case GeenBreedte: case DrukdiagonaalBezwijkt:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::string Procent(double p) { return "(" + F(p, 5, 3) + "%)"; }
 
 /// The shear reinforcement as the tables write it: scientific, or 10 wide (per m without
@@ -118,7 +104,7 @@ struct Sectie {
     // 3. Empty when no printed point needs bending reinforcement and every design could
     //    be made.
     const bool leeg = std::none_of(rijen.begin(), rijen.end(),
-                                   [](const Rij& q) { return q.As1 > 0 || q.As2 > 0 || OntwerpMislukt(q.Melding); });
+                                   [](const Rij& q) { return q.As1 > 0 || q.As2 > 0 || OntwerpMislukt3D(q.Melding); });
     // 4. The heading and the rows.
     if (richting == RichtingY) KopWapeningY3D(w, k, leeg);
     else KopWapeningZ3D(w, k, leeg);
@@ -258,7 +244,7 @@ struct Sectie {
                 perMode[p][static_cast<std::size_t>(richting)][c][static_cast<std::size_t>(mode - 1)] = w5[c];
               auto& g = uitkomst[p][static_cast<std::size_t>(richting)][static_cast<std::size_t>(doorgang)];
               g.factor = std::max(g.factor, f);
-              if (g.mislukt == 0 && OntwerpMislukt(q.MeldingCode)) g.mislukt = q.MeldingCode;
+              if (g.mislukt == 0 && OntwerpMislukt3D(q.MeldingCode)) g.mislukt = q.MeldingCode;
             }
           }
         }

@@ -279,8 +279,16 @@ TEST(WapeningBijAfdrukPunten3D, RechthoekInBeideRichtingen) {
       ExpectRel(teken > 0 ? p.Z1 : p.Z2, 582.609131, 1e-6);
       EXPECT_EQ(teken > 0 ? p.Y2 : p.Y1, 0.0);
       EXPECT_EQ(teken > 0 ? p.Z2 : p.Z1, 0.0);
+      EXPECT_FALSE(p.Mislukt());
     }
   }
+  // My = 700 kNm lies beyond the 585.8 kNm the compression zone can take: no area, and
+  // the point says that its design could not be made.
+  const Krachtsverdeling3D te = Verdeling(1, 4, 10, [](double) { return std::array<double, 6>{0, 0, 0, 0, 700, 60}; });
+  const auto w = WapeningBijAfdrukPunten3D(m, r, nullptr, te, {5});
+  EXPECT_EQ(w[0].Y1, 0.0);
+  EXPECT_EQ(w[0].MeldingY, TeGrootBoven);
+  EXPECT_TRUE(w[0].Mislukt());
 }
 
 TEST(WapeningBijAfdrukPunten3D, DubbeleBuigingVergrootBeideMomenten) {
