@@ -103,7 +103,7 @@ std::unique_ptr<PuntControle3D> MaakPuntControle3D(const Model& m, const Resulta
                                                    const std::vector<double>& alfaCrComb,
                                                    const AardbevingResultaten* aardbeving, int taal) {
   std::unique_ptr<PuntControle3D> c;
-  if (m.SpanningsControleElastisch) c = std::make_unique<ElastischeControle3D>(m, r, alfaCr, alfaCrComb);
+  if (m.SpanningsControleElastisch) c = std::make_unique<ElastischeControle3D>(m, r, alfaCr, alfaCrComb, taal);
   else c = std::make_unique<Eurocode3Controle3D>(m, r, alfaCr, alfaCrComb, taal);
   c->ZetAardbeving(aardbeving);
   return c;

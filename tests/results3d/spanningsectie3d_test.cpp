@@ -409,6 +409,25 @@ TEST(SpanningSectie3D, AardbevingsgevalEnCombinatieRegels) {
   const auto gewoon = Lijnen(UitvoerStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum, v));
   EXPECT_FALSE(Heeft(gewoon, T(4633)));
   EXPECT_EQ(geduld, std::vector<bool>{false});
+
+  // With the elastic check the stress header of the earthquake case repeats line 4821;
+  // what the check cannot form at the points is told once for the whole report.
+  b.m.SpanningsBerekening3D = true;
+  b.m.SpanningsControleElastisch = true;
+  b.m.StEig.WeerstandsMom3D = {{1e-3, 1e-3, 1e-3, 1e-3, 0}};
+  b.m.StEig.MaxMinSpanningen3D = {{100, -100}};
+  k.UitvoerBasisBelastingen = {2, 2};
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  ASSERT_TRUE(SchrijfUitvoerStaven3D(map.bestand("a.kvs"), b.m, r, Opties(false), k, shell));
+  const std::string tekst = Cp1252ToUtf8(kvtest::LeesBestand(map.bestand("a.kvs")));
+  std::size_t keren = 0;
+  for (std::size_t p = tekst.find(T(4821)); p != std::string::npos; p = tekst.find(T(4821), p + 1)) ++keren;
+  EXPECT_EQ(keren, 4u);  // twice per written case
+  // The fabricated results hold no modes: every point "n.a.", and one message.
+  EXPECT_NE(tekst.find(T(1684)), std::string::npos);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("no modes"), std::string::npos);
 }
 
 TEST(SpanningSectie3D, QuickScanMaximaPerStaafEnGeval) {
