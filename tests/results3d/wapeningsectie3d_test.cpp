@@ -63,8 +63,8 @@ Krachtsverdeling3D Constant(std::array<double, 6> k, int geval = 1) {
 }
 
 std::string Sectie(const Model& m, const Resultaten3D& r, const Krachtsverdeling3D& v,
-                   const AardbevingResultaten* a = nullptr) {
-  nr3d::Regels w(false, false);
+                   const AardbevingResultaten* a = nullptr, bool emacht = false) {
+  nr3d::Regels w(false, emacht);
   const nr3d::RapportKader3D k{m, r, a, 20000, 10, {0, 5, 10}};
   SchrijfWapeningSectie3D(w, k, v);
   return w.Inhoud();
@@ -111,6 +111,21 @@ TEST(WapeningSectie3D, RechthoekInBeideRichtingen) {
       T(4843),
       ""};
   EXPECT_EQ(r, verwacht);
+}
+
+TEST(WapeningSectie3D, WetenschappelijkeNotatie) {
+  // Positions, areas and zones (in metres) by the mask " 0.00E+00"; ratios and the factor
+  // stay fixed.
+  const Model m = BetonModel();
+  const std::string s = Sectie(m, Resultaten(), Constant({0, 0, 0, 0, 150, 60}), nullptr, true);
+  EXPECT_NE(s.find("   2.00E+00   8.23E+02 (0.610%)    7.95E-02       0.00E+00 (0.000%)     -------      1.000"
+                   "       -------\r\n"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("   2.00E+00   5.83E+02 (0.466%)    3.38E-02       0.00E+00 (0.000%)     -------      1.000"
+                   "       -------\r\n"),
+            std::string::npos)
+      << s;
 }
 
 TEST(WapeningSectie3D, NegatiefMomentOpTweedeZijdeEnZonesInMillimeters) {
