@@ -532,9 +532,7 @@ bool TForm54::Schrijf(const Keuzes& k, const std::string& pad,
         if (quickScan) {
           geschreven = SchrijfUnityQuickScan3D(pad, m, *r, instellingen(), k3, shell, v3);
         } else if (k3.OmhullendeVolgt) {
-          // The critical load factors once, for the cases and for the envelopes.
-          geschreven = VulKritiekeFactoren3D(m, *r, k3, shell) &&
-                       SchrijfNumeriekRapport3D(pad, m, *r, instellingen(), k3, shell, v3);
+          geschreven = SchrijfNumeriekRapport3D(pad, m, *r, instellingen(), k3, shell, v3);
         } else {
           geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
         }
