@@ -332,7 +332,9 @@ bool TForm54::AardbevingAanwezig() const {
   return r && PastBijAardbeving(*r, aardbeving_.get());
 }
 
-bool TForm54::OmhullendenGeblokkeerd() const { return Is3D() && Plus1 == 1 && model().Wapening3DAanwezig; }
+bool TForm54::OmhullendenGeblokkeerd() const {
+  return Is3D() && model().Aardbeving.Ingeschakeld && model().Wapening3DAanwezig;
+}
 
 int TForm54::MaxSneden() const { return CheckBox4->isChecked() ? 400 : 200; }
 

@@ -161,7 +161,8 @@ class TForm54 : public QWidget {
                bool quickScan = false);
   /// The earthquake case is offered: earthquake loading on and its results in memory.
   bool AardbevingAanwezig() const;
-  /// The envelope box cannot be used: in 3D with earthquake and reinforcement data.
+  /// The envelope box cannot be used: in 3D with earthquake loading on and reinforcement
+  /// data.
   bool OmhullendenGeblokkeerd() const;
   Omgeving omgeving_;
   std::shared_ptr<const AardbevingResultaten> aardbeving_;

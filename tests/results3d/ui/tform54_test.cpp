@@ -278,6 +278,18 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
   EXPECT_NE(tekst.find(T(1771) + "3"), std::string::npos);
   EXPECT_NE(tekst.find(T(4633)), std::string::npos);
   EXPECT_FALSE(w->findChild<QLabel*>("LabelGeduld")->isVisibleTo(w));  // hidden again at the end
+  w->BitBtn2Click();
+  QApplication::processEvents();
+  // With reinforcement data no envelopes while earthquake loading is on.
+  model().Wapening3DAanwezig = true;
+  TForm54::OmhullendeBasisUitvoeren = true;
+  w = Open();
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isChecked());
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());
+  w->findChild<QCheckBox*>("CheckBox1")->click();
+  w->findChild<QCheckBox*>("CheckBox1")->click();
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());
+  TForm54::OmhullendeBasisUitvoeren = false;
 }
 
 TEST_F(Form54Test, OmhullendenVolgenInHetzelfdeDocument) {
