@@ -2,33 +2,25 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
-#include <tuple>
 
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/teurocode3extradata.h"
-#include "barprops/ui/tform50.h"
-#include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/foutbox.h"
@@ -40,7 +32,6 @@
 #include "core/tabelcellen.h"
 #include "core/ui/geometrievenster2d.h"
 #include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 
@@ -58,14 +49,8 @@ std::string SpanningsEenheid(const Model& m) { return m.Eenheden[0] == 1 ? "[N/m
 
 }  // namespace
 
-std::string TForm12::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
-
-void TForm12::Veilig(const std::function<void()>& f) { VeiligUitvoeren(shell_, f); }
-
-TForm12::TForm12(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  Form12 = this;
-  setObjectName("TForm12");  // 2D bar-property window
-  setAttribute(Qt::WA_DeleteOnClose);
+TForm12::TForm12(Shell& shell, QWidget* parent) : EigenschappenVenster(shell, parent, "TForm12", "Form12") {
+  Form12 = this;  // 2D bar-property window
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen | ModelDeel::Aansluitingen);
@@ -93,49 +78,16 @@ TForm12::TForm12(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
   BouwDraad();
 
   // The choice lists of the stresses and concrete cells.
-  for (auto [lijst, grid, naam] : {std::tuple{&ComboBox2, StringGrid2, "ComboBox2"}, std::tuple{&ComboBox1, StringGrid7, "ComboBox1"}}) {
-    QComboBox* l = new QComboBox(grid->viewport());
-    l->setObjectName(naam);
-    l->setFocusPolicy(Qt::NoFocus);
-    l->hide();
-    *lijst = l;
-    connect(grid, &StringGrid::CelGekozen, this, [this, l, g = grid](int kol, int rij) { KeuzeLijst(l, g, kol, rij); });
-    connect(l, &QComboBox::activated, this, [this, l, g = grid](int i) {
-      Veilig([&] {
-        g->Typ(l->property("kol").toInt(), l->property("rij").toInt(), l->itemText(i).trimmed());
-        l->hide();
-      });
-    });
-  }
+  ComboBox2 = MaakKeuzeLijst(StringGrid2, "ComboBox2", true);
+  ComboBox1 = MaakKeuzeLijst(StringGrid7, "ComboBox1", true);
 
   // 3. Status line and buttons.
-  auto* onder = new QHBoxLayout();
-  auto* paneel3 = new QFrame(this);
-  paneel3->setObjectName("Panel3");
-  paneel3->setFrameShape(QFrame::StyledPanel);
-  auto* status = new QHBoxLayout(paneel3);
-  status->setSpacing(24);
-  Label33 = new QLabel(paneel3);
-  Label33->setObjectName("Label33");
-  Label34 = new QLabel(paneel3);
-  Label34->setObjectName("Label34");
-  Label35 = new QLabel(paneel3);
-  Label35->setObjectName("Label35");
-  for (QLabel* l : {Label33, Label34, Label35}) status->addWidget(l);
-  onder->addWidget(paneel3);
-  onder->addStretch(1);
-  BitBtn1 = new QPushButton("&OK", this);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(Tekst(383)), this);
-  BitBtn2->setObjectName("BitBtn2");
+  auto* onder = MaakOnderregel("Panel3", {&Label33, &Label34, &Label35}, {"Label33", "Label34", "Label35"});
   BitBtn3 = new QPushButton(Q(Tekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) onder->addWidget(b);
+  onder->addWidget(BitBtn3);
   buiten->addLayout(onder);
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm12::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm12::BitBtn2Click);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
     static const int onderwerp[] = {320, 322, 800, 327, 1212, 5500, 5503};
     const int p = TabbedNotebook1->currentIndex();
@@ -163,20 +115,7 @@ TForm12::TForm12(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
   TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
 
   // 5. Scaled with the screen setting; the general table shows all its columns.
-  StringGrid1->setMinimumWidth(StringGrid1->VolledigeMaat(10).width());
-  adjustSize();
-  int oudeBreedte = 0;
-  AanpassenFormaatFormulier(this, oudeBreedte);
-  // After scaling the fonts: the columns fit their headings again, and the window never
-  // gets narrower than what shows the general table and the panel beside it.
-  Koppen();
-  for (const auto& p : plaatsers_) p();
-  StringGrid1->setMinimumWidth(StringGrid1->VolledigeMaat(10).width());
-  // The scaling placed every control itself; the layouts place them again.
-  for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
-  layout()->activate();
-  setMinimumSize(minimumSizeHint());
-  resize(sizeHint().expandedTo(size()));
+  PasMaatAan({StringGrid1});
   Reedsgeopend = true;
 }
 
@@ -188,31 +127,20 @@ TForm12::~TForm12() {
 // Pages
 // =========================================================================================
 
-QWidget* TForm12::Pagina(StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder) {
-  return BouwEigenschappenPagina(this, grid, paneel, onder, plaatsers_);
-}
-
 EigenschappenGrid* TForm12::MaakTabel(StringGrid* grid, Tabel2D t, const char* undo, const char* redo,
                                       std::vector<QWidget*>& onder) {
-  auto* e = MaakEigenschappenGrid(this, grid, MaakTabel2D(t), static_cast<int>(t), shell_, undo, redo, onder);
-  e->Gewijzigd = [this] { shell_.Herteken(); };
-  e->Herladen = [this] { Veilig([this] { VulAlles(); }); };
+  auto* e = VoegTabelToe(grid, MaakTabel2D(t), static_cast<int>(t), undo, redo, onder);
   connect(grid, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij - 1); });
-  tabellen_.push_back(e);
   return e;
 }
 
 QPushButton* TForm12::GelijkKnop(const char* naam, Tabel2D t, int kol, std::vector<QWidget*>& onder) {
-  QPushButton* b = MaakGelijkKnop(this, naam, kol, [this, t, kol] { Veilig([&] { Tabel(t)->GelijkKolom(kol); }); }, onder);
+  QPushButton* b = EigenschappenVenster::GelijkKnop(naam, static_cast<int>(t), kol, onder);
   b->setProperty("tabel", static_cast<int>(t));
   return b;
 }
 
-EigenschappenGrid* TForm12::Tabel(Tabel2D t) const {
-  for (EigenschappenGrid* e : tabellen_)
-    if (e->Soort() == static_cast<int>(t)) return e;
-  return nullptr;
-}
+EigenschappenGrid* TForm12::Tabel(Tabel2D t) const { return TabelVanSoort(static_cast<int>(t)); }
 
 void TForm12::BouwAlgemeen() {
   StringGrid1 = new StringGrid(this);
@@ -290,16 +218,7 @@ void TForm12::BouwAlgemeen() {
   BitBtn24 = new QPushButton(Q(Tekst(4467)), paneel);
   BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4470)));
-  connect(BitBtn24, &QPushButton::clicked, this, [this] {
-    Veilig([this] {
-      if (TForm50::Form50) return;
-      auto* v = new TForm50(shell_, this);
-      v->Vernieuwen = [] {
-        if (TForm12::Form12) TForm12::Form12->TabbedNotebook1Click();
-      };
-      v->show();
-    });
-  });
+  connect(BitBtn24, &QPushButton::clicked, this, [this] { OpenKopieVenster(); });
   v->addWidget(BitBtn4);
   v->addWidget(BitBtn24);
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
@@ -653,12 +572,7 @@ void TForm12::ZetTabs() {
   if (!TabbedNotebook1->isTabEnabled(TabbedNotebook1->currentIndex())) TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
 }
 
-void TForm12::ZetStatusRegel() {
-  const auto t = StatusRegel2D(model(), instellingen().TaalOffset);
-  Label33->setText(Q(t[0]));
-  Label34->setText(Q(t[1]));
-  Label35->setText(Q(t[2]));
-}
+void TForm12::ZetStatusRegel() { ZetStatus(StatusRegel2D(model(), instellingen().TaalOffset)); }
 
 void TForm12::TabbedNotebook1Click() {
   Veilig([this] {
@@ -677,14 +591,12 @@ void TForm12::ZetRadioGroup1Item(int item) {
   if (QAbstractButton* b = modus_->button(item)) b->setChecked(true);
 }
 
-void TForm12::KeuzeLijst(QComboBox* lijst, StringGrid* grid, int kol, int rij) {
-  lijst->hide();
+QStringList TForm12::KeuzeItems(StringGrid* grid, int kol, int rij) {
   const Model& m = model();
   const int staaf = rij - 1;
-  if (staaf < 1 || staaf > m.AantalStaven) return;
   QStringList items;
   if (grid == StringGrid2) {
-    if (IsAlleenTonen2D(m, Tabel2D::Spanningen, staaf, kol)) return;
+    if (IsAlleenTonen2D(m, Tabel2D::Spanningen, staaf, kol)) return {};
     const int item = ControleWijzeItem(m);
     if (item == 3 && kol == 1) {
       items = {"12", "16", "20", "25", "30", "35", "40", "45", "50", "55", "60", "70", "80", "90"};
@@ -694,7 +606,7 @@ void TForm12::KeuzeLijst(QComboBox* lijst, StringGrid* grid, int kol, int rij) {
       for (const QString& w : item == 2 ? hout : staal) items << (kol == 5 ? " -" : " ") + w + ".000";
     }
   } else if (grid == StringGrid7) {
-    if (IsAlleenTonen2D(m, Tabel2D::Wapening, staaf, kol)) return;
+    if (IsAlleenTonen2D(m, Tabel2D::Wapening, staaf, kol)) return {};
     if (kol == 1 && m.MateriaalfactorenEurocode)
       items = {"12", "16", "20", "25", "30", "35", "40", "45", "50", "55", "60", "70", "80", "90"};
     else if (kol == 1)
@@ -702,17 +614,7 @@ void TForm12::KeuzeLijst(QComboBox* lijst, StringGrid* grid, int kol, int rij) {
     else if (kol == 2)
       items = {"220", "400", "500"};
   }
-  if (items.isEmpty()) return;
-  // Over the cell, one pixel larger on each side; a choice is typed into the cell.
-  lijst->clear();
-  lijst->addItems(items);
-  lijst->setCurrentIndex(-1);
-  lijst->setProperty("kol", kol);
-  lijst->setProperty("rij", rij);
-  const QRect r = grid->visualRect(grid->model()->index(rij - grid->FixedRows(), kol - grid->FixedCols()));
-  lijst->setParent(grid->viewport());
-  lijst->setGeometry(r.adjusted(-1, -1, 1, 1));
-  lijst->show();
+  return items;
 }
 
 void TForm12::KnikKnopCaptions() {
@@ -744,7 +646,7 @@ void TForm12::RadioGroup1Click() {
   Label30->setEnabled(m.SpanningsBerekening2D);
   // 2. The Eurocodes work in SI units.
   if (Reedsgeopend && item >= 1 && m.Eenheden[0] != 1) {
-    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    Uitroep();
     shell_.Waarschuwing(Tekst(4153));
   }
   // 3. The stresses table in the mode's layout.
@@ -784,7 +686,7 @@ void TForm12::CheckBox2Click() {
   m.WapeningsBerekening2D = CheckBox2->isChecked();
   CheckBox11->setEnabled(m.WapeningsBerekening2D);
   if (Reedsgeopend && m.WapeningsBerekening2D && m.Eenheden[0] != 1) {
-    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    Uitroep();
     shell_.Fout(Tekst(4194));
     Fout = true;
   }
@@ -817,7 +719,7 @@ void TForm12::BitBtn1Click() {
       if (f.empty()) continue;
       static const int pagina[] = {PaginaAlgemeen, PaginaSpanningen, PaginaDwarskracht, PaginaWapening, PaginaScharnieren};
       TabbedNotebook1->setCurrentIndex(pagina[e->Soort()]);
-      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      Uitroep();
       shell_.Fout(f);
       Fout = true;
       return;
@@ -826,7 +728,7 @@ void TForm12::BitBtn1Click() {
     double hoek = m.ZwaartekrachtHoek;
     if (CheckBox3->isChecked() && !LeesGetalCel(Edit1->text().toStdString(), hoek)) {
       TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
-      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      Uitroep();
       shell_.Fout(Bijgesneden(Tekst(759)) + ": \"" + Bijgesneden(Edit1->text().toStdString()) + "\"" +
                   EigenTekst(instellingen().TaalOffset, " is geen getal", " is not a number", " ist keine Zahl"));
       Fout = true;
@@ -845,14 +747,7 @@ void TForm12::BitBtn1Click() {
       return;
     }
     // The design-check data of the check mode: refused, the window that holds them opens.
-    if (const OntwerpControle c = ControleerOntwerpData(proef, instellingen(), shell_); c != OntwerpControle::Geen) {
-      Fout = true;
-      if (c == OntwerpControle::Eurocode3)
-        TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
-      else
-        OpenNaMislukteControle(this, shell_, false, c == OntwerpControle::Eurocode5);
-      return;
-    }
+    if (OntwerpDataGeweigerd(proef, false)) return;
     // 4. Store, mark the menu item, close.
     m.StEig.SE = proef.StEig.SE;
     m.WapeningsBerekening2D = proef.WapeningsBerekening2D;
@@ -863,60 +758,13 @@ void TForm12::BitBtn1Click() {
   });
 }
 
-void TForm12::Herstel() {
-  opname_->Herstel(model());
-  HerstelSchakelaars2D(model(), schakelaars_);
-  shell_.Herteken();
-}
-
-void TForm12::BitBtn2Click() {
-  try {
-    if (!shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
-    Herstel();
-    SluitZonderVraag();
-  } catch (const std::exception&) {
-    const std::exception_ptr fout = std::current_exception();
-    Veilig([&] { std::rethrow_exception(fout); });
-    SluitZonderVraag();
-  }
-}
-
-void TForm12::SluitZonderVraag() {
-  EmergencyClose = false;
-  SluitEigenschappenVenster(this);
-}
+void TForm12::HerstelSchakelaars() { HerstelSchakelaars2D(model(), schakelaars_); }
 
 QMdiSubWindow* TForm12::Toon(QMdiArea* werkblad) {
-  if (MenuItemAan) MenuItemAan(false);
-  QMdiSubWindow* sub = ToonEigenschappenVenster(this, werkblad, "Form12");
+  QMdiSubWindow* sub = ToonVenster(werkblad);
   StringGrid1->setFocus();
   return sub;
 }
 
-void TForm12::closeEvent(QCloseEvent* e) {
-  try {
-    // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
-    //    checks and puts back what the window changed.
-    if (EmergencyClose) {
-      if (!shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
-        e->ignore();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-          QTimer::singleShot(0, sub, &QWidget::showMinimized);
-        return;
-      }
-      Herstel();
-    }
-    EmergencyClose = true;
-    // 2. The copy window goes with this window; the menu item, the position, the geometry
-    //    plot beside the window.
-    if (TForm50::Form50) TForm50::Form50->close();
-    if (MenuItemAan) MenuItemAan(true);
-    QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
-    BewaarVensterPositie(doel ? doel : this, "Form12");
-    SluitGeometrieVenster2D();
-  } catch (const std::exception&) {
-    const std::exception_ptr fout = std::current_exception();
-    Veilig([&] { std::rethrow_exception(fout); });
-  }
-  e->accept();
-}
+// The geometry plot beside the window goes with it.
+void TForm12::NaSluiten() { SluitGeometrieVenster2D(); }

@@ -13,17 +13,12 @@
 // editors, the material factors) are reached through buttons that stay disabled; the copy
 // window TForm50 is built.
 
-#include <QWidget>
-
-#include <array>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "barprops/staafeigenschappen2d.h"
+#include "barprops/ui/eigenschappenvenster.h"
 
 class EigenschappenGrid;
-class ModelMomentopname;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -33,12 +28,10 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
-class QRadioButton;
-class QTabWidget;
 class Shell;
 class StringGrid;
 
-class TForm12 : public QWidget {
+class TForm12 : public EigenschappenVenster {
   Q_OBJECT
  public:
   /// The open window, or null.
@@ -51,22 +44,10 @@ class TForm12 : public QWidget {
   /// at least at its size hint, and turns its menu item off.
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
-  /// The refresh entry for windows that changed bar properties: every table refilled.
-  void TabbedNotebook1Click();
+  void TabbedNotebook1Click() override;
+  void BitBtn1Click() override;  ///< OK
 
-  void BitBtn1Click();  ///< OK
-  void BitBtn2Click();  ///< Cancel
-
-  /// The menu item of the window: off (false) while it is open.
-  std::function<void(bool aan)> MenuItemAan;
-  /// Called by an OK that passed: the menu item's check mark.
-  std::function<void()> Ingevoerd;
-
-  bool EmergencyClose = true;
-  bool Fout = false;
-
-  // Controls (objectName = the member's name).
-  QTabWidget* TabbedNotebook1 = nullptr;
+  // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
   StringGrid* StringGrid1 = nullptr;  // general
   StringGrid* StringGrid2 = nullptr;  // stresses
   StringGrid* StringGrid3 = nullptr;  // shear deformation
@@ -99,8 +80,6 @@ class TForm12 : public QWidget {
   QLabel* Label35 = nullptr;
   QComboBox* ComboBox1 = nullptr;     // choice list over a concrete cell
   QComboBox* ComboBox2 = nullptr;     // choice list over a stresses cell
-  QPushButton* BitBtn1 = nullptr;     // OK
-  QPushButton* BitBtn2 = nullptr;     // Cancel
   QPushButton* BitBtn3 = nullptr;     // Help
 
   /// The value table of a page's grid.
@@ -110,7 +89,11 @@ class TForm12 : public QWidget {
   void ZetRadioGroup1Item(int item);
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  void Koppen() override;
+  void VulAlles() override;
+  QStringList KeuzeItems(StringGrid* grid, int kol, int rij) override;
+  void HerstelSchakelaars() override;
+  void NaSluiten() override;
 
  private:
   void BouwAlgemeen();
@@ -119,12 +102,9 @@ class TForm12 : public QWidget {
   void BouwWapening();
   void BouwScharnieren();
   void BouwDraad();
-  QWidget* Pagina(StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder);
   EigenschappenGrid* MaakTabel(StringGrid* grid, Tabel2D t, const char* undo, const char* redo,
                                std::vector<QWidget*>& onder);
   QPushButton* GelijkKnop(const char* naam, Tabel2D t, int kol, std::vector<QWidget*>& onder);
-  void Koppen();
-  void VulAlles();
   void VulDraad();
   void ZetTabs();
   void ZetStatusRegel();
@@ -135,20 +115,9 @@ class TForm12 : public QWidget {
   void CheckBox4Click();
   void CheckBox5Click();
   void KnikKnopCaptions();
-  void KeuzeLijst(QComboBox* lijst, StringGrid* grid, int kol, int rij);
-  void Herstel();
-  void SluitZonderVraag();
-  void Veilig(const std::function<void()>& f);
-  std::string Tekst(int n) const;
 
-  Shell& shell_;
-  std::unique_ptr<ModelMomentopname> opname_;
   Schakelaars2D schakelaars_{};
   EerdereStijfheden eerder_;
-  std::vector<EigenschappenGrid*> tabellen_;
   QButtonGroup* modus_ = nullptr;
   QButtonGroup* voorschrift_ = nullptr;
-  std::vector<std::function<void()>> plaatsers_;  // put the "Equal ^" buttons under their columns
-  bool Reedsgeopend = false;
-  bool vullen_ = false;
 };

@@ -2,9 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,16 +15,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
-#include <tuple>
 
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/teurocode3extradata.h"
-#include "barprops/ui/tform50.h"
 #include "barprops/ui/tprofieltypenelastisch3d.h"
-#include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -35,9 +29,7 @@
 #include "core/momentopname.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
-#include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
-#include "core/ui/tabelvenster.h"
 
 TForm97* TForm97::Form97 = nullptr;
 
@@ -45,14 +37,8 @@ namespace {
 std::string SpanningsEenheid(const Model& m) { return m.Eenheden[0] == 1 ? " [N/mm2]" : " [lb/in2]"; }
 }  // namespace
 
-std::string TForm97::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
-
-void TForm97::Veilig(const std::function<void()>& f) { VeiligUitvoeren(shell_, f); }
-
-TForm97::TForm97(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  Form97 = this;
-  setObjectName("TForm97");  // 3D bar-property window
-  setAttribute(Qt::WA_DeleteOnClose);
+TForm97::TForm97(Shell& shell, QWidget* parent) : EigenschappenVenster(shell, parent, "TForm97", "Form97") {
+  Form97 = this;  // 3D bar-property window
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen);
@@ -77,48 +63,12 @@ TForm97::TForm97(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
   BouwDwarskracht();
 
   // The choice lists over the limit-stress, grade and warping cells.
-  for (auto [lijst, grid, naam] : {std::tuple{&ComboBox2, StringGrid5, "ComboBox2"}, std::tuple{&ComboBox1, StringGrid7, "ComboBox1"},
-                                   std::tuple{&ComboBox3, StringGrid2, "ComboBox3"}}) {
-    QComboBox* l = new QComboBox(grid->viewport());
-    l->setObjectName(naam);
-    l->setFocusPolicy(Qt::NoFocus);
-    l->hide();
-    *lijst = l;
-    connect(grid, &StringGrid::CelGekozen, this, [this, l, g = grid](int kol, int rij) { KeuzeLijst(l, g, kol, rij); });
-    connect(l, &QComboBox::activated, this, [this, l, g = grid](int i) {
-      Veilig([&] {
-        g->Typ(l->property("kol").toInt(), l->property("rij").toInt(), l->itemText(i));
-        l->hide();
-      });
-    });
-  }
+  ComboBox2 = MaakKeuzeLijst(StringGrid5, "ComboBox2", false);
+  ComboBox1 = MaakKeuzeLijst(StringGrid7, "ComboBox1", false);
+  ComboBox3 = MaakKeuzeLijst(StringGrid2, "ComboBox3", false);
 
   // 3. Status line and buttons.
-  auto* onder = new QHBoxLayout();
-  auto* paneel2 = new QFrame(this);
-  paneel2->setObjectName("Panel2");
-  paneel2->setFrameShape(QFrame::StyledPanel);
-  auto* status = new QHBoxLayout(paneel2);
-  status->setSpacing(24);
-  Label8 = new QLabel(paneel2);
-  Label8->setObjectName("Label8");
-  Label9 = new QLabel(paneel2);
-  Label9->setObjectName("Label9");
-  Label10 = new QLabel(paneel2);
-  Label10->setObjectName("Label10");
-  for (QLabel* l : {Label8, Label9, Label10}) status->addWidget(l);
-  onder->addWidget(paneel2);
-  onder->addStretch(1);
-  BitBtn1 = new QPushButton("&OK", this);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(Tekst(383)), this);
-  BitBtn2->setObjectName("BitBtn2");
-  onder->addWidget(BitBtn1);
-  onder->addWidget(BitBtn2);
-  buiten->addLayout(onder);
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm97::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm97::BitBtn2Click);
+  buiten->addLayout(MaakOnderregel("Panel2", {&Label8, &Label9, &Label10}, {"Label8", "Label9", "Label10"}));
 
   // 4. The switches from the model, then the tables.
   vullen_ = true;
@@ -139,20 +89,7 @@ TForm97::TForm97(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell)
 
   // 5. Scaled with the screen setting; the material and geometry tables show all their
   //    columns beside their panels.
-  auto volledig = [this] {
-    for (StringGrid* g : {StringGrid1, StringGrid2, StringGrid4}) g->setMinimumWidth(g->VolledigeMaat(10).width());
-  };
-  volledig();
-  adjustSize();
-  int oudeBreedte = 0;
-  AanpassenFormaatFormulier(this, oudeBreedte);
-  Koppen();
-  for (const auto& p : plaatsers_) p();
-  volledig();
-  for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
-  layout()->activate();
-  setMinimumSize(minimumSizeHint());
-  resize(sizeHint().expandedTo(size()));
+  PasMaatAan({StringGrid1, StringGrid2, StringGrid4});
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int p) { Veilig([&] { PaginaGekozen(p); }); });
 }
 
@@ -167,25 +104,15 @@ TForm97::~TForm97() {
 EigenschappenGrid* TForm97::MaakTabel(StringGrid* grid, Tabel3D t, const char* undo, const char* redo,
                                       std::vector<QWidget*>& onder) {
   grid->ZetNummerHint(Q(Tekst(440)));
-  auto* e = MaakEigenschappenGrid(this, grid, MaakTabel3D(t, poisson_), static_cast<int>(t), shell_, undo, redo, onder);
-  e->Gewijzigd = [this] { shell_.Herteken(); };
-  e->Herladen = [this] { Veilig([this] { VulAlles(); }); };
-  tabellen_.push_back(e);
-  return e;
+  return VoegTabelToe(grid, MaakTabel3D(t, poisson_), static_cast<int>(t), undo, redo, onder);
 }
 
 void TForm97::GelijkKnoppen(Tabel3D t, const std::vector<const char*>& namen, std::vector<QWidget*>& onder) {
-  for (std::size_t i = 0; i < namen.size(); ++i) {
-    const int kol = static_cast<int>(i) + 1;
-    MaakGelijkKnop(this, namen[i], kol, [this, t, kol] { Veilig([&] { Tabel(t)->GelijkKolom(kol); }); }, onder);
-  }
+  for (std::size_t i = 0; i < namen.size(); ++i)
+    GelijkKnop(namen[i], static_cast<int>(t), static_cast<int>(i) + 1, onder);
 }
 
-EigenschappenGrid* TForm97::Tabel(Tabel3D t) const {
-  for (EigenschappenGrid* e : tabellen_)
-    if (e->Soort() == static_cast<int>(t)) return e;
-  return nullptr;
-}
+EigenschappenGrid* TForm97::Tabel(Tabel3D t) const { return TabelVanSoort(static_cast<int>(t)); }
 
 void TForm97::BouwMateriaal() {
   StringGrid1 = new StringGrid(this);
@@ -240,7 +167,7 @@ void TForm97::BouwMateriaal() {
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { ZwaartekrachtKnoppen(); });
   connect(richting_, &QButtonGroup::idClicked, this, [this] { ZwaartekrachtKnoppen(); });
   connect(BitBtn24, &QPushButton::clicked, this, &TForm97::BitBtn24Click);
-  TabbedNotebook1->addTab(BouwEigenschappenPagina(this, StringGrid1, paneel, onder, plaatsers_), Q(Tekst(3044)));
+  TabbedNotebook1->addTab(Pagina(StringGrid1, paneel, onder), Q(Tekst(3044)));
 }
 
 void TForm97::BouwGeometrie() {
@@ -264,7 +191,7 @@ void TForm97::BouwGeometrie() {
   v->addWidget(NietGebouwdeKnop("BitBtn5", Q(Tekst(783)), paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
-  TabbedNotebook1->addTab(BouwEigenschappenPagina(this, StringGrid2, paneel, onder, plaatsers_), Q(Tekst(3045)));
+  TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(3045)));
 }
 
 void TForm97::BouwSpanningen1() {
@@ -280,8 +207,8 @@ void TForm97::BouwSpanningen1() {
   GelijkKnoppen(Tabel3D::BetonDoorsnede, {"Button34", "Button35", "Button36", "Button37", "Button38", "Button39"}, onder6);
   for (int k = 1; k <= 6; ++k) StringGrid4->SetColWidth(k, 110), StringGrid6->SetColWidth(k, 100);
   stapel1_ = new QStackedWidget(this);
-  stapel1_->addWidget(BouwEigenschappenPagina(this, StringGrid4, nullptr, onder4, plaatsers_));
-  stapel1_->addWidget(BouwEigenschappenPagina(this, StringGrid6, nullptr, onder6, plaatsers_));
+  stapel1_->addWidget(Pagina(StringGrid4, nullptr, onder4));
+  stapel1_->addWidget(Pagina(StringGrid6, nullptr, onder6));
 
   auto* paneel = new QWidget(this);
   auto* v = new QVBoxLayout(paneel);
@@ -354,8 +281,8 @@ void TForm97::BouwSpanningen2() {
   for (int k = 1; k <= 4; ++k) StringGrid5->SetColWidth(k, k <= 2 ? 130 : 90);
   for (int k = 1; k <= 2; ++k) StringGrid7->SetColWidth(k, 130);
   stapel2_ = new QStackedWidget(this);
-  stapel2_->addWidget(BouwEigenschappenPagina(this, StringGrid5, nullptr, onder5, plaatsers_));
-  stapel2_->addWidget(BouwEigenschappenPagina(this, StringGrid7, nullptr, onder7, plaatsers_));
+  stapel2_->addWidget(Pagina(StringGrid5, nullptr, onder5));
+  stapel2_->addWidget(Pagina(StringGrid7, nullptr, onder7));
   auto* paneel = new QWidget(this);
   auto* v = new QVBoxLayout(paneel);
   v->addWidget(EigenschappenNoot(Q(Tekst(436)), paneel, true));
@@ -392,7 +319,7 @@ void TForm97::BouwDwarskracht() {
   v->addWidget(NietGebouwdeKnop("BitBtn8", Q(Tekst(783)), paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
-  TabbedNotebook1->addTab(BouwEigenschappenPagina(this, StringGrid3, paneel, onder, plaatsers_), Q(Tekst(3046)));
+  TabbedNotebook1->addTab(Pagina(StringGrid3, paneel, onder), Q(Tekst(3046)));
 }
 
 // =========================================================================================
@@ -484,12 +411,7 @@ void TForm97::ZetTabs() {
   TabbedNotebook1->setTabEnabled(Pagina3DOntwerplijst, false);  // the design list is not built yet
 }
 
-void TForm97::ZetStatusRegel() {
-  const auto t = StatusRegel3D(model(), instellingen().TaalOffset);
-  Label8->setText(Q(t[0]));
-  Label9->setText(Q(t[1]));
-  Label10->setText(Q(t[2]));
-}
+void TForm97::ZetStatusRegel() { ZetStatus(StatusRegel3D(model(), instellingen().TaalOffset)); }
 
 void TForm97::TabbedNotebook1Click() {
   Veilig([this] { VulAlles(); });
@@ -562,7 +484,7 @@ void TForm97::RadioGroup2Click() {
   Label30->setEnabled(m.SpanningsBerekening3D && (huidig != 0 || CheckBox9->isChecked()));
   // 2. The Eurocodes work in SI units.
   if (Reedsgeopend && huidig >= 1 && m.Eenheden[0] != 1) {
-    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    Uitroep();
     shell_.Waarschuwing(Tekst(4153));
   }
   // 3. The tables in the mode's layout.
@@ -587,11 +509,8 @@ void TForm97::CheckBox9Click() {
   ZetStatusRegel();
 }
 
-void TForm97::KeuzeLijst(QComboBox* lijst, StringGrid* grid, int kol, int rij) {
-  lijst->hide();
+QStringList TForm97::KeuzeItems(StringGrid* grid, int kol, int) {
   const Model& m = model();
-  const int staaf = rij - 1;
-  if (staaf < 1 || staaf > m.AantalStaven) return;
   QStringList items;
   const int item = ControleWijzeItem3D(m);
   if (grid == StringGrid5 && (kol == 1 || kol == 2) && m.Eenheden[0] == 1 && item != 0) {
@@ -605,29 +524,10 @@ void TForm97::KeuzeLijst(QComboBox* lijst, StringGrid* grid, int kol, int rij) {
   } else if (grid == StringGrid2 && kol == Kol3DWelving) {
     items = {"   B", "   L", "   R", "   F"};
   }
-  if (items.isEmpty()) return;
-  // Over the cell, one pixel larger on each side; a choice is typed into the cell.
-  lijst->clear();
-  lijst->addItems(items);
-  lijst->setCurrentIndex(-1);
-  lijst->setProperty("kol", kol);
-  lijst->setProperty("rij", rij);
-  const QRect r = grid->visualRect(grid->model()->index(rij - grid->FixedRows(), kol - grid->FixedCols()));
-  lijst->setParent(grid->viewport());
-  lijst->setGeometry(r.adjusted(-1, -1, 1, 1));
-  lijst->show();
+  return items;
 }
 
-void TForm97::BitBtn24Click() {
-  Veilig([this] {
-    if (TForm50::Form50) return;
-    auto* v = new TForm50(shell_, this);
-    v->Vernieuwen = [] {
-      if (TForm97::Form97) TForm97::Form97->TabbedNotebook1Click();
-    };
-    v->show();
-  });
-}
+void TForm97::BitBtn24Click() { OpenKopieVenster(); }
 
 // =========================================================================================
 // OK, Cancel, closing
@@ -646,7 +546,7 @@ void TForm97::BitBtn1Click() {
       const std::string f = e->EersteCelFout();
       if (f.empty()) continue;
       TabbedNotebook1->setCurrentIndex(PaginaTabel3D(t));
-      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      Uitroep();
       shell_.Fout(f);
       Fout = true;
       return;
@@ -661,14 +561,7 @@ void TForm97::BitBtn1Click() {
       return;
     }
     // The design-check data of the check mode: refused, the window that holds them opens.
-    if (const OntwerpControle c = ControleerOntwerpData(proef, instellingen(), shell_); c != OntwerpControle::Geen) {
-      Fout = true;
-      if (c == OntwerpControle::Eurocode3)
-        TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
-      else
-        OpenNaMislukteControle(this, shell_, true, c == OntwerpControle::Eurocode5);
-      return;
-    }
+    if (OntwerpDataGeweigerd(proef, true)) return;
     // 3. Store, mark the menu item, close.
     m.KnikEnKip2D = proef.KnikEnKip2D;
     OpslaanStaafEigenschappen3D(m, poisson_, k, instellingen(), shell_);
@@ -679,32 +572,10 @@ void TForm97::BitBtn1Click() {
   });
 }
 
-void TForm97::Herstel() {
-  opname_->Herstel(model());
-  HerstelSchakelaars3D(model(), schakelaars_);
-  shell_.Herteken();
-}
-
-void TForm97::BitBtn2Click() {
-  try {
-    if (!shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
-    Herstel();
-    SluitZonderVraag();
-  } catch (const std::exception&) {
-    const std::exception_ptr fout = std::current_exception();
-    Veilig([&] { std::rethrow_exception(fout); });
-    SluitZonderVraag();
-  }
-}
-
-void TForm97::SluitZonderVraag() {
-  EmergencyClose = false;
-  SluitEigenschappenVenster(this);
-}
+void TForm97::HerstelSchakelaars() { HerstelSchakelaars3D(model(), schakelaars_); }
 
 QMdiSubWindow* TForm97::Toon(QMdiArea* werkblad) {
-  if (MenuItemAan) MenuItemAan(false);
-  QMdiSubWindow* sub = ToonEigenschappenVenster(this, werkblad, "Form97");
+  QMdiSubWindow* sub = ToonVenster(werkblad);
   StringGrid1->setFocus();
   // The first activation: from now on the tabs refuse pages, and the Eurocodes in
   // imperial units are warned against.
@@ -717,30 +588,4 @@ QMdiSubWindow* TForm97::Toon(QMdiArea* werkblad) {
     }
   });
   return sub;
-}
-
-void TForm97::closeEvent(QCloseEvent* e) {
-  try {
-    // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
-    //    checks and puts back what the window changed.
-    if (EmergencyClose) {
-      if (!shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
-        e->ignore();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-          QTimer::singleShot(0, sub, &QWidget::showMinimized);
-        return;
-      }
-      Herstel();
-    }
-    EmergencyClose = true;
-    // 2. The copy window goes with this window; the menu item, the position.
-    if (TForm50::Form50) TForm50::Form50->close();
-    if (MenuItemAan) MenuItemAan(true);
-    QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
-    BewaarVensterPositie(doel ? doel : this, "Form97");
-  } catch (const std::exception&) {
-    const std::exception_ptr fout = std::current_exception();
-    Veilig([&] { std::rethrow_exception(fout); });
-  }
-  e->accept();
 }

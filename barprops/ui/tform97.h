@@ -15,16 +15,12 @@
 // the torsion-stress data) are reached through buttons that stay disabled; the copy
 // window TForm50 is built.
 
-#include <QWidget>
-
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "barprops/staafeigenschappen3d.h"
+#include "barprops/ui/eigenschappenvenster.h"
 
 class EigenschappenGrid;
-class ModelMomentopname;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -34,11 +30,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
 class QStackedWidget;
-class QTabWidget;
 class Shell;
 class StringGrid;
 
-class TForm97 : public QWidget {
+class TForm97 : public EigenschappenVenster {
   Q_OBJECT
  public:
   /// The open window, or null.
@@ -51,23 +46,11 @@ class TForm97 : public QWidget {
   /// at least at its size hint, and turns its menu item off.
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
-  /// The refresh entry for windows that changed bar properties: every table refilled.
-  void TabbedNotebook1Click();
+  void TabbedNotebook1Click() override;
+  void BitBtn1Click() override;  ///< OK
+  void BitBtn24Click();          ///< the copy window
 
-  void BitBtn1Click();   ///< OK
-  void BitBtn2Click();   ///< Cancel
-  void BitBtn24Click();  ///< the copy window
-
-  /// The menu item of the window: off (false) while it is open.
-  std::function<void(bool aan)> MenuItemAan;
-  /// Called by an OK that passed: the menu item's check mark.
-  std::function<void()> Ingevoerd;
-
-  bool EmergencyClose = true;
-  bool Fout = false;
-
-  // Controls (objectName = the member's name).
-  QTabWidget* TabbedNotebook1 = nullptr;
+  // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
   StringGrid* StringGrid1 = nullptr;  // material
   StringGrid* StringGrid2 = nullptr;  // geometry
   StringGrid* StringGrid3 = nullptr;  // shear deformation
@@ -94,8 +77,6 @@ class TForm97 : public QWidget {
   QComboBox* ComboBox2 = nullptr;     // choice list over a limit-stress cell
   QComboBox* ComboBox3 = nullptr;     // choice list over a warping cell
   QPushButton* BitBtn24 = nullptr;    // copy data from bar to bars
-  QPushButton* BitBtn1 = nullptr;     // OK
-  QPushButton* BitBtn2 = nullptr;     // Cancel
 
   /// The value table of a grid.
   EigenschappenGrid* Tabel(Tabel3D t) const;
@@ -109,7 +90,10 @@ class TForm97 : public QWidget {
   const PoissonRij& Poisson() const { return poisson_; }
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  void Koppen() override;
+  void VulAlles() override;
+  QStringList KeuzeItems(StringGrid* grid, int kol, int rij) override;
+  void HerstelSchakelaars() override;
 
  private:
   void BouwMateriaal();
@@ -120,8 +104,6 @@ class TForm97 : public QWidget {
   EigenschappenGrid* MaakTabel(StringGrid* grid, Tabel3D t, const char* undo, const char* redo,
                                std::vector<QWidget*>& onder);
   void GelijkKnoppen(Tabel3D t, const std::vector<const char*>& namen, std::vector<QWidget*>& onder);
-  void Koppen();
-  void VulAlles();
   void ZetTabs();
   void ZetStatusRegel();
   void PaginaGekozen(int pagina);
@@ -129,23 +111,12 @@ class TForm97 : public QWidget {
   void CheckBox5Click();
   void CheckBox9Click();
   void ZwaartekrachtKnoppen();
-  void KeuzeLijst(QComboBox* lijst, StringGrid* grid, int kol, int rij);
-  void Herstel();
-  void SluitZonderVraag();
-  void Veilig(const std::function<void()>& f);
-  std::string Tekst(int n) const;
 
-  Shell& shell_;
-  std::unique_ptr<ModelMomentopname> opname_;
   Schakelaars3D schakelaars_{};
   PoissonRij poisson_;
-  std::vector<EigenschappenGrid*> tabellen_;
   QButtonGroup* modus_ = nullptr;
   QButtonGroup* richting_ = nullptr;
   QStackedWidget* stapel1_ = nullptr;  // section moduli or concrete section
   QStackedWidget* stapel2_ = nullptr;  // limit stresses or grades
-  std::vector<std::function<void()>> plaatsers_;
-  bool Reedsgeopend = false;
-  bool vullen_ = false;
   int vorigePagina_ = 0;
 };

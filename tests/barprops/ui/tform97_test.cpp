@@ -131,6 +131,30 @@ TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt)
   EXPECT_FALSE(model().SpanningsBerekening3D);
 }
 
+TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
+  QPointer<TForm97> w = Open();
+  EXPECT_EQ(w->Label8->text().toStdString(), T(4490));
+  EXPECT_TRUE(w->Label9->text().isEmpty());
+  // The warping list over a bar's cell: the choice reaches the model, the list goes.
+  w->TabbedNotebook1->setCurrentIndex(Pagina3DGeometrie);
+  StringGrid* geo = G(w, "StringGrid2");
+  geo->ZetHuidigeCel(Kol3DWelving, R(2));
+  ASSERT_TRUE(w->ComboBox3->isVisible());
+  ASSERT_EQ(w->ComboBox3->count(), 4);
+  emit w->ComboBox3->activated(1);
+  EXPECT_EQ(model().StEig.WelvingZijde.at(1), 'L');
+  EXPECT_EQ(geo->Cel(Kol3DWelving, R(2)), "   L");
+  EXPECT_TRUE(w->ComboBox3->isHidden());
+  // A column without choices shows no list.
+  geo->ZetHuidigeCel(Kol3DA, R(2));
+  EXPECT_TRUE(w->ComboBox3->isHidden());
+  // Stresses on in the Eurocode 3 mode: the status line says so.
+  w->CheckBox5->setChecked(true);
+  w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
+  EXPECT_EQ(w->Label8->text().toStdString(), T(4489));
+  EXPECT_EQ(w->Label9->text().toStdString(), T(842));
+}
+
 TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   QPointer<TForm97> w = Open();
   w->CheckBox5->setChecked(true);

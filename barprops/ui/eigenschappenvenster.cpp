@@ -1,0 +1,250 @@
+#include "barprops/ui/eigenschappenvenster.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <exception>
+
+#include "barprops/eigenschappentabel.h"
+#include "barprops/ui/controlegegevensopenen.h"
+#include "barprops/ui/eigenschappengrid.h"
+#include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/teurocode3extradata.h"
+#include "barprops/ui/tform50.h"
+#include "checks/ontwerpcontrole.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/momentopname.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/stringgrid.h"
+
+EigenschappenVenster::EigenschappenVenster(Shell& shell, QWidget* parent, const char* naam, std::string sectie)
+    : QWidget(parent), shell_(shell), sectie_(std::move(sectie)) {
+  setObjectName(naam);
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+EigenschappenVenster::~EigenschappenVenster() = default;
+
+std::string EigenschappenVenster::Tekst(int n) const {
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
+}
+
+void EigenschappenVenster::Veilig(const std::function<void()>& f) { VeiligUitvoeren(shell_, f); }
+
+void EigenschappenVenster::Uitroep() {
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+}
+
+// =========================================================================================
+// Tables and choice lists
+// =========================================================================================
+
+EigenschappenGrid* EigenschappenVenster::VoegTabelToe(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron,
+                                                           int soort, const char* undo, const char* redo,
+                                                           std::vector<QWidget*>& onder) {
+  auto* e = MaakEigenschappenGrid(this, grid, std::move(bron), soort, shell_, undo, redo, onder);
+  e->Gewijzigd = [this] { shell_.Herteken(); };
+  e->Herladen = [this] { Veilig([this] { VulAlles(); }); };
+  tabellen_.push_back(e);
+  return e;
+}
+
+EigenschappenGrid* EigenschappenVenster::TabelVanSoort(int soort) const {
+  for (EigenschappenGrid* e : tabellen_)
+    if (e->Soort() == soort) return e;
+  return nullptr;
+}
+
+QPushButton* EigenschappenVenster::GelijkKnop(const char* naam, int soort, int kol, std::vector<QWidget*>& onder) {
+  return MaakGelijkKnop(this, naam, kol, [this, soort, kol] { Veilig([&] { TabelVanSoort(soort)->GelijkKolom(kol); }); },
+                        onder);
+}
+
+QWidget* EigenschappenVenster::Pagina(StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder) {
+  return BouwEigenschappenPagina(this, grid, paneel, onder, plaatsers_);
+}
+
+QComboBox* EigenschappenVenster::MaakKeuzeLijst(StringGrid* grid, const char* naam, bool bijsnijden) {
+  QComboBox* l = new QComboBox(grid->viewport());
+  l->setObjectName(naam);
+  l->setFocusPolicy(Qt::NoFocus);
+  l->hide();
+  connect(grid, &StringGrid::CelGekozen, this, [this, l, grid](int kol, int rij) {
+    l->hide();
+    const int staaf = rij - 1;
+    if (staaf < 1 || staaf > model().AantalStaven) return;
+    const QStringList items = KeuzeItems(grid, kol, rij);
+    if (items.isEmpty()) return;
+    // Over the cell, one pixel larger on each side.
+    l->clear();
+    l->addItems(items);
+    l->setCurrentIndex(-1);
+    l->setProperty("kol", kol);
+    l->setProperty("rij", rij);
+    const QRect r = grid->visualRect(grid->model()->index(rij - grid->FixedRows(), kol - grid->FixedCols()));
+    l->setParent(grid->viewport());
+    l->setGeometry(r.adjusted(-1, -1, 1, 1));
+    l->show();
+  });
+  connect(l, &QComboBox::activated, this, [this, l, grid, bijsnijden](int i) {
+    Veilig([&] {
+      const QString keuze = l->itemText(i);
+      grid->Typ(l->property("kol").toInt(), l->property("rij").toInt(), bijsnijden ? keuze.trimmed() : keuze);
+      l->hide();
+    });
+  });
+  return l;
+}
+
+// =========================================================================================
+// Status line, buttons, size
+// =========================================================================================
+
+QHBoxLayout* EigenschappenVenster::MaakOnderregel(const char* paneel, const std::array<QLabel**, 3>& labels,
+                                                       const std::array<const char*, 3>& namen) {
+  auto* onder = new QHBoxLayout();
+  auto* p = new QFrame(this);
+  p->setObjectName(paneel);
+  p->setFrameShape(QFrame::StyledPanel);
+  auto* status = new QHBoxLayout(p);
+  status->setSpacing(24);
+  for (std::size_t i = 0; i < 3; ++i) {
+    status_[i] = new QLabel(p);
+    status_[i]->setObjectName(namen[i]);
+    *labels[i] = status_[i];
+    status->addWidget(status_[i]);
+  }
+  onder->addWidget(p);
+  onder->addStretch(1);
+  BitBtn1 = new QPushButton("&OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(Tekst(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  onder->addWidget(BitBtn1);
+  onder->addWidget(BitBtn2);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, &EigenschappenVenster::BitBtn2Click);
+  return onder;
+}
+
+void EigenschappenVenster::ZetStatus(const std::array<std::string, 3>& t) {
+  for (std::size_t i = 0; i < 3; ++i) status_[i]->setText(Q(t[i]));
+}
+
+void EigenschappenVenster::PasMaatAan(const std::vector<StringGrid*>& volledig) {
+  auto breed = [&volledig] {
+    for (StringGrid* g : volledig) g->setMinimumWidth(g->VolledigeMaat(10).width());
+  };
+  breed();
+  adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  // After scaling the fonts: the columns fit their headings again, and the window never
+  // gets narrower than what shows those tables and the panels beside them.
+  Koppen();
+  for (const auto& p : plaatsers_) p();
+  breed();
+  // The scaling placed every control itself; the layouts place them again.
+  for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+  layout()->activate();
+  setMinimumSize(minimumSizeHint());
+  resize(sizeHint().expandedTo(size()));
+}
+
+// =========================================================================================
+// Other windows
+// =========================================================================================
+
+void EigenschappenVenster::OpenKopieVenster() {
+  Veilig([this] {
+    if (TForm50::Form50) return;
+    auto* v = new TForm50(shell_, this);
+    v->Vernieuwen = [venster = QPointer<EigenschappenVenster>(this)] {
+      if (venster) venster->TabbedNotebook1Click();
+    };
+    v->show();
+  });
+}
+
+bool EigenschappenVenster::OntwerpDataGeweigerd(const Model& proef, bool drieD) {
+  const OntwerpControle c = ControleerOntwerpData(proef, instellingen(), shell_);
+  if (c == OntwerpControle::Geen) return false;
+  Fout = true;
+  if (c == OntwerpControle::Eurocode3)
+    TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
+  else
+    OpenNaMislukteControle(this, shell_, drieD, c == OntwerpControle::Eurocode5);
+  return true;
+}
+
+// =========================================================================================
+// Showing, Cancel, closing
+// =========================================================================================
+
+QMdiSubWindow* EigenschappenVenster::ToonVenster(QMdiArea* werkblad) {
+  if (MenuItemAan) MenuItemAan(false);
+  return ToonEigenschappenVenster(this, werkblad, sectie_);
+}
+
+void EigenschappenVenster::Herstel() {
+  opname_->Herstel(model());
+  HerstelSchakelaars();
+  shell_.Herteken();
+}
+
+void EigenschappenVenster::BitBtn2Click() {
+  try {
+    if (!shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
+    Herstel();
+    SluitZonderVraag();
+  } catch (const std::exception&) {
+    const std::exception_ptr fout = std::current_exception();
+    Veilig([&] { std::rethrow_exception(fout); });
+    SluitZonderVraag();
+  }
+}
+
+void EigenschappenVenster::SluitZonderVraag() {
+  EmergencyClose = false;
+  SluitEigenschappenVenster(this);
+}
+
+void EigenschappenVenster::closeEvent(QCloseEvent* e) {
+  try {
+    // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
+    //    checks and puts back what the window changed.
+    if (EmergencyClose) {
+      if (!shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+        e->ignore();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+          QTimer::singleShot(0, sub, &QWidget::showMinimized);
+        return;
+      }
+      Herstel();
+    }
+    EmergencyClose = true;
+    // 2. The copy window goes with this window; the menu item, the position.
+    if (TForm50::Form50) TForm50::Form50->close();
+    if (MenuItemAan) MenuItemAan(true);
+    QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
+    BewaarVensterPositie(doel ? doel : this, sectie_);
+    NaSluiten();
+  } catch (const std::exception&) {
+    const std::exception_ptr fout = std::current_exception();
+    Veilig([&] { std::rethrow_exception(fout); });
+  }
+  e->accept();
+}

@@ -1,0 +1,133 @@
+#pragma once
+// EigenschappenVenster: what the 2D (TForm12) and the 3D (TForm97) bar-property window
+// share. Both hold a copy of the model taken when they open (put back by Cancel and the
+// emergency close), a tab set of value tables that write into the model as cells are
+// typed, choice lists over some cells, a status line of three labels beside OK and
+// Cancel, and the copy window TForm50. Closing other than by OK or a confirmed Cancel asks
+// first and then puts everything back.
+//
+// A derived window builds its pages, calls MaakOnderregel() and MaakKeuzeLijst(), and
+// ends its constructor with PasMaatAan(); it says how its tables are headed and filled,
+// which items a choice list offers and how its switches are put back.
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class EigenschappenGrid;
+class EigenschappenTabel;
+class Model;
+class ModelMomentopname;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QTabWidget;
+class Shell;
+class StringGrid;
+
+class EigenschappenVenster : public QWidget {
+  Q_OBJECT
+ public:
+  ~EigenschappenVenster() override;
+
+  /// The refresh entry for windows that changed bar properties: every table refilled.
+  virtual void TabbedNotebook1Click() = 0;
+
+  virtual void BitBtn1Click() = 0;  ///< OK
+  void BitBtn2Click();              ///< Cancel
+
+  /// The menu item of the window: off (false) while it is open.
+  std::function<void(bool aan)> MenuItemAan;
+  /// Called by an OK that passed: the menu item's check mark.
+  std::function<void()> Ingevoerd;
+
+  bool EmergencyClose = true;
+  bool Fout = false;
+
+  QTabWidget* TabbedNotebook1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // OK
+  QPushButton* BitBtn2 = nullptr;  // Cancel
+
+ protected:
+  /// `naam` the window's class name (its objectName), `sectie` the section of its stored
+  /// position.
+  EigenschappenVenster(Shell& shell, QWidget* parent, const char* naam, std::string sectie);
+
+  /// Every column heading of every table, and the columns as wide as their headings.
+  virtual void Koppen() = 0;
+  /// Every table and control refilled from the model.
+  virtual void VulAlles() = 0;
+  /// The items of the choice list over cell (`kol`, `rij`) of `grid` (bar `rij` - 1, in the
+  /// model's range); none: no list.
+  virtual QStringList KeuzeItems(StringGrid* grid, int kol, int rij) = 0;
+  /// Puts back the switches as they were when the window opened.
+  virtual void HerstelSchakelaars() = 0;
+  /// The last step of closing, after the position is stored.
+  virtual void NaSluiten() {}
+
+  /// The value table `bron` of `grid` (its kind `soort`), with its undo and redo buttons
+  /// (added to `onder`); an edit redraws the model, a reload refills the window.
+  EigenschappenGrid* VoegTabelToe(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron, int soort, const char* undo,
+                                  const char* redo, std::vector<QWidget*>& onder);
+  /// The table of kind `soort`, or null.
+  EigenschappenGrid* TabelVanSoort(int soort) const;
+  /// The "Equal ^" button `naam` under column `kol` of the table of kind `soort`.
+  QPushButton* GelijkKnop(const char* naam, int soort, int kol, std::vector<QWidget*>& onder);
+  /// A page of `grid` with `paneel` beside it (barprops/ui/eigenschappenpagina.h).
+  QWidget* Pagina(StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder);
+
+  /// The hidden choice list `naam` over the cells of `grid`: a click on a cell that has
+  /// items (KeuzeItems) shows it over that cell, a choice is typed into the cell (without
+  /// its surrounding spaces when `bijsnijden`).
+  QComboBox* MaakKeuzeLijst(StringGrid* grid, const char* naam, bool bijsnijden);
+
+  /// The bottom line: the status panel `paneel` with its three labels (`labels`, named
+  /// `namen`), a stretch, OK (the default button) and Cancel. The caller adds it to the
+  /// window's layout, after any button of its own.
+  QHBoxLayout* MaakOnderregel(const char* paneel, const std::array<QLabel**, 3>& labels,
+                              const std::array<const char*, 3>& namen);
+  /// The three texts of the status line.
+  void ZetStatus(const std::array<std::string, 3>& t);
+
+  /// The window at its size hint, scaled with the screen setting, and laid out again;
+  /// the grids of `volledig` show all their columns.
+  void PasMaatAan(const std::vector<StringGrid*>& volledig);
+
+  /// Opens the copy window TForm50 (one at a time); it refreshes this window.
+  void OpenKopieVenster();
+
+  /// The design-check data of the check mode in `proef`: true when refused (Fout set, and
+  /// the window that holds them opened).
+  bool OntwerpDataGeweigerd(const Model& proef, bool drieD);
+
+  /// The warning beep when warning sounds are on.
+  void Uitroep();
+
+  /// Shows the window in `werkblad` at its stored position and turns its menu item off.
+  QMdiSubWindow* ToonVenster(QMdiArea* werkblad);
+  void SluitZonderVraag();
+  void Herstel();
+  void Veilig(const std::function<void()>& f);
+  std::string Tekst(int n) const;
+
+  void closeEvent(QCloseEvent* e) override;
+
+  Shell& shell_;
+  std::unique_ptr<ModelMomentopname> opname_;
+  std::vector<EigenschappenGrid*> tabellen_;
+  std::vector<std::function<void()>> plaatsers_;  // put the "Equal ^" buttons under their columns
+  bool Reedsgeopend = false;
+  bool vullen_ = false;
+
+ private:
+  std::string sectie_;
+  std::array<QLabel*, 3> status_{};
+};
