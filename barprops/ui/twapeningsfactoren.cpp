@@ -89,6 +89,57 @@ std::string LeesVelden(const std::array<QLineEdit*, N>& edits, const std::array<
   return {};
 }
 
+/// The titles of the groups both windows show: compression, tension, steel, shear.
+std::string DrukTitel(int to) { return E(to, "Beton DRUKsterkte", "Concrete COMPRESSION strength", "Beton DRUCKfestigkeit"); }
+std::string TrekTitel(int to) { return E(to, "Beton TREKsterkte", "Concrete TENSION strength", "Beton ZUGfestigkeit"); }
+std::string StaalTitel(int to) { return E(to, "Wapeningsstaal", "Reinforcement steel", "Bewehrungsstahl"); }
+std::string SchuifTitel(int to) { return E(to, "Controle schuifsterkte", "Check shear strength", "Nachweis Schubfestigkeit"); }
+
+/// The group of the shear reinforcement: α in field `alfa`, θ in the field after it; `naAlfa`
+/// and `naTheta` the limits written after each angle's text.
+QGroupBox* HoekenGroep(QWidget* ouder, int to, const std::string& graden, QLineEdit* const* edits, int alfa,
+                       const std::string& naAlfa, const std::string& naTheta) {
+  return Groep(ouder,
+               E(to, "Voor dwarskrachtwapening indien nodig", "For shear reinforcement if necessary",
+                 "Für Schubbewehrung falls nötig"),
+               {{"α =", alfa,
+                 graden + "  " +
+                     E(to, "hoek dwarskrachtwapening met staafas", "angle shear reinforcement with beam axis",
+                       "Winkel Schubbewehrung mit Stabachse") +
+                     naAlfa},
+                {"θ =", alfa + 1,
+                 graden + "  " +
+                     E(to, "hoek drukdiagonaal in beton met staafas", "angle compression diagonal in concrete with beam axis",
+                       "Winkel Druckdiagonale im Beton mit Stabachse") +
+                     naTheta}},
+               edits);
+}
+
+/// The explanation group `uitleg` ends with "Default values" (BitBtn4), beside the groups
+/// `links`; then the bottom line without its note. Returns the button.
+QPushButton* Afronden(QVBoxLayout* v, QVBoxLayout* links, QGroupBox* uitleg, QVBoxLayout* ul, const std::string& standaard) {
+  ul->addStretch(1);
+  auto* b = new QPushButton(Q(standaard), uitleg);
+  b->setObjectName("BitBtn4");
+  ul->addWidget(b);
+  auto* rij = new QHBoxLayout();
+  rij->addLayout(links, 1);
+  rij->addWidget(uitleg);
+  v->addLayout(rij);
+  return b;
+}
+
+/// Shows `w` in `edits` (the angles from field `hoeken` on) and remembers them as shown.
+template <std::size_t N>
+void ToonVelden(const std::array<QLineEdit*, N>& edits, const std::array<double, N>& w, std::size_t hoeken,
+                std::array<double, N>& getoond) {
+  getoond = w;
+  for (std::size_t i = 0; i < N; ++i) {
+    edits[i]->setText(Q(Getal(w[i], i >= hoeken)));
+    edits[i]->setProperty("getoond", edits[i]->text());
+  }
+}
+
 }  // namespace
 
 // =========================================================================================
@@ -108,33 +159,14 @@ TWapeningsFactoren::TWapeningsFactoren(Shell& shell, QWidget* eigenaar)
                               "(do apply the values according to the local structural code)",
                               "(die Werte der örtlichen Vorschriften anwenden)")),
                           this));
-  const std::string graden = Tekst(534);
-  auto* rij = new QHBoxLayout();
   auto* links = new QVBoxLayout();
-  links->addWidget(Groep(this, E(to, "Beton DRUKsterkte", "Concrete COMPRESSION strength", "Beton DRUCKfestigkeit"),
-                         {{"f'c = f'Crep / γm", -1, ""}, {"f'Crep =", 0, "· f'ck"}, {"γm =", 1, ""}}, Edits.data()));
-  links->addWidget(Groep(this, E(to, "Beton TREKsterkte", "Concrete TENSION strength", "Beton ZUGfestigkeit"),
-                         {{"fc = fCrep / γm", -1, ""}, {"fCrep =", 3, ""}, {"+", 4, "· f'ck"}, {"γm =", 5, ""}}, Edits.data()));
-  links->addWidget(Groep(this, E(to, "Wapeningsstaal", "Reinforcement steel", "Bewehrungsstahl"),
-                         {{"fs = fSrep / γm", -1, ""}, {"γm =", 2, ""}}, Edits.data()));
-  links->addWidget(Groep(this, E(to, "Controle schuifsterkte", "Check shear strength", "Nachweis Schubfestigkeit"),
-                         {{"τmax = fc /", 6, ""}}, Edits.data()));
-  links->addWidget(Groep(this,
-                         E(to, "Voor dwarskrachtwapening indien nodig", "For shear reinforcement if necessary",
-                           "Für Schubbewehrung falls nötig"),
-                         {{"α =", 7,
-                           graden + "  " +
-                               E(to, "hoek dwarskrachtwapening met staafas", "angle shear reinforcement with beam axis",
-                                 "Winkel Schubbewehrung mit Stabachse") +
-                               "  >= 45"},
-                          {"θ =", 8,
-                           graden + "  " +
-                               E(to, "hoek drukdiagonaal in beton met staafas",
-                                 "angle compression diagonal in concrete with beam axis",
-                                 "Winkel Druckdiagonale im Beton mit Stabachse") +
-                               "  >= 30; <= 60"}},
+  links->addWidget(Groep(this, DrukTitel(to), {{"f'c = f'Crep / γm", -1, ""}, {"f'Crep =", 0, "· f'ck"}, {"γm =", 1, ""}},
                          Edits.data()));
-  rij->addLayout(links, 1);
+  links->addWidget(Groep(this, TrekTitel(to),
+                         {{"fc = fCrep / γm", -1, ""}, {"fCrep =", 3, ""}, {"+", 4, "· f'ck"}, {"γm =", 5, ""}}, Edits.data()));
+  links->addWidget(Groep(this, StaalTitel(to), {{"fs = fSrep / γm", -1, ""}, {"γm =", 2, ""}}, Edits.data()));
+  links->addWidget(Groep(this, SchuifTitel(to), {{"τmax = fc /", 6, ""}}, Edits.data()));
+  links->addWidget(HoekenGroep(this, to, Tekst(534), Edits.data(), 7, "  >= 45", "  >= 30; <= 60"));
   auto* uitleg = new QGroupBox(Q(E(to, "Korte uitleg; zie ook de helppagina", "Short explanation; see also help page",
                                    "Kurze Erklärung; siehe auch die Hilfeseite")),
                                this);
@@ -150,14 +182,9 @@ TWapeningsFactoren::TWapeningsFactoren(Shell& shell, QWidget* eigenaar)
         "fs " + E(to, "= rekenwaarde vloeispanning wapeningsstaal", "= design value yield stress reinforcement steel",
                   "= Bemessungswert Streckgrenze Bewehrungsstahl")})
     ul->addWidget(new QLabel(Q(s), uitleg));
-  ul->addStretch(1);
-  BitBtn4 = new QPushButton(Q(Tekst(2970)), uitleg);
-  BitBtn4->setObjectName("BitBtn4");
+  BitBtn4 = Afronden(v, links, uitleg, ul, Tekst(2970));
   BitBtn4->setToolTip(Q(E(to, "Materiaalfactoren volgens NEN 6720", "Material factors according Dutch code(NEN 6720)",
                           "Materialfaktoren nach NEN 6720")));
-  ul->addWidget(BitBtn4);
-  rij->addWidget(uitleg);
-  v->addLayout(rij);
   MaakOnderregel("");
   LabelNietVerplicht->hide();
   connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { BitBtn4Click(); }); });
@@ -178,13 +205,7 @@ TWapeningsFactoren::~TWapeningsFactoren() {
   if (WapeningsFactoren == this) WapeningsFactoren = nullptr;
 }
 
-void TWapeningsFactoren::ToonWaarden(const std::array<double, 9>& w) {
-  getoond_ = w;
-  for (std::size_t i = 0; i < 9; ++i) {
-    Edits[i]->setText(Q(Getal(w[i], i >= 7)));
-    Edits[i]->setProperty("getoond", Edits[i]->text());
-  }
-}
+void TWapeningsFactoren::ToonWaarden(const std::array<double, 9>& w) { ToonVelden(Edits, w, 7, getoond_); }
 
 void TWapeningsFactoren::BitBtn4Click() {
   const WapeningsFactorenNEN nen;
@@ -252,35 +273,18 @@ TWapeningsFactorenEurocode::TWapeningsFactorenEurocode(Shell& shell, QWidget* ei
                               "Constants can be changed according the national annex",
                               "Konstanten können nach dem nationalen Anhang geändert werden")),
                           this));
-  const std::string graden = Tekst(534);
-  auto* rij = new QHBoxLayout();
   auto* links = new QVBoxLayout();
-  links->addWidget(Groep(this, E(to, "Beton DRUKsterkte", "Concrete COMPRESSION strength", "Beton DRUCKfestigkeit"),
-                         {{"fcd = αcc · fck / γC", -1, ""}, {"fcd =", 0, "· fck / γC"}, {"γC =", 1, ""}}, Edits.data()));
-  links->addWidget(Groep(this, E(to, "Beton TREKsterkte", "Concrete TENSION strength", "Beton ZUGfestigkeit"),
-                         {{"fctd = αct · fctk,0.05 / γC", -1, ""}, {"fctd =", 2, "· fctk,0.05 / γC"}}, Edits.data()));
-  links->addWidget(Groep(this, E(to, "Wapeningsstaal", "Reinforcement steel", "Bewehrungsstahl"),
-                         {{"fyd = fyk / γS", -1, ""}, {"γS =", 3, ""}}, Edits.data()));
-  links->addWidget(Groep(this, E(to, "Controle schuifsterkte", "Check shear strength", "Nachweis Schubfestigkeit"),
+  links->addWidget(Groep(this, DrukTitel(to), {{"fcd = αcc · fck / γC", -1, ""}, {"fcd =", 0, "· fck / γC"}, {"γC =", 1, ""}},
+                         Edits.data()));
+  links->addWidget(Groep(this, TrekTitel(to), {{"fctd = αct · fctk,0.05 / γC", -1, ""}, {"fctd =", 2, "· fctk,0.05 / γC"}},
+                         Edits.data()));
+  links->addWidget(Groep(this, StaalTitel(to), {{"fyd = fyk / γS", -1, ""}, {"γS =", 3, ""}}, Edits.data()));
+  links->addWidget(Groep(this, SchuifTitel(to),
                          {{"τmax = CRd,c · k · (100 · ρ1 · fck)^(1/3) + k1 · σcp", -1, ""},
                           {"CRd,c =", 4, "/ γC"},
                           {"k1 =", 5, ""}},
                          Edits.data()));
-  links->addWidget(Groep(this,
-                         E(to, "Voor dwarskrachtwapening indien nodig", "For shear reinforcement if necessary",
-                           "Für Schubbewehrung falls nötig"),
-                         {{"α =", 6,
-                           graden + "  " +
-                               E(to, "hoek dwarskrachtwapening met staafas", "angle shear reinforcement with beam axis",
-                                 "Winkel Schubbewehrung mit Stabachse")},
-                          {"θ =", 7,
-                           graden + "  " +
-                               E(to, "hoek drukdiagonaal in beton met staafas",
-                                 "angle compression diagonal in concrete with beam axis",
-                                 "Winkel Druckdiagonale im Beton mit Stabachse") +
-                               "   1 ≤ cot θ ≤ 2,5"}},
-                         Edits.data()));
-  rij->addLayout(links, 1);
+  links->addWidget(HoekenGroep(this, to, Tekst(534), Edits.data(), 6, "", "   1 ≤ cot θ ≤ 2,5"));
   auto* uitleg = new QGroupBox(Q(Tekst(947)), this);
   auto* ul = new QVBoxLayout(uitleg);
   const std::pair<const char*, std::array<const char*, 3>> regels[] = {
@@ -310,12 +314,7 @@ TWapeningsFactorenEurocode::TWapeningsFactorenEurocode(Shell& shell, QWidget* ei
                      "= 0.21 · fck^(2/3) (≤ C50/60); 1.484 · ln(1 + fcm / 10)",
                      "= 0.21 · fck^(2/3) (≤ C50/60); 1.484 · ln(1 + fcm / 10)"}}};
   for (const auto& [sym, t] : regels) ul->addWidget(new QLabel(Q(std::string(sym) + " " + E(to, t[0], t[1], t[2])), uitleg));
-  ul->addStretch(1);
-  BitBtn4 = new QPushButton(Q(Tekst(2970)), uitleg);
-  BitBtn4->setObjectName("BitBtn4");
-  ul->addWidget(BitBtn4);
-  rij->addWidget(uitleg);
-  v->addLayout(rij);
+  BitBtn4 = Afronden(v, links, uitleg, ul, Tekst(2970));
   MaakOnderregel("");
   LabelNietVerplicht->hide();
   connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { BitBtn4Click(); }); });
@@ -329,13 +328,7 @@ TWapeningsFactorenEurocode::~TWapeningsFactorenEurocode() {
   if (WapeningsFactorenEurocode == this) WapeningsFactorenEurocode = nullptr;
 }
 
-void TWapeningsFactorenEurocode::ToonWaarden(const std::array<double, 8>& w) {
-  getoond_ = w;
-  for (std::size_t i = 0; i < 8; ++i) {
-    Edits[i]->setText(Q(Getal(w[i], i >= 6)));
-    Edits[i]->setProperty("getoond", Edits[i]->text());
-  }
-}
+void TWapeningsFactorenEurocode::ToonWaarden(const std::array<double, 8>& w) { ToonVelden(Edits, w, 6, getoond_); }
 
 void TWapeningsFactorenEurocode::BitBtn4Click() {
   const WapeningsFactorenEC ec;
