@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+#include <tuple>
+
 #include "barprops/ontwerpgegevens.h"
 #include "core/algemeen.h"
 #include "core/format.h"
@@ -140,6 +143,28 @@ void ToonVelden(const std::array<QLineEdit*, N>& edits, const std::array<double,
   }
 }
 
+/// The fields of constants `f`: its constants, then α and θ.
+template <class F>
+auto Velden(const F& f) {
+  constexpr std::size_t n = std::tuple_size_v<decltype(f.C)>;
+  std::array<double, n + 2> w{};
+  for (std::size_t i = 0; i < n; ++i) w[i] = f.C[i];
+  w[n] = f.Alfa;
+  w[n + 1] = f.Theta;
+  return w;
+}
+
+/// The constants of fields `w` (the constants, then α and θ).
+template <class F, std::size_t N>
+F UitVelden(const std::array<double, N>& w) {
+  F f;
+  static_assert(std::tuple_size_v<decltype(f.C)> + 2 == N);
+  for (std::size_t i = 0; i + 2 < N; ++i) f.C[i] = w[i];
+  f.Alfa = w[N - 2];
+  f.Theta = w[N - 1];
+  return f;
+}
+
 }  // namespace
 
 // =========================================================================================
@@ -207,14 +232,7 @@ TWapeningsFactoren::~TWapeningsFactoren() {
 
 void TWapeningsFactoren::ToonWaarden(const std::array<double, 9>& w) { ToonVelden(Edits, w, 7, getoond_); }
 
-void TWapeningsFactoren::BitBtn4Click() {
-  const WapeningsFactorenNEN nen;
-  std::array<double, 9> w{};
-  for (std::size_t i = 0; i < 7; ++i) w[i] = nen.C[i];
-  w[7] = nen.Alfa;
-  w[8] = nen.Theta;
-  ToonWaarden(w);
-}
+void TWapeningsFactoren::BitBtn4Click() { ToonWaarden(Velden(WapeningsFactorenNEN{})); }
 
 bool TWapeningsFactoren::OKUitvoeren() {
   // 1. Every field read; one that is empty or no number refuses the whole OK.
@@ -224,10 +242,7 @@ bool TWapeningsFactoren::OKUitvoeren() {
     Fout(f);
     return false;
   }
-  WapeningsFactorenNEN f;
-  for (std::size_t i = 0; i < 7; ++i) f.C[i] = w[i];
-  f.Alfa = w[7];
-  f.Theta = w[8];
+  const auto f = UitVelden<WapeningsFactorenNEN>(w);
   // 2. The three checks, each with its own box; a refused OK writes nothing.
   const std::vector<std::string> fouten = ControleWapeningsFactorenNEN(f, TaalOffset());
   for (const std::string& t : fouten) Fout(t);
@@ -330,14 +345,7 @@ TWapeningsFactorenEurocode::~TWapeningsFactorenEurocode() {
 
 void TWapeningsFactorenEurocode::ToonWaarden(const std::array<double, 8>& w) { ToonVelden(Edits, w, 6, getoond_); }
 
-void TWapeningsFactorenEurocode::BitBtn4Click() {
-  const WapeningsFactorenEC ec;
-  std::array<double, 8> w{};
-  for (std::size_t i = 0; i < 6; ++i) w[i] = ec.C[i];
-  w[6] = ec.Alfa;
-  w[7] = ec.Theta;
-  ToonWaarden(w);
-}
+void TWapeningsFactorenEurocode::BitBtn4Click() { ToonWaarden(Velden(WapeningsFactorenEC{})); }
 
 bool TWapeningsFactorenEurocode::OKUitvoeren() {
   std::array<double, 8> w{};
@@ -346,10 +354,7 @@ bool TWapeningsFactorenEurocode::OKUitvoeren() {
     Fout(f, false);
     return false;
   }
-  WapeningsFactorenEC f;
-  for (std::size_t i = 0; i < 6; ++i) f.C[i] = w[i];
-  f.Alfa = w[6];
-  f.Theta = w[7];
+  const auto f = UitVelden<WapeningsFactorenEC>(w);
   // The first failure refuses the OK; nothing is written.
   if (const std::string t = ControleWapeningsFactorenEC(f, TaalOffset()); !t.empty()) {
     Fout(t, false);
