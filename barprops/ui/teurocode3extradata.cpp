@@ -6,19 +6,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "barprops/ui/doorsnedevormgrids.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/tform12.h"
@@ -146,20 +144,9 @@ TEurocode3ExtraData::TEurocode3ExtraData(Shell& shell, QWidget* eigenaar, Ontwer
 
   // 1. The shape choice and the shape tabs side by side.
   auto* boven = new QHBoxLayout();
-  auto* links = new QVBoxLayout();
   BouwKeuze(this);
-  auto* kop1 = new QLabel(Q(T("Keuze type doorsnede", "Choice type of section", "Wahl Querschnittstyp")), this);
-  kop1->setObjectName("Label1");
-  links->addWidget(kop1);
-  links->addWidget(StringGrid1, 1);
-  auto* keuzeKnoppen = new QHBoxLayout();
-  const char* keuzeNamen[] = {"Button2", "Button1", "Button3", "Button17", "Button25"};
-  for (int v = 0; v < 5; ++v) {
-    QPushButton* b = Knop(keuzeNamen[v], Q(Tekst(437)), this);
-    keuzeKnoppen->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, v] { Veilig([&] { GelijkVorm(v); }); });
-  }
-  links->addLayout(keuzeKnoppen);
+  auto* links = MaakVormKeuzeKolom(this, TaalOffset(), StringGrid1, {"Button2", "Button1", "Button3", "Button17", "Button25"},
+                                   [this](int kol) { Veilig([&] { GelijkVorm(kol - 1); }); });
   boven->addLayout(links, 1);
 
   auto* midden = new QVBoxLayout();
@@ -236,13 +223,7 @@ TEurocode3ExtraData::TEurocode3ExtraData(Shell& shell, QWidget* eigenaar, Ontwer
     });
 
   // 3. The choice grid and the shape grids scroll together, so that their rows stay level.
-  for (StringGrid* g : vormGrids_) {
-    connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, g->verticalScrollBar(), &QScrollBar::setValue);
-    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, StringGrid1->verticalScrollBar(), &QScrollBar::setValue);
-    // A grid on a tab not yet shown gets its range when shown: then it follows.
-    connect(g->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this, g] { g->verticalScrollBar()->setValue(StringGrid1->verticalScrollBar()->value()); });
-  }
+  KoppelVormScrollen(this, StringGrid1, vormGrids_);
 
   // 4. Headings and the first fill.
   Koppen();
@@ -263,34 +244,14 @@ TEurocode3ExtraData::~TEurocode3ExtraData() {
 // =========================================================================================
 
 void TEurocode3ExtraData::BouwKeuze(QWidget* ouder) {
-  StringGrid1 = new StringGrid(ouder);
-  StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->SetFixedRows(2);
-  StringGrid1->SetColCount(6);
-  keuze_ = new GegevensGrid(StringGrid1, shell(), this);
-  for (int k = 1; k <= 5; ++k) keuze_->ZetVinkKolom(k);
-  keuze_->VinkGedrukt = [this](int kol, int rij) { Veilig([&] { KeuzeGedrukt(kol, rij); }); };
-  // A click in a column (headings too) shows that shape's tab.
-  connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int, int k) {
-    const int kol = k + StringGrid1->FixedCols();
-    if (kol >= 1 && kol <= 5) TabbedNotebook1->setCurrentIndex(kol - 1);
-  });
-  connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int k) {
-    const int kol = k + StringGrid1->FixedCols();
-    if (kol >= 1 && kol <= 5) TabbedNotebook1->setCurrentIndex(kol - 1);
-  });
+  keuze_ = MaakVormKeuze(
+      ouder, shell(), StringGrid1, 6, 5, [this](int kol, int rij) { Veilig([&] { KeuzeGedrukt(kol, rij); }); },
+      [this](int vorm) { TabbedNotebook1->setCurrentIndex(vorm); });
 }
 
 void TEurocode3ExtraData::BouwVormen(QWidget* ouder) {
   TabbedNotebook1 = new QTabWidget(ouder);
   TabbedNotebook1->setObjectName("TabbedNotebook1");
-  StringGrid** grids[] = {&StringGrid4, &StringGrid2, &StringGrid3, &StringGrid5, &StringGrid9};
-  const char* namen[] = {"StringGrid4", "StringGrid2", "StringGrid3", "StringGrid5", "StringGrid9"};
-  const std::string tabs[] = {T("Rechthoekige massieve doorsnede", "Rectangular massive shape", "Rechteckiger Vollquerschnitt"),
-                              T("I- of H-doorsnede", "I or H shape", "I- oder H-Querschnitt"),
-                              T("Rechthoekige holle doorsnede", "Rectangular hollow shape", "Rechteckhohlprofil"),
-                              T("Ronde holle doorsnede", "Circular hollow shape", "Rundhohlprofil"),
-                              T("U-doorsnede", "U shape", "U-Querschnitt")};
   // The copy-down buttons of each grid: text columns, then the mark columns.
   const std::vector<std::vector<const char*>> tekstKnoppen = {
       {"Button7", "Button9"}, {"Button16", "Button5", "Button14", "Button13", "Button12"},
@@ -298,57 +259,33 @@ void TEurocode3ExtraData::BouwVormen(QWidget* ouder) {
       {"Button27", "Button28", "Button29", "Button30", "Button31", "Button32", "Button36"}};
   const char* merkKnop[] = {nullptr, "Button15", "Button11", "Button33", nullptr};
   const char* asKnop[] = {"Button10", "Button8", "Button4", nullptr, "Button34"};
-  for (int v = 0; v < 5; ++v) {
-    auto* pagina = new QWidget(TabbedNotebook1);
-    auto* lay = new QVBoxLayout(pagina);
-    StringGrid* g = new StringGrid(pagina);
-    g->setObjectName(namen[v]);
-    g->SetFixedRows(2);
-    *grids[v] = g;
-    vormGrids_[static_cast<std::size_t>(v)] = g;
-    auto* gg = new GegevensGrid(g, shell(), this);
-    vormGegevens_[static_cast<std::size_t>(v)] = gg;
-    gg->VinkGedrukt = [this, v](int kol, int rij) { Veilig([&] { MerkGedrukt(v, kol, rij); }); };
-    lay->addWidget(g, 1);
-    auto* knoppen = new QHBoxLayout();
-    const int maten = static_cast<int>(tekstKnoppen[static_cast<std::size_t>(v)].size());
-    for (int k = 1; k <= maten; ++k) {
-      QPushButton* b = Knop(tekstKnoppen[static_cast<std::size_t>(v)][static_cast<std::size_t>(k - 1)], Q(Tekst(437)), pagina);
-      knoppen->addWidget(b);
-      connect(b, &QPushButton::clicked, this, [this, v, k, gg] {
-        Veilig([&] { gg->GelijkKolom(k, [this, v](int rij) { return HeeftVorm(v, rij - 2); }); });
-      });
-    }
-    if (merkKnop[v]) {
-      QPushButton* b = Knop(merkKnop[v], Q(Tekst(437)), pagina);
-      knoppen->addWidget(b);
-      connect(b, &QPushButton::clicked, this, [this, v] { Veilig([&] { GelijkMerk(v, MerkKolom(v)); }); });
-    }
-    if (asKnop[v]) {
-      QPushButton* b = Knop(asKnop[v], Q(Tekst(437)), pagina);
-      knoppen->addWidget(b);
-      connect(b, &QPushButton::clicked, this, [this, v] { Veilig([&] { GelijkMerk(v, SterkeAsKolom(v)); }); });
-    }
-    knoppen->addStretch(1);
-    auto* undo = Knop(QString("UndoButton%1").arg(v + 1).toUtf8().constData(), Q(Tekst(4349)), pagina);
-    auto* redo = Knop(QString("RedoButton%1").arg(v + 1).toUtf8().constData(), Q(Tekst(4348)), pagina);
-    undo->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));
-    redo->setToolTip(Q(Tekst(4348) + " (cltr-Y)"));
-    knoppen->addWidget(undo);
-    knoppen->addWidget(redo);
-    gg->ZetUndoKnoppen(undo, redo);
-    lay->addLayout(knoppen);
-    if (v == Cirkel) {
-      lay->addWidget(new QLabel(Q(T("Invoer wanddikte is voldoende", "Input wall thickness is sufficient",
-                                    "Eingabe der Wanddicke genügt") +
-                                  "\n" +
-                                  T("uit oppervlak en traagheidsmoment volgt de diameter al",
-                                    "from area and moment of inertia the diameter can be calculated already",
-                                    "aus Fläche und Trägheitsmoment folgt der Durchmesser bereits")),
-                                pagina));
-    }
-    TabbedNotebook1->addTab(pagina, Q(tabs[v]));
-  }
+  MaakVormGrids(this, shell(), TabbedNotebook1, TaalOffset(), vormGrids_, vormGegevens_,
+                [&](int v, GegevensGrid* gg, QWidget* pagina, QHBoxLayout* knoppen) {
+                  gg->VinkGedrukt = [this, v](int kol, int rij) { Veilig([&] { MerkGedrukt(v, kol, rij); }); };
+                  const auto& namen = tekstKnoppen[static_cast<std::size_t>(v)];
+                  for (int k = 1; k <= static_cast<int>(namen.size()); ++k) {
+                    QPushButton* b = Knop(namen[static_cast<std::size_t>(k - 1)], Q(Tekst(437)), pagina);
+                    knoppen->addWidget(b);
+                    connect(b, &QPushButton::clicked, this, [this, v, k, gg] {
+                      Veilig([&] { gg->GelijkKolom(k, [this, v](int rij) { return HeeftVorm(v, rij - 2); }); });
+                    });
+                  }
+                  if (merkKnop[v]) {
+                    QPushButton* b = Knop(merkKnop[v], Q(Tekst(437)), pagina);
+                    knoppen->addWidget(b);
+                    connect(b, &QPushButton::clicked, this, [this, v] { Veilig([&] { GelijkMerk(v, MerkKolom(v)); }); });
+                  }
+                  if (asKnop[v]) {
+                    QPushButton* b = Knop(asKnop[v], Q(Tekst(437)), pagina);
+                    knoppen->addWidget(b);
+                    connect(b, &QPushButton::clicked, this, [this, v] { Veilig([&] { GelijkMerk(v, SterkeAsKolom(v)); }); });
+                  }
+                });
+  StringGrid4 = vormGrids_[Rechthoek];
+  StringGrid2 = vormGrids_[IofH];
+  StringGrid3 = vormGrids_[Koker];
+  StringGrid5 = vormGrids_[Cirkel];
+  StringGrid9 = vormGrids_[UVorm];
   StringGrid2->setToolTip(Q(T("Deze kolom werkt alleen als knik in rekening moet worden gebracht (EN 1993-1-1 tabel 6.5)",
                               "This column is operational if buckling has to be taken into account only (EN 1993-1-1 Table 6.5)",
                               "Diese Spalte wirkt nur, wenn Knicken zu berücksichtigen ist (EN 1993-1-1 Tabelle 6.5)")));
@@ -631,15 +568,7 @@ void TEurocode3ExtraData::InitierenWaarden() {
     VulKnik();
   }
   // Every column wide enough for its heading; the choice grid shows all its columns.
-  for (StringGrid* g : vormGrids_) {
-    g->resizeColumnsToContents();
-    g->setMinimumHeight(std::min(g->VolledigeMaat(std::min(n, 8)).height(), 320));
-  }
-  StringGrid1->resizeColumnsToContents();
-  StringGrid1->setMinimumWidth(StringGrid1->VolledigeMaat(1).width());
-  TabbedNotebook1->setMinimumWidth(
-      std::min(std::max(StringGrid2->VolledigeMaat(1).width() + 30, TabbedNotebook1->tabBar()->sizeHint().width() + 10), 900));
-  for (StringGrid* g : {StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5, StringGrid9}) g->setCurrentItem(nullptr);
+  PasVormGridsAan(StringGrid1, TabbedNotebook1, vormGrids_, n);
   vullen_ = false;
   if (staven && !w.StEig.EC3DataAanwezig)
     shell().Informatie(T("Geen gegevens aanwezig voor de doorsnedecontrole volgens Eurocode 3 (staal)",

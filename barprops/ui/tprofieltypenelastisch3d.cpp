@@ -1,17 +1,15 @@
 #include "barprops/ui/tprofieltypenelastisch3d.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
 
+#include "barprops/ui/doorsnedevormgrids.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/gegevensgrid.h"
 #include "barprops/ui/tform97.h"
@@ -90,34 +88,12 @@ TProfielTypenElastisch3D::TProfielTypenElastisch3D(Shell& shell, QWidget* eigena
                      "Zusatzdaten für die Berechnung von Torsionsspannungen mit behinderter Verwölbung")));
   auto* boven = new QHBoxLayout();
   // 1. The shape choice.
-  auto* links = new QVBoxLayout();
-  auto* label1 = new QLabel(Q(T("Keuze type doorsnede", "Choice type of section", "Wahl Querschnittstyp")), this);
-  label1->setObjectName("Label1");
-  links->addWidget(label1);
-  StringGrid1 = new StringGrid(this);
-  StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->SetFixedRows(2);
-  StringGrid1->SetColCount(7);
-  keuze_ = new GegevensGrid(StringGrid1, shell, this);
-  for (int k = 1; k <= 6; ++k) keuze_->ZetVinkKolom(k);
-  keuze_->VinkGedrukt = [this](int kol, int rij) { Veilig([&] { KeuzeGedrukt(kol, rij); }); };
-  connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int, int k) {
-    const int kol = k + 1;
-    if (kol >= 1 && kol <= 5) TabbedNotebook1->setCurrentIndex(kol - 1);
-  });
-  connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int k) {
-    const int kol = k + 1;
-    if (kol >= 1 && kol <= 5) TabbedNotebook1->setCurrentIndex(kol - 1);
-  });
-  links->addWidget(StringGrid1, 1);
-  auto* keuzeKnoppen = new QHBoxLayout();
-  const char* keuzeNamen[] = {"Button2", "Button1", "Button3", "Button17", "Button25", "Button22"};
-  for (int k = 1; k <= 6; ++k) {
-    QPushButton* b = Knop(keuzeNamen[k - 1], Q(Tekst(437)), this);
-    keuzeKnoppen->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, k] { Veilig([&] { GelijkMerk(k); }); });
-  }
-  links->addLayout(keuzeKnoppen);
+  keuze_ = MaakVormKeuze(
+      this, shell, StringGrid1, 7, 6, [this](int kol, int rij) { Veilig([&] { KeuzeGedrukt(kol, rij); }); },
+      [this](int vorm) { TabbedNotebook1->setCurrentIndex(vorm); });
+  auto* links = MaakVormKeuzeKolom(this, TaalOffset(), StringGrid1,
+                                   {"Button2", "Button1", "Button3", "Button17", "Button25", "Button22"},
+                                   [this](int kol) { Veilig([&] { GelijkMerk(kol); }); });
   boven->addLayout(links, 1);
 
   // 2. The dimension tabs.
@@ -130,55 +106,25 @@ TProfielTypenElastisch3D::TProfielTypenElastisch3D(Shell& shell, QWidget* eigena
   rechts->addWidget(label2);
   TabbedNotebook1 = new QTabWidget(this);
   TabbedNotebook1->setObjectName("TabbedNotebook1");
-  StringGrid** grids[] = {&StringGrid4, &StringGrid2, &StringGrid3, &StringGrid5, &StringGrid9};
-  const char* namen[] = {"StringGrid4", "StringGrid2", "StringGrid3", "StringGrid5", "StringGrid9"};
   const std::vector<std::vector<const char*>> knopNamen = {
       {"Button11", "Button10"}, {"Button16", "Button15", "Button14", "Button13", "Button12"},
       {"Button21", "Button20", "Button19", "Button18"}, {"Button26"},
       {"Button27", "Button28", "Button29", "Button30", "Button31"}};
-  const std::string tabs[] = {T("Rechthoekige massieve doorsnede", "Rectangular massive shape", "Rechteckiger Vollquerschnitt"),
-                              T("I- of H-doorsnede", "I or H shape", "I- oder H-Querschnitt"),
-                              T("Rechthoekige holle doorsnede", "Rectangular hollow shape", "Rechteckhohlprofil"),
-                              T("Ronde holle doorsnede", "Circular hollow shape", "Rundhohlprofil"),
-                              T("U-doorsnede", "U shape", "U-Querschnitt")};
-  for (int v = 0; v < 5; ++v) {
-    auto* pagina = new QWidget(TabbedNotebook1);
-    auto* lay = new QVBoxLayout(pagina);
-    StringGrid* g = new StringGrid(pagina);
-    g->setObjectName(namen[v]);
-    g->SetFixedRows(2);
-    *grids[v] = g;
-    grids_[static_cast<std::size_t>(v)] = g;
-    auto* gg = new GegevensGrid(g, shell, this);
-    gegevens_[static_cast<std::size_t>(v)] = gg;
-    lay->addWidget(g, 1);
-    auto* knoppen = new QHBoxLayout();
-    const auto& kn = knopNamen[static_cast<std::size_t>(v)];
-    for (std::size_t k = 0; k < kn.size(); ++k) {
-      QPushButton* b = Knop(kn[k], Q(Tekst(437)), pagina);
-      knoppen->addWidget(b);
-      const int kol = static_cast<int>(k) + 1;
-      connect(b, &QPushButton::clicked, this, [this, gg, kol] { Veilig([&] { gg->GelijkKolom(kol); }); });
-    }
-    knoppen->addStretch(1);
-    auto* undo = Knop(QString("UndoButton%1").arg(v + 1), Q(Tekst(4349)), pagina);
-    auto* redo = Knop(QString("RedoButton%1").arg(v + 1), Q(Tekst(4348)), pagina);
-    undo->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));
-    redo->setToolTip(Q(Tekst(4348) + " (cltr-Y)"));
-    knoppen->addWidget(undo);
-    knoppen->addWidget(redo);
-    gg->ZetUndoKnoppen(undo, redo);
-    lay->addLayout(knoppen);
-    if (v == 3)
-      lay->addWidget(new QLabel(Q(T("Invoer wanddikte is voldoende", "Input wall thickness is sufficient",
-                                    "Eingabe der Wanddicke genügt") +
-                                  "\n" +
-                                  T("uit oppervlak en traagheidsmoment volgt de diameter al",
-                                    "from area and moment of inertia the diameter can be calculated already",
-                                    "aus Fläche und Trägheitsmoment folgt der Durchmesser bereits")),
-                                pagina));
-    TabbedNotebook1->addTab(pagina, Q(tabs[v]));
-  }
+  MaakVormGrids(this, shell, TabbedNotebook1, TaalOffset(), grids_, gegevens_,
+                [&](int v, GegevensGrid* gg, QWidget* pagina, QHBoxLayout* knoppen) {
+                  const auto& kn = knopNamen[static_cast<std::size_t>(v)];
+                  for (std::size_t k = 0; k < kn.size(); ++k) {
+                    QPushButton* b = Knop(kn[k], Q(Tekst(437)), pagina);
+                    knoppen->addWidget(b);
+                    const int kol = static_cast<int>(k) + 1;
+                    connect(b, &QPushButton::clicked, this, [this, gg, kol] { Veilig([&] { gg->GelijkKolom(kol); }); });
+                  }
+                });
+  StringGrid4 = grids_[0];
+  StringGrid2 = grids_[1];
+  StringGrid3 = grids_[2];
+  StringGrid5 = grids_[3];
+  StringGrid9 = grids_[4];
   rechts->addWidget(TabbedNotebook1, 1);
   boven->addLayout(rechts, 2);
   Inhoud()->addLayout(boven, 1);
@@ -194,13 +140,7 @@ TProfielTypenElastisch3D::TProfielTypenElastisch3D(Shell& shell, QWidget* eigena
   LabelNietVerplicht->setObjectName("LabelEffect1");
 
   // The choice grid and the shape grids scroll together, so that their rows stay level.
-  for (StringGrid* g : grids_) {
-    connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, g->verticalScrollBar(), &QScrollBar::setValue);
-    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, StringGrid1->verticalScrollBar(), &QScrollBar::setValue);
-    // A grid on a tab not yet shown gets its range when shown: then it follows.
-    connect(g->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this, g] { g->verticalScrollBar()->setValue(StringGrid1->verticalScrollBar()->value()); });
-  }
+  KoppelVormScrollen(this, StringGrid1, grids_);
   Koppen();
   TabbedNotebook1->setCurrentIndex(1);
   InitierenWaarden();
@@ -286,15 +226,7 @@ void TProfielTypenElastisch3D::InitierenWaarden() {
   for (GegevensGrid* g : gegevens_) g->Wis();
   // 3. The tab of the first bar's shape.
   if (n > 0 && Vorm(0) >= 0 && Vorm(0) < 5) TabbedNotebook1->setCurrentIndex(Vorm(0));
-  for (StringGrid* g : grids_) {
-    g->resizeColumnsToContents();
-    g->setMinimumHeight(std::min(g->VolledigeMaat(std::min(n, 8)).height(), 320));
-  }
-  StringGrid1->resizeColumnsToContents();
-  StringGrid1->setMinimumWidth(StringGrid1->VolledigeMaat(1).width());
-  TabbedNotebook1->setMinimumWidth(
-      std::min(std::max(StringGrid2->VolledigeMaat(1).width() + 30, TabbedNotebook1->tabBar()->sizeHint().width() + 10), 900));
-  for (StringGrid* g : {StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5, StringGrid9}) g->setCurrentItem(nullptr);
+  PasVormGridsAan(StringGrid1, TabbedNotebook1, grids_, n);
 }
 
 void TProfielTypenElastisch3D::ZetRij(int i) {
