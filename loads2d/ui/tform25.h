@@ -7,23 +7,15 @@
 // the chooser gives every open table its OK, in the order of the kinds, and stops at the
 // first that refuses; the chooser then stays open.
 
-#include <QPointer>
-#include <QWidget>
-
 #include <array>
 #include <functional>
 
+#include "core/ui/belastingsoortkiezer.h"
 #include "loads2d/staafbelastinglijst.h"
 
 class GevalKeuze;
-class QLabel;
-class QMdiArea;
-class QPushButton;
-class QRadioButton;
-class Shell;
-class StaafBelastingTabel;
 
-class TForm25 : public QWidget {
+class TForm25 : public BelastingSoortKiezer {
   Q_OBJECT
  public:
   /// The open chooser, or null.
@@ -42,41 +34,18 @@ class TForm25 : public QWidget {
   TForm25(Shell& shell, QMdiArea* werkblad, QWidget* parent = nullptr);
   ~TForm25() override;
 
-  /// Opens the table of kind `soort` (1 to 7), or brings an open one to the front.
-  void OpenSoort(int soort);
-  void BitBtn1Click();  ///< Open: the checked kind
-  /// Close: every open table's OK, then the chooser closes; false when a table refused.
-  bool BitBtn2Click();
   /// Shows base case `geval` (from 1) in every open table; false when one refused.
   bool KiesGeval(int geval);
   /// Green the kinds that hold loads in the current case.
   void KleurenAanwezigeBelastingen();
-  /// The open table of kind `soort`, or null.
-  StaafBelastingTabel* Editor(int soort) const;
-
-  /// Called with false when the chooser opens and true when it closes (its menu item), and
-  /// when it closes by its Close button (the check plots).
-  std::function<void(bool aan)> MenuItemAan;
-  std::function<void()> NaSluiten;
 
   std::array<QRadioButton*, 9> RadioButton{};  // [1..8]
   GevalKeuze* Gevallen = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // Open
-  QPushButton* BitBtn2 = nullptr;  // Close
-  QPushButton* BitBtn3 = nullptr;  // Help
-  QPushButton* BitBtn4 = nullptr;  // moving loads
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* LabelEffect7 = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
-
- private:
-  bool SluitTabellen();
-  Shell& shell_;
-  QMdiArea* werkblad_;
-  std::array<QPointer<StaafBelastingTabel>, 8> editors_{};
-  bool sluitend_ = false;
+  StaafBelastingTabel* MaakTabel(int soort) override;
+  void OpenZonderTabel(int soort) override;
+  void Kleuren() override { KleurenAanwezigeBelastingen(); }
+  void NaTabelOK() override { typebelasting = 0; }
+  void BijSluiten() override { typebelasting = 0; }
 };

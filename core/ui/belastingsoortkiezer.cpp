@@ -1,0 +1,209 @@
+#include "core/ui/belastingsoortkiezer.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/staafbelastingtabel.h"
+#include "core/ui/vensterplaatsing.h"
+
+namespace {
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+BelastingSoortKiezer::BelastingSoortKiezer(Shell& shell, QMdiArea* werkblad, QWidget* parent, const char* naam,
+                                           std::string sectie, int tabellen)
+    : QWidget(parent),
+      shell_(shell),
+      werkblad_(werkblad),
+      sectie_(std::move(sectie)),
+      editors_(static_cast<std::size_t>(tabellen) + 1) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(naam);
+  setWindowTitle(Q(T(72)));
+  setToolTip(Q(T(2564)));
+}
+
+BelastingSoortKiezer::~BelastingSoortKiezer() {
+  // A table that outlives the chooser no longer reports to it.
+  for (auto& e : editors_)
+    if (e) {
+      e->NaOK = nullptr;
+      e->NaSluiten = nullptr;
+    }
+}
+
+// =========================================================================================
+// Building
+// =========================================================================================
+
+void BelastingSoortKiezer::MaakKop(QVBoxLayout* r) {
+  Label4 = new QLabel(Q(T(2565)), this);
+  Label4->setObjectName("Label4");
+  r->addWidget(Label4);
+}
+
+std::vector<QRadioButton*> BelastingSoortKiezer::MaakSoortKnoppen(const std::vector<int>& teksten) {
+  for (std::size_t i = 0; i < teksten.size(); ++i) {
+    auto* b = new QRadioButton(Q(T(teksten[i])), this);
+    b->setObjectName(QString("RadioButton%1").arg(i + 1));
+    b->installEventFilter(this);
+    knoppen_.push_back(b);
+  }
+  knoppen_.front()->setChecked(true);
+  return knoppen_;
+}
+
+void BelastingSoortKiezer::MaakOpenKnop(QVBoxLayout* r) {
+  BitBtn1 = new QPushButton(Q(T(2573)), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  r->addWidget(BitBtn1);
+  connect(BitBtn1, &QPushButton::clicked, this, &BelastingSoortKiezer::BitBtn1Click);
+}
+
+void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
+  Label5 = new QLabel(Q(T(2576)), this);
+  Label5->setObjectName("Label5");
+  Label5->setToolTip(Q(T(4905)));
+  Label5->setWordWrap(true);
+  r->addWidget(Label5);
+  LabelEffect7 = new QLabel(Q(T(436)), this);
+  LabelEffect7->setObjectName("LabelEffect7");
+  LabelEffect7->setStyleSheet("color: navy;");
+  r->addWidget(LabelEffect7);
+  auto* knoppen = new QHBoxLayout();
+  BitBtn4 = new QPushButton(Q(T(4058)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  BitBtn4->setEnabled(false);  // the moving-load window comes with the load generators
+  BitBtn2 = new QPushButton(Q(T(364)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(false);
+  for (QPushButton* b : {BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(b);
+  r->addLayout(knoppen);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+void BelastingSoortKiezer::KleurSoort(QRadioButton* b, bool aanwezig) {
+  QFont f = b->font();
+  f.setBold(true);
+  f.setUnderline(aanwezig);
+  b->setFont(f);
+  b->setStyleSheet(aanwezig ? "QRadioButton { color: green; background: #ffffe1; }" : "QRadioButton { color: black; }");
+  b->setToolTip(Q(T(aanwezig ? 2562 : 2563)));
+}
+
+// =========================================================================================
+// The tables
+// =========================================================================================
+
+StaafBelastingTabel* BelastingSoortKiezer::Editor(int soort) const {
+  if (soort < 1 || soort >= static_cast<int>(editors_.size())) return nullptr;
+  StaafBelastingTabel* e = editors_[static_cast<std::size_t>(soort)].data();
+  return e && !e->Gesloten() ? e : nullptr;
+}
+
+void BelastingSoortKiezer::OpenSoort(int soort) {
+  try {
+    if (soort < 1 || soort > static_cast<int>(knoppen_.size())) return;
+    if (soort >= static_cast<int>(editors_.size())) {
+      OpenZonderTabel(soort);
+      return;
+    }
+    // An open table comes to the front.
+    if (StaafBelastingTabel* e = Editor(soort)) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(e->parentWidget())) {
+        sub->showNormal();
+        if (werkblad_) werkblad_->setActiveSubWindow(sub);
+      } else {
+        e->showNormal();
+        e->activateWindow();
+      }
+      return;
+    }
+    StaafBelastingTabel* e = MaakTabel(soort);
+    if (!e) return;
+    editors_[static_cast<std::size_t>(soort)] = e;
+    QRadioButton* knop = knoppen_[static_cast<std::size_t>(soort - 1)];
+    e->NaOK = [this] {
+      NaTabelOK();
+      Kleuren();
+    };
+    e->NaSluiten = [this, knop] {
+      knop->setEnabled(true);
+      if (!sluitend_) Kleuren();
+    };
+    knop->setEnabled(false);
+    e->Toon(werkblad_);
+  } catch (const std::exception& e) {
+    shell_.Fout(e.what());
+  }
+}
+
+void BelastingSoortKiezer::BitBtn1Click() {
+  for (std::size_t i = 0; i < knoppen_.size(); ++i)
+    if (knoppen_[i]->isChecked()) {
+      OpenSoort(static_cast<int>(i) + 1);
+      return;
+    }
+}
+
+bool BelastingSoortKiezer::SluitTabellen() {
+  // Every open table gets its OK, in the order of the kinds; the first refusal stops.
+  sluitend_ = true;
+  for (int k = 1; k < static_cast<int>(editors_.size()); ++k) {
+    StaafBelastingTabel* e = Editor(k);
+    if (!e) continue;
+    e->BitBtn1Click();
+    if (!e->Gesloten()) {
+      sluitend_ = false;
+      return false;
+    }
+  }
+  sluitend_ = false;
+  return true;
+}
+
+bool BelastingSoortKiezer::BitBtn2Click() {
+  if (!SluitTabellen()) return false;
+  if (NaSluiten) NaSluiten();
+  return SluitVenster(this);
+}
+
+void BelastingSoortKiezer::closeEvent(QCloseEvent* e) {
+  if (!SluitTabellen()) {
+    e->ignore();
+    return;
+  }
+  BijSluiten();
+  if (MenuItemAan) MenuItemAan(true);
+  QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
+  BewaarVensterPositie(doel ? doel : this, sectie_);
+  e->accept();
+}
+
+bool BelastingSoortKiezer::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick)
+    for (std::size_t i = 0; i < knoppen_.size(); ++i)
+      if (o == knoppen_[i]) {
+        knoppen_[i]->setChecked(true);
+        OpenSoort(static_cast<int>(i) + 1);
+        return true;
+      }
+  return QWidget::eventFilter(o, e);
+}
