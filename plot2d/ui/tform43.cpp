@@ -41,6 +41,7 @@
 #include "draw2d/raster2d.h"
 #include "draw2d/svgcanvas.h"
 #include "draw2d/ui/qpaintercanvas.h"
+#include "draw2d/ui/tekenvlak.h"
 #include "plot2d/ui/tform45.h"
 #include "plot2d/ui/tform56.h"
 #include "plot2d/ui/tform58.h"
@@ -52,45 +53,17 @@ double TForm43::BewaardeAanpassing = 0;
 double TForm43::ZoemStap = 1.25;
 bool TForm43::AntiAliasingLijnen = false;
 
-// ScrollBox1 with Image1: the drawing surface. Image1 is the visible part of the (zoomed)
-// picture; mouse positions are turned into picture pixels by adding the scroll position.
-class TekenVlak2D : public QAbstractScrollArea {
+// The drawing surface of the window, with the rubber band and the crosshair over it.
+class TekenVlak2D : public TekenVlak {
  public:
-  explicit TekenVlak2D(TForm43& venster) : QAbstractScrollArea(&venster), v_(venster) {
-    setObjectName("ScrollBox1");
-    viewport()->setObjectName("Image1");
-    viewport()->setMouseTracking(true);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  }
-  QPoint Venster() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
-  void Vernieuw() {
-    vuil_ = true;
-    viewport()->update();
-  }
-  void PasBereikAan(QSize beeld) {
-    const QSize z = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, beeld.width() - z.width()));
-    verticalScrollBar()->setRange(0, std::max(0, beeld.height() - z.height()));
-    horizontalScrollBar()->setPageStep(z.width());
-    verticalScrollBar()->setPageStep(z.height());
-  }
-  const QImage& Beeld() const { return beeld_; }
+  explicit TekenVlak2D(TForm43& venster) : TekenVlak(&venster), v_(venster) { viewport()->setMouseTracking(true); }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    const QPoint venster = Venster();
-    if (vuil_ || beeld_.size() != viewport()->size() || venster != laatste_) {
-      beeld_ = QImage(viewport()->size(), QImage::Format_RGB32);
-      v_.Render(beeld_, venster);
-      laatste_ = venster;
-      vuil_ = false;
-      QTimer::singleShot(0, &v_, [w = &v_] { w->NaTekenen(); });
-    }
-    QPainter p(viewport());
-    p.drawImage(0, 0, beeld_);
+  void Render(QImage& beeld, QPoint venster) override { v_.Render(beeld, venster); }
+  void NaTekenen() override { v_.NaTekenen(); }
+  void PasBeeldAan() override { v_.PasBeeldAan(); }
+  void TekenOver(QPainter& p) override {
     // The rubber band and the crosshair, dotted, over the picture.
-    p.translate(-venster);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     if (v_.rubberband_) p.drawRect(*v_.rubberband_);
@@ -99,12 +72,6 @@ class TekenVlak2D : public QAbstractScrollArea {
       p.drawLine(0, v_.kruis_->y(), b.width(), v_.kruis_->y());
       p.drawLine(v_.kruis_->x(), static_cast<int>(std::lround(0.125 * b.height())), v_.kruis_->x(), b.height());
     }
-  }
-  void scrollContentsBy(int, int) override { viewport()->update(); }
-  void resizeEvent(QResizeEvent* e) override {
-    QAbstractScrollArea::resizeEvent(e);
-    v_.PasBeeldAan();
-    vuil_ = true;
   }
   void mousePressEvent(QMouseEvent* e) override { v_.MuisNeer(e, e->position().toPoint() + Venster()); }
   void mouseMoveEvent(QMouseEvent* e) override { v_.MuisBeweeg(e, e->position().toPoint() + Venster()); }
@@ -120,9 +87,6 @@ class TekenVlak2D : public QAbstractScrollArea {
 
  private:
   TForm43& v_;
-  QImage beeld_;
-  QPoint laatste_;
-  bool vuil_ = true;
 };
 
 namespace {

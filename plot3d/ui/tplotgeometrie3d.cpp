@@ -37,6 +37,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/ui/qpaintercanvas.h"
+#include "draw2d/ui/tekenvlak.h"
 #include "draw3d/voorbeeld3d.h"
 
 TPlotGeometrie3D* TPlotGeometrie3D::PlotGeometrie3D = nullptr;
@@ -45,56 +46,19 @@ std::function<void()> TPlotGeometrie3D::OpenTekenOpties;
 std::function<void()> TPlotGeometrie3D::OpenZichtbareStaven;
 std::function<void()> TPlotGeometrie3D::TabellenVernieuwen;
 
-// ScrollBox1 with Image1: the drawing surface. Image1 is the visible part of the (zoomed)
-// picture; only that part is rendered.
-class TekenVlak3D : public QAbstractScrollArea {
+// The drawing surface of the window; a double click picks a bar.
+class TekenVlak3D : public TekenVlak {
  public:
-  explicit TekenVlak3D(TPlotGeometrie3D& venster) : QAbstractScrollArea(&venster), v_(venster) {
-    setObjectName("ScrollBox1");
-    viewport()->setObjectName("Image1");
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  }
-  QPoint Venster() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
-  void Vernieuw() {
-    vuil_ = true;
-    viewport()->update();
-  }
-  void PasBereikAan(QSize beeld) {
-    const QSize z = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, beeld.width() - z.width()));
-    verticalScrollBar()->setRange(0, std::max(0, beeld.height() - z.height()));
-    horizontalScrollBar()->setPageStep(z.width());
-    verticalScrollBar()->setPageStep(z.height());
-  }
-  const QImage& Beeld() const { return beeld_; }
+  explicit TekenVlak3D(TPlotGeometrie3D& venster) : TekenVlak(&venster), v_(venster) {}
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    const QPoint venster = Venster();
-    if (vuil_ || beeld_.size() != viewport()->size() || venster != laatste_) {
-      beeld_ = QImage(viewport()->size(), QImage::Format_RGB32);
-      v_.Render(beeld_, venster);
-      laatste_ = venster;
-      vuil_ = false;
-      QTimer::singleShot(0, &v_, [w = &v_] { w->NaTekenen(); });
-    }
-    QPainter p(viewport());
-    p.drawImage(0, 0, beeld_);
-  }
-  void scrollContentsBy(int, int) override { viewport()->update(); }
-  void resizeEvent(QResizeEvent* e) override {
-    QAbstractScrollArea::resizeEvent(e);
-    v_.PasBeeldAan();
-    vuil_ = true;
-  }
+  void Render(QImage& beeld, QPoint venster) override { v_.Render(beeld, venster); }
+  void NaTekenen() override { v_.NaTekenen(); }
+  void PasBeeldAan() override { v_.PasBeeldAan(); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { v_.Dubbelklik(e->position().toPoint() + Venster()); }
 
  private:
   TPlotGeometrie3D& v_;
-  QImage beeld_;
-  QPoint laatste_;
-  bool vuil_ = true;
 };
 
 namespace {
