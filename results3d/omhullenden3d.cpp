@@ -72,6 +72,7 @@ Omhullenden3D::Omhullenden3D(const Model& m, const Resultaten3D& r, const Aardbe
       controle_ = std::make_unique<Eurocode3Controle3D>(m, r, std::move(alfaCr), std::move(alfaCrComb));
     controle_->ZetAardbeving(aardbeving);
   }
+  if (MetWapening()) keten_ = KetenStaven3D(m);
   Reset(0);
   ResetWapening();
 }
@@ -93,6 +94,7 @@ void Omhullenden3D::Reset(int staaf) {
 
 void Omhullenden3D::ResetWapening() {
   for (OmhullendeLijn3D& l : Wapening) l.Reset(n);
+  for (std::vector<int>& m : WapeningMislukt) m.assign(static_cast<std::size_t>(n) + 1, 0);
 }
 
 void Omhullenden3D::Voeg(const Krachtsverdeling3D& v) {
@@ -142,12 +144,22 @@ void Omhullenden3D::VoegWapeningToe(BelastingKeuze3D keuze) {
     geldig_ = false;
     return;
   }
-  const std::vector<WapeningPunt3D> w = WapeningBijAfdrukPunten3D(m_, r_, aardbeving_, v, punten_);
+  const std::vector<WapeningPunt3D> w = WapeningBijAfdrukPunten3D(m_, r_, aardbeving_, v, punten_, &keten_);
   for (std::size_t k = 0; k < punten_.size() && k < w.size(); ++k) {
-    Wapening[Y1].Neem(punten_[k], w[k].Y1);
-    Wapening[Y2].Neem(punten_[k], w[k].Y2);
-    Wapening[Z1].Neem(punten_[k], w[k].Z1);
-    Wapening[Z2].Neem(punten_[k], w[k].Z2);
+    const int i = punten_[k];
+    const std::size_t p = static_cast<std::size_t>(i);
+    if (!OntwerpMislukt3D(w[k].MeldingY)) {
+      Wapening[Y1].Neem(i, w[k].Y1);
+      Wapening[Y2].Neem(i, w[k].Y2);
+    } else if (WapeningMislukt[0][p] == 0) {
+      WapeningMislukt[0][p] = w[k].MeldingY;
+    }
+    if (!OntwerpMislukt3D(w[k].MeldingZ)) {
+      Wapening[Z1].Neem(i, w[k].Z1);
+      Wapening[Z2].Neem(i, w[k].Z2);
+    } else if (WapeningMislukt[1][p] == 0) {
+      WapeningMislukt[1][p] = w[k].MeldingZ;
+    }
   }
 }
 
@@ -155,6 +167,7 @@ bool Omhullenden3D::GeenWapening(int richting) const {
   const std::size_t a = richting == 0 ? Y1 : Z1, b = richting == 0 ? Y2 : Z2;
   for (int i : punten_) {
     const std::size_t p = static_cast<std::size_t>(i);
+    if (WapeningMislukt[static_cast<std::size_t>(richting)][p] != 0) return false;
     for (std::size_t z : {a, b})
       if ((Wapening[z].Min[p] > 0 && Wapening[z].Min[p] < OmhullendeStartMin) || Wapening[z].Max[p] > 0) return false;
   }

@@ -112,7 +112,7 @@ class Omhullenden3D {
   /// what the design throws (WapeningAlleenSI3D for an imperial model).
   void VoegWapeningToe(BelastingKeuze3D keuze);
   /// No reinforcement about axis `richting` (0 y, 1 z): none of its four lines is
-  /// positive at a printed point (`WapeningOmhullendeNul3D`).
+  /// positive at a printed point and no design failed there (`WapeningOmhullendeNul3D`).
   bool GeenWapening(int richting) const;
   /// The messages of errors inside the checks met so far, each once.
   const std::vector<std::string>& Fouten() const { return fouten_; }
@@ -131,6 +131,10 @@ class Omhullenden3D {
   std::array<OmhullendeLijn3D, 6> Krachten;
   OmhullendeLijn3D Spanning, Unity;
   std::array<OmhullendeLijn3D, 4> Wapening;
+  /// Per axis (0 y, 1 z) and point: the message (WapeningMelding) of the first case whose
+  /// design there could not be made, 0 when every design was made. Such a point has no
+  /// envelope of that axis: its zero area would read as "nothing needed".
+  std::array<std::vector<int>, 2> WapeningMislukt;
   /// The largest of the unity maximum line over every point (OmhullendeNietBeschikbaar
   /// when some point could not be checked; the start value when no case was added).
   double GrootsteUnity() const;
@@ -148,5 +152,6 @@ class Omhullenden3D {
   bool geldig_ = true;
   OngeldigeVerdeling3D reden_ = OngeldigeVerdeling3D::Geen;
   std::vector<std::string> fouten_;
+  std::vector<int> keten_;  ///< the chains of bars in line, formed once (KetenStaven3D)
   double lengte_ = 0;
 };

@@ -215,16 +215,28 @@ struct OmhullendenRapport {
     const int s = kUitvoerLettergrootte;
     const OmhullendeLijn3D& een = o.Wapening[richting == 0 ? Omhullenden3D::Y1 : Omhullenden3D::Z1];
     const OmhullendeLijn3D& twee = o.Wapening[richting == 0 ? Omhullenden3D::Y2 : Omhullenden3D::Z2];
+    const std::vector<int>& mislukt = o.WapeningMislukt[static_cast<std::size_t>(richting)];
     double max1 = OmhullendeStartMax, max2 = OmhullendeStartMax;
+    std::vector<int> meldingen;  // the designs that could not be made, each once
     for (int i : o.Punten()) {
       const std::size_t p = static_cast<std::size_t>(i);
+      if (const int code = mislukt[p]; code != 0) {
+        // Some case could not be designed here: no envelope at this point.
+        const std::string na = B(2) + T(1684);
+        w.Regel(CN(s).In(kleur::Rood), G(o.Plaats(i), 10, 3) + B(7) + na + B(7) + na + B(11) + na + B(5) + na);
+        if (std::find(meldingen.begin(), meldingen.end(), code) == meldingen.end()) meldingen.push_back(code);
+        continue;
+      }
       w.Regel(CN(s), G(o.Plaats(i), 10, 3) + B(7) + G(een.Min[p], 10, 3) + B(7) + G(een.Max[p], 10, 3) + B(11) +
                          G(twee.Min[p], 10, 3) + B(5) + G(twee.Max[p], 10, 3));
       max1 = std::max(max1, een.Max[p]);
       max2 = std::max(max2, twee.Max[p]);
     }
-    w.Regel(CN(s), T(4874) + T(richting == 0 ? 4870 : 4872) + G(max1, 10, 3));
-    w.AlineaRegel(T(4874) + T(richting == 0 ? 4871 : 4873) + G(max2, 10, 3));
+    auto grootste = [&](double v) { return v <= OmhullendeStartMax ? B(2) + T(1684) : G(v, 10, 3); };
+    w.Regel(CN(s), T(4874) + T(richting == 0 ? 4870 : 4872) + grootste(max1));
+    w.AlineaRegel(T(4874) + T(richting == 0 ? 4871 : 4873) + grootste(max2));
+    for (int code : meldingen)
+      w.Regel(CN(s).In(kleur::Rood).Cursief(), Bijgesneden(T(1684)) + ": " + T(WapeningMeldingTekstPositie(code, richting == 1)));
   }
 
   /// The reinforcement envelope of the bar over the list, in a second pass; a case whose

@@ -486,3 +486,24 @@ TEST(OmhullendenRapport3D, GoudenRapportRtfEnTekst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OmhullendenRapport3D, WapeningDieNietTeOntwerpenIsGeenNulWapening) {
+  // Without a concrete strength no design can be made: the points say "n.a." with the
+  // design's message, never "no reinforcement needed".
+  ModelBouwer3D b = BetonLigger();
+  b.m.StEig.StaafGewapendbeton[0][6] = 0;
+  const Resultaten3D r = Bereken(b.m);
+  const std::string tekst =
+      OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1, 3}, 3), "b.kvs", false, "x");
+  EXPECT_EQ(Aantal(tekst, T(4869)), 0);
+  EXPECT_EQ(Aantal(tekst, T(4867)), 1);
+  EXPECT_EQ(Aantal(tekst, T(4868)), 1);
+  // The message once under each table (about y text 1730 + 8, about z 4163 + 8: the same words).
+  EXPECT_EQ(Aantal(tekst, "n.a.: " + T(1730 + 8)), 2);
+  EXPECT_EQ(T(1730 + 8), T(4163 + 8));
+  EXPECT_EQ(Aantal(tekst, "     n.a."), 2 * 4 * 4 + 2 * 2);  // four values per row, the maximum lines
+}
+
+}  // namespace
