@@ -1,15 +1,20 @@
 #include "barprops/ui/eigenschappenvenster.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -106,6 +111,42 @@ QComboBox* EigenschappenVenster::MaakKeuzeLijst(StringGrid* grid, const char* na
     });
   });
   return l;
+}
+
+EigenschappenVenster::ControleKeuze EigenschappenVenster::MaakControleKeuze(
+    QWidget* paneel, QVBoxLayout* v, const char* schakelaar, const char* groep, const std::vector<std::string>& modi,
+    int knikTekst, std::function<int()> modusNu, int ec3, std::function<void(int modus)> controleGegevens) {
+  ControleKeuze c;
+  v->addWidget(EigenschappenNoot(Q(Tekst(436)), paneel, true));
+  c.spanningen = new QCheckBox(Q(Tekst(785)), paneel);
+  c.spanningen->setObjectName(schakelaar);
+  v->addWidget(c.spanningen);
+  c.groep = new QGroupBox(Q(Tekst(839)), paneel);
+  c.groep->setObjectName(groep);
+  c.modus = new QButtonGroup(this);
+  auto* rv = new QVBoxLayout(c.groep);
+  for (std::size_t i = 0; i < modi.size(); ++i) {
+    auto* r = new QRadioButton(Q(modi[i]), c.groep);
+    r->setObjectName(QString("%1Item%2").arg(groep).arg(i));
+    c.modus->addButton(r, static_cast<int>(i));
+    rv->addWidget(r);
+  }
+  v->addWidget(c.groep);
+  c.knik = new QCheckBox(Q(Tekst(knikTekst)), paneel);
+  c.knik->setObjectName("CheckBox9");
+  v->addWidget(c.knik);
+  c.label = new QLabel(paneel);
+  c.label->setObjectName("Label30");
+  c.editor = NietGebouwdeKnop("BitBtn25", "", paneel);
+  connect(c.editor, &QPushButton::clicked, this, [this, modusNu, controleGegevens] { Veilig([&] { controleGegevens(modusNu()); }); });
+  connect(c.editor, &QPushButton::clicked, this, [this, modusNu, ec3] {
+    Veilig([&] {
+      if (modusNu() == ec3) TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
+    });
+  });
+  v->addWidget(c.label);
+  v->addWidget(c.editor);
+  return c;
 }
 
 // =========================================================================================

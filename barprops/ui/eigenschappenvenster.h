@@ -2,9 +2,9 @@
 // EigenschappenVenster: what the 2D (TForm12) and the 3D (TForm97) bar-property window
 // share. Both hold a copy of the model taken when they open (put back by Cancel and the
 // emergency close), a tab set of value tables that write into the model as cells are
-// typed, choice lists over some cells, a status line of three labels beside OK and
-// Cancel, and the copy window TForm50. Closing other than by OK or a confirmed Cancel asks
-// first and then puts everything back.
+// typed, choice lists over some cells, the check-mode controls of the stresses, a status
+// line of three labels beside OK and Cancel, and the copy window TForm50. Closing other
+// than by OK or a confirmed Cancel asks first and then puts everything back.
 //
 // A derived window builds its pages, calls MaakOnderregel() and MaakKeuzeLijst(), and
 // ends its constructor with PasMaatAan(); it says how its tables are headed and filled,
@@ -23,13 +23,17 @@ class EigenschappenGrid;
 class EigenschappenTabel;
 class Model;
 class ModelMomentopname;
+class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class Shell;
 class StringGrid;
 
@@ -88,6 +92,24 @@ class EigenschappenVenster : public QWidget {
   /// items (KeuzeItems) shows it over that cell, a choice is typed into the cell (without
   /// its surrounding spaces when `bijsnijden`).
   QComboBox* MaakKeuzeLijst(StringGrid* grid, const char* naam, bool bijsnijden);
+
+  /// The check-mode controls of a stresses panel.
+  struct ControleKeuze {
+    QCheckBox* spanningen = nullptr;  // stresses calculated
+    QGroupBox* groep = nullptr;       // the check modes
+    QButtonGroup* modus = nullptr;    // their radio buttons, ids from 0
+    QCheckBox* knik = nullptr;        // CheckBox9, the buckling check
+    QLabel* label = nullptr;          // Label30, beside the editor button
+    QPushButton* editor = nullptr;    // BitBtn25, the data of the check mode
+  };
+  /// The check-mode controls added to `v` on `paneel`: the red "not compulsory" note, the stresses
+  /// switch `schakelaar`, the group `groep` with a radio button (`groep`Item0 on) for each
+  /// of `modi`, the buckling box (text `knikTekst`), Label30 and the editor button. A click
+  /// on the editor opens the check data of the current mode (`modusNu`) through
+  /// `controleGegevens`, and in mode `ec3` the Eurocode 3 data window.
+  ControleKeuze MaakControleKeuze(QWidget* paneel, QVBoxLayout* v, const char* schakelaar, const char* groep,
+                                  const std::vector<std::string>& modi, int knikTekst, std::function<int()> modusNu,
+                                  int ec3, std::function<void(int modus)> controleGegevens);
 
   /// The bottom line: the status panel `paneel` with its three labels (`labels`, named
   /// `namen`), a stretch, OK (the default button) and Cancel. The caller adds it to the

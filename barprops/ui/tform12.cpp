@@ -20,7 +20,6 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
-#include "barprops/ui/teurocode3extradata.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/foutbox.h"
@@ -243,34 +242,18 @@ void TForm12::BouwSpanningen() {
 
   auto* paneel = new QWidget(this);
   auto* v = new QVBoxLayout(paneel);
-  v->addWidget(Noot(Q(Tekst(436)), paneel, true));
-  CheckBox1 = new QCheckBox(Q(Tekst(785)), paneel);
-  CheckBox1->setObjectName("CheckBox1");
+  std::vector<std::string> modi = {Tekst(841), Tekst(842), Tekst(843)};
+  if (VoorspanningBeschikbaar) modi.push_back(Tekst(4959) + " (EC2)");
+  const ControleKeuze c = MaakControleKeuze(
+      paneel, v, "CheckBox1", "RadioGroup1", modi, 838, [] { return ControleWijzeItem(model()); }, 1,
+      [this](int modus) { OpenControleGegevens2D(this, shell_, modus); });
+  CheckBox1 = c.spanningen;
   CheckBox1->setToolTip(Q(Tekst(786)));
-  v->addWidget(CheckBox1);
-  RadioGroup1 = new QGroupBox(Q(Tekst(839)), paneel);
-  RadioGroup1->setObjectName("RadioGroup1");
-  modus_ = new QButtonGroup(this);
-  auto* rv = new QVBoxLayout(RadioGroup1);
-  const std::string items[] = {Tekst(841), Tekst(842), Tekst(843), Tekst(4959) + " (EC2)"};
-  for (int i = 0; i < (VoorspanningBeschikbaar ? 4 : 3); ++i) {
-    auto* r = new QRadioButton(Q(items[i]), RadioGroup1);
-    r->setObjectName(QString("RadioGroup1Item%1").arg(i));
-    modus_->addButton(r, i);
-    rv->addWidget(r);
-  }
-  v->addWidget(RadioGroup1);
-  CheckBox9 = new QCheckBox(Q(Tekst(838)), paneel);
-  CheckBox9->setObjectName("CheckBox9");
-  v->addWidget(CheckBox9);
-  Label30 = new QLabel(paneel);
-  Label30->setObjectName("Label30");
-  BitBtn25 = NietGebouwd("BitBtn25", "", paneel);
-  connect(BitBtn25, &QPushButton::clicked, this, [this] {
-    Veilig([this] { OpenControleGegevens2D(this, shell_, ControleWijzeItem(model())); });
-  });
-  v->addWidget(Label30);
-  v->addWidget(BitBtn25);
+  RadioGroup1 = c.groep;
+  modus_ = c.modus;
+  CheckBox9 = c.knik;
+  Label30 = c.label;
+  BitBtn25 = c.editor;
   BitBtn5 = NietGebouwd("BitBtn5", Q(Tekst(429)), paneel);
   BitBtn5->setToolTip(Q(Tekst(790)));
   v->addWidget(BitBtn5);
@@ -284,11 +267,6 @@ void TForm12::BouwSpanningen() {
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox1Click(); }); });
   connect(modus_, &QButtonGroup::idClicked, this, [this] { Veilig([this] { RadioGroup1Click(); }); });
   connect(CheckBox9, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox9Click(); }); });
-  connect(BitBtn25, &QPushButton::clicked, this, [this] {
-    Veilig([this] {
-      if (ControleWijzeItem(model()) == 1) TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
-    });
-  });
   TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(766)));
 }
 

@@ -19,7 +19,6 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
-#include "barprops/ui/teurocode3extradata.h"
 #include "barprops/ui/tprofieltypenelastisch3d.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
@@ -212,33 +211,15 @@ void TForm97::BouwSpanningen1() {
 
   auto* paneel = new QWidget(this);
   auto* v = new QVBoxLayout(paneel);
-  v->addWidget(EigenschappenNoot(Q(Tekst(436)), paneel, true));
-  CheckBox5 = new QCheckBox(Q(Tekst(785)), paneel);
-  CheckBox5->setObjectName("CheckBox5");
-  v->addWidget(CheckBox5);
-  RadioGroup2 = new QGroupBox(Q(Tekst(839)), paneel);
-  RadioGroup2->setObjectName("RadioGroup2");
-  modus_ = new QButtonGroup(this);
-  auto* rv = new QVBoxLayout(RadioGroup2);
-  const int items[] = {841, 4150, 842, 843};
-  for (int i = 0; i < 4; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(items[i])), RadioGroup2);
-    r->setObjectName(QString("RadioGroup2Item%1").arg(i));
-    modus_->addButton(r, i);
-    rv->addWidget(r);
-  }
-  v->addWidget(RadioGroup2);
-  CheckBox9 = new QCheckBox(Q(Tekst(922)), paneel);
-  CheckBox9->setObjectName("CheckBox9");
-  v->addWidget(CheckBox9);
-  Label30 = new QLabel(paneel);
-  Label30->setObjectName("Label30");
-  BitBtn25 = NietGebouwdeKnop("BitBtn25", "", paneel);
-  connect(BitBtn25, &QPushButton::clicked, this, [this] {
-    Veilig([this] { OpenControleGegevens3D(this, shell_, ControleWijzeItem3D(model())); });
-  });
-  v->addWidget(Label30);
-  v->addWidget(BitBtn25);
+  const ControleKeuze c = MaakControleKeuze(
+      paneel, v, "CheckBox5", "RadioGroup2", {Tekst(841), Tekst(4150), Tekst(842), Tekst(843)}, 922,
+      [] { return ControleWijzeItem3D(model()); }, 2, [this](int modus) { OpenControleGegevens3D(this, shell_, modus); });
+  CheckBox5 = c.spanningen;
+  RadioGroup2 = c.groep;
+  modus_ = c.modus;
+  CheckBox9 = c.knik;
+  Label30 = c.label;
+  BitBtn25 = c.editor;
   CheckBox6 = new QCheckBox(Q(Tekst(4903)), paneel);
   CheckBox6->setObjectName("CheckBox6");
   v->addWidget(CheckBox6);
@@ -246,11 +227,6 @@ void TForm97::BouwSpanningen1() {
   bitBtn13->setObjectName("BitBtn13");
   v->addWidget(bitBtn13);
   connect(bitBtn13, &QPushButton::clicked, this, [this] { Veilig([this] { TProfielTypenElastisch3D::Open(shell_, this); }); });
-  connect(BitBtn25, &QPushButton::clicked, this, [this] {
-    Veilig([this] {
-      if (ControleWijzeItem3D(model()) == 2) TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
-    });
-  });
   v->addWidget(NietGebouwdeKnop("BitBtn9", Q(Tekst(783)), paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);

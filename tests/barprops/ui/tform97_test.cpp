@@ -13,12 +13,17 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "barprops/staafeigenschappen3d.h"
 #include "barprops/ui/eigenschappengrid.h"
+#include "barprops/ui/taanvullendknikelastisch.h"
+#include "barprops/ui/teurocode3extradata.h"
+#include "barprops/ui/teurocode5extradata.h"
 #include "barprops/ui/tform112.h"
 #include "barprops/ui/tform50.h"
+#include "barprops/ui/twapeningsfactoren.h"
 #include "core/tabelcellen.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -153,6 +158,38 @@ TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
   w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
   EXPECT_EQ(w->Label8->text().toStdString(), T(4489));
   EXPECT_EQ(w->Label9->text().toStdString(), T(842));
+}
+
+TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze) {
+  model().SpanningsBerekening3D = true;
+  QPointer<TForm97> w = Open();
+  struct Geval {
+    int modus;
+    std::function<QWidget*()> venster;
+  };
+  const Geval gevallen[] = {
+      {0, [] { return TKV2KnikAanvullendElastisch3D::KV2KnikAanvullendElastisch3D; }},
+      {1, [] { return TWapeningsFactorenEurocode::WapeningsFactorenEurocode; }},
+      {2, [] { return TEurocode3ExtraData::Eurocode3ExtraData; }},
+      {3, [] { return TEurocode5ExtraData::Eurocode5ExtraData; }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.modus);
+    w->findChild<QRadioButton*>(QString("RadioGroup2Item%1").arg(g.modus))->click();
+    ASSERT_EQ(ControleWijzeItem3D(model()), g.modus);
+    ASSERT_EQ(g.venster(), nullptr);
+    ASSERT_TRUE(w->BitBtn25->isEnabled());
+    w->BitBtn25->click();
+    QWidget* v = g.venster();
+    ASSERT_NE(v, nullptr);
+    // Only the window of this mode.
+    for (const Geval& ander : gevallen) {
+      if (ander.modus != g.modus) {
+        EXPECT_EQ(ander.venster(), nullptr) << ander.modus;
+      }
+    }
+    delete v;
+  }
 }
 
 TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
