@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <sstream>
 #include <string>
 
 #include "core/format.h"
@@ -47,5 +49,54 @@ inline bool InMeters(const std::array<unsigned char, 2>& e) {
   const int k = Eenheid(e);
   return k == 0 || k == 2;
 }
+
+/// Lines of a report in which every line says itself whether it starts a paragraph: a run
+/// line (Lijn) starts its own paragraph, a run continues the current one (also after a
+/// line end), a paragraph line starts with the paragraph mark, and every line ends with
+/// CR LF. In plain text prefixes and paragraph marks are empty.
+class Lijnen {
+ public:
+  Lijnen(bool rtf, bool emacht = false) : rtf_(rtf), emacht_(emacht) {}
+  bool Rtf() const { return rtf_; }
+  bool Emacht() const { return emacht_; }
+  std::ostream& Stroom() { return uit_; }
+  std::string Inhoud() const { return uit_.str(); }
+
+  std::string Prefix(const Opmaak& o, bool doorgaan) const {
+    return RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(std::clamp(o.punten, 0, 255)), o.kleur, o.cursief,
+                     o.vet, o.onderstreept, doorgaan);
+  }
+  /// A run line: starts a new paragraph.
+  Lijnen& Lijn(const Opmaak& o) {
+    uit_ << Prefix(o, false);
+    return *this;
+  }
+  /// A run that continues the current paragraph (also after a line end).
+  Lijnen& Run(const Opmaak& o) {
+    uit_ << Prefix(o, true);
+    return *this;
+  }
+  Lijnen& operator<<(const std::string& t) {
+    uit_ << RTFTekst(rtf_, t);
+    return *this;
+  }
+  Lijnen& Ruw(const std::string& t) {
+    uit_ << t;
+    return *this;
+  }
+  void Eind() { uit_ << "\r\n"; }
+  void Regel(const Opmaak& o, const std::string& t) { Lijn(o) << t, Eind(); }
+  void AlineaRegel(const std::string& t) {
+    uit_ << RTFNieuweAlinea(rtf_);
+    *this << t;
+    Eind();
+  }
+  void LegeRegel() { AlineaRegel({}); }
+  void OpmaakRegel(const Opmaak& o) { Lijn(o).Eind(); }
+
+ private:
+  bool rtf_, emacht_;
+  std::ostringstream uit_;
+};
 
 }  // namespace rapport

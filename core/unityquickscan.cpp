@@ -1,6 +1,8 @@
 #include "core/unityquickscan.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "core/algemeen.h"
@@ -19,11 +21,19 @@ UnityMaxima UnityMaxima::Voor(int basisGevallen, int combinaties, int staven) {
   return u;
 }
 
-void UnityMaxima::Bewaar(bool basis, int nummer, int staaf, double waarde) {
+void UnityMaxima::Bewaar(bool basis, int nummer, int staaf, std::optional<double> waarde) {
   auto& tabel = basis ? Basis : Combinaties;
   if (nummer < 1 || staaf < 1) return;
   const std::size_t c = static_cast<std::size_t>(nummer - 1), s = static_cast<std::size_t>(staaf - 1);
-  if (c < tabel.size() && s < tabel[c].size()) tabel[c][s] = std::max(tabel[c][s], waarde);
+  if (c >= tabel.size() || s >= tabel[c].size()) return;
+  double& kept = tabel[c][s];
+  if (!waarde || std::isnan(*waarde)) kept = std::numeric_limits<double>::quiet_NaN();
+  else if (UnityGroter(*waarde, kept)) kept = *waarde;
+}
+
+bool UnityGroter(double a, double b) {
+  if (std::isnan(a)) return !std::isnan(b);
+  return !std::isnan(b) && a > b;
 }
 
 std::vector<QuickScanRegel> QuickScanRegels(const UnityMaxima& unity, const QuickScanKeuze& keuze) {
@@ -41,13 +51,13 @@ std::vector<QuickScanRegel> QuickScanRegels(const UnityMaxima& unity, const Quic
     int basisNr = 0, combNr = 0;
     if (keuze.BasisBelastingenUitvoeren)
       for (int c : basisLijst)
-        if (const double v = waarde(unity.Basis, c, b); basisNr == 0 || v > basis) basis = v, basisNr = c;
+        if (const double v = waarde(unity.Basis, c, b); basisNr == 0 || UnityGroter(v, basis)) basis = v, basisNr = c;
     if (keuze.CombinatiesUitvoeren)
       for (int c : combLijst)
-        if (const double v = waarde(unity.Combinaties, c, b); combNr == 0 || v > comb) comb = v, combNr = c;
+        if (const double v = waarde(unity.Combinaties, c, b); combNr == 0 || UnityGroter(v, comb)) comb = v, combNr = c;
     QuickScanRegel r;
     r.Staaf = b;
-    if (basisNr != 0 && !(combNr != 0 && basis < comb)) r.Basis = true, r.Nummer = basisNr, r.Waarde = basis;
+    if (basisNr != 0 && !(combNr != 0 && UnityGroter(comb, basis))) r.Basis = true, r.Nummer = basisNr, r.Waarde = basis;
     else r.Basis = false, r.Nummer = combNr, r.Waarde = comb;
     regels.push_back(r);
   }
@@ -64,37 +74,7 @@ using rapport::MSS;
 using rapport::Opmaak;
 using rapport::TNR;
 
-/// Lines of the summary: a run line starts its own paragraph, a run continues it.
-class Lijnen {
- public:
-  explicit Lijnen(bool rtf) : rtf_(rtf) {}
-  std::ostream& Stroom() { return uit_; }
-  std::string Inhoud() const { return uit_.str(); }
-  Lijnen& Lijn(const Opmaak& o) { return Prefix(o, false); }
-  Lijnen& Run(const Opmaak& o) { return Prefix(o, true); }
-  Lijnen& operator<<(const std::string& t) {
-    uit_ << RTFTekst(rtf_, t);
-    return *this;
-  }
-  void Eind() { uit_ << "\r\n"; }
-  void Regel(const Opmaak& o, const std::string& t) { Lijn(o) << t, Eind(); }
-  void AlineaRegel(const std::string& t) {
-    uit_ << RTFNieuweAlinea(rtf_);
-    *this << t;
-    Eind();
-  }
-  void LegeRegel() { AlineaRegel({}); }
-  void OpmaakRegel(const Opmaak& o) { Lijn(o).Eind(); }
-
- private:
-  Lijnen& Prefix(const Opmaak& o, bool doorgaan) {
-    uit_ << RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(std::clamp(o.punten, 0, 255)), o.kleur, o.cursief,
-                      o.vet, o.onderstreept, doorgaan);
-    return *this;
-  }
-  bool rtf_;
-  std::ostringstream uit_;
-};
+using Lijnen = rapport::Lijnen;
 
 }  // namespace
 
@@ -124,7 +104,8 @@ std::string UnityQuickScanSamenvatting(const Model& m, const Instellingen& inste
   // 2. One line per bar.
   auto waarde = [&](double v, bool vet) {
     const Opmaak o = vet ? CN(10).Vet() : CN(10);
-    w.Run(o.In(v > 1 ? kleur::Rood : kleur::Groen)) << (emacht ? E5(v) : F(v, 12, 9));
+    if (std::isnan(v)) w.Run(o.In(kleur::Rood)) << B(8) + "n.a.";
+    else w.Run(o.In(v > 1 ? kleur::Rood : kleur::Groen)) << (emacht ? E5(v) : F(v, 12, 9));
   };
   for (const QuickScanRegel& r : regels) {
     w.Lijn(CN(10)) << StrInt(r.Staaf, 4) + B(11) + T(r.Basis ? 4792 : 4793) + B(6) + StrInt(r.Nummer, 4) + B(10);
@@ -138,7 +119,7 @@ std::string UnityQuickScanSamenvatting(const Model& m, const Instellingen& inste
   if (!regels.empty()) {
     const QuickScanRegel* max = &regels.front();
     for (const QuickScanRegel& r : regels)
-      if (r.Waarde > max->Waarde) max = &r;
+      if (UnityGroter(r.Waarde, max->Waarde)) max = &r;
     w.Lijn(CN(10)) << T(5222);
     waarde(max->Waarde, true);
     w.Run(TNR(10)) << ";" + T(347) + IntToStr(max->Staaf);

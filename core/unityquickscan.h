@@ -6,6 +6,7 @@
 // overall maximum. Rich text or plain text by the setting RTFUitvoer.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,21 @@ class Model;
 struct Instellingen;
 
 /// The largest unity check per case and bar that the per-case report met:
-/// [case − 1][bar − 1] and [combination − 1][bar − 1], 0 where nothing was checked.
+/// [case − 1][bar − 1] and [combination − 1][bar − 1], 0 where nothing was checked, NaN
+/// where the check could not be made at some point of the bar (not available).
 struct UnityMaxima {
   std::vector<std::vector<double>> Basis, Combinaties;
   /// Sized for the model (base cases including an earthquake case), every value 0.
   static UnityMaxima Voor(int basisGevallen, int combinaties, int staven);
   /// Keeps `waarde` for bar `staaf` and base case or combination `nummer` (1-based) when
-  /// it is larger than the value kept; a number outside the tables is left alone.
-  void Bewaar(bool basis, int nummer, int staaf, double waarde);
+  /// it is larger than the value kept; no value marks the bar and case not available,
+  /// which no later value undoes. A number outside the tables is left alone.
+  void Bewaar(bool basis, int nummer, int staaf, std::optional<double> waarde);
 };
+
+/// `a` governs `b` in the summary: a value that is not available (NaN) governs every
+/// number, otherwise the larger one; of two that are not available neither.
+bool UnityGroter(double a, double b);
 
 /// One bar of the summary: the case or combination with its largest unity check.
 struct QuickScanRegel {
@@ -47,7 +54,7 @@ struct QuickScanKeuze {
 std::vector<QuickScanRegel> QuickScanRegels(const UnityMaxima& unity, const QuickScanKeuze& keuze);
 
 /// The summary file's text: head, kind of check, one line per bar (the value red above 1,
-/// green otherwise), the note of `voorgespannen(staaf, geval)` when the governing base
+/// green otherwise; "n.a." in red for a bar whose check could not be made), the note of `voorgespannen(staaf, geval)` when the governing base
 /// case prestresses the bar (text 5122; empty: never), the overall maximum (the first bar
 /// with the largest value) and the end line. `datum`: the date shown ("" now).
 std::string UnityQuickScanSamenvatting(const Model& m, const Instellingen& instellingen,

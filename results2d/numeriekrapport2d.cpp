@@ -310,11 +310,8 @@ struct Rapport {
   }
 
   /// The largest unity check of the bar (n.a. when some point has none) for the quick scan.
-  void BewaarUnity(int b, const BelastingKeuze2D& bk, double waarde) {
-    if (!unity) return;
-    auto& tabel = bk.BasisBelastingGekozen ? unity->Basis : unity->Combinaties;
-    const std::size_t c = static_cast<std::size_t>(bk.Nummer - 1), s = static_cast<std::size_t>(b - 1);
-    if (c < tabel.size() && s < tabel[c].size()) tabel[c][s] = std::max(tabel[c][s], waarde);
+  void BewaarUnity(int b, const BelastingKeuze2D& bk, std::optional<double> waarde) {
+    if (unity) unity->Bewaar(bk.BasisBelastingGekozen, bk.Nummer, b, waarde);
   }
 
   void Samenvattingen(int b, const BelastingKeuze2D& bk, const std::vector<PuntCheck>& alle) {
@@ -361,7 +358,7 @@ struct Rapport {
         w.Eind();
       }
       // 4. The quick scan.
-      if (!nvt) BewaarUnity(b, bk, grootste);
+      BewaarUnity(b, bk, nvt ? std::nullopt : std::optional<double>(grootste));
       // 5. Buckling of an elastic or timber bar.
       if (prismatisch && (m.KnikControleElastisch || m.KnikControleEC5) && KnikControleVoorStaaf(m, b)) {
         KnikSamenvatting(b, alle, false);
@@ -374,7 +371,7 @@ struct Rapport {
       if (nvt) w.Run(CN(10).Vet()) << T(1684);
       else w.Run(grootste > 1 ? CN(10).Vet().In(kleur::Rood).Cursief() : CN(10).Vet()) << F(grootste, 7, 4);
       w.Eind();
-      if (!nvt) BewaarUnity(b, bk, grootste);
+      BewaarUnity(b, bk, nvt ? std::nullopt : std::optional<double>(grootste));
       if (m.KnikControleEC3 && KnikControleVoorStaaf(m, b)) {
         KnikSamenvatting(b, alle, true);
         Legenda(alle, true);

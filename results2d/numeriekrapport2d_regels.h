@@ -31,50 +31,7 @@ using rapport::MSS;
 using rapport::Opmaak;
 using rapport::TNR;
 
-class Regels {
- public:
-  Regels(bool rtf, bool emacht) : rtf_(rtf), emacht_(emacht) {}
-  bool Rtf() const { return rtf_; }
-  bool Emacht() const { return emacht_; }
-  std::ostream& Stroom() { return uit_; }
-  std::string Inhoud() const { return uit_.str(); }
-
-  std::string Prefix(const Opmaak& o, bool doorgaan) const {
-    return RTFOpmaak(rtf_, o.font, static_cast<std::uint8_t>(std::clamp(o.punten, 0, 255)), o.kleur, o.cursief,
-                     o.vet, o.onderstreept, doorgaan);
-  }
-  /// A run line: starts a new paragraph.
-  Regels& Lijn(const Opmaak& o) {
-    uit_ << Prefix(o, false);
-    return *this;
-  }
-  /// A run that continues the current paragraph (also after a line end).
-  Regels& Run(const Opmaak& o) {
-    uit_ << Prefix(o, true);
-    return *this;
-  }
-  Regels& operator<<(const std::string& t) {
-    uit_ << RTFTekst(rtf_, t);
-    return *this;
-  }
-  Regels& Ruw(const std::string& t) {
-    uit_ << t;
-    return *this;
-  }
-  void Eind() { uit_ << "\r\n"; }
-  void Regel(const Opmaak& o, const std::string& t) { Lijn(o) << t, Eind(); }
-  void AlineaRegel(const std::string& t) {
-    uit_ << RTFNieuweAlinea(rtf_);
-    *this << t;
-    Eind();
-  }
-  void LegeRegel() { AlineaRegel({}); }
-  void OpmaakRegel(const Opmaak& o) { Lijn(o).Eind(); }
-
- private:
-  bool rtf_, emacht_;
-  std::ostringstream uit_;
-};
+using Regels = rapport::Lijnen;
 
 /// Sets the values of N, V and M that are rounding noise to exactly 0, so that a zero
 /// force never prints as "-0.000" or "8.259E-13": a force of at most 1e-9 of the bar's

@@ -287,7 +287,7 @@ struct Rapport {
     if (!controle) controle = MaakPuntControle3D(m, r, keuze.AlfaCr, keuze.AlfaCrComb, keuze.Aardbeving, taal);
     const RapportKader3D kader{m, r, keuze.Aardbeving, taal, n, punten};
     const std::optional<double> grootste = SchrijfSpanningSectie3D(w, kader, v, *controle, meldingen);
-    if (unity && grootste) unity->Bewaar(v.Keuze.BasisBelastingGekozen, v.Keuze.Nummer, v.Staaf, *grootste);
+    if (unity) unity->Bewaar(v.Keuze.BasisBelastingGekozen, v.Keuze.Nummer, v.Staaf, grootste);
   }
 
   /// The reinforcement section, with the chain table of the model formed once.

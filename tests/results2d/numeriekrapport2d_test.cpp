@@ -452,7 +452,8 @@ TEST(NumeriekRapport2D, KeuzeBuitenDeResultatenSchrijftNiets) {
 
 TEST(NumeriekRapport2D, EenCheckZonderWaardeIsNvt) {
   // Without allowable stresses the elastic check cannot be formed: every row and the
-  // summary say "n.a." instead of a number; no largest value is stored.
+  // summary say "n.a." instead of a number, and the quick scan keeps the bar as not
+  // available (never as a harmless 0).
   ModelBouwer2D b = Ligger();
   b.m.StEig.SE[0][8] = 0;
   b.m.StEig.SE[0][9] = -235;
@@ -462,7 +463,34 @@ TEST(NumeriekRapport2D, EenCheckZonderWaardeIsNvt) {
   const auto midden = std::find(regels.begin(), regels.end(), RijOp(regels, 3.0));
   ASSERT_NE(midden, regels.end());
   EXPECT_NE((midden + 1)->find(T(1684)), std::string::npos);
-  EXPECT_EQ(u.Basis[0][0], 0.0);
+  EXPECT_TRUE(std::isnan(u.Basis[0][0]));
+  const std::string rood = "\\cf" + std::to_string(RTFKleurIndex(kleur::Rood)) + " ";
+  const std::string samenvatting = UnityQuickScanTekst(b.m, Opties(true), u, Keuze({1}), kDatum);
+  EXPECT_NE(samenvatting.find(rood + std::string(8, ' ') + "n.a."), std::string::npos);
+  EXPECT_EQ(samenvatting.find("0.000000000"), std::string::npos);
+}
+
+TEST(NumeriekRapport2D, QuickScanNietBeschikbaarGaatVoor) {
+  // A case whose check could not be made governs the bar's line and the overall maximum,
+  // whatever the numbers of the other cases; a later value does not undo it.
+  MaxUnity2D u = MaxUnity2D::Voor(2, 1, 2);
+  u.Bewaar(true, 1, 1, 0.4);
+  u.Bewaar(true, 2, 1, std::nullopt);
+  u.Bewaar(true, 2, 1, 0.2);
+  u.Bewaar(true, 1, 2, 1.5);
+  u.Bewaar(false, 1, 1, 2.0);
+  NumeriekeUitvoerKeuze2D k = Keuze({1, 2}, {1, 2});
+  k.CombinatiesUitvoeren = true;
+  k.UitvoerCombinaties = {1};
+  const auto regels = QuickScanRegels2D(u, k);
+  ASSERT_EQ(regels.size(), 2u);
+  EXPECT_TRUE(regels[0].Basis);
+  EXPECT_EQ(regels[0].Nummer, 2);
+  EXPECT_TRUE(std::isnan(regels[0].Waarde));
+  EXPECT_EQ(regels[1].Waarde, 1.5);
+  const auto lijnen = Regels(UnityQuickScanTekst(Ligger().m, Opties(false), u, k, kDatum));
+  EXPECT_EQ(std::count(lijnen.begin(), lijnen.end(), std::string(8, ' ') + "n.a."), 1);
+  EXPECT_NE(std::find(lijnen.begin(), lijnen.end(), T(5222) + std::string(8, ' ') + "n.a.;" + T(347) + "1"), lijnen.end());
 }
 
 }  // namespace
