@@ -129,3 +129,22 @@ bool ControleSchrijfbaar(const std::string& bestand, int taalOffset, bool geluid
   shell.Fout(SchrijfBeletselTekst(b, bestand, taalOffset));
   return false;
 }
+
+bool MagRapportSchrijven(const std::string& pad, int externeEditor, int taalOffset, Shell& shell) {
+  const SchrijfBeletsel beletsel = ZoekSchrijfBeletsel(pad);
+  if (beletsel == SchrijfBeletsel::Geen || beletsel == SchrijfBeletsel::MapOntbreekt) return true;
+  if (beletsel == SchrijfBeletsel::InGebruik) {
+    const int tekst = externeEditor == 1 ? 4081 : externeEditor == 2 ? 223 : 1444;
+    shell.Fout(TResourceLocalizer::Tekst(taalOffset, tekst) + "\n" + pad);
+  } else {
+    shell.Fout(SchrijfBeletselTekst(beletsel, pad, taalOffset));
+  }
+  return false;
+}
+
+void ToonRapportMeldingen(const std::vector<std::string>& meldingen, Shell& shell) {
+  if (meldingen.empty()) return;
+  std::string t;
+  for (const std::string& s : meldingen) t += (t.empty() ? "" : "\n") + s;
+  shell.Waarschuwing(t);
+}

@@ -4,6 +4,7 @@
 // be written at all, so that a refusal names its real cause.
 
 #include <string>
+#include <vector>
 
 class Shell;
 
@@ -53,3 +54,12 @@ std::string SchrijfBeletselTekst(SchrijfBeletsel beletsel, const std::string& be
 /// True when `bestand` can be written. Otherwise shows the error box with
 /// SchrijfBeletselTekst (after the exclamation sound when `geluid`) and returns false.
 bool ControleSchrijfbaar(const std::string& bestand, int taalOffset, bool geluid, Shell& shell);
+
+/// True when the numeric report `pad` can be written (a missing folder is made by the
+/// writer). Otherwise shows why and returns false: a file held by another program gets
+/// the message of the chosen editor (text 4081 Word, 223 Writer, else 1444) with the
+/// path, every other obstacle its cause (SchrijfBeletselTekst).
+bool MagRapportSchrijven(const std::string& pad, int externeEditor, int taalOffset, Shell& shell);
+
+/// The problems a report met, in one warning box (none when there are none).
+void ToonRapportMeldingen(const std::vector<std::string>& meldingen, Shell& shell);

@@ -792,37 +792,14 @@ std::string NumeriekRapport2DTekst(const Model& m, const Resultaten2D& r, const 
   return tekst;
 }
 
-namespace {
-
-bool MagSchrijven(const std::string& pad, const Instellingen& instellingen, Shell& shell) {
-  const SchrijfBeletsel beletsel = ZoekSchrijfBeletsel(pad);
-  if (beletsel == SchrijfBeletsel::Geen || beletsel == SchrijfBeletsel::MapOntbreekt) return true;
-  if (beletsel == SchrijfBeletsel::InGebruik) {
-    const int tekst = instellingen.ExterneEditor == 1 ? 4081 : instellingen.ExterneEditor == 2 ? 223 : 1444;
-    shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst) + "\n" + pad);
-  } else {
-    shell.Fout(SchrijfBeletselTekst(beletsel, pad, instellingen.TaalOffset));
-  }
-  return false;
-}
-
-void ToonMeldingen(const std::vector<std::string>& meldingen, Shell& shell) {
-  if (meldingen.empty()) return;
-  std::string t;
-  for (const std::string& s : meldingen) t += (t.empty() ? "" : "\n") + s;
-  shell.Waarschuwing(t);
-}
-
-}  // namespace
-
 bool SchrijfNumeriekRapport2D(const std::string& pad, const Model& m, const Resultaten2D& r,
                               const Instellingen& instellingen, const NumeriekeUitvoerKeuze2D& keuze, Shell& shell,
                               const NumeriekeVoortgang2D& voortgang, MaxUnity2D* unity) {
-  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  if (!MagRapportSchrijven(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell)) return false;
   std::vector<std::string> meldingen;
   const std::string tekst = NumeriekRapport2DTekst(m, r, instellingen, keuze, pad, {}, voortgang, unity, &meldingen);
   WriteFileAtomic(pad, Utf8ToCp1252(tekst));
-  ToonMeldingen(meldingen, shell);
+  ToonRapportMeldingen(meldingen, shell);
   return true;
 }
 
@@ -845,7 +822,7 @@ std::string UnityQuickScanTekst(const Model& m, const Instellingen& instellingen
 bool SchrijfUnityQuickScan2D(const std::string& pad, const Model& m, const Resultaten2D& r,
                              const Instellingen& instellingen, const NumeriekeUitvoerKeuze2D& keuze, Shell& shell,
                              const NumeriekeVoortgang2D& voortgang) {
-  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  if (!MagRapportSchrijven(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell)) return false;
   NumeriekeUitvoerKeuze2D k = keuze;
   k.VerplaatsingenUitvoeren = false;
   k.OmhullendeBasisUitvoeren = k.OmhullendeCombinatiesUitvoeren = false;
@@ -853,6 +830,6 @@ bool SchrijfUnityQuickScan2D(const std::string& pad, const Model& m, const Resul
   std::vector<std::string> meldingen;
   (void)UitvoerStaven2DTekst(m, r, instellingen, k, pad, {}, voortgang, &unity, &meldingen);
   WriteFileAtomic(pad, Utf8ToCp1252(UnityQuickScanTekst(m, instellingen, unity, k)));
-  ToonMeldingen(meldingen, shell);
+  ToonRapportMeldingen(meldingen, shell);
   return true;
 }

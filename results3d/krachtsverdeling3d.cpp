@@ -483,6 +483,12 @@ double AardbevingsFactor(const Model& m, int combinatie) {
   return f;
 }
 
+bool BevatAardbeving(const Model& m, int combinatie) {
+  for (const CombinatieLid& l : CombinatieLedenVan(m, combinatie))
+    if (IsAardbevingsGeval(m, l.geval)) return true;
+  return false;
+}
+
 bool PastBijAardbeving(const Resultaten3D& r, const AardbevingResultaten* a) {
   return a != nullptr && a->AantalStaven == r.AantalStaven &&
          a->StaafKrCQC_SRSS.size() == static_cast<std::size_t>(r.AantalStaven);

@@ -151,6 +151,9 @@ bool IsAardbevingsGeval(const Model& m, int geval);
 /// (0 when it does not, or earthquake loading is off).
 double AardbevingsFactor(const Model& m, int combinatie);
 
+/// Combination `combinatie` names the earthquake case (earthquake loading on).
+bool BevatAardbeving(const Model& m, int combinatie);
+
 /// `a` holds earthquake results for the bars of `r`.
 bool PastBijAardbeving(const Resultaten3D& r, const AardbevingResultaten* a);
 

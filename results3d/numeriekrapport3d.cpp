@@ -69,16 +69,6 @@ constexpr const char* kBeddingStreep = "-------------+-------------------------+
 constexpr const char* kVerplaatsingStreep =
     "--------------+---------------+--------------+----------|---------------------+-----------------+-----------------";
 
-/// The path as the head shows it: every backslash doubled.
-std::string VerdubbelBackslash(const std::string& pad) {
-  std::string t;
-  for (char c : pad) {
-    t += c;
-    if (c == '\\') t += c;
-  }
-  return t;
-}
-
 /// The writer of one report.
 struct Rapport {
   const Model& m;
@@ -300,11 +290,7 @@ struct Rapport {
   // ---- The report ------------------------------------------------------------------------
 
   void Kop(const std::string& bestandsNaam, const std::string& datum) {
-    if (w.Rtf()) {
-      RTFKoptekst(w.Stroom());
-      w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(CN(10), false).substr(4));
-    }
-    w.Eind();
+    DocumentBegin3D(w);
     w.Regel(MSS(14).In(kleur::Rood).Vet().Onder(), T(1759));
     w.LegeRegel();
     w.Regel(TNR(10), T(3316));
@@ -345,14 +331,10 @@ struct Rapport {
   }
 };
 
-/// Combination `k` holds the earthquake case.
-bool BevatAardbeving(const Model& m, int k) {
-  for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
-    if (IsAardbevingsGeval(m, lid.geval)) return true;
-  return false;
-}
+}  // namespace
 
-void ControleerKeuze(const Model& m, const Resultaten3D& r, const NumeriekeUitvoerKeuze3D& k) {
+void ControleerUitvoerKeuze3D(const Model& m, const Resultaten3D& r, const NumeriekeUitvoerKeuze3D& k, bool perGeval,
+                              bool omhullenden) {
   auto binnen = [](const std::vector<int>& lijst, int grens, const char* wat) {
     for (int i : lijst)
       if (i < 1 || i > grens)
@@ -363,20 +345,41 @@ void ControleerKeuze(const Model& m, const Resultaten3D& r, const NumeriekeUitvo
     throw OngeldigeResultaatVraag3D("the model was changed after its calculation; calculate it again first");
   // The earthquake case is there when its results are.
   const bool aardbeving = m.Aardbeving.Ingeschakeld && PastBijAardbeving(r, k.Aardbeving);
-  if (k.BasisBelastingenUitvoeren)
-    binnen(k.UitvoerBasisBelastingen, r.AantalBasisBelastingen + (aardbeving ? 1 : 0), "base load case");
-  if (k.CombinatiesUitvoeren) {
-    binnen(k.UitvoerCombinaties, r.AantalCombinaties, "load combination");
+  auto gevallen = [&](const std::vector<int>& lijst) {
+    binnen(lijst, r.AantalBasisBelastingen + (aardbeving ? 1 : 0), "base load case");
+  };
+  auto combinaties = [&](const std::vector<int>& lijst) {
+    binnen(lijst, r.AantalCombinaties, "load combination");
     if (!aardbeving)
-      for (int c : k.UitvoerCombinaties)
+      for (int c : lijst)
         if (BevatAardbeving(m, c))
           throw OngeldigeResultaatVraag3D("load combination " + std::to_string(c) +
                                           " holds the earthquake case, whose results are not in memory");
-  }
+  };
+  if (perGeval && k.BasisBelastingenUitvoeren) gevallen(k.UitvoerBasisBelastingen);
+  if (perGeval && k.CombinatiesUitvoeren) combinaties(k.UitvoerCombinaties);
+  if (omhullenden && k.OmhullendeBasisUitvoeren) gevallen(k.UitvoerOmhullendeBasis);
+  if (omhullenden && k.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1) combinaties(k.UitvoerOmhullendeCombinaties);
   binnen(k.UitvoerStaven, r.AantalStaven, "bar");
 }
 
-}  // namespace
+std::string VerdubbelBackslash(const std::string& pad) {
+  std::string t;
+  for (char c : pad) {
+    t += c;
+    if (c == '\\') t += c;
+  }
+  return t;
+}
+
+
+void DocumentBegin3D(nr3d::Regels& w) {
+  if (w.Rtf()) {
+    RTFKoptekst(w.Stroom());
+    w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(CN(10), false).substr(4));
+  }
+  w.Eind();
+}
 
 int AantalPuntenUitvoer3D(const NumeriekeUitvoerKeuze3D& keuze) { return keuze.VerplaatsingenUitvoeren ? 400 : 200; }
 
@@ -400,7 +403,7 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
                                  const std::string& datum, const NumeriekeVoortgang3D& voortgang, UnityMaxima* unity,
                                  std::vector<std::string>* meldingen) {
   // 1. The choices are checked before anything is written.
-  ControleerKeuze(m, r, keuze);
+  ControleerUitvoerKeuze3D(m, r, keuze, true, false);
   Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   Rapport rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}, unity, meldingen, {}, {}};
   // 2. Divisions and printed points.
@@ -475,24 +478,6 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
   return w.Inhoud();
 }
 
-namespace {
-
-bool MagSchrijven(const std::string& pad, const Instellingen& instellingen, Shell& shell) {
-  if (!BestandInGebruik(pad)) return true;
-  const int tekst = instellingen.ExterneEditor == 1 ? 4081 : instellingen.ExterneEditor == 2 ? 223 : 1444;
-  shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst) + "\n" + pad);
-  return false;
-}
-
-void ToonMeldingen(const std::vector<std::string>& meldingen, Shell& shell) {
-  if (meldingen.empty()) return;
-  std::string t;
-  for (const std::string& s : meldingen) t += (t.empty() ? "" : "\n") + s;
-  shell.Waarschuwing(t);
-}
-
-}  // namespace
-
 bool VulKritiekeFactoren3D(const Model& m, const Resultaten3D& r, NumeriekeUitvoerKeuze3D& keuze, Shell& shell) {
   if (!m.KnikEigenwaardenBerekenen || !m.SpanningsBerekening3D || m.Wapening3DAanwezig || !keuze.AlfaCr.empty() ||
       !keuze.AlfaCrComb.empty())
@@ -507,20 +492,20 @@ bool VulKritiekeFactoren3D(const Model& m, const Resultaten3D& r, NumeriekeUitvo
 bool SchrijfUitvoerStaven3D(const std::string& pad, const Model& m, const Resultaten3D& r,
                             const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
                             const NumeriekeVoortgang3D& voortgang, UnityMaxima* unity) {
-  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  if (!MagRapportSchrijven(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell)) return false;
   NumeriekeUitvoerKeuze3D k = keuze;
   if (!VulKritiekeFactoren3D(m, r, k, shell)) return false;
   std::vector<std::string> meldingen;
   const std::string tekst = UitvoerStaven3DTekst(m, r, instellingen, k, pad, {}, voortgang, unity, &meldingen);
   WriteFileAtomic(pad, Utf8ToCp1252(tekst));
-  ToonMeldingen(meldingen, shell);
+  ToonRapportMeldingen(meldingen, shell);
   return true;
 }
 
 bool SchrijfUnityQuickScan3D(const std::string& pad, const Model& m, const Resultaten3D& r,
                              const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
                              const NumeriekeVoortgang3D& voortgang) {
-  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  if (!MagRapportSchrijven(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell)) return false;
   NumeriekeUitvoerKeuze3D k = keuze;
   k.VerplaatsingenUitvoeren = false;
   k.OmhullendeVolgt = k.OmhullendeBasisUitvoeren = k.OmhullendeCombinatiesUitvoeren = false;
@@ -536,6 +521,6 @@ bool SchrijfUnityQuickScan3D(const std::string& pad, const Model& m, const Resul
   q.UitvoerCombinaties = &k.UitvoerCombinaties;
   q.UitvoerStaven = &k.UitvoerStaven;
   WriteFileAtomic(pad, Utf8ToCp1252(UnityQuickScanSamenvatting(m, instellingen, QuickScanRegels(unity, q))));
-  ToonMeldingen(meldingen, shell);
+  ToonRapportMeldingen(meldingen, shell);
   return true;
 }

@@ -35,6 +35,9 @@
 #include "core/unityquickscan.h"
 
 class Model;
+namespace nr3d {
+class Regels;
+}
 struct AardbevingResultaten;
 class Resultaten3D;
 class Shell;
@@ -75,6 +78,22 @@ struct NumeriekeVoortgang3D {
   /// for patience, text 4836).
   std::function<void(bool aardbeving)> Geduld;
 };
+
+/// Checks the lists of `keuze` against the results before anything is written: the
+/// chosen cases and combinations (`perGeval`), the envelope lists (`omhullenden`; the
+/// combination list only when the model has more than one combination) and the bars. The
+/// earthquake case, and a combination that names it, need earthquake results that fit.
+/// Throws OngeldigeResultaatVraag3D, also for a model changed since its calculation.
+void ControleerUitvoerKeuze3D(const Model& m, const Resultaten3D& r, const NumeriekeUitvoerKeuze3D& keuze,
+                              bool perGeval, bool omhullenden);
+
+/// The first line of a document: in rich text the header with its tables, then
+/// "\deflang1033\pard" and the Courier New 10 prefix without its paragraph mark; in plain
+/// text an empty line.
+void DocumentBegin3D(nr3d::Regels& w);
+
+/// The path as the heads of the report show it: every backslash doubled.
+std::string VerdubbelBackslash(const std::string& pad);
 
 /// The number of divisions per bar of the report: 400 with displacements, else 200.
 int AantalPuntenUitvoer3D(const NumeriekeUitvoerKeuze3D& keuze);

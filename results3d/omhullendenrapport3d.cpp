@@ -65,23 +65,6 @@ constexpr const char* kSpanningStreep = "-----------+--------------+------------
 
 constexpr int kUitvoerLettergrootte = 8;  // the reinforcement tables
 
-/// Combination `k` holds the earthquake case.
-bool BevatAardbeving(const Model& m, int k) {
-  for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
-    if (IsAardbevingsGeval(m, lid.geval)) return true;
-  return false;
-}
-
-/// Every backslash doubled, as the head of the envelopes shows the file name.
-std::string Verdubbeld(const std::string& s) {
-  std::string t;
-  for (char c : s) {
-    t += c;
-    if (c == '\\') t += '\\';
-  }
-  return t;
-}
-
 /// The writer of the envelope part.
 struct OmhullendenRapport {
   const Model& m;
@@ -329,49 +312,6 @@ struct OmhullendenRapport {
   }
 };
 
-void ControleerKeuze(const Model& m, const Resultaten3D& r, const NumeriekeUitvoerKeuze3D& k) {
-  auto binnen = [](const std::vector<int>& lijst, int grens, const char* wat) {
-    for (int i : lijst)
-      if (i < 1 || i > grens)
-        throw OngeldigeResultaatVraag3D(std::string(wat) + " " + std::to_string(i) + " is not in the results");
-  };
-  if (r.AantalStaven != m.AantalStaven || r.AantalBasisBelastingen != m.AantalBasisBelastingen ||
-      r.AantalCombinaties != m.AantalCombinaties)
-    throw OngeldigeResultaatVraag3D("the model was changed after its calculation; calculate it again first");
-  // The earthquake case is there when its results are.
-  const bool aardbeving = m.Aardbeving.Ingeschakeld && PastBijAardbeving(r, k.Aardbeving);
-  if (k.OmhullendeBasisUitvoeren)
-    binnen(k.UitvoerOmhullendeBasis, r.AantalBasisBelastingen + (aardbeving ? 1 : 0), "base load case");
-  if (k.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1) {
-    binnen(k.UitvoerOmhullendeCombinaties, r.AantalCombinaties, "load combination");
-    if (!aardbeving)
-      for (int c : k.UitvoerOmhullendeCombinaties)
-        if (BevatAardbeving(m, c))
-          throw OngeldigeResultaatVraag3D("load combination " + std::to_string(c) +
-                                          " holds the earthquake case, whose results are not in memory");
-  }
-  binnen(k.UitvoerStaven, r.AantalStaven, "bar");
-}
-
-void DocumentBegin(Regels& w) {
-  if (w.Rtf()) {
-    RTFKoptekst(w.Stroom());
-    w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(CN(10), false).substr(4));
-  }
-  w.Eind();
-}
-
-bool MagSchrijven(const std::string& pad, const Instellingen& instellingen, Shell& shell) {
-  const SchrijfBeletsel beletsel = ZoekSchrijfBeletsel(pad);
-  if (beletsel == SchrijfBeletsel::Geen || beletsel == SchrijfBeletsel::MapOntbreekt) return true;
-  if (beletsel == SchrijfBeletsel::InGebruik) {
-    const int tekst = instellingen.ExterneEditor == 1 ? 4081 : instellingen.ExterneEditor == 2 ? 223 : 1444;
-    shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, tekst) + "\n" + pad);
-  } else {
-    shell.Fout(SchrijfBeletselTekst(beletsel, pad, instellingen.TaalOffset));
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -385,7 +325,7 @@ std::string OmhullendenStaven3DTekst(const Model& m, const Resultaten3D& r, cons
                                      std::vector<std::string>* meldingen) {
   // 1. The choices are checked before anything is written; 200 divisions, the printed
   //    points held to 3 .. 200; the lines of the whole report in one object.
-  ControleerKeuze(m, r, keuze);
+  ControleerUitvoerKeuze3D(m, r, keuze, false, true);
   Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   const int n = Omhullenden3D::n;
   Omhullenden3D lijnen(m, r, keuze.Aardbeving, AfdrukPunten(n, AantalPuntenAfdruk(keuze.AantalSneden, n)),
@@ -393,7 +333,7 @@ std::string OmhullendenStaven3DTekst(const Model& m, const Resultaten3D& r, cons
   OmhullendenRapport o{m, r, keuze, w, instellingen.TaalOffset, lijnen, meldingen};
   auto T = [&](int i) { return o.T(i); };
   // 2. A document of its own when no per-case part precedes it.
-  if (!vervolg) DocumentBegin(w);
+  if (!vervolg) DocumentBegin3D(w);
   // 3. Base load cases, with the head of the envelopes.
   if (keuze.OmhullendeBasisUitvoeren) {
     w.LegeRegel();
@@ -406,7 +346,7 @@ std::string OmhullendenStaven3DTekst(const Model& m, const Resultaten3D& r, cons
     w.LegeRegel();
     RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
     w.LegeRegel();
-    w.Regel(TNR(10), T(1762) + Verdubbeld(bestandsNaam));
+    w.Regel(TNR(10), T(1762) + VerdubbelBackslash(bestandsNaam));
     w.LegeRegel();
     w.LegeRegel();
     w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1781));
@@ -434,7 +374,7 @@ std::string NumeriekRapport3DTekst(const Model& m, const Resultaten3D& r, const 
                                    const std::string& datum, const NumeriekeVoortgang3D& voortgang,
                                    std::vector<std::string>* meldingen) {
   const bool omhullende = OmhullendeVolgt3D(m, keuze);
-  if (omhullende) ControleerKeuze(m, r, keuze);
+  if (omhullende) ControleerUitvoerKeuze3D(m, r, keuze, false, true);
   const bool perGeval = keuze.BasisBelastingenUitvoeren || keuze.CombinatiesUitvoeren || !omhullende;
   std::string tekst;
   if (perGeval) {
@@ -450,16 +390,12 @@ std::string NumeriekRapport3DTekst(const Model& m, const Resultaten3D& r, const 
 bool SchrijfNumeriekRapport3D(const std::string& pad, const Model& m, const Resultaten3D& r,
                               const Instellingen& instellingen, const NumeriekeUitvoerKeuze3D& keuze, Shell& shell,
                               const NumeriekeVoortgang3D& voortgang) {
-  if (!MagSchrijven(pad, instellingen, shell)) return false;
+  if (!MagRapportSchrijven(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell)) return false;
   NumeriekeUitvoerKeuze3D k = keuze;
   if (!VulKritiekeFactoren3D(m, r, k, shell)) return false;
   std::vector<std::string> meldingen;
   const std::string tekst = NumeriekRapport3DTekst(m, r, instellingen, k, pad, {}, voortgang, &meldingen);
   WriteFileAtomic(pad, Utf8ToCp1252(tekst));
-  if (!meldingen.empty()) {
-    std::string t;
-    for (const std::string& s : meldingen) t += (t.empty() ? "" : "\n") + s;
-    shell.Waarschuwing(t);
-  }
+  ToonRapportMeldingen(meldingen, shell);
   return true;
 }
