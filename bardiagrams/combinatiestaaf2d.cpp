@@ -17,16 +17,6 @@ double Element(const std::vector<std::vector<double>>& t, int staaf, std::size_t
   return Elem(Elem(t, static_cast<std::size_t>(staaf - 1)), kolom);
 }
 
-/// Sets the values that are rounding noise (at most 1e-9 of the largest) to 0, as the
-/// reports do with their own lines: a moment of rounding size at an end would otherwise
-/// take that end's place in a shifted line.
-void Schoon(std::vector<double>& l) {
-  double g = 0;
-  for (double v : l) g = std::max(g, std::abs(v));
-  for (double& v : l)
-    if (std::abs(v) <= 1e-9 * g) v = 0.0;
-}
-
 }  // namespace
 
 std::vector<int> CombinatieStaven2D(const Model& m) {
@@ -85,8 +75,8 @@ WapeningsVerdeling2D KrachtsverdelingCombinatieStaaf(const Model& m, const Resul
       Vb.assign(ander.DwarsKrachtVerdeling.begin(), ander.DwarsKrachtVerdeling.begin() + n + 1);
     }
     // A moment of rounding size at a support must not stand in the way of the shift.
-    Schoon(Mb);
-    Schoon(Vb);
+    ZetRuisOpNul(Mb);
+    ZetRuisOpNul(Vb);
     M.insert(M.end(), Mb.begin(), Mb.end());
     V.insert(V.end(), Vb.begin(), Vb.end());
   }

@@ -51,6 +51,13 @@ bool ZelfdeTeken(double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 
 
 }  // namespace
 
+void ZetRuisOpNul(std::vector<double>& l) {
+  double g = 0;
+  for (double v : l) g = std::max(g, std::abs(v));
+  for (double& v : l)
+    if (std::abs(v) <= 1e-9 * g) v = 0.0;
+}
+
 double NuttigeHoogte(const std::vector<BalkDeel>& delen, int n, int k, double M) {
   const int deel = k / (n + 1), i = k % (n + 1);
   const BalkDeel& p = delen.at(static_cast<std::size_t>(deel));

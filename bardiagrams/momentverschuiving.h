@@ -35,6 +35,11 @@ struct VerschovenLijnen {
   std::vector<double> Dwarskracht;  ///< the reduced shear force line
 };
 
+/// Sets the values of `l` that are rounding noise (at most 1e-9 of the largest in size) to 0,
+/// as a line should be before VerschuifMomentenLijn: a moment of rounding size at an end
+/// would otherwise hold that end's place in a shifted line.
+void ZetRuisOpNul(std::vector<double>& l);
+
 /// The effective depth at joined point `k` for a moment `M` there [L].
 double NuttigeHoogte(const std::vector<BalkDeel>& delen, int n, int k, double M);
 
@@ -53,9 +58,9 @@ double NuttigeHoogte(const std::vector<BalkDeel>& delen, int n, int k, double M)
 ///     t .. k, t nearest to x_k − d;
 ///  5. the line of M(k)'s sign takes M(k) where it is 0 or smaller in size.
 /// So the positive line is never below M where M > 0 and the negative one never above it
-/// where M ≤ 0. Rounding noise in M should be set to 0 first: a moment of 1e-13 at an end
-/// holds that end's place in its line (step 1) against the shift. Throws std::invalid_argument when `M` does not have
-/// delen.size()·(n + 1) points or n < 1.
+/// where M ≤ 0. Rounding noise in M should be set to 0 first (ZetRuisOpNul): a moment of
+/// 1e-13 at an end holds that end's place in its line (step 1) against the shift. Throws
+/// std::invalid_argument when `M` does not have delen.size()·(n + 1) points or n < 1.
 VerschovenLijnen VerschuifMomentenLijn(const std::vector<BalkDeel>& delen, int n,
                                        const std::vector<double>& M);
 
