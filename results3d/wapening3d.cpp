@@ -11,7 +11,6 @@
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
-#include "core/staafgeometrie.h"
 #include "core/staafinlijn.h"
 #include "core/tabelelement.h"
 #include "results3d/rapportregels3d.h"
@@ -19,15 +18,6 @@
 namespace {
 
 using namespace nr3d;
-
-/// Sets the values that are rounding noise (at most 1e-9 of the largest) to 0: a moment
-/// of rounding size at an end would otherwise hold that end's place in a shifted line.
-void Schoon(std::vector<double>& l) {
-  double g = 0;
-  for (double v : l) g = std::max(g, std::abs(v));
-  for (double& v : l)
-    if (std::abs(v) <= 1e-9 * g) v = 0.0;
-}
 
 const TKrachtsverdeling& MomentLijn(const Krachtsverdeling3D& v, int richting) {
   return richting == RichtingY ? v.MomentYVerdeling : v.MomentZVerdeling;
@@ -68,14 +58,13 @@ constexpr const char* kOmhullendeMillimeter =
 constexpr const char* kOmhullendeStreep =
     "-----------+-----+----------------+--------------------+--------------+--------------";
 
-/// The unit pair 1 or 3 (lengths in metres); imperial pairs by their number alone.
-bool Meter(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
-
 constexpr int kGrootte = 8;  // the report's base font size
 
 }  // namespace
 
 bool WapeningInSI3D(const Model& m) { return m.Eenheden[0] == 1; }
+
+bool WapeningInMeter3D(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
 
 BetonGegevens3D LeesBetonGegevens3D(const Model& m, int staaf) {
   const auto& rij = staaf >= 1 ? Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(staaf - 1))
@@ -85,13 +74,6 @@ BetonGegevens3D LeesBetonGegevens3D(const Model& m, int staaf) {
   b.Hoogte = Elem(rij, 3), b.DekkingBoven = Elem(rij, 4), b.DekkingOnder = Elem(rij, 5);
   b.fck = Elem(rij, 6), b.fyk = Elem(rij, 7);
   return b;
-}
-
-void StaafEindCoordinaten3D(const Model& m, int staaf, double& XI, double& YI, double& ZI, double& XJ,
-                            double& YJ, double& ZJ, int& knoopI, int& knoopJ) {
-  const StaafEinden3D e = StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met);
-  XI = e.X1, YI = e.Y1, ZI = e.Z1, XJ = e.X2, YJ = e.Y2, ZJ = e.Z2;
-  knoopI = e.KnoopI, knoopJ = e.KnoopJ;
 }
 
 std::vector<int> KetenStaven3D(const Model& m) {
@@ -127,6 +109,15 @@ StaafKeten KetenVoorOntwerp3D(const Model& m, int staaf, const std::vector<int>*
   return KetenVanStaaf3D(m, staaf, ketenStaven ? *ketenStaven : KetenStaven3D(m));
 }
 
+AndereStaafVerdeling3D MetGeheugen3D(AndereStaafVerdeling3D vorm) {
+  auto geheugen = std::make_shared<std::map<int, Krachtsverdeling3D>>();
+  return [vorm = std::move(vorm), geheugen](int b) {
+    auto i = geheugen->find(b);
+    if (i == geheugen->end()) i = geheugen->emplace(b, vorm(b)).first;
+    return i->second;
+  };
+}
+
 WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D& v, int richting,
                                         const StaafKeten& keten, const AndereStaafVerdeling3D& andere) {
   const WapeningsLijnen3D gewoon = GewoneLijnen(v, richting);
@@ -153,8 +144,8 @@ WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D
     delen.push_back(d);
     std::vector<double> Mb = Stuk(MomentLijn(kv, richting), n), Vb = Stuk(DwarskrachtLijn(kv, richting), n);
     if (Mb.size() != static_cast<std::size_t>(n + 1) || Vb.size() != Mb.size()) return gewoon;
-    Schoon(Mb);
-    Schoon(Vb);
+    ZetRuisOpNul(Mb);
+    ZetRuisOpNul(Vb);
     M.insert(M.end(), Mb.begin(), Mb.end());
     V.insert(V.end(), Vb.begin(), Vb.end());
   }
@@ -242,6 +233,17 @@ WapeningInPuntBeide3D WapeningInPunt(const Model& m, const BetonGegevens3D& beto
   return u;
 }
 
+GefactoreerdeLijnen3DBeide OntwerpLijnenBeide3D(const Model& m, const BetonGegevens3D& beton,
+                                                const Krachtsverdeling3D& v, const StaafKeten& keten,
+                                                const AndereStaafVerdeling3D& andere) {
+  const WapeningsLijnen3D Y = OntwerpLijnen3D(m, v, RichtingY, keten, andere);
+  const WapeningsLijnen3D Z = OntwerpLijnen3D(m, v, RichtingZ, keten, andere);
+  std::vector<double> factoren(static_cast<std::size_t>(v.AantalPuntenPerStaaf + 1), 1.0);
+  for (int i = 0; i <= v.AantalPuntenPerStaaf; ++i)
+    factoren[static_cast<std::size_t>(i)] = WapeningInPunt(m, beton, v, Y, Z, i).Factor;
+  return {GefactoreerdeLijnen3D(Y, factoren), GefactoreerdeLijnen3D(Z, factoren), std::move(factoren)};
+}
+
 std::vector<WapeningPunt3D> WapeningBijAfdrukPunten3D(const Model& m, const Resultaten3D& r,
                                                       const AardbevingResultaten* aardbeving,
                                                       const Krachtsverdeling3D& v, const std::vector<int>& punten,
@@ -250,25 +252,17 @@ std::vector<WapeningPunt3D> WapeningBijAfdrukPunten3D(const Model& m, const Resu
   std::vector<WapeningPunt3D> uit(punten.size());
   if (!v.Geldig) return uit;
   const int n = v.AantalPuntenPerStaaf;
-  // 1. The design lines of both directions; a chain bar is evaluated once.
-  auto geheugen = std::make_shared<std::map<int, Krachtsverdeling3D>>();
-  const AndereStaafVerdeling3D andere = [&, geheugen](int b) {
-    auto i = geheugen->find(b);
-    if (i == geheugen->end()) i = geheugen->emplace(b, KrachtsverdelingStaaf3D(m, r, b, v.Keuze, n, aardbeving)).first;
-    return i->second;
-  };
-  const StaafKeten keten = KetenVoorOntwerp3D(m, v.Staaf, ketenStaven);
-  const WapeningsLijnen3D Y = OntwerpLijnen3D(m, v, RichtingY, keten, andere);
-  const WapeningsLijnen3D Z = OntwerpLijnen3D(m, v, RichtingZ, keten, andere);
+  // 1. The other bars of a chain, each evaluated once.
+  const AndereStaafVerdeling3D andere =
+      MetGeheugen3D([&](int b) { return KrachtsverdelingStaaf3D(m, r, b, v.Keuze, n, aardbeving); });
   // 2. The biaxial factor at every point; the factored lines.
   const BetonGegevens3D beton = LeesBetonGegevens3D(m, v.Staaf);
-  std::vector<double> factoren(static_cast<std::size_t>(n + 1), 1.0);
-  for (int i = 0; i <= n; ++i) factoren[static_cast<std::size_t>(i)] = WapeningInPunt(m, beton, v, Y, Z, i).Factor;
-  const WapeningsLijnen3D Yf = GefactoreerdeLijnen3D(Y, factoren), Zf = GefactoreerdeLijnen3D(Z, factoren);
+  const GefactoreerdeLijnen3DBeide l =
+      OntwerpLijnenBeide3D(m, beton, v, KetenVoorOntwerp3D(m, v.Staaf, ketenStaven), andere);
   // 3. The design at the printed points.
   for (std::size_t k = 0; k < punten.size(); ++k) {
-    const WapeningInPunt3D y = OntwerpRichting3D(m, beton, v, Yf, RichtingY, punten[k]);
-    const WapeningInPunt3D z = OntwerpRichting3D(m, beton, v, Zf, RichtingZ, punten[k]);
+    const WapeningInPunt3D y = OntwerpRichting3D(m, beton, v, l.Y, RichtingY, punten[k]);
+    const WapeningInPunt3D z = OntwerpRichting3D(m, beton, v, l.Z, RichtingZ, punten[k]);
     uit[k] = {y.AsZijde1, y.AsZijde2, z.AsZijde1, z.AsZijde2, y.MeldingCode, z.MeldingCode};
   }
   return uit;
@@ -285,7 +279,7 @@ void KopWapeningY3D(Regels& w, const RapportKader3D& k, bool geenWapening) {
   }
   if (MomentVerschuivingAan3D(k.m)) w.Regel(CN(s).Cursief(), k.T(4834));
   w.AlineaRegel(k.T(4181));
-  w.AlineaRegel(Meter(k.m) ? std::string(kEenheidMeter) + "         [mm2/m']"
+  w.AlineaRegel(WapeningInMeter3D(k.m) ? std::string(kEenheidMeter) + "         [mm2/m']"
                            : std::string(kEenheidMillimeter) + "         [mm2/mm']");
   w.AlineaRegel(kStreepY);
 }
@@ -298,7 +292,7 @@ void KopWapeningZ3D(Regels& w, const RapportKader3D& k, bool geenWapening) {
     return;
   }
   w.Regel(CN(s).Cursief(), k.T(4184));
-  w.AlineaRegel(Meter(k.m) ? std::string(kEenheidMeter) + "         [mm2/m']"
+  w.AlineaRegel(WapeningInMeter3D(k.m) ? std::string(kEenheidMeter) + "         [mm2/m']"
                            : std::string(kEenheidMillimeter) + "         [mm2/mm']");
   w.AlineaRegel(kStreepZ);
 }
@@ -316,6 +310,6 @@ void KopWapeningOmhullende3D(Regels& w, const RapportKader3D& k, int richting, b
     return;
   }
   w.Regel(CN(s).Vet(), k.T(richting == RichtingY ? 4867 : 4868));
-  w.AlineaRegel(Meter(k.m) ? kOmhullendeMeter : kOmhullendeMillimeter);
+  w.AlineaRegel(WapeningInMeter3D(k.m) ? kOmhullendeMeter : kOmhullendeMillimeter);
   w.AlineaRegel(kOmhullendeStreep);
 }

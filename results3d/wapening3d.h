@@ -61,6 +61,10 @@ class WapeningAlleenSI3D : public std::domain_error {
 /// The model's units allow the reinforcement design (an SI unit system).
 bool WapeningInSI3D(const Model& m);
 
+/// The unit pair 1 or 3 (lengths in metres; imperial pairs by their number alone): the
+/// reinforcement tables give shear reinforcement per m' and places in m.
+bool WapeningInMeter3D(const Model& m);
+
 /// The concrete data of a bar (row StaafGewapendbeton, index bar − 1; a missing row or
 /// element reads 0) [L], fck, fyk [N/mm²].
 struct BetonGegevens3D {
@@ -75,13 +79,6 @@ struct BetonGegevens3D {
   double Dekking2(int richting) const { return richting == RichtingY ? DekkingOnder : DekkingRechts; }
 };
 BetonGegevens3D LeesBetonGegevens3D(const Model& m, int staaf);
-
-/// Node numbers and end coordinates [L] of 3D bar `staaf` (`StaafEindCoordinaten3D`):
-/// the nodes moved by the bar's eccentric offsets when the model has eccentric connections.
-/// Node numbers 0 and coordinates 0 outside 1..AantalStaven. The length between these ends
-/// is StaafLengte3D (core/staafgeometrie.h).
-void StaafEindCoordinaten3D(const Model& m, int staaf, double& XI, double& YI, double& ZI, double& XJ,
-                            double& YJ, double& ZJ, int& knoopI, int& knoopJ);
 
 /// Entry b − 1 positive when bar b belongs to a chain (see above). Without the checks'
 /// table this is a search over every pair of bars: a report forms it once.
@@ -106,6 +103,10 @@ struct WapeningsLijnen3D {
 /// The distributions of another bar of the chain for the same case (a base case,
 /// combination or one earthquake mode) and the same division.
 using AndereStaafVerdeling3D = std::function<Krachtsverdeling3D(int staaf)>;
+
+/// `vorm` with a cache: each other bar of the chain is evaluated once, however often the
+/// lines of both directions ask for it (copies of the result share the cache).
+AndereStaafVerdeling3D MetGeheugen3D(AndereStaafVerdeling3D vorm);
 
 /// The shifted lines of bar `v.Staaf` for direction `richting` (`VerschuifMomentenlijn`):
 ///  1. its chain `keten` (KetenVanStaaf3D), in the order of its connections;
@@ -173,6 +174,16 @@ struct WapeningInPuntBeide3D {
 };
 WapeningInPuntBeide3D WapeningInPunt(const Model& m, const BetonGegevens3D& beton, const Krachtsverdeling3D& v,
                                      const WapeningsLijnen3D& y, const WapeningsLijnen3D& z, int i);
+
+/// The design lines of both directions with the biaxial factor applied: the factor at every
+/// point (WapeningInPunt on the unfactored lines) and the factored lines of Y and Z.
+struct GefactoreerdeLijnen3DBeide {
+  WapeningsLijnen3D Y, Z;
+  std::vector<double> Factoren;  ///< DubbeleBuigingFactor at the n + 1 points
+};
+GefactoreerdeLijnen3DBeide OntwerpLijnenBeide3D(const Model& m, const BetonGegevens3D& beton,
+                                                const Krachtsverdeling3D& v, const StaafKeten& keten,
+                                                const AndereStaafVerdeling3D& andere);
 
 /// The reinforcement of one printed point [mm²]: Y1 ABOVE, Y2 UNDER, Z1 LEFT, Z2 RIGHT;
 /// and the message of each direction's design (0 none, else WapeningMelding).

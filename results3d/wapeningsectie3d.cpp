@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +28,6 @@ constexpr const char* kAardbevingEenheidMillimeter =
 constexpr const char* kAardbevingStreep =
     "-------------+------------------+---------------------+-------------+------------";
 
-bool Meter(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
-
 std::string Procent(double p) { return "(" + F(p, 5, 3) + "%)"; }
 
 /// The shear reinforcement as the tables write it: scientific, or 10 wide (per m without
@@ -50,16 +46,6 @@ struct Rij {
   int Melding = 0;
 };
 
-/// A distribution cache of the other bars of a chain.
-AndereStaafVerdeling3D MetGeheugen(std::function<Krachtsverdeling3D(int)> vorm) {
-  auto geheugen = std::make_shared<std::map<int, Krachtsverdeling3D>>();
-  return [vorm = std::move(vorm), geheugen](int b) {
-    auto i = geheugen->find(b);
-    if (i == geheugen->end()) i = geheugen->emplace(b, vorm(b)).first;
-    return i->second;
-  };
-}
-
 struct Sectie {
   Regels& w;
   const RapportKader3D& k;
@@ -70,7 +56,7 @@ struct Sectie {
   StaafKeten keten;
 
   Sectie(Regels& w_, const RapportKader3D& k_, const Krachtsverdeling3D& v_, const std::vector<int>* ketenStaven)
-      : w(w_), k(k_), v(v_), m(k_.m), meter(Meter(k_.m)), beton(LeesBetonGegevens3D(k_.m, v_.Staaf)),
+      : w(w_), k(k_), v(v_), m(k_.m), meter(WapeningInMeter3D(k_.m)), beton(LeesBetonGegevens3D(k_.m, v_.Staaf)),
         keten(KetenVoorOntwerp3D(k_.m, v_.Staaf, ketenStaven)) {}
 
   double Plaats(int i) const { return i * v.StapLengte; }
@@ -79,22 +65,19 @@ struct Sectie {
 
   void Gewoon() {
     const int n = v.AantalPuntenPerStaaf;
-    // 1. The lines of both directions.
-    const AndereStaafVerdeling3D andere = MetGeheugen(
+    // 1. The other bars of a chain, each evaluated once.
+    const AndereStaafVerdeling3D andere = MetGeheugen3D(
         [&](int b) { return KrachtsverdelingStaaf3D(m, k.r, b, v.Keuze, n, k.Aardbeving); });
-    const WapeningsLijnen3D Y = OntwerpLijnen3D(m, v, RichtingY, keten, andere);
-    const WapeningsLijnen3D Z = OntwerpLijnen3D(m, v, RichtingZ, keten, andere);
     // 2. The biaxial factor at every point; the factored lines.
-    std::vector<double> factoren(static_cast<std::size_t>(n + 1), 1.0);
-    for (int i = 0; i <= n; ++i) factoren[static_cast<std::size_t>(i)] = WapeningInPunt(m, beton, v, Y, Z, i).Factor;
+    const GefactoreerdeLijnen3DBeide l = OntwerpLijnenBeide3D(m, beton, v, keten, andere);
     // 3. - 9. A table per direction.
     for (int richting : {RichtingY, RichtingZ}) {
-      const WapeningsLijnen3D lijnen = GefactoreerdeLijnen3D(richting == RichtingY ? Y : Z, factoren);
+      const WapeningsLijnen3D& lijnen = richting == RichtingY ? l.Y : l.Z;
       std::vector<Rij> rijen;
       for (int i : k.punten) {
         const WapeningInPunt3D q = OntwerpRichting3D(m, beton, v, lijnen, richting, i);
         rijen.push_back({Plaats(i), q.AsZijde1, q.AsZijde2, q.Percentage1, q.Percentage2, q.XPositief, q.XNegatief,
-                         factoren[static_cast<std::size_t>(i)], q.DwarskrachtNodig, q.Asw, q.MeldingCode});
+                         l.Factoren[static_cast<std::size_t>(i)], q.DwarskrachtNodig, q.Asw, q.MeldingCode});
       }
       Tabel(richting, rijen);
     }
