@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "bardiagrams/ketenstaven.h"
 #include "bardiagrams/momentverschuiving.h"
 #include "bardiagrams/staafketen.h"
 #include "core/model.h"
@@ -21,24 +22,14 @@ double Element(const std::vector<std::vector<double>>& t, int staaf, std::size_t
 
 std::vector<int> CombinatieStaven2D(const Model& m) {
   if (!m.WapeningsBerekening2D) return {};
-  const auto aantal = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  if (m.StEig.MomentShiftedCombStaaf.size() == aantal) return m.StEig.MomentShiftedCombStaaf;
-  // The checks' search: every concrete bar given by dimensions with a partner in line
-  // loses the mark, and so do its partners.
-  std::vector<bool> vrij(aantal, true);
-  for (int k = 1; k <= m.AantalStaven; ++k) {
-    if (!Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(k - 1)) ||
-        Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(k)))
-      continue;
-    const StaafInLijn z = ZoekStaafInLijn2D(m, k, vrij);
-    if (!z.Gevonden) continue;
-    vrij[static_cast<std::size_t>(k - 1)] = false;
-    for (int p : {z.Volgende, z.Vorige})
-      if (p > 0 && static_cast<std::size_t>(p) <= aantal) vrij[static_cast<std::size_t>(p - 1)] = false;
-  }
-  std::vector<int> comb(aantal);
-  for (std::size_t b = 0; b < aantal; ++b) comb[b] = vrij[b] ? -1 : static_cast<int>(b + 1);
-  return comb;
+  // Every concrete bar given by dimensions takes part in the checks' search.
+  return MarkeerKetenStaven(
+      m,
+      [&](int k) {
+        return Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(k - 1)) &&
+               !Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(k));
+      },
+      [&](int k, const std::vector<bool>& vrij) { return ZoekStaafInLijn2D(m, k, vrij); });
 }
 
 WapeningsVerdeling2D KrachtsverdelingCombinatieStaaf(const Model& m, const Resultaten2D& r, int slot,
@@ -49,11 +40,7 @@ WapeningsVerdeling2D KrachtsverdelingCombinatieStaaf(const Model& m, const Resul
   if (!m.MomentVerschuiving2D || m.StEig.GeenMomentVerschuiving) return uit;
   const int n = kv.AantalPuntenPerStaaf;
   // 2. The chain of the bar, in the order of its connections.
-  std::vector<std::array<int, 2>> knopen;
-  for (int b = 1; b <= m.AantalStaven; ++b) knopen.push_back(StaafKnopenVan(m, b));
-  const StaafKeten keten = ZoekStaafKeten(kv.Staaf, knopen, [&](int b) {
-    return Elem(combStaven, static_cast<std::size_t>(b - 1)) > 0;
-  });
+  const StaafKeten keten = KetenVanStaaf(m, kv.Staaf, combStaven);
   if (keten.Tegengesteld) return uit;
   // 3. The joined lines: the bar's own from `kv`, the others evaluated for the same slot.
   std::vector<BalkDeel> delen;

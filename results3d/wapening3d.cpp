@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "bardiagrams/ketenstaven.h"
 #include "bardiagrams/momentverschuiving.h"
 #include "bardiagrams/staafketen.h"
 #include "core/eenheden.h"
@@ -77,31 +78,14 @@ BetonGegevens3D LeesBetonGegevens3D(const Model& m, int staaf) {
 }
 
 std::vector<int> KetenStaven3D(const Model& m) {
-  const auto aantal = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
-  if (m.StEig.MomentShiftedCombStaaf.size() == aantal) return m.StEig.MomentShiftedCombStaaf;
-  // The checks' search: a bar with a partner in line loses its mark, and so do its
-  // partners; the search reads the marks as they are built.
-  std::vector<bool> vrij(aantal, true);
-  for (int k = 1; k <= m.AantalStaven; ++k) {
-    const StaafInLijn z = ZoekStaafInLijn3D(m, k, vrij);
-    if (!z.Gevonden) continue;
-    vrij[static_cast<std::size_t>(k - 1)] = false;
-    for (int p : {z.Volgende, z.Vorige})
-      if (p > 0 && static_cast<std::size_t>(p) <= aantal) vrij[static_cast<std::size_t>(p - 1)] = false;
-  }
-  std::vector<int> comb(aantal);
-  for (std::size_t b = 0; b < aantal; ++b) comb[b] = vrij[b] ? -1 : static_cast<int>(b + 1);
-  return comb;
+  return MarkeerKetenStaven(
+      m, [](int) { return true; }, [&](int k, const std::vector<bool>& vrij) { return ZoekStaafInLijn3D(m, k, vrij); });
 }
 
 bool MomentVerschuivingAan3D(const Model& m) { return m.MomentVerschuiving3D && !m.StEig.GeenMomentVerschuiving; }
 
 StaafKeten KetenVanStaaf3D(const Model& m, int staaf, const std::vector<int>& ketenStaven) {
-  auto inKeten = [&](int b) { return Elem(ketenStaven, static_cast<std::size_t>(b - 1)) > 0; };
-  if (!inKeten(staaf)) return StaafKeten{{staaf}, false};
-  std::vector<std::array<int, 2>> knopen;
-  for (int b = 1; b <= m.AantalStaven; ++b) knopen.push_back(StaafKnopenVan(m, b));
-  return ZoekStaafKeten(staaf, knopen, inKeten);
+  return KetenVanStaaf(m, staaf, ketenStaven);
 }
 
 StaafKeten KetenVoorOntwerp3D(const Model& m, int staaf, const std::vector<int>* ketenStaven) {

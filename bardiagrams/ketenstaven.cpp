@@ -1,0 +1,32 @@
+#include "bardiagrams/ketenstaven.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/tabelelement.h"
+
+std::vector<int> MarkeerKetenStaven(const Model& m, const std::function<bool(int staaf)>& doetMee,
+                                    const std::function<StaafInLijn(int staaf, const std::vector<bool>& vrij)>& zoek) {
+  const auto aantal = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  if (m.StEig.MomentShiftedCombStaaf.size() == aantal) return m.StEig.MomentShiftedCombStaaf;
+  std::vector<bool> vrij(aantal, true);
+  for (int k = 1; k <= m.AantalStaven; ++k) {
+    if (!doetMee(k)) continue;
+    const StaafInLijn z = zoek(k, vrij);
+    if (!z.Gevonden) continue;
+    vrij[static_cast<std::size_t>(k - 1)] = false;
+    for (int p : {z.Volgende, z.Vorige})
+      if (p > 0 && static_cast<std::size_t>(p) <= aantal) vrij[static_cast<std::size_t>(p - 1)] = false;
+  }
+  std::vector<int> comb(aantal);
+  for (std::size_t b = 0; b < aantal; ++b) comb[b] = vrij[b] ? -1 : static_cast<int>(b + 1);
+  return comb;
+}
+
+StaafKeten KetenVanStaaf(const Model& m, int staaf, const std::vector<int>& ketenStaven) {
+  std::vector<std::array<int, 2>> knopen;
+  for (int b = 1; b <= m.AantalStaven; ++b) knopen.push_back(StaafKnopenVan(m, b));
+  return ZoekStaafKeten(staaf, knopen, [&](int b) { return Elem(ketenStaven, static_cast<std::size_t>(b - 1)) > 0; });
+}
