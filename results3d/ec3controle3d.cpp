@@ -695,6 +695,18 @@ EC3Lijnen3D LijnenVan(const Model& m, const Resultaten3D& r, const Krachtsverdel
 
 }  // namespace
 
+Eurocode3Controle3D::BasisGeval Eurocode3Controle3D::MetLijnen(StaafGeval3D h, bool doorbuiging) const {
+  BasisGeval g;
+  g.Verdeling = std::move(h.Verdeling), g.Wringing = std::move(h.Wringing);
+  if (g.Verdeling.Geldig) {
+    const int n = g.Verdeling.AantalPuntenPerStaaf;
+    g.VormMy = MomentenlijnVorm(g.Verdeling.MomentYVerdeling, n);
+    g.VormMz = MomentenlijnVorm(g.Verdeling.MomentZVerdeling, n);
+    g.Lijnen = LijnenVan(m_, r_, g.Verdeling, doorbuiging);
+  }
+  return g;
+}
+
 ModaleCombinatie3D Eurocode3Controle3D::Modaal(const PuntVraag3D& q, int geval, const EC3Opties3D& o,
                                                EC3Uitkomst3D& details) const {
   const AardbevingResultaten* a = Aardbeving();
@@ -710,19 +722,8 @@ ModaleCombinatie3D Eurocode3Controle3D::Modaal(const PuntVraag3D& q, int geval, 
   if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != n) {
     modaalBron_ = nullptr;
     modaal_.clear();
-    const int M = AantalModesAardbeving(*a);
-    for (Krachtsverdeling3D& d : ModaleVerdelingen3D(*a, v, keuze)) {
-      const int k = static_cast<int>(modaal_.size());  // (s·3 + richting)·M + mode − 1
-      BasisGeval g;
-      g.Verdeling = std::move(d);
-      if (g.Verdeling.Geldig) {
-        g.VormMy = MomentenlijnVorm(g.Verdeling.MomentYVerdeling, n);
-        g.VormMz = MomentenlijnVorm(g.Verdeling.MomentZVerdeling, n);
-        g.Lijnen = LijnenVan(m_, r_, g.Verdeling, false);
-        g.Wringing = WringingModaal3D(m_, r_, *a, q.Staaf, k % M + 1, k / M % 3, k / (3 * M) == 0);
-      }
-      modaal_.push_back(std::move(g));
-    }
+    for (StaafGeval3D& h : ModaleGevallen3D(m_, r_, *a, v, keuze, q.Staaf))
+      modaal_.push_back(MetLijnen(std::move(h), false));
     modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = n;
   }
   // 2. Every mode, direction and sign; the mode with the largest unity check gives the
@@ -793,21 +794,8 @@ PuntAntwoord3D Eurocode3Controle3D::Controleer(const PuntVraag3D& q) const {
       if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != v.AantalPuntenPerStaaf) {
         combStaaf_ = 0;
         basisGevallen_.clear();
-        for (const CombinatieLid& lid : leden) {
-          BasisGeval g;
-          if (lid.factor != 0 && !IsAardbevingsGeval(m_, lid.geval)) {
-            const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
-            g.Verdeling = KrachtsverdelingStaaf3D(m_, r_, q.Staaf, basis, v.AantalPuntenPerStaaf);
-            if (g.Verdeling.Geldig) {
-              const int n = g.Verdeling.AantalPuntenPerStaaf;
-              g.VormMy = MomentenlijnVorm(g.Verdeling.MomentYVerdeling, n);
-              g.VormMz = MomentenlijnVorm(g.Verdeling.MomentZVerdeling, n);
-              g.Lijnen = LijnenVan(m_, r_, g.Verdeling, doorbuiging);
-              g.Wringing = WringingVoorControle3D(m_, r_, q.Staaf, basis);
-            }
-          }
-          basisGevallen_.push_back(std::move(g));
-        }
+        for (StaafGeval3D& h : CombinatieBasisGevallen3D(m_, r_, leden, q.Staaf, v.AantalPuntenPerStaaf))
+          basisGevallen_.push_back(MetLijnen(std::move(h), doorbuiging));
         combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = v.AantalPuntenPerStaaf;
       }
       double som = 0, grootste = -1;

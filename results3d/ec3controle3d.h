@@ -71,6 +71,7 @@
 
 class Model;
 class Resultaten3D;
+struct StaafGeval3D;
 
 /// The bar as the check needs it, in N and mm.
 struct EC3Staaf3D {
@@ -223,6 +224,9 @@ class Eurocode3Controle3D : public PuntControle3D {
   mutable const AardbevingResultaten* modaalBron_ = nullptr;
   mutable int modaalStaaf_ = 0, modaalN_ = 0;
   mutable std::vector<BasisGeval> modaal_;
+  /// `h` with the moment lines, shape codes and (with `doorbuiging`) deflections of its
+  /// distributions when they are valid.
+  BasisGeval MetLijnen(StaafGeval3D h, bool doorbuiging) const;
   /// The earthquake case (number `geval`) at the point of `q` with the options `o`;
   /// `details` gets the answer of the governing mode.
   ModaleCombinatie3D Modaal(const PuntVraag3D& q, int geval, const EC3Opties3D& o, EC3Uitkomst3D& details) const;

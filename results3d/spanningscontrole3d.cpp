@@ -347,6 +347,35 @@ Wringing3D WringingModaal3D(const Model& m, const Resultaten3D& r, const Aardbev
   });
 }
 
+std::vector<StaafGeval3D> ModaleGevallen3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten& a,
+                                           const Krachtsverdeling3D& v, BelastingKeuze3D keuze, int staaf) {
+  std::vector<StaafGeval3D> gevallen;
+  const int M = AantalModesAardbeving(a);
+  for (Krachtsverdeling3D& d : ModaleVerdelingen3D(a, v, keuze)) {
+    const int k = static_cast<int>(gevallen.size());  // (s·3 + richting)·M + mode − 1
+    StaafGeval3D g;
+    g.Verdeling = std::move(d);
+    g.Wringing = WringingModaal3D(m, r, a, staaf, k % M + 1, k / M % 3, k / (3 * M) == 0);
+    gevallen.push_back(std::move(g));
+  }
+  return gevallen;
+}
+
+std::vector<StaafGeval3D> CombinatieBasisGevallen3D(const Model& m, const Resultaten3D& r,
+                                                    const std::vector<CombinatieLid>& leden, int staaf, int n) {
+  std::vector<StaafGeval3D> gevallen;
+  for (const CombinatieLid& lid : leden) {
+    StaafGeval3D g;
+    if (lid.factor != 0 && !IsAardbevingsGeval(m, lid.geval)) {
+      const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
+      g.Verdeling = KrachtsverdelingStaaf3D(m, r, staaf, basis, n);
+      if (g.Verdeling.Geldig) g.Wringing = WringingVoorControle3D(m, r, staaf, basis);
+    }
+    gevallen.push_back(std::move(g));
+  }
+  return gevallen;
+}
+
 ElastischeControle3D::ElastischeControle3D(const Model& m, const Resultaten3D& r, std::vector<double> alfaCr,
                                            std::vector<double> alfaCrComb, int taal)
     : m_(m), r_(r), alfaCr_(std::move(alfaCr)), alfaCrComb_(std::move(alfaCrComb)), taal_(taal) {}
@@ -417,14 +446,7 @@ ModaleCombinatie3D ElastischeControle3D::Modaal(const PuntVraag3D& q, int geval,
   const Krachtsverdeling3D& v = *q.Verdeling;
   if (modaalBron_ != a || modaalStaaf_ != q.Staaf || modaalN_ != v.AantalPuntenPerStaaf) {
     modaalBron_ = nullptr;
-    modaal_ = ModaleVerdelingen3D(*a, v, keuze);
-    const int M = AantalModesAardbeving(*a);
-    modaalWringing_.assign(modaal_.size(), {});
-    for (int s = 0; s < 2; ++s)
-      for (int d = 0; d < 3; ++d)
-        for (int mode = 1; mode <= M; ++mode)
-          modaalWringing_[static_cast<std::size_t>((s * 3 + d) * M + mode - 1)] =
-              WringingModaal3D(m_, r_, *a, q.Staaf, mode, d, s == 0);
+    modaal_ = ModaleGevallen3D(m_, r_, *a, v, keuze, q.Staaf);
     modaalBron_ = a, modaalStaaf_ = q.Staaf, modaalN_ = v.AantalPuntenPerStaaf;
   }
   const int M = AantalModesAardbeving(*a);
@@ -432,7 +454,7 @@ ModaleCombinatie3D ElastischeControle3D::Modaal(const PuntVraag3D& q, int geval,
   bool vlagMax = false, vlagMin = false;
   ModaleCombinatie3D c = CombineerModaalInPunt3D(*a, true, [&](int s, int d, int mode) {
     const std::size_t k = static_cast<std::size_t>((s * 3 + d) * M + mode - 1);
-    const PuntAntwoord3D u = Punt(modaal_[k], q.Punt, keuze, modaalWringing_[k]);
+    const PuntAntwoord3D u = Punt(modaal_[k].Verdeling, q.Punt, keuze, modaal_[k].Wringing);
     vlagMax = vlagMax || u.VlagMax, vlagMin = vlagMin || u.VlagMin;
     if (u.Unity && *u.Unity > grootste) grootste = *u.Unity, details = u;
     return ModaleWaarden3D{u.SigmaMax, u.SigmaMin, u.Unity, u.Fout};
@@ -457,16 +479,7 @@ PuntAntwoord3D ElastischeControle3D::Combinatie(const PuntVraag3D& q) const {
   // 1. The distributions and twist functions of the ordinary base cases, once per bar.
   if (combStaaf_ != q.Staaf || combNummer_ != q.Keuze.Nummer || combN_ != n) {
     combStaaf_ = 0;
-    basisGevallen_.clear();
-    for (const CombinatieLid& lid : leden) {
-      BasisGeval g;
-      if (lid.factor != 0 && !IsAardbevingsGeval(m_, lid.geval)) {
-        const BelastingKeuze3D basis = BelastingKeuze3D::Basis(lid.geval);
-        g.Verdeling = KrachtsverdelingStaaf3D(m_, r_, q.Staaf, basis, n);
-        if (g.Verdeling.Geldig) g.Wringing = WringingVoorControle3D(m_, r_, q.Staaf, basis);
-      }
-      basisGevallen_.push_back(std::move(g));
-    }
+    basisGevallen_ = CombinatieBasisGevallen3D(m_, r_, leden, q.Staaf, n);
     combStaaf_ = q.Staaf, combNummer_ = q.Keuze.Nummer, combN_ = n;
   }
   // 2. Factor times the result of each base case, summed. The earthquake case joins the
@@ -486,7 +499,7 @@ PuntAntwoord3D ElastischeControle3D::Combinatie(const PuntVraag3D& q) const {
       sMin -= std::fabs(f) * c.SigmaMin;
       term = std::fabs(f) * c.Unity;
     } else {
-      const BasisGeval& g = basisGevallen_[j];
+      const StaafGeval3D& g = basisGevallen_[j];
       if (!g.Verdeling.Geldig) return NietBeschikbaar("a base case of the combination cannot be formed");
       u = Punt(g.Verdeling, q.Punt, BelastingKeuze3D::Basis(leden[j].geval), g.Wringing);
       if (!u.Unity || !u.SigmaMax || !u.SigmaMin) return NietBeschikbaar(u.Fout);

@@ -45,6 +45,7 @@
 class Model;
 class Resultaten3D;
 struct AardbevingResultaten;
+struct CombinatieLid;
 
 /// What the check of one point needs beside the model and the distributions.
 struct SpanningsControleOpties3D {
@@ -102,6 +103,24 @@ Wringing3D WringingVoorControle3D(const Model& m, const Resultaten3D& r, int sta
 Wringing3D WringingModaal3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten& a, int staaf,
                             int mode, int richting, bool behouden);
 
+/// The distributions of a bar in one case with the twist function its check uses.
+struct StaafGeval3D {
+  Krachtsverdeling3D Verdeling;
+  Wringing3D Wringing;
+};
+
+/// The modal force lines of ModaleVerdelingen3D(a, v, keuze) (same element order), each
+/// with the twist function of its mode, direction and sign (WringingModaal3D on bar `staaf`).
+std::vector<StaafGeval3D> ModaleGevallen3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten& a,
+                                           const Krachtsverdeling3D& v, BelastingKeuze3D keuze, int staaf);
+
+/// Per member of `leden` (in that order) the distributions of bar `staaf` in its base case
+/// with `n` divisions, member loads included, and, when they are valid, its twist function
+/// (WringingVoorControle3D). A member with factor 0 or the earthquake case (checked by its
+/// modes) keeps an empty entry that is not valid.
+std::vector<StaafGeval3D> CombinatieBasisGevallen3D(const Model& m, const Resultaten3D& r,
+                                                    const std::vector<CombinatieLid>& leden, int staaf, int n);
+
 /// The check of the evaluator's elastic path: SpanningsControleInPunt3D with
 /// `KnikControleElastisch`, α_cr of the case from the given tables (per base case and per
 /// combination, −1 or a missing entry: none) and the twist function of the bar from the
@@ -149,14 +168,9 @@ class ElastischeControle3D : public PuntControle3D {
   // The modal force lines, formed once per bar, division count and earthquake results.
   mutable const AardbevingResultaten* modaalBron_ = nullptr;
   mutable int modaalStaaf_ = 0, modaalN_ = 0;
-  mutable std::vector<Krachtsverdeling3D> modaal_;
-  mutable std::vector<Wringing3D> modaalWringing_;
+  mutable std::vector<StaafGeval3D> modaal_;
   // The base cases of the combination evaluated, formed once per bar, combination and
   // division count.
-  struct BasisGeval {
-    Krachtsverdeling3D Verdeling;
-    Wringing3D Wringing;
-  };
   mutable int combStaaf_ = 0, combNummer_ = 0, combN_ = 0;
-  mutable std::vector<BasisGeval> basisGevallen_;
+  mutable std::vector<StaafGeval3D> basisGevallen_;
 };
