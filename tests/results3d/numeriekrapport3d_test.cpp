@@ -22,60 +22,27 @@
 #include "results3d/krachtsverdeling3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/rapporthulp.h"
 #include "support/testhulp.h"
+#include "results3d/rapport3d_testhulp.h"
 
 namespace {
 
+using kvtest::Opties;
+using kvtest::T;
+using kvtest3d::Bereken;
+using kvtest3d::kDatum;
+using kvtest3d::Keuze;
 using kvtest3d::ModelBouwer3D;
+using kvtest3d::OpgelegdeLigger;
+using kvtest3d::TekstRegels;
 using kvtest3d::VRIJ;
-
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-const std::string kDatum = "Date is: Monday/1 January/2024, at: 12.00 hour";
-
-Instellingen Opties(bool rtf, bool emacht) {
-  Instellingen s;
-  s.RTFUitvoer = rtf;
-  s.UitvoerEmachtFormaat = emacht;
-  return s;
-}
-
-Resultaten3D Bereken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
-
-std::vector<std::string> Regels(const std::string& tekst) {
-  std::vector<std::string> r;
-  std::istringstream s(tekst);
-  for (std::string l; std::getline(s, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    r.push_back(l);
-  }
-  return r;
-}
 
 /// A simply supported beam (L = 6, kN and m) under q = 10 along local z: My(3) = qL²/8 = 45.
 ModelBouwer3D Ligger() {
-  ModelBouwer3D b(1);
+  ModelBouwer3D b = OpgelegdeLigger(1);
   b.m.BasisBelastingTeksten = {"", "  Dead load  "};
-  b.Knoop(0, 0, 0);
-  b.Knoop(6, 0, 0);
-  b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
-  b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
-  b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
-  b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
   return b;
-}
-
-NumeriekeUitvoerKeuze3D Keuze(std::vector<int> gevallen, std::vector<int> staven, int sneden = 10) {
-  NumeriekeUitvoerKeuze3D k;
-  k.BasisBelastingenUitvoeren = true;
-  k.UitvoerBasisBelastingen = std::move(gevallen);
-  k.UitvoerStaven = std::move(staven);
-  k.AantalSneden = sneden;
-  return k;
 }
 
 /// A small frame that shows every table: a column on bedding, a beam with restrained
@@ -136,7 +103,7 @@ TEST(NumeriekRapport3D, RijenTonenDeStatica) {
   // line of My with qL²/8 = 45.
   const ModelBouwer3D b = Ligger();
   const Resultaten3D r = Bereken(b.m);
-  const auto regels = Regels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), Keuze({1}, {1}), "l.kvs", kDatum));
+  const auto regels = TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), Keuze({1}, {1}), "l.kvs", kDatum));
   auto heeft = [&](const std::string& s) { return std::find(regels.begin(), regels.end(), s) != regels.end(); };
   EXPECT_TRUE(heeft("     " + StrFixed(1.2, 7, 3) + "    " + StrFixed(0, 9, 3) + "     " + StrFixed(0, 9, 3) +
                     "      " + StrFixed(18, 9, 3) + "   " + StrFixed(0, 9, 3) + "   " + StrFixed(28.8, 9, 3) + "  " +
@@ -157,7 +124,8 @@ TEST(NumeriekRapport3D, AfgedruktePuntenTussenDrieEnAlle) {
   const ModelBouwer3D b = Ligger();
   const Resultaten3D r = Bereken(b.m);
   auto rijen = [&](int sneden) {
-    return Rijen(Regels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), Keuze({1}, {1}, sneden), "l.kvs", kDatum)));
+    return Rijen(
+        TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), Keuze({1}, {1}, sneden), "l.kvs", kDatum)));
   };
   EXPECT_EQ(rijen(1), 4);      // raised to 3: points 0, 67, 134, 200
   EXPECT_EQ(rijen(10), 11);    // 0, 20, ..., 200
@@ -172,7 +140,7 @@ TEST(NumeriekRapport3D, KoppenVoorDeRapporteditor) {
   NumeriekeUitvoerKeuze3D k = Keuze({1}, {1});
   k.CombinatiesUitvoeren = true;
   k.UitvoerCombinaties = {1};
-  const auto regels = Regels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), k, "l.kvs", kDatum));
+  const auto regels = TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false, false), k, "l.kvs", kDatum));
   auto heeft = [&](const std::string& s) { return std::find(regels.begin(), regels.end(), s) != regels.end(); };
   EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekBasisBelastingen)));
   EXPECT_TRUE(heeft(RapportKop(20000, rapportkop::NumeriekBasisGeval) + "1"));

@@ -22,6 +22,7 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
+#include "results3d/rapport3d_testhulp.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -29,25 +30,13 @@ namespace {
 using kvtest::Opties;
 using kvtest::T;
 using rapport::B;
+using kvtest3d::Bereken;
+using kvtest3d::IngeklemdeLigger;
+using kvtest3d::MetAardbeving;
 using kvtest3d::ModelBouwer3D;
+using kvtest3d::OpgelegdeLigger;
+using kvtest3d::TekstRegels;
 using kvtest3d::VRIJ;
-
-Resultaten3D Bereken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
-
-std::vector<std::string> Regels(const std::string& tekst) {
-  std::vector<std::string> r;
-  std::istringstream s(tekst);
-  for (std::string l; std::getline(s, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    r.push_back(l);
-  }
-  return r;
-}
 
 std::vector<double> Getallen(const std::string& regel) {
   std::istringstream s(regel);
@@ -87,14 +76,8 @@ int Aantal(const std::string& tekst, const std::string& deel) {
 /// case 2 a point load −30 along local z at x = 2 (My = −20x up to x = 2, −10(6 − x)
 /// beyond); two combinations.
 ModelBouwer3D Ligger(int combinaties = 2) {
-  ModelBouwer3D b(2);
+  ModelBouwer3D b = OpgelegdeLigger(2);
   b.m.KopTekst = "Envelope beam";
-  b.Knoop(0, 0, 0);
-  b.Knoop(6, 0, 0);
-  b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
-  b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
-  b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
-  b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
   b.PuntLast(2, 2, {1, 2.0, -30, 0, false});
   for (int k = 1; k <= combinaties; ++k) b.Combinatie({1, 2}, {1.0, k == 1 ? 0.0 : 1.0});
   return b;
@@ -129,7 +112,7 @@ TEST(OmhullendenRapport3D, AfdrukPunten) {
   };
   for (const Geval& g : {Geval{1, {0.0, 2.01, 4.02, 6.0}, 4}, Geval{500, {}, 201}, Geval{200, {}, 201}}) {
     SCOPED_TRACE(g.sneden);
-    const auto regels = Regels(OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1}, g.sneden),
+    const auto regels = TekstRegels(OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1}, g.sneden),
                                                         "l.kvs", false, "2024-01-01"));
     for (int kop : {3317, 3318}) {
       const auto rijen = TabelRijen(regels, T(kop));
@@ -145,7 +128,7 @@ TEST(OmhullendenRapport3D, TweeGevallenTegenHandOmhullende) {
   const Resultaten3D r = Bereken(b.m);
   for (bool emacht : {false, true}) {
     SCOPED_TRACE(emacht);
-    const auto regels = Regels(OmhullendenStaven3DTekst(b.m, r, Opties(false, emacht), AlleenOmhullende({2, 1}),
+    const auto regels = TekstRegels(OmhullendenStaven3DTekst(b.m, r, Opties(false, emacht), AlleenOmhullende({2, 1}),
                                                         "l.kvs", false, "2024-01-01"));
     const auto krachten = TabelRijen(regels, T(3317)), momenten = TabelRijen(regels, T(3318));
     ASSERT_EQ(krachten.size(), 11u);
@@ -173,7 +156,7 @@ TEST(OmhullendenRapport3D, OpgeslagenAlsVerdubbeltBackslashes) {
   const Resultaten3D r = Bereken(b.m);
   const std::string pad = "C:\\Work\\A.kvs";
   const auto regels =
-      Regels(OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1}), pad, false, "2024-01-01"));
+      TekstRegels(OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1}), pad, false, "2024-01-01"));
   EXPECT_NE(std::find(regels.begin(), regels.end(), T(1762) + "C:\\\\Work\\\\A.kvs"), regels.end());
   // In rich text the doubled backslashes are escaped once more, so a reader shows them doubled.
   const std::string rtf = OmhullendenStaven3DTekst(b.m, r, Opties(true), AlleenOmhullende({1}), pad, false, "x");
@@ -275,7 +258,7 @@ TEST(OmhullendenRapport3D, SpanningsRijInTekstDrieRegels) {
   const ModelBouwer3D b = Trekstaaf(10);
   const Resultaten3D r = Bereken(b.m);
   const auto regels =
-      Regels(OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1}, 3), "t.kvs", false, "x"));
+      TekstRegels(OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1}, 3), "t.kvs", false, "x"));
   auto i = std::find(regels.begin(), regels.end(),
                      "-----------+--------------+-------------+---------------------+------------------");
   ASSERT_NE(i, regels.end());
@@ -359,7 +342,7 @@ TEST(OmhullendenRapport3D, WapeningTegenOntwerpPerPunt) {
         b.m, r, nullptr, KrachtsverdelingStaaf3D(b.m, r, 1, BelastingKeuze3D::Basis(c), 200), punten));
   const std::string tekst =
       OmhullendenStaven3DTekst(b.m, r, Opties(false), AlleenOmhullende({1, 2}, 10), "b.kvs", false, "x");
-  const auto regels = Regels(tekst);
+  const auto regels = TekstRegels(tekst);
   const auto y = WapeningsRijen(regels, T(4867)), z = WapeningsRijen(regels, T(4868));
   ASSERT_EQ(y.size(), punten.size());
   ASSERT_EQ(z.size(), punten.size());
@@ -372,8 +355,9 @@ TEST(OmhullendenRapport3D, WapeningTegenOntwerpPerPunt) {
     ASSERT_EQ(y[k].size(), 5u);
     ASSERT_EQ(z[k].size(), 5u);
     EXPECT_NEAR(y[k][0], punten[k] * 6.0 / 200, 1e-3);
-    const double verwacht[2][4] = {{std::min(a.Y1, c.Y1), std::max(a.Y1, c.Y1), std::min(a.Y2, c.Y2), std::max(a.Y2, c.Y2)},
-                                   {std::min(a.Z1, c.Z1), std::max(a.Z1, c.Z1), std::min(a.Z2, c.Z2), std::max(a.Z2, c.Z2)}};
+    const double verwacht[2][4] = {
+        {std::min(a.Y1, c.Y1), std::max(a.Y1, c.Y1), std::min(a.Y2, c.Y2), std::max(a.Y2, c.Y2)},
+        {std::min(a.Z1, c.Z1), std::max(a.Z1, c.Z1), std::min(a.Z2, c.Z2), std::max(a.Z2, c.Z2)}};
     for (std::size_t q = 0; q < 4; ++q) {
       EXPECT_NEAR(y[k][q + 1], verwacht[0][q], 1e-3);
       EXPECT_NEAR(z[k][q + 1], verwacht[1][q], 1e-3);
@@ -408,21 +392,9 @@ TEST(OmhullendenRapport3D, AardbevingsgevalMetRechteLijnen) {
   // combined end forces are N 4 and 8, Vz 6 and 2 at node I and J: straight lines, so at
   // x = 3 N = 6 and Vz = 4 (case 1 there: N = 0, Vz = 0). The combination 1.0 × case 1 +
   // 0.3 × earthquake gives N = 1.8 there.
-  ModelBouwer3D b(1);
-  b.Knoop(0, 0, 0);
-  b.Knoop(6, 0, 0);
-  b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
-  b.Inklemming(1);
-  b.Inklemming(2);
-  b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
-  b.Combinatie({1}, {1.0});
-  b.Combinatie({1}, {1.0});
+  ModelBouwer3D b = IngeklemdeLigger(2);
   const Resultaten3D r = Bereken(b.m);
-  b.m.Aardbeving.Ingeschakeld = true;
-  b.m.Aardbeving.Belastinggeval = 2;
-  b.m.CombinatieBasisBelastingen[1] = {1, 2};
-  b.m.CombinatieFactoren[1] = {1.0, 0.3};
-  b.m.AantalBasisBelastingenInCombinatie[1] = 2;
+  MetAardbeving(b, 2);
   NumeriekeUitvoerKeuze3D k = AlleenOmhullende({1, 2});
   k.OmhullendeCombinatiesUitvoeren = true;
   k.UitvoerOmhullendeCombinaties = {2};
@@ -435,7 +407,7 @@ TEST(OmhullendenRapport3D, AardbevingsgevalMetRechteLijnen) {
   std::vector<bool> geduld;
   NumeriekeVoortgang3D v;
   v.Geduld = [&](bool g) { geduld.push_back(g); };
-  const auto regels = Regels(OmhullendenStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", false, "x", v));
+  const auto regels = TekstRegels(OmhullendenStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", false, "x", v));
   EXPECT_EQ(geduld, (std::vector<bool>{false, true, true}));
   auto rij = [&](std::size_t tabel) {  // the row of x = 3 of the force table in block `tabel`
     auto i = regels.begin();

@@ -25,33 +25,24 @@
 #include "results3d/numeriekrapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/rapporthulp.h"
 #include "support/testhulp.h"
+#include "results3d/rapport3d_testhulp.h"
 
 namespace {
 
+using kvtest::Opties;
+using kvtest::T;
+using kvtest3d::Bereken;
+using kvtest3d::IngeklemdeLigger;
+using kvtest3d::kDatum;
+using kvtest3d::Keuze;
+using kvtest3d::MetAardbeving;
 using kvtest3d::ModelBouwer3D;
+using kvtest3d::OpgelegdeLigger;
+using kvtest3d::TekstRegels;
 using kvtest3d::VRIJ;
 using namespace nr3d;
-
-std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
-const std::string kDatum = "Date is: Monday/1 January/2024, at: 12.00 hour";
-
-Resultaten3D Bereken(const Model& m) {
-  OpnameShell shell;
-  Resultaten3D r;
-  EXPECT_TRUE(BerekenConstructie3D(m, RekenOpties{}, shell, r));
-  return r;
-}
-
-std::vector<std::string> Lijnen(const std::string& tekst) {
-  std::vector<std::string> r;
-  std::istringstream s(tekst);
-  for (std::string l; std::getline(s, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    r.push_back(l);
-  }
-  return r;
-}
 
 bool Heeft(const std::vector<std::string>& regels, const std::string& s) {
   return std::find(regels.begin(), regels.end(), s) != regels.end();
@@ -94,22 +85,6 @@ ModelBouwer3D IPE300Ligger(double L = 5) {
   return b;
 }
 
-NumeriekeUitvoerKeuze3D Keuze(std::vector<int> gevallen, std::vector<int> staven, int sneden) {
-  NumeriekeUitvoerKeuze3D k;
-  k.BasisBelastingenUitvoeren = true;
-  k.UitvoerBasisBelastingen = std::move(gevallen);
-  k.UitvoerStaven = std::move(staven);
-  k.AantalSneden = sneden;
-  return k;
-}
-
-Instellingen Opties(bool rtf, bool emacht = false) {
-  Instellingen s;
-  s.RTFUitvoer = rtf;
-  s.UitvoerEmachtFormaat = emacht;
-  return s;
-}
-
 /// The Eurocode 3 row of a printed point in fixed format, plain text, no marks.
 std::string EC3Rij(double x, double u, int klasseY, int klasseZ, int code) {
   return "   " + StrFixed(x, 7, 3) + std::string(7, ' ') + "    " + StrFixed(u, 8, 4) + std::string(7, ' ') +
@@ -125,8 +100,9 @@ TEST(SpanningSectie3D, IPE300Eurocode3TegenHandwaarden) {
   // M = 31.25 kNm: 0.21162.
   const ModelBouwer3D b = IPE300Ligger();
   const Resultaten3D r = Bereken(b.m);
-  const std::string tekst = UitvoerStaven3DTekst(b.m, r, Opties(false), Keuze({1}, {1}, 4), "C:\\Werk\\ipe.kvs", kDatum);
-  const auto regels = Lijnen(tekst);
+  const std::string tekst =
+      UitvoerStaven3DTekst(b.m, r, Opties(false), Keuze({1}, {1}, 4), "C:\\Werk\\ipe.kvs", kDatum);
+  const auto regels = TekstRegels(tekst);
   const double Vpl = 2567.97 * 235 / std::sqrt(3.0), Mpl = 628.4e3 * 235;
   EXPECT_TRUE(Heeft(regels, EC3Rij(0, 25e3 / Vpl, 1, 1, 3)));
   EXPECT_TRUE(Heeft(regels, EC3Rij(1.25, 23.4375e6 / Mpl, 1, 1, 1)));
@@ -153,7 +129,7 @@ TEST(SpanningSectie3D, UnityExtremenOverAllePunten) {
   // unity check is still its 0.21162.
   const ModelBouwer3D b = IPE300Ligger();
   const Resultaten3D r = Bereken(b.m);
-  const auto regels = Lijnen(UitvoerStaven3DTekst(b.m, r, Opties(false), Keuze({1}, {1}, 3), "l.kvs", kDatum));
+  const auto regels = TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false), Keuze({1}, {1}, 3), "l.kvs", kDatum));
   std::string extremen;
   for (const auto& l : regels)
     if (l.rfind(T(3283), 0) == 0) extremen = l;
@@ -239,9 +215,10 @@ TEST(SpanningSectie3D, GeenWaardeGeeftNvt) {
     for (int i = 0; i <= 4; ++i) s.c.antwoorden[i] = Antwoord(0.4);
     s.c.antwoorden[2] = Antwoord(leeg);
     const auto [tekst, grootste] = s.Schrijf(false);
-    const auto regels = Lijnen(tekst);
+    const auto regels = TekstRegels(tekst);
     EXPECT_TRUE(Heeft(regels, "   " + StrFixed(2, 7, 3) + std::string(7, ' ') + "    " + T(1684) + std::string(7, ' ') +
-                                  std::string(14, ' ') + "1" + std::string(18, ' ') + "1" + std::string(22, ' ') + "1"));
+                                  std::string(14, ' ') + "1" + std::string(18, ' ') + "1" + std::string(22, ' ') +
+                                  "1"));
     EXPECT_TRUE(Heeft(regels, T(3283) + T(1684) + T(3284) + T(1684)));
     EXPECT_FALSE(grootste);
   }
@@ -251,7 +228,7 @@ TEST(SpanningSectie3D, OorzakenInVolgordeVanEersteOptredenOokTussenAfgedruktePun
   VasteSectie s;
   const std::array<int, 5> codes = {3, 7, 3, 9, 1};  // 7 and 9 only at the points not printed
   for (int i = 0; i <= 4; ++i) s.c.antwoorden[i] = Antwoord(0.1 * (i + 1), codes[static_cast<std::size_t>(i)]);
-  const auto regels = Lijnen(s.Schrijf(false).first);
+  const auto regels = TekstRegels(s.Schrijf(false).first);
   const std::size_t l = Plaats(regels, T(4555));
   ASSERT_LT(l + 5, regels.size());
   EXPECT_EQ(regels[l + 1], "3= " + T(4558));
@@ -281,9 +258,10 @@ TEST(SpanningSectie3D, KnikmerkenMetHunLegenda) {
     s.b.m.StEig.KnikLengteVerhouding = {{0.7, 0.85}};
     for (int i = 0; i <= 4; ++i) s.c.antwoorden[i] = Antwoord(0.3);
     s.c.antwoorden[2] = Antwoord(0.6, 1, g.knik, g.torsie);
-    const auto regels = Lijnen(s.Schrijf(false).first);
+    const auto regels = TekstRegels(s.Schrijf(false).first);
     EXPECT_TRUE(Heeft(regels, "   " + StrFixed(2, 7, 3) + std::string(7, ' ') + "    " + StrFixed(0.6, 8, 4) + g.merk +
-                                  std::string(14, ' ') + "1" + std::string(18, ' ') + "1" + std::string(22, ' ') + "1"));
+                                  std::string(14, ' ') + "1" + std::string(18, ' ') + "1" + std::string(22, ' ') +
+                                  "1"));
     auto bevat = [&](int tekst) {
       for (const auto& r : regels)
         if (r.rfind(T(tekst), 0) == 0) return true;
@@ -296,11 +274,11 @@ TEST(SpanningSectie3D, KnikmerkenMetHunLegenda) {
   VasteSectie s;
   s.b.m.StEig.KnikLengteVerhouding = {{0.7, 0.85}};
   s.c.antwoorden[0] = Antwoord(0.3, 1, {false, true, false, false});
-  const auto regels = Lijnen(s.Schrijf(false).first);
+  const auto regels = TekstRegels(s.Schrijf(false).first);
   EXPECT_TRUE(Heeft(regels, T(3289) + StrFixed(0.85, 6, 4)));
   // With the eigenvalue buckling check no ratio is written.
   s.b.m.KnikEigenwaardenBerekenen = true;
-  EXPECT_FALSE(Heeft(Lijnen(s.Schrijf(false).first), T(3289) + StrFixed(0.85, 6, 4)));
+  EXPECT_FALSE(Heeft(TekstRegels(s.Schrijf(false).first), T(3289) + StrFixed(0.85, 6, 4)));
 }
 
 TEST(SpanningSectie3D, MarkeringBuitenAfgedruktePuntenTeltNiet) {
@@ -309,7 +287,7 @@ TEST(SpanningSectie3D, MarkeringBuitenAfgedruktePuntenTeltNiet) {
   for (int i = 0; i <= 4; ++i) s.c.antwoorden[i] = Antwoord(0.3);
   s.c.antwoorden[1] = Antwoord(0.6, 1, {true, false, false, false});
   s.b.m.KnikControleEC3 = true;
-  const auto regels = Lijnen(s.Schrijf(false).first);
+  const auto regels = TekstRegels(s.Schrijf(false).first);
   EXPECT_FALSE(Heeft(regels, T(3291)));
   EXPECT_TRUE(Heeft(regels, T(5216)));
 }
@@ -319,13 +297,7 @@ TEST(SpanningSectie3D, MarkeringBuitenAfgedruktePuntenTeltNiet) {
 /// Simply supported, L = 6 m, q = 10 kN/m: M = 45 kNm at mid-span; W = 1e-3 m³ on every
 /// side gives σ = ±45 N/mm² there.
 ModelBouwer3D ElastischeLigger(double trek, double druk) {
-  ModelBouwer3D b(1);
-  b.Knoop(0, 0, 0);
-  b.Knoop(6, 0, 0);
-  b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
-  b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
-  b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
-  b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
+  ModelBouwer3D b = OpgelegdeLigger(1);
   b.m.StEig.WeerstandsMom3D = {{1e-3, 1e-3, 1e-3, 1e-3, 0}};
   b.m.StEig.MaxMinSpanningen3D = {{trek, druk}};
   b.m.SpanningsBerekening3D = true;
@@ -366,20 +338,9 @@ TEST(SpanningSectie3D, ElastischMetEnZonderGrenzen) {
 
 TEST(SpanningSectie3D, AardbevingsgevalEnCombinatieRegels) {
   // One entered base case; the earthquake case 2 and a combination holding it.
-  ModelBouwer3D b(1);
-  b.Knoop(0, 0, 0);
-  b.Knoop(6, 0, 0);
-  b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
-  b.Inklemming(1);
-  b.Inklemming(2);
-  b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
-  b.Combinatie({1}, {1.0});
+  ModelBouwer3D b = IngeklemdeLigger(1);
   const Resultaten3D r = Bereken(b.m);
-  b.m.Aardbeving.Ingeschakeld = true;
-  b.m.Aardbeving.Belastinggeval = 2;
-  b.m.CombinatieBasisBelastingen[0] = {1, 2};
-  b.m.CombinatieFactoren[0] = {1.0, 0.3};
-  b.m.AantalBasisBelastingenInCombinatie[0] = 2;
+  MetAardbeving(b, 1);
   NumeriekeUitvoerKeuze3D k = Keuze({2}, {1}, 4);
   k.CombinatiesUitvoeren = true;
   k.UitvoerCombinaties = {1};
@@ -395,7 +356,7 @@ TEST(SpanningSectie3D, AardbevingsgevalEnCombinatieRegels) {
   std::vector<bool> geduld;
   NumeriekeVoortgang3D v;
   v.Geduld = [&](bool g) { geduld.push_back(g); };
-  const auto regels = Lijnen(UitvoerStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum, v));
+  const auto regels = TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum, v));
   const std::size_t kop = Plaats(regels, T(1771) + "2");
   ASSERT_LT(kop + 4, regels.size());
   EXPECT_EQ(regels[kop + 2], T(4633));
@@ -406,7 +367,7 @@ TEST(SpanningSectie3D, AardbevingsgevalEnCombinatieRegels) {
   k.UitvoerBasisBelastingen = {1};
   k.CombinatiesUitvoeren = false;
   geduld.clear();
-  const auto gewoon = Lijnen(UitvoerStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum, v));
+  const auto gewoon = TekstRegels(UitvoerStaven3DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum, v));
   EXPECT_FALSE(Heeft(gewoon, T(4633)));
   EXPECT_EQ(geduld, std::vector<bool>{false});
 
@@ -484,7 +445,7 @@ TEST(SpanningSectie3D, QuickScanMaximaPerStaafEnGeval) {
     OpnameShell shell;
     const std::string pad = map.bestand("UnityQuickScan.OUT");
     ASSERT_TRUE(SchrijfUnityQuickScan3D(pad, b.m, r, Opties(false), k, shell));
-    const auto regels = Lijnen(kvtest::LeesBestand(pad));
+    const auto regels = TekstRegels(kvtest::LeesBestand(pad));
     auto kop = [&](int staaf, int nummer) {
       return StrInt(staaf, 4) + std::string(11, ' ') + T(g.tekst) + std::string(6, ' ') + StrInt(nummer, 4) +
              std::string(10, ' ');
