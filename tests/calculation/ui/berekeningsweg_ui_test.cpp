@@ -31,6 +31,7 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
+#include "startvenstertest.h"
 
 namespace {
 
@@ -66,36 +67,15 @@ Model Uitkrager3D() {
   return b.m;
 }
 
-class BerekeningswegVensters : public ::testing::Test {
+class BerekeningswegVensters : public StartVensterTest {
  protected:
   void SetUp() override {
-    SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
-    LeesRecenteTekstBestanden();
-    bewaardModel = model();
-    bewaardeInstellingen = instellingen();
-    bewaardeSessie = sessie();
-    instellingen().RTFUitvoer = false;
-    instellingen().TaalOffset = 20000;
-    instellingen().ExterneEditor = 0;
+    StartVensterTest::SetUp();
     instellingen().DefaultDirectory = map.pad().string() + "/";
-    werkblad.resize(1200, 900);
-    werkblad.show();
-  }
-  void TearDown() override {
-    werkblad.closeAllSubWindows();
-    QApplication::processEvents();
-    model() = bewaardModel;
-    instellingen() = bewaardeInstellingen;
-    sessie() = bewaardeSessie;
-    SetSettingsFile("");
   }
 
   TStartBerekening* OpenDialoog(const std::string& uitvoer) {
-    TStartBerekening::Omgeving o;
-    o.shell = &shell;
-    o.weg = &weg;
-    o.werkblad = &werkblad;
-    o.UitvoerFile = uitvoer;
+    TStartBerekening::Omgeving o = Omgeving(uitvoer);
     o.naStatischeBerekening = [this] { ++naBerekening; };
     o.uitvoerMenuBruikbaar = [] { return true; };
     o.toonRapport = [this](const std::string& pad) {
@@ -119,13 +99,6 @@ class BerekeningswegVensters : public ::testing::Test {
     return o;
   }
 
-  kvtest::TijdelijkeMap map;
-  Model bewaardModel;
-  Instellingen bewaardeInstellingen;
-  Sessie bewaardeSessie;
-  OpnameShell shell;
-  Berekeningsweg weg;
-  QMdiArea werkblad;
   int naBerekening = 0;
   bool voortgangBijRapport = false;
   std::string bestandsnaam, voorgesteld;

@@ -26,6 +26,7 @@
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
+#include "startvenstertest.h"
 
 namespace {
 
@@ -66,46 +67,13 @@ Model Ligger() {
   return b.m;
 }
 
-class OntwerpVensters : public ::testing::Test {
+class OntwerpVensters : public StartVensterTest {
  protected:
-  void SetUp() override {
-    SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
-    LeesRecenteTekstBestanden();
-    bewaardModel = model();
-    bewaardeInstellingen = instellingen();
-    bewaardeSessie = sessie();
-    instellingen().RTFUitvoer = false;
-    instellingen().TaalOffset = 20000;
-    instellingen().ExterneEditor = 0;
-    werkblad.resize(1200, 900);
-    werkblad.show();
-  }
-  void TearDown() override {
-    werkblad.closeAllSubWindows();
-    QApplication::processEvents();
-    model() = bewaardModel;
-    instellingen() = bewaardeInstellingen;
-    sessie() = bewaardeSessie;
-    SetSettingsFile("");
-  }
-
   TStartBerekening* OpenDialoog(const std::string& uitvoer) {
-    TStartBerekening::Omgeving o;
-    o.shell = &shell;
-    o.weg = &weg;
-    o.werkblad = &werkblad;
-    o.UitvoerFile = uitvoer;
+    TStartBerekening::Omgeving o = Omgeving(uitvoer);
     o.toonRapport = [](const std::string&) {};
     return TStartBerekening::Open(o);
   }
-
-  kvtest::TijdelijkeMap map;
-  Model bewaardModel;
-  Instellingen bewaardeInstellingen;
-  Sessie bewaardeSessie;
-  OpnameShell shell;
-  Berekeningsweg weg;
-  QMdiArea werkblad;
 };
 
 TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
