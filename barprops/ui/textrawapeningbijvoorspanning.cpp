@@ -31,25 +31,17 @@ std::string E(int to, const char* nl, const char* en, const char* de) { return E
 constexpr int Breedte[] = {0, 3, 5, 5, 5, 5};
 constexpr int Decimalen[] = {0, 0, 3, 3, 0, 0};
 
-double Veld(const TExtraWapBijVoorspanning& w, int kol) {
-  switch (kol) {
-    case 1: return w.StaalKwal;
-    case 2: return w.DekkingBoven;
-    case 3: return w.DekkingOnder;
-    case 4: return w.WapBoven;
-    default: return w.WapOnder;
-  }
-}
+// The field of each column.
+constexpr double TExtraWapBijVoorspanning::*Velden[] = {
+    nullptr,
+    &TExtraWapBijVoorspanning::StaalKwal,
+    &TExtraWapBijVoorspanning::DekkingBoven,
+    &TExtraWapBijVoorspanning::DekkingOnder,
+    &TExtraWapBijVoorspanning::WapBoven,
+    &TExtraWapBijVoorspanning::WapOnder};
 
-double& Veld(TExtraWapBijVoorspanning& w, int kol) {
-  switch (kol) {
-    case 1: return w.StaalKwal;
-    case 2: return w.DekkingBoven;
-    case 3: return w.DekkingOnder;
-    case 4: return w.WapBoven;
-    default: return w.WapOnder;
-  }
-}
+template <typename W>
+auto& Veld(W& w, int kol) { return w.*Velden[kol]; }
 
 }  // namespace
 
