@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "mainwindow/ui/tmainform.h"
+#include "mainwindow/ui/hoofdvenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
   QStringList argumenten = QApplication::arguments();
   if (!argumenten.isEmpty()) argumenten.removeFirst();
 
-  TMainForm w(argumenten);
-  QObject::connect(&w, &TMainForm::Afgesloten, &app, &QApplication::quit, Qt::QueuedConnection);
+  HoofdVenster w(argumenten);
+  QObject::connect(&w, &HoofdVenster::Afgesloten, &app, &QApplication::quit, Qt::QueuedConnection);
   w.showMaximized();
   return app.exec();
 }

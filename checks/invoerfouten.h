@@ -2,7 +2,7 @@
 // The findings of the input checks before a calculation. Every finding, error or warning
 // alike, becomes one numbered line "n: text" of the input-error window; the check itself
 // decides whether it stops the calculation. Engine code reports a finding through
-// MeldingInvoerFout, which hands it to the shell; the window (TForm116) numbers and
+// MeldingInvoerFout, which hands it to the shell; the window (InvoerFoutVenster) numbers and
 // shows the lines, and so does InvoerMeldingen for headless runs and tests.
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The drawing target of every plot (`TMainForm.Waar`): an abstract canvas in device pixels
+// The drawing target of every plot (`HoofdVenster.Waar`): an abstract canvas in device pixels
 // with a pen, a brush, a font, a viewport origin and a clip rectangle. The windows draw on
 // a screen image or a printer page through a QPainter canvas (draw2d/ui/qpaintercanvas.h);
 // the preview picture is written by the SVG canvas (core/svgcanvas.h); tests record

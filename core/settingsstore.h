@@ -228,7 +228,7 @@ void WisWaarde(const std::string& subsleutel, const std::string& naam);
 
 // ---------------------------------------------------------------------------------------
 // Window placement (form placement of the original), kept in the sub-key `sectie` with
-// the values Left, Top, Width, Height. Use the window's class name (e.g. "TForm45") as
+// the values Left, Top, Width, Height. Use the window's class name (e.g. "PlotOptiesVenster2D") as
 // `sectie`; it must not contain '/'.
 
 /// True and x, y, w, h filled when all four values are present and integers; otherwise

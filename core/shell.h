@@ -47,7 +47,7 @@ class Shell {
   virtual void InvoerFout(const std::string& tekst) = 0;
 
   /// Whether a window of the given class (the program's window class name, e.g.
-  /// "TForm116") is open.
+  /// "InvoerFoutVenster") is open.
   virtual bool VensterOpen(const std::string& klasseNaam) const = 0;
 
   /// Asks every open plot window to repaint from the model.

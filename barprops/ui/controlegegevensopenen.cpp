@@ -1,9 +1,9 @@
 #include "barprops/ui/controlegegevensopenen.h"
 
-#include "barprops/ui/taanvullendknikelastisch.h"
-#include "barprops/ui/teurocode5extradata.h"
-#include "barprops/ui/textrawapeningbijvoorspanning.h"
-#include "barprops/ui/twapeningsfactoren.h"
+#include "barprops/ui/knikgegevensvenster2d.h"
+#include "barprops/ui/eurocode5gegevensvenster.h"
+#include "barprops/ui/voorspanwapeningvenster.h"
+#include "barprops/ui/wapeningsconstantenvenster.h"
 
 namespace {
 
@@ -33,41 +33,41 @@ bool ControleGegevensBeschikbaar3D(int modus) { return modus == 0 || modus == 1 
 
 void OpenControleGegevens2D(QWidget* eigenaar, Shell& shell, int modus) {
   switch (modus) {
-    case 0: Open(TAanvullendKnikElastisch::AanvullendKnikElastisch, eigenaar, shell, false); break;
-    case 2: Open(TEurocode5ExtraData::Eurocode5ExtraData, eigenaar, shell, false); break;
-    case 3: Open(TExtraWapeningBijVoorspanning::ExtraWapeningBijVoorspanning, eigenaar, shell, false); break;
+    case 0: Open(KnikGegevensVenster2D::AanvullendKnikElastisch, eigenaar, shell, false); break;
+    case 2: Open(Eurocode5GegevensVenster::Eurocode5ExtraData, eigenaar, shell, false); break;
+    case 3: Open(VoorspanWapeningVenster::ExtraWapeningBijVoorspanning, eigenaar, shell, false); break;
     default: break;
   }
 }
 
 void OpenMateriaalfactoren2D(QWidget* eigenaar, Shell& shell, bool eurocode) {
   if (eurocode)
-    Open(TWapeningsFactorenEurocode::WapeningsFactorenEurocode, eigenaar, shell, false);
+    Open(WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode, eigenaar, shell, false);
   else
-    Open(TWapeningsFactoren::WapeningsFactoren, eigenaar, shell, false);
+    Open(WapeningsConstantenVenster::WapeningsFactoren, eigenaar, shell, false);
 }
 
 void OpenControleGegevens3D(QWidget* eigenaar, Shell& shell, int modus) {
   switch (modus) {
-    case 0: Open(TKV2KnikAanvullendElastisch3D::KV2KnikAanvullendElastisch3D, eigenaar, shell, true); break;
-    case 1: Open(TWapeningsFactorenEurocode::WapeningsFactorenEurocode, eigenaar, shell, true); break;
-    case 3: Open(TEurocode5ExtraData::Eurocode5ExtraData, eigenaar, shell, true); break;
+    case 0: Open(KnikGegevensVenster3D::KV2KnikAanvullendElastisch3D, eigenaar, shell, true); break;
+    case 1: Open(WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode, eigenaar, shell, true); break;
+    case 3: Open(Eurocode5GegevensVenster::Eurocode5ExtraData, eigenaar, shell, true); break;
     default: break;
   }
 }
 
 void OpenOntwerpLijstGegevens2D(QWidget* eigenaar, Shell& shell, bool hout) {
   if (hout)
-    Open(TKV2HoutEigenschOntwerp::KV2HoutEigenschOntwerp, eigenaar, shell, true);
+    Open(HoutOntwerpGegevensVenster::KV2HoutEigenschOntwerp, eigenaar, shell, true);
   else
-    Open(TKV2KnikAanvullendOntwerpoptie::KV2KnikAanvullendOntwerpoptie, eigenaar, shell, true);
+    Open(KnikOntwerpGegevensVenster::KV2KnikAanvullendOntwerpoptie, eigenaar, shell, true);
 }
 
 void OpenNaMislukteControle(QWidget* eigenaar, Shell& shell, bool drieD, bool hout) {
   if (hout)
-    Open(TEurocode5ExtraData::Eurocode5ExtraData, eigenaar, shell, true);
+    Open(Eurocode5GegevensVenster::Eurocode5ExtraData, eigenaar, shell, true);
   else if (drieD)
-    Open(TKV2KnikAanvullendElastisch3D::KV2KnikAanvullendElastisch3D, eigenaar, shell, true);
+    Open(KnikGegevensVenster3D::KV2KnikAanvullendElastisch3D, eigenaar, shell, true);
   else
-    Open(TAanvullendKnikElastisch::AanvullendKnikElastisch, eigenaar, shell, true);
+    Open(KnikGegevensVenster2D::AanvullendKnikElastisch, eigenaar, shell, true);
 }

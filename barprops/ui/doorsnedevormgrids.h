@@ -1,6 +1,6 @@
 #pragma once
-// The grids that the Eurocode 3 data window (TEurocode3ExtraData) and the warping data
-// window (TProfielTypenElastisch3D) build alike: the choice of a bar's section shape, one
+// The grids that the Eurocode 3 data window (Eurocode3GegevensVenster) and the warping data
+// window (WelvingGegevensVenster) build alike: the choice of a bar's section shape, one
 // row per bar, and the five shapes' dimension grids on tabs beside it, scrolling together
 // so that the rows of a bar stay level.
 

@@ -22,8 +22,8 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
-#include "barprops/ui/teurocode3extradata.h"
-#include "barprops/ui/tform50.h"
+#include "barprops/ui/eurocode3gegevensvenster.h"
+#include "barprops/ui/kopieereigenschappenvenster.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -141,7 +141,7 @@ EigenschappenVenster::ControleKeuze EigenschappenVenster::MaakControleKeuze(
   connect(c.editor, &QPushButton::clicked, this, [this, modusNu, controleGegevens] { Veilig([&] { controleGegevens(modusNu()); }); });
   connect(c.editor, &QPushButton::clicked, this, [this, modusNu, ec3] {
     Veilig([&] {
-      if (modusNu() == ec3) TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
+      if (modusNu() == ec3) Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Staven);
     });
   });
   v->addWidget(c.label);
@@ -211,8 +211,8 @@ void EigenschappenVenster::PasMaatAan(const std::vector<StringGrid*>& volledig) 
 
 void EigenschappenVenster::OpenKopieVenster() {
   Veilig([this] {
-    if (TForm50::Form50) return;
-    auto* v = new TForm50(shell_, this);
+    if (KopieerEigenschappenVenster::Form50) return;
+    auto* v = new KopieerEigenschappenVenster(shell_, this);
     v->Vernieuwen = [venster = QPointer<EigenschappenVenster>(this)] {
       if (venster) venster->TabbedNotebook1Click();
     };
@@ -225,7 +225,7 @@ bool EigenschappenVenster::OntwerpDataGeweigerd(const Model& proef, bool drieD) 
   if (c == OntwerpControle::Geen) return false;
   Fout = true;
   if (c == OntwerpControle::Eurocode3)
-    TEurocode3ExtraData::Open(shell_, this, OntwerpModus::Staven);
+    Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Staven);
   else
     OpenNaMislukteControle(this, shell_, drieD, c == OntwerpControle::Eurocode5);
   return true;
@@ -278,7 +278,7 @@ void EigenschappenVenster::closeEvent(QCloseEvent* e) {
     }
     EmergencyClose = true;
     // 2. The copy window goes with this window; the menu item, the position.
-    if (TForm50::Form50) TForm50::Form50->close();
+    if (KopieerEigenschappenVenster::Form50) KopieerEigenschappenVenster::Form50->close();
     if (MenuItemAan) MenuItemAan(true);
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, sectie_);

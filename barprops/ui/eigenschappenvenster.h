@@ -1,9 +1,9 @@
 #pragma once
-// EigenschappenVenster: what the 2D (TForm12) and the 3D (TForm97) bar-property window
+// EigenschappenVenster: what the 2D (StaafEigenschappenVenster2D) and the 3D (StaafEigenschappenVenster3D) bar-property window
 // share. Both hold a copy of the model taken when they open (put back by Cancel and the
 // emergency close), a tab set of value tables that write into the model as cells are
 // typed, choice lists over some cells, the check-mode controls of the stresses, a status
-// line of three labels beside OK and Cancel, and the copy window TForm50. Closing other
+// line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Closing other
 // than by OK or a confirmed Cancel asks first and then puts everything back.
 //
 // A derived window builds its pages, calls MaakOnderregel() and MaakKeuzeLijst(), and
@@ -123,7 +123,7 @@ class EigenschappenVenster : public QWidget {
   /// the grids of `volledig` show all their columns.
   void PasMaatAan(const std::vector<StringGrid*>& volledig);
 
-  /// Opens the copy window TForm50 (one at a time); it refreshes this window.
+  /// Opens the copy window KopieerEigenschappenVenster (one at a time); it refreshes this window.
   void OpenKopieVenster();
 
   /// The design-check data of the check mode in `proef`: true when refused (Fout set, and

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "calculation/ui/tform42.h"
+#include "calculation/ui/voortgangsvenster.h"
 
 void RekenShell::Voortgang(const std::string& regel) {
-  if (TForm42::Form42) TForm42::Form42->VoegRegelToe(regel);
+  if (VoortgangsVenster::Form42) VoortgangsVenster::Form42->VoegRegelToe(regel);
   QCoreApplication::processEvents();
 }

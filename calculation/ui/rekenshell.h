@@ -1,6 +1,6 @@
 #pragma once
 // The shell of a running calculation: everything goes to the program's shell, except the
-// progress lines, which go to the progress window (TForm42) while it is open. After each
+// progress lines, which go to the progress window (VoortgangsVenster) while it is open. After each
 // line pending events are processed, so that the window repaints and its abort button can
 // be pressed; the button sets the road's stop request (Berekeningsweg::Afbreken), which
 // the solver and the road look at. A progress line never throws.

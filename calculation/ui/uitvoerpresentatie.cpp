@@ -10,7 +10,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/vensterplaatsing.h"
-#include "report/ui/teditform.h"
+#include "report/ui/rapporteditor.h"
 
 ProgrammaStarter& programmaStarter() {
   static ProgrammaStarter starter = [](const QString& programma, const QStringList& argumenten) {
@@ -56,7 +56,7 @@ void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiAre
   const Model& m = model();
   if (m.ProgrammaModus == "Kalvo2D" && m.OntwerpOptie.Ingeschakeld && EditForm) SluitVenster(EditForm);
   shell.BezigCursor(true);
-  auto* editor = new TEditForm(shell);
+  auto* editor = new RapportEditor(shell);
   editor->ZetTekstFont("Courier New", 10);
   QMdiSubWindow* sub = nullptr;
   if (werkblad) {

@@ -1,6 +1,6 @@
 #pragma once
 // Presenting an output report after a calculation: in a new built-in report editor
-// (TEditForm), or handed to LibreOffice Writer when that word processor is chosen
+// (RapportEditor), or handed to LibreOffice Writer when that word processor is chosen
 // (ExterneEditor 2). Microsoft Word (ExterneEditor 1) does not exist on this system and
 // is reported as not available.
 

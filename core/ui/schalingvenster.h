@@ -4,7 +4,7 @@
 //   int oudeBreedte = 0;
 //   AanpassenFormaatFormulier(this, oudeBreedte);        // in the window's constructor
 //   AanpassenKolomBreedtes(this, StringGrid1, oudeBreedte);
-//   HerstelVensterPositie(this, "TForm116");             // the stored position, if on screen
+//   HerstelVensterPositie(this, "InvoerFoutVenster");             // the stored position, if on screen
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // StaafBelastingTabel: what a bar-load chooser asks of every load table shown per base
 // case, in 2D (the six list tables of StaafBelastingVenster and the arbitrary loads
-// TForm89, chosen by TForm25) and in 3D (the tables of loads3d/ui): the base case it
+// WillekeurigeBelastingVenster2D, chosen by StaafBelastingKiezer2D) and in 3D (the tables of loads3d/ui): the base case it
 // shows, whether its typed cells can be read before it shows another case, the switch
 // itself, and whether it has closed. OK and Cancel are the table frame's
 // (core/ui/tabelvenster.h).

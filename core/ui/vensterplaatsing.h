@@ -4,9 +4,9 @@
 // title bar), wholly on the screen, a dialog's default button on Enter, and a workspace
 // child closed together with its frame.
 //
-//   auto* d = new TStartBerekening(omgeving, hoofdvenster);   // a top-level dialog
+//   auto* d = new StartBerekeningVenster(omgeving, hoofdvenster);   // a top-level dialog
 //   ToonOpScherm(d);
-//   ToonInWerkblad(werkblad, new TForm116(shell));           // a child of the workspace
+//   ToonInWerkblad(werkblad, new InvoerFoutVenster(shell));           // a child of the workspace
 //   SluitVenster(this);                                       // from the window's Close
 
 #include <QRect>

@@ -6,16 +6,16 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/vensterplaatsing.h"
-#include "earthquake/ui/taardbevingsbelasting.h"
-#include "loads2d/ui/tform15.h"
-#include "loads2d/ui/tform23.h"
-#include "loads2d/ui/tform25.h"
-#include "loads2d/ui/tkvsbelastingcombinaties.h"
-#include "loads3d/ui/tform100.h"
-#include "loads3d/ui/tkv2_3d_keuzestaafbel.h"
+#include "earthquake/ui/aardbevingsbelastingvenster.h"
+#include "loads2d/ui/belastinggevallenvenster.h"
+#include "loads2d/ui/knoopbelastingvenster2d.h"
+#include "loads2d/ui/staafbelastingkiezer2d.h"
+#include "loads2d/ui/belastingcombinatiesvenster.h"
+#include "loads3d/ui/knoopbelastingvenster3d.h"
+#include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/menustaat.h"
 #include "mainwindow/ui/tabelhaken.h"
-#include "mainwindow/ui/tmainform.h"
+#include "mainwindow/ui/hoofdvenster.h"
 #include "modelfiles/ui/foutafhandeling.h"
 
 namespace {
@@ -24,21 +24,21 @@ std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffse
 
 bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
 
-void Piep(TMainForm& f) {
+void Piep(HoofdVenster& f) {
   if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
 }
 
 // The window of the base cases changes their number: no load table may be open beside it,
 // and no load table opens while it is.
-bool BasisGevallenOpen(TMainForm& f) {
-  if (!TForm15::Form15) return false;
+bool BasisGevallenOpen(HoofdVenster& f) {
+  if (!BelastingGevallenVenster::Form15) return false;
   Piep(f);
   f.shell().Waarschuwing(T(4953));
   return true;
 }
 
-bool LastTabellenOpen(TMainForm& f) {
-  if (!TForm23::Form23 && !TForm25::Form25 && !TForm100::Form100 && !TKV2_3D_Keuzestaafbel::KV2_3D_Keuzestaafbel)
+bool LastTabellenOpen(HoofdVenster& f) {
+  if (!KnoopBelastingVenster2D::Form23 && !StaafBelastingKiezer2D::Form25 && !KnoopBelastingVenster3D::Form100 && !StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel)
     return false;
   Piep(f);
   f.shell().Waarschuwing(EigenTekst(instellingen().TaalOffset,
@@ -53,16 +53,16 @@ bool LastTabellenOpen(TMainForm& f) {
 
 }  // namespace
 
-void Basisbelastinggevallen1Click(TMainForm& f) {
+void Basisbelastinggevallen1Click(HoofdVenster& f) {
   try {
-    if (TKVSBelastingCombinaties::KVSBelastingCombinaties) {
+    if (BelastingCombinatiesVenster::KVSBelastingCombinaties) {
       Piep(f);
       f.shell().Waarschuwing(T(4954));
       return;
     }
     if (LastTabellenOpen(f)) return;
-    if (ActiveerVenster(TForm15::Form15)) return;
-    auto* v = new TForm15(f.shell());
+    if (ActiveerVenster(BelastingGevallenVenster::Form15)) return;
+    auto* v = new BelastingGevallenVenster(f.shell());
     VerbindTabel(f, v, "Basisbelastinggevallen1");
     v->CombinatiesMogelijk = [&f](bool aan) { f.ZetMenuItem("BelastingCombinaties1", aan); };
     v->Toon(f.werkblad());
@@ -72,11 +72,11 @@ void Basisbelastinggevallen1Click(TMainForm& f) {
   }
 }
 
-void BelastingCombinaties1Click(TMainForm& f) {
+void BelastingCombinaties1Click(HoofdVenster& f) {
   try {
     if (BasisGevallenOpen(f)) return;
-    if (ActiveerVenster(TKVSBelastingCombinaties::KVSBelastingCombinaties)) return;
-    auto* v = new TKVSBelastingCombinaties(f.shell());
+    if (ActiveerVenster(BelastingCombinatiesVenster::KVSBelastingCombinaties)) return;
+    auto* v = new BelastingCombinatiesVenster(f.shell());
     VerbindTabel(f, v, "BelastingCombinaties1");
     v->Toon(f.werkblad());
     sessie().Weggeschreven = false;
@@ -85,7 +85,7 @@ void BelastingCombinaties1Click(TMainForm& f) {
   }
 }
 
-void Knoopbelastingen1Click(TMainForm& f) {
+void Knoopbelastingen1Click(HoofdVenster& f) {
   try {
     if (BasisGevallenOpen(f)) return;
     if (model().AantalKnopen < 2) {
@@ -94,8 +94,8 @@ void Knoopbelastingen1Click(TMainForm& f) {
       return;
     }
     if (!Is2D()) {
-      if (ActiveerVenster(TForm100::Form100)) return;
-      auto* v = new TForm100(f.shell());
+      if (ActiveerVenster(KnoopBelastingVenster3D::Form100)) return;
+      auto* v = new KnoopBelastingVenster3D(f.shell());
       VerbindTabel(f, v, "Knoopbelastingen1");
       v->NaOK = [&f] {
         for (const char* n : {"Controleplots1", "plotKnoopbelastingen1"}) f.ZetMenuItem(n, true);
@@ -104,8 +104,8 @@ void Knoopbelastingen1Click(TMainForm& f) {
       sessie().Weggeschreven = false;
       return;
     }
-    if (ActiveerVenster(TForm23::Form23)) return;
-    auto* v = new TForm23(f.shell());
+    if (ActiveerVenster(KnoopBelastingVenster2D::Form23)) return;
+    auto* v = new KnoopBelastingVenster2D(f.shell());
     VerbindTabel(f, v, "Knoopbelastingen1");
     v->NaOK = [&f] {
       for (const char* n : {"Controleplots1", "plotKnoopbelastingen1", "ToolButton9"}) f.ZetMenuItem(n, true);
@@ -117,12 +117,12 @@ void Knoopbelastingen1Click(TMainForm& f) {
   }
 }
 
-void Staafbelastingen1Click(TMainForm& f) {
+void Staafbelastingen1Click(HoofdVenster& f) {
   try {
     if (BasisGevallenOpen(f)) return;
     if (!Is2D()) {
-      if (ActiveerVenster(TKV2_3D_Keuzestaafbel::KV2_3D_Keuzestaafbel)) return;
-      auto* v = new TKV2_3D_Keuzestaafbel(f.shell(), f.werkblad());
+      if (ActiveerVenster(StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel)) return;
+      auto* v = new StaafBelastingKiezer3D(f.shell(), f.werkblad());
       v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafbelastingen1", aan); };
       v->NaSluiten = [&f] {
         f.ZetVink("Staafbelastingen1");
@@ -136,8 +136,8 @@ void Staafbelastingen1Click(TMainForm& f) {
       sessie().Weggeschreven = false;
       return;
     }
-    if (ActiveerVenster(TForm25::Form25)) return;
-    auto* v = new TForm25(f.shell(), f.werkblad());
+    if (ActiveerVenster(StaafBelastingKiezer2D::Form25)) return;
+    auto* v = new StaafBelastingKiezer2D(f.shell(), f.werkblad());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafbelastingen1", aan); };
     v->NaSluiten = [&f] {
       f.ZetVink("Staafbelastingen1");
@@ -154,19 +154,19 @@ void Staafbelastingen1Click(TMainForm& f) {
   }
 }
 
-void RegistreerBelastingvensters(TMainForm& f) {
+void RegistreerBelastingvensters(HoofdVenster& f) {
   f.ZetOpdracht("Basisbelastinggevallen1", [&f] { Basisbelastinggevallen1Click(f); });
   f.ZetOpdracht("BelastingCombinaties1", [&f] { BelastingCombinaties1Click(f); });
   f.ZetOpdracht("Knoopbelastingen1", [&f] { Knoopbelastingen1Click(f); });
   f.ZetOpdracht("Staafbelastingen1", [&f] { Staafbelastingen1Click(f); });
   // The earthquake kind of the 3D bar-load chooser.
-  TAardbevingsBelasting::ZetMenuItem = [&f](const std::string& item, bool aan) { f.ZetMenuItem(item, aan); };
-  TKV2_3D_Keuzestaafbel::AardbevingVenster = [&f] {
-    if (ActiveerVenster(TAardbevingsBelasting::AardbevingsBelasting)) return;
-    TAardbevingsBelasting* v = TAardbevingsBelasting::Open(f.shell());
+  AardbevingsBelastingVenster::ZetMenuItem = [&f](const std::string& item, bool aan) { f.ZetMenuItem(item, aan); };
+  StaafBelastingKiezer3D::AardbevingVenster = [&f] {
+    if (ActiveerVenster(AardbevingsBelastingVenster::AardbevingsBelasting)) return;
+    AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(f.shell());
     if (!v) return;
     v->NaOK = [] {
-      if (TKV2_3D_Keuzestaafbel::KV2_3D_Keuzestaafbel) TKV2_3D_Keuzestaafbel::KV2_3D_Keuzestaafbel->KleurenStaafbelastingen();
+      if (StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel) StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel->KleurenStaafbelastingen();
       sessie().Weggeschreven = false;
     };
     if (f.werkblad())

@@ -7,9 +7,9 @@
 #include "calculation/ui/modeaantalvenster.h"
 #include "core/instellingen.h"
 #include "core/model.h"
-#include "mainwindow/ui/tmainform.h"
+#include "mainwindow/ui/hoofdvenster.h"
 
-void RegistreerDynamicaVensters(TMainForm& f) {
+void RegistreerDynamicaVensters(HoofdVenster& f) {
   ZetModeAantalVraag([&f](bool drieD, int maximum) {
     return VraagModeAantalVenster(drieD, maximum, f.shell(), instellingen().TaalOffset, &f);
   });

@@ -1,23 +1,23 @@
-// The input menu's influence-line item ("Invloedslijnen1"): the definition window TForm84
+// The input menu's influence-line item ("Invloedslijnen1"): the definition window InvloedslijnenVenster
 // beside the geometry plot, refused while the bar table is open and while a bar is
 // tension-only (text 312).
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/geometrievenster2d.h"
-#include "influencelines/ui/tform84.h"
-#include "input2d/ui/tform2.h"
+#include "core/ui/geometriehaken2d.h"
+#include "influencelines/ui/invloedslijnenvenster.h"
+#include "input2d/ui/stavenvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
-#include "mainwindow/ui/tmainform.h"
+#include "mainwindow/ui/hoofdvenster.h"
 #include "modelfiles/ui/foutafhandeling.h"
 
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-void Invloedslijnen1Click(TMainForm& f) {
+void Invloedslijnen1Click(HoofdVenster& f) {
   try {
-    if (TForm2::Form2) {
+    if (StavenVenster::Form2) {
       if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
       f.shell().Waarschuwing(T(4950) + T(4951));
       return;
@@ -28,8 +28,8 @@ void Invloedslijnen1Click(TMainForm& f) {
       return;
     }
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
-    if (ActiveerVenster(TForm84::Form84)) return;
-    auto* v = new TForm84(f.shell());
+    if (ActiveerVenster(InvloedslijnenVenster::Form84)) return;
+    auto* v = new InvloedslijnenVenster(f.shell());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Invloedslijnen1", aan); };
     v->Ingevoerd = [&f] { f.ZetVink("Invloedslijnen1"); };
     v->Toon(f.werkblad());
@@ -40,6 +40,6 @@ void Invloedslijnen1Click(TMainForm& f) {
 
 }  // namespace
 
-void RegistreerInvloedslijnVenster(TMainForm& f) {
+void RegistreerInvloedslijnVenster(HoofdVenster& f) {
   f.ZetOpdracht("Invloedslijnen1", [&f] { Invloedslijnen1Click(f); });
 }

@@ -1,36 +1,36 @@
 #include "mainwindow/ui/invoervensters.h"
 
 
-#include "barprops/ui/tform12.h"
-#include "barprops/ui/tform97.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/ui/geometrievenster2d.h"
+#include "core/ui/geometriehaken2d.h"
 #include "core/ui/tabelvenster.h"
-#include "input2d/ui/tform1.h"
-#include "input2d/ui/tform18.h"
-#include "input2d/ui/tform19.h"
-#include "input2d/ui/tform2.h"
-#include "input2d/ui/tform21.h"
-#include "input2d/ui/tform39.h"
-#include "input2d/ui/tform41.h"
-#include "input2d/ui/tform7.h"
-#include "input2d/ui/tform70.h"
-#include "input2d/ui/tform71.h"
-#include "input2d/ui/tformschijfnumeriekinvoer.h"
-#include "input2d/ui/tkv2_schijfeigenschappen.h"
-#include "input2d/ui/tkv2_schijvenrandvoorwaarden.h"
-#include "input3d/ui/tform117.h"
-#include "input3d/ui/tform120.h"
-#include "input3d/ui/tform93.h"
-#include "input3d/ui/tform95.h"
-#include "input3d/ui/tform98.h"
-#include "input3d/ui/tform99.h"
-#include "input3d/ui/tkv2_3d_exct.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/opleggingenvenster2d.h"
+#include "input2d/ui/aansluitingenvenster2d.h"
+#include "input2d/ui/stavenvenster.h"
+#include "input2d/ui/excentriciteitenvenster2d.h"
+#include "input2d/ui/beddingvenster2d.h"
+#include "input2d/ui/massavenster2d.h"
+#include "input2d/ui/koptekstvenster.h"
+#include "input2d/ui/verendeknopenvenster2d.h"
+#include "input2d/ui/gekoppeldeknopenvenster.h"
+#include "input2d/ui/schijvenvenster.h"
+#include "input2d/ui/schijfeigenschappenvenster.h"
+#include "input2d/ui/schijfrandvoorwaardenvenster.h"
+#include "input3d/ui/verendeknopenvenster3d.h"
+#include "input3d/ui/beddingvenster3d.h"
+#include "input3d/ui/massavenster3d.h"
+#include "input3d/ui/knopenvenster3d.h"
+#include "input3d/ui/aansluitingenvenster3d.h"
+#include "input3d/ui/opleggingenvenster3d.h"
+#include "input3d/ui/excentriciteitenvenster3d.h"
 #include "mainwindow/menustaat.h"
 #include "mainwindow/ui/tabelhaken.h"
-#include "mainwindow/ui/tmainform.h"
+#include "mainwindow/ui/hoofdvenster.h"
 #include "modelfiles/ui/foutafhandeling.h"
 
 namespace {
@@ -39,12 +39,12 @@ std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffse
 
 bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
 
-void Piep(TMainForm& f) {
+void Piep(HoofdVenster& f) {
   if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
 }
 
 // Fewer than two nodes: the node table is opened for them first.
-bool KnopenOntbreken(TMainForm& f) {
+bool KnopenOntbreken(HoofdVenster& f) {
   if (model().AantalKnopen >= 2) return false;
   f.shell().Waarschuwing(T(4382));
   CoordinatenClick(f);
@@ -53,18 +53,18 @@ bool KnopenOntbreken(TMainForm& f) {
 }
 
 // No bars: the bar table is opened for them first.
-bool StavenOntbreken(TMainForm& f) {
+bool StavenOntbreken(HoofdVenster& f) {
   if (model().AantalStaven >= 1) return false;
   f.shell().Waarschuwing(T(4384));
   LiggingstavenClick(f);
-  if (TForm2::Form2) f.shell().Informatie(T(4385));
+  if (StavenVenster::Form2) f.shell().Informatie(T(4385));
   return true;
 }
 
 // Opens a 2D table of the bars or nodes beside the geometry plot: an open one comes to the
 // front, otherwise `maak` makes it and it gets the item's hooks.
 template <typename Venster>
-void OpenTabel2D(TMainForm& f, Venster* open, const std::string& item) {
+void OpenTabel2D(HoofdVenster& f, Venster* open, const std::string& item) {
   if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
   if (!ActiveerVenster(open)) {
     auto* v = new Venster(f.shell());
@@ -77,7 +77,7 @@ void OpenTabel2D(TMainForm& f, Venster* open, const std::string& item) {
 // Opens a 3D table (the 3D plot window beside it comes with that window): an open one comes
 // to the front, otherwise it is made and gets the item's hooks.
 template <typename Venster>
-void OpenTabel3D(TMainForm& f, Venster* open, const std::string& item) {
+void OpenTabel3D(HoofdVenster& f, Venster* open, const std::string& item) {
   if (!ActiveerVenster(open)) {
     auto* v = new Venster(f.shell());
     VerbindTabel(f, v, item);
@@ -88,27 +88,27 @@ void OpenTabel3D(TMainForm& f, Venster* open, const std::string& item) {
 
 }  // namespace
 
-bool CoordinatenOpenControle(TMainForm& f) {
-  if (!TForm1::Form1 && !TForm95::Form95) return false;
+bool CoordinatenOpenControle(HoofdVenster& f) {
+  if (!KnopenVenster2D::Form1 && !KnopenVenster3D::Form95) return false;
   Piep(f);
   f.shell().Waarschuwing(T(4952) + T(4951));
   return true;
 }
 
-bool LiggingStavenOpenControle(TMainForm& f) {
-  if (!TForm2::Form2) return false;
+bool LiggingStavenOpenControle(HoofdVenster& f) {
+  if (!StavenVenster::Form2) return false;
   Piep(f);
   f.shell().Waarschuwing(T(4950) + T(4951));
   return true;
 }
 
-void CoordinatenClick(TMainForm& f) {
+void CoordinatenClick(HoofdVenster& f) {
   try {
     // 1. Refused while the bar table is open.
     if (LiggingStavenOpenControle(f)) return;
     if (!Is2D()) {
-      if (!ActiveerVenster(TForm95::Form95)) {
-        auto* v = new TForm95(f.shell());
+      if (!ActiveerVenster(KnopenVenster3D::Form95)) {
+        auto* v = new KnopenVenster3D(f.shell());
         VerbindTabel(f, v, "Coordinaten");
         v->BerekeningMogelijk = [&f] {
           for (const char* n : {"ToolButton7", "Controleplots1", "plotGeometrie1", "ToolButton5", "BerekeningStarten"})
@@ -122,8 +122,8 @@ void CoordinatenClick(TMainForm& f) {
     // 3. The geometry plot beside the table.
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
     // 5. One window of the class: an open one comes to the front.
-    if (!ActiveerVenster(TForm1::Form1)) {
-      auto* v = new TForm1(f.shell());
+    if (!ActiveerVenster(KnopenVenster2D::Form1)) {
+      auto* v = new KnopenVenster2D(f.shell());
       VerbindTabel(f, v, "Coordinaten");
       v->BerekeningMogelijk = [&f] {
         for (const char* n : {"ToolButton7", "Controleplots1", "plotGeometrie1", "ToolButton5", "BerekeningStarten"})
@@ -138,7 +138,7 @@ void CoordinatenClick(TMainForm& f) {
   }
 }
 
-void LiggingstavenClick(TMainForm& f) {
+void LiggingstavenClick(HoofdVenster& f) {
   try {
     if (CoordinatenOpenControle(f)) return;
     if (!sessie().GoedeCoordinaten) {
@@ -148,8 +148,8 @@ void LiggingstavenClick(TMainForm& f) {
     if (instellingen().NumeriekPlusGrafisch && Is2D()) OpenGeometrieVenster2D();
     // The table's own check of the nodes (ControleLiggingStaven), before it opens.
     if (KnopenOntbreken(f)) return;
-    if (!ActiveerVenster(TForm2::Form2)) {
-      auto* v = new TForm2(f.shell());
+    if (!ActiveerVenster(StavenVenster::Form2)) {
+      auto* v = new StavenVenster(f.shell());
       VerbindTabel(f, v, "Liggingstaven");
       v->Toon(f.werkblad());
     }
@@ -159,14 +159,14 @@ void LiggingstavenClick(TMainForm& f) {
   }
 }
 
-void Opgelegdeverplaatsingen1Click(TMainForm& f) {
+void Opgelegdeverplaatsingen1Click(HoofdVenster& f) {
   try {
     if (CoordinatenOpenControle(f)) return;
     if (KnopenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, TForm99::Form99, "Opgelegdeverplaatsingen1");
+    if (!Is2D()) return OpenTabel3D(f, OpleggingenVenster3D::Form99, "Opgelegdeverplaatsingen1");
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
-    if (!ActiveerVenster(TForm18::Form18)) {
-      auto* v = new TForm18(f.shell());
+    if (!ActiveerVenster(OpleggingenVenster2D::Form18)) {
+      auto* v = new OpleggingenVenster2D(f.shell());
       VerbindTabel(f, v, "Opgelegdeverplaatsingen1");
       v->Toon(f.werkblad());
     }
@@ -176,76 +176,76 @@ void Opgelegdeverplaatsingen1Click(TMainForm& f) {
   }
 }
 
-void Aardstaafaansluitingen1Click(TMainForm& f) {
+void Aardstaafaansluitingen1Click(HoofdVenster& f) {
   try {
     if (LiggingStavenOpenControle(f)) return;
     if (StavenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, TForm98::Form98, "Aardstaafaansluitingen1");
-    OpenTabel2D(f, TForm19::Form19, "Aardstaafaansluitingen1");
+    if (!Is2D()) return OpenTabel3D(f, AansluitingenVenster3D::Form98, "Aardstaafaansluitingen1");
+    OpenTabel2D(f, AansluitingenVenster2D::Form19, "Aardstaafaansluitingen1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
 }
 
-void Excentrischeaansluitingen1Click(TMainForm& f) {
+void Excentrischeaansluitingen1Click(HoofdVenster& f) {
   try {
     if (LiggingStavenOpenControle(f)) return;
     if (StavenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, TKV2_3D_Exct::KV2_3D_Exct, "Excentrischeaansluitingen1");
-    OpenTabel2D(f, TForm21::Form21, "Excentrischeaansluitingen1");
+    if (!Is2D()) return OpenTabel3D(f, ExcentriciteitenVenster3D::KV2_3D_Exct, "Excentrischeaansluitingen1");
+    OpenTabel2D(f, ExcentriciteitenVenster2D::Form21, "Excentrischeaansluitingen1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
 }
 
-void Verendondersteundeknopen1Click(TMainForm& f) {
+void Verendondersteundeknopen1Click(HoofdVenster& f) {
   try {
     if (CoordinatenOpenControle(f)) return;
     if (KnopenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, TForm117::Form117, "Verendondersteundeknopen1");
-    OpenTabel2D(f, TForm70::Form70, "Verendondersteundeknopen1");
+    if (!Is2D()) return OpenTabel3D(f, VerendeKnopenVenster3D::Form117, "Verendondersteundeknopen1");
+    OpenTabel2D(f, VerendeKnopenVenster2D::Form70, "Verendondersteundeknopen1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
 }
 
-void Verendondersteundestaven1Click(TMainForm& f) {
+void Verendondersteundestaven1Click(HoofdVenster& f) {
   try {
     if (LiggingStavenOpenControle(f)) return;
     if (StavenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, TForm120::Form120, "Verendondersteundestaven1");
-    OpenTabel2D(f, TForm39::Form39, "Verendondersteundestaven1");
+    if (!Is2D()) return OpenTabel3D(f, BeddingVenster3D::Form120, "Verendondersteundestaven1");
+    OpenTabel2D(f, BeddingVenster2D::Form39, "Verendondersteundestaven1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
 }
 
-void Geconcentreerdemassas1Click(TMainForm& f) {
+void Geconcentreerdemassas1Click(HoofdVenster& f) {
   try {
     if (CoordinatenOpenControle(f)) return;
     if (KnopenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, TForm93::Form93, "Geconcentreerdemassas1");
-    OpenTabel2D(f, TForm41::Form41, "Geconcentreerdemassas1");
+    if (!Is2D()) return OpenTabel3D(f, MassaVenster3D::Form93, "Geconcentreerdemassas1");
+    OpenTabel2D(f, MassaVenster2D::Form41, "Geconcentreerdemassas1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
 }
 
-void Gekoppeldeknopen1Click(TMainForm& f) {
+void Gekoppeldeknopen1Click(HoofdVenster& f) {
   try {
     if (CoordinatenOpenControle(f)) return;
     if (KnopenOntbreken(f)) return;
     if (!Is2D()) return;
-    OpenTabel2D(f, TForm71::Form71, "Gekoppeldeknopen1");
+    OpenTabel2D(f, GekoppeldeKnopenVenster::Form71, "Gekoppeldeknopen1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
 }
 
-void TekstBovenUitvoerClick(TMainForm& f) {
+void TekstBovenUitvoerClick(HoofdVenster& f) {
   try {
-    if (ActiveerVenster(TForm7::Form7)) return;
-    auto* v = new TForm7(f.shell());
+    if (ActiveerVenster(KopTekstVenster::Form7)) return;
+    auto* v = new KopTekstVenster(f.shell());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("TekstBovenUitvoer", aan); };
     v->Ingevoerd = [&f] { f.ZetVink("TekstBovenUitvoer"); };
     v->Toon(f.werkblad());
@@ -254,8 +254,8 @@ void TekstBovenUitvoerClick(TMainForm& f) {
   }
 }
 
-// The bar-property window of the model: TForm12 in 2D, TForm97 in 3D.
-static void Staafeigenschappen1Click(TMainForm& f) {
+// The bar-property window of the model: StaafEigenschappenVenster2D in 2D, StaafEigenschappenVenster3D in 3D.
+static void Staafeigenschappen1Click(HoofdVenster& f) {
   try {
     if (instellingen().NumeriekPlusGrafisch && Is2D()) OpenGeometrieVenster2D();
     if (model().AantalStaven <= 0) {
@@ -263,8 +263,8 @@ static void Staafeigenschappen1Click(TMainForm& f) {
       return;
     }
     if (!Is2D()) {
-      if (!ActiveerVenster(TForm97::Form97)) {
-        auto* v = new TForm97(f.shell());
+      if (!ActiveerVenster(StaafEigenschappenVenster3D::Form97)) {
+        auto* v = new StaafEigenschappenVenster3D(f.shell());
         v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafeigenschappen1", aan); };
         v->Ingevoerd = [&f] { f.ZetVink("Staafeigenschappen1"); };
         v->Toon(f.werkblad());
@@ -272,8 +272,8 @@ static void Staafeigenschappen1Click(TMainForm& f) {
       sessie().Weggeschreven = false;
       return;
     }
-    if (!ActiveerVenster(TForm12::Form12)) {
-      auto* v = new TForm12(f.shell());
+    if (!ActiveerVenster(StaafEigenschappenVenster2D::Form12)) {
+      auto* v = new StaafEigenschappenVenster2D(f.shell());
       v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafeigenschappen1", aan); };
       v->Ingevoerd = [&f] { f.ZetVink("Staafeigenschappen1"); };
       v->Toon(f.werkblad());
@@ -287,7 +287,7 @@ static void Staafeigenschappen1Click(TMainForm& f) {
 // The disc windows (outlines, properties, edge conditions): an open one comes to the front,
 // the geometry plot opens beside it.
 template <typename Venster>
-void OpenSchijfVenster(TMainForm& f, Venster* open) {
+void OpenSchijfVenster(HoofdVenster& f, Venster* open) {
   try {
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
     if (!ActiveerVenster(open)) (new Venster(f.shell()))->Toon(f.werkblad());
@@ -296,7 +296,7 @@ void OpenSchijfVenster(TMainForm& f, Venster* open) {
   }
 }
 
-void RegistreerInvoervensters(TMainForm& f) {
+void RegistreerInvoervensters(HoofdVenster& f) {
   TabelVenster::FoutAfhandeling = [](const std::exception& e, Shell& shell, int locatie) {
     if (locatie == 0)
       BehandelFout(e, shell, FoutVorm::Stil);
@@ -315,8 +315,8 @@ void RegistreerInvoervensters(TMainForm& f) {
   f.ZetOpdracht("TekstBovenUitvoer", [&f] { TekstBovenUitvoerClick(f); });
   f.ZetOpdracht("Staafeigenschappen1", [&f] { Staafeigenschappen1Click(f); });
   f.ZetOpdracht("Liggingschijfelementen1",
-                [&f] { OpenSchijfVenster(f, TFormSchijfNumeriekInvoer::Venster); });
-  f.ZetOpdracht("Eigenschappenschijfelementen1", [&f] { OpenSchijfVenster(f, TKV2_SchijfEigenschappen::Venster); });
+                [&f] { OpenSchijfVenster(f, SchijvenVenster::Venster); });
+  f.ZetOpdracht("Eigenschappenschijfelementen1", [&f] { OpenSchijfVenster(f, SchijfEigenschappenVenster::Venster); });
   f.ZetOpdracht("Randvoorwaardenschijfelementen1",
-                [&f] { OpenSchijfVenster(f, TKV2_SchijvenRandvoorwaarden::Venster); });
+                [&f] { OpenSchijfVenster(f, SchijfRandvoorwaardenVenster::Venster); });
 }

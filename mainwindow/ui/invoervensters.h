@@ -7,26 +7,26 @@
 
 #include <string>
 
-class TMainForm;
+class HoofdVenster;
 
 /// Gives the main window's input items the commands of the input windows that exist (the
 /// 2D node, bar, support, connection, eccentricity, spring, bedding, mass and tied-node tables and the heading text), and the
 /// tables their error handling.
-void RegistreerInvoervensters(TMainForm& f);
+void RegistreerInvoervensters(HoofdVenster& f);
 
 /// The node coordinate table is open: warning sound, warning 4952 + 4951, true.
-bool CoordinatenOpenControle(TMainForm& f);
+bool CoordinatenOpenControle(HoofdVenster& f);
 /// The bar table is open: warning sound, warning 4950 + 4951, true.
-bool LiggingStavenOpenControle(TMainForm& f);
+bool LiggingStavenOpenControle(HoofdVenster& f);
 
 /// The input items (the menu commands of the same names).
-void CoordinatenClick(TMainForm& f);
-void LiggingstavenClick(TMainForm& f);
-void Opgelegdeverplaatsingen1Click(TMainForm& f);
-void Aardstaafaansluitingen1Click(TMainForm& f);
-void Excentrischeaansluitingen1Click(TMainForm& f);
-void Verendondersteundeknopen1Click(TMainForm& f);
-void Verendondersteundestaven1Click(TMainForm& f);
-void Geconcentreerdemassas1Click(TMainForm& f);
-void Gekoppeldeknopen1Click(TMainForm& f);
-void TekstBovenUitvoerClick(TMainForm& f);
+void CoordinatenClick(HoofdVenster& f);
+void LiggingstavenClick(HoofdVenster& f);
+void Opgelegdeverplaatsingen1Click(HoofdVenster& f);
+void Aardstaafaansluitingen1Click(HoofdVenster& f);
+void Excentrischeaansluitingen1Click(HoofdVenster& f);
+void Verendondersteundeknopen1Click(HoofdVenster& f);
+void Verendondersteundestaven1Click(HoofdVenster& f);
+void Geconcentreerdemassas1Click(HoofdVenster& f);
+void Gekoppeldeknopen1Click(HoofdVenster& f);
+void TekstBovenUitvoerClick(HoofdVenster& f);

@@ -10,7 +10,7 @@
 
 namespace {
 
-NumeriekeUitvoerKeuze2D Keuze2D(const TForm54::Keuzes& k) {
+NumeriekeUitvoerKeuze2D Keuze2D(const NumeriekeUitvoerVenster::Keuzes& k) {
   NumeriekeUitvoerKeuze2D u;
   u.BasisBelastingenUitvoeren = k.BasisBelastingenUitvoeren;
   u.CombinatiesUitvoeren = k.CombinatiesUitvoeren;
@@ -26,16 +26,16 @@ NumeriekeUitvoerKeuze2D Keuze2D(const TForm54::Keuzes& k) {
   return u;
 }
 
-NumeriekeVoortgang2D Voortgang2D(const TForm54::Voortgang& v) { return {v.Melding, v.Staaf}; }
+NumeriekeVoortgang2D Voortgang2D(const NumeriekeUitvoerVenster::Voortgang& v) { return {v.Melding, v.Staaf}; }
 
 }  // namespace
 
-void ZetNumeriekRapport2D(TForm54::Omgeving& o, std::function<std::shared_ptr<const Resultaten2D>()> resultaten) {
+void ZetNumeriekRapport2D(NumeriekeUitvoerVenster::Omgeving& o, std::function<std::shared_ptr<const Resultaten2D>()> resultaten) {
   Shell* shell = o.shell;
   // Runs `schrijf` on the results and the model they belong to (the non-linear run's own
   // model when it made one), with the stresses as the window asks; the model itself is
   // never changed.
-  auto metModel = [shell, resultaten](const TForm54::Keuzes& k, auto schrijf) {
+  auto metModel = [shell, resultaten](const NumeriekeUitvoerVenster::Keuzes& k, auto schrijf) {
     const std::shared_ptr<const Resultaten2D> r = resultaten ? resultaten() : nullptr;
     if (!r) {
       shell->Fout(EigenTekst(instellingen().TaalOffset,
@@ -53,12 +53,12 @@ void ZetNumeriekRapport2D(TForm54::Omgeving& o, std::function<std::shared_ptr<co
     kopie.SpanningsBerekening2D = k.SpanningsBerekening2D;
     return schrijf(kopie, *r);
   };
-  o.schrijf2D = [shell, metModel](const TForm54::Keuzes& k, const std::string& pad, const TForm54::Voortgang& v) {
+  o.schrijf2D = [shell, metModel](const NumeriekeUitvoerVenster::Keuzes& k, const std::string& pad, const NumeriekeUitvoerVenster::Voortgang& v) {
     return metModel(k, [&](const Model& m, const Resultaten2D& r) {
       return SchrijfNumeriekRapport2D(pad, m, r, instellingen(), Keuze2D(k), *shell, Voortgang2D(v));
     });
   };
-  o.quickScan2D = [shell, metModel](const TForm54::Keuzes& k, const std::string& pad, const TForm54::Voortgang& v) {
+  o.quickScan2D = [shell, metModel](const NumeriekeUitvoerVenster::Keuzes& k, const std::string& pad, const NumeriekeUitvoerVenster::Voortgang& v) {
     return metModel(k, [&](const Model& m, const Resultaten2D& r) {
       return SchrijfUnityQuickScan2D(pad, m, r, instellingen(), Keuze2D(k), *shell, Voortgang2D(v));
     });

@@ -1,15 +1,15 @@
 #pragma once
 // The writers of the numeric report of plane frames, handed to the numeric-output window
-// (TForm54 serves both programs and cannot reach the 2D writers itself): the report with
+// (NumeriekeUitvoerVenster serves both programs and cannot reach the 2D writers itself): the report with
 // its envelopes and the unity quick scan, from the 2D results of the last calculation.
 
 #include <functional>
 #include <memory>
 
-#include "results3d/ui/tform54.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
 
 class Resultaten2D;
 
 /// Sets `o.schrijf2D` and `o.quickScan2D`. `resultaten` gives the 2D results of the last
 /// static calculation (null when there are none: the user is told to calculate first).
-void ZetNumeriekRapport2D(TForm54::Omgeving& o, std::function<std::shared_ptr<const Resultaten2D>()> resultaten);
+void ZetNumeriekRapport2D(NumeriekeUitvoerVenster::Omgeving& o, std::function<std::shared_ptr<const Resultaten2D>()> resultaten);

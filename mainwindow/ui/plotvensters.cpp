@@ -1,22 +1,22 @@
 // The main window's commands and hooks of the plot windows: the geometry plot (menu item
 // plotGeometrie1, tool button ToolButton7; in the 3D mode the 3D plot window), what the
-// input tables ask of the geometry window (the hooks of core/ui/geometrievenster2d.h), the
+// input tables ask of the geometry window (the hooks of core/ui/geometriehaken2d.h), the
 // repaint of the open plot windows after every change of the model, and the preview
 // picture written beside a saved model. The main window calls RegistreerPlotVensters once,
 // when it connects its commands.
 #include <memory>
 #include <string>
 
-#include "barprops/ui/tform112.h"
+#include "barprops/ui/gekozenstaafvenster3d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/textfile.h"
-#include "core/ui/geometrievenster2d.h"
+#include "core/ui/geometriehaken2d.h"
 #include "draw2d/voorbeeld2d.h"
-#include "mainwindow/ui/tmainform.h"
-#include "plot2d/ui/tform43.h"
-#include "plot3d/ui/tplotgeometrie3d.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "plot2d/ui/geometrievenster2d.h"
+#include "plot3d/ui/geometrievenster3d.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ void SchrijfModelVoorbeeld(const std::string& pad, Shell& shell) {
   if (!Is2D() || !HeeftVoorbeeld2D(m)) return;
   TekenOpties2D o;
   int breedte = 1000, hoogte = 700;
-  if (TForm43::Form43) {
-    o = TForm43::Form43->Opties();
-    const QSize b = TForm43::Form43->BeeldGrootte();
-    if (TForm43::Form43->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50) breedte = b.width(), hoogte = b.height();
+  if (GeometrieVenster2D::Form43) {
+    o = GeometrieVenster2D::Form43->Opties();
+    const QSize b = GeometrieVenster2D::Form43->BeeldGrootte();
+    if (GeometrieVenster2D::Form43->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50) breedte = b.width(), hoogte = b.height();
   } else {
     const Instellingen& in = instellingen();
     o.titel = TResourceLocalizer::Tekst(in.TaalOffset, 2150);
@@ -57,41 +57,41 @@ void SchrijfModelVoorbeeld(const std::string& pad, Shell& shell) {
   }
 }
 
-void RegistreerPlotVensters(TMainForm& f) {
+void RegistreerPlotVensters(HoofdVenster& f) {
   // The geometry plot: a new window, drawn from scratch.
   const auto geometrie = [&f] {
     sessie().PlotType = 0;
     if (!Is2D()) {
       sessie().Uitvoer3DPlotten = false;
-      TPlotGeometrie3D::Open(f.werkblad(), f.shell());
+      GeometrieVenster3D::Open(f.werkblad(), f.shell());
       return;
     }
-    TForm43::Open(f.werkblad(), f.shell());
+    GeometrieVenster2D::Open(f.werkblad(), f.shell());
   };
   for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
 
   // What the input tables ask of the geometry window.
-  GeometrieVenster2D::Sluiten = [] {
-    if (TForm43::Form43) TForm43::Form43->close();
+  GeometrieHaken2D::Sluiten = [] {
+    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->close();
   };
-  GeometrieVenster2D::Markeer = [](int knoop, int staaf) {
-    if (TForm43::Form43) TForm43::Form43->Markeer(knoop, staaf);
+  GeometrieHaken2D::Markeer = [](int knoop, int staaf) {
+    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->Markeer(knoop, staaf);
   };
-  GeometrieVenster2D::OpleggingInvoer = [](bool aan) {
-    if (TForm43::Form43) TForm43::Form43->ZetOpleggingInvoer(aan);
+  GeometrieHaken2D::OpleggingInvoer = [](bool aan) {
+    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->ZetOpleggingInvoer(aan);
   };
   // The plot of the initial deviations: a copy of the model with deviated coordinates.
   // The hook outlives this window, so it asks for the main window at each call.
-  GeometrieVenster2D::OpenenMetKopie = [](std::shared_ptr<const Model> getoond) {
-    TMainForm* hoofd = TMainForm::MainForm;
+  GeometrieHaken2D::OpenenMetKopie = [](std::shared_ptr<const Model> getoond) {
+    HoofdVenster* hoofd = HoofdVenster::MainForm;
     if (!hoofd || !Is2D()) return;  // the 3D plot window shows the model as entered only
     sessie().PlotType = 0;
-    TForm43::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
+    GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
   };
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.
-  TPlotGeometrie3D::OpenStaafEigenschappen = [](int staaf) {
-    if (TMainForm* hoofd = TMainForm::MainForm) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
+  GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {
+    if (HoofdVenster* hoofd = HoofdVenster::MainForm) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
   };
 
   // Every change of the model repaints the geometry window (after the plot windows that
@@ -99,8 +99,8 @@ void RegistreerPlotVensters(TMainForm& f) {
   auto vorige = f.qtShell().hertekenHaak;
   f.qtShell().hertekenHaak = [vorige] {
     if (vorige) vorige();
-    if (TForm43::Form43) TForm43::Form43->FormPaint();
-    if (TPlotGeometrie3D::PlotGeometrie3D) TPlotGeometrie3D::PlotGeometrie3D->FormPaint();
+    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->FormPaint();
+    if (GeometrieVenster3D::PlotGeometrie3D) GeometrieVenster3D::PlotGeometrie3D->FormPaint();
   };
 
   // The preview picture of every saved model.

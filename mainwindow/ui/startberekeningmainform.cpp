@@ -5,9 +5,9 @@
 #include "core/model.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
-#include "mainwindow/ui/tmainform.h"
+#include "mainwindow/ui/hoofdvenster.h"
 
-StartUitkomst BerekeningStartenClick(TMainForm& f) {
+StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   StartOpdrachtOmgeving o;
   o.shell = &f.shell();
   o.weg = &f.berekeningsweg();

@@ -16,10 +16,10 @@
 #include "core/uitvoermap.h"
 #include "core/ui/vensterplaatsing.h"
 #include "modelfiles/ui/foutafhandeling.h"
-#include "report/ui/teditform.h"
+#include "report/ui/rapporteditor.h"
 #include "calculation/berekeningsweg.h"
-#include "calculation/ui/tform42.h"
-#include "calculation/ui/tstartberekening.h"
+#include "calculation/ui/voortgangsvenster.h"
+#include "calculation/ui/startberekeningvenster.h"
 
 namespace {
 
@@ -50,14 +50,14 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
 
   // 1-3. The report editor and the progress window go; any other window refuses.
   QWidget* editor = EditForm.data();
-  QWidget* voortgang = TForm42::Form42;
+  QWidget* voortgang = VoortgangsVenster::Form42;
   int open = 0;
   if (o.werkblad)
     for (QMdiSubWindow* sub : o.werkblad->subWindowList())
       if (sub->isVisible() && (!editor || sub->widget() != editor) && (!voortgang || sub->widget() != voortgang))
         ++open;
   if (editor) SluitVenster(editor);
-  TForm42::Sluit();
+  VoortgangsVenster::Sluit();
   if (open > 0) {
     if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
     shell.Waarschuwing(T(4441));
@@ -109,7 +109,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     uitkomst = StartUitkomst::NietOpgeslagen;
   } else {
     // 10. The output report's name, the input checks, the start dialog.
-    TStartBerekening::Omgeving d;
+    StartBerekeningVenster::Omgeving d;
     d.shell = o.shell;
     d.weg = o.weg;
     d.werkblad = o.werkblad;
@@ -126,7 +126,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
       s.Weggeschreven = false;  // the next start asks for the file again
       uitkomst = StartUitkomst::InvoerFouten;
     } else {
-      TStartBerekening::Open(std::move(d));
+      StartBerekeningVenster::Open(std::move(d));
       uitkomst = StartUitkomst::DialoogOpen;
     }
   }

@@ -3,7 +3,7 @@
 // the only way into a calculation. It closes the report editor and the progress window,
 // refuses while any other window is open (so that nothing edits the model while it is
 // calculated), has the model saved (an example is calculated without a file), runs the
-// input checks, and opens the start dialog TStartBerekening whose OK runs the
+// input checks, and opens the start dialog StartBerekeningVenster whose OK runs the
 // calculation.
 //
 // The main window calls it as
@@ -17,7 +17,7 @@
 class Berekeningsweg;
 class QMdiArea;
 class Shell;
-class TMainForm;
+class HoofdVenster;
 
 struct StartOpdrachtOmgeving {
   Shell* shell = nullptr;
@@ -60,4 +60,4 @@ StartUitkomst BerekeningStartenClick(const StartOpdrachtOmgeving& omgeving);
 
 /// The same for the program's main window: its shell, calculation road, workspace, save
 /// dialog, caption, menus and units lock.
-StartUitkomst BerekeningStartenClick(TMainForm& hoofdvenster);
+StartUitkomst BerekeningStartenClick(HoofdVenster& hoofdvenster);

@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "core/ui/tabelvenster.h"
-#include "mainwindow/ui/tmainform.h"
+#include "mainwindow/ui/hoofdvenster.h"
 
 bool ActiveerVenster(QWidget* venster) {
   if (!venster) return false;
@@ -18,7 +18,7 @@ bool ActiveerVenster(QWidget* venster) {
   return true;
 }
 
-void VerbindTabel(TMainForm& f, TabelVenster* v, const std::string& item) {
+void VerbindTabel(HoofdVenster& f, TabelVenster* v, const std::string& item) {
   v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
   v->Ingevoerd = [&f, item] { f.ZetVink(item); };
 }

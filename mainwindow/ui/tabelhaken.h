@@ -6,11 +6,11 @@
 
 class QWidget;
 class TabelVenster;
-class TMainForm;
+class HoofdVenster;
 
 /// Brings an open window to the front (its workspace frame when it has one) instead of
 /// opening a second one. False when there is no window.
 bool ActiveerVenster(QWidget* venster);
 
 /// The hooks every table gets: its menu item off while it is open, the check mark after OK.
-void VerbindTabel(TMainForm& f, TabelVenster* v, const std::string& item);
+void VerbindTabel(HoofdVenster& f, TabelVenster* v, const std::string& item);

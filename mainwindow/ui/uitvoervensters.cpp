@@ -1,5 +1,5 @@
 // The main window's commands that open the output windows of the calculation's results:
-// the numeric-output window TForm54 (menu item Numeriek1, tool button ToolButton11). The
+// the numeric-output window NumeriekeUitvoerVenster (menu item Numeriek1, tool button ToolButton11). The
 // main window calls RegistreerUitvoerVensters once, when it connects its commands; the
 // menu state decides when the commands can be chosen (after a static calculation).
 #include <memory>
@@ -8,18 +8,18 @@
 #include "calculation/ui/uitvoerpresentatie.h"
 #include "core/model.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
-#include "mainwindow/ui/tmainform.h"
-#include "results3d/ui/tform54.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
 
-void RegistreerUitvoerVensters(TMainForm& f) {
+void RegistreerUitvoerVensters(HoofdVenster& f) {
   const auto numeriek = [&f] {
-    TForm54::Omgeving o;
+    NumeriekeUitvoerVenster::Omgeving o;
     o.shell = &f.shell();
     o.resultaten3D = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
     o.aardbeving3D = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
     o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad()); };
     ZetNumeriekRapport2D(o, [&f] { return f.berekeningsweg().Resultaten().Statisch2D; });
-    TForm54::Open(std::move(o), f.werkblad());
+    NumeriekeUitvoerVenster::Open(std::move(o), f.werkblad());
   };
   for (const char* naam : {"Numeriek1", "ToolButton11"}) f.ZetOpdracht(naam, numeriek);
 }

@@ -12,11 +12,11 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/gegevensgrid.h"
-#include "barprops/ui/taanvullendknikelastisch.h"
-#include "barprops/ui/teurocode5extradata.h"
-#include "barprops/ui/textrawapeningbijvoorspanning.h"
-#include "barprops/ui/tform12.h"
-#include "barprops/ui/twapeningsfactoren.h"
+#include "barprops/ui/knikgegevensvenster2d.h"
+#include "barprops/ui/eurocode5gegevensvenster.h"
+#include "barprops/ui/voorspanwapeningvenster.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "barprops/ui/wapeningsconstantenvenster.h"
 #include "gegevensvensterhulp.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(GegevensVensters, HoutSoortenKlassenAnnulerenEnOpslaan) {
   Model& m = model();
   m.SpanningsControleEC5 = true;
   m.AantalBasisBelastingen = 2;
-  auto* w = new TEurocode5ExtraData(shell, nullptr);
+  auto* w = new Eurocode5GegevensVenster(shell, nullptr);
   w->Toon();
   // Plywood and glued laminated timber write their γM.
   Druk(w->StringGrid1, 4, 2);
@@ -54,8 +54,8 @@ TEST_F(GegevensVensters, HoutSoortenKlassenAnnulerenEnOpslaan) {
   Klik(w, "BitBtn2");
   EXPECT_TRUE(m.StEig.HoutMateriaalfactor.empty());
 
-  auto* w2 = new TEurocode5ExtraData(shell, nullptr);
-  QPointer<TEurocode5ExtraData> p = w2;
+  auto* w2 = new Eurocode5GegevensVenster(shell, nullptr);
+  QPointer<Eurocode5GegevensVenster> p = w2;
   Druk(w2->StringGrid1, 4, 2);
   Druk(w2->StringGrid3, 4, 1);
   Klik(w2, "Button16");
@@ -76,7 +76,7 @@ TEST_F(GegevensVensters, HoutAardbevingsrijVolgtGelijk) {
   m.ProgrammaModus = "Kalvo3D";
   m.AantalBasisBelastingen = 1;
   m.Aardbeving.Ingeschakeld = true;
-  auto* w = new TEurocode5ExtraData(shell, nullptr);
+  auto* w = new Eurocode5GegevensVenster(shell, nullptr);
   // Only the entered case has a row; the earthquake case follows its copy-down.
   EXPECT_EQ(w->StringGrid3->RowCount(), 2);
   Druk(w->StringGrid3, 2, 1);
@@ -90,7 +90,7 @@ TEST_F(GegevensVensters, HoutAardbevingsrijVolgtGelijk) {
 TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
   Model& m = model();
   m.KnikEnKip2D.KnikInVlakVerhouding = {0.0, 0.7, 0.8};
-  auto* w = new TAanvullendKnikElastisch(shell, nullptr);
+  auto* w = new KnikGegevensVenster2D(shell, nullptr);
   w->resize(600, 200);
   w->Toon();
   EXPECT_EQ(w->StringGrid1->Cel(1, 2), "0.5000");
@@ -113,8 +113,8 @@ TEST_F(GegevensVensters, Knik2DStandaardAnnulerenEnSamenScrollen) {
 TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   Model& m = model();
   m.KnikEnKip2D.OokUitHetVlakBerekenen = false;
-  auto* w = new TAanvullendKnikElastisch(shell, nullptr);
-  QPointer<TAanvullendKnikElastisch> p = w;
+  auto* w = new KnikGegevensVenster2D(shell, nullptr);
+  QPointer<KnikGegevensVenster2D> p = w;
   w->StringGrid1->Typ(1, 3, "0");
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(703) + "2" + T(3790));
@@ -140,8 +140,8 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
 TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   Model& m = model();
   m.ProgrammaModus = "Kalvo3D";
-  auto* w = new TKV2KnikAanvullendElastisch3D(shell, nullptr);
-  QPointer<TKV2KnikAanvullendElastisch3D> p = w;
+  auto* w = new KnikGegevensVenster3D(shell, nullptr);
+  QPointer<KnikGegevensVenster3D> p = w;
   w->StringGrid1->Typ(2, 3, "0");
   // The eigenvalue method locks the cells, but OK still tests the ratios.
   QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
@@ -161,8 +161,8 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   Model& m = model();
   m.OntwerpOptie.Aantal = 2;
   m.OntwerpOptie.Eigenschappen2D.assign(3, {});
-  auto* w = new TKV2KnikAanvullendOntwerpoptie(shell, nullptr);
-  QPointer<TKV2KnikAanvullendOntwerpoptie> p = w;
+  auto* w = new KnikOntwerpGegevensVenster(shell, nullptr);
+  QPointer<KnikOntwerpGegevensVenster> p = w;
   w->StringGrid1->Typ(1, 2, "1e-5");
   Klik(w, "BitBtn1");
   EXPECT_EQ(shell.Teksten().back(), T(720) + "2" + T(1384));
@@ -173,8 +173,8 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
   EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[2][5], 2e-5);
 
   m.SpanningsControleEC5 = true;
-  auto* h = new TKV2HoutEigenschOntwerp(shell, nullptr);
-  QPointer<TKV2HoutEigenschOntwerp> q = h;
+  auto* h = new HoutOntwerpGegevensVenster(shell, nullptr);
+  QPointer<HoutOntwerpGegevensVenster> q = h;
   h->StringGrid1->Typ(1, 2, "3e-5");
   Klik(h, "Button22");
   Klik(h, "BitBtn1");
@@ -195,22 +195,22 @@ TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {
 TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
   model().SpanningsBerekening2D = true;
   model().SpanningsControleElastisch = true;
-  auto* f = new TForm12(shell);
+  auto* f = new StaafEigenschappenVenster2D(shell);
   f->Toon(nullptr);
   f->ZetRadioGroup1Item(0);
   f->RadioGroup1->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
   ASSERT_TRUE(f->BitBtn25->isEnabled());
   f->BitBtn25->click();
-  ASSERT_NE(TAanvullendKnikElastisch::AanvullendKnikElastisch, nullptr);
-  EXPECT_EQ(TAanvullendKnikElastisch::AanvullendKnikElastisch->parentWidget(), f);
+  ASSERT_NE(KnikGegevensVenster2D::AanvullendKnikElastisch, nullptr);
+  EXPECT_EQ(KnikGegevensVenster2D::AanvullendKnikElastisch->parentWidget(), f);
   f->BitBtn19->click();
-  EXPECT_NE(TWapeningsFactorenEurocode::WapeningsFactorenEurocode, nullptr);
+  EXPECT_NE(WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode, nullptr);
   // Closing the bar-property window closes them, writing nothing.
   f->EmergencyClose = false;
   f->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(TAanvullendKnikElastisch::AanvullendKnikElastisch, nullptr);
-  EXPECT_EQ(TWapeningsFactorenEurocode::WapeningsFactorenEurocode, nullptr);
+  EXPECT_EQ(KnikGegevensVenster2D::AanvullendKnikElastisch, nullptr);
+  EXPECT_EQ(WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode, nullptr);
 }
 
 TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenster) {
@@ -223,12 +223,12 @@ TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenste
   m.KnikEnKip2D.KnikInVlakVerhouding.assign(3, 0.0);
   OpenStaafEigenschappen2D(m);
   for (auto& r : m.StEig.SE) r[3] = 2500, r[4] = r[5] = 3e-3, r[6] = 1.5, r[7] = 0.3, r[8] = 235, r[9] = -235, r[11] = 1.1;
-  auto* f = new TForm12(shell);
+  auto* f = new StaafEigenschappenVenster2D(shell);
   f->Toon(nullptr);
   f->BitBtn1->click();
   EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3790));
-  ASSERT_NE(TAanvullendKnikElastisch::AanvullendKnikElastisch, nullptr);
-  EXPECT_EQ(TAanvullendKnikElastisch::AanvullendKnikElastisch->StringGrid1->Cel(1, 2), "0.5000");
+  ASSERT_NE(KnikGegevensVenster2D::AanvullendKnikElastisch, nullptr);
+  EXPECT_EQ(KnikGegevensVenster2D::AanvullendKnikElastisch->StringGrid1->Cel(1, 2), "0.5000");
   f->EmergencyClose = false;
   f->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

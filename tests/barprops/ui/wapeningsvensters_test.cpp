@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "barprops/ontwerpgegevens.h"
-#include "barprops/ui/textrawapeningbijvoorspanning.h"
-#include "barprops/ui/twapeningsfactoren.h"
+#include "barprops/ui/voorspanwapeningvenster.h"
+#include "barprops/ui/wapeningsconstantenvenster.h"
 #include "gegevensvensterhulp.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST_F(GegevensVensters, EurocodeConstantenStandaardKommaEnWeigering) {
   Model& m = model();
   m.MateriaalfactorEC1 = 0.85, m.MateriaalfactorEC2 = 1.6, m.HoekDrukdiagonaal = 40;
   m.WapeningsBerekening2D = true;  // the file holds the constants of the set in use
-  auto* w = new TWapeningsFactorenEurocode(shell, nullptr);
+  auto* w = new WapeningsConstantenEurocodeVenster(shell, nullptr);
   w->Toon();
   // A refused OK writes nothing: C2 = 0 with a valid θ, and θ = 50 (cot θ < 1).
   Zet(w->Edits[1], "0");
@@ -37,7 +37,7 @@ TEST_F(GegevensVensters, EurocodeConstantenStandaardKommaEnWeigering) {
   EXPECT_EQ(shell.Teksten().back(), HoekBuitenBereikTekst);
   EXPECT_EQ(m.MateriaalfactorEC1, 0.85);
   // The recommended values of EN 1992-1-1 go in at OK.
-  QPointer<TWapeningsFactorenEurocode> p = w;
+  QPointer<WapeningsConstantenEurocodeVenster> p = w;
   Klik(w, "BitBtn4");
   EXPECT_EQ(w->Edits[4]->text(), "0.180");
   EXPECT_EQ(w->Edits[7]->text(), "45.000");
@@ -56,7 +56,7 @@ TEST_F(GegevensVensters, NationaleConstantenVlagDrieMeldingenEnAnnuleren) {
   m.MateriaalfactorNEN1 = 0.9;
   m.WapeningsBerekening2D = true;
   m.MateriaalfactorenEurocode = false;
-  auto* w = new TWapeningsFactoren(shell, nullptr);
+  auto* w = new WapeningsConstantenVenster(shell, nullptr);
   w->Toon();
   const char* nen[] = {"0.720", "1.200", "1.150", "0.735", "0.035", "1.400", "2.500"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(w->Edits[static_cast<std::size_t>(i)]->text(), nen[i]);
@@ -69,7 +69,7 @@ TEST_F(GegevensVensters, NationaleConstantenVlagDrieMeldingenEnAnnuleren) {
   EXPECT_EQ(m.MateriaalfactorNEN3, 1.15);
   EXPECT_TRUE(m.MateriaalfactorenNEN);
   // C4 = 0 passes; C1 = 0.75 clears the flag.
-  QPointer<TWapeningsFactoren> p = w;
+  QPointer<WapeningsConstantenVenster> p = w;
   Zet(w->Edits[2], "1.15");
   Zet(w->Edits[7], "90");
   Zet(w->Edits[8], "45");
@@ -84,7 +84,7 @@ TEST_F(GegevensVensters, NationaleConstantenVlagDrieMeldingenEnAnnuleren) {
   EXPECT_EQ(h.MateriaalfactorNEN1, 0.75);
   EXPECT_FALSE(h.MateriaalfactorenNEN);
   // Cancel writes nothing, also after "Default values".
-  auto* w2 = new TWapeningsFactoren(shell, nullptr);
+  auto* w2 = new WapeningsConstantenVenster(shell, nullptr);
   EXPECT_EQ(w2->Edits[0]->text(), "0.750");
   Klik(w2, "BitBtn4");
   Klik(w2, "BitBtn2");
@@ -98,7 +98,7 @@ TEST_F(GegevensVensters, ExtraWapeningDoorsnedeWeigeringEnOpslaan) {
   Model& m = model();
   m.VoorspanningAanwezig = true;
   m.EigenschappenVoorsp.γs = 0;
-  auto* w = new TExtraWapeningBijVoorspanning(shell, nullptr);
+  auto* w = new VoorspanWapeningVenster(shell, nullptr);
   w->Toon();
   StringGrid* g = w->StringGrid1;
   // The defaults are shown, and reach the model only at OK.
@@ -120,7 +120,7 @@ TEST_F(GegevensVensters, ExtraWapeningDoorsnedeWeigeringEnOpslaan) {
   g->Typ(4, 4, "1.2.3");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(m.ExtraWapeningVoorspanning.empty());
-  QPointer<TExtraWapeningBijVoorspanning> p = w;
+  QPointer<VoorspanWapeningVenster> p = w;
   g->Typ(4, 4, "0");
   g->Typ(3, 3, "0,035");
   Zet(w->Edit1, "0");

@@ -21,12 +21,12 @@
 #include "core/opnameshell.h"
 #include "core/recentbestanden.h"
 #include "core/settingsstore.h"
-#include "report/ui/teditform.h"
+#include "report/ui/rapporteditor.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "solver2d/berekening2d.h"
 #include "calculation/berekeningsweg.h"
-#include "calculation/ui/tform42.h"
-#include "calculation/ui/tstartberekening.h"
+#include "calculation/ui/voortgangsvenster.h"
+#include "calculation/ui/startberekeningvenster.h"
 #include "calculation/ui/uitvoerpresentatie.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
@@ -74,16 +74,16 @@ class BerekeningswegVensters : public StartVensterTest {
     instellingen().DefaultDirectory = map.pad().string() + "/";
   }
 
-  TStartBerekening* OpenDialoog(const std::string& uitvoer) {
-    TStartBerekening::Omgeving o = Omgeving(uitvoer);
+  StartBerekeningVenster* OpenDialoog(const std::string& uitvoer) {
+    StartBerekeningVenster::Omgeving o = Omgeving(uitvoer);
     o.naStatischeBerekening = [this] { ++naBerekening; };
     o.uitvoerMenuBruikbaar = [] { return true; };
     o.toonRapport = [this](const std::string& pad) {
       // The progress window has gone before the report shows.
-      voortgangBijRapport = TForm42::Form42 != nullptr;
+      voortgangBijRapport = VoortgangsVenster::Form42 != nullptr;
       OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
     };
-    return TStartBerekening::Open(o);
+    return StartBerekeningVenster::Open(o);
   }
 
   StartOpdrachtOmgeving Opdracht() {
@@ -108,23 +108,23 @@ class BerekeningswegVensters : public StartVensterTest {
 TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   model() = Uitkrager2D();
   const std::string uitvoer = map.bestand("balk.kvu");
-  TStartBerekening* d = OpenDialoog(uitvoer);
+  StartBerekeningVenster* d = OpenDialoog(uitvoer);
   EXPECT_TRUE(d->CheckBox1->isChecked());
   // The progress window is in front while the road runs: its lines are read as they come.
   QTimer kijk;
   QStringList regels;
   bool voortgangZichtbaar = false;
   QObject::connect(&kijk, &QTimer::timeout, [&] {
-    if (!TForm42::Form42) return;
-    voortgangZichtbaar = voortgangZichtbaar || (TForm42::Form42->isVisible() && TForm42::Form42->isWindow());
-    regels = TForm42::Form42->Memo1->toPlainText().split('\n');
+    if (!VoortgangsVenster::Form42) return;
+    voortgangZichtbaar = voortgangZichtbaar || (VoortgangsVenster::Form42->isVisible() && VoortgangsVenster::Form42->isWindow());
+    regels = VoortgangsVenster::Form42->Memo1->toPlainText().split('\n');
   });
   kijk.start(0);
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   kijk.stop();
   QApplication::processEvents();
 
-  EXPECT_EQ(TStartBerekening::StartBerekening, nullptr);  // the dialog closed
+  EXPECT_EQ(StartBerekeningVenster::StartBerekening, nullptr);  // the dialog closed
   EXPECT_TRUE(shell.Berichten().empty());
   ASSERT_TRUE(std::filesystem::exists(uitvoer));
   ASSERT_TRUE(EditForm);
@@ -143,7 +143,7 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   EXPECT_EQ(regels[3].toStdString(), T(3872));
   // The report took the progress window's place.
   EXPECT_FALSE(voortgangBijRapport);
-  EXPECT_EQ(TForm42::Form42, nullptr);
+  EXPECT_EQ(VoortgangsVenster::Form42, nullptr);
 }
 
 TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
@@ -157,8 +157,8 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   ASSERT_EQ(u, StartUitkomst::DialoogOpen);
   EXPECT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3i")));  // saved first
   EXPECT_EQ(bestandsnaam, map.bestand("ruimte"));
-  ASSERT_TRUE(TStartBerekening::StartBerekening);
-  QTest::mouseClick(TStartBerekening::StartBerekening->BitBtn1, Qt::LeftButton);
+  ASSERT_TRUE(StartBerekeningVenster::StartBerekening);
+  QTest::mouseClick(StartBerekeningVenster::StartBerekening->BitBtn1, Qt::LeftButton);
   QApplication::processEvents();
 
   ASSERT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3u")));
@@ -178,22 +178,22 @@ TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {
   const StartUitkomst u = BerekeningStartenClick(Opdracht());
   EXPECT_EQ(u, StartUitkomst::InvoerFouten);
   EXPECT_FALSE(shell.InvoerFouten().empty());
-  EXPECT_EQ(TStartBerekening::StartBerekening, nullptr);
+  EXPECT_EQ(StartBerekeningVenster::StartBerekening, nullptr);
   EXPECT_FALSE(sessie().Weggeschreven);  // the next start asks for the file again
   EXPECT_FALSE(std::filesystem::exists(map.bestand("fout.kvu")));
 }
 
 TEST_F(BerekeningswegVensters, AndereVenstersOpenWeigertNaSluitenVanEditorEnVoortgang) {
   model() = Uitkrager2D();
-  TForm42::Open(&werkblad);
-  auto* editor = new TEditForm(shell);
+  VoortgangsVenster::Open(&werkblad);
+  auto* editor = new RapportEditor(shell);
   werkblad.addSubWindow(editor)->show();
   auto* ander = new QWidget;
   werkblad.addSubWindow(ander)->show();
   EXPECT_EQ(BerekeningStartenClick(Opdracht()), StartUitkomst::Geweigerd);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4441)});
   QApplication::processEvents();
-  EXPECT_EQ(TForm42::Form42, nullptr);
+  EXPECT_EQ(VoortgangsVenster::Form42, nullptr);
   EXPECT_FALSE(EditForm);
 }
 
@@ -214,7 +214,7 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   model() = Uitkrager2D();
   model().Opleggingen[1] = {0, 0, 1.1e28};  // hinge: a mechanism
   const std::string voor = InvoerTekst2D(model());
-  TStartBerekening* d = OpenDialoog(map.bestand("mech.kvu"));
+  StartBerekeningVenster* d = OpenDialoog(map.bestand("mech.kvu"));
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(shell.Berichten().size(), 1u);
@@ -232,17 +232,17 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   // a solver that runs on to its end after the stop has nothing to warn about.
   model() = Uitkrager2D(3000, P / 100);
   const std::string voor = InvoerTekst2D(model());
-  TStartBerekening* d = OpenDialoog(map.bestand("groot.kvu"));
+  StartBerekeningVenster* d = OpenDialoog(map.bestand("groot.kvu"));
   // Press the progress window's button once the stiffness matrix is being built.
   QTimer druk;
   int gelezenRegels = 0;
   std::optional<StartUitkomst> tweedeStart;
   QObject::connect(&druk, &QTimer::timeout, [&] {
-    if (!TForm42::Form42) return;
+    if (!VoortgangsVenster::Form42) return;
     if (!tweedeStart) tweedeStart = BerekeningStartenClick(Opdracht());  // while it runs
-    const QString tekst = TForm42::Form42->Memo1->toPlainText();
+    const QString tekst = VoortgangsVenster::Form42->Memo1->toPlainText();
     gelezenRegels = static_cast<int>(tekst.count('\n')) + 1;
-    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(TForm42::Form42->BitBtn1, Qt::LeftButton);
+    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(VoortgangsVenster::Form42->BitBtn1, Qt::LeftButton);
   });
   druk.start(0);
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
@@ -252,7 +252,7 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   EXPECT_EQ(tweedeStart, StartUitkomst::Geweigerd);
   EXPECT_TRUE(weg.AfbrekenGevraagd());
   EXPECT_FALSE(weg.Bezig());
-  EXPECT_EQ(TForm42::Form42, nullptr);
+  EXPECT_EQ(VoortgangsVenster::Form42, nullptr);
   EXPECT_GE(gelezenRegels, 5);
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_FALSE(weg.Resultaten().Statisch2D);

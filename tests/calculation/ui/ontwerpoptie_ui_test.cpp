@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
-#include "calculation/ui/tform42.h"
-#include "calculation/ui/tstartberekening.h"
+#include "calculation/ui/voortgangsvenster.h"
+#include "calculation/ui/startberekeningvenster.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -69,10 +69,10 @@ Model Ligger() {
 
 class OntwerpVensters : public StartVensterTest {
  protected:
-  TStartBerekening* OpenDialoog(const std::string& uitvoer) {
-    TStartBerekening::Omgeving o = Omgeving(uitvoer);
+  StartBerekeningVenster* OpenDialoog(const std::string& uitvoer) {
+    StartBerekeningVenster::Omgeving o = Omgeving(uitvoer);
     o.toonRapport = [](const std::string&) {};
-    return TStartBerekening::Open(o);
+    return StartBerekeningVenster::Open(o);
   }
 };
 
@@ -80,7 +80,7 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   model() = Ligger();
   sessie().InvoerGewijzigd = false;
   const std::string uitvoer = map.bestand("ligger.kvu");
-  TStartBerekening* d = OpenDialoog(uitvoer);
+  StartBerekeningVenster* d = OpenDialoog(uitvoer);
   ASSERT_FALSE(d->MaskEdit4->isHidden());
   EXPECT_FALSE(d->Label9->isHidden());
   EXPECT_EQ(d->MaskEdit4->text(), "1000");
@@ -90,16 +90,16 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(d->MaskEdit4->text(), "1000");
   EXPECT_FALSE(std::filesystem::exists(uitvoer));
-  EXPECT_EQ(TStartBerekening::StartBerekening, d);
+  EXPECT_EQ(StartBerekeningVenster::StartBerekening, d);
 
   // The run: the progress window shows the pass.
   QTimer kijk;
   QString pas;
   bool alleenVoortgang = true;  // no other window takes input while the passes run
   QObject::connect(&kijk, &QTimer::timeout, [&] {
-    if (!TForm42::Form42) return;
-    if (QApplication::activeModalWidget() != TForm42::Form42) alleenVoortgang = false;
-    if (!TForm42::Form42->Label3->isHidden()) pas = TForm42::Form42->Label3->text();
+    if (!VoortgangsVenster::Form42) return;
+    if (QApplication::activeModalWidget() != VoortgangsVenster::Form42) alleenVoortgang = false;
+    if (!VoortgangsVenster::Form42->Label3->isHidden()) pas = VoortgangsVenster::Form42->Label3->text();
   });
   kijk.start(0);
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
@@ -123,7 +123,7 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
 TEST_F(OntwerpVensters, ZonderHerberekeningGeenPasLimiet) {
   model() = Ligger();
   model().OntwerpOptie.Herberekening = false;
-  TStartBerekening* d = OpenDialoog(map.bestand("x.kvu"));
+  StartBerekeningVenster* d = OpenDialoog(map.bestand("x.kvu"));
   EXPECT_TRUE(d->MaskEdit4->isHidden());
   EXPECT_TRUE(d->Label9->isHidden());
   d->BitBtn2Click();

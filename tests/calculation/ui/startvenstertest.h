@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
-#include "calculation/ui/tstartberekening.h"
+#include "calculation/ui/startberekeningvenster.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/recentbestanden.h"
@@ -40,8 +40,8 @@ class StartVensterTest : public ::testing::Test {
   }
 
   /// The start dialog's surroundings: this shell, road and workspace, output to `uitvoer`.
-  TStartBerekening::Omgeving Omgeving(const std::string& uitvoer) {
-    TStartBerekening::Omgeving o;
+  StartBerekeningVenster::Omgeving Omgeving(const std::string& uitvoer) {
+    StartBerekeningVenster::Omgeving o;
     o.shell = &shell;
     o.weg = &weg;
     o.werkblad = &werkblad;

@@ -23,9 +23,9 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "earthquake/aardbevingsinvoer.h"
-#include "earthquake/ui/taardbevingsbelasting.h"
-#include "earthquake/ui/taardbspectrum.h"
-#include "earthquake/ui/tplotspectrum.h"
+#include "earthquake/ui/aardbevingsbelastingvenster.h"
+#include "earthquake/ui/spectrumtabellenvenster.h"
+#include "earthquake/ui/spectrumplotvenster.h"
 #include "support/modelbouwer3d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
@@ -56,7 +56,7 @@ void Kolom() {
 TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   Kolom();
   OpnameShell shell;
-  TAardbevingsBelasting* v = TAardbevingsBelasting::Open(shell);
+  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(shell);
   ASSERT_TRUE(v);
   v->show();
   EXPECT_GE(v->width(), v->sizeHint().width());
@@ -87,7 +87,7 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   EXPECT_TRUE(model().StatischeBerekening3D);
   v->BitBtn2Click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(TAardbevingsBelasting::AardbevingsBelasting);
+  EXPECT_FALSE(AardbevingsBelastingVenster::AardbevingsBelasting);
   EXPECT_FALSE(model().GeconcentreerdeMassamatrix);
   EXPECT_FALSE(model().Aardbeving.Ingeschakeld);
   EXPECT_EQ(model().Aardbeving.SpectrumType1[0][0], 1.0);
@@ -97,7 +97,7 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
 TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   Kolom();
   OpnameShell shell;
-  TAardbevingsBelasting* v = TAardbevingsBelasting::Open(shell);
+  AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(shell);
   v->CheckBox1->setChecked(true);
   ASSERT_TRUE(v->BitBtn1Click()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -105,7 +105,7 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   EXPECT_EQ(model().Aardbeving.Belastinggeval, 2);
   EXPECT_EQ(model().Aardbeving.MaxAantalEigenFrequenties, 6);
   // Off again: the combination still names case 2; asked once, Yes removes it.
-  v = TAardbevingsBelasting::Open(shell);
+  v = AardbevingsBelastingVenster::Open(shell);
   v->CheckBox1->setChecked(false);
   shell.Antwoord(BoxAntwoord::Ja);
   const std::size_t voor = shell.Berichten().size();
@@ -121,7 +121,7 @@ TEST(AardbevingsVenster, ImperiaalGeweigerd) {
   Kolom();
   model().Eenheden = {0, 1};
   OpnameShell shell;
-  EXPECT_FALSE(TAardbevingsBelasting::Open(shell));
+  EXPECT_FALSE(AardbevingsBelastingVenster::Open(shell));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, T(4814));
 }
@@ -129,18 +129,18 @@ TEST(AardbevingsVenster, ImperiaalGeweigerd) {
 TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   Kolom();
   OpnameShell shell;
-  auto* t = new TAardBSpectrum(shell);
+  auto* t = new SpectrumTabellenVenster(shell);
   EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), "0.15");
   EXPECT_EQ(t->StringGrid2->item(4, 3)->text(), "1.20");
   t->StringGrid1->item(2, 0)->setText("abc");
   t->BitBtn1Click();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find("ground type C"), std::string::npos);
-  EXPECT_TRUE(TAardBSpectrum::AardBSpectrum);  // still open
+  EXPECT_TRUE(SpectrumTabellenVenster::AardBSpectrum);  // still open
   t->StringGrid1->item(2, 0)->setText("1.25");
   // Save under another extension: the file gets ".SpectrumKl", the model the tables.
   kvtest::TijdelijkeMap map;
-  TAardBSpectrum::KiesBestand = [&](bool, const std::string&) { return map.bestand("eigen.txt"); };
+  SpectrumTabellenVenster::KiesBestand = [&](bool, const std::string&) { return map.bestand("eigen.txt"); };
   t->BitBtn6Click();
   const std::string pad = map.bestand("eigen.SpectrumKl");
   ASSERT_TRUE(std::filesystem::exists(pad));
@@ -151,7 +151,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
     slecht[0][2] = 0.1;
     std::ofstream(map.bestand("slecht.SpectrumKl"), std::ios::binary) << SpectrumBestandTekst(slecht, SpectrumType2EN1998);
   }
-  TAardBSpectrum::KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
+  SpectrumTabellenVenster::KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
   t->BitBtn5Click();
   EXPECT_EQ(model().Aardbeving.SpectrumType1[0][2], 0.4);
   EXPECT_EQ(t->StringGrid1->item(0, 2)->text(), "0.40");
@@ -162,7 +162,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
 TEST(SpectrumPlotVenster, TabsEnKopie) {
   Kolom();
   OpnameShell shell;
-  auto* p = new TPlotSpectrum(shell);
+  auto* p = new SpectrumPlotVenster(shell);
   p->resize(700, 500);
   p->show();
   int toegepast = 0;

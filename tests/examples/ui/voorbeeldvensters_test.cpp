@@ -13,8 +13,8 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
-#include "examples/ui/tform109.h"
-#include "examples/ui/trekenvoorbeelden3d.h"
+#include "examples/ui/voorbeeldkeuzevenster.h"
+#include "examples/ui/voorbeelden3dvenster.h"
 #include "examples/voorbeelden2d.h"
 #include "support/testhulp.h"
 
@@ -38,7 +38,7 @@ class VoorbeeldVensters : public ::testing::Test {
     instellingen().SectionsDirectory = (std::filesystem::path(KV_DATA_DIR) / "sections").string();
     model() = Model{};
     sessie() = Sessie{};
-    TForm109::ModusVanModel.clear();
+    VoorbeeldKeuzeVenster::ModusVanModel.clear();
   }
   void TearDown() override {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -52,10 +52,10 @@ class VoorbeeldVensters : public ::testing::Test {
 
 TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   std::vector<bool> knoppen;
-  TForm109::Haken haken;
+  VoorbeeldKeuzeVenster::Haken haken;
   haken.VoorbeeldKnoppenInschakelen = [&](bool aan) { knoppen.push_back(aan); };
-  auto* w = new TForm109(shell, haken);
-  EXPECT_EQ(TForm109::Form109, w);
+  auto* w = new VoorbeeldKeuzeVenster(shell, haken);
+  EXPECT_EQ(VoorbeeldKeuzeVenster::Form109, w);
   EXPECT_EQ(w->windowTitle(), "Which example?");
   EXPECT_EQ(w->RadioGroup1->title(), "Which example?");
   EXPECT_EQ(w->Item2D->text(), "2-dimensional example");
@@ -70,7 +70,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   model().ProgrammaModus = "Kalvo3D";
   QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(TForm109::Form109, nullptr);
+  EXPECT_EQ(VoorbeeldKeuzeVenster::Form109, nullptr);
   EXPECT_EQ(knoppen, (std::vector<bool>{false, true}));
   EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
 }
@@ -78,27 +78,27 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
 TEST_F(VoorbeeldVensters, KeuzeVensterOKZetDeModusEnRoeptHetVoorbeeldCommando) {
   int commando = 0;
   std::string modusBijCommando;
-  TForm109::Haken haken;
+  VoorbeeldKeuzeVenster::Haken haken;
   haken.KeuzeTypeVoorbeeld = [&] { ++commando, modusBijCommando = model().ProgrammaModus; };
-  auto* w = new TForm109(shell, haken);
+  auto* w = new VoorbeeldKeuzeVenster(shell, haken);
 
   model().ProgrammaModus = "Kalvo3D";
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(commando, 1);
   EXPECT_EQ(modusBijCommando, "Kalvo2D");
-  EXPECT_EQ(TForm109::Form109, w);  // the example command closes it, not OK
+  EXPECT_EQ(VoorbeeldKeuzeVenster::Form109, w);  // the example command closes it, not OK
 
   w->Item3D->setChecked(true);
   model().ProgrammaModus = "Kalvo2D";
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(commando, 2);
   EXPECT_EQ(modusBijCommando, "Kalvo3D");
-  EXPECT_EQ(TForm109::ModusVanModel, "Kalvo2D");
+  EXPECT_EQ(VoorbeeldKeuzeVenster::ModusVanModel, "Kalvo2D");
   w->close();
 }
 
 TEST_F(VoorbeeldVensters, KeuzeVensterZonderHoofdvensterWaarschuwt) {
-  auto* w = new TForm109(shell);
+  auto* w = new VoorbeeldKeuzeVenster(shell);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Fout});
   ASSERT_EQ(shell.Berichten().size(), 1u);
@@ -108,8 +108,8 @@ TEST_F(VoorbeeldVensters, KeuzeVensterZonderHoofdvensterWaarschuwt) {
 }
 
 TEST_F(VoorbeeldVensters, DrieDVensterToontAlleenHetGekozenPlaatje) {
-  auto* w = new TRekenVoorbeelden3D(shell, {}, Voorbeelden());
-  EXPECT_EQ(TRekenVoorbeelden3D::RekenVoorbeelden3D, w);
+  auto* w = new Voorbeelden3DVenster(shell, {}, Voorbeelden());
+  EXPECT_EQ(Voorbeelden3DVenster::RekenVoorbeelden3D, w);
   EXPECT_EQ(w->windowTitle(), "3-dimensional calculation examples");
   EXPECT_EQ(w->RadioGroup1->title(), "Choice of examples");
   EXPECT_EQ(w->Items[0]->text(), "Arch bridge");
@@ -134,16 +134,16 @@ TEST_F(VoorbeeldVensters, DrieDVensterToontAlleenHetGekozenPlaatje) {
 // OK without a choice builds the arch bridge: 3D, an example, the notice, the window gone.
 TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
   int naLaden = 0, plotGesloten = 0;
-  TRekenVoorbeelden3D::Haken haken;
+  Voorbeelden3DVenster::Haken haken;
   haken.NaLaden = [&] { ++naLaden; };
   haken.SluitPlotGeometrie3D = [&] { ++plotGesloten; };
-  TForm109::ModusVanModel = "Kalvo2D";
+  VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
   model().ProgrammaModus = "Kalvo3D";
   sessie().BerekeningUitgevoerdStatisch = true;
-  auto* w = new TRekenVoorbeelden3D(shell, haken, Voorbeelden());
+  auto* w = new Voorbeelden3DVenster(shell, haken, Voorbeelden());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(TRekenVoorbeelden3D::RekenVoorbeelden3D, nullptr);
+  EXPECT_EQ(Voorbeelden3DVenster::RekenVoorbeelden3D, nullptr);
   EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
   EXPECT_EQ(model().AantalKnopen, 64);
   EXPECT_EQ(model().AantalStaven, 116);
@@ -158,7 +158,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
 }
 
 TEST_F(VoorbeeldVensters, DrieDVensterLaadtDeIndustrieleWerkplaats) {
-  auto* w = new TRekenVoorbeelden3D(shell, {}, Voorbeelden());
+  auto* w = new Voorbeelden3DVenster(shell, {}, Voorbeelden());
   w->ZetItemIndex(1);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(model().AantalKnopen, 54);
@@ -174,13 +174,13 @@ TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
   MaakVoorbeeldEigentrillingen2D(model(), instellingen(), sessie());
   const int knopen = model().AantalKnopen;
   int hersteld = 0, naLaden = 0;
-  TRekenVoorbeelden3D::Haken haken;
+  Voorbeelden3DVenster::Haken haken;
   haken.ModusHersteld = [&] { ++hersteld; };
   haken.NaLaden = [&] { ++naLaden; };
 
-  TForm109::ModusVanModel = "Kalvo2D";
+  VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
   model().ProgrammaModus = "Kalvo3D";
-  auto* w = new TRekenVoorbeelden3D(shell, haken, map.pad().string());
+  auto* w = new Voorbeelden3DVenster(shell, haken, map.pad().string());
   w->ZetItemIndex(2);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -192,9 +192,9 @@ TEST_F(VoorbeeldVensters, DrieDVensterZonderVoorbeeldHerstelDeModus) {
   EXPECT_EQ(naLaden, 0);
   EXPECT_EQ(hersteld, 1);
 
-  TForm109::ModusVanModel = "Kalvo2D";
+  VoorbeeldKeuzeVenster::ModusVanModel = "Kalvo2D";
   model().ProgrammaModus = "Kalvo3D";
-  w = new TRekenVoorbeelden3D(shell, haken, Voorbeelden());
+  w = new Voorbeelden3DVenster(shell, haken, Voorbeelden());
   QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
   EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
   EXPECT_EQ(hersteld, 2);

@@ -9,9 +9,9 @@
 
 #include "core/schijfnet.h"
 #include "input2d/ui/tabelhulp.h"
-#include "input2d/ui/tformschijfnumeriekinvoer.h"
-#include "input2d/ui/tkv2_schijfeigenschappen.h"
-#include "input2d/ui/tkv2_schijvenrandvoorwaarden.h"
+#include "input2d/ui/schijvenvenster.h"
+#include "input2d/ui/schijfeigenschappenvenster.h"
+#include "input2d/ui/schijfrandvoorwaardenvenster.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ class SchijfVensters : public kvtest::TabelVensterTest {
 // --- Outlines and holes ----------------------------------------------------------------------
 
 TEST_F(SchijfVensters, NieuweSchijfHeeftVierRijenMetLabels) {
-  auto* w = Open<TFormSchijfNumeriekInvoer>();
+  auto* w = Open<SchijvenVenster>();
   w->ZetAantalSchijven(1);
   StringGrid* g = w->StringGrid1;
   ASSERT_EQ(g->RowCount(), 5);
@@ -81,7 +81,7 @@ TEST_F(SchijfVensters, OKMeldtDeLaatsteSchijfPerFout) {
   Schijf({2, 5, 6, 3});
   model().SchijfKnopen[1].PolynoomPunten = {2, 5, 5, 3, 2};
   model().SchijfKnopen[2].PolynoomPunten = {2, 5, 6, 3, 4};
-  QPointer<TFormSchijfNumeriekInvoer> w = Open<TFormSchijfNumeriekInvoer>();
+  QPointer<SchijvenVenster> w = Open<SchijvenVenster>();
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   ASSERT_EQ(shell.Berichten().size(), 2u);
@@ -92,13 +92,13 @@ TEST_F(SchijfVensters, OKMeldtDeLaatsteSchijfPerFout) {
   w->CheckBox1->click();
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  TFormSchijfNumeriekInvoer::ControleAan = true;
+  SchijvenVenster::ControleAan = true;
 }
 
 TEST_F(SchijfVensters, NetMakenVrijtDeRandenVanDieSchijf) {
   Schijf({1, 2, 3, 4});
   Schijf({2, 5, 6, 3});
-  auto* w = Open<TFormSchijfNumeriekInvoer>();
+  auto* w = Open<SchijvenVenster>();
   w->TabSet1->setCurrentIndex(1);
   w->TrackBar1->setValue(3);
   Klik(w, "SpeedButton1");
@@ -122,7 +122,7 @@ TEST_F(SchijfVensters, AnnulerenHerstelAlles) {
   Schijf({2, 5, 6, 3});
   ASSERT_EQ(MeshSchijf(model(), 1), 0);
   const Model voor = model();
-  QPointer<TFormSchijfNumeriekInvoer> w = Open<TFormSchijfNumeriekInvoer>();
+  QPointer<SchijvenVenster> w = Open<SchijvenVenster>();
   w->ZetAantalSchijven(3);
   w->TabSet1->setCurrentIndex(0);
   w->ZetAantalGaten(1);
@@ -143,7 +143,7 @@ TEST_F(SchijfVensters, AnnulerenHerstelAlles) {
 
 TEST_F(SchijfVensters, GatenPerSchijf) {
   Schijf({1, 2, 3, 4});
-  auto* w = Open<TFormSchijfNumeriekInvoer>();
+  auto* w = Open<SchijvenVenster>();
   w->ZetAantalGaten(1);
   EXPECT_EQ(w->TabSet2->count(), 1);
   EXPECT_EQ(w->StringGrid2->RowCount(), 5);
@@ -161,14 +161,14 @@ TEST_F(SchijfVensters, GatenPerSchijf) {
 // --- Properties ------------------------------------------------------------------------------
 
 TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
-  QPointer<TKV2_SchijfEigenschappen> w = Open<TKV2_SchijfEigenschappen>();
+  QPointer<SchijfEigenschappenVenster> w = Open<SchijfEigenschappenVenster>();
   EXPECT_EQ(w->StringGrid1->RowCount(), 3);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
 
   Schijf({1, 2, 3, 4});
   Schijf({2, 5, 6, 3});
-  w = Open<TKV2_SchijfEigenschappen>();
+  w = Open<SchijfEigenschappenVenster>();
   EXPECT_EQ(w->StringGrid1->Cel(2, 2), "     30000000");
   struct Geval {
     const char *dikte, *E, *nu, *rho;
@@ -209,7 +209,7 @@ TEST_F(SchijfVensters, EigenschappenZonderSchijvenEnControles) {
 
 TEST_F(SchijfVensters, VlakvervormingBlijftNaAnnuleren) {
   Schijf({1, 2, 3, 4});
-  QPointer<TKV2_SchijfEigenschappen> w = Open<TKV2_SchijfEigenschappen>();
+  QPointer<SchijfEigenschappenVenster> w = Open<SchijfEigenschappenVenster>();
   w->Vlakvervorming->click();
   Typ(w->StringGrid1, 1, 2, "9");
   Klik(w, "BitBtn2");
@@ -223,7 +223,7 @@ TEST_F(SchijfVensters, VlakvervormingBlijftNaAnnuleren) {
 TEST_F(SchijfVensters, RandvoorwaardenPerSegment) {
   Schijf({1, 2, 3, 4});
   model().Eenheden = {1, 2};
-  QPointer<TKV2_SchijvenRandvoorwaarden> w = Open<TKV2_SchijvenRandvoorwaarden>();
+  QPointer<SchijfRandvoorwaardenVenster> w = Open<SchijfRandvoorwaardenVenster>();
   StringGrid* g = w->StringGrid1;
   ASSERT_EQ(g->RowCount(), 2 + 4);
   EXPECT_EQ(g->Cel(3, 1), "  [mm]");

@@ -10,14 +10,14 @@
 #include <functional>
 
 #include "input2d/ui/tabelhulp.h"
-#include "input2d/ui/tform2.h"
-#include "input3d/ui/tform117.h"
-#include "input3d/ui/tform120.h"
-#include "input3d/ui/tform93.h"
-#include "input3d/ui/tform95.h"
-#include "input3d/ui/tform98.h"
-#include "input3d/ui/tform99.h"
-#include "input3d/ui/tkv2_3d_exct.h"
+#include "input2d/ui/stavenvenster.h"
+#include "input3d/ui/verendeknopenvenster3d.h"
+#include "input3d/ui/beddingvenster3d.h"
+#include "input3d/ui/massavenster3d.h"
+#include "input3d/ui/knopenvenster3d.h"
+#include "input3d/ui/aansluitingenvenster3d.h"
+#include "input3d/ui/opleggingenvenster3d.h"
+#include "input3d/ui/excentriciteitenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
 
@@ -67,7 +67,7 @@ class Tabellen3D : public kvtest::TabelVensterTest {
 
 TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   // 1. Nodes: four, one coordinate with every digit a double holds in the file's form.
-  QPointer<TForm95> knopen = Open<TForm95>();
+  QPointer<KnopenVenster3D> knopen = Open<KnopenVenster3D>();
   Aantal(knopen, "4");
   const char* coord[4][3] = {{"0", "0", "0"}, {"0", "0", "3"}, {"4,25", "0", "3"}, {"4.25", "1.23456789012345", "0"}};
   for (int k = 0; k < 4; ++k)
@@ -77,7 +77,7 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(knopen.isNull()) << ::testing::PrintToString(shell.Teksten());
 
   // 2. Bars 1-2, 2-3, 3-4 in the bar table, which serves the 3D mode too.
-  QPointer<TForm2> staven = Open<TForm2>();
+  QPointer<StavenVenster> staven = Open<StavenVenster>();
   Aantal(staven, "3");
   for (int b = 1; b <= 3; ++b) {
     Typ(Grid(staven), 1, b, std::to_string(b).c_str());
@@ -93,7 +93,7 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
 
   // 3. Supports: node 1 fixed by its chooser, node 4 a prescribed settlement in Z and a
   //    prescribed rotation of 1 degree about Y.
-  QPointer<TForm99> opl = Open<TForm99>();
+  QPointer<OpleggingenVenster3D> opl = Open<OpleggingenVenster3D>();
   Kies(opl, "ComboBox1", "1");
   Typ(Grid(opl), 3, 5, "-0,002");
   Typ(Grid(opl), 5, 5, "1");
@@ -101,20 +101,20 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(opl.isNull());
 
   // 4. A ball hinge at the start of bar 2, a release about Y at the end of bar 3.
-  QPointer<TForm98> codes = Open<TForm98>();
+  QPointer<AansluitingenVenster3D> codes = Open<AansluitingenVenster3D>();
   Typ(Grid(codes), 2, 2, "7");
   Typ(Grid(codes), 4, 3, "2");
   Klik(codes, "BitBtn1");
   ASSERT_TRUE(codes.isNull());
 
   // 5. An offset in Z at node I of bar 1.
-  QPointer<TKV2_3D_Exct> exc = Open<TKV2_3D_Exct>();
+  QPointer<ExcentriciteitenVenster3D> exc = Open<ExcentriciteitenVenster3D>();
   Typ(Grid(exc), 4, 2, "0.15");
   Klik(exc, "BitBtn1");
   ASSERT_TRUE(exc.isNull());
 
   // 6. A spring on node 3: typing into the empty table makes its first row.
-  QPointer<TForm117> veren = Open<TForm117>();
+  QPointer<VerendeKnopenVenster3D> veren = Open<VerendeKnopenVenster3D>();
   Typ(Grid(veren), 1, 2, "3");
   Typ(Grid(veren), 2, 2, "1500");
   Typ(Grid(veren), 7, 2, "f");
@@ -122,7 +122,7 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
   ASSERT_TRUE(veren.isNull());
 
   // 7. A mass with its inertias on node 2 (OK is BitBtn2 in this window).
-  QPointer<TForm93> massa = Open<TForm93>();
+  QPointer<MassaVenster3D> massa = Open<MassaVenster3D>();
   Typ(Grid(massa), 1, 3, "250.5");
   Typ(Grid(massa), 3, 3, "12");
   Klik(massa, "BitBtn2");
@@ -173,7 +173,7 @@ TEST_F(Tabellen3D, RuimtelijkRaamIngetyptOpgeslagenEnHeropend) {
 TEST_F(Tabellen3D, AnnulerenNaInvoegenEnVerwijderenZetAllesTerug) {
   Raam();
   const std::string voor = InvoerTekst3D(model());
-  QPointer<TForm95> w = Open<TForm95>();
+  QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
 
   // Insert node 2: every table follows its node.
   Kies(w, "ComboBox1", "2");
@@ -212,8 +212,8 @@ TEST_F(Tabellen3D, NoodsluitingNaInvoegenZetAllesTerugEnDeTabelErnaastOok) {
   const std::string voor = InvoerTekst3D(model());
   // The spring table beside the node table: its copy follows the insertion, so its Cancel
   // puts the springs back at their nodes' new numbers.
-  QPointer<TForm117> veren = Open<TForm117>();
-  QPointer<TForm95> w = Open<TForm95>();
+  QPointer<VerendeKnopenVenster3D> veren = Open<VerendeKnopenVenster3D>();
+  QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
   Kies(w, "ComboBox1", "1");
   EXPECT_EQ(Grid(veren)->Cel(1, 2), "   4");
   Typ(Grid(veren), 2, 2, "999");
@@ -236,13 +236,13 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
     const char* ok;
   };
   const Geval gevallen[] = {
-      {"TForm95", [](Shell& s) { return new TForm95(s); }, "BitBtn1"},
-      {"TForm99", [](Shell& s) { return new TForm99(s); }, "BitBtn1"},
-      {"TForm98", [](Shell& s) { return new TForm98(s); }, "BitBtn1"},
-      {"TKV2_3D_Exct", [](Shell& s) { return new TKV2_3D_Exct(s); }, "BitBtn1"},
-      {"TForm117", [](Shell& s) { return new TForm117(s); }, "BitBtn1"},
-      {"TForm93", [](Shell& s) { return new TForm93(s); }, "BitBtn2"},
-      {"TForm2", [](Shell& s) { return new TForm2(s); }, "BitBtn1"},
+      {"TForm95", [](Shell& s) { return new KnopenVenster3D(s); }, "BitBtn1"},
+      {"TForm99", [](Shell& s) { return new OpleggingenVenster3D(s); }, "BitBtn1"},
+      {"TForm98", [](Shell& s) { return new AansluitingenVenster3D(s); }, "BitBtn1"},
+      {"TKV2_3D_Exct", [](Shell& s) { return new ExcentriciteitenVenster3D(s); }, "BitBtn1"},
+      {"TForm117", [](Shell& s) { return new VerendeKnopenVenster3D(s); }, "BitBtn1"},
+      {"TForm93", [](Shell& s) { return new MassaVenster3D(s); }, "BitBtn2"},
+      {"TForm2", [](Shell& s) { return new StavenVenster(s); }, "BitBtn1"},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -270,7 +270,7 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
 
 TEST_F(Tabellen3D, OplegTabelWeigertLegeCelEnVraagtBijAllesVast) {
   Raam();
-  QPointer<TForm99> w = Open<TForm99>();
+  QPointer<OpleggingenVenster3D> w = Open<OpleggingenVenster3D>();
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->Cel(1, 0), "Delta uX");
   EXPECT_EQ(g->Cel(1, 1), "  [m]");
@@ -296,7 +296,7 @@ TEST_F(Tabellen3D, OplegTabelWeigertLegeCelEnVraagtBijAllesVast) {
 TEST_F(Tabellen3D, AansluitingenAnnulerenNaGeneratie) {
   Raam();
   model().Scharniercodes3D[0] = {'3', 'V'};
-  QPointer<TForm98> w = Open<TForm98>();
+  QPointer<AansluitingenVenster3D> w = Open<AansluitingenVenster3D>();
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->Cel(2, 1), "3");
   EXPECT_EQ(g->Cel(4, 1), "F");
@@ -327,7 +327,7 @@ TEST_F(Tabellen3D, AansluitingenAnnulerenNaGeneratie) {
 TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen) {
   Raam();
   model().StaafKnopen[1] = {2, 6};
-  QPointer<TForm95> w = Open<TForm95>();
+  QPointer<KnopenVenster3D> w = Open<KnopenVenster3D>();
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(416) + "  2: " + T(4270) + " (<= 4)"));
@@ -348,7 +348,7 @@ TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen
 
 TEST_F(Tabellen3D, BeddingTabelEersteRijGetyptEnAnnuleren) {
   Raam();
-  QPointer<TForm120> w = Open<TForm120>();
+  QPointer<BeddingVenster3D> w = Open<BeddingVenster3D>();
   StringGrid* g = Grid(w);
   EXPECT_EQ(g->Cel(2, 1), "  [kN/m2]");
   // Typing into the empty table makes its first row; both constants 0 is refused.
@@ -364,7 +364,7 @@ TEST_F(Tabellen3D, BeddingTabelEersteRijGetyptEnAnnuleren) {
   ASSERT_TRUE(w.isNull());
   EXPECT_EQ(model().AantalBeddingStaven, 0);
   // OK keeps it.
-  w = Open<TForm120>();
+  w = Open<BeddingVenster3D>();
   Typ(Grid(w), 1, 2, "1");
   Typ(Grid(w), 2, 2, "800");
   Klik(w, "BitBtn1");

@@ -15,8 +15,8 @@
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "loads2d/ui/staafbelastingvenster.h"
-#include "loads2d/ui/tform25.h"
-#include "loads2d/ui/tform89.h"
+#include "loads2d/ui/staafbelastingkiezer2d.h"
+#include "loads2d/ui/willekeurigebelastingvenster2d.h"
 #include "solver2d/berekening2d.h"
 
 namespace {
@@ -26,23 +26,23 @@ using kvtest::T;
 class StaafBelastingTabellen : public kvtest::LastVensterTest {
  protected:
   void TearDown() override {
-    if (TForm25::Form25) {
+    if (StaafBelastingKiezer2D::Form25) {
       for (int k = 1; k <= 7; ++k)
-        if (auto* e = TForm25::Form25->Editor(k)) {
+        if (auto* e = StaafBelastingKiezer2D::Form25->Editor(k)) {
           e->EmergencyClose = false;
           e->close();
         }
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      delete TForm25::Form25;
+      delete StaafBelastingKiezer2D::Form25;
     }
     LastVensterTest::TearDown();
   }
-  TForm25* Kiezer() {
-    auto* w = new TForm25(shell, nullptr);
+  StaafBelastingKiezer2D* Kiezer() {
+    auto* w = new StaafBelastingKiezer2D(shell, nullptr);
     w->show();
     return w;
   }
-  static StaafBelastingVenster* Lijst(TForm25* k, int soort) {
+  static StaafBelastingVenster* Lijst(StaafBelastingKiezer2D* k, int soort) {
     return qobject_cast<StaafBelastingVenster*>(k->Editor(soort));
   }
 };
@@ -65,7 +65,7 @@ void Ligger() {
 
 TEST_F(StaafBelastingTabellen, ElkeSoortIngevoerdBerekendEnGerapporteerd) {
   Ligger();
-  QPointer<TForm25> k = Kiezer();
+  QPointer<StaafBelastingKiezer2D> k = Kiezer();
   // Each kind in its own case: the chooser's tab first, then the table, typed, OK.
   struct Invoer {
     int soort;
@@ -93,14 +93,14 @@ TEST_F(StaafBelastingTabellen, ElkeSoortIngevoerdBerekendEnGerapporteerd) {
   // The arbitrary load: 0 at node 1, 12 down from 1 to 4.
   k->Gevallen->TabSet1->setCurrentIndex(6);
   k->OpenSoort(7);
-  QPointer<TForm89> w = qobject_cast<TForm89*>(k->Editor(7));
+  QPointer<WillekeurigeBelastingVenster2D> w = qobject_cast<WillekeurigeBelastingVenster2D*>(k->Editor(7));
   ASSERT_FALSE(w.isNull());
-  TypCel(Grid(w), TForm89::KolomGlobaal, 2, "Y");
-  TypCel(Grid(w), TForm89::KolomHoek, 2, "90");
-  TypCel(Grid(w), TForm89::KolomPlaats(2), 2, "1");
-  TypCel(Grid(w), TForm89::KolomWaarde(2), 2, "-12");
-  TypCel(Grid(w), TForm89::KolomPlaats(3), 2, "4");
-  TypCel(Grid(w), TForm89::KolomWaarde(3), 2, "-12");
+  TypCel(Grid(w), WillekeurigeBelastingVenster2D::KolomGlobaal, 2, "Y");
+  TypCel(Grid(w), WillekeurigeBelastingVenster2D::KolomHoek, 2, "90");
+  TypCel(Grid(w), WillekeurigeBelastingVenster2D::KolomPlaats(2), 2, "1");
+  TypCel(Grid(w), WillekeurigeBelastingVenster2D::KolomWaarde(2), 2, "-12");
+  TypCel(Grid(w), WillekeurigeBelastingVenster2D::KolomPlaats(3), 2, "4");
+  TypCel(Grid(w), WillekeurigeBelastingVenster2D::KolomWaarde(3), 2, "-12");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
   EXPECT_TRUE(k->BitBtn2Click());
@@ -151,7 +151,7 @@ TEST_F(StaafBelastingTabellen, EigenRegelsWeigerenOokInEenAnderGeval) {
   MaakStaafBelastingLijst(StaafBelastingSoort::Blok)->ZetAantal(model(), 2, 1);
   auto& blok = model().StaafBlokBelastingen[1];
   blok.BBSN[0] = 3, blok.B1[0] = 0.5, blok.B2[0] = 0.5, blok.F1[0] = blok.F2[0] = 1;
-  QPointer<TForm25> k = Kiezer();
+  QPointer<StaafBelastingKiezer2D> k = Kiezer();
   k->OpenSoort(2);
   QPointer<StaafBelastingVenster> t = Lijst(k, 2);
   Klik(t, "BitBtn1");
@@ -173,7 +173,7 @@ TEST_F(StaafBelastingTabellen, OpStaafnummerBijOpenenNaAnnulerenZoalsHetWas) {
   for (int s : {3, 1, 2}) b.Punt(1, s, 0.5, -s);
   model() = b.m;
   const TStaafPuntBelasting voor = model().StaafPuntBelastingen[0];
-  QPointer<TForm25> k = Kiezer();
+  QPointer<StaafBelastingKiezer2D> k = Kiezer();
   for (bool annuleren : {true, false}) {
     SCOPED_TRACE(annuleren);
     k->OpenSoort(4);
@@ -202,7 +202,7 @@ TEST_F(StaafBelastingTabellen, ConversieVanProjectieEnTerug) {
   b.m.BasisBelastingTeksten = {"", "G1"};
   b.m.Eenheden = {1, 1};
   model() = b.m;
-  QPointer<TForm25> k = Kiezer();
+  QPointer<StaafBelastingKiezer2D> k = Kiezer();
   k->OpenSoort(1);
   QPointer<StaafBelastingVenster> t = Lijst(k, 1);
   StringGrid* g = Grid(t);
@@ -238,7 +238,7 @@ TEST_F(StaafBelastingTabellen, TemperatuurEenPerStaafEnGradenVanHetStelsel) {
   b.Temperatuur(2, 4, 15, 0, 1.2);
   b.m.Eenheden = {0, 2};  // lb, ft
   model() = b.m;
-  QPointer<TForm25> k = Kiezer();
+  QPointer<StaafBelastingKiezer2D> k = Kiezer();
   k->OpenSoort(6);
   QPointer<StaafBelastingVenster> t = Lijst(k, 6);
   StringGrid* g = Grid(t);

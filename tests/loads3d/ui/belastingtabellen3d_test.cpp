@@ -10,12 +10,12 @@
 #include "core/ui/gevalkeuze.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
-#include "loads3d/ui/tdriedpuntlastinvoer.h"
-#include "loads3d/ui/tform100.h"
-#include "loads3d/ui/tform101.h"
-#include "loads3d/ui/tform3dwilbel.h"
-#include "loads3d/ui/tkv2_3d_keuzestaafbel.h"
-#include "loads3d/ui/tkv2_3dtempbel.h"
+#include "loads3d/ui/puntlastvenster3d.h"
+#include "loads3d/ui/knoopbelastingvenster3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "loads3d/ui/staafbelastingkiezer3d.h"
+#include "loads3d/ui/temperatuurbelastingvenster3d.h"
 #include "report/echo3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
@@ -56,7 +56,7 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   Uitkraging(5);
   // 1. A node load Fz = −10 at the free end, case 1.
   {
-    QPointer<TForm100> w = Open<TForm100>();
+    QPointer<KnoopBelastingVenster3D> w = Open<KnoopBelastingVenster3D>();
     EXPECT_EQ(w->windowTitle().toStdString(), T(3238) + "; " + T(4065));
     EXPECT_EQ(Grid(w)->Cel(4, 1), " [kN.m]");
     TypCel(Grid(w), 3, 3, "-10");
@@ -65,19 +65,19 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   }
   // 2. A uniform load along global Z of −2 kN/m, case 2.
   {
-    QPointer<TForm101> w = Open<TForm101>();
+    QPointer<VerdeeldeBelastingVenster3D> w = Open<VerdeeldeBelastingVenster3D>();
     w->Gevallen->TabSet1->setCurrentIndex(1);
     StringGrid* g = Grid(w);
-    EXPECT_EQ(g->Cel(TForm101::KolomLengte, 2), " 4.000E+00");
-    TypCel(g, TForm101::KolomWaarde(QIZ), 2, "-2");
-    TypCel(g, TForm101::KolomWaarde(QJZ), 2, "-2,0");
-    TypCel(g, TForm101::KolomGlobaal, 2, "Y");
+    EXPECT_EQ(g->Cel(VerdeeldeBelastingVenster3D::KolomLengte, 2), " 4.000E+00");
+    TypCel(g, VerdeeldeBelastingVenster3D::KolomWaarde(QIZ), 2, "-2");
+    TypCel(g, VerdeeldeBelastingVenster3D::KolomWaarde(QJZ), 2, "-2,0");
+    TypCel(g, VerdeeldeBelastingVenster3D::KolomGlobaal, 2, "Y");
     Klik(w, "BitBtn1");
     ASSERT_TRUE(w.isNull());
   }
   // 3. A mean temperature rise of 20 degrees with a coefficient of 1.2E-5, case 3.
   {
-    QPointer<TKv2_3DTempBel> w = Open<TKv2_3DTempBel>();
+    QPointer<TemperatuurBelastingVenster3D> w = Open<TemperatuurBelastingVenster3D>();
     StringGrid* g = Grid(w);
     EXPECT_EQ(g->Cel(4, 2), "  1.0000");  // a coefficient not given is 1.0
     w->Gevallen->TabSet1->setCurrentIndex(2);
@@ -89,29 +89,29 @@ TEST_F(LastTabellen3D, ElkeSoortDoorDeTabellenBerekend) {
   }
   // 4. A point load of −5 along global Z at 1 m from node I, case 4.
   {
-    QPointer<TDrieDPuntLastInvoer> w = Open<TDrieDPuntLastInvoer>();
+    QPointer<PuntLastVenster3D> w = Open<PuntLastVenster3D>();
     w->Gevallen->TabSet1->setCurrentIndex(3);
     w->TabbedNotebook1->setCurrentIndex(2);
     Aantal(w, "1");
     StringGrid* g = Grid(w);
     ASSERT_EQ(g->RowCount(), 3);
-    TypCel(g, TDrieDPuntLastInvoer::KolomStaaf, 2, "1");
-    EXPECT_EQ(g->Cel(TDrieDPuntLastInvoer::KolomKnoopJ, 2), "2");
-    TypCel(g, TDrieDPuntLastInvoer::KolomPlaats, 2, "1");
-    TypCel(g, TDrieDPuntLastInvoer::KolomGrootte, 2, "-5");
-    TypCel(g, TDrieDPuntLastInvoer::KolomGlobaal, 2, "Y");
+    TypCel(g, PuntLastVenster3D::KolomStaaf, 2, "1");
+    EXPECT_EQ(g->Cel(PuntLastVenster3D::KolomKnoopJ, 2), "2");
+    TypCel(g, PuntLastVenster3D::KolomPlaats, 2, "1");
+    TypCel(g, PuntLastVenster3D::KolomGrootte, 2, "-5");
+    TypCel(g, PuntLastVenster3D::KolomGlobaal, 2, "Y");
     Klik(w, "BitBtn1");
     ASSERT_TRUE(w.isNull());
   }
   // 5. An arbitrary load along global Z rising from 0 at node I to −3 kN/m at node J, case 5.
   {
-    QPointer<TForm3DWilBel> w = Open<TForm3DWilBel>();
+    QPointer<WillekeurigeBelastingVenster3D> w = Open<WillekeurigeBelastingVenster3D>();
     w->Gevallen->TabSet1->setCurrentIndex(4);
     w->TabbedNotebook1->setCurrentIndex(2);
     StringGrid* g = Grid(w);
-    TypCel(g, TForm3DWilBel::KolomGlobaal, 2, "y");
-    TypCel(g, TForm3DWilBel::KolomPlaats(2), 2, "4");
-    TypCel(g, TForm3DWilBel::KolomWaarde(2), 2, "-3");
+    TypCel(g, WillekeurigeBelastingVenster3D::KolomGlobaal, 2, "y");
+    TypCel(g, WillekeurigeBelastingVenster3D::KolomPlaats(2), 2, "4");
+    TypCel(g, WillekeurigeBelastingVenster3D::KolomWaarde(2), 2, "-3");
     Klik(w, "BitBtn1");
     ASSERT_TRUE(w.isNull());
     EXPECT_TRUE(model().WillekeurigeBelasting3DAanwezig);
@@ -146,9 +146,9 @@ TEST_F(LastTabellen3D, ConversieEenmaalInDeTabel) {
   b.Staaf(1, 2, E, G, A, It, I, I);
   b.m.Eenheden = {1, 1};
   model() = b.m;
-  QPointer<TForm101> w = Open<TForm101>();
+  QPointer<VerdeeldeBelastingVenster3D> w = Open<VerdeeldeBelastingVenster3D>();
   StringGrid* g = Grid(w);
-  const int qi = TForm101::KolomWaarde(QIZ), knop = TForm101::KolomConversie(2);
+  const int qi = VerdeeldeBelastingVenster3D::KolomWaarde(QIZ), knop = VerdeeldeBelastingVenster3D::KolomConversie(2);
   TypCel(g, qi, 2, "-10");
   auto druk = [&] { emit g->cellClicked(2 - g->FixedRows(), knop - g->FixedCols()); };
   druk();  // the option is off: nothing
@@ -158,7 +158,7 @@ TEST_F(LastTabellen3D, ConversieEenmaalInDeTabel) {
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -6);
   EXPECT_EQ(g->Cel(qi, 2), "-6.000E+00");
   EXPECT_EQ(g->Cel(knop, 2), "  [X]");
-  EXPECT_EQ(g->Cel(TForm101::KolomGlobaal, 2), T(2892));
+  EXPECT_EQ(g->Cel(VerdeeldeBelastingVenster3D::KolomGlobaal, 2), T(2892));
   // Typing into the converted direction takes what is typed; a new press multiplies once.
   TypCel(g, qi, 2, "-5");
   EXPECT_EQ(g->Cel(knop, 2), "  [ ]");
@@ -176,7 +176,7 @@ TEST_F(LastTabellen3D, AnnulerenGeeftElkGevalTerug) {
   model().KnoopBelastingen[1][6 + 2] = 4.0;
   const Model voor = model();
   {
-    QPointer<TForm100> w = Open<TForm100>();
+    QPointer<KnoopBelastingVenster3D> w = Open<KnoopBelastingVenster3D>();
     TypCel(Grid(w), 1, 3, "7");
     w->Gevallen->TabSet1->setCurrentIndex(1);
     TypCel(Grid(w), 3, 3, "9");
@@ -188,7 +188,7 @@ TEST_F(LastTabellen3D, AnnulerenGeeftElkGevalTerug) {
   }
   {
     // Counts grown in two cases, then Cancel: the lists and counts as at opening.
-    QPointer<TDrieDPuntLastInvoer> w = Open<TDrieDPuntLastInvoer>();
+    QPointer<PuntLastVenster3D> w = Open<PuntLastVenster3D>();
     Aantal(w, "3");
     w->Gevallen->TabSet1->setCurrentIndex(1);
     w->TabbedNotebook1->setCurrentIndex(1);
@@ -204,7 +204,7 @@ TEST_F(LastTabellen3D, AnnulerenGeeftElkGevalTerug) {
 
 TEST_F(LastTabellen3D, PuntlastenOKWeigertEnAantalHeeftGrens) {
   Uitkraging(2);
-  QPointer<TDrieDPuntLastInvoer> w = Open<TDrieDPuntLastInvoer>();
+  QPointer<PuntLastVenster3D> w = Open<PuntLastVenster3D>();
   Aantal(w, "99999");
   EXPECT_EQ(AantalPuntlasten(model(), 1, 0), 0);
   EXPECT_NE(shell.Berichten().back().tekst.find("9999"), std::string::npos);
@@ -220,20 +220,20 @@ TEST_F(LastTabellen3D, PuntlastenOKWeigertEnAantalHeeftGrens) {
   EXPECT_EQ(w->Richting(), 1);
   // A load at the bar's end is refused too.
   StringGrid* g = Grid(w);
-  TypCel(g, TDrieDPuntLastInvoer::KolomStaaf, 2, "1");
-  TypCel(g, TDrieDPuntLastInvoer::KolomGrootte, 2, "3");
-  TypCel(g, TDrieDPuntLastInvoer::KolomPlaats, 2, "4");
+  TypCel(g, PuntLastVenster3D::KolomStaaf, 2, "1");
+  TypCel(g, PuntLastVenster3D::KolomGrootte, 2, "3");
+  TypCel(g, PuntLastVenster3D::KolomPlaats, 2, "4");
   Klik(w, "BitBtn1");
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(Gemeld(T(3700) + "2" + T(3698) + T(3704) + "1" + T(3705)));
-  TypCel(g, TDrieDPuntLastInvoer::KolomPlaats, 2, "3.5");
+  TypCel(g, PuntLastVenster3D::KolomPlaats, 2, "3.5");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(LastTabellen3D, TemperatuurAlleenCoefficientIsGeenBelasting) {
   Uitkraging(1);
-  QPointer<TKv2_3DTempBel> w = Open<TKv2_3DTempBel>();
+  QPointer<TemperatuurBelastingVenster3D> w = Open<TemperatuurBelastingVenster3D>();
   TypCel(Grid(w), 4, 2, "1.2");
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull());
@@ -247,8 +247,8 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   model().AantalPuntlasten3D.resize(3);
   model().Puntlasten3D[1][0].push_back({1, 1.0, 2.0, 0, true});
   model().AantalPuntlasten3D[1][0] = 1;
-  auto* k = new TKV2_3D_Keuzestaafbel(shell, nullptr);
-  QPointer<TKV2_3D_Keuzestaafbel> kp = k;
+  auto* k = new StaafBelastingKiezer3D(shell, nullptr);
+  QPointer<StaafBelastingKiezer3D> kp = k;
   k->show();
   EXPECT_EQ(k->RadioButton[3]->toolTip().toStdString(), T(2562));
   EXPECT_EQ(k->RadioButton[1]->toolTip().toStdString(), T(2563));
@@ -266,8 +266,8 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   EXPECT_TRUE(k->BitBtn2Click());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(kp.isNull());
-  EXPECT_EQ(TForm101::Form101, nullptr);
-  EXPECT_EQ(TForm3DWilBel::Form3DWilBel, nullptr);
+  EXPECT_EQ(VerdeeldeBelastingVenster3D::Form101, nullptr);
+  EXPECT_EQ(WillekeurigeBelastingVenster3D::Form3DWilBel, nullptr);
 }
 
 }  // namespace

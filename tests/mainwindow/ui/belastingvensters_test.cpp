@@ -17,11 +17,11 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/tabelvenster.h"
-#include "loads2d/ui/tform15.h"
-#include "loads2d/ui/tform23.h"
-#include "loads2d/ui/tform25.h"
-#include "loads2d/ui/tkvsbelastingcombinaties.h"
-#include "mainwindow/ui/tmainform.h"
+#include "loads2d/ui/belastinggevallenvenster.h"
+#include "loads2d/ui/knoopbelastingvenster2d.h"
+#include "loads2d/ui/staafbelastingkiezer2d.h"
+#include "loads2d/ui/belastingcombinatiesvenster.h"
+#include "mainwindow/ui/hoofdvenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -40,7 +40,7 @@ class BelastingMenu : public ::testing::Test {
     b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
     b.m.BasisBelastingTeksten = {"", "G1", "G2"};
     b.m.Eenheden = {1, 1};
-    f = std::make_unique<TMainForm>(QStringList{}, &shell);
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
     model() = b.m;  // after the main window, which starts with an empty problem
     instellingen().GeluidBoodschap = false;
   }
@@ -58,50 +58,50 @@ class BelastingMenu : public ::testing::Test {
   }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
-  std::unique_ptr<TMainForm> f;
+  std::unique_ptr<HoofdVenster> f;
 };
 
 TEST_F(BelastingMenu, GevallenEnCombinatiesSluitenElkaarUit) {
   Basisbelastinggevallen1Click(*f);
-  ASSERT_NE(TForm15::Form15, nullptr);
+  ASSERT_NE(BelastingGevallenVenster::Form15, nullptr);
   EXPECT_FALSE(f->MenuStaat()["Basisbelastinggevallen1"].aan);
   // While the cases can change, no combination or load table opens.
   BelastingCombinaties1Click(*f);
   Knoopbelastingen1Click(*f);
   Staafbelastingen1Click(*f);
-  EXPECT_EQ(TKVSBelastingCombinaties::KVSBelastingCombinaties, nullptr);
-  EXPECT_EQ(TForm23::Form23, nullptr);
-  EXPECT_EQ(TForm25::Form25, nullptr);
+  EXPECT_EQ(BelastingCombinatiesVenster::KVSBelastingCombinaties, nullptr);
+  EXPECT_EQ(KnoopBelastingVenster2D::Form23, nullptr);
+  EXPECT_EQ(StaafBelastingKiezer2D::Form25, nullptr);
   EXPECT_TRUE(Gemeld(T(4953)));
   // OK with two cases: the combination item can be chosen.
-  QTest::mouseClick(TForm15::Form15->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(BelastingGevallenVenster::Form15->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(TForm15::Form15, nullptr);
+  EXPECT_EQ(BelastingGevallenVenster::Form15, nullptr);
   EXPECT_TRUE(f->MenuStaat()["BelastingCombinaties1"].aan);
   EXPECT_TRUE(f->MenuStaat()["Basisbelastinggevallen1"].vink);
 
   BelastingCombinaties1Click(*f);
-  ASSERT_NE(TKVSBelastingCombinaties::KVSBelastingCombinaties, nullptr);
+  ASSERT_NE(BelastingCombinatiesVenster::KVSBelastingCombinaties, nullptr);
   Basisbelastinggevallen1Click(*f);
-  EXPECT_EQ(TForm15::Form15, nullptr);
+  EXPECT_EQ(BelastingGevallenVenster::Form15, nullptr);
   EXPECT_TRUE(Gemeld(T(4954)));
 }
 
 TEST_F(BelastingMenu, GevallenWeigerenTerwijlLasttabellenOpenZijn) {
   Knoopbelastingen1Click(*f);
-  ASSERT_NE(TForm23::Form23, nullptr);
+  ASSERT_NE(KnoopBelastingVenster2D::Form23, nullptr);
   EXPECT_FALSE(f->MenuStaat()["Knoopbelastingen1"].aan);
   Staafbelastingen1Click(*f);
-  ASSERT_NE(TForm25::Form25, nullptr);
+  ASSERT_NE(StaafBelastingKiezer2D::Form25, nullptr);
   EXPECT_FALSE(f->MenuStaat()["Staafbelastingen1"].aan);
   const std::size_t voor = shell.Berichten().size();
   Basisbelastinggevallen1Click(*f);
-  EXPECT_EQ(TForm15::Form15, nullptr);
+  EXPECT_EQ(BelastingGevallenVenster::Form15, nullptr);
   EXPECT_EQ(shell.Berichten().size(), voor + 1);
   // The chooser's Close: no table open, the chooser goes and its item comes back.
-  EXPECT_TRUE(TForm25::Form25->BitBtn2Click());
+  EXPECT_TRUE(StaafBelastingKiezer2D::Form25->BitBtn2Click());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(TForm25::Form25, nullptr);
+  EXPECT_EQ(StaafBelastingKiezer2D::Form25, nullptr);
   EXPECT_TRUE(f->MenuStaat()["Staafbelastingen1"].aan);
 }
 

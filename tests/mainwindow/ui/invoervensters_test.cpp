@@ -22,17 +22,17 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/stringgrid.h"
-#include "input2d/ui/tform1.h"
-#include "input2d/ui/tform18.h"
-#include "input2d/ui/tform19.h"
-#include "input2d/ui/tform2.h"
-#include "input2d/ui/tform21.h"
-#include "input2d/ui/tform39.h"
-#include "input2d/ui/tform41.h"
-#include "input2d/ui/tform7.h"
-#include "input2d/ui/tform70.h"
-#include "input2d/ui/tform71.h"
-#include "mainwindow/ui/tmainform.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/opleggingenvenster2d.h"
+#include "input2d/ui/aansluitingenvenster2d.h"
+#include "input2d/ui/stavenvenster.h"
+#include "input2d/ui/excentriciteitenvenster2d.h"
+#include "input2d/ui/beddingvenster2d.h"
+#include "input2d/ui/massavenster2d.h"
+#include "input2d/ui/koptekstvenster.h"
+#include "input2d/ui/verendeknopenvenster2d.h"
+#include "input2d/ui/gekoppeldeknopenvenster.h"
+#include "mainwindow/ui/hoofdvenster.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/testhulp.h"
 
@@ -50,7 +50,7 @@ class InvoerMenu : public ::testing::Test {
     Instellingen in;
     in.DefaultDirectory = map.pad().string() + "/";
     SchrijfDefaultDirectory(in);
-    f = std::make_unique<TMainForm>(QStringList{}, &shell);
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
     instellingen().GeluidBoodschap = false;
   }
   void TearDown() override {
@@ -80,13 +80,13 @@ class InvoerMenu : public ::testing::Test {
 
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
-  std::unique_ptr<TMainForm> f;
+  std::unique_ptr<HoofdVenster> f;
 };
 
 TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   // 1. The nodes: four, one X typed with a decimal comma.
   Kies("Coordinaten");
-  TForm1* k = TForm1::Form1;
+  KnopenVenster2D* k = KnopenVenster2D::Form1;
   ASSERT_NE(k, nullptr);
   EXPECT_FALSE(f->Actie("Coordinaten")->isEnabled());  // not twice
   Typ(k, "MaskEdit1", "4");
@@ -95,14 +95,14 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 2; ++c) g->Typ(c, r, xy[r - 1][c - 1]);
   Klik(k, "BitBtn1");
-  ASSERT_EQ(TForm1::Form1, nullptr);
+  ASSERT_EQ(KnopenVenster2D::Form1, nullptr);
   EXPECT_TRUE(f->Actie("Coordinaten")->isEnabled());
   EXPECT_TRUE(f->Actie("Coordinaten")->isChecked());
   EXPECT_TRUE(sessie().GoedeCoordinaten);
 
   // 2. The bars.
   Kies("Liggingstaven");
-  TForm2* s = TForm2::Form2;
+  StavenVenster* s = StavenVenster::Form2;
   ASSERT_NE(s, nullptr);
   Typ(s, "MaskEdit1", "3");
   g = s->findChild<StringGrid*>("StringGrid1");
@@ -110,17 +110,17 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 2; ++c) g->Typ(c, r, ij[r - 1][c - 1]);
   Klik(s, "BitBtn1");
-  ASSERT_EQ(TForm2::Form2, nullptr);
+  ASSERT_EQ(StavenVenster::Form2, nullptr);
   EXPECT_TRUE(f->Actie("Liggingstaven")->isChecked());
 
   // 3. The supports: node 1 fixed, node 4 pinned.
   Kies("Opgelegdeverplaatsingen1");
-  TForm18* o = TForm18::Form18;
+  OpleggingenVenster2D* o = OpleggingenVenster2D::Form18;
   ASSERT_NE(o, nullptr);
   Typ(o, "ComboBox1", "1");
   Typ(o, "ComboBox2", "4");
   Klik(o, "BitBtn1");
-  ASSERT_EQ(TForm18::Form18, nullptr);
+  ASSERT_EQ(OpleggingenVenster2D::Form18, nullptr);
 
   const Model& m = model();
   EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{0, 0}, {0, 4}, {6.25, 4}, {6.25, 0}}));
@@ -145,26 +145,26 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
 
 TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
   Kies("Coordinaten");
-  ASSERT_NE(TForm1::Form1, nullptr);
+  ASSERT_NE(KnopenVenster2D::Form1, nullptr);
   shell.Wis();
   Kies("Liggingstaven");
   Kies("Opgelegdeverplaatsingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4952) + T(4951), T(4952) + T(4951)}));
-  EXPECT_EQ(TForm2::Form2, nullptr);
-  EXPECT_EQ(TForm18::Form18, nullptr);
-  TForm1::Form1->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
-  Klik(TForm1::Form1, "BitBtn1");
-  ASSERT_EQ(TForm1::Form1, nullptr);
+  EXPECT_EQ(StavenVenster::Form2, nullptr);
+  EXPECT_EQ(OpleggingenVenster2D::Form18, nullptr);
+  KnopenVenster2D::Form1->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
+  Klik(KnopenVenster2D::Form1, "BitBtn1");
+  ASSERT_EQ(KnopenVenster2D::Form1, nullptr);
 
   shell.Wis();
   Kies("Liggingstaven");
-  ASSERT_NE(TForm2::Form2, nullptr);
+  ASSERT_NE(StavenVenster::Form2, nullptr);
   Kies("Coordinaten");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4950) + T(4951)}));
-  EXPECT_EQ(TForm1::Form1, nullptr);
+  EXPECT_EQ(KnopenVenster2D::Form1, nullptr);
   // The support table may open beside the bar table.
   Kies("Opgelegdeverplaatsingen1");
-  EXPECT_NE(TForm18::Form18, nullptr);
+  EXPECT_NE(OpleggingenVenster2D::Form18, nullptr);
   EXPECT_EQ(f->werkblad()->subWindowList().size(), 2);
 }
 
@@ -172,7 +172,7 @@ TEST_F(InvoerMenu, StaventabelVraagtEerstGoedeCoordinaten) {
   sessie().GoedeCoordinaten = false;
   Kies("Liggingstaven");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(289)}));
-  EXPECT_EQ(TForm2::Form2, nullptr);
+  EXPECT_EQ(StavenVenster::Form2, nullptr);
 }
 
 TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
@@ -180,8 +180,8 @@ TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
   model().KnoopCoordinaten = {{0, 0}};
   Kies("Opgelegdeverplaatsingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4382), T(4383)}));
-  EXPECT_NE(TForm1::Form1, nullptr);
-  EXPECT_EQ(TForm18::Form18, nullptr);
+  EXPECT_NE(KnopenVenster2D::Form1, nullptr);
+  EXPECT_EQ(OpleggingenVenster2D::Form18, nullptr);
 }
 
 TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
@@ -199,12 +199,12 @@ TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
     std::function<TabelVenster*()> open;
   };
   const Geval gevallen[] = {
-      {"Aardstaafaansluitingen1", [] { return TForm19::Form19; }},
-      {"Excentrischeaansluitingen1", [] { return TForm21::Form21; }},
-      {"Verendondersteundeknopen1", [] { return TForm70::Form70; }},
-      {"Verendondersteundestaven1", [] { return TForm39::Form39; }},
-      {"Geconcentreerdemassas1", [] { return TForm41::Form41; }},
-      {"Gekoppeldeknopen1", [] { return TForm71::Form71; }},
+      {"Aardstaafaansluitingen1", [] { return AansluitingenVenster2D::Form19; }},
+      {"Excentrischeaansluitingen1", [] { return ExcentriciteitenVenster2D::Form21; }},
+      {"Verendondersteundeknopen1", [] { return VerendeKnopenVenster2D::Form70; }},
+      {"Verendondersteundestaven1", [] { return BeddingVenster2D::Form39; }},
+      {"Geconcentreerdemassas1", [] { return MassaVenster2D::Form41; }},
+      {"Gekoppeldeknopen1", [] { return GekoppeldeKnopenVenster::Form71; }},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.item);
@@ -225,22 +225,22 @@ TEST_F(InvoerMenu, ZonderStavenEerstDeStaventabel) {
   sessie().GoedeCoordinaten = true;
   Kies("Aardstaafaansluitingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4384), T(4385)}));
-  EXPECT_EQ(TForm19::Form19, nullptr);
-  EXPECT_NE(TForm2::Form2, nullptr);
+  EXPECT_EQ(AansluitingenVenster2D::Form19, nullptr);
+  EXPECT_NE(StavenVenster::Form2, nullptr);
   // While the bar table is open the bedding table refuses.
   shell.Wis();
   Kies("Verendondersteundestaven1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4950) + T(4951)}));
-  EXPECT_EQ(TForm39::Form39, nullptr);
+  EXPECT_EQ(BeddingVenster2D::Form39, nullptr);
 }
 
 TEST_F(InvoerMenu, KopTekst) {
   Kies("TekstBovenUitvoer");
-  ASSERT_NE(TForm7::Form7, nullptr);
+  ASSERT_NE(KopTekstVenster::Form7, nullptr);
   EXPECT_FALSE(f->Actie("TekstBovenUitvoer")->isEnabled());
-  TForm7::Form7->Memo1->setPlainText("Hall B\n\nGrid 3");
-  Klik(TForm7::Form7, "BitBtn1");
-  ASSERT_EQ(TForm7::Form7, nullptr);
+  KopTekstVenster::Form7->Memo1->setPlainText("Hall B\n\nGrid 3");
+  Klik(KopTekstVenster::Form7, "BitBtn1");
+  ASSERT_EQ(KopTekstVenster::Form7, nullptr);
   EXPECT_EQ(model().KopTekst, "Hall B\r\rGrid 3 ");
   EXPECT_TRUE(f->Actie("TekstBovenUitvoer")->isEnabled());
   EXPECT_TRUE(f->Actie("TekstBovenUitvoer")->isChecked());

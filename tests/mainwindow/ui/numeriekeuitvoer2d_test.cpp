@@ -17,7 +17,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
-#include "results3d/ui/tform54.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
@@ -39,8 +39,8 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     instellingen().RTFUitvoer = false;
     instellingen().UitvoerEmachtFormaat = false;
     instellingen().DefaultDirectory = standaard.pad().string();
-    TForm54::VerplaatsingenUitvoeren = false;
-    TForm54::OmhullendeBasisUitvoeren = false;
+    NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
+    NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
     // A beam of 6 m (kN, m) under 10 and 5 kN/m, one combination of both.
     ModelBouwer2D b(2);
     const int n1 = b.Knoop(0, 0), n2 = b.Knoop(6, 0);
@@ -71,14 +71,14 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
     sessie() = sessieBewaard;
     instellingen() = instellingenBewaard;
   }
-  TForm54* Open() {
-    TForm54::Omgeving o;
+  NumeriekeUitvoerVenster* Open() {
+    NumeriekeUitvoerVenster::Omgeving o;
     o.shell = &shell;
     o.toonRapport = [this](const std::string& pad) { getoond.push_back(pad); };
     ZetNumeriekRapport2D(o, [this] { return resultaten; });
-    return TForm54::Open(o, &werkblad);
+    return NumeriekeUitvoerVenster::Open(o, &werkblad);
   }
-  void Klik(TForm54* w, const char* knop) { QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton); }
+  void Klik(NumeriekeUitvoerVenster* w, const char* knop) { QTest::mouseClick(w->findChild<QPushButton*>(knop), Qt::LeftButton); }
   std::string Rapport() const { return (map.pad() / "v1.2" / "ligger.kvs").string(); }
 
   Model bewaard;
@@ -92,7 +92,7 @@ class NumeriekeUitvoer2DTest : public ::testing::Test {
 };
 
 TEST_F(NumeriekeUitvoer2DTest, ApplySchrijftRapportMetOmhullendenNaastHetModel) {
-  TForm54* w = Open();
+  NumeriekeUitvoerVenster* w = Open();
   ASSERT_NE(w, nullptr);
   auto* omhullend = w->findChild<QCheckBox*>("CheckBox2");
   EXPECT_TRUE(omhullend->isEnabled());
@@ -115,7 +115,7 @@ TEST_F(NumeriekeUitvoer2DTest, ApplySchrijftRapportMetOmhullendenNaastHetModel) 
 }
 
 TEST_F(NumeriekeUitvoer2DTest, LegeOmhullendeWordtGeweigerd) {
-  TForm54* w = Open();
+  NumeriekeUitvoerVenster* w = Open();
   w->findChild<QCheckBox*>("CheckBox2")->click();
   w->findChild<QLineEdit*>("Edit2")->setText("");
   Klik(w, "BitBtn1");
@@ -128,7 +128,7 @@ TEST_F(NumeriekeUitvoer2DTest, LegeOmhullendeWordtGeweigerd) {
 
 TEST_F(NumeriekeUitvoer2DTest, QuickScanInDeStandaardmap) {
   model().SpanningsBerekening2D = true;
-  TForm54* w = Open();
+  NumeriekeUitvoerVenster* w = Open();
   auto* scan = w->findChild<QPushButton*>("BitBtn4");
   ASSERT_TRUE(scan->isVisible());
   ASSERT_TRUE(scan->isEnabled());
@@ -144,7 +144,7 @@ TEST_F(NumeriekeUitvoer2DTest, QuickScanInDeStandaardmap) {
 TEST_F(NumeriekeUitvoer2DTest, BezetBestandWordtGemeldEnNietGetoond) {
   kvtest::SchrijfBestand(Rapport(), "old");
   kvtest::SchrijfBestand((map.pad() / "v1.2" / ".~lock.ligger.kvs#").string(), "");
-  TForm54* w = Open();
+  NumeriekeUitvoerVenster* w = Open();
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w->Fout);
   ASSERT_EQ(shell.Berichten().size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(NumeriekeUitvoer2DTest, BezetBestandWordtGemeldEnNietGetoond) {
 
 TEST_F(NumeriekeUitvoer2DTest, VoorbeeldInDeStandaardmap) {
   sessie().Voorbeeld = true;
-  TForm54* w = Open();
+  NumeriekeUitvoerVenster* w = Open();
   EXPECT_EQ(w->RapportPad(), standaard.bestand(T(1624)));
   EXPECT_EQ(w->QuickScanPad(), standaard.bestand("UnityQuickScan.OUT"));
 }

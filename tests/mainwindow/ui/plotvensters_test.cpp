@@ -13,9 +13,9 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
-#include "core/ui/geometrievenster2d.h"
-#include "mainwindow/ui/tmainform.h"
-#include "plot2d/ui/tform43.h"
+#include "core/ui/geometriehaken2d.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "plot2d/ui/geometrievenster2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -28,7 +28,7 @@ class PlotVensters : public ::testing::Test {
     instellingen() = Instellingen{};
     model() = Model{};
     model().ProgrammaModus = "Kalvo2D";
-    f = std::make_unique<TMainForm>(QStringList{}, &shell);
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
     f->show();
     instellingen().GeluidBoodschap = false;
   }
@@ -48,7 +48,7 @@ class PlotVensters : public ::testing::Test {
   }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
-  std::unique_ptr<TMainForm> f;
+  std::unique_ptr<HoofdVenster> f;
 };
 
 TEST_F(PlotVensters, OpslaanSchrijftHetVoorbeeldplaatjeErnaast) {
@@ -84,8 +84,8 @@ TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
   f->ZetMenuItem("plotGeometrie1", true);
   f->Actie("plotGeometrie1")->trigger();
   QApplication::processEvents();
-  ASSERT_NE(TForm43::Form43, nullptr);
-  TForm43* v = TForm43::Form43;
+  ASSERT_NE(GeometrieVenster2D::Form43, nullptr);
+  GeometrieVenster2D* v = GeometrieVenster2D::Form43;
   EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().knoopPosities.size() == 3; }, 3000));
   // A node added by a table: the shell's repaint reaches the window.
   model().KnoopCoordinaten.push_back({6, 4});
@@ -95,7 +95,7 @@ TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
   // The table's hook closes it.
   SluitGeometrieVenster2D();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(TForm43::Form43, nullptr);
+  EXPECT_EQ(GeometrieVenster2D::Form43, nullptr);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ TEST_F(PlotVensters, AfwijkingenGetekendVanEenKopie) {
   kopie->KnoopCoordinaten[1][0] = 0.25;
   OpenGeometrieVensterMetKopie(kopie);
   QApplication::processEvents();
-  ASSERT_NE(TForm43::Form43, nullptr);
-  EXPECT_EQ(TForm43::Form43->Getoond().KnoopCoordinaten[1][0], 0.25);
+  ASSERT_NE(GeometrieVenster2D::Form43, nullptr);
+  EXPECT_EQ(GeometrieVenster2D::Form43->Getoond().KnoopCoordinaten[1][0], 0.25);
   EXPECT_EQ(model().KnoopCoordinaten[1][0], 0.0);
 }

@@ -19,13 +19,13 @@
 #include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
-#include "calculation/ui/tform42.h"
-#include "calculation/ui/tstartberekening.h"
-#include "checks/ui/tform116.h"
+#include "calculation/ui/voortgangsvenster.h"
+#include "calculation/ui/startberekeningvenster.h"
+#include "checks/ui/invoerfoutvenster.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
-#include "mainwindow/ui/tform86.h"
+#include "mainwindow/ui/berekeningstypevenster.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -90,8 +90,8 @@ class VenstersOpScherm : public ::testing::Test {
     hoofd.show();
   }
   void TearDown() override {
-    for (QWidget* w : {static_cast<QWidget*>(TStartBerekening::StartBerekening),
-                       static_cast<QWidget*>(TForm86::Form86), static_cast<QWidget*>(TForm42::Form42)})
+    for (QWidget* w : {static_cast<QWidget*>(StartBerekeningVenster::StartBerekening),
+                       static_cast<QWidget*>(BerekeningsTypeVenster::Form86), static_cast<QWidget*>(VoortgangsVenster::Form42)})
       delete w;
     werkblad->closeAllSubWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -116,11 +116,11 @@ TEST_F(VenstersOpScherm, StartDialoogLineairEnNietLineair) {
     model().GeometrischNietLineair2D = nietLineair;
     // A report that the user maximised does not make the dialog maximised.
     werkblad->addSubWindow(new QLabel("report"))->showMaximized();
-    TStartBerekening::Omgeving o;
+    StartBerekeningVenster::Omgeving o;
     o.shell = &shell;
     o.weg = &weg;
     o.werkblad = werkblad;
-    TStartBerekening* d = TStartBerekening::Open(o);
+    StartBerekeningVenster* d = StartBerekeningVenster::Open(o);
     EigenVensterBruikbaar(d, &hoofd, "BitBtn1");
     EXPECT_FALSE(d->isMaximized());
     EXPECT_EQ(d->Bevel3->isVisible(), nietLineair);
@@ -132,9 +132,9 @@ TEST_F(VenstersOpScherm, StartDialoogLineairEnNietLineair) {
 TEST_F(VenstersOpScherm, TypeVensterMetAlleSoortenEnDeMassaMatrix) {
   sessie().Voorbeeld = true;  // the influence-line item too
   model().StatischeBerekening = false;  // natural frequencies: the mass-matrix box shows
-  TForm86::Omgeving o;
+  BerekeningsTypeVenster::Omgeving o;
   o.shell = &shell;
-  TForm86* w = TForm86::Open(o, &hoofd);
+  BerekeningsTypeVenster* w = BerekeningsTypeVenster::Open(o, &hoofd);
   EigenVensterBruikbaar(w, &hoofd, "BitBtn1");
   EXPECT_TRUE(w->isModal());
   EXPECT_EQ(w->Groep1->buttons().size(), 4);
@@ -151,16 +151,16 @@ TEST_F(VenstersOpScherm, TypeVensterMetAlleSoortenEnDeMassaMatrix) {
 
 TEST_F(VenstersOpScherm, VoortgangsVensterVoorHetHoofdvenster) {
   werkblad->addSubWindow(new QLabel("report"))->showMaximized();
-  TForm42* w = TForm42::Open(werkblad);
+  VoortgangsVenster* w = VoortgangsVenster::Open(werkblad);
   EigenVensterBruikbaar(w, &hoofd, nullptr);
   EXPECT_TRUE(werkblad->subWindowList().size() == 1);  // the report only
 }
 
 TEST_F(VenstersOpScherm, InvoerFoutVensterInHetWerkblad) {
   werkblad->addSubWindow(new QLabel("report"))->showMaximized();
-  TForm116::MeldingInvoerFout("Node 3 is not connected", shell, werkblad);
+  InvoerFoutVenster::MeldingInvoerFout("Node 3 is not connected", shell, werkblad);
   QApplication::processEvents();
-  TForm116* w = TForm116::Form116;
+  InvoerFoutVenster* w = InvoerFoutVenster::Form116;
   ASSERT_NE(w, nullptr);
   auto* kader = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_NE(kader, nullptr);

@@ -9,8 +9,8 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
-#include "mainwindow/ui/tmainform.h"
-#include "results3d/ui/tform54.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -21,14 +21,14 @@ TEST(UitvoerVensters, NumeriekeUitvoerOpentTForm54) {
   instellingen() = Instellingen{};
   OpnameShell shell;
   {
-    TMainForm f({}, &shell);
+    HoofdVenster f({}, &shell);
     model().ProgrammaModus = "Kalvo3D";
     for (const char* naam : {"Numeriek1", "ToolButton11"}) {
       SCOPED_TRACE(naam);
       f.ZetMenuItem(naam, true);  // as after a static calculation
       ASSERT_TRUE(f.Actie(naam)->isEnabled());
       f.Actie(naam)->trigger();
-      ASSERT_NE(TForm54::Form54, nullptr);
+      ASSERT_NE(NumeriekeUitvoerVenster::Form54, nullptr);
       EXPECT_EQ(f.werkblad()->subWindowList().size(), 1);  // a second command replaces the window
       QCoreApplication::processEvents();
     }

@@ -1,0 +1,87 @@
+#pragma once
+// TEurocode5ExtraData: the timber data of the EN 1995-1-1 check of the bars, in the 2D and
+// the 3D program: per bar the kind of timber (with its γM) and the service class, per base
+// load case the load-duration class, and, with the timber buckling check on, the buckling
+// and lateral-torsional buckling data. A kind that the bar's service class does not allow,
+// or a class that its kind does not allow, is refused at the click (EN 1995-1-1 Table 3.1).
+// Open at most once. OK reads every cell, runs the timber check on the working copy and
+// writes everything only when it passed; Cancel writes nothing.
+
+#include "barprops/ui/gegevensvenster.h"
+
+class GegevensGrid;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class StringGrid;
+
+class Eurocode5GegevensVenster : public GegevensVenster {
+  Q_OBJECT
+ public:
+  static Eurocode5GegevensVenster* Eurocode5ExtraData;
+
+  Eurocode5GegevensVenster(Shell& shell, QWidget* eigenaar);
+  ~Eurocode5GegevensVenster() override;
+
+  StringGrid* StringGrid1 = nullptr;  // kinds and the user value of γM
+  StringGrid* StringGrid2 = nullptr;  // service classes
+  StringGrid* StringGrid3 = nullptr;  // load-duration classes
+  StringGrid* StringGrid8 = nullptr;  // buckling
+  QWidget* Panel1 = nullptr;          // buckling, shown with the timber buckling check
+  QWidget* Panel4 = nullptr;          // 3D: the eigenvalue method
+  QCheckBox* CheckBox1 = nullptr;     // 2D: buckling out of the plane
+  QCheckBox* CheckBox3 = nullptr;     // 3D: determine with eigenvalues
+  QLabel* Label1 = nullptr;           // the method in use
+  GegevensGrid* Materiaal() const { return materiaal_; }
+  GegevensGrid* Knik() const { return knik_; }
+
+  /// The columns of the buckling grid.
+  int KolUitVlak() const { return drieD_ ? 2 : 3; }
+  int KolBerekend() const { return drieD_ ? 3 : 2; }
+  int KolHardHout() const { return drieD_ ? 4 : 6; }
+
+ protected:
+  bool OKUitvoeren() override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Vullen();
+  void VulMaterialen(int staaf);
+  void VulKlassen(int staaf);
+  void VulDuur();
+  void VulKnikRij(int staaf);
+  void KnikSelectie();
+  void MateriaalKlik(int kol, int rij);
+  void GelijkSoort(int soort);
+  void KnikVinkKlik(int kol, int rij);
+  void CheckBox1Click();
+  void CheckBox3Click();
+
+  bool drieD_ = false;
+  bool geactiveerd_ = false;
+  GegevensGrid* materiaal_ = nullptr;
+  GegevensGrid* klasse_ = nullptr;
+  GegevensGrid* duur_ = nullptr;
+  GegevensGrid* knik_ = nullptr;
+  std::vector<QPushButton*> uitKnoppen_;    // 2D: copy-downs of the out-of-plane columns
+  std::vector<QPushButton*> ratioKnoppen_;  // copy-downs of the ratio columns
+  std::vector<std::function<void()>> plaatsers_;
+};
+
+class HoutOntwerpGegevensVenster : public GegevensVenster {
+  Q_OBJECT
+ public:
+  static HoutOntwerpGegevensVenster* KV2HoutEigenschOntwerp;
+
+  HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
+  ~HoutOntwerpGegevensVenster() override;
+
+  StringGrid* StringGrid1 = nullptr;
+  GegevensGrid* Traagheden() const { return grid_; }
+
+ protected:
+  bool OKUitvoeren() override;
+
+ private:
+  GegevensGrid* grid_ = nullptr;
+};

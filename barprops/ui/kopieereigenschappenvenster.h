@@ -1,0 +1,47 @@
+#pragma once
+// TForm50: copies ALL properties of one bar to a list of bars, in a 2D or a 3D model
+// (barprops/kopieerstaaf.h). Opened by the bar-property window of the mode, which owns it;
+// at most one exists. After a copy the opener's tables are refreshed (Vernieuwen).
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Shell;
+
+class KopieerEigenschappenVenster : public QWidget {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static KopieerEigenschappenVenster* Form50;
+
+  KopieerEigenschappenVenster(Shell& shell, QWidget* eigenaar);
+  ~KopieerEigenschappenVenster() override;
+
+  /// The copy (BitBtn1).
+  void BitBtn1Click();
+
+  /// Refreshes the bar-property window after a copy.
+  std::function<void()> Vernieuwen;
+
+  QComboBox* ComboBox1 = nullptr;  // the source bar
+  QLineEdit* Edit2 = nullptr;      // the target list
+  QLabel* Label3 = nullptr;        // the bar count
+  QPushButton* BitBtn1 = nullptr;  // copy
+  QPushButton* BitBtn2 = nullptr;  // close
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void ComboBox1Change();
+  std::string Tekst(int n) const;
+
+  Shell& shell_;
+  int bron_ = 1;
+};

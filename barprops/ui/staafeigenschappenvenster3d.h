@@ -1,0 +1,122 @@
+#pragma once
+// TForm97: the 3D bar-property window. Six pages of one row per bar: material
+// (description, density, E, Poisson's ratio, with self weight and the direction of
+// gravity), geometry (A, Ixx, warping constant and its restrained ends, Iyy, Izz, Beta in
+// degrees, and the polar moment with natural frequencies or earthquake loading), stresses
+// (1) (section moduli, or the concrete section in the Eurocode 2 mode, with the stress
+// switch and the check mode), stresses (2) (limit stresses and Wpl/Wel, or the concrete
+// grades), the design list (not yet built: its tab is disabled) and shear deformation.
+// Cells are written into the model as they are typed; OK checks every edited cell and then
+// a copy of the model (barprops/staafeigenschappen3d.h), so that a refused OK writes
+// nothing; Cancel and the emergency close put back the bar data and the switches as they
+// were when the window opened.
+//
+// Windows this one opens that are not built yet (the generators, the check-mode editors,
+// the torsion-stress data) are reached through buttons that stay disabled; the copy
+// window KopieerEigenschappenVenster is built.
+
+#include <vector>
+
+#include "barprops/staafeigenschappen3d.h"
+#include "barprops/ui/eigenschappenvenster.h"
+
+class EigenschappenGrid;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QStackedWidget;
+class Shell;
+class StringGrid;
+
+class StaafEigenschappenVenster3D : public EigenschappenVenster {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static StaafEigenschappenVenster3D* Form97;
+
+  explicit StaafEigenschappenVenster3D(Shell& shell, QWidget* parent = nullptr);
+  ~StaafEigenschappenVenster3D() override;
+
+  /// Shows the window in `werkblad` (a top-level window when null) at its stored position,
+  /// at least at its size hint, and turns its menu item off.
+  QMdiSubWindow* Toon(QMdiArea* werkblad);
+
+  void TabbedNotebook1Click() override;
+  void BitBtn1Click() override;  ///< OK
+  void BitBtn24Click();          ///< the copy window
+
+  // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
+  StringGrid* StringGrid1 = nullptr;  // material
+  StringGrid* StringGrid2 = nullptr;  // geometry
+  StringGrid* StringGrid3 = nullptr;  // shear deformation
+  StringGrid* StringGrid4 = nullptr;  // section moduli
+  StringGrid* StringGrid5 = nullptr;  // limit stresses and Wpl/Wel
+  StringGrid* StringGrid6 = nullptr;  // concrete section (Eurocode 2)
+  StringGrid* StringGrid7 = nullptr;  // concrete grades (Eurocode 2)
+  QCheckBox* CheckBox1 = nullptr;     // self weight
+  QGroupBox* RadioGroup1 = nullptr;   // direction of gravity
+  QCheckBox* CheckBox2 = nullptr;     // positive X
+  QCheckBox* CheckBox3 = nullptr;     // positive Y
+  QCheckBox* CheckBox4 = nullptr;     // positive Z
+  QCheckBox* CheckBox5 = nullptr;     // stresses calculated
+  QGroupBox* RadioGroup2 = nullptr;   // check mode
+  QCheckBox* CheckBox9 = nullptr;     // buckling check
+  QCheckBox* CheckBox6 = nullptr;     // shifted moment lines (Eurocode 2)
+  QLabel* Label30 = nullptr;          // beside the editor button
+  QPushButton* BitBtn25 = nullptr;    // editor of the check mode (not built)
+  QLabel* LabelEffect20 = nullptr;    // the check mode on the stresses (2) page
+  QLabel* Label8 = nullptr;           // status line
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QComboBox* ComboBox1 = nullptr;     // choice list over a grade cell
+  QComboBox* ComboBox2 = nullptr;     // choice list over a limit-stress cell
+  QComboBox* ComboBox3 = nullptr;     // choice list over a warping cell
+  QPushButton* BitBtn24 = nullptr;    // copy data from bar to bars
+
+  /// The value table of a grid.
+  EigenschappenGrid* Tabel(Tabel3D t) const;
+  /// The check mode item shown (0 elastic, 1 Eurocode 2, 2 Eurocode 3, 3 Eurocode 5).
+  int RadioGroup2Item() const;
+  void ZetRadioGroup2Item(int item);
+  /// The gravity axis item shown (0 X, 1 Y, 2 Z).
+  int RadioGroup1Item() const;
+  void ZetRadioGroup1Item(int item);
+  /// The Poisson's ratios the material table shows.
+  const PoissonRij& Poisson() const { return poisson_; }
+
+ protected:
+  void Koppen() override;
+  void VulAlles() override;
+  QStringList KeuzeItems(StringGrid* grid, int kol, int rij) override;
+  void HerstelSchakelaars() override;
+
+ private:
+  void BouwMateriaal();
+  void BouwGeometrie();
+  void BouwSpanningen1();
+  void BouwSpanningen2();
+  void BouwDwarskracht();
+  EigenschappenGrid* MaakTabel(StringGrid* grid, Tabel3D t, const char* undo, const char* redo,
+                               std::vector<QWidget*>& onder);
+  void GelijkKnoppen(Tabel3D t, const std::vector<const char*>& namen, std::vector<QWidget*>& onder);
+  void ZetTabs();
+  void ZetStatusRegel();
+  void PaginaGekozen(int pagina);
+  void RadioGroup2Click();
+  void CheckBox5Click();
+  void CheckBox9Click();
+  void ZwaartekrachtKnoppen();
+
+  Schakelaars3D schakelaars_{};
+  PoissonRij poisson_;
+  QButtonGroup* modus_ = nullptr;
+  QButtonGroup* richting_ = nullptr;
+  QStackedWidget* stapel1_ = nullptr;  // section moduli or concrete section
+  QStackedWidget* stapel2_ = nullptr;  // limit stresses or grades
+  int vorigePagina_ = 0;
+};

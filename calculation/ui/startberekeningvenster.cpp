@@ -1,0 +1,328 @@
+#include "calculation/ui/startberekeningvenster.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "calculation/ontwerpoptie.h"
+#include "calculation/rekenwegkeuze.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/recentbestanden.h"
+#include "core/shell.h"
+#include "modelfiles/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "calculation/ui/rekenshell.h"
+#include "calculation/ui/voortgangsvenster.h"
+#include "calculation/ui/uitvoerpresentatie.h"
+
+StartBerekeningVenster* StartBerekeningVenster::StartBerekening = nullptr;
+
+namespace {
+constexpr int kNotitieDuur = 8000;  // ms the notice after a calculation stays
+
+/// The pass limit of the design optimisation with recalculation, kept while the program runs.
+int MaxIteratiesOntwerp = 1000;
+
+// The design optimisation runs with recalculation passes: the pass limit is asked.
+bool OntwerpMetPassen(const Model& m) {
+  return m.OntwerpOptie.Ingeschakeld && m.OntwerpOptie.Herberekening &&
+         (m.ProgrammaModus != "Kalvo2D" || m.SpanningsBerekening2D);
+}
+
+std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+QString T(int n) { return Q(Ts(n)); }
+
+// The calculation of the model needs the non-linear fields (base case, load factor).
+bool NietLineair(const Model& m) {
+  return m.GeometrischNietLineair2D || m.GeometrischNietLineair3D || m.PlastischeScharnierenBerekenen ||
+         (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
+}
+
+// Restores the busy cursor also when the road throws.
+struct BezigGuard {
+  Shell& s;
+  explicit BezigGuard(Shell& sh) : s(sh) { s.BezigCursor(true); }
+  ~BezigGuard() { s.BezigCursor(false); }
+};
+}  // namespace
+
+StartBerekeningVenster* StartBerekeningVenster::Open(Omgeving omgeving) {
+  QWidget* ouder = omgeving.werkblad ? omgeving.werkblad->window() : nullptr;
+  auto* d = new StartBerekeningVenster(std::move(omgeving), ouder);
+  HerstelVensterPositie(d, "StartBerekening");
+  ToonOpScherm(d);
+  return d;
+}
+
+StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* parent)
+    : QDialog(parent), omgeving_(std::move(omgeving)) {
+  setObjectName("TStartBerekening");
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (!omgeving_.toonRapport) {
+    QMdiArea* werkblad = omgeving_.werkblad;
+    Shell* shell = omgeving_.shell;
+    omgeving_.toonRapport = [werkblad, shell](const std::string& pad) {
+      OpenenUitvoerInTekstVerwerker(pad, *shell, werkblad);
+    };
+  }
+  const Model& m = model();
+  const bool nietLineair = NietLineair(m);
+
+  auto label = [this](const char* naam, QWidget* ouder) {
+    auto* l = new QLabel(ouder);
+    l->setObjectName(naam);
+    return l;
+  };
+  auto edit = [](const char* naam, QWidget* ouder) {
+    auto* e = new QLineEdit(ouder);
+    e->setObjectName(naam);
+    e->setMaximumWidth(110);
+    return e;
+  };
+  Label1 = label("Label1", this);
+  Label2 = label("Label2", this);
+  CheckBox1 = new QCheckBox(this);
+  CheckBox1->setObjectName("CheckBox1");
+
+  // The non-linear fields, framed by Bevel3; the base case in a frame of its own (Bevel2).
+  Bevel3 = new QFrame(this);
+  Bevel3->setObjectName("Bevel3");
+  Bevel3->setFrameShape(QFrame::Box);
+  Label3 = label("Label3", Bevel3);
+  Label3->setWordWrap(true);
+  Bevel2 = new QFrame(Bevel3);
+  Bevel2->setObjectName("Bevel2");
+  Bevel2->setFrameShape(QFrame::Box);
+  Label4 = label("Label4", Bevel2);
+  ComboBox1 = new QComboBox(Bevel2);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  Label7 = label("Label7", Bevel2);
+  auto* geval = new QHBoxLayout(Bevel2);
+  geval->addWidget(Label4);
+  geval->addWidget(ComboBox1);
+  geval->addWidget(Label7);
+  geval->addStretch();
+  CheckBox2 = new QCheckBox(Bevel3);
+  CheckBox2->setObjectName("CheckBox2");
+  Label5 = label("Label5", Bevel3);
+  MaskEdit3 = edit("MaskEdit3", Bevel3);
+  Label6 = label("Label6", Bevel3);
+  MaskEdit1 = edit("MaskEdit1", Bevel3);
+  Label8 = label("Label8", Bevel3);
+  MaskEdit2 = edit("MaskEdit2", Bevel3);
+  auto* velden = new QGridLayout;
+  velden->addWidget(Label5, 0, 0);
+  velden->addWidget(MaskEdit3, 0, 1);
+  velden->addWidget(Label6, 1, 0);
+  velden->addWidget(MaskEdit1, 1, 1);
+  velden->addWidget(Label8, 2, 0);
+  velden->addWidget(MaskEdit2, 2, 1);
+  velden->setColumnStretch(2, 1);
+  auto* nl = new QVBoxLayout(Bevel3);
+  nl->addWidget(Label3);
+  nl->addWidget(Bevel2);
+  nl->addWidget(CheckBox2);
+  nl->addLayout(velden);
+
+  // The pass limit of the design optimisation, below the frame.
+  Label9 = label("Label9", this);
+  MaskEdit4 = edit("MaskEdit4", this);
+  auto* ontwerp = new QHBoxLayout;
+  ontwerp->addWidget(Label9);
+  ontwerp->addWidget(MaskEdit4);
+  ontwerp->addStretch();
+
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(this);
+  BitBtn3->setObjectName("BitBtn3");
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn2);
+  knoppen->addStretch();
+  knoppen->addWidget(BitBtn3);
+
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->addWidget(Label1);
+  hoofd->addWidget(Label2);
+  hoofd->addWidget(CheckBox1);
+  hoofd->addWidget(Bevel3);
+  hoofd->addLayout(ontwerp);
+  hoofd->addStretch();
+  hoofd->addLayout(knoppen);
+  // The window takes the size its visible fields need, also when they change.
+  hoofd->setSizeConstraint(QLayout::SetFixedSize);
+  connect(BitBtn1, &QPushButton::clicked, this, &StartBerekeningVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &StartBerekeningVenster::BitBtn2Click);
+
+  // Set-up.
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  // Renumbering for a small band width is proposed unless discs take part.
+  CheckBox1->setChecked(!(m.SchijvenBerekenen && m.AantalSchijven > 0));
+  CheckBox1->setEnabled(m.ProgrammaModus == "Kalvo2D" || m.StatischeBerekening3D);
+  Bevel3->setVisible(nietLineair);
+  Label9->setVisible(OntwerpMetPassen(m));
+  MaskEdit4->setVisible(OntwerpMetPassen(m));
+  MaskEdit4->setText(Q(std::to_string(MaxIteratiesOntwerp)));
+  Label6->setEnabled(false);
+  MaskEdit1->setEnabled(false);
+  if (nietLineair) {
+    for (int i = 1; i <= m.AantalBasisBelastingen; ++i) ComboBox1->addItem(Q(StrInt(i, 3)));
+    ComboBox1->setCurrentIndex(m.AantalBasisBelastingen > 0 ? 0 : -1);
+    Label7->setText(Q("( <= " + std::to_string(m.AantalBasisBelastingen) + " )"));
+    const double f = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+    MaskEdit3->setText(Q(StrFixed(f, 8, 3)));
+    MaskEdit2->setText(Q(StrFixed(m.AfbreekCriterium, 8, 6)));
+  }
+  Label1->setText(T(3859));
+  Label2->setText(T(3860));
+  CheckBox1->setText(T(3861));
+  Label3->setText(T(3862));
+  Label4->setText(T(3863));
+  CheckBox2->setText(T(3864));
+  Label5->setText(T(3865));
+  Label6->setText(T(3866));
+  Label8->setText(T(3880));
+  Label9->setText(T(3870));
+  BitBtn1->setText("OK");
+  BitBtn2->setText(T(383));
+  BitBtn3->setText(T(363));
+  int titel = 3730;
+  if (m.PlastischeScharnierenBerekenen)
+    titel = 3867;
+  else if (m.GeometrischNietLineair2D || m.GeometrischNietLineair3D)
+    titel = 3868;
+  setWindowTitle(T(titel));
+  StartBerekening = this;
+}
+
+StartBerekeningVenster::~StartBerekeningVenster() {
+  if (StartBerekening == this) StartBerekening = nullptr;
+}
+
+void StartBerekeningVenster::Sluit() {
+  if (StartBerekening == this) StartBerekening = nullptr;
+  SluitVenster(this);
+}
+
+void StartBerekeningVenster::BitBtn2Click() { Sluit(); }
+
+void StartBerekeningVenster::reject() { BitBtn2Click(); }
+
+void StartBerekeningVenster::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, "StartBerekening");
+  QDialog::closeEvent(e);
+}
+
+void StartBerekeningVenster::BitBtn1Click() {
+  Berekeningsweg& weg = *omgeving_.weg;
+  if (weg.Bezig()) return;
+  // The dialog may be closed while the progress window lets events through: keep what the
+  // road needs locally and look at `this` only while it lives.
+  QPointer<StartBerekeningVenster> zelf(this);
+  const Omgeving omgeving = omgeving_;
+  Shell& shell = *omgeving.shell;
+  Instellingen& in = instellingen();
+  afloop_ = BerekeningsAfloop::Mislukt;
+
+  // A road this program does not have is refused before anything is written or opened.
+  if (const std::string melding = NietBeschikbaarMelding(model(), in.TaalOffset); !melding.empty()) {
+    if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    shell.Waarschuwing(melding);
+    afloop_ = BerekeningsAfloop::Geweigerd;
+    Sluit();
+    return;
+  }
+
+  // The pass limit: a value below 1 (or no number) becomes 1000, shown, and the start waits
+  // for the next OK.
+  if (!MaskEdit4->isHidden()) {
+    bool getal = false;
+    const int n = MaskEdit4->text().trimmed().toInt(&getal);
+    if (!getal || n < 1) {
+      MaxIteratiesOntwerp = 1000;
+      MaskEdit4->setText(Q(std::to_string(MaxIteratiesOntwerp)));
+      MaskEdit4->setFocus();
+      return;
+    }
+    MaxIteratiesOntwerp = n;
+  }
+
+  // The results of the previous calculation no longer hold (the road forgets its own).
+  sessie().BerekeningUitgevoerdStatisch = false;
+  sessie().UitvoerFile = omgeving.UitvoerFile;
+
+  // The dialog has done its part; the progress window comes in front, and its button is
+  // the road's stop request.
+  hide();
+  VoortgangsVenster* voortgang = VoortgangsVenster::Open(omgeving.werkblad, [&weg] { weg.Afbreken(); });
+  voortgang->ZetRekenBezig(true);
+  if (KiesRekenSoort(model()) == RekenSoort::Aardbeving3D) voortgang->ToonGeduldRegel();
+
+  BerekeningsOpdracht opdracht;
+  opdracht.UitvoerFile = omgeving.UitvoerFile;
+  opdracht.KnoopHernummeringGewenst = CheckBox1->isChecked();
+  opdracht.MaxIteratiesOntwerp = MaxIteratiesOntwerp;
+  opdracht.NaOntwerpPas = [](int pas) {
+    if (VoortgangsVenster::Form42) VoortgangsVenster::Form42->ToonOntwerpPas(pas);
+  };
+  BerekeningsAfloop afloop = BerekeningsAfloop::Mislukt;
+  try {
+    RekenShell rekenShell(shell);
+    BezigGuard bezig(shell);
+    const BerekeningsUitkomst uitkomst = weg.VoerUit(model(), opdracht, in, rekenShell);
+    afloop = uitkomst.Afloop;
+    // The sections of the design optimisation go into the model in one step, after the
+    // calculation that the report shows; the model then differs from its file.
+    if (afloop == BerekeningsAfloop::Gereed && uitkomst.AangepastModel &&
+        NeemOntwerpSectiesOver(model(), *uitkomst.AangepastModel))
+      sessie().InvoerGewijzigd = true;
+  } catch (const std::exception& e) {
+    // A report that could not be written, or anything unforeseen: the safety copy and the
+    // message; the model in memory is untouched.
+    afloop = BerekeningsAfloop::Mislukt;
+    BehandelFout(e, shell, FoutVorm::OpslagEnBox);
+  }
+  if (VoortgangsVenster::Form42) VoortgangsVenster::Form42->ZetRekenBezig(false);
+
+  if (afloop == BerekeningsAfloop::Gereed) {
+    // The report takes the place of the progress window.
+    sessie().BerekeningUitgevoerdStatisch = true;
+    VoortgangsVenster::Sluit();
+    omgeving.toonRapport(omgeving.UitvoerFile);
+    RecenteTekstBestanden().Update(omgeving.UitvoerFile);
+    try {
+      BewaarRecenteTekstBestanden();
+    } catch (const std::runtime_error&) {
+      // The list stays in memory; it is written again with the next change.
+    }
+    if (omgeving.naStatischeBerekening) omgeving.naStatischeBerekening();
+  }
+  if (!zelf) return;
+  afloop_ = afloop;
+  Sluit();
+  // The notice points to the output menu: only when a window there can be opened.
+  if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd() && omgeving.uitvoerMenuBruikbaar &&
+      omgeving.uitvoerMenuBruikbaar())
+    shell.Notitie(Ts(2916), kNotitieDuur);
+}

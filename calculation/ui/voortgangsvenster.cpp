@@ -1,0 +1,125 @@
+#include "calculation/ui/voortgangsvenster.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+VoortgangsVenster* VoortgangsVenster::Form42 = nullptr;
+
+namespace {
+QString T(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
+}  // namespace
+
+VoortgangsVenster* VoortgangsVenster::Open(QWidget* ouder, std::function<void()> bijAfbreken) {
+  Sluit();
+  auto* w = new VoortgangsVenster(ouder ? ouder->window() : nullptr);
+  w->bijAfbreken_ = std::move(bijAfbreken);
+  // While the road runs its progress lines let events through; only this window's button
+  // may act on them, so no input window opens on a model in the middle of a calculation.
+  w->setWindowModality(Qt::ApplicationModal);
+  ToonOpScherm(w);
+  // Painted at once; the road's progress lines keep it painted while it runs. No events
+  // are processed here: the road has not been marked as running yet.
+  w->repaint();
+  return w;
+}
+
+void VoortgangsVenster::Sluit() {
+  if (Form42) SluitVenster(Form42);
+  Form42 = nullptr;
+}
+
+VoortgangsVenster::VoortgangsVenster(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  setObjectName("TForm42");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setCursor(Qt::WaitCursor);
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  Label3 = new QLabel(this);
+  Label3->setObjectName("Label3");
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setStyleSheet("QPlainTextEdit { background: aqua; }");
+  LabelEffect1 = new QLabel(this);
+  LabelEffect1->setObjectName("LabelEffect1");
+  LabelEffect1->setStyleSheet("color: maroon;");
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setCursor(Qt::PointingHandCursor);
+  connect(BitBtn1, &QPushButton::clicked, this, &VoortgangsVenster::BitBtn1Click);
+
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(Label1);
+  kop->addWidget(Label2);
+  kop->addWidget(Label3);
+  kop->addStretch();
+  auto* knop = new QHBoxLayout;
+  knop->addStretch();
+  knop->addWidget(BitBtn1);
+  knop->addStretch();
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->addLayout(kop);
+  hoofd->addWidget(Memo1, 1);
+  hoofd->addWidget(LabelEffect1);
+  hoofd->addLayout(knop);
+
+  // FormCreate.
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  setWindowTitle(T(2948));
+  setToolTip(T(2949));
+  Label1->setText(T(2950));
+  Label2->setText(T(2951));
+  Label2->hide();
+  Label3->hide();
+  LabelEffect1->setText(T(4836));
+  LabelEffect1->hide();
+  BitBtn1->setText(T(364));
+  Form42 = this;
+}
+
+VoortgangsVenster::~VoortgangsVenster() {
+  if (Form42 == this) Form42 = nullptr;
+}
+
+void VoortgangsVenster::VoegRegelToe(const std::string& regel) {
+  Memo1->appendPlainText(Q(regel));
+  Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+void VoortgangsVenster::ZetRekenBezig(bool bezig) {
+  BitBtn1->setText(bezig ? T(2491) : T(364));
+  if (!bezig) LabelEffect1->hide();
+}
+
+void VoortgangsVenster::ToonGeduldRegel() {
+  LabelEffect1->show();
+  repaint();
+}
+
+void VoortgangsVenster::ToonOntwerpPas(int pas) {
+  Label3->setText(QString::number(pas));
+  Label2->show();
+  Label3->show();
+  repaint();
+}
+
+void VoortgangsVenster::BitBtn1Click() {
+  if (bijAfbreken_) bijAfbreken_();
+  Form42 = nullptr;  // later lines find no window
+  SluitVenster(this);
+}

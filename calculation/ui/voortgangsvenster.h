@@ -1,0 +1,59 @@
+#pragma once
+// TForm42: the calculation progress window. Every line the road and the solvers report
+// is appended to its list. It is a window of its own in front of the main window (not a
+// child of the workspace, where a maximised report would hide it), so that it is seen
+// while the calculation runs. While a calculation runs its button reads "Abort": pressing
+// it asks the calculation to stop (the stop request of the road that opened the window,
+// Berekeningsweg::Afbreken) and closes the window; later progress lines find no window. A
+// calculation that ends with a report closes it before the report is shown; one that
+// failed or stopped leaves it open with all its lines until the user closes it or the next
+// calculation replaces it.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class VoortgangsVenster : public QWidget {
+  Q_OBJECT
+ public:
+  /// The open window, or null while none is open.
+  static VoortgangsVenster* Form42;
+
+  /// Closes an open window and opens a new one in front of `ouder` (the main window; a
+  /// window of its own when null). `bijAfbreken` is called when the button is pressed (may
+  /// be empty): the road's stop request.
+  static VoortgangsVenster* Open(QWidget* ouder, std::function<void()> bijAfbreken = {});
+  /// Closes the open window, if any.
+  static void Sluit();
+
+  explicit VoortgangsVenster(QWidget* parent = nullptr);
+  ~VoortgangsVenster() override;
+
+  /// Appends one line (an empty text gives an empty line).
+  void VoegRegelToe(const std::string& regel);
+  /// The button's caption: "Abort" while a calculation runs, "&Close" otherwise.
+  void ZetRekenBezig(bool bezig);
+  /// The pass of the design optimisation: Label2 (text 2951) and Label3 with `pas` shown.
+  /// Shows the notice that an earthquake calculation takes longer; it goes when the
+  /// road has ended (ZetRekenBezig(false)).
+  void ToonGeduldRegel();
+  void ToonOntwerpPas(int pas);
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* LabelEffect1;
+  QPlainTextEdit* Memo1;
+  QPushButton* BitBtn1;
+
+  /// The design size, 481 × 353 (not adapted to the screen's pixel density).
+  QSize sizeHint() const override { return {481, 353}; }
+
+ private:
+  void BitBtn1Click();
+  std::function<void()> bijAfbreken_;
+};

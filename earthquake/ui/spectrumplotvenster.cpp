@@ -1,0 +1,233 @@
+#include "earthquake/ui/spectrumplotvenster.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/svgcanvas.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/tabelvenster.h"
+#include "earthquake/spectrumplot.h"
+#include "earthquake/ui/spectrumcanvas.h"
+
+SpectrumPlotVenster* SpectrumPlotVenster::PlotSpectrum = nullptr;
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+/// The chart widget: draws the spectrum of the model on its whole surface.
+class Grafiek : public QWidget {
+ public:
+  explicit Grafiek(SpectrumPlotVenster* plot) : QWidget(nullptr), plot_(plot) { setObjectName("sp_XYPlot1"); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    try {
+      SpectrumCanvas c(p, width(), height());
+      TekenSpectrum(c, model().Aardbeving, plot_->Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
+    } catch (const std::exception&) {
+      // Invalid ground or spectrum type: nothing to draw.
+    }
+  }
+
+ private:
+  SpectrumPlotVenster* plot_;
+};
+
+}  // namespace
+
+SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  PlotSpectrum = this;
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("TPlotSpectrum");
+  setWindowTitle(Q(T(4630)));
+  printerAanwezig = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
+
+  auto* r = new QVBoxLayout(this);
+  LabelEffect1 = new QLabel(Q(T(4628) + " (3.2.2.5)"), this);
+  LabelEffect1->setObjectName("LabelEffect1");
+  QFont titel = LabelEffect1->font();
+  titel.setBold(true);
+  titel.setPointSize(titel.pointSize() + 2);
+  LabelEffect1->setFont(titel);
+  r->addWidget(LabelEffect1);
+
+  auto* knoppen = new QHBoxLayout;
+  auto knop = [&](QToolButton*& b, const char* naam, const QString& tekst, const QString& tip) {
+    b = new QToolButton(this);
+    b->setObjectName(naam);
+    b->setText(tekst);
+    b->setToolTip(tip);
+    knoppen->addWidget(b);
+  };
+  knop(SpeedButton5, "SpeedButton5", "Copy", Q(T(4630)));
+  knop(SpeedButton3, "SpeedButton3", "Print", Q(T(4630)));
+  knop(SpeedButton1, "SpeedButton1", "+", "Zoom in");
+  knop(SpeedButton2, "SpeedButton2", "-", "Zoom out");
+  SpeedButton2->setEnabled(false);
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  knoppen->addWidget(Label1);
+  knoppen->addStretch();
+  r->addLayout(knoppen);
+
+  TabSet1 = new QTabBar(this);
+  TabSet1->setObjectName("TabSet1");
+  TabSet1->addTab(Q(T(4631)));
+  TabSet1->addTab(Q(T(4632)));
+  r->addWidget(TabSet1);
+
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName("ScrollBox1");
+  ScrollBox1->setWidgetResizable(true);
+  sp_XYPlot1 = new Grafiek(this);
+  sp_XYPlot1->setMinimumSize(360, 260);
+  ScrollBox1->setWidget(sp_XYPlot1);
+  r->addWidget(ScrollBox1, 1);
+
+  auto* onder = new QHBoxLayout;
+  onder->addStretch();
+  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  BitBtn1 = new QPushButton(Q(T(364)), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  onder->addWidget(BitBtn3);
+  onder->addWidget(BitBtn1);
+  r->addLayout(onder);
+
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+  connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn3, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4008);
+  });
+  resize(760, 560);
+}
+
+SpectrumPlotVenster::~SpectrumPlotVenster() {
+  if (PlotSpectrum == this) PlotSpectrum = nullptr;
+}
+
+bool SpectrumPlotVenster::Verticaal() const { return TabSet1->currentIndex() == 1; }
+
+void SpectrumPlotVenster::TonenAfbeelding() { sp_XYPlot1->update(); }
+
+void SpectrumPlotVenster::TabSet1Click() {
+  if (Toepassen) Toepassen();
+  TonenAfbeelding();
+}
+
+void SpectrumPlotVenster::ZetZoom() {
+  if (Zoomfactor > 1) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%6.3f", Zoomfactor);
+    Label1->setText(Q(T(1958) + t));
+    SpeedButton2->setEnabled(true);
+    ScrollBox1->setWidgetResizable(false);
+    const QSize v = ScrollBox1->viewport()->size();
+    sp_XYPlot1->resize(static_cast<int>(std::lround(Zoomfactor * v.width())),
+                       static_cast<int>(std::lround(Zoomfactor * v.height())));
+  } else {
+    Zoomfactor = 1;
+    Label1->clear();
+    SpeedButton2->setEnabled(false);
+    ScrollBox1->setWidgetResizable(true);
+  }
+}
+
+void SpectrumPlotVenster::SpeedButton1Click() {
+  // A chart larger than some 16 000 pixels a side is not drawn well: one step back.
+  Zoomfactor *= 1.15;
+  if (Zoomfactor * std::max(ScrollBox1->viewport()->width(), ScrollBox1->viewport()->height()) > 16000)
+    Zoomfactor /= 1.15;
+  ZetZoom();
+}
+
+void SpectrumPlotVenster::SpeedButton2Click() {
+  Zoomfactor /= 1.15;
+  if (Zoomfactor < 1) Zoomfactor = 1;
+  ZetZoom();
+}
+
+QImage SpectrumPlotVenster::Beeld(QSize b) const {
+  QImage beeld(b, QImage::Format_RGB32);
+  beeld.fill(Qt::white);
+  QPainter p(&beeld);
+  SpectrumCanvas c(p, b.width(), b.height());
+  TekenSpectrum(c, model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
+  return beeld;
+}
+
+void SpectrumPlotVenster::SpeedButton5Click() {
+  try {
+    const QSize b = sp_XYPlot1->size();
+    auto* data = new QMimeData;
+    data->setImageData(Beeld(b));
+    if (instellingen().VectorFormatToClipboard) {
+      SvgCanvas svg(b.width(), b.height());
+      TekenSpectrum(svg, model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
+      data->setData("image/svg+xml", QByteArray::fromStdString(svg.Svg()));
+    }
+    QApplication::clipboard()->setMimeData(data);
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
+  } catch (const std::exception& e) {
+    shell_.Fout(e.what());
+  }
+}
+
+void SpectrumPlotVenster::SpeedButton3Click() {
+  if (!printerAanwezig()) {
+    shell_.Fout(T(5238));
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialoog(&printer, this);
+  dialoog.setObjectName("PrintDialog1");
+  if (dialoog.exec() != QDialog::Accepted) return;
+  if (Toepassen) Toepassen();
+  printer.setDocName(Q(T(4630)));
+  QPainter p;
+  if (!p.begin(&printer)) {
+    shell_.Fout(T(5238));
+    return;
+  }
+  const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
+  // The chart at its screen size, scaled to the page.
+  const QSize b = sp_XYPlot1->size();
+  const double s = std::min(double(pagina.width()) / b.width(), double(pagina.height()) / b.height());
+  p.scale(s, s);
+  SpectrumCanvas c(p, b.width(), b.height());
+  TekenSpectrum(c, model().Aardbeving, Verticaal(), instellingen().TaalOffset, SpectrumTekstMaat());
+  p.end();
+  TonenAfbeelding();
+}
+
+void SpectrumPlotVenster::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Zoomfactor = 1;
+  ZetZoom();
+}

@@ -1,0 +1,222 @@
+#include "earthquake/ui/spectrumtabellenvenster.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/tabelvenster.h"
+#include "earthquake/aardbevingsinvoer.h"
+
+SpectrumTabellenVenster* SpectrumTabellenVenster::AardBSpectrum = nullptr;
+
+std::function<std::string(bool, const std::string&)> SpectrumTabellenVenster::KiesBestand = [](bool opslaan, const std::string& map) {
+  const std::string filter =
+      TResourceLocalizer::Tekst(instellingen().TaalOffset, opslaan ? 4807 : 4806) + "  (*.SpectrumKl)";
+  const QString f = opslaan ? QFileDialog::getSaveFileName(nullptr, QString(), Q(map), Q(filter))
+                            : QFileDialog::getOpenFileName(nullptr, QString(), Q(map), Q(filter));
+  return f.toStdString();
+};
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+std::string Cel(double x) {
+  char t[64];
+  std::snprintf(t, sizeof t, "%3.2f", x);
+  return t;
+}
+
+std::string StartMap() { return instellingen().DefaultDirectory; }
+
+}  // namespace
+
+SpectrumTabellenVenster::SpectrumTabellenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  AardBSpectrum = this;
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("TAardBSpectrum");
+  setWindowTitle(Q(T(4628)));
+  auto* r = new QVBoxLayout(this);
+  auto grid = [&](QTableWidget*& g, QLabel*& titel, const char* naam, const char* label, int type) {
+    titel = new QLabel(Q(T(4805) + " " + std::to_string(type)), this);
+    titel->setObjectName(label);
+    QFont f = titel->font();
+    f.setBold(true);
+    titel->setFont(f);
+    r->addWidget(titel);
+    g = new QTableWidget(5, 4, this);
+    g->setObjectName(naam);
+    g->setHorizontalHeaderLabels({"S", "TB(s)", "TC(s)", "TD(s)"});
+    g->setVerticalHeaderLabels({"A", "B", "C", "D", "E"});
+    g->setCornerButtonEnabled(false);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    g->setToolTip(Q(T(4617)));
+    const int hoogte = g->horizontalHeader()->sizeHint().height() + 5 * g->verticalHeader()->defaultSectionSize() + 4;
+    g->setMinimumHeight(hoogte);
+    g->setMaximumHeight(hoogte);
+    g->setMinimumWidth(360);
+    r->addWidget(g);
+  };
+  grid(StringGrid1, LabelEffect1, "StringGrid1", "LabelEffect1", 1);
+  grid(StringGrid2, LabelEffect2, "StringGrid2", "LabelEffect2", 2);
+  auto* boven = new QHBoxLayout;
+  auto knop = [&](QPushButton*& b, const char* naam, const std::string& tekst, QHBoxLayout* l) {
+    b = new QPushButton(Q(tekst), this);
+    b->setObjectName(naam);
+    l->addWidget(b);
+  };
+  knop(BitBtn4, "BitBtn4", T(2970), boven);
+  knop(BitBtn5, "BitBtn5", T(16), boven);
+  knop(BitBtn6, "BitBtn6", T(18), boven);
+  BitBtn4->setToolTip(Q(T(4808)));
+  BitBtn5->setToolTip(Q(T(3729) + " " + T(4810)));
+  BitBtn6->setToolTip(Q(T(4809) + " " + T(4810)));
+  boven->addStretch();
+  r->addLayout(boven);
+  auto* onder = new QHBoxLayout;
+  onder->addStretch();
+  knop(BitBtn1, "BitBtn1", "OK", onder);
+  knop(BitBtn2, "BitBtn2", T(3), onder);
+  knop(BitBtn3, "BitBtn3", T(4), onder);
+  BitBtn1->setDefault(true);
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  r->addLayout(onder);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn3, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4012);
+  });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+  Vullen();
+}
+
+SpectrumTabellenVenster::~SpectrumTabellenVenster() {
+  if (AardBSpectrum == this) AardBSpectrum = nullptr;
+}
+
+void SpectrumTabellenVenster::Schrijf(QTableWidget* g, const TSpectrumParameters& t) {
+  for (int r = 0; r < 5; ++r)
+    for (int k = 0; k < 4; ++k) {
+      auto* cel = new QTableWidgetItem(Q(Cel(t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)])));
+      cel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      g->setItem(r, k, cel);
+    }
+}
+
+void SpectrumTabellenVenster::Vullen() {
+  Schrijf(StringGrid1, model().Aardbeving.SpectrumType1);
+  Schrijf(StringGrid2, model().Aardbeving.SpectrumType2);
+}
+
+bool SpectrumTabellenVenster::LeesGrids(TSpectrumParameters& t1, TSpectrumParameters& t2) {
+  for (int type = 1; type <= 2; ++type) {
+    QTableWidget* g = type == 1 ? StringGrid1 : StringGrid2;
+    TSpectrumParameters& t = type == 1 ? t1 : t2;
+    for (int r = 0; r < 5; ++r)
+      for (int k = 0; k < 4; ++k) {
+        const QTableWidgetItem* cel = g->item(r, k);
+        double x = 0.0;
+        if (!cel || !LeesGetalCel(cel->text().toStdString(), x)) {
+          shell_.Fout("Spectrum type " + std::to_string(type) + ", ground type " + std::string(1, static_cast<char>('A' + r)) +
+                      ": \"" + (cel ? cel->text().toStdString() : std::string()) + "\" is not a number.");
+          g->setCurrentCell(r, k);
+          return false;
+        }
+        t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = x;
+      }
+    const std::string fout = ControleerSpectrumTabel(t, type);
+    if (!fout.empty()) {
+      shell_.Fout(fout);
+      return false;
+    }
+  }
+  return true;
+}
+
+void SpectrumTabellenVenster::BitBtn1Click() {
+  TSpectrumParameters t1{}, t2{};
+  if (!LeesGrids(t1, t2)) return;
+  model().Aardbeving.SpectrumType1 = t1;
+  model().Aardbeving.SpectrumType2 = t2;
+  if (NaOK) NaOK();
+  close();
+}
+
+void SpectrumTabellenVenster::BitBtn4Click() {
+  if (!shell_.VraagJaNee(T(2209))) return;
+  Schrijf(StringGrid1, model().Aardbeving.SpectrumType1Default);
+  Schrijf(StringGrid2, model().Aardbeving.SpectrumType2Default);
+}
+
+void SpectrumTabellenVenster::BitBtn5Click() {
+  const std::string pad = KiesBestand(false, StartMap());
+  if (pad.empty()) return;
+  std::ifstream in(pad, std::ios::binary);
+  if (!in) {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Fout(T(1445));
+    return;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  try {
+    const auto [t1, t2] = LeesSpectrumTekst(s.str());
+    model().Aardbeving.SpectrumType1 = t1;
+    model().Aardbeving.SpectrumType2 = t2;
+    Vullen();
+  } catch (const std::exception& e) {
+    shell_.Fout(e.what());
+  }
+}
+
+void SpectrumTabellenVenster::BitBtn6Click() {
+  const std::string gekozen = KiesBestand(true, StartMap());
+  if (gekozen.empty()) return;
+  TSpectrumParameters t1{}, t2{};
+  if (!LeesGrids(t1, t2)) return;
+  const std::string pad = SpectrumBestandsNaam(gekozen);
+  // A new file beside the old one, then put in its place: a failed write loses nothing.
+  const std::string nieuw = pad + ".nieuw";
+  bool goed = false;
+  {
+    std::ofstream uit(nieuw, std::ios::binary | std::ios::trunc);
+    uit << SpectrumBestandTekst(t1, t2);
+    uit.close();
+    goed = static_cast<bool>(uit);
+  }
+  std::error_code fout;
+  if (goed) std::filesystem::rename(nieuw, pad, fout);
+  if (!goed || fout) {
+    std::filesystem::remove(nieuw, fout);
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Fout(T(1445));
+    return;
+  }
+  model().Aardbeving.SpectrumType1 = t1;
+  model().Aardbeving.SpectrumType2 = t2;
+}
+
+void SpectrumTabellenVenster::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  const QSize hint = sizeHint();
+  if (width() < hint.width() || height() < hint.height()) resize(size().expandedTo(hint));
+}

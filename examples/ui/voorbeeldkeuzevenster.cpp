@@ -1,0 +1,110 @@
+#include "examples/ui/voorbeeldkeuzevenster.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+VoorbeeldKeuzeVenster* VoorbeeldKeuzeVenster::Form109 = nullptr;
+std::string VoorbeeldKeuzeVenster::ModusVanModel;
+
+namespace {
+constexpr int HelpOnderwerp = 3320;
+}  // namespace
+
+VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(Shell& shell, Haken haken, QWidget* parent)
+    : QWidget(parent), shell_(shell), haken_(std::move(haken)) {
+  setObjectName("TForm109");
+  setAttribute(Qt::WA_DeleteOnClose);
+  Form109 = this;
+  const int t = instellingen().TaalOffset;
+  auto tekst = [t](int positie) { return Q(TResourceLocalizer::Tekst(t, positie)); };
+
+  auto* hoofd = new QVBoxLayout(this);
+  RadioGroup1 = new QGroupBox(this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  auto* items = new QVBoxLayout(RadioGroup1);
+  Item2D = new QRadioButton(RadioGroup1);
+  Item2D->setObjectName("Item0");
+  Item3D = new QRadioButton(RadioGroup1);
+  Item3D->setObjectName("Item1");
+  items->addWidget(Item2D);
+  items->addWidget(Item3D);
+  hoofd->addWidget(RadioGroup1);
+
+  auto* knoppen = new QHBoxLayout;
+  BitBtn1 = new QPushButton("&OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn3 = new QPushButton(this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn2 = new QPushButton(this);
+  BitBtn2->setObjectName("BitBtn2");
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn3);
+  knoppen->addWidget(BitBtn2);
+  hoofd->addLayout(knoppen);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &VoorbeeldKeuzeVenster::BitBtn1Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &VoorbeeldKeuzeVenster::Sluit);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    if (haken_.Help) haken_.Help(HelpOnderwerp);
+  });
+
+  // FormCreate.
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  RadioGroup1->setTitle(tekst(1425));
+  setWindowTitle(RadioGroup1->title());
+  Item2D->setText(tekst(1426));
+  Item3D->setText(tekst(1427));
+  BitBtn2->setText(tekst(363));
+  BitBtn3->setText(tekst(383));
+  Item2D->setChecked(true);
+  if (haken_.VoorbeeldKnoppenInschakelen) haken_.VoorbeeldKnoppenInschakelen(false);
+}
+
+VoorbeeldKeuzeVenster::~VoorbeeldKeuzeVenster() {
+  if (Form109 == this) Form109 = nullptr;
+}
+
+void VoorbeeldKeuzeVenster::BitBtn1Click() {
+  Model& m = model();
+  // 1. The mode by the choice. For a 3D example the model in memory keeps its own mode
+  //    in ModusVanModel until an example replaces it.
+  if (Item3D->isChecked()) {
+    ModusVanModel = m.ProgrammaModus;
+    m.ProgrammaModus = "Kalvo3D";
+  } else {
+    ModusVanModel.clear();
+    m.ProgrammaModus = "Kalvo2D";
+  }
+  // 2. The main window's example command.
+  if (haken_.KeuzeTypeVoorbeeld) {
+    haken_.KeuzeTypeVoorbeeld();
+  } else {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Fout);
+    shell_.Waarschuwing(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4955));
+  }
+}
+
+void VoorbeeldKeuzeVenster::Sluit() { SluitVenster(this); }
+
+void VoorbeeldKeuzeVenster::closeEvent(QCloseEvent* e) {
+  if (!gesloten_) {
+    gesloten_ = true;
+    BewaarVensterPositie(this, "Form109");
+    if (haken_.VoorbeeldKnoppenInschakelen) haken_.VoorbeeldKnoppenInschakelen(true);
+  }
+  if (Form109 == this) Form109 = nullptr;
+  QWidget::closeEvent(e);
+}

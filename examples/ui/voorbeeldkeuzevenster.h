@@ -1,0 +1,66 @@
+#pragma once
+// TForm109: the example choice window ("Which example?"). The user picks a 2D or a 3D
+// example; OK switches the program mode and hands over to the main window's example
+// command, which builds the 2D example or opens the 3D examples window
+// (Voorbeelden3DVenster). The window lives in the main window's workspace:
+//
+//   TForm109::Haken haken;
+//   haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
+//   haken.VoorbeeldKnoppenInschakelen = [this](bool aan) {
+//     ToolButton15->setEnabled(aan); Voorbeeldinitialiseren2->setEnabled(aan); };
+//   werkblad->addSubWindow(new VoorbeeldKeuzeVenster(shell, haken))->show();
+//
+// While it is open the main window's example button and menu item are disabled, so that no
+// second example command can start; closing it in any way enables them again.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class Shell;
+
+class VoorbeeldKeuzeVenster : public QWidget {
+  Q_OBJECT
+ public:
+  /// What the window asks of the main window. An empty hook means there is no main window.
+  struct Haken {
+    std::function<void()> KeuzeTypeVoorbeeld;                ///< the example command
+    std::function<void(bool)> VoorbeeldKnoppenInschakelen;  ///< ToolButton15, Voorbeeldinitialiseren2
+    std::function<void(int)> Help;                          ///< opens a help topic
+  };
+
+  /// The open window, or null while none is open.
+  static VoorbeeldKeuzeVenster* Form109;
+
+  /// The program mode the model in memory belongs to, kept when OK chose a 3D example and
+  /// switched the mode before the example exists; the 3D examples window puts it back
+  /// when no example is loaded after all. Empty otherwise.
+  static std::string ModusVanModel;
+
+  VoorbeeldKeuzeVenster(Shell& shell, Haken haken = {}, QWidget* parent = nullptr);
+  ~VoorbeeldKeuzeVenster() override;
+
+  QGroupBox* RadioGroup1;
+  QRadioButton* Item2D;
+  QRadioButton* Item3D;
+  QPushButton* BitBtn1;  ///< OK
+  QPushButton* BitBtn3;  ///< Cancel
+  QPushButton* BitBtn2;  ///< Help
+
+  /// OK: the mode by the choice, then the main window's example command (without a main
+  /// window: the error sound and the warning "Unexcepted error; ..." (text 4955)). The
+  /// window stays open; the example command closes it.
+  void BitBtn1Click();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Sluit();
+  Shell& shell_;
+  Haken haken_;
+  bool gesloten_ = false;
+};

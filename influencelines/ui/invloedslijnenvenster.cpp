@@ -1,0 +1,489 @@
+#include "influencelines/ui/invloedslijnenvenster.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/sessie.h"
+#include "core/shell.h"
+#include "core/textfile.h"
+#include "core/ui/geometriehaken2d.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+InvloedslijnenVenster* InvloedslijnenVenster::Form84 = nullptr;
+
+std::function<std::string(QWidget*, bool)> InvloedslijnenVenster::KiesBestand = [](QWidget* venster, bool opslaan) {
+  const QString filter = "*.IVL *.ivl";
+  const QString pad = opslaan ? QFileDialog::getSaveFileName(venster, QString(), "Naamloos.IVL", filter)
+                              : QFileDialog::getOpenFileName(venster, QString(), QString(), filter);
+  return pad.toStdString();
+};
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+constexpr int kEersteRij = 2;  // data rows follow the heading and the unit row
+
+const char* LengteEenheid(const Model& m) {
+  static const char* e[4] = {" [m]", " [mm]", " [in]", " [ft]"};
+  const int i = m.Eenheden[0] == 2 ? (m.Eenheden[1] == 2 ? 3 : 2) : (m.Eenheden[1] == 2 || m.Eenheden[1] == 4 ? 1 : 0);
+  return e[i];
+}
+
+const char* KrachtEenheid(const Model& m) {
+  if (m.Eenheden[0] == 2) return "  [lb]";
+  return m.Eenheden[1] >= 3 ? "  [N]" : "  [kN]";
+}
+
+QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl) {
+  auto* b = new QToolButton(ouder);
+  b->setObjectName(naam);
+  b->setArrowType(pijl);
+  return b;
+}
+
+QPushButton* Knop(QWidget* ouder, const char* naam, const QString& tekst) {
+  auto* b = new QPushButton(tekst, ouder);
+  b->setObjectName(naam);
+  return b;
+}
+
+}  // namespace
+
+InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  Form84 = this;
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("TForm84");  // definition of the influence lines
+  setWindowTitle(Q(T(1348)));
+  in_ = InvloedslijnInvoerVan(model());
+  if (in_.trein.empty()) in_.trein.push_back({0.0, 1.0});  // a train has one load at least
+  const Model& m = model();
+
+  auto* buiten = new QVBoxLayout(this);
+  auto* midden = new QHBoxLayout();
+  buiten->addLayout(midden, 1);
+
+  // The influence lines.
+  auto* g1 = new QGroupBox(Q(T(1348)), this);
+  auto* l1 = new QVBoxLayout(g1);
+  auto* tel1 = new QHBoxLayout();
+  tel1->addWidget(new QLabel("Number of influence lines (0 - 50):", g1));
+  MaskEdit1 = new QLineEdit(g1);
+  MaskEdit1->setObjectName("MaskEdit1");
+  MaskEdit1->setMaximumWidth(60);
+  SpinButton1Up = Pijl(g1, "SpinButton1Up", Qt::UpArrow);
+  SpinButton1Down = Pijl(g1, "SpinButton1Down", Qt::DownArrow);
+  for (QWidget* w : {static_cast<QWidget*>(MaskEdit1), static_cast<QWidget*>(SpinButton1Up),
+                     static_cast<QWidget*>(SpinButton1Down)})
+    tel1->addWidget(w);
+  tel1->addStretch(1);
+  l1->addLayout(tel1);
+  StringGrid1 = new StringGrid(g1);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->SetFixedRows(2);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(5);
+  StringGrid1->ZetAlleenLezen(1);
+  StringGrid1->ZetAlleenLezen(2);
+  StringGrid1->ZetTekens(3, TekensCijfers);
+  StringGrid1->ZetTekens(4, TekensGetalMetSpatie);
+  const std::string koppen1[5] = {T(1344), T(481), T(974), T(347), T(1345)};
+  const std::string eenheden1[5] = {"  [-]", LengteEenheid(m), "   [-]", "   [-]", std::string(" ") + LengteEenheid(m)};
+  for (int k = 0; k < 5; ++k) {
+    StringGrid1->ZetCel(k, 0, koppen1[k]);
+    StringGrid1->ZetCel(k, 1, eenheden1[k]);
+  }
+  l1->addWidget(StringGrid1, 1);
+  auto* ur1 = new QHBoxLayout();
+  UndoButton = Knop(g1, "UndoButton", "Undo");
+  RedoButton = Knop(g1, "RedoButton", "Redo");
+  ur1->addWidget(UndoButton);
+  ur1->addWidget(RedoButton);
+  ur1->addStretch(1);
+  Label10 = new QLabel(g1);
+  Label10->setObjectName("Label10");
+  Label10->setText("Number of beams: " + QString::number(m.AantalStaven));
+  ur1->addWidget(Label10);
+  l1->addLayout(ur1);
+  midden->addWidget(g1, 3);
+
+  // The load train.
+  auto* g2 = new QGroupBox(Q(T(1332)), this);
+  auto* l2 = new QVBoxLayout(g2);
+  auto* tel2 = new QHBoxLayout();
+  tel2->addWidget(new QLabel("Number of point loads (1 - 10):", g2));
+  MaskEdit2 = new QLineEdit(g2);
+  MaskEdit2->setObjectName("MaskEdit2");
+  MaskEdit2->setMaximumWidth(60);
+  SpinButton2Up = Pijl(g2, "SpinButton2Up", Qt::UpArrow);
+  SpinButton2Down = Pijl(g2, "SpinButton2Down", Qt::DownArrow);
+  for (QWidget* w : {static_cast<QWidget*>(MaskEdit2), static_cast<QWidget*>(SpinButton2Up),
+                     static_cast<QWidget*>(SpinButton2Down)})
+    tel2->addWidget(w);
+  tel2->addStretch(1);
+  l2->addLayout(tel2);
+  StringGrid2 = new StringGrid(g2);
+  StringGrid2->setObjectName("StringGrid2");
+  StringGrid2->SetFixedRows(2);
+  StringGrid2->SetFixedCols(1);
+  StringGrid2->SetColCount(3);
+  StringGrid2->ZetTekens(1, TekensGetalMetSpatie);
+  StringGrid2->ZetTekens(2, TekensGetalMetSpatie);
+  const std::string koppen2[3] = {T(1346), T(1345), T(1347)};
+  const std::string eenheden2[3] = {"  [-]", std::string(" ") + LengteEenheid(m), KrachtEenheid(m)};
+  for (int k = 0; k < 3; ++k) {
+    StringGrid2->ZetCel(k, 0, koppen2[k]);
+    StringGrid2->ZetCel(k, 1, eenheden2[k]);
+  }
+  l2->addWidget(StringGrid2, 1);
+  auto* ur2 = new QHBoxLayout();
+  UndoButton1 = Knop(g2, "UndoButton1", "Undo");
+  RedoButton1 = Knop(g2, "RedoButton1", "Redo");
+  ur2->addWidget(UndoButton1);
+  ur2->addWidget(RedoButton1);
+  ur2->addStretch(1);
+  l2->addLayout(ur2);
+  auto* bestand = new QHBoxLayout();
+  BitBtn4 = Knop(g2, "BitBtn4", "Read load system...");
+  BitBtn5 = Knop(g2, "BitBtn5", "Write load system...");
+  bestand->addWidget(BitBtn4);
+  bestand->addWidget(BitBtn5);
+  l2->addLayout(bestand);
+  midden->addWidget(g2, 2);
+
+  // Sections, direction, buttons.
+  auto* onder = new QHBoxLayout();
+  onder->addWidget(new QLabel("Number of sections per beam (3 - 1000):", this));
+  MaskEdit3 = new QLineEdit("10", this);
+  MaskEdit3->setObjectName("MaskEdit3");
+  MaskEdit3->setMaximumWidth(70);
+  onder->addWidget(MaskEdit3);
+  CheckBox1 = new QCheckBox("The load system also moves against the local beam axis", this);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setChecked(in_.omgekeerd);
+  onder->addWidget(CheckBox1);
+  onder->addStretch(1);
+  BitBtn1 = Knop(this, "BitBtn1", "&OK");
+  BitBtn1->setDefault(true);
+  BitBtn2 = Knop(this, "BitBtn2", Q(T(383)));
+  BitBtn3 = Knop(this, "BitBtn3", Q(T(363)));
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) onder->addWidget(b);
+  buiten->addLayout(onder);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &InvloedslijnenVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &InvloedslijnenVenster::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4022);
+  });
+  connect(BitBtn4, &QPushButton::clicked, this, &InvloedslijnenVenster::BitBtn4Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &InvloedslijnenVenster::BitBtn5Click);
+  connect(MaskEdit1, &QLineEdit::editingFinished, this, &InvloedslijnenVenster::MaskEdit1Exit);
+  connect(MaskEdit2, &QLineEdit::editingFinished, this, &InvloedslijnenVenster::MaskEdit2Exit);
+  connect(SpinButton1Up, &QToolButton::clicked, this, [this] { ZetAantalLijnen(static_cast<int>(in_.lijnen.size()) + 1); });
+  connect(SpinButton1Down, &QToolButton::clicked, this,
+          [this] { ZetAantalLijnen(std::max(0, static_cast<int>(in_.lijnen.size()) - 1)); });
+  connect(SpinButton2Up, &QToolButton::clicked, this, [this] { ZetAantalLasten(static_cast<int>(in_.trein.size()) + 1); });
+  connect(SpinButton2Down, &QToolButton::clicked, this,
+          [this] { ZetAantalLasten(std::max(1, static_cast<int>(in_.trein.size()) - 1)); });
+  connect(UndoButton, &QPushButton::clicked, this, &InvloedslijnenVenster::UndoButtonClick);
+  connect(RedoButton, &QPushButton::clicked, this, &InvloedslijnenVenster::RedoButtonClick);
+  connect(UndoButton1, &QPushButton::clicked, this, &InvloedslijnenVenster::UndoButton1Click);
+  connect(RedoButton1, &QPushButton::clicked, this, &InvloedslijnenVenster::RedoButton1Click);
+  for (StringGrid* g : {StringGrid1, StringGrid2}) {
+    connect(g, &StringGrid::EditorGesloten, this, [this, g](int kol, int rij, const QString& voor, const QString& na) {
+      if (voor == na) return;
+      (g == StringGrid1 ? undo1_ : undo2_).Voeg({{kol, rij, voor.toStdString(), na.toStdString(), false}});
+      CelBewerkt(g, kol, rij, na.toStdString());
+    });
+  }
+  connect(StringGrid1, &StringGrid::HerstelToets, this, &InvloedslijnenVenster::UndoButtonClick);
+  connect(StringGrid1, &StringGrid::RedoToets, this, &InvloedslijnenVenster::RedoButtonClick);
+  connect(StringGrid2, &StringGrid::HerstelToets, this, &InvloedslijnenVenster::UndoButton1Click);
+  connect(StringGrid2, &StringGrid::RedoToets, this, &InvloedslijnenVenster::RedoButton1Click);
+  connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
+    const int k = rij - kEersteRij;
+    if (k >= 0 && k < static_cast<int>(in_.lijnen.size())) MarkeerInGeometrieVenster2D(0, in_.lijnen[k].first);
+  });
+
+  VulLijnen();
+  VulTrein();
+  StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(8));
+  StringGrid2->setMinimumSize(StringGrid2->VolledigeMaat(8));
+  EnterKiestStandaardKnop(this);
+}
+
+InvloedslijnenVenster::~InvloedslijnenVenster() {
+  if (Form84 == this) Form84 = nullptr;
+}
+
+QMdiSubWindow* InvloedslijnenVenster::Toon(QMdiArea* werkblad) {
+  if (MenuItemAan) MenuItemAan(false);
+  if (!werkblad) {
+    ToonOpScherm(this);
+    return nullptr;
+  }
+  QMdiSubWindow* sub = ToonInWerkblad(werkblad, this);
+  HerstelVensterPositie(sub, "Form84");
+  return sub;
+}
+
+// ---- Filling ---------------------------------------------------------------------------------
+
+void InvloedslijnenVenster::VulStaafGegevens(int rij) {
+  const int k = rij - kEersteRij;
+  const int staaf = k >= 0 && k < static_cast<int>(in_.lijnen.size()) ? in_.lijnen[k].first : 0;
+  const bool bestaat = staaf >= 1 && staaf <= model().AantalStaven;
+  StringGrid1->ZetCel(1, rij, bestaat ? StrFixed(InvloedStaafLengte(model(), staaf), 7, 3) : "");
+  StringGrid1->ZetCel(2, rij, bestaat ? IntToStr(model().StaafKnopen[staaf - 1][0]) : "");
+}
+
+void InvloedslijnenVenster::VulLijnen() {
+  const int n = static_cast<int>(in_.lijnen.size());
+  MaskEdit1->setText(QString::number(n));
+  StringGrid1->SetRowCount(std::max(n, 1) + kEersteRij);
+  for (int k = 0; k < std::max(n, 1); ++k) {
+    const int rij = k + kEersteRij;
+    StringGrid1->ZetCel(0, rij, IntToStr(k + 1));
+    const bool in = k < n;
+    StringGrid1->ZetCel(3, rij, in && in_.lijnen[k].first != 0 ? IntToStr(in_.lijnen[k].first) : "");
+    StringGrid1->ZetCel(4, rij, in && !fout1_.count({4, rij}) ? FloatToStr(in_.lijnen[k].second) : "");
+    VulStaafGegevens(rij);
+  }
+}
+
+void InvloedslijnenVenster::VulTrein() {
+  const int n = static_cast<int>(in_.trein.size());
+  MaskEdit2->setText(QString::number(n));
+  StringGrid2->SetRowCount(std::max(n, 1) + kEersteRij);
+  for (int k = 0; k < std::max(n, 1); ++k) {
+    const int rij = k + kEersteRij;
+    StringGrid2->ZetCel(0, rij, IntToStr(k + 1));
+    const bool in = k < n;
+    StringGrid2->ZetCel(1, rij, in ? FloatToStr(in_.trein[k].plaats) : "");
+    StringGrid2->ZetCel(2, rij, in ? FloatToStr(in_.trein[k].grootte) : "");
+  }
+}
+
+void InvloedslijnenVenster::ZetAantalLijnen(int n) {
+  if (n > MaxAantalInvloedslijnen) {
+    n = MaxAantalInvloedslijnen;
+    MaskEdit1->setText(QString::number(n));
+    ToonFout(T(1321) + IntToStr(MaxAantalInvloedslijnen));
+  }
+  n = std::max(n, 0);
+  in_.lijnen.resize(static_cast<std::size_t>(n), {0, 0.0});
+  std::erase_if(fout1_, [n](const auto& c) { return c.second - kEersteRij >= n; });
+  VulLijnen();
+}
+
+void InvloedslijnenVenster::ZetAantalLasten(int n) {
+  if (n > MaxAantalLastStelsels) {
+    n = MaxAantalLastStelsels;
+    MaskEdit2->setText(QString::number(n));
+    ToonFout(T(1331) + IntToStr(MaxAantalLastStelsels));
+  }
+  n = std::max(n, 1);
+  in_.trein.resize(static_cast<std::size_t>(n), PuntLastTrein{0, 1.0});
+  std::erase_if(fout2_, [n](const auto& c) { return c.second - kEersteRij >= n; });
+  VulTrein();
+}
+
+void InvloedslijnenVenster::MaskEdit1Exit() {
+  int n = 0;
+  if (!ParseInteger(MaskEdit1->text().toStdString(), n)) n = static_cast<int>(in_.lijnen.size());
+  if (n < 0) {
+    ToonFout(T(1320));
+    n = 0;
+  }
+  ZetAantalLijnen(n);
+}
+
+void InvloedslijnenVenster::MaskEdit2Exit() {
+  int n = 0;
+  if (!ParseInteger(MaskEdit2->text().toStdString(), n)) n = static_cast<int>(in_.trein.size());
+  if (n < 1) {
+    ToonFout(T(1326));
+    n = 1;
+  }
+  ZetAantalLasten(n);
+}
+
+// ---- Editing ---------------------------------------------------------------------------------
+
+void InvloedslijnenVenster::CelBewerkt(StringGrid* g, int kol, int rij, const std::string& tekst) {
+  const int k = rij - kEersteRij;
+  if (g == StringGrid1) {
+    if (k < 0 || k >= static_cast<int>(in_.lijnen.size())) return;
+    fout1_.erase({kol, rij});
+    if (kol == 3) {
+      int staaf = 0;
+      if (tekst.find_first_not_of(' ') == std::string::npos) staaf = 0;
+      else if (!ParseInteger(tekst, staaf)) fout1_.insert({kol, rij});
+      in_.lijnen[k].first = staaf;
+      VulStaafGegevens(rij);
+      MarkeerInGeometrieVenster2D(0, staaf);
+    } else if (kol == 4) {
+      double x = 0;
+      if (!ParseCellReal(tekst, x)) fout1_.insert({kol, rij});
+      else in_.lijnen[k].second = x;
+    }
+  } else {
+    if (k < 0 || k >= static_cast<int>(in_.trein.size())) return;
+    fout2_.erase({kol, rij});
+    double x = 0;
+    if (!ParseCellReal(tekst, x)) fout2_.insert({kol, rij});
+    else if (kol == 1) in_.trein[k].plaats = x;
+    else if (kol == 2) in_.trein[k].grootte = x;
+  }
+}
+
+void InvloedslijnenVenster::UndoButtonClick() {
+  if (const UndoRedoStap* s = undo1_.Undo())
+    for (const auto& c : *s) StringGrid1->ZetCel(c.ACol, c.ARow, c.ValueUndo), CelBewerkt(StringGrid1, c.ACol, c.ARow, c.ValueUndo);
+}
+void InvloedslijnenVenster::RedoButtonClick() {
+  if (const UndoRedoStap* s = undo1_.Redo())
+    for (const auto& c : *s) StringGrid1->ZetCel(c.ACol, c.ARow, c.ValueRedo), CelBewerkt(StringGrid1, c.ACol, c.ARow, c.ValueRedo);
+}
+void InvloedslijnenVenster::UndoButton1Click() {
+  if (const UndoRedoStap* s = undo2_.Undo())
+    for (const auto& c : *s) StringGrid2->ZetCel(c.ACol, c.ARow, c.ValueUndo), CelBewerkt(StringGrid2, c.ACol, c.ARow, c.ValueUndo);
+}
+void InvloedslijnenVenster::RedoButton1Click() {
+  if (const UndoRedoStap* s = undo2_.Redo())
+    for (const auto& c : *s) StringGrid2->ZetCel(c.ACol, c.ARow, c.ValueRedo), CelBewerkt(StringGrid2, c.ACol, c.ARow, c.ValueRedo);
+}
+
+std::string InvloedslijnenVenster::OnleesbareCel() const {
+  if (!fout1_.empty()) {
+    const auto [kol, rij] = *fout1_.begin();
+    return "Influence line " + std::to_string(rij - kEersteRij + 1) + ": the " + (kol == 3 ? "beam number" : "place") +
+           " \"" + StringGrid1->Cel(kol, rij) + "\" is not a number.";
+  }
+  if (!fout2_.empty()) {
+    const auto [kol, rij] = *fout2_.begin();
+    return "Point load " + std::to_string(rij - kEersteRij + 1) + ": the " + (kol == 1 ? "place" : "value") + " \"" +
+           StringGrid2->Cel(kol, rij) + "\" is not a number.";
+  }
+  return {};
+}
+
+void InvloedslijnenVenster::ToonFout(const std::string& tekst) {
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+  shell_.Fout(tekst);
+}
+
+// ---- OK, Cancel, files -----------------------------------------------------------------------
+
+void InvloedslijnenVenster::BitBtn1Click() {
+  try {
+    StringGrid1->SluitEditor();
+    StringGrid2->SluitEditor();
+    in_.sneden = MaskEdit3->text().toStdString();
+    in_.omgekeerd = CheckBox1->isChecked();
+    std::string fout = OnleesbareCel();
+    if (fout.empty()) fout = ControleerInvloedslijnInvoer(model(), in_, instellingen().TaalOffset);
+    if (!fout.empty()) {
+      ToonFout(fout);
+      return;
+    }
+    for (const std::string& w : ZetInvloedslijnInvoer(model(), in_, instellingen().TaalOffset)) shell_.Waarschuwing(w);
+    sessie().Weggeschreven = false;
+    shell_.Herteken();
+    EmergencyClose = false;
+    if (Ingevoerd) Ingevoerd();
+    SluitVenster(this);
+  } catch (const std::exception& e) {
+    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(e, shell_, 0);
+  }
+}
+
+void InvloedslijnenVenster::BitBtn2Click() {
+  EmergencyClose = false;
+  SluitVenster(this);
+}
+
+bool InvloedslijnenVenster::LeesTrein(const std::string& pad) {
+  if (!IsIvlBestand(pad)) {
+    ToonFout(T(1343));
+    return false;
+  }
+  try {
+    const auto trein = LeesLastStelsel(pad);
+    in_.trein = trein;
+    fout2_.clear();
+    undo2_.Wis();
+    VulTrein();
+    return true;
+  } catch (const std::exception& e) {
+    ToonFout(e.what());
+    return false;
+  }
+}
+
+bool InvloedslijnenVenster::SchrijfTrein(const std::string& pad) {
+  if (!IsIvlBestand(pad)) {
+    ToonFout(T(1343));
+    return false;
+  }
+  StringGrid2->SluitEditor();
+  if (!fout2_.empty()) {
+    ToonFout(OnleesbareCel());
+    return false;
+  }
+  try {
+    SchrijfLastStelsel(pad, in_.trein, model().Eenheden, instellingen().TaalOffset);
+    return true;
+  } catch (const std::exception& e) {
+    ToonFout(e.what());
+    return false;
+  }
+}
+
+void InvloedslijnenVenster::BitBtn4Click() {
+  const std::string pad = KiesBestand ? KiesBestand(this, false) : std::string();
+  if (!pad.empty()) LeesTrein(pad);
+}
+
+void InvloedslijnenVenster::BitBtn5Click() {
+  const std::string pad = KiesBestand ? KiesBestand(this, true) : std::string();
+  if (!pad.empty()) SchrijfTrein(pad);
+}
+
+void InvloedslijnenVenster::closeEvent(QCloseEvent* e) {
+  try {
+    if (EmergencyClose && !shell_.VraagJaNee(T(4430), BoxSoort::Waarschuwing)) {
+      e->ignore();
+      return;
+    }
+    EmergencyClose = true;
+    MarkeerInGeometrieVenster2D(0, 0);
+    SluitGeometrieVenster2D();
+    if (MenuItemAan) MenuItemAan(true);
+    QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
+    BewaarVensterPositie(doel ? doel : this, "Form84");
+  } catch (const std::exception& fout) {
+    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(fout, shell_, 0);
+  }
+  e->accept();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// TForm84: the definition of the 2D influence lines. The lines (StringGrid1: bar and place
+// from its node I, with the bar's length and begin node beside them), the load train
+// (StringGrid2: place and value of each point load), the sections per bar, the walking
+// direction, and reading and writing the train as an ".IVL" file. The window edits a
+// working copy; OK checks it (texts 1320 to 1326, 1331 in that order) and writes it into the
+// model in one step; Cancel drops it. Closing by the title bar asks first (text 4430).
+// Ctrl+Z and Ctrl+Y in a grid undo and redo its cell edits.
+
+#include <QWidget>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/undoredo.h"
+#include "influencelines/invloedslijninvoer.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QToolButton;
+class Shell;
+class StringGrid;
+
+class InvloedslijnenVenster : public QWidget {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static InvloedslijnenVenster* Form84;
+
+  explicit InvloedslijnenVenster(Shell& shell, QWidget* parent = nullptr);
+  ~InvloedslijnenVenster() override;
+
+  /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
+  /// position and turns its menu item off.
+  QMdiSubWindow* Toon(QMdiArea* werkblad);
+
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+  void BitBtn4Click();  // read the load train
+  void BitBtn5Click();  // write the load train
+  /// The line count (MaskEdit1) and the point-load count (MaskEdit2) taken from their
+  /// fields: above 50 (10) the field returns to the limit with text 1321 (1331).
+  void MaskEdit1Exit();
+  void MaskEdit2Exit();
+  void UndoButtonClick();
+  void RedoButtonClick();
+  void UndoButton1Click();
+  void RedoButton1Click();
+
+  /// Reads the train from `pad` into the window (the extension test first): a refused file
+  /// changes nothing and is named in an error box. False when nothing was read.
+  bool LeesTrein(const std::string& pad);
+  /// Writes the window's train to `pad` (the extension test first); a failure is shown.
+  bool SchrijfTrein(const std::string& pad);
+
+  /// The file chooser of BitBtn4 (false) and BitBtn5 (true); "" when the user cancelled.
+  /// The program leaves the file dialog in it; tests set their own.
+  static std::function<std::string(QWidget* venster, bool opslaan)> KiesBestand;
+
+  /// Called with false when the window opens and with true when it closes: the menu item.
+  std::function<void(bool aan)> MenuItemAan;
+  /// Called by an OK that passed: the menu item's check mark.
+  std::function<void()> Ingevoerd;
+
+  bool EmergencyClose = true;
+
+  StringGrid* StringGrid1 = nullptr;  // influence lines
+  StringGrid* StringGrid2 = nullptr;  // point loads of the train
+  QLineEdit* MaskEdit1 = nullptr;     // number of influence lines
+  QLineEdit* MaskEdit2 = nullptr;     // number of point loads
+  QLineEdit* MaskEdit3 = nullptr;     // sections per bar
+  QToolButton* SpinButton1Up = nullptr;
+  QToolButton* SpinButton1Down = nullptr;
+  QToolButton* SpinButton2Up = nullptr;
+  QToolButton* SpinButton2Down = nullptr;
+  QCheckBox* CheckBox1 = nullptr;     // the train also walks against the bar axis
+  QLabel* Label10 = nullptr;          // the number of bars
+  QPushButton* UndoButton = nullptr;
+  QPushButton* RedoButton = nullptr;
+  QPushButton* UndoButton1 = nullptr;
+  QPushButton* RedoButton1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;     // OK
+  QPushButton* BitBtn2 = nullptr;     // Cancel
+  QPushButton* BitBtn3 = nullptr;     // Help
+  QPushButton* BitBtn4 = nullptr;     // read the train
+  QPushButton* BitBtn5 = nullptr;     // write the train
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void VulLijnen();
+  void VulTrein();
+  void ZetAantalLijnen(int n);
+  void ZetAantalLasten(int n);
+  /// A cell of either grid was edited: the working copy follows when its text reads.
+  void CelBewerkt(StringGrid* g, int kol, int rij, const std::string& tekst);
+  void VulStaafGegevens(int rij);
+  /// The refusal of a cell that could not be read, "" when all were read.
+  std::string OnleesbareCel() const;
+  void ToonFout(const std::string& tekst);
+
+  Shell& shell_;
+  InvloedslijnInvoer in_;
+  std::set<std::pair<int, int>> fout1_, fout2_;  // unreadable cells (column, row)
+  UndoRedoLijst undo1_, undo2_;
+};

@@ -1,0 +1,235 @@
+#include "input2d/ui/beddingvenster2d.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/algemeen.h"
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/geometriehaken2d.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/beddingtabel.h"
+#include "input2d/regelcel.h"
+
+BeddingVenster2D* BeddingVenster2D::Form39 = nullptr;
+
+namespace {
+
+std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+
+// "kN/m2": a force per length squared.
+std::string BeddingEenheid(const Model& m) {
+  return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
+}
+
+}  // namespace
+
+BeddingVenster2D::BeddingVenster2D(Shell& shell, QWidget* parent)
+    : TabelVenster(shell, "Form39", ModelDeel::Bedding, 350, parent) {
+  Form39 = this;
+  setObjectName("TForm39");  // bars on elastic bedding
+  setWindowTitle(Q(Tekst(424)));
+  setToolTip(Q(Tekst(424)));
+
+  StringGrid1->SetFixedRows(2);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(3);
+  StringGrid1->ZetTekens(KolomBedStaaf, TekensCijfersMetSpatie);
+  StringGrid1->ZetTekens(KolomBedConstante, TekensGetalMetSpatie);
+  StringGrid1->SetColWidth(KolomBedStaaf, 90);
+  StringGrid1->SetColWidth(KolomBedConstante, 130);
+  StringGrid1->ZetRijSlepen(true);
+  StringGrid1->ZetNummerHint(Q(Tekst(440)));
+  StringGrid1->setToolTip(Q(Tekst(441)));
+
+  MaakTelVeld(432, 435, 0);
+  Label4Staven = new QLabel(Q(Tekst(433)), this);
+  Label4Staven->setObjectName("Label4");
+  Label5Staven = new QLabel(Q(StrInt(model().AantalStaven, 3)), this);
+  Label5Staven->setObjectName("Label5");
+  Paneel()->addWidget(Label4Staven);
+  Paneel()->addWidget(Label5Staven);
+  MaakInvoegVerwijder(430, 426, 431, 426);
+  Button22 = MaakGelijkKnop("Button22", KolomBedConstante);
+  Button22->setToolTip(Q(Tekst(438)));
+  BitBtn4 = new QPushButton(Q(Tekst(429)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  Paneel()->addWidget(BitBtn4);
+  connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster2D::BitBtn4Click);
+  MaakUndoRedo();
+  MaakKlembordNoot();
+
+  connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
+    const int r = rij - EersteDataRij() + 1;
+    const auto& s = model().Bedding.BeddingStaafNr;
+    if (r >= 1 && r <= model().AantalBeddingStaven && Idx(r - 1) < s.size()) MarkeerInGeometrieVenster2D(0, s[Idx(r - 1)]);
+  });
+
+  OpenBeddingTabel(model());
+  Afronden();
+}
+
+BeddingVenster2D::~BeddingVenster2D() {
+  if (Generator) Generator->close();
+  if (Form39 == this) Form39 = nullptr;
+}
+
+void BeddingVenster2D::Vullen() {
+  Model& m = model();
+  OpenBeddingTabel(m);
+  StringGrid1->SetCells(0, 0, Q(Tekst(408)));
+  StringGrid1->SetCells(KolomBedStaaf, 0, Q(Tekst(347)));
+  StringGrid1->SetCells(KolomBedStaaf, 1, "   [-]");
+  StringGrid1->SetCells(KolomBedConstante, 0, Q(Tekst(409)));
+  StringGrid1->SetCells(KolomBedConstante, 1, Q("  [" + BeddingEenheid(m) + "]"));
+  const int n = m.AantalBeddingStaven;
+  StringGrid1->SetRowCount(std::max(n, 1) + 2);
+  for (int r = 1; r <= std::max(n, 1); ++r) {
+    StringGrid1->ZetCel(0, r + 1, r <= n ? StrInt(r, 5) : std::string());
+    for (int k : {KolomBedStaaf, KolomBedConstante}) StringGrid1->ZetCel(k, r + 1, BeddingCelTekst(m, r, k));
+  }
+  vulKopie_ = m.Bedding;
+  ZetTelVeld(n);
+  VulKeuzeLijsten();
+  Label5Staven->setText(Q(StrInt(m.AantalStaven, 3)));
+  Button22->setEnabled(n >= 2);
+  BitBtn4->setEnabled(m.AantalStaven > 0);
+}
+
+bool BeddingVenster2D::SchrijfCel(int kol, int rij, const std::string& tekst) {
+  Model& m = model();
+  const int r = rij - 1;
+  // Typing into the empty table makes its first row.
+  if (m.AantalBeddingStaven == 0 && r == 1) {
+    ZetAantalBedding(m, 1);
+    ZetTelVeld(1);
+    StringGrid1->ZetCel(0, rij, StrInt(1, 5));
+  }
+  return SchrijfBeddingCel(m, r, kol, tekst);
+}
+
+void BeddingVenster2D::HerstelCel(int kol, int rij) {
+  Model& m = model();
+  const int r = rij - 1;
+  if (r < 1 || r > m.AantalBeddingStaven) return;
+  OpenBeddingTabel(m);
+  const auto i = Idx(r - 1);
+  if (i < vulKopie_.BeddingStaafNr.size()) m.Bedding.BeddingStaafNr[i] = vulKopie_.BeddingStaafNr[i];
+  if (i < vulKopie_.BeddingGrootte.size()) m.Bedding.BeddingGrootte[i] = vulKopie_.BeddingGrootte[i];
+  OpenBeddingTabel(m);
+  for (int k : {KolomBedStaaf, KolomBedConstante})
+    if (k != kol && IsBewerkt(k, rij)) SchrijfBeddingCel(m, r, k, StringGrid1->Cel(k, rij));
+}
+
+std::string BeddingVenster2D::CelFout(int kol, int rij, const std::string& tekst) const {
+  const int r = rij - 1;
+  if (r > model().AantalBeddingStaven) return {};  // a row the count no longer holds
+  const std::string kop = Bijgesneden(StringGrid1->Cel(kol, 0)) + " " + Bijgesneden(StringGrid1->Cel(kol, 1));
+  return BeddingCelFout(model(), r, kol, kop, tekst, instellingen().TaalOffset);
+}
+
+void BeddingVenster2D::KopieerWaarde(int kol, int bron, int doel) { KopieerBeddingWaarde(model(), kol, bron - 1, doel - 1); }
+
+void BeddingVenster2D::KopieerRij(int bron, int doel) { KopieerBeddingConstante(model(), bron - 1, doel - 1); }
+
+int BeddingVenster2D::Aantal() const { return model().AantalBeddingStaven; }
+
+void BeddingVenster2D::ZetAantal(int n) {
+  Model& m = model();
+  if (n > m.AantalStaven) {
+    // More rows than bars: as many as there are bars.
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(Tekst(406) + StrInt(m.AantalStaven, 3) + Tekst(407));
+    n = m.AantalStaven;
+  }
+  ZetAantalBedding(m, n);
+}
+
+void BeddingVenster2D::Invoegen(int k) {
+  if (!BeddingRijInvoegen(model(), k)) {
+    shell().Fout(Tekst(4414));
+    return;
+  }
+  StringGrid1Enter();
+  StringGrid1->MarkeerRijNummer(k);
+}
+
+void BeddingVenster2D::Verwijderen(int k) {
+  Model& m = model();
+  if (!BeddingRijVerwijderen(m, k)) {
+    shell().Fout(RegelCelFoutTekst(instellingen().TaalOffset, k, Tekst(431), std::to_string(k), CelFoutSoort::BuitenBereik,
+                                   m.AantalBeddingStaven));
+    return;
+  }
+  StringGrid1Enter();
+}
+
+void BeddingVenster2D::BitBtn4Click() {
+  Veilig([this] {
+    if (Generator) Generator->close();
+    Generator = new BeddingGenerator2D(shell(), this);
+    Generator->Gesloten = [this] { Generator = nullptr; };
+    Generator->Toon();
+  });
+}
+
+bool BeddingVenster2D::OKUitvoeren() {
+  const auto fouten = ControleerBedding(model(), instellingen().TaalOffset);
+  for (const std::string& f : fouten) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(f);
+  }
+  return fouten.empty();
+}
+
+void BeddingVenster2D::BijSluiten() {
+  if (Generator) Generator->close();
+  SluitGeometrieVenster2D();
+}
+
+// ---- BeddingGenerator2D ---------------------------------------------------------------------------------
+
+BeddingGenerator2D::BeddingGenerator2D(Shell& shell, BeddingVenster2D* eigenaar)
+    : GeneratorVenster(shell, eigenaar, "Form40", false, 1632, 1023, 433, 1140), eigenaar_(eigenaar) {
+  setObjectName("TForm40");
+  setWindowTitle(Q(Tekst(942)));
+  setToolTip(Q(Tekst(942)));
+  Label4 = new QLabel(Q(Bijgesneden(Tekst(946)) + " [" + BeddingEenheid(model()) + "]"), this);
+  Label4->setObjectName("Label4");
+  MaskEdit4 = new QLineEdit(Q(instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0)
+                                                                   : FloatToStrF(0.0, FloatFormat::Fixed, 10, 3)),
+                            this);
+  MaskEdit4->setObjectName("MaskEdit4");
+  Velden()->addWidget(Label4, 0, 0);
+  Velden()->addWidget(MaskEdit4, 0, 1);
+  connect(MaskEdit4, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
+    if (s != t) MaskEdit4->setText(s);
+  });
+  ZetVolleLijst();
+}
+
+std::string BeddingGenerator2D::ControleerWaarden() {
+  Model proef;  // the value's refusal alone, before the list is read
+  return GenereerBedding(proef, {}, MaskEdit4->text().toStdString(), instellingen().TaalOffset);
+}
+
+bool BeddingGenerator2D::Genereer(const std::vector<int>& lijst) {
+  const std::string fout = GenereerBedding(model(), lijst, MaskEdit4->text().toStdString(), instellingen().TaalOffset);
+  if (!fout.empty()) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(fout);
+    return false;
+  }
+  if (eigenaar_) eigenaar_->StringGrid1Enter();
+  MeldGegenereerd(954, static_cast<int>(lijst.size()));
+  return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// TForm39: the table of bars on elastic bedding of a 2D model. Per row a bar and its
+// bedding constant. The count field with its arrows, insert and remove by position,
+// "Gelijk ^", undo and redo, the clipboard keys, row drag (the constant only) and the
+// generator BeddingGenerator2D. Its OK refuses a cell that cannot be read, a bar that is no bar of the
+// model, a constant of 0 or less, a bar that is not prismatic or is tension-only, and a bar
+// named twice.
+
+#include "core/modelkoppelingen.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/generatorvenster.h"
+
+class BeddingGenerator2D;
+
+class BeddingVenster2D : public TabelVenster {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static BeddingVenster2D* Form39;
+
+  explicit BeddingVenster2D(Shell& shell, QWidget* parent = nullptr);
+  ~BeddingVenster2D() override;
+
+  /// Opens the generator (an open one is replaced).
+  void BitBtn4Click();
+
+  QPushButton* Button22 = nullptr;  // "Gelijk ^" of the constant
+  QPushButton* BitBtn4 = nullptr;   // "Generation"
+  QLabel* Label4Staven = nullptr;   // "Number of beams:"
+  QLabel* Label5Staven = nullptr;   // the number of bars
+  BeddingGenerator2D* Generator = nullptr;
+
+ protected:
+  int EersteDataRij() const override { return 2; }
+  void Vullen() override;
+  bool SchrijfCel(int kol, int rij, const std::string& tekst) override;
+  void HerstelCel(int kol, int rij) override;
+  std::string CelFout(int kol, int rij, const std::string& tekst) const override;
+  void KopieerWaarde(int kol, int bron, int doel) override;
+  void KopieerRij(int bron, int doel) override;
+  bool OKUitvoeren() override;
+  int Aantal() const override;
+  void ZetAantal(int n) override;
+  void Invoegen(int k) override;
+  void Verwijderen(int k) override;
+  void BijSluiten() override;
+
+ private:
+  BeddingConstant vulKopie_;  // the rows at the last fill
+};
+
+/// TForm40: the generator of bedded bars: a row appended for every bar of a list, with one
+/// constant.
+class BeddingGenerator2D : public GeneratorVenster {
+  Q_OBJECT
+ public:
+  BeddingGenerator2D(Shell& shell, BeddingVenster2D* eigenaar);
+
+  QLabel* Label4 = nullptr;        // "Spring constant [kN/m2]"
+  QLineEdit* MaskEdit4 = nullptr;  // the constant
+
+ protected:
+  std::string ControleerWaarden() override;
+  bool Genereer(const std::vector<int>& lijst) override;
+
+ private:
+  BeddingVenster2D* eigenaar_;
+};

@@ -1,0 +1,222 @@
+#include "input2d/ui/excentriciteitenvenster2d.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/algemeen.h"
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/modeltypes.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/geometriehaken2d.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/excentriciteitentabel.h"
+
+ExcentriciteitenVenster2D* ExcentriciteitenVenster2D::Form21 = nullptr;
+int ExcentriciteitenGenerator2D::KeuzeIndex = 0;
+
+namespace {
+constexpr int OffsetKolommen[4] = {KolomExcXI, KolomExcYI, KolomExcXJ, KolomExcYJ};
+}  // namespace
+
+ExcentriciteitenVenster2D::ExcentriciteitenVenster2D(Shell& shell, QWidget* parent)
+    : TabelVenster(shell, "Form21", ModelDeel::Excentriciteiten, 335, parent) {
+  Form21 = this;
+  setObjectName("TForm21");  // eccentric connections
+  setWindowTitle(Q(Tekst(930)));
+  setToolTip(Q(Tekst(931)));
+
+  StringGrid1->SetFixedRows(2);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(7);
+  for (int k : OffsetKolommen) {
+    StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
+    StringGrid1->SetColWidth(k, 110);
+  }
+  for (int k : {KolomExcKnoopI, KolomExcKnoopJ}) {
+    StringGrid1->ZetAlleenLezen(k);
+    StringGrid1->SetColWidth(k, 70);
+  }
+  StringGrid1->ZetRijSlepen(true);
+  StringGrid1->ZetNummerHint(Q(Tekst(440)));
+  StringGrid1->setToolTip(Q(Tekst(936) + Tekst(4944)));
+
+  Label7 = new QLabel(Q(Tekst(932)), this);
+  Label7->setObjectName("Label7");
+  Label7->setWordWrap(true);
+  Label9 = new QLabel(Q(Tekst(436)), this);
+  Label9->setObjectName("Label9");
+  for (QLabel* l : {Label7, Label9}) Paneel()->addWidget(l);
+
+  Button1 = new QPushButton(Q(Tekst(935)), this);
+  Button1->setObjectName("Button1");
+  Paneel()->addWidget(Button1);
+  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::Button1Click);
+  BitBtn4 = new QPushButton(Q(Tekst(429)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  Paneel()->addWidget(BitBtn4);
+  connect(BitBtn4, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::BitBtn4Click);
+  MaakUndoRedo();
+  MaakKlembordNoot();
+
+  connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij - 1); });
+
+  OpenExcentriciteitenTabel(model());
+  Afronden();
+}
+
+ExcentriciteitenVenster2D::~ExcentriciteitenVenster2D() {
+  if (Generator) Generator->close();
+  if (Form21 == this) Form21 = nullptr;
+}
+
+void ExcentriciteitenVenster2D::Vullen() {
+  Model& m = model();
+  OpenExcentriciteitenTabel(m);
+  const QString eenheid = Q("  [" + LengteEenheidTekst(m.Eenheden) + "]");
+  StringGrid1->SetCells(0, 1, Q(Tekst(347)));
+  StringGrid1->SetCells(KolomExcKnoopI, 0, Q(Tekst(864)));
+  StringGrid1->SetCells(KolomExcKnoopJ, 0, Q(Tekst(865)));
+  for (int k : {KolomExcKnoopI, KolomExcKnoopJ}) StringGrid1->SetCells(k, 1, "  [-]");
+  for (int k : {KolomExcXI, KolomExcXJ}) StringGrid1->SetCells(k, 0, Q(Tekst(370)));
+  for (int k : {KolomExcYI, KolomExcYJ}) StringGrid1->SetCells(k, 0, Q(Tekst(371)));
+  for (int k : OffsetKolommen) StringGrid1->SetCells(k, 1, eenheid);
+  const int n = std::max(m.AantalStaven, 1);
+  StringGrid1->SetRowCount(n + 2);
+  for (int b = 1; b <= n; ++b) {
+    const int rij = b + 1;
+    StringGrid1->ZetCel(0, rij, StrInt(b, 7));
+    if (b > m.AantalStaven) continue;
+    const auto knopen = StaafKnopenVan(m, b);
+    StringGrid1->ZetCel(KolomExcKnoopI, rij, StrInt(knopen[0], 6));
+    StringGrid1->ZetCel(KolomExcKnoopJ, rij, StrInt(knopen[1], 6));
+    for (int k : OffsetKolommen) StringGrid1->ZetCel(k, rij, ExcentriciteitCelTekst(m, b, k));
+  }
+  vulKopie_ = m.Excentriciteiten;
+  if (BitBtn4) BitBtn4->setEnabled(m.AantalStaven > 0 && Generator == nullptr);
+}
+
+bool ExcentriciteitenVenster2D::SchrijfCel(int kol, int rij, const std::string& tekst) {
+  return SchrijfExcentriciteitCel(model(), rij - 1, kol, tekst);
+}
+
+void ExcentriciteitenVenster2D::HerstelCel(int kol, int rij) {
+  // The bar's row as at the last fill, then the row's other edited cells again.
+  Model& m = model();
+  const int staaf = rij - 1;
+  const std::size_t i = static_cast<std::size_t>(staaf - 1);
+  OpenExcentriciteitenTabel(m);
+  if (staaf >= 1 && i < vulKopie_.size() && i < m.Excentriciteiten.size()) m.Excentriciteiten[i] = vulKopie_[i];
+  OpenExcentriciteitenTabel(m);
+  for (int k : OffsetKolommen) {
+    if (k == kol || !IsBewerkt(k, rij)) continue;
+    SchrijfExcentriciteitCel(m, staaf, k, StringGrid1->Cel(k, rij));
+  }
+}
+
+std::string ExcentriciteitenVenster2D::CelFout(int kol, int rij, const std::string& tekst) const {
+  if (ExcentriciteitIndex(kol) < 0) return {};
+  const std::string kop = Bijgesneden(StringGrid1->Cel(kol, 0)) + StringGrid1->Cel(kol, 1);
+  return ExcentriciteitCelFout(instellingen().TaalOffset, rij - 1, kop, tekst);
+}
+
+void ExcentriciteitenVenster2D::KopieerRij(int bron, int doel) { KopieerExcentriciteitRij(model(), bron - 1, doel - 1); }
+
+void ExcentriciteitenVenster2D::Button1Click() {
+  Veilig([this] {
+    AlleExcentriciteitenNul(model());
+    StringGrid1Enter();
+    Herteken();
+  });
+}
+
+void ExcentriciteitenVenster2D::BitBtn4Click() {
+  Veilig([this] {
+    if (Generator) Generator->close();
+    ExcentriciteitenGenerator2D::KeuzeIndex = 0;
+    Generator = new ExcentriciteitenGenerator2D(shell(), this);
+    Generator->Gesloten = [this] {
+      Generator = nullptr;
+      if (BitBtn4) BitBtn4->setEnabled(model().AantalStaven > 0);
+    };
+    BitBtn4->setEnabled(false);
+    Generator->Toon();
+  });
+}
+
+void ExcentriciteitenVenster2D::BijSluiten() {
+  if (Generator) Generator->close();
+  SluitGeometrieVenster2D();
+}
+
+// ---- ExcentriciteitenGenerator2D ---------------------------------------------------------------------------------
+
+ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster2D* eigenaar)
+    : GeneratorVenster(shell, eigenaar, "Form22", false, 1632, 1023, 433, 1210), eigenaar_(eigenaar) {
+  setObjectName("TForm22");
+  setWindowTitle(Q(Tekst(1159)));
+
+  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  auto* kolom = new QVBoxLayout(RadioGroup1);
+  Keuze = new QButtonGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    auto* r = new QRadioButton(Q(Tekst(1155 + i)), RadioGroup1);
+    r->setObjectName(QString("RadioButton%1").arg(i + 1));
+    Keuze->addButton(r, i);
+    kolom->addWidget(r);
+  }
+  Label3 = new QLabel(this);
+  Label3->setObjectName("Label3");
+  MaskEdit3 = new QLineEdit(QString::fromStdString(FormatFloat("0.0000", 0.0)).rightJustified(8), this);
+  MaskEdit3->setObjectName("MaskEdit3");
+  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
+  Velden()->addWidget(Label3, 1, 0);
+  Velden()->addWidget(MaskEdit3, 1, 1);
+  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
+    if (s != t) MaskEdit3->setText(s);
+  });
+  connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
+    KeuzeIndex = id;
+    KeuzeGewijzigd();
+  });
+  Keuze->button(KeuzeIndex)->setChecked(true);
+  KeuzeGewijzigd();
+  ZetVolleLijst();
+}
+
+void ExcentriciteitenGenerator2D::KeuzeGewijzigd() {
+  Label3->setText(Q(Bijgesneden(Tekst(1155 + KeuzeIndex)) + " [" + LengteEenheidTekst(model().Eenheden) + "]"));
+}
+
+std::string ExcentriciteitenGenerator2D::ControleerWaarden() {
+  // The value's refusal comes before the list is read; an empty list writes nothing.
+  return GenereerExcentriciteiten(model(), {}, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset);
+}
+
+bool ExcentriciteitenGenerator2D::Genereer(const std::vector<int>& lijst) {
+  const std::string fout =
+      GenereerExcentriciteiten(model(), lijst, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset);
+  if (!fout.empty()) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(fout);
+    return false;
+  }
+  if (eigenaar_) {
+    eigenaar_->StringGrid1Enter();
+    eigenaar_->StringGrid1->setFocus();
+  }
+  MeldGegenereerd(1154, static_cast<int>(lijst.size()));
+  return true;
+}

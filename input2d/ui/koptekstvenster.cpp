@@ -1,0 +1,119 @@
+#include "input2d/ui/koptekstvenster.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/sessie.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/tabelvenster.h"
+#include "input2d/koptekst.h"
+
+KopTekstVenster* KopTekstVenster::Form7 = nullptr;
+
+namespace {
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+KopTekstVenster::KopTekstVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  Form7 = this;
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("TForm7");  // heading text
+  setWindowTitle(Q(T(2622)));
+  setToolTip(Q(T(2622)));
+  auto* buiten = new QVBoxLayout(this);
+  Label1 = new QLabel(Q(T(2623)), this);
+  Label1->setObjectName("Label1");
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setMinimumSize(420, 160);
+  Label2 = new QLabel(Q(T(436)), this);
+  Label2->setObjectName("Label2");
+  buiten->addWidget(Label1);
+  buiten->addWidget(Memo1, 1);
+  buiten->addWidget(Label2);
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addStretch(1);
+  BitBtn1 = new QPushButton("&OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
+  buiten->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &KopTekstVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &KopTekstVenster::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(305);
+  });
+
+  for (const std::string& r : KopTekstRegels(model().KopTekst)) Memo1->appendPlainText(Q(r));
+}
+
+KopTekstVenster::~KopTekstVenster() {
+  if (Form7 == this) Form7 = nullptr;
+}
+
+QMdiSubWindow* KopTekstVenster::Toon(QMdiArea* werkblad) {
+  if (MenuItemAan) MenuItemAan(false);
+  QWidget* doel = this;
+  QMdiSubWindow* sub = nullptr;
+  if (werkblad) {
+    sub = werkblad->addSubWindow(this);
+    doel = sub;
+  }
+  doel->resize(doel->sizeHint().expandedTo(doel->size()));
+  HerstelVensterPositie(doel, "Form7");
+  doel->show();
+  Memo1->setFocus();
+  return sub;
+}
+
+void KopTekstVenster::BitBtn1Click() {
+  try {
+    // Every line the memo holds, as typed (a wrapped line stays one line).
+    const QStringList regels = Memo1->toPlainText().split('\n');
+    std::vector<std::string> r;
+    for (const QString& q : regels) r.push_back(q.toStdString());
+    model().KopTekst = KopTekstUitRegels(r);
+    sessie().Weggeschreven = false;
+    EmergencyClose = false;
+    if (Ingevoerd) Ingevoerd();
+    close();
+  } catch (const std::exception& e) {
+    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(e, shell_, 0);
+  }
+}
+
+void KopTekstVenster::BitBtn2Click() {
+  EmergencyClose = false;
+  close();
+}
+
+void KopTekstVenster::closeEvent(QCloseEvent* e) {
+  try {
+    if (EmergencyClose && !shell_.VraagJaNee(T(4430), BoxSoort::Waarschuwing)) {
+      e->ignore();
+      return;
+    }
+    EmergencyClose = true;
+    if (MenuItemAan) MenuItemAan(true);
+    QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
+    BewaarVensterPositie(doel ? doel : this, "Form7");
+  } catch (const std::exception& fout) {
+    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(fout, shell_, 0);
+  }
+  e->accept();
+}

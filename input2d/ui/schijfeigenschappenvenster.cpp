@@ -1,0 +1,169 @@
+#include "input2d/ui/schijfeigenschappenvenster.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/sessie.h"
+#include "core/shell.h"
+#include "core/ui/geometriehaken2d.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tabelvenster.h"
+#include "input2d/schijfinvoer.h"
+
+SchijfEigenschappenVenster* SchijfEigenschappenVenster::Venster = nullptr;
+
+namespace {
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  Venster = this;
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("TKV2_SchijfEigenschappen");
+  setWindowTitle(Q(T(2506)));
+  Model& m = model();
+  auto* buiten = new QVBoxLayout(this);
+  StringGrid1 = new StringGrid(this);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->SetFixedRows(2);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(5);
+  const int S = std::max(m.AantalSchijven, 0);
+  StringGrid1->SetRowCount(std::max(S, 1) + 2);
+  StringGrid1->SetCells(0, 0, Q(T(2507)));
+  StringGrid1->SetCells(1, 0, Q(T(2508)));
+  StringGrid1->SetCells(2, 0, "E-modulus");
+  StringGrid1->SetCells(3, 0, "Poisson");
+  StringGrid1->SetCells(4, 0, Q(T(739)));
+  StringGrid1->SetCells(0, 1, " [-]");
+  for (int k = 1; k <= 4; ++k) {
+    StringGrid1->SetCells(k, 1, Q(SchijfEigenschapEenheid(m, k)));
+    StringGrid1->SetColWidth(k, 120);
+  }
+  if (S > 0) {
+    m.SchijfEigenschappen.resize(static_cast<std::size_t>(S));
+    vorig_ = m.SchijfEigenschappen;
+    for (int d = 1; d <= S; ++d) {
+      const auto& e = m.SchijfEigenschappen[d - 1];
+      StringGrid1->ZetCel(0, d + 1, StrInt(d, 3));
+      StringGrid1->ZetCel(1, d + 1, SchijfEigenschapTekst(1, e.Dikte));
+      StringGrid1->ZetCel(2, d + 1, SchijfEigenschapTekst(2, e.EMod));
+      StringGrid1->ZetCel(3, d + 1, SchijfEigenschapTekst(3, e.Poisson));
+      StringGrid1->ZetCel(4, d + 1, SchijfEigenschapTekst(4, e.Dichtheid));
+    }
+  } else {
+    for (int k = 1; k <= 4; ++k) StringGrid1->ZetAlleenLezen(k);
+  }
+  StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(std::min(S, 12) + 2));
+  buiten->addWidget(StringGrid1, 1);
+
+  RadioGroup1 = new QGroupBox(Q(T(2510)), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  auto* r = new QVBoxLayout(RadioGroup1);
+  Vlakspanning = new QRadioButton(Q(T(2511)), RadioGroup1);
+  Vlakspanning->setObjectName("RadioGroup1Item0");
+  Vlakvervorming = new QRadioButton(Q(T(2512)), RadioGroup1);
+  Vlakvervorming->setObjectName("RadioGroup1Item1");
+  r->addWidget(Vlakspanning);
+  r->addWidget(Vlakvervorming);
+  (m.SchijvenVlakspanning ? Vlakspanning : Vlakvervorming)->setChecked(true);
+  connect(Vlakspanning, &QRadioButton::toggled, this, [](bool aan) {
+    model().SchijvenVlakspanning = aan;
+    sessie().Weggeschreven = false;
+  });
+  buiten->addWidget(RadioGroup1);
+
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addStretch(1);
+  BitBtn1 = new QPushButton("&OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
+  buiten->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &SchijfEigenschappenVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &SchijfEigenschappenVenster::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(0);
+  });
+}
+
+SchijfEigenschappenVenster::~SchijfEigenschappenVenster() {
+  if (Venster == this) Venster = nullptr;
+}
+
+QMdiSubWindow* SchijfEigenschappenVenster::Toon(QMdiArea* werkblad) {
+  QWidget* doel = this;
+  QMdiSubWindow* sub = nullptr;
+  if (werkblad) {
+    sub = werkblad->addSubWindow(this);
+    doel = sub;
+  }
+  doel->resize(doel->sizeHint().expandedTo(doel->size()));
+  HerstelVensterPositie(doel, "KV2_SchijfEigenschappen");
+  doel->show();
+  StringGrid1->setFocus();
+  return sub;
+}
+
+void SchijfEigenschappenVenster::BitBtn1Click() {
+  try {
+    StringGrid1->SluitEditor();
+    Model& m = model();
+    const int S = std::min<int>(m.AantalSchijven, static_cast<int>(m.SchijfEigenschappen.size()));
+    std::vector<TypeSchijfEigenschappen> e(m.SchijfEigenschappen.begin(), m.SchijfEigenschappen.begin() + std::max(S, 0));
+    for (int d = 1; d <= S; ++d) {
+      double* velden[4] = {&e[d - 1].Dikte, &e[d - 1].EMod, &e[d - 1].Poisson, &e[d - 1].Dichtheid};
+      for (int k = 1; k <= 4; ++k)
+        if (!ParseCellReal(StringGrid1->Cel(k, d + 1), *velden[k - 1])) {
+          if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+          shell_.Fout(T(2507) + " " + IntToStr(d) + ", " + StringGrid1->Cel(k, 0) + ": \"" + StringGrid1->Cel(k, d + 1) +
+                      "\" is no number.");
+          return;
+        }
+    }
+    const std::string fout = ControleerSchijfEigenschappen(instellingen().TaalOffset, e);
+    if (!fout.empty()) {
+      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      shell_.Fout(fout);
+      return;
+    }
+    std::copy(e.begin(), e.end(), m.SchijfEigenschappen.begin());
+    sessie().Weggeschreven = false;
+    close();
+  } catch (const std::exception& f) {
+    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(f, shell_, 0);
+  }
+}
+
+void SchijfEigenschappenVenster::BitBtn2Click() {
+  Model& m = model();
+  for (std::size_t i = 0; i < vorig_.size() && i < m.SchijfEigenschappen.size(); ++i) m.SchijfEigenschappen[i] = vorig_[i];
+  close();
+}
+
+void SchijfEigenschappenVenster::closeEvent(QCloseEvent* e) {
+  try {
+    QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
+    BewaarVensterPositie(doel ? doel : this, "KV2_SchijfEigenschappen");
+    SluitGeometrieVenster2D();
+  } catch (const std::exception& fout) {
+    if (TabelVenster::FoutAfhandeling) TabelVenster::FoutAfhandeling(fout, shell_, 0);
+  }
+  e->accept();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// TKV2_SchijfEigenschappen: the material properties of the discs of a 2D model, per disc
+// thickness, E, Poisson's ratio and density, and plane stress or plane strain for all. OK
+// checks every disc (a cell that is no number, thickness or E not above 0, Poisson's ratio
+// outside 0 … < 0.5, a negative density) and only then writes the table into the model;
+// Cancel writes nothing. The plane stress choice takes effect at once.
+
+#include <QWidget>
+
+#include <vector>
+
+#include "core/modelschijven.h"
+
+class QGroupBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QRadioButton;
+class Shell;
+class StringGrid;
+
+class SchijfEigenschappenVenster : public QWidget {
+  Q_OBJECT
+ public:
+  static SchijfEigenschappenVenster* Venster;
+
+  explicit SchijfEigenschappenVenster(Shell& shell, QWidget* parent = nullptr);
+  ~SchijfEigenschappenVenster() override;
+  QMdiSubWindow* Toon(QMdiArea* werkblad);
+
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // Cancel
+
+  StringGrid* StringGrid1 = nullptr;
+  QGroupBox* RadioGroup1 = nullptr;
+  QRadioButton* Vlakspanning = nullptr;
+  QRadioButton* Vlakvervorming = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Shell& shell_;
+  std::vector<TypeSchijfEigenschappen> vorig_;  // `SchijfEigenschappenVorig`
+};

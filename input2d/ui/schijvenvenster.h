@@ -1,0 +1,93 @@
+#pragma once
+// TFormSchijfNumeriekInvoer: the discs of a 2D frame by node numbers: the number of discs,
+// per disc (a tab) its closed outline, its holes (a tab each), the mesh refinement and
+// whether the bars are connected to its mesh. "generate mesh" checks and meshes the
+// disc shown (a mesh that fails shows message 3681 with the reason); OK checks the
+// polygons of all discs; Cancel restores every disc as the window found it (outlines,
+// holes, refinements, bar flags, edge conditions and meshes).
+
+#include <QWidget>
+
+#include <vector>
+
+#include "core/modelschijven.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QSlider;
+class QTabBar;
+class QToolButton;
+class Shell;
+class StringGrid;
+
+/// Two small arrow buttons (the spin buttons): `Op` and `Neer` are their children.
+class SpinKnop : public QWidget {
+  Q_OBJECT
+ public:
+  SpinKnop(const QString& naam, QWidget* parent);
+  QToolButton *Op = nullptr, *Neer = nullptr;
+};
+
+class SchijvenVenster : public QWidget {
+  Q_OBJECT
+ public:
+  static SchijvenVenster* Venster;
+  /// The polygon check switch; it survives the window.
+  static bool ControleAan;
+
+  explicit SchijvenVenster(Shell& shell, QWidget* parent = nullptr);
+  ~SchijvenVenster() override;
+  QMdiSubWindow* Toon(QMdiArea* werkblad);
+
+  int Schijf() const;  ///< the disc shown, from 1; 0 without discs
+  int Gat() const;     ///< the hole shown, from 1; 0 without holes
+  void ZetAantalSchijven(int n);
+  void ZetAantalGaten(int n);
+  void ZetAantalPunten(int n);      ///< outline entries of the disc shown (at least 2)
+  void ZetAantalGatPunten(int n);   ///< entries of the hole shown
+  void SpeedButton1Click();  // generate mesh
+  void SpeedButton2Click();  // remove all
+  void BitBtn1Click();       // OK
+  void BitBtn2Click();       // Cancel
+
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+         *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Paneel = nullptr;
+  QLineEdit *MaskEdit1 = nullptr, *MaskEdit2 = nullptr, *Edit1 = nullptr, *Edit2 = nullptr;
+  SpinKnop *SpinButton1 = nullptr, *SpinButton2 = nullptr, *SpinButton3 = nullptr, *SpinButton4 = nullptr;
+  QTabBar *TabSet1 = nullptr, *TabSet2 = nullptr;
+  StringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr;
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+  QSlider* TrackBar1 = nullptr;
+  QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  /// The disc lists of the model, for Cancel.
+  struct Kopie {
+    int AantalSchijven = 0;
+    std::vector<TypeKnopenSchijven> SchijfKnopen;
+    std::vector<std::vector<TypeKnopenSchijven>> SchijfGaten;
+    std::vector<int> SchijfNetFijnheid;
+    std::vector<bool> SchijfNetAanStaven;
+    std::vector<TypePlotDriehoekenMesh> SchijfNetten;
+    bool SchijfNetGegenereerd = false;
+  };
+  void MaakPassend();
+  void ToonSchijf();
+  void ToonGat();
+  void VulGrid(StringGrid* g, const TypeKnopenSchijven& k);
+  void LeesGrid(StringGrid* g, TypeKnopenSchijven& k);
+  TypeKnopenSchijven* HuidigGat();
+  /// The polygon check of disc d with its messages; true when it passes.
+  bool Controleer(int d);
+  Shell& shell_;
+  Kopie kopie_;
+  bool vullen_ = false;
+};

@@ -1,0 +1,215 @@
+#include "input2d/ui/stavenvenster.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/nummering.h"
+#include "core/opleggingen2d.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/geometriehaken2d.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/knopentabel.h"
+#include "input2d/staventabel.h"
+
+StavenVenster* StavenVenster::Form2 = nullptr;
+
+namespace {
+bool Is3D() { return model().ProgrammaModus == "Kalvo3D"; }
+}  // namespace
+
+StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
+    : TabelVenster(shell, "Form2", NummeringsDelen, Is3D() ? 3010 : 315, parent) {
+  Form2 = this;
+  setObjectName("TForm2");  // bar table
+  setWindowTitle(Q(Tekst(2601)));
+  setToolTip(Q(Tekst(2601)));
+  ZonderKlembordToetsen();
+
+  StringGrid1->SetFixedRows(1);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(3);
+  StringGrid1->ZetTekens(KolomKnoopI, TekensCijfersMetSpatie);
+  StringGrid1->ZetTekens(KolomKnoopJ, TekensCijfersMetSpatie);
+  StringGrid1->setToolTip(Q(Tekst(513)));
+  StringGrid1->SetColWidth(KolomKnoopI, 140);
+  StringGrid1->SetColWidth(KolomKnoopJ, 140);
+
+  MaakTelVeld(2602, 2604, 1);
+  CheckBox1 = new QCheckBox(Q(Tekst(2605)), this);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setChecked(true);
+  Paneel()->addWidget(CheckBox1);
+  LabelEffect7 = new QLabel(Q(Tekst(516)), this);
+  LabelEffect7->setObjectName("LabelEffect7");
+  LabelEffect7->setStyleSheet("color: red;");
+  Paneel()->addWidget(LabelEffect7);
+  MaakInvoegVerwijder(4416, 4417, 2608, 2609, "Label9");
+  Label9 = Label2;
+  BitBtn5 = new QPushButton(Q(Tekst(2606)), this);
+  BitBtn5->setObjectName("BitBtn5");
+  BitBtn5->setToolTip(Q(Tekst(2607)));
+  Paneel()->addWidget(BitBtn5);
+  connect(BitBtn5, &QPushButton::clicked, this, &StavenVenster::BitBtn5Click);
+  MaakUndoRedo();
+  Label7 = new QLabel(Q(Tekst(4380)), this);
+  Label7->setObjectName("Label7");
+  Label8 = new QLabel(this);
+  Label8->setObjectName("Label8");
+  Paneel()->addWidget(Label7);
+  Paneel()->addWidget(Label8);
+  Label2 = new QLabel(Q(Tekst(4043)), this);
+  Label2->setObjectName("Label2");
+  Label2->setWordWrap(true);
+  Paneel()->addWidget(Label2);
+  Label6 = new QLabel(Q(Tekst(4044)), this);
+  Label6->setObjectName("Label6");
+  Label6->setWordWrap(true);
+  Paneel()->addWidget(Label6);
+
+  connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(0, rij); });
+
+  OpenStavenTabel(model());
+  Afronden();
+}
+
+StavenVenster::~StavenVenster() {
+  if (Form2 == this) Form2 = nullptr;
+}
+
+void StavenVenster::Vullen() {
+  const Model& m = model();
+  StringGrid1->SetCells(0, 0, Q(Tekst(2598)));
+  StringGrid1->SetCells(KolomKnoopI, 0, Q(Tekst(2599)));
+  StringGrid1->SetCells(KolomKnoopJ, 0, Q(Tekst(2600)));
+  const int n = std::max(m.AantalStaven, 1);
+  StringGrid1->SetRowCount(n + 1);
+  for (int b = 1; b <= n; ++b) {
+    const auto [i, j] = StaafKnopenVan(m, b);
+    StringGrid1->ZetCel(0, b, StrInt(b, 6));
+    StringGrid1->ZetCel(KolomKnoopI, b, StaafKnoopTekst(i));
+    StringGrid1->ZetCel(KolomKnoopJ, b, StaafKnoopTekst(j));
+    LengteHint(b);
+  }
+  vulKopie_ = m.StaafKnopen;
+  Label8->setText(QString::number(m.AantalKnopen));
+}
+
+void StavenVenster::LengteHint(int rij) {
+  // The hint of a row: the bar's length when both its nodes exist (text 2619).
+  const auto lengte = StaafLengteVoorHint(model(), rij);
+  const QString hint = lengte ? Q(Tekst(2619) + std::to_string(rij) + " = " + StrFixed(*lengte, 7, 3)) : QString();
+  for (int k : {KolomKnoopI, KolomKnoopJ})
+    if (QTableWidgetItem* i = StringGrid1->item(rij - 1, k - 1)) i->setToolTip(hint);
+}
+
+bool StavenVenster::SchrijfCel(int kol, int rij, const std::string& tekst) {
+  const bool geschreven = SchrijfStaafKnoopCel(model(), rij, kol, tekst);
+  LengteHint(rij);
+  return geschreven;
+}
+
+void StavenVenster::HerstelCel(int kol, int rij) {
+  Model& m = model();
+  const std::size_t b = static_cast<std::size_t>(rij - 1), e = static_cast<std::size_t>(kol - 1);
+  if (b < vulKopie_.size() && b < m.StaafKnopen.size() && e < 2) m.StaafKnopen[b][e] = vulKopie_[b][e];
+  LengteHint(rij);
+}
+
+std::string StavenVenster::CelFout(int kol, int rij, const std::string& tekst) const {
+  return StaafKnoopCelFout(instellingen().TaalOffset, model(), rij, StringGrid1->Cel(kol, 0), tekst);
+}
+
+int StavenVenster::Aantal() const { return model().AantalStaven; }
+
+void StavenVenster::ZetAantal(int n) {
+  Model& m = model();
+  ZetAantalStaven(m, n);
+  const int nieuw = m.AantalStaven;
+  NummeringGewijzigd(this, [nieuw](Model& k) {
+    while (k.AantalStaven > nieuw) VerwijderenStaaf(k, k.AantalStaven);
+  });
+}
+
+void StavenVenster::Invoegen(int k) {
+  Model& m = model();
+  if (k < 1 || k > m.AantalStaven + 1) {
+    shell().Fout(Tekst(4415));
+    return;
+  }
+  TussenVoegenStaaf(m, k);
+  NummeringGewijzigd(this, [k](Model& kopie) { TussenVoegenStaaf(kopie, k); });
+  StringGrid1Enter();
+  StringGrid1->MarkeerRijNummer(k);
+}
+
+void StavenVenster::Verwijderen(int k) {
+  Model& m = model();
+  if (k < 1 || k > m.AantalStaven) {
+    shell().Fout(CelFoutTekst(instellingen().TaalOffset, false, k, Tekst(2608), std::to_string(k),
+                              CelFoutSoort::BuitenBereik, m.AantalStaven));
+    return;
+  }
+  MarkeerInGeometrieVenster2D(0, k);
+  if (!shell().VraagJaNee(Tekst(347) + std::to_string(k) + Tekst(2620), BoxSoort::Waarschuwing)) return;
+  VerwijderenStaaf(m, k);
+  NummeringGewijzigd(this, [k](Model& kopie) { VerwijderenStaaf(kopie, k); });
+  StringGrid1Enter();
+}
+
+void StavenVenster::BitBtn5Click() {
+  Veilig([this] {
+    Model& m = model();
+    bool gevonden = false;
+    // Ascending; after a removal the node that now carries the number is examined next.
+    for (int k = 1; k <= m.AantalKnopen;) {
+      if (KnoopAanStaaf(m, k)) {
+        ++k;
+        continue;
+      }
+      gevonden = true;
+      if (!shell().VraagJaNee(Tekst(1529) + std::to_string(k) + Tekst(2617), BoxSoort::Waarschuwing)) {
+        ++k;
+        continue;
+      }
+      VerwijderenKnoop(m, k);
+      NummeringGewijzigd(this, [k](Model& kopie) { VerwijderenKnoop(kopie, k); });
+    }
+    if (!gevonden) shell().Informatie(Tekst(2618));
+    StringGrid1Enter();
+  });
+}
+
+bool StavenVenster::OKUitvoeren() {
+  Model& m = model();
+  const int off = instellingen().TaalOffset;
+  // 1. Every bar between two nodes of the model (and, with the check box, two different ones).
+  if (const auto fout = ControleerStaafKnopen(m, off, CheckBox1->isChecked())) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(fout->tekst);
+    StringGrid1->ZetHuidigeCel(KolomKnoopI, fout->staaf);
+    return false;
+  }
+  // 2. Bars on the same two nodes are offered for removal; a removal ends this OK.
+  if (CheckBox1->isChecked())
+    for (const auto& [i, j] : DubbeleStaven(m)) {
+      if (!shell().VraagJaNee(DubbeleStavenVraag(off, i, j), BoxSoort::Waarschuwing)) continue;
+      const int weg = j;
+      VerwijderenStaaf(m, weg);
+      NummeringGewijzigd(this, [weg](Model& kopie) { VerwijderenStaaf(kopie, weg); });
+      StringGrid1Enter();
+      return false;
+    }
+  // 3. The connection table follows the bar count.
+  if (!Is3D()) TellenOpleggingen(m);
+  return true;
+}
+
+void StavenVenster::BijSluiten() { SluitGeometrieVenster2D(); }

@@ -1,0 +1,55 @@
+#pragma once
+// TForm2: the table of the bars, node I and node J of every bar (2D and 3D). The count
+// field, insert and remove of a bar (every per-bar table and every load follows,
+// core/nummering.h), undo and redo, and the removal of loose nodes. Its OK refuses a bar
+// whose nodes are not nodes of the model, and with its check box a bar from a node to
+// itself, and offers to remove bars that connect the same two nodes. Cancel restores
+// without a question.
+
+#include <array>
+#include <vector>
+
+#include "core/ui/tabelvenster.h"
+
+class QCheckBox;
+class QPushButton;
+
+class StavenVenster : public TabelVenster {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static StavenVenster* Form2;
+
+  explicit StavenVenster(Shell& shell, QWidget* parent = nullptr);
+  ~StavenVenster() override;
+
+  /// Removal of loose nodes: every node that no bar uses is offered for removal in turn.
+  void BitBtn5Click();
+
+  QCheckBox* CheckBox1 = nullptr;  // "Checking errors position of beams"
+  QLabel* LabelEffect7 = nullptr;  // "compulsory input"
+  QPushButton* BitBtn5 = nullptr;  // "Remove loose nodes"
+  QLabel* Label7 = nullptr;        // "Number of entered nodes"
+  QLabel* Label8 = nullptr;        // the node count
+  QLabel* Label9 = nullptr;        // "Insert beam no."
+  // Label2 (of TabelVenster) is "A beam is the connection between 2 nodes", Label6 the
+  // note that bars may cross without being connected.
+
+ protected:
+  void Vullen() override;
+  bool SchrijfCel(int kol, int rij, const std::string& tekst) override;
+  void HerstelCel(int kol, int rij) override;
+  std::string CelFout(int kol, int rij, const std::string& tekst) const override;
+  bool OKUitvoeren() override;
+  bool AnnulerenVraagt() const override { return false; }
+  int Aantal() const override;
+  void ZetAantal(int n) override;
+  void Invoegen(int k) override;
+  void Verwijderen(int k) override;
+  void BijSluiten() override;
+  int CelFoutLocatie() const override { return 33; }
+
+ private:
+  void LengteHint(int rij);
+  std::vector<std::array<int, 2>> vulKopie_;  // the bar ends at the last fill
+};

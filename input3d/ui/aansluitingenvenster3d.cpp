@@ -1,0 +1,214 @@
+#include "input3d/ui/aansluitingenvenster3d.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/algemeen.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input3d/aansluitingentabel3d.h"
+
+AansluitingenVenster3D* AansluitingenVenster3D::Form98 = nullptr;
+
+namespace {
+std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+AansluitingenVenster3D::AansluitingenVenster3D(Shell& shell, QWidget* parent)
+    : TabelVenster(shell, "Form98", ModelDeel::Aansluitingen, 3130, parent) {
+  Form98 = this;
+  setObjectName("TForm98");  // 3D bar-end connections
+  setWindowTitle(Q(Tekst(3587)));
+  setToolTip(Q(Tekst(3588)));
+  BitBtn3->setObjectName("BitBtn4");  // Help
+
+  StringGrid1->SetFixedRows(1);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(5);
+  for (int k : {Kolom3DKnoopI, Kolom3DKnoopJ}) {
+    StringGrid1->ZetAlleenLezen(k);
+    StringGrid1->SetColWidth(k, 70);
+  }
+  for (int k : {Kolom3DCodeI, Kolom3DCodeJ}) {
+    StringGrid1->ZetTekens(k, TekensScharnierCode);
+    StringGrid1->SetColWidth(k, 100);
+  }
+  StringGrid1->ZetRijSlepen(true);
+  StringGrid1->ZetNummerHint(Q(Tekst(440)));
+  StringGrid1->setToolTip(Q(Tekst(3589)));
+
+  // The legend of the codes.
+  GroupBox1 = new QGroupBox(Q(Tekst(3590)), this);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setToolTip(Q(Tekst(947)));
+  auto* legenda = new QVBoxLayout(GroupBox1);
+  for (int t = 3591; t <= 3597; ++t) legenda->addWidget(new QLabel(Q(Tekst(t)), GroupBox1));
+  legenda->addWidget(new QLabel(Q("    " + Tekst(3598)), GroupBox1));
+  legenda->addWidget(new QLabel(Q(Tekst(2590)), GroupBox1));
+  Paneel()->addWidget(GroupBox1);
+  Label9 = new QLabel(Q(Tekst(436)), this);
+  Label9->setObjectName("Label9");
+  Paneel()->addWidget(Label9);
+  Button1 = new QPushButton(Q(Tekst(3600)), this);
+  Button1->setObjectName("Button1");
+  Paneel()->addWidget(Button1);
+  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster3D::Button1Click);
+  Generatie = new QPushButton(Q(Tekst(429)), this);
+  Generatie->setObjectName("BitBtn3");
+  Paneel()->addWidget(Generatie);
+  connect(Generatie, &QPushButton::clicked, this, &AansluitingenVenster3D::BitBtn3Click);
+  MaakUndoRedo();
+  MaakKlembordNoot();
+
+  Model& m = model();
+  OpenAansluitingenTabel3D(m);
+  SC3Vorig = m.Scharniercodes3D;
+  Afronden();
+  // The node columns cannot be typed into: the cursor starts on the first code.
+  StringGrid1->ZetHuidigeCel(Kolom3DCodeI, 1);
+}
+
+AansluitingenVenster3D::~AansluitingenVenster3D() {
+  if (Generator) Generator->close();
+  if (Form98 == this) Form98 = nullptr;
+}
+
+void AansluitingenVenster3D::Vullen() {
+  Model& m = model();
+  OpenAansluitingenTabel3D(m);
+  const int off = instellingen().TaalOffset;
+  StringGrid1->SetCells(0, 0, Q(Tekst(3079)));
+  StringGrid1->SetCells(Kolom3DKnoopI, 0, Q(Tekst(864)));
+  StringGrid1->SetCells(Kolom3DCodeI, 0, Q(Tekst(3599)));
+  StringGrid1->SetCells(Kolom3DKnoopJ, 0, Q(Tekst(865)));
+  StringGrid1->SetCells(Kolom3DCodeJ, 0, Q(Tekst(3599)));
+  const int n = std::max(m.AantalStaven, 1);
+  StringGrid1->SetRowCount(n + 1);
+  for (int b = 1; b <= n; ++b) {
+    StringGrid1->ZetCel(0, b, StrInt(b, 6));
+    if (b > m.AantalStaven) continue;
+    const auto knopen = StaafKnopenVan(m, b);
+    StringGrid1->ZetCel(Kolom3DKnoopI, b, StrInt(knopen[0], 6));
+    StringGrid1->ZetCel(Kolom3DKnoopJ, b, StrInt(knopen[1], 6));
+    StringGrid1->ZetCel(Kolom3DCodeI, b, Code3DCelTekst(m, b, false, off));
+    StringGrid1->ZetCel(Kolom3DCodeJ, b, Code3DCelTekst(m, b, true, off));
+  }
+  vulKopie_ = m.Scharniercodes3D;
+  if (Generatie) Generatie->setEnabled(m.AantalStaven > 0 && Generator == nullptr);
+}
+
+bool AansluitingenVenster3D::SchrijfCel(int kol, int rij, const std::string& tekst) { return SchrijfCode3DCel(model(), rij, kol, tekst); }
+
+void AansluitingenVenster3D::HerstelCel(int kol, int rij) {
+  Model& m = model();
+  const std::size_t i = Idx(rij - 1);
+  if (rij < 1 || i >= vulKopie_.size() || i >= m.Scharniercodes3D.size()) return;
+  auto& r = m.Scharniercodes3D[i];
+  (kol == Kolom3DCodeJ ? r.JKnoop : r.IKnoop) = kol == Kolom3DCodeJ ? vulKopie_[i].JKnoop : vulKopie_[i].IKnoop;
+}
+
+std::string AansluitingenVenster3D::CelFout(int kol, int rij, const std::string& tekst) const {
+  if (kol != Kolom3DCodeI && kol != Kolom3DCodeJ) return {};
+  return Code3DCelFout(instellingen().TaalOffset, rij, StringGrid1->Cel(kol, 0), tekst);
+}
+
+void AansluitingenVenster3D::KopieerRij(int bron, int doel) {
+  Model& m = model();
+  if (bron < 1 || doel < 1 || bron > m.AantalStaven || doel > m.AantalStaven) return;
+  OpenAansluitingenTabel3D(m);
+  m.Scharniercodes3D[Idx(doel - 1)] = m.Scharniercodes3D[Idx(bron - 1)];
+}
+
+void AansluitingenVenster3D::Button1Click() {
+  Veilig([this] {
+    AlleAansluitingen3DVast(model());
+    StringGrid1Enter();
+  });
+}
+
+void AansluitingenVenster3D::BitBtn3Click() {
+  Veilig([this] {
+    if (Generator) Generator->close();
+    Generator = new AansluitingenGenerator3D(shell(), this);
+    Generator->Gesloten = [this] {
+      Generator = nullptr;
+      if (Generatie) Generatie->setEnabled(model().AantalStaven > 0);
+    };
+    Generatie->setEnabled(false);
+    Generator->Toon();
+  });
+}
+
+void AansluitingenVenster3D::NaAnnuleren() { model().Scharniercodes3D = SC3Vorig; }
+
+void AansluitingenVenster3D::closeEvent(QCloseEvent* e) {
+  // The emergency close puts back the codes held at opening too.
+  const bool nood = EmergencyClose;
+  TabelVenster::closeEvent(e);
+  if (nood && e->isAccepted()) model().Scharniercodes3D = SC3Vorig;
+}
+
+void AansluitingenVenster3D::BijSluiten() {
+  if (Generator) Generator->close();
+}
+
+// ---- AansluitingenGenerator3D --------------------------------------------------------------------------------
+
+AansluitingenGenerator3D::AansluitingenGenerator3D(Shell& shell, AansluitingenVenster3D* eigenaar)
+    : GeneratorVenster(shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {
+  setWindowTitle(Q(Tekst(3169)));
+  ZetVolleLijst();
+  setObjectName("TForm105");  // generation of 3D bar-end connections
+  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  auto* codes = new QVBoxLayout(RadioGroup1);
+  Code = new QButtonGroup(this);
+  for (int i = 0; i < 8; ++i) {
+    auto* r = new QRadioButton(Q(Tekst(3170 + i)), RadioGroup1);
+    r->setObjectName(QString("Code%1").arg(i + 1));
+    Code->addButton(r, i);
+    codes->addWidget(r);
+  }
+  Code->button(7)->setChecked(true);
+  RadioGroup2 = new QGroupBox(Q(Tekst(3178)), this);
+  RadioGroup2->setObjectName("RadioGroup2");
+  auto* einden = new QVBoxLayout(RadioGroup2);
+  Einde = new QButtonGroup(this);
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(Q(Tekst(864 + i)), RadioGroup2);
+    r->setObjectName(i == 0 ? "KnoopI" : "KnoopJ");
+    Einde->addButton(r, i);
+    einden->addWidget(r);
+  }
+  Einde->button(0)->setChecked(true);
+  Velden()->addWidget(RadioGroup1, 0, 0);
+  Velden()->addWidget(RadioGroup2, 0, 1, Qt::AlignTop);
+}
+
+bool AansluitingenGenerator3D::Genereer(const std::vector<int>& lijst) {
+  const int id = Code->checkedId();
+  const char code = id >= 0 && id < 7 ? static_cast<char>('1' + id) : StijveCode;
+  const int n = GenereerCodes3D(model(), lijst, Einde->checkedId() == 1, code);
+  if (eigenaar_) {
+    eigenaar_->StringGrid1Enter();
+    eigenaar_->StringGrid1->setFocus();
+  }
+  const int aantal = n;
+  if (aantal == 0) {
+    MeldNietsGegenereerd();
+    return false;
+  }
+  MeldGegenereerd(3179, aantal);
+  return true;
+}

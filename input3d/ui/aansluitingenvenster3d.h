@@ -1,0 +1,69 @@
+#pragma once
+// TForm98: the table of the hinge codes at the bar ends of a space frame, one row per bar
+// with its nodes beside the codes (read only). "All connections fixed", undo and redo, the
+// clipboard keys, row drag and the generator AansluitingenGenerator3D. A cell that gives no code (empty,
+// two codes) is refused by OK; Cancel and the emergency close put back every code held at
+// opening.
+
+#include "core/modelgeometrie.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/generatorvenster.h"
+
+class QButtonGroup;
+class QGroupBox;
+class AansluitingenGenerator3D;
+
+class AansluitingenVenster3D : public TabelVenster {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static AansluitingenVenster3D* Form98;
+
+  explicit AansluitingenVenster3D(Shell& shell, QWidget* parent = nullptr);
+  ~AansluitingenVenster3D() override;
+
+  /// "All connections fixed".
+  void Button1Click();
+  /// Opens the generator (an open one is closed first).
+  void BitBtn3Click();
+
+  QPushButton* Button1 = nullptr;     // "All connections fixed"
+  QPushButton* Generatie = nullptr;   // objectName "BitBtn3": "Generation" (Help is "BitBtn4" here)
+  QLabel* Label9 = nullptr;           // "NON compulsory input"
+  QGroupBox* GroupBox1 = nullptr;     // the legend of the codes
+  AansluitingenGenerator3D* Generator = nullptr;
+
+ protected:
+  void Vullen() override;
+  bool SchrijfCel(int kol, int rij, const std::string& tekst) override;
+  void HerstelCel(int kol, int rij) override;
+  std::string CelFout(int kol, int rij, const std::string& tekst) const override;
+  void KopieerRij(int bron, int doel) override;
+  bool OKUitvoeren() override { return true; }
+  void NaAnnuleren() override;
+  void BijSluiten() override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  SC3DP SC3Vorig;  // the codes at opening, for Cancel and the emergency close
+  SC3DP vulKopie_;  // the codes at the last fill
+};
+
+/// TForm105: the generator of bar-end connections: one code at node I or node J of a list
+/// of bars.
+class AansluitingenGenerator3D : public GeneratorVenster {
+  Q_OBJECT
+ public:
+  AansluitingenGenerator3D(Shell& shell, AansluitingenVenster3D* eigenaar);
+
+  QGroupBox* RadioGroup1 = nullptr;  // the code
+  QButtonGroup* Code = nullptr;      // ids 0 to 6 codes '1' to '7', 7 fixed
+  QGroupBox* RadioGroup2 = nullptr;  // "Which nodes?"
+  QButtonGroup* Einde = nullptr;     // 0 node I, 1 node J
+
+ protected:
+  bool Genereer(const std::vector<int>& lijst) override;
+
+ private:
+  AansluitingenVenster3D* eigenaar_;
+};

@@ -1,0 +1,246 @@
+#include "input3d/ui/beddingvenster3d.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/algemeen.h"
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input3d/beddingtabel3d.h"
+
+BeddingVenster3D* BeddingVenster3D::Form120 = nullptr;
+
+namespace {
+
+std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+
+// The unit of a bedding constant: force per length squared.
+std::string BeddingEenheid(const Model& m) {
+  return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
+}
+
+}  // namespace
+
+BeddingVenster3D::BeddingVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form120", ModelDeel::Bedding, 3910, parent) {
+  Form120 = this;
+  setObjectName("TForm120");  // bars on elastic bedding in 3D
+  setWindowTitle(Q(Tekst(3035)));
+  setToolTip(Q(Tekst(3035)));
+
+  StringGrid1->SetFixedRows(2);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(4);
+  StringGrid1->ZetTekens(Kolom3DBedStaaf, TekensCijfersMetSpatie);
+  StringGrid1->SetColWidth(Kolom3DBedStaaf, 80);
+  for (int k : {Kolom3DBedY, Kolom3DBedZ}) {
+    StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
+    StringGrid1->SetColWidth(k, 150);
+  }
+  StringGrid1->ZetRijSlepen(true);
+  StringGrid1->ZetNummerHint(Q(Tekst(440)));
+  StringGrid1->setToolTip(Q(Tekst(3042)));
+
+  MaakTelVeld(427, 3036, 0);
+  Label4Staven = new QLabel(Q(Tekst(433)), this);
+  Label4Staven->setObjectName("Label4");
+  Label5Staven = new QLabel(this);
+  Label5Staven->setObjectName("Label5");
+  auto* l = new QLabel(Q(Tekst(436)), this);
+  l->setObjectName("Label9");
+  for (QLabel* w : {Label4Staven, Label5Staven, l}) Paneel()->addWidget(w);
+  MaakInvoegVerwijder(430, 430, 431, 431);
+  Button22 = MaakGelijkKnop("Button22", Kolom3DBedY);
+  Button1 = MaakGelijkKnop("Button1", Kolom3DBedZ);
+  for (QPushButton* b : {Button22, Button1}) b->setToolTip(Q(Tekst(438)));
+  Button22->setText(Q(Bijgesneden(Tekst(437)) + "  " + Bijgesneden(Tekst(3038))));
+  Button1->setText(Q(Bijgesneden(Tekst(437)) + "  " + Bijgesneden(Tekst(3039))));
+  BitBtn4 = new QPushButton(Q(Tekst(429)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  Paneel()->addWidget(BitBtn4);
+  connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster3D::BitBtn4Click);
+  MaakUndoRedo();
+  MaakKlembordNoot();
+
+  OpenBeddingTabel3D(model());
+  Afronden();
+}
+
+BeddingVenster3D::~BeddingVenster3D() {
+  if (Generator) Generator->close();
+  if (Form120 == this) Form120 = nullptr;
+}
+
+void BeddingVenster3D::Vullen() {
+  Model& m = model();
+  OpenBeddingTabel3D(m);
+  const QString eenheid = Q("  [" + BeddingEenheid(m) + "]");
+  StringGrid1->SetCells(0, 0, Q(Tekst(408)));
+  StringGrid1->SetCells(Kolom3DBedStaaf, 0, Q(Tekst(2292)));
+  StringGrid1->SetCells(Kolom3DBedStaaf, 1, "   [-]");
+  StringGrid1->SetCells(Kolom3DBedY, 0, Q(Tekst(3038)));
+  StringGrid1->SetCells(Kolom3DBedZ, 0, Q(Tekst(3039)));
+  for (int k : {Kolom3DBedY, Kolom3DBedZ}) StringGrid1->SetCells(k, 1, eenheid);
+  const int n = m.AantalBeddingStaven;
+  StringGrid1->SetRowCount(std::max(n, 1) + 2);
+  for (int r = 1; r <= std::max(n, 1); ++r)
+    for (int k = 0; k < 4; ++k)
+      StringGrid1->ZetCel(k, r + 1, k == 0 ? (r <= n ? StrInt(r, 5) : std::string()) : Bedding3DCelTekst(m, r, k));
+  vulKopie_ = m.Bedding;
+  Label5Staven->setText(Q(StrInt(m.AantalStaven, 3)));
+  for (QPushButton* b : {Button22, Button1})
+    if (b) b->setEnabled(n >= 2);
+  if (BitBtn4) BitBtn4->setEnabled(m.AantalStaven > 0);
+}
+
+bool BeddingVenster3D::SchrijfCel(int kol, int rij, const std::string& tekst) {
+  Model& m = model();
+  const int r = rij - 1;
+  // Typing into the empty table makes its first row.
+  if (m.AantalBeddingStaven == 0 && r == 1 && m.AantalStaven >= 1) {
+    ZetAantalBedding3D(m, 1);
+    ZetTelVeld(1);
+    StringGrid1->ZetCel(0, rij, StrInt(1, 5));
+  }
+  return SchrijfBedding3DCel(m, r, kol, tekst);
+}
+
+void BeddingVenster3D::HerstelCel(int kol, int rij) {
+  Model& m = model();
+  const int r = rij - 1;
+  if (r < 1 || r > m.AantalBeddingStaven) return;
+  OpenBeddingTabel3D(m);
+  const auto& k = vulKopie_;
+  const std::size_t i = Idx(r - 1);
+  if (kol == Kolom3DBedStaaf && i < k.BeddingStaafNr.size()) m.Bedding.BeddingStaafNr[i] = k.BeddingStaafNr[i];
+  if ((kol == Kolom3DBedY || kol == Kolom3DBedZ) && i < k.BeddingGrootte.size() && Idx(kol - 1) < k.BeddingGrootte[i].size())
+    m.Bedding.BeddingGrootte[i][Idx(kol - 1)] = k.BeddingGrootte[i][Idx(kol - 1)];
+}
+
+std::string BeddingVenster3D::CelFout(int kol, int rij, const std::string& tekst) const {
+  const int r = rij - 1;
+  if (r > model().AantalBeddingStaven) return {};  // a row the count no longer holds
+  const std::string kop = Bijgesneden(StringGrid1->Cel(kol, 0)) + " " + Bijgesneden(StringGrid1->Cel(kol, 1));
+  return Bedding3DCelFout(model(), r, kol, kop, tekst, instellingen().TaalOffset);
+}
+
+void BeddingVenster3D::KopieerWaarde(int kol, int bron, int doel) { KopieerBedding3DWaarde(model(), kol, bron - 1, doel - 1); }
+
+void BeddingVenster3D::KopieerRij(int bron, int doel) {
+  // A dragged row gives its constants; the bar stays.
+  for (int k : {Kolom3DBedY, Kolom3DBedZ}) KopieerBedding3DWaarde(model(), k, bron - 1, doel - 1);
+}
+
+int BeddingVenster3D::Aantal() const { return model().AantalBeddingStaven; }
+
+void BeddingVenster3D::ZetAantal(int n) {
+  Model& m = model();
+  if (n > m.AantalStaven) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(Tekst(406) + StrInt(m.AantalStaven, 3) + Tekst(3040));
+  }
+  ZetAantalBedding3D(m, n);
+}
+
+void BeddingVenster3D::Invoegen(int k) {
+  if (model().AantalBeddingStaven >= model().AantalStaven || !Bedding3DRijInvoegen(model(), k)) {
+    shell().Fout(Tekst(406) + StrInt(model().AantalStaven, 3) + Tekst(3040));
+    return;
+  }
+  StringGrid1Enter();
+  StringGrid1->MarkeerRijNummer(k + 1);
+}
+
+void BeddingVenster3D::Verwijderen(int k) {
+  if (!Bedding3DRijVerwijderen(model(), k)) {
+    shell().Fout(CelFoutTekst(instellingen().TaalOffset, false, k, Tekst(431), std::to_string(k),
+                              CelFoutSoort::BuitenBereik, model().AantalBeddingStaven));
+    return;
+  }
+  StringGrid1Enter();
+}
+
+void BeddingVenster3D::BitBtn4Click() {
+  Veilig([this] {
+    if (Generator) Generator->close();
+    Generator = new BeddingGenerator3D(shell(), this);
+    Generator->Gesloten = [this] { Generator = nullptr; };
+    Generator->Toon();
+  });
+}
+
+bool BeddingVenster3D::OKUitvoeren() {
+  const auto fouten = ControleerBedding3D(model(), instellingen().TaalOffset);
+  for (const std::string& f : fouten) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(f);
+  }
+  return fouten.empty();
+}
+
+void BeddingVenster3D::BijSluiten() {
+  if (Generator) Generator->close();
+}
+
+// ---- BeddingGenerator3D --------------------------------------------------------------------------------
+
+BeddingGenerator3D::BeddingGenerator3D(Shell& shell, BeddingVenster3D* eigenaar)
+    : GeneratorVenster(shell, eigenaar, "Form121", false, 1632, 1023, 433, 3920), eigenaar_(eigenaar) {
+  setWindowTitle(Q(Tekst(942)));
+  ZetVolleLijst();
+  setObjectName("TForm121");  // generation of bedded bars in 3D
+  MaskEdit1->setObjectName("MaskEdit2");
+  std::string eenheid = "[";
+  eenheid += BeddingEenheid(model());
+  eenheid += "]";
+  Label4 = new QLabel(Q(Tekst(3154) + eenheid), this);
+  Label4->setObjectName("Label4");
+  Label5 = new QLabel(Q(Tekst(3155) + eenheid), this);
+  Label5->setObjectName("Label5");
+  const QString nul = Q(instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0) : StrFixed(0.0, 10, 3));
+  MaskEdit4 = new QLineEdit(nul, this);
+  MaskEdit4->setObjectName("MaskEdit4");
+  MaskEdit5 = new QLineEdit(nul, this);
+  MaskEdit5->setObjectName("MaskEdit5");
+  Velden()->addWidget(Label4, 0, 0);
+  Velden()->addWidget(MaskEdit4, 0, 1);
+  Velden()->addWidget(Label5, 1, 0);
+  Velden()->addWidget(MaskEdit5, 1, 1);
+  for (QLineEdit* e : {MaskEdit4, MaskEdit5})
+    connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
+      const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
+      if (s != t) e->setText(s);
+    });
+}
+
+std::string BeddingGenerator3D::ControleerWaarden() {
+  Model kopie;  // the values alone are checked here
+  return GenereerBedding3D(kopie, {}, MaskEdit4->text().toStdString(), MaskEdit5->text().toStdString(),
+                           instellingen().TaalOffset);
+}
+
+bool BeddingGenerator3D::Genereer(const std::vector<int>& lijst) {
+  Model& m = model();
+  const int voor = m.AantalBeddingStaven;
+  GenereerBedding3D(m, lijst, MaskEdit4->text().toStdString(), MaskEdit5->text().toStdString(), instellingen().TaalOffset);
+  if (eigenaar_) {
+    eigenaar_->StringGrid1Enter();
+    eigenaar_->StringGrid1->setFocus();
+  }
+  const int aantal = m.AantalBeddingStaven - voor;
+  if (aantal == 0) {
+    MeldNietsGegenereerd();
+    return false;
+  }
+  MeldGegenereerd(954, aantal);
+  return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// TForm120: the table of bars on elastic bedding of a space frame. Per row a bar and its
+// bedding constants for bending about the bar's local y- and z-axis. The count field with
+// its arrows (never more rows than bars), insert and remove by position, "Gelijk ^" per
+// constant, undo and redo, the clipboard keys, row drag (the constants only) and the
+// generator BeddingGenerator3D. Its OK refuses a cell that cannot be read, a bar that is no bar of
+// the model, a row whose constants are both 0 or less, and a bar named twice. Marking the
+// row's bar in the 3D plot window waits for that window.
+
+#include "core/modelkoppelingen.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/generatorvenster.h"
+
+class BeddingGenerator3D;
+
+class BeddingVenster3D : public TabelVenster {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static BeddingVenster3D* Form120;
+
+  explicit BeddingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  ~BeddingVenster3D() override;
+
+  /// Opens the generator (an open one is replaced).
+  void BitBtn4Click();
+
+  QPushButton* Button22 = nullptr;  // "Gelijk ^" of the constant about y
+  QPushButton* Button1 = nullptr;   // "Gelijk ^" of the constant about z
+  QPushButton* BitBtn4 = nullptr;   // "Generation"
+  QLabel* Label4Staven = nullptr;   // "Number of beams:"
+  QLabel* Label5Staven = nullptr;   // the number of bars
+  BeddingGenerator3D* Generator = nullptr;
+
+ protected:
+  int EersteDataRij() const override { return 2; }
+  void Vullen() override;
+  bool SchrijfCel(int kol, int rij, const std::string& tekst) override;
+  void HerstelCel(int kol, int rij) override;
+  std::string CelFout(int kol, int rij, const std::string& tekst) const override;
+  void KopieerWaarde(int kol, int bron, int doel) override;
+  void KopieerRij(int bron, int doel) override;
+  bool OKUitvoeren() override;
+  int Aantal() const override;
+  void ZetAantal(int n) override;
+  void Invoegen(int k) override;
+  void Verwijderen(int k) override;
+  void BijSluiten() override;
+
+ private:
+  BeddingConstant vulKopie_;  // the rows at the last fill
+};
+
+/// TForm121: the generator of bedded bars in 3D: a row appended for every bar of a list,
+/// with one pair of constants.
+class BeddingGenerator3D : public GeneratorVenster {
+  Q_OBJECT
+ public:
+  BeddingGenerator3D(Shell& shell, BeddingVenster3D* eigenaar);
+
+  QLabel* Label4 = nullptr;        // "Spring constant Y-axis [kN/m2]"
+  QLineEdit* MaskEdit4 = nullptr;  // the constant about y
+  QLabel* Label5 = nullptr;        // "Spring constant Z-axis [kN/m2]"
+  QLineEdit* MaskEdit5 = nullptr;  // the constant about z
+
+ protected:
+  std::string ControleerWaarden() override;
+  bool Genereer(const std::vector<int>& lijst) override;
+
+ private:
+  BeddingVenster3D* eigenaar_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// TForm23: the node loads of a 2D frame, per base load case: per node the force along
+// global X, along global Y (downwards) and the moment (clockwise). The case is chosen by
+// its tab or from the list; a case change first takes the typed cells of the case left and
+// refuses while one of them cannot be read. OK counts the loads of every case and warns,
+// once per case, node and direction, of a load on a supported direction (the load stays).
+// The copy dialog copies one node's loads to other nodes of the current case.
+
+#include <functional>
+#include <vector>
+
+#include "core/ui/tabelvenster.h"
+
+class GevalKeuze;
+class QPushButton;
+class KopieerKnoopBelastingVenster;
+
+class KnoopBelastingVenster2D : public TabelVenster {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static KnoopBelastingVenster2D* Form23;
+
+  explicit KnoopBelastingVenster2D(Shell& shell, QWidget* parent = nullptr);
+  ~KnoopBelastingVenster2D() override;
+
+  /// Shows base case `geval` (from 1) after the typed cells of the case shown were taken;
+  /// false (with the refusal shown) when one of them cannot be read.
+  bool KiesGeval(int geval);
+  /// The typed cells of the case shown all read; otherwise the first refusal is shown and
+  /// its cell made current.
+  bool CellenLeesbaar();
+  /// The base case shown (from 1).
+  int Geval() const;
+
+  void BitBtn24Click();  ///< the copy dialog
+
+  /// Called by an OK that passed: the node-load plot commands.
+  std::function<void()> NaOK;
+
+  GevalKeuze* Gevallen = nullptr;
+  QPushButton* Button22 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* BitBtn24 = nullptr;
+  KopieerKnoopBelastingVenster* KopieerKnoopBelastingen = nullptr;
+
+ protected:
+  void Vullen() override;
+  int EersteDataRij() const override { return 2; }
+  bool SchrijfCel(int kol, int rij, const std::string& tekst) override;
+  void HerstelCel(int kol, int rij) override;
+  std::string CelFout(int kol, int rij, const std::string& tekst) const override;
+  void KopieerWaarde(int kol, int bron, int doel) override;
+  bool OKUitvoeren() override;
+
+ private:
+  std::vector<double> vulKopie_;  // the loads of the case shown at the last fill
+};

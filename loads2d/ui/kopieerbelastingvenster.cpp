@@ -1,0 +1,16 @@
+#include "loads2d/ui/kopieerbelastingvenster.h"
+
+#include "core/model.h"
+#include "loads2d/staafbelastinglijst.h"
+#include "loads2d/ui/willekeurigebelastingvenster2d.h"
+
+KopieerBelastingVenster::KopieerBelastingVenster(WillekeurigeBelastingVenster2D& tabel, Shell& shell)
+    : KopieerVenster(tabel, shell,
+                     {"KopieerBelastingen", "Edit1", 4470, 4475, 1783, 4472, 1023, 1097,
+                      [] { return model().AantalStaven; }, [&tabel] { return tabel.Geval(); },
+                      [&tabel] { return tabel.CellenLeesbaar(); },
+                      [&tabel](int van, const std::vector<int>& naar) {
+                        KopieerWillekeurigeBelasting(model(), tabel.Geval(), van, naar);
+                        tabel.StringGrid1Enter();
+                      }}),
+      Edit1(Lijst) {}

@@ -1,0 +1,142 @@
+#include "loads2d/ui/staafbelastingkiezer2d.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/gevalkeuze.h"
+#include "loads2d/ui/staafbelastingvenster.h"
+#include "loads2d/ui/willekeurigebelastingvenster2d.h"
+
+StaafBelastingKiezer2D* StaafBelastingKiezer2D::Form25 = nullptr;
+int StaafBelastingKiezer2D::typebelasting = 0;
+bool StaafBelastingKiezer2D::TabChange25 = false;
+std::function<void()> StaafBelastingKiezer2D::VoorspanningWizard;
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+}  // namespace
+
+std::array<std::function<StaafBelastingTabel*(Shell&)>, 8>& StaafBelastingKiezer2D::Editors() {
+  static std::array<std::function<StaafBelastingTabel*(Shell&)>, 8> e = [] {
+    std::array<std::function<StaafBelastingTabel*(Shell&)>, 8> a;
+    for (int k = 1; k <= 6; ++k)
+      a[static_cast<std::size_t>(k)] = [k](Shell& s) {
+        return new StaafBelastingVenster(s, StandaardOpmaak(static_cast<StaafBelastingSoort>(k)));
+      };
+    a[7] = [](Shell& s) { return new WillekeurigeBelastingVenster2D(s); };
+    return a;
+  }();
+  return e;
+}
+
+StaafBelastingKiezer2D::StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad, QWidget* parent)
+    : BelastingSoortKiezer(shell, werkblad, parent, "TForm25", "Form25", 7) {
+  Form25 = this;  // bar-load chooser
+  Model& m = model();
+  if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
+  typebelasting = 0;
+
+  auto* r = new QVBoxLayout(this);
+  MaakKop(r);
+  auto* soorten = new QGridLayout();
+  const std::vector<QRadioButton*> knoppen = MaakSoortKnoppen({2566, 2567, 2568, 2570, 2571, 2572, 2569, 4990});
+  for (int k = 1; k <= 8; ++k) {
+    RadioButton[static_cast<std::size_t>(k)] = knoppen[static_cast<std::size_t>(k - 1)];
+    soorten->addWidget(RadioButton[static_cast<std::size_t>(k)], (k - 1) % 4, (k - 1) / 4);
+  }
+  r->addLayout(soorten);
+  MaakOpenKnop(r);
+
+  auto* kop = new QLabel(Q(T(2574)), this);
+  kop->setObjectName("Label1");
+  r->addWidget(kop);
+  Gevallen = new GevalKeuze(this);
+  Gevallen->Label2->setText(Q(T(2575)));
+  Gevallen->Kies = [this](int g) { return KiesGeval(g); };
+  r->addWidget(Gevallen->TabSet1);
+  auto* rij = new QHBoxLayout();
+  rij->addWidget(Gevallen->Label2);
+  rij->addWidget(Gevallen->Label3);
+  rij->addWidget(Gevallen->ComboBox1);
+  rij->addStretch(1);
+  r->addLayout(rij);
+
+  MaakOnderkant(r);
+  BitBtn4->setToolTip(Q(T(4059)));
+
+  // The chooser always opens on base case 1.
+  sessie().HuidigBasisBelastingGeval = 0;
+  Gevallen->Vul(std::max(m.AantalBasisBelastingen, 1), 1);
+  KleurenAanwezigeBelastingen();
+}
+
+StaafBelastingKiezer2D::~StaafBelastingKiezer2D() {
+  if (Form25 == this) Form25 = nullptr;
+}
+
+void StaafBelastingKiezer2D::OpenZonderTabel(int soort) {
+  if (soort != 8) return;
+  if (model().Eenheden[0] == 0) {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Waarschuwing(T(5138));
+  } else if (VoorspanningWizard) {
+    VoorspanningWizard();
+  }
+}
+
+StaafBelastingTabel* StaafBelastingKiezer2D::MaakTabel(int soort) {
+  const std::size_t k = static_cast<std::size_t>(soort);
+  if (!Editors()[k]) return nullptr;
+  typebelasting = soort;
+  return Editors()[k](shell_);
+}
+
+bool StaafBelastingKiezer2D::KiesGeval(int geval) {
+  if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
+  TabChange25 = true;
+  // 1. Every open table must be able to leave its case; then all of them switch.
+  for (int k = 1; k <= 7; ++k)
+    if (StaafBelastingTabel* e = Editor(k); e && !e->CellenLeesbaar()) {
+      TabChange25 = false;
+      return false;
+    }
+  sessie().HuidigBasisBelastingGeval = geval - 1;
+  for (int k = 1; k <= 7; ++k)
+    if (StaafBelastingTabel* e = Editor(k)) e->KiesGeval(geval);
+  TabChange25 = false;
+  KleurenAanwezigeBelastingen();
+  return true;
+}
+
+void StaafBelastingKiezer2D::KleurenAanwezigeBelastingen() {
+  const Model& m = model();
+  const int g = sessie().HuidigBasisBelastingGeval + 1;
+  for (int k = 1; k <= 8; ++k) {
+    bool aanwezig = false;
+    if (k <= 6) {
+      aanwezig = MaakStaafBelastingLijst(static_cast<StaafBelastingSoort>(k))->Aantal(m, g) > 0;
+    } else if (k == 7) {
+      const std::size_t i = static_cast<std::size_t>(g - 1);
+      aanwezig = i < m.WillekeurigeBelastingAanwezig.size() && m.WillekeurigeBelastingAanwezig[i];
+    } else {
+      aanwezig = m.VoorspanningAanwezig;
+    }
+    KleurSoort(RadioButton[static_cast<std::size_t>(k)], aanwezig);
+  }
+  // Kinds without a table, and the wizard without prestress cables, cannot be chosen.
+  for (int k = 1; k <= 7; ++k)
+    if (!Editor(k)) RadioButton[static_cast<std::size_t>(k)]->setEnabled(static_cast<bool>(Editors()[static_cast<std::size_t>(k)]));
+  RadioButton[8]->setEnabled(VoorspanningBeschikbaar && m.VoorspanningAanwezig && static_cast<bool>(VoorspanningWizard));
+}

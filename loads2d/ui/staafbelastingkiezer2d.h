@@ -1,0 +1,51 @@
+#pragma once
+// TForm25: the hub of the 2D bar-load input. The seven kinds of bar load (and the
+// prestress wizard) as radio buttons; a double click or Open opens the kind's table, which
+// stays open beside the chooser. The chooser owns the current base load case: a tab or the
+// list switches every open table to it (refused as a whole when one table's typed cells
+// cannot be read). The kinds that hold loads in the current case are shown green. Closing
+// the chooser gives every open table its OK, in the order of the kinds, and stops at the
+// first that refuses; the chooser then stays open.
+
+#include <array>
+#include <functional>
+
+#include "core/ui/belastingsoortkiezer.h"
+#include "loads2d/staafbelastinglijst.h"
+
+class GevalKeuze;
+
+class StaafBelastingKiezer2D : public BelastingSoortKiezer {
+  Q_OBJECT
+ public:
+  /// The open chooser, or null.
+  static StaafBelastingKiezer2D* Form25;
+  /// The kind last opened (1 to 7), 0 when none or after its table's OK or Cancel.
+  static int typebelasting;
+  /// True while a case switch runs.
+  static bool TabChange25;
+  /// The table of each kind (index 1 to 7): unset kinds cannot be opened. Kinds 1 to 6 are
+  /// the list tables (StaafBelastingVenster in the kind's layout), kind 7 WillekeurigeBelastingVenster2D.
+  static std::array<std::function<StaafBelastingTabel*(Shell&)>, 8>& Editors();
+  /// The prestress wizard (RadioButton8); unset: not available.
+  static std::function<void()> VoorspanningWizard;
+
+  /// `werkblad` holds the tables (top-level windows when null).
+  StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad, QWidget* parent = nullptr);
+  ~StaafBelastingKiezer2D() override;
+
+  /// Shows base case `geval` (from 1) in every open table; false when one refused.
+  bool KiesGeval(int geval);
+  /// Green the kinds that hold loads in the current case.
+  void KleurenAanwezigeBelastingen();
+
+  std::array<QRadioButton*, 9> RadioButton{};  // [1..8]
+  GevalKeuze* Gevallen = nullptr;
+
+ protected:
+  StaafBelastingTabel* MaakTabel(int soort) override;
+  void OpenZonderTabel(int soort) override;
+  void Kleuren() override { KleurenAanwezigeBelastingen(); }
+  void NaTabelOK() override { typebelasting = 0; }
+  void BijSluiten() override { typebelasting = 0; }
+};

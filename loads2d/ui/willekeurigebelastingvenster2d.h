@@ -1,0 +1,72 @@
+#pragma once
+// TForm89: the arbitrary (polyline) bar loads of a 2D model. One row per bar of the base
+// case the bar-load chooser shows: the bar's nodes and length, whether the angle is global
+// ("Y") or along the bar ("N"), the angle, and up to ten pairs of a place along the bar and
+// a value (loads2d/staafbelastinglijst.h). There is no count, insertion or deletion: every
+// bar has its row.
+//
+// Like every table it edits the model in place and keeps the copy taken at opening, every
+// case of the arbitrary loads, for Cancel and the emergency close. Whether a case holds
+// arbitrary loads (the flag the model file writes them by) follows every change, the
+// copy dialog's and Cancel's included. OK checks every bar of every case
+// (loads2d/staafbelastingcontrole.h). The copy dialog KopieerBelastingVenster copies one bar's
+// load to other bars in the case shown, as an edit of this table.
+
+#include <QPointer>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ui/staafbelastingtabel.h"
+
+class QPushButton;
+class QRadioButton;
+class KopieerBelastingVenster;
+
+class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
+  Q_OBJECT
+ public:
+  explicit WillekeurigeBelastingVenster2D(Shell& shell, QWidget* parent = nullptr);
+  ~WillekeurigeBelastingVenster2D() override;
+
+  bool KiesGeval(int geval) override;
+  /// Sets every bar of the case shown global (RadioButton1) or along its bar (RadioButton2).
+  void AllesGlobaal(bool globaal);
+  /// The copy dialog (BitBtn24), made when it is not open.
+  void BitBtn24Click();
+
+  // The grid's columns: 0 bar, 1 node I, 2 node J, 3 length, 4 global, 5 angle, then the
+  // place and the value of pair k (1 to 10).
+  static constexpr int KolomGlobaal = 4;
+  static constexpr int KolomHoek = 5;
+  static constexpr int KolomPlaats(int k) { return 2 * k + 4; }
+  static constexpr int KolomWaarde(int k) { return 2 * k + 5; }
+
+  QRadioButton* RadioButton1 = nullptr;  // all global
+  QRadioButton* RadioButton2 = nullptr;  // all along the bars
+  QPushButton* BitBtn24 = nullptr;       // copy from bar to bars
+  QPointer<KopieerBelastingVenster> KopieerBelastingen;
+
+ protected:
+  void Vullen() override;
+  int EersteDataRij() const override { return 2; }
+  bool SchrijfCel(int kol, int rij, const std::string& tekst) override;
+  void HerstelCel(int kol, int rij) override;
+  std::string CelFout(int kol, int rij, const std::string& tekst) const override;
+  void KopieerWaarde(int kol, int bron, int doel) override;
+  bool OKUitvoeren() override;
+  void BijSluiten() override;
+
+ private:
+  // What a bar's row showed at the last fill: its flag, angle and pairs.
+  struct Rij {
+    bool globaal = false;
+    std::array<double, 21> waarden{};  // [0] angle, [2k − 1] place k, [2k] value k
+  };
+  /// The stored value behind a value column (angle, place or value) of bar `staaf`.
+  double Waarde(int staaf, int kol) const;
+  void ZetWaarde(int staaf, int kol, double w);
+
+  std::vector<Rij> vulKopie_;
+};

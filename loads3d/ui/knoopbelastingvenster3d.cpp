@@ -1,0 +1,96 @@
+#include "loads3d/ui/knoopbelastingvenster3d.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/gevalkeuze.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "loads3d/belastingen3d.h"
+
+KnoopBelastingVenster3D* KnoopBelastingVenster3D::Form100 = nullptr;
+
+KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
+    : LastTabel3D(shell, "Form100", ModelDeel::KnoopBelastingen, 3100, parent) {
+  Form100 = this;
+  setObjectName("TForm100");  // 3D node loads
+  setWindowTitle(Q(Tekst(3238) + "; " + Tekst(4065)));
+  setToolTip(Q(Tekst(246)));
+
+  StringGrid1->SetFixedRows(2);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(7);
+  static const int breedte[7] = {80, 105, 105, 105, 105, 105, 105};
+  for (int k = 1; k <= 6; ++k) {
+    StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
+    StringGrid1->SetColWidth(k, breedte[k]);
+  }
+  StringGrid1->ZetRijSlepen(true);
+  StringGrid1->ZetNummerHint(Q(Tekst(440)));
+  StringGrid1->setToolTip(Q(Tekst(246) + Tekst(4944)));
+
+  MaakGevalKeuze();
+  Gevallen->Label2->setText(Q(Tekst(2575)));
+  auto* gelijk = new QHBoxLayout();
+  static const char* namen[6] = {"Button22", "Button1", "Button2", "Button3", "Button4", "Button5"};
+  for (int k = 1; k <= 6; ++k) {
+    QPushButton* b = MaakGelijkKnop(namen[k - 1], k);
+    b->setText(Q(Tekst(437)));
+    b->setToolTip(Q(Tekst(1390)));
+    Paneel()->removeWidget(b);
+    gelijk->addWidget(b);
+    GelijkKnoppen[static_cast<std::size_t>(k - 1)] = b;
+  }
+  Paneel()->addLayout(gelijk);
+  MaakUndoRedo();
+  MaakKlembordNoot();
+  auto* noot = new QLabel(Q(Tekst(436)), this);
+  noot->setObjectName("LabelEffect7");
+  noot->setStyleSheet("color: navy;");
+  Paneel()->addWidget(noot);
+
+  OpenKnoopBelastingen3D(model());
+  Afronden();
+}
+
+KnoopBelastingVenster3D::~KnoopBelastingVenster3D() {
+  if (Form100 == this) Form100 = nullptr;
+}
+
+void KnoopBelastingVenster3D::Vullen() {
+  Model& m = model();
+  OpenKnoopBelastingen3D(m);
+  const std::string kracht = " [" + KrachtEenheidTekst(m.Eenheden) + "]";
+  const std::string moment = " [" + KrachtEenheidTekst(m.Eenheden) + "." + LengteEenheidTekst(m.Eenheden) + "]";
+  static const int kop[7] = {1387, 1388, 1389, 3239, 3240, 3241, 3242};
+  for (int k = 0; k <= 6; ++k) StringGrid1->SetCells(k, 0, Q(Tekst(kop[k])));
+  StringGrid1->SetCells(0, 1, "    [-]");
+  for (int k = 1; k <= 6; ++k) StringGrid1->SetCells(k, 1, Q(k <= 3 ? kracht : moment));
+  StringGrid1->SetRowCount(m.AantalKnopen + 2);
+  for (int n = 1; n <= m.AantalKnopen; ++n) {
+    StringGrid1->ZetCel(0, n + 1, StrInt(n, 7));
+    for (int k = 1; k <= 6; ++k) VulWaarde(k, n + 1);
+  }
+}
+
+double KnoopBelastingVenster3D::Waarde(int kol, int rij) const { return KnoopBelasting3D(model(), geval_, rij - 1, kol - 1); }
+
+void KnoopBelastingVenster3D::ZetWaarde(int kol, int rij, double w) { ZetKnoopBelasting3D(model(), geval_, rij - 1, kol - 1, w); }
+
+std::string KnoopBelastingVenster3D::WaardeTekst(int, double w) const { return FormatFloat(Formaat00000E00, w); }
+
+bool KnoopBelastingVenster3D::OKUitvoeren() {
+  // Every case was taken as it was typed; the warnings only inform.
+  Model& m = model();
+  OpenKnoopBelastingen3D(m);
+  for (const std::string& w : KnoopBelasting3DWaarschuwingen(m, instellingen().TaalOffset, instellingen().UitvoerEmachtFormaat))
+    shell().Waarschuwing(w);
+  if (NaOK) NaOK();
+  return true;
+}

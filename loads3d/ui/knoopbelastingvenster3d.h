@@ -1,0 +1,35 @@
+#pragma once
+// TForm100: the node loads of a 3D frame, per base load case: per node the forces along
+// the global X, Y and Z axes and the moments about them. Every typed value goes into the
+// model at once; Cancel and the emergency close give back every case as it was at opening.
+// OK warns, once per case, node and direction, of a load on a direction held by a support
+// (the load stays).
+
+#include <array>
+#include <functional>
+
+#include "loads3d/ui/lasttabel3d.h"
+
+class QPushButton;
+
+class KnoopBelastingVenster3D : public LastTabel3D {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static KnoopBelastingVenster3D* Form100;
+
+  explicit KnoopBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  ~KnoopBelastingVenster3D() override;
+
+  /// The copy-down buttons of columns 1 to 6.
+  std::array<QPushButton*, 6> GelijkKnoppen{};
+
+ protected:
+  void Vullen() override;
+  bool IsWaardeKolom(int kol) const override { return kol >= 1 && kol <= 6; }
+  double Waarde(int kol, int rij) const override;
+  void ZetWaarde(int kol, int rij, double w) override;
+  std::string WaardeTekst(int kol, double w) const override;
+  bool KnoopRijen() const override { return true; }
+  bool OKUitvoeren() override;
+};

@@ -1,0 +1,74 @@
+#include "loads3d/ui/staafbelastingkiezer3d.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/algemeen.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/staafbelastingtabel.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/puntlastvenster3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "loads3d/ui/temperatuurbelastingvenster3d.h"
+
+StaafBelastingKiezer3D* StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel = nullptr;
+std::function<void()> StaafBelastingKiezer3D::AardbevingVenster;
+
+namespace {
+
+std::string NietBeschikbaar() {
+  return EigenTekst(instellingen().TaalOffset, "Het venster van de aardbevingsbelasting is nog niet beschikbaar.",
+                    "The earthquake load window is not available yet.",
+                    "Das Fenster der Erdbebenlast ist noch nicht verfügbar.");
+}
+
+}  // namespace
+
+StaafBelastingKiezer3D::StaafBelastingKiezer3D(Shell& shell, QMdiArea* werkblad, QWidget* parent)
+    : BelastingSoortKiezer(shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel", 4) {
+  KV2_3D_Keuzestaafbel = this;  // 3D bar-load chooser
+  auto* r = new QVBoxLayout(this);
+  MaakKop(r);
+  const std::vector<QRadioButton*> knoppen = MaakSoortKnoppen({2566, 3236, 2570, 3237, 4616});
+  for (int k = 1; k <= 5; ++k) {
+    RadioButton[static_cast<std::size_t>(k)] = knoppen[static_cast<std::size_t>(k - 1)];
+    r->addWidget(RadioButton[static_cast<std::size_t>(k)]);
+  }
+  MaakOpenKnop(r);
+  MaakOnderkant(r);
+  KleurenStaafbelastingen();
+}
+
+StaafBelastingKiezer3D::~StaafBelastingKiezer3D() {
+  if (KV2_3D_Keuzestaafbel == this) KV2_3D_Keuzestaafbel = nullptr;
+}
+
+void StaafBelastingKiezer3D::OpenZonderTabel(int) {
+  // The earthquake kind.
+  if (AardbevingVenster)
+    AardbevingVenster();
+  else
+    shell_.Informatie(NietBeschikbaar());
+}
+
+StaafBelastingTabel* StaafBelastingKiezer3D::MaakTabel(int soort) {
+  switch (soort) {
+    case 1: return new VerdeeldeBelastingVenster3D(shell_);
+    case 2: return new TemperatuurBelastingVenster3D(shell_);
+    case 3: return new PuntLastVenster3D(shell_);
+    default: return new WillekeurigeBelastingVenster3D(shell_);
+  }
+}
+
+void StaafBelastingKiezer3D::KleurenStaafbelastingen() {
+  const std::array<bool, 5> aanwezig = AanwezigeStaafbelastingen3D(model());
+  for (int k = 1; k <= 5; ++k) {
+    const bool a = aanwezig[static_cast<std::size_t>(k - 1)];
+    QRadioButton* b = RadioButton[static_cast<std::size_t>(k)];
+    KleurSoort(b, a);
+    if (k == 5 && !AardbevingVenster) b->setToolTip(b->toolTip() + Q("; " + NietBeschikbaar()));
+  }
+}

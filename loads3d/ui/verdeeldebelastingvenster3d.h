@@ -1,0 +1,72 @@
+#pragma once
+// TForm101: the distributed loads on the bars of a 3D model, per base load case: per bar a
+// load varying linearly from node I to node J along X, Y and Z (global or the bar's local
+// axes, one flag per bar) and per direction the distance of the load to the shear centre.
+// Every typed value goes into the model at once; Cancel and the emergency close give back
+// every case as it was at opening.
+//
+// With the conversion option on, a press on a bar's "Conversion" cell of a direction takes
+// the load of that direction as given per length of the bar's projection on the plane
+// normal to it (snow per horizontal length) and makes it a global load per length of bar;
+// a second press gives back what was entered. The factor acts once, on the entered values
+// (loads3d/belastingen3d.h, Conversie3D): typing into a converted direction ends its
+// conversion and takes what is shown.
+
+#include <array>
+
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/lasttabel3d.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class VerdeeldeBelastingVenster3D : public LastTabel3D {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static VerdeeldeBelastingVenster3D* Form101;
+
+  explicit VerdeeldeBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  ~VerdeeldeBelastingVenster3D() override;
+
+  // The grid's columns.
+  static constexpr int KolomKnoopI = 1, KolomKnoopJ = 5, KolomGlobaal = 9, KolomLengte = 10;
+  /// Value i (QIX .. DCZ) of loads3d/belastingen3d.h.
+  static constexpr int KolomWaarde(int i) { return i <= QIZ ? 2 + i : i <= QJZ ? 3 + i : 8 + i; }
+  /// The conversion cell of direction d (0 X, 1 Y, 2 Z).
+  static constexpr int KolomConversie(int d) { return 11 + d; }
+
+  /// Every bar of the case shown global (RadioButton1) or local (RadioButton2).
+  void AllesGlobaal(bool globaal);
+  /// The conversion option (CheckBox1).
+  void ZetConversie(bool aan);
+  /// A press on the conversion cell of direction d of bar `staaf`.
+  void ConversieKnop(int staaf, int d);
+  const Conversie3D& Conversie() const { return conversie_; }
+
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QLabel* Label1 = nullptr;
+
+ protected:
+  void Vullen() override;
+  bool IsWaardeKolom(int kol) const override;
+  double Waarde(int kol, int rij) const override;
+  void ZetWaarde(int kol, int rij, double w) override;
+  bool SchrijfAndereCel(int kol, int rij, const std::string& tekst) override;
+  void HerstelAndereCel(int kol, int rij) override;
+  void KopieerWaarde(int kol, int bron, int doel) override;
+  bool OKUitvoeren() override;
+
+ private:
+  int WaardeVanKolom(int kol) const;
+  void VulConversieCellen(int staaf);
+  void ZetRadioKnoppen();
+
+  Conversie3D conversie_;
+  bool conversieAan_ = false;
+  std::vector<bool> globaalGevuld_;  // [bar−1]: the flag at the last fill
+};

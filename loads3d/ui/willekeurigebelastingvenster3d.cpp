@@ -1,0 +1,214 @@
+#include "loads3d/ui/willekeurigebelastingvenster3d.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/model.h"
+#include "core/staafgeometrie.h"
+#include "core/ui/gevalkeuze.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "loads3d/belastingen3d.h"
+
+WillekeurigeBelastingVenster3D* WillekeurigeBelastingVenster3D::Form3DWilBel = nullptr;
+
+namespace {
+std::size_t I(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWidget* parent)
+    : LastTabel3D(shell, "Form3DWilBel", ModelDeel::WillekeurigeBelastingen3D, 4095, parent) {
+  Form3DWilBel = this;
+  setObjectName("TForm3DWilBel");  // 3D arbitrary bar loads
+  setWindowTitle(Q(Tekst(3604)));
+
+  StringGrid1->SetFixedRows(2);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(26);
+  for (int k : {KolomKnoopI, KolomKnoopJ, KolomLengte}) StringGrid1->ZetAlleenLezen(k);
+  StringGrid1->SetColWidth(KolomKnoopI, 50);
+  StringGrid1->SetColWidth(KolomKnoopJ, 50);
+  StringGrid1->SetColWidth(KolomLengte, 85);
+  StringGrid1->ZetTekens(KolomGlobaal, TekensJaNee);
+  StringGrid1->SetColWidth(KolomGlobaal, 55);
+  for (int k = KolomPlaats(1); k <= KolomAfstDC; ++k) {
+    StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
+    StringGrid1->SetColWidth(k, 85);
+  }
+  StringGrid1->ZetRijSlepen(true);
+  StringGrid1->ZetNummerHint(Q(Tekst(440)));
+  StringGrid1->setToolTip(Q(Tekst(3010) + Tekst(4944)));
+
+  TabbedNotebook1 = new QTabBar(this);
+  TabbedNotebook1->setObjectName("TabbedNotebook1");
+  for (int t : {370, 371, 372}) TabbedNotebook1->addTab(Q(Tekst(t)));
+  MaakGevalKeuze();
+  Gevallen->Label2->setText(Q(Tekst(2998)));
+  if (auto* buiten = qobject_cast<QVBoxLayout*>(layout())) buiten->insertWidget(1, TabbedNotebook1);
+  connect(TabbedNotebook1, &QTabBar::currentChanged, this, [this](int d) {
+    Veilig([&] {
+      if (d != richting_ && !KiesRichting(d)) {
+        const QSignalBlocker blok(TabbedNotebook1);
+        TabbedNotebook1->setCurrentIndex(richting_);
+      }
+    });
+  });
+  Label12 = new QLabel(Q(Tekst(370)), this);
+  Label12->setObjectName("Label12");
+  Paneel()->addWidget(Label12);
+  RadioButton6 = new QRadioButton(Q(Tekst(473)), this);
+  RadioButton6->setObjectName("RadioButton6");
+  RadioButton5 = new QRadioButton(Q(Tekst(474)), this);
+  RadioButton5->setObjectName("RadioButton5");
+  Paneel()->addWidget(RadioButton6);
+  Paneel()->addWidget(RadioButton5);
+  connect(RadioButton6, &QRadioButton::clicked, this, [this] { Veilig([this] { AllesGlobaal(true); }); });
+  connect(RadioButton5, &QRadioButton::clicked, this, [this] { Veilig([this] { AllesGlobaal(false); }); });
+  MaakUndoRedo();
+  MaakKlembordNoot();
+  auto* noot = new QLabel(Q(Tekst(436)), this);
+  noot->setObjectName("LabelEffect7");
+  noot->setStyleSheet("color: navy;");
+  Paneel()->addWidget(noot);
+
+  Model& m = model();
+  OpenWillekeurigeBelastingen3D(m);
+  Afronden();
+  PasBreedteAan(640);
+}
+
+WillekeurigeBelastingVenster3D::~WillekeurigeBelastingVenster3D() {
+  if (Form3DWilBel == this) Form3DWilBel = nullptr;
+}
+
+bool WillekeurigeBelastingVenster3D::KiesRichting(int d) {
+  if (d < 0 || d > 2) return false;
+  if (!CellenLeesbaar()) return false;
+  richting_ = d;
+  Label12->setText(Q(Tekst(370 + d)));
+  if (TabbedNotebook1->currentIndex() != d) {
+    const QSignalBlocker blok(TabbedNotebook1);
+    TabbedNotebook1->setCurrentIndex(d);
+  }
+  StringGrid1Enter();
+  return true;
+}
+
+void WillekeurigeBelastingVenster3D::Vullen() {
+  Model& m = model();
+  OpenWillekeurigeBelastingen3D(m);
+  const std::string l = LengteEenheidTekst(m.Eenheden);
+  const std::string last = " [" + KrachtEenheidTekst(m.Eenheden) + "/" + l + "]";
+  StringGrid1->SetCells(0, 0, Q(Tekst(2292)));
+  StringGrid1->SetCells(KolomKnoopI, 0, Q(Tekst(864)));
+  StringGrid1->SetCells(KolomKnoopJ, 0, Q(Tekst(865)));
+  StringGrid1->SetCells(KolomLengte, 0, Q(Tekst(481)));
+  StringGrid1->SetCells(KolomGlobaal, 0, Q(Tekst(484)));
+  StringGrid1->SetCells(KolomAfstDC, 0, Q(Tekst(4910 + richting_)));
+  StringGrid1->SetCells(0, 1, "  [-]");
+  StringGrid1->SetCells(KolomKnoopI, 1, " [-]");
+  StringGrid1->SetCells(KolomKnoopJ, 1, " [-]");
+  StringGrid1->SetCells(KolomLengte, 1, Q(" [" + l + "]"));
+  StringGrid1->SetCells(KolomGlobaal, 1, Q(Tekst(485)));
+  StringGrid1->SetCells(KolomAfstDC, 1, Q(" [" + l + "]"));
+  for (int k = 1; k <= 10; ++k) {
+    StringGrid1->SetCells(KolomPlaats(k), 0, Q("X-Coord. " + std::to_string(k)));
+    StringGrid1->SetCells(KolomWaarde(k), 0, Q(Tekst(3000) + std::to_string(k)));
+    StringGrid1->SetCells(KolomPlaats(k), 1, Q("  [" + l + "]"));
+    StringGrid1->SetCells(KolomWaarde(k), 1, Q(last));
+  }
+  StringGrid1->SetRowCount(m.AantalStaven + 2);
+  globaalGevuld_.assign(I(std::max(m.AantalStaven, 0)), false);
+  for (int s = 1; s <= m.AantalStaven; ++s) {
+    const int rij = s + 1;
+    StringGrid1->ZetCel(0, rij, StrInt(s, 5));
+    const StaafEinden3D e = StaafEindenEnLengte3D(m, s, Excentriciteit::Met);
+    StringGrid1->ZetCel(KolomKnoopI, rij, StrInt(e.KnoopI, 5));
+    StringGrid1->ZetCel(KolomKnoopJ, rij, StrInt(e.KnoopJ, 5));
+    StringGrid1->ZetCel(KolomLengte, rij,
+                        instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, e.Lengte) : StrFixed(e.Lengte, 7, 3));
+    const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval_, s, richting_);
+    const bool g = w && w->Globaal;
+    globaalGevuld_[I(s - 1)] = g;
+    StringGrid1->ZetCel(KolomGlobaal, rij, Tekst(g ? 3001 : 3002));
+    for (int k = KolomPlaats(1); k <= KolomAfstDC; ++k) VulWaarde(k, rij);
+  }
+  ZetRadioKnoppen();
+}
+
+double WillekeurigeBelastingVenster3D::Waarde(int kol, int rij) const {
+  const WilStaafBelTypN3D* w = WillekeurigeLast3D(model(), geval_, rij - 1, richting_);
+  if (!w) return 0.0;
+  return kol == KolomAfstDC ? w->AfstDC : w->Belasting[I(kol - KolomPlaats(1))];
+}
+
+void WillekeurigeBelastingVenster3D::ZetWaarde(int kol, int rij, double w) {
+  Model& m = model();
+  WilStaafBelTypN3D* l = WillekeurigeLast3D(m, geval_, rij - 1, richting_);
+  if (!l) return;
+  (kol == KolomAfstDC ? l->AfstDC : l->Belasting[I(kol - KolomPlaats(1))]) = w;
+  m.WillekeurigeBelasting3DAanwezig = true;
+}
+
+bool WillekeurigeBelastingVenster3D::SchrijfAndereCel(int kol, int rij, const std::string& tekst) {
+  WilStaafBelTypN3D* l = WillekeurigeLast3D(model(), geval_, rij - 1, richting_);
+  if (!l || kol != KolomGlobaal) return false;
+  l->Globaal = LeesGlobaalCel(tekst);
+  ZetRadioKnoppen();
+  return true;
+}
+
+void WillekeurigeBelastingVenster3D::HerstelAndereCel(int kol, int rij) {
+  WilStaafBelTypN3D* l = WillekeurigeLast3D(model(), geval_, rij - 1, richting_);
+  if (l && kol == KolomGlobaal && rij - 1 >= 1 && I(rij - 1) <= globaalGevuld_.size())
+    l->Globaal = globaalGevuld_[I(rij - 2)];
+}
+
+void WillekeurigeBelastingVenster3D::KopieerWaarde(int kol, int bron, int doel) {
+  Model& m = model();
+  const WilStaafBelTypN3D* b = WillekeurigeLast3D(m, geval_, bron - 1, richting_);
+  WilStaafBelTypN3D* d = WillekeurigeLast3D(m, geval_, doel - 1, richting_);
+  if (b && d && kol == KolomGlobaal) d->Globaal = b->Globaal;
+  LastTabel3D::KopieerWaarde(kol, bron, doel);
+}
+
+void WillekeurigeBelastingVenster3D::ZetRadioKnoppen() {
+  const Model& m = model();
+  bool alles = true, geen = true;
+  for (int s = 1; s <= m.AantalStaven; ++s) {
+    const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval_, s, richting_);
+    ((w && w->Globaal) ? geen : alles) = false;
+  }
+  for (QRadioButton* r : {RadioButton6, RadioButton5}) r->setAutoExclusive(false);
+  RadioButton6->setChecked(alles && m.AantalStaven > 0);
+  RadioButton5->setChecked(geen);
+  for (QRadioButton* r : {RadioButton6, RadioButton5}) r->setAutoExclusive(true);
+}
+
+void WillekeurigeBelastingVenster3D::AllesGlobaal(bool globaal) {
+  if (!CellenLeesbaar()) return;
+  Model& m = model();
+  for (int s = 1; s <= m.AantalStaven; ++s)
+    if (WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval_, s, richting_)) w->Globaal = globaal;
+  StringGrid1Enter();
+}
+
+bool WillekeurigeBelastingVenster3D::OKUitvoeren() {
+  Model& m = model();
+  const auto w = ZoekWillekeurigeFout3D(m, instellingen().TaalOffset, instellingen().UitvoerEmachtFormaat);
+  if (w.geval > 0) {
+    if (w.geval != geval_) KiesGeval(w.geval);
+    if (w.richting != richting_) KiesRichting(w.richting);
+    StringGrid1->ZetHuidigeCel(KolomPlaats(1), w.staaf + 1);
+    for (const std::string& t : w.teksten) Weiger(t);
+    return false;
+  }
+  // The model file writes the arbitrary loads by this flag.
+  m.WillekeurigeBelasting3DAanwezig = WillekeurigAanwezig3D(m);
+  if (NaOK) NaOK();
+  return true;
+}

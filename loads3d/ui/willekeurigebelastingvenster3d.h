@@ -1,0 +1,61 @@
+#pragma once
+// TForm3DWilBel: the arbitrary (polyline) loads on the bars of a 3D model, per base load
+// case and per direction X, Y, Z (the page chosen by TabbedNotebook1): per bar whether the
+// direction is global ("Y") or the bar's local axis ("N"), up to ten pairs of a place
+// from node I and a value, and the distance to the shear centre. Every typed value goes
+// into the model at once; Cancel and the emergency close give back every case and
+// direction as they were at opening, with the presence flag.
+//
+// OK checks every bar of every case and direction (places not below 0, not beyond the
+// bar, at least two, not going back); the refused bar is shown in its case and
+// direction with every message of its load.
+
+#include <array>
+#include <vector>
+
+#include "loads3d/ui/lasttabel3d.h"
+
+class QLabel;
+class QRadioButton;
+class QTabBar;
+
+class WillekeurigeBelastingVenster3D : public LastTabel3D {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static WillekeurigeBelastingVenster3D* Form3DWilBel;
+
+  explicit WillekeurigeBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
+  ~WillekeurigeBelastingVenster3D() override;
+
+  /// The direction shown: 0 X, 1 Y, 2 Z.
+  int Richting() const { return richting_; }
+  bool KiesRichting(int d);
+  /// Every bar of the case and direction shown global (RadioButton6) or local.
+  void AllesGlobaal(bool globaal);
+
+  // The grid's columns (the bar is the row heading).
+  static constexpr int KolomKnoopI = 1, KolomKnoopJ = 2, KolomLengte = 3, KolomGlobaal = 4, KolomAfstDC = 25;
+  static constexpr int KolomPlaats(int k) { return 3 + 2 * k; }  // pair k = 1..10
+  static constexpr int KolomWaarde(int k) { return 4 + 2 * k; }
+
+  QTabBar* TabbedNotebook1 = nullptr;
+  QLabel* Label12 = nullptr;
+  QRadioButton* RadioButton6 = nullptr;  // all global
+  QRadioButton* RadioButton5 = nullptr;  // all local
+
+ protected:
+  void Vullen() override;
+  bool IsWaardeKolom(int kol) const override { return kol >= KolomPlaats(1) && kol <= KolomAfstDC; }
+  double Waarde(int kol, int rij) const override;
+  void ZetWaarde(int kol, int rij, double w) override;
+  bool SchrijfAndereCel(int kol, int rij, const std::string& tekst) override;
+  void HerstelAndereCel(int kol, int rij) override;
+  void KopieerWaarde(int kol, int bron, int doel) override;
+  bool OKUitvoeren() override;
+
+ private:
+  void ZetRadioKnoppen();
+  int richting_ = 0;
+  std::vector<bool> globaalGevuld_;
+};

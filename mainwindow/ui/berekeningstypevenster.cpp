@@ -1,0 +1,394 @@
+#include "mainwindow/ui/berekeningstypevenster.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "modelfiles/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "calculation/rekenwegkeuze.h"
+#include "input2d/ui/afwijkingenvenster.h"
+
+BerekeningsTypeVenster* BerekeningsTypeVenster::Form86 = nullptr;
+
+namespace {
+std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+QString T(int n) { return Q(Ts(n)); }
+bool Is2D() { return model().ProgrammaModus == "Kalvo2D"; }
+
+// Items of the type list.
+constexpr int kStatisch = 0, kEigen = 1, kGeometrischNL = 2, kInvloedslijnen = 3;
+}  // namespace
+
+BerekeningsTypeVenster* BerekeningsTypeVenster::Open(Omgeving omgeving, QWidget* ouder) {
+  if (Form86) Form86->Sluit();
+  auto* w = new BerekeningsTypeVenster(std::move(omgeving), ouder ? ouder->window() : nullptr);
+  w->FormActivate();
+  HerstelVensterPositie(w, "Form86");
+  ToonOpScherm(w);
+  return w;
+}
+
+std::string BerekeningsTypeVenster::NietBeschikbaar(int item, bool drieD) {
+  // A model with only the switches that choose the road, as OK would set them.
+  Model proef;
+  proef.ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+  proef.StatischeBerekening = proef.StatischeBerekening3D = item != kEigen;
+  proef.GeometrischNietLineair2D = !drieD && item == kGeometrischNL;
+  proef.GeometrischNietLineair3D = drieD && item == kGeometrischNL;
+  proef.PlastischeScharnierenBerekenen = false;
+  proef.Aardbeving.Ingeschakeld = false;
+  proef.AantalInvloedslijnen = item == kInvloedslijnen ? 2 : 0;
+  return NietBeschikbaarMelding(proef, instellingen().TaalOffset);
+}
+
+BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* parent) : QDialog(parent), omgeving_(std::move(omgeving)) {
+  setObjectName("TForm86");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+  RadioGroup2 = new QGroupBox(this);
+  RadioGroup2->setObjectName("RadioGroup2");
+  Groep2 = new QButtonGroup(this);
+  RadioGroup1 = new QGroupBox(this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  Groep1 = new QButtonGroup(this);
+  new QVBoxLayout(RadioGroup2);
+  auto* soorten = new QVBoxLayout(RadioGroup1);
+  CheckBox1 = new QCheckBox(this);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setEnabled(false);
+  // The mass-matrix box stands under the natural-frequency item, indented.
+  CheckBox2 = new QCheckBox(RadioGroup1);
+  CheckBox2->setObjectName("CheckBox2");
+  auto* massa = new QHBoxLayout;
+  massa->addSpacing(24);
+  massa->addWidget(CheckBox2);
+  soorten->addLayout(massa);
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn4 = new QPushButton(this);
+  BitBtn4->setObjectName("BitBtn4");
+  BitBtn3 = new QPushButton(this);
+  BitBtn3->setObjectName("BitBtn3");
+
+  auto* boven = new QHBoxLayout;
+  boven->addWidget(RadioGroup2);
+  boven->addWidget(CheckBox1, 0, Qt::AlignTop);
+  boven->addStretch();
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn4);
+  knoppen->addStretch();
+  knoppen->addWidget(BitBtn3);
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->addLayout(boven);
+  hoofd->addWidget(RadioGroup1);
+  hoofd->addLayout(knoppen);
+  // The window takes the size its list needs, also when the list or the box changes.
+  hoofd->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &BerekeningsTypeVenster::BitBtn1Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &BerekeningsTypeVenster::BitBtn4Click);
+  connect(Groep2, &QButtonGroup::idClicked, this, [this](int) { RadioGroup2Click(); });
+  connect(Groep1, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+  connect(CheckBox1, &QCheckBox::clicked, this, &BerekeningsTypeVenster::CheckBox1Click);
+
+  // FormCreate.
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  EmergencyClose = true;
+  const Model& m = model();
+  SchijfBerekenen2DVorig = m.SchijvenBerekenen;
+  setWindowTitle(T(156));
+  setToolTip(T(156));
+  RadioGroup2->setTitle(T(2649));
+  VulGroep(RadioGroup2, Groep2, {T(9), T(564)}, 0);
+  CheckBox1->setText(T(2650));
+  CheckBox1->setToolTip(T(2651));
+  CheckBox2->setText(T(4648));
+  BitBtn1->setText("&OK");
+  BitBtn4->setText(T(383));
+  BitBtn3->setText(T(363));
+  AanpassenRadioGroup1();
+  ZetItemIndex(Groep2, Is2D() ? 0 : 1);
+  RadioGroup2Click();
+  CheckBox2->setVisible(false);
+  CheckBox1->setChecked(m.SchijvenBerekenen);
+  CheckBox2->setChecked(!m.GeconcentreerdeMassamatrix);
+  Form86 = this;
+}
+
+BerekeningsTypeVenster::~BerekeningsTypeVenster() {
+  if (Form86 == this) Form86 = nullptr;
+}
+
+void BerekeningsTypeVenster::VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items, int voor) {
+  for (QAbstractButton* b : groep->buttons()) {
+    groep->removeButton(b);
+    delete b;
+  }
+  groep->setExclusive(false);  // so that no item is selected after a rebuild
+  auto* lijst = static_cast<QBoxLayout*>(box->layout());
+  for (int i = 0; i < items.size(); ++i) {
+    auto* r = new QRadioButton(items[i], box);
+    r->setObjectName(QString("%1_%2").arg(box->objectName()).arg(i));
+    groep->addButton(r, i);
+    // The items stand before the `voor` last entries of the box (the mass-matrix box).
+    lijst->insertWidget(lijst->count() - voor, r);
+  }
+  groep->setExclusive(true);
+}
+
+int BerekeningsTypeVenster::ItemIndex(const QButtonGroup* groep) const { return groep->checkedId(); }
+
+void BerekeningsTypeVenster::ZetItemIndex(QButtonGroup* groep, int index) {
+  if (QAbstractButton* b = groep->button(index)) {
+    b->setChecked(true);
+  } else if (QAbstractButton* c = groep->checkedButton()) {
+    groep->setExclusive(false);
+    c->setChecked(false);
+    groep->setExclusive(true);
+  }
+}
+
+void BerekeningsTypeVenster::AanpassenRadioGroup1() {
+  const Model& m = model();
+  QStringList items{T(2646), T(2647), T(2644)};
+  if (Is2D()) {
+    if (sessie().Voorbeeld) items << T(2652);
+    if (m.SchijvenBerekenen) items[1] = T(2641), items[2] = T(2642);
+  }
+  VulGroep(RadioGroup1, Groep1, items, 1);
+  // A kind without a calculation road is shown, but cannot be chosen.
+  const bool drieD = !Is2D();
+  for (QAbstractButton* b : Groep1->buttons()) {
+    const std::string waarom = NietBeschikbaar(Groep1->id(b), drieD);
+    b->setEnabled(waarom.empty());
+    b->setToolTip(Q(waarom));
+  }
+}
+
+void BerekeningsTypeVenster::FormActivate() {
+  const Model& m = model();
+  AanpassenRadioGroup1();
+  RadioGroup1->setEnabled(true);
+  int item;
+  if (Is2D()) {
+    item = !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
+  } else {
+    item = m.StatischeBerekening3D && !m.GeometrischNietLineair3D ? kStatisch
+           : m.GeometrischNietLineair3D                           ? kGeometrischNL
+                                                                  : kEigen;
+  }
+  ZetItemIndex(Groep1, item);
+  RadioGroup1Click();
+  CheckBox1->setVisible(SchijvenBeschikbaar);
+}
+
+bool BerekeningsTypeVenster::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(e);
+}
+
+void BerekeningsTypeVenster::RadioGroup2Click() {
+  const bool drieD = ItemIndex(Groep2) == 1;
+  model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+  const std::string caption = Ts(drieD ? 309 : 307) + std::string(ProgrammaVersie);
+  if (omgeving_.zetModusTeksten) omgeving_.zetModusTeksten(caption, Ts(drieD ? 310 : 308));
+  RadioGroup1->setTitle(T(drieD ? 4327 : 2645));
+  AanpassenRadioGroup1();
+  CheckBox1->setVisible(SchijvenBeschikbaar);
+}
+
+void BerekeningsTypeVenster::RadioGroup1Click() {
+  const int item = ItemIndex(Groep1);
+  if (item != kStatisch) {
+    CheckBox1->setEnabled(false);
+    if (CheckBox1->isChecked()) {
+      CheckBox1->setChecked(false);
+      CheckBox1Click();
+    }
+  } else {
+    CheckBox1->setEnabled(true);
+  }
+  CheckBox2->setVisible(item == kEigen);
+}
+
+void BerekeningsTypeVenster::CheckBox1Click() {
+  model().SchijvenBerekenen = CheckBox1->isChecked();
+  if (Groep1->button(kEigen)) Groep1->button(kEigen)->setText(CheckBox1->isChecked() ? T(2641) : T(2643));
+  if (Groep1->button(kGeometrischNL))
+    Groep1->button(kGeometrischNL)->setText(CheckBox1->isChecked() ? T(2642) : T(2644));
+}
+
+void BerekeningsTypeVenster::BitBtn1Click() {
+  Shell& shell = *omgeving_.shell;
+  try {
+    Model& m = model();
+    const Instellingen& in = instellingen();
+    const bool voorbeeld = sessie().Voorbeeld;
+    auto menu = [&](bool statisch) {
+      if (omgeving_.instellenMenuCodes) omgeving_.instellenMenuCodes(statisch);
+    };
+    auto voorbeeldOpnieuw = [&] {
+      if (voorbeeld && omgeving_.keuzeTypeVoorbeeld) omgeving_.keuzeTypeVoorbeeld();
+    };
+    EmergencyClose = false;
+    const bool drieD = ItemIndex(Groep2) == 1;
+    // A kind that cannot be calculated counts as no choice (its item is disabled).
+    const QAbstractButton* gekozen = Groep1->checkedButton();
+    const int keuze = gekozen && gekozen->isEnabled() ? ItemIndex(Groep1) : -1;
+    m.ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+    if (omgeving_.menuInstellen3D) omgeving_.menuInstellen3D();
+    const int item = keuze;
+    bool sluiten = true;
+    if (!drieD) {
+      m.SchijvenBerekenen = CheckBox1->isChecked();
+      switch (item) {
+        case kStatisch:
+          m.AantalInvloedslijnen = 0;
+          m.StatischeBerekening = true;
+          m.GeometrischNietLineair2D = false;
+          voorbeeldOpnieuw();
+          menu(true);
+          m.VermenigvuldigingsfactorNietLineair = 1.0;
+          break;
+        case kEigen:
+          m.AantalInvloedslijnen = 0;
+          m.OntwerpOptie.Ingeschakeld = false;
+          shell.Waarschuwing(Ts(2639));
+          m.StatischeBerekening = false;
+          m.GeometrischNietLineair2D = false;
+          voorbeeldOpnieuw();
+          menu(false);
+          if (m.PlastischeScharnierenBerekenen) {
+            shell.Waarschuwing(Ts(1327));
+            m.PlastischeScharnierenBerekenen = false;
+          }
+          m.GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
+          break;
+        case kGeometrischNL:
+          m.OntwerpOptie.Ingeschakeld = false;
+          m.AantalInvloedslijnen = 0;
+          m.StatischeBerekening = true;
+          m.GeometrischNietLineair2D = true;
+          sluiten = NietLineaireInstellingen(InstellenGeometrischNL);
+          menu(true);
+          break;
+        case kInvloedslijnen:
+          m.OntwerpOptie.Ingeschakeld = false;
+          if (voorbeeld) {
+            m.StatischeBerekening = true;
+            m.GeometrischNietLineair2D = false;
+            m.AantalInvloedslijnen = 2;
+            voorbeeldOpnieuw();
+            menu(true);
+            m.VermenigvuldigingsfactorNietLineair = 1.0;
+          } else {
+            sluiten = false;
+          }
+          break;
+        default:
+          if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+          shell.Waarschuwing(Ts(4328));
+          sluiten = false;
+      }
+    } else {
+      m.GeometrischNietLineair2D = false;
+      m.GeometrischNietLineair3D = false;
+      switch (item) {
+        case kStatisch:
+          m.StatischeBerekening3D = true;
+          menu(true);
+          break;
+        case kEigen:
+          m.StatischeBerekening3D = false;
+          m.Aardbeving.Ingeschakeld = false;
+          m.OntwerpOptie.Ingeschakeld = false;
+          m.GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
+          shell.Waarschuwing(Ts(2639));
+          menu(false);
+          break;
+        case kGeometrischNL:
+          m.GeometrischNietLineair3D = true;
+          m.StatischeBerekening3D = true;
+          m.OntwerpOptie.Ingeschakeld = false;
+          sluiten = NietLineaireInstellingen(InstellenGeometrischNL3D);
+          menu(true);
+          break;
+        default:
+          if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+          shell.Waarschuwing(Ts(4328));
+          sluiten = false;
+      }
+    }
+    if (omgeving_.updateMainform) omgeving_.updateMainform();
+    if (sluiten) Sluit();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell, FoutVorm::Stil);
+  }
+}
+
+bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
+  if (!geopend) {
+    if (AfwijkingenVenster::Form87) AfwijkingenVenster::Form87->BitBtn2Click();
+    // A window of its own in front of this modal one, so that it takes input.
+    auto* instellingen = new AfwijkingenVenster(*omgeving_.shell, this);
+    instellingen->setWindowFlag(Qt::Window);
+    instellingen->Toon(nullptr);
+    ZetNaast(instellingen, this);  // beside this window, whose second OK the user needs
+    geopend = true;
+    return false;
+  }
+  omgeving_.shell->Informatie(Ts(2640));
+  // The settings are taken as their own OK takes them: a refused entry keeps both windows
+  // open, so that nothing typed there is lost by closing it.
+  if (QPointer<AfwijkingenVenster> open = AfwijkingenVenster::Form87; open && open->parentWidget() == this) {
+    open->BitBtn1Click();
+    if (open && open->isVisible()) return false;
+  }
+  return true;
+}
+
+void BerekeningsTypeVenster::BitBtn4Click() {
+  EmergencyClose = false;
+  model().SchijvenBerekenen = SchijfBerekenen2DVorig;
+  Sluit();
+}
+
+void BerekeningsTypeVenster::reject() { BitBtn4Click(); }
+
+void BerekeningsTypeVenster::Sluit() {
+  EmergencyClose = false;
+  SluitVenster(this);
+}
+
+void BerekeningsTypeVenster::closeEvent(QCloseEvent* e) {
+  if (EmergencyClose) {
+    const bool ja = omgeving_.shell->VraagJaNee(Ts(4430), BoxSoort::Waarschuwing);
+    EmergencyClose = true;
+    if (!ja) {
+      e->ignore();
+      return;
+    }
+  }
+  BewaarVensterPositie(this, "Form86");
+  // An open settings window of the non-linear calculation goes with this one, as its Cancel
+  // (one closed by its OK is only waiting to be deleted).
+  if (AfwijkingenVenster* open = AfwijkingenVenster::Form87; open && open->parentWidget() == this && open->isVisible())
+    open->BitBtn2Click();
+  if (Form86 == this) Form86 = nullptr;
+  e->accept();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// TForm86: the calculation-type window. The user chooses between the 2D and the 3D
+// program and the kind of calculation (static linear, natural frequencies with a
+// consistent or lumped mass matrix, geometrically non-linear, and for a built-in example
+// influence lines). The choices are model settings, stored in the model file, that every
+// later calculation reads. The 2D/3D choice takes effect at once; the kind on OK.
+//
+// A modal dialog in front of the main window (not a child of the workspace): it opens at
+// its size hint, OK is its default button, Escape is Cancel. A kind that this program has
+// no calculation road for is listed but cannot be chosen; OK refuses it as no choice.
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class Shell;
+
+class BerekeningsTypeVenster : public QDialog {
+  Q_OBJECT
+ public:
+  /// The open window, or null while none is open.
+  static BerekeningsTypeVenster* Form86;
+
+  /// What the window asks of the main window; every hook may be empty.
+  struct Omgeving {
+    Shell* shell = nullptr;
+    std::function<void(bool statisch)> instellenMenuCodes;
+    std::function<void()> menuInstellen3D;
+    std::function<void()> updateMainform;
+    /// Re-creates the built-in example for the new calculation kind.
+    std::function<void()> keuzeTypeVoorbeeld;
+    /// The main window's caption and 2D/3D panel after a mode switch.
+    std::function<void(const std::string& caption, const std::string& panel)> zetModusTeksten;
+  };
+
+  /// Closes an open window and opens a new one, modal to the window of `ouder` (the main
+  /// window; application-modal when null).
+  static BerekeningsTypeVenster* Open(Omgeving omgeving, QWidget* ouder);
+
+  explicit BerekeningsTypeVenster(Omgeving omgeving, QWidget* parent = nullptr);
+  ~BerekeningsTypeVenster() override;
+
+  /// Rebuilds the type list for the mode; no item is selected afterwards.
+  void AanpassenRadioGroup1();
+  /// Selects the item that matches the model (every activation).
+  void FormActivate();
+  void RadioGroup2Click();
+  void RadioGroup1Click();
+  void CheckBox1Click();
+  void BitBtn1Click();  // OK
+  void BitBtn4Click();  // Cancel, also Escape
+  void reject() override;
+
+  /// Whether this program can calculate the type list's item `item` (0 static, 1 natural
+  /// frequencies, 2 geometrically non-linear, 3 influence lines) in 2D or 3D; "" when it
+  /// can, else why not (the refusal the calculation would give).
+  static std::string NietBeschikbaar(int item, bool drieD);
+
+  /// The selected item of a group, −1 for none.
+  int ItemIndex(const QButtonGroup* groep) const;
+  void ZetItemIndex(QButtonGroup* groep, int index);
+
+  QGroupBox* RadioGroup2;
+  QGroupBox* RadioGroup1;
+  QButtonGroup* Groep2;
+  QButtonGroup* Groep1;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QPushButton *BitBtn1, *BitBtn4, *BitBtn3;
+
+  bool EmergencyClose = true;
+  bool SchijfBerekenen2DVorig = false;
+  /// The settings window of the geometric non-linear calculation was opened by the first
+  /// OK on that kind (2D and 3D apart); the next OK takes it over and closes.
+  bool InstellenGeometrischNL = false;
+  bool InstellenGeometrischNL3D = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+
+ private:
+  void VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items, int voor);
+  void Sluit();
+  /// The two steps of the geometric non-linear kind: the first opens the settings window
+  /// and keeps this one open (false); the second shows text 2640 and takes the settings
+  /// over, true when they were taken and both windows may close.
+  bool NietLineaireInstellingen(bool& geopend);
+  Omgeving omgeving_;
+};

@@ -1,0 +1,745 @@
+#include "mainwindow/ui/hoofdvenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <clocale>
+#include <filesystem>
+
+#include "core/algemeen.h"
+#include "core/eenheden.h"
+#include "core/foutbox.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/uitvoermap.h"
+#include "modelfiles/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
+#include "checks/ui/invoerfoutvenster.h"
+#include "core/ui/eenhedenvenster.h"
+#include "modelfiles/veiligheidsopslag.h"
+#include "sections/sectiebibliotheek.h"
+#include "mainwindow/hoofdmenutabel.h"
+#include "mainwindow/recentebestanden.h"
+#include "mainwindow/ui/bestandkiezer.h"
+#include "mainwindow/ui/hoofdmenu.h"
+#include "mainwindow/ui/belastingvensters.h"
+#include "mainwindow/ui/invoervensters.h"
+#include "mainwindow/ui/startberekeningopdracht.h"
+#include "mainwindow/ui/berekeningstypevenster.h"
+#include "calculation/ui/uitvoerpresentatie.h"
+
+HoofdVenster* HoofdVenster::MainForm = nullptr;
+
+namespace {
+
+}  // namespace
+
+// =========================================================================================
+// Start-up
+// =========================================================================================
+
+HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget* parent)
+    : QMainWindow(parent), qtShell_(this), shell_(shell ? shell : &qtShell_),
+      werkblad_(new QMdiArea(this)) {
+  MainForm = this;
+  setObjectName("TMainForm");
+  setCentralWidget(werkblad_);
+  resize(OntwerpSchermBreedte, OntwerpSchermHoogte);
+
+  // A maximised report does not make every window opened after it maximised too.
+  werkblad_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+  // Output that cannot go next to its model goes to the user's documents; the program's
+  // own data (beside it, or installed) is never written.
+  UitvoerMappen& uitvoer = uitvoerMappen();
+  uitvoer.Gebruiker =
+      (QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Kalvoran").toStdString();
+  const QString programmaMap = QCoreApplication::applicationDirPath();
+  uitvoer.Beschermd = {KV_DATA_DIR, (programmaMap + "/data").toStdString(),
+                       (programmaMap + "/../share/kalvoran").toStdString()};
+  // A key of the window that has the focus wins over the same key of the main window.
+  connect(qApp, &QApplication::focusChanged, this, [this] { PasSneltoetsenAan(); });
+
+  kiezer_ = std::make_unique<QtBestandKiezer>();
+  verwijderBestand = [](const std::string& pad) { return QFile::moveToTrash(Q(pad)); };
+  uitvoerPresentator_ = [this](const std::string& pad) {
+    OpenenUitvoerInTekstVerwerker(pad, this->shell(), werkblad_);
+  };
+  tekstEditor_ = [this](const std::string& pad) { OpenTekstEditor(pad); };
+
+  // 1. A fresh session: no model file, nothing saved, the start folder.
+  Sessie& s = sessie();
+  s = Sessie{};
+  s.StartDirectory = QDir::currentPath().toStdString();
+  AboutBoxCreate = true;
+
+  // The frame: menus, tool bar, status line, timers.
+  ToolBar1 = addToolBar(QString());
+  ToolBar1->setObjectName("ToolBar1");
+  ToolBar1->setMovable(false);
+  menu_ = std::make_unique<Hoofdmenu>(this, ToolBar1);
+  MaakStatusregel();
+  Verbind();
+  { void RegistreerUitvoerVensters(HoofdVenster&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
+  { void RegistreerDynamicaVensters(HoofdVenster&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
+  { void RegistreerPlotVensters(HoofdVenster&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
+  { void RegistreerInvloedslijnVenster(HoofdVenster&); RegistreerInvloedslijnVenster(*this); }  // mainwindow/ui/invloedslijnvenster.cpp
+  RegistreerInvoervensters(*this);
+  RegistreerBelastingvensters(*this);
+  qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
+    InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
+  };
+
+  // 6. The settings, each followed by what the window shows of it. Without a default
+  //    folder, or when it has gone, it is the user's folder (made then): never the folder
+  //    the program happened to be started from.
+  Instellingen& in = instellingen();
+  StandaardMappen mappen;
+  mappen.DefaultDirectory = UitvoerMapNaam("", uitvoerMappen());
+  // The shipped section libraries, beside the program or where it was installed.
+  const std::string secties =
+      StandaardSectiesMap(QCoreApplication::applicationDirPath().toStdString());
+  mappen.SectionsDirectory = secties;
+  LeesAlleInstellingen(in, this->shell(), mappen);
+  if (in.DefaultDirectory.empty() || !MapBestaat(in.DefaultDirectory))
+    in.DefaultDirectory = UitvoerMap("", uitvoerMappen());
+  if (!MapBestaat(in.SectionsDirectory)) in.SectionsDirectory = secties;
+  menuStaat_["NumeriekGrafisch1"].vink = in.NumeriekPlusGrafisch;
+  menuStaat_["Uitvoerwetenschappelijkformaat1"].vink = in.UitvoerEmachtFormaat;
+  menuStaat_["Tipsbijstarten1"].vink = in.TipsOfTheDay;
+  menuStaat_["Geluidbijwaarschuwingen1"].vink = in.GeluidBoodschap;
+  menuStaat_["Automatischeversiecontrole1"].vink = in.VersionCheck;
+  menuStaat_["Tonenanimatiesinprogramma1"].vink = in.FlashAnimatie;
+
+  // 7. Every caption in the chosen language; the language item keeps the caption it gets
+  //    now.
+  TaalKeuze();
+  Actie("UitvoerNEDERLANDS1")->setText(Q(Tekst(1)));
+
+  // 9.-10. An empty model with the start-up defaults.
+  InlezenInvoerFile = false;
+  ToolbarAanwezig = true;
+  InitialiseerGegevens(model(), in);
+
+  // 11. The recent-file lists.
+  LeesRecenteTekstBestanden();
+  LeesRecenteInvoerBestanden();
+  MRUDisplay();
+  MRUGDisplay();
+
+  // 12. A model named on the command line.
+  LeesOpdrachtregelBestand(argumenten);
+
+  // 13.-20. Menus of a static calculation in the model's mode; the plot items.
+  InstellenMenuCodes(true);
+  for (const char* n : {"ToolButton7", "ToolButton8", "ToolButton9", "plotGeometrie1",
+                        "plotStaafbelastingen1", "plotKnoopbelastingen1"})
+    menuStaat_[n].aan = true;
+  MenuInstellen3D();
+
+  // 24.-25. The periodic safety copy runs from now on; a copy left by a failure is read.
+  Timer4->start(6000);
+  Herlaad();
+
+  AanpassenUnits();
+  UpdateMainform();
+  PasMenuToe();
+}
+
+HoofdVenster::~HoofdVenster() {
+  // The window's parts go before the widget itself: no focus change may reach them.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  // The recent-file lists outlive the program.
+  try {
+    BewaarRecenteTekstBestanden();
+  } catch (...) {
+  }
+  try {
+    BewaarRecenteInvoerBestanden();
+  } catch (...) {
+  }
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void HoofdVenster::MaakStatusregel() {
+  QStatusBar* sb = statusBar();
+  sb->setObjectName("StatusLine");
+  sb->setStyleSheet("QStatusBar { color: red; font-weight: bold; }");
+  auto paneel = [&](QLabel*& label, const char* naam) {
+    label = new QLabel(this);
+    label->setObjectName(naam);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setStyleSheet("QLabel { color: black; font-weight: normal; padding: 0 6px; }");
+    sb->addPermanentWidget(label);
+  };
+  paneel(Panel2, "Panel2");
+  paneel(Panel4, "Panel4");
+  paneel(Panel5, "Panel5");
+  paneel(Panel9, "Panel9");
+  paneel(Panel7, "Panel7");
+  // The calculation-kind, mode, units and number-notation panels run their commands when
+  // clicked.
+  for (QLabel* l : {Panel2, Panel4, Panel5, Panel9}) {
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+  }
+
+  // Right end of the tool bar: the clock and the gauge of the periodic safety copy.
+  auto* vulling = new QWidget(this);
+  vulling->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  ToolBar1->addWidget(vulling);
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  ToolBar1->addWidget(Label1);
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setObjectName("Gauge1");
+  Gauge1->setRange(0, 100);
+  Gauge1->setValue(0);
+  Gauge1->setTextVisible(false);
+  Gauge1->setMaximumWidth(80);
+  ToolBar1->addWidget(Gauge1);
+
+  Timer3 = new QTimer(this);
+  Timer3->setObjectName("Timer3");
+  connect(Timer3, &QTimer::timeout, this,
+          [this] { Label1->setText(QTime::currentTime().toString("HH:mm:ss")); });
+  Timer3->start(250);
+  Timer4 = new QTimer(this);
+  Timer4->setObjectName("Timer4");
+  connect(Timer4, &QTimer::timeout, this, &HoofdVenster::Timer4Timer);
+}
+
+void HoofdVenster::Verbind() {
+  auto verbind = [this](const char* naam, void (HoofdVenster::*opdracht)()) {
+    connect(Actie(naam), &QAction::triggered, this, [this, opdracht] { (this->*opdracht)(); });
+  };
+  verbind("InlezenGeg", &HoofdVenster::InlezenGegClick);
+  verbind("ToolButton1", &HoofdVenster::InlezenGegClick);
+  // A save command that wrote the model file tells ModelOpgeslagen (the preview picture).
+  auto verbindOpslaan = [this](const char* naam, void (HoofdVenster::*opdracht)()) {
+    connect(Actie(naam), &QAction::triggered, this, [this, opdracht] {
+      const auto tijd = [] {
+        std::error_code fout;
+        return std::filesystem::last_write_time(sessie().Databestand, fout);
+      };
+      const std::string voor = sessie().Databestand;
+      const auto tijdVoor = tijd();
+      (this->*opdracht)();
+      if (ModelOpgeslagen && sessie().Weggeschreven && !sessie().Databestand.empty() &&
+          (sessie().Databestand != voor || tijd() != tijdVoor))
+        ModelOpgeslagen(sessie().Databestand);
+    });
+  };
+  verbindOpslaan("SchrijvenGeg", &HoofdVenster::SchrijvenGegClick);
+  verbindOpslaan("ToolButton2", &HoofdVenster::SchrijvenGegClick);
+  verbindOpslaan("SchrijvenGegAls", &HoofdVenster::SchrijvenGegAlsClick);
+  verbind("Verwijderenbestand1", &HoofdVenster::Verwijderenbestand1Click);
+  verbind("Wissenlijst1", &HoofdVenster::Wissenlijst1Click);
+  verbind("Wissenlijst2", &HoofdVenster::Wissenlijst2Click);
+  verbind("BekijkenFile", &HoofdVenster::BekijkenFileClick);
+  verbind("ToolButton3", &HoofdVenster::BekijkenFileClick);
+  verbind("Einde", &HoofdVenster::EindeClick);
+  verbind("AlleSchermensluiten1", &HoofdVenster::AlleSchermensluiten1Click);
+  verbind("Nieuwprobleem1", &HoofdVenster::Nieuwprobleem1Click);
+  verbind("ToolButton14", &HoofdVenster::Nieuwprobleem1Click);
+  verbind("Echoinvoergegevens1", &HoofdVenster::Echoinvoergegevens1Click);
+  verbind("Tipsbijstarten1", &HoofdVenster::Tipsbijstarten1Click);
+  verbind("HorizontaleToolbar1", &HoofdVenster::HorizontaleToolbar1Click);
+  verbind("Geluidbijwaarschuwingen1", &HoofdVenster::Geluidbijwaarschuwingen1Click);
+  verbind("RTFformaatnumeriekeweergave1", &HoofdVenster::RTFformaatnumeriekeweergave1Click);
+  verbind("Uitvoerwetenschappelijkformaat1", &HoofdVenster::Uitvoerwetenschappelijkformaat1Click);
+  verbind("NumeriekGrafisch1", &HoofdVenster::NumeriekGrafisch1Click);
+  verbind("UnitskNandmeters1", &HoofdVenster::UnitskNandmeters1Click);
+  verbind("Typeberekening1", &HoofdVenster::Typeberekening1Click);
+  verbind("Voorbeeldinitialiseren2", &HoofdVenster::Voorbeeldinitialiseren2Click);
+  // The example button first offers a new problem, then the example command.
+  connect(Actie("ToolButton15"), &QAction::triggered, this, [this] {
+    Nieuwprobleem1Click();
+    Voorbeeldinitialiseren2Click();
+  });
+  for (const char* n : {"BerekeningStarten", "ToolButton5"})
+    ZetOpdracht(n, [this] { BerekeningStartenClick(*this); });
+  connect(Actie("Naastelkaar1"), &QAction::triggered, werkblad_, &QMdiArea::tileSubWindows);
+  connect(Actie("Achterelkaar1"), &QAction::triggered, werkblad_, &QMdiArea::cascadeSubWindows);
+  connect(Actie("Alleschermenminimaliseren1"), &QAction::triggered, this, [this] {
+    for (QMdiSubWindow* w : werkblad_->subWindowList()) w->showMinimized();
+  });
+  connect(Actie("Alleschermenmaximaliseren1"), &QAction::triggered, this, [this] {
+    for (QMdiSubWindow* w : werkblad_->subWindowList()) w->showNormal();
+  });
+  for (int i = 0; i < 10; ++i)
+    connect(Actie(MRUGNaam(i)), &QAction::triggered, this, [this, i] { MRUGOpenChild(i); });
+  for (int i = 0; i < 5; ++i)
+    connect(Actie(MRUNaam(i)), &QAction::triggered, this, [this, i] { MRUOpenChild(i); });
+}
+
+std::set<std::string> HoofdVenster::Gebouwd() const {
+  std::set<std::string> g = {
+      "InlezenGeg", "SchrijvenGeg", "SchrijvenGegAls", "Verwijderenbestand1", "Wissenlijst1",
+      "Wissenlijst2", "Einde", "Naastelkaar1", "Achterelkaar1", "AlleSchermensluiten1",
+      "Alleschermenminimaliseren1", "Alleschermenmaximaliseren1", "Nieuwprobleem1",
+      "Tipsbijstarten1", "HorizontaleToolbar1", "Geluidbijwaarschuwingen1", "NumeriekGrafisch1",
+      "RTFformaatnumeriekeweergave1", "UnitskNandmeters1", "Uitvoerwetenschappelijkformaat1",
+      "ToolButton1", "ToolButton2", "ToolButton14", "Typeberekening1", "Voorbeeldinitialiseren2",
+      "ToolButton15"};
+  for (int i = 0; i < 10; ++i) g.insert(MRUGNaam(i));
+  for (const auto& [naam, opdracht] : opdrachten_) {
+    const auto b = beschikbaar_.find(naam);
+    if (b == beschikbaar_.end() || !b->second || b->second()) g.insert(naam);
+  }
+  if (tekstEditor_) {
+    g.insert({"BekijkenFile", "ToolButton3"});
+    for (int i = 0; i < 5; ++i) g.insert(MRUNaam(i));
+  }
+  if (uitvoerPresentator_) g.insert("Echoinvoergegevens1");
+  return g;
+}
+
+void HoofdVenster::PasMenuToe() {
+  ToonLijsten();
+  menu_->PasToe(menuStaat_, Gebouwd());
+  Panel2->setText(Q(Tekst(menuStaat_.Panel2Tekst)));
+}
+
+QAction* HoofdVenster::Actie(const std::string& naam) const { return menu_->Actie(naam); }
+
+std::string HoofdVenster::Tekst(int positie) const {
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, positie);
+}
+
+void HoofdVenster::Piep(::Geluid g) {
+  if (instellingen().GeluidBoodschap) shell().Speel(g);
+}
+
+void HoofdVenster::Herlaad() {
+  try {
+    if (HerlaadVeiligheidsKopie(model(), instellingen(), sessie(), shell(), StandaardModelBestanden())) {
+      AboutBoxCreate = false;
+      SafetyCopyHerladen = true;
+      NaInlezen();
+    }
+  } catch (...) {
+    // The reload reports its own problems; the program starts with an empty model.
+  }
+}
+
+// =========================================================================================
+// Captions, language, units
+// =========================================================================================
+
+void HoofdVenster::TaalKeuze() {
+  Instellingen& in = instellingen();
+  in.TaalOffset = TaalOffsetVoor(in.TaalKeuzeNr);
+  in.TaalNr = TaalNrVoor(in.TaalKeuzeNr);
+
+  sessie().MainformCaptionBasis = Tekst(13) + std::string(ProgrammaVersie);
+  setWindowTitle(Q(sessie().MainformCaptionBasis));
+
+  // Menu items and tool buttons.
+  menu_->ZetTeksten(in.TaalOffset, false);
+  Actie("RTFformaatnumeriekeweergave1")->setText(Q(Tekst(in.RTFUitvoer ? 146 : 147)));
+
+  // Tool bar and status line.
+  ToolBar1->setToolTip(Q(Tekst(196)));
+  ToolBar1->setWindowTitle(Q(Tekst(202)));
+  statusBar()->setToolTip(Q(Tekst(197)));
+  Panel2->setToolTip(Q(Tekst(199)));
+  Panel4->setToolTip(Q(Tekst(200)));
+  Panel5->setToolTip(Q(Tekst(201)));
+  Panel7->setText(Q(Tekst(4922)));
+  Panel7->setToolTip(Q(Tekst(4925)));
+  Panel9->setToolTip(Q(Tekst(228)));
+  Panel9->setText(Q(Tekst(in.UitvoerEmachtFormaat ? 4352 : 4353)));
+  ZetKopieHint();
+
+  // The captions that follow the model and the menu state, in the new language at once.
+  Panel2->setText(Q(Tekst(menuStaat_.Panel2Tekst)));
+  AanpassenUnits();
+  UpdateMainform();
+}
+
+void HoofdVenster::UpdateMainform() {
+  Model& m = model();
+  Sessie& s = sessie();
+  s.SectieNaarGeneratie = false;
+  const bool drieD = m.ProgrammaModus == "Kalvo3D";
+  s.MainformCaptionBasis = Tekst(drieD ? 309 : 307) + std::string(ProgrammaVersie);
+  Panel4->setText(Q(Tekst(drieD ? 310 : 308)));
+  qtShell_.programmaTitel = s.MainformCaptionBasis;
+  setWindowTitle(Q(s.MainformCaptionBasis + "  " + s.Databestand));
+}
+
+void HoofdVenster::AanpassenStatusLineEeenheden() {
+  const auto& e = model().Eenheden;
+  static const char* si[] = {"[kN] , [m]", "[kN] , [mm]", "[N] , [m]", "[N] , [mm]"};
+  static const char* imperiaal[] = {"[lb] , [in]", "[lb] , [ft]"};
+  if (e[0] == 1 && e[1] >= 1 && e[1] <= 4) Panel5->setText(si[e[1] - 1]);
+  else if (e[0] == 0 && e[1] >= 1 && e[1] <= 2) Panel5->setText(imperiaal[e[1] - 1]);
+}
+
+void HoofdVenster::AanpassenUnits() {
+  Model& m = model();
+  const auto& e = m.Eenheden;
+  QAction* item = Actie("UnitskNandmeters1");
+  if (e[0] == 1 && e[1] >= 1 && e[1] <= 4) item->setText(Q(Tekst(318 + e[1])));
+  else if (e[0] == 0 && e[1] >= 1 && e[1] <= 2) item->setText(Q(Tekst(322 + e[1])));
+  AanpassenStatusLineEeenheden();
+  m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(e[0]);
+}
+
+// =========================================================================================
+// Menu state
+// =========================================================================================
+
+void HoofdVenster::InstellenMenuCodes(bool statisch) {
+  Animatie = false;
+  { bool StatischeMenuCodes(bool); statisch = StatischeMenuCodes(statisch); }  // mainwindow/ui/dynamicavensters.cpp
+  ::InstellenMenuCodes(menuStaat_, model(), sessie().BerekeningUitgevoerdStatisch, statisch);
+  PasMenuToe();
+}
+
+void HoofdVenster::MenuInstellen3D() {
+  ::MenuInstellen3D(menuStaat_, model());
+  PasMenuToe();
+}
+
+void HoofdVenster::AlleInvoerChecked() {
+  ::AlleInvoerChecked(menuStaat_);
+  PasMenuToe();
+}
+
+void HoofdVenster::AlleInvoerUNChecked() {
+  ::AlleInvoerUNChecked(menuStaat_);
+  PasMenuToe();
+}
+
+void HoofdVenster::AlleInvoerEnabled() {
+  ::AlleInvoerEnabled(menuStaat_);
+  PasMenuToe();
+}
+
+void HoofdVenster::MenuNaarBerekeningsSoort() {
+  const Model& m = model();
+  InstellenMenuCodes(m.ProgrammaModus == "Kalvo2D" ? m.StatischeBerekening : m.StatischeBerekening3D);
+}
+
+// =========================================================================================
+// Events
+// =========================================================================================
+
+bool HoofdVenster::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !activering_)
+    QTimer::singleShot(0, this, &HoofdVenster::FormActivate);
+  return QMainWindow::event(e);
+}
+
+void HoofdVenster::PasSneltoetsenAan() {
+  // The keys that the window with the focus claims for itself: the shortcuts of the actions
+  // and key sequences of the focus widget and of every widget around it up to the main
+  // window (a report editor's Bold, say).
+  QList<QKeySequence> bezet;
+  for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+    if (w->isWindow() && w->window() != this) break;  // another window: nothing to share
+    for (const QAction* a : w->actions())
+      if (a->isEnabled()) bezet += a->shortcuts();
+    for (const QShortcut* k : w->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+      if (k->isEnabled()) bezet += k->keys();
+  }
+  // The main window's item with such a key waits while that window has the focus, so that
+  // one key never has two meanings; the others stay active in the whole main window.
+  for (const MenuRegel& r : HoofdmenuRegels()) {
+    if (!r.naam || !*r.toets) continue;
+    QAction* a = Actie(r.naam);
+    const QList<QKeySequence> toetsen = a->shortcuts();
+    const bool wacht =
+        std::any_of(toetsen.begin(), toetsen.end(), [&](const QKeySequence& k) { return bezet.contains(k); });
+    a->setShortcutContext(wacht ? Qt::WidgetShortcut : Qt::WindowShortcut);
+  }
+}
+
+bool HoofdVenster::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease) {
+    if (o == Panel2 || o == Panel4) {
+      Typeberekening1Click();
+      return true;
+    }
+    if (o == Panel5) {
+      // The same command as Options > Units, and only when that item can be chosen.
+      if (Actie("UnitskNandmeters1")->isEnabled()) UnitskNandmeters1Click();
+      return true;
+    }
+    if (o == Panel9) {
+      Uitvoerwetenschappelijkformaat1Click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void HoofdVenster::FormActivate() {
+  // A box shown here activates the window again when it closes: the second activation
+  // must not run the steps once more.
+  if (activering_) return;
+  activering_ = true;
+  struct Einde {
+    bool& vlag;
+    ~Einde() { vlag = false; }
+  } einde{activering_};
+
+  try {
+    // 1. Files, tables and reports use a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    // 2.
+    ControleSchermResolutie();
+    // 3. The model read from the command line is reported, and the menus follow its kind.
+    if (InlezenInvoerFile) {
+      InlezenInvoerFile = false;
+      shell().Informatie(Tekst(306) + sessie().Databestand);
+      MenuNaarBerekeningsSoort();
+    }
+    // 4. ... and its input echo shown.
+    if (EditFormCreate) {
+      EditFormCreate = false;
+      if (Gebouwd().count("Echoinvoergegevens1")) Echoinvoergegevens1Click();
+    }
+    // 5.
+    LeesTipsOfTheDay(instellingen(), shell());
+    AanpassenUnits();
+    // 6. The first start of the program is over.
+    bool eersteKeer = true;
+    LeesEersteKeerStarten(instellingen(), eersteKeer, shell());
+    if (eersteKeer) SchrijfEersteKeerStarten(false);
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(25));
+  }
+}
+
+void HoofdVenster::ControleSchermResolutie() {
+  // The program never changes the screen's resolution; a screen smaller than the design
+  // screen in both directions is told once that the windows may not fit.
+  if (schermGecontroleerd_) return;
+  schermGecontroleerd_ = true;
+  const QScreen* scherm = QGuiApplication::primaryScreen();
+  if (!scherm) return;
+  const QSize maat = scherm->size();
+  if (maat.width() < OntwerpSchermBreedte && maat.height() < OntwerpSchermHoogte) {
+    const int off = instellingen().TaalOffset;
+    shell().Notitie(Tekst(302) + std::to_string(OntwerpSchermBreedte) + "*" +
+                        std::to_string(OntwerpSchermHoogte) +
+                        EigenTekst(off, " pixels of meer.", " pixels or more.", " Pixel oder mehr."),
+                    8000);
+  }
+}
+
+void HoofdVenster::ZetKopieHint() {
+  // Where the next periodic copy goes: beside the model, or in the user's folder.
+  Gauge1->setToolTip(
+      Q(Tekst(5177) + " " + UitvoerMapNaam(instellingen().DefaultDirectory, uitvoerMappen()) + "SafetyStore.*"));
+}
+
+void HoofdVenster::Timer4Timer() {
+  try {
+    VeiligheidsOpslagTik(model(), instellingen(), sessie(), shell(), StandaardModelBestanden());
+    Gauge1->setValue(sessie().VeiligheidsGauge);
+    ZetKopieHint();
+  } catch (...) {
+    // A timer tick shows nothing; the next tick tries again.
+  }
+}
+
+void HoofdVenster::closeEvent(QCloseEvent* e) {
+  AfsluitenProgramma = true;
+  if (!shell().VraagOKAnnuleren(Tekst(287), BoxSoort::Waarschuwing)) {
+    AfsluitenProgramma = false;
+    e->ignore();
+    return;
+  }
+  try {
+    const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
+    NieuwProbleemGegevens(model(), instellingen());
+    SchrijfDefaultDirectory(instellingen());
+  } catch (const std::exception& fout) {
+    BehandelFout(fout, shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(18));
+  }
+  Timer4->stop();
+  e->accept();
+  emit Afgesloten();
+}
+
+void HoofdVenster::EindeClick() { close(); }
+
+// =========================================================================================
+// Screen menu and options
+// =========================================================================================
+
+bool HoofdVenster::KinderenOpen() const { return !werkblad_->subWindowList().isEmpty(); }
+
+void HoofdVenster::AlleSchermensluiten1Click() {
+  const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
+  const Model& m = model();
+  const bool lastPlots = m.ProgrammaModus == "Kalvo2D"
+                             ? m.StatischeBerekening && m.AantalInvloedslijnen == 0
+                             : m.StatischeBerekening3D;
+  if (lastPlots)
+    for (const char* n : {"ToolButton8", "ToolButton9", "plotStaafbelastingen1", "plotKnoopbelastingen1"})
+      menuStaat_[n].aan = true;
+  menuStaat_["plotGeometrie1"].aan = true;
+  PasMenuToe();
+}
+
+namespace {
+// Stores a switch; a store that cannot be written is reported.
+template <typename F>
+void Bewaar(Shell& shell, F schrijf) {
+  try {
+    schrijf();
+  } catch (const std::exception& e) {
+    ToonFoutBox(shell, instellingen(), e, FoutEinde::Geen());
+  }
+}
+}  // namespace
+
+void HoofdVenster::Tipsbijstarten1Click() {
+  Piep(Geluid::Standaard);
+  ItemToestand& item = menuStaat_["Tipsbijstarten1"];
+  item.vink = !item.vink;
+  instellingen().TipsOfTheDay = item.vink;
+  PasMenuToe();
+  Bewaar(shell(), [] { SchrijfTipsOfTheDay(instellingen()); });
+}
+
+void HoofdVenster::HorizontaleToolbar1Click() {
+  ToolbarAanwezig = !ToolbarAanwezig;
+  ToolBar1->setVisible(ToolbarAanwezig);
+  menuStaat_["HorizontaleToolbar1"].vink = ToolbarAanwezig;
+  PasMenuToe();
+  Piep(Geluid::Standaard);
+}
+
+void HoofdVenster::Geluidbijwaarschuwingen1Click() {
+  Piep(Geluid::Standaard);
+  Instellingen& in = instellingen();
+  in.GeluidBoodschap = !in.GeluidBoodschap;
+  menuStaat_["Geluidbijwaarschuwingen1"].vink = in.GeluidBoodschap;
+  PasMenuToe();
+  Bewaar(shell(), [] { SchrijfGeluidBoodschap(instellingen()); });
+}
+
+void HoofdVenster::RTFformaatnumeriekeweergave1Click() {
+  Instellingen& in = instellingen();
+  in.RTFUitvoer = !in.RTFUitvoer;
+  Actie("RTFformaatnumeriekeweergave1")->setText(Q(Tekst(in.RTFUitvoer ? 146 : 147)));
+  shell().Informatie(Tekst(in.RTFUitvoer ? 313 : 314));
+  Bewaar(shell(), [] { SchrijfRTFWeergave(instellingen()); });
+}
+
+void HoofdVenster::Uitvoerwetenschappelijkformaat1Click() {
+  Piep(Geluid::Standaard);
+  Instellingen& in = instellingen();
+  in.UitvoerEmachtFormaat = !in.UitvoerEmachtFormaat;
+  menuStaat_["Uitvoerwetenschappelijkformaat1"].vink = in.UitvoerEmachtFormaat;
+  PasMenuToe();
+  Panel9->setText(Q(Tekst(in.UitvoerEmachtFormaat ? 4352 : 4353)));
+  shell().Informatie(Tekst(in.UitvoerEmachtFormaat ? 4197 : 4198));
+  Bewaar(shell(), [] { SchrijfEmachtFormaat(instellingen()); });
+}
+
+void HoofdVenster::NumeriekGrafisch1Click() {
+  Piep(Geluid::Standaard);
+  Instellingen& in = instellingen();
+  in.NumeriekPlusGrafisch = !in.NumeriekPlusGrafisch;
+  menuStaat_["NumeriekGrafisch1"].vink = in.NumeriekPlusGrafisch;
+  PasMenuToe();
+  Bewaar(shell(), [] { SchrijfSchermweergave(instellingen()); });
+}
+
+void HoofdVenster::UnitskNandmeters1Click() {
+  try {
+    const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
+    AanpassenUnits();
+    if (EenhedenVenster::KV2_Eenheden) EenhedenVenster::KV2_Eenheden->close();
+    auto* venster = new EenhedenVenster(shell(), this);
+    connect(venster, &EenhedenVenster::EenhedenAangepast, this, &HoofdVenster::AanpassenUnits);
+    // A modal dialog in front of the main window, at its size hint and on the screen.
+    venster->setWindowModality(Qt::WindowModal);
+    ToonOpScherm(venster);
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Stil);
+  }
+}
+
+void HoofdVenster::Typeberekening1Click() {
+  try {
+    BerekeningsTypeVenster::Omgeving o;
+    o.shell = &shell();
+    o.instellenMenuCodes = [this](bool statisch) { InstellenMenuCodes(statisch); };
+    o.menuInstellen3D = [this] { MenuInstellen3D(); };
+    o.updateMainform = [this] { UpdateMainform(); };
+    o.keuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
+    o.zetModusTeksten = [this](const std::string&, const std::string&) { UpdateMainform(); };
+    // While the type is chosen no other window shows the model.
+    const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
+    BerekeningsTypeVenster::Open(o, this);
+    // The next calculation asks for the file again.
+    sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Stil);
+  }
+}
+
+// =========================================================================================
+// Seams
+// =========================================================================================
+
+void HoofdVenster::ZetBestandKiezer(std::unique_ptr<BestandKiezer> kiezer) { kiezer_ = std::move(kiezer); }
+
+void HoofdVenster::ZetUitvoerPresentator(std::function<void(const std::string&)> presentator) {
+  uitvoerPresentator_ = std::move(presentator);
+  PasMenuToe();
+}
+
+void HoofdVenster::ZetOpdracht(const std::string& naam, std::function<void()> opdracht,
+                            std::function<bool()> beschikbaar) {
+  QAction* actie = Actie(naam);
+  if (!opdrachten_.count(naam))
+    connect(actie, &QAction::triggered, this, [this, naam] {
+      const auto it = opdrachten_.find(naam);
+      if (it != opdrachten_.end() && it->second) it->second();
+    });
+  opdrachten_[naam] = std::move(opdracht);
+  beschikbaar_[naam] = std::move(beschikbaar);
+  PasMenuToe();
+}
+
+void HoofdVenster::ZetMenuItem(const std::string& naam, bool aan) {
+  menuStaat_[naam].aan = aan;
+  PasMenuToe();
+}
+
+void HoofdVenster::ZetTekstEditor(std::function<void(const std::string&)> editor) {
+  tekstEditor_ = std::move(editor);
+  PasMenuToe();
+}

@@ -1,0 +1,593 @@
+// The main window's model file commands (open, save, save as, delete, new problem, input
+// echo, text editor), the command-line read and the recent-file lists.
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/algemeen.h"
+#include "core/bestandscontrole.h"
+#include "core/foutbox.h"
+#include "modelfiles/invoerbestand.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "core/model.h"
+#include "core/uitvoermap.h"
+#include "examples/ui/voorbeeldkeuzevenster.h"
+#include "examples/ui/voorbeelden3dvenster.h"
+#include "examples/voorbeelden2d.h"
+#include "modelfiles/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "report/echo2d.h"
+#include "report/echo3d.h"
+#include "report/ui/rapporteditor.h"
+#include "mainwindow/bestandsnamen.h"
+#include "mainwindow/hoofdmenutabel.h"
+#include "mainwindow/opdrachtregel.h"
+#include "mainwindow/recentebestanden.h"
+#include "mainwindow/ui/bestandkiezer.h"
+#include "mainwindow/ui/hoofdvenster.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool BestandBestaat(const std::string& pad) {
+  std::error_code fout;
+  return !pad.empty() && fs::exists(fs::path(pad), fout);
+}
+
+bool KanLezen(const std::string& pad) {
+  std::ifstream f(fs::path(pad), std::ios::binary);
+  return f.is_open();
+}
+
+/// Where a model goes that the user tried to save in a protected folder (the program's own
+/// data, or the folder of installed programs).
+std::string VoorbeeldenMap() { return MetScheidingsteken(uitvoerMappen().Gebruiker) + "Examples"; }
+
+bool Is2D() { return model().ProgrammaModus == "Kalvo2D"; }
+
+/// The folder the file dialogs start in: the default folder while it exists, else the
+/// start folder.
+std::string DialoogMap() {
+  const std::string& map = instellingen().DefaultDirectory;
+  return MapBestaat(map) ? map : sessie().StartDirectory;
+}
+
+/// The folder a save dialog starts in: the default folder when the model may be written
+/// there, else the user's folder (a shipped example is saved under a name of the user's).
+std::string OpslagMap() { return UitvoerMapNaam(instellingen().DefaultDirectory, uitvoerMappen()); }
+
+}  // namespace
+
+// =========================================================================================
+// Reading a model
+// =========================================================================================
+
+bool HoofdVenster::LeesModel(const std::string& pad, bool vraagEerst) {
+  bool leesFout = false;
+  bool gelezen = false;
+  if (ExtensieHoofdletters(pad) == ".K3I")
+    gelezen = LeesInvoer3D(model(), pad, leesFout, instellingen(), sessie(), shell());
+  else
+    gelezen = LeesInvoer2D(model(), pad, leesFout, vraagEerst, instellingen(), sessie(), shell());
+  if (!gelezen || leesFout) return false;
+  // A model just read from a file that may be written counts as saved: it is calculated
+  // and saved under its own name without a dialog. One from the program's own data or a
+  // read-only place asks for a name in the user's folder first.
+  sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
+  return true;
+}
+
+void HoofdVenster::NieuwProbleemVenster() {
+  Sessie& s = sessie();
+  s.Weggeschreven = false;
+  ::AlleInvoerEnabled(menuStaat_);
+  ::AlleInvoerUNChecked(menuStaat_);
+  menuStaat_["Eigenfrequenties1"].aan = false;
+  menuStaat_["EigenfrequentiesAnimatie1"].aan = false;
+  s.BerekeningUitgevoerdStatisch = false;
+  s.BerekeningUitgevoerdDynamisch = false;
+  s.Voorbeeld = false;
+  s.RasterCoordinatenBepaald = false;
+  // A reset of the model restarts the count towards the next periodic safety copy.
+  s.VeiligheidsOpslagTeller = 0;
+  s.VeiligheidsGauge = 0;
+  Gauge1->setValue(0);
+  for (const char* n : {"UnitskNandmeters1", "SchrijvenGeg", "SchrijvenGegAls", "ToolButton2",
+                        "ToolButton7", "ToolButton8", "ToolButton9", "plotGeometrie1",
+                        "plotStaafbelastingen1", "plotKnoopbelastingen1", "ToolButton5",
+                        "BerekeningStarten"})
+    menuStaat_[n].aan = true;
+}
+
+void HoofdVenster::NaInlezen() {
+  Sessie& s = sessie();
+  // Whether the model counts as saved was decided by the read (LeesModel).
+  const bool opgeslagen = s.Weggeschreven;
+  NieuwProbleemVenster();
+  s.Weggeschreven = opgeslagen;
+  ::AlleInvoerChecked(menuStaat_);
+  for (const char* n : {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
+    menuStaat_[n].aan = true;
+  s.DXFileIngelezen = false;
+  FilenameBestandExclExtensie = ZonderExtensie(s.Databestand);
+  ::MenuInstellen3D(menuStaat_, model());
+  MenuNaarBerekeningsSoort();
+  AanpassenUnits();
+  UpdateMainform();
+  PasMenuToe();
+}
+
+bool HoofdVenster::Schrijf(const std::string& pad) {
+  // A folder or file that cannot be written is refused naming why (not as "in use").
+  Instellingen& in = instellingen();
+  if (!ControleSchrijfbaar(pad, in.TaalOffset, in.GeluidBoodschap, shell())) return false;
+  return Is2D() ? SchrijfInvoer2D(model(), pad, true, in, shell()) : SchrijfInvoer3D(model(), pad, true, in, shell());
+}
+
+void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
+  std::vector<std::string> args;
+  for (const QString& a : argumenten) args.push_back(a.toStdString());
+  const OpdrachtregelBestand b = LeesOpdrachtregel(args, sessie().StartDirectory);
+  if (b.soort == OpdrachtregelSoort::Geen) return;
+  sessie().VanafCommandLine = true;  // no start window, whatever the file is
+
+  switch (b.soort) {
+    case OpdrachtregelSoort::Invoer2D:
+    case OpdrachtregelSoort::Invoer3D:
+      // A file that cannot be opened is passed over without a message.
+      if (KanLezen(b.invoerPad) && LeesModel(b.invoerPad, true)) {
+        EditFormCreate = true;
+        InlezenInvoerFile = true;
+        NaInlezen();
+        MRUGUpdate(sessie().Databestand);
+      }
+      break;
+    case OpdrachtregelSoort::Uitvoer2D:
+    case OpdrachtregelSoort::Uitvoer3D:
+      // For a report, its input file is read and the echo shown.
+      if (KanLezen(b.pad)) {
+        EditFormCreate = true;
+        if (LeesModel(b.invoerPad, true)) NaInlezen();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// =========================================================================================
+// Open, save, save as, delete, new problem
+// =========================================================================================
+
+void HoofdVenster::InlezenGegClick() {
+  bool gelezen = false;
+  try {
+    // 2. The model in memory is written over: the user may say no.
+    if (menuStaat_["Coordinaten"].vink && !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
+      sessie().Weggeschreven = false;
+      PasMenuToe();
+      return;
+    }
+    try {
+      // 3.-5. The dialog, in the folder of the last model, with the filter of the mode.
+      AlleSchermensluiten1Click();
+      const std::optional<BestandKiezer::Keuze> keuze =
+          kiezer_->Openen(this, Tekst(270), Tekst(269), DialoogMap(), Is2D() ? 1 : 2);
+      if (keuze) {
+        const std::string& pad = keuze->pad;
+        const std::string ext = ExtensieHoofdletters(pad);
+        if (ext != ".KVI" && ext != ".K3I") {
+          Piep(Geluid::Uitroep);
+          shell().Fout(Tekst(271));
+        } else if (LeesModel(pad, false)) {
+          // The question was asked above (only when something was entered): the reader
+          // asks no second one. The model file, its folder and its place in the list
+          // change only when the model was read: a file that was refused leaves the
+          // caption, the list and the model as they were.
+          NaInlezen();
+          MRUGUpdate(sessie().Databestand);
+          gelezen = true;
+        } else {
+          MenuNaarBerekeningsSoort();
+        }
+      }
+      sessie().InvoerGewijzigd = false;
+    } catch (const std::exception& e) {
+      BehandelFout(e, shell(), FoutVorm::BoxMetFoutgeluid);
+    }
+    // 7. Without a model read the next save asks for a name; a model read from a file that
+    //    may be written counts as saved (LeesModel).
+    if (!gelezen) sessie().Weggeschreven = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(15));
+  }
+  PasMenuToe();
+}
+
+void HoofdVenster::SchrijvenGegClick() {
+  try {
+    if (KinderenOpen()) {
+      // An open window may hold changes that are not in the model yet.
+      shell().Waarschuwing(Tekst(273));
+    } else if (!sessie().Weggeschreven) {
+      // The first save of a model asks for its name.
+      SchrijvenGegAlsClick();
+    } else {
+      if (!MapBestaat(instellingen().DefaultDirectory))
+        instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
+      if (Schrijf(sessie().Databestand)) {
+        MRUGUpdate(sessie().Databestand);
+        UpdateMainform();
+        Piep(Geluid::Standaard);
+        sessie().Weggeschreven = true;
+        const Model& m = model();
+        if (!(m.AantalKnopen >= 2 || m.AantalStaven >= 1)) {
+          Piep(Geluid::Uitroep);
+          shell().Waarschuwing(Tekst(4386));
+        }
+      } else {
+        // The writer has said why; the model is not on disk.
+        sessie().Weggeschreven = false;
+      }
+    }
+    sessie().AutomatischeExport = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(17));
+  }
+  PasMenuToe();
+}
+
+bool HoofdVenster::WegschrijvenGegevens(const std::string& pad) {
+  if (!Schrijf(pad)) {
+    sessie().Weggeschreven = false;
+    return false;
+  }
+  sessie().Databestand = pad;
+  FilenameBestandExclExtensie = ZonderExtensie(pad);
+  sessie().Weggeschreven = true;
+  MRUGUpdate(pad);
+  return true;
+}
+
+void HoofdVenster::SchrijvenGegAlsClick() {
+  try {
+    if (KinderenOpen()) {
+      shell().Waarschuwing(Tekst(273));
+    } else {
+      sessie().AutomatischeExport = false;
+      const bool tweeD = Is2D();
+      const std::string& huidig = sessie().Databestand;
+      const std::string filter = tweeD ? Tekst(274) + " {*.kvi}|*.kvi" : Tekst(275) + " {*.k3i}|*.k3i";
+      if (!MapBestaat(instellingen().DefaultDirectory))
+        instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
+      // The proposal stands where the model may be written: beside it, or in the user's
+      // folder for a model from the program's own data or a read-only place.
+      std::string voorstel = huidig.empty() ? "Naamloos" : huidig;
+      const std::string voorstelMap = modelbestand::MapDeel(voorstel);
+      voorstel = UitvoerMapNaam(voorstelMap.empty() ? instellingen().DefaultDirectory : voorstelMap, uitvoerMappen()) +
+                 modelbestand::NaamDeel(voorstel);
+      const std::optional<BestandKiezer::Keuze> keuze =
+          kiezer_->Opslaan(this, Tekst(20), filter, OpslagMap(), voorstel, 1);
+      if (!keuze) {
+        sessie().Weggeschreven = false;
+      } else {
+        // A name typed without extension gets the one of the mode.
+        const std::string gekozen = MetExtensie(keuze->pad, tweeD ? ".kvi" : ".k3i");
+        std::string map = modelbestand::MapDeel(gekozen);
+        const std::string naam = modelbestand::NaamDeel(gekozen);
+        // A protected program folder sends the model to the examples folder.
+        ControleBeschermdeMap(map, instellingen(), VoorbeeldenMap(), shell());
+        const std::string pad = MetScheidingsteken(map) + naam;
+        // An existing file is written over only when the user says so; on No the model
+        // keeps its old name, so that a later save cannot write over the file after all.
+        const bool schrijven =
+            !BestandBestaat(pad) ||
+            shell().VraagJaNee(Tekst(276) + pad + Tekst(277), BoxSoort::Waarschuwing);
+        if (schrijven && WegschrijvenGegevens(pad)) {
+          const Model& m = model();
+          if (!(m.AantalKnopen > 1 || m.AantalStaven > 0)) {
+            Piep(Geluid::Uitroep);
+            shell().Waarschuwing(Tekst(4386));
+          }
+        }
+      }
+      if (sessie().Weggeschreven) {
+        menuStaat_["SchrijvenGeg"].aan = true;
+        UpdateMainform();
+      }
+    }
+    sessie().AutomatischeExport = false;
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(16));
+  }
+  PasMenuToe();
+}
+
+void HoofdVenster::Verwijderenbestand1Click() {
+  try {
+    const std::string filter = Tekst(294) + " {*.kvi}|*.kvi|{*.k3i}|*.k3i";
+    const std::optional<BestandKiezer::Keuze> keuze =
+        kiezer_->Openen(this, Tekst(295), filter, DialoogMap(), 1);
+    if (!keuze || !shell().VraagOKAnnuleren(Tekst(296), BoxSoort::Waarschuwing)) return;
+    const std::string& pad = keuze->pad;
+    if (BestandBestaat(pad) && verwijderBestand && verwijderBestand(pad)) {
+      VerwijderUitLijst(RecenteInvoerBestanden(), pad);
+      VerwijderUitLijst(RecenteTekstBestanden(), pad);
+      MRUGDisplay();
+      MRUDisplay();
+    } else {
+      shell().Fout(Tekst(297));
+    }
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Box);
+  }
+}
+
+void HoofdVenster::NieuwProbleem(bool boodschap) {
+  if (boodschap && !shell().VraagJaNee(Tekst(280), BoxSoort::Waarschuwing)) return;
+  shell().BezigCursor(true);
+  struct Cursor {
+    Shell& s;
+    ~Cursor() { s.BezigCursor(false); }
+  } cursor{shell()};
+
+  if (boodschap) AlleSchermensluiten1Click();
+  Model& m = model();
+  NieuwProbleemGegevens(m, instellingen());
+  sessie().NieuwProbleem();
+  m.GeometrischNietLineair2D = false;
+  NieuwProbleemVenster();
+  FilenameBestandExclExtensie = Tekst(278);
+  sessie().Databestand.clear();
+  ::MenuInstellen3D(menuStaat_, m);
+  InstellenMenuCodes(true);
+  m.DwarskrachtVervorming3D = false;
+  m.KijkrichtingGewijzigd = false;
+  UpdateMainform();
+  PasMenuToe();
+}
+
+void HoofdVenster::Nieuwprobleem1Click() {
+  try {
+    NieuwProbleem(true);
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(19));
+  }
+}
+
+void HoofdVenster::Echoinvoergegevens1Click() {
+  try {
+    Model& m = model();
+    if (m.AantalKnopen >= 1 || m.AantalStaven >= 1) {
+      if (!uitvoerPresentator_) return;
+      const std::string pad = EchoBestandsNaam(instellingen());
+      const bool geschreven =
+          Is2D() ? SchrijfEchoInvoer2D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho)
+                 : SchrijfEchoInvoer3D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho);
+      if (geschreven) uitvoerPresentator_(pad);
+    } else {
+      Piep(Geluid::Uitroep);
+      shell().Waarschuwing(Tekst(4386));
+    }
+  } catch (const std::exception& e) {
+    // An echo that could not be written is said so, beside the safety copy.
+    BehandelFout(e, shell(), FoutVorm::OpslagEnBox);
+  }
+}
+
+void HoofdVenster::OpenTekstEditor(const std::string& pad) {
+  shell().BezigCursor(true);
+  struct Cursor {
+    Shell& s;
+    ~Cursor() { s.BezigCursor(false); }
+  } cursor{shell()};
+  auto* editor = new RapportEditor(shell());
+  editor->ZetTekstFont("Courier New", 10);
+  QMdiSubWindow* sub = werkblad_->addSubWindow(editor);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  if (!pad.empty()) {
+    editor->Open(pad);
+    editor->VerkleinSpeedBar();
+  }
+  editor->show();
+  PasMenuToe();
+}
+
+void HoofdVenster::BekijkenFileClick() {
+  if (!tekstEditor_) return;
+  try {
+    if (!MapBestaat(instellingen().DefaultDirectory))
+      instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
+    tekstEditor_("");
+    menuStaat_["ToolButton5"].aan = true;
+    PasMenuToe();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Box);
+  }
+}
+
+// =========================================================================================
+// Built-in examples
+// =========================================================================================
+
+void HoofdVenster::Voorbeeldinitialiseren2Click() {
+  try {
+    if (VoorbeeldKeuzeVenster::Form109) SluitVenster(VoorbeeldKeuzeVenster::Form109);
+    VoorbeeldKeuzeVenster::Haken haken;
+    haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
+    // While the choice window is open no second example command can start.
+    haken.VoorbeeldKnoppenInschakelen = [this](bool aan) {
+      menuStaat_["Voorbeeldinitialiseren2"].aan = aan;
+      menuStaat_["ToolButton15"].aan = aan;
+      PasMenuToe();
+    };
+    auto* venster = new VoorbeeldKeuzeVenster(shell(), haken);
+    ToonInWerkblad(werkblad_, venster);
+    HerstelVensterPositie(venster, "Form109");
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Stil);
+  }
+}
+
+void HoofdVenster::NaVoorbeeld(const std::string& naam) {
+  Sessie& s = sessie();
+  NieuwProbleemVenster();
+  ::AlleInvoerChecked(menuStaat_);
+  for (const char* n : {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
+    menuStaat_[n].aan = true;
+  for (const char* n : {"Grafisch1", "Eigenfrequenties1", "EigenfrequentiesAnimatie1"})
+    menuStaat_[n].aan = false;
+  s.Voorbeeld = true;
+  s.RasterCoordinatenBepaald = true;
+  s.Databestand = naam;
+  FilenameBestandExclExtensie = ZonderExtensie(naam);
+  ::MenuInstellen3D(menuStaat_, model());
+  MenuNaarBerekeningsSoort();
+  AanpassenUnits();
+  UpdateMainform();
+  PasMenuToe();
+}
+
+void HoofdVenster::KeuzeTypeVoorbeeld() {
+  Model& m = model();
+  if (!Is2D()) {
+    // The 3D examples window loads the example; the model gets the example's name only
+    // when one was loaded, so that a cancelled choice leaves the caption as it was.
+    m.StatischeBerekening = true;
+    m.GeometrischNietLineair2D = false;
+    if (Voorbeelden3DVenster::RekenVoorbeelden3D) SluitVenster(Voorbeelden3DVenster::RekenVoorbeelden3D);
+    Voorbeelden3DVenster::Haken haken;
+    haken.NaLaden = [this] {
+      NaVoorbeeld(Tekst(301));
+      AlleSchermensluiten1Click();
+    };
+    haken.ModusHersteld = [this] {
+      UpdateMainform();
+      MenuInstellen3D();
+      MenuNaarBerekeningsSoort();
+    };
+    auto* venster = new Voorbeelden3DVenster(shell(), haken);
+    ToonInWerkblad(werkblad_, venster);
+    HerstelVensterPositie(venster, "RekenVoorbeelden3D");
+    return;
+  }
+  shell().BezigCursor(true);
+  struct Cursor {
+    Shell& s;
+    ~Cursor() { s.BezigCursor(false); }
+  } cursor{shell()};
+  // The example of the model's calculation kind replaces the model.
+  MaakVoorbeeld2D(m, instellingen(), sessie(), shell());
+  Piep(Geluid::Standaard);
+  NaVoorbeeld(Tekst(300));
+  shell().Informatie(Tekst(299));
+  AlleSchermensluiten1Click();
+}
+
+// =========================================================================================
+// Recent-file lists
+// =========================================================================================
+
+void HoofdVenster::MRUGUpdate(const std::string& pad) {
+  try {
+    RecenteInvoerBestanden().Update(pad);
+    MRUGDisplay();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(22));
+  }
+}
+
+void HoofdVenster::MRUUpdate(const std::string& pad) {
+  try {
+    RecenteTekstBestanden().Update(pad);
+    MRUDisplay();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::Box, FoutEinde::Locatie(21));
+  }
+}
+
+void HoofdVenster::ToonLijsten() {
+  // The report editor changes the text-file list too: the items always show the lists as
+  // they are now.
+  auto toon = [this](const std::vector<std::string>& lijst, int aantal, std::string (*naam)(int),
+                     std::string (*caption)(int, const std::string&), const char* wis) {
+    bool iets = false;
+    for (int i = 0; i < aantal; ++i) {
+      const std::string pad =
+          static_cast<std::size_t>(i) < lijst.size() ? lijst[static_cast<std::size_t>(i)] : "";
+      Actie(naam(i))->setText(Q(caption(i, pad)));
+      menuStaat_[naam(i)].zichtbaar = !pad.empty();
+      iets = iets || !pad.empty();
+    }
+    menuStaat_[wis].zichtbaar = iets;
+  };
+  toon(RecenteInvoerBestanden().Lijst(), 10, &MRUGNaam, &MRUGCaption, "Wissenlijst1");
+  toon(RecenteTekstBestanden().Lijst(), 5, &MRUNaam, &MRUCaption, "Wissenlijst2");
+}
+
+void HoofdVenster::MRUGDisplay() { PasMenuToe(); }
+
+void HoofdVenster::MRUDisplay() { PasMenuToe(); }
+
+void HoofdVenster::MRUGOpenChild(int index) {
+  try {
+    const auto& lijst = RecenteInvoerBestanden().Lijst();
+    if (index < 0 || static_cast<std::size_t>(index) >= lijst.size()) return;
+    const std::string pad = lijst[static_cast<std::size_t>(index)];
+    if (pad.empty()) return;
+    if (!MapBestaat(modelbestand::MapDeel(pad))) {
+      shell().Waarschuwing(Tekst(304));
+      return;
+    }
+    AboutBoxCreate = false;
+    if (LeesModel(pad, true)) {
+      // The entry keeps its place: only saving puts a file first.
+      NaInlezen();
+      MRUGDisplay();
+      shell().Informatie(Tekst(305) + pad);
+      AlleSchermensluiten1Click();
+    } else {
+      MenuNaarBerekeningsSoort();
+    }
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::BoxMetFoutgeluid);
+  }
+  PasMenuToe();
+}
+
+void HoofdVenster::MRUOpenChild(int index) {
+  try {
+    const auto& lijst = RecenteTekstBestanden().Lijst();
+    if (index < 0 || static_cast<std::size_t>(index) >= lijst.size()) return;
+    const std::string pad = lijst[static_cast<std::size_t>(index)];
+    if (pad.empty() || !tekstEditor_) return;
+    if (!MapBestaat(modelbestand::MapDeel(pad))) {
+      shell().Waarschuwing(Tekst(304));
+      return;
+    }
+    tekstEditor_(pad);
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell(), FoutVorm::BoxMetFoutgeluid);
+  }
+}
+
+void HoofdVenster::Wissenlijst1Click() {
+  if (shell().Box(BoxSoort::Informatie, Tekst(2209), BoxKnoppen::JaNee) != BoxAntwoord::Ja) return;
+  RecenteInvoerBestanden().Wis();
+  MRUGDisplay();
+}
+
+void HoofdVenster::Wissenlijst2Click() {
+  if (shell().Box(BoxSoort::Informatie, Tekst(2209), BoxKnoppen::JaNee) != BoxAntwoord::Ja) return;
+  RecenteTekstBestanden().Wis();
+  MRUDisplay();
+}

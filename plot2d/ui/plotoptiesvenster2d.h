@@ -1,0 +1,33 @@
+#pragma once
+// TForm45: "Options for plotting the GEOMETRY": what the geometry plot shows (numbers, the
+// whole window, local axes, section depths and how), the number format, the printing
+// direction, the clipboard format, anti-aliasing and the font. Apply takes the options
+// over, stores them and repaints the geometry window.
+
+#include <QDialog>
+
+class Shell;
+class QCheckBox;
+class QRadioButton;
+class QPushButton;
+
+class PlotOptiesVenster2D : public QDialog {
+  Q_OBJECT
+ public:
+  static PlotOptiesVenster2D* Form45;
+  /// Closes an open dialog and opens a new one beside the geometry window.
+  static PlotOptiesVenster2D* Open(QWidget* eigenaar, Shell& shell);
+  PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell);
+  ~PlotOptiesVenster2D() override;
+
+  void BitBtn1Click();  // apply
+  void BitBtn4Click();  // font
+
+ private:
+  void Bewaar();
+  Shell& shell_;
+  QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox7, *CheckBox8, *CheckBox9, *CheckBox10,
+      *CheckBox20;
+  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+};

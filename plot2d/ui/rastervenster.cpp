@@ -1,0 +1,118 @@
+#include "plot2d/ui/rastervenster.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "plot2d/geometriebediening.h"
+#include "plot2d/ui/geometrievenster2d.h"
+
+RasterVenster* RasterVenster::Form56 = nullptr;
+
+namespace {
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
+  if (Form56) Form56->close();
+  auto* d = new RasterVenster(eigenaar, shell);
+  d->resize(d->sizeHint().expandedTo(QSize(420, 330)));
+  d->show();
+  return d;
+}
+
+RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), shell_(shell) {
+  setObjectName("TForm56");
+  setAttribute(Qt::WA_DeleteOnClose);
+  Form56 = this;
+  setWindowTitle(Q(T(2390)));
+  const Model& m = model();
+  // 1. A snap size of 0 is shown as 0.1.
+  waarden_ = {m.MinXCoordRaster, m.MaxXCoordRaster, m.MinYCoordRaster, m.MaxYCoordRaster,
+              m.StepXRaster,     m.StepYRaster,     m.SnapGrootte == 0 ? 0.1 : m.SnapGrootte};
+  auto* Header1 = new QLabel(Q(T(2390)), this);
+  Header1->setObjectName("Header1");
+  StringGrid1 = new StringGrid(this);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->SetFixedRows(1);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(2);
+  StringGrid1->SetRowCount(8);
+  StringGrid1->ZetTekens(1, TekensGetalMetSpatie);
+  // 2. Row labels and the unit.
+  StringGrid1->ZetCel(0, 0, T(2392));
+  const std::string eenheid = LengteEenheid(m.Eenheden);
+  StringGrid1->ZetCel(1, 0, eenheid.empty() ? "" : "    " + eenheid);
+  const int labels[7] = {2393, 2394, 2395, 2396, 2397, 2398, 2525};
+  // 3. Values: fixed point, or scientific when chosen; the snap size always fixed point.
+  const bool emacht = instellingen().UitvoerEmachtFormaat;
+  for (int r = 0; r < 7; ++r) {
+    StringGrid1->ZetCel(0, r + 1, T(labels[r]));
+    getoond_[r] = (emacht && r < 6) ? FormatFloat(Formaat000E00, waarden_[r]) : StrFixed(waarden_[r], 10, 3);
+    StringGrid1->ZetCel(1, r + 1, getoond_[r]);
+  }
+  StringGrid1->horizontalHeader()->setStretchLastSection(true);
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  CheckBox1 = new QCheckBox(Q(T(2391)), this);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setChecked(GeometrieVenster2D::RasterZichtbaar);
+  BitBtn1 = new QPushButton("OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(false);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(CheckBox1);
+  knoppen->addStretch(1);
+  for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(k);
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(Header1);
+  lay->addWidget(StringGrid1, 1);
+  lay->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &RasterVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+}
+
+RasterVenster::~RasterVenster() {
+  if (Form56 == this) Form56 = nullptr;
+}
+
+void RasterVenster::BitBtn1Click() {
+  // Only edited cells are read: a value shown rounded keeps its stored double.
+  std::array<double, 7> w = waarden_;
+  std::array<std::string, 7> labels;
+  for (int r = 0; r < 7; ++r) {
+    labels[r] = StringGrid1->Cel(0, r + 1);
+    const std::string tekst = StringGrid1->Cel(1, r + 1);
+    if (tekst == getoond_[r]) continue;
+    if (!LeesGetalCel(tekst, w[r])) w[r] = std::numeric_limits<double>::quiet_NaN();
+  }
+  const std::string fout =
+      ControleerRaster({w[0], w[1], w[2], w[3], w[4], w[5]}, w[6], labels, instellingen().TaalOffset);
+  if (!fout.empty()) {
+    shell_.Fout(fout);
+    return;
+  }
+  Model& m = model();
+  m.MinXCoordRaster = w[0], m.MaxXCoordRaster = w[1], m.MinYCoordRaster = w[2], m.MaxYCoordRaster = w[3];
+  m.StepXRaster = w[4], m.StepYRaster = w[5], m.SnapGrootte = w[6];
+  GeometrieVenster2D::RasterZichtbaar = CheckBox1->isChecked();
+  sessie().RasterCoordinatenBepaald = true;
+  if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->FormPaint();
+  close();
+}

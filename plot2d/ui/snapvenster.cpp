@@ -1,0 +1,93 @@
+#include "plot2d/ui/snapvenster.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+#include <array>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "plot2d/geometriebediening.h"
+#include "plot2d/ui/geometrievenster2d.h"
+
+SnapVenster* SnapVenster::Form58 = nullptr;
+
+namespace {
+std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+SnapVenster* SnapVenster::Open(QWidget* eigenaar, Shell& shell) {
+  if (Form58) Form58->close();
+  auto* d = new SnapVenster(eigenaar, shell);
+  d->resize(d->sizeHint());
+  d->show();
+  return d;
+}
+
+SnapVenster::SnapVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), shell_(shell) {
+  setObjectName("TForm58");
+  setAttribute(Qt::WA_DeleteOnClose);
+  Form58 = this;
+  setWindowTitle(Q(T(2525)));
+  setToolTip(Q(T(2525)));
+  const Model& m = model();
+  auto* Header1 = new QLabel(Q(T(2526)), this);
+  Header1->setObjectName("Header1");
+  std::string eenheid = LengteEenheid(m.Eenheden);
+  if (!eenheid.empty()) eenheid = eenheid.substr(1);
+  auto* Label1 = new QLabel(Q(T(2525) + eenheid), this);
+  Label1->setObjectName("Label1");
+  getoond_ = instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, m.SnapGrootte)
+                                                 : StrFixed(m.SnapGrootte, 10, 3);
+  MaskEdit1 = new QLineEdit(Q(getoond_), this);
+  MaskEdit1->setObjectName("MaskEdit1");
+  BitBtn1 = new QPushButton("OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(false);
+  auto* rij = new QHBoxLayout;
+  rij->addWidget(Label1);
+  rij->addWidget(MaskEdit1);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addStretch(1);
+  for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(k);
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(Header1);
+  lay->addLayout(rij);
+  lay->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &SnapVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+}
+
+SnapVenster::~SnapVenster() {
+  if (Form58 == this) Form58 = nullptr;
+}
+
+void SnapVenster::BitBtn1Click() {
+  Model& m = model();
+  const std::string tekst = MaskEdit1->text().toStdString();
+  double snap = m.SnapGrootte;
+  if (tekst != getoond_ && !LeesGetalCel(tekst, snap)) snap = std::numeric_limits<double>::quiet_NaN();
+  std::array<std::string, 7> labels;
+  labels.fill(T(2525));
+  const std::string fout = ControleerRaster({0, 1, 0, 1, 1, 1}, snap, labels, instellingen().TaalOffset);
+  if (!fout.empty()) {
+    shell_.Fout(fout);
+    return;
+  }
+  m.SnapGrootte = snap;
+  close();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// TForm58: "Snap size": the snap size of graphical input alone. OK takes a number above 0;
+// anything else is refused with a message and changes nothing.
+
+#include <QDialog>
+
+#include <string>
+
+class Shell;
+class QLineEdit;
+class QPushButton;
+
+class SnapVenster : public QDialog {
+  Q_OBJECT
+ public:
+  static SnapVenster* Form58;
+  static SnapVenster* Open(QWidget* eigenaar, Shell& shell);
+  SnapVenster(QWidget* eigenaar, Shell& shell);
+  ~SnapVenster() override;
+  void BitBtn1Click();
+
+ private:
+  Shell& shell_;
+  std::string getoond_;
+  QLineEdit* MaskEdit1;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
+};

@@ -1,0 +1,897 @@
+#include "plot3d/ui/geometrievenster3d.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <numbers>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "draw2d/ui/qpaintercanvas.h"
+#include "draw2d/ui/tekenvlak.h"
+#include "draw3d/voorbeeld3d.h"
+
+GeometrieVenster3D* GeometrieVenster3D::PlotGeometrie3D = nullptr;
+std::function<void(int)> GeometrieVenster3D::OpenStaafEigenschappen;
+std::function<void()> GeometrieVenster3D::OpenTekenOpties;
+std::function<void()> GeometrieVenster3D::OpenZichtbareStaven;
+std::function<void()> GeometrieVenster3D::TabellenVernieuwen;
+
+// The drawing surface of the window; a double click picks a bar.
+class TekenVlak3D : public TekenVlak {
+ public:
+  explicit TekenVlak3D(GeometrieVenster3D& venster) : TekenVlak(&venster), v_(venster) {}
+
+ protected:
+  void Render(QImage& beeld, QPoint venster) override { v_.Render(beeld, venster); }
+  void NaTekenen() override { v_.NaTekenen(); }
+  void PasBeeldAan() override { v_.PasBeeldAan(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { v_.Dubbelklik(e->position().toPoint() + Venster()); }
+
+ private:
+  GeometrieVenster3D& v_;
+};
+
+namespace {
+
+QToolButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint, bool aanUit = false) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setText(tekst);
+  k->setToolTip(hint);
+  k->setCheckable(aanUit);
+  return k;
+}
+
+QPushButton* Drukknop(QWidget* ouder, const char* naam, const QString& tekst) {
+  auto* k = new QPushButton(tekst, ouder);
+  k->setObjectName(naam);
+  k->setAutoDefault(false);
+  return k;
+}
+
+// The distance of pixel p to the segment a–b [px].
+double Afstand(QPoint p, Punt a, Punt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((p.x() - a.x) * dx + (p.y() - a.y) * dy) / l2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x() - (a.x + t * dx), p.y() - (a.y + t * dy));
+}
+
+}  // namespace
+
+std::string GeometrieVenster3D::T(int n) const {
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
+}
+
+GeometrieVenster3D* GeometrieVenster3D::Open(QMdiArea* werkblad, Shell& shell) {
+  if (PlotGeometrie3D) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(PlotGeometrie3D->parentWidget()))
+      sub->close();
+    else
+      PlotGeometrie3D->close();
+  }
+  auto* w = new GeometrieVenster3D(shell);
+  if (werkblad) {
+    QMdiSubWindow* sub = werkblad->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    const QSize plek = werkblad->viewport()->size();
+    sub->resize(QSize(plek.width() * 4 / 5, plek.height() * 4 / 5).expandedTo(sub->minimumSizeHint()).boundedTo(plek));
+    sub->show();
+  } else {
+    w->resize(w->sizeHint().expandedTo(QSize(1000, 700)));
+    w->show();
+  }
+  return w;
+}
+
+GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell), kopie_(model()) {
+  setObjectName("TPlotGeometrie3D");
+  setAttribute(Qt::WA_DeleteOnClose);
+  PlotGeometrie3D = this;
+  const int pt = sessie().PlotType;
+  const bool uitvoer = sessie().Uitvoer3DPlotten;
+  setWindowTitle(Q(T(pt == 0 ? (uitvoer ? 3466 : 3385) : pt == 1 ? 3461 : pt == 2 ? 3462 : pt == 3 ? 3465 : 3385)));
+  setMinimumSize(600, 450);
+
+  // The menu.
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName("MainMenu1");
+  QMenu* plot = MainMenu1->addMenu(Q(T(2092)));
+  plot->setObjectName("PlottenGeometrie1");
+  QAction* in = plot->addAction(Q(T(1910)));
+  in->setObjectName("INzoemen1");
+  connect(in, &QAction::triggered, this, &GeometrieVenster3D::SpeedButton8Click);
+  UITzoemen1 = plot->addAction(Q(T(1912)));
+  UITzoemen1->setObjectName("UITzoemen1");
+  UITzoemen1->setEnabled(false);
+  connect(UITzoemen1, &QAction::triggered, this, &GeometrieVenster3D::SpeedButton9Click);
+  QAction* klembord = plot->addAction(Q(T(1839)));
+  klembord->setObjectName("NaarKlembord1");
+  connect(klembord, &QAction::triggered, this, &GeometrieVenster3D::SpeedButton10Click);
+
+  // The tool bar.
+  auto* DocPanel1 = new QWidget(this);
+  DocPanel1->setObjectName("DocPanel1");
+  auto* balk = new QHBoxLayout(DocPanel1);
+  balk->setContentsMargins(0, 0, 0, 0);
+  SpeedButton8 = Knop(DocPanel1, "SpeedButton8", "+", Q(T(1927)));
+  SpeedButton9 = Knop(DocPanel1, "SpeedButton9", QString::fromUtf8("\u2212"), Q(T(1928)));
+  SpeedButton10 = Knop(DocPanel1, "SpeedButton10", "Clip", Q(T(1929)));
+  SpeedButton11 = Knop(DocPanel1, "SpeedButton11", "Opt", Q(T(2108)));
+  SpeedButton9->setEnabled(false);
+  Label9 = new QLabel(DocPanel1);
+  Label9->setObjectName("Label9");
+  Label9->setMinimumWidth(90);
+  for (QWidget* k :
+       {static_cast<QWidget*>(SpeedButton8), static_cast<QWidget*>(SpeedButton9), static_cast<QWidget*>(SpeedButton10),
+        static_cast<QWidget*>(SpeedButton11), static_cast<QWidget*>(Label9)})
+    balk->addWidget(k);
+  connect(SpeedButton8, &QToolButton::clicked, this, &GeometrieVenster3D::SpeedButton8Click);
+  connect(SpeedButton9, &QToolButton::clicked, this, &GeometrieVenster3D::SpeedButton9Click);
+  connect(SpeedButton10, &QToolButton::clicked, this, &GeometrieVenster3D::SpeedButton10Click);
+  connect(SpeedButton11, &QToolButton::clicked, this, [] {
+    if (OpenTekenOpties) OpenTekenOpties();
+  });
+  SpeedButton11->setEnabled(static_cast<bool>(OpenTekenOpties));
+
+  // Base cases or combinations.
+  Panel2 = new QWidget(this);
+  Panel2->setObjectName("Panel2");
+  Panel2->setToolTip(Q(T(3396)));
+  auto* p2 = new QHBoxLayout(Panel2);
+  p2->setContentsMargins(0, 0, 0, 0);
+  RadioButton1 = new QRadioButton(Q(T(1871)), Panel2);
+  RadioButton1->setObjectName("RadioButton1");
+  RadioButton2 = new QRadioButton(Q(T(1872)), Panel2);
+  RadioButton2->setObjectName("RadioButton2");
+  RadioButton1->setChecked(true);
+  RadioButton2->setEnabled(model().AantalCombinaties > 0);
+  p2->addWidget(RadioButton1);
+  p2->addWidget(RadioButton2);
+  connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(true); });
+  connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButtonClick(false); });
+  Panel2->setVisible(uitvoer || pt == 1 || pt == 2 || pt == 3);
+
+  // The drawing surface with the case tabs under it.
+  ScrollBox1 = new TekenVlak3D(*this);
+  Image1 = ScrollBox1->viewport();
+  Image1->setToolTip(Q(T(3400)));
+  TabSet1 = new QTabBar(this);
+  TabSet1->setObjectName("TabSet1");
+  TabSet1->setExpanding(false);
+  ComboBox3 = new QComboBox(this);
+  ComboBox3->setObjectName("ComboBox3");
+  ComboBox3->setToolTip(Q(T(4574)));
+  connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { TabSet1Click(); });
+  connect(ComboBox3, &QComboBox::activated, this, [this](int i) {
+    if (i >= 0 && i < TabSet1->count()) TabSet1->setCurrentIndex(i);
+  });
+  VulTabs();
+
+  // New node.
+  Panel5 = new QWidget(this);
+  Panel5->setObjectName("Panel5");
+  auto* p5 = new QHBoxLayout(Panel5);
+  p5->setContentsMargins(0, 0, 0, 0);
+  Button1 = Drukknop(Panel5, "Button1", Q(T(3150) + IntToStr(model().AantalKnopen + 1)));
+  Button1->setToolTip(Q(T(3408)));
+  p5->addWidget(Button1);
+  const char* namen[3] = {"Edit11", "Edit13", "Edit14"};
+  const char* labels[3] = {"Label12", "Label13", "Label14"};
+  const int teksten[3] = {1003, 1004, 3348};
+  QLineEdit** velden[3] = {&Edit11, &Edit13, &Edit14};
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new QLabel(Q(T(teksten[i])), Panel5);
+    l->setObjectName(labels[i]);
+    *velden[i] = new QLineEdit("0", Panel5);
+    (*velden[i])->setObjectName(namen[i]);
+    (*velden[i])->setMaximumWidth(90);
+    p5->addWidget(l);
+    p5->addWidget(*velden[i]);
+  }
+  p5->addStretch(1);
+  connect(Button1, &QPushButton::clicked, this, &GeometrieVenster3D::Button1Click);
+  Panel5->setVisible(pt == 0 && !uitvoer);
+
+  // The right panel: load direction, camera, localisation aid, rotation.
+  auto* Panel21 = new QWidget(this);
+  Panel21->setObjectName("Panel21");
+  auto* rechts = new QVBoxLayout(Panel21);
+  rechts->setContentsMargins(0, 0, 0, 0);
+  RadioGroup1 = new QGroupBox(Q(T(3391)), Panel21);
+  RadioGroup1->setObjectName("RadioGroup1");
+  auto* rg = new QVBoxLayout(RadioGroup1);
+  const int richtingTeksten[4] = {3392, 3393, 3394, 4419};
+  for (int i = 0; i < 4; ++i) {
+    richtingen_[i] = new QRadioButton(Q(T(richtingTeksten[i])), RadioGroup1);
+    rg->addWidget(richtingen_[i]);
+    connect(richtingen_[i], &QRadioButton::clicked, this, &GeometrieVenster3D::FormPaint);
+  }
+  richtingen_[2]->setChecked(true);
+  RadioGroup1->setVisible(pt == 1);
+  rechts->addWidget(RadioGroup1);
+
+  auto* camera = new QGroupBox(Panel21);
+  camera->setObjectName("Camera");
+  camera->setToolTip(Q(T(3401)));
+  auto* cg = new QGridLayout(camera);
+  cg->setVerticalSpacing(2);
+  const int kop[3] = {3387, 3388, 3389};
+  for (int r = 0; r < 3; ++r)
+    cg->addWidget(new QLabel(Q(T(kop[r]))), 0, r + 1);
+  const char* assen[3] = {"X", "Y", "Z"};
+  for (int i = 0; i < 10; ++i) {
+    edits_[i] = new QLineEdit(camera);
+    edits_[i]->setObjectName(QString("Edit%1").arg(i + 1));
+    edits_[i]->setMaximumWidth(90);
+    connect(edits_[i], &QLineEdit::textEdited, this, [this] {
+      camera_.IetsGewijzigd = true;
+      if (!invlakAfbeelden_) CameraVeldenToepassen();
+    });
+  }
+  for (int a = 0; a < 3; ++a) {
+    cg->addWidget(new QLabel(assen[a]), a + 1, 0);
+    for (int r = 0; r < 3; ++r)
+      cg->addWidget(edits_[3 * r + a], a + 1, r + 1);
+  }
+  cg->addWidget(new QLabel(QString::fromUtf8("\u03b1 [\u00b0]")), 4, 0);
+  cg->addWidget(edits_[9], 4, 1);
+  // Leaving a rotation field limits it to −1..1.
+  for (int i = 6; i < 9; ++i)
+    connect(edits_[i], &QLineEdit::editingFinished, this, [this, i] {
+      double v = 0;
+      if (!LeesGetalCel(edits_[i]->text().toStdString(), v)) return;
+      const double b = std::clamp(v, -1.0, 1.0);
+      if (b != v) {
+        edits_[i]->setText(Q(StrFixed(b, 6, 3)).trimmed());
+        CameraVeldenToepassen();
+      }
+    });
+  BitBtn4 = Drukknop(camera, "BitBtn4", Q(T(3421)));
+  BitBtn5 = Drukknop(camera, "BitBtn5", Q(T(3422)));
+  BitBtn6 = Drukknop(camera, "BitBtn6", Q(T(3423)));
+  auto* vlakken = new QHBoxLayout;
+  for (QPushButton* b : {BitBtn4, BitBtn5, BitBtn6})
+    vlakken->addWidget(b);
+  cg->addLayout(vlakken, 5, 0, 1, 4);
+  connect(BitBtn4, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn4Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn5Click);
+  connect(BitBtn6, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn6Click);
+  rechts->addWidget(camera);
+
+  Panel7 = new QGroupBox(Q(T(3447)), Panel21);
+  Panel7->setObjectName("Panel7");
+  Panel7->setToolTip(Q(T(3428)));
+  auto* p7 = new QGridLayout(Panel7);
+  ComboBox1 = new QComboBox(Panel7);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  ComboBox2 = new QComboBox(Panel7);
+  ComboBox2->setObjectName("ComboBox2");
+  ComboBox2->setEditable(true);
+  for (int b = 1; b <= model().AantalStaven; ++b)
+    ComboBox1->addItem(Q(StrInt(b, 3)));
+  for (int k = 1; k <= model().AantalKnopen; ++k)
+    ComboBox2->addItem(Q(StrInt(k, 3)));
+  ComboBox1->setCurrentIndex(-1);
+  ComboBox2->setCurrentIndex(-1);
+  p7->addWidget(new QLabel(Q(T(2135))), 0, 0);
+  p7->addWidget(ComboBox1, 0, 1);
+  p7->addWidget(new QLabel(Q(T(2136))), 1, 0);
+  p7->addWidget(ComboBox2, 1, 1);
+  // A typed number is brought within the model; an empty or unreadable text counts as 1.
+  const auto keuze = [](const QString& tekst, int grootste) {
+    int n = 1;
+    const std::string t = tekst.trimmed().toStdString();
+    if (!t.empty() && !ParseInteger(t, n)) n = 0;
+    return std::clamp(n, 1, std::max(1, grootste));
+  };
+  connect(ComboBox1, &QComboBox::textActivated, this, [this, keuze](const QString& t) {
+    ComboBox2->setCurrentIndex(-1);
+    if (model().AantalStaven > 0) MarkeerAparteStaafInRood3D(keuze(t, model().AantalStaven) - 1);
+  });
+  connect(ComboBox2, &QComboBox::textActivated, this, [this, keuze](const QString& t) {
+    ComboBox1->setCurrentIndex(-1);
+    gemarkeerdeStaaf_ = -1;
+    FormPaint();
+    if (model().AantalKnopen > 0) ComboBox2->setCurrentIndex(keuze(t, model().AantalKnopen) - 1);
+  });
+  SpeedButton7 = Knop(Panel7, "SpeedButton7", "...", Q(T(3427)));
+  SpeedButton7->setEnabled(static_cast<bool>(OpenZichtbareStaven));
+  connect(SpeedButton7, &QToolButton::clicked, this, [] {
+    if (OpenZichtbareStaven) OpenZichtbareStaven();
+  });
+  p7->addWidget(SpeedButton7, 2, 1);
+  Panel7->setVisible(pt == 0);
+  rechts->addWidget(Panel7);
+
+  auto* draai = new QWidget(Panel21);
+  auto* dl = new QGridLayout(draai);
+  dl->setContentsMargins(0, 0, 0, 0);
+  SpeedButton27 = Knop(draai, "SpeedButton27", Q(T(1986)), Q(T(1986)), true);
+  SpeedButton28 = Knop(draai, "SpeedButton28", Q(T(355)), Q(T(355)), true);
+  SpeedButton29 = Knop(draai, "SpeedButton29", Q(T(356)), Q(T(356)), true);
+  QToolButton* draaiKnoppen[3] = {SpeedButton27, SpeedButton28, SpeedButton29};
+  for (int a = 0; a < 3; ++a) {
+    dl->addWidget(draaiKnoppen[a], 0, a);
+    connect(draaiKnoppen[a], &QToolButton::clicked, this, [this, a](bool aan) { Draai(a, aan); });
+  }
+  TrackBar1 = new QSlider(Qt::Horizontal, draai);
+  TrackBar1->setObjectName("TrackBar1");
+  TrackBar1->setRange(1, 1000);
+  TrackBar1->setValue(750);
+  TrackBar1->setEnabled(false);
+  dl->addWidget(TrackBar1, 1, 0, 1, 3);
+  draaiTimer_ = new QTimer(this);
+  connect(draaiTimer_, &QTimer::timeout, this, &GeometrieVenster3D::DraaiStap);
+  rechts->addWidget(draai);
+  rechts->addStretch(1);
+
+  // Rescaling, pan, close, cancel.
+  auto* Panel22 = new QWidget(Panel21);
+  Panel22->setObjectName("Panel22");
+  auto* p22 = new QGridLayout(Panel22);
+  p22->setContentsMargins(0, 0, 0, 0);
+  BitBtn3 = Drukknop(Panel22, "BitBtn3", Q(T(4599)));
+  BitBtn3->setToolTip(Q(T(3399)));
+  connect(BitBtn3, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn3Click);
+  const char* pijlNamen[4] = {"EnhRombButtons1Up", "EnhRombButtons1Down", "EnhRombButtons1Left",
+                              "EnhRombButtons1Right"};
+  const Qt::ArrowType pijlen[4] = {Qt::UpArrow, Qt::DownArrow, Qt::LeftArrow, Qt::RightArrow};
+  for (int r = 0; r < 4; ++r) {
+    pijlen_[r] = Knop(Panel22, pijlNamen[r], "", Q(T(3390)));
+    pijlen_[r]->setArrowType(pijlen[r]);
+    pijlen_[r]->setAutoRepeat(true);  // held down: a step every 100 ms
+    pijlen_[r]->setAutoRepeatInterval(100);
+    connect(pijlen_[r], &QToolButton::clicked, this, [this, r] { Pan(r); });
+  }
+  p22->addWidget(pijlen_[0], 0, 1);
+  p22->addWidget(pijlen_[2], 1, 0);
+  p22->addWidget(pijlen_[3], 1, 2);
+  p22->addWidget(pijlen_[1], 2, 1);
+  p22->addWidget(BitBtn3, 3, 0, 1, 3);
+  BitBtn1 = Drukknop(Panel22, "BitBtn1", Q(T(364)));
+  BitBtn8 = Drukknop(Panel22, "BitBtn8", Q(T(3)));
+  p22->addWidget(BitBtn1, 4, 0, 1, 3);
+  p22->addWidget(BitBtn8, 5, 0, 1, 3);
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn8, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn8Click);
+  rechts->addWidget(Panel22);
+
+  auto* boven = new QHBoxLayout;
+  boven->addWidget(DocPanel1);
+  boven->addStretch(1);
+  boven->addWidget(Panel2);
+  auto* tabs = new QHBoxLayout;
+  tabs->addWidget(TabSet1, 1);
+  tabs->addWidget(ComboBox3);
+  auto* links = new QVBoxLayout;
+  links->addLayout(boven);
+  links->addWidget(ScrollBox1, 1);
+  links->addLayout(tabs);
+  links->addWidget(Panel5);
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(2, 2, 2, 2);
+  lay->setMenuBar(MainMenu1);
+  lay->addLayout(links, 1);
+  lay->addWidget(Panel21);
+
+  // A stored view is applied: the camera, zoom and pan of the last window.
+  const PlotLayout3D& v = model().PlotLayout3D;
+  if (sessie().Orientatie3DBewaard && (v.OogPunt[0] != 0 || v.OogPunt[1] != 0 || v.OogPunt[2] != 0)) {
+    camera_.Kijkpunt = {v.KijkPunt[0], v.KijkPunt[1], v.KijkPunt[2]};
+    camera_.Oogpunt = {v.OogPunt[0], v.OogPunt[1], v.OogPunt[2]};
+    camera_.Draaiingsvector = {v.RotatieVector[0], v.RotatieVector[1], v.RotatieVector[2]};
+    camera_.Ooghoek = camera_.BerekendeOoghoek = v.OogHoek;
+    camera_.VerschuivingX = v.VerschuivingX3D, camera_.VerschuivingY = v.VerschuivingY3D;
+    camera_.Wijziging.fill(true);
+    if (camera_.Draaiingsvector == Vector3{})
+      camera_.Wijziging[6] = camera_.Wijziging[7] = camera_.Wijziging[8] = false;
+    if (!(camera_.Ooghoek > 0)) camera_.Wijziging[9] = false;
+    zoomFactor_ = std::clamp(v.ZoomFactor, 1.0, 20.0);
+    klaarOpenen_ = true;
+    ZetZoomLabel();
+  }
+}
+
+GeometrieVenster3D::~GeometrieVenster3D() {
+  if (PlotGeometrie3D == this) PlotGeometrie3D = nullptr;
+}
+
+bool GeometrieVenster3D::InvoerModus() const {
+  return false;
+}  // the graphical input modes come later
+
+QSize GeometrieVenster3D::BeeldGrootte() const {
+  const QSize z = ScrollBox1 ? ScrollBox1->viewport()->size() : size();
+  return {static_cast<int>(std::lround(z.width() * zoomFactor_)),
+          static_cast<int>(std::lround(z.height() * zoomFactor_))};
+}
+
+TekenOpties3D GeometrieVenster3D::Opties() const {
+  const Instellingen& in = instellingen();
+  const Sessie& s = sessie();
+  TekenOpties3D o;
+  o.plotType = s.PlotType;
+  o.uitvoer = s.Uitvoer3DPlotten;
+  o.taalOffset = in.TaalOffset;
+  const QSize b = BeeldGrootte();
+  o.fontGrootte = in.FontOpnieuwIngesteld ? in.AlgemeneFontGrootte
+                                          : static_cast<int>(std::nearbyint((b.width() + b.height()) / 300.0)) + 5;
+  o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
+  const std::string& pad = s.Databestand;
+  o.bestandsNaam = pad.substr(pad.find_last_of("/\\") == std::string::npos ? 0 : pad.find_last_of("/\\") + 1);
+  o.knopenPlotten = in.KnopenPlotten;
+  o.stavenPlotten = in.StavenPlotten;
+  o.lokaleAssen = in.LokaleAssen;
+  o.richtingLokaleAssen = in.RichtingLokaleAssen;
+  o.normaleRichtingAssen = in.NormaleRichtingAssen;
+  o.scharnierenTonen = in.ScharnierenTonen3D;
+  o.opleggingenTonen = in.OpleggingenTonen3D;
+  o.rasterTonen = in.RasterTonen3D;
+  o.geheleScherm = in.GeheleScherm3D;
+  o.asVerdeling = in.AsVerdeling3D;
+  o.emacht = in.UitvoerEmachtFormaat;
+  o.hoogteStaven = in.HoogteStavenAfgebeeld3D;
+  o.stavenLengte = in.StavenPlottenLengte3D;
+  const Model& m = model();
+  o.schaalDoorsnede = m.PlotLayout3D.SchaalDoorsnedeHoogte > 0 ? m.PlotLayout3D.SchaalDoorsnedeHoogte : 1.0;
+  o.gemarkeerdeStaaf = gemarkeerdeStaaf_;
+  o.basisGekozen = !RadioButton2 || !RadioButton2->isChecked();
+  o.geval = TabSet1 && TabSet1->currentIndex() >= 0 ? TabSet1->currentIndex() : 0;
+  for (int i = 0; i < 4; ++i)
+    if (richtingen_[i] && richtingen_[i]->isChecked()) o.richting = i;
+  o.vlakAanzichtXY = vlakXY_, o.vlakAanzichtXZ = vlakXZ_, o.vlakAanzichtYZ = vlakYZ_;
+  o.rasterLijnen = m.RasterLijnen;
+  return o;
+}
+
+TekenUitkomst3D GeometrieVenster3D::TekenOp(Canvas& canvas) {
+  return TekenPlot3D(model(), canvas, Opties(), camera_);
+}
+
+void GeometrieVenster3D::Render(QImage& beeld, QPoint venster) {
+  beeld.fill(Qt::white);
+  try {
+    QPainter p(&beeld);
+    const QSize grootte = BeeldGrootte();
+    QPainterCanvas canvas(p, grootte.width(), grootte.height(), venster);
+    uitkomst_ = TekenOp(canvas);
+  } catch (const std::exception& e) {
+    QPainter p(&beeld);
+    p.setPen(Qt::red);
+    p.drawText(10, 20, QString::fromUtf8(e.what()));
+  }
+}
+
+// After a paint: the first automatic camera into its fields and fixed, and what the
+// drawing reported.
+void GeometrieVenster3D::NaTekenen() {
+  if (uitkomst_.cameraBerekend && !klaarOpenen_) {
+    // The camera shown is kept from now on: zooming and new input leave the view alone.
+    CameraVeldenBijwerken();
+    camera_.Wijziging.fill(true);
+    klaarOpenen_ = true;
+  }
+  camera_.IetsGewijzigd = false;
+  // A bar without section moduli: the outlines are switched off until the user switches
+  // them on again (the drawing options give the reason).
+  if (uitkomst_.moduliOntbreken && instellingen().HoogteStavenAfgebeeld3D) {
+    instellingen().HoogteStavenAfgebeeld3D = false;
+    FormPaint();
+  }
+  emit Getekend();
+}
+
+void GeometrieVenster3D::CameraVeldenBijwerken() {
+  const Vector3 waarden[3] = {camera_.Kijkpunt, camera_.Oogpunt, camera_.Draaiingsvector};
+  for (int r = 0; r < 3; ++r) {
+    const double v[3] = {waarden[r].x, waarden[r].y, waarden[r].z};
+    for (int a = 0; a < 3; ++a) {
+      QLineEdit* e = edits_[3 * r + a];
+      if (e->hasFocus() && camera_.Wijziging[3 * r + a]) continue;  // being typed
+      const QSignalBlocker stil(e);
+      e->setText(Q(StrFixed(v[a], 8, 3)).trimmed());
+    }
+  }
+  if (!edits_[9]->hasFocus()) {
+    const QSignalBlocker stil(edits_[9]);
+    edits_[9]->setText(Q(StrFixed(camera_.Ooghoek * 180 / std::numbers::pi, 6, 3)).trimmed());
+  }
+}
+
+void GeometrieVenster3D::CameraVeldenToepassen() {
+  Vector3* doelen[3] = {&camera_.Kijkpunt, &camera_.Oogpunt, &camera_.Draaiingsvector};
+  for (int r = 0; r < 3; ++r)
+    for (int a = 0; a < 3; ++a) {
+      double v = 0;
+      if (!LeesGetalCel(edits_[3 * r + a]->text().toStdString(), v)) continue;
+      (a == 0 ? doelen[r]->x : a == 1 ? doelen[r]->y : doelen[r]->z) = v;
+      camera_.Wijziging[static_cast<std::size_t>(3 * r + a)] = true;
+    }
+  double graden = 0;
+  if (LeesGetalCel(edits_[9]->text().toStdString(), graden)) {
+    camera_.Ooghoek = graden * std::numbers::pi / 180;
+    camera_.Wijziging[9] = true;
+  }
+  camera_.IetsGewijzigd = true;
+  sessie().Plot3DOpnieuwSchalen = false;
+  FormPaint();
+}
+
+void GeometrieVenster3D::FormPaint() {
+  if (ScrollBox1) ScrollBox1->Vernieuw();
+}
+
+void GeometrieVenster3D::PasBeeldAan() {
+  if (ScrollBox1) ScrollBox1->PasBereikAan(BeeldGrootte());
+}
+
+void GeometrieVenster3D::ZetZoomLabel() {
+  const bool groter = zoomFactor_ > 1;
+  Label9->setText(groter ? Q(T(3449) + StrFixed(zoomFactor_, 6, 3)) : QString());
+  SpeedButton9->setEnabled(groter);
+  UITzoemen1->setEnabled(groter);
+  PasBeeldAan();
+}
+
+void GeometrieVenster3D::SpeedButton8Click() {
+  if (zoomFactor_ >= 15) {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Waarschuwing(T(4947));
+    return;
+  }
+  zoomFactor_ *= ZoomStap3D;
+  ZetZoomLabel();
+  FormPaint();
+}
+
+void GeometrieVenster3D::SpeedButton9Click() {
+  zoomFactor_ = std::max(1.0, zoomFactor_ / ZoomStap3D);
+  ZetZoomLabel();
+  FormPaint();
+}
+
+void GeometrieVenster3D::SpeedButton10Click() {
+  QImage beeld(BeeldGrootte(), QImage::Format_RGB32);
+  Render(beeld, {});
+  QApplication::clipboard()->setImage(beeld);
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
+}
+
+void GeometrieVenster3D::BitBtn3Click() {
+  if (!invlakAfbeelden_) vlakXY_ = vlakXZ_ = vlakYZ_ = false;
+  camera_.WisWijzigingen();
+  camera_.VerschuivingX = camera_.VerschuivingY = 0;
+  klaarOpenen_ = false;
+  zoomFactor_ = 1;
+  ZetZoomLabel();
+  sessie().Plot3DOpnieuwSchalen = true;
+  FormPaint();
+}
+
+// The eye angle of a plane view: the model's diagonal seen from the eye in the fields, so
+// that the whole model shows (the automatic rule would take 1 for a fixed eye).
+void GeometrieVenster3D::VlakOoghoek() {
+  double w[6] = {};
+  for (int i = 0; i < 6; ++i) LeesGetalCel(edits_[i]->text().toStdString(), w[i]);
+  double D = VectorLengte({w[3] - w[0], w[4] - w[1], w[5] - w[2]});
+  if (D == 0) D = 1;
+  const double L = camera_.ModelGrenzen.Diagonaal();
+  if (L > 0) edits_[9]->setText(Q(StrFixed(std::atan(L / D) * 180 / std::numbers::pi, 6, 3)).trimmed());
+}
+
+void GeometrieVenster3D::BitBtn4Click() {  // X-Y: looking down the Z axis
+  invlakAfbeelden_ = true;
+  vlakXY_ = true, vlakXZ_ = vlakYZ_ = false;
+  BitBtn3Click();
+  const QSize b = BeeldGrootte();
+  BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
+  CameraVeldenBijwerken();
+  const Vector3 m = camera_.ModelMidden;
+  edits_[3]->setText("0.00001"), edits_[4]->setText("0.00001");
+  edits_[0]->setText(Q(StrFixed(m.x, 10, 3)).trimmed()), edits_[1]->setText(Q(StrFixed(m.y, 10, 3)).trimmed());
+  edits_[2]->setText("0.001"), edits_[7]->setText("-1.0");
+  VlakOoghoek();
+  CameraVeldenToepassen();
+  klaarOpenen_ = true;
+  invlakAfbeelden_ = false;
+}
+
+void GeometrieVenster3D::BitBtn5Click() {  // X-Z: looking along the Y axis
+  invlakAfbeelden_ = true;
+  vlakXZ_ = true, vlakXY_ = vlakYZ_ = false;
+  BitBtn3Click();
+  const QSize b = BeeldGrootte();
+  BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
+  CameraVeldenBijwerken();
+  const Vector3 m = camera_.ModelMidden;
+  edits_[3]->setText("0.00001"), edits_[5]->setText("0.00001"), edits_[1]->setText("0.00001");
+  edits_[8]->setText("1.000");
+  edits_[0]->setText(Q(StrFixed(m.x, 10, 3)).trimmed()), edits_[2]->setText(Q(StrFixed(m.z, 10, 3)).trimmed());
+  VlakOoghoek();
+  CameraVeldenToepassen();
+  klaarOpenen_ = true;
+  invlakAfbeelden_ = false;
+}
+
+void GeometrieVenster3D::BitBtn6Click() {  // Y-Z: looking along the X axis
+  invlakAfbeelden_ = true;
+  vlakYZ_ = true, vlakXY_ = vlakXZ_ = false;
+  BitBtn3Click();
+  const QSize b = BeeldGrootte();
+  BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
+  CameraVeldenBijwerken();
+  const Vector3 m = camera_.ModelMidden;
+  edits_[4]->setText("0.00001"), edits_[5]->setText("0.00001"), edits_[0]->setText("0.00001");
+  edits_[1]->setText(Q(StrFixed(m.y, 10, 3)).trimmed()), edits_[2]->setText(Q(StrFixed(m.z, 10, 3)).trimmed());
+  VlakOoghoek();
+  CameraVeldenToepassen();
+  klaarOpenen_ = true;
+  invlakAfbeelden_ = false;
+}
+
+void GeometrieVenster3D::Pan(int richting) {
+  // Repeated steps in one direction go faster; another direction starts again at one.
+  for (int r = 0; r < 4; ++r)
+    if (r != richting) tellers_[r] = 1;
+  const double n = tellers_[richting]++;
+  switch (richting) {
+    case 0:
+      camera_.VerschuivingY -= n * camera_.VerschuivingStapY;
+      break;
+    case 1:
+      camera_.VerschuivingY += n * camera_.VerschuivingStapY;
+      break;
+    case 2:
+      camera_.VerschuivingX -= n * camera_.VerschuivingStapX;
+      break;
+    default:
+      camera_.VerschuivingX += n * camera_.VerschuivingStapX;
+      break;
+  }
+  camera_.Wijziging[9] = true;  // the eye angle stays while panning
+  FormPaint();
+}
+
+void GeometrieVenster3D::Draai(int as, bool aan) {
+  QToolButton* knoppen[3] = {SpeedButton27, SpeedButton28, SpeedButton29};
+  if (!aan) {
+    if (draaiAs_ == as) {
+      draaiTimer_->stop();
+      draaiAs_ = -1;
+      TrackBar1->setEnabled(false);
+      camera_.IetsGewijzigd = false;
+    }
+    return;
+  }
+  if (InvoerModus()) {
+    knoppen[as]->setChecked(false);
+    shell_.Waarschuwing(T(4498));
+    return;
+  }
+  for (int a = 0; a < 3; ++a)
+    if (a != as) knoppen[a]->setChecked(false);
+  // The two eye coordinates across the axis, from the fields.
+  const int ia = as == 0 ? 4 : 3, ib = as == 2 ? 4 : 5;
+  double a = 0, b = 0;
+  LeesGetalCel(edits_[ia]->text().toStdString(), a);
+  LeesGetalCel(edits_[ib]->text().toStdString(), b);
+  rotatie_.Start(a, b);
+  draaiAs_ = as;
+  TrackBar1->setEnabled(true);
+  camera_.IetsGewijzigd = true;
+  draaiTimer_->start(std::max(1, 1001 - TrackBar1->value()));
+}
+
+void GeometrieVenster3D::DraaiStap() {
+  if (draaiAs_ < 0) return;
+  draaiTimer_->setInterval(std::max(1, 1001 - TrackBar1->value()));
+  const auto p = rotatie_.Volgende();
+  const int ia = draaiAs_ == 0 ? 4 : 3, ib = draaiAs_ == 2 ? 4 : 5;
+  edits_[ia]->setText(Q(StrFixed(p[0], 8, 3)).trimmed());
+  edits_[ib]->setText(Q(StrFixed(p[1], 8, 3)).trimmed());
+  CameraVeldenToepassen();
+}
+
+void GeometrieVenster3D::MarkeerAparteStaafInRood3D(int staaf) {
+  gemarkeerdeStaaf_ = staaf;
+  FormPaint();
+}
+
+void GeometrieVenster3D::VulTabs() {
+  const QSignalBlocker stil(TabSet1);
+  while (TabSet1->count() > 0)
+    TabSet1->removeTab(0);
+  ComboBox3->clear();
+  const Sessie& s = sessie();
+  const Model& m = model();
+  const int pt = s.PlotType;
+  if (!(s.Uitvoer3DPlotten || pt == 1 || pt == 2 || pt == 3)) {
+    TabSet1->hide();
+    ComboBox3->hide();
+    return;
+  }
+  const bool basis = !RadioButton2 || !RadioButton2->isChecked();
+  const int plus1 = m.Aardbeving.Ingeschakeld ? 1 : 0;
+  const int n = basis ? m.AantalBasisBelastingen + plus1 : m.AantalCombinaties;
+  for (int i = 1; i <= n; ++i) {
+    TabSet1->addTab(Q(T(1399) + IntToStr(i)));
+    ComboBox3->addItem(Q(IntToStr(i)));
+  }
+  if (n > 0) TabSet1->setCurrentIndex(0), ComboBox3->setCurrentIndex(0);
+}
+
+void GeometrieVenster3D::TabSet1Click() {
+  const int i = TabSet1->currentIndex();
+  if (i < 0) return;
+  ComboBox3->setCurrentIndex(i);
+  const bool basis = !RadioButton2->isChecked();
+  if (basis) sessie().HuidigBasisBelastingGeval = i;
+  camera_.Wijziging[9] = true;
+  FormPaint();
+}
+
+void GeometrieVenster3D::RadioButtonClick(bool basis) {
+  if (!basis && model().AantalCombinaties <= 0) return;
+  VulTabs();
+  TabSet1Click();
+  FormPaint();
+}
+
+void GeometrieVenster3D::Button1Click() {
+  // 1. The coordinates; an unreadable field is not taken as 0.
+  double xyz[3] = {};
+  QLineEdit* velden[3] = {Edit11, Edit13, Edit14};
+  for (int i = 0; i < 3; ++i)
+    if (!LeesGetalCel(velden[i]->text().toStdString(), xyz[i])) {
+      velden[i]->setFocus();
+      velden[i]->selectAll();
+      return;
+    }
+  Model& m = model();
+  // 2. A node at the same place is named, and nothing is added.
+  bool dubbel = false;
+  for (int i = 1; i <= m.AantalKnopen && i <= static_cast<int>(m.KnoopCoordinaten.size()); ++i) {
+    const auto& r = m.KnoopCoordinaten[static_cast<std::size_t>(i - 1)];
+    if (r.size() >= 3 && r[0] == xyz[0] && r[1] == xyz[1] && r[2] == xyz[2]) {
+      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Fout);
+      shell_.Fout(T(3483) + IntToStr(i));
+      dubbel = true;
+    }
+  }
+  if (dubbel) return;
+  // 3. The new node, free in all six directions.
+  const int n = m.AantalKnopen + 1;
+  m.KnoopCoordinaten.resize(static_cast<std::size_t>(n));
+  m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {xyz[0], xyz[1], xyz[2]};
+  if (m.Opleggingen.size() < static_cast<std::size_t>(n + 1)) m.Opleggingen.resize(static_cast<std::size_t>(n + 1));
+  m.Opleggingen[static_cast<std::size_t>(n)].assign(6, VrijeWaarde);
+  m.AantalKnopen = n;
+  zelfGewijzigd_ = true;
+  Button1->setText(Q(T(3150) + IntToStr(n + 1)));
+  ComboBox2->addItem(Q(StrInt(n, 3)));
+  if (TabellenVernieuwen) TabellenVernieuwen();
+  shell_.Herteken();
+  FormPaint();
+}
+
+void GeometrieVenster3D::BitBtn8Click() {
+  // A window opened on an empty model that changed nothing closes without a question.
+  const bool leeg = kopie_.AantalStaven <= 0 || kopie_.AantalKnopen <= 0;
+  if (leeg && !zelfGewijzigd_) {
+    close();
+    return;
+  }
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+  if (!shell_.VraagJaNee(T(4230), BoxSoort::Waarschuwing)) return;
+  // The whole model as it was when the window opened.
+  model() = kopie_;
+  zelfGewijzigd_ = false;
+  if (TabellenVernieuwen) TabellenVernieuwen();
+  shell_.Herteken();
+  close();
+}
+
+void GeometrieVenster3D::Dubbelklik(QPoint p) {
+  // A double click on a bar of the geometry input opens its properties.
+  if (sessie().PlotType != 0 || sessie().Uitvoer3DPlotten || !OpenStaafEigenschappen) return;
+  int beste = -1;
+  double afstand = 5;  // px
+  for (std::size_t b = 0; b < uitkomst_.staafPosities.size(); ++b) {
+    if (!uitkomst_.staafGetekend[b]) continue;
+    const double d = Afstand(p, uitkomst_.staafPosities[b][0], uitkomst_.staafPosities[b][1]);
+    if (d <= afstand) afstand = d, beste = static_cast<int>(b);
+  }
+  if (beste < 0) return;
+  MarkeerAparteStaafInRood3D(beste);
+  OpenStaafEigenschappen(beste + 1);
+}
+
+void GeometrieVenster3D::BewarenOrientatiePlotten3D() {
+  PlotLayout3D& v = model().PlotLayout3D;
+  v.KijkPunt = {camera_.Kijkpunt.x, camera_.Kijkpunt.y, camera_.Kijkpunt.z};
+  v.OogPunt = {camera_.Oogpunt.x, camera_.Oogpunt.y, camera_.Oogpunt.z};
+  v.RotatieVector = {camera_.Draaiingsvector.x, camera_.Draaiingsvector.y, camera_.Draaiingsvector.z};
+  v.OogHoek = camera_.Ooghoek;
+  v.Zoemen = zoomFactor_ > 1;
+  v.ZoomFactor = zoomFactor_;
+  v.VerschuivingX3D = camera_.VerschuivingX;
+  v.VerschuivingY3D = camera_.VerschuivingY;
+  const QSize b = BeeldGrootte();
+  v.BeeldBreedte = b.width(), v.BeeldHoogte = b.height();
+  v.ScrollBereikHorizontaal = zoomFactor_ > 1 ? b.width() : 0;
+  v.ScrollBereikVerticaal = zoomFactor_ > 1 ? b.height() : 0;
+  sessie().Plot3DOpnieuwSchalen = false;
+  sessie().Orientatie3DBewaard = true;
+}
+
+void GeometrieVenster3D::closeEvent(QCloseEvent* e) {
+  draaiTimer_->stop();
+  const Model& m = model();
+  if (!sessie().AutomatischeExport && m.AantalStaven >= 1 && m.AantalKnopen >= 1 && klaarOpenen_)
+    BewarenOrientatiePlotten3D();
+  if (PlotGeometrie3D == this) PlotGeometrie3D = nullptr;
+  e->accept();
+}
+
+void SchrijfModelVoorbeeld3D(const std::string& pad, Shell& shell) {
+  const Model& m = model();
+  if (!HeeftVoorbeeld3D(m)) return;
+  int breedte = 1000, hoogte = 700;
+  TekenOpties3D o;
+  if (GeometrieVenster3D::PlotGeometrie3D) {
+    o = GeometrieVenster3D::PlotGeometrie3D->Opties();
+    const QSize b = GeometrieVenster3D::PlotGeometrie3D->BeeldGrootte();
+    if (GeometrieVenster3D::PlotGeometrie3D->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50)
+      breedte = b.width(), hoogte = b.height();
+  } else {
+    const Instellingen& in = instellingen();
+    o.taalOffset = in.TaalOffset;
+    o.fontGrootte = in.FontOpnieuwIngesteld ? in.AlgemeneFontGrootte
+                                            : static_cast<int>(std::nearbyint((breedte + hoogte) / 300.0)) + 5;
+    o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
+    o.geheleScherm = in.GeheleScherm3D;
+    o.emacht = in.UitvoerEmachtFormaat;
+    o.normaleRichtingAssen = in.NormaleRichtingAssen;
+    o.hoogteStaven = false;
+    o.rasterLijnen = m.RasterLijnen;
+  }
+  o.bestandsNaam = pad.substr(pad.find_last_of("/\\") == std::string::npos ? 0 : pad.find_last_of("/\\") + 1);
+  try {
+    SchrijfVoorbeeld3D(m, pad, o, breedte, hoogte);
+  } catch (const std::exception&) {
+    shell.Fout(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4906));
+  }
+}

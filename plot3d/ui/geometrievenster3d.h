@@ -1,0 +1,161 @@
+#pragma once
+// TPlotGeometrie3D: the 3D plot window. It draws the model in perspective through the 3D
+// drawing engine (draw3d/tekening3d.h) and keeps the view between paints: the camera
+// fields (view point, eye point, rotation vector, eye angle), zoom, pan, the plane views,
+// the rotation of the eye, the case tabs with the choice between base cases and
+// combinations and the load direction, the new-node entry, and Cancel, which puts back the
+// model as it was when the window opened.
+//
+// Windows of other folders are reached through hooks that the main window sets: the bar
+// properties of a clicked bar, the drawing options, the refresh of open tables.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/model.h"
+#include "draw3d/tekening3d.h"
+
+class Shell;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabBar;
+class QTimer;
+class QToolButton;
+class QAction;
+class TekenVlak3D;
+
+class GeometrieVenster3D : public QWidget {
+  Q_OBJECT
+ public:
+  /// The open window, or null.
+  static GeometrieVenster3D* PlotGeometrie3D;
+  /// Opens the properties of bar `staaf` (1-based): a double click on a bar in the
+  /// geometry input.
+  static std::function<void(int staaf)> OpenStaafEigenschappen;
+  /// Opens the drawing options (SpeedButton11).
+  static std::function<void()> OpenTekenOpties;
+  /// Opens the choice of the visible bars (SpeedButton7).
+  static std::function<void()> OpenZichtbareStaven;
+  /// The model changed here (a new node, Cancel): open tables reload.
+  static std::function<void()> TabellenVernieuwen;
+  /// One zoom step.
+  static constexpr double ZoomStap3D = 1.25;
+
+  /// Closes an open window and opens a new one for `Sessie::PlotType` in `werkblad` (or on
+  /// its own without one).
+  static GeometrieVenster3D* Open(QMdiArea* werkblad, Shell& shell);
+
+  explicit GeometrieVenster3D(Shell& shell, QWidget* parent = nullptr);
+  ~GeometrieVenster3D() override;
+
+  /// Redraws the whole plot from the model.
+  void FormPaint();
+  /// Marks bar `staaf` (0-based) in red until a node is marked.
+  void MarkeerAparteStaafInRood3D(int staaf);
+  /// Stores the view into the model's PlotLayout3D.
+  void BewarenOrientatiePlotten3D();
+
+  // ---- commands -------------------------------------------------------------------------
+  void SpeedButton8Click();   // zoom in
+  void SpeedButton9Click();   // zoom out
+  void SpeedButton10Click();  // to the clipboard
+  void BitBtn3Click();        // view reset
+  void BitBtn4Click();        // X-Y plane view
+  void BitBtn5Click();        // X-Z plane view
+  void BitBtn6Click();        // Y-Z plane view
+  void Pan(int richting);     // 0 up, 1 down, 2 left, 3 right
+  void Button1Click();        // new node
+  void BitBtn8Click();        // Cancel
+  void TabSet1Click();
+  void RadioButtonClick(bool basis);
+  /// Starts (or stops) the rotation of the eye about axis 0 X, 1 Y, 2 Z.
+  void Draai(int as, bool aan);
+  /// One tick of the running rotation.
+  void DraaiStap();
+
+  // ---- state, for the tests -------------------------------------------------------------
+  const Camera3D& Camera() const { return camera_; }
+  Camera3D& Camera() { return camera_; }
+  double ZoomFactor() const { return zoomFactor_; }
+  const TekenUitkomst3D& LaatsteTekening() const { return uitkomst_; }
+  /// The options of the next drawing.
+  TekenOpties3D Opties() const;
+  /// The size of the whole (zoomed) picture [px].
+  QSize BeeldGrootte() const;
+  /// Draws the window's picture on a canvas of the picture's size (also for tests).
+  TekenUitkomst3D TekenOp(Canvas& canvas);
+  /// Applies the ten camera fields: each one that holds a number is fixed.
+  void CameraVeldenToepassen();
+  int DraaiAs() const { return draaiAs_; }
+
+ signals:
+  /// The window repainted (after every paint, for the tests).
+  void Getekend();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  friend class TekenVlak3D;
+  void Render(QImage& beeld, QPoint venster);
+  void NaTekenen();
+  void CameraVeldenBijwerken();
+  void PasBeeldAan();
+  void ZetZoomLabel();
+  void VulTabs();
+  void VlakOoghoek();
+  void Dubbelklik(QPoint p);
+  bool InvoerModus() const;
+  std::string T(int n) const;
+
+  Shell& shell_;
+  Model kopie_;                 // the model when the window opened, for Cancel
+  bool zelfGewijzigd_ = false;  // this window changed the model
+  Camera3D camera_;
+  TekenUitkomst3D uitkomst_;
+  double zoomFactor_ = 1;
+  bool klaarOpenen_ = false;  // the first paint has fixed the automatic camera
+  bool invlakAfbeelden_ = false;
+  bool vlakXY_ = false, vlakXZ_ = false, vlakYZ_ = false;
+  int gemarkeerdeStaaf_ = -1;
+  int tellers_[4] = {1, 1, 1, 1};
+  int draaiAs_ = -1;
+  OogRotatie rotatie_;
+
+  QMenuBar* MainMenu1 = nullptr;
+  TekenVlak3D* ScrollBox1 = nullptr;
+  QWidget* Image1 = nullptr;
+  QToolButton *SpeedButton8 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr,
+              *SpeedButton7 = nullptr, *SpeedButton27 = nullptr, *SpeedButton28 = nullptr, *SpeedButton29 = nullptr;
+  QAction* UITzoemen1 = nullptr;
+  QLabel* Label9 = nullptr;
+  QWidget *Panel2 = nullptr, *Panel5 = nullptr, *Panel7 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+  QGroupBox* RadioGroup1 = nullptr;
+  QRadioButton* richtingen_[4] = {};
+  QTabBar* TabSet1 = nullptr;
+  QComboBox *ComboBox3 = nullptr, *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+  QLineEdit* edits_[10] = {};  // Edit1 .. Edit10
+  QPushButton* Button1 = nullptr;
+  QLineEdit *Edit11 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr;
+  QSlider* TrackBar1 = nullptr;
+  QTimer* draaiTimer_ = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr,
+              *BitBtn8 = nullptr;
+  QToolButton* pijlen_[4] = {};  // EnhRombButtons1: up, down, left, right
+};
+
+/// Writes the preview picture of the 3D model just saved to `pad` ("<model>3.svg"): the
+/// geometry plot with the automatic view at the size of the open window (or 1000 × 700
+/// px). A model with fewer than two nodes and no bar gets none; a picture that cannot be
+/// written is reported (text 4906) and leaves the saved model as it is.
+void SchrijfModelVoorbeeld3D(const std::string& pad, Shell& shell);

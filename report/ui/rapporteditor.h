@@ -1,0 +1,172 @@
+#pragma once
+// TEditForm: the built-in report editor. One rich-text control (RichEdit1) in which the
+// output report of a calculation (".kvu" 2D, ".k3u" 3D), the numeric report, the
+// cross-section report or any text file is read, edited, searched and saved. Several
+// editors may be open at once; the last one made is EditForm.
+//
+// Files are read through the engine's RTF reader (report/rtfbestand.h): a file with the
+// RTF header shows its fonts, sizes, colours and styles, any other file shows as plain
+// text. Saving writes the form the file was opened in (an RTF file as RTF, a plain text
+// as plain text, so that a model or data file opened here stays readable); "Save as"
+// writes RTF with the "Rich Text Files" filter and plain text with "ASCII files".
+//
+// File dialogs are reached through openDialoog and saveDialoog, so that tests can answer
+// them. Printing, the print header and logo, PDF export, the word-processor hand-off and
+// the plot pictures are not in this window yet: their controls are present and disabled.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "report/rtfbestand.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSpinBox;
+class QTextCharFormat;
+class QTextEdit;
+class QToolButton;
+class Shell;
+class ZoekVenster;
+
+class RapportEditor : public QMainWindow {
+  Q_OBJECT
+ public:
+  /// A new, empty editor; it becomes EditForm. `shell` shows the messages and questions and
+  /// must outlive the window. The window deletes itself when closed.
+  explicit RapportEditor(Shell& shell, QWidget* parent = nullptr);
+  ~RapportEditor() override;
+
+  // ---- fields ------------------------------------------------------------------------
+  std::string Filename;                       // full path of the file shown; "" for a new text
+  int ToEndDocument = 0;                      // characters of the text when it was opened
+  std::uint32_t BeschikBareRuimteOorspr = 0;  // available memory when opened [bytes]
+  int SchaalFactorFiguren = 100;              // picture scale [%]
+  bool FUpdating = false;  // set while SelectionChange fills the tool bar
+  int FDragOfs = 0;        // half the width of the ruler marker being dragged [px]
+  bool FDragging = false;
+  double TopLogo = 0, LeftLogo = 0, WidthLogo = 0, HeightLogo = 0;  // [mm]
+
+  /// The form of the file on disk, used by Save.
+  TekstVorm Vorm() const { return vorm_; }
+
+  // ---- controls (objectName = the name below) ----------------------------------------
+  QTextEdit* RichEdit1;
+  QFrame* SpeedBar;
+  QFrame* Bevel2;
+  QFrame* Ruler;
+  QLabel* FirstInd;
+  QLabel* LeftInd;
+  QLabel* RightInd;
+  QFrame* RulerLine;
+  QComboBox* FontName;
+  QLineEdit* FontSize;
+  QSpinBox* UpDown1;
+  QToolButton *OpenButton, *SaveButton, *PrintButton, *UndoButton, *CutButton, *CopyButton,
+      *PasteButton, *BoldButton, *ItalicButton, *UnderlineButton, *LeftAlign, *CenterAlign,
+      *RightAlign, *BitBtn3, *BitBtn1, *SpeedButton1, *PDFKnop, *WordEditor, *OpenOfficeWriter;
+  QAction *Nieuwtekstbestand1, *Inlezentekstbestand1, *Schrijventekstbestand1,
+      *SchrijventekstbestandAls1, *Eindeteksteditor1, *Afdrukkentekstfile1, *Instellenprinter1,
+      *Kopbovenuitvoeroppapier1, *BitmapLogobovenelkepagina1, *Kaderlijnenrondom1,
+      *Paginasnummeren1, *Printpreview1, *Herstel1, *Zoeken1, *ZoekVolgende1, *Vervangen1,
+      *Cut1, *Copy1, *Paste1, *Delete1, *Tekstschermschoon1, *SelectAll1, *Left1, *Right1,
+      *Center1, *Wordwrap1, *Fonts1, *Vet1, *Schuin1, *Onderstreept1, *Cut2, *Copy2, *Paste2,
+      *Allesselecteren1, *Printen1, *P1;
+  QMenu* PopupMenu1;
+  ZoekVenster* FindDialog1;
+  ZoekVenster* ReplaceDialog1;
+
+  // ---- commands ----------------------------------------------------------------------
+
+  /// Shows a file. Returns false (after the message) when it cannot be read; the editor
+  /// then stays as it was.
+  bool Open(const std::string& AFilename);
+  /// The text font of the editor (the creators set "Courier New" 10): new and plain text.
+  void ZetTekstFont(const QString& naam, int punten);
+
+  /// The open command: the open dialog, then Open.
+  void Inlezentekstbestand1Click();
+  /// Save; true when the text was written.
+  bool Schrijventekstbestand1Click();
+  /// Save as; true when the text was written (false also when the dialog was cancelled).
+  bool SchrijventekstbestandAls1Click();
+  /// A further, empty editor beside this one.
+  RapportEditor* Nieuwtekstbestand1Click();
+
+  void Zoeken1Click();
+  void Vervangen1Click();
+  /// Find next with the options of `dialoog` (the find dialog when null).
+  void FindDialog1Find(ZoekVenster* dialoog = nullptr);
+  /// The replace event of the replace dialog; `alles` is its replace-all option.
+  void ReplaceDialog1Replace(bool alles);
+
+  void Tekstschermschoon1Click();
+  void BijwerkenKlembordKnoppen();
+  void SelectionChange();
+  void BoldButtonClick();
+  void ItalicButtonClick();
+  void UnderlineButtonClick();
+  void FontNameChange();
+  void FontSizeChange();
+  void AlignButtonClick(int tag);  // 0 left, 1 right, 2 centre
+  void WordWrap1Click();
+  /// Shows the recent text files in the main window's items MRU1 to MRU4.
+  void MRUDisplay();
+  /// Shrinks the speed bar to its file-opened height (35) and hides Bevel2.
+  void VerkleinSpeedBar();
+
+  // ---- seams ---------------------------------------------------------------------------
+  struct BestandsKeuze {
+    std::string pad;
+    int filterIndex = 1;  // 1-based, as the dialog's filter index
+  };
+  using BestandsDialoog = std::function<std::optional<BestandsKeuze>(
+      const std::string& startPad, const QStringList& filters, int filterIndex)>;
+  /// The open dialog (file must exist) and the save dialog; by default Qt's file dialogs.
+  BestandsDialoog openDialoog;
+  BestandsDialoog saveDialoog;
+  /// The safety store, run before the messages of a failed open or save.
+  static std::function<void()>& VeiligheidsOpslagHaak();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void MaakMenus();
+  void MaakSpeedBar();
+  void MaakRuler();
+  void ZetTeksten();
+  void GetFontNames();
+  void ZetOpmaak(const QTextCharFormat& f);
+  bool Schrijf(const std::string& pad, TekstVorm vorm);
+  void MRUUpdate(const std::string& pad);
+  void RulerMarkerLos(QLabel* marker);
+  void FormClose();
+  std::string Tekst(int positie) const;
+
+  Shell& shell_;
+  TekstVorm vorm_ = TekstVorm::Rtf;
+  QStringList openFilters_;
+  int openFilterIndex_ = 0;  // 0: from the RTF output setting
+  bool positieGezet_ = false;
+};
+
+/// The last report editor made; cleared when it closes.
+extern QPointer<RapportEditor> EditForm;
+
+/// Shows the recent text files in the main window's file-menu items MRU1 to MRU`aantal`
+/// (captions "&1 " ... followed by the path; empty entries hidden). Does nothing without a
+/// main window.
+void ToonRecenteTekstBestanden(int aantal);

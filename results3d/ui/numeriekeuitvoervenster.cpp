@@ -1,0 +1,586 @@
+#include "results3d/ui/numeriekeuitvoervenster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "core/algemeen.h"
+#include "core/bereik.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/shell.h"
+#include "core/tabelelement.h"
+#include "core/uitvoermap.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "modelfiles/ui/foutafhandeling.h"
+#include "results3d/krachtsverdeling3d.h"
+#include "results3d/numeriekrapport3d.h"
+#include "results3d/omhullendenrapport3d.h"
+#include "solver3d/berekening3d.h"
+
+NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Form54 = nullptr;
+bool NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
+bool NumeriekeUitvoerVenster::WelvingUitvoeren = false;
+bool NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
+
+namespace {
+
+int Taal() { return instellingen().TaalOffset; }
+std::string Ts(int n) { return TResourceLocalizer::Tekst(Taal(), n); }
+QString T(int n) { return Q(Ts(n)); }
+
+std::string NietBeschikbaar2D() {
+  return EigenTekst(Taal(), "Het numerieke rapport van vlakke raamwerken is in deze versie van het programma niet beschikbaar.",
+                    "The numeric report of plane frames is not available in this version of the program.",
+                    "Der numerische Bericht ebener Rahmen ist in dieser Programmversion nicht verfügbar.");
+}
+
+// Restores the busy cursor also when a writer throws.
+struct BezigGuard {
+  Shell& s;
+  explicit BezigGuard(Shell& sh) : s(sh) { s.BezigCursor(true); }
+  ~BezigGuard() { s.BezigCursor(false); }
+};
+
+// The default output folder (never the folder the program was started from).
+std::string StandaardMap() { return UitvoerMap(instellingen().DefaultDirectory, uitvoerMappen()); }
+
+bool HeeftWelving(const Model& m) {
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const char c = Elem(m.StEig.WelvingZijde, static_cast<std::size_t>(b - 1));
+    if (SE(m, b, SE3D::Iw) != 0 && (c == 'B' || c == 'L' || c == 'R' || c == 'b' || c == 'l' || c == 'r'))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Open(Omgeving omgeving, QMdiArea* werkblad) {
+  if (model().ProgrammaModus != "Kalvo3D" && !omgeving.schrijf2D) {
+    if (omgeving.shell) omgeving.shell->Informatie(NietBeschikbaar2D());
+    return nullptr;
+  }
+  if (Form54) {
+    if (QWidget* sub = Form54->parentWidget(); sub && qobject_cast<QMdiSubWindow*>(sub)) sub->close();
+    else Form54->close();
+  }
+  auto* w = new NumeriekeUitvoerVenster(std::move(omgeving));
+  if (werkblad) {
+    QMdiSubWindow* sub = werkblad->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(sub->sizeHint().expandedTo(sub->minimumSizeHint()));
+    sub->show();
+  } else {
+    w->resize(w->sizeHint());
+    w->show();
+  }
+  w->FormActivate();
+  return w;
+}
+
+NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* parent) : QWidget(parent), omgeving_(std::move(omgeving)) {
+  setObjectName("TForm54");
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto naam = [](QWidget* w, const char* n) {
+    w->setObjectName(n);
+    return w;
+  };
+  auto label = [&](const QString& tekst, const char* n = nullptr) {
+    auto* l = new QLabel(tekst, this);
+    if (n) l->setObjectName(n);
+    return l;
+  };
+  auto veld = [&](const char* n) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(n);
+    e->setMinimumWidth(160);
+    return e;
+  };
+
+  // The choice of output.
+  GroupBox1 = static_cast<QGroupBox*>(naam(new QGroupBox(T(1626), this), "GroupBox1"));
+  GroupBox1->setToolTip(T(1627));
+  CheckBox1 = static_cast<QCheckBox*>(naam(new QCheckBox(T(54), GroupBox1), "CheckBox1"));
+  CheckBox3 = static_cast<QCheckBox*>(naam(new QCheckBox(T(1628), GroupBox1), "CheckBox3"));
+  CheckBox2 = static_cast<QCheckBox*>(naam(new QCheckBox(T(1629), GroupBox1), "CheckBox2"));
+  CheckBox4 = static_cast<QCheckBox*>(naam(new QCheckBox(T(1640), GroupBox1), "CheckBox4"));
+  LabelAantalBasis = label({}, "LabelAantalBasis");
+  LabelAantalCombinaties = label({}, "LabelAantalCombinaties");
+  PanelWelving = naam(new QWidget(GroupBox1), "PanelWelving");
+  CheckBox5 = static_cast<QCheckBox*>(naam(new QCheckBox(T(4553), PanelWelving), "CheckBox5"));
+  (new QHBoxLayout(PanelWelving))->addWidget(CheckBox5);
+  PanelWelving->layout()->setContentsMargins(0, 0, 0, 0);
+  auto* g = new QGridLayout(GroupBox1);
+  g->addWidget(CheckBox1, 0, 0);
+  g->addWidget(LabelAantalBasis, 0, 1);
+  g->addWidget(CheckBox3, 1, 0);
+  g->addWidget(LabelAantalCombinaties, 1, 1);
+  g->addWidget(CheckBox2, 2, 0);
+  g->addWidget(CheckBox4, 3, 0);
+  g->addWidget(PanelWelving, 4, 0, 1, 2);
+
+  // The range fields, each on a panel with its label, its limit and an example.
+  auto paneel = [&](const char* n, int titel, QLineEdit*& e, const char* veldNaam, QLabel*& max, int voorbeeld) {
+    auto* p = naam(new QWidget(this), n);
+    auto* l = new QGridLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    e = veld(veldNaam);
+    e->setParent(p);
+    max = new QLabel(p);
+    auto* kop = new QLabel(T(titel), p);
+    kop->setObjectName("Kop");
+    l->addWidget(kop, 0, 0);
+    l->addWidget(e, 0, 1);
+    l->addWidget(max, 0, 2);
+    auto* vb = new QLabel(T(voorbeeld), p);
+    vb->setStyleSheet("color: gray");
+    l->addWidget(vb, 1, 1, 1, 2);
+    l->setColumnStretch(1, 1);
+    return p;
+  };
+  PanelBasis = paneel("PanelBasis", 1630, Edit5, "Edit5", LabelMaxBasis, 1409);
+  PanelCombinaties = paneel("PanelCombinaties", 1631, Edit6, "Edit6", LabelMaxCombinaties, 1636);
+  PanelOmhullendeBasis = paneel("PanelOmhullendeBasis", 1634, Edit2, "Edit2", LabelMaxOmhullendeBasis, 1409);
+  PanelOmhullendeCombinaties =
+      paneel("PanelOmhullendeCombinaties", 1635, Edit4, "Edit4", LabelMaxOmhullendeCombinaties, 1636);
+  PanelStaven = paneel("PanelStaven", 1632, Edit3, "Edit3", LabelMaxStaven, 1633);
+
+  // The field labels share one width, so that the fields line up.
+  int kopBreedte = 0;
+  for (QWidget* p : {PanelBasis, PanelCombinaties, PanelOmhullendeBasis, PanelOmhullendeCombinaties, PanelStaven})
+    kopBreedte = std::max(kopBreedte, p->findChild<QLabel*>("Kop")->sizeHint().width());
+  for (QWidget* p : {PanelBasis, PanelCombinaties, PanelOmhullendeBasis, PanelOmhullendeCombinaties, PanelStaven})
+    p->findChild<QLabel*>("Kop")->setMinimumWidth(kopBreedte);
+
+  // Sections per bar.
+  Edit1 = veld("Edit1");
+  Edit1->setMaximumWidth(80);
+  Edit1->setToolTip(T(1638) + "\n" + T(1639));
+  LabelSneden = label({}, "LabelSneden");
+  auto* sneden = new QHBoxLayout();
+  auto* snedenLabel = label(T(1637));
+  snedenLabel->setToolTip(T(1638));
+  snedenLabel->setMinimumWidth(kopBreedte);
+  sneden->addWidget(snedenLabel);
+  sneden->addWidget(Edit1);
+  sneden->addWidget(LabelSneden);
+  sneden->addStretch(1);
+
+  LabelEffect1 = label({}, "LabelEffect1");
+  LabelEffect1->setStyleSheet("color: red");
+  LabelEffect1->hide();
+  LabelMelding = label({}, "LabelMelding");
+  LabelGeduld = label(T(4836), "LabelGeduld");
+  LabelGeduld->hide();
+  ProgressBar1 = static_cast<QProgressBar*>(naam(new QProgressBar(this), "ProgressBar1"));
+  ProgressBar1->hide();
+
+  // Buttons.
+  BitBtn1 = static_cast<QPushButton*>(naam(new QPushButton(T(4209), this), "BitBtn1"));
+  BitBtn1->setToolTip(T(4794));
+  BitBtn1->setDefault(true);
+  BitBtn4 = static_cast<QPushButton*>(
+      naam(new QPushButton(Q(EigenTekst(Taal(), "Unity quick scan", "Unity quick scan", "Unity-Schnellprüfung")), this),
+           "BitBtn4"));
+  BitBtn4->setToolTip(T(4795));
+  BitBtn4->hide();
+  BitBtn5 = static_cast<QPushButton*>(naam(new QPushButton(T(5200), this), "BitBtn5"));
+  BitBtn5->hide();  // the buckling modes are not calculated by this program yet
+  BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(T(364), this), "BitBtn2"));
+  BitBtn3 = static_cast<QPushButton*>(naam(new QPushButton(T(363), this), "BitBtn3"));
+  BitBtn3->hide();  // no help pages in this program yet
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn4);
+  knoppen->addWidget(BitBtn5);
+  knoppen->addStretch(1);
+  knoppen->addWidget(BitBtn2);
+  knoppen->addWidget(BitBtn3);
+
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->addWidget(GroupBox1);
+  hoofd->addWidget(LabelEffect1);
+  for (QWidget* p : {PanelBasis, PanelCombinaties, PanelOmhullendeBasis, PanelOmhullendeCombinaties, PanelStaven})
+    hoofd->addWidget(p);
+  hoofd->addLayout(sneden);
+  hoofd->addStretch(1);
+  hoofd->addWidget(LabelMelding);
+  hoofd->addWidget(LabelGeduld);
+  hoofd->addWidget(ProgressBar1);
+  hoofd->addLayout(knoppen);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::BitBtn2Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::BitBtn4Click);
+  connect(CheckBox1, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox1Click);
+  connect(CheckBox2, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox2Click);
+  connect(CheckBox3, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox3Click);
+  connect(CheckBox4, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox4Click);
+  connect(CheckBox5, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox5Click);
+  for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit5, Edit6}) {
+    connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
+      std::string s = t.toStdString();
+      FilterBereik(s);
+      if (s != t.toStdString()) e->setText(Q(s));
+    });
+  }
+  connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+    std::string s = t.toStdString();
+    FilterGeheelGetal(s);
+    if (s != t.toStdString()) Edit1->setText(Q(s));
+  });
+  // Enter in a field applies, as the default button of the window.
+  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+    connect(e, &QLineEdit::returnPressed, this, &NumeriekeUitvoerVenster::BitBtn1Click);
+
+  // FormCreate.
+  setWindowTitle(T(1625));
+  const Model& m = model();
+  OmhullendenBeschikbaar = Is3D() || static_cast<bool>(omgeving_.schrijf2D);
+  if (Is3D() && omgeving_.aardbeving3D) aardbeving_ = omgeving_.aardbeving3D();
+  Plus1 = AardbevingAanwezig() ? 1 : 0;
+  if (Plus1 == 1) {
+    LabelEffect1->setText(T(4622) + " " + Q(IntToStr(m.AantalBasisBelastingen + 1)));
+    LabelEffect1->show();
+  }
+  const int B = m.AantalBasisBelastingen + Plus1, C = m.AantalCombinaties, S = m.AantalStaven;
+  LabelAantalBasis->setText(T(1406) + " " + Q(StrInt(B, 3)));
+  LabelAantalCombinaties->setText(T(1407) + " " + Q(StrInt(C, 3)));
+  LabelMaxBasis->setText(Q("<= " + IntToStr(B)));
+  LabelMaxOmhullendeBasis->setText(Q("<= " + IntToStr(B)));
+  LabelMaxCombinaties->setText(Q("<= " + IntToStr(C)));
+  LabelMaxOmhullendeCombinaties->setText(Q("<= " + IntToStr(C)));
+  LabelMaxStaven->setText(Q("<= " + IntToStr(S)));
+
+  CheckBox1->setChecked(true);
+  CheckBox2->setChecked(OmhullendenBeschikbaar && OmhullendeBasisUitvoeren);
+  if (!OmhullendenBeschikbaar) {
+    CheckBox2->setEnabled(false);
+    CheckBox2->setToolTip(Q(EigenTekst(Taal(), "Omhullenden zijn in deze versie van het programma niet beschikbaar.",
+                                       "Envelopes are not available in this version of the program.",
+                                       "Umhüllende sind in dieser Programmversion nicht verfügbar.")));
+  }
+  CheckBox3->setChecked(C > 0);
+  CheckBox3->setVisible(C > 0);
+  LabelAantalCombinaties->setVisible(C > 0);
+  Edit3->setText(Q("1-" + IntToStr(S)));
+  const std::string basis = B == 1 ? "1" : "1-" + IntToStr(B);
+  Edit5->setText(Q(basis));
+  Edit2->setText(Q(basis));
+  if (B == 1) CheckBox2->setEnabled(false);
+  const std::string comb = C == 0 ? "" : C == 1 ? "1" : "1-" + IntToStr(C);
+  Edit6->setText(Q(comb));
+  Edit4->setText(Q(comb));
+  if (m.GeometrischNietLineair2D || m.GeometrischNietLineair3D || m.PlastischeScharnierenBerekenen ||
+      (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren)) {
+    // A non-linear calculation: its one base case, no combinations, no envelopes.
+    Edit5->setText(Q(IntToStr(m.NietLineairBasisBelastingGeval)));
+    CheckBox3->setChecked(false);
+    CheckBox3->setEnabled(false);
+    CheckBox2->setChecked(false);
+    CheckBox2->setVisible(false);
+  }
+  CheckBox4->setChecked(VerplaatsingenUitvoeren);
+  if (!BelastingCombinatiesMogelijk) {
+    CheckBox3->setChecked(false);
+    CheckBox3->setEnabled(false);
+  }
+  // The quick scan: with stresses and without reinforcement design.
+  if (Is3D()) {
+    BitBtn4->setVisible(m.SpanningsBerekening3D && !m.Wapening3DAanwezig);
+  } else if (omgeving_.quickScan2D) {
+    BitBtn4->show();
+    BitBtn4->setEnabled(m.SpanningsBerekening2D && !m.WapeningsBerekening2D);
+  }
+  PanelWelving->setVisible(Is3D() && HeeftWelving(m));
+  CheckBox5->setChecked(WelvingUitvoeren);
+  if (OmhullendenGeblokkeerd()) CheckBox2->setChecked(false);
+  Panelen();
+  ZetSnedenLabel();
+  Edit1->setText("10");
+
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  Form54 = this;
+}
+
+NumeriekeUitvoerVenster::~NumeriekeUitvoerVenster() {
+  if (Form54 == this) Form54 = nullptr;
+}
+
+bool NumeriekeUitvoerVenster::Is3D() const { return model().ProgrammaModus == "Kalvo3D"; }
+
+bool NumeriekeUitvoerVenster::AardbevingAanwezig() const {
+  if (!Is3D() || !model().Aardbeving.Ingeschakeld || !aardbeving_) return false;
+  const std::shared_ptr<const Resultaten3D> r = omgeving_.resultaten3D ? omgeving_.resultaten3D() : nullptr;
+  return r && PastBijAardbeving(*r, aardbeving_.get());
+}
+
+bool NumeriekeUitvoerVenster::OmhullendenGeblokkeerd() const {
+  return Is3D() && model().Aardbeving.Ingeschakeld && model().Wapening3DAanwezig;
+}
+
+int NumeriekeUitvoerVenster::MaxSneden() const { return CheckBox4->isChecked() ? 400 : 200; }
+
+void NumeriekeUitvoerVenster::ZetSnedenLabel() { LabelSneden->setText(Q("(<= " + IntToStr(MaxSneden()) + ")")); }
+
+void NumeriekeUitvoerVenster::Panelen() {
+  const bool basis = CheckBox1->isChecked(), comb = CheckBox3->isChecked() && CheckBox3->isEnabled();
+  const bool omhullend = OmhullendenBeschikbaar && CheckBox2->isChecked() && CheckBox2->isVisible();
+  if (OmhullendenBeschikbaar && model().AantalBasisBelastingen + Plus1 > 1)
+    CheckBox2->setEnabled((basis || comb) && !OmhullendenGeblokkeerd());
+  PanelBasis->setVisible(basis);
+  PanelCombinaties->setVisible(comb);
+  PanelOmhullendeBasis->setVisible(omhullend && basis);
+  PanelOmhullendeCombinaties->setVisible(omhullend && comb && model().AantalCombinaties > 1);
+  // A panel shown grows the window to its new size hint, so that nothing is squeezed.
+  if (isVisible()) {
+    layout()->activate();
+    QWidget* w = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    w->resize(w->size().expandedTo(w->sizeHint()));
+  }
+}
+
+void NumeriekeUitvoerVenster::FormActivate() { Edit1->setText("10"); }
+
+void NumeriekeUitvoerVenster::CheckBox1Click() { Panelen(); }
+void NumeriekeUitvoerVenster::CheckBox2Click() {
+  OmhullendeBasisUitvoeren = CheckBox2->isChecked();
+  Panelen();
+}
+void NumeriekeUitvoerVenster::CheckBox3Click() { Panelen(); }
+
+void NumeriekeUitvoerVenster::CheckBox4Click() {
+  VerplaatsingenUitvoeren = CheckBox4->isChecked();
+  if (VerplaatsingenUitvoeren && omgeving_.shell) {
+    if (instellingen().GeluidBoodschap) omgeving_.shell->Speel(Geluid::Uitroep);
+    omgeving_.shell->Waarschuwing(Ts(5230));
+  }
+  ZetSnedenLabel();
+}
+
+void NumeriekeUitvoerVenster::CheckBox5Click() { WelvingUitvoeren = CheckBox5->isChecked(); }
+
+void NumeriekeUitvoerVenster::BitBtn2Click() {
+  if (QWidget* sub = parentWidget(); sub && qobject_cast<QMdiSubWindow*>(sub)) sub->close();
+  else close();
+}
+
+void NumeriekeUitvoerVenster::closeEvent(QCloseEvent* e) {
+  if (bezig_) {
+    e->ignore();  // a report is being written
+    return;
+  }
+  e->accept();
+}
+
+std::string NumeriekeUitvoerVenster::RapportPad() const {
+  const Sessie& s = sessie();
+  if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + Ts(1624);
+  // The model's suffix replaced (a dot in a folder name is no suffix).
+  return std::filesystem::path(s.Databestand).replace_extension(".kvs").string();
+}
+
+std::string NumeriekeUitvoerVenster::QuickScanPad() const { return StandaardMap() + "UnityQuickScan.OUT"; }
+
+bool NumeriekeUitvoerVenster::LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst) {
+  std::int32_t laatste = -1;
+  TBereik l;
+  LeesGeneratieInvoer(veld->text().toStdString(), Fout, laatste, l, hoogste, instellingen(), *omgeving_.shell);
+  if (Fout) {
+    veld->setFocus();
+    return false;
+  }
+  lijst.assign(l.begin(), l.begin() + (laatste + 1));
+  return true;
+}
+
+bool NumeriekeUitvoerVenster::LeesKeuzes(Keuzes& k) {
+  Shell& shell = *omgeving_.shell;
+  const Model& m = model();
+  Fout = false;
+  k = Keuzes{};
+
+  // 1. A choice is needed.
+  const bool basis = CheckBox1->isChecked();
+  const bool comb = CheckBox3->isChecked() && CheckBox3->isEnabled() && BelastingCombinatiesMogelijk;
+  if (!basis && !comb) {
+    Fout = true;
+    shell.Informatie(Ts(1622));
+    return false;
+  }
+  k.BasisBelastingenUitvoeren = basis;
+  k.CombinatiesUitvoeren = comb;
+  const bool omhullend =
+      OmhullendenBeschikbaar && CheckBox2->isChecked() && CheckBox2->isVisible() && !OmhullendenGeblokkeerd();
+  k.OmhullendeBasisUitvoeren = omhullend && basis && m.AantalBasisBelastingen + Plus1 >= 2;
+  k.OmhullendeCombinatiesUitvoeren = omhullend && comb && m.AantalCombinaties >= 2;
+  k.VerplaatsingenUitvoeren = CheckBox4->isChecked();
+  k.WelvingUitvoeren = PanelWelving->isVisible() && CheckBox5->isChecked();
+  k.SpanningsBerekening2D = m.SpanningsBerekening2D || (!Is3D() && omhullend);
+
+  // 2. The ranges, each against its largest number; the first fault stops. A chosen list
+  // may not be empty.
+  auto lees = [&](QLineEdit* veld, int hoogste, TBereik& lijst) {
+    if (!LeesBereik(veld, hoogste, lijst)) return false;
+    if (!lijst.empty()) return true;
+    Fout = true;
+    shell.Fout(EigenTekst(Taal(), "Vul de nummers in; een lege lijst geeft geen uitvoer.",
+                          "Enter the numbers; an empty range gives no output.",
+                          "Geben Sie die Nummern ein; ein leerer Bereich ergibt keine Ausgabe."));
+    veld->setFocus();
+    return false;
+  };
+  if (basis && !lees(Edit5, m.AantalBasisBelastingen + Plus1, k.UitvoerBasisBelastingen)) return false;
+  if (comb && !lees(Edit6, m.AantalCombinaties, k.UitvoerCombinaties)) return false;
+  if (k.OmhullendeBasisUitvoeren && !lees(Edit2, m.AantalBasisBelastingen + Plus1, k.UitvoerOmhullendeBasis))
+    return false;
+  if (k.OmhullendeCombinatiesUitvoeren && !lees(Edit4, m.AantalCombinaties, k.UitvoerOmhullendeCombinaties))
+    return false;
+  if (!lees(Edit3, m.AantalStaven, k.UitvoerStaven)) return false;
+
+  // 3. Sections per bar, held to the limit shown.
+  int sneden = 0;
+  if (!ParseInteger(Edit1->text().toStdString(), sneden)) {
+    Fout = true;
+    shell.Fout(EigenTekst(Taal(), "Vul het aantal sneden per staaf in (" + Ts(1637) + ").",
+                          "Enter the number of sections per beam (" + Ts(1637) + ").",
+                          "Geben Sie die Anzahl der Schnitte je Stab ein (" + Ts(1637) + ")."));
+    Edit1->setFocus();
+    return false;
+  }
+  if (sneden > MaxSneden()) {
+    sneden = MaxSneden();
+    Edit1->setText(Q(IntToStr(sneden)));
+  }
+  ZetSnedenLabel();
+  k.AantalSneden = sneden;
+  return true;
+}
+
+bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
+                      const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver,
+                      bool quickScan) {
+  Shell& shell = *omgeving_.shell;
+  const Model& m = model();
+  Voortgang voortgang;
+  voortgang.Melding = [this](const std::string& s) {
+    LabelMelding->setText(Q(s));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  voortgang.Staaf = [this](int n) {
+    ProgressBar1->setValue(n);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  voortgang.Geduld = [this](bool aardbeving) { LabelGeduld->setVisible(aardbeving); };
+  const auto aantal = [](bool aan, const TBereik& l) { return aan ? l.size() : std::size_t{0}; };
+  const std::size_t gevallen = aantal(k.BasisBelastingenUitvoeren, k.UitvoerBasisBelastingen) +
+                               aantal(k.CombinatiesUitvoeren, k.UitvoerCombinaties) +
+                               aantal(k.OmhullendeBasisUitvoeren, k.UitvoerOmhullendeBasis) +
+                               aantal(k.OmhullendeCombinatiesUitvoeren, k.UitvoerOmhullendeCombinaties);
+  ProgressBar1->setRange(0, std::max(1, static_cast<int>(k.UitvoerStaven.size() * gevallen)));
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  LabelMelding->setText(T(1623));
+  bezig_ = true;
+  setEnabled(false);
+  bool geschreven = false;
+  try {
+    BezigGuard bezig(shell);
+    if (Is3D()) {
+      const std::shared_ptr<const Resultaten3D> r = omgeving_.resultaten3D ? omgeving_.resultaten3D() : nullptr;
+      if (!r) {
+        Fout = true;
+        shell.Fout(EigenTekst(Taal(),
+                              "Er zijn geen resultaten van een statische berekening van dit model in het geheugen; "
+                              "start eerst de berekening.",
+                              "There are no results of a static calculation of this model in memory; start the "
+                              "calculation first.",
+                              "Es liegen keine Ergebnisse einer statischen Berechnung dieses Modells vor; starten "
+                              "Sie zuerst die Berechnung."));
+      } else {
+        NumeriekeUitvoerKeuze3D k3;
+        k3.BasisBelastingenUitvoeren = k.BasisBelastingenUitvoeren;
+        k3.CombinatiesUitvoeren = k.CombinatiesUitvoeren;
+        k3.VerplaatsingenUitvoeren = k.VerplaatsingenUitvoeren;
+        k3.WelvingUitvoeren = k.WelvingUitvoeren;
+        k3.OmhullendeBasisUitvoeren = k.OmhullendeBasisUitvoeren;
+        k3.OmhullendeCombinatiesUitvoeren = k.OmhullendeCombinatiesUitvoeren;
+        k3.UitvoerBasisBelastingen = k.UitvoerBasisBelastingen;
+        k3.UitvoerCombinaties = k.UitvoerCombinaties;
+        k3.UitvoerStaven = k.UitvoerStaven;
+        k3.UitvoerOmhullendeBasis = k.UitvoerOmhullendeBasis;
+        k3.UitvoerOmhullendeCombinaties = k.UitvoerOmhullendeCombinaties;
+        k3.OmhullendeVolgt = OmhullendeVolgt3D(m, k3);
+        k3.AantalSneden = k.AantalSneden;
+        k3.Aardbeving = Plus1 == 1 ? aardbeving_.get() : nullptr;
+        NumeriekeVoortgang3D v3{voortgang.Melding, voortgang.Staaf, voortgang.Geduld};
+        if (quickScan) {
+          geschreven = SchrijfUnityQuickScan3D(pad, m, *r, instellingen(), k3, shell, v3);
+        } else if (k3.OmhullendeVolgt) {
+          geschreven = SchrijfNumeriekRapport3D(pad, m, *r, instellingen(), k3, shell, v3);
+        } else {
+          geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
+        }
+      }
+    } else if (schrijver) {
+      geschreven = schrijver(k, pad, voortgang);
+    } else {
+      shell.Informatie(NietBeschikbaar2D());
+    }
+  } catch (const OngeldigeResultaatVraag3D& e) {
+    Fout = true;
+    shell.Fout(e.what());
+  } catch (const std::exception& e) {
+    Fout = true;
+    BehandelFout(e, shell, FoutVorm::OpslagEnBox, FoutEinde::Locatie(125));
+  }
+  bezig_ = false;
+  setEnabled(true);
+  ProgressBar1->hide();
+  LabelGeduld->hide();
+  LabelMelding->clear();
+  if (!geschreven) Fout = true;
+  return geschreven;
+}
+
+void NumeriekeUitvoerVenster::BitBtn1Click() {
+  if (bezig_ || !omgeving_.shell) return;
+  Keuzes k;
+  if (!LeesKeuzes(k)) return;
+  LaatsteKeuzes = k;
+  const std::string pad = RapportPad();
+  if (Schrijf(k, pad, omgeving_.schrijf2D) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
+}
+
+void NumeriekeUitvoerVenster::BitBtn4Click() {
+  if (bezig_ || !omgeving_.shell || (!Is3D() && !omgeving_.quickScan2D)) return;
+  // The quick scan runs the report without displacements and envelopes.
+  CheckBox4->setChecked(false);
+  VerplaatsingenUitvoeren = false;
+  CheckBox2->setChecked(false);
+  Panelen();
+  ZetSnedenLabel();
+  Keuzes k;
+  if (!LeesKeuzes(k)) return;
+  LaatsteKeuzes = k;
+  // A file that could not be written is never shown as if it were the new one.
+  const std::string pad = QuickScanPad();
+  if (Schrijf(k, pad, omgeving_.quickScan2D, true) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
+}

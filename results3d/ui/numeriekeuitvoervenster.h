@@ -1,0 +1,170 @@
+#pragma once
+// TForm54: the numeric-output window. After a calculation the user chooses what the
+// numeric result report (".kvs") holds: which base load cases and load combinations,
+// which bars, how many sections per bar, and whether the displacements and (in 3D) the
+// warping torsion along the bars are listed. "Apply" writes the report from the results
+// in memory and shows it in the chosen editor.
+//
+// The window serves both programs. In 3D it writes the report of results3d, with its
+// envelopes when they are chosen, and the unity quick scan ("Unity quick scan", `BitBtn4`,
+// shown when stresses are calculated without reinforcement), which writes the summary
+// "UnityQuickScan.OUT" into the default output folder. With the earthquake results of the
+// run (Omgeving::aardbeving3D) the earthquake case is one more base case (`Plus1`). A
+// plane frame is written by the writers the program hands in (Omgeving::schrijf2D for the
+// report with its envelopes, Omgeving::quickScan2D for the quick scan); without the
+// report writer the window does not open in 2D. The picture of the buckling modes needs a
+// part of the program that is not there yet (`BitBtn5` stays hidden).
+//
+// The window never changes the model: while envelopes are checked in 2D the report is
+// written with the stresses calculated (Keuzes::SpanningsBerekening2D), whatever the
+// model's own switch says.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/modeltypes.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QProgressBar;
+class QPushButton;
+class Resultaten3D;
+class Shell;
+struct AardbevingResultaten;
+
+class NumeriekeUitvoerVenster : public QWidget {
+  Q_OBJECT
+ public:
+  /// The open window, or null while none is open.
+  static NumeriekeUitvoerVenster* Form54;
+
+  /// What the user chose, as the report writers read it (numbers 1-based, in the order
+  /// typed).
+  struct Keuzes {
+    bool BasisBelastingenUitvoeren = false;
+    bool CombinatiesUitvoeren = false;
+    bool OmhullendeBasisUitvoeren = false;
+    bool OmhullendeCombinatiesUitvoeren = false;
+    bool VerplaatsingenUitvoeren = false;
+    bool WelvingUitvoeren = false;
+    TBereik UitvoerBasisBelastingen, UitvoerCombinaties, UitvoerOmhullendeBasis,
+        UitvoerOmhullendeCombinaties, UitvoerStaven;
+    int AantalSneden = 10;  ///< sections per bar asked (the writers hold it to 3 .. 200 or 400)
+    /// 2D: stresses and unity checks in the report: the model's `SpanningsBerekening2D`, or
+    /// on while envelopes are checked.
+    bool SpanningsBerekening2D = false;
+  };
+
+  /// What a report writer reports while it works: the case being written and the running
+  /// number of bars written.
+  struct Voortgang {
+    std::function<void(const std::string& melding)> Melding;
+    std::function<void(int stavenGeschreven)> Staaf;
+    /// The case being written holds the earthquake case: the patience line shows.
+    std::function<void(bool aardbeving)> Geduld;
+  };
+
+  /// What the window needs of the main window.
+  struct Omgeving {
+    Shell* shell = nullptr;  ///< must outlive the window
+    /// The 3D results of the last calculation (null when there are none).
+    std::function<std::shared_ptr<const Resultaten3D>()> resultaten3D;
+    /// The earthquake results of the same calculation (null when there are none).
+    std::function<std::shared_ptr<const AardbevingResultaten>()> aardbeving3D;
+    /// Shows the report in the chosen editor.
+    std::function<void(const std::string& pad)> toonRapport;
+    /// The numeric report of a plane frame: writes `pad` for the choices; false when
+    /// nothing was written (the writer told the user why). Empty: not available.
+    std::function<bool(const Keuzes&, const std::string& pad, const Voortgang&)> schrijf2D;
+    /// The unity quick scan of a plane frame: runs the report of the choices in memory and
+    /// writes its summary to `pad`; false when nothing was written (the user was told
+    /// why). Empty: the quick scan is not offered.
+    std::function<bool(const Keuzes&, const std::string& pad, const Voortgang&)> quickScan2D;
+  };
+
+  /// Closes an open window and opens a new one in `werkblad` (top-level when null), at
+  /// least at its size hint. In 2D without a 2D writer it tells the user that the report
+  /// is not available and opens nothing (returns null).
+  static NumeriekeUitvoerVenster* Open(Omgeving omgeving, QMdiArea* werkblad);
+
+  explicit NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* parent = nullptr);
+  ~NumeriekeUitvoerVenster() override;
+
+  // ---- handlers ----------------------------------------------------------------------
+  void FormActivate();
+  void BitBtn1Click();   ///< Apply
+  void BitBtn2Click();   ///< Close
+  void BitBtn4Click();   ///< Unity quick scan
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void CheckBox3Click();
+  void CheckBox4Click();
+  void CheckBox5Click();
+
+  /// The report's path: the model file with the extension ".kvs"; for a built-in example
+  /// text 1624 ("Example.KVS") in the default folder (or the program's folder).
+  std::string RapportPad() const;
+  /// The unity quick scan's summary: "UnityQuickScan.OUT" in the default output folder.
+  std::string QuickScanPad() const;
+  /// The largest number of sections per bar: 400 with displacements, else 200.
+  int MaxSneden() const;
+
+  // ---- fields ------------------------------------------------------------------------
+  bool Fout = false;  ///< the last Apply failed (a range, the sections or a writer)
+  int Plus1 = 0;      ///< 1 when the results hold an earthquake case after the base cases
+  bool BelastingCombinatiesMogelijk = true;
+  /// The envelope report exists: in 3D, and in 2D with its writer.
+  bool OmhullendenBeschikbaar = false;
+  /// The choices of the last Apply.
+  Keuzes LaatsteKeuzes;
+
+  /// The output choices that last while the program runs, from one use of the window to
+  /// the next.
+  static bool VerplaatsingenUitvoeren;
+  static bool WelvingUitvoeren;
+  static bool OmhullendeBasisUitvoeren;
+
+  // ---- controls (named as the program's window names them) ---------------------------
+  QGroupBox* GroupBox1;
+  QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5;
+  QWidget *PanelBasis, *PanelCombinaties, *PanelOmhullendeBasis, *PanelOmhullendeCombinaties, *PanelStaven,
+      *PanelWelving;
+  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6;
+  QLabel *LabelAantalBasis, *LabelAantalCombinaties, *LabelSneden, *LabelEffect1, *LabelMelding, *LabelGeduld;
+  QLabel *LabelMaxBasis, *LabelMaxCombinaties, *LabelMaxOmhullendeBasis, *LabelMaxOmhullendeCombinaties,
+      *LabelMaxStaven;
+  QProgressBar* ProgressBar1;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Panelen();
+  void ZetSnedenLabel();
+  bool Is3D() const;
+  /// Reads a range field into `lijst`; false (Fout set, message shown) when it is wrong.
+  bool LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst);
+  /// The choices of the window as the writers read them; false (Fout set, the user told
+  /// why) when they cannot be read.
+  bool LeesKeuzes(Keuzes& k);
+  /// Writes with `schrijver` (a 2D writer) or the 3D report, with the progress shown;
+  /// true when the file was written.
+  /// `quickScan`: in 3D the unity quick scan instead of the report.
+  bool Schrijf(const Keuzes& k, const std::string& pad,
+               const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver,
+               bool quickScan = false);
+  /// The earthquake case is offered: earthquake loading on and its results in memory.
+  bool AardbevingAanwezig() const;
+  /// The envelope box cannot be used: in 3D with earthquake loading on and reinforcement
+  /// data.
+  bool OmhullendenGeblokkeerd() const;
+  Omgeving omgeving_;
+  std::shared_ptr<const AardbevingResultaten> aardbeving_;
+  bool bezig_ = false;
+};

@@ -1,0 +1,373 @@
+// The Eurocode 3 data editor driven through its controls: what opening, Cancel and OK do
+// to the model, marks, the strong-axis switch, the design list, and the opening from the
+// bar-property windows.
+
+#include "barprops/ui/eurocode3gegevensvenster.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidgetItem>
+
+#include "barprops/ui/gegevensgrid.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "checks/ontwerpcontrole.h"
+#include "core/modeltabellen.h"
+#include "core/tabelcellen.h"
+#include "input2d/ui/tabelhulp.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "support/modelbouwer2d.h"
+
+namespace {
+
+using kvtest::T;
+
+constexpr int Rechthoek = 0, IofH = 1, UVorm = 4;
+
+class Eurocode3Editor : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening = true;
+    b.m.SpanningsBerekening2D = true;
+    b.m.SpanningsControleElastisch = false;  // Eurocode 3
+    b.m.KnikControleEC3 = true;
+    b.m.StEig.STAAFTYPE.assign(4, "");
+    model() = b.m;
+  }
+  void TearDown() override {
+    if (Eurocode3GegevensVenster::Eurocode3ExtraData) delete Eurocode3GegevensVenster::Eurocode3ExtraData;
+    if (StaafEigenschappenVenster2D::Form12) {
+      StaafEigenschappenVenster2D::Form12->EmergencyClose = false;
+      StaafEigenschappenVenster2D::Form12->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+  /// Model data present: bar 1 rectangle 100 × 200, bar 2 I 150 × 300, bar 3 U.
+  void MetGegevens() {
+    Model& m = model();
+    auto& st = m.StEig;
+    st.EC3DataAanwezig = true;
+    st.Gamma_M0 = st.Gamma_M1 = 1.0;
+    st.Gamma_m2 = 1.25;
+    st.EC3RechthoekigeDoorsnede = {true, false, false};
+    st.BreedteEC3RechthoekigeDoorsnede = {100, 0, 0};
+    st.HoogteEC3RechthoekigeDoorsnede = {200, 0, 0};
+    st.EC3SterkeAsRechthoekigeDoorsnede = {true, false, false};
+    st.EC3IofHDoorsnede = {false, true, false};
+    st.BreedteEC3IofHDoorsnede = {0, 150, 0}, st.HoogteEC3IofHDoorsnede = {0, 300, 0};
+    st.DikteLijfEC3IofHDoorsnede = {0, 7.1, 0}, st.DikteFlensEC3IofHDoorsnede = {0, 10.7, 0};
+    st.AfrondingEC3IofHDoorsnede = {0, 15, 0};
+    st.EC3UVormigeDoorsnede = {false, false, true};
+    st.BreedteEC3UVormigeDoorsnede = {0, 0, 80}, st.HoogteEC3UVormigeDoorsnede = {0, 0, 200};
+    st.EC3UVormigeDoorsnedeDikteLijf = {0, 0, 6}, st.EC3UVormigeDoorsnedeDikteFlens = {0, 0, 11};
+    st.EC3UVormigeDoorsnedeStraal = {0, 0, 13};
+    m.KnikEnKip2D.KnikInVlakVerhouding = {1, 0.7, 1};
+    m.KnikEnKip2D.KnikUitVlakVerhouding = {1, 1, 1};
+    m.KnikEnKip2D.InteractieFactorMethode = 1;
+  }
+  Eurocode3GegevensVenster* Open(OntwerpModus modus = OntwerpModus::Staven) {
+    return Eurocode3GegevensVenster::Open(shell, nullptr, modus);
+  }
+  /// A press on a data cell, as the mouse gives it.
+  static void Druk(StringGrid* g, int kol, int rij) {
+    const int r = rij - g->FixedRows(), k = kol - g->FixedCols();
+    g->scrollToItem(g->item(r, k));
+    emit g->cellPressed(r, k);
+  }
+  static bool Vink(StringGrid* g, int kol, int rij) {
+    QTableWidgetItem* i = g->item(rij - g->FixedRows(), kol - g->FixedCols());
+    return i && i->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  }
+  /// The Eurocode 3 part of the model, for exact comparisons.
+  static auto EC3(const Model& m) {
+    const auto& st = m.StEig;
+    const auto& kk = m.KnikEnKip2D;
+    return std::make_tuple(st.EC3DataAanwezig, st.Gamma_M0, st.Gamma_M1, st.Gamma_m2, st.EC3RechthoekigeDoorsnede,
+                           st.EC3IofHDoorsnede, st.EC3UVormigeDoorsnede, st.BreedteEC3IofHDoorsnede,
+                           st.DikteFlensEC3IofHDoorsnede, st.EC3SterkeAsRechthoekigeDoorsnede, st.EC3GewalstProfiel,
+                           st.EC3RechthoekigeDoorsnedeWarmVervaardigd, st.SE, st.STAAFTYPE, kk.KnikInVlakVerhouding,
+                           kk.KnikUitVlakVerhouding, kk.KnikVerhoudingInHetVlakBerekend, kk.InteractieFactorMethode,
+                           st.InclusiefTorsieknikstabiliteit, m.OntwerpOptie.EC3UVormigeDoorsnede,
+                           m.OntwerpOptie.Eigenschappen2D);
+  }
+};
+
+TEST_F(Eurocode3Editor, OpenenSchrijftNietsEnAnnulerenHerstelt) {
+  const Model voor = model();
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  // No data yet: said once; the defaults are shown, not stored.
+  EXPECT_TRUE(Gemeld("No data available for stress check of sections with Eurocode 3 (steel)"));
+  EXPECT_EQ(w->Edit1->text(), "1.000");
+  EXPECT_EQ(w->Edit3->text(), "1.250");
+  EXPECT_EQ(w->StringGrid8->Cel(1, 2), "0.5000");
+  EXPECT_TRUE(w->RadioGroup2->findChild<QAbstractButton*>("RadioGroup2Item1")->isChecked());
+  EXPECT_EQ(EC3(model()), EC3(voor));
+  // Marks, a typed cell, the rolled mark: still only the window's.
+  Druk(w->StringGrid1, IofH + 1, 3);
+  EXPECT_TRUE(Vink(w->StringGrid1, IofH + 1, 3));
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), IofH);
+  w->StringGrid2->Typ(1, 3, "150");
+  Druk(w->StringGrid2, 6, 3);
+  Druk(w->StringGrid8, 2, 2);
+  EXPECT_EQ(EC3(model()), EC3(voor));
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(EC3(model()), EC3(voor));
+  // The close box the same.
+  w = Open();
+  Druk(w->StringGrid1, UVorm + 1, 2);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(EC3(model()), EC3(voor));
+}
+
+TEST_F(Eurocode3Editor, OKSchrijftAllesEnBlijftNaOpslaanEnHeropenen) {
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  // Bar 1 a rectangle (the default), bar 2 an I section, bar 3 a circular tube.
+  Druk(w->StringGrid1, Rechthoek + 1, 2);  // the rectangle mark of a row without shape
+  w->StringGrid4->Typ(1, 2, "100");
+  w->StringGrid4->Typ(2, 2, "200,5");  // a comma is the decimal point
+  Druk(w->StringGrid1, IofH + 1, 3);
+  const char* ih[] = {"150", "300", "7.1", "10.7", "15"};
+  for (int k = 1; k <= 5; ++k) w->StringGrid2->Typ(k, 3, ih[k - 1]);
+  Druk(w->StringGrid2, 6, 3);  // welded
+  Druk(w->StringGrid1, 4, 4);
+  w->StringGrid5->Typ(1, 4, "8");
+  w->StringGrid8->Typ(1, 4, "0.7");
+  w->Edit1->setText("1.05");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  const Model m = model();
+  const auto& st = m.StEig;
+  EXPECT_TRUE(st.EC3DataAanwezig);
+  EXPECT_EQ(st.Gamma_M0, 1.05);
+  EXPECT_EQ(st.Gamma_m2, 1.25);
+  EXPECT_EQ(st.EC3RechthoekigeDoorsnede, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(st.EC3IofHDoorsnede, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(st.EC3CirkelVormigHol, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(st.HoogteEC3RechthoekigeDoorsnede[0], 200.5);
+  EXPECT_EQ(st.DikteFlensEC3IofHDoorsnede[1], 10.7);
+  EXPECT_EQ(st.WanddikteEC3CirkelVormigHol[2], 8);
+  EXPECT_EQ(st.EC3GewalstProfiel, (std::vector<bool>{true, false, true}));  // first fill: rolled
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{0.5, 0.5, 0.7}));
+  EXPECT_EQ(m.KnikEnKip2D.InteractieFactorMethode, 2);
+  // Saved and read back: every mark and dimension.
+  const ModelLeesResultaat terug = LeesModel2D(InvoerTekst2D(m));
+  ASSERT_FALSE(terug.Fout);
+  const auto& t = terug.model.StEig;
+  EXPECT_TRUE(t.EC3DataAanwezig);
+  EXPECT_EQ(t.EC3IofHDoorsnede, st.EC3IofHDoorsnede);
+  EXPECT_EQ(t.EC3CirkelVormigHol, st.EC3CirkelVormigHol);
+  EXPECT_EQ(t.EC3GewalstProfiel[1], false);
+  EXPECT_EQ(t.HoogteEC3RechthoekigeDoorsnede[0], 200.5);
+  EXPECT_EQ(t.AfrondingEC3IofHDoorsnede[1], 15);
+  EXPECT_EQ(t.WanddikteEC3CirkelVormigHol[2], 8);
+  EXPECT_EQ(t.Gamma_M0, 1.05);
+  EXPECT_EQ(terug.model.KnikEnKip2D.KnikInVlakVerhouding[2], 0.7);
+}
+
+TEST_F(Eurocode3Editor, WeigeringSchrijftNiets) {
+  MetGegevens();
+  const Model voor = model();
+  struct Geval {
+    const char* naam;
+    void (*doe)(Eurocode3GegevensVenster*);
+    std::string melding;
+  };
+  const Geval gevallen[] = {
+      {"no number", [](Eurocode3GegevensVenster* w) { w->StringGrid2->Typ(4, 3, "1O.7"); },
+       CelFoutTekst(20000, false, 2, "Thickn. flange [mm]  (tf)", "1O.7", CelFoutSoort::GeenGetal)},
+      {"empty flange", [](Eurocode3GegevensVenster* w) { w->StringGrid2->Typ(4, 3, ""); },
+       "For beam no. 2 the thickness of the flange of the I or H section has to be larger than zero"},
+      {"gamma", [](Eurocode3GegevensVenster* w) { w->Edit2->setText("-1"); },
+       "The partial factor Gamma_M1 has to be larger than zero"},
+      {"ratio", [](Eurocode3GegevensVenster* w) { w->StringGrid8->Typ(1, 3, "0"); },
+       "For beam no. 2 the buckling length ratio IN plane has to be larger than zero"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    QPointer<Eurocode3GegevensVenster> w = Open();
+    g.doe(w);
+    Klik(w, "BitBtn1");
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(shell.Teksten().back(), g.melding);
+    EXPECT_EQ(EC3(model()), EC3(voor));
+    delete w.data();
+  }
+}
+
+TEST_F(Eurocode3Editor, PlakkenControleertMeteen) {
+  MetGegevens();
+  const Model voor = model();
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  QGuiApplication::clipboard()->setText("150\t300\t0\t10.7\t15\r\n");
+  w->StringGrid2->ZetHuidigeCel(1, 3);
+  emit w->StringGrid2->PlakToets();
+  EXPECT_EQ(w->StringGrid2->Cel(3, 3), "0");
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 2 the thickness of the web of the I or H section has to be larger than zero");
+  EXPECT_EQ(EC3(model()), EC3(voor));  // only OK writes
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(EC3(model()), EC3(voor));
+}
+
+TEST_F(Eurocode3Editor, SterkeAsWisselen) {
+  MetGegevens();
+  Model& m = model();
+  m.StEig.SE[0][static_cast<int>(SE2D::WpWe)] = 1.0;
+  const Model voor = model();
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  // No: mark and values stay.
+  shell.Antwoord(BoxAntwoord::Nee);
+  Druk(w->StringGrid4, 3, 2);
+  EXPECT_TRUE(Vink(w->StringGrid4, 3, 2));
+  EXPECT_EQ(shell.Berichten().back().tekst, T(3812));
+  // Yes: weak axis, b 100, h 200 in a kN-m model: I = 200·100³/12 mm⁴ = 1.6667e-5 m⁴,
+  // W = 200·100²/6 mm³ = 3.3333e-4 m³, ratio 1.5.
+  shell.Antwoord(BoxAntwoord::Ja);
+  Druk(w->StringGrid4, 3, 2);
+  EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
+  EXPECT_EQ(EC3(model()), EC3(voor));  // only with OK
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  const auto& se = model().StEig.SE[0];
+  ExpectRel(se[static_cast<int>(SE2D::A)], 0.02, 1e-12);
+  ExpectRel(se[static_cast<int>(SE2D::I)], 200.0 * 1e6 / 12 * 1e-12, 1e-12);
+  ExpectRel(se[static_cast<int>(SE2D::WBoven)], 200.0 * 1e4 / 6 * 1e-9, 1e-12);
+  ExpectRel(se[static_cast<int>(SE2D::WOnder)], 200.0 * 1e4 / 6 * 1e-9, 1e-12);
+  EXPECT_EQ(se[static_cast<int>(SE2D::WpWe)], 1.5);
+  EXPECT_EQ(se[static_cast<int>(SE2D::E)], 2.1e8);
+  EXPECT_EQ(model().StEig.STAAFTYPE[0], "Rect.(100.0*200.0)");
+  EXPECT_FALSE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  // Yes twice returns to the axis of the opening with its values: the strong axis between.
+  model().StEig.SE[0][static_cast<int>(SE2D::I)] = 1;
+  w = Open();
+  shell.Antwoord(BoxAntwoord::Ja);
+  Druk(w->StringGrid4, 3, 2);
+  EXPECT_TRUE(Vink(w->StringGrid4, 3, 2));
+  shell.Antwoord(BoxAntwoord::Ja);
+  Druk(w->StringGrid4, 3, 2);
+  EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull());
+  ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::I)], 200.0 * 1e6 / 12 * 1e-12, 1e-12);
+  EXPECT_FALSE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  // The strong axis: b·h³/12.
+  w = Open();
+  shell.Antwoord(BoxAntwoord::Ja);
+  Druk(w->StringGrid4, 3, 2);
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull());
+  ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::I)], 100.0 * 8e6 / 12 * 1e-12, 1e-12);
+  ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::WBoven)], 100.0 * 4e4 / 6 * 1e-9, 1e-12);
+  EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+}
+
+TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
+  MetGegevens();
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  // A U with a zero web: refused (text 5210), the mark stays; Cancel leaves the model.
+  w->StringGrid9->Typ(3, 4, "0");
+  const Model voor = model();
+  shell.Antwoord(BoxAntwoord::Ja);
+  Druk(w->StringGrid9, 6, 4);
+  EXPECT_EQ(shell.Teksten().back(), T(5210));
+  EXPECT_FALSE(Vink(w->StringGrid9, 6, 4));
+  // A click in a row of another shape, or a row without the shape, asks nothing.
+  const std::size_t n = shell.Berichten().size();
+  Druk(w->StringGrid9, 6, 2);
+  Druk(w->StringGrid2, 7, 2);
+  EXPECT_EQ(shell.Berichten().size(), n);
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(EC3(model()), EC3(voor));
+}
+
+TEST_F(Eurocode3Editor, OntwerplijstLangerDanHetModel) {
+  Model& m = model();
+  auto& o = m.OntwerpOptie;
+  o.Aantal = 5;  // five entries, three bars
+  o.Eigenschappen2D.assign(6, {});
+  QPointer<Eurocode3GegevensVenster> w = Open(OntwerpModus::Ontwerplijst);
+  EXPECT_EQ(w->StringGrid1->RowCount(), 7);
+  EXPECT_EQ(w->LabelEffect2->text(), "For design list");
+  EXPECT_FALSE(w->Panel1->isVisibleTo(w));
+  EXPECT_FALSE(w->Edit1->isVisibleTo(w));
+  // The per-bar rolled and hot-finished columns are not shown for the list.
+  EXPECT_TRUE(w->StringGrid2->isColumnHidden(6 - 1));
+  EXPECT_TRUE(w->StringGrid3->isColumnHidden(5 - 1));
+  // Entry 5 a U of height 0: the list's own text; entry 4 a rectangle.
+  Druk(w->StringGrid1, UVorm + 1, 6);
+  const char* u[] = {"80", "", "6", "11", "13"};
+  for (int k = 1; k <= 5; ++k) w->StringGrid9->Typ(k, 6, u[k - 1]);
+  for (int r = 2; r <= 5; ++r) {
+    w->StringGrid4->Typ(1, r, "100");
+    w->StringGrid4->Typ(2, r, "200");
+  }
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(shell.Teksten().back(), "For beam no. 5 the height of the C-shaped section has to be larger than zero");
+  EXPECT_TRUE(model().OntwerpOptie.EC3UVormigeDoorsnede.empty());
+  w->StringGrid9->Typ(2, 6, "200");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  const auto& oo = model().OntwerpOptie;
+  EXPECT_EQ(oo.EC3UVormigeDoorsnede, (std::vector<bool>{false, false, false, false, false, true}));
+  EXPECT_EQ(oo.EC3RechthoekigeDoorsnede, (std::vector<bool>{false, true, true, true, true, false}));
+  EXPECT_EQ(oo.HoogteEC3UVormigeDoorsnede[5], 200);
+  EXPECT_EQ(oo.BreedteEC3RechthoekigeDoorsnede[4], 100);
+  EXPECT_EQ(model().StEig.EC3GewalstProfiel.size(), 0u);  // the bars' marks untouched
+}
+
+TEST_F(Eurocode3Editor, TorsieknikInElkeTaalEnBehoudtWaarde) {
+  MetGegevens();
+  for (int taal : {20000, 30000, 10000}) {
+    SCOPED_TRACE(taal);
+    instellingen().TaalOffset = taal;
+    model().StEig.InclusiefTorsieknikstabiliteit = false;
+    QPointer<Eurocode3GegevensVenster> w = Open();
+    EXPECT_TRUE(w->CheckBox2->isVisibleTo(w));
+    EXPECT_FALSE(w->CheckBox2->isChecked());
+    Klik(w, "BitBtn1");
+    ASSERT_TRUE(w.isNull());
+    EXPECT_FALSE(model().StEig.InclusiefTorsieknikstabiliteit);
+  }
+}
+
+TEST_F(Eurocode3Editor, OKVanStaafEigenschappenOpentDeEditor) {
+  // The 2D bar-property window in the Eurocode 3 mode: OK refused for the missing partial
+  // factors, the editor opens; with its OK the bar-property OK passes.
+  MetGegevens();
+  model().StEig.Gamma_M0 = 0;
+  for (auto& rij : model().StEig.SE) {
+    rij[static_cast<int>(SE2D::WBoven)] = rij[static_cast<int>(SE2D::WOnder)] = 1e-3;
+    rij[static_cast<int>(SE2D::MaxTrek)] = 235, rij[static_cast<int>(SE2D::MaxDruk)] = -235;
+    rij[static_cast<int>(SE2D::WpWe)] = 1.1;
+  }
+  auto* f = new StaafEigenschappenVenster2D(shell);
+  f->Toon(nullptr);
+  QPointer<StaafEigenschappenVenster2D> venster = f;
+  Klik(f, "BitBtn1");
+  ASSERT_FALSE(venster.isNull());
+  ASSERT_NE(Eurocode3GegevensVenster::Eurocode3ExtraData, nullptr) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  EXPECT_EQ(shell.Teksten().back(), "The partial factor Gamma_M0 has to be larger than zero");
+  EXPECT_EQ(model().StEig.Gamma_M0, 0);
+  Eurocode3GegevensVenster* w = Eurocode3GegevensVenster::Eurocode3ExtraData;
+  Klik(w, "BitBtn1");
+  EXPECT_EQ(Eurocode3GegevensVenster::Eurocode3ExtraData, nullptr) << shell.Teksten().back();
+  // The editor button of the Eurocode 3 mode opens it too.
+  f->BitBtn25->click();  // on the stresses page
+  EXPECT_NE(Eurocode3GegevensVenster::Eurocode3ExtraData, nullptr);
+  delete Eurocode3GegevensVenster::Eurocode3ExtraData;
+  Klik(f, "BitBtn1");
+  EXPECT_TRUE(venster.isNull()) << shell.Teksten().back();
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The 2D bar-property window driven through its controls.
+
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "barprops/staafeigenschappen2d.h"
+#include "barprops/ui/eigenschappengrid.h"
+#include "core/tabelcellen.h"
+#include "input2d/ui/tabelhulp.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "support/modelbouwer2d.h"
+
+namespace {
+
+using kvtest::T;
+
+class StaafEigenschappenVenster : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening = true;
+    b.m.ZwaartekrachtHoek = 90;
+    model() = b.m;
+  }
+  void TearDown() override {
+    if (StaafEigenschappenVenster2D::Form12) {
+      StaafEigenschappenVenster2D::Form12->EmergencyClose = false;
+      StaafEigenschappenVenster2D::Form12->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+  StaafEigenschappenVenster2D* Open() {
+    auto* w = new StaafEigenschappenVenster2D(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+  static StringGrid* G(QWidget* w, const char* naam) { return w->findChild<StringGrid*>(naam); }
+  // Bar b's row of a table.
+  static int R(int b) { return b + 1; }
+};
+
+TEST_F(StaafEigenschappenVenster, DrieStavenOKOpslaanHeropenenGelijk) {
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  StringGrid* g = G(w, "StringGrid1");
+  EXPECT_EQ(g->Cel(KolEModulus, 1), " [kN/m2]");
+  const char* naam[] = {"IPE 200", "HE 160 A", "Koker 100"};
+  const char* A[] = {"2.85e-3", "3,88e-3", "4.5e-3"};
+  for (int b = 1; b <= 3; ++b) {
+    g->Typ(KolBeschrijving, R(b), naam[b - 1]);
+    g->Typ(KolDichtheid, R(b), "7850");
+    g->Typ(KolVi, R(b), A[b - 1]);
+  }
+  g->Typ(KolVj, R(2), "1.673e-5");
+  StringGrid* s = G(w, "StringGrid2");
+  w->CheckBox1->setChecked(true);
+  for (int b = 1; b <= 3; ++b) {
+    s->Typ(1, R(b), "1.94e-4");
+    s->Typ(2, R(b), "1.94e-4");
+    s->Typ(4, R(b), "235");
+    s->Typ(5, R(b), "-235");
+  }
+  G(w, "StringGrid3")->Typ(2, R(3), "0.3");
+  w->CheckBox3->setChecked(true);
+  w->Edit1->setText("270");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  const Model voor = model();
+  EXPECT_EQ(voor.StEig.SE[1][1], 3.88e-3);
+  EXPECT_EQ(voor.StEig.SE[1][2], 1.673e-5);
+  EXPECT_EQ(voor.StEig.SE[2][9], -235.0);
+  EXPECT_EQ(voor.ZwaartekrachtHoek, 270.0);
+  // Saved and read back: every bar property as it was.
+  const auto gelezen = LeesModel2D(InvoerTekst2D(voor));
+  ASSERT_TRUE(gelezen.Volledig());
+  const Model& m = gelezen.model;
+  for (int b = 0; b < 3; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(m.StEig.STAAFTYPE[static_cast<std::size_t>(b)], voor.StEig.STAAFTYPE[static_cast<std::size_t>(b)]);
+    for (std::size_t e = 0; e < 12; ++e) EXPECT_EQ(m.StEig.SE[static_cast<std::size_t>(b)][e], voor.StEig.SE[static_cast<std::size_t>(b)][e]) << e;
+  }
+  EXPECT_TRUE(m.SpanningsBerekening2D);
+  EXPECT_TRUE(m.EigenGewichtBerekenen);
+  // Reopened on the read model, the tables show the same texts.
+  model() = m;
+  w = Open();
+  EXPECT_EQ(G(w, "StringGrid1")->Cel(KolBeschrijving, R(1)), "IPE 200");
+  EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, R(2)), " 3.8800E-03");
+  EXPECT_EQ(G(w, "StringGrid2")->Cel(5, R(3)), "-235.00");
+  EXPECT_EQ(G(w, "StringGrid3")->Cel(2, R(3)), "0.300");
+}
+
+TEST_F(StaafEigenschappenVenster, FouteRijGeweigerdEnVensterBlijftOpen) {
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  G(w, "StringGrid3")->Typ(2, R(2), "0.6");  // Poisson above 0.5
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(677) + "  2" + T(678)));
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaDwarskracht);
+  // A text that is no number is refused naming its bar, and the model keeps its value.
+  G(w, "StringGrid3")->Typ(2, R(2), "0.2");
+  StringGrid* g = G(w, "StringGrid1");
+  g->Typ(KolEModulus, R(3), "2.1.8");
+  EXPECT_EQ(model().StEig.SE[2][0], 2.1e8);
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(shell.Teksten().back(),
+            CelFoutTekst(20000, false, 3, T(746) + " [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaAlgemeen);
+  g->Typ(KolEModulus, R(3), "0");
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(655) + "  3" + T(656)));
+  g->Typ(KolEModulus, R(3), "2e8");
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(StaafEigenschappenVenster, AnnulerenHerstelt) {
+  model().StaafAansluitingen[1].AanSluitStijfheid = {0, VrijeWaarde, 4.5e3, VrijeWaarde};
+  const std::string voor = InvoerTekst2D(model());
+  const Model m0 = model();
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  G(w, "StringGrid1")->Typ(KolDichtheid, R(1), "2500");
+  G(w, "StringGrid1")->item(R(2) - 2, KolPrismatisch - 1)->setCheckState(Qt::Unchecked);
+  EXPECT_FALSE(model().StEig.PrismatischeStaaf[2]);
+  G(w, "StringGrid8")->item(1, 0)->setCheckState(Qt::Checked);  // bar 2 tension-only
+  EXPECT_EQ(model().StaafAansluitingen[1].AanSluitStijfheid[2], 0.0);
+  w->CheckBox1->setChecked(true);
+  w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
+  EXPECT_FALSE(model().SpanningsControleElastisch);
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn2");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(model().SpanningsBerekening2D, m0.SpanningsBerekening2D);
+  EXPECT_TRUE(model().SpanningsControleElastisch);
+  EXPECT_EQ(model().StaafAansluitingen[1].AanSluitStijfheid[2], 4.5e3);
+}
+
+TEST_F(StaafEigenschappenVenster, NoodsluitingVraagtEnHerstelt) {
+  const std::string voor = InvoerTekst2D(model());
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  G(w, "StringGrid5")->Typ(1, R(3), "250");
+  EXPECT_EQ(model().StEig.PlastischeScharnieren2D[2].MPI, 250.0);
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(4430)));
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+}
+
+TEST_F(StaafEigenschappenVenster, UndoRedoGelijkEnSlepen) {
+  model().StEig.SE[0][3] = 7853.981633974483;  // more digits than the table shows
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  StringGrid* g = G(w, "StringGrid1");
+  EigenschappenGrid* t = w->Tabel(Tabel2D::Algemeen);
+  g->Typ(KolDichtheid, R(1), "100");
+  g->Typ(KolDichtheid, R(2), "200");
+  EXPECT_EQ(model().StEig.SE[0][3], 100.0);
+  Klik(w, "UndoButton1");
+  Klik(w, "UndoButton1");
+  EXPECT_EQ(model().StEig.SE[0][3], 7853.981633974483);  // the stored value, not its text
+  EXPECT_EQ(model().StEig.SE[1][3], 0.0);
+  Klik(w, "RedoButton1");
+  EXPECT_EQ(model().StEig.SE[0][3], 100.0);
+  EXPECT_TRUE(t->UndoLijst().KanRedo());
+  g->Typ(KolEModulus, R(3), "3e7");  // a new edit drops the step that could be redone
+  EXPECT_FALSE(t->UndoLijst().KanRedo());
+  // "Equal ^" of the untouched area column copies bar 1's stored value exactly.
+  model().StEig.SE[0][1] = 1.0 / 3.0;
+  w->TabbedNotebook1Click();
+  Klik(w, "Button14");
+  EXPECT_EQ(model().StEig.SE[2][1], 1.0 / 3.0);
+  // A general row dragged from bar 1 onto bar 3 carries the stresses row too.
+  model().StEig.SE[0][8] = 275;
+  emit g->RijGesleept(R(1), R(3));
+  EXPECT_EQ(model().StEig.SE[2][8], 275.0);
+  EXPECT_EQ(model().StEig.SE[2][3], 100.0);
+  EXPECT_EQ(G(w, "StringGrid2")->Cel(4, R(3)), "275.00");
+}
+
+TEST_F(StaafEigenschappenVenster, ControleWijzen) {
+  model().SpanningsBerekening2D = true;
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  EXPECT_EQ(w->Label33->text().toStdString(), T(4489));
+  EXPECT_EQ(w->Label34->text().toStdString(), T(841));
+  StringGrid* s = G(w, "StringGrid2");
+  EXPECT_EQ(s->Cel(4, 1), T(923) + " [N/mm2]");
+  w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
+  EXPECT_FALSE(model().SpanningsControleElastisch);
+  EXPECT_EQ(s->Cel(4, 1), T(925) + " [N/mm2]");
+  EXPECT_EQ(w->Label34->text().toStdString(), T(842));
+  // The yield stress chosen from the list over the cell, and taken back by undo.
+  w->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+  s->ZetHuidigeCel(5, R(2));
+  ASSERT_TRUE(w->ComboBox2->isVisible());
+  ASSERT_EQ(w->ComboBox2->count(), 6);
+  EXPECT_EQ(w->ComboBox2->itemText(2).toStdString(), " -355.000");
+  emit w->ComboBox2->activated(2);
+  EXPECT_EQ(model().StEig.SE[1][9], -355.0);
+  EXPECT_TRUE(w->ComboBox2->isHidden());
+  Klik(w, "UndoButton2");
+  EXPECT_EQ(model().StEig.SE[1][9], 0.0);
+  w->findChild<QRadioButton*>("RadioGroup1Item2")->click();
+  EXPECT_EQ(s->Cel(4, 0), T(859));
+  // Prestressed: the concrete, hinge and tension-only tabs close, the table shows the
+  // cylinder strength and the rectangle.
+  w->findChild<QRadioButton*>("RadioGroup1Item3")->click();
+  EXPECT_TRUE(model().VoorspanningAanwezig);
+  EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(PaginaWapening));
+  EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(PaginaDraad));
+  EXPECT_EQ(s->Cel(1, 0), T(4960));
+  EXPECT_FALSE(w->CheckBox9->isVisible());
+  EXPECT_EQ(w->Label34->text().toStdString(), T(5231));
+  // Stresses off: the buckling box clears and the mode group is disabled.
+  w->findChild<QRadioButton*>("RadioGroup1Item0")->click();
+  w->CheckBox9->setChecked(true);
+  EXPECT_TRUE(model().KnikControleElastisch);
+  w->CheckBox1->setChecked(false);
+  EXPECT_FALSE(model().SpanningsBerekening2D);
+  EXPECT_FALSE(model().KnikControleElastisch);
+  EXPECT_FALSE(w->RadioGroup1->isEnabled());
+  EXPECT_EQ(w->Label33->text().toStdString(), T(4490));
+  // The plastic-hinge switch leaves the combinations alone.
+  model().AantalCombinaties = 2;
+  w->CheckBox4->setChecked(true);
+  EXPECT_TRUE(model().PlastischeScharnierenBerekenen);
+  EXPECT_EQ(model().AantalCombinaties, 2);
+  EXPECT_TRUE(Gemeld(T(906)));
+}
+
+TEST_F(StaafEigenschappenVenster, EigenfrequentieSluitDeTabbladen) {
+  model().StatischeBerekening = false;
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  for (int p = 1; p <= 6; ++p) EXPECT_FALSE(w->TabbedNotebook1->isTabEnabled(p)) << p;
+  EXPECT_EQ(w->TabbedNotebook1->tabText(PaginaSpanningen).toStdString(), T(863));
+  EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, 0), T(744));
+  EXPECT_TRUE(G(w, "StringGrid1")->isColumnHidden(KolBreedte - 1));
+}
+
+}  // namespace

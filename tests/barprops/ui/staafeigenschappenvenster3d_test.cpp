@@ -1,0 +1,268 @@
+// The 3D bar-property window, its copy window and the one-bar window of the 3D plot,
+// driven through their controls.
+
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "barprops/staafeigenschappen3d.h"
+#include "barprops/ui/eigenschappengrid.h"
+#include "barprops/ui/knikgegevensvenster2d.h"
+#include "barprops/ui/eurocode3gegevensvenster.h"
+#include "barprops/ui/eurocode5gegevensvenster.h"
+#include "barprops/ui/gekozenstaafvenster3d.h"
+#include "barprops/ui/kopieereigenschappenvenster.h"
+#include "barprops/ui/wapeningsconstantenvenster.h"
+#include "core/tabelcellen.h"
+#include "input2d/ui/tabelhulp.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "support/modelbouwer3d.h"
+
+namespace {
+
+using kvtest::T;
+
+class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest3d::ModelBouwer3D b;
+    for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 2.1e8 / 2.6, 5e-3, 1e-7, 8e-5, 6e-6);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening3D = true;
+    b.m.StEig.WelvingZijde.assign(3, 'F');
+    for (auto& r : b.m.StEig.SE) r[7] = 7850;
+    model() = b.m;
+  }
+  void TearDown() override {
+    if (GekozenStaafVenster3D::Form112) GekozenStaafVenster3D::Form112->close();
+    if (StaafEigenschappenVenster3D::Form97) {
+      StaafEigenschappenVenster3D::Form97->EmergencyClose = false;
+      StaafEigenschappenVenster3D::Form97->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+  StaafEigenschappenVenster3D* Open() {
+    auto* w = new StaafEigenschappenVenster3D(shell);
+    w->Toon(nullptr);
+    QApplication::processEvents();
+    return w;
+  }
+  static StringGrid* G(QWidget* w, const char* naam) { return w->findChild<StringGrid*>(naam); }
+  static int R(int b) { return b + 1; }
+};
+
+TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  EXPECT_EQ(w->windowTitle().toStdString(), T(3043));
+  StringGrid* mat = G(w, "StringGrid1");
+  EXPECT_EQ(mat->Cel(3, 1), " [kN/m2]");
+  EXPECT_EQ(mat->Cel(4, R(2)), "0.300");
+  mat->Typ(1, R(1), "HE 200 A");
+  mat->Typ(4, R(2), "0.25");
+  StringGrid* geo = G(w, "StringGrid2");
+  geo->Typ(Kol3DBeta, R(3), "90");
+  geo->Typ(Kol3DH, R(3), "1.1e-8");
+  geo->Typ(Kol3DWelving, R(3), "B");
+  G(w, "StringGrid3")->Typ(2, R(1), "1.2");
+  w->CheckBox1->setChecked(true);
+  w->findChild<QRadioButton*>("RadioGroup1Item1")->click();
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  const Model voor = model();
+  EXPECT_DOUBLE_EQ(voor.StEig.SE[1][1], 2.1e8 / 2.5);
+  EXPECT_DOUBLE_EQ(voor.StEig.SE[2][6], std::numbers::pi / 2);
+  EXPECT_EQ(voor.ZwaartekrachtRichting, 'Y');
+  EXPECT_TRUE(voor.DwarskrachtVervorming3D);
+  // Saved and read back, then shown again.
+  const auto gelezen = LeesModel3D(InvoerTekst3D(voor));
+  ASSERT_TRUE(gelezen.Volledig());
+  EXPECT_EQ(gelezen.model.StEig.STAAFTYPE.at(0), "HE 200 A");
+  EXPECT_EQ(gelezen.model.StEig.WelvingZijde.at(2), 'B');
+  EXPECT_TRUE(gelezen.model.EigenGewichtBerekenen);
+  model() = gelezen.model;
+  w = Open();
+  EXPECT_EQ(G(w, "StringGrid1")->Cel(1, R(1)), "HE 200 A");
+  EXPECT_EQ(G(w, "StringGrid1")->Cel(4, R(2)), "0.250");
+  EXPECT_EQ(G(w, "StringGrid2")->Cel(Kol3DBeta, R(3)), " 90.00");
+  EXPECT_EQ(G(w, "StringGrid2")->Cel(Kol3DWelving, R(3)), "   B");
+  EXPECT_EQ(w->RadioGroup1Item(), 1);
+}
+
+TEST_F(StaafEigenschappen3DVenster, GeweigerdOKSchrijftNietsEnAnnulerenHerstelt) {
+  const Model voor = model();
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  G(w, "StringGrid1")->Typ(1, R(2), "nieuw");
+  G(w, "StringGrid2")->Typ(Kol3DIxx, R(2), "0");  // refused: Ixx 0
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(3086) + "  2" + T(656)));
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), Pagina3DGeometrie);
+  EXPECT_EQ(model().EigenGewichtBerekenen, voor.EigenGewichtBerekenen);
+  // A text that is no number is refused naming its bar; the model keeps its value.
+  G(w, "StringGrid2")->Typ(Kol3DIxx, R(2), "1e-7");
+  G(w, "StringGrid1")->Typ(3, R(3), "2.1.8");
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(shell.Teksten().back(), CelFoutTekst(20000, false, 3, T(746) + " [kN/m2]", "2.1.8", CelFoutSoort::GeenGetal));
+  EXPECT_EQ(model().StEig.SE[2][0], 2.1e8);
+  // Section moduli, concrete data and descriptions come back with Cancel.
+  w->CheckBox5->setChecked(true);
+  G(w, "StringGrid4")->Typ(1, R(1), "3e-4");
+  w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
+  EXPECT_TRUE(model().Wapening3DAanwezig);
+  ASSERT_NE(model().StEig.StaafGewapendbeton.size(), 0u);
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn2");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(model().StEig.STAAFTYPE, voor.StEig.STAAFTYPE);
+  EXPECT_TRUE(model().StEig.StaafGewapendbeton.empty() || model().StEig.StaafGewapendbeton == voor.StEig.StaafGewapendbeton);
+  EXPECT_EQ(model().StEig.WeerstandsMom3D, voor.StEig.WeerstandsMom3D);
+  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);
+  EXPECT_FALSE(model().Wapening3DAanwezig);
+  EXPECT_FALSE(model().SpanningsBerekening3D);
+}
+
+TEST_F(StaafEigenschappen3DVenster, KeuzeLijstEnStatusRegel) {
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  EXPECT_EQ(w->Label8->text().toStdString(), T(4490));
+  EXPECT_TRUE(w->Label9->text().isEmpty());
+  // The warping list over a bar's cell: the choice reaches the model, the list goes.
+  w->TabbedNotebook1->setCurrentIndex(Pagina3DGeometrie);
+  StringGrid* geo = G(w, "StringGrid2");
+  geo->ZetHuidigeCel(Kol3DWelving, R(2));
+  ASSERT_TRUE(w->ComboBox3->isVisible());
+  ASSERT_EQ(w->ComboBox3->count(), 4);
+  emit w->ComboBox3->activated(1);
+  EXPECT_EQ(model().StEig.WelvingZijde.at(1), 'L');
+  EXPECT_EQ(geo->Cel(Kol3DWelving, R(2)), "   L");
+  EXPECT_TRUE(w->ComboBox3->isHidden());
+  // A column without choices shows no list.
+  geo->ZetHuidigeCel(Kol3DA, R(2));
+  EXPECT_TRUE(w->ComboBox3->isHidden());
+  // Stresses on in the Eurocode 3 mode: the status line says so.
+  w->CheckBox5->setChecked(true);
+  w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
+  EXPECT_EQ(w->Label8->text().toStdString(), T(4489));
+  EXPECT_EQ(w->Label9->text().toStdString(), T(842));
+}
+
+TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze) {
+  model().SpanningsBerekening3D = true;
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  struct Geval {
+    int modus;
+    std::function<QWidget*()> venster;
+  };
+  const Geval gevallen[] = {
+      {0, [] { return KnikGegevensVenster3D::KV2KnikAanvullendElastisch3D; }},
+      {1, [] { return WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode; }},
+      {2, [] { return Eurocode3GegevensVenster::Eurocode3ExtraData; }},
+      {3, [] { return Eurocode5GegevensVenster::Eurocode5ExtraData; }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.modus);
+    w->findChild<QRadioButton*>(QString("RadioGroup2Item%1").arg(g.modus))->click();
+    ASSERT_EQ(ControleWijzeItem3D(model()), g.modus);
+    ASSERT_EQ(g.venster(), nullptr);
+    ASSERT_TRUE(w->BitBtn25->isEnabled());
+    w->BitBtn25->click();
+    QWidget* v = g.venster();
+    ASSERT_NE(v, nullptr);
+    // Only the window of this mode.
+    for (const Geval& ander : gevallen) {
+      if (ander.modus != g.modus) {
+        EXPECT_EQ(ander.venster(), nullptr) << ander.modus;
+      }
+    }
+    delete v;
+  }
+}
+
+TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  w->CheckBox5->setChecked(true);
+  EXPECT_TRUE(model().SpanningsBerekening3D);
+  w->findChild<QRadioButton*>("RadioGroup2Item1")->click();
+  w->TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen1);
+  EXPECT_TRUE(G(w, "StringGrid6")->isVisibleTo(w));
+  EXPECT_FALSE(G(w, "StringGrid4")->isVisibleTo(w));
+  EXPECT_FALSE(w->CheckBox9->isVisibleTo(w));
+  EXPECT_EQ(G(w, "StringGrid7")->Cel(2, R(1)), " 500");
+  EXPECT_EQ(w->Label9->text().toStdString(), T(4150));
+  w->findChild<QRadioButton*>("RadioGroup2Item2")->click();
+  EXPECT_FALSE(model().Wapening3DAanwezig);
+  EXPECT_TRUE(G(w, "StringGrid4")->isVisibleTo(w));
+  w->CheckBox9->setChecked(true);
+  EXPECT_TRUE(model().KnikControleEC3);
+  EXPECT_EQ(w->Label10->text().toStdString(), T(4491));
+}
+
+TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  G(w, "StringGrid1")->Typ(1, R(1), "bron");
+  G(w, "StringGrid2")->Typ(Kol3DA, R(1), "7e-3");
+  Klik(w, "BitBtn24");
+  QPointer<KopieerEigenschappenVenster> k = KopieerEigenschappenVenster::Form50;
+  ASSERT_FALSE(k.isNull());
+  k->Edit2->setText("2-3");
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(k, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(4468)));
+  EXPECT_EQ(model().StEig.STAAFTYPE.at(2), "bron");
+  EXPECT_EQ(model().StEig.SE[2][2], 7e-3);
+  EXPECT_EQ(G(w, "StringGrid2")->Cel(Kol3DA, R(3)), " 7.00000E-03");  // the window refreshed
+  // An empty list copies nothing and says so.
+  k->Edit2->setText("  ");
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(k, "BitBtn1");
+  EXPECT_EQ(shell.Teksten().back(), T(4469));
+}
+
+TEST_F(StaafEigenschappen3DVenster, EenStaafVensterOpslaanKopierenVerwijderen) {
+  QPointer<GekozenStaafVenster3D> e = OpenStaafVenster3D(shell, 2);
+  ASSERT_FALSE(e.isNull());
+  EXPECT_EQ(e->Label6->text().toStdString(), "  2");
+  EXPECT_EQ(e->MaskEdit8->text(), "2");
+  e->StringGrid1->Typ(2, 2, "0.6");  // Poisson above 0.5
+  Klik(e, "BitBtn1");
+  ASSERT_FALSE(e.isNull());
+  EXPECT_EQ(shell.Teksten().back(), T(3503));
+  EXPECT_DOUBLE_EQ(model().StEig.SE[1][1], 2.1e8 / 2.6);
+  e->StringGrid1->Typ(2, 2, "0.25");
+  e->StringGrid2->Typ(4, 2, "90");
+  // The copy leaves the source and gives the targets all but their polar moment.
+  model().StEig.SE[0][13] = 42;
+  e->MaskEdit1->setText("1-3");
+  Klik(e, "BitBtn4");
+  EXPECT_TRUE(Gemeld(T(4119)));
+  EXPECT_DOUBLE_EQ(model().StEig.SE[0][6], std::numbers::pi / 2);
+  EXPECT_EQ(model().StEig.SE[0][13], 42.0);
+  Klik(e, "BitBtn1");
+  EXPECT_TRUE(e.isNull());
+  // Deleting bar 1 leaves the former bars 2 and 3.
+  model().StEig.STAAFTYPE = {"een", "twee", "drie", ""};
+  e = OpenStaafVenster3D(shell, 1);
+  e->CheckBox1->setChecked(true);
+  Klik(e, "BitBtn1");
+  EXPECT_TRUE(e.isNull());
+  EXPECT_EQ(model().AantalStaven, 2);
+  EXPECT_EQ(model().StEig.STAAFTYPE.at(0), "twee");
+  EXPECT_EQ(model().StaafKnopen.at(0), (std::array<int, 2>{2, 3}));
+  EXPECT_EQ(OpenStaafVenster3D(shell, 3), nullptr);  // no such bar
+}
+
+}  // namespace

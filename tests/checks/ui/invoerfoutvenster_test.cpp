@@ -1,0 +1,127 @@
+#include "checks/ui/invoerfoutvenster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/qtshell.h"
+#include "support/testhulp.h"
+
+namespace {
+
+class InvoerFoutVensterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("instel.ini"));
+    instellingen() = Instellingen{};
+    // As at start-up: the design height is the screen's, so windows keep their size.
+    sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
+  }
+  void TearDown() override {
+    delete InvoerFoutVenster::Form116;
+    QApplication::processEvents();
+    SetSettingsFile("");
+  }
+  static QStringList Regels() {
+    return InvoerFoutVenster::Form116->Memo1->toPlainText().split('\n');
+  }
+  static void Sluit() {
+    QTest::mouseClick(InvoerFoutVenster::Form116->BitBtn1, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+};
+
+TEST_F(InvoerFoutVensterTest, EersteMeldingMaaktVensterEnPieptTweemaal) {
+  ASSERT_EQ(InvoerFoutVenster::Form116, nullptr);
+  InvoerFoutVenster::MeldingInvoerFout("Node 3 is not connected", shell, nullptr);
+  ASSERT_NE(InvoerFoutVenster::Form116, nullptr);
+  EXPECT_TRUE(InvoerFoutVenster::Form116->isVisible());
+  EXPECT_EQ(Regels(), QStringList{"1: Node 3 is not connected"});
+  EXPECT_EQ(shell.Geluiden(), (std::vector<Geluid>{Geluid::Uitroep, Geluid::Sterretje}));
+  EXPECT_EQ(InvoerFoutVenster::Form116->windowTitle(), "Something has been entered wrongly !!!");
+  EXPECT_EQ(InvoerFoutVenster::Form116->Label1->text(), "Error and warning information:");
+  EXPECT_EQ(InvoerFoutVenster::Form116->BitBtn1->text(), "&Close");
+}
+
+TEST_F(InvoerFoutVensterTest, ZonderWaarschuwingsgeluidGeenGeluid) {
+  instellingen().GeluidBoodschap = false;
+  InvoerFoutVenster::MeldingInvoerFout("x", shell, nullptr);
+  EXPECT_TRUE(shell.Geluiden().empty());
+}
+
+TEST_F(InvoerFoutVensterTest, NummeringLooptDoorTotHetVensterDichtGaat) {
+  for (const char* t : {"a", "b", "c"}) InvoerFoutVenster::MeldingInvoerFout(t, shell, nullptr);
+  EXPECT_EQ(Regels(), (QStringList{"1: a", "2: b", "3: c"}));
+  // A later run of the checks while the window is still open goes on numbering.
+  InvoerFoutVenster::MeldingInvoerFout("d", shell, nullptr);
+  EXPECT_EQ(Regels().last(), "4: d");
+  EXPECT_EQ(InvoerFoutVenster::Form116->AantalInvoerMeldingen(), 4);
+  EXPECT_EQ(shell.Geluiden().size(), 2u);  // only the creation sounds
+
+  Sluit();
+  EXPECT_EQ(InvoerFoutVenster::Form116, nullptr);
+  InvoerFoutVenster::MeldingInvoerFout("e", shell, nullptr);
+  EXPECT_EQ(Regels(), QStringList{"1: e"});
+}
+
+TEST_F(InvoerFoutVensterTest, KindVenstervanHetWerkbladEnVindbaarVoorDeStartopdracht) {
+  QMdiArea werkblad;
+  werkblad.resize(1200, 600);
+  werkblad.show();
+  QtShell qt;
+  qt.invoerFoutHaak = [&](const std::string& t) { InvoerFoutVenster::MeldingInvoerFout(t, shell, &werkblad); };
+  EXPECT_FALSE(qt.VensterOpen("TForm116"));
+  qt.InvoerFout("Bar 2 has no length");
+  ASSERT_EQ(werkblad.subWindowList().size(), 1);
+  EXPECT_EQ(werkblad.subWindowList()[0]->widget(), InvoerFoutVenster::Form116);
+  EXPECT_TRUE(qt.VensterOpen("TForm116"));
+  Sluit();
+  QApplication::processEvents();
+  EXPECT_TRUE(werkblad.subWindowList().empty());
+  EXPECT_FALSE(qt.VensterOpen("TForm116"));
+}
+
+TEST_F(InvoerFoutVensterTest, LijstEnKnopVolgenDeVenstergrootte) {
+  InvoerFoutVenster::MeldingInvoerFout("x", shell, nullptr);
+  InvoerFoutVenster& w = *InvoerFoutVenster::Form116;
+  // Opened on the screen: at most as wide as the screen, the list filling it.
+  EXPECT_EQ(w.Memo1->pos(), QPoint(5, 31));
+  EXPECT_EQ(w.Memo1->width(), w.width() - 9);
+  w.resize(1001, 343);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Memo1->width(), 992);
+  EXPECT_EQ(w.Memo1->height(), 278);
+  EXPECT_EQ(w.BitBtn1->pos(), QPoint(889, 315));
+  EXPECT_EQ(w.Image5->pos(), QPoint(981, 326));
+
+  // A chosen scale of 125 %: the margins grow with it.
+  instellingen().AutomatischeSchermVerhouding = false;
+  instellingen().SchermHoogteVerhouding = sessie().OntwerpSchermHoogteForms * 5 / 4;
+  w.resize(1000, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Memo1->width(), 1000 - 11);   // 9 × 1.25 = 11.25
+  EXPECT_EQ(w.BitBtn1->x(), 1000 - 140);    // 112 × 1.25
+}
+
+TEST_F(InvoerFoutVensterTest, OpgeslagenPositieBuitenHetSchermWordtGenegeerd) {
+  // A place from a larger screen of before: the window opens wholly on this screen.
+  SchrijfVensterPositie("Form116", 100000, 100000, 901, 243);
+  InvoerFoutVenster::MeldingInvoerFout("x", shell, nullptr);
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(scherm.contains(InvoerFoutVenster::Form116->frameGeometry()));
+  EXPECT_TRUE(InvoerFoutVenster::Form116->BitBtn1->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The influence-line window: the count limits, the checks of OK in their order, a place at
+// the bar end, the working copy that Cancel drops, and the load train through a file.
+#include "influencelines/ui/invloedslijnenvenster.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <fstream>
+
+#include "input2d/ui/tabelhulp.h"
+#include "support/modelbouwer2d.h"
+
+namespace {
+
+using kvtest::T;
+
+class InvloedslijnVenster : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(10, 0), n3 = b.Knoop(16, 0);
+    b.Staaf(n1, n2, 2e8, 0.01, 1e-4);
+    b.Staaf(n2, n3, 2e8, 0.01, 1e-4);
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+  }
+  void TearDown() override {
+    if (InvloedslijnenVenster::Form84) {
+      InvloedslijnenVenster::Form84->EmergencyClose = false;
+      InvloedslijnenVenster::Form84->close();
+    }
+    TabelVensterTest::TearDown();
+  }
+  InvloedslijnenVenster* Open() {
+    auto* w = new InvloedslijnenVenster(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+  static void Veld(QLineEdit* e, const char* tekst) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+};
+
+TEST_F(InvloedslijnVenster, EenenvijftigLijnenWordenVijftig) {
+  QPointer<InvloedslijnenVenster> w = Open();
+  Veld(w->MaskEdit1, "51");
+  EXPECT_EQ(w->MaskEdit1->text().toStdString(), "50");
+  EXPECT_TRUE(Gemeld(T(1321) + "50"));
+  EXPECT_EQ(w->StringGrid1->RowCount(), 52);
+  Veld(w->MaskEdit2, "11");
+  EXPECT_EQ(w->MaskEdit2->text().toStdString(), "10");
+  EXPECT_TRUE(Gemeld(T(1331) + "10"));
+}
+
+TEST_F(InvloedslijnVenster, ControlesVanOKInHunVolgorde) {
+  // Each row: the line's bar and place as typed, and the refusal OK gives (nothing written).
+  struct Geval { const char* naam; const char* staaf; const char* plaats; std::string melding; };
+  const Geval gevallen[] = {
+      {"staaf_nul", "0", "1", T(1322)},
+      {"staaf_te_groot", "3", "1", T(1323) + "2"},
+      {"negatief", "1", "-1", T(1324)},
+      {"voorbij_einde", "2", "6.001", T(1325) + "  6.000"},
+      {"geen_getal", "1", "1..5", "Influence line 1: the place \"1..5\" is not a number."},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    QPointer<InvloedslijnenVenster> w = Open();
+    Veld(w->MaskEdit1, "1");
+    w->StringGrid1->Typ(3, 2, g.staaf);
+    w->StringGrid1->Typ(4, 2, g.plaats);
+    Klik(w, "BitBtn1");
+    ASSERT_FALSE(w.isNull());
+    ASSERT_EQ(shell.Teksten().size(), 1u);
+    EXPECT_EQ(shell.Teksten()[0], g.melding);
+    EXPECT_EQ(model().AantalInvloedslijnen, 0);
+    w->EmergencyClose = false;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(InvloedslijnVenster, PlaatsGelijkAanStaaflengteEnOK) {
+  QPointer<InvloedslijnenVenster> w = Open();
+  Veld(w->MaskEdit1, "2");
+  w->StringGrid1->Typ(3, 2, "2");
+  w->StringGrid1->Typ(4, 2, "6");  // the end of bar 2
+  EXPECT_EQ(w->StringGrid1->Cel(1, 2), "  6.000");
+  EXPECT_EQ(w->StringGrid1->Cel(2, 2), "2");
+  w->StringGrid1->Typ(3, 3, "1");
+  w->StringGrid1->Typ(4, 3, "2,5");  // a comma is the decimal point
+  w->StringGrid2->Typ(1, 2, "0");
+  w->StringGrid2->Typ(2, 2, "100");
+  Veld(w->MaskEdit3, "5000");
+  w->CheckBox1->setChecked(true);
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+  ASSERT_EQ(model().AantalInvloedslijnen, 2);
+  EXPECT_EQ(model().Invloedslijnen.StaafNr[1], 1);  // sorted by bar
+  EXPECT_EQ(model().Invloedslijnen.Plaats[1], 2.5);
+  EXPECT_EQ(model().Invloedslijnen.Plaats[2], 6.0);
+  EXPECT_EQ(model().AantalLastStelsels, 1);
+  EXPECT_EQ(model().InvloedslijnLastStelsel[1][2], 100);
+  EXPECT_EQ(model().AantalPuntenInvloedslijn, 1000);
+  EXPECT_TRUE(model().OmgekeerdeLooprichting);
+}
+
+TEST_F(InvloedslijnVenster, UndoEnRedoVanEenCel) {
+  QPointer<InvloedslijnenVenster> w = Open();
+  Veld(w->MaskEdit1, "1");
+  w->StringGrid1->Typ(3, 2, "2");
+  w->StringGrid1->Typ(4, 2, "4");
+  w->StringGrid1->Typ(4, 2, "7");  // beyond bar 2
+  Klik(w, "UndoButton");
+  EXPECT_EQ(w->StringGrid1->Cel(4, 2), "4");
+  Klik(w, "RedoButton");
+  EXPECT_EQ(w->StringGrid1->Cel(4, 2), "7");
+  Klik(w, "UndoButton");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+  EXPECT_EQ(model().Invloedslijnen.Plaats[1], 4.0);
+}
+
+TEST_F(InvloedslijnVenster, AnnulerenLaatHetModel) {
+  QPointer<InvloedslijnenVenster> w = Open();
+  Veld(w->MaskEdit1, "1");
+  w->StringGrid1->Typ(3, 2, "1");
+  w->StringGrid1->Typ(4, 2, "3");
+  Klik(w, "BitBtn2");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(model().AantalInvloedslijnen, 0);
+}
+
+TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
+  QPointer<InvloedslijnenVenster> w = Open();
+  Veld(w->MaskEdit2, "2");
+  w->StringGrid2->Typ(1, 2, "0");
+  w->StringGrid2->Typ(2, 2, "1.5");
+  w->StringGrid2->Typ(1, 3, "2");
+  w->StringGrid2->Typ(2, 3, "75");
+  const std::string pad = map.bestand("trein.ivl");
+  EXPECT_FALSE(w->SchrijfTrein(map.bestand("trein.txt")));
+  EXPECT_TRUE(Gemeld(T(1343)));
+  ASSERT_TRUE(w->SchrijfTrein(pad));
+  EXPECT_NE(kvtest::LeesBestand(pad).find(" 0.00000000000000E+0000  1.50000000000000E+0000"), std::string::npos);
+  EXPECT_EQ(model().AantalLastStelsels, 0);  // writing commits nothing
+  w->EmergencyClose = false;
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = Open();
+  ASSERT_TRUE(w->LeesTrein(pad));
+  EXPECT_EQ(w->MaskEdit2->text().toStdString(), "2");
+  EXPECT_EQ(w->StringGrid2->Cel(2, 3), "75");
+  EXPECT_EQ(w->StringGrid2->Cel(2, 2), "1.5");
+  // A broken file changes nothing and says why.
+  std::ofstream(map.bestand("slecht.IVL")) << "x\n3\nu\n1 2\n";
+  EXPECT_FALSE(w->LeesTrein(map.bestand("slecht.IVL")));
+  EXPECT_EQ(w->MaskEdit2->text().toStdString(), "2");
+}
+
+}  // namespace

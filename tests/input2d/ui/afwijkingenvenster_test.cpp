@@ -1,0 +1,114 @@
+// The settings of the geometric non-linear calculation: deviations, their plot and their
+// generator.
+
+#include "input2d/ui/afwijkingenvenster.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "core/ui/geometriehaken2d.h"
+#include "input2d/ui/tabelhulp.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "support/modelbouwer2d.h"
+
+namespace {
+
+using kvtest::T;
+
+class AfwijkingenVensterTest : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(0, 4);
+    b.Knoop(6, 4);
+    b.Staaf(1, 2, 1, 1, 1);
+    b.Staaf(2, 3, 1, 1, 1);
+    b.m.Imperfecties.assign(3, {0.0, 0.0});
+    b.m.GeometrischNietLineair2D = true;  // the model file keeps deviations for it
+    model() = b.m;
+  }
+  void TearDown() override {
+    GeometrieHaken2D::OpenenMetKopie = nullptr;
+    TabelVensterTest::TearDown();
+  }
+  AfwijkingenVenster* Open() {
+    auto* w = new AfwijkingenVenster(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+};
+
+TEST_F(AfwijkingenVensterTest, TypenPlottenEnOpslaan) {
+  QPointer<AfwijkingenVenster> w = Open();
+  EXPECT_FALSE(Grid(w)->isVisible());
+  w->CheckBox1->click();
+  EXPECT_TRUE(model().ImperfectieAangegeven);
+  EXPECT_TRUE(Grid(w)->isVisible());
+  Grid(w)->Typ(1, 4, "0,015");  // node 3, X
+  std::shared_ptr<const Model> getoond;
+  GeometrieHaken2D::OpenenMetKopie = [&](std::shared_ptr<const Model> m) { getoond = m; };
+  Klik(w, "BitBtn4");
+  ASSERT_NE(getoond, nullptr);
+  EXPECT_EQ(getoond->KnoopCoordinaten[2][0], 6.015);
+  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6.0);  // the model keeps its coordinates
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull());
+  const auto gelezen = LeesModel2D(InvoerTekst2D(model()));
+  ASSERT_TRUE(gelezen.Volledig());
+  ASSERT_EQ(gelezen.model.Imperfecties.size(), 3u);
+  EXPECT_EQ(gelezen.model.Imperfecties[2][0], 0.015);
+  EXPECT_TRUE(gelezen.model.ImperfectieAangegeven);
+}
+
+TEST_F(AfwijkingenVensterTest, GeneratorEnAnnuleren) {
+  const std::string voor = InvoerTekst2D(model());
+  QPointer<AfwijkingenVenster> w = Open();
+  w->CheckBox1->click();
+  Klik(w, "BitBtn3Generatie");
+  QPointer<AfwijkingenGenerator> gen = w->Generator;
+  ASSERT_FALSE(gen.isNull());
+  gen->Keuze->button(0)->click();
+  gen->StringGrid1->ZetCel(1, 2, "0");
+  gen->StringGrid1->ZetCel(2, 2, "0");
+  gen->StringGrid1->ZetCel(1, 3, "0.01");
+  gen->StringGrid1->ZetCel(2, 3, "4");
+  Klik(gen, "BitBtn1");
+  EXPECT_TRUE(gen.isNull());
+  EXPECT_DOUBLE_EQ(model().Imperfecties[1][0], 0.01);
+  EXPECT_EQ(Grid(w)->Cel(1, 3), " 0.01000");
+  // Cancel puts back the deviations and the switch.
+  Klik(w, "BitBtn2");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_FALSE(model().ImperfectieAangegeven);
+}
+
+TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
+  QPointer<AfwijkingenVenster> w = Open();
+  w->CheckBox1->click();
+  Klik(w, "BitBtn3Generatie");
+  QPointer<AfwijkingenGenerator> gen = w->Generator;
+  ASSERT_FALSE(gen.isNull());
+  StringGrid* g = gen->StringGrid1;
+  const QFontMetrics fm(g->horizontalHeader()->font());
+  for (int keuze : {0, 1}) {
+    gen->Keuze->button(keuze)->click();
+    for (int k = 1; k <= 2; ++k)
+      EXPECT_LT(fm.horizontalAdvance(QString::fromStdString(g->Cel(k, 0))), g->ColWidth(k)) << g->Cel(k, 0);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(AfwijkingenVensterTest, EenKnoopWaarschuwt) {
+  model().AantalKnopen = 1;
+  QPointer<AfwijkingenVenster> w = Open();
+  EXPECT_TRUE(Gemeld(T(5170)));
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The node coordinate table, driven through its controls by name.
+
+#include "input2d/ui/knopenvenster2d.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "input2d/ui/tabelhulp.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "support/modelbouwer2d.h"
+
+namespace {
+
+using kvtest::T;
+
+class KnopenTabel : public kvtest::TabelVensterTest {
+ protected:
+  // Nodes 1 (0, 0), 2 (3, 0) loose, 3 (6, 0), 4 (6, 4); bars 1-3 and 3-4. Node 2 is pinned,
+  // carries a load, a spring and a mass; node 3 is fixed with its own load, spring and mass.
+  void Raam() {
+    kvtest::ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(3, 0);
+    b.Knoop(6, 0);
+    b.Knoop(1.23456789, 4);
+    b.Staaf(1, 3, 2e8, 1e-2, 1e-4);
+    b.Staaf(3, 4, 2e8, 1e-2, 1e-4);
+    b.Scharnier(2);
+    b.Inklemming(3);
+    b.KnoopLast(1, 2, 5, 0, 0);
+    b.KnoopLast(1, 3, 7, 0, 0);
+    b.Veer(2, 1e3, 0, 0);
+    b.Veer(3, 2e3, 0, 0);
+    b.m.KnoopMassas = {{0, 0}, {20, 0}, {30, 0}, {0, 0}, {0, 0}};
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+    sessie().GoedeCoordinaten = true;
+  }
+  KnopenVenster2D* Open() {
+    auto* w = new KnopenVenster2D(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+};
+
+TEST_F(KnopenTabel, NieuwModelOpentMetTweeKnopenEnKoppen) {
+  QPointer<KnopenVenster2D> w = Open();
+  StringGrid* g = Grid(w);
+  EXPECT_EQ(w->windowTitle().toStdString(), T(520) + T(4944));
+  EXPECT_EQ(g->RowCount(), 3);
+  EXPECT_EQ(g->Cel(0, 0), "Node numbers");
+  EXPECT_EQ(g->Cel(1, 0), "X-Coordinates [m]");
+  EXPECT_EQ(g->Cel(0, 2), "     2");
+  EXPECT_EQ(g->Cel(2, 2), " 0.00000E+00");
+  EXPECT_EQ(w->findChild<QLineEdit*>("MaskEdit1")->text(), "  2");
+  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox1")->isChecked());
+  // Two nodes at the origin: OK with the check refuses with text 508 and stays open.
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(508)));
+  EXPECT_FALSE(w.isNull());
+  EXPECT_FALSE(sessie().GoedeCoordinaten);
+}
+
+TEST_F(KnopenTabel, GetypteKommaIsDecimaalpunt) {
+  QPointer<KnopenVenster2D> w = Open();
+  StringGrid* g = Grid(w);
+  // Through the real cell editor, as a user types.
+  TypInEditor(g, 1, 2, "2,5x");
+  EXPECT_EQ(g->Cel(1, 2), "2.5");
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 2.5);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(sessie().GoedeCoordinaten);
+}
+
+TEST_F(KnopenTabel, OnbewerkteWaardenWordenNietAfgerond) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  EXPECT_EQ(Grid(w)->Cel(1, 4), " 1.23457E+00");
+  Grid(w)->Typ(2, 1, "0.5");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(model().KnoopCoordinaten[3][0], 1.23456789);
+  EXPECT_EQ(model().KnoopCoordinaten[0][1], 0.5);
+}
+
+TEST_F(KnopenTabel, OnleesbareCelWordtGeweigerdMetDeKnoop) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  Grid(w)->Typ(2, 3, "1.2.3");
+  EXPECT_EQ(model().KnoopCoordinaten[2][1], 0.0);  // never stored
+  Klik(w, "BitBtn1");
+  EXPECT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld("Node 3, Y-Coordinates [m]: \"1.2.3\" is not a number. The input has not been accepted."));
+  Grid(w)->Typ(2, 3, "-1");
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().KnoopCoordinaten[2][1], -1.0);
+}
+
+TEST_F(KnopenTabel, AnnulerenNaBewerkingenHerstelt) {
+  Raam();
+  const std::string voor = InvoerTekst2D(model());
+  QPointer<KnopenVenster2D> w = Open();
+  Grid(w)->Typ(1, 1, "9");
+  Kies(w, "ComboBox1", "2");  // insert node 2
+  shell.Antwoord(BoxAntwoord::Ja);
+  Kies(w, "ComboBox2", "3");  // remove the loose node (old 2)
+  Aantal(w, "6");
+  ASSERT_NE(InvoerTekst2D(model()), voor);
+  shell.Antwoord(BoxAntwoord::Ja);  // 4230
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(shell.Berichten().back().tekst, T(4230));
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+}
+
+TEST_F(KnopenTabel, NoodsluitingVraagtEnHerstelt) {
+  Raam();
+  const std::string voor = InvoerTekst2D(model());
+  QMdiArea werkblad;
+  werkblad.resize(1000, 700);
+  werkblad.show();
+  auto* w = new KnopenVenster2D(shell);
+  QMdiSubWindow* sub = w->Toon(&werkblad);
+  Grid(w)->Typ(1, 1, "9");
+  // No: the window stays, minimised, with the edit.
+  shell.Antwoord(BoxAntwoord::Nee);
+  sub->close();
+  QApplication::processEvents();
+  EXPECT_EQ(shell.Berichten().back().tekst, T(4430));
+  ASSERT_EQ(werkblad.subWindowList().size(), 1);
+  EXPECT_TRUE(sub->isMinimized());
+  EXPECT_EQ(model().KnoopCoordinaten[0][0], 9.0);
+  // Yes: everything as it was at opening.
+  shell.Antwoord(BoxAntwoord::Ja);
+  sub->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(werkblad.subWindowList().isEmpty());
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+}
+
+TEST_F(KnopenTabel, KnoopMetOpleggingVeerEnMassaVerwijderen) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  shell.Antwoord(BoxAntwoord::Ja);  // 521
+  Kies(w, "ComboBox2", "2");
+  EXPECT_EQ(shell.Berichten().back().tekst, T(521));
+  const Model& m = model();
+  ASSERT_EQ(m.AantalKnopen, 3);
+  // Old node 3 is node 2 with its support, load, spring and mass; node 2's went with it.
+  EXPECT_EQ(m.Opleggingen[2], (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(m.KnoopBelastingen[0][3], 7.0);
+  EXPECT_EQ(m.KnoopMassas[1][0], 30.0);
+  EXPECT_EQ(m.AantalVerendeKnopen, 1);
+  EXPECT_EQ(m.VerendeKnopen.KnNr[1], 2);
+  EXPECT_EQ(m.VerendeKnopen.Veerstijfh[1][1], 2e3);
+  EXPECT_EQ(m.StaafKnopen, (std::vector<std::array<int, 2>>{{1, 2}, {2, 3}}));
+  EXPECT_EQ(Grid(w)->RowCount(), 4);
+  EXPECT_EQ(Grid(w)->Cel(1, 2), " 6.00000E+00");
+  // A node that a bar uses is refused after the question.
+  shell.Antwoord(BoxAntwoord::Ja);
+  Kies(w, "ComboBox2", "1");
+  EXPECT_EQ(shell.Berichten().back().tekst, T(522));
+  EXPECT_EQ(m.AantalKnopen, 3);
+}
+
+TEST_F(KnopenTabel, InvoegenPasNaEnter) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  auto* c = w->findChild<QComboBox*>("ComboBox1");
+  c->lineEdit()->setFocus();
+  QTest::keyClicks(c->lineEdit(), "1");
+  EXPECT_EQ(model().AantalKnopen, 4);  // typing alone does nothing
+  QTest::keyClicks(c->lineEdit(), "2");
+  QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+  EXPECT_TRUE(Gemeld(T(4414)));  // 12 is not in 1..5
+  EXPECT_EQ(model().AantalKnopen, 4);
+  Kies(w, "ComboBox1", "5");
+  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(Grid(w)->RowCount(), 6);
+}
+
+TEST_F(KnopenTabel, BlokGroterDanDeTabelPlakken) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  StringGrid* g = Grid(w);
+  // Three columns and six rows from node 3 on: X and Y of nodes 3 and 4 take the first two
+  // fields; the third column and the rows past the table are dropped; the table keeps 4 rows.
+  QGuiApplication::clipboard()->setText("1\t2\t99\n3\t4\t99\n5\t6\t99\n7\t8\t99\n9\t9\t9\n9\t9\t9\n");
+  g->SetSelection({1, 3, 1, 3});
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(g->RowCount(), 5);
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{1, 2}));
+  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{3, 4}));
+  EXPECT_EQ(model().KnoopCoordinaten[1], (std::vector<double>{3, 0}));
+}
+
+TEST_F(KnopenTabel, PlakkenOngedaanMakenGeeftDeOpgeslagenWaardenTerug) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  StringGrid* g = Grid(w);
+  QGuiApplication::clipboard()->setText("7\t8\r\n");
+  g->SetSelection({1, 4, 1, 4});
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{7, 8}));
+  // The selection moved meanwhile: the undo puts the texts back where the paste wrote them.
+  g->SetSelection({1, 1, 1, 1});
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g->Cel(1, 4), " 1.23457E+00");
+  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{1.23456789, 4}));
+  EXPECT_EQ(model().KnoopCoordinaten[0], (std::vector<double>{0, 0}));
+  // Redo pastes again.
+  QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{7, 8}));
+}
+
+TEST_F(KnopenTabel, EersteCelbewerkingIsOokOngedaanTeMaken) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  auto* undo = w->findChild<QPushButton*>("UndoButton");
+  EXPECT_FALSE(undo->isEnabled());
+  Grid(w)->Typ(1, 2, "4");
+  EXPECT_TRUE(undo->isEnabled());
+  Klik(w, "UndoButton");
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 3.0);
+  EXPECT_EQ(Grid(w)->Cel(1, 2), " 3.00000E+00");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(w->findChild<QPushButton*>("RedoButton")->isEnabled());
+}
+
+TEST_F(KnopenTabel, SamenvallendeKnopenSamenvoegen) {
+  // Node 4 lies on node 1; node 4 is fixed and loaded, node 1 free and unloaded.
+  kvtest::ModelBouwer2D b;
+  b.Knoop(0, 0);
+  b.Knoop(4, 0);
+  b.Knoop(4, 3);
+  b.Knoop(0, 0);
+  b.Staaf(1, 2, 1, 1, 1);
+  b.Staaf(2, 3, 1, 1, 1);
+  b.Staaf(3, 4, 1, 1, 1);
+  b.Inklemming(4);
+  b.KnoopLast(1, 4, 0, -10, 0);
+  b.m.Eenheden = {1, 1};
+  model() = b.m;
+  QPointer<KnopenVenster2D> w = Open();
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(505) + "1" + T(506) + "4" + T(507)));
+  EXPECT_EQ(shell.Berichten().back().tekst, T(509));
+  ASSERT_FALSE(w.isNull());
+  const Model& m = model();
+  EXPECT_EQ(m.AantalKnopen, 3);
+  EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(m.KnoopBelastingen[0][1], -10.0);
+  EXPECT_EQ(m.StaafKnopen[2], (std::array<int, 2>{3, 1}));
+  EXPECT_EQ(Grid(w)->RowCount(), 4);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(KnopenTabel, RijSlepenKopieertExact) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  StringGrid* g = Grid(w);
+  auto* kop = g->verticalHeader()->viewport();
+  const auto midden = [&](int rij) {
+    return QPoint(kop->width() / 2, g->verticalHeader()->sectionViewportPosition(rij - 1) + 5);
+  };
+  QTest::mousePress(kop, Qt::LeftButton, {}, midden(4));
+  QTest::mouseRelease(kop, Qt::LeftButton, {}, midden(1));
+  EXPECT_EQ(model().KnoopCoordinaten[0], (std::vector<double>{1.23456789, 4}));
+  EXPECT_EQ(g->Cel(1, 1), " 1.23457E+00");
+}
+
+TEST_F(KnopenTabel, AantalVeldEnPijlen) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  Aantal(w, "6a");
+  EXPECT_EQ(model().AantalKnopen, 6);
+  EXPECT_EQ(Grid(w)->RowCount(), 7);
+  // Fewer nodes than the bars use: the count stops at the last node a bar uses.
+  Aantal(w, "1");
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_TRUE(Gemeld(T(1529) + "4: " + T(522)));
+  Klik(w, "SpinButton1Up");
+  EXPECT_EQ(model().AantalKnopen, 5);
+}
+
+TEST_F(KnopenTabel, YOmkeren) {
+  Raam();
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "BitBtn5");
+  EXPECT_EQ(model().KnoopCoordinaten[3][1], -4.0);
+  EXPECT_EQ(Grid(w)->Cel(2, 4), "-4.00000E+00");
+}
+
+}  // namespace

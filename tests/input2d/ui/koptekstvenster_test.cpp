@@ -1,0 +1,65 @@
+// The heading text window.
+
+#include "input2d/ui/koptekstvenster.h"
+
+#include <QPlainTextEdit>
+
+#include "input2d/ui/tabelhulp.h"
+#include "modelfiles/invoerbestand2d.h"
+
+namespace {
+
+using kvtest::T;
+
+class KopTekstVensterTest : public kvtest::TabelVensterTest {
+ protected:
+  void TearDown() override {
+    if (KopTekstVenster::Form7) {
+      KopTekstVenster::Form7->EmergencyClose = false;
+      KopTekstVenster::Form7->close();
+    }
+    TabelVensterTest::TearDown();
+  }
+  KopTekstVenster* Open() {
+    auto* w = new KopTekstVenster(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+};
+
+TEST_F(KopTekstVensterTest, AlleRegelsDoorOKOpslaanEnHeropenen) {
+  model().KopTekst = "Job 12\r";
+  QPointer<KopTekstVenster> w = Open();
+  EXPECT_EQ(w->Memo1->toPlainText().toStdString(), "Job 12");
+  w->Memo1->setPlainText("Job 12\n\nHall B\n");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(model().KopTekst, "Job 12\r\rHall B ");
+  const auto gelezen = LeesModel2D(InvoerTekst2D(model()));
+  ASSERT_TRUE(gelezen.Volledig());
+  model() = gelezen.model;
+  w = Open();
+  EXPECT_EQ(w->Memo1->toPlainText().toStdString(), "Job 12\n\nHall B");
+}
+
+TEST_F(KopTekstVensterTest, AnnulerenEnNoodsluiting) {
+  model().KopTekst = "A ";
+  QPointer<KopTekstVenster> w = Open();
+  w->Memo1->setPlainText("B");
+  Klik(w, "BitBtn2");  // no question
+  ASSERT_TRUE(w.isNull());
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_EQ(model().KopTekst, "A ");
+  w = Open();
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->close();
+  EXPECT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(4430)));
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().KopTekst, "A ");
+}
+
+}  // namespace

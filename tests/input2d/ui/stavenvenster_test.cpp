@@ -1,0 +1,147 @@
+// The bar table, driven through its controls by name.
+
+#include "input2d/ui/stavenvenster.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "input2d/ui/tabelhulp.h"
+#include "input2d/ui/opleggingenvenster2d.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "support/modelbouwer2d.h"
+
+namespace {
+
+using kvtest::T;
+
+class StavenTabel : public kvtest::TabelVensterTest {
+ protected:
+  // Five nodes; bars 1 (1-2) and 2 (2-3); nodes 4 and 5 loose, node 5 on a spring; a load on
+  // bar 2.
+  void Vijf() {
+    kvtest::ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(3, 4);
+    b.Knoop(6, 0);
+    b.Knoop(9, 0);
+    b.Knoop(12, 0);
+    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
+    b.Staaf(2, 3, 2e8, 2e-2, 2e-4);
+    b.Verdeeld(1, 2, -5, -5);
+    b.Inklemming(5);
+    b.Veer(5, 1e3, 0, 0);
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+    sessie().GoedeCoordinaten = true;
+  }
+  StavenVenster* Open() {
+    auto* w = new StavenVenster(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+};
+
+TEST_F(StavenTabel, OpentMetDeStavenEnDeLengteAlsHint) {
+  Vijf();
+  QPointer<StavenVenster> w = Open();
+  StringGrid* g = Grid(w);
+  EXPECT_EQ(w->windowTitle().toStdString(), T(2601));
+  EXPECT_EQ(g->Cel(1, 0), T(2599));
+  EXPECT_EQ(g->Cel(1, 1), "         1");
+  EXPECT_EQ(g->Cel(2, 2), "         3");
+  EXPECT_EQ(g->item(0, 0)->toolTip().toStdString(), T(2619) + "1 =   5.000");
+  EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "5");
+}
+
+TEST_F(StavenTabel, KnoopBuitenHetModelWordtGeweigerdNietAfgekapt) {
+  Vijf();
+  QPointer<StavenVenster> w = Open();
+  Grid(w)->Typ(1, 2, "9");
+  EXPECT_EQ(Grid(w)->Cel(1, 2), "9");      // the cell keeps what was typed
+  EXPECT_EQ(model().StaafKnopen[1][0], 2);  // the model keeps its node
+  Klik(w, "BitBtn1");
+  EXPECT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld("Beam 2, " + T(2599).substr(2) + ": \"9\" is not between 1 and 5. The input has not been accepted."));
+  Grid(w)->Typ(1, 2, "4");
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().StaafKnopen[1][0], 4);
+}
+
+TEST_F(StavenTabel, NieuweStaafZonderKnopenWordtGeweigerd) {
+  Vijf();
+  QPointer<StavenVenster> w = Open();
+  Aantal(w, "3");
+  EXPECT_EQ(model().AantalStaven, 3);
+  EXPECT_EQ(Grid(w)->Cel(1, 3), "");
+  EXPECT_EQ(model().StEig.SE[2][1], 2e-2);  // the properties of the last bar
+  Klik(w, "BitBtn1");
+  EXPECT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(416) + "  3: " + T(4270) + " (<= 5)"));
+}
+
+TEST_F(StavenTabel, DubbeleStaafVerwijderenMetZijnBelasting) {
+  Vijf();
+  QPointer<StavenVenster> w = Open();
+  Grid(w)->Typ(1, 2, "2");
+  Grid(w)->Typ(2, 2, "1");  // bar 2 now runs 2-1, as bar 1 the other way
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(347) + "1" + T(1564) + "2" + T(2616) + "2" + T(2621)));
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(model().AantalVerdeeldeBelastingen[0], 0);
+  EXPECT_EQ(Grid(w)->RowCount(), 2);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(StavenTabel, LosseKnopenVerwijderen) {
+  Vijf();
+  QPointer<StavenVenster> w = Open();
+  shell.Antwoord(BoxAntwoord::Ja);   // node 4
+  shell.Antwoord(BoxAntwoord::Nee);  // the old node 5, now 4
+  Klik(w, "BitBtn5");
+  const auto& b = shell.Berichten();
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].tekst, T(1529) + "4" + T(2617));
+  EXPECT_EQ(b[1].tekst, T(1529) + "4" + T(2617));
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().VerendeKnopen.KnNr[1], 4);
+  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "4");
+  // Cancel restores the node table too, without a question.
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(model().VerendeKnopen.KnNr[1], 5);
+}
+
+TEST_F(StavenTabel, GeenLosseKnoop) {
+  Vijf();
+  model().AantalKnopen = 3;
+  QPointer<StavenVenster> w = Open();
+  Klik(w, "BitBtn5");
+  EXPECT_EQ(shell.Berichten().back().tekst, T(2618));
+}
+
+TEST_F(StavenTabel, OpleggingstabelVolgtDeVerwijderdeKnoop) {
+  // The support table is open beside the bar table; a loose node removed by the bar table
+  // renumbers its grid and its copy for Cancel.
+  Vijf();
+  QPointer<OpleggingenVenster2D> o = new OpleggingenVenster2D(shell);
+  o->Toon(nullptr);
+  QPointer<StavenVenster> w = Open();
+  Grid(o)->Typ(1, 2, "F");  // node 1 free in the support table
+  shell.Antwoord(BoxAntwoord::Ja);
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(w, "BitBtn5");
+  EXPECT_EQ(Grid(o)->RowCount(), 6);
+  EXPECT_EQ(Grid(o)->Cel(1, 5), " 0.00000E+00");  // node 4, the old node 5
+  shell.Antwoord(BoxAntwoord::Ja);                  // 4230
+  Klik(o, "BitBtn2");
+  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>(3, VrijeWaarde)));  // node 1 as at opening
+  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{0, 0, 0}));       // old node 5's support
+}
+
+}  // namespace

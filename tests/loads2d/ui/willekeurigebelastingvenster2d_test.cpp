@@ -1,0 +1,138 @@
+// The arbitrary-load table WillekeurigeBelastingVenster2D and its copy dialog: typed cells go into the model with
+// the flag the model file writes the loads by; Cancel after changes in several cases, a
+// copy made with the dialog among them, gives back every case and flag; the dialog copies
+// in the case the table shows and refuses a source bar the model does not have.
+
+#include "loads2d/ui/willekeurigebelastingvenster2d.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include "loads2d/staafbelastinglijst.h"
+#include "core/ui/gevalkeuze.h"
+#include "loads2d/ui/lastenhulp.h"
+#include "loads2d/ui/staafbelastingkiezer2d.h"
+#include "loads2d/ui/kopieerbelastingvenster.h"
+
+namespace {
+
+using kvtest::T;
+
+class WillekeurigeTabel : public kvtest::LastVensterTest {
+ protected:
+  void TearDown() override {
+    if (StaafBelastingKiezer2D::Form25) {
+      if (auto* e = StaafBelastingKiezer2D::Form25->Editor(7)) {
+        e->EmergencyClose = false;
+        e->close();
+      }
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      delete StaafBelastingKiezer2D::Form25;
+    }
+    LastVensterTest::TearDown();
+  }
+  // The chooser with the arbitrary-load table open on case 1; case 2 holds a load on bar 4
+  // (the bars are 1 long).
+  WillekeurigeBelastingVenster2D* Open() {
+    auto b = kvtest::TienStaven(2);
+    model() = b.m;
+    OpenWillekeurigeBelastingen(model());
+    ZetWillekeurigePlaats(model(), 2, 4, 2, 0.5);
+    ZetWillekeurigeWaarde(model(), 2, 4, 2, 5);
+    WillekeurigeAanwezigBijwerken(model());
+    kiezer = new StaafBelastingKiezer2D(shell, nullptr);
+    kiezer->show();
+    kiezer->OpenSoort(7);
+    return qobject_cast<WillekeurigeBelastingVenster2D*>(kiezer->Editor(7));
+  }
+  void Geval(int g) { kiezer->Gevallen->TabSet1->setCurrentIndex(g - 1); }
+
+  QPointer<StaafBelastingKiezer2D> kiezer;
+};
+
+TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
+  QPointer<WillekeurigeBelastingVenster2D> w = Open();
+  ASSERT_FALSE(w.isNull());
+  const Model voor = model();
+  StringGrid* g = Grid(w);
+  EXPECT_EQ(g->Cel(1, 3), "    2");  // bar 2 runs from node 2 to node 3
+  EXPECT_EQ(g->Cel(WillekeurigeBelastingVenster2D::KolomGlobaal, 3), T(3002));
+  // Case 1: a load typed on bar 2; the flag follows at once.
+  TypCel(g, WillekeurigeBelastingVenster2D::KolomPlaats(2), 3, "0.5");
+  TypCel(g, WillekeurigeBelastingVenster2D::KolomWaarde(2), 3, "-4");
+  EXPECT_TRUE(model().WillekeurigeBelastingAanwezig[0]);
+  EXPECT_EQ(WillekeurigeWaarde(model(), 1, 2, 2), -4.0);
+  // Case 2: its load on bar 4 shown, then cleared (the case holds none any more).
+  Geval(2);
+  EXPECT_EQ(g->Cel(WillekeurigeBelastingVenster2D::KolomWaarde(2), 5), " 5.000E+00");
+  TypCel(g, WillekeurigeBelastingVenster2D::KolomPlaats(2), 5, "0");
+  TypCel(g, WillekeurigeBelastingVenster2D::KolomWaarde(2), 5, "0");
+  EXPECT_FALSE(model().WillekeurigeBelastingAanwezig[1]);
+  // Back in case 1 the copy dialog gives bar 2's load to bars 5 and 7 to 9.
+  Geval(1);
+  Klik(w, "BitBtn24");
+  ASSERT_FALSE(w->KopieerBelastingen.isNull());
+  KopieerBelastingVenster* d = w->KopieerBelastingen;
+  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    1");
+  d->ComboBox1->setCurrentText("2");
+  d->Edit1->setText("5,7-9");
+  shell.Antwoord(BoxAntwoord::Ja);
+  d->BitBtn1Click();
+  EXPECT_TRUE(Gemeld(T(4476)));
+  for (int s : {5, 7, 8, 9}) EXPECT_EQ(WillekeurigeWaarde(model(), 1, s, 2), -4.0) << s;
+  EXPECT_EQ(WillekeurigeWaarde(model(), 1, 6, 2), 0.0);
+  EXPECT_EQ(g->Cel(WillekeurigeBelastingVenster2D::KolomWaarde(2), 6), "-4.000E+00");  // bar 5's row shows it
+  // Cancel: every case and flag as before, the copy too.
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
+  EXPECT_EQ(model().WillekeurigeBelastingAanwezig, voor.WillekeurigeBelastingAanwezig);
+}
+
+TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
+  QPointer<WillekeurigeBelastingVenster2D> w = Open();
+  Geval(2);
+  w->BitBtn24Click();
+  KopieerBelastingVenster* d = w->KopieerBelastingen;
+  EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");
+  const Model voor = model();
+  d->ComboBox1->setCurrentText("11");
+  EXPECT_TRUE(Gemeld(T(4474)));  // said when chosen
+  shell.Wis();
+  d->Edit1->setText("1-3");
+  d->BitBtn1Click();
+  EXPECT_TRUE(Gemeld(T(4474)));  // and the copy refused
+  EXPECT_EQ(model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
+  // An empty list is refused too; a list with a bar above the count by the list reader.
+  d->ComboBox1->setCurrentText("4");
+  d->Edit1->setText("  ");
+  d->BitBtn1Click();
+  EXPECT_TRUE(Gemeld(T(4469)));
+  d->Edit1->setText("3,12");
+  d->BitBtn1Click();
+  EXPECT_EQ(model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
+  // The dialog goes with its table.
+  QPointer<KopieerBelastingVenster> dp = d;
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(dp.isNull());
+}
+
+TEST_F(WillekeurigeTabel, OKWeigertPaarAchterEenLeegPaarInEenAnderGeval) {
+  QPointer<WillekeurigeBelastingVenster2D> w = Open();
+  // Case 2, bar 4: pair 2 in use behind an empty pair 1 starting at 0 passes; a pair 4
+  // after an empty pair 3 does not.
+  ZetWillekeurigePlaats(model(), 2, 4, 4, 0.8);
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld("Base load case 2: " + T(3004) + "4: pair 3 is empty while pair 4 is given. The pairs in use must come first."));
+  ZetWillekeurigePlaats(model(), 2, 4, 3, 0.6);
+  ZetWillekeurigeWaarde(model(), 2, 4, 3, 5);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The calculation-type window: the kind chosen is written into the model's switches on OK,
+// the 2D/3D choice at once; a missing choice keeps the window open.
+#include "mainwindow/ui/berekeningstypevenster.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/ui/afwijkingenvenster.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+class Form86Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bewaard = model();
+    sessieBewaard = sessie();
+    instellingen().TaalOffset = 20000;
+    model().ProgrammaModus = "Kalvo2D";
+    model().StatischeBerekening = true;
+    model().StatischeBerekening3D = true;
+    sessie().Voorbeeld = false;
+    werkblad.show();
+  }
+  void TearDown() override {
+    shell.standaardAntwoord = BoxAntwoord::Ja;
+    werkblad.closeAllSubWindows();
+    QApplication::processEvents();
+    model() = bewaard;
+    sessie() = sessieBewaard;
+  }
+  BerekeningsTypeVenster* Open() {
+    BerekeningsTypeVenster::Omgeving o;
+    o.shell = &shell;
+    o.instellenMenuCodes = [this](bool statisch) { menus.push_back(statisch); };
+    o.zetModusTeksten = [this](const std::string& c, const std::string& p) { caption = c, panel = p; };
+    return BerekeningsTypeVenster::Open(o, &werkblad);
+  }
+  void Kies(BerekeningsTypeVenster* w, int item) {
+    QTest::mouseClick(w->Groep1->button(item), Qt::LeftButton);
+  }
+
+  Model bewaard;
+  Sessie sessieBewaard;
+  OpnameShell shell;
+  QMdiArea werkblad;
+  std::vector<bool> menus;
+  std::string caption, panel;
+};
+
+TEST_F(Form86Test, StatischNaEigenfrequentiesZetDeSchakelaars) {
+  model().StatischeBerekening = false;
+  model().AantalInvloedslijnen = 2;
+  model().VermenigvuldigingsfactorNietLineair = 1.7;
+  BerekeningsTypeVenster* w = Open();
+  EXPECT_EQ(w->ItemIndex(w->Groep1), 1);  // the model's kind is preselected
+  EXPECT_FALSE(w->CheckBox2->isHidden());
+  Kies(w, 0);
+  EXPECT_TRUE(w->CheckBox2->isHidden());
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(model().StatischeBerekening);
+  EXPECT_FALSE(model().GeometrischNietLineair2D);
+  EXPECT_EQ(model().AantalInvloedslijnen, 0);
+  EXPECT_EQ(model().VermenigvuldigingsfactorNietLineair, 1.0);
+  EXPECT_EQ(menus, std::vector<bool>{true});
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+}
+
+TEST_F(Form86Test, EigenfrequentiesMetPlastischeScharnierenWaarschuwtTweemaal) {
+  model().PlastischeScharnierenBerekenen = true;
+  model().OntwerpOptie.Ingeschakeld = true;
+  BerekeningsTypeVenster* w = Open();
+  Kies(w, 1);
+  w->CheckBox2->setChecked(false);  // lumped masses
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(2639), T(1327)}));
+  EXPECT_FALSE(model().StatischeBerekening);
+  EXPECT_FALSE(model().PlastischeScharnierenBerekenen);
+  EXPECT_FALSE(model().OntwerpOptie.Ingeschakeld);
+  EXPECT_TRUE(model().GeconcentreerdeMassamatrix);
+  EXPECT_EQ(menus, std::vector<bool>{false});
+}
+
+TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
+  model().GeometrischNietLineair2D = true;
+  BerekeningsTypeVenster* w = Open();
+  QTest::mouseClick(w->Groep2->button(1), Qt::LeftButton);
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");  // at once
+  EXPECT_EQ(panel, T(310));
+  EXPECT_EQ(caption, T(309) + "10.60");
+  EXPECT_EQ(w->ItemIndex(w->Groep1), -1);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4328)});
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, w);
+  EXPECT_FALSE(model().GeometrischNietLineair2D);
+  EXPECT_FALSE(model().GeometrischNietLineair3D);
+}
+
+TEST_F(Form86Test, NoodsluitingVraagtEnNeeHoudtOpen) {
+  BerekeningsTypeVenster* w = Open();
+  shell.standaardAntwoord = BoxAntwoord::Nee;
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4430)});
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, w);
+  shell.standaardAntwoord = BoxAntwoord::Ja;
+  QTest::mouseClick(w->BitBtn4, Qt::LeftButton);  // Cancel asks nothing
+  EXPECT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+}
+
+// The geometric non-linear kind takes two OKs: the first opens its settings in a window of
+// their own and keeps this one open; the second takes the settings over as their own OK
+// does and closes both. A refused entry keeps both open, so nothing typed is lost.
+TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
+  model().AantalKnopen = 2;
+  model().KnoopCoordinaten = {{0, 0}, {4, 0}};
+  model().Imperfecties.assign(2, {0.0, 0.0});
+  model().ImperfectieAangegeven = false;
+  BerekeningsTypeVenster* w = Open();
+  Kies(w, 2);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QPointer<AfwijkingenVenster> instellingen = AfwijkingenVenster::Form87;
+  ASSERT_FALSE(instellingen.isNull());
+  EXPECT_TRUE(instellingen->isWindow());
+  EXPECT_TRUE(instellingen->isVisible());
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, w);
+  EXPECT_TRUE(shell.Teksten().empty());
+  EXPECT_TRUE(model().GeometrischNietLineair2D);
+
+  instellingen->CheckBox1->click();
+  auto* grid = instellingen->findChild<StringGrid*>("StringGrid1");
+  grid->Typ(1, 3, "");  // node 2, X: empty
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(shell.Teksten().size(), 2u);
+  EXPECT_EQ(shell.Teksten()[0], T(2640));
+  EXPECT_FALSE(instellingen.isNull());
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, w);
+
+  grid->Typ(1, 3, "0,02");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(instellingen.isNull());
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_TRUE(model().ImperfectieAangegeven);
+  EXPECT_EQ(model().Imperfecties[1][0], 0.02);
+}
+
+// Cancel after the first OK closes the settings as their Cancel: the deviations switch
+// goes back.
+TEST_F(Form86Test, AnnulerenNaEersteOKHersteltDeInstellingen) {
+  model().AantalKnopen = 2;
+  model().KnoopCoordinaten = {{0, 0}, {4, 0}};
+  model().ImperfectieAangegeven = false;
+  BerekeningsTypeVenster* w = Open();
+  Kies(w, 2);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QPointer<AfwijkingenVenster> instellingen = AfwijkingenVenster::Form87;
+  ASSERT_FALSE(instellingen.isNull());
+  instellingen->CheckBox1->click();
+  EXPECT_TRUE(model().ImperfectieAangegeven);
+  QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(instellingen.isNull());
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_FALSE(model().ImperfectieAangegeven);
+}
+
+}  // namespace

@@ -1,0 +1,728 @@
+#include "mainwindow/ui/hoofdvenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/recentbestanden.h"
+#include "core/settingsstore.h"
+#include "core/uitvoermap.h"
+#include "mainwindow/hoofdmenutabel.h"
+#include "mainwindow/recentebestanden.h"
+#include "mainwindow/ui/bestandkiezer.h"
+#include "calculation/ui/startberekeningvenster.h"
+#include "mainwindow/ui/startberekeningopdracht.h"
+#include "mainwindow/ui/berekeningstypevenster.h"
+#include "report/ui/rapporteditor.h"
+#include "support/modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// File dialogs that answer from a script: each call takes the next path ("" = cancel).
+class ScriptKiezer : public BestandKiezer {
+ public:
+  explicit ScriptKiezer(std::deque<std::string>& paden) : paden_(paden) {}
+  std::optional<Keuze> Openen(QWidget*, const std::string&, const std::string&, const std::string&,
+                              int) override {
+    return Volgende();
+  }
+  std::optional<Keuze> Opslaan(QWidget*, const std::string&, const std::string&, const std::string&,
+                               const std::string& voorstel, int) override {
+    voorstellen.push_back(voorstel);
+    return Volgende();
+  }
+  std::vector<std::string> voorstellen;
+
+ private:
+  std::optional<Keuze> Volgende() {
+    if (paden_.empty()) {
+      ADD_FAILURE() << "unexpected file dialog";
+      return std::nullopt;
+    }
+    const std::string p = paden_.front();
+    paden_.pop_front();
+    if (p.empty()) return std::nullopt;
+    return Keuze{p, 1};
+  }
+  std::deque<std::string>& paden_;
+};
+
+std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+bool Bevat(const OpnameShell& s, const std::string& tekst) {
+  for (const auto& b : s.Berichten())
+    if (b.tekst == tekst) return true;
+  return false;
+}
+
+// A frame of two nodes and one bar, written as a model file.
+void SchrijfPortaal(const std::string& pad, const char* modus = "Kalvo2D", bool statisch = true,
+                    double xJ = 5.0) {
+  Model m;
+  Instellingen in;
+  InitialiseerGegevens(m, in);
+  m.ProgrammaModus = modus;
+  const bool drieD = std::string(modus) == "Kalvo3D";
+  m.AantalKnopen = 2;
+  m.KnoopCoordinaten = drieD ? std::vector<std::vector<double>>{{0, 0, 0}, {xJ, 0, 0}}
+                             : std::vector<std::vector<double>>{{0, 0}, {xJ, 0}};
+  m.AantalStaven = 1;
+  m.StaafKnopen = {{1, 2}};
+  m.StatischeBerekening = statisch;
+  m.StatischeBerekening3D = statisch;
+  OpnameShell s;
+  const bool ok = drieD ? SchrijfInvoer3D(m, pad, true, in, s) : SchrijfInvoer2D(m, pad, true, in, s);
+  ASSERT_TRUE(ok) << pad;
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    model().ProgrammaModus = "Kalvo2D";
+    model().Eenheden = {1, 1};
+    // Every file the program writes by itself (safety copy, echo) goes to the test folder.
+    Instellingen in;
+    in.DefaultDirectory = map.pad().string() + "/";
+    SchrijfDefaultDirectory(in);
+  }
+  void TearDown() override {
+    SetSettingsFile("");
+    LeesRecenteInvoerBestanden();
+    LeesRecenteTekstBestanden();
+  }
+  std::unique_ptr<HoofdVenster> Maak(const QStringList& argumenten = {}) {
+    auto w = std::make_unique<HoofdVenster>(argumenten, &shell);
+    w->ZetBestandKiezer(std::make_unique<ScriptKiezer>(paden));
+    return w;
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::deque<std::string> paden;
+};
+
+TEST_F(MainFormTest, OpstartenZonderModel) {
+  auto w = Maak();
+  EXPECT_EQ(w->windowTitle().toStdString(),
+            "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ");
+  EXPECT_EQ(model().AantalBasisBelastingen, 1);
+  EXPECT_FALSE(sessie().VanafCommandLine);
+  EXPECT_EQ(w->Panel2->text().toStdString(), "Statical");
+  EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
+  EXPECT_EQ(w->Panel5->text().toStdString(), "[kN] , [m]");
+  // Commands that exist can be chosen; items whose windows are not there cannot.
+  EXPECT_TRUE(w->Actie("InlezenGeg")->isEnabled());
+  EXPECT_FALSE(w->Actie("SchrijvenGeg")->isEnabled());
+  EXPECT_TRUE(w->Actie("Typeberekening1")->isEnabled());
+  EXPECT_TRUE(w->Actie("Voorbeeldinitialiseren2")->isEnabled());
+  EXPECT_FALSE(w->Actie("Status1")->isEnabled());
+  EXPECT_EQ(w->findChild<QAction*>("Staafeigenschappen1"), w->Actie("Staafeigenschappen1"));
+  EXPECT_EQ(shell.Berichten().size(), 0u);
+  // The bar-property window exists: without bars its item says that they come first.
+  ASSERT_TRUE(w->Actie("Staafeigenschappen1")->isEnabled());
+  w->Actie("Staafeigenschappen1")->trigger();
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, TResourceLocalizer::Tekst(20000, 290));
+}
+
+TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
+  SchrijfPortaal(map.bestand("Portaal.kvi"));
+  kvtest::SchrijfBestand(map.bestand("Portaal.kvu"), "{\\rtf1 }");
+  SchrijfPortaal(map.bestand("Mast.K3I"), "Kalvo3D");
+  struct Geval {
+    const char* naam;
+    std::string argument;
+    std::string model;
+    const char* caption;
+    bool gemeld;  // the read is reported at the first activation
+    bool inLijst;
+  };
+  const Geval gevallen[] = {
+      {"invoer", map.bestand("Portaal.kvi"), map.bestand("Portaal.kvi"),
+       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", true, true},
+      {"rapport", map.bestand("Portaal.kvu"), map.bestand("Portaal.kvi"),
+       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", false, false},
+      {"invoer_3d", map.bestand("Mast.K3I"), map.bestand("Mast.K3I"),
+       "Kalvoran3D (3 dimensional kalvoran program) Version: 10.60  ", true, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    fs::remove(map.bestand("conf/GEGEVENS.INI"));
+    auto w = Maak({QString::fromStdString(g.argument)});
+    std::vector<std::string> getoond;
+    w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
+
+    const std::string& kvi = g.model;
+    EXPECT_TRUE(sessie().VanafCommandLine);
+    EXPECT_EQ(model().AantalKnopen, 2);
+    EXPECT_EQ(model().AantalStaven, 1);
+    EXPECT_EQ(sessie().Databestand, kvi);
+    EXPECT_EQ(w->FilenameBestandExclExtensie, kvi.substr(0, kvi.size() - 4));
+    EXPECT_EQ(w->windowTitle().toStdString(), g.caption + kvi);
+    EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0] == kvi, g.inLijst);
+    EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);
+
+    // The first activation reports the file and shows its input echo; later ones do not.
+    w->FormActivate();
+    EXPECT_EQ(Bevat(shell, T(306) + kvi), g.gemeld);
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], map.bestand("Echo"));
+    EXPECT_GT(kvtest::LeesBestand(map.bestand("Echo")).size(), 100u);
+    const std::size_t berichten = shell.Berichten().size();
+    w->FormActivate();
+    EXPECT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(shell.Berichten().size(), berichten);
+  }
+}
+
+TEST_F(MainFormTest, OnleesbaarBestandOpDeOpdrachtregelLeestNiets) {
+  auto w = Maak({QString::fromStdString(map.bestand("ontbreekt.kvi"))});
+  EXPECT_TRUE(sessie().VanafCommandLine);
+  EXPECT_EQ(model().AantalKnopen, 0);
+  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_EQ(shell.Berichten().size(), 0u);
+}
+
+TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
+  const std::string pad = map.bestand("ligger.kvi");
+  SchrijfPortaal(pad);
+  auto w = Maak();
+
+  paden = {pad};
+  w->InlezenGegClick();
+  ASSERT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(sessie().Databestand, pad);
+  // Read from a file that may be written: the model counts as saved under its own name.
+  EXPECT_TRUE(sessie().Weggeschreven);
+  EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
+  EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], pad);
+
+  // Change the model; saving writes over its own file without a dialog or a question.
+  model().KnoopCoordinaten[1][0] = 6.5;
+  shell.Wis();
+  w->SchrijvenGegClick();
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_TRUE(sessie().Weggeschreven);
+  EXPECT_NE(kvtest::LeesBestand(pad).find("6.50000000000000E+0000"), std::string::npos);
+
+  w->NieuwProbleem(false);
+  EXPECT_EQ(model().AantalKnopen, 0);
+  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_EQ(w->FilenameBestandExclExtensie, "No name");
+  EXPECT_FALSE(w->MenuStaat()["Coordinaten"].vink);
+
+  paden = {pad};
+  w->InlezenGegClick();
+  ASSERT_EQ(model().AantalKnopen, 2);
+  EXPECT_DOUBLE_EQ(model().KnoopCoordinaten[1][0], 6.5);
+  // Nothing was entered before either read: no question at all.
+  EXPECT_EQ(shell.OnverwachteVragen(), 0);
+
+  // With a model in memory opening asks once whether it may be replaced, and only once.
+  paden = {pad};
+  shell.Wis();
+  w->InlezenGegClick();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(272)});
+}
+
+TEST_F(MainFormTest, OpenenWeigertEenVerkeerdeExtensie) {
+  const std::string pad = map.bestand("tekening.dxf");
+  kvtest::SchrijfBestand(pad, "0\nEOF\n");
+  auto w = Maak();
+  paden = {pad};
+  w->InlezenGegClick();
+  EXPECT_TRUE(Bevat(shell, T(271)));
+  EXPECT_EQ(sessie().Databestand, "");
+  EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], "");
+}
+
+TEST_F(MainFormTest, BewarenAlsNeeHoudtDeOudeNaamEnHetBestand) {
+  const std::string a = map.bestand("a.kvi"), b = map.bestand("b.kvi");
+  SchrijfPortaal(a);
+  SchrijfPortaal(b, "Kalvo2D", true, 9.0);
+  const std::string inhoudB = kvtest::LeesBestand(b);
+  auto w = Maak({QString::fromStdString(a)});
+  paden = {a};
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->SchrijvenGegAlsClick();
+  ASSERT_TRUE(sessie().Weggeschreven);
+
+  // Save as b, answered No: nothing written, and the model keeps the name a, so that the
+  // next save cannot write over b after all.
+  model().KnoopCoordinaten[1][0] = 7.0;
+  paden = {b};
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->SchrijvenGegAlsClick();
+  EXPECT_EQ(kvtest::LeesBestand(b), inhoudB);
+  EXPECT_EQ(sessie().Databestand, a);
+  w->SchrijvenGegClick();
+  EXPECT_EQ(kvtest::LeesBestand(b), inhoudB);
+  EXPECT_NE(kvtest::LeesBestand(a).find("7.00000000000000E+0000"), std::string::npos);
+}
+
+TEST_F(MainFormTest, MislukteBewaringBlijftNietBewaard) {
+  const std::string a = map.bestand("a.kvi");
+  SchrijfPortaal(a);
+  auto w = Maak({QString::fromStdString(a)});
+  paden = {map.bestand("ontbrekende map/b.kvi")};
+  w->SchrijvenGegAlsClick();
+  EXPECT_TRUE(Bevat(shell, "The folder " + map.bestand("ontbrekende map") +
+                               " does not exist; the data is not saved, give the data file "
+                               "another name or folder."));
+  EXPECT_FALSE(sessie().Weggeschreven);
+  EXPECT_EQ(sessie().Databestand, a);
+  EXPECT_FALSE(fs::exists(map.bestand("ontbrekende map/b.kvi")));
+  EXPECT_EQ(RecenteInvoerBestanden().Lijst()[0], a);
+}
+
+TEST_F(MainFormTest, VolgordeVanDeRecenteBestanden) {
+  const std::string a = map.bestand("a.kvi"), b = map.bestand("b.kvi"), c = map.bestand("c.k3i");
+  SchrijfPortaal(a);
+  SchrijfPortaal(b);
+  SchrijfPortaal(c, "Kalvo3D");
+  auto w = Maak();
+  paden = {a, b, c};
+  w->InlezenGegClick();
+  shell.Antwoord(BoxAntwoord::Ja);  // "already something entered"
+  w->InlezenGegClick();
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->InlezenGegClick();
+  using L = std::vector<std::string>;
+  auto eerste = [] {
+    const auto& l = RecenteInvoerBestanden().Lijst();
+    return L(l.begin(), l.begin() + 4);
+  };
+  EXPECT_EQ(eerste(), (L{c, b, a, ""}));
+  EXPECT_EQ(w->Actie("MRUG1")->text().toStdString(), "&a " + c);
+  EXPECT_TRUE(w->Actie("MRUG3")->isVisible());
+  EXPECT_FALSE(w->Actie("MRUG4")->isVisible());
+  EXPECT_TRUE(w->Actie("Wissenlijst1")->isVisible());
+
+  // Opening from the list reads the file but leaves the order; saving it (over its own
+  // file, without a dialog) puts it first.
+  w->MRUGOpenChild(2);
+  EXPECT_EQ(sessie().Databestand, a);
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
+  EXPECT_TRUE(Bevat(shell, T(305) + a));
+  EXPECT_EQ(eerste(), (L{c, b, a, ""}));
+  w->SchrijvenGegClick();
+  EXPECT_EQ(eerste(), (L{a, c, b, ""}));
+
+  // A deleted file leaves both lists; the other entries keep their order.
+  w->MRUUpdate(b);
+  w->MRUUpdate(map.bestand("r.kvu"));
+  std::vector<std::string> weg;
+  w->verwijderBestand = [&](const std::string& p) {
+    weg.push_back(p);
+    return fs::remove(p);
+  };
+  paden = {b};
+  shell.Antwoord(BoxAntwoord::OK);
+  w->Verwijderenbestand1Click();
+  EXPECT_EQ(weg, (L{b}));
+  EXPECT_EQ(eerste(), (L{a, c, "", ""}));
+  EXPECT_EQ(RecenteTekstBestanden().Lijst()[0], map.bestand("r.kvu"));
+  EXPECT_EQ(RecenteTekstBestanden().Lijst()[1], "");
+
+  // Clearing the model list hides its items and its clear item.
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->Wissenlijst1Click();
+  EXPECT_FALSE(w->Actie("MRUG1")->isVisible());
+  EXPECT_FALSE(w->Actie("Wissenlijst1")->isVisible());
+  EXPECT_EQ(RecenteTekstBestanden().Lijst()[0], map.bestand("r.kvu"));
+
+  // The lists outlive the window.
+  w->MRUGUpdate(c);
+  w.reset();
+  RecenteBestanden terug(9);
+  terug.Lees(map.bestand("conf/GEGEVENS.INI"), "MRUG");
+  EXPECT_EQ(terug.Lijst()[0], c);
+  EXPECT_EQ(terug.Lijst()[1], "");
+}
+
+TEST_F(MainFormTest, MenusVolgenDeBerekeningsSoortEnDeModus) {
+  struct Geval {
+    const char* naam;
+    std::string bestand;
+    const char* modus;
+    bool statisch;
+    const char* panel2;
+    const char* panel4;
+  };
+  const Geval gevallen[] = {
+      {"statisch_2d", map.bestand("s.kvi"), "Kalvo2D", true, "Statical", "2-dimensional"},
+      {"eigenfrequenties_2d", map.bestand("e.kvi"), "Kalvo2D", false, "Eigen-frequencies",
+       "2-dimensional"},
+      {"statisch_3d", map.bestand("s.k3i"), "Kalvo3D", true, "Statical", "3-dimensional"},
+  };
+  for (const Geval& g : gevallen) SchrijfPortaal(g.bestand, g.modus, g.statisch);
+  auto w = Maak();
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    paden = {g.bestand};
+    shell.Antwoord(BoxAntwoord::Ja);
+    w->InlezenGegClick();
+    ASSERT_EQ(sessie().Databestand, g.bestand);
+    EXPECT_EQ(w->Panel2->text().toStdString(), g.panel2);
+    EXPECT_EQ(w->Panel4->text().toStdString(), g.panel4);
+    const bool drieD = std::string(g.modus) == "Kalvo3D";
+    const bool eigen = !g.statisch;
+    EXPECT_EQ(w->Actie("Eigenfrequenties1")->isVisible(), eigen);
+    EXPECT_EQ(w->Actie("Geconcentreerdemassas1")->isVisible(), eigen);
+    EXPECT_EQ(w->Actie("Grafisch1")->isVisible(), !eigen);
+    EXPECT_FALSE(w->Actie("Grafisch1")->isEnabled());  // nothing calculated yet
+    EXPECT_EQ(w->MenuStaat()["Knoopbelastingen1"].aan, !eigen);
+    EXPECT_EQ(w->Actie("Invloedslijnen1")->isVisible(), !drieD);
+    EXPECT_EQ(w->Actie("Gekoppeldeknopen1")->isVisible(), !drieD);
+    EXPECT_EQ(w->Actie("Wizardbalkrooster1")->isVisible(), drieD);
+    EXPECT_TRUE(w->Actie("Coordinaten")->isChecked());
+    EXPECT_EQ(w->windowTitle().toStdString().rfind(drieD ? "Kalvoran3D" : "Kalvoran2D", 0), 0u);
+  }
+}
+
+TEST_F(MainFormTest, TaalwisselingZetDeBijschriftenMeteen) {
+  auto w = Maak();
+  EXPECT_EQ(w->Actie("Bestanden")->text().toStdString(), "Files");
+  EXPECT_EQ(w->Actie("InlezenGeg")->statusTip().toStdString(), T(17));
+  // A caption changed behind the window's back is set again by the switch.
+  w->Actie("Bestanden")->setText("x");
+  w->Actie("Uitvoer1")->setStatusTip("x");
+
+  for (int taal : {1, 3, 2}) {
+    SCOPED_TRACE(taal);
+    instellingen().TaalKeuzeNr = taal;
+    w->TaalKeuze();
+    const int off = TaalOffsetVoor(taal);
+    EXPECT_EQ(instellingen().TaalOffset, off);
+    for (const MenuRegel& r : HoofdmenuRegels()) {
+      if (!r.naam || !*r.naam || (r.vlaggen & menuvlag::Scheiding) || r.caption == 0 ||
+          (r.vlaggen & menuvlag::AlleenBijStart) || std::string(r.naam) == "RTFformaatnumeriekeweergave1")
+        continue;
+      SCOPED_TRACE(r.naam);
+      EXPECT_EQ(w->Actie(r.naam)->text().toStdString(), TResourceLocalizer::Tekst(off, r.caption));
+      if (r.hint) {
+        EXPECT_EQ(w->Actie(r.naam)->statusTip().toStdString(), TResourceLocalizer::Tekst(off, r.hint));
+      }
+    }
+    EXPECT_EQ(w->Panel2->text().toStdString(), TResourceLocalizer::Tekst(off, 6));
+    EXPECT_EQ(w->windowTitle().toStdString(), TResourceLocalizer::Tekst(off, 307) + "10.60  ");
+  }
+}
+
+TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
+  auto w = Maak();
+  const std::string kopie = map.bestand("SafetyStore.kvi");
+  Model& m = model();
+  m.AantalKnopen = 2;
+  m.KnoopCoordinaten = {{0, 0}, {4, 0}};
+
+  // Two nodes without a bar: nothing is counted.
+  for (int i = 0; i < 30; ++i) w->Timer4Timer();
+  EXPECT_EQ(w->Gauge1->value(), 0);
+  EXPECT_FALSE(fs::exists(kopie));
+
+  // With one bar: full after 25 ticks (150 s), written at the 26th.
+  m.AantalStaven = 1;
+  m.StaafKnopen = {{1, 2}};
+  for (int i = 0; i < 25; ++i) w->Timer4Timer();
+  EXPECT_EQ(w->Gauge1->value(), 100);
+  EXPECT_FALSE(fs::exists(kopie));
+  w->Timer4Timer();
+  EXPECT_TRUE(fs::exists(kopie));
+  EXPECT_EQ(w->Gauge1->value(), 0);
+  EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_TRUE(shell.Notities().empty());
+
+  // A new problem starts the count again.
+  for (int i = 0; i < 5; ++i) w->Timer4Timer();
+  EXPECT_EQ(w->Gauge1->value(), 20);
+  w->NieuwProbleem(false);
+  EXPECT_EQ(w->Gauge1->value(), 0);
+  EXPECT_EQ(sessie().VeiligheidsOpslagTeller, 0u);
+}
+
+TEST_F(MainFormTest, VeiligheidsKopieNaEenFoutWordtBijDeStartGelezen) {
+  const std::string kopie = map.bestand("SafetyStore.kvi");
+  SchrijfPortaal(kopie);
+  SchrijfWaarde("SafetyStore", "SafetyStoreHappened", true);
+  SchrijfWaarde("SafetyStore", "2_3_Dimensional", std::string("Kalvo2D"));
+  SchrijfWaarde("SafetyStore", "Filename", kopie);
+  // Also a model on the command line: the safety copy is read last and stays in memory.
+  const std::string ander = map.bestand("ander.k3i");
+  SchrijfPortaal(ander, "Kalvo3D");
+
+  auto w = Maak({QString::fromStdString(ander)});
+  EXPECT_TRUE(w->SafetyCopyHerladen);
+  EXPECT_FALSE(w->AboutBoxCreate);
+  EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
+  EXPECT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(sessie().Databestand, kopie);
+  EXPECT_TRUE(Bevat(shell, T(5171) + " (" + kopie + ")"));
+  EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
+  EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
+}
+
+TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
+  auto w = Maak();
+  struct Geval {
+    const char* naam;
+    bool statisch;
+    const char* panel2;
+  };
+  for (const Geval& g : {Geval{"statisch", true, "Statical"}, Geval{"eigenfrequenties", false, "Eigen-frequencies"}}) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    model().StatischeBerekening = g.statisch;
+    w->KeuzeTypeVoorbeeld();
+    EXPECT_GT(model().AantalStaven, 1);
+    EXPECT_EQ(model().StatischeBerekening, g.statisch);
+    EXPECT_TRUE(sessie().Voorbeeld);
+    EXPECT_FALSE(sessie().Weggeschreven);
+    EXPECT_EQ(sessie().Databestand, "Example.KVI");
+    EXPECT_EQ(w->windowTitle().toStdString(),
+              "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  Example.KVI");
+    EXPECT_TRUE(Bevat(shell, T(299)));
+    EXPECT_EQ(w->Panel2->text().toStdString(), g.panel2);
+    EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);
+    EXPECT_TRUE(w->Actie("SchrijvenGeg")->isEnabled());
+  }
+  // A new problem ends the example.
+  w->NieuwProbleem(false);
+  EXPECT_FALSE(sessie().Voorbeeld);
+}
+
+TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
+  auto w = Maak();
+  w->show();
+  sessie().Weggeschreven = true;
+  // Another window in the workspace, maximised: it goes, and the dialog is not a child.
+  w->werkblad()->addSubWindow(new QLabel("report"))->showMaximized();
+  w->Typeberekening1Click();
+  QCoreApplication::processEvents();
+  BerekeningsTypeVenster* d = BerekeningsTypeVenster::Form86;
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isWindow());
+  EXPECT_EQ(d->parentWidget(), w.get());
+  EXPECT_TRUE(d->isModal());
+  EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
+  EXPECT_FALSE(sessie().Weggeschreven);  // the next calculation asks for the file again
+  QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+}
+
+TEST_F(MainFormTest, EenhedenInDeStatusregel) {
+  auto w = Maak();
+  struct Geval {
+    unsigned char systeem, paar;
+    const char* paneel;
+    int caption;
+    double g;
+  };
+  const Geval gevallen[] = {{1, 2, "[kN] , [mm]", 320, 9.80665}, {1, 3, "[N] , [m]", 321, 9.80665},
+                            {0, 2, "[lb] , [ft]", 324, 1.0}, {0, 1, "[lb] , [in]", 323, 1.0}};
+  for (const Geval& g : gevallen) {
+    model().Eenheden = {g.systeem, g.paar};
+    w->AanpassenUnits();
+    EXPECT_EQ(w->Panel5->text().toStdString(), g.paneel);
+    EXPECT_EQ(w->Actie("UnitskNandmeters1")->text().toStdString(), T(g.caption));
+    EXPECT_EQ(model().ZwaartekrachtVersnelling, g.g);
+  }
+}
+
+TEST_F(MainFormTest, BestandenDieGeenModelZijnLatenAllesStaan) {
+  // A model in memory, read from a.kvi; then four files that are no whole model.
+  const std::string a = map.bestand("a.kvi");
+  SchrijfPortaal(a);
+  const std::string goed = kvtest::LeesBestand(a);
+  auto w = Maak({QString::fromStdString(a)});
+  const QString caption = w->windowTitle();
+  const std::vector<std::string> lijst = RecenteInvoerBestanden().Lijst();
+  ASSERT_EQ(lijst[0], a);
+  struct Geval {
+    const char* naam;
+    std::string bestand, inhoud;
+  };
+  const Geval gevallen[] = {
+      {"zonder identiteitsregel", map.bestand("tekst.kvi"), goed.substr(goed.find("\r\n") + 2)},
+      {"leeg", map.bestand("leeg.kvi"), ""},
+      {"plaatje", map.bestand("foto.k3i"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)},
+      {"midden in een sectie afgebroken", map.bestand("half.kvi"),
+       goed.substr(0, goed.find("&NodalCoordinates") + 40)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    kvtest::SchrijfBestand(g.bestand, g.inhoud);
+    shell.Wis();
+    paden = {g.bestand};
+    shell.Antwoord(BoxAntwoord::Ja);  // the model in memory may be replaced
+    w->InlezenGegClick();
+    std::vector<std::string> fouten;
+    for (const auto& b : shell.Berichten())
+      if (b.soort == BoxSoort::Fout) fouten.push_back(b.tekst);
+    ASSERT_EQ(fouten.size(), 1u);
+    EXPECT_EQ(fouten[0].rfind("The file " + g.bestand + " was not read as a model:\nline ", 0), 0u) << fouten[0];
+    EXPECT_EQ(model().AantalKnopen, 2);
+    EXPECT_EQ(model().AantalStaven, 1);
+    EXPECT_EQ(sessie().Databestand, a);
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(RecenteInvoerBestanden().Lijst(), lijst);
+  }
+}
+
+TEST_F(MainFormTest, UitvoerNaastHetModelOfInDeGebruikersMap) {
+  // A folder of the program's own data (shipped examples) and the user's folder.
+  fs::create_directories(map.bestand("data/examples"));
+  fs::create_directories(map.bestand("werk"));
+  const std::string voorbeeld = map.bestand("data/examples/Mast.kvi");
+  const std::string eigen = map.bestand("werk/Ligger.kvi");
+  SchrijfPortaal(voorbeeld);
+  {
+    // A cantilever that can be calculated.
+    kvtest::ModelBouwer2D b(1);
+    b.m.StatischeBerekening = true;
+    b.Knoop(0, 0);
+    b.Knoop(4, 0);
+    b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+    b.Inklemming(1);
+    b.KnoopLast(1, 2, 0, -10, 0);
+    b.m.AantalKnoopBelastingen[0] = 1;
+    Instellingen in;
+    OpnameShell s;
+    ASSERT_TRUE(SchrijfInvoer2D(b.m, eigen, true, in, s));
+  }
+  auto kiezer = std::make_unique<ScriptKiezer>(paden);
+  ScriptKiezer* k = kiezer.get();
+  auto w = Maak();
+  w->ZetBestandKiezer(std::move(kiezer));
+  const UitvoerMappen oud = uitvoerMappen();
+  uitvoerMappen() = UitvoerMappen{map.bestand("ik/Kalvoran"), {map.bestand("data")}};
+
+  // A shipped example is read-only: the calculation asks for a name in the user's folder.
+  paden = {voorbeeld};
+  w->InlezenGegClick();
+  ASSERT_EQ(sessie().Databestand, voorbeeld);
+  EXPECT_FALSE(sessie().Weggeschreven);
+  paden = {""};  // cancelled
+  EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::NietOpgeslagen);
+  ASSERT_EQ(k->voorstellen.size(), 1u);
+  EXPECT_EQ(k->voorstellen[0], map.bestand("ik/Kalvoran") + "/Mast.kvi");
+  EXPECT_EQ(kvtest::LeesBestand(voorbeeld).size(), fs::file_size(voorbeeld));
+  EXPECT_FALSE(fs::exists(map.bestand("data/examples/Mast.kvu")));
+
+  // A model just read from a folder of the user's: F8 calculates it without a dialog, and
+  // the report stands beside it.
+  shell.Antwoord(BoxAntwoord::Ja);
+  paden = {eigen};
+  w->InlezenGegClick();
+  ASSERT_EQ(sessie().Databestand, eigen);
+  EXPECT_TRUE(sessie().Weggeschreven);
+  std::vector<std::string> getoond;
+  w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
+  ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
+  EXPECT_EQ(k->voorstellen.size(), 1u);  // no second dialog
+  EXPECT_TRUE(paden.empty());
+  ASSERT_NE(StartBerekeningVenster::StartBerekening, nullptr);
+  QTest::mouseClick(StartBerekeningVenster::StartBerekening->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fs::exists(map.bestand("werk/Ligger.kvu")));
+  EXPECT_EQ(sessie().UitvoerFile, map.bestand("werk/Ligger.kvu"));
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+
+  uitvoerMappen() = oud;
+}
+
+TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
+  auto w = Maak();
+  w->show();
+  auto* editor = new RapportEditor(shell);
+  w->werkblad()->addSubWindow(editor)->show();
+  QApplication::setActiveWindow(w.get());
+  editor->RichEdit1->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), editor->RichEdit1);
+  // The editor's Bold and the main window's calculation-type item share Ctrl+B: while the
+  // editor has the focus the editor's key is the one that acts.
+  EXPECT_EQ(editor->Vet1->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+  EXPECT_EQ(editor->Vet1->shortcut(), w->Actie("Typeberekening1")->shortcut());
+  EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WidgetShortcut);
+  EXPECT_EQ(w->Actie("InlezenGeg")->shortcutContext(), Qt::WindowShortcut);  // no clash
+  QTest::keyClick(editor->RichEdit1, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_TRUE(editor->Vet1->isChecked() || editor->RichEdit1->fontWeight() > QFont::Normal);
+
+  // The focus back in the main window: Ctrl+B is the calculation-type item's again.
+  w->Panel2->setFocusPolicy(Qt::StrongFocus);
+  w->Panel2->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WindowShortcut);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
+TEST_F(MainFormTest, NumeriekeUitvoerInBeideProgrammas) {
+  // The numeric-output window reports plane and space frames alike.
+  auto w = Maak();
+  for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
+    SCOPED_TRACE(modus);
+    model().ProgrammaModus = modus;
+    for (const char* naam : {"Numeriek1", "ToolButton11"}) {
+      w->ZetMenuItem(naam, true);  // as after a static calculation
+      EXPECT_TRUE(w->Actie(naam)->isEnabled()) << naam;
+    }
+  }
+  model().ProgrammaModus = "Kalvo2D";
+}
+
+TEST_F(MainFormTest, ZonderStandaardMapDeGebruikersMapNietDeStartMap) {
+  // A first start: no default folder stored. Output must not land in the folder the
+  // program was started from, but in the user's documents.
+  Instellingen leeg;
+  leeg.DefaultDirectory = "";
+  SchrijfDefaultDirectory(leeg);
+  const QByteArray thuis = qgetenv("HOME");
+  const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QByteArray::fromStdString(map.bestand("heim")));
+  qunsetenv("XDG_CONFIG_HOME");
+  const UitvoerMappen oud = uitvoerMappen();
+  {
+    auto w = Maak();
+    const std::string eigen = map.bestand("heim") + "/Documents/Kalvoran/";
+    EXPECT_EQ(instellingen().DefaultDirectory, eigen);
+    EXPECT_TRUE(fs::is_directory(eigen));
+    EXPECT_NE(fs::path(instellingen().DefaultDirectory), fs::current_path() / "");
+  }
+  qputenv("HOME", thuis);
+  if (!xdg.isEmpty()) qputenv("XDG_CONFIG_HOME", xdg);
+  uitvoerMappen() = oud;
+}
+
+}  // namespace

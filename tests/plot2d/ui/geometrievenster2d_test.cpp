@@ -1,0 +1,237 @@
+// The 2D geometry window and its dialogs: what it draws where, the rubber-band zoom and the
+// way back, the zoom limit, marking, and the lattice and snap dialogs that refuse what
+// cannot be used.
+#include "plot2d/ui/geometrievenster2d.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/stringgrid.h"
+#include "plot2d/ui/rastervenster.h"
+#include "plot2d/ui/snapvenster.h"
+#include "plot2d/ui/markeervenster2d.h"
+#include "plot2d/ui/plotoptiesvenster2d.h"
+#include "support/modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+class GeometrieVenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    instellingen().GeluidBoodschap = false;
+    instellingen().Beeldvullend = false;
+    instellingen().UitvoerEmachtFormaat = false;
+    sessie() = Sessie{};
+    kvtest::ModelBouwer2D b;
+    b.m.StatischeBerekening = true;
+    const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, 4), k3 = b.Knoop(6, 4), k4 = b.Knoop(6, 0);
+    b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
+    b.Staaf(k2, k3, 2e8, 0.01, 1e-4);
+    b.Staaf(k3, k4, 2e8, 0.01, 1e-4);
+    b.Inklemming(k1);
+    b.Scharnier(k4);
+    model() = b.m;
+    v = GeometrieVenster2D::Open(nullptr, shell);
+    v->resize(900, 700);
+    Wacht();
+  }
+  void TearDown() override {
+    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    model() = Model{};
+    SetSettingsFile("");
+  }
+  // Until the window has painted what it was asked to.
+  void Wacht() {
+    bool klaar = false;
+    auto c = QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { klaar = true; });
+    v->FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 3000));
+    QObject::disconnect(c);
+  }
+  QWidget* Beeld() { return v->findChild<QWidget*>("Image1"); }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  GeometrieVenster2D* v = nullptr;
+};
+
+TEST_F(GeometrieVenster, KnopenWordenGetekendWaarDePlotZeLegt) {
+  const PlotToestand2D& p = v->Plot();
+  const auto& pos = v->LaatsteTekening().knoopPosities;
+  ASSERT_EQ(pos.size(), 5u);
+  // Node 3 at (6, 4): the model area's corner plus the mapped point, and the pointer on it
+  // reads those coordinates back.
+  const Punt q = WereldNaarScherm(p, 6, 4);
+  EXPECT_EQ(pos[3], (Punt{p.TekenGebiedLinks + q.x, p.TekenGebiedBoven + q.y}));
+  const auto w = SchermNaarWereld(p, pos[3].x, pos[3].y);
+  ASSERT_TRUE(w);
+  EXPECT_NEAR((*w)[0], 6, 0.02);
+  EXPECT_NEAR((*w)[1], 4, 0.02);
+  QTest::mouseMove(Beeld(), QPoint(pos[3].x, pos[3].y));
+  EXPECT_EQ(v->windowTitle().toStdString(), T(2153) + "(   6.000,   4.000)");
+}
+
+TEST_F(GeometrieVenster, RubberbandZoomtInEnRechtsKlikTerug) {
+  const PlotToestand2D voor = v->Plot();
+  const QPoint a(300, 250), b(500, 400);
+  const auto hoek = SchermNaarWereld(voor, a.x(), a.y());
+  QTest::mousePress(Beeld(), Qt::LeftButton, {}, a);
+  QTest::mouseMove(Beeld(), QPoint(400, 300));
+  QTest::mouseMove(Beeld(), b);
+  QTest::mouseRelease(Beeld(), Qt::LeftButton, {}, b);
+  Wacht();
+  EXPECT_TRUE(v->Zoemen());
+  EXPECT_NEAR(v->Plot().WereldMinX, (*hoek)[0], 1e-9);
+  EXPECT_NEAR(v->Plot().WereldMinY, (*hoek)[1], 1e-9);
+  // Another paint keeps the zoomed view.
+  const double minX = v->Plot().WereldMinX;
+  Wacht();
+  EXPECT_DOUBLE_EQ(v->Plot().WereldMinX, minX);
+  // The right button returns to the whole model.
+  QTest::mouseClick(Beeld(), Qt::RightButton, {}, QPoint(200, 200));
+  Wacht();
+  EXPECT_FALSE(v->Zoemen());
+  EXPECT_DOUBLE_EQ(v->Plot().WereldMinX, voor.WereldMinX);
+  EXPECT_DOUBLE_EQ(v->Plot().WereldMaxY, voor.WereldMaxY);
+}
+
+TEST_F(GeometrieVenster, InzoomenTotDeGrensEnWeerUit) {
+  auto* in = v->findChild<QToolButton*>("SpeedButton1");
+  auto* uit = v->findChild<QToolButton*>("SpeedButton2");
+  EXPECT_FALSE(uit->isEnabled());
+  for (int i = 0; i < 14; ++i) in->click();
+  EXPECT_NEAR(v->ZoomFactor(), 18.189894, 1e-5);
+  ASSERT_EQ(shell.Teksten(), (std::vector<std::string>{T(4947)}));
+  EXPECT_TRUE(uit->isEnabled());
+  // The image grows with the factor; the window renders only what it shows.
+  EXPECT_GT(v->BeeldGrootte().width(), 10 * Beeld()->width());
+  for (int i = 0; i < 14; ++i) uit->click();
+  EXPECT_DOUBLE_EQ(v->ZoomFactor(), 1);
+  EXPECT_FALSE(uit->isEnabled());
+}
+
+TEST_F(GeometrieVenster, MarkerenKiestBinnenHetAantal) {
+  v->SpeedButton24Click();
+  MarkeerVenster2D* m = MarkeerVenster2D::Markeren2D;
+  ASSERT_NE(m, nullptr);
+  auto* keuze = m->findChild<QComboBox*>("ComboBox1");
+  ASSERT_EQ(keuze->count(), 3);
+  EXPECT_EQ(keuze->itemText(1).toStdString(), "  2");
+  const struct {
+    const char* tekst;
+    int nummer;
+  } gevallen[] = {{"2", 2}, {"0", 1}, {"-4", 1}, {"99", 3}, {"", 1}, {"twee", 0}};
+  for (const auto& g : gevallen) {
+    keuze->setEditText(g.tekst);
+    EXPECT_EQ(m->GekozenNummer(), g.nummer) << g.tekst;
+  }
+  m->close();
+}
+
+TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
+  auto* knoop = v->findChild<QToolButton*>("SpeedButton8");
+  knoop->click();
+  ASSERT_TRUE(v->KnoopInvoer());
+  v->SpeedButton6Click();
+  RasterVenster* d = RasterVenster::Form56;
+  ASSERT_NE(d, nullptr);
+  auto* grid = d->findChild<StringGrid*>("StringGrid1");
+  const Model voor = model();
+  grid->ZetCel(1, 5, "-1");
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0], T(2397) + T(656));
+  EXPECT_EQ(model().StepXRaster, voor.StepXRaster);
+  EXPECT_FALSE(sessie().RasterCoordinatenBepaald);
+  ASSERT_EQ(RasterVenster::Form56, d);  // still open
+  // A comma is the decimal point; the untouched cells keep their stored values.
+  grid->ZetCel(1, 5, "0,5");
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(model().StepXRaster, 0.5);
+  EXPECT_EQ(model().MaxXCoordRaster, voor.MaxXCoordRaster);
+  EXPECT_EQ(model().SnapGrootte, voor.SnapGrootte);
+  EXPECT_TRUE(sessie().RasterCoordinatenBepaald);
+}
+
+TEST_F(GeometrieVenster, SnapgrootteNulGeweigerd) {
+  v->SpeedButton6Click();  // not in node input: the snap size alone
+  SnapVenster* d = SnapVenster::Form58;
+  ASSERT_NE(d, nullptr);
+  const double snap = model().SnapGrootte;
+  d->findChild<QLineEdit*>("MaskEdit1")->setText("0");
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(model().SnapGrootte, snap);
+  d->findChild<QLineEdit*>("MaskEdit1")->setText("0.25");
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(model().SnapGrootte, 0.25);
+}
+
+TEST_F(GeometrieVenster, RasterEnSnapUitDeKnopenBijHetOpenen) {
+  // X: a minimum of 0 becomes −0.1 × |6| (the maximum before its own scaling), the maximum
+  // 6 × 1.15; Y likewise with 4. Steps a twentieth of the ranges, the snap size their sum / 15.
+  EXPECT_NEAR(model().MinXCoordRaster, -0.6, 1e-12);
+  EXPECT_NEAR(model().MaxXCoordRaster, 6.9, 1e-12);
+  EXPECT_NEAR(model().MinYCoordRaster, -0.4, 1e-12);
+  EXPECT_NEAR(model().MaxYCoordRaster, 4.6, 1e-12);
+  EXPECT_NEAR(model().StepXRaster, 7.5 / 20, 1e-12);
+  EXPECT_NEAR(model().SnapGrootte, (7.5 / 20 + 5.0 / 20) / 15, 1e-12);
+}
+
+TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
+  model().StaafKnopen[1] = {2, 2};
+  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(416) + "  2" + T(2610) + " (2)"}));
+  EXPECT_EQ(GeometrieVenster2D::Form43, v);
+  model().StaafKnopen[1] = {2, 3};
+  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(GeometrieVenster2D::Form43, nullptr);
+}
+
+TEST_F(GeometrieVenster, PrintenZonderPrinterMeldtHet) {
+  v->printerAanwezig = [] { return false; };
+  v->SpeedButton3Click();
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(5238)}));
+}
+
+TEST_F(GeometrieVenster, OptiesToepassenToontHetHeleModelMetDeKeuzes) {
+  // Zoomed to a rubber band first.
+  QTest::mousePress(Beeld(), Qt::LeftButton, {}, QPoint(300, 250));
+  QTest::mouseMove(Beeld(), QPoint(500, 400));
+  QTest::mouseRelease(Beeld(), Qt::LeftButton, {}, QPoint(500, 400));
+  Wacht();
+  ASSERT_TRUE(v->Zoemen());
+  v->SpeedButton4Click();
+  PlotOptiesVenster2D* d = PlotOptiesVenster2D::Form45;
+  ASSERT_NE(d, nullptr);
+  // One choice of each pair is on.
+  EXPECT_NE(d->findChild<QRadioButton*>("RadioButton3")->isChecked(),
+            d->findChild<QRadioButton*>("RadioButton4")->isChecked());
+  EXPECT_TRUE(d->findChild<QRadioButton*>("RadioButton1")->isChecked());
+  d->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  Wacht();
+  EXPECT_FALSE(instellingen().KnopenPlotten);
+  EXPECT_FALSE(v->Zoemen());
+  d->close();
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The 3D plot window: the automatic camera shown in its fields and kept, zoom and its
+// limit, pan, the view reset and a plane view, the rotation of the eye, the case tabs, the
+// new node and Cancel, the bar-property hook; and from the main window the geometry command
+// in the 3D mode and the preview picture "<model>3.svg" on saving.
+#include "plot3d/ui/geometrievenster3d.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+std::string T(int n) {
+  return TResourceLocalizer::Tekst(20000, n);
+}
+
+class Plot3D : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    instellingen().GeluidBoodschap = false;
+    sessie() = Sessie{};
+    model() = Portaal();
+  }
+  void TearDown() override {
+    if (GeometrieVenster3D::PlotGeometrie3D) GeometrieVenster3D::PlotGeometrie3D->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GeometrieVenster3D::OpenStaafEigenschappen = nullptr;
+    SetSettingsFile("");
+    model() = Model{};
+    sessie() = Sessie{};
+  }
+  static Model Portaal() {
+    kvtest3d::ModelBouwer3D b(2);
+    b.m.StatischeBerekening3D = true;
+    const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 4), k3 = b.Knoop(6, 0, 4), k4 = b.Knoop(6, 0, 0);
+    b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.Staaf(k3, k4, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.Inklemming(k1);
+    b.Inklemming(k4);
+    return b.m;
+  }
+  GeometrieVenster3D* Open() {
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    v->resize(1000, 700);
+    Wacht(v);
+    return v;
+  }
+  // Waits for the next paint.
+  static void Wacht(GeometrieVenster3D* v) {
+    bool klaar = false;
+    auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });
+    v->FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 3000));
+    QObject::disconnect(c);
+    QApplication::processEvents();
+  }
+  static QLineEdit* Veld(QWidget* v, int n) { return v->findChild<QLineEdit*>(QString("Edit%1").arg(n)); }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+};
+
+TEST_F(Plot3D, AutomaticCameraIsShownAndThenKept) {
+  GeometrieVenster3D* v = Open();
+  const Camera3D& c = v->Camera();
+  // The whole-screen view: the view point in the box centre, the eye 50 × the diagonal.
+  EXPECT_EQ(c.Kijkpunt, (Vector3{3, 0, 2}));
+  const double diag = std::sqrt(36.0 + 16.0);
+  EXPECT_EQ(c.Oogpunt.x, std::nearbyint(50 * diag));
+  EXPECT_EQ(Veld(v, 1)->text(), "3.000");
+  EXPECT_EQ(Veld(v, 4)->text().toDouble(), c.Oogpunt.x);
+  EXPECT_EQ(Veld(v, 9)->text(), "1.000");
+  for (bool vast : c.Wijziging)
+    EXPECT_TRUE(vast);
+  // A new node far away leaves the view as it was.
+  model().KnoopCoordinaten.push_back({60, 0, 0});
+  model().Opleggingen.push_back(std::vector<double>(6, VrijeWaarde));
+  ++model().AantalKnopen;
+  const Vector3 oog = c.Oogpunt;
+  Wacht(v);
+  EXPECT_EQ(c.Oogpunt, oog);
+  // The view reset computes it again.
+  v->BitBtn3Click();
+  Wacht(v);
+  EXPECT_GT(c.Oogpunt.x, oog.x);
+}
+
+TEST_F(Plot3D, TypedCameraValueIsFixed) {
+  GeometrieVenster3D* v = Open();
+  v->Camera().WisWijzigingen();
+  Veld(v, 2)->setText("7");
+  v->CameraVeldenToepassen();
+  Wacht(v);
+  EXPECT_EQ(v->Camera().Kijkpunt.y, 7);
+  EXPECT_TRUE(v->Camera().Wijziging[1]);
+  // A rotation component is limited to −1..1 when the field is left.
+  QLineEdit* r = Veld(v, 7);
+  r->setFocus();
+  r->setText("2");
+  QMetaObject::invokeMethod(r, "editingFinished");
+  EXPECT_EQ(r->text(), "1.000");
+  EXPECT_EQ(v->Camera().Draaiingsvector.x, 1);
+}
+
+TEST_F(Plot3D, ZoomStepsAndItsLimit) {
+  GeometrieVenster3D* v = Open();
+  auto* uit = v->findChild<QToolButton*>("SpeedButton9");
+  EXPECT_FALSE(uit->isEnabled());
+  v->SpeedButton8Click();
+  EXPECT_DOUBLE_EQ(v->ZoomFactor(), 1.25);
+  EXPECT_TRUE(uit->isEnabled());
+  EXPECT_EQ(v->BeeldGrootte().width(), std::lround(1.25 * v->findChild<QWidget*>("Image1")->width()));
+  for (int i = 0; i < 12; ++i)
+    v->SpeedButton8Click();
+  EXPECT_NEAR(v->ZoomFactor(), std::pow(1.25, 13), 1e-9);  // about 18.19
+  EXPECT_TRUE(shell.Berichten().empty());
+  v->SpeedButton8Click();
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0], T(4947));
+  EXPECT_NEAR(v->ZoomFactor(), std::pow(1.25, 13), 1e-9);
+  for (int i = 0; i < 20; ++i)
+    v->SpeedButton9Click();
+  EXPECT_EQ(v->ZoomFactor(), 1);
+  EXPECT_FALSE(uit->isEnabled());
+}
+
+TEST_F(Plot3D, PanStepsGrowInOneDirection) {
+  GeometrieVenster3D* v = Open();
+  const double stap = v->Camera().VerschuivingStapX;
+  EXPECT_NEAR(stap, 0.2 * std::sqrt(52.0), 1e-12);
+  const Punt voor = v->LaatsteTekening().knoopPosities[1];
+  v->Pan(2);
+  v->Pan(2);
+  EXPECT_NEAR(v->Camera().VerschuivingX, -3 * stap, 1e-12);  // 1 step, then 2
+  v->Pan(3);                                                 // another direction starts at 1
+  EXPECT_NEAR(v->Camera().VerschuivingX, -2 * stap, 1e-12);
+  Wacht(v);
+  EXPECT_LT(v->LaatsteTekening().knoopPosities[1].x, voor.x);
+  v->BitBtn3Click();
+  EXPECT_EQ(v->Camera().VerschuivingX, 0);
+}
+
+TEST_F(Plot3D, PlaneViewLooksAlongAnAxis) {
+  GeometrieVenster3D* v = Open();
+  v->BitBtn5Click();  // X-Z
+  Wacht(v);
+  EXPECT_EQ(Veld(v, 4)->text(), "0.00001");
+  EXPECT_EQ(Veld(v, 9)->text(), "1.000");
+  // The portal lies in the X-Z plane: seen along Y its columns are vertical.
+  const auto& p = v->LaatsteTekening().knoopPosities;
+  EXPECT_NEAR(p[1].x, p[2].x, 1);
+  EXPECT_NEAR(p[3].x, p[4].x, 1);
+  EXPECT_NEAR(p[2].y, p[3].y, 1);
+  EXPECT_LT(p[2].y, p[1].y);
+}
+
+TEST_F(Plot3D, RotationContinuesFromWhereTheEyeStands) {
+  GeometrieVenster3D* v = Open();
+  Veld(v, 4)->setText("-10");
+  Veld(v, 5)->setText("0");
+  v->CameraVeldenToepassen();
+  v->Draai(2, true);  // about Z: a = eye X, b = eye Y
+  EXPECT_EQ(v->DraaiAs(), 2);
+  v->DraaiStap();
+  // π + π/30: the eye moves on from the negative X side, it does not jump to the other side.
+  EXPECT_NEAR(v->Camera().Oogpunt.x, -10 * std::cos(std::numbers::pi / 30), 1e-3);
+  EXPECT_NEAR(v->Camera().Oogpunt.y, -10 * std::sin(std::numbers::pi / 30), 1e-3);
+  v->Draai(2, false);
+  EXPECT_EQ(v->DraaiAs(), -1);
+}
+
+TEST_F(Plot3D, CaseTabsOfTheLoadPlots) {
+  sessie().PlotType = 1;
+  GeometrieVenster3D* v = Open();
+  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1).toStdString(), T(1399) + "2");
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(sessie().HuidigBasisBelastingGeval, 1);
+  EXPECT_EQ(v->Opties().geval, 1);
+  EXPECT_EQ(v->Opties().richting, 2);  // the Z direction at the start
+  EXPECT_EQ(v->findChild<QComboBox*>("ComboBox3")->currentIndex(), 1);
+}
+
+TEST_F(Plot3D, NewNodeAndCancel) {
+  GeometrieVenster3D* v = Open();
+  auto* knop = v->findChild<QPushButton*>("Button1");
+  EXPECT_EQ(knop->text().toStdString(), T(3150) + "5");
+  // The place of node 3: refused with its number.
+  v->findChild<QLineEdit*>("Edit11")->setText("6");
+  v->findChild<QLineEdit*>("Edit13")->setText("0");
+  v->findChild<QLineEdit*>("Edit14")->setText("4");
+  v->Button1Click();
+  ASSERT_EQ(shell.Teksten().size(), 1u) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(shell.Teksten()[0], T(3483) + "3");
+  EXPECT_EQ(model().AantalKnopen, 4);
+  // A free place: node 5, free in all six directions.
+  v->findChild<QLineEdit*>("Edit14")->setText("8");
+  v->Button1Click();
+  ASSERT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(model().KnoopCoordinaten[4], (std::vector<double>{6, 0, 8}));
+  EXPECT_EQ(model().Opleggingen[5], std::vector<double>(6, VrijeWaarde));
+  EXPECT_EQ(knop->text().toStdString(), T(3150) + "6");
+  // An unreadable coordinate adds nothing.
+  v->findChild<QLineEdit*>("Edit11")->setText("x");
+  v->Button1Click();
+  EXPECT_EQ(model().AantalKnopen, 5);
+  // Cancel, answered No, keeps everything; Yes puts back the whole model of the opening.
+  model().Scharniercodes3D[0] = {'7', 'V'};
+  shell.Antwoord(BoxAntwoord::Nee);
+  v->BitBtn8Click();
+  EXPECT_EQ(model().AantalKnopen, 5);
+  shell.Antwoord(BoxAntwoord::Ja);
+  v->BitBtn8Click();
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().KnoopCoordinaten.size(), 4u);
+  EXPECT_EQ(model().Opleggingen.size(), 5u);
+  EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, 'V');
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(GeometrieVenster3D::PlotGeometrie3D, nullptr);
+}
+
+TEST_F(Plot3D, DoubleClickOnABarOpensItsProperties) {
+  int geopend = 0;
+  GeometrieVenster3D::OpenStaafEigenschappen = [&](int staaf) { geopend = staaf; };
+  GeometrieVenster3D* v = Open();
+  const auto& s = v->LaatsteTekening().staafPosities[1];
+  const QPoint midden((s[0].x + s[1].x) / 2, (s[0].y + s[1].y) / 2);
+  QTest::mouseDClick(v->findChild<QWidget*>("Image1"), Qt::LeftButton, {}, midden);
+  EXPECT_EQ(geopend, 2);
+  EXPECT_EQ(v->Opties().gemarkeerdeStaaf, 1);
+}
+
+TEST_F(Plot3D, ClosingStoresTheViewForTheNextWindow) {
+  GeometrieVenster3D* v = Open();
+  v->Pan(0);
+  const Camera3D c = v->Camera();
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sessie().Orientatie3DBewaard);
+  EXPECT_EQ(model().PlotLayout3D.OogPunt[0], c.Oogpunt.x);
+  GeometrieVenster3D* w = Open();
+  EXPECT_EQ(w->Camera().Oogpunt, c.Oogpunt);
+  EXPECT_EQ(w->Camera().VerschuivingY, c.VerschuivingY);
+}
+
+class HoofdvensterPlot3D : public Plot3D {
+ protected:
+  void SetUp() override {
+    Plot3D::SetUp();
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    f->show();
+    instellingen().GeluidBoodschap = false;
+    model() = Portaal();
+  }
+  void TearDown() override {
+    f.reset();
+    Plot3D::TearDown();
+  }
+  std::unique_ptr<HoofdVenster> f;
+};
+
+TEST_F(HoofdvensterPlot3D, GeometryCommandOpensThe3DWindow) {
+  f->ZetMenuItem("plotGeometrie1", true);
+  f->Actie("plotGeometrie1")->trigger();
+  QApplication::processEvents();
+  ASSERT_NE(GeometrieVenster3D::PlotGeometrie3D, nullptr);
+  GeometrieVenster3D* v = GeometrieVenster3D::PlotGeometrie3D;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().staafGetekend.size() == 3; }, 3000));
+}
+
+TEST_F(HoofdvensterPlot3D, SavingWritesThePreviewPicture) {
+  const std::string pad = map.bestand("hal.v3.kv3");
+  sessie().Databestand = pad;
+  sessie().Weggeschreven = true;
+  f->ZetMenuItem("SchrijvenGeg", true);
+  f->Actie("SchrijvenGeg")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(std::filesystem::exists(pad)) << ::testing::PrintToString(shell.Teksten());
+  const std::string svg = kvtest::LeesBestand(map.bestand("hal.v33.svg"));
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find(T(3381)), std::string::npos);
+}
+
+}  // namespace

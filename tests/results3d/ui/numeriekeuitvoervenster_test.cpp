@@ -1,0 +1,316 @@
+// The numeric-output window: its defaults for the model, Apply writing the 3D report next
+// to the model and showing it, and the refusals (nothing chosen, a wrong range, a count of
+// sections that cannot be read, no results, a plane frame without its writer), each with
+// its exact text and nothing written.
+#include "results3d/ui/numeriekeuitvoervenster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "earthquake/modaal.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+using kvtest3d::ModelBouwer3D;
+using kvtest3d::VRIJ;
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+class Form54Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bewaard = model();
+    sessieBewaard = sessie();
+    instellingen().TaalOffset = 20000;
+    instellingen().GeluidBoodschap = false;
+    instellingen().RTFUitvoer = false;
+    instellingen().UitvoerEmachtFormaat = false;
+    NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
+    ModelBouwer3D b(2);
+    b.Knoop(0, 0, 0);
+    b.Knoop(6, 0, 0);
+    b.Knoop(6, 0, 4);
+    b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
+    b.Staaf(2, 3, 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-4);
+    b.Inklemming(1);
+    b.Inklemming(3);
+    b.VerdeeldeLast(1, 1, {0, 0, -10}, {0, 0, -10});
+    b.KnoopLast(2, 2, {0, 5, 0, 0, 0, 0});
+    b.Combinatie({1, 2}, {1.35, 1.5});
+    b.m.StatischeBerekening3D = true;
+    model() = b.m;
+    auto r = std::make_shared<Resultaten3D>();
+    ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
+    resultaten = r;
+    sessie().Voorbeeld = false;
+    sessie().Databestand = map.bestand("job.k3i");
+    werkblad.show();
+  }
+  void TearDown() override {
+    werkblad.closeAllSubWindows();
+    QApplication::processEvents();
+    model() = bewaard;
+    sessie() = sessieBewaard;
+  }
+  NumeriekeUitvoerVenster* Open() {
+    NumeriekeUitvoerVenster::Omgeving o;
+    o.shell = &shell;
+    o.resultaten3D = [this] { return resultaten; };
+    o.aardbeving3D = [this] { return aardbeving; };
+    o.toonRapport = [this](const std::string& pad) { getoond.push_back(pad); };
+    return NumeriekeUitvoerVenster::Open(o, &werkblad);
+  }
+  void Apply(NumeriekeUitvoerVenster* w) { QTest::mouseClick(w->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton); }
+
+  Model bewaard;
+  Sessie sessieBewaard;
+  OpnameShell shell;
+  QMdiArea werkblad;
+  kvtest::TijdelijkeMap map;
+  std::shared_ptr<const Resultaten3D> resultaten;
+  std::shared_ptr<const AardbevingResultaten> aardbeving;
+  std::vector<std::string> getoond;
+};
+
+TEST_F(Form54Test, StandaardKeuzesVoorHetModel) {
+  NumeriekeUitvoerVenster* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle().toStdString(), T(1625));
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit3")->text().toStdString(), "1-2");
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-2");
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit6")->text().toStdString(), "1");
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text().toStdString(), "10");
+  EXPECT_EQ(w->findChild<QLabel*>("LabelSneden")->text().toStdString(), "(<= 200)");
+  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox1")->isChecked());
+  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox3")->isChecked());
+  EXPECT_TRUE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());   // two base cases: envelopes possible
+  EXPECT_FALSE(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w));  // no stresses: no quick scan
+  EXPECT_FALSE(w->findChild<QWidget*>("PanelWelving")->isVisibleTo(w));  // no bar with warping
+  // The window opens at least at its size hint.
+  const QWidget* sub = w->parentWidget();
+  EXPECT_GE(sub->width(), sub->sizeHint().width());
+  EXPECT_GE(sub->height(), sub->sizeHint().height());
+}
+
+TEST_F(Form54Test, ApplySchrijftHetRapportNaastHetModelEnToontHet) {
+  NumeriekeUitvoerVenster* w = Open();
+  w->findChild<QLineEdit*>("Edit3")->setText("2");
+  Apply(w);
+  const std::string pad = map.bestand("job.kvs");
+  ASSERT_EQ(getoond, std::vector<std::string>{pad});
+  EXPECT_TRUE(shell.Berichten().empty());
+  const std::string tekst = kvtest::LeesBestand(pad);
+  EXPECT_NE(tekst.find(T(1771) + "1"), std::string::npos);
+  EXPECT_NE(tekst.find(T(1771) + "2"), std::string::npos);
+  EXPECT_NE(tekst.find(T(1773) + "1"), std::string::npos);
+  EXPECT_NE(tekst.find("    in relation to node: 2"), std::string::npos);   // bar 2 only
+  EXPECT_EQ(tekst.find("    in relation to node: 1"), std::string::npos);
+  EXPECT_FALSE(w->Fout);
+}
+
+TEST_F(Form54Test, SnedenBovenDeGrensWordenDeGrens) {
+  // "500" without displacements: the field shows 200 and every division point is printed.
+  NumeriekeUitvoerVenster* w = Open();
+  w->findChild<QLineEdit*>("Edit1")->setText("500");
+  w->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+  w->findChild<QLineEdit*>("Edit5")->setText("1");
+  w->findChild<QLineEdit*>("Edit3")->setText("1");
+  Apply(w);
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text().toStdString(), "200");
+  EXPECT_EQ(w->LaatsteKeuzes.AantalSneden, 200);
+  const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
+  EXPECT_NE(tekst.find("      6.000"), std::string::npos);
+  EXPECT_NE(tekst.find("      0.030"), std::string::npos);  // point 1 of 200 on a 6 m bar
+}
+
+TEST_F(Form54Test, VerplaatsingenWaarschuwenEnVerhogenDeGrens) {
+  NumeriekeUitvoerVenster* w = Open();
+  w->findChild<QCheckBox*>("CheckBox4")->click();
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(5230));
+  EXPECT_EQ(w->findChild<QLabel*>("LabelSneden")->text().toStdString(), "(<= 400)");
+  EXPECT_TRUE(NumeriekeUitvoerVenster::VerplaatsingenUitvoeren);
+}
+
+TEST_F(Form54Test, WeigeringenSchrijvenNiets) {
+  struct Geval {
+    const char* naam;
+    std::function<void(NumeriekeUitvoerVenster*)> zet;
+    std::string melding;
+  };
+  const Geval gevallen[] = {
+      {"niets gekozen",
+       [](NumeriekeUitvoerVenster* w) {
+         w->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+         w->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+       },
+       T(1622)},
+      {"staaf buiten het model", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit3")->setText("1-5"); },
+       T(1124) + " <= 2"},
+      {"geval buiten het model", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit5")->setText("3"); },
+       T(1124) + " <= 2"},
+      {"geen aantal sneden", [](NumeriekeUitvoerVenster* w) { w->findChild<QLineEdit*>("Edit1")->setText(""); },
+       "Enter the number of sections per beam (" + T(1637) + ")."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    NumeriekeUitvoerVenster* w = Open();
+    g.zet(w);
+    Apply(w);
+    EXPECT_TRUE(w->Fout);
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten().back().tekst, g.melding);
+    EXPECT_FALSE(std::filesystem::exists(map.bestand("job.kvs")));
+    EXPECT_TRUE(getoond.empty());
+  }
+}
+
+TEST_F(Form54Test, ZonderResultatenGeenRapport) {
+  resultaten = nullptr;
+  NumeriekeUitvoerVenster* w = Open();
+  Apply(w);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst,
+            "There are no results of a static calculation of this model in memory; start the calculation first.");
+  EXPECT_FALSE(std::filesystem::exists(map.bestand("job.kvs")));
+}
+
+TEST_F(Form54Test, VlakRaamwerkZonderSchrijverOpentNiet) {
+  model().ProgrammaModus = "Kalvo2D";
+  EXPECT_EQ(Open(), nullptr);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, "The numeric report of plane frames is not available in this version of the program.");
+  EXPECT_EQ(NumeriekeUitvoerVenster::Form54, nullptr);
+}
+
+TEST_F(Form54Test, VoorbeeldSchrijftExampleKvsInDeStandaardmap) {
+  sessie().Voorbeeld = true;
+  instellingen().DefaultDirectory = map.pad().string();
+  NumeriekeUitvoerVenster* w = Open();
+  EXPECT_EQ(w->RapportPad(), map.bestand(T(1624)));
+}
+
+TEST_F(Form54Test, QuickScanKnopAlleenMetSpanningenZonderWapening) {
+  struct Geval {
+    const char* naam;
+    bool spanningen, wapening, zichtbaar;
+  };
+  for (const Geval& g : {Geval{"stresses", true, false, true}, Geval{"no stresses", false, false, false},
+                         Geval{"reinforcement", true, true, false}}) {
+    SCOPED_TRACE(g.naam);
+    model().SpanningsBerekening3D = g.spanningen;
+    model().Wapening3DAanwezig = g.wapening;
+    NumeriekeUitvoerVenster* w = Open();
+    EXPECT_EQ(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w), g.zichtbaar);
+    w->BitBtn2Click();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(Form54Test, QuickScanSchrijftDeSamenvattingEnToontDie) {
+  // Elastic check with limits ±100 N/mm² and W = 1e-3 m³: the summary lists both bars,
+  // in the order chosen, with the base case or combination of their largest unity check.
+  Model& m = model();
+  m.SpanningsBerekening3D = true;
+  m.SpanningsControleElastisch = true;
+  m.StEig.WeerstandsMom3D = {{1e-3, 1e-3, 1e-3, 1e-3, 0}, {1e-3, 1e-3, 1e-3, 1e-3, 0}};
+  m.StEig.MaxMinSpanningen3D = {{100, -100}, {100, -100}};
+  instellingen().DefaultDirectory = map.pad().string();
+  NumeriekeUitvoerVenster* w = Open();
+  w->findChild<QCheckBox*>("CheckBox4")->setChecked(true);  // displacements: left out by the scan
+  w->findChild<QLineEdit*>("Edit3")->setText("2,1");
+  QTest::mouseClick(w->findChild<QPushButton*>("BitBtn4"), Qt::LeftButton);
+  const std::string pad = w->QuickScanPad();
+  ASSERT_EQ(getoond, std::vector<std::string>{pad});
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox4")->isChecked());
+  const std::string tekst = kvtest::LeesBestand(pad);
+  EXPECT_NE(tekst.find(T(4789)), std::string::npos);
+  const std::size_t staaf2 = tekst.find("   2           "), staaf1 = tekst.find("   1           ");
+  ASSERT_NE(staaf2, std::string::npos);
+  ASSERT_NE(staaf1, std::string::npos);
+  EXPECT_LT(staaf2, staaf1);
+  EXPECT_NE(tekst.find(T(5222)), std::string::npos);
+}
+
+TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
+  // Earthquake loading on: with its results in memory the earthquake case 3 may be chosen
+  // (label 4622 with its number) and is written with its lines; without them only the
+  // entered cases.
+  model().Aardbeving.Ingeschakeld = true;
+  model().Aardbeving.Belastinggeval = 3;
+  {
+    NumeriekeUitvoerVenster* w = Open();
+    EXPECT_EQ(w->Plus1, 0);
+    EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-2");
+    w->BitBtn2Click();
+    QApplication::processEvents();
+  }
+  auto a = std::make_shared<AardbevingResultaten>();
+  a->AantalStaven = 2;
+  a->StaafKrCQC_SRSS = {{3, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}};
+  aardbeving = a;
+  NumeriekeUitvoerVenster* w = Open();
+  EXPECT_EQ(w->Plus1, 1);
+  EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-3");
+  EXPECT_TRUE(w->findChild<QLabel*>("LabelEffect1")->isVisibleTo(w));
+  EXPECT_EQ(w->findChild<QLabel*>("LabelEffect1")->text().toStdString(), T(4622) + " 3");
+  w->findChild<QLineEdit*>("Edit5")->setText("3");
+  w->findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+  Apply(w);
+  ASSERT_FALSE(w->Fout);
+  const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
+  EXPECT_NE(tekst.find(T(1771) + "3"), std::string::npos);
+  EXPECT_NE(tekst.find(T(4633)), std::string::npos);
+  EXPECT_FALSE(w->findChild<QLabel*>("LabelGeduld")->isVisibleTo(w));  // hidden again at the end
+  w->BitBtn2Click();
+  QApplication::processEvents();
+  // With reinforcement data no envelopes while earthquake loading is on.
+  model().Wapening3DAanwezig = true;
+  NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = true;
+  w = Open();
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isChecked());
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());
+  w->findChild<QCheckBox*>("CheckBox1")->click();
+  w->findChild<QCheckBox*>("CheckBox1")->click();
+  EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox2")->isEnabled());
+  NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
+}
+
+TEST_F(Form54Test, OmhullendenVolgenInHetzelfdeDocument) {
+  // Envelopes over both base cases: the per-case part, then the envelope tables, closed
+  // once at the end.
+  instellingen().RTFUitvoer = true;
+  NumeriekeUitvoerVenster* w = Open();
+  w->findChild<QCheckBox*>("CheckBox2")->click();
+  ASSERT_TRUE(w->findChild<QWidget*>("PanelOmhullendeBasis")->isVisibleTo(w));
+  w->findChild<QCheckBox*>("CheckBox3")->click();  // no combinations
+  Apply(w);
+  ASSERT_FALSE(w->Fout);
+  EXPECT_TRUE(w->LaatsteKeuzes.OmhullendeBasisUitvoeren);
+  const std::string tekst = kvtest::LeesBestand(map.bestand("job.kvs"));
+  const std::size_t geval = tekst.find(T(1771) + "2"), omhullende = tekst.find(T(3317));
+  ASSERT_NE(geval, std::string::npos);
+  ASSERT_NE(omhullende, std::string::npos);
+  EXPECT_LT(geval, omhullende);
+  const std::string slot = "\\par }\r\n";
+  EXPECT_EQ(tekst.find(slot), tekst.size() - slot.size());
+  NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
+}
+
+}  // namespace
