@@ -30,6 +30,7 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
@@ -211,7 +212,7 @@ void EigenschappenVenster::PasMaatAan(const std::vector<StringGrid*>& volledig) 
 
 void EigenschappenVenster::OpenKopieVenster() {
   Veilig([this] {
-    if (KopieerEigenschappenVenster::Form50) return;
+    if (OpenVenster<KopieerEigenschappenVenster>()) return;
     auto* v = new KopieerEigenschappenVenster(shell_, this);
     v->Vernieuwen = [venster = QPointer<EigenschappenVenster>(this)] {
       if (venster) venster->TabbedNotebook1Click();
@@ -278,7 +279,7 @@ void EigenschappenVenster::closeEvent(QCloseEvent* e) {
     }
     EmergencyClose = true;
     // 2. The copy window goes with this window; the menu item, the position.
-    if (KopieerEigenschappenVenster::Form50) KopieerEigenschappenVenster::Form50->close();
+    if (auto* open = OpenVenster<KopieerEigenschappenVenster>()) open->close();
     if (MenuItemAan) MenuItemAan(true);
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, sectie_);

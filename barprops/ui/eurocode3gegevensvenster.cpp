@@ -28,10 +28,10 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-Eurocode3GegevensVenster* Eurocode3GegevensVenster::Eurocode3ExtraData = nullptr;
 
 namespace {
 
@@ -123,9 +123,9 @@ std::string Eurocode3GegevensVenster::T(const std::string& nl, const std::string
 }
 
 Eurocode3GegevensVenster* Eurocode3GegevensVenster::Open(Shell& shell, QWidget* eigenaar, OntwerpModus modus) {
-  if (Eurocode3ExtraData) {
-    Eurocode3ExtraData->close();
-    delete Eurocode3ExtraData;  // closed without OK: nothing written
+  if (OpenVenster<Eurocode3GegevensVenster>()) {
+    OpenVenster<Eurocode3GegevensVenster>()->close();
+    delete OpenVenster<Eurocode3GegevensVenster>();  // closed without OK: nothing written
   }
   auto* v = new Eurocode3GegevensVenster(shell, eigenaar, modus);
   v->Toon();
@@ -134,7 +134,7 @@ Eurocode3GegevensVenster* Eurocode3GegevensVenster::Open(Shell& shell, QWidget* 
 
 Eurocode3GegevensVenster::Eurocode3GegevensVenster(Shell& shell, QWidget* eigenaar, OntwerpModus modus)
     : GegevensVenster(shell, eigenaar, "TEurocode3ExtraData", "Eurocode3ExtraData", 10003), modus_(modus) {
-  Eurocode3ExtraData = this;
+  MeldOpen(this);
   const Model& m = model();
   tweeD_ = m.ProgrammaModus == "Kalvo2D";
   knikPaneel_ = modus_ == OntwerpModus::Staven && m.KnikControleEC3;
@@ -236,7 +236,7 @@ Eurocode3GegevensVenster::Eurocode3GegevensVenster(Shell& shell, QWidget* eigena
 }
 
 Eurocode3GegevensVenster::~Eurocode3GegevensVenster() {
-  if (Eurocode3ExtraData == this) Eurocode3ExtraData = nullptr;
+  MeldGesloten(this);
 }
 
 // =========================================================================================
@@ -1037,8 +1037,8 @@ bool Eurocode3GegevensVenster::OKUitvoeren() {
   if (fout) return false;
   // 3. Written in one step; the bar-property windows show it.
   SchrijfInModel();
-  if (StaafEigenschappenVenster2D::Form12) StaafEigenschappenVenster2D::Form12->TabbedNotebook1Click();
-  if (StaafEigenschappenVenster3D::Form97) StaafEigenschappenVenster3D::Form97->TabbedNotebook1Click();
+  if (auto* open = OpenVenster<StaafEigenschappenVenster2D>()) open->TabbedNotebook1Click();
+  if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
   shell().Herteken();
   return true;
 }

@@ -42,8 +42,6 @@ class StringGrid;
 class Eurocode3GegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
-  /// The open editor, or null.
-  static Eurocode3GegevensVenster* Eurocode3ExtraData;
 
   /// Closes an open editor and opens a new one in `modus`, owned by `eigenaar` (the
   /// bar-property window).

@@ -21,11 +21,10 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-Eurocode5GegevensVenster* Eurocode5GegevensVenster::Eurocode5ExtraData = nullptr;
-HoutOntwerpGegevensVenster* HoutOntwerpGegevensVenster::KV2HoutEigenschOntwerp = nullptr;
 
 namespace {
 
@@ -85,7 +84,7 @@ std::string LeesCel(GegevensGrid* g, int kol, int nummer, double& x, bool lijst 
 
 Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TEurocode5ExtraData", "Eurocode5ExtraData", 10012) {
-  Eurocode5ExtraData = this;
+  MeldOpen(this);
   drieD_ = werk().ProgrammaModus != "Kalvo2D";
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Aanvullende gegevens voor spanningscontroles volgens Eurocode EN-1995-1-1 (hout)",
@@ -311,7 +310,7 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
 }
 
 Eurocode5GegevensVenster::~Eurocode5GegevensVenster() {
-  if (Eurocode5ExtraData == this) Eurocode5ExtraData = nullptr;
+  MeldGesloten(this);
 }
 
 void Eurocode5GegevensVenster::showEvent(QShowEvent* e) {
@@ -539,7 +538,7 @@ bool Eurocode5GegevensVenster::OKUitvoeren() {
 
 HoutOntwerpGegevensVenster::HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TKV2HoutEigenschOntwerp", "KV2HoutEigenschOntwerp", 10012) {
-  KV2HoutEigenschOntwerp = this;
+  MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Aanvullende gegevens", "Additional data", "Zusätzliche Daten")));
   const std::string eenheid = TraagheidsEenheid(werk());
@@ -579,7 +578,7 @@ HoutOntwerpGegevensVenster::HoutOntwerpGegevensVenster(Shell& shell, QWidget* ei
 }
 
 HoutOntwerpGegevensVenster::~HoutOntwerpGegevensVenster() {
-  if (KV2HoutEigenschOntwerp == this) KV2HoutEigenschOntwerp = nullptr;
+  MeldGesloten(this);
 }
 
 bool HoutOntwerpGegevensVenster::OKUitvoeren() {

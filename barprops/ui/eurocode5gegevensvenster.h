@@ -18,7 +18,6 @@ class StringGrid;
 class Eurocode5GegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
-  static Eurocode5GegevensVenster* Eurocode5ExtraData;
 
   Eurocode5GegevensVenster(Shell& shell, QWidget* eigenaar);
   ~Eurocode5GegevensVenster() override;
@@ -71,7 +70,6 @@ class Eurocode5GegevensVenster : public GegevensVenster {
 class HoutOntwerpGegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
-  static HoutOntwerpGegevensVenster* KV2HoutEigenschOntwerp;
 
   HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
   ~HoutOntwerpGegevensVenster() override;

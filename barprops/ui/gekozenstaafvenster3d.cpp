@@ -21,11 +21,11 @@
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 
-GekozenStaafVenster3D* GekozenStaafVenster3D::Form112 = nullptr;
 
 std::string GekozenStaafVenster3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -55,7 +55,7 @@ QLabel* Limoen(const QString& tekst, QWidget* ouder) {
 
 GekozenStaafVenster3D::GekozenStaafVenster3D(Shell& shell, int staaf, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), staaf_(staaf) {
-  Form112 = this;
+  MeldOpen(this);
   setObjectName("TForm112");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(Tekst(2061)));
@@ -121,7 +121,7 @@ GekozenStaafVenster3D::GekozenStaafVenster3D(Shell& shell, int staaf, QWidget* p
   TabbedNotebook1->addTab(StringGrid1, Q(Tekst(3044)));
   TabbedNotebook1->addTab(StringGrid2, Q(Tekst(3045)));
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [](int p) {
-    if (StaafEigenschappenVenster3D::Form97) StaafEigenschappenVenster3D::Form97->TabbedNotebook1->setCurrentIndex(p);
+    if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1->setCurrentIndex(p);
   });
   v->addWidget(TabbedNotebook1, 1);
   CheckBox1 = new QCheckBox(Q(Tekst(2063)), this);
@@ -169,7 +169,7 @@ GekozenStaafVenster3D::GekozenStaafVenster3D(Shell& shell, int staaf, QWidget* p
 }
 
 GekozenStaafVenster3D::~GekozenStaafVenster3D() {
-  if (Form112 == this) Form112 = nullptr;
+  MeldGesloten(this);
 }
 
 bool GekozenStaafVenster3D::Opslaan() {
@@ -193,10 +193,10 @@ void GekozenStaafVenster3D::BitBtn1Click() {
     if (CheckBox1->isChecked()) {
       // The bar goes from every per-bar table; the bars after it move up.
       VerwijderenStaaf(m, staaf_);
-      if (StaafEigenschappenVenster3D::Form97) StaafEigenschappenVenster3D::Form97->TabbedNotebook1Click();
+      if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
     } else {
       if (!Opslaan()) return;
-      if (StaafEigenschappenVenster3D::Form97) StaafEigenschappenVenster3D::Form97->TabbedNotebook1Click();
+      if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
     }
     shell_.Herteken();
     close();
@@ -215,7 +215,7 @@ void GekozenStaafVenster3D::BitBtn4Click() {
     std::vector<int> doelen;
     for (std::int32_t i = 0; i <= laatste; ++i) doelen.push_back(lijst[static_cast<std::size_t>(i)]);
     KopieerEenStaaf3D(m, staaf_, doelen);
-    if (StaafEigenschappenVenster3D::Form97) StaafEigenschappenVenster3D::Form97->TabbedNotebook1Click();
+    if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
     shell_.Herteken();
     shell_.Informatie(Tekst(4119));
   });
@@ -240,9 +240,9 @@ void GekozenStaafVenster3D::closeEvent(QCloseEvent* e) {
 
 GekozenStaafVenster3D* OpenStaafVenster3D(Shell& shell, int staaf, QWidget* ouder) {
   if (staaf < 1 || staaf > model().AantalStaven) return nullptr;
-  if (GekozenStaafVenster3D::Form112) {
-    GekozenStaafVenster3D::Form112->close();
-    delete GekozenStaafVenster3D::Form112;
+  if (OpenVenster<GekozenStaafVenster3D>()) {
+    OpenVenster<GekozenStaafVenster3D>()->close();
+    delete OpenVenster<GekozenStaafVenster3D>();
   }
   auto* v = new GekozenStaafVenster3D(shell, staaf, ouder);
   v->show();

@@ -20,8 +20,6 @@ class StringGrid;
 class GekozenStaafVenster3D : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static GekozenStaafVenster3D* Form112;
 
   /// The window of bar `staaf` (from 1).
   GekozenStaafVenster3D(Shell& shell, int staaf, QWidget* parent = nullptr);

@@ -18,12 +18,10 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-KnikGegevensVenster2D* KnikGegevensVenster2D::AanvullendKnikElastisch = nullptr;
-KnikGegevensVenster3D* KnikGegevensVenster3D::KV2KnikAanvullendElastisch3D = nullptr;
-KnikOntwerpGegevensVenster* KnikOntwerpGegevensVenster::KV2KnikAanvullendOntwerpoptie = nullptr;
 
 namespace {
 
@@ -87,7 +85,7 @@ void SamenScrollen(StringGrid* a, StringGrid* b) {
 
 KnikGegevensVenster2D::KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TAanvullendKnikElastisch", "AanvullendKnikElastisch", 10002) {
-  AanvullendKnikElastisch = this;
+  MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Gegevens voor elastische knik (Euler)", "Data for elastic buckling (Euler)",
                      "Daten für elastisches Knicken (Euler)")));
@@ -180,7 +178,7 @@ KnikGegevensVenster2D::KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar)
 }
 
 KnikGegevensVenster2D::~KnikGegevensVenster2D() {
-  if (AanvullendKnikElastisch == this) AanvullendKnikElastisch = nullptr;
+  MeldGesloten(this);
 }
 
 void KnikGegevensVenster2D::Vullen() {
@@ -268,7 +266,7 @@ bool KnikGegevensVenster2D::OKUitvoeren() {
 
 KnikGegevensVenster3D::KnikGegevensVenster3D(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TKV2KnikAanvullendElastisch3D", "KV2KnikAanvullendElastisch3D", 4875) {
-  KV2KnikAanvullendElastisch3D = this;
+  MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Gegevens voor elastische knik (Euler)", "Data for elastic buckling (Euler)",
                      "Daten für elastisches Knicken (Euler)")));
@@ -321,7 +319,7 @@ KnikGegevensVenster3D::KnikGegevensVenster3D(Shell& shell, QWidget* eigenaar)
 }
 
 KnikGegevensVenster3D::~KnikGegevensVenster3D() {
-  if (KV2KnikAanvullendElastisch3D == this) KV2KnikAanvullendElastisch3D = nullptr;
+  MeldGesloten(this);
 }
 
 void KnikGegevensVenster3D::showEvent(QShowEvent* e) {
@@ -396,7 +394,7 @@ bool KnikGegevensVenster3D::OKUitvoeren() {
 
 KnikOntwerpGegevensVenster::KnikOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TKV2KnikAanvullendOntwerpoptie", "KV2KnikAanvullendOntwerpoptie", 10010) {
-  KV2KnikAanvullendOntwerpoptie = this;
+  MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Stijfheid UIT het vlak Euler-knik", "Stiffness OUT of plane Eulerian buckling",
                      "Steifigkeit AUS der Ebene Eulerknicken")));
@@ -427,7 +425,7 @@ KnikOntwerpGegevensVenster::KnikOntwerpGegevensVenster(Shell& shell, QWidget* ei
 }
 
 KnikOntwerpGegevensVenster::~KnikOntwerpGegevensVenster() {
-  if (KV2KnikAanvullendOntwerpoptie == this) KV2KnikAanvullendOntwerpoptie = nullptr;
+  MeldGesloten(this);
 }
 
 bool KnikOntwerpGegevensVenster::OKUitvoeren() {

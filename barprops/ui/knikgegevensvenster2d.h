@@ -20,7 +20,6 @@ class StringGrid;
 class KnikGegevensVenster2D : public GegevensVenster {
   Q_OBJECT
  public:
-  static KnikGegevensVenster2D* AanvullendKnikElastisch;
 
   KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar);
   ~KnikGegevensVenster2D() override;
@@ -47,7 +46,6 @@ class KnikGegevensVenster2D : public GegevensVenster {
 class KnikGegevensVenster3D : public GegevensVenster {
   Q_OBJECT
  public:
-  static KnikGegevensVenster3D* KV2KnikAanvullendElastisch3D;
 
   KnikGegevensVenster3D(Shell& shell, QWidget* eigenaar);
   ~KnikGegevensVenster3D() override;
@@ -74,7 +72,6 @@ class KnikGegevensVenster3D : public GegevensVenster {
 class KnikOntwerpGegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
-  static KnikOntwerpGegevensVenster* KV2KnikAanvullendOntwerpoptie;
 
   KnikOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
   ~KnikOntwerpGegevensVenster() override;

@@ -18,15 +18,15 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
-KopieerEigenschappenVenster* KopieerEigenschappenVenster::Form50 = nullptr;
 
 std::string KopieerEigenschappenVenster::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 KopieerEigenschappenVenster::KopieerEigenschappenVenster(Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), shell_(shell) {
-  Form50 = this;
+  MeldOpen(this);
   setObjectName("TForm50");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(Tekst(4470)));
@@ -84,7 +84,7 @@ KopieerEigenschappenVenster::KopieerEigenschappenVenster(Shell& shell, QWidget* 
 }
 
 KopieerEigenschappenVenster::~KopieerEigenschappenVenster() {
-  if (Form50 == this) Form50 = nullptr;
+  MeldGesloten(this);
 }
 
 void KopieerEigenschappenVenster::ComboBox1Change() {

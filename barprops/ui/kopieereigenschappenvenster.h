@@ -16,8 +16,6 @@ class Shell;
 class KopieerEigenschappenVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static KopieerEigenschappenVenster* Form50;
 
   KopieerEigenschappenVenster(Shell& shell, QWidget* eigenaar);
   ~KopieerEigenschappenVenster() override;

@@ -30,11 +30,11 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 
-StaafEigenschappenVenster2D* StaafEigenschappenVenster2D::Form12 = nullptr;
 
 namespace {
 
@@ -49,7 +49,7 @@ std::string SpanningsEenheid(const Model& m) { return m.Eenheden[0] == 1 ? "[N/m
 }  // namespace
 
 StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* parent) : EigenschappenVenster(shell, parent, "TForm12", "Form12") {
-  Form12 = this;  // 2D bar-property window
+  MeldOpen(this);  // 2D bar-property window
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen | ModelDeel::Aansluitingen);
@@ -119,7 +119,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
 }
 
 StaafEigenschappenVenster2D::~StaafEigenschappenVenster2D() {
-  if (Form12 == this) Form12 = nullptr;
+  MeldGesloten(this);
 }
 
 // =========================================================================================

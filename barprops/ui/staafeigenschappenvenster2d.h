@@ -34,8 +34,6 @@ class StringGrid;
 class StaafEigenschappenVenster2D : public EigenschappenVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static StaafEigenschappenVenster2D* Form12;
 
   explicit StaafEigenschappenVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~StaafEigenschappenVenster2D() override;

@@ -27,17 +27,17 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-StaafEigenschappenVenster3D* StaafEigenschappenVenster3D::Form97 = nullptr;
 
 namespace {
 std::string SpanningsEenheid(const Model& m) { return m.Eenheden[0] == 1 ? " [N/mm2]" : " [lb/in2]"; }
 }  // namespace
 
 StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* parent) : EigenschappenVenster(shell, parent, "TForm97", "Form97") {
-  Form97 = this;  // 3D bar-property window
+  MeldOpen(this);  // 3D bar-property window
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen);
@@ -93,7 +93,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
 }
 
 StaafEigenschappenVenster3D::~StaafEigenschappenVenster3D() {
-  if (Form97 == this) Form97 = nullptr;
+  MeldGesloten(this);
 }
 
 // =========================================================================================

@@ -36,8 +36,6 @@ class StringGrid;
 class StaafEigenschappenVenster3D : public EigenschappenVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static StaafEigenschappenVenster3D* Form97;
 
   explicit StaafEigenschappenVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~StaafEigenschappenVenster3D() override;

@@ -18,10 +18,10 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-VoorspanWapeningVenster* VoorspanWapeningVenster::ExtraWapeningBijVoorspanning = nullptr;
 
 namespace {
 
@@ -47,7 +47,7 @@ auto& Veld(W& w, int kol) { return w.*Velden[kol]; }
 
 VoorspanWapeningVenster::VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TExtraWapeningBijVoorspanning", "ExtraWapeningBijVoorspanning", 4020) {
-  ExtraWapeningBijVoorspanning = this;
+  MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Extra wapening bij de voorspanning", "Extra reinforcement with the prestressing",
                      "Zusätzliche Bewehrung bei der Vorspannung")));
@@ -114,8 +114,8 @@ VoorspanWapeningVenster::VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar
     StringGrid2->ZetCel(k, 0, skoppen[k][0]);
     StringGrid2->ZetCel(k, 1, skoppen[k][1]);
   }
-  if (StaafEigenschappenVenster2D::Form12)
-    StringGrid2->setToolTip(Q(Tekst(5167) + " \"" + StaafEigenschappenVenster2D::Form12->TabbedNotebook1->tabText(0).toStdString() + "\" " + Tekst(5166)));
+  if (OpenVenster<StaafEigenschappenVenster2D>())
+    StringGrid2->setToolTip(Q(Tekst(5167) + " \"" + OpenVenster<StaafEigenschappenVenster2D>()->TabbedNotebook1->tabText(0).toStdString() + "\" " + Tekst(5166)));
 
   auto* paneel = new QWidget(this);
   auto* pv = new QVBoxLayout(paneel);
@@ -151,7 +151,7 @@ VoorspanWapeningVenster::VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar
 }
 
 VoorspanWapeningVenster::~VoorspanWapeningVenster() {
-  if (ExtraWapeningBijVoorspanning == this) ExtraWapeningBijVoorspanning = nullptr;
+  MeldGesloten(this);
 }
 
 void VoorspanWapeningVenster::Vullen() {

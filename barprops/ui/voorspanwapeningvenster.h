@@ -16,7 +16,6 @@ class StringGrid;
 class VoorspanWapeningVenster : public GegevensVenster {
   Q_OBJECT
  public:
-  static VoorspanWapeningVenster* ExtraWapeningBijVoorspanning;
 
   VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar);
   ~VoorspanWapeningVenster() override;

@@ -17,10 +17,9 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 
-WapeningsConstantenVenster* WapeningsConstantenVenster::WapeningsFactoren = nullptr;
-WapeningsConstantenEurocodeVenster* WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode = nullptr;
 
 namespace {
 
@@ -173,7 +172,7 @@ F UitVelden(const std::array<double, N>& w) {
 
 WapeningsConstantenVenster::WapeningsConstantenVenster(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TWapeningsFactoren", "WapeningsFactoren", 1212) {
-  WapeningsFactoren = this;
+  MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Materiaalfactoren; internationalisering", "Material factors; internationalisation",
                      "Materialfaktoren; Internationalisierung")));
@@ -227,7 +226,7 @@ WapeningsConstantenVenster::WapeningsConstantenVenster(Shell& shell, QWidget* ei
 }
 
 WapeningsConstantenVenster::~WapeningsConstantenVenster() {
-  if (WapeningsFactoren == this) WapeningsFactoren = nullptr;
+  MeldGesloten(this);
 }
 
 void WapeningsConstantenVenster::ToonWaarden(const std::array<double, 9>& w) { ToonVelden(Edits, w, 7, getoond_); }
@@ -266,7 +265,7 @@ bool WapeningsConstantenVenster::OKUitvoeren() {
 
 WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TWapeningsFactorenEurocode", "WapeningsFactorenEurocode", 1216) {
-  WapeningsFactorenEurocode = this;
+  MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Wapeningsfactoren Eurocode 1992-1-1 (beton)", "Reinforcement factors Eurocode 1992-1-1 (concrete)",
                      "Bewehrungsfaktoren Eurocode 1992-1-1 (Beton)")));
@@ -340,7 +339,7 @@ WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(Shell& sh
 }
 
 WapeningsConstantenEurocodeVenster::~WapeningsConstantenEurocodeVenster() {
-  if (WapeningsFactorenEurocode == this) WapeningsFactorenEurocode = nullptr;
+  MeldGesloten(this);
 }
 
 void WapeningsConstantenEurocodeVenster::ToonWaarden(const std::array<double, 8>& w) { ToonVelden(Edits, w, 6, getoond_); }

@@ -16,7 +16,6 @@ class QLineEdit;
 class WapeningsConstantenVenster : public GegevensVenster {
   Q_OBJECT
  public:
-  static WapeningsConstantenVenster* WapeningsFactoren;
 
   WapeningsConstantenVenster(Shell& shell, QWidget* eigenaar);
   ~WapeningsConstantenVenster() override;
@@ -39,7 +38,6 @@ class WapeningsConstantenVenster : public GegevensVenster {
 class WapeningsConstantenEurocodeVenster : public GegevensVenster {
   Q_OBJECT
  public:
-  static WapeningsConstantenEurocodeVenster* WapeningsFactorenEurocode;
 
   WapeningsConstantenEurocodeVenster(Shell& shell, QWidget* eigenaar);
   ~WapeningsConstantenEurocodeVenster() override;

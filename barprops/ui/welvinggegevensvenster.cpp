@@ -20,10 +20,10 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-WelvingGegevensVenster* WelvingGegevensVenster::ProfielTypenElastisch3D = nullptr;
 
 namespace {
 
@@ -71,9 +71,9 @@ std::string WelvingGegevensVenster::T(const std::string& nl, const std::string& 
 }
 
 WelvingGegevensVenster* WelvingGegevensVenster::Open(Shell& shell, QWidget* eigenaar) {
-  if (ProfielTypenElastisch3D) {
-    ProfielTypenElastisch3D->raise();
-    return ProfielTypenElastisch3D;
+  if (OpenVenster<WelvingGegevensVenster>()) {
+    OpenVenster<WelvingGegevensVenster>()->raise();
+    return OpenVenster<WelvingGegevensVenster>();
   }
   auto* v = new WelvingGegevensVenster(shell, eigenaar);
   v->Toon();
@@ -82,7 +82,7 @@ WelvingGegevensVenster* WelvingGegevensVenster::Open(Shell& shell, QWidget* eige
 
 WelvingGegevensVenster::WelvingGegevensVenster(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TProfielTypenElastisch3D", "ProfielTypenElastisch3D", 4006) {
-  ProfielTypenElastisch3D = this;
+  MeldOpen(this);
   setWindowTitle(Q(T("Aanvullende gegevens voor de berekening van torsiespanningen met verhinderde welving",
                      "Additional data for calculation of torsional stress with restrained warping",
                      "Zusatzdaten für die Berechnung von Torsionsspannungen mit behinderter Verwölbung")));
@@ -147,7 +147,7 @@ WelvingGegevensVenster::WelvingGegevensVenster(Shell& shell, QWidget* eigenaar)
 }
 
 WelvingGegevensVenster::~WelvingGegevensVenster() {
-  if (ProfielTypenElastisch3D == this) ProfielTypenElastisch3D = nullptr;
+  MeldGesloten(this);
 }
 
 void WelvingGegevensVenster::Koppen() {
@@ -323,6 +323,6 @@ bool WelvingGegevensVenster::OKUitvoeren() {
   bool vorm = false;
   for (int i = 0; i < w.AantalStaven; ++i) vorm = vorm || (Vorm(i) >= 0 && Vorm(i) < 5);
   if (vorm) doel.EC3DataAanwezig = true;
-  if (StaafEigenschappenVenster3D::Form97) StaafEigenschappenVenster3D::Form97->TabbedNotebook1Click();
+  if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
   return true;
 }

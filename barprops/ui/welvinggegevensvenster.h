@@ -23,8 +23,6 @@ class StringGrid;
 class WelvingGegevensVenster : public GegevensVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static WelvingGegevensVenster* ProfielTypenElastisch3D;
 
   /// Opens the window owned by `eigenaar` (the 3D bar-property window) unless it is open.
   static WelvingGegevensVenster* Open(Shell& shell, QWidget* eigenaar);

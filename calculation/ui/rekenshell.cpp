@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 
 #include "calculation/ui/voortgangsvenster.h"
+#include "core/ui/openvensters.h"
 
 void RekenShell::Voortgang(const std::string& regel) {
-  if (VoortgangsVenster::Form42) VoortgangsVenster::Form42->VoegRegelToe(regel);
+  if (auto* open = OpenVenster<VoortgangsVenster>()) open->VoegRegelToe(regel);
   QCoreApplication::processEvents();
 }

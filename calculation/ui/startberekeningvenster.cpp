@@ -22,6 +22,7 @@
 #include "core/model.h"
 #include "core/recentbestanden.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -30,7 +31,6 @@
 #include "calculation/ui/voortgangsvenster.h"
 #include "calculation/ui/uitvoerpresentatie.h"
 
-StartBerekeningVenster* StartBerekeningVenster::StartBerekening = nullptr;
 
 namespace {
 constexpr int kNotitieDuur = 8000;  // ms the notice after a calculation stays
@@ -213,15 +213,15 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   else if (m.GeometrischNietLineair2D || m.GeometrischNietLineair3D)
     titel = 3868;
   setWindowTitle(T(titel));
-  StartBerekening = this;
+  MeldOpen(this);
 }
 
 StartBerekeningVenster::~StartBerekeningVenster() {
-  if (StartBerekening == this) StartBerekening = nullptr;
+  MeldGesloten(this);
 }
 
 void StartBerekeningVenster::Sluit() {
-  if (StartBerekening == this) StartBerekening = nullptr;
+  MeldGesloten(this);
   SluitVenster(this);
 }
 
@@ -284,7 +284,7 @@ void StartBerekeningVenster::BitBtn1Click() {
   opdracht.KnoopHernummeringGewenst = CheckBox1->isChecked();
   opdracht.MaxIteratiesOntwerp = MaxIteratiesOntwerp;
   opdracht.NaOntwerpPas = [](int pas) {
-    if (VoortgangsVenster::Form42) VoortgangsVenster::Form42->ToonOntwerpPas(pas);
+    if (auto* open = OpenVenster<VoortgangsVenster>()) open->ToonOntwerpPas(pas);
   };
   BerekeningsAfloop afloop = BerekeningsAfloop::Mislukt;
   try {
@@ -303,7 +303,7 @@ void StartBerekeningVenster::BitBtn1Click() {
     afloop = BerekeningsAfloop::Mislukt;
     BehandelFout(e, shell, FoutVorm::OpslagEnBox);
   }
-  if (VoortgangsVenster::Form42) VoortgangsVenster::Form42->ZetRekenBezig(false);
+  if (auto* open = OpenVenster<VoortgangsVenster>()) open->ZetRekenBezig(false);
 
   if (afloop == BerekeningsAfloop::Gereed) {
     // The report takes the place of the progress window.

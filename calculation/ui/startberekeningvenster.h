@@ -30,8 +30,6 @@ class Shell;
 class StartBerekeningVenster : public QDialog {
   Q_OBJECT
  public:
-  /// The open dialog, or null while none is open.
-  static StartBerekeningVenster* StartBerekening;
 
   /// What the dialog needs of the main window.
   struct Omgeving {

@@ -9,11 +9,11 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-VoortgangsVenster* VoortgangsVenster::Form42 = nullptr;
 
 namespace {
 QString T(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
@@ -34,8 +34,8 @@ VoortgangsVenster* VoortgangsVenster::Open(QWidget* ouder, std::function<void()>
 }
 
 void VoortgangsVenster::Sluit() {
-  if (Form42) SluitVenster(Form42);
-  Form42 = nullptr;
+  if (auto* open = OpenVenster<VoortgangsVenster>()) SluitVenster(open);
+  MeldGesloten(OpenVenster<VoortgangsVenster>());
 }
 
 VoortgangsVenster::VoortgangsVenster(QWidget* parent) : QWidget(parent, Qt::Dialog) {
@@ -89,11 +89,11 @@ VoortgangsVenster::VoortgangsVenster(QWidget* parent) : QWidget(parent, Qt::Dial
   LabelEffect1->setText(T(4836));
   LabelEffect1->hide();
   BitBtn1->setText(T(364));
-  Form42 = this;
+  MeldOpen(this);
 }
 
 VoortgangsVenster::~VoortgangsVenster() {
-  if (Form42 == this) Form42 = nullptr;
+  MeldGesloten(this);
 }
 
 void VoortgangsVenster::VoegRegelToe(const std::string& regel) {
@@ -120,6 +120,6 @@ void VoortgangsVenster::ToonOntwerpPas(int pas) {
 
 void VoortgangsVenster::BitBtn1Click() {
   if (bijAfbreken_) bijAfbreken_();
-  Form42 = nullptr;  // later lines find no window
+  MeldGesloten(OpenVenster<VoortgangsVenster>());  // later lines find no window
   SluitVenster(this);
 }

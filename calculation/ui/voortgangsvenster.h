@@ -20,8 +20,6 @@ class QPushButton;
 class VoortgangsVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null while none is open.
-  static VoortgangsVenster* Form42;
 
   /// Closes an open window and opens a new one in front of `ouder` (the main window; a
   /// window of its own when null). `bijAfbreken` is called when the button is pressed (may

@@ -15,11 +15,11 @@
 #include "core/model.h"
 #include "core/schaling.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-InvoerFoutVenster* InvoerFoutVenster::Form116 = nullptr;
 
 namespace {
 
@@ -89,22 +89,24 @@ QSize InvoerFoutVenster::minimumSizeHint() const {
 }
 
 InvoerFoutVenster::~InvoerFoutVenster() {
-  if (Form116 == this) Form116 = nullptr;
+  MeldGesloten(this);
 }
 
 void InvoerFoutVenster::MeldingInvoerFout(const std::string& tekst, Shell& shell, QMdiArea* werkblad) {
-  if (!Form116) {
+  auto* venster = OpenVenster<InvoerFoutVenster>();
+  if (!venster) {
     if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-    Form116 = new InvoerFoutVenster(shell);
+    venster = new InvoerFoutVenster(shell);
+    MeldOpen(venster);
     if (werkblad) {
-      ToonInWerkblad(werkblad, Form116);
-      HerstelVensterPositie(Form116, "Form116");
+      ToonInWerkblad(werkblad, venster);
+      HerstelVensterPositie(venster, "Form116");
     } else {
-      HerstelVensterPositie(Form116, "Form116");
-      ToonOpScherm(Form116);
+      HerstelVensterPositie(venster, "Form116");
+      ToonOpScherm(venster);
     }
   }
-  Form116->Voeg(tekst);
+  venster->Voeg(tekst);
 }
 
 void InvoerFoutVenster::Voeg(const std::string& tekst) {
@@ -130,6 +132,6 @@ void InvoerFoutVenster::resizeEvent(QResizeEvent* e) {
 
 void InvoerFoutVenster::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, "Form116");
-  if (Form116 == this) Form116 = nullptr;
+  MeldGesloten(this);
   QWidget::closeEvent(e);
 }

@@ -22,8 +22,6 @@ class Shell;
 class InvoerFoutVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null while none is open.
-  static InvoerFoutVenster* Form116;
 
   /// Adds one line to the window: the running number, ": " and the text. Without an open
   /// window first the exclamation sound (warning sounds on), then a new window in

@@ -13,10 +13,10 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
-EenhedenVenster* EenhedenVenster::KV2_Eenheden = nullptr;
 
 namespace {
 
@@ -44,7 +44,7 @@ QLabel* MaakLabel(QWidget* ouder, const char* naam, const std::string& tekst) {
 EenhedenVenster::EenhedenVenster(Shell& shell, QWidget* parent) : QDialog(parent), shell_(shell) {
   setObjectName("TKV2_Eenheden");
   setAttribute(Qt::WA_DeleteOnClose);
-  KV2_Eenheden = this;
+  MeldOpen(this);
   const int t = instellingen().TaalOffset;
   auto tekst = [t](int positie) { return TResourceLocalizer::Tekst(t, positie); };
 
@@ -127,7 +127,7 @@ EenhedenVenster::EenhedenVenster(Shell& shell, QWidget* parent) : QDialog(parent
 
 EenhedenVenster::~EenhedenVenster() {
   BewaarVensterPositie(this, "TKV2_Eenheden");
-  if (KV2_Eenheden == this) KV2_Eenheden = nullptr;
+  MeldGesloten(this);
 }
 
 int EenhedenVenster::ItemIndex(const QGroupBox* groep) {

@@ -20,8 +20,6 @@ class Shell;
 class EenhedenVenster : public QDialog {
   Q_OBJECT
  public:
-  /// The open window, or null while none is open.
-  static EenhedenVenster* KV2_Eenheden;
 
   /// Shows the units of the model in memory (model().Eenheden): its system and pair.
   explicit EenhedenVenster(Shell& shell, QWidget* parent = nullptr);

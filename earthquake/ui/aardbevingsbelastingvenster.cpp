@@ -19,13 +19,13 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
 #include "earthquake/ui/spectrumplotvenster.h"
 
-AardbevingsBelastingVenster* AardbevingsBelastingVenster::AardbevingsBelasting = nullptr;
 std::function<void(const std::string&, bool)> AardbevingsBelastingVenster::ZetMenuItem;
 
 namespace {
@@ -54,7 +54,7 @@ AardbevingsBelastingVenster* AardbevingsBelastingVenster::Open(Shell& shell, QWi
 }
 
 AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  AardbevingsBelasting = this;
+  MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TAardbevingsBelasting");
   setWindowTitle(Q(T(4616)));
@@ -192,7 +192,7 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
 AardbevingsBelastingVenster::~AardbevingsBelastingVenster() {
   if (plot_) plot_->close();
   if (tabellen_) tabellen_->close();
-  if (AardbevingsBelasting == this) AardbevingsBelasting = nullptr;
+  MeldGesloten(this);
 }
 
 SpectrumPlotVenster* AardbevingsBelastingVenster::Plot() const { return plot_; }

@@ -28,7 +28,6 @@ class SpectrumPlotVenster;
 class AardbevingsBelastingVenster : public QWidget {
   Q_OBJECT
  public:
-  static AardbevingsBelastingVenster* AardbevingsBelasting;
   /// The main window's menu items that follow the earthquake switch
   /// ("Excentrischeaansluitingen1", "Geconcentreerdemassas1").
   static std::function<void(const std::string& item, bool aan)> ZetMenuItem;

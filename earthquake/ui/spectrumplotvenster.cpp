@@ -23,12 +23,12 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/svgcanvas.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "earthquake/spectrumplot.h"
 #include "earthquake/ui/spectrumcanvas.h"
 
-SpectrumPlotVenster* SpectrumPlotVenster::PlotSpectrum = nullptr;
 
 namespace {
 
@@ -56,7 +56,7 @@ class Grafiek : public QWidget {
 }  // namespace
 
 SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  PlotSpectrum = this;
+  MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TPlotSpectrum");
   setWindowTitle(Q(T(4630)));
@@ -129,7 +129,7 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
 }
 
 SpectrumPlotVenster::~SpectrumPlotVenster() {
-  if (PlotSpectrum == this) PlotSpectrum = nullptr;
+  MeldGesloten(this);
 }
 
 bool SpectrumPlotVenster::Verticaal() const { return TabSet1->currentIndex() == 1; }

@@ -19,8 +19,6 @@ class Shell;
 class SpectrumPlotVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The open plot, or null.
-  static SpectrumPlotVenster* PlotSpectrum;
 
   explicit SpectrumPlotVenster(Shell& shell, QWidget* parent = nullptr);
   ~SpectrumPlotVenster() override;

@@ -19,11 +19,11 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "earthquake/aardbevingsinvoer.h"
 
-SpectrumTabellenVenster* SpectrumTabellenVenster::AardBSpectrum = nullptr;
 
 std::function<std::string(bool, const std::string&)> SpectrumTabellenVenster::KiesBestand = [](bool opslaan, const std::string& map) {
   const std::string filter =
@@ -48,7 +48,7 @@ std::string StartMap() { return instellingen().DefaultDirectory; }
 }  // namespace
 
 SpectrumTabellenVenster::SpectrumTabellenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  AardBSpectrum = this;
+  MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TAardBSpectrum");
   setWindowTitle(Q(T(4628)));
@@ -110,7 +110,7 @@ SpectrumTabellenVenster::SpectrumTabellenVenster(Shell& shell, QWidget* parent) 
 }
 
 SpectrumTabellenVenster::~SpectrumTabellenVenster() {
-  if (AardBSpectrum == this) AardBSpectrum = nullptr;
+  MeldGesloten(this);
 }
 
 void SpectrumTabellenVenster::Schrijf(QTableWidget* g, const TSpectrumParameters& t) {

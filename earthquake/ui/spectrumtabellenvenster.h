@@ -19,7 +19,6 @@ class Shell;
 class SpectrumTabellenVenster : public QWidget {
   Q_OBJECT
  public:
-  static SpectrumTabellenVenster* AardBSpectrum;
   explicit SpectrumTabellenVenster(Shell& shell, QWidget* parent = nullptr);
   ~SpectrumTabellenVenster() override;
 

@@ -20,13 +20,13 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/voorbeelden3d.h"
 
-Voorbeelden3DVenster* Voorbeelden3DVenster::RekenVoorbeelden3D = nullptr;
 
 namespace {
 
@@ -69,7 +69,7 @@ Voorbeelden3DVenster::Voorbeelden3DVenster(Shell& shell, Haken haken, std::strin
     : QWidget(parent, Qt::Window), shell_(shell), haken_(std::move(haken)) {
   setObjectName("TRekenVoorbeelden3D");
   setAttribute(Qt::WA_DeleteOnClose);
-  RekenVoorbeelden3D = this;
+  MeldOpen(this);
   // The mode of the model in memory: the choice window switched it to 3D already.
   modusVanModel_ = VoorbeeldKeuzeVenster::ModusVanModel.empty() ? model().ProgrammaModus : VoorbeeldKeuzeVenster::ModusVanModel;
   VoorbeeldKeuzeVenster::ModusVanModel.clear();
@@ -142,7 +142,7 @@ Voorbeelden3DVenster::Voorbeelden3DVenster(Shell& shell, Haken haken, std::strin
 }
 
 Voorbeelden3DVenster::~Voorbeelden3DVenster() {
-  if (RekenVoorbeelden3D == this) RekenVoorbeelden3D = nullptr;
+  MeldGesloten(this);
 }
 
 int Voorbeelden3DVenster::ItemIndex() const {
@@ -216,6 +216,6 @@ void Voorbeelden3DVenster::closeEvent(QCloseEvent* e) {
       if (haken_.ModusHersteld) haken_.ModusHersteld();
     }
   }
-  if (RekenVoorbeelden3D == this) RekenVoorbeelden3D = nullptr;
+  MeldGesloten(this);
   QWidget::closeEvent(e);
 }

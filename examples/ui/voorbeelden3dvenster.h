@@ -42,8 +42,6 @@ class Voorbeelden3DVenster : public QWidget {
     std::function<void()> SluitPlotGeometrie3D;  ///< close the 3D plot window when open
   };
 
-  /// The open window, or null while none is open.
-  static Voorbeelden3DVenster* RekenVoorbeelden3D;
 
   /// `voorbeeldenMap` is the examples folder; empty: the setting ExampleDirectory, by
   /// default the examples that come with the program.

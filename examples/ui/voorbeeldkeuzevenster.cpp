@@ -10,11 +10,11 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-VoorbeeldKeuzeVenster* VoorbeeldKeuzeVenster::Form109 = nullptr;
 std::string VoorbeeldKeuzeVenster::ModusVanModel;
 
 namespace {
@@ -25,7 +25,7 @@ VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(Shell& shell, Haken haken, QWidget*
     : QWidget(parent), shell_(shell), haken_(std::move(haken)) {
   setObjectName("TForm109");
   setAttribute(Qt::WA_DeleteOnClose);
-  Form109 = this;
+  MeldOpen(this);
   const int t = instellingen().TaalOffset;
   auto tekst = [t](int positie) { return Q(TResourceLocalizer::Tekst(t, positie)); };
 
@@ -74,7 +74,7 @@ VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(Shell& shell, Haken haken, QWidget*
 }
 
 VoorbeeldKeuzeVenster::~VoorbeeldKeuzeVenster() {
-  if (Form109 == this) Form109 = nullptr;
+  MeldGesloten(this);
 }
 
 void VoorbeeldKeuzeVenster::BitBtn1Click() {
@@ -105,6 +105,6 @@ void VoorbeeldKeuzeVenster::closeEvent(QCloseEvent* e) {
     BewaarVensterPositie(this, "Form109");
     if (haken_.VoorbeeldKnoppenInschakelen) haken_.VoorbeeldKnoppenInschakelen(true);
   }
-  if (Form109 == this) Form109 = nullptr;
+  MeldGesloten(this);
   QWidget::closeEvent(e);
 }

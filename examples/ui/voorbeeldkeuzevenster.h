@@ -32,8 +32,6 @@ class VoorbeeldKeuzeVenster : public QWidget {
     std::function<void(int)> Help;                          ///< opens a help topic
   };
 
-  /// The open window, or null while none is open.
-  static VoorbeeldKeuzeVenster* Form109;
 
   /// The program mode the model in memory belongs to, kept when OK chose a 3D example and
   /// switched the mode before the example exists; the 3D examples window puts it back

@@ -22,13 +22,13 @@
 #include "core/shell.h"
 #include "core/textfile.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
-InvloedslijnenVenster* InvloedslijnenVenster::Form84 = nullptr;
 
 std::function<std::string(QWidget*, bool)> InvloedslijnenVenster::KiesBestand = [](QWidget* venster, bool opslaan) {
   const QString filter = "*.IVL *.ivl";
@@ -70,7 +70,7 @@ QPushButton* Knop(QWidget* ouder, const char* naam, const QString& tekst) {
 }  // namespace
 
 InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  Form84 = this;
+  MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm84");  // definition of the influence lines
   setWindowTitle(Q(T(1348)));
@@ -233,7 +233,7 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
 }
 
 InvloedslijnenVenster::~InvloedslijnenVenster() {
-  if (Form84 == this) Form84 = nullptr;
+  MeldGesloten(this);
 }
 
 QMdiSubWindow* InvloedslijnenVenster::Toon(QMdiArea* werkblad) {

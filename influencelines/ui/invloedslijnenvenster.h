@@ -30,8 +30,6 @@ class StringGrid;
 class InvloedslijnenVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static InvloedslijnenVenster* Form84;
 
   explicit InvloedslijnenVenster(Shell& shell, QWidget* parent = nullptr);
   ~InvloedslijnenVenster() override;

@@ -19,11 +19,11 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/aansluitingentabel.h"
 
-AansluitingenVenster2D* AansluitingenVenster2D::Form19 = nullptr;
 int AansluitingenGenerator2D::KeuzeIndex = 0;
 
 namespace {
@@ -38,7 +38,7 @@ std::string AxiaalEenheid(const Model& m) { return KrachtEenheidTekst(m.Eenheden
 
 AansluitingenVenster2D::AansluitingenVenster2D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form19", ModelDeel::Aansluitingen, 330, parent) {
-  Form19 = this;
+  MeldOpen(this);
   setObjectName("TForm19");  // bar-end connections
   setWindowTitle(Q(Tekst(2588)));
   setToolTip(Q(Tekst(2589)));
@@ -86,7 +86,7 @@ AansluitingenVenster2D::AansluitingenVenster2D(Shell& shell, QWidget* parent)
 
 AansluitingenVenster2D::~AansluitingenVenster2D() {
   if (Generator) Generator->close();
-  if (Form19 == this) Form19 = nullptr;
+  MeldGesloten(this);
 }
 
 void AansluitingenVenster2D::Vullen() {

@@ -23,8 +23,6 @@ class AansluitingenGenerator2D;
 class AansluitingenVenster2D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static AansluitingenVenster2D* Form19;
 
   explicit AansluitingenVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~AansluitingenVenster2D() override;

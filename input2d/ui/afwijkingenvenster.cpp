@@ -21,12 +21,12 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/afwijkingentabel.h"
 
-AfwijkingenVenster* AfwijkingenVenster::Form87 = nullptr;
 std::array<double, 4> AfwijkingenGenerator::Punten{};
 
 namespace {
@@ -36,7 +36,7 @@ QString Eenheid(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenhed
 
 AfwijkingenVenster::AfwijkingenVenster(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form87", ModelDeel::Imperfecties, 1102, parent) {
-  Form87 = this;
+  MeldOpen(this);
   setObjectName("TForm87");  // geometric non-linear settings
   setWindowTitle(Q(Tekst(1300)));
   ZonderKlembordToetsen();
@@ -76,7 +76,7 @@ AfwijkingenVenster::AfwijkingenVenster(Shell& shell, QWidget* parent)
 
 AfwijkingenVenster::~AfwijkingenVenster() {
   if (Generator) Generator->close();
-  if (Form87 == this) Form87 = nullptr;
+  MeldGesloten(this);
 }
 
 void AfwijkingenVenster::ZetZichtbaar() {

@@ -18,8 +18,6 @@ class AfwijkingenGenerator;
 class AfwijkingenVenster : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static AfwijkingenVenster* Form87;
 
   explicit AfwijkingenVenster(Shell& shell, QWidget* parent = nullptr);
   ~AfwijkingenVenster() override;

@@ -14,12 +14,12 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/beddingtabel.h"
 #include "input2d/regelcel.h"
 
-BeddingVenster2D* BeddingVenster2D::Form39 = nullptr;
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string BeddingEenheid(const Model& m) {
 
 BeddingVenster2D::BeddingVenster2D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form39", ModelDeel::Bedding, 350, parent) {
-  Form39 = this;
+  MeldOpen(this);
   setObjectName("TForm39");  // bars on elastic bedding
   setWindowTitle(Q(Tekst(424)));
   setToolTip(Q(Tekst(424)));
@@ -79,7 +79,7 @@ BeddingVenster2D::BeddingVenster2D(Shell& shell, QWidget* parent)
 
 BeddingVenster2D::~BeddingVenster2D() {
   if (Generator) Generator->close();
-  if (Form39 == this) Form39 = nullptr;
+  MeldGesloten(this);
 }
 
 void BeddingVenster2D::Vullen() {

@@ -15,8 +15,6 @@ class BeddingGenerator2D;
 class BeddingVenster2D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static BeddingVenster2D* Form39;
 
   explicit BeddingVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~BeddingVenster2D() override;

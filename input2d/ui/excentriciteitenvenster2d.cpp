@@ -18,11 +18,11 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/excentriciteitentabel.h"
 
-ExcentriciteitenVenster2D* ExcentriciteitenVenster2D::Form21 = nullptr;
 int ExcentriciteitenGenerator2D::KeuzeIndex = 0;
 
 namespace {
@@ -31,7 +31,7 @@ constexpr int OffsetKolommen[4] = {KolomExcXI, KolomExcYI, KolomExcXJ, KolomExcY
 
 ExcentriciteitenVenster2D::ExcentriciteitenVenster2D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form21", ModelDeel::Excentriciteiten, 335, parent) {
-  Form21 = this;
+  MeldOpen(this);
   setObjectName("TForm21");  // eccentric connections
   setWindowTitle(Q(Tekst(930)));
   setToolTip(Q(Tekst(931)));
@@ -77,7 +77,7 @@ ExcentriciteitenVenster2D::ExcentriciteitenVenster2D(Shell& shell, QWidget* pare
 
 ExcentriciteitenVenster2D::~ExcentriciteitenVenster2D() {
   if (Generator) Generator->close();
-  if (Form21 == this) Form21 = nullptr;
+  MeldGesloten(this);
 }
 
 void ExcentriciteitenVenster2D::Vullen() {

@@ -20,8 +20,6 @@ class ExcentriciteitenGenerator2D;
 class ExcentriciteitenVenster2D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static ExcentriciteitenVenster2D* Form21;
 
   explicit ExcentriciteitenVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~ExcentriciteitenVenster2D() override;

@@ -13,15 +13,15 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/koppelingentabel.h"
 
-GekoppeldeKnopenVenster* GekoppeldeKnopenVenster::Form71 = nullptr;
 
 GekoppeldeKnopenVenster::GekoppeldeKnopenVenster(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form71", ModelDeel::GekoppeldeKnopen, 355, parent) {
-  Form71 = this;
+  MeldOpen(this);
   setObjectName("TForm71");  // tied nodes
   setWindowTitle(Q(Tekst(1168)));
   setToolTip(Q(Tekst(1169)));
@@ -95,7 +95,7 @@ GekoppeldeKnopenVenster::GekoppeldeKnopenVenster(Shell& shell, QWidget* parent)
 }
 
 GekoppeldeKnopenVenster::~GekoppeldeKnopenVenster() {
-  if (Form71 == this) Form71 = nullptr;
+  MeldGesloten(this);
 }
 
 void GekoppeldeKnopenVenster::Vullen() {

@@ -16,8 +16,6 @@ class QLineEdit;
 class GekoppeldeKnopenVenster : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static GekoppeldeKnopenVenster* Form71;
 
   explicit GekoppeldeKnopenVenster(Shell& shell, QWidget* parent = nullptr);
   ~GekoppeldeKnopenVenster() override;

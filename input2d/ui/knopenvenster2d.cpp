@@ -14,11 +14,11 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/knopentabel.h"
 
-KnopenVenster2D* KnopenVenster2D::Form1 = nullptr;
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string Kop(const Model& m, int tekst, int taalOffset) {
 }  // namespace
 
 KnopenVenster2D::KnopenVenster2D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form1", NummeringsDelen, 310, parent) {
-  Form1 = this;
+  MeldOpen(this);
   setObjectName("TForm1");  // node coordinate table
   setWindowTitle(Q(Tekst(520) + Tekst(4944)));
   setToolTip(Q(Tekst(510)));
@@ -71,7 +71,7 @@ KnopenVenster2D::KnopenVenster2D(Shell& shell, QWidget* parent) : TabelVenster(s
 }
 
 KnopenVenster2D::~KnopenVenster2D() {
-  if (Form1 == this) Form1 = nullptr;
+  MeldGesloten(this);
 }
 
 void KnopenVenster2D::Vullen() {

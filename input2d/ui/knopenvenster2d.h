@@ -17,8 +17,6 @@ class QPushButton;
 class KnopenVenster2D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static KnopenVenster2D* Form1;
 
   explicit KnopenVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~KnopenVenster2D() override;

@@ -14,19 +14,19 @@
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
 #include "input2d/koptekst.h"
 
-KopTekstVenster* KopTekstVenster::Form7 = nullptr;
 
 namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 KopTekstVenster::KopTekstVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  Form7 = this;
+  MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm7");  // heading text
   setWindowTitle(Q(T(2622)));
@@ -63,7 +63,7 @@ KopTekstVenster::KopTekstVenster(Shell& shell, QWidget* parent) : QWidget(parent
 }
 
 KopTekstVenster::~KopTekstVenster() {
-  if (Form7 == this) Form7 = nullptr;
+  MeldGesloten(this);
 }
 
 QMdiSubWindow* KopTekstVenster::Toon(QMdiArea* werkblad) {

@@ -17,8 +17,6 @@ class Shell;
 class KopTekstVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static KopTekstVenster* Form7;
 
   explicit KopTekstVenster(Shell& shell, QWidget* parent = nullptr);
   ~KopTekstVenster() override;

@@ -10,14 +10,14 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/massatabel.h"
 
-MassaVenster2D* MassaVenster2D::Form41 = nullptr;
 
 MassaVenster2D::MassaVenster2D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form41", ModelDeel::Massas, 475, parent) {
-  Form41 = this;
+  MeldOpen(this);
   setObjectName("TForm41");  // concentrated masses
   setWindowTitle(Q(Tekst(1590)));
   setToolTip(Q(Tekst(1590)));
@@ -47,7 +47,7 @@ MassaVenster2D::MassaVenster2D(Shell& shell, QWidget* parent) : TabelVenster(she
 }
 
 MassaVenster2D::~MassaVenster2D() {
-  if (Form41 == this) Form41 = nullptr;
+  MeldGesloten(this);
 }
 
 void MassaVenster2D::Vullen() {

@@ -10,8 +10,6 @@
 class MassaVenster2D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static MassaVenster2D* Form41;
 
   explicit MassaVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~MassaVenster2D() override;

@@ -12,15 +12,15 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/opleggingentabel.h"
 
-OpleggingenVenster2D* OpleggingenVenster2D::Form18 = nullptr;
 
 OpleggingenVenster2D::OpleggingenVenster2D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form18", ModelDeel::Opleggingen, 325, parent) {
-  Form18 = this;
+  MeldOpen(this);
   setObjectName("TForm18");  // supports and prescribed displacements
   setWindowTitle(Q(Tekst(1861)));
   setToolTip(Q(Tekst(1861)));
@@ -82,7 +82,7 @@ OpleggingenVenster2D::OpleggingenVenster2D(Shell& shell, QWidget* parent)
 }
 
 OpleggingenVenster2D::~OpleggingenVenster2D() {
-  if (Form18 == this) Form18 = nullptr;
+  MeldGesloten(this);
 }
 
 void OpleggingenVenster2D::VulRij(int knoop) {

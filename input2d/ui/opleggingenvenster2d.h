@@ -16,8 +16,6 @@ class QPushButton;
 class OpleggingenVenster2D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static OpleggingenVenster2D* Form18;
 
   explicit OpleggingenVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~OpleggingenVenster2D() override;

@@ -15,20 +15,20 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "input2d/schijfinvoer.h"
 
-SchijfEigenschappenVenster* SchijfEigenschappenVenster::Venster = nullptr;
 
 namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  Venster = this;
+  MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TKV2_SchijfEigenschappen");
   setWindowTitle(Q(T(2506)));
@@ -104,7 +104,7 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* pa
 }
 
 SchijfEigenschappenVenster::~SchijfEigenschappenVenster() {
-  if (Venster == this) Venster = nullptr;
+  MeldGesloten(this);
 }
 
 QMdiSubWindow* SchijfEigenschappenVenster::Toon(QMdiArea* werkblad) {

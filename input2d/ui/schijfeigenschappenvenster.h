@@ -22,7 +22,6 @@ class StringGrid;
 class SchijfEigenschappenVenster : public QWidget {
   Q_OBJECT
  public:
-  static SchijfEigenschappenVenster* Venster;
 
   explicit SchijfEigenschappenVenster(Shell& shell, QWidget* parent = nullptr);
   ~SchijfEigenschappenVenster() override;

@@ -16,13 +16,13 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "input2d/schijfinvoer.h"
 
-SchijfRandvoorwaardenVenster* SchijfRandvoorwaardenVenster::Venster = nullptr;
 
 namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -30,7 +30,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffse
 
 SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget* parent)
     : QWidget(parent), shell_(shell) {
-  Venster = this;
+  MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TKV2_SchijvenRandvoorwaarden");
   setWindowTitle(Q(T(2517)));
@@ -105,7 +105,7 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget
 }
 
 SchijfRandvoorwaardenVenster::~SchijfRandvoorwaardenVenster() {
-  if (Venster == this) Venster = nullptr;
+  MeldGesloten(this);
 }
 
 int SchijfRandvoorwaardenVenster::Schijf() const { return model().AantalSchijven > 0 ? TabSet1->currentIndex() + 1 : 0; }

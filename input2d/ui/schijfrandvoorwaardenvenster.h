@@ -22,7 +22,6 @@ class StringGrid;
 class SchijfRandvoorwaardenVenster : public QWidget {
   Q_OBJECT
  public:
-  static SchijfRandvoorwaardenVenster* Venster;
 
   explicit SchijfRandvoorwaardenVenster(Shell& shell, QWidget* parent = nullptr);
   ~SchijfRandvoorwaardenVenster() override;

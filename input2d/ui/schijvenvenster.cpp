@@ -22,13 +22,13 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "input2d/schijfinvoer.h"
 
-SchijvenVenster* SchijvenVenster::Venster = nullptr;
 bool SchijvenVenster::ControleAan = true;
 
 namespace {
@@ -77,7 +77,7 @@ SpinKnop::SpinKnop(const QString& naam, QWidget* parent) : QWidget(parent) {
 }
 
 SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  Venster = this;
+  MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TFormSchijfNumeriekInvoer");
   setWindowTitle(Q(T(3657)));
@@ -284,7 +284,7 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
 }
 
 SchijvenVenster::~SchijvenVenster() {
-  if (Venster == this) Venster = nullptr;
+  MeldGesloten(this);
 }
 
 QMdiSubWindow* SchijvenVenster::Toon(QMdiArea* werkblad) {

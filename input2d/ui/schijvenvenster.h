@@ -35,7 +35,6 @@ class SpinKnop : public QWidget {
 class SchijvenVenster : public QWidget {
   Q_OBJECT
  public:
-  static SchijvenVenster* Venster;
   /// The polygon check switch; it survives the window.
   static bool ControleAan;
 

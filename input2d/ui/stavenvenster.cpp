@@ -14,12 +14,12 @@
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/knopentabel.h"
 #include "input2d/staventabel.h"
 
-StavenVenster* StavenVenster::Form2 = nullptr;
 
 namespace {
 bool Is3D() { return model().ProgrammaModus == "Kalvo3D"; }
@@ -27,7 +27,7 @@ bool Is3D() { return model().ProgrammaModus == "Kalvo3D"; }
 
 StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form2", NummeringsDelen, Is3D() ? 3010 : 315, parent) {
-  Form2 = this;
+  MeldOpen(this);
   setObjectName("TForm2");  // bar table
   setWindowTitle(Q(Tekst(2601)));
   setToolTip(Q(Tekst(2601)));
@@ -81,7 +81,7 @@ StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
 }
 
 StavenVenster::~StavenVenster() {
-  if (Form2 == this) Form2 = nullptr;
+  MeldGesloten(this);
 }
 
 void StavenVenster::Vullen() {

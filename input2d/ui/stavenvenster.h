@@ -17,8 +17,6 @@ class QPushButton;
 class StavenVenster : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static StavenVenster* Form2;
 
   explicit StavenVenster(Shell& shell, QWidget* parent = nullptr);
   ~StavenVenster() override;

@@ -14,11 +14,11 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/verentabel.h"
 
-VerendeKnopenVenster2D* VerendeKnopenVenster2D::Form70 = nullptr;
 
 namespace {
 
@@ -28,7 +28,7 @@ std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
 
 VerendeKnopenVenster2D::VerendeKnopenVenster2D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form70", ModelDeel::Veren, 343, parent) {
-  Form70 = this;
+  MeldOpen(this);
   setObjectName("TForm70");  // spring-supported nodes
   setWindowTitle(Q(Tekst(76)));
   setToolTip(Q(Tekst(2917)));
@@ -92,7 +92,7 @@ VerendeKnopenVenster2D::VerendeKnopenVenster2D(Shell& shell, QWidget* parent)
 }
 
 VerendeKnopenVenster2D::~VerendeKnopenVenster2D() {
-  if (Form70 == this) Form70 = nullptr;
+  MeldGesloten(this);
 }
 
 void VerendeKnopenVenster2D::Vullen() {

@@ -18,8 +18,6 @@ class QTabBar;
 class VerendeKnopenVenster2D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static VerendeKnopenVenster2D* Form70;
 
   explicit VerendeKnopenVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~VerendeKnopenVenster2D() override;

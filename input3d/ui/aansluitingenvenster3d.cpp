@@ -15,11 +15,11 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/aansluitingentabel3d.h"
 
-AansluitingenVenster3D* AansluitingenVenster3D::Form98 = nullptr;
 
 namespace {
 std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
@@ -27,7 +27,7 @@ std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
 
 AansluitingenVenster3D::AansluitingenVenster3D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form98", ModelDeel::Aansluitingen, 3130, parent) {
-  Form98 = this;
+  MeldOpen(this);
   setObjectName("TForm98");  // 3D bar-end connections
   setWindowTitle(Q(Tekst(3587)));
   setToolTip(Q(Tekst(3588)));
@@ -81,7 +81,7 @@ AansluitingenVenster3D::AansluitingenVenster3D(Shell& shell, QWidget* parent)
 
 AansluitingenVenster3D::~AansluitingenVenster3D() {
   if (Generator) Generator->close();
-  if (Form98 == this) Form98 = nullptr;
+  MeldGesloten(this);
 }
 
 void AansluitingenVenster3D::Vullen() {

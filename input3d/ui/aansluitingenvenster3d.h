@@ -16,8 +16,6 @@ class AansluitingenGenerator3D;
 class AansluitingenVenster3D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static AansluitingenVenster3D* Form98;
 
   explicit AansluitingenVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~AansluitingenVenster3D() override;

@@ -14,11 +14,11 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/beddingtabel3d.h"
 
-BeddingVenster3D* BeddingVenster3D::Form120 = nullptr;
 
 namespace {
 
@@ -32,7 +32,7 @@ std::string BeddingEenheid(const Model& m) {
 }  // namespace
 
 BeddingVenster3D::BeddingVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form120", ModelDeel::Bedding, 3910, parent) {
-  Form120 = this;
+  MeldOpen(this);
   setObjectName("TForm120");  // bars on elastic bedding in 3D
   setWindowTitle(Q(Tekst(3035)));
   setToolTip(Q(Tekst(3035)));
@@ -77,7 +77,7 @@ BeddingVenster3D::BeddingVenster3D(Shell& shell, QWidget* parent) : TabelVenster
 
 BeddingVenster3D::~BeddingVenster3D() {
   if (Generator) Generator->close();
-  if (Form120 == this) Form120 = nullptr;
+  MeldGesloten(this);
 }
 
 void BeddingVenster3D::Vullen() {

@@ -16,8 +16,6 @@ class BeddingGenerator3D;
 class BeddingVenster3D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static BeddingVenster3D* Form120;
 
   explicit BeddingVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~BeddingVenster3D() override;

@@ -18,11 +18,11 @@
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/excentriciteitentabel3d.h"
 
-ExcentriciteitenVenster3D* ExcentriciteitenVenster3D::KV2_3D_Exct = nullptr;
 int ExcentriciteitenGenerator3D::KeuzeIndex = 0;
 
 namespace {
@@ -33,7 +33,7 @@ constexpr int ComponentTekst[6] = {1155, 1156, 4141, 1157, 1158, 4142};
 
 ExcentriciteitenVenster3D::ExcentriciteitenVenster3D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "KV2_3D_Exct", ModelDeel::Excentriciteiten, 337, parent) {
-  KV2_3D_Exct = this;
+  MeldOpen(this);
   setObjectName("TKV2_3D_Exct");  // 3D eccentric connections
   setWindowTitle(Q(Tekst(930)));
   setToolTip(Q(Tekst(931)));
@@ -79,7 +79,7 @@ ExcentriciteitenVenster3D::ExcentriciteitenVenster3D(Shell& shell, QWidget* pare
 
 ExcentriciteitenVenster3D::~ExcentriciteitenVenster3D() {
   if (Generator) Generator->close();
-  if (KV2_3D_Exct == this) KV2_3D_Exct = nullptr;
+  MeldGesloten(this);
 }
 
 void ExcentriciteitenVenster3D::Vullen() {

@@ -19,8 +19,6 @@ class ExcentriciteitenGenerator3D;
 class ExcentriciteitenVenster3D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static ExcentriciteitenVenster3D* KV2_3D_Exct;
 
   explicit ExcentriciteitenVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~ExcentriciteitenVenster3D() override;

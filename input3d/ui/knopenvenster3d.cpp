@@ -11,18 +11,18 @@
 #include "core/nummering.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/knopentabel3d.h"
 
-KnopenVenster3D* KnopenVenster3D::Form95 = nullptr;
 
 namespace {
 std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 KnopenVenster3D::KnopenVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form95", NummeringsDelen, 3000, parent) {
-  Form95 = this;
+  MeldOpen(this);
   setObjectName("TForm95");  // 3D node coordinate table
   setWindowTitle(Q(Tekst(3881)));
   setToolTip(Q(Tekst(3881)));
@@ -58,7 +58,7 @@ KnopenVenster3D::KnopenVenster3D(Shell& shell, QWidget* parent) : TabelVenster(s
 }
 
 KnopenVenster3D::~KnopenVenster3D() {
-  if (Form95 == this) Form95 = nullptr;
+  MeldGesloten(this);
 }
 
 void KnopenVenster3D::Vullen() {

@@ -16,8 +16,6 @@ class QCheckBox;
 class KnopenVenster3D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static KnopenVenster3D* Form95;
 
   explicit KnopenVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~KnopenVenster3D() override;

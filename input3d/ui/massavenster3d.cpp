@@ -10,14 +10,14 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/massatabel3d.h"
 
-MassaVenster3D* MassaVenster3D::Form93 = nullptr;
 
 MassaVenster3D::MassaVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form93", ModelDeel::Massas, 1620, parent) {
-  Form93 = this;
+  MeldOpen(this);
   setObjectName("TForm93");  // 3D concentrated masses
   setWindowTitle(Q(Tekst(1590)));
   setToolTip(Q(Tekst(1590)));
@@ -46,7 +46,7 @@ MassaVenster3D::MassaVenster3D(Shell& shell, QWidget* parent) : TabelVenster(she
 }
 
 MassaVenster3D::~MassaVenster3D() {
-  if (Form93 == this) Form93 = nullptr;
+  MeldGesloten(this);
 }
 
 void MassaVenster3D::Vullen() {

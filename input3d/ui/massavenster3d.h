@@ -11,8 +11,6 @@
 class MassaVenster3D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static MassaVenster3D* Form93;
 
   explicit MassaVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~MassaVenster3D() override;

@@ -12,14 +12,14 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/opleggingentabel3d.h"
 
-OpleggingenVenster3D* OpleggingenVenster3D::Form99 = nullptr;
 
 OpleggingenVenster3D::OpleggingenVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form99", ModelDeel::Opleggingen, 3150, parent) {
-  Form99 = this;
+  MeldOpen(this);
   setObjectName("TForm99");  // 3D supports and prescribed displacements
   setWindowTitle(Q(Tekst(1861)));
   setToolTip(Q(Tekst(1861)));
@@ -71,7 +71,7 @@ OpleggingenVenster3D::OpleggingenVenster3D(Shell& shell, QWidget* parent) : Tabe
 }
 
 OpleggingenVenster3D::~OpleggingenVenster3D() {
-  if (Form99 == this) Form99 = nullptr;
+  MeldGesloten(this);
 }
 
 void OpleggingenVenster3D::Vullen() {

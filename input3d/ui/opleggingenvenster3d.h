@@ -15,8 +15,6 @@ class QPushButton;
 class OpleggingenVenster3D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static OpleggingenVenster3D* Form99;
 
   explicit OpleggingenVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~OpleggingenVenster3D() override;

@@ -10,18 +10,18 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/verentabel3d.h"
 
-VerendeKnopenVenster3D* VerendeKnopenVenster3D::Form117 = nullptr;
 
 namespace {
 std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 VerendeKnopenVenster3D::VerendeKnopenVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form117", ModelDeel::Veren, 344, parent) {
-  Form117 = this;
+  MeldOpen(this);
   setObjectName("TForm117");  // 3D spring-supported nodes
   setWindowTitle(Q(Tekst(76)));
   setToolTip(Q(Tekst(2917)));
@@ -65,7 +65,7 @@ VerendeKnopenVenster3D::VerendeKnopenVenster3D(Shell& shell, QWidget* parent) : 
 }
 
 VerendeKnopenVenster3D::~VerendeKnopenVenster3D() {
-  if (Form117 == this) Form117 = nullptr;
+  MeldGesloten(this);
 }
 
 void VerendeKnopenVenster3D::Vullen() {

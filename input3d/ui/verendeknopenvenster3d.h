@@ -12,8 +12,6 @@
 class VerendeKnopenVenster3D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static VerendeKnopenVenster3D* Form117;
 
   explicit VerendeKnopenVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~VerendeKnopenVenster3D() override;

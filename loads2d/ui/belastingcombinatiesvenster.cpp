@@ -9,13 +9,13 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/belastingsjabloon.h"
 #include "loads2d/ui/sjabloonknoppen.h"
 
-BelastingCombinatiesVenster* BelastingCombinatiesVenster::KVSBelastingCombinaties = nullptr;
 
 namespace {
 
@@ -27,7 +27,7 @@ const QColor kGrijs(0xC0, 0xC0, 0xC0);
 
 BelastingCombinatiesVenster::BelastingCombinatiesVenster(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "KVSBelastingCombinaties", ModelDeel::Combinaties, 309, parent) {
-  KVSBelastingCombinaties = this;
+  MeldOpen(this);
   setObjectName("TKVSBelastingCombinaties");  // load combinations
   setWindowTitle(Q(Tekst(443)));
   setToolTip(Q(Tekst(4930)));
@@ -74,7 +74,7 @@ BelastingCombinatiesVenster::BelastingCombinatiesVenster(Shell& shell, QWidget* 
 }
 
 BelastingCombinatiesVenster::~BelastingCombinatiesVenster() {
-  if (KVSBelastingCombinaties == this) KVSBelastingCombinaties = nullptr;
+  MeldGesloten(this);
 }
 
 int BelastingCombinatiesVenster::AantalGevallen() const {

@@ -17,8 +17,6 @@ class QPushButton;
 class BelastingCombinatiesVenster : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static BelastingCombinatiesVenster* KVSBelastingCombinaties;
 
   explicit BelastingCombinatiesVenster(Shell& shell, QWidget* parent = nullptr);
   ~BelastingCombinatiesVenster() override;

@@ -10,12 +10,12 @@
 #include "core/format.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/sjabloonknoppen.h"
 
-BelastingGevallenVenster* BelastingGevallenVenster::Form15 = nullptr;
 
 struct BelastingGevallenVenster::Buiten {
   std::vector<std::array<bool, 5>> HoutBelastingduurKlasse;
@@ -38,7 +38,7 @@ struct BelastingGevallenVenster::Buiten {
 };
 
 BelastingGevallenVenster::BelastingGevallenVenster(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form15", ModelDeel::Belastingen, 308, parent) {
-  Form15 = this;
+  MeldOpen(this);
   buiten_ = std::make_shared<Buiten>(model());
   setObjectName("TForm15");  // base load cases
   setWindowTitle(Q(Tekst(1610)));
@@ -82,7 +82,7 @@ BelastingGevallenVenster::BelastingGevallenVenster(Shell& shell, QWidget* parent
 }
 
 BelastingGevallenVenster::~BelastingGevallenVenster() {
-  if (Form15 == this) Form15 = nullptr;
+  MeldGesloten(this);
 }
 
 int BelastingGevallenVenster::Plus1() const { return AardbevingPlus1(model()); }

@@ -19,8 +19,6 @@ class QPushButton;
 class BelastingGevallenVenster : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static BelastingGevallenVenster* Form15;
 
   explicit BelastingGevallenVenster(Shell& shell, QWidget* parent = nullptr);
   ~BelastingGevallenVenster() override;

@@ -12,16 +12,16 @@
 #include "core/format.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/kopieerknoopbelastingvenster.h"
 
-KnoopBelastingVenster2D* KnoopBelastingVenster2D::Form23 = nullptr;
 
 KnoopBelastingVenster2D::KnoopBelastingVenster2D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form23", ModelDeel::KnoopBelastingen, 340, parent) {
-  Form23 = this;
+  MeldOpen(this);
   setObjectName("TForm23");  // 2D node loads
   setWindowTitle(Q(Tekst(70) + "; " + Tekst(4065)));
   setToolTip(Q(Tekst(1400)));
@@ -80,7 +80,7 @@ KnoopBelastingVenster2D::KnoopBelastingVenster2D(Shell& shell, QWidget* parent) 
 }
 
 KnoopBelastingVenster2D::~KnoopBelastingVenster2D() {
-  if (Form23 == this) Form23 = nullptr;
+  MeldGesloten(this);
 }
 
 int KnoopBelastingVenster2D::Geval() const {

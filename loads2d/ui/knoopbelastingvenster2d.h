@@ -18,8 +18,6 @@ class KopieerKnoopBelastingVenster;
 class KnoopBelastingVenster2D : public TabelVenster {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static KnoopBelastingVenster2D* Form23;
 
   explicit KnoopBelastingVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~KnoopBelastingVenster2D() override;

@@ -12,12 +12,12 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
-StaafBelastingKiezer2D* StaafBelastingKiezer2D::Form25 = nullptr;
 int StaafBelastingKiezer2D::typebelasting = 0;
 bool StaafBelastingKiezer2D::TabChange25 = false;
 std::function<void()> StaafBelastingKiezer2D::VoorspanningWizard;
@@ -43,7 +43,7 @@ std::array<std::function<StaafBelastingTabel*(Shell&)>, 8>& StaafBelastingKiezer
 
 StaafBelastingKiezer2D::StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad, QWidget* parent)
     : BelastingSoortKiezer(shell, werkblad, parent, "TForm25", "Form25", 7) {
-  Form25 = this;  // bar-load chooser
+  MeldOpen(this);  // bar-load chooser
   Model& m = model();
   if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
   typebelasting = 0;
@@ -83,7 +83,7 @@ StaafBelastingKiezer2D::StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad,
 }
 
 StaafBelastingKiezer2D::~StaafBelastingKiezer2D() {
-  if (Form25 == this) Form25 = nullptr;
+  MeldGesloten(this);
 }
 
 void StaafBelastingKiezer2D::OpenZonderTabel(int soort) {

@@ -18,8 +18,6 @@ class GevalKeuze;
 class StaafBelastingKiezer2D : public BelastingSoortKiezer {
   Q_OBJECT
  public:
-  /// The open chooser, or null.
-  static StaafBelastingKiezer2D* Form25;
   /// The kind last opened (1 to 7), 0 when none or after its table's OK or Cancel.
   static int typebelasting;
   /// True while a case switch runs.

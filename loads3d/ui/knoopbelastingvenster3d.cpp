@@ -10,15 +10,15 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 
-KnoopBelastingVenster3D* KnoopBelastingVenster3D::Form100 = nullptr;
 
 KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
     : LastTabel3D(shell, "Form100", ModelDeel::KnoopBelastingen, 3100, parent) {
-  Form100 = this;
+  MeldOpen(this);
   setObjectName("TForm100");  // 3D node loads
   setWindowTitle(Q(Tekst(3238) + "; " + Tekst(4065)));
   setToolTip(Q(Tekst(246)));
@@ -60,7 +60,7 @@ KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
 }
 
 KnoopBelastingVenster3D::~KnoopBelastingVenster3D() {
-  if (Form100 == this) Form100 = nullptr;
+  MeldGesloten(this);
 }
 
 void KnoopBelastingVenster3D::Vullen() {

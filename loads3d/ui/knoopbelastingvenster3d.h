@@ -15,8 +15,6 @@ class QPushButton;
 class KnoopBelastingVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static KnoopBelastingVenster3D* Form100;
 
   explicit KnoopBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~KnoopBelastingVenster3D() override;

@@ -16,11 +16,11 @@
 #include "core/staafgeometrie.h"
 #include "core/tabelcellen.h"
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 
-PuntLastVenster3D* PuntLastVenster3D::DrieDPuntLastInvoer = nullptr;
 
 namespace {
 std::size_t I(int i) { return static_cast<std::size_t>(i); }
@@ -28,7 +28,7 @@ std::size_t I(int i) { return static_cast<std::size_t>(i); }
 
 PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
     : LastTabel3D(shell, "DrieDPuntLastInvoer", ModelDeel::Puntlasten3D, 4080, parent) {
-  DrieDPuntLastInvoer = this;
+  MeldOpen(this);
   setObjectName("TDrieDPuntLastInvoer");  // 3D point bar loads
   setWindowTitle(Q(Tekst(3690)));
   setToolTip(Q(Tekst(3691)));
@@ -109,7 +109,7 @@ PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
 }
 
 PuntLastVenster3D::~PuntLastVenster3D() {
-  if (DrieDPuntLastInvoer == this) DrieDPuntLastInvoer = nullptr;
+  MeldGesloten(this);
 }
 
 Puntlast3D* PuntLastVenster3D::Last(int rij) {

@@ -27,8 +27,6 @@ class QTabBar;
 class PuntLastVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static PuntLastVenster3D* DrieDPuntLastInvoer;
 
   explicit PuntLastVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~PuntLastVenster3D() override;

@@ -6,6 +6,7 @@
 #include "core/algemeen.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/staafbelastingtabel.h"
 #include "loads3d/belastingen3d.h"
@@ -14,7 +15,6 @@
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
 
-StaafBelastingKiezer3D* StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel = nullptr;
 std::function<void()> StaafBelastingKiezer3D::AardbevingVenster;
 
 namespace {
@@ -29,7 +29,7 @@ std::string NietBeschikbaar() {
 
 StaafBelastingKiezer3D::StaafBelastingKiezer3D(Shell& shell, QMdiArea* werkblad, QWidget* parent)
     : BelastingSoortKiezer(shell, werkblad, parent, "TKV2_3D_Keuzestaafbel", "KV2_3D_Keuzestaafbel", 4) {
-  KV2_3D_Keuzestaafbel = this;  // 3D bar-load chooser
+  MeldOpen(this);  // 3D bar-load chooser
   auto* r = new QVBoxLayout(this);
   MaakKop(r);
   const std::vector<QRadioButton*> knoppen = MaakSoortKnoppen({2566, 3236, 2570, 3237, 4616});
@@ -43,7 +43,7 @@ StaafBelastingKiezer3D::StaafBelastingKiezer3D(Shell& shell, QMdiArea* werkblad,
 }
 
 StaafBelastingKiezer3D::~StaafBelastingKiezer3D() {
-  if (KV2_3D_Keuzestaafbel == this) KV2_3D_Keuzestaafbel = nullptr;
+  MeldGesloten(this);
 }
 
 void StaafBelastingKiezer3D::OpenZonderTabel(int) {

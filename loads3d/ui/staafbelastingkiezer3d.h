@@ -17,8 +17,6 @@
 class StaafBelastingKiezer3D : public BelastingSoortKiezer {
   Q_OBJECT
  public:
-  /// The open chooser, or null.
-  static StaafBelastingKiezer3D* KV2_3D_Keuzestaafbel;
   /// The earthquake window; unset: not available yet.
   static std::function<void()> AardbevingVenster;
 

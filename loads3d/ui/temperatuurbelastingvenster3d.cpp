@@ -8,15 +8,15 @@
 #include "core/format.h"
 #include "core/model.h"
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 
-TemperatuurBelastingVenster3D* TemperatuurBelastingVenster3D::Kv2_3DTempBel = nullptr;
 
 TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(Shell& shell, QWidget* parent)
     : LastTabel3D(shell, "Kv2_3DTempBel", ModelDeel::TemperatuurBelastingen3D, 4062, parent) {
-  Kv2_3DTempBel = this;
+  MeldOpen(this);
   setObjectName("TKv2_3DTempBel");  // 3D temperature loads
   setWindowTitle(Q(Tekst(2624)));
 
@@ -61,7 +61,7 @@ TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(Shell& shell, QWidg
 }
 
 TemperatuurBelastingVenster3D::~TemperatuurBelastingVenster3D() {
-  if (Kv2_3DTempBel == this) Kv2_3DTempBel = nullptr;
+  MeldGesloten(this);
 }
 
 void TemperatuurBelastingVenster3D::Vullen() {

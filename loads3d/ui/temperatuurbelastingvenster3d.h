@@ -17,8 +17,6 @@ class QPushButton;
 class TemperatuurBelastingVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static TemperatuurBelastingVenster3D* Kv2_3DTempBel;
 
   explicit TemperatuurBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~TemperatuurBelastingVenster3D() override;

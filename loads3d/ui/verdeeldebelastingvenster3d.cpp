@@ -13,10 +13,10 @@
 #include "core/model.h"
 #include "core/staafgeometrie.h"
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-VerdeeldeBelastingVenster3D* VerdeeldeBelastingVenster3D::Form101 = nullptr;
 
 namespace {
 std::size_t I(int i) { return static_cast<std::size_t>(i); }
@@ -24,7 +24,7 @@ std::size_t I(int i) { return static_cast<std::size_t>(i); }
 
 VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* parent)
     : LastTabel3D(shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, 3110, parent) {
-  Form101 = this;
+  MeldOpen(this);
   setObjectName("TForm101");  // 3D distributed bar loads
   setWindowTitle(Q(Tekst(3584)));
 
@@ -97,7 +97,7 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* 
 }
 
 VerdeeldeBelastingVenster3D::~VerdeeldeBelastingVenster3D() {
-  if (Form101 == this) Form101 = nullptr;
+  MeldGesloten(this);
 }
 
 int VerdeeldeBelastingVenster3D::WaardeVanKolom(int kol) const {

@@ -25,8 +25,6 @@ class QRadioButton;
 class VerdeeldeBelastingVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static VerdeeldeBelastingVenster3D* Form101;
 
   explicit VerdeeldeBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~VerdeeldeBelastingVenster3D() override;

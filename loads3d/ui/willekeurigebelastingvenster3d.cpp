@@ -10,11 +10,11 @@
 #include "core/model.h"
 #include "core/staafgeometrie.h"
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
 
-WillekeurigeBelastingVenster3D* WillekeurigeBelastingVenster3D::Form3DWilBel = nullptr;
 
 namespace {
 std::size_t I(int i) { return static_cast<std::size_t>(i); }
@@ -22,7 +22,7 @@ std::size_t I(int i) { return static_cast<std::size_t>(i); }
 
 WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWidget* parent)
     : LastTabel3D(shell, "Form3DWilBel", ModelDeel::WillekeurigeBelastingen3D, 4095, parent) {
-  Form3DWilBel = this;
+  MeldOpen(this);
   setObjectName("TForm3DWilBel");  // 3D arbitrary bar loads
   setWindowTitle(Q(Tekst(3604)));
 
@@ -82,7 +82,7 @@ WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWi
 }
 
 WillekeurigeBelastingVenster3D::~WillekeurigeBelastingVenster3D() {
-  if (Form3DWilBel == this) Form3DWilBel = nullptr;
+  MeldGesloten(this);
 }
 
 bool WillekeurigeBelastingVenster3D::KiesRichting(int d) {

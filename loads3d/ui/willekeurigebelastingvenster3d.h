@@ -22,8 +22,6 @@ class QTabBar;
 class WillekeurigeBelastingVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static WillekeurigeBelastingVenster3D* Form3DWilBel;
 
   explicit WillekeurigeBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~WillekeurigeBelastingVenster3D() override;

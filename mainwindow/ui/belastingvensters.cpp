@@ -5,6 +5,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "loads2d/ui/belastinggevallenvenster.h"
@@ -31,14 +32,14 @@ void Piep(HoofdVenster& f) {
 // The window of the base cases changes their number: no load table may be open beside it,
 // and no load table opens while it is.
 bool BasisGevallenOpen(HoofdVenster& f) {
-  if (!BelastingGevallenVenster::Form15) return false;
+  if (!OpenVenster<BelastingGevallenVenster>()) return false;
   Piep(f);
   f.shell().Waarschuwing(T(4953));
   return true;
 }
 
 bool LastTabellenOpen(HoofdVenster& f) {
-  if (!KnoopBelastingVenster2D::Form23 && !StaafBelastingKiezer2D::Form25 && !KnoopBelastingVenster3D::Form100 && !StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel)
+  if (!OpenVenster<KnoopBelastingVenster2D>() && !OpenVenster<StaafBelastingKiezer2D>() && !OpenVenster<KnoopBelastingVenster3D>() && !OpenVenster<StaafBelastingKiezer3D>())
     return false;
   Piep(f);
   f.shell().Waarschuwing(EigenTekst(instellingen().TaalOffset,
@@ -55,13 +56,13 @@ bool LastTabellenOpen(HoofdVenster& f) {
 
 void Basisbelastinggevallen1Click(HoofdVenster& f) {
   try {
-    if (BelastingCombinatiesVenster::KVSBelastingCombinaties) {
+    if (OpenVenster<BelastingCombinatiesVenster>()) {
       Piep(f);
       f.shell().Waarschuwing(T(4954));
       return;
     }
     if (LastTabellenOpen(f)) return;
-    if (ActiveerVenster(BelastingGevallenVenster::Form15)) return;
+    if (ActiveerVenster(OpenVenster<BelastingGevallenVenster>())) return;
     auto* v = new BelastingGevallenVenster(f.shell());
     VerbindTabel(f, v, "Basisbelastinggevallen1");
     v->CombinatiesMogelijk = [&f](bool aan) { f.ZetMenuItem("BelastingCombinaties1", aan); };
@@ -75,7 +76,7 @@ void Basisbelastinggevallen1Click(HoofdVenster& f) {
 void BelastingCombinaties1Click(HoofdVenster& f) {
   try {
     if (BasisGevallenOpen(f)) return;
-    if (ActiveerVenster(BelastingCombinatiesVenster::KVSBelastingCombinaties)) return;
+    if (ActiveerVenster(OpenVenster<BelastingCombinatiesVenster>())) return;
     auto* v = new BelastingCombinatiesVenster(f.shell());
     VerbindTabel(f, v, "BelastingCombinaties1");
     v->Toon(f.werkblad());
@@ -94,7 +95,7 @@ void Knoopbelastingen1Click(HoofdVenster& f) {
       return;
     }
     if (!Is2D()) {
-      if (ActiveerVenster(KnoopBelastingVenster3D::Form100)) return;
+      if (ActiveerVenster(OpenVenster<KnoopBelastingVenster3D>())) return;
       auto* v = new KnoopBelastingVenster3D(f.shell());
       VerbindTabel(f, v, "Knoopbelastingen1");
       v->NaOK = [&f] {
@@ -104,7 +105,7 @@ void Knoopbelastingen1Click(HoofdVenster& f) {
       sessie().Weggeschreven = false;
       return;
     }
-    if (ActiveerVenster(KnoopBelastingVenster2D::Form23)) return;
+    if (ActiveerVenster(OpenVenster<KnoopBelastingVenster2D>())) return;
     auto* v = new KnoopBelastingVenster2D(f.shell());
     VerbindTabel(f, v, "Knoopbelastingen1");
     v->NaOK = [&f] {
@@ -121,7 +122,7 @@ void Staafbelastingen1Click(HoofdVenster& f) {
   try {
     if (BasisGevallenOpen(f)) return;
     if (!Is2D()) {
-      if (ActiveerVenster(StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel)) return;
+      if (ActiveerVenster(OpenVenster<StaafBelastingKiezer3D>())) return;
       auto* v = new StaafBelastingKiezer3D(f.shell(), f.werkblad());
       v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafbelastingen1", aan); };
       v->NaSluiten = [&f] {
@@ -136,7 +137,7 @@ void Staafbelastingen1Click(HoofdVenster& f) {
       sessie().Weggeschreven = false;
       return;
     }
-    if (ActiveerVenster(StaafBelastingKiezer2D::Form25)) return;
+    if (ActiveerVenster(OpenVenster<StaafBelastingKiezer2D>())) return;
     auto* v = new StaafBelastingKiezer2D(f.shell(), f.werkblad());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafbelastingen1", aan); };
     v->NaSluiten = [&f] {
@@ -162,11 +163,11 @@ void RegistreerBelastingvensters(HoofdVenster& f) {
   // The earthquake kind of the 3D bar-load chooser.
   AardbevingsBelastingVenster::ZetMenuItem = [&f](const std::string& item, bool aan) { f.ZetMenuItem(item, aan); };
   StaafBelastingKiezer3D::AardbevingVenster = [&f] {
-    if (ActiveerVenster(AardbevingsBelastingVenster::AardbevingsBelasting)) return;
+    if (ActiveerVenster(OpenVenster<AardbevingsBelastingVenster>())) return;
     AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(f.shell());
     if (!v) return;
     v->NaOK = [] {
-      if (StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel) StaafBelastingKiezer3D::KV2_3D_Keuzestaafbel->KleurenStaafbelastingen();
+      if (auto* open = OpenVenster<StaafBelastingKiezer3D>()) open->KleurenStaafbelastingen();
       sessie().Weggeschreven = false;
     };
     if (f.werkblad())

@@ -13,6 +13,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/openvensters.h"
 #include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -20,7 +21,6 @@
 #include "calculation/rekenwegkeuze.h"
 #include "input2d/ui/afwijkingenvenster.h"
 
-BerekeningsTypeVenster* BerekeningsTypeVenster::Form86 = nullptr;
 
 namespace {
 std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -32,7 +32,7 @@ constexpr int kStatisch = 0, kEigen = 1, kGeometrischNL = 2, kInvloedslijnen = 3
 }  // namespace
 
 BerekeningsTypeVenster* BerekeningsTypeVenster::Open(Omgeving omgeving, QWidget* ouder) {
-  if (Form86) Form86->Sluit();
+  if (auto* open = OpenVenster<BerekeningsTypeVenster>()) open->Sluit();
   auto* w = new BerekeningsTypeVenster(std::move(omgeving), ouder ? ouder->window() : nullptr);
   w->FormActivate();
   HerstelVensterPositie(w, "Form86");
@@ -127,11 +127,11 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
   CheckBox2->setVisible(false);
   CheckBox1->setChecked(m.SchijvenBerekenen);
   CheckBox2->setChecked(!m.GeconcentreerdeMassamatrix);
-  Form86 = this;
+  MeldOpen(this);
 }
 
 BerekeningsTypeVenster::~BerekeningsTypeVenster() {
-  if (Form86 == this) Form86 = nullptr;
+  MeldGesloten(this);
 }
 
 void BerekeningsTypeVenster::VulGroep(QGroupBox* box, QButtonGroup* groep, const QStringList& items, int voor) {
@@ -343,7 +343,7 @@ void BerekeningsTypeVenster::BitBtn1Click() {
 
 bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
   if (!geopend) {
-    if (AfwijkingenVenster::Form87) AfwijkingenVenster::Form87->BitBtn2Click();
+    if (auto* open = OpenVenster<AfwijkingenVenster>()) open->BitBtn2Click();
     // A window of its own in front of this modal one, so that it takes input.
     auto* instellingen = new AfwijkingenVenster(*omgeving_.shell, this);
     instellingen->setWindowFlag(Qt::Window);
@@ -355,7 +355,7 @@ bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
   omgeving_.shell->Informatie(Ts(2640));
   // The settings are taken as their own OK takes them: a refused entry keeps both windows
   // open, so that nothing typed there is lost by closing it.
-  if (QPointer<AfwijkingenVenster> open = AfwijkingenVenster::Form87; open && open->parentWidget() == this) {
+  if (QPointer<AfwijkingenVenster> open = OpenVenster<AfwijkingenVenster>(); open && open->parentWidget() == this) {
     open->BitBtn1Click();
     if (open && open->isVisible()) return false;
   }
@@ -387,8 +387,8 @@ void BerekeningsTypeVenster::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, "Form86");
   // An open settings window of the non-linear calculation goes with this one, as its Cancel
   // (one closed by its OK is only waiting to be deleted).
-  if (AfwijkingenVenster* open = AfwijkingenVenster::Form87; open && open->parentWidget() == this && open->isVisible())
+  if (AfwijkingenVenster* open = OpenVenster<AfwijkingenVenster>(); open && open->parentWidget() == this && open->isVisible())
     open->BitBtn2Click();
-  if (Form86 == this) Form86 = nullptr;
+  MeldGesloten(this);
   e->accept();
 }

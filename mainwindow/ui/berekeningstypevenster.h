@@ -24,8 +24,6 @@ class Shell;
 class BerekeningsTypeVenster : public QDialog {
   Q_OBJECT
  public:
-  /// The open window, or null while none is open.
-  static BerekeningsTypeVenster* Form86;
 
   /// What the window asks of the main window; every hook may be empty.
   struct Omgeving {

@@ -30,6 +30,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
 #include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
@@ -48,7 +49,6 @@
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "calculation/ui/uitvoerpresentatie.h"
 
-HoofdVenster* HoofdVenster::MainForm = nullptr;
 
 namespace {
 
@@ -61,7 +61,7 @@ namespace {
 HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget* parent)
     : QMainWindow(parent), qtShell_(this), shell_(shell ? shell : &qtShell_),
       werkblad_(new QMdiArea(this)) {
-  MainForm = this;
+  MeldOpen(this);
   setObjectName("TMainForm");
   setCentralWidget(werkblad_);
   resize(OntwerpSchermBreedte, OntwerpSchermHoogte);
@@ -177,7 +177,7 @@ HoofdVenster::~HoofdVenster() {
     BewaarRecenteInvoerBestanden();
   } catch (...) {
   }
-  if (MainForm == this) MainForm = nullptr;
+  MeldGesloten(this);
 }
 
 void HoofdVenster::MaakStatusregel() {
@@ -679,7 +679,7 @@ void HoofdVenster::UnitskNandmeters1Click() {
     const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
     for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
     AanpassenUnits();
-    if (EenhedenVenster::KV2_Eenheden) EenhedenVenster::KV2_Eenheden->close();
+    if (auto* open = OpenVenster<EenhedenVenster>()) open->close();
     auto* venster = new EenhedenVenster(shell(), this);
     connect(venster, &EenhedenVenster::EenhedenAangepast, this, &HoofdVenster::AanpassenUnits);
     // A modal dialog in front of the main window, at its size hint and on the screen.

@@ -33,8 +33,6 @@ class QToolBar;
 class HoofdVenster : public QMainWindow {
   Q_OBJECT
  public:
-  /// The main window, or null while none exists.
-  static HoofdVenster* MainForm;
 
   /// Runs the start-up. `argumenten`: the command-line arguments after the program's name
   /// (a model file to read). `shell`: the shell to use instead of the window's own (tests

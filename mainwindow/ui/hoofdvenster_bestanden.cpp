@@ -12,6 +12,7 @@
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/foutbox.h"
+#include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -421,7 +422,7 @@ void HoofdVenster::BekijkenFileClick() {
 
 void HoofdVenster::Voorbeeldinitialiseren2Click() {
   try {
-    if (VoorbeeldKeuzeVenster::Form109) SluitVenster(VoorbeeldKeuzeVenster::Form109);
+    if (auto* open = OpenVenster<VoorbeeldKeuzeVenster>()) SluitVenster(open);
     VoorbeeldKeuzeVenster::Haken haken;
     haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
     // While the choice window is open no second example command can start.
@@ -464,7 +465,7 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
     // when one was loaded, so that a cancelled choice leaves the caption as it was.
     m.StatischeBerekening = true;
     m.GeometrischNietLineair2D = false;
-    if (Voorbeelden3DVenster::RekenVoorbeelden3D) SluitVenster(Voorbeelden3DVenster::RekenVoorbeelden3D);
+    if (auto* open = OpenVenster<Voorbeelden3DVenster>()) SluitVenster(open);
     Voorbeelden3DVenster::Haken haken;
     haken.NaLaden = [this] {
       NaVoorbeeld(Tekst(301));

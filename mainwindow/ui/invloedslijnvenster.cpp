@@ -5,6 +5,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "influencelines/ui/invloedslijnenvenster.h"
 #include "input2d/ui/stavenvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
@@ -17,7 +18,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffse
 
 void Invloedslijnen1Click(HoofdVenster& f) {
   try {
-    if (StavenVenster::Form2) {
+    if (OpenVenster<StavenVenster>()) {
       if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
       f.shell().Waarschuwing(T(4950) + T(4951));
       return;
@@ -28,7 +29,7 @@ void Invloedslijnen1Click(HoofdVenster& f) {
       return;
     }
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
-    if (ActiveerVenster(InvloedslijnenVenster::Form84)) return;
+    if (ActiveerVenster(OpenVenster<InvloedslijnenVenster>())) return;
     auto* v = new InvloedslijnenVenster(f.shell());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Invloedslijnen1", aan); };
     v->Ingevoerd = [&f] { f.ZetVink("Invloedslijnen1"); };

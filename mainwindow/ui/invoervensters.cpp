@@ -7,6 +7,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/tabelvenster.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/opleggingenvenster2d.h"
@@ -57,7 +58,7 @@ bool StavenOntbreken(HoofdVenster& f) {
   if (model().AantalStaven >= 1) return false;
   f.shell().Waarschuwing(T(4384));
   LiggingstavenClick(f);
-  if (StavenVenster::Form2) f.shell().Informatie(T(4385));
+  if (OpenVenster<StavenVenster>()) f.shell().Informatie(T(4385));
   return true;
 }
 
@@ -89,14 +90,14 @@ void OpenTabel3D(HoofdVenster& f, Venster* open, const std::string& item) {
 }  // namespace
 
 bool CoordinatenOpenControle(HoofdVenster& f) {
-  if (!KnopenVenster2D::Form1 && !KnopenVenster3D::Form95) return false;
+  if (!OpenVenster<KnopenVenster2D>() && !OpenVenster<KnopenVenster3D>()) return false;
   Piep(f);
   f.shell().Waarschuwing(T(4952) + T(4951));
   return true;
 }
 
 bool LiggingStavenOpenControle(HoofdVenster& f) {
-  if (!StavenVenster::Form2) return false;
+  if (!OpenVenster<StavenVenster>()) return false;
   Piep(f);
   f.shell().Waarschuwing(T(4950) + T(4951));
   return true;
@@ -107,7 +108,7 @@ void CoordinatenClick(HoofdVenster& f) {
     // 1. Refused while the bar table is open.
     if (LiggingStavenOpenControle(f)) return;
     if (!Is2D()) {
-      if (!ActiveerVenster(KnopenVenster3D::Form95)) {
+      if (!ActiveerVenster(OpenVenster<KnopenVenster3D>())) {
         auto* v = new KnopenVenster3D(f.shell());
         VerbindTabel(f, v, "Coordinaten");
         v->BerekeningMogelijk = [&f] {
@@ -122,7 +123,7 @@ void CoordinatenClick(HoofdVenster& f) {
     // 3. The geometry plot beside the table.
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
     // 5. One window of the class: an open one comes to the front.
-    if (!ActiveerVenster(KnopenVenster2D::Form1)) {
+    if (!ActiveerVenster(OpenVenster<KnopenVenster2D>())) {
       auto* v = new KnopenVenster2D(f.shell());
       VerbindTabel(f, v, "Coordinaten");
       v->BerekeningMogelijk = [&f] {
@@ -148,7 +149,7 @@ void LiggingstavenClick(HoofdVenster& f) {
     if (instellingen().NumeriekPlusGrafisch && Is2D()) OpenGeometrieVenster2D();
     // The table's own check of the nodes (ControleLiggingStaven), before it opens.
     if (KnopenOntbreken(f)) return;
-    if (!ActiveerVenster(StavenVenster::Form2)) {
+    if (!ActiveerVenster(OpenVenster<StavenVenster>())) {
       auto* v = new StavenVenster(f.shell());
       VerbindTabel(f, v, "Liggingstaven");
       v->Toon(f.werkblad());
@@ -163,9 +164,9 @@ void Opgelegdeverplaatsingen1Click(HoofdVenster& f) {
   try {
     if (CoordinatenOpenControle(f)) return;
     if (KnopenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, OpleggingenVenster3D::Form99, "Opgelegdeverplaatsingen1");
+    if (!Is2D()) return OpenTabel3D(f, OpenVenster<OpleggingenVenster3D>(), "Opgelegdeverplaatsingen1");
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
-    if (!ActiveerVenster(OpleggingenVenster2D::Form18)) {
+    if (!ActiveerVenster(OpenVenster<OpleggingenVenster2D>())) {
       auto* v = new OpleggingenVenster2D(f.shell());
       VerbindTabel(f, v, "Opgelegdeverplaatsingen1");
       v->Toon(f.werkblad());
@@ -180,8 +181,8 @@ void Aardstaafaansluitingen1Click(HoofdVenster& f) {
   try {
     if (LiggingStavenOpenControle(f)) return;
     if (StavenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, AansluitingenVenster3D::Form98, "Aardstaafaansluitingen1");
-    OpenTabel2D(f, AansluitingenVenster2D::Form19, "Aardstaafaansluitingen1");
+    if (!Is2D()) return OpenTabel3D(f, OpenVenster<AansluitingenVenster3D>(), "Aardstaafaansluitingen1");
+    OpenTabel2D(f, OpenVenster<AansluitingenVenster2D>(), "Aardstaafaansluitingen1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
@@ -191,8 +192,8 @@ void Excentrischeaansluitingen1Click(HoofdVenster& f) {
   try {
     if (LiggingStavenOpenControle(f)) return;
     if (StavenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, ExcentriciteitenVenster3D::KV2_3D_Exct, "Excentrischeaansluitingen1");
-    OpenTabel2D(f, ExcentriciteitenVenster2D::Form21, "Excentrischeaansluitingen1");
+    if (!Is2D()) return OpenTabel3D(f, OpenVenster<ExcentriciteitenVenster3D>(), "Excentrischeaansluitingen1");
+    OpenTabel2D(f, OpenVenster<ExcentriciteitenVenster2D>(), "Excentrischeaansluitingen1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
@@ -202,8 +203,8 @@ void Verendondersteundeknopen1Click(HoofdVenster& f) {
   try {
     if (CoordinatenOpenControle(f)) return;
     if (KnopenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, VerendeKnopenVenster3D::Form117, "Verendondersteundeknopen1");
-    OpenTabel2D(f, VerendeKnopenVenster2D::Form70, "Verendondersteundeknopen1");
+    if (!Is2D()) return OpenTabel3D(f, OpenVenster<VerendeKnopenVenster3D>(), "Verendondersteundeknopen1");
+    OpenTabel2D(f, OpenVenster<VerendeKnopenVenster2D>(), "Verendondersteundeknopen1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
@@ -213,8 +214,8 @@ void Verendondersteundestaven1Click(HoofdVenster& f) {
   try {
     if (LiggingStavenOpenControle(f)) return;
     if (StavenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, BeddingVenster3D::Form120, "Verendondersteundestaven1");
-    OpenTabel2D(f, BeddingVenster2D::Form39, "Verendondersteundestaven1");
+    if (!Is2D()) return OpenTabel3D(f, OpenVenster<BeddingVenster3D>(), "Verendondersteundestaven1");
+    OpenTabel2D(f, OpenVenster<BeddingVenster2D>(), "Verendondersteundestaven1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
@@ -224,8 +225,8 @@ void Geconcentreerdemassas1Click(HoofdVenster& f) {
   try {
     if (CoordinatenOpenControle(f)) return;
     if (KnopenOntbreken(f)) return;
-    if (!Is2D()) return OpenTabel3D(f, MassaVenster3D::Form93, "Geconcentreerdemassas1");
-    OpenTabel2D(f, MassaVenster2D::Form41, "Geconcentreerdemassas1");
+    if (!Is2D()) return OpenTabel3D(f, OpenVenster<MassaVenster3D>(), "Geconcentreerdemassas1");
+    OpenTabel2D(f, OpenVenster<MassaVenster2D>(), "Geconcentreerdemassas1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
@@ -236,7 +237,7 @@ void Gekoppeldeknopen1Click(HoofdVenster& f) {
     if (CoordinatenOpenControle(f)) return;
     if (KnopenOntbreken(f)) return;
     if (!Is2D()) return;
-    OpenTabel2D(f, GekoppeldeKnopenVenster::Form71, "Gekoppeldeknopen1");
+    OpenTabel2D(f, OpenVenster<GekoppeldeKnopenVenster>(), "Gekoppeldeknopen1");
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
   }
@@ -244,7 +245,7 @@ void Gekoppeldeknopen1Click(HoofdVenster& f) {
 
 void TekstBovenUitvoerClick(HoofdVenster& f) {
   try {
-    if (ActiveerVenster(KopTekstVenster::Form7)) return;
+    if (ActiveerVenster(OpenVenster<KopTekstVenster>())) return;
     auto* v = new KopTekstVenster(f.shell());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("TekstBovenUitvoer", aan); };
     v->Ingevoerd = [&f] { f.ZetVink("TekstBovenUitvoer"); };
@@ -263,7 +264,7 @@ static void Staafeigenschappen1Click(HoofdVenster& f) {
       return;
     }
     if (!Is2D()) {
-      if (!ActiveerVenster(StaafEigenschappenVenster3D::Form97)) {
+      if (!ActiveerVenster(OpenVenster<StaafEigenschappenVenster3D>())) {
         auto* v = new StaafEigenschappenVenster3D(f.shell());
         v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafeigenschappen1", aan); };
         v->Ingevoerd = [&f] { f.ZetVink("Staafeigenschappen1"); };
@@ -272,7 +273,7 @@ static void Staafeigenschappen1Click(HoofdVenster& f) {
       sessie().Weggeschreven = false;
       return;
     }
-    if (!ActiveerVenster(StaafEigenschappenVenster2D::Form12)) {
+    if (!ActiveerVenster(OpenVenster<StaafEigenschappenVenster2D>())) {
       auto* v = new StaafEigenschappenVenster2D(f.shell());
       v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Staafeigenschappen1", aan); };
       v->Ingevoerd = [&f] { f.ZetVink("Staafeigenschappen1"); };
@@ -315,8 +316,8 @@ void RegistreerInvoervensters(HoofdVenster& f) {
   f.ZetOpdracht("TekstBovenUitvoer", [&f] { TekstBovenUitvoerClick(f); });
   f.ZetOpdracht("Staafeigenschappen1", [&f] { Staafeigenschappen1Click(f); });
   f.ZetOpdracht("Liggingschijfelementen1",
-                [&f] { OpenSchijfVenster(f, SchijvenVenster::Venster); });
-  f.ZetOpdracht("Eigenschappenschijfelementen1", [&f] { OpenSchijfVenster(f, SchijfEigenschappenVenster::Venster); });
+                [&f] { OpenSchijfVenster(f, OpenVenster<SchijvenVenster>()); });
+  f.ZetOpdracht("Eigenschappenschijfelementen1", [&f] { OpenSchijfVenster(f, OpenVenster<SchijfEigenschappenVenster>()); });
   f.ZetOpdracht("Randvoorwaardenschijfelementen1",
-                [&f] { OpenSchijfVenster(f, SchijfRandvoorwaardenVenster::Venster); });
+                [&f] { OpenSchijfVenster(f, OpenVenster<SchijfRandvoorwaardenVenster>()); });
 }

@@ -13,6 +13,7 @@
 #include "core/shell.h"
 #include "core/textfile.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "draw2d/voorbeeld2d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -33,10 +34,10 @@ void SchrijfModelVoorbeeld(const std::string& pad, Shell& shell) {
   if (!Is2D() || !HeeftVoorbeeld2D(m)) return;
   TekenOpties2D o;
   int breedte = 1000, hoogte = 700;
-  if (GeometrieVenster2D::Form43) {
-    o = GeometrieVenster2D::Form43->Opties();
-    const QSize b = GeometrieVenster2D::Form43->BeeldGrootte();
-    if (GeometrieVenster2D::Form43->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50) breedte = b.width(), hoogte = b.height();
+  if (OpenVenster<GeometrieVenster2D>()) {
+    o = OpenVenster<GeometrieVenster2D>()->Opties();
+    const QSize b = OpenVenster<GeometrieVenster2D>()->BeeldGrootte();
+    if (OpenVenster<GeometrieVenster2D>()->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50) breedte = b.width(), hoogte = b.height();
   } else {
     const Instellingen& in = instellingen();
     o.titel = TResourceLocalizer::Tekst(in.TaalOffset, 2150);
@@ -72,18 +73,18 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // What the input tables ask of the geometry window.
   GeometrieHaken2D::Sluiten = [] {
-    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->close();
+    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
   };
   GeometrieHaken2D::Markeer = [](int knoop, int staaf) {
-    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->Markeer(knoop, staaf);
+    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->Markeer(knoop, staaf);
   };
   GeometrieHaken2D::OpleggingInvoer = [](bool aan) {
-    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->ZetOpleggingInvoer(aan);
+    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->ZetOpleggingInvoer(aan);
   };
   // The plot of the initial deviations: a copy of the model with deviated coordinates.
   // The hook outlives this window, so it asks for the main window at each call.
   GeometrieHaken2D::OpenenMetKopie = [](std::shared_ptr<const Model> getoond) {
-    HoofdVenster* hoofd = HoofdVenster::MainForm;
+    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
     if (!hoofd || !Is2D()) return;  // the 3D plot window shows the model as entered only
     sessie().PlotType = 0;
     GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
@@ -91,7 +92,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.
   GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {
-    if (HoofdVenster* hoofd = HoofdVenster::MainForm) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
   };
 
   // Every change of the model repaints the geometry window (after the plot windows that
@@ -99,8 +100,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   auto vorige = f.qtShell().hertekenHaak;
   f.qtShell().hertekenHaak = [vorige] {
     if (vorige) vorige();
-    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->FormPaint();
-    if (GeometrieVenster3D::PlotGeometrie3D) GeometrieVenster3D::PlotGeometrie3D->FormPaint();
+    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->FormPaint();
+    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->FormPaint();
   };
 
   // The preview picture of every saved model.

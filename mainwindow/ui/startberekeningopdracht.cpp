@@ -6,6 +6,7 @@
 
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"
+#include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/algemeen.h"
@@ -50,7 +51,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
 
   // 1-3. The report editor and the progress window go; any other window refuses.
   QWidget* editor = EditForm.data();
-  QWidget* voortgang = VoortgangsVenster::Form42;
+  QWidget* voortgang = OpenVenster<VoortgangsVenster>();
   int open = 0;
   if (o.werkblad)
     for (QMdiSubWindow* sub : o.werkblad->subWindowList())

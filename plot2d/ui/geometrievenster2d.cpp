@@ -37,6 +37,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/raster2d.h"
 #include "draw2d/svgcanvas.h"
@@ -47,7 +48,6 @@
 #include "plot2d/ui/snapvenster.h"
 #include "plot2d/ui/markeervenster2d.h"
 
-GeometrieVenster2D* GeometrieVenster2D::Form43 = nullptr;
 bool GeometrieVenster2D::RasterZichtbaar = true;
 double GeometrieVenster2D::BewaardeAanpassing = 0;
 double GeometrieVenster2D::ZoemStap = 1.25;
@@ -112,9 +112,9 @@ struct Terugzetten {
 std::string GeometrieVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 GeometrieVenster2D* GeometrieVenster2D::Open(QMdiArea* werkblad, Shell& shell, std::shared_ptr<const Model> getoond) {
-  if (Form43) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(Form43->parentWidget())) sub->close();
-    else Form43->close();
+  if (OpenVenster<GeometrieVenster2D>()) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(OpenVenster<GeometrieVenster2D>()->parentWidget())) sub->close();
+    else OpenVenster<GeometrieVenster2D>()->close();
   }
   auto* w = new GeometrieVenster2D(shell, std::move(getoond));
   if (werkblad) {
@@ -135,7 +135,7 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
     : QWidget(parent), shell_(shell), getoond_(std::move(getoond)) {
   setObjectName("TForm43");
   setAttribute(Qt::WA_DeleteOnClose);
-  Form43 = this;
+  MeldOpen(this);
   printerAanwezig = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
   const Instellingen& in = instellingen();
   setWindowTitle(Q(T(2090)));
@@ -310,7 +310,7 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
 }
 
 GeometrieVenster2D::~GeometrieVenster2D() {
-  if (Form43 == this) Form43 = nullptr;
+  MeldGesloten(this);
 }
 
 const Model& GeometrieVenster2D::Getoond() const { return getoond_ ? *getoond_ : model(); }
@@ -387,7 +387,7 @@ void GeometrieVenster2D::Render(QImage& beeld, QPoint venster) {
 void GeometrieVenster2D::NaTekenen() {
   // What the drawing found: a bar whose depth cannot be drawn.
   if (uitkomst_.hoogteOntbreekt && instellingen().HoogteStavenAfgebeeld2D) {
-    if (PlotOptiesVenster2D::Form45) {
+    if (OpenVenster<PlotOptiesVenster2D>()) {
       if (PlotInstellingenToegepast && !StaafInvoer()) shell_.Waarschuwing(T(4323));
     } else {
       instellingen().HoogteStavenAfgebeeld2D = false;
@@ -667,12 +667,12 @@ void GeometrieVenster2D::resizeEvent(QResizeEvent* e) {
 
 void GeometrieVenster2D::closeEvent(QCloseEvent* e) {
   BewaardeAanpassing = aanpassing_;
-  if (MarkeerVenster2D::Markeren2D) MarkeerVenster2D::Markeren2D->close();
-  if (PlotOptiesVenster2D::Form45) PlotOptiesVenster2D::Form45->close();
-  if (RasterVenster::Form56) RasterVenster::Form56->close();
-  if (SnapVenster::Form58) SnapVenster::Form58->close();
+  if (auto* open = OpenVenster<MarkeerVenster2D>()) open->close();
+  if (auto* open = OpenVenster<PlotOptiesVenster2D>()) open->close();
+  if (auto* open = OpenVenster<RasterVenster>()) open->close();
+  if (auto* open = OpenVenster<SnapVenster>()) open->close();
   sessie().Uitvoer2DPlotten = false;
-  if (Form43 == this) Form43 = nullptr;
+  MeldGesloten(this);
   QWidget::closeEvent(e);
 }
 

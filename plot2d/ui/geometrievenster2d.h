@@ -38,8 +38,6 @@ class MarkeerVenster2D;
 class GeometrieVenster2D : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static GeometrieVenster2D* Form43;
   /// The lattice is drawn (and the snapped readout used) in node input.
   static bool RasterZichtbaar;
   /// The depth scale of the last closed window (0: none).

@@ -12,17 +12,17 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "plot2d/ui/geometrievenster2d.h"
 
-MarkeerVenster2D* MarkeerVenster2D::Markeren2D = nullptr;
 
 namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 MarkeerVenster2D* MarkeerVenster2D::Open(GeometrieVenster2D* venster, int type) {
-  if (Markeren2D) Markeren2D->close();
+  if (auto* open = OpenVenster<MarkeerVenster2D>()) open->close();
   auto* d = new MarkeerVenster2D(venster, type);
   d->resize(d->sizeHint());
   d->show();
@@ -33,7 +33,7 @@ MarkeerVenster2D::MarkeerVenster2D(GeometrieVenster2D* venster, int type)
     : QDialog(venster, Qt::Dialog | Qt::WindowStaysOnTopHint), venster_(venster), type_(type) {
   setObjectName("Markeren2D");
   setAttribute(Qt::WA_DeleteOnClose);
-  Markeren2D = this;
+  MeldOpen(this);
   const Model& m = venster ? venster->Getoond() : model();
   const int aantal = type == 1 ? m.AantalStaven : m.AantalKnopen;
   Label1 = new QLabel(Q(T(type == 1 ? 3849 : 3850)), this);
@@ -59,7 +59,7 @@ MarkeerVenster2D::MarkeerVenster2D(GeometrieVenster2D* venster, int type)
 }
 
 MarkeerVenster2D::~MarkeerVenster2D() {
-  if (Markeren2D == this) Markeren2D = nullptr;
+  MeldGesloten(this);
 }
 
 void MarkeerVenster2D::showEvent(QShowEvent* e) {

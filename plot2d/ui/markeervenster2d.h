@@ -12,7 +12,6 @@ class GeometrieVenster2D;
 class MarkeerVenster2D : public QDialog {
   Q_OBJECT
  public:
-  static MarkeerVenster2D* Markeren2D;
   /// `type` 1 marks bars, 2 nodes; an open marking window is closed first.
   static MarkeerVenster2D* Open(GeometrieVenster2D* venster, int type);
   MarkeerVenster2D(GeometrieVenster2D* venster, int type);

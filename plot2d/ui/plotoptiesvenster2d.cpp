@@ -13,17 +13,17 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "plot2d/ui/geometrievenster2d.h"
 
-PlotOptiesVenster2D* PlotOptiesVenster2D::Form45 = nullptr;
 
 namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 PlotOptiesVenster2D* PlotOptiesVenster2D::Open(QWidget* eigenaar, Shell& shell) {
-  if (Form45) Form45->close();
+  if (auto* open = OpenVenster<PlotOptiesVenster2D>()) open->close();
   auto* d = new PlotOptiesVenster2D(eigenaar, shell);
   d->resize(d->sizeHint());
   d->show();
@@ -33,7 +33,7 @@ PlotOptiesVenster2D* PlotOptiesVenster2D::Open(QWidget* eigenaar, Shell& shell) 
 PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar, Qt::Dialog | Qt::WindowStaysOnTopHint), shell_(shell) {
   setObjectName("TForm45");
   setAttribute(Qt::WA_DeleteOnClose);
-  Form45 = this;
+  MeldOpen(this);
   setWindowTitle(Q(T(1296)));
   setToolTip(Q(T(1296)));
   const Instellingen& in = instellingen();
@@ -151,7 +151,7 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
 }
 
 PlotOptiesVenster2D::~PlotOptiesVenster2D() {
-  if (Form45 == this) Form45 = nullptr;
+  MeldGesloten(this);
 }
 
 void PlotOptiesVenster2D::Bewaar() {
@@ -175,7 +175,7 @@ void PlotOptiesVenster2D::BitBtn1Click() {
   // 3. Store them.
   Bewaar();
   // 4. The geometry window shows the whole model with them.
-  if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->OptiesToegepast();
+  if (auto* open = OpenVenster<GeometrieVenster2D>()) open->OptiesToegepast();
 }
 
 void PlotOptiesVenster2D::BitBtn4Click() {
@@ -192,5 +192,5 @@ void PlotOptiesVenster2D::BitBtn4Click() {
   const QSignalBlocker stil(CheckBox10);
   CheckBox10->setChecked(ok);
   Bewaar();
-  if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->FormPaint();
+  if (auto* open = OpenVenster<GeometrieVenster2D>()) open->FormPaint();
 }

@@ -14,7 +14,6 @@ class QPushButton;
 class PlotOptiesVenster2D : public QDialog {
   Q_OBJECT
  public:
-  static PlotOptiesVenster2D* Form45;
   /// Closes an open dialog and opens a new one beside the geometry window.
   static PlotOptiesVenster2D* Open(QWidget* eigenaar, Shell& shell);
   PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell);

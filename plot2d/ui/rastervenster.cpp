@@ -14,19 +14,19 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/geometrievenster2d.h"
 
-RasterVenster* RasterVenster::Form56 = nullptr;
 
 namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
-  if (Form56) Form56->close();
+  if (auto* open = OpenVenster<RasterVenster>()) open->close();
   auto* d = new RasterVenster(eigenaar, shell);
   d->resize(d->sizeHint().expandedTo(QSize(420, 330)));
   d->show();
@@ -36,7 +36,7 @@ RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
 RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), shell_(shell) {
   setObjectName("TForm56");
   setAttribute(Qt::WA_DeleteOnClose);
-  Form56 = this;
+  MeldOpen(this);
   setWindowTitle(Q(T(2390)));
   const Model& m = model();
   // 1. A snap size of 0 is shown as 0.1.
@@ -89,7 +89,7 @@ RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar
 }
 
 RasterVenster::~RasterVenster() {
-  if (Form56 == this) Form56 = nullptr;
+  MeldGesloten(this);
 }
 
 void RasterVenster::BitBtn1Click() {
@@ -113,6 +113,6 @@ void RasterVenster::BitBtn1Click() {
   m.StepXRaster = w[4], m.StepYRaster = w[5], m.SnapGrootte = w[6];
   GeometrieVenster2D::RasterZichtbaar = CheckBox1->isChecked();
   sessie().RasterCoordinatenBepaald = true;
-  if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->FormPaint();
+  if (auto* open = OpenVenster<GeometrieVenster2D>()) open->FormPaint();
   close();
 }

@@ -16,7 +16,6 @@ class QPushButton;
 class RasterVenster : public QDialog {
   Q_OBJECT
  public:
-  static RasterVenster* Form56;
   static RasterVenster* Open(QWidget* eigenaar, Shell& shell);
   RasterVenster(QWidget* eigenaar, Shell& shell);
   ~RasterVenster() override;

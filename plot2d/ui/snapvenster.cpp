@@ -15,18 +15,18 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/geometrievenster2d.h"
 
-SnapVenster* SnapVenster::Form58 = nullptr;
 
 namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 SnapVenster* SnapVenster::Open(QWidget* eigenaar, Shell& shell) {
-  if (Form58) Form58->close();
+  if (auto* open = OpenVenster<SnapVenster>()) open->close();
   auto* d = new SnapVenster(eigenaar, shell);
   d->resize(d->sizeHint());
   d->show();
@@ -36,7 +36,7 @@ SnapVenster* SnapVenster::Open(QWidget* eigenaar, Shell& shell) {
 SnapVenster::SnapVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), shell_(shell) {
   setObjectName("TForm58");
   setAttribute(Qt::WA_DeleteOnClose);
-  Form58 = this;
+  MeldOpen(this);
   setWindowTitle(Q(T(2525)));
   setToolTip(Q(T(2525)));
   const Model& m = model();
@@ -73,7 +73,7 @@ SnapVenster::SnapVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), s
 }
 
 SnapVenster::~SnapVenster() {
-  if (Form58 == this) Form58 = nullptr;
+  MeldGesloten(this);
 }
 
 void SnapVenster::BitBtn1Click() {

@@ -13,7 +13,6 @@ class QPushButton;
 class SnapVenster : public QDialog {
   Q_OBJECT
  public:
-  static SnapVenster* Form58;
   static SnapVenster* Open(QWidget* eigenaar, Shell& shell);
   SnapVenster(QWidget* eigenaar, Shell& shell);
   ~SnapVenster() override;

@@ -35,12 +35,12 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "draw3d/voorbeeld3d.h"
 
-GeometrieVenster3D* GeometrieVenster3D::PlotGeometrie3D = nullptr;
 std::function<void(int)> GeometrieVenster3D::OpenStaafEigenschappen;
 std::function<void()> GeometrieVenster3D::OpenTekenOpties;
 std::function<void()> GeometrieVenster3D::OpenZichtbareStaven;
@@ -94,11 +94,11 @@ std::string GeometrieVenster3D::T(int n) const {
 }
 
 GeometrieVenster3D* GeometrieVenster3D::Open(QMdiArea* werkblad, Shell& shell) {
-  if (PlotGeometrie3D) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(PlotGeometrie3D->parentWidget()))
+  if (OpenVenster<GeometrieVenster3D>()) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(OpenVenster<GeometrieVenster3D>()->parentWidget()))
       sub->close();
     else
-      PlotGeometrie3D->close();
+      OpenVenster<GeometrieVenster3D>()->close();
   }
   auto* w = new GeometrieVenster3D(shell);
   if (werkblad) {
@@ -117,7 +117,7 @@ GeometrieVenster3D* GeometrieVenster3D::Open(QMdiArea* werkblad, Shell& shell) {
 GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell), kopie_(model()) {
   setObjectName("TPlotGeometrie3D");
   setAttribute(Qt::WA_DeleteOnClose);
-  PlotGeometrie3D = this;
+  MeldOpen(this);
   const int pt = sessie().PlotType;
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   setWindowTitle(Q(T(pt == 0 ? (uitvoer ? 3466 : 3385) : pt == 1 ? 3461 : pt == 2 ? 3462 : pt == 3 ? 3465 : 3385)));
@@ -426,7 +426,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
 }
 
 GeometrieVenster3D::~GeometrieVenster3D() {
-  if (PlotGeometrie3D == this) PlotGeometrie3D = nullptr;
+  MeldGesloten(this);
 }
 
 bool GeometrieVenster3D::InvoerModus() const {
@@ -862,7 +862,7 @@ void GeometrieVenster3D::closeEvent(QCloseEvent* e) {
   const Model& m = model();
   if (!sessie().AutomatischeExport && m.AantalStaven >= 1 && m.AantalKnopen >= 1 && klaarOpenen_)
     BewarenOrientatiePlotten3D();
-  if (PlotGeometrie3D == this) PlotGeometrie3D = nullptr;
+  MeldGesloten(this);
   e->accept();
 }
 
@@ -871,10 +871,10 @@ void SchrijfModelVoorbeeld3D(const std::string& pad, Shell& shell) {
   if (!HeeftVoorbeeld3D(m)) return;
   int breedte = 1000, hoogte = 700;
   TekenOpties3D o;
-  if (GeometrieVenster3D::PlotGeometrie3D) {
-    o = GeometrieVenster3D::PlotGeometrie3D->Opties();
-    const QSize b = GeometrieVenster3D::PlotGeometrie3D->BeeldGrootte();
-    if (GeometrieVenster3D::PlotGeometrie3D->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50)
+  if (OpenVenster<GeometrieVenster3D>()) {
+    o = OpenVenster<GeometrieVenster3D>()->Opties();
+    const QSize b = OpenVenster<GeometrieVenster3D>()->BeeldGrootte();
+    if (OpenVenster<GeometrieVenster3D>()->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50)
       breedte = b.width(), hoogte = b.height();
   } else {
     const Instellingen& in = instellingen();

@@ -36,8 +36,6 @@ class TekenVlak3D;
 class GeometrieVenster3D : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null.
-  static GeometrieVenster3D* PlotGeometrie3D;
   /// Opens the properties of bar `staaf` (1-based): a double click on a bar in the
   /// geometry input.
   static std::function<void(int staaf)> OpenStaafEigenschappen;

@@ -24,6 +24,7 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -33,7 +34,6 @@
 #include "results3d/omhullendenrapport3d.h"
 #include "solver3d/berekening3d.h"
 
-NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Form54 = nullptr;
 bool NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
 bool NumeriekeUitvoerVenster::WelvingUitvoeren = false;
 bool NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
@@ -76,9 +76,9 @@ NumeriekeUitvoerVenster* NumeriekeUitvoerVenster::Open(Omgeving omgeving, QMdiAr
     if (omgeving.shell) omgeving.shell->Informatie(NietBeschikbaar2D());
     return nullptr;
   }
-  if (Form54) {
-    if (QWidget* sub = Form54->parentWidget(); sub && qobject_cast<QMdiSubWindow*>(sub)) sub->close();
-    else Form54->close();
+  if (OpenVenster<NumeriekeUitvoerVenster>()) {
+    if (QWidget* sub = OpenVenster<NumeriekeUitvoerVenster>()->parentWidget(); sub && qobject_cast<QMdiSubWindow*>(sub)) sub->close();
+    else OpenVenster<NumeriekeUitvoerVenster>()->close();
   }
   auto* w = new NumeriekeUitvoerVenster(std::move(omgeving));
   if (werkblad) {
@@ -317,11 +317,11 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
 
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
-  Form54 = this;
+  MeldOpen(this);
 }
 
 NumeriekeUitvoerVenster::~NumeriekeUitvoerVenster() {
-  if (Form54 == this) Form54 = nullptr;
+  MeldGesloten(this);
 }
 
 bool NumeriekeUitvoerVenster::Is3D() const { return model().ProgrammaModus == "Kalvo3D"; }

@@ -40,8 +40,6 @@ struct AardbevingResultaten;
 class NumeriekeUitvoerVenster : public QWidget {
   Q_OBJECT
  public:
-  /// The open window, or null while none is open.
-  static NumeriekeUitvoerVenster* Form54;
 
   /// What the user chose, as the report writers read it (numbers 1-based, in the order
   /// typed).

@@ -16,6 +16,7 @@
 #include "checks/ontwerpcontrole.h"
 #include "core/modeltabellen.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -42,10 +43,10 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
     model() = b.m;
   }
   void TearDown() override {
-    if (Eurocode3GegevensVenster::Eurocode3ExtraData) delete Eurocode3GegevensVenster::Eurocode3ExtraData;
-    if (StaafEigenschappenVenster2D::Form12) {
-      StaafEigenschappenVenster2D::Form12->EmergencyClose = false;
-      StaafEigenschappenVenster2D::Form12->close();
+    delete OpenVenster<Eurocode3GegevensVenster>();
+    if (OpenVenster<StaafEigenschappenVenster2D>()) {
+      OpenVenster<StaafEigenschappenVenster2D>()->EmergencyClose = false;
+      OpenVenster<StaafEigenschappenVenster2D>()->close();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TabelVensterTest::TearDown();
@@ -356,16 +357,16 @@ TEST_F(Eurocode3Editor, OKVanStaafEigenschappenOpentDeEditor) {
   QPointer<StaafEigenschappenVenster2D> venster = f;
   Klik(f, "BitBtn1");
   ASSERT_FALSE(venster.isNull());
-  ASSERT_NE(Eurocode3GegevensVenster::Eurocode3ExtraData, nullptr) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  ASSERT_NE(OpenVenster<Eurocode3GegevensVenster>(), nullptr) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
   EXPECT_EQ(shell.Teksten().back(), "The partial factor Gamma_M0 has to be larger than zero");
   EXPECT_EQ(model().StEig.Gamma_M0, 0);
-  Eurocode3GegevensVenster* w = Eurocode3GegevensVenster::Eurocode3ExtraData;
+  Eurocode3GegevensVenster* w = OpenVenster<Eurocode3GegevensVenster>();
   Klik(w, "BitBtn1");
-  EXPECT_EQ(Eurocode3GegevensVenster::Eurocode3ExtraData, nullptr) << shell.Teksten().back();
+  EXPECT_EQ(OpenVenster<Eurocode3GegevensVenster>(), nullptr) << shell.Teksten().back();
   // The editor button of the Eurocode 3 mode opens it too.
   f->BitBtn25->click();  // on the stresses page
-  EXPECT_NE(Eurocode3GegevensVenster::Eurocode3ExtraData, nullptr);
-  delete Eurocode3GegevensVenster::Eurocode3ExtraData;
+  EXPECT_NE(OpenVenster<Eurocode3GegevensVenster>(), nullptr);
+  delete OpenVenster<Eurocode3GegevensVenster>();
   Klik(f, "BitBtn1");
   EXPECT_TRUE(venster.isNull()) << shell.Teksten().back();
 }

@@ -17,6 +17,7 @@
 #include "barprops/ui/voorspanwapeningvenster.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/wapeningsconstantenvenster.h"
+#include "core/ui/openvensters.h"
 #include "gegevensvensterhulp.h"
 
 namespace {
@@ -201,16 +202,16 @@ TEST_F(GegevensVensters, BalkEigenschappenVensterOpentDeVensters) {
   f->RadioGroup1->findChild<QAbstractButton*>("RadioGroup1Item0")->click();
   ASSERT_TRUE(f->BitBtn25->isEnabled());
   f->BitBtn25->click();
-  ASSERT_NE(KnikGegevensVenster2D::AanvullendKnikElastisch, nullptr);
-  EXPECT_EQ(KnikGegevensVenster2D::AanvullendKnikElastisch->parentWidget(), f);
+  ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->parentWidget(), f);
   f->BitBtn19->click();
-  EXPECT_NE(WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode, nullptr);
+  EXPECT_NE(OpenVenster<WapeningsConstantenEurocodeVenster>(), nullptr);
   // Closing the bar-property window closes them, writing nothing.
   f->EmergencyClose = false;
   f->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(KnikGegevensVenster2D::AanvullendKnikElastisch, nullptr);
-  EXPECT_EQ(WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode, nullptr);
+  EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<WapeningsConstantenEurocodeVenster>(), nullptr);
 }
 
 TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenster) {
@@ -227,8 +228,8 @@ TEST_F(GegevensVensters, BalkEigenschappenOKZonderKnikgegevensOpentHetKnikvenste
   f->Toon(nullptr);
   f->BitBtn1->click();
   EXPECT_EQ(shell.Teksten().back(), T(703) + "1" + T(3790));
-  ASSERT_NE(KnikGegevensVenster2D::AanvullendKnikElastisch, nullptr);
-  EXPECT_EQ(KnikGegevensVenster2D::AanvullendKnikElastisch->StringGrid1->Cel(1, 2), "0.5000");
+  ASSERT_NE(OpenVenster<KnikGegevensVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<KnikGegevensVenster2D>()->StringGrid1->Cel(1, 2), "0.5000");
   f->EmergencyClose = false;
   f->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,6 +12,7 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
@@ -33,9 +34,9 @@ class StaafEigenschappenVenster : public kvtest::TabelVensterTest {
     model() = b.m;
   }
   void TearDown() override {
-    if (StaafEigenschappenVenster2D::Form12) {
-      StaafEigenschappenVenster2D::Form12->EmergencyClose = false;
-      StaafEigenschappenVenster2D::Form12->close();
+    if (OpenVenster<StaafEigenschappenVenster2D>()) {
+      OpenVenster<StaafEigenschappenVenster2D>()->EmergencyClose = false;
+      OpenVenster<StaafEigenschappenVenster2D>()->close();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TabelVensterTest::TearDown();

@@ -25,6 +25,7 @@
 #include "barprops/ui/kopieereigenschappenvenster.h"
 #include "barprops/ui/wapeningsconstantenvenster.h"
 #include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
@@ -47,10 +48,10 @@ class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
     model() = b.m;
   }
   void TearDown() override {
-    if (GekozenStaafVenster3D::Form112) GekozenStaafVenster3D::Form112->close();
-    if (StaafEigenschappenVenster3D::Form97) {
-      StaafEigenschappenVenster3D::Form97->EmergencyClose = false;
-      StaafEigenschappenVenster3D::Form97->close();
+    if (auto* open = OpenVenster<GekozenStaafVenster3D>()) open->close();
+    if (OpenVenster<StaafEigenschappenVenster3D>()) {
+      OpenVenster<StaafEigenschappenVenster3D>()->EmergencyClose = false;
+      OpenVenster<StaafEigenschappenVenster3D>()->close();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TabelVensterTest::TearDown();
@@ -168,10 +169,10 @@ TEST_F(StaafEigenschappen3DVenster, EditorKnopOpentDeGegevensVanDeControleWijze)
     std::function<QWidget*()> venster;
   };
   const Geval gevallen[] = {
-      {0, [] { return KnikGegevensVenster3D::KV2KnikAanvullendElastisch3D; }},
-      {1, [] { return WapeningsConstantenEurocodeVenster::WapeningsFactorenEurocode; }},
-      {2, [] { return Eurocode3GegevensVenster::Eurocode3ExtraData; }},
-      {3, [] { return Eurocode5GegevensVenster::Eurocode5ExtraData; }},
+      {0, [] { return OpenVenster<KnikGegevensVenster3D>(); }},
+      {1, [] { return OpenVenster<WapeningsConstantenEurocodeVenster>(); }},
+      {2, [] { return OpenVenster<Eurocode3GegevensVenster>(); }},
+      {3, [] { return OpenVenster<Eurocode5GegevensVenster>(); }},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.modus);
@@ -216,7 +217,7 @@ TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {
   G(w, "StringGrid1")->Typ(1, R(1), "bron");
   G(w, "StringGrid2")->Typ(Kol3DA, R(1), "7e-3");
   Klik(w, "BitBtn24");
-  QPointer<KopieerEigenschappenVenster> k = KopieerEigenschappenVenster::Form50;
+  QPointer<KopieerEigenschappenVenster> k = OpenVenster<KopieerEigenschappenVenster>();
   ASSERT_FALSE(k.isNull());
   k->Edit2->setText("2-3");
   shell.Antwoord(BoxAntwoord::Ja);

@@ -8,6 +8,7 @@
 #include <QTableWidgetItem>
 
 #include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
@@ -26,10 +27,10 @@ class ProfielTypenVenster : public kvtest::TabelVensterTest {
     model().ProgrammaModus = "Kalvo3D";
   }
   void TearDown() override {
-    if (WelvingGegevensVenster::ProfielTypenElastisch3D) delete WelvingGegevensVenster::ProfielTypenElastisch3D;
-    if (StaafEigenschappenVenster3D::Form97) {
-      StaafEigenschappenVenster3D::Form97->EmergencyClose = false;
-      StaafEigenschappenVenster3D::Form97->close();
+    delete OpenVenster<WelvingGegevensVenster>();
+    if (OpenVenster<StaafEigenschappenVenster3D>()) {
+      OpenVenster<StaafEigenschappenVenster3D>()->EmergencyClose = false;
+      OpenVenster<StaafEigenschappenVenster3D>()->close();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TabelVensterTest::TearDown();
@@ -151,15 +152,15 @@ TEST_F(ProfielTypenVenster, OpenenVanuitStaafEigenschappen3D) {
   auto* f = new StaafEigenschappenVenster3D(shell);
   f->Toon(nullptr);
   Klik(f, "BitBtn13");
-  ASSERT_NE(WelvingGegevensVenster::ProfielTypenElastisch3D, nullptr);
-  WelvingGegevensVenster* w = WelvingGegevensVenster::ProfielTypenElastisch3D;
+  ASSERT_NE(OpenVenster<WelvingGegevensVenster>(), nullptr);
+  WelvingGegevensVenster* w = OpenVenster<WelvingGegevensVenster>();
   Klik(f, "BitBtn13");  // open: the same window
-  EXPECT_EQ(WelvingGegevensVenster::ProfielTypenElastisch3D, w);
+  EXPECT_EQ(OpenVenster<WelvingGegevensVenster>(), w);
   // The bar-property window takes it along when it closes.
   f->EmergencyClose = false;
   f->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(WelvingGegevensVenster::ProfielTypenElastisch3D, nullptr);
+  EXPECT_EQ(OpenVenster<WelvingGegevensVenster>(), nullptr);
 }
 
 }  // namespace

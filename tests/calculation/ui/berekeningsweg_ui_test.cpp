@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/modelbouwer2d.h"
+#include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -80,7 +81,7 @@ class BerekeningswegVensters : public StartVensterTest {
     o.uitvoerMenuBruikbaar = [] { return true; };
     o.toonRapport = [this](const std::string& pad) {
       // The progress window has gone before the report shows.
-      voortgangBijRapport = VoortgangsVenster::Form42 != nullptr;
+      voortgangBijRapport = OpenVenster<VoortgangsVenster>() != nullptr;
       OpenenUitvoerInTekstVerwerker(pad, shell, &werkblad);
     };
     return StartBerekeningVenster::Open(o);
@@ -115,16 +116,16 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   QStringList regels;
   bool voortgangZichtbaar = false;
   QObject::connect(&kijk, &QTimer::timeout, [&] {
-    if (!VoortgangsVenster::Form42) return;
-    voortgangZichtbaar = voortgangZichtbaar || (VoortgangsVenster::Form42->isVisible() && VoortgangsVenster::Form42->isWindow());
-    regels = VoortgangsVenster::Form42->Memo1->toPlainText().split('\n');
+    if (!OpenVenster<VoortgangsVenster>()) return;
+    voortgangZichtbaar = voortgangZichtbaar || (OpenVenster<VoortgangsVenster>()->isVisible() && OpenVenster<VoortgangsVenster>()->isWindow());
+    regels = OpenVenster<VoortgangsVenster>()->Memo1->toPlainText().split('\n');
   });
   kijk.start(0);
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   kijk.stop();
   QApplication::processEvents();
 
-  EXPECT_EQ(StartBerekeningVenster::StartBerekening, nullptr);  // the dialog closed
+  EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), nullptr);  // the dialog closed
   EXPECT_TRUE(shell.Berichten().empty());
   ASSERT_TRUE(std::filesystem::exists(uitvoer));
   ASSERT_TRUE(EditForm);
@@ -143,7 +144,7 @@ TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   EXPECT_EQ(regels[3].toStdString(), T(3872));
   // The report took the progress window's place.
   EXPECT_FALSE(voortgangBijRapport);
-  EXPECT_EQ(VoortgangsVenster::Form42, nullptr);
+  EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
 }
 
 TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
@@ -157,8 +158,8 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   ASSERT_EQ(u, StartUitkomst::DialoogOpen);
   EXPECT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3i")));  // saved first
   EXPECT_EQ(bestandsnaam, map.bestand("ruimte"));
-  ASSERT_TRUE(StartBerekeningVenster::StartBerekening);
-  QTest::mouseClick(StartBerekeningVenster::StartBerekening->BitBtn1, Qt::LeftButton);
+  ASSERT_TRUE(OpenVenster<StartBerekeningVenster>());
+  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
   QApplication::processEvents();
 
   ASSERT_TRUE(std::filesystem::exists(map.bestand("ruimte.k3u")));
@@ -178,7 +179,7 @@ TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {
   const StartUitkomst u = BerekeningStartenClick(Opdracht());
   EXPECT_EQ(u, StartUitkomst::InvoerFouten);
   EXPECT_FALSE(shell.InvoerFouten().empty());
-  EXPECT_EQ(StartBerekeningVenster::StartBerekening, nullptr);
+  EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), nullptr);
   EXPECT_FALSE(sessie().Weggeschreven);  // the next start asks for the file again
   EXPECT_FALSE(std::filesystem::exists(map.bestand("fout.kvu")));
 }
@@ -193,7 +194,7 @@ TEST_F(BerekeningswegVensters, AndereVenstersOpenWeigertNaSluitenVanEditorEnVoor
   EXPECT_EQ(BerekeningStartenClick(Opdracht()), StartUitkomst::Geweigerd);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4441)});
   QApplication::processEvents();
-  EXPECT_EQ(VoortgangsVenster::Form42, nullptr);
+  EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
   EXPECT_FALSE(EditForm);
 }
 
@@ -238,11 +239,11 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   int gelezenRegels = 0;
   std::optional<StartUitkomst> tweedeStart;
   QObject::connect(&druk, &QTimer::timeout, [&] {
-    if (!VoortgangsVenster::Form42) return;
+    if (!OpenVenster<VoortgangsVenster>()) return;
     if (!tweedeStart) tweedeStart = BerekeningStartenClick(Opdracht());  // while it runs
-    const QString tekst = VoortgangsVenster::Form42->Memo1->toPlainText();
+    const QString tekst = OpenVenster<VoortgangsVenster>()->Memo1->toPlainText();
     gelezenRegels = static_cast<int>(tekst.count('\n')) + 1;
-    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(VoortgangsVenster::Form42->BitBtn1, Qt::LeftButton);
+    if (tekst.contains(QString::fromStdString(T(2442)))) QTest::mouseClick(OpenVenster<VoortgangsVenster>()->BitBtn1, Qt::LeftButton);
   });
   druk.start(0);
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
@@ -252,7 +253,7 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   EXPECT_EQ(tweedeStart, StartUitkomst::Geweigerd);
   EXPECT_TRUE(weg.AfbrekenGevraagd());
   EXPECT_FALSE(weg.Bezig());
-  EXPECT_EQ(VoortgangsVenster::Form42, nullptr);
+  EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
   EXPECT_GE(gelezenRegels, 5);
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_FALSE(weg.Resultaten().Statisch2D);

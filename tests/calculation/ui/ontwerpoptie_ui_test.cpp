@@ -23,6 +23,7 @@
 #include "core/opnameshell.h"
 #include "core/recentbestanden.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
@@ -90,16 +91,16 @@ TEST_F(OntwerpVensters, PasLimietPassenEnSectiesInHetModel) {
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(d->MaskEdit4->text(), "1000");
   EXPECT_FALSE(std::filesystem::exists(uitvoer));
-  EXPECT_EQ(StartBerekeningVenster::StartBerekening, d);
+  EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), d);
 
   // The run: the progress window shows the pass.
   QTimer kijk;
   QString pas;
   bool alleenVoortgang = true;  // no other window takes input while the passes run
   QObject::connect(&kijk, &QTimer::timeout, [&] {
-    if (!VoortgangsVenster::Form42) return;
-    if (QApplication::activeModalWidget() != VoortgangsVenster::Form42) alleenVoortgang = false;
-    if (!VoortgangsVenster::Form42->Label3->isHidden()) pas = VoortgangsVenster::Form42->Label3->text();
+    if (!OpenVenster<VoortgangsVenster>()) return;
+    if (QApplication::activeModalWidget() != OpenVenster<VoortgangsVenster>()) alleenVoortgang = false;
+    if (!OpenVenster<VoortgangsVenster>()->Label3->isHidden()) pas = OpenVenster<VoortgangsVenster>()->Label3->text();
   });
   kijk.start(0);
   QTest::mouseClick(d->BitBtn1, Qt::LeftButton);

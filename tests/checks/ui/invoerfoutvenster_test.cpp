@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtshell.h"
 #include "support/testhulp.h"
 
@@ -28,15 +29,15 @@ class InvoerFoutVensterTest : public ::testing::Test {
     sessie().OntwerpSchermHoogteForms = QGuiApplication::primaryScreen()->geometry().height();
   }
   void TearDown() override {
-    delete InvoerFoutVenster::Form116;
+    delete OpenVenster<InvoerFoutVenster>();
     QApplication::processEvents();
     SetSettingsFile("");
   }
   static QStringList Regels() {
-    return InvoerFoutVenster::Form116->Memo1->toPlainText().split('\n');
+    return OpenVenster<InvoerFoutVenster>()->Memo1->toPlainText().split('\n');
   }
   static void Sluit() {
-    QTest::mouseClick(InvoerFoutVenster::Form116->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(OpenVenster<InvoerFoutVenster>()->BitBtn1, Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   kvtest::TijdelijkeMap map;
@@ -44,15 +45,15 @@ class InvoerFoutVensterTest : public ::testing::Test {
 };
 
 TEST_F(InvoerFoutVensterTest, EersteMeldingMaaktVensterEnPieptTweemaal) {
-  ASSERT_EQ(InvoerFoutVenster::Form116, nullptr);
+  ASSERT_EQ(OpenVenster<InvoerFoutVenster>(), nullptr);
   InvoerFoutVenster::MeldingInvoerFout("Node 3 is not connected", shell, nullptr);
-  ASSERT_NE(InvoerFoutVenster::Form116, nullptr);
-  EXPECT_TRUE(InvoerFoutVenster::Form116->isVisible());
+  ASSERT_NE(OpenVenster<InvoerFoutVenster>(), nullptr);
+  EXPECT_TRUE(OpenVenster<InvoerFoutVenster>()->isVisible());
   EXPECT_EQ(Regels(), QStringList{"1: Node 3 is not connected"});
   EXPECT_EQ(shell.Geluiden(), (std::vector<Geluid>{Geluid::Uitroep, Geluid::Sterretje}));
-  EXPECT_EQ(InvoerFoutVenster::Form116->windowTitle(), "Something has been entered wrongly !!!");
-  EXPECT_EQ(InvoerFoutVenster::Form116->Label1->text(), "Error and warning information:");
-  EXPECT_EQ(InvoerFoutVenster::Form116->BitBtn1->text(), "&Close");
+  EXPECT_EQ(OpenVenster<InvoerFoutVenster>()->windowTitle(), "Something has been entered wrongly !!!");
+  EXPECT_EQ(OpenVenster<InvoerFoutVenster>()->Label1->text(), "Error and warning information:");
+  EXPECT_EQ(OpenVenster<InvoerFoutVenster>()->BitBtn1->text(), "&Close");
 }
 
 TEST_F(InvoerFoutVensterTest, ZonderWaarschuwingsgeluidGeenGeluid) {
@@ -67,11 +68,11 @@ TEST_F(InvoerFoutVensterTest, NummeringLooptDoorTotHetVensterDichtGaat) {
   // A later run of the checks while the window is still open goes on numbering.
   InvoerFoutVenster::MeldingInvoerFout("d", shell, nullptr);
   EXPECT_EQ(Regels().last(), "4: d");
-  EXPECT_EQ(InvoerFoutVenster::Form116->AantalInvoerMeldingen(), 4);
+  EXPECT_EQ(OpenVenster<InvoerFoutVenster>()->AantalInvoerMeldingen(), 4);
   EXPECT_EQ(shell.Geluiden().size(), 2u);  // only the creation sounds
 
   Sluit();
-  EXPECT_EQ(InvoerFoutVenster::Form116, nullptr);
+  EXPECT_EQ(OpenVenster<InvoerFoutVenster>(), nullptr);
   InvoerFoutVenster::MeldingInvoerFout("e", shell, nullptr);
   EXPECT_EQ(Regels(), QStringList{"1: e"});
 }
@@ -85,7 +86,7 @@ TEST_F(InvoerFoutVensterTest, KindVenstervanHetWerkbladEnVindbaarVoorDeStartopdr
   EXPECT_FALSE(qt.VensterOpen("TForm116"));
   qt.InvoerFout("Bar 2 has no length");
   ASSERT_EQ(werkblad.subWindowList().size(), 1);
-  EXPECT_EQ(werkblad.subWindowList()[0]->widget(), InvoerFoutVenster::Form116);
+  EXPECT_EQ(werkblad.subWindowList()[0]->widget(), OpenVenster<InvoerFoutVenster>());
   EXPECT_TRUE(qt.VensterOpen("TForm116"));
   Sluit();
   QApplication::processEvents();
@@ -95,7 +96,7 @@ TEST_F(InvoerFoutVensterTest, KindVenstervanHetWerkbladEnVindbaarVoorDeStartopdr
 
 TEST_F(InvoerFoutVensterTest, LijstEnKnopVolgenDeVenstergrootte) {
   InvoerFoutVenster::MeldingInvoerFout("x", shell, nullptr);
-  InvoerFoutVenster& w = *InvoerFoutVenster::Form116;
+  InvoerFoutVenster& w = *OpenVenster<InvoerFoutVenster>();
   // Opened on the screen: at most as wide as the screen, the list filling it.
   EXPECT_EQ(w.Memo1->pos(), QPoint(5, 31));
   EXPECT_EQ(w.Memo1->width(), w.width() - 9);
@@ -120,8 +121,8 @@ TEST_F(InvoerFoutVensterTest, OpgeslagenPositieBuitenHetSchermWordtGenegeerd) {
   SchrijfVensterPositie("Form116", 100000, 100000, 901, 243);
   InvoerFoutVenster::MeldingInvoerFout("x", shell, nullptr);
   const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(scherm.contains(InvoerFoutVenster::Form116->frameGeometry()));
-  EXPECT_TRUE(InvoerFoutVenster::Form116->BitBtn1->isVisible());
+  EXPECT_TRUE(scherm.contains(OpenVenster<InvoerFoutVenster>()->frameGeometry()));
+  EXPECT_TRUE(OpenVenster<InvoerFoutVenster>()->BitBtn1->isVisible());
 }
 
 }  // namespace

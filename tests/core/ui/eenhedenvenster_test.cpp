@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -40,7 +41,7 @@ class EenhedenVensterTest : public ::testing::Test {
 TEST_F(EenhedenVensterTest, ToontDeEenhedenVanHetModel) {
   model().Eenheden = {1, 4};
   auto* w = new EenhedenVenster(shell);
-  EXPECT_EQ(EenhedenVenster::KV2_Eenheden, w);
+  EXPECT_EQ(OpenVenster<EenhedenVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "Choice of units");
   EXPECT_TRUE(w->RadioButton1->isChecked());
   EXPECT_FALSE(w->Panel2->isHidden());
@@ -52,7 +53,7 @@ TEST_F(EenhedenVensterTest, ToontDeEenhedenVanHetModel) {
   EXPECT_TRUE(w->RadioGroup1->findChildren<QRadioButton*>()[1]->text().endsWith(" [kN] [mm]"));
   w->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(EenhedenVenster::KV2_Eenheden, nullptr);
+  EXPECT_EQ(OpenVenster<EenhedenVenster>(), nullptr);
 }
 
 TEST_F(EenhedenVensterTest, OKMetJaRekentHetModelOm) {

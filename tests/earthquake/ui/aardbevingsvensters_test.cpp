@@ -22,6 +22,7 @@
 
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/ui/openvensters.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
@@ -87,7 +88,7 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   EXPECT_TRUE(model().StatischeBerekening3D);
   v->BitBtn2Click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(AardbevingsBelastingVenster::AardbevingsBelasting);
+  EXPECT_FALSE(OpenVenster<AardbevingsBelastingVenster>());
   EXPECT_FALSE(model().GeconcentreerdeMassamatrix);
   EXPECT_FALSE(model().Aardbeving.Ingeschakeld);
   EXPECT_EQ(model().Aardbeving.SpectrumType1[0][0], 1.0);
@@ -136,7 +137,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   t->BitBtn1Click();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find("ground type C"), std::string::npos);
-  EXPECT_TRUE(SpectrumTabellenVenster::AardBSpectrum);  // still open
+  EXPECT_TRUE(OpenVenster<SpectrumTabellenVenster>());  // still open
   t->StringGrid1->item(2, 0)->setText("1.25");
   // Save under another extension: the file gets ".SpectrumKl", the model the tables.
   kvtest::TijdelijkeMap map;

@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/ui/voorbeelden3dvenster.h"
 #include "examples/voorbeelden2d.h"
@@ -55,7 +56,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   VoorbeeldKeuzeVenster::Haken haken;
   haken.VoorbeeldKnoppenInschakelen = [&](bool aan) { knoppen.push_back(aan); };
   auto* w = new VoorbeeldKeuzeVenster(shell, haken);
-  EXPECT_EQ(VoorbeeldKeuzeVenster::Form109, w);
+  EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "Which example?");
   EXPECT_EQ(w->RadioGroup1->title(), "Which example?");
   EXPECT_EQ(w->Item2D->text(), "2-dimensional example");
@@ -70,7 +71,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   model().ProgrammaModus = "Kalvo3D";
   QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(VoorbeeldKeuzeVenster::Form109, nullptr);
+  EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
   EXPECT_EQ(knoppen, (std::vector<bool>{false, true}));
   EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
 }
@@ -86,7 +87,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOKZetDeModusEnRoeptHetVoorbeeldCommando) {
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(commando, 1);
   EXPECT_EQ(modusBijCommando, "Kalvo2D");
-  EXPECT_EQ(VoorbeeldKeuzeVenster::Form109, w);  // the example command closes it, not OK
+  EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), w);  // the example command closes it, not OK
 
   w->Item3D->setChecked(true);
   model().ProgrammaModus = "Kalvo2D";
@@ -109,7 +110,7 @@ TEST_F(VoorbeeldVensters, KeuzeVensterZonderHoofdvensterWaarschuwt) {
 
 TEST_F(VoorbeeldVensters, DrieDVensterToontAlleenHetGekozenPlaatje) {
   auto* w = new Voorbeelden3DVenster(shell, {}, Voorbeelden());
-  EXPECT_EQ(Voorbeelden3DVenster::RekenVoorbeelden3D, w);
+  EXPECT_EQ(OpenVenster<Voorbeelden3DVenster>(), w);
   EXPECT_EQ(w->windowTitle(), "3-dimensional calculation examples");
   EXPECT_EQ(w->RadioGroup1->title(), "Choice of examples");
   EXPECT_EQ(w->Items[0]->text(), "Arch bridge");
@@ -143,7 +144,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
   auto* w = new Voorbeelden3DVenster(shell, haken, Voorbeelden());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(Voorbeelden3DVenster::RekenVoorbeelden3D, nullptr);
+  EXPECT_EQ(OpenVenster<Voorbeelden3DVenster>(), nullptr);
   EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
   EXPECT_EQ(model().AantalKnopen, 64);
   EXPECT_EQ(model().AantalStaven, 116);

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
 
@@ -26,9 +27,9 @@ class InvloedslijnVenster : public kvtest::TabelVensterTest {
     model() = b.m;
   }
   void TearDown() override {
-    if (InvloedslijnenVenster::Form84) {
-      InvloedslijnenVenster::Form84->EmergencyClose = false;
-      InvloedslijnenVenster::Form84->close();
+    if (OpenVenster<InvloedslijnenVenster>()) {
+      OpenVenster<InvloedslijnenVenster>()->EmergencyClose = false;
+      OpenVenster<InvloedslijnenVenster>()->close();
     }
     TabelVensterTest::TearDown();
   }

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 
+#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 
@@ -14,9 +15,9 @@ using kvtest::T;
 class KopTekstVensterTest : public kvtest::TabelVensterTest {
  protected:
   void TearDown() override {
-    if (KopTekstVenster::Form7) {
-      KopTekstVenster::Form7->EmergencyClose = false;
-      KopTekstVenster::Form7->close();
+    if (OpenVenster<KopTekstVenster>()) {
+      OpenVenster<KopTekstVenster>()->EmergencyClose = false;
+      OpenVenster<KopTekstVenster>()->close();
     }
     TabelVensterTest::TearDown();
   }

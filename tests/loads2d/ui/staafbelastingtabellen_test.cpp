@@ -11,6 +11,7 @@
 
 #include "calculation/berekeningsweg.h"
 #include "core/instellingen.h"
+#include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -26,14 +27,14 @@ using kvtest::T;
 class StaafBelastingTabellen : public kvtest::LastVensterTest {
  protected:
   void TearDown() override {
-    if (StaafBelastingKiezer2D::Form25) {
+    if (OpenVenster<StaafBelastingKiezer2D>()) {
       for (int k = 1; k <= 7; ++k)
-        if (auto* e = StaafBelastingKiezer2D::Form25->Editor(k)) {
+        if (auto* e = OpenVenster<StaafBelastingKiezer2D>()->Editor(k)) {
           e->EmergencyClose = false;
           e->close();
         }
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      delete StaafBelastingKiezer2D::Form25;
+      delete OpenVenster<StaafBelastingKiezer2D>();
     }
     LastVensterTest::TearDown();
   }

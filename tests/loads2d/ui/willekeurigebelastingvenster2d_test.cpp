@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "core/ui/openvensters.h"
 #include "loads2d/staafbelastinglijst.h"
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -23,13 +24,13 @@ using kvtest::T;
 class WillekeurigeTabel : public kvtest::LastVensterTest {
  protected:
   void TearDown() override {
-    if (StaafBelastingKiezer2D::Form25) {
-      if (auto* e = StaafBelastingKiezer2D::Form25->Editor(7)) {
+    if (OpenVenster<StaafBelastingKiezer2D>()) {
+      if (auto* e = OpenVenster<StaafBelastingKiezer2D>()->Editor(7)) {
         e->EmergencyClose = false;
         e->close();
       }
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      delete StaafBelastingKiezer2D::Form25;
+      delete OpenVenster<StaafBelastingKiezer2D>();
     }
     LastVensterTest::TearDown();
   }

@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/puntlastvenster3d.h"
@@ -266,8 +267,8 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   EXPECT_TRUE(k->BitBtn2Click());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(kp.isNull());
-  EXPECT_EQ(VerdeeldeBelastingVenster3D::Form101, nullptr);
-  EXPECT_EQ(WillekeurigeBelastingVenster3D::Form3DWilBel, nullptr);
+  EXPECT_EQ(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);
+  EXPECT_EQ(OpenVenster<WillekeurigeBelastingVenster3D>(), nullptr);
 }
 
 }  // namespace

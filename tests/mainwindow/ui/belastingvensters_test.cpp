@@ -16,6 +16,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/tabelvenster.h"
 #include "loads2d/ui/belastinggevallenvenster.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
@@ -63,45 +64,45 @@ class BelastingMenu : public ::testing::Test {
 
 TEST_F(BelastingMenu, GevallenEnCombinatiesSluitenElkaarUit) {
   Basisbelastinggevallen1Click(*f);
-  ASSERT_NE(BelastingGevallenVenster::Form15, nullptr);
+  ASSERT_NE(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_FALSE(f->MenuStaat()["Basisbelastinggevallen1"].aan);
   // While the cases can change, no combination or load table opens.
   BelastingCombinaties1Click(*f);
   Knoopbelastingen1Click(*f);
   Staafbelastingen1Click(*f);
-  EXPECT_EQ(BelastingCombinatiesVenster::KVSBelastingCombinaties, nullptr);
-  EXPECT_EQ(KnoopBelastingVenster2D::Form23, nullptr);
-  EXPECT_EQ(StaafBelastingKiezer2D::Form25, nullptr);
+  EXPECT_EQ(OpenVenster<BelastingCombinatiesVenster>(), nullptr);
+  EXPECT_EQ(OpenVenster<KnoopBelastingVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<StaafBelastingKiezer2D>(), nullptr);
   EXPECT_TRUE(Gemeld(T(4953)));
   // OK with two cases: the combination item can be chosen.
-  QTest::mouseClick(BelastingGevallenVenster::Form15->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(OpenVenster<BelastingGevallenVenster>()->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(BelastingGevallenVenster::Form15, nullptr);
+  EXPECT_EQ(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_TRUE(f->MenuStaat()["BelastingCombinaties1"].aan);
   EXPECT_TRUE(f->MenuStaat()["Basisbelastinggevallen1"].vink);
 
   BelastingCombinaties1Click(*f);
-  ASSERT_NE(BelastingCombinatiesVenster::KVSBelastingCombinaties, nullptr);
+  ASSERT_NE(OpenVenster<BelastingCombinatiesVenster>(), nullptr);
   Basisbelastinggevallen1Click(*f);
-  EXPECT_EQ(BelastingGevallenVenster::Form15, nullptr);
+  EXPECT_EQ(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_TRUE(Gemeld(T(4954)));
 }
 
 TEST_F(BelastingMenu, GevallenWeigerenTerwijlLasttabellenOpenZijn) {
   Knoopbelastingen1Click(*f);
-  ASSERT_NE(KnoopBelastingVenster2D::Form23, nullptr);
+  ASSERT_NE(OpenVenster<KnoopBelastingVenster2D>(), nullptr);
   EXPECT_FALSE(f->MenuStaat()["Knoopbelastingen1"].aan);
   Staafbelastingen1Click(*f);
-  ASSERT_NE(StaafBelastingKiezer2D::Form25, nullptr);
+  ASSERT_NE(OpenVenster<StaafBelastingKiezer2D>(), nullptr);
   EXPECT_FALSE(f->MenuStaat()["Staafbelastingen1"].aan);
   const std::size_t voor = shell.Berichten().size();
   Basisbelastinggevallen1Click(*f);
-  EXPECT_EQ(BelastingGevallenVenster::Form15, nullptr);
+  EXPECT_EQ(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_EQ(shell.Berichten().size(), voor + 1);
   // The chooser's Close: no table open, the chooser goes and its item comes back.
-  EXPECT_TRUE(StaafBelastingKiezer2D::Form25->BitBtn2Click());
+  EXPECT_TRUE(OpenVenster<StaafBelastingKiezer2D>()->BitBtn2Click());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(StaafBelastingKiezer2D::Form25, nullptr);
+  EXPECT_EQ(OpenVenster<StaafBelastingKiezer2D>(), nullptr);
   EXPECT_TRUE(f->MenuStaat()["Staafbelastingen1"].aan);
 }
 

@@ -16,6 +16,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/afwijkingenvenster.h"
 
@@ -78,7 +79,7 @@ TEST_F(Form86Test, StatischNaEigenfrequentiesZetDeSchakelaars) {
   EXPECT_EQ(model().VermenigvuldigingsfactorNietLineair, 1.0);
   EXPECT_EQ(menus, std::vector<bool>{true});
   EXPECT_TRUE(shell.Berichten().empty());
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
 
 TEST_F(Form86Test, EigenfrequentiesMetPlastischeScharnierenWaarschuwtTweemaal) {
@@ -106,7 +107,7 @@ TEST_F(Form86Test, Naar3DZonderKeuzeBlijftOpen) {
   EXPECT_EQ(w->ItemIndex(w->Groep1), -1);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4328)});
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, w);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
   EXPECT_FALSE(model().GeometrischNietLineair2D);
   EXPECT_FALSE(model().GeometrischNietLineair3D);
 }
@@ -116,11 +117,11 @@ TEST_F(Form86Test, NoodsluitingVraagtEnNeeHoudtOpen) {
   shell.standaardAntwoord = BoxAntwoord::Nee;
   EXPECT_FALSE(w->close());
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4430)});
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, w);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
   shell.standaardAntwoord = BoxAntwoord::Ja;
   QTest::mouseClick(w->BitBtn4, Qt::LeftButton);  // Cancel asks nothing
   EXPECT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
 
 // The geometric non-linear kind takes two OKs: the first opens its settings in a window of
@@ -134,11 +135,11 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   BerekeningsTypeVenster* w = Open();
   Kies(w, 2);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  QPointer<AfwijkingenVenster> instellingen = AfwijkingenVenster::Form87;
+  QPointer<AfwijkingenVenster> instellingen = OpenVenster<AfwijkingenVenster>();
   ASSERT_FALSE(instellingen.isNull());
   EXPECT_TRUE(instellingen->isWindow());
   EXPECT_TRUE(instellingen->isVisible());
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, w);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
   EXPECT_TRUE(shell.Teksten().empty());
   EXPECT_TRUE(model().GeometrischNietLineair2D);
 
@@ -150,13 +151,13 @@ TEST_F(Form86Test, GeometrischNietLineairInTweeStappen) {
   ASSERT_EQ(shell.Teksten().size(), 2u);
   EXPECT_EQ(shell.Teksten()[0], T(2640));
   EXPECT_FALSE(instellingen.isNull());
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, w);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), w);
 
   grid->Typ(1, 3, "0,02");
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instellingen.isNull());
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
   EXPECT_TRUE(model().ImperfectieAangegeven);
   EXPECT_EQ(model().Imperfecties[1][0], 0.02);
 }
@@ -170,14 +171,14 @@ TEST_F(Form86Test, AnnulerenNaEersteOKHersteltDeInstellingen) {
   BerekeningsTypeVenster* w = Open();
   Kies(w, 2);
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  QPointer<AfwijkingenVenster> instellingen = AfwijkingenVenster::Form87;
+  QPointer<AfwijkingenVenster> instellingen = OpenVenster<AfwijkingenVenster>();
   ASSERT_FALSE(instellingen.isNull());
   instellingen->CheckBox1->click();
   EXPECT_TRUE(model().ImperfectieAangegeven);
   QTest::mouseClick(w->BitBtn4, Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instellingen.isNull());
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
   EXPECT_FALSE(model().ImperfectieAangegeven);
 }
 

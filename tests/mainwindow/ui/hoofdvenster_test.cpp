@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/localizer.h"
@@ -526,7 +527,7 @@ TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   w->werkblad()->addSubWindow(new QLabel("report"))->showMaximized();
   w->Typeberekening1Click();
   QCoreApplication::processEvents();
-  BerekeningsTypeVenster* d = BerekeningsTypeVenster::Form86;
+  BerekeningsTypeVenster* d = OpenVenster<BerekeningsTypeVenster>();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isWindow());
   EXPECT_EQ(d->parentWidget(), w.get());
@@ -535,7 +536,7 @@ TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   EXPECT_FALSE(sessie().Weggeschreven);  // the next calculation asks for the file again
   QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
   QCoreApplication::processEvents();
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
 }
 
 TEST_F(MainFormTest, EenhedenInDeStatusregel) {
@@ -649,8 +650,8 @@ TEST_F(MainFormTest, UitvoerNaastHetModelOfInDeGebruikersMap) {
   ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
   EXPECT_EQ(k->voorstellen.size(), 1u);  // no second dialog
   EXPECT_TRUE(paden.empty());
-  ASSERT_NE(StartBerekeningVenster::StartBerekening, nullptr);
-  QTest::mouseClick(StartBerekeningVenster::StartBerekening->BitBtn1, Qt::LeftButton);
+  ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
+  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_TRUE(fs::exists(map.bestand("werk/Ligger.kvu")));
   EXPECT_EQ(sessie().UitvoerFile, map.bestand("werk/Ligger.kvu"));
@@ -676,7 +677,7 @@ TEST_F(MainFormTest, SneltoetsVanHetVensterMetDeFocusWint) {
   EXPECT_EQ(w->Actie("Typeberekening1")->shortcutContext(), Qt::WidgetShortcut);
   EXPECT_EQ(w->Actie("InlezenGeg")->shortcutContext(), Qt::WindowShortcut);  // no clash
   QTest::keyClick(editor->RichEdit1, Qt::Key_B, Qt::ControlModifier);
-  EXPECT_EQ(BerekeningsTypeVenster::Form86, nullptr);
+  EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
   EXPECT_TRUE(editor->Vet1->isChecked() || editor->RichEdit1->fontWeight() > QFont::Normal);
 
   // The focus back in the main window: Ctrl+B is the calculation-type item's again.

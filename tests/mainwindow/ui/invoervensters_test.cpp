@@ -21,6 +21,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/knopenvenster2d.h"
 #include "input2d/ui/opleggingenvenster2d.h"
@@ -86,7 +87,7 @@ class InvoerMenu : public ::testing::Test {
 TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   // 1. The nodes: four, one X typed with a decimal comma.
   Kies("Coordinaten");
-  KnopenVenster2D* k = KnopenVenster2D::Form1;
+  KnopenVenster2D* k = OpenVenster<KnopenVenster2D>();
   ASSERT_NE(k, nullptr);
   EXPECT_FALSE(f->Actie("Coordinaten")->isEnabled());  // not twice
   Typ(k, "MaskEdit1", "4");
@@ -95,14 +96,14 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 2; ++c) g->Typ(c, r, xy[r - 1][c - 1]);
   Klik(k, "BitBtn1");
-  ASSERT_EQ(KnopenVenster2D::Form1, nullptr);
+  ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
   EXPECT_TRUE(f->Actie("Coordinaten")->isEnabled());
   EXPECT_TRUE(f->Actie("Coordinaten")->isChecked());
   EXPECT_TRUE(sessie().GoedeCoordinaten);
 
   // 2. The bars.
   Kies("Liggingstaven");
-  StavenVenster* s = StavenVenster::Form2;
+  StavenVenster* s = OpenVenster<StavenVenster>();
   ASSERT_NE(s, nullptr);
   Typ(s, "MaskEdit1", "3");
   g = s->findChild<StringGrid*>("StringGrid1");
@@ -110,17 +111,17 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 2; ++c) g->Typ(c, r, ij[r - 1][c - 1]);
   Klik(s, "BitBtn1");
-  ASSERT_EQ(StavenVenster::Form2, nullptr);
+  ASSERT_EQ(OpenVenster<StavenVenster>(), nullptr);
   EXPECT_TRUE(f->Actie("Liggingstaven")->isChecked());
 
   // 3. The supports: node 1 fixed, node 4 pinned.
   Kies("Opgelegdeverplaatsingen1");
-  OpleggingenVenster2D* o = OpleggingenVenster2D::Form18;
+  OpleggingenVenster2D* o = OpenVenster<OpleggingenVenster2D>();
   ASSERT_NE(o, nullptr);
   Typ(o, "ComboBox1", "1");
   Typ(o, "ComboBox2", "4");
   Klik(o, "BitBtn1");
-  ASSERT_EQ(OpleggingenVenster2D::Form18, nullptr);
+  ASSERT_EQ(OpenVenster<OpleggingenVenster2D>(), nullptr);
 
   const Model& m = model();
   EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{0, 0}, {0, 4}, {6.25, 4}, {6.25, 0}}));
@@ -145,26 +146,26 @@ TEST_F(InvoerMenu, DrieStavenRaamTypenOpslaanEnTerugLezen) {
 
 TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
   Kies("Coordinaten");
-  ASSERT_NE(KnopenVenster2D::Form1, nullptr);
+  ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
   shell.Wis();
   Kies("Liggingstaven");
   Kies("Opgelegdeverplaatsingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4952) + T(4951), T(4952) + T(4951)}));
-  EXPECT_EQ(StavenVenster::Form2, nullptr);
-  EXPECT_EQ(OpleggingenVenster2D::Form18, nullptr);
-  KnopenVenster2D::Form1->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
-  Klik(KnopenVenster2D::Form1, "BitBtn1");
-  ASSERT_EQ(KnopenVenster2D::Form1, nullptr);
+  EXPECT_EQ(OpenVenster<StavenVenster>(), nullptr);
+  EXPECT_EQ(OpenVenster<OpleggingenVenster2D>(), nullptr);
+  OpenVenster<KnopenVenster2D>()->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "5");
+  Klik(OpenVenster<KnopenVenster2D>(), "BitBtn1");
+  ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
 
   shell.Wis();
   Kies("Liggingstaven");
-  ASSERT_NE(StavenVenster::Form2, nullptr);
+  ASSERT_NE(OpenVenster<StavenVenster>(), nullptr);
   Kies("Coordinaten");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4950) + T(4951)}));
-  EXPECT_EQ(KnopenVenster2D::Form1, nullptr);
+  EXPECT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
   // The support table may open beside the bar table.
   Kies("Opgelegdeverplaatsingen1");
-  EXPECT_NE(OpleggingenVenster2D::Form18, nullptr);
+  EXPECT_NE(OpenVenster<OpleggingenVenster2D>(), nullptr);
   EXPECT_EQ(f->werkblad()->subWindowList().size(), 2);
 }
 
@@ -172,7 +173,7 @@ TEST_F(InvoerMenu, StaventabelVraagtEerstGoedeCoordinaten) {
   sessie().GoedeCoordinaten = false;
   Kies("Liggingstaven");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(289)}));
-  EXPECT_EQ(StavenVenster::Form2, nullptr);
+  EXPECT_EQ(OpenVenster<StavenVenster>(), nullptr);
 }
 
 TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
@@ -180,8 +181,8 @@ TEST_F(InvoerMenu, TeWeinigKnopenOpentDeKnopentabel) {
   model().KnoopCoordinaten = {{0, 0}};
   Kies("Opgelegdeverplaatsingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4382), T(4383)}));
-  EXPECT_NE(KnopenVenster2D::Form1, nullptr);
-  EXPECT_EQ(OpleggingenVenster2D::Form18, nullptr);
+  EXPECT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<OpleggingenVenster2D>(), nullptr);
 }
 
 TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
@@ -199,12 +200,12 @@ TEST_F(InvoerMenu, TabellenVanDeStavenEnKnopen) {
     std::function<TabelVenster*()> open;
   };
   const Geval gevallen[] = {
-      {"Aardstaafaansluitingen1", [] { return AansluitingenVenster2D::Form19; }},
-      {"Excentrischeaansluitingen1", [] { return ExcentriciteitenVenster2D::Form21; }},
-      {"Verendondersteundeknopen1", [] { return VerendeKnopenVenster2D::Form70; }},
-      {"Verendondersteundestaven1", [] { return BeddingVenster2D::Form39; }},
-      {"Geconcentreerdemassas1", [] { return MassaVenster2D::Form41; }},
-      {"Gekoppeldeknopen1", [] { return GekoppeldeKnopenVenster::Form71; }},
+      {"Aardstaafaansluitingen1", [] { return OpenVenster<AansluitingenVenster2D>(); }},
+      {"Excentrischeaansluitingen1", [] { return OpenVenster<ExcentriciteitenVenster2D>(); }},
+      {"Verendondersteundeknopen1", [] { return OpenVenster<VerendeKnopenVenster2D>(); }},
+      {"Verendondersteundestaven1", [] { return OpenVenster<BeddingVenster2D>(); }},
+      {"Geconcentreerdemassas1", [] { return OpenVenster<MassaVenster2D>(); }},
+      {"Gekoppeldeknopen1", [] { return OpenVenster<GekoppeldeKnopenVenster>(); }},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.item);
@@ -225,22 +226,22 @@ TEST_F(InvoerMenu, ZonderStavenEerstDeStaventabel) {
   sessie().GoedeCoordinaten = true;
   Kies("Aardstaafaansluitingen1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4384), T(4385)}));
-  EXPECT_EQ(AansluitingenVenster2D::Form19, nullptr);
-  EXPECT_NE(StavenVenster::Form2, nullptr);
+  EXPECT_EQ(OpenVenster<AansluitingenVenster2D>(), nullptr);
+  EXPECT_NE(OpenVenster<StavenVenster>(), nullptr);
   // While the bar table is open the bedding table refuses.
   shell.Wis();
   Kies("Verendondersteundestaven1");
   EXPECT_EQ(Teksten(), (std::vector<std::string>{T(4950) + T(4951)}));
-  EXPECT_EQ(BeddingVenster2D::Form39, nullptr);
+  EXPECT_EQ(OpenVenster<BeddingVenster2D>(), nullptr);
 }
 
 TEST_F(InvoerMenu, KopTekst) {
   Kies("TekstBovenUitvoer");
-  ASSERT_NE(KopTekstVenster::Form7, nullptr);
+  ASSERT_NE(OpenVenster<KopTekstVenster>(), nullptr);
   EXPECT_FALSE(f->Actie("TekstBovenUitvoer")->isEnabled());
-  KopTekstVenster::Form7->Memo1->setPlainText("Hall B\n\nGrid 3");
-  Klik(KopTekstVenster::Form7, "BitBtn1");
-  ASSERT_EQ(KopTekstVenster::Form7, nullptr);
+  OpenVenster<KopTekstVenster>()->Memo1->setPlainText("Hall B\n\nGrid 3");
+  Klik(OpenVenster<KopTekstVenster>(), "BitBtn1");
+  ASSERT_EQ(OpenVenster<KopTekstVenster>(), nullptr);
   EXPECT_EQ(model().KopTekst, "Hall B\r\rGrid 3 ");
   EXPECT_TRUE(f->Actie("TekstBovenUitvoer")->isEnabled());
   EXPECT_TRUE(f->Actie("TekstBovenUitvoer")->isChecked());

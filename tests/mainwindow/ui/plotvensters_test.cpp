@@ -14,6 +14,7 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "support/modelbouwer2d.h"
@@ -84,8 +85,8 @@ TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
   f->ZetMenuItem("plotGeometrie1", true);
   f->Actie("plotGeometrie1")->trigger();
   QApplication::processEvents();
-  ASSERT_NE(GeometrieVenster2D::Form43, nullptr);
-  GeometrieVenster2D* v = GeometrieVenster2D::Form43;
+  ASSERT_NE(OpenVenster<GeometrieVenster2D>(), nullptr);
+  GeometrieVenster2D* v = OpenVenster<GeometrieVenster2D>();
   EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().knoopPosities.size() == 3; }, 3000));
   // A node added by a table: the shell's repaint reaches the window.
   model().KnoopCoordinaten.push_back({6, 4});
@@ -95,7 +96,7 @@ TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
   // The table's hook closes it.
   SluitGeometrieVenster2D();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(GeometrieVenster2D::Form43, nullptr);
+  EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ TEST_F(PlotVensters, AfwijkingenGetekendVanEenKopie) {
   kopie->KnoopCoordinaten[1][0] = 0.25;
   OpenGeometrieVensterMetKopie(kopie);
   QApplication::processEvents();
-  ASSERT_NE(GeometrieVenster2D::Form43, nullptr);
-  EXPECT_EQ(GeometrieVenster2D::Form43->Getoond().KnoopCoordinaten[1][0], 0.25);
+  ASSERT_NE(OpenVenster<GeometrieVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<GeometrieVenster2D>()->Getoond().KnoopCoordinaten[1][0], 0.25);
   EXPECT_EQ(model().KnoopCoordinaten[1][0], 0.0);
 }

@@ -25,6 +25,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "support/testhulp.h"
 
@@ -90,8 +91,8 @@ class VenstersOpScherm : public ::testing::Test {
     hoofd.show();
   }
   void TearDown() override {
-    for (QWidget* w : {static_cast<QWidget*>(StartBerekeningVenster::StartBerekening),
-                       static_cast<QWidget*>(BerekeningsTypeVenster::Form86), static_cast<QWidget*>(VoortgangsVenster::Form42)})
+    for (QWidget* w : {static_cast<QWidget*>(OpenVenster<StartBerekeningVenster>()),
+                       static_cast<QWidget*>(OpenVenster<BerekeningsTypeVenster>()), static_cast<QWidget*>(OpenVenster<VoortgangsVenster>())})
       delete w;
     werkblad->closeAllSubWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -160,7 +161,7 @@ TEST_F(VenstersOpScherm, InvoerFoutVensterInHetWerkblad) {
   werkblad->addSubWindow(new QLabel("report"))->showMaximized();
   InvoerFoutVenster::MeldingInvoerFout("Node 3 is not connected", shell, werkblad);
   QApplication::processEvents();
-  InvoerFoutVenster* w = InvoerFoutVenster::Form116;
+  InvoerFoutVenster* w = OpenVenster<InvoerFoutVenster>();
   ASSERT_NE(w, nullptr);
   auto* kader = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_NE(kader, nullptr);

@@ -18,6 +18,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "plot2d/ui/rastervenster.h"
 #include "plot2d/ui/snapvenster.h"
@@ -53,7 +54,7 @@ class GeometrieVenster : public ::testing::Test {
     Wacht();
   }
   void TearDown() override {
-    if (GeometrieVenster2D::Form43) GeometrieVenster2D::Form43->close();
+    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     model() = Model{};
     SetSettingsFile("");
@@ -129,7 +130,7 @@ TEST_F(GeometrieVenster, InzoomenTotDeGrensEnWeerUit) {
 
 TEST_F(GeometrieVenster, MarkerenKiestBinnenHetAantal) {
   v->SpeedButton24Click();
-  MarkeerVenster2D* m = MarkeerVenster2D::Markeren2D;
+  MarkeerVenster2D* m = OpenVenster<MarkeerVenster2D>();
   ASSERT_NE(m, nullptr);
   auto* keuze = m->findChild<QComboBox*>("ComboBox1");
   ASSERT_EQ(keuze->count(), 3);
@@ -150,7 +151,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
   knoop->click();
   ASSERT_TRUE(v->KnoopInvoer());
   v->SpeedButton6Click();
-  RasterVenster* d = RasterVenster::Form56;
+  RasterVenster* d = OpenVenster<RasterVenster>();
   ASSERT_NE(d, nullptr);
   auto* grid = d->findChild<StringGrid*>("StringGrid1");
   const Model voor = model();
@@ -160,7 +161,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
   EXPECT_EQ(shell.Teksten()[0], T(2397) + T(656));
   EXPECT_EQ(model().StepXRaster, voor.StepXRaster);
   EXPECT_FALSE(sessie().RasterCoordinatenBepaald);
-  ASSERT_EQ(RasterVenster::Form56, d);  // still open
+  ASSERT_EQ(OpenVenster<RasterVenster>(), d);  // still open
   // A comma is the decimal point; the untouched cells keep their stored values.
   grid->ZetCel(1, 5, "0,5");
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
@@ -172,7 +173,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
 
 TEST_F(GeometrieVenster, SnapgrootteNulGeweigerd) {
   v->SpeedButton6Click();  // not in node input: the snap size alone
-  SnapVenster* d = SnapVenster::Form58;
+  SnapVenster* d = OpenVenster<SnapVenster>();
   ASSERT_NE(d, nullptr);
   const double snap = model().SnapGrootte;
   d->findChild<QLineEdit*>("MaskEdit1")->setText("0");
@@ -199,11 +200,11 @@ TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
   model().StaafKnopen[1] = {2, 2};
   QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(416) + "  2" + T(2610) + " (2)"}));
-  EXPECT_EQ(GeometrieVenster2D::Form43, v);
+  EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), v);
   model().StaafKnopen[1] = {2, 3};
   QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(GeometrieVenster2D::Form43, nullptr);
+  EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
 }
 
 TEST_F(GeometrieVenster, PrintenZonderPrinterMeldtHet) {
@@ -220,7 +221,7 @@ TEST_F(GeometrieVenster, OptiesToepassenToontHetHeleModelMetDeKeuzes) {
   Wacht();
   ASSERT_TRUE(v->Zoemen());
   v->SpeedButton4Click();
-  PlotOptiesVenster2D* d = PlotOptiesVenster2D::Form45;
+  PlotOptiesVenster2D* d = OpenVenster<PlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
   // One choice of each pair is on.
   EXPECT_NE(d->findChild<QRadioButton*>("RadioButton3")->isChecked(),

@@ -22,6 +22,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -42,7 +43,7 @@ class Plot3D : public ::testing::Test {
     model() = Portaal();
   }
   void TearDown() override {
-    if (GeometrieVenster3D::PlotGeometrie3D) GeometrieVenster3D::PlotGeometrie3D->close();
+    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GeometrieVenster3D::OpenStaafEigenschappen = nullptr;
     SetSettingsFile("");
@@ -237,7 +238,7 @@ TEST_F(Plot3D, NewNodeAndCancel) {
   EXPECT_EQ(model().Opleggingen.size(), 5u);
   EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, 'V');
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(GeometrieVenster3D::PlotGeometrie3D, nullptr);
+  EXPECT_EQ(OpenVenster<GeometrieVenster3D>(), nullptr);
 }
 
 TEST_F(Plot3D, DoubleClickOnABarOpensItsProperties) {
@@ -284,8 +285,8 @@ TEST_F(HoofdvensterPlot3D, GeometryCommandOpensThe3DWindow) {
   f->ZetMenuItem("plotGeometrie1", true);
   f->Actie("plotGeometrie1")->trigger();
   QApplication::processEvents();
-  ASSERT_NE(GeometrieVenster3D::PlotGeometrie3D, nullptr);
-  GeometrieVenster3D* v = GeometrieVenster3D::PlotGeometrie3D;
+  ASSERT_NE(OpenVenster<GeometrieVenster3D>(), nullptr);
+  GeometrieVenster3D* v = OpenVenster<GeometrieVenster3D>();
   EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().staafGetekend.size() == 3; }, 3000));
 }
 

@@ -19,6 +19,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/ui/openvensters.h"
 #include "earthquake/modaal.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
@@ -196,7 +197,7 @@ TEST_F(Form54Test, VlakRaamwerkZonderSchrijverOpentNiet) {
   EXPECT_EQ(Open(), nullptr);
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, "The numeric report of plane frames is not available in this version of the program.");
-  EXPECT_EQ(NumeriekeUitvoerVenster::Form54, nullptr);
+  EXPECT_EQ(OpenVenster<NumeriekeUitvoerVenster>(), nullptr);
 }
 
 TEST_F(Form54Test, VoorbeeldSchrijftExampleKvsInDeStandaardmap) {

@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "support/testhulp.h"
@@ -28,7 +29,7 @@ TEST(UitvoerVensters, NumeriekeUitvoerOpentTForm54) {
       f.ZetMenuItem(naam, true);  // as after a static calculation
       ASSERT_TRUE(f.Actie(naam)->isEnabled());
       f.Actie(naam)->trigger();
-      ASSERT_NE(NumeriekeUitvoerVenster::Form54, nullptr);
+      ASSERT_NE(OpenVenster<NumeriekeUitvoerVenster>(), nullptr);
       EXPECT_EQ(f.werkblad()->subWindowList().size(), 1);  // a second command replaces the window
       QCoreApplication::processEvents();
     }
