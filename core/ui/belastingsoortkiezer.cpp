@@ -72,7 +72,7 @@ void BelastingSoortKiezer::MaakOpenKnop(QVBoxLayout* r) {
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
   r->addWidget(BitBtn1);
-  connect(BitBtn1, &QPushButton::clicked, this, &BelastingSoortKiezer::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &BelastingSoortKiezer::OpenClick);
 }
 
 void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
@@ -96,7 +96,7 @@ void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
   BitBtn3->setEnabled(false);
   for (QPushButton* b : {BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   r->addLayout(knoppen);
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitenClick(); });
 }
 
 void BelastingSoortKiezer::KleurSoort(QRadioButton* b, bool aanwezig) {
@@ -155,7 +155,7 @@ void BelastingSoortKiezer::OpenSoort(int soort) {
   }
 }
 
-void BelastingSoortKiezer::BitBtn1Click() {
+void BelastingSoortKiezer::OpenClick() {
   for (std::size_t i = 0; i < knoppen_.size(); ++i)
     if (knoppen_[i]->isChecked()) {
       OpenSoort(static_cast<int>(i) + 1);
@@ -169,7 +169,7 @@ bool BelastingSoortKiezer::SluitTabellen() {
   for (int k = 1; k < static_cast<int>(editors_.size()); ++k) {
     StaafBelastingTabel* e = Editor(k);
     if (!e) continue;
-    e->BitBtn1Click();
+    e->OKClick();
     if (!e->Gesloten()) {
       sluitend_ = false;
       return false;
@@ -179,7 +179,7 @@ bool BelastingSoortKiezer::SluitTabellen() {
   return true;
 }
 
-bool BelastingSoortKiezer::BitBtn2Click() {
+bool BelastingSoortKiezer::SluitenClick() {
   if (!SluitTabellen()) return false;
   if (NaSluiten) NaSluiten();
   return SluitVenster(this);

@@ -33,9 +33,9 @@ class BelastingSoortKiezer : public QWidget {
   /// Opens the table of kind `soort` (from 1), or brings an open one to the front; a kind
   /// without a table does what OpenZonderTabel says.
   void OpenSoort(int soort);
-  void BitBtn1Click();  ///< Open: the checked kind
+  void OpenClick();  ///< Open: the checked kind
   /// Close: every open table's OK, then the chooser closes; false when a table refused.
-  bool BitBtn2Click();
+  bool SluitenClick();
   /// The open table of kind `soort`, or null.
   StaafBelastingTabel* Editor(int soort) const;
 

@@ -107,7 +107,7 @@ EenhedenVenster::EenhedenVenster(Shell& shell, QWidget* parent) : QDialog(parent
 
   connect(RadioButton1, &QRadioButton::clicked, this, [this](bool aan) { if (aan) ToonSysteem(true); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this](bool aan) { if (aan) ToonSysteem(false); });
-  connect(BitBtn1, &QPushButton::clicked, this, &EenhedenVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &EenhedenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
   // The units the model's numbers are in: the conversion starts from them. (The file
@@ -146,7 +146,7 @@ void EenhedenVenster::ToonSysteem(bool si) {
   Panel3->setVisible(!si);
 }
 
-void EenhedenVenster::BitBtn1Click() {
+void EenhedenVenster::OKClick() {
   Model& m = model();
   Instellingen& in = instellingen();
   const int index = ItemIndex(si_ ? RadioGroup1 : RadioGroup2);

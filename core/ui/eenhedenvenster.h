@@ -54,7 +54,7 @@ class EenhedenVenster : public QDialog {
   void EenhedenAangepast();
 
  private:
-  void BitBtn1Click();
+  void OKClick();
   void ToonSysteem(bool si);
   Shell& shell_;
   TEenheden onthouden_{1, 1};

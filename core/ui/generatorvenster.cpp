@@ -68,7 +68,7 @@ GeneratorVenster::GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string 
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, &GeneratorVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &GeneratorVenster::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp_);
@@ -107,7 +107,7 @@ void GeneratorVenster::Toon() {
   activateWindow();
 }
 
-void GeneratorVenster::BitBtn1Click() {
+void GeneratorVenster::GenereerClick() {
   try {
     // 1. The values first: a refused value writes nothing.
     const std::string fout = ControleerWaarden();

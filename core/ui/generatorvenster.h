@@ -31,7 +31,7 @@ class GeneratorVenster : public QWidget {
   void Toon();
 
   /// Generation: the list read, then Genereer.
-  void BitBtn1Click();
+  void GenereerClick();
 
   /// Called when the window closes.
   std::function<void()> Gesloten;

@@ -83,8 +83,8 @@ TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, 
   BitBtn3 = new QPushButton(this);
   BitBtn3->setObjectName("BitBtn3");
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen_->addWidget(b);
-  connect(BitBtn1, &QPushButton::clicked, this, &TabelVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TabelVenster::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &TabelVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &TabelVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
     if (ToonHelp) ToonHelp(helpOnderwerp_);
   });
@@ -136,7 +136,7 @@ void TabelVenster::NummeringGewijzigd(const TabelVenster* door, const std::funct
     if (v == door) continue;
     v->Veilig([&] {
       v->opname_->PasToeOpKopie(f);
-      v->StringGrid1Enter();
+      v->VulUitModel();
     });
   }
 }
@@ -214,13 +214,13 @@ void TabelVenster::MaakTelVeld(int labelTekst, int hint, int minimum) {
   connect(SpinButton1Up, &QToolButton::clicked, this, [this] {
     Veilig([this] {
       ZetAantal(Aantal() + 1);
-      StringGrid1Enter();
+      VulUitModel();
     });
   });
   connect(SpinButton1Down, &QToolButton::clicked, this, [this] {
     Veilig([this] {
       if (Aantal() - 1 >= telMinimum_) ZetAantal(Aantal() - 1);
-      StringGrid1Enter();
+      VulUitModel();
     });
   });
 
@@ -320,7 +320,7 @@ void TabelVenster::TelVeldVerlaten() {
     return;
   }
   ZetAantal(std::max(n, telMinimum_));
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void TabelVenster::MaakUndoRedo() {
@@ -381,7 +381,7 @@ void TabelVenster::Afronden() {
   BitBtn2->setText(Q(Tekst(383)));
   BitBtn3->setText(Q(Tekst(363)));
   BitBtn3->setEnabled(static_cast<bool>(ToonHelp));
-  StringGrid1Enter();
+  VulUitModel();
 
   // 1. The grid shows all its columns and a dozen rows; the window is scaled by the
   //    screen-scaling setting and the data columns widen with it.
@@ -427,7 +427,7 @@ QMdiSubWindow* TabelVenster::Toon(QMdiArea* werkblad) {
   return sub;
 }
 
-void TabelVenster::StringGrid1Enter() {
+void TabelVenster::VulUitModel() {
   Veilig([this] {
     StringGrid1->SluitEditor();
     bewerkt_.clear();
@@ -477,7 +477,7 @@ void TabelVenster::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void TabelVenster::BitBtn1Click() {
+void TabelVenster::OKClick() {
   Veilig([this] {
     // 1. An open cell editor gives its text first.
     StringGrid1->SluitEditor();
@@ -500,7 +500,7 @@ void TabelVenster::BitBtn1Click() {
   });
 }
 
-void TabelVenster::BitBtn2Click() {
+void TabelVenster::AnnulerenClick() {
   try {
     if (AnnulerenVraagt() && !shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
     opname_->Herstel(model());

@@ -57,18 +57,18 @@ class TabelVenster : public QWidget {
   /// window, or null.
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
-  /// The grid filled from the model (`StringGrid1Enter`): other windows call it after they
+  /// The grid filled from the model (`VulUitModel`): other windows call it after they
   /// changed the model. Edits not yet taken are dropped; the undo list is cleared.
-  void StringGrid1Enter();
+  void VulUitModel();
 
   void UndoButtonClick();
   void RedoButtonClick();
   /// OK: every edited cell checked, then the table's own checks and effects; the window
   /// closes when they pass.
-  void BitBtn1Click();
+  void OKClick();
   /// Cancel: the question of the table (text 4230 unless the table restores without one),
   /// then the copy taken at opening put back, and the window closes.
-  void BitBtn2Click();
+  void AnnulerenClick();
 
   /// Tells every open table window but `door` that `door` inserted, removed or merged nodes
   /// or bars through core/nummering.h by `f`: each applies `f` to its copy for Cancel (so

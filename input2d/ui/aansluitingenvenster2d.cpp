@@ -151,7 +151,7 @@ void AansluitingenVenster2D::KopieerRij(int bron, int doel) { KopieerAansluiting
 void AansluitingenVenster2D::Button1Click() {
   Veilig([this] {
     AlleAansluitingenVast(model());
-    StringGrid1Enter();
+    VulUitModel();
     Herteken();
   });
 }
@@ -255,7 +255,7 @@ bool AansluitingenGenerator2D::Genereer(const std::vector<int>& lijst) {
     return false;
   }
   if (eigenaar_) {
-    eigenaar_->StringGrid1Enter();
+    eigenaar_->VulUitModel();
     eigenaar_->StringGrid1->setFocus();
   }
   MeldGegenereerd(1239, static_cast<int>(lijst.size()));

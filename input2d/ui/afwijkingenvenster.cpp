@@ -250,7 +250,7 @@ void AfwijkingenGenerator::BitBtn1Click() {
     const bool x = Keuze->checkedId() == 0;
     model().ImperfectiesToepassen = x;
     GenereerAfwijkingen(model(), x, p[0], p[1], p[2], p[3]);
-    if (eigenaar_) eigenaar_->StringGrid1Enter();
+    if (eigenaar_) eigenaar_->VulUitModel();
     close();
   } catch (const std::exception& e) {
     shell_.Fout(e.what());

@@ -158,7 +158,7 @@ void BeddingVenster2D::Invoegen(int k) {
     shell().Fout(Tekst(4414));
     return;
   }
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->MarkeerRijNummer(k);
 }
 
@@ -169,7 +169,7 @@ void BeddingVenster2D::Verwijderen(int k) {
                                    m.AantalBeddingStaven));
     return;
   }
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void BeddingVenster2D::BitBtn4Click() {
@@ -229,7 +229,7 @@ bool BeddingGenerator2D::Genereer(const std::vector<int>& lijst) {
     shell().Fout(fout);
     return false;
   }
-  if (eigenaar_) eigenaar_->StringGrid1Enter();
+  if (eigenaar_) eigenaar_->VulUitModel();
   MeldGegenereerd(954, static_cast<int>(lijst.size()));
   return true;
 }

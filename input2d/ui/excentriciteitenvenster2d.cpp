@@ -135,7 +135,7 @@ void ExcentriciteitenVenster2D::KopieerRij(int bron, int doel) { KopieerExcentri
 void ExcentriciteitenVenster2D::Button1Click() {
   Veilig([this] {
     AlleExcentriciteitenNul(model());
-    StringGrid1Enter();
+    VulUitModel();
     Herteken();
   });
 }
@@ -214,7 +214,7 @@ bool ExcentriciteitenGenerator2D::Genereer(const std::vector<int>& lijst) {
     return false;
   }
   if (eigenaar_) {
-    eigenaar_->StringGrid1Enter();
+    eigenaar_->VulUitModel();
     eigenaar_->StringGrid1->setFocus();
   }
   MeldGegenereerd(1154, static_cast<int>(lijst.size()));

@@ -141,7 +141,7 @@ void KnopenVenster2D::Invoegen(int k) {
   }
   TussenVoegenKnoop(m, k);
   NummeringGewijzigd(this, [k](Model& kopie) { TussenVoegenKnoop(kopie, k); });
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->MarkeerRijNummer(k);
 }
 
@@ -159,13 +159,13 @@ void KnopenVenster2D::Verwijderen(int k) {
   }
   VerwijderenKnoop(m, k);
   NummeringGewijzigd(this, [k](Model& kopie) { VerwijderenKnoop(kopie, k); });
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void KnopenVenster2D::BitBtn5Click() {
   Veilig([this] {
     KeerYOm(model());
-    StringGrid1Enter();
+    VulUitModel();
   });
 }
 
@@ -200,7 +200,7 @@ bool KnopenVenster2D::OKUitvoeren() {
     NummeringGewijzigd(this, [samengevoegd](Model& kopie) {
       for (const auto& [weg, blijft] : samengevoegd) VerwijderenKnoop(kopie, weg, blijft);
     });
-    StringGrid1Enter();
+    VulUitModel();
     if (instellingen().NumeriekPlusGrafisch) OpenGeometrieVenster2D();
     shell().Informatie(Tekst(509));
     return false;

@@ -157,14 +157,14 @@ void OpleggingenVenster2D::Keuze(int knoop, int soort) {
     return;
   }
   ZetOplegging(m, knoop, static_cast<OplegKeuze>(soort));
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->setFocus();
 }
 
 void OpleggingenVenster2D::Button1Click() {
   Veilig([this] {
     AlleKnopenVrij(model());
-    StringGrid1Enter();
+    VulUitModel();
   });
 }
 

@@ -146,7 +146,7 @@ void StavenVenster::Invoegen(int k) {
   }
   TussenVoegenStaaf(m, k);
   NummeringGewijzigd(this, [k](Model& kopie) { TussenVoegenStaaf(kopie, k); });
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->MarkeerRijNummer(k);
 }
 
@@ -161,7 +161,7 @@ void StavenVenster::Verwijderen(int k) {
   if (!shell().VraagJaNee(Tekst(347) + std::to_string(k) + Tekst(2620), BoxSoort::Waarschuwing)) return;
   VerwijderenStaaf(m, k);
   NummeringGewijzigd(this, [k](Model& kopie) { VerwijderenStaaf(kopie, k); });
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void StavenVenster::BitBtn5Click() {
@@ -183,7 +183,7 @@ void StavenVenster::BitBtn5Click() {
       NummeringGewijzigd(this, [k](Model& kopie) { VerwijderenKnoop(kopie, k); });
     }
     if (!gevonden) shell().Informatie(Tekst(2618));
-    StringGrid1Enter();
+    VulUitModel();
   });
 }
 
@@ -204,7 +204,7 @@ bool StavenVenster::OKUitvoeren() {
       const int weg = j;
       VerwijderenStaaf(m, weg);
       NummeringGewijzigd(this, [weg](Model& kopie) { VerwijderenStaaf(kopie, weg); });
-      StringGrid1Enter();
+      VulUitModel();
       return false;
     }
   // 3. The connection table follows the bar count.

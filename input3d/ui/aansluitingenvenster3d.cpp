@@ -133,7 +133,7 @@ void AansluitingenVenster3D::KopieerRij(int bron, int doel) {
 void AansluitingenVenster3D::Button1Click() {
   Veilig([this] {
     AlleAansluitingen3DVast(model());
-    StringGrid1Enter();
+    VulUitModel();
   });
 }
 
@@ -201,7 +201,7 @@ bool AansluitingenGenerator3D::Genereer(const std::vector<int>& lijst) {
   const char code = id >= 0 && id < 7 ? static_cast<char>('1' + id) : StijveCode;
   const int n = GenereerCodes3D(model(), lijst, Einde->checkedId() == 1, code);
   if (eigenaar_) {
-    eigenaar_->StringGrid1Enter();
+    eigenaar_->VulUitModel();
     eigenaar_->StringGrid1->setFocus();
   }
   const int aantal = n;

@@ -156,7 +156,7 @@ void BeddingVenster3D::Invoegen(int k) {
     shell().Fout(Tekst(406) + StrInt(model().AantalStaven, 3) + Tekst(3040));
     return;
   }
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->MarkeerRijNummer(k + 1);
 }
 
@@ -166,7 +166,7 @@ void BeddingVenster3D::Verwijderen(int k) {
                               CelFoutSoort::BuitenBereik, model().AantalBeddingStaven));
     return;
   }
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void BeddingVenster3D::BitBtn4Click() {
@@ -233,7 +233,7 @@ bool BeddingGenerator3D::Genereer(const std::vector<int>& lijst) {
   const int voor = m.AantalBeddingStaven;
   GenereerBedding3D(m, lijst, MaskEdit4->text().toStdString(), MaskEdit5->text().toStdString(), instellingen().TaalOffset);
   if (eigenaar_) {
-    eigenaar_->StringGrid1Enter();
+    eigenaar_->VulUitModel();
     eigenaar_->StringGrid1->setFocus();
   }
   const int aantal = m.AantalBeddingStaven - voor;

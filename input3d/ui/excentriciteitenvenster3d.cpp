@@ -134,7 +134,7 @@ void ExcentriciteitenVenster3D::KopieerRij(int bron, int doel) { KopieerExcentri
 void ExcentriciteitenVenster3D::Button1Click() {
   Veilig([this] {
     AlleExcentriciteiten3DNul(model());
-    StringGrid1Enter();
+    VulUitModel();
   });
 }
 
@@ -216,7 +216,7 @@ bool ExcentriciteitenGenerator3D::Genereer(const std::vector<int>& lijst) {
   int n = 0;
   GenereerExcentriciteiten3D(model(), lijst, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset, n);
   if (eigenaar_) {
-    eigenaar_->StringGrid1Enter();
+    eigenaar_->VulUitModel();
     eigenaar_->StringGrid1->setFocus();
   }
   const int aantal = n;

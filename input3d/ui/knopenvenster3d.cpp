@@ -123,7 +123,7 @@ void KnopenVenster3D::Invoegen(int k) {
   }
   TussenVoegenKnoop(m, k);
   NummeringGewijzigd(this, [k](Model& kopie) { TussenVoegenKnoop(kopie, k); });
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->MarkeerRijNummer(k);
 }
 
@@ -141,7 +141,7 @@ void KnopenVenster3D::Verwijderen(int k) {
   }
   VerwijderenKnoop(m, k);
   NummeringGewijzigd(this, [k](Model& kopie) { VerwijderenKnoop(kopie, k); });
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 bool KnopenVenster3D::OKUitvoeren() {
@@ -182,7 +182,7 @@ bool KnopenVenster3D::OKUitvoeren() {
     NummeringGewijzigd(this, [samengevoegd](Model& kopie) {
       for (const auto& [weg, blijft] : samengevoegd) VerwijderenKnoop(kopie, weg, blijft);
     });
-    StringGrid1Enter();
+    VulUitModel();
     shell().Informatie(Tekst(509));
     return false;
   }

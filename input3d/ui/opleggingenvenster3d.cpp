@@ -124,14 +124,14 @@ void OpleggingenVenster3D::Keuze(int knoop, int soort) {
     return;
   }
   ZetOplegging3D(m, knoop, static_cast<Oplegging3DKeuze>(soort));
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->setFocus();
 }
 
 void OpleggingenVenster3D::Button1Click() {
   Veilig([this] {
     AlleKnopenVrij3D(model());
-    StringGrid1Enter();
+    VulUitModel();
   });
 }
 

@@ -212,7 +212,7 @@ void BelastingCombinatiesVenster::Invoegen(int c) {
     return;
   }
   TussenVoegenCombinatie(model(), c);
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->MarkeerRijNummer(c + 1);
 }
 
@@ -222,7 +222,7 @@ void BelastingCombinatiesVenster::Verwijderen(int c) {
     return;
   }
   VerwijderenCombinatie(model(), c);
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void BelastingCombinatiesVenster::NaAnnuleren() { model().BasisBelastingTeksten = basisTeksten_; }
@@ -247,7 +247,7 @@ void BelastingCombinatiesVenster::BitBtn5Click() {
                         ". Load this template in the window of the base load cases.",
                         ". Laden Sie diese Vorlage im Fenster der Grundlastfälle.");
     });
-    if (gelezen) StringGrid1Enter();
+    if (gelezen) VulUitModel();
   });
 }
 

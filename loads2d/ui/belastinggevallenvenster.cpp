@@ -144,7 +144,7 @@ void BelastingGevallenVenster::Invoegen(int k) {
     return;
   }
   TussenVoegenBasisBelasting(m, k);
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->MarkeerRijNummer(k);
 }
 
@@ -162,7 +162,7 @@ void BelastingGevallenVenster::Verwijderen(int k) {
     if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
     shell().Fout(e.what());
   }
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 bool BelastingGevallenVenster::OKUitvoeren() {
@@ -192,7 +192,7 @@ void BelastingGevallenVenster::BijSluiten() {
 
 void BelastingGevallenVenster::BitBtn5Click() {
   Veilig([this] {
-    if (LeesSjabloonKnop(this, shell())) StringGrid1Enter();
+    if (LeesSjabloonKnop(this, shell())) VulUitModel();
   });
 }
 

@@ -149,7 +149,7 @@ bool KnoopBelastingVenster2D::KiesGeval(int geval) {
   if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
   if (!CellenLeesbaar()) return false;
   sessie().HuidigBasisBelastingGeval = geval - 1;
-  StringGrid1Enter();
+  VulUitModel();
   if (KopieerKnoopBelastingen) KopieerKnoopBelastingen->ToonGeval();
   return true;
 }

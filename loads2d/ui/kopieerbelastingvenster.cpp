@@ -11,6 +11,6 @@ KopieerBelastingVenster::KopieerBelastingVenster(WillekeurigeBelastingVenster2D&
                       [&tabel] { return tabel.CellenLeesbaar(); },
                       [&tabel](int van, const std::vector<int>& naar) {
                         KopieerWillekeurigeBelasting(model(), tabel.Geval(), van, naar);
-                        tabel.StringGrid1Enter();
+                        tabel.VulUitModel();
                       }}),
       Edit1(Lijst) {}

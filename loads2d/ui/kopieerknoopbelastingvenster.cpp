@@ -11,7 +11,7 @@ KopieerKnoopBelastingVenster::KopieerKnoopBelastingVenster(KnoopBelastingVenster
                       [&tabel] { return tabel.CellenLeesbaar(); },
                       [&tabel](int van, const std::vector<int>& naar) {
                         KopieerKnoopBelastingen(model(), tabel.Geval(), van, naar);
-                        tabel.StringGrid1Enter();
+                        tabel.VulUitModel();
                       }}),
       Edit2(Lijst),
       tabel_(tabel) {}

@@ -66,9 +66,9 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
   BitBtn2->setObjectName("BitBtn2");
   r->addWidget(BitBtn1, 6, 0);
   r->addWidget(BitBtn2, 6, 1);
-  connect(BitBtn1, &QPushButton::clicked, this, &KopieerVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &KopieerVenster::KopieerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(Lijst, &QLineEdit::returnPressed, this, &KopieerVenster::BitBtn1Click);
+  connect(Lijst, &QLineEdit::returnPressed, this, &KopieerVenster::KopieerClick);
   // The source: a number outside the model is named at once.
   connect(ComboBox1, &QComboBox::currentTextChanged, this, [this](const QString& t) {
     int k = 0;
@@ -83,7 +83,7 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
 
 void KopieerVenster::ToonGeval() { Panel3->setText(Q(T(377) + "  " + StrInt(opdracht_.geval(), 3))); }
 
-void KopieerVenster::BitBtn1Click() {
+void KopieerVenster::KopieerClick() {
   try {
     const Instellingen& in = instellingen();
     const int aantal = opdracht_.aantal();

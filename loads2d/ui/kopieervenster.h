@@ -19,7 +19,7 @@ class KopieerVenster : public QWidget {
   Q_OBJECT
  public:
   /// Copy: the source and the list checked, a question, then the copy and the table shows it.
-  void BitBtn1Click();
+  void KopieerClick();
   /// The case shown by the table, in Panel3.
   void ToonGeval();
 

@@ -422,7 +422,7 @@ void StaafBelastingVenster::ConversieKnop(int p, bool horizontaal) {
   for (int i = 0; i < lijst_->AantalWaarden(); ++i) lijst_->ZetWaarde(m, g, p, i, w[I(i)]);
   lijst_->ZetGlobaal(m, g, p, globaal);
   // 3. The row shows the load as it now is; its cells show the stored values again.
-  StringGrid1Enter();
+  VulUitModel();
   Herteken();
 }
 
@@ -490,7 +490,7 @@ void StaafBelastingVenster::Invoegen(int p) {
   }
   lijst_->Invoegen(model(), Geval(), p);
   conversie_.Invoegen(p);
-  StringGrid1Enter();
+  VulUitModel();
   StringGrid1->MarkeerRijNummer(p + 1);
 }
 
@@ -501,7 +501,7 @@ void StaafBelastingVenster::Verwijderen(int p) {
   }
   lijst_->Verwijderen(model(), Geval(), p);
   conversie_.Verwijderen(p);
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 bool StaafBelastingVenster::KiesGeval(int geval) {
@@ -509,6 +509,6 @@ bool StaafBelastingVenster::KiesGeval(int geval) {
   if (!CellenLeesbaar()) return false;
   sessie().HuidigBasisBelastingGeval = geval - 1;
   conversie_.Neem(model(), *lijst_, geval);
-  StringGrid1Enter();
+  VulUitModel();
   return true;
 }

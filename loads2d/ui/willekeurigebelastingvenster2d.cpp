@@ -245,7 +245,7 @@ bool WillekeurigeBelastingVenster2D::KiesGeval(int geval) {
   if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
   if (!CellenLeesbaar()) return false;
   sessie().HuidigBasisBelastingGeval = geval - 1;
-  StringGrid1Enter();
+  VulUitModel();
   if (KopieerBelastingen) KopieerBelastingen->ToonGeval();
   return true;
 }

@@ -35,7 +35,7 @@ bool LastTabel3D::KiesGeval(int geval) {
   if (!CellenLeesbaar()) return false;
   geval_ = geval;
   sessie().HuidigBasisBelastingGeval = geval - 1;
-  StringGrid1Enter();
+  VulUitModel();
   if (Gevallen) Gevallen->Toon(geval);
   GevalGewisseld();
   return true;

@@ -133,7 +133,7 @@ bool PuntLastVenster3D::KiesRichting(int d) {
     const QSignalBlocker blok(TabbedNotebook1);
     TabbedNotebook1->setCurrentIndex(d);
   }
-  StringGrid1Enter();
+  VulUitModel();
   return true;
 }
 
@@ -154,14 +154,14 @@ void PuntLastVenster3D::Invoegen(int p) {
   if (p < 1 || p > Aantal() + 1 || Aantal() >= MaxPuntlasten3D) return;
   if (!CellenLeesbaar()) return;
   VoegPuntlastIn(model(), geval_, richting_, p);
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void PuntLastVenster3D::Verwijderen(int p) {
   if (p < 1 || p > Aantal()) return;
   if (!CellenLeesbaar()) return;
   VerwijderPuntlast(model(), geval_, richting_, p);
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void PuntLastVenster3D::VulStaafCellen(int rij, int staaf) {
@@ -302,7 +302,7 @@ void PuntLastVenster3D::AllesGlobaal(bool globaal) {
   if (!CellenLeesbaar()) return;
   for (int p = 1; p <= Aantal(); ++p)
     if (Puntlast3D* l = Last(p + 1)) l->Globaal = globaal;
-  StringGrid1Enter();
+  VulUitModel();
   RadioButton1->setChecked(globaal);
   RadioButton2->setChecked(!globaal);
 }

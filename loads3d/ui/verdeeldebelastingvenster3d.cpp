@@ -217,7 +217,7 @@ void VerdeeldeBelastingVenster3D::AllesGlobaal(bool globaal) {
     ZetVerdeeldGlobaal3D(m, geval_, s, globaal);
     conversie_.Bewerkt(m, geval_, s, -1);
   }
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 void VerdeeldeBelastingVenster3D::ZetConversie(bool aan) {
@@ -233,7 +233,7 @@ void VerdeeldeBelastingVenster3D::ConversieKnop(int s, int d) {
   // Typed cells first: the conversion starts from what they say.
   if (!CellenLeesbaar()) return;
   conversie_.Zet(m, geval_, s, d, !conversie_.Aan(geval_, s, d));
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 bool VerdeeldeBelastingVenster3D::OKUitvoeren() {

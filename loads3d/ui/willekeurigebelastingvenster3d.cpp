@@ -94,7 +94,7 @@ bool WillekeurigeBelastingVenster3D::KiesRichting(int d) {
     const QSignalBlocker blok(TabbedNotebook1);
     TabbedNotebook1->setCurrentIndex(d);
   }
-  StringGrid1Enter();
+  VulUitModel();
   return true;
 }
 
@@ -194,7 +194,7 @@ void WillekeurigeBelastingVenster3D::AllesGlobaal(bool globaal) {
   Model& m = model();
   for (int s = 1; s <= m.AantalStaven; ++s)
     if (WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval_, s, richting_)) w->Globaal = globaal;
-  StringGrid1Enter();
+  VulUitModel();
 }
 
 bool WillekeurigeBelastingVenster3D::OKUitvoeren() {

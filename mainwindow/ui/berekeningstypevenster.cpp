@@ -343,7 +343,7 @@ void BerekeningsTypeVenster::BitBtn1Click() {
 
 bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
   if (!geopend) {
-    if (auto* open = OpenVenster<AfwijkingenVenster>()) open->BitBtn2Click();
+    if (auto* open = OpenVenster<AfwijkingenVenster>()) open->AnnulerenClick();
     // A window of its own in front of this modal one, so that it takes input.
     auto* instellingen = new AfwijkingenVenster(*omgeving_.shell, this);
     instellingen->setWindowFlag(Qt::Window);
@@ -356,7 +356,7 @@ bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
   // The settings are taken as their own OK takes them: a refused entry keeps both windows
   // open, so that nothing typed there is lost by closing it.
   if (QPointer<AfwijkingenVenster> open = OpenVenster<AfwijkingenVenster>(); open && open->parentWidget() == this) {
-    open->BitBtn1Click();
+    open->OKClick();
     if (open && open->isVisible()) return false;
   }
   return true;
@@ -388,7 +388,7 @@ void BerekeningsTypeVenster::closeEvent(QCloseEvent* e) {
   // An open settings window of the non-linear calculation goes with this one, as its Cancel
   // (one closed by its OK is only waiting to be deleted).
   if (AfwijkingenVenster* open = OpenVenster<AfwijkingenVenster>(); open && open->parentWidget() == this && open->isVisible())
-    open->BitBtn2Click();
+    open->AnnulerenClick();
   MeldGesloten(this);
   e->accept();
 }

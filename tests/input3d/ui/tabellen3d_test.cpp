@@ -309,7 +309,7 @@ TEST_F(Tabellen3D, AansluitingenAnnulerenNaGeneratie) {
   w->Generator->findChild<QLineEdit*>("MaskEdit1")->setText("1-2");
   w->Generator->Code->button(6)->setChecked(true);
   w->Generator->Einde->button(1)->setChecked(true);
-  w->Generator->BitBtn1Click();
+  w->Generator->GenereerClick();
   EXPECT_TRUE(Gemeld("Beam connections are generated. (2 beams)"));
   EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, '7');
   EXPECT_EQ(g->Cel(4, 2), "7");

@@ -77,7 +77,7 @@ TEST_F(KnoopBelastingVenster, OnleesbareCelHoudtHetGevalVastEnAnnulerenHerstelt)
   w->KopieerKnoopBelastingen->ComboBox1->setCurrentText("5");
   w->KopieerKnoopBelastingen->Edit2->setText("1-2");
   shell.Antwoord(BoxAntwoord::Ja);
-  w->KopieerKnoopBelastingen->BitBtn1Click();
+  w->KopieerKnoopBelastingen->KopieerClick();
   EXPECT_EQ(KnoopBelasting(model(), 2, 2, KolomFY), 7.0);
   EXPECT_EQ(g->Cel(KolomFY, 3), " 7.00000E+00");
   // Cancel: the typed load and the copy go.

@@ -138,14 +138,14 @@ TEST_F(StaafBelastingKiezer, SluitenGeeftElkeTabelZijnOKEnStoptBijWeigering) {
   QPointer<StaafBelastingVenster> mo = Lijst(k, 5);
   // The moment table holds a load on bar 0: its OK refuses, the chooser stays.
   Aantal(mo, "1");
-  EXPECT_FALSE(k->BitBtn2Click());
+  EXPECT_FALSE(k->SluitenClick());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(q.isNull());  // the distributed table passed and closed
   ASSERT_FALSE(mo.isNull());
   ASSERT_FALSE(k.isNull());
   EXPECT_TRUE(Gemeld("Base load case 1, position 1: beam 0 is not between 1 and 10. The input has not been accepted."));
   TypCel(Grid(mo), mo->KolomStaaf(), 2, "2");
-  EXPECT_TRUE(k->BitBtn2Click());
+  EXPECT_TRUE(k->SluitenClick());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(mo.isNull());
   EXPECT_TRUE(k.isNull());

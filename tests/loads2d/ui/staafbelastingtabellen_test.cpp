@@ -104,7 +104,7 @@ TEST_F(StaafBelastingTabellen, ElkeSoortIngevoerdBerekendEnGerapporteerd) {
   TypCel(Grid(w), WillekeurigeBelastingVenster2D::KolomWaarde(3), 2, "-12");
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
-  EXPECT_TRUE(k->BitBtn2Click());
+  EXPECT_TRUE(k->SluitenClick());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(shell.Berichten().empty());
 
@@ -160,10 +160,10 @@ TEST_F(StaafBelastingTabellen, EigenRegelsWeigerenOokInEenAnderGeval) {
   EXPECT_TRUE(Gemeld("Base load case 2: " + T(416) + "3" + T(417) + "1" + T(493) + T(496) + T(497) +
                      "   0.500 [m]" + T(498) + "   0.500 [m]"));
   // The chooser's close stays at that table; fixed, both close.
-  EXPECT_FALSE(k->BitBtn2Click());
+  EXPECT_FALSE(k->SluitenClick());
   k->Gevallen->TabSet1->setCurrentIndex(1);
   TypCel(Grid(t), t->KolomWaarde(2), 2, "0.75");
-  EXPECT_TRUE(k->BitBtn2Click());
+  EXPECT_TRUE(k->SluitenClick());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(t.isNull());
   EXPECT_EQ(model().StaafBlokBelastingen[1].B2[0], 0.75);

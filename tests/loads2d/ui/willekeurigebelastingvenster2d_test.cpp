@@ -80,7 +80,7 @@ TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
   d->ComboBox1->setCurrentText("2");
   d->Edit1->setText("5,7-9");
   shell.Antwoord(BoxAntwoord::Ja);
-  d->BitBtn1Click();
+  d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4476)));
   for (int s : {5, 7, 8, 9}) EXPECT_EQ(WillekeurigeWaarde(model(), 1, s, 2), -4.0) << s;
   EXPECT_EQ(WillekeurigeWaarde(model(), 1, 6, 2), 0.0);
@@ -104,16 +104,16 @@ TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   EXPECT_TRUE(Gemeld(T(4474)));  // said when chosen
   shell.Wis();
   d->Edit1->setText("1-3");
-  d->BitBtn1Click();
+  d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4474)));  // and the copy refused
   EXPECT_EQ(model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // An empty list is refused too; a list with a bar above the count by the list reader.
   d->ComboBox1->setCurrentText("4");
   d->Edit1->setText("  ");
-  d->BitBtn1Click();
+  d->KopieerClick();
   EXPECT_TRUE(Gemeld(T(4469)));
   d->Edit1->setText("3,12");
-  d->BitBtn1Click();
+  d->KopieerClick();
   EXPECT_EQ(model().WillekeurigeBelastingen2D.Belasting, voor.WillekeurigeBelastingen2D.Belasting);
   // The dialog goes with its table.
   QPointer<KopieerBelastingVenster> dp = d;

@@ -255,7 +255,7 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   EXPECT_EQ(k->RadioButton[1]->toolTip().toStdString(), T(2563));
   // The earthquake kind is there but says that its window is not available yet.
   k->RadioButton[5]->setChecked(true);
-  k->BitBtn1Click();
+  k->OpenClick();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_EQ(shell.Berichten().back().tekst, "The earthquake load window is not available yet.");
   k->OpenSoort(1);
@@ -264,7 +264,7 @@ TEST_F(LastTabellen3D, KeuzeOpentSoortenEnMeldtAardbeving) {
   ASSERT_NE(k->Editor(4), nullptr);
   EXPECT_FALSE(k->RadioButton[1]->isEnabled());
   // Close gives each table its OK.
-  EXPECT_TRUE(k->BitBtn2Click());
+  EXPECT_TRUE(k->SluitenClick());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(kp.isNull());
   EXPECT_EQ(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);

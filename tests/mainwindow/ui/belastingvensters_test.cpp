@@ -100,7 +100,7 @@ TEST_F(BelastingMenu, GevallenWeigerenTerwijlLasttabellenOpenZijn) {
   EXPECT_EQ(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_EQ(shell.Berichten().size(), voor + 1);
   // The chooser's Close: no table open, the chooser goes and its item comes back.
-  EXPECT_TRUE(OpenVenster<StaafBelastingKiezer2D>()->BitBtn2Click());
+  EXPECT_TRUE(OpenVenster<StaafBelastingKiezer2D>()->SluitenClick());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StaafBelastingKiezer2D>(), nullptr);
   EXPECT_TRUE(f->MenuStaat()["Staafbelastingen1"].aan);
