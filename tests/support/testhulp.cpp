@@ -52,6 +52,12 @@ void SchrijfBestand(const std::string& pad, const std::string& inhoud) {
   f << inhoud;
 }
 
-std::string TestData(const std::string& naam) { return std::string(KV_TEST_DATA_DIR) + "/" + naam; }
+std::string TestData(const std::string& naam) {
+  // Built in place: GCC 12 warns falsely on `string + "/" + naam` once inlined.
+  std::string pad = KV_TEST_DATA_DIR;
+  pad += '/';
+  pad += naam;
+  return pad;
+}
 
 }  // namespace kvtest

@@ -1,0 +1,33 @@
+# Build-time helpers: precompiled headers.
+
+# The standard headers most of our sources include.
+set(KV_PCH_STD
+    <algorithm> <array> <cmath> <cstddef> <cstdint> <filesystem> <functional> <limits>
+    <map> <memory> <numbers> <optional> <set> <sstream> <stdexcept> <string> <string_view>
+    <utility> <vector>)
+# The model and the helpers nearly every engine file reads.
+set(KV_PCH_MODEL
+    ${CMAKE_SOURCE_DIR}/core/model.h ${CMAKE_SOURCE_DIR}/core/modeltabellen.h
+    ${CMAKE_SOURCE_DIR}/core/localizer.h ${CMAKE_SOURCE_DIR}/core/shell.h
+    ${CMAKE_SOURCE_DIR}/core/format.h)
+# The Qt Widgets headers of most windows.
+set(KV_PCH_QT
+    <QAction> <QApplication> <QButtonGroup> <QCheckBox> <QCloseEvent> <QComboBox>
+    <QDialog> <QGridLayout> <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QMdiArea>
+    <QMdiSubWindow> <QPushButton> <QRadioButton> <QScrollBar> <QTabBar> <QTabWidget>
+    <QTimer> <QVBoxLayout> <QWidget>)
+set(KV_PCH_TEST <gtest/gtest.h>)
+
+# Precompiles the given headers for `target` (nothing when KV_PCH is off).
+function(kv_precompile target)
+  if(KV_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# Uses the precompiled header of `from` in `target`; both must have the same flags.
+function(kv_precompile_reuse target from)
+  if(KV_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()
