@@ -17,9 +17,9 @@
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
+using tabelindex::Ix;
 
-bool Is3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
+bool IsKalvo3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
 
 template <class V>
 void Zorg(V& v, std::size_t n) {
@@ -57,7 +57,7 @@ struct Vorm {
 void KopieerOntwerpData(Model& m, int s, int t) {
   TStEig& e = m.StEig;
   TKnikEnKip2D& k = m.KnikEnKip2D;
-  const bool drieD = Is3D(m);
+  const bool drieD = IsKalvo3D(m);
   const bool elastisch = m.SpanningsControleElastisch && !m.SpanningsControleEC5;
   const bool ec3 = !m.SpanningsControleElastisch && !m.SpanningsControleEC5;
   const bool ec5 = m.SpanningsControleElastisch && m.SpanningsControleEC5;
@@ -128,20 +128,20 @@ void KopieerOntwerpData(Model& m, int s, int t) {
   }
 }
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
 constexpr double GradenPerRadiaal = 180.0 / std::numbers::pi;
 
 }  // namespace
 
 bool KopieertOntwerpData(const Model& m) {
-  return Is3D(m) ? m.SpanningsBerekening3D && !m.Wapening3DAanwezig : m.SpanningsBerekening2D;
+  return IsKalvo3D(m) ? m.SpanningsBerekening3D && !m.Wapening3DAanwezig : m.SpanningsBerekening2D;
 }
 
 int KopieerAlleEigenschappen(Model& m, int bron, const std::vector<int>& doelen) {
   const int n = m.AantalStaven;
   if (bron < 1 || bron > n) return 0;
-  const bool drieD = Is3D(m);
+  const bool drieD = IsKalvo3D(m);
   const std::size_t breedte = drieD ? 14 : 12;
   const bool ontwerp = KopieertOntwerpData(m);
   TStEig& e = m.StEig;

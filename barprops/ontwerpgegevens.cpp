@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string T(int taalOffset, int positie) { return TResourceLocalizer::Tekst(taalOffset, positie); }
+using tekstkort::T;
 
 std::string Melding(int taalOffset, int voor, int nummer, int achter) {
   return T(taalOffset, voor) + IntToStr(nummer) + T(taalOffset, achter);

@@ -8,12 +8,12 @@
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 
-bool Vlag(const std::vector<bool>& v, int staaf) { return staaf >= 1 && Ix(staaf - 1) < v.size() && v[Ix(staaf - 1)]; }
+bool StaafVlag(const std::vector<bool>& v, int staaf) { return staaf >= 1 && Idx(staaf - 1) < v.size() && v[Idx(staaf - 1)]; }
 
-double Maat(const std::vector<double>& v, int staaf) {
-  return staaf >= 1 && Ix(staaf - 1) < v.size() ? v[Ix(staaf - 1)] : 0.0;
+double MaatVan(const std::vector<double>& v, int staaf) {
+  return staaf >= 1 && Idx(staaf - 1) < v.size() ? v[Idx(staaf - 1)] : 0.0;
 }
 
 }  // namespace
@@ -30,20 +30,20 @@ std::optional<double> PolairTraagheidsMoment(const Model& m, int staaf) {
   const double f = MaatNaarModelLengte(m);
   std::optional<double> ip;
   // 1. I or H section.
-  if (Vlag(s.EC3IofHDoorsnede, staaf)) {
-    const double B = f * Maat(s.BreedteEC3IofHDoorsnede, staaf), H = f * Maat(s.HoogteEC3IofHDoorsnede, staaf);
-    const double tw = f * Maat(s.DikteLijfEC3IofHDoorsnede, staaf), tf = f * Maat(s.DikteFlensEC3IofHDoorsnede, staaf);
+  if (StaafVlag(s.EC3IofHDoorsnede, staaf)) {
+    const double B = f * MaatVan(s.BreedteEC3IofHDoorsnede, staaf), H = f * MaatVan(s.HoogteEC3IofHDoorsnede, staaf);
+    const double tw = f * MaatVan(s.DikteLijfEC3IofHDoorsnede, staaf), tf = f * MaatVan(s.DikteFlensEC3IofHDoorsnede, staaf);
     const double lijf = PolairRechthoek(tw, H - 2 * tf);
     const double a = 0.5 * (H - tf);
     const double flens = PolairRechthoek(B, tf) + B * tf * a * a;
     ip = lijf + 2 * flens;
   }
   // 2. Channel; its centroid distance e comes from the model's own values.
-  if (Vlag(s.EC3UVormigeDoorsnede, staaf)) {
-    const double B = f * Maat(s.BreedteEC3UVormigeDoorsnede, staaf), H = f * Maat(s.HoogteEC3UVormigeDoorsnede, staaf);
-    const double tw = f * Maat(s.EC3UVormigeDoorsnedeDikteLijf, staaf);
-    const double tf = f * Maat(s.EC3UVormigeDoorsnedeDikteFlens, staaf);
-    const double Wz = Ix(staaf - 1) < s.WeerstandsMom3D.size() ? s.WeerstandsMom3D[Ix(staaf - 1)][3] : 0.0;
+  if (StaafVlag(s.EC3UVormigeDoorsnede, staaf)) {
+    const double B = f * MaatVan(s.BreedteEC3UVormigeDoorsnede, staaf), H = f * MaatVan(s.HoogteEC3UVormigeDoorsnede, staaf);
+    const double tw = f * MaatVan(s.EC3UVormigeDoorsnedeDikteLijf, staaf);
+    const double tf = f * MaatVan(s.EC3UVormigeDoorsnedeDikteFlens, staaf);
+    const double Wz = Idx(staaf - 1) < s.WeerstandsMom3D.size() ? s.WeerstandsMom3D[Idx(staaf - 1)][3] : 0.0;
     const double e = Wz != 0.0 ? SE(m, staaf, SE3D::Iz) / Wz : 0.0;
     const double dx = 0.5 * B - e, dy = 0.5 * (H - tf);
     const double flens = PolairRechthoek(B, tf) + B * tf * (dx * dx + dy * dy);
@@ -52,15 +52,15 @@ std::optional<double> PolairTraagheidsMoment(const Model& m, int staaf) {
     ip = lijf + 2 * flens;
   }
   // 3. Circular hollow section: the torsion constant.
-  if (Vlag(s.EC3CirkelVormigHol, staaf)) ip = SE(m, staaf, SE3D::It);
+  if (StaafVlag(s.EC3CirkelVormigHol, staaf)) ip = SE(m, staaf, SE3D::It);
   // 4. Solid rectangle.
-  if (Vlag(s.EC3RechthoekigeDoorsnede, staaf))
-    ip = PolairRechthoek(f * Maat(s.BreedteEC3RechthoekigeDoorsnede, staaf), f * Maat(s.HoogteEC3RechthoekigeDoorsnede, staaf));
+  if (StaafVlag(s.EC3RechthoekigeDoorsnede, staaf))
+    ip = PolairRechthoek(f * MaatVan(s.BreedteEC3RechthoekigeDoorsnede, staaf), f * MaatVan(s.HoogteEC3RechthoekigeDoorsnede, staaf));
   // 5. Rectangular hollow section.
-  if (Vlag(s.EC3RechthoekigeHolleDoorsnede, staaf)) {
-    const double B = f * Maat(s.BreedteEC3RechthoekigeHolleDoorsnede, staaf);
-    const double H = f * Maat(s.HoogteEC3RechthoekigeHolleDoorsnede, staaf);
-    const double t = f * Maat(s.WandDikteEC3RechthoekigeHolleDoorsnede, staaf);
+  if (StaafVlag(s.EC3RechthoekigeHolleDoorsnede, staaf)) {
+    const double B = f * MaatVan(s.BreedteEC3RechthoekigeHolleDoorsnede, staaf);
+    const double H = f * MaatVan(s.HoogteEC3RechthoekigeHolleDoorsnede, staaf);
+    const double t = f * MaatVan(s.WandDikteEC3RechthoekigeHolleDoorsnede, staaf);
     ip = PolairRechthoek(B, H) - PolairRechthoek(B - 2 * t, H - 2 * t);
   }
   return ip;
@@ -69,8 +69,8 @@ std::optional<double> PolairTraagheidsMoment(const Model& m, int staaf) {
 double BepalenIpolair(Model& m, int staaf) {
   if (staaf < 1) return 0.0;
   auto& se = m.StEig.SE;
-  if (se.size() < Ix(staaf)) se.resize(Ix(staaf), std::vector<double>(AantalKolommenSE3D, 0.0));
-  auto& rij = se[Ix(staaf - 1)];
+  if (se.size() < Idx(staaf)) se.resize(Idx(staaf), std::vector<double>(AantalKolommenSE3D, 0.0));
+  auto& rij = se[Idx(staaf - 1)];
   if (rij.size() < AantalKolommenSE3D) rij.resize(AantalKolommenSE3D, 0.0);
   if (const auto ip = PolairTraagheidsMoment(m, staaf)) rij[13] = *ip;
   return rij[13];

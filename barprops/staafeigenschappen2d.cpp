@@ -17,7 +17,7 @@
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
+using tabelindex::Ix;
 
 std::vector<double>& SERij(Model& m, int staaf) { return StaafRij(m.StEig.SE, staaf, AantalKolommenSE2D); }
 
@@ -90,7 +90,7 @@ double* Waarde(Model& m, Tabel2D t, int staaf, int kol) {
   return nullptr;
 }
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
 // The bar number as the general, stresses, shear and concrete checks write it.
 std::string Nr3(int staaf) { return StrInt(staaf, 3); }

@@ -18,17 +18,17 @@
 namespace {
 
 constexpr int AantalSE3D = 14;
-constexpr double GradenPerRadiaal = 180.0 / std::numbers::pi;
+constexpr double RadiaalInGraden = 180.0 / std::numbers::pi;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
+using tabelindex::Ix;
 
-std::vector<double>& SERij(Model& m, int staaf) { return StaafRij(m.StEig.SE, staaf, AantalSE3D); }
+std::vector<double>& SERij3D(Model& m, int staaf) { return StaafRij(m.StEig.SE, staaf, AantalSE3D); }
 
-double SEWaarde(const Model& m, int staaf, int k) { return StaafWaarde(m.StEig.SE, staaf, k); }
+double SEWaarde3D(const Model& m, int staaf, int k) { return StaafWaarde(m.StEig.SE, staaf, k); }
 
-std::vector<double>& BetonRij(Model& m, int staaf) { return StaafRij(m.StEig.StaafGewapendbeton, staaf, 8); }
+std::vector<double>& BetonRij3D(Model& m, int staaf) { return StaafRij(m.StEig.StaafGewapendbeton, staaf, 8); }
 
-double BetonWaarde(const Model& m, int staaf, int k) { return StaafWaarde(m.StEig.StaafGewapendbeton, staaf, k); }
+double BetonWaarde3D(const Model& m, int staaf, int k) { return StaafWaarde(m.StEig.StaafGewapendbeton, staaf, k); }
 
 std::array<double, 5>& Moduli(Model& m, int staaf) {
   auto& w = m.StEig.WeerstandsMom3D;
@@ -62,32 +62,32 @@ double PoissonVan(const PoissonRij& p, int staaf) { return staaf >= 1 && Ix(staa
 double* Waarde(Model& m, Tabel3D t, int staaf, int kol) {
   switch (t) {
     case Tabel3D::Materiaal:
-      if (kol == 2) return &SERij(m, staaf)[7];
-      if (kol == 3) return &SERij(m, staaf)[0];
+      if (kol == 2) return &SERij3D(m, staaf)[7];
+      if (kol == 3) return &SERij3D(m, staaf)[0];
       return nullptr;
     case Tabel3D::Geometrie: {
       static const int e[] = {-1, 2, 3, 10, -1, 4, 5, -1, 13};
-      return kol >= 0 && kol <= 8 && e[kol] >= 0 ? &SERij(m, staaf)[Ix(e[kol])] : nullptr;
+      return kol >= 0 && kol <= 8 && e[kol] >= 0 ? &SERij3D(m, staaf)[Ix(e[kol])] : nullptr;
     }
     case Tabel3D::Weerstandsmomenten:
       return kol >= 1 && kol <= 5 ? &Moduli(m, staaf)[Ix(kol - 1)] : nullptr;
     case Tabel3D::Grensspanningen:
       if (kol == 1 || kol == 2) return &Grens(m, staaf)[Ix(kol - 1)];
-      if (kol == 3 || kol == 4) return &SERij(m, staaf)[Ix(kol + 8)];
+      if (kol == 3 || kol == 4) return &SERij3D(m, staaf)[Ix(kol + 8)];
       return nullptr;
     case Tabel3D::BetonDoorsnede:
-      return kol >= 1 && kol <= 6 ? &BetonRij(m, staaf)[Ix(kol - 1)] : nullptr;
+      return kol >= 1 && kol <= 6 ? &BetonRij3D(m, staaf)[Ix(kol - 1)] : nullptr;
     case Tabel3D::BetonSterkte:
-      return kol == 1 || kol == 2 ? &BetonRij(m, staaf)[Ix(kol + 5)] : nullptr;
+      return kol == 1 || kol == 2 ? &BetonRij3D(m, staaf)[Ix(kol + 5)] : nullptr;
     case Tabel3D::Dwarskracht:
-      return kol == 1 || kol == 2 ? &SERij(m, staaf)[Ix(kol + 7)] : nullptr;
+      return kol == 1 || kol == 2 ? &SERij3D(m, staaf)[Ix(kol + 7)] : nullptr;
   }
   return nullptr;
 }
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
-void Fout(Shell& shell, const Instellingen& in, const std::string& tekst) {
+void Fout3D(Shell& shell, const Instellingen& in, const std::string& tekst) {
   if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
   shell.Fout(tekst);
 }
@@ -145,8 +145,8 @@ class Tabel3DBron : public EigenschappenTabel {
     if (t_ == Tabel3D::Materiaal && kol == 4) {
       if (pNaar.size() < Ix(doel)) pNaar.resize(Ix(doel), 0.001);
       pNaar[Ix(doel - 1)] = PoissonVan(pVan, bron);
-      const double G = SEWaarde(van, bron, 1);
-      SERij(naar, doel)[1] = G;
+      const double G = SEWaarde3D(van, bron, 1);
+      SERij3D(naar, doel)[1] = G;
       return;
     }
     if (t_ == Tabel3D::Geometrie && kol == Kol3DWelving) {
@@ -154,8 +154,8 @@ class Tabel3DBron : public EigenschappenTabel {
       return;
     }
     if (t_ == Tabel3D::Geometrie && kol == Kol3DBeta) {
-      const double v = SEWaarde(van, bron, 6);
-      SERij(naar, doel)[6] = v;
+      const double v = SEWaarde3D(van, bron, 6);
+      SERij3D(naar, doel)[6] = v;
       return;
     }
     const double* v = Waarde(van, t_, bron, kol);
@@ -166,7 +166,7 @@ class Tabel3DBron : public EigenschappenTabel {
     if (t_ == Tabel3D::Materiaal && kol == 3) {
       if (pNaar.size() < Ix(doel)) pNaar.resize(Ix(doel), 0.001);
       const double nu = PoissonVan(pNaar, doel);
-      SERij(naar, doel)[1] = w / 2.0 / (nu + 1.0);
+      SERij3D(naar, doel)[1] = w / 2.0 / (nu + 1.0);
     }
   }
 
@@ -212,11 +212,11 @@ double PoissonUitEG(double E, double G) { return E != 0.0 && G != 0.0 ? E / (2.0
 
 void BetonStandaard3D(Model& m) {
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    auto& c = BetonRij(m, b);
+    auto& c = BetonRij3D(m, b);
     if (c[0] == 0.0) {
-      const double A = SEWaarde(m, b, 2);
-      c[0] = A > 0 ? std::sqrt(std::fabs(12.0 * SEWaarde(m, b, 5) / A)) : 0.0;
-      c[3] = A > 0 ? std::sqrt(std::fabs(12.0 * SEWaarde(m, b, 4) / A)) : 0.0;
+      const double A = SEWaarde3D(m, b, 2);
+      c[0] = A > 0 ? std::sqrt(std::fabs(12.0 * SEWaarde3D(m, b, 5) / A)) : 0.0;
+      c[3] = A > 0 ? std::sqrt(std::fabs(12.0 * SEWaarde3D(m, b, 4) / A)) : 0.0;
     }
     if (c[6] == 0.0) c[6] = 35.0;
     if (c[7] == 0.0) c[7] = 500.0;
@@ -232,7 +232,7 @@ PoissonRij OpenStaafEigenschappen3D(Model& m) {
   if (s.AanTePassenBijOntwerpoptie.size() < Ix(n + 1)) s.AanTePassenBijOntwerpoptie.resize(Ix(n + 1), false);
   PoissonRij poisson(Ix(n), 0.001);
   for (int b = 1; b <= n; ++b) {
-    auto& r = SERij(m, b);
+    auto& r = SERij3D(m, b);
     // 2. A warping letter that is no letter of B, L, R, F is free ("F").
     char& w = Welving(m, b);
     if (!IsWelvingLetter(w)) w = 'F';
@@ -247,7 +247,7 @@ PoissonRij OpenStaafEigenschappen3D(Model& m) {
   if (m.Wapening3DAanwezig) BetonStandaard3D(m);
   if (ToonIpolair3D(m) && s.EC3DataAanwezig)
     for (int b = 1; b <= n; ++b)
-      if (!(SERij(m, b)[13] > 0)) BepalenIpolair(m, b);
+      if (!(SERij3D(m, b)[13] > 0)) BepalenIpolair(m, b);
   return poisson;
 }
 
@@ -256,8 +256,8 @@ std::unique_ptr<EigenschappenTabel> MaakTabel3D(Tabel3D t, PoissonRij& poisson) 
 }
 
 std::string CelTekst3D(const Model& m, const PoissonRij& poisson, Tabel3D t, int staaf, int kol, int /*taalOffset*/) {
-  auto se = [&](int e) { return SEWaarde(m, staaf, e); };
-  auto beton = [&](int e) { return BetonWaarde(m, staaf, e); };
+  auto se = [&](int e) { return SEWaarde3D(m, staaf, e); };
+  auto beton = [&](int e) { return BetonWaarde3D(m, staaf, e); };
   switch (t) {
     case Tabel3D::Materiaal:
       switch (kol) {
@@ -276,7 +276,7 @@ std::string CelTekst3D(const Model& m, const PoissonRij& poisson, Tabel3D t, int
     case Tabel3D::Geometrie:
       switch (kol) {
         case Kol3DWelving: return std::string("   ") + WelvingVan(m, staaf);
-        case Kol3DBeta: return StrFixed(se(6) * GradenPerRadiaal, 6, 2);
+        case Kol3DBeta: return StrFixed(se(6) * RadiaalInGraden, 6, 2);
         case Kol3DA: return FormatFloat(Formaat00000E00, se(2));
         case Kol3DIxx: return FormatFloat(Formaat00000E00, se(3));
         case Kol3DH: return FormatFloat(Formaat00000E00, se(10));
@@ -333,14 +333,14 @@ bool SchrijfCel3D(Model& m, PoissonRij& poisson, Tabel3D t, int staaf, int kol, 
   }
   double v = 0;
   if (!LeesGetalCel(tekst, v)) return false;
-  auto& r = SERij(m, staaf);
+  auto& r = SERij3D(m, staaf);
   if (t == Tabel3D::Materiaal && kol == 4) {
     poisson[Ix(staaf - 1)] = v;
     r[1] = r[0] / 2.0 / (v + 1.0);
     return true;
   }
   if (t == Tabel3D::Geometrie && kol == Kol3DBeta) {
-    r[6] = v / GradenPerRadiaal;
+    r[6] = v / RadiaalInGraden;
     return true;
   }
   double* doel = Waarde(m, t, staaf, kol);
@@ -423,9 +423,9 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
   auto fout = [&](int pagina, const std::string& tekst) {
     u.fout = true;
     u.pagina = pagina;
-    Fout(shell, in, tekst);
+    Fout3D(shell, in, tekst);
   };
-  auto se = [&](int b, int e) { return SEWaarde(m, b, e); };
+  auto se = [&](int b, int e) { return SEWaarde3D(m, b, e); };
   const bool elastisch = m.SpanningsControleElastisch && !m.SpanningsControleEC5;
   const bool beton = m.Wapening3DAanwezig;
   const bool spanningen = k.spanningen;
@@ -474,7 +474,7 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
       fout(Pagina3DGeometrie, T(to, 3088) + nr + T(to, 656));
     else if (!(se(b, 5) > 0))
       fout(Pagina3DGeometrie, T(to, 3089) + nr + T(to, 656));
-    else if (!(std::fabs(se(b, 6) * GradenPerRadiaal) <= 360.0 + 1e-9))
+    else if (!(std::fabs(se(b, 6) * RadiaalInGraden) <= 360.0 + 1e-9))
       fout(Pagina3DGeometrie, T(to, 4374) + std::to_string(b));
   }
 
@@ -527,14 +527,14 @@ OKUitkomst3D ControleerStaafEigenschappen3D(Model& m, const PoissonRij& poisson,
     static const std::pair<int, int> maten[] = {{0, 4156}, {3, 4157}, {1, 4158}, {2, 4159}, {4, 4160}, {5, 4161}};
     for (int b = 1; b <= n && !u.fout; ++b)
       for (const auto& [e, tekst] : maten)
-        if (!(BetonWaarde(m, b, e) > 0)) {
+        if (!(BetonWaarde3D(m, b, e) > 0)) {
           fout(Pagina3DSpanningen1, T(to, tekst) + std::to_string(b) + T(to, 4155));
           break;
         }
     for (int b = 1; b <= n && !u.fout; ++b) {
-      if (!(BetonWaarde(m, b, 6) > 0))
+      if (!(BetonWaarde3D(m, b, 6) > 0))
         fout(Pagina3DSpanningen2, T(to, 4162) + std::to_string(b) + T(to, 4155));
-      else if (!(BetonWaarde(m, b, 7) > 0))
+      else if (!(BetonWaarde3D(m, b, 7) > 0))
         fout(Pagina3DSpanningen2, T(to, 4163) + std::to_string(b) + T(to, 4155));
     }
   }
@@ -627,7 +627,7 @@ void OpslaanStaafEigenschappen3D(Model& m, const PoissonRij& poisson, const OKKe
   // 2. G from E and ν; shear deformation when a shape factor is above 0.
   m.DwarskrachtVervorming3D = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    auto& r = SERij(m, b);
+    auto& r = SERij3D(m, b);
     r[1] = r[0] / 2.0 / (PoissonVan(poisson, b) + 1.0);
     if (r[8] > 0 || r[9] > 0) m.DwarskrachtVervorming3D = true;
   }

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Getal(const char* vorm, double x) {
+std::string Getal3D(const char* vorm, double x) {
   char t[64];
   std::snprintf(t, sizeof t, vorm, x);
   return t;
@@ -112,7 +112,7 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
     return false;
   }
   k.shell.Voortgang(T(3873) + std::to_string(m.NietLineairBasisBelastingGeval));
-  auto factorRegel = [&](double f) { k.shell.Voortgang(T(3874) + Getal("%9.6f", f)); };
+  auto factorRegel = [&](double f) { k.shell.Voortgang(T(3874) + Getal3D("%9.6f", f)); };
   if (!m.BezwijkBerekeningNietLineair) {
     factorRegel(m.VermenigvuldigingsfactorNietLineair);
     return Run(k, m.VermenigvuldigingsfactorNietLineair, true) == RunAfloop::Stabiel;
@@ -126,7 +126,7 @@ bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
   });
   if (z.soort == BezwijkZoekUitkomst::Soort::InstabielBijOndergrens) {
     if (k.instellingen.GeluidBoodschap) k.shell.Speel(Geluid::Uitroep);
-    k.shell.Waarschuwing(T(3875) + " (" + Getal("%8.3f", onder) + "); " + T(3876));
+    k.shell.Waarschuwing(T(3875) + " (" + Getal3D("%8.3f", onder) + "); " + T(3876));
     return false;
   }
   return z.soort == BezwijkZoekUitkomst::Soort::Klaar && resultaten_ != nullptr;

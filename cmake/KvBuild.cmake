@@ -1,4 +1,4 @@
-# Build-time helpers: precompiled headers.
+# Build-time helpers: precompiled headers and unity builds.
 
 # The standard headers most of our sources include.
 set(KV_PCH_STD
@@ -29,5 +29,12 @@ endfunction()
 function(kv_precompile_reuse target from)
   if(KV_PCH)
     target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()
+
+# Compiles the sources of `target` in groups of `batch` (nothing when KV_UNITY is off).
+function(kv_unity target batch)
+  if(KV_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
   endif()
 endfunction()

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Number of characters of a UTF-8 text: every byte that does not continue a sequence.
-std::size_t AantalTekens(const std::string& s) {
+std::size_t AantalCodepunten(const std::string& s) {
   std::size_t n = 0;
   for (unsigned char c : s)
     if ((c & 0xC0) != 0x80) ++n;
@@ -56,7 +56,7 @@ std::string Map(const std::string& bestand) {
 }  // namespace
 
 bool ControlePadLengte(const std::string& bestand, int taalOffset, Shell& shell) {
-  if (AantalTekens(bestand) <= MaxPadLengte) return true;
+  if (AantalCodepunten(bestand) <= MaxPadLengte) return true;
   shell.Fout(TResourceLocalizer::Tekst(taalOffset, 1442));
   return false;
 }

@@ -66,3 +66,9 @@ TekstTabel LeesTekstTabel(std::string_view inhoud);
 
 /// Decodes the `\t \r \n \\` escapes of one table text.
 std::string OntsnapTekst(std::string_view tekst);
+
+namespace tekstkort {
+/// TResourceLocalizer::Tekst under the short name the table and check code uses:
+/// text `n` of the language at `taalOffset`.
+inline std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+}  // namespace tekstkort

@@ -18,6 +18,7 @@
 // - One-letter codes are `char` (the letters are ASCII); texts are UTF-8 std::string.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -74,3 +75,10 @@ inline constexpr bool AlgemeneMethodeBeschikbaar = true;
 
 /// At most this many influence lines in one model.
 inline constexpr int MaxAantalInvloedslijnen = 50;
+
+namespace tabelindex {
+/// A row number as a vector index, unchecked: the caller checks the bounds.
+constexpr std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+/// A row number as a vector index, a negative number taken as row 0.
+constexpr std::size_t Ix(int i) { return static_cast<std::size_t>(i < 0 ? 0 : i); }
+}  // namespace tabelindex

@@ -20,7 +20,7 @@ std::size_t Idx(long long i) {
   return i < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(i);
 }
 
-bool Vlag(const std::vector<bool>& v, long long i) { return Elem(v, Idx(i)); }
+bool VlagBij(const std::vector<bool>& v, long long i) { return Elem(v, Idx(i)); }
 
 /// Node at end `einde` (0 node I, 1 node J) of bar `staaf`; 0 when the table lacks the bar.
 int Knoop(const Model& m, int staaf, int einde) {
@@ -95,7 +95,7 @@ StaafInLijn Zoek(const Model& m, int staaf, bool drieD, const std::vector<bool>&
   auto kandidaat = [&](int k) {
     if (k == staaf) return false;
     if (drieD) return true;
-    return Vlag(m.StEig.WapeningsStaaf, k - 1) && !Vlag(m.StEig.PrismatischeStaaf, k);
+    return VlagBij(m.StEig.WapeningsStaaf, k - 1) && !VlagBij(m.StEig.PrismatischeStaaf, k);
   };
   // One search: the lowest candidate whose end `verbonden` lies at an end of the bar;
   // its other end must lie on the bar's line and the joint must be free.
@@ -118,7 +118,7 @@ StaafInLijn Zoek(const Model& m, int staaf, bool drieD, const std::vector<bool>&
 
   r.Gevonden = zoek(0, r.Volgende);
   if (r.Gevonden) return r;
-  if (Vlag(momentShifted, staaf - 1)) r.Gevonden = zoek(1, r.Vorige);
+  if (VlagBij(momentShifted, staaf - 1)) r.Gevonden = zoek(1, r.Vorige);
   return r;
 }
 

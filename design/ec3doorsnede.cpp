@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 /// Quarter circle of radius R whose straight edges reach distance e from the axis (its
 /// centre at e − R): its second moment about the axis. 0.0548784803… = π/16 − 4/(9π), the

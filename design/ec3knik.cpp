@@ -5,7 +5,7 @@
 #include <numbers>
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 }
 
 double ImperfectieFactor(KnikKrommeEC3 k) {

@@ -13,15 +13,13 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/shell.h"
+#include "examples/voorbeeldhulp.h"
 #include "sections/sectiebibliotheek.h"
 
 namespace {
 
-constexpr double V = VrijeWaarde;
-
-std::string T(const Instellingen& in, int positie) {
-  return TResourceLocalizer::Tekst(in.TaalOffset, positie);
-}
+using voorbeeldhulp::T;
+using voorbeeldhulp::V;
 
 /// Sizes the per-case bar-load records and counts to `c` + 1 empty entries.
 void LeegStaafBelastingen2D(Model& m, int c) {

@@ -23,15 +23,13 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "examples/voorbeeldhulp.h"
 #include "sections/sectiebibliotheek.h"
 
 namespace {
 
-constexpr double V = VrijeWaarde;
-
-std::string T(const Instellingen& in, int positie) {
-  return TResourceLocalizer::Tekst(in.TaalOffset, positie);
-}
+using voorbeeldhulp::T;
+using voorbeeldhulp::V;
 
 // ---------------------------------------------------------------------------------------
 // The arch bridge. Side A lies in the plane Y = 0, side B opposite it; on each side the

@@ -64,7 +64,7 @@ Kubiek KubiekVan(const Model& k, int staaf, const std::vector<double>& u, const 
   return c;
 }
 
-bool Prismatisch(const Model& m, int b) {
+bool IsPrismatisch(const Model& m, int b) {
   const auto& p = m.StEig.PrismatischeStaaf;
   return static_cast<std::size_t>(b) < p.size() ? p[b] : true;
 }
@@ -95,7 +95,7 @@ InvloedsOrdinaten2D BerekenInvloedsOrdinaten2D(const InvloedslijnModel2D& im, co
       double totaal = 0;
       for (int s : seg) {
         const bool metMoment = geval < eind.size() && static_cast<std::size_t>(s - 1) < eind[geval].size() &&
-                               Prismatisch(k, s) && Losgelaten(k, s, scharnierCode);
+                               IsPrismatisch(k, s) && Losgelaten(k, s, scharnierCode);
         c.push_back(KubiekVan(k, s, u[geval], metMoment ? &eind[geval][static_cast<std::size_t>(s - 1)] : nullptr));
         totaal += c.back().L;
       }

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
 bool IsBuig(AansluitGrootheid g) { return g == AansluitGrootheid::BuigI || g == AansluitGrootheid::BuigJ; }
 

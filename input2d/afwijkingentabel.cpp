@@ -7,7 +7,7 @@
 #include "core/tabelcellen.h"
 
 namespace {
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 }  // namespace
 
 int AfwijkingRichtingen(const Model& m) { return m.ProgrammaModus == "Kalvo3D" ? 3 : 2; }

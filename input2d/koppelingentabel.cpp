@@ -10,7 +10,7 @@
 
 namespace {
 
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 
 const GekoppeldeKNP* Koppeling(const Model& m, int k) {
   if (k < 1 || k > m.AantalGekoppeldeKnopen || Idx(k) >= m.GekoppeldeKnopen.size()) return nullptr;

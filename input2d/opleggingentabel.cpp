@@ -17,7 +17,7 @@ constexpr double kGraden = 180.0 / std::numbers::pi;  // degrees per radian
 /// A roll angle of this size or more is no angle (never given): "  ???".
 constexpr double kGeenHoek = 1e20;
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
 std::string Masker(double x) { return FormatFloat(Formaat00000E00, x); }
 

@@ -8,7 +8,7 @@
 #include "core/localizer.h"
 
 namespace {
-std::string T(int offset, int n) { return TResourceLocalizer::Tekst(offset, n); }
+using tekstkort::T;
 }  // namespace
 
 VeelhoekFouten ControleerSchijfVeelhoek(const TypeKnopenSchijven& k) {

@@ -15,7 +15,7 @@ namespace {
 
 bool Is3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
 template <class V>
 void KopieerRijVan(V& v, std::size_t bron, std::size_t doel) {

@@ -13,9 +13,9 @@
 
 namespace {
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 
 bool IsStijfheid(int kol) { return kol >= KolomVeerX && kol <= KolomVeerRot; }
 bool IsGrens(int kol) { return kol >= KolomMaxX && kol <= KolomMinRot; }

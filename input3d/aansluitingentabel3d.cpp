@@ -8,7 +8,7 @@
 #include "core/tabelcellen.h"
 
 namespace {
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 bool IsScharnier(char c) { return c >= '1' && c <= '7'; }
 }  // namespace
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 
 bool IsConstante(int kol) { return kol == Kolom3DBedY || kol == Kolom3DBedZ; }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 
 bool LeesOffset(const std::string& tekst, double& waarde) {
   if (IsLegeCel(tekst)) {

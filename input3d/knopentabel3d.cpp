@@ -12,7 +12,7 @@
 #include "core/tabelcellen.h"
 
 namespace {
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 }  // namespace
 
 std::string Coordinaat3DTekst(double x) { return FormatFloat(Formaat00000E00, x); }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+using tabelindex::Idx;
 
 bool Metrisch(const Model& m) { return m.Eenheden[0] == 1; }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kGraden = 180.0 / std::numbers::pi;  // degrees per radian
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
 bool IsRotatie(int kolom) { return kolom >= Kolom3DphiX; }
 

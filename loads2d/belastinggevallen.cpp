@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
 // ---- Rows of per-case tables ---------------------------------------------------------------
 

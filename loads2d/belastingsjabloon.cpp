@@ -18,7 +18,7 @@ const char* const kRegel4 = "Descriptions of BASE load cases";
 const char* const kRegelCombinaties = "Number of load COMBINATIONS";
 const char* const kRegelKop = "Description  |  Active  Multiplication factor | --> repeat Number of BASE loadcases";
 
-std::string T(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+using tekstkort::T;
 
 std::string RegelFout(int taal, int regel, const std::string& wat) {
   return EigenTekst(taal, "Sjabloon, regel ", "Template, line ", "Vorlage, Zeile ") + std::to_string(regel) + ": " +

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string T(int taal, int n) { return TResourceLocalizer::Tekst(taal, n); }
+using tekstkort::T;
 
 double Lengte(const Model& m, int staaf) {
   return StaafEindenEnLengte2D(m, staaf, Excentriciteit::AlleenStatisch).Lengte;

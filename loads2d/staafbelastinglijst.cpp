@@ -18,7 +18,7 @@ std::size_t I(int n) { return static_cast<std::size_t>(n); }
 // ---- The five kinds held as parallel arrays in a record per case ---------------------------
 
 template <class S>
-struct Velden {
+struct LastVelden {
   StaafBelastingSoort soort;
   std::vector<S> ModelBelastingen::*lijst;
   TBereik ModelBelastingen::*aantal;
@@ -31,7 +31,7 @@ struct Velden {
 template <class S>
 class RecordLijst : public StaafBelastingLijst {
  public:
-  explicit RecordLijst(Velden<S> v) : v_(std::move(v)) {}
+  explicit RecordLijst(LastVelden<S> v) : v_(std::move(v)) {}
 
   StaafBelastingSoort Soort() const override { return v_.soort; }
   int AantalWaarden() const override { return static_cast<int>(v_.waarden.size()); }
@@ -145,7 +145,7 @@ class RecordLijst : public StaafBelastingLijst {
     return const_cast<S*>(Record(static_cast<const Model&>(m), geval, p));
   }
 
-  Velden<S> v_;
+  LastVelden<S> v_;
 };
 
 // ---- The temperature loads: bar and three values per load, per case ----------------------
@@ -271,32 +271,32 @@ std::unique_ptr<StaafBelastingLijst> MaakStaafBelastingLijst(StaafBelastingSoort
   using S = StaafBelastingSoort;
   switch (soort) {
     case S::Verdeeld:
-      return std::make_unique<RecordLijst<TStaafVerdeeldeBelasting>>(Velden<TStaafVerdeeldeBelasting>{
+      return std::make_unique<RecordLijst<TStaafVerdeeldeBelasting>>(LastVelden<TStaafVerdeeldeBelasting>{
           soort, &ModelBelastingen::StaafVerdeeldeBelastingen, &ModelBelastingen::AantalVerdeeldeBelastingen,
           &TStaafVerdeeldeBelasting::QQSN,
           {&TStaafVerdeeldeBelasting::Q1, &TStaafVerdeeldeBelasting::Q2, &TStaafVerdeeldeBelasting::HQ},
           &TStaafVerdeeldeBelasting::HQGlobaal, nullptr});
     case S::Blok:
-      return std::make_unique<RecordLijst<TStaafBlokBelasting>>(Velden<TStaafBlokBelasting>{
+      return std::make_unique<RecordLijst<TStaafBlokBelasting>>(LastVelden<TStaafBlokBelasting>{
           soort, &ModelBelastingen::StaafBlokBelastingen, &ModelBelastingen::AantalBlokBelastingen,
           &TStaafBlokBelasting::BBSN,
           {&TStaafBlokBelasting::B1, &TStaafBlokBelasting::F1, &TStaafBlokBelasting::B2, &TStaafBlokBelasting::F2,
            &TStaafBlokBelasting::HB},
           &TStaafBlokBelasting::HBGlobaal, nullptr});
     case S::Driehoek:
-      return std::make_unique<RecordLijst<TStaafDriehoekBelasting>>(Velden<TStaafDriehoekBelasting>{
+      return std::make_unique<RecordLijst<TStaafDriehoekBelasting>>(LastVelden<TStaafDriehoekBelasting>{
           soort, &ModelBelastingen::StaafDriehoekBelastingen, &ModelBelastingen::AantalDriehoekBelastingen,
           &TStaafDriehoekBelasting::DRSN,
           {&TStaafDriehoekBelasting::XD, &TStaafDriehoekBelasting::DF, &TStaafDriehoekBelasting::HD},
           &TStaafDriehoekBelasting::HDGlobaal, nullptr});
     case S::Punt:
-      return std::make_unique<RecordLijst<TStaafPuntBelasting>>(Velden<TStaafPuntBelasting>{
+      return std::make_unique<RecordLijst<TStaafPuntBelasting>>(LastVelden<TStaafPuntBelasting>{
           soort, &ModelBelastingen::StaafPuntBelastingen, &ModelBelastingen::AantalPuntBelastingen,
           &TStaafPuntBelasting::FFSN,
           {&TStaafPuntBelasting::XF, &TStaafPuntBelasting::FF, &TStaafPuntBelasting::HF},
           &TStaafPuntBelasting::HFGlobaal, nullptr});
     case S::Moment:
-      return std::make_unique<RecordLijst<TStaafMomentBelasting>>(Velden<TStaafMomentBelasting>{
+      return std::make_unique<RecordLijst<TStaafMomentBelasting>>(LastVelden<TStaafMomentBelasting>{
           soort, &ModelBelastingen::StaafMomentBelastingen, &ModelBelastingen::AantalMomentBelastingen,
           &TStaafMomentBelasting::MMSN, {&TStaafMomentBelasting::MX, &TStaafMomentBelasting::MM}, nullptr,
           &TStaafMomentBelasting::PlastischMoment});

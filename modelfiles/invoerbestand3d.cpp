@@ -16,7 +16,7 @@ using namespace modelbestand;
 
 namespace {
 
-class Schrijver : public SchrijverBasis {
+class Schrijver3D : public SchrijverBasis {
  public:
   using SchrijverBasis::SchrijverBasis;
 
@@ -49,7 +49,7 @@ class Schrijver : public SchrijverBasis {
 
 // ---- 2. Stored 3D view -------------------------------------------------------------------
 
-void Schrijver::PlotLayout() {
+void Schrijver3D::PlotLayout() {
   const ::PlotLayout3D& p = m_.PlotLayout3D;
   L(k3i::SectiePlotLayout);
   L(B(p.Zoemen));
@@ -67,7 +67,7 @@ void Schrijver::PlotLayout() {
 
 // ---- 3. Earthquake data ------------------------------------------------------------------
 
-void Schrijver::Aardbeving() {
+void Schrijver3D::Aardbeving() {
   L(k3i::SectieAardbeving);
   Schrijf(k3i::Aardbeving);
   L(SectieEinde);
@@ -75,7 +75,7 @@ void Schrijver::Aardbeving() {
 
 // ---- 4. Set-ups --------------------------------------------------------------------------
 
-void Schrijver::Instellingen3D() {
+void Schrijver3D::Instellingen3D() {
   L(SectieInstellingen);
   Schrijf(Aantallen);
   Schrijf(KeuzeEenheden);
@@ -92,7 +92,7 @@ void Schrijver::Instellingen3D() {
 
 // ---- 6. Nodes (1, 5 and 7 in SchrijverBasis) --------------------------------------------
 
-void Schrijver::Knopen() {
+void Schrijver3D::Knopen() {
   L(SectieKnopen);
   L("  X-Coordinates             Y-Coordinates            Z-Coordinates");
   for (int k = 1; k <= m_.AantalKnopen; ++k) {
@@ -104,7 +104,7 @@ void Schrijver::Knopen() {
 
 // ---- 8. Bar properties -------------------------------------------------------------------
 
-void Schrijver::Eigenschappen() {
+void Schrijver3D::Eigenschappen() {
   const TStEig& st = m_.StEig;
   const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   const int n = m_.AantalStaven;
@@ -200,7 +200,7 @@ void Schrijver::Eigenschappen() {
   L(SectieEinde);
 }
 
-void Schrijver::EC3Blok() {
+void Schrijver3D::EC3Blok() {
   const TStEig& st = m_.StEig;
   Schrijf(EC3Factoren);
   L(k3i::LabelEC3Maten);
@@ -250,7 +250,7 @@ void Schrijver::EC3Blok() {
   }
 }
 
-void Schrijver::HoutBlok() {
+void Schrijver3D::HoutBlok() {
   const TStEig& st = m_.StEig;
   const TKnikEnKip2D& kk = m_.KnikEnKip2D;
   L(LabelHoutSoort);
@@ -282,7 +282,7 @@ void Schrijver::HoutBlok() {
   }
 }
 
-void Schrijver::BetonBlok() {
+void Schrijver3D::BetonBlok() {
   Schrijf(k3i::Wapening);
   if (!m_.Wapening3DAanwezig) return;
   L(k3i::TitelBeton);
@@ -295,7 +295,7 @@ void Schrijver::BetonBlok() {
   Schrijf(k3i::BetonFactoren);
 }
 
-void Schrijver::OntwerpBlok() {
+void Schrijver3D::OntwerpBlok() {
   const TOntwerpOptie& o = m_.OntwerpOptie;
   Schrijf(OntwerpOptieKop);
   Schrijf(AantalOntwerpSecties);
@@ -357,7 +357,7 @@ void Schrijver::OntwerpBlok() {
   }
 }
 
-void Schrijver::Massas() {
+void Schrijver3D::Massas() {
   // The masses are needed by a natural-frequency or earthquake calculation; a static model
   // may hold them all the same (for the next dynamic run), and then they are kept too.
   bool massas = false;
@@ -375,7 +375,7 @@ void Schrijver::Massas() {
 
 // ---- 9-11. Supports, hinge codes, eccentricities -----------------------------------------
 
-void Schrijver::Opleggingen() {
+void Schrijver3D::Opleggingen() {
   L(SectieOpleggingen);
   L("  X-direction             Y-direction             Z-direction             PHI-X         "
     "          PHI-Y                   PHI-Z");
@@ -388,7 +388,7 @@ void Schrijver::Opleggingen() {
   L(SectieEinde);
 }
 
-void Schrijver::Scharniercodes() {
+void Schrijver3D::Scharniercodes() {
   L(SectieAansluitingen);
   L(" HingeCodeI/HingeCodeJ");
   for (int k = 1; k <= m_.AantalStaven; ++k) {
@@ -398,7 +398,7 @@ void Schrijver::Scharniercodes() {
   L(SectieEinde);
 }
 
-void Schrijver::Excentriciteiten() {
+void Schrijver3D::Excentriciteiten() {
   L(SectieExcentriciteiten);
   L("  X-direction Node I, Y-direction Node I, Z-direction Node I;      X-direction Node J, "
     "Y-direction Node J, Z-direction Node J");
@@ -413,7 +413,7 @@ void Schrijver::Excentriciteiten() {
 
 // ---- 12. Node loads ----------------------------------------------------------------------
 
-void Schrijver::KnoopBelastingen() {
+void Schrijver3D::KnoopBelastingen() {
   L(SectieKnoopBelastingen);
   const int n = m_.AantalKnopen;
   for (int c = 1; c <= m_.AantalBasisBelastingen; ++c) {
@@ -436,7 +436,7 @@ void Schrijver::KnoopBelastingen() {
 
 // ---- 13. Bar loads -----------------------------------------------------------------------
 
-void Schrijver::StaafBelastingen() {
+void Schrijver3D::StaafBelastingen() {
   L(SectieStaafBelastingen);
   VerdeeldeBelastingen();
   PuntLasten();
@@ -445,7 +445,7 @@ void Schrijver::StaafBelastingen() {
   L(SectieEinde);
 }
 
-void Schrijver::VerdeeldeBelastingen() {
+void Schrijver3D::VerdeeldeBelastingen() {
   const TVerdeeldeStaafBel3D& v = m_.VerdeeldeBelastingen3D;
   const int n = m_.AantalStaven;
   L(k3i::LabelVerdeeldeBelastingen);
@@ -486,7 +486,7 @@ void Schrijver::VerdeeldeBelastingen() {
   }
 }
 
-void Schrijver::PuntLasten() {
+void Schrijver3D::PuntLasten() {
   const int gevallen = m_.AantalBasisBelastingen;
   L(k3i::LabelPuntLasten);
   L(" NumberX-direction    NumberY-direction   NumberZ-direction");
@@ -515,7 +515,7 @@ void Schrijver::PuntLasten() {
   }
 }
 
-void Schrijver::TemperatuurBelastingen() {
+void Schrijver3D::TemperatuurBelastingen() {
   Schrijf(k3i::Temperatuur);
   Schrijf(k3i::TemperatuurAanwezig);
   if (!m_.TemperatuurBelasting3DAanwezig) return;
@@ -531,7 +531,7 @@ void Schrijver::TemperatuurBelastingen() {
   }
 }
 
-void Schrijver::WillekeurigeBelastingen() {
+void Schrijver3D::WillekeurigeBelastingen() {
   Schrijf(k3i::Willekeurig);
   Schrijf(k3i::WillekeurigAanwezig);
   if (!m_.WillekeurigeBelasting3DAanwezig) return;
@@ -568,7 +568,7 @@ void Schrijver::WillekeurigeBelastingen() {
 
 // ---- 14-16. Spring-supported nodes, bedding, lattice -------------------------------------
 
-void Schrijver::VerendeKnopen() {
+void Schrijver3D::VerendeKnopen() {
   const VerendeKnopenTyp& v = m_.VerendeKnopen;
   L(SectieVerendeKnopen);
   Schrijf(k3i::AantalVeren);
@@ -585,7 +585,7 @@ void Schrijver::VerendeKnopen() {
   L(SectieEinde);
 }
 
-void Schrijver::Bedding() {
+void Schrijver3D::Bedding() {
   const BeddingConstant& b = m_.Bedding;
   L(SectieBedding);
   Schrijf(k3i::AantalBeddingStaven);
@@ -600,7 +600,7 @@ void Schrijver::Bedding() {
   L(SectieEinde);
 }
 
-void Schrijver::GrafischeInstelling() {
+void Schrijver3D::GrafischeInstelling() {
   L(k3i::SectieGrafisch);
   L(k3i::LabelRaster);
   L(I(m_.RasterLijnen[0]) + " " + I(m_.RasterLijnen[1]) + " " + I(m_.RasterLijnen[2]));
@@ -610,7 +610,7 @@ void Schrijver::GrafischeInstelling() {
 }  // namespace
 
 std::string InvoerTekst3D(const Model& model) {
-  Schrijver s(model);
+  Schrijver3D s(model);
   s.Identiteit();
   s.Kop();
   s.PlotLayout();

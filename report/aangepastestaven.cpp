@@ -38,12 +38,12 @@ constexpr const char* kLiniaalModuli3D =
 /// The section name padded with blanks to 18 characters; a longer one whole.
 std::string Naam18(const std::string& s) { return s.size() >= 18 ? s : s + std::string(18 - s.size(), ' '); }
 
-struct Sectie {
+struct StaafSectie {
   const Model& m;
   RapportSchrijver w;
   int taal;
 
-  Sectie(const Model& model, const Instellingen& in)
+  StaafSectie(const Model& model, const Instellingen& in)
       : m(model), w(in.RTFUitvoer, in.UitvoerEmachtFormaat), taal(in.TaalOffset) {}
 
   std::string T(int n) const { return TResourceLocalizer::Tekst(taal, n); }
@@ -92,7 +92,7 @@ struct Sectie {
 }  // namespace
 
 std::string AangepasteStaven2DTekst(const Model& m, const Instellingen& instellingen, const OntwerpVerslag& v) {
-  Sectie s(m, instellingen);
+  StaafSectie s(m, instellingen);
   RapportSchrijver& w = s.w;
   if (!v.Gewijzigd) {
     s.GeenWijziging();
@@ -128,7 +128,7 @@ std::string AangepasteStaven2DTekst(const Model& m, const Instellingen& instelli
 }
 
 std::string AangepasteStaven3DTekst(const Model& m, const Instellingen& instellingen, const OntwerpVerslag& v) {
-  Sectie s(m, instellingen);
+  StaafSectie s(m, instellingen);
   RapportSchrijver& w = s.w;
   if (!v.Gewijzigd) {
     s.GeenWijziging();

@@ -10,8 +10,6 @@ namespace echo2d {
 
 namespace {
 
-std::size_t Idx(int nummer) { return static_cast<std::size_t>(nummer - 1); }
-
 /// The head of a load table: a bold format line, heading, unit line and ruler.
 void Kop(Echo& e, int tekst, const std::string& eenheden, const char* liniaal) {
   e.w.OpmaakRegel(CN(10).Vet());

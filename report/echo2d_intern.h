@@ -121,4 +121,7 @@ void VoorspanGegevens(Echo& e);
 void VoorspanNotitie(Echo& e, int geval);
 void VoorspanNormaalKrachten(Echo& e, int geval);
 
+/// The row of a 1-based node, bar or case number in a table.
+inline std::size_t Idx(int nummer) { return static_cast<std::size_t>(nummer - 1); }
+
 }  // namespace echo2d

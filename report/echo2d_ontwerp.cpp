@@ -6,8 +6,6 @@ namespace echo2d {
 
 namespace {
 
-std::size_t Idx(int nummer) { return static_cast<std::size_t>(nummer - 1); }
-
 /// A concrete bar with reinforcement: no buckling check.
 bool BetonStaaf(const Echo& e, int b) {
   return !e.Prismatisch(b) && e.m.WapeningsBerekening2D &&

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kNaarGraden = 180.0 / std::numbers::pi;
 
-std::size_t Idx(int nummer) { return static_cast<std::size_t>(nummer - 1); }
-
 }  // namespace
 
 void Opleggingen(Echo& e) {

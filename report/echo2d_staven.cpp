@@ -17,8 +17,6 @@ void TabelKop(Echo& e, const std::string& kop, const std::string& eenheden, cons
   e.w.AlineaRegel(liniaal);
 }
 
-std::size_t Idx(int nummer) { return static_cast<std::size_t>(nummer - 1); }
-
 }  // namespace
 
 void KnoopCoordinaten(Echo& e) {

@@ -11,7 +11,7 @@ namespace echo3d {
 
 namespace {
 
-constexpr double kGraden = 180.0 / std::numbers::pi;
+constexpr double kRadInGraden = 180.0 / std::numbers::pi;
 
 void Massas(Echo3D& e) {
   const Model& m = e.m;
@@ -56,7 +56,7 @@ void VoorgeschrevenVerplaatsingen(Echo3D& e) {
     std::string r = FmtI(n, 4) + Blanco(6);
     for (int d = 0; d < 6; ++d) {
       const double v = Oplegging(m, n, d);
-      if (IsVoorgeschreven(v)) r += e.FE(d >= 3 ? v * kGraden : v, 8, 3, 2) + Blanco(kNaWaarde[d]);
+      if (IsVoorgeschreven(v)) r += e.FE(d >= 3 ? v * kRadInGraden : v, 8, 3, 2) + Blanco(kNaWaarde[d]);
       else r += Blanco(kVrij[d]);
     }
     w.Regel(CN(10), r);

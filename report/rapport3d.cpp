@@ -43,7 +43,7 @@ double KnoopLast(const Model& m, int geval, int n, int d) {
 }
 
 /// The writer of the tables of one run.
-struct Rapport {
+struct Rapport3D {
   const Model& m;
   const Resultaten3D& r;
   RapportSchrijver& w;
@@ -542,7 +542,7 @@ Reacties RapportOplegReacties3D(const Model& m, const Resultaten3D& r) {
 std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
                               bool rapportAfsluiten, const AardbevingResultaten* aardbeving) {
   RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
-  Rapport rapport{m, r, w, instellingen.TaalOffset, RapportOplegReacties3D(m, r), aardbeving};
+  Rapport3D rapport{m, r, w, instellingen.TaalOffset, RapportOplegReacties3D(m, r), aardbeving};
   return rapport.Tekst(rapportAfsluiten);
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kNaarGraden = 180.0 / std::numbers::pi;
+constexpr double kRadNaarGraden = 180.0 / std::numbers::pi;
 
 using Eenheden6 = std::array<const char*, 6>;  // kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft
 
@@ -45,16 +45,16 @@ constexpr Eenheden6 kEvenwicht = {
     "                [N]              [N]              [N.m]",  "                [N]              [N]              [N.mm]",
     "                [lb]             [lb]             [lb.in]", "                [lb]             [lb]             [lb.ft]"};
 
-double Grootste(const std::vector<double>& v) {
+double GrootsteWaarde(const std::vector<double>& v) {
   double g = 0;
   for (double x : v) g = std::max(g, std::fabs(x));
   return g;
 }
 
 /// Rounding noise next to the largest value of a table (twelve orders smaller) shows as 0.
-double Schoon(double x, double grootste) { return std::fabs(x) <= 1e-12 * grootste ? 0.0 : x; }
+double SchoonGetal(double x, double grootste) { return std::fabs(x) <= 1e-12 * grootste ? 0.0 : x; }
 
-struct Rapport {
+struct RapportKoppelingen {
   const Model& m;
   const Resultaten2D& r;
   RapportSchrijver& w;
@@ -85,7 +85,7 @@ struct Rapport {
   }
 };
 
-void Tabellen(Rapport& R, int slot) {
+void Tabellen(RapportKoppelingen& R, int slot) {
   RapportSchrijver& w = R.w;
   const Model& m = R.m;
   const Resultaten2D& r = R.r;
@@ -99,11 +99,11 @@ void Tabellen(Rapport& R, int slot) {
   w.Regel(CN(10).Vet(), R.T(2416));
   w.Regel(CN(10), kVerplaatsing[R.eenheid] + R.T(534));
   w.AlineaRegel("---------+------------------------+------------------+--------------");
-  const double gu = Grootste(r.KnoopVerplaatsingen[static_cast<std::size_t>(slot)]);
+  const double gu = GrootsteWaarde(r.KnoopVerplaatsingen[static_cast<std::size_t>(slot)]);
   for (int n = 1; n <= r.AantalKnopen; ++n) {
     const auto u = r.Verplaatsing(slot, n);
-    w.Regel(CN(10), FmtI(n, 3) + Blanco(15) + FmtF(Schoon(u[0], gu), 9, 5) + Blanco(12) +
-                        FmtF(Schoon(u[1], gu), 9, 5) + Blanco(8) + FmtF(Schoon(u[2], gu) * kNaarGraden, 9, 5));
+    w.Regel(CN(10), FmtI(n, 3) + Blanco(15) + FmtF(SchoonGetal(u[0], gu), 9, 5) + Blanco(12) +
+                        FmtF(SchoonGetal(u[1], gu), 9, 5) + Blanco(8) + FmtF(SchoonGetal(u[2], gu) * kRadNaarGraden, 9, 5));
   }
   // 3. End forces in the bar axes, at the nodes (eccentric ends included).
   w.LegeRegel();
@@ -113,7 +113,7 @@ void Tabellen(Rapport& R, int slot) {
   w.Regel(CN(10), kStaafkracht[R.eenheid]);
   w.AlineaRegel("--------+----------+----------------------+-----------------+------------");
   const auto& F = r.Staafkrachten[static_cast<std::size_t>(slot)];
-  const double gf = Grootste(F);
+  const double gf = GrootsteWaarde(F);
   for (int b = 1; b <= r.AantalStaven; ++b) {
     const auto& g = r.Geometrie[static_cast<std::size_t>(b - 1)];
     const auto exc = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
@@ -121,7 +121,7 @@ void Tabellen(Rapport& R, int slot) {
     for (int e = 0; e < 2; ++e) {
       const double c = e == 0 ? g.r.cI : g.r.cJ, s = e == 0 ? g.r.sI : g.r.sJ;
       const double* f = &F[6 * static_cast<std::size_t>(b - 1) + 3 * static_cast<std::size_t>(e)];
-      const double N = Schoon(f[0] * c + f[1] * s, gf), V = Schoon(f[1] * c - f[0] * s, gf), M = Schoon(f[2], gf);
+      const double N = SchoonGetal(f[0] * c + f[1] * s, gf), V = SchoonGetal(f[1] * c - f[0] * s, gf), M = SchoonGetal(f[2], gf);
       if (e == 1) w.Alinea() << Blanco(11);
       const bool excentrisch = Elem(exc, 2 * static_cast<std::size_t>(e)) != 0 ||
                                Elem(exc, 2 * static_cast<std::size_t>(e) + 1) != 0;
@@ -175,7 +175,7 @@ void Tabellen(Rapport& R, int slot) {
   const auto rest = KnoopRestKrachten2D(m, r, R.koppelingen, slot);
   for (int n = 1; n <= r.AantalKnopen; ++n) {
     std::array<double, 3> x = rest[static_cast<std::size_t>(n - 1)];
-    for (double& v : x) v = std::fabs(v) < 1e-10 ? 0.0 : Schoon(v, gf);
+    for (double& v : x) v = std::fabs(v) < 1e-10 ? 0.0 : SchoonGetal(v, gf);
     if (w.Emacht())
       w.Regel(CN(10), FmtI(n, 3) + Blanco(11) + FormatFloat(Formaat00E00, x[0]) + Blanco(9) +
                           FormatFloat(Formaat00E00, x[1]) + Blanco(9) + FormatFloat(Formaat00E00, x[2]));
@@ -198,7 +198,7 @@ std::string Resultaten2DMetKoppelingenTekst(const Model& m, const Resultaten2D& 
       r.OplegReacties2DCombinaties.size() < static_cast<std::size_t>(r.AantalCombinaties))
     throw std::invalid_argument("Resultaten2DMetKoppelingenTekst: the results of the run are incomplete");
   RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
-  Rapport R{m, r, w, instellingen.TaalOffset, 0, {}};
+  RapportKoppelingen R{m, r, w, instellingen.TaalOffset, 0, {}};
   R.eenheid = static_cast<std::size_t>(EenheidIndex(m.Eenheden));
   R.koppelingen = m.GekoppeldeKnopenBerekenen ? KoppelingenVanModel(m) : std::vector<Koppeling2D>{};
   const Opmaak rood = TNR(14).Vet().Onder().In(kleur::Rood);

@@ -46,7 +46,7 @@ std::size_t SI(const Model& m) { return static_cast<std::size_t>(std::clamp<int>
 /// Lengths in metres (kN-m and N-m).
 bool Meter(const Model& m) { return m.Eenheden[1] == 1 || m.Eenheden[1] == 3; }
 
-double Beton(const Model& m, int b, std::size_t kolom) {
+double BetonKolom(const Model& m, int b, std::size_t kolom) {
   return Elem(Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(b - 1)), kolom);
 }
 
@@ -192,7 +192,7 @@ void SchrijfWapeningTabel(BetonContext& c, int b, const Krachtsverdeling2D& kv, 
                           int huidigGeval) {
   const Model& m = c.m;
   Regels& w = c.w;
-  const double fck = Beton(m, b, 1), fyk = Beton(m, b, 2), cBoven = Beton(m, b, 3), cOnder = Beton(m, b, 4);
+  const double fck = BetonKolom(m, b, 1), fyk = BetonKolom(m, b, 2), cBoven = BetonKolom(m, b, 3), cOnder = BetonKolom(m, b, 4);
   const double breedte = SE(m, b, SE2D::Breedte);
   auto ontwerp = [&](int i) {
     return BerekenWapening2D(m, i, wv.WapeningVerdeling1, wv.WapeningVerdeling2, fck, fyk,
@@ -268,7 +268,7 @@ void SchrijfWapeningOmhullende(BetonContext& c, int b, const std::vector<Belasti
   constexpr int n = 200;
   std::vector<double> maxBoven(n + 1, -1e28), minBoven(n + 1, 1e28), maxOnder(n + 1, -1e28), minOnder(n + 1, 1e28);
   const std::vector<int> comb = CombinatieStaven2D(m);
-  const double fck = Beton(m, b, 1), fyk = Beton(m, b, 2), cBoven = Beton(m, b, 3), cOnder = Beton(m, b, 4);
+  const double fck = BetonKolom(m, b, 1), fyk = BetonKolom(m, b, 2), cBoven = BetonKolom(m, b, 3), cOnder = BetonKolom(m, b, 4);
   const double breedte = SE(m, b, SE2D::Breedte);
   double stap = 0;
   // 1. - 2. The required reinforcement of every case at every point.

@@ -29,8 +29,6 @@
 #include "results2d/voorspancontrole2d.h"
 #include "solver2d/berekening2d.h"
 
-using namespace nr2d;
-
 namespace {
 
 // ---- Unit lines and rulers of the bar tables (kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft) ------
@@ -115,7 +113,7 @@ struct Rapport {
   const Model& m;
   const Resultaten2D& r;
   const NumeriekeUitvoerKeuze2D& keuze;
-  Regels& w;
+  nr2d::Regels& w;
   int taal;
   int n;                    // divisions per bar
   std::vector<int> punten;  // printed points
@@ -130,8 +128,8 @@ struct Rapport {
     const std::string t = T(i);
     return t.empty() ? T(anders) : t;
   }
-  std::string G(double x, int breedte, int decimalen) const { return w.Emacht() ? E3(x) : F(x, breedte, decimalen); }
-  int Eenh() const { return Eenheid(m.Eenheden); }
+  std::string G(double x, int breedte, int decimalen) const { return w.Emacht() ? rapport::E3(x) : rapport::F(x, breedte, decimalen); }
+  int Eenh() const { return rapport::Eenheid(m.Eenheden); }
   bool Elastisch() const { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
 
   void Meld(const std::string& s) {
@@ -199,7 +197,7 @@ struct Rapport {
     if (!(SE(m, b, SE2D::MaxTrek) > 0 || SE(m, b, SE2D::MaxDruk) < 0) || !m.SpanningsBerekening2D ||
         WapeningsStaafVlag(b))
       return;
-    const Opmaak o = TNR(9).In(kleur::Rood).Vet().Cursief();
+    const rapport::Opmaak o = rapport::TNR(9).In(kleur::Rood).Vet().Cursief();
     const bool bedding = !KnikControleVoorStaaf(m, b);
     if (Elastisch()) {
       w.Regel(o, T(m.SpanningsControleEC5 ? 1661 : 1660));
@@ -222,27 +220,27 @@ struct Rapport {
 
   /// Writes the check columns of point p (a continuation of the row).
   void CheckKolommen(int b, bool voorgespannenInModel, const PuntCheck& p, int s) {
-    const Opmaak gewoon = CN(s), roodCursief = CN(s).In(kleur::Rood).Cursief();
+    const rapport::Opmaak gewoon = rapport::CN(s), roodCursief = rapport::CN(s).In(kleur::Rood).Cursief();
     auto stijl = [&](const std::optional<double>& ratio) { return ratio && *ratio > 1 ? roodCursief : gewoon; };
     auto spanning = [&](const std::optional<double>& v) { return v ? G(*v, 9, 3) : T(1684); };
     const bool draad = IsDraad(b);
     if (Elastisch() && draad) {
       // A tension-only bar: its normal stress twice and its unity check.
       const std::string sn = spanning(p.SigmaN);
-      const std::string u = !p.Unity ? T(1684) : w.Emacht() ? E2(*p.Unity) : F(*p.Unity, 6, 3);
+      const std::string u = !p.Unity ? T(1684) : w.Emacht() ? rapport::E2(*p.Unity) : rapport::F(*p.Unity, 6, 3);
       w.Run(gewoon) << (Prismatisch(b) ? "    " : "   ") + sn + "    " + sn + (w.Emacht() ? "   " : "     ") + u;
       return;
     }
     if (Elastisch()) {
-      const Opmaak sb = stijl(p.RatioBoven), so = stijl(p.RatioOnder);
+      const rapport::Opmaak sb = stijl(p.RatioBoven), so = stijl(p.RatioOnder);
       w.Run(sb) << "    " + spanning(p.Boven);
       w.Run(so) << "    " + spanning(p.Onder);
       if (!Prismatisch(b)) {
-        w.Run(so) << (p.Unity ? " " + F(*p.Unity, 10, 4) : T(1684));
+        w.Run(so) << (p.Unity ? " " + rapport::F(*p.Unity, 10, 4) : T(1684));
         return;
       }
-      if (voorgespannenInModel && SE(m, b, SE2D::MaxTrek) == 0) w.Run(CN(s).In(kleur::Blauw)) << "       *****";
-      else if (p.Unity) w.Run(*p.Unity > 1 ? CN(s).In(kleur::Rood) : gewoon) << " " + F(*p.Unity, 10, 4);
+      if (voorgespannenInModel && SE(m, b, SE2D::MaxTrek) == 0) w.Run(rapport::CN(s).In(kleur::Blauw)) << "       *****";
+      else if (p.Unity) w.Run(*p.Unity > 1 ? rapport::CN(s).In(kleur::Rood) : gewoon) << " " + rapport::F(*p.Unity, 10, 4);
       else w.Run(gewoon) << T(1684);
       w.Eind();
       const KnikKipMarkering2D& k = p.Markering;
@@ -250,12 +248,12 @@ struct Rapport {
       return;
     }
     // Eurocode 3.
-    w.Run(p.Unity && *p.Unity > 1 ? roodCursief : gewoon) << (p.Unity ? " " + F(*p.Unity, 10, 4) : T(1684));
+    w.Run(p.Unity && *p.Unity > 1 ? roodCursief : gewoon) << (p.Unity ? " " + rapport::F(*p.Unity, 10, 4) : T(1684));
     std::string merk;
     if (p.Markering.InHetVlak) merk += "--)";
     if (p.Markering.UitHetVlak) merk += "**)";
     if (p.Markering.Kip) merk += "++)";
-    w.Run(gewoon) << (merk.empty() ? "   " : merk) + B(8) + IntToStr(p.Klasse) + (p.Klasse == 4 ? " *)" : "");
+    w.Run(gewoon) << (merk.empty() ? "   " : merk) + rapport::B(8) + IntToStr(p.Klasse) + (p.Klasse == 4 ? " *)" : "");
     if (p.Klasse == 4) klasse4 = true;
   }
 
@@ -264,21 +262,21 @@ struct Rapport {
   void KnikSamenvatting(int b, const std::vector<PuntCheck>& alle, bool ec3) {
     const std::size_t k = static_cast<std::size_t>(b - 1);
     auto regel = [&](const std::string& t) {
-      w.OpmaakRegel(CN(9).Cursief());
+      w.OpmaakRegel(rapport::CN(9).Cursief());
       w.AlineaRegel(t);
     };
     if (Elem(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend, k)) {
       std::optional<double> beta;
       for (const PuntCheck& p : alle)
         if (p.KnikVerhouding && *p.KnikVerhouding > 0) beta = p.KnikVerhouding;
-      if (beta) regel((ec3 ? T(1713, 1703) : T(1703)) + F(*beta, 6, 4));
+      if (beta) regel((ec3 ? T(1713, 1703) : T(1703)) + rapport::F(*beta, 6, 4));
       else regel(T(1704));
     } else if (const double beta = Elem(m.KnikEnKip2D.KnikInVlakVerhouding, k); beta > 0) {
-      regel(T(1705) + F(beta, 6, 4));
+      regel(T(1705) + rapport::F(beta, 6, 4));
     }
     if (const double uit = Elem(m.KnikEnKip2D.KnikUitVlakVerhouding, k);
         m.KnikEnKip2D.OokUitHetVlakBerekenen && uit > 0)
-      regel(T(1706) + F(uit, 6, 4));
+      regel(T(1706) + rapport::F(uit, 6, 4));
   }
 
   void Legenda(const std::vector<PuntCheck>& alle, bool ec3) {
@@ -289,23 +287,23 @@ struct Rapport {
       torsie |= p.Markering.Kip && p.TorsieKnik;
     }
     if (ec3) {
-      const Opmaak o = CN(8).In(kleur::Rood);
+      const rapport::Opmaak o = rapport::CN(8).In(kleur::Rood);
       if (in) w.Regel(o, T(1714));
       if (uit) w.Regel(o, T(1715));
       if (kip) w.Regel(o, T(torsie ? 4902 : 1716));
     } else if (m.SpanningsControleEC5) {
-      if (in) w.Regel(CN(8), T(1709));
-      if (uit) w.Regel(CN(8), T(1710));
-      if (kip) w.Regel(CN(8), T(1711));
+      if (in) w.Regel(rapport::CN(8), T(1709));
+      if (uit) w.Regel(rapport::CN(8), T(1710));
+      if (kip) w.Regel(rapport::CN(8), T(1711));
     } else {
-      if (in) w.Regel(CN(8), T(1707));
-      if (uit) w.Regel(CN(8), T(1708));
+      if (in) w.Regel(rapport::CN(8), T(1707));
+      if (uit) w.Regel(rapport::CN(8), T(1708));
     }
   }
 
   void Klasse4Notitie(int tekst1, int tekst2) {
     if (!klasse4) return;
-    w.Regel(CN(9).Vet().Cursief(), T(tekst1));
+    w.Regel(rapport::CN(9).Vet().Cursief(), T(tekst1));
     w.AlineaRegel(T(tekst2));
   }
 
@@ -330,7 +328,7 @@ struct Rapport {
       const double trek = SE(m, b, SE2D::MaxTrek), druk = SE(m, b, SE2D::MaxDruk);
       auto stijl = [&](double v) {
         const bool fout = !m.SpanningsControleEC5 && ((trek > 0 && v > trek) || (druk < 0 && v < druk));
-        return fout ? CN(10).Vet().In(kleur::Rood).Cursief() : CN(10).Vet();
+        return fout ? rapport::CN(10).Vet().In(kleur::Rood).Cursief() : rapport::CN(10).Vet();
       };
       w.Lijn(stijl(maxBoven)) << T(1691) + G(maxBoven, 9, 3);
       w.Run(stijl(maxOnder)) << T(1692) + G(maxOnder, 9, 3);
@@ -348,13 +346,13 @@ struct Rapport {
         // Some point could not be checked: no largest value.
       } else if (prismatisch && SE(m, b, SE2D::MaxTrek) == 0) {
         w.LegeRegel();
-        w.Regel(CN(8).In(kleur::Blauw).Vet(), "***** = " + T(5120));
+        w.Regel(rapport::CN(8).In(kleur::Blauw).Vet(), "***** = " + T(5120));
         w.AlineaRegel(T(5121));
       } else {
         w.LegeRegel();
-        w.Lijn(CN(10).Vet()) << T(1701);
-        if (nvt) w.Run(CN(10).Vet()) << T(1684);
-        else w.Run(grootste > 1 ? CN(10).Vet().In(kleur::Rood) : CN(10).Vet()) << F(grootste, 10, 4);
+        w.Lijn(rapport::CN(10).Vet()) << T(1701);
+        if (nvt) w.Run(rapport::CN(10).Vet()) << T(1684);
+        else w.Run(grootste > 1 ? rapport::CN(10).Vet().In(kleur::Rood) : rapport::CN(10).Vet()) << rapport::F(grootste, 10, 4);
         w.Eind();
       }
       // 4. The quick scan.
@@ -367,9 +365,9 @@ struct Rapport {
     } else {
       // 6. Eurocode 3.
       w.LegeRegel();
-      w.Lijn(CN(10).Vet()) << T(1712);
-      if (nvt) w.Run(CN(10).Vet()) << T(1684);
-      else w.Run(grootste > 1 ? CN(10).Vet().In(kleur::Rood).Cursief() : CN(10).Vet()) << F(grootste, 7, 4);
+      w.Lijn(rapport::CN(10).Vet()) << T(1712);
+      if (nvt) w.Run(rapport::CN(10).Vet()) << T(1684);
+      else w.Run(grootste > 1 ? rapport::CN(10).Vet().In(kleur::Rood).Cursief() : rapport::CN(10).Vet()) << rapport::F(grootste, 7, 4);
       w.Eind();
       BewaarUnity(b, bk, nvt ? std::nullopt : std::optional<double>(grootste));
       if (m.KnikControleEC3 && KnikControleVoorStaaf(m, b)) {
@@ -379,21 +377,21 @@ struct Rapport {
       Klasse4Notitie(1717, 1718);
     }
     // 7. Timber.
-    if (m.SpanningsControleEC5) w.Regel(CN(8).Cursief(), T(1719));
+    if (m.SpanningsControleEC5) w.Regel(rapport::CN(8).Cursief(), T(1719));
   }
 
   // ---- Displacements --------------------------------------------------------------------------
 
   void VerplaatsingTabel(int b, const Krachtsverdeling2D& kv, const Verplaatsingslijn2D& l, int s) {
     w.LegeRegel();
-    w.Regel(CN(s).Vet(), T(1747));
-    if (HeeftExcentriciteit(b)) w.Regel(TNR(10).Vet().Cursief(), T(1748));
-    w.Regel(CN(s).Vet().Cursief(), T(1749));
-    w.Regel(CN(s).Vet(), T(1750));
+    w.Regel(rapport::CN(s).Vet(), T(1747));
+    if (HeeftExcentriciteit(b)) w.Regel(rapport::TNR(10).Vet().Cursief(), T(1748));
+    w.Regel(rapport::CN(s).Vet().Cursief(), T(1749));
+    w.Regel(rapport::CN(s).Vet(), T(1750));
     w.AlineaRegel(kVerplaatsing[static_cast<std::size_t>(Eenh())]);
-    w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
-    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
-    w.Regel(CN(s).Vet(), kStreepVerplaatsing);
+    w.Regel(rapport::TNR(s).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
+    w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(rapport::CN(s).Vet(), kStreepVerplaatsing);
     const double c = kv.LastPlaats, sn = kv.LastPlaats2;
     std::array<double, 4> hoog, laag;
     hoog.fill(-1e50);
@@ -404,13 +402,13 @@ struct Rapport {
       const std::array<double, 4> waarden = {u, v, c * u - sn * v, sn * u + c * v};
       for (std::size_t j = 0; j < 4; ++j) hoog[j] = std::max(hoog[j], waarden[j]), laag[j] = std::min(laag[j], waarden[j]);
       if (w.Emacht())
-        w.Regel(CN(s), " " + E3(x) + "   " + E3(u) + B(9) + E3(v) + B(8) + E3(waarden[2]) + B(10) + E3(waarden[3]));
+        w.Regel(rapport::CN(s), " " + rapport::E3(x) + "   " + rapport::E3(u) + rapport::B(9) + rapport::E3(v) + rapport::B(8) + rapport::E3(waarden[2]) + rapport::B(10) + rapport::E3(waarden[3]));
       else
-        w.Regel(CN(s), F(x, 9, 3) + B(6) + F(u, 10, 7) + B(9) + F(v, 10, 7) + B(8) + F(waarden[2], 10, 7) + B(10) +
-                           F(waarden[3], 10, 7));
+        w.Regel(rapport::CN(s), rapport::F(x, 9, 3) + rapport::B(6) + rapport::F(u, 10, 7) + rapport::B(9) + rapport::F(v, 10, 7) + rapport::B(8) + rapport::F(waarden[2], 10, 7) + rapport::B(10) +
+                           rapport::F(waarden[3], 10, 7));
     }
-    auto Gv = [&](double x) { return w.Emacht() ? E3(x) : F(x, 10, 7); };
-    w.OpmaakRegel(CN(8).Vet());
+    auto Gv = [&](double x) { return w.Emacht() ? rapport::E3(x) : rapport::F(x, 10, 7); };
+    w.OpmaakRegel(rapport::CN(8).Vet());
     for (std::size_t j = 0; j < 4; ++j)
       w.AlineaRegel(T(1751 + 2 * static_cast<int>(j)) + Gv(hoog[j]) + T(1752 + 2 * static_cast<int>(j)) + Gv(laag[j]));
     w.LegeRegel();
@@ -418,7 +416,7 @@ struct Rapport {
 
   /// The lines without rounding noise, and their extremes again.
   static void Schoon(Krachtsverdeling2D& kv) {
-    RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
+    nr2d::RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
     auto extremen = [&](const TKrachtsverdeling& l, double& lo, double& hi) {
       const int n = kv.AantalPuntenPerStaaf;
       lo = *std::min_element(l.begin(), l.begin() + n + 1);
@@ -432,7 +430,7 @@ struct Rapport {
   // ---- One bar --------------------------------------------------------------------------------
 
   void GeenKrachten(int b, const std::string& reden) {
-    w.Regel(TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
+    w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
     w.LegeRegel();
     Meld(EigenTekst(taal, "De krachten langs staaf ", "The forces along beam ", "Die Schnittgrößen des Stabes ") +
          IntToStr(b) +
@@ -450,7 +448,7 @@ struct Rapport {
       const std::size_t k = static_cast<std::size_t>(j);
       if (Elem(mb.MMSN, k) != b || !Elem(mb.PlastischMoment, k)) continue;
       const double x = Elem(mb.MX, k);
-      if (begin ? x == 0 : x == L) w.Regel(CN(s).In(kleur::Rood).Vet(), T(begin ? 1681 : 1685));
+      if (begin ? x == 0 : x == L) w.Regel(rapport::CN(s).In(kleur::Rood).Vet(), T(begin ? 1681 : 1685));
     }
   }
 
@@ -475,7 +473,7 @@ struct Rapport {
     // 2. An inactive tension-only bar.
     if (IsDraad(b) && Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
                            static_cast<std::size_t>(huidig))) {
-      w.Regel(TNR(13).In(kleur::Rood).Vet().Cursief().Onder(), T(347) + IntToStr(b) + T(1833));
+      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet().Cursief().Onder(), T(347) + IntToStr(b) + T(1833));
       w.LegeRegel();
       return;
     }
@@ -485,7 +483,7 @@ struct Rapport {
     const bool voorgespannen = bk.BasisBelastingGekozen && IsVoorgespannenStaaf(m, b, huidig);
     const bool wapening = IsWapeningsStaaf2D(m, b);
     const bool si = VoorspanControleMogelijk(m);  // the concrete tables need SI units
-    BetonContext beton{m, r, w, taal, punten};
+    nr2d::BetonContext beton{m, r, w, taal, punten};
     const bool wMetWaarden = SE(m, b, SE2D::WBoven) > 0 && SE(m, b, SE2D::WOnder) > 0;
     const bool checks = m.SpanningsBerekening2D && !WapeningsStaafVlag(b) && !voorgespannen;
     Tabel tabel = Tabel::Kracht;
@@ -496,21 +494,21 @@ struct Rapport {
     const int s = tabel == Tabel::BeddingCheck || tabel == Tabel::Voorspan ? 8 : tabel == Tabel::Bedding ? 10 : 9;
 
     // 3. - 5. Heading, eccentric ends, adjusted bars.
-    w.Regel(CN(11).Vet(), T(1656));
+    w.Regel(rapport::CN(11).Vet(), T(1656));
     w.LegeRegel();
     if (HeeftExcentriciteit(b)) {
       w.LegeRegel();
-      w.Regel(TNR(10).Vet().Cursief(), T(1657));
+      w.Regel(rapport::TNR(10).Vet().Cursief(), T(1657));
     }
     if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D)
-      w.Regel(CN(10).In(kleur::Blauw).Vet().Cursief(),
+      w.Regel(rapport::CN(10).In(kleur::Blauw).Vet().Cursief(),
               T(Elem(m.StEig.Aangepast, static_cast<std::size_t>(b - 1)) ? 1658 : 1659) +
                   Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)));
     // 6. The check notes.
     CheckNotities(b);
     // 7. - 8. The table head.
     const std::size_t e = static_cast<std::size_t>(Eenh());
-    const Opmaak kop = CN(s).Vet();
+    const rapport::Opmaak kop = rapport::CN(s).Vet();
     switch (tabel) {
       case Tabel::Spanning:
         w.Regel(kop, T(!Elastisch() ? 1673 : m.SpanningsControleEC5 && m.SpanningsControleElastisch ? 1672 : 1671));
@@ -521,27 +519,27 @@ struct Rapport {
         w.AlineaRegel(kKracht[e]);
         break;
       case Tabel::BeddingCheck:
-        w.Regel(CN(8).Vet(), T(1656));
+        w.Regel(rapport::CN(8).Vet(), T(1656));
         w.Regel(kop, T(Elastisch() ? 1680 : 1679));
         w.AlineaRegel((Elastisch() ? kBeddingElastisch : kBeddingEC3)[e]);
         break;
       case Tabel::Bedding:
-        w.Regel(CN(10).Vet(), T(1656));
+        w.Regel(rapport::CN(10).Vet(), T(1656));
         w.Regel(kop, T(1834));
         w.AlineaRegel(kBedding[e]);
         break;
       case Tabel::Voorspan:
-        SchrijfVoorspanKop(beton, b);
+        nr2d::SchrijfVoorspanKop(beton, b);
         break;
       case Tabel::WapeningKracht:
-        SchrijfWapeningKrachtKop(beton, b);
+        nr2d::SchrijfWapeningKrachtKop(beton, b);
         break;
     }
     if (tabel != Tabel::Voorspan && tabel != Tabel::WapeningKracht) {
-      w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(),
+      w.Regel(rapport::TNR(s).In(kleur::Rood).Vet().Cursief(),
               T(1675) + IntToStr(StaafKnopenVan(m, b)[0]) + (tabel == Tabel::Spanning && draad ? T(1674) : ""));
-      w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
-      w.Regel(CN(s).Vet(),
+      w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+      w.Regel(rapport::CN(s).Vet(),
               tabel == Tabel::Spanning       ? kStreepSpanning
               : tabel == Tabel::Kracht       ? kStreepKracht
               : tabel == Tabel::BeddingCheck ? kStreepBeddingCheck
@@ -588,11 +586,11 @@ struct Rapport {
     }
 
     // 12. The rows.
-    if (tabel == Tabel::Voorspan) SchrijfVoorspanRijen(beton, b, kv);
+    if (tabel == Tabel::Voorspan) nr2d::SchrijfVoorspanRijen(beton, b, kv);
     for (int i : punten) {
       if (tabel == Tabel::Voorspan) break;
       if (tabel == Tabel::WapeningKracht) {
-        SchrijfWapeningKrachtRij(beton, kv, *wv, i);
+        nr2d::SchrijfWapeningKrachtRij(beton, kv, *wv, i);
         continue;
       }
       const std::size_t k = static_cast<std::size_t>(i);
@@ -600,21 +598,21 @@ struct Rapport {
                    M = kv.MomentVerdeling[k];
       std::string rij;
       if (draad)
-        rij = w.Emacht() ? " " + E3(x) + "   " + E3(N) + "    " + T(1682)
-                         : "   " + F(x, 9, 3) + "   " + F(N, 9, 3) + "     " + T(1682);
+        rij = w.Emacht() ? " " + rapport::E3(x) + "   " + rapport::E3(N) + "    " + T(1682)
+                         : "   " + rapport::F(x, 9, 3) + "   " + rapport::F(N, 9, 3) + "     " + T(1682);
       else
-        rij = w.Emacht() ? " " + E3(x) + "   " + E3(N) + "    " + E3(V) + "  " + E3(Min(M))
-                         : "   " + F(x, 9, 3) + "   " + F(N, 9, 3) + "     " + F(V, 9, 3) + "  " + F(Min(M), 9, 3);
+        rij = w.Emacht() ? " " + rapport::E3(x) + "   " + rapport::E3(N) + "    " + rapport::E3(V) + "  " + rapport::E3(nr2d::Min(M))
+                         : "   " + rapport::F(x, 9, 3) + "   " + rapport::F(N, 9, 3) + "     " + rapport::F(V, 9, 3) + "  " + rapport::F(nr2d::Min(M), 9, 3);
       // The force columns end the text line; the check and subgrade columns continue the
       // paragraph (in plain text on the next line).
-      w.Regel(CN(s), rij);
+      w.Regel(rapport::CN(s), rij);
       bool open = false;
       if (metChecks) {
         CheckKolommen(b, voorgespannenInModel, alle[k], s);
         open = true;
       }
       for (double kb : beddingStijfheden) {
-        w.Run(CN(s)) << (Elastisch() ? " " : B(8)) + G(Min(kv.StaafVerplaatsingen[k] * kb), 9, 3);
+        w.Run(rapport::CN(s)) << (Elastisch() ? " " : rapport::B(8)) + G(nr2d::Min(kv.StaafVerplaatsingen[k] * kb), 9, 3);
         open = true;
       }
       if (open) w.Eind();
@@ -627,19 +625,19 @@ struct Rapport {
       kv.MinimumVoorspanning = *std::min_element(Nv.begin(), Nv.begin() + kv.AantalPuntenPerStaaf + 1);
       kv.MaximumVoorspanning = *std::max_element(Nv.begin(), Nv.begin() + kv.AantalPuntenPerStaaf + 1);
     }
-    w.OpmaakRegel(CN(10).Vet());
+    w.OpmaakRegel(rapport::CN(10).Vet());
     w.AlineaRegel(T(1686) + G(kv.MinimumVoorspanning, 9, 3) + T(1687) + G(kv.MaximumVoorspanning, 9, 3));
     w.AlineaRegel(T(1689) + G(kv.MinimumWaarde, 9, 3) + T(1690) + G(kv.MaximumWaarde, 9, 3));
     if (!draad)
-      w.AlineaRegel("Min. moment:        " + G(Min(kv.MaximumWaarde2), 9, 3) + "  Max. moment:        " +
-                    G(Min(kv.MinimumWaarde2), 9, 3));
+      w.AlineaRegel("Min. moment:        " + G(nr2d::Min(kv.MaximumWaarde2), 9, 3) + "  Max. moment:        " +
+                    G(nr2d::Min(kv.MinimumWaarde2), 9, 3));
     // 15. The check summaries.
     if (metChecks) Samenvattingen(b, bk, alle);
-    if (tabel == Tabel::Voorspan) BewaarUnity(b, bk, SchrijfVoorspanSamenvatting(beton, b, kv));
+    if (tabel == Tabel::Voorspan) BewaarUnity(b, bk, nr2d::SchrijfVoorspanSamenvatting(beton, b, kv));
     // 16. The reinforcement (or the note that the concrete tables need SI units) and the
     //     displacements.
-    if (wv) SchrijfWapeningTabel(beton, b, kv, *wv, bk.BasisBelastingGekozen ? bk.Nummer - 1 : -1);
-    else if (!si && (voorgespannen || (wapening && !draad))) SchrijfAlleenSI(beton, voorgespannen);
+    if (wv) nr2d::SchrijfWapeningTabel(beton, b, kv, *wv, bk.BasisBelastingGekozen ? bk.Nummer - 1 : -1);
+    else if (!si && (voorgespannen || (wapening && !draad))) nr2d::SchrijfAlleenSI(beton, voorgespannen);
     if (keuze.VerplaatsingenUitvoeren && !draad && lijn) VerplaatsingTabel(b, kv, *lijn, s - 1);
     // 17.
     w.LegeRegel();
@@ -690,7 +688,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
                                  std::vector<std::string>* meldingen) {
   // 1. The choices are checked before anything is written.
   ControleerKeuze(m, r, keuze);
-  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  nr2d::Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   const int n = AantalPuntenUitvoer2D(keuze);
   Rapport rp{m, r, keuze, w, instellingen.TaalOffset, n, AfdrukPunten(n, AantalPuntenAfdruk(keuze.AantalSneden, n)),
              unity, meldingen};
@@ -699,19 +697,19 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
     if (voortgang.Melding) voortgang.Melding(s);
   };
   // 2. The head.
-  DocumentBegin(w);
-  w.Regel(MSS(14).In(kleur::Rood).Vet().Onder(), T(1759));
+  nr2d::DocumentBegin(w);
+  w.Regel(rapport::MSS(14).In(kleur::Rood).Vet().Onder(), T(1759));
   w.LegeRegel();
-  w.Regel(TNR(10), T(1760));
+  w.Regel(rapport::TNR(10), T(1760));
   w.AlineaRegel(T(387) + std::string(ProgrammaVersie));
   w.AlineaRegel(T(1761) + (datum.empty() ? TijdNu("%Y-%m-%d %H:%M:%S") : datum));
   w.LegeRegel();
   RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
-  w.OpmaakRegel(TNR(10));
+  w.OpmaakRegel(rapport::TNR(10));
   w.AlineaRegel(T(1762) + bestandsNaam);
   if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D &&
       std::any_of(m.StEig.Aangepast.begin(), m.StEig.Aangepast.end(), [](bool a) { return a; })) {
-    w.OpmaakRegel(TNR(10).In(kleur::Rood));
+    w.OpmaakRegel(rapport::TNR(10).In(kleur::Rood));
     w.AlineaRegel(T(1763));
   }
   w.LegeRegel();
@@ -719,28 +717,28 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
   // 3. Base load cases.
   if (keuze.BasisBelastingenUitvoeren) {
     if (NietLineair(m)) {
-      const Opmaak o = TNR(12).In(kleur::Rood).Vet();
+      const rapport::Opmaak o = rapport::TNR(12).In(kleur::Rood).Vet();
       if (m.PlastischeScharnierenBerekenen && !m.GeometrischNietLineair2D) w.Regel(o, T(1765));
       if (!m.PlastischeScharnierenBerekenen && m.GeometrischNietLineair2D) w.Regel(o, T(1766));
       if (m.PlastischeScharnierenBerekenen && m.GeometrischNietLineair2D) w.Regel(o, T(1767));
       if (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren) w.Regel(o, T(1768));
       const double f = BelastingFactor(m);
       if (f != 1.0) {
-        w.Regel(o, T(1769) + F(f, 8, 4));
+        w.Regel(o, T(1769) + rapport::F(f, 8, 4));
         const bool bezwijk =
             (m.BezwijkBerekeningNietLineair && 0.999999 * m.BovengrensVermenigvuldiger > f) || r.BezwijkenBereikt;
-        w.Regel(TNR(10).In(kleur::Rood).Vet(), T(bezwijk ? 1770 : 2461));
+        w.Regel(rapport::TNR(10).In(kleur::Rood).Vet(), T(bezwijk ? 1770 : 2461));
       }
     } else {
-      w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
+      w.Regel(rapport::TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
     }
     for (int c : keuze.UitvoerBasisBelastingen) {
       meld(T(1771) + IntToStr(c));
       w.LegeRegel();
-      w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
-      w.Regel(TNR(10), std::string(32, '='));
+      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
+      w.Regel(rapport::TNR(10), std::string(32, '='));
       const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
-      if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
+      if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
       w.LegeRegel();
       rp.Staven(BelastingKeuze2D::Basis(c), geschreven, voortgang);
     }
@@ -749,30 +747,30 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
   if (keuze.CombinatiesUitvoeren && m.AantalCombinaties > 0) {
     w.LegeRegel();
     w.LegeRegel();
-    w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1772));
+    w.Regel(rapport::TNR(14).In(kleur::Rood).Vet().Onder(), T(1772));
     w.LegeRegel();
     for (int k : keuze.UitvoerCombinaties) {
       meld(T(1773) + IntToStr(k));
       w.LegeRegel();
-      w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
-      w.Regel(TNR(10), std::string(35, '='));
+      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
+      w.Regel(rapport::TNR(10), std::string(35, '='));
       const std::string tekst = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
       if (!tekst.empty()) {
-        w.Regel(TNR(11).Cursief(), tekst);
+        w.Regel(rapport::TNR(11).Cursief(), tekst);
         w.LegeRegel();
       }
-      w.Lijn(TNR(12).In(kleur::Rood).Vet()) << T(1774);
+      w.Lijn(rapport::TNR(12).In(kleur::Rood).Vet()) << T(1774);
       for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
-        w << " " + StrInt(lid.geval, 3) + "(*" + F(lid.factor, 7, 3) + ")";
-      w.Run(TNR(10)).Eind();
+        w << " " + StrInt(lid.geval, 3) + "(*" + rapport::F(lid.factor, 7, 3) + ")";
+      w.Run(rapport::TNR(10)).Eind();
       w.LegeRegel();
       rp.Staven(BelastingKeuze2D::Combinatie(k), geschreven, voortgang);
     }
   }
-  w.Regel(CN(10), std::string(81, '-'));
+  w.Regel(rapport::CN(10), std::string(81, '-'));
   // 5. The end, unless the envelopes follow and close the document.
   if (!OmhullendeVolgt2D(m, keuze) || NietLineair(m)) {
-    w.Regel(TNR(12).Vet(), T(1775));
+    w.Regel(rapport::TNR(12).Vet(), T(1775));
     if (w.Rtf()) RTFAfsluiten(w.Stroom());
   }
   return w.Inhoud();

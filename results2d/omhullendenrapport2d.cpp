@@ -28,8 +28,6 @@
 #include "results2d/voorspancontrole2d.h"
 #include "solver2d/berekening2d.h"
 
-using namespace nr2d;
-
 namespace {
 
 constexpr int kDelingen = 200;      // the envelopes always divide a bar into 200 parts
@@ -80,13 +78,13 @@ struct Omhullenden {
   const Model& m;
   const Resultaten2D& r;
   const NumeriekeUitvoerKeuze2D& keuze;
-  Regels& w;
+  nr2d::Regels& w;
   int taal;
   std::vector<int> punten;
   std::vector<std::string>* meldingen;
 
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
-  std::size_t Eenh() const { return static_cast<std::size_t>(Eenheid(m.Eenheden)); }
+  std::size_t Eenh() const { return static_cast<std::size_t>(rapport::Eenheid(m.Eenheden)); }
   bool Elastisch() const { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
   bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
   bool IsDraad(int b) const {
@@ -95,15 +93,15 @@ struct Omhullenden {
   bool WapeningsStaafVlag(int b) const {
     return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));
   }
-  std::string G(double x) const { return w.Emacht() ? E3(x) : F(x, 9, 3); }
+  std::string G(double x) const { return w.Emacht() ? rapport::E3(x) : rapport::F(x, 9, 3); }
   /// A stress or unity value; a value never formed reads "n.a.".
-  std::string Unity(double u) const { return u >= kNvt ? T(1684) : F(u, 10, 4); }
+  std::string Unity(double u) const { return u >= kNvt ? T(1684) : rapport::F(u, 10, 4); }
 
   /// Adds case or combination `bk` of bar b into `o`.
   double Evalueer(int b, const BelastingKeuze2D& bk, Omhullende& o) const {
     const int slot = bk.BasisBelastingGekozen ? bk.Nummer - 1 : r.AantalBasisBelastingen + bk.Nummer - 1;
     Krachtsverdeling2D kv = KrachtsverdelingVanSlot2D(m, r, b, slot, kDelingen);
-    RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
+    nr2d::RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
     for (int i = 0; i <= kDelingen; ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
       o.Zet(kN, k, kv.NormaalKrachtVerdeling[k]);
@@ -154,23 +152,23 @@ struct Omhullenden {
   void Lijst(const std::vector<int>& lijst) {
     std::string t = "     ";
     for (int c : lijst) t += IntToStr(c) + ",";
-    w.Regel(TNR(13).In(kleur::Blauw).Vet(), t);
+    w.Regel(rapport::TNR(13).In(kleur::Blauw).Vet(), t);
     w.LegeRegel();
   }
 
   void KrachtTabel(int b, const Omhullende& o, double stap, bool basis) {
     w.LegeRegel();
     if (basis) {
-      w.Regel(TNR(14).In(kleur::Rood).Vet(), T(1783) + IntToStr(b));
-      w.Regel(TNR(14), "----------------");
+      w.Regel(rapport::TNR(14).In(kleur::Rood).Vet(), T(1783) + IntToStr(b));
+      w.Regel(rapport::TNR(14), "----------------");
       w.LegeRegel();
-      w.Regel(CN(10).Vet(), T(1784));
+      w.Regel(rapport::CN(10).Vet(), T(1784));
       w.AlineaRegel(kKrachtBasis[Eenh()]);
       w.AlineaRegel("-----------+-----------+-----------+------------+------------+------------+---------");
     } else {
-      w.Regel(CN(14).In(kleur::Rood).Vet(), T(1783) + IntToStr(b));
-      w.Regel(CN(14).Vet(), "------------");
-      w.Regel(CN(10).Vet(), "  " + T(1797));
+      w.Regel(rapport::CN(14).In(kleur::Rood).Vet(), T(1783) + IntToStr(b));
+      w.Regel(rapport::CN(14).Vet(), "------------");
+      w.Regel(rapport::CN(10).Vet(), "  " + T(1797));
       w.AlineaRegel(kKrachtCombinatie[Eenh()]);
       w.AlineaRegel("-----------+-----------+----------+------------+-----------+-----------+----------");
     }
@@ -180,23 +178,23 @@ struct Omhullenden {
       const double x = i * stap;
       std::string rij;
       if (w.Emacht()) {
-        rij = E3(x) + " " + E3(o.lo[kN][k]) + (basis ? "   " : "  ") + E3(o.hi[kN][k]);
+        rij = rapport::E3(x) + " " + rapport::E3(o.lo[kN][k]) + (basis ? "   " : "  ") + rapport::E3(o.hi[kN][k]);
         if (!draad)
-          rij += (basis ? "   " : "  ") + E3(o.lo[kV][k]) + "  " + E3(o.hi[kV][k]) + "   " + E3(Min(o.hi[kM][k])) + " " +
-                 E3(Min(o.lo[kM][k]));
+          rij += (basis ? "   " : "  ") + rapport::E3(o.lo[kV][k]) + "  " + rapport::E3(o.hi[kV][k]) + "   " + rapport::E3(nr2d::Min(o.hi[kM][k])) + " " +
+                 rapport::E3(nr2d::Min(o.lo[kM][k]));
       } else {
-        rij = F(x, 9, 3) + F(o.lo[kN][k], 9, 3) + "   " + F(o.hi[kN][k], 9, 3);
+        rij = rapport::F(x, 9, 3) + rapport::F(o.lo[kN][k], 9, 3) + "   " + rapport::F(o.hi[kN][k], 9, 3);
         if (!draad)
-          rij += "   " + F(o.lo[kV][k], 9, 3) + "   " + F(o.hi[kV][k], 9, 3) + "    " + F(Min(o.hi[kM][k]), 9, 3) + "  " +
-                 F(Min(o.lo[kM][k]), 9, 3);
+          rij += "   " + rapport::F(o.lo[kV][k], 9, 3) + "   " + rapport::F(o.hi[kV][k], 9, 3) + "    " + rapport::F(nr2d::Min(o.hi[kM][k]), 9, 3) + "  " +
+                 rapport::F(nr2d::Min(o.lo[kM][k]), 9, 3);
       }
-      w.Regel(CN(10), rij);
+      w.Regel(rapport::CN(10), rij);
     }
     w.LegeRegel();
   }
 
   void SpanningsTabel(int b, const Omhullende& o, double stap, bool basis) {
-    const Opmaak notitie = TNR(9).In(kleur::Rood).Vet().Cursief();
+    const rapport::Opmaak notitie = rapport::TNR(9).In(kleur::Rood).Vet().Cursief();
     const bool elastisch = Elastisch();
     if (elastisch) {
       if (basis) {
@@ -207,18 +205,18 @@ struct Omhullenden {
           w.Regel(notitie, T(1786));
         }
         if (m.KnikControleElastisch) w.Regel(notitie, T(Prismatisch(b) ? 1787 : 1788));
-        w.Regel(CN(10).Vet(), T(m.SpanningsControleEC5 ? 1790 : 1789));
+        w.Regel(rapport::CN(10).Vet(), T(m.SpanningsControleEC5 ? 1790 : 1789));
         w.AlineaRegel(kSpanning[Eenh()]);
         w.AlineaRegel("-----------+--------------+--------------+-------------+--------------+----------");
       } else {
-        w.Regel(CN(10).Vet(), T(1798) + (m.SpanningsControleEC5 ? "*)" : ""));
+        w.Regel(rapport::CN(10).Vet(), T(1798) + (m.SpanningsControleEC5 ? "*)" : ""));
         w.AlineaRegel(kSpanning[Eenh()]);
         w.AlineaRegel("-----------+-------------+--------------+-------------+--------------+------------");
       }
     } else {
       w.Regel(notitie, T(basis ? 1791 : 1799));
       if (m.KnikControleEC3) w.Regel(notitie, T(KnikControleVoorStaaf(m, b) ? 1792 : 1793));
-      w.Regel(CN(10).Vet(), T(1794));
+      w.Regel(rapport::CN(10).Vet(), T(1794));
       w.AlineaRegel(kUnity[Eenh()]);
       w.AlineaRegel("------------+----------------+--------------------");
     }
@@ -226,14 +224,14 @@ struct Omhullenden {
     const double trek = SE(m, b, SE2D::MaxTrek), druk = SE(m, b, SE2D::MaxDruk);
     auto stijl = [&](double v) {
       const bool fout = !m.SpanningsControleEC5 && ((trek > 0 && v > trek) || (druk < 0 && v < druk));
-      return fout ? CN(10).In(kleur::Rood).Cursief() : CN(10);
+      return fout ? rapport::CN(10).In(kleur::Rood).Cursief() : rapport::CN(10);
     };
     auto spanning = [&](double v) { return std::abs(v) >= 1e28 ? T(1684) : G(v); };
-    auto unityStijl = [&](double u) { return u > 1 && u < kNvt ? CN(10).In(kleur::Rood).Cursief() : CN(10); };
+    auto unityStijl = [&](double u) { return u > 1 && u < kNvt ? rapport::CN(10).In(kleur::Rood).Cursief() : rapport::CN(10); };
     for (int i : punten) {
       const std::size_t k = static_cast<std::size_t>(i);
       const double x = i * stap;
-      w.Lijn(CN(10)) << (w.Emacht() ? E3(x) : F(x, 9, 3)) + " ";
+      w.Lijn(rapport::CN(10)) << (w.Emacht() ? rapport::E3(x) : rapport::F(x, 9, 3)) + " ";
       if (m.SpanningsControleElastisch) {
         const bool e = w.Emacht();
         w.Run(stijl(o.lo[kBoven][k])) << spanning(o.lo[kBoven][k]);
@@ -243,7 +241,7 @@ struct Omhullenden {
         w.Eind();
         if (!(m.KnikControleElastisch && !Prismatisch(b))) {
           const double u = o.hi[kU][k];
-          w.Run(unityStijl(u)) << (u < kNvt ? "   " + F(u, 10, 4) : T(1684));
+          w.Run(unityStijl(u)) << (u < kNvt ? "   " + rapport::F(u, 10, 4) : T(1684));
           w.Eind();
         }
       } else {
@@ -256,31 +254,31 @@ struct Omhullenden {
     // could not be checked.
     double grootste = -1e28;
     for (double u : o.hi[kU]) grootste = std::max(grootste, u);
-    if (m.SpanningsControleEC5) w.Regel(CN(8).Cursief(), T(1776));
+    if (m.SpanningsControleEC5) w.Regel(rapport::CN(8).Cursief(), T(1776));
     if (m.SpanningsBerekening2D) {
       w.LegeRegel();
-      w.Lijn(CN(10)) << T(1777);
-      if (grootste >= kNvt) w.Run(CN(10)) << T(1684);
-      else w.Run(grootste > 1 ? CN(10).In(kleur::Rood).Vet().Cursief() : CN(10)) << F(grootste, 8, 4);
+      w.Lijn(rapport::CN(10)) << T(1777);
+      if (grootste >= kNvt) w.Run(rapport::CN(10)) << T(1684);
+      else w.Run(grootste > 1 ? rapport::CN(10).In(kleur::Rood).Vet().Cursief() : rapport::CN(10)) << rapport::F(grootste, 8, 4);
       w.Eind();
     }
   }
 
   /// The reinforcement pass of a rectangular concrete bar.
   void WapeningOmhullende(int b, const std::vector<int>& lijst, bool basis) {
-    BetonContext c{m, r, w, taal, punten};
-    if (!VoorspanControleMogelijk(m)) return SchrijfAlleenSI(c, false);
+    nr2d::BetonContext c{m, r, w, taal, punten};
+    if (!VoorspanControleMogelijk(m)) return nr2d::SchrijfAlleenSI(c, false);
     std::vector<BelastingKeuze2D> gevallen;
     for (int g : lijst) gevallen.push_back(basis ? BelastingKeuze2D::Basis(g) : BelastingKeuze2D::Combinatie(g));
     try {
-      SchrijfWapeningOmhullende(c, b, gevallen);
+      nr2d::SchrijfWapeningOmhullende(c, b, gevallen);
     } catch (const std::exception& e) {
       GeenKrachten(b, e.what());
     }
   }
 
   void GeenKrachten(int b, const std::string& reden) {
-    w.Regel(TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
+    w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
     if (!meldingen) return;
     const std::string s =
         EigenTekst(taal, "De krachten langs staaf ", "The forces along beam ", "Die Schnittgrößen des Stabes ") +
@@ -321,42 +319,42 @@ std::string OmhullendenStaven2DTekst(const Model& m, const Resultaten2D& r, cons
                                      const NumeriekeUitvoerKeuze2D& keuze, const std::string& bestandsNaam,
                                      bool vervolg, const std::string& datum, const NumeriekeVoortgang2D& voortgang,
                                      std::vector<std::string>* meldingen) {
-  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  nr2d::Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   Omhullenden o{m,  r, keuze, w, instellingen.TaalOffset, AfdrukPunten(kDelingen, AantalPuntenAfdruk(keuze.AantalSneden, kDelingen)),
                 meldingen};
   auto T = [&](int i) { return o.T(i); };
   // 1. A document of its own when no per-case part precedes it.
-  if (!vervolg) DocumentBegin(w);
+  if (!vervolg) nr2d::DocumentBegin(w);
   // 2. Base load cases.
   if (keuze.OmhullendeBasisUitvoeren) {
     w.LegeRegel();
-    w.Regel(TNR(14).In(kleur::Rood).Vet(), T(1778));
+    w.Regel(rapport::TNR(14).In(kleur::Rood).Vet(), T(1778));
     w.AlineaRegel(T(1779));
     w.LegeRegel();
-    w.Regel(TNR(10), T(1760));
+    w.Regel(rapport::TNR(10), T(1760));
     w.AlineaRegel(T(387) + std::string(ProgrammaVersie));
     w.AlineaRegel(T(1761) + (datum.empty() ? TijdNu("%Y-%m-%d") : datum));
     w.LegeRegel();
     RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
     w.LegeRegel();
-    w.Regel(TNR(10), T(1780));
-    w.Regel(TNR(10), T(1762) + bestandsNaam);
+    w.Regel(rapport::TNR(10), T(1780));
+    w.Regel(rapport::TNR(10), T(1762) + bestandsNaam);
     w.LegeRegel();
     w.LegeRegel();
-    w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1781));
+    w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1781));
     o.Lijst(keuze.UitvoerOmhullendeBasis);
     o.Sectie(true, voortgang);
   }
   // 3. Load combinations.
   if (keuze.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1) {
     w.LegeRegel();
-    w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1795));
+    w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1795));
     o.Lijst(keuze.UitvoerOmhullendeCombinaties);
     o.Sectie(false, voortgang);
   }
   // 4. The end of the document.
   w.LegeRegel();
-  w.Regel(TNR(12).Vet(), T(1775));
+  w.Regel(rapport::TNR(12).Vet(), T(1775));
   w.LegeRegel();
   if (w.Rtf()) RTFAfsluiten(w.Stroom());
   return w.Inhoud();

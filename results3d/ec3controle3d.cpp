@@ -31,7 +31,7 @@ double Deel(double S, double R) {
 }
 
 /// A member value that is not a finite number (a force at or above N_cr) counts as failed.
-double Eindig(double u) { return std::isfinite(u) && u >= 0 ? u : kVerdwenen; }
+double EindigOfLeeg(double u) { return std::isfinite(u) && u >= 0 ? u : kVerdwenen; }
 
 int AfrondenEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
@@ -65,12 +65,12 @@ double BuigWaarde(const EC3Staaf3D& s, bool omY, double M, double N, double rho,
   fRedUit = fRed;
   if (!(M > 0)) return 0;
   if (!(W > 0)) return kVerdwenen;
-  if (klasse >= 3) return fRed > 0 ? Eindig(M / W * gM0 / fRed) : kVerdwenen;
+  if (klasse >= 3) return fRed > 0 ? EindigOfLeeg(M / W * gM0 / fRed) : kVerdwenen;
   const double fyd = (1 - rho) * f / gM0;
   const double red = MomentReductieEC3(AsSectie(s, omY), s.A, N, fyd * s.A, fyd);
   if (red >= 1) {
     const double sigma = M / W + r.SigmaVM;
-    return Eindig(std::sqrt(sigma * sigma + 3 * r.Tau * r.Tau) * gM0 / f);
+    return EindigOfLeeg(std::sqrt(sigma * sigma + 3 * r.Tau * r.Tau) * gM0 / f);
   }
   if (!(fRed > 0) || !(red > 0)) return kVerdwenen;
   return Deel(M, red * fRed * W / gM0);
@@ -291,10 +291,10 @@ bool KnikKipInteractie(const EC3Staaf3D& s, const EC3Krachten3D& k, const EC3Lij
       chiOp = std::min(chi, kw.ChiLT);
       kip = kw.ChiLT < chi;
     }
-    double S1 = Eindig(Deel(Na, chiOp * NRk / g1) + Deel(k.My, chiOp * MRy / g1));
+    double S1 = EindigOfLeeg(Deel(Na, chiOp * NRk / g1) + Deel(k.My, chiOp * MRy / g1));
     const double lz = lambdaOp(k.Mz, MRz);
     const double chiZ = ReductieFactorKnik(lz, aZ);
-    const double S2 = Eindig(Deel(Na, chiZ * NRk / g1) + Deel(k.Mz, chiZ * MRz / g1));
+    const double S2 = EindigOfLeeg(Deel(Na, chiZ * NRk / g1) + Deel(k.Mz, chiZ * MRz / g1));
     kw.ChiY = chi, kw.ChiZ = chiZ, kw.LambdaY = ly, kw.LambdaZ = lz;
     if (1.0001 * S2 > S1) S1 = 0.9999 * S2;
     u.S[0] = S1, u.S[1] = S2;
@@ -364,7 +364,7 @@ bool KnikKipInteractie(const EC3Staaf3D& s, const EC3Krachten3D& k, const EC3Lij
   // 5. Formulas 6.61 and 6.62.
   const double my = Deel(k.My, kw.MbRd), mz = Deel(k.Mz, kw.MzRd);
   auto som = [&](double n, double ky, double kz) {
-    return Eindig(n + (my > 0 ? ky * my : 0.0) + (mz > 0 ? kz * mz : 0.0));
+    return EindigOfLeeg(n + (my > 0 ? ky * my : 0.0) + (mz > 0 ? kz * mz : 0.0));
   };
   u.S[0] = som(Deel(Na, kw.NbyRd), f.kyy, f.kyz);
   u.S[1] = som(Deel(Na, kw.NbzRd), f.kzy, f.kzz);
@@ -480,7 +480,7 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
   // Class 3 and 4: the linear sum of 6.2.9.2 adds the normal stress.
   if ((u.KlasseY >= 3 || u.KlasseZ >= 3) && k.N != 0 && (k.My > 0 || k.Mz > 0))
     unity += fRedMin > 0 ? Deel(std::fabs(k.N), (1 - std::max(vy.Rho, vz.Rho)) * s.A * fRedMin / gM0) : kVerdwenen;
-  unity = Eindig(unity);
+  unity = EindigOfLeeg(unity);
   u.Code = 1;
   for (int c = 2; c <= 9; ++c)
     if (U[static_cast<std::size_t>(c)] > unity) unity = U[static_cast<std::size_t>(c)], u.Code = c;

@@ -33,8 +33,6 @@
 
 namespace {
 
-using namespace nr3d;
-
 constexpr std::array<const char*, 6> kKrachtEenheden = {
     "       [m]        [kN]           [kN]           [kN]        [kN.m]     [kN.m]     [kN.m]",
     "       [mm]       [kN]           [kN]           [kN]        [kN.mm]    [kN.mm]    [kN.mm]",
@@ -74,7 +72,7 @@ struct Rapport {
   const Model& m;
   const Resultaten3D& r;
   const NumeriekeUitvoerKeuze3D& keuze;
-  Regels& w;
+  nr3d::Regels& w;
   int taal;
   int n;           // divisions per bar
   int afdruk;      // printed points asked
@@ -87,7 +85,7 @@ struct Rapport {
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
   /// E3 or w:d by the scientific setting.
   std::string G(double x, int breedte, int decimalen) const { return w.G(x, breedte, decimalen); }
-  int Eenh() const { return Eenheid(m.Eenheden); }
+  int Eenh() const { return rapport::Eenheid(m.Eenheden); }
 
   bool HeeftExcentriciteit(int b) const {
     if (!r.Excentriciteiten3DAanwezig) return false;
@@ -111,37 +109,37 @@ struct Rapport {
                          "The forces along this beam cannot be formed: the beam on elastic bedding cannot be solved.",
                          "Die Schnittgrößen dieses Stabes können nicht bestimmt werden: der elastisch gebettete "
                          "Stab ist nicht lösbar.");
-    w.Regel(TNR(12).In(kleur::Rood).Vet(), reden);
+    w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), reden);
     w.LegeRegel();
   }
 
   void KrachtTabel(const Krachtsverdeling3D& v, int s) {
     const int b = v.Staaf;
-    w.Regel(CN(s + 2).Vet(), T(1656));
+    w.Regel(rapport::CN(s + 2).Vet(), T(1656));
     w.LegeRegel();
-    if (HeeftExcentriciteit(b)) w.Regel(TNR(10).Vet().Cursief(), T(1657));
+    if (HeeftExcentriciteit(b)) w.Regel(rapport::TNR(10).Vet().Cursief(), T(1657));
     if (Elem(m.StEig.Aangepast, static_cast<std::size_t>(b - 1)))
-      w.Regel(CN(s + 1).In(kleur::Blauw).Vet().Cursief(), T(1658) + Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)));
-    w.Regel(CN(s).Vet(), T(3272));
+      w.Regel(rapport::CN(s + 1).In(kleur::Blauw).Vet().Cursief(), T(1658) + Elem(m.StEig.STAAFTYPE, static_cast<std::size_t>(b - 1)));
+    w.Regel(rapport::CN(s).Vet(), T(3272));
     w.AlineaRegel(kKrachtEenheden[static_cast<std::size_t>(Eenh())]);
-    w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
-    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
-    w.Regel(CN(s).Vet(), kKrachtStreep);
+    w.Regel(rapport::TNR(s).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
+    w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(rapport::CN(s).Vet(), kKrachtStreep);
     if (!v.Geldig) return OngeldigeStaaf(v);
     for (int i : punten) {
       const std::size_t p = static_cast<std::size_t>(i);
       const double x = i * v.StapLengte;
       std::string rij;
       if (w.Emacht())
-        rij = " " + E3(x) + "    " + E3(v.NormaalKrachtVerdeling[p]) + "   " + E3(v.DwarsKrachtYVerdeling[p]) + "     " +
-              E3(v.DwarsKrachtZVerdeling[p]) + "   " + E3(v.MomentVerdeling[p]) + "   " + E3(v.MomentYVerdeling[p]) +
-              "  " + E3(v.MomentZVerdeling[p]);
+        rij = " " + rapport::E3(x) + "    " + rapport::E3(v.NormaalKrachtVerdeling[p]) + "   " + rapport::E3(v.DwarsKrachtYVerdeling[p]) + "     " +
+              rapport::E3(v.DwarsKrachtZVerdeling[p]) + "   " + rapport::E3(v.MomentVerdeling[p]) + "   " + rapport::E3(v.MomentYVerdeling[p]) +
+              "  " + rapport::E3(v.MomentZVerdeling[p]);
       else
-        rij = B(5) + F(x, 7, 3) + "    " + F(v.NormaalKrachtVerdeling[p], 9, 3) + B(5) +
-              F(v.DwarsKrachtYVerdeling[p], 9, 3) + B(6) + F(v.DwarsKrachtZVerdeling[p], 9, 3) + "   " +
-              F(v.MomentVerdeling[p], 9, 3) + "   " + F(v.MomentYVerdeling[p], 9, 3) + "  " +
-              F(v.MomentZVerdeling[p], 9, 3);
-      w.Regel(CN(s), rij);
+        rij = rapport::B(5) + rapport::F(x, 7, 3) + "    " + rapport::F(v.NormaalKrachtVerdeling[p], 9, 3) + rapport::B(5) +
+              rapport::F(v.DwarsKrachtYVerdeling[p], 9, 3) + rapport::B(6) + rapport::F(v.DwarsKrachtZVerdeling[p], 9, 3) + "   " +
+              rapport::F(v.MomentVerdeling[p], 9, 3) + "   " + rapport::F(v.MomentYVerdeling[p], 9, 3) + "  " +
+              rapport::F(v.MomentZVerdeling[p], 9, 3);
+      w.Regel(rapport::CN(s), rij);
     }
   }
 
@@ -151,8 +149,8 @@ struct Rapport {
     if (!(SE(m, b, SE3D::Iw) > 0) || !keuze.WelvingUitvoeren || code == 'F' || code == 'f') return;
     const Wringing3D wr = WringingMetWelving(m, r, b, v.Keuze);
     w.LegeRegel();
-    w.Regel(TNR(s + 2).Vet(), "--- " + T(4549) + " ---");
-    w.Regel(CN(s), T(4548));
+    w.Regel(rapport::TNR(s + 2).Vet(), "--- " + T(4549) + " ---");
+    w.Regel(rapport::CN(s), T(4548));
     w.AlineaRegel(std::string(kTorsieEenheden[static_cast<std::size_t>(Eenh())]) + T(534));
     w.AlineaRegel(kTorsieStreep);
     if (!wr.MetWelving) return;
@@ -161,10 +159,10 @@ struct Rapport {
       const double Tsv = wr.StVenantMoment(x), Mx = wr.TotaalMoment(x), Tw = Mx - Tsv, Bw = wr.BiMoment(x);
       const double hoek = wr.Hoek(x) * 180.0 / std::numbers::pi;
       if (w.Emacht())
-        w.AlineaRegel(" " + E3(x) + "    " + E3(Mx) + "    " + E3(Tsv) + "   " + E3(Tw) + "   " + E3(Bw) + "   " + E3(hoek));
+        w.AlineaRegel(" " + rapport::E3(x) + "    " + rapport::E3(Mx) + "    " + rapport::E3(Tsv) + "   " + rapport::E3(Tw) + "   " + rapport::E3(Bw) + "   " + rapport::E3(hoek));
       else
-        w.AlineaRegel(" " + F(x, 7, 3) + B(8) + F(Mx, 9, 4) + B(5) + F(Tsv, 9, 4) + B(5) + F(Tw, 9, 4) + "    " +
-                      F(Bw, 9, 4) + "   " + F(hoek, 9, 4));
+        w.AlineaRegel(" " + rapport::F(x, 7, 3) + rapport::B(8) + rapport::F(Mx, 9, 4) + rapport::B(5) + rapport::F(Tsv, 9, 4) + rapport::B(5) + rapport::F(Tw, 9, 4) + "    " +
+                      rapport::F(Bw, 9, 4) + "   " + rapport::F(hoek, 9, 4));
     }
   }
 
@@ -174,19 +172,19 @@ struct Rapport {
     for (int k = 0; k < m.AantalBeddingStaven; ++k)
       if (Elem(m.Bedding.BeddingStaafNr, static_cast<std::size_t>(k)) == b) rijen.push_back(static_cast<std::size_t>(k));
     if (rijen.empty()) return;
-    w.Regel(CN(s + 1).Vet(), T(3273));
-    w.Regel(CN(s).Vet(), T(3274));
+    w.Regel(rapport::CN(s + 1).Vet(), T(3273));
+    w.Regel(rapport::CN(s).Vet(), T(3274));
     w.AlineaRegel(kBeddingEenheden[static_cast<std::size_t>(Eenh())]);
-    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
-    w.Regel(CN(s).Vet(), kBeddingStreep);
+    w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(rapport::CN(s).Vet(), kBeddingStreep);
     for (int i : punten) {
       const std::size_t p = static_cast<std::size_t>(i);
       const double x = i * v.StapLengte;
       for (std::size_t j : rijen) {
         const auto& k = Elem(m.Bedding.BeddingGrootte, j);
         const double py = -v.StaafVerplaatsingen[p][1] * Elem(k, 1), pz = -v.StaafVerplaatsingen[p][2] * Elem(k, 2);
-        if (w.Emacht()) w.Regel(CN(s), " " + E3(x) + B(7) + E3(py) + B(14) + E3(pz));
-        else w.Regel(CN(s), B(5) + F(x, 7, 3) + B(7) + F(py, 9, 3) + B(14) + F(pz, 9, 3));
+        if (w.Emacht()) w.Regel(rapport::CN(s), " " + rapport::E3(x) + rapport::B(7) + rapport::E3(py) + rapport::B(14) + rapport::E3(pz));
+        else w.Regel(rapport::CN(s), rapport::B(5) + rapport::F(x, 7, 3) + rapport::B(7) + rapport::F(py, 9, 3) + rapport::B(14) + rapport::F(pz, 9, 3));
       }
     }
   }
@@ -208,15 +206,15 @@ struct Rapport {
     const int b = v.Staaf, s = 9;
     const Verplaatsingslijn3D l = VerplaatsingslijnStaaf(m, r, v);
     w.LegeRegel();
-    w.Regel(CN(9).Vet(), T(1747));
-    if (HeeftExcentriciteit(b)) w.Regel(TNR(10).Vet().Cursief(), T(1748));
-    w.Regel(CN(s - 1).Vet(), T(3295));
+    w.Regel(rapport::CN(9).Vet(), T(1747));
+    if (HeeftExcentriciteit(b)) w.Regel(rapport::TNR(10).Vet().Cursief(), T(1748));
+    w.Regel(rapport::CN(s - 1).Vet(), T(3295));
     w.AlineaRegel(T(3296));
     static constexpr std::array<int, 6> kLengte = {0, 1, 0, 1, 2, 3};
     w.AlineaRegel(kVerplaatsingEenheden[static_cast<std::size_t>(kLengte[static_cast<std::size_t>(Eenh())])]);
-    w.Regel(TNR(s - 1).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
-    w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
-    w.Regel(CN(s - 1).Vet(), kVerplaatsingStreep);
+    w.Regel(rapport::TNR(s - 1).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
+    w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+    w.Regel(rapport::CN(s - 1).Vet(), kVerplaatsingStreep);
     std::array<double, 6> hoog, laag;
     hoog.fill(-1e20);
     laag.fill(1e20);
@@ -231,13 +229,13 @@ struct Rapport {
         if (waarden[k] < laag[k]) laag[k] = waarden[k];
       }
       if (w.Emacht())
-        w.Regel(CN(s - 1), " " + E3(x) + B(7) + E3(u) + "    " + E3(vy) + "    " + E3(wz) + B(6) + E3(g.x) + B(8) +
-                               E3(g.y) + B(8) + E3(g.z));
+        w.Regel(rapport::CN(s - 1), " " + rapport::E3(x) + rapport::B(7) + rapport::E3(u) + "    " + rapport::E3(vy) + "    " + rapport::E3(wz) + rapport::B(6) + rapport::E3(g.x) + rapport::B(8) +
+                               rapport::E3(g.y) + rapport::B(8) + rapport::E3(g.z));
       else
-        w.Regel(CN(s - 1), "  " + F(x, 7, 3) + B(7) + F(u, 10, 7) + "    " + F(vy, 10, 7) + "    " + F(wz, 10, 7) +
-                               B(6) + F(g.x, 10, 7) + B(8) + F(g.y, 10, 7) + B(8) + F(g.z, 10, 7));
+        w.Regel(rapport::CN(s - 1), "  " + rapport::F(x, 7, 3) + rapport::B(7) + rapport::F(u, 10, 7) + "    " + rapport::F(vy, 10, 7) + "    " + rapport::F(wz, 10, 7) +
+                               rapport::B(6) + rapport::F(g.x, 10, 7) + rapport::B(8) + rapport::F(g.y, 10, 7) + rapport::B(8) + rapport::F(g.z, 10, 7));
     }
-    w.OpmaakRegel(CN(s).Vet());
+    w.OpmaakRegel(rapport::CN(s).Vet());
     for (std::size_t k = 0; k < 6; ++k)
       w.AlineaRegel(T(3297 + 2 * static_cast<int>(k)) + G(hoog[k], 10, 7) + T(3298 + 2 * static_cast<int>(k)) +
                     G(laag[k], 10, 7));
@@ -255,10 +253,10 @@ struct Rapport {
     // 3. Torsion with warping.
     TorsieTabel(v, s);
     // 4. - 5. Subgrade pressures.
-    w.OpmaakRegel(CN(9).Vet());
+    w.OpmaakRegel(rapport::CN(9).Vet());
     BeddingTabel(v, s);
     // 6. - 8. Extremes.
-    w.RunZonderAlinea(CN(9).Vet()).Eind();
+    w.RunZonderAlinea(rapport::CN(9).Vet()).Eind();
     Extremen(v);
     w.LegeRegel();
     // 9. Reinforcement, or stresses and unity checks.
@@ -275,7 +273,7 @@ struct Rapport {
   /// scan.
   void SpanningSectie(const Krachtsverdeling3D& v) {
     if (!controle) controle = MaakPuntControle3D(m, r, keuze.AlfaCr, keuze.AlfaCrComb, keuze.Aardbeving, taal);
-    const RapportKader3D kader{m, r, keuze.Aardbeving, taal, n, punten};
+    const nr3d::RapportKader3D kader{m, r, keuze.Aardbeving, taal, n, punten};
     const std::optional<double> grootste = SchrijfSpanningSectie3D(w, kader, v, *controle, meldingen);
     if (unity) unity->Bewaar(v.Keuze.BasisBelastingGekozen, v.Keuze.Nummer, v.Staaf, grootste);
   }
@@ -283,7 +281,7 @@ struct Rapport {
   /// The reinforcement section, with the chain table of the model formed once.
   void WapeningSectie(const Krachtsverdeling3D& v) {
     if (!ketenStaven) ketenStaven = KetenStaven3D(m);
-    const RapportKader3D kader{m, r, keuze.Aardbeving, taal, n, punten};
+    const nr3d::RapportKader3D kader{m, r, keuze.Aardbeving, taal, n, punten};
     SchrijfWapeningSectie3D(w, kader, v, &*ketenStaven);
   }
 
@@ -291,19 +289,19 @@ struct Rapport {
 
   void Kop(const std::string& bestandsNaam, const std::string& datum) {
     DocumentBegin3D(w);
-    w.Regel(MSS(14).In(kleur::Rood).Vet().Onder(), T(1759));
+    w.Regel(rapport::MSS(14).In(kleur::Rood).Vet().Onder(), T(1759));
     w.LegeRegel();
-    w.Regel(TNR(10), T(3316));
+    w.Regel(rapport::TNR(10), T(3316));
     w.AlineaRegel(T(387) + std::string(ProgrammaVersie));
     w.AlineaRegel(datum.empty() ? DatumRegel3D(taal, std::time(nullptr)) : datum);
     w.LegeRegel();
     RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
-    w.OpmaakRegel(TNR(10));
+    w.OpmaakRegel(rapport::TNR(10));
     w.AlineaRegel(T(1762) + VerdubbelBackslash(bestandsNaam));
     w.LegeRegel();
     if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening3D &&
         std::any_of(m.StEig.Aangepast.begin(), m.StEig.Aangepast.end(), [](bool a) { return a; })) {
-      w.OpmaakRegel(TNR(10).In(kleur::Rood));
+      w.OpmaakRegel(rapport::TNR(10).In(kleur::Rood));
       w.AlineaRegel(T(1763));
     }
     w.LegeRegel();
@@ -312,13 +310,13 @@ struct Rapport {
   void KritiekeFactor(const std::vector<double>& alfa, int nummer, bool basis) {
     if (!m.KnikEigenwaardenBerekenen || nummer < 1 || static_cast<std::size_t>(nummer) > alfa.size()) return;
     const double a = alfa[static_cast<std::size_t>(nummer - 1)];
-    w.Regel(TNR(11).In(kleur::Blauw).Vet(), T(5198));
-    w.Regel(CN(10).In(kleur::Blauw).Vet(),
-            T(5199) + " αcr,op = " + (w.Emacht() ? FormatFloat(Formaat00000E00, a) : F(a, 8, 4)));
+    w.Regel(rapport::TNR(11).In(kleur::Blauw).Vet(), T(5198));
+    w.Regel(rapport::CN(10).In(kleur::Blauw).Vet(),
+            T(5199) + " αcr,op = " + (w.Emacht() ? FormatFloat(Formaat00000E00, a) : rapport::F(a, 8, 4)));
     const double f = m.VermenigvuldigingsfactorNietLineair;
     if (basis && m.GeometrischNietLineair3D && f != 1.0) {
-      w.Regel(CN(9).In(kleur::Blauw), T(2038) + (w.Emacht() ? FormatFloat(Formaat00000E00, f) : F(f, 8, 5)));
-      w.Regel(CN(8).In(kleur::Blauw).Cursief(), T(2039));
+      w.Regel(rapport::CN(9).In(kleur::Blauw), T(2038) + (w.Emacht() ? FormatFloat(Formaat00000E00, f) : rapport::F(f, 8, 5)));
+      w.Regel(rapport::CN(8).In(kleur::Blauw).Cursief(), T(2039));
     }
   }
 
@@ -376,7 +374,7 @@ std::string VerdubbelBackslash(const std::string& pad) {
 void DocumentBegin3D(nr3d::Regels& w) {
   if (w.Rtf()) {
     RTFKoptekst(w.Stroom());
-    w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(CN(10), false).substr(4));
+    w.Ruw("\\deflang1033\\pard").Ruw(w.Prefix(rapport::CN(10), false).substr(4));
   }
   w.Eind();
 }
@@ -404,7 +402,7 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
                                  std::vector<std::string>* meldingen) {
   // 1. The choices are checked before anything is written.
   ControleerUitvoerKeuze3D(m, r, keuze, true, false);
-  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  nr3d::Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   Rapport rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}, unity, meldingen, {}, {}};
   // 2. Divisions and printed points.
   rp.afdruk = AantalPuntenAfdruk(keuze.AantalSneden, rp.n);
@@ -420,10 +418,10 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
   // 4. Base load cases.
   if (keuze.BasisBelastingenUitvoeren) {
     if (m.GeometrischNietLineair3D) {
-      w.Regel(TNR(12).In(kleur::Rood).Vet(), T(1766));
+      w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), T(1766));
       w.LegeRegel();
     }
-    w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
+    w.Regel(rapport::TNR(14).In(kleur::Rood).Vet().Onder(), T(1764));
     w.LegeRegel();
     for (int c : keuze.UitvoerBasisBelastingen) {
       const bool aardbeving = IsAardbevingsGeval(m, c);
@@ -432,13 +430,13 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
         w.LegeRegel();
         w.LegeRegel();
       }
-      w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
-      w.Regel(TNR(10), std::string(32, '='));
+      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1771) + IntToStr(c));
+      w.Regel(rapport::TNR(10), std::string(32, '='));
       const std::string tekst = Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c)));
-      if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
+      if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
       rp.KritiekeFactor(keuze.AlfaCr, c, true);
       if (aardbeving) {
-        w.Regel(TNR(9).In(kleur::Blauw).Cursief(), T(4633));
+        w.Regel(rapport::TNR(9).In(kleur::Blauw).Cursief(), T(4633));
         w.AlineaRegel(T(4821));
       }
       w.LegeRegel();
@@ -449,30 +447,30 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
   if (keuze.CombinatiesUitvoeren && m.AantalCombinaties > 0) {
     w.LegeRegel();
     w.LegeRegel();
-    w.Regel(TNR(14).In(kleur::Rood).Vet().Onder(), T(1772));
+    w.Regel(rapport::TNR(14).In(kleur::Rood).Vet().Onder(), T(1772));
     w.LegeRegel();
     for (int k : keuze.UitvoerCombinaties) {
       const bool aardbeving = BevatAardbeving(m, k);
       meld(T(1773) + IntToStr(k), aardbeving);
       w.LegeRegel();
-      w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
-      w.Regel(TNR(10), std::string(35, '='));
+      w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1773) + IntToStr(k));
+      w.Regel(rapport::TNR(10), std::string(35, '='));
       const std::string tekst = Bijgesneden(Elem(m.CombinatieTeksten, static_cast<std::size_t>(k)));
-      if (!tekst.empty()) w.Regel(TNR(11).Cursief(), tekst);
+      if (!tekst.empty()) w.Regel(rapport::TNR(11).Cursief(), tekst);
       rp.KritiekeFactor(keuze.AlfaCrComb, k, false);
-      if (aardbeving) w.Regel(TNR(9).In(kleur::Blauw).Cursief(), T(4633) + " " + T(4678));
+      if (aardbeving) w.Regel(rapport::TNR(9).In(kleur::Blauw).Cursief(), T(4633) + " " + T(4678));
       w.LegeRegel();
-      w.Run(TNR(12).In(kleur::Rood).Vet()) << T(1774);
+      w.Run(rapport::TNR(12).In(kleur::Rood).Vet()) << T(1774);
       for (const CombinatieLid& lid : CombinatieLedenVan(m, k))
-        w << " " + StrInt(lid.geval, 3) + "(*" + F(lid.factor, 7, 3) + ")";
-      w.Run(TNR(10)).Eind();
+        w << " " + StrInt(lid.geval, 3) + "(*" + rapport::F(lid.factor, 7, 3) + ")";
+      w.Run(rapport::TNR(10)).Eind();
       w.LegeRegel();
       rp.Staven(BelastingKeuze3D::Combinatie(k), geschreven, voortgang);
     }
   }
   // 6. The end, unless an envelope report follows and closes the document.
   if (!keuze.OmhullendeVolgt) {
-    w.Regel(TNR(12).Vet(), T(1775));
+    w.Regel(rapport::TNR(12).Vet(), T(1775));
     if (w.Rtf()) RTFAfsluiten(w.Stroom());
   }
   return w.Inhoud();

@@ -26,10 +26,8 @@
 
 namespace {
 
-using namespace nr3d;
-
 using Eenheden6 = std::array<const char*, 6>;
-constexpr Eenheden6 kKrachtEenheden = {
+constexpr Eenheden6 kKrachtEenhedenOmhullende = {
     "  [m]      [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
     "  [mm]     [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
     "  [m]      [N]        [N]         [N]         [N]         [N]         [N]",
@@ -52,16 +50,16 @@ constexpr Eenheden6 kMomentEenheden = {
     "  [mm]     [N.mm]      [N.mm]      [N.mm]      [N.mm]      [N.mm]      [N.mm]",
     " [in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]",
     " [ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]"};
-constexpr Eenheden6 kSpanningEenheden = {
+constexpr Eenheden6 kSpanningEenhedenOmhullende = {
     "  [m]        [N/mm2]        [N/mm2]            [-]                   [-]",
     "  [mm]       [N/mm2]        [N/mm2]            [-]                   [-]",
     "  [m]        [N/mm2]        [N/mm2]            [-]                   [-]",
     "  [mm]       [N/mm2]        [N/mm2]            [-]                   [-]",
     " [in]        [lb/in2]       [lb/in2]           [-]                   [-]",
     " [ft]        [lb/in2]       [lb/in2]           [-]                   [-]"};
-constexpr const char* kKrachtStreep = "-----------+----------+-----------+-----------+-----------+-----------+----------";
+constexpr const char* kKrachtStreepOmhullende = "-----------+----------+-----------+-----------+-----------+-----------+----------";
 constexpr const char* kMomentStreep = "----------+-----------+-----------+-----------+-----------+-----------+----------";
-constexpr const char* kSpanningStreep = "-----------+--------------+-------------+---------------------+------------------";
+constexpr const char* kSpanningStreepOmhullende = "-----------+--------------+-------------+---------------------+------------------";
 
 constexpr int kUitvoerLettergrootte = 8;  // the reinforcement tables
 
@@ -70,14 +68,14 @@ struct OmhullendenRapport {
   const Model& m;
   const Resultaten3D& r;
   const NumeriekeUitvoerKeuze3D& keuze;
-  Regels& w;
+  nr3d::Regels& w;
   int taal;
   Omhullenden3D& o;
   std::vector<std::string>* meldingen;
   bool wapeningsFoutGemeld = false;
 
   std::string T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
-  std::size_t Eenh() const { return static_cast<std::size_t>(Eenheid(m.Eenheden)); }
+  std::size_t Eenh() const { return static_cast<std::size_t>(rapport::Eenheid(m.Eenheden)); }
   std::string G(double x, int breedte, int decimalen) const { return w.G(x, breedte, decimalen); }
   std::string X(int i) const { return G(o.Plaats(i), 7, 3); }
 
@@ -87,14 +85,14 @@ struct OmhullendenRapport {
 
   /// A stress or unity value, "n.a." in the same width where none could be formed.
   std::string Waarde(double v, int breedte, int decimalen, bool vast) const {
-    if (std::abs(v) >= OmhullendeNietBeschikbaar) return B(breedte - 8) + T(1684);
-    return vast ? F(v, breedte, decimalen) : G(v, breedte, decimalen);
+    if (std::abs(v) >= OmhullendeNietBeschikbaar) return rapport::B(breedte - 8) + T(1684);
+    return vast ? rapport::F(v, breedte, decimalen) : G(v, breedte, decimalen);
   }
 
   void Lijst(const std::vector<int>& lijst) {
     std::string t = "     ";
     for (int c : lijst) t += IntToStr(c) + ",";
-    w.Run(TNR(13).In(kleur::Blauw).Vet()) << t;
+    w.Run(rapport::TNR(13).In(kleur::Blauw).Vet()) << t;
     w.Ruw(RTFNieuweAlinea(w.Rtf())).Eind();
   }
 
@@ -108,22 +106,22 @@ struct OmhullendenRapport {
       auto hi = [&](std::size_t q) { return lijnen[eerste + q].Max[p]; };
       std::string rij;
       if (w.Emacht())
-        rij = E3(o.Plaats(i)) + "  " + E3(lo(0)) + " " + E3(hi(0)) + "  " + E3(lo(1)) + "  " + E3(hi(1)) + "  " +
-              E3(lo(2)) + "  " + E3(hi(2));
+        rij = rapport::E3(o.Plaats(i)) + "  " + rapport::E3(lo(0)) + " " + rapport::E3(hi(0)) + "  " + rapport::E3(lo(1)) + "  " + rapport::E3(hi(1)) + "  " +
+              rapport::E3(lo(2)) + "  " + rapport::E3(hi(2));
       else
-        rij = F(o.Plaats(i), 7, 3) + "  " + F(lo(0), 9, 3) + "  " + F(hi(0), 9, 3) + "   " + F(lo(1), 9, 3) + "   " +
-              F(hi(1), 9, 3) + "   " + F(lo(2), 9, 3) + "   " + F(hi(2), 9, 3);
-      w.Regel(CN(10), rij);
+        rij = rapport::F(o.Plaats(i), 7, 3) + "  " + rapport::F(lo(0), 9, 3) + "  " + rapport::F(hi(0), 9, 3) + "   " + rapport::F(lo(1), 9, 3) + "   " +
+              rapport::F(hi(1), 9, 3) + "   " + rapport::F(lo(2), 9, 3) + "   " + rapport::F(hi(2), 9, 3);
+      w.Regel(rapport::CN(10), rij);
     }
   }
 
   void KrachtTabellen(bool basis) {
-    w.Regel(CN(10).Vet(), T(3317));
-    w.AlineaRegel(basis ? kKrachtEenheden[Eenh()] : kKrachtEenhedenCombinatie[Eenh()]);
-    w.AlineaRegel(kKrachtStreep);
+    w.Regel(rapport::CN(10).Vet(), T(3317));
+    w.AlineaRegel(basis ? kKrachtEenhedenOmhullende[Eenh()] : kKrachtEenhedenCombinatie[Eenh()]);
+    w.AlineaRegel(kKrachtStreepOmhullende);
     KrachtRijen(Omhullenden3D::N);
     w.LegeRegel();
-    w.Regel(CN(10).Vet(), T(3318));
+    w.Regel(rapport::CN(10).Vet(), T(3318));
     w.AlineaRegel(kMomentEenheden[Eenh()]);
     w.AlineaRegel(kMomentStreep);
     KrachtRijen(Omhullenden3D::Mx);
@@ -131,25 +129,25 @@ struct OmhullendenRapport {
 
   void KopSpanningenOmhullende3D(int b) {
     w.LegeRegel();
-    w.Regel(CN(12).Vet(), T(3310));
-    w.Regel(CN(10).Vet(), T(3311) + (m.SpanningsControleEC5 ? "*)" : ""));
+    w.Regel(rapport::CN(12).Vet(), T(3310));
+    w.Regel(rapport::CN(10).Vet(), T(3311) + (m.SpanningsControleEC5 ? "*)" : ""));
     const auto& f = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(b - 1));
     if (std::abs(f[0]) > 0 || std::abs(f[1]) > 0)
-      w.Regel(TNR(8).In(kleur::Rood).Vet().Cursief(),
+      w.Regel(rapport::TNR(8).In(kleur::Rood).Vet().Cursief(),
               T(m.SpanningsControleEC5 ? 3314 : m.KnikControleElastisch ? 3312 : 3313));
     if (!m.SpanningsControleEC5 && Elem(m.StEig.WeerstandsMom3D, static_cast<std::size_t>(b - 1))[4] > 0)
-      w.Regel(CN(10).Vet(), T(3265));
-    w.Regel(CN(10).Vet(), kSpanningEenheden[Eenh()]);
-    w.AlineaRegel(kSpanningStreep);
+      w.Regel(rapport::CN(10).Vet(), T(3265));
+    w.Regel(rapport::CN(10).Vet(), kSpanningEenhedenOmhullende[Eenh()]);
+    w.AlineaRegel(kSpanningStreepOmhullende);
     w.LegeRegel();
   }
 
   void KopUnityChecksOmhullende3D() {
     w.LegeRegel();
-    w.Regel(CN(12).Vet(), T(2262));
-    w.Regel(CN(10).Vet(), T(4199));
+    w.Regel(rapport::CN(12).Vet(), T(2262));
+    w.Regel(rapport::CN(10).Vet(), T(4199));
     w.AlineaRegel("                   Minimum             Maximum");
-    w.Regel(CN(10).Vet(), InMeters(m.Eenheden) ? "  [m]                [-]                 [-]"
+    w.Regel(rapport::CN(10).Vet(), rapport::InMeters(m.Eenheden) ? "  [m]                [-]                 [-]"
                                                 : "  [mm]               [-]                 [-]");
     w.AlineaRegel("----------------------------------------------");
     if (w.Rtf()) w.LegeRegel();
@@ -164,31 +162,31 @@ struct OmhullendenRapport {
     const auto& f = Elem(m.StEig.MaxMinSpanningen3D, static_cast<std::size_t>(b - 1));
     const double ft = std::abs(f[0]), fn = std::abs(f[1]);
     const bool markeer = !(basis && m.SpanningsControleEC5);
-    auto stijl = [&](bool fout) { return fout && markeer ? CN(10).In(kleur::Rood).Cursief() : CN(10); };
+    auto stijl = [&](bool fout) { return fout && markeer ? rapport::CN(10).In(kleur::Rood).Cursief() : rapport::CN(10); };
     auto unityStijl = [&](double u) {
-      return u > 1 && u < OmhullendeNietBeschikbaar ? CN(10).In(kleur::Rood) : CN(10);
+      return u > 1 && u < OmhullendeNietBeschikbaar ? rapport::CN(10).In(kleur::Rood) : rapport::CN(10);
     };
     const std::vector<int>& punten = o.Punten();
     for (std::size_t k = 0; k < punten.size(); ++k) {
       const std::size_t p = static_cast<std::size_t>(punten[k]);
-      w.RunZonderAlinea(CN(10)) << X(punten[k]) + "  ";
+      w.RunZonderAlinea(rapport::CN(10)) << X(punten[k]) + "  ";
       if (elastisch) {
         const double hi = o.Spanning.Max[p], lo = o.Spanning.Min[p];
         const bool naHi = std::abs(hi) >= OmhullendeNietBeschikbaar, naLo = std::abs(lo) >= OmhullendeNietBeschikbaar;
-        w.RunZonderAlinea(stijl(!naHi && ft > 0 && hi > ft)) << Waarde(hi, 10, 3, false) + B(5);
+        w.RunZonderAlinea(stijl(!naHi && ft > 0 && hi > ft)) << Waarde(hi, 10, 3, false) + rapport::B(5);
         w.Eind();
         w.RunZonderAlinea(stijl(!naLo && fn > 0 && lo < -fn)) << Waarde(lo, 10, 3, false);
         w.Eind();
       }
       const double ulo = o.Unity.Min[p], uhi = o.Unity.Max[p];
-      w.RunZonderAlinea(unityStijl(ulo)) << B(6) + Waarde(ulo, 8, 4, true);
-      w.RunZonderAlinea(unityStijl(uhi)) << B(12) + Waarde(uhi, 8, 4, true);
+      w.RunZonderAlinea(unityStijl(ulo)) << rapport::B(6) + Waarde(ulo, 8, 4, true);
+      w.RunZonderAlinea(unityStijl(uhi)) << rapport::B(12) + Waarde(uhi, 8, 4, true);
       w.Eind();
       if (w.Rtf() && k + 1 < punten.size()) w.LegeRegel();
     }
-    if (m.SpanningsControleEC5) w.Regel(CN(8).Cursief(), T(1719));
+    if (m.SpanningsControleEC5) w.Regel(rapport::CN(8).Cursief(), T(1719));
     const double U = o.GrootsteUnity();
-    w.Regel(U > 1 && U < OmhullendeNietBeschikbaar ? CN(10).In(kleur::Rood) : CN(10),
+    w.Regel(U > 1 && U < OmhullendeNietBeschikbaar ? rapport::CN(10).In(kleur::Rood) : rapport::CN(10),
             T(1701) + Waarde(U, 8, 4, true));
   }
 
@@ -205,21 +203,21 @@ struct OmhullendenRapport {
       const std::size_t p = static_cast<std::size_t>(i);
       if (const int code = mislukt[p]; code != 0) {
         // Some case could not be designed here: no envelope at this point.
-        const std::string na = B(2) + T(1684);
-        w.Regel(CN(s).In(kleur::Rood), G(o.Plaats(i), 10, 3) + B(7) + na + B(7) + na + B(11) + na + B(5) + na);
+        const std::string na = rapport::B(2) + T(1684);
+        w.Regel(rapport::CN(s).In(kleur::Rood), G(o.Plaats(i), 10, 3) + rapport::B(7) + na + rapport::B(7) + na + rapport::B(11) + na + rapport::B(5) + na);
         if (std::find(meldingen.begin(), meldingen.end(), code) == meldingen.end()) meldingen.push_back(code);
         continue;
       }
-      w.Regel(CN(s), G(o.Plaats(i), 10, 3) + B(7) + G(een.Min[p], 10, 3) + B(7) + G(een.Max[p], 10, 3) + B(11) +
-                         G(twee.Min[p], 10, 3) + B(5) + G(twee.Max[p], 10, 3));
+      w.Regel(rapport::CN(s), G(o.Plaats(i), 10, 3) + rapport::B(7) + G(een.Min[p], 10, 3) + rapport::B(7) + G(een.Max[p], 10, 3) + rapport::B(11) +
+                         G(twee.Min[p], 10, 3) + rapport::B(5) + G(twee.Max[p], 10, 3));
       max1 = std::max(max1, een.Max[p]);
       max2 = std::max(max2, twee.Max[p]);
     }
-    auto grootste = [&](double v) { return v <= OmhullendeStartMax ? B(2) + T(1684) : G(v, 10, 3); };
-    w.Regel(CN(s), T(4874) + T(richting == 0 ? 4870 : 4872) + grootste(max1));
+    auto grootste = [&](double v) { return v <= OmhullendeStartMax ? rapport::B(2) + T(1684) : G(v, 10, 3); };
+    w.Regel(rapport::CN(s), T(4874) + T(richting == 0 ? 4870 : 4872) + grootste(max1));
     w.AlineaRegel(T(4874) + T(richting == 0 ? 4871 : 4873) + grootste(max2));
     for (int code : meldingen)
-      w.Regel(CN(s).In(kleur::Rood).Cursief(), Bijgesneden(T(1684)) + ": " + T(WapeningMeldingTekstPositie(code, richting == 1)));
+      w.Regel(rapport::CN(s).In(kleur::Rood).Cursief(), Bijgesneden(T(1684)) + ": " + T(WapeningMeldingTekstPositie(code, richting == 1)));
   }
 
   /// The reinforcement envelope of the bar over the list, in a second pass; a case whose
@@ -227,7 +225,7 @@ struct OmhullendenRapport {
   void WapeningsTabellen(int b, const std::vector<int>& lijst, bool basis, const NumeriekeVoortgang3D& voortgang) {
     w.LegeRegel();
     if (!WapeningInSI3D(m)) {
-      w.Regel(TNR(10).In(kleur::Rood).Cursief(), T(4194));
+      w.Regel(rapport::TNR(10).In(kleur::Rood).Cursief(), T(4194));
       return;
     }
     o.ResetWapening();
@@ -238,7 +236,7 @@ struct OmhullendenRapport {
         o.VoegWapeningToe(basis ? BelastingKeuze3D::Basis(c) : BelastingKeuze3D::Combinatie(c));
       } catch (const std::exception& e) {
         const std::string reden = FoutKlasseNaam(e) + T(4940) + e.what() + "(78)";
-        w.Regel(TNR(10).In(kleur::Rood).Cursief(),
+        w.Regel(rapport::TNR(10).In(kleur::Rood).Cursief(),
                 EigenTekst(taal, "De omhullende van de wapening van staaf ", "The reinforcement envelope of beam ",
                            "Die Umhüllende der Bewehrung des Stabes ") +
                     IntToStr(b) +
@@ -251,13 +249,13 @@ struct OmhullendenRapport {
       }
     }
     if (!o.Geldig()) return GeenKrachten(b);
-    const RapportKader3D kader{m, r, keuze.Aardbeving, taal, Omhullenden3D::n, o.Punten()};
+    const nr3d::RapportKader3D kader{m, r, keuze.Aardbeving, taal, Omhullenden3D::n, o.Punten()};
     for (int richting : {0, 1}) {
       const bool geen = o.GeenWapening(richting);
       KopWapeningOmhullende3D(w, kader, richting, geen);
       if (geen) continue;
       WapeningOmhullendeRegels3D(richting);
-      if (richting == 1) w.Regel(CN(kUitvoerLettergrootte).Cursief(), T(4843));
+      if (richting == 1) w.Regel(rapport::CN(kUitvoerLettergrootte).Cursief(), T(4843));
     }
   }
 
@@ -273,7 +271,7 @@ struct OmhullendenRapport {
         IntToStr(b) +
         EigenTekst(taal, " kunnen niet worden bepaald: ", " cannot be formed: ", " können nicht bestimmt werden: ") +
         reden;
-    w.Regel(TNR(12).In(kleur::Rood).Vet(), tekst);
+    w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), tekst);
     Meld(tekst);
   }
 
@@ -290,8 +288,8 @@ struct OmhullendenRapport {
     for (const std::string& f : o.Fouten()) Meld(f);
     // 2. The bar's title.
     w.LegeRegel();
-    w.Regel(CN(14).In(kleur::Blauw).Vet(), T(1783) + IntToStr(b));
-    w.Regel(CN(14).Vet(), std::string(13, '-'));
+    w.Regel(rapport::CN(14).In(kleur::Blauw).Vet(), T(1783) + IntToStr(b));
+    w.Regel(rapport::CN(14).Vet(), std::string(13, '-'));
     w.LegeRegel();
     if (!o.Geldig()) return GeenKrachten(b);
     // 3. - 4. Forces and moments.
@@ -326,7 +324,7 @@ std::string OmhullendenStaven3DTekst(const Model& m, const Resultaten3D& r, cons
   // 1. The choices are checked before anything is written; 200 divisions, the printed
   //    points held to 3 .. 200; the lines of the whole report in one object.
   ControleerUitvoerKeuze3D(m, r, keuze, false, true);
-  Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  nr3d::Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   const int n = Omhullenden3D::n;
   Omhullenden3D lijnen(m, r, keuze.Aardbeving, AfdrukPunten(n, AantalPuntenAfdruk(keuze.AantalSneden, n)),
                        keuze.AlfaCr, keuze.AlfaCrComb);
@@ -337,33 +335,33 @@ std::string OmhullendenStaven3DTekst(const Model& m, const Resultaten3D& r, cons
   // 3. Base load cases, with the head of the envelopes.
   if (keuze.OmhullendeBasisUitvoeren) {
     w.LegeRegel();
-    w.Regel(TNR(14).In(kleur::Rood).Vet(), T(1778));
+    w.Regel(rapport::TNR(14).In(kleur::Rood).Vet(), T(1778));
     w.AlineaRegel(T(1779));
     w.LegeRegel();
-    w.Regel(TNR(10), T(3316));
+    w.Regel(rapport::TNR(10), T(3316));
     w.AlineaRegel(T(387) + std::string(ProgrammaVersie));
     w.AlineaRegel(T(1761) + (datum.empty() ? TijdNu("%Y-%m-%d") : datum));
     w.LegeRegel();
     RTFSchrijfTekst(w.Stroom(), w.Rtf(), m.KopTekst);
     w.LegeRegel();
-    w.Regel(TNR(10), T(1762) + VerdubbelBackslash(bestandsNaam));
+    w.Regel(rapport::TNR(10), T(1762) + VerdubbelBackslash(bestandsNaam));
     w.LegeRegel();
     w.LegeRegel();
-    w.Regel(TNR(13).In(kleur::Rood).Vet(), T(1781));
+    w.Regel(rapport::TNR(13).In(kleur::Rood).Vet(), T(1781));
     o.Lijst(keuze.UitvoerOmhullendeBasis);
-    w.Regel(TNR(10), T(1780));
+    w.Regel(rapport::TNR(10), T(1780));
     o.Staven(keuze.UitvoerOmhullendeBasis, true, voortgang);
   }
   // 4. Load combinations.
   if (keuze.OmhullendeCombinatiesUitvoeren && m.AantalCombinaties > 1) {
-    w.OpmaakRegel(TNR(13).In(kleur::Rood).Vet());
+    w.OpmaakRegel(rapport::TNR(13).In(kleur::Rood).Vet());
     w.AlineaRegel(T(3319));
     o.Lijst(keuze.UitvoerOmhullendeCombinaties);
     o.Staven(keuze.UitvoerOmhullendeCombinaties, false, voortgang);
   }
   // 5. The end of the document.
   w.LegeRegel();
-  w.Regel(TNR(12).Vet(), T(1775));
+  w.Regel(rapport::TNR(12).Vet(), T(1775));
   w.LegeRegel();
   if (w.Rtf()) RTFAfsluiten(w.Stroom());
   return w.Inhoud();

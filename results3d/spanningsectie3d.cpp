@@ -14,8 +14,6 @@
 
 namespace {
 
-using namespace nr3d;
-
 constexpr std::array<const char*, 6> kSpanningEenheden = {
     "       [m]         [N/mm2]       [N/mm2]         [-]", "       [mm]        [N/mm2]       [N/mm2]         [-]",
     "       [m]         [N/mm2]       [N/mm2]         [-]", "       [mm]        [N/mm2]       [N/mm2]         [-]",
@@ -47,22 +45,22 @@ std::string Rechts(const std::string& t, int breedte) {
   return t.size() >= static_cast<std::size_t>(breedte) ? t : std::string(static_cast<std::size_t>(breedte) - t.size(), ' ') + t;
 }
 
-void KnoopEnStaaf(Regels& w, const RapportKader3D& k, int b) {
-  w.Regel(TNR(s).In(kleur::Rood).Vet().Cursief(), k.T(1675) + IntToStr(StaafKnopenVan(k.m, b)[0]));
-  w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
+void KnoopEnStaaf(nr3d::Regels& w, const nr3d::RapportKader3D& k, int b) {
+  w.Regel(rapport::TNR(s).In(kleur::Rood).Vet().Cursief(), k.T(1675) + IntToStr(StaafKnopenVan(k.m, b)[0]));
+  w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
 }
 
 }  // namespace
 
 bool UnityGevormd(const std::optional<double>& u) { return u && std::isfinite(*u) && std::fabs(*u) < 1e27; }
 
-void KopSpanningenTabel3D(Regels& w, const RapportKader3D& k, const Krachtsverdeling3D& v) {
+void KopSpanningenTabel3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const Krachtsverdeling3D& v) {
   const Model& m = k.m;
   const int b = v.Staaf;
   // 1. - 2. The title and what the check takes into account.
-  w.Regel(CN(s + 1).Vet(), k.T(4042));
+  w.Regel(rapport::CN(s + 1).Vet(), k.T(4042));
   if (HeeftGrenzen(m, b)) {
-    const Opmaak uitleg = TNR(8).In(kleur::Rood).Vet().Cursief();
+    const rapport::Opmaak uitleg = rapport::TNR(8).In(kleur::Rood).Vet().Cursief();
     const bool knik = m.SpanningsControleEC5 ? m.KnikControleEC5 : m.KnikControleElastisch;
     const int tekst = m.SpanningsControleEC5 ? (knik ? 3258 : 3259) : (knik ? 3260 : 3261);
     w.Regel(uitleg, k.T(tekst));
@@ -70,31 +68,31 @@ void KopSpanningenTabel3D(Regels& w, const RapportKader3D& k, const Krachtsverde
     if (v.Keuze.BasisBelastingGekozen && IsAardbevingsGeval(m, v.Keuze.Nummer)) w.AlineaRegel(k.T(4821));
   }
   // 3. - 5. Column heads and units.
-  w.Regel(CN(s).Vet(), k.T(3264) + (m.SpanningsControleEC5 ? "*)" : ""));
+  w.Regel(rapport::CN(s).Vet(), k.T(3264) + (m.SpanningsControleEC5 ? "*)" : ""));
   if (!m.SpanningsControleEC5 && Elem(Elem(m.StEig.WeerstandsMom3D, static_cast<std::size_t>(b - 1)), 4) > 0)
     w.AlineaRegel(k.T(3265));
-  w.AlineaRegel(kSpanningEenheden[static_cast<std::size_t>(Eenheid(m.Eenheden))]);
+  w.AlineaRegel(kSpanningEenheden[static_cast<std::size_t>(rapport::Eenheid(m.Eenheden))]);
   // 6. Node, bar and rule.
   KnoopEnStaaf(w, k, b);
-  w.Regel(CN(s).Vet(), kSpanningStreep);
+  w.Regel(rapport::CN(s).Vet(), kSpanningStreep);
   w.LegeRegel();
 }
 
-void KopToetsingTabel3D(Regels& w, const RapportKader3D& k, int staaf) {
+void KopToetsingTabel3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, int staaf) {
   const Model& m = k.m;
-  w.Regel(CN(s + 1).Vet(), k.T(3266));
-  const Opmaak uitleg = TNR(8).In(kleur::Rood).Vet().Cursief();
+  w.Regel(rapport::CN(s + 1).Vet(), k.T(3266));
+  const rapport::Opmaak uitleg = rapport::TNR(8).In(kleur::Rood).Vet().Cursief();
   if (m.KnikControleEC3) {
     w.Regel(uitleg, k.T(3267));
     w.AlineaRegel(k.T(m.KnikEigenwaardenBerekenen ? 5201 : 5202));
   } else {
     w.Regel(uitleg, k.T(3268));
   }
-  w.Regel(CN(s).Vet(), k.T(3269));
-  w.AlineaRegel(std::string(kToetsingEenheden[static_cast<std::size_t>(Eenheid(m.Eenheden))]) + B(12) + k.T(3270) +
+  w.Regel(rapport::CN(s).Vet(), k.T(3269));
+  w.AlineaRegel(std::string(kToetsingEenheden[static_cast<std::size_t>(rapport::Eenheid(m.Eenheden))]) + rapport::B(12) + k.T(3270) +
                 "          [-]");
   KnoopEnStaaf(w, k, staaf);
-  w.Regel(CN(s).Vet(), kToetsingStreep);
+  w.Regel(rapport::CN(s).Vet(), kToetsingStreep);
   w.LegeRegel();
 }
 
@@ -109,7 +107,7 @@ std::unique_ptr<PuntControle3D> MaakPuntControle3D(const Model& m, const Resulta
   return c;
 }
 
-std::optional<double> SchrijfSpanningSectie3D(Regels& w, const RapportKader3D& k, const Krachtsverdeling3D& v,
+std::optional<double> SchrijfSpanningSectie3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const Krachtsverdeling3D& v,
                                               const PuntControle3D& controle, std::vector<std::string>* meldingen) {
   const Model& m = k.m;
   const int b = v.Staaf, n = v.AantalPuntenPerStaaf;
@@ -134,7 +132,7 @@ std::optional<double> SchrijfSpanningSectie3D(Regels& w, const RapportKader3D& k
   LopendePuntWaarden3D lopend;
   std::optional<std::array<double, 2>> verhouding;
   std::size_t volgende = 0;
-  const Opmaak rood = CN(s - 1).In(kleur::Rood);
+  const rapport::Opmaak rood = rapport::CN(s - 1).In(kleur::Rood);
   for (int i = 0; i <= n; ++i) {
     const PuntAntwoord3D a = BerekenWaardenInPunt(v, i, vormMy, vormMz, soort, controle, lopend);
     if (!a.Fout.empty() && meldingen &&
@@ -152,21 +150,21 @@ std::optional<double> SchrijfSpanningSectie3D(Regels& w, const RapportKader3D& k
     if (volgende >= k.punten.size() || k.punten[volgende] != i) continue;
     // 4.1 The place.
     const double x = i * v.StapLengte;
-    w.RunZonderAlinea(CN(s)) << (w.Emacht() ? " " + E3(x) : "   " + F(x, 7, 3)) + B(7);
+    w.RunZonderAlinea(rapport::CN(s)) << (w.Emacht() ? " " + rapport::E3(x) : "   " + rapport::F(x, 7, 3)) + rapport::B(7);
     // 4.2 The stresses.
     if (elastisch) {
       auto spanning = [&](const std::optional<double>& sigma, bool overschreden, const std::string& na) {
-        w.RunZonderAlinea(overschreden ? CN(s).In(kleur::Rood).Cursief() : CN(s))
+        w.RunZonderAlinea(overschreden ? rapport::CN(s).In(kleur::Rood).Cursief() : rapport::CN(s))
             << (sigma ? w.G(*sigma, 9, 3) : Rechts(nvt, w.Emacht() ? 10 : 9)) + na;
       };
       const bool rood1 = ec5 ? a.VlagMax : (a.SigmaMax && grens[0] > 0 && *a.SigmaMax > grens[0]);
       const bool rood2 = ec5 ? a.VlagMin : (a.SigmaMin && grens[1] < 0 && *a.SigmaMin < grens[1]);
-      spanning(a.SigmaMax, rood1, B(5));
+      spanning(a.SigmaMax, rood1, rapport::B(5));
       spanning(a.SigmaMin, rood2, "");
     }
     // 4.3 The unity check.
-    w.RunZonderAlinea(gevormd && *a.Unity > 1 ? CN(s).In(kleur::Rood) : CN(s))
-        << "    " + (gevormd ? F(*a.Unity, 8, 4) : Rechts(nvt, 8));
+    w.RunZonderAlinea(gevormd && *a.Unity > 1 ? rapport::CN(s).In(kleur::Rood) : rapport::CN(s))
+        << "    " + (gevormd ? rapport::F(*a.Unity, 8, 4) : Rechts(nvt, 8));
     // 4.4 The marks.
     const bool y = a.KnikKip[0], z = a.KnikKip[1], bt = a.KnikKip[2];
     auto merk = [&](const char* t, bool& gezien) {
@@ -179,10 +177,10 @@ std::optional<double> SchrijfSpanningSectie3D(Regels& w, const RapportKader3D& k
       if (a.TorsieKnikMaatgevend) merk("  (-T-)", zagT);
       else merk("  (-B-)", zagB);
     }
-    if (!y && !z && !bt) w.RunZonderAlinea(rood) << B(7);
+    if (!y && !z && !bt) w.RunZonderAlinea(rood) << rapport::B(7);
     // 4.5 Section classes and the governing cause.
     if (!elastisch)
-      w.RunZonderAlinea(CN(s - 1)) << B(14) + IntToStr(a.KlasseY) + B(18) + IntToStr(a.KlasseZ) + B(22) +
+      w.RunZonderAlinea(rapport::CN(s - 1)) << rapport::B(14) + IntToStr(a.KlasseY) + rapport::B(18) + IntToStr(a.KlasseZ) + rapport::B(22) +
                                            IntToStr(a.Code);
     // 4.6 The end of the row.
     w.Ruw(RTFNieuweAlinea(w.Rtf())).Eind();
@@ -193,19 +191,19 @@ std::optional<double> SchrijfSpanningSectie3D(Regels& w, const RapportKader3D& k
     const bool geenMin = lopend.SigmaMin >= 1e27, geenMax = lopend.SigmaMax <= -1e27;
     const bool roodMin = !geenMin && grens[1] < 0 && lopend.SigmaMin < grens[1];
     const bool roodMax = !geenMax && grens[0] > 0 && lopend.SigmaMax > grens[0];
-    w.RunZonderAlinea(roodMin ? CN(9).In(kleur::Rood).Vet().Cursief() : CN(9).Vet())
+    w.RunZonderAlinea(roodMin ? rapport::CN(9).In(kleur::Rood).Vet().Cursief() : rapport::CN(9).Vet())
         << k.T(3281) + waarde(lopend.SigmaMin, geenMin);
-    w.RunZonderAlinea(roodMax ? CN(9).In(kleur::Rood).Vet().Cursief() : CN(9).Vet())
+    w.RunZonderAlinea(roodMax ? rapport::CN(9).In(kleur::Rood).Vet().Cursief() : rapport::CN(9).Vet())
         << k.T(3282) + waarde(lopend.SigmaMax, geenMax);
     w.Eind();
     w.LegeRegel();
   } else {
-    w.Regel(CN(8).Vet(), k.T(4555));
+    w.Regel(rapport::CN(8).Vet(), k.T(4555));
     std::array<bool, 10> gezien{};
     for (int code : lopend.Codes)
       if (code >= 1 && code <= 9 && !gezien[static_cast<std::size_t>(code)]) {
         gezien[static_cast<std::size_t>(code)] = true;
-        w.Regel(CN(8), IntToStr(code) + "= " + k.T(kOorzaakTekst[static_cast<std::size_t>(code - 1)]));
+        w.Regel(rapport::CN(8), IntToStr(code) + "= " + k.T(kOorzaakTekst[static_cast<std::size_t>(code - 1)]));
       }
     w.LegeRegel();
     w.LegeRegel();
@@ -213,23 +211,23 @@ std::optional<double> SchrijfSpanningSectie3D(Regels& w, const RapportKader3D& k
   // 6. The unity extremes: "n.a." when some point had none.
   const bool leeg = nietGevormd || grootste < -1e27;
   auto unity = [&](int tekst, double u) {
-    w.RunZonderAlinea(CN(9).Vet().In(!leeg && u > 1 ? kleur::Rood : kleur::Groen))
-        << k.T(tekst) + (leeg ? Rechts(nvt, 8) : F(u, 8, 4));
+    w.RunZonderAlinea(rapport::CN(9).Vet().In(!leeg && u > 1 ? kleur::Rood : kleur::Groen))
+        << k.T(tekst) + (leeg ? Rechts(nvt, 8) : rapport::F(u, 8, 4));
   };
   unity(3283, kleinste);
   unity(3284, grootste);
   w.Eind();
   // 8. The timber note.
-  if (ec5) w.Regel(CN(8).Cursief(), k.T(3285));
+  if (ec5) w.Regel(rapport::CN(8).Cursief(), k.T(3285));
   // 9. The buckling length ratios of the marked directions.
   if (!m.KnikEigenwaardenBerekenen) {
     const std::array<double, 2> r =
         verhouding ? *verhouding : Elem(m.StEig.KnikLengteVerhouding, static_cast<std::size_t>(b - 1));
-    if (zagY) w.Regel(CN(9).Cursief(), k.T(3288) + F(r[0], 6, 4));
-    if (zagZ) w.Regel(CN(9).Cursief(), k.T(3289) + F(r[1], 6, 4));
+    if (zagY) w.Regel(rapport::CN(9).Cursief(), k.T(3288) + rapport::F(r[0], 6, 4));
+    if (zagZ) w.Regel(rapport::CN(9).Cursief(), k.T(3289) + rapport::F(r[1], 6, 4));
   }
   // 10. The legend of the marks.
-  const Opmaak legenda = CN(s).In(kleur::Rood);
+  const rapport::Opmaak legenda = rapport::CN(s).In(kleur::Rood);
   if (elastisch) {
     if (zagY) w.Regel(legenda, k.T(ec5 ? 5218 : 3290));
     if (zagZ) w.Regel(legenda, k.T(ec5 ? 5219 : 3292));

@@ -18,8 +18,6 @@
 
 namespace {
 
-using namespace nr3d;
-
 const TKrachtsverdeling& MomentLijn(const Krachtsverdeling3D& v, int richting) {
   return richting == RichtingY ? v.MomentYVerdeling : v.MomentZVerdeling;
 }
@@ -254,46 +252,46 @@ std::vector<WapeningPunt3D> WapeningBijAfdrukPunten3D(const Model& m, const Resu
 
 // ---- Headings ------------------------------------------------------------------------------
 
-void KopWapeningY3D(Regels& w, const RapportKader3D& k, bool geenWapening) {
+void KopWapeningY3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, bool geenWapening) {
   const int s = kGrootte;
-  w.Regel(CN(s).Vet(), k.T(4180));
+  w.Regel(rapport::CN(s).Vet(), k.T(4180));
   if (geenWapening) {
-    w.Regel(CN(s + 1).Vet().Cursief(), k.T(4869));
+    w.Regel(rapport::CN(s + 1).Vet().Cursief(), k.T(4869));
     return;
   }
-  if (MomentVerschuivingAan3D(k.m)) w.Regel(CN(s).Cursief(), k.T(4834));
+  if (MomentVerschuivingAan3D(k.m)) w.Regel(rapport::CN(s).Cursief(), k.T(4834));
   w.AlineaRegel(k.T(4181));
   w.AlineaRegel(WapeningInMeter3D(k.m) ? std::string(kEenheidMeter) + "         [mm2/m']"
                            : std::string(kEenheidMillimeter) + "         [mm2/mm']");
   w.AlineaRegel(kStreepY);
 }
 
-void KopWapeningZ3D(Regels& w, const RapportKader3D& k, bool geenWapening) {
+void KopWapeningZ3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, bool geenWapening) {
   const int s = kGrootte;
-  w.Regel(CN(s).Vet(), k.T(4183));
+  w.Regel(rapport::CN(s).Vet(), k.T(4183));
   if (geenWapening) {
-    w.Regel(CN(s + 1).Vet().Cursief(), k.T(4869));
+    w.Regel(rapport::CN(s + 1).Vet().Cursief(), k.T(4869));
     return;
   }
-  w.Regel(CN(s).Cursief(), k.T(4184));
+  w.Regel(rapport::CN(s).Cursief(), k.T(4184));
   w.AlineaRegel(WapeningInMeter3D(k.m) ? std::string(kEenheidMeter) + "         [mm2/m']"
                            : std::string(kEenheidMillimeter) + "         [mm2/mm']");
   w.AlineaRegel(kStreepZ);
 }
 
-void KopWapeningOmhullende3D(Regels& w, const RapportKader3D& k, int richting, bool geenWapening) {
+void KopWapeningOmhullende3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, int richting, bool geenWapening) {
   const int s = kGrootte;
   if (richting == RichtingY) {
-    w.Regel(CN(s + 2).Vet(), k.T(4180));
+    w.Regel(rapport::CN(s + 2).Vet(), k.T(4180));
   } else {
     w.LegeRegel();
-    w.Regel(CN(s + 2).Vet(), k.T(4183));
+    w.Regel(rapport::CN(s + 2).Vet(), k.T(4183));
   }
   if (geenWapening) {
-    w.Regel(CN(s + 1).Vet().Cursief(), k.T(4869));
+    w.Regel(rapport::CN(s + 1).Vet().Cursief(), k.T(4869));
     return;
   }
-  w.Regel(CN(s).Vet(), k.T(richting == RichtingY ? 4867 : 4868));
+  w.Regel(rapport::CN(s).Vet(), k.T(richting == RichtingY ? 4867 : 4868));
   w.AlineaRegel(WapeningInMeter3D(k.m) ? kOmhullendeMeter : kOmhullendeMillimeter);
   w.AlineaRegel(kOmhullendeStreep);
 }

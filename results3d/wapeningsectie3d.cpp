@@ -16,9 +16,7 @@
 
 namespace {
 
-using namespace nr3d;
-
-constexpr int kGrootte = 8;  // the report's base font size
+constexpr int kLetterGrootte = 8;  // the report's base font size
 constexpr int kMeldingen = 17;
 
 constexpr const char* kAardbevingEenheidMeter =
@@ -28,11 +26,11 @@ constexpr const char* kAardbevingEenheidMillimeter =
 constexpr const char* kAardbevingStreep =
     "-------------+------------------+---------------------+-------------+------------";
 
-std::string Procent(double p) { return "(" + F(p, 5, 3) + "%)"; }
+std::string Procent(double p) { return "(" + rapport::F(p, 5, 3) + "%)"; }
 
 /// The shear reinforcement as the tables write it: scientific, or 10 wide (per m without
 /// decimals, per mm with them).
-std::string Asw(const Regels& w, bool meter, double v) { return w.Emacht() ? E3(v) : F(v, 10, meter ? 0 : 8); }
+std::string Asw(const nr3d::Regels& w, bool meter, double v) { return w.Emacht() ? rapport::E3(v) : rapport::F(v, 10, meter ? 0 : 8); }
 
 /// The reinforcement of one printed point in one direction, as the table writes it.
 struct Rij {
@@ -47,15 +45,15 @@ struct Rij {
 };
 
 struct Sectie {
-  Regels& w;
-  const RapportKader3D& k;
+  nr3d::Regels& w;
+  const nr3d::RapportKader3D& k;
   const Krachtsverdeling3D& v;
   const Model& m;
   bool meter;
   BetonGegevens3D beton;
   StaafKeten keten;
 
-  Sectie(Regels& w_, const RapportKader3D& k_, const Krachtsverdeling3D& v_, const std::vector<int>* ketenStaven)
+  Sectie(nr3d::Regels& w_, const nr3d::RapportKader3D& k_, const Krachtsverdeling3D& v_, const std::vector<int>* ketenStaven)
       : w(w_), k(k_), v(v_), m(k_.m), meter(WapeningInMeter3D(k_.m)), beton(LeesBetonGegevens3D(k_.m, v_.Staaf)),
         keten(KetenVoorOntwerp3D(k_.m, v_.Staaf, ketenStaven)) {}
 
@@ -95,16 +93,16 @@ struct Sectie {
     double grootsteAsw = 0;
     if (!leeg)
       for (const Rij& q : rijen) {
-        w.Regel(CN(kGrootte), RijTekst(richting, q, grootsteAsw));
+        w.Regel(rapport::CN(kLetterGrootte), RijTekst(richting, q, grootsteAsw));
         if (q.Melding >= 1 && q.Melding <= kMeldingen) gezien[static_cast<std::size_t>(q.Melding)] = true;
       }
     // 5. Practical reinforcement.
-    w.Regel(TNR(8).Cursief(), k.T(4843));
+    w.Regel(rapport::TNR(8).Cursief(), k.T(4843));
     // 6. The meaning of the messages met, each once.
     Legenda(richting, gezien);
     // 7. The largest shear reinforcement of the table.
     if (grootsteAsw > 0)
-      w.Regel(TNR(8).Vet(), k.T(4193) + Asw(w, meter, grootsteAsw) + (meter ? " [mm2/m']" : " [mm2/mm']"));
+      w.Regel(rapport::TNR(8).Vet(), k.T(4193) + Asw(w, meter, grootsteAsw) + (meter ? " [mm2/m']" : " [mm2/mm']"));
     // 8. A paragraph line.
     w.LegeRegel();
   }
@@ -113,16 +111,16 @@ struct Sectie {
   /// the words of the direction's faces; nothing when none was met.
   void Legenda(int richting, const std::array<bool, kMeldingen + 1>& gezien) {
     if (std::none_of(gezien.begin(), gezien.end(), [](bool g) { return g; })) return;
-    w.Regel(TNR(8).Vet(), k.T(1730));
+    w.Regel(rapport::TNR(8).Vet(), k.T(1730));
     for (int c = 1; c <= kMeldingen; ++c)
       if (gezien[static_cast<std::size_t>(c)])
-        w.Regel(TNR(8), k.T(WapeningMeldingTekstPositie(c, richting == RichtingZ)));
+        w.Regel(rapport::TNR(8), k.T(WapeningMeldingTekstPositie(c, richting == RichtingZ)));
   }
 
   std::string Zone(double As, double zone) const {
     if (!(As >= 1)) return "  -------";
     const double z = meter ? zone / 1000 : zone;
-    return w.Emacht() ? E2(z) : F(z, 9, 3);
+    return w.Emacht() ? rapport::E2(z) : rapport::F(z, 9, 3);
   }
 
   std::string Schuif(const Rij& q, double& grootste) const {
@@ -136,13 +134,13 @@ struct Sectie {
   std::string RijTekst(int richting, const Rij& q, double& grootsteAsw) const {
     std::string t;
     if (w.Emacht()) {
-      t = "  " + E2(q.x) + "  " + E2(q.As1) + " " + Procent(q.Procent1) + "   " + Zone(q.As1, q.Zone1) + B(6) +
-          E2(q.As2) + " " + Procent(q.Procent2) + "   " + Zone(q.As2, q.Zone2) + B(6) + F(q.Factor, 5, 3);
+      t = "  " + rapport::E2(q.x) + "  " + rapport::E2(q.As1) + " " + Procent(q.Procent1) + "   " + Zone(q.As1, q.Zone1) + rapport::B(6) +
+          rapport::E2(q.As2) + " " + Procent(q.Procent2) + "   " + Zone(q.As2, q.Zone2) + rapport::B(6) + rapport::F(q.Factor, 5, 3);
     } else {
       const bool z = richting == RichtingZ;
-      t = "  " + F(q.x, 9, 3) + (z ? "" : "  ") + F(q.As1, 9, 0) + " " + Procent(q.Procent1) + "   " +
-          Zone(q.As1, q.Zone1) + B(6) + F(q.As2, 9, 0) + " " + Procent(q.Procent2) + "   " + Zone(q.As2, q.Zone2) +
-          B(z ? 8 : 6) + F(q.Factor, 5, 3);
+      t = "  " + rapport::F(q.x, 9, 3) + (z ? "" : "  ") + rapport::F(q.As1, 9, 0) + " " + Procent(q.Procent1) + "   " +
+          Zone(q.As1, q.Zone1) + rapport::B(6) + rapport::F(q.As2, 9, 0) + " " + Procent(q.Procent2) + "   " + Zone(q.As2, q.Zone2) +
+          rapport::B(z ? 8 : 6) + rapport::F(q.Factor, 5, 3);
     }
     t += Schuif(q, grootsteAsw);
     if (q.Melding != 0) t += " " + k.T(1727) + IntToStr(q.Melding);
@@ -263,7 +261,7 @@ struct Sectie {
         q.Factor = std::max(twee[0].factor, twee[1].factor);
         q.Melding = twee[0].mislukt != 0 ? twee[0].mislukt : twee[1].mislukt;
         if (q.Melding != 0) gezien[static_cast<std::size_t>(q.Melding)] = true;
-        w.Regel(CN(kGrootte), AardbevingRijTekst(q));
+        w.Regel(rapport::CN(kLetterGrootte), AardbevingRijTekst(q));
       }
       Legenda(richting, gezien);
       w.LegeRegel();
@@ -271,9 +269,9 @@ struct Sectie {
   }
 
   void KopAardbeving(int richting) {
-    const int s = kGrootte;
-    w.Regel(CN(s).Vet(), k.T(richting == RichtingY ? 4180 : 4183));
-    if (MomentVerschuivingAan3D(m)) w.Regel(CN(s).Cursief(), k.T(4834));
+    const int s = kLetterGrootte;
+    w.Regel(rapport::CN(s).Vet(), k.T(richting == RichtingY ? 4180 : 4183));
+    if (MomentVerschuivingAan3D(m)) w.Regel(rapport::CN(s).Cursief(), k.T(4834));
     w.AlineaRegel(k.T(richting == RichtingY ? 4830 : 4831));
     w.AlineaRegel(meter ? kAardbevingEenheidMeter : kAardbevingEenheidMillimeter);
     w.AlineaRegel(kAardbevingStreep);
@@ -283,11 +281,11 @@ struct Sectie {
     double ongebruikt = 0;
     std::string t;
     if (w.Emacht())
-      t = "  " + E2(q.x) + "  " + E2(q.As1) + " " + Procent(q.Procent1) + "   " + E2(q.As2) + " " +
-          Procent(q.Procent2) + B(6) + F(q.Factor, 5, 3);
+      t = "  " + rapport::E2(q.x) + "  " + rapport::E2(q.As1) + " " + Procent(q.Procent1) + "   " + rapport::E2(q.As2) + " " +
+          Procent(q.Procent2) + rapport::B(6) + rapport::F(q.Factor, 5, 3);
     else
-      t = "  " + F(q.x, 9, 3) + "  " + F(q.As1, 9, 0) + " " + Procent(q.Procent1) + "   " + F(q.As2, 9, 0) + " " +
-          Procent(q.Procent2) + B(6) + F(q.Factor, 5, 3);
+      t = "  " + rapport::F(q.x, 9, 3) + "  " + rapport::F(q.As1, 9, 0) + " " + Procent(q.Procent1) + "   " + rapport::F(q.As2, 9, 0) + " " +
+          Procent(q.Procent2) + rapport::B(6) + rapport::F(q.Factor, 5, 3);
     t += Schuif(q, ongebruikt);
     if (q.Melding != 0) t += " " + k.T(1727) + IntToStr(q.Melding);
     return t;
@@ -296,12 +294,12 @@ struct Sectie {
 
 }  // namespace
 
-void SchrijfWapeningSectie3D(Regels& w, const RapportKader3D& k, const Krachtsverdeling3D& v,
+void SchrijfWapeningSectie3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const Krachtsverdeling3D& v,
                              const std::vector<int>* ketenStaven) {
   // An imperial model: the design works in N and mm only.
   if (!WapeningInSI3D(k.m)) {
     w.LegeRegel();
-    w.Regel(TNR(10).In(kleur::Rood).Cursief(), k.T(4194));
+    w.Regel(rapport::TNR(10).In(kleur::Rood).Cursief(), k.T(4194));
     return;
   }
   if (!v.Geldig) return;

@@ -209,7 +209,7 @@ Mat6 BeddingStijfheid(double EAeffOverL, const Mat4& K4, const EindRichtingen2D&
 }
 
 namespace {
-Mat6 Excentriciteit(double exI, double eyI, double exJ, double eyJ) {
+Mat6 ExcentriciteitsMatrix(double exI, double eyI, double exJ, double eyJ) {
   Mat6 E{};
   for (int i = 0; i < 6; ++i) E[i][i] = 1;
   E[0][2] = -eyI;
@@ -221,7 +221,7 @@ Mat6 Excentriciteit(double exI, double eyI, double exJ, double eyJ) {
 }  // namespace
 
 Mat6 ExcentrischeKolommen(const Mat6& K, double exI, double eyI, double exJ, double eyJ) {
-  const Mat6 E = Excentriciteit(exI, eyI, exJ, eyJ);
+  const Mat6 E = ExcentriciteitsMatrix(exI, eyI, exJ, eyJ);
   Mat6 KE{};
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j)
@@ -230,7 +230,7 @@ Mat6 ExcentrischeKolommen(const Mat6& K, double exI, double eyI, double exJ, dou
 }
 
 Mat6 ExcentrischeEinden(const Mat6& K, double exI, double eyI, double exJ, double eyJ) {
-  const Mat6 E = Excentriciteit(exI, eyI, exJ, eyJ);
+  const Mat6 E = ExcentriciteitsMatrix(exI, eyI, exJ, eyJ);
   const Mat6 KE = ExcentrischeKolommen(K, exI, eyI, exJ, eyJ);
   Mat6 R{};
   for (int i = 0; i < 6; ++i)
@@ -296,7 +296,7 @@ EindOverdracht2D EindOverdrachtTaps(const StaafDoorsnede2D& d, double L,
 Mat6 EindBeweging2D(double L, const EindRichtingen2D& r, double exI, double eyI, double exJ,
                     double eyJ, const EindOverdracht2D& o) {
   // 1. Node displacements to the bar ends (rigid offsets), then into the bar axes: RE.
-  const Mat6 E = Excentriciteit(exI, eyI, exJ, eyJ);
+  const Mat6 E = ExcentriciteitsMatrix(exI, eyI, exJ, eyJ);
   Mat6 R{};
   R[0][0] = r.cI, R[0][1] = r.sI, R[1][0] = -r.sI, R[1][1] = r.cI, R[2][2] = 1;
   R[3][3] = r.cJ, R[3][4] = r.sJ, R[4][3] = -r.sJ, R[4][4] = r.cJ, R[5][5] = 1;

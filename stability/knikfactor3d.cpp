@@ -17,12 +17,17 @@
 
 namespace {
 
-/// A member as the geometric stiffness needs it.
+}  // namespace
+
+/// A member as the geometric stiffness needs it (outside the anonymous namespace, as
+/// KnikAnalyse3D::Staat holds it).
 struct KnikStaaf {
   bool geldig = false;
   StaafGegevens3D s;
   double Ip = 0;
 };
+
+namespace {
 
 /// Relative shift of the Sturm checks around the factor found.
 constexpr double kSturmMarge = 1e-6;

@@ -1,0 +1,20 @@
+#pragma once
+// The short names the built-in 2D and 3D examples are written with.
+
+#include <string>
+
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/modeltypes.h"
+
+namespace voorbeeldhulp {
+
+/// The free-value sentinel as the example tables write it.
+inline constexpr double V = VrijeWaarde;
+
+/// Text `positie` in the language of the settings.
+inline std::string T(const Instellingen& in, int positie) {
+  return TResourceLocalizer::Tekst(in.TaalOffset, positie);
+}
+
+}  // namespace voorbeeldhulp
