@@ -1,4 +1,4 @@
-# Build-time helpers: precompiled headers and unity builds.
+# Build-time helpers: precompiled headers, unity builds, debug information and the linker.
 
 # The standard headers most of our sources include.
 set(KV_PCH_STD
@@ -38,3 +38,19 @@ function(kv_unity target batch)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
   endif()
 endfunction()
+
+# Debug information of RelWithDebInfo: -g1 (functions and line numbers, enough for stack
+# traces and profiles) in place of the full -g, which cost a fifth more compile time and
+# five times the object size. -DKV_FULL_DEBUG_INFO=ON keeps -g; other flags are left as given.
+option(KV_FULL_DEBUG_INFO "Full debug information (-g) in RelWithDebInfo" OFF)
+if(NOT KV_FULL_DEBUG_INFO)
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_RELWITHDEBINFO
+         "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+endif()
+
+# The LLVM linker links our programs several times faster than the default one.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KV_HAVE_LLD)
+if(KV_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
