@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace afdrukpunten_test {
+
 namespace {
 
 std::vector<int> Stappen(int stap, int n) {
@@ -58,3 +61,5 @@ TEST(AfdrukPunten, AantalTussenDrieEnHetAantalDelingen) {
 }
 
 }  // namespace
+
+}  // namespace afdrukpunten_test

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace afrondenwaarde_test {
+
 namespace {
 
 TEST(AfrondenWaarde, StapNaarGrootte) {
@@ -22,3 +25,5 @@ TEST(AfrondenWaarde, StapNaarGrootte) {
 }
 
 }  // namespace
+
+}  // namespace afrondenwaarde_test

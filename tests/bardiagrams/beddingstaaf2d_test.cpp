@@ -12,6 +12,9 @@
 #include "bardiagrams/verplaatsingslijn2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace beddingstaaf2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -103,3 +106,5 @@ TEST(BeddingStaaf2D, GeenPositieveBeddingNoemtDeStaaf) {
 }
 
 }  // namespace
+
+}  // namespace beddingstaaf2d_test

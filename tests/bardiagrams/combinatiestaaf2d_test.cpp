@@ -12,6 +12,9 @@
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace combinatiestaaf2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -78,3 +81,5 @@ TEST(CombinatieStaaf2D, ZonderVerschuivingOfReductie) {
 }
 
 }  // namespace
+
+}  // namespace combinatiestaaf2d_test

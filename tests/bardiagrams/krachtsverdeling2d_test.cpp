@@ -16,6 +16,9 @@
 #include "bardiagrams/staafhulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace krachtsverdeling2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -354,3 +357,5 @@ TEST(Krachtsverdeling2D, VoorspanKabelsTellenOp) {
 }
 
 }  // namespace
+
+}  // namespace krachtsverdeling2d_test

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace momentverschuiving_test {
+
 namespace {
 
 constexpr double L = 10.0, q = 10.0;
@@ -111,3 +114,5 @@ TEST(MomentVerschuiving, LijnVanVerkeerdeLengte) {
 }
 
 }  // namespace
+
+}  // namespace momentverschuiving_test

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafketen_test {
+
 namespace {
 
 using Knopen = std::vector<std::array<int, 2>>;
@@ -63,3 +66,5 @@ TEST(StaafKeten, StaafTegenDeRichtingIn) {
 }
 
 }  // namespace
+
+}  // namespace staafketen_test

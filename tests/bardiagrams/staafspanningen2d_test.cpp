@@ -8,6 +8,9 @@
 #include "bardiagrams/staafhulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafspanningen2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -97,3 +100,5 @@ TEST(WapeningLangsStaaf2D, VrijOpgelegdeBetonligger) {
 }
 
 }  // namespace
+
+}  // namespace staafspanningen2d_test

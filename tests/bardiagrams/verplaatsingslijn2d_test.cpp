@@ -15,6 +15,9 @@
 #include "bardiagrams/staafhulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace verplaatsingslijn2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -331,3 +334,5 @@ TEST(Verplaatsingslijn2D, VerkeerdeVerdelingWordtGeweigerd) {
 }
 
 }  // namespace
+
+}  // namespace verplaatsingslijn2d_test

@@ -17,6 +17,9 @@
 #include "core/model.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace wapening_test {
+
 namespace {
 
 Model EurocodeModel() {
@@ -246,3 +249,5 @@ TEST(Wapening3D, BuigingEnWringing) {
 }
 
 }  // namespace
+
+}  // namespace wapening_test

@@ -14,6 +14,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace kopieerstaaf_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -153,3 +156,5 @@ TEST_F(EenStaaf3D, KopieSlaatDeBronOverEnLaatIp) {
 }
 
 }  // namespace
+
+}  // namespace kopieerstaaf_test

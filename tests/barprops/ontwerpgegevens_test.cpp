@@ -12,6 +12,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace ontwerpgegevens_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -252,3 +255,5 @@ TEST(ExtraWapening, StandaardenEnControlePerKolom) {
 }
 
 }  // namespace
+
+}  // namespace ontwerpgegevens_test

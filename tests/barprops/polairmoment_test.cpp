@@ -8,6 +8,9 @@
 #include "core/model.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace polairmoment_test {
+
 namespace {
 
 // A 3D model of one bar with its Eurocode 3 arrays sized.
@@ -109,3 +112,5 @@ TEST(PolairMoment, BuisNeemtTorsieConstanteEnLaatsteVormWint) {
 }
 
 }  // namespace
+
+}  // namespace polairmoment_test

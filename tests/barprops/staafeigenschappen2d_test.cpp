@@ -16,6 +16,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafeigenschappen2d_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -361,3 +364,5 @@ TEST(StaafEigenschappen2D, ControleWijzeEnStatusRegel) {
 }
 
 }  // namespace
+
+}  // namespace staafeigenschappen2d_test

@@ -18,6 +18,9 @@
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafeigenschappen3d_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -326,3 +329,5 @@ TEST(StaafEigenschappen3D, IngevoerdOpgeslagenEnHerlezen) {
 }
 
 }  // namespace
+
+}  // namespace staafeigenschappen3d_test

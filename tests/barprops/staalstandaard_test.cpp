@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staalstandaard_test {
+
 namespace {
 
 TEST(StaalStandaard, ZelfdeStaalInElkeEenheid) {
@@ -20,3 +23,5 @@ TEST(StaalStandaard, ZelfdeStaalInElkeEenheid) {
 }
 
 }  // namespace
+
+}  // namespace staalstandaard_test

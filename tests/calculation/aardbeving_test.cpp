@@ -19,6 +19,9 @@
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace aardbeving_test {
+
 namespace {
 
 using kvtest::T;
@@ -221,3 +224,5 @@ TEST(AardbevingRapport, EenheidNummer2) {
 }
 
 }  // namespace
+
+}  // namespace aardbeving_test

@@ -19,6 +19,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace berekeningsweg_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -253,3 +256,5 @@ TEST(Berekeningsweg, AfbrekenTijdensDeSolverVerwerptZijnUitkomst) {
 }
 
 }  // namespace
+
+}  // namespace berekeningsweg_test

@@ -20,6 +20,9 @@
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace eigenfrequenties_test {
+
 namespace {
 
 using kvtest::T;
@@ -204,3 +207,5 @@ TEST(Eigenfrequenties2DWeg, AfgebrokenVraagTeVeelModesEnMechanisme) {
 }
 
 }  // namespace
+
+}  // namespace eigenfrequenties_test

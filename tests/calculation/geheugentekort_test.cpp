@@ -13,6 +13,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace geheugentekort_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -58,3 +61,5 @@ TEST(GeheugenTekort, BerekeningStoptMetTekst563) {
 }
 
 }  // namespace
+
+}  // namespace geheugentekort_test

@@ -28,6 +28,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace ontwerpoptie_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -695,3 +698,4 @@ TEST(OntwerpOptieRoute, StopLaatHetRapportHeelEnGeeftGeenSecties) {
 
 }  // namespace
 
+}  // namespace ontwerpoptie_test

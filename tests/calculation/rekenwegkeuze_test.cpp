@@ -7,6 +7,9 @@
 #include "core/localizer.h"
 #include "core/model.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace rekenwegkeuze_test {
+
 namespace {
 
 TEST(RekenwegKeuze, LineaireEnEigenfrequentieRoutesZijnBeschikbaar) {
@@ -94,3 +97,5 @@ TEST(RekenwegKeuze, OntwerpOptieMetAardbevingGeweigerd) {
 }
 
 }  // namespace
+
+}  // namespace rekenwegkeuze_test

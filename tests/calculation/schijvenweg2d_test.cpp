@@ -14,6 +14,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace schijvenweg2d_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -109,3 +112,5 @@ TEST(SchijvenWeg2D, SchijfZonderNetOfMateriaalWordtGeweigerd) {
 }
 
 }  // namespace
+
+}  // namespace schijvenweg2d_test

@@ -12,6 +12,9 @@
 #include "core/modeltypes.h"
 #include "core/opnameshell.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace controleinvoer2d_test {
+
 namespace {
 
 using Regels = std::vector<std::string>;
@@ -697,3 +700,5 @@ TEST(ControleInvoer2D, VerwijzingenNaarOnbestaandeDelen) {
     EXPECT_EQ(b.Meldingen(), g.melding.empty() ? Regels{} : Regels{g.melding});
   }
 }
+
+}  // namespace controleinvoer2d_test

@@ -11,6 +11,9 @@
 #include "core/opnameshell.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace controleinvoer3d_test {
+
 namespace {
 
 using Regels = std::vector<std::string>;
@@ -316,3 +319,5 @@ TEST(ControleInvoer3D, MomentVerschuivingOokNaFouten) {
 }
 
 }  // namespace
+
+}  // namespace controleinvoer3d_test

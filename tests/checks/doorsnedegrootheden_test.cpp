@@ -12,6 +12,9 @@
 #include "core/modeltabellen.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace doorsnedegrootheden_test {
+
 namespace {
 
 /// A published value given to its last digit: the computed one must round to it.
@@ -181,3 +184,5 @@ TEST(SterkeAsWaarden, SchrijvenInStaafEnOntwerplijst) {
 }
 
 }  // namespace
+
+}  // namespace doorsnedegrootheden_test

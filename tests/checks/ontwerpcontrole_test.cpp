@@ -13,6 +13,9 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace ontwerpcontrole_test {
+
 namespace {
 
 /// `n` bars with complete Eurocode 3 data (solid rectangles, factors, ratios).
@@ -359,3 +362,5 @@ TEST(OntwerpControleBijOK, TabelVanModi) {
 }
 
 }  // namespace
+
+}  // namespace ontwerpcontrole_test

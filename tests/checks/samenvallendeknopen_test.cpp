@@ -11,6 +11,9 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace samenvallendeknopen_test {
+
 namespace {
 
 using controleinvoer::Melder;
@@ -106,3 +109,5 @@ TEST(SamenvallendeKnopen, DrieDNeemtZMee) {
 }
 
 }  // namespace
+
+}  // namespace samenvallendeknopen_test

@@ -18,6 +18,9 @@
 #include "solver2d/berekening2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace voorbeelden2d_test {
+
 using kvtest::TijdelijkeMap;
 
 namespace {
@@ -333,3 +336,5 @@ TEST_F(Voorbeelden2D, ElkVoorbeeldDoorstaatDeControlesEnRekent) {
     }
   }
 }
+
+}  // namespace voorbeelden2d_test

@@ -21,6 +21,9 @@
 #include "solver3d/berekening3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace voorbeelden3d_test {
+
 using kvtest::TijdelijkeMap;
 
 namespace {
@@ -384,3 +387,5 @@ TEST_F(Voorbeelden3D, HoogspanningsmastRekentAannemelijk) {
   }
   ExpectRel(torsie, -20 * 4.5, 1e-9);
 }
+
+}  // namespace voorbeelden3d_test

@@ -6,6 +6,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace aansluitingentabel_test {
+
 namespace {
 
 constexpr int EN = 20000;
@@ -130,3 +133,5 @@ TEST(AansluitingenTabel, Generator) {
 }
 
 }  // namespace
+
+}  // namespace aansluitingentabel_test

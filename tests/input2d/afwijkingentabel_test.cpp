@@ -5,6 +5,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace afwijkingentabel_test {
+
 namespace {
 
 kvtest::ModelBouwer2D Drie() {
@@ -42,3 +45,5 @@ TEST(AfwijkingenTabel, PlotVanEenKopie) {
 }
 
 }  // namespace
+
+}  // namespace afwijkingentabel_test

@@ -7,6 +7,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace beddingtabel_test {
+
 namespace {
 
 constexpr int EN = 20000;
@@ -94,3 +97,5 @@ TEST(BeddingTabel, GeneratorVoegtRijenToe) {
 }
 
 }  // namespace
+
+}  // namespace beddingtabel_test

@@ -6,6 +6,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace excentriciteitentabel_test {
+
 namespace {
 
 constexpr int EN = 20000;
@@ -58,3 +61,5 @@ TEST(ExcentriciteitenTabel, RijKopieNulEnGenerator) {
 }
 
 }  // namespace
+
+}  // namespace excentriciteitentabel_test

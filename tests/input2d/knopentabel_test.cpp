@@ -5,6 +5,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace knopentabel_test {
+
 namespace {
 
 TEST(KnopenTabel, NieuwModelBegintMetTweeKnopenInDeOorsprong) {
@@ -75,3 +78,5 @@ TEST(KnopenTabel, TweemaalYOmkerenHerstelt) {
 }
 
 }  // namespace
+
+}  // namespace knopentabel_test

@@ -6,6 +6,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace koppelingentabel_test {
+
 namespace {
 
 constexpr int EN = 20000;
@@ -51,3 +54,5 @@ TEST(KoppelingenTabel, CellenLezen) {
 }
 
 }  // namespace
+
+}  // namespace koppelingentabel_test

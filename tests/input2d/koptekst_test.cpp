@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace koptekst_test {
+
 namespace {
 
 using Regels = std::vector<std::string>;
@@ -31,3 +34,5 @@ TEST(KopTekst, TekstNaarRegels) {
 }
 
 }  // namespace
+
+}  // namespace koptekst_test

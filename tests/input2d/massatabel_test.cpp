@@ -6,6 +6,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace massatabel_test {
+
 namespace {
 
 constexpr int EN = 20000;
@@ -33,3 +36,5 @@ TEST(MassaTabel, EenhedenEnControle) {
 }
 
 }  // namespace
+
+}  // namespace massatabel_test

@@ -7,6 +7,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace opleggingentabel_test {
+
 namespace {
 
 constexpr int EN = 20000;
@@ -117,3 +120,5 @@ TEST(OpleggingenTabel, RijKopierenIsExact) {
 }
 
 }  // namespace
+
+}  // namespace opleggingentabel_test

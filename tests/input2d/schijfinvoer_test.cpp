@@ -7,6 +7,9 @@
 #include "core/format.h"
 #include "core/localizer.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace schijfinvoer_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -70,3 +73,5 @@ TEST(SchijfInvoer, Eigenschappen) {
 }
 
 }  // namespace
+
+}  // namespace schijfinvoer_test

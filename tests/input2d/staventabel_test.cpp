@@ -5,6 +5,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staventabel_test {
+
 namespace {
 
 kvtest::ModelBouwer2D VijfKnopen() {
@@ -111,3 +114,5 @@ TEST(StavenTabel, LengteVoorDeHint) {
 }
 
 }  // namespace
+
+}  // namespace staventabel_test

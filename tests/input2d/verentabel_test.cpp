@@ -6,6 +6,9 @@
 #include "core/model.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace verentabel_test {
+
 namespace {
 
 constexpr int EN = 20000;
@@ -110,3 +113,5 @@ TEST(VerenTabel, VeerInVoorgeschrevenRichtingEnRijKopie) {
 }
 
 }  // namespace
+
+}  // namespace verentabel_test

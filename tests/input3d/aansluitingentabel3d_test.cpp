@@ -6,6 +6,9 @@
 
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace aansluitingentabel3d_test {
+
 namespace {
 
 TEST(Aansluitingentabel3D, CodeVanTekst) {
@@ -53,3 +56,5 @@ TEST(Aansluitingentabel3D, GeneratorZetEenEindeVanDeGenoemdeStaven) {
 }
 
 }  // namespace
+
+}  // namespace aansluitingentabel3d_test

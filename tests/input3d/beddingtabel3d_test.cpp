@@ -7,6 +7,9 @@
 #include "core/localizer.h"
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace beddingtabel3d_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -78,3 +81,5 @@ TEST(Beddingtabel3D, InvoegenEnVerwijderenOpPositie) {
 }
 
 }  // namespace
+
+}  // namespace beddingtabel3d_test

@@ -8,6 +8,9 @@
 #include "core/localizer.h"
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace knopentabel3d_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -62,3 +65,5 @@ TEST(Knopentabel3D, AantalVerlagenStoptBijEenKnoopVanEenStaaf) {
 }
 
 }  // namespace
+
+}  // namespace knopentabel3d_test

@@ -10,6 +10,9 @@
 #include "core/modeltypes.h"
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace opleggingentabel3d_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -77,3 +80,5 @@ TEST(Opleggingentabel3D, KeuzesEnAllesVoorgeschreven) {
 }
 
 }  // namespace
+
+}  // namespace opleggingentabel3d_test

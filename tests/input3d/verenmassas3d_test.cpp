@@ -9,6 +9,9 @@
 #include "input3d/verentabel3d.h"
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace verenmassas3d_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -78,3 +81,5 @@ TEST(Excentriciteitentabel3D, GeneratorZetEenComponent) {
 }
 
 }  // namespace
+
+}  // namespace verenmassas3d_test

@@ -8,6 +8,9 @@
 #include "core/localizer.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace belastinggevallen_test {
+
 namespace {
 
 constexpr int kEn = 20000;
@@ -148,3 +151,5 @@ TEST(Combinaties, DeelnameBlijftOplopendGepakt) {
 }
 
 }  // namespace
+
+}  // namespace belastinggevallen_test

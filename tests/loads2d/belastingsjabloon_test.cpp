@@ -11,6 +11,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace belastingsjabloon_test {
+
 namespace {
 
 constexpr int kEn = 20000;
@@ -136,3 +139,5 @@ TEST(BelastingSjabloon, NulGevallenWordtEen) {
 }
 
 }  // namespace
+
+}  // namespace belastingsjabloon_test

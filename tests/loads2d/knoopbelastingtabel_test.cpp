@@ -8,6 +8,9 @@
 #include "core/localizer.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace knoopbelastingtabel_test {
+
 namespace {
 
 constexpr int kEn = 20000;
@@ -76,3 +79,5 @@ TEST(KnoopBelastingTabel, KopieerVanKnoopNaarLijst) {
 }
 
 }  // namespace
+
+}  // namespace knoopbelastingtabel_test

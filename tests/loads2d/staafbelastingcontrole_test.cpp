@@ -13,6 +13,9 @@
 #include "core/localizer.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafbelastingcontrole_test {
+
 namespace {
 
 constexpr int kEn = 20000;
@@ -241,3 +244,5 @@ TEST(ProjectieConversie, HandwaardenPerSoort) {
 }
 
 }  // namespace
+
+}  // namespace staafbelastingcontrole_test

@@ -9,6 +9,9 @@
 #include "core/localizer.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafbelastinglijst_test {
+
 namespace {
 
 constexpr int kEn = 20000;
@@ -108,3 +111,5 @@ TEST(ConversieOpslag, RijenVolgenHunBelasting) {
 }
 
 }  // namespace
+
+}  // namespace staafbelastinglijst_test

@@ -5,6 +5,9 @@
 
 #include "nietlineairhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace draad_test {
+
 namespace {
 
 using kvtest::NietLineairModel;
@@ -78,3 +81,5 @@ TEST(Trekstaven, MetTweedeOrdeValtDeGedrukteDiagonaalOokUit) {
 }
 
 }  // namespace
+
+}  // namespace draad_test

@@ -18,6 +18,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace nietlineair3d_test {
+
 namespace {
 
 using kvtest3d::ModelBouwer3D;
@@ -262,3 +265,5 @@ TEST(NietLineair3D, RapportVanHetEneGeval) {
 }
 
 }  // namespace
+
+}  // namespace nietlineair3d_test

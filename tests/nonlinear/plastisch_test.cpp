@@ -12,6 +12,9 @@
 #include "nonlinear/plastischescharnieren2d.h"
 #include "nonlinear/scharnierinstaaf2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace plastisch_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -422,3 +425,5 @@ TEST(Bezwijkzoeker, FoutBeeindigtDeZoektocht) {
 }
 
 }  // namespace
+
+}  // namespace plastisch_test

@@ -6,6 +6,9 @@
 
 #include "nietlineairhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace tweedeorde_test {
+
 namespace {
 
 using kvtest::NietLineairModel;
@@ -170,3 +173,5 @@ TEST(TweedeOrde, BovenDeKniklastInstabielMetMelding2403) {
 }
 
 }  // namespace
+
+}  // namespace tweedeorde_test

@@ -4,6 +4,9 @@
 
 #include "nietlineairhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace veren_test {
+
 namespace {
 
 using kvtest::NietLineairModel;
@@ -59,3 +62,5 @@ TEST(Veren, OnderDeGrensBlijftDeVeerElastisch) {
 }
 
 }  // namespace
+
+}  // namespace veren_test

@@ -21,6 +21,9 @@
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace echo2d_test {
+
 namespace {
 
 using kvtest::kTijd;
@@ -500,3 +503,5 @@ TEST(Echo2D, LosseEchoNaastHetModelOfInDeGebruikersMap) {
 }
 
 }  // namespace
+
+}  // namespace echo2d_test

@@ -20,6 +20,9 @@
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace echo3d_test {
+
 namespace {
 
 using kvtest::kTijd;
@@ -352,3 +355,5 @@ TEST(Echo3D, BestandInGebruikWordtNietOverschreven) {
 }
 
 }  // namespace
+
+}  // namespace echo3d_test

@@ -26,6 +26,9 @@
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace rapport2d_test {
+
 namespace {
 
 using kvtest::kTijd;
@@ -371,3 +374,5 @@ TEST(Rapport2D, BezetOfVerdwenenRapportIsGeenSucces) {
 }
 
 }  // namespace
+
+}  // namespace rapport2d_test

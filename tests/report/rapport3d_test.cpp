@@ -26,6 +26,9 @@
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace rapport3d_test {
+
 namespace {
 
 using kvtest::kTijd;
@@ -395,3 +398,5 @@ TEST(Rapport3D, RapportBestandInGebruikOfWeg) {
 }
 
 }  // namespace
+
+}  // namespace rapport3d_test

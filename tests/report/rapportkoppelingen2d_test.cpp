@@ -15,6 +15,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace rapportkoppelingen2d_test {
+
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -98,3 +101,5 @@ TEST(RapportKoppelingen2D, EenheidsRegelsVolgenHetModel) {
 }
 
 }  // namespace
+
+}  // namespace rapportkoppelingen2d_test

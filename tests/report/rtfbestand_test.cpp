@@ -5,6 +5,9 @@
 #include "core/textfile.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace rtfbestand_test {
+
 namespace {
 
 RtfTekenOpmaak CourierNew10() {
@@ -71,3 +74,5 @@ TEST(SchrijfTekstBestand, MisluktOpslaanMeldtFoutEnLaatOudBestandHeel) {
 }
 
 }  // namespace
+
+}  // namespace rtfbestand_test

@@ -9,6 +9,9 @@
 #include "report/rtfdruk.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace rtflezer_test {
+
 namespace {
 
 RtfTekenOpmaak Opmaak(const char* font, int halvePunten, RGBKleur k, bool vet = false,
@@ -218,3 +221,5 @@ TEST(IsRtf, KoptekstBeslist) {
 }
 
 }  // namespace
+
+}  // namespace rtflezer_test

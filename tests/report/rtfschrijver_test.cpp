@@ -6,6 +6,9 @@
 #include "report/rtfdruk.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace rtfschrijver_test {
+
 namespace {
 
 RtfTekenOpmaak Opmaak(const char* font, int halvePunten, RGBKleur k, bool vet = false) {
@@ -60,3 +63,5 @@ TEST(SchrijfRtf, ControletekensVallenWeg) {
 }
 
 }  // namespace
+
+}  // namespace rtfschrijver_test

@@ -28,6 +28,9 @@
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace betontabellen2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -324,3 +327,5 @@ TEST(BetonTabellen2D, GroteUnityCheck) {
 }
 
 }  // namespace
+
+}  // namespace betontabellen2d_test

@@ -14,6 +14,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace knikcontrole2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -285,3 +288,5 @@ TEST(KnikLengteFactorInHetVlak, ZelfdeFactorInElkEenhedenStelsel) {
 }
 
 }  // namespace
+
+}  // namespace knikcontrole2d_test

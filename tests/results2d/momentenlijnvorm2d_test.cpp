@@ -9,6 +9,9 @@
 
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace momentenlijnvorm2d_test {
+
 namespace {
 
 TKrachtsverdeling Lijn(int n, const std::function<double(double)>& M) {
@@ -62,3 +65,5 @@ TEST(BepaalMomentenlijnVorm2D, GrootsteWaardeInNmm) {
 }
 
 }  // namespace
+
+}  // namespace momentenlijnvorm2d_test

@@ -28,6 +28,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace numeriekrapport2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -494,3 +497,5 @@ TEST(NumeriekRapport2D, QuickScanNietBeschikbaarGaatVoor) {
 }
 
 }  // namespace
+
+}  // namespace numeriekrapport2d_test

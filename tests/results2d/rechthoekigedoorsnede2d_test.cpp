@@ -15,6 +15,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace rechthoekigedoorsnede2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -113,3 +116,5 @@ TEST(UnityCheckRechthoekigeDoorsnede, NietBeschikbaar) {
 }
 
 }  // namespace
+
+}  // namespace rechthoekigedoorsnede2d_test

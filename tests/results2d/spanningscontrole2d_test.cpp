@@ -9,6 +9,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace spanningscontrole2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -229,3 +232,5 @@ TEST(KnikControleVoorStaaf, StaafOpBedding) {
 }
 
 }  // namespace
+
+}  // namespace spanningscontrole2d_test

@@ -13,6 +13,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace unitycheckeurocode3_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -340,3 +343,5 @@ TEST(UnityCheckEurocode3, BijlageAMetIngeklemdeEindenLeestDeDoorbuiging) {
 }
 
 }  // namespace
+
+}  // namespace unitycheckeurocode3_test

@@ -15,6 +15,9 @@
 
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace voorspancontrole2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -144,3 +147,5 @@ TEST(VoorspanControle2D, KabelProfielen) {
 }
 
 }  // namespace
+
+}  // namespace voorspancontrole2d_test

@@ -24,6 +24,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace aardbevingevaluatie3d_test {
+
 namespace {
 
 using kvtest3d::ModelBouwer3D;
@@ -408,3 +411,5 @@ TEST(AardbevingsEvaluatie3D, ModaleKrachtlijnVanEenMode) {
 }
 
 }  // namespace
+
+}  // namespace aardbevingevaluatie3d_test

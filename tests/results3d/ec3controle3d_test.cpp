@@ -20,6 +20,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace ec3controle3d_test {
+
 namespace {
 
 constexpr double E = 210000, fy = 235;
@@ -438,3 +441,5 @@ TEST(Eurocode3Controle3D, AlgemeneMethodeMetDeKritiekeFactorVanHetModel) {
 }
 
 }  // namespace
+
+}  // namespace ec3controle3d_test

@@ -16,6 +16,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace krachtsverdeling3d_test {
+
 namespace {
 
 using kvtest3d::ModelBouwer3D;
@@ -374,3 +377,5 @@ TEST(Krachtsverdeling3D, VragenBuitenDeResultatenWordenGeweigerd) {
 }
 
 }  // namespace
+
+}  // namespace krachtsverdeling3d_test

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace momentenlijnvorm3d_test {
+
 namespace {
 
 TKrachtsverdeling Lijn(int n, const std::function<double(double)>& f) {
@@ -64,3 +67,5 @@ TEST(MomentenlijnVorm3D, GrootsteMomentenInNmm) {
 }
 
 }  // namespace
+
+}  // namespace momentenlijnvorm3d_test

@@ -26,6 +26,9 @@
 #include "support/testhulp.h"
 #include "results3d/rapport3d_testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace numeriekrapport3d_test {
+
 namespace {
 
 using kvtest::Opties;
@@ -232,3 +235,5 @@ TEST(NumeriekRapport3D, DatumRegel) {
 }
 
 }  // namespace
+
+}  // namespace numeriekrapport3d_test

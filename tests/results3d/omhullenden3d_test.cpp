@@ -10,6 +10,9 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace omhullenden3d_test {
+
 namespace {
 
 using kvtest3d::ModelBouwer3D;
@@ -134,3 +137,5 @@ TEST(Omhullenden3D, EenUnityDieNietTeVormenIsMaaktHetMaximumNietBeschikbaar) {
 }
 
 }  // namespace
+
+}  // namespace omhullenden3d_test

@@ -25,6 +25,9 @@
 #include "results3d/rapport3d_testhulp.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace omhullendenrapport3d_test {
+
 namespace {
 
 using kvtest::Opties;
@@ -479,3 +482,5 @@ TEST(OmhullendenRapport3D, WapeningDieNietTeOntwerpenIsGeenNulWapening) {
 }
 
 }  // namespace
+
+}  // namespace omhullendenrapport3d_test

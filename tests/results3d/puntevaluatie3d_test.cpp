@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace puntevaluatie3d_test {
+
 namespace {
 
 /// A check that answers from the forces it is given, and records what it was asked.
@@ -76,3 +79,5 @@ TEST(PuntEvaluatie3D, Eurocode3GeeftGeenSpanningenMaarCodes) {
 }
 
 }  // namespace
+
+}  // namespace puntevaluatie3d_test

@@ -20,6 +20,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace spanningscontrole3d_test {
+
 namespace {
 
 using kvtest::Stelsel;
@@ -517,3 +520,5 @@ TEST(ElastischeControle3D, WelvingVanEenIBalkMetMiddenTorsie) {
 }
 
 }  // namespace
+
+}  // namespace spanningscontrole3d_test

@@ -29,6 +29,9 @@
 #include "support/testhulp.h"
 #include "results3d/rapport3d_testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace spanningsectie3d_test {
+
 namespace {
 
 using kvtest::Opties;
@@ -459,3 +462,5 @@ TEST(SpanningSectie3D, QuickScanMaximaPerStaafEnGeval) {
 }
 
 }  // namespace
+
+}  // namespace spanningsectie3d_test

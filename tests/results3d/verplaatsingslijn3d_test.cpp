@@ -16,6 +16,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace verplaatsingslijn3d_test {
+
 namespace {
 
 using kvtest3d::ModelBouwer3D;
@@ -278,3 +281,5 @@ TEST(Verplaatsingslijn3D, ExcentriciteitVerplaatstHetStaafeinde) {
 }
 
 }  // namespace
+
+}  // namespace verplaatsingslijn3d_test

@@ -15,6 +15,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace wapening3d_test {
+
 namespace {
 
 using kvtest3d::ModelBouwer3D;
@@ -319,3 +322,5 @@ TEST(WapeningBijAfdrukPunten3D, ImperiaalModelGeweigerd) {
 }
 
 }  // namespace
+
+}  // namespace wapening3d_test

@@ -19,6 +19,9 @@
 #include "solver3d/berekening3d.h"
 #include "support/rapporthulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace wapeningsectie3d_test {
+
 namespace {
 
 using kvtest::T;
@@ -291,3 +294,5 @@ TEST(WapeningSectie3D, AardbevingZonderModaleResultatenGeweigerd) {
 }
 
 }  // namespace
+
+}  // namespace wapeningsectie3d_test

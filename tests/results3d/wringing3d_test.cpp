@@ -15,6 +15,9 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace wringing3d_test {
+
 namespace {
 
 using kvtest3d::ModelBouwer3D;
@@ -155,3 +158,5 @@ TEST(Wringing3D, SpanningenUDoorsnedeMetDeHand) {
 }
 
 }  // namespace
+
+}  // namespace wringing3d_test

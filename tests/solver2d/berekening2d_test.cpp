@@ -19,6 +19,9 @@
 #include "support/afbrekendeshell.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace berekening2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -1040,3 +1043,5 @@ TEST(Berekening2D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
 }
 
 }  // namespace
+
+}  // namespace berekening2d_test

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace driehoek6_test {
+
 namespace {
 
 /// Straight sides, mid-side nodes at the middles; corners counter-clockwise.
@@ -91,3 +94,5 @@ TEST(Driehoek6, LineairVeldGeeftExacteRekken) {
 }
 
 }  // namespace
+
+}  // namespace driehoek6_test

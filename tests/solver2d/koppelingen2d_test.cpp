@@ -14,6 +14,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace koppelingen2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -318,3 +321,5 @@ TEST(Koppelingen2D, LosseKnoopGeeftTekst2407) {
 }
 
 }  // namespace
+
+}  // namespace koppelingen2d_test

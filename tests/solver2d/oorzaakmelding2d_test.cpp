@@ -13,6 +13,9 @@
 #include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace oorzaakmelding2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -92,3 +95,5 @@ TEST(OorzaakMelding2D, OverloopNoemtDeInvoerBuitenBereik) {
 }
 
 }  // namespace
+
+}  // namespace oorzaakmelding2d_test

@@ -16,6 +16,9 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace schijven2d_test {
+
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -369,3 +372,5 @@ TEST(StaafSplitsen2D, GesplitstFrameGeeftDezelfdeUitkomst) {
 }
 
 }  // namespace
+
+}  // namespace schijven2d_test

@@ -9,6 +9,9 @@
 
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafbelasting2d_test {
+
 namespace {
 
 const double E = 2.0e8, A = 4e-3, I = 5e-5, L = 6.0;  // kN/m², m², m⁴, m
@@ -327,3 +330,5 @@ TEST(StaafBelasting2D, VerenMethodeTemperatuurEnMoment) {
 }
 
 }  // namespace
+
+}  // namespace staafbelasting2d_test

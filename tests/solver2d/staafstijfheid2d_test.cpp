@@ -10,6 +10,9 @@
 #include "numerics/bandmatrix.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafstijfheid2d_test {
+
 namespace {
 
 StaafDoorsnede2D Prismatisch(double E, double A, double I) {
@@ -293,3 +296,5 @@ TEST(StaafStijfheid2D, BeddingMetTweeScharnierenHeeftGeenEindmomenten) {
 }
 
 }  // namespace
+
+}  // namespace staafstijfheid2d_test

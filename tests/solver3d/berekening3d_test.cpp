@@ -25,6 +25,9 @@
 #include "support/afbrekendeshell.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace berekening3d_test {
+
 namespace {
 
 using kvtest3d::ModelBouwer3D;
@@ -704,3 +707,5 @@ TEST(Berekening3D, AfbrekenNaElkeVoortgangsRegelEindigtStil) {
 }
 
 }  // namespace
+
+}  // namespace berekening3d_test

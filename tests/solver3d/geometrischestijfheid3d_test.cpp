@@ -10,6 +10,9 @@
 
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace geometrischestijfheid3d_test {
+
 namespace {
 
 TEST(GeometrischeStijfheid3D, NulZonderKrachtenEnSymmetrisch) {
@@ -87,3 +90,5 @@ TEST(GeometrischeStijfheid3D, ScharnierendeStaafIsEenKoord) {
 }
 
 }  // namespace
+
+}  // namespace geometrischestijfheid3d_test

@@ -9,6 +9,9 @@
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace oorzaakmelding3d_test {
+
 namespace {
 
 const double E = 2e8, G = 8e7, A = 0.01, It = 2e-4, I = 1e-4;  // kN/m², m², m⁴
@@ -50,3 +53,5 @@ TEST(OorzaakMelding3D, NoemtDeOorzaak) {
 }
 
 }  // namespace
+
+}  // namespace oorzaakmelding3d_test

@@ -11,6 +11,9 @@
 
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafbelasting3d_test {
+
 namespace {
 
 // A horizontal member along X, β = 0: local x, y, z = global X, Y, Z.
@@ -363,3 +366,5 @@ TEST(StaafBelasting3D, NaarGlobaalMetExcentriciteit) {
 }
 
 }  // namespace
+
+}  // namespace staafbelasting3d_test

@@ -11,6 +11,9 @@
 
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafgeometrie3d_test {
+
 namespace {
 
 void ExpectVec(Vec3 a, Vec3 b, double tol = 1e-14) {
@@ -120,3 +123,5 @@ TEST(StaafGeometrie3D, RotatieEnTerug) {
 }
 
 }  // namespace
+
+}  // namespace staafgeometrie3d_test

@@ -14,6 +14,9 @@
 #include "support/dicht.h"
 #include "support/testhulp.h"
 
+// A namespace of its own: the test program compiles several test files as one.
+namespace staafstijfheid3d_test {
+
 namespace {
 
 using kvtest3d::Deel;
@@ -314,3 +317,5 @@ TEST(StaafStijfheid3D, BeddingVervangtHetBuigblok) {
 }
 
 }  // namespace
+
+}  // namespace staafstijfheid3d_test
