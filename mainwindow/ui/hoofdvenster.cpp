@@ -45,6 +45,7 @@
 #include "mainwindow/ui/hoofdmenu.h"
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
+#include "mainwindow/ui/vensteropenen.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "calculation/ui/uitvoerpresentatie.h"
@@ -102,7 +103,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerUitvoerVensters(HoofdVenster&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
   { void RegistreerDynamicaVensters(HoofdVenster&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
   { void RegistreerPlotVensters(HoofdVenster&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
-  { void RegistreerInvloedslijnVenster(HoofdVenster&); RegistreerInvloedslijnVenster(*this); }  // mainwindow/ui/invloedslijnvenster.cpp
+  RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
