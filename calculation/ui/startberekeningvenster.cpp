@@ -230,8 +230,11 @@ void StartBerekeningVenster::BitBtn2Click() { Sluit(); }
 void StartBerekeningVenster::reject() { BitBtn2Click(); }
 
 void StartBerekeningVenster::closeEvent(QCloseEvent* e) {
+  // Cancel, Escape and the frame's close button all end here. QDialog's own handler would
+  // call reject() again, whose close inside this one is refused: the dialog would stay.
   BewaarVensterPositie(this, "StartBerekening");
-  QDialog::closeEvent(e);
+  MeldGesloten(this);
+  e->accept();
 }
 
 void StartBerekeningVenster::BitBtn1Click() {
