@@ -8,16 +8,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "calculation/modeaantal.h"
 #include "core/localizer.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
-ModeAantalVenster::ModeAantalVenster(const char* klasse, int max, Shell& shell, int taal, QWidget* parent)
-    : QDialog(parent), NEMaxfreq(max), klasse_(klasse), shell_(shell), taal_(taal) {
+ModeAantalVenster::ModeAantalVenster(bool drieD, int max, Shell& shell, int taal, QWidget* parent)
+    : QDialog(parent), NEMaxfreq(max), klasse_(drieD ? "TForm82" : "TForm69"), shell_(shell), taal_(taal) {
   auto T = [this](int n) { return Q(TResourceLocalizer::Tekst(taal_, n)); };
-  setObjectName(klasse);
+  setObjectName(Q(klasse_));
   setWindowTitle(T(1618));
   setToolTip(T(1618));
   setModal(true);
@@ -75,14 +77,10 @@ void ModeAantalVenster::done(int r) {
 }
 
 std::optional<int> VraagModeAantalVenster(bool drieD, int max, Shell& shell, int taal, QWidget* ouder) {
-  std::unique_ptr<ModeAantalVenster> d;
-  if (drieD)
-    d = std::make_unique<TForm82>(max, shell, taal, ouder);
-  else
-    d = std::make_unique<TForm69>(max, shell, taal, ouder);
+  auto d = std::make_unique<ModeAantalVenster>(drieD, max, shell, taal, ouder);
   d->adjustSize();
   // The stored position, else centred over the main window.
-  if (!HerstelVensterPositie(d.get(), drieD ? "TForm82" : "TForm69") && ouder)
+  if (!HerstelVensterPositie(d.get(), d->objectName().toStdString()) && ouder)
     d->move(ouder->frameGeometry().center() - QPoint(d->width() / 2, d->height() / 2));
   if (d->exec() != QDialog::Accepted) return std::nullopt;
   return d->Aantal();

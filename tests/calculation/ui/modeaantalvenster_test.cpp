@@ -1,4 +1,4 @@
-// The mode-count dialogs TForm69 and TForm82: captions and limit, OK with an accepted
+// The mode-count dialog, TForm69 in 2D and TForm82 in 3D: captions and limit, OK with an accepted
 // count, refusals that keep the dialog open, Cancel, Enter as OK.
 #include "calculation/ui/modeaantalvenster.h"
 
@@ -19,7 +19,7 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 TEST(ModeAantalVenster, TekstenGrensEnOK) {
   OpnameShell shell;
-  TForm69 d(9, shell, 20000);
+  ModeAantalVenster d(false, 9, shell, 20000);
   EXPECT_EQ(d.objectName().toStdString(), "TForm69");
   EXPECT_EQ(d.windowTitle().toStdString(), T(1618));
   EXPECT_EQ(d.Edit1->text().toStdString(), "  10");
