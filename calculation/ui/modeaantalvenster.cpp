@@ -53,13 +53,13 @@ ModeAantalVenster::ModeAantalVenster(bool drieD, int max, Shell& shell, int taal
 
   // Wide enough for its caption in the title bar.
   setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
-  connect(BitBtn1, &QPushButton::clicked, this, &ModeAantalVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &ModeAantalVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   Edit1->selectAll();
   Edit1->setFocus();
 }
 
-void ModeAantalVenster::BitBtn1Click() {
+void ModeAantalVenster::OKClick() {
   const ModeAantalInvoer invoer = LeesModeAantal(Edit1->text().toStdString(), NEMaxfreq);
   if (invoer.tekst != 0) {
     shell_.Fout(TResourceLocalizer::Tekst(taal_, invoer.tekst));

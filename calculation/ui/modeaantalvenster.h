@@ -39,7 +39,9 @@ class ModeAantalVenster : public QDialog {
   void done(int r) override;
 
  private:
-  void BitBtn1Click();
+  /// OK: reads and checks the entry; an accepted count closes the dialog, a refused one is
+  /// shown and the dialog stays for a new entry.
+  void OKClick();
   std::string klasse_;
   Shell& shell_;
   int taal_;
