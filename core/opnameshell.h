@@ -37,8 +37,8 @@ class OpnameShell : public Shell {
   /// Queues the answer to the next mode-count question (nothing: the user cancelled).
   void ModeAantalAntwoord(std::optional<int> a) { modeAantallen_.push_back(a); }
 
-  /// The answer to a mode-count question when its script is empty (the dialog's entry);
-  /// such a question is also counted in OnverwachteVragen().
+  /// The answer to a mode-count question when its script is empty (10, what the dialog
+  /// proposes when that many are admissible); such a question is counted in OnverwachteVragen().
   int standaardModeAantal = 10;
 
   /// Window classes that VensterOpen reports as open.

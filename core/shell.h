@@ -55,8 +55,8 @@ class Shell {
   virtual void Herteken() = 0;
 
   /// Asks the number of modes of a natural-frequency calculation: the mode-count dialog of
-  /// the model's dimension (TForm69 in 2D, TForm82 in 3D) with its entry "  10" and the
-  /// largest admissible count `maximum`, asked until the entry is accepted. Returns the
+  /// the model's dimension (TForm69 in 2D, TForm82 in 3D), which proposes 10 or `maximum`
+  /// when fewer are admissible, asked until the entry is accepted. Returns the
   /// count, or nothing when the user cancelled. The caller checks the count as the dialog
   /// reads it (calculation/modeaantal.h: LeesModeAantal).
   virtual std::optional<int> VraagModeAantal(bool drieD, int maximum) = 0;
@@ -74,7 +74,7 @@ class Shell {
 };
 
 /// A shell that shows nothing and answers every question with its default button
-/// (OK, Yes; the mode count: the dialog's entry, 10). For silent runs such as the safety
+/// (OK, Yes; the mode count: 10, which the caller checks). For silent runs such as the safety
 /// store.
 class StilleShell : public Shell {
  public:

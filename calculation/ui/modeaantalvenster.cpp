@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "calculation/modeaantal.h"
@@ -15,6 +16,17 @@
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+
+namespace {
+
+/// The count the dialog proposes: 10, or the stated maximum when fewer modes are admissible
+/// (none below 0), right-aligned in four places as "  10".
+QString VoorstelTekst(int maximum) {
+  const int voorstel = std::clamp(maximum, 0, 10);
+  return QString("%1").arg(voorstel, 4);
+}
+
+}  // namespace
 
 ModeAantalVenster::ModeAantalVenster(bool drieD, int max, Shell& shell, int taal, QWidget* parent)
     : QDialog(parent), NEMaxfreq(max), klasse_(drieD ? "TForm82" : "TForm69"), shell_(shell), taal_(taal) {
@@ -25,7 +37,7 @@ ModeAantalVenster::ModeAantalVenster(bool drieD, int max, Shell& shell, int taal
   setModal(true);
   Label1 = new QLabel(T(1618), this);
   Label1->setObjectName("Label1");
-  Edit1 = new QLineEdit("  10", this);
+  Edit1 = new QLineEdit(VoorstelTekst(NEMaxfreq), this);
   Edit1->setObjectName("Edit1");
   Label2 = new QLabel(" <= " + QString::number(NEMaxfreq), this);
   Label2->setObjectName("Label2");

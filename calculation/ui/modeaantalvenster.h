@@ -2,9 +2,10 @@
 // TForm69 (2D) and TForm82 (3D): the mode-count dialog of the natural-frequency
 // calculations, "Number of Eigen-frequencies to output" (text 1618); one class, its form
 // name by the model's dimension. Modal: the calculation asks it through its shell
-// (Shell::VraagModeAantal) before its analysis. OK reads the entry as LeesModeAantal does;
-// a count above `NEMaxfreq` (text 1620) or not above 0 (text 1621) is refused with an error
-// box and the dialog stays for a new entry. Cancel (text 383) closes it without a count;
+// (Shell::VraagModeAantal) before its analysis. The entry proposes 10, or the stated
+// maximum (" <= " NEMaxfreq) when fewer modes are admissible. OK reads the entry as
+// LeesModeAantal does; a count above `NEMaxfreq` (text 1620) or not above 0 (text 1621) is
+// refused with an error box and the dialog stays for a new entry. Cancel (text 383) closes it without a count;
 // Help (text 363) does nothing.
 
 #include <QDialog>

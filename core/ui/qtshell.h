@@ -25,7 +25,7 @@ class QtShell : public Shell {
   std::function<void(const std::string&)> invoerFoutHaak;  // the input-error window
   std::function<void()> hertekenHaak;                      // the open plot windows
   /// The mode-count dialog (calculation/ui/modeaantalvenster.h); without it the question
-  /// gets the dialog's entry, 10, as a headless run does.
+  /// gets 10, as a headless run does.
   std::function<std::optional<int>(bool drieD, int maximum)> modeAantalHaak;
 
   BoxAntwoord Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
