@@ -30,9 +30,9 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
 #include "checks/ui/invoerfoutvenster.h"
@@ -64,6 +64,11 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
       werkblad_(new QMdiArea(this)) {
   MeldOpen(this);
   setObjectName("TMainForm");
+  // The safety copy that the handlers' error handling writes: the program's model, settings
+  // and session in the program's model files.
+  ZetVeiligheidsOpslag([](bool naFout, Shell& s) {
+    VeiligheidsOpslag(naFout, model(), instellingen(), sessie(), s, StandaardModelBestanden());
+  });
   setCentralWidget(werkblad_);
   resize(OntwerpSchermBreedte, OntwerpSchermHoogte);
 

@@ -4,6 +4,7 @@
 
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/tabelvenster.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
 #include "mainwindow/ui/vensteropenen.h"
-#include "modelfiles/ui/foutafhandeling.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
@@ -41,7 +42,6 @@
 #include "mainwindow/venstertabel.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
-#include "modelfiles/ui/foutafhandeling.h"
 
 namespace {
 
