@@ -66,20 +66,3 @@ class Eurocode5GegevensVenster : public GegevensVenster {
   std::vector<QPushButton*> ratioKnoppen_;  // copy-downs of the ratio columns
   std::vector<std::function<void()>> plaatsers_;
 };
-
-class HoutOntwerpGegevensVenster : public GegevensVenster {
-  Q_OBJECT
- public:
-
-  HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
-  ~HoutOntwerpGegevensVenster() override;
-
-  StringGrid* StringGrid1 = nullptr;
-  GegevensGrid* Traagheden() const { return grid_; }
-
- protected:
-  bool OKUitvoeren() override;
-
- private:
-  GegevensGrid* grid_ = nullptr;
-};
