@@ -246,8 +246,8 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
   p1->addWidget(knikPaneel);
   v->addWidget(Panel1, 1);
   MaakOnderregel(Tekst(436));
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox1Click(); }); });
-  connect(CheckBox3, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox3Click(); }); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { UitHetVlakClick(); }); });
+  connect(CheckBox3, &QCheckBox::clicked, this, [this] { Veilig([this] { EigenwaardenClick(); }); });
   Vullen();
 }
 
@@ -416,12 +416,12 @@ void Eurocode5GegevensVenster::KnikVinkKlik(int kol, int rij) {
   KnikSelectie();
 }
 
-void Eurocode5GegevensVenster::CheckBox1Click() {
+void Eurocode5GegevensVenster::UitHetVlakClick() {
   werk().KnikEnKip2D.OokUitHetVlakBerekenen = CheckBox1->isChecked();
   KnikSelectie();
 }
 
-void Eurocode5GegevensVenster::CheckBox3Click() {
+void Eurocode5GegevensVenster::EigenwaardenClick() {
   const bool eigen = CheckBox3->isChecked();
   if (eigen && AlgemeneMethodeBeschikbaar && geactiveerd_) shell().Informatie(Tekst(4837));
   werk().KnikEigenwaardenBerekenen = eigen;

@@ -53,8 +53,8 @@ class Eurocode5GegevensVenster : public GegevensVenster {
   void MateriaalKlik(int kol, int rij);
   void GelijkSoort(int soort);
   void KnikVinkKlik(int kol, int rij);
-  void CheckBox1Click();
-  void CheckBox3Click();
+  void UitHetVlakClick();    // buckling out of the plane on or off (CheckBox1)
+  void EigenwaardenClick();  // 3D: the eigenvalue method on or off (CheckBox3)
 
   bool drieD_ = false;
   bool geactiveerd_ = false;

@@ -122,7 +122,7 @@ KnikGegevensVenster2D::KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar)
   paneel->addWidget(klembord, 1);
   v->addLayout(paneel);
   MaakOnderregel(Tekst(3062));
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox1Click(); }); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { UitHetVlakClick(); }); });
   Vullen();
 }
 
@@ -149,7 +149,7 @@ void KnikGegevensVenster2D::Vullen() {
   inVlak_->Wis();
   uitVlak_->Wis();
   CheckBox1->setChecked(k.OokUitHetVlakBerekenen);
-  CheckBox1Click();
+  UitHetVlakClick();
   GridMaat(StringGrid1, n);
   GridMaat(StringGrid2, n);
 }
@@ -169,7 +169,7 @@ void KnikGegevensVenster2D::ZetInVlakRij(int staaf) {
                       "Knicklänge falsch bestimmt (siehe die Hilfeseite)")));
 }
 
-void KnikGegevensVenster2D::CheckBox1Click() {
+void KnikGegevensVenster2D::UitHetVlakClick() {
   const bool aan = CheckBox1->isChecked();
   werk().KnikEnKip2D.OokUitHetVlakBerekenen = aan;
   for (int b = 1; b <= werk().AantalStaven; ++b)

@@ -31,7 +31,7 @@ class KnikGegevensVenster2D : public GegevensVenster {
  private:
   void Vullen();
   void ZetInVlakRij(int staaf);
-  void CheckBox1Click();
+  void UitHetVlakClick();  // buckling out of the plane on or off (CheckBox1)
 
   GegevensGrid* inVlak_ = nullptr;
   GegevensGrid* uitVlak_ = nullptr;

@@ -66,7 +66,7 @@ KnikGegevensVenster3D::KnikGegevensVenster3D(Shell& shell, QWidget* eigenaar)
   pv->addWidget(klembord);
   v->addWidget(BouwEigenschappenPagina(this, StringGrid1, Panel1, onder, plaatsers), 1);
   MaakOnderregel(Tekst(3062));
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox1Click(); }); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { EigenwaardenClick(); }); });
   Vullen();
   // The choice of method only where the general method is available.
   Panel1->setVisible(AlgemeneMethodeBeschikbaar);
@@ -95,11 +95,11 @@ void KnikGegevensVenster3D::Vullen() {
   }
   grid_->Wis();
   CheckBox1->setChecked(m.KnikEigenwaardenBerekenen);
-  CheckBox1Click();
+  EigenwaardenClick();
   GridMaat(StringGrid1, n);
 }
 
-void KnikGegevensVenster3D::CheckBox1Click() {
+void KnikGegevensVenster3D::EigenwaardenClick() {
   Model& m = werk();
   const bool eigen = CheckBox1->isChecked();
   if (eigen && AlgemeneMethodeBeschikbaar && geactiveerd_ && !m.KnikEigenwaardenBerekenen) shell().Informatie(Tekst(4837));

@@ -32,7 +32,7 @@ class KnikGegevensVenster3D : public GegevensVenster {
 
  private:
   void Vullen();
-  void CheckBox1Click();
+  void EigenwaardenClick();  // the eigenvalue method on or off (CheckBox1)
 
   GegevensGrid* grid_ = nullptr;
   std::vector<QWidget*> knoppen_;

@@ -86,7 +86,7 @@ WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(Shell& sh
   BitBtn4 = Afronden(v, links, uitleg, ul, Tekst(2970));
   MaakOnderregel("");
   LabelNietVerplicht->hide();
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { BitBtn4Click(); }); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { StandaardWaardenClick(); }); });
 
   const Model& m = werk();
   ToonWaarden({m.MateriaalfactorEC1, m.MateriaalfactorEC2, m.MateriaalfactorEC3, m.MateriaalfactorEC4, m.MateriaalfactorEC5,
@@ -99,7 +99,7 @@ WapeningsConstantenEurocodeVenster::~WapeningsConstantenEurocodeVenster() {
 
 void WapeningsConstantenEurocodeVenster::ToonWaarden(const std::array<double, 8>& w) { ToonVelden(Edits, w, 6, getoond_); }
 
-void WapeningsConstantenEurocodeVenster::BitBtn4Click() { ToonWaarden(Velden(WapeningsFactorenEC{})); }
+void WapeningsConstantenEurocodeVenster::StandaardWaardenClick() { ToonWaarden(Velden(WapeningsFactorenEC{})); }
 
 bool WapeningsConstantenEurocodeVenster::OKUitvoeren() {
   std::array<double, 8> w{};

@@ -19,7 +19,7 @@ class WapeningsConstantenEurocodeVenster : public GegevensVenster {
   ~WapeningsConstantenEurocodeVenster() override;
 
   /// "Default values": the recommended values of EN 1992-1-1 in the fields.
-  void BitBtn4Click();
+  void StandaardWaardenClick();
 
   /// C1 to C6, α, θ (objectNames Edit1 to Edit8).
   std::array<QLineEdit*, 8> Edits{};

@@ -58,7 +58,7 @@ WapeningsConstantenVenster::WapeningsConstantenVenster(Shell& shell, QWidget* ei
                           "Materialfaktoren nach NEN 6720")));
   MaakOnderregel("");
   LabelNietVerplicht->hide();
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { BitBtn4Click(); }); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { StandaardWaardenClick(); }); });
 
   // Opening: with the NEN flag set the seven constants shown are the NEN 6720 values.
   const Model& m = werk();
@@ -78,7 +78,7 @@ WapeningsConstantenVenster::~WapeningsConstantenVenster() {
 
 void WapeningsConstantenVenster::ToonWaarden(const std::array<double, 9>& w) { ToonVelden(Edits, w, 7, getoond_); }
 
-void WapeningsConstantenVenster::BitBtn4Click() { ToonWaarden(Velden(WapeningsFactorenNEN{})); }
+void WapeningsConstantenVenster::StandaardWaardenClick() { ToonWaarden(Velden(WapeningsFactorenNEN{})); }
 
 bool WapeningsConstantenVenster::OKUitvoeren() {
   // 1. Every field read; one that is empty or no number refuses the whole OK.

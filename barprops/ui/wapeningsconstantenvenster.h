@@ -20,7 +20,7 @@ class WapeningsConstantenVenster : public GegevensVenster {
   ~WapeningsConstantenVenster() override;
 
   /// "Default values": the NEN 6720 constants and α 90, θ 45 in the fields.
-  void BitBtn4Click();
+  void StandaardWaardenClick();
 
   /// C1 to C7, α, θ (objectNames Edit1 to Edit9).
   std::array<QLineEdit*, 9> Edits{};
