@@ -352,7 +352,7 @@ void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
   rechts->addWidget(RadioGroup2);
   CheckBox1 = new QCheckBox(Q(T("Berekening knik UIT het vlak", "Calculation buckling OUT of plane", "Berechnung Knicken AUS der Ebene")), Panel1);
   CheckBox1->setObjectName("CheckBox1");
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { Veilig([&] { CheckBox1Click(); }); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { Veilig([&] { UitHetVlakClick(); }); });
   rechts->addWidget(CheckBox1);
   Panel13 = new QFrame(Panel1);
   Panel13->setObjectName("Panel13");
@@ -381,7 +381,7 @@ void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
   Label3->setToolTip(hint);
   p4->addWidget(CheckBox3);
   p4->addWidget(Label3);
-  connect(CheckBox3, &QCheckBox::toggled, this, [this] { Veilig([&] { CheckBox3Click(); }); });
+  connect(CheckBox3, &QCheckBox::toggled, this, [this] { Veilig([&] { EigenwaardenClick(); }); });
   rechts->addWidget(Panel4);
   rechts->addStretch(1);
   h->addLayout(rechts);
@@ -701,7 +701,7 @@ void Eurocode3GegevensVenster::VulKnik() {
   CheckBox3->setChecked(!tweeD_ && w.KnikEigenwaardenBerekenen);
   vullen_ = false;
   Panel13->setVisible(knikPaneel_);
-  CheckBox3Click();
+  EigenwaardenClick();
   KnikKleuren();
   StringGrid8->resizeColumnsToContents();
   StringGrid8->setMinimumHeight(std::min(StringGrid8->VolledigeMaat(std::min(n, 5)).height(), 220));
@@ -785,13 +785,13 @@ void Eurocode3GegevensVenster::KnikGedrukt(int kol, int rij) {
   KnikKleuren();
 }
 
-void Eurocode3GegevensVenster::CheckBox1Click() {
+void Eurocode3GegevensVenster::UitHetVlakClick() {
   if (vullen_ || !tweeD_) return;
   werk().KnikEnKip2D.OokUitHetVlakBerekenen = CheckBox1->isChecked();
   KnikKleuren();
 }
 
-void Eurocode3GegevensVenster::CheckBox3Click() {
+void Eurocode3GegevensVenster::EigenwaardenClick() {
   if (tweeD_) return;
   const bool aan = CheckBox3->isChecked();
   if (!vullen_) {
@@ -1037,8 +1037,8 @@ bool Eurocode3GegevensVenster::OKUitvoeren() {
   if (fout) return false;
   // 3. Written in one step; the bar-property windows show it.
   SchrijfInModel();
-  if (auto* open = OpenVenster<StaafEigenschappenVenster2D>()) open->TabbedNotebook1Click();
-  if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
+  if (auto* open = OpenVenster<StaafEigenschappenVenster2D>()) open->VernieuwClick();
+  if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
   shell().Herteken();
   return true;
 }

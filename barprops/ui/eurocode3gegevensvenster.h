@@ -107,8 +107,8 @@ class Eurocode3GegevensVenster : public GegevensVenster {
   void KnikGedrukt(int kol, int rij);
   void VulKnik();
   void KnikKleuren();
-  void CheckBox1Click();
-  void CheckBox3Click();
+  void UitHetVlakClick();    // buckling out of the plane on or off (CheckBox1)
+  void EigenwaardenClick();  // 3D: the eigenvalue method on or off (CheckBox3)
   void GelijkVorm(int vorm);
   void GelijkMerk(int vorm, int kol);
   void ToonTabVanRij(int i);
