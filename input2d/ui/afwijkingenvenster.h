@@ -5,14 +5,12 @@
 // change); AfwijkingenGenerator generates deviations along a straight line (2D). Cancel puts back what
 // the window changed, the switch too.
 
-#include <array>
-#include <functional>
+#include <vector>
 
 #include "core/ui/tabelvenster.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
+class QPushButton;
 class AfwijkingenGenerator;
 
 class AfwijkingenVenster : public TabelVenster {
@@ -47,35 +45,4 @@ class AfwijkingenVenster : public TabelVenster {
  private:
   void ZetZichtbaar();
   std::vector<std::vector<double>> vulKopie_;
-};
-
-/// TForm88: the deviations of every node in X or Y from a straight line through two points
-/// (deviation, coordinate).
-class AfwijkingenGenerator : public QWidget {
-  Q_OBJECT
- public:
-  AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eigenaar);
-
-  /// Generation: the points read, the deviations written, the window closed.
-  void BitBtn1Click();
-
-  /// The two points (deviation 1, coordinate 1, deviation 2, coordinate 2), kept for the
-  /// program run.
-  static std::array<double, 4> Punten;
-
-  QGroupBox* RadioGroup1 = nullptr;
-  QButtonGroup* Keuze = nullptr;  // 0 X, 1 Y
-  StringGrid* StringGrid1 = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // Generation
-  QPushButton* BitBtn2 = nullptr;  // Close
-
-  std::function<void()> Gesloten;
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  void KeuzeGewijzigd();
-  Shell& shell_;
-  AfwijkingenVenster* eigenaar_;
 };

@@ -28,6 +28,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "input2d/schijfinvoer.h"
+#include "input2d/ui/spinknop.h"
 
 bool SchijvenVenster::ControleAan = true;
 
@@ -58,23 +59,6 @@ void TenMinsteVier(TypeKnopenSchijven& k) {
 }
 
 }  // namespace
-
-SpinKnop::SpinKnop(const QString& naam, QWidget* parent) : QWidget(parent) {
-  setObjectName(naam);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  Op = new QToolButton(this);
-  Op->setObjectName(naam + "Op");
-  Op->setArrowType(Qt::UpArrow);
-  Neer = new QToolButton(this);
-  Neer->setObjectName(naam + "Neer");
-  Neer->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {Op, Neer}) {
-    b->setFixedSize(18, 12);
-    l->addWidget(b);
-  }
-}
 
 SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
   MeldOpen(this);

@@ -20,17 +20,9 @@ class QMdiSubWindow;
 class QPushButton;
 class QSlider;
 class QTabBar;
-class QToolButton;
 class Shell;
+class SpinKnop;
 class StringGrid;
-
-/// Two small arrow buttons (the spin buttons): `Op` and `Neer` are their children.
-class SpinKnop : public QWidget {
-  Q_OBJECT
- public:
-  SpinKnop(const QString& naam, QWidget* parent);
-  QToolButton *Op = nullptr, *Neer = nullptr;
-};
 
 class SchijvenVenster : public QWidget {
   Q_OBJECT
