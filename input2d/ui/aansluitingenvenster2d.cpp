@@ -64,11 +64,11 @@ AansluitingenVenster2D::AansluitingenVenster2D(Shell& shell, QWidget* parent)
   Button1 = new QPushButton(Q(Tekst(2593)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster2D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster2D::AllesVastClick);
   BitBtn4 = new QPushButton(Q(Tekst(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
-  connect(BitBtn4, &QPushButton::clicked, this, &AansluitingenVenster2D::BitBtn4Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &AansluitingenVenster2D::GenereerClick);
   BitBtn4->setEnabled(model().AantalStaven > 0);
   MaakUndoRedo();
   MaakKlembordNoot();
@@ -143,7 +143,7 @@ std::string AansluitingenVenster2D::CelFout(int kol, int rij, const std::string&
 
 void AansluitingenVenster2D::KopieerRij(int bron, int doel) { KopieerAansluitingRij(model(), bron - 1, doel - 1); }
 
-void AansluitingenVenster2D::Button1Click() {
+void AansluitingenVenster2D::AllesVastClick() {
   Veilig([this] {
     AlleAansluitingenVast(model());
     VulUitModel();
@@ -151,7 +151,7 @@ void AansluitingenVenster2D::Button1Click() {
   });
 }
 
-void AansluitingenVenster2D::BitBtn4Click() {
+void AansluitingenVenster2D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     AansluitingenGenerator2D::KeuzeIndex = 0;

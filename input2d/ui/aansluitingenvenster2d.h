@@ -24,9 +24,9 @@ class AansluitingenVenster2D : public TabelVenster {
   ~AansluitingenVenster2D() override;
 
   /// "All connections fixed".
-  void Button1Click();
+  void AllesVastClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn4Click();
+  void GenereerClick();
 
   QPushButton* Button1 = nullptr;  // "All connections fixed"
   QPushButton* BitBtn4 = nullptr;  // "Generation"

@@ -79,7 +79,7 @@ AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eig
   buiten->addWidget(RadioGroup1);
   buiten->addWidget(StringGrid1, 1);
   buiten->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, &AfwijkingenGenerator::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &AfwijkingenGenerator::GenereerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   const bool aan = model().ImperfectieAangegeven;
   RadioGroup1->setEnabled(aan);
@@ -93,7 +93,7 @@ void AfwijkingenGenerator::KeuzeGewijzigd() {
   StringGrid1->SetCells(2, 0, Q(T(x ? 1004 : 1003)));
 }
 
-void AfwijkingenGenerator::BitBtn1Click() {
+void AfwijkingenGenerator::GenereerClick() {
   try {
     // 1. The four cells; one that cannot be read writes nothing.
     std::array<double, 4> p{};

@@ -20,7 +20,7 @@ class AfwijkingenGenerator : public QWidget {
   AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eigenaar);
 
   /// Generation: the points read, the deviations written, the window closed.
-  void BitBtn1Click();
+  void GenereerClick();
 
   /// The two points (deviation 1, coordinate 1, deviation 2, coordinate 2), kept for the
   /// program run.

@@ -49,14 +49,14 @@ AfwijkingenVenster::AfwijkingenVenster(Shell& shell, QWidget* parent)
   CheckBox1 = new QCheckBox(Q(Tekst(1301)), this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setChecked(model().ImperfectieAangegeven);
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox1Click(); }); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { ImperfectieClick(); }); });
   BitBtn3Gen = new QPushButton(Q(Tekst(429)), this);
   BitBtn3Gen->setObjectName("BitBtn3Generatie");
   BitBtn4 = new QPushButton(Q(Tekst(1302)), this);
   BitBtn4->setObjectName("BitBtn4");
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, BitBtn3Gen, BitBtn4}) Paneel()->addWidget(w);
-  connect(BitBtn3Gen, &QPushButton::clicked, this, &AfwijkingenVenster::BitBtn3Click);
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { BitBtn4Click(); }); });
+  connect(BitBtn3Gen, &QPushButton::clicked, this, &AfwijkingenVenster::GenereerClick);
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { PlotAfwijkingenClick(); }); });
 
   OpenAfwijkingenTabel(model());
   Afronden();
@@ -131,13 +131,13 @@ void AfwijkingenVenster::KopieerWaarde(int kol, int bron, int doel) {
     m.Imperfecties[d][static_cast<std::size_t>(kol - 1)] = m.Imperfecties[b][static_cast<std::size_t>(kol - 1)];
 }
 
-void AfwijkingenVenster::CheckBox1Click() {
+void AfwijkingenVenster::ImperfectieClick() {
   model().ImperfectieAangegeven = CheckBox1->isChecked();
   sessie().Weggeschreven = false;
   ZetZichtbaar();
 }
 
-void AfwijkingenVenster::BitBtn3Click() {
+void AfwijkingenVenster::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new AfwijkingenGenerator(shell(), this);
@@ -146,7 +146,7 @@ void AfwijkingenVenster::BitBtn3Click() {
   });
 }
 
-void AfwijkingenVenster::BitBtn4Click() {
+void AfwijkingenVenster::PlotAfwijkingenClick() {
   // The deviated shape from a copy: the model keeps its own coordinates.
   SluitGeometrieVenster2D();
   OpenGeometrieVensterMetKopie(std::make_shared<const Model>(AfgewekenModel(model())));

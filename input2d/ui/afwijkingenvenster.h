@@ -20,11 +20,13 @@ class AfwijkingenVenster : public TabelVenster {
   explicit AfwijkingenVenster(Shell& shell, QWidget* parent = nullptr);
   ~AfwijkingenVenster() override;
 
-  void CheckBox1Click();
+  /// "Initial deviations": switches ImperfectieAangegeven at once and shows or hides the
+  /// table, the plot button and the generation button with it.
+  void ImperfectieClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn3Click();
-  /// Plot deviations.
-  void BitBtn4Click();
+  void GenereerClick();
+  /// "Plot deviations": the geometry plot of the model with its deviations, from a copy.
+  void PlotAfwijkingenClick();
 
   QCheckBox* CheckBox1 = nullptr;  // "Initial deviations"
   QPushButton* BitBtn3Gen = nullptr;  // "Generation"

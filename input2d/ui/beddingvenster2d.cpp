@@ -63,7 +63,7 @@ BeddingVenster2D::BeddingVenster2D(Shell& shell, QWidget* parent)
   BitBtn4 = new QPushButton(Q(Tekst(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
-  connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster2D::BitBtn4Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster2D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -172,7 +172,7 @@ void BeddingVenster2D::Verwijderen(int k) {
   VulUitModel();
 }
 
-void BeddingVenster2D::BitBtn4Click() {
+void BeddingVenster2D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new BeddingGenerator2D(shell(), this);

@@ -21,7 +21,7 @@ class BeddingVenster2D : public TabelVenster {
   ~BeddingVenster2D() override;
 
   /// Opens the generator (an open one is replaced).
-  void BitBtn4Click();
+  void GenereerClick();
 
   QPushButton* Button22 = nullptr;  // "Gelijk ^" of the constant
   QPushButton* BitBtn4 = nullptr;   // "Generation"

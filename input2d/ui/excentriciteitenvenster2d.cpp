@@ -56,11 +56,11 @@ ExcentriciteitenVenster2D::ExcentriciteitenVenster2D(Shell& shell, QWidget* pare
   Button1 = new QPushButton(Q(Tekst(935)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::AllesNulClick);
   BitBtn4 = new QPushButton(Q(Tekst(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
-  connect(BitBtn4, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::BitBtn4Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -127,7 +127,7 @@ std::string ExcentriciteitenVenster2D::CelFout(int kol, int rij, const std::stri
 
 void ExcentriciteitenVenster2D::KopieerRij(int bron, int doel) { KopieerExcentriciteitRij(model(), bron - 1, doel - 1); }
 
-void ExcentriciteitenVenster2D::Button1Click() {
+void ExcentriciteitenVenster2D::AllesNulClick() {
   Veilig([this] {
     AlleExcentriciteitenNul(model());
     VulUitModel();
@@ -135,7 +135,7 @@ void ExcentriciteitenVenster2D::Button1Click() {
   });
 }
 
-void ExcentriciteitenVenster2D::BitBtn4Click() {
+void ExcentriciteitenVenster2D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     ExcentriciteitenGenerator2D::KeuzeIndex = 0;

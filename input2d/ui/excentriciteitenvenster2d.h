@@ -21,9 +21,9 @@ class ExcentriciteitenVenster2D : public TabelVenster {
   ~ExcentriciteitenVenster2D() override;
 
   /// "All eccentricities zero".
-  void Button1Click();
+  void AllesNulClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn4Click();
+  void GenereerClick();
 
   QPushButton* Button1 = nullptr;  // "All eccentricities zero"
   QPushButton* BitBtn4 = nullptr;  // "Generation"

@@ -58,7 +58,7 @@ KnopenVenster2D::KnopenVenster2D(Shell& shell, QWidget* parent) : TabelVenster(s
   BitBtn5 = new QPushButton(Q(Tekst(519)), this);
   BitBtn5->setObjectName("BitBtn5");
   Paneel()->addWidget(BitBtn5);
-  connect(BitBtn5, &QPushButton::clicked, this, &KnopenVenster2D::BitBtn5Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &KnopenVenster2D::KeerYOmClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -162,7 +162,7 @@ void KnopenVenster2D::Verwijderen(int k) {
   VulUitModel();
 }
 
-void KnopenVenster2D::BitBtn5Click() {
+void KnopenVenster2D::KeerYOmClick() {
   Veilig([this] {
     KeerYOm(model());
     VulUitModel();

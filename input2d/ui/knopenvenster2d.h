@@ -22,7 +22,7 @@ class KnopenVenster2D : public TabelVenster {
   ~KnopenVenster2D() override;
 
   /// Reverses the sign of every Y-coordinate.
-  void BitBtn5Click();
+  void KeerYOmClick();
 
   /// Called by an OK that passed: the calculation commands (the geometry plot, the check
   /// plots, the calculation start) become available.

@@ -61,11 +61,11 @@ AansluitingenVenster3D::AansluitingenVenster3D(Shell& shell, QWidget* parent)
   Button1 = new QPushButton(Q(Tekst(3600)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster3D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster3D::AllesVastClick);
   Generatie = new QPushButton(Q(Tekst(429)), this);
   Generatie->setObjectName("BitBtn3");
   Paneel()->addWidget(Generatie);
-  connect(Generatie, &QPushButton::clicked, this, &AansluitingenVenster3D::BitBtn3Click);
+  connect(Generatie, &QPushButton::clicked, this, &AansluitingenVenster3D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -128,14 +128,14 @@ void AansluitingenVenster3D::KopieerRij(int bron, int doel) {
   m.Scharniercodes3D[Idx(doel - 1)] = m.Scharniercodes3D[Idx(bron - 1)];
 }
 
-void AansluitingenVenster3D::Button1Click() {
+void AansluitingenVenster3D::AllesVastClick() {
   Veilig([this] {
     AlleAansluitingen3DVast(model());
     VulUitModel();
   });
 }
 
-void AansluitingenVenster3D::BitBtn3Click() {
+void AansluitingenVenster3D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new AansluitingenGenerator3D(shell(), this);

@@ -21,9 +21,9 @@ class AansluitingenVenster3D : public TabelVenster {
   ~AansluitingenVenster3D() override;
 
   /// "All connections fixed".
-  void Button1Click();
+  void AllesVastClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn3Click();
+  void GenereerClick();
 
   QPushButton* Button1 = nullptr;     // "All connections fixed"
   QPushButton* Generatie = nullptr;   // objectName "BitBtn3": "Generation" (Help is "BitBtn4" here)

@@ -66,7 +66,7 @@ BeddingVenster3D::BeddingVenster3D(Shell& shell, QWidget* parent) : TabelVenster
   BitBtn4 = new QPushButton(Q(Tekst(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
-  connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster3D::BitBtn4Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster3D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -168,7 +168,7 @@ void BeddingVenster3D::Verwijderen(int k) {
   VulUitModel();
 }
 
-void BeddingVenster3D::BitBtn4Click() {
+void BeddingVenster3D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new BeddingGenerator3D(shell(), this);

@@ -22,7 +22,7 @@ class BeddingVenster3D : public TabelVenster {
   ~BeddingVenster3D() override;
 
   /// Opens the generator (an open one is replaced).
-  void BitBtn4Click();
+  void GenereerClick();
 
   QPushButton* Button22 = nullptr;  // "Gelijk ^" of the constant about y
   QPushButton* Button1 = nullptr;   // "Gelijk ^" of the constant about z

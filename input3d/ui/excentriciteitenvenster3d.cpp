@@ -55,11 +55,11 @@ ExcentriciteitenVenster3D::ExcentriciteitenVenster3D(Shell& shell, QWidget* pare
   Button1 = new QPushButton(Q(Tekst(935)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster3D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster3D::AllesNulClick);
   Generatie = new QPushButton(Q(Tekst(429)), this);
   Generatie->setObjectName("BitBtn3");
   Paneel()->addWidget(Generatie);
-  connect(Generatie, &QPushButton::clicked, this, &ExcentriciteitenVenster3D::BitBtn3Click);
+  connect(Generatie, &QPushButton::clicked, this, &ExcentriciteitenVenster3D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -123,14 +123,14 @@ std::string ExcentriciteitenVenster3D::CelFout(int kol, int rij, const std::stri
 
 void ExcentriciteitenVenster3D::KopieerRij(int bron, int doel) { KopieerExcentriciteit3DRij(model(), bron - 1, doel - 1); }
 
-void ExcentriciteitenVenster3D::Button1Click() {
+void ExcentriciteitenVenster3D::AllesNulClick() {
   Veilig([this] {
     AlleExcentriciteiten3DNul(model());
     VulUitModel();
   });
 }
 
-void ExcentriciteitenVenster3D::BitBtn3Click() {
+void ExcentriciteitenVenster3D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new ExcentriciteitenGenerator3D(shell(), this);

@@ -22,9 +22,9 @@ class ExcentriciteitenVenster3D : public TabelVenster {
   ~ExcentriciteitenVenster3D() override;
 
   /// "All eccentricities zero".
-  void Button1Click();
+  void AllesNulClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn3Click();
+  void GenereerClick();
 
   QPushButton* Button1 = nullptr;    // "All eccentricities zero"
   QPushButton* Generatie = nullptr;  // objectName "BitBtn3": "Generation" (Help is "BitBtn4" here)
