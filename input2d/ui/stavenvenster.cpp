@@ -17,7 +17,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
-#include "input2d/knopentabel.h"
+#include "core/knoopcoordinaten.h"
 #include "input2d/staventabel.h"
 
 
