@@ -2,6 +2,7 @@
 // generator.
 
 #include "input2d/ui/afwijkingenvenster.h"
+#include "input2d/ui/afwijkingengenerator.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
