@@ -185,7 +185,7 @@ TEST(ControleInvoer2D, ScharnierenInKnopen) {
        {twee +
         ". At least one beam should be fixed to the node 2 regarding the degree of rotation. "
         "If all the beams should be hinged to the node than a pinned support should be "
-        "entered (see menu 'Supports/described displacements'))"}},
+        "entered (see menu 'Supports/prescribed displacements'))"}},
       {"schijvenBerekend", false, true, {}},
   };
   for (const auto& g : gevallen) {
@@ -210,7 +210,7 @@ TEST(ControleInvoer2D, ScharnierenInKnopen) {
               "The axial stiffness at the RIGHT side of beam no. 2 is smaller or equal to zero",
               "In beam no. 1 near node 1 a hinge has been entered. By this the node is not "
               "connected rightly to the beam; if a single beam is connected to a node than a "
-              "pinned support should be entered (see menu 'Supports/described displacements')."}));
+              "pinned support should be entered (see menu 'Supports/prescribed displacements')."}));
 }
 
 // Bars whose end nodes do not exist are named, and no length, coordinate or load position
@@ -243,8 +243,8 @@ TEST(ControleInvoer2D, NulLengte) {
 
 TEST(ControleInvoer2D, VragenOverRichtingen) {
   const std::string vraagX =
-      "The program did not found supports or described displacements acting into the global "
-      "X-direction. This can give a singular stiffness matrix (unstable kalvoran). Continue the "
+      "The program did not find supports or prescribed displacements acting into the global "
+      "X-direction. This can give a singular stiffness matrix (unstable frame). Continue the "
       "calculation nevertheless?";
   {  // No ends the check at once; lines reported before it stay.
     Balk b;
@@ -271,8 +271,8 @@ TEST(ControleInvoer2D, VragenOverRichtingen) {
     EXPECT_FALSE(b.Controleer().Fout);
     ASSERT_EQ(b.shell.Berichten().size(), 2u);
     EXPECT_EQ(b.shell.Berichten()[1].tekst,
-              "The program did not found supports or described displacements acting into the "
-              "global Y-direction. This can give a singular stiffness matrix (unstable kalvoran). "
+              "The program did not find supports or prescribed displacements acting into the "
+              "global Y-direction. This can give a singular stiffness matrix (unstable frame). "
               "Continue the calculation nevertheless?");
     EXPECT_TRUE(b.shell.Geluiden().empty());
     EXPECT_EQ(b.shell.OnverwachteVragen(), 0);

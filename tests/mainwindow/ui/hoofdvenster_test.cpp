@@ -130,7 +130,7 @@ class MainFormTest : public ::testing::Test {
 TEST_F(MainFormTest, OpstartenZonderModel) {
   auto w = Maak();
   EXPECT_EQ(w->windowTitle().toStdString(),
-            "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ");
+            "Kalvoran2D (2 dimensional frame program) Version: 10.60  ");
   EXPECT_EQ(model().AantalBasisBelastingen, 1);
   EXPECT_FALSE(sessie().VanafCommandLine);
   EXPECT_EQ(w->Panel2->text().toStdString(), "Statical");
@@ -165,11 +165,11 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
   };
   const Geval gevallen[] = {
       {"invoer", map.bestand("Portaal.kvi"), map.bestand("Portaal.kvi"),
-       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", true, true},
+       "Kalvoran2D (2 dimensional frame program) Version: 10.60  ", true, true},
       {"rapport", map.bestand("Portaal.kvu"), map.bestand("Portaal.kvi"),
-       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", false, false},
+       "Kalvoran2D (2 dimensional frame program) Version: 10.60  ", false, false},
       {"invoer_3d", map.bestand("Mast.K3I"), map.bestand("Mast.K3I"),
-       "Kalvoran3D (3 dimensional kalvoran program) Version: 10.60  ", true, true},
+       "Kalvoran3D (3 dimensional frame program) Version: 10.60  ", true, true},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -235,7 +235,7 @@ TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
   w->NieuwProbleem(false);
   EXPECT_EQ(model().AantalKnopen, 0);
   EXPECT_EQ(sessie().Databestand, "");
-  EXPECT_EQ(w->FilenameBestandExclExtensie, "No name");
+  EXPECT_EQ(w->FilenameBestandExclExtensie, "Untitled");
   EXPECT_FALSE(w->MenuStaat()["Coordinaten"].vink);
 
   paden = {pad};
@@ -508,7 +508,7 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
     EXPECT_FALSE(sessie().Weggeschreven);
     EXPECT_EQ(sessie().Databestand, "Example.KVI");
     EXPECT_EQ(w->windowTitle().toStdString(),
-              "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  Example.KVI");
+              "Kalvoran2D (2 dimensional frame program) Version: 10.60  Example.KVI");
     EXPECT_TRUE(Bevat(shell, T(299)));
     EXPECT_EQ(w->Panel2->text().toStdString(), g.panel2);
     EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);

@@ -221,7 +221,7 @@ TEST_F(EditorTest, OpslaanAlsKiestExtensieEnVormNaarFilter) {
 TEST_F(EditorTest, NieuweTekstVraagtBijSluitenOmOpslaan) {
   QTest::keyClicks(w->RichEdit1, "nieuwe tekst");
   ASSERT_TRUE(w->RichEdit1->document()->isModified());
-  const std::string vraag = " \"No name\" saving content?";
+  const std::string vraag = " \"Untitled\" saving content?";
 
   // Cancel: the window stays.
   shell.Antwoord(BoxAntwoord::Annuleren);
