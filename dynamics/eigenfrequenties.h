@@ -15,11 +15,11 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "core/rekenmeldingen.h"
 
 class Model;
@@ -81,9 +81,9 @@ struct EigenResultaten {
 };
 
 /// Thrown when the analysis cannot give results; the message is for the user.
-class EigenFout : public std::runtime_error {
+class EigenFout : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EigenFout(const std::string& boodschap) : EKalvoFout(boodschap, "EigenFout") {}
 };
 
 /// Choices of one analysis.

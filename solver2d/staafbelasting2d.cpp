@@ -9,15 +9,15 @@ namespace {
 
 double MinBuig(const BelasteStaaf2D& s) {
   const auto& d = s.d;
-  if (d.prismatisch) return d.E * d.I / (10000.0 * s.L);
+  if (d.prismatisch) return d.E * d.I / (MinimumVeerFactor * s.L);
   const double hI = d.HoogteI(), hJ = d.hJ;
-  return d.E * d.w * (hI * hI * hI + hJ * hJ * hJ) / (24.0 * 10000.0 * s.L);
+  return d.E * d.w * (hI * hI * hI + hJ * hJ * hJ) / (24.0 * MinimumVeerFactor * s.L);
 }
 
 double MinAxiaal(const BelasteStaaf2D& s) {
   const auto& d = s.d;
-  if (d.prismatisch) return d.E * d.A / (10000.0 * s.L);
-  return d.E * d.w * (d.HoogteI() + d.hJ) / (2.0 * 10000.0 * s.L);
+  if (d.prismatisch) return d.E * d.A / (MinimumVeerFactor * s.L);
+  return d.E * d.w * (d.HoogteI() + d.hJ) / (2.0 * MinimumVeerFactor * s.L);
 }
 
 /// End stiffnesses with the flexural ones below the minimum raised to it (`alleenNul`:

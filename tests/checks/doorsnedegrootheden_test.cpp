@@ -14,10 +14,11 @@
 
 namespace {
 
-/// A published value given to its last digit: the computed one must round to it.
+/// A published value given to its last digit: the computed one must round to it, so the
+/// tolerance is half a unit of that digit relative to the value.
 void ExpectTabel(double berekend, double tabel, double laatsteCijfer, const char* wat) {
   SCOPED_TRACE(wat);
-  EXPECT_LE(std::abs(berekend - tabel), 0.5 * laatsteCijfer) << berekend << " vs " << tabel;
+  ExpectRel(berekend, tabel, 0.5 * laatsteCijfer / std::fabs(tabel));
 }
 
 TEST(DoorsnedeGrootheden, IPE300TegenTabel) {

@@ -113,7 +113,10 @@ class Voorbeelden3D : public ::testing::Test {
       for (int n = 1; n <= m.AantalKnopen; ++n)
         for (int d = 0; d < 3; ++d) R[d] += r.OplegReactie(c - 1, n)[d];
       const double schaal = std::max({std::fabs(F[0]), std::fabs(F[1]), std::fabs(F[2])});
-      for (int d = 0; d < 3; ++d) EXPECT_NEAR(R[d], -F[d], tol * schaal) << "direction " << d;
+      for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE("direction " + std::to_string(d));
+        ExpectRel(R[d], -F[d], tol, schaal);
+      }
     }
   }
 };

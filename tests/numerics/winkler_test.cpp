@@ -30,8 +30,10 @@ void ExpectMat4(const Mat4& A, const Mat4& B, double tol) {
   for (auto& r : B)
     for (double v : r) schaal = std::max(schaal, std::fabs(v));
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      EXPECT_NEAR(A[i][j], B[i][j], tol * schaal) << "term " << i << "," << j;
+    for (int j = 0; j < 4; ++j) {
+      SCOPED_TRACE("term " + std::to_string(i) + "," + std::to_string(j));
+      ExpectRel(A[i][j], B[i][j], tol, schaal);
+    }
 }
 
 // Independent reference: the member cut into m cubic Hermite elements with the
