@@ -129,7 +129,7 @@ TEST_F(GeometrieVenster, InzoomenTotDeGrensEnWeerUit) {
 }
 
 TEST_F(GeometrieVenster, MarkerenKiestBinnenHetAantal) {
-  v->SpeedButton24Click();
+  v->MarkeerStaafClick();
   MarkeerVenster2D* m = OpenVenster<MarkeerVenster2D>();
   ASSERT_NE(m, nullptr);
   auto* keuze = m->findChild<QComboBox*>("ComboBox1");
@@ -150,7 +150,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
   auto* knoop = v->findChild<QToolButton*>("SpeedButton8");
   knoop->click();
   ASSERT_TRUE(v->KnoopInvoer());
-  v->SpeedButton6Click();
+  v->RasterInstellingenClick();
   RasterVenster* d = OpenVenster<RasterVenster>();
   ASSERT_NE(d, nullptr);
   auto* grid = d->findChild<StringGrid*>("StringGrid1");
@@ -172,7 +172,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
 }
 
 TEST_F(GeometrieVenster, SnapgrootteNulGeweigerd) {
-  v->SpeedButton6Click();  // not in node input: the snap size alone
+  v->RasterInstellingenClick();  // not in node input: the snap size alone
   SnapVenster* d = OpenVenster<SnapVenster>();
   ASSERT_NE(d, nullptr);
   const double snap = model().SnapGrootte;
@@ -209,7 +209,7 @@ TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
 
 TEST_F(GeometrieVenster, PrintenZonderPrinterMeldtHet) {
   v->printerAanwezig = [] { return false; };
-  v->SpeedButton3Click();
+  v->AfdrukkenClick();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(5238)}));
 }
 
@@ -220,7 +220,7 @@ TEST_F(GeometrieVenster, OptiesToepassenToontHetHeleModelMetDeKeuzes) {
   QTest::mouseRelease(Beeld(), Qt::LeftButton, {}, QPoint(500, 400));
   Wacht();
   ASSERT_TRUE(v->Zoemen());
-  v->SpeedButton4Click();
+  v->TekenOptiesClick();
   PlotOptiesVenster2D* d = OpenVenster<PlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
   // One choice of each pair is on.
