@@ -171,8 +171,8 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   hoofd->addLayout(knoppen);
   // The window takes the size its visible fields need, also when they change.
   hoofd->setSizeConstraint(QLayout::SetFixedSize);
-  connect(BitBtn1, &QPushButton::clicked, this, &StartBerekeningVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &StartBerekeningVenster::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &StartBerekeningVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &StartBerekeningVenster::AnnulerenClick);
 
   // Set-up.
   int oudeBreedte = 0;
@@ -225,16 +225,16 @@ void StartBerekeningVenster::Sluit() {
   SluitVenster(this);
 }
 
-void StartBerekeningVenster::BitBtn2Click() { Sluit(); }
+void StartBerekeningVenster::AnnulerenClick() { Sluit(); }
 
-void StartBerekeningVenster::reject() { BitBtn2Click(); }
+void StartBerekeningVenster::reject() { AnnulerenClick(); }
 
 void StartBerekeningVenster::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, "StartBerekening");
   QDialog::closeEvent(e);
 }
 
-void StartBerekeningVenster::BitBtn1Click() {
+void StartBerekeningVenster::OKClick() {
   Berekeningsweg& weg = *omgeving_.weg;
   if (weg.Bezig()) return;
   // The dialog may be closed while the progress window lets events through: keep what the

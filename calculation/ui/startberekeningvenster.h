@@ -62,9 +62,9 @@ class StartBerekeningVenster : public QDialog {
   BerekeningsAfloop LaatsteAfloop() const { return afloop_; }
 
   /// OK: runs the road.
-  void BitBtn1Click();
+  void OKClick();
   /// Cancel (also Escape): closes the dialog.
-  void BitBtn2Click();
+  void AnnulerenClick();
   void reject() override;
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;

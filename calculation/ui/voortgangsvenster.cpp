@@ -60,7 +60,7 @@ VoortgangsVenster::VoortgangsVenster(QWidget* parent) : QWidget(parent, Qt::Dial
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setCursor(Qt::PointingHandCursor);
-  connect(BitBtn1, &QPushButton::clicked, this, &VoortgangsVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &VoortgangsVenster::AfbrekenClick);
 
   auto* kop = new QHBoxLayout;
   kop->addWidget(Label1);
@@ -118,7 +118,7 @@ void VoortgangsVenster::ToonOntwerpPas(int pas) {
   repaint();
 }
 
-void VoortgangsVenster::BitBtn1Click() {
+void VoortgangsVenster::AfbrekenClick() {
   if (bijAfbreken_) bijAfbreken_();
   MeldGesloten(OpenVenster<VoortgangsVenster>());  // later lines find no window
   SluitVenster(this);

@@ -52,6 +52,7 @@ class VoortgangsVenster : public QWidget {
   QSize sizeHint() const override { return {481, 353}; }
 
  private:
-  void BitBtn1Click();
+  /// Cancel: asks the run to stop and closes the window.
+  void AfbrekenClick();
   std::function<void()> bijAfbreken_;
 };

@@ -444,17 +444,17 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   m.KnoopCoordinaten = {{0, 0}, {4, 0}};
 
   // Two nodes without a bar: nothing is counted.
-  for (int i = 0; i < 30; ++i) w->Timer4Timer();
+  for (int i = 0; i < 30; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 0);
   EXPECT_FALSE(fs::exists(kopie));
 
   // With one bar: full after 25 ticks (150 s), written at the 26th.
   m.AantalStaven = 1;
   m.StaafKnopen = {{1, 2}};
-  for (int i = 0; i < 25; ++i) w->Timer4Timer();
+  for (int i = 0; i < 25; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 100);
   EXPECT_FALSE(fs::exists(kopie));
-  w->Timer4Timer();
+  w->VeiligheidsOpslagTimer();
   EXPECT_TRUE(fs::exists(kopie));
   EXPECT_EQ(w->Gauge1->value(), 0);
   EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
@@ -462,7 +462,7 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   EXPECT_TRUE(shell.Notities().empty());
 
   // A new problem starts the count again.
-  for (int i = 0; i < 5; ++i) w->Timer4Timer();
+  for (int i = 0; i < 5; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 20);
   w->NieuwProbleem(false);
   EXPECT_EQ(w->Gauge1->value(), 0);
