@@ -857,8 +857,9 @@ void Eurocode3GegevensVenster::GelijkMerk(int vorm, int kol) {
 void Eurocode3GegevensVenster::WisselenSterkeAs(int vorm, int rij) {
   const int i = rij - 2;
   Model& w = werk();
-  // 1. Only with accepted Eurocode 3 data and for a row of this shape.
-  if (!tweeD_ || !SterkeAsKolom(vorm) || !w.StEig.EC3DataAanwezig || !HeeftVorm(vorm, i)) return;
+  // 1. Only for a row of this shape. The data need not have been accepted by an OK before:
+  //    the mark of a row being entered for the first time switches as well.
+  if (!tweeD_ || !SterkeAsKolom(vorm) || !HeeftVorm(vorm, i)) return;
   const bool staven = modus_ == OntwerpModus::Staven;
   // 2. The question.
   if (!shell().VraagJaNee(Tekst(staven ? 3812 : 3813), BoxSoort::Informatie)) return;

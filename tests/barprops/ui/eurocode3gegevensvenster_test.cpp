@@ -83,6 +83,22 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
     g->scrollToItem(g->item(r, k));
     emit g->cellPressed(r, k);
   }
+  /// A click on a data cell with the mouse, its tab shown first.
+  void MuisKlik(Eurocode3GegevensVenster* w, StringGrid* g, int kol, int rij) {
+    for (int v = 0; v < 5; ++v)
+      if (w->VormGrid(v) == g) w->TabbedNotebook1->setCurrentIndex(v);
+    const QModelIndex ix = g->model()->index(rij - g->FixedRows(), kol - g->FixedCols());
+    g->scrollTo(ix);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ix).center());
+  }
+  /// Space on a data cell that the arrow keys made current.
+  static void Spatie(StringGrid* g, int kol, int rij) {
+    g->setFocus();
+    g->ZetHuidigeCel(kol - 1, rij);
+    QTest::keyClick(g, Qt::Key_Right);
+    ASSERT_EQ(g->Col(), kol);
+    QTest::keyClick(g, Qt::Key_Space);
+  }
   static bool Vink(StringGrid* g, int kol, int rij) {
     QTableWidgetItem* i = g->item(rij - g->FixedRows(), kol - g->FixedCols());
     return i && i->data(Qt::CheckStateRole).toInt() == Qt::Checked;
@@ -270,6 +286,33 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::I)], 100.0 * 8e6 / 12 * 1e-12, 1e-12);
   ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::WBoven)], 100.0 * 4e4 / 6 * 1e-9, 1e-12);
   EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+}
+
+TEST_F(Eurocode3Editor, SterkeAsSchakeltMetMuisEnSpatieAlsGewalst) {
+  // A model whose Eurocode 3 data are entered for the first time: bar 2 becomes an
+  // IPE 300 with the mouse; its strong-axis mark switches with the mouse and with Space,
+  // like its neighbour "Rolled".
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  w->resize(1300, 700);
+  StringGrid* g = w->StringGrid2;
+  MuisKlik(w, w->StringGrid1, IofH + 1, 3);
+  ASSERT_TRUE(Vink(w->StringGrid1, IofH + 1, 3));
+  const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
+  for (int k = 1; k <= 5; ++k) g->Typ(k, 3, ipe[k - 1]);
+  shell.Antwoord(BoxAntwoord::Ja);  // the values of the other axis: taken
+  struct Kolom { const char* naam; int kol; };
+  for (const Kolom& k : {Kolom{"rolled", 6}, Kolom{"strong axis", 7}}) {
+    SCOPED_TRACE(k.naam);
+    const bool voor = Vink(g, k.kol, 3);
+    MuisKlik(w, g, k.kol, 3);
+    EXPECT_EQ(Vink(g, k.kol, 3), !voor);
+    Spatie(g, k.kol, 3);
+    EXPECT_EQ(Vink(g, k.kol, 3), voor);
+    // A row of another shape has no box to switch.
+    MuisKlik(w, g, k.kol, 2);
+    Spatie(g, k.kol, 4);
+    EXPECT_FALSE(Vink(g, k.kol, 2) || Vink(g, k.kol, 4));
+  }
 }
 
 TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
