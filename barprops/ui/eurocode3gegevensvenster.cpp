@@ -73,7 +73,8 @@ std::vector<std::vector<bool>*> SterkeAssen(D& d) {
           &d.EC3SterkeAsRechthoekigeHolleDoorsnede, &d.EC3SterkeAsUVormigeDoorsnede};
 }
 
-/// Every Eurocode 3 table of a per-bar record or the design option sized to `n`.
+/// Every Eurocode 3 table of a per-bar record or the design option sized to `n`; a new
+/// row has no shape, and bends about the strong axis of the shape it will get.
 template <class D>
 void Maatvoeren(D& d, std::size_t n, bool sterkeAs) {
   for (int v = 0; v < 5; ++v) {
@@ -81,7 +82,7 @@ void Maatvoeren(D& d, std::size_t n, bool sterkeAs) {
     for (auto* t : Maten(d, v)) t->resize(n, 0.0);
   }
   if (sterkeAs)
-    for (auto* t : SterkeAssen(d)) t->resize(n, false);
+    for (auto* t : SterkeAssen(d)) t->resize(n, true);
 }
 
 template <class T>
@@ -592,10 +593,12 @@ void Eurocode3GegevensVenster::VulVormRij(int i) {
       if (HeeftVorm(v, i)) vorm = v;
     if (vorm < 0) vorm = Rechthoek;
     if (staven && !IsPrismatisch(i)) vorm = Rechthoek;  // a tapered 2D bar is a rectangle
+    const bool nieuweVorm = !HeeftVorm(vorm, i);
     for (int v = 0; v < 5; ++v) {
       auto& merk = staven ? Merk(w.StEig, v) : Merk(w.OntwerpOptie, v);
       merk[x] = v == vorm;
     }
+    if (nieuweVorm) StandaardSterkeAs(vorm, i);
   }
   // 2. Dimensions (shown only when Eurocode 3 data are present in bar mode).
   for (int v = 0; v < 5; ++v) {
@@ -674,6 +677,10 @@ void Eurocode3GegevensVenster::ZetMerkCellen(int i) {
   }
 }
 
+void Eurocode3GegevensVenster::StandaardSterkeAs(int vorm, int i) {
+  if (tweeD_ && SterkeAsKolom(vorm)) ZetSterkeAs(werk(), modus_, AsVorm(vorm), static_cast<int>(Index(i)), true);
+}
+
 void Eurocode3GegevensVenster::ToonTabVanRij(int i) {
   for (int v = 0; v < 5; ++v)
     if (HeeftVorm(v, i)) TabbedNotebook1->setCurrentIndex(v);
@@ -749,6 +756,7 @@ void Eurocode3GegevensVenster::KeuzeGedrukt(int kol, int rij) {
   if (aan) {
     for (int s = 0; s < 5; ++s)
       if (s != v) merk(s)[x] = false;
+    StandaardSterkeAs(v, i);
     for (int s = 0; s < 5; ++s) ZetRijActief(s, i, s == v && IsPrismatisch(i));
   }
   ZetMerkCellen(i);
@@ -816,6 +824,7 @@ void Eurocode3GegevensVenster::GelijkVorm(int vorm) {
   for (int i = 1; i < n; ++i) {
     const std::size_t x = Index(i);
     if (staven && !IsPrismatisch(i)) continue;  // a tapered 2D bar stays a rectangle
+    if (aan && !Bij(merk(vorm), x)) StandaardSterkeAs(vorm, i);
     merk(vorm)[x] = aan;
     if (aan)
       for (int s = 0; s < 5; ++s)

@@ -15,6 +15,8 @@
 // copy (ControleEurocode3) and only then writes the window's fields into the model; a
 // refused OK writes nothing. Cancel and the close box write nothing.
 //
+// A row that gets a shape (by a click, "Equal ^" or the rectangle of a row without one) bends
+// about that shape's strong axis until its mark is switched.
 // The strong-axis switch (2D) recomputes the bar's or entry's area, moment of inertia,
 // section moduli and Wpl/Wel for the other axis from the row's dimensions; a refused
 // computation leaves the mark as it was. The values are written with OK, into the bar's
@@ -112,6 +114,9 @@ class Eurocode3GegevensVenster : public GegevensVenster {
   void GelijkVorm(int vorm);
   void GelijkMerk(int vorm, int kol);
   void ToonTabVanRij(int i);
+  /// Row `i` has just been given shape `vorm`: it bends about that shape's strong axis until
+  /// the user switches the mark (2D; the circular hollow shape has no mark).
+  void StandaardSterkeAs(int vorm, int i);
   bool LeesCel(GegevensGrid* g, int kol, int rij, double& waarde, bool melden = true);
   bool LeesAlles();
   void SchrijfInModel();

@@ -5,6 +5,7 @@
 #include "results2d/unitycheckeurocode3.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,41 @@ TEST(UnityCheckEurocode3, ZwakkeAsWisseltDeKnikkrommen) {
   const auto k = Check(b, kvtest::Nmm, 0, 10e6, 0, [](double) { return 10e6; });
   ASSERT_TRUE(k.Unity);
   EXPECT_EQ(*k.KnikDerde, 0.0);
+}
+
+TEST(UnityCheckEurocode3, ZonderMerkOmDeSterkeAs) {
+  // 40 kNm uniform on the IPE 300: about the strong axis lateral-torsional buckling
+  // governs, 40/91.6 = 0.437; about the weak axis the cross-section alone,
+  // 40/(628.4·10³·235) = 0.2709 (the bar's own W_pl/W_el). A bar whose mark the tables do
+  // not hold bends about the strong axis.
+  struct Geval { const char* naam; std::vector<bool> merk; double unity; bool kip; };
+  const Geval gevallen[] = {{"no mark", {}, 40 / 91.6, true},
+                            {"strong axis", {true}, 40 / 91.6, true},
+                            {"weak axis", {false}, 40e6 / (628.4e3 * 235), false}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto b = IPE300();
+    b.m.StEig.EC3SterkeAsIofHDoorsnede = g.merk;
+    const auto u = Check(b, kvtest::Nmm, 0, 40e6, 0, Uniform40);
+    ASSERT_TRUE(u.Unity);
+    ExpectRel(*u.Unity, g.unity, 1e-3);
+    EXPECT_EQ(u.Markering.Kip, g.kip);
+  }
+  // Every shape with a mark: missing reads as the strong axis, a cleared mark as the weak.
+  auto b = IPE300();
+  auto& e = b.m.StEig;
+  e.EC3IofHDoorsnede = {true, false, false, false};
+  e.EC3RechthoekigeHolleDoorsnede = {false, true, false, false};
+  e.EC3RechthoekigeDoorsnede = {false, false, true, false};
+  e.EC3UVormigeDoorsnede = {false, false, false, true};
+  for (auto* t : {&e.EC3SterkeAsIofHDoorsnede, &e.EC3SterkeAsRechthoekigeHolleDoorsnede,
+                  &e.EC3SterkeAsRechthoekigeDoorsnede, &e.EC3SterkeAsUVormigeDoorsnede})
+    t->clear();
+  for (int staaf = 1; staaf <= 4; ++staaf) EXPECT_TRUE(SectieEC3VanStaaf(b.m, staaf, 1).SterkeAs) << staaf;
+  for (auto* t : {&e.EC3SterkeAsIofHDoorsnede, &e.EC3SterkeAsRechthoekigeHolleDoorsnede,
+                  &e.EC3SterkeAsRechthoekigeDoorsnede, &e.EC3SterkeAsUVormigeDoorsnede})
+    t->assign(4, false);
+  for (int staaf = 1; staaf <= 4; ++staaf) EXPECT_FALSE(SectieEC3VanStaaf(b.m, staaf, 1).SterkeAs) << staaf;
 }
 
 TEST(UnityCheckEurocode3, KipVanEenPlatteStaafAlgemeneMethode) {

@@ -297,6 +297,7 @@ TEST_F(Eurocode3Editor, SterkeAsSchakeltMetMuisEnSpatieAlsGewalst) {
   StringGrid* g = w->StringGrid2;
   MuisKlik(w, w->StringGrid1, IofH + 1, 3);
   ASSERT_TRUE(Vink(w->StringGrid1, IofH + 1, 3));
+  EXPECT_TRUE(Vink(g, 7, 3));  // a new I section bends about its strong axis
   const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
   for (int k = 1; k <= 5; ++k) g->Typ(k, 3, ipe[k - 1]);
   shell.Antwoord(BoxAntwoord::Ja);  // the values of the other axis: taken
@@ -315,6 +316,35 @@ TEST_F(Eurocode3Editor, SterkeAsSchakeltMetMuisEnSpatieAlsGewalst) {
   }
 }
 
+TEST_F(Eurocode3Editor, NieuweVormBuigtOmDeSterkeAs) {
+  // Bar 2 is an I section about its weak axis; bars 1 and 3 hold stale weak-axis marks of
+  // shapes they do not have, bar 3 has no shape at all.
+  MetGegevens();
+  auto& st = model().StEig;
+  st.EC3SterkeAsIofHDoorsnede = {false, false, false};
+  st.EC3SterkeAsRechthoekigeDoorsnede = {true, false, false};
+  st.EC3UVormigeDoorsnede = {false, false, false};
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  w->resize(1300, 700);
+  // Bar 3 became a rectangle at the fill, about its strong axis; bar 2 keeps what the
+  // user chose.
+  EXPECT_TRUE(Vink(w->StringGrid1, Rechthoek + 1, 4));
+  EXPECT_TRUE(Vink(w->StringGrid4, 3, 4));
+  EXPECT_FALSE(Vink(w->StringGrid2, 7, 3));
+  // Bar 1 becomes an I section: about its strong axis.
+  MuisKlik(w, w->StringGrid1, IofH + 1, 2);
+  EXPECT_TRUE(Vink(w->StringGrid2, 7, 2));
+  const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
+  for (int k = 1; k <= 5; ++k) w->StringGrid2->Typ(k, 2, ipe[k - 1]);
+  w->StringGrid4->Typ(1, 4, "100");
+  w->StringGrid4->Typ(2, 4, "200");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  EXPECT_TRUE(model().StEig.EC3SterkeAsIofHDoorsnede[0]);
+  EXPECT_FALSE(model().StEig.EC3SterkeAsIofHDoorsnede[1]);
+  EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[2]);
+}
+
 TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   MetGegevens();
   QPointer<Eurocode3GegevensVenster> w = Open();
@@ -322,9 +352,11 @@ TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   w->StringGrid9->Typ(3, 4, "0");
   const Model voor = model();
   shell.Antwoord(BoxAntwoord::Ja);
+  // The U of bar 3 has no mark in the model: it bends about its strong axis.
+  EXPECT_TRUE(Vink(w->StringGrid9, 6, 4));
   Druk(w->StringGrid9, 6, 4);
   EXPECT_EQ(shell.Teksten().back(), T(5210));
-  EXPECT_FALSE(Vink(w->StringGrid9, 6, 4));
+  EXPECT_TRUE(Vink(w->StringGrid9, 6, 4));
   // A click in a row of another shape, or a row without the shape, asks nothing.
   const std::size_t n = shell.Berichten().size();
   Druk(w->StringGrid9, 6, 2);
