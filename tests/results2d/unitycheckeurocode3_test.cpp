@@ -328,6 +328,35 @@ TEST(UnityCheckEurocode3, ZonderMerkOmDeSterkeAs) {
   for (int staaf = 1; staaf <= 4; ++staaf) EXPECT_FALSE(SectieEC3VanStaaf(b.m, staaf, 1).SterkeAs) << staaf;
 }
 
+TEST(UnityCheckEurocode3, KlasseVanIPE300BijKleineDruk) {
+  // IPE 300 with N = 1.4 kN compression, by hand to EN 1993-1-1 Table 5.2. Web: c = 300 −
+  // 2·10.7 − 2·15 = 248.6, c/t_w = 35.01; flange: c = (150 − 7.1 − 30)/2 = 56.45,
+  // c/t_f = 5.28 ≤ 9ε (class 1 in S235 and S355, ε = 0.814).
+  // - No moment: the web is compressed alone: S235 33 < 35.01 ≤ 38: class 2; S355 35.01 >
+  //   42ε = 34.2: class 4.
+  // - 40 kNm about the strong axis: α = (1 + 1400/(248.6·7.1·f_y))/2 = 0.5017 (S235),
+  //   class 1 up to 396ε/(13α − 1) = 71.7 (S235) and 58.3 (S355): class 1, also for a bar
+  //   whose mark the tables do not hold.
+  // - 40 kNm about the weak axis: the web on the neutral axis carries the compression
+  //   alone: class 2 in S235.
+  struct Geval { const char* naam; double fy, M; std::vector<bool> merk; int klasse; };
+  const Geval gevallen[] = {{"S235 no moment", 235, 0, {true}, 2},
+                            {"S235 strong axis", 235, 40e6, {true}, 1},
+                            {"S235 no mark", 235, 40e6, {}, 1},
+                            {"S235 weak axis", 235, 40e6, {false}, 2},
+                            {"S355 no moment", 355, 0, {true}, 4},
+                            {"S355 strong axis", 355, 40e6, {true}, 1}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto b = IPE300();
+    b.m.StEig.SE[0][8] = g.fy, b.m.StEig.SE[0][9] = -g.fy;
+    b.m.StEig.EC3SterkeAsIofHDoorsnede = g.merk;
+    const auto u = Check(b, kvtest::Nmm, -1400, g.M, 0, [&](double) { return g.M; });
+    ASSERT_TRUE(u.Unity);
+    EXPECT_EQ(u.Klasse, g.klasse);
+  }
+}
+
 TEST(UnityCheckEurocode3, KipVanEenPlatteStaafAlgemeneMethode) {
   // A flat bar 10 × 200 mm bending about its strong axis, 5 m, uniform moment, class 1
   // (W_pl = 100 cm³): I_z = 1.667 cm⁴, I_t = π·5³·100³/(5² + 100²) = 3.917 cm⁴ (inscribed
