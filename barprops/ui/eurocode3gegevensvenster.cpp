@@ -26,6 +26,7 @@
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
@@ -870,9 +871,7 @@ void Eurocode3GegevensVenster::WisselenSterkeAs(int vorm, int rij) {
   //    the mark of a row being entered for the first time switches as well.
   if (!tweeD_ || !SterkeAsKolom(vorm) || !HeeftVorm(vorm, i)) return;
   const bool staven = modus_ == OntwerpModus::Staven;
-  // 2. The question.
-  if (!shell().VraagJaNee(Tekst(staven ? 3812 : 3813), BoxSoort::Informatie)) return;
-  // 3. The row's dimensions; the properties of the new axis.
+  // 2. The row's dimensions; the properties of the other axis.
   std::array<double, 5> maten{};
   GegevensGrid* gg = VormGegevens(vorm);
   bool gelezen = true;
@@ -887,14 +886,54 @@ void Eurocode3GegevensVenster::WisselenSterkeAs(int vorm, int rij) {
     shell().Waarschuwing(Tekst(5210));
     return;
   }
-  // 4. The mark and the values together (written into the model with OK).
-  ZetSterkeAs(w, modus_, AsVorm(vorm), index, nieuw);
   std::string beschrijving;
   if (vorm == Rechthoek && staven)
     beschrijving = Tekst(3814) + "(" + StrFixed(maten[0], 5, 1) + "*" + StrFixed(maten[1], 5, 1) + ")";
-  SchrijfSterkeAsWaarden(w, modus_, index, waarden, beschrijving);
-  gewisseld_.insert(index);
+  // 3. The question names the typed values and what the program would put in their place:
+  //    Yes takes the calculated values with the new axis, No switches the axis and keeps
+  //    the typed values, Cancel changes nothing.
+  switch (shell().Box(BoxSoort::Informatie, SterkeAsVraag(index, waarden, beschrijving), BoxKnoppen::JaNeeAnnuleren)) {
+    case BoxAntwoord::Ja:
+      SchrijfSterkeAsWaarden(w, modus_, index, waarden, beschrijving);
+      gewisseld_.insert(index);
+      break;
+    case BoxAntwoord::Nee: break;
+    default: return;
+  }
+  // 4. The mark (written into the model with OK, with the values when they were taken).
+  ZetSterkeAs(w, modus_, AsVorm(vorm), index, nieuw);
   ZetMerkCellen(i);
+}
+
+std::string Eurocode3GegevensVenster::SterkeAsVraag(int index, const SterkeAsWaarden& nieuw,
+                                                    const std::string& beschrijving) {
+  const Model& w = werk();
+  const bool staven = modus_ == OntwerpModus::Staven;
+  const std::size_t x = static_cast<std::size_t>(index);
+  // The values as they stand: the bar's property row or the design-list entry.
+  std::array<double, 5> oud{};
+  if (staven) {
+    if (x < w.StEig.SE.size()) {
+      const auto& se = w.StEig.SE[x];
+      int k = 0;
+      for (SE2D e : {SE2D::A, SE2D::I, SE2D::WBoven, SE2D::WOnder, SE2D::WpWe}) {
+        const auto j = static_cast<std::size_t>(e);
+        oud[static_cast<std::size_t>(k++)] = j < se.size() ? se[j] : 0.0;
+      }
+    }
+  } else if (x < w.OntwerpOptie.Eigenschappen2D.size()) {
+    for (std::size_t k = 0; k < 5; ++k) oud[k] = w.OntwerpOptie.Eigenschappen2D[x][k];
+  }
+  const std::array<double, 5> berekend{nieuw.A, nieuw.I, nieuw.WBoven, nieuw.WOnder, nieuw.Verhouding};
+  const int namen[] = {744, 824, 1025, 1026, 351};
+  std::string t = Tekst(staven ? 3812 : 3813) + "\n\n" + Tekst(5242) + "\n";
+  for (std::size_t k = 0; k < 5; ++k)
+    t += Tekst(namen[k]) + ": " + FormatFloat("0.0000E+00", oud[k]) + "  ->  " + FormatFloat("0.0000E+00", berekend[k]) + "\n";
+  if (!beschrijving.empty()) {
+    const std::string naam = x < w.StEig.STAAFTYPE.size() ? w.StEig.STAAFTYPE[x] : std::string();
+    t += Tekst(737) + ": " + naam + "  ->  " + beschrijving + "\n";
+  }
+  return t + "\n" + Tekst(5243);
 }
 
 // =========================================================================================

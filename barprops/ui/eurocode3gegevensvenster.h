@@ -17,10 +17,12 @@
 //
 // A row that gets a shape (by a click, "Equal ^" or the rectangle of a row without one) bends
 // about that shape's strong axis until its mark is switched.
-// The strong-axis switch (2D) recomputes the bar's or entry's area, moment of inertia,
-// section moduli and Wpl/Wel for the other axis from the row's dimensions; a refused
-// computation leaves the mark as it was. The values are written with OK, into the bar's
-// properties or the design-list entry, and the bar-property window is refilled.
+// The strong-axis switch (2D) computes the bar's or entry's area, moment of inertia,
+// section moduli and Wpl/Wel for the other axis from the row's dimensions and asks, naming
+// the typed values and the calculated ones, whether to take them (Yes), to switch the axis
+// and keep the typed values (No) or to change nothing (Cancel); dimensions it cannot compute
+// with leave the mark as it was. The values are written with OK, into the bar's properties
+// or the design-list entry, and the bar-property window is refilled.
 
 #include <array>
 #include <set>
@@ -40,6 +42,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class StringGrid;
+struct SterkeAsWaarden;
 
 class Eurocode3GegevensVenster : public GegevensVenster {
   Q_OBJECT
@@ -61,6 +64,9 @@ class Eurocode3GegevensVenster : public GegevensVenster {
   /// The strong-axis switch of shape grid `vorm` (0 rectangle, 1 I or H, 2 rectangular
   /// hollow, 4 U) for grid row `rij`.
   void WisselenSterkeAs(int vorm, int rij);
+  /// The question of the strong-axis switch for bar or entry `index`: per value the typed
+  /// one and the one calculated for the other axis (and the rectangle's new name).
+  std::string SterkeAsVraag(int index, const SterkeAsWaarden& nieuw, const std::string& beschrijving);
 
   // Controls (objectName = the member's name).
   StringGrid* StringGrid1 = nullptr;  // shape choice

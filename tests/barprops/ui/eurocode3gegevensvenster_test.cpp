@@ -240,19 +240,46 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   MetGegevens();
   Model& m = model();
   m.StEig.SE[0][static_cast<int>(SE2D::WpWe)] = 1.0;
+  m.StEig.SE[0][static_cast<int>(SE2D::WBoven)] = 6e-4;
+  m.StEig.SE[0][static_cast<int>(SE2D::WOnder)] = 5e-4;
+  m.StEig.STAAFTYPE[0] = "Plate";
   const Model voor = model();
   QPointer<Eurocode3GegevensVenster> w = Open();
-  // No: mark and values stay.
+  // The question names every value the switch would replace, typed and calculated for the
+  // weak axis (kN-m: I = 200·100³/12 mm⁴ = 1.6667e-5 m⁴, W = 3.3333e-4 m³, ratio 1.5);
+  // Cancel changes nothing.
+  shell.Antwoord(BoxAntwoord::Annuleren);
+  Druk(w->StringGrid4, 3, 2);
+  EXPECT_TRUE(Vink(w->StringGrid4, 3, 2));
+  const std::string vraag = shell.Berichten().back().tekst;
+  EXPECT_EQ(vraag, T(3812) + "\n\n" + T(5242) + "\n" + T(744) + ": 1.0000E-02  ->  2.0000E-02\n" + T(824) +
+                       ": 1.0000E-04  ->  1.6667E-05\n" + T(1025) + ": 6.0000E-04  ->  3.3333E-04\n" + T(1026) +
+                       ": 5.0000E-04  ->  3.3333E-04\n" + T(351) + ": 1.0000E+00  ->  1.5000E+00\n" + T(737) +
+                       ": Plate  ->  Rect.(100.0*200.0)\n\n" + T(5243));
+  EXPECT_EQ(shell.Berichten().back().knoppen, BoxKnoppen::JaNeeAnnuleren);
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);
+  EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  // No: the axis changes, the typed values and the name stay.
+  w = Open();
+  shell.Antwoord(BoxAntwoord::Nee);
+  Druk(w->StringGrid4, 3, 2);
+  EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  EXPECT_FALSE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);
+  EXPECT_EQ(model().StEig.STAAFTYPE[0], "Plate");
+  // Back to the strong axis with No, then Yes: the weak axis with its values.
+  w = Open();
   shell.Antwoord(BoxAntwoord::Nee);
   Druk(w->StringGrid4, 3, 2);
   EXPECT_TRUE(Vink(w->StringGrid4, 3, 2));
-  EXPECT_EQ(shell.Berichten().back().tekst, T(3812));
-  // Yes: weak axis, b 100, h 200 in a kN-m model: I = 200·100³/12 mm⁴ = 1.6667e-5 m⁴,
-  // W = 200·100²/6 mm³ = 3.3333e-4 m³, ratio 1.5.
   shell.Antwoord(BoxAntwoord::Ja);
   Druk(w->StringGrid4, 3, 2);
   EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
-  EXPECT_EQ(EC3(model()), EC3(voor));  // only with OK
+  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);  // only with OK
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
   const auto& se = model().StEig.SE[0];
@@ -286,6 +313,29 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::I)], 100.0 * 8e6 / 12 * 1e-12, 1e-12);
   ExpectRel(model().StEig.SE[0][static_cast<int>(SE2D::WBoven)], 100.0 * 4e4 / 6 * 1e-9, 1e-12);
   EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+}
+
+TEST_F(Eurocode3Editor, SterkeAsVanDeOntwerplijstHoudtGetypteWaarden) {
+  // Entry 1 of the design list, a rectangle 100 × 200 with typed values: the question names
+  // the entry's values; No switches the axis and keeps them.
+  auto& o = model().OntwerpOptie;
+  o.Aantal = 1;
+  o.Eigenschappen2D = {{}, {0.01, 1e-4, 6e-4, 5e-4, 1.0, 2e-5}};
+  o.EC3RechthoekigeDoorsnede = {false, true};
+  o.BreedteEC3RechthoekigeDoorsnede = {0, 100}, o.HoogteEC3RechthoekigeDoorsnede = {0, 200};
+  o.EC3SterkeAsRechthoekigeDoorsnede = {false, true};
+  const auto typed = o.Eigenschappen2D;
+  QPointer<Eurocode3GegevensVenster> w = Open(OntwerpModus::Ontwerplijst);
+  shell.Antwoord(BoxAntwoord::Nee);
+  Druk(w->StringGrid4, 3, 2);
+  const std::string vraag = shell.Berichten().back().tekst;
+  EXPECT_EQ(vraag.rfind(T(3813) + "\n\n" + T(5242) + "\n" + T(744) + ": 1.0000E-02  ->  2.0000E-02\n" + T(824) +
+                            ": 1.0000E-04  ->  1.6667E-05\n", 0), 0u) << vraag;
+  EXPECT_EQ(vraag.find(T(737)), std::string::npos);  // a list entry keeps its name
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  EXPECT_FALSE(model().OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede[1]);
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D, typed);
 }
 
 TEST_F(Eurocode3Editor, SterkeAsSchakeltMetMuisEnSpatieAlsGewalst) {
