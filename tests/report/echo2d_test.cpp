@@ -408,6 +408,27 @@ TEST(Echo2D, DoorsnedeCelZonderWaardeBlijftLeeg) {
   EXPECT_EQ(r[static_cast<std::size_t>(rij2)].substr(0, 3), "  2");
 }
 
+TEST(Echo2D, HoofdasZonderMerkIsDeSterkeAs) {
+  // The main-axis column says what the check uses: an I section whose strong-axis mark the
+  // tables do not hold bends about its strong axis; a cleared mark is the weak axis.
+  ModelBouwer2D b = Basis();
+  auto& m = b.m;
+  m.SpanningsBerekening2D = true;
+  m.SpanningsControleElastisch = false;
+  for (auto& se : m.StEig.SE) se[4] = se[5] = 2e-4;
+  m.StEig.EC3IofHDoorsnede = {true, true};
+  m.StEig.BreedteEC3IofHDoorsnede = {150, 150};
+  m.StEig.HoogteEC3IofHDoorsnede = {300, 300};
+  m.StEig.EC3GewalstProfiel = {true, true};
+  m.StEig.EC3SterkeAsIofHDoorsnede = {false};
+  const auto r = PlatteEcho(m);
+  const int kop = kvtest::ZoekRegel(r, T(2709));
+  ASSERT_NE(kop, -1);
+  const std::string as1 = "     " + T(2770) + "      " + T(5206), as2 = "     " + T(2769) + "      " + T(5206);
+  EXPECT_NE(r[static_cast<std::size_t>(kop + 5)].find(as1), std::string::npos) << r[static_cast<std::size_t>(kop + 5)];
+  EXPECT_NE(r[static_cast<std::size_t>(kop + 6)].find(as2), std::string::npos) << r[static_cast<std::size_t>(kop + 6)];
+}
+
 TEST(Echo2D, GekoppeldeKnopenMetHunEigenTermen) {
   ModelBouwer2D b = Basis();
   b.m.GekoppeldeKnopenBerekenen = true;
