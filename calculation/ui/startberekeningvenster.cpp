@@ -374,7 +374,8 @@ void StartBerekeningVenster::OKClick() {
     afloop = BerekeningsAfloop::Mislukt;
     BehandelFout(e, shell, FoutVorm::OpslagEnBox);
   }
-  if (auto* open = OpenVenster<VoortgangsVenster>()) open->ZetRekenBezig(false);
+  // A calculation that was stopped or failed says so where its lines are.
+  if (auto* open = OpenVenster<VoortgangsVenster>()) open->ToonAfloop(afloop);
 
   if (afloop == BerekeningsAfloop::Gereed) {
     // The report takes the place of the progress window.
