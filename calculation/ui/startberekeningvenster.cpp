@@ -341,6 +341,7 @@ void StartBerekeningVenster::OKClick() {
 
   // The results of the previous calculation no longer hold (the road forgets its own).
   sessie().BerekeningUitgevoerdStatisch = false;
+  sessie().BerekeningUitgevoerdDynamisch = false;
   sessie().UitvoerFile = omgeving.UitvoerFile;
 
   // The dialog has done its part; the progress window comes in front, and its button is
@@ -379,7 +380,11 @@ void StartBerekeningVenster::OKClick() {
 
   if (afloop == BerekeningsAfloop::Gereed) {
     // The report takes the place of the progress window.
-    sessie().BerekeningUitgevoerdStatisch = true;
+    // The result in memory is named by its kind: natural frequencies, or a static one.
+    const RekenResultaten& r = weg.Resultaten();
+    const bool eigen = r.Eigen && !r.Statisch2D && !r.Statisch3D;
+    sessie().BerekeningUitgevoerdStatisch = !eigen;
+    sessie().BerekeningUitgevoerdDynamisch = eigen;
     VoortgangsVenster::Sluit();
     omgeving.toonRapport(omgeving.UitvoerFile);
     RecenteTekstBestanden().Update(omgeving.UitvoerFile);

@@ -41,8 +41,9 @@ class StartBerekeningVenster : public QDialog {
     /// owner (top-level windows of their own when null).
     QMdiArea* werkblad = nullptr;
     std::string UitvoerFile;           ///< the output report the road writes
-    /// Called after a calculation that ended with results (menus for a static result,
-    /// recent-file menu). May be empty.
+    /// Called after a calculation that ended with results (the menus of the result, the
+    /// recent-file menu); the session then names the result: BerekeningUitgevoerdStatisch,
+    /// or BerekeningUitgevoerdDynamisch after natural frequencies. May be empty.
     std::function<void()> naStatischeBerekening;
     /// Shows the report; by default OpenenUitvoerInTekstVerwerker.
     std::function<void(const std::string&)> toonRapport;

@@ -16,6 +16,7 @@
 
 #include "core/localizer.h"
 #include "core/ui/openvensters.h"
+#include "examples/voorbeelden2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "startvenstertest.h"
@@ -236,6 +237,18 @@ TEST_F(StartDialoog, BezwijkzoekenVindtDeBezwijkfactorVanHetPortaal) {
   EXPECT_TRUE(model().BezwijkBerekeningNietLineair);
   EXPECT_EQ(model().OndergrensVermenigvuldiger, 1);
   EXPECT_EQ(model().BovengrensVermenigvuldiger, 10);
+}
+
+TEST_F(StartDialoog, EenEigenfrequentieBerekeningHeetZo) {
+  // A natural-frequency run leaves natural frequencies in memory, no static result.
+  MaakVoorbeeldEigentrillingen2D(model(), instellingen(), sessie());
+  sessie().BerekeningUitgevoerdStatisch = true;  // from an earlier static run
+  StartBerekeningVenster* d = Open("eigen.kvu");
+  OK(d);
+  EXPECT_TRUE(shell.Berichten().empty());
+  ASSERT_TRUE(weg.Resultaten().Eigen);
+  EXPECT_TRUE(sessie().BerekeningUitgevoerdDynamisch);
+  EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
 }
 
 }  // namespace
