@@ -397,7 +397,14 @@ std::string NumeriekeUitvoerVenster::RapportPad() const {
   return std::filesystem::path(s.Databestand).replace_extension(".kvs").string();
 }
 
-std::string NumeriekeUitvoerVenster::QuickScanPad() const { return StandaardMap() + "UnityQuickScan.OUT"; }
+std::string NumeriekeUitvoerVenster::QuickScanPad() const {
+  const Sessie& s = sessie();
+  if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + "UnityQuickScan.OUT";
+  // Beside the model with its name, as its other output (the user's folder when the model's
+  // folder may not be written).
+  return UitvoerMap(MapVan(s.Databestand), uitvoerMappen()) + std::filesystem::path(s.Databestand).stem().string() +
+         "_UnityQuickScan.OUT";
+}
 
 bool NumeriekeUitvoerVenster::LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst) {
   std::int32_t laatste = -1;

@@ -499,24 +499,32 @@ TEST(Echo2D, BestandWordtVervangenOfGeweigerd) {
 
 TEST(Echo2D, LosseEchoNaastHetModelOfInDeGebruikersMap) {
   kvtest::TijdelijkeMap map;
-  std::filesystem::create_directories(map.bestand("projecten"));
+  std::filesystem::create_directories(map.bestand("projecten/hal.v2"));
   std::filesystem::create_directories(map.bestand("programma/data/examples"));
   const UitvoerMappen mappen{map.bestand("gebruiker"), {map.bestand("programma/data")}};
+  const std::string projecten = map.bestand("projecten"), gebruiker = map.bestand("gebruiker");
   struct Geval {
     const char* naam;
-    std::string standaardMap, echo;
+    std::string model, standaardMap;
+    bool rtf;
+    std::string echo;
   };
   const Geval gevallen[] = {
-      {"model map", map.bestand("projecten"), map.bestand("projecten") + "/Echo"},
-      {"met scheidingsteken", map.bestand("projecten") + "/", map.bestand("projecten") + "/Echo"},
-      {"meegeleverde voorbeelden", map.bestand("programma/data/examples"), map.bestand("gebruiker") + "/Echo"},
-      {"geen model", "", map.bestand("gebruiker") + "/Echo"},
+      {"naast het model, platte tekst", projecten + "/hal.kvi", "", false, projecten + "/hal_Echo.txt"},
+      {"naast het model, rijke tekst", projecten + "/hal.kvi", "", true, projecten + "/hal_Echo.rtf"},
+      {"punt in de mapnaam", projecten + "/hal.v2/spant.k3i", gebruiker, false, projecten + "/hal.v2/spant_Echo.txt"},
+      {"model uit de meegeleverde voorbeelden", map.bestand("programma/data/examples/vb1.kvi"), "", false,
+       gebruiker + "/vb1_Echo.txt"},
+      {"model zonder map: nooit de huidige map", "los.kvi", projecten, false, gebruiker + "/los_Echo.txt"},
+      {"model zonder bestand", "", projecten, true, projecten + "/Echo.rtf"},
+      {"geen bestand en geen map", "", "", false, gebruiker + "/Echo.txt"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Instellingen s;
     s.DefaultDirectory = g.standaardMap;
-    EXPECT_EQ(EchoBestandsNaam(s, mappen), g.echo);
+    s.RTFUitvoer = g.rtf;
+    EXPECT_EQ(EchoBestandsNaam(g.model, s, mappen), g.echo);
   }
 }
 

@@ -193,8 +193,10 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
     w->FormActivate();
     EXPECT_EQ(Bevat(shell, T(306) + kvi), g.gemeld);
     ASSERT_EQ(getoond.size(), 1u);
-    EXPECT_EQ(getoond[0], map.bestand("Echo"));
-    EXPECT_GT(kvtest::LeesBestand(map.bestand("Echo")).size(), 100u);
+    // Beside the model, with its name.
+    const std::string echo = kvi.substr(0, kvi.size() - 4) + (instellingen().RTFUitvoer ? "_Echo.rtf" : "_Echo.txt");
+    EXPECT_EQ(getoond[0], echo);
+    EXPECT_GT(kvtest::LeesBestand(echo).size(), 100u);
     const std::size_t berichten = shell.Berichten().size();
     w->FormActivate();
     EXPECT_EQ(getoond.size(), 1u);
