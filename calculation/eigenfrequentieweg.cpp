@@ -25,9 +25,12 @@ std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKade
     return nullptr;
   }
   try {
-    // 2. The stiffness of the static solver, without loads.
+    // 2. The stiffness of the static solver, without loads; timber bars with their mean
+    //    modulus.
+    const std::unique_ptr<Model> gemiddeld = StijfheidsModelEigenfrequenties(m);
+    const Model& ms = gemiddeld ? *gemiddeld : m;
     std::unique_ptr<StijfheidsStelsel> stelsel =
-        drieD ? BouwStijfheidsStelsel3D(m, opties, k.shell) : BouwStijfheidsStelsel2D(m, opties, k.shell);
+        drieD ? BouwStijfheidsStelsel3D(ms, opties, k.shell) : BouwStijfheidsStelsel2D(ms, opties, k.shell);
     if (!stelsel) return nullptr;
     // 3. The analysis.
     EigenOpdracht opdracht;

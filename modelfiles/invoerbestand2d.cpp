@@ -173,7 +173,7 @@ void Schrijver::EC3Blok() {
         R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
         R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)) + " " +
         YN(Elem(st.EC3SterkeAsRechthoekigeHolleDoorsnede, b)));
-      L(kvi::LabelWarmVervaardigd);
+      L(LabelWarmVervaardigd);
       L(YN(Elem(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b)));
     }
     const bool cirkel = Elem(st.EC3CirkelVormigHol, b);
@@ -181,7 +181,7 @@ void Schrijver::EC3Blok() {
     L("    " + YN(cirkel));
     if (cirkel) {
       L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
-      L(kvi::LabelWarmVervaardigd);
+      L(LabelWarmVervaardigd);
       L("    " + YN(Elem(st.EC3CirkelVormWarmVervaardigd, b)));
     }
     const bool u = Elem(st.EC3UVormigeDoorsnede, b);

@@ -56,7 +56,6 @@ inline constexpr std::string_view LabelKnikFactoren =
 // Eurocode 3 per bar (after the factors of invoerbestand.h).
 inline constexpr std::string_view VraagEC3Rechthoek = "  Is this rectangular section (Y/N)";
 inline constexpr std::string_view VraagEC3U = "  Is this U_shaped section (Y/N)";
-inline constexpr std::string_view LabelWarmVervaardigd = "hot_finished section";
 
 // Timber.
 inline constexpr std::string_view TitelHoutSoort =

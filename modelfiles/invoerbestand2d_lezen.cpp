@@ -310,7 +310,7 @@ void Lezer2D::Eigenschappen() {
               st.AfrondingEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
               st.EC3SterkeAsRechthoekigeHolleDoorsnede[b] = lz_.YNWaarde();
               lz_.RegelEinde();
-              if (IsLabel(lz_.Regel(), kvi::LabelWarmVervaardigd))
+              if (IsLabel(lz_.Regel(), LabelWarmVervaardigd))
                 st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b] = lz_.YNRegel();
             }
           }
@@ -318,7 +318,7 @@ void Lezer2D::Eigenschappen() {
             st.EC3CirkelVormigHol[b] = lz_.YNRegel();
             if (st.EC3CirkelVormigHol[b]) {
               st.WanddikteEC3CirkelVormigHol[b] = lz_.RealRegel();
-              if (IsLabel(lz_.Regel(), kvi::LabelWarmVervaardigd))
+              if (IsLabel(lz_.Regel(), LabelWarmVervaardigd))
                 st.EC3CirkelVormWarmVervaardigd[b] = lz_.YNRegel();
             }
           }
@@ -625,7 +625,7 @@ void Lezer2D::MaatHout() {
   const std::size_t n = Ix(S());
   st.HoutMateriaalfactor.resize(n);
   st.HoutServiceKlasse.resize(n);
-  st.HoutBelastingduurKlasse.resize(Ix(C()) + 1);
+  st.HoutBelastingduurKlasse.resize(Ix(C()));  // one row per base case
   st.HoutMateriaalfactorWaarde.resize(n);
   kk.RechtHoekigeHoutDoorsnede.resize(n);
   kk.HardHout.resize(n);
@@ -660,7 +660,10 @@ void Lezer2D::Opleggingen() {
 void Lezer2D::Aansluitingen() {
   lz_.Regel();  // column titles
   const int n = S();
-  m_.StaafAansluitingen.assign(Ix(n) + 1, {});
+  // The spare row after the last bar is rigid, as every other sizing of this table makes it.
+  TStaafAansluitingen stijf;
+  stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+  m_.StaafAansluitingen.assign(Ix(n) + 1, stijf);
   for (int k = 1; k <= n; ++k) {
     for (double& x : m_.StaafAansluitingen[Ix(k - 1)].AanSluitStijfheid) x = lz_.Real();
     lz_.RegelEinde();

@@ -20,7 +20,7 @@ class OpleggingenVenster3D : public TabelVenster {
   ~OpleggingenVenster3D() override;
 
   /// "All nodes free".
-  void Button1Click();
+  void AllesVrijClick();
 
   // ComboBox1 (fixed) and ComboBox2 (pinned) are TabelVenster's, Label2 and Label5 their
   // labels.

@@ -231,7 +231,7 @@ void HoofdVenster::MaakStatusregel() {
   Timer3->start(250);
   Timer4 = new QTimer(this);
   Timer4->setObjectName("Timer4");
-  connect(Timer4, &QTimer::timeout, this, &HoofdVenster::Timer4Timer);
+  connect(Timer4, &QTimer::timeout, this, &HoofdVenster::VeiligheidsOpslagTimer);
 }
 
 void HoofdVenster::Verbind() {
@@ -562,7 +562,7 @@ void HoofdVenster::ZetKopieHint() {
       Q(Tekst(5177) + " " + UitvoerMapNaam(instellingen().DefaultDirectory, uitvoerMappen()) + "SafetyStore.*"));
 }
 
-void HoofdVenster::Timer4Timer() {
+void HoofdVenster::VeiligheidsOpslagTimer() {
   try {
     VeiligheidsOpslagTik(model(), instellingen(), sessie(), shell(), StandaardModelBestanden());
     Gauge1->setValue(sessie().VeiligheidsGauge);

@@ -126,7 +126,7 @@ class HoofdVenster : public QMainWindow {
   /// command line and shows its input echo).
   void FormActivate();
   /// One tick of the periodic safety copy (every 6 s).
-  void Timer4Timer();
+  void VeiligheidsOpslagTimer();
 
   // ---- seams -------------------------------------------------------------------------------
   /// The file dialogs (by default Qt's).

@@ -370,7 +370,7 @@ void HoofdVenster::Echoinvoergegevens1Click() {
     Model& m = model();
     if (m.AantalKnopen >= 1 || m.AantalStaven >= 1) {
       if (!uitvoerPresentator_) return;
-      const std::string pad = EchoBestandsNaam(instellingen());
+      const std::string pad = EchoBestandsNaam(sessie().Databestand, instellingen());
       const bool geschreven =
           Is2D() ? SchrijfEchoInvoer2D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho)
                  : SchrijfEchoInvoer3D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho);

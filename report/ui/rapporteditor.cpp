@@ -187,10 +187,10 @@ RapportEditor::RapportEditor(Shell& shell, QWidget* parent) : QMainWindow(parent
 
   FindDialog1 = new ZoekVenster(false, this);
   ReplaceDialog1 = new ZoekVenster(true, this);
-  connect(FindDialog1, &ZoekVenster::Zoek, this, [this] { FindDialog1Find(FindDialog1); });
-  connect(ReplaceDialog1, &ZoekVenster::Zoek, this, [this] { FindDialog1Find(ReplaceDialog1); });
-  connect(ReplaceDialog1, &ZoekVenster::Vervang, this, [this] { ReplaceDialog1Replace(false); });
-  connect(ReplaceDialog1, &ZoekVenster::VervangAlles, this, [this] { ReplaceDialog1Replace(true); });
+  connect(FindDialog1, &ZoekVenster::Zoek, this, [this] { ZoekVolgendeFind(FindDialog1); });
+  connect(ReplaceDialog1, &ZoekVenster::Zoek, this, [this] { ZoekVolgendeFind(ReplaceDialog1); });
+  connect(ReplaceDialog1, &ZoekVenster::Vervang, this, [this] { VervangTekstReplace(false); });
+  connect(ReplaceDialog1, &ZoekVenster::VervangAlles, this, [this] { VervangTekstReplace(true); });
 
   // 2. Captions and hints.
   ZetTeksten();
@@ -468,7 +468,7 @@ void RapportEditor::MaakMenus() {
   connect(Eindeteksteditor1, &QAction::triggered, this, [this] { SluitVenster(this); });
   connect(Herstel1, &QAction::triggered, RichEdit1, &QTextEdit::undo);
   connect(Zoeken1, &QAction::triggered, this, &RapportEditor::Zoeken1Click);
-  connect(ZoekVolgende1, &QAction::triggered, this, [this] { FindDialog1Find(FindDialog1); });
+  connect(ZoekVolgende1, &QAction::triggered, this, [this] { ZoekVolgendeFind(FindDialog1); });
   connect(Vervangen1, &QAction::triggered, this, &RapportEditor::Vervangen1Click);
   for (QAction* a : {Cut1, Cut2}) connect(a, &QAction::triggered, RichEdit1, &QTextEdit::cut);
   for (QAction* a : {Copy1, Copy2})
@@ -853,7 +853,7 @@ void RapportEditor::Vervangen1Click() {
   ReplaceDialog1->raise();
 }
 
-void RapportEditor::FindDialog1Find(ZoekVenster* d) {
+void RapportEditor::ZoekVolgendeFind(ZoekVenster* d) {
   if (!d) d = FindDialog1;
   // Always forward, from the end of the selection or from the start of the text, to the
   // end of the text.
@@ -867,7 +867,7 @@ void RapportEditor::FindDialog1Find(ZoekVenster* d) {
     shell_.Speel(Geluid::Sterretje);
 }
 
-void RapportEditor::ReplaceDialog1Replace(bool alles) {
+void RapportEditor::VervangTekstReplace(bool alles) {
   ZoekVenster* d = ReplaceDialog1;
   const QString zoek = d->FindText();
   if (zoek.isEmpty()) return;  // an empty text finds, and so replaces, nothing

@@ -105,9 +105,11 @@ class RapportEditor : public QMainWindow {
   void Zoeken1Click();
   void Vervangen1Click();
   /// Find next with the options of `dialoog` (the find dialog when null).
-  void FindDialog1Find(ZoekVenster* dialoog = nullptr);
-  /// The replace event of the replace dialog; `alles` is its replace-all option.
-  void ReplaceDialog1Replace(bool alles);
+  void ZoekVolgendeFind(ZoekVenster* dialoog = nullptr);
+  /// The replace dialog's replace: replaces the selection when it is the sought text and
+  /// selects the next one found (a message when there is none); with `alles` (replace all)
+  /// every further one is replaced as well.
+  void VervangTekstReplace(bool alles);
 
   void Tekstschermschoon1Click();
   void BijwerkenKlembordKnoppen();

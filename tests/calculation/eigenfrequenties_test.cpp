@@ -5,6 +5,7 @@
 #include "calculation/eigenfrequenties2d.h"
 #include "calculation/eigenfrequenties3d.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -157,6 +158,44 @@ TEST(Eigenfrequenties3DWeg, ConsistentRapportEnEnFurther) {
       "   2    1.00000E+00   0.00000E+00   0.00000E+00   0.00000E+00  " + E5(3 / (2 * L)) + "   0.00000E+00\r\n" +
       T(4797) + "\r\n\r\n" + T(562) + "\r\n\r\n";
   EXPECT_EQ(deel, verwacht);
+}
+
+/// The column as timber under the Eurocode 5 check: E_0,mean = 11000 N/mm² (1.1e7 kN/m²)
+/// entered, solid timber with γM 1.3, and I raised so that E·I stays that of the steel
+/// column: the hand values above hold when the mean modulus is taken.
+void Hout(Model& m) {
+  m.SpanningsControleEC5 = true;
+  std::array<bool, 9> soort{};
+  soort[0] = true;
+  m.StEig.HoutMateriaalfactor = {soort};
+  m.StEig.HoutMateriaalfactorWaarde = {1.3};
+  m.StEig.HoutServiceKlasse = {{true, false, false}};
+  m.StEig.HoutBelastingduurKlasse = {{false, false, true, false, false}};
+  const double factor = E / 1.1e7;
+  auto& se = m.StEig.SE[0];
+  se[0] = 1.1e7;
+  if (m.ProgrammaModus == "Kalvo2D") se[2] *= factor;
+  else se[4] *= factor, se[5] *= factor;
+}
+
+TEST(EigenfrequentiesWeg, HoutMetGemiddeldeElasticiteitsmodulus) {
+  // A vibration takes the mean stiffness E_0,mean (EN 1995-1-1 2.2.3, 7.3), not the design
+  // value E/γM of the static solver: ω² = 3·E_0,mean·I/(M·L³), as for the steel column of
+  // the same E·I. With E/γM it would be 1.3 times smaller.
+  const double w1 = std::sqrt(3 * 1000 * E * I / (M * L * L * L));
+  for (const bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    kvtest::TijdelijkeMap map;
+    Vraag vraag(1);
+    Model m = drieD ? Kolom3D(true) : Kolom2D(true);
+    Hout(m);
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand(drieD ? "k.k3u" : "k.kvu")),
+                                            kvtest::Opties(false, true), shell);
+    ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+    ASSERT_TRUE(u.Resultaten.Eigen);
+    ExpectRel(u.Resultaten.Eigen->Omega(1), w1, 1e-10);
+  }
 }
 
 TEST(Eigenfrequenties2DWeg, AfgebrokenVraagTeVeelModesEnMechanisme) {

@@ -113,7 +113,10 @@ class Voorbeelden3D : public ::testing::Test {
       for (int n = 1; n <= m.AantalKnopen; ++n)
         for (int d = 0; d < 3; ++d) R[d] += r.OplegReactie(c - 1, n)[d];
       const double schaal = std::max({std::fabs(F[0]), std::fabs(F[1]), std::fabs(F[2])});
-      for (int d = 0; d < 3; ++d) EXPECT_NEAR(R[d], -F[d], tol * schaal) << "direction " << d;
+      for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE("direction " + std::to_string(d));
+        ExpectRel(R[d], -F[d], tol, schaal);
+      }
     }
   }
 };
@@ -126,7 +129,7 @@ TEST_F(Voorbeelden3D, BoogbrugInSI) {
   MaakVoorbeeldBoogbrug3D(m, in, sessie);
 
   EXPECT_EQ(m.ProgrammaModus, "Kalvo3D");
-  EXPECT_EQ(m.KopTekst, "This example is a relatively simple kalvoran of an arch bridge.\r"
+  EXPECT_EQ(m.KopTekst, "This example is a relatively simple frame of an arch bridge.\r"
                         "The sole purpose is to show some capabilities of the program.");
   EXPECT_EQ(m.Eenheden, (TEenheden{1, 1}));
   EXPECT_EQ(m.AantalKnopen, 64);

@@ -184,7 +184,7 @@ TEST_F(StaafEigenschappenVenster, UndoRedoGelijkEnSlepen) {
   EXPECT_FALSE(t->UndoLijst().KanRedo());
   // "Equal ^" of the untouched area column copies bar 1's stored value exactly.
   model().StEig.SE[0][1] = 1.0 / 3.0;
-  w->TabbedNotebook1Click();
+  w->VernieuwClick();
   Klik(w, "Button14");
   EXPECT_EQ(model().StEig.SE[2][1], 1.0 / 3.0);
   // A general row dragged from bar 1 onto bar 3 carries the stresses row too.

@@ -1,6 +1,7 @@
 // The table of bar-end connections and its generator, driven through their controls.
 
 #include "input2d/ui/aansluitingenvenster2d.h"
+#include "input2d/ui/aansluitingengenerator2d.h"
 
 #include <QButtonGroup>
 #include <QClipboard>

@@ -16,6 +16,7 @@
 #include "input3d/ui/massavenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "input3d/ui/aansluitingenvenster3d.h"
+#include "input3d/ui/aansluitingengenerator3d.h"
 #include "input3d/ui/opleggingenvenster3d.h"
 #include "input3d/ui/excentriciteitenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"

@@ -133,7 +133,7 @@ class MainFormTest : public ::testing::Test {
 TEST_F(MainFormTest, OpstartenZonderModel) {
   auto w = Maak();
   EXPECT_EQ(w->windowTitle().toStdString(),
-            "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ");
+            "Kalvoran2D (2 dimensional frame program) Version: 10.60  ");
   EXPECT_EQ(model().AantalBasisBelastingen, 1);
   EXPECT_FALSE(sessie().VanafCommandLine);
   EXPECT_EQ(w->Panel2->text().toStdString(), "Statical");
@@ -168,11 +168,11 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
   };
   const Geval gevallen[] = {
       {"invoer", map.bestand("Portaal.kvi"), map.bestand("Portaal.kvi"),
-       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", true, true},
+       "Kalvoran2D (2 dimensional frame program) Version: 10.60  ", true, true},
       {"rapport", map.bestand("Portaal.kvu"), map.bestand("Portaal.kvi"),
-       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", false, false},
+       "Kalvoran2D (2 dimensional frame program) Version: 10.60  ", false, false},
       {"invoer_3d", map.bestand("Mast.K3I"), map.bestand("Mast.K3I"),
-       "Kalvoran3D (3 dimensional kalvoran program) Version: 10.60  ", true, true},
+       "Kalvoran3D (3 dimensional frame program) Version: 10.60  ", true, true},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -196,8 +196,10 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
     w->FormActivate();
     EXPECT_EQ(Bevat(shell, T(306) + kvi), g.gemeld);
     ASSERT_EQ(getoond.size(), 1u);
-    EXPECT_EQ(getoond[0], map.bestand("Echo"));
-    EXPECT_GT(kvtest::LeesBestand(map.bestand("Echo")).size(), 100u);
+    // Beside the model, with its name.
+    const std::string echo = kvi.substr(0, kvi.size() - 4) + (instellingen().RTFUitvoer ? "_Echo.rtf" : "_Echo.txt");
+    EXPECT_EQ(getoond[0], echo);
+    EXPECT_GT(kvtest::LeesBestand(echo).size(), 100u);
     const std::size_t berichten = shell.Berichten().size();
     w->FormActivate();
     EXPECT_EQ(getoond.size(), 1u);
@@ -238,7 +240,7 @@ TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
   w->NieuwProbleem(false);
   EXPECT_EQ(model().AantalKnopen, 0);
   EXPECT_EQ(sessie().Databestand, "");
-  EXPECT_EQ(w->FilenameBestandExclExtensie, "No name");
+  EXPECT_EQ(w->FilenameBestandExclExtensie, "Untitled");
   EXPECT_FALSE(w->MenuStaat()["Coordinaten"].vink);
 
   paden = {pad};
@@ -447,17 +449,17 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   m.KnoopCoordinaten = {{0, 0}, {4, 0}};
 
   // Two nodes without a bar: nothing is counted.
-  for (int i = 0; i < 30; ++i) w->Timer4Timer();
+  for (int i = 0; i < 30; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 0);
   EXPECT_FALSE(fs::exists(kopie));
 
   // With one bar: full after 25 ticks (150 s), written at the 26th.
   m.AantalStaven = 1;
   m.StaafKnopen = {{1, 2}};
-  for (int i = 0; i < 25; ++i) w->Timer4Timer();
+  for (int i = 0; i < 25; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 100);
   EXPECT_FALSE(fs::exists(kopie));
-  w->Timer4Timer();
+  w->VeiligheidsOpslagTimer();
   EXPECT_TRUE(fs::exists(kopie));
   EXPECT_EQ(w->Gauge1->value(), 0);
   EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
@@ -465,7 +467,7 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   EXPECT_TRUE(shell.Notities().empty());
 
   // A new problem starts the count again.
-  for (int i = 0; i < 5; ++i) w->Timer4Timer();
+  for (int i = 0; i < 5; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 20);
   w->NieuwProbleem(false);
   EXPECT_EQ(w->Gauge1->value(), 0);
@@ -511,7 +513,7 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
     EXPECT_FALSE(sessie().Weggeschreven);
     EXPECT_EQ(sessie().Databestand, "Example.KVI");
     EXPECT_EQ(w->windowTitle().toStdString(),
-              "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  Example.KVI");
+              "Kalvoran2D (2 dimensional frame program) Version: 10.60  Example.KVI");
     EXPECT_TRUE(Bevat(shell, T(299)));
     EXPECT_EQ(w->Panel2->text().toStdString(), g.panel2);
     EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);

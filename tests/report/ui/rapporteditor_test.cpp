@@ -221,7 +221,7 @@ TEST_F(EditorTest, OpslaanAlsKiestExtensieEnVormNaarFilter) {
 TEST_F(EditorTest, NieuweTekstVraagtBijSluitenOmOpslaan) {
   QTest::keyClicks(w->RichEdit1, "nieuwe tekst");
   ASSERT_TRUE(w->RichEdit1->document()->isModified());
-  const std::string vraag = " \"No name\" saving content?";
+  const std::string vraag = " \"Untitled\" saving content?";
 
   // Cancel: the window stays.
   shell.Antwoord(BoxAntwoord::Annuleren);
@@ -275,15 +275,15 @@ TEST_F(EditorTest, ZoekenBegintVooraanOfNaDeSelectie) {
   ZetTekst("alpha beta alpha gamma alpha");
   w->FindDialog1->SetFindText("alpha");
   // Nothing selected (the cursor stands at the end): from the beginning.
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 0);
   w->ZoekVolgende1->setEnabled(true);
   w->ZoekVolgende1->trigger();
   EXPECT_EQ(Selectie().selectionStart(), 11);
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 23);
   // Not found: a beep, the selection stays.
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 23);
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Sterretje});
   EXPECT_TRUE(shell.Berichten().empty());
@@ -291,10 +291,10 @@ TEST_F(EditorTest, ZoekenBegintVooraanOfNaDeSelectie) {
   // Whole words and case.
   ZetTekst("alphabet Alpha alpha");
   w->FindDialog1->heleWoorden->setChecked(true);
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 9);
   w->FindDialog1->hoofdletters->setChecked(true);
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 15);
 }
 
@@ -318,7 +318,7 @@ TEST_F(EditorTest, VervangenEnAllesVervangen) {
   d->SetFindText("een");
   d->SetReplaceText("drie");
   Selecteer(9, 12);
-  w->ReplaceDialog1Replace(false);
+  w->VervangTekstReplace(false);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "een twee drie");
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, "Not found 'een'.");
@@ -328,14 +328,14 @@ TEST_F(EditorTest, VervangenEnAllesVervangen) {
   // A single replace with more to come selects the next occurrence.
   ZetTekst("een twee een");
   Selecteer(0, 3);
-  w->ReplaceDialog1Replace(false);
+  w->VervangTekstReplace(false);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "drie twee een");
   EXPECT_EQ(Selectie().selectedText(), "een");
   EXPECT_TRUE(shell.Berichten().empty());
 
   // Replace all on a text without the find text: nothing changes, nothing is said.
   ZetTekst("twee drie");
-  w->ReplaceDialog1Replace(true);
+  w->VervangTekstReplace(true);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "twee drie");
   EXPECT_TRUE(shell.Berichten().empty());
 
@@ -358,7 +358,7 @@ TEST_F(EditorTest, VervangenEnAllesVervangen) {
     ZetTekst("a-b-a-b");
     Selecteer(g.cursor, g.cursor);
     (g.omhoog ? d->omhoog : d->omlaag)->setChecked(true);
-    w->ReplaceDialog1Replace(true);
+    w->VervangTekstReplace(true);
     EXPECT_EQ(w->RichEdit1->toPlainText().toStdString(), g.verwacht);
   }
   EXPECT_TRUE(shell.Berichten().empty());
@@ -372,11 +372,11 @@ TEST_F(EditorTest, VervangenRespecteertHoofdlettersVanDeSelectie) {
   d->hoofdletters->setChecked(true);
   ZetTekst("ABC");
   Selecteer(0, 3);
-  w->ReplaceDialog1Replace(false);
+  w->VervangTekstReplace(false);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "ABC");  // "Match case": ABC is not abc
   d->hoofdletters->setChecked(false);
   Selecteer(0, 3);
-  w->ReplaceDialog1Replace(false);
+  w->VervangTekstReplace(false);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "x");
 }
 
