@@ -8,6 +8,8 @@ std::vector<std::string> OpnameShell::Teksten() const {
 
 void OpnameShell::Wis() {
   antwoorden_.clear();
+  modeAantallen_.clear();
+  modeAantalVragen_.clear();
   berichten_.clear();
   geluiden_.clear();
   voortgang_.clear();
@@ -30,5 +32,17 @@ BoxAntwoord OpnameShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppe
     }
   }
   berichten_.push_back({soort, tekst, knoppen, titel, a});
+  return a;
+}
+
+std::optional<int> OpnameShell::VraagModeAantal(bool drieD, int maximum) {
+  std::optional<int> a = standaardModeAantal;
+  if (!modeAantallen_.empty()) {
+    a = modeAantallen_.front();
+    modeAantallen_.pop_front();
+  } else {
+    ++onverwacht_;
+  }
+  modeAantalVragen_.push_back({drieD, maximum, a});
   return a;
 }

@@ -25,8 +25,8 @@
 #include "core/model.h"
 #include "core/recentbestanden.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -294,8 +294,11 @@ void StartBerekeningVenster::AnnulerenClick() { Sluit(); }
 void StartBerekeningVenster::reject() { AnnulerenClick(); }
 
 void StartBerekeningVenster::closeEvent(QCloseEvent* e) {
+  // Cancel, Escape and the frame's close button all end here. QDialog's own handler would
+  // call reject() again, whose close inside this one is refused: the dialog would stay.
   BewaarVensterPositie(this, "StartBerekening");
-  QDialog::closeEvent(e);
+  MeldGesloten(this);
+  e->accept();
 }
 
 void StartBerekeningVenster::OKClick() {

@@ -6,6 +6,7 @@
 
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -16,7 +17,6 @@
 #include "core/shell.h"
 #include "core/uitvoermap.h"
 #include "core/ui/vensterplaatsing.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "report/ui/rapporteditor.h"
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/voortgangsvenster.h"

@@ -6,11 +6,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,26 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   ExpectRel(weg.Resultaten().Statisch3D->Verplaatsing(0, 2)[2], -P * L * L * L / (3 * E * I), 1e-9);
   // No output window offered (uitvoerMenuBruikbaar not given): no notice pointing there.
   EXPECT_TRUE(shell.Notities().empty());
+}
+
+TEST_F(BerekeningswegVensters, AnnulerenEscapeEnSluitenSluitenDeDialoog) {
+  model() = Uitkrager2D();
+  const std::string uitvoer = map.bestand("niet.kvu");
+  const std::function<void(StartBerekeningVenster*)> wijzen[] = {
+      [](StartBerekeningVenster* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); },
+      [](StartBerekeningVenster* d) { QTest::keyClick(d, Qt::Key_Escape); },
+      [](StartBerekeningVenster* d) { d->close(); },  // the frame's close button
+  };
+  for (const auto& sluit : wijzen) {
+    QPointer<StartBerekeningVenster> d = OpenDialoog(uitvoer);
+    ASSERT_TRUE(d && d->isVisible());
+    sluit(d);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d && d->isVisible());
+    EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), nullptr);
+  }
+  EXPECT_FALSE(std::filesystem::exists(uitvoer));
+  EXPECT_EQ(naBerekening, 0);
 }
 
 TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {

@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -31,6 +33,7 @@
 #include "mainwindow/hoofdmenutabel.h"
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
+#include "calculation/ui/modeaantalvenster.h"
 #include "calculation/ui/startberekeningvenster.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
@@ -703,6 +706,24 @@ TEST_F(MainFormTest, NumeriekeUitvoerInBeideProgrammas) {
     }
   }
   model().ProgrammaModus = "Kalvo2D";
+}
+
+TEST_F(MainFormTest, ModeAantalVraagToontHetVensterVanDeDimensie) {
+  // The window's own shell asks the calculation's mode count with the dialog of the
+  // model's dimension.
+  auto w = Maak();
+  for (const bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    QTimer::singleShot(0, [drieD] {
+      auto* d = qobject_cast<ModeAantalVenster*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->objectName().toStdString(), drieD ? "TForm82" : "TForm69");
+      EXPECT_EQ(d->Label2->text().toStdString(), " <= 7");
+      d->Edit1->setText("3");
+      d->BitBtn1->click();
+    });
+    EXPECT_EQ(w->qtShell().VraagModeAantal(drieD, 7), 3);
+  }
 }
 
 TEST_F(MainFormTest, ZonderStandaardMapDeGebruikersMapNietDeStartMap) {
