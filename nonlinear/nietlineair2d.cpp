@@ -397,4 +397,4 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
   return afloop;
 }
 
-std::string NietGeconvergeerdTekst(int taalOffset) { return TResourceLocalizer::Tekst(taalOffset, 9005); }
+std::string NietGeconvergeerdTekst(int taalOffset) { return TResourceLocalizer::Tekst(taalOffset, 9006); }

@@ -94,7 +94,7 @@ bool VerplaatsingenGeconvergeerd(const std::vector<std::array<double, 3>>& nu,
                                  const std::vector<std::array<double, 3>>& vorig,
                                  double criterium, bool gelijkTelt);
 
-/// The warning of loop A stopping at its limit without convergence (text 9005) in the
+/// The warning of loop A stopping at its limit without convergence (text 9006) in the
 /// language of `taalOffset`; the report repeats it.
 std::string NietGeconvergeerdTekst(int taalOffset);
 

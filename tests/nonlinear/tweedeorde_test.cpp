@@ -147,7 +147,7 @@ TEST(TweedeOrde, OnbelastModelStoptNaTweeOplossingen) {
   EXPECT_TRUE(run.shell.Berichten().empty());
 }
 
-TEST(TweedeOrde, NietGeconvergeerdMeldtTekst9005InElkeTaal) {
+TEST(TweedeOrde, NietGeconvergeerdMeldtTekst9006InElkeTaal) {
   // A criterion of 0 is never met (a change is never below 0): the loop stops at its 25
   // passes, warns once in the run's language and repeats the warning in the report.
   const char* engels =
@@ -165,13 +165,13 @@ TEST(TweedeOrde, NietGeconvergeerdMeldtTekst9005InElkeTaal) {
     NietLineairRun run(b.m, taal);
     ASSERT_TRUE(run.gelukt);
     EXPECT_EQ(run.staat().IteratieTeller, 25);
-    const std::string tekst = TResourceLocalizer::Tekst(taal, 9005);
+    const std::string tekst = TResourceLocalizer::Tekst(taal, 9006);
     ASSERT_FALSE(tekst.empty());  // Dutch and German fall back to English while unknown
     ASSERT_EQ(run.shell.Teksten().size(), 1u);
     EXPECT_EQ(run.shell.Teksten()[0], tekst);
     EXPECT_NE(kvtest::LeesBestand(run.opdracht.UitvoerFile).find(tekst), std::string::npos);
   }
-  EXPECT_EQ(TResourceLocalizer::Tekst(20000, 9005), engels);
+  EXPECT_EQ(TResourceLocalizer::Tekst(20000, 9006), engels);
 }
 
 TEST(TweedeOrde, BovenDeKniklastInstabielMetMelding2403) {
