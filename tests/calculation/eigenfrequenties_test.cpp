@@ -186,10 +186,10 @@ TEST(EigenfrequentiesWeg, HoutMetGemiddeldeElasticiteitsmodulus) {
   for (const bool drieD : {false, true}) {
     SCOPED_TRACE(drieD ? "3D" : "2D");
     kvtest::TijdelijkeMap map;
-    Vraag vraag(1);
     Model m = drieD ? Kolom3D(true) : Kolom2D(true);
     Hout(m);
     OpnameShell shell;
+    shell.ModeAantalAntwoord(1);
     const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand(drieD ? "k.k3u" : "k.kvu")),
                                             kvtest::Opties(false, true), shell);
     ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);

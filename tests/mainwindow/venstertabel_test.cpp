@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -22,23 +21,6 @@ namespace {
 
 // The source tree: tests/data lies two levels below it.
 const fs::path kBron = fs::path(KV_TEST_DATA_DIR).parent_path().parent_path();
-
-// Classes that still share the header of the window they belong to (a generator beside its
-// table, the second and third window of a family): where each is declared today. An entry
-// whose own header has come fails the test, so that the list only shrinks.
-const std::map<std::string, std::string> kGedeeldeKop = {
-    {"AansluitingenGenerator2D", "input2d/ui/aansluitingenvenster2d.h"},
-    {"BeddingGenerator2D", "input2d/ui/beddingvenster2d.h"},
-    {"ExcentriciteitenGenerator2D", "input2d/ui/excentriciteitenvenster2d.h"},
-    {"AfwijkingenGenerator", "input2d/ui/afwijkingenvenster.h"},
-    {"AansluitingenGenerator3D", "input3d/ui/aansluitingenvenster3d.h"},
-    {"BeddingGenerator3D", "input3d/ui/beddingvenster3d.h"},
-    {"ExcentriciteitenGenerator3D", "input3d/ui/excentriciteitenvenster3d.h"},
-    {"HoutOntwerpGegevensVenster", "barprops/ui/eurocode5gegevensvenster.h"},
-    {"KnikGegevensVenster3D", "barprops/ui/knikgegevensvenster2d.h"},
-    {"KnikOntwerpGegevensVenster", "barprops/ui/knikgegevensvenster2d.h"},
-    {"WapeningsConstantenEurocodeVenster", "barprops/ui/wapeningsconstantenvenster.h"},
-};
 
 std::string KleineLetters(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -71,22 +53,12 @@ TEST(VensterTabel, NamenUniekEnTweelingenWijzenTerug) {
 }
 
 TEST(VensterTabel, ElkeKlasseInDeKopNaarHaarGenoemd) {
-  std::set<std::string> gebruikt;
   for (const VensterRegel& r : VensterRegels()) {
     SCOPED_TRACE(std::string(r.naam) + " " + r.klasse);
     const fs::path eigen = kBron / r.map / "ui" / (KleineLetters(r.klasse) + ".h");
-    const auto gedeeld = kGedeeldeKop.find(r.klasse);
-    if (gedeeld == kGedeeldeKop.end()) {
-      ASSERT_TRUE(fs::exists(eigen)) << eigen;
-      EXPECT_TRUE(DefinieertKlasse(eigen, r.klasse)) << eigen;
-    } else {
-      gebruikt.insert(r.klasse);
-      EXPECT_FALSE(fs::exists(eigen)) << eigen << " exists now: take the class off the list";
-      EXPECT_EQ(gedeeld->second.substr(0, std::string(r.map).size() + 1), std::string(r.map) + "/");
-      EXPECT_TRUE(DefinieertKlasse(kBron / gedeeld->second, r.klasse)) << gedeeld->second;
-    }
+    ASSERT_TRUE(fs::exists(eigen)) << eigen;
+    EXPECT_TRUE(DefinieertKlasse(eigen, r.klasse)) << eigen;
   }
-  EXPECT_EQ(gebruikt.size(), kGedeeldeKop.size()) << "a listed class has no row";
 }
 
 TEST(VensterTabel, MenuItemsBestaanEnOpenenGelijk) {
