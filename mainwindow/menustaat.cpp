@@ -133,11 +133,12 @@ void MenuCodesStatisch(MenuToestand& t, const Model& m, bool berekeningUitgevoer
   // 4.
   Aan(t, {"Verendondersteundestaven1"}, true);
 
-  // 5. After a static calculation the output can be used; with influence lines the input
-  //    is closed until a new problem.
+  // 5. After a static calculation the output can be used. The input stays open after an
+  //    influence-line run as well: the run worked on a copy, so the lines, the load train
+  //    and the frame can still be changed or removed (the input menu warns once that the
+  //    results no longer match).
   if (berekeningUitgevoerdStatisch) {
     if (invloedslijnen) {
-      Aan(t, {"InvoerControle"}, false);
       Aan(t, {"Invloedslijnen2", "ToolButton12"}, true);
     } else {
       Aan(t,

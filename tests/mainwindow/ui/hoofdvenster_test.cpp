@@ -35,6 +35,7 @@
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "report/ui/rapporteditor.h"
+#include "influencelines/ui/invloedslijnenvenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -727,3 +728,68 @@ TEST_F(MainFormTest, ZonderStandaardMapDeGebruikersMapNietDeStartMap) {
 }
 
 }  // namespace
+
+TEST_F(MainFormTest, NaInvloedslijnenBlijftDeInvoerBewerkbaar) {
+  // A 10 m simply supported beam with one influence line at mid-span and one unit load.
+  const std::string pad = map.bestand("ligger.kvi");
+  {
+    kvtest::ModelBouwer2D b(1);
+    b.m.StatischeBerekening = true;
+    b.Knoop(0, 0);
+    b.Knoop(10, 0);
+    b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+    b.Scharnier(1);
+    b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
+    b.m.AantalInvloedslijnen = 1;
+    b.m.Invloedslijnen.StaafNr = {0, 1};
+    b.m.Invloedslijnen.Plaats = {0, 5.0};
+    b.m.AantalLastStelsels = 1;
+    b.m.InvloedslijnLastStelsel = {{0, 0, 0}, {0, 0, 1}};
+    Instellingen in;
+    OpnameShell s;
+    ASSERT_TRUE(SchrijfInvoer2D(b.m, pad, true, in, s));
+  }
+  auto w = Maak();
+  w->ZetUitvoerPresentator([](const std::string&) {});
+  w->show();
+  paden = {pad};
+  w->InlezenGegClick();
+  ASSERT_EQ(model().AantalInvloedslijnen, 1);
+
+  auto invoerBruikbaar = [&] {
+    EXPECT_TRUE(w->Actie("InvoerControle")->isEnabled());
+    EXPECT_TRUE(w->Actie("Invloedslijnen1")->isEnabled());
+    EXPECT_TRUE(w->Actie("Coordinaten")->isEnabled());
+    // The item's key opens the influence-line input.
+    QApplication::setActiveWindow(w.get());
+    w->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_NE(OpenVenster<InvloedslijnenVenster>(), nullptr);
+    if (auto* v = OpenVenster<InvloedslijnenVenster>()) v->EmergencyClose = false;
+    w->werkblad()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+  };
+
+  // The influence-line run.
+  ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
+  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_TRUE(w->MenuStaat()["Invloedslijnen2"].aan);  // the lines can be drawn
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+  {
+    SCOPED_TRACE("after the run");
+    invoerBruikbaar();
+  }
+  // The same model read again.
+  shell.Antwoord(BoxAntwoord::Ja);  // "already something entered"
+  paden = {pad};
+  w->InlezenGegClick();
+  {
+    SCOPED_TRACE("reopened");
+    invoerBruikbaar();
+  }
+}
