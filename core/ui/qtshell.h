@@ -4,6 +4,7 @@
 // the plot windows) is handed over through hooks that those windows set.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/shell.h"
@@ -25,6 +26,8 @@ class QtShell : public Shell {
 
   BoxAntwoord Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                   const std::string& titel) override;
+  BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                              BoxAntwoord standaard, const std::string& titel) override;
   void Speel(Geluid geluid) override;
   void BezigCursor(bool aan) override;
   void Voortgang(const std::string& regel) override;
@@ -34,5 +37,7 @@ class QtShell : public Shell {
   void Herteken() override;
 
  private:
+  BoxAntwoord ToonBox(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                      std::optional<BoxAntwoord> standaard, const std::string& titel);
   QWidget* eigenaar_;
 };
