@@ -32,7 +32,11 @@ void Invloedslijnen1Click(HoofdVenster& f) {
     if (ActiveerVenster(OpenVenster<InvloedslijnenVenster>())) return;
     auto* v = new InvloedslijnenVenster(f.shell());
     v->MenuItemAan = [&f](bool aan) { f.ZetMenuItem("Invloedslijnen1", aan); };
-    v->Ingevoerd = [&f] { f.ZetVink("Invloedslijnen1"); };
+    v->Ingevoerd = [&f] {
+      f.ZetVink("Invloedslijnen1");
+      // Changed influence lines make another calculation: its file name is asked again.
+      f.NaamVragen = true;
+    };
     v->Toon(f.werkblad());
   } catch (const std::exception& e) {
     BehandelFout(e, f.shell(), FoutVorm::Stil);
