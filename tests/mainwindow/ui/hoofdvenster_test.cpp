@@ -974,8 +974,11 @@ TEST_F(MainFormTest, InvoermenuVinktAlleenTabellenMetGegevens) {
 
 TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {
   // Natural frequencies: the masses item is shown.
-  const std::string pad = map.bestand("trilling.kvi");
-  SchrijfPortaal(pad, "Kalvo2D", false);
+  for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
+  SCOPED_TRACE(modus);
+  const std::string pad = map.bestand(std::string("trilling") + (modus[5] == '2' ? ".kvi" : ".k3i"));
+  SchrijfPortaal(pad, modus, false);
+  model().ProgrammaModus = modus;
   auto w = Maak();
   w->show();
   paden = {pad};
@@ -997,5 +1000,6 @@ TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {
     w->werkblad()->closeAllSubWindows();
     QCoreApplication::processEvents();
     EXPECT_TRUE(item->isEnabled());
+  }
   }
 }
