@@ -495,7 +495,7 @@ void TabelVenster::closeEvent(QCloseEvent* e) {
     // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
     //    checks and puts back the copy taken at opening.
     if (EmergencyClose) {
-      if (gewijzigd_ && !shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+      if (gewijzigd_ && !shell_.VraagJaNeeStandaardNee(Tekst(4430), BoxSoort::Waarschuwing)) {
         e->ignore();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
           QTimer::singleShot(0, sub, &QWidget::showMinimized);
@@ -544,7 +544,9 @@ void TabelVenster::OKClick() {
 void TabelVenster::AnnulerenClick() {
   try {
     // Nothing changed here: nothing to ask about.
-    if (gewijzigd_ && AnnulerenVraagt() && !shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
+    // Enter keeps the window and its edits.
+    if (gewijzigd_ && AnnulerenVraagt() && !shell_.VraagJaNeeStandaardNee(Tekst(4230), BoxSoort::Waarschuwing))
+      return;
     opname_->Herstel(model());
     NaAnnuleren();
     Herteken();

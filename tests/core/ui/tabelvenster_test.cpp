@@ -161,6 +161,7 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(shell.Berichten().back().tekst, TResourceLocalizer::Tekst(20000, 4230));
+  EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Nee);  // Enter keeps the edits
   EXPECT_EQ(waarden[0], 7.0);
   w->EmergencyClose = false;
   w->close();
