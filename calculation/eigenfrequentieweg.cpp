@@ -16,7 +16,7 @@ std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKade
   const bool drieD = m.ProgrammaModus != "Kalvo2D";
   // 1. The mode count.
   const int maximum = NEMaxfreq(m, m.GeconcentreerdeMassamatrix);
-  const std::optional<int> gevraagd = VraagModeAantal(drieD, maximum);
+  const std::optional<int> gevraagd = k.shell.VraagModeAantal(drieD, maximum);
   if (!gevraagd) return nullptr;  // cancelled
   const ModeAantalInvoer invoer = LeesModeAantal(std::to_string(*gevraagd), maximum);
   if (invoer.tekst != 0) {

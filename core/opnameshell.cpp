@@ -8,6 +8,8 @@ std::vector<std::string> OpnameShell::Teksten() const {
 
 void OpnameShell::Wis() {
   antwoorden_.clear();
+  modeAantallen_.clear();
+  modeAantalVragen_.clear();
   berichten_.clear();
   geluiden_.clear();
   voortgang_.clear();
@@ -37,5 +39,17 @@ BoxAntwoord OpnameShell::BoxMetStandaard(BoxSoort soort, const std::string& teks
                                          BoxAntwoord standaard, const std::string& titel) {
   const BoxAntwoord a = Box(soort, tekst, knoppen, titel);
   berichten_.back().standaard = standaard;
+  return a;
+}
+
+std::optional<int> OpnameShell::VraagModeAantal(bool drieD, int maximum) {
+  std::optional<int> a = standaardModeAantal;
+  if (!modeAantallen_.empty()) {
+    a = modeAantallen_.front();
+    modeAantallen_.pop_front();
+  } else {
+    ++onverwacht_;
+  }
+  modeAantalVragen_.push_back({drieD, maximum, a});
   return a;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A Shell for tests and headless runs: records every message, sound, progress line and
-// notice with its exact text, and answers questions from a script.
+// A Shell for tests and headless runs: records every message, sound, progress line,
+// notice and question with its exact text, and answers questions from a script.
 
 #include <deque>
 #include <optional>
@@ -28,6 +28,20 @@ class OpnameShell : public Shell {
   /// also counted in OnverwachteVragen().
   BoxAntwoord standaardAntwoord = BoxAntwoord::Ja;
 
+  /// One mode-count question as it was asked, with the answer it got.
+  struct ModeAantalVraag {
+    bool drieD;
+    int maximum;
+    std::optional<int> antwoord;
+  };
+
+  /// Queues the answer to the next mode-count question (nothing: the user cancelled).
+  void ModeAantalAntwoord(std::optional<int> a) { modeAantallen_.push_back(a); }
+
+  /// The answer to a mode-count question when its script is empty (10, what the dialog
+  /// proposes when that many are admissible); such a question is counted in OnverwachteVragen().
+  int standaardModeAantal = 10;
+
   /// Window classes that VensterOpen reports as open.
   std::set<std::string> openVensters;
 
@@ -36,6 +50,7 @@ class OpnameShell : public Shell {
   const std::vector<std::string>& VoortgangRegels() const { return voortgang_; }
   const std::vector<std::string>& Notities() const { return notities_; }
   const std::vector<std::string>& InvoerFouten() const { return invoerFouten_; }
+  const std::vector<ModeAantalVraag>& ModeAantalVragen() const { return modeAantalVragen_; }
   int OnverwachteVragen() const { return onverwacht_; }
   int Hertekeningen() const { return hertekend_; }
   int BezigNiveau() const { return bezig_; }
@@ -56,9 +71,12 @@ class OpnameShell : public Shell {
     return openVensters.count(klasse) > 0;
   }
   void Herteken() override { ++hertekend_; }
+  std::optional<int> VraagModeAantal(bool drieD, int maximum) override;
 
  private:
   std::deque<BoxAntwoord> antwoorden_;
+  std::deque<std::optional<int>> modeAantallen_;
+  std::vector<ModeAantalVraag> modeAantalVragen_;
   std::vector<Bericht> berichten_;
   std::vector<Geluid> geluiden_;
   std::vector<std::string> voortgang_;

@@ -9,6 +9,7 @@
 #include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
 #include "influencelines/invloedslijnmodel2d.h"
+#include "numerics/gauss.h"
 #include "numerics/winkler.h"
 
 namespace {
@@ -23,29 +24,11 @@ struct TapsProfiel {
   }
 };
 
-constexpr double kGaussX[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                               -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                               0.7966664774136267,  0.9602898564975363};
-constexpr double kGaussW[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                               0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                               0.2223810344533745, 0.1012285362903763};
-
-/// ∫₀ˣ (x − t)·g(t) dt by composite 8-point Gauss-Legendre on 16 panels: exact to rounding
-/// for the smooth curvature of an unloaded tapered bar (a linear moment over h³).
+/// ∫₀ˣ (x − t)·g(t) dt on 16 panels of 8 Gauss points: exact to rounding for the smooth
+/// curvature of an unloaded tapered bar (a linear moment over h³).
 template <class F>
 double DubbeleIntegraal(F g, double x) {
-  if (!(x > 0)) return 0.0;
-  const int n = 16;
-  const double h = x / n;
-  double som = 0;
-  for (int p = 0; p < n; ++p) {
-    const double m = h * (p + 0.5);
-    for (int i = 0; i < 8; ++i) {
-      const double t = m + 0.5 * h * kGaussX[i];
-      som += kGaussW[i] * (x - t) * g(t);
-    }
-  }
-  return som * 0.5 * h;
+  return IntegreerGauss8([&](double t) { return (x - t) * g(t); }, 0.0, x, 16);
 }
 
 /// The deflection w(x) along the local y axis of one unloaded bar of the calculation's model
@@ -76,12 +59,8 @@ struct Doorbuigingslijn {
         for (std::size_t i = 0; i < x.size(); ++i) {
           const double bx = x[i], h = bx - a;
           if (h > 0) {
-            double dTheta = 0, dP = 0;
-            for (int g = 0; g < 8; ++g) {
-              const double t = a + 0.5 * h * (1 + kGaussX[g]), k = kGaussW[g] * 0.5 * h * Kromming(t);
-              dTheta += k;
-              dP += (bx - t) * k;
-            }
+            const double dTheta = IntegreerGauss8([this](double t) { return Kromming(t); }, a, bx, 1);
+            const double dP = IntegreerGauss8([&](double t) { return (bx - t) * Kromming(t); }, a, bx, 1);
             P += theta * h + dP;
             theta += dTheta;
             a = bx;

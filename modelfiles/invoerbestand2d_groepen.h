@@ -129,6 +129,11 @@ inline constexpr std::string_view LabelBlokBelastingen = "  BlockLoads per basel
 inline constexpr std::string_view LabelTemperatuurBelastingen = "  TemperatureLoads per baseload";
 inline constexpr Groep WillekeurigeBelastingen = KopGroep("  ArbitraryBeamLoads");
 inline constexpr std::string_view LabelWillekeurigAanwezig = "  ArbitraryBeamLoads present per baseload";
+/// After the arbitrary loads: the rows of cases whose present flag is off but whose rows
+/// still hold values, kept for when the loads are switched on again. A reader that does
+/// not know the label passes its lines over up to "&End" (no line of it is a label of the
+/// section), so such a file still opens there, without those rows.
+inline constexpr std::string_view LabelWillekeurigBewaard = "  ArbitraryBeamLoads kept while not present per baseload";
 
 // ---- &SpringSupportedNodes, &SpringSupportedBeams ---------------------------------------------
 

@@ -865,9 +865,8 @@ void Lezer2D::StaafBelastingen() {
       // A row of loads for every marked case only, each bar's 22 values in the file.
       w.Belasting.assign(Ix(c), {});
       w.Globaal.assign(Ix(c) + 1, {});
-      for (int g = 1; g <= c; ++g) {
-        if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
-          continue;
+      // The rows of case g, one line per bar.
+      auto rijen = [&](int g) {
         lz_.ControleerRest(n, 44);
         w.Belasting[Ix(g - 1)].assign(Ix(n), {});
         w.Globaal[Ix(g - 1)].assign(Ix(n) + 1, false);
@@ -877,8 +876,22 @@ void Lezer2D::StaafBelastingen() {
           for (std::size_t i = 1; i <= 21; ++i) rij[i] = lz_.Real();
           lz_.RegelEinde();
         }
+      };
+      for (int g = 1; g <= c; ++g) {
+        if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
+          continue;
+        rijen(g);
       }
       r = lz_.Regel();
+      // The rows kept for cases that are switched off; the flags stay off.
+      if (IsLabel(r, kvi::LabelWillekeurigBewaard)) {
+        std::vector<bool> bewaard(Ix(c), false);
+        for (int g = 1; g <= c; ++g) bewaard[Ix(g - 1)] = lz_.YNRegel();
+        for (int g = 1; g <= c; ++g) {
+          if (IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) && bewaard[Ix(g - 1)]) rijen(g);
+        }
+        r = lz_.Regel();
+      }
     }
   });
 }

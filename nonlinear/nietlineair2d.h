@@ -94,8 +94,9 @@ bool VerplaatsingenGeconvergeerd(const std::vector<std::array<double, 3>>& nu,
                                  const std::vector<std::array<double, 3>>& vorig,
                                  double criterium, bool gelijkTelt);
 
-/// The warning of loop A stopping at its limit without convergence; the report repeats it.
-std::string NietGeconvergeerdTekst();
+/// The warning of loop A stopping at its limit without convergence (text 9006) in the
+/// language of `taalOffset`; the report repeats it.
+std::string NietGeconvergeerdTekst(int taalOffset);
 
 /// The quarter check: the largest translation of `u` exceeds a quarter of `langste` [L].
 bool BovenKwartLengte(const std::vector<std::array<double, 3>>& u, double langste);

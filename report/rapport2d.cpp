@@ -499,7 +499,7 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
   } else if (DraadStavenAanwezig(m)) {
     w.Regel(rood, R.T(2462));
   }
-  if (r.NietGeconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst());
+  if (r.NietGeconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst(R.taal));
   w.LegeRegel();
   if (m.PlastischeScharnierenBerekenen) PlastischeWijzigingen(R);
 

@@ -124,8 +124,8 @@ void Klassen(const EC3Staaf3D& s, const EC3Krachten3D& k, double t0, const std::
   py.SigmaN = pz.SigmaN = k.N / s.A;
   py.SigmaMBoven = -k.My / s.W[0], py.SigmaMOnder = k.My / s.W[1];
   pz.SigmaMBoven = -k.Mz / s.W[2], pz.SigmaMOnder = k.Mz / s.W[3];
-  klY = DoorsnedeKlasseEC3(AsSectie(s, true), N, k.My > t0, py, s.fy, t0);
-  klZ = DoorsnedeKlasseEC3(AsSectie(s, false), N, k.Mz > t0, pz, s.fy, t0);
+  klY = DoorsnedeKlasseEC3(AsSectie(s, true), N, std::fabs(k.My) > t0, py, s.fy, t0);
+  klZ = DoorsnedeKlasseEC3(AsSectie(s, false), N, std::fabs(k.Mz) > t0, pz, s.fy, t0);
 }
 
 /// The torsion values U5 … U9: a flange or web shear stress (St. Venant plus warping)
@@ -513,7 +513,7 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
     // No compression: lateral-torsional buckling and bending about z; the relief of a
     // tensile force is not counted.
     if (momenten) KipToetsing(s, k, l, u.KlasseY, u.KlasseZ, u);
-  } else if (o.AlgemeneMethode && k.My > t0 && k.Mz > t0) {
+  } else if (o.AlgemeneMethode && std::fabs(k.My) > t0 && std::fabs(k.Mz) > t0) {
     // EN 1993-1-1 6.3.4(1): the general method covers compression with bending in one
     // plane. Two in-plane checks, one per axis, would leave out the interaction of M_y
     // with M_z and are not on the safe side: the point is not checked.

@@ -26,6 +26,9 @@ class RekenShell : public Shell {
   void InvoerFout(const std::string& tekst) override { binnen_.InvoerFout(tekst); }
   bool VensterOpen(const std::string& klasse) const override { return binnen_.VensterOpen(klasse); }
   void Herteken() override { binnen_.Herteken(); }
+  std::optional<int> VraagModeAantal(bool drieD, int maximum) override {
+    return binnen_.VraagModeAantal(drieD, maximum);
+  }
 
  private:
   Shell& binnen_;

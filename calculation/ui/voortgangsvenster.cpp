@@ -102,8 +102,18 @@ void VoortgangsVenster::VoegRegelToe(const std::string& regel) {
 }
 
 void VoortgangsVenster::ZetRekenBezig(bool bezig) {
+  rekenBezig_ = bezig;
   BitBtn1->setText(bezig ? T(2491) : T(364));
+  BitBtn1->setEnabled(true);
   if (!bezig) LabelEffect1->hide();
+}
+
+void VoortgangsVenster::ToonAfloop(BerekeningsAfloop afloop) {
+  ZetRekenBezig(false);
+  if (afloop != BerekeningsAfloop::Afgebroken && afloop != BerekeningsAfloop::Mislukt) return;
+  VoegRegelToe(" ");
+  VoegRegelToe(TResourceLocalizer::Tekst(instellingen().TaalOffset,
+                                         afloop == BerekeningsAfloop::Afgebroken ? 2495 : 9005));
 }
 
 void VoortgangsVenster::ToonGeduldRegel() {
@@ -119,7 +129,11 @@ void VoortgangsVenster::ToonOntwerpPas(int pas) {
 }
 
 void VoortgangsVenster::AfbrekenClick() {
-  if (bijAfbreken_) bijAfbreken_();
-  MeldGesloten(OpenVenster<VoortgangsVenster>());  // later lines find no window
+  if (rekenBezig_) {
+    // The calculation ends at its next look at the stop request and then says so here.
+    if (bijAfbreken_) bijAfbreken_();
+    BitBtn1->setEnabled(false);
+    return;
+  }
   SluitVenster(this);
 }

@@ -104,3 +104,8 @@ bool QtShell::VensterOpen(const std::string& klasseNaam) const {
 void QtShell::Herteken() {
   if (hertekenHaak) hertekenHaak();
 }
+
+std::optional<int> QtShell::VraagModeAantal(bool drieD, int maximum) {
+  if (modeAantalHaak) return modeAantalHaak(drieD, maximum);
+  return 10;
+}

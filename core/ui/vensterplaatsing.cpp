@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "core/schaling.h"
+
 namespace {
 
 // Room kept for the title bar and border that the window manager adds around a top-level
@@ -62,6 +64,19 @@ QRect BinnenGebied(QRect r, const QRect& gebied) {
   return r;
 }
 
+QRect BewaardePlaatsBinnen(QRect plaats, const QRect& gebied) {
+  if (plaats.bottom() > gebied.bottom()) plaats.moveTop(gebied.top() + RondHalfEven(0.5 * gebied.height()));
+  if (plaats.right() > gebied.right()) plaats.moveLeft(gebied.left() + RondHalfEven(0.5 * gebied.width()));
+  return BinnenGebied(plaats, gebied);
+}
+
+QSize KaderRand(const QWidget* venster) {
+  if (!venster || !venster->isWindow()) return QSize(0, 0);
+  const QSize rand = venster->frameGeometry().size() - venster->size();
+  if (venster->isVisible() && !rand.isEmpty()) return rand;
+  return QSize(kRandBreedte, kTitelHoogte);
+}
+
 void ToonOpScherm(QWidget* venster) {
   if (!venster) return;
   const QScreen* scherm = SchermVan(venster);
@@ -73,7 +88,7 @@ void ToonOpScherm(QWidget* venster) {
   venster->resize(maat);
 
   // 2. A restored position stands; otherwise the window is centred over its parent.
-  QRect r(venster->pos(), maat + QSize(kRandBreedte, kTitelHoogte));
+  QRect r(venster->pos(), maat + KaderRand(venster));
   if (!venster->property("kvPositieHersteld").toBool()) {
     const QWidget* ouder = venster->parentWidget();
     r.moveCenter(ouder && ouder->isVisible() ? ouder->window()->frameGeometry().center() : gebied.center());

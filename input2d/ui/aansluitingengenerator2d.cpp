@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/eenheden.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
@@ -65,9 +64,8 @@ AansluitingenGenerator2D::AansluitingenGenerator2D(Shell& shell, AansluitingenVe
 void AansluitingenGenerator2D::KeuzeGewijzigd() {
   static const int teksten[4] = {1232, 1234, 1235, 1236};
   const bool buig = KeuzeIndex == 0 || KeuzeIndex == 2;
-  const Model& m = model();
-  const std::string eenheid = buig ? KrachtEenheidTekst(m.Eenheden) + "." + LengteEenheidTekst(m.Eenheden)
-                                   : KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden);
+  // The unit the table shows: a flexural stiffness is a rotational one, per radian.
+  const std::string eenheid = AansluitEenheid(model(), static_cast<AansluitGrootheid>(KeuzeIndex));
   Label3->setText(Q(Tekst(teksten[KeuzeIndex]) + " [" + eenheid + "]"));
   Label5->setText(buig ? Q(Tekst(1233)) : QString());
 }

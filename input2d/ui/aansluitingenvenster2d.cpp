@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -20,16 +19,6 @@
 #include "core/ui/stringgrid.h"
 #include "input2d/aansluitingentabel.h"
 #include "input2d/ui/aansluitingengenerator2d.h"
-
-namespace {
-
-// The units of the flexural and the axial stiffness: "kN.m/rad" and "kN/m" for kN and m.
-std::string BuigEenheid(const Model& m) {
-  return KrachtEenheidTekst(m.Eenheden) + "." + LengteEenheidTekst(m.Eenheden) + "/rad";
-}
-std::string AxiaalEenheid(const Model& m) { return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden); }
-
-}  // namespace
 
 AansluitingenVenster2D::AansluitingenVenster2D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form19", ModelDeel::Aansluitingen, 330, parent) {
@@ -88,8 +77,8 @@ void AansluitingenVenster2D::Vullen() {
   Model& m = model();
   OpenAansluitingenTabel(m);
   const int off = instellingen().TaalOffset;
-  const QString buig = Q("  [" + BuigEenheid(m) + "]");
-  const QString axiaal = Q("  [" + AxiaalEenheid(m) + "]");
+  const QString buig = Q("  [" + AansluitEenheid(m, AansluitGrootheid::BuigI) + "]");
+  const QString axiaal = Q("  [" + AansluitEenheid(m, AansluitGrootheid::AxiaalI) + "]");
   StringGrid1->SetCells(0, 1, Q(Tekst(2292)));
   StringGrid1->SetCells(KolomAansluitKnoopI, 0, Q(Tekst(864)));
   StringGrid1->SetCells(KolomAansluitKnoopJ, 0, Q(Tekst(865)));

@@ -20,6 +20,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "input2d/afwijkingentabel.h"
 #include "input2d/ui/afwijkingengenerator.h"
 
@@ -142,7 +143,9 @@ void AfwijkingenVenster::GenereerClick() {
     if (Generator) Generator->close();
     Generator = new AfwijkingenGenerator(shell(), this);
     Generator->Gesloten = [this] { Generator = nullptr; };
-    Generator->show();
+    // Beside this window (not over it), wholly on the screen.
+    ToonOpScherm(Generator);
+    ZetNaast(Generator, this);
   });
 }
 

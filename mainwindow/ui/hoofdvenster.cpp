@@ -30,9 +30,9 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
 #include "checks/ui/invoerfoutvenster.h"
@@ -45,6 +45,7 @@
 #include "mainwindow/ui/hoofdmenu.h"
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
+#include "mainwindow/ui/vensteropenen.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "calculation/ui/uitvoerpresentatie.h"
@@ -63,6 +64,11 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
       werkblad_(new QMdiArea(this)) {
   MeldOpen(this);
   setObjectName("TMainForm");
+  // The safety copy that the handlers' error handling writes: the program's model, settings
+  // and session in the program's model files.
+  ZetVeiligheidsOpslag([](bool naFout, Shell& s) {
+    VeiligheidsOpslag(naFout, model(), instellingen(), sessie(), s, StandaardModelBestanden());
+  });
   setCentralWidget(werkblad_);
   resize(OntwerpSchermBreedte, OntwerpSchermHoogte);
 
@@ -102,7 +108,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerUitvoerVensters(HoofdVenster&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
   { void RegistreerDynamicaVensters(HoofdVenster&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
   { void RegistreerPlotVensters(HoofdVenster&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
-  { void RegistreerInvloedslijnVenster(HoofdVenster&); RegistreerInvloedslijnVenster(*this); }  // mainwindow/ui/invloedslijnvenster.cpp
+  RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {

@@ -12,6 +12,7 @@
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/foutbox.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -21,7 +22,6 @@
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/ui/voorbeelden3dvenster.h"
 #include "examples/voorbeelden2d.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -374,7 +374,7 @@ void HoofdVenster::Echoinvoergegevens1Click() {
     Model& m = model();
     if (m.AantalKnopen >= 1 || m.AantalStaven >= 1) {
       if (!uitvoerPresentator_) return;
-      const std::string pad = EchoBestandsNaam(instellingen());
+      const std::string pad = EchoBestandsNaam(sessie().Databestand, instellingen());
       const bool geschreven =
           Is2D() ? SchrijfEchoInvoer2D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho)
                  : SchrijfEchoInvoer3D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho);

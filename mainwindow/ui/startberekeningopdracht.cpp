@@ -6,6 +6,7 @@
 
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -16,7 +17,7 @@
 #include "core/shell.h"
 #include "core/uitvoermap.h"
 #include "core/ui/vensterplaatsing.h"
-#include "modelfiles/ui/foutafhandeling.h"
+#include "examples/voorbeelden3d.h"
 #include "report/ui/rapporteditor.h"
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/voortgangsvenster.h"
@@ -126,10 +127,10 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     d.werkblad = o.werkblad;
     d.naStatischeBerekening = o.naStatischeBerekening;
     d.uitvoerMenuBruikbaar = o.uitvoerMenuBruikbaar;
-    // The report goes beside the model (an example: the default folder) when that folder
-    // may be written, else into the user's folder.
+    // The report goes beside the model (an example: the default folder, under the
+    // example's own name) when that folder may be written, else into the user's folder.
     if (s.Voorbeeld)
-      d.UitvoerFile = UitvoerMap(in.DefaultDirectory, uitvoerMappen()) + T(tweeD ? 281 : 282);
+      d.UitvoerFile = UitvoerMap(in.DefaultDirectory, uitvoerMappen()) + VoorbeeldUitvoerNaam(s, tweeD, in.TaalOffset);
     else
       d.UitvoerFile = UitvoerMap(MapVan(s.Databestand), uitvoerMappen()) + NaamVan(UitvoerBestandsNaam(s.Databestand, tweeD));
     const InvoerControle controle = tweeD ? ControleInvoer2D(m, in, shell) : ControleInvoer3D(m, in, shell);

@@ -39,6 +39,7 @@
 #include "core/svgcanvas.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterplaatsing.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/raster2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -112,10 +113,7 @@ struct Terugzetten {
 std::string GeometrieVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 GeometrieVenster2D* GeometrieVenster2D::Open(QMdiArea* werkblad, Shell& shell, std::shared_ptr<const Model> getoond) {
-  if (OpenVenster<GeometrieVenster2D>()) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(OpenVenster<GeometrieVenster2D>()->parentWidget())) sub->close();
-    else OpenVenster<GeometrieVenster2D>()->close();
-  }
+  if (OpenVenster<GeometrieVenster2D>()) SluitVenster(OpenVenster<GeometrieVenster2D>());
   auto* w = new GeometrieVenster2D(shell, std::move(getoond));
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
@@ -124,6 +122,9 @@ GeometrieVenster2D* GeometrieVenster2D::Open(QMdiArea* werkblad, Shell& shell, s
     const QSize plek = werkblad->viewport()->size();
     sub->resize(QSize(plek.width() * 2 / 3, plek.height() * 2 / 3).expandedTo(sub->minimumSizeHint()).expandedTo(QSize(560, 440)));
     sub->show();
+    // The workspace places a new frame a step further each time: a reopened plot stays
+    // inside it all the same.
+    sub->move(BinnenGebied(sub->geometry(), werkblad->viewport()->rect()).topLeft());
   } else {
     w->resize(w->sizeHint().expandedTo(QSize(800, 600)));
     w->show();
@@ -648,7 +649,7 @@ void GeometrieVenster2D::SluitenClick() {
       return;
     }
   }
-  close();
+  SluitVenster(this);  // with its frame in the workspace
 }
 
 void GeometrieVenster2D::keyPressEvent(QKeyEvent* e) {

@@ -24,11 +24,11 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/numeriekrapport3d.h"
 #include "results3d/omhullendenrapport3d.h"
@@ -397,7 +397,14 @@ std::string NumeriekeUitvoerVenster::RapportPad() const {
   return std::filesystem::path(s.Databestand).replace_extension(".kvs").string();
 }
 
-std::string NumeriekeUitvoerVenster::QuickScanPad() const { return StandaardMap() + "UnityQuickScan.OUT"; }
+std::string NumeriekeUitvoerVenster::QuickScanPad() const {
+  const Sessie& s = sessie();
+  if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + "UnityQuickScan.OUT";
+  // Beside the model with its name, as its other output (the user's folder when the model's
+  // folder may not be written).
+  return UitvoerMap(MapVan(s.Databestand), uitvoerMappen()) + std::filesystem::path(s.Databestand).stem().string() +
+         "_UnityQuickScan.OUT";
+}
 
 bool NumeriekeUitvoerVenster::LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst) {
   std::int32_t laatste = -1;

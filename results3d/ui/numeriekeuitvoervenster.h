@@ -114,7 +114,10 @@ class NumeriekeUitvoerVenster : public QWidget {
   /// The report's path: the model file with the extension ".kvs"; for a built-in example
   /// text 1624 ("Example.KVS") in the default folder (or the program's folder).
   std::string RapportPad() const;
-  /// The unity quick scan's summary: "UnityQuickScan.OUT" in the default output folder.
+  /// The unity quick scan's summary: the model's name less its extension followed by
+  /// "_UnityQuickScan.OUT", beside the model (in the user's folder when the model's folder
+  /// may not be written); for a built-in example or a model without a file
+  /// "UnityQuickScan.OUT" in the default output folder.
   std::string QuickScanPad() const;
   /// The largest number of sections per bar: 400 with displacements, else 200.
   int MaxSneden() const;

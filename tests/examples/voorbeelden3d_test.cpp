@@ -18,6 +18,7 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/textfile.h"
+#include "examples/voorbeelden2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/testhulp.h"
 
@@ -274,6 +275,32 @@ TEST_F(Voorbeelden3D, VoorbeeldBestandUitDeMapVanDeInstellingen) {
 
   WisWaarde("ExampleDirectory", "ExampleDirectory");
   EXPECT_EQ(VoorbeeldenMap(in, DataMap("examples"), shell), DataMap("examples"));
+}
+
+// Every example writes its report under its own name, so that running one never
+// overwrites the report of another; a file that cannot be loaded keeps the name of the
+// example still in memory.
+TEST_F(Voorbeelden3D, ElkVoorbeeldEenEigenRapport) {
+  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  EXPECT_EQ(VoorbeeldUitvoerNaam(sessie, false, 20000), "ArchBridge.k3u");
+  struct Geval {
+    const char* bestand;
+    bool geladen;
+    const char* rapport;
+  };
+  const Geval gevallen[] = {
+      {VoorbeeldIndustrieleWerkplaats, true, "IndustrialWorkshop.k3u"},
+      {"Ontbreekt.k3i", false, "IndustrialWorkshop.k3u"},
+      {VoorbeeldHoogspanningsmast, true, "PowerPylon.k3u"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
+    EXPECT_EQ(LaadVoorbeeldBestand(DataMap("examples"), g.bestand, m, in, sessie, shell), g.geladen);
+    EXPECT_EQ(VoorbeeldUitvoerNaam(sessie, false, 20000), g.rapport);
+  }
+  // The 2D examples have no name of their own: text 281.
+  MaakVoorbeeldEigentrillingen2D(m, in, sessie);
+  EXPECT_EQ(VoorbeeldUitvoerNaam(sessie, true, 20000), "Example.kvu");
 }
 
 // A file that cannot be opened: the warning sound, text 3653, and the model untouched.

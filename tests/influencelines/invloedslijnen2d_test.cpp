@@ -239,10 +239,10 @@ void ControleerMaxwellBetti(const std::function<ModelBouwer2D()>& bouw, const st
         const auto F = r.EindKrachtenLokaal(0, s);
         double N = F.NJ, V = F.VJ, M = F.MJ + F.VJ * (Ls - a);
         if (staaf == s && x > a) V -= 1.0, M -= 1.0 * (x - a);
-        // A section force smaller than the unit load is held to the unit load (1 F, 1 F·L).
-        ExpectRel(u.ord[k - 1][staaf - 1][p - 1][0], N, 2e-5, 1.0);
-        ExpectRel(u.ord[k - 1][staaf - 1][p - 1][1], V, 2e-5, 1.0);
-        ExpectRel(u.ord[k - 1][staaf - 1][p - 1][2], M, 2e-5, 1.0);
+        // Relative to the section force plus the unit load (1 F, 1 F·L).
+        EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][0], N, 2e-5 * (1 + std::fabs(N)));
+        EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][1], V, 2e-5 * (1 + std::fabs(V)));
+        EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][2], M, 2e-5 * (1 + std::fabs(M)));
       }
   }
 }

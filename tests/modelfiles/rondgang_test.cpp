@@ -113,4 +113,46 @@ TEST(Rondgang, IngebouwdeVoorbeeldenBlijvenGelijk) {
   SetSettingsFile("");
 }
 
+TEST(Rondgang, UitgeschakeldeWillekeurigeBelastingBlijftBewaard) {
+  // The static example carries arbitrary loads in case 2. With that case's loads switched
+  // off, a save and a reopen keep them (the flag stays off), so that switching them on
+  // again finds them.
+  kvtest::TijdelijkeMap map;
+  SetSettingsFile(map.bestand("instellingen.ini"));
+  Model m;
+  Instellingen in;
+  in.SectionsDirectory = (fs::path(KV_DATA_DIR) / "sections").string();
+  Sessie sessie;
+  OpnameShell shell;
+  NieuwProbleemGegevens(m, in);
+  MaakVoorbeeldStatisch2D(m, in, sessie, shell);
+  SetSettingsFile("");
+  Model uit = Heropend(m, false);
+  ASSERT_TRUE(uit.WillekeurigeBelastingAanwezig[1]);
+  const auto lasten = uit.WillekeurigeBelastingen2D.Belasting[1];
+  ASSERT_NE(lasten[0][3], 0.0);  // a value of a pair
+  uit.WillekeurigeBelastingAanwezig[1] = false;
+
+  const std::string tekst = InvoerTekst2D(uit);
+  const Model terug = Lees(tekst, false);
+  ExpectGelijk(uit, terug);
+  EXPECT_FALSE(terug.WillekeurigeBelastingAanwezig[1]);
+  EXPECT_EQ(terug.WillekeurigeBelastingen2D.Belasting[1], lasten);
+
+  // A reader that does not know the kept rows passes them over: the rest of the file reads
+  // as before, only the switched-off rows are missing.
+  const std::string label = "  ArbitraryBeamLoads kept while not present per baseload\r\n";
+  const std::size_t p = tekst.find(label);
+  ASSERT_NE(p, std::string::npos);
+  std::string oud = tekst;
+  oud.replace(p, label.size(), "  SomeLaterGroup\r\n");
+  Model zonder = uit;  // the rows of every switched-off case missing
+  for (std::size_t c = 0; c < zonder.WillekeurigeBelastingen2D.Belasting.size(); ++c)
+    if (!zonder.WillekeurigeBelastingAanwezig[c]) {
+      zonder.WillekeurigeBelastingen2D.Belasting[c].clear();
+      zonder.WillekeurigeBelastingen2D.Globaal[c].clear();
+    }
+  ExpectGelijk(zonder, Lees(oud, false));
+}
+
 }  // namespace

@@ -109,18 +109,26 @@ TEST(Plastisch, OndergrensInstabielGeeftMelding3875) {
   EXPECT_EQ(run.shell.Teksten()[0], T(3875) + " (   7.000); " + T(3876));
 }
 
-TEST(Plastisch, BinnenScharnierInGeschoordeUitkraging) {
-  // Propped cantilever (clamped at node 1, pinned at node 2) under uniform w: a hinge at
-  // the clamp, then one inside the bar at 0.586 L; collapse at w = 2(3 + 2√2)·Mp/L².
-  constexpr double L = 4, w = 10;
+/// Propped cantilever of length kGeschoordL (clamped at node 1, pinned at node 2) with
+/// plastic hinges, under a uniform load kGeschoordW on its one bar, every bar's Mp set.
+constexpr double kGeschoordL = 4, kGeschoordW = 10;
+ModelBouwer2D GeschoordeUitkraging() {
   auto b = NietLineairModel();
   b.m.PlastischeScharnierenBerekenen = true;
-  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(kGeschoordL, 0);
   b.Staaf(n1, n2, E, A, I);
   b.Inklemming(n1);
   b.Scharnier(n2);
-  b.Verdeeld(1, 1, w, w);
+  b.Verdeeld(1, 1, kGeschoordW, kGeschoordW);
   PlastischeMomenten(b.m, Mp);
+  return b;
+}
+
+TEST(Plastisch, BinnenScharnierInGeschoordeUitkraging) {
+  // Propped cantilever (clamped at node 1, pinned at node 2) under uniform w: a hinge at
+  // the clamp, then one inside the bar at 0.586 L; collapse at w = 2(3 + 2√2)·Mp/L².
+  constexpr double L = kGeschoordL, w = kGeschoordW;
+  auto b = GeschoordeUitkraging();
   const double lambda = 2 * (3 + 2 * std::sqrt(2.0)) * Mp / (L * L) / w;
   b.m.BezwijkBerekeningNietLineair = true;
   b.m.OndergrensVermenigvuldiger = 1;
@@ -432,15 +440,8 @@ TEST(Plastisch, EindkrachtenTabelToontHetPlastischMomentInHetScharnier) {
   // the support; the end-force table shows the plastic moment that acts there, Mp = 100
   // (hogging: counter-clockwise on the bar end at node 1, as the elastic end moment that
   // formed it), marked " plast.", not the ~0 that passes the hinge.
-  constexpr double L = 4, w = 10;
-  auto b = NietLineairModel();
-  b.m.PlastischeScharnierenBerekenen = true;
-  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
-  b.Staaf(n1, n2, E, A, I);
-  b.Inklemming(n1);
-  b.Scharnier(n2);
-  b.Verdeeld(1, 1, w, w);
-  PlastischeMomenten(b.m, Mp);
+  constexpr double L = kGeschoordL, w = kGeschoordW;
+  auto b = GeschoordeUitkraging();
   b.m.BezwijkBerekeningNietLineair = true;
   b.m.OndergrensVermenigvuldiger = 1;
   b.m.BovengrensVermenigvuldiger = 10;

@@ -203,9 +203,11 @@ TEST(Eurocode3Staaf3D, KlassenOmBeideAssen) {
     s.Sectie.Gewalst = false;
     s.Sectie.h = 400, s.Sectie.tf = 10, s.Sectie.r = 0, s.Sectie.tw = g.tw, s.Sectie.b = g.b;
     s.ft = s.fy = g.f;
-    const EC3Uitkomst3D u = Check(s, {0, 0, 50e6, 0, 0, 0});
-    EXPECT_EQ(u.KlasseY, g.klY);
-    EXPECT_EQ(u.KlasseZ, g.klZ);
+    for (const double my : {50e6, -50e6}) {  // sagging or hogging: the same web in bending
+      const EC3Uitkomst3D u = Check(s, {0, 0, my, 0, 0, 0});
+      EXPECT_EQ(u.KlasseY, g.klY) << my;
+      EXPECT_EQ(u.KlasseZ, g.klZ) << my;
+    }
   }
 }
 
@@ -315,10 +317,14 @@ TEST(Eurocode3Staaf3D, AlgemeneMethodeNietBijBuigingOmBeideAssen) {
   EC3Opties3D o = Knik();
   o.AlgemeneMethode = true;
   o.AlfaCr = 2.5;
-  const EC3Uitkomst3D beide = Check(IPE300(), {-200e3, 0, 20e6, 5e6, 0, 0}, o);
-  EXPECT_FALSE(beide.Unity);
-  EXPECT_NE(beide.Fout.find("6.3.4"), std::string::npos);
-  EXPECT_NE(beide.Fout.find("both axes"), std::string::npos);
+  for (const double my : {20e6, -20e6})
+    for (const double mz : {5e6, -5e6}) {
+      SCOPED_TRACE(std::to_string(my) + " " + std::to_string(mz));
+      const EC3Uitkomst3D beide = Check(IPE300(), {-200e3, 0, my, mz, 0, 0}, o);
+      EXPECT_FALSE(beide.Unity);
+      EXPECT_NE(beide.Fout.find("6.3.4"), std::string::npos);
+      EXPECT_NE(beide.Fout.find("both axes"), std::string::npos);
+    }
   for (const EC3Krachten3D& k : {EC3Krachten3D{-200e3, 0, 20e6, 0, 0, 0}, EC3Krachten3D{-200e3, 0, 0, 5e6, 0, 0}}) {
     const EC3Uitkomst3D een = Check(IPE300(), k, o);
     ASSERT_TRUE(een.Unity) << een.Fout;

@@ -76,3 +76,17 @@ TEST(QtShell, HakenKrijgenDeRegels) {
   s.Voortgang("Oplossen");
   EXPECT_EQ(regels, (std::vector<std::string>{"Assemblage", "Oplossen"}));
 }
+
+TEST(QtShell, ModeAantalDoorDeHaakZonderHaakDeInvoerVanHetVenster) {
+  QtShell s;
+  EXPECT_EQ(s.VraagModeAantal(true, 5), 10);
+  bool drieD = false;
+  int maximum = 0;
+  s.modeAantalHaak = [&](bool d, int m) -> std::optional<int> {
+    drieD = d, maximum = m;
+    return std::nullopt;
+  };
+  EXPECT_EQ(s.VraagModeAantal(true, 5), std::nullopt);
+  EXPECT_TRUE(drieD);
+  EXPECT_EQ(maximum, 5);
+}

@@ -7,7 +7,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "core/ui/geometriehaken2d.h"
@@ -104,6 +106,26 @@ TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
   }
   QApplication::processEvents();
   EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(AfwijkingenVensterTest, GeneratorOpentNaastZijnVenster) {
+  QPointer<AfwijkingenVenster> w = Open();
+  w->CheckBox1->click();
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  w->move(scherm.topLeft());
+  Klik(w, "BitBtn3Generatie");
+  QPointer<AfwijkingenGenerator> gen = w->Generator;
+  ASSERT_FALSE(gen.isNull());
+  EXPECT_TRUE(gen->isVisible());
+  EXPECT_GE(gen->width(), gen->sizeHint().width());
+  EXPECT_TRUE(scherm.contains(gen->frameGeometry()));
+  // Beside the table where the screen has room, else as far from it as the screen allows.
+  if (w->frameGeometry().right() + gen->frameGeometry().width() < scherm.right()) {
+    EXPECT_FALSE(gen->frameGeometry().intersects(w->frameGeometry()));
+  } else {
+    EXPECT_EQ(gen->frameGeometry().right(), scherm.right());
+  }
+  EXPECT_EQ(gen->frameGeometry().top(), w->frameGeometry().top());
 }
 
 TEST_F(AfwijkingenVensterTest, EenKnoopWaarschuwt) {

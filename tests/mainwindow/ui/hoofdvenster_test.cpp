@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -34,6 +36,7 @@
 #include "mainwindow/hoofdmenutabel.h"
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
+#include "calculation/ui/modeaantalvenster.h"
 #include "calculation/ui/startberekeningvenster.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
@@ -200,8 +203,10 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
     w->FormActivate();
     EXPECT_EQ(Bevat(shell, T(306) + kvi), g.gemeld);
     ASSERT_EQ(getoond.size(), 1u);
-    EXPECT_EQ(getoond[0], map.bestand("Echo"));
-    EXPECT_GT(kvtest::LeesBestand(map.bestand("Echo")).size(), 100u);
+    // Beside the model, with its name.
+    const std::string echo = kvi.substr(0, kvi.size() - 4) + (instellingen().RTFUitvoer ? "_Echo.rtf" : "_Echo.txt");
+    EXPECT_EQ(getoond[0], echo);
+    EXPECT_GT(kvtest::LeesBestand(echo).size(), 100u);
     const std::size_t berichten = shell.Berichten().size();
     w->FormActivate();
     EXPECT_EQ(getoond.size(), 1u);
@@ -709,6 +714,24 @@ TEST_F(MainFormTest, NumeriekeUitvoerInBeideProgrammas) {
     }
   }
   model().ProgrammaModus = "Kalvo2D";
+}
+
+TEST_F(MainFormTest, ModeAantalVraagToontHetVensterVanDeDimensie) {
+  // The window's own shell asks the calculation's mode count with the dialog of the
+  // model's dimension.
+  auto w = Maak();
+  for (const bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    QTimer::singleShot(0, [drieD] {
+      auto* d = qobject_cast<ModeAantalVenster*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->objectName().toStdString(), drieD ? "TForm82" : "TForm69");
+      EXPECT_EQ(d->Label2->text().toStdString(), " <= 7");
+      d->Edit1->setText("3");
+      d->BitBtn1->click();
+    });
+    EXPECT_EQ(w->qtShell().VraagModeAantal(drieD, 7), 3);
+  }
 }
 
 TEST_F(MainFormTest, ZonderStandaardMapDeGebruikersMapNietDeStartMap) {

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -205,6 +207,28 @@ TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
   QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
+}
+
+TEST_F(GeometrieVenster, InHetWerkbladSluitSluitenHetKaderEnOpnieuwBinnenHetWerkblad) {
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QMdiArea werkblad;
+  werkblad.resize(1000, 700);
+  werkblad.show();
+  // Reopened again and again: the workspace would cascade each new frame further down.
+  for (int keer = 0; keer < 6; ++keer) {
+    SCOPED_TRACE(keer);
+    v = GeometrieVenster2D::Open(&werkblad, shell);
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(werkblad.viewport()->rect().contains(sub->geometry()));
+  }
+  // Its own Close takes the frame with it: no empty frame stays in the workspace.
+  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
+  EXPECT_TRUE(werkblad.subWindowList().isEmpty());
 }
 
 TEST_F(GeometrieVenster, PrintenZonderPrinterMeldtHet) {
