@@ -119,8 +119,9 @@ class Controle2D : ControleBasis {
         aanwezig = Oplegging(m_, k, richting) < VrijGrens;
       if (aanwezig) continue;
       if (s_.GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
-      if (shell_.Box(BoxSoort::Waarschuwing, T(richting == 0 ? 1450 : 1451), BoxKnoppen::JaNee) !=
-          BoxAntwoord::Ja) {
+      // Enter stops: going on is the user's explicit choice.
+      if (shell_.BoxMetStandaard(BoxSoort::Waarschuwing, T(richting == 0 ? 1450 : 1451), BoxKnoppen::JaNee,
+                                 BoxAntwoord::Nee) != BoxAntwoord::Ja) {
         melder_.fout = true;
         return false;
       }

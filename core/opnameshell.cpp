@@ -31,7 +31,14 @@ BoxAntwoord OpnameShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppe
       ++onverwacht_;
     }
   }
-  berichten_.push_back({soort, tekst, knoppen, titel, a});
+  berichten_.push_back({soort, tekst, knoppen, titel, a, std::nullopt});
+  return a;
+}
+
+BoxAntwoord OpnameShell::BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                                         BoxAntwoord standaard, const std::string& titel) {
+  const BoxAntwoord a = Box(soort, tekst, knoppen, titel);
+  berichten_.back().standaard = standaard;
   return a;
 }
 

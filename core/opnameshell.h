@@ -18,6 +18,7 @@ class OpnameShell : public Shell {
     BoxKnoppen knoppen;
     std::string titel;
     BoxAntwoord antwoord;
+    std::optional<BoxAntwoord> standaard;  // the button Enter presses, when the caller chose it
   };
 
   /// Queues the answer to the next question (boxes with more than an OK button).
@@ -59,6 +60,8 @@ class OpnameShell : public Shell {
 
   BoxAntwoord Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                   const std::string& titel) override;
+  BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                              BoxAntwoord standaard, const std::string& titel) override;
   void Speel(Geluid g) override { geluiden_.push_back(g); }
   void BezigCursor(bool aan) override { bezig_ += aan ? 1 : -1; }
   void Voortgang(const std::string& regel) override { voortgang_.push_back(regel); }

@@ -31,6 +31,13 @@ class Shell {
                           BoxKnoppen knoppen = BoxKnoppen::OK,
                           const std::string& titel = {}) = 0;
 
+  /// As Box, with `standaard` the button that Enter presses. A question whose other answer
+  /// would destroy input or go on into a doubtful result gives the safe one.
+  virtual BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                                      BoxAntwoord /*standaard*/, const std::string& titel = {}) {
+    return Box(soort, tekst, knoppen, titel);
+  }
+
   /// Plays a sound. Callers test the warning-sound setting themselves.
   virtual void Speel(Geluid geluid) = 0;
 
@@ -67,6 +74,10 @@ class Shell {
   void Fout(const std::string& tekst) { Box(BoxSoort::Fout, tekst); }
   bool VraagJaNee(const std::string& tekst, BoxSoort soort = BoxSoort::Vraag) {
     return Box(soort, tekst, BoxKnoppen::JaNee) == BoxAntwoord::Ja;
+  }
+  /// A Yes/No question whose Enter answers No.
+  bool VraagJaNeeStandaardNee(const std::string& tekst, BoxSoort soort = BoxSoort::Vraag) {
+    return BoxMetStandaard(soort, tekst, BoxKnoppen::JaNee, BoxAntwoord::Nee) == BoxAntwoord::Ja;
   }
   bool VraagOKAnnuleren(const std::string& tekst, BoxSoort soort = BoxSoort::Waarschuwing) {
     return Box(soort, tekst, BoxKnoppen::OKAnnuleren) == BoxAntwoord::OK;

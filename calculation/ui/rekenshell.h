@@ -15,6 +15,10 @@ class RekenShell : public Shell {
                   const std::string& titel) override {
     return binnen_.Box(soort, tekst, knoppen, titel);
   }
+  BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                              BoxAntwoord standaard, const std::string& titel) override {
+    return binnen_.BoxMetStandaard(soort, tekst, knoppen, standaard, titel);
+  }
   void Speel(Geluid g) override { binnen_.Speel(g); }
   void BezigCursor(bool aan) override { binnen_.BezigCursor(aan); }
   void Voortgang(const std::string& regel) override;

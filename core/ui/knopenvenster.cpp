@@ -187,9 +187,11 @@ bool KnopenVenster::OKUitvoeren() {
         shell().Fout(Tekst(508));
         break;
       }
-      if (shell().VraagJaNee(Tekst(soort_.SamenvoegVraag[0]) + std::to_string(k) + Tekst(506) + std::to_string(l) +
-                                 Tekst(soort_.SamenvoegVraag[1]),
-                             soort_.SamenvoegBox)) {
+      // Enter keeps the nodes: the merge cannot be taken back.
+      const std::string vraag = Tekst(soort_.SamenvoegVraag[0]) + std::to_string(k) + Tekst(506) +
+                                std::to_string(l) + Tekst(soort_.SamenvoegVraag[1]);
+      if (shell().BoxMetStandaard(soort_.SamenvoegBox, vraag, BoxKnoppen::JaNee, BoxAntwoord::Nee) ==
+          BoxAntwoord::Ja) {
         samenvoegen = true;
         break;
       }

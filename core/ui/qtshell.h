@@ -30,6 +30,8 @@ class QtShell : public Shell {
 
   BoxAntwoord Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                   const std::string& titel) override;
+  BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                              BoxAntwoord standaard, const std::string& titel) override;
   void Speel(Geluid geluid) override;
   void BezigCursor(bool aan) override;
   void Voortgang(const std::string& regel) override;
@@ -40,5 +42,7 @@ class QtShell : public Shell {
   std::optional<int> VraagModeAantal(bool drieD, int maximum) override;
 
  private:
+  BoxAntwoord ToonBox(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                      std::optional<BoxAntwoord> standaard, const std::string& titel);
   QWidget* eigenaar_;
 };

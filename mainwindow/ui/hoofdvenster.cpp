@@ -429,7 +429,8 @@ void HoofdVenster::MenuInstellen3D() {
 }
 
 void HoofdVenster::AlleInvoerChecked() {
-  ::AlleInvoerChecked(menuStaat_);
+  // Only the tables that hold data are ticked.
+  ::InvoerVinken(menuStaat_, model());
   PasMenuToe();
 }
 
@@ -572,9 +573,37 @@ void HoofdVenster::VeiligheidsOpslagTimer() {
   }
 }
 
+bool HoofdVenster::MagAfsluiten() {
+  const Model& m = model();
+  const Sessie& s = sessie();
+  const bool gewijzigd = !s.Weggeschreven && !s.Voorbeeld && (m.AantalKnopen > 0 || m.AantalStaven > 0);
+  if (!gewijzigd) {
+    // Nothing to lose: the files hold the model. Enter stays in the program all the same.
+    return shell().BoxMetStandaard(BoxSoort::Waarschuwing, Tekst(287), BoxKnoppen::OKAnnuleren,
+                                   BoxAntwoord::Annuleren) == BoxAntwoord::OK;
+  }
+  // A changed model is offered for saving first; Enter saves.
+  const std::string vraag =
+      EigenTekst(instellingen().TaalOffset,
+                 "Het model is gewijzigd sinds het voor het laatst bewaard werd. Eerst bewaren?",
+                 "The model has been changed since it was last saved. Save it first?",
+                 "Das Modell wurde seit dem letzten Speichern geändert. Zuerst speichern?");
+  switch (shell().BoxMetStandaard(BoxSoort::Waarschuwing, vraag, BoxKnoppen::JaNeeAnnuleren, BoxAntwoord::Ja)) {
+    case BoxAntwoord::Ja:
+      // A save that did not write (a window still open, a dialog cancelled, a write error)
+      // keeps the program open.
+      SchrijvenGegClick();
+      return sessie().Weggeschreven;
+    case BoxAntwoord::Nee:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void HoofdVenster::closeEvent(QCloseEvent* e) {
   AfsluitenProgramma = true;
-  if (!shell().VraagOKAnnuleren(Tekst(287), BoxSoort::Waarschuwing)) {
+  if (!MagAfsluiten()) {
     AfsluitenProgramma = false;
     e->ignore();
     return;
@@ -711,6 +740,7 @@ void HoofdVenster::Typeberekening1Click() {
     BerekeningsTypeVenster::Open(o, this);
     // The next calculation asks for the file again.
     sessie().Weggeschreven = false;
+    NaamVragen = true;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
   }

@@ -74,7 +74,16 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
   // 7. Saving: a model is calculated from a file of its own, an example from memory. The
   //    name is proposed where the model may be written: beside its file, or in the user's
   //    folder for a model from the program's own data or a folder that cannot be written.
-  if (!s.Voorbeeld && !s.Weggeschreven) {
+  // A model that has a file of its own (opened or saved under its name) is written there
+  // again; only a model without one, or one whose name is to be asked again, gets the dialog.
+  const bool eigenBestand = o.NaamVragen && !*o.NaamVragen && !s.Databestand.empty() &&
+                            BestandBeschrijfbaar(s.Databestand, uitvoerMappen());
+  if (!s.Voorbeeld && !s.Weggeschreven && eigenBestand) {
+    if (ControleSchrijfbaar(s.Databestand, in.TaalOffset, in.GeluidBoodschap, shell))
+      s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, s.Databestand, true, in, shell)
+                              : SchrijfInvoer3D(m, s.Databestand, true, in, shell);
+    if (s.Weggeschreven && o.naOpslaan) o.naOpslaan(s.Databestand);
+  } else if (!s.Voorbeeld && !s.Weggeschreven) {
     const std::string filter =
         tweeD ? T(274) + " {*.kvi}|*.kvi" : T(275) + " {*.k3i}|*.k3i";
     std::string basis = o.FilenameBestandExclExtensie ? *o.FilenameBestandExclExtensie : std::string();
@@ -95,6 +104,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
         // no model beside it (the writer has said why).
         s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, pad, true, in, shell) : SchrijfInvoer3D(m, pad, true, in, shell);
         if (s.Weggeschreven) {
+          if (o.NaamVragen) *o.NaamVragen = false;
           s.Databestand = pad;
           if (o.FilenameBestandExclExtensie) *o.FilenameBestandExclExtensie = ZonderExtensieVanNaam(pad);
           if (o.naOpslaan) o.naOpslaan(pad);
@@ -126,6 +136,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     const InvoerControle controle = tweeD ? ControleInvoer2D(m, in, shell) : ControleInvoer3D(m, in, shell);
     if (controle.Fout) {
       s.Weggeschreven = false;  // the next start asks for the file again
+      if (o.NaamVragen) *o.NaamVragen = true;
       uitkomst = StartUitkomst::InvoerFouten;
     } else {
       StartBerekeningVenster::Open(std::move(d));

@@ -258,6 +258,7 @@ TEST(ControleInvoer2D, VragenOverRichtingen) {
     EXPECT_EQ(b.shell.Berichten()[0].tekst, vraagX);
     EXPECT_EQ(b.shell.Berichten()[0].knoppen, BoxKnoppen::JaNee);
     EXPECT_EQ(b.shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
+    EXPECT_EQ(b.shell.Berichten()[0].standaard, BoxAntwoord::Nee);  // Enter does not go on
     EXPECT_EQ(b.shell.Geluiden(), std::vector<Geluid>{Geluid::Sterretje});
     EXPECT_EQ(b.Meldingen().size(), 2u);  // the coincident pair and its hint
   }
