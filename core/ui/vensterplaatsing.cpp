@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -108,7 +109,8 @@ void ZetNaast(QWidget* venster, const QWidget* buur) {
   const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
   const QRect naast = b->frameGeometry();
   constexpr int kTussenruimte = 8;  // [px]
-  QRect r(venster->pos(), venster->frameGeometry().size());
+  // The frame counted in, also before the window manager has put one around the window.
+  QRect r(venster->frameGeometry().topLeft(), venster->size() + KaderRand(venster));
   if (naast.right() + kTussenruimte + r.width() <= gebied.right())
     r.moveLeft(naast.right() + kTussenruimte);
   else if (naast.left() - kTussenruimte - r.width() >= gebied.left())
@@ -116,7 +118,14 @@ void ZetNaast(QWidget* venster, const QWidget* buur) {
   else
     r.moveRight(gebied.right());  // no room on either side: as far right as the screen allows
   r.moveTop(naast.top());
-  venster->move(BinnenGebied(r, gebied).topLeft());
+  // The frame goes to that place: a shown window whose frame is not known yet would
+  // otherwise have its inside put there and its title bar above the screen.
+  const QPoint hoek = BinnenGebied(r, gebied).topLeft();
+  QWindow* w = venster->windowHandle();
+  if (w && venster->isWindow() && venster->isVisible() && venster->frameGeometry() == venster->geometry())
+    w->setFramePosition(hoek);
+  else
+    venster->move(hoek);
 }
 
 QMdiSubWindow* ToonInWerkblad(QMdiArea* werkblad, QWidget* venster) {

@@ -1,7 +1,10 @@
 #include "input2d/ui/afwijkingenvenster.h"
 
 #include <QCheckBox>
+#include <QLayout>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -30,6 +33,10 @@ QString Eenheid(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenhed
 
 AfwijkingenVenster::AfwijkingenVenster(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form87", ModelDeel::Imperfecties, 1102, parent) {
+  // A window of its own in front of the calculation-type window that opens it, from the
+  // start: as a child it would take that window's font, already scaled with the screen,
+  // and scale it a second time.
+  setWindowFlag(Qt::Window);
   MeldOpen(this);
   setObjectName("TForm87");  // geometric non-linear settings
   setWindowTitle(Q(Tekst(1300)));
@@ -78,6 +85,25 @@ void AfwijkingenVenster::ZetZichtbaar() {
   StringGrid1->setVisible(aan);
   BitBtn4->setVisible(aan);
   BitBtn3Gen->setVisible(aan && AfwijkingRichtingen(model()) == 2);
+  PasMaatAan();
+}
+
+void AfwijkingenVenster::PasMaatAan() {
+  // As large as what it shows: the whole table beside the buttons with deviations on, the
+  // switch and the buttons alone with them off (no empty room where the table was).
+  if (QLayout* l = layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (sub) {
+    sub->resize(sub->sizeHint());
+  } else {
+    resize(sizeHint());
+    // Grown at its place, it stays wholly on the screen.
+    if (isVisible())
+      if (const QScreen* scherm = screen()) move(BinnenGebied(frameGeometry(), scherm->availableGeometry()).topLeft());
+  }
 }
 
 void AfwijkingenVenster::Vullen() {

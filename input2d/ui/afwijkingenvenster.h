@@ -46,5 +46,7 @@ class AfwijkingenVenster : public TabelVenster {
 
  private:
   void ZetZichtbaar();
+  /// Sizes the window (its workspace frame) to its size hint, so that it fits what it shows.
+  void PasMaatAan();
   std::vector<std::vector<double>> vulKopie_;
 };

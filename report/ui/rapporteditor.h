@@ -163,6 +163,13 @@ class RapportEditor : public QMainWindow {
   QStringList openFilters_;
   int openFilterIndex_ = 0;  // 0: from the RTF output setting
   bool positieGezet_ = false;
+  QSize openMaat_;  // the stored (or design) size it opens at, the workspace allowing
+
+  /// On the first showing: sizes the window (its workspace frame) to its stored or design
+  /// size, at least its size hint and at most the workspace (the screen's available area
+  /// for a window of its own), and places it at its stored position or where it opened,
+  /// wholly inside that area.
+  void PlaatsBijOpenen();
 };
 
 /// The last report editor made; cleared when it closes.

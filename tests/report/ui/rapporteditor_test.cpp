@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -437,6 +439,49 @@ TEST_F(EditorTest, OpmaakKnoppenEnLettergrootte) {
   EXPECT_EQ(shell.Berichten()[0].tekst,
             FoutBoxTekst(EConvertError("'1,5' is not a valid integer value"), 20000, FoutEinde::Geen()));
   EXPECT_EQ(OpmaakVan(w->RichEdit1->document(), 0, 2).fontPointSize(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// As the main window opens it (in the workspace, then shown): the editor opens at a
+// readable size, at least its size hint and its design size 836 × 744 where the workspace
+// has room, and wholly inside the workspace, also from a stored place beyond its edge.
+TEST_F(EditorTest, OpentLeesbaarEnGeheelInHetWerkblad) {
+  struct Geval { const char* naam; QSize werkblad; bool bewaard; QPoint plaats; };
+  const Geval gevallen[] = {
+      {"1920x1080", {1920, 980}, false, {}},
+      {"1366x768", {1366, 670}, false, {}},
+      {"1366x768, stored place low right", {1366, 670}, true, {1200, 600}},
+      {"1920x1080, stored place above the top", {1920, 980}, true, {100, -40}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if (g.bewaard) SchrijfVensterPositie("TEditForm", g.plaats.x(), g.plaats.y(), 900, 700);
+    QMainWindow hoofd;
+    auto* werkblad = new QMdiArea(&hoofd);
+    hoofd.setCentralWidget(werkblad);
+    hoofd.show();
+    werkblad->resize(g.werkblad);
+    auto* editor = new RapportEditor(shell);
+    QMdiSubWindow* sub = werkblad->addSubWindow(editor);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A second editor opens cascaded below and right of the first.
+    auto* eerder = new RapportEditor(shell);
+    werkblad->addSubWindow(eerder)->show();
+    editor->show();
+    QApplication::processEvents();
+    const QRect vlak = werkblad->viewport()->rect();
+    EXPECT_TRUE(vlak.contains(sub->geometry()));
+    EXPECT_GE(editor->width(), editor->sizeHint().width());
+    EXPECT_GE(editor->width(), 836);
+    EXPECT_GE(sub->height(), std::min(vlak.height(), 744));
+    if (g.bewaard) {
+      EXPECT_TRUE(vlak.contains(sub->geometry()));
+      EXPECT_GE(sub->y(), 0);
+    }
+  }
 }
 
 }  // namespace
