@@ -27,14 +27,7 @@ AansluitingenGenerator2D::AansluitingenGenerator2D(Shell& shell, AansluitingenVe
 
   RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
   RadioGroup1->setObjectName("RadioGroup1");
-  auto* kolom = new QVBoxLayout(RadioGroup1);
-  Keuze = new QButtonGroup(this);
-  for (int i = 0; i < 4; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(1241 + i)), RadioGroup1);
-    r->setObjectName(QString("RadioButton%1").arg(i + 1));
-    Keuze->addButton(r, i);
-    kolom->addWidget(r);
-  }
+  Keuze = KeuzeKnoppen(RadioGroup1, {1241, 1242, 1243, 1244}, "RadioButton");
   Label3 = new QLabel(this);
   Label3->setObjectName("Label3");
   MaskEdit3 = new QLineEdit(this);

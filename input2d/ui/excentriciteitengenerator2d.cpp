@@ -30,14 +30,7 @@ ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(Shell& shell, Excentric
 
   RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
   RadioGroup1->setObjectName("RadioGroup1");
-  auto* kolom = new QVBoxLayout(RadioGroup1);
-  Keuze = new QButtonGroup(this);
-  for (int i = 0; i < 4; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(1155 + i)), RadioGroup1);
-    r->setObjectName(QString("RadioButton%1").arg(i + 1));
-    Keuze->addButton(r, i);
-    kolom->addWidget(r);
-  }
+  Keuze = KeuzeKnoppen(RadioGroup1, {1155, 1156, 1157, 1158}, "RadioButton");
   Label3 = new QLabel(this);
   Label3->setObjectName("Label3");
   MaskEdit3 = new QLineEdit(QString::fromStdString(FormatFloat("0.0000", 0.0)).rightJustified(8), this);

@@ -20,14 +20,7 @@ AansluitingenGenerator3D::AansluitingenGenerator3D(Shell& shell, AansluitingenVe
   setObjectName("TForm105");  // generation of 3D bar-end connections
   RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
   RadioGroup1->setObjectName("RadioGroup1");
-  auto* codes = new QVBoxLayout(RadioGroup1);
-  Code = new QButtonGroup(this);
-  for (int i = 0; i < 8; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(3170 + i)), RadioGroup1);
-    r->setObjectName(QString("Code%1").arg(i + 1));
-    Code->addButton(r, i);
-    codes->addWidget(r);
-  }
+  Code = KeuzeKnoppen(RadioGroup1, {3170, 3171, 3172, 3173, 3174, 3175, 3176, 3177}, "Code");
   Code->button(7)->setChecked(true);
   RadioGroup2 = new QGroupBox(Q(Tekst(3178)), this);
   RadioGroup2->setObjectName("RadioGroup2");

@@ -34,14 +34,7 @@ ExcentriciteitenGenerator3D::ExcentriciteitenGenerator3D(Shell& shell, Excentric
   RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
   RadioGroup1->setObjectName("RadioGroup1");
   RadioGroup1->setToolTip(Q(Tekst(969)));
-  auto* kolom = new QVBoxLayout(RadioGroup1);
-  Keuze = new QButtonGroup(this);
-  for (int i = 0; i < 6; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(ComponentTekst[i])), RadioGroup1);
-    r->setObjectName(QString("RadioButton%1").arg(i + 1));
-    Keuze->addButton(r, i);
-    kolom->addWidget(r);
-  }
+  Keuze = KeuzeKnoppen(RadioGroup1, {std::begin(ComponentTekst), std::begin(ComponentTekst) + 6}, "RadioButton");
   Label3 = new QLabel(this);
   Label3->setObjectName("Label3");
   MaskEdit3 = new QLineEdit(Q(StrFixed(0.0, 8, 4)), this);
