@@ -12,18 +12,19 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/foutbox.h"
 
 class Model;
 
 /// The bedded solution has no meaning: the bending stiffness, the bedding modulus or the
 /// length is not a positive number. Carries the bar (from 1) the caller names.
-class BeddingStaafFout : public std::runtime_error {
+class BeddingStaafFout : public EKalvoFout {
  public:
   BeddingStaafFout(int staaf, const std::string& reden)
-      : std::runtime_error("bar " + std::to_string(staaf) + " on elastic bedding: " + reden),
+      : EKalvoFout("bar " + std::to_string(staaf) + " on elastic bedding: " + reden, "BeddingStaafFout"),
         staaf_(staaf),
         reden_(reden) {}
   int Staaf() const { return staaf_; }

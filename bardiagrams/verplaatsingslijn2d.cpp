@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "solver2d/berekening2d.h"
+#include "solver2d/staafstijfheid2d.h"
 
 namespace {
 
@@ -98,11 +99,11 @@ Doorsnede LeesDoorsnede(const Model& m, int staaf, double L) {
 }
 
 /// The rotation of a bar end behind its connection of stiffness k (a spring below the
-/// rigid sentinel; the solver raises a prismatic bar's spring to EI/(10000 L)).
+/// rigid sentinel; the solver raises a prismatic bar's spring to EI/(MinimumVeerFactor·L)).
 double EindRotatie(double phi, double M, double k, const Doorsnede& d) {
   if (IsVrijeWaarde(k)) return phi;
   double kk = k;
-  if (d.prismatisch) kk = std::max(k, d.E * d.I / (10000.0 * d.L));
+  if (d.prismatisch) kk = std::max(k, d.E * d.I / (MinimumVeerFactor * d.L));
   return phi - M / kk;
 }
 

@@ -1,9 +1,11 @@
 // Times a whole influence-line calculation without files: the frame cut into tied pairs,
 // the three unit cases per line solved by the run with tied nodes, the ordinates along
 // every bar and a load train of four axles walked over every bar. A continuous beam of
-// `velden` spans of 5 m (one bar per metre) with `lijnen` sections spread over it.
+// `velden` spans of 5 m (one bar per metre) with `lijnen` sections spread over it; with
+// `bedding` 1 every bar lies on Winkler bedding (the ordinates then follow the exact bedded
+// line of each bar).
 //
-//   bench/invloedslijnen_bench --benchmark_filter='Invloedslijnen/velden:60/lijnen:10'
+//   bench/invloedslijnen_bench --benchmark_filter='Invloedslijnen/velden:60/lijnen:10/bedding:0'
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +18,7 @@
 
 namespace {
 
-Model Ligger(int velden, int lijnen) {
+Model Ligger(int velden, int lijnen, bool bedding) {
   Model m;
   m.ProgrammaModus = "Kalvo2D";
   m.EigenGewichtBerekenen = false;
@@ -40,6 +42,12 @@ Model Ligger(int velden, int lijnen) {
     m.Excentriciteiten.push_back({0, 0, 0, 0});
   }
   m.AantalStaven = n - 1;
+  if (bedding)
+    for (int b = 1; b < n; ++b) {
+      m.Bedding.BeddingStaafNr.push_back(b);
+      m.Bedding.BeddingGrootte.push_back({0, 5e4});
+      ++m.AantalBeddingStaven;
+    }
   m.StEig.PrismatischeStaaf.assign(n, true);
   m.AantalInvloedslijnen = lijnen;
   m.Invloedslijnen.StaafNr.assign(1, 0);
@@ -54,7 +62,7 @@ Model Ligger(int velden, int lijnen) {
 }
 
 void Invloedslijnen(benchmark::State& state) {
-  const Model m = Ligger(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const Model m = Ligger(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
   StilleShell shell;
   for (auto _ : state) {
     const InvloedslijnModel2D im = VoegInvloedslijnKnopenToe(m);
@@ -65,15 +73,26 @@ void Invloedslijnen(benchmark::State& state) {
     for (int c = 0; c < x.AantalBasisBelastingen; ++c)
       for (int k = 1; k <= x.AantalKnopen; ++k)
         for (int i = 0; i < 3; ++i) u[c][3 * (k - 1) + i] = r.Verplaatsing(c, k)[i];
+    EindKrachtenJ2D eind(x.AantalBasisBelastingen, std::vector<std::array<double, 2>>(x.AantalStaven));
+    for (int c = 0; c < x.AantalBasisBelastingen; ++c)
+      for (int b = 1; b <= x.AantalStaven; ++b) {
+        const auto F = r.EindKrachtenLokaal(c, b);
+        eind[c][b - 1] = {F.VJ, F.MJ};
+      }
     for (int lijn = 1; lijn <= x.AantalInvloedslijnen; ++lijn) {
-      const auto ord = BerekenInvloedsOrdinaten2D(im, u, lijn);
+      const auto ord = BerekenInvloedsOrdinaten2D(im, u, lijn, eind);
       benchmark::DoNotOptimize(ExtremenVan(im, RijdendeLast2D(im, ord)));
     }
   }
   state.counters["knopen"] = m.AantalKnopen;
 }
 
-BENCHMARK(Invloedslijnen)->ArgNames({"velden", "lijnen"})->Args({12, 10})->Args({60, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(Invloedslijnen)
+    ->ArgNames({"velden", "lijnen", "bedding"})
+    ->Args({12, 10, 0})
+    ->Args({60, 10, 0})
+    ->Args({60, 10, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

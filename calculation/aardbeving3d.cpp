@@ -168,7 +168,11 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
       k.shell.Fout(meld.T(4343));
       return false;
     }
-    std::unique_ptr<StijfheidsStelsel> stelsel = BouwStijfheidsStelsel3D(m, opties, k.shell);
+    // The modes, and the member forces of the modes, with the mean stiffness of timber
+    // bars (E_0,mean); the ordinary run of step 4 keeps the design stiffness.
+    const std::unique_ptr<Model> gemiddeld = StijfheidsModelEigenfrequenties(m);
+    const Model& ms = gemiddeld ? *gemiddeld : m;
+    std::unique_ptr<StijfheidsStelsel> stelsel = BouwStijfheidsStelsel3D(ms, opties, k.shell);
     if (!stelsel) return false;
     int vrij = 0;
     for (int n = 1; n <= m.AantalKnopen; ++n)
@@ -202,7 +206,7 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
     // 3. The member forces of the modes and their combination.
     meld.Regel("*** " + meld.T(4673));
     aardbeving_ = std::make_shared<AardbevingResultaten>(std::move(respons));
-    BerekenAardbevingStaafkrachten(m, *aardbeving_);
+    BerekenAardbevingStaafkrachten(ms, *aardbeving_);
     meld.Regel("--- " + meld.T(4786));
     meld.Regel(" ");
     meld.Regel("*** " + meld.T(4787));

@@ -1,10 +1,10 @@
 #pragma once
-// The earthquake road in 3D ("Kalvo3D" with the earthquake case on): the input echo, the
-// natural frequencies of the frame, the response-spectrum analysis of EN 1998-1
-// (earthquake/modaal.h) with the member forces of every mode from the member stiffness
-// times the full modal displacement field, the ordinary static run of the base cases, and
-// the earthquake case beside them: its own report part after the base cases and its share
-// in every combination that names it.
+// The earthquake (response spectrum) road in 3D ("Kalvo3D" with the earthquake case on):
+// the input echo, the natural frequencies of the frame, the response-spectrum analysis of
+// EN 1998-1 (earthquake/modaal.h) with the member forces of every mode from the member
+// stiffness times the full modal displacement field, the ordinary static run of the base
+// cases, and the earthquake case beside them: its own report part after the base cases
+// and its share in every combination that names it.
 //
 // Modes: when the free equations fit the dense eigen solver every mode with mass is
 // computed and combined; above it, the lowest modes (Sturm-checked) until the effective

@@ -1,7 +1,7 @@
 #pragma once
 // The natural-frequency road in 2D ("Kalvo2D" with the natural-frequency calculation): the
-// input echo on the road's copy of the model, the mode count asked in its dialog
-// (calculation/modeaantal.h), the analysis of dynamics/eigenfrequenties.h on the static
+// input echo on the road's copy of the model, the mode count asked through the shell
+// and checked (calculation/modeaantal.h), the analysis of dynamics/eigenfrequenties.h on the static
 // stiffness of the frame, and the report of the frequencies and mode shapes.
 
 #include <chrono>

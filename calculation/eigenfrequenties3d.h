@@ -1,7 +1,7 @@
 #pragma once
 // The natural-frequency road in 3D ("Kalvo3D" with the natural-frequency calculation and
 // no earthquake case): the input echo on the road's copy of the model, the mode count
-// asked in its dialog (calculation/modeaantal.h), the analysis of
+// asked through the shell and checked (calculation/modeaantal.h), the analysis of
 // dynamics/eigenfrequenties.h on the static stiffness of the frame, and the report of the
 // frequencies and mode shapes.
 

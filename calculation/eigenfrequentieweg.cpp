@@ -16,7 +16,7 @@ std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKade
   const bool drieD = m.ProgrammaModus != "Kalvo2D";
   // 1. The mode count.
   const int maximum = NEMaxfreq(m, m.GeconcentreerdeMassamatrix);
-  const std::optional<int> gevraagd = VraagModeAantal(drieD, maximum);
+  const std::optional<int> gevraagd = k.shell.VraagModeAantal(drieD, maximum);
   if (!gevraagd) return nullptr;  // cancelled
   const ModeAantalInvoer invoer = LeesModeAantal(std::to_string(*gevraagd), maximum);
   if (invoer.tekst != 0) {
@@ -25,9 +25,12 @@ std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKade
     return nullptr;
   }
   try {
-    // 2. The stiffness of the static solver, without loads.
+    // 2. The stiffness of the static solver, without loads; timber bars with their mean
+    //    modulus.
+    const std::unique_ptr<Model> gemiddeld = StijfheidsModelEigenfrequenties(m);
+    const Model& ms = gemiddeld ? *gemiddeld : m;
     std::unique_ptr<StijfheidsStelsel> stelsel =
-        drieD ? BouwStijfheidsStelsel3D(m, opties, k.shell) : BouwStijfheidsStelsel2D(m, opties, k.shell);
+        drieD ? BouwStijfheidsStelsel3D(ms, opties, k.shell) : BouwStijfheidsStelsel2D(ms, opties, k.shell);
     if (!stelsel) return nullptr;
     // 3. The analysis.
     EigenOpdracht opdracht;

@@ -3,15 +3,6 @@
 #include <cctype>
 #include <climits>
 
-namespace {
-
-ModeAantalVraag& Vraag() {
-  static ModeAantalVraag vraag;
-  return vraag;
-}
-
-}  // namespace
-
 ModeAantalInvoer LeesModeAantal(const std::string& invoer, int maximum) {
   ModeAantalInvoer uit;
   std::size_t i = 0;
@@ -30,12 +21,4 @@ ModeAantalInvoer LeesModeAantal(const std::string& invoer, int maximum) {
   else if (uit.aantal <= 0)
     uit.tekst = 1621;
   return uit;
-}
-
-void ZetModeAantalVraag(ModeAantalVraag vraag) { Vraag() = std::move(vraag); }
-
-std::optional<int> VraagModeAantal(bool drieD, int maximum) {
-  if (Vraag()) return Vraag()(drieD, maximum);
-  (void)maximum;
-  return 10;
 }

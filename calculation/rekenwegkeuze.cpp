@@ -22,7 +22,8 @@ std::string ZonderAmpersand(const std::string& s) {
 
 // The kind as the refusal names it when this program has no road for it.
 std::string SoortNaam(RekenSoort soort, const Model& m, int taalOffset) {
-  auto Titel = [&](int n) { return "\"" + ZonderAmpersand(TResourceLocalizer::Tekst(taalOffset, n)) + "\""; };
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
+  auto Titel = [&](int n) { return "\"" + ZonderAmpersand(T(n)) + "\""; };
   switch (soort) {
     case RekenSoort::LineairStatisch2D:
     case RekenSoort::LineairStatisch3D:
@@ -31,13 +32,13 @@ std::string SoortNaam(RekenSoort soort, const Model& m, int taalOffset) {
     case RekenSoort::Eigenfrequenties3D:
       return Titel(2647);
     case RekenSoort::NietLineairStatisch2D:
-      return m.PlastischeScharnierenBerekenen ? "the calculation with plastic hinges" : Titel(2644);
+      return m.PlastischeScharnierenBerekenen ? T(9002) : Titel(2644);
     case RekenSoort::NietLineairStatisch3D:
       return Titel(2644);
     case RekenSoort::Aardbeving3D:
-      return "the earthquake (response spectrum) calculation";
+      return T(9003);
   }
-  return "this calculation";
+  return T(9004);
 }
 
 }  // namespace
@@ -76,6 +77,5 @@ std::string NietBeschikbaarMelding(const Model& m, int taalOffset) {
   const std::unique_ptr<RekenWeg> weg = KiesRekenWeg(m);
   const std::string wat = weg ? weg->NietBeschikbaar(m) : SoortNaam(KiesRekenSoort(m), m, taalOffset);
   if (wat.empty()) return {};
-  return "This calculation cannot be started: " + wat +
-         " is not available in this version of the program.";
+  return TResourceLocalizer::Tekst(taalOffset, 9000) + wat + TResourceLocalizer::Tekst(taalOffset, 9001);
 }

@@ -119,8 +119,9 @@ class Controle2D : ControleBasis {
         aanwezig = Oplegging(m_, k, richting) < VrijGrens;
       if (aanwezig) continue;
       if (s_.GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
-      if (shell_.Box(BoxSoort::Waarschuwing, T(richting == 0 ? 1450 : 1451), BoxKnoppen::JaNee) !=
-          BoxAntwoord::Ja) {
+      // Enter stops: going on is the user's explicit choice.
+      if (shell_.BoxMetStandaard(BoxSoort::Waarschuwing, T(richting == 0 ? 1450 : 1451), BoxKnoppen::JaNee,
+                                 BoxAntwoord::Nee) != BoxAntwoord::Ja) {
         melder_.fout = true;
         return false;
       }
@@ -642,9 +643,34 @@ class Controle2D : ControleBasis {
     }
   }
 
+  /// Whether point `p` (1..10) of an arbitrary-load row takes part in the calculation: the
+  /// first always, a later one when its place or its value is not 0.
+  static bool PuntInGebruik(const std::array<double, 22>& rij, std::size_t p) {
+    return p == 1 || rij[2 * p] != 0.0 || rij[2 * p + 1] != 0.0;
+  }
+
   void WillekeurigeLasten(int c) {
-    if (!Elem(m_.WillekeurigeBelastingAanwezig, Idx(c))) return;
+    const int taal = s_.TaalOffset;
     const auto& geval = Elem(m_.WillekeurigeBelastingen2D.Belasting, Idx(c));
+    if (!Elem(m_.WillekeurigeBelastingAanwezig, Idx(c))) {
+      // The calculation and the model file pass over the rows of a case that is marked as
+      // without arbitrary loads: values in them would be left out unseen.
+      for (int k = 1; k <= aantalStaven_; ++k)
+        if (HeeftWillekeurigeLast(Elem(geval, Idx(k - 1))))
+          Fout(T(1526) + Getal(c + 1) + T(1527) + Getal(k) +
+               EigenTekst(taal,
+                          " heeft waarden, maar het basisbelastinggeval staat als zonder "
+                          "willekeurige staafbelastingen te boek: ze zouden niet meegerekend "
+                          "worden. Bevestig de willekeurige staafbelastingen van dit "
+                          "belastinggeval met OK.",
+                          " holds values, but the base load case is marked as without arbitrary "
+                          "beam loads: they would be left out of the calculation. Confirm the "
+                          "arbitrary beam loads of this load case with OK.",
+                          " hat Werte, aber der Grundlastfall ist als ohne beliebige Stablasten "
+                          "vermerkt: sie würden nicht mitgerechnet. Bestätigen Sie die "
+                          "beliebigen Stablasten dieses Lastfalls mit OK."));
+      return;
+    }
     for (int k = 1; k <= aantalStaven_; ++k) {
       const auto& rij = Elem(geval, Idx(k - 1));  // a missing row holds no load
       const std::string begin = T(1526) + Getal(c + 1) + T(1527) + Getal(k);
@@ -662,9 +688,30 @@ class Controle2D : ControleBasis {
           Fout(begin + T(1368) + lengte + T(1369));
         }
       }
-      // Trailing pairs at X = 0 are unused places, not a fall back.
+      // Trailing pairs at X = 0 with value 0 are unused places, not a fall back; a pair at
+      // X = 0 that carries a value is one.
       for (std::size_t p = 4; p <= 20; p += 2)
-        if (rij[p] < rij[p - 2] && rij[p] > 0) Fout(begin + T(1528));
+        if (rij[p] < rij[p - 2] && (rij[p] > 0 || rij[p + 1] != 0.0)) Fout(begin + T(1528));
+      // The calculation takes the points in use as consecutive points from the first: a
+      // point after an unused one would be joined to the wrong neighbour or dropped.
+      bool onderbroken = false;
+      for (std::size_t p = 2; p <= 10; ++p) {
+        if (!PuntInGebruik(rij, p)) {
+          onderbroken = true;
+        } else if (onderbroken) {
+          Fout(begin + EigenTekst(taal,
+                                  " heeft een punt na een ongebruikt punt (X-coördinaat en "
+                                  "waarde beide 0); de punten moeten zonder onderbreking op "
+                                  "elkaar volgen. Dit is niet toegestaan.",
+                                  " holds a point after an unused point (X-Coordinate and "
+                                  "value both 0); the points must follow each other without "
+                                  "a gap. This is not allowed.",
+                                  " hat einen Punkt nach einem unbenutzten Punkt "
+                                  "(X-Koordinate und Wert beide 0); die Punkte müssen ohne "
+                                  "Lücke aufeinander folgen. Dies ist nicht zulässig."));
+          break;
+        }
+      }
     }
   }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The checks of a 2D model before it is calculated. Every finding is one line of the
+// The input checks of a 2D model before it is calculated. Every finding is one line of the
 // input-error window (MeldingInvoerFout; the window numbers them). An error stops the
 // calculation; a warning (tension-only bars carrying loads, chains of reinforced bars in
 // opposite directions) does not. Two kinds of questions go through the shell: a Yes/No box

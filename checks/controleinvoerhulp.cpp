@@ -75,6 +75,9 @@ void BepaalCoordinaatToleranties(const Model& m, double& tolX, double& tolY, dou
 namespace {
 
 constexpr int MaxGemeldeParen = 100;
+/// At most this many pairs of nodes are compared from the nodes of one cell: a cell of up
+/// to 141 nodes is counted in full, and many nodes on one point cost no more than this.
+constexpr long long MaxParenPerCel = 10000;
 
 /// The shortest bar between two distinct points, for the coincidence tolerance; infinity
 /// when no bar has a length.
@@ -144,11 +147,17 @@ void MeldSamenvallendeKnopen(const Model& m, Melder& melder, bool tweeD) {
     for (int a = 0; a < assen; ++a) s.i[a] = Cel(c[static_cast<std::size_t>(k) * assen + a], laagste[a], maat[a]);
     return s;
   };
-  std::unordered_map<CelSleutel, std::vector<int>, CelHash> cellen;
+  struct Cel {
+    std::vector<int> knopen;   // in ascending order
+    long long vergeleken = 0;  // pairs compared from the nodes of this cell
+  };
+  std::unordered_map<CelSleutel, Cel, CelHash> cellen;
   cellen.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
-  for (int k = 0; k < n; ++k) cellen[sleutel(k)].push_back(k);
+  for (int k = 0; k < n; ++k) cellen[sleutel(k)].knopen.push_back(k);
 
   // 2. The pairs i < j in the order of i, then j: the first ones listed, the rest counted.
+  //    The nodes of one cell compare at most MaxParenPerCel pairs; when a cell reaches that,
+  //    the count is a lower bound (`afgekapt`) and is reported as one.
   auto samen = [&](int i, int j) {
     const double* p = &c[static_cast<std::size_t>(i) * assen];
     const double* q = &c[static_cast<std::size_t>(j) * assen];
@@ -161,19 +170,29 @@ void MeldSamenvallendeKnopen(const Model& m, Melder& melder, bool tweeD) {
     return std::sqrt(kwadraat) <= grens;
   };
   long long aantal = 0;
+  bool afgekapt = false;
   std::vector<int> partners;
   for (int i = 0; i < n; ++i) {
     partners.clear();
     const CelSleutel eigen = sleutel(i);
+    long long& vergeleken = cellen.find(eigen)->second.vergeleken;
     const int bereik[3] = {1, 1, tweeD ? 0 : 1};
-    for (int dx = -bereik[0]; dx <= bereik[0]; ++dx)
-      for (int dy = -bereik[1]; dy <= bereik[1]; ++dy)
-        for (int dz = -bereik[2]; dz <= bereik[2]; ++dz) {
+    bool vol = false;
+    for (int dx = -bereik[0]; dx <= bereik[0] && !vol; ++dx)
+      for (int dy = -bereik[1]; dy <= bereik[1] && !vol; ++dy)
+        for (int dz = -bereik[2]; dz <= bereik[2] && !vol; ++dz) {
           const CelSleutel buur{{eigen.i[0] + dx, eigen.i[1] + dy, eigen.i[2] + dz}};
           const auto it = cellen.find(buur);
           if (it == cellen.end()) continue;
-          for (int j : it->second)
-            if (j > i && samen(i, j)) partners.push_back(j);
+          const std::vector<int>& knopen = it->second.knopen;
+          for (auto j = std::upper_bound(knopen.begin(), knopen.end(), i); j != knopen.end(); ++j) {
+            if (vergeleken >= MaxParenPerCel) {
+              afgekapt = vol = true;
+              break;
+            }
+            ++vergeleken;
+            if (samen(i, *j)) partners.push_back(*j);
+          }
         }
     std::sort(partners.begin(), partners.end());
     for (int j : partners) {
@@ -182,8 +201,13 @@ void MeldSamenvallendeKnopen(const Model& m, Melder& melder, bool tweeD) {
                     melder.T(1448));
     }
   }
-  if (aantal > MaxGemeldeParen) {
-    const int taal = melder.instellingen.TaalOffset;
+  const int taal = melder.instellingen.TaalOffset;
+  if (afgekapt) {
+    melder.Fout(EigenTekst(taal, "... en nog meer paren knopen met dezelfde coördinaten: minstens ",
+                           "... and more pairs of nodes with the same coordinates: at least ",
+                           "... und weitere Knotenpaare mit denselben Koordinaten: mindestens ") +
+                Melder::Getal(aantal) + EigenTekst(taal, " in totaal", " in all", " insgesamt"));
+  } else if (aantal > MaxGemeldeParen) {
     melder.Fout(EigenTekst(taal, "... en nog ", "... and ", "... und ") + Melder::Getal(aantal - MaxGemeldeParen) +
                 EigenTekst(taal, " paren knopen met dezelfde coördinaten",
                            " more pairs of nodes with the same coordinates",

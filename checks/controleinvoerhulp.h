@@ -69,8 +69,13 @@ bool GeldigeEindknopen(const Model& m, int staaf);
 void BepaalCoordinaatToleranties(const Model& m, double& tolX, double& tolY, double& tolZ,
                                  bool tweeD);
 
-/// Reports every pair of nodes i < j that coincide within the tolerances (in X and Y, and
+/// Reports the pairs of nodes i < j that coincide within the tolerances (in X and Y, and
 /// in Z unless `tweeD`), then one hint line when any pair was found. Errors.
+///
+/// The first 100 pairs are listed, in the order of i, then j; the rest are counted in one
+/// line. Nodes are sorted into cells as wide as the tolerance, and the nodes of one cell
+/// compare at most 10 000 pairs, so that very many nodes on one point cost little: when a
+/// cell reaches that, the count line says how many pairs were found at least.
 void MeldSamenvallendeKnopen(const Model& m, Melder& melder, bool tweeD);
 
 /// Whether the chains of reinforced bars in `combStaaf` (entry b − 1 positive for a bar b

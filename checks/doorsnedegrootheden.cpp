@@ -221,13 +221,14 @@ auto SterkeAsTabel(D& d, SterkeAsVorm vorm) -> decltype((d.EC3SterkeAsUVormigeDo
 bool SterkeAs(const Model& m, OntwerpModus modus, SterkeAsVorm vorm, int index) {
   const std::vector<bool>& t = modus == OntwerpModus::Staven ? SterkeAsTabel(m.StEig, vorm)
                                                              : SterkeAsTabel(m.OntwerpOptie, vorm);
-  return index >= 0 && static_cast<std::size_t>(index) < t.size() && t[static_cast<std::size_t>(index)];
+  if (index < 0) return false;
+  return static_cast<std::size_t>(index) >= t.size() || t[static_cast<std::size_t>(index)];
 }
 
 void ZetSterkeAs(Model& m, OntwerpModus modus, SterkeAsVorm vorm, int index, bool aan) {
   std::vector<bool>& t = modus == OntwerpModus::Staven ? SterkeAsTabel(m.StEig, vorm) : SterkeAsTabel(m.OntwerpOptie, vorm);
   const std::size_t i = static_cast<std::size_t>(index);
-  if (t.size() <= i) t.resize(i + 1, false);
+  if (t.size() <= i) t.resize(i + 1, true);  // the marks of the rows between: the strong axis
   t[i] = aan;
 }
 

@@ -74,7 +74,8 @@ bool BerekenSterkeAsWaarden(SterkeAsVorm vorm, const std::array<double, 5>& mate
                             SterkeAsWaarden& uit);
 
 /// The strong-axis mark of bar `index` + 1 (bar mode, 0-based) or design-list entry `index`
-/// (design-list mode, from 1); a short table reads as false.
+/// (design-list mode, from 1). A section bends about its strong axis unless the user said
+/// otherwise: a table too short to hold the mark reads as true.
 bool SterkeAs(const Model& m, OntwerpModus modus, SterkeAsVorm vorm, int index);
 /// Sets that mark, sizing the table when needed.
 void ZetSterkeAs(Model& m, OntwerpModus modus, SterkeAsVorm vorm, int index, bool aan);

@@ -102,6 +102,9 @@ double DrukSterkteHout(double fmk, const std::array<unsigned char, 2>& eenheden)
 double BetaCHout(int soort) { return soort == 0 ? 0.2 : 0.1; }
 
 double KnikFactorHout(double lambdaRel, double betaC) {
+  // EN 1995-1-1 6.3.2(2): up to λ_rel = 0.3 the column does not buckle. The formula alone
+  // would give k_c above 1 there (1.053 at λ_rel 0.05 with β_c 0.2).
+  if (lambdaRel <= 0.3) return 1.0;  // a NaN goes on and stays NaN
   const double k = 0.5 * (1 + betaC * (lambdaRel - 0.3) + lambdaRel * lambdaRel);
   return 1 / (k + std::sqrt(k * k - lambdaRel * lambdaRel));
 }

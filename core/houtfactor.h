@@ -58,8 +58,9 @@ double DrukSterkteHout(double fmk, const std::array<unsigned char, 2>& eenheden)
 double BetaCHout(int soort);
 
 /// The buckling factor k_c of EN 1995-1-1 (6.25)-(6.28) for the relative slenderness
-/// λ_rel and β_c: k = 0.5·(1 + β_c·(λ_rel − 0.3) + λ_rel²), k_c = 1/(k + √(k² − λ_rel²)).
-/// Not limited to 1 (below λ_rel = 0.3 the standard asks no buckling check).
+/// λ_rel and β_c: k = 0.5·(1 + β_c·(λ_rel − 0.3) + λ_rel²), k_c = 1/(k + √(k² − λ_rel²))
+/// above λ_rel = 0.3; k_c = 1 up to 0.3 (6.3.2(2): no buckling, never more than the
+/// section's strength).
 double KnikFactorHout(double lambdaRel, double betaC);
 
 /// k_m of EN 1995-1-1 6.1.6(2) for bar `staaf` (1-based): 0.7 for a rectangular section

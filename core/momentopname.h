@@ -1,6 +1,6 @@
 #pragma once
-// The copy of the model that an input window takes when it opens, so that Cancel and the
-// emergency close can put back everything the window may have changed. The window names
+// The snapshot of the model that an input window takes when it opens, so that Cancel and
+// the emergency close can put back everything the window may have changed. The window names
 // the parts it may touch; restoring puts back exactly those parts, so that a change made
 // meanwhile by another window to a part this window cannot touch (the calculation kind,
 // the heading text) stays.

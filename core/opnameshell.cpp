@@ -8,6 +8,8 @@ std::vector<std::string> OpnameShell::Teksten() const {
 
 void OpnameShell::Wis() {
   antwoorden_.clear();
+  modeAantallen_.clear();
+  modeAantalVragen_.clear();
   berichten_.clear();
   geluiden_.clear();
   voortgang_.clear();
@@ -29,6 +31,25 @@ BoxAntwoord OpnameShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppe
       ++onverwacht_;
     }
   }
-  berichten_.push_back({soort, tekst, knoppen, titel, a});
+  berichten_.push_back({soort, tekst, knoppen, titel, a, std::nullopt});
+  return a;
+}
+
+BoxAntwoord OpnameShell::BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                                         BoxAntwoord standaard, const std::string& titel) {
+  const BoxAntwoord a = Box(soort, tekst, knoppen, titel);
+  berichten_.back().standaard = standaard;
+  return a;
+}
+
+std::optional<int> OpnameShell::VraagModeAantal(bool drieD, int maximum) {
+  std::optional<int> a = standaardModeAantal;
+  if (!modeAantallen_.empty()) {
+    a = modeAantallen_.front();
+    modeAantallen_.pop_front();
+  } else {
+    ++onverwacht_;
+  }
+  modeAantalVragen_.push_back({drieD, maximum, a});
   return a;
 }

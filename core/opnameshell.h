@@ -1,8 +1,9 @@
 #pragma once
-// A Shell for tests and headless runs: records every message, sound, progress line and
-// notice with its exact text, and answers questions from a script.
+// A Shell for tests and headless runs: records every message, sound, progress line,
+// notice and question with its exact text, and answers questions from a script.
 
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class OpnameShell : public Shell {
     BoxKnoppen knoppen;
     std::string titel;
     BoxAntwoord antwoord;
+    std::optional<BoxAntwoord> standaard;  // the button Enter presses, when the caller chose it
   };
 
   /// Queues the answer to the next question (boxes with more than an OK button).
@@ -26,6 +28,20 @@ class OpnameShell : public Shell {
   /// also counted in OnverwachteVragen().
   BoxAntwoord standaardAntwoord = BoxAntwoord::Ja;
 
+  /// One mode-count question as it was asked, with the answer it got.
+  struct ModeAantalVraag {
+    bool drieD;
+    int maximum;
+    std::optional<int> antwoord;
+  };
+
+  /// Queues the answer to the next mode-count question (nothing: the user cancelled).
+  void ModeAantalAntwoord(std::optional<int> a) { modeAantallen_.push_back(a); }
+
+  /// The answer to a mode-count question when its script is empty (10, what the dialog
+  /// proposes when that many are admissible); such a question is counted in OnverwachteVragen().
+  int standaardModeAantal = 10;
+
   /// Window classes that VensterOpen reports as open.
   std::set<std::string> openVensters;
 
@@ -34,6 +50,7 @@ class OpnameShell : public Shell {
   const std::vector<std::string>& VoortgangRegels() const { return voortgang_; }
   const std::vector<std::string>& Notities() const { return notities_; }
   const std::vector<std::string>& InvoerFouten() const { return invoerFouten_; }
+  const std::vector<ModeAantalVraag>& ModeAantalVragen() const { return modeAantalVragen_; }
   int OnverwachteVragen() const { return onverwacht_; }
   int Hertekeningen() const { return hertekend_; }
   int BezigNiveau() const { return bezig_; }
@@ -43,6 +60,8 @@ class OpnameShell : public Shell {
 
   BoxAntwoord Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                   const std::string& titel) override;
+  BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                              BoxAntwoord standaard, const std::string& titel) override;
   void Speel(Geluid g) override { geluiden_.push_back(g); }
   void BezigCursor(bool aan) override { bezig_ += aan ? 1 : -1; }
   void Voortgang(const std::string& regel) override { voortgang_.push_back(regel); }
@@ -52,9 +71,12 @@ class OpnameShell : public Shell {
     return openVensters.count(klasse) > 0;
   }
   void Herteken() override { ++hertekend_; }
+  std::optional<int> VraagModeAantal(bool drieD, int maximum) override;
 
  private:
   std::deque<BoxAntwoord> antwoorden_;
+  std::deque<std::optional<int>> modeAantallen_;
+  std::vector<ModeAantalVraag> modeAantalVragen_;
   std::vector<Bericht> berichten_;
   std::vector<Geluid> geluiden_;
   std::vector<std::string> voortgang_;

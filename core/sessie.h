@@ -27,6 +27,7 @@ struct Sessie {
   std::string StartDirectory;        // program folder, without a trailing separator
   std::string MainformCaptionBasis;  // first part of the window caption
   bool Voorbeeld = false;            // the model is a built-in example
+  std::string VoorbeeldNaam;         // an example's own name, that of its report; "" for none
   bool Weggeschreven = false;        // the model is saved
   bool GoedeCoordinaten = false;     // node coordinates present and accepted
   bool DXFileIngelezen = false;      // the geometry came from a DXF import

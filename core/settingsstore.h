@@ -19,9 +19,9 @@
 // caller. Writers throw ERegistryException when the file cannot be written; the window
 // that called them reports it.
 
-#include <stdexcept>
 #include <string>
 
+#include "core/foutbox.h"
 #include "core/instellingen.h"
 
 class Shell;
@@ -29,9 +29,9 @@ class Shell;
 /// A failure of the settings store itself: a value of the wrong kind, a file that cannot
 /// be written. Named after the registry error of the original, whose class name the error
 /// box shows.
-class ERegistryException : public std::runtime_error {
+class ERegistryException : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ERegistryException(const std::string& boodschap) : EKalvoFout(boodschap, "ERegistryException") {}
 };
 
 // ---------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // implementation (core/ui/qtshell.h); tests pass an OpnameShell (core/opnameshell.h),
 // which records every message and answers questions from a script.
 
+#include <optional>
 #include <string>
 
 /// The icon and meaning of a message box.
@@ -30,6 +31,13 @@ class Shell {
                           BoxKnoppen knoppen = BoxKnoppen::OK,
                           const std::string& titel = {}) = 0;
 
+  /// As Box, with `standaard` the button that Enter presses. A question whose other answer
+  /// would destroy input or go on into a doubtful result gives the safe one.
+  virtual BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                                      BoxAntwoord /*standaard*/, const std::string& titel = {}) {
+    return Box(soort, tekst, knoppen, titel);
+  }
+
   /// Plays a sound. Callers test the warning-sound setting themselves.
   virtual void Speel(Geluid geluid) = 0;
 
@@ -53,6 +61,13 @@ class Shell {
   /// Asks every open plot window to repaint from the model.
   virtual void Herteken() = 0;
 
+  /// Asks the number of modes of a natural-frequency calculation: the mode-count dialog of
+  /// the model's dimension (TForm69 in 2D, TForm82 in 3D), which proposes 10 or `maximum`
+  /// when fewer are admissible, asked until the entry is accepted. Returns the
+  /// count, or nothing when the user cancelled. The caller checks the count as the dialog
+  /// reads it (calculation/modeaantal.h: LeesModeAantal).
+  virtual std::optional<int> VraagModeAantal(bool drieD, int maximum) = 0;
+
   // Short forms of Box.
   void Informatie(const std::string& tekst) { Box(BoxSoort::Informatie, tekst); }
   void Waarschuwing(const std::string& tekst) { Box(BoxSoort::Waarschuwing, tekst); }
@@ -60,13 +75,18 @@ class Shell {
   bool VraagJaNee(const std::string& tekst, BoxSoort soort = BoxSoort::Vraag) {
     return Box(soort, tekst, BoxKnoppen::JaNee) == BoxAntwoord::Ja;
   }
+  /// A Yes/No question whose Enter answers No.
+  bool VraagJaNeeStandaardNee(const std::string& tekst, BoxSoort soort = BoxSoort::Vraag) {
+    return BoxMetStandaard(soort, tekst, BoxKnoppen::JaNee, BoxAntwoord::Nee) == BoxAntwoord::Ja;
+  }
   bool VraagOKAnnuleren(const std::string& tekst, BoxSoort soort = BoxSoort::Waarschuwing) {
     return Box(soort, tekst, BoxKnoppen::OKAnnuleren) == BoxAntwoord::OK;
   }
 };
 
 /// A shell that shows nothing and answers every question with its default button
-/// (OK, Yes). For silent runs such as the safety store.
+/// (OK, Yes; the mode count: 10, which the caller checks). For silent runs such as the safety
+/// store.
 class StilleShell : public Shell {
  public:
   BoxAntwoord Box(BoxSoort, const std::string&, BoxKnoppen knoppen,
@@ -82,4 +102,5 @@ class StilleShell : public Shell {
   void InvoerFout(const std::string&) override {}
   bool VensterOpen(const std::string&) const override { return false; }
   void Herteken() override {}
+  std::optional<int> VraagModeAantal(bool, int) override { return 10; }
 };

@@ -121,7 +121,7 @@ bool SchrijfAlles(int fd, std::string_view bytes) {
 }  // namespace
 
 FileError::FileError(const std::string& pad, const std::string& reden)
-    : std::runtime_error(pad + ": " + reden), pad_(pad) {}
+    : EKalvoFout(pad + ": " + reden, "FileError"), pad_(pad) {}
 
 // ---- Conversion ------------------------------------------------------------------------
 

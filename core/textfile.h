@@ -5,13 +5,14 @@
 // Whether a file is held by another program: BestandInGebruik (core/bestandscontrole.h).
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/foutbox.h"
+
 /// A file that cannot be read or written; what() names the file and the reason.
-class FileError : public std::runtime_error {
+class FileError : public EKalvoFout {
  public:
   FileError(const std::string& pad, const std::string& reden);
   const std::string& pad() const { return pad_; }

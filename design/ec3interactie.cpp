@@ -147,7 +147,7 @@ InteractieFactorenEC3 InteractieFactorenBijlageA(const InvoerBijlageA& in) {
       const double Cyz = std::max(1 + (wz - 1) * ((2 - 14 * cz2 * lMax * lMax / std::pow(wz, 5)) * npl - cLT),
                                   0.6 * std::sqrt(wz / wy) / wzVol);
       const double Czz = std::max(
-          1 + (wz - 1) * (2 - 1.6 * cz2 * lMax / wz - 1.6 * cz2 * lMax * lMax / wz - eLT) * npl, 1 / wzVol);
+          1 + (wz - 1) * ((2 - 1.6 * cz2 * lMax / wz - 1.6 * cz2 * lMax * lMax / wz) * npl - eLT), 1 / wzVol);
       const bool plastischZ = in.KlasseZ <= 2;
       k.kyz = Cmz * muY / rz * (plastischZ ? 0.6 * std::sqrt(wz / wy) / Cyz : 1.0);
       k.kzz = Cmz * muZ / rz / (plastischZ ? Czz : 1.0);

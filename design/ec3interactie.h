@@ -96,9 +96,10 @@ struct InvoerBijlageA {
 ///   c_LT = 10a_LT·λ̄_0²/(5 + λ̄_z⁴)·M_y/(C_my·χ_LT·M_pl,y),
 ///   d_LT = 2a_LT·λ̄_0/(0.1 + λ̄_z⁴)·M_y/(C_my·χ_LT·M_pl,y)·M_z/(C_mz·M_pl,z),
 ///   e_LT = 1.7a_LT·λ̄_0/(0.1 + λ̄_z⁴)·M_y/(C_my·χ_LT·M_pl,y),
-/// b_LT in C_yy and d_LT in C_zy as `− b_LT` after the n_pl term, C_mz = C_mz,0 and
+/// b_LT in C_yy, c_LT in C_yz, d_LT in C_zy and e_LT in C_zz each subtracted after the n_pl
+/// term (EN 1993-1-1 Table A.1), C_mz = C_mz,0 and
 ///   C_yz = 1 + (w_z − 1)((2 − 14C_mz²λ̄_max²/w_z⁵)n_pl − c_LT) ≥ 0.6√(w_z/w_y)·W_el,z/W_pl,z,
-///   C_zz = 1 + (w_z − 1)(2 − 1.6C_mz²λ̄_max/w_z − 1.6C_mz²λ̄_max²/w_z − e_LT)n_pl ≥ W_el,z/W_pl,z;
+///   C_zz = 1 + (w_z − 1)((2 − 1.6C_mz²λ̄_max/w_z − 1.6C_mz²λ̄_max²/w_z)n_pl − e_LT) ≥ W_el,z/W_pl,z;
 /// class z 1, 2: k_yz = C_mz·μ_y/(1 − N/N_cr,z)/C_yz·0.6√(w_z/w_y), k_zz = C_mz·μ_z/(1 − N/N_cr,z)/C_zz;
 /// class z 3, 4: without C_yz, C_zz and the root factor.
 /// A force at or above N_cr,y (or N_cr,z for k_zy, k_yz, k_zz) gives an infinite factor:

@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-#include "draw2d/canvas.h"
+#include "core/canvas.h"
 
 class Model;
 

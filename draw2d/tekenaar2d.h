@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "draw2d/canvas.h"
+#include "core/canvas.h"
 #include "draw2d/plotcoordinaten.h"
 
 class Tekenaar2D {

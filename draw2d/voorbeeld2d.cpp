@@ -1,8 +1,8 @@
 #include "draw2d/voorbeeld2d.h"
 
 #include "core/model.h"
+#include "core/svgcanvas.h"
 #include "core/textfile.h"
-#include "draw2d/svgcanvas.h"
 
 bool HeeftVoorbeeld2D(const Model& m) { return m.AantalKnopen >= 2 || m.AantalStaven >= 1; }
 

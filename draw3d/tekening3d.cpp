@@ -558,7 +558,7 @@ void Tekenaar3D::LosseKnopen() {
 
 void Tekenaar3D::Opleggingen() {
   const double D = cam_.ModelGrenzen.Diagonaal();
-  const auto vast = [](double v) { return v < 9e27; };
+  const auto vast = [](double v) { return IsVoorgeschreven(v); };
   for (int n = 1; n < static_cast<int>(knopen_.size()); ++n) {
     // A node without a row of supports is free.
     if (n >= static_cast<int>(m_.Opleggingen.size()) || m_.Opleggingen[static_cast<std::size_t>(n)].size() < 6)

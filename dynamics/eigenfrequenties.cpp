@@ -145,6 +145,13 @@ double EigenResultaten::Omega(int mode) const {
   return l > 0 ? std::sqrt(1.0 / l) : 0.0;
 }
 
+std::unique_ptr<Model> StijfheidsModelEigenfrequenties(const Model& m) {
+  if (!m.SpanningsControleEC5) return nullptr;
+  auto gemiddeld = std::make_unique<Model>(m);
+  gemiddeld->SpanningsControleEC5 = false;
+  return gemiddeld;
+}
+
 DynamicaEenheden DynamicaEenhedenVan(const Model& m) {
   DynamicaEenheden eh;
   if (m.Eenheden[0] == 0) {  // imperial: pounds, inches; weights become masses

@@ -15,11 +15,11 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "core/rekenmeldingen.h"
 
 class Model;
@@ -81,9 +81,9 @@ struct EigenResultaten {
 };
 
 /// Thrown when the analysis cannot give results; the message is for the user.
-class EigenFout : public std::runtime_error {
+class EigenFout : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EigenFout(const std::string& boodschap) : EKalvoFout(boodschap, "EigenFout") {}
 };
 
 /// Choices of one analysis.
@@ -93,6 +93,14 @@ struct EigenOpdracht {
   /// Above this count of free equations the Lanczos path is taken (tests lower it).
   std::size_t dichtTot = 800;
 };
+
+/// The model whose stiffness the natural frequencies take, when it is not `m` itself: with
+/// the timber check on (`SpanningsControleEC5`) the static solver divides E by the bar's
+/// γM (the design stiffness of EN 1995-1-1 (2.15) for strength and second-order effects);
+/// a vibration takes the mean stiffness, E_0,mean as entered (EN 1995-1-1 2.2.3, 7.3).
+/// Returns a copy of `m` with that switch off, or null when `m` serves as it is. Build the
+/// stiffness system on the copy and keep it as long as the system; masses come from `m`.
+std::unique_ptr<Model> StijfheidsModelEigenfrequenties(const Model& m);
 
 /// The analysis on the stiffness system `s` of model `m`. Progress lines go to `meld`
 /// (545, 4346, the solver's three step lines and "Iteration no." every 50 steps, 4344,

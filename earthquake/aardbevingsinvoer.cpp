@@ -27,7 +27,7 @@ int MaxAantalEigenFrequenties(const Model& m) {
   int aantal = m.AantalKnopen * k;
   for (int n = 1; n <= m.AantalKnopen; ++n)
     for (int d = 0; d < k; ++d)
-      if (std::fabs(Oplegging(m, n, d)) < 1e28) --aantal;
+      if (std::fabs(Oplegging(m, n, d)) < VrijGrens) --aantal;  // NaN is not held
   return aantal;
 }
 

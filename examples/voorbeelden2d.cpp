@@ -162,6 +162,7 @@ void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& 
   NieuwProbleemGegevens(m, in);
   m.KopTekst = T(in, 2900) + "\r" + T(in, 2901);
   sessie.UitvoerFile.clear();
+  sessie.VoorbeeldNaam.clear();  // the reports of the 2D examples keep text 281
 
   // 3. Nodes; unit pair 1 (kN-m or lb-in) in the current system.
   const bool SI = m.Eenheden[0] != 0;
@@ -345,6 +346,7 @@ void MaakVoorbeeldEigentrillingen2D(Model& m, Instellingen& in, Sessie& sessie) 
   m.KopTekst = T(in, 2909) + "\r" + T(in, 2910);
   m.StatischeBerekening = false;
   sessie.UitvoerFile.clear();
+  sessie.VoorbeeldNaam.clear();  // the reports of the 2D examples keep text 281
 
   const bool SI = m.Eenheden[0] != 0;
   const int n = 14, s = 13, c = 1;

@@ -25,9 +25,9 @@ struct Sessie;
 /// library that cannot be opened leaves the design list empty without a message; a
 /// library in the other unit system is converted after an information box (texts 2906 to
 /// 2908); a library that cannot be read is reported in an error box and leaves the design
-/// list empty, the example being complete otherwise. Empties sessie.UitvoerFile and sets
-/// sessie.GoedeCoordinaten. Throws ERegistryException when the unit setting cannot be
-/// stored (the model is complete by then).
+/// list empty, the example being complete otherwise. Empties sessie.UitvoerFile and
+/// sessie.VoorbeeldNaam and sets sessie.GoedeCoordinaten. Throws ERegistryException when
+/// the unit setting cannot be stored (the model is complete by then).
 void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& shell);
 
 /// The static frame with two influence lines (bar 1 at 3.0 m, bar 3 at 2.0 m) and a moving
@@ -35,8 +35,8 @@ void MaakVoorbeeldStatisch2D(Model& m, Instellingen& in, Sessie& sessie, Shell& 
 void MaakVoorbeeldInvloedslijnen2D(Model& m, Instellingen& in, Sessie& sessie, Shell& shell);
 
 /// A frame of 14 nodes and 13 bars with one mass, its calculation kind set to natural
-/// frequencies (StatischeBerekening false). Empties sessie.UitvoerFile and sets
-/// sessie.GoedeCoordinaten.
+/// frequencies (StatischeBerekening false). Empties sessie.UitvoerFile and
+/// sessie.VoorbeeldNaam and sets sessie.GoedeCoordinaten.
 void MaakVoorbeeldEigentrillingen2D(Model& m, Instellingen& in, Sessie& sessie);
 
 /// Which 2D example the example command builds for the model in memory.

@@ -158,6 +158,7 @@ void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie) {
   m.ProgrammaModus = "Kalvo3D";
   m.KopTekst = T(in, 2911) + "\r" + T(in, 2901);
   sessie.UitvoerFile.clear();
+  sessie.VoorbeeldNaam = VoorbeeldBoogbrug;
 
   // Nodes: 1 to 32 side A, 33 to 64 side B; bars by member group.
   const bool SI = m.Eenheden[0] != 0;
@@ -307,8 +308,15 @@ bool LaadVoorbeeldBestand(const std::string& map, const std::string& bestandsNaa
   }
   // 3. The 3D reader reports its own problems.
   bool leesFout = false;
-  const bool gelezen = LeesInvoer3D(m, pad, leesFout, in, sessie, shell);
-  return gelezen && !leesFout;
+  const bool gelezen = LeesInvoer3D(m, pad, leesFout, in, sessie, shell) && !leesFout;
+  // 4. The example keeps the file's name, for its report.
+  if (gelezen) sessie.VoorbeeldNaam = std::filesystem::path(bestandsNaam).stem().string();
+  return gelezen;
+}
+
+std::string VoorbeeldUitvoerNaam(const Sessie& sessie, bool tweeD, int taalOffset) {
+  if (sessie.VoorbeeldNaam.empty()) return TResourceLocalizer::Tekst(taalOffset, tweeD ? 281 : 282);
+  return sessie.VoorbeeldNaam + (tweeD ? ".kvu" : ".k3u");
 }
 
 // =======================================================================================

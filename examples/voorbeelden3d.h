@@ -20,13 +20,23 @@ struct Sessie;
 inline constexpr const char* VoorbeeldIndustrieleWerkplaats = "IndustrialWorkshop.k3i";
 inline constexpr const char* VoorbeeldHoogspanningsmast = "PowerPylon.k3i";
 
+/// The own name of the arch bridge, which its report takes ("ArchBridge.k3u").
+inline constexpr const char* VoorbeeldBoogbrug = "ArchBridge";
+
+/// The output report's file name of the example in memory: its own name
+/// (sessie.VoorbeeldNaam) with ".kvu" (2D) or ".k3u" (3D), so that one example's report
+/// never overwrites another's; text 281 "Example.kvu" or 282 "Example.k3u" for an example
+/// without a name of its own.
+std::string VoorbeeldUitvoerNaam(const Sessie& sessie, bool tweeD, int taalOffset);
+
 /// The arch bridge: 64 nodes, 116 bars (deck, arch, hangers, cross beams, arch bracing),
 /// three base load cases (self weight, deck and arch loads, wind as node loads) and one
 /// combination, in SI (kN, m) or US customary units (lb, in) by m.Eenheden[0]; the unit
 /// pair becomes 1 and is stored as the user's setting, together with the third axis in its
 /// normal direction ("NormaleRichtingAssen3"). Switches the program mode to 3D, stores a 3D
 /// view for the plot window (its picture size scaled like the windows), empties
-/// sessie.UitvoerFile and sets sessie.GoedeCoordinaten. Throws ERegistryException when a
+/// sessie.UitvoerFile, names the example (sessie.VoorbeeldNaam, VoorbeeldBoogbrug) and sets
+/// sessie.GoedeCoordinaten. Throws ERegistryException when a
 /// setting cannot be stored (the model is complete by then).
 void MaakVoorbeeldBoogbrug3D(Model& m, Instellingen& in, Sessie& sessie);
 
@@ -42,10 +52,11 @@ std::string VoorbeeldenMap(const Instellingen& in, const std::string& standaard,
 /// Loads the example file `bestandsNaam` from the folder `map` (a path separator is put
 /// between them when the folder text lacks one) and returns true when the model in
 /// memory was replaced by it (the file's mode, settings and name, sessie.Databestand,
-/// come with it). A file that cannot be opened plays the warning sound (warning sounds
-/// on) and shows the error box "The calculation example could not be loaded" (text 3653);
-/// the model is then untouched. Problems inside a readable file are reported by the 3D
-/// reader, and false is returned.
+/// come with it; sessie.VoorbeeldNaam becomes the file's name without its extension). A
+/// file that cannot be opened plays the warning sound (warning sounds on) and shows the
+/// error box "The calculation example could not be loaded" (text 3653); the model is then
+/// untouched. Problems inside a readable file are reported by the 3D reader, and false is
+/// returned.
 bool LaadVoorbeeldBestand(const std::string& map, const std::string& bestandsNaam, Model& m,
                           Instellingen& in, Sessie& sessie, Shell& shell);
 

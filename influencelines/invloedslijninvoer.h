@@ -1,5 +1,5 @@
 #pragma once
-// What the influence-line window (influencelines/ui/tform84.h) edits, as a value: the
+// What the influence-line window (influencelines/ui/invloedslijnenvenster.h) edits, as a value: the
 // lines, the load train, the walking direction and the sections field; the checks of its
 // OK in their order, and the writing into the model. The window holds this working copy;
 // the model changes only at an OK that passed.

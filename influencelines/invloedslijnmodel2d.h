@@ -13,17 +13,17 @@
 // load acting against the local y axis of the loaded bar. At a section at node J the
 // dependent node is the face before the section and c changes sign.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "core/model.h"
 
 /// An influence-line model that cannot be made (a bar or place out of range, two sections
 /// of a bar falling on one place). The text names the line(s) and the bar.
-class InvloedslijnFout : public std::runtime_error {
+class InvloedslijnFout : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit InvloedslijnFout(const std::string& boodschap) : EKalvoFout(boodschap, "InvloedslijnFout") {}
 };
 
 /// The model of an influence-line calculation.

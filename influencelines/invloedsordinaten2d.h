@@ -4,10 +4,12 @@
 // a load train walked over them (influencelines/rijdendelast2d.h).
 //
 // Point p = 1 … 1001 of an entered bar lies at (p − 1)/1000 of its length from node I.
-// An ordinate is the deflection along the bar's local y axis of the unit case: the cubic
-// through the end displacements and rotations of the segment of the cut bar that holds the
-// point (an unloaded bar's deflection line), taken at the offset ends. Units: the
-// influence ordinate of N and V is dimensionless, that of M a length [L].
+// An ordinate is the deflection along the bar's local y axis of the unit case: the
+// deflection line of the segment of the cut bar that holds the point (no load acts on it),
+// taken at the offset ends. For a prismatic bar with rigid ends that is the cubic through
+// its end displacements and node rotations; a bar on elastic bedding, a tapered bar and a
+// bar with a hinged or sprung end take their own line (see BerekenInvloedsOrdinaten2D).
+// Units: the influence ordinate of N and V is dimensionless, that of M a length [L].
 
 #include <array>
 #include <vector>
@@ -28,9 +30,18 @@ using KnoopVerplaatsingenGlobaal = std::vector<std::vector<double>>;
 using EindKrachtenJ2D = std::vector<std::vector<std::array<double, 2>>>;
 
 /// The ordinates of influence line `lijn` (1-based): its base cases 3·lijn − 3 … 3·lijn − 1
-/// of `u`, on every entered bar of `im`. The deflection of a prismatic segment with a
-/// hinged or sprung end does not follow its node's rotation there: with `eind` it comes
-/// from its end displacements and its bending moment M_J + V_J·(L − x) over E·I.
+/// of `u`, on every entered bar of `im`. A segment's line does not follow its node's
+/// rotation where it is hinged or sprung, and is no cubic on bedding or with a varying
+/// section:
+/// - on elastic bedding: the exact solution of E·I·w'''' + k·w = 0 (numerics/winkler.h)
+///   between its end displacements and its own end rotations, which behind a hinge or an
+///   end spring k_c follow from the bar's end moment k_c·(φ_node − θ_end);
+/// - tapered, with `eind`: the double integral of the bending moment M_J + V_J·(L − x) over
+///   E·I(x) (the solver's rectangle, height linear along the bar), fitted to both end
+///   displacements;
+/// - prismatic with a hinged or sprung end, with `eind`: the same with E·I constant.
+/// Without `eind` a tapered or released segment falls back to the cubic of its node
+/// rotations.
 InvloedsOrdinaten2D BerekenInvloedsOrdinaten2D(const InvloedslijnModel2D& im, const KnoopVerplaatsingenGlobaal& u,
                                                int lijn, const EindKrachtenJ2D& eind = {});
 

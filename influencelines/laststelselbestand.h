@@ -4,14 +4,15 @@
 // files' 23-character form, separated by one blank. CP1252 text with CR LF line ends.
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/foutbox.h"
+
 /// A load-train file that cannot be taken; the text names the file and the line.
-class LastStelselFout : public std::runtime_error {
+class LastStelselFout : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit LastStelselFout(const std::string& boodschap) : EKalvoFout(boodschap, "LastStelselFout") {}
 };
 
 /// One point load of the train: place from the reference point [L], size [F].

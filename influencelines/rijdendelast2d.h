@@ -1,9 +1,10 @@
 #pragma once
-// A load train walked over every bar of a 2D model as entered, with the section forces at
-// an influence-line section for every position of its reference point. Loads of the train
-// that fall beyond the ends of the bar go on the adjacent bars of the chain: the bar that
-// precedes it and the bar that follows it in the walking direction. Where several bars meet
-// at a node the bar is walked once per adjacent pair (one pass per pair).
+// A moving load: a load train walked over every bar of a 2D model as entered, with the
+// section forces at an influence-line section for every position of its reference point.
+// Loads of the train that fall beyond the ends of the bar go on the adjacent bars of the
+// chain: the bar that precedes it and the bar that follows it in the walking direction.
+// Where several bars meet at a node the bar is walked once per adjacent pair (one pass per
+// pair).
 //
 // The train: rows 1 … AantalLastStelsels of `InvloedslijnLastStelsel`, column 1 the place
 // of a load from the reference point in the walking direction [L], column 2 its size [F],

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/algemeen.h"
+#include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -47,6 +48,11 @@ void Zet(Model& m, int staaf, AansluitGrootheid g, double waarde, Soort soort) {
 }
 
 }  // namespace
+
+std::string AansluitEenheid(const Model& m, AansluitGrootheid g) {
+  const std::string kracht = KrachtEenheidTekst(m.Eenheden), lengte = LengteEenheidTekst(m.Eenheden);
+  return IsBuig(g) ? kracht + "." + lengte + "/rad" : kracht + "/" + lengte;
+}
 
 AansluitGrootheid GrootheidVanKolom(int kolom) {
   switch (kolom) {

@@ -34,6 +34,10 @@ enum class AansluitGrootheid : int { BuigI = 0, AxiaalI = 1, BuigJ = 2, AxiaalJ 
 /// The stiffness of a stiffness column (2, 3, 5 or 6).
 AansluitGrootheid GrootheidVanKolom(int kolom);
 
+/// The unit of a stiffness in the model's units, as the table's heading and the generator
+/// show it: "kN.m/rad" (flexural) and "kN/m" (axial) for kN and m.
+std::string AansluitEenheid(const Model& m, AansluitGrootheid g);
+
 /// Prepares the model for the table: a connection row for every bar (new rows rigid at
 /// both ends); rows already there keep their values.
 void OpenAansluitingenTabel(Model& m);

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "core/format.h"
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/opleggingen2d.h"
 #include "core/tabelcellen.h"
-
-std::string CoordinaatTekst(double x) { return FormatFloat(Formaat00000E00, x); }
 
 void OpenKnopenTabel(Model& m) {
   // 1. A new model starts with two nodes at the origin.
@@ -26,39 +23,6 @@ void OpenKnopenTabel(Model& m) {
   if (m.ProgrammaModus == "Kalvo2D") TellenOpleggingen(m);
   if (m.RolOplegging.size() < n + 1) m.RolOplegging.resize(n + 1, false);
   if (m.RolHoek.size() < n + 1) m.RolHoek.resize(n + 1, VrijeWaarde);
-}
-
-bool SchrijfCoordinaatCel(Model& m, int knoop, int kolom, const std::string& tekst) {
-  double x = 0;
-  if (knoop < 1 || knoop > m.AantalKnopen || (kolom != KolomX && kolom != KolomY)) return false;
-  if (!LeesGetalCel(tekst, x)) return false;
-  auto& rij = m.KnoopCoordinaten.at(static_cast<std::size_t>(knoop - 1));
-  if (rij.size() < 2) rij.resize(2, 0.0);
-  rij[static_cast<std::size_t>(kolom - 1)] = x;
-  return true;
-}
-
-std::string CoordinaatCelFout(int taalOffset, int knoop, const std::string& kop, const std::string& tekst) {
-  double x = 0;
-  if (LeesGetalCel(tekst, x)) return {};
-  return CelFoutTekst(taalOffset, true, knoop, kop, tekst, IsLegeCel(tekst) ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal);
-}
-
-bool KnoopAanStaaf(const Model& m, int knoop) {
-  const std::size_t aantal = std::min<std::size_t>(m.StaafKnopen.size(), static_cast<std::size_t>(std::max(m.AantalStaven, 0)));
-  for (std::size_t b = 0; b < aantal; ++b)
-    if (m.StaafKnopen[b][0] == knoop || m.StaafKnopen[b][1] == knoop) return true;
-  return false;
-}
-
-int ZetAantalKnopen(Model& m, int n) {
-  n = std::max(n, 1);
-  while (m.AantalKnopen < n) TussenVoegenKnoop(m, m.AantalKnopen + 1);
-  while (m.AantalKnopen > n) {
-    if (KnoopAanStaaf(m, m.AantalKnopen)) return m.AantalKnopen;
-    VerwijderenKnoop(m, m.AantalKnopen);
-  }
-  return 0;
 }
 
 std::vector<std::pair<int, int>> GelijkeKnopen(const Model& m) {

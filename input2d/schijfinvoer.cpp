@@ -33,7 +33,7 @@ bool LeesRandWaarde(const std::string& tekst, double& waarde) {
   return ParseCellReal(tekst, waarde);
 }
 
-std::string RandWaardeTekst(int o, double w) { return std::fabs(w) >= 1e28 ? T(o, 2524) : StrFixed(w, 6, 4); }
+std::string RandWaardeTekst(int o, double w) { return IsVrijeWaarde(std::fabs(w)) ? T(o, 2524) : StrFixed(w, 6, 4); }
 
 std::string RandEenheidTekst(const Model& m) { return "  [" + LengteEenheidTekst(m.Eenheden) + "]"; }
 

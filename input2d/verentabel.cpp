@@ -171,7 +171,7 @@ bool VeerOpVoorgeschrevenRichting(const Model& m) {
     const int k = v.KnNr[Idx(i)];
     if (k < 1 || k > m.AantalKnopen) continue;
     for (int d = 0; d < 3; ++d)
-      if (Oplegging(m, k, d) < 9e27 && v.Veerstijfh[Idx(i)][Idx(d + 1)] != 0.0) return true;
+      if (IsVoorgeschreven(Oplegging(m, k, d)) && v.Veerstijfh[Idx(i)][Idx(d + 1)] != 0.0) return true;
   }
   return false;
 }

@@ -9,13 +9,10 @@
 #include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/nummering.h"
-#include "core/tabelcellen.h"
 
 namespace {
 using tabelindex::Idx;
 }  // namespace
-
-std::string Coordinaat3DTekst(double x) { return FormatFloat(Formaat00000E00, x); }
 
 void OpenKnopenTabel3D(Model& m) {
   // 1. A new model starts with two nodes at the origin.
@@ -33,39 +30,6 @@ void OpenKnopenTabel3D(Model& m) {
   if (m.Opleggingen.size() < n + 1) m.Opleggingen.resize(n + 1, std::vector<double>(6, VrijeWaarde));
   for (auto& r : m.Opleggingen)
     if (r.size() < 6) r.resize(6, VrijeWaarde);
-}
-
-bool SchrijfCoordinaat3DCel(Model& m, int knoop, int kolom, const std::string& tekst) {
-  double x = 0;
-  if (knoop < 1 || knoop > m.AantalKnopen || kolom < Kolom3DX || kolom > Kolom3DZ) return false;
-  if (!LeesGetalCel(tekst, x)) return false;
-  OpenKnopenTabel3D(m);
-  m.KnoopCoordinaten[Idx(knoop - 1)][Idx(kolom - 1)] = x;
-  return true;
-}
-
-std::string Coordinaat3DCelFout(int taalOffset, int knoop, const std::string& kop, const std::string& tekst) {
-  double x = 0;
-  if (LeesGetalCel(tekst, x)) return {};
-  return CelFoutTekst(taalOffset, true, knoop, kop, tekst, IsLegeCel(tekst) ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal);
-}
-
-bool KnoopAanStaaf3D(const Model& m, int knoop) {
-  for (int b = 1; b <= m.AantalStaven; ++b) {
-    const auto e = StaafKnopenVan(m, b);
-    if (e[0] == knoop || e[1] == knoop) return true;
-  }
-  return false;
-}
-
-int ZetAantalKnopen3D(Model& m, int n) {
-  n = std::max(n, 1);
-  while (m.AantalKnopen < n) TussenVoegenKnoop(m, m.AantalKnopen + 1);
-  while (m.AantalKnopen > n) {
-    if (KnoopAanStaaf3D(m, m.AantalKnopen)) return m.AantalKnopen;
-    VerwijderenKnoop(m, m.AantalKnopen);
-  }
-  return 0;
 }
 
 std::vector<std::pair<int, int>> Samenvallende3DKnopen(const Model& m) {

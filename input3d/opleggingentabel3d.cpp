@@ -19,10 +19,11 @@ using tekstkort::T;
 
 bool IsRotatie(int kolom) { return kolom >= Kolom3DphiX; }
 
-// The value of a cell: the free letter is free, else a number (in degrees for a rotation).
+// The value of a cell: the free letter or an empty cell is free, else a number (in degrees
+// for a rotation).
 bool LeesWaarde(const std::string& tekst, int kolom, int taalOffset, double& waarde) {
   const std::string t = HoofdLetters(Bijgesneden(tekst));
-  if (!t.empty() && t == HoofdLetters(Bijgesneden(T(taalOffset, 2587)))) {
+  if (t.empty() || t == HoofdLetters(Bijgesneden(T(taalOffset, 2587)))) {
     waarde = VrijeWaarde;
     return true;
   }
@@ -62,7 +63,7 @@ bool SchrijfOplegging3DCel(Model& m, int knoop, int kolom, const std::string& te
 std::string Oplegging3DCelFout(int knoop, const std::string& kop, const std::string& tekst, int taalOffset) {
   double v = 0;
   if (LeesWaarde(tekst, Kolom3DuX, taalOffset, v)) return {};
-  return CelFoutTekst(taalOffset, true, knoop, kop, tekst, IsLegeCel(tekst) ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal);
+  return CelFoutTekst(taalOffset, true, knoop, kop, tekst, CelFoutSoort::GeenGetal);
 }
 
 void ZetOplegging3D(Model& m, int knoop, Oplegging3DKeuze keuze) {

@@ -8,9 +8,9 @@
 // degrees. A direction is free (VrijeWaarde) or prescribed (0 is fixed). The table shows
 // a direction as the free letter (text 1858, "    F") exactly when the calculation takes
 // it as free, so a large prescribed value such as 1e21 stays a number. Typing the free
-// letter (text 2587, either case, blanks around it) frees the direction; a number
-// prescribes it. An empty cell, or a text that is no number, is refused: it never turns
-// a direction fixed or free unseen.
+// letter (text 2587, either case, blanks around it) or leaving the cell empty frees the
+// direction, as in the 2D support table; a number prescribes it. A text that is no number
+// is refused: an empty cell never turns a direction fixed.
 
 #include <array>
 #include <string>

@@ -14,17 +14,18 @@
 //
 // Case and combination numbers are 1-based, as the user sees them.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/foutbox.h"
 
 class Model;
 
 /// A change of the cases that cannot be made: the text says why, in the user's language;
 /// the model is unchanged.
-class GevalFout : public std::runtime_error {
+class GevalFout : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit GevalFout(const std::string& boodschap) : EKalvoFout(boodschap, "GevalFout") {}
 };
 
 /// 1 when earthquake loading is on (its case follows the entered ones), else 0.

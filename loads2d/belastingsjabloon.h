@@ -22,17 +22,18 @@
 // The reader parses the whole file into a BelastingSjabloon and checks it before anything
 // in the model changes; the writer writes the whole file at once (WriteFileAtomic).
 
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/foutbox.h"
 
 class Model;
 
 /// A template that cannot be read or written: the text names the file, the line and what
 /// is wrong, in the user's language.
-class SjabloonFout : public std::runtime_error {
+class SjabloonFout : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SjabloonFout(const std::string& boodschap) : EKalvoFout(boodschap, "SjabloonFout") {}
 };
 
 struct BelastingSjabloon {

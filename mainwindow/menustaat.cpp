@@ -1,5 +1,6 @@
 #include "mainwindow/menustaat.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -133,11 +134,12 @@ void MenuCodesStatisch(MenuToestand& t, const Model& m, bool berekeningUitgevoer
   // 4.
   Aan(t, {"Verendondersteundestaven1"}, true);
 
-  // 5. After a static calculation the output can be used; with influence lines the input
-  //    is closed until a new problem.
+  // 5. After a static calculation the output can be used. The input stays open after an
+  //    influence-line run as well: the run worked on a copy, so the lines, the load train
+  //    and the frame can still be changed or removed (the input menu warns once that the
+  //    results no longer match).
   if (berekeningUitgevoerdStatisch) {
     if (invloedslijnen) {
-      Aan(t, {"InvoerControle"}, false);
       Aan(t, {"Invloedslijnen2", "ToolButton12"}, true);
     } else {
       Aan(t,
@@ -193,4 +195,81 @@ void AlleInvoerEnabled(MenuToestand& t) {
        "Excentrischeaansluitingen1", "Knoopbelastingen1", "Staafbelastingen1",
        "Verendondersteundeknopen1", "Verendondersteundestaven1", "Gekoppeldeknopen1"},
       true);
+}
+
+namespace {
+
+bool EenNietNul(const TBereik& aantallen) {
+  return std::any_of(aantallen.begin(), aantallen.end(), [](int n) { return n > 0; });
+}
+
+template <typename Rijen>
+bool WaardeNietNul(const Rijen& rijen) {
+  for (const auto& rij : rijen)
+    for (double x : rij)
+      if (x != 0) return true;
+  return false;
+}
+
+bool OpleggingAanwezig(const Model& m) {
+  // Row 0 is never read; a value below the sentinel is a prescribed direction.
+  for (std::size_t k = 1; k < m.Opleggingen.size(); ++k)
+    for (double x : m.Opleggingen[k])
+      if (x < VrijGrens) return true;
+  return false;
+}
+
+bool AansluitingAanwezig(const Model& m) {
+  if (Is3D(m))
+    return std::any_of(m.Scharniercodes3D.begin(), m.Scharniercodes3D.end(), [](const SC3DPR& c) {
+      auto vast = [](char x) { return x == '\0' || x == 'V' || x == 'v'; };
+      return !vast(c.IKnoop) || !vast(c.JKnoop);
+    });
+  for (const TStaafAansluitingen& a : m.StaafAansluitingen)
+    for (double k : a.AanSluitStijfheid)
+      if (k < VrijGrens) return true;  // the sentinel is a rigid end
+  return false;
+}
+
+bool StaafBelastingAanwezig(const Model& m) {
+  if (EenNietNul(m.AantalMomentBelastingen) || EenNietNul(m.AantalVerdeeldeBelastingen) ||
+      EenNietNul(m.AantalBlokBelastingen) || EenNietNul(m.AantalDriehoekBelastingen) ||
+      EenNietNul(m.AantalPuntBelastingen) || EenNietNul(m.AantalTemperatuurBelastingen))
+    return true;
+  if (std::find(m.WillekeurigeBelastingAanwezig.begin(), m.WillekeurigeBelastingAanwezig.end(), true) !=
+      m.WillekeurigeBelastingAanwezig.end())
+    return true;
+  if (Puntlasten3DAanwezig(m) || m.TemperatuurBelasting3DAanwezig || m.WillekeurigeBelasting3DAanwezig) return true;
+  const TVerdeeldeStaafBel3D& v = m.VerdeeldeBelastingen3D;
+  for (std::size_t c = 0; c < v.staafbelX.size(); ++c)
+    for (std::size_t b = 0; b < v.staafbelX[c].size(); ++b)
+      if (v.staafbelX[c][b].QlinksX != 0 || v.staafbelX[c][b].QRechtsX != 0 ||
+          (c < v.staafbelY.size() && b < v.staafbelY[c].size() &&
+           (v.staafbelY[c][b].QlinksY != 0 || v.staafbelY[c][b].QRechtsY != 0)) ||
+          (c < v.staafbelZ.size() && b < v.staafbelZ[c].size() &&
+           (v.staafbelZ[c][b].QlinksZ != 0 || v.staafbelZ[c][b].QRechtsZ != 0)))
+        return true;
+  return false;
+}
+
+}  // namespace
+
+void InvoerVinken(MenuToestand& t, const Model& m) {
+  const bool staven = m.AantalStaven > 0;
+  t["TekstBovenUitvoer"].vink = !m.KopTekst.empty();
+  t["Coordinaten"].vink = m.AantalKnopen > 0;
+  t["Liggingstaven"].vink = staven;
+  t["Staafeigenschappen1"].vink = staven;
+  t["Opgelegdeverplaatsingen1"].vink = OpleggingAanwezig(m);
+  t["Aardstaafaansluitingen1"].vink = staven && AansluitingAanwezig(m);
+  t["Excentrischeaansluitingen1"].vink = Is3D(m) ? Excentriciteiten3DAanwezig(m) : Excentriciteiten2DAanwezig(m);
+  t["Knoopbelastingen1"].vink = EenNietNul(m.AantalKnoopBelastingen) || WaardeNietNul(m.KnoopBelastingen);
+  t["Staafbelastingen1"].vink = staven && StaafBelastingAanwezig(m);
+  t["Verendondersteundestaven1"].vink = BeddingAanwezig(m);
+  t["Basisbelastinggevallen1"].vink = m.AantalBasisBelastingen > 0;
+  t["BelastingCombinaties1"].vink = m.AantalCombinaties > 0;
+  t["Geconcentreerdemassas1"].vink = MassasAanwezig(m);
+  t["Gekoppeldeknopen1"].vink = GekoppeldeKnopenAanwezig(m);
+  t["Invloedslijnen1"].vink = m.AantalInvloedslijnen > 0;
+  t["Verendondersteundeknopen1"].vink = m.AantalVerendeKnopen > 0;
 }

@@ -61,5 +61,8 @@ void MenuInstellen3D(MenuToestand& t, const Model& m);
 
 /// Sets, clears the check marks of the sixteen input items; enables the input items.
 void AlleInvoerChecked(MenuToestand& t);
+/// Checks the input items whose tables hold data in `m` (a model read or built) and clears
+/// the others: the same sixteen items as AlleInvoerChecked.
+void InvoerVinken(MenuToestand& t, const Model& m);
 void AlleInvoerUNChecked(MenuToestand& t);
 void AlleInvoerEnabled(MenuToestand& t);

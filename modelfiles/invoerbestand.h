@@ -326,6 +326,9 @@ inline constexpr std::string_view VraagEC3IofH = "  Is this I_or_H section (Y/N)
 inline constexpr std::string_view LabelEC3Gewalst = "Rolled/Welded section";
 inline constexpr std::string_view VraagEC3HolRechthoek = "  Is this Rectangular_hollow section (Y/N)";
 inline constexpr std::string_view VraagEC3CirkelHol = "  Is this Circular_hollow section (Y/N)";
+/// After the values of a rectangular or circular hollow section: hot-finished (Y) or
+/// cold-formed (N). A file without it holds cold-formed sections.
+inline constexpr std::string_view LabelWarmVervaardigd = "hot_finished section";
 
 // The check switches and the head of the design option.
 inline constexpr Groep ControleSchakelaars[] = {

@@ -173,7 +173,7 @@ void Schrijver::EC3Blok() {
         R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
         R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)) + " " +
         YN(Elem(st.EC3SterkeAsRechthoekigeHolleDoorsnede, b)));
-      L(kvi::LabelWarmVervaardigd);
+      L(LabelWarmVervaardigd);
       L(YN(Elem(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b)));
     }
     const bool cirkel = Elem(st.EC3CirkelVormigHol, b);
@@ -181,7 +181,7 @@ void Schrijver::EC3Blok() {
     L("    " + YN(cirkel));
     if (cirkel) {
       L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
-      L(kvi::LabelWarmVervaardigd);
+      L(LabelWarmVervaardigd);
       L("    " + YN(Elem(st.EC3CirkelVormWarmVervaardigd, b)));
     }
     const bool u = Elem(st.EC3UVormigeDoorsnede, b);
@@ -478,16 +478,39 @@ void Schrijver::StaafBelastingen() {
     "XCoord4                 Value4                  XCoord5                Value5             "
     "      XCoord6                 Value6                  XCoord7                  Value7     "
     "            XCoord8                 Value8");
-  for (int c = 1; c <= nc; ++c) {
-    L(kvi::LabelBasisBelasting);
-    if (!Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))) continue;
-    const auto& globaal = Elem(m_.WillekeurigeBelastingen2D.Globaal, Ix(c - 1));
-    const auto& belasting = Elem(m_.WillekeurigeBelastingen2D.Belasting, Ix(c - 1));
+  // The rows of case c, one line per bar: the global flag, then elements 1 to 21.
+  const auto& wil = m_.WillekeurigeBelastingen2D;
+  auto rijen = [&](int c) {
+    const auto& globaal = Elem(wil.Globaal, Ix(c - 1));
+    const auto& belasting = Elem(wil.Belasting, Ix(c - 1));
     for (int k = 1; k <= m_.AantalStaven; ++k) {
       const auto& w = Elem(belasting, Ix(k - 1));
       std::string r = "   " + B(Elem(globaal, Ix(k - 1))) + Blanco(5);
       for (std::size_t i = 1; i <= 21; ++i) r += R(w[i]) + " ";
       L(r);
+    }
+  };
+  for (int c = 1; c <= nc; ++c) {
+    L(kvi::LabelBasisBelasting);
+    if (Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))) rijen(c);
+  }
+  // A case switched off keeps what its rows hold: a save and a reopen lose nothing.
+  std::vector<bool> bewaard(Ix(std::max(nc, 0)), false);
+  for (int c = 1; c <= nc; ++c) {
+    if (Elem(m_.WillekeurigeBelastingAanwezig, Ix(c - 1))) continue;
+    const auto& globaal = Elem(wil.Globaal, Ix(c - 1));
+    const auto& belasting = Elem(wil.Belasting, Ix(c - 1));
+    for (int k = 1; k <= m_.AantalStaven && !bewaard[Ix(c - 1)]; ++k) {
+      const auto& w = Elem(belasting, Ix(k - 1));
+      bewaard[Ix(c - 1)] = Elem(globaal, Ix(k - 1)) || std::any_of(w.begin() + 1, w.end(), [](double x) { return x != 0; });
+    }
+  }
+  if (std::find(bewaard.begin(), bewaard.end(), true) != bewaard.end()) {
+    L(kvi::LabelWillekeurigBewaard);
+    for (int c = 1; c <= nc; ++c) L("   " + YN(bewaard[Ix(c - 1)]));
+    for (int c = 1; c <= nc; ++c) {
+      L(kvi::LabelBasisBelasting);
+      if (bewaard[Ix(c - 1)]) rijen(c);
     }
   }
   L(SectieEinde);

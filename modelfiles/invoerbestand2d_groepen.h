@@ -56,7 +56,6 @@ inline constexpr std::string_view LabelKnikFactoren =
 // Eurocode 3 per bar (after the factors of invoerbestand.h).
 inline constexpr std::string_view VraagEC3Rechthoek = "  Is this rectangular section (Y/N)";
 inline constexpr std::string_view VraagEC3U = "  Is this U_shaped section (Y/N)";
-inline constexpr std::string_view LabelWarmVervaardigd = "hot_finished section";
 
 // Timber.
 inline constexpr std::string_view TitelHoutSoort =
@@ -130,6 +129,11 @@ inline constexpr std::string_view LabelBlokBelastingen = "  BlockLoads per basel
 inline constexpr std::string_view LabelTemperatuurBelastingen = "  TemperatureLoads per baseload";
 inline constexpr Groep WillekeurigeBelastingen = KopGroep("  ArbitraryBeamLoads");
 inline constexpr std::string_view LabelWillekeurigAanwezig = "  ArbitraryBeamLoads present per baseload";
+/// After the arbitrary loads: the rows of cases whose present flag is off but whose rows
+/// still hold values, kept for when the loads are switched on again. A reader that does
+/// not know the label passes its lines over up to "&End" (no line of it is a label of the
+/// section), so such a file still opens there, without those rows.
+inline constexpr std::string_view LabelWillekeurigBewaard = "  ArbitraryBeamLoads kept while not present per baseload";
 
 // ---- &SpringSupportedNodes, &SpringSupportedBeams ---------------------------------------------
 

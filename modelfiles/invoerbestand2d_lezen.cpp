@@ -310,7 +310,7 @@ void Lezer2D::Eigenschappen() {
               st.AfrondingEC3RechthoekigeHolleDoorsnede[b] = lz_.Real();
               st.EC3SterkeAsRechthoekigeHolleDoorsnede[b] = lz_.YNWaarde();
               lz_.RegelEinde();
-              if (IsLabel(lz_.Regel(), kvi::LabelWarmVervaardigd))
+              if (IsLabel(lz_.Regel(), LabelWarmVervaardigd))
                 st.EC3RechthoekigeDoorsnedeWarmVervaardigd[b] = lz_.YNRegel();
             }
           }
@@ -318,7 +318,7 @@ void Lezer2D::Eigenschappen() {
             st.EC3CirkelVormigHol[b] = lz_.YNRegel();
             if (st.EC3CirkelVormigHol[b]) {
               st.WanddikteEC3CirkelVormigHol[b] = lz_.RealRegel();
-              if (IsLabel(lz_.Regel(), kvi::LabelWarmVervaardigd))
+              if (IsLabel(lz_.Regel(), LabelWarmVervaardigd))
                 st.EC3CirkelVormWarmVervaardigd[b] = lz_.YNRegel();
             }
           }
@@ -625,7 +625,7 @@ void Lezer2D::MaatHout() {
   const std::size_t n = Ix(S());
   st.HoutMateriaalfactor.resize(n);
   st.HoutServiceKlasse.resize(n);
-  st.HoutBelastingduurKlasse.resize(Ix(C()) + 1);
+  st.HoutBelastingduurKlasse.resize(Ix(C()));  // one row per base case
   st.HoutMateriaalfactorWaarde.resize(n);
   kk.RechtHoekigeHoutDoorsnede.resize(n);
   kk.HardHout.resize(n);
@@ -660,7 +660,10 @@ void Lezer2D::Opleggingen() {
 void Lezer2D::Aansluitingen() {
   lz_.Regel();  // column titles
   const int n = S();
-  m_.StaafAansluitingen.assign(Ix(n) + 1, {});
+  // The spare row after the last bar is rigid, as every other sizing of this table makes it.
+  TStaafAansluitingen stijf;
+  stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+  m_.StaafAansluitingen.assign(Ix(n) + 1, stijf);
   for (int k = 1; k <= n; ++k) {
     for (double& x : m_.StaafAansluitingen[Ix(k - 1)].AanSluitStijfheid) x = lz_.Real();
     lz_.RegelEinde();
@@ -862,9 +865,8 @@ void Lezer2D::StaafBelastingen() {
       // A row of loads for every marked case only, each bar's 22 values in the file.
       w.Belasting.assign(Ix(c), {});
       w.Globaal.assign(Ix(c) + 1, {});
-      for (int g = 1; g <= c; ++g) {
-        if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
-          continue;
+      // The rows of case g, one line per bar.
+      auto rijen = [&](int g) {
         lz_.ControleerRest(n, 44);
         w.Belasting[Ix(g - 1)].assign(Ix(n), {});
         w.Globaal[Ix(g - 1)].assign(Ix(n) + 1, false);
@@ -874,8 +876,22 @@ void Lezer2D::StaafBelastingen() {
           for (std::size_t i = 1; i <= 21; ++i) rij[i] = lz_.Real();
           lz_.RegelEinde();
         }
+      };
+      for (int g = 1; g <= c; ++g) {
+        if (!IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) || !m_.WillekeurigeBelastingAanwezig[Ix(g - 1)])
+          continue;
+        rijen(g);
       }
       r = lz_.Regel();
+      // The rows kept for cases that are switched off; the flags stay off.
+      if (IsLabel(r, kvi::LabelWillekeurigBewaard)) {
+        std::vector<bool> bewaard(Ix(c), false);
+        for (int g = 1; g <= c; ++g) bewaard[Ix(g - 1)] = lz_.YNRegel();
+        for (int g = 1; g <= c; ++g) {
+          if (IsLabel(lz_.Regel(), kvi::LabelBasisBelasting) && bewaard[Ix(g - 1)]) rijen(g);
+        }
+        r = lz_.Regel();
+      }
     }
   });
 }

@@ -226,15 +226,24 @@ void Schrijver3D::EC3Blok() {
     const bool hol = Elem(st.EC3RechthoekigeHolleDoorsnede, b);
     L(VraagEC3HolRechthoek);
     L("    " + YN(hol));
-    if (hol)
+    // A hollow section says whether it is hot-finished, as in the 2D file: its buckling
+    // curve depends on it.
+    if (hol) {
       L(R(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, b)) + " " +
         R(Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, b)) + " " +
         R(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, b)) + " " +
         R(Elem(st.AfrondingEC3RechthoekigeHolleDoorsnede, b)));
+      L(LabelWarmVervaardigd);
+      L(YN(Elem(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b)));
+    }
     const bool buis = Elem(st.EC3CirkelVormigHol, b);
     L(VraagEC3CirkelHol);
     L("    " + YN(buis));
-    if (buis) L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
+    if (buis) {
+      L(R(Elem(st.WanddikteEC3CirkelVormigHol, b)));
+      L(LabelWarmVervaardigd);
+      L("    " + YN(Elem(st.EC3CirkelVormWarmVervaardigd, b)));
+    }
     const bool u = Elem(st.EC3UVormigeDoorsnede, b);
     L(k3i::VraagEC3U);
     L("    " + YN(u));

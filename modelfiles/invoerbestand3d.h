@@ -10,7 +10,8 @@
 // "&Graphical Setup"), each closed by "&End". Reals stand in the 23-character R form,
 // integers unpadded, switches as Y/N or 1/0. The reader recognises sections and groups by
 // their labels, so files of older versions (without the polar moment, without the
-// shear-centre distances of the loads, ...) read as far as they go.
+// shear-centre distances of the loads, without the hot-finished marks of hollow sections,
+// ...) read as far as they go.
 
 #include <string>
 

@@ -46,6 +46,9 @@ class Lezer3D {
   void Staven();
   void Eigenschappen();
   void EC3Blok(std::string& r);
+  /// The hot-finished mark of hollow-section bar `b` (0-based) when `r` is its label; then
+  /// the next line into `r`.
+  void WarmVervaardigd(std::string& r, std::vector<bool>& vlaggen, std::size_t b);
   void OntwerpKeten(std::string& r);
   void Opleggingen();
   void Scharniercodes();
@@ -472,7 +475,7 @@ void Lezer3D::EC3Blok(std::string& r) {
   for (auto* v : {&st.EC3RechthoekigeDoorsnede, &st.EC3IofHDoorsnede,
                   &st.EC3RechthoekigeHolleDoorsnede, &st.EC3CirkelVormigHol,
                   &st.EC3UVormigeDoorsnede, &st.EC3GewalstProfiel,
-                  &st.EC3RechthoekigeDoorsnedeWarmVervaardigd})
+                  &st.EC3RechthoekigeDoorsnedeWarmVervaardigd, &st.EC3CirkelVormWarmVervaardigd})
     v->resize(Ix(n));
   for (auto* v : {&st.BreedteEC3RechthoekigeDoorsnede, &st.HoogteEC3RechthoekigeDoorsnede,
                   &st.BreedteEC3IofHDoorsnede, &st.HoogteEC3IofHDoorsnede,
@@ -521,11 +524,14 @@ void Lezer3D::EC3Blok(std::string& r) {
                &st.WandDikteEC3RechthoekigeHolleDoorsnede[b],
                &st.AfrondingEC3RechthoekigeHolleDoorsnede[b]});
       volgende();
+      if (st.EC3RechthoekigeHolleDoorsnede[b])
+        WarmVervaardigd(r, st.EC3RechthoekigeDoorsnedeWarmVervaardigd, b);
     }
     if (IsLabel(r, VraagEC3CirkelHol)) {
       st.EC3CirkelVormigHol[b] = lz_.YNRegel();
       if (st.EC3CirkelVormigHol[b]) Reals({&st.WanddikteEC3CirkelVormigHol[b]});
       volgende();
+      if (st.EC3CirkelVormigHol[b]) WarmVervaardigd(r, st.EC3CirkelVormWarmVervaardigd, b);
     }
     if (IsLabel(r, k3i::VraagEC3U)) {
       st.EC3UVormigeDoorsnede[b] = lz_.YNRegel();
@@ -541,6 +547,14 @@ void Lezer3D::EC3Blok(std::string& r) {
       }
     }
   }
+}
+
+void Lezer3D::WarmVervaardigd(std::string& r, std::vector<bool>& vlaggen, std::size_t b) {
+  // Files of before the mark hold none: the line read is the next label, and the section
+  // stays cold-formed.
+  if (!IsLabel(r, LabelWarmVervaardigd)) return;
+  vlaggen[b] = lz_.YNRegel();
+  r = lz_.Regel();
 }
 
 void Lezer3D::OntwerpKeten(std::string& r) {

@@ -1,8 +1,8 @@
 #pragma once
-// The ultimate-load search shared by the 2D and 3D non-linear roads: runs the structure
-// at increasing load factors between a lower and an upper limit, goes back to the last
-// stable factor and halves the step whenever a run breaks down, and ends with a final run
-// at the last stable factor. The run itself is the caller's: a function of the factor.
+// The ultimate-load (collapse) search shared by the 2D and 3D non-linear roads: runs the
+// structure at increasing load factors between a lower and an upper limit, goes back to the
+// last stable factor and halves the step whenever a run breaks down, and ends with a final
+// run at the last stable factor. The run itself is the caller's: a function of the factor.
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
@@ -386,7 +387,7 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
     meld.shell.Waarschuwing(tekst);
   } else if (s.NietGeconvergeerd && !it.zoeken) {
     meld.Piep(Geluid::Sterretje);
-    meld.shell.Waarschuwing(NietGeconvergeerdTekst());
+    meld.shell.Waarschuwing(NietGeconvergeerdTekst(meld.TaalOffset));
   }
   if (it.veren) {
     m.VerendeKnopen.Veerstijfh = s.VeerstijfhedenOrigineel;
@@ -396,7 +397,4 @@ IteratieAfloop BerekenIteratief2D(Model& m, PassRekenaar2D& rekenaar, const Reke
   return afloop;
 }
 
-std::string NietGeconvergeerdTekst() {
-  return "The non-linear calculation has not converged within 25 iterations; the results are "
-         "those of the last iteration.";
-}
+std::string NietGeconvergeerdTekst(int taalOffset) { return TResourceLocalizer::Tekst(taalOffset, 9006); }

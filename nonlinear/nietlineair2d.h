@@ -1,10 +1,10 @@
 #pragma once
-// The 2D non-linear iteration (`BerekenIteratief2D`): second-order effects, plastic hinges
-// at bar ends and inside bars, elasto-plastic nodal springs and tension-only bars. It
-// works on the calculation's copy of the model, which it changes (hinged ends, freed
-// support rotations, plastic-moment loads, split bars and added nodes stay in it for the
-// report and the plots; spring stiffnesses and the node loads of the non-linear case are
-// put back at the end). Every pass sets the system up again and solves it through a
+// The 2D non-linear iteration (`BerekenIteratief2D`): second-order (P-delta) effects,
+// plastic hinges at bar ends and inside bars, elasto-plastic nodal springs and tension-only
+// bars. It works on the calculation's copy of the model, which it changes (hinged ends,
+// freed support rotations, plastic-moment loads, split bars and added nodes stay in it for
+// the report and the plots; spring stiffnesses and the node loads of the non-linear case
+// are put back at the end). Every pass sets the system up again and solves it through a
 // PassRekenaar2D.
 //
 // Loops: A without tension-only bars (limit 25 passes), B with tension-only bars and
@@ -94,8 +94,9 @@ bool VerplaatsingenGeconvergeerd(const std::vector<std::array<double, 3>>& nu,
                                  const std::vector<std::array<double, 3>>& vorig,
                                  double criterium, bool gelijkTelt);
 
-/// The warning of loop A stopping at its limit without convergence; the report repeats it.
-std::string NietGeconvergeerdTekst();
+/// The warning of loop A stopping at its limit without convergence (text 9006) in the
+/// language of `taalOffset`; the report repeats it.
+std::string NietGeconvergeerdTekst(int taalOffset);
 
 /// The quarter check: the largest translation of `u` exceeds a quarter of `langste` [L].
 bool BovenKwartLengte(const std::vector<std::array<double, 3>>& u, double langste);

@@ -1,10 +1,10 @@
 #pragma once
-// The 3D geometric non-linear iteration (the loop of `BerekenConstructie3D` with
-// `GeometrischNietLineair3D`): the base case `NietLineairBasisBelastingGeval` times the
-// load factor is solved again and again, each solve with the geometric stiffness of the
-// member forces of the solve before (the first without), until the normal forces settle
-// (the break-off error `AfbreekCriterium`) or 50 solves are made. Every solve goes through
-// a PassRekenaar3D.
+// The 3D geometric non-linear (second-order, P-delta) iteration (the loop of
+// `BerekenConstructie3D` with `GeometrischNietLineair3D`): the base case
+// `NietLineairBasisBelastingGeval` times the load factor is solved again and again, each
+// solve with the geometric stiffness of the member forces of the solve before (the first
+// without), until the normal forces settle (the break-off error `AfbreekCriterium`) or 50
+// solves are made. Every solve goes through a PassRekenaar3D.
 //
 // Units: the model's force F and length L.
 

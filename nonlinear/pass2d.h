@@ -1,5 +1,5 @@
 #pragma once
-// One solve of the 2D non-linear iteration as the iteration sees it. The iteration
+// One solve (pass) of the 2D non-linear iteration as the iteration sees it. The iteration
 // (nonlinear/nietlineair2d.h) changes its copy of the model between solves and asks a
 // PassRekenaar2D to solve it; the calculation road supplies the solver behind it, so that
 // the iteration stays free of the solver's own types.

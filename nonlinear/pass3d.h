@@ -1,5 +1,5 @@
 #pragma once
-// One solve of the 3D non-linear iteration as the iteration sees it: the iteration
+// One solve (pass) of the 3D non-linear iteration as the iteration sees it: the iteration
 // (nonlinear/nietlineair3d.h) passes the member forces of the previous solve, and a
 // PassRekenaar3D, supplied by the calculation road, solves the structure with the
 // geometric stiffness of those forces.

@@ -20,8 +20,9 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <vector>
+
+#include "core/foutbox.h"
 
 class AfbreekVlag;
 class BandMatrix;
@@ -42,16 +43,16 @@ struct EigenMeldingen {
 };
 
 /// Thrown when the stop request was seen during a solution (nothing is returned).
-class EigenAfgebroken : public std::runtime_error {
+class EigenAfgebroken : public EKalvoFout {
  public:
-  EigenAfgebroken() : std::runtime_error("eigen solution stopped at the user's request") {}
+  EigenAfgebroken() : EKalvoFout("eigen solution stopped at the user's request", "EigenAfgebroken") {}
 };
 
 /// Thrown when the solver does not converge (the dense QL iteration, or Lanczos after its
 /// restarts).
-class EigenNietConvergent : public std::runtime_error {
+class EigenNietConvergent : public EKalvoFout {
  public:
-  EigenNietConvergent() : std::runtime_error("the eigen solution did not converge") {}
+  EigenNietConvergent() : EKalvoFout("the eigen solution did not converge", "EigenNietConvergent") {}
 };
 
 /// The eigenpairs found, largest μ first.

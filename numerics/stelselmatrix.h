@@ -6,9 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/foutbox.h"
 
 class AfbreekVlag;
 
@@ -16,10 +17,10 @@ class AfbreekVlag;
 /// `vergelijking` is the 0-based equation whose pivot failed; `code` is the place code
 /// the instability diagnosis shows ("3" pivot in the elimination, "4" diagonal in the
 /// scaling).
-class InstabielStelsel : public std::runtime_error {
+class InstabielStelsel : public EKalvoFout {
  public:
   InstabielStelsel(std::size_t vergelijking, std::string code)
-      : std::runtime_error("unstable system at equation " + std::to_string(vergelijking)),
+      : EKalvoFout("unstable system at equation " + std::to_string(vergelijking), "InstabielStelsel"),
         vergelijking_(vergelijking), code_(std::move(code)) {}
   std::size_t vergelijking() const { return vergelijking_; }
   const std::string& code() const { return code_; }

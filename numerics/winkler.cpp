@@ -194,6 +194,30 @@ Mat4 WinklerBuigStijfheid(double EI, double k, double L) {
   return K;
 }
 
+std::vector<double> WinklerDoorbuiging(double EI, double k, double L, const Vec4& eind,
+                                       const std::vector<double>& x) {
+  if (!(EI > 0) || !(L > 0) || !(k >= 0))
+    throw std::invalid_argument("Winkler beam: EI and L must be positive, k not negative");
+  const Basis b = MaakBasis(EI, k, L);
+  // D̃·c = ẽ: the end values of the basis functions (columns) in s = x/L, the slopes of
+  // the end values turned into s as well.
+  Mat4 D{}, e{};
+  for (int n = 1; n <= 4; ++n) {
+    D[0][n - 1] = b(n, 0, 0.0), D[1][n - 1] = b(n, 1, 0.0);
+    D[2][n - 1] = b(n, 0, 1.0), D[3][n - 1] = b(n, 1, 1.0);
+  }
+  e[0][0] = eind[0], e[1][0] = eind[1] * L, e[2][0] = eind[2], e[3][0] = eind[3] * L;
+  const Mat4 c = Los4(D, e);
+  std::vector<double> w(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const double s = std::clamp(x[i] / L, 0.0, 1.0);
+    double som = 0;
+    for (int n = 1; n <= 4; ++n) som += c[n - 1][0] * b(n, 0, s);
+    w[i] = som;
+  }
+  return w;
+}
+
 Vec4 WinklerVastVastTermen(double EI, double k, double L,
                            const std::vector<LijnSegment>& segmenten,
                            const std::vector<PuntKracht>& punten) {

@@ -25,6 +25,12 @@ using Vec4 = std::array<double, 4>;
 /// 4EI/L, 2EI/L.
 Mat4 WinklerBuigStijfheid(double EI, double k, double L);
 
+/// The deflection w(x) [L] of the unloaded beam (no load between its ends) with the end
+/// values `eind` = (w_I, θ_I, w_J, θ_J) at each place of `x` [L] (0 ≤ x ≤ L, clamped), in
+/// the same basis as the stiffness: exact for every βL. Same preconditions.
+std::vector<double> WinklerDoorbuiging(double EI, double k, double L, const Vec4& eind,
+                                       const std::vector<double>& x);
+
 /// A load varying linearly from qa at xa to qb at xb [F/L], positions from end I [L].
 struct LijnSegment {
   double xa = 0, xb = 0, qa = 0, qb = 0;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "draw2d/canvas.h"
+#include "core/canvas.h"
 #include "draw2d/raster2d.h"
 
 class Model;

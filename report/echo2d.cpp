@@ -1,6 +1,7 @@
 #include "report/echo2d.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "core/algemeen.h"
 #include "core/instellingen.h"
@@ -318,8 +319,12 @@ bool SchrijfEchoBestand(const std::string& pad, const Instellingen& instellingen
 
 }  // namespace echo2d
 
-std::string EchoBestandsNaam(const Instellingen& instellingen, const UitvoerMappen& mappen) {
-  return UitvoerMap(instellingen.DefaultDirectory, mappen) + "Echo";
+std::string EchoBestandsNaam(const std::string& modelPad, const Instellingen& instellingen,
+                             const UitvoerMappen& mappen) {
+  const std::string extensie = instellingen.RTFUitvoer ? ".rtf" : ".txt";
+  if (modelPad.empty()) return UitvoerMap(instellingen.DefaultDirectory, mappen) + "Echo" + extensie;
+  const std::string naam = std::filesystem::path(modelPad).stem().string();
+  return UitvoerMap(MapVan(modelPad), mappen) + naam + "_Echo" + extensie;
 }
 
 std::string EchoInvoer2DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,

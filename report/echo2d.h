@@ -2,8 +2,8 @@
 // The input echo of a 2D model: every input datum written into the output report in
 // readable tables, so that the engineer can check what the program calculates. It opens
 // every report of a calculation (the solver appends its result tables after it) and is
-// also written on its own, as the file "Echo" beside the model (EchoBestandsNaam), by the
-// main window's echo command.
+// also written on its own, as "<model>_Echo.rtf" (or ".txt") beside the model
+// (EchoBestandsNaam), by the main window's echo command.
 //
 // The echo is built in memory and written in one step; the headings that the report
 // editor searches for are those of report/rapportkoppen.h.
@@ -22,9 +22,12 @@ enum class EchoDoel {
   LosseEcho,   ///< the stand-alone echo file: an end line and, in rich text, the closing brace
 };
 
-/// The path of the stand-alone echo: "Echo" in the default folder (the model's folder)
-/// when that folder may be written, else in the user's folder (UitvoerMap).
-std::string EchoBestandsNaam(const Instellingen& instellingen, const UitvoerMappen& mappen = uitvoerMappen());
+/// The path of the stand-alone echo of the model file `modelPad`: its name less its
+/// extension, "_Echo" and ".rtf" for rich text or ".txt" for plain text, in the model's
+/// folder when that folder may be written, else in the user's folder (UitvoerMap). A model
+/// without a file gives "Echo" with the extension in the default folder (or the user's).
+std::string EchoBestandsNaam(const std::string& modelPad, const Instellingen& instellingen,
+                             const UitvoerMappen& mappen = uitvoerMappen());
 
 /// Writes the input echo of the 2D model `m` to the report `pad`, replacing it.
 /// Rich or plain text, fixed or scientific numbers, language and word processor come

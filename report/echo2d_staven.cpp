@@ -1,6 +1,8 @@
 // The echo tables of nodes, spring supports, bars and sections of a 2D model.
 #include <cmath>
 
+#include "checks/doorsnedegrootheden.h"
+#include "checks/ontwerpcontrole.h"
 #include "core/staafgeometrie.h"
 #include "report/echo2d_intern.h"
 
@@ -328,13 +330,14 @@ void DoorsnedenEC3(Echo& e) {
     std::string vorm = Blanco(15), breedte = Blanco(9), hoogte = Blanco(9), flens = Blanco(9),
                 lijf = Blanco(9), straal = Blanco(9), as = Blanco(3), soort;
     auto getal = [&](const std::vector<double>& v) { return e.FE(Elem(v, i), 9, 3, 2); };
-    auto jaNee = [&](const std::vector<bool>& v) { return e.T(Elem(v, i) ? 2769 : 2770); };
+    // The strong axis unless the bar's mark says otherwise, as the check reads it.
+    auto sterk = [&](SterkeAsVorm v) { return e.T(SterkeAs(e.m, OntwerpModus::Staven, v, b - 1) ? 2769 : 2770); };
     const std::string geen = e.T(2774);
     if (Elem(s.EC3IofHDoorsnede, i)) {
       vorm = e.T(2768);
       breedte = getal(s.BreedteEC3IofHDoorsnede), hoogte = getal(s.HoogteEC3IofHDoorsnede);
       flens = getal(s.DikteFlensEC3IofHDoorsnede), lijf = getal(s.DikteLijfEC3IofHDoorsnede);
-      straal = getal(s.AfrondingEC3IofHDoorsnede), as = jaNee(s.EC3SterkeAsIofHDoorsnede);
+      straal = getal(s.AfrondingEC3IofHDoorsnede), as = sterk(SterkeAsVorm::IofH);
       soort = e.T(Elem(s.EC3GewalstProfiel, i) ? 5206 : 5207);
     }
     if (Elem(s.EC3RechthoekigeHolleDoorsnede, i)) {
@@ -343,14 +346,14 @@ void DoorsnedenEC3(Echo& e) {
       hoogte = getal(s.HoogteEC3RechthoekigeHolleDoorsnede);
       flens = lijf = getal(s.WandDikteEC3RechthoekigeHolleDoorsnede);
       straal = getal(s.AfrondingEC3RechthoekigeHolleDoorsnede);
-      as = jaNee(s.EC3SterkeAsRechthoekigeHolleDoorsnede);
+      as = sterk(SterkeAsVorm::Koker);
       soort = e.T(Elem(s.EC3RechthoekigeDoorsnedeWarmVervaardigd, i) ? 5213 : 5214);
     }
     if (Elem(s.EC3RechthoekigeDoorsnede, i)) {
       vorm = e.T(2772);
       breedte = getal(s.BreedteEC3RechthoekigeDoorsnede), hoogte = getal(s.HoogteEC3RechthoekigeDoorsnede);
       flens = lijf = straal = geen;
-      as = jaNee(s.EC3SterkeAsRechthoekigeDoorsnede);
+      as = sterk(SterkeAsVorm::Rechthoek);
       soort.clear();
     }
     if (Elem(s.EC3CirkelVormigHol, i)) {
@@ -364,7 +367,7 @@ void DoorsnedenEC3(Echo& e) {
       vorm = e.T(2775);
       breedte = getal(s.BreedteEC3UVormigeDoorsnede), hoogte = getal(s.HoogteEC3UVormigeDoorsnede);
       flens = getal(s.EC3UVormigeDoorsnedeDikteFlens), lijf = getal(s.EC3UVormigeDoorsnedeDikteLijf);
-      straal = getal(s.EC3UVormigeDoorsnedeStraal), as = jaNee(s.EC3SterkeAsUVormigeDoorsnede);
+      straal = getal(s.EC3UVormigeDoorsnedeStraal), as = sterk(SterkeAsVorm::U);
       soort.clear();
     }
     w.Regel(CN(8), FmtI(b, 3) + Blanco(3) + vorm + Blanco(2) + breedte + Blanco(1) + hoogte + Blanco(3) +

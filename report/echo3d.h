@@ -2,7 +2,8 @@
 // The input echo of a 3D model: every input datum written into the output report (".k3u")
 // in readable tables, so that the engineer can check what the program calculates. It
 // opens every report of a 3D calculation (the result tables are appended after it) and
-// is also written on its own, as the file "Echo" beside the model (EchoBestandsNaam).
+// is also written on its own, as "<model>_Echo.rtf" (or ".txt") beside the model
+// (EchoBestandsNaam).
 //
 // Order: the opening (title, version, date, the job's heading text, the report's name,
 // the kind of calculation), nodes, initial deviations, bar descriptions, material and

@@ -280,7 +280,9 @@ void OntwerpGegevens(Echo3D& e) {
       Weerstandsmomenten(e);
       if (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) Knikgegevens(e);
       Spanningen(e);
-      FactorenEC3(e);
+      // The Eurocode 3 factors belong to a Eurocode 3 check only, not to an elastic or a
+      // timber one.
+      if (!m.SpanningsControleElastisch && !m.SpanningsControleEC5) FactorenEC3(e);
     }
   }
   // 2. Shear deformation, whatever the kind of calculation.

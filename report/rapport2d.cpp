@@ -5,6 +5,7 @@
 #include <ctime>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "core/algemeen.h"
@@ -109,6 +110,26 @@ struct Rapport {
     return Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(einde)];
   }
 
+  /// In a plastic-hinge calculation: the plastic moment that acts on end `einde` of bar b
+  /// in `slot` [F·L], the moment load that the hinge update put there (at 0 or at the bar's
+  /// length L; the last one counts). A plastic hinge passes no moment through its
+  /// connection: that load is the moment at the end. Empty when the end carries none.
+  std::optional<double> PlastischMoment(int b, int einde, int slot, double L) const {
+    if (!m.PlastischeScharnierenBerekenen || slot >= B) return std::nullopt;
+    const auto geval = static_cast<std::size_t>(slot);
+    if (geval >= m.StaafMomentBelastingen.size()) return std::nullopt;
+    const auto& q = m.StaafMomentBelastingen[geval];
+    const int n = std::min<int>(Elem(m.AantalMomentBelastingen, geval), static_cast<int>(q.MMSN.size()));
+    const double plaats = einde == 0 ? 0.0 : L;
+    std::optional<double> M;
+    for (int j = 0; j < n; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      if (q.MMSN[k] != b || !Elem(q.PlastischMoment, k)) continue;
+      if (std::fabs(Elem(q.MX, k) - plaats) <= 1e-9 * L) M = Elem(q.MM, k);
+    }
+    return M;
+  }
+
   /// The node loads of a slot in global axes: λ·P for a base case, Σ factor·P of the
   /// members for a combination.
   std::array<double, 3> KnoopLast(int slot, int n) const {
@@ -201,7 +222,11 @@ void Staafkrachten(Rapport& R, int slot) {
       const double c = e == 0 ? g.r.cI : g.r.cJ, si = e == 0 ? g.r.sI : g.r.sJ;
       const double* f = &F[6 * static_cast<std::size_t>(b - 1) + 3 * static_cast<std::size_t>(e)];
       const double N = Schoon(f[0] * c + f[1] * si, grootste);
-      const double V = Schoon(-f[0] * si + f[1] * c, grootste), M = Schoon(f[2], grootste);
+      const double V = Schoon(-f[0] * si + f[1] * c, grootste);
+      // At a plastic hinge the plastic moment acts on the bar end as a load beside the end
+      // force (about 0 through the hinge): the table shows the sum, marked.
+      const std::optional<double> Mp = R.PlastischMoment(b, e, slot, g.L);
+      const double M = Schoon(f[2] + Mp.value_or(0.0), grootste);
       if (e == 1) w.Alinea() << Blanco(11);
       const bool excentrisch = Elem(exc, 2 * static_cast<std::size_t>(e)) != 0 ||
                                Elem(exc, 2 * static_cast<std::size_t>(e) + 1) != 0;
@@ -212,7 +237,8 @@ void Staafkrachten(Rapport& R, int slot) {
       if (R.Draadvormig(b)) {
         if (e == 1 && N != 0) w << R.T(2430);
       } else {
-        w << Blanco(5) + (w.Emacht() ? FmtE(V, 3) + Blanco(8) : FmtF(V, 9, 3) + Blanco(9)) + R.FE(M, 9, 3);
+        w << Blanco(5) + (w.Emacht() ? FmtE(V, 3) + Blanco(8) : FmtF(V, 9, 3) + Blanco(9)) + R.FE(M, 9, 3) +
+                 (Mp ? " plast." : "");
       }
       w.Eind();
     }
@@ -473,7 +499,7 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
   } else if (DraadStavenAanwezig(m)) {
     w.Regel(rood, R.T(2462));
   }
-  if (r.NietGeconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst());
+  if (r.NietGeconvergeerd) w.Regel(TNR(10).Vet().In(kleur::Rood), NietGeconvergeerdTekst(R.taal));
   w.LegeRegel();
   if (m.PlastischeScharnierenBerekenen) PlastischeWijzigingen(R);
 

@@ -386,7 +386,7 @@ struct Rapport3D {
         if (std::fabs(v) < kRuis) v = 0;
       w.Regel(CN(10), FmtI(n, 3) + Blanco(7) + ZesWaarden(R, 2));
       bool alleVrij = true;
-      for (int d = 0; d < 6; ++d) alleVrij = alleVrij && Oplegging(m, n, d) >= 9e27;
+      for (int d = 0; d < 6; ++d) alleVrij = alleVrij && Oplegging(m, n, d) >= VoorgeschrevenGrens;  // NaN is not free
       if (IsVeerKnoop(m, n) && alleVrij) w.AlineaRegel(T(2501));
     }
     // 6. The remark.

@@ -127,7 +127,9 @@ void Tabellen(RapportKoppelingen& R, int slot) {
                                Elem(exc, 2 * static_cast<std::size_t>(e) + 1) != 0;
       w << FmtI(Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(e)], 3) +
                (excentrisch ? "*     " : Blanco(6)) + FmtF(N, 9, 3);
-      if (e == 1) w << (N != 0 ? R.T(N >= 0 ? 2429 : 2428) : Blanco(5));
+      // The tension or compression word of end J has a field of its own, blank at end I
+      // and for N = 0, so that V and M stay under their headings in every row.
+      w << (e == 1 && N != 0 ? R.T(N >= 0 ? 2429 : 2428) : Blanco(9));
       w << Blanco(6) + FmtF(V, 9, 3) + Blanco(9) + FmtF(M, 9, 3);
       w.Eind();
     }

@@ -1,9 +1,10 @@
 #pragma once
-// The member checks of a compressed prismatic plane-frame bar at one division point, on
-// top of the fibre check of results2d/spanningscontrole2d.h: the classic elastic (Euler)
-// buckling check, and the Eurocode 5 buckling (EN 1995-1-1 6.3.2) and lateral-torsional
-// buckling (6.3.3) checks of a timber bar; and the in-plane buckling length factor β from
-// the bar's end conditions, which the Eurocode 3 member check uses too.
+// Buckling and lateral-torsional buckling checks: the member checks of a compressed
+// prismatic plane-frame bar at one division point, on top of the fibre check of
+// results2d/spanningscontrole2d.h: the classic elastic (Euler) buckling check, and the
+// Eurocode 5 buckling (EN 1995-1-1 6.3.2) and lateral-torsional buckling (6.3.3) checks of
+// a timber bar; and the in-plane buckling length factor β from the bar's end conditions,
+// which the Eurocode 3 member check uses too.
 //
 // Units: the checks work in N and mm (lb and in): areas, second moments and the torsion
 // constant are converted by the length factor to the power 2 or 4, section moduli to the

@@ -208,6 +208,12 @@ struct Rapport {
       }
     } else {
       w.Regel(o, T(1666));
+      // The axis the section bends about, for the shapes that have one.
+      if (Prismatisch(b)) {
+        const SectieEC3 s = SectieEC3VanStaaf(m, b, 0);
+        if (s.Soort != SectieSoortEC3::Geen && s.Soort != SectieSoortEC3::CirkelVormigHol)
+          w.Regel(o, T(s.SterkeAs ? 5240 : 5241));
+      }
       if (m.KnikControleEC3) {
         if (bedding) w.Regel(o, T(1665));
         else if (Prismatisch(b)) w.Regel(o, T(1667) + T(m.KnikEnKip2D.OokUitHetVlakBerekenen ? 1668 : 1669));

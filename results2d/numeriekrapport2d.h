@@ -28,11 +28,11 @@
 // reinforcement table. A combination is never a prestress case. In imperial units these
 // tables are replaced by a note that they need SI units.
 
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "core/unityquickscan.h"
 
 class Model;
@@ -69,13 +69,10 @@ struct NumeriekeVoortgang2D {
 
 /// A choice the results cannot answer: a case, combination or bar that is not in them, or
 /// results that belong to another model.
-class OngeldigeResultaatVraag2D : public std::exception {
+class OngeldigeResultaatVraag2D : public EKalvoFout {
  public:
-  explicit OngeldigeResultaatVraag2D(std::string w) : w_(std::move(w)) {}
-  const char* what() const noexcept override { return w_.c_str(); }
-
- private:
-  std::string w_;
+  explicit OngeldigeResultaatVraag2D(const std::string& boodschap)
+      : EKalvoFout(boodschap, "OngeldigeResultaatVraag2D") {}
 };
 
 /// The number of divisions per bar of the per-case report: 400 with displacements, else

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int kDelingen = 200;      // the envelopes always divide a bar into 200 parts
-constexpr double kNvt = 1e28;       // a unity check that cannot be formed
+constexpr double kNvt = VrijGrens;  // a unity check that cannot be formed: a value not given
 
 using Eenheden6 = std::array<const char*, 6>;
 constexpr Eenheden6 kKrachtBasis = {
@@ -60,12 +60,12 @@ constexpr Eenheden6 kUnity = {" [m]               [-]               [-]", " [mm]
                               "[in]               [-]               [-]", "[ft]               [-]               [-]"};
 
 /// The envelopes of one bar at the division points (a minimum starts at +1e28, a maximum
-/// at −1e28).
+/// at −1e28: a point never reached keeps a value not given, IsVrijeWaarde in magnitude).
 struct Omhullende {
   std::array<std::vector<double>, 6> lo, hi;  // N, V, M, stress above, stress under, unity
   Omhullende() {
-    for (auto& v : lo) v.assign(kDelingen + 1, 1e28);
-    for (auto& v : hi) v.assign(kDelingen + 1, -1e28);
+    for (auto& v : lo) v.assign(kDelingen + 1, VrijGrens);
+    for (auto& v : hi) v.assign(kDelingen + 1, -VrijGrens);
   }
   void Zet(std::size_t q, std::size_t i, double v) {
     lo[q][i] = std::min(lo[q][i], v);
@@ -226,7 +226,7 @@ struct Omhullenden {
       const bool fout = !m.SpanningsControleEC5 && ((trek > 0 && v > trek) || (druk < 0 && v < druk));
       return fout ? rapport::CN(10).In(kleur::Rood).Cursief() : rapport::CN(10);
     };
-    auto spanning = [&](double v) { return std::abs(v) >= 1e28 ? T(1684) : G(v); };
+    auto spanning = [&](double v) { return IsVrijeWaarde(std::abs(v)) ? T(1684) : G(v); };
     auto unityStijl = [&](double u) { return u > 1 && u < kNvt ? rapport::CN(10).In(kleur::Rood).Cursief() : rapport::CN(10); };
     for (int i : punten) {
       const std::size_t k = static_cast<std::size_t>(i);

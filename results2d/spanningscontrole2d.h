@@ -1,5 +1,5 @@
 #pragma once
-// The per-section check of a plane-frame bar at one division point: the normal and
+// The per-section stress check of a plane-frame bar at one division point: the normal and
 // bending stresses in N/mm² (lb/in² in imperial units) and the unity check of the two edge
 // fibres, either the classic elastic check against the bar's allowable tension and
 // compression stresses or the Eurocode 5 stress check of a timber bar (EN 1995-1-1 6.2.3

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "checks/doorsnedegrootheden.h"
+#include "checks/ontwerpcontrole.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
@@ -306,23 +308,25 @@ bool MatenGeldig(const SectieEC3& s) {
 
 SectieEC3 SectieEC3VanStaaf(const Model& m, int b, double A) {
   const TStEig& e = m.StEig;
+  // The bar bends about the strong axis of its shape unless its mark says otherwise.
+  auto sterk = [&](SterkeAsVorm v) { return SterkeAs(m, OntwerpModus::Staven, v, b - 1); };
   SectieEC3 s;
   s.Gewalst = Vlag(e.EC3GewalstProfiel, b);
   if (Vlag(e.EC3IofHDoorsnede, b)) {
     s.Soort = SectieSoortEC3::IofH;
-    s.SterkeAs = Vlag(e.EC3SterkeAsIofHDoorsnede, b);
+    s.SterkeAs = sterk(SterkeAsVorm::IofH);
     s.b = Rij(e.BreedteEC3IofHDoorsnede, b), s.h = Rij(e.HoogteEC3IofHDoorsnede, b);
     s.tw = Rij(e.DikteLijfEC3IofHDoorsnede, b), s.tf = Rij(e.DikteFlensEC3IofHDoorsnede, b);
     s.r = Rij(e.AfrondingEC3IofHDoorsnede, b);
   } else if (Vlag(e.EC3RechthoekigeHolleDoorsnede, b)) {
     s.Soort = SectieSoortEC3::RechthoekigHol;
-    s.SterkeAs = Vlag(e.EC3SterkeAsRechthoekigeHolleDoorsnede, b);
+    s.SterkeAs = sterk(SterkeAsVorm::Koker);
     s.WarmVervaardigd = Vlag(e.EC3RechthoekigeDoorsnedeWarmVervaardigd, b);
     s.b = Rij(e.BreedteEC3RechthoekigeHolleDoorsnede, b), s.h = Rij(e.HoogteEC3RechthoekigeHolleDoorsnede, b);
     s.t = Rij(e.WandDikteEC3RechthoekigeHolleDoorsnede, b), s.r = Rij(e.AfrondingEC3RechthoekigeHolleDoorsnede, b);
   } else if (Vlag(e.EC3RechthoekigeDoorsnede, b)) {
     s.Soort = SectieSoortEC3::Rechthoekig;
-    s.SterkeAs = Vlag(e.EC3SterkeAsRechthoekigeDoorsnede, b);
+    s.SterkeAs = sterk(SterkeAsVorm::Rechthoek);
     s.b = Rij(e.BreedteEC3RechthoekigeDoorsnede, b), s.h = Rij(e.HoogteEC3RechthoekigeDoorsnede, b);
   } else if (Vlag(e.EC3CirkelVormigHol, b)) {
     s.Soort = SectieSoortEC3::CirkelVormigHol;
@@ -331,7 +335,7 @@ SectieEC3 SectieEC3VanStaaf(const Model& m, int b, double A) {
     s.b = s.h = s.t > 0 ? s.t + A / (pi * s.t) : 0;
   } else if (Vlag(e.EC3UVormigeDoorsnede, b)) {
     s.Soort = SectieSoortEC3::UVormig;
-    s.SterkeAs = Vlag(e.EC3SterkeAsUVormigeDoorsnede, b);
+    s.SterkeAs = sterk(SterkeAsVorm::U);
     s.b = Rij(e.BreedteEC3UVormigeDoorsnede, b), s.h = Rij(e.HoogteEC3UVormigeDoorsnede, b);
     s.tw = Rij(e.EC3UVormigeDoorsnedeDikteLijf, b), s.tf = Rij(e.EC3UVormigeDoorsnedeDikteFlens, b);
     s.r = Rij(e.EC3UVormigeDoorsnedeStraal, b);

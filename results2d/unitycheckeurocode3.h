@@ -46,7 +46,9 @@
 class Model;
 
 /// The section of bar `staaf` (from 1) as its Eurocode 3 data describe it; `A` [mm²] gives a
-/// circular hollow section its outer diameter t + A/(π·t) (in `b` and `h`).
+/// circular hollow section its outer diameter t + A/(π·t) (in `b` and `h`). The bar bends
+/// about the strong axis of its shape unless its strong-axis mark is cleared (a mark the
+/// tables do not hold reads as the strong axis).
 SectieEC3 SectieEC3VanStaaf(const Model& m, int staaf, double A);
 
 /// The values of the member checks at a point, N and mm, for the reports and for checking

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr double kVerdwenen = 1000;  // the value of a resistance that has vanished
+const char* const kAlgemeneMethodeEenVlak =
+    "the general method of EN 1993-1-1 6.3.4 covers compression with bending about one axis only; a point in "
+    "compression with bending about both axes is not checked by it (use the classic method, 6.3.3)";
 const double kWortel3 = std::sqrt(3.0);
 
 /// S/R for a present action S ≥ 0; 1000 when R has vanished while S acts.
@@ -121,8 +124,8 @@ void Klassen(const EC3Staaf3D& s, const EC3Krachten3D& k, double t0, const std::
   py.SigmaN = pz.SigmaN = k.N / s.A;
   py.SigmaMBoven = -k.My / s.W[0], py.SigmaMOnder = k.My / s.W[1];
   pz.SigmaMBoven = -k.Mz / s.W[2], pz.SigmaMOnder = k.Mz / s.W[3];
-  klY = DoorsnedeKlasseEC3(AsSectie(s, true), N, k.My > t0, py, s.fy, t0);
-  klZ = DoorsnedeKlasseEC3(AsSectie(s, false), N, k.Mz > t0, pz, s.fy, t0);
+  klY = DoorsnedeKlasseEC3(AsSectie(s, true), N, std::fabs(k.My) > t0, py, s.fy, t0);
+  klZ = DoorsnedeKlasseEC3(AsSectie(s, false), N, std::fabs(k.Mz) > t0, pz, s.fy, t0);
 }
 
 /// The torsion values U5 … U9: a flange or web shear stress (St. Venant plus warping)
@@ -510,6 +513,13 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
     // No compression: lateral-torsional buckling and bending about z; the relief of a
     // tensile force is not counted.
     if (momenten) KipToetsing(s, k, l, u.KlasseY, u.KlasseZ, u);
+  } else if (o.AlgemeneMethode && std::fabs(k.My) > t0 && std::fabs(k.Mz) > t0) {
+    // EN 1993-1-1 6.3.4(1): the general method covers compression with bending in one
+    // plane. Two in-plane checks, one per axis, would leave out the interaction of M_y
+    // with M_z and are not on the safe side: the point is not checked.
+    u.Unity.reset();
+    u.Fout = kAlgemeneMethodeEenVlak;
+    return u;
   } else if (!KnikKipInteractie(s, k, l, u.KlasseY, u.KlasseZ, o, u)) {
     u.Unity.reset();
     u.Fout = o.InteractieMethode == 1 ? "Annex A needs the deflection line of the bar"

@@ -54,7 +54,9 @@
 //     u_Mz = |M_z|/(W_z·f_y/γM1); W the mean of the two edges, times α for class 1, 2;
 //   compression with a moment along the bar: 6.61 and 6.62 with Annex A or B
 //     (`InteractieFactorMethode` 1 or 2), or the general method: characteristic
-//     resistances in the slenderness, divided once by γM1.
+//     resistances in the slenderness, divided once by γM1. The general method covers
+//     bending about one axis (6.3.4(1)): a compressed point with M_y and M_z both present
+//     is not available, with a message that names the classic method.
 // A member value above the cross-section value replaces it; the cause stays that of the
 // cross-section. Marks: element 0 S1 governs, 1 S2 (also when equal), 2 S3; none for S4.
 

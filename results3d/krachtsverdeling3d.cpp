@@ -11,8 +11,8 @@
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "earthquake/modaal.h"
+#include "numerics/kleinstelsel.h"
 #include "numerics/winkler.h"
-#include "results3d/kleinstelsel.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/staafbelasting3d.h"
 

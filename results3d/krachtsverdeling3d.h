@@ -36,10 +36,10 @@
 // Units: the model's force F and length L; forces [F], moments [F·L], deflections [L].
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "core/modeltypes.h"
 #include "solver3d/staafgeometrie3d.h"
 
@@ -60,9 +60,9 @@ struct BelastingKeuze3D {
 /// A bar, case or division count that the results cannot answer for: a number outside
 /// the results, fewer than one division, or a model whose counts of bars, base cases or
 /// combinations differ from those of the calculation (the model was changed since).
-class OngeldigeResultaatVraag3D : public std::invalid_argument {
+class OngeldigeResultaatVraag3D : public EKalvoFout {
  public:
-  using std::invalid_argument::invalid_argument;
+  explicit OngeldigeResultaatVraag3D(const std::string& boodschap) : EKalvoFout(boodschap, "OngeldigeResultaatVraag3D") {}
 };
 
 /// The twelve extremes of the six distributions. A minimum starts at +1e28 and a maximum

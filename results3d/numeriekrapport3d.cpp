@@ -9,6 +9,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "bardiagrams/afdrukpunten.h"
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/format.h"
@@ -20,7 +21,6 @@
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "core/textfile.h"
-#include "results3d/afdrukpunten.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/rapportregels3d.h"
 #include "results3d/spanningsectie3d.h"

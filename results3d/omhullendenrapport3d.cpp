@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "bardiagrams/afdrukpunten.h"
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/foutbox.h"
@@ -17,7 +18,6 @@
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "core/textfile.h"
-#include "results3d/afdrukpunten.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/omhullenden3d.h"
 #include "results3d/rapportregels3d.h"

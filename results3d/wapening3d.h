@@ -31,11 +31,11 @@
 // needs SI units: an imperial model gets no design (WapeningInSI3D).
 
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
 #include "bardiagrams/staafketen.h"
 #include "bardiagrams/wapening.h"
+#include "core/foutbox.h"
 #include "core/modeltypes.h"
 #include "results3d/krachtsverdeling3d.h"
 
@@ -53,9 +53,9 @@ enum WapeningsRichting3D : int { RichtingY = 0, RichtingZ = 1 };
 
 /// The reinforcement design of an imperial model was asked: the Eurocode 2 design of this
 /// program works in N and mm only.
-class WapeningAlleenSI3D : public std::domain_error {
+class WapeningAlleenSI3D : public EKalvoFout {
  public:
-  WapeningAlleenSI3D() : std::domain_error("the reinforcement design needs SI units") {}
+  WapeningAlleenSI3D() : EKalvoFout("the reinforcement design needs SI units", "WapeningAlleenSI3D") {}
 };
 
 /// The model's units allow the reinforcement design (an SI unit system).

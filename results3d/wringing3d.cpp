@@ -8,7 +8,7 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
-#include "results3d/kleinstelsel.h"
+#include "numerics/kleinstelsel.h"
 #include "results3d/verplaatsingslijn3d.h"
 #include "solver3d/berekening3d.h"
 

@@ -20,11 +20,11 @@
 // value is refused as a whole with a message naming the line: nothing half-read is handed
 // on.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/eenheden.h"
+#include "core/foutbox.h"
 
 class Shell;
 
@@ -91,11 +91,11 @@ struct SectieBibliotheek {
 
 /// A library that cannot be used. what() says which file and, for a bad content, which
 /// line and why.
-class SectieBibliotheekFout : public std::runtime_error {
+class SectieBibliotheekFout : public EKalvoFout {
  public:
   enum class Soort { NietLeesbaar, Inhoud };
   SectieBibliotheekFout(Soort soort, const std::string& tekst)
-      : std::runtime_error(tekst), soort_(soort) {}
+      : EKalvoFout(tekst, "SectieBibliotheekFout"), soort_(soort) {}
   /// NietLeesbaar: the file could not be opened or read; Inhoud: it was read but its
   /// content is not a section library.
   Soort soort() const { return soort_; }

@@ -19,10 +19,10 @@
 // Units: the model's force F and length L; rotations in radians.
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "solver2d/berekening2d.h"
 
 class Model;
@@ -31,9 +31,9 @@ class Shell;
 /// A tying that cannot be calculated (a node out of range, a node tied to itself or
 /// dependent twice, tyings in a ring, a support or spring at a dependent node). The text
 /// names the tying (1-based) and its nodes.
-class KoppelingFout : public std::runtime_error {
+class KoppelingFout : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit KoppelingFout(const std::string& boodschap) : EKalvoFout(boodschap, "KoppelingFout") {}
 };
 
 /// One tying after chains are resolved: the independent node is never itself dependent.

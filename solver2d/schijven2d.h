@@ -1,6 +1,6 @@
 #pragma once
-// The discs in a 2D static run: the six-node triangles of the coupled meshes
-// (solver2d/schijfkoppeling2d.h) as stiffness of the frame's linear system
+// The discs (plane-stress walls) in a 2D static run: the six-node triangles of the coupled
+// meshes (solver2d/schijfkoppeling2d.h) as stiffness of the frame's linear system
 // (`OpbouwenStijfheidsmatrixSchijf`). A disc adds stiffness only, no load.
 //
 // The system takes elements of two nodes with three degrees of freedom each; a triangle's

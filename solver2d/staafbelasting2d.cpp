@@ -3,21 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/gauss.h"
+
 namespace {
 
 // --- Minimum stiffnesses --------------------------------------------------------------
 
 double MinBuig(const BelasteStaaf2D& s) {
   const auto& d = s.d;
-  if (d.prismatisch) return d.E * d.I / (10000.0 * s.L);
+  if (d.prismatisch) return d.E * d.I / (MinimumVeerFactor * s.L);
   const double hI = d.HoogteI(), hJ = d.hJ;
-  return d.E * d.w * (hI * hI * hI + hJ * hJ * hJ) / (24.0 * 10000.0 * s.L);
+  return d.E * d.w * (hI * hI * hI + hJ * hJ * hJ) / (24.0 * MinimumVeerFactor * s.L);
 }
 
 double MinAxiaal(const BelasteStaaf2D& s) {
   const auto& d = s.d;
-  if (d.prismatisch) return d.E * d.A / (10000.0 * s.L);
-  return d.E * d.w * (d.HoogteI() + d.hJ) / (2.0 * 10000.0 * s.L);
+  if (d.prismatisch) return d.E * d.A / (MinimumVeerFactor * s.L);
+  return d.E * d.w * (d.HoogteI() + d.hJ) / (2.0 * MinimumVeerFactor * s.L);
 }
 
 /// End stiffnesses with the flexural ones below the minimum raised to it (`alleenNul`:
@@ -76,25 +78,11 @@ double InvEI(const BelasteStaaf2D& s, double x) {
   return 12.0 / (s.d.E * s.d.w * h * h * h);
 }
 
-/// ∫ g over [a, b] by composite 8-point Gauss-Legendre on 32 panels: exact to rounding
-/// for the smooth integrands of a tapered bar (1/h³ times polynomials).
+/// ∫ g over [a, b] on 32 panels of 8 Gauss points: exact to rounding for the smooth
+/// integrands of a tapered bar (1/h³ times polynomials).
 template <class F>
 double Integreer(F g, double a, double b) {
-  static const double xg[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                               -0.1834346424956498, 0.1834346424956498, 0.5255324099163290,
-                               0.7966664774136267, 0.9602898564975363};
-  static const double wg[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                               0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                               0.2223810344533745, 0.1012285362903763};
-  if (!(b > a)) return 0.0;
-  const int n = 32;
-  const double h = (b - a) / n;
-  double som = 0;
-  for (int p = 0; p < n; ++p) {
-    const double m = a + h * (p + 0.5);
-    for (int i = 0; i < 8; ++i) som += wg[i] * g(m + 0.5 * h * xg[i]);
-  }
-  return som * 0.5 * h;
+  return IntegreerGauss8(g, a, b, 32);
 }
 
 /// Load rotations θ_I0, θ_J0 of the simply supported bar with bending moment M0(x)

@@ -19,7 +19,7 @@ void Inverse2(double d, double e, double f, double& h, double& o, double& t) {
 }  // namespace
 
 double AxialeFactor(double EA, double L, const EindAansluiting2D& a) {
-  const double kmin = EA / (10000.0 * L);
+  const double kmin = EA / (MinimumVeerFactor * L);
   double som = 0;
   for (double kN : {a.kNI, a.kNJ}) {
     if (!IsVrijeWaarde(kN)) som += EA / (L * std::max(kN, kmin));
@@ -34,7 +34,7 @@ BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
   const double EI = E * I;
   const double G = E / (2.0 * (1.0 + d.nu));
   const double u = d.vormfactor != 0 ? d.vormfactor * EI / (L * L * G * A) : 0.0;
-  const double kmin = EI / (10000.0 * L);
+  const double kmin = EI / (MinimumVeerFactor * L);
   double h = 4, o = 2, t = 4;
   // 2. End springs and shear deformation.
   if (!IsVrijeWaarde(a.kI) || !IsVrijeWaarde(a.kJ) || d.vormfactor != 0) {
@@ -49,14 +49,14 @@ BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
     if (scharnierCode == 1) {
       if (!IsVrijeWaarde(a.kJ) || d.vormfactor != 0) {
         const double ff = !IsVrijeWaarde(a.kJ) ? EI / (a.kJ * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
-        Inverse2(10000.0 + 1.0 / 3.0 + u, e, ff, h, o, t);
+        Inverse2(MinimumVeerFactor + 1.0 / 3.0 + u, e, ff, h, o, t);
       } else {
         h = 0, o = 0, t = 3;
       }
     } else if (scharnierCode == 2) {
       if (!IsVrijeWaarde(a.kI) || d.vormfactor != 0) {
         const double dd = !IsVrijeWaarde(a.kI) ? EI / (a.kI * L) + 1.0 / 3.0 + u : 1.0 / 3.0 + u;
-        Inverse2(dd, e, 10000.0 + 1.0 / 3.0 + u, h, o, t);
+        Inverse2(dd, e, MinimumVeerFactor + 1.0 / 3.0 + u, h, o, t);
       } else {
         h = 3, o = 0, t = 0;
       }
@@ -64,7 +64,7 @@ BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
       if (d.vormfactor == 0) {
         h = o = t = 0;
       } else {
-        Inverse2(10000.0 + 1.0 / 3.0 + u, e, 10000.0 + 1.0 / 3.0 + u, h, o, t);
+        Inverse2(MinimumVeerFactor + 1.0 / 3.0 + u, e, MinimumVeerFactor + 1.0 / 3.0 + u, h, o, t);
       }
     }
   }
@@ -94,12 +94,12 @@ BasisStijfheid2D TapseBasisStijfheid(const StaafDoorsnede2D& d, double L,
   TapseFlexibiliteit f = TapseFlexibiliteiten(E, w, hI, hJ, L);
   // 3. End springs; a hinge (0) becomes the minimum spring.
   if (!IsVrijeWaarde(a.kI) || !IsVrijeWaarde(a.kJ)) {
-    const double kmin = E * w * (hI * hI * hI + hJ * hJ * hJ) / (24.0 * 10000.0 * L);
+    const double kmin = E * w * (hI * hI * hI + hJ * hJ * hJ) / (24.0 * MinimumVeerFactor * L);
     f.fII += 1.0 / (a.kI == 0 ? kmin : a.kI);
     f.fJJ += 1.0 / (a.kJ == 0 ? kmin : a.kJ);
   }
   // 4. Axial springs, raised to the minimum.
-  const double kNmin = E * w * (hI + hJ) / (2.0 * 10000.0 * L);
+  const double kNmin = E * w * (hI + hJ) / (2.0 * MinimumVeerFactor * L);
   for (double kN : {a.kNI, a.kNJ})
     if (!IsVrijeWaarde(kN)) f.fa += 1.0 / std::max(kN, kNmin);
   // 5. Shear deformation.
@@ -276,7 +276,7 @@ EindOverdracht2D EindOverdrachtPrismatisch(const StaafDoorsnede2D& d, double L,
     o.S = {};
   }
   const double EA = d.E * d.A;
-  if (EA > 0 && std::isfinite(EA)) AxialeDelen(o, k.kNN, a, EA / (10000.0 * L));
+  if (EA > 0 && std::isfinite(EA)) AxialeDelen(o, k.kNN, a, EA / (MinimumVeerFactor * L));
   return o;
 }
 
@@ -289,7 +289,7 @@ EindOverdracht2D EindOverdrachtTaps(const StaafDoorsnede2D& d, double L,
   const TapseFlexibiliteit f = TapseFlexibiliteiten(d.E, d.w, d.HoogteI(), d.hJ, L);
   const double F[2][2] = {{f.fII, f.fIJ}, {f.fIJ, f.fJJ}};
   o.S = Overdracht(F, k.kII, k.kIJ, k.kJJ);
-  AxialeDelen(o, k.kNN, a, d.E * d.w * (d.HoogteI() + d.hJ) / (2.0 * 10000.0 * L));
+  AxialeDelen(o, k.kNN, a, d.E * d.w * (d.HoogteI() + d.hJ) / (2.0 * MinimumVeerFactor * L));
   return o;
 }
 

@@ -39,6 +39,12 @@ struct EindAansluiting2D {
   double kI = VrijeWaarde, kNI = VrijeWaarde, kJ = VrijeWaarde, kNJ = VrijeWaarde;
 };
 
+/// The minimum-spring factor [-]: no end spring is softer than the bar's own stiffness
+/// divided by it, flexural EI/(MinimumVeerFactor·L) [F·L/rad] and axial
+/// EA/(MinimumVeerFactor·L) [F/L] (a tapered bar takes the mean of its end sections). A
+/// hinge is this minimum spring, so its flexibility EI/(k·L) is the factor itself.
+inline constexpr double MinimumVeerFactor = 10000.0;
+
 /// The basic stiffness relating N, M_I, M_J to the elongation and the end rotations
 /// relative to the chord: kNN [F/L]; kII, kIJ, kJJ [F·L].
 struct BasisStijfheid2D {
@@ -53,7 +59,7 @@ BasisStijfheid2D PrismatischeBasisStijfheid(const StaafDoorsnede2D& d, double L,
                                             bool lineair);
 
 /// The axial factor a = 1 / (1 + Σ EA/(L kN)) over the ends with an axial spring (kN not
-/// the rigid sentinel), each kN raised to EA/(10000 L).
+/// the rigid sentinel), each kN raised to EA/(MinimumVeerFactor·L).
 double AxialeFactor(double EA, double L, const EindAansluiting2D& a);
 
 /// The flexibilities of a tapered rectangle (width w, height linear from h_I to h_J, h_I

@@ -54,7 +54,7 @@ void Hefboom(const std::vector<LijnSegment>& lijn, const std::vector<PuntKracht>
 }  // namespace
 
 OngeldigeStaafLast3D::OngeldigeStaafLast3D(Reden r, int punt)
-    : std::runtime_error(Tekst(r, punt)), reden_(r), punt_(punt) {}
+    : EKalvoFout(Tekst(r, punt), "OngeldigeStaafLast3D"), reden_(r), punt_(punt) {}
 
 void StaafLasten3D::VoegLijnlastToe(Vec3 u, double xa, double xb, double qa, double qb,
                                     double e) {

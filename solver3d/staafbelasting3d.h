@@ -23,9 +23,9 @@
 // local y or z, nothing for a load along the member axis.
 
 #include <array>
-#include <stdexcept>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
@@ -44,7 +44,7 @@ struct StaafLastGegevens3D {
 };
 
 /// A load that cannot be realised. The caller adds member, load case and direction.
-class OngeldigeStaafLast3D : public std::runtime_error {
+class OngeldigeStaafLast3D : public EKalvoFout {
  public:
   enum class Reden {
     NietOplopend,    ///< the positions of a polyline decrease

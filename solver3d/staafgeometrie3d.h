@@ -3,9 +3,9 @@
 // local axes with the roll angle of the section. Plain functions of coordinates, so that
 // the solver, the load realisation, the result tables and the tests call them alike.
 
-#include <stdexcept>
 #include <string>
 
+#include "core/foutbox.h"
 #include "numerics/matrix3d.h"
 
 /// Local axes of a member in global components: x from end I to end J, y and z the
@@ -16,10 +16,10 @@ struct LokaleAssen3D {
 
 /// A member whose two ends coincide (after the offsets are added) has no axes.
 /// `staaf` is the member number as the user numbers it (0 when the caller gave none).
-class StaafZonderLengte3D : public std::runtime_error {
+class StaafZonderLengte3D : public EKalvoFout {
  public:
   explicit StaafZonderLengte3D(int staaf)
-      : std::runtime_error("member " + std::to_string(staaf) + " has no length"),
+      : EKalvoFout("member " + std::to_string(staaf) + " has no length", "StaafZonderLengte3D"),
         staaf_(staaf) {}
   int staaf() const { return staaf_; }
 

@@ -17,9 +17,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
+#include "core/foutbox.h"
 #include "core/rekenmeldingen.h"
 
 class Model;
@@ -41,9 +41,9 @@ struct AlgemeneMethode {
 
 /// The analysis cannot give a factor; the message is for the user (texts 563, 5192,
 /// 5193, 5194).
-class KnikFout : public std::runtime_error {
+class KnikFout : public EKalvoFout {
  public:
-  using std::runtime_error::runtime_error;
+  explicit KnikFout(const std::string& boodschap) : EKalvoFout(boodschap, "KnikFout") {}
 };
 
 /// The result of one case.

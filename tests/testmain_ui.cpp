@@ -3,10 +3,18 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "core/model.h"
+#include "core/ui/foutafhandeling.h"
+#include "modelfiles/veiligheidsopslag.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::setlocale(LC_ALL, "C");
+  // The windows' error handling writes the safety copy as in the program.
+  ZetVeiligheidsOpslag([](bool naFout, Shell& s) {
+    VeiligheidsOpslag(naFout, model(), instellingen(), sessie(), s, StandaardModelBestanden());
+  });
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,8 +1,12 @@
 #include "barprops/ui/controlegegevensopenen.h"
 
-#include "barprops/ui/knikgegevensvenster2d.h"
 #include "barprops/ui/eurocode5gegevensvenster.h"
+#include "barprops/ui/houtontwerpgegevensvenster.h"
+#include "barprops/ui/knikgegevensvenster2d.h"
+#include "barprops/ui/knikgegevensvenster3d.h"
+#include "barprops/ui/knikontwerpgegevensvenster.h"
 #include "barprops/ui/voorspanwapeningvenster.h"
+#include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "barprops/ui/wapeningsconstantenvenster.h"
 #include "core/ui/openvensters.h"
 

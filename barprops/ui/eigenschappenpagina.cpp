@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -145,18 +146,22 @@ QMdiSubWindow* ToonEigenschappenVenster(QWidget* venster, QMdiArea* werkblad, co
     sub = werkblad->addSubWindow(venster);
     doel = sub;
   }
+  // 1. Shown before it is measured: until then the layouts leave out every control that
+  //    was not shown by name (the tables among them), and the window would come out
+  //    narrower than a table with its panel of notes beside it, the panel drawn over it.
+  doel->show();
+  if (QLayout* l = venster->layout()) l->activate();
+  venster->setMinimumSize(venster->minimumSizeHint());
   doel->resize(doel->sizeHint().expandedTo(doel->size()));
+  // 2. The stored position, kept on the screen (or in the workspace).
   HerstelVensterPositie(doel, sectie);
   if (sub) {
     const QRect vlak = werkblad->viewport()->rect();
-    sub->resize(sub->width(), std::min(sub->height(), std::max(vlak.height(), 300)));
+    sub->resize(sub->width(), std::max(sub->minimumSizeHint().height(), std::min(sub->height(), std::max(vlak.height(), 300))));
     QPoint p = sub->pos();
     p.setX(std::clamp(p.x(), 0, std::max(0, vlak.width() - sub->width())));
     p.setY(std::clamp(p.y(), 0, std::max(0, vlak.height() - sub->height())));
     sub->move(p);
-    sub->show();
-  } else {
-    venster->show();
   }
   return sub;
 }

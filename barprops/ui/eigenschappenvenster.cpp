@@ -177,8 +177,8 @@ QHBoxLayout* EigenschappenVenster::MaakOnderregel(const char* paneel, const std:
   BitBtn2->setObjectName("BitBtn2");
   onder->addWidget(BitBtn1);
   onder->addWidget(BitBtn2);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, &EigenschappenVenster::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { OKClick(); });
+  connect(BitBtn2, &QPushButton::clicked, this, &EigenschappenVenster::AnnulerenClick);
   return onder;
 }
 
@@ -215,7 +215,7 @@ void EigenschappenVenster::OpenKopieVenster() {
     if (OpenVenster<KopieerEigenschappenVenster>()) return;
     auto* v = new KopieerEigenschappenVenster(shell_, this);
     v->Vernieuwen = [venster = QPointer<EigenschappenVenster>(this)] {
-      if (venster) venster->TabbedNotebook1Click();
+      if (venster) venster->VernieuwClick();
     };
     v->show();
   });
@@ -247,7 +247,7 @@ void EigenschappenVenster::Herstel() {
   shell_.Herteken();
 }
 
-void EigenschappenVenster::BitBtn2Click() {
+void EigenschappenVenster::AnnulerenClick() {
   try {
     if (!shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
     Herstel();

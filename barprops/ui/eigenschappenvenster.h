@@ -43,10 +43,10 @@ class EigenschappenVenster : public QWidget {
   ~EigenschappenVenster() override;
 
   /// The refresh entry for windows that changed bar properties: every table refilled.
-  virtual void TabbedNotebook1Click() = 0;
+  virtual void VernieuwClick() = 0;
 
-  virtual void BitBtn1Click() = 0;  ///< OK
-  void BitBtn2Click();              ///< Cancel
+  virtual void OKClick() = 0;  ///< OK
+  void AnnulerenClick();       ///< Cancel
 
   /// The menu item of the window: off (false) while it is open.
   std::function<void(bool aan)> MenuItemAan;

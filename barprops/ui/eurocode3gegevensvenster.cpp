@@ -26,6 +26,7 @@
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
@@ -73,7 +74,8 @@ std::vector<std::vector<bool>*> SterkeAssen(D& d) {
           &d.EC3SterkeAsRechthoekigeHolleDoorsnede, &d.EC3SterkeAsUVormigeDoorsnede};
 }
 
-/// Every Eurocode 3 table of a per-bar record or the design option sized to `n`.
+/// Every Eurocode 3 table of a per-bar record or the design option sized to `n`; a new
+/// row has no shape, and bends about the strong axis of the shape it will get.
 template <class D>
 void Maatvoeren(D& d, std::size_t n, bool sterkeAs) {
   for (int v = 0; v < 5; ++v) {
@@ -81,7 +83,7 @@ void Maatvoeren(D& d, std::size_t n, bool sterkeAs) {
     for (auto* t : Maten(d, v)) t->resize(n, 0.0);
   }
   if (sterkeAs)
-    for (auto* t : SterkeAssen(d)) t->resize(n, false);
+    for (auto* t : SterkeAssen(d)) t->resize(n, true);
 }
 
 template <class T>
@@ -352,7 +354,7 @@ void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
   rechts->addWidget(RadioGroup2);
   CheckBox1 = new QCheckBox(Q(T("Berekening knik UIT het vlak", "Calculation buckling OUT of plane", "Berechnung Knicken AUS der Ebene")), Panel1);
   CheckBox1->setObjectName("CheckBox1");
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { Veilig([&] { CheckBox1Click(); }); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { Veilig([&] { UitHetVlakClick(); }); });
   rechts->addWidget(CheckBox1);
   Panel13 = new QFrame(Panel1);
   Panel13->setObjectName("Panel13");
@@ -381,7 +383,7 @@ void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
   Label3->setToolTip(hint);
   p4->addWidget(CheckBox3);
   p4->addWidget(Label3);
-  connect(CheckBox3, &QCheckBox::toggled, this, [this] { Veilig([&] { CheckBox3Click(); }); });
+  connect(CheckBox3, &QCheckBox::toggled, this, [this] { Veilig([&] { EigenwaardenClick(); }); });
   rechts->addWidget(Panel4);
   rechts->addStretch(1);
   h->addLayout(rechts);
@@ -592,10 +594,12 @@ void Eurocode3GegevensVenster::VulVormRij(int i) {
       if (HeeftVorm(v, i)) vorm = v;
     if (vorm < 0) vorm = Rechthoek;
     if (staven && !IsPrismatisch(i)) vorm = Rechthoek;  // a tapered 2D bar is a rectangle
+    const bool nieuweVorm = !HeeftVorm(vorm, i);
     for (int v = 0; v < 5; ++v) {
       auto& merk = staven ? Merk(w.StEig, v) : Merk(w.OntwerpOptie, v);
       merk[x] = v == vorm;
     }
+    if (nieuweVorm) StandaardSterkeAs(vorm, i);
   }
   // 2. Dimensions (shown only when Eurocode 3 data are present in bar mode).
   for (int v = 0; v < 5; ++v) {
@@ -674,6 +678,10 @@ void Eurocode3GegevensVenster::ZetMerkCellen(int i) {
   }
 }
 
+void Eurocode3GegevensVenster::StandaardSterkeAs(int vorm, int i) {
+  if (tweeD_ && SterkeAsKolom(vorm)) ZetSterkeAs(werk(), modus_, AsVorm(vorm), static_cast<int>(Index(i)), true);
+}
+
 void Eurocode3GegevensVenster::ToonTabVanRij(int i) {
   for (int v = 0; v < 5; ++v)
     if (HeeftVorm(v, i)) TabbedNotebook1->setCurrentIndex(v);
@@ -701,7 +709,7 @@ void Eurocode3GegevensVenster::VulKnik() {
   CheckBox3->setChecked(!tweeD_ && w.KnikEigenwaardenBerekenen);
   vullen_ = false;
   Panel13->setVisible(knikPaneel_);
-  CheckBox3Click();
+  EigenwaardenClick();
   KnikKleuren();
   StringGrid8->resizeColumnsToContents();
   StringGrid8->setMinimumHeight(std::min(StringGrid8->VolledigeMaat(std::min(n, 5)).height(), 220));
@@ -749,6 +757,7 @@ void Eurocode3GegevensVenster::KeuzeGedrukt(int kol, int rij) {
   if (aan) {
     for (int s = 0; s < 5; ++s)
       if (s != v) merk(s)[x] = false;
+    StandaardSterkeAs(v, i);
     for (int s = 0; s < 5; ++s) ZetRijActief(s, i, s == v && IsPrismatisch(i));
   }
   ZetMerkCellen(i);
@@ -785,13 +794,13 @@ void Eurocode3GegevensVenster::KnikGedrukt(int kol, int rij) {
   KnikKleuren();
 }
 
-void Eurocode3GegevensVenster::CheckBox1Click() {
+void Eurocode3GegevensVenster::UitHetVlakClick() {
   if (vullen_ || !tweeD_) return;
   werk().KnikEnKip2D.OokUitHetVlakBerekenen = CheckBox1->isChecked();
   KnikKleuren();
 }
 
-void Eurocode3GegevensVenster::CheckBox3Click() {
+void Eurocode3GegevensVenster::EigenwaardenClick() {
   if (tweeD_) return;
   const bool aan = CheckBox3->isChecked();
   if (!vullen_) {
@@ -816,6 +825,7 @@ void Eurocode3GegevensVenster::GelijkVorm(int vorm) {
   for (int i = 1; i < n; ++i) {
     const std::size_t x = Index(i);
     if (staven && !IsPrismatisch(i)) continue;  // a tapered 2D bar stays a rectangle
+    if (aan && !Bij(merk(vorm), x)) StandaardSterkeAs(vorm, i);
     merk(vorm)[x] = aan;
     if (aan)
       for (int s = 0; s < 5; ++s)
@@ -857,12 +867,11 @@ void Eurocode3GegevensVenster::GelijkMerk(int vorm, int kol) {
 void Eurocode3GegevensVenster::WisselenSterkeAs(int vorm, int rij) {
   const int i = rij - 2;
   Model& w = werk();
-  // 1. Only with accepted Eurocode 3 data and for a row of this shape.
-  if (!tweeD_ || !SterkeAsKolom(vorm) || !w.StEig.EC3DataAanwezig || !HeeftVorm(vorm, i)) return;
+  // 1. Only for a row of this shape. The data need not have been accepted by an OK before:
+  //    the mark of a row being entered for the first time switches as well.
+  if (!tweeD_ || !SterkeAsKolom(vorm) || !HeeftVorm(vorm, i)) return;
   const bool staven = modus_ == OntwerpModus::Staven;
-  // 2. The question.
-  if (!shell().VraagJaNee(Tekst(staven ? 3812 : 3813), BoxSoort::Informatie)) return;
-  // 3. The row's dimensions; the properties of the new axis.
+  // 2. The row's dimensions; the properties of the other axis.
   std::array<double, 5> maten{};
   GegevensGrid* gg = VormGegevens(vorm);
   bool gelezen = true;
@@ -877,14 +886,54 @@ void Eurocode3GegevensVenster::WisselenSterkeAs(int vorm, int rij) {
     shell().Waarschuwing(Tekst(5210));
     return;
   }
-  // 4. The mark and the values together (written into the model with OK).
-  ZetSterkeAs(w, modus_, AsVorm(vorm), index, nieuw);
   std::string beschrijving;
   if (vorm == Rechthoek && staven)
     beschrijving = Tekst(3814) + "(" + StrFixed(maten[0], 5, 1) + "*" + StrFixed(maten[1], 5, 1) + ")";
-  SchrijfSterkeAsWaarden(w, modus_, index, waarden, beschrijving);
-  gewisseld_.insert(index);
+  // 3. The question names the typed values and what the program would put in their place:
+  //    Yes takes the calculated values with the new axis, No switches the axis and keeps
+  //    the typed values, Cancel changes nothing.
+  switch (shell().Box(BoxSoort::Informatie, SterkeAsVraag(index, waarden, beschrijving), BoxKnoppen::JaNeeAnnuleren)) {
+    case BoxAntwoord::Ja:
+      SchrijfSterkeAsWaarden(w, modus_, index, waarden, beschrijving);
+      gewisseld_.insert(index);
+      break;
+    case BoxAntwoord::Nee: break;
+    default: return;
+  }
+  // 4. The mark (written into the model with OK, with the values when they were taken).
+  ZetSterkeAs(w, modus_, AsVorm(vorm), index, nieuw);
   ZetMerkCellen(i);
+}
+
+std::string Eurocode3GegevensVenster::SterkeAsVraag(int index, const SterkeAsWaarden& nieuw,
+                                                    const std::string& beschrijving) {
+  const Model& w = werk();
+  const bool staven = modus_ == OntwerpModus::Staven;
+  const std::size_t x = static_cast<std::size_t>(index);
+  // The values as they stand: the bar's property row or the design-list entry.
+  std::array<double, 5> oud{};
+  if (staven) {
+    if (x < w.StEig.SE.size()) {
+      const auto& se = w.StEig.SE[x];
+      int k = 0;
+      for (SE2D e : {SE2D::A, SE2D::I, SE2D::WBoven, SE2D::WOnder, SE2D::WpWe}) {
+        const auto j = static_cast<std::size_t>(e);
+        oud[static_cast<std::size_t>(k++)] = j < se.size() ? se[j] : 0.0;
+      }
+    }
+  } else if (x < w.OntwerpOptie.Eigenschappen2D.size()) {
+    for (std::size_t k = 0; k < 5; ++k) oud[k] = w.OntwerpOptie.Eigenschappen2D[x][k];
+  }
+  const std::array<double, 5> berekend{nieuw.A, nieuw.I, nieuw.WBoven, nieuw.WOnder, nieuw.Verhouding};
+  const int namen[] = {744, 824, 1025, 1026, 351};
+  std::string t = Tekst(staven ? 3812 : 3813) + "\n\n" + Tekst(5242) + "\n";
+  for (std::size_t k = 0; k < 5; ++k)
+    t += Tekst(namen[k]) + ": " + FormatFloat("0.0000E+00", oud[k]) + "  ->  " + FormatFloat("0.0000E+00", berekend[k]) + "\n";
+  if (!beschrijving.empty()) {
+    const std::string naam = x < w.StEig.STAAFTYPE.size() ? w.StEig.STAAFTYPE[x] : std::string();
+    t += Tekst(737) + ": " + naam + "  ->  " + beschrijving + "\n";
+  }
+  return t + "\n" + Tekst(5243);
 }
 
 // =========================================================================================
@@ -1037,8 +1086,8 @@ bool Eurocode3GegevensVenster::OKUitvoeren() {
   if (fout) return false;
   // 3. Written in one step; the bar-property windows show it.
   SchrijfInModel();
-  if (auto* open = OpenVenster<StaafEigenschappenVenster2D>()) open->TabbedNotebook1Click();
-  if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
+  if (auto* open = OpenVenster<StaafEigenschappenVenster2D>()) open->VernieuwClick();
+  if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
   shell().Herteken();
   return true;
 }

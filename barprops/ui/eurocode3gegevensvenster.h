@@ -15,10 +15,14 @@
 // copy (ControleEurocode3) and only then writes the window's fields into the model; a
 // refused OK writes nothing. Cancel and the close box write nothing.
 //
-// The strong-axis switch (2D) recomputes the bar's or entry's area, moment of inertia,
-// section moduli and Wpl/Wel for the other axis from the row's dimensions; a refused
-// computation leaves the mark as it was. The values are written with OK, into the bar's
-// properties or the design-list entry, and the bar-property window is refilled.
+// A row that gets a shape (by a click, "Equal ^" or the rectangle of a row without one) bends
+// about that shape's strong axis until its mark is switched.
+// The strong-axis switch (2D) computes the bar's or entry's area, moment of inertia,
+// section moduli and Wpl/Wel for the other axis from the row's dimensions and asks, naming
+// the typed values and the calculated ones, whether to take them (Yes), to switch the axis
+// and keep the typed values (No) or to change nothing (Cancel); dimensions it cannot compute
+// with leave the mark as it was. The values are written with OK, into the bar's properties
+// or the design-list entry, and the bar-property window is refilled.
 
 #include <array>
 #include <set>
@@ -38,6 +42,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class StringGrid;
+struct SterkeAsWaarden;
 
 class Eurocode3GegevensVenster : public GegevensVenster {
   Q_OBJECT
@@ -59,6 +64,9 @@ class Eurocode3GegevensVenster : public GegevensVenster {
   /// The strong-axis switch of shape grid `vorm` (0 rectangle, 1 I or H, 2 rectangular
   /// hollow, 4 U) for grid row `rij`.
   void WisselenSterkeAs(int vorm, int rij);
+  /// The question of the strong-axis switch for bar or entry `index`: per value the typed
+  /// one and the one calculated for the other axis (and the rectangle's new name).
+  std::string SterkeAsVraag(int index, const SterkeAsWaarden& nieuw, const std::string& beschrijving);
 
   // Controls (objectName = the member's name).
   StringGrid* StringGrid1 = nullptr;  // shape choice
@@ -107,11 +115,14 @@ class Eurocode3GegevensVenster : public GegevensVenster {
   void KnikGedrukt(int kol, int rij);
   void VulKnik();
   void KnikKleuren();
-  void CheckBox1Click();
-  void CheckBox3Click();
+  void UitHetVlakClick();    // buckling out of the plane on or off (CheckBox1)
+  void EigenwaardenClick();  // 3D: the eigenvalue method on or off (CheckBox3)
   void GelijkVorm(int vorm);
   void GelijkMerk(int vorm, int kol);
   void ToonTabVanRij(int i);
+  /// Row `i` has just been given shape `vorm`: it bends about that shape's strong axis until
+  /// the user switches the mark (2D; the circular hollow shape has no mark).
+  void StandaardSterkeAs(int vorm, int i);
   bool LeesCel(GegevensGrid* g, int kol, int rij, double& waarde, bool melden = true);
   bool LeesAlles();
   void SchrijfInModel();

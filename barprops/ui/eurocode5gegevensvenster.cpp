@@ -1,11 +1,10 @@
 #include "barprops/ui/eurocode5gegevensvenster.h"
 
 #include <QCheckBox>
-#include <QTableWidgetItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -14,73 +13,16 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/gegevensgrid.h"
+#include "barprops/ui/houtgegevenshulp.h"
 #include "checks/ontwerpcontrole.h"
-#include "core/algemeen.h"
 #include "core/format.h"
-#include "core/localizer.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
-#include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-
-namespace {
-
-std::string E(int to, const char* nl, const char* en, const char* de) { return EigenTekst(to, nl, en, de); }
-
-std::size_t I(int staaf) { return static_cast<std::size_t>(staaf - 1); }
-
-StringGrid* MaakGrid(QWidget* ouder, const char* naam, int vasteRijen, int kolommen) {
-  auto* g = new StringGrid(ouder);
-  g->setObjectName(naam);
-  g->SetFixedRows(vasteRijen);
-  g->SetFixedCols(1);
-  g->SetColCount(kolommen);
-  return g;
-}
-
-void Koppen(StringGrid* g, const std::vector<std::array<std::string, 2>>& koppen) {
-  for (std::size_t k = 0; k < koppen.size(); ++k) {
-    g->ZetCel(static_cast<int>(k), 0, koppen[k][0]);
-    if (g->FixedRows() > 1) g->ZetCel(static_cast<int>(k), 1, koppen[k][1]);
-  }
-}
-
-QLabel* Vet(const std::string& tekst, QWidget* ouder) {
-  auto* l = new QLabel(Q(tekst), ouder);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
-/// A text cell of a bar (or list entry) row read; the refusal names the row and the column.
-/// `leegIsNul`: an empty cell reads as 0 (a value the user may leave out).
-std::string LeesCel(GegevensGrid* g, int kol, int nummer, double& x, bool lijst = false, bool leegIsNul = false) {
-  StringGrid* s = g->Grid();
-  const int rij = nummer + s->FixedRows() - 1;
-  const std::string t = s->Cel(kol, rij);
-  if (leegIsNul && g->IsBewerkt(kol, rij) && IsLegeCel(t)) {
-    x = 0.0;
-    return {};
-  }
-  if (g->Lees(kol, rij, x)) return {};
-  s->ZetHuidigeCel(kol, rij);
-  const int to = instellingen().TaalOffset;
-  const std::string kop = Bijgesneden(s->Cel(kol, 0)) + (s->FixedRows() > 1 ? " " + Bijgesneden(s->Cel(kol, 1)) : "");
-  if (lijst)
-    return TResourceLocalizer::Tekst(to, 1271) + std::to_string(nummer) + ", " + kop + ": \"" + Bijgesneden(t) + "\"" +
-           EigenTekst(to, " is geen getal", " is not a number", " ist keine Zahl");
-  return CelFoutTekst(to, false, nummer, kop, t, IsLegeCel(t) ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal);
-}
-
-}  // namespace
-
-// =========================================================================================
-// Timber data of the bars
-// =========================================================================================
+using namespace houtgegevens;
 
 Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigenaar)
     : GegevensVenster(shell, eigenaar, "TEurocode5ExtraData", "Eurocode5ExtraData", 10012) {
@@ -304,8 +246,8 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
   p1->addWidget(knikPaneel);
   v->addWidget(Panel1, 1);
   MaakOnderregel(Tekst(436));
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox1Click(); }); });
-  connect(CheckBox3, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox3Click(); }); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { UitHetVlakClick(); }); });
+  connect(CheckBox3, &QCheckBox::clicked, this, [this] { Veilig([this] { EigenwaardenClick(); }); });
   Vullen();
 }
 
@@ -474,12 +416,12 @@ void Eurocode5GegevensVenster::KnikVinkKlik(int kol, int rij) {
   KnikSelectie();
 }
 
-void Eurocode5GegevensVenster::CheckBox1Click() {
+void Eurocode5GegevensVenster::UitHetVlakClick() {
   werk().KnikEnKip2D.OokUitHetVlakBerekenen = CheckBox1->isChecked();
   KnikSelectie();
 }
 
-void Eurocode5GegevensVenster::CheckBox3Click() {
+void Eurocode5GegevensVenster::EigenwaardenClick() {
   const bool eigen = CheckBox3->isChecked();
   if (eigen && AlgemeneMethodeBeschikbaar && geactiveerd_) shell().Informatie(Tekst(4837));
   werk().KnikEigenwaardenBerekenen = eigen;
@@ -529,73 +471,5 @@ bool Eurocode5GegevensVenster::OKUitvoeren() {
   d.TorsieTraagheidsMoment2D = k.TorsieTraagheidsMoment2D;
   d.L_effVerhKnik = k.L_effVerhKnik;
   m.KnikEigenwaardenBerekenen = w.KnikEigenwaardenBerekenen;
-  return true;
-}
-
-// =========================================================================================
-// Timber data of the design list
-// =========================================================================================
-
-HoutOntwerpGegevensVenster::HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar)
-    : GegevensVenster(shell, eigenaar, "TKV2HoutEigenschOntwerp", "KV2HoutEigenschOntwerp", 10012) {
-  MeldOpen(this);
-  const int to = TaalOffset();
-  setWindowTitle(Q(E(to, "Aanvullende gegevens", "Additional data", "Zusätzliche Daten")));
-  const std::string eenheid = TraagheidsEenheid(werk());
-  StringGrid1 = MaakGrid(this, "StringGrid1", 2, 3);
-  Koppen(StringGrid1, {{E(to, "Lijst nr.", "List no.", "Liste Nr."), ""},
-                       {Tekst(824), E(to, "UIT het vlak", "OUT of plane", "AUS der Ebene") + eenheid},
-                       {E(to, "Torsie-", "Torsion moment", "Torsions-"), E(to, "traagheidsmoment", "of inertia", "trägheitsmoment") + eenheid}});
-  StringGrid1->ZetTekens(1, TekensGetalMetSpatie);
-  StringGrid1->ZetTekens(2, TekensGetalMetSpatie);
-  grid_ = new GegevensGrid(StringGrid1, shell, this);
-  QVBoxLayout* v = Inhoud();
-  v->addWidget(Vet(E(to, "Gegevens knik en kip UIT het vlak", "Data buckling and lateral torsional buckling OUT of the plane",
-                     "Daten Knicken und Kippen AUS der Ebene"),
-                   this));
-  std::vector<QWidget*> onder;
-  MaakGelijkKnop(this, "Button22", 1, [this] { Veilig([this] { grid_->GelijkKolom(1); }); }, onder);
-  MaakGelijkKnop(this, "Button24", 2, [this] { Veilig([this] { grid_->GelijkKolom(2); }); }, onder);
-  std::vector<std::function<void()>> plaatsers;
-  v->addWidget(BouwEigenschappenPagina(this, StringGrid1, nullptr, onder, plaatsers), 1);
-  MaakOnderregel(Tekst(436));
-  BitBtn3->hide();
-
-  Model& m = werk();
-  const int n = m.OntwerpOptie.Aantal;
-  auto& k = m.KnikEnKip2D;
-  k.OntwerpOptieTraagheidsMomentUitvlak.resize(static_cast<std::size_t>(std::max(n, 0)));
-  k.OntwerpOptieTorsieTraagheidsMoment2D.resize(static_cast<std::size_t>(std::max(n, 0)));
-  StringGrid1->SetRowCount(n + 2);
-  for (int j = 1; j <= n; ++j) {
-    StringGrid1->ZetCel(0, j + 1, StrInt(j, 4));
-    const double iu = k.OntwerpOptieTraagheidsMomentUitvlak[I(j)], it = k.OntwerpOptieTorsieTraagheidsMoment2D[I(j)];
-    grid_->ZetWaarde(1, j + 1, iu, FormatFloat(Formaat0000E00, iu));
-    grid_->ZetWaarde(2, j + 1, it, FormatFloat(Formaat0000E00, it));
-  }
-  grid_->Wis();
-  GridMaat(StringGrid1, n);
-}
-
-HoutOntwerpGegevensVenster::~HoutOntwerpGegevensVenster() {
-  MeldGesloten(this);
-}
-
-bool HoutOntwerpGegevensVenster::OKUitvoeren() {
-  StringGrid1->SluitEditor();
-  Model w = werk();
-  auto& k = w.KnikEnKip2D;
-  for (int j = 1; j <= w.OntwerpOptie.Aantal; ++j)
-    for (auto [kol, v] : {std::pair{1, &k.OntwerpOptieTraagheidsMomentUitvlak}, std::pair{2, &k.OntwerpOptieTorsieTraagheidsMoment2D}})
-      if (const std::string f = LeesCel(grid_, kol, j, (*v)[I(j)], true); !f.empty()) {
-        Fout(f);
-        return false;
-      }
-  if (const std::string f = ControleHoutOntwerpLijst(w, TaalOffset()); !f.empty()) {
-    Fout(f);
-    return false;
-  }
-  model().KnikEnKip2D.OntwerpOptieTraagheidsMomentUitvlak = k.OntwerpOptieTraagheidsMomentUitvlak;
-  model().KnikEnKip2D.OntwerpOptieTorsieTraagheidsMoment2D = k.OntwerpOptieTorsieTraagheidsMoment2D;
   return true;
 }

@@ -53,8 +53,8 @@ class Eurocode5GegevensVenster : public GegevensVenster {
   void MateriaalKlik(int kol, int rij);
   void GelijkSoort(int soort);
   void KnikVinkKlik(int kol, int rij);
-  void CheckBox1Click();
-  void CheckBox3Click();
+  void UitHetVlakClick();    // buckling out of the plane on or off (CheckBox1)
+  void EigenwaardenClick();  // 3D: the eigenvalue method on or off (CheckBox3)
 
   bool drieD_ = false;
   bool geactiveerd_ = false;
@@ -65,21 +65,4 @@ class Eurocode5GegevensVenster : public GegevensVenster {
   std::vector<QPushButton*> uitKnoppen_;    // 2D: copy-downs of the out-of-plane columns
   std::vector<QPushButton*> ratioKnoppen_;  // copy-downs of the ratio columns
   std::vector<std::function<void()>> plaatsers_;
-};
-
-class HoutOntwerpGegevensVenster : public GegevensVenster {
-  Q_OBJECT
- public:
-
-  HoutOntwerpGegevensVenster(Shell& shell, QWidget* eigenaar);
-  ~HoutOntwerpGegevensVenster() override;
-
-  StringGrid* StringGrid1 = nullptr;
-  GegevensGrid* Traagheden() const { return grid_; }
-
- protected:
-  bool OKUitvoeren() override;
-
- private:
-  GegevensGrid* grid_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidgetItem>
 
@@ -43,10 +44,25 @@ GegevensGrid::GegevensGrid(StringGrid* grid, Shell& shell, QObject* ouder)
     KopieerRij(bron, doel, kolommen);
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
   });
-  connect(grid_, &QTableWidget::cellPressed, this, [this](int r, int k) {
-    const int kol = k + grid_->FixedCols(), rij = r + grid_->FixedRows();
-    if (IsVinkKolom(kol) && IsKiesbaar(kol, rij) && VinkGedrukt) VinkGedrukt(kol, rij);
-  });
+  connect(grid_, &QTableWidget::cellPressed, this,
+          [this](int r, int k) { DrukVink(k + grid_->FixedCols(), r + grid_->FixedRows()); });
+  // Space on the current mark cell does what a press does.
+  grid_->installEventFilter(this);
+}
+
+bool GegevensGrid::DrukVink(int kol, int rij) {
+  if (rij < grid_->FixedRows() || !IsVinkKolom(kol) || !IsKiesbaar(kol, rij) || !VinkGedrukt) return false;
+  VinkGedrukt(kol, rij);
+  return true;
+}
+
+bool GegevensGrid::eventFilter(QObject* o, QEvent* e) {
+  if (o == grid_ && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    const bool gewoon = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (k->key() == Qt::Key_Space && gewoon && !k->isAutoRepeat() && DrukVink(grid_->Col(), grid_->Row())) return true;
+  }
+  return QObject::eventFilter(o, e);
 }
 
 int GegevensGrid::EersteRij() const { return grid_->FixedRows(); }

@@ -6,7 +6,8 @@
 // edited cells are parsed. It does what every such grid does: typing (a comma is the
 // decimal point), undo and redo of typed and pasted cells, the clipboard keys (Ctrl+C,
 // Ctrl+V or Ctrl+P, Ctrl+Z, Ctrl+Y), "Equal ^" of a text column, rows dragged by their
-// number, mark cells (a check box on light grey that the window toggles on a press),
+// number, mark cells (a check box on light grey that the window toggles on a mouse press
+// or on Space while the cell is current),
 // silver text for values not in use, and cells that cannot be selected.
 //
 // Cells are addressed as the StringGrid addresses them: (column, row) with the heading rows
@@ -66,7 +67,8 @@ class GegevensGrid : public QObject {
   /// Copies the text cells `kolommen` of row `bron` into row `doel` (a dragged row).
   void KopieerRij(int bron, int doel, const std::vector<int>& kolommen);
 
-  /// A mark cell was pressed (data rows only).
+  /// A mark cell was pressed with the mouse or took Space as the current cell (data rows
+  /// only, cells that can be chosen).
   std::function<void(int kol, int rij)> VinkGedrukt;
   /// Whether a row may be dragged from or dropped on (both ends are asked); unset: always.
   std::function<bool(int rij)> MagSlepen;
@@ -75,7 +77,12 @@ class GegevensGrid : public QObject {
   /// After a paste, an undo or a redo changed cells.
   std::function<void()> Gewijzigd;
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
+  /// Runs VinkGedrukt for a mark cell that can be chosen; false when (kol, rij) is none.
+  bool DrukVink(int kol, int rij);
   void ZetTekst(int kol, int rij, const std::string& tekst, bool onbewerkt);
   void PasToe(const UndoRedoStap& stap, bool terug);
   void Kopieer();

@@ -50,8 +50,8 @@ void GegevensVenster::MaakOnderregel(const std::string& noot) {
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) regel->addWidget(b);
   static_cast<QVBoxLayout*>(layout())->addLayout(regel);
-  connect(BitBtn1, &QPushButton::clicked, this, &GegevensVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &GegevensVenster::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &GegevensVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &GegevensVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(help_);
   });
@@ -65,13 +65,13 @@ void GegevensVenster::Fout(const std::string& tekst, bool piep) {
 
 void GegevensVenster::Veilig(const std::function<void()>& f) { VeiligUitvoeren(shell_, f); }
 
-void GegevensVenster::BitBtn1Click() {
+void GegevensVenster::OKClick() {
   bool sluiten = false;
   Veilig([&] { sluiten = OKUitvoeren(); });
   if (sluiten) close();
 }
 
-void GegevensVenster::BitBtn2Click() { close(); }
+void GegevensVenster::AnnulerenClick() { close(); }
 
 void GegevensVenster::Toon() {
   HerstelVensterPositie(this, sectie_);

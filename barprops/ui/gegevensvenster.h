@@ -33,8 +33,8 @@ class GegevensVenster : public QWidget {
   /// position stored under its section when there is one.
   void Toon();
 
-  void BitBtn1Click();  ///< OK
-  void BitBtn2Click();  ///< Cancel
+  void OKClick();         ///< OK
+  void AnnulerenClick();  ///< Cancel
 
   /// The working copy the window edits (for the windows' tests).
   const Model& Werk() const { return *werk_; }

@@ -161,9 +161,9 @@ GekozenStaafVenster3D::GekozenStaafVenster3D(Shell& shell, int staaf, QWidget* p
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   v->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, &GekozenStaafVenster3D::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &GekozenStaafVenster3D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn4, &QPushButton::clicked, this, &GekozenStaafVenster3D::BitBtn4Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &GekozenStaafVenster3D::KopieerClick);
   resize(sizeHint());
   HerstelVensterPositie(this, "Form112");
 }
@@ -183,7 +183,7 @@ bool GekozenStaafVenster3D::Opslaan() {
   return OpslaanEenStaaf3D(model(), staaf_, w, instellingen(), shell_);
 }
 
-void GekozenStaafVenster3D::BitBtn1Click() {
+void GekozenStaafVenster3D::OKClick() {
   VeiligUitvoeren(shell_, [this] {
     Model& m = model();
     if (staaf_ < 1 || staaf_ > m.AantalStaven) {
@@ -193,17 +193,17 @@ void GekozenStaafVenster3D::BitBtn1Click() {
     if (CheckBox1->isChecked()) {
       // The bar goes from every per-bar table; the bars after it move up.
       VerwijderenStaaf(m, staaf_);
-      if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
+      if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
     } else {
       if (!Opslaan()) return;
-      if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
+      if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
     }
     shell_.Herteken();
     close();
   });
 }
 
-void GekozenStaafVenster3D::BitBtn4Click() {
+void GekozenStaafVenster3D::KopieerClick() {
   VeiligUitvoeren(shell_, [this] {
     Model& m = model();
     if (!Opslaan()) return;
@@ -215,7 +215,7 @@ void GekozenStaafVenster3D::BitBtn4Click() {
     std::vector<int> doelen;
     for (std::int32_t i = 0; i <= laatste; ++i) doelen.push_back(lijst[static_cast<std::size_t>(i)]);
     KopieerEenStaaf3D(m, staaf_, doelen);
-    if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
+    if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
     shell_.Herteken();
     shell_.Informatie(Tekst(4119));
   });
@@ -227,7 +227,7 @@ void GekozenStaafVenster3D::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    BitBtn1Click();
+    OKClick();
     return;
   }
   QWidget::keyPressEvent(e);

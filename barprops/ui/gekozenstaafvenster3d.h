@@ -27,8 +27,8 @@ class GekozenStaafVenster3D : public QWidget {
 
   int Staaf() const { return staaf_; }
 
-  void BitBtn1Click();  ///< OK: store (or delete the bar) and close
-  void BitBtn4Click();  ///< copy to the bars of the list
+  void OKClick();       ///< OK: store (or delete the bar) and close
+  void KopieerClick();  ///< copy to the bars of the list
 
   QTabWidget* TabbedNotebook1 = nullptr;
   StringGrid* StringGrid1 = nullptr;  // density, E, Poisson

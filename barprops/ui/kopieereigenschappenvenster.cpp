@@ -71,13 +71,13 @@ KopieerEigenschappenVenster::KopieerEigenschappenVenster(Shell& shell, QWidget* 
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   v->addLayout(knoppen);
-  connect(ComboBox1, &QComboBox::editTextChanged, this, [this] { ComboBox1Change(); });
+  connect(ComboBox1, &QComboBox::editTextChanged, this, [this] { BronStaafChange(); });
   connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
     std::string s = t.toStdString();
     FilterBereik(s);
     if (Q(s) != t) Edit2->setText(Q(s));
   });
-  connect(BitBtn1, &QPushButton::clicked, this, &KopieerEigenschappenVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &KopieerEigenschappenVenster::KopieerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   resize(sizeHint().expandedTo(QSize(360, 0)));
   HerstelVensterPositie(this, "Form50");
@@ -87,14 +87,14 @@ KopieerEigenschappenVenster::~KopieerEigenschappenVenster() {
   MeldGesloten(this);
 }
 
-void KopieerEigenschappenVenster::ComboBox1Change() {
+void KopieerEigenschappenVenster::BronStaafChange() {
   int n = 0;
   if (!LeesNummerCel(ComboBox1->currentText().toStdString(), n)) n = 0;
   bron_ = n;
   if (n < 1 || n > model().AantalStaven) shell_.Waarschuwing(Tekst(4474));
 }
 
-void KopieerEigenschappenVenster::BitBtn1Click() {
+void KopieerEigenschappenVenster::KopieerClick() {
   VeiligUitvoeren(shell_, [this] {
     Model& m = model();
     // 1. Sure? A list must be given; a source outside the bars copies nothing.
@@ -125,7 +125,7 @@ void KopieerEigenschappenVenster::BitBtn1Click() {
 
 void KopieerEigenschappenVenster::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    BitBtn1Click();
+    KopieerClick();
     return;
   }
   QWidget::keyPressEvent(e);

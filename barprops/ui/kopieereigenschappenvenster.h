@@ -21,7 +21,7 @@ class KopieerEigenschappenVenster : public QWidget {
   ~KopieerEigenschappenVenster() override;
 
   /// The copy (BitBtn1).
-  void BitBtn1Click();
+  void KopieerClick();
 
   /// Refreshes the bar-property window after a copy.
   std::function<void()> Vernieuwen;
@@ -37,7 +37,7 @@ class KopieerEigenschappenVenster : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void ComboBox1Change();
+  void BronStaafChange();  // the source bar typed or chosen (ComboBox1)
   std::string Tekst(int n) const;
 
   Shell& shell_;

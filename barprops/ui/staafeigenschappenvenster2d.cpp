@@ -109,7 +109,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   Edit1->setText(Q(StrFixed(m.ZwaartekrachtHoek, 7, 3)));
   for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, Label2}) w->setVisible(m.EigenGewichtBerekenen);
   vullen_ = false;
-  RadioGroup1Click();
+  ControleWijzeClick();
   VulAlles();
   TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
 
@@ -264,9 +264,9 @@ void StaafEigenschappenVenster2D::BouwSpanningen() {
   klembord->setObjectName("Label37");
   v->addWidget(klembord);
   v->addStretch(1);
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox1Click(); }); });
-  connect(modus_, &QButtonGroup::idClicked, this, [this] { Veilig([this] { RadioGroup1Click(); }); });
-  connect(CheckBox9, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox9Click(); }); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { Veilig([this] { SpanningsBerekeningClick(); }); });
+  connect(modus_, &QButtonGroup::idClicked, this, [this] { Veilig([this] { ControleWijzeClick(); }); });
+  connect(CheckBox9, &QCheckBox::toggled, this, [this] { Veilig([this] { KnikControleClick(); }); });
   TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(766)));
 }
 
@@ -340,7 +340,7 @@ void StaafEigenschappenVenster2D::BouwWapening() {
   klembord->setObjectName("Label40");
   v->addWidget(klembord);
   v->addStretch(1);
-  connect(CheckBox2, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox2Click(); }); });
+  connect(CheckBox2, &QCheckBox::toggled, this, [this] { Veilig([this] { WapeningsBerekeningClick(); }); });
   connect(CheckBox11, &QCheckBox::toggled, this, [this](bool aan) {
     if (!vullen_) model().MomentVerschuiving2D = aan;
   });
@@ -385,8 +385,8 @@ void StaafEigenschappenVenster2D::BouwScharnieren() {
   klembord->setObjectName("Label41");
   v->addWidget(klembord);
   v->addStretch(1);
-  connect(CheckBox4, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox4Click(); }); });
-  connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox5Click(); }); });
+  connect(CheckBox4, &QCheckBox::toggled, this, [this] { Veilig([this] { PlastischeScharnierenClick(); }); });
+  connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { NormaalkrachtAfhankelijkClick(); }); });
   connect(CheckBox6, &QCheckBox::toggled, this, [this](bool aan) {
     if (!vullen_) model().AlleenPlastischeAansluitingen = aan;
   });
@@ -552,7 +552,7 @@ void StaafEigenschappenVenster2D::ZetTabs() {
 
 void StaafEigenschappenVenster2D::ZetStatusRegel() { ZetStatus(StatusRegel2D(model(), instellingen().TaalOffset)); }
 
-void StaafEigenschappenVenster2D::TabbedNotebook1Click() {
+void StaafEigenschappenVenster2D::VernieuwClick() {
   Veilig([this] {
     BijwerkenWpWe2D(model());
     VulAlles();
@@ -607,7 +607,7 @@ void StaafEigenschappenVenster2D::KnikKnopCaptions() {
   if (item == 1) CheckBox9->setText(Q(Tekst(838)));
 }
 
-void StaafEigenschappenVenster2D::RadioGroup1Click() {
+void StaafEigenschappenVenster2D::ControleWijzeClick() {
   Model& m = model();
   const int item = std::max(RadioGroup1Item(), 0);
   if (!vullen_) ZetControleWijze2D(m, item);
@@ -631,7 +631,7 @@ void StaafEigenschappenVenster2D::RadioGroup1Click() {
   if (Reedsgeopend) VulAlles();
 }
 
-void StaafEigenschappenVenster2D::CheckBox1Click() {
+void StaafEigenschappenVenster2D::SpanningsBerekeningClick() {
   if (vullen_) return;
   Model& m = model();
   m.SpanningsBerekening2D = CheckBox1->isChecked();
@@ -642,11 +642,11 @@ void StaafEigenschappenVenster2D::CheckBox1Click() {
     vullen_ = false;
     ZetKnikVinkje2D(m, false);
   }
-  RadioGroup1Click();
+  ControleWijzeClick();
   ZetStatusRegel();
 }
 
-void StaafEigenschappenVenster2D::CheckBox9Click() {
+void StaafEigenschappenVenster2D::KnikControleClick() {
   if (vullen_) return;
   Model& m = model();
   ZetKnikVinkje2D(m, CheckBox9->isChecked());
@@ -658,7 +658,7 @@ void StaafEigenschappenVenster2D::CheckBox9Click() {
   ZetStatusRegel();
 }
 
-void StaafEigenschappenVenster2D::CheckBox2Click() {
+void StaafEigenschappenVenster2D::WapeningsBerekeningClick() {
   if (vullen_) return;
   Model& m = model();
   m.WapeningsBerekening2D = CheckBox2->isChecked();
@@ -671,13 +671,13 @@ void StaafEigenschappenVenster2D::CheckBox2Click() {
   VulAlles();
 }
 
-void StaafEigenschappenVenster2D::CheckBox4Click() {
+void StaafEigenschappenVenster2D::PlastischeScharnierenClick() {
   if (vullen_) return;
   ZetPlastischeScharnieren2D(model(), CheckBox4->isChecked());
   if (CheckBox4->isChecked() && Reedsgeopend) shell_.Informatie(Tekst(906));
 }
 
-void StaafEigenschappenVenster2D::CheckBox5Click() {
+void StaafEigenschappenVenster2D::NormaalkrachtAfhankelijkClick() {
   if (vullen_) return;
   model().NormaalkrachtAfhankelijkeScharnieren = CheckBox5->isChecked();
   CheckBox5->setStyleSheet(CheckBox5->isChecked() ? "" : "color: red;");
@@ -688,7 +688,7 @@ void StaafEigenschappenVenster2D::CheckBox5Click() {
 // OK, Cancel, closing
 // =========================================================================================
 
-void StaafEigenschappenVenster2D::BitBtn1Click() {
+void StaafEigenschappenVenster2D::OKClick() {
   Veilig([this] {
     Model& m = model();
     // 1. Every edited cell of every table must be readable.

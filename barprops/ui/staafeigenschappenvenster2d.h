@@ -42,8 +42,8 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   /// at least at its size hint, and turns its menu item off.
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
-  void TabbedNotebook1Click() override;
-  void BitBtn1Click() override;  ///< OK
+  void VernieuwClick() override;
+  void OKClick() override;  ///< OK
 
   // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
   StringGrid* StringGrid1 = nullptr;  // general
@@ -106,12 +106,12 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   void VulDraad();
   void ZetTabs();
   void ZetStatusRegel();
-  void RadioGroup1Click();
-  void CheckBox1Click();
-  void CheckBox9Click();
-  void CheckBox2Click();
-  void CheckBox4Click();
-  void CheckBox5Click();
+  void ControleWijzeClick();             // the check mode chosen (RadioGroup1)
+  void SpanningsBerekeningClick();       // stresses calculated on or off (CheckBox1)
+  void KnikControleClick();              // the buckling check on or off (CheckBox9)
+  void WapeningsBerekeningClick();       // reinforcement calculated on or off (CheckBox2)
+  void PlastischeScharnierenClick();     // plastic hinges on or off (CheckBox4)
+  void NormaalkrachtAfhankelijkClick();  // normal-force dependent hinges on or off (CheckBox5)
   void KnikKnopCaptions();
 
   Schakelaars2D schakelaars_{};

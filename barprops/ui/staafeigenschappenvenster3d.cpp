@@ -82,7 +82,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
   ZetRadioGroup2Item(ControleWijzeItem3D(m));
   vullen_ = false;
   ZwaartekrachtKnoppen();
-  RadioGroup2Click();
+  ControleWijzeClick();
   VulAlles();
   TabbedNotebook1->setCurrentIndex(Pagina3DMateriaal);
 
@@ -165,7 +165,7 @@ void StaafEigenschappenVenster3D::BouwMateriaal() {
   v->addStretch(1);
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { ZwaartekrachtKnoppen(); });
   connect(richting_, &QButtonGroup::idClicked, this, [this] { ZwaartekrachtKnoppen(); });
-  connect(BitBtn24, &QPushButton::clicked, this, &StaafEigenschappenVenster3D::BitBtn24Click);
+  connect(BitBtn24, &QPushButton::clicked, this, &StaafEigenschappenVenster3D::KopieerClick);
   TabbedNotebook1->addTab(Pagina(StringGrid1, paneel, onder), Q(Tekst(3044)));
 }
 
@@ -230,9 +230,9 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   v->addWidget(NietGebouwdeKnop("BitBtn9", Q(Tekst(783)), paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
-  connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox5Click(); }); });
-  connect(modus_, &QButtonGroup::idClicked, this, [this] { Veilig([this] { RadioGroup2Click(); }); });
-  connect(CheckBox9, &QCheckBox::toggled, this, [this] { Veilig([this] { CheckBox9Click(); }); });
+  connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { SpanningsBerekeningClick(); }); });
+  connect(modus_, &QButtonGroup::idClicked, this, [this] { Veilig([this] { ControleWijzeClick(); }); });
+  connect(CheckBox9, &QCheckBox::toggled, this, [this] { Veilig([this] { KnikControleClick(); }); });
   connect(CheckBox6, &QCheckBox::toggled, this, [this](bool aan) {
     if (!vullen_) model().MomentVerschuiving3D = aan;
   });
@@ -389,7 +389,7 @@ void StaafEigenschappenVenster3D::ZetTabs() {
 
 void StaafEigenschappenVenster3D::ZetStatusRegel() { ZetStatus(StatusRegel3D(model(), instellingen().TaalOffset)); }
 
-void StaafEigenschappenVenster3D::TabbedNotebook1Click() {
+void StaafEigenschappenVenster3D::VernieuwClick() {
   Veilig([this] { VulAlles(); });
 }
 
@@ -439,7 +439,7 @@ void StaafEigenschappenVenster3D::ZwaartekrachtKnoppen() {
   for (int i = 0; i < 3; ++i) positief[i]->setEnabled(aan && i == as);
 }
 
-void StaafEigenschappenVenster3D::RadioGroup2Click() {
+void StaafEigenschappenVenster3D::ControleWijzeClick() {
   Model& m = model();
   const int item = std::max(RadioGroup2Item(), 0);
   if (!vullen_) ZetControleWijze3D(m, item);
@@ -468,16 +468,16 @@ void StaafEigenschappenVenster3D::RadioGroup2Click() {
   ZetStatusRegel();
 }
 
-void StaafEigenschappenVenster3D::CheckBox5Click() {
+void StaafEigenschappenVenster3D::SpanningsBerekeningClick() {
   if (vullen_) return;
   Model& m = model();
   m.SpanningsBerekening3D = CheckBox5->isChecked();
   RadioGroup2->setEnabled(m.SpanningsBerekening3D);
   CheckBox6->setEnabled(m.SpanningsBerekening3D);
-  RadioGroup2Click();
+  ControleWijzeClick();
 }
 
-void StaafEigenschappenVenster3D::CheckBox9Click() {
+void StaafEigenschappenVenster3D::KnikControleClick() {
   if (vullen_) return;
   Model& m = model();
   ZetKnikVinkje3D(m, CheckBox9->isChecked());
@@ -503,13 +503,13 @@ QStringList StaafEigenschappenVenster3D::KeuzeItems(StringGrid* grid, int kol, i
   return items;
 }
 
-void StaafEigenschappenVenster3D::BitBtn24Click() { OpenKopieVenster(); }
+void StaafEigenschappenVenster3D::KopieerClick() { OpenKopieVenster(); }
 
 // =========================================================================================
 // OK, Cancel, closing
 // =========================================================================================
 
-void StaafEigenschappenVenster3D::BitBtn1Click() {
+void StaafEigenschappenVenster3D::OKClick() {
   Veilig([this] {
     Model& m = model();
     // 1. Every edited cell of every table of the mode must be readable.

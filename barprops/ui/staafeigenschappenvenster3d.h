@@ -44,9 +44,9 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   /// at least at its size hint, and turns its menu item off.
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
-  void TabbedNotebook1Click() override;
-  void BitBtn1Click() override;  ///< OK
-  void BitBtn24Click();          ///< the copy window
+  void VernieuwClick() override;
+  void OKClick() override;  ///< OK
+  void KopieerClick();      ///< opens the copy window (KopieerEigenschappenVenster)
 
   // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
   StringGrid* StringGrid1 = nullptr;  // material
@@ -105,9 +105,9 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   void ZetTabs();
   void ZetStatusRegel();
   void PaginaGekozen(int pagina);
-  void RadioGroup2Click();
-  void CheckBox5Click();
-  void CheckBox9Click();
+  void ControleWijzeClick();        // the check mode chosen (RadioGroup2)
+  void SpanningsBerekeningClick();  // stresses calculated on or off (CheckBox5)
+  void KnikControleClick();         // the buckling check on or off (CheckBox9)
   void ZwaartekrachtKnoppen();
 
   Schakelaars3D schakelaars_{};

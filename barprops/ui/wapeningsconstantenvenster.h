@@ -1,11 +1,10 @@
 #pragma once
-// The constants of the reinforcement design of concrete bars, each window open at most
-// once: WapeningsConstantenVenster, the seven constants C1 to C7 for a code other than the Dutch one
-// (the NEN 6720 values by default), and WapeningsConstantenEurocodeVenster, the six constants of
-// EN 1992-1-1 that a national annex may change; both with the angles α of the shear
-// reinforcement and θ of the compression strut. OK reads every field (a comma is the decimal
-// point; a field that is empty or no number is refused with its name), checks, and writes
-// the constants only when every check passed; Cancel writes nothing.
+// TWapeningsFactoren: the seven constants C1 to C7 of the reinforcement design of concrete
+// bars for a code other than the Dutch one (the NEN 6720 values by default), with the
+// angles α of the shear reinforcement and θ of the compression strut; open at most once.
+// OK reads every field (a comma is the decimal point; a field that is empty or no number is
+// refused with its name), checks, and writes the constants only when every check passed;
+// Cancel writes nothing.
 
 #include <array>
 
@@ -21,7 +20,7 @@ class WapeningsConstantenVenster : public GegevensVenster {
   ~WapeningsConstantenVenster() override;
 
   /// "Default values": the NEN 6720 constants and α 90, θ 45 in the fields.
-  void BitBtn4Click();
+  void StandaardWaardenClick();
 
   /// C1 to C7, α, θ (objectNames Edit1 to Edit9).
   std::array<QLineEdit*, 9> Edits{};
@@ -33,26 +32,4 @@ class WapeningsConstantenVenster : public GegevensVenster {
  private:
   void ToonWaarden(const std::array<double, 9>& w);
   std::array<double, 9> getoond_{};  // the values behind the texts shown
-};
-
-class WapeningsConstantenEurocodeVenster : public GegevensVenster {
-  Q_OBJECT
- public:
-
-  WapeningsConstantenEurocodeVenster(Shell& shell, QWidget* eigenaar);
-  ~WapeningsConstantenEurocodeVenster() override;
-
-  /// "Default values": the recommended values of EN 1992-1-1 in the fields.
-  void BitBtn4Click();
-
-  /// C1 to C6, α, θ (objectNames Edit1 to Edit8).
-  std::array<QLineEdit*, 8> Edits{};
-  QPushButton* BitBtn4 = nullptr;
-
- protected:
-  bool OKUitvoeren() override;
-
- private:
-  void ToonWaarden(const std::array<double, 8>& w);
-  std::array<double, 8> getoond_{};
 };

@@ -323,6 +323,6 @@ bool WelvingGegevensVenster::OKUitvoeren() {
   bool vorm = false;
   for (int i = 0; i < w.AantalStaven; ++i) vorm = vorm || (Vorm(i) >= 0 && Vorm(i) < 5);
   if (vorm) doel.EC3DataAanwezig = true;
-  if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->TabbedNotebook1Click();
+  if (auto* open = OpenVenster<StaafEigenschappenVenster3D>()) open->VernieuwClick();
   return true;
 }

@@ -8,22 +8,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 #include "calculation/modeaantal.h"
 #include "core/localizer.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 
-ModeAantalVenster::ModeAantalVenster(const char* klasse, int max, Shell& shell, int taal, QWidget* parent)
-    : QDialog(parent), NEMaxfreq(max), klasse_(klasse), shell_(shell), taal_(taal) {
+namespace {
+
+/// The count the dialog proposes: 10, or the stated maximum when fewer modes are admissible
+/// (none below 0), right-aligned in four places as "  10".
+QString VoorstelTekst(int maximum) {
+  const int voorstel = std::clamp(maximum, 0, 10);
+  return QString("%1").arg(voorstel, 4);
+}
+
+}  // namespace
+
+ModeAantalVenster::ModeAantalVenster(bool drieD, int max, Shell& shell, int taal, QWidget* parent)
+    : QDialog(parent), NEMaxfreq(max), klasse_(drieD ? "TForm82" : "TForm69"), shell_(shell), taal_(taal) {
   auto T = [this](int n) { return Q(TResourceLocalizer::Tekst(taal_, n)); };
-  setObjectName(klasse);
+  setObjectName(Q(klasse_));
   setWindowTitle(T(1618));
   setToolTip(T(1618));
   setModal(true);
   Label1 = new QLabel(T(1618), this);
   Label1->setObjectName("Label1");
-  Edit1 = new QLineEdit("  10", this);
+  Edit1 = new QLineEdit(VoorstelTekst(NEMaxfreq), this);
   Edit1->setObjectName("Edit1");
   Label2 = new QLabel(" <= " + QString::number(NEMaxfreq), this);
   Label2->setObjectName("Label2");
@@ -51,13 +65,13 @@ ModeAantalVenster::ModeAantalVenster(const char* klasse, int max, Shell& shell, 
 
   // Wide enough for its caption in the title bar.
   setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
-  connect(BitBtn1, &QPushButton::clicked, this, &ModeAantalVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &ModeAantalVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   Edit1->selectAll();
   Edit1->setFocus();
 }
 
-void ModeAantalVenster::BitBtn1Click() {
+void ModeAantalVenster::OKClick() {
   const ModeAantalInvoer invoer = LeesModeAantal(Edit1->text().toStdString(), NEMaxfreq);
   if (invoer.tekst != 0) {
     shell_.Fout(TResourceLocalizer::Tekst(taal_, invoer.tekst));
@@ -75,14 +89,10 @@ void ModeAantalVenster::done(int r) {
 }
 
 std::optional<int> VraagModeAantalVenster(bool drieD, int max, Shell& shell, int taal, QWidget* ouder) {
-  std::unique_ptr<ModeAantalVenster> d;
-  if (drieD)
-    d = std::make_unique<TForm82>(max, shell, taal, ouder);
-  else
-    d = std::make_unique<TForm69>(max, shell, taal, ouder);
+  auto d = std::make_unique<ModeAantalVenster>(drieD, max, shell, taal, ouder);
   d->adjustSize();
   // The stored position, else centred over the main window.
-  if (!HerstelVensterPositie(d.get(), drieD ? "TForm82" : "TForm69") && ouder)
+  if (!HerstelVensterPositie(d.get(), d->objectName().toStdString()) && ouder)
     d->move(ouder->frameGeometry().center() - QPoint(d->width() / 2, d->height() / 2));
   if (d->exec() != QDialog::Accepted) return std::nullopt;
   return d->Aantal();

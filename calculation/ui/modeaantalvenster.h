@@ -1,10 +1,12 @@
 #pragma once
-// The mode-count dialogs of the natural-frequency calculations: TForm69 (2D) and TForm82
-// (3D), "Number of Eigen-frequencies to output" (text 1618). Modal: the calculation asks
-// them before its analysis (calculation/modeaantal.h). OK reads the entry as
+// TForm69 (2D) and TForm82 (3D): the mode-count dialog of the natural-frequency
+// calculations, "Number of Eigen-frequencies to output" (text 1618); one class, its form
+// name by the model's dimension. Modal: the calculation asks it through its shell
+// (Shell::VraagModeAantal) before its analysis. The entry proposes 10, or the stated
+// maximum (" <= " NEMaxfreq) when fewer modes are admissible. OK reads the entry as
 // LeesModeAantal does; a count above `NEMaxfreq` (text 1620) or not above 0 (text 1621) is
-// refused with an error box and the dialog stays for a new entry. Cancel (text 383)
-// closes it without a count; Help (text 363) does nothing.
+// refused with an error box and the dialog stays for a new entry. Cancel (text 383) closes it without a count;
+// Help (text 363) does nothing.
 
 #include <QDialog>
 #include <optional>
@@ -18,9 +20,10 @@ class Shell;
 class ModeAantalVenster : public QDialog {
   Q_OBJECT
  public:
-  /// `klasse` the window's class name (objectName, and the section of its stored
-  /// position); `NEMaxfreq` the largest admissible count; `taal` the language base.
-  ModeAantalVenster(const char* klasse, int NEMaxfreq, Shell& shell, int taal, QWidget* parent = nullptr);
+  /// `drieD` the model's dimension: the form name TForm82 in 3D, TForm69 in 2D (the
+  /// objectName, and the section of its stored position); `NEMaxfreq` the largest
+  /// admissible count; `taal` the language base.
+  ModeAantalVenster(bool drieD, int NEMaxfreq, Shell& shell, int taal, QWidget* parent = nullptr);
 
   /// The count accepted by OK; empty before.
   std::optional<int> Aantal() const { return aantal_; }
@@ -37,29 +40,16 @@ class ModeAantalVenster : public QDialog {
   void done(int r) override;
 
  private:
-  void BitBtn1Click();
+  /// OK: reads and checks the entry; an accepted count closes the dialog, a refused one is
+  /// shown and the dialog stays for a new entry.
+  void OKClick();
   std::string klasse_;
   Shell& shell_;
   int taal_;
   std::optional<int> aantal_;
 };
 
-/// TForm69: the dialog of the 2D calculation.
-class TForm69 : public ModeAantalVenster {
-  Q_OBJECT
- public:
-  TForm69(int NEMaxfreq, Shell& shell, int taal, QWidget* parent = nullptr)
-      : ModeAantalVenster("TForm69", NEMaxfreq, shell, taal, parent) {}
-};
-
-/// TForm82: the dialog of the 3D calculation.
-class TForm82 : public ModeAantalVenster {
-  Q_OBJECT
- public:
-  TForm82(int NEMaxfreq, Shell& shell, int taal, QWidget* parent = nullptr)
-      : ModeAantalVenster("TForm82", NEMaxfreq, shell, taal, parent) {}
-};
-
 /// Shows the dialog of the dimension (TForm82 when `drieD`, else TForm69) modally over
-/// `ouder` and returns the count accepted, or nothing when cancelled.
+/// `ouder` at its stored place (else centred over `ouder`) and returns the count accepted,
+/// or nothing when cancelled.
 std::optional<int> VraagModeAantalVenster(bool drieD, int NEMaxfreq, Shell& shell, int taal, QWidget* ouder);

@@ -15,6 +15,10 @@ class RekenShell : public Shell {
                   const std::string& titel) override {
     return binnen_.Box(soort, tekst, knoppen, titel);
   }
+  BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                              BoxAntwoord standaard, const std::string& titel) override {
+    return binnen_.BoxMetStandaard(soort, tekst, knoppen, standaard, titel);
+  }
   void Speel(Geluid g) override { binnen_.Speel(g); }
   void BezigCursor(bool aan) override { binnen_.BezigCursor(aan); }
   void Voortgang(const std::string& regel) override;
@@ -22,6 +26,9 @@ class RekenShell : public Shell {
   void InvoerFout(const std::string& tekst) override { binnen_.InvoerFout(tekst); }
   bool VensterOpen(const std::string& klasse) const override { return binnen_.VensterOpen(klasse); }
   void Herteken() override { binnen_.Herteken(); }
+  std::optional<int> VraagModeAantal(bool drieD, int maximum) override {
+    return binnen_.VraagModeAantal(drieD, maximum);
+  }
 
  private:
   Shell& binnen_;

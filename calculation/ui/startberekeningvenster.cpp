@@ -13,8 +13,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 
+#include "calculation/nietlineairevelden.h"
 #include "calculation/ontwerpoptie.h"
 #include "calculation/rekenwegkeuze.h"
 #include "core/format.h"
@@ -22,8 +25,8 @@
 #include "core/model.h"
 #include "core/recentbestanden.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -171,8 +174,8 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   hoofd->addLayout(knoppen);
   // The window takes the size its visible fields need, also when they change.
   hoofd->setSizeConstraint(QLayout::SetFixedSize);
-  connect(BitBtn1, &QPushButton::clicked, this, &StartBerekeningVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &StartBerekeningVenster::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &StartBerekeningVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &StartBerekeningVenster::AnnulerenClick);
 
   // Set-up.
   int oudeBreedte = 0;
@@ -186,14 +189,28 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   MaskEdit4->setText(Q(std::to_string(MaxIteratiesOntwerp)));
   Label6->setEnabled(false);
   MaskEdit1->setEnabled(false);
+  nietLineair_ = nietLineair;
   if (nietLineair) {
-    for (int i = 1; i <= m.AantalBasisBelastingen; ++i) ComboBox1->addItem(Q(StrInt(i, 3)));
-    ComboBox1->setCurrentIndex(m.AantalBasisBelastingen > 0 ? 0 : -1);
-    Label7->setText(Q("( <= " + std::to_string(m.AantalBasisBelastingen) + " )"));
+    // The base case the model holds (the first when it holds none of its cases).
+    const int n = m.AantalBasisBelastingen;
+    for (int i = 1; i <= n; ++i) ComboBox1->addItem(Q(StrInt(i, 3)));
+    const int geval = m.NietLineairBasisBelastingGeval;
+    ComboBox1->setCurrentIndex(n == 0 ? -1 : (geval >= 1 && geval <= n ? geval - 1 : 0));
+    Label7->setText(Q("( <= " + std::to_string(n) + " )"));
     const double f = m.VermenigvuldigingsfactorNietLineair == 0 ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
-    MaskEdit3->setText(Q(StrFixed(f, 8, 3)));
-    MaskEdit2->setText(Q(StrFixed(m.AfbreekCriterium, 8, 6)));
+    getoondFactor_ = Q(StrFixed(f, 8, 3));
+    getoondOnder_ = Q(StrFixed(m.OndergrensVermenigvuldiger, 8, 4));
+    getoondBoven_ = Q(StrFixed(m.BovengrensVermenigvuldiger, 8, 4));
+    getoondAfbreek_ = Q(StrFixed(m.AfbreekCriterium, 8, 6));
+    MaskEdit3->setText(getoondFactor_);
+    andereFactorTekst_ = getoondOnder_;
+    MaskEdit1->setText(getoondBoven_);
+    MaskEdit2->setText(getoondAfbreek_);
+    // Elasto-plastic springs: the factor is fixed and there is no ultimate-load search.
+    if (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren)
+      for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, Label5, MaskEdit3, MaskEdit1}) w->setEnabled(false);
   }
+  connect(CheckBox2, &QCheckBox::toggled, this, &StartBerekeningVenster::BezwijkLastClick);
   Label1->setText(T(3859));
   Label2->setText(T(3860));
   CheckBox1->setText(T(3861));
@@ -213,7 +230,54 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   else if (m.GeometrischNietLineair2D || m.GeometrischNietLineair3D)
     titel = 3868;
   setWindowTitle(T(titel));
+  // The search the model asks for shows its factor range.
+  if (nietLineair && m.BezwijkBerekeningNietLineair && CheckBox2->isEnabled()) CheckBox2->setChecked(true);
   MeldOpen(this);
+}
+
+void StartBerekeningVenster::BezwijkLastClick(bool aan) {
+  Label6->setEnabled(aan);
+  MaskEdit1->setEnabled(aan);
+  Label5->setText(T(aan ? 3879 : 3865));
+  const QString tekst = MaskEdit3->text();
+  MaskEdit3->setText(andereFactorTekst_);
+  andereFactorTekst_ = tekst;
+}
+
+bool StartBerekeningVenster::LeesNietLineaireInvoer() {
+  NietLineaireVelden v;
+  v.BasisGeval = ComboBox1->currentText().toStdString();
+  v.Bezwijk = CheckBox2->isChecked();
+  auto getypt = [](const QLineEdit* e, const QString& getoond) -> std::optional<std::string> {
+    if (e->text() == getoond) return std::nullopt;
+    return e->text().toStdString();
+  };
+  v.Factor = getypt(MaskEdit3, v.Bezwijk ? getoondOnder_ : getoondFactor_);
+  v.Bovengrens = getypt(MaskEdit1, getoondBoven_);
+  v.Afbreek = getypt(MaskEdit2, getoondAfbreek_);
+
+  Model& m = model();
+  const auto voor = std::make_tuple(m.NietLineairBasisBelastingGeval, m.BezwijkBerekeningNietLineair,
+                                    m.VermenigvuldigingsfactorNietLineair, m.OndergrensVermenigvuldiger,
+                                    m.BovengrensVermenigvuldiger, m.AfbreekCriterium);
+  const Instellingen& in = instellingen();
+  if (const auto fout = LeesNietLineaireVelden(v, m, in.TaalOffset)) {
+    Shell& shell = *omgeving_.shell;
+    if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    shell.Fout(fout->Melding);
+    QWidget* veld = fout->Veld == NietLineairVeld::BasisGeval ? static_cast<QWidget*>(ComboBox1)
+                    : fout->Veld == NietLineairVeld::Factor   ? MaskEdit3
+                    : fout->Veld == NietLineairVeld::Bovengrens ? MaskEdit1
+                                                                : MaskEdit2;
+    veld->setFocus();
+    return false;
+  }
+  // The settings are the model's: it now differs from its file.
+  if (voor != std::make_tuple(m.NietLineairBasisBelastingGeval, m.BezwijkBerekeningNietLineair,
+                              m.VermenigvuldigingsfactorNietLineair, m.OndergrensVermenigvuldiger,
+                              m.BovengrensVermenigvuldiger, m.AfbreekCriterium))
+    sessie().InvoerGewijzigd = true;
+  return true;
 }
 
 StartBerekeningVenster::~StartBerekeningVenster() {
@@ -225,16 +289,19 @@ void StartBerekeningVenster::Sluit() {
   SluitVenster(this);
 }
 
-void StartBerekeningVenster::BitBtn2Click() { Sluit(); }
+void StartBerekeningVenster::AnnulerenClick() { Sluit(); }
 
-void StartBerekeningVenster::reject() { BitBtn2Click(); }
+void StartBerekeningVenster::reject() { AnnulerenClick(); }
 
 void StartBerekeningVenster::closeEvent(QCloseEvent* e) {
+  // Cancel, Escape and the frame's close button all end here. QDialog's own handler would
+  // call reject() again, whose close inside this one is refused: the dialog would stay.
   BewaarVensterPositie(this, "StartBerekening");
-  QDialog::closeEvent(e);
+  MeldGesloten(this);
+  e->accept();
 }
 
-void StartBerekeningVenster::BitBtn1Click() {
+void StartBerekeningVenster::OKClick() {
   Berekeningsweg& weg = *omgeving_.weg;
   if (weg.Bezig()) return;
   // The dialog may be closed while the progress window lets events through: keep what the
@@ -268,8 +335,16 @@ void StartBerekeningVenster::BitBtn1Click() {
     MaxIteratiesOntwerp = n;
   }
 
+  // The base case, load factor (or factor range) and break-off error of a non-linear run:
+  // a field that cannot be taken is said, and the dialog stays for the correction.
+  if (nietLineair_ && !LeesNietLineaireInvoer()) {
+    afloop_ = BerekeningsAfloop::Geweigerd;
+    return;
+  }
+
   // The results of the previous calculation no longer hold (the road forgets its own).
   sessie().BerekeningUitgevoerdStatisch = false;
+  sessie().BerekeningUitgevoerdDynamisch = false;
   sessie().UitvoerFile = omgeving.UitvoerFile;
 
   // The dialog has done its part; the progress window comes in front, and its button is
@@ -303,11 +378,16 @@ void StartBerekeningVenster::BitBtn1Click() {
     afloop = BerekeningsAfloop::Mislukt;
     BehandelFout(e, shell, FoutVorm::OpslagEnBox);
   }
-  if (auto* open = OpenVenster<VoortgangsVenster>()) open->ZetRekenBezig(false);
+  // A calculation that was stopped or failed says so where its lines are.
+  if (auto* open = OpenVenster<VoortgangsVenster>()) open->ToonAfloop(afloop);
 
   if (afloop == BerekeningsAfloop::Gereed) {
     // The report takes the place of the progress window.
-    sessie().BerekeningUitgevoerdStatisch = true;
+    // The result in memory is named by its kind: natural frequencies, or a static one.
+    const RekenResultaten& r = weg.Resultaten();
+    const bool eigen = r.Eigen && !r.Statisch2D && !r.Statisch3D;
+    sessie().BerekeningUitgevoerdStatisch = !eigen;
+    sessie().BerekeningUitgevoerdDynamisch = eigen;
     VoortgangsVenster::Sluit();
     omgeving.toonRapport(omgeving.UitvoerFile);
     RecenteTekstBestanden().Update(omgeving.UitvoerFile);

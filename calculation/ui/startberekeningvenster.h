@@ -41,8 +41,9 @@ class StartBerekeningVenster : public QDialog {
     /// owner (top-level windows of their own when null).
     QMdiArea* werkblad = nullptr;
     std::string UitvoerFile;           ///< the output report the road writes
-    /// Called after a calculation that ended with results (menus for a static result,
-    /// recent-file menu). May be empty.
+    /// Called after a calculation that ended with results (the menus of the result, the
+    /// recent-file menu); the session then names the result: BerekeningUitgevoerdStatisch,
+    /// or BerekeningUitgevoerdDynamisch after natural frequencies. May be empty.
     std::function<void()> naStatischeBerekening;
     /// Shows the report; by default OpenenUitvoerInTekstVerwerker.
     std::function<void(const std::string&)> toonRapport;
@@ -61,10 +62,15 @@ class StartBerekeningVenster : public QDialog {
   /// How the last confirmation ended (Mislukt before any).
   BerekeningsAfloop LaatsteAfloop() const { return afloop_; }
 
-  /// OK: runs the road.
-  void BitBtn1Click();
+  /// OK: reads the non-linear fields into the model (a refusal is said and the dialog
+  /// stays), then runs the road.
+  void OKClick();
+  /// "Calculate ultimate load": MaskEdit3 becomes the lower limit of the factor range and
+  /// the upper limit (MaskEdit1) is enabled; unticked, MaskEdit3 is the load factor again.
+  /// What was typed in either meaning of MaskEdit3 is kept.
+  void BezwijkLastClick(bool aan);
   /// Cancel (also Escape): closes the dialog.
-  void BitBtn2Click();
+  void AnnulerenClick();
   void reject() override;
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
@@ -79,6 +85,14 @@ class StartBerekeningVenster : public QDialog {
 
  private:
   void Sluit();
+  /// The non-linear fields into the model; false (the message shown, the model untouched)
+  /// when one is refused.
+  bool LeesNietLineaireInvoer();
   Omgeving omgeving_;
+  bool nietLineair_ = false;
+  /// What the dialog put into its number fields, so that an untouched field keeps the
+  /// model's value unrounded; and MaskEdit3's text in its other meaning.
+  QString getoondFactor_, getoondOnder_, getoondBoven_, getoondAfbreek_;
+  QString andereFactorTekst_;
   BerekeningsAfloop afloop_ = BerekeningsAfloop::Mislukt;
 };

@@ -60,7 +60,7 @@ VoortgangsVenster::VoortgangsVenster(QWidget* parent) : QWidget(parent, Qt::Dial
   BitBtn1 = new QPushButton(this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setCursor(Qt::PointingHandCursor);
-  connect(BitBtn1, &QPushButton::clicked, this, &VoortgangsVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &VoortgangsVenster::AfbrekenClick);
 
   auto* kop = new QHBoxLayout;
   kop->addWidget(Label1);
@@ -102,8 +102,18 @@ void VoortgangsVenster::VoegRegelToe(const std::string& regel) {
 }
 
 void VoortgangsVenster::ZetRekenBezig(bool bezig) {
+  rekenBezig_ = bezig;
   BitBtn1->setText(bezig ? T(2491) : T(364));
+  BitBtn1->setEnabled(true);
   if (!bezig) LabelEffect1->hide();
+}
+
+void VoortgangsVenster::ToonAfloop(BerekeningsAfloop afloop) {
+  ZetRekenBezig(false);
+  if (afloop != BerekeningsAfloop::Afgebroken && afloop != BerekeningsAfloop::Mislukt) return;
+  VoegRegelToe(" ");
+  VoegRegelToe(TResourceLocalizer::Tekst(instellingen().TaalOffset,
+                                         afloop == BerekeningsAfloop::Afgebroken ? 2495 : 9005));
 }
 
 void VoortgangsVenster::ToonGeduldRegel() {
@@ -118,8 +128,12 @@ void VoortgangsVenster::ToonOntwerpPas(int pas) {
   repaint();
 }
 
-void VoortgangsVenster::BitBtn1Click() {
-  if (bijAfbreken_) bijAfbreken_();
-  MeldGesloten(OpenVenster<VoortgangsVenster>());  // later lines find no window
+void VoortgangsVenster::AfbrekenClick() {
+  if (rekenBezig_) {
+    // The calculation ends at its next look at the stop request and then says so here.
+    if (bijAfbreken_) bijAfbreken_();
+    BitBtn1->setEnabled(false);
+    return;
+  }
   SluitVenster(this);
 }

@@ -4,14 +4,16 @@
 // child of the workspace, where a maximised report would hide it), so that it is seen
 // while the calculation runs. While a calculation runs its button reads "Abort": pressing
 // it asks the calculation to stop (the stop request of the road that opened the window,
-// Berekeningsweg::Afbreken) and closes the window; later progress lines find no window. A
-// calculation that ends with a report closes it before the report is shown; one that
-// failed or stopped leaves it open with all its lines until the user closes it or the next
-// calculation replaces it.
+// Berekeningsweg::Afbreken); the window stays until the calculation has ended, so that it
+// can say so. A calculation that ends with a report closes it before the report is shown;
+// one that failed or was stopped leaves it open with all its lines and a last line that
+// says which (ToonAfloop), until the user closes it or the next calculation replaces it.
 
 #include <QWidget>
 #include <functional>
 #include <string>
+
+#include "calculation/berekeningsweg.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -35,6 +37,10 @@ class VoortgangsVenster : public QWidget {
   void VoegRegelToe(const std::string& regel);
   /// The button's caption: "Abort" while a calculation runs, "&Close" otherwise.
   void ZetRekenBezig(bool bezig);
+  /// The end of a calculation that gave no report: an empty line and text 2495 ("The
+  /// calculation is halted in between by the user !!!") when it was stopped, text 9005
+  /// when it failed; nothing for the other ends. The button reads "&Close" again.
+  void ToonAfloop(BerekeningsAfloop afloop);
   /// The pass of the design optimisation: Label2 (text 2951) and Label3 with `pas` shown.
   /// Shows the notice that an earthquake calculation takes longer; it goes when the
   /// road has ended (ZetRekenBezig(false)).
@@ -52,6 +58,9 @@ class VoortgangsVenster : public QWidget {
   QSize sizeHint() const override { return {481, 353}; }
 
  private:
-  void BitBtn1Click();
+  /// While a calculation runs: asks it to stop (once; the window stays until it has
+  /// ended). Otherwise: closes the window.
+  void AfbrekenClick();
   std::function<void()> bijAfbreken_;
+  bool rekenBezig_ = false;
 };

@@ -1,12 +1,15 @@
 #include "core/ui/generatorvenster.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
@@ -156,4 +159,16 @@ void GeneratorVenster::MeldNietsGegenereerd() {
   shell_.Informatie(EigenTekst(instellingen().TaalOffset, "Er zijn geen nummers gegeven; er is niets gegenereerd.",
                                "No numbers have been given; nothing has been generated.",
                                "Es wurden keine Nummern angegeben; es wurde nichts generiert."));
+}
+
+QButtonGroup* GeneratorVenster::KeuzeKnoppen(QGroupBox* groep, const std::vector<int>& teksten, const char* naam) {
+  auto* kolom = new QVBoxLayout(groep);
+  auto* knoppen = new QButtonGroup(this);
+  for (int i = 0; i < static_cast<int>(teksten.size()); ++i) {
+    auto* r = new QRadioButton(Q(Tekst(teksten[i])), groep);
+    r->setObjectName(QString("%1%2").arg(naam).arg(i + 1));
+    knoppen->addButton(r, i);
+    kolom->addWidget(r);
+  }
+  return knoppen;
 }

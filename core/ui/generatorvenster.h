@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+class QButtonGroup;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +58,9 @@ class GeneratorVenster : public QWidget {
   std::string Tekst(int positie) const;
   /// The grid of the value fields, below the list.
   QGridLayout* Velden() { return velden_; }
+  /// A column of radio buttons in `groep`, one per text position of `teksten`, named
+  /// `naam`1, `naam`2, …; their ids are 0, 1, ….
+  QButtonGroup* KeuzeKnoppen(QGroupBox* groep, const std::vector<int>& teksten, const char* naam);
   /// The largest number the list may hold (the bar or node count).
   int Hoogste() const;
   /// The list field shows 1 to the count (the count label too).

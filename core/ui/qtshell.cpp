@@ -10,6 +10,16 @@
 
 BoxAntwoord QtShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                          const std::string& titel) {
+  return ToonBox(soort, tekst, knoppen, std::nullopt, titel);
+}
+
+BoxAntwoord QtShell::BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                                     BoxAntwoord standaard, const std::string& titel) {
+  return ToonBox(soort, tekst, knoppen, standaard, titel);
+}
+
+BoxAntwoord QtShell::ToonBox(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                             std::optional<BoxAntwoord> standaard, const std::string& titel) {
   QMessageBox box(eigenaar_);
   box.setWindowTitle(Q(titel.empty() ? programmaTitel : titel));
   box.setText(Q(tekst));
@@ -28,6 +38,14 @@ BoxAntwoord QtShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppen kn
     case BoxKnoppen::JaNeeAnnuleren:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+  }
+  if (standaard) {
+    switch (*standaard) {
+      case BoxAntwoord::OK: box.setDefaultButton(QMessageBox::Ok); break;
+      case BoxAntwoord::Annuleren: box.setDefaultButton(QMessageBox::Cancel); break;
+      case BoxAntwoord::Ja: box.setDefaultButton(QMessageBox::Yes); break;
+      case BoxAntwoord::Nee: box.setDefaultButton(QMessageBox::No); break;
+    }
   }
   // A busy cursor must not hide the arrow while the user has to answer.
   const bool cursorWeg = QApplication::overrideCursor() != nullptr;
@@ -85,4 +103,9 @@ bool QtShell::VensterOpen(const std::string& klasseNaam) const {
 
 void QtShell::Herteken() {
   if (hertekenHaak) hertekenHaak();
+}
+
+std::optional<int> QtShell::VraagModeAantal(bool drieD, int maximum) {
+  if (modeAantalHaak) return modeAantalHaak(drieD, maximum);
+  return 10;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The program's Shell: message boxes, sounds, the busy cursor and notices with Qt.
 // What belongs to particular windows (the progress window, the input-error window,
-// the plot windows) is handed over through hooks that those windows set.
+// the plot windows, the mode-count dialog) is handed over through hooks that those windows
+// set.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/shell.h"
@@ -22,9 +24,14 @@ class QtShell : public Shell {
   std::function<void(const std::string&)> voortgangHaak;  // the progress window
   std::function<void(const std::string&)> invoerFoutHaak;  // the input-error window
   std::function<void()> hertekenHaak;                      // the open plot windows
+  /// The mode-count dialog (calculation/ui/modeaantalvenster.h); without it the question
+  /// gets 10, as a headless run does.
+  std::function<std::optional<int>(bool drieD, int maximum)> modeAantalHaak;
 
   BoxAntwoord Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                   const std::string& titel) override;
+  BoxAntwoord BoxMetStandaard(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                              BoxAntwoord standaard, const std::string& titel) override;
   void Speel(Geluid geluid) override;
   void BezigCursor(bool aan) override;
   void Voortgang(const std::string& regel) override;
@@ -32,7 +39,10 @@ class QtShell : public Shell {
   void InvoerFout(const std::string& tekst) override;
   bool VensterOpen(const std::string& klasseNaam) const override;
   void Herteken() override;
+  std::optional<int> VraagModeAantal(bool drieD, int maximum) override;
 
  private:
+  BoxAntwoord ToonBox(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
+                      std::optional<BoxAntwoord> standaard, const std::string& titel);
   QWidget* eigenaar_;
 };

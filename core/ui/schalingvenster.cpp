@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/schaling.h"
 #include "core/settingsstore.h"
+#include "core/ui/vensterplaatsing.h"
 
 namespace {
 
@@ -82,21 +83,27 @@ bool HerstelVensterPositie(QWidget* venster, const std::string& sectie) {
   } catch (const std::exception&) {
     return false;  // a damaged store leaves the window where it is
   }
-  // Only a place where the whole window, at its present size and at least its size hint,
-  // lies on a screen (in the workspace for a child window); any other is ignored (a screen
-  // that was larger, a second screen that is gone) and the window opens where it would
-  // without one.
+  // The stored place is brought onto the screen (into the workspace for a child window):
+  // a screen that was larger, a second screen that is gone or a place above the screen's
+  // top never hide the window or its title bar.
   QWidget* kader = Kader(venster);
   QSize maat = kader->size();
   if (kader->sizeHint().isValid()) maat = maat.expandedTo(kader->sizeHint());
-  const QRect plaats(QPoint(x, y), maat);
+  QRect plaats(QPoint(x, y), maat + KaderRand(kader));
   QRect gebied;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(kader)) {
-    if (sub->mdiArea()) gebied = sub->mdiArea()->viewport()->rect();
-  } else if (const QScreen* scherm = QGuiApplication::screenAt(plaats.center())) {
+    if (!sub->mdiArea()) return false;
+    gebied = sub->mdiArea()->viewport()->rect();
+  } else {
+    const QScreen* scherm = QGuiApplication::screenAt(plaats.center());
+    if (!scherm && venster->parentWidget()) scherm = venster->parentWidget()->window()->screen();
+    if (!scherm) scherm = QGuiApplication::primaryScreen();
+    if (!scherm) return false;
     gebied = scherm->availableGeometry();
   }
-  if (!gebied.contains(plaats)) return false;
+  plaats = BewaardePlaatsBinnen(plaats, gebied);
+  x = plaats.x();
+  y = plaats.y();
   kader->move(x, y);
   venster->setProperty("kvPositieHersteld", true);
   return true;

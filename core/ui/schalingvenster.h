@@ -4,7 +4,7 @@
 //   int oudeBreedte = 0;
 //   AanpassenFormaatFormulier(this, oudeBreedte);        // in the window's constructor
 //   AanpassenKolomBreedtes(this, StringGrid1, oudeBreedte);
-//   HerstelVensterPositie(this, "InvoerFoutVenster");             // the stored position, if on screen
+//   HerstelVensterPositie(this, "InvoerFoutVenster");             // the stored position, on the screen
 
 #include <string>
 
@@ -25,12 +25,11 @@ void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte);
 /// which the window's width changed from `oudeBreedte`; halves to even.
 void AanpassenKolomBreedtes(QWidget* venster, QTableView* tabel, int oudeBreedte);
 
-/// Moves the window to the position stored under `sectie` (the window's class name) when
-/// the whole window (at least at its size hint) lies there on a screen's available area,
-/// and marks it so that ToonOpScherm keeps that place. A child window of the workspace
-/// (call it after ToonInWerkblad) moves its frame, and only inside the workspace. A
-/// position that would put it off the screen is ignored. Returns false when none was
-/// stored or it was ignored.
+/// Moves the window to the position stored under `sectie` (the window's class name),
+/// brought onto the screen's available area (into the workspace for a child window; call
+/// it after ToonInWerkblad) by BewaardePlaatsBinnen, so that the whole window and its title
+/// bar can be reached; marks it so that ToonOpScherm keeps that place. Returns false when
+/// none was stored (or the store cannot be read).
 bool HerstelVensterPositie(QWidget* venster, const std::string& sectie);
 /// Stores the window's position (its workspace frame's, for a child window) under
 /// `sectie`; a failing store is ignored.

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -340,6 +341,8 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
   const int kol = editorKolom_, rij = editorRij_;
   const QString voor = editorVoor_;
   editorKolom_ = editorRij_ = -1;
+  editorNetGesloten_ = true;
+  QTimer::singleShot(0, this, [this] { editorNetGesloten_ = false; });
   QTableWidget::closeEditor(editor, hint);
   if (kol >= 0 && rij >= 0) emit EditorGesloten(kol, rij, voor, Cells(kol, rij));
 }
@@ -363,11 +366,57 @@ void StringGrid::Typ(int kol, int rij, const QString& tekst) {
   emit EditorGesloten(kol, rij, voor, q);
 }
 
+namespace {
+// The Ctrl keys the grid acts on itself while no cell editor is open.
+bool IsGridToets(const QKeyEvent* e) {
+  if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+  switch (e->key()) {
+    case Qt::Key_A: case Qt::Key_C: case Qt::Key_X: case Qt::Key_V:
+    case Qt::Key_P: case Qt::Key_Z: case Qt::Key_Y:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+bool StringGrid::event(QEvent* e) {
+  // A shortcut of a menu with the same key must not take the key away from the grid.
+  if (e->type() == QEvent::ShortcutOverride && state() != QAbstractItemView::EditingState &&
+      IsGridToets(static_cast<QKeyEvent*>(e))) {
+    e->accept();
+    return true;
+  }
+  return QTableWidget::event(e);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* e) {
+  // The Enter or Escape that ended an edit ends only the edit.
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if ((enter || e->key() == Qt::Key_Escape) && editorNetGesloten_) {
+    e->accept();
+    return;
+  }
+  // Without an open editor, Enter is the window's OK and Escape belongs to the window
+  // around the grid (its Cancel).
+  if (state() != QAbstractItemView::EditingState && !(e->modifiers() & ~Qt::KeypadModifier)) {
+    if (enter) {
+      e->accept();
+      emit EnterToets();
+      return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+      e->ignore();
+      return;
+    }
+  }
   if (state() != QAbstractItemView::EditingState && (e->modifiers() & Qt::ControlModifier)) {
     switch (e->key()) {
       case Qt::Key_C:
         emit KopieerToets();
+        return;
+      case Qt::Key_X:
+        emit KnipToets();
         return;
       case Qt::Key_V:
       case Qt::Key_P:

@@ -10,9 +10,11 @@
 //
 // Typing: a cell editor keeps only the characters of its column's set (a comma becomes the
 // decimal point in a number column) and reports every change. The grid also reports the
-// clipboard keys (Ctrl+C, Ctrl+V or Ctrl+P, Ctrl+Z, Ctrl+Y) while no cell editor is open,
+// clipboard keys (Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+P, Ctrl+Z, Ctrl+Y) while no cell editor is open,
 // the choice of a cell, and a row dragged by its number onto another row's number. What to
-// do with them is the table window's business (core/ui/tabelvenster.h).
+// do with them is the table window's business (core/ui/tabelvenster.h). These keys and
+// Ctrl+A (select all) are the grid's while it has the focus: a menu item of the main window
+// with the same key waits.
 //
 //   StringGrid* g = new StringGrid(this);
 //   g->SetFixedRows(1); g->SetColCount(3); g->SetRowCount(n + 1);
@@ -107,15 +109,19 @@ class StringGrid : public QTableWidget {
   /// The editor of (kol, rij) closed; `voor` the text when it opened, `na` the text now.
   void EditorGesloten(int kol, int rij, const QString& voor, const QString& na);
   void KopieerToets();
+  void KnipToets();  ///< Ctrl+X
   void PlakToets();
   void HerstelToets();  ///< Ctrl+Z
   void RedoToets();     ///< Ctrl+Y
+  /// Enter while no cell editor is open (the key that ends an edit ends only the edit).
+  void EnterToets();
   /// Data row `bron` was dragged by its number onto the number of data row `doel`.
   void RijGesleept(int bron, int doel);
   /// The current cell moved to (kol, rij).
   void CelGekozen(int kol, int rij);
 
  protected:
+  bool event(QEvent* e) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -142,4 +148,5 @@ class StringGrid : public QTableWidget {
   QString rood_;
   int editorKolom_ = -1, editorRij_ = -1;
   QString editorVoor_;
+  bool editorNetGesloten_ = false;  // the key that closed the editor is still on its way
 };

@@ -5,7 +5,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -109,6 +112,9 @@ TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, 
   connect(StringGrid1, &StringGrid::KopieerToets, this, [this] {
     if (klembordToetsen_) Veilig([this] { Kopieer(); });
   });
+  connect(StringGrid1, &StringGrid::KnipToets, this, [this] {
+    if (klembordToetsen_) Veilig([this] { Knip(); });
+  });
   connect(StringGrid1, &StringGrid::PlakToets, this, [this] {
     if (klembordToetsen_) Veilig([this] { Plak(); });
   });
@@ -120,6 +126,9 @@ TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, 
   });
   connect(StringGrid1, &StringGrid::RedoToets, this, [this] {
     if (metUndo_) RedoButtonClick();
+  });
+  connect(StringGrid1, &StringGrid::EnterToets, this, [this] {
+    if (BitBtn1->isEnabled()) OKClick();
   });
   connect(StringGrid1, &StringGrid::RijGesleept, this,
           [this](int bron, int doel) { Veilig([&] { Sleep(bron, doel); }); });
@@ -423,8 +432,40 @@ QMdiSubWindow* TabelVenster::Toon(QMdiArea* werkblad) {
   } else {
     ToonOpScherm(this);
   }
+  VolgWijzigingen();
   StringGrid1->setFocus();
   return sub;
+}
+
+void TabelVenster::VolgWijzigingen() {
+  auto markeer = [this] { gewijzigd_ = true; };
+  connect(StringGrid1, &StringGrid::TekstGetypt, this, markeer);
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    if (e->parent() != StringGrid1 && e->parent() != StringGrid1->viewport())
+      connect(e, &QLineEdit::textEdited, this, markeer);
+  for (QComboBox* b : findChildren<QComboBox*>()) connect(b, &QComboBox::activated, this, markeer);
+  for (QAbstractSpinBox* b : findChildren<QAbstractSpinBox*>())
+    connect(b, &QAbstractSpinBox::editingFinished, this, [this, b] {
+      if (b->hasAcceptableInput()) gewijzigd_ = true;
+    });
+  // Every button but OK, Cancel and Help may change the model (generators, "Gelijk ^",
+  // undo, check boxes).
+  for (QAbstractButton* k : findChildren<QAbstractButton*>())
+    if (k != BitBtn1 && k != BitBtn2 && k != BitBtn3) connect(k, &QAbstractButton::clicked, this, markeer);
+}
+
+void TabelVenster::keyPressEvent(QKeyEvent* e) {
+  // Escape that no control took (a cell editor and an open list take their own) cancels.
+  // Enter is OK from the grid (StringGrid::EnterToets); in the count field and the number
+  // choosers it confirms their number, on a button it presses that button.
+  if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+    if (e->key() == Qt::Key_Escape) {
+      e->accept();
+      if (BitBtn2->isEnabled()) AnnulerenClick();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void TabelVenster::VulUitModel() {
@@ -454,7 +495,7 @@ void TabelVenster::closeEvent(QCloseEvent* e) {
     // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
     //    checks and puts back the copy taken at opening.
     if (EmergencyClose) {
-      if (!shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+      if (gewijzigd_ && !shell_.VraagJaNeeStandaardNee(Tekst(4430), BoxSoort::Waarschuwing)) {
         e->ignore();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
           QTimer::singleShot(0, sub, &QWidget::showMinimized);
@@ -502,7 +543,10 @@ void TabelVenster::OKClick() {
 
 void TabelVenster::AnnulerenClick() {
   try {
-    if (AnnulerenVraagt() && !shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
+    // Nothing changed here: nothing to ask about.
+    // Enter keeps the window and its edits.
+    if (gewijzigd_ && AnnulerenVraagt() && !shell_.VraagJaNeeStandaardNee(Tekst(4230), BoxSoort::Waarschuwing))
+      return;
     opname_->Herstel(model());
     NaAnnuleren();
     Herteken();
@@ -539,6 +583,7 @@ void TabelVenster::ZetCelTekst(int kol, int rij, const std::string& tekst, bool 
 }
 
 void TabelVenster::PasStapToe(const UndoRedoStap& stap, bool terug) {
+  gewijzigd_ = true;
   if (terug) {
     for (auto it = stap.rbegin(); it != stap.rend(); ++it)
       ZetCelTekst(it->ACol, it->ARow, it->ValueUndo, it->OnbewerktVoor);
@@ -574,7 +619,29 @@ void TabelVenster::Kopieer() {
   if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
 }
 
+void TabelVenster::Knip() {
+  gewijzigd_ = true;
+  Kopieer();
+  // The cut cells are emptied as typed edits (OK refuses an empty required cell, naming its
+  // row), and the cut can be taken back as a paste can.
+  const TGridRect s = StringGrid1->Selection();
+  UndoRedoStap stap;
+  for (int r = std::max(s.Top, EersteDataRij()); r <= s.Bottom && r < StringGrid1->RowCount(); ++r)
+    for (int k = std::max(s.Left, StringGrid1->FixedCols()); k <= s.Right && k < StringGrid1->ColCount(); ++k)
+      if (!StringGrid1->IsAlleenLezen(k) && !StringGrid1->Cel(k, r).empty())
+        stap.push_back({k, r, StringGrid1->Cel(k, r), "", !IsBewerkt(k, r)});
+  if (stap.empty()) return;
+  PasStapToe(stap, false);
+  if (metUndo_) {
+    undo_.Voeg(stap);
+    KnoppenBijwerken();
+  } else {
+    plakOud_ = std::move(stap);
+  }
+}
+
 void TabelVenster::Plak() {
+  gewijzigd_ = true;
   const std::string tekst = QGuiApplication::clipboard()->text().toStdString();
   const TGridRect s = StringGrid1->Selection();
   // Data cells only: the headings and numbers are never written over.
@@ -616,6 +683,7 @@ bool TabelVenster::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TabelVenster::Sleep(int bron, int doel) {
+  gewijzigd_ = true;
   const int eerste = EersteDataRij();
   if (bron < eerste || doel < eerste || bron == doel) return;
   // The stored values of the row, exactly; cells being edited go as their text.

@@ -9,14 +9,18 @@
 // When it opens the window copies every part of the model it may change
 // (core/momentopname.h); Cancel and the emergency close (the close box, the system) put that
 // copy back whole. The emergency close asks first (text 4430); No leaves the window open,
-// minimised.
+// minimised. A window in which nothing was typed, pasted, chosen or clicked closes on
+// Cancel and on the emergency close without a question.
+//
+// Keys: on the grid Enter is OK; Escape is Cancel. While a cell editor is open they end the
+// edit only; in the count field and the number choosers Enter confirms the number.
 //
 // The optional parts (each made by its Maak... call in the derived window's constructor):
 // the count field with its arrows, insert and delete by number (acting on the number
 // confirmed with Enter or chosen from the list), undo and redo of cell edits and pastes,
 // the clipboard note, and "Gelijk ^" buttons that copy a column's first value down. Every
-// table has the clipboard keys (Ctrl+C copy, Ctrl+V or Ctrl+P paste, Ctrl+Z undo of the
-// paste) and OK, Cancel and Help.
+// table has the clipboard keys (Ctrl+C copy, Ctrl+X cut, Ctrl+V or Ctrl+P paste, Ctrl+Z undo
+// of the paste or cut) and OK, Cancel and Help.
 //
 // A derived window builds its grid and controls, then calls Afronden() at the end of its
 // constructor (scaling, first fill); Toon shows it at its stored position.
@@ -35,6 +39,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -194,8 +199,13 @@ class TabelVenster : public QWidget {
   void Herteken();
   /// Closes the window without the emergency question.
   void SluitZonderVraag();
+  /// Something in the window was typed, pasted, chosen or clicked since it opened: Cancel
+  /// and the emergency close ask before they put the copy back.
+  bool Gewijzigd() const { return gewijzigd_; }
+  void MarkeerGewijzigd() { gewijzigd_ = true; }
 
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -203,11 +213,14 @@ class TabelVenster : public QWidget {
   void ZetCelTekst(int kol, int rij, const std::string& tekst, bool onbewerkt);
   void PasStapToe(const UndoRedoStap& stap, bool terug);
   void Kopieer();
+  void Knip();
   void Plak();
   void HerstelPlak();
   void Sleep(int bron, int doel);
   void KnoppenBijwerken();
   void TelVeldVerlaten();
+  /// Every control of the window that the user can change marks the window as changed.
+  void VolgWijzigingen();
 
   void Knipper();
 
@@ -224,6 +237,7 @@ class TabelVenster : public QWidget {
   bool klembordToetsen_ = true;
   bool invoegVerwijder_ = false;
   bool knipperAan_ = false;
+  bool gewijzigd_ = false;
   QHBoxLayout* hoofd_ = nullptr;
   QVBoxLayout* paneel_ = nullptr;
   QHBoxLayout* knoppen_ = nullptr;

@@ -11,8 +11,11 @@
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+
+#include "core/schaling.h"
 
 namespace {
 
@@ -62,6 +65,19 @@ QRect BinnenGebied(QRect r, const QRect& gebied) {
   return r;
 }
 
+QRect BewaardePlaatsBinnen(QRect plaats, const QRect& gebied) {
+  if (plaats.bottom() > gebied.bottom()) plaats.moveTop(gebied.top() + RondHalfEven(0.5 * gebied.height()));
+  if (plaats.right() > gebied.right()) plaats.moveLeft(gebied.left() + RondHalfEven(0.5 * gebied.width()));
+  return BinnenGebied(plaats, gebied);
+}
+
+QSize KaderRand(const QWidget* venster) {
+  if (!venster || !venster->isWindow()) return QSize(0, 0);
+  const QSize rand = venster->frameGeometry().size() - venster->size();
+  if (venster->isVisible() && !rand.isEmpty()) return rand;
+  return QSize(kRandBreedte, kTitelHoogte);
+}
+
 void ToonOpScherm(QWidget* venster) {
   if (!venster) return;
   const QScreen* scherm = SchermVan(venster);
@@ -73,7 +89,7 @@ void ToonOpScherm(QWidget* venster) {
   venster->resize(maat);
 
   // 2. A restored position stands; otherwise the window is centred over its parent.
-  QRect r(venster->pos(), maat + QSize(kRandBreedte, kTitelHoogte));
+  QRect r(venster->pos(), maat + KaderRand(venster));
   if (!venster->property("kvPositieHersteld").toBool()) {
     const QWidget* ouder = venster->parentWidget();
     r.moveCenter(ouder && ouder->isVisible() ? ouder->window()->frameGeometry().center() : gebied.center());
@@ -93,7 +109,8 @@ void ZetNaast(QWidget* venster, const QWidget* buur) {
   const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
   const QRect naast = b->frameGeometry();
   constexpr int kTussenruimte = 8;  // [px]
-  QRect r(venster->pos(), venster->frameGeometry().size());
+  // The frame counted in, also before the window manager has put one around the window.
+  QRect r(venster->frameGeometry().topLeft(), venster->size() + KaderRand(venster));
   if (naast.right() + kTussenruimte + r.width() <= gebied.right())
     r.moveLeft(naast.right() + kTussenruimte);
   else if (naast.left() - kTussenruimte - r.width() >= gebied.left())
@@ -101,7 +118,14 @@ void ZetNaast(QWidget* venster, const QWidget* buur) {
   else
     r.moveRight(gebied.right());  // no room on either side: as far right as the screen allows
   r.moveTop(naast.top());
-  venster->move(BinnenGebied(r, gebied).topLeft());
+  // The frame goes to that place: a shown window whose frame is not known yet would
+  // otherwise have its inside put there and its title bar above the screen.
+  const QPoint hoek = BinnenGebied(r, gebied).topLeft();
+  QWindow* w = venster->windowHandle();
+  if (w && venster->isWindow() && venster->isVisible() && venster->frameGeometry() == venster->geometry())
+    w->setFramePosition(hoek);
+  else
+    venster->move(hoek);
 }
 
 QMdiSubWindow* ToonInWerkblad(QMdiArea* werkblad, QWidget* venster) {

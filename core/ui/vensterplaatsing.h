@@ -19,6 +19,19 @@ class QWidget;
 /// `gebied`.
 QRect BinnenGebied(QRect r, const QRect& gebied);
 
+/// Where a window opens at its stored place: `plaats` is its frame there, `gebied` the
+/// screen's available area (the workspace's for a child window). A frame that reaches below
+/// the area has its top moved to half the area's height, one that reaches beyond its right
+/// edge its left to half the width (a place from a larger screen of before); then the frame
+/// is brought wholly inside (BinnenGebied), so that its title bar can always be reached,
+/// also from a place above or left of the area.
+QRect BewaardePlaatsBinnen(QRect plaats, const QRect& gebied);
+
+/// The room that the frame around top-level window `venster` takes (its title bar and
+/// borders): the window manager's frame once it is shown, else an allowance for it. None
+/// for a child window.
+QSize KaderRand(const QWidget* venster);
+
 /// Shows a top-level window: at least at its size hint; at the position restored from the
 /// settings (HerstelVensterPositie) or else centred over its parent window (the screen when
 /// it has none); wholly inside the screen's available area; raised and activated.

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QTransform>
 
-#include "draw2d/canvas.h"
+#include "core/canvas.h"
 
 class QPainterCanvas : public Canvas {
  public:

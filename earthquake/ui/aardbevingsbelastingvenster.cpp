@@ -150,8 +150,8 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
   r->addWidget(CheckBox1);
   r->addWidget(CheckBox3);
   r->addWidget(CheckBox2);
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { AardbevingsBerekeningClick(); });
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { ConsistenteMassaClick(); });
 
   auto* extra = new QHBoxLayout;
   BitBtn4 = new QPushButton(Q(T(4627)), this);
@@ -174,19 +174,19 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   r->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { OKClick(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { AnnulerenClick(); });
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4008);
   });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { OntwerpSpectrumClick(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { SpectrumAanpassenClick(); });
   // The edits of the window take Enter as OK.
   for (QLineEdit* e : {MaskEdit1, MaskEdit2, MaskEdit4, MaskEdit5, MaskEdit6})
-    connect(e, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
+    connect(e, &QLineEdit::returnPressed, this, [this] { OKClick(); });
 
   Vullen();
-  CheckBox1Click();
+  AardbevingsBerekeningClick();
 }
 
 AardbevingsBelastingVenster::~AardbevingsBelastingVenster() {
@@ -261,7 +261,7 @@ void AardbevingsBelastingVenster::AanPassenFiguur(bool opnieuwOpenen) {
   plot_->TonenAfbeelding();
 }
 
-bool AardbevingsBelastingVenster::BitBtn1Click() {
+bool AardbevingsBelastingVenster::OKClick() {
   if (!Toepassen()) return false;
   Model& m = model();
   if (m.Aardbeving.Ingeschakeld) {
@@ -285,7 +285,7 @@ bool AardbevingsBelastingVenster::BitBtn1Click() {
   return true;
 }
 
-void AardbevingsBelastingVenster::BitBtn2Click() {
+void AardbevingsBelastingVenster::AnnulerenClick() {
   Model& m = model();
   m.Aardbeving = vorig_;
   m.GeconcentreerdeMassamatrix = vorigGeconcentreerd_;
@@ -294,7 +294,7 @@ void AardbevingsBelastingVenster::BitBtn2Click() {
   close();
 }
 
-void AardbevingsBelastingVenster::BitBtn4Click() {
+void AardbevingsBelastingVenster::OntwerpSpectrumClick() {
   if (!Toepassen()) return;
   if (plot_) plot_->close();
   plot_ = new SpectrumPlotVenster(shell_);
@@ -303,7 +303,7 @@ void AardbevingsBelastingVenster::BitBtn4Click() {
   plot_->raise();
 }
 
-void AardbevingsBelastingVenster::BitBtn5Click() {
+void AardbevingsBelastingVenster::SpectrumAanpassenClick() {
   if (tabellen_) {
     tabellen_->raise();
     return;
@@ -313,9 +313,9 @@ void AardbevingsBelastingVenster::BitBtn5Click() {
   tabellen_->show();
 }
 
-void AardbevingsBelastingVenster::CheckBox1Click() { CheckBox3->setEnabled(CheckBox1->isChecked()); }
+void AardbevingsBelastingVenster::AardbevingsBerekeningClick() { CheckBox3->setEnabled(CheckBox1->isChecked()); }
 
-void AardbevingsBelastingVenster::CheckBox2Click() {
+void AardbevingsBelastingVenster::ConsistenteMassaClick() {
   // The limit of the modes follows the mass matrix at once; the typed values stay.
   model().GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
   Label9->setText(QString("( <= %1 )").arg(MaxAantalEigenFrequenties(model())));

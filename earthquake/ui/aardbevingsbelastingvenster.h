@@ -45,12 +45,19 @@ class AardbevingsBelastingVenster : public QWidget {
   bool Toepassen();
   /// Redraws an open plot from the window's values; with `opnieuwOpenen` it is made anew.
   void AanPassenFiguur(bool opnieuwOpenen);
-  bool BitBtn1Click();  ///< OK: false when a check refused
-  void BitBtn2Click();  ///< Cancel
-  void BitBtn4Click();  ///< design spectrum
-  void BitBtn5Click();  ///< spectrum tables
-  void CheckBox1Click();
-  void CheckBox2Click();
+  /// OK: applies and checks the values and closes; false when a check refused.
+  bool OKClick();
+  /// Cancel: puts back what the window changed and closes.
+  void AnnulerenClick();
+  /// Opens the plot of the design spectrum (SpectrumPlotVenster) anew.
+  void OntwerpSpectrumClick();
+  /// Opens the spectrum tables (SpectrumTabellenVenster), or raises the open ones.
+  void SpectrumAanpassenClick();
+  /// The earthquake calculation on or off: the extended output can be chosen while it is on.
+  void AardbevingsBerekeningClick();
+  /// Consistent or lumped mass matrix: the model follows at once, and so does the largest
+  /// number of modes shown.
+  void ConsistenteMassaClick();
 
   SpectrumPlotVenster* Plot() const;
   SpectrumTabellenVenster* Tabellen() const;

@@ -116,11 +116,11 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
   onder->addWidget(BitBtn1);
   r->addLayout(onder);
 
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-  connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-  connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-  connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { InZoemenClick(); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { UitZoemenClick(); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { AfdrukkenClick(); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { NaarKlembordClick(); });
+  connect(TabSet1, &QTabBar::currentChanged, this, [this] { RichtingClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4008);
@@ -136,7 +136,7 @@ bool SpectrumPlotVenster::Verticaal() const { return TabSet1->currentIndex() == 
 
 void SpectrumPlotVenster::TonenAfbeelding() { sp_XYPlot1->update(); }
 
-void SpectrumPlotVenster::TabSet1Click() {
+void SpectrumPlotVenster::RichtingClick() {
   if (Toepassen) Toepassen();
   TonenAfbeelding();
 }
@@ -159,7 +159,7 @@ void SpectrumPlotVenster::ZetZoom() {
   }
 }
 
-void SpectrumPlotVenster::SpeedButton1Click() {
+void SpectrumPlotVenster::InZoemenClick() {
   // A chart larger than some 16 000 pixels a side is not drawn well: one step back.
   Zoomfactor *= 1.15;
   if (Zoomfactor * std::max(ScrollBox1->viewport()->width(), ScrollBox1->viewport()->height()) > 16000)
@@ -167,7 +167,7 @@ void SpectrumPlotVenster::SpeedButton1Click() {
   ZetZoom();
 }
 
-void SpectrumPlotVenster::SpeedButton2Click() {
+void SpectrumPlotVenster::UitZoemenClick() {
   Zoomfactor /= 1.15;
   if (Zoomfactor < 1) Zoomfactor = 1;
   ZetZoom();
@@ -182,7 +182,7 @@ QImage SpectrumPlotVenster::Beeld(QSize b) const {
   return beeld;
 }
 
-void SpectrumPlotVenster::SpeedButton5Click() {
+void SpectrumPlotVenster::NaarKlembordClick() {
   try {
     const QSize b = sp_XYPlot1->size();
     auto* data = new QMimeData;
@@ -199,7 +199,7 @@ void SpectrumPlotVenster::SpeedButton5Click() {
   }
 }
 
-void SpectrumPlotVenster::SpeedButton3Click() {
+void SpectrumPlotVenster::AfdrukkenClick() {
   if (!printerAanwezig()) {
     shell_.Fout(T(5238));
     return;

@@ -30,11 +30,12 @@ class SpectrumPlotVenster : public QWidget {
   /// Draws the curve of the chosen tab again from the model.
   void TonenAfbeelding();
   bool Verticaal() const;
-  void SpeedButton1Click();  ///< zoom in
-  void SpeedButton2Click();  ///< zoom out
-  void SpeedButton5Click();  ///< copy
-  void SpeedButton3Click();  ///< print
-  void TabSet1Click();
+  void InZoemenClick();      ///< zoom in
+  void UitZoemenClick();     ///< zoom out
+  void NaarKlembordClick();  ///< copy to the clipboard
+  void AfdrukkenClick();     ///< print
+  /// The horizontal or the vertical spectrum tab chosen: applied and drawn again.
+  void RichtingClick();
   /// The chart as a bitmap of `b` pixels.
   QImage Beeld(QSize b) const;
 

@@ -98,14 +98,14 @@ SpectrumTabellenVenster::SpectrumTabellenVenster(Shell& shell, QWidget* parent) 
   BitBtn1->setDefault(true);
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   r->addLayout(onder);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4012);
   });
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { StandaardWaardenClick(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { InlezenClick(); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { SchrijvenClick(); });
   Vullen();
 }
 
@@ -152,7 +152,7 @@ bool SpectrumTabellenVenster::LeesGrids(TSpectrumParameters& t1, TSpectrumParame
   return true;
 }
 
-void SpectrumTabellenVenster::BitBtn1Click() {
+void SpectrumTabellenVenster::OKClick() {
   TSpectrumParameters t1{}, t2{};
   if (!LeesGrids(t1, t2)) return;
   model().Aardbeving.SpectrumType1 = t1;
@@ -161,13 +161,13 @@ void SpectrumTabellenVenster::BitBtn1Click() {
   close();
 }
 
-void SpectrumTabellenVenster::BitBtn4Click() {
+void SpectrumTabellenVenster::StandaardWaardenClick() {
   if (!shell_.VraagJaNee(T(2209))) return;
   Schrijf(StringGrid1, model().Aardbeving.SpectrumType1Default);
   Schrijf(StringGrid2, model().Aardbeving.SpectrumType2Default);
 }
 
-void SpectrumTabellenVenster::BitBtn5Click() {
+void SpectrumTabellenVenster::InlezenClick() {
   const std::string pad = KiesBestand(false, StartMap());
   if (pad.empty()) return;
   std::ifstream in(pad, std::ios::binary);
@@ -188,7 +188,7 @@ void SpectrumTabellenVenster::BitBtn5Click() {
   }
 }
 
-void SpectrumTabellenVenster::BitBtn6Click() {
+void SpectrumTabellenVenster::SchrijvenClick() {
   const std::string gekozen = KiesBestand(true, StartMap());
   if (gekozen.empty()) return;
   TSpectrumParameters t1{}, t2{};

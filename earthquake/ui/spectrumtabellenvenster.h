@@ -31,10 +31,10 @@ class SpectrumTabellenVenster : public QWidget {
   /// The grids as two tables; false with the message shown when a cell is no number or a
   /// table cannot serve.
   bool LeesGrids(TSpectrumParameters& t1, TSpectrumParameters& t2);
-  void BitBtn1Click();  ///< OK
-  void BitBtn4Click();  ///< default values
-  void BitBtn5Click();  ///< load
-  void BitBtn6Click();  ///< save
+  void OKClick();                ///< OK
+  void StandaardWaardenClick();  ///< the recommended values into the grids, after a yes
+  void InlezenClick();           ///< load a parameter file
+  void SchrijvenClick();         ///< save the grids as a parameter file
 
   QTableWidget* StringGrid1 = nullptr;
   QTableWidget* StringGrid2 = nullptr;

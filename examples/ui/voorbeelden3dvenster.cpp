@@ -89,7 +89,7 @@ Voorbeelden3DVenster::Voorbeelden3DVenster(Shell& shell, Haken haken, std::strin
     Items[i]->setObjectName(QString("Item%1").arg(i));
     items->addWidget(Items[i]);
     connect(Items[i], &QRadioButton::toggled, this, [this](bool aan) {
-      if (aan) RadioGroup1Click();
+      if (aan) VoorbeeldClick();
     });
   }
   links->addWidget(RadioGroup1);
@@ -123,7 +123,7 @@ Voorbeelden3DVenster::Voorbeelden3DVenster(Shell& shell, Haken haken, std::strin
   Image3->setPixmap(Tekening(SchetsUitBestand(MetScheidingsteken(map_) + Bestanden[2])));
   hoofd->addWidget(Panel1);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &Voorbeelden3DVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &Voorbeelden3DVenster::OKClick);
   connect(BitBtn3, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   // FormCreate.
@@ -138,7 +138,7 @@ Voorbeelden3DVenster::Voorbeelden3DVenster(Shell& shell, Haken haken, std::strin
   BitBtn3->setText(tekst(383));
   BitBtn2->setText(tekst(363));
   Items[0]->setChecked(true);
-  RadioGroup1Click();
+  VoorbeeldClick();
 }
 
 Voorbeelden3DVenster::~Voorbeelden3DVenster() {
@@ -155,7 +155,7 @@ void Voorbeelden3DVenster::ZetItemIndex(int index) {
   if (index >= 0 && index < 3) Items[index]->setChecked(true);
 }
 
-void Voorbeelden3DVenster::RadioGroup1Click() {
+void Voorbeelden3DVenster::VoorbeeldClick() {
   const int i = ItemIndex();
   if (i < 0) return;
   Image1->setVisible(i == 0);
@@ -167,7 +167,7 @@ void Voorbeelden3DVenster::LaadVoorbeeldBestand(bool& Error, const std::string& 
   Error = !::LaadVoorbeeldBestand(map_, FileName, model(), instellingen(), sessie(), shell_);
 }
 
-void Voorbeelden3DVenster::BitBtn1Click() {
+void Voorbeelden3DVenster::OKClick() {
   Instellingen& in = instellingen();
   Sessie& s = sessie();
   // 1. The chosen example.

@@ -68,10 +68,10 @@ class Voorbeelden3DVenster : public QWidget {
   void LaadVoorbeeldBestand(bool& Error, const std::string& FileName);
 
   /// OK: load the chosen example, finish it as an example, say so, close.
-  void BitBtn1Click();
+  void OKClick();
 
   /// Shows only the chosen example's picture.
-  void RadioGroup1Click();
+  void VoorbeeldClick();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

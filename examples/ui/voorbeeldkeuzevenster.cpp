@@ -54,7 +54,7 @@ VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(Shell& shell, Haken haken, QWidget*
   knoppen->addWidget(BitBtn2);
   hoofd->addLayout(knoppen);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &VoorbeeldKeuzeVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &VoorbeeldKeuzeVenster::OKClick);
   connect(BitBtn3, &QPushButton::clicked, this, &VoorbeeldKeuzeVenster::Sluit);
   connect(BitBtn2, &QPushButton::clicked, this, [this] {
     if (haken_.Help) haken_.Help(HelpOnderwerp);
@@ -77,7 +77,7 @@ VoorbeeldKeuzeVenster::~VoorbeeldKeuzeVenster() {
   MeldGesloten(this);
 }
 
-void VoorbeeldKeuzeVenster::BitBtn1Click() {
+void VoorbeeldKeuzeVenster::OKClick() {
   Model& m = model();
   // 1. The mode by the choice. For a 3D example the model in memory keeps its own mode
   //    in ModusVanModel until an example replaces it.

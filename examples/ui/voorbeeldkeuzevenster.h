@@ -51,7 +51,7 @@ class VoorbeeldKeuzeVenster : public QWidget {
   /// OK: the mode by the choice, then the main window's example command (without a main
   /// window: the error sound and the warning "Unexcepted error; ..." (text 4955)). The
   /// window stays open; the example command closes it.
-  void BitBtn1Click();
+  void OKClick();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

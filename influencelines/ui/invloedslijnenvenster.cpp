@@ -190,15 +190,15 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) onder->addWidget(b);
   buiten->addLayout(onder);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &InvloedslijnenVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &InvloedslijnenVenster::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &InvloedslijnenVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &InvloedslijnenVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4022);
   });
-  connect(BitBtn4, &QPushButton::clicked, this, &InvloedslijnenVenster::BitBtn4Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &InvloedslijnenVenster::BitBtn5Click);
-  connect(MaskEdit1, &QLineEdit::editingFinished, this, &InvloedslijnenVenster::MaskEdit1Exit);
-  connect(MaskEdit2, &QLineEdit::editingFinished, this, &InvloedslijnenVenster::MaskEdit2Exit);
+  connect(BitBtn4, &QPushButton::clicked, this, &InvloedslijnenVenster::LastStelselInlezenClick);
+  connect(BitBtn5, &QPushButton::clicked, this, &InvloedslijnenVenster::LastStelselSchrijvenClick);
+  connect(MaskEdit1, &QLineEdit::editingFinished, this, &InvloedslijnenVenster::AantalLijnenExit);
+  connect(MaskEdit2, &QLineEdit::editingFinished, this, &InvloedslijnenVenster::AantalLastenExit);
   connect(SpinButton1Up, &QToolButton::clicked, this, [this] { ZetAantalLijnen(static_cast<int>(in_.lijnen.size()) + 1); });
   connect(SpinButton1Down, &QToolButton::clicked, this,
           [this] { ZetAantalLijnen(std::max(0, static_cast<int>(in_.lijnen.size()) - 1)); });
@@ -207,8 +207,8 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
           [this] { ZetAantalLasten(std::max(1, static_cast<int>(in_.trein.size()) - 1)); });
   connect(UndoButton, &QPushButton::clicked, this, &InvloedslijnenVenster::UndoButtonClick);
   connect(RedoButton, &QPushButton::clicked, this, &InvloedslijnenVenster::RedoButtonClick);
-  connect(UndoButton1, &QPushButton::clicked, this, &InvloedslijnenVenster::UndoButton1Click);
-  connect(RedoButton1, &QPushButton::clicked, this, &InvloedslijnenVenster::RedoButton1Click);
+  connect(UndoButton1, &QPushButton::clicked, this, &InvloedslijnenVenster::UndoLastenClick);
+  connect(RedoButton1, &QPushButton::clicked, this, &InvloedslijnenVenster::RedoLastenClick);
   for (StringGrid* g : {StringGrid1, StringGrid2}) {
     connect(g, &StringGrid::EditorGesloten, this, [this, g](int kol, int rij, const QString& voor, const QString& na) {
       if (voor == na) return;
@@ -218,8 +218,8 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   }
   connect(StringGrid1, &StringGrid::HerstelToets, this, &InvloedslijnenVenster::UndoButtonClick);
   connect(StringGrid1, &StringGrid::RedoToets, this, &InvloedslijnenVenster::RedoButtonClick);
-  connect(StringGrid2, &StringGrid::HerstelToets, this, &InvloedslijnenVenster::UndoButton1Click);
-  connect(StringGrid2, &StringGrid::RedoToets, this, &InvloedslijnenVenster::RedoButton1Click);
+  connect(StringGrid2, &StringGrid::HerstelToets, this, &InvloedslijnenVenster::UndoLastenClick);
+  connect(StringGrid2, &StringGrid::RedoToets, this, &InvloedslijnenVenster::RedoLastenClick);
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     const int k = rij - kEersteRij;
     if (k >= 0 && k < static_cast<int>(in_.lijnen.size())) MarkeerInGeometrieVenster2D(0, in_.lijnen[k].first);
@@ -308,7 +308,7 @@ void InvloedslijnenVenster::ZetAantalLasten(int n) {
   VulTrein();
 }
 
-void InvloedslijnenVenster::MaskEdit1Exit() {
+void InvloedslijnenVenster::AantalLijnenExit() {
   int n = 0;
   if (!ParseInteger(MaskEdit1->text().toStdString(), n)) n = static_cast<int>(in_.lijnen.size());
   if (n < 0) {
@@ -318,7 +318,7 @@ void InvloedslijnenVenster::MaskEdit1Exit() {
   ZetAantalLijnen(n);
 }
 
-void InvloedslijnenVenster::MaskEdit2Exit() {
+void InvloedslijnenVenster::AantalLastenExit() {
   int n = 0;
   if (!ParseInteger(MaskEdit2->text().toStdString(), n)) n = static_cast<int>(in_.trein.size());
   if (n < 1) {
@@ -365,11 +365,11 @@ void InvloedslijnenVenster::RedoButtonClick() {
   if (const UndoRedoStap* s = undo1_.Redo())
     for (const auto& c : *s) StringGrid1->ZetCel(c.ACol, c.ARow, c.ValueRedo), CelBewerkt(StringGrid1, c.ACol, c.ARow, c.ValueRedo);
 }
-void InvloedslijnenVenster::UndoButton1Click() {
+void InvloedslijnenVenster::UndoLastenClick() {
   if (const UndoRedoStap* s = undo2_.Undo())
     for (const auto& c : *s) StringGrid2->ZetCel(c.ACol, c.ARow, c.ValueUndo), CelBewerkt(StringGrid2, c.ACol, c.ARow, c.ValueUndo);
 }
-void InvloedslijnenVenster::RedoButton1Click() {
+void InvloedslijnenVenster::RedoLastenClick() {
   if (const UndoRedoStap* s = undo2_.Redo())
     for (const auto& c : *s) StringGrid2->ZetCel(c.ACol, c.ARow, c.ValueRedo), CelBewerkt(StringGrid2, c.ACol, c.ARow, c.ValueRedo);
 }
@@ -395,7 +395,7 @@ void InvloedslijnenVenster::ToonFout(const std::string& tekst) {
 
 // ---- OK, Cancel, files -----------------------------------------------------------------------
 
-void InvloedslijnenVenster::BitBtn1Click() {
+void InvloedslijnenVenster::OKClick() {
   try {
     StringGrid1->SluitEditor();
     StringGrid2->SluitEditor();
@@ -418,7 +418,7 @@ void InvloedslijnenVenster::BitBtn1Click() {
   }
 }
 
-void InvloedslijnenVenster::BitBtn2Click() {
+void InvloedslijnenVenster::AnnulerenClick() {
   EmergencyClose = false;
   SluitVenster(this);
 }
@@ -460,12 +460,12 @@ bool InvloedslijnenVenster::SchrijfTrein(const std::string& pad) {
   }
 }
 
-void InvloedslijnenVenster::BitBtn4Click() {
+void InvloedslijnenVenster::LastStelselInlezenClick() {
   const std::string pad = KiesBestand ? KiesBestand(this, false) : std::string();
   if (!pad.empty()) LeesTrein(pad);
 }
 
-void InvloedslijnenVenster::BitBtn5Click() {
+void InvloedslijnenVenster::LastStelselSchrijvenClick() {
   const std::string pad = KiesBestand ? KiesBestand(this, true) : std::string();
   if (!pad.empty()) SchrijfTrein(pad);
 }

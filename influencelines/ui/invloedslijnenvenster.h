@@ -38,18 +38,24 @@ class InvloedslijnenVenster : public QWidget {
   /// position and turns its menu item off.
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
-  void BitBtn4Click();  // read the load train
-  void BitBtn5Click();  // write the load train
+  /// OK: checks the working copy and writes it into the model in one step; closes.
+  void OKClick();
+  /// Cancel: drops the working copy and closes without a question.
+  void AnnulerenClick();
+  /// Reads the load train from a chosen ".IVL" file (LeesTrein).
+  void LastStelselInlezenClick();
+  /// Writes the load train to a chosen ".IVL" file (SchrijfTrein).
+  void LastStelselSchrijvenClick();
   /// The line count (MaskEdit1) and the point-load count (MaskEdit2) taken from their
   /// fields: above 50 (10) the field returns to the limit with text 1321 (1331).
-  void MaskEdit1Exit();
-  void MaskEdit2Exit();
+  void AantalLijnenExit();
+  void AantalLastenExit();
+  /// Undo and redo of the cell edits in the influence lines (StringGrid1) and in the
+  /// point loads of the train (StringGrid2).
   void UndoButtonClick();
   void RedoButtonClick();
-  void UndoButton1Click();
-  void RedoButton1Click();
+  void UndoLastenClick();
+  void RedoLastenClick();
 
   /// Reads the train from `pad` into the window (the extension test first): a refused file
   /// changes nothing and is named in an error box. False when nothing was read.

@@ -1,15 +1,10 @@
 #include "input2d/ui/aansluitingenvenster2d.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
-#include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -23,18 +18,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/aansluitingentabel.h"
-
-int AansluitingenGenerator2D::KeuzeIndex = 0;
-
-namespace {
-
-// The units of the flexural and the axial stiffness: "kN.m/rad" and "kN/m" for kN and m.
-std::string BuigEenheid(const Model& m) {
-  return KrachtEenheidTekst(m.Eenheden) + "." + LengteEenheidTekst(m.Eenheden) + "/rad";
-}
-std::string AxiaalEenheid(const Model& m) { return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden); }
-
-}  // namespace
+#include "input2d/ui/aansluitingengenerator2d.h"
 
 AansluitingenVenster2D::AansluitingenVenster2D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form19", ModelDeel::Aansluitingen, 330, parent) {
@@ -69,11 +53,11 @@ AansluitingenVenster2D::AansluitingenVenster2D(Shell& shell, QWidget* parent)
   Button1 = new QPushButton(Q(Tekst(2593)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster2D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster2D::AllesVastClick);
   BitBtn4 = new QPushButton(Q(Tekst(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
-  connect(BitBtn4, &QPushButton::clicked, this, &AansluitingenVenster2D::BitBtn4Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &AansluitingenVenster2D::GenereerClick);
   BitBtn4->setEnabled(model().AantalStaven > 0);
   MaakUndoRedo();
   MaakKlembordNoot();
@@ -93,8 +77,8 @@ void AansluitingenVenster2D::Vullen() {
   Model& m = model();
   OpenAansluitingenTabel(m);
   const int off = instellingen().TaalOffset;
-  const QString buig = Q("  [" + BuigEenheid(m) + "]");
-  const QString axiaal = Q("  [" + AxiaalEenheid(m) + "]");
+  const QString buig = Q("  [" + AansluitEenheid(m, AansluitGrootheid::BuigI) + "]");
+  const QString axiaal = Q("  [" + AansluitEenheid(m, AansluitGrootheid::AxiaalI) + "]");
   StringGrid1->SetCells(0, 1, Q(Tekst(2292)));
   StringGrid1->SetCells(KolomAansluitKnoopI, 0, Q(Tekst(864)));
   StringGrid1->SetCells(KolomAansluitKnoopJ, 0, Q(Tekst(865)));
@@ -148,7 +132,7 @@ std::string AansluitingenVenster2D::CelFout(int kol, int rij, const std::string&
 
 void AansluitingenVenster2D::KopieerRij(int bron, int doel) { KopieerAansluitingRij(model(), bron - 1, doel - 1); }
 
-void AansluitingenVenster2D::Button1Click() {
+void AansluitingenVenster2D::AllesVastClick() {
   Veilig([this] {
     AlleAansluitingenVast(model());
     VulUitModel();
@@ -156,7 +140,7 @@ void AansluitingenVenster2D::Button1Click() {
   });
 }
 
-void AansluitingenVenster2D::BitBtn4Click() {
+void AansluitingenVenster2D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     AansluitingenGenerator2D::KeuzeIndex = 0;
@@ -184,80 +168,4 @@ bool AansluitingenVenster2D::OKUitvoeren() {
 void AansluitingenVenster2D::BijSluiten() {
   if (Generator) Generator->close();
   SluitGeometrieVenster2D();
-}
-
-// ---- AansluitingenGenerator2D ---------------------------------------------------------------------------------
-
-AansluitingenGenerator2D::AansluitingenGenerator2D(Shell& shell, AansluitingenVenster2D* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form20", false, 1632, 1023, 433, 1260), eigenaar_(eigenaar) {
-  setObjectName("TForm20");
-  setWindowTitle(Q(Tekst(1240)));
-
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  auto* kolom = new QVBoxLayout(RadioGroup1);
-  Keuze = new QButtonGroup(this);
-  for (int i = 0; i < 4; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(1241 + i)), RadioGroup1);
-    r->setObjectName(QString("RadioButton%1").arg(i + 1));
-    Keuze->addButton(r, i);
-    kolom->addWidget(r);
-  }
-  Label3 = new QLabel(this);
-  Label3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Label4 = new QLabel(Q(Tekst(1245)), this);
-  Label4->setObjectName("Label4");
-  Label5 = new QLabel(this);
-  Label5->setObjectName("Label5");
-  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
-  Velden()->addWidget(Label3, 1, 0);
-  Velden()->addWidget(MaskEdit3, 1, 1);
-  Velden()->addWidget(Label4, 2, 0, 1, 2);
-  Velden()->addWidget(Label5, 3, 0, 1, 2);
-  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalVrijVastHS2));
-    if (s != t) MaskEdit3->setText(s);
-  });
-  connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
-    KeuzeIndex = id;
-    KeuzeGewijzigd();
-  });
-  Keuze->button(KeuzeIndex)->setChecked(true);
-  KeuzeGewijzigd();
-  ZetVolleLijst();
-}
-
-void AansluitingenGenerator2D::KeuzeGewijzigd() {
-  static const int teksten[4] = {1232, 1234, 1235, 1236};
-  const bool buig = KeuzeIndex == 0 || KeuzeIndex == 2;
-  const Model& m = model();
-  const std::string eenheid = buig ? KrachtEenheidTekst(m.Eenheden) + "." + LengteEenheidTekst(m.Eenheden)
-                                   : KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden);
-  Label3->setText(Q(Tekst(teksten[KeuzeIndex]) + " [" + eenheid + "]"));
-  Label5->setText(buig ? Q(Tekst(1233)) : QString());
-}
-
-std::string AansluitingenGenerator2D::ControleerWaarden() {
-  // The value's refusal comes before the list is read; an empty list writes nothing.
-  return GenereerAansluitingen(model(), {}, static_cast<AansluitGrootheid>(KeuzeIndex), MaskEdit3->text().toStdString(),
-                               instellingen().TaalOffset);
-}
-
-bool AansluitingenGenerator2D::Genereer(const std::vector<int>& lijst) {
-  const int off = instellingen().TaalOffset;
-  const std::string fout = GenereerAansluitingen(model(), lijst, static_cast<AansluitGrootheid>(KeuzeIndex),
-                                                 MaskEdit3->text().toStdString(), off);
-  if (!fout.empty()) {
-    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
-    shell().Fout(fout);
-    return false;
-  }
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  MeldGegenereerd(1239, static_cast<int>(lijst.size()));
-  return true;
 }

@@ -11,13 +11,9 @@
 
 #include "core/modelgeometrie.h"
 #include "core/ui/tabelvenster.h"
-#include "core/ui/generatorvenster.h"
 
-class QButtonGroup;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-
+class QPushButton;
 class AansluitingenGenerator2D;
 
 class AansluitingenVenster2D : public TabelVenster {
@@ -28,9 +24,9 @@ class AansluitingenVenster2D : public TabelVenster {
   ~AansluitingenVenster2D() override;
 
   /// "All connections fixed".
-  void Button1Click();
+  void AllesVastClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn4Click();
+  void GenereerClick();
 
   QPushButton* Button1 = nullptr;  // "All connections fixed"
   QPushButton* BitBtn4 = nullptr;  // "Generation"
@@ -51,30 +47,4 @@ class AansluitingenVenster2D : public TabelVenster {
 
  private:
   std::vector<TStaafAansluitingen> vulKopie_;  // the connections at the last fill
-};
-
-/// TForm20: the generator of bar-end connections: one stiffness (flexural or axial, at
-/// node I or J) written into a list of bars.
-class AansluitingenGenerator2D : public GeneratorVenster {
-  Q_OBJECT
- public:
-  AansluitingenGenerator2D(Shell& shell, AansluitingenVenster2D* eigenaar);
-
-  QGroupBox* RadioGroup1 = nullptr;  // the stiffness
-  QButtonGroup* Keuze = nullptr;
-  QLabel* Label3 = nullptr;          // the stiffness with its unit
-  QLabel* Label5 = nullptr;          // "H = hinged connection" for a flexural stiffness
-  QLabel* Label4 = nullptr;          // "F = fixed connection"
-  QLineEdit* MaskEdit3 = nullptr;    // the value
-
-  /// The stiffness chosen (0 flexural I, 1 axial I, 2 flexural J, 3 axial J).
-  static int KeuzeIndex;
-
- protected:
-  std::string ControleerWaarden() override;
-  bool Genereer(const std::vector<int>& lijst) override;
-
- private:
-  void KeuzeGewijzigd();
-  AansluitingenVenster2D* eigenaar_;
 };

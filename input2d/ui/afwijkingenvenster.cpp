@@ -1,12 +1,10 @@
 #include "input2d/ui/afwijkingenvenster.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QLayout>
+#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -25,17 +23,20 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "input2d/afwijkingentabel.h"
-
-std::array<double, 4> AfwijkingenGenerator::Punten{};
+#include "input2d/ui/afwijkingengenerator.h"
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 QString Eenheid(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenheden) + "]"); }
 }  // namespace
 
 AfwijkingenVenster::AfwijkingenVenster(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form87", ModelDeel::Imperfecties, 1102, parent) {
+  // A window of its own in front of the calculation-type window that opens it, from the
+  // start: as a child it would take that window's font, already scaled with the screen,
+  // and scale it a second time.
+  setWindowFlag(Qt::Window);
   MeldOpen(this);
   setObjectName("TForm87");  // geometric non-linear settings
   setWindowTitle(Q(Tekst(1300)));
@@ -56,14 +57,14 @@ AfwijkingenVenster::AfwijkingenVenster(Shell& shell, QWidget* parent)
   CheckBox1 = new QCheckBox(Q(Tekst(1301)), this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setChecked(model().ImperfectieAangegeven);
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox1Click(); }); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { ImperfectieClick(); }); });
   BitBtn3Gen = new QPushButton(Q(Tekst(429)), this);
   BitBtn3Gen->setObjectName("BitBtn3Generatie");
   BitBtn4 = new QPushButton(Q(Tekst(1302)), this);
   BitBtn4->setObjectName("BitBtn4");
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, BitBtn3Gen, BitBtn4}) Paneel()->addWidget(w);
-  connect(BitBtn3Gen, &QPushButton::clicked, this, &AfwijkingenVenster::BitBtn3Click);
-  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { BitBtn4Click(); }); });
+  connect(BitBtn3Gen, &QPushButton::clicked, this, &AfwijkingenVenster::GenereerClick);
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { PlotAfwijkingenClick(); }); });
 
   OpenAfwijkingenTabel(model());
   Afronden();
@@ -84,6 +85,25 @@ void AfwijkingenVenster::ZetZichtbaar() {
   StringGrid1->setVisible(aan);
   BitBtn4->setVisible(aan);
   BitBtn3Gen->setVisible(aan && AfwijkingRichtingen(model()) == 2);
+  PasMaatAan();
+}
+
+void AfwijkingenVenster::PasMaatAan() {
+  // As large as what it shows: the whole table beside the buttons with deviations on, the
+  // switch and the buttons alone with them off (no empty room where the table was).
+  if (QLayout* l = layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (sub) {
+    sub->resize(sub->sizeHint());
+  } else {
+    resize(sizeHint());
+    // Grown at its place, it stays wholly on the screen.
+    if (isVisible())
+      if (const QScreen* scherm = screen()) move(BinnenGebied(frameGeometry(), scherm->availableGeometry()).topLeft());
+  }
 }
 
 void AfwijkingenVenster::Vullen() {
@@ -138,22 +158,24 @@ void AfwijkingenVenster::KopieerWaarde(int kol, int bron, int doel) {
     m.Imperfecties[d][static_cast<std::size_t>(kol - 1)] = m.Imperfecties[b][static_cast<std::size_t>(kol - 1)];
 }
 
-void AfwijkingenVenster::CheckBox1Click() {
+void AfwijkingenVenster::ImperfectieClick() {
   model().ImperfectieAangegeven = CheckBox1->isChecked();
   sessie().Weggeschreven = false;
   ZetZichtbaar();
 }
 
-void AfwijkingenVenster::BitBtn3Click() {
+void AfwijkingenVenster::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new AfwijkingenGenerator(shell(), this);
     Generator->Gesloten = [this] { Generator = nullptr; };
-    Generator->show();
+    // Beside this window (not over it), wholly on the screen.
+    ToonOpScherm(Generator);
+    ZetNaast(Generator, this);
   });
 }
 
-void AfwijkingenVenster::BitBtn4Click() {
+void AfwijkingenVenster::PlotAfwijkingenClick() {
   // The deviated shape from a copy: the model keeps its own coordinates.
   SluitGeometrieVenster2D();
   OpenGeometrieVensterMetKopie(std::make_shared<const Model>(AfgewekenModel(model())));
@@ -161,103 +183,4 @@ void AfwijkingenVenster::BitBtn4Click() {
 
 void AfwijkingenVenster::BijSluiten() {
   if (Generator) Generator->close();
-}
-
-// ---- AfwijkingenGenerator ---------------------------------------------------------------------------------
-
-AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eigenaar)
-    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), eigenaar_(eigenaar) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName("TForm88");
-  setWindowTitle(Q(T(1221)));
-  auto* buiten = new QVBoxLayout(this);
-  RadioGroup1 = new QGroupBox(Q(T(1222)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  auto* rk = new QVBoxLayout(RadioGroup1);
-  Keuze = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(Q(T(1223 + i)), RadioGroup1);
-    Keuze->addButton(r, i);
-    rk->addWidget(r);
-  }
-  Keuze->button(0)->setChecked(true);
-  connect(Keuze, &QButtonGroup::idClicked, this, [this](int) { KeuzeGewijzigd(); });
-  StringGrid1 = new StringGrid(this);
-  StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->SetFixedRows(2);
-  StringGrid1->SetFixedCols(1);
-  StringGrid1->SetColCount(3);
-  StringGrid1->SetRowCount(4);
-  const QString eenheid = Eenheid(model());
-  StringGrid1->SetCells(0, 0, Q(T(1228)));
-  StringGrid1->SetCells(0, 1, "  [-]");
-  for (int k = 1; k <= 2; ++k) {
-    StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
-    StringGrid1->SetCells(k, 1, eenheid);
-    StringGrid1->SetColWidth(k, 130);  // room for "Delta X-direction" in the heading
-  }
-  StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(2).expandedTo(QSize(360, 150)));
-  for (int p = 0; p < 2; ++p) {
-    StringGrid1->SetCells(0, p + 2, Q(StrInt(p + 1, 4)));
-    for (int k = 1; k <= 2; ++k) {
-      std::string s = FormatFloat("0.00000", Punten[static_cast<std::size_t>(2 * p + k - 1)]);
-      StringGrid1->ZetCel(k, p + 2, std::string(s.size() < 8 ? 8 - s.size() : 0, ' ') + s);
-    }
-  }
-  BitBtn1 = new QPushButton(Q(T(429)), this);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(364)), this);
-  BitBtn2->setObjectName("BitBtn2");
-  auto* knoppen = new QHBoxLayout();
-  knoppen->addStretch(1);
-  knoppen->addWidget(BitBtn1);
-  knoppen->addWidget(BitBtn2);
-  buiten->addWidget(RadioGroup1);
-  buiten->addWidget(StringGrid1, 1);
-  buiten->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, &AfwijkingenGenerator::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-  const bool aan = model().ImperfectieAangegeven;
-  RadioGroup1->setEnabled(aan);
-  StringGrid1->setVisible(aan);
-  KeuzeGewijzigd();
-}
-
-void AfwijkingenGenerator::KeuzeGewijzigd() {
-  const bool x = Keuze->checkedId() == 0;
-  StringGrid1->SetCells(1, 0, Q(T(x ? 1226 : 1227)));
-  StringGrid1->SetCells(2, 0, Q(T(x ? 1004 : 1003)));
-}
-
-void AfwijkingenGenerator::BitBtn1Click() {
-  try {
-    // 1. The four cells; one that cannot be read writes nothing.
-    std::array<double, 4> p{};
-    for (int i = 0; i < 4; ++i) {
-      const int kol = 1 + i % 2, rij = 2 + i / 2;
-      const std::string t = StringGrid1->Cel(kol, rij);
-      if (!LeesGetalCel(t, p[static_cast<std::size_t>(i)])) {
-        shell_.Fout(CelFoutTekst(instellingen().TaalOffset, true, rij - 1, StringGrid1->Cel(kol, 0), t,
-                                 IsLegeCel(t) ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal)
-                        .replace(0, EigenTekst(instellingen().TaalOffset, "Knoop", "Node", "Knoten").size(),
-                                 EigenTekst(instellingen().TaalOffset, "Punt", "Point", "Punkt")));
-        return;
-      }
-    }
-    Punten = p;
-    // 2. The deviations, and the table shows them.
-    const bool x = Keuze->checkedId() == 0;
-    model().ImperfectiesToepassen = x;
-    GenereerAfwijkingen(model(), x, p[0], p[1], p[2], p[3]);
-    if (eigenaar_) eigenaar_->VulUitModel();
-    close();
-  } catch (const std::exception& e) {
-    shell_.Fout(e.what());
-  }
-}
-
-void AfwijkingenGenerator::closeEvent(QCloseEvent* e) {
-  if (Gesloten) Gesloten();
-  e->accept();
 }

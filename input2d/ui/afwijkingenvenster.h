@@ -5,14 +5,12 @@
 // change); AfwijkingenGenerator generates deviations along a straight line (2D). Cancel puts back what
 // the window changed, the switch too.
 
-#include <array>
-#include <functional>
+#include <vector>
 
 #include "core/ui/tabelvenster.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
+class QPushButton;
 class AfwijkingenGenerator;
 
 class AfwijkingenVenster : public TabelVenster {
@@ -22,11 +20,13 @@ class AfwijkingenVenster : public TabelVenster {
   explicit AfwijkingenVenster(Shell& shell, QWidget* parent = nullptr);
   ~AfwijkingenVenster() override;
 
-  void CheckBox1Click();
+  /// "Initial deviations": switches ImperfectieAangegeven at once and shows or hides the
+  /// table, the plot button and the generation button with it.
+  void ImperfectieClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn3Click();
-  /// Plot deviations.
-  void BitBtn4Click();
+  void GenereerClick();
+  /// "Plot deviations": the geometry plot of the model with its deviations, from a copy.
+  void PlotAfwijkingenClick();
 
   QCheckBox* CheckBox1 = nullptr;  // "Initial deviations"
   QPushButton* BitBtn3Gen = nullptr;  // "Generation"
@@ -46,36 +46,7 @@ class AfwijkingenVenster : public TabelVenster {
 
  private:
   void ZetZichtbaar();
+  /// Sizes the window (its workspace frame) to its size hint, so that it fits what it shows.
+  void PasMaatAan();
   std::vector<std::vector<double>> vulKopie_;
-};
-
-/// TForm88: the deviations of every node in X or Y from a straight line through two points
-/// (deviation, coordinate).
-class AfwijkingenGenerator : public QWidget {
-  Q_OBJECT
- public:
-  AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eigenaar);
-
-  /// Generation: the points read, the deviations written, the window closed.
-  void BitBtn1Click();
-
-  /// The two points (deviation 1, coordinate 1, deviation 2, coordinate 2), kept for the
-  /// program run.
-  static std::array<double, 4> Punten;
-
-  QGroupBox* RadioGroup1 = nullptr;
-  QButtonGroup* Keuze = nullptr;  // 0 X, 1 Y
-  StringGrid* StringGrid1 = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // Generation
-  QPushButton* BitBtn2 = nullptr;  // Close
-
-  std::function<void()> Gesloten;
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  void KeuzeGewijzigd();
-  Shell& shell_;
-  AfwijkingenVenster* eigenaar_;
 };

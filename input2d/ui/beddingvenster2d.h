@@ -8,8 +8,9 @@
 
 #include "core/modelkoppelingen.h"
 #include "core/ui/tabelvenster.h"
-#include "core/ui/generatorvenster.h"
 
+class QLabel;
+class QPushButton;
 class BeddingGenerator2D;
 
 class BeddingVenster2D : public TabelVenster {
@@ -20,7 +21,7 @@ class BeddingVenster2D : public TabelVenster {
   ~BeddingVenster2D() override;
 
   /// Opens the generator (an open one is replaced).
-  void BitBtn4Click();
+  void GenereerClick();
 
   QPushButton* Button22 = nullptr;  // "Gelijk ^" of the constant
   QPushButton* BitBtn4 = nullptr;   // "Generation"
@@ -45,22 +46,4 @@ class BeddingVenster2D : public TabelVenster {
 
  private:
   BeddingConstant vulKopie_;  // the rows at the last fill
-};
-
-/// TForm40: the generator of bedded bars: a row appended for every bar of a list, with one
-/// constant.
-class BeddingGenerator2D : public GeneratorVenster {
-  Q_OBJECT
- public:
-  BeddingGenerator2D(Shell& shell, BeddingVenster2D* eigenaar);
-
-  QLabel* Label4 = nullptr;        // "Spring constant [kN/m2]"
-  QLineEdit* MaskEdit4 = nullptr;  // the constant
-
- protected:
-  std::string ControleerWaarden() override;
-  bool Genereer(const std::vector<int>& lijst) override;
-
- private:
-  BeddingVenster2D* eigenaar_;
 };

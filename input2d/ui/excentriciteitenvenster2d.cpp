@@ -1,11 +1,7 @@
 #include "input2d/ui/excentriciteitenvenster2d.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
@@ -22,8 +18,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/excentriciteitentabel.h"
-
-int ExcentriciteitenGenerator2D::KeuzeIndex = 0;
+#include "input2d/ui/excentriciteitengenerator2d.h"
 
 namespace {
 constexpr int OffsetKolommen[4] = {KolomExcXI, KolomExcYI, KolomExcXJ, KolomExcYJ};
@@ -61,11 +56,11 @@ ExcentriciteitenVenster2D::ExcentriciteitenVenster2D(Shell& shell, QWidget* pare
   Button1 = new QPushButton(Q(Tekst(935)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::AllesNulClick);
   BitBtn4 = new QPushButton(Q(Tekst(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
-  connect(BitBtn4, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::BitBtn4Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &ExcentriciteitenVenster2D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -132,7 +127,7 @@ std::string ExcentriciteitenVenster2D::CelFout(int kol, int rij, const std::stri
 
 void ExcentriciteitenVenster2D::KopieerRij(int bron, int doel) { KopieerExcentriciteitRij(model(), bron - 1, doel - 1); }
 
-void ExcentriciteitenVenster2D::Button1Click() {
+void ExcentriciteitenVenster2D::AllesNulClick() {
   Veilig([this] {
     AlleExcentriciteitenNul(model());
     VulUitModel();
@@ -140,7 +135,7 @@ void ExcentriciteitenVenster2D::Button1Click() {
   });
 }
 
-void ExcentriciteitenVenster2D::BitBtn4Click() {
+void ExcentriciteitenVenster2D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     ExcentriciteitenGenerator2D::KeuzeIndex = 0;
@@ -157,66 +152,4 @@ void ExcentriciteitenVenster2D::BitBtn4Click() {
 void ExcentriciteitenVenster2D::BijSluiten() {
   if (Generator) Generator->close();
   SluitGeometrieVenster2D();
-}
-
-// ---- ExcentriciteitenGenerator2D ---------------------------------------------------------------------------------
-
-ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster2D* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form22", false, 1632, 1023, 433, 1210), eigenaar_(eigenaar) {
-  setObjectName("TForm22");
-  setWindowTitle(Q(Tekst(1159)));
-
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  auto* kolom = new QVBoxLayout(RadioGroup1);
-  Keuze = new QButtonGroup(this);
-  for (int i = 0; i < 4; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(1155 + i)), RadioGroup1);
-    r->setObjectName(QString("RadioButton%1").arg(i + 1));
-    Keuze->addButton(r, i);
-    kolom->addWidget(r);
-  }
-  Label3 = new QLabel(this);
-  Label3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(QString::fromStdString(FormatFloat("0.0000", 0.0)).rightJustified(8), this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
-  Velden()->addWidget(Label3, 1, 0);
-  Velden()->addWidget(MaskEdit3, 1, 1);
-  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
-    if (s != t) MaskEdit3->setText(s);
-  });
-  connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
-    KeuzeIndex = id;
-    KeuzeGewijzigd();
-  });
-  Keuze->button(KeuzeIndex)->setChecked(true);
-  KeuzeGewijzigd();
-  ZetVolleLijst();
-}
-
-void ExcentriciteitenGenerator2D::KeuzeGewijzigd() {
-  Label3->setText(Q(Bijgesneden(Tekst(1155 + KeuzeIndex)) + " [" + LengteEenheidTekst(model().Eenheden) + "]"));
-}
-
-std::string ExcentriciteitenGenerator2D::ControleerWaarden() {
-  // The value's refusal comes before the list is read; an empty list writes nothing.
-  return GenereerExcentriciteiten(model(), {}, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset);
-}
-
-bool ExcentriciteitenGenerator2D::Genereer(const std::vector<int>& lijst) {
-  const std::string fout =
-      GenereerExcentriciteiten(model(), lijst, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset);
-  if (!fout.empty()) {
-    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
-    shell().Fout(fout);
-    return false;
-  }
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  MeldGegenereerd(1154, static_cast<int>(lijst.size()));
-  return true;
 }

@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "core/ui/tabelvenster.h"
-#include "core/ui/generatorvenster.h"
 
-class QButtonGroup;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-
+class QPushButton;
 class ExcentriciteitenGenerator2D;
 
 class ExcentriciteitenVenster2D : public TabelVenster {
@@ -25,9 +21,9 @@ class ExcentriciteitenVenster2D : public TabelVenster {
   ~ExcentriciteitenVenster2D() override;
 
   /// "All eccentricities zero".
-  void Button1Click();
+  void AllesNulClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn4Click();
+  void GenereerClick();
 
   QPushButton* Button1 = nullptr;  // "All eccentricities zero"
   QPushButton* BitBtn4 = nullptr;  // "Generation"
@@ -47,27 +43,4 @@ class ExcentriciteitenVenster2D : public TabelVenster {
 
  private:
   std::vector<std::vector<double>> vulKopie_;  // the offsets at the last fill
-};
-
-/// TForm22: the generator of eccentricities: one offset written into a list of bars.
-class ExcentriciteitenGenerator2D : public GeneratorVenster {
-  Q_OBJECT
- public:
-  ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster2D* eigenaar);
-
-  QGroupBox* RadioGroup1 = nullptr;  // the offset
-  QButtonGroup* Keuze = nullptr;
-  QLabel* Label3 = nullptr;          // the offset with its unit
-  QLineEdit* MaskEdit3 = nullptr;    // the value
-
-  /// The offset chosen (0 X at I, 1 Y at I, 2 X at J, 3 Y at J).
-  static int KeuzeIndex;
-
- protected:
-  std::string ControleerWaarden() override;
-  bool Genereer(const std::vector<int>& lijst) override;
-
- private:
-  void KeuzeGewijzigd();
-  ExcentriciteitenVenster2D* eigenaar_;
 };

@@ -53,8 +53,8 @@ KopTekstVenster::KopTekstVenster(Shell& shell, QWidget* parent) : QWidget(parent
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, &KopTekstVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &KopTekstVenster::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &KopTekstVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &KopTekstVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(305);
   });
@@ -81,7 +81,7 @@ QMdiSubWindow* KopTekstVenster::Toon(QMdiArea* werkblad) {
   return sub;
 }
 
-void KopTekstVenster::BitBtn1Click() {
+void KopTekstVenster::OKClick() {
   try {
     // Every line the memo holds, as typed (a wrapped line stays one line).
     const QStringList regels = Memo1->toPlainText().split('\n');
@@ -97,7 +97,7 @@ void KopTekstVenster::BitBtn1Click() {
   }
 }
 
-void KopTekstVenster::BitBtn2Click() {
+void KopTekstVenster::AnnulerenClick() {
   EmergencyClose = false;
   close();
 }

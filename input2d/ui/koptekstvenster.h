@@ -25,8 +25,10 @@ class KopTekstVenster : public QWidget {
   /// position and turns its menu item off.
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  /// OK: the memo's lines become the header text, and the window closes.
+  void OKClick();
+  /// Cancel: the window closes; the header text stays as it was.
+  void AnnulerenClick();
 
   /// Called with false when the window opens and with true when it closes: the menu item.
   std::function<void(bool aan)> MenuItemAan;

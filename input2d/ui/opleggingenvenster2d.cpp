@@ -70,7 +70,7 @@ OpleggingenVenster2D::OpleggingenVenster2D(Shell& shell, QWidget* parent)
   Button1 = new QPushButton(Q(Tekst(1868)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &OpleggingenVenster2D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &OpleggingenVenster2D::AllesVrijClick);
   MaakKlembordNoot();
 
   connect(StringGrid1, &StringGrid::CelGekozen, this,
@@ -161,7 +161,7 @@ void OpleggingenVenster2D::Keuze(int knoop, int soort) {
   StringGrid1->setFocus();
 }
 
-void OpleggingenVenster2D::Button1Click() {
+void OpleggingenVenster2D::AllesVrijClick() {
   Veilig([this] {
     AlleKnopenVrij(model());
     VulUitModel();

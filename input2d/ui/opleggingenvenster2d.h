@@ -21,7 +21,7 @@ class OpleggingenVenster2D : public TabelVenster {
   ~OpleggingenVenster2D() override;
 
   /// "All nodes free".
-  void Button1Click();
+  void AllesVrijClick();
 
   // ComboBox1 (fixed) and ComboBox2 (pinned) are TabelVenster's; Label2 and Label5 their
   // labels.

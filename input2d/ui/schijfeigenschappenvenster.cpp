@@ -96,8 +96,8 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* pa
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, &SchijfEigenschappenVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &SchijfEigenschappenVenster::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &SchijfEigenschappenVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &SchijfEigenschappenVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(0);
   });
@@ -121,7 +121,7 @@ QMdiSubWindow* SchijfEigenschappenVenster::Toon(QMdiArea* werkblad) {
   return sub;
 }
 
-void SchijfEigenschappenVenster::BitBtn1Click() {
+void SchijfEigenschappenVenster::OKClick() {
   try {
     StringGrid1->SluitEditor();
     Model& m = model();
@@ -151,7 +151,7 @@ void SchijfEigenschappenVenster::BitBtn1Click() {
   }
 }
 
-void SchijfEigenschappenVenster::BitBtn2Click() {
+void SchijfEigenschappenVenster::AnnulerenClick() {
   Model& m = model();
   for (std::size_t i = 0; i < vorig_.size() && i < m.SchijfEigenschappen.size(); ++i) m.SchijfEigenschappen[i] = vorig_[i];
   close();

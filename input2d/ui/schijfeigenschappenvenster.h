@@ -27,8 +27,11 @@ class SchijfEigenschappenVenster : public QWidget {
   ~SchijfEigenschappenVenster() override;
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  /// OK: every cell read and every disc checked, then the properties written and the
+  /// window closed; the first refusal leaves the window open and writes nothing.
+  void OKClick();
+  /// Cancel: the properties of every disc put back as the window found them.
+  void AnnulerenClick();
 
   StringGrid* StringGrid1 = nullptr;
   QGroupBox* RadioGroup1 = nullptr;

@@ -93,10 +93,10 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget
   connect(StringGrid1, &StringGrid::EditorGesloten, this, [this](int kol, int rij, const QString&, const QString&) {
     if (!vullen_) LeesCel(kol, rij, true);
   });
-  connect(Button1, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::Button2Click);
-  connect(BitBtn1, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::BitBtn2Click);
+  connect(Button1, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::GelijkDeltaXClick);
+  connect(Button2, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::GelijkDeltaYClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &SchijfRandvoorwaardenVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(0);
   });
@@ -195,12 +195,12 @@ QMdiSubWindow* SchijfRandvoorwaardenVenster::Toon(QMdiArea* werkblad) {
   return sub;
 }
 
-void SchijfRandvoorwaardenVenster::BitBtn1Click() {
+void SchijfRandvoorwaardenVenster::OKClick() {
   StringGrid1->SluitEditor();
   close();
 }
 
-void SchijfRandvoorwaardenVenster::BitBtn2Click() {
+void SchijfRandvoorwaardenVenster::AnnulerenClick() {
   Model& m = model();
   for (std::size_t d = 0; d < vorig_.size() && d < m.SchijfNetten.size(); ++d) m.SchijfNetten[d].BorderConditions = vorig_[d];
   vorig_.clear();

@@ -30,10 +30,13 @@ class SchijfRandvoorwaardenVenster : public QWidget {
   /// The disc shown (from 1; 0 without discs).
   int Schijf() const;
   void KiesSchijf(int schijf);
-  void Button1Click() { KopieerOmlaag(3); }
-  void Button2Click() { KopieerOmlaag(4); }
-  void BitBtn1Click();  // OK
-  void BitBtn2Click();  // Cancel
+  /// "V Equal V" of Delta X and of Delta Y: the first segment's value down the column.
+  void GelijkDeltaXClick() { KopieerOmlaag(3); }
+  void GelijkDeltaYClick() { KopieerOmlaag(4); }
+  /// OK: the open cell taken, and the window closes (edits are in the model already).
+  void OKClick();
+  /// Cancel: the edge conditions put back as the window found them.
+  void AnnulerenClick();
 
   QTabBar* TabSet1 = nullptr;
   QLabel* LabelEffect1 = nullptr;

@@ -28,6 +28,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "input2d/schijfinvoer.h"
+#include "input2d/ui/spinknop.h"
 
 bool SchijvenVenster::ControleAan = true;
 
@@ -58,23 +59,6 @@ void TenMinsteVier(TypeKnopenSchijven& k) {
 }
 
 }  // namespace
-
-SpinKnop::SpinKnop(const QString& naam, QWidget* parent) : QWidget(parent) {
-  setObjectName(naam);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  Op = new QToolButton(this);
-  Op->setObjectName(naam + "Op");
-  Op->setArrowType(Qt::UpArrow);
-  Neer = new QToolButton(this);
-  Neer->setObjectName(naam + "Neer");
-  Neer->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {Op, Neer}) {
-    b->setFixedSize(18, 12);
-    l->addWidget(b);
-  }
-}
 
 SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
   MeldOpen(this);
@@ -273,10 +257,10 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
     if (Schijf() > 0) model().SchijfNetAanStaven[Schijf() - 1] = aan;
   });
   connect(CheckBox1, &QCheckBox::clicked, this, [](bool aan) { ControleAan = aan; });
-  connect(SpeedButton1, &QPushButton::clicked, this, &SchijvenVenster::SpeedButton1Click);
-  connect(SpeedButton2, &QPushButton::clicked, this, &SchijvenVenster::SpeedButton2Click);
-  connect(BitBtn1, &QPushButton::clicked, this, &SchijvenVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &SchijvenVenster::BitBtn2Click);
+  connect(SpeedButton1, &QPushButton::clicked, this, &SchijvenVenster::GenereerNetClick);
+  connect(SpeedButton2, &QPushButton::clicked, this, &SchijvenVenster::NettenVerwijderenClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &SchijvenVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &SchijvenVenster::AnnulerenClick);
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(0);
   });
@@ -461,7 +445,7 @@ bool SchijvenVenster::Controleer(int d) {
   return !f.dubbel && !f.einden;
 }
 
-void SchijvenVenster::SpeedButton1Click() {
+void SchijvenVenster::GenereerNetClick() {
   StringGrid1->SluitEditor();
   StringGrid2->SluitEditor();
   Model& m = model();
@@ -485,13 +469,13 @@ void SchijvenVenster::SpeedButton1Click() {
   MarkeerInGeometrieVenster2D(0, 0);
 }
 
-void SchijvenVenster::SpeedButton2Click() {
+void SchijvenVenster::NettenVerwijderenClick() {
   Model& m = model();
   m.SchijfNetGegenereerd = false;
   MarkeerInGeometrieVenster2D(0, 0);
 }
 
-void SchijvenVenster::BitBtn1Click() {
+void SchijvenVenster::OKClick() {
   StringGrid1->SluitEditor();
   StringGrid2->SluitEditor();
   if (ControleAan) {
@@ -516,7 +500,7 @@ void SchijvenVenster::BitBtn1Click() {
   close();
 }
 
-void SchijvenVenster::BitBtn2Click() {
+void SchijvenVenster::AnnulerenClick() {
   Model& m = model();
   m.AantalSchijven = kopie_.AantalSchijven;
   m.SchijfKnopen = kopie_.SchijfKnopen;

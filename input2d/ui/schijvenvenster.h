@@ -20,17 +20,9 @@ class QMdiSubWindow;
 class QPushButton;
 class QSlider;
 class QTabBar;
-class QToolButton;
 class Shell;
+class SpinKnop;
 class StringGrid;
-
-/// Two small arrow buttons (the spin buttons): `Op` and `Neer` are their children.
-class SpinKnop : public QWidget {
-  Q_OBJECT
- public:
-  SpinKnop(const QString& naam, QWidget* parent);
-  QToolButton *Op = nullptr, *Neer = nullptr;
-};
 
 class SchijvenVenster : public QWidget {
   Q_OBJECT
@@ -48,10 +40,14 @@ class SchijvenVenster : public QWidget {
   void ZetAantalGaten(int n);
   void ZetAantalPunten(int n);      ///< outline entries of the disc shown (at least 2)
   void ZetAantalGatPunten(int n);   ///< entries of the hole shown
-  void SpeedButton1Click();  // generate mesh
-  void SpeedButton2Click();  // remove all
-  void BitBtn1Click();       // OK
-  void BitBtn2Click();       // Cancel
+  /// "generate mesh": the disc shown checked and meshed; its edges become free.
+  void GenereerNetClick();
+  /// "remove all": the meshes are no longer in use.
+  void NettenVerwijderenClick();
+  /// OK: with the polygon check on, the outlines of all discs checked first.
+  void OKClick();
+  /// Cancel: every disc restored as the window found it.
+  void AnnulerenClick();
 
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
          *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Paneel = nullptr;

@@ -17,7 +17,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
-#include "input2d/knopentabel.h"
+#include "core/knoopcoordinaten.h"
 #include "input2d/staventabel.h"
 
 
@@ -57,7 +57,7 @@ StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
   BitBtn5->setObjectName("BitBtn5");
   BitBtn5->setToolTip(Q(Tekst(2607)));
   Paneel()->addWidget(BitBtn5);
-  connect(BitBtn5, &QPushButton::clicked, this, &StavenVenster::BitBtn5Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &StavenVenster::LosseKnopenVerwijderenClick);
   MaakUndoRedo();
   Label7 = new QLabel(Q(Tekst(4380)), this);
   Label7->setObjectName("Label7");
@@ -164,7 +164,7 @@ void StavenVenster::Verwijderen(int k) {
   VulUitModel();
 }
 
-void StavenVenster::BitBtn5Click() {
+void StavenVenster::LosseKnopenVerwijderenClick() {
   Veilig([this] {
     Model& m = model();
     bool gevonden = false;

@@ -22,7 +22,7 @@ class StavenVenster : public TabelVenster {
   ~StavenVenster() override;
 
   /// Removal of loose nodes: every node that no bar uses is offered for removal in turn.
-  void BitBtn5Click();
+  void LosseKnopenVerwijderenClick();
 
   QCheckBox* CheckBox1 = nullptr;  // "Checking errors position of beams"
   QLabel* LabelEffect7 = nullptr;  // "compulsory input"

@@ -63,7 +63,7 @@ VerendeKnopenVenster2D::VerendeKnopenVenster2D(Shell& shell, QWidget* parent)
   CheckBox1 = new QCheckBox(Q(Tekst(2929)), this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setChecked(model().VerendeKnopen.PlastischeVeren);
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { CheckBox1Click(); }); });
+  connect(CheckBox1, &QCheckBox::clicked, this, [this] { Veilig([this] { PlastischeVerenClick(); }); });
   for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label2Knopen, Label5, CheckBox1}) Paneel()->addWidget(w);
   for (int i = 0; i < 9; ++i) {
     const std::string naam = "Button" + std::to_string(i + 1);
@@ -151,7 +151,7 @@ void VerendeKnopenVenster2D::ToonPagina(int pagina) {
   ZetKolommen();
 }
 
-void VerendeKnopenVenster2D::CheckBox1Click() {
+void VerendeKnopenVenster2D::PlastischeVerenClick() {
   Model& m = model();
   m.VerendeKnopen.PlastischeVeren = CheckBox1->isChecked();
   // Limits never given get the defaults; their cells show them unless they were edited.

@@ -22,8 +22,9 @@ class VerendeKnopenVenster2D : public TabelVenster {
   explicit VerendeKnopenVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~VerendeKnopenVenster2D() override;
 
-  /// "Plastic springs" clicked.
-  void CheckBox1Click();
+  /// "Plastic springs": PlastischeVeren takes the box's state; limits never given get
+  /// their defaults.
+  void PlastischeVerenClick();
   /// The grid shows page `pagina` (0 the stiffnesses, 1 to 3 the limits in X, Y, rotation);
   /// a limit page without plastic springs is refused with warning 2945.
   void ToonPagina(int pagina);

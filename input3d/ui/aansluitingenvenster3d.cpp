@@ -1,12 +1,9 @@
 #include "input3d/ui/aansluitingenvenster3d.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
@@ -19,6 +16,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/aansluitingentabel3d.h"
+#include "input3d/ui/aansluitingengenerator3d.h"
 
 
 namespace {
@@ -63,11 +61,11 @@ AansluitingenVenster3D::AansluitingenVenster3D(Shell& shell, QWidget* parent)
   Button1 = new QPushButton(Q(Tekst(3600)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster3D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &AansluitingenVenster3D::AllesVastClick);
   Generatie = new QPushButton(Q(Tekst(429)), this);
   Generatie->setObjectName("BitBtn3");
   Paneel()->addWidget(Generatie);
-  connect(Generatie, &QPushButton::clicked, this, &AansluitingenVenster3D::BitBtn3Click);
+  connect(Generatie, &QPushButton::clicked, this, &AansluitingenVenster3D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -130,14 +128,14 @@ void AansluitingenVenster3D::KopieerRij(int bron, int doel) {
   m.Scharniercodes3D[Idx(doel - 1)] = m.Scharniercodes3D[Idx(bron - 1)];
 }
 
-void AansluitingenVenster3D::Button1Click() {
+void AansluitingenVenster3D::AllesVastClick() {
   Veilig([this] {
     AlleAansluitingen3DVast(model());
     VulUitModel();
   });
 }
 
-void AansluitingenVenster3D::BitBtn3Click() {
+void AansluitingenVenster3D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new AansluitingenGenerator3D(shell(), this);
@@ -161,54 +159,4 @@ void AansluitingenVenster3D::closeEvent(QCloseEvent* e) {
 
 void AansluitingenVenster3D::BijSluiten() {
   if (Generator) Generator->close();
-}
-
-// ---- AansluitingenGenerator3D --------------------------------------------------------------------------------
-
-AansluitingenGenerator3D::AansluitingenGenerator3D(Shell& shell, AansluitingenVenster3D* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {
-  setWindowTitle(Q(Tekst(3169)));
-  ZetVolleLijst();
-  setObjectName("TForm105");  // generation of 3D bar-end connections
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  auto* codes = new QVBoxLayout(RadioGroup1);
-  Code = new QButtonGroup(this);
-  for (int i = 0; i < 8; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(3170 + i)), RadioGroup1);
-    r->setObjectName(QString("Code%1").arg(i + 1));
-    Code->addButton(r, i);
-    codes->addWidget(r);
-  }
-  Code->button(7)->setChecked(true);
-  RadioGroup2 = new QGroupBox(Q(Tekst(3178)), this);
-  RadioGroup2->setObjectName("RadioGroup2");
-  auto* einden = new QVBoxLayout(RadioGroup2);
-  Einde = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(864 + i)), RadioGroup2);
-    r->setObjectName(i == 0 ? "KnoopI" : "KnoopJ");
-    Einde->addButton(r, i);
-    einden->addWidget(r);
-  }
-  Einde->button(0)->setChecked(true);
-  Velden()->addWidget(RadioGroup1, 0, 0);
-  Velden()->addWidget(RadioGroup2, 0, 1, Qt::AlignTop);
-}
-
-bool AansluitingenGenerator3D::Genereer(const std::vector<int>& lijst) {
-  const int id = Code->checkedId();
-  const char code = id >= 0 && id < 7 ? static_cast<char>('1' + id) : StijveCode;
-  const int n = GenereerCodes3D(model(), lijst, Einde->checkedId() == 1, code);
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  const int aantal = n;
-  if (aantal == 0) {
-    MeldNietsGegenereerd();
-    return false;
-  }
-  MeldGegenereerd(3179, aantal);
-  return true;
 }

@@ -7,10 +7,10 @@
 
 #include "core/modelgeometrie.h"
 #include "core/ui/tabelvenster.h"
-#include "core/ui/generatorvenster.h"
 
-class QButtonGroup;
 class QGroupBox;
+class QLabel;
+class QPushButton;
 class AansluitingenGenerator3D;
 
 class AansluitingenVenster3D : public TabelVenster {
@@ -21,9 +21,9 @@ class AansluitingenVenster3D : public TabelVenster {
   ~AansluitingenVenster3D() override;
 
   /// "All connections fixed".
-  void Button1Click();
+  void AllesVastClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn3Click();
+  void GenereerClick();
 
   QPushButton* Button1 = nullptr;     // "All connections fixed"
   QPushButton* Generatie = nullptr;   // objectName "BitBtn3": "Generation" (Help is "BitBtn4" here)
@@ -45,23 +45,4 @@ class AansluitingenVenster3D : public TabelVenster {
  private:
   SC3DP SC3Vorig;  // the codes at opening, for Cancel and the emergency close
   SC3DP vulKopie_;  // the codes at the last fill
-};
-
-/// TForm105: the generator of bar-end connections: one code at node I or node J of a list
-/// of bars.
-class AansluitingenGenerator3D : public GeneratorVenster {
-  Q_OBJECT
- public:
-  AansluitingenGenerator3D(Shell& shell, AansluitingenVenster3D* eigenaar);
-
-  QGroupBox* RadioGroup1 = nullptr;  // the code
-  QButtonGroup* Code = nullptr;      // ids 0 to 6 codes '1' to '7', 7 fixed
-  QGroupBox* RadioGroup2 = nullptr;  // "Which nodes?"
-  QButtonGroup* Einde = nullptr;     // 0 node I, 1 node J
-
- protected:
-  bool Genereer(const std::vector<int>& lijst) override;
-
- private:
-  AansluitingenVenster3D* eigenaar_;
 };

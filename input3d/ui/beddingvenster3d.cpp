@@ -1,8 +1,6 @@
 #include "input3d/ui/beddingvenster3d.h"
 
-#include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +16,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/beddingtabel3d.h"
+#include "input3d/ui/beddinggenerator3d.h"
 
 
 namespace {
@@ -67,7 +66,7 @@ BeddingVenster3D::BeddingVenster3D(Shell& shell, QWidget* parent) : TabelVenster
   BitBtn4 = new QPushButton(Q(Tekst(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
-  connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster3D::BitBtn4Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster3D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -169,7 +168,7 @@ void BeddingVenster3D::Verwijderen(int k) {
   VulUitModel();
 }
 
-void BeddingVenster3D::BitBtn4Click() {
+void BeddingVenster3D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new BeddingGenerator3D(shell(), this);
@@ -189,58 +188,4 @@ bool BeddingVenster3D::OKUitvoeren() {
 
 void BeddingVenster3D::BijSluiten() {
   if (Generator) Generator->close();
-}
-
-// ---- BeddingGenerator3D --------------------------------------------------------------------------------
-
-BeddingGenerator3D::BeddingGenerator3D(Shell& shell, BeddingVenster3D* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "Form121", false, 1632, 1023, 433, 3920), eigenaar_(eigenaar) {
-  setWindowTitle(Q(Tekst(942)));
-  ZetVolleLijst();
-  setObjectName("TForm121");  // generation of bedded bars in 3D
-  MaskEdit1->setObjectName("MaskEdit2");
-  std::string eenheid = "[";
-  eenheid += BeddingEenheid(model());
-  eenheid += "]";
-  Label4 = new QLabel(Q(Tekst(3154) + eenheid), this);
-  Label4->setObjectName("Label4");
-  Label5 = new QLabel(Q(Tekst(3155) + eenheid), this);
-  Label5->setObjectName("Label5");
-  const QString nul = Q(instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0) : StrFixed(0.0, 10, 3));
-  MaskEdit4 = new QLineEdit(nul, this);
-  MaskEdit4->setObjectName("MaskEdit4");
-  MaskEdit5 = new QLineEdit(nul, this);
-  MaskEdit5->setObjectName("MaskEdit5");
-  Velden()->addWidget(Label4, 0, 0);
-  Velden()->addWidget(MaskEdit4, 0, 1);
-  Velden()->addWidget(Label5, 1, 0);
-  Velden()->addWidget(MaskEdit5, 1, 1);
-  for (QLineEdit* e : {MaskEdit4, MaskEdit5})
-    connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
-      const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
-      if (s != t) e->setText(s);
-    });
-}
-
-std::string BeddingGenerator3D::ControleerWaarden() {
-  Model kopie;  // the values alone are checked here
-  return GenereerBedding3D(kopie, {}, MaskEdit4->text().toStdString(), MaskEdit5->text().toStdString(),
-                           instellingen().TaalOffset);
-}
-
-bool BeddingGenerator3D::Genereer(const std::vector<int>& lijst) {
-  Model& m = model();
-  const int voor = m.AantalBeddingStaven;
-  GenereerBedding3D(m, lijst, MaskEdit4->text().toStdString(), MaskEdit5->text().toStdString(), instellingen().TaalOffset);
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  const int aantal = m.AantalBeddingStaven - voor;
-  if (aantal == 0) {
-    MeldNietsGegenereerd();
-    return false;
-  }
-  MeldGegenereerd(954, aantal);
-  return true;
 }

@@ -9,8 +9,9 @@
 
 #include "core/modelkoppelingen.h"
 #include "core/ui/tabelvenster.h"
-#include "core/ui/generatorvenster.h"
 
+class QLabel;
+class QPushButton;
 class BeddingGenerator3D;
 
 class BeddingVenster3D : public TabelVenster {
@@ -21,7 +22,7 @@ class BeddingVenster3D : public TabelVenster {
   ~BeddingVenster3D() override;
 
   /// Opens the generator (an open one is replaced).
-  void BitBtn4Click();
+  void GenereerClick();
 
   QPushButton* Button22 = nullptr;  // "Gelijk ^" of the constant about y
   QPushButton* Button1 = nullptr;   // "Gelijk ^" of the constant about z
@@ -47,24 +48,4 @@ class BeddingVenster3D : public TabelVenster {
 
  private:
   BeddingConstant vulKopie_;  // the rows at the last fill
-};
-
-/// TForm121: the generator of bedded bars in 3D: a row appended for every bar of a list,
-/// with one pair of constants.
-class BeddingGenerator3D : public GeneratorVenster {
-  Q_OBJECT
- public:
-  BeddingGenerator3D(Shell& shell, BeddingVenster3D* eigenaar);
-
-  QLabel* Label4 = nullptr;        // "Spring constant Y-axis [kN/m2]"
-  QLineEdit* MaskEdit4 = nullptr;  // the constant about y
-  QLabel* Label5 = nullptr;        // "Spring constant Z-axis [kN/m2]"
-  QLineEdit* MaskEdit5 = nullptr;  // the constant about z
-
- protected:
-  std::string ControleerWaarden() override;
-  bool Genereer(const std::vector<int>& lijst) override;
-
- private:
-  BeddingVenster3D* eigenaar_;
 };

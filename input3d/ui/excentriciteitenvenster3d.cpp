@@ -1,12 +1,7 @@
 #include "input3d/ui/excentriciteitenvenster3d.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/algemeen.h"
@@ -22,13 +17,10 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/excentriciteitentabel3d.h"
-
-int ExcentriciteitenGenerator3D::KeuzeIndex = 0;
+#include "input3d/ui/excentriciteitengenerator3d.h"
 
 namespace {
 constexpr int OffsetKolommen[6] = {2, 3, 4, 6, 7, 8};
-// The component texts of the generator: X, Y, Z at node I, then at node J.
-constexpr int ComponentTekst[6] = {1155, 1156, 4141, 1157, 1158, 4142};
 }  // namespace
 
 ExcentriciteitenVenster3D::ExcentriciteitenVenster3D(Shell& shell, QWidget* parent)
@@ -63,11 +55,11 @@ ExcentriciteitenVenster3D::ExcentriciteitenVenster3D(Shell& shell, QWidget* pare
   Button1 = new QPushButton(Q(Tekst(935)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster3D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &ExcentriciteitenVenster3D::AllesNulClick);
   Generatie = new QPushButton(Q(Tekst(429)), this);
   Generatie->setObjectName("BitBtn3");
   Paneel()->addWidget(Generatie);
-  connect(Generatie, &QPushButton::clicked, this, &ExcentriciteitenVenster3D::BitBtn3Click);
+  connect(Generatie, &QPushButton::clicked, this, &ExcentriciteitenVenster3D::GenereerClick);
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -131,14 +123,14 @@ std::string ExcentriciteitenVenster3D::CelFout(int kol, int rij, const std::stri
 
 void ExcentriciteitenVenster3D::KopieerRij(int bron, int doel) { KopieerExcentriciteit3DRij(model(), bron - 1, doel - 1); }
 
-void ExcentriciteitenVenster3D::Button1Click() {
+void ExcentriciteitenVenster3D::AllesNulClick() {
   Veilig([this] {
     AlleExcentriciteiten3DNul(model());
     VulUitModel();
   });
 }
 
-void ExcentriciteitenVenster3D::BitBtn3Click() {
+void ExcentriciteitenVenster3D::GenereerClick() {
   Veilig([this] {
     if (Generator) Generator->close();
     Generator = new ExcentriciteitenGenerator3D(shell(), this);
@@ -162,68 +154,4 @@ bool ExcentriciteitenVenster3D::OKUitvoeren() {
 
 void ExcentriciteitenVenster3D::BijSluiten() {
   if (Generator) Generator->close();
-}
-
-// ---- ExcentriciteitenGenerator3D ----------------------------------------------------------------------------
-
-ExcentriciteitenGenerator3D::ExcentriciteitenGenerator3D(Shell& shell, ExcentriciteitenVenster3D* eigenaar)
-    : GeneratorVenster(shell, eigenaar, "KV2_3Dgexct", false, 1632, 1023, 433, 1211), eigenaar_(eigenaar) {
-  setWindowTitle(Q(Tekst(1159)));
-  ZetVolleLijst();
-  setObjectName("TKV2_3Dgexct");  // generation of 3D eccentricities
-  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  RadioGroup1->setToolTip(Q(Tekst(969)));
-  auto* kolom = new QVBoxLayout(RadioGroup1);
-  Keuze = new QButtonGroup(this);
-  for (int i = 0; i < 6; ++i) {
-    auto* r = new QRadioButton(Q(Tekst(ComponentTekst[i])), RadioGroup1);
-    r->setObjectName(QString("RadioButton%1").arg(i + 1));
-    Keuze->addButton(r, i);
-    kolom->addWidget(r);
-  }
-  Label3 = new QLabel(this);
-  Label3->setObjectName("Label3");
-  MaskEdit3 = new QLineEdit(Q(StrFixed(0.0, 8, 4)), this);
-  MaskEdit3->setObjectName("MaskEdit3");
-  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
-  Velden()->addWidget(Label3, 1, 0);
-  Velden()->addWidget(MaskEdit3, 1, 1);
-  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
-    if (s != t) MaskEdit3->setText(s);
-  });
-  connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
-    KeuzeIndex = id;
-    KeuzeGewijzigd();
-  });
-  if (KeuzeIndex < 0 || KeuzeIndex > 5) KeuzeIndex = 0;
-  Keuze->button(KeuzeIndex)->setChecked(true);
-  KeuzeGewijzigd();
-}
-
-void ExcentriciteitenGenerator3D::KeuzeGewijzigd() {
-  Label3->setText(Q(Tekst(1167) + " " + Bijgesneden(Tekst(ComponentTekst[KeuzeIndex])) + " [" +
-                    LengteEenheidTekst(model().Eenheden) + "]"));
-}
-
-std::string ExcentriciteitenGenerator3D::ControleerWaarden() {
-  int n = 0;
-  return GenereerExcentriciteiten3D(model(), {}, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset, n);
-}
-
-bool ExcentriciteitenGenerator3D::Genereer(const std::vector<int>& lijst) {
-  int n = 0;
-  GenereerExcentriciteiten3D(model(), lijst, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset, n);
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  const int aantal = n;
-  if (aantal == 0) {
-    MeldNietsGegenereerd();
-    return false;
-  }
-  MeldGegenereerd(1154, aantal);
-  return true;
 }

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "core/ui/tabelvenster.h"
-#include "core/ui/generatorvenster.h"
 
-class QButtonGroup;
-class QGroupBox;
-class QLineEdit;
+class QLabel;
+class QPushButton;
 class ExcentriciteitenGenerator3D;
 
 class ExcentriciteitenVenster3D : public TabelVenster {
@@ -24,9 +22,9 @@ class ExcentriciteitenVenster3D : public TabelVenster {
   ~ExcentriciteitenVenster3D() override;
 
   /// "All eccentricities zero".
-  void Button1Click();
+  void AllesNulClick();
   /// Opens the generator (an open one is closed first).
-  void BitBtn3Click();
+  void GenereerClick();
 
   QPushButton* Button1 = nullptr;    // "All eccentricities zero"
   QPushButton* Generatie = nullptr;  // objectName "BitBtn3": "Generation" (Help is "BitBtn4" here)
@@ -46,28 +44,4 @@ class ExcentriciteitenVenster3D : public TabelVenster {
 
  private:
   std::vector<std::vector<double>> vulKopie_;  // the offsets at the last fill
-};
-
-/// TKV2_3Dgexct: the generator of 3D eccentricities: one offset component written into a
-/// list of bars.
-class ExcentriciteitenGenerator3D : public GeneratorVenster {
-  Q_OBJECT
- public:
-  ExcentriciteitenGenerator3D(Shell& shell, ExcentriciteitenVenster3D* eigenaar);
-
-  QGroupBox* RadioGroup1 = nullptr;  // the component
-  QButtonGroup* Keuze = nullptr;
-  QLabel* Label3 = nullptr;          // the component with its unit
-  QLineEdit* MaskEdit3 = nullptr;    // the value
-
-  /// The component chosen: 0 to 2 X, Y, Z at node I, 3 to 5 at node J.
-  static int KeuzeIndex;
-
- protected:
-  std::string ControleerWaarden() override;
-  bool Genereer(const std::vector<int>& lijst) override;
-
- private:
-  void KeuzeGewijzigd();
-  ExcentriciteitenVenster3D* eigenaar_;
 };

@@ -63,7 +63,7 @@ OpleggingenVenster3D::OpleggingenVenster3D(Shell& shell, QWidget* parent) : Tabe
   Button1 = new QPushButton(Q(Tekst(1868)), this);
   Button1->setObjectName("Button1");
   Paneel()->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &OpleggingenVenster3D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &OpleggingenVenster3D::AllesVrijClick);
   MaakKlembordNoot();
 
   OpenOpleggingenTabel3D(model());
@@ -128,7 +128,7 @@ void OpleggingenVenster3D::Keuze(int knoop, int soort) {
   StringGrid1->setFocus();
 }
 
-void OpleggingenVenster3D::Button1Click() {
+void OpleggingenVenster3D::AllesVrijClick() {
   Veilig([this] {
     AlleKnopenVrij3D(model());
     VulUitModel();

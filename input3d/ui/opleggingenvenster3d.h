@@ -1,7 +1,7 @@
 #pragma once
 // TForm99: the support table of a space frame. Per node the displacements along global X,
-// Y and Z and the rotations about them (in degrees): the free letter leaves a direction
-// free, a number prescribes it (0 is fixed). Three node choosers (fixed, pinned, free),
+// Y and Z and the rotations about them (in degrees): the free letter or an empty cell
+// leaves a direction free, a number prescribes it (0 is fixed). Three node choosers (fixed, pinned, free),
 // "All nodes free", the clipboard keys and row drag. OK refuses a cell that cannot be read
 // and asks before every direction of every node is prescribed.
 
@@ -20,7 +20,7 @@ class OpleggingenVenster3D : public TabelVenster {
   ~OpleggingenVenster3D() override;
 
   /// "All nodes free".
-  void Button1Click();
+  void AllesVrijClick();
 
   // ComboBox1 (fixed) and ComboBox2 (pinned) are TabelVenster's, Label2 and Label5 their
   // labels.

@@ -66,8 +66,8 @@ BelastingCombinatiesVenster::BelastingCombinatiesVenster(Shell& shell, QWidget* 
     b->setToolTip(Q(Tekst(3180)));
     Paneel()->addWidget(b);
   }
-  connect(BitBtn5, &QPushButton::clicked, this, &BelastingCombinatiesVenster::BitBtn5Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &BelastingCombinatiesVenster::BitBtn4Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &BelastingCombinatiesVenster::SjabloonInlezenClick);
+  connect(BitBtn4, &QPushButton::clicked, this, &BelastingCombinatiesVenster::SjabloonSchrijvenClick);
 
   OpenBelastingGevallen(model());
   Afronden();
@@ -231,7 +231,7 @@ void BelastingCombinatiesVenster::BijSluiten() {
   if (!okGedaan_) model().BasisBelastingTeksten = basisTeksten_;
 }
 
-void BelastingCombinatiesVenster::BitBtn5Click() {
+void BelastingCombinatiesVenster::SjabloonInlezenClick() {
   Veilig([this] {
     // The number of base cases is the base-case window's: a template with another number
     // is read there, where no load table can be open.
@@ -251,7 +251,7 @@ void BelastingCombinatiesVenster::BitBtn5Click() {
   });
 }
 
-void BelastingCombinatiesVenster::BitBtn4Click() {
+void BelastingCombinatiesVenster::SjabloonSchrijvenClick() {
   Veilig([this] {
     SchrijfSjabloonKnop(this, shell(), [this] {
       // Every typed cell must read, and every combination must hold a case.

@@ -24,8 +24,8 @@ class BelastingCombinatiesVenster : public TabelVenster {
   /// Case `j` of combination `c` in or out, as a click on its check box does.
   void WisselDeelname(int c, int j);
 
-  void BitBtn5Click();  ///< Load template
-  void BitBtn4Click();  ///< Save template
+  void SjabloonInlezenClick();    ///< Load template
+  void SjabloonSchrijvenClick();  ///< Save template
 
   QLabel* LabelEffect1 = nullptr;
   QLabel* LabelEffect2 = nullptr;  // the earthquake case's number

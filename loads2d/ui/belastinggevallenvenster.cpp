@@ -74,8 +74,8 @@ BelastingGevallenVenster::BelastingGevallenVenster(Shell& shell, QWidget* parent
     b->setToolTip(Q(Tekst(3180)));
     Paneel()->addWidget(b);
   }
-  connect(BitBtn5, &QPushButton::clicked, this, &BelastingGevallenVenster::BitBtn5Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &BelastingGevallenVenster::BitBtn4Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &BelastingGevallenVenster::SjabloonInlezenClick);
+  connect(BitBtn4, &QPushButton::clicked, this, &BelastingGevallenVenster::SjabloonSchrijvenClick);
 
   OpenBelastingGevallen(model());
   Afronden();
@@ -190,13 +190,13 @@ void BelastingGevallenVenster::BijSluiten() {
   if (!okGedaan_) buiten_->Herstel(model());
 }
 
-void BelastingGevallenVenster::BitBtn5Click() {
+void BelastingGevallenVenster::SjabloonInlezenClick() {
   Veilig([this] {
     if (LeesSjabloonKnop(this, shell())) VulUitModel();
   });
 }
 
-void BelastingGevallenVenster::BitBtn4Click() {
+void BelastingGevallenVenster::SjabloonSchrijvenClick() {
   Veilig([this] {
     // Typed descriptions are in the model already; a cell being edited gives its text.
     StringGrid1->SluitEditor();

@@ -23,8 +23,8 @@ class BelastingGevallenVenster : public TabelVenster {
   explicit BelastingGevallenVenster(Shell& shell, QWidget* parent = nullptr);
   ~BelastingGevallenVenster() override;
 
-  void BitBtn5Click();  ///< Load template
-  void BitBtn4Click();  ///< Save template
+  void SjabloonInlezenClick();    ///< Load template
+  void SjabloonSchrijvenClick();  ///< Save template
 
   /// Called by an OK that passed: whether the combination command can be chosen (at
   /// least two cases, the earthquake case counted).

@@ -65,7 +65,7 @@ KnoopBelastingVenster2D::KnoopBelastingVenster2D(Shell& shell, QWidget* parent) 
   BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4478)));
   Paneel()->addWidget(BitBtn24);
-  connect(BitBtn24, &QPushButton::clicked, this, &KnoopBelastingVenster2D::BitBtn24Click);
+  connect(BitBtn24, &QPushButton::clicked, this, &KnoopBelastingVenster2D::KopieerClick);
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");
@@ -161,7 +161,7 @@ bool KnoopBelastingVenster2D::OKUitvoeren() {
   return true;
 }
 
-void KnoopBelastingVenster2D::BitBtn24Click() {
+void KnoopBelastingVenster2D::KopieerClick() {
   Veilig([this] {
     if (!KopieerKnoopBelastingen) KopieerKnoopBelastingen = new KopieerKnoopBelastingVenster(*this, shell());
     KopieerKnoopBelastingen->show();

@@ -31,7 +31,9 @@ class KnoopBelastingVenster2D : public TabelVenster {
   /// The base case shown (from 1).
   int Geval() const;
 
-  void BitBtn24Click();  ///< the copy dialog
+  /// Shows the copy dialog (BitBtn24: one node's loads to other nodes), made when it is not
+  /// open.
+  void KopieerClick();
 
   /// Called by an OK that passed: the node-load plot commands.
   std::function<void()> NaOK;

@@ -71,7 +71,7 @@ WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(Shell& shell, QWi
   BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4470)));
   Paneel()->addWidget(BitBtn24);
-  connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { BitBtn24Click(); }); });
+  connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerClick(); }); });
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -250,7 +250,7 @@ bool WillekeurigeBelastingVenster2D::KiesGeval(int geval) {
   return true;
 }
 
-void WillekeurigeBelastingVenster2D::BitBtn24Click() {
+void WillekeurigeBelastingVenster2D::KopieerClick() {
   if (!KopieerBelastingen) {
     KopieerBelastingen = new KopieerBelastingVenster(*this, shell());
     ToonOpScherm(KopieerBelastingen);

@@ -33,8 +33,9 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   bool KiesGeval(int geval) override;
   /// Sets every bar of the case shown global (RadioButton1) or along its bar (RadioButton2).
   void AllesGlobaal(bool globaal);
-  /// The copy dialog (BitBtn24), made when it is not open.
-  void BitBtn24Click();
+  /// Shows the copy dialog (BitBtn24: one bar's arbitrary load to other bars), made when it
+  /// is not open.
+  void KopieerClick();
 
   // The grid's columns: 0 bar, 1 node I, 2 node J, 3 length, 4 global, 5 angle, then the
   // place and the value of pair k (1 to 10).

@@ -13,8 +13,8 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -99,11 +99,11 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
   // The window takes the size its list needs, also when the list or the box changes.
   hoofd->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &BerekeningsTypeVenster::BitBtn1Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &BerekeningsTypeVenster::BitBtn4Click);
-  connect(Groep2, &QButtonGroup::idClicked, this, [this](int) { RadioGroup2Click(); });
-  connect(Groep1, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
-  connect(CheckBox1, &QCheckBox::clicked, this, &BerekeningsTypeVenster::CheckBox1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &BerekeningsTypeVenster::OKClick);
+  connect(BitBtn4, &QPushButton::clicked, this, &BerekeningsTypeVenster::AnnulerenClick);
+  connect(Groep2, &QButtonGroup::idClicked, this, [this](int) { ModusClick(); });
+  connect(Groep1, &QButtonGroup::idClicked, this, [this](int) { BerekeningsTypeClick(); });
+  connect(CheckBox1, &QCheckBox::clicked, this, &BerekeningsTypeVenster::SchijvenClick);
 
   // FormCreate.
   int oudeBreedte = 0;
@@ -123,7 +123,7 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
   BitBtn3->setText(T(363));
   AanpassenRadioGroup1();
   ZetItemIndex(Groep2, Is2D() ? 0 : 1);
-  RadioGroup2Click();
+  ModusClick();
   CheckBox2->setVisible(false);
   CheckBox1->setChecked(m.SchijvenBerekenen);
   CheckBox2->setChecked(!m.GeconcentreerdeMassamatrix);
@@ -193,7 +193,7 @@ void BerekeningsTypeVenster::FormActivate() {
                                                                   : kEigen;
   }
   ZetItemIndex(Groep1, item);
-  RadioGroup1Click();
+  BerekeningsTypeClick();
   CheckBox1->setVisible(SchijvenBeschikbaar);
 }
 
@@ -202,7 +202,7 @@ bool BerekeningsTypeVenster::event(QEvent* e) {
   return QDialog::event(e);
 }
 
-void BerekeningsTypeVenster::RadioGroup2Click() {
+void BerekeningsTypeVenster::ModusClick() {
   const bool drieD = ItemIndex(Groep2) == 1;
   model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
   const std::string caption = Ts(drieD ? 309 : 307) + std::string(ProgrammaVersie);
@@ -212,13 +212,13 @@ void BerekeningsTypeVenster::RadioGroup2Click() {
   CheckBox1->setVisible(SchijvenBeschikbaar);
 }
 
-void BerekeningsTypeVenster::RadioGroup1Click() {
+void BerekeningsTypeVenster::BerekeningsTypeClick() {
   const int item = ItemIndex(Groep1);
   if (item != kStatisch) {
     CheckBox1->setEnabled(false);
     if (CheckBox1->isChecked()) {
       CheckBox1->setChecked(false);
-      CheckBox1Click();
+      SchijvenClick();
     }
   } else {
     CheckBox1->setEnabled(true);
@@ -226,14 +226,14 @@ void BerekeningsTypeVenster::RadioGroup1Click() {
   CheckBox2->setVisible(item == kEigen);
 }
 
-void BerekeningsTypeVenster::CheckBox1Click() {
+void BerekeningsTypeVenster::SchijvenClick() {
   model().SchijvenBerekenen = CheckBox1->isChecked();
   if (Groep1->button(kEigen)) Groep1->button(kEigen)->setText(CheckBox1->isChecked() ? T(2641) : T(2643));
   if (Groep1->button(kGeometrischNL))
     Groep1->button(kGeometrischNL)->setText(CheckBox1->isChecked() ? T(2642) : T(2644));
 }
 
-void BerekeningsTypeVenster::BitBtn1Click() {
+void BerekeningsTypeVenster::OKClick() {
   Shell& shell = *omgeving_.shell;
   try {
     Model& m = model();
@@ -362,13 +362,13 @@ bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
   return true;
 }
 
-void BerekeningsTypeVenster::BitBtn4Click() {
+void BerekeningsTypeVenster::AnnulerenClick() {
   EmergencyClose = false;
   model().SchijvenBerekenen = SchijfBerekenen2DVorig;
   Sluit();
 }
 
-void BerekeningsTypeVenster::reject() { BitBtn4Click(); }
+void BerekeningsTypeVenster::reject() { AnnulerenClick(); }
 
 void BerekeningsTypeVenster::Sluit() {
   EmergencyClose = false;

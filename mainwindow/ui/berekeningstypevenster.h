@@ -48,11 +48,14 @@ class BerekeningsTypeVenster : public QDialog {
   void AanpassenRadioGroup1();
   /// Selects the item that matches the model (every activation).
   void FormActivate();
-  void RadioGroup2Click();
-  void RadioGroup1Click();
-  void CheckBox1Click();
-  void BitBtn1Click();  // OK
-  void BitBtn4Click();  // Cancel, also Escape
+  /// 2D or 3D chosen: sets the program mode and rebuilds the type list.
+  void ModusClick();
+  /// A calculation type chosen: the plate box only for a static calculation.
+  void BerekeningsTypeClick();
+  /// The plate box: whether plates are calculated, and the type captions that follow.
+  void SchijvenClick();
+  void OKClick();
+  void AnnulerenClick();  // also Escape
   void reject() override;
 
   /// Whether this program can calculate the type list's item `item` (0 static, 1 natural

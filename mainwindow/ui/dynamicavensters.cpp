@@ -1,8 +1,7 @@
-// The main window's part in the natural-frequency calculations: the mode-count dialogs
-// (TForm69, TForm82) that the calculation asks before its analysis, and the menu state
-// after it. The main window calls RegistreerDynamicaVensters once, when it connects its
-// commands.
-#include "calculation/modeaantal.h"
+// The main window's part in the natural-frequency calculations: the mode-count dialog
+// (TForm69, TForm82) that the window's shell shows when a calculation asks the number of
+// modes before its analysis, and the menu state after it. The main window calls
+// RegistreerDynamicaVensters once, when it connects its commands.
 #include "calculation/rekenwegkeuze.h"
 #include "calculation/ui/modeaantalvenster.h"
 #include "core/instellingen.h"
@@ -10,9 +9,9 @@
 #include "mainwindow/ui/hoofdvenster.h"
 
 void RegistreerDynamicaVensters(HoofdVenster& f) {
-  ZetModeAantalVraag([&f](bool drieD, int maximum) {
+  f.qtShell().modeAantalHaak = [&f](bool drieD, int maximum) {
     return VraagModeAantalVenster(drieD, maximum, f.shell(), instellingen().TaalOffset, &f);
-  });
+  };
 }
 
 bool StatischeMenuCodes(bool statisch) {

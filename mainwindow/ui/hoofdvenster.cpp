@@ -30,9 +30,9 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
 #include "checks/ui/invoerfoutvenster.h"
@@ -45,6 +45,7 @@
 #include "mainwindow/ui/hoofdmenu.h"
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
+#include "mainwindow/ui/vensteropenen.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "calculation/ui/uitvoerpresentatie.h"
@@ -63,6 +64,11 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
       werkblad_(new QMdiArea(this)) {
   MeldOpen(this);
   setObjectName("TMainForm");
+  // The safety copy that the handlers' error handling writes: the program's model, settings
+  // and session in the program's model files.
+  ZetVeiligheidsOpslag([](bool naFout, Shell& s) {
+    VeiligheidsOpslag(naFout, model(), instellingen(), sessie(), s, StandaardModelBestanden());
+  });
   setCentralWidget(werkblad_);
   resize(OntwerpSchermBreedte, OntwerpSchermHoogte);
 
@@ -102,7 +108,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerUitvoerVensters(HoofdVenster&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
   { void RegistreerDynamicaVensters(HoofdVenster&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
   { void RegistreerPlotVensters(HoofdVenster&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
-  { void RegistreerInvloedslijnVenster(HoofdVenster&); RegistreerInvloedslijnVenster(*this); }  // mainwindow/ui/invloedslijnvenster.cpp
+  RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
@@ -225,7 +231,7 @@ void HoofdVenster::MaakStatusregel() {
   Timer3->start(250);
   Timer4 = new QTimer(this);
   Timer4->setObjectName("Timer4");
-  connect(Timer4, &QTimer::timeout, this, &HoofdVenster::Timer4Timer);
+  connect(Timer4, &QTimer::timeout, this, &HoofdVenster::VeiligheidsOpslagTimer);
 }
 
 void HoofdVenster::Verbind() {
@@ -423,7 +429,8 @@ void HoofdVenster::MenuInstellen3D() {
 }
 
 void HoofdVenster::AlleInvoerChecked() {
-  ::AlleInvoerChecked(menuStaat_);
+  // Only the tables that hold data are ticked.
+  ::InvoerVinken(menuStaat_, model());
   PasMenuToe();
 }
 
@@ -556,7 +563,7 @@ void HoofdVenster::ZetKopieHint() {
       Q(Tekst(5177) + " " + UitvoerMapNaam(instellingen().DefaultDirectory, uitvoerMappen()) + "SafetyStore.*"));
 }
 
-void HoofdVenster::Timer4Timer() {
+void HoofdVenster::VeiligheidsOpslagTimer() {
   try {
     VeiligheidsOpslagTik(model(), instellingen(), sessie(), shell(), StandaardModelBestanden());
     Gauge1->setValue(sessie().VeiligheidsGauge);
@@ -566,9 +573,37 @@ void HoofdVenster::Timer4Timer() {
   }
 }
 
+bool HoofdVenster::MagAfsluiten() {
+  const Model& m = model();
+  const Sessie& s = sessie();
+  const bool gewijzigd = !s.Weggeschreven && !s.Voorbeeld && (m.AantalKnopen > 0 || m.AantalStaven > 0);
+  if (!gewijzigd) {
+    // Nothing to lose: the files hold the model. Enter stays in the program all the same.
+    return shell().BoxMetStandaard(BoxSoort::Waarschuwing, Tekst(287), BoxKnoppen::OKAnnuleren,
+                                   BoxAntwoord::Annuleren) == BoxAntwoord::OK;
+  }
+  // A changed model is offered for saving first; Enter saves.
+  const std::string vraag =
+      EigenTekst(instellingen().TaalOffset,
+                 "Het model is gewijzigd sinds het voor het laatst bewaard werd. Eerst bewaren?",
+                 "The model has been changed since it was last saved. Save it first?",
+                 "Das Modell wurde seit dem letzten Speichern geändert. Zuerst speichern?");
+  switch (shell().BoxMetStandaard(BoxSoort::Waarschuwing, vraag, BoxKnoppen::JaNeeAnnuleren, BoxAntwoord::Ja)) {
+    case BoxAntwoord::Ja:
+      // A save that did not write (a window still open, a dialog cancelled, a write error)
+      // keeps the program open.
+      SchrijvenGegClick();
+      return sessie().Weggeschreven;
+    case BoxAntwoord::Nee:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void HoofdVenster::closeEvent(QCloseEvent* e) {
   AfsluitenProgramma = true;
-  if (!shell().VraagOKAnnuleren(Tekst(287), BoxSoort::Waarschuwing)) {
+  if (!MagAfsluiten()) {
     AfsluitenProgramma = false;
     e->ignore();
     return;
@@ -705,6 +740,7 @@ void HoofdVenster::Typeberekening1Click() {
     BerekeningsTypeVenster::Open(o, this);
     // The next calculation asks for the file again.
     sessie().Weggeschreven = false;
+    NaamVragen = true;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
   }

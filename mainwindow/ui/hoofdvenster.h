@@ -60,6 +60,10 @@ class HoofdVenster : public QMainWindow {
   bool ToolbarAanwezig = true;
   bool Animatie = false;
   bool SafetyCopyHerladen = false;  // a safety copy was read at start-up
+  /// The next calculation start asks for the model's file name although the model has one
+  /// (the calculation kind or the influence lines changed, or the input checks stopped the
+  /// last start); cleared whenever the model is read or saved under a name.
+  bool NaamVragen = false;
 
   // ---- captions, language, units ----------------------------------------------------------
   /// Sets the language base from the chosen language and re-captions every menu item,
@@ -126,7 +130,7 @@ class HoofdVenster : public QMainWindow {
   /// command line and shows its input echo).
   void FormActivate();
   /// One tick of the periodic safety copy (every 6 s).
-  void Timer4Timer();
+  void VeiligheidsOpslagTimer();
 
   // ---- seams -------------------------------------------------------------------------------
   /// The file dialogs (by default Qt's).
@@ -173,6 +177,9 @@ class HoofdVenster : public QMainWindow {
 
  private:
   void MaakStatusregel();
+  /// The exit question: a changed model is offered for saving first. True: the program may
+  /// end.
+  bool MagAfsluiten();
   void Verbind();
   void PasMenuToe();
   std::set<std::string> Gebouwd() const;

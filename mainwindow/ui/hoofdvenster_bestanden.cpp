@@ -12,6 +12,7 @@
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/foutbox.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -21,7 +22,6 @@
 #include "examples/ui/voorbeeldkeuzevenster.h"
 #include "examples/ui/voorbeelden3dvenster.h"
 #include "examples/voorbeelden2d.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -84,12 +84,14 @@ bool HoofdVenster::LeesModel(const std::string& pad, bool vraagEerst) {
   // and saved under its own name without a dialog. One from the program's own data or a
   // read-only place asks for a name in the user's folder first.
   sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
+  NaamVragen = false;
   return true;
 }
 
 void HoofdVenster::NieuwProbleemVenster() {
   Sessie& s = sessie();
   s.Weggeschreven = false;
+  NaamVragen = false;
   ::AlleInvoerEnabled(menuStaat_);
   ::AlleInvoerUNChecked(menuStaat_);
   menuStaat_["Eigenfrequenties1"].aan = false;
@@ -115,7 +117,7 @@ void HoofdVenster::NaInlezen() {
   const bool opgeslagen = s.Weggeschreven;
   NieuwProbleemVenster();
   s.Weggeschreven = opgeslagen;
-  ::AlleInvoerChecked(menuStaat_);
+  ::InvoerVinken(menuStaat_, model());
   for (const char* n : {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
     menuStaat_[n].aan = true;
   s.DXFileIngelezen = false;
@@ -226,6 +228,7 @@ void HoofdVenster::SchrijvenGegClick() {
       if (!MapBestaat(instellingen().DefaultDirectory))
         instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
       if (Schrijf(sessie().Databestand)) {
+        NaamVragen = false;
         MRUGUpdate(sessie().Databestand);
         UpdateMainform();
         Piep(Geluid::Standaard);
@@ -255,6 +258,7 @@ bool HoofdVenster::WegschrijvenGegevens(const std::string& pad) {
   sessie().Databestand = pad;
   FilenameBestandExclExtensie = ZonderExtensie(pad);
   sessie().Weggeschreven = true;
+  NaamVragen = false;
   MRUGUpdate(pad);
   return true;
 }
@@ -370,7 +374,7 @@ void HoofdVenster::Echoinvoergegevens1Click() {
     Model& m = model();
     if (m.AantalKnopen >= 1 || m.AantalStaven >= 1) {
       if (!uitvoerPresentator_) return;
-      const std::string pad = EchoBestandsNaam(instellingen());
+      const std::string pad = EchoBestandsNaam(sessie().Databestand, instellingen());
       const bool geschreven =
           Is2D() ? SchrijfEchoInvoer2D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho)
                  : SchrijfEchoInvoer3D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho);
@@ -442,7 +446,7 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
 void HoofdVenster::NaVoorbeeld(const std::string& naam) {
   Sessie& s = sessie();
   NieuwProbleemVenster();
-  ::AlleInvoerChecked(menuStaat_);
+  ::InvoerVinken(menuStaat_, model());
   for (const char* n : {"ToolButton2", "SchrijvenGeg", "SchrijvenGegAls", "Controleplots1"})
     menuStaat_[n].aan = true;
   for (const char* n : {"Grafisch1", "Eigenfrequenties1", "EigenfrequentiesAnimatie1"})
@@ -551,9 +555,9 @@ void HoofdVenster::MRUGOpenChild(int index) {
     }
     AboutBoxCreate = false;
     if (LeesModel(pad, true)) {
-      // The entry keeps its place: only saving puts a file first.
+      // The file just opened is the most recent one.
       NaInlezen();
-      MRUGDisplay();
+      MRUGUpdate(pad);
       shell().Informatie(Tekst(305) + pad);
       AlleSchermensluiten1Click();
     } else {

@@ -1,32 +1,10 @@
 #pragma once
-// The input menu's windows: which input window each item opens, when it must refuse
-// (another window that edits the same numbering is open, or the data the window needs are
-// missing), the geometry plot beside it, and the menu item's state while the window is
-// open. RegistreerInvoervensters gives the main window the commands of the windows that
-// exist.
-
-#include <string>
+// The input menu's windows beyond those that the window table's routine opens
+// (mainwindow/ui/vensteropenen.h): the error handling that every table reports through,
+// and the disc windows (outlines, properties, edge conditions), which open beside the
+// geometry plot without checks of their own.
 
 class HoofdVenster;
 
-/// Gives the main window's input items the commands of the input windows that exist (the
-/// 2D node, bar, support, connection, eccentricity, spring, bedding, mass and tied-node tables and the heading text), and the
-/// tables their error handling.
+/// Gives the tables their error handling and the disc items their commands.
 void RegistreerInvoervensters(HoofdVenster& f);
-
-/// The node coordinate table is open: warning sound, warning 4952 + 4951, true.
-bool CoordinatenOpenControle(HoofdVenster& f);
-/// The bar table is open: warning sound, warning 4950 + 4951, true.
-bool LiggingStavenOpenControle(HoofdVenster& f);
-
-/// The input items (the menu commands of the same names).
-void CoordinatenClick(HoofdVenster& f);
-void LiggingstavenClick(HoofdVenster& f);
-void Opgelegdeverplaatsingen1Click(HoofdVenster& f);
-void Aardstaafaansluitingen1Click(HoofdVenster& f);
-void Excentrischeaansluitingen1Click(HoofdVenster& f);
-void Verendondersteundeknopen1Click(HoofdVenster& f);
-void Verendondersteundestaven1Click(HoofdVenster& f);
-void Geconcentreerdemassas1Click(HoofdVenster& f);
-void Gekoppeldeknopen1Click(HoofdVenster& f);
-void TekstBovenUitvoerClick(HoofdVenster& f);

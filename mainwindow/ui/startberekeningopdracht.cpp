@@ -6,6 +6,7 @@
 
 #include "checks/controleinvoer2d.h"
 #include "checks/controleinvoer3d.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -16,7 +17,7 @@
 #include "core/shell.h"
 #include "core/uitvoermap.h"
 #include "core/ui/vensterplaatsing.h"
-#include "modelfiles/ui/foutafhandeling.h"
+#include "examples/voorbeelden3d.h"
 #include "report/ui/rapporteditor.h"
 #include "calculation/berekeningsweg.h"
 #include "calculation/ui/voortgangsvenster.h"
@@ -73,7 +74,16 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
   // 7. Saving: a model is calculated from a file of its own, an example from memory. The
   //    name is proposed where the model may be written: beside its file, or in the user's
   //    folder for a model from the program's own data or a folder that cannot be written.
-  if (!s.Voorbeeld && !s.Weggeschreven) {
+  // A model that has a file of its own (opened or saved under its name) is written there
+  // again; only a model without one, or one whose name is to be asked again, gets the dialog.
+  const bool eigenBestand = o.NaamVragen && !*o.NaamVragen && !s.Databestand.empty() &&
+                            BestandBeschrijfbaar(s.Databestand, uitvoerMappen());
+  if (!s.Voorbeeld && !s.Weggeschreven && eigenBestand) {
+    if (ControleSchrijfbaar(s.Databestand, in.TaalOffset, in.GeluidBoodschap, shell))
+      s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, s.Databestand, true, in, shell)
+                              : SchrijfInvoer3D(m, s.Databestand, true, in, shell);
+    if (s.Weggeschreven && o.naOpslaan) o.naOpslaan(s.Databestand);
+  } else if (!s.Voorbeeld && !s.Weggeschreven) {
     const std::string filter =
         tweeD ? T(274) + " {*.kvi}|*.kvi" : T(275) + " {*.k3i}|*.k3i";
     std::string basis = o.FilenameBestandExclExtensie ? *o.FilenameBestandExclExtensie : std::string();
@@ -94,6 +104,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
         // no model beside it (the writer has said why).
         s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, pad, true, in, shell) : SchrijfInvoer3D(m, pad, true, in, shell);
         if (s.Weggeschreven) {
+          if (o.NaamVragen) *o.NaamVragen = false;
           s.Databestand = pad;
           if (o.FilenameBestandExclExtensie) *o.FilenameBestandExclExtensie = ZonderExtensieVanNaam(pad);
           if (o.naOpslaan) o.naOpslaan(pad);
@@ -116,15 +127,16 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     d.werkblad = o.werkblad;
     d.naStatischeBerekening = o.naStatischeBerekening;
     d.uitvoerMenuBruikbaar = o.uitvoerMenuBruikbaar;
-    // The report goes beside the model (an example: the default folder) when that folder
-    // may be written, else into the user's folder.
+    // The report goes beside the model (an example: the default folder, under the
+    // example's own name) when that folder may be written, else into the user's folder.
     if (s.Voorbeeld)
-      d.UitvoerFile = UitvoerMap(in.DefaultDirectory, uitvoerMappen()) + T(tweeD ? 281 : 282);
+      d.UitvoerFile = UitvoerMap(in.DefaultDirectory, uitvoerMappen()) + VoorbeeldUitvoerNaam(s, tweeD, in.TaalOffset);
     else
       d.UitvoerFile = UitvoerMap(MapVan(s.Databestand), uitvoerMappen()) + NaamVan(UitvoerBestandsNaam(s.Databestand, tweeD));
     const InvoerControle controle = tweeD ? ControleInvoer2D(m, in, shell) : ControleInvoer3D(m, in, shell);
     if (controle.Fout) {
       s.Weggeschreven = false;  // the next start asks for the file again
+      if (o.NaamVragen) *o.NaamVragen = true;
       uitkomst = StartUitkomst::InvoerFouten;
     } else {
       StartBerekeningVenster::Open(std::move(d));

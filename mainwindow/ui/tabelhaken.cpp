@@ -3,9 +3,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/ui/tabelvenster.h"
-#include "mainwindow/ui/hoofdvenster.h"
-
 bool ActiveerVenster(QWidget* venster) {
   if (!venster) return false;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) {
@@ -16,9 +13,4 @@ bool ActiveerVenster(QWidget* venster) {
     venster->activateWindow();
   }
   return true;
-}
-
-void VerbindTabel(HoofdVenster& f, TabelVenster* v, const std::string& item) {
-  v->MenuItemAan = [&f, item](bool aan) { f.ZetMenuItem(item, aan); };
-  v->Ingevoerd = [&f, item] { f.ZetVink(item); };
 }

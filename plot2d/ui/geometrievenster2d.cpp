@@ -36,11 +36,12 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/svgcanvas.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterplaatsing.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/raster2d.h"
-#include "draw2d/svgcanvas.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "plot2d/ui/plotoptiesvenster2d.h"
@@ -112,10 +113,7 @@ struct Terugzetten {
 std::string GeometrieVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 GeometrieVenster2D* GeometrieVenster2D::Open(QMdiArea* werkblad, Shell& shell, std::shared_ptr<const Model> getoond) {
-  if (OpenVenster<GeometrieVenster2D>()) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(OpenVenster<GeometrieVenster2D>()->parentWidget())) sub->close();
-    else OpenVenster<GeometrieVenster2D>()->close();
-  }
+  if (OpenVenster<GeometrieVenster2D>()) SluitVenster(OpenVenster<GeometrieVenster2D>());
   auto* w = new GeometrieVenster2D(shell, std::move(getoond));
   if (werkblad) {
     QMdiSubWindow* sub = werkblad->addSubWindow(w);
@@ -124,6 +122,9 @@ GeometrieVenster2D* GeometrieVenster2D::Open(QMdiArea* werkblad, Shell& shell, s
     const QSize plek = werkblad->viewport()->size();
     sub->resize(QSize(plek.width() * 2 / 3, plek.height() * 2 / 3).expandedTo(sub->minimumSizeHint()).expandedTo(QSize(560, 440)));
     sub->show();
+    // The workspace places a new frame a step further each time: a reopened plot stays
+    // inside it all the same.
+    sub->move(BinnenGebied(sub->geometry(), werkblad->viewport()->rect()).topLeft());
   } else {
     w->resize(w->sizeHint().expandedTo(QSize(800, 600)));
     w->show();
@@ -168,27 +169,27 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  item(plot, "INzoemen1", 1910, 2093, &GeometrieVenster2D::SpeedButton1Click);
-  UITzoemen1 = item(plot, "UITzoemen1", 1912, 2094, &GeometrieVenster2D::SpeedButton2Click);
-  item(plot, "NaarKlembord1", 1839, 1840, &GeometrieVenster2D::SpeedButton5Click);
-  item(plot, "tekenopties1", 1914, 1915, &GeometrieVenster2D::SpeedButton4Click);
-  item(plot, "NaarPrinter1", 1841, 1842, &GeometrieVenster2D::SpeedButton3Click);
+  item(plot, "INzoemen1", 1910, 2093, &GeometrieVenster2D::InZoemenClick);
+  UITzoemen1 = item(plot, "UITzoemen1", 1912, 2094, &GeometrieVenster2D::UitZoemenClick);
+  item(plot, "NaarKlembord1", 1839, 1840, &GeometrieVenster2D::NaarKlembordClick);
+  item(plot, "tekenopties1", 1914, 1915, &GeometrieVenster2D::TekenOptiesClick);
+  item(plot, "NaarPrinter1", 1841, 1842, &GeometrieVenster2D::AfdrukkenClick);
   plot->addSeparator();
   Grafischeinvoerknopen1 = item(plot, "Grafischeinvoerknopen1", 2095, 0, [this] {
     SpeedButton8->setChecked(!SpeedButton8->isChecked());
-    SpeedButton8Click();
+    KnoopInvoerClick();
   });
   Grafischeinvoerstaven1 = item(plot, "Grafischeinvoerstaven1", 2097, 0, [this] {
     SpeedButton9->setChecked(!SpeedButton9->isChecked());
-    SpeedButton9Click();
+    StaafInvoerClick();
   });
   Grafischeinvoerknopen1->setCheckable(true);
   Grafischeinvoerstaven1->setCheckable(true);
-  Rasterinstellingen1 = item(plot, "Rasterinstellingen1", 2130, 2131, &GeometrieVenster2D::SpeedButton6Click);
+  Rasterinstellingen1 = item(plot, "Rasterinstellingen1", 2130, 2131, &GeometrieVenster2D::RasterInstellingenClick);
   QMenu* markeren = MainMenu1->addMenu(Q(T(2132)));
   markeren->setObjectName("Markeren1");
-  item(markeren, "MarkerenStaven1", 2133, 0, &GeometrieVenster2D::SpeedButton24Click);
-  item(markeren, "Markerenknopen1", 2134, 0, &GeometrieVenster2D::SpeedButton23Click);
+  item(markeren, "MarkerenStaven1", 2133, 0, &GeometrieVenster2D::MarkeerStaafClick);
+  item(markeren, "Markerenknopen1", 2134, 0, &GeometrieVenster2D::MarkeerKnoopClick);
 
   // The tool bar.
   auto* DocPanel1 = new QWidget(this);
@@ -207,14 +208,14 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3, SpeedButton8,
                          SpeedButton6, SpeedButton9})
     balk->addWidget(k);
-  connect(SpeedButton1, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton1Click);
-  connect(SpeedButton2, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton2Click);
-  connect(SpeedButton5, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton5Click);
-  connect(SpeedButton4, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton4Click);
-  connect(SpeedButton3, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton3Click);
-  connect(SpeedButton8, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton8Click);
-  connect(SpeedButton6, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton6Click);
-  connect(SpeedButton9, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton9Click);
+  connect(SpeedButton1, &QToolButton::clicked, this, &GeometrieVenster2D::InZoemenClick);
+  connect(SpeedButton2, &QToolButton::clicked, this, &GeometrieVenster2D::UitZoemenClick);
+  connect(SpeedButton5, &QToolButton::clicked, this, &GeometrieVenster2D::NaarKlembordClick);
+  connect(SpeedButton4, &QToolButton::clicked, this, &GeometrieVenster2D::TekenOptiesClick);
+  connect(SpeedButton3, &QToolButton::clicked, this, &GeometrieVenster2D::AfdrukkenClick);
+  connect(SpeedButton8, &QToolButton::clicked, this, &GeometrieVenster2D::KnoopInvoerClick);
+  connect(SpeedButton6, &QToolButton::clicked, this, &GeometrieVenster2D::RasterInstellingenClick);
+  connect(SpeedButton9, &QToolButton::clicked, this, &GeometrieVenster2D::StaafInvoerClick);
   // A plain viewer while the input menu is off, or while it shows a copy of the model.
   if (getoond_) {
     for (QWidget* k : {static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(SpeedButton8),
@@ -236,8 +237,8 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   SpeedButton24 = Knop(Panel1, "SpeedButton24", "Mk B", Q(T(2135)));
   p1->addWidget(SpeedButton23);
   p1->addWidget(SpeedButton24);
-  connect(SpeedButton23, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton23Click);
-  connect(SpeedButton24, &QToolButton::clicked, this, &GeometrieVenster2D::SpeedButton24Click);
+  connect(SpeedButton23, &QToolButton::clicked, this, &GeometrieVenster2D::MarkeerKnoopClick);
+  connect(SpeedButton24, &QToolButton::clicked, this, &GeometrieVenster2D::MarkeerStaafClick);
 
   UpDown1 = new QSpinBox(this);
   UpDown1->setObjectName("UpDown1");
@@ -282,7 +283,7 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(false);  // the help pages come with the help subsystem
-  connect(BitBtn1, &QPushButton::clicked, this, &GeometrieVenster2D::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &GeometrieVenster2D::SluitenClick);
 
   ScrollBox1 = new TekenVlak2D(*this);
   Image1 = ScrollBox1->viewport();
@@ -428,7 +429,7 @@ void GeometrieVenster2D::Redraw() {
   FormPaint();
 }
 
-void GeometrieVenster2D::SpeedButton1Click() {
+void GeometrieVenster2D::InZoemenClick() {
   if (!ZoomIn(zoom_)) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
     shell_.Waarschuwing(T(4947));
@@ -439,7 +440,7 @@ void GeometrieVenster2D::SpeedButton1Click() {
   FormPaint();
 }
 
-void GeometrieVenster2D::SpeedButton2Click() {
+void GeometrieVenster2D::UitZoemenClick() {
   ZoomUit(zoom_);
   ZetZoomLabel();
   PasBeeldAan();
@@ -450,11 +451,11 @@ void GeometrieVenster2D::Wiel(int delta) {
   if (delta == 0) return;
   ZoemStap = 1.05;
   zoom_.ZoemStap = ZoemStap;
-  if (delta < 0) SpeedButton2Click();
-  else SpeedButton1Click();
+  if (delta < 0) UitZoemenClick();
+  else InZoemenClick();
 }
 
-void GeometrieVenster2D::SpeedButton5Click() {
+void GeometrieVenster2D::NaarKlembordClick() {
   try {
     const QSize b = ScrollBox1->viewport()->size();
     // The picture as it is shown: the visible part of a zoomed view.
@@ -476,7 +477,7 @@ void GeometrieVenster2D::SpeedButton5Click() {
   }
 }
 
-void GeometrieVenster2D::SpeedButton3Click() {
+void GeometrieVenster2D::AfdrukkenClick() {
   if (!printerAanwezig()) {
     shell_.Fout(T(5238));
     return;
@@ -518,14 +519,14 @@ void GeometrieVenster2D::SpeedButton3Click() {
   }
 }
 
-void GeometrieVenster2D::SpeedButton4Click() { PlotOptiesVenster2D::Open(this, shell_); }
+void GeometrieVenster2D::TekenOptiesClick() { PlotOptiesVenster2D::Open(this, shell_); }
 
-void GeometrieVenster2D::SpeedButton6Click() {
+void GeometrieVenster2D::RasterInstellingenClick() {
   if (KnoopInvoer()) RasterVenster::Open(this, shell_);
   else SnapVenster::Open(this, shell_);
 }
 
-void GeometrieVenster2D::SpeedButton8Click() {
+void GeometrieVenster2D::KnoopInvoerClick() {
   const bool aan = SpeedButton8->isChecked();
   Grafischeinvoerknopen1->setChecked(aan);
   SpeedButton9->setEnabled(!aan);
@@ -540,7 +541,7 @@ void GeometrieVenster2D::SpeedButton8Click() {
   FormPaint();
 }
 
-void GeometrieVenster2D::SpeedButton9Click() {
+void GeometrieVenster2D::StaafInvoerClick() {
   const bool aan = SpeedButton9->isChecked();
   Grafischeinvoerstaven1->setChecked(aan);
   SpeedButton8->setEnabled(!aan);
@@ -553,8 +554,8 @@ void GeometrieVenster2D::SpeedButton9Click() {
   FormPaint();
 }
 
-void GeometrieVenster2D::SpeedButton23Click() { MarkeerVenster2D::Open(this, 2); }
-void GeometrieVenster2D::SpeedButton24Click() { MarkeerVenster2D::Open(this, 1); }
+void GeometrieVenster2D::MarkeerKnoopClick() { MarkeerVenster2D::Open(this, 2); }
+void GeometrieVenster2D::MarkeerStaafClick() { MarkeerVenster2D::Open(this, 1); }
 
 void GeometrieVenster2D::Markeer(int knoop, int staaf) {
   markeerKnoop_ = knoop;
@@ -637,7 +638,7 @@ void GeometrieVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
   FormPaint();
 }
 
-void GeometrieVenster2D::BitBtn1Click() {
+void GeometrieVenster2D::SluitenClick() {
   // A bar from a node to itself keeps the window open, naming the bar and the node.
   const Model& m = Getoond();
   for (int b = 1; b <= m.AantalStaven && b <= static_cast<int>(m.StaafKnopen.size()); ++b) {
@@ -648,12 +649,12 @@ void GeometrieVenster2D::BitBtn1Click() {
       return;
     }
   }
-  close();
+  SluitVenster(this);  // with its frame in the workspace
 }
 
 void GeometrieVenster2D::keyPressEvent(QKeyEvent* e) {
   if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_P) {
-    SpeedButton3Click();
+    AfdrukkenClick();
     return;
   }
   QWidget::keyPressEvent(e);

@@ -60,19 +60,30 @@ class GeometrieVenster2D : public QWidget {
   /// Redraws the whole window from the model.
   void FormPaint();
   /// Close: refused, with a message, while a bar runs from a node to itself.
-  void BitBtn1Click();
+  void SluitenClick();
   /// Back to the initial scale: no zoom, the whole model.
   void Redraw();
-  void SpeedButton1Click();  // zoom in
-  void SpeedButton2Click();  // zoom out
-  void SpeedButton5Click();  // to the clipboard
-  void SpeedButton3Click();  // print
-  void SpeedButton4Click();  // drawing options
-  void SpeedButton6Click();  // lattice (node input) or snap size
-  void SpeedButton8Click();  // node input on or off
-  void SpeedButton9Click();  // bar input on or off
-  void SpeedButton23Click(); // mark a node
-  void SpeedButton24Click(); // mark a bar
+  /// One zoom step in; at the largest zoom a warning instead.
+  void InZoemenClick();
+  /// One zoom step out, down to the whole model.
+  void UitZoemenClick();
+  /// The visible picture to the clipboard (with an SVG copy of the whole model when the
+  /// vector format is set).
+  void NaarKlembordClick();
+  /// Prints the whole model through the print dialog (also Ctrl+P).
+  void AfdrukkenClick();
+  /// Opens the drawing options (PlotOptiesVenster2D).
+  void TekenOptiesClick();
+  /// The lattice properties in node input, else the snap size.
+  void RasterInstellingenClick();
+  /// Graphical node input on or off, as SpeedButton8 is checked.
+  void KnoopInvoerClick();
+  /// Graphical bar input on or off, as SpeedButton9 is checked.
+  void StaafInvoerClick();
+  /// Opens the marking window for a node.
+  void MarkeerKnoopClick();
+  /// Opens the marking window for a bar.
+  void MarkeerStaafClick();
   /// One paint with node `knoop` or bar `staaf` in red (0: none); the next paint shows it
   /// normally again.
   void Markeer(int knoop, int staaf);

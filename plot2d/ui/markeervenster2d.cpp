@@ -54,8 +54,8 @@ MarkeerVenster2D::MarkeerVenster2D(GeometrieVenster2D* venster, int type)
   lay->addWidget(ComboBox1);
   lay->addWidget(BitBtn1);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
-  connect(ComboBox1, &QComboBox::activated, this, &MarkeerVenster2D::ComboBox1Change);
-  connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &MarkeerVenster2D::ComboBox1Change);
+  connect(ComboBox1, &QComboBox::activated, this, &MarkeerVenster2D::NummerChange);
+  connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &MarkeerVenster2D::NummerChange);
 }
 
 MarkeerVenster2D::~MarkeerVenster2D() {
@@ -81,7 +81,7 @@ int MarkeerVenster2D::GekozenNummer() const {
   return std::clamp(n, 1, aantal);
 }
 
-void MarkeerVenster2D::ComboBox1Change() {
+void MarkeerVenster2D::NummerChange() {
   const int n = GekozenNummer();
   if (n == 0 || !venster_) return;
   if (type_ == 1) venster_->Markeer(0, n);

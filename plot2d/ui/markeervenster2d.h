@@ -20,7 +20,8 @@ class MarkeerVenster2D : public QDialog {
   /// kept within 1 and the count; 0 when nothing can be marked (no bars or nodes, or a text
   /// that is no number).
   int GekozenNummer() const;
-  void ComboBox1Change();
+  /// A number chosen or typed: the geometry window shows that bar or node in red.
+  void NummerChange();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -125,8 +125,8 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
   lay->addWidget(CheckBox10);
   lay->addLayout(knoppen);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &PlotOptiesVenster2D::BitBtn1Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &PlotOptiesVenster2D::BitBtn4Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &PlotOptiesVenster2D::ToepassenClick);
+  connect(BitBtn4, &QPushButton::clicked, this, &PlotOptiesVenster2D::FontClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
   connect(CheckBox7, &QCheckBox::toggled, this, [this](bool aan) {
     RadioButton3->setEnabled(aan);
@@ -161,7 +161,7 @@ void PlotOptiesVenster2D::Bewaar() {
   SchrijfFontInstellingen(in);
 }
 
-void PlotOptiesVenster2D::BitBtn1Click() {
+void PlotOptiesVenster2D::ToepassenClick() {
   // 1.-2. Take the options over.
   Instellingen& in = instellingen();
   in.KnopenPlotten = CheckBox1->isChecked();
@@ -178,7 +178,7 @@ void PlotOptiesVenster2D::BitBtn1Click() {
   if (auto* open = OpenVenster<GeometrieVenster2D>()) open->OptiesToegepast();
 }
 
-void PlotOptiesVenster2D::BitBtn4Click() {
+void PlotOptiesVenster2D::FontClick() {
   Instellingen& in = instellingen();
   bool ok = false;
   QFont begin(Q(in.AlgemeneFontNaam));

@@ -19,8 +19,11 @@ class PlotOptiesVenster2D : public QDialog {
   PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell);
   ~PlotOptiesVenster2D() override;
 
-  void BitBtn1Click();  // apply
-  void BitBtn4Click();  // font
+  /// Takes the options over, stores them and repaints the geometry window.
+  void ToepassenClick();
+  /// The font dialog: a chosen font becomes the plot font; a cancelled dialog gives the
+  /// plot its automatic font size again. Stored and repainted either way.
+  void FontClick();
 
  private:
   void Bewaar();

@@ -84,7 +84,7 @@ RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar
   lay->addWidget(Header1);
   lay->addWidget(StringGrid1, 1);
   lay->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, &RasterVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &RasterVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -92,7 +92,7 @@ RasterVenster::~RasterVenster() {
   MeldGesloten(this);
 }
 
-void RasterVenster::BitBtn1Click() {
+void RasterVenster::OKClick() {
   // Only edited cells are read: a value shown rounded keeps its stored double.
   std::array<double, 7> w = waarden_;
   std::array<std::string, 7> labels;

@@ -20,7 +20,7 @@ class RasterVenster : public QDialog {
   RasterVenster(QWidget* eigenaar, Shell& shell);
   ~RasterVenster() override;
   /// OK: checks every cell, then writes the lattice and the snap size and closes.
-  void BitBtn1Click();
+  void OKClick();
 
  private:
   Shell& shell_;

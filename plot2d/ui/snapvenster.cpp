@@ -68,7 +68,7 @@ SnapVenster::SnapVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), s
   lay->addWidget(Header1);
   lay->addLayout(rij);
   lay->addLayout(knoppen);
-  connect(BitBtn1, &QPushButton::clicked, this, &SnapVenster::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &SnapVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -76,7 +76,7 @@ SnapVenster::~SnapVenster() {
   MeldGesloten(this);
 }
 
-void SnapVenster::BitBtn1Click() {
+void SnapVenster::OKClick() {
   Model& m = model();
   const std::string tekst = MaskEdit1->text().toStdString();
   double snap = m.SnapGrootte;

@@ -16,7 +16,8 @@ class SnapVenster : public QDialog {
   static SnapVenster* Open(QWidget* eigenaar, Shell& shell);
   SnapVenster(QWidget* eigenaar, Shell& shell);
   ~SnapVenster() override;
-  void BitBtn1Click();
+  /// OK: takes a snap size above 0 and closes; anything else is refused with a message.
+  void OKClick();
 
  private:
   Shell& shell_;

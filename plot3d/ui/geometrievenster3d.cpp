@@ -130,14 +130,14 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   plot->setObjectName("PlottenGeometrie1");
   QAction* in = plot->addAction(Q(T(1910)));
   in->setObjectName("INzoemen1");
-  connect(in, &QAction::triggered, this, &GeometrieVenster3D::SpeedButton8Click);
+  connect(in, &QAction::triggered, this, &GeometrieVenster3D::InZoemenClick);
   UITzoemen1 = plot->addAction(Q(T(1912)));
   UITzoemen1->setObjectName("UITzoemen1");
   UITzoemen1->setEnabled(false);
-  connect(UITzoemen1, &QAction::triggered, this, &GeometrieVenster3D::SpeedButton9Click);
+  connect(UITzoemen1, &QAction::triggered, this, &GeometrieVenster3D::UitZoemenClick);
   QAction* klembord = plot->addAction(Q(T(1839)));
   klembord->setObjectName("NaarKlembord1");
-  connect(klembord, &QAction::triggered, this, &GeometrieVenster3D::SpeedButton10Click);
+  connect(klembord, &QAction::triggered, this, &GeometrieVenster3D::NaarKlembordClick);
 
   // The tool bar.
   auto* DocPanel1 = new QWidget(this);
@@ -156,9 +156,9 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
        {static_cast<QWidget*>(SpeedButton8), static_cast<QWidget*>(SpeedButton9), static_cast<QWidget*>(SpeedButton10),
         static_cast<QWidget*>(SpeedButton11), static_cast<QWidget*>(Label9)})
     balk->addWidget(k);
-  connect(SpeedButton8, &QToolButton::clicked, this, &GeometrieVenster3D::SpeedButton8Click);
-  connect(SpeedButton9, &QToolButton::clicked, this, &GeometrieVenster3D::SpeedButton9Click);
-  connect(SpeedButton10, &QToolButton::clicked, this, &GeometrieVenster3D::SpeedButton10Click);
+  connect(SpeedButton8, &QToolButton::clicked, this, &GeometrieVenster3D::InZoemenClick);
+  connect(SpeedButton9, &QToolButton::clicked, this, &GeometrieVenster3D::UitZoemenClick);
+  connect(SpeedButton10, &QToolButton::clicked, this, &GeometrieVenster3D::NaarKlembordClick);
   connect(SpeedButton11, &QToolButton::clicked, this, [] {
     if (OpenTekenOpties) OpenTekenOpties();
   });
@@ -192,7 +192,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   ComboBox3 = new QComboBox(this);
   ComboBox3->setObjectName("ComboBox3");
   ComboBox3->setToolTip(Q(T(4574)));
-  connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { TabSet1Click(); });
+  connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { BelastingGevalClick(); });
   connect(ComboBox3, &QComboBox::activated, this, [this](int i) {
     if (i >= 0 && i < TabSet1->count()) TabSet1->setCurrentIndex(i);
   });
@@ -220,7 +220,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
     p5->addWidget(*velden[i]);
   }
   p5->addStretch(1);
-  connect(Button1, &QPushButton::clicked, this, &GeometrieVenster3D::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &GeometrieVenster3D::NieuweKnoopClick);
   Panel5->setVisible(pt == 0 && !uitvoer);
 
   // The right panel: load direction, camera, localisation aid, rotation.
@@ -284,9 +284,9 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   for (QPushButton* b : {BitBtn4, BitBtn5, BitBtn6})
     vlakken->addWidget(b);
   cg->addLayout(vlakken, 5, 0, 1, 4);
-  connect(BitBtn4, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn4Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn5Click);
-  connect(BitBtn6, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn6Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &GeometrieVenster3D::VlakXYClick);
+  connect(BitBtn5, &QPushButton::clicked, this, &GeometrieVenster3D::VlakXZClick);
+  connect(BitBtn6, &QPushButton::clicked, this, &GeometrieVenster3D::VlakYZClick);
   rechts->addWidget(camera);
 
   Panel7 = new QGroupBox(Q(T(3447)), Panel21);
@@ -364,7 +364,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   p22->setContentsMargins(0, 0, 0, 0);
   BitBtn3 = Drukknop(Panel22, "BitBtn3", Q(T(4599)));
   BitBtn3->setToolTip(Q(T(3399)));
-  connect(BitBtn3, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn3Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &GeometrieVenster3D::HerschalenClick);
   const char* pijlNamen[4] = {"EnhRombButtons1Up", "EnhRombButtons1Down", "EnhRombButtons1Left",
                               "EnhRombButtons1Right"};
   const Qt::ArrowType pijlen[4] = {Qt::UpArrow, Qt::DownArrow, Qt::LeftArrow, Qt::RightArrow};
@@ -386,7 +386,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   p22->addWidget(BitBtn8, 5, 0, 1, 3);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn8, &QPushButton::clicked, this, &GeometrieVenster3D::BitBtn8Click);
+  connect(BitBtn8, &QPushButton::clicked, this, &GeometrieVenster3D::AnnulerenClick);
   rechts->addWidget(Panel22);
 
   auto* boven = new QHBoxLayout;
@@ -566,7 +566,7 @@ void GeometrieVenster3D::ZetZoomLabel() {
   PasBeeldAan();
 }
 
-void GeometrieVenster3D::SpeedButton8Click() {
+void GeometrieVenster3D::InZoemenClick() {
   if (zoomFactor_ >= 15) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
     shell_.Waarschuwing(T(4947));
@@ -577,20 +577,20 @@ void GeometrieVenster3D::SpeedButton8Click() {
   FormPaint();
 }
 
-void GeometrieVenster3D::SpeedButton9Click() {
+void GeometrieVenster3D::UitZoemenClick() {
   zoomFactor_ = std::max(1.0, zoomFactor_ / ZoomStap3D);
   ZetZoomLabel();
   FormPaint();
 }
 
-void GeometrieVenster3D::SpeedButton10Click() {
+void GeometrieVenster3D::NaarKlembordClick() {
   QImage beeld(BeeldGrootte(), QImage::Format_RGB32);
   Render(beeld, {});
   QApplication::clipboard()->setImage(beeld);
   if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
 }
 
-void GeometrieVenster3D::BitBtn3Click() {
+void GeometrieVenster3D::HerschalenClick() {
   if (!invlakAfbeelden_) vlakXY_ = vlakXZ_ = vlakYZ_ = false;
   camera_.WisWijzigingen();
   camera_.VerschuivingX = camera_.VerschuivingY = 0;
@@ -612,10 +612,10 @@ void GeometrieVenster3D::VlakOoghoek() {
   if (L > 0) edits_[9]->setText(Q(StrFixed(std::atan(L / D) * 180 / std::numbers::pi, 6, 3)).trimmed());
 }
 
-void GeometrieVenster3D::BitBtn4Click() {  // X-Y: looking down the Z axis
+void GeometrieVenster3D::VlakXYClick() {  // X-Y: looking down the Z axis
   invlakAfbeelden_ = true;
   vlakXY_ = true, vlakXZ_ = vlakYZ_ = false;
-  BitBtn3Click();
+  HerschalenClick();
   const QSize b = BeeldGrootte();
   BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
   CameraVeldenBijwerken();
@@ -629,10 +629,10 @@ void GeometrieVenster3D::BitBtn4Click() {  // X-Y: looking down the Z axis
   invlakAfbeelden_ = false;
 }
 
-void GeometrieVenster3D::BitBtn5Click() {  // X-Z: looking along the Y axis
+void GeometrieVenster3D::VlakXZClick() {  // X-Z: looking along the Y axis
   invlakAfbeelden_ = true;
   vlakXZ_ = true, vlakXY_ = vlakYZ_ = false;
-  BitBtn3Click();
+  HerschalenClick();
   const QSize b = BeeldGrootte();
   BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
   CameraVeldenBijwerken();
@@ -646,10 +646,10 @@ void GeometrieVenster3D::BitBtn5Click() {  // X-Z: looking along the Y axis
   invlakAfbeelden_ = false;
 }
 
-void GeometrieVenster3D::BitBtn6Click() {  // Y-Z: looking along the X axis
+void GeometrieVenster3D::VlakYZClick() {  // Y-Z: looking along the X axis
   invlakAfbeelden_ = true;
   vlakYZ_ = true, vlakXY_ = vlakXZ_ = false;
-  BitBtn3Click();
+  HerschalenClick();
   const QSize b = BeeldGrootte();
   BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
   CameraVeldenBijwerken();
@@ -753,7 +753,7 @@ void GeometrieVenster3D::VulTabs() {
   if (n > 0) TabSet1->setCurrentIndex(0), ComboBox3->setCurrentIndex(0);
 }
 
-void GeometrieVenster3D::TabSet1Click() {
+void GeometrieVenster3D::BelastingGevalClick() {
   const int i = TabSet1->currentIndex();
   if (i < 0) return;
   ComboBox3->setCurrentIndex(i);
@@ -766,11 +766,11 @@ void GeometrieVenster3D::TabSet1Click() {
 void GeometrieVenster3D::RadioButtonClick(bool basis) {
   if (!basis && model().AantalCombinaties <= 0) return;
   VulTabs();
-  TabSet1Click();
+  BelastingGevalClick();
   FormPaint();
 }
 
-void GeometrieVenster3D::Button1Click() {
+void GeometrieVenster3D::NieuweKnoopClick() {
   // 1. The coordinates; an unreadable field is not taken as 0.
   double xyz[3] = {};
   QLineEdit* velden[3] = {Edit11, Edit13, Edit14};
@@ -807,7 +807,7 @@ void GeometrieVenster3D::Button1Click() {
   FormPaint();
 }
 
-void GeometrieVenster3D::BitBtn8Click() {
+void GeometrieVenster3D::AnnulerenClick() {
   // A window opened on an empty model that changed nothing closes without a question.
   const bool leeg = kopie_.AantalStaven <= 0 || kopie_.AantalKnopen <= 0;
   if (leeg && !zelfGewijzigd_) {

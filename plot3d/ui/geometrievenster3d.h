@@ -63,17 +63,29 @@ class GeometrieVenster3D : public QWidget {
   void BewarenOrientatiePlotten3D();
 
   // ---- commands -------------------------------------------------------------------------
-  void SpeedButton8Click();   // zoom in
-  void SpeedButton9Click();   // zoom out
-  void SpeedButton10Click();  // to the clipboard
-  void BitBtn3Click();        // view reset
-  void BitBtn4Click();        // X-Y plane view
-  void BitBtn5Click();        // X-Z plane view
-  void BitBtn6Click();        // Y-Z plane view
-  void Pan(int richting);     // 0 up, 1 down, 2 left, 3 right
-  void Button1Click();        // new node
-  void BitBtn8Click();        // Cancel
-  void TabSet1Click();
+  /// One zoom step in (×1.25); from a zoom of 15 on a warning instead.
+  void InZoemenClick();
+  /// One zoom step out, down to 1.
+  void UitZoemenClick();
+  /// The whole picture to the clipboard.
+  void NaarKlembordClick();
+  /// Rescaling: the automatic view again (no fixed camera field, no pan, no zoom), the
+  /// whole model fitted in the window.
+  void HerschalenClick();
+  /// The plane views: looking down the Z axis (X-Y), along the Y axis (X-Z) or along the
+  /// X axis (Y-Z), with an eye angle that shows the whole model.
+  void VlakXYClick();
+  void VlakXZClick();
+  void VlakYZClick();
+  void Pan(int richting);  // 0 up, 1 down, 2 left, 3 right
+  /// Adds a node at the typed coordinates, free in all six directions; a node already at
+  /// that place is named and nothing is added.
+  void NieuweKnoopClick();
+  /// Cancel: asks, then puts back the model as it was when the window opened and closes;
+  /// a window on an empty model that changed nothing closes without the question.
+  void AnnulerenClick();
+  /// A case tab chosen: that case is drawn (a base case also becomes the current one).
+  void BelastingGevalClick();
   void RadioButtonClick(bool basis);
   /// Starts (or stops) the rotation of the eye about axis 0 X, 1 Y, 2 Z.
   void Draai(int as, bool aan);

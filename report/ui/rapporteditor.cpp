@@ -187,10 +187,10 @@ RapportEditor::RapportEditor(Shell& shell, QWidget* parent) : QMainWindow(parent
 
   FindDialog1 = new ZoekVenster(false, this);
   ReplaceDialog1 = new ZoekVenster(true, this);
-  connect(FindDialog1, &ZoekVenster::Zoek, this, [this] { FindDialog1Find(FindDialog1); });
-  connect(ReplaceDialog1, &ZoekVenster::Zoek, this, [this] { FindDialog1Find(ReplaceDialog1); });
-  connect(ReplaceDialog1, &ZoekVenster::Vervang, this, [this] { ReplaceDialog1Replace(false); });
-  connect(ReplaceDialog1, &ZoekVenster::VervangAlles, this, [this] { ReplaceDialog1Replace(true); });
+  connect(FindDialog1, &ZoekVenster::Zoek, this, [this] { ZoekVolgendeFind(FindDialog1); });
+  connect(ReplaceDialog1, &ZoekVenster::Zoek, this, [this] { ZoekVolgendeFind(ReplaceDialog1); });
+  connect(ReplaceDialog1, &ZoekVenster::Vervang, this, [this] { VervangTekstReplace(false); });
+  connect(ReplaceDialog1, &ZoekVenster::VervangAlles, this, [this] { VervangTekstReplace(true); });
 
   // 2. Captions and hints.
   ZetTeksten();
@@ -219,9 +219,10 @@ RapportEditor::RapportEditor(Shell& shell, QWidget* parent) : QMainWindow(parent
   BijwerkenKlembordKnoppen();
 
   // 8. The stored size, 9. the picture scale.
-  resize(836, 744);
+  openMaat_ = QSize(836, 744);
   if (SubsleutelBestaat("EditForm"))
-    resize(LeesWaarde("EditForm", "Width", 836), LeesWaarde("EditForm", "Height", 744));
+    openMaat_ = QSize(LeesWaarde("EditForm", "Width", 836), LeesWaarde("EditForm", "Height", 744));
+  resize(openMaat_);
   SchaalFactorFiguren = LeesWaarde("EditForm", "SchaalFactorFiguren", 100);
 
   openDialoog = [this](const std::string& start, const QStringList& f, int i) {
@@ -468,7 +469,7 @@ void RapportEditor::MaakMenus() {
   connect(Eindeteksteditor1, &QAction::triggered, this, [this] { SluitVenster(this); });
   connect(Herstel1, &QAction::triggered, RichEdit1, &QTextEdit::undo);
   connect(Zoeken1, &QAction::triggered, this, &RapportEditor::Zoeken1Click);
-  connect(ZoekVolgende1, &QAction::triggered, this, [this] { FindDialog1Find(FindDialog1); });
+  connect(ZoekVolgende1, &QAction::triggered, this, [this] { ZoekVolgendeFind(FindDialog1); });
   connect(Vervangen1, &QAction::triggered, this, &RapportEditor::Vervangen1Click);
   for (QAction* a : {Cut1, Cut2}) connect(a, &QAction::triggered, RichEdit1, &QTextEdit::cut);
   for (QAction* a : {Copy1, Copy2})
@@ -853,7 +854,7 @@ void RapportEditor::Vervangen1Click() {
   ReplaceDialog1->raise();
 }
 
-void RapportEditor::FindDialog1Find(ZoekVenster* d) {
+void RapportEditor::ZoekVolgendeFind(ZoekVenster* d) {
   if (!d) d = FindDialog1;
   // Always forward, from the end of the selection or from the start of the text, to the
   // end of the text.
@@ -867,7 +868,7 @@ void RapportEditor::FindDialog1Find(ZoekVenster* d) {
     shell_.Speel(Geluid::Sterretje);
 }
 
-void RapportEditor::ReplaceDialog1Replace(bool alles) {
+void RapportEditor::VervangTekstReplace(bool alles) {
   ZoekVenster* d = ReplaceDialog1;
   const QString zoek = d->FindText();
   if (zoek.isEmpty()) return;  // an empty text finds, and so replaces, nothing
@@ -1056,16 +1057,33 @@ void RapportEditor::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (positieGezet_) return;
   positieGezet_ = true;
-  // The stored position (not the size); a place beyond the screen moves to its middle.
+  PlaatsBijOpenen();
+}
+
+void RapportEditor::PlaatsBijOpenen() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  QWidget* kader = sub ? static_cast<QWidget*>(sub) : this;
+  QRect gebied;
+  if (sub && sub->mdiArea())
+    gebied = sub->mdiArea()->viewport()->rect();
+  else if (const QScreen* scherm = screen())
+    gebied = scherm->availableGeometry();
+  else
+    return;
+  // 1. A readable size: the stored (or the design) size, at least the size hint, never
+  //    beyond the workspace (the screen for a window of its own).
+  const QSize rand = sub ? sub->sizeHint() - sizeHint() : KaderRand(this);
+  const QSize buiten = (openMaat_.expandedTo(sizeHint()).expandedTo(minimumSizeHint()) + rand).boundedTo(gebied.size());
+  if (sub)
+    sub->resize(buiten);
+  else
+    resize(buiten - rand);
+  // 2. The stored position (a place beyond the area moves to its middle), else where the
+  //    window opened; wholly inside the area, so that no part of the text is out of reach.
+  QRect r(kader->pos(), buiten);
   int x = 0, y = 0, w = 0, h = 0;
-  if (!LeesVensterPositie("TEditForm", x, y, w, h)) return;
-  QWidget* kader = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-  if (const QScreen* scherm = kader->screen()) {
-    const QRect r = scherm->geometry();
-    if (y > r.height()) y = r.height() / 2;
-    if (x > r.width()) x = r.width() / 2;
-  }
-  kader->move(x, y);
+  if (LeesVensterPositie("TEditForm", x, y, w, h)) r = BewaardePlaatsBinnen(QRect(QPoint(x, y), buiten), gebied);
+  kader->move(BinnenGebied(r, gebied).topLeft());
 }
 
 void RapportEditor::resizeEvent(QResizeEvent* e) {

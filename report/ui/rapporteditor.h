@@ -105,9 +105,11 @@ class RapportEditor : public QMainWindow {
   void Zoeken1Click();
   void Vervangen1Click();
   /// Find next with the options of `dialoog` (the find dialog when null).
-  void FindDialog1Find(ZoekVenster* dialoog = nullptr);
-  /// The replace event of the replace dialog; `alles` is its replace-all option.
-  void ReplaceDialog1Replace(bool alles);
+  void ZoekVolgendeFind(ZoekVenster* dialoog = nullptr);
+  /// The replace dialog's replace: replaces the selection when it is the sought text and
+  /// selects the next one found (a message when there is none); with `alles` (replace all)
+  /// every further one is replaced as well.
+  void VervangTekstReplace(bool alles);
 
   void Tekstschermschoon1Click();
   void BijwerkenKlembordKnoppen();
@@ -161,6 +163,13 @@ class RapportEditor : public QMainWindow {
   QStringList openFilters_;
   int openFilterIndex_ = 0;  // 0: from the RTF output setting
   bool positieGezet_ = false;
+  QSize openMaat_;  // the stored (or design) size it opens at, the workspace allowing
+
+  /// On the first showing: sizes the window (its workspace frame) to its stored or design
+  /// size, at least its size hint and at most the workspace (the screen's available area
+  /// for a window of its own), and places it at its stored position or where it opened,
+  /// wholly inside that area.
+  void PlaatsBijOpenen();
 };
 
 /// The last report editor made; cleared when it closes.

@@ -24,11 +24,11 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
-#include "modelfiles/ui/foutafhandeling.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/numeriekrapport3d.h"
 #include "results3d/omhullendenrapport3d.h"
@@ -225,14 +225,14 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   hoofd->addWidget(ProgressBar1);
   hoofd->addLayout(knoppen);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::BitBtn2Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::BitBtn4Click);
-  connect(CheckBox1, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox1Click);
-  connect(CheckBox2, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox2Click);
-  connect(CheckBox3, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox3Click);
-  connect(CheckBox4, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox4Click);
-  connect(CheckBox5, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CheckBox5Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::ToepassenClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::SluitenClick);
+  connect(BitBtn4, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::QuickScanClick);
+  connect(CheckBox1, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::BasisBelastingenClick);
+  connect(CheckBox2, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::OmhullendenClick);
+  connect(CheckBox3, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CombinatiesClick);
+  connect(CheckBox4, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::VerplaatsingenClick);
+  connect(CheckBox5, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::WelvingClick);
   for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit5, Edit6}) {
     connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
       std::string s = t.toStdString();
@@ -247,7 +247,7 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   });
   // Enter in a field applies, as the default button of the window.
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
-    connect(e, &QLineEdit::returnPressed, this, &NumeriekeUitvoerVenster::BitBtn1Click);
+    connect(e, &QLineEdit::returnPressed, this, &NumeriekeUitvoerVenster::ToepassenClick);
 
   // FormCreate.
   setWindowTitle(T(1625));
@@ -359,14 +359,14 @@ void NumeriekeUitvoerVenster::Panelen() {
 
 void NumeriekeUitvoerVenster::FormActivate() { Edit1->setText("10"); }
 
-void NumeriekeUitvoerVenster::CheckBox1Click() { Panelen(); }
-void NumeriekeUitvoerVenster::CheckBox2Click() {
+void NumeriekeUitvoerVenster::BasisBelastingenClick() { Panelen(); }
+void NumeriekeUitvoerVenster::OmhullendenClick() {
   OmhullendeBasisUitvoeren = CheckBox2->isChecked();
   Panelen();
 }
-void NumeriekeUitvoerVenster::CheckBox3Click() { Panelen(); }
+void NumeriekeUitvoerVenster::CombinatiesClick() { Panelen(); }
 
-void NumeriekeUitvoerVenster::CheckBox4Click() {
+void NumeriekeUitvoerVenster::VerplaatsingenClick() {
   VerplaatsingenUitvoeren = CheckBox4->isChecked();
   if (VerplaatsingenUitvoeren && omgeving_.shell) {
     if (instellingen().GeluidBoodschap) omgeving_.shell->Speel(Geluid::Uitroep);
@@ -375,9 +375,9 @@ void NumeriekeUitvoerVenster::CheckBox4Click() {
   ZetSnedenLabel();
 }
 
-void NumeriekeUitvoerVenster::CheckBox5Click() { WelvingUitvoeren = CheckBox5->isChecked(); }
+void NumeriekeUitvoerVenster::WelvingClick() { WelvingUitvoeren = CheckBox5->isChecked(); }
 
-void NumeriekeUitvoerVenster::BitBtn2Click() {
+void NumeriekeUitvoerVenster::SluitenClick() {
   if (QWidget* sub = parentWidget(); sub && qobject_cast<QMdiSubWindow*>(sub)) sub->close();
   else close();
 }
@@ -397,7 +397,14 @@ std::string NumeriekeUitvoerVenster::RapportPad() const {
   return std::filesystem::path(s.Databestand).replace_extension(".kvs").string();
 }
 
-std::string NumeriekeUitvoerVenster::QuickScanPad() const { return StandaardMap() + "UnityQuickScan.OUT"; }
+std::string NumeriekeUitvoerVenster::QuickScanPad() const {
+  const Sessie& s = sessie();
+  if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + "UnityQuickScan.OUT";
+  // Beside the model with its name, as its other output (the user's folder when the model's
+  // folder may not be written).
+  return UitvoerMap(MapVan(s.Databestand), uitvoerMappen()) + std::filesystem::path(s.Databestand).stem().string() +
+         "_UnityQuickScan.OUT";
+}
 
 bool NumeriekeUitvoerVenster::LeesBereik(QLineEdit* veld, int hoogste, TBereik& lijst) {
   std::int32_t laatste = -1;
@@ -560,7 +567,7 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
   return geschreven;
 }
 
-void NumeriekeUitvoerVenster::BitBtn1Click() {
+void NumeriekeUitvoerVenster::ToepassenClick() {
   if (bezig_ || !omgeving_.shell) return;
   Keuzes k;
   if (!LeesKeuzes(k)) return;
@@ -569,7 +576,7 @@ void NumeriekeUitvoerVenster::BitBtn1Click() {
   if (Schrijf(k, pad, omgeving_.schrijf2D) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
 }
 
-void NumeriekeUitvoerVenster::BitBtn4Click() {
+void NumeriekeUitvoerVenster::QuickScanClick() {
   if (bezig_ || !omgeving_.shell || (!Is3D() && !omgeving_.quickScan2D)) return;
   // The quick scan runs the report without displacements and envelopes.
   CheckBox4->setChecked(false);

@@ -95,19 +95,29 @@ class NumeriekeUitvoerVenster : public QWidget {
 
   // ---- handlers ----------------------------------------------------------------------
   void FormActivate();
-  void BitBtn1Click();   ///< Apply
-  void BitBtn2Click();   ///< Close
-  void BitBtn4Click();   ///< Unity quick scan
-  void CheckBox1Click();
-  void CheckBox2Click();
-  void CheckBox3Click();
-  void CheckBox4Click();
-  void CheckBox5Click();
+  /// Apply: writes the report of the choices and shows it.
+  void ToepassenClick();
+  /// Close (the workspace's sub-window when there is one).
+  void SluitenClick();
+  /// Unity quick scan: the report without displacements and envelopes, its summary shown.
+  void QuickScanClick();
+  /// The check boxes of the base cases, the envelopes and the combinations show the range
+  /// fields that belong to the choice; the envelope choice lasts while the program runs.
+  void BasisBelastingenClick();
+  void OmhullendenClick();
+  void CombinatiesClick();
+  /// Displacements in the report (a warning when switched on; up to 400 sections then).
+  void VerplaatsingenClick();
+  /// The warping torsion in the report.
+  void WelvingClick();
 
   /// The report's path: the model file with the extension ".kvs"; for a built-in example
   /// text 1624 ("Example.KVS") in the default folder (or the program's folder).
   std::string RapportPad() const;
-  /// The unity quick scan's summary: "UnityQuickScan.OUT" in the default output folder.
+  /// The unity quick scan's summary: the model's name less its extension followed by
+  /// "_UnityQuickScan.OUT", beside the model (in the user's folder when the model's folder
+  /// may not be written); for a built-in example or a model without a file
+  /// "UnityQuickScan.OUT" in the default output folder.
   std::string QuickScanPad() const;
   /// The largest number of sections per bar: 400 with displacements, else 200.
   int MaxSneden() const;

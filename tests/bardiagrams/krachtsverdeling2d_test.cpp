@@ -53,9 +53,9 @@ void VergelijkLijnen(const Krachtsverdeling2D& kv, const Lijn& N, const Lijn& V,
   for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
     const double x = kv.Plaats(i);
     SCOPED_TRACE("x = " + std::to_string(x));
-    EXPECT_NEAR(kv.NormaalKrachtVerdeling[i], N(x), tol * nN);
-    EXPECT_NEAR(kv.DwarsKrachtVerdeling[i], V(x), tol * nV);
-    EXPECT_NEAR(kv.MomentVerdeling[i], M(x), tol * nM);
+    ExpectRel(kv.NormaalKrachtVerdeling[i], N(x), tol, nN);
+    ExpectRel(kv.DwarsKrachtVerdeling[i], V(x), tol, nV);
+    ExpectRel(kv.MomentVerdeling[i], M(x), tol, nM);
   }
 }
 

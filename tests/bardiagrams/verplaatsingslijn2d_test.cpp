@@ -37,11 +37,13 @@ void Vergelijk(const Model& m, const Lijn& v, double tol, int slot = 0) {
   const auto lijn = VerplaatsingslijnStaaf2D(m, r, 1, slot, kv);
   double schaal = 0;
   for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) schaal = std::max(schaal, std::fabs(v(kv.Plaats(i))));
-  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i)
-    EXPECT_NEAR(lijn.StaafVerdeling2D[i], v(kv.Plaats(i)), tol * schaal) << "x = " << kv.Plaats(i);
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
+    SCOPED_TRACE("x = " + std::to_string(kv.Plaats(i)));
+    ExpectRel(lijn.StaafVerdeling2D[i], v(kv.Plaats(i)), tol, schaal);
+  }
   const auto e = EindVerplaatsingenLokaal2D(m, r, 1, slot);
-  EXPECT_NEAR(lijn.StaafVerdeling2D.front(), e.vI, tol * schaal);
-  EXPECT_NEAR(lijn.StaafVerdeling2D.back(), e.vJ, tol * schaal);
+  ExpectRel(lijn.StaafVerdeling2D.front(), e.vI, tol, schaal);
+  ExpectRel(lijn.StaafVerdeling2D.back(), e.vJ, tol, schaal);
 }
 
 TEST(Verplaatsingslijn2D, GelijkmatigeLastPerOplegvoorwaarde) {

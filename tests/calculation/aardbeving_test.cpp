@@ -5,6 +5,7 @@
 // up to the moving mass, and the refusals of the road.
 #include "calculation/aardbeving3d.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -136,6 +137,34 @@ TEST(AardbevingWeg, MassaOpKolomMetDeHand) {
   const std::string kort = kvtest::LeesBestand(map2.bestand("k.k3u"));
   for (int tekst : {4666, 4796, 4825}) EXPECT_EQ(kort.find(T(tekst)), std::string::npos) << tekst;
   EXPECT_NE(kort.find(T(4798)), std::string::npos);
+}
+
+TEST(AardbevingWeg, HoutenKolomMetGemiddeldeStijfheid) {
+  // The column as timber under the Eurocode 5 check: E_0,mean = 1.1e7 kN/m² with I raised
+  // to the same E·I, γM 1.3. The modes and their member forces take the mean stiffness
+  // (EN 1995-1-1 2.2.3), so the hand values of the steel column hold: the period, and the
+  // base moment M·Sd·L (a member stiffness of E/γM would give 1/1.3 of it).
+  Model m = Kolom(false);
+  m.SpanningsControleEC5 = true;
+  std::array<bool, 9> soort{};
+  soort[0] = true;
+  m.StEig.HoutMateriaalfactor = {soort};
+  m.StEig.HoutMateriaalfactorWaarde = {1.3};
+  m.StEig.HoutServiceKlasse = {{true, false, false}};
+  m.StEig.HoutBelastingduurKlasse = {{false, false, true, false, false}, {false, false, true, false, false}};
+  auto& se = m.StEig.SE[0];
+  se[0] = 1.1e7, se[4] *= E / 1.1e7, se[5] *= E / 1.1e7;
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("h.k3u")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Berichten().empty() ? "" : shell.Berichten()[0].tekst);
+  ASSERT_TRUE(u.Resultaten.Aardbeving);
+  const AardbevingResultaten& a = *u.Resultaten.Aardbeving;
+  const double Tb = 2 * std::numbers::pi * std::sqrt(M * L * L * L / (3 * E * I * 1000));  // on the plateau
+  const double Sh = 1.2 * 2 * 2.5 / 1.5;
+  ExpectRel(a.Perioden[0], Tb, 1e-9);
+  ExpectRel(a.StaafKrCQC_SRSS[0][4], M * Sh * L / 1000, 1e-8);
+  ExpectRel(a.StaafKrCQC_SRSS[0][1], M * Sh / 1000, 1e-8);
 }
 
 TEST(AardbevingWeg, VierkantRaamGelijkInXEnY) {

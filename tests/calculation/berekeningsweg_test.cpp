@@ -11,6 +11,7 @@
 #include "core/instellingen.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "report/rapporttekst.h"
 #include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "support/modelbouwer2d.h"
@@ -148,6 +149,38 @@ TEST(Berekeningsweg, Lineair2DGeeftRapportEnDoorbuigingPL3Over3EI) {
   EXPECT_NE(rapport.find("Tip load"), std::string::npos);     // the echo
   EXPECT_NE(rapport.find(T(2416)), std::string::npos);        // the displacement table
   EXPECT_EQ(InvoerTekst2D(m), voor);
+}
+
+TEST(Berekeningsweg, NietLineairRapportToontDeGebruikteAfwijkingen) {
+  // A deviation of the tip, as the generator writes it: the report of the run lists it
+  // under its heading, the node without one not; in 2D and in 3D.
+  struct Geval {
+    const char* naam;
+    Model m;
+    const char* rapport;
+    std::vector<double> rij;
+  };
+  Geval gevallen[] = {{"2D", Uitkrager2D(), "job.kvu", {2, 0, 0.004}},
+                      {"3D", Uitkrager3D(), "job.k3u", {2, 0, 0, 0.004}}};
+  gevallen[0].m.GeometrischNietLineair2D = true;
+  gevallen[0].m.Imperfecties = {{0, 0}, {0, 0.004}};  // per node from node 1
+  gevallen[1].m.GeometrischNietLineair3D = true;
+  gevallen[1].m.Imperfecties = {{0, 0, 0}, {0, 0, 0.004}};
+  for (Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    kvtest::TijdelijkeMap map;
+    g.m.ImperfectieAangegeven = true;
+    OpnameShell shell;
+    const auto u = Berekeningsweg().VoerUit(g.m, Opdracht(map.bestand(g.rapport)), Plat(), shell);
+    ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << ::testing::PrintToString(shell.Teksten());
+    const auto r = kvtest::Regels(kvtest::LeesBestand(map.bestand(g.rapport)));
+    const int kop = kvtest::ZoekRegel(r, T(2754));
+    ASSERT_GE(kop, 0);
+    std::vector<std::vector<double>> rijen;
+    for (std::size_t i = kop + 1; i < r.size() && r[i] != T(2758); ++i)
+      if (const auto getallen = kvtest::Getallen(r[i]); !getallen.empty()) rijen.push_back(getallen);
+    EXPECT_EQ(rijen, (std::vector<std::vector<double>>{g.rij}));
+  }
 }
 
 TEST(Berekeningsweg, Lineair3DGeeftRapportEnDoorbuigingPL3Over3EI) {

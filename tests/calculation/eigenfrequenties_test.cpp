@@ -1,10 +1,11 @@
 // The natural-frequency roads under the driver, without windows: the mode count asked
-// through its seam and checked, the report lines of both dimensions in plain and rich
+// through the shell and checked, the report lines of both dimensions in plain and rich
 // text for a mass on a massless column (ω² = 3EI/(M·L³) and EA/(M·L) by hand), and the
 // failures (a mechanism, a cancelled question).
 #include "calculation/eigenfrequenties2d.h"
 #include "calculation/eigenfrequenties3d.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -56,19 +57,6 @@ Model Kolom3D(bool lumped) {
   return b.m;
 }
 
-/// Answers the mode-count question with `antwoord` and records the limit it was asked with.
-struct Vraag {
-  explicit Vraag(std::optional<int> antwoord) {
-    ZetModeAantalVraag([this, antwoord](bool d, int max) {
-      drieD = d, maximum = max, ++gesteld;
-      return antwoord;
-    });
-  }
-  ~Vraag() { ZetModeAantalVraag({}); }
-  bool drieD = false;
-  int maximum = -1, gesteld = 0;
-};
-
 BerekeningsOpdracht Opdracht(const std::string& uitvoer) {
   BerekeningsOpdracht o;
   o.UitvoerFile = uitvoer;
@@ -104,14 +92,14 @@ TEST(Eigenfrequenties2DWeg, RapportVanMassaOpKolomPlatEnRijk) {
   for (const bool rtf : {false, true}) {
     SCOPED_TRACE(rtf ? "rtf" : "plat");
     kvtest::TijdelijkeMap map;
-    Vraag vraag(2);
     OpnameShell shell;
+    shell.ModeAantalAntwoord(2);
     const auto u = Berekeningsweg().VoerUit(Kolom2D(true), Opdracht(map.bestand("k.kvu")), kvtest::Opties(rtf, true), shell);
     ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
     EXPECT_TRUE(shell.Berichten().empty());
-    EXPECT_EQ(vraag.gesteld, 1);
-    EXPECT_FALSE(vraag.drieD);
-    EXPECT_EQ(vraag.maximum, 2);
+    ASSERT_EQ(shell.ModeAantalVragen().size(), 1u);
+    EXPECT_FALSE(shell.ModeAantalVragen()[0].drieD);
+    EXPECT_EQ(shell.ModeAantalVragen()[0].maximum, 2);
     ASSERT_TRUE(u.Resultaten.Eigen);
     const EigenResultaten& r = *u.Resultaten.Eigen;
     ExpectRel(r.Omega(1), w1, 1e-10);
@@ -150,14 +138,15 @@ TEST(Eigenfrequenties3DWeg, ConsistentRapportEnEnFurther) {
   // The stiffer plane (2I) gives the second mode; "And further..." when the earthquake
   // data admit more modes than were asked.
   kvtest::TijdelijkeMap map;
-  Vraag vraag(1);
   Model m = Kolom3D(false);
   m.Aardbeving.MaxAantalEigenFrequenties = 6;
   OpnameShell shell;
+  shell.ModeAantalAntwoord(1);
   const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("k.k3u")), kvtest::Opties(false, false), shell);
   ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
-  EXPECT_TRUE(vraag.drieD);
-  EXPECT_EQ(vraag.maximum, 6);
+  ASSERT_EQ(shell.ModeAantalVragen().size(), 1u);
+  EXPECT_TRUE(shell.ModeAantalVragen()[0].drieD);
+  EXPECT_EQ(shell.ModeAantalVragen()[0].maximum, 6);
   const double w1 = std::sqrt(3 * 1000 * E * I / (M * L * L * L));
   ExpectRel(u.Resultaten.Eigen->Omega(1), w1, 1e-10);
   const std::string deel = Deel(kvtest::LeesBestand(map.bestand("k.k3u")));
@@ -174,12 +163,50 @@ TEST(Eigenfrequenties3DWeg, ConsistentRapportEnEnFurther) {
   EXPECT_EQ(deel, verwacht);
 }
 
+/// The column as timber under the Eurocode 5 check: E_0,mean = 11000 N/mm² (1.1e7 kN/m²)
+/// entered, solid timber with γM 1.3, and I raised so that E·I stays that of the steel
+/// column: the hand values above hold when the mean modulus is taken.
+void Hout(Model& m) {
+  m.SpanningsControleEC5 = true;
+  std::array<bool, 9> soort{};
+  soort[0] = true;
+  m.StEig.HoutMateriaalfactor = {soort};
+  m.StEig.HoutMateriaalfactorWaarde = {1.3};
+  m.StEig.HoutServiceKlasse = {{true, false, false}};
+  m.StEig.HoutBelastingduurKlasse = {{false, false, true, false, false}};
+  const double factor = E / 1.1e7;
+  auto& se = m.StEig.SE[0];
+  se[0] = 1.1e7;
+  if (m.ProgrammaModus == "Kalvo2D") se[2] *= factor;
+  else se[4] *= factor, se[5] *= factor;
+}
+
+TEST(EigenfrequentiesWeg, HoutMetGemiddeldeElasticiteitsmodulus) {
+  // A vibration takes the mean stiffness E_0,mean (EN 1995-1-1 2.2.3, 7.3), not the design
+  // value E/γM of the static solver: ω² = 3·E_0,mean·I/(M·L³), as for the steel column of
+  // the same E·I. With E/γM it would be 1.3 times smaller.
+  const double w1 = std::sqrt(3 * 1000 * E * I / (M * L * L * L));
+  for (const bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    kvtest::TijdelijkeMap map;
+    Model m = drieD ? Kolom3D(true) : Kolom2D(true);
+    Hout(m);
+    OpnameShell shell;
+    shell.ModeAantalAntwoord(1);
+    const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand(drieD ? "k.k3u" : "k.kvu")),
+                                            kvtest::Opties(false, true), shell);
+    ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+    ASSERT_TRUE(u.Resultaten.Eigen);
+    ExpectRel(u.Resultaten.Eigen->Omega(1), w1, 1e-10);
+  }
+}
+
 TEST(Eigenfrequenties2DWeg, AfgebrokenVraagTeVeelModesEnMechanisme) {
   kvtest::TijdelijkeMap map;
   {
     // Cancelled: nothing said, no results.
-    Vraag vraag(std::nullopt);
     OpnameShell shell;
+    shell.ModeAantalAntwoord(std::nullopt);
     const auto u = Berekeningsweg().VoerUit(Kolom2D(false), Opdracht(map.bestand("a.kvu")), kvtest::Opties(false), shell);
     EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
     EXPECT_TRUE(shell.Berichten().empty());
@@ -195,10 +222,10 @@ TEST(Eigenfrequenties2DWeg, AfgebrokenVraagTeVeelModesEnMechanisme) {
   }
   {
     // A hinged column top and bottom without a beam: a mechanism.
-    Vraag vraag(1);
     Model m = Kolom2D(false);
     m.Opleggingen[1] = {0, 0, VrijeWaarde};
     OpnameShell shell;
+    shell.ModeAantalAntwoord(1);
     const auto u = Berekeningsweg().VoerUit(m, Opdracht(map.bestand("c.kvu")), kvtest::Opties(false), shell);
     EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
     ASSERT_EQ(shell.Berichten().size(), 1u);

@@ -188,7 +188,7 @@ TEST(ControleInvoer2D, ScharnierenInKnopen) {
        {twee +
         ". At least one beam should be fixed to the node 2 regarding the degree of rotation. "
         "If all the beams should be hinged to the node than a pinned support should be "
-        "entered (see menu 'Supports/described displacements'))"}},
+        "entered (see menu 'Supports/prescribed displacements'))"}},
       {"schijvenBerekend", false, true, {}},
   };
   for (const auto& g : gevallen) {
@@ -213,7 +213,7 @@ TEST(ControleInvoer2D, ScharnierenInKnopen) {
               "The axial stiffness at the RIGHT side of beam no. 2 is smaller or equal to zero",
               "In beam no. 1 near node 1 a hinge has been entered. By this the node is not "
               "connected rightly to the beam; if a single beam is connected to a node than a "
-              "pinned support should be entered (see menu 'Supports/described displacements')."}));
+              "pinned support should be entered (see menu 'Supports/prescribed displacements')."}));
 }
 
 // Bars whose end nodes do not exist are named, and no length, coordinate or load position
@@ -246,8 +246,8 @@ TEST(ControleInvoer2D, NulLengte) {
 
 TEST(ControleInvoer2D, VragenOverRichtingen) {
   const std::string vraagX =
-      "The program did not found supports or described displacements acting into the global "
-      "X-direction. This can give a singular stiffness matrix (unstable kalvoran). Continue the "
+      "The program did not find supports or prescribed displacements acting into the global "
+      "X-direction. This can give a singular stiffness matrix (unstable frame). Continue the "
       "calculation nevertheless?";
   {  // No ends the check at once; lines reported before it stay.
     Balk b;
@@ -261,6 +261,7 @@ TEST(ControleInvoer2D, VragenOverRichtingen) {
     EXPECT_EQ(b.shell.Berichten()[0].tekst, vraagX);
     EXPECT_EQ(b.shell.Berichten()[0].knoppen, BoxKnoppen::JaNee);
     EXPECT_EQ(b.shell.Berichten()[0].soort, BoxSoort::Waarschuwing);
+    EXPECT_EQ(b.shell.Berichten()[0].standaard, BoxAntwoord::Nee);  // Enter does not go on
     EXPECT_EQ(b.shell.Geluiden(), std::vector<Geluid>{Geluid::Sterretje});
     EXPECT_EQ(b.Meldingen().size(), 2u);  // the coincident pair and its hint
   }
@@ -274,8 +275,8 @@ TEST(ControleInvoer2D, VragenOverRichtingen) {
     EXPECT_FALSE(b.Controleer().Fout);
     ASSERT_EQ(b.shell.Berichten().size(), 2u);
     EXPECT_EQ(b.shell.Berichten()[1].tekst,
-              "The program did not found supports or described displacements acting into the "
-              "global Y-direction. This can give a singular stiffness matrix (unstable kalvoran). "
+              "The program did not find supports or prescribed displacements acting into the "
+              "global Y-direction. This can give a singular stiffness matrix (unstable frame). "
               "Continue the calculation nevertheless?");
     EXPECT_TRUE(b.shell.Geluiden().empty());
     EXPECT_EQ(b.shell.OnverwachteVragen(), 0);
@@ -429,6 +430,44 @@ TEST(ControleInvoer2D, WillekeurigeLast) {
                           L + "m). This is not allowed.",
                       "Arbitrary beam load (Base load case no. 1): of beam no. 2 various "
                       "X-Coordinates do not have a raising sequence. This is not allowed."}));
+  }
+}
+
+TEST(ControleInvoer2D, WillekeurigeLastDieAndersGelezenZouWorden) {
+  // The calculation takes the points in use (the first, and every later one whose place or
+  // value is not 0) as consecutive points, and passes over a case marked as without
+  // arbitrary loads. A row that it would read otherwise than it stands is refused, naming
+  // its bar and load case.
+  const std::string begin = "Arbitrary beam load (Base load case no. 1): of beam no. 2";
+  const std::string gat = begin + " holds a point after an unused point (X-Coordinate and value both 0); "
+                                  "the points must follow each other without a gap. This is not allowed.";
+  const std::string terug = begin + " various X-Coordinates do not have a raising sequence. This is not allowed.";
+  const std::string vlag = begin + " holds values, but the base load case is marked as without arbitrary "
+                                   "beam loads: they would be left out of the calculation. Confirm the "
+                                   "arbitrary beam loads of this load case with OK.";
+  struct Geval {
+    const char* naam;
+    bool aanwezig;                // the case's presence flag
+    std::vector<double> paren;    // place, value, place, value, ... from position 2
+    Regels verwacht;
+  };
+  const Geval gevallen[] = {
+      {"aaneengesloten, ongebruikte paren achteraan", true, {0, 1, 2, 3, 4, 1}, {}},
+      {"punt na een ongebruikt punt", true, {0, 1, 2, 1, 0, 0, 3, 2}, {gat}},
+      {"tweede punt ongebruikt", true, {0, 5, 0, 0, 3, 5}, {gat}},
+      {"waarde op X = 0 na een verder punt", true, {0, 1, 2, 1, 0, 3}, {terug}},
+      {"waarden in een geval zonder willekeurige lasten", false, {0, 1, 2, 1}, {vlag}},
+      {"alleen een hoek in een geval zonder willekeurige lasten", false, {}, {}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Balk b;
+    b.m.WillekeurigeBelastingAanwezig = {g.aanwezig};
+    auto& rij = b.m.WillekeurigeBelastingen2D.Belasting.emplace_back(2)[1];  // bar 2
+    rij[1] = 90;  // the angle is no value of the load
+    for (std::size_t i = 0; i < g.paren.size(); ++i) rij[2 + i] = g.paren[i];
+    EXPECT_EQ(b.Controleer().Fout, !g.verwacht.empty());
+    EXPECT_EQ(b.Meldingen(), g.verwacht);
   }
 }
 

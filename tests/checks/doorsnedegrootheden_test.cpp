@@ -17,10 +17,11 @@ namespace doorsnedegrootheden_test {
 
 namespace {
 
-/// A published value given to its last digit: the computed one must round to it.
+/// A published value given to its last digit: the computed one must round to it, so the
+/// tolerance is half a unit of that digit relative to the value.
 void ExpectTabel(double berekend, double tabel, double laatsteCijfer, const char* wat) {
   SCOPED_TRACE(wat);
-  EXPECT_LE(std::abs(berekend - tabel), 0.5 * laatsteCijfer) << berekend << " vs " << tabel;
+  ExpectRel(berekend, tabel, 0.5 * laatsteCijfer / std::fabs(tabel));
 }
 
 TEST(DoorsnedeGrootheden, IPE300TegenTabel) {
@@ -176,11 +177,16 @@ TEST(SterkeAsWaarden, SchrijvenInStaafEnOntwerplijst) {
   SchrijfSterkeAsWaarden(m, OntwerpModus::Ontwerplijst, 3, w, "");
   const std::array<double, 6> verwacht{1, 2, 3, 4, 5, 9};
   EXPECT_EQ(m.OntwerpOptie.Eigenschappen2D[3], verwacht);
-  // Marks: a short table reads false and grows when set.
-  EXPECT_FALSE(SterkeAs(m, OntwerpModus::Ontwerplijst, SterkeAsVorm::U, 3));
-  ZetSterkeAs(m, OntwerpModus::Ontwerplijst, SterkeAsVorm::U, 3, true);
+  // Marks: a short table reads as the strong axis, the default; it grows when a mark is
+  // set, the rows between taking the strong axis too.
   EXPECT_TRUE(SterkeAs(m, OntwerpModus::Ontwerplijst, SterkeAsVorm::U, 3));
+  ZetSterkeAs(m, OntwerpModus::Ontwerplijst, SterkeAsVorm::U, 3, false);
+  EXPECT_FALSE(SterkeAs(m, OntwerpModus::Ontwerplijst, SterkeAsVorm::U, 3));
+  EXPECT_TRUE(SterkeAs(m, OntwerpModus::Ontwerplijst, SterkeAsVorm::U, 2));
+  EXPECT_TRUE(SterkeAs(m, OntwerpModus::Staven, SterkeAsVorm::U, 1));
+  ZetSterkeAs(m, OntwerpModus::Staven, SterkeAsVorm::U, 1, false);
   EXPECT_FALSE(SterkeAs(m, OntwerpModus::Staven, SterkeAsVorm::U, 1));
+  EXPECT_TRUE(SterkeAs(m, OntwerpModus::Staven, SterkeAsVorm::U, 0));
 }
 
 }  // namespace

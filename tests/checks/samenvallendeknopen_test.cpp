@@ -97,6 +97,36 @@ TEST(SamenvallendeKnopen, HoogstensHonderdParenGenoemd) {
   EXPECT_EQ(regels[101], Hint);
 }
 
+// Many nodes on one point: the nodes of one cell compare at most 10,000 pairs, so the check
+// stays fast (timed in bench/samenvallendeknopen_bench.cpp). The first 100 pairs are still
+// listed and the count says that there are at least as many as were found. The cap holds
+// per cell: a doubled node elsewhere is still counted.
+TEST(SamenvallendeKnopen, VeleKnopenOpEenPuntTellenBegrensd) {
+  Model m;
+  for (int k = 0; k < 100000; ++k) Knoop(m, {0, 0});
+  Knoop(m, {10, 10});
+  Knoop(m, {10, 10});
+  Controle c;
+  const auto regels = c.Meld(m);
+  ASSERT_EQ(regels.size(), 102u);
+  EXPECT_EQ(regels[0], Paar(1, 2));
+  EXPECT_EQ(regels[99], Paar(1, 101));
+  EXPECT_EQ(regels[100], "... and more pairs of nodes with the same coordinates: at least 10001 in all");
+  EXPECT_EQ(regels[101], Hint);
+  EXPECT_TRUE(c.fout);
+}
+
+// Below the cap the nodes on one point are counted in full: 100 nodes give 4,950 pairs.
+TEST(SamenvallendeKnopen, GroepOnderDeGrensVolledigGeteld) {
+  Model m;
+  for (int k = 0; k < 100; ++k) Knoop(m, {2.5, -1});
+  Controle c;
+  const auto regels = c.Meld(m);
+  ASSERT_EQ(regels.size(), 102u);
+  EXPECT_EQ(regels[99], Paar(2, 3));
+  EXPECT_EQ(regels[100], "... and 4850 more pairs of nodes with the same coordinates");
+}
+
 // In 3D the Z coordinate counts too; in 2D it is not read.
 TEST(SamenvallendeKnopen, DrieDNeemtZMee) {
   Model m;

@@ -2,13 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ios>
 #include <new>
 
+#include "bardiagrams/beddingstaaf2d.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/textfile.h"
+#include "dynamics/eigenfrequenties.h"
+#include "influencelines/invloedslijnmodel2d.h"
+#include "influencelines/laststelselbestand.h"
+#include "loads2d/belastinggevallen.h"
+#include "loads2d/belastingsjabloon.h"
+#include "numerics/eigenoplosser.h"
+#include "numerics/stelselmatrix.h"
+#include "results2d/numeriekrapport2d.h"
+#include "results3d/krachtsverdeling3d.h"
+#include "results3d/wapening3d.h"
+#include "sections/sectiebibliotheek.h"
+#include "solver2d/koppelingen2d.h"
+#include "solver3d/staafbelasting3d.h"
+#include "solver3d/staafgeometrie3d.h"
+#include "stability/knikfactor3d.h"
 
 namespace {
 
@@ -43,6 +61,45 @@ TEST(FoutBox, KlasseNamen) {
   EXPECT_EQ(FoutKlasseNaam(std::out_of_range("x")), "ERangeError");
   EXPECT_EQ(FoutKlasseNaam(std::runtime_error("x")), "Exception");
   EXPECT_EQ(FoutKlasseNaam(ERegistryException("x")), "ERegistryException");
+}
+
+// Every error of the engine is an EKalvoFout, so one catch takes them all, and the error
+// box names each by its own class, as it did when the name came from the type itself.
+TEST(FoutBox, EngineFoutenZijnEKalvoFoutMetHunEigenNaam) {
+  struct Geval {
+    const char* naam;
+    std::function<void()> gooi;
+  };
+  const Geval gevallen[] = {
+      {"BeddingStaafFout", [] { throw BeddingStaafFout(3, "k <= 0"); }},
+      {"ERegistryException", [] { throw ERegistryException("x"); }},
+      {"FileError", [] { throw FileError("a.kvi", "cannot be read"); }},
+      {"EigenFout", [] { throw EigenFout("x"); }},
+      {"InvloedslijnFout", [] { throw InvloedslijnFout("x"); }},
+      {"LastStelselFout", [] { throw LastStelselFout("x"); }},
+      {"GevalFout", [] { throw GevalFout("x"); }},
+      {"SjabloonFout", [] { throw SjabloonFout("x"); }},
+      {"EigenAfgebroken", [] { throw EigenAfgebroken(); }},
+      {"EigenNietConvergent", [] { throw EigenNietConvergent(); }},
+      {"InstabielStelsel", [] { throw InstabielStelsel(4, "3"); }},
+      {"OngeldigeResultaatVraag2D", [] { throw OngeldigeResultaatVraag2D("x"); }},
+      {"OngeldigeResultaatVraag3D", [] { throw OngeldigeResultaatVraag3D("x"); }},
+      {"WapeningAlleenSI3D", [] { throw WapeningAlleenSI3D(); }},
+      {"SectieBibliotheekFout", [] { throw SectieBibliotheekFout(SectieBibliotheekFout::Soort::Inhoud, "x"); }},
+      {"KoppelingFout", [] { throw KoppelingFout("x"); }},
+      {"OngeldigeStaafLast3D", [] { throw OngeldigeStaafLast3D(OngeldigeStaafLast3D::Reden::BuitenStaaf, 2); }},
+      {"StaafZonderLengte3D", [] { throw StaafZonderLengte3D(7); }},
+      {"KnikFout", [] { throw KnikFout("x"); }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    try {
+      g.gooi();
+      ADD_FAILURE() << "nothing thrown";
+    } catch (const EKalvoFout& e) {
+      EXPECT_EQ(FoutKlasseNaam(e), g.naam);
+    }
+  }
 }
 
 TEST(FoutBox, ToonFoutBoxMetFoutgeluidAlsDatAanStaat) {

@@ -79,7 +79,7 @@ TEST(Localizer, GetStringsSlaatOntbrekendeOver) {
 TEST(Localizer, NederlandsEnDuitsVallenTerugOpEngels) {
   // 13 has only an English text; 8 has a German one of its own but no Dutch one.
   const std::string en = TResourceLocalizer::Tekst(20000, 13);
-  EXPECT_EQ(en, "Kalvoran (2 and 3 dimensional kalvoran program)  Version: ");
+  EXPECT_EQ(en, "Kalvoran (2 and 3 dimensional frame program)  Version: ");
   EXPECT_EQ(TResourceLocalizer::Tekst(10000, 13), en);
   EXPECT_EQ(TResourceLocalizer::Tekst(30000, 13), en);
   EXPECT_EQ(TResourceLocalizer::Tekst(10000, 8), TResourceLocalizer::Tekst(20000, 8));

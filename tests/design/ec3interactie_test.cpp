@@ -147,6 +147,40 @@ TEST(InteractieFactorenBijlageA, IPE300MetUniformMoment) {
   EXPECT_TRUE(std::isinf(InteractieFactorenBijlageA(a).kyy));
 }
 
+TEST(InteractieFactorenBijlageA, IPE300Klasse1OmBeideAssen) {
+  // The IPE 300 above, class 1 about both axes, with M_z = 10 kNm as well (uniform) and
+  // χ_LT = 0.620. Hand calculation by Table A.1 (M_pl = W_pl·f_y, W_pl,y = 628.4e3,
+  // W_pl,z = 125.22e3 mm³; a_LT = 0.99759, λ̄_0 = 1.13032, λ̄_z = λ̄_max = 1.58941,
+  // n_pl = 0.158161, w_y = 1.12798, w_z = 1.5; C_my = 1.002918, C_mLT = 1.384157,
+  // C_mz = C_mz,0 = 1.096372, μ_y = 0.998382, μ_z = 0.685746):
+  //   b_LT = 0.094613, c_LT = 0.487803, d_LT = 0.046977, e_LT = 0.128827;
+  //   C_yy = 1 + 0.12798·((2 − 1.6·1.00585·(1.58941 + 2.52622)/1.12798)·0.158161 − b_LT)
+  //        = 0.909514;
+  //   C_yz = 0.471540, C_zy = 0.640132 (both above their lower limits 0.44482, 0.46127);
+  //   C_zz = 1 + 0.5·((2 − 1.6·1.20203·(1.58941 + 2.52622)/1.5)·0.158161 − e_LT)
+  //        = 0.676446 (e_LT after the n_pl term; inside it C_zz would be 0.7307);
+  //   k_yy = 1.569136, k_yz = 2.674883, k_zy = 0.796755, k_zz = 1.851025.
+  InvoerBijlageA a;
+  a.Klasse = a.KlasseZ = 1;
+  a.N = 200e3, a.M = 40e6, a.Mz = 10e6;
+  a.Cmy0 = *Cmy0BijlageA('A', 40, 40, 40, 200e3 / 6927.515e3, std::nullopt);
+  a.Cmz0 = *Cmy0BijlageA('A', 10, 10, 10, 200e3 / 500.562e3, std::nullopt);
+  a.NcrY = 6927.515e3, a.NcrZ = 500.562e3, a.NcrT = 1602.909e3;
+  a.ChiY = 0.945470, a.ChiZ = 0.311315, a.ChiLT = 0.620;
+  a.LambdaY = lambdaY, a.LambdaZ = lambdaZ;
+  a.Lambda0 = 1.130321, a.C1 = 1;
+  a.A = 5381, a.WelY = 557.1e3, a.WelZ = 80.504e3;
+  a.WplWelY = 628.4 / 557.1, a.WplWelZ = 125.22 / 80.504;
+  a.It = 20.1185e4, a.Iy = 8356e4;
+  a.NRk = 5381 * 235.0, a.GammaM1 = 1;
+  const auto k = InteractieFactorenBijlageA(a);
+  ExpectRel(k.Cmz, 1.096372, 1e-6);
+  ExpectRel(k.kyy, 1.569136, 1e-6);
+  ExpectRel(k.kyz, 2.674883, 1e-6);
+  ExpectRel(k.kzy, 0.796755, 1e-6);
+  ExpectRel(k.kzz, 1.851025, 1e-6);
+}
+
 TEST(Cmy0BijlageA, Tabel_A_2) {
   // Simply supported under distributed load and under a central point load, N/N_cr = 0.2.
   ExpectRel(*Cmy0BijlageA('B', 0, 0.01, 10, 0.2, std::nullopt), 1.006, 1e-12);

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "core/localizer.h"
+#include "core/opnamecanvas.h"
+#include "core/svgcanvas.h"
 #include "draw2d/modeltekening2d.h"
-#include "draw2d/opnamecanvas.h"
-#include "draw2d/svgcanvas.h"
 #include "draw2d/symbolen2d.h"
 #include "support/modelbouwer2d.h"
 

@@ -1,7 +1,7 @@
 // The lattice of node input: its points, lines and the marks of nodes that lie on it.
 #include <gtest/gtest.h>
 
-#include "draw2d/opnamecanvas.h"
+#include "core/opnamecanvas.h"
 #include "draw2d/raster2d.h"
 #include "support/modelbouwer2d.h"
 

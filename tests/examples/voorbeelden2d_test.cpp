@@ -76,7 +76,7 @@ TEST_F(Voorbeelden2D, StatischFrameInSI) {
   MaakVoorbeeldStatisch2D(m, in, sessie, shell);
 
   EXPECT_EQ(m.ProgrammaModus, "Kalvo2D");
-  EXPECT_EQ(m.KopTekst, "This example is a relatively simple kalvoran.\r"
+  EXPECT_EQ(m.KopTekst, "This example is a relatively simple frame.\r"
                         "The sole purpose is to show some capabilities of the program.");
   EXPECT_EQ(m.Eenheden, (TEenheden{1, 1}));
   EXPECT_EQ(m.AantalKnopen, 9);
@@ -266,7 +266,7 @@ TEST_F(Voorbeelden2D, EigentrillingenVoorbeeld) {
     SCOPED_TRACE(SI ? "SI" : "US");
     m.Eenheden = {static_cast<unsigned char>(SI ? 1 : 0), 2};
     MaakVoorbeeldEigentrillingen2D(m, in, sessie);
-    EXPECT_EQ(m.KopTekst, "This example is a relatively simple kalvoran.\r"
+    EXPECT_EQ(m.KopTekst, "This example is a relatively simple frame.\r"
                           "It is a calculation of the Eigen-modes.");
     EXPECT_FALSE(m.StatischeBerekening);
     EXPECT_EQ(m.Eenheden[1], 1);

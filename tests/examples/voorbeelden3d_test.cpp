@@ -18,6 +18,7 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/textfile.h"
+#include "examples/voorbeelden2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/testhulp.h"
 
@@ -116,7 +117,10 @@ class Voorbeelden3D : public ::testing::Test {
       for (int n = 1; n <= m.AantalKnopen; ++n)
         for (int d = 0; d < 3; ++d) R[d] += r.OplegReactie(c - 1, n)[d];
       const double schaal = std::max({std::fabs(F[0]), std::fabs(F[1]), std::fabs(F[2])});
-      for (int d = 0; d < 3; ++d) EXPECT_NEAR(R[d], -F[d], tol * schaal) << "direction " << d;
+      for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE("direction " + std::to_string(d));
+        ExpectRel(R[d], -F[d], tol, schaal);
+      }
     }
   }
 };
@@ -129,7 +133,7 @@ TEST_F(Voorbeelden3D, BoogbrugInSI) {
   MaakVoorbeeldBoogbrug3D(m, in, sessie);
 
   EXPECT_EQ(m.ProgrammaModus, "Kalvo3D");
-  EXPECT_EQ(m.KopTekst, "This example is a relatively simple kalvoran of an arch bridge.\r"
+  EXPECT_EQ(m.KopTekst, "This example is a relatively simple frame of an arch bridge.\r"
                         "The sole purpose is to show some capabilities of the program.");
   EXPECT_EQ(m.Eenheden, (TEenheden{1, 1}));
   EXPECT_EQ(m.AantalKnopen, 64);
@@ -274,6 +278,32 @@ TEST_F(Voorbeelden3D, VoorbeeldBestandUitDeMapVanDeInstellingen) {
 
   WisWaarde("ExampleDirectory", "ExampleDirectory");
   EXPECT_EQ(VoorbeeldenMap(in, DataMap("examples"), shell), DataMap("examples"));
+}
+
+// Every example writes its report under its own name, so that running one never
+// overwrites the report of another; a file that cannot be loaded keeps the name of the
+// example still in memory.
+TEST_F(Voorbeelden3D, ElkVoorbeeldEenEigenRapport) {
+  MaakVoorbeeldBoogbrug3D(m, in, sessie);
+  EXPECT_EQ(VoorbeeldUitvoerNaam(sessie, false, 20000), "ArchBridge.k3u");
+  struct Geval {
+    const char* bestand;
+    bool geladen;
+    const char* rapport;
+  };
+  const Geval gevallen[] = {
+      {VoorbeeldIndustrieleWerkplaats, true, "IndustrialWorkshop.k3u"},
+      {"Ontbreekt.k3i", false, "IndustrialWorkshop.k3u"},
+      {VoorbeeldHoogspanningsmast, true, "PowerPylon.k3u"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
+    EXPECT_EQ(LaadVoorbeeldBestand(DataMap("examples"), g.bestand, m, in, sessie, shell), g.geladen);
+    EXPECT_EQ(VoorbeeldUitvoerNaam(sessie, false, 20000), g.rapport);
+  }
+  // The 2D examples have no name of their own: text 281.
+  MaakVoorbeeldEigentrillingen2D(m, in, sessie);
+  EXPECT_EQ(VoorbeeldUitvoerNaam(sessie, true, 20000), "Example.kvu");
 }
 
 // A file that cannot be opened: the warning sound, text 3653, and the model untouched.

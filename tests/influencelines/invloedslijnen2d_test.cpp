@@ -207,10 +207,16 @@ struct Snede {
   double plaats;
 };
 
+/// Puts a unit load at distance x on bar `staaf`, against the bar's local y axis.
+using EenheidsLast = std::function<void(ModelBouwer2D&, int staaf, double x)>;
+
+void PuntLastOpStaaf(ModelBouwer2D& b, int staaf, double x) { b.Punt(1, staaf, x, 1.0, -90, false); }
+
 /// Every ordinate equals the section force of a static run with a unit load at that point
 /// (against the local y axis of the loaded bar), the section force as the report gives it
 /// at node J of the part before the section.
-void ControleerMaxwellBetti(const std::function<ModelBouwer2D()>& bouw, const std::vector<Snede>& sneden) {
+void ControleerMaxwellBetti(const std::function<ModelBouwer2D()>& bouw, const std::vector<Snede>& sneden,
+                            const EenheidsLast& last = PuntLastOpStaaf) {
   auto b = bouw();
   for (const auto& s : sneden) Lijn(b.m, s.staaf, s.plaats);
   const auto u = Bereken(b.m);
@@ -225,7 +231,7 @@ void ControleerMaxwellBetti(const std::function<ModelBouwer2D()>& bouw, const st
         if (staaf == s && std::fabs(x - a) < 1e-9) continue;
         SCOPED_TRACE("lijn " + std::to_string(k) + " staaf " + std::to_string(staaf) + " x " + std::to_string(x));
         auto st = bouw();
-        st.Punt(1, staaf, x, 1.0, -90, false);
+        last(st, staaf, x);
         OpnameShell shell;
         Resultaten2D r;
         ASSERT_TRUE(BerekenConstructie2D(st.m, RekenOpties{}, shell, r));
@@ -233,6 +239,7 @@ void ControleerMaxwellBetti(const std::function<ModelBouwer2D()>& bouw, const st
         const auto F = r.EindKrachtenLokaal(0, s);
         double N = F.NJ, V = F.VJ, M = F.MJ + F.VJ * (Ls - a);
         if (staaf == s && x > a) V -= 1.0, M -= 1.0 * (x - a);
+        // Relative to the section force plus the unit load (1 F, 1 F·L).
         EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][0], N, 2e-5 * (1 + std::fabs(N)));
         EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][1], V, 2e-5 * (1 + std::fabs(V)));
         EXPECT_NEAR(u.ord[k - 1][staaf - 1][p - 1][2], M, 2e-5 * (1 + std::fabs(M)));
@@ -278,6 +285,75 @@ TEST(Invloedslijnen2D, MaxwellBettiGerberLigger) {
         return b;
       },
       {{1, 3.0}, {3, 2.0}, {2, 1.0}});
+}
+
+TEST(Invloedslijnen2D, MaxwellBettiTapseStaven) {
+  // Tapered bars (width 0.2, heights 0.6 → 0.3 and 0.5 → 0.2): their line is no cubic of
+  // the node rotations. Bar 1 is hinged to node 2 (a hinge on a tapered bar acts through
+  // the solver's minimum spring), bar 3 is a tapered cantilever; sections inside both
+  // tapered bars and in the prismatic bar between them.
+  ControleerMaxwellBetti(
+      [] {
+        ModelBouwer2D b;
+        const int n1 = b.Knoop(0, 0), n2 = b.Knoop(6, 0), n3 = b.Knoop(10, 0), n4 = b.Knoop(13, 0);
+        b.TapseStaaf(n1, n2, E, 0.2, 0.6, 0.3);
+        b.Staaf(n2, n3, E, A, I);
+        b.TapseStaaf(n3, n4, E, 0.2, 0.5, 0.2);
+        b.Aansluiting(1, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+        b.Inklemming(n1);
+        b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+        b.Scharnier(n3);
+        return b;
+      },
+      {{1, 2.0}, {2, 1.5}, {3, 1.0}});
+}
+
+/// The unit load on a bedded bar as a node load at a node that splits the bar there (two
+/// bedded bars, the ends' connections kept at the ends): the solver takes no point loads
+/// on bedded bars, but splits them exactly. Other bars take the point load.
+void LastOpGesplitsteBeddingsStaaf(ModelBouwer2D& b, int staaf, double x) {
+  Model& m = b.m;
+  int rij = -1;
+  for (int i = 0; i < m.AantalBeddingStaven; ++i)
+    if (m.Bedding.BeddingStaafNr[i] == staaf) rij = i;
+  if (rij < 0) return PuntLastOpStaaf(b, staaf, x);
+  const auto [i, j] = m.StaafKnopen[staaf - 1];
+  const double xi = m.KnoopCoordinaten[i - 1][0], yi = m.KnoopCoordinaten[i - 1][1];
+  const double dx = m.KnoopCoordinaten[j - 1][0] - xi, dy = m.KnoopCoordinaten[j - 1][1] - yi;
+  const double L = std::hypot(dx, dy), c = dx / L, s = dy / L;
+  const int n = b.Knoop(xi + c * x, yi + s * x);
+  const std::vector<double> se = m.StEig.SE[staaf - 1];
+  const int nieuw = b.Staaf(n, j, se[0], se[1], se[2]);
+  m.StaafKnopen[staaf - 1][1] = n;
+  auto& a = m.StaafAansluitingen[staaf - 1].AanSluitStijfheid;
+  b.Aansluiting(nieuw, VrijeWaarde, VrijeWaarde, a[2], a[3]);
+  a[2] = a[3] = VrijeWaarde;
+  m.Bedding.BeddingStaafNr.push_back(nieuw);
+  m.Bedding.BeddingGrootte.push_back(m.Bedding.BeddingGrootte[rij]);
+  ++m.AantalBeddingStaven;
+  b.KnoopLast(1, n, s, -c, 0);  // 1 against the local y axis (−s, c)
+}
+
+TEST(Invloedslijnen2D, MaxwellBettiBeddingsStavenMetLosEinde) {
+  // Bars on Winkler bedding (βL = 4 and 2): bar 1 hinged at node 2, bar 3 on a rotational
+  // spring at node 3; their lines are the bedded solutions with the bars' own end
+  // rotations, not cubics through the node rotations. Sections in the plain bar 2.
+  ControleerMaxwellBetti(
+      [] {
+        ModelBouwer2D b;
+        const int n1 = b.Knoop(0, 0), n2 = b.Knoop(8, 0), n3 = b.Knoop(12, 0), n4 = b.Knoop(16, 0);
+        b.Staaf(n1, n2, E, A, I);  // β = (5000/(4·2e4))^¼ = 0.5 /m
+        b.Staaf(n2, n3, E, A, I);
+        b.Staaf(n3, n4, E, A, I);
+        b.Aansluiting(1, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+        b.Aansluiting(3, 5000, VrijeWaarde, VrijeWaarde, VrijeWaarde);
+        b.Scharnier(n3);
+        b.m.AantalBeddingStaven = 2;
+        b.m.Bedding.BeddingStaafNr = {1, 3};
+        b.m.Bedding.BeddingGrootte = {{0, 5000}, {0, 5000}};
+        return b;
+      },
+      {{2, 1.5}, {2, 3.0}}, LastOpGesplitsteBeddingsStaaf);
 }
 
 TEST(Invloedslijnen2D, TweeLastenOverEenLigger) {

@@ -30,32 +30,6 @@ TEST(KnopenTabel, BestaandeOpleggingenBlijven) {
   EXPECT_EQ(b.m.Opleggingen[1], (std::vector<double>{0, 0, 0}));
 }
 
-TEST(KnopenTabel, CelAlleenGeschrevenAlsHetEenGetalIs) {
-  kvtest::ModelBouwer2D b;
-  b.Knoop(1, 2);
-  EXPECT_TRUE(SchrijfCoordinaatCel(b.m, 1, KolomX, " 1,5"));
-  EXPECT_EQ(b.m.KnoopCoordinaten[0][0], 1.5);
-  for (const char* t : {"", "1.2.3", "e"}) {
-    EXPECT_FALSE(SchrijfCoordinaatCel(b.m, 1, KolomY, t)) << t;
-    EXPECT_EQ(b.m.KnoopCoordinaten[0][1], 2.0) << t;
-  }
-  EXPECT_EQ(CoordinaatCelFout(20000, 1, "Y-Coordinates [m]", "   "),
-            "Node 1, Y-Coordinates [m]: the cell is empty; enter a value. The input has not been accepted.");
-  EXPECT_EQ(CoordinaatCelFout(20000, 1, "Y", "-3.25E+01"), "");
-}
-
-TEST(KnopenTabel, AantalKnopenGroeitVrijEnKrimptNietVoorbijEenStaaf) {
-  kvtest::ModelBouwer2D b;
-  b.Knoop(0, 0);
-  b.Knoop(4, 0);
-  b.Staaf(1, 2, 1, 1, 1);
-  EXPECT_EQ(ZetAantalKnopen(b.m, 4), 0);
-  EXPECT_EQ(b.m.AantalKnopen, 4);
-  EXPECT_EQ(b.m.Opleggingen[4], std::vector<double>(3, VrijeWaarde));
-  EXPECT_EQ(ZetAantalKnopen(b.m, 1), 2);  // node 2 is bar 1's node J
-  EXPECT_EQ(b.m.AantalKnopen, 2);
-}
-
 TEST(KnopenTabel, GelijkeKnopenExactInVolgorde) {
   kvtest::ModelBouwer2D b;
   b.Knoop(0, 0);

@@ -54,16 +54,6 @@ TEST(Knopentabel3D, StaafEindBovenHetAantalKnopenWordtGeweigerd) {
   EXPECT_EQ(b.m.StaafKnopen[1][1], 5);
 }
 
-TEST(Knopentabel3D, AantalVerlagenStoptBijEenKnoopVanEenStaaf) {
-  kvtest3d::ModelBouwer3D b;
-  for (int k = 0; k < 4; ++k) b.Knoop(k, 0, 0);
-  b.Staaf(1, 3, 1, 1, 1, 1, 1, 1);
-  EXPECT_EQ(ZetAantalKnopen3D(b.m, 1), 3);
-  EXPECT_EQ(b.m.AantalKnopen, 3);
-  EXPECT_EQ(b.m.KnoopCoordinaten.size(), 3u);
-  EXPECT_EQ(b.m.Opleggingen.size(), 4u);
-}
-
 }  // namespace
 
 }  // namespace knopentabel3d_test

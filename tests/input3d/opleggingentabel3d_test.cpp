@@ -35,7 +35,8 @@ TEST(Opleggingentabel3D, GetypteTekstGeeftWaarde) {
   const Geval gevallen[] = {
       {"F", 1, true, VrijeWaarde},   {" f ", 6, true, VrijeWaarde}, {"0", 2, true, 0.0},
       {"90", 4, true, pi / 2},       {"1,5", 3, true, 1.5},         {"-2.5E-3", 1, true, -2.5e-3},
-      {"1E21", 1, true, 1e21},       {"", 1, false, 0.0},           {"  ", 5, false, 0.0},
+      {"1E21", 1, true, 1e21},
+      {"", 1, true, VrijeWaarde},    {"  ", 5, true, VrijeWaarde},  // empty is free, never fixed
       {"V", 1, false, 0.0},  // in English the free letter is F; V is no number
       {"1E", 2, false, 0.0},
   };

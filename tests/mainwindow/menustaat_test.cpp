@@ -69,7 +69,7 @@ TEST(MenuStaat, BerekeningsSoortBepaaltDeMenus) {
                          {"Numeriek1", 'Z', false}, {"Vervormingen1", 'Z', false},
                          {"N16", 'Z', false}}});
   }
-  {  // One influence line: its own output only; after the calculation the input closes.
+  {  // One influence line: its own output only; after the calculation the input stays open.
     Model m = Leeg("Kalvo2D");
     m.AantalInvloedslijnen = 1;
     gevallen.push_back({"invloedslijn_2d", m, false, true, 82,
@@ -79,7 +79,8 @@ TEST(MenuStaat, BerekeningsSoortBepaaltDeMenus) {
                          {"Gekoppeldeknopen1", 'A', false}, {"Invloedslijnen1", 'A', true},
                          {"InvoerControle", 'A', true}}});
     gevallen.push_back({"invloedslijn_2d_berekend", m, true, true, 82,
-                        {{"InvoerControle", 'A', false}, {"Invloedslijnen2", 'A', true},
+                        {{"InvoerControle", 'A', true}, {"Invloedslijnen1", 'A', true},
+                         {"Invloedslijnen2", 'A', true},
                          {"ToolButton12", 'A', true}, {"ToolButton11", 'A', false}}});
   }
   {  // Non-linear: no combinations, no influence lines, no envelopes.

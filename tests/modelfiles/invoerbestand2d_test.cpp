@@ -1,5 +1,6 @@
 #include "modelfiles/invoerbestand2d.h"
 
+#include <array>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -536,6 +537,16 @@ TEST_F(Invoer2D, AfgeleideToestandNaLezen) {
   EXPECT_EQ(g[1].Grootte, -1);
   EXPECT_EQ(g[2].Grootte, 700);
   EXPECT_EQ(g[2].Plaats, 6);
+}
+
+TEST(LeesModel2D, EenBelastingduurRijPerBasisGeval) {
+  // The load-duration classes of the timber check are kept per base load case: after a
+  // reopen the table holds one row for each case with its marks, and no row more.
+  const ModelLeesResultaat r = LeesModel2D(InvoerTekst2D(VolModel()));
+  ASSERT_TRUE(r.Volledig());
+  EXPECT_EQ(r.model.StEig.HoutBelastingduurKlasse,
+            (std::vector<std::array<bool, 5>>{{true, false, false, false, false},
+                                              {false, false, false, true, false}}));
 }
 
 TEST_F(Invoer2D, AlleenLFAlsRegeleinde) {

@@ -456,7 +456,97 @@ TEST_F(Bestand3D, PlastischeVerhoudingOnderEenGaatNietVerloren) {
   EXPECT_EQ(terug.StEig.SE[0][12], 0.75);
 }
 
+/// Three bars with Eurocode 3 data: a rectangular hollow section, a circular hollow section
+/// and a channel, the two hollow ones hot-finished; bar 3 is marked as of another shape.
+Model HolleProfielen3D() {
+  Model md = LeegModel3D(2, 3);
+  md.StaafKnopen = {{1, 2}, {1, 2}, {1, 2}};
+  TStEig& st = md.StEig;
+  st.EC3DataAanwezig = true;
+  st.EC3RechthoekigeHolleDoorsnede = {true, false, false};
+  st.EC3CirkelVormigHol = {false, true, false};
+  st.EC3UVormigeDoorsnede = {false, false, true};
+  st.EC3RechthoekigeDoorsnedeWarmVervaardigd = {true, false, false};
+  st.EC3CirkelVormWarmVervaardigd = {false, true, false};
+  st.BreedteEC3RechthoekigeHolleDoorsnede = {120, 0, 0};
+  st.WanddikteEC3CirkelVormigHol = {0, 6.3, 0};
+  st.BreedteEC3UVormigeDoorsnede = {0, 0, 75};
+  st.AndersGevormdType = {false, false, true};
+  return md;
+}
+
+TEST(Rondgang3D, HolleProfielenHoudenHunWarmGevormdeMerk) {
+  // The hot-finished mark decides the buckling curve of a hollow section (a when
+  // hot-finished, c when cold-formed): it must come back from the file, for both shapes,
+  // with the marks of the other shapes.
+  const ModelLeesResultaat r = LeesModel3D(InvoerTekst3D(HolleProfielen3D()));
+  ASSERT_TRUE(r.Volledig());
+  const TStEig& st = r.model.StEig;
+  EXPECT_EQ(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(st.EC3CirkelVormWarmVervaardigd, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(st.BreedteEC3UVormigeDoorsnede[2], 75);
+  EXPECT_EQ(st.AndersGevormdType, (std::vector<bool>{false, false, true}));
+
+  // A cold-formed section stays cold-formed.
+  Model koud = HolleProfielen3D();
+  koud.StEig.EC3RechthoekigeDoorsnedeWarmVervaardigd = {false, false, false};
+  koud.StEig.EC3CirkelVormWarmVervaardigd = {false, false, false};
+  const ModelLeesResultaat k = LeesModel3D(InvoerTekst3D(koud));
+  EXPECT_EQ(k.model.StEig.EC3RechthoekigeDoorsnedeWarmVervaardigd, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(k.model.StEig.EC3CirkelVormWarmVervaardigd, (std::vector<bool>{false, false, false}));
+}
+
+TEST(LeesModel3D, EenBelastingduurRijPerBasisGeval) {
+  // One row of load-duration classes per base load case, and one for the earthquake case
+  // when earthquake loading is on.
+  for (const bool aardbeving : {false, true}) {
+    SCOPED_TRACE(aardbeving);
+    Model md = VolModel3D();
+    md.Aardbeving.Ingeschakeld = aardbeving;
+    const ModelLeesResultaat r = LeesModel3D(InvoerTekst3D(md));
+    ASSERT_TRUE(r.Volledig());
+    const auto& duur = r.model.StEig.HoutBelastingduurKlasse;
+    ASSERT_EQ(duur.size(), aardbeving ? 3u : 2u);
+    EXPECT_EQ(duur[1], (std::array<bool, 5>{false, false, false, true, false}));
+    if (aardbeving) {
+      EXPECT_EQ(duur[2], (std::array<bool, 5>{false, false, false, false, true}));
+    }
+  }
+}
+
+TEST(Schrijver3D, WarmGevormdMerkStaatAlsInHet2DBestand) {
+  // After the values of the hollow section, the label and the letter, as the 2D file has
+  // them: alone on its line after a rectangular one, four blanks ahead after a circular one.
+  const std::string t = InvoerTekst3D(HolleProfielen3D());
+  EXPECT_NE(t.find("E+0000\r\nhot_finished section\r\nY\r\n  Is this Circular_hollow section"),
+            std::string::npos);
+  EXPECT_NE(t.find("6.30000000000000E+0000\r\nhot_finished section\r\n    Y\r\n  Is this Type U_shaped"),
+            std::string::npos);
+}
+
 // ---- Reading older and damaged files -----------------------------------------------------
+
+TEST(LeesModel3D, OudBestandZonderWarmGevormdMerk) {
+  // Files of before the mark: the hollow sections read as cold-formed, as they always did,
+  // and the lines after them (the next shape question, the next bar) are read as before.
+  std::string tekst = InvoerTekst3D(HolleProfielen3D());
+  for (const std::string merk : {"hot_finished section\r\nY\r\n", "hot_finished section\r\n    Y\r\n"}) {
+    const std::size_t p = tekst.find(merk);
+    ASSERT_NE(p, std::string::npos);
+    tekst.erase(p, merk.size());
+  }
+  ASSERT_EQ(tekst.find("hot_finished"), std::string::npos);
+  const ModelLeesResultaat r = LeesModel3D(tekst);
+  ASSERT_TRUE(r.Volledig());
+  const TStEig& st = r.model.StEig;
+  EXPECT_EQ(st.EC3RechthoekigeDoorsnedeWarmVervaardigd, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(st.EC3CirkelVormWarmVervaardigd, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(st.EC3CirkelVormigHol, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(st.WanddikteEC3CirkelVormigHol[1], 6.3);
+  EXPECT_EQ(st.EC3UVormigeDoorsnede, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(st.BreedteEC3UVormigeDoorsnede[2], 75);
+  EXPECT_EQ(st.AndersGevormdType, (std::vector<bool>{false, false, true}));
+}
 
 TEST_F(Bestand3D, OudBestandZonderPolairMoment) {
   // Six values per bar; the third is the warping constant, the fourth Iy. The file also

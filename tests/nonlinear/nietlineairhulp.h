@@ -25,9 +25,11 @@ struct NietLineairRun {
   NietLineairStatisch2D weg;
   bool gelukt = false;
 
-  /// Runs the road's steps on `m`; `gelukt` when the run gave results and the report.
-  explicit NietLineairRun(const Model& m) {
+  /// Runs the road's steps on `m` in the language of `taalOffset`; `gelukt` when the run
+  /// gave results and the report.
+  explicit NietLineairRun(const Model& m, int taalOffset = 20000) {
     instellingen.GeluidBoodschap = false;
+    instellingen.TaalOffset = taalOffset;
     opdracht.UitvoerFile = map.bestand("uit.kvu");
     opdracht.Tijdstip = "1-1-2026 12:00";
     const RekenKader k{opdracht, instellingen, shell, vlag};

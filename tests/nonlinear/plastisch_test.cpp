@@ -1,6 +1,7 @@
 // Plastic hinges and the ultimate-load search against the kinematic theorem, the rules of
 // the hinge update and the search, and the load division of a split bar.
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,18 +112,26 @@ TEST(Plastisch, OndergrensInstabielGeeftMelding3875) {
   EXPECT_EQ(run.shell.Teksten()[0], T(3875) + " (   7.000); " + T(3876));
 }
 
-TEST(Plastisch, BinnenScharnierInGeschoordeUitkraging) {
-  // Propped cantilever (clamped at node 1, pinned at node 2) under uniform w: a hinge at
-  // the clamp, then one inside the bar at 0.586 L; collapse at w = 2(3 + 2√2)·Mp/L².
-  constexpr double L = 4, w = 10;
+/// Propped cantilever of length kGeschoordL (clamped at node 1, pinned at node 2) with
+/// plastic hinges, under a uniform load kGeschoordW on its one bar, every bar's Mp set.
+constexpr double kGeschoordL = 4, kGeschoordW = 10;
+ModelBouwer2D GeschoordeUitkraging() {
   auto b = NietLineairModel();
   b.m.PlastischeScharnierenBerekenen = true;
-  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(kGeschoordL, 0);
   b.Staaf(n1, n2, E, A, I);
   b.Inklemming(n1);
   b.Scharnier(n2);
-  b.Verdeeld(1, 1, w, w);
+  b.Verdeeld(1, 1, kGeschoordW, kGeschoordW);
   PlastischeMomenten(b.m, Mp);
+  return b;
+}
+
+TEST(Plastisch, BinnenScharnierInGeschoordeUitkraging) {
+  // Propped cantilever (clamped at node 1, pinned at node 2) under uniform w: a hinge at
+  // the clamp, then one inside the bar at 0.586 L; collapse at w = 2(3 + 2√2)·Mp/L².
+  constexpr double L = kGeschoordL, w = kGeschoordW;
+  auto b = GeschoordeUitkraging();
   const double lambda = 2 * (3 + 2 * std::sqrt(2.0)) * Mp / (L * L) / w;
   b.m.BezwijkBerekeningNietLineair = true;
   b.m.OndergrensVermenigvuldiger = 1;
@@ -426,4 +435,45 @@ TEST(Bezwijkzoeker, FoutBeeindigtDeZoektocht) {
 
 }  // namespace
 
+namespace {
+
+TEST(Plastisch, EindkrachtenTabelToontHetPlastischMomentInHetScharnier) {
+  // The propped cantilever of BinnenScharnierInGeschoordeUitkraging at collapse
+  // (λ = 2(3 + 2√2)·Mp/(w·L²) = 7.286): the clamp has yielded and its hinge moved into
+  // the support; the end-force table shows the plastic moment that acts there, Mp = 100
+  // (hogging: counter-clockwise on the bar end at node 1, as the elastic end moment that
+  // formed it), marked " plast.", not the ~0 that passes the hinge.
+  constexpr double L = kGeschoordL, w = kGeschoordW;
+  auto b = GeschoordeUitkraging();
+  b.m.BezwijkBerekeningNietLineair = true;
+  b.m.OndergrensVermenigvuldiger = 1;
+  b.m.BovengrensVermenigvuldiger = 10;
+  NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+  const auto tabel = rapport.rfind(T(2418));
+  ASSERT_NE(tabel, std::string::npos);
+  // Bar 1, node 1: "  1" + 8 blanks, "  1" + 6 blanks, N, 9 blanks, 5 blanks, V, M.
+  const auto rij = rapport.find("  1          1      ", tabel);
+  ASSERT_NE(rij, std::string::npos);
+  const std::string regel = rapport.substr(rij, rapport.find("\\par", rij) - rij);
+  std::istringstream velden(regel);
+  int staaf = 0, knoop = 0;
+  double N = 0, V = 0, M = 0;
+  std::string merk;
+  velden >> staaf >> knoop >> N >> V >> M >> merk;
+  SCOPED_TRACE(regel);
+  ExpectRel(M, Mp, 5e-4);  // printed to four digits
+  EXPECT_EQ(merk, "plast.");
+  // The shear at the clamp with Mp there: λ·w·L/2 + Mp/L (statics of the span).
+  const double lambda = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair;
+  ExpectRel(V, lambda * w * L / 2 + Mp / L, 5e-4);
+  // The next row, the bar's end at the prop, carries no plastic moment and no mark.
+  const auto volgende = rij + regel.size() + 4;
+  const std::string regelJ = rapport.substr(volgende, rapport.find("\\par", volgende) - volgende);
+  EXPECT_NE(regelJ.find("  2 "), std::string::npos) << regelJ;
+  EXPECT_EQ(regelJ.find("plast."), std::string::npos) << regelJ;
+}
+
+}  // namespace
 }  // namespace plastisch_test

@@ -150,6 +150,33 @@ TEST(TweedeOrde, OnbelastModelStoptNaTweeOplossingen) {
   EXPECT_TRUE(run.shell.Berichten().empty());
 }
 
+TEST(TweedeOrde, NietGeconvergeerdMeldtTekst9006InElkeTaal) {
+  // A criterion of 0 is never met (a change is never below 0): the loop stops at its 25
+  // passes, warns once in the run's language and repeats the warning in the report.
+  const char* engels =
+      "The non-linear calculation has not converged within 25 iterations; the results are "
+      "those of the last iteration.";
+  for (int taal : {10000, 20000, 30000}) {
+    SCOPED_TRACE(taal);
+    auto b = NietLineairModel();
+    b.m.GeometrischNietLineair2D = true;
+    b.m.AfbreekCriterium = 0;
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 3);
+    b.Staaf(n1, n2, E, A, I);
+    b.Inklemming(n1);
+    b.KnoopLast(1, n2, 1, -10, 0);
+    NietLineairRun run(b.m, taal);
+    ASSERT_TRUE(run.gelukt);
+    EXPECT_EQ(run.staat().IteratieTeller, 25);
+    const std::string tekst = TResourceLocalizer::Tekst(taal, 9006);
+    ASSERT_FALSE(tekst.empty());  // Dutch and German fall back to English while unknown
+    ASSERT_EQ(run.shell.Teksten().size(), 1u);
+    EXPECT_EQ(run.shell.Teksten()[0], tekst);
+    EXPECT_NE(kvtest::LeesBestand(run.opdracht.UitvoerFile).find(tekst), std::string::npos);
+  }
+  EXPECT_EQ(TResourceLocalizer::Tekst(20000, 9006), engels);
+}
+
 TEST(TweedeOrde, BovenDeKniklastInstabielMetMelding2403) {
   // Above the buckling load of the cantilever the iterated system stops being positive:
   // texts 2403 with the factor and the base case; no results.

@@ -30,8 +30,10 @@ void ExpectMat4(const Mat4& A, const Mat4& B, double tol) {
   for (auto& r : B)
     for (double v : r) schaal = std::max(schaal, std::fabs(v));
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
-      EXPECT_NEAR(A[i][j], B[i][j], tol * schaal) << "term " << i << "," << j;
+    for (int j = 0; j < 4; ++j) {
+      SCOPED_TRACE("term " + std::to_string(i) + "," + std::to_string(j));
+      ExpectRel(A[i][j], B[i][j], tol, schaal);
+    }
 }
 
 // Independent reference: the member cut into m cubic Hermite elements with the
@@ -231,6 +233,42 @@ TEST(Winkler, ZeerZachteBeddingNadertDeGewoneBalk) {
   ExpectRel(t[1], q * L * L / 30, 1e-9);
   ExpectRel(t[2], 0.35 * q * L, 1e-9);
   ExpectRel(t[3], -q * L * L / 20, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Winkler, DoorbuigingTussenDeEinden) {
+  const double EI = 2.0e5;
+  // No bedding (the series basis): the cubic through the end values,
+  // w = w_I·H1 + θ_I·L·H2 + w_J·H3 + θ_J·L·H4 in s = x/L.
+  {
+    const double L = 4, wI = 0.01, tI = -0.002, wJ = -0.003, tJ = 0.004;
+    std::vector<double> x;
+    for (int i = 0; i <= 8; ++i) x.push_back(L * i / 8);
+    const std::vector<double> w = WinklerDoorbuiging(EI, 0.0, L, {wI, tI, wJ, tJ}, x);
+    ASSERT_EQ(w.size(), x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const double s = x[i] / L;
+      const double h1 = 1 - 3 * s * s + 2 * s * s * s, h2 = s - 2 * s * s + s * s * s;
+      const double h3 = 3 * s * s - 2 * s * s * s, h4 = -s * s + s * s * s;
+      EXPECT_NEAR(w[i], wI * h1 + tI * L * h2 + wJ * h3 + tJ * L * h4, 1e-14);
+    }
+  }
+  // A long bedded beam (the decaying basis, βL = 25) with its far end held is Hetényi's
+  // semi-infinite beam: end values w₀, θ₀ give w = e^(−βx)·(w₀ cos βx + (w₀ + θ₀/β) sin βx).
+  {
+    const double k = 8.0e4, beta = std::pow(k / (4 * EI), 0.25), L = 25 / beta;
+    const double w0 = 0.01, t0 = 0.003;
+    std::vector<double> x;
+    for (int i = 0; i <= 40; ++i) x.push_back(0.1 * i / beta);
+    const std::vector<double> w = WinklerDoorbuiging(EI, k, L, {w0, t0, 0, 0}, x);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const double bx = beta * x[i];
+      EXPECT_NEAR(w[i], std::exp(-bx) * (w0 * std::cos(bx) + (w0 + t0 / beta) * std::sin(bx)), 1e-13);
+    }
+  }
 }
 
 }  // namespace

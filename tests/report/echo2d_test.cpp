@@ -411,6 +411,27 @@ TEST(Echo2D, DoorsnedeCelZonderWaardeBlijftLeeg) {
   EXPECT_EQ(r[static_cast<std::size_t>(rij2)].substr(0, 3), "  2");
 }
 
+TEST(Echo2D, HoofdasZonderMerkIsDeSterkeAs) {
+  // The main-axis column says what the check uses: an I section whose strong-axis mark the
+  // tables do not hold bends about its strong axis; a cleared mark is the weak axis.
+  ModelBouwer2D b = Basis();
+  auto& m = b.m;
+  m.SpanningsBerekening2D = true;
+  m.SpanningsControleElastisch = false;
+  for (auto& se : m.StEig.SE) se[4] = se[5] = 2e-4;
+  m.StEig.EC3IofHDoorsnede = {true, true};
+  m.StEig.BreedteEC3IofHDoorsnede = {150, 150};
+  m.StEig.HoogteEC3IofHDoorsnede = {300, 300};
+  m.StEig.EC3GewalstProfiel = {true, true};
+  m.StEig.EC3SterkeAsIofHDoorsnede = {false};
+  const auto r = PlatteEcho(m);
+  const int kop = kvtest::ZoekRegel(r, T(2709));
+  ASSERT_NE(kop, -1);
+  const std::string as1 = "     " + T(2770) + "      " + T(5206), as2 = "     " + T(2769) + "      " + T(5206);
+  EXPECT_NE(r[static_cast<std::size_t>(kop + 5)].find(as1), std::string::npos) << r[static_cast<std::size_t>(kop + 5)];
+  EXPECT_NE(r[static_cast<std::size_t>(kop + 6)].find(as2), std::string::npos) << r[static_cast<std::size_t>(kop + 6)];
+}
+
 TEST(Echo2D, GekoppeldeKnopenMetHunEigenTermen) {
   ModelBouwer2D b = Basis();
   b.m.GekoppeldeKnopenBerekenen = true;
@@ -481,24 +502,32 @@ TEST(Echo2D, BestandWordtVervangenOfGeweigerd) {
 
 TEST(Echo2D, LosseEchoNaastHetModelOfInDeGebruikersMap) {
   kvtest::TijdelijkeMap map;
-  std::filesystem::create_directories(map.bestand("projecten"));
+  std::filesystem::create_directories(map.bestand("projecten/hal.v2"));
   std::filesystem::create_directories(map.bestand("programma/data/examples"));
   const UitvoerMappen mappen{map.bestand("gebruiker"), {map.bestand("programma/data")}};
+  const std::string projecten = map.bestand("projecten"), gebruiker = map.bestand("gebruiker");
   struct Geval {
     const char* naam;
-    std::string standaardMap, echo;
+    std::string model, standaardMap;
+    bool rtf;
+    std::string echo;
   };
   const Geval gevallen[] = {
-      {"model map", map.bestand("projecten"), map.bestand("projecten") + "/Echo"},
-      {"met scheidingsteken", map.bestand("projecten") + "/", map.bestand("projecten") + "/Echo"},
-      {"meegeleverde voorbeelden", map.bestand("programma/data/examples"), map.bestand("gebruiker") + "/Echo"},
-      {"geen model", "", map.bestand("gebruiker") + "/Echo"},
+      {"naast het model, platte tekst", projecten + "/hal.kvi", "", false, projecten + "/hal_Echo.txt"},
+      {"naast het model, rijke tekst", projecten + "/hal.kvi", "", true, projecten + "/hal_Echo.rtf"},
+      {"punt in de mapnaam", projecten + "/hal.v2/spant.k3i", gebruiker, false, projecten + "/hal.v2/spant_Echo.txt"},
+      {"model uit de meegeleverde voorbeelden", map.bestand("programma/data/examples/vb1.kvi"), "", false,
+       gebruiker + "/vb1_Echo.txt"},
+      {"model zonder map: nooit de huidige map", "los.kvi", projecten, false, gebruiker + "/los_Echo.txt"},
+      {"model zonder bestand", "", projecten, true, projecten + "/Echo.rtf"},
+      {"geen bestand en geen map", "", "", false, gebruiker + "/Echo.txt"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Instellingen s;
     s.DefaultDirectory = g.standaardMap;
-    EXPECT_EQ(EchoBestandsNaam(s, mappen), g.echo);
+    s.RTFUitvoer = g.rtf;
+    EXPECT_EQ(EchoBestandsNaam(g.model, s, mappen), g.echo);
   }
 }
 

@@ -136,6 +136,13 @@ TEST(Echo3D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
        },
        {2736, 2743, 4195, 2785, 2658, 2672},
        {2871, 2843, 2779, 2851}},
+      {"elastische_controle",
+       [](ModelBouwer3D& b) {
+         VolledigStatisch(b.m);
+         b.m.SpanningsControleElastisch = true;
+       },
+       {2843, 2848},
+       {2779, 2780}},
       {"eigenfrequenties",
        [](ModelBouwer3D& b) {
          auto& m = b.m;

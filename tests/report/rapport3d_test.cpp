@@ -112,12 +112,14 @@ std::vector<double> Totaal(const std::vector<std::string>& regels, const std::st
   return t < 0 ? std::vector<double>{} : kvtest::Getallen(regels[static_cast<std::size_t>(t)]);
 }
 
+/// The numbers of a report row against hand values, each relative to its own value; a
+/// value that statics make 0 has no size of its own and is held to `tol` of one unit of
+/// the report (1 F, 1 L).
 void ExpectRij(const std::vector<double>& rij, std::vector<double> verwacht, double tol) {
   ASSERT_EQ(rij.size(), verwacht.size());
   for (std::size_t i = 0; i < rij.size(); ++i) {
     SCOPED_TRACE(i);
-    if (verwacht[i] == 0) EXPECT_LE(std::fabs(rij[i]), tol);
-    else ExpectRel(rij[i], verwacht[i], tol);
+    ExpectRel(rij[i], verwacht[i], tol, verwacht[i] == 0 ? 1.0 : 0.0);
   }
 }
 

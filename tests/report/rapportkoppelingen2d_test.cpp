@@ -77,7 +77,7 @@ TEST(RapportKoppelingen2D, ReactiesEindkrachtenEnEvenwicht) {
             std::string::npos);
   EXPECT_NE(r.find("   15.000" + std::string(8, ' ') + "   82.500\r\n"), std::string::npos);
   // End forces of the bar at node J: V = −P (on the bar), M = −P·d: no tension word.
-  EXPECT_NE(r.find(std::string(11, ' ') + "  2" + std::string(6, ' ') + "    0.000" + std::string(5, ' ') +
+  EXPECT_NE(r.find(std::string(11, ' ') + "  2" + std::string(6, ' ') + "    0.000" + std::string(9, ' ') +
                    std::string(6, ' ') + "  -10.000" + std::string(9, ' ') + "  -15.000"),
             std::string::npos);
   // Equilibrium: the tip and the arm's end show no residual.
@@ -90,6 +90,34 @@ TEST(RapportKoppelingen2D, ReactiesEindkrachtenEnEvenwicht) {
   EXPECT_NE(r.find("[kN.m]"), std::string::npos);
   EXPECT_EQ(r.find("[kN.mm]"), std::string::npos);
   EXPECT_EQ(InvoerTekst2D(m), voor);
+}
+
+// The first line of the report that starts with `begin`, without its line end.
+std::string RegelMetBegin(const std::string& r, const std::string& begin) {
+  std::size_t p = 0;
+  while ((p = r.find(begin, p)) != std::string::npos && p > 0 && r[p - 1] != '\n') ++p;
+  if (p == std::string::npos) return {};
+  return r.substr(p, r.find("\r\n", p) - p);
+}
+
+TEST(RapportKoppelingen2D, NormaalkrachtInEindJHoudtDeKolommen) {
+  // A pull H along the bar at the arm's end: the bar carries N = H. End J gets its tension
+  // word; end I has no word. V and M stand in the same columns in both rows, under the
+  // ruler's fields (V in 43-59, M in 61-72).
+  Model m = Arm();
+  m.KnoopBelastingen[0][3 * (3 - 1)] = 5;
+  const std::string r = Rapport(m);
+  const std::string rijI = RegelMetBegin(r, "  1" + std::string(8, ' ') + "  1" + std::string(6, ' '));
+  const std::string rijJ = RegelMetBegin(r, std::string(11, ' ') + "  2" + std::string(6, ' '));
+  ASSERT_FALSE(rijI.empty());
+  ASSERT_FALSE(rijJ.empty());
+  EXPECT_EQ(rijJ.substr(20, 9), "    5.000");
+  EXPECT_EQ(rijJ.substr(29, 9), T(2429));
+  EXPECT_EQ(rijI.substr(29, 9), std::string(9, ' '));
+  EXPECT_EQ(rijJ.substr(44, 9), "  -10.000");
+  EXPECT_EQ(rijJ.substr(62, 9), "  -15.000");
+  EXPECT_EQ(rijI.size(), rijJ.size());
+  EXPECT_EQ(rijI.size(), 71u);
 }
 
 TEST(RapportKoppelingen2D, EenheidsRegelsVolgenHetModel) {

@@ -110,6 +110,31 @@ TEST(UnityCheckMetKnik, GedrongenHoutenKolomZonderKnik) {
   EXPECT_EQ(r.Knik->KcY, 1.0);
 }
 
+TEST(UnityCheckMetKnik, HoutenPlankKortInHetVlakKnikFactorHoogstens1) {
+  // A C24 plank 25 × 100 mm, 0.25 m, pinned: in plane λ = 250·√12/100 = 8.66, λ_rel,y =
+  // 0.147 ≤ 0.3, out of plane λ_rel,z = 0.587 > 0.3, so (6.23) runs about both axes. About
+  // y the column does not buckle (6.3.2(2)): k_c,y = 1, not the formula's 1.032. σ_c = 10,
+  // σ_m = 7.5 N/mm²: (6.23) = 10/(kf·20.90) + 7.5/(kf·24) = 1.2855 with kf = 0.8/1.3.
+  const double b = 25, h = 100, L = 250;
+  auto m = Kolom(Nmm, L, 11000, b * h, b * h * h * h / 12, b * h * h / 6, 24, -24);
+  C24(m);
+  auto& k = m.m.KnikEnKip2D;
+  k.OokUitHetVlakBerekenen = true;
+  k.TraagheidsMomentUitvlak = {h * b * b * b / 12};
+  k.RechtHoekigeHoutDoorsnede = {true};
+  k.L_effVerhKnik = {0};
+  const auto kv = Verdeling(L, {0, 0});
+  const auto r = UnityCheckMetKnik(m.m, BelastingKeuze2D::Basis(1), kv, -25e3, 0.3125e6, Doorsnede(m.m));
+  ASSERT_TRUE(r.Knik && r.Unity);
+  ExpectRel(r.Knik->LambdaRelY, 0.1468, 1e-3);
+  ExpectRel(r.Knik->LambdaRelZ, 0.5871, 1e-3);
+  EXPECT_EQ(r.Knik->KcY, 1.0);
+  const double kf = 0.8 / 1.3, fc0k = 5 * std::pow(24.0, 0.45);
+  ExpectRel(*r.Knik->InHetVlak, 10 / (kf * fc0k) + 7.5 / (kf * 24), 1e-12);
+  ExpectRel(*r.Knik->InHetVlak, 1.2855, 1e-4);
+  EXPECT_GE(*r.Unity, *r.Knik->InHetVlak);
+}
+
 TEST(UnityCheckMetKnik, Eurocode5KipNaarEN1995_6_3_3) {
   // C24 beam 100 × 400 mm, l_ef = 5.0 m, rectangular softwood: σ_m,crit =
   // 0.78·100²/(400·5000)·7370 = 28.7 N/mm², λ_rel,m = √(24/28.7) = 0.914,

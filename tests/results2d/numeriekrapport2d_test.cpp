@@ -225,6 +225,41 @@ TEST(NumeriekRapport2D, LiggerEurocode3InElkStelsel) {
   }
 }
 
+TEST(NumeriekRapport2D, AsVanDeToetsStaatBovenDeTabel) {
+  // The Eurocode 3 notes of a bar name the axis its section was checked about: the strong
+  // axis when the mark says so or is missing, the weak axis when it is cleared; a circular
+  // tube and the elastic check have no such line.
+  struct Geval { const char* naam; bool elastisch; std::vector<bool> merk; bool buis; int tekst; };
+  const Geval gevallen[] = {{"strong axis", false, {true}, false, 5240},
+                            {"no mark", false, {}, false, 5240},
+                            {"weak axis", false, {false}, false, 5241},
+                            {"circular tube", false, {true}, true, 0},
+                            {"elastic check", true, {false}, false, 0}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b = Ligger(kvtest::kNm);
+    b.m.SpanningsControleElastisch = g.elastisch;
+    b.m.StEig.EC3SterkeAsIofHDoorsnede = g.merk;
+    if (g.buis) {
+      b.m.StEig.EC3IofHDoorsnede = {false};
+      b.m.StEig.EC3CirkelVormigHol = {true};
+      b.m.StEig.WanddikteEC3CirkelVormigHol = {8};
+    }
+    const Resultaten2D r = Bereken(b.m);
+    const auto regels = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), Keuze({1}), "l.kvs", kDatum));
+    const auto as = std::find_if(regels.begin(), regels.end(), [](const std::string& l) { return l == T(5240) || l == T(5241); });
+    if (g.tekst == 0) {
+      EXPECT_EQ(as, regels.end());
+      continue;
+    }
+    ASSERT_NE(as, regels.end());
+    EXPECT_EQ(*as, T(g.tekst));
+    EXPECT_EQ(*(as - 1), T(1666));
+  }
+  EXPECT_EQ(T(5240), "Section checked for bending about its strong axis (y-y)");
+  EXPECT_EQ(TResourceLocalizer::Tekst(10000, 5241), "Doorsnede getoetst op buiging om de zwakke as (z-z)");
+}
+
 TEST(NumeriekRapport2D, SpanningInLbPerIn2) {
   // lb-ft: the same beam, the stress 80.775 N/mm² = 11715 lb/in², the moment 45 kNm =
   // 33190 lb·ft.

@@ -5,6 +5,7 @@
 #include "results2d/unitycheckeurocode3.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,70 @@ TEST(UnityCheckEurocode3, ZwakkeAsWisseltDeKnikkrommen) {
   const auto k = Check(b, kvtest::Nmm, 0, 10e6, 0, [](double) { return 10e6; });
   ASSERT_TRUE(k.Unity);
   EXPECT_EQ(*k.KnikDerde, 0.0);
+}
+
+TEST(UnityCheckEurocode3, ZonderMerkOmDeSterkeAs) {
+  // 40 kNm uniform on the IPE 300: about the strong axis lateral-torsional buckling
+  // governs, 40/91.6 = 0.437; about the weak axis the cross-section alone,
+  // 40/(628.4·10³·235) = 0.2709 (the bar's own W_pl/W_el). A bar whose mark the tables do
+  // not hold bends about the strong axis.
+  struct Geval { const char* naam; std::vector<bool> merk; double unity; bool kip; };
+  const Geval gevallen[] = {{"no mark", {}, 40 / 91.6, true},
+                            {"strong axis", {true}, 40 / 91.6, true},
+                            {"weak axis", {false}, 40e6 / (628.4e3 * 235), false}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto b = IPE300();
+    b.m.StEig.EC3SterkeAsIofHDoorsnede = g.merk;
+    const auto u = Check(b, kvtest::Nmm, 0, 40e6, 0, Uniform40);
+    ASSERT_TRUE(u.Unity);
+    ExpectRel(*u.Unity, g.unity, 1e-3);
+    EXPECT_EQ(u.Markering.Kip, g.kip);
+  }
+  // Every shape with a mark: missing reads as the strong axis, a cleared mark as the weak.
+  auto b = IPE300();
+  auto& e = b.m.StEig;
+  e.EC3IofHDoorsnede = {true, false, false, false};
+  e.EC3RechthoekigeHolleDoorsnede = {false, true, false, false};
+  e.EC3RechthoekigeDoorsnede = {false, false, true, false};
+  e.EC3UVormigeDoorsnede = {false, false, false, true};
+  for (auto* t : {&e.EC3SterkeAsIofHDoorsnede, &e.EC3SterkeAsRechthoekigeHolleDoorsnede,
+                  &e.EC3SterkeAsRechthoekigeDoorsnede, &e.EC3SterkeAsUVormigeDoorsnede})
+    t->clear();
+  for (int staaf = 1; staaf <= 4; ++staaf) EXPECT_TRUE(SectieEC3VanStaaf(b.m, staaf, 1).SterkeAs) << staaf;
+  for (auto* t : {&e.EC3SterkeAsIofHDoorsnede, &e.EC3SterkeAsRechthoekigeHolleDoorsnede,
+                  &e.EC3SterkeAsRechthoekigeDoorsnede, &e.EC3SterkeAsUVormigeDoorsnede})
+    t->assign(4, false);
+  for (int staaf = 1; staaf <= 4; ++staaf) EXPECT_FALSE(SectieEC3VanStaaf(b.m, staaf, 1).SterkeAs) << staaf;
+}
+
+TEST(UnityCheckEurocode3, KlasseVanIPE300BijKleineDruk) {
+  // IPE 300 with N = 1.4 kN compression, by hand to EN 1993-1-1 Table 5.2. Web: c = 300 −
+  // 2·10.7 − 2·15 = 248.6, c/t_w = 35.01; flange: c = (150 − 7.1 − 30)/2 = 56.45,
+  // c/t_f = 5.28 ≤ 9ε (class 1 in S235 and S355, ε = 0.814).
+  // - No moment: the web is compressed alone: S235 33 < 35.01 ≤ 38: class 2; S355 35.01 >
+  //   42ε = 34.2: class 4.
+  // - 40 kNm about the strong axis: α = (1 + 1400/(248.6·7.1·f_y))/2 = 0.5017 (S235),
+  //   class 1 up to 396ε/(13α − 1) = 71.7 (S235) and 58.3 (S355): class 1, also for a bar
+  //   whose mark the tables do not hold.
+  // - 40 kNm about the weak axis: the web on the neutral axis carries the compression
+  //   alone: class 2 in S235.
+  struct Geval { const char* naam; double fy, M; std::vector<bool> merk; int klasse; };
+  const Geval gevallen[] = {{"S235 no moment", 235, 0, {true}, 2},
+                            {"S235 strong axis", 235, 40e6, {true}, 1},
+                            {"S235 no mark", 235, 40e6, {}, 1},
+                            {"S235 weak axis", 235, 40e6, {false}, 2},
+                            {"S355 no moment", 355, 0, {true}, 4},
+                            {"S355 strong axis", 355, 40e6, {true}, 1}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto b = IPE300();
+    b.m.StEig.SE[0][8] = g.fy, b.m.StEig.SE[0][9] = -g.fy;
+    b.m.StEig.EC3SterkeAsIofHDoorsnede = g.merk;
+    const auto u = Check(b, kvtest::Nmm, -1400, g.M, 0, [&](double) { return g.M; });
+    ASSERT_TRUE(u.Unity);
+    EXPECT_EQ(u.Klasse, g.klasse);
+  }
 }
 
 TEST(UnityCheckEurocode3, KipVanEenPlatteStaafAlgemeneMethode) {

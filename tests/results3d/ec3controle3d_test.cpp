@@ -206,9 +206,11 @@ TEST(Eurocode3Staaf3D, KlassenOmBeideAssen) {
     s.Sectie.Gewalst = false;
     s.Sectie.h = 400, s.Sectie.tf = 10, s.Sectie.r = 0, s.Sectie.tw = g.tw, s.Sectie.b = g.b;
     s.ft = s.fy = g.f;
-    const EC3Uitkomst3D u = Check(s, {0, 0, 50e6, 0, 0, 0});
-    EXPECT_EQ(u.KlasseY, g.klY);
-    EXPECT_EQ(u.KlasseZ, g.klZ);
+    for (const double my : {50e6, -50e6}) {  // sagging or hogging: the same web in bending
+      const EC3Uitkomst3D u = Check(s, {0, 0, my, 0, 0, 0});
+      EXPECT_EQ(u.KlasseY, g.klY) << my;
+      EXPECT_EQ(u.KlasseZ, g.klZ) << my;
+    }
   }
 }
 
@@ -308,6 +310,32 @@ TEST(Eurocode3Staaf3D, AlgemeneMethode) {
   EXPECT_TRUE(g.GeenAlfaCr);
   EXPECT_FALSE(g.StabiliteitGetoetst);
   ExpectRel(*g.Unity, 200e3 / (5381 * 235.0), 1e-12);
+}
+
+TEST(Eurocode3Staaf3D, AlgemeneMethodeNietBijBuigingOmBeideAssen) {
+  // EN 1993-1-1 6.3.4(1) covers compression with bending in one plane. With M_z beside M_y
+  // two in-plane checks would each leave the other moment out: the point is not checked,
+  // with the message, rather than given a number on the unsafe side. Bending about one
+  // axis (either) keeps its number.
+  EC3Opties3D o = Knik();
+  o.AlgemeneMethode = true;
+  o.AlfaCr = 2.5;
+  for (const double my : {20e6, -20e6})
+    for (const double mz : {5e6, -5e6}) {
+      SCOPED_TRACE(std::to_string(my) + " " + std::to_string(mz));
+      const EC3Uitkomst3D beide = Check(IPE300(), {-200e3, 0, my, mz, 0, 0}, o);
+      EXPECT_FALSE(beide.Unity);
+      EXPECT_NE(beide.Fout.find("6.3.4"), std::string::npos);
+      EXPECT_NE(beide.Fout.find("both axes"), std::string::npos);
+    }
+  for (const EC3Krachten3D& k : {EC3Krachten3D{-200e3, 0, 20e6, 0, 0, 0}, EC3Krachten3D{-200e3, 0, 0, 5e6, 0, 0}}) {
+    const EC3Uitkomst3D een = Check(IPE300(), k, o);
+    ASSERT_TRUE(een.Unity) << een.Fout;
+    EXPECT_GT(*een.Unity, 0.50851);  // above N alone (the test above): the moment counts
+  }
+  // The classic method checks the same point by 6.61 and 6.62.
+  const EC3Uitkomst3D klassiek = Check(IPE300(), {-200e3, 0, 20e6, 5e6, 0, 0}, Knik());
+  ASSERT_TRUE(klassiek.Unity) << klassiek.Fout;
 }
 
 TEST(Eurocode3Staaf3D, OntbrekendeDoorsnedeGeeftGeenGetal) {

@@ -411,6 +411,25 @@ TEST(HoutControle3D, KolomNaarEN1995_6_3_2) {
   EXPECT_FALSE(u.KnikMaatgevend[0] || u.KnikMaatgevend[1]);
 }
 
+TEST(HoutControle3D, KorteKolomKnikFactorHoogstens1) {
+  // A C24 plank 25 × 100 mm (b along y, h along z), 0.25 m, β 1 both ways: about y
+  // λ_rel,y = 0.147 ≤ 0.3, about z λ_rel,z = 0.587, so (6.23) and (6.24) run. About y the
+  // column does not buckle (EN 1995-1-1 6.3.2(2)): k_c,y = 1, not the formula's 1.032.
+  // σ_c = 10, σ_m,y = 7.5 N/mm²: (6.23) = 10/(kf·20.90) + 7.5/(kf·24) = 1.2855.
+  for (const Stelsel* s : kSI) {
+    SCOPED_TRACE(s->naam);
+    Model m = EenStaaf(*s, Rechthoek(25, 100, 24, -24, 11000));
+    Hout(m, 0, 1.3);
+    m.KnikControleEC5 = true;
+    const auto u = SpanningsControleInPunt3D(m, Punt(*s, 250, -25e3, 0, 0.3125e6, 0), 0, {});
+    ASSERT_TRUE(u.Unity && u.KnikY && u.KnikZ);
+    const double kf = 0.8 / 1.3, fc0k = 5 * std::pow(24.0, 0.45);
+    ExpectRel(*u.KnikY, 10 / (kf * fc0k) + 7.5 / (kf * 24), 1e-12);
+    ExpectRel(*u.KnikY, 1.2855, 1e-4);
+    EXPECT_GE(*u.Unity, *u.KnikY);
+  }
+}
+
 TEST(HoutControle3D, AlgemeneMethodeMetKcVanEN1995) {
   // Pure compression, 100 × 100 mm, |f_n| = 24: N_Rk = 240 kN; N = 24 kN gives α_ult,k = 10
   // and α_cr = 10 gives λ_rel = 1. EN 1995-1-1 k_c at λ_rel = 1: 0.689 (solid timber,

@@ -15,13 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "bardiagrams/afdrukpunten.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/opnameshell.h"
 #include "core/textfile.h"
 #include "earthquake/modaal.h"
-#include "results3d/afdrukpunten.h"
 #include "results3d/numeriekrapport3d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"

@@ -56,13 +56,13 @@ EindKrachten2D IngeklemdNumeriek(const std::function<double(double)>& q, double 
 
 void ExpectGelijk(const EindKrachten2D& a, const EindKrachten2D& b, double tol) {
   const double s = std::max({std::fabs(b.NI), std::fabs(b.VI), std::fabs(b.MI), std::fabs(b.NJ),
-                             std::fabs(b.VJ), std::fabs(b.MJ), 1e-300});
-  EXPECT_NEAR(a.NI, b.NI, tol * s);
-  EXPECT_NEAR(a.VI, b.VI, tol * s);
-  EXPECT_NEAR(a.MI, b.MI, tol * s);
-  EXPECT_NEAR(a.NJ, b.NJ, tol * s);
-  EXPECT_NEAR(a.VJ, b.VJ, tol * s);
-  EXPECT_NEAR(a.MJ, b.MJ, tol * s);
+                             std::fabs(b.VJ), std::fabs(b.MJ)});
+  ExpectRel(a.NI, b.NI, tol, s);
+  ExpectRel(a.VI, b.VI, tol, s);
+  ExpectRel(a.MI, b.MI, tol, s);
+  ExpectRel(a.NJ, b.NJ, tol, s);
+  ExpectRel(a.VJ, b.VJ, tol, s);
+  ExpectRel(a.MJ, b.MJ, tol, s);
 }
 
 TEST(StaafBelasting2D, GelijkmatigIngeklemdEnScharnier) {

@@ -30,7 +30,7 @@ void ExpectSymmetrisch(const Mat6& K) {
   for (auto& r : K)
     for (double x : r) schaal = std::max(schaal, std::fabs(x));
   for (int i = 0; i < 6; ++i)
-    for (int j = 0; j < 6; ++j) EXPECT_NEAR(K[i][j], K[j][i], 1e-12 * schaal);
+    for (int j = 0; j < 6; ++j) ExpectRel(K[i][j], K[j][i], 1e-12, schaal);
 }
 
 /// K times the three rigid-body modes of a bar between (xI, yI) and (xJ, yJ) is zero.
@@ -48,7 +48,7 @@ void ExpectStarreLichaamsModen(const Mat6& K, double xI, double yI, double xJ, d
     for (int i = 0; i < 6; ++i) {
       double s = 0;
       for (int j = 0; j < 6; ++j) s += K[i][j] * m[j];
-      EXPECT_NEAR(s, 0.0, 1e-11 * schaal * lengte);
+      ExpectRel(s, 0.0, 1e-11, schaal * lengte);
     }
 }
 

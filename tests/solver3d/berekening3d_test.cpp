@@ -89,6 +89,56 @@ TEST(Berekening3D, UitkragingInTweeVlakkenEnTorsie) {
   ExpectRel(R[5], -M.z, 1e-9);
 }
 
+TEST(Berekening3D, KolomEenHaarUitHetLoodIsEenLoodrechteKolom) {
+  // A column within 1e-6 of its length off the vertical takes the axes of a vertical one
+  // (y along global Y, z along −X): its section is not turned. Cantilever column 4 m, a
+  // tip load P along X bends it about its strong axis (x-z plane, Iy), along Y about its
+  // weak axis (x-y plane, Iz): tip deflections P·L³/(3E·I), and the member stiffness and
+  // end forces of the vertical column. A section turned by 90° swaps Iy and Iz (ratio 14).
+  const double L = 4, P = 2.5;
+  StaafGegevens3D s;
+  s.doorsnede = {E, G, A, It, Iy, Iz, 0, 0, 0};
+  s.knoopJ = {0, 0, L};
+  const Mat12 Kloodrecht = BouwStaafStijfheid3D(s).K;
+  double grootste = 0;
+  for (const auto& rij : Kloodrecht)
+    for (double k : rij) grootste = std::max(grootste, std::fabs(k));
+
+  struct Geval {
+    const char* naam;
+    double dx, dy;  // top off the vertical [m]
+  };
+  const Geval gevallen[] = {{"loodrecht", 0, 0},           {"1e-9 naar X", 1e-9, 0},
+                            {"1e-9 naar Y", 0, 1e-9},      {"1e-9 schuin", -1e-9, 1e-9},
+                            {"1e-6 L naar Y", 0, 1e-6 * L}, {"1e-6 L naar -X", -1e-6 * L, 0}};
+  Vec12 eindLoodrecht[2]{};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    s.knoopJ = {g.dx, g.dy, L};
+    const Mat12 K = BouwStaafStijfheid3D(s).K;
+    for (int i = 0; i < 12; ++i)
+      for (int j = 0; j < 12; ++j) EXPECT_NEAR(K[i][j], Kloodrecht[i][j], 1e-5 * grootste) << i << "," << j;
+
+    ModelBouwer3D b(2);
+    const int voet = b.Knoop(0, 0, 0), top = b.Knoop(g.dx, g.dy, L);
+    const int kolom = b.Staaf(voet, top, E, G, A, It, Iy, Iz);
+    b.Inklemming(voet);
+    b.KnoopLast(1, top, {P, 0, 0, 0, 0, 0});
+    b.KnoopLast(2, top, {0, P, 0, 0, 0, 0});
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+    ExpectRel(Transl(r, 0, top).x, P * L * L * L / (3 * E * Iy), 1e-9);
+    ExpectRel(Transl(r, 1, top).y, P * L * L * L / (3 * E * Iz), 1e-9);
+    for (int geval = 0; geval < 2; ++geval) {
+      const Vec12 f = r.EindKrachtenLokaal(geval, kolom);
+      if (g.dx == 0 && g.dy == 0) eindLoodrecht[geval] = f;
+      // The base moment is P·L; a tilt of 1e-6 changes the forces by no more than that share.
+      for (int k = 0; k < 12; ++k) EXPECT_NEAR(f[k], eindLoodrecht[geval][k], 1e-5 * P * L) << geval << "," << k;
+    }
+  }
+}
+
 TEST(Berekening3D, Ruimtevakwerk) {
   // Tripod: three pin-ended members from supports on a circle of radius a to an apex at
   // height h; vertical load P. N = P/(3 sin θ), apex drop δ = P·L/(3·EA·sin²θ).

@@ -40,9 +40,12 @@ VerdeeldeLast3D Lokaal(int d, double q1, double q2, double e = 0) {
 void Verwacht(const Vec12& t, std::initializer_list<std::pair<int, double>> w, double tol = 1e-12) {
   Vec12 v{};
   for (auto [i, x] : w) v[i] = x;
-  double schaal = 1e-300;
+  double schaal = 0;
   for (double x : v) schaal = std::max(schaal, std::fabs(x));
-  for (int i = 0; i < 12; ++i) EXPECT_NEAR(t[i], v[i], tol * schaal) << "term " << i;
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE("term " + std::to_string(i));
+    ExpectRel(t[i], v[i], tol, schaal);
+  }
 }
 
 constexpr int J = 6;

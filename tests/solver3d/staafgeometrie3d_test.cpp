@@ -16,19 +16,23 @@ namespace staafgeometrie3d_test {
 
 namespace {
 
+/// Every component of `a` equals that of `b` within `tol` of the length of `b` (the axes
+/// are unit vectors: 1e-14 is some fifty rounding steps of a component).
 void ExpectVec(Vec3 a, Vec3 b, double tol = 1e-14) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
+  const double lengte = Norm(b);
+  ExpectRel(a.x, b.x, tol, lengte);
+  ExpectRel(a.y, b.y, tol, lengte);
+  ExpectRel(a.z, b.z, tol, lengte);
 }
 
 void ExpectOrthonormaalRechtsdraaiend(const LokaleAssen3D& a) {
-  EXPECT_NEAR(Norm(a.x), 1.0, 1e-14);
-  EXPECT_NEAR(Norm(a.y), 1.0, 1e-14);
-  EXPECT_NEAR(Norm(a.z), 1.0, 1e-14);
-  EXPECT_NEAR(Dot(a.x, a.y), 0.0, 1e-14);
-  EXPECT_NEAR(Dot(a.x, a.z), 0.0, 1e-14);
-  EXPECT_NEAR(Dot(a.y, a.z), 0.0, 1e-14);
+  ExpectRel(Norm(a.x), 1.0, 1e-14);
+  ExpectRel(Norm(a.y), 1.0, 1e-14);
+  ExpectRel(Norm(a.z), 1.0, 1e-14);
+  // A dot product of two unit vectors, against the product of their lengths.
+  ExpectRel(Dot(a.x, a.y), 0.0, 1e-14, 1.0);
+  ExpectRel(Dot(a.x, a.z), 0.0, 1e-14, 1.0);
+  ExpectRel(Dot(a.y, a.z), 0.0, 1e-14, 1.0);
   ExpectVec(Cross(a.x, a.y), a.z);  // right-handed: det = +1
 }
 
@@ -96,7 +100,7 @@ TEST(StaafGeometrie3D, ExcentrischeEinden) {
       BepaalStaafGeometrie3D({0, 0, 0}, {6, 0, 0}, 0.0, {0.5, 0, 0.3}, {-0.5, 0, 0.3});
   ExpectRel(s.L, 5.0, 1e-15);
   ExpectVec(s.eindI, {0.5, 0, 0.3});
-  ExpectVec(s.eindJ, {5.5, 0, 0.3});
+  ExpectVec(s.eindJ, {5.5, 0, 0.3}, 1e-15);
   ExpectVec(s.assen.x, {1, 0, 0});
 }
 
@@ -115,7 +119,7 @@ TEST(StaafGeometrie3D, StaafZonderLengteWordtGeweigerd) {
 TEST(StaafGeometrie3D, RotatieEnTerug) {
   const StaafGeometrie3D s = BepaalStaafGeometrie3D({1, 2, 3}, {4, -2, 7}, 0.4);
   const Vec3 v{0.3, -1.2, 2.5};
-  ExpectVec(NaarGlobaal(s.assen, NaarLokaal(s.assen, v)), v);
+  ExpectVec(NaarGlobaal(s.assen, NaarLokaal(s.assen, v)), v, 3e-15);
   const Mat12 R = RotatieMatrix12(s.assen);
   const Mat12 RRt = Mul(R, Transpose(R));
   for (int i = 0; i < 12; ++i)

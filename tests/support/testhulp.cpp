@@ -1,5 +1,6 @@
 #include "support/testhulp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -11,12 +12,23 @@ namespace kvtest {
 
 void ExpectRelImpl(double actual, double expected, double relTol, const char* wat,
                    const char* file, int line) {
-  const double schaal = std::max(std::fabs(expected), 1e-300);
+  ExpectRelImpl(actual, expected, relTol, 0.0, wat, file, line);
+}
+
+void ExpectRelImpl(double actual, double expected, double relTol, double schaal, const char* wat,
+                   const char* file, int line) {
+  if (std::isnan(schaal)) {
+    ADD_FAILURE_AT(file, line) << wat << ": the scale of the comparison is NaN";
+    return;
+  }
+  const double s = std::max({std::fabs(expected), std::fabs(schaal), 1e-300});
   const double fout = std::fabs(actual - expected);
-  if (!(fout <= relTol * schaal)) {
+  if (!(fout <= relTol * s)) {
+    std::ostringstream waarvan;
+    if (s > std::fabs(expected)) waarvan << " of the scale " << s;
     ADD_FAILURE_AT(file, line) << wat << " = " << actual << ", expected " << expected
-                               << " within relative " << relTol << " (off by "
-                               << fout / schaal << ")";
+                               << " within relative " << relTol << waarvan.str() << " (off by "
+                               << fout / s << ")";
   }
 }
 

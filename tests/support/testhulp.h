@@ -4,12 +4,19 @@
 #include <filesystem>
 #include <string>
 
-/// Expects |actual - expected| <= relTol * max(|expected|, tiny); NaN always fails.
-#define ExpectRel(actual, expected, relTol) \
-  ::kvtest::ExpectRelImpl((actual), (expected), (relTol), #actual, __FILE__, __LINE__)
+/// ExpectRel(actual, expected, relTol[, scale]): the one tolerance check of the tests.
+/// Expects |actual − expected| ≤ relTol·max(|expected|, scale, tiny); NaN always fails.
+/// Without `scale` the tolerance is relative to the expected value alone. `scale` is the
+/// size of the whole the value belongs to (the largest term of a matrix or a row, the
+/// largest ordinate of a line, the load behind a reaction): a term expected to be 0 or
+/// small beside the others is then held to relTol of that size instead of to itself.
+#define ExpectRel(actual, expected, ...) \
+  ::kvtest::ExpectRelImpl((actual), (expected), __VA_ARGS__, #actual, __FILE__, __LINE__)
 
 namespace kvtest {
 void ExpectRelImpl(double actual, double expected, double relTol, const char* wat,
+                   const char* file, int line);
+void ExpectRelImpl(double actual, double expected, double relTol, double schaal, const char* wat,
                    const char* file, int line);
 
 /// A fresh empty folder under the system's temporary folder, removed with its contents

@@ -83,6 +83,22 @@ class Eurocode3Editor : public kvtest::TabelVensterTest {
     g->scrollToItem(g->item(r, k));
     emit g->cellPressed(r, k);
   }
+  /// A click on a data cell with the mouse, its tab shown first.
+  void MuisKlik(Eurocode3GegevensVenster* w, StringGrid* g, int kol, int rij) {
+    for (int v = 0; v < 5; ++v)
+      if (w->VormGrid(v) == g) w->TabbedNotebook1->setCurrentIndex(v);
+    const QModelIndex ix = g->model()->index(rij - g->FixedRows(), kol - g->FixedCols());
+    g->scrollTo(ix);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ix).center());
+  }
+  /// Space on a data cell that the arrow keys made current.
+  static void Spatie(StringGrid* g, int kol, int rij) {
+    g->setFocus();
+    g->ZetHuidigeCel(kol - 1, rij);
+    QTest::keyClick(g, Qt::Key_Right);
+    ASSERT_EQ(g->Col(), kol);
+    QTest::keyClick(g, Qt::Key_Space);
+  }
   static bool Vink(StringGrid* g, int kol, int rij) {
     QTableWidgetItem* i = g->item(rij - g->FixedRows(), kol - g->FixedCols());
     return i && i->data(Qt::CheckStateRole).toInt() == Qt::Checked;
@@ -224,19 +240,46 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   MetGegevens();
   Model& m = model();
   m.StEig.SE[0][static_cast<int>(SE2D::WpWe)] = 1.0;
+  m.StEig.SE[0][static_cast<int>(SE2D::WBoven)] = 6e-4;
+  m.StEig.SE[0][static_cast<int>(SE2D::WOnder)] = 5e-4;
+  m.StEig.STAAFTYPE[0] = "Plate";
   const Model voor = model();
   QPointer<Eurocode3GegevensVenster> w = Open();
-  // No: mark and values stay.
+  // The question names every value the switch would replace, typed and calculated for the
+  // weak axis (kN-m: I = 200·100³/12 mm⁴ = 1.6667e-5 m⁴, W = 3.3333e-4 m³, ratio 1.5);
+  // Cancel changes nothing.
+  shell.Antwoord(BoxAntwoord::Annuleren);
+  Druk(w->StringGrid4, 3, 2);
+  EXPECT_TRUE(Vink(w->StringGrid4, 3, 2));
+  const std::string vraag = shell.Berichten().back().tekst;
+  EXPECT_EQ(vraag, T(3812) + "\n\n" + T(5242) + "\n" + T(744) + ": 1.0000E-02  ->  2.0000E-02\n" + T(824) +
+                       ": 1.0000E-04  ->  1.6667E-05\n" + T(1025) + ": 6.0000E-04  ->  3.3333E-04\n" + T(1026) +
+                       ": 5.0000E-04  ->  3.3333E-04\n" + T(351) + ": 1.0000E+00  ->  1.5000E+00\n" + T(737) +
+                       ": Plate  ->  Rect.(100.0*200.0)\n\n" + T(5243));
+  EXPECT_EQ(shell.Berichten().back().knoppen, BoxKnoppen::JaNeeAnnuleren);
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);
+  EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  // No: the axis changes, the typed values and the name stay.
+  w = Open();
+  shell.Antwoord(BoxAntwoord::Nee);
+  Druk(w->StringGrid4, 3, 2);
+  EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  EXPECT_FALSE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
+  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);
+  EXPECT_EQ(model().StEig.STAAFTYPE[0], "Plate");
+  // Back to the strong axis with No, then Yes: the weak axis with its values.
+  w = Open();
   shell.Antwoord(BoxAntwoord::Nee);
   Druk(w->StringGrid4, 3, 2);
   EXPECT_TRUE(Vink(w->StringGrid4, 3, 2));
-  EXPECT_EQ(shell.Berichten().back().tekst, T(3812));
-  // Yes: weak axis, b 100, h 200 in a kN-m model: I = 200·100³/12 mm⁴ = 1.6667e-5 m⁴,
-  // W = 200·100²/6 mm³ = 3.3333e-4 m³, ratio 1.5.
   shell.Antwoord(BoxAntwoord::Ja);
   Druk(w->StringGrid4, 3, 2);
   EXPECT_FALSE(Vink(w->StringGrid4, 3, 2));
-  EXPECT_EQ(EC3(model()), EC3(voor));  // only with OK
+  EXPECT_EQ(model().StEig.SE, voor.StEig.SE);  // only with OK
   Klik(w, "BitBtn1");
   ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
   const auto& se = model().StEig.SE[0];
@@ -272,6 +315,86 @@ TEST_F(Eurocode3Editor, SterkeAsWisselen) {
   EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[0]);
 }
 
+TEST_F(Eurocode3Editor, SterkeAsVanDeOntwerplijstHoudtGetypteWaarden) {
+  // Entry 1 of the design list, a rectangle 100 × 200 with typed values: the question names
+  // the entry's values; No switches the axis and keeps them.
+  auto& o = model().OntwerpOptie;
+  o.Aantal = 1;
+  o.Eigenschappen2D = {{}, {0.01, 1e-4, 6e-4, 5e-4, 1.0, 2e-5}};
+  o.EC3RechthoekigeDoorsnede = {false, true};
+  o.BreedteEC3RechthoekigeDoorsnede = {0, 100}, o.HoogteEC3RechthoekigeDoorsnede = {0, 200};
+  o.EC3SterkeAsRechthoekigeDoorsnede = {false, true};
+  const auto typed = o.Eigenschappen2D;
+  QPointer<Eurocode3GegevensVenster> w = Open(OntwerpModus::Ontwerplijst);
+  shell.Antwoord(BoxAntwoord::Nee);
+  Druk(w->StringGrid4, 3, 2);
+  const std::string vraag = shell.Berichten().back().tekst;
+  EXPECT_EQ(vraag.rfind(T(3813) + "\n\n" + T(5242) + "\n" + T(744) + ": 1.0000E-02  ->  2.0000E-02\n" + T(824) +
+                            ": 1.0000E-04  ->  1.6667E-05\n", 0), 0u) << vraag;
+  EXPECT_EQ(vraag.find(T(737)), std::string::npos);  // a list entry keeps its name
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  EXPECT_FALSE(model().OntwerpOptie.EC3SterkeAsRechthoekigeDoorsnede[1]);
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D, typed);
+}
+
+TEST_F(Eurocode3Editor, SterkeAsSchakeltMetMuisEnSpatieAlsGewalst) {
+  // A model whose Eurocode 3 data are entered for the first time: bar 2 becomes an
+  // IPE 300 with the mouse; its strong-axis mark switches with the mouse and with Space,
+  // like its neighbour "Rolled".
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  w->resize(1300, 700);
+  StringGrid* g = w->StringGrid2;
+  MuisKlik(w, w->StringGrid1, IofH + 1, 3);
+  ASSERT_TRUE(Vink(w->StringGrid1, IofH + 1, 3));
+  EXPECT_TRUE(Vink(g, 7, 3));  // a new I section bends about its strong axis
+  const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
+  for (int k = 1; k <= 5; ++k) g->Typ(k, 3, ipe[k - 1]);
+  shell.Antwoord(BoxAntwoord::Ja);  // the values of the other axis: taken
+  struct Kolom { const char* naam; int kol; };
+  for (const Kolom& k : {Kolom{"rolled", 6}, Kolom{"strong axis", 7}}) {
+    SCOPED_TRACE(k.naam);
+    const bool voor = Vink(g, k.kol, 3);
+    MuisKlik(w, g, k.kol, 3);
+    EXPECT_EQ(Vink(g, k.kol, 3), !voor);
+    Spatie(g, k.kol, 3);
+    EXPECT_EQ(Vink(g, k.kol, 3), voor);
+    // A row of another shape has no box to switch.
+    MuisKlik(w, g, k.kol, 2);
+    Spatie(g, k.kol, 4);
+    EXPECT_FALSE(Vink(g, k.kol, 2) || Vink(g, k.kol, 4));
+  }
+}
+
+TEST_F(Eurocode3Editor, NieuweVormBuigtOmDeSterkeAs) {
+  // Bar 2 is an I section about its weak axis; bars 1 and 3 hold stale weak-axis marks of
+  // shapes they do not have, bar 3 has no shape at all.
+  MetGegevens();
+  auto& st = model().StEig;
+  st.EC3SterkeAsIofHDoorsnede = {false, false, false};
+  st.EC3SterkeAsRechthoekigeDoorsnede = {true, false, false};
+  st.EC3UVormigeDoorsnede = {false, false, false};
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  w->resize(1300, 700);
+  // Bar 3 became a rectangle at the fill, about its strong axis; bar 2 keeps what the
+  // user chose.
+  EXPECT_TRUE(Vink(w->StringGrid1, Rechthoek + 1, 4));
+  EXPECT_TRUE(Vink(w->StringGrid4, 3, 4));
+  EXPECT_FALSE(Vink(w->StringGrid2, 7, 3));
+  // Bar 1 becomes an I section: about its strong axis.
+  MuisKlik(w, w->StringGrid1, IofH + 1, 2);
+  EXPECT_TRUE(Vink(w->StringGrid2, 7, 2));
+  const char* ipe[] = {"150", "300", "7.1", "10.7", "15"};
+  for (int k = 1; k <= 5; ++k) w->StringGrid2->Typ(k, 2, ipe[k - 1]);
+  w->StringGrid4->Typ(1, 4, "100");
+  w->StringGrid4->Typ(2, 4, "200");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << shell.Teksten().back();
+  EXPECT_TRUE(model().StEig.EC3SterkeAsIofHDoorsnede[0]);
+  EXPECT_FALSE(model().StEig.EC3SterkeAsIofHDoorsnede[1]);
+  EXPECT_TRUE(model().StEig.EC3SterkeAsRechthoekigeDoorsnede[2]);
+}
+
 TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   MetGegevens();
   QPointer<Eurocode3GegevensVenster> w = Open();
@@ -279,9 +402,11 @@ TEST_F(Eurocode3Editor, SterkeAsGeweigerdLaatMerkStaan) {
   w->StringGrid9->Typ(3, 4, "0");
   const Model voor = model();
   shell.Antwoord(BoxAntwoord::Ja);
+  // The U of bar 3 has no mark in the model: it bends about its strong axis.
+  EXPECT_TRUE(Vink(w->StringGrid9, 6, 4));
   Druk(w->StringGrid9, 6, 4);
   EXPECT_EQ(shell.Teksten().back(), T(5210));
-  EXPECT_FALSE(Vink(w->StringGrid9, 6, 4));
+  EXPECT_TRUE(Vink(w->StringGrid9, 6, 4));
   // A click in a row of another shape, or a row without the shape, asks nothing.
   const std::size_t n = shell.Berichten().size();
   Druk(w->StringGrid9, 6, 2);

@@ -5,8 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "barprops/staafeigenschappen2d.h"
@@ -184,7 +190,7 @@ TEST_F(StaafEigenschappenVenster, UndoRedoGelijkEnSlepen) {
   EXPECT_FALSE(t->UndoLijst().KanRedo());
   // "Equal ^" of the untouched area column copies bar 1's stored value exactly.
   model().StEig.SE[0][1] = 1.0 / 3.0;
-  w->TabbedNotebook1Click();
+  w->VernieuwClick();
   Klik(w, "Button14");
   EXPECT_EQ(model().StEig.SE[2][1], 1.0 / 3.0);
   // A general row dragged from bar 1 onto bar 3 carries the stresses row too.
@@ -252,6 +258,50 @@ TEST_F(StaafEigenschappenVenster, EigenfrequentieSluitDeTabbladen) {
   EXPECT_EQ(w->TabbedNotebook1->tabText(PaginaSpanningen).toStdString(), T(863));
   EXPECT_EQ(G(w, "StringGrid1")->Cel(KolVi, 0), T(744));
   EXPECT_TRUE(G(w, "StringGrid1")->isColumnHidden(KolBreedte - 1));
+}
+
+// In the workspace at the sizes of two common screens (the window scaled as on a screen of
+// that height), every page shows its table whole with the notes and buttons beside it: no
+// control lies over the table, and the window is not smaller than its layout needs.
+TEST_F(StaafEigenschappenVenster, NotenNaastDeTabelNietErover) {
+  struct Scherm { const char* naam; int breedte, hoogte; };
+  const Scherm schermen[] = {{"1920x1080", 1920, 1080}, {"1366x768", 1366, 768}};
+  const int schermHoogte = QGuiApplication::primaryScreen()->geometry().height();
+  for (const Scherm& s : schermen) {
+    SCOPED_TRACE(s.naam);
+    // The design height of the windows is 1080: a lower screen scales them down.
+    sessie().OntwerpSchermHoogteForms = schermHoogte * 1080 / s.hoogte;
+    QMainWindow hoofd;
+    auto* werkblad = new QMdiArea(&hoofd);
+    hoofd.setCentralWidget(werkblad);
+    hoofd.resize(s.breedte, s.hoogte - 80);
+    hoofd.show();
+    QPointer<StaafEigenschappenVenster2D> w = new StaafEigenschappenVenster2D(shell);
+    QMdiSubWindow* sub = w->Toon(werkblad);
+    QApplication::processEvents();
+    EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    EXPECT_GE(w->height(), w->minimumSizeHint().height());
+    EXPECT_TRUE(werkblad->viewport()->rect().contains(sub->geometry()));
+    for (int p = 0; p < w->TabbedNotebook1->count(); ++p) {
+      if (!w->TabbedNotebook1->isTabEnabled(p)) continue;
+      w->TabbedNotebook1->setCurrentIndex(p);
+      QApplication::processEvents();
+      QWidget* pagina = w->TabbedNotebook1->currentWidget();
+      auto* grid = pagina->findChild<StringGrid*>();
+      ASSERT_NE(grid, nullptr) << p;
+      const QRect tabel(grid->mapTo(w, QPoint(0, 0)), grid->size());
+      for (QWidget* c : pagina->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c == grid || grid->isAncestorOf(c) || c->isAncestorOf(grid)) continue;
+        if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLineEdit*>(c)) continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        EXPECT_FALSE(r.intersects(tabel)) << "page " << p << ": " << c->objectName().toStdString() << " "
+                                          << c->metaObject()->className() << " over " << grid->objectName().toStdString();
+      }
+    }
+    w->EmergencyClose = false;
+    sub->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

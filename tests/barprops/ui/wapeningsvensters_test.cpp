@@ -6,6 +6,7 @@
 
 #include "barprops/ontwerpgegevens.h"
 #include "barprops/ui/voorspanwapeningvenster.h"
+#include "barprops/ui/wapeningsconstanteneurocodevenster.h"
 #include "barprops/ui/wapeningsconstantenvenster.h"
 #include "gegevensvensterhulp.h"
 

@@ -6,11 +6,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,26 @@ TEST_F(BerekeningswegVensters, Model3DDoorDeOpdrachtEnDeDialoog) {
   EXPECT_TRUE(shell.Notities().empty());
 }
 
+TEST_F(BerekeningswegVensters, AnnulerenEscapeEnSluitenSluitenDeDialoog) {
+  model() = Uitkrager2D();
+  const std::string uitvoer = map.bestand("niet.kvu");
+  const std::function<void(StartBerekeningVenster*)> wijzen[] = {
+      [](StartBerekeningVenster* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); },
+      [](StartBerekeningVenster* d) { QTest::keyClick(d, Qt::Key_Escape); },
+      [](StartBerekeningVenster* d) { d->close(); },  // the frame's close button
+  };
+  for (const auto& sluit : wijzen) {
+    QPointer<StartBerekeningVenster> d = OpenDialoog(uitvoer);
+    ASSERT_TRUE(d && d->isVisible());
+    sluit(d);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d && d->isVisible());
+    EXPECT_EQ(OpenVenster<StartBerekeningVenster>(), nullptr);
+  }
+  EXPECT_FALSE(std::filesystem::exists(uitvoer));
+  EXPECT_EQ(naBerekening, 0);
+}
+
 TEST_F(BerekeningswegVensters, InvoerFoutStoptVoorDeDialoog) {
   model() = Uitkrager2D();
   model().StaafKnopen[0] = {1, 7};  // node 7 does not exist
@@ -226,6 +248,17 @@ TEST_F(BerekeningswegVensters, InstabielModelGeeftMeldingEnLaatHetModelOngemoeid
   EXPECT_FALSE(EditForm);
   EXPECT_TRUE(shell.Notities().empty());
   EXPECT_EQ(naBerekening, 0);
+  // The progress window stays with its lines and says that the calculation failed.
+  VoortgangsVenster* voortgang = OpenVenster<VoortgangsVenster>();
+  ASSERT_TRUE(voortgang);
+  const QStringList regels = voortgang->Memo1->toPlainText().split('\n');
+  ASSERT_GE(regels.size(), 2);
+  EXPECT_EQ(regels.back().toStdString(), T(9005));
+  EXPECT_EQ(regels[regels.size() - 2].toStdString(), " ");
+  EXPECT_EQ(voortgang->BitBtn1->text().toStdString(), T(364));
+  QTest::mouseClick(voortgang->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
 }
 
 TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
@@ -253,8 +286,17 @@ TEST_F(BerekeningswegVensters, AfbrekenTijdensEenGroteBerekening) {
   EXPECT_EQ(tweedeStart, StartUitkomst::Geweigerd);
   EXPECT_TRUE(weg.AfbrekenGevraagd());
   EXPECT_FALSE(weg.Bezig());
-  EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
   EXPECT_GE(gelezenRegels, 5);
+  // The progress window stayed until the calculation had stopped, and says so; its button
+  // closes it now.
+  VoortgangsVenster* voortgang = OpenVenster<VoortgangsVenster>();
+  ASSERT_TRUE(voortgang);
+  EXPECT_EQ(voortgang->Memo1->toPlainText().split('\n').back().toStdString(), T(2495));
+  EXPECT_EQ(voortgang->BitBtn1->text().toStdString(), T(364));
+  EXPECT_TRUE(voortgang->BitBtn1->isEnabled());
+  QTest::mouseClick(voortgang->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(OpenVenster<VoortgangsVenster>(), nullptr);
   EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_FALSE(weg.Resultaten().Statisch2D);
   EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);

@@ -1,5 +1,6 @@
-// The mode-count dialogs TForm69 and TForm82: captions and limit, OK with an accepted
-// count, refusals that keep the dialog open, Cancel, Enter as OK.
+// The mode-count dialog, TForm69 in 2D and TForm82 in 3D: captions and limit, OK with an accepted
+// count, the proposal never above the limit, refusals that keep the dialog open, Cancel,
+// Enter as OK.
 #include "calculation/ui/modeaantalvenster.h"
 
 #include <QLabel>
@@ -10,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/localizer.h"
 #include "core/opnameshell.h"
 
@@ -19,15 +24,15 @@ std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 TEST(ModeAantalVenster, TekstenGrensEnOK) {
   OpnameShell shell;
-  TForm69 d(9, shell, 20000);
+  ModeAantalVenster d(false, 9, shell, 20000);
   EXPECT_EQ(d.objectName().toStdString(), "TForm69");
   EXPECT_EQ(d.windowTitle().toStdString(), T(1618));
-  EXPECT_EQ(d.Edit1->text().toStdString(), "  10");
   EXPECT_EQ(d.Label2->text().toStdString(), " <= 9");
   EXPECT_EQ(d.BitBtn2->text().toStdString(), T(383));
   EXPECT_EQ(d.BitBtn3->text().toStdString(), T(363));
   EXPECT_TRUE(d.BitBtn1->isDefault());
   // 10 is too many: text 1620, the dialog stays; "abc" reads as 0: text 1621.
+  d.Edit1->setText("10");
   d.BitBtn1->click();
   EXPECT_EQ(d.result(), 0);
   EXPECT_FALSE(d.Aantal());
@@ -40,6 +45,45 @@ TEST(ModeAantalVenster, TekstenGrensEnOK) {
   d.BitBtn1->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(d.Aantal(), 4);
+}
+
+TEST(ModeAantalVenster, VoorstelNooitBovenHetMaximum) {
+  // The dialog proposes 10, or its stated maximum when fewer are admissible; OK on the
+  // proposal is then accepted. With nothing admissible it proposes 0, which OK refuses.
+  struct Geval {
+    int maximum;
+    const char* voorstel;
+  };
+  for (const Geval g : {Geval{18, "  10"}, Geval{10, "  10"}, Geval{9, "   9"}, Geval{1, "   1"}, Geval{0, "   0"}}) {
+    SCOPED_TRACE(g.maximum);
+    OpnameShell shell;
+    ModeAantalVenster d(true, g.maximum, shell, 20000);
+    EXPECT_EQ(d.Edit1->text().toStdString(), g.voorstel);
+    EXPECT_EQ(d.Label2->text().toStdString(), " <= " + std::to_string(g.maximum));
+    d.BitBtn1->click();
+    if (g.maximum > 0) {
+      EXPECT_TRUE(shell.Berichten().empty());
+      EXPECT_EQ(d.result(), QDialog::Accepted);
+      EXPECT_EQ(d.Aantal(), std::min(g.maximum, 10));
+    } else {
+      EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1621)});
+      EXPECT_EQ(d.result(), 0);
+      EXPECT_FALSE(d.Aantal());
+    }
+  }
+}
+
+TEST(ModeAantalVenster, GetyptBovenHetMaximumGeweigerdHetMaximumAanvaard) {
+  OpnameShell shell;
+  ModeAantalVenster d(false, 12, shell, 20000);
+  d.Edit1->setText("13");
+  d.BitBtn1->click();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1620)});
+  EXPECT_FALSE(d.Aantal());
+  d.Edit1->setText("12");
+  d.BitBtn1->click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.Aantal(), 12);
 }
 
 TEST(ModeAantalVenster, EnterIsOKEnAnnulerenGeeftNiets) {

@@ -127,7 +127,7 @@ TEST_F(OntwerpVensters, ZonderHerberekeningGeenPasLimiet) {
   StartBerekeningVenster* d = OpenDialoog(map.bestand("x.kvu"));
   EXPECT_TRUE(d->MaskEdit4->isHidden());
   EXPECT_TRUE(d->Label9->isHidden());
-  d->BitBtn2Click();
+  d->AnnulerenClick();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -28,6 +29,35 @@ TEST(QtShell, KnoppenGevenHetJuisteAntwoord) {
   EXPECT_TRUE(s.VraagOKAnnuleren("Geen opleggingen"));
 }
 
+// Presses Enter in the modal box as soon as it shows.
+void EnterStraks() {
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+}
+
+TEST(QtShell, EnterDruktDeGekozenStandaardknop) {
+  // A question whose other answer destroys input gives the safe answer to Enter.
+  struct Geval {
+    BoxKnoppen knoppen;
+    BoxAntwoord standaard;
+  };
+  const Geval gevallen[] = {{BoxKnoppen::JaNee, BoxAntwoord::Nee},
+                            {BoxKnoppen::JaNee, BoxAntwoord::Ja},
+                            {BoxKnoppen::OKAnnuleren, BoxAntwoord::Annuleren},
+                            {BoxKnoppen::JaNeeAnnuleren, BoxAntwoord::Annuleren},
+                            {BoxKnoppen::JaNeeAnnuleren, BoxAntwoord::Ja}};
+  QtShell s;
+  for (const Geval& g : gevallen) {
+    EnterStraks();
+    EXPECT_EQ(s.BoxMetStandaard(BoxSoort::Waarschuwing, "Weg?", g.knoppen, g.standaard, {}), g.standaard);
+  }
+  EnterStraks();
+  EXPECT_FALSE(s.VraagJaNeeStandaardNee("Knopen samenvoegen?"));
+}
+
 TEST(QtShell, VensterOpenZoektOpKlasseNaam) {
   QtShell s;
   QWidget w;
@@ -45,4 +75,18 @@ TEST(QtShell, HakenKrijgenDeRegels) {
   s.Voortgang("Assemblage");
   s.Voortgang("Oplossen");
   EXPECT_EQ(regels, (std::vector<std::string>{"Assemblage", "Oplossen"}));
+}
+
+TEST(QtShell, ModeAantalDoorDeHaakZonderHaakDeInvoerVanHetVenster) {
+  QtShell s;
+  EXPECT_EQ(s.VraagModeAantal(true, 5), 10);
+  bool drieD = false;
+  int maximum = 0;
+  s.modeAantalHaak = [&](bool d, int m) -> std::optional<int> {
+    drieD = d, maximum = m;
+    return std::nullopt;
+  };
+  EXPECT_EQ(s.VraagModeAantal(true, 5), std::nullopt);
+  EXPECT_TRUE(drieD);
+  EXPECT_EQ(maximum, 5);
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/format.h"
+#include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/opnameshell.h"
@@ -130,6 +132,79 @@ TEST_F(TabelKader, TerugGetyptOrigineelRondtNietAf) {
   QApplication::processEvents();  // the editor closes after the key
   EXPECT_EQ(waarden[0], 1.23456789);
   EXPECT_FALSE(w.IsBewerkt(1, 2));
+}
+
+TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
+  waarden = {1, 2};
+  // Untouched: Cancel and the close box close without a question.
+  for (const bool kruisje : {false, true}) {
+    QPointer<Getallen> w = new Getallen(shell);
+    w->Toon(nullptr);
+    if (kruisje)
+      w->close();
+    else
+      QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(shell.Berichten().empty());
+  }
+  // A typed cell: Cancel asks first (No: nothing happens).
+  QPointer<Getallen> w = new Getallen(shell);
+  w->Toon(nullptr);
+  StringGrid* g = w->StringGrid1;
+  g->ZetHuidigeCel(1, 2);
+  g->editItem(g->currentItem());
+  QTest::keyClicks(g->findChild<QLineEdit*>(), "7");
+  QTest::keyClick(g->findChild<QLineEdit*>(), Qt::Key_Return);
+  QApplication::processEvents();
+  shell.Antwoord(BoxAntwoord::Nee);
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(shell.Berichten().back().tekst, TResourceLocalizer::Tekst(20000, 4230));
+  EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Nee);  // Enter keeps the edits
+  EXPECT_EQ(waarden[0], 7.0);
+  w->EmergencyClose = false;
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(TabelKader, EnterIsOKEscapeIsAnnulerenBehalveTijdensBewerken) {
+  waarden = {1, 2};
+  QPointer<Getallen> w = new Getallen(shell);
+  w->Toon(nullptr);
+  StringGrid* g = w->StringGrid1;
+  g->setFocus();
+  g->ZetHuidigeCel(1, 2);
+  // In a cell editor Enter and Escape end the edit; the window stays.
+  g->editItem(g->currentItem());
+  auto* e = g->findChild<QLineEdit*>();
+  ASSERT_NE(e, nullptr);
+  e->selectAll();
+  QTest::keyClicks(e, "4");
+  QTest::keyClick(e, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(waarden[0], 4.0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the first editor goes
+  g->editItem(g->currentItem());
+  e = g->findChild<QLineEdit*>();
+  ASSERT_NE(e, nullptr);
+  QTest::keyClick(e, Qt::Key_Escape);
+  QApplication::processEvents();
+  ASSERT_FALSE(w.isNull());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(g->findChild<QLineEdit*>(), nullptr);  // the editor closed
+  // On the grid, Escape is Cancel (the edit made asks first) ...
+  g->setFocus();
+  shell.Antwoord(BoxAntwoord::Nee);
+  QTest::keyClick(g, Qt::Key_Escape);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(shell.Berichten().back().tekst, TResourceLocalizer::Tekst(20000, 4230));
+  // ... and Enter is OK.
+  QTest::keyClick(g, Qt::Key_Return);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(waarden[0], 4.0);
 }
 
 }  // namespace

@@ -78,31 +78,69 @@ TEST_F(Plaatsing, DialoogOpentOpMinstensZijnMaatOpHetScherm) {
   EXPECT_TRUE(Scherm().contains(d.frameGeometry())) << d.frameGeometry().x() << "," << d.frameGeometry().y();
 }
 
-TEST_F(Plaatsing, BewaardePlaatsAlleenAlsHetVensterOpHetSchermValt) {
+TEST(BewaardePlaatsBinnen, TitelbalkBlijftBereikbaar) {
+  const QRect gebied(0, 0, 1366, 768);  // frames of 400 × 300 px
+  struct Geval {
+    const char* naam;
+    QPoint bewaard, verwacht;
+  };
+  const Geval gevallen[] = {
+      {"op het scherm", {100, 100}, {100, 100}},
+      {"boven de rand: titelbalk weg", {100, -20}, {100, 0}},
+      {"links van het scherm", {-1500, 100}, {0, 100}},
+      {"onderrand onder het scherm: naar halve hoogte", {100, 700}, {100, 384}},
+      {"bovenrand onder het scherm", {100, 2000}, {100, 384}},
+      {"rechterrand buiten het scherm: naar halve breedte", {1000, 100}, {683, 100}},
+      {"een groter scherm van vroeger", {3000, 2000}, {683, 384}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_EQ(BewaardePlaatsBinnen(QRect(g.bewaard, QSize(400, 300)), gebied), QRect(g.verwacht, QSize(400, 300)));
+  }
+  // Taller than half the screen: from half the height up to the bottom edge; taller than the
+  // screen: the title bar at the top.
+  EXPECT_EQ(BewaardePlaatsBinnen(QRect(10, 600, 400, 500), gebied).topLeft(), QPoint(10, 268));
+  EXPECT_EQ(BewaardePlaatsBinnen(QRect(10, -20, 400, 900), gebied).topLeft(), QPoint(10, 0));
+  // A taskbar above: the available area starts lower, and so does half of it.
+  EXPECT_EQ(BewaardePlaatsBinnen(QRect(10, 5, 400, 300), QRect(0, 40, 1366, 728)).topLeft(), QPoint(10, 40));
+  EXPECT_EQ(BewaardePlaatsBinnen(QRect(10, 700, 400, 300), QRect(0, 40, 1366, 728)).topLeft(), QPoint(10, 404));
+}
+
+TEST_F(Plaatsing, BewaardePlaatsKomtOpHetScherm) {
+  // The window's frame as ToonOpScherm reckons it before the window manager adds one.
+  const QSize rand(8, 32);
   struct Geval {
     const char* naam;
     QPoint bewaard;
-    bool hersteld;
   };
   const Geval gevallen[] = {
-      {"op het scherm", Scherm().topLeft() + QPoint(10, 20), true},
-      {"een groter scherm van vroeger", QPoint(3000, 2000), false},
-      {"een scherm links dat er niet meer is", QPoint(-1500, 100), false},
-      {"half onder de rand", QPoint(Scherm().left() + 10, Scherm().bottom() - 50), false},
+      {"op het scherm", Scherm().topLeft() + QPoint(10, 20)},
+      {"boven de rand", QPoint(Scherm().left() + 10, Scherm().top() - 20)},
+      {"een groter scherm van vroeger", QPoint(3000, 2000)},
+      {"een scherm links dat er niet meer is", QPoint(-1500, 100)},
+      {"half onder de rand", QPoint(Scherm().left() + 10, Scherm().bottom() - 50)},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     SchrijfVensterPositie("Proef", g.bewaard.x(), g.bewaard.y(), 100, 100);
     QDialog d;
     MaakVenster(&d);
-    EXPECT_EQ(HerstelVensterPositie(&d, "Proef"), g.hersteld);
+    EXPECT_TRUE(HerstelVensterPositie(&d, "Proef"));
+    const QRect verwacht = BewaardePlaatsBinnen(QRect(g.bewaard, d.sizeHint().expandedTo(d.size()) + rand), Scherm());
     ToonOpScherm(&d);
-    if (g.hersteld) {
-      EXPECT_EQ(d.pos(), g.bewaard);
-    }
-    EXPECT_TRUE(Scherm().contains(d.frameGeometry()));
+    EXPECT_EQ(d.pos(), verwacht.topLeft());
+    EXPECT_GE(d.y(), Scherm().top());
+    EXPECT_TRUE(Scherm().contains(QRect(d.pos(), d.size() + rand)));
     EXPECT_GE(d.height(), d.sizeHint().height());
   }
+}
+
+TEST_F(Plaatsing, ZonderBewaardePlaatsGecentreerd) {
+  QDialog d;
+  MaakVenster(&d);
+  EXPECT_FALSE(HerstelVensterPositie(&d, "NooitBewaard"));
+  ToonOpScherm(&d);
+  EXPECT_NEAR(QRect(d.pos(), d.size() + QSize(8, 32)).center().y(), Scherm().center().y(), 1);
 }
 
 TEST_F(Plaatsing, WerkbladVensterNietGemaximaliseerdEnEnterKiestStandaardKnop) {

@@ -68,13 +68,13 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   // β of 1 is refused, and the window stays.
   v->CheckBox1->setChecked(true);
   v->MaskEdit6->setText("1");
-  EXPECT_FALSE(v->BitBtn1Click());
+  EXPECT_FALSE(v->OKClick());
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_EQ(shell.Berichten().back().tekst, T(4626) + " 1.000: 0 <= β < 1");
   // A text that is no number is refused before anything is taken.
   for (const char* geen : {"0,2x", "nan"}) {
     v->MaskEdit6->setText(geen);
-    EXPECT_FALSE(v->BitBtn1Click()) << geen;
+    EXPECT_FALSE(v->OKClick()) << geen;
     EXPECT_NE(shell.Berichten().back().tekst.find("is not a number"), std::string::npos) << geen;
   }
   // Lumped mass lowers the limit at once; the spectrum tables change; Cancel puts back all.
@@ -86,7 +86,7 @@ TEST(AardbevingsVenster, OKControleertEnCancelZetAllesTerug) {
   v->MaskEdit6->setText("0.2");
   ASSERT_TRUE(v->Toepassen());
   EXPECT_TRUE(model().StatischeBerekening3D);
-  v->BitBtn2Click();
+  v->AnnulerenClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(OpenVenster<AardbevingsBelastingVenster>());
   EXPECT_FALSE(model().GeconcentreerdeMassamatrix);
@@ -100,7 +100,7 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   OpnameShell shell;
   AardbevingsBelastingVenster* v = AardbevingsBelastingVenster::Open(shell);
   v->CheckBox1->setChecked(true);
-  ASSERT_TRUE(v->BitBtn1Click()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
+  ASSERT_TRUE(v->OKClick()) << (shell.Berichten().empty() ? "" : shell.Berichten().back().tekst);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(model().Aardbeving.Ingeschakeld);
   EXPECT_EQ(model().Aardbeving.Belastinggeval, 2);
@@ -110,7 +110,7 @@ TEST(AardbevingsVenster, AanzettenEnUitzettenMetOpruimvraag) {
   v->CheckBox1->setChecked(false);
   shell.Antwoord(BoxAntwoord::Ja);
   const std::size_t voor = shell.Berichten().size();
-  ASSERT_TRUE(v->BitBtn1Click());
+  ASSERT_TRUE(v->OKClick());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(shell.Berichten().size(), voor + 1);
   EXPECT_EQ(shell.Berichten().back().tekst, VervallenIngangVraag({1, 2}, 20000));
@@ -134,7 +134,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), "0.15");
   EXPECT_EQ(t->StringGrid2->item(4, 3)->text(), "1.20");
   t->StringGrid1->item(2, 0)->setText("abc");
-  t->BitBtn1Click();
+  t->OKClick();
   ASSERT_FALSE(shell.Berichten().empty());
   EXPECT_NE(shell.Berichten().back().tekst.find("ground type C"), std::string::npos);
   EXPECT_TRUE(OpenVenster<SpectrumTabellenVenster>());  // still open
@@ -142,7 +142,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
   // Save under another extension: the file gets ".SpectrumKl", the model the tables.
   kvtest::TijdelijkeMap map;
   SpectrumTabellenVenster::KiesBestand = [&](bool, const std::string&) { return map.bestand("eigen.txt"); };
-  t->BitBtn6Click();
+  t->SchrijvenClick();
   const std::string pad = map.bestand("eigen.SpectrumKl");
   ASSERT_TRUE(std::filesystem::exists(pad));
   EXPECT_EQ(model().Aardbeving.SpectrumType1[2][0], 1.25);
@@ -153,7 +153,7 @@ TEST(SpectrumTabellen, CelZonderGetalLadenEnOpslaan) {
     std::ofstream(map.bestand("slecht.SpectrumKl"), std::ios::binary) << SpectrumBestandTekst(slecht, SpectrumType2EN1998);
   }
   SpectrumTabellenVenster::KiesBestand = [&](bool, const std::string&) { return map.bestand("slecht.SpectrumKl"); };
-  t->BitBtn5Click();
+  t->InlezenClick();
   EXPECT_EQ(model().Aardbeving.SpectrumType1[0][2], 0.4);
   EXPECT_EQ(t->StringGrid1->item(0, 2)->text(), "0.40");
   t->close();
@@ -173,19 +173,19 @@ TEST(SpectrumPlotVenster, TabsEnKopie) {
   EXPECT_EQ(toegepast, 1);
   EXPECT_TRUE(p->Verticaal());
   EXPECT_NE(p->Beeld(QSize(600, 400)), horizontaal);
-  p->SpeedButton1Click();
+  p->InZoemenClick();
   EXPECT_TRUE(p->SpeedButton2->isEnabled());
   EXPECT_FALSE(p->Label1->text().isEmpty());
-  p->SpeedButton2Click();
+  p->UitZoemenClick();
   EXPECT_FALSE(p->SpeedButton2->isEnabled());
   instellingen().VectorFormatToClipboard = true;
-  p->SpeedButton5Click();
+  p->NaarKlembordClick();
   const QMimeData* d = QApplication::clipboard()->mimeData();
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->hasImage());
   EXPECT_TRUE(d->data("image/svg+xml").startsWith("<"));
   p->printerAanwezig = [] { return false; };
-  p->SpeedButton3Click();
+  p->AfdrukkenClick();
   EXPECT_EQ(shell.Berichten().back().tekst, T(5238));
   p->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

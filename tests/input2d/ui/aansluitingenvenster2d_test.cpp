@@ -1,6 +1,7 @@
 // The table of bar-end connections and its generator, driven through their controls.
 
 #include "input2d/ui/aansluitingenvenster2d.h"
+#include "input2d/ui/aansluitingengenerator2d.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -125,6 +126,26 @@ TEST_F(AansluitingenVenster, Generator) {
   gen->close();
   QApplication::processEvents();
   EXPECT_TRUE(w->BitBtn4->isEnabled());
+}
+
+TEST_F(AansluitingenVenster, GeneratorToontDeEenheidVanDeTabel) {
+  // kN and mm: a flexural connection is a rotational spring, per radian, as the table's
+  // heading says; an axial one is per length.
+  struct Geval {
+    int keuze, tekst;
+    const char* eenheid;
+  };
+  const Geval gevallen[] = {{0, 1232, " [kN.mm/rad]"}, {1, 1234, " [kN/mm]"}, {2, 1235, " [kN.mm/rad]"}, {3, 1236, " [kN/mm]"}};
+  QPointer<AansluitingenVenster2D> w = Open();
+  EXPECT_EQ(Grid(w)->Cel(KolomBuigJ, 1), "  [kN.mm/rad]");
+  Klik(w, "BitBtn4");
+  ASSERT_NE(w->Generator, nullptr);
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.keuze);
+    w->Generator->Keuze->button(g.keuze)->click();
+    EXPECT_EQ(w->Generator->Label3->text().toStdString(), T(g.tekst) + g.eenheid);
+  }
+  w->Generator->Keuze->button(0)->click();  // the choice outlives the window
 }
 
 }  // namespace

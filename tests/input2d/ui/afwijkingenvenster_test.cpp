@@ -2,11 +2,14 @@
 // generator.
 
 #include "input2d/ui/afwijkingenvenster.h"
+#include "input2d/ui/afwijkingengenerator.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "core/ui/geometriehaken2d.h"
@@ -105,10 +108,85 @@ TEST_F(AfwijkingenVensterTest, GeneratorKoppenPassenInHunKolom) {
   EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
 }
 
+TEST_F(AfwijkingenVensterTest, GeneratorOpentNaastZijnVenster) {
+  QPointer<AfwijkingenVenster> w = Open();
+  w->CheckBox1->click();
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  w->move(scherm.topLeft());
+  Klik(w, "BitBtn3Generatie");
+  QPointer<AfwijkingenGenerator> gen = w->Generator;
+  ASSERT_FALSE(gen.isNull());
+  EXPECT_TRUE(gen->isVisible());
+  EXPECT_GE(gen->width(), gen->sizeHint().width());
+  EXPECT_TRUE(scherm.contains(gen->frameGeometry()));
+  // Beside the table where the screen has room, else as far from it as the screen allows.
+  if (w->frameGeometry().right() + gen->frameGeometry().width() < scherm.right()) {
+    EXPECT_FALSE(gen->frameGeometry().intersects(w->frameGeometry()));
+  } else {
+    EXPECT_EQ(gen->frameGeometry().right(), scherm.right());
+  }
+  EXPECT_EQ(gen->frameGeometry().top(), w->frameGeometry().top());
+}
+
 TEST_F(AfwijkingenVensterTest, EenKnoopWaarschuwt) {
   model().AantalKnopen = 1;
   QPointer<AfwijkingenVenster> w = Open();
   EXPECT_TRUE(Gemeld(T(5170)));
+}
+
+}  // namespace
+
+namespace {
+
+// Sized to what it shows, on screens of two heights (the window scaled as there): the
+// switch and the buttons alone with deviations off, the whole table beside them with
+// deviations on, and back again; never smaller than its layout needs, never much larger.
+TEST_F(AfwijkingenVensterTest, MaatVolgtWatHetToont) {
+  const int schermHoogte = QGuiApplication::primaryScreen()->geometry().height();
+  for (int hoogte : {1080, 768}) {
+    SCOPED_TRACE(hoogte);
+    // The design height of the windows is 1080: a lower screen scales them down.
+    sessie().OntwerpSchermHoogteForms = schermHoogte * 1080 / hoogte;
+    model().ImperfectieAangegeven = false;
+    QPointer<AfwijkingenVenster> w = Open();
+    QApplication::processEvents();
+    auto PastOpInhoud = [&](const char* staat) {
+      SCOPED_TRACE(staat);
+      const QSize hint = w->sizeHint();
+      EXPECT_GE(w->width(), hint.width());
+      EXPECT_GE(w->height(), hint.height());
+      EXPECT_LE(w->width(), hint.width() + 8);
+      EXPECT_LE(w->height(), hint.height() + 8);
+      EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()));
+    };
+    PastOpInhoud("off");
+    const int uitHoogte = w->height();
+    w->CheckBox1->click();
+    QApplication::processEvents();
+    PastOpInhoud("on");
+    EXPECT_GE(Grid(w)->width(), Grid(w)->minimumWidth());
+    EXPECT_GT(w->height(), uitHoogte);
+    w->CheckBox1->click();
+    QApplication::processEvents();
+    PastOpInhoud("off again");
+    Klik(w, "BitBtn2");
+  }
+}
+
+// Opened by the calculation-type window, whose fonts were scaled with the screen, it is a
+// window of its own with the program's font scaled once, not that window's font scaled
+// again (text half the size on a 1366 × 768 screen).
+TEST_F(AfwijkingenVensterTest, EigenVensterMetEenmaalGeschaaldeFont) {
+  QWidget opener;
+  QFont klein = QApplication::font();
+  klein.setPointSizeF(klein.pointSizeF() * 0.7);
+  opener.setFont(klein);
+  opener.show();
+  QPointer<AfwijkingenVenster> w = new AfwijkingenVenster(shell, &opener);
+  EXPECT_TRUE(w->isWindow());
+  EXPECT_EQ(w->CheckBox1->font().pointSizeF(), QApplication::font().pointSizeF());
+  EXPECT_EQ(Grid(w)->font().pointSizeF(), QApplication::font().pointSizeF());
+  Klik(w, "BitBtn2");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The table of bars on elastic bedding and its generator, driven through their controls.
 
 #include "input2d/ui/beddingvenster2d.h"
+#include "input2d/ui/beddinggenerator2d.h"
 
 #include "core/algemeen.h"
 #include "input2d/beddingtabel.h"

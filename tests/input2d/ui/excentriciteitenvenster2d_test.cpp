@@ -1,6 +1,7 @@
 // The table of eccentric connections and its generator, driven through their controls.
 
 #include "input2d/ui/excentriciteitenvenster2d.h"
+#include "input2d/ui/excentriciteitengenerator2d.h"
 
 #include <QButtonGroup>
 

@@ -253,6 +253,12 @@ TEST_F(KnopenTabel, SamenvallendeKnopenSamenvoegen) {
   shell.Antwoord(BoxAntwoord::Ja);
   Klik(w, "BitBtn1");
   EXPECT_TRUE(Gemeld(T(505) + "1" + T(506) + "4" + T(507)));
+  // The merge cannot be taken back: Enter keeps the nodes.
+  for (const auto& b : shell.Berichten()) {
+    if (b.tekst == T(505) + "1" + T(506) + "4" + T(507)) {
+      EXPECT_EQ(b.standaard, BoxAntwoord::Nee);
+    }
+  }
   EXPECT_EQ(shell.Berichten().back().tekst, T(509));
   ASSERT_FALSE(w.isNull());
   const Model& m = model();

@@ -16,6 +16,7 @@
 #include "input3d/ui/massavenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
 #include "input3d/ui/aansluitingenvenster3d.h"
+#include "input3d/ui/aansluitingengenerator3d.h"
 #include "input3d/ui/opleggingenvenster3d.h"
 #include "input3d/ui/excentriciteitenvenster3d.h"
 #include "modelfiles/invoerbestand3d.h"
@@ -268,7 +269,7 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
   }
 }
 
-TEST_F(Tabellen3D, OplegTabelWeigertLegeCelEnVraagtBijAllesVast) {
+TEST_F(Tabellen3D, OplegTabelLegeCelVrijWeigertGeenGetalEnVraagtBijAllesVast) {
   Raam();
   QPointer<OpleggingenVenster3D> w = Open<OpleggingenVenster3D>();
   StringGrid* g = Grid(w);
@@ -276,12 +277,20 @@ TEST_F(Tabellen3D, OplegTabelWeigertLegeCelEnVraagtBijAllesVast) {
   EXPECT_EQ(g->Cel(1, 1), "  [m]");
   EXPECT_EQ(g->Cel(4, 1), T(534));
   EXPECT_EQ(g->Cel(4, 5), T(1858));
-  // An empty cell is refused, naming the node; the direction keeps its value.
-  Typ(g, 4, 5, " ");
+  // A text that is no number is refused, naming the node; the direction keeps its value.
+  Typ(g, 4, 2, "E1");
   Klik(w, "BitBtn1");
   EXPECT_FALSE(w.isNull());
-  EXPECT_TRUE(Gemeld("Node 4, Delta phiX [degrees]: the cell is empty; enter a value. The input has not been accepted."));
-  EXPECT_EQ(model().Opleggingen[4][3], VrijeWaarde);
+  EXPECT_TRUE(Gemeld("Node 1, Delta phiX [degrees]: \"E1\" is not a number. The input has not been accepted."));
+  EXPECT_EQ(model().Opleggingen[1][3], 0.0);
+  // An empty cell frees a fixed direction, as in the 2D table; it never turns it fixed.
+  Typ(g, 4, 2, " ");
+  Typ(g, 1, 2, "  ");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{VrijeWaarde, 0, 0, VrijeWaarde, 0, 0}));
+  w = Open<OpleggingenVenster3D>();
+  g = Grid(w);
   // Every direction of every node held: asked first; No keeps the window open.
   for (int k = 1; k <= 4; ++k) Kies(w, "ComboBox1", std::to_string(k).c_str());
   shell.Antwoord(BoxAntwoord::Nee);

@@ -96,7 +96,7 @@ TEST_F(WillekeurigeTabel, AnnulerenNaWijzigingenInGevallenEnEenKopie) {
 TEST_F(WillekeurigeTabel, KopieVanStaafBuitenHetModelKopieertNiets) {
   QPointer<WillekeurigeBelastingVenster2D> w = Open();
   Geval(2);
-  w->BitBtn24Click();
+  w->KopieerClick();
   KopieerBelastingVenster* d = w->KopieerBelastingen;
   EXPECT_EQ(d->Panel3->text().toStdString(), T(377) + "    2");
   const Model voor = model();

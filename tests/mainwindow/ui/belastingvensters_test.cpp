@@ -1,7 +1,7 @@
 // The load menu's windows through the main window: which window refuses while which is
 // open, and the menu state they leave.
 
-#include "mainwindow/ui/belastingvensters.h"
+#include "mainwindow/ui/vensteropenen.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +63,13 @@ class BelastingMenu : public ::testing::Test {
 };
 
 TEST_F(BelastingMenu, GevallenEnCombinatiesSluitenElkaarUit) {
-  Basisbelastinggevallen1Click(*f);
+  OpenMenuVenster(*f, "Basisbelastinggevallen1");
   ASSERT_NE(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_FALSE(f->MenuStaat()["Basisbelastinggevallen1"].aan);
   // While the cases can change, no combination or load table opens.
-  BelastingCombinaties1Click(*f);
-  Knoopbelastingen1Click(*f);
-  Staafbelastingen1Click(*f);
+  OpenMenuVenster(*f, "BelastingCombinaties1");
+  OpenMenuVenster(*f, "Knoopbelastingen1");
+  OpenMenuVenster(*f, "Staafbelastingen1");
   EXPECT_EQ(OpenVenster<BelastingCombinatiesVenster>(), nullptr);
   EXPECT_EQ(OpenVenster<KnoopBelastingVenster2D>(), nullptr);
   EXPECT_EQ(OpenVenster<StaafBelastingKiezer2D>(), nullptr);
@@ -81,22 +81,22 @@ TEST_F(BelastingMenu, GevallenEnCombinatiesSluitenElkaarUit) {
   EXPECT_TRUE(f->MenuStaat()["BelastingCombinaties1"].aan);
   EXPECT_TRUE(f->MenuStaat()["Basisbelastinggevallen1"].vink);
 
-  BelastingCombinaties1Click(*f);
+  OpenMenuVenster(*f, "BelastingCombinaties1");
   ASSERT_NE(OpenVenster<BelastingCombinatiesVenster>(), nullptr);
-  Basisbelastinggevallen1Click(*f);
+  OpenMenuVenster(*f, "Basisbelastinggevallen1");
   EXPECT_EQ(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_TRUE(Gemeld(T(4954)));
 }
 
 TEST_F(BelastingMenu, GevallenWeigerenTerwijlLasttabellenOpenZijn) {
-  Knoopbelastingen1Click(*f);
+  OpenMenuVenster(*f, "Knoopbelastingen1");
   ASSERT_NE(OpenVenster<KnoopBelastingVenster2D>(), nullptr);
   EXPECT_FALSE(f->MenuStaat()["Knoopbelastingen1"].aan);
-  Staafbelastingen1Click(*f);
+  OpenMenuVenster(*f, "Staafbelastingen1");
   ASSERT_NE(OpenVenster<StaafBelastingKiezer2D>(), nullptr);
   EXPECT_FALSE(f->MenuStaat()["Staafbelastingen1"].aan);
   const std::size_t voor = shell.Berichten().size();
-  Basisbelastinggevallen1Click(*f);
+  OpenMenuVenster(*f, "Basisbelastinggevallen1");
   EXPECT_EQ(OpenVenster<BelastingGevallenVenster>(), nullptr);
   EXPECT_EQ(shell.Berichten().size(), voor + 1);
   // The chooser's Close: no table open, the chooser goes and its item comes back.

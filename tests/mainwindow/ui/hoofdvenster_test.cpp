@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -12,6 +15,8 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -31,10 +36,15 @@
 #include "mainwindow/hoofdmenutabel.h"
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
+#include "calculation/ui/modeaantalvenster.h"
 #include "calculation/ui/startberekeningvenster.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "report/ui/rapporteditor.h"
+#include "influencelines/ui/invloedslijnenvenster.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tabelvenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -130,7 +140,7 @@ class MainFormTest : public ::testing::Test {
 TEST_F(MainFormTest, OpstartenZonderModel) {
   auto w = Maak();
   EXPECT_EQ(w->windowTitle().toStdString(),
-            "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ");
+            "Kalvoran2D (2 dimensional frame program) Version: 10.60  ");
   EXPECT_EQ(model().AantalBasisBelastingen, 1);
   EXPECT_FALSE(sessie().VanafCommandLine);
   EXPECT_EQ(w->Panel2->text().toStdString(), "Statical");
@@ -165,11 +175,11 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
   };
   const Geval gevallen[] = {
       {"invoer", map.bestand("Portaal.kvi"), map.bestand("Portaal.kvi"),
-       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", true, true},
+       "Kalvoran2D (2 dimensional frame program) Version: 10.60  ", true, true},
       {"rapport", map.bestand("Portaal.kvu"), map.bestand("Portaal.kvi"),
-       "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  ", false, false},
+       "Kalvoran2D (2 dimensional frame program) Version: 10.60  ", false, false},
       {"invoer_3d", map.bestand("Mast.K3I"), map.bestand("Mast.K3I"),
-       "Kalvoran3D (3 dimensional kalvoran program) Version: 10.60  ", true, true},
+       "Kalvoran3D (3 dimensional frame program) Version: 10.60  ", true, true},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -193,8 +203,10 @@ TEST_F(MainFormTest, StartMetModelOpDeOpdrachtregel) {
     w->FormActivate();
     EXPECT_EQ(Bevat(shell, T(306) + kvi), g.gemeld);
     ASSERT_EQ(getoond.size(), 1u);
-    EXPECT_EQ(getoond[0], map.bestand("Echo"));
-    EXPECT_GT(kvtest::LeesBestand(map.bestand("Echo")).size(), 100u);
+    // Beside the model, with its name.
+    const std::string echo = kvi.substr(0, kvi.size() - 4) + (instellingen().RTFUitvoer ? "_Echo.rtf" : "_Echo.txt");
+    EXPECT_EQ(getoond[0], echo);
+    EXPECT_GT(kvtest::LeesBestand(echo).size(), 100u);
     const std::size_t berichten = shell.Berichten().size();
     w->FormActivate();
     EXPECT_EQ(getoond.size(), 1u);
@@ -235,7 +247,7 @@ TEST_F(MainFormTest, OpenenWijzigenBewarenOpnieuwOpenen) {
   w->NieuwProbleem(false);
   EXPECT_EQ(model().AantalKnopen, 0);
   EXPECT_EQ(sessie().Databestand, "");
-  EXPECT_EQ(w->FilenameBestandExclExtensie, "No name");
+  EXPECT_EQ(w->FilenameBestandExclExtensie, "Untitled");
   EXPECT_FALSE(w->MenuStaat()["Coordinaten"].vink);
 
   paden = {pad};
@@ -325,13 +337,14 @@ TEST_F(MainFormTest, VolgordeVanDeRecenteBestanden) {
   EXPECT_FALSE(w->Actie("MRUG4")->isVisible());
   EXPECT_TRUE(w->Actie("Wissenlijst1")->isVisible());
 
-  // Opening from the list reads the file but leaves the order; saving it (over its own
-  // file, without a dialog) puts it first.
+  // Opening from the list puts the file first, as saving it (over its own file, without a
+  // dialog) does.
   w->MRUGOpenChild(2);
   EXPECT_EQ(sessie().Databestand, a);
   EXPECT_EQ(model().ProgrammaModus, "Kalvo2D");
   EXPECT_TRUE(Bevat(shell, T(305) + a));
-  EXPECT_EQ(eerste(), (L{c, b, a, ""}));
+  EXPECT_EQ(eerste(), (L{a, c, b, ""}));
+  EXPECT_EQ(w->Actie("MRUG1")->text().toStdString(), "&a " + a);
   w->SchrijvenGegClick();
   EXPECT_EQ(eerste(), (L{a, c, b, ""}));
 
@@ -444,17 +457,17 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   m.KnoopCoordinaten = {{0, 0}, {4, 0}};
 
   // Two nodes without a bar: nothing is counted.
-  for (int i = 0; i < 30; ++i) w->Timer4Timer();
+  for (int i = 0; i < 30; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 0);
   EXPECT_FALSE(fs::exists(kopie));
 
   // With one bar: full after 25 ticks (150 s), written at the 26th.
   m.AantalStaven = 1;
   m.StaafKnopen = {{1, 2}};
-  for (int i = 0; i < 25; ++i) w->Timer4Timer();
+  for (int i = 0; i < 25; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 100);
   EXPECT_FALSE(fs::exists(kopie));
-  w->Timer4Timer();
+  w->VeiligheidsOpslagTimer();
   EXPECT_TRUE(fs::exists(kopie));
   EXPECT_EQ(w->Gauge1->value(), 0);
   EXPECT_FALSE(LeesWaarde("SafetyStore", "SafetyStoreHappened", true));
@@ -462,7 +475,7 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   EXPECT_TRUE(shell.Notities().empty());
 
   // A new problem starts the count again.
-  for (int i = 0; i < 5; ++i) w->Timer4Timer();
+  for (int i = 0; i < 5; ++i) w->VeiligheidsOpslagTimer();
   EXPECT_EQ(w->Gauge1->value(), 20);
   w->NieuwProbleem(false);
   EXPECT_EQ(w->Gauge1->value(), 0);
@@ -508,7 +521,7 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
     EXPECT_FALSE(sessie().Weggeschreven);
     EXPECT_EQ(sessie().Databestand, "Example.KVI");
     EXPECT_EQ(w->windowTitle().toStdString(),
-              "Kalvoran2D (2 dimensional kalvoran program) Version: 10.60  Example.KVI");
+              "Kalvoran2D (2 dimensional frame program) Version: 10.60  Example.KVI");
     EXPECT_TRUE(Bevat(shell, T(299)));
     EXPECT_EQ(w->Panel2->text().toStdString(), g.panel2);
     EXPECT_TRUE(w->MenuStaat()["Coordinaten"].vink);
@@ -703,6 +716,24 @@ TEST_F(MainFormTest, NumeriekeUitvoerInBeideProgrammas) {
   model().ProgrammaModus = "Kalvo2D";
 }
 
+TEST_F(MainFormTest, ModeAantalVraagToontHetVensterVanDeDimensie) {
+  // The window's own shell asks the calculation's mode count with the dialog of the
+  // model's dimension.
+  auto w = Maak();
+  for (const bool drieD : {false, true}) {
+    SCOPED_TRACE(drieD ? "3D" : "2D");
+    QTimer::singleShot(0, [drieD] {
+      auto* d = qobject_cast<ModeAantalVenster*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->objectName().toStdString(), drieD ? "TForm82" : "TForm69");
+      EXPECT_EQ(d->Label2->text().toStdString(), " <= 7");
+      d->Edit1->setText("3");
+      d->BitBtn1->click();
+    });
+    EXPECT_EQ(w->qtShell().VraagModeAantal(drieD, 7), 3);
+  }
+}
+
 TEST_F(MainFormTest, ZonderStandaardMapDeGebruikersMapNietDeStartMap) {
   // A first start: no default folder stored. Output must not land in the folder the
   // program was started from, but in the user's documents.
@@ -727,3 +758,271 @@ TEST_F(MainFormTest, ZonderStandaardMapDeGebruikersMapNietDeStartMap) {
 }
 
 }  // namespace
+
+TEST_F(MainFormTest, NaInvloedslijnenBlijftDeInvoerBewerkbaar) {
+  // A 10 m simply supported beam with one influence line at mid-span and one unit load.
+  const std::string pad = map.bestand("ligger.kvi");
+  {
+    kvtest::ModelBouwer2D b(1);
+    b.m.StatischeBerekening = true;
+    b.Knoop(0, 0);
+    b.Knoop(10, 0);
+    b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+    b.Scharnier(1);
+    b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
+    b.m.AantalInvloedslijnen = 1;
+    b.m.Invloedslijnen.StaafNr = {0, 1};
+    b.m.Invloedslijnen.Plaats = {0, 5.0};
+    b.m.AantalLastStelsels = 1;
+    b.m.InvloedslijnLastStelsel = {{0, 0, 0}, {0, 0, 1}};
+    Instellingen in;
+    OpnameShell s;
+    ASSERT_TRUE(SchrijfInvoer2D(b.m, pad, true, in, s));
+  }
+  auto w = Maak();
+  w->ZetUitvoerPresentator([](const std::string&) {});
+  w->show();
+  paden = {pad};
+  w->InlezenGegClick();
+  ASSERT_EQ(model().AantalInvloedslijnen, 1);
+
+  auto invoerBruikbaar = [&] {
+    EXPECT_TRUE(w->Actie("InvoerControle")->isEnabled());
+    EXPECT_TRUE(w->Actie("Invloedslijnen1")->isEnabled());
+    EXPECT_TRUE(w->Actie("Coordinaten")->isEnabled());
+    // The item's key opens the influence-line input.
+    QApplication::setActiveWindow(w.get());
+    w->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_NE(OpenVenster<InvloedslijnenVenster>(), nullptr);
+    if (auto* v = OpenVenster<InvloedslijnenVenster>()) v->EmergencyClose = false;
+    w->werkblad()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+  };
+
+  // The influence-line run.
+  ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
+  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+  EXPECT_TRUE(w->MenuStaat()["Invloedslijnen2"].aan);  // the lines can be drawn
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+  {
+    SCOPED_TRACE("after the run");
+    invoerBruikbaar();
+  }
+  // The same model read again.
+  shell.Antwoord(BoxAntwoord::Ja);  // "already something entered"
+  paden = {pad};
+  w->InlezenGegClick();
+  {
+    SCOPED_TRACE("reopened");
+    invoerBruikbaar();
+  }
+}
+
+TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
+  // Ctrl+X is also the main window's Close item: in a table or a text field it cuts.
+  const std::string pad = map.bestand("portaal.kvi");
+  SchrijfPortaal(pad);
+  auto w = Maak();
+  w->show();
+  paden = {pad};
+  w->InlezenGegClick();
+  QApplication::setActiveWindow(w.get());
+  w->Actie("Coordinaten")->trigger();
+  QCoreApplication::processEvents();
+  auto* t = OpenVenster<KnopenVenster2D>();
+  ASSERT_NE(t, nullptr);
+  StringGrid* g = t->StringGrid1;
+  const int berichten = static_cast<int>(shell.Berichten().size());
+
+  // A cell of the grid: copied, emptied, and Ctrl+Z brings it back.
+  g->setFocus();
+  g->ZetHuidigeCel(1, 2);  // X of node 2
+  QCoreApplication::processEvents();
+  const std::string x = g->Cel(1, 2);
+  ASSERT_FALSE(x.empty());
+  QTest::keyClick(g, Qt::Key_X, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed().toStdString(), QString::fromStdString(x).trimmed().toStdString());
+  EXPECT_EQ(g->Cel(1, 2), "");
+  QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g->Cel(1, 2), x);
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 5.0);
+
+  // A text field: the count.
+  t->MaskEdit1->setFocus();
+  t->MaskEdit1->selectAll();
+  QCoreApplication::processEvents();
+  QTest::keyClick(t->MaskEdit1, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(t->MaskEdit1->text(), "");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "  2");
+
+  // No exit question, the program and the table still there.
+  EXPECT_EQ(static_cast<int>(shell.Berichten().size()), berichten);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
+  t->EmergencyClose = false;
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
+TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
+  const std::string pad = map.bestand("portaal.kvi");
+  const std::string nieuw = map.bestand("nieuw.kvi");
+  SchrijfPortaal(pad);
+  auto w = Maak();
+  w->show();
+  paden = {pad};
+  w->InlezenGegClick();
+
+  // Saved: the plain question, whose Enter stays in the program.
+  shell.Antwoord(BoxAntwoord::Annuleren);
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(shell.Berichten().back().tekst, T(287));
+  EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Annuleren);
+
+  // Changed since it was saved (an input table confirmed): saving is offered, and Enter saves.
+  w->Actie("Coordinaten")->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
+  QTest::mouseClick(OpenVenster<KnopenVenster2D>()->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
+  ASSERT_FALSE(sessie().Weggeschreven);
+  const std::string vraag = "The model has been changed since it was last saved. Save it first?";
+  shell.Antwoord(BoxAntwoord::Annuleren);
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(shell.Berichten().back().tekst, vraag);
+  EXPECT_EQ(shell.Berichten().back().knoppen, BoxKnoppen::JaNeeAnnuleren);
+  EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Ja);
+  // Yes, and the save dialog cancelled: nothing is lost, the program stays.
+  shell.Antwoord(BoxAntwoord::Ja);
+  paden = {""};
+  EXPECT_FALSE(w->close());
+  // Yes, saved under a new name: the program ends.
+  shell.Antwoord(BoxAntwoord::Ja);
+  paden = {nieuw};
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(fs::exists(nieuw));
+}
+
+TEST_F(MainFormTest, F8SchrijftEenModelMetEigenBestandZonderDialoog) {
+  const std::string pad = map.bestand("werk/Ligger.kvi");
+  fs::create_directories(map.bestand("werk"));
+  {
+    kvtest::ModelBouwer2D b(1);
+    b.m.StatischeBerekening = true;
+    b.Knoop(0, 0);
+    b.Knoop(4, 0);
+    b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+    b.Inklemming(1);
+    b.KnoopLast(1, 2, 0, -10, 0);
+    b.m.AantalKnoopBelastingen[0] = 1;
+    Instellingen in;
+    OpnameShell s;
+    ASSERT_TRUE(SchrijfInvoer2D(b.m, pad, true, in, s));
+  }
+  auto kiezer = std::make_unique<ScriptKiezer>(paden);
+  ScriptKiezer* k = kiezer.get();
+  auto w = Maak();
+  w->ZetBestandKiezer(std::move(kiezer));
+  w->show();
+  paden = {pad};
+  w->InlezenGegClick();
+  const std::string voor = kvtest::LeesBestand(pad);
+
+  // An input table confirmed: the model is no longer saved, but it has its own file.
+  w->Actie("Coordinaten")->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
+  OpenVenster<KnopenVenster2D>()->StringGrid1->Typ(1, 2, "5");
+  QTest::mouseClick(OpenVenster<KnopenVenster2D>()->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(sessie().Weggeschreven);
+  ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
+  EXPECT_TRUE(k->voorstellen.empty());  // no Save As
+  EXPECT_TRUE(sessie().Weggeschreven);
+  EXPECT_NE(kvtest::LeesBestand(pad), voor);  // written under its own name
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 5.0);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+
+  // After a change of the calculation kind the name is asked again.
+  w->Typeberekening1Click();
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+  paden = {""};
+  EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::NietOpgeslagen);
+  EXPECT_EQ(k->voorstellen.size(), 1u);
+}
+
+TEST_F(MainFormTest, InvoermenuVinktAlleenTabellenMetGegevens) {
+  // Two nodes and a rigidly connected bar: no supports, loads, masses or other tables.
+  const std::string pad = map.bestand("staaf.kvi");
+  {
+    kvtest::ModelBouwer2D b(1);
+    b.m.StatischeBerekening = true;
+    b.Knoop(0, 0);
+    b.Knoop(4, 0);
+    b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+    Instellingen in;
+    OpnameShell s;
+    ASSERT_TRUE(SchrijfInvoer2D(b.m, pad, true, in, s));
+  }
+  auto w = Maak();
+  paden = {pad};
+  w->InlezenGegClick();
+  for (const char* n : {"Coordinaten", "Liggingstaven", "Staafeigenschappen1", "Basisbelastinggevallen1"})
+    EXPECT_TRUE(w->Actie(n)->isChecked()) << n;
+  for (const char* n : {"Opgelegdeverplaatsingen1", "Knoopbelastingen1", "Staafbelastingen1",
+                        "Geconcentreerdemassas1", "BelastingCombinaties1", "Verendondersteundeknopen1",
+                        "Gekoppeldeknopen1", "Invloedslijnen1", "Excentrischeaansluitingen1",
+                        "Aardstaafaansluitingen1"})
+    EXPECT_FALSE(w->Actie(n)->isChecked()) << n;
+  // A support and a hinged end are data of their tables.
+  const std::string portaal = map.bestand("portaal.kvi");
+  SchrijfPortaal(portaal);  // supports and end stiffnesses all 0: fixed and hinged
+  shell.Antwoord(BoxAntwoord::Ja);
+  paden = {portaal};
+  w->InlezenGegClick();
+  EXPECT_TRUE(w->Actie("Opgelegdeverplaatsingen1")->isChecked());
+  EXPECT_TRUE(w->Actie("Aardstaafaansluitingen1")->isChecked());
+  EXPECT_FALSE(w->Actie("Knoopbelastingen1")->isChecked());
+}
+
+TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {
+  // Natural frequencies: the masses item is shown.
+  for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
+  SCOPED_TRACE(modus);
+  const std::string pad = map.bestand(std::string("trilling") + (modus[5] == '2' ? ".kvi" : ".k3i"));
+  SchrijfPortaal(pad, modus, false);
+  model().ProgrammaModus = modus;
+  auto w = Maak();
+  w->show();
+  paden = {pad};
+  w->InlezenGegClick();
+  QAction* item = w->Actie("Geconcentreerdemassas1");
+  ASSERT_TRUE(item->isVisible());
+  ASSERT_TRUE(item->isEnabled());
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    item->trigger();
+    QCoreApplication::processEvents();
+    TabelVenster* t = nullptr;
+    for (QMdiSubWindow* sub : w->werkblad()->subWindowList())
+      if (auto* v = qobject_cast<TabelVenster*>(sub->widget())) t = v;
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(item->isEnabled());  // while its table is open
+    QTest::mouseClick(ok ? t->BitBtn1 : t->BitBtn2, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    w->werkblad()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(item->isEnabled());
+  }
+  }
+}

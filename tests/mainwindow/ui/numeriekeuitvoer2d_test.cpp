@@ -126,7 +126,7 @@ TEST_F(NumeriekeUitvoer2DTest, LegeOmhullendeWordtGeweigerd) {
   EXPECT_TRUE(getoond.empty());
 }
 
-TEST_F(NumeriekeUitvoer2DTest, QuickScanInDeStandaardmap) {
+TEST_F(NumeriekeUitvoer2DTest, QuickScanNaastHetModelMetZijnNaam) {
   model().SpanningsBerekening2D = true;
   NumeriekeUitvoerVenster* w = Open();
   auto* scan = w->findChild<QPushButton*>("BitBtn4");
@@ -134,8 +134,9 @@ TEST_F(NumeriekeUitvoer2DTest, QuickScanInDeStandaardmap) {
   ASSERT_TRUE(scan->isEnabled());
   w->findChild<QCheckBox*>("CheckBox4")->setChecked(true);
   Klik(w, "BitBtn4");
-  const std::string pad = standaard.bestand("UnityQuickScan.OUT");
+  const std::string pad = (map.pad() / "v1.2" / "ligger_UnityQuickScan.OUT").string();
   ASSERT_EQ(getoond, std::vector<std::string>{pad});
+  EXPECT_FALSE(std::filesystem::exists(standaard.bestand("UnityQuickScan.OUT")));
   EXPECT_FALSE(w->findChild<QCheckBox*>("CheckBox4")->isChecked());  // displacements off
   EXPECT_NE(kvtest::LeesBestand(pad).find(T(4788)), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Rapport()));

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -129,7 +131,7 @@ TEST_F(GeometrieVenster, InzoomenTotDeGrensEnWeerUit) {
 }
 
 TEST_F(GeometrieVenster, MarkerenKiestBinnenHetAantal) {
-  v->SpeedButton24Click();
+  v->MarkeerStaafClick();
   MarkeerVenster2D* m = OpenVenster<MarkeerVenster2D>();
   ASSERT_NE(m, nullptr);
   auto* keuze = m->findChild<QComboBox*>("ComboBox1");
@@ -150,7 +152,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
   auto* knoop = v->findChild<QToolButton*>("SpeedButton8");
   knoop->click();
   ASSERT_TRUE(v->KnoopInvoer());
-  v->SpeedButton6Click();
+  v->RasterInstellingenClick();
   RasterVenster* d = OpenVenster<RasterVenster>();
   ASSERT_NE(d, nullptr);
   auto* grid = d->findChild<StringGrid*>("StringGrid1");
@@ -172,7 +174,7 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
 }
 
 TEST_F(GeometrieVenster, SnapgrootteNulGeweigerd) {
-  v->SpeedButton6Click();  // not in node input: the snap size alone
+  v->RasterInstellingenClick();  // not in node input: the snap size alone
   SnapVenster* d = OpenVenster<SnapVenster>();
   ASSERT_NE(d, nullptr);
   const double snap = model().SnapGrootte;
@@ -207,9 +209,31 @@ TEST_F(GeometrieVenster, SluitenGeweigerdBijStaafVanKnoopNaarZichzelf) {
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
 }
 
+TEST_F(GeometrieVenster, InHetWerkbladSluitSluitenHetKaderEnOpnieuwBinnenHetWerkblad) {
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QMdiArea werkblad;
+  werkblad.resize(1000, 700);
+  werkblad.show();
+  // Reopened again and again: the workspace would cascade each new frame further down.
+  for (int keer = 0; keer < 6; ++keer) {
+    SCOPED_TRACE(keer);
+    v = GeometrieVenster2D::Open(&werkblad, shell);
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(werkblad.viewport()->rect().contains(sub->geometry()));
+  }
+  // Its own Close takes the frame with it: no empty frame stays in the workspace.
+  QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
+  EXPECT_TRUE(werkblad.subWindowList().isEmpty());
+}
+
 TEST_F(GeometrieVenster, PrintenZonderPrinterMeldtHet) {
   v->printerAanwezig = [] { return false; };
-  v->SpeedButton3Click();
+  v->AfdrukkenClick();
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(5238)}));
 }
 
@@ -220,7 +244,7 @@ TEST_F(GeometrieVenster, OptiesToepassenToontHetHeleModelMetDeKeuzes) {
   QTest::mouseRelease(Beeld(), Qt::LeftButton, {}, QPoint(500, 400));
   Wacht();
   ASSERT_TRUE(v->Zoemen());
-  v->SpeedButton4Click();
+  v->TekenOptiesClick();
   PlotOptiesVenster2D* d = OpenVenster<PlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
   // One choice of each pair is on.

@@ -101,7 +101,7 @@ TEST_F(Plot3D, AutomaticCameraIsShownAndThenKept) {
   Wacht(v);
   EXPECT_EQ(c.Oogpunt, oog);
   // The view reset computes it again.
-  v->BitBtn3Click();
+  v->HerschalenClick();
   Wacht(v);
   EXPECT_GT(c.Oogpunt.x, oog.x);
 }
@@ -127,20 +127,20 @@ TEST_F(Plot3D, ZoomStepsAndItsLimit) {
   GeometrieVenster3D* v = Open();
   auto* uit = v->findChild<QToolButton*>("SpeedButton9");
   EXPECT_FALSE(uit->isEnabled());
-  v->SpeedButton8Click();
+  v->InZoemenClick();
   EXPECT_DOUBLE_EQ(v->ZoomFactor(), 1.25);
   EXPECT_TRUE(uit->isEnabled());
   EXPECT_EQ(v->BeeldGrootte().width(), std::lround(1.25 * v->findChild<QWidget*>("Image1")->width()));
   for (int i = 0; i < 12; ++i)
-    v->SpeedButton8Click();
+    v->InZoemenClick();
   EXPECT_NEAR(v->ZoomFactor(), std::pow(1.25, 13), 1e-9);  // about 18.19
   EXPECT_TRUE(shell.Berichten().empty());
-  v->SpeedButton8Click();
+  v->InZoemenClick();
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Teksten()[0], T(4947));
   EXPECT_NEAR(v->ZoomFactor(), std::pow(1.25, 13), 1e-9);
   for (int i = 0; i < 20; ++i)
-    v->SpeedButton9Click();
+    v->UitZoemenClick();
   EXPECT_EQ(v->ZoomFactor(), 1);
   EXPECT_FALSE(uit->isEnabled());
 }
@@ -157,13 +157,13 @@ TEST_F(Plot3D, PanStepsGrowInOneDirection) {
   EXPECT_NEAR(v->Camera().VerschuivingX, -2 * stap, 1e-12);
   Wacht(v);
   EXPECT_LT(v->LaatsteTekening().knoopPosities[1].x, voor.x);
-  v->BitBtn3Click();
+  v->HerschalenClick();
   EXPECT_EQ(v->Camera().VerschuivingX, 0);
 }
 
 TEST_F(Plot3D, PlaneViewLooksAlongAnAxis) {
   GeometrieVenster3D* v = Open();
-  v->BitBtn5Click();  // X-Z
+  v->VlakXZClick();  // X-Z
   Wacht(v);
   EXPECT_EQ(Veld(v, 4)->text(), "0.00001");
   EXPECT_EQ(Veld(v, 9)->text(), "1.000");
@@ -211,28 +211,28 @@ TEST_F(Plot3D, NewNodeAndCancel) {
   v->findChild<QLineEdit*>("Edit11")->setText("6");
   v->findChild<QLineEdit*>("Edit13")->setText("0");
   v->findChild<QLineEdit*>("Edit14")->setText("4");
-  v->Button1Click();
+  v->NieuweKnoopClick();
   ASSERT_EQ(shell.Teksten().size(), 1u) << ::testing::PrintToString(shell.Teksten());
   EXPECT_EQ(shell.Teksten()[0], T(3483) + "3");
   EXPECT_EQ(model().AantalKnopen, 4);
   // A free place: node 5, free in all six directions.
   v->findChild<QLineEdit*>("Edit14")->setText("8");
-  v->Button1Click();
+  v->NieuweKnoopClick();
   ASSERT_EQ(model().AantalKnopen, 5);
   EXPECT_EQ(model().KnoopCoordinaten[4], (std::vector<double>{6, 0, 8}));
   EXPECT_EQ(model().Opleggingen[5], std::vector<double>(6, VrijeWaarde));
   EXPECT_EQ(knop->text().toStdString(), T(3150) + "6");
   // An unreadable coordinate adds nothing.
   v->findChild<QLineEdit*>("Edit11")->setText("x");
-  v->Button1Click();
+  v->NieuweKnoopClick();
   EXPECT_EQ(model().AantalKnopen, 5);
   // Cancel, answered No, keeps everything; Yes puts back the whole model of the opening.
   model().Scharniercodes3D[0] = {'7', 'V'};
   shell.Antwoord(BoxAntwoord::Nee);
-  v->BitBtn8Click();
+  v->AnnulerenClick();
   EXPECT_EQ(model().AantalKnopen, 5);
   shell.Antwoord(BoxAntwoord::Ja);
-  v->BitBtn8Click();
+  v->AnnulerenClick();
   EXPECT_EQ(model().AantalKnopen, 4);
   EXPECT_EQ(model().KnoopCoordinaten.size(), 4u);
   EXPECT_EQ(model().Opleggingen.size(), 5u);

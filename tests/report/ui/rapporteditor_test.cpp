@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -221,7 +223,7 @@ TEST_F(EditorTest, OpslaanAlsKiestExtensieEnVormNaarFilter) {
 TEST_F(EditorTest, NieuweTekstVraagtBijSluitenOmOpslaan) {
   QTest::keyClicks(w->RichEdit1, "nieuwe tekst");
   ASSERT_TRUE(w->RichEdit1->document()->isModified());
-  const std::string vraag = " \"No name\" saving content?";
+  const std::string vraag = " \"Untitled\" saving content?";
 
   // Cancel: the window stays.
   shell.Antwoord(BoxAntwoord::Annuleren);
@@ -275,15 +277,15 @@ TEST_F(EditorTest, ZoekenBegintVooraanOfNaDeSelectie) {
   ZetTekst("alpha beta alpha gamma alpha");
   w->FindDialog1->SetFindText("alpha");
   // Nothing selected (the cursor stands at the end): from the beginning.
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 0);
   w->ZoekVolgende1->setEnabled(true);
   w->ZoekVolgende1->trigger();
   EXPECT_EQ(Selectie().selectionStart(), 11);
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 23);
   // Not found: a beep, the selection stays.
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 23);
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Sterretje});
   EXPECT_TRUE(shell.Berichten().empty());
@@ -291,10 +293,10 @@ TEST_F(EditorTest, ZoekenBegintVooraanOfNaDeSelectie) {
   // Whole words and case.
   ZetTekst("alphabet Alpha alpha");
   w->FindDialog1->heleWoorden->setChecked(true);
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 9);
   w->FindDialog1->hoofdletters->setChecked(true);
-  w->FindDialog1Find();
+  w->ZoekVolgendeFind();
   EXPECT_EQ(Selectie().selectionStart(), 15);
 }
 
@@ -318,7 +320,7 @@ TEST_F(EditorTest, VervangenEnAllesVervangen) {
   d->SetFindText("een");
   d->SetReplaceText("drie");
   Selecteer(9, 12);
-  w->ReplaceDialog1Replace(false);
+  w->VervangTekstReplace(false);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "een twee drie");
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].tekst, "Not found 'een'.");
@@ -328,14 +330,14 @@ TEST_F(EditorTest, VervangenEnAllesVervangen) {
   // A single replace with more to come selects the next occurrence.
   ZetTekst("een twee een");
   Selecteer(0, 3);
-  w->ReplaceDialog1Replace(false);
+  w->VervangTekstReplace(false);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "drie twee een");
   EXPECT_EQ(Selectie().selectedText(), "een");
   EXPECT_TRUE(shell.Berichten().empty());
 
   // Replace all on a text without the find text: nothing changes, nothing is said.
   ZetTekst("twee drie");
-  w->ReplaceDialog1Replace(true);
+  w->VervangTekstReplace(true);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "twee drie");
   EXPECT_TRUE(shell.Berichten().empty());
 
@@ -358,7 +360,7 @@ TEST_F(EditorTest, VervangenEnAllesVervangen) {
     ZetTekst("a-b-a-b");
     Selecteer(g.cursor, g.cursor);
     (g.omhoog ? d->omhoog : d->omlaag)->setChecked(true);
-    w->ReplaceDialog1Replace(true);
+    w->VervangTekstReplace(true);
     EXPECT_EQ(w->RichEdit1->toPlainText().toStdString(), g.verwacht);
   }
   EXPECT_TRUE(shell.Berichten().empty());
@@ -372,11 +374,11 @@ TEST_F(EditorTest, VervangenRespecteertHoofdlettersVanDeSelectie) {
   d->hoofdletters->setChecked(true);
   ZetTekst("ABC");
   Selecteer(0, 3);
-  w->ReplaceDialog1Replace(false);
+  w->VervangTekstReplace(false);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "ABC");  // "Match case": ABC is not abc
   d->hoofdletters->setChecked(false);
   Selecteer(0, 3);
-  w->ReplaceDialog1Replace(false);
+  w->VervangTekstReplace(false);
   EXPECT_EQ(w->RichEdit1->toPlainText(), "x");
 }
 
@@ -437,6 +439,49 @@ TEST_F(EditorTest, OpmaakKnoppenEnLettergrootte) {
   EXPECT_EQ(shell.Berichten()[0].tekst,
             FoutBoxTekst(EConvertError("'1,5' is not a valid integer value"), 20000, FoutEinde::Geen()));
   EXPECT_EQ(OpmaakVan(w->RichEdit1->document(), 0, 2).fontPointSize(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// As the main window opens it (in the workspace, then shown): the editor opens at a
+// readable size, at least its size hint and its design size 836 × 744 where the workspace
+// has room, and wholly inside the workspace, also from a stored place beyond its edge.
+TEST_F(EditorTest, OpentLeesbaarEnGeheelInHetWerkblad) {
+  struct Geval { const char* naam; QSize werkblad; bool bewaard; QPoint plaats; };
+  const Geval gevallen[] = {
+      {"1920x1080", {1920, 980}, false, {}},
+      {"1366x768", {1366, 670}, false, {}},
+      {"1366x768, stored place low right", {1366, 670}, true, {1200, 600}},
+      {"1920x1080, stored place above the top", {1920, 980}, true, {100, -40}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if (g.bewaard) SchrijfVensterPositie("TEditForm", g.plaats.x(), g.plaats.y(), 900, 700);
+    QMainWindow hoofd;
+    auto* werkblad = new QMdiArea(&hoofd);
+    hoofd.setCentralWidget(werkblad);
+    hoofd.show();
+    werkblad->resize(g.werkblad);
+    auto* editor = new RapportEditor(shell);
+    QMdiSubWindow* sub = werkblad->addSubWindow(editor);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A second editor opens cascaded below and right of the first.
+    auto* eerder = new RapportEditor(shell);
+    werkblad->addSubWindow(eerder)->show();
+    editor->show();
+    QApplication::processEvents();
+    const QRect vlak = werkblad->viewport()->rect();
+    EXPECT_TRUE(vlak.contains(sub->geometry()));
+    EXPECT_GE(editor->width(), editor->sizeHint().width());
+    EXPECT_GE(editor->width(), 836);
+    EXPECT_GE(sub->height(), std::min(vlak.height(), 744));
+    if (g.bewaard) {
+      EXPECT_TRUE(vlak.contains(sub->geometry()));
+      EXPECT_GE(sub->y(), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(Form54Test, QuickScanKnopAlleenMetSpanningenZonderWapening) {
     model().Wapening3DAanwezig = g.wapening;
     NumeriekeUitvoerVenster* w = Open();
     EXPECT_EQ(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w), g.zichtbaar);
-    w->BitBtn2Click();
+    w->SluitenClick();
     QApplication::processEvents();
   }
 }
@@ -259,7 +259,7 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
     NumeriekeUitvoerVenster* w = Open();
     EXPECT_EQ(w->Plus1, 0);
     EXPECT_EQ(w->findChild<QLineEdit*>("Edit5")->text().toStdString(), "1-2");
-    w->BitBtn2Click();
+    w->SluitenClick();
     QApplication::processEvents();
   }
   auto a = std::make_shared<AardbevingResultaten>();
@@ -279,7 +279,7 @@ TEST_F(Form54Test, AardbevingsgevalKiesbaarMetZijnResultaten) {
   EXPECT_NE(tekst.find(T(1771) + "3"), std::string::npos);
   EXPECT_NE(tekst.find(T(4633)), std::string::npos);
   EXPECT_FALSE(w->findChild<QLabel*>("LabelGeduld")->isVisibleTo(w));  // hidden again at the end
-  w->BitBtn2Click();
+  w->SluitenClick();
   QApplication::processEvents();
   // With reinforcement data no envelopes while earthquake loading is on.
   model().Wapening3DAanwezig = true;

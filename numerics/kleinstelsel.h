@@ -1,9 +1,12 @@
 #pragma once
 // A small dense linear system solved by elimination with partial pivoting, for the 4 × 4
-// end conditions of the result routines of this folder.
+// end conditions of the 3D result routines along a bar (results3d/).
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 /// Solves A·x = b of size N. False (x unspecified) when a pivot is zero relative to the
 /// largest coefficient of its column, or when a value is not finite. The columns are

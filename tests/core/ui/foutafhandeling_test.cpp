@@ -1,8 +1,10 @@
-#include "modelfiles/ui/foutafhandeling.h"
+#include "core/ui/foutafhandeling.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -48,6 +50,40 @@ TEST(BehandelFout, DeVormenVanDeFoutafhandeling) {
   BehandelFout(e, geluid, FoutVorm::BoxMetFoutgeluid);
   EXPECT_EQ(geluid.Geluiden(), std::vector<Geluid>{Geluid::Fout});
   SetSettingsFile("");
+}
+
+TEST(BehandelFout, DeVeiligheidsKopieDoorDeGeinstalleerdeFunctie) {
+  // The program's safety copy is installed by the main window (here by the test main);
+  // error handling calls whatever is installed, and without one shows only its box.
+  instellingen() = Instellingen{};
+  instellingen().GeluidBoodschap = false;
+  const EConvertError e("x");
+  std::vector<bool> aanroepen;
+  Shell* gekregen = nullptr;
+  const VeiligheidsOpslagFunctie programma = ZetVeiligheidsOpslag([&](bool naFout, Shell& s) {
+    aanroepen.push_back(naFout);
+    gekregen = &s;
+  });
+  ASSERT_TRUE(programma);
+  OpnameShell shell;
+  BehandelFout(e, shell, FoutVorm::OpslagEnBox);
+  BehandelFout(e, shell, FoutVorm::Box);
+  VeiligheidsOpslag(false, shell);
+  EXPECT_EQ(aanroepen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(gekregen, &shell);
+  EXPECT_EQ(shell.Berichten().size(), 2u);
+
+  // A failing copy does not stop the box; without a copy the box alone.
+  for (VeiligheidsOpslagFunctie opslag :
+       {VeiligheidsOpslagFunctie([](bool, Shell&) { throw std::runtime_error("vol"); }), VeiligheidsOpslagFunctie()}) {
+    ZetVeiligheidsOpslag(opslag);
+    OpnameShell s;
+    EXPECT_NO_THROW(BehandelFout(e, s, FoutVorm::OpslagEnBox));
+    EXPECT_NO_THROW(VeiligheidsOpslag(true, s));
+    EXPECT_TRUE(s.Notities().empty());
+    EXPECT_EQ(s.Berichten().size(), 1u);
+  }
+  ZetVeiligheidsOpslag(programma);
 }
 
 }  // namespace

@@ -1,11 +1,30 @@
-#include "modelfiles/ui/foutafhandeling.h"
+#include "core/ui/foutafhandeling.h"
+
+#include <utility>
 
 #include "core/model.h"
 #include "core/shell.h"
-#include "modelfiles/veiligheidsopslag.h"
+
+namespace {
+
+VeiligheidsOpslagFunctie& Opslag() {
+  static VeiligheidsOpslagFunctie opslag;
+  return opslag;
+}
+
+}  // namespace
+
+VeiligheidsOpslagFunctie ZetVeiligheidsOpslag(VeiligheidsOpslagFunctie opslag) {
+  return std::exchange(Opslag(), std::move(opslag));
+}
 
 void VeiligheidsOpslag(bool naFout, Shell& shell) {
-  VeiligheidsOpslag(naFout, model(), instellingen(), sessie(), shell, StandaardModelBestanden());
+  if (!Opslag()) return;
+  try {
+    Opslag()(naFout, shell);
+  } catch (...) {
+    // The safety copy is the last resort after an error: it never raises another one.
+  }
 }
 
 void BehandelFout(const std::exception& e, Shell& shell, FoutVorm vorm, const FoutEinde& einde) {

@@ -1,0 +1,87 @@
+#include "input2d/ui/aansluitingengenerator2d.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/aansluitingentabel.h"
+#include "input2d/ui/aansluitingenvenster2d.h"
+
+int AansluitingenGenerator2D::KeuzeIndex = 0;
+
+AansluitingenGenerator2D::AansluitingenGenerator2D(Shell& shell, AansluitingenVenster2D* eigenaar)
+    : GeneratorVenster(shell, eigenaar, "Form20", false, 1632, 1023, 433, 1260), eigenaar_(eigenaar) {
+  setObjectName("TForm20");
+  setWindowTitle(Q(Tekst(1240)));
+
+  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  Keuze = KeuzeKnoppen(RadioGroup1, {1241, 1242, 1243, 1244}, "RadioButton");
+  Label3 = new QLabel(this);
+  Label3->setObjectName("Label3");
+  MaskEdit3 = new QLineEdit(this);
+  MaskEdit3->setObjectName("MaskEdit3");
+  Label4 = new QLabel(Q(Tekst(1245)), this);
+  Label4->setObjectName("Label4");
+  Label5 = new QLabel(this);
+  Label5->setObjectName("Label5");
+  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
+  Velden()->addWidget(Label3, 1, 0);
+  Velden()->addWidget(MaskEdit3, 1, 1);
+  Velden()->addWidget(Label4, 2, 0, 1, 2);
+  Velden()->addWidget(Label5, 3, 0, 1, 2);
+  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalVrijVastHS2));
+    if (s != t) MaskEdit3->setText(s);
+  });
+  connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
+    KeuzeIndex = id;
+    KeuzeGewijzigd();
+  });
+  Keuze->button(KeuzeIndex)->setChecked(true);
+  KeuzeGewijzigd();
+  ZetVolleLijst();
+}
+
+void AansluitingenGenerator2D::KeuzeGewijzigd() {
+  static const int teksten[4] = {1232, 1234, 1235, 1236};
+  const bool buig = KeuzeIndex == 0 || KeuzeIndex == 2;
+  // The unit the table shows: a flexural stiffness is a rotational one, per radian.
+  const std::string eenheid = AansluitEenheid(model(), static_cast<AansluitGrootheid>(KeuzeIndex));
+  Label3->setText(Q(Tekst(teksten[KeuzeIndex]) + " [" + eenheid + "]"));
+  Label5->setText(buig ? Q(Tekst(1233)) : QString());
+}
+
+std::string AansluitingenGenerator2D::ControleerWaarden() {
+  // The value's refusal comes before the list is read; an empty list writes nothing.
+  return GenereerAansluitingen(model(), {}, static_cast<AansluitGrootheid>(KeuzeIndex), MaskEdit3->text().toStdString(),
+                               instellingen().TaalOffset);
+}
+
+bool AansluitingenGenerator2D::Genereer(const std::vector<int>& lijst) {
+  const int off = instellingen().TaalOffset;
+  const std::string fout = GenereerAansluitingen(model(), lijst, static_cast<AansluitGrootheid>(KeuzeIndex),
+                                                 MaskEdit3->text().toStdString(), off);
+  if (!fout.empty()) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(fout);
+    return false;
+  }
+  if (eigenaar_) {
+    eigenaar_->VulUitModel();
+    eigenaar_->StringGrid1->setFocus();
+  }
+  MeldGegenereerd(1239, static_cast<int>(lijst.size()));
+  return true;
+}

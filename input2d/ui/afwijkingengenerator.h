@@ -1,0 +1,44 @@
+#pragma once
+// TForm88: the deviations of every node in X or Y from a straight line through two points
+// (deviation, coordinate).
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class Shell;
+class StringGrid;
+class AfwijkingenVenster;
+
+class AfwijkingenGenerator : public QWidget {
+  Q_OBJECT
+ public:
+  AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eigenaar);
+
+  /// Generation: the points read, the deviations written, the window closed.
+  void GenereerClick();
+
+  /// The two points (deviation 1, coordinate 1, deviation 2, coordinate 2), kept for the
+  /// program run.
+  static std::array<double, 4> Punten;
+
+  QGroupBox* RadioGroup1 = nullptr;
+  QButtonGroup* Keuze = nullptr;  // 0 X, 1 Y
+  StringGrid* StringGrid1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // Generation
+  QPushButton* BitBtn2 = nullptr;  // Close
+
+  std::function<void()> Gesloten;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void KeuzeGewijzigd();
+  Shell& shell_;
+  AfwijkingenVenster* eigenaar_;
+};

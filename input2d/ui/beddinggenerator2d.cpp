@@ -1,0 +1,63 @@
+#include "input2d/ui/beddinggenerator2d.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/algemeen.h"
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "input2d/beddingtabel.h"
+#include "input2d/ui/beddingvenster2d.h"
+
+namespace {
+
+// "kN/m2": a force per length squared.
+std::string BeddingEenheid(const Model& m) {
+  return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
+}
+
+}  // namespace
+
+BeddingGenerator2D::BeddingGenerator2D(Shell& shell, BeddingVenster2D* eigenaar)
+    : GeneratorVenster(shell, eigenaar, "Form40", false, 1632, 1023, 433, 1140), eigenaar_(eigenaar) {
+  setObjectName("TForm40");
+  setWindowTitle(Q(Tekst(942)));
+  setToolTip(Q(Tekst(942)));
+  Label4 = new QLabel(Q(Bijgesneden(Tekst(946)) + " [" + BeddingEenheid(model()) + "]"), this);
+  Label4->setObjectName("Label4");
+  MaskEdit4 = new QLineEdit(Q(instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0)
+                                                                   : FloatToStrF(0.0, FloatFormat::Fixed, 10, 3)),
+                            this);
+  MaskEdit4->setObjectName("MaskEdit4");
+  Velden()->addWidget(Label4, 0, 0);
+  Velden()->addWidget(MaskEdit4, 0, 1);
+  connect(MaskEdit4, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
+    if (s != t) MaskEdit4->setText(s);
+  });
+  ZetVolleLijst();
+}
+
+std::string BeddingGenerator2D::ControleerWaarden() {
+  Model proef;  // the value's refusal alone, before the list is read
+  return GenereerBedding(proef, {}, MaskEdit4->text().toStdString(), instellingen().TaalOffset);
+}
+
+bool BeddingGenerator2D::Genereer(const std::vector<int>& lijst) {
+  const std::string fout = GenereerBedding(model(), lijst, MaskEdit4->text().toStdString(), instellingen().TaalOffset);
+  if (!fout.empty()) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(fout);
+    return false;
+  }
+  if (eigenaar_) eigenaar_->VulUitModel();
+  MeldGegenereerd(954, static_cast<int>(lijst.size()));
+  return true;
+}

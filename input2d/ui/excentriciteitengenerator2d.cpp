@@ -1,0 +1,77 @@
+#include "input2d/ui/excentriciteitengenerator2d.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/algemeen.h"
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/excentriciteitentabel.h"
+#include "input2d/ui/excentriciteitenvenster2d.h"
+
+int ExcentriciteitenGenerator2D::KeuzeIndex = 0;
+
+ExcentriciteitenGenerator2D::ExcentriciteitenGenerator2D(Shell& shell, ExcentriciteitenVenster2D* eigenaar)
+    : GeneratorVenster(shell, eigenaar, "Form22", false, 1632, 1023, 433, 1210), eigenaar_(eigenaar) {
+  setObjectName("TForm22");
+  setWindowTitle(Q(Tekst(1159)));
+
+  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  Keuze = KeuzeKnoppen(RadioGroup1, {1155, 1156, 1157, 1158}, "RadioButton");
+  Label3 = new QLabel(this);
+  Label3->setObjectName("Label3");
+  MaskEdit3 = new QLineEdit(QString::fromStdString(FormatFloat("0.0000", 0.0)).rightJustified(8), this);
+  MaskEdit3->setObjectName("MaskEdit3");
+  Velden()->addWidget(RadioGroup1, 0, 0, 1, 2);
+  Velden()->addWidget(Label3, 1, 0);
+  Velden()->addWidget(MaskEdit3, 1, 1);
+  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
+    if (s != t) MaskEdit3->setText(s);
+  });
+  connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) {
+    KeuzeIndex = id;
+    KeuzeGewijzigd();
+  });
+  Keuze->button(KeuzeIndex)->setChecked(true);
+  KeuzeGewijzigd();
+  ZetVolleLijst();
+}
+
+void ExcentriciteitenGenerator2D::KeuzeGewijzigd() {
+  Label3->setText(Q(Bijgesneden(Tekst(1155 + KeuzeIndex)) + " [" + LengteEenheidTekst(model().Eenheden) + "]"));
+}
+
+std::string ExcentriciteitenGenerator2D::ControleerWaarden() {
+  // The value's refusal comes before the list is read; an empty list writes nothing.
+  return GenereerExcentriciteiten(model(), {}, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset);
+}
+
+bool ExcentriciteitenGenerator2D::Genereer(const std::vector<int>& lijst) {
+  const std::string fout =
+      GenereerExcentriciteiten(model(), lijst, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset);
+  if (!fout.empty()) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(fout);
+    return false;
+  }
+  if (eigenaar_) {
+    eigenaar_->VulUitModel();
+    eigenaar_->StringGrid1->setFocus();
+  }
+  MeldGegenereerd(1154, static_cast<int>(lijst.size()));
+  return true;
+}

@@ -1,0 +1,55 @@
+#include "input3d/ui/aansluitingengenerator3d.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input3d/aansluitingentabel3d.h"
+#include "input3d/ui/aansluitingenvenster3d.h"
+
+AansluitingenGenerator3D::AansluitingenGenerator3D(Shell& shell, AansluitingenVenster3D* eigenaar)
+    : GeneratorVenster(shell, eigenaar, "Form105", false, 1632, 1023, 433, 3200), eigenaar_(eigenaar) {
+  setWindowTitle(Q(Tekst(3169)));
+  ZetVolleLijst();
+  setObjectName("TForm105");  // generation of 3D bar-end connections
+  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  Code = KeuzeKnoppen(RadioGroup1, {3170, 3171, 3172, 3173, 3174, 3175, 3176, 3177}, "Code");
+  Code->button(7)->setChecked(true);
+  RadioGroup2 = new QGroupBox(Q(Tekst(3178)), this);
+  RadioGroup2->setObjectName("RadioGroup2");
+  auto* einden = new QVBoxLayout(RadioGroup2);
+  Einde = new QButtonGroup(this);
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(Q(Tekst(864 + i)), RadioGroup2);
+    r->setObjectName(i == 0 ? "KnoopI" : "KnoopJ");
+    Einde->addButton(r, i);
+    einden->addWidget(r);
+  }
+  Einde->button(0)->setChecked(true);
+  Velden()->addWidget(RadioGroup1, 0, 0);
+  Velden()->addWidget(RadioGroup2, 0, 1, Qt::AlignTop);
+}
+
+bool AansluitingenGenerator3D::Genereer(const std::vector<int>& lijst) {
+  const int id = Code->checkedId();
+  const char code = id >= 0 && id < 7 ? static_cast<char>('1' + id) : StijveCode;
+  const int n = GenereerCodes3D(model(), lijst, Einde->checkedId() == 1, code);
+  if (eigenaar_) {
+    eigenaar_->VulUitModel();
+    eigenaar_->StringGrid1->setFocus();
+  }
+  const int aantal = n;
+  if (aantal == 0) {
+    MeldNietsGegenereerd();
+    return false;
+  }
+  MeldGegenereerd(3179, aantal);
+  return true;
+}

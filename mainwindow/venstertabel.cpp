@@ -1,0 +1,167 @@
+#include "mainwindow/venstertabel.h"
+
+namespace {
+
+constexpr ModelSoort Elk = ModelSoort::Elk, TweeD = ModelSoort::TweeD, DrieD = ModelSoort::DrieD;
+constexpr unsigned KnopenOpen = weigering::KnopenTabelOpen, StavenOpen = weigering::StavenTabelOpen,
+                   GevallenOpen = weigering::BasisGevallenOpen;
+
+// The form of a table that the main window's routine opens.
+constexpr Openen Tabel(Geometrie g, NietBewaard n, int foutLocatie = 0) { return {true, g, n, foutLocatie}; }
+// The plot beside a 2D table, the model marked as not saved also when the table only comes
+// to the front: the input tables.
+constexpr Openen Invoer(Geometrie g = Geometrie::Ernaast, int foutLocatie = 0) {
+  return Tabel(g, NietBewaard::Altijd, foutLocatie);
+}
+// No plot; marked as not saved when a new window opens: the load tables.
+constexpr Openen Last(int foutLocatie = 0) { return Tabel(Geometrie::Geen, NietBewaard::Nieuw, foutLocatie); }
+
+// A table on the nodes (the node table first when they are missing; refused while the node
+// table is open) and one on the bars (the bar table first; refused while it is open).
+constexpr Voorwaarde OpKnopen(ModelSoort s) { return {s, KnopenOpen, Tekort::KnopenTabel}; }
+constexpr Voorwaarde OpStaven(ModelSoort s) { return {s, StavenOpen, Tekort::StavenTabel}; }
+
+const std::vector<VensterRegel> kRegels = {
+    // ---- mainwindow --------------------------------------------------------------------------
+    {"TMainForm", "HoofdVenster", "mainwindow", "", "", {}, {}},
+    {"TForm86", "BerekeningsTypeVenster", "mainwindow", "Typeberekening1", "", {}, {}},
+
+    // ---- core, checks, examples ----------------------------------------------------------------
+    {"TKV2_Eenheden", "EenhedenVenster", "core", "UnitskNandmeters1", "", {}, {}},
+    {"TForm116", "InvoerFoutVenster", "checks", "", "", {}, {}},
+    {"TForm109", "VoorbeeldKeuzeVenster", "examples", "Voorbeeldinitialiseren2", "", {}, {}},
+    {"TRekenVoorbeelden3D", "Voorbeelden3DVenster", "examples", "", "", {DrieD}, {}},
+
+    // ---- calculation --------------------------------------------------------------------------
+    {"TStartBerekening", "StartBerekeningVenster", "calculation", "BerekeningStarten", "", {.berekenbaar = true}, {}},
+    {"TForm42", "VoortgangsVenster", "calculation", "", "", {}, {}},
+    {"TForm69", "ModeAantalVenster", "calculation", "", "TForm82", {TweeD}, {}},
+    {"TForm82", "ModeAantalVenster", "calculation", "", "TForm69", {DrieD}, {}},
+
+    // ---- input2d ------------------------------------------------------------------------------
+    {"TForm7", "KopTekstVenster", "input2d", "TekstBovenUitvoer", "", {}, Tabel(Geometrie::Geen, NietBewaard::Nooit)},
+    {"TForm1", "KnopenVenster2D", "input2d", "Coordinaten", "TForm95", {TweeD, StavenOpen}, Invoer(Geometrie::Ernaast, 14)},
+    // The bar table checks the nodes itself, with the plot already open beside it.
+    {"TForm2", "StavenVenster", "input2d", "Liggingstaven", "",
+     {.soort = Elk, .weigering = KnopenOpen, .tekort = Tekort::KnopenTabel, .goedeCoordinaten = true},
+     Invoer(Geometrie::VoorControle)},
+    {"TForm18", "OpleggingenVenster2D", "input2d", "Opgelegdeverplaatsingen1", "TForm99", OpKnopen(TweeD), Invoer()},
+    {"TForm19", "AansluitingenVenster2D", "input2d", "Aardstaafaansluitingen1", "TForm98", OpStaven(TweeD), Invoer()},
+    {"TForm20", "AansluitingenGenerator2D", "input2d", "", "TForm105", {TweeD}, {}},
+    {"TForm21", "ExcentriciteitenVenster2D", "input2d", "Excentrischeaansluitingen1", "TKV2_3D_Exct", OpStaven(TweeD), Invoer()},
+    {"TForm22", "ExcentriciteitenGenerator2D", "input2d", "", "TKV2_3Dgexct", {TweeD}, {}},
+    {"TForm70", "VerendeKnopenVenster2D", "input2d", "Verendondersteundeknopen1", "TForm117", OpKnopen(TweeD), Invoer()},
+    {"TForm39", "BeddingVenster2D", "input2d", "Verendondersteundestaven1", "TForm120", OpStaven(TweeD), Invoer()},
+    {"TForm40", "BeddingGenerator2D", "input2d", "", "TForm121", {TweeD}, {}},
+    {"TForm41", "MassaVenster2D", "input2d", "Geconcentreerdemassas1", "TForm93", OpKnopen(TweeD), Invoer()},
+    {"TForm71", "GekoppeldeKnopenVenster", "input2d", "Gekoppeldeknopen1", "", OpKnopen(TweeD), Invoer()},
+    // The settings of the geometric non-linear calculation: the calculation-type window opens them.
+    {"TForm87", "AfwijkingenVenster", "input2d", "", "", {}, {}},
+    {"TForm88", "AfwijkingenGenerator", "input2d", "", "", {}, {}},
+    // The disc windows: their items stay hidden while discs cannot be entered.
+    {"TFormSchijfNumeriekInvoer", "SchijvenVenster", "input2d", "Liggingschijfelementen1", "", {}, {}},
+    {"TKV2_SchijfEigenschappen", "SchijfEigenschappenVenster", "input2d", "Eigenschappenschijfelementen1", "", {}, {}},
+    {"TKV2_SchijvenRandvoorwaarden", "SchijfRandvoorwaardenVenster", "input2d", "Randvoorwaardenschijfelementen1", "", {}, {}},
+
+    // ---- input3d ------------------------------------------------------------------------------
+    {"TForm95", "KnopenVenster3D", "input3d", "Coordinaten", "TForm1", {DrieD, StavenOpen}, Invoer(Geometrie::Ernaast, 14)},
+    {"TForm99", "OpleggingenVenster3D", "input3d", "Opgelegdeverplaatsingen1", "TForm18", OpKnopen(DrieD), Invoer()},
+    {"TForm98", "AansluitingenVenster3D", "input3d", "Aardstaafaansluitingen1", "TForm19", OpStaven(DrieD), Invoer()},
+    {"TForm105", "AansluitingenGenerator3D", "input3d", "", "TForm20", {DrieD}, {}},
+    {"TKV2_3D_Exct", "ExcentriciteitenVenster3D", "input3d", "Excentrischeaansluitingen1", "TForm21", OpStaven(DrieD), Invoer()},
+    {"TKV2_3Dgexct", "ExcentriciteitenGenerator3D", "input3d", "", "TForm22", {DrieD}, {}},
+    {"TForm117", "VerendeKnopenVenster3D", "input3d", "Verendondersteundeknopen1", "TForm70", OpKnopen(DrieD), Invoer()},
+    {"TForm120", "BeddingVenster3D", "input3d", "Verendondersteundestaven1", "TForm39", OpStaven(DrieD), Invoer()},
+    {"TForm121", "BeddingGenerator3D", "input3d", "", "TForm40", {DrieD}, {}},
+    {"TForm93", "MassaVenster3D", "input3d", "Geconcentreerdemassas1", "TForm41", OpKnopen(DrieD), Invoer()},
+
+    // ---- barprops -----------------------------------------------------------------------------
+    {"TForm12", "StaafEigenschappenVenster2D", "barprops", "Staafeigenschappen1", "TForm97",
+     {TweeD, 0, Tekort::StavenFout}, Invoer(Geometrie::VoorControle)},
+    {"TForm97", "StaafEigenschappenVenster3D", "barprops", "Staafeigenschappen1", "TForm12",
+     {DrieD, 0, Tekort::StavenFout}, Invoer(Geometrie::VoorControle)},
+    {"TForm50", "KopieerEigenschappenVenster", "barprops", "", "", {}, {}},
+    {"TForm112", "GekozenStaafVenster3D", "barprops", "", "", {DrieD}, {}},
+    {"TEurocode3ExtraData", "Eurocode3GegevensVenster", "barprops", "", "", {}, {}},
+    {"TEurocode5ExtraData", "Eurocode5GegevensVenster", "barprops", "", "", {}, {}},
+    {"TKV2HoutEigenschOntwerp", "HoutOntwerpGegevensVenster", "barprops", "", "", {}, {}},
+    {"TAanvullendKnikElastisch", "KnikGegevensVenster2D", "barprops", "", "TKV2KnikAanvullendElastisch3D", {TweeD}, {}},
+    {"TKV2KnikAanvullendElastisch3D", "KnikGegevensVenster3D", "barprops", "", "TAanvullendKnikElastisch", {DrieD}, {}},
+    {"TKV2KnikAanvullendOntwerpoptie", "KnikOntwerpGegevensVenster", "barprops", "", "", {TweeD}, {}},
+    {"TExtraWapeningBijVoorspanning", "VoorspanWapeningVenster", "barprops", "", "", {TweeD}, {}},
+    {"TWapeningsFactoren", "WapeningsConstantenVenster", "barprops", "", "", {}, {}},
+    {"TWapeningsFactorenEurocode", "WapeningsConstantenEurocodeVenster", "barprops", "", "", {}, {}},
+    {"TProfielTypenElastisch3D", "WelvingGegevensVenster", "barprops", "", "", {DrieD}, {}},
+
+    // ---- loads2d ------------------------------------------------------------------------------
+    // The base cases change the number of cases that the other load windows show.
+    {"TForm15", "BelastingGevallenVenster", "loads2d", "Basisbelastinggevallen1", "",
+     {Elk, weigering::CombinatiesOpen | weigering::LastTabellenOpen}, Last(-1)},
+    {"TKVSBelastingCombinaties", "BelastingCombinatiesVenster", "loads2d", "BelastingCombinaties1", "",
+     {Elk, GevallenOpen}, Last(-1)},
+    {"TForm23", "KnoopBelastingVenster2D", "loads2d", "Knoopbelastingen1", "TForm100",
+     {TweeD, GevallenOpen, Tekort::KnopenMelding}, Last()},
+    {"TForm25", "StaafBelastingKiezer2D", "loads2d", "Staafbelastingen1", "TKV2_3D_Keuzestaafbel", {TweeD, GevallenOpen},
+     Last()},
+    // One class for the six kinds of the 2D bar-load chooser.
+    {"TForm26", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    {"TForm27", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    {"TForm28", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    {"TForm29", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    {"TForm30", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    {"TForm37", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    {"TForm89", "WillekeurigeBelastingVenster2D", "loads2d", "", "TForm3DWilBel", {TweeD}, {}},
+    {"TKopieerKnoopBelastingen", "KopieerKnoopBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+
+    // ---- loads3d ------------------------------------------------------------------------------
+    {"TForm100", "KnoopBelastingVenster3D", "loads3d", "Knoopbelastingen1", "TForm23",
+     {DrieD, GevallenOpen, Tekort::KnopenMelding}, Last()},
+    {"TKV2_3D_Keuzestaafbel", "StaafBelastingKiezer3D", "loads3d", "Staafbelastingen1", "TForm25", {DrieD, GevallenOpen},
+     Last()},
+    {"TForm101", "VerdeeldeBelastingVenster3D", "loads3d", "", "", {DrieD}, {}},
+    {"TKv2_3DTempBel", "TemperatuurBelastingVenster3D", "loads3d", "", "", {DrieD}, {}},
+    {"TDrieDPuntLastInvoer", "PuntLastVenster3D", "loads3d", "", "", {DrieD}, {}},
+    {"TForm3DWilBel", "WillekeurigeBelastingVenster3D", "loads3d", "", "TForm89", {DrieD}, {}},
+
+    // ---- earthquake (the earthquake kind of the 3D bar-load chooser) ----------------------------
+    {"TAardbevingsBelasting", "AardbevingsBelastingVenster", "earthquake", "", "", {DrieD}, {}},
+    {"TPlotSpectrum", "SpectrumPlotVenster", "earthquake", "", "", {DrieD}, {}},
+    {"TAardBSpectrum", "SpectrumTabellenVenster", "earthquake", "", "", {DrieD}, {}},
+
+    // ---- influencelines -----------------------------------------------------------------------
+    {"TForm84", "InvloedslijnenVenster", "influencelines", "Invloedslijnen1", "",
+     {.soort = TweeD, .weigering = StavenOpen, .geenTrekstaven = true},
+     Tabel(Geometrie::Ernaast, NietBewaard::Nooit)},
+
+    // ---- plot2d, plot3d -----------------------------------------------------------------------
+    {"TForm43", "GeometrieVenster2D", "plot2d", "plotGeometrie1", "TPlotGeometrie3D", {TweeD}, {}},
+    {"TForm45", "PlotOptiesVenster2D", "plot2d", "", "", {TweeD}, {}},
+    {"TForm56", "RasterVenster", "plot2d", "", "", {TweeD}, {}},
+    {"TForm58", "SnapVenster", "plot2d", "", "", {TweeD}, {}},
+    {"TPlotGeometrie3D", "GeometrieVenster3D", "plot3d", "plotGeometrie1", "TForm43", {DrieD}, {}},
+
+    // ---- results3d (the numeric output of both dimensions) --------------------------------------
+    {"TForm54", "NumeriekeUitvoerVenster", "results3d", "Numeriek1", "", {.berekening = true}, {}},
+};
+
+}  // namespace
+
+const std::vector<VensterRegel>& VensterRegels() { return kRegels; }
+
+const VensterRegel* ZoekVensterRegel(const std::string& naam) {
+  for (const VensterRegel& r : kRegels)
+    if (naam == r.naam) return &r;
+  return nullptr;
+}
+
+std::vector<const VensterRegel*> VensterRegelsVanItem(const std::string& item) {
+  std::vector<const VensterRegel*> regels;
+  if (item.empty()) return regels;
+  for (const VensterRegel& r : kRegels)
+    if (item == r.menuItem) regels.push_back(&r);
+  return regels;
+}
+
+bool DientModel(ModelSoort soort, bool drieD) {
+  return soort == ModelSoort::Elk || (soort == ModelSoort::DrieD) == drieD;
+}

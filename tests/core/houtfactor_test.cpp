@@ -1,0 +1,43 @@
+// The timber buckling factor k_c of EN 1995-1-1 (6.25)-(6.28) against hand values, and
+// the plateau of 6.3.2(2): a column up to λ_rel = 0.3 does not buckle, so k_c is 1 and the
+// member is never stronger than its section.
+#include "core/houtfactor.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "support/testhulp.h"
+
+namespace {
+
+TEST(KnikFactorHout, NaarEN1995_6_3_2) {
+  struct Geval {
+    const char* naam;
+    double lambdaRel, betaC, kc;
+  };
+  const Geval gevallen[] = {
+      // k = 0.5·(1 + 0.2·(0.5 − 0.3) + 0.25) = 0.645; k_c = 1/(0.645 + √(0.645² − 0.25))
+      {"0.5 solid", 0.5, 0.2, 1 / (0.645 + std::sqrt(0.166025))},  // 0.9502
+      // k = 0.5·(1 + 0.1·0.2 + 0.25) = 0.635
+      {"0.5 glulam", 0.5, 0.1, 1 / (0.635 + std::sqrt(0.153225))},  // 0.9742
+      // At 0.3 the formula meets the plateau: k = 0.545, √(0.545² − 0.09) = 0.455.
+      {"0.3", 0.3, 0.2, 1.0},
+      // Below 0.3 the formula alone would give 1.021 (0.2) and 1.053 (0.05).
+      {"0.2", 0.2, 0.2, 1.0},
+      {"0.05", 0.05, 0.2, 1.0},
+      {"0.2 glulam", 0.2, 0.1, 1.0},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ExpectRel(KnikFactorHout(g.lambdaRel, g.betaC), g.kc, 1e-12);
+  }
+  ExpectRel(gevallen[0].kc, 0.9502, 1e-4);
+  ExpectRel(gevallen[1].kc, 0.9742, 1e-4);
+  // Just above the plateau the formula takes over without a jump.
+  EXPECT_LT(KnikFactorHout(0.3 + 1e-9, 0.2), 1.0);
+  EXPECT_GT(KnikFactorHout(0.3 + 1e-9, 0.2), 1.0 - 1e-8);
+  EXPECT_TRUE(std::isnan(KnikFactorHout(std::nan(""), 0.2)));
+}
+
+}  // namespace

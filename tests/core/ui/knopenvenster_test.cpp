@@ -1,0 +1,55 @@
+// The node table in both programs: one window class, each dimension with its own window
+// name, settings section, caption, columns and buttons.
+
+#include "core/ui/knopenvenster.h"
+
+#include <functional>
+
+#include "core/settingsstore.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/tabelhulp.h"
+#include "input3d/ui/knopenvenster3d.h"
+
+namespace {
+
+using kvtest::T;
+
+class KnopenVensterSoort : public kvtest::TabelVensterTest {};
+
+TEST_F(KnopenVensterSoort, ElkeDimensieHoudtZijnNamenKolommenEnKnoppen) {
+  struct Geval {
+    const char* modus;
+    std::function<KnopenVenster*(Shell&)> maak;
+    const char* objectNaam;
+    const char* sectie;
+    std::string titel;
+    std::vector<std::string> koppen;  // the axis columns
+    bool yOmkering;
+  };
+  const Geval gevallen[] = {
+      {"Kalvo2D", [](Shell& s) { return new KnopenVenster2D(s); }, "TForm1", "Form1", T(520) + T(4944),
+       {"X-Coordinates [m]", "Y-Coordinates [m]"}, true},
+      {"Kalvo3D", [](Shell& s) { return new KnopenVenster3D(s); }, "TForm95", "Form95", T(3881),
+       {T(502) + "[m]", T(503) + "[m]", T(504) + "[m]"}, false},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.objectNaam);
+    model().ProgrammaModus = g.modus;
+    QPointer<KnopenVenster> w = g.maak(shell);
+    w->Toon(nullptr);
+    EXPECT_EQ(w->objectName().toStdString(), g.objectNaam);
+    EXPECT_EQ(w->windowTitle().toStdString(), g.titel);
+    StringGrid* grid = Grid(w);
+    ASSERT_EQ(grid->ColCount(), static_cast<int>(g.koppen.size()) + 1);
+    for (std::size_t k = 0; k < g.koppen.size(); ++k) EXPECT_EQ(grid->Cel(static_cast<int>(k) + 1, 0), g.koppen[k]);
+    EXPECT_EQ(w->findChild<QPushButton*>("BitBtn5") != nullptr, g.yOmkering);
+    // The position goes to the dimension's own section.
+    shell.Antwoord(BoxAntwoord::Ja);  // 4230
+    Klik(w, "BitBtn2");
+    ASSERT_TRUE(w.isNull());
+    int x = 0, y = 0, b = 0, h = 0;
+    EXPECT_TRUE(LeesVensterPositie(g.sectie, x, y, b, h));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+// Every window that a menu item opens, opened through that item of the main window on a
+// model that holds just what the window table says the item needs; and the table routine's
+// refusals of a model that lacks it, and when it marks the model as not saved.
+#include "mainwindow/ui/vensteropenen.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculation/ui/startberekeningvenster.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/tabelvenster.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/venstertabel.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace {
+
+std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+// A cantilever of 4 m with a node load at its tip: a model the input checks pass.
+Model Uitkrager2D() {
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = true;
+  b.m.Eenheden = {1, 1};
+  b.Knoop(0, 0);
+  b.Knoop(4, 0);
+  b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, 0, -10, 0);
+  b.m.AantalKnoopBelastingen[0] = 1;
+  return b.m;
+}
+
+Model Uitkrager3D() {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.Eenheden = {1, 1};
+  b.Knoop(0, 0, 0);
+  b.Knoop(4, 0, 0);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
+  b.Inklemming(1);
+  return b.m;
+}
+
+// The visible window of that objectName, or null.
+QWidget* Zichtbaar(const std::string& naam) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->isVisible() && w->objectName().toStdString() == naam) return w;
+  return nullptr;
+}
+
+class MenuVensters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    Instellingen in;
+    in.DefaultDirectory = map.pad().string() + "/";
+    SchrijfDefaultDirectory(in);
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    f->show();
+    instellingen().GeluidBoodschap = false;
+  }
+  void TearDown() override {
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    f.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+  }
+  // The model of `soort` (a frame only when one is needed), and the menus of its mode.
+  void Bouw(ModelSoort soort, bool frame) {
+    const bool drieD = soort == ModelSoort::DrieD;
+    if (frame)
+      model() = drieD ? Uitkrager3D() : Uitkrager2D();
+    else
+      model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
+    sessie().GoedeCoordinaten = false;
+    f->MenuInstellen3D();
+    f->InstellenMenuCodes(true);
+  }
+  // What the row's precondition asks, and nothing more.
+  void Voldoe(const Voorwaarde& v) {
+    const bool berekenen = v.berekenbaar || v.berekening;
+    Bouw(v.soort, berekenen || v.tekort != Tekort::Geen);
+    sessie().GoedeCoordinaten = v.goedeCoordinaten;
+    if (berekenen) {
+      // A model with a file of its own.
+      const std::string pad = map.bestand("uitkrager.kvi");
+      ASSERT_TRUE(SchrijfInvoer2D(model(), pad, true, instellingen(), shell));
+      sessie().Databestand = pad;
+      sessie().Weggeschreven = true;
+    }
+    if (v.berekening) {
+      Kies("BerekeningStarten");
+      ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
+      QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+      QApplication::processEvents();
+      ASSERT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+      f->werkblad()->closeAllSubWindows();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  void Kies(const char* item) {
+    f->Actie(item)->trigger();
+    QApplication::processEvents();
+  }
+  static void Sluit(QWidget* w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+      sub->close();
+    else
+      w->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::unique_ptr<HoofdVenster> f;
+};
+
+std::vector<const VensterRegel*> DoorMenuGeopend() {
+  std::vector<const VensterRegel*> rijen;
+  for (const VensterRegel& r : VensterRegels())
+    if (*r.menuItem) rijen.push_back(&r);
+  return rijen;
+}
+
+class ElkMenuVenster : public MenuVensters, public ::testing::WithParamInterface<const VensterRegel*> {};
+
+TEST_P(ElkMenuVenster, OpentDoorZijnItem) {
+  const VensterRegel& r = *GetParam();
+  Voldoe(r.voorwaarde);
+  if (HasFatalFailure()) return;
+  shell.Wis();
+  EXPECT_TRUE(f->MenuStaat()[r.menuItem].aan) << r.menuItem;
+  Kies(r.menuItem);
+  QWidget* v = Zichtbaar(r.naam);
+  ASSERT_NE(v, nullptr) << r.menuItem << " opened no " << r.naam << "; said: " << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{});
+  Sluit(v);
+  EXPECT_EQ(Zichtbaar(r.naam), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(VensterTabel, ElkMenuVenster, ::testing::ValuesIn(DoorMenuGeopend()),
+                         [](const ::testing::TestParamInfo<const VensterRegel*>& i) { return std::string(i.param->naam); });
+
+// What the model lacks, or a window beside, refuses the table: said as the row says it,
+// and nothing opens.
+TEST_F(MenuVensters, WeigeringenVanHetModel) {
+  struct Geval {
+    const char* naam;
+    ModelSoort soort;
+    bool frame;
+    std::function<void()> extra;
+    const char* item;
+    const char* venster;  // the form name that must not open
+    std::vector<std::string> gezegd;
+  };
+  const Geval gevallen[] = {
+      {"eigenschappen zonder staven", ModelSoort::TweeD, false, {}, "Staafeigenschappen1", "TForm12", {T(290)}},
+      {"knoopbelastingen op een knoop", ModelSoort::TweeD, false,
+       [] {
+         model().AantalKnopen = 1;
+         model().KnoopCoordinaten = {{0, 0}};
+       },
+       "Knoopbelastingen1", "TForm23", {T(4382)}},
+      {"invloedslijnen met een trekstaaf", ModelSoort::TweeD, true,
+       [] { model().StEig.Draad[0].DraadVormigeStaaf = true; }, "Invloedslijnen1", "TForm84",
+       {T(312)}},
+      // The 3D node table refuses the supports as the 2D one does.
+      {"3D-opleggingen naast de 3D-knopentabel", ModelSoort::DrieD, true,
+       [this] { Kies("Coordinaten"); }, "Opgelegdeverplaatsingen1", "TForm99",
+       {T(4952) + T(4951)}},
+      // A 2D table in a 3D model: nothing at all.
+      {"gekoppelde knopen in 3D", ModelSoort::DrieD, true, {}, "Gekoppeldeknopen1", "TForm71", {}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Bouw(g.soort, g.frame);
+    sessie().GoedeCoordinaten = true;
+    if (g.extra) g.extra();
+    shell.Wis();
+    OpenMenuVenster(*f, g.item);
+    QApplication::processEvents();
+    EXPECT_EQ(shell.Teksten(), g.gezegd);
+    EXPECT_EQ(Zichtbaar(g.venster), nullptr);
+    f->werkblad()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// An input table marks the model as not saved also when it only comes to the front, a load
+// table only when it opens, the heading text never.
+TEST_F(MenuVensters, NietBewaardZoalsDeRijZegt) {
+  struct Geval {
+    const char* item;
+    bool naOpenen, naNogmaals;  // Weggeschreven after opening, after choosing it again
+  };
+  const Geval gevallen[] = {
+      {"Opgelegdeverplaatsingen1", false, false},
+      {"Basisbelastinggevallen1", false, true},
+      {"TekstBovenUitvoer", true, true},
+  };
+  Bouw(ModelSoort::TweeD, true);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.item);
+    sessie().Weggeschreven = true;
+    OpenMenuVenster(*f, g.item);
+    EXPECT_EQ(sessie().Weggeschreven, g.naOpenen);
+    sessie().Weggeschreven = true;
+    OpenMenuVenster(*f, g.item);
+    EXPECT_EQ(sessie().Weggeschreven, g.naNogmaals);
+    EXPECT_EQ(f->werkblad()->subWindowList().size(), 1);  // the same window, to the front
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    f->werkblad()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// A model survives a save and a reopen: every model file shipped with the program and every
+// model file among the test fixtures is read, written and read again, and every table of
+// the two models read is the same. The built-in examples go the same way from memory.
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/sessie.h"
+#include "core/settingsstore.h"
+#include "core/textfile.h"
+#include "examples/voorbeelden2d.h"
+#include "examples/voorbeelden3d.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "support/modelvergelijking.h"
+#include "support/testhulp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Is3D(const fs::path& p) {
+  std::string e = p.extension().string();
+  for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return e == ".k3i";
+}
+
+/// Every .kvi and .k3i file under the shipped examples and the test fixtures.
+std::vector<fs::path> ModelBestanden() {
+  std::vector<fs::path> lijst;
+  for (const fs::path& map : {fs::path(KV_DATA_DIR) / "examples", fs::path(KV_TEST_DATA_DIR)})
+    for (const auto& e : fs::recursive_directory_iterator(map)) {
+      if (!e.is_regular_file()) continue;
+      std::string ext = e.path().extension().string();
+      for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (ext == ".kvi" || ext == ".k3i") lijst.push_back(e.path());
+    }
+  std::sort(lijst.begin(), lijst.end());
+  return lijst;
+}
+
+/// The model of a file's text (UTF-8); the reading must get to the end.
+Model Lees(const std::string& tekst, bool drieD) {
+  ModelLeesResultaat r = drieD ? LeesModel3D(tekst) : LeesModel2D(tekst);
+  EXPECT_TRUE(r.Volledig()) << r.Fout->Tekst();
+  EXPECT_FALSE(r.AfrondFout.has_value());
+  return std::move(r.model);
+}
+
+/// The model saved and opened again, through the bytes a save puts on disk.
+Model Heropend(const Model& m, bool drieD) {
+  const std::string opDisk = Utf8ToCp1252(drieD ? InvoerTekst3D(m) : InvoerTekst2D(m));
+  return Lees(Cp1252ToUtf8(opDisk), drieD);
+}
+
+void ExpectGelijk(const Model& a, const Model& b) {
+  const std::vector<std::string> verschillen = kvtest::ModelVerschillen(a, b);
+  std::string lijst;
+  for (const std::string& v : verschillen) lijst += "\n  " + v;
+  EXPECT_TRUE(verschillen.empty()) << "tables that differ after a save and a reopen:" << lijst;
+}
+
+TEST(Rondgang, ElkModelBestandBlijftGelijkNaOpslaanEnHeropenen) {
+  const std::vector<fs::path> bestanden = ModelBestanden();
+  // At least the two shipped examples and a 2D and a 3D fixture.
+  ASSERT_GE(bestanden.size(), 4u);
+  for (const fs::path& pad : bestanden) {
+    SCOPED_TRACE(pad.string());
+    const bool drieD = Is3D(pad);
+    const Model gelezen = Lees(Cp1252ToUtf8(ReadFileBytes(pad.string())), drieD);
+    ExpectGelijk(gelezen, Heropend(gelezen, drieD));
+  }
+}
+
+TEST(Rondgang, IngebouwdeVoorbeeldenBlijvenGelijk) {
+  // A model made in memory is first brought to the form a reader gives it; from there a
+  // save and a reopen change nothing.
+  struct Voorbeeld {
+    const char* naam;
+    bool drieD;
+    void (*maak)(Model&, Instellingen&, Sessie&, Shell&);
+  };
+  const Voorbeeld voorbeelden[] = {
+      {"statisch 2D", false, MaakVoorbeeldStatisch2D},
+      {"invloedslijnen 2D", false, MaakVoorbeeldInvloedslijnen2D},
+      {"eigentrillingen 2D", false,
+       [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldEigentrillingen2D(m, in, s); }},
+      {"boogbrug 3D", true,
+       [](Model& m, Instellingen& in, Sessie& s, Shell&) { MaakVoorbeeldBoogbrug3D(m, in, s); }},
+  };
+  kvtest::TijdelijkeMap map;
+  SetSettingsFile(map.bestand("instellingen.ini"));  // the examples store their units
+  for (const Voorbeeld& v : voorbeelden) {
+    SCOPED_TRACE(v.naam);
+    Model m;
+    Instellingen in;
+    in.SectionsDirectory = (fs::path(KV_DATA_DIR) / "sections").string();
+    Sessie sessie;
+    OpnameShell shell;
+    NieuwProbleemGegevens(m, in);
+    v.maak(m, in, sessie, shell);
+    const Model eens = Heropend(m, v.drieD);
+    ExpectGelijk(eens, Heropend(eens, v.drieD));
+  }
+  SetSettingsFile("");
+}
+
+TEST(Rondgang, UitgeschakeldeWillekeurigeBelastingBlijftBewaard) {
+  // The static example carries arbitrary loads in case 2. With that case's loads switched
+  // off, a save and a reopen keep them (the flag stays off), so that switching them on
+  // again finds them.
+  kvtest::TijdelijkeMap map;
+  SetSettingsFile(map.bestand("instellingen.ini"));
+  Model m;
+  Instellingen in;
+  in.SectionsDirectory = (fs::path(KV_DATA_DIR) / "sections").string();
+  Sessie sessie;
+  OpnameShell shell;
+  NieuwProbleemGegevens(m, in);
+  MaakVoorbeeldStatisch2D(m, in, sessie, shell);
+  SetSettingsFile("");
+  Model uit = Heropend(m, false);
+  ASSERT_TRUE(uit.WillekeurigeBelastingAanwezig[1]);
+  const auto lasten = uit.WillekeurigeBelastingen2D.Belasting[1];
+  ASSERT_NE(lasten[0][3], 0.0);  // a value of a pair
+  uit.WillekeurigeBelastingAanwezig[1] = false;
+
+  const std::string tekst = InvoerTekst2D(uit);
+  const Model terug = Lees(tekst, false);
+  ExpectGelijk(uit, terug);
+  EXPECT_FALSE(terug.WillekeurigeBelastingAanwezig[1]);
+  EXPECT_EQ(terug.WillekeurigeBelastingen2D.Belasting[1], lasten);
+
+  // A reader that does not know the kept rows passes them over: the rest of the file reads
+  // as before, only the switched-off rows are missing.
+  const std::string label = "  ArbitraryBeamLoads kept while not present per baseload\r\n";
+  const std::size_t p = tekst.find(label);
+  ASSERT_NE(p, std::string::npos);
+  std::string oud = tekst;
+  oud.replace(p, label.size(), "  SomeLaterGroup\r\n");
+  Model zonder = uit;  // the rows of every switched-off case missing
+  for (std::size_t c = 0; c < zonder.WillekeurigeBelastingen2D.Belasting.size(); ++c)
+    if (!zonder.WillekeurigeBelastingAanwezig[c]) {
+      zonder.WillekeurigeBelastingen2D.Belasting[c].clear();
+      zonder.WillekeurigeBelastingen2D.Globaal[c].clear();
+    }
+  ExpectGelijk(zonder, Lees(oud, false));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Comparing two models table by table, for the tests that read, write and read a model
+// file again: every count, every switch and every table of the model, each element
+// compared exactly (doubles by value, the R form carries them whole; two NaNs are equal).
+//
+// A table that one model lacks altogether equals one that holds only freshly sized
+// elements (zero, false, empty): an older file leaves out whole sections whose tables a
+// newer file sizes. A table that holds elements on both sides is compared in full, its
+// length included.
+//
+// Every record of the model is compared field by field. The field lists are checked
+// against the records at compile time: a member added to a model record fails the build
+// of the tests until it is compared here too, so no table can slip past the comparison.
+
+#include <string>
+#include <vector>
+
+class Model;
+
+namespace kvtest {
+
+/// The differences between `a` and `b`, each as the path of the element and both values:
+/// "StEig.SE[2][13]: 313.125 / 0", "StEig.EC3CirkelVormWarmVervaardigd: 3 / 0 elements".
+/// At most `grens` are listed; one more line then says how many there were in all. Empty
+/// when the two models hold the same.
+std::vector<std::string> ModelVerschillen(const Model& a, const Model& b, std::size_t grens = 25);
+
+}  // namespace kvtest
