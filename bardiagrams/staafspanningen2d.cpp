@@ -10,11 +10,6 @@
 
 namespace {
 
-bool Prismatisch(const Model& m, int staaf) {
-  const auto& p = m.StEig.PrismatischeStaaf;
-  return static_cast<std::size_t>(staaf) >= p.size() || p[staaf];
-}
-
 double Beton(const Model& m, int staaf, int kolom) {
   return Elem(Elem(m.StEig.StaafGewapendbeton, static_cast<std::size_t>(staaf - 1)),
               static_cast<std::size_t>(kolom));
@@ -50,18 +45,18 @@ VezelSpanningen2D VezelSpanningenRechthoek2D(const std::array<unsigned char, 2>&
 }
 
 double HoogteOpPlaats2D(const Model& m, int staaf, double x, double L) {
-  if (Prismatisch(m, staaf)) return 0.0;
+  if (IsPrismatisch(m, staaf)) return 0.0;
   const double hI = SE(m, staaf, SE2D::HoogteI), hJ = SE(m, staaf, SE2D::HoogteJ);
   return L != 0 ? hI + (hJ - hI) * x / L : hI;
 }
 
 bool IsWapeningsStaaf2D(const Model& m, int staaf) {
-  return !Prismatisch(m, staaf) && m.WapeningsBerekening2D &&
+  return !IsPrismatisch(m, staaf) && m.WapeningsBerekening2D &&
          Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(staaf - 1));
 }
 
 bool SpanningenBerekenbaar(const Model& m, int staaf) {
-  if (Prismatisch(m, staaf))
+  if (IsPrismatisch(m, staaf))
     return SE(m, staaf, SE2D::WBoven) > 0 && SE(m, staaf, SE2D::WOnder) > 0;
   return !IsWapeningsStaaf2D(m, staaf);
 }
@@ -71,7 +66,7 @@ SpanningsLijnen2D VezelSpanningenLangsStaaf2D(const Model& m, const Krachtsverde
   const int n = kv.AantalPuntenPerStaaf, b = kv.Staaf;
   s.Boven.assign(n + 1, 0.0);
   s.Onder.assign(n + 1, 0.0);
-  const bool prismatisch = Prismatisch(m, b);
+  const bool prismatisch = IsPrismatisch(m, b);
   for (int i = 0; i <= n; ++i) {
     const double N = kv.NormaalKrachtVerdeling[i], M = kv.MomentVerdeling[i];
     const VezelSpanningen2D v =

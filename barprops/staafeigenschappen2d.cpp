@@ -116,11 +116,6 @@ int KolommenTabel2D(Tabel2D t) {
 
 bool IsVoorspanModus(const Model& m) { return VoorspanningBeschikbaar && m.VoorspanningAanwezig; }
 
-bool IsPrismatisch(const Model& m, int staaf) {
-  const auto& p = m.StEig.PrismatischeStaaf;
-  return !(staaf >= 0 && Ix(staaf) < p.size()) || p[Ix(staaf)];
-}
-
 bool AlleStavenPrismatisch(const Model& m) {
   for (int b = 1; b <= m.AantalStaven; ++b)
     if (!IsPrismatisch(m, b)) return false;

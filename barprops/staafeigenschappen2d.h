@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "core/modeltabellen.h"  // IsPrismatisch
+
 class EigenschappenTabel;
 class Model;
 class Shell;
@@ -63,8 +65,6 @@ int KolommenTabel2D(Tabel2D t);
 
 /// The prestressed check mode: VoorspanningBeschikbaar and VoorspanningAanwezig.
 bool IsVoorspanModus(const Model& m);
-/// Bar `staaf` is prismatic (its flag; a bar the table does not hold counts as prismatic).
-bool IsPrismatisch(const Model& m, int staaf);
 /// Every bar is prismatic.
 bool AlleStavenPrismatisch(const Model& m);
 /// Bar `staaf` is a reinforced-concrete bar: not prismatic, with a concrete grade (element

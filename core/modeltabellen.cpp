@@ -66,3 +66,8 @@ std::vector<std::vector<std::pair<int, double>>> LastCombinaties(const Model& m)
       if (l.geval >= 1 && l.geval <= m.AantalBasisBelastingen) lijst[cb].push_back({l.geval - 1, l.factor});
   return lijst;
 }
+
+bool IsPrismatisch(const Model& m, int staaf) {
+  const auto& p = m.StEig.PrismatischeStaaf;
+  return staaf < 0 || static_cast<std::size_t>(staaf) >= p.size() || p[static_cast<std::size_t>(staaf)];
+}

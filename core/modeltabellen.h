@@ -91,3 +91,6 @@ std::vector<std::vector<std::pair<int, double>>> LastCombinaties(const Model& m)
 /// The factor every load of a static run is multiplied by: the non-linear load factor
 /// `VermenigvuldigingsfactorNietLineair`, or 1 when it is 0 (not given).
 double BelastingFactor(const Model& m);
+
+/// Bar `staaf` is prismatic (its flag; a bar the table does not hold counts as prismatic).
+bool IsPrismatisch(const Model& m, int staaf);

@@ -60,3 +60,11 @@ std::string CelFoutTekst(int taalOffset, bool knoop, int nummer, const std::stri
                   ". Die Eingabe wurde nicht übernommen.");
   return s;
 }
+
+std::string RegelCelFoutTekst(int taalOffset, int regel, const std::string& kolom, const std::string& tekst,
+                              CelFoutSoort soort, int hoogste) {
+  // The node's text with the row in the node's place.
+  const std::string knoop = EigenTekst(taalOffset, "Knoop ", "Node ", "Knoten ");
+  const std::string s = CelFoutTekst(taalOffset, true, regel, kolom, tekst, soort, hoogste);
+  return EigenTekst(taalOffset, "Regel ", "Line ", "Zeile ") + s.substr(knoop.size());
+}

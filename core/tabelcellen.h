@@ -36,3 +36,8 @@ enum class CelFoutSoort {
 /// BuitenBereik).
 std::string CelFoutTekst(int taalOffset, bool knoop, int nummer, const std::string& kolom,
                          const std::string& tekst, CelFoutSoort soort, int hoogste = 0);
+
+/// The same refusal in a table whose rows are positions (springs, bedded bars), not nodes or
+/// bars: the row is named ("Line 3, X-direction [kN/m]: ...").
+std::string RegelCelFoutTekst(int taalOffset, int regel, const std::string& kolom, const std::string& tekst,
+                              CelFoutSoort soort, int hoogste = 0);

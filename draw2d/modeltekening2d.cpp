@@ -16,10 +16,6 @@ double Coord(const Model& m, int knoop, int as) {
   return as < static_cast<int>(r.size()) ? r[as] : 0;
 }
 
-bool Prismatisch(const Model& m, int staaf) {
-  return staaf < static_cast<int>(m.StEig.PrismatischeStaaf.size()) ? m.StEig.PrismatischeStaaf[staaf] : true;
-}
-
 bool TrekStaaf(const Model& m, int staaf) {
   return staaf >= 1 && staaf <= static_cast<int>(m.StEig.Draad.size()) && m.StEig.Draad[staaf - 1].DraadVormigeStaaf;
 }
@@ -115,7 +111,7 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
     if (gemarkeerd) t.ZetPen(kleuren::Rood, PenStijl::Doorgetrokken, 3);
     else if (draad && TrekStaaf(m, s)) t.ZetPen(kleuren::Groen, PenStijl::Streep, 1);
     else if (o.stavenGrijs) t.ZetPen(Kleur{128, 128, 128}, PenStijl::Doorgetrokken, 2);
-    else if (Prismatisch(m, s) || !m.StatischeBerekening) t.ZetPen(kleuren::Groen, PenStijl::Doorgetrokken, 2);
+    else if (IsPrismatisch(m, s) || !m.StatischeBerekening) t.ZetPen(kleuren::Groen, PenStijl::Doorgetrokken, 2);
     else t.ZetPen(kleuren::Kastanje, PenStijl::Doorgetrokken, 3);
     if (o.staafLijnenTekenen) {
       t.TekenLijnWereld(XI, YI, XJ, YJ);

@@ -23,11 +23,6 @@ std::vector<Lijn> Lijnen(const Model& m) {
   return l;
 }
 
-bool Prismatisch(const Model& m, int b) {
-  const auto& p = m.StEig.PrismatischeStaaf;
-  return static_cast<std::size_t>(b) < p.size() ? p[b] : true;
-}
-
 bool Gesteund(const Model& m, int n) {
   for (int c = 0; c < 3; ++c)
     if (IsVoorgeschreven(Oplegging(m, n, c))) return true;
@@ -43,7 +38,7 @@ int VoegStaafToe(Model& k, const Model& o, int bron, int i, int j) {
   k.StEig.SE.resize(nieuw - 1);
   k.StEig.SE.push_back(se);
   k.StEig.PrismatischeStaaf.resize(nieuw + 1, true);
-  k.StEig.PrismatischeStaaf[nieuw] = Prismatisch(o, bron);
+  k.StEig.PrismatischeStaaf[nieuw] = IsPrismatisch(o, bron);
   TStaafAansluitingen a;
   a.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
   k.StaafAansluitingen.resize(nieuw - 1, a);
@@ -215,7 +210,7 @@ InvloedslijnModel2D VoegInvloedslijnKnopenToe(const Model& m) {
       eI[2] = eI[3] = 0;
       k.Excentriciteiten[static_cast<std::size_t>(laatste - 1)] = {0, 0, exc.size() > 2 ? exc[2] : 0.0,
                                                                    exc.size() > 3 ? exc[3] : 0.0};
-      if (!Prismatisch(o, s)) {
+      if (!IsPrismatisch(o, s)) {
         const auto se = Elem(o.StEig.SE, static_cast<std::size_t>(s - 1));
         const double hI = Elem(se, 1), hJ = Elem(se, 2);
         for (int b : seg) {

@@ -7,8 +7,8 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
+#include "core/modeltabellen.h"
 #include "core/tabelcellen.h"
-#include "input2d/regelcel.h"
 
 namespace {
 
@@ -25,10 +25,6 @@ double Constante(const Model& m, int rij) {
   return rij >= 1 && Idx(rij - 1) < g.size() && g[Idx(rij - 1)].size() > 1 ? g[Idx(rij - 1)][1] : 0.0;
 }
 
-bool IsPrismatisch(const Model& m, int staaf) {
-  const auto& p = m.StEig.PrismatischeStaaf;
-  return Idx(staaf) >= p.size() || p[Idx(staaf)];
-}
 bool IsDraad(const Model& m, int staaf) {
   const auto& d = m.StEig.Draad;
   return staaf >= 1 && Idx(staaf - 1) < d.size() && d[Idx(staaf - 1)].DraadVormigeStaaf;

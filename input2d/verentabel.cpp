@@ -9,7 +9,6 @@
 #include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/tabelcellen.h"
-#include "input2d/regelcel.h"
 
 namespace {
 

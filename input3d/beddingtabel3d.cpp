@@ -28,14 +28,6 @@ int Staaf(const Model& m, int rij) {
   return rij >= 1 && Idx(rij - 1) < s.size() ? s[Idx(rij - 1)] : 0;
 }
 
-std::string RegelFout(int taalOffset, int regel, const std::string& kop, const std::string& tekst, CelFoutSoort soort,
-                      int hoogste = 0) {
-  // CelFoutTekst names a bar; a bedding row is a line.
-  const std::string staaf = EigenTekst(taalOffset, "Staaf ", "Beam ", "Stab ");
-  const std::string s = CelFoutTekst(taalOffset, false, regel, kop, tekst, soort, hoogste);
-  return EigenTekst(taalOffset, "Regel ", "Line ", "Zeile ") + s.substr(staaf.size());
-}
-
 bool LeesConstante(const std::string& tekst, double& w) {
   return LeesGetalCel(GefilterdeCel(tekst, TekensGetalMetSpatie), w);
 }
@@ -106,16 +98,16 @@ bool SchrijfBedding3DCel(Model& m, int rij, int kol, const std::string& tekst) {
 
 std::string Bedding3DCelFout(const Model& m, int rij, int kol, const std::string& kop, const std::string& tekst,
                              int taalOffset) {
-  if (IsLegeCel(tekst)) return RegelFout(taalOffset, rij, kop, tekst, CelFoutSoort::Leeg);
+  if (IsLegeCel(tekst)) return RegelCelFoutTekst(taalOffset, rij, kop, tekst, CelFoutSoort::Leeg);
   if (kol == Kolom3DBedStaaf) {
     int s = 0;
-    if (!LeesNummerCel(tekst, s)) return RegelFout(taalOffset, rij, kop, tekst, CelFoutSoort::GeenNummer);
-    if (s < 1 || s > m.AantalStaven) return RegelFout(taalOffset, rij, kop, tekst, CelFoutSoort::BuitenBereik, m.AantalStaven);
+    if (!LeesNummerCel(tekst, s)) return RegelCelFoutTekst(taalOffset, rij, kop, tekst, CelFoutSoort::GeenNummer);
+    if (s < 1 || s > m.AantalStaven) return RegelCelFoutTekst(taalOffset, rij, kop, tekst, CelFoutSoort::BuitenBereik, m.AantalStaven);
     return {};
   }
   double w = 0;
   if (LeesConstante(tekst, w)) return {};
-  return RegelFout(taalOffset, rij, kop, tekst, CelFoutSoort::GeenGetal);
+  return RegelCelFoutTekst(taalOffset, rij, kop, tekst, CelFoutSoort::GeenGetal);
 }
 
 std::vector<std::string> ControleerBedding3D(const Model& m, int taalOffset) {

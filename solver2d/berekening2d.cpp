@@ -28,11 +28,6 @@ constexpr int kKijkInterval = 4096;
 
 // --- Reading the model defensively (tables may be shorter than the counts) -------------
 
-bool Prismatisch(const Model& m, int b) {
-  const auto& p = m.StEig.PrismatischeStaaf;
-  return static_cast<std::size_t>(b) < p.size() ? p[b] : true;
-}
-
 EindAansluiting2D EindAansluiting(const Model& m, int b) {
   const auto k = Aansluiting2D(m, b);
   return {k[0], k[1], k[2], k[3]};
@@ -62,7 +57,7 @@ StaafDoorsnede2D Doorsnede(const Model& m, int b) {
   StaafDoorsnede2D d;
   d.E = SE(m, b, SE2D::E);
   if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
-  d.prismatisch = Prismatisch(m, b);
+  d.prismatisch = IsPrismatisch(m, b);
   d.A = d.hI = SE(m, b, SE2D::A);
   d.I = d.hJ = SE(m, b, SE2D::I);
   d.rho = SE(m, b, SE2D::Dichtheid);

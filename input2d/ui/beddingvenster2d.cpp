@@ -18,7 +18,6 @@
 #include "core/ui/stringgrid.h"
 #include "input2d/beddingtabel.h"
 #include "input2d/ui/beddinggenerator2d.h"
-#include "input2d/regelcel.h"
 
 
 namespace {
