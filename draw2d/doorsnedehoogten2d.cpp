@@ -80,7 +80,7 @@ bool TekenDoorsnedeHoogten2D(const Model& m, Tekenaar2D& t, const TekenOpties2D&
       continue;
     // 3. End points and direction; n points from the axis to the top side.
     double XI, YI, XJ, YJ;
-    if (!StaafEinden2D(m, s, XI, YI, XJ, YJ)) continue;
+    if (!TekenStaafEinden2D(m, s, XI, YI, XJ, YJ)) continue;
     const double L = std::hypot(XJ - XI, YJ - YI);
     double c = 0, sn = 0;
     if (L != 0) c = (XJ - XI) / L, sn = (YJ - YI) / L;

@@ -6,6 +6,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
+#include "core/staafgeometrie.h"
 #include "draw2d/symbolen2d.h"
 
 namespace {
@@ -31,14 +32,11 @@ struct StaafPunt {
 
 }  // namespace
 
-bool StaafEinden2D(const Model& m, int staaf, double& XI, double& YI, double& XJ, double& YJ) {
+bool TekenStaafEinden2D(const Model& m, int staaf, double& XI, double& YI, double& XJ, double& YJ) {
   const auto [i, j] = StaafKnopenVan(m, staaf);
   if (i < 1 || j < 1 || i > m.AantalKnopen || j > m.AantalKnopen) return false;
-  XI = Coord(m, i, 0), YI = Coord(m, i, 1), XJ = Coord(m, j, 0), YJ = Coord(m, j, 1);
-  if (Excentriciteiten2DAanwezig(m) && staaf <= static_cast<int>(m.Excentriciteiten.size())) {
-    const auto& e = m.Excentriciteiten[staaf - 1];
-    if (e.size() >= 4) XI += e[0], YI += e[1], XJ += e[2], YJ += e[3];
-  }
+  const auto e = StaafEindenEnLengte2D(m, staaf, Excentriciteit::Met);
+  XI = e.X1, YI = e.Y1, XJ = e.X2, YJ = e.Y2;
   return true;
 }
 
@@ -103,7 +101,7 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
   const bool draad = DraadStavenAanwezig(m);
   for (int s = 1; s <= m.AantalStaven; ++s) {
     double XI, YI, XJ, YJ;
-    if (!StaafEinden2D(m, s, XI, YI, XJ, YJ)) continue;
+    if (!TekenStaafEinden2D(m, s, XI, YI, XJ, YJ)) continue;
     double L = std::hypot(XJ - XI, YJ - YI);
     if (L == 0) L = 1e-10;
     const double cs = (XJ - XI) / L, sn = (YJ - YI) / L;
@@ -184,7 +182,7 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
 
   const auto staafPunt = [&](int s, StaafPunt& sp, double nulLengte) {
     double XI, YI, XJ, YJ;
-    if (!StaafEinden2D(m, s, XI, YI, XJ, YJ)) return false;
+    if (!TekenStaafEinden2D(m, s, XI, YI, XJ, YJ)) return false;
     const double L = std::hypot(XJ - XI, YJ - YI);
     if (L == 0) {
       sp = {XI, YI, nulLengte, nulLengte == 0 ? 1.0 : 0.0, nulLengte == 0 ? 1.0 : 0.0};
@@ -213,7 +211,7 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
       for (int j = 1; j <= m.AantalInvloedslijnen; ++j) {
         if (j >= static_cast<int>(il.StaafNr.size()) || j >= static_cast<int>(il.Plaats.size())) break;
         double XI, YI, XJ, YJ;
-        if (!StaafEinden2D(m, il.StaafNr[j], XI, YI, XJ, YJ)) continue;
+        if (!TekenStaafEinden2D(m, il.StaafNr[j], XI, YI, XJ, YJ)) continue;
         const double L = std::hypot(XJ - XI, YJ - YI);
         if (L == 0) continue;
         const double Px = XI + il.Plaats[j] / L * (XJ - XI), Py = YI + il.Plaats[j] / L * (YJ - YI);
@@ -258,7 +256,7 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
                                                                             : std::vector<double>{};
     if (g.size() < 2 || !(g[1] > 0)) continue;
     double XI, YI, XJ, YJ;
-    if (StaafEinden2D(m, m.Bedding.BeddingStaafNr[k], XI, YI, XJ, YJ)) sym.TekenBeddingStaaf(XI, YI, XJ, YJ);
+    if (TekenStaafEinden2D(m, m.Bedding.BeddingStaafNr[k], XI, YI, XJ, YJ)) sym.TekenBeddingStaaf(XI, YI, XJ, YJ);
   }
   return uit;
 }

@@ -66,7 +66,7 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
 /// The end points of bar `staaf` (1-based): its node coordinates, shifted by its
 /// eccentricities when the model has any; false when a node number is 0 or outside the
 /// model.
-bool StaafEinden2D(const Model& m, int staaf, double& XI, double& YI, double& XJ, double& YJ);
+bool TekenStaafEinden2D(const Model& m, int staaf, double& XI, double& YI, double& XJ, double& YJ);
 
 /// The section depths of the bars (band along the bar or the section at mid-span);
 /// returns true when some bar has no depth to draw.

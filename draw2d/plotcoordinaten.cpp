@@ -40,7 +40,7 @@ double Coordinaat(const Model& m, int knoop, int as) {
   return as < static_cast<int>(r.size()) ? r[as] : 0;
 }
 
-double Excentriciteit(const Model& m, int staaf, int k) {
+double ExcentrischeVerschuiving(const Model& m, int staaf, int k) {
   if (staaf < 1 || staaf > static_cast<int>(m.Excentriciteiten.size())) return 0;
   const auto& r = m.Excentriciteiten[staaf - 1];
   return k < static_cast<int>(r.size()) ? r[k] : 0;
@@ -59,8 +59,8 @@ void BepaalExtenten2D(const Model& m, PlotToestand2D& p, const SchaalKeuze& k) {
   for (int b = 1; b <= std::min<int>(m.AantalStaven, m.StaafKnopen.size()); ++b) {
     const auto [i, j] = m.StaafKnopen[b - 1];
     if (i == 0 || j == 0 || i > m.AantalKnopen || j > m.AantalKnopen) continue;
-    const double dxi = exc ? Excentriciteit(m, b, 0) : 0, dyi = exc ? Excentriciteit(m, b, 1) : 0;
-    const double dxj = exc ? Excentriciteit(m, b, 2) : 0, dyj = exc ? Excentriciteit(m, b, 3) : 0;
+    const double dxi = exc ? ExcentrischeVerschuiving(m, b, 0) : 0, dyi = exc ? ExcentrischeVerschuiving(m, b, 1) : 0;
+    const double dxj = exc ? ExcentrischeVerschuiving(m, b, 2) : 0, dyj = exc ? ExcentrischeVerschuiving(m, b, 3) : 0;
     Verbreed(p, Coordinaat(m, i, 0) + dxi, Coordinaat(m, i, 1) + dyi);
     Verbreed(p, Coordinaat(m, j, 0) + dxj, Coordinaat(m, j, 1) + dyj);
   }

@@ -135,7 +135,12 @@ const std::vector<VensterRegel> kRegels = {
 
     // ---- plot2d, plot3d -----------------------------------------------------------------------
     {"TForm43", "GeometrieVenster2D", "plot2d", "plotGeometrie1", "TPlotGeometrie3D", {TweeD}, {}},
+    {"TForm44", "BelastingPlotVenster2D", "plot2d", "plotStaafbelastingen1", "",
+     {.soort = TweeD, .tekort = Tekort::KnopenMelding}, {}},
     {"TForm45", "PlotOptiesVenster2D", "plot2d", "", "", {TweeD}, {}},
+    {"TForm48", "BelastingPlotOptiesVenster2D", "plot2d", "", "", {TweeD}, {}},
+    {"TForm49", "ResultaatKeuzeVenster2D", "plot2d", "", "", {TweeD}, {}},
+    {"TForm52", "StaafDiagramOptiesVenster", "plot2d", "", "", {TweeD}, {}},
     {"TForm56", "RasterVenster", "plot2d", "", "", {TweeD}, {}},
     {"TForm58", "SnapVenster", "plot2d", "", "", {TweeD}, {}},
     {"TPlotGeometrie3D", "GeometrieVenster3D", "plot3d", "plotGeometrie1", "TForm43", {DrieD}, {}},

@@ -9,19 +9,6 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 
-bool ZoomIn(ZoomStand& z) {
-  if (z.ZoomFactor >= 15) return false;
-  z.ZoomFactor *= z.ZoemStap;
-  return true;
-}
-
-void ZoomUit(ZoomStand& z) { z.ZoomFactor = std::max(1.0, z.ZoomFactor / z.ZoemStap); }
-
-std::string ZoomTekst(double factor, int taalOffset) {
-  if (!(factor > 1)) return {};
-  return TResourceLocalizer::Tekst(taalOffset, 2151) + StrFixed(factor, 6, 3);
-}
-
 std::optional<std::pair<Raster2D, double>> RasterUitKnopen(const Model& m) {
   if (m.AantalKnopen <= 1) return std::nullopt;
   // 1. The extreme node coordinates.

@@ -1,6 +1,6 @@
 #pragma once
-// The arithmetic behind the 2D geometry window's controls, apart from the window: the zoom
-// steps of the buttons and the wheel, the lattice and snap size derived from the nodes,
+// The arithmetic behind the 2D geometry window's controls, apart from the window (the zoom
+// steps of the buttons and the wheel are plot2d/zoomstand.h): the lattice and snap size derived from the nodes,
 // the check of a typed lattice and snap size, the node under the pointer, and the texts of
 // the coordinate readouts.
 
@@ -11,23 +11,9 @@
 
 #include "core/canvas.h"
 #include "draw2d/raster2d.h"
+#include "plot2d/zoomstand.h"
 
 class Model;
-
-/// The zoom of the window's image: its factor and the factor of one step (1.25, or 1.05
-/// once the mouse wheel has been turned).
-struct ZoomStand {
-  double ZoomFactor = 1;
-  double ZoemStap = 1.25;
-};
-
-/// One step in. Refused (false, nothing changed) when the factor is 15 or more; since the
-/// test comes before the step, the factor can end one step above 15.
-bool ZoomIn(ZoomStand& z);
-/// One step out, never below 1.
-void ZoomUit(ZoomStand& z);
-/// The zoom text: text 2151 and the factor with 3 decimals in 6 positions, or "" at 1.
-std::string ZoomTekst(double factor, int taalOffset);
 
 /// The lattice and snap size derived from the node extents (more than one node): the
 /// extreme coordinates times 1.15 (a zero one −0.1 or 0.1 times the other), a flat

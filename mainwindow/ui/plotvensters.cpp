@@ -1,5 +1,8 @@
 // The main window's commands and hooks of the plot windows: the geometry plot (menu item
-// plotGeometrie1, tool button ToolButton7; in the 3D mode the 3D plot window), what the
+// plotGeometrie1, tool button ToolButton7; in the 3D mode the 3D plot window), the 2D load
+// plots (plotStaafbelastingen1, plotKnoopbelastingen1) and the 2D result plots
+// (Totalekalvora1, Vervormingen1, Eigenfrequenties1 with its animation, Invloedslijnen2)
+// in the loads and results window, chosen by `Sessie::PlotType`, what the
 // input tables ask of the geometry window (the hooks of core/ui/geometriehaken2d.h), the
 // repaint of the open plot windows after every change of the model, and the preview
 // picture written beside a saved model. The main window calls RegistreerPlotVensters once,
@@ -14,14 +17,24 @@
 #include "core/textfile.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterplaatsing.h"
 #include "draw2d/voorbeeld2d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
 namespace {
 
 bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
+
+// The whole-structure results, deformations, mode shapes and influence lines of the 2D
+// loads and results window are drawn by the result plots; their commands stay off until
+// those are there.
+constexpr bool kResultaatPlots2D = false;
+
+std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 }  // namespace
 
@@ -71,6 +84,80 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
   for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
 
+  // The load plots of the 2D loads and results window: a new window each time.
+  const auto lastPlot = [&f](int plotType) {
+    const Model& m = model();
+    if (m.AantalKnopen < 2 && m.AantalStaven < 1) {
+      if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
+      f.shell().Waarschuwing(TekstPlot(4386));
+      return;
+    }
+    sessie().PlotType = plotType;
+    if (plotType == 1 && (f.shell().VensterOpen("TForm12") || f.shell().VensterOpen("TForm97"))) {
+      f.shell().Waarschuwing(TekstPlot(279));
+      return;
+    }
+    if (!Is2D()) return;  // the 3D plot window draws the 3D loads
+    BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+  };
+  const auto alleen2D = [] { return Is2D(); };
+  for (const char* naam : {"plotStaafbelastingen1", "ToolButton8"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(1); }, alleen2D);
+  for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(2); }, alleen2D);
+  // Whole-structure results through the result chooser; deformations, mode shapes and
+  // influence lines in the loads and results window.
+  const auto resultaten2D = [] { return Is2D() && kResultaatPlots2D; };
+  const auto totaal = [&f] {
+    if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
+    sessie().PlotType = 3;
+    sessie().Uitvoer2DPlotten = true;
+    ResultaatKeuzeVenster2D::Open(f.werkblad(), f.shell());
+  };
+  f.ZetOpdracht("Totalekalvora1", totaal, resultaten2D);
+  f.ZetOpdracht("ToolButton12", [&f, totaal] {
+    if (model().AantalInvloedslijnen == 0) return totaal();
+    sessie().PlotType = 5;
+    BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+  }, resultaten2D);
+  f.ZetOpdracht("Vervormingen1", [&f] {
+    sessie().Uitvoer2DPlotten = true;
+    sessie().PlotType = 4;
+    if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(keuze);
+    BelastingPlotVenster2D::Open(f.werkblad(), f.shell(), false);
+  }, resultaten2D);
+  for (const auto& [naam, animatie] : {std::pair{"Eigenfrequenties1", false}, std::pair{"EigenfrequentiesAnimatie1", true}})
+    f.ZetOpdracht(naam, [&f, animatie = animatie] {
+      sessie().PlotType = 4;
+      BelastingPlotVenster2D::Animatie = animatie;
+      BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+    }, resultaten2D);
+  f.ZetOpdracht("Invloedslijnen2", [&f] {
+    sessie().PlotType = 5;
+    BelastingPlotVenster2D::Open(f.werkblad(), f.shell(), false);
+  }, resultaten2D);
+  // While a load plot is open its commands are off; closing it turns them on again.
+  BelastingPlotVenster2D::Geopend = [](int plotType) {
+    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
+    if (!hoofd) return;
+    if (plotType == 1 || plotType == 2)
+      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1", "ToolButton8", "ToolButton9"}) hoofd->ZetMenuItem(n, false);
+  };
+  BelastingPlotVenster2D::Gesloten = [](int plotType) {
+    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
+    if (!hoofd) return;
+    if (plotType == 1 || plotType == 2) {
+      for (const char* n : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) hoofd->ZetMenuItem(n, true);
+      if (model().StatischeBerekening)
+        for (const char* n : {"ToolButton8", "ToolButton9"}) hoofd->ZetMenuItem(n, true);
+    }
+  };
+  ResultaatKeuzeVenster2D::MenuStaat = [](bool open) {
+    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
+    if (!hoofd) return;
+    for (const char* n : {"Totalekalvora1", "ToolButton8", "ToolButton9", "ToolButton12"}) hoofd->ZetMenuItem(n, !open);
+    if (!open)
+      for (const char* n : {"Combinatiestaaf1", "perStaaf1"}) hoofd->ZetMenuItem(n, true);
+  };
+
   // What the input tables ask of the geometry window.
   GeometrieHaken2D::Sluiten = [] {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
@@ -102,6 +189,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (vorige) vorige();
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->FormPaint();
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->FormPaint();
+    if (auto* open = OpenVenster<BelastingPlotVenster2D>()) open->FormPaint();
   };
 
   // The preview picture of every saved model.

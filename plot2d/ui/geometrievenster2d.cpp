@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,11 +14,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
@@ -36,7 +32,6 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/svgcanvas.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
@@ -45,6 +40,7 @@
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "plot2d/ui/plotoptiesvenster2d.h"
+#include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/rastervenster.h"
 #include "plot2d/ui/snapvenster.h"
 #include "plot2d/ui/markeervenster2d.h"
@@ -101,12 +97,6 @@ QToolButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, const 
   k->setAutoRaise(true);
   return k;
 }
-
-// Resets a flag when the scope ends, also when printing fails.
-struct Terugzetten {
-  bool& vlag;
-  ~Terugzetten() { vlag = false; }
-};
 
 }  // namespace
 
@@ -457,63 +447,32 @@ void GeometrieVenster2D::Wiel(int delta) {
 
 void GeometrieVenster2D::NaarKlembordClick() {
   try {
+    // The picture as it is shown: the visible part of a zoomed view; the vector copy is
+    // the whole model at the window's size.
     const QSize b = ScrollBox1->viewport()->size();
-    // The picture as it is shown: the visible part of a zoomed view.
     QImage beeld(b, QImage::Format_RGB32);
     Render(beeld, ScrollBox1->Venster());
-    auto* data = new QMimeData;
-    data->setImageData(beeld);
-    if (instellingen().VectorFormatToClipboard) {
-      // The vector copy: the whole model at the window's size.
-      SvgCanvas svg(b.width(), b.height());
-      PlotToestand2D p;
-      TekenOp(svg, p, std::nullopt);
-      data->setData("image/svg+xml", QByteArray::fromStdString(svg.Svg()));
-    }
-    QApplication::clipboard()->setMimeData(data);
-    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
+    PlotNaarKlembord(beeld, b, [this](Canvas& c, PlotToestand2D& p) { TekenOp(c, p, std::nullopt); }, shell_);
   } catch (const std::exception& e) {
     Fout(e);
   }
 }
 
 void GeometrieVenster2D::AfdrukkenClick() {
-  if (!printerAanwezig()) {
-    shell_.Fout(T(5238));
-    return;
-  }
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(instellingen().PrinterStaand ? QPageLayout::Portrait : QPageLayout::Landscape);
-  QPrintDialog dialoog(&printer, this);
-  dialoog.setObjectName("PrintDialog1");
-  if (dialoog.exec() != QDialog::Accepted) return;
-  bool bezig = true;
-  Terugzetten terug{bezig};
+  PrintSeams seams = PrintSeams::Standaard();
+  seams.printerAanwezig = printerAanwezig;
+  bool printen = false;
   try {
-    shell_.Notitie(T(1378), 2000);
-    printer.setDocName(Q(T(9)));
-    QPainter p;
-    if (!p.begin(&printer)) throw std::runtime_error(T(5238));
-    const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
-    PlotToestand2D plot;
-    PrinterTekenGebied(plot, pagina.width(), pagina.height(), printer.pageLayout().orientation() == QPageLayout::Landscape);
-    // Pens keep their look: page pixels per screen pixel.
-    const QSize scherm = screen() ? screen()->size() : QSize(1920, 1080);
-    const double factor = double(pagina.width() + pagina.height()) / (scherm.width() + scherm.height());
-    QPainterCanvas canvas(p, plot.BeeldBreedte + plot.PrinterMargeX, plot.BeeldHoogte + plot.PrinterMargeY, {}, true,
-                          factor);
-    TekenOpties2D o = Opties();
-    o.gezoemd = false;
-    o.gemarkeerdeKnoop = o.gemarkeerdeStaaf = 0;
-    const QSize b = BeeldGrootte();
-    o.fontGrootte = instellingen().FontOpnieuwIngesteld ? instellingen().AlgemeneFontGrootte
-                                                         : static_cast<int>(std::lround((b.width() + b.height()) * 9 / 1000.0));
-    const int marge = plot.PrinterMargeX, margeY = plot.PrinterMargeY;
-    const int bb = plot.BeeldBreedte, bh = plot.BeeldHoogte;
-    Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
-    plot.BeeldBreedte = bb, plot.BeeldHoogte = bh, plot.PrinterMargeX = marge, plot.PrinterMargeY = margeY;
-    TekenGeometrie2D(Getoond(), t, o);
-    p.end();
+    DrukPlotAf(this, shell_, seams, printen, T(9), [this](Canvas& canvas, PlotToestand2D& plot) {
+      TekenOpties2D o = Opties();
+      o.gezoemd = false;
+      o.gemarkeerdeKnoop = o.gemarkeerdeStaaf = 0;
+      const QSize b = BeeldGrootte();
+      o.fontGrootte = instellingen().FontOpnieuwIngesteld ? instellingen().AlgemeneFontGrootte
+                                                           : static_cast<int>(std::lround((b.width() + b.height()) * 9 / 1000.0));
+      Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
+      TekenGeometrie2D(Getoond(), t, o);
+    });
   } catch (const std::exception& e) {
     Fout(e);
   }

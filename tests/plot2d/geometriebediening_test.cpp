@@ -9,28 +9,6 @@
 
 namespace {
 
-TEST(GeometrieBediening, InzoomenWeigertPasNaDertienStappen) {
-  ZoomStand z;
-  int stappen = 0;
-  while (ZoomIn(z)) ++stappen;
-  EXPECT_EQ(stappen, 13);
-  EXPECT_NEAR(z.ZoomFactor, std::pow(1.25, 13), 1e-9);  // 18.19: the test comes before the step
-  EXPECT_EQ(ZoomTekst(z.ZoomFactor, 20000), TResourceLocalizer::Tekst(20000, 2151) + "18.190");
-  ZoomStand w{1, 1.05};
-  ASSERT_TRUE(ZoomIn(w));
-  EXPECT_DOUBLE_EQ(w.ZoomFactor, 1.05);
-}
-
-TEST(GeometrieBediening, UitzoomenNooitOnderEen) {
-  ZoomStand z{1.1, 1.25};
-  ZoomUit(z);
-  EXPECT_DOUBLE_EQ(z.ZoomFactor, 1);
-  EXPECT_EQ(ZoomTekst(z.ZoomFactor, 20000), "");
-  ZoomStand y{2.5, 1.25};
-  ZoomUit(y);
-  EXPECT_DOUBLE_EQ(y.ZoomFactor, 2);
-}
-
 TEST(GeometrieBediening, RasterUitDeKnopen) {
   kvtest::ModelBouwer2D b;
   EXPECT_FALSE(RasterUitKnopen(b.m));  // fewer than two nodes

@@ -1,0 +1,56 @@
+#pragma once
+// TForm48: "Options for plotting" of the 2D loads and results window: node and bar
+// numbers, the whole window, values, hatching and rainbow colours (whole-structure
+// results), one scale for all load cases, the number format, the clipboard format,
+// anti-aliasing, the font, the printing direction and, for the report editor, colours or
+// grey shades. Some choices act at once, the others on Apply, which stores them and
+// repaints the loads and results window.
+
+#include <QDialog>
+#include <QFont>
+
+#include <functional>
+#include <optional>
+
+class Shell;
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+class QPushButton;
+class QWidget;
+
+class BelastingPlotOptiesVenster2D : public QDialog {
+  Q_OBJECT
+ public:
+  /// Colours (0) or grey shades (1) of a plot taken into the report (not stored).
+  static int KleurModus;
+  /// The dialog serves the report editor: no Close button, the colour choice shown.
+  static bool PlotVoorEditor;
+
+  /// Closes an open dialog and opens a new one owned by `eigenaar`.
+  static BelastingPlotOptiesVenster2D* Open(QWidget* eigenaar, Shell& shell);
+  BelastingPlotOptiesVenster2D(QWidget* eigenaar, Shell& shell);
+  ~BelastingPlotOptiesVenster2D() override;
+
+  /// Takes the Apply choices over, stores them and repaints the loads and results window
+  /// (closes the dialog when that window is not open).
+  void ToepassenClick();
+  /// The font dialog: a chosen font becomes the fixed plot font; a cancelled dialog
+  /// changes nothing.
+  void FontClick();
+
+  /// The font dialog; tests replace it. Nothing when cancelled.
+  std::function<std::optional<QFont>(const QFont&, QWidget*)> kiesFont;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void ToonInstellingen();
+  Shell& shell_;
+  QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox9,
+      *CheckBox10, *CheckBox20;
+  QRadioButton *RadioButton1, *RadioButton2, *RadioKleuren, *RadioGrijs;
+  QGroupBox* Panel3;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+};

@@ -1,0 +1,762 @@
+#include "plot2d/ui/belastingplotvenster2d.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "draw2d/belastingplot2d.h"
+#include "draw2d/ui/qpaintercanvas.h"
+#include "draw2d/ui/tekenvlak.h"
+#include "plot2d/geometriebediening.h"
+#include "plot2d/ui/belastingplotoptiesvenster2d.h"
+#include "plot2d/ui/geometrievenster2d.h"
+
+double BelastingPlotVenster2D::ZoomStap = 1.25;
+AanpassingPijl BelastingPlotVenster2D::Aanpassingen;
+int BelastingPlotVenster2D::RegenboogLijnDikte = 3;
+bool BelastingPlotVenster2D::Animatie = false;
+int BelastingPlotVenster2D::AantalEigenFrequenties2D = 0;
+std::function<void()> BelastingPlotVenster2D::AnimatieFrame;
+std::function<void(int)> BelastingPlotVenster2D::Geopend;
+std::function<void(int)> BelastingPlotVenster2D::Gesloten;
+
+// The drawing surface of the window, with the rubber band over the picture.
+class BelastingTekenVlak : public TekenVlak {
+ public:
+  explicit BelastingTekenVlak(BelastingPlotVenster2D& venster) : TekenVlak(&venster), v_(venster) {
+    viewport()->setMouseTracking(true);
+  }
+
+ protected:
+  void Render(QImage& beeld, QPoint venster) override { v_.Render(beeld, venster); }
+  void NaTekenen() override { emit v_.Getekend(); }
+  void PasBeeldAan() override { v_.PasBeeldAan(); }
+  void TekenOver(QPainter& p) override {
+    if (!v_.rubberband_) return;
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(*v_.rubberband_);
+  }
+  void mousePressEvent(QMouseEvent* e) override { v_.MuisNeer(e, e->position().toPoint() + Venster()); }
+  void mouseMoveEvent(QMouseEvent* e) override { v_.MuisBeweeg(e, e->position().toPoint() + Venster()); }
+  void mouseReleaseEvent(QMouseEvent* e) override { v_.MuisOp(e, e->position().toPoint() + Venster()); }
+  void wheelEvent(QWheelEvent* e) override {
+    v_.Wiel(e->angleDelta().y());
+    e->accept();
+  }
+
+ private:
+  BelastingPlotVenster2D& v_;
+};
+
+namespace {
+
+QToolButton* PlotKnop(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setText(tekst);
+  k->setToolTip(hint);
+  k->setAutoRaise(true);
+  return k;
+}
+
+}  // namespace
+
+std::string BelastingPlotVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+BelastingPlotVenster2D* BelastingPlotVenster2D::Open(QMdiArea* werkblad, Shell& shell, bool sluitOpen) {
+  if (sluitOpen)
+    if (auto* open = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(open);
+  auto* w = new BelastingPlotVenster2D(shell);
+  if (werkblad) {
+    QMdiSubWindow* sub = werkblad->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    const QSize plek = werkblad->viewport()->size();
+    sub->resize(QSize(plek.width() * 2 / 3, plek.height() * 3 / 4).expandedTo(sub->minimumSizeHint()).expandedTo(QSize(700, 500)));
+    sub->show();
+    // The stored position (section "Form44"), on the workspace.
+    if (!HerstelVensterPositie(w, "Form44")) sub->move(BinnenGebied(sub->geometry(), werkblad->viewport()->rect()).topLeft());
+  } else {
+    w->resize(w->sizeHint().expandedTo(QSize(800, 600)));
+    w->show();
+  }
+  w->Activeer();
+  return w;
+}
+
+BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  setObjectName("TForm44");
+  setAttribute(Qt::WA_DeleteOnClose);
+  MeldOpen(this);
+  const Model& m = model();
+  plotType_ = sessie().PlotType == 0 ? 1 : sessie().PlotType;
+  setToolTip(Q(T(4930)));
+  setMinimumSize(350, 300);
+
+  // The lattice and snap size of graphical input, from the nodes; the model keeps its own.
+  raster_ = RasterVan(m);
+  snap_ = m.SnapGrootte;
+  if (const auto r = RasterUitKnopen(m); r && (sessie().Voorbeeld || !sessie().RasterCoordinatenBepaald || m.StepXRaster == 0 || m.StepYRaster == 0))
+    raster_ = r->first, snap_ = r->second;
+  zoom_.ZoemStap = ZoomStap;
+  LeesPlotInstellingen2D(instellingen(), shell_);
+
+  // The menu.
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName("MainMenu1");
+  QMenu* plot = MainMenu1->addMenu(Q(T(1837)));
+  plot->setObjectName("PlottenGeometrie1");
+  plot->setToolTip(Q(T(1838)));
+  const auto item = [this](QMenu* menu, const char* naam, int tekst, int hint, auto slot) {
+    QAction* a = menu->addAction(Q(T(tekst)));
+    a->setObjectName(naam);
+    a->setToolTip(Q(T(hint)));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  INzoemen1 = item(plot, "INzoemen1", 1910, 1911, &BelastingPlotVenster2D::InZoemenClick);
+  UITzoemen1 = item(plot, "UITzoemen1", 1912, 1913, &BelastingPlotVenster2D::UitZoemenClick);
+  NaarKlembord1 = item(plot, "NaarKlembord1", 1839, 1840, &BelastingPlotVenster2D::NaarKlembordClick);
+  tekenopties1 = item(plot, "tekenopties1", 1914, 1915, &BelastingPlotVenster2D::TekenOptiesClick);
+  NaarPrinter1 = item(plot, "NaarPrinter1", 1841, 1842, &BelastingPlotVenster2D::AfdrukkenClick);
+
+  // The tool bar.
+  DocPanel3 = new QWidget(this);
+  DocPanel3->setObjectName("DocPanel3");
+  DocPanel3->setToolTip(Q(T(1942)));
+  auto* balk = new QHBoxLayout(DocPanel3);
+  balk->setContentsMargins(0, 0, 0, 0);
+  SpeedButton1 = PlotKnop(DocPanel3, "SpeedButton1", "+", Q(T(1927)));
+  SpeedButton2 = PlotKnop(DocPanel3, "SpeedButton2", QString::fromUtf8("\u2212"), Q(T(1928)));
+  SpeedButton5 = PlotKnop(DocPanel3, "SpeedButton5", "Clip", Q(T(1929)));
+  SpeedButton4 = PlotKnop(DocPanel3, "SpeedButton4", "Opt", Q(T(130)));
+  SpeedButton3 = PlotKnop(DocPanel3, "SpeedButton3", "Print", Q(T(1930)));
+  for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3}) balk->addWidget(k);
+  connect(SpeedButton1, &QToolButton::clicked, this, &BelastingPlotVenster2D::InZoemenClick);
+  connect(SpeedButton2, &QToolButton::clicked, this, &BelastingPlotVenster2D::UitZoemenClick);
+  connect(SpeedButton5, &QToolButton::clicked, this, &BelastingPlotVenster2D::NaarKlembordClick);
+  connect(SpeedButton4, &QToolButton::clicked, this, &BelastingPlotVenster2D::TekenOptiesClick);
+  connect(SpeedButton3, &QToolButton::clicked, this, &BelastingPlotVenster2D::AfdrukkenClick);
+  SpeedButton2->setEnabled(false);
+  UITzoemen1->setEnabled(false);
+  // No printing while the mode shapes are animated.
+  SpeedButton3->setVisible(!Animatie);
+
+  // Base cases or combinations.
+  Panel6 = new QWidget(this);
+  Panel6->setObjectName("Panel6");
+  Panel6->setToolTip(Q(T(1845)));
+  auto* p6 = new QHBoxLayout(Panel6);
+  p6->setContentsMargins(0, 0, 0, 0);
+  RadioButton1 = new QRadioButton(Q(T(1871)), Panel6);
+  RadioButton1->setObjectName("RadioButton1");
+  RadioButton2 = new QRadioButton(Q(T(1872)), Panel6);
+  RadioButton2->setObjectName("RadioButton2");
+  auto* groep = new QButtonGroup(Panel6);
+  groep->addButton(RadioButton1);
+  groep->addButton(RadioButton2);
+  p6->addWidget(RadioButton1);
+  p6->addWidget(RadioButton2);
+  RadioButton1->setChecked(true);
+  RadioButton2->setEnabled(m.AantalCombinaties > 0 && plotType_ >= 1 && plotType_ <= 4 && !NietLineairModel2D(m));
+  connect(RadioButton1, &QRadioButton::clicked, this, &BelastingPlotVenster2D::BasisGevallenClick);
+  connect(RadioButton2, &QRadioButton::clicked, this, &BelastingPlotVenster2D::CombinatiesClick);
+
+  // Magnification of deformations, mode shapes and influence lines.
+  Panel4 = new QWidget(this);
+  Panel4->setObjectName("Panel4");
+  Panel4->setToolTip(Q(T(1943)));
+  auto* p4 = new QHBoxLayout(Panel4);
+  p4->setContentsMargins(0, 0, 0, 0);
+  auto* Label5 = new QLabel(Q(T(4079)), Panel4);
+  Label5->setObjectName("Label5");
+  Edit1 = new QLineEdit(Panel4);
+  Edit1->setObjectName("Edit1");
+  Edit1->setToolTip(Q(T(1908)));
+  Edit1->setMaximumWidth(90);
+  UpDown2 = new QSpinBox(Panel4);
+  UpDown2->setObjectName("UpDown2");
+  UpDown2->setRange(0, 500);
+  UpDown2->setValue(15);
+  p4->addWidget(Label5);
+  p4->addWidget(Edit1);
+  p4->addWidget(UpDown2);
+  connect(Edit1, &QLineEdit::textEdited, this, &BelastingPlotVenster2D::VergrotingGetypt);
+  UpDown2->setProperty("vorige", 15);
+  connect(UpDown2, &QSpinBox::valueChanged, this, [this](int nieuw) {
+    // The handler reads the position before the click.
+    const int oud = UpDown2->property("vorige").toInt();
+    UpDown2->setProperty("vorige", nieuw);
+    VergrotingPijlKlik(oud);
+  });
+
+  // Magnification of the result diagrams (shown when plot type 3 draws).
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setToolTip(Q(T(1947)));
+  auto* p1 = new QHBoxLayout(Panel1);
+  p1->setContentsMargins(0, 0, 0, 0);
+  Label7 = new QLabel(Q(T(4946)), Panel1);
+  Label7->setObjectName("Label7");
+  MaskEdit1 = new QLineEdit(Panel1);
+  MaskEdit1->setObjectName("MaskEdit1");
+  MaskEdit1->setToolTip(Q(T(1947)));
+  MaskEdit1->setMaximumWidth(80);
+  UpDown1 = new QSpinBox(Panel1);
+  UpDown1->setObjectName("UpDown1");
+  UpDown1->setToolTip(Q(T(1947)));
+  UpDown1->setRange(0, 500);
+  UpDown1->setValue(15);
+  UpDown1->setProperty("vorige", 15);
+  p1->addWidget(Label7);
+  p1->addWidget(MaskEdit1);
+  p1->addWidget(UpDown1);
+  Panel1->hide();
+  connect(MaskEdit1, &QLineEdit::textEdited, this, &BelastingPlotVenster2D::AanpassingGetypt);
+  connect(UpDown1, &QSpinBox::valueChanged, this, [this](int nieuw) {
+    // The handler reads the position before the click.
+    const int oud = UpDown1->property("vorige").toInt();
+    UpDown1->setProperty("vorige", nieuw);
+    AanpassingPijlKlik(oud);
+  });
+
+  // Case caption and number, zoom label.
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName("Bevel1");
+  Bevel1->setFrameShape(QFrame::StyledPanel);
+  auto* b1 = new QHBoxLayout(Bevel1);
+  b1->setContentsMargins(4, 1, 4, 1);
+  Label1 = new QLabel(Q(T(1901)), Bevel1);
+  Label1->setObjectName("Label1");
+  Label2 = new QLabel(Bevel1);
+  Label2->setObjectName("Label2");
+  Label2->setMinimumWidth(30);
+  b1->addWidget(Label1);
+  b1->addWidget(Label2);
+  Label3 = new QLabel(this);
+  Label3->setObjectName("Label3");
+  Label3->setMinimumWidth(140);
+
+  BitBtn1 = new QPushButton(Q(T(364)), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn2 = new QPushButton(Q(T(363)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn2->setEnabled(false);  // the help pages come with the help subsystem
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
+
+  ScrollBox1 = new BelastingTekenVlak(*this);
+  Image1 = ScrollBox1->viewport();
+  Image1->setToolTip(Q(T(1909)));
+  TabSet1 = new QTabBar(this);
+  TabSet1->setObjectName("TabSet1");
+  TabSet1->setExpanding(false);
+  TabSet1->setUsesScrollButtons(true);
+  TabSet1->setShape(QTabBar::RoundedSouth);
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setToolTip(Q(T(4574)));
+  ComboBox1->setMinimumContentsLength(6);
+  connect(TabSet1, &QTabBar::currentChanged, this, &BelastingPlotVenster2D::TabKlik);
+  connect(ComboBox1, &QComboBox::activated, this, [this](int i) {
+    if (TabSet1->isVisible() && i < TabSet1->count()) TabSet1->setCurrentIndex(i);
+  });
+
+  // Layout: tools on top, the picture, the tab bar with its drop-down below.
+  auto* boven = new QHBoxLayout;
+  boven->addWidget(DocPanel3);
+  boven->addWidget(Panel6);
+  boven->addWidget(Panel4);
+  boven->addWidget(Panel1);
+  boven->addWidget(Bevel1);
+  boven->addWidget(Label3);
+  boven->addStretch(1);
+  boven->addWidget(BitBtn2);
+  boven->addWidget(BitBtn1);
+  auto* onder = new QHBoxLayout;
+  onder->addWidget(TabSet1, 1);
+  onder->addWidget(ComboBox1);
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(3, 2, 3, 2);
+  lay->setSpacing(2);
+  lay->setMenuBar(MainMenu1);
+  lay->addLayout(boven);
+  lay->addWidget(ScrollBox1, 1);
+  lay->addLayout(onder);
+
+  // Panels by the kind of calculation.
+  const bool invloed = m.AantalInvloedslijnen > 0 && m.StatischeBerekening;
+  if (!m.StatischeBerekening) {
+    Panel6->hide();
+    vfvDyn_ = StartVergrotingEigenTrillingen(m);
+    Panel4->setVisible(plotType_ >= 4);
+    Edit1->setText(Q(StrFixed(vfvDyn_, 7, 2)).trimmed());
+    eigenMode_ = 1;
+  } else if (invloed) {
+    Panel4->setVisible(plotType_ >= 4);
+    Panel6->hide();
+    double som = 0;
+    for (int k = 1; k <= m.AantalLastStelsels && k < static_cast<int>(m.InvloedslijnLastStelsel.size()); ++k)
+      som += m.InvloedslijnLastStelsel[k][2];
+    const double gem = m.AantalLastStelsels > 0 ? som / m.AantalLastStelsels : 0;
+    bool vlak = true;
+    for (int n = 1; n < m.AantalKnopen && n < static_cast<int>(m.KnoopCoordinaten.size()); ++n)
+      vlak = vlak && m.KnoopCoordinaten[n].size() > 1 && m.KnoopCoordinaten[0].size() > 1 &&
+             m.KnoopCoordinaten[n][1] == m.KnoopCoordinaten[0][1];
+    double f = gem == 0 ? 0.05 : (vlak ? 20 / gem : 1 / gem);
+    f = std::round(f * 100) / 100;
+    if (f <= 0.01) f = 0.01;
+    schaalFactorVervorming_ = f;
+    Edit1->setText(Q(StrFixed(f, 8, 3)).trimmed());
+  } else {
+    Panel4->setVisible(plotType_ == 4);
+    Panel6->setVisible(plotType_ >= 1 && plotType_ <= 4);
+  }
+
+  regenboogVorig_ = RegenboogLijnDikte;
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &BelastingPlotVenster2D::TimerTik);
+  Timer1->start();
+  if (Geopend) Geopend(plotType_);
+}
+
+BelastingPlotVenster2D::~BelastingPlotVenster2D() { MeldGesloten(this); }
+
+int BelastingPlotVenster2D::Getoond() const {
+  const Model& m = model();
+  if (NietLineairModel2D(m) && plotType_ >= 3) return std::max(0, m.NietLineairBasisBelastingGeval - 1);
+  return std::max(0, TabSet1 ? TabSet1->currentIndex() : 0);
+}
+
+QSize BelastingPlotVenster2D::BeeldGrootte() const {
+  const QSize z = ScrollBox1 ? ScrollBox1->viewport()->size() : size();
+  return {static_cast<int>(std::lround(z.width() * zoom_.ZoomFactor)),
+          static_cast<int>(std::lround(z.height() * zoom_.ZoomFactor))};
+}
+
+void BelastingPlotVenster2D::VoegTabToe(int n) {
+  const Model& m = model();
+  if (!m.StatischeBerekening) {
+    ComboBox1->addItem(QString::number(n));
+    TabSet1->addTab(QStringLiteral("Mode nr. ") + QString::number(n));
+  } else if (m.AantalInvloedslijnen > 0) {
+    const int k = (n - 1) / 3 + 1;
+    const char* grootheid[] = {"N", nullptr, "M"};
+    const std::string g = (n - 1) % 3 == 1 ? T(4028) : grootheid[(n - 1) % 3];
+    ComboBox1->addItem(QString::number(k));
+    TabSet1->addTab(Q(T(1898) + std::to_string(k) + "(" + g + ")"));
+  } else {
+    ComboBox1->addItem(QString::number(n));
+    TabSet1->addTab(Q(TabTekstGeval(n, instellingen().TaalOffset)));
+  }
+}
+
+void BelastingPlotVenster2D::Activeer() {
+  try {
+    const Model& m = model();
+    const QSignalBlocker stil(TabSet1);
+    while (TabSet1->count()) TabSet1->removeTab(0);
+    ComboBox1->clear();
+    ComboBox1->show();
+    basis_ = RadioButton1->isChecked();
+    const bool nietLineair = NietLineairModel2D(m);
+    int n = 0;
+    switch (plotType_) {
+      case 1:
+      case 2:
+      case 3:
+      case 4:
+        if (!m.StatischeBerekening && plotType_ == 4) {
+          n = AantalEigenFrequenties2D;
+        } else if (plotType_ == 3 && enveloppes_) {
+          ComboBox1->hide();
+        } else if (nietLineair && plotType_ >= 3) {
+          basis_ = true;
+          n = 0;
+          ComboBox1->addItem(QString::number(m.NietLineairBasisBelastingGeval));
+          TabSet1->addTab(Q(TabTekstGeval(m.NietLineairBasisBelastingGeval, instellingen().TaalOffset)));
+        } else {
+          if (!basis_ && m.GeometrischNietLineair2D && plotType_ == 1) basis_ = true;
+          n = basis_ ? m.AantalBasisBelastingen : m.AantalCombinaties;
+        }
+        break;
+      case 5:
+        n = m.AantalBasisBelastingen;
+        break;
+      default:
+        break;
+    }
+    for (int i = 1; i <= n; ++i) VoegTabToe(i);
+    LeesGrafischeRichting(instellingen(), shell_);
+    LeesPlotInstellingen2D(instellingen(), shell_);
+    LeesSchalenBelastingen(instellingen(), shell_);
+
+    // Captions by plot type.
+    switch (plotType_) {
+      case 1: setWindowTitle(Q(T(1899))); break;
+      case 2: setWindowTitle(Q(T(1900))); break;
+      case 3: setWindowTitle(QString()); break;
+      case 4: setWindowTitle(Q(T(m.StatischeBerekening ? 1903 : (Animatie ? 1904 : 1905)))); break;
+      case 5: setWindowTitle(Q(T(1906))); break;
+      default: break;
+    }
+    Label1->setText(Q(T(plotType_ == 5 ? 1907 : (basis_ ? 1901 : 1902))));
+    // The case kept, else the first.
+    int tab = m.StatischeBerekening ? zBelGevVasthouden_ : eigenMode_ - 1;
+    if (tab < 0 || tab >= TabSet1->count()) tab = 0;
+    if (TabSet1->count()) TabSet1->setCurrentIndex(tab);
+    plot_.PlotHerschalen = true;
+    formBestaat_ = true;
+    Aanpassingen.Teller = 0;
+    Aanpassingen.VorigePositie = 1;
+    if (plotType_ == 5) Aanpassingen.Basis = m.StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_;
+    TabKlik(TabSet1->currentIndex());
+  } catch (const std::exception& e) {
+    Fout(e, 59);
+  }
+}
+
+void BelastingPlotVenster2D::TabKlik(int index) {
+  try {
+    const Model& m = model();
+    if (index >= 0 && ComboBox1->isVisible() && index < ComboBox1->count()) ComboBox1->setCurrentIndex(index);
+    if (m.StatischeBerekening) {
+      int geval = Getoond();
+      if (m.AantalInvloedslijnen > 0)
+        Label2->setText(QString::number(static_cast<int>((geval + 1) / 3.1) + 1));
+      else
+        Label2->setText(Q(StrInt(geval + 1, 3)));
+      if (index >= 0) zBelGevVasthouden_ = index;
+      sessie().HuidigBasisBelastingGeval = geval;
+      startForm_ = false;
+    } else {
+      eigenMode_ = std::max(0, index) + 1;
+      Label2->setText(QString::number(eigenMode_));
+    }
+    vfvOorspr_ = 0;
+    Aanpassingen.Teller = 0;
+    FormPaint();
+  } catch (const std::exception& e) {
+    Fout(e, 0);
+  }
+}
+
+void BelastingPlotVenster2D::BasisGevallenClick() {
+  try {
+    basis_ = true;
+    Label1->setText(Q(T(1901)));
+    zBelGevVasthouden_ = 0;
+    Activeer();
+  } catch (const std::exception& e) {
+    Fout(e, 63);
+  }
+}
+
+void BelastingPlotVenster2D::CombinatiesClick() {
+  try {
+    // A non-linear model has no combinations.
+    if (NietLineairModel2D(model())) {
+      RadioButton1->setChecked(true);
+      return;
+    }
+    basis_ = false;
+    Label1->setText(Q(T(1902)));
+    zBelGevVasthouden_ = 0;
+    Activeer();
+  } catch (const std::exception& e) {
+    Fout(e, 0);
+  }
+}
+
+void BelastingPlotVenster2D::VergrotingGetypt(const QString& tekst) {
+  double v = model().StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_;
+  if (!LeesVergroting(tekst.toStdString(), v)) return;  // no number: the old value stays
+  (model().StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_) = v;
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::VergrotingPijlKlik(int positie) {
+  if (vfvOorspr_ == 0) {
+    // The base of the arrow is the factor typed last.
+    double v = 1;
+    LeesVergroting(Edit1->text().toStdString(), v);
+    vfvOorspr_ = v;
+    const QSignalBlocker stil(UpDown2);
+    UpDown2->setValue(15);
+    UpDown2->setProperty("vorige", 15);
+  }
+  if (model().AantalInvloedslijnen > 0) Aanpassingen.Basis = 1;
+  const double f = VergrotingVanPijl(positie, vfvOorspr_ * Aanpassingen.Basis);
+  (model().StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_) = f;
+  Edit1->setText(Q(FloatToStr(f)));
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::AanpassingGetypt(const QString& tekst) {
+  if (!LeesVergroting(tekst.toStdString(), aanpassing_)) return;  // no number: the old value stays
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::AanpassingPijlKlik(int positie) {
+  aanpassing_ = Aanpassingen.Klik(positie);
+  MaskEdit1->setText(Q(StrFixed(aanpassing_, 6, 3)).trimmed());
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::TimerTik() {
+  Timer1->setInterval(100);
+  if (!Animatie || !AnimatieFrame) return;
+  try {
+    AnimatieFrame();
+  } catch (...) {
+    // A frame that fails is skipped.
+  }
+}
+
+TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& plot, std::optional<Rechthoek> nieuweZoom) {
+  const Instellingen& in = instellingen();
+  const Model& m = model();
+  TekenOpties2D o;
+  o.venster = 2;
+  o.tekenModus = 2;
+  const std::string& pad = sessie().Databestand;
+  o.bestandsNaam = pad.substr(pad.find_last_of("/\\") == std::string::npos ? 0 : pad.find_last_of("/\\") + 1);
+  o.taalOffset = in.TaalOffset;
+  // The font follows the size of the image, unless a fixed size is chosen.
+  const QSize b = BeeldGrootte();
+  const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int breed = scherm ? scherm->size().width() : 1920;
+  o.fontGrootte = in.FontOpnieuwIngesteld ? in.AlgemeneFontGrootte
+                                          : std::max(10, static_cast<int>(std::lround((b.width() + b.height()) * 9.0 / breed)));
+  o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
+  o.knopenPlotten = in.KnopenPlotten;
+  o.stavenPlotten = in.StavenPlotten;
+  o.beeldvullend = in.Beeldvullend;
+  o.emacht = in.UitvoerEmachtFormaat;
+  o.antiAliasing = GeometrieVenster2D::AntiAliasingLijnen;
+  o.berekeningUitgevoerd = sessie().BerekeningUitgevoerdStatisch;
+  o.gezoemd = zoemen_ && !printen_;
+  o.schaal.Beeldvullend = in.Beeldvullend;
+  o.schaal.NieuweZoom = nieuweZoom;
+  o.schaal.ResultaatVenster = true;
+  BelastingPlotOpties2D bo;
+  bo.plotType = plotType_;
+  bo.basis = basis_;
+  bo.getoond = Getoond();
+  bo.waardenPlotten = in.WaardenPlotten;
+  bo.emacht = in.UitvoerEmachtFormaat;
+  bo.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen;
+  bo.gezoemd = o.gezoemd;
+  bo.taalOffset = in.TaalOffset;
+  Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
+  if ((plotType_ == 1 || plotType_ == 2) && m.StatischeBerekening) return PlotBelastingen2D(m, t, o, bo);
+  // Whole-structure results, deformations, mode shapes and influence lines are drawn by the
+  // result plots; until then the frame alone.
+  o.stavenGrijs = false;
+  o.titel = windowTitle().toStdString();
+  return TekenGeometrie2D(m, t, o);
+}
+
+void BelastingPlotVenster2D::Render(QImage& beeld, QPoint venster) {
+  beeld.fill(Qt::white);
+  if (!formBestaat_) return;
+  try {
+    QPainter p(&beeld);
+    const QSize grootte = BeeldGrootte();
+    QPainterCanvas canvas(p, grootte.width(), grootte.height(), venster);
+    KiesTekenGebied(plot_, grootte.width(), grootte.height());
+    TekenOp(canvas, plot_, nieuweZoom_);
+    nieuweZoom_.reset();
+  } catch (const std::exception& e) {
+    // A failure is written on the picture; no box inside a paint.
+    QPainter p(&beeld);
+    p.setPen(Qt::red);
+    p.drawText(10, 20, QString::fromUtf8(e.what()));
+  }
+}
+
+void BelastingPlotVenster2D::FormPaint() {
+  if (ScrollBox1) ScrollBox1->Vernieuw();
+}
+
+void BelastingPlotVenster2D::PasBeeldAan() {
+  if (ScrollBox1) ScrollBox1->PasBereikAan(BeeldGrootte());
+}
+
+void BelastingPlotVenster2D::ZetZoomLabel(int tekst) {
+  Label3->setText(Q(ZoomTekst(zoom_.ZoomFactor, instellingen().TaalOffset, tekst)));
+  const bool uit = zoom_.ZoomFactor > 1;
+  SpeedButton2->setEnabled(uit);
+  UITzoemen1->setEnabled(uit);
+}
+
+void BelastingPlotVenster2D::InZoemenClick() {
+  if (!ZoomIn(zoom_)) {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Waarschuwing(T(4947));
+    return;
+  }
+  ZetZoomLabel(1957);
+  plot_.PlotHerschalen = true;
+  PasBeeldAan();
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::UitZoemenClick() {
+  ZoomUit(zoom_);
+  ZetZoomLabel(1958);
+  plot_.PlotHerschalen = true;
+  PasBeeldAan();
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::ZoomTerug() {
+  zoemen_ = false;
+  nieuweZoom_.reset();
+  zoom_.ZoomFactor = 1;
+  rechthoekBezig_ = false;
+  rubberband_.reset();
+  plot_.PlotHerschalen = true;
+  ZetZoomLabel(1958);
+  PasBeeldAan();
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::Wiel(int delta) {
+  if (delta == 0) return;
+  ZoomStap = 1.05;
+  zoom_.ZoemStap = ZoomStap;
+  if (delta < 0) UitZoemenClick();
+  else InZoemenClick();
+}
+
+void BelastingPlotVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
+  if (e->button() == Qt::RightButton) {
+    ZoomTerug();
+    return;
+  }
+  if (e->button() == Qt::LeftButton) {
+    zoemen_ = false;
+    rechthoekBezig_ = true;
+    anker_ = p;
+    rubberband_.reset();
+  }
+}
+
+void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
+  if (!rechthoekBezig_) return;
+  // Only a rectangle dragged to the right and downwards appears.
+  if (p.x() > anker_.x() && p.y() > anker_.y()) rubberband_ = QRect(anker_, p);
+  else rubberband_.reset();
+  Image1->update();
+}
+
+void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
+  if (e->button() != Qt::LeftButton || !rechthoekBezig_) return;
+  rechthoekBezig_ = false;
+  rubberband_.reset();
+  if (p.x() > anker_.x() && p.y() > anker_.y()) {
+    zoemen_ = true;
+    nieuweZoom_ = Rechthoek{anker_.x(), anker_.y(), p.x(), p.y()};
+  } else {
+    zoemen_ = false;
+  }
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::NaarKlembordClick() {
+  const QSize b = ScrollBox1->viewport()->size();
+  QImage beeld(b, QImage::Format_RGB32);
+  Render(beeld, ScrollBox1->Venster());
+  PlotNaarKlembord(beeld, b, [this](Canvas& c, PlotToestand2D& p) { TekenOp(c, p, std::nullopt); }, shell_);
+}
+
+void BelastingPlotVenster2D::AfdrukkenClick() {
+  try {
+    const std::string titel = T(model().ProgrammaModus == "Kalvo3D" ? 564 : 9);
+    DrukPlotAf(this, shell_, print, printen_, titel, [this](Canvas& canvas, PlotToestand2D& plot) {
+      // A fresh scale for the page; the window keeps its own.
+      TekenOp(canvas, plot, std::nullopt);
+    });
+    plot_.PlotHerschalen = true;
+    FormPaint();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::Stil);
+  }
+}
+
+void BelastingPlotVenster2D::TekenOptiesClick() { BelastingPlotOptiesVenster2D::Open(this, shell_); }
+
+void BelastingPlotVenster2D::OptiesToegepast() {
+  zoemen_ = false;
+  plot_.PlotHerschalen = true;
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::keyPressEvent(QKeyEvent* e) {
+  if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_P) {
+    AfdrukkenClick();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void BelastingPlotVenster2D::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (ScrollBox1) RegenboogLijnDikte = std::max(3, static_cast<int>(std::lround(ScrollBox1->width() / 550.0 * regenboogVorig_)));
+  plot_.PlotHerschalen = true;
+  PasBeeldAan();
+  FormPaint();
+}
+
+void BelastingPlotVenster2D::closeEvent(QCloseEvent* e) {
+  // Closing leaves the model as it is: only the window's own state goes.
+  RegenboogLijnDikte = regenboogVorig_;
+  if (auto* open = OpenVenster<BelastingPlotOptiesVenster2D>()) open->close();
+  BewaarVensterPositie(this, "Form44");
+  Timer1->stop();
+  sessie().Uitvoer2DPlotten = false;
+  MeldGesloten(this);
+  if (Gesloten) Gesloten(plotType_);
+  QWidget::closeEvent(e);
+}
+
+void BelastingPlotVenster2D::Fout(const std::exception& e, int locatie) {
+  BehandelFout(e, shell_, FoutVorm::OpslagEnBox, locatie ? FoutEinde::Locatie(locatie) : FoutEinde::Advies());
+}

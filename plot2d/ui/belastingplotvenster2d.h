@@ -1,0 +1,179 @@
+#pragma once
+// TForm44: the 2D loads and results window. It draws the frame with what the main window's
+// plot command chose (`Sessie::PlotType`): 1 the bar loads, 2 the node loads of the base
+// case or combination of its tab; 3 whole-structure results, 4 deformations or mode
+// shapes, 5 influence lines (their plots come with the result plots). The tab bar and its
+// drop-down choose the case, the radio buttons base cases or combinations (refused for a
+// non-linear model); the magnification controls, the zoom (buttons, wheel, rubber band,
+// right button back), printing, the clipboard copy and the drawing options (TForm48).
+//
+// The window reads the model at every paint, so an open load table, which edits the model
+// in place, is seen at the next repaint; painting and closing change nothing in the model.
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "draw2d/modeltekening2d.h"
+#include "draw2d/plotcoordinaten.h"
+#include "draw2d/raster2d.h"
+#include "plot2d/belastingbediening.h"
+#include "plot2d/zoomstand.h"
+#include "plot2d/ui/plotuitvoer2d.h"
+
+class Shell;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabBar;
+class QTimer;
+class QToolButton;
+class QAction;
+class QFrame;
+class TekenVlak;
+
+class BelastingPlotVenster2D : public QWidget {
+  Q_OBJECT
+ public:
+  /// One zoom step of every window of this kind in this run; 1.05 from the first turn of
+  /// the mouse wheel on.
+  static double ZoomStap;
+  /// The result-diagram magnification arrow of this run.
+  static AanpassingPijl Aanpassingen;
+  /// Line width of the rainbow-coloured result plots [px] (scaled with the window's width
+  /// while a window is open, restored when it closes).
+  static int RegenboogLijnDikte;
+  /// Mode shapes are animated (the natural-frequency command with animation).
+  static bool Animatie;
+  /// The number of mode shapes of the last natural-frequency calculation (one tab each).
+  static int AantalEigenFrequenties2D;
+  /// One frame of the mode-shape animation, for every timer tick while animating.
+  static std::function<void()> AnimatieFrame;
+  /// The main window hears that a window of this kind opened or closed (its menu items).
+  static std::function<void(int plotType)> Geopend;
+  static std::function<void(int plotType)> Gesloten;
+
+  /// Opens a new window for `Sessie::PlotType` in `werkblad` (or on its own without one).
+  /// `sluitOpen`: an open window is closed first.
+  static BelastingPlotVenster2D* Open(QMdiArea* werkblad, Shell& shell, bool sluitOpen = true);
+
+  explicit BelastingPlotVenster2D(Shell& shell, QWidget* parent = nullptr);
+  ~BelastingPlotVenster2D() override;
+
+  /// Rebuilds tabs, captions and panels for the plot type (`FormActivate`).
+  void Activeer();
+  /// The redraw: the next paint renders the plot again.
+  void FormPaint();
+  /// A tab was chosen: its case, mode or influence line is shown.
+  void TabKlik(int index);
+  /// Base load cases (RadioButton1) or combinations (RadioButton2).
+  void BasisGevallenClick();
+  void CombinatiesClick();
+  void InZoemenClick();
+  void UitZoemenClick();
+  /// Back to the whole plot (right mouse button).
+  void ZoomTerug();
+  void NaarKlembordClick();
+  void AfdrukkenClick();
+  void TekenOptiesClick();
+  /// The Apply of the drawing options: the zoom to a rectangle ends, the plot repaints.
+  void OptiesToegepast();
+
+  // ---- state, for the dialogs and the tests ---------------------------------------------
+  int PlotType() const { return plotType_; }
+  bool Basis() const { return basis_; }
+  /// The shown row (case or combination − 1).
+  int Getoond() const;
+  double ZoomFactor() const { return zoom_.ZoomFactor; }
+  bool Zoemen() const { return zoemen_; }
+  bool Printen() const { return printen_; }
+  double Aanpassing() const { return aanpassing_; }
+  double VFVDyn() const { return vfvDyn_; }
+  bool Enveloppes() const { return enveloppes_; }
+  /// The lattice and snap size of graphical input, from the nodes (never written to the
+  /// model).
+  const Raster2D& Raster() const { return raster_; }
+  double SnapGrootte() const { return snap_; }
+  /// The size of the whole (zoomed) image [px].
+  QSize BeeldGrootte() const;
+  /// Draws the window's plot on a canvas of the image's size (also for tests).
+  TekenUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot, std::optional<Rechthoek> nieuweZoom);
+  /// The seams of printing; tests replace them.
+  PrintSeams print = PrintSeams::Standaard();
+
+ signals:
+  /// The window repainted (after every paint, for the tests).
+  void Getekend();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  friend class BelastingTekenVlak;
+  void Render(QImage& beeld, QPoint venster);
+  void PasBeeldAan();
+  void ZetZoomLabel(int tekst);
+  void MuisNeer(QMouseEvent* e, QPoint p);
+  void MuisBeweeg(QMouseEvent* e, QPoint p);
+  void MuisOp(QMouseEvent* e, QPoint p);
+  void Wiel(int delta);
+  void VoegTabToe(int n);
+  void VergrotingGetypt(const QString& tekst);
+  void VergrotingPijlKlik(int positie);
+  void AanpassingGetypt(const QString& tekst);
+  void AanpassingPijlKlik(int positie);
+  void TimerTik();
+  std::string T(int n) const;
+  void Fout(const std::exception& e, int locatie);  // 0: the advice text 4466
+
+  Shell& shell_;
+  int plotType_ = 1;
+  bool basis_ = true;
+  bool formBestaat_ = false;
+  bool startForm_ = true;
+  bool zoemen_ = false;
+  bool printen_ = false;
+  bool enveloppes_ = false;
+  int zBelGevVasthouden_ = 0;
+  int eigenMode_ = 1;
+  double vfvDyn_ = 0;
+  double vfvOorspr_ = 0;
+  double schaalFactorVervorming_ = 0;
+  double aanpassing_ = 1.0;
+  int regenboogVorig_ = 3;
+  Raster2D raster_;
+  double snap_ = 0;
+  ZoomStand zoom_;
+  PlotToestand2D plot_;
+  std::optional<Rechthoek> nieuweZoom_;
+  bool rechthoekBezig_ = false;
+  QPoint anker_;
+  std::optional<QRect> rubberband_;
+
+  QMenuBar* MainMenu1 = nullptr;
+  QAction *INzoemen1 = nullptr, *UITzoemen1 = nullptr, *NaarKlembord1 = nullptr, *tekenopties1 = nullptr,
+          *NaarPrinter1 = nullptr;
+  TekenVlak* ScrollBox1 = nullptr;
+  QWidget* Image1 = nullptr;
+  QTabBar* TabSet1 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QFrame* Bevel1 = nullptr;
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label7 = nullptr;
+  QWidget *Panel1 = nullptr, *Panel4 = nullptr, *Panel6 = nullptr, *DocPanel3 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+  QLineEdit *Edit1 = nullptr, *MaskEdit1 = nullptr;
+  QSpinBox *UpDown1 = nullptr, *UpDown2 = nullptr;
+  QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+              *SpeedButton5 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+  QTimer* Timer1 = nullptr;
+};

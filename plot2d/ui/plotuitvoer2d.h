@@ -1,0 +1,43 @@
+#pragma once
+// What the 2D plot windows share beside their drawing: the copy to the clipboard (the
+// picture as shown, with an SVG copy of the whole plot when the vector format is set) and
+// the print path (the printer check, the print dialog, the notice, the printer's plot
+// area and pen factor, and the flag that says drawing goes to the printer, reset by a
+// scope guard also when printing fails).
+
+#include <QSize>
+
+#include <functional>
+#include <string>
+
+#include "draw2d/plotcoordinaten.h"
+
+class Canvas;
+class QImage;
+class QPrinter;
+class QWidget;
+class Shell;
+
+/// Draws the whole plot on a canvas with a fresh plot state (the printer's or the SVG's).
+using PlotTekenaar2D = std::function<void(Canvas&, PlotToestand2D&)>;
+
+/// The picture `zichtbaar` to the clipboard; with the vector format also an SVG of the whole
+/// plot drawn by `teken` at `grootte`. A beep follows when warning sounds are on.
+void PlotNaarKlembord(const QImage& zichtbaar, QSize grootte, const PlotTekenaar2D& teken, Shell& shell);
+
+/// The seams of printing; tests replace them.
+struct PrintSeams {
+  /// Whether a printer exists (text 5238 otherwise).
+  std::function<bool()> printerAanwezig;
+  /// The print dialog: false when the user cancels. Tests point the printer at a PDF file.
+  std::function<bool(QPrinter&, QWidget*)> printDialoog;
+  /// Both the platform's.
+  static PrintSeams Standaard();
+};
+
+/// Prints a plot: without a printer error 5238 and nothing else; the print dialog; the
+/// notice text 1378; the job titled `titel`; the plot area of the page; then `teken`. The
+/// flag `printen` is set while the plot is drawn and cleared when this returns, also when
+/// drawing throws (the error is passed on). Returns whether a page was printed.
+bool DrukPlotAf(QWidget* ouder, Shell& shell, const PrintSeams& seams, bool& printen, const std::string& titel,
+                const PlotTekenaar2D& teken);

@@ -1,0 +1,194 @@
+#include "plot2d/ui/resultaatkeuzevenster2d.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/ui/foutafhandeling.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
+
+bool ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D = false;
+std::function<void(bool)> ResultaatKeuzeVenster2D::MenuStaat;
+
+namespace {
+std::string TekstKeuze(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+// The envelope choice of all base cases and all combinations.
+void AlleGevallenInOmhulling(const Model& m, TEnveloppesGrafisch& e) {
+  const int n = std::max(0, m.AantalBasisBelastingen), c = std::max(0, m.AantalCombinaties);
+  e.AantalBelGevalOmHul = n - 1;
+  e.AantalCombBelGevalOmHul = std::max(0, c - 1);
+  e.NGELIJKOmhulling.clear();
+  e.NGELIJKCombinatieOmhulling.clear();
+  for (int i = 1; i <= n; ++i) e.NGELIJKOmhulling.push_back(i);
+  for (int i = 1; i <= c; ++i) e.NGELIJKCombinatieOmhulling.push_back(i);
+  e.BASISBelastingenTekst = n <= 1 ? "1" : "1-" + std::to_string(n);
+  e.COMBINATIESBelastingenTekst = c == 0 ? "" : (c == 1 ? "1" : "1-" + std::to_string(c));
+}
+}  // namespace
+
+ResultaatKeuzeVenster2D* ResultaatKeuzeVenster2D::Open(QMdiArea* werkblad, Shell& shell) {
+  if (auto* open = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(open);
+  auto* w = new ResultaatKeuzeVenster2D(werkblad, shell);
+  if (werkblad) {
+    ToonInWerkblad(werkblad, w);
+    HerstelVensterPositie(w, "Form49");
+  } else {
+    w->show();
+  }
+  return w;
+}
+
+ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(QMdiArea* werkblad, Shell& shell, QWidget* parent)
+    : QWidget(parent), werkblad_(werkblad), shell_(shell) {
+  setObjectName("TForm49");
+  setAttribute(Qt::WA_DeleteOnClose);
+  MeldOpen(this);
+  const Model& m = model();
+  // 1.-2. Base cases, moments.
+  OplegkrachtenGekozen2D = false;
+  sessie().HuidigBasisBelastingGeval = 0;
+  setWindowTitle(Q(TekstKeuze(1870)));
+  setToolTip(Q(TekstKeuze(1870)));
+  const auto knop = [this](const char* naam, int tekst) {
+    auto* r = new QRadioButton(Q(TekstKeuze(tekst)), this);
+    r->setObjectName(naam);
+    return r;
+  };
+  RadioButton1 = knop("RadioButton1", 4444);
+  RadioButton3 = knop("RadioButton3", 1852);
+  RadioButton4 = knop("RadioButton4", 1874);
+  RadioButton5 = knop("RadioButton5", 1875);
+  RadioButton6 = knop("RadioButton6", 1876);
+  RadioButton7 = knop("RadioButton7", 4317);
+  RadioButton2 = knop("RadioButton2", 2067);
+  auto* groep = new QButtonGroup(this);
+  for (QRadioButton* r : {RadioButton1, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton2})
+    groep->addButton(r);
+  RadioButton3->setChecked(true);
+  // 3. The main window's whole-structure commands are off.
+  if (MenuStaat) MenuStaat(true);
+  // 4., 7., 9. What the model's switches allow.
+  RadioButton6->setEnabled(m.SpanningsBerekening2D);
+  RadioButton7->setEnabled(m.SpanningsBerekening2D);
+  RadioButton7->setVisible(!m.SpanningsBerekening2D ||
+                           (m.SpanningsControleElastisch && !m.SpanningsControleEC5 && !m.WapeningsBerekening2D));
+  RadioButton2->setVisible(m.WapeningsBerekening2D);
+  // 6.
+  LeesArceerInstellingen(instellingen(), shell_);
+  // 8. Envelopes off, over all cases.
+  CheckBox1 = new QCheckBox(Q(TekstKeuze(1629)), this);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setEnabled(m.AantalBasisBelastingen > 1);
+  sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
+  AlleGevallenInOmhulling(m, sessie().EnveloppesGrafisch);
+  BitBtn4 = new QPushButton(Q(TekstKeuze(52)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  BitBtn4->setEnabled(false);  // the envelope load-case window comes with the per-bar diagrams
+
+  auto* GroupBox2 = new QGroupBox(Q(TekstKeuze(1873)), this);
+  GroupBox2->setObjectName("GroupBox2");
+  auto* g2 = new QVBoxLayout(GroupBox2);
+  for (QRadioButton* r : {RadioButton1, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton2})
+    g2->addWidget(r);
+  auto* Panel1 = new QWidget(this);
+  Panel1->setObjectName("Panel1");
+  auto* p1 = new QHBoxLayout(Panel1);
+  p1->setContentsMargins(0, 0, 0, 0);
+  p1->addWidget(CheckBox1);
+  p1->addWidget(BitBtn4);
+  BitBtn1 = new QPushButton(QStringLiteral("&Open"), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(TekstKeuze(364)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(TekstKeuze(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  auto* knoppen = new QHBoxLayout;
+  for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(k);
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(GroupBox2);
+  lay->addWidget(Panel1);
+  lay->addLayout(knoppen);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &ResultaatKeuzeVenster2D::OpenenClick);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
+  connect(CheckBox1, &QCheckBox::clicked, this, &ResultaatKeuzeVenster2D::EnveloppesClick);
+  const std::pair<QRadioButton*, Grootheid> keuzes[] = {
+      {RadioButton1, Grootheid::Oplegkrachten}, {RadioButton3, Grootheid::Momenten},
+      {RadioButton4, Grootheid::Dwarskrachten}, {RadioButton5, Grootheid::Normaalkrachten},
+      {RadioButton6, Grootheid::UnityCheck},    {RadioButton7, Grootheid::Spanningen},
+      {RadioButton2, Grootheid::Wapening}};
+  for (const auto& [r, g] : keuzes) connect(r, &QRadioButton::clicked, this, [this, g = g] { GrootheidClick(g); });
+}
+
+ResultaatKeuzeVenster2D::~ResultaatKeuzeVenster2D() { MeldGesloten(this); }
+
+ResultaatKeuzeVenster2D::Grootheid ResultaatKeuzeVenster2D::Gekozen() const {
+  if (RadioButton1->isChecked()) return Grootheid::Oplegkrachten;
+  if (RadioButton4->isChecked()) return Grootheid::Dwarskrachten;
+  if (RadioButton5->isChecked()) return Grootheid::Normaalkrachten;
+  if (RadioButton6->isChecked()) return Grootheid::UnityCheck;
+  if (RadioButton7->isChecked()) return Grootheid::Spanningen;
+  if (RadioButton2->isChecked()) return Grootheid::Wapening;
+  return Grootheid::Momenten;
+}
+
+void ResultaatKeuzeVenster2D::OpenenClick() {
+  try {
+    sessie().EnveloppesGrafisch.EnveloppesAfbeelden = CheckBox1->isChecked();
+    OplegkrachtenGekozen2D = RadioButton1->isChecked();
+    sessie().PlotType = 3;
+    BelastingPlotVenster2D::Open(werkblad_, shell_);
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::Stil);
+  }
+}
+
+void ResultaatKeuzeVenster2D::GrootheidClick(Grootheid g) {
+  try {
+    if (g != Grootheid::Wapening) CheckBox1->setEnabled(true);
+    OplegkrachtenGekozen2D = g == Grootheid::Oplegkrachten;
+    if (auto* venster = OpenVenster<BelastingPlotVenster2D>()) venster->FormPaint();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::Stil);
+  }
+}
+
+void ResultaatKeuzeVenster2D::EnveloppesClick(bool aan) {
+  try {
+    if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
+    // The stress calculation stays as the model has it: envelopes of reinforcement are
+    // drawn from the results there are.
+    sessie().EnveloppesGrafisch.EnveloppesAfbeelden = aan;
+    OpenenClick();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::Stil);
+  }
+}
+
+void ResultaatKeuzeVenster2D::closeEvent(QCloseEvent* e) {
+  OplegkrachtenGekozen2D = false;
+  if (auto* venster = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(venster);
+  if (MenuStaat) MenuStaat(false);
+  sessie().EnveloppesGrafisch.NGELIJKOmhulling.clear();
+  sessie().EnveloppesGrafisch.NGELIJKCombinatieOmhulling.clear();
+  BewaarVensterPositie(this, "Form49");
+  MeldGesloten(this);
+  QWidget::closeEvent(e);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// TForm52: "Options for plotting" of the per-bar diagram window: node and bar numbers and
+// values of the combination bar, hatching and rainbow colours, the clipboard format, the
+// font and, for the report editor, colours or grey shades. The clipboard format, the fixed
+// font and the colour choice act at once; the rest on Apply, which repaints the per-bar
+// window.
+
+#include <QDialog>
+#include <QFont>
+
+#include <functional>
+#include <optional>
+
+class Shell;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+class StaafDiagramOptiesVenster : public QDialog {
+  Q_OBJECT
+ public:
+  /// Node and bar numbers of the combination bar (not stored).
+  static bool KnopenPlottenCombinatiestaaf;
+  static bool StavenPlottenCombinatiestaaf;
+  /// What the dialog needs of the per-bar diagram window: whether the combination-bar
+  /// window is open, its "values shown" switch (null without the window), its repaint, and
+  /// whether the input echo was written (the dialog then stays open after Apply).
+  static std::function<bool()> StaafKeuzeVensterOpen;
+  static std::function<bool*()> WaardenWeergeven;
+  static std::function<void()> Herteken;
+  static std::function<bool()> InvoerEchoGeschreven;
+
+  /// Closes an open dialog and opens a new one owned by `eigenaar`.
+  static StaafDiagramOptiesVenster* Open(QWidget* eigenaar, Shell& shell);
+  StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& shell);
+  ~StaafDiagramOptiesVenster() override;
+
+  /// Takes the choices over, stores hatching and rainbow colours, repaints the per-bar
+  /// window and closes (unless the echo was written).
+  void ToepassenClick();
+  /// The font dialog: a chosen font becomes the fixed plot font; a cancelled one changes
+  /// nothing.
+  void FontClick();
+  /// The font dialog; tests replace it. Nothing when cancelled.
+  std::function<std::optional<QFont>(const QFont&, QWidget*)> kiesFont;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Shell& shell_;
+  QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox8, *CheckBox10;
+  QGroupBox* Panel3;
+  QRadioButton *RadioKleuren, *RadioGrijs;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+};

@@ -1,0 +1,305 @@
+// The 2D loads and results window and its dialogs: what it takes from the nodes, the
+// magnification it starts with, the zoom steps and their limit, printing to a PDF file and
+// a print that fails, a load typed into an open table, the drawing options, the result
+// chooser, and a model left as it was.
+#include "plot2d/ui/belastingplotvenster2d.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "core/opnamecanvas.h"
+#include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
+#include "loads2d/ui/knoopbelastingvenster2d.h"
+#include "loads2d/knoopbelastingtabel.h"
+#include "loads2d/ui/lastenhulp.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "plot2d/ui/belastingplotoptiesvenster2d.h"
+#include "plot2d/ui/resultaatkeuzevenster2d.h"
+#include "plot2d/ui/staafdiagramoptiesvenster.h"
+
+namespace belastingplotvenster2d_test {
+namespace {
+
+using kvtest::T;
+
+class BelastingVenster : public kvtest::LastVensterTest {
+ protected:
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<BelastingPlotVenster2D*>(w) || qobject_cast<ResultaatKeuzeVenster2D*>(w) ||
+          qobject_cast<BelastingPlotOptiesVenster2D*>(w))
+        w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BelastingPlotVenster2D::ZoomStap = 1.25;
+    kvtest::LastVensterTest::TearDown();
+  }
+  // The frame of ten bars in a static calculation.
+  static void Zet(const Model& m) {
+    model() = m;
+    model().StatischeBerekening = true;
+  }
+  BelastingPlotVenster2D* Open(int plotType) {
+    sessie().PlotType = plotType;
+    // The window reads the stored plot settings: values are written, in fixed notation.
+    instellingen().WaardenPlotten = true;
+    instellingen().UitvoerEmachtFormaat = false;
+    SchrijfPlotInstellingen2D(instellingen());
+    auto* v = BelastingPlotVenster2D::Open(nullptr, shell);
+    v->resize(1000, 700);
+    QApplication::processEvents();
+    return v;
+  }
+  // The texts the window's plot draws now.
+  static std::vector<std::string> Teksten(BelastingPlotVenster2D* v) {
+    OpnameCanvas c(1000, 600);
+    PlotToestand2D p;
+    KiesTekenGebied(p, 1000, 600);
+    v->TekenOp(c, p, std::nullopt);
+    return c.Teksten();
+  }
+  static bool Heeft(const std::vector<std::string>& teksten, const std::string& t) {
+    return std::find(teksten.begin(), teksten.end(), t) != teksten.end();
+  }
+};
+
+TEST_F(BelastingVenster, RasterUitDeKnopenZonderHetModelTeWijzigen) {
+  auto b = kvtest::TienStaven(1);
+  Zet(b.m);
+  model().KnoopCoordinaten = {{0, 0}, {10, 0}, {10, 5}};
+  model().AantalKnopen = 3;
+  model().AantalStaven = 2;
+  model().StaafKnopen = {{1, 2}, {2, 3}};
+  const std::string voor = InvoerTekst2D(model());
+  BelastingPlotVenster2D* v = Open(1);
+  const Raster2D& r = v->Raster();
+  EXPECT_DOUBLE_EQ(r.MinX, -1);
+  EXPECT_DOUBLE_EQ(r.MaxX, 11.5);
+  EXPECT_DOUBLE_EQ(r.MinY, -0.5);
+  EXPECT_DOUBLE_EQ(r.MaxY, 5.75);
+  EXPECT_DOUBLE_EQ(r.StapX, 0.625);
+  EXPECT_DOUBLE_EQ(r.StapY, 0.3125);
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+}
+
+TEST_F(BelastingVenster, EigenTrillingenBeginnenMetDeHalveDiagonaal) {
+  auto b = kvtest::TienStaven(1);
+  Zet(b.m);
+  model().StatischeBerekening = false;  // an eigenfrequency calculation
+  model().KnoopCoordinaten = {{0, 0}, {30, 40}};
+  model().AantalKnopen = 2;
+  model().AantalStaven = 1;
+  model().StaafKnopen = {{1, 2}};
+  BelastingPlotVenster2D* v = Open(4);
+  // 0.05 × 50 = 2.5, rounded to the even 2.
+  EXPECT_EQ(v->findChild<QLineEdit*>("Edit1")->text().toStdString(), "2.00");
+  EXPECT_DOUBLE_EQ(v->VFVDyn(), 2);
+}
+
+TEST_F(BelastingVenster, ZoomStappenTotDeGrens) {
+  Zet(kvtest::TienStaven(1).m);
+  BelastingPlotVenster2D* v = Open(1);
+  auto* in = v->findChild<QToolButton*>("SpeedButton1");
+  auto* label = v->findChild<QLabel*>("Label3");
+  for (int i = 0; i < 12; ++i) QTest::mouseClick(in, Qt::LeftButton);
+  EXPECT_EQ(label->text().toStdString(), "Zoom fact.: 14.552");
+  QTest::mouseClick(in, Qt::LeftButton);
+  EXPECT_EQ(label->text().toStdString(), "Zoom fact.: 18.190");
+  EXPECT_TRUE(shell.Berichten().empty());
+  QTest::mouseClick(in, Qt::LeftButton);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(4947));
+  EXPECT_NEAR(v->ZoomFactor(), 18.189894, 1e-5);
+  // The right button takes it back to the whole plot.
+  QTest::mouseClick(v->findChild<QWidget*>("Image1"), Qt::RightButton);
+  EXPECT_DOUBLE_EQ(v->ZoomFactor(), 1);
+  EXPECT_EQ(label->text().toStdString(), "");
+  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton2")->isEnabled());
+}
+
+TEST_F(BelastingVenster, AfdrukkenNaarPdfEnEenMisluktePrintLaatGeenVlag) {
+  Zet(kvtest::TienStaven(1).m);
+  BelastingPlotVenster2D* v = Open(1);
+  // No printer: text 5238 and nothing else.
+  v->print.printerAanwezig = [] { return false; };
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(5238));
+  // To a PDF file.
+  const std::string pdf = map.bestand("plot.pdf");
+  v->print.printerAanwezig = [] { return true; };
+  v->print.printDialoog = [pdf](QPrinter& p, QWidget*) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  v->AfdrukkenClick();
+  EXPECT_FALSE(v->Printen());
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+  // A print that cannot start throws inside: the flag is cleared all the same.
+  v->print.printDialoog = [this](QPrinter& p, QWidget*) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(map.bestand("geen/map/plot.pdf")));
+    return true;
+  };
+  v->AfdrukkenClick();
+  EXPECT_FALSE(v->Printen());
+}
+
+TEST_F(BelastingVenster, EenLastInDeOpenTabelBijDeVolgendeTekening) {
+  auto b = kvtest::TienStaven(1);
+  b.KnoopLast(1, 5, 0, 7, 0);
+  Zet(b.m);
+  BelastingPlotVenster2D* v = Open(2);
+  EXPECT_TRUE(Heeft(Teksten(v), "   7.000"));
+  auto* tabel = new KnoopBelastingVenster2D(shell);
+  tabel->Toon(nullptr);
+  TypCel(Grid(tabel), KolomFY, 4, "-2,5");  // node 3
+  const auto na = Teksten(v);
+  EXPECT_TRUE(Heeft(na, "   2.500"));
+  EXPECT_TRUE(Heeft(na, "   7.000"));
+  Klik(tabel, "BitBtn2");  // Cancel
+  EXPECT_FALSE(Heeft(Teksten(v), "   2.500"));
+  EXPECT_TRUE(Heeft(Teksten(v), "   7.000"));
+}
+
+TEST_F(BelastingVenster, CombinatiesGeweigerdVoorEenNietLineairModel) {
+  auto b = kvtest::TienStaven(2);
+  b.Combinatie({1, 2}, {1.35, 1.5});
+  b.Punt(1, 1, 0.5, 10);
+  Zet(b.m);
+  BelastingPlotVenster2D* v = Open(1);
+  auto* comb = v->findChild<QRadioButton*>("RadioButton2");
+  ASSERT_TRUE(comb->isEnabled());
+  QTest::mouseClick(comb, Qt::LeftButton);
+  EXPECT_FALSE(v->Basis());
+  EXPECT_EQ(v->findChild<QTabBar*>("TabSet1")->count(), 1);
+  EXPECT_TRUE(Heeft(Teksten(v), T(2025) + "1"));
+  EXPECT_TRUE(Heeft(Teksten(v), "  13.500"));
+  v->close();
+  model().GeometrischNietLineair2D = true;
+  v = Open(1);
+  EXPECT_FALSE(v->findChild<QRadioButton*>("RadioButton2")->isEnabled());
+}
+
+TEST_F(BelastingVenster, OptiesDirectOfBijToepassen) {
+  Zet(kvtest::TienStaven(1).m);
+  instellingen().KnopenPlotten = true;
+  SchrijfPlotInstellingen2D(instellingen());
+  BelastingPlotVenster2D* v = Open(1);
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+  auto* d = OpenVenster<BelastingPlotOptiesVenster2D>();
+  ASSERT_NE(d, nullptr);
+  // On Apply: node numbers. At once: one scale for all cases.
+  d->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+  EXPECT_TRUE(instellingen().KnopenPlotten);
+  QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox7"), Qt::LeftButton);
+  EXPECT_TRUE(instellingen().SchalenBelastingenOverBelastinggevallen);
+  // A cancelled font dialog changes nothing.
+  instellingen().FontOpnieuwIngesteld = true;
+  d->kiesFont = [](const QFont&, QWidget*) { return std::optional<QFont>{}; };
+  d->FontClick();
+  EXPECT_TRUE(instellingen().FontOpnieuwIngesteld);
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_FALSE(instellingen().KnopenPlotten);
+  instellingen().KnopenPlotten = true;
+  LeesPlotInstellingen2D(instellingen(), shell);
+  EXPECT_FALSE(instellingen().KnopenPlotten);  // stored
+  // Hatching and rainbow colours serve result plots only.
+  EXPECT_FALSE(d->findChild<QCheckBox*>("CheckBox6")->isEnabled());
+}
+
+TEST_F(BelastingVenster, StaafDiagramOptiesBijToepassen) {
+  instellingen().Arceren = true;
+  SchrijfArceerInstellingen(instellingen());
+  bool waarden = false;
+  int hertekend = 0;
+  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = [] { return true; };
+  StaafDiagramOptiesVenster::WaardenWeergeven = [&waarden] { return &waarden; };
+  StaafDiagramOptiesVenster::Herteken = [&hertekend] { ++hertekend; };
+  QPointer<StaafDiagramOptiesVenster> d = StaafDiagramOptiesVenster::Open(nullptr, shell);
+  d->findChild<QCheckBox*>("CheckBox3")->setChecked(true);
+  d->findChild<QCheckBox*>("CheckBox4")->setChecked(false);
+  EXPECT_TRUE(instellingen().Arceren);  // not before Apply
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(waarden);
+  EXPECT_EQ(hertekend, 1);
+  EXPECT_TRUE(d.isNull());  // closed after Apply
+  instellingen().Arceren = true;
+  LeesArceerInstellingen(instellingen(), shell);
+  EXPECT_FALSE(instellingen().Arceren);
+  StaafDiagramOptiesVenster::StaafKeuzeVensterOpen = nullptr;
+  StaafDiagramOptiesVenster::WaardenWeergeven = nullptr;
+  StaafDiagramOptiesVenster::Herteken = nullptr;
+}
+
+TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
+  auto b = kvtest::TienStaven(1);
+  Zet(b.m);
+  model().SpanningsBerekening2D = false;
+  auto* k = ResultaatKeuzeVenster2D::Open(nullptr, shell);
+  EXPECT_FALSE(k->findChild<QRadioButton*>("RadioButton6")->isEnabled());
+  EXPECT_FALSE(k->findChild<QCheckBox*>("CheckBox1")->isEnabled());  // one base case
+  EXPECT_TRUE(k->findChild<QRadioButton*>("RadioButton3")->isChecked());
+  EXPECT_EQ(sessie().EnveloppesGrafisch.BASISBelastingenTekst, "1");
+  QTest::mouseClick(k->findChild<QRadioButton*>("RadioButton1"), Qt::LeftButton);
+  QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->PlotType(), 3);
+  EXPECT_TRUE(ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D);
+  // Closing the chooser closes the window it opened.
+  k->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
+  EXPECT_FALSE(ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D);
+  EXPECT_FALSE(model().SpanningsBerekening2D);
+}
+
+TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {
+  auto b = kvtest::TienStaven(2);
+  b.KnoopLast(1, 5, 0, 7, 0);
+  b.Punt(1, 2, 0.5, 10);
+  b.Combinatie({1, 2}, {1.35, 1.5});
+  Zet(b.m);
+  model().KnoopBelastingAanwezig.assign(3, std::vector<bool>(34, true));
+  const std::string voor = InvoerTekst2D(model());
+  for (int type : {1, 2}) {
+    BelastingPlotVenster2D* v = Open(type);
+    QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+    QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton1"), Qt::LeftButton);
+    v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+    QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+    v->grab();
+    QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+    QTest::mouseClick(OpenVenster<BelastingPlotOptiesVenster2D>()->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    v->grab();
+    QTest::mouseClick(v->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
+  }
+  auto* k = ResultaatKeuzeVenster2D::Open(nullptr, shell);
+  QTest::mouseClick(k->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  k->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  EXPECT_EQ(model().KnoopBelastingAanwezig[0][0], true);
+}
+
+}  // namespace
+}  // namespace belastingplotvenster2d_test
