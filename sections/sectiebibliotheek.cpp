@@ -50,6 +50,31 @@ double Verhouding(double plastisch, double elastisch) {
 
 constexpr double Inch = 2.54;  // cm
 
+/// a / b, and 0 when b is 0 (a missing dimension gives no modulus rather than a fault).
+double BibDeel(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+
+/// The torsion modulus in the library's units: `v` the file values, `lengte` the factor
+/// from the file's dimensions to the unit of its properties (0.1 mm to cm, 1 for inches).
+double TorsieModulus(SectieVorm vorm, const std::vector<double>& v, double lengte) {
+  constexpr double pi = 3.14159265358979323846;
+  const double It = v[3];
+  switch (vorm) {
+    case SectieVorm::IofH:
+    case SectieVorm::UVormig: return BibDeel(It, v[12] * lengte);
+    case SectieVorm::RechthoekigHol: {
+      const double b = v[9] * lengte, h = v[10] * lengte;
+      return BibDeel(It * (b + h), b * h);
+    }
+    case SectieVorm::CirkelvormigHol: {
+      const double t = v[9] * lengte;
+      if (t == 0.0) return 0.0;
+      return BibDeel(It, (v[0] / (pi * t) + t) / 2.0);
+    }
+    case SectieVorm::Geen: break;
+  }
+  return 0.0;
+}
+
 }  // namespace
 
 SectieVorm VormVanFamilie(const std::string& regel2) {
@@ -129,6 +154,7 @@ SectieBibliotheek LeesSectieBibliotheekTekst(const std::string& cp1252, const TE
   b.Vorm = VormVanFamilie(regels[1]);
   b.EenheidsRegel = regels[2];
   b.BibliotheekSI = regels[2] != "IMPERIAL_system";
+  b.KoudGevormd = Hoofdletters(b.Titel).find("COLD-FORMED") != std::string::npos;
 
   const int nodig = WaardenPerRegel(b.Vorm);
   const SectieOmrekening f = OmrekeningSectieBibliotheek(b.BibliotheekSI, model);
@@ -170,6 +196,7 @@ SectieBibliotheek LeesSectieBibliotheekTekst(const std::string& cp1252, const TE
       s.tf = v[12] * f.Maat;
       s.r = v[13] * f.Maat;
     }
+    s.WTorsie = TorsieModulus(b.Vorm, v, b.BibliotheekSI ? 0.1 : 1.0) * f.Weerstand;
     if (b.Vorm == SectieVorm::UVormig) {
       s.ys = v[14] * f.Maat;
       s.ym = v[15] * f.Maat;
