@@ -87,6 +87,21 @@ SectieVorm VormVanFamilie(const std::string& regel2) {
   return SectieVorm::Geen;
 }
 
+std::optional<SectieVorm> VoorbeeldFamilie(std::string pad) {
+  const std::string ext = ".SECTION";
+  if (pad.size() < ext.size() || Hoofdletters(pad.substr(pad.size() - ext.size())) != ext) pad += ".Section";
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(pad);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+  TextFileReader lezer = TextFileReader::FromBytes(bytes);
+  std::string r1, r2;
+  if (!lezer.ReadLine(r1) || !lezer.ReadLine(r2)) return std::nullopt;
+  return VormVanFamilie(r2);
+}
+
 int WaardenPerRegel(SectieVorm vorm) {
   switch (vorm) {
     case SectieVorm::CirkelvormigHol: return 10;

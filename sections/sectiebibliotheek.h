@@ -20,6 +20,7 @@
 // value is refused as a whole with a message naming the line: nothing half-read is handed
 // on.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ enum class SectieVorm { IofH, RechthoekigHol, CirkelvormigHol, UVormig, Geen };
 /// "RECTANGULAR", "SQUARE" rectangular hollow; "CIRCULAR" circular hollow; "U_CHANNEL"
 /// channel; anything else none.
 SectieVorm VormVanFamilie(const std::string& regel2);
+
+/// The shape group of the library `pad` for a preview: ".Section" is appended when the
+/// name does not end in it (in any case); lines 1 and 2 are read. Empty when the file
+/// cannot be read or has no second line.
+std::optional<SectieVorm> VoorbeeldFamilie(std::string pad);
 
 /// Values on a value line of that shape group: 10 circular hollow, 16 channel, else 14.
 int WaardenPerRegel(SectieVorm vorm);

@@ -364,3 +364,12 @@ TEST(SectieBibliotheekWaarden, KoudGevormdVolgensDeTitel) {
     EXPECT_EQ(LeesSectieBibliotheek(Gedeeld(g.bestand), kNm).KoudGevormd, g.koud);
   }
 }
+
+// The preview of the open dialog reads the family of the selected file; a name without the
+// extension is taken with ".Section".
+TEST(SectieBibliotheekVoorbeeld, FamilieVanHetGekozenBestand) {
+  EXPECT_EQ(VoorbeeldFamilie(Gedeeld("UPN.Section")), SectieVorm::UVormig);
+  EXPECT_EQ(VoorbeeldFamilie(Gedeeld("IPE")), SectieVorm::IofH);
+  EXPECT_EQ(VoorbeeldFamilie(Gedeeld("Equal angles EN 10056-1.Section")), SectieVorm::Geen);
+  EXPECT_EQ(VoorbeeldFamilie(Gedeeld("missing.Section")), std::nullopt);
+}
