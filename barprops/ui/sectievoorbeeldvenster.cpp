@@ -23,11 +23,13 @@ SectieVoorbeeldVenster::SectieVoorbeeldVenster(QWidget* eigenaar) : QWidget(eige
   Panel1->setObjectName("Panel1");
   Panel1->setAlignment(Qt::AlignCenter);
   Panel1->setStyleSheet("font-weight: bold;");
+  Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   v->addWidget(Panel1);
   Label1 = new QLabel(Q(VoorbeeldT(937)), this);
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignCenter);
   v->addWidget(Label1, 1);
+  v->addStretch(1);
   const QScreen* scherm = QGuiApplication::primaryScreen();
   const int breedte = scherm ? qMax(180, qRound(0.15 * scherm->availableGeometry().width())) : 200;
   resize(breedte, breedte + Panel1->sizeHint().height());
@@ -55,7 +57,7 @@ void SectieVoorbeeldVenster::paintEvent(QPaintEvent*) {
   if (!vorm_) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const int top = Panel1->geometry().bottom() + 8;
+  const int top = Panel1->isVisible() ? Panel1->geometry().bottom() + 8 : 0;
   const QRectF vak = QRectF(0, top, width(), height() - top).adjusted(20, 10, -20, -20);
   const double z = qMin(vak.width(), vak.height());
   const QRectF r(vak.center().x() - z / 2, vak.center().y() - z / 2, z, z);

@@ -153,7 +153,10 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(Shell& shell, QWidget* ei
                             Tekst(3193) + " " + Tekst(3194) + " " + Tekst(3195)),
                           waarden);
   noot->setStyleSheet("color: red;");
-  g->addWidget(noot, 11, 0, 1, 2);
+  noot->setWordWrap(true);
+  g->addWidget(noot, 12, 0, 1, 5);
+  g->setColumnStretch(1, 1);
+  g->setColumnStretch(3, 1);
   MaskEdit17->setText("0.00000");
 
   auto* knoppen = new QHBoxLayout();
