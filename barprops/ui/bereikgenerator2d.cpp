@@ -22,6 +22,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 
 std::string BereikGenerator2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -146,6 +147,7 @@ BereikGenerator2D::BereikGenerator2D(Shell& shell, QWidget* eigenaar, BereikSoor
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   if (auto* w = OpenVenster<StaafEigenschappenVenster2D>())
     volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+  EnterKiestStandaardKnop(this);
   adjustSize();
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);

@@ -15,6 +15,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 #include "core/ui/tabelvenster.h"
 
 namespace {
@@ -117,6 +118,7 @@ SectieKiezer3D::SectieKiezer3D(Shell& shell, QWidget* eigenaar, SectieBibliothee
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4060);
   });
   Grootheden();
+  EnterKiestStandaardKnop(this);
   adjustSize();
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);

@@ -16,6 +16,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 #include "core/ui/tabelvenster.h"
 
 namespace {
@@ -124,6 +125,7 @@ SectieLijstVenster2D::SectieLijstVenster2D(Shell& shell, QWidget* eigenaar, Sect
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1400);
   });
   Grootheden();
+  EnterKiestStandaardKnop(this);
   adjustSize();
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);

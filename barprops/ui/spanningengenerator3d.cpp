@@ -20,6 +20,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 
 std::string SpanningenGenerator3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -80,6 +81,7 @@ SpanningenGenerator3D::SpanningenGenerator3D(Shell& shell, QWidget* eigenaar) : 
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   if (auto* w = OpenVenster<StaafEigenschappenVenster3D>())
     volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+  EnterKiestStandaardKnop(this);
   adjustSize();
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);

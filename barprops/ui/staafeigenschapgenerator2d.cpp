@@ -26,6 +26,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 #include "core/ui/tabelvenster.h"
 
 namespace {
@@ -211,6 +212,7 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(Shell& shell, QWidget* ei
   Activeren();
   VolgEigenschappenVenster();
 
+  EnterKiestStandaardKnop(this);
   adjustSize();
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);

@@ -25,6 +25,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
 #include "core/ui/tabelvenster.h"
 
 namespace {
@@ -196,6 +197,7 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(Shell& shell, QWidget* ei
   Activeren();
   VolgEigenschappenVenster();
 
+  EnterKiestStandaardKnop(this);
   adjustSize();
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);

@@ -134,6 +134,17 @@ TEST_F(Generator2D, WeigeringSchrijftNiets) {
   EXPECT_EQ(t.back(), T(1110));
 }
 
+// "Steel sections on the web" without an address in the settings says so (1121) and shows
+// no steel grades; nothing is started.
+TEST_F(Generator2D, WebpaginaZonderAdres) {
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  Klik(tabel, "BitBtn4");
+  QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
+  Klik(g, "BitBtn8");
+  EXPECT_EQ(shell.Teksten().back(), T(1121));
+  EXPECT_TRUE(g->ComboBox1->isHidden());
+}
+
 // TForm92 over bars 1 to 10 with bars 3 and 4 prismatic changes the others only; a first
 // bar of 0 is refused, writes nothing and keeps the window.
 TEST_F(Generator2D, WapeningOverEenBereik) {
