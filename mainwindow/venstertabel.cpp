@@ -92,6 +92,17 @@ const std::vector<VensterRegel> kRegels = {
     {"TWapeningsFactoren", "WapeningsConstantenVenster", "barprops", "", "", {}, {}},
     {"TWapeningsFactorenEurocode", "WapeningsConstantenEurocodeVenster", "barprops", "", "", {}, {}},
     {"TProfielTypenElastisch3D", "WelvingGegevensVenster", "barprops", "", "", {DrieD}, {}},
+    // The generators of the bar properties, their section pickers and the library preview.
+    {"TForm14", "StaafEigenschapGenerator2D", "barprops", "", "TForm103", {TweeD}, {}},
+    {"TForm103", "StaafEigenschapGenerator3D", "barprops", "", "TForm14", {DrieD}, {}},
+    {"TForm17", "SectieLijstVenster2D", "barprops", "", "TKV2_3DInlezenProfielen", {TweeD}, {}},
+    {"TKV2_3DInlezenProfielen", "SectieKiezer3D", "barprops", "", "TForm17", {DrieD}, {}},
+    {"TFormBitmapProfielen", "SectieVoorbeeldVenster", "barprops", "", "", {}, {}},
+    // One class for the three range generators of the 2D tabs.
+    {"TForm73", "BereikGenerator2D", "barprops", "", "TGenMaxMinSpanningen3D", {TweeD}, {}},
+    {"TForm78", "BereikGenerator2D", "barprops", "", "", {TweeD}, {}},
+    {"TForm92", "BereikGenerator2D", "barprops", "", "", {TweeD}, {}},
+    {"TGenMaxMinSpanningen3D", "SpanningenGenerator3D", "barprops", "", "TForm73", {DrieD}, {}},
 
     // ---- loads2d ------------------------------------------------------------------------------
     // The base cases change the number of cases that the other load windows show.

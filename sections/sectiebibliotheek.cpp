@@ -50,6 +50,31 @@ double Verhouding(double plastisch, double elastisch) {
 
 constexpr double Inch = 2.54;  // cm
 
+/// a / b, and 0 when b is 0 (a missing dimension gives no modulus rather than a fault).
+double BibDeel(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+
+/// The torsion modulus in the library's units: `v` the file values, `lengte` the factor
+/// from the file's dimensions to the unit of its properties (0.1 mm to cm, 1 for inches).
+double TorsieModulus(SectieVorm vorm, const std::vector<double>& v, double lengte) {
+  constexpr double pi = 3.14159265358979323846;
+  const double It = v[3];
+  switch (vorm) {
+    case SectieVorm::IofH:
+    case SectieVorm::UVormig: return BibDeel(It, v[12] * lengte);
+    case SectieVorm::RechthoekigHol: {
+      const double b = v[9] * lengte, h = v[10] * lengte;
+      return BibDeel(It * (b + h), b * h);
+    }
+    case SectieVorm::CirkelvormigHol: {
+      const double t = v[9] * lengte;
+      if (t == 0.0) return 0.0;
+      return BibDeel(It, (v[0] / (pi * t) + t) / 2.0);
+    }
+    case SectieVorm::Geen: break;
+  }
+  return 0.0;
+}
+
 }  // namespace
 
 SectieVorm VormVanFamilie(const std::string& regel2) {
@@ -60,6 +85,21 @@ SectieVorm VormVanFamilie(const std::string& regel2) {
   if (f == "CIRCULAR") return SectieVorm::CirkelvormigHol;
   if (f == "U_CHANNEL") return SectieVorm::UVormig;
   return SectieVorm::Geen;
+}
+
+std::optional<SectieVorm> VoorbeeldFamilie(std::string pad) {
+  const std::string ext = ".SECTION";
+  if (pad.size() < ext.size() || Hoofdletters(pad.substr(pad.size() - ext.size())) != ext) pad += ".Section";
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(pad);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+  TextFileReader lezer = TextFileReader::FromBytes(bytes);
+  std::string r1, r2;
+  if (!lezer.ReadLine(r1) || !lezer.ReadLine(r2)) return std::nullopt;
+  return VormVanFamilie(r2);
 }
 
 int WaardenPerRegel(SectieVorm vorm) {
@@ -129,6 +169,7 @@ SectieBibliotheek LeesSectieBibliotheekTekst(const std::string& cp1252, const TE
   b.Vorm = VormVanFamilie(regels[1]);
   b.EenheidsRegel = regels[2];
   b.BibliotheekSI = regels[2] != "IMPERIAL_system";
+  b.KoudGevormd = Hoofdletters(b.Titel).find("COLD-FORMED") != std::string::npos;
 
   const int nodig = WaardenPerRegel(b.Vorm);
   const SectieOmrekening f = OmrekeningSectieBibliotheek(b.BibliotheekSI, model);
@@ -170,6 +211,7 @@ SectieBibliotheek LeesSectieBibliotheekTekst(const std::string& cp1252, const TE
       s.tf = v[12] * f.Maat;
       s.r = v[13] * f.Maat;
     }
+    s.WTorsie = TorsieModulus(b.Vorm, v, b.BibliotheekSI ? 0.1 : 1.0) * f.Weerstand;
     if (b.Vorm == SectieVorm::UVormig) {
       s.ys = v[14] * f.Maat;
       s.ym = v[15] * f.Maat;

@@ -20,6 +20,7 @@
 // value is refused as a whole with a message naming the line: nothing half-read is handed
 // on.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ enum class SectieVorm { IofH, RechthoekigHol, CirkelvormigHol, UVormig, Geen };
 /// "RECTANGULAR", "SQUARE" rectangular hollow; "CIRCULAR" circular hollow; "U_CHANNEL"
 /// channel; anything else none.
 SectieVorm VormVanFamilie(const std::string& regel2);
+
+/// The shape group of the library `pad` for a preview: ".Section" is appended when the
+/// name does not end in it (in any case); lines 1 and 2 are read. Empty when the file
+/// cannot be read or has no second line.
+std::optional<SectieVorm> VoorbeeldFamilie(std::string pad);
 
 /// Values on a value line of that shape group: 10 circular hollow, 16 channel, else 14.
 int WaardenPerRegel(SectieVorm vorm);
@@ -68,6 +74,12 @@ struct Sectie {
   double Wy = 0;       ///< elastic modulus about the strong axis [L³]
   double Wz = 0;       ///< elastic modulus about the weak axis [L³]
   double WzLijf = 0;   ///< weak-axis modulus at the web side: a channel's Iz / ys, else Wz [L³]
+  /// Torsion modulus [L³], formed in the library's units (cm or in) and converted like a
+  /// section modulus: It / tf of an I or H section and of a channel, It (b + h) / (b h) of
+  /// a rectangular hollow section, It / R of a circular hollow section with the outer
+  /// radius R = (A / (π t) + t) / 2. 0 when the divisor is 0 and for a family outside the
+  /// four shape groups.
+  double WTorsie = 0;
   double Iw = 0;       ///< warping constant [L⁶]
   /// Plastic over elastic modulus about y and z, from the file values; 1 when the
   /// elastic modulus is not above 0 or the ratio would be below 1.
@@ -86,6 +98,9 @@ struct SectieBibliotheek {
   std::string EenheidsRegel;  ///< line 3 as it stands
   /// Read as SI: every line 3 other than exactly "IMPERIAL_system".
   bool BibliotheekSI = true;
+  /// The title names cold-formed sections ("cold-formed", in any case): hollow sections of
+  /// such a library are not hot-finished (EN 10219 against EN 10210).
+  bool KoudGevormd = false;
   std::vector<Sectie> Secties;
 };
 

@@ -53,6 +53,8 @@ class EigenschappenVenster : public QWidget {
   /// Called by an OK that passed: the menu item's check mark.
   std::function<void()> Ingevoerd;
 
+  Shell& shell() { return shell_; }
+
   bool EmergencyClose = true;
   bool Fout = false;
 

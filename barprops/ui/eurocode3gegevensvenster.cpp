@@ -19,6 +19,7 @@
 #include "barprops/ui/doorsnedevormgrids.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/gegevensgrid.h"
+#include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "checks/doorsnedegrootheden.h"
@@ -191,7 +192,18 @@ Eurocode3GegevensVenster::Eurocode3GegevensVenster(Shell& shell, QWidget* eigena
   p2->addWidget(new QLabel(Q(lijst), Panel2));
   p2->addWidget(new QLabel(Q(Tekst(1098)), Panel2));
   BitBtn4 = Knop("BitBtn4", Q(Tekst(1087)), Panel2);
-  BitBtn4->setEnabled(false);  // the bar-property generators come later
+  connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    Veilig([this] {
+      Shell& shell = this->shell();
+      const OntwerpModus modus = modus_;
+      OpenGeneratorMetBibliotheek(shell, [&shell, modus] {
+        QWidget* eigenaar = model().ProgrammaModus == "Kalvo3D"
+                                ? static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster3D>())
+                                : static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster2D>());
+        if (eigenaar && !OpenVenster<Eurocode3GegevensVenster>()) Eurocode3GegevensVenster::Open(shell, eigenaar, modus);
+      });
+    });
+  });
   p2->addWidget(BitBtn4);
   rechts->addWidget(Panel2);
   LabelEffect2 = EigenschappenNoot("", this, true);

@@ -80,7 +80,7 @@ class Eurocode3GegevensVenster : public GegevensVenster {
   QLineEdit* Edit2 = nullptr;         // gamma_M1
   QLineEdit* Edit3 = nullptr;         // gamma_M2
   QFrame* Panel2 = nullptr;           // supported shapes and the standard sections
-  QPushButton* BitBtn4 = nullptr;     // "&Standard steel sections" (the generators come later)
+  QPushButton* BitBtn4 = nullptr;     // "&Standard steel sections": the bar-property generator with its library
   QLabel* LabelEffect2 = nullptr;     // "For design list"
   // The buckling panel.
   QFrame* Panel1 = nullptr;

@@ -11,7 +11,10 @@
 #include "barprops/ontwerpgegevens.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/gegevensgrid.h"
+#include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/knikgegevenshulp.h"
+#include "barprops/ui/controlegegevensopenen.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/format.h"
 #include "core/modeltypes.h"
@@ -111,9 +114,19 @@ KnikGegevensVenster2D::KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar)
                             this);
   CheckBox1->setObjectName("CheckBox1");
   paneel->addWidget(CheckBox1);
-  // The standard sections come from the bar-property generator, which this program does not
-  // have yet.
-  auto* standaard = NietGebouwdeKnop("BitBtn4", Q(Tekst(1087)), this);
+  // The standard sections come from the bar-property generator, which then shows this window
+  // again.
+  auto* standaard = new QPushButton(Q(Tekst(1087)), this);
+  standaard->setObjectName("BitBtn4");
+  connect(standaard, &QPushButton::clicked, this, [this] {
+    Veilig([this] {
+      Shell& shell = this->shell();
+      OpenGeneratorMetBibliotheek(shell, [&shell] {
+        auto* eigenaar = OpenVenster<StaafEigenschappenVenster2D>();
+        if (eigenaar && !OpenVenster<KnikGegevensVenster2D>()) OpenControleGegevens2D(eigenaar, shell, 0);
+      });
+    });
+  });
   uitKnoppen_.push_back(standaard);
   paneel->addWidget(standaard);
   auto* klembord = EigenschappenNoot(Q(Tekst(5223)), this);

@@ -12,6 +12,7 @@
 
 #include "barprops/kopieerstaaf.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/generatorhulp.h"
 #include "core/algemeen.h"
 #include "core/bereik.h"
 #include "core/localizer.h"
@@ -118,6 +119,7 @@ void KopieerEigenschappenVenster::KopieerClick() {
     // 2. The copy, then the bar-property window refreshed.
     KopieerAlleEigenschappen(m, bron_, doelen);
     if (Vernieuwen) Vernieuwen();
+    VernieuwOntwerpGegevensVensters();
     shell_.Herteken();
     shell_.Informatie(Tekst(4468));
   });

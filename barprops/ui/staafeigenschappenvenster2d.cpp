@@ -17,9 +17,11 @@
 
 #include <algorithm>
 
+#include "barprops/ui/bereikgenerator2d.h"
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/foutbox.h"
@@ -212,8 +214,10 @@ void StaafEigenschappenVenster2D::BouwAlgemeen() {
     const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
     if (s != t) Edit1->setText(s);
   });
-  BitBtn4 = NietGebouwd("BitBtn4", Q(Tekst(783)), paneel);
+  BitBtn4 = new QPushButton(Q(Tekst(783)), paneel);
+  BitBtn4->setObjectName("BitBtn4");
   BitBtn4->setToolTip(Q(Tekst(784)));
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { StaafEigenschapGenerator2D::Open(shell_); }); });
   BitBtn24 = new QPushButton(Q(Tekst(4467)), paneel);
   BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4470)));
@@ -254,8 +258,11 @@ void StaafEigenschappenVenster2D::BouwSpanningen() {
   CheckBox9 = c.knik;
   Label30 = c.label;
   BitBtn25 = c.editor;
-  BitBtn5 = NietGebouwd("BitBtn5", Q(Tekst(429)), paneel);
+  BitBtn5 = new QPushButton(Q(Tekst(429)), paneel);
+  BitBtn5->setObjectName("BitBtn5");
   BitBtn5->setToolTip(Q(Tekst(790)));
+  connect(BitBtn5, &QPushButton::clicked, this,
+          [this] { Veilig([this] { BereikGenerator2D::Open(shell_, BereikSoort::Spanningen); }); });
   v->addWidget(BitBtn5);
   Label822 = Noot(Q(Tekst(822)), paneel, true);
   Label822->setObjectName("Label822");
@@ -285,7 +292,11 @@ void StaafEigenschappenVenster2D::BouwDwarskracht() {
   auto* v = new QVBoxLayout(paneel);
   v->addWidget(Noot(Q(Tekst(436)), paneel, true));
   v->addWidget(Noot(Q(Tekst(791) + "\n" + Tekst(792)), paneel, true));
-  v->addWidget(NietGebouwd("BitBtn7", Q(Tekst(429)), paneel));
+  auto* bitBtn7 = new QPushButton(Q(Tekst(429)), paneel);
+  bitBtn7->setObjectName("BitBtn7");
+  connect(bitBtn7, &QPushButton::clicked, this,
+          [this] { Veilig([this] { BereikGenerator2D::Open(shell_, BereikSoort::Dwarskracht); }); });
+  v->addWidget(bitBtn7);
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label38");
   v->addWidget(klembord);
@@ -334,7 +345,11 @@ void StaafEigenschappenVenster2D::BouwWapening() {
     Veilig([this] { OpenMateriaalfactoren2D(this, shell_, model().MateriaalfactorenEurocode); });
   });
   v->addWidget(BitBtn19);
-  v->addWidget(NietGebouwd("BitBtn13", Q(Tekst(429)), paneel));
+  auto* bitBtn13 = new QPushButton(Q(Tekst(429)), paneel);
+  bitBtn13->setObjectName("BitBtn13");
+  connect(bitBtn13, &QPushButton::clicked, this,
+          [this] { Veilig([this] { BereikGenerator2D::Open(shell_, BereikSoort::Wapening); }); });
+  v->addWidget(bitBtn13);
   v->addWidget(Noot(Q(Tekst(819)), paneel, true));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label40");
@@ -610,7 +625,11 @@ void StaafEigenschappenVenster2D::KnikKnopCaptions() {
 void StaafEigenschappenVenster2D::ControleWijzeClick() {
   Model& m = model();
   const int item = std::max(RadioGroup1Item(), 0);
-  if (!vullen_) ZetControleWijze2D(m, item);
+  if (!vullen_) {
+    ZetControleWijze2D(m, item);
+    // The stresses tab changes its layout: its range generator no longer fits it.
+    BereikGenerator2D::Sluit(BereikSoort::Spanningen);
+  }
   const bool voorspan = ControleWijzeItem(m) == 3;
   // 1. Controls of the mode.
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox9, Label30, BitBtn25}) w->setVisible(!voorspan);

@@ -9,9 +9,10 @@
 // stores what only OK stores; Cancel and the emergency close put back the bar data, the
 // end connections and the switches as they were when the window opened.
 //
-// Windows this one opens that are not built yet (the generators, the Eurocode and buckling
-// editors, the material factors) are reached through buttons that stay disabled; the copy
-// window KopieerEigenschappenVenster is built.
+// Its general tab's "Generation/library" button opens the bar-property generator
+// StaafEigenschapGenerator2D; the generation buttons of the stresses, shear and concrete
+// tabs open their range generator BereikGenerator2D. The copy window
+// KopieerEigenschappenVenster is built.
 
 #include <vector>
 
@@ -57,7 +58,7 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   QCheckBox* CheckBox9 = nullptr;     // buckling check
   QLabel* Label30 = nullptr;          // beside the editor button
   QPushButton* BitBtn25 = nullptr;    // editor of the check mode (not built)
-  QPushButton* BitBtn5 = nullptr;     // stresses generation (not built)
+  QPushButton* BitBtn5 = nullptr;     // stresses generation (BereikGenerator2D)
   QLabel* Label822 = nullptr;         // "reinforcement prevails" note
   QCheckBox* CheckBox2 = nullptr;     // reinforcement calculated
   QCheckBox* CheckBox11 = nullptr;    // shifted moment lines
@@ -70,7 +71,7 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   QLabel* Label1 = nullptr;           // "Angle of gravity"
   QLineEdit* Edit1 = nullptr;         // the angle
   QLabel* Label2 = nullptr;           // "[degrees]"
-  QPushButton* BitBtn4 = nullptr;     // generation / library (not built)
+  QPushButton* BitBtn4 = nullptr;     // generation / library (StaafEigenschapGenerator2D)
   QPushButton* BitBtn24 = nullptr;    // copy data from bar to bars (KopieerEigenschappenVenster)
   QPushButton* Button17 = nullptr;    // "Equal ^" of the width
   QLabel* Label33 = nullptr;          // status line

@@ -19,6 +19,8 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/spanningengenerator3d.h"
+#include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/welvinggegevensvenster.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
@@ -113,6 +115,13 @@ void StaafEigenschappenVenster3D::GelijkKnoppen(Tabel3D t, const std::vector<con
 
 EigenschappenGrid* StaafEigenschappenVenster3D::Tabel(Tabel3D t) const { return TabelVanSoort(static_cast<int>(t)); }
 
+QPushButton* StaafEigenschappenVenster3D::GeneratorKnop(const char* naam, QWidget* ouder) {
+  auto* b = new QPushButton(Q(Tekst(783)), ouder);
+  b->setObjectName(naam);
+  connect(b, &QPushButton::clicked, this, [this] { Veilig([this] { StaafEigenschapGenerator3D::Open(shell_); }); });
+  return b;
+}
+
 void StaafEigenschappenVenster3D::BouwMateriaal() {
   StringGrid1 = new StringGrid(this);
   StringGrid1->setObjectName("StringGrid1");
@@ -154,7 +163,7 @@ void StaafEigenschappenVenster3D::BouwMateriaal() {
     });
   }
   v->addWidget(RadioGroup1);
-  auto* bitBtn4 = NietGebouwdeKnop("BitBtn4", Q(Tekst(783)), paneel);
+  auto* bitBtn4 = GeneratorKnop("BitBtn4", paneel);
   bitBtn4->setToolTip(Q(Tekst(784)));
   v->addWidget(bitBtn4);
   BitBtn24 = new QPushButton(Q(Tekst(4467)), paneel);
@@ -187,7 +196,7 @@ void StaafEigenschappenVenster3D::BouwGeometrie() {
   auto* frequenties = EigenschappenNoot(Q("Eigen " + Tekst(4330)), paneel);
   frequenties->setObjectName("LabelFrequenties");
   v->addWidget(frequenties);
-  v->addWidget(NietGebouwdeKnop("BitBtn5", Q(Tekst(783)), paneel));
+  v->addWidget(GeneratorKnop("BitBtn5", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(3045)));
@@ -227,7 +236,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   bitBtn13->setObjectName("BitBtn13");
   v->addWidget(bitBtn13);
   connect(bitBtn13, &QPushButton::clicked, this, [this] { Veilig([this] { WelvingGegevensVenster::Open(shell_, this); }); });
-  v->addWidget(NietGebouwdeKnop("BitBtn9", Q(Tekst(783)), paneel));
+  v->addWidget(GeneratorKnop("BitBtn9", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { SpanningsBerekeningClick(); }); });
@@ -269,7 +278,10 @@ void StaafEigenschappenVenster3D::BouwSpanningen2() {
   LabelEffect20->setObjectName("LabelEffect20");
   LabelEffect20->setStyleSheet("font-weight: bold;");
   v->addWidget(LabelEffect20);
-  v->addWidget(NietGebouwdeKnop("BitBtn12", Q(Tekst(429)), paneel));
+  auto* bitBtn12 = new QPushButton(Q(Tekst(429)), paneel);
+  bitBtn12->setObjectName("BitBtn12");
+  connect(bitBtn12, &QPushButton::clicked, this, [this] { Veilig([this] { SpanningenGenerator3D::Open(shell_); }); });
+  v->addWidget(bitBtn12);
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   auto* pagina = new QWidget(this);
@@ -292,7 +304,7 @@ void StaafEigenschappenVenster3D::BouwDwarskracht() {
   auto* v = new QVBoxLayout(paneel);
   v->addWidget(EigenschappenNoot(Q(Tekst(436)), paneel, true));
   v->addWidget(EigenschappenNoot(Q(Tekst(791) + "\n" + Tekst(792)), paneel, true));
-  v->addWidget(NietGebouwdeKnop("BitBtn8", Q(Tekst(783)), paneel));
+  v->addWidget(GeneratorKnop("BitBtn8", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   TabbedNotebook1->addTab(Pagina(StringGrid3, paneel, onder), Q(Tekst(3046)));
@@ -442,7 +454,11 @@ void StaafEigenschappenVenster3D::ZwaartekrachtKnoppen() {
 void StaafEigenschappenVenster3D::ControleWijzeClick() {
   Model& m = model();
   const int item = std::max(RadioGroup2Item(), 0);
-  if (!vullen_) ZetControleWijze3D(m, item);
+  if (!vullen_) {
+    ZetControleWijze3D(m, item);
+    // The limit-stress tab changes its layout: its generator no longer fits it.
+    SpanningenGenerator3D::Sluit();
+  }
   const int huidig = ControleWijzeItem3D(m);
   // 1. The buckling box, the editor button and its label by mode.
   static const int knop[] = {4570, 820, 750, 752}, label[] = {749, 4152, 751, 753};

@@ -11,9 +11,10 @@
 // nothing; Cancel and the emergency close put back the bar data and the switches as they
 // were when the window opened.
 //
-// Windows this one opens that are not built yet (the generators, the check-mode editors,
-// the torsion-stress data) are reached through buttons that stay disabled; the copy
-// window KopieerEigenschappenVenster is built.
+// Its "Generation/library" buttons open the 3D bar-property generator, the limit-stress
+// tab's generation button the limit-stress generator. Windows this one opens that are not
+// built yet (some check-mode editors, the torsion-stress data) are reached through buttons
+// that stay disabled; the copy window KopieerEigenschappenVenster is built.
 
 #include <vector>
 
@@ -94,6 +95,7 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   void HerstelSchakelaars() override;
 
  private:
+  QPushButton* GeneratorKnop(const char* naam, QWidget* ouder);  // opens the 3D generator
   void BouwMateriaal();
   void BouwGeometrie();
   void BouwSpanningen1();

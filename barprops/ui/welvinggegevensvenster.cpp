@@ -12,6 +12,7 @@
 #include "barprops/ui/doorsnedevormgrids.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/gegevensgrid.h"
+#include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
@@ -132,7 +133,15 @@ WelvingGegevensVenster::WelvingGegevensVenster(Shell& shell, QWidget* eigenaar)
   // 3. The bottom line.
   auto* onder = new QHBoxLayout();
   BitBtn4 = Knop("BitBtn4", Q(Tekst(1087)), this);
-  BitBtn4->setEnabled(false);  // the 3D bar-property generator comes later
+  connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    Veilig([this] {
+      Shell& shell = this->shell();
+      OpenGeneratorMetBibliotheek(shell, [&shell] {
+        auto* eigenaar = OpenVenster<StaafEigenschappenVenster3D>();
+        if (eigenaar && !OpenVenster<WelvingGegevensVenster>()) WelvingGegevensVenster::Open(shell, eigenaar);
+      });
+    });
+  });
   onder->addWidget(BitBtn4);
   onder->addStretch(1);
   Inhoud()->addLayout(onder);

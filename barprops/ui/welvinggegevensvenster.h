@@ -41,7 +41,7 @@ class WelvingGegevensVenster : public GegevensVenster {
   StringGrid* StringGrid3 = nullptr;  // rectangular hollow
   StringGrid* StringGrid5 = nullptr;  // circular hollow
   StringGrid* StringGrid9 = nullptr;  // U
-  QPushButton* BitBtn4 = nullptr;     // "&Standard steel sections" (the generator comes later)
+  QPushButton* BitBtn4 = nullptr;     // "&Standard steel sections": the 3D bar-property generator with its library
 
   StringGrid* VormGrid(int vorm) const { return grids_[static_cast<std::size_t>(vorm)]; }
   GegevensGrid* VormGegevens(int vorm) const { return gegevens_[static_cast<std::size_t>(vorm)]; }

@@ -316,3 +316,60 @@ TEST(SectieBibliotheekMap, StandaardNaastHetProgrammaAndersDeBronboom) {
   std::filesystem::create_directories(map.pad() / "data" / "sections");
   EXPECT_EQ(StandaardSectiesMap(map.pad().string()), (map.pad() / "data" / "sections").string());
 }
+
+// The torsion modulus, against hand values from the published tables: IPE 300 It / tf =
+// 20.12 cm⁴ / 1.07 cm = 18.80 cm³; HFCHS 168.3x10 It / R with R = (A / (π t) + t) / 2 =
+// (49.7 / π + 1) / 2 = 8.41 cm gives 3130 / 8.41 = 372 cm³; a rectangular hollow section
+// It (b + h) / (b h). The same section in a kN·mm model is 1000 times the cm³ value.
+TEST(SectieBibliotheekWaarden, TorsieModulusPerVorm) {
+  const Sectie& ipe = Zoek(LeesSectieBibliotheek(Gedeeld("IPE.Section"), kNm), "IPE 300");
+  ExpectRel(ipe.WTorsie, 20.12 / 1.07 * 1e-6, 1e-12);
+  ExpectRel(ipe.WTorsie * 1e6, 18.80, 5e-4);
+  const Sectie& ipeMm = Zoek(LeesSectieBibliotheek(Gedeeld("IPE.Section"), kNmm), "IPE 300");
+  ExpectRel(ipeMm.WTorsie, 20.12 / 1.07 * 1e3, 1e-12);
+
+  const Sectie& chs = Zoek(LeesSectieBibliotheek(Gedeeld("CHS hot-finished EN 10210.Section"), kNm), "HFCHS 168.3x10.0");
+  ExpectRel(chs.WTorsie * 1e6, 372.0, 2e-3);
+
+  struct Geval { const char* naam; const char* familie; const char* waarden; double Wt; };  // cm³
+  const Geval gevallen[] = {
+      // b 100, h 200 mm: 120 · (10 + 20) / (10 · 20) = 18
+      {"rechthoekig", "RECTANGULAR", "10 1 1 120 1 1 0 1 1 100 200 5 5 7", 18.0},
+      // a zero flange thickness gives no modulus, not a fault
+      {"tf nul", "IPE_SECTION", "10 1 1 120 1 1 0 1 1 100 200 5 0 7", 0.0},
+      {"t nul", "CIRCULAR", "10 1 1 120 1 1 0 1 1 0", 0.0},
+      {"b maal h nul", "SQUARE", "10 1 1 120 1 1 0 1 1 0 0 5 5 7", 0.0},
+      // a family outside the four shape groups has none
+      {"hoekstaal", "EQUAL_ANGLE", "10 1 1 120 1 1 0 1 1 100 100 5 5 7", 0.0},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const SectieBibliotheek b = LeesSectieBibliotheekTekst(EenSectie(g.familie, "SI_system", g.waarden), kNm, "t");
+    EXPECT_NEAR(b.Secties[0].WTorsie, g.Wt * 1e-6, 1e-15);
+  }
+  // An imperial library divides in inches, without the factor of the SI one.
+  const SectieBibliotheek inch =
+      LeesSectieBibliotheekTekst(EenSectie("IPE_SECTION", "IMPERIAL_system", "1 1 1 2 1 1 0 1 1 4 8 .2 .5 .3"), lbin, "t");
+  ExpectRel(inch.Secties[0].WTorsie, 4.0, 1e-12);
+}
+
+// The libraries that come with the program say in their title whether their hollow
+// sections are cold-formed (EN 10219) or hot-finished (EN 10210).
+TEST(SectieBibliotheekWaarden, KoudGevormdVolgensDeTitel) {
+  struct Geval { const char* bestand; bool koud; };
+  for (const Geval& g : {Geval{"RHS cold-formed EN 10219.Section", true}, Geval{"CHS cold-formed EN 10219.Section", true},
+                         Geval{"SHS cold-formed EN 10219.Section", true}, Geval{"RHS hot-finished EN 10210.Section", false},
+                         Geval{"IPE.Section", false}}) {
+    SCOPED_TRACE(g.bestand);
+    EXPECT_EQ(LeesSectieBibliotheek(Gedeeld(g.bestand), kNm).KoudGevormd, g.koud);
+  }
+}
+
+// The preview of the open dialog reads the family of the selected file; a name without the
+// extension is taken with ".Section".
+TEST(SectieBibliotheekVoorbeeld, FamilieVanHetGekozenBestand) {
+  EXPECT_EQ(VoorbeeldFamilie(Gedeeld("UPN.Section")), SectieVorm::UVormig);
+  EXPECT_EQ(VoorbeeldFamilie(Gedeeld("IPE")), SectieVorm::IofH);
+  EXPECT_EQ(VoorbeeldFamilie(Gedeeld("Equal angles EN 10056-1.Section")), SectieVorm::Geen);
+  EXPECT_EQ(VoorbeeldFamilie(Gedeeld("missing.Section")), std::nullopt);
+}

@@ -1,0 +1,180 @@
+#include "barprops/bereikgenerator.h"
+
+#include "barprops/staafeigenschappen2d.h"
+#include "barprops/staafeigenschapgenerator.h"
+#include "core/algemeen.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/tabelcellen.h"
+
+namespace {
+
+std::string BerT(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+
+/// A bar number field: digits with blanks around them; anything else counts as 0.
+int BereikNummer(const std::string& tekst) {
+  int n = 0;
+  if (!LeesNummerCel(tekst, n)) return 0;
+  return n;
+}
+
+/// A value field of a range generator (an empty field is 0).
+bool BereikWaarde(const std::string& tekst, double& x) {
+  if (IsLegeCel(tekst)) {
+    x = 0;
+    return true;
+  }
+  return LeesGetalCel(tekst, x);
+}
+
+/// One value of a range generator: its field text, the test it must pass, the refusal and
+/// what it is called when its text is no number.
+struct BereikVeld {
+  const std::string* tekst;
+  bool (*goed)(double);
+  int weigering;   // text shown when `goed` fails
+  int weigering2;  // a second refusal (Poisson's ratio below 0), 0 none
+  int kop;         // the field's caption
+};
+
+bool NietNegatief(double x) { return x >= 0; }
+bool NietPositief(double x) { return x <= 0; }
+bool Poisson(double x) { return x <= 0.5; }
+
+}  // namespace
+
+std::vector<std::string> ControleerBereik(const std::string& eerste, const std::string& laatste, int aantalStaven,
+                                          int taalOffset, int& van, int& tot) {
+  std::vector<std::string> f;
+  van = BereikNummer(eerste);
+  tot = BereikNummer(laatste);
+  const std::string N = IntToStr(aantalStaven);
+  if (van < 1) f.push_back(BerT(taalOffset, 3158));
+  if (van > aantalStaven) f.push_back(BerT(taalOffset, 3159) + N + BerT(taalOffset, 3160));
+  if (tot < van) f.push_back(BerT(taalOffset, 3161));
+  if (tot > aantalStaven) f.push_back(BerT(taalOffset, 3162) + N + BerT(taalOffset, 3160));
+  return f;
+}
+
+std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const BereikInvoer& in, int taalOffset,
+                                          int& aantal) {
+  aantal = 0;
+  int van = 0, tot = 0;
+  std::vector<std::string> f = ControleerBereik(in.eerste, in.laatste, m.AantalStaven, taalOffset, van, tot);
+
+  std::vector<BereikVeld> velden;
+  const auto& w = in.waarden;
+  switch (soort) {
+    case BereikSoort::Spanningen:
+      velden = {{&w[0], NietNegatief, 1252, 0, 1257},
+                {&w[1], NietNegatief, 1253, 0, 1258},
+                {&w[2], NietNegatief, 1254, 0, 857},
+                {&w[3], NietPositief, 1255, 0, 858}};
+      break;
+    case BereikSoort::Dwarskracht:
+      velden = {{&w[0], NietNegatief, 965, 0, 861}, {&w[1], Poisson, 966, 967, 964}};
+      break;
+    case BereikSoort::Wapening:
+      velden = {{&w[0], NietNegatief, 1134, 0, 1141},
+                {&w[1], NietNegatief, 1135, 0, 1143},
+                {&w[2], NietNegatief, 1136, 0, 803},
+                {&w[3], NietNegatief, 1137, 0, 804}};
+      break;
+  }
+  std::vector<double> x(velden.size(), 0.0);
+  for (std::size_t k = 0; k < velden.size(); ++k) {
+    const BereikVeld& v = velden[k];
+    if (!BereikWaarde(*v.tekst, x[k])) {
+      f.push_back(GeenGetalTekst(BerT(taalOffset, v.kop), *v.tekst, taalOffset));
+      continue;
+    }
+    if (v.weigering2 != 0 && x[k] < 0)
+      f.push_back(BerT(taalOffset, v.weigering2));
+    else if (!v.goed(x[k]))
+      f.push_back(BerT(taalOffset, v.weigering));
+  }
+  if (!f.empty()) return f;
+
+  TStEig& s = m.StEig;
+  for (int b = van; b <= tot; ++b) {
+    const std::size_t i = tabelindex::Ix(b - 1);
+    if (soort == BereikSoort::Wapening) {
+      // Reinforced-concrete data belong to bars described by their dimensions.
+      if (b < static_cast<int>(s.PrismatischeStaaf.size()) && s.PrismatischeStaaf[tabelindex::Ix(b)]) continue;
+      if (s.StaafGewapendbeton.size() <= i) s.StaafGewapendbeton.resize(i + 1);
+      std::vector<double>& r = s.StaafGewapendbeton[i];
+      if (r.size() < 5) r.resize(5, 0.0);
+      for (int k = 0; k < 4; ++k) r[tabelindex::Ix(k + 1)] = x[tabelindex::Ix(k)];
+    } else {
+      if (s.SE.size() <= i) s.SE.resize(i + 1);
+      std::vector<double>& r = s.SE[i];
+      if (r.size() < 12) r.resize(12, 0.0);
+      if (soort == BereikSoort::Spanningen) {
+        r[4] = x[0], r[5] = x[1], r[8] = x[2], r[9] = x[3];
+      } else {
+        r[6] = x[0], r[7] = x[1];
+      }
+    }
+    ++aantal;
+  }
+  return f;
+}
+
+double StandaardDekking(const TEenheden& e) {
+  if (e[0] == 1) return e[1] == 2 || e[1] == 4 ? 50.0 : 0.05;
+  return e[1] == 2 ? 50.0 / 304.8 : 50.0 / 25.4;
+}
+
+std::array<std::string, 4> BereikStandaard(const Model& m, BereikSoort soort, int taalOffset) {
+  std::array<std::string, 4> w;
+  if (m.AantalStaven < 1) return w;
+  auto cel = [&](Tabel2D t, int kol) { return Bijgesneden(CelTekst2D(m, t, 1, kol, taalOffset)); };
+  switch (soort) {
+    case BereikSoort::Spanningen:
+      w = {cel(Tabel2D::Spanningen, 1), cel(Tabel2D::Spanningen, 2), cel(Tabel2D::Spanningen, 4),
+           cel(Tabel2D::Spanningen, 5)};
+      break;
+    case BereikSoort::Dwarskracht:
+      w = {cel(Tabel2D::Dwarskracht, 1), cel(Tabel2D::Dwarskracht, 2), "", ""};
+      break;
+    case BereikSoort::Wapening: {
+      const auto& p = m.StEig.PrismatischeStaaf;
+      if (p.size() > 1 && p[1]) {
+        const std::string dekking = FloatToStrF(StandaardDekking(m.Eenheden), FloatFormat::General, 4, 0);
+        w = {"35", "500", dekking, dekking};
+      } else {
+        w = {cel(Tabel2D::Wapening, 1), cel(Tabel2D::Wapening, 2), cel(Tabel2D::Wapening, 3),
+             cel(Tabel2D::Wapening, 4)};
+      }
+      break;
+    }
+  }
+  return w;
+}
+
+std::vector<std::string> GenereerSpanningen3D(Model& m, const std::string& eerste, const std::string& laatste,
+                                              const std::string& trek, const std::string& druk, int taalOffset,
+                                              int& aantal) {
+  aantal = 0;
+  int van = 0, tot = 0;
+  std::vector<std::string> f = ControleerBereik(eerste, laatste, m.AantalStaven, taalOffset, van, tot);
+  double t = 0, d = 0;
+  if (!BereikWaarde(trek, t))
+    f.push_back(GeenGetalTekst(BerT(taalOffset, 857), trek, taalOffset));
+  else if (t < 0)
+    f.push_back(BerT(taalOffset, 3163));
+  if (!BereikWaarde(druk, d))
+    f.push_back(GeenGetalTekst(BerT(taalOffset, 858), druk, taalOffset));
+  else if (d > 0)
+    f.push_back(BerT(taalOffset, 3164));
+  if (!f.empty()) return f;
+  auto& s = m.StEig.MaxMinSpanningen3D;
+  if (s.size() < tabelindex::Ix(m.AantalStaven)) s.resize(tabelindex::Ix(m.AantalStaven));
+  for (int b = van; b <= tot; ++b) {
+    s[tabelindex::Ix(b - 1)] = {t, d};
+    ++aantal;
+  }
+  return f;
+}

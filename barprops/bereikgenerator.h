@@ -1,0 +1,51 @@
+#pragma once
+// The range generators without their windows: one set of values written to the bars from a
+// first to a last number, for one tab of the 2D bar-property window (section moduli and
+// limit stresses, shear deformation, reinforced-concrete data) and for the limit stresses
+// of a 3D model.
+//
+// Every value and both bar numbers are checked before anything is written; every refusal
+// is reported, and with any refusal nothing is written. The first bar must lie in 1 to the
+// number of bars, the last in the first to the number of bars (texts 3158–3162).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/eenheden.h"
+
+class Model;
+
+/// The three 2D range generators: TForm73 (SE 4, 5, 8, 9), TForm78 (SE 6, 7), TForm92
+/// (StaafGewapendbeton 1–4 of the bars that are not prismatic).
+enum class BereikSoort { Spanningen, Dwarskracht, Wapening };
+
+/// The field texts of a range generator; `waarden` in the order of the window's fields
+/// (two for Dwarskracht, the others four).
+struct BereikInvoer {
+  std::string eerste, laatste;
+  std::array<std::string, 4> waarden;
+};
+
+/// The refusals of the bar numbers, in order (3158–3162); empty when both can be taken.
+std::vector<std::string> ControleerBereik(const std::string& eerste, const std::string& laatste, int aantalStaven,
+                                          int taalOffset, int& van, int& tot);
+
+/// Checks `in` and, without a refusal, writes its values into bars first to last.
+/// Returns the refusals (empty: written); `aantal` the number of bars whose values changed.
+std::vector<std::string> GenereerBereik2D(Model& m, BereikSoort soort, const BereikInvoer& in, int taalOffset,
+                                          int& aantal);
+
+/// The fields of a range generator when it opens, from bar 1 as its tab shows it; the
+/// concrete data of a prismatic bar 1 are the defaults 35, 500 and covers of 50 mm in the
+/// model's length unit.
+std::array<std::string, 4> BereikStandaard(const Model& m, BereikSoort soort, int taalOffset);
+
+/// A concrete cover of 50 mm in the model's length unit.
+double StandaardDekking(const TEenheden& e);
+
+/// The 3D limit stresses (TGenMaxMinSpanningen3D): tension ≥ 0 (3163), compression ≤ 0
+/// (3164), written into MaxMinSpanningen3D of bars first to last. Returns the refusals.
+std::vector<std::string> GenereerSpanningen3D(Model& m, const std::string& eerste, const std::string& laatste,
+                                              const std::string& trek, const std::string& druk, int taalOffset,
+                                              int& aantal);

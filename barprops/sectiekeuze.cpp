@@ -1,0 +1,106 @@
+#include "barprops/sectiekeuze.h"
+
+#include "barprops/staalstandaard.h"
+#include "core/format.h"
+#include "core/localizer.h"
+
+namespace {
+
+constexpr std::string_view MaskerSectie = " 0.00000E+00;-0.00000E+00";
+
+std::string Opgevuld(const std::string& s, std::size_t breedte) {
+  return s.size() < breedte ? s + std::string(breedte - s.size(), ' ') : s;
+}
+
+std::string SecW(double x) { return FormatFloat(MaskerSectie, x); }
+
+}  // namespace
+
+std::string SectieRegel2D(const Sectie& s) {
+  return Opgevuld(s.Naam, 27) + " " + SecW(s.A) + "   " + SecW(s.Iy) + "   " + SecW(s.Wy) + std::string(10, ' ') +
+         StrFixed(s.VerhoudingY, 5, 3) + std::string(7, ' ') + SecW(s.Iz) + "   " + SecW(s.Wz) + std::string(8, ' ') +
+         StrFixed(s.VerhoudingZ, 5, 3);
+}
+
+std::string SectieRegel3D(const Sectie& s) {
+  return Opgevuld(s.Naam, 20) + SecW(s.A) + "   " + SecW(s.It) + "    " + SecW(s.Iw) + "     " + SecW(s.Iy) + "    " +
+         SecW(s.Iz) + std::string(7, ' ') + SecW(s.Wy) + "    " + SecW(s.Wz) + std::string(5, ' ') +
+         StrFixed(s.VerhoudingY, 6, 3) + std::string(10, ' ') + StrFixed(s.VerhoudingZ, 6, 3);
+}
+
+double StaalMassaPerLengte(double A, const TEenheden& e) {
+  // The area in the square of the density's length unit (m² or in²).
+  double a = A;
+  if (e[0] == 1 && (e[1] == 2 || e[1] == 4)) a *= 1e-6;
+  if (e[0] == 0 && e[1] == 2) a *= 144.0;
+  return a * StaalDichtheid(e);
+}
+
+std::string MassaTekst(double massa, bool emacht) {
+  if (!(massa > 0)) return {};
+  return emacht ? FormatFloat(" 0.000E+00;-0.000E+00", massa) : StrFixed(massa, 8, 3);
+}
+
+std::vector<std::string> SectieMaatRegels(const Sectie& s, SectieVorm vorm, bool SI, bool metYsYm, int taalOffset) {
+  const std::string eenheid = SI ? " [mm]" : " [inch]";
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
+  auto regel = [&](const std::string& kop, double x) { return kop + StrFixed(x, 6, 1) + eenheid; };
+  std::vector<std::string> r(5);
+  switch (vorm) {
+    case SectieVorm::IofH:
+    case SectieVorm::UVormig:
+      r = {regel(T(4514), s.b), regel(T(4515), s.h), regel(T(4516), s.tw), regel(T(4517), s.tf), regel(T(4518), s.r)};
+      if (vorm == SectieVorm::UVormig && metYsYm) {
+        r.push_back(regel("Ys = ", s.ys));
+        r.push_back(regel("Ym = ", s.ym));
+      }
+      break;
+    case SectieVorm::RechthoekigHol:
+      r = {regel(T(4514), s.b), regel(T(4515), s.h), T(4519) + StrFixed(s.tw, 8, 3) + eenheid, "", regel(T(4518), s.r)};
+      break;
+    case SectieVorm::CirkelvormigHol:
+      r = {T(4519) + StrFixed(s.t, 8, 3) + eenheid, "", "", "", ""};
+      break;
+    case SectieVorm::Geen: break;
+  }
+  return r;
+}
+
+SectieVelden2D VeldenUitSectie2D(const Sectie& s, bool sterk, const TEenheden& e) {
+  SectieVelden2D v;
+  v.naam = s.Naam;
+  v.dichtheid = StaalDichtheid(e);
+  v.A = s.A;
+  if (sterk) {
+    v.I = s.Iy;
+    v.IUitVlak = s.Iz;
+    v.WBoven = v.WOnder = s.Wy;
+    v.verhouding = s.VerhoudingY;
+  } else {
+    v.I = s.Iz;
+    v.IUitVlak = s.Iy;
+    v.WBoven = s.WzLijf;
+    v.WOnder = s.Wz;
+    v.verhouding = s.VerhoudingZ;
+  }
+  return v;
+}
+
+SectieVelden3D VeldenUitSectie3D(const Sectie& s, const TEenheden& e) {
+  SectieVelden3D v;
+  v.naam = s.Naam;
+  v.dichtheid = StaalDichtheid(e);
+  v.E = StaalEModulus(e);
+  v.A = s.A;
+  v.It = s.It;
+  v.Iw = s.Iw;
+  v.Iy = s.Iy;
+  v.Iz = s.Iz;
+  v.WyBoven = v.WyOnder = s.Wy;
+  v.WzBoven = s.WzLijf;
+  v.WzOnder = s.Wz;
+  v.WTorsie = s.WTorsie;
+  v.verhoudingY = s.VerhoudingY;
+  v.verhoudingZ = s.VerhoudingZ;
+  return v;
+}

@@ -1,0 +1,243 @@
+#include "barprops/staafeigenschapgenerator.h"
+
+#include <algorithm>
+
+#include "barprops/polairmoment.h"
+#include "core/algemeen.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/modeltypes.h"
+#include "core/tabelcellen.h"
+
+namespace {
+
+std::string GenT(int taalOffset, int n) { return TResourceLocalizer::Tekst(taalOffset, n); }
+
+template <class T>
+void MinstensLang(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
+/// The Eurocode 3 per-bar arrays sized to at least `n` bars, keeping their contents.
+void Ec3ArraysMaat(TStEig& s, std::size_t n) {
+  for (auto* v : {&s.EC3RechthoekigeDoorsnede, &s.EC3IofHDoorsnede, &s.EC3CirkelVormigHol,
+                  &s.EC3RechthoekigeHolleDoorsnede, &s.EC3UVormigeDoorsnede, &s.AndersGevormdType,
+                  &s.EC3SterkeAsRechthoekigeHolleDoorsnede, &s.EC3SterkeAsIofHDoorsnede,
+                  &s.EC3SterkeAsRechthoekigeDoorsnede, &s.EC3SterkeAsUVormigeDoorsnede, &s.EC3GewalstProfiel,
+                  &s.EC3RechthoekigeDoorsnedeWarmVervaardigd, &s.EC3CirkelVormWarmVervaardigd})
+    MinstensLang(*v, n);
+  for (auto* v : {&s.BreedteEC3IofHDoorsnede, &s.HoogteEC3IofHDoorsnede, &s.DikteLijfEC3IofHDoorsnede,
+                  &s.DikteFlensEC3IofHDoorsnede, &s.AfrondingEC3IofHDoorsnede,
+                  &s.BreedteEC3RechthoekigeHolleDoorsnede, &s.HoogteEC3RechthoekigeHolleDoorsnede,
+                  &s.WandDikteEC3RechthoekigeHolleDoorsnede, &s.AfrondingEC3RechthoekigeHolleDoorsnede,
+                  &s.BreedteEC3RechthoekigeDoorsnede, &s.HoogteEC3RechthoekigeDoorsnede, &s.WanddikteEC3CirkelVormigHol,
+                  &s.BreedteEC3UVormigeDoorsnede, &s.HoogteEC3UVormigeDoorsnede, &s.EC3UVormigeDoorsnedeDikteLijf,
+                  &s.EC3UVormigeDoorsnedeDikteFlens, &s.EC3UVormigeDoorsnedeStraal, &s.EXOnderUVormig, &s.EC3UYs,
+                  &s.EC3UYm})
+    MinstensLang(*v, n);
+}
+
+/// The Eurocode 3 shape, dimensions and manufacturing mark of library section `k` for bar
+/// index `i`; exactly one shape flag is set afterwards.
+void SchrijfEc3(TStEig& s, std::size_t i, const BibliotheekKeuze& k, bool drieD) {
+  const Sectie& d = k.sectie;
+  s.EC3DataAanwezig = true;
+  s.EC3IofHDoorsnede[i] = k.vorm == SectieVorm::IofH;
+  s.EC3RechthoekigeHolleDoorsnede[i] = k.vorm == SectieVorm::RechthoekigHol;
+  s.EC3CirkelVormigHol[i] = k.vorm == SectieVorm::CirkelvormigHol;
+  s.EC3UVormigeDoorsnede[i] = k.vorm == SectieVorm::UVormig;
+  s.EC3RechthoekigeDoorsnede[i] = false;
+  s.AndersGevormdType[i] = false;
+  switch (k.vorm) {
+    case SectieVorm::IofH:
+      s.BreedteEC3IofHDoorsnede[i] = d.b;
+      s.HoogteEC3IofHDoorsnede[i] = d.h;
+      s.DikteLijfEC3IofHDoorsnede[i] = d.tw;
+      s.DikteFlensEC3IofHDoorsnede[i] = d.tf;
+      s.AfrondingEC3IofHDoorsnede[i] = d.r;
+      s.EC3SterkeAsIofHDoorsnede[i] = k.sterk;
+      s.EC3GewalstProfiel[i] = true;
+      break;
+    case SectieVorm::RechthoekigHol:
+      s.BreedteEC3RechthoekigeHolleDoorsnede[i] = d.b;
+      s.HoogteEC3RechthoekigeHolleDoorsnede[i] = d.h;
+      s.WandDikteEC3RechthoekigeHolleDoorsnede[i] = d.tw;
+      s.AfrondingEC3RechthoekigeHolleDoorsnede[i] = d.r;
+      s.EC3SterkeAsRechthoekigeHolleDoorsnede[i] = k.sterk;
+      s.EC3RechthoekigeDoorsnedeWarmVervaardigd[i] = !k.koudGevormd;
+      break;
+    case SectieVorm::CirkelvormigHol:
+      s.WanddikteEC3CirkelVormigHol[i] = d.t;
+      s.EC3CirkelVormWarmVervaardigd[i] = !k.koudGevormd;
+      break;
+    case SectieVorm::UVormig:
+      s.BreedteEC3UVormigeDoorsnede[i] = d.b;
+      s.HoogteEC3UVormigeDoorsnede[i] = d.h;
+      s.EC3UVormigeDoorsnedeDikteLijf[i] = d.tw;
+      s.EC3UVormigeDoorsnedeDikteFlens[i] = d.tf;
+      s.EC3UVormigeDoorsnedeStraal[i] = d.r;
+      s.EC3SterkeAsUVormigeDoorsnede[i] = k.sterk;
+      if (drieD) {
+        s.EC3UYs[i] = d.ys;
+        s.EC3UYm[i] = d.ym;
+      } else {
+        s.EXOnderUVormig[i] = d.ys;
+      }
+      break;
+    case SectieVorm::Geen: break;
+  }
+}
+
+bool HeeftVorm(const std::optional<BibliotheekKeuze>& k) { return k && k->vorm != SectieVorm::Geen; }
+
+}  // namespace
+
+bool LeesGeneratorVeld(const std::string& tekst, double& waarde) {
+  const std::string s = GefilterdeCel(tekst, TekensGetal);
+  if (s.empty()) {
+    waarde = 0;
+    return true;
+  }
+  return ParseReal(s, waarde);
+}
+
+std::string GeenGetalTekst(const std::string& kop, const std::string& tekst, int taalOffset) {
+  return GenT(taalOffset, 9200) + " " + Bijgesneden(kop) + ": \"" + Bijgesneden(tekst) + "\"";
+}
+
+void ZetBibliotheekFamilie(Model& m, SectieVorm vorm) {
+  TStEig& s = m.StEig;
+  s.IofHFormaat = vorm == SectieVorm::IofH;
+  s.RechthoekigeHolleDoorsnede = vorm == SectieVorm::RechthoekigHol;
+  s.CirkelVormigHol = vorm == SectieVorm::CirkelvormigHol;
+  s.UVormig = vorm == SectieVorm::UVormig;
+  if (vorm != SectieVorm::Geen) s.EC3DataAanwezig = true;
+}
+
+std::vector<std::string> ControleerGeneratie2D(const Generatie2D& g, int taalOffset) {
+  std::vector<std::string> f;
+  auto weiger = [&](bool geweigerd, int tekst) {
+    if (geweigerd) f.push_back(GenT(taalOffset, tekst));
+  };
+  weiger(g.dichtheid < 0, 1103);
+  weiger(!(g.E > 0), 929);
+  weiger(!(g.Vi > 0), 1104);
+  weiger(!(g.Vj > 0), 1105);
+  weiger(g.WBoven < 0, 1106);
+  weiger(g.WOnder < 0, 1107);
+  weiger(g.maxTrek < 0, 1108);
+  weiger(g.minDruk > 0, 1109);
+  weiger(!(g.verhouding >= 1), 1110);
+  return f;
+}
+
+int SchrijfGeneratie2D(Model& m, const Generatie2D& g, const std::vector<int>& lijst) {
+  TStEig& s = m.StEig;
+  const std::size_t n = tabelindex::Ix(m.AantalStaven);
+  MinstensLang(s.SE, n + 1);
+  MinstensLang(s.STAAFTYPE, n + 1);
+  MinstensLang(s.PrismatischeStaaf, n + 1);
+  MinstensLang(m.KnikEnKip2D.TraagheidsMomentUitvlak, n);
+  const bool ec3 = HeeftVorm(g.staal);
+  if (ec3) Ec3ArraysMaat(s, n);
+  const std::string beschrijving = g.beschrijving.substr(0, 50);
+  int aantal = 0;
+  for (int b : lijst) {
+    if (b < 1) break;
+    if (b > m.AantalStaven) continue;
+    const std::size_t i = tabelindex::Ix(b - 1);
+    std::vector<double>& r = s.SE[i];
+    MinstensLang(r, 12);
+    r[0] = g.E;
+    r[1] = g.Vi;
+    r[2] = g.Vj;
+    r[3] = g.dichtheid;
+    r[4] = g.WBoven;
+    r[5] = g.WOnder;
+    if (g.maxTrek != 0) r[8] = g.maxTrek;
+    if (g.minDruk != 0) r[9] = g.minDruk;
+    r[11] = g.verhouding;
+    s.PrismatischeStaaf[tabelindex::Ix(b)] = true;
+    s.STAAFTYPE[i] = beschrijving;
+    m.KnikEnKip2D.TraagheidsMomentUitvlak[i] = g.IMomUitvlak;
+    if (ec3) SchrijfEc3(s, i, *g.staal, false);
+    ++aantal;
+  }
+  return aantal;
+}
+
+std::vector<std::string> ControleerGeneratie3D(const Generatie3D& g, int taalOffset) {
+  std::vector<std::string> f;
+  auto weiger = [&](bool geweigerd, int tekst) {
+    if (geweigerd) f.push_back(GenT(taalOffset, tekst));
+  };
+  weiger(g.dichtheid < 0, 1103);
+  weiger(!(g.E > 0), 929);
+  // Poisson's ratio as the 3D window's OK takes it: above 0, at most 0.5.
+  weiger(g.poisson < 0, 3197);
+  weiger(g.poisson == 0, 967);
+  weiger(g.poisson > 0.5, 966);
+  weiger(!(g.A > 0), 3198);
+  weiger(!(g.Ixx > 0), 3199);
+  weiger(!(g.Iyy > 0), 3200);
+  weiger(!(g.Izz > 0), 3201);
+  weiger(g.vormY < 0, 3202);
+  weiger(g.vormZ < 0, 3203);
+  weiger(g.WyBoven < 0, 3204);
+  weiger(g.WyOnder < 0, 3205);
+  weiger(g.WzBoven < 0, 3206);
+  weiger(g.WzOnder < 0, 3207);
+  weiger(g.WTorsie < 0, 3208);
+  weiger(g.maxTrek < 0, 1108);
+  weiger(g.minDruk > 0, 1109);
+  const double rY = g.verhoudingY == 0 ? 1.0 : g.verhoudingY;
+  const double rZ = g.verhoudingZ == 0 ? 1.0 : g.verhoudingZ;
+  weiger(!(rY >= 1), 3209);
+  weiger(!(rZ >= 1), 3210);
+  return f;
+}
+
+int SchrijfGeneratie3D(Model& m, const Generatie3D& g, const std::vector<int>& lijst) {
+  constexpr double pi = 3.14159265358979323846;
+  TStEig& s = m.StEig;
+  const std::size_t n = tabelindex::Ix(m.AantalStaven);
+  MinstensLang(s.SE, n);
+  MinstensLang(s.STAAFTYPE, n + 1);
+  MinstensLang(s.WeerstandsMom3D, n);
+  MinstensLang(s.MaxMinSpanningen3D, n);
+  const bool ec3 = HeeftVorm(g.staal);
+  if (ec3) Ec3ArraysMaat(s, n);
+  const double rY = g.verhoudingY == 0 ? 1.0 : g.verhoudingY;
+  const double rZ = g.verhoudingZ == 0 ? 1.0 : g.verhoudingZ;
+  int aantal = 0;
+  for (int b : lijst) {
+    if (b < 1) break;
+    if (b > m.AantalStaven) continue;
+    const std::size_t i = tabelindex::Ix(b - 1);
+    std::vector<double>& r = s.SE[i];
+    MinstensLang(r, 14);
+    r[0] = g.E;
+    r[1] = g.E / (2.0 * (1.0 + g.poisson));
+    r[2] = g.A;
+    r[3] = g.Ixx;
+    r[4] = g.Iyy;
+    r[5] = g.Izz;
+    r[6] = g.beta * pi / 180.0;
+    r[7] = g.dichtheid;
+    r[8] = g.vormY;
+    r[9] = g.vormZ;
+    r[10] = g.H;
+    r[11] = rY;
+    r[12] = rZ;
+    s.WeerstandsMom3D[i] = {g.WyBoven, g.WyOnder, g.WzBoven, g.WzOnder, g.WTorsie};
+    s.MaxMinSpanningen3D[i] = {g.maxTrek, g.minDruk};
+    s.STAAFTYPE[i] = g.beschrijving;
+    if (ec3) {
+      SchrijfEc3(s, i, *g.staal, true);
+      BepalenIpolair(m, b);
+    }
+    ++aantal;
+  }
+  return aantal;
+}

@@ -1,0 +1,203 @@
+#include "barprops/ui/bereikgenerator2d.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "barprops/staafeigenschappen2d.h"
+#include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/generatorhulp.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "core/algemeen.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+std::string BereikGenerator2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+const char* BereikGenerator2D::Sectie() const {
+  switch (soort_) {
+    case BereikSoort::Spanningen: return "Form73";
+    case BereikSoort::Dwarskracht: return "Form78";
+    case BereikSoort::Wapening: break;
+  }
+  return "Form92";
+}
+
+BereikGenerator2D* BereikGenerator2D::Open(Shell& shell, BereikSoort soort) {
+  if (auto* oud = OpenVenster<BereikGenerator2D>()) {
+    oud->close();
+    delete oud;
+  }
+  auto* g = new BereikGenerator2D(shell, HoofdVensterWidget(), soort);
+  g->show();
+  g->raise();
+  return g;
+}
+
+void BereikGenerator2D::Sluit(BereikSoort soort) {
+  if (auto* g = OpenVenster<BereikGenerator2D>(); g && g->soort_ == soort) g->close();
+}
+
+BereikGenerator2D::BereikGenerator2D(Shell& shell, QWidget* eigenaar, BereikSoort soort)
+    : QWidget(eigenaar, soort == BereikSoort::Wapening ? Qt::WindowFlags(Qt::Tool) : Qt::Tool | Qt::WindowStaysOnTopHint),
+      shell_(shell),
+      soort_(soort) {
+  MeldOpen(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  const Model& m = model();
+  const TEenheden& e = m.Eenheden;
+  const bool SI = e[0] == 1, mm = SI && (e[1] == 2 || e[1] == 4);
+  const std::string lengte = SI ? (mm ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
+  const std::string spanning = SI ? "[N/mm2]" : "[lb/in2]";
+  auto* v = new QVBoxLayout(this);
+  auto* g = new QGridLayout();
+  v->addLayout(g);
+  const bool dwars = soort == BereikSoort::Dwarskracht;
+  auto* l5 = new QLabel(Q(Tekst(dwars ? 944 : 1139)), this);
+  l5->setObjectName("Label5");
+  auto* l6 = new QLabel(Q(Tekst(dwars ? 945 : 1140)), this);
+  l6->setObjectName("Label6");
+  MaskEdit3 = new QLineEdit(Q(StrInt(1, 3)), this);
+  MaskEdit3->setObjectName("MaskEdit3");
+  MaskEdit4 = new QLineEdit(Q(StrInt(m.AantalStaven, 3)), this);
+  MaskEdit4->setObjectName("MaskEdit4");
+  g->addWidget(l5, 0, 0);
+  g->addWidget(MaskEdit3, 0, 1);
+  g->addWidget(l6, 1, 0);
+  g->addWidget(MaskEdit4, 1, 1);
+
+  int rij = 2;
+  auto veld = [&](int i, const char* naam, const std::string& kop, const std::string& eenheid) {
+    auto* f = new QLineEdit(this);
+    f->setObjectName(naam);
+    g->addWidget(new QLabel(Q(kop), this), rij, 0);
+    g->addWidget(f, rij, 1);
+    g->addWidget(new QLabel(Q(eenheid), this), rij, 2);
+    ++rij;
+    Velden[static_cast<std::size_t>(i)] = f;
+  };
+  auto keuze = [&](int i, const char* naam, const std::string& kop, const QStringList& items) {
+    auto* c = new QComboBox(this);
+    c->setObjectName(naam);
+    c->setEditable(true);
+    c->addItems(items);
+    g->addWidget(new QLabel(Q(kop), this), rij, 0);
+    g->addWidget(c, rij, 1);
+    ++rij;
+    Velden[static_cast<std::size_t>(i)] = c->lineEdit();
+    return c;
+  };
+  switch (soort) {
+    case BereikSoort::Spanningen: {
+      setObjectName("TForm73");
+      setWindowTitle(Q(Tekst(1256)));
+      setToolTip(Q(Tekst(1256)));
+      const bool hout = m.SpanningsControleEC5;
+      veld(0, "MaskEdit1", Tekst(1257), "[" + lengte + "3]");
+      veld(1, "MaskEdit2", Tekst(1258), "[" + lengte + "3]");
+      veld(2, "MaskEdit5", Tekst(hout ? 859 : 857), spanning);
+      veld(3, "MaskEdit6", Tekst(hout ? 860 : 858), spanning);
+      break;
+    }
+    case BereikSoort::Dwarskracht:
+      setObjectName("TForm78");
+      setWindowTitle(Q(Tekst(962)));
+      setToolTip(Q(Tekst(963)));
+      veld(0, "MaskEdit1", Tekst(861), "[-]");
+      veld(1, "MaskEdit2", Tekst(964), "[-]");
+      break;
+    case BereikSoort::Wapening:
+      setObjectName("TForm92");
+      setWindowTitle(Q(Tekst(1138)));
+      ComboBox1 = keuze(0, "ComboBox1", Tekst(1141) + " / " + Tekst(1144) + " " + spanning,
+                        {"15", "20", "25", "30", "35", "37", "45", "50", "55", "60", "67", "75", "85", "95", "105"});
+      ComboBox2 = keuze(1, "ComboBox2", Tekst(1143) + " / " + Tekst(1145) + " " + spanning, {"220", "400", "500"});
+      veld(2, "MaskEdit2", Tekst(803), "[" + lengte + "]");
+      veld(3, "MaskEdit6", Tekst(804), "[" + lengte + "]");
+      break;
+  }
+  const auto standaard = BereikStandaard(m, soort, instellingen().TaalOffset);
+  for (std::size_t i = 0; i < Velden.size(); ++i)
+    if (Velden[i]) Velden[i]->setText(Q(standaard[i]));
+
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addStretch(1);
+  BitBtn1 = new QPushButton(Q(Tekst(429)), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn1->setAutoDefault(true);
+  BitBtn2 = new QPushButton(Q(Tekst(364)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn2);
+  v->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &BereikGenerator2D::GenereerClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+  if (auto* w = OpenVenster<StaafEigenschappenVenster2D>())
+    volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+  EnterKiestStandaardKnop(this);
+  adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  resize(sizeHint().expandedTo(size()));
+  HerstelVensterPositie(this, Sectie());
+}
+
+BereikGenerator2D::~BereikGenerator2D() { MeldGesloten(this); }
+
+void BereikGenerator2D::GenereerClick() {
+  VeiligUitvoeren(shell_, [this] {
+    Model& m = model();
+    const int off = instellingen().TaalOffset;
+    BereikInvoer in{MaskEdit3->text().toStdString(), MaskEdit4->text().toStdString(), {}};
+    for (std::size_t i = 0; i < Velden.size(); ++i)
+      if (Velden[i]) in.waarden[i] = Velden[i]->text().toStdString();
+    // 1. Every value and both numbers checked on a trial copy: a refusal writes nothing.
+    Model proef = m;
+    int aantal = 0;
+    const std::vector<std::string> fouten = GenereerBereik2D(proef, soort_, in, off, aantal);
+    for (const std::string& f : fouten) {
+      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      shell_.Waarschuwing(f);
+    }
+    if (!fouten.empty()) return;
+    // 2. The bar-property window ends with its OK; then the values are written.
+    disconnect(volg_);
+    const auto heropen = BeeindigEigenschappenVenster(false);
+    if (!heropen) {
+      if (auto* w = OpenVenster<StaafEigenschappenVenster2D>()) volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+      return;
+    }
+    GenereerBereik2D(m, soort_, in, off, aantal);
+    (*heropen)();
+    if (auto* w = OpenVenster<StaafEigenschappenVenster2D>()) {
+      const int pagina = soort_ == BereikSoort::Spanningen    ? PaginaSpanningen
+                         : soort_ == BereikSoort::Dwarskracht ? PaginaDwarskracht
+                                                              : PaginaWapening;
+      if (w->TabbedNotebook1->isTabEnabled(pagina)) w->TabbedNotebook1->setCurrentIndex(pagina);
+    }
+    shell_.Herteken();
+    if (aantal == 0)
+      shell_.Informatie(EigenTekst(off, "Geen staaf kreeg waarden; er is niets gegenereerd.",
+                                   "No beam received values; nothing has been generated.",
+                                   "Kein Stab erhielt Werte; es wurde nichts generiert."));
+    close();
+  });
+}
+
+void BereikGenerator2D::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, Sectie());
+  e->accept();
+}

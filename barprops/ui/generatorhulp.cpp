@@ -1,0 +1,134 @@
+#include "barprops/ui/generatorhulp.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include "barprops/ui/eurocode3gegevensvenster.h"
+#include "barprops/ui/sectievoorbeeldvenster.h"
+#include "barprops/ui/staafeigenschapgenerator2d.h"
+#include "barprops/ui/staafeigenschapgenerator3d.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "barprops/ui/welvinggegevensvenster.h"
+#include "core/bereik.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "sections/sectiebibliotheek.h"
+
+namespace {
+
+template <class V>
+std::optional<std::function<void()>> BeeindigVenster() {
+  V* v = OpenVenster<V>();
+  if (!v) return std::function<void()>([] {});
+  QMdiArea* werkblad = nullptr;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) werkblad = sub->mdiArea();
+  const int pagina = v->TabbedNotebook1 ? v->TabbedNotebook1->currentIndex() : 0;
+  auto menu = v->MenuItemAan;
+  auto ingevoerd = v->Ingevoerd;
+  Shell* shell = &v->shell();
+  v->Fout = false;
+  v->OKClick();
+  if (v->Fout || (OpenVenster<V>() == v && v->isVisible())) return std::nullopt;
+  return std::function<void()>([=] {
+    auto* n = new V(*shell);
+    n->MenuItemAan = menu;
+    n->Ingevoerd = ingevoerd;
+    n->Toon(werkblad);
+    if (n->TabbedNotebook1 && n->TabbedNotebook1->isTabEnabled(pagina)) n->TabbedNotebook1->setCurrentIndex(pagina);
+  });
+}
+
+}  // namespace
+
+std::optional<std::function<void()>> BeeindigEigenschappenVenster(bool drieD) {
+  return drieD ? BeeindigVenster<StaafEigenschappenVenster3D>() : BeeindigVenster<StaafEigenschappenVenster2D>();
+}
+
+void OpenGeneratorMetBibliotheek(Shell& shell, std::function<void()> heropenEditor) {
+  model().StEig.EC3DataAanwezig = true;
+  if (model().ProgrammaModus == "Kalvo3D") {
+    auto* g = StaafEigenschapGenerator3D::Open(shell);
+    g->NaHeropenen = std::move(heropenEditor);
+    g->BibliotheekClick();
+  } else {
+    auto* g = StaafEigenschapGenerator2D::Open(shell);
+    g->NaHeropenen = std::move(heropenEditor);
+    g->BibliotheekClick();
+  }
+}
+
+void VernieuwOntwerpGegevensVensters() {
+  if (auto* e = OpenVenster<Eurocode3GegevensVenster>()) e->InitierenWaarden();
+  if (auto* w = OpenVenster<WelvingGegevensVenster>()) w->InitierenWaarden();
+}
+
+QWidget* HoofdVensterWidget() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w)) return w;
+  return nullptr;
+}
+
+QString KiesSectieBibliotheek(QWidget* ouder, int titel) {
+  Instellingen& in = instellingen();
+  const int off = in.TaalOffset;
+  // The filter text holds the description and the pattern: "Sections library (*.Section)|*.Section".
+  std::string filter = TResourceLocalizer::Tekst(off, 1113);
+  filter = filter.substr(0, filter.find('|'));
+  QFileDialog d(ouder, Q(TResourceLocalizer::Tekst(off, titel)), Q(in.SectionsDirectory), Q(filter));
+  d.setObjectName("OpenDialog1");
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setFileMode(QFileDialog::ExistingFile);
+  auto* voorbeeld = new SectieVoorbeeldVenster(&d);
+  QObject::connect(&d, &QFileDialog::currentChanged, voorbeeld,
+                   [voorbeeld](const QString& pad) { voorbeeld->ToonBestand(pad.toStdString()); });
+  voorbeeld->ToonNaast(&d);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  const QString pad = d.selectedFiles().front();
+  in.SectionsDirectory = QFileInfo(pad).absolutePath().toStdString() + "/";
+  SchrijfSectionsDirectory(in);
+  return pad;
+}
+
+bool OpenStaalWebpagina(Shell& shell) {
+  const int off = instellingen().TaalOffset;
+  const std::string adres = LeesWaarde("Internet", "SteelSectionsAddress", "");
+  // The address is opened by the desktop, never through a shell.
+  if (!adres.empty() && QDesktopServices::openUrl(QUrl::fromUserInput(Q(adres)))) return true;
+  shell.Fout(TResourceLocalizer::Tekst(off, 1121));
+  return false;
+}
+
+void FilterGetalVeld(QLineEdit* veld, std::function<void()> daarna) {
+  QObject::connect(veld, &QLineEdit::textEdited, veld, [veld, daarna](const QString& t) {
+    std::string s = t.toStdString();
+    FilterReeelGetal(s);
+    if (Q(s) != t) veld->setText(Q(s));
+    if (daarna) daarna();
+  });
+}
+
+void LaatKnipperen(QPushButton* knop) {
+  auto* klok = new QTimer(knop);
+  klok->setObjectName("Timer1");
+  QObject::connect(klok, &QTimer::timeout, knop, [knop] {
+    const bool rood = knop->property("rood").toBool();
+    knop->setProperty("rood", !rood);
+    knop->setStyleSheet(rood ? "color: blue;" : "color: red;");
+  });
+  klok->start(1000);
+}

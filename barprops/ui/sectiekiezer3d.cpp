@@ -1,0 +1,155 @@
+#include "barprops/ui/sectiekiezer3d.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "barprops/ui/sectievoorbeeldvenster.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "core/ui/tabelvenster.h"
+
+namespace {
+
+/// The units line under the headings: A, It, Iw, Iy, Iz, Wy, Wz, then the two ratios.
+std::string EenhedenRegel3D(const TEenheden& e, const std::string& torsie, const std::string& verhoudingen) {
+  std::string l = e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
+  const std::string a = "[" + l + "2]", i = "[" + l + "4]", w = "[" + l + "3]", h = "[" + l + "6]";
+  return std::string(21, ' ') + a + "     " + i + " " + torsie + "    " + h + "           " + i + "             " + i +
+         "            " + w + "           " + w + "      " + verhoudingen;
+}
+
+}  // namespace
+
+std::string SectieKiezer3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+SectieKiezer3D::SectieKiezer3D(Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek,
+                                           const std::string& bestand)
+    : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), bibliotheek_(std::move(bibliotheek)) {
+  MeldOpen(this);
+  setObjectName("TKV2_3DInlezenProfielen");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(Q(Tekst(2236)));
+  setToolTip(Q(Tekst(2236)));
+  const QFont vast = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  auto* v = new QVBoxLayout(this);
+  Label3 = new QLabel(Q(bestand), this);
+  Label3->setObjectName("Label3");
+  Label3->setStyleSheet("font-weight: bold;");
+  v->addWidget(Label3);
+  auto* koppen = new QLabel(Q(Tekst(3504)), this);
+  koppen->setObjectName("Label1");
+  koppen->setFont(vast);
+  v->addWidget(koppen);
+  auto* eenheden = new QLabel(Q(EenhedenRegel3D(model().Eenheden, Tekst(3505), Tekst(3506))), this);
+  eenheden->setObjectName("Label2");
+  eenheden->setFont(vast);
+  v->addWidget(eenheden);
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setFont(vast);
+  ComboBox1->setToolTip(Q(Tekst(2238)));
+  ComboBox1->setMaxVisibleItems(15);
+  for (const Sectie& s : bibliotheek_.Secties) ComboBox1->addItem(Q(SectieRegel3D(s)));
+  v->addWidget(ComboBox1);
+
+  auto* midden = new QHBoxLayout();
+  plaatje_ = new SectieVoorbeeldVenster(this);
+  plaatje_->setWindowFlags(Qt::Widget);
+  plaatje_->Panel1->hide();
+  plaatje_->setMinimumSize(140, 140);
+  plaatje_->ToonFamilie(bibliotheek_.Vorm);
+  midden->addWidget(plaatje_);
+  auto* rechts = new QGridLayout();
+  const bool welving = bibliotheek_.Vorm == SectieVorm::IofH || bibliotheek_.Vorm == SectieVorm::UVormig;
+  Label6 = new QLabel(Q(Tekst(welving ? 3211 : 3212)), this);
+  Label6->setObjectName("Label6");
+  rechts->addWidget(Label6, 0, 0, 1, 3);
+  auto* noot = new QLabel(Q(Tekst(3507) + "\n" + Tekst(3508)), this);
+  noot->setObjectName("Label4");
+  rechts->addWidget(noot, 1, 0, 1, 3);
+  rechts->addWidget(new QLabel(Q(Tekst(1594)), this), 2, 0);
+  Edit3 = new QLineEdit(this);
+  Edit3->setObjectName("Edit3");
+  Edit3->setReadOnly(true);
+  rechts->addWidget(Edit3, 2, 1);
+  rechts->addWidget(new QLabel(model().Eenheden[0] == 1 ? "[kg/m']" : "[lb/inch']", this), 2, 2);
+  for (int k = 0; k < 7; ++k) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString("Label%1").arg(k + 7));
+    l->setFont(vast);
+    Maten.push_back(l);
+    rechts->addWidget(l, 3 + k, 0, 1, 3);
+  }
+  LabelEffect1 = new QLabel(Q(Tekst(bibliotheek_.Vorm != SectieVorm::Geen ? 1115 : 1116)), this);
+  LabelEffect1->setObjectName("LabelEffect1");
+  LabelEffect1->setStyleSheet("color: red; font-weight: bold;");
+  rechts->addWidget(LabelEffect1, 10, 0, 1, 3);
+  midden->addLayout(rechts, 1);
+  v->addLayout(midden);
+
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addStretch(1);
+  BitBtn1 = new QPushButton("OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn1->setAutoDefault(true);
+  BitBtn2 = new QPushButton(Q(Tekst(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(Tekst(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
+  v->addLayout(knoppen);
+
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &SectieKiezer3D::Grootheden);
+  connect(BitBtn1, &QPushButton::clicked, this, &SectieKiezer3D::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn3, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4060);
+  });
+  Grootheden();
+  EnterKiestStandaardKnop(this);
+  adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  resize(sizeHint().expandedTo(size()));
+  HerstelVensterPositie(this, "KV2_3DInlezenProfielen");
+}
+
+SectieKiezer3D::~SectieKiezer3D() {
+  BewaarVensterPositie(this, "KV2_3DInlezenProfielen");
+  MeldGesloten(this);
+}
+
+void SectieKiezer3D::Grootheden() {
+  const int i = ComboBox1->currentIndex();
+  const bool SI = model().Eenheden[0] == 1;
+  if (i < 0 || i >= static_cast<int>(bibliotheek_.Secties.size())) {
+    Edit3->clear();
+    for (QLabel* l : Maten) l->clear();
+    return;
+  }
+  const Sectie& s = bibliotheek_.Secties[static_cast<std::size_t>(i)];
+  Edit3->setText(Q(MassaTekst(StaalMassaPerLengte(s.A, model().Eenheden), instellingen().UitvoerEmachtFormaat)));
+  const auto regels = SectieMaatRegels(s, bibliotheek_.Vorm, SI, true, instellingen().TaalOffset);
+  for (std::size_t k = 0; k < Maten.size(); ++k) Maten[k]->setText(k < regels.size() ? Q(regels[k]) : QString());
+}
+
+void SectieKiezer3D::OKClick() {
+  const int i = ComboBox1->currentIndex();
+  if (i >= 0 && i < static_cast<int>(bibliotheek_.Secties.size()) && Gekozen) {
+    Gekozen({bibliotheek_.Secties[static_cast<std::size_t>(i)], bibliotheek_.Vorm, bibliotheek_.KoudGevormd,
+             true});
+  }
+  close();
+}

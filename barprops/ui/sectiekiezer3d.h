@@ -1,0 +1,54 @@
+#pragma once
+// TKV2_3DInlezenProfielen: the section picker of the 3D bar-property generator. One line per
+// section of the standard library the generator read, the family picture, whether the library
+// gives warping constants, the mass per length and the dimensions of the chosen section (with a
+// channel's Ys and Ym). OK hands the chosen library entry, by its index and at full
+// precision, to the generator (Gekozen); Cancel only closes. It writes no bar.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "barprops/sectiekeuze.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SectieVoorbeeldVenster;
+class Shell;
+
+class SectieKiezer3D : public QWidget {
+  Q_OBJECT
+ public:
+  /// `bibliotheek` read into the model's units; `bestand` its file name (shown).
+  SectieKiezer3D(Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek, const std::string& bestand);
+  ~SectieKiezer3D() override;
+
+  /// OK: the chosen entry handed over, the window closed.
+  void OKClick();
+  /// The entry chosen in the list: picture, mass and dimensions.
+  void Grootheden();
+
+  /// Receives the chosen entry.
+  std::function<void(const BibliotheekKeuze&)> Gekozen;
+
+  QComboBox* ComboBox1 = nullptr;     // the sections
+  QLabel* Label3 = nullptr;           // the library's file name
+  QLabel* LabelEffect1 = nullptr;     // with or without Eurocode 3 support
+  QLabel* Label6 = nullptr;           // warping constants available or not
+  QLineEdit* Edit3 = nullptr;         // mass per length
+  std::vector<QLabel*> Maten;         // Label7 to Label13: the dimensions
+  QPushButton* BitBtn1 = nullptr;     // OK
+  QPushButton* BitBtn2 = nullptr;     // Cancel
+  QPushButton* BitBtn3 = nullptr;     // Help
+
+ private:
+  std::string Tekst(int n) const;
+
+  Shell& shell_;
+  SectieBibliotheek bibliotheek_;
+  SectieVoorbeeldVenster* plaatje_ = nullptr;
+};

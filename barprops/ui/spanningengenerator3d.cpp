@@ -1,0 +1,128 @@
+#include "barprops/ui/spanningengenerator3d.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "barprops/bereikgenerator.h"
+#include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/generatorhulp.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "core/algemeen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+std::string SpanningenGenerator3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+SpanningenGenerator3D* SpanningenGenerator3D::Open(Shell& shell) {
+  Sluit();
+  auto* g = new SpanningenGenerator3D(shell, HoofdVensterWidget());
+  g->show();
+  g->raise();
+  return g;
+}
+
+void SpanningenGenerator3D::Sluit() {
+  if (auto* oud = OpenVenster<SpanningenGenerator3D>()) {
+    oud->close();
+    delete oud;
+  }
+}
+
+SpanningenGenerator3D::SpanningenGenerator3D(Shell& shell, QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool), shell_(shell) {
+  MeldOpen(this);
+  setObjectName("TGenMaxMinSpanningen3D");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(Q(Tekst(3157)));
+  const Model& m = model();
+  const bool SI = m.Eenheden[0] == 1, hout = m.SpanningsControleEC5;
+  const QString eenheid = SI ? "[N/mm2]" : "[lb/in2]";
+  auto* v = new QVBoxLayout(this);
+  auto* g = new QGridLayout();
+  v->addLayout(g);
+  g->addWidget(new QLabel(Q(Tekst(433)), this), 0, 0);
+  Label8 = new QLabel(QString::number(m.AantalStaven), this);
+  Label8->setObjectName("Label8");
+  g->addWidget(Label8, 0, 1);
+  auto veld = [&](const char* naam, const std::string& kop, int rij, const QString& eenh) {
+    auto* f = new QLineEdit(this);
+    f->setObjectName(naam);
+    g->addWidget(new QLabel(Q(kop), this), rij, 0);
+    g->addWidget(f, rij, 1);
+    if (!eenh.isEmpty()) g->addWidget(new QLabel(eenh, this), rij, 2);
+    return f;
+  };
+  MaskEdit2 = veld("MaskEdit2", Tekst(944), 1, {});
+  MaskEdit3 = veld("MaskEdit3", Tekst(945), 2, {});
+  MaskEdit4 = veld("MaskEdit4", Tekst(hout ? 859 : 857), 3, eenheid);
+  MaskEdit1 = veld("MaskEdit1", Tekst(hout ? 860 : 858), 4, eenheid);
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addStretch(1);
+  BitBtn1 = new QPushButton(Q(Tekst(429)), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn1->setAutoDefault(true);
+  BitBtn2 = new QPushButton(Q(Tekst(364)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn2);
+  v->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &SpanningenGenerator3D::GenereerClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+  if (auto* w = OpenVenster<StaafEigenschappenVenster3D>())
+    volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+  EnterKiestStandaardKnop(this);
+  adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  resize(sizeHint().expandedTo(size()));
+  HerstelVensterPositie(this, "GenMaxMinSpanningen3D");
+}
+
+SpanningenGenerator3D::~SpanningenGenerator3D() { MeldGesloten(this); }
+
+void SpanningenGenerator3D::GenereerClick() {
+  VeiligUitvoeren(shell_, [this] {
+    Model& m = model();
+    const int off = instellingen().TaalOffset;
+    const std::string eerste = MaskEdit2->text().toStdString(), laatste = MaskEdit3->text().toStdString();
+    const std::string trek = MaskEdit4->text().toStdString(), druk = MaskEdit1->text().toStdString();
+    // 1. Checked on a trial copy: a refusal writes nothing.
+    Model proef = m;
+    int aantal = 0;
+    const auto fouten = GenereerSpanningen3D(proef, eerste, laatste, trek, druk, off, aantal);
+    for (const std::string& f : fouten) {
+      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      shell_.Fout(f);
+    }
+    if (!fouten.empty()) return;
+    // 2. The bar-property window ends with its OK; then the stresses are written.
+    disconnect(volg_);
+    const auto heropen = BeeindigEigenschappenVenster(true);
+    if (!heropen) {
+      if (auto* w = OpenVenster<StaafEigenschappenVenster3D>()) volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+      return;
+    }
+    GenereerSpanningen3D(m, eerste, laatste, trek, druk, off, aantal);
+    (*heropen)();
+    if (auto* w = OpenVenster<StaafEigenschappenVenster3D>())
+      volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
+    shell_.Informatie(Bijgesneden(Tekst(3165)) + " (" + std::to_string(aantal) +
+                      EigenTekst(off, " staven)", " beams)", " Stäbe)"));
+  });
+}
+
+void SpanningenGenerator3D::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, "GenMaxMinSpanningen3D");
+  e->accept();
+}

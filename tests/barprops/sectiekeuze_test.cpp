@@ -1,0 +1,70 @@
+// What the section pickers show of a library section: the list lines, the mass per length
+// and the dimension lines.
+
+#include "barprops/sectiekeuze.h"
+
+#include <gtest/gtest.h>
+
+#include "core/localizer.h"
+#include "support/testhulp.h"
+
+namespace sectiekeuze_test {
+
+namespace {
+
+Sectie Voorbeeld(const std::string& naam) {
+  Sectie s;
+  s.Naam = naam;
+  s.A = 5.381e-3, s.Iy = 8.356e-5, s.Wy = 5.571e-4, s.VerhoudingY = 628.4 / 557.1;
+  s.Iz = 6.038e-6, s.Wz = 8.05e-5, s.VerhoudingZ = 1.0;
+  s.It = 2.012e-7, s.Iw = 1.259e-7;
+  s.b = 150, s.h = 300, s.tw = 7.1, s.tf = 10.7, s.r = 15, s.ys = 20.1, s.ym = 39.4;
+  return s;
+}
+
+}  // namespace
+
+// The 2D line pads the name to 27 characters (a longer one is not cut) and shows the
+// ratios with three decimals; the 3D line pads to 20.
+TEST(SectieRegel, NaamOpgevuldEnWaardenInVolgorde) {
+  const std::string r2 = SectieRegel2D(Voorbeeld("IPE 300"));
+  EXPECT_EQ(r2.substr(0, 28), "IPE 300" + std::string(20, ' ') + " ");
+  EXPECT_EQ(r2.substr(28, 12), " 5.38100E-03");
+  EXPECT_NE(r2.find("          1.128        6.03800E-06"), std::string::npos) << r2;
+  EXPECT_EQ(r2.substr(r2.size() - 5), "1.000");
+  const std::string lang(30, 'X');
+  EXPECT_EQ(SectieRegel2D(Voorbeeld(lang)).substr(0, 31), lang + " ");
+
+  const std::string r3 = SectieRegel3D(Voorbeeld("IPE 300"));
+  EXPECT_EQ(r3.substr(0, 32), "IPE 300" + std::string(13, ' ') + " 5.38100E-03");
+  EXPECT_EQ(r3.substr(32, 15), "    2.01200E-07");
+  EXPECT_EQ(r3.substr(r3.size() - 6), " 1.000");
+}
+
+// 53.81 cm² of steel at 7850 kg/m³ weighs 42.24 kg/m; in lb-ft units the area in ft² is
+// first taken to in².
+TEST(StaalMassaPerLengte, PerEenheidsstelsel) {
+  ExpectRel(StaalMassaPerLengte(53.81e-4, {1, 1}), 42.24085, 1e-6);
+  ExpectRel(StaalMassaPerLengte(5381, {1, 2}), 42.24085, 1e-6);
+  const double lbPerIn3 = 7850 / 0.45359237 * 0.0254 * 0.0254 * 0.0254;
+  ExpectRel(StaalMassaPerLengte(0.1, {0, 2}), 0.1 * 144 * lbPerIn3, 1e-12);
+  EXPECT_EQ(MassaTekst(0, false), "");
+  EXPECT_EQ(MassaTekst(42.24085, false), "  42.241");
+  EXPECT_EQ(MassaTekst(42.24085, true), " 4.224E+01");
+}
+
+TEST(SectieMaatRegels, PerVorm) {
+  const Sectie s = Voorbeeld("X");
+  const auto ih = SectieMaatRegels(s, SectieVorm::IofH, true, true, 20000);
+  ASSERT_EQ(ih.size(), 5u);
+  EXPECT_EQ(ih[3], TResourceLocalizer::Tekst(20000, 4517) + "  10.7 [mm]");
+  EXPECT_EQ(SectieMaatRegels(s, SectieVorm::UVormig, false, true, 20000).size(), 7u);
+  EXPECT_EQ(SectieMaatRegels(s, SectieVorm::UVormig, false, false, 20000).size(), 5u);
+  Sectie c;
+  c.t = 10;
+  const auto cirkel = SectieMaatRegels(c, SectieVorm::CirkelvormigHol, true, true, 20000);
+  EXPECT_EQ(cirkel[0], TResourceLocalizer::Tekst(20000, 4519) + "  10.000 [mm]");
+  EXPECT_EQ(cirkel[1], "");
+}
+
+}  // namespace sectiekeuze_test

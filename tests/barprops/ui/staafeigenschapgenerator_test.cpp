@@ -1,0 +1,229 @@
+// The bar-property generators driven through their windows with the bar-property window
+// open: a generation ends that window with its OK, writes and opens it again, so that
+// neither a typed value nor the generation is lost to its Cancel.
+
+#include "barprops/ui/staafeigenschapgenerator2d.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <filesystem>
+
+#include "barprops/staafeigenschappen2d.h"
+#include "barprops/ui/bereikgenerator2d.h"
+#include "barprops/ui/sectielijstvenster2d.h"
+#include "barprops/ui/staafeigenschapgenerator3d.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "core/algemeen.h"
+#include "core/ui/openvensters.h"
+#include "input2d/ui/tabelhulp.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+
+namespace staafeigenschapgenerator_ui_test {
+
+namespace {
+
+using kvtest::T;
+
+SectieBibliotheek Bibliotheek(const std::string& bestand) {
+  return LeesSectieBibliotheek((std::filesystem::path(KV_DATA_DIR) / "sections" / bestand).string(), model().Eenheden);
+}
+
+class Generator2D : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    for (int k = 0; k <= 10; ++k) b.Knoop(k, 0);
+    for (int s = 1; s <= 10; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening = true;
+    b.m.StEig.STAAFTYPE.assign(11, "");
+    model() = b.m;
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
+        e->EmergencyClose = false;
+        e->close();
+      }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("StaafEigenschapGenerator2D") || w->inherits("BereikGenerator2D")) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+  StaafEigenschappenVenster2D* OpenTabel() {
+    auto* w = new StaafEigenschappenVenster2D(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+  static StringGrid* G(QWidget* w, const char* naam) { return w->findChild<StringGrid*>(naam); }
+};
+
+// A value typed in the bar-property window, then a generation with a library section taken
+// about its weak axis: both stay, also after the reopened window's Cancel; the generator
+// stays open through the reopening and closes with that Cancel.
+TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  G(tabel, "StringGrid1")->Typ(KolBeschrijving, 2, "getypt");
+  Klik(tabel, "BitBtn4");
+  QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
+  ASSERT_FALSE(g.isNull());
+
+  // The section list hands over the entry it holds, by index.
+  auto* lijst = new SectieLijstVenster2D(shell, g, Bibliotheek("IPE.Section"), "IPE.Section");
+  lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
+  lijst->ComboBox1->setCurrentIndex(lijst->ComboBox1->findText("IPE 300", Qt::MatchStartsWith));
+  lijst->RadioButton2->setChecked(true);
+  Klik(lijst, "BitBtn1");
+  ASSERT_TRUE(g->Staal().has_value());
+  EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
+  EXPECT_FALSE(g->Staal()->sterk);
+  EXPECT_EQ(g->Edit1->text(), "IPE 300");
+  EXPECT_EQ(g->MaskEdit3->text(), "7850");
+  EXPECT_FALSE(g->ComboBox1->isHidden());  // the steel grades after a steel section, in SI
+
+  g->Edit2->setText("3,4,7-10,2");
+  Klik(g, "BitBtn1");
+  ASSERT_FALSE(g.isNull());
+  EXPECT_TRUE(tabel.isNull());  // ended with its OK and opened anew
+  QPointer<StaafEigenschappenVenster2D> nieuw = OpenVenster<StaafEigenschappenVenster2D>();
+  ASSERT_FALSE(nieuw.isNull());
+  const TStEig& s = model().StEig;
+  EXPECT_EQ(s.STAAFTYPE[0], "getypt");
+  for (int b : {3, 4, 7, 8, 9, 10, 2}) {
+    SCOPED_TRACE(b);
+    const auto i = static_cast<std::size_t>(b - 1);
+    EXPECT_EQ(s.STAAFTYPE[i], "IPE 300");
+    EXPECT_EQ(s.SE[i][1], 53.81e-4);   // the library's value, not the field's rounded text
+    EXPECT_EQ(s.SE[i][2], 603.8e-8);   // the weak axis in the plane
+    EXPECT_EQ(model().KnikEnKip2D.TraagheidsMomentUitvlak[i], 8356e-8);
+    EXPECT_TRUE(s.EC3IofHDoorsnede[i]);
+    EXPECT_FALSE(s.EC3SterkeAsIofHDoorsnede[i]);
+  }
+  EXPECT_EQ(s.STAAFTYPE[4], "");
+  EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (7 beams)");
+
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(nieuw, "BitBtn2");
+  ASSERT_TRUE(nieuw.isNull());
+  EXPECT_EQ(model().StEig.STAAFTYPE[0], "getypt");
+  EXPECT_EQ(model().StEig.STAAFTYPE[2], "IPE 300");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(g.isNull());
+}
+
+// A refused value writes nothing and leaves the bar-property window as it is.
+TEST_F(Generator2D, WeigeringSchrijftNiets) {
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  Klik(tabel, "BitBtn4");
+  QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
+  const auto voor = model().StEig.SE;
+  g->MaskEdit3->setText("-1");
+  g->MaskEdit11->setText("0.99");
+  Klik(g, "BitBtn1");
+  EXPECT_EQ(model().StEig.SE, voor);
+  EXPECT_FALSE(tabel.isNull());
+  const auto& t = shell.Teksten();
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[t.size() - 2], T(1103));
+  EXPECT_EQ(t.back(), T(1110));
+}
+
+// "Steel sections on the web" without an address in the settings says so (1121) and shows
+// no steel grades; nothing is started.
+TEST_F(Generator2D, WebpaginaZonderAdres) {
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  Klik(tabel, "BitBtn4");
+  QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
+  Klik(g, "BitBtn8");
+  EXPECT_EQ(shell.Teksten().back(), T(1121));
+  EXPECT_TRUE(g->ComboBox1->isHidden());
+}
+
+// TForm92 over bars 1 to 10 with bars 3 and 4 prismatic changes the others only; a first
+// bar of 0 is refused, writes nothing and keeps the window.
+TEST_F(Generator2D, WapeningOverEenBereik) {
+  for (int b = 1; b <= 10; ++b) model().StEig.PrismatischeStaaf[static_cast<std::size_t>(b)] = b == 3 || b == 4;
+  for (int b = 1; b <= 10; ++b) model().StEig.SE[static_cast<std::size_t>(b - 1)][10] = 0.3;
+  model().StEig.StaafGewapendbeton.assign(11, std::vector<double>(5, 0.0));
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  tabel->findChild<QAbstractButton*>("BitBtn13")->click();
+  QPointer<BereikGenerator2D> r = OpenVenster<BereikGenerator2D>();
+  ASSERT_FALSE(r.isNull());
+  EXPECT_EQ(r->objectName(), "TForm92");
+  r->MaskEdit3->setText("0");
+  Klik(r, "BitBtn1");
+  EXPECT_FALSE(r.isNull());
+  EXPECT_EQ(shell.Teksten().back(), T(3158));
+  EXPECT_EQ(model().StEig.StaafGewapendbeton[0][1], 0.0);
+
+  r->MaskEdit3->setText("1");
+  r->MaskEdit4->setText("10");
+  r->Velden[0]->setText("30");
+  Klik(r, "BitBtn1");
+  EXPECT_TRUE(r.isNull());
+  for (int b = 1; b <= 10; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(model().StEig.StaafGewapendbeton[static_cast<std::size_t>(b - 1)][1], b == 3 || b == 4 ? 0.0 : 30.0);
+  }
+  EXPECT_FALSE(OpenVenster<StaafEigenschappenVenster2D>() == nullptr);
+}
+
+class Generator3D : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest3d::ModelBouwer3D b;
+    for (int k = 0; k <= 3; ++k) b.Knoop(k, 0, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+    model().ProgrammaModus = "Kalvo3D";
+    model().StEig.STAAFTYPE.assign(4, "");
+    for (auto& r : model().StEig.SE) r[7] = 7850;
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
+        e->EmergencyClose = false;
+        e->close();
+      }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("StaafEigenschapGenerator3D")) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+};
+
+// A Poisson's ratio that the 3D window's OK refuses is refused here; 0.25 is written, and
+// the reopened window shows it (it is not computed from an earlier ratio).
+TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
+  auto* tabel = new StaafEigenschappenVenster3D(shell);
+  tabel->Toon(nullptr);
+  QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(shell);
+  g->Edit2->setText("2");
+  for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit10, "0.01"},
+                             {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"}, {g->MaskEdit6, "2e-5"}})
+    veld->setText(tekst);
+  const auto voor = model().StEig.SE;
+  g->MaskEdit5->setText("0.6");
+  Klik(g, "BitBtn1");
+  EXPECT_EQ(shell.Teksten().back(), T(966));
+  EXPECT_EQ(model().StEig.SE, voor);
+
+  g->MaskEdit5->setText("0.25");
+  Klik(g, "BitBtn1");
+  EXPECT_DOUBLE_EQ(model().StEig.SE[1][1], 2.1e8 / 2.5);
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_NE(nieuw, nullptr);
+  EXPECT_DOUBLE_EQ(nieuw->Poisson()[1], 0.25);
+}
+
+}  // namespace
+
+}  // namespace staafeigenschapgenerator_ui_test
