@@ -181,5 +181,37 @@ TEST(EigenvormPlot3D, PaintDrawsEveryDivisionAndAFrameOnlyTheModeLines) {
   EXPECT_NE(lijnen(frame), lijnen(c));
 }
 
+TEST(EigenvormPlot3D, LocalAxesOfABuckledBarTurnWithItsTwist) {
+  ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(10, 0, 0);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  EigenVormen3D v(2, std::vector<std::array<double, 7>>(3, std::array<double, 7>{}));
+  v[1][1][4] = v[1][2][4] = 0.1;  // both ends twisted 0.1 rad about X
+  const auto lijn = EigenvormLijn3D(b.m, v, 1, 0, 10, 1.0);
+  const KnikAssen3D k = KnikvormAssen3D(b.m, v, 1, 0, lijn);
+  ASSERT_TRUE(k.geldig);
+  EXPECT_NEAR(k.twist, 0.1, 1e-12);
+  // The middle division 5 of 10: the segment from 4 to 5 m, its middle at 4.5 m.
+  EXPECT_NEAR(k.O.x, 4.5, 1e-12);
+  EXPECT_NEAR(k.assen[0].x, 1, 1e-12);
+  EXPECT_NEAR(k.assen[1].y, std::cos(0.1), 1e-12);
+  EXPECT_NEAR(k.assen[1].z, std::sin(0.1), 1e-12);
+  EXPECT_NEAR(k.assen[2].y, -std::sin(0.1), 1e-12);
+
+  // In the buckling picture with local axes asked: three axes and the twist in degrees.
+  b.m.StatischeBerekening3D = b.m.KnikEigenwaardenBerekenen = true;
+  TekenOpties3D o;
+  o.plotType = 7;
+  o.eigenVormen = &v;
+  o.knikvormen = true;
+  o.lokaleAssen = true;
+  o.knopenPlotten = o.stavenPlotten = false;
+  OpnameCanvas c(800, 600);
+  Camera3D cam;
+  TekenPlot3D(b.m, c, o, cam);
+  const std::string graden = "\xcf\x86" "x=" + std::string("  5.73") + "\xc2\xb0";
+  EXPECT_NE(c.ZoekTekst(graden), nullptr);
+}
+
 }  // namespace
 }  // namespace eigenvormplot3d_test
