@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <numbers>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "draw3d/lastplot3d.h"
 
 double DoorsnedeMaatOmrekenen(double mm, const std::array<unsigned char, 2>& eenheden) {
   if (eenheden[0] == 1) return (eenheden[1] == 1 || eenheden[1] == 3) ? mm * 0.001 : mm;
@@ -41,6 +43,8 @@ class Tekenaar3D {
       : m_(m), c_(c), o_(o), cam_(cam), u_(u), W_(c.Breedte()), H_(c.Hoogte()) {}
 
   void Teken();
+  /// One frame of a swinging mode with the camera as it stands.
+  void EigenvormFrame(double fractie);
 
  private:
   // ---- pens, fonts, texts ----------------------------------------------------------------
@@ -89,6 +93,14 @@ class Tekenaar3D {
   void LosseKnopen();
   void Doorsnede(int b, const Vector3& p1, const Vector3& p2);
 
+  // ---- load and mode plots ------------------------------------------------------------
+  void Belastingen();
+  void LastLijn(const LastSegment3D& s);
+  void LastSegment(int nummer, Kleur kleur, Punt p1, Punt p2, const std::string& code, bool pijl);
+  void WaardeTekst(Punt p, Kleur kleur, bool ookNul);
+  void Eigenvormen(double fractie);
+  void KnoopPunten();
+
   bool Getoond(int staaf) const {  // 0-based
     return staaf >= static_cast<int>(o_.stavenTekenen.size()) || o_.stavenTekenen[static_cast<std::size_t>(staaf)];
   }
@@ -123,6 +135,8 @@ class Tekenaar3D {
   bool gestippeld_ = false;  // outline lines dotted
   int gekozenStaaf_ = 0;     // the bar whose local axes are drawn (1-based)
   bool excentrisch_ = false;
+  double segmentWaarde_ = 0;        // the value of the segment being drawn
+  bool dikkeStaafLijnen_ = false;   // the bar line of a temperature load: solid 2 px
 };
 
 // ---- segment drawing ------------------------------------------------------------------------
@@ -193,9 +207,9 @@ void Tekenaar3D::Segment(int nummer, Kleur kleur, AanzichtPunt a, AanzichtPunt b
       LokaleAs(p1, p2, static_cast<char>(std::tolower(static_cast<unsigned char>(tweede))), kleur);
       break;
     default:
-      break;  // the kinds of the load and result plots
+      LastSegment(nummer, kleur, p1, p2, code, pijl);
+      break;
   }
-  (void)pijl;
 }
 
 void Tekenaar3D::StaafLijn(Punt p1, Punt p2, int nummer, Kleur kleur, const std::string& code, bool secundair) {
@@ -203,7 +217,9 @@ void Tekenaar3D::StaafLijn(Punt p1, Punt p2, int nummer, Kleur kleur, const std:
   RegistreerKnoopPosities(code, nummer, p1, p2, secundair);
   // 3. The pen: dotted under a load or result plot.
   const int pt = o_.plotType;
-  if (pt == 1 || pt == 2 || pt == 3 || pt == 6 || pt == 7 || (o_.uitvoer && kleur == kleuren::Groen))
+  if (dikkeStaafLijnen_)
+    Pen(kleur, PenStijl::Doorgetrokken, 2);
+  else if (pt == 1 || pt == 2 || pt == 3 || pt == 6 || pt == 7 || (o_.uitvoer && kleur == kleuren::Groen))
     Pen(kleur, PenStijl::Stippel, secundair ? 2 : 1);
   else
     Pen(kleur, PenStijl::Doorgetrokken, secundair ? 3 : 2);
@@ -320,6 +336,12 @@ void Tekenaar3D::LokaleAs(Punt p1, Punt p2, char as, Kleur kleur) {
   Pijlpunt(p1, p2, false);
   Font(-2, kleur);
   c_.Tekst(p2.x + R(W_ * 0.005), p2.y - R(H_ * 0.005), std::string(1, as));
+  // The twist of a buckled bar beside its local x axis.
+  if (as == 'x' && m_.KnikEigenwaardenBerekenen && m_.StatischeBerekening3D && segmentWaarde_ != 0) {
+    Font(-3, kleuren::Zwart, true);
+    c_.Tekst(p2.x + R(W_ * 0.01), p2.y - R(H_ * 0.015),
+             "\xcf\x86" "x=" + StrFixed(segmentWaarde_ * 180 / std::numbers::pi, 6, 2) + "\xc2\xb0");
+  }
   // The section rotation beside the local z axis.
   if (as == 'z' && !o_.stavenPlotten && !o_.knopenPlotten && gekozenStaaf_ >= 1 &&
       gekozenStaaf_ <= static_cast<int>(m_.StEig.SE.size()) && m_.StEig.SE[gekozenStaaf_ - 1].size() > 6) {
@@ -977,6 +999,10 @@ void Tekenaar3D::Inhoud() {
   } else if (o_.plotType == 1 && (m_.AantalStaven < 1 || m_.AantalKnopen < 2)) {
     Font(0, kleuren::Rood, true);
     c_.Tekst(R(0.1 * W_), R(0.5 * H_), T(4948));
+  } else if (o_.plotType == 1 || o_.plotType == 2) {
+    Belastingen();
+  } else if (o_.plotType == 7 && !o_.animatie) {
+    Eigenvormen(1.0);
   }
 }
 
@@ -1004,6 +1030,157 @@ void Tekenaar3D::Teken() {
   }
 }
 
+// ---- load plots -----------------------------------------------------------------------------------
+
+void Tekenaar3D::Belastingen() {
+  LastKeuze3D k;
+  k.tabsZichtbaar = o_.tabsZichtbaar;
+  k.tab = o_.geval;
+  k.basis = o_.basisGekozen;
+  k.richting = std::clamp(o_.richting, 0, 3);
+  k.schalenOverGevallen = o_.schalenOverGevallen;
+  k.uitvoer = o_.uitvoer;
+  k.betaInGraden = o_.betaInGraden;
+  k.stavenTekenen = o_.stavenTekenen;
+  k.diagonaal = cam_.ModelGrenzen.Diagonaal();
+  const auto lijn = [this](const LastSegment3D& s) { LastLijn(s); };
+  const LastPlotUitkomst3D r =
+      o_.plotType == 1 ? StaafBelastingen3D(m_, k, lijn) : KnoopBelastingen3D(m_, k, lijn);
+  u_.geval = r.geval;
+  u_.puntlastenBuiten = r.puntlastenBuiten;
+  if (r.aardbeving) {
+    Font(0, kleuren::Rood, true);
+    c_.Tekst(R(0.2 * W_), R(0.95 * H_), T(4826));
+  }
+  // Point loads on a bar that does not exist: said once, not drawn on another bar.
+  if (r.puntlastenBuiten > 0) {
+    Font(-1, kleuren::Rood, true);
+    c_.Tekst(R(0.2 * W_), R(0.91 * H_), T(9120));
+  }
+}
+
+void Tekenaar3D::LastLijn(const LastSegment3D& s) {
+  segmentWaarde_ = s.waarde;
+  dikkeStaafLijnen_ = s.dik;
+  Lijn(s.p1, s.p2, s.nummer, s.kleur, s.code, s.pijl);
+  segmentWaarde_ = 0;
+  dikkeStaafLijnen_ = false;
+}
+
+// The value of the segment being drawn at p, in the pen's colour (a point load also when 0).
+void Tekenaar3D::WaardeTekst(Punt p, Kleur kleur, bool ookNul) {
+  if (!o_.waardenPlotten || (segmentWaarde_ == 0 && !ookNul)) return;
+  Font(-4, kleur);
+  c_.Tekst(p.x, p.y, o_.emacht ? FormatFloat(" 0.00E+00;-0.00E+00", segmentWaarde_) : StrFixed(segmentWaarde_, 9, 3));
+}
+
+void Tekenaar3D::LastSegment(int nummer, Kleur kleur, Punt p1, Punt p2, const std::string& code, bool pijl) {
+  const char soort = code[0];
+  const char tweede = code.size() > 1 ? code[1] : ' ';
+  const char derde = code.size() > 2 ? code[2] : ' ';
+  switch (soort) {
+    case 'W':
+    case 'Q':
+    case 'P': {
+      Pen(kleur, PenStijl::Doorgetrokken, pijl ? 2 : 1);
+      c_.Lijn(p1.x, p1.y, p2.x, p2.y);
+      if (!pijl) break;
+      Pijlpunt(p1, p2, false);
+      WaardeTekst(p2, kleur, soort == 'P');
+      std::vector<WaardePositie3D>& lijst = soort == 'W'   ? u_.eigenGewichtPosities
+                                            : soort == 'Q' ? u_.verdeeldePosities
+                                                           : u_.puntlastPosities;
+      lijst.push_back({nummer, p2, soort == 'P' ? ' ' : derde, tweede});
+      break;
+    }
+    case 'C':
+      Pen(kleur, PenStijl::Doorgetrokken, pijl ? 2 : 1);
+      c_.Lijn(p1.x, p1.y, p2.x, p2.y);
+      if (pijl && tweede == 'P') Pijlpunt(p1, p2, false);
+      WaardeTekst(p2, kleur, false);
+      break;
+    case 'K': {
+      // Forces X red, Y blue, Z green with one head; moments purple, fuchsia, maroon with two.
+      const char* kracht = "XYZ";
+      const char* moment = "xyz";
+      const Kleur kleurF[3] = {kleuren::Rood, kleuren::Blauw, kleuren::Groen};
+      const Kleur kleurM[3] = {kleuren::Paars, kleuren::Fuchsia, kleuren::Kastanje};
+      const char* labelF[3] = {"Fx", "FY", "Fz"};
+      const char* labelM[3] = {"Mx", "My", "Mz"};
+      const char* f = std::strchr(kracht, tweede);
+      const char* mo = std::strchr(moment, tweede);
+      const bool isMoment = mo != nullptr && tweede != '\0';
+      const int as = isMoment ? static_cast<int>(mo - moment) : f && tweede != '\0' ? static_cast<int>(f - kracht) : -1;
+      if (as < 0) break;
+      const Kleur k = isMoment ? kleurM[as] : kleurF[as];
+      Pen(k, PenStijl::Doorgetrokken, 2);
+      c_.Lijn(p1.x, p1.y, p2.x, p2.y);
+      Pijlpunt(p1, p2, isMoment);
+      WaardeTekst({p2.x + 5, p2.y}, k, false);
+      u_.knoopLastPosities.push_back({nummer, p2, ' ', tweede});
+      if (pijl && !o_.waardenPlotten) {
+        Font(-2, isMoment ? kleuren::Paars : kleuren::Rood);
+        c_.Tekst(p2.x + R(W_ * 0.0075), p2.y + R(H_ * 0.0075), isMoment ? labelM[as] : labelF[as]);
+      }
+      break;
+    }
+    case 'A':
+      Pen(kleur, PenStijl::Doorgetrokken, 2);
+      c_.Lijn(p1.x, p1.y, p2.x, p2.y);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- mode shapes ----------------------------------------------------------------------------------
+
+void Tekenaar3D::KnoopPunten() {
+  for (int i = 1; i <= m_.AantalKnopen && i <= static_cast<int>(m_.KnoopCoordinaten.size()); ++i) {
+    const auto& r = m_.KnoopCoordinaten[static_cast<std::size_t>(i - 1)];
+    knopen_.push_back({r.size() > 0 ? r[0] : 0, r.size() > 1 ? r[1] : 0, r.size() > 2 ? r[2] : 0});
+    knoopGrenzen_.Neem(knopen_.back());
+  }
+  if (knoopGrenzen_.Leeg()) knoopGrenzen_ = Grenzen3D{0, 0, 0, 0, 0, 0};
+  excentrisch_ = Excentriciteiten3DAanwezig(m_);
+}
+
+// The mode lines of every bar (hidden bars too) at `fractie` of the full amplitude; for a
+// buckling mode with local axes asked, the axes of every buckled bar at its middle.
+void Tekenaar3D::Eigenvormen(double fractie) {
+  if (!o_.eigenVormen) return;
+  const int n = EigenvormVerdelingen3D(m_.AantalStaven);
+  double schaal = o_.modeSchaal;
+  if (!(schaal > 0))
+    schaal = o_.knikvormen ? 1.0 : std::max(1.0, std::nearbyint(0.05 * knoopGrenzen_.Diagonaal()));
+  const bool assen = o_.knikvormen && o_.lokaleAssen && m_.KnikEigenwaardenBerekenen && m_.StatischeBerekening3D;
+  const double a = 0.025 * cam_.ModelGrenzen.Diagonaal();
+  for (int b = 0; b < m_.AantalStaven; ++b) {
+    const std::vector<Vector3> lijn =
+        EigenvormLijn3D(m_, *o_.eigenVormen, o_.eigenModeNr, b, n, fractie * schaal, o_.betaInGraden);
+    for (std::size_t i = 1; i < lijn.size(); ++i)
+      Lijn(lijn[i - 1], lijn[i], b, kleuren::Rood, "AA");
+    if (!assen || lijn.empty()) continue;
+    const KnikAssen3D k = KnikvormAssen3D(m_, *o_.eigenVormen, o_.eigenModeNr, b, lijn, o_.betaInGraden);
+    if (!k.geldig) continue;
+    const Vector3 O = excentrisch_ ? Plus(k.O, ExcentriciteitOpFractie(b, 0.5)) : k.O;
+    const char* codes[3] = {"LX", "LY", "LZ"};
+    for (int r = 0; r < 3; ++r) {
+      segmentWaarde_ = r == 0 ? k.twist : 0;
+      Lijn(O, Plus(O, Maal(k.assen[static_cast<std::size_t>(r)], a)), -1, kleuren::Rood, codes[r], true);
+    }
+    segmentWaarde_ = 0;
+  }
+}
+
+void Tekenaar3D::EigenvormFrame(double fractie) {
+  knopen_.assign(1, Vector3{});
+  KnoopPunten();
+  c_.ZetAntiAliasing(o_.antiAliasing);
+  c_.ZetTekenGebied(0, 0, W_, H_, true);
+  Eigenvormen(fractie);
+}
+
 }  // namespace
 
 void BepaalCamera3D(const Model& m, const TekenOpties3D& o, Camera3D& camera, int breedte, int hoogte) {
@@ -1020,6 +1197,11 @@ void BepaalCamera3D(const Model& m, const TekenOpties3D& o, Camera3D& camera, in
                  o.geheleScherm, o.staafInvoer);
   BepaalOogpunt(camera, o.geheleScherm, o.staafInvoer);
   BepaalCameraAssen(camera);
+}
+
+void TekenEigenvormFrame3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, Camera3D& camera, double fractie) {
+  TekenUitkomst3D u;
+  Tekenaar3D(m, canvas, o, camera, u).EigenvormFrame(fractie);
 }
 
 TekenUitkomst3D TekenPlot3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, Camera3D& camera) {

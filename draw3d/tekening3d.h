@@ -17,6 +17,7 @@
 
 #include "core/canvas.h"
 #include "draw3d/camera3d.h"
+#include "draw3d/eigenvormplot3d.h"
 
 class Model;
 
@@ -66,6 +67,26 @@ struct TekenOpties3D {
   std::vector<bool> stavenTekenen;
   /// Per bar (0-based) whether it is drawn red (a 2D frame being placed).
   std::vector<bool> stavenRood;
+
+  // Load plots (types 1 and 2) and mode shapes (type 7).
+  bool tabsZichtbaar = true;            ///< the case tabs are shown
+  bool waardenPlotten = true;           ///< load values at the arrows (`WaardenPlottenBelastingen3D`)
+  bool schalenOverGevallen = false;     ///< one load scale over all cases
+  const EigenVormen3D* eigenVormen = nullptr;  ///< the modes drawn (type 7); null: none
+  bool knikvormen = false;  ///< the modes are buckling modes (else natural modes)
+  bool animatie = false;    ///< the mode swings: drawn per tick, not in the paint
+  /// The mode magnification (`PlotSchaal3D`); not positive: 1 for buckling modes, else
+  /// Round(0.05 × the node box diagonal), at least 1.
+  double modeSchaal = 0;
+};
+
+/// The pixel at which a load plot wrote a value, under its element number, with the bar
+/// end ('I', 'J') or the component letter of a node load.
+struct WaardePositie3D {
+  int nummer = 0;
+  Punt p;
+  char zijde = ' ';
+  char richting = ' ';
 };
 
 /// What a drawing leaves for its window.
@@ -88,11 +109,23 @@ struct TekenUitkomst3D {
   bool cameraBerekend = false;
   /// Some shown bar has no section moduli, so its outline could not be drawn.
   bool moduliOntbreken = false;
+
+  // Load plots: the case shown and where the values landed, for the window's hit tests.
+  int geval = 0;  ///< the case shown, 0-based
+  std::vector<WaardePositie3D> eigenGewichtPosities;  ///< self-weight arrow tips
+  std::vector<WaardePositie3D> verdeeldePosities;     ///< distributed-load arrow tips
+  std::vector<WaardePositie3D> puntlastPosities;      ///< point-load arrow tips
+  std::vector<WaardePositie3D> knoopLastPosities;     ///< node force and moment tips
+  int puntlastenBuiten = 0;  ///< point loads on a bar number outside the model, not drawn
 };
 
 /// Draws the plot of `o.plotType` on `canvas` with the window's camera `camera`, which
 /// keeps what the user fixed and receives the automatic values.
 TekenUitkomst3D TekenPlot3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, Camera3D& camera);
+
+/// One frame of a swinging mode over the still picture of the last paint: the mode lines
+/// at `fractie` of the full amplitude, with that paint's camera (not recomputed).
+void TekenEigenvormFrame3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, Camera3D& camera, double fractie);
 
 /// The camera of a paint on a surface of `breedte` × `hoogte` px without drawing: the
 /// viewport, the extents and the automatic values (the window's plane views and view reset

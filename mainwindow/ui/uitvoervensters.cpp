@@ -1,5 +1,6 @@
 // The main window's commands that open the output windows of the calculation's results:
-// the numeric-output window NumeriekeUitvoerVenster (menu item Numeriek1, tool button ToolButton11). The
+// the numeric-output window NumeriekeUitvoerVenster (menu item Numeriek1, tool button ToolButton11) and
+// the natural modes of a 3D run in the 3D plot window (Eigenfrequenties1, EigenfrequentiesAnimatie1). The
 // main window calls RegistreerUitvoerVensters once, when it connects its commands; the
 // menu state decides when the commands can be chosen (after a static calculation).
 #include <memory>
@@ -7,9 +8,35 @@
 
 #include "calculation/ui/uitvoerpresentatie.h"
 #include "core/model.h"
+#include "dynamics/eigenfrequenties.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
+#include "stability/knikfactor3d.h"
+
+namespace {
+
+// The critical load factors of the last 3D static run, computed once when the model asks
+// for them (the buckling eigenvalues with a member buckling check).
+std::shared_ptr<const AlgemeneMethode> KnikFactorenVan(HoofdVenster& f) {
+  static std::weak_ptr<const Resultaten3D> bron;
+  static std::shared_ptr<const AlgemeneMethode> knik;
+  const auto r = f.berekeningsweg().Resultaten().Statisch3D;
+  if (!r || !AlfaCrGevraagd(model())) return nullptr;
+  if (bron.lock() != r) {
+    auto a = std::make_shared<AlgemeneMethode>();
+    RekenOpties opties;
+    opties.TaalOffset = instellingen().TaalOffset;
+    opties.GeluidBoodschap = instellingen().GeluidBoodschap;
+    BepaalAlfaCrAlleGevallen(model(), *r, opties, f.shell(), *a);
+    bron = r;
+    knik = a;
+  }
+  return knik;
+}
+
+}  // namespace
 
 void RegistreerUitvoerVensters(HoofdVenster& f) {
   const auto numeriek = [&f] {
@@ -19,7 +46,21 @@ void RegistreerUitvoerVensters(HoofdVenster& f) {
     o.aardbeving3D = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
     o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad()); };
     ZetNumeriekRapport2D(o, [&f] { return f.berekeningsweg().Resultaten().Statisch2D; });
+    o.knikFactoren3D = [&f] { return KnikFactorenVan(f); };
+    o.toonKnikvormen = [&f](std::shared_ptr<const AlgemeneMethode> knik) {
+      GeometrieVenster3D::OpenKnikvormen(f.werkblad(), f.shell(), std::move(knik));
+    };
     NumeriekeUitvoerVenster::Open(std::move(o), f.werkblad());
   };
   for (const char* naam : {"Numeriek1", "ToolButton11"}) f.ZetOpdracht(naam, numeriek);
+
+  // The natural modes of a 3D run in the 3D plot window, still or swinging.
+  for (const bool animatie : {false, true})
+    f.ZetOpdracht(animatie ? "EigenfrequentiesAnimatie1" : "Eigenfrequenties1", [&f, animatie] {
+      const auto eigen = f.berekeningsweg().Resultaten().Eigen;
+      if (model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
+      sessie().Uitvoer3DPlotten = false;
+      GeometrieVenster3D::OpenEigenvormen(f.werkblad(), f.shell(),
+                                          std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie);
+    });
 }

@@ -18,6 +18,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -40,6 +44,7 @@
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "draw3d/voorbeeld3d.h"
+#include "stability/knikfactor3d.h"
 
 std::function<void(int)> GeometrieVenster3D::OpenStaafEigenschappen;
 std::function<void()> GeometrieVenster3D::OpenTekenOpties;
@@ -56,6 +61,7 @@ class TekenVlak3D : public TekenVlak {
   void NaTekenen() override { v_.NaTekenen(); }
   void PasBeeldAan() override { v_.PasBeeldAan(); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { v_.Dubbelklik(e->position().toPoint() + Venster()); }
+  void TekenOver(QPainter& p) override { v_.TekenAnimatieFrame(p); }
 
  private:
   GeometrieVenster3D& v_;
@@ -423,6 +429,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
     klaarOpenen_ = true;
     ZetZoomLabel();
   }
+  BouwAmplitudeEnAfdrukken();
 }
 
 GeometrieVenster3D::~GeometrieVenster3D() {
@@ -474,6 +481,15 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
     if (richtingen_[i] && richtingen_[i]->isChecked()) o.richting = i;
   o.vlakAanzichtXY = vlakXY_, o.vlakAanzichtXZ = vlakXZ_, o.vlakAanzichtYZ = vlakYZ_;
   o.rasterLijnen = m.RasterLijnen;
+  // Load plots and mode shapes.
+  o.tabsZichtbaar = TabSet1 && !TabSet1->isHidden();
+  o.waardenPlotten = in.WaardenPlottenBelastingen3D;
+  o.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
+  o.eigenVormen = eigenVormen_.get();
+  o.knikvormen = knikvormen_;
+  o.animatie = animatie_ && !knikvormen_;
+  o.eigenModeNr = eigenModeNr_;
+  o.modeSchaal = m.PlotLayout3D.SchaalDoorsnedeHoogte;
   return o;
 }
 
@@ -738,6 +754,10 @@ void GeometrieVenster3D::VulTabs() {
   const Sessie& s = sessie();
   const Model& m = model();
   const int pt = s.PlotType;
+  if (pt == 7) {
+    VulModeTabs();
+    return;
+  }
   if (!(s.Uitvoer3DPlotten || pt == 1 || pt == 2 || pt == 3)) {
     TabSet1->hide();
     ComboBox3->hide();
@@ -756,6 +776,10 @@ void GeometrieVenster3D::VulTabs() {
 void GeometrieVenster3D::BelastingGevalClick() {
   const int i = TabSet1->currentIndex();
   if (i < 0) return;
+  if (sessie().PlotType == 7) {
+    ModeGekozen(i);
+    return;
+  }
   ComboBox3->setCurrentIndex(i);
   const bool basis = !RadioButton2->isChecked();
   if (basis) sessie().HuidigBasisBelastingGeval = i;
@@ -765,6 +789,10 @@ void GeometrieVenster3D::BelastingGevalClick() {
 
 void GeometrieVenster3D::RadioButtonClick(bool basis) {
   if (!basis && model().AantalCombinaties <= 0) return;
+  if (sessie().PlotType == 7) {  // the buckling modes of the base cases or the combinations
+    if (knik_) ZetEigenvormen(std::make_shared<const EigenVormen3D>(VulKnikvormPlotData3D(model(), *knik_, basis)), true);
+    return;
+  }
   VulTabs();
   BelastingGevalClick();
   FormPaint();
@@ -859,6 +887,7 @@ void GeometrieVenster3D::BewarenOrientatiePlotten3D() {
 
 void GeometrieVenster3D::closeEvent(QCloseEvent* e) {
   draaiTimer_->stop();
+  animatieTimer_->stop();
   const Model& m = model();
   if (!sessie().AutomatischeExport && m.AantalStaven >= 1 && m.AantalKnopen >= 1 && klaarOpenen_)
     BewarenOrientatiePlotten3D();
@@ -894,4 +923,226 @@ void SchrijfModelVoorbeeld3D(const std::string& pad, Shell& shell) {
   } catch (const std::exception&) {
     shell.Fout(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4906));
   }
+}
+
+// ---- mode shapes, amplitude scale, printing ---------------------------------------------------
+
+// The amplitude and section-height scale (Panel15), the print button and menu item, and
+// the timer of the mode animation.
+void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
+  const int pt = sessie().PlotType;
+  Panel15 = new QGroupBox(this);
+  Panel15->setObjectName("Panel15");
+  auto* p15 = new QHBoxLayout(Panel15);
+  p15->setContentsMargins(4, 2, 4, 2);
+  auto* Label2 = new QLabel(Q(T(3430) + "/" + T(3431)), Panel15);
+  Label2->setObjectName("Label2");
+  MaskEdit1 = new QLineEdit(Panel15);
+  MaskEdit1->setObjectName("MaskEdit1");
+  MaskEdit1->setMaximumWidth(80);
+  UpDown2 = new QSpinBox(Panel15);
+  UpDown2->setObjectName("UpDown2");
+  UpDown2->setRange(0, 500);
+  UpDown2->setValue(15);
+  UpDown2->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  UpDown2->setFixedWidth(22);
+  const QString hint = Q(T(pt == 7 ? 4342 : 4319));
+  UpDown2->setToolTip(hint);
+  MaskEdit1->setToolTip(hint);
+  p15->addWidget(Label2);
+  p15->addWidget(MaskEdit1);
+  p15->addWidget(UpDown2);
+  connect(UpDown2, &QSpinBox::valueChanged, this, &GeometrieVenster3D::AmplitudeStapClick);
+  connect(MaskEdit1, &QLineEdit::textEdited, this, &GeometrieVenster3D::AmplitudeGetyptClick);
+  Panel15->setVisible(pt == 7 || instellingen().HoogteStavenAfgebeeld3D);
+  if (auto* rechts = findChild<QWidget*>("Panel21"))
+    if (auto* lay = qobject_cast<QVBoxLayout*>(rechts->layout())) lay->insertWidget(1, Panel15);
+  // The scale shown is the scale in effect.
+  const double schaal = model().PlotLayout3D.SchaalDoorsnedeHoogte;
+  MaskEdit1->setText(Q(StrFixed(schaal > 0 ? schaal : 1.0, 6, 3)).trimmed());
+
+  SpeedButton12 = Knop(this, "SpeedButton12", "Print", Q(T(1930)));
+  if (auto* balk = findChild<QWidget*>("DocPanel1"))
+    if (auto* lay = qobject_cast<QHBoxLayout*>(balk->layout())) lay->insertWidget(4, SpeedButton12);
+  connect(SpeedButton12, &QToolButton::clicked, this, &GeometrieVenster3D::AfdrukkenClick);
+  if (auto* menu = MainMenu1->findChild<QMenu*>("PlottenGeometrie1")) {
+    QAction* printer = menu->addAction(Q(T(1841)));
+    printer->setObjectName("NaarPrinter1");
+    connect(printer, &QAction::triggered, this, &GeometrieVenster3D::AfdrukkenClick);
+  }
+
+  animatieTimer_ = new QTimer(this);
+  animatieTimer_->setObjectName("Timer2");
+  animatieTimer_->setInterval(50);
+  connect(animatieTimer_, &QTimer::timeout, this, &GeometrieVenster3D::AnimatieStap);
+}
+
+GeometrieVenster3D* GeometrieVenster3D::OpenEigenvormen(QMdiArea* werkblad, Shell& shell,
+                                                        std::shared_ptr<const EigenVormen3D> vormen, bool animatie) {
+  sessie().PlotType = 7;
+  GeometrieVenster3D* v = Open(werkblad, shell);
+  v->animatie_ = animatie;
+  v->ZetEigenvormen(std::move(vormen), false);
+  return v;
+}
+
+GeometrieVenster3D* GeometrieVenster3D::OpenKnikvormen(QMdiArea* werkblad, Shell& shell,
+                                                       std::shared_ptr<const AlgemeneMethode> knik) {
+  sessie().PlotType = 7;
+  sessie().Uitvoer3DPlotten = true;
+  GeometrieVenster3D* v = Open(werkblad, shell);
+  v->knik_ = knik;
+  v->Panel2->show();
+  v->RadioButton1->setChecked(true);
+  v->ZetEigenvormen(std::make_shared<const EigenVormen3D>(VulKnikvormPlotData3D(model(), *knik, true)), true);
+  return v;
+}
+
+// The modes shown, their tabs and the amplitude proposal; a natural mode starts to swing
+// when the animation is asked.
+void GeometrieVenster3D::ZetEigenvormen(std::shared_ptr<const EigenVormen3D> vormen, bool knik) {
+  eigenVormen_ = std::move(vormen);
+  knikvormen_ = knik;
+  PlotLayout3D& l = model().PlotLayout3D;
+  if (!(l.SchaalDoorsnedeHoogte > 0)) {
+    Grenzen3D box;
+    const Model& m = model();
+    for (int i = 0; i < m.AantalKnopen && i < static_cast<int>(m.KnoopCoordinaten.size()); ++i) {
+      const auto& r = m.KnoopCoordinaten[static_cast<std::size_t>(i)];
+      box.Neem({r.size() > 0 ? r[0] : 0, r.size() > 1 ? r[1] : 0, r.size() > 2 ? r[2] : 0});
+    }
+    l.SchaalDoorsnedeHoogte = ModeSchaalVoorstel3D(box.Leeg() ? 0 : box.Diagonaal(), knik);
+  }
+  {
+    const QSignalBlocker stil(MaskEdit1);
+    MaskEdit1->setText(Q(StrFixed(l.SchaalDoorsnedeHoogte, 6, 3)).trimmed());
+  }
+  Panel15->show();
+  VulModeTabs();
+  eigenModeNr_ = 1;
+  animatieGestart_ = false;
+  if (animatie_ && !knikvormen_ && eigenVormen_)
+    animatieTimer_->start();
+  else
+    animatieTimer_->stop();
+  FormPaint();
+}
+
+void GeometrieVenster3D::VulModeTabs() {
+  const QSignalBlocker stil(TabSet1);
+  while (TabSet1->count() > 0)
+    TabSet1->removeTab(0);
+  ComboBox3->clear();
+  const int n = eigenVormen_ ? static_cast<int>(eigenVormen_->size()) - 1 : 0;
+  std::string kop = T(knikvormen_ ? 1399 : 5220);
+  if (!kop.empty() && kop.back() != ' ') kop += ' ';
+  for (int i = 1; i <= n; ++i) {
+    TabSet1->addTab(Q(kop + IntToStr(i)));
+    ComboBox3->addItem(Q(IntToStr(i)));
+  }
+  TabSet1->setVisible(n > 0);
+  ComboBox3->setVisible(n > 0);
+  if (n > 0) TabSet1->setCurrentIndex(0), ComboBox3->setCurrentIndex(0);
+}
+
+void GeometrieVenster3D::ModeGekozen(int tab) {
+  ComboBox3->setCurrentIndex(tab);
+  eigenModeNr_ = tab + 1;
+  animatieGestart_ = false;  // the new mode starts at its full amplitude
+  FormPaint();
+}
+
+bool GeometrieVenster3D::AnimatieLoopt() const {
+  return animatieTimer_ && animatieTimer_->isActive();
+}
+
+void GeometrieVenster3D::AnimatieStap() {
+  if (!animatieGestart_) {
+    frames_.frame = frames_.aantal;
+    animatieGestart_ = true;
+  }
+  toonFractie_ = frames_.Fractie();
+  frames_.Volgende();
+  if (ScrollBox1) ScrollBox1->viewport()->update();
+}
+
+// The frame of a swinging mode over the cached still picture; the first error stops the
+// animation and is written on the plot.
+void GeometrieVenster3D::TekenAnimatieFrame(QPainter& p) {
+  if (!animatieGestart_ || !animatie_ || knikvormen_ || !eigenVormen_) return;
+  const QSize g = BeeldGrootte();
+  p.save();
+  try {
+    QPainterCanvas canvas(p, g.width(), g.height());
+    TekenEigenvormFrame3D(model(), canvas, Opties(), camera_, toonFractie_);
+  } catch (const std::exception& e) {
+    animatieTimer_->stop();
+    p.setPen(Qt::red);
+    p.drawText(10, 40, QString::fromUtf8(e.what()));
+  }
+  p.restore();
+}
+
+void GeometrieVenster3D::AmplitudeStapClick(int positie) {
+  const double schaal = amplitude_.Stap(positie);
+  model().PlotLayout3D.SchaalDoorsnedeHoogte = schaal;
+  const int pt = sessie().PlotType;
+  if (pt == 0 || pt == 7) {
+    const QSignalBlocker stil(MaskEdit1);
+    MaskEdit1->setText(Q(StrFixed(schaal, 6, 3)).trimmed());
+  }
+  FormPaint();
+}
+
+void GeometrieVenster3D::AmplitudeGetyptClick() {
+  double v = 0;
+  if (!LeesGetalCel(MaskEdit1->text().toStdString(), v)) return;
+  model().PlotLayout3D.SchaalDoorsnedeHoogte = v;
+  if (sessie().PlotType == 7 && animatie_) animatieGestart_ = false;
+  if (!sessie().AutomatischeExport) FormPaint();
+}
+
+void GeometrieVenster3D::AfdrukkenClick() {
+  if (QPrinterInfo::availablePrinterNames().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty()) {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Fout);
+    shell_.Fout(T(5238));
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialoog(&printer, this);
+  if (dialoog.exec() != QDialog::Accepted) return;
+  if (!Afdrukken(printer)) shell_.Fout(T(5238));
+}
+
+bool GeometrieVenster3D::Afdrukken(QPrinter& printer) {
+  // The print flags are set for the job and cleared however it ends.
+  struct Vlaggen {
+    bool& a;
+    bool& b;
+    Vlaggen(bool& x, bool& y) : a(x), b(y) { a = b = true; }
+    ~Vlaggen() { a = b = false; }
+  };
+  bool gelukt = false;
+  {
+    Vlaggen vlaggen(printenNaarPrinter_, plot3DAfdrukken_);
+    shell_.Notitie(T(1378), 1500);
+    printer.setDocName(Q(T(564)));
+    QPainter p;
+    if (p.begin(&printer)) {
+      const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
+      const QSize scherm = BeeldGrootte();
+      const double penFactor = static_cast<double>(pagina.width() + pagina.height()) /
+                               std::max(1, scherm.width() + scherm.height());
+      {
+        QPainterCanvas canvas(p, pagina.width(), pagina.height(), {}, true, penFactor);
+        TekenOpties3D o = Opties();
+        TekenPlot3D(model(), canvas, o, camera_);
+        // A swinging mode prints the frame on the screen.
+        if (animatieGestart_ && o.animatie) TekenEigenvormFrame3D(model(), canvas, o, camera_, toonFractie_);
+      }
+      gelukt = p.end();
+    }
+  }
+  FormPaint();
+  return gelukt;
 }

@@ -6,6 +6,11 @@
 // combinations and the load direction, the new-node entry, and Cancel, which puts back the
 // model as it was when the window opened.
 //
+// Mode shapes (natural or buckling) come with their data through OpenEigenvormen; a
+// natural mode swings on its own 50 ms timer (Timer2): each tick draws the cached still
+// picture and the new frame over it. The amplitude scale (MaskEdit1, UpDown2) and the
+// print command (SpeedButton12) belong to the window too.
+//
 // Windows of other folders are reached through hooks that the main window sets: the bar
 // properties of a clicked bar, the drawing options, the refresh of open tables.
 
@@ -16,6 +21,7 @@
 
 #include "core/model.h"
 #include "draw3d/tekening3d.h"
+#include "plot3d/amplitudeschaal3d.h"
 
 class Shell;
 class QComboBox;
@@ -24,6 +30,10 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMenuBar;
+class QPainter;
+class QPrinter;
+class QSpinBox;
+struct AlgemeneMethode;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -51,6 +61,14 @@ class GeometrieVenster3D : public QWidget {
   /// Closes an open window and opens a new one for `Sessie::PlotType` in `werkblad` (or on
   /// its own without one).
   static GeometrieVenster3D* Open(QMdiArea* werkblad, Shell& shell);
+  /// Opens a new window for plot type 7 with natural modes `vormen` ([mode][node]
+  /// [component], from 1); with `animatie` they swing.
+  static GeometrieVenster3D* OpenEigenvormen(QMdiArea* werkblad, Shell& shell,
+                                              std::shared_ptr<const EigenVormen3D> vormen, bool animatie);
+  /// Opens a new window for plot type 7 with the buckling modes of every base case (or
+  /// combination, by the window's choice) of the critical load factors `knik`.
+  static GeometrieVenster3D* OpenKnikvormen(QMdiArea* werkblad, Shell& shell,
+                                             std::shared_ptr<const AlgemeneMethode> knik);
 
   explicit GeometrieVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~GeometrieVenster3D() override;
@@ -87,6 +105,16 @@ class GeometrieVenster3D : public QWidget {
   /// A case tab chosen: that case is drawn (a base case also becomes the current one).
   void BelastingGevalClick();
   void RadioButtonClick(bool basis);
+  /// The amplitude and section-height scale: a step of UpDown2, a typed MaskEdit1.
+  void AmplitudeStapClick(int positie);
+  void AmplitudeGetyptClick();
+  /// Print (SpeedButton12): asks for a printer and prints the plot on one page.
+  void AfdrukkenClick();
+  /// Prints the plot on `printer` (one page); false when the printer could not start.
+  /// The print flags are cleared again in every case.
+  bool Afdrukken(QPrinter& printer);
+  /// One tick of the mode animation.
+  void AnimatieStap();
   /// Starts (or stops) the rotation of the eye about axis 0 X, 1 Y, 2 Z.
   void Draai(int as, bool aan);
   /// One tick of the running rotation.
@@ -106,6 +134,12 @@ class GeometrieVenster3D : public QWidget {
   /// Applies the ten camera fields: each one that holds a number is fixed.
   void CameraVeldenToepassen();
   int DraaiAs() const { return draaiAs_; }
+  int EigenModeNr() const { return eigenModeNr_; }
+  bool AnimatieLoopt() const;
+  const AnimatieFrames3D& Frames() const { return frames_; }
+  double GetoondeFractie() const { return toonFractie_; }
+  bool PrintenNaarPrinter() const { return printenNaarPrinter_; }
+  bool Plot3DAfdrukken() const { return plot3DAfdrukken_; }
 
  signals:
   /// The window repainted (after every paint, for the tests).
@@ -117,6 +151,11 @@ class GeometrieVenster3D : public QWidget {
  private:
   friend class TekenVlak3D;
   void Render(QImage& beeld, QPoint venster);
+  void TekenAnimatieFrame(QPainter& p);
+  void ZetEigenvormen(std::shared_ptr<const EigenVormen3D> vormen, bool knik);
+  void VulModeTabs();
+  void BouwAmplitudeEnAfdrukken();
+  void ModeGekozen(int tab);
   void NaTekenen();
   void CameraVeldenBijwerken();
   void PasBeeldAan();
@@ -140,6 +179,19 @@ class GeometrieVenster3D : public QWidget {
   int tellers_[4] = {1, 1, 1, 1};
   int draaiAs_ = -1;
   OogRotatie rotatie_;
+  // Mode shapes and their animation.
+  std::shared_ptr<const EigenVormen3D> eigenVormen_;
+  std::shared_ptr<const AlgemeneMethode> knik_;  // the buckling modes' factors, or null
+  bool knikvormen_ = false;
+  bool animatie_ = false;  // `TMainForm.Animatie`
+  int eigenModeNr_ = 1;
+  bool animatieGestart_ = false;
+  AnimatieFrames3D frames_;
+  double toonFractie_ = 1;  // the frame over the still picture
+  QTimer* animatieTimer_ = nullptr;
+  AmplitudeSchaal3D amplitude_;
+  // Printing.
+  bool printenNaarPrinter_ = false, plot3DAfdrukken_ = false;
 
   QMenuBar* MainMenu1 = nullptr;
   TekenVlak3D* ScrollBox1 = nullptr;
@@ -159,6 +211,10 @@ class GeometrieVenster3D : public QWidget {
   QLineEdit *Edit11 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr;
   QSlider* TrackBar1 = nullptr;
   QTimer* draaiTimer_ = nullptr;
+  QWidget* Panel15 = nullptr;
+  QLineEdit* MaskEdit1 = nullptr;
+  QSpinBox* UpDown2 = nullptr;
+  QToolButton* SpeedButton12 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr,
               *BitBtn8 = nullptr;
   QToolButton* pijlen_[4] = {};  // EnhRombButtons1: up, down, left, right

@@ -33,6 +33,7 @@
 #include "results3d/numeriekrapport3d.h"
 #include "results3d/omhullendenrapport3d.h"
 #include "solver3d/berekening3d.h"
+#include "stability/knikfactor3d.h"
 
 bool NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
 bool NumeriekeUitvoerVenster::WelvingUitvoeren = false;
@@ -201,7 +202,7 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   BitBtn4->setToolTip(T(4795));
   BitBtn4->hide();
   BitBtn5 = static_cast<QPushButton*>(naam(new QPushButton(T(5200), this), "BitBtn5"));
-  BitBtn5->hide();  // the buckling modes are not calculated by this program yet
+  BitBtn5->hide();  // shown once the critical load factors are computed
   BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(T(364), this), "BitBtn2"));
   BitBtn3 = static_cast<QPushButton*>(naam(new QPushButton(T(363), this), "BitBtn3"));
   BitBtn3->hide();  // no help pages in this program yet
@@ -228,6 +229,7 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   connect(BitBtn1, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::ToepassenClick);
   connect(BitBtn2, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::SluitenClick);
   connect(BitBtn4, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::QuickScanClick);
+  connect(BitBtn5, &QPushButton::clicked, this, &NumeriekeUitvoerVenster::KnikvormenClick);
   connect(CheckBox1, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::BasisBelastingenClick);
   connect(CheckBox2, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::OmhullendenClick);
   connect(CheckBox3, &QCheckBox::clicked, this, &NumeriekeUitvoerVenster::CombinatiesClick);
@@ -309,6 +311,10 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
     BitBtn4->setEnabled(m.SpanningsBerekening2D && !m.WapeningsBerekening2D);
   }
   PanelWelving->setVisible(Is3D() && HeeftWelving(m));
+  {
+    const auto knik = omgeving_.knikFactoren3D ? omgeving_.knikFactoren3D() : nullptr;
+    BitBtn5->setVisible(Is3D() && knik && knik->AlphaCrBerekend && omgeving_.toonKnikvormen);
+  }
   CheckBox5->setChecked(WelvingUitvoeren);
   if (OmhullendenGeblokkeerd()) CheckBox2->setChecked(false);
   Panelen();
@@ -590,4 +596,11 @@ void NumeriekeUitvoerVenster::QuickScanClick() {
   // A file that could not be written is never shown as if it were the new one.
   const std::string pad = QuickScanPad();
   if (Schrijf(k, pad, omgeving_.quickScan2D, true) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
+}
+
+void NumeriekeUitvoerVenster::KnikvormenClick() {
+  const auto knik = omgeving_.knikFactoren3D ? omgeving_.knikFactoren3D() : nullptr;
+  if (!knik || !knik->AlphaCrBerekend || !omgeving_.toonKnikvormen) return;
+  sessie().Uitvoer3DPlotten = true;
+  omgeving_.toonKnikvormen(knik);
 }

@@ -12,8 +12,9 @@
 // run (Omgeving::aardbeving3D) the earthquake case is one more base case (`Plus1`). A
 // plane frame is written by the writers the program hands in (Omgeving::schrijf2D for the
 // report with its envelopes, Omgeving::quickScan2D for the quick scan); without the
-// report writer the window does not open in 2D. The picture of the buckling modes needs a
-// part of the program that is not there yet (`BitBtn5` stays hidden).
+// report writer the window does not open in 2D. "Grafische instabiliteit" (`BitBtn5`)
+// shows once the critical load factors of the run are computed, and opens the buckling
+// modes in the 3D plot window (Omgeving::toonKnikvormen).
 //
 // The window never changes the model: while envelopes are checked in 2D the report is
 // written with the stresses calculated (Keuzes::SpanningsBerekening2D), whatever the
@@ -36,6 +37,7 @@ class QPushButton;
 class Resultaten3D;
 class Shell;
 struct AardbevingResultaten;
+struct AlgemeneMethode;
 
 class NumeriekeUitvoerVenster : public QWidget {
   Q_OBJECT
@@ -83,6 +85,11 @@ class NumeriekeUitvoerVenster : public QWidget {
     /// writes its summary to `pad`; false when nothing was written (the user was told
     /// why). Empty: the quick scan is not offered.
     std::function<bool(const Keuzes&, const std::string& pad, const Voortgang&)> quickScan2D;
+    /// The critical load factors and buckling modes of the same calculation (null when
+    /// they were not computed).
+    std::function<std::shared_ptr<const AlgemeneMethode>()> knikFactoren3D;
+    /// Shows the buckling modes of `knik` in the 3D plot window.
+    std::function<void(std::shared_ptr<const AlgemeneMethode> knik)> toonKnikvormen;
   };
 
   /// Closes an open window and opens a new one in `werkblad` (top-level when null), at
@@ -101,6 +108,8 @@ class NumeriekeUitvoerVenster : public QWidget {
   void SluitenClick();
   /// Unity quick scan: the report without displacements and envelopes, its summary shown.
   void QuickScanClick();
+  /// "Grafische instabiliteit": the buckling modes of the base cases in the 3D plot window.
+  void KnikvormenClick();
   /// The check boxes of the base cases, the envelopes and the combinations show the range
   /// fields that belong to the choice; the envelope choice lasts while the program runs.
   void BasisBelastingenClick();

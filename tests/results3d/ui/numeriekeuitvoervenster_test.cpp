@@ -22,6 +22,7 @@
 #include "core/ui/openvensters.h"
 #include "earthquake/modaal.h"
 #include "solver3d/berekening3d.h"
+#include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
@@ -219,6 +220,38 @@ TEST_F(Form54Test, QuickScanKnopAlleenMetSpanningenZonderWapening) {
     model().Wapening3DAanwezig = g.wapening;
     NumeriekeUitvoerVenster* w = Open();
     EXPECT_EQ(w->findChild<QPushButton*>("BitBtn4")->isVisibleTo(w), g.zichtbaar);
+    w->SluitenClick();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(Form54Test, InstabiliteitsKnopAlleenNaEenKnikBerekening) {
+  // Without factors, with an unfinished set, and with a finished one.
+  auto klaar = std::make_shared<AlgemeneMethode>();
+  klaar->AlfaCr = {4.2, -1};
+  klaar->AlphaCrBerekend = true;
+  auto half = std::make_shared<AlgemeneMethode>(*klaar);
+  half->AlphaCrBerekend = false;
+  const std::shared_ptr<const AlgemeneMethode> gevallen[3] = {nullptr, half, klaar};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    NumeriekeUitvoerVenster::Omgeving o;
+    o.shell = &shell;
+    o.resultaten3D = [this] { return resultaten; };
+    o.aardbeving3D = [this] { return aardbeving; };
+    o.knikFactoren3D = [&] { return gevallen[i]; };
+    std::shared_ptr<const AlgemeneMethode> getoondeKnik;
+    o.toonKnikvormen = [&](std::shared_ptr<const AlgemeneMethode> k) { getoondeKnik = k; };
+    NumeriekeUitvoerVenster* w = NumeriekeUitvoerVenster::Open(o, &werkblad);
+    auto* knop = w->findChild<QPushButton*>("BitBtn5");
+    EXPECT_EQ(knop->isVisibleTo(w), i == 2);
+    EXPECT_EQ(knop->text().toStdString(), T(5200));
+    if (i == 2) {
+      sessie().Uitvoer3DPlotten = false;
+      QTest::mouseClick(knop, Qt::LeftButton);
+      EXPECT_EQ(getoondeKnik, klaar);
+      EXPECT_TRUE(sessie().Uitvoer3DPlotten);
+    }
     w->SluitenClick();
     QApplication::processEvents();
   }
