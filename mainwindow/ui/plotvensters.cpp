@@ -18,6 +18,7 @@
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
 
 namespace {
 
@@ -70,6 +71,29 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     GeometrieVenster2D::Open(f.werkblad(), f.shell());
   };
   for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
+
+  // The 3D results of the whole structure: the result-type dialog (which opens the plot
+  // window), and the deformed structure; both read the results of the last calculation.
+  ResultaatKeuze3D::Resultaten = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
+  ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
+  f.ZetOpdracht(
+      "Totalekalvora1",
+      [&f] {
+        if (Is2D()) return;
+        sessie().Uitvoer3DPlotten = true;
+        sessie().PlotType = 3;
+        ResultaatKeuze3D::Open(f.werkblad(), f.shell());
+      },
+      [] { return !Is2D(); });
+  f.ZetOpdracht(
+      "Vervormingen1",
+      [&f] {
+        if (Is2D()) return;
+        sessie().PlotType = 6;
+        sessie().Uitvoer3DPlotten = true;
+        GeometrieVenster3D::Open(f.werkblad(), f.shell());
+      },
+      [] { return !Is2D(); });
 
   // What the input tables ask of the geometry window.
   GeometrieHaken2D::Sluiten = [] {
