@@ -480,6 +480,7 @@ std::vector<std::string> RpNotities(const RpTekenaar& t, const PlotBerekening3D&
   }
   if (!b.Fouten().empty()) r.push_back(t.T(9141) + b.Fouten().front());
   if (b.OntwerpMislukt()) r.push_back(t.T(9142));
+  if (b.BeddingMislukt()) r.push_back(t.T(2023));
   return r;
 }
 

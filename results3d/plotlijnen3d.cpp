@@ -134,7 +134,10 @@ StaafPlotLijnen3D PlotBerekening3D::Staaf(int staaf) {
       u.y = Arr(v.Geometrie.assen.y), u.z = Arr(v.Geometrie.assen.z);
       eerste = false;
     }
-    if (!v.Geldig) return u;  // the bar has no lines
+    if (!v.Geldig) {  // the bar has no lines
+      if (v.Reden == OngeldigeVerdeling3D::BeddingOnoplosbaar) beddingMislukt_ = true;
+      return u;
+    }
     // 2. The quantity's line (and second face) of this case.
     std::vector<double> lijn, lijn2;
     if (g == PlotGrootheid3D::Unity) {

@@ -100,6 +100,8 @@ class PlotBerekening3D {
   const std::vector<std::string>& Fouten() const { return fouten_; }
   /// The design of some point could not be made (that point is drawn without area).
   bool OntwerpMislukt() const { return ontwerpMislukt_; }
+  /// The bedded bending plane of some bar could not be solved (that bar has no lines).
+  bool BeddingMislukt() const { return beddingMislukt_; }
 
  private:
   void Fout(const std::string& f);
@@ -110,6 +112,7 @@ class PlotBerekening3D {
   std::vector<int> gevallen_, overgeslagen_;
   std::vector<std::string> fouten_;
   bool ontwerpMislukt_ = false;
+  bool beddingMislukt_ = false;
   struct Staat;
   std::unique_ptr<Staat> s_;
 };

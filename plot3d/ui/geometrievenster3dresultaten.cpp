@@ -46,6 +46,7 @@ void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
   UpDown3->setObjectName("UpDown3");
   UpDown3->setRange(0, 500);
   UpDown3->setValue(15);
+  UpDown3->setMaximumWidth(60);
   p1->addWidget(Edit12);
   p1->addWidget(UpDown3);
   connect(Edit12, &QLineEdit::textEdited, this, [this] {
@@ -69,6 +70,7 @@ void GeometrieVenster3D::BouwResultaatPanelen(QVBoxLayout* rechts) {
   UpDown1->setObjectName("UpDown1");
   UpDown1->setRange(0, 500);
   UpDown1->setValue(10);
+  UpDown1->setMaximumWidth(60);
   p6->addWidget(Edit15);
   p6->addWidget(UpDown1);
   connect(Edit15, &QLineEdit::textEdited, this, &GeometrieVenster3D::Edit15Change);

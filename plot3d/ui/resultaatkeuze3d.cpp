@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -52,10 +53,12 @@ ResultaatKeuze3D* ResultaatKeuze3D::Open(QMdiArea* werkblad, Shell& shell) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->resize(sub->sizeHint().expandedTo(sub->minimumSizeHint()));
     sub->show();
+    werkblad->setActiveSubWindow(sub);
   } else {
     w->resize(w->sizeHint());
     w->show();
   }
+  w->BitBtn1->setFocus();
   return w;
 }
 
@@ -320,6 +323,14 @@ void ResultaatKeuze3D::RadioButtonClick() {
   } catch (const std::exception&) {
     VeiligheidsOpslag(true, shell_);
   }
+}
+
+void ResultaatKeuze3D::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && BitBtn1->isEnabled()) {
+    BitBtn1->click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void ResultaatKeuze3D::closeEvent(QCloseEvent* e) {

@@ -64,6 +64,8 @@ class ResultaatKeuze3D : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  /// Enter and Return press the default button Open, as in a dialog.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void BeeldBijwerken();

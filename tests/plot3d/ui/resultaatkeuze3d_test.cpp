@@ -147,7 +147,7 @@ TEST_F(ResultaatKeuze, OpenDrawsTheChosenQuantityAndCloseEndsIt) {
   MetResultaten();
   ResultaatKeuze3D* d = Open();
   d->KiesItem(4);  // My
-  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  QTest::keyClick(d, Qt::Key_Return);  // the default button
   auto* v = OpenVenster<GeometrieVenster3D>();
   ASSERT_NE(v, nullptr);
   v->resize(1000, 700);
