@@ -155,6 +155,7 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm56", "RasterVenster", "plot2d", "", "", {TweeD}, {}},
     {"TForm58", "SnapVenster", "plot2d", "", "", {TweeD}, {}},
     {"TPlotGeometrie3D", "GeometrieVenster3D", "plot3d", "plotGeometrie1", "TForm43", {DrieD}, {}},
+    {"TForm108", "ResultaatKeuze3D", "plot3d", "Totalekalvora1", "", {.soort = DrieD, .berekening = true}, {}},
 
     // ---- results3d (the numeric output of both dimensions) --------------------------------------
     {"TForm54", "NumeriekeUitvoerVenster", "results3d", "Numeriek1", "", {.berekening = true}, {}},

@@ -19,11 +19,13 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/voorbeeld2d.h"
+#include "dynamics/eigenfrequenties.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
 
 namespace {
 
@@ -106,30 +108,42 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // Whole-structure results through the result chooser; deformations, mode shapes and
   // influence lines in the loads and results window.
   const auto resultaten2D = [] { return Is2D() && kResultaatPlots2D; };
+  // The same commands in 3D draw in the 3D plot window.
+  const auto resultatenPlot = [] { return !Is2D() || kResultaatPlots2D; };
   const auto totaal = [&f] {
     if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
     sessie().PlotType = 3;
     sessie().Uitvoer2DPlotten = true;
     ResultaatKeuzeVenster2D::Open(f.werkblad(), f.shell());
   };
-  f.ZetOpdracht("Totalekalvora1", totaal, resultaten2D);
+
   f.ZetOpdracht("ToolButton12", [&f, totaal] {
     if (model().AantalInvloedslijnen == 0) return totaal();
     sessie().PlotType = 5;
     BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
   }, resultaten2D);
-  f.ZetOpdracht("Vervormingen1", [&f] {
+  const auto vervormingen2D = [&f] {
     sessie().Uitvoer2DPlotten = true;
     sessie().PlotType = 4;
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(keuze);
     BelastingPlotVenster2D::Open(f.werkblad(), f.shell(), false);
-  }, resultaten2D);
+  };
+  // The natural modes: in 2D in the loads and results window, in 3D in the 3D plot window;
+  // still or swinging.
   for (const auto& [naam, animatie] : {std::pair{"Eigenfrequenties1", false}, std::pair{"EigenfrequentiesAnimatie1", true}})
     f.ZetOpdracht(naam, [&f, animatie = animatie] {
-      sessie().PlotType = 4;
-      BelastingPlotVenster2D::Animatie = animatie;
-      BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
-    }, resultaten2D);
+      if (Is2D()) {
+        sessie().PlotType = 4;
+        BelastingPlotVenster2D::Animatie = animatie;
+        BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+        return;
+      }
+      const auto eigen = f.berekeningsweg().Resultaten().Eigen;
+      if (model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
+      sessie().Uitvoer3DPlotten = false;
+      GeometrieVenster3D::OpenEigenvormen(f.werkblad(), f.shell(),
+                                          std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie);
+    }, resultatenPlot);
   f.ZetOpdracht("Invloedslijnen2", [&f] {
     sessie().PlotType = 5;
     BelastingPlotVenster2D::Open(f.werkblad(), f.shell(), false);
@@ -157,6 +171,28 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (!open)
       for (const char* n : {"Combinatiestaaf1", "perStaaf1"}) hoofd->ZetMenuItem(n, true);
   };
+  // The results of the whole structure in 3D: the result-type dialog (which opens the plot
+  // window), and the deformed structure; both read the results of the last calculation.
+  ResultaatKeuze3D::Resultaten = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
+  ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
+  f.ZetOpdracht(
+      "Totalekalvora1",
+      [&f, totaal] {
+        if (Is2D()) return totaal();
+        sessie().Uitvoer3DPlotten = true;
+        sessie().PlotType = 3;
+        ResultaatKeuze3D::Open(f.werkblad(), f.shell());
+      },
+      resultatenPlot);
+  f.ZetOpdracht(
+      "Vervormingen1",
+      [&f, vervormingen2D] {
+        if (Is2D()) return vervormingen2D();
+        sessie().PlotType = 6;
+        sessie().Uitvoer3DPlotten = true;
+        GeometrieVenster3D::Open(f.werkblad(), f.shell());
+      },
+      resultatenPlot);
 
   // What the input tables ask of the geometry window.
   GeometrieHaken2D::Sluiten = [] {

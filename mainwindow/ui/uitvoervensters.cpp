@@ -1,8 +1,8 @@
 // The main window's commands that open the output windows of the calculation's results:
-// the numeric-output window NumeriekeUitvoerVenster (menu item Numeriek1, tool button ToolButton11) and
-// the natural modes of a 3D run in the 3D plot window (Eigenfrequenties1, EigenfrequentiesAnimatie1). The
-// main window calls RegistreerUitvoerVensters once, when it connects its commands; the
-// menu state decides when the commands can be chosen (after a static calculation).
+// the numeric-output window NumeriekeUitvoerVenster (menu item Numeriek1, tool button
+// ToolButton11). The main window calls RegistreerUitvoerVensters once, when it connects its
+// commands; the menu state decides when the commands can be chosen (after a static
+// calculation). The natural modes are opened with the other plots (plotvensters.cpp).
 #include <memory>
 #include <string>
 
@@ -53,14 +53,4 @@ void RegistreerUitvoerVensters(HoofdVenster& f) {
     NumeriekeUitvoerVenster::Open(std::move(o), f.werkblad());
   };
   for (const char* naam : {"Numeriek1", "ToolButton11"}) f.ZetOpdracht(naam, numeriek);
-
-  // The natural modes of a 3D run in the 3D plot window, still or swinging.
-  for (const bool animatie : {false, true})
-    f.ZetOpdracht(animatie ? "EigenfrequentiesAnimatie1" : "Eigenfrequenties1", [&f, animatie] {
-      const auto eigen = f.berekeningsweg().Resultaten().Eigen;
-      if (model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
-      sessie().Uitvoer3DPlotten = false;
-      GeometrieVenster3D::OpenEigenvormen(f.werkblad(), f.shell(),
-                                          std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie);
-    });
 }

@@ -29,6 +29,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -62,6 +63,11 @@ class TekenVlak3D : public TekenVlak {
   void PasBeeldAan() override { v_.PasBeeldAan(); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { v_.Dubbelklik(e->position().toPoint() + Venster()); }
   void TekenOver(QPainter& p) override { v_.TekenAnimatieFrame(p); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    const std::string w = v_.WaardeBijPixel(e->position().toPoint() + Venster());
+    if (!w.empty()) QToolTip::showText(e->globalPosition().toPoint(), QString::fromStdString(w), viewport());
+    TekenVlak::mouseMoveEvent(e);
+  }
 
  private:
   GeometrieVenster3D& v_;
@@ -361,6 +367,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   draaiTimer_ = new QTimer(this);
   connect(draaiTimer_, &QTimer::timeout, this, &GeometrieVenster3D::DraaiStap);
   rechts->addWidget(draai);
+  BouwResultaatPanelen(rechts);
   rechts->addStretch(1);
 
   // Rescaling, pan, close, cancel.
@@ -494,7 +501,11 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
 }
 
 TekenUitkomst3D GeometrieVenster3D::TekenOp(Canvas& canvas) {
-  return TekenPlot3D(model(), canvas, Opties(), camera_);
+  TekenOpties3D o = Opties();
+  o.oplegreactiesTonen = OplegreactiesGekozen();
+  TekenUitkomst3D u = TekenPlot3D(model(), canvas, o, camera_);
+  TekenResultaten(canvas);
+  return u;
 }
 
 void GeometrieVenster3D::Render(QImage& beeld, QPoint venster) {
@@ -784,6 +795,10 @@ void GeometrieVenster3D::BelastingGevalClick() {
   const bool basis = !RadioButton2->isChecked();
   if (basis) sessie().HuidigBasisBelastingGeval = i;
   camera_.Wijziging[9] = true;
+  // A new case proposes its own deformation scale.
+  edit12Gewijzigd_ = false;
+  vfvOorspr_ = 0;
+  VervormingsSchaalVoorstellen();
   FormPaint();
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/model.h"
+#include "draw3d/resultaatplot3d.h"
 #include "draw3d/tekening3d.h"
 #include "plot3d/amplitudeschaal3d.h"
 
@@ -35,6 +36,8 @@ class QPrinter;
 class QSpinBox;
 struct AlgemeneMethode;
 class QPushButton;
+class QSpinBox;
+class QVBoxLayout;
 class QRadioButton;
 class QSlider;
 class QTabBar;
@@ -141,6 +144,19 @@ class GeometrieVenster3D : public QWidget {
   bool PrintenNaarPrinter() const { return printenNaarPrinter_; }
   bool Plot3DAfdrukken() const { return plot3DAfdrukken_; }
 
+  // ---- result plots (plot types 3 and 6) ------------------------------------------------
+  /// Shows or hides the case tabs and the case list (hidden while envelopes are drawn).
+  void ZetGevalTabsZichtbaar(bool tabs, bool lijst);
+  /// What the last result plot left (scale, records of the values at the mouse, notes).
+  const ResultaatUitkomst3D& LaatsteResultaat() const { return resultaat_; }
+  /// The deformation scale of the displacement plot (`SchaalFactorVervorming`).
+  double SchaalFactorVervorming() const { return schaalVervorming_; }
+  /// Proposes the automatic deformation scale of the shown case in Edit12, unless the
+  /// scale of this case was already set (typed or proposed).
+  void VervormingsSchaalVoorstellen();
+  /// The text of the value under pixel `p` of the picture; empty when none is near.
+  std::string WaardeBijPixel(QPoint p) const;
+
  signals:
   /// The window repainted (after every paint, for the tests).
   void Getekend();
@@ -165,6 +181,15 @@ class GeometrieVenster3D : public QWidget {
   void Dubbelklik(QPoint p);
   bool InvoerModus() const;
   std::string T(int n) const;
+  void BouwResultaatPanelen(QVBoxLayout* rechts);
+  bool OplegreactiesGekozen() const;
+  void TekenResultaten(Canvas& canvas);
+  PlotVraag3D ResultaatVraag(PlotGrootheid3D g) const;
+  ResultaatOpties3D ResultaatOpties() const;
+  void Edit12Change();
+  void UpDown3Changing(int p);
+  void UpDown1Changing(int p);
+  void Edit15Change();
 
   Shell& shell_;
   Model kopie_;                 // the model when the window opened, for Cancel
@@ -218,6 +243,15 @@ class GeometrieVenster3D : public QWidget {
   QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr,
               *BitBtn8 = nullptr;
   QToolButton* pijlen_[4] = {};  // EnhRombButtons1: up, down, left, right
+
+  // Result plots: the displacement factor (Panel1) and the diagram scale (Panel6).
+  ResultaatUitkomst3D resultaat_;
+  double schaalVervorming_ = 0;
+  bool edit12Gewijzigd_ = false;  // the factor of the shown case is set
+  double vfvOorspr_ = 0;          // the factor at the first use of UpDown3 for this case
+  QWidget *Panel1 = nullptr, *Panel6 = nullptr;
+  QLineEdit *Edit12 = nullptr, *Edit15 = nullptr;
+  QSpinBox *UpDown3 = nullptr, *UpDown1 = nullptr;
 };
 
 /// Writes the preview picture of the 3D model just saved to `pad` ("<model>3.svg"): the

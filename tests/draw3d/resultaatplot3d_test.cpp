@@ -1,0 +1,363 @@
+// The result plots of the 3D plot window on a recording canvas of 800 × 600 px, with the
+// camera of the structure's own paint: the division table, the scale of the diagrams and
+// reaction arrows against 0.075 and 0.1 of the model diagonal, the side and colour of
+// positive and negative values, the values written, envelopes with and without hatching,
+// the unity colour at exactly 1.000, skipped case-list entries, reactions below 1e-10,
+// and the deflection of a cantilever against PL³/3EI with its automatic scale.
+#include "draw3d/resultaatplot3d.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/localizer.h"
+#include "core/opnamecanvas.h"
+#include "draw3d/tekening3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/reken3d.h"
+#include "support/testhulp.h"
+
+namespace resultaatplot3d_test {
+namespace {
+
+using kvtest3d::ModelBouwer3D;
+using kvtest3d::VRIJ;
+
+constexpr double E = 2.1e8, G = 8.1e7, A = 0.01, It = 1e-5, Iy = 2e-4, Iz = 1e-4;  // kN, m
+
+// A simply supported beam of 6 m along X (local z = global Z) with 10 kN/m downwards in
+// case 1 and, with `tweeGevallen`, 20 kN at mid-span in case 2. M = qL²/8 = 45 kN·m.
+ModelBouwer3D Balk(bool tweeGevallen = false) {
+  ModelBouwer3D b(tweeGevallen ? 2 : 1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(6, 0, 0);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  b.Oplegging(1, {0, 0, 0, 0, VRIJ, VRIJ});
+  b.Oplegging(2, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+  b.VerdeeldeLast(1, 1, {0, 0, -10}, {0, 0, -10});
+  if (tweeGevallen) b.PuntLast(2, 2, {1, 3.0, -20, 0, false});
+  return b;
+}
+
+struct Plot {
+  OpnameCanvas structuur{800, 600}, canvas{800, 600};
+  Camera3D camera;
+  ResultaatUitkomst3D u;
+};
+
+TekenOpties3D ResultaatOpties(int plotType) {
+  TekenOpties3D o;
+  o.plotType = plotType;
+  o.uitvoer = true;
+  return o;
+}
+
+// The structure first (it sets the camera), then the result plot with that camera.
+std::unique_ptr<Plot> Teken(const Model& m, PlotBerekening3D& b, const ResultaatOpties3D& o = {}) {
+  auto p = std::make_unique<Plot>();
+  TekenPlot3D(m, p->structuur, ResultaatOpties(3), p->camera);
+  p->u = PlotKrachtsverdelingen3D(m, b, p->canvas, p->camera, o);
+  return p;
+}
+
+// The pixel of a model point as the segment drawing maps it.
+Punt Pixel(const Camera3D& c, const Vector3& p) {
+  AanzichtPunt a = TransformeerPunt3D(c, p);
+  a.x += c.VerschuivingX, a.y -= c.VerschuivingY;
+  return Projecteer(c, a);
+}
+
+PlotVraag3D Vraag(PlotGrootheid3D g, int n = 200) {
+  PlotVraag3D v;
+  v.grootheid = g;
+  v.n = n;
+  return v;
+}
+
+std::vector<Primitief> LijnenIn(const OpnameCanvas& c, Kleur k) {
+  std::vector<Primitief> r;
+  for (const Primitief& p : c.VanSoort(PrimitiefSoort::Lijn))
+    if (p.pen.kleur == k) r.push_back(p);
+  return r;
+}
+
+TEST(ResultaatPlot3D, DivisionsFollowTheNumberOfBars) {
+  const int staven[] = {50, 51, 150, 151, 250, 251, 350, 351, 500, 501};
+  const int delen[] = {200, 100, 50, 25, 25, 15, 15, 12, 12, 10};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(AantalPuntenPerStaafPlot3D(staven[i]), delen[i]) << staven[i];
+}
+
+TEST(ResultaatPlot3D, MomentPeakDrawnAtItsShareOfTheDiagonal) {
+  const ModelBouwer3D b = Balk();
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  struct Geval {
+    double plotSchaal;
+  } gevallen[] = {{1.0}, {0.5}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.plotSchaal);
+    PlotBerekening3D berekening(b.m, *r, nullptr, Vraag(PlotGrootheid3D::My));
+    ResultaatOpties3D o;
+    o.plotSchaal = g.plotSchaal;
+    o.regenboog = nullptr;
+    const auto p = Teken(b.m, berekening, o);
+    // qL²/8 = 45 kN·m is the largest magnitude; it lies at 0.075 × diagonal × PlotSchaal3D.
+    ExpectRel(p->u.maxAbs, 45.0, 1e-9);
+    ExpectRel(p->u.schaal * 45.0, 0.075 * p->u.diagonaal * g.plotSchaal, 1e-12);
+    // The diagram point at mid-span is drawn there, on the side of the value along local z.
+    const StaafPlotLijnen3D l = berekening.Staaf(1);
+    const double mid = l.lijn[100];
+    ExpectRel(std::fabs(mid), 45.0, 1e-9);
+    const Vector3 verwacht{3.0, 0.0, p->u.schaal * mid};
+    const auto w = std::find_if(p->u.waarden.begin(), p->u.waarden.end(),
+                                [&](const WaardeOpScherm3D& x) { return x.staaf == 1 && x.waarde == mid; });
+    ASSERT_NE(w, p->u.waarden.end());
+    EXPECT_EQ(w->p, Pixel(p->camera, verwacht));
+    // Only the first non-zero value and the last one before the line returns to zero.
+    int waarden = 0;
+    for (const Primitief& t : p->canvas.VanSoort(PrimitiefSoort::Tekst))
+      if (t.font.punten == 10 - 4) ++waarden;
+    EXPECT_EQ(waarden, 2);
+    EXPECT_NE(p->canvas.ZoekTekst(FormatFloat(" 0.00E+00;-0.00E+00", l.lijn[1])), nullptr);
+    EXPECT_NE(p->canvas.ZoekTekst(FormatFloat(" 0.00E+00;-0.00E+00", l.lijn[199])), nullptr);
+    EXPECT_NE(p->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 3368)), nullptr);
+  }
+}
+
+TEST(ResultaatPlot3D, NormalForceSideAndColourFollowTheSign) {
+  // A cantilever along X with 10 kN along the bar at its tip: tension or compression.
+  struct Geval {
+    const char* naam;
+    double F, N;
+    Kleur kleur;
+  } gevallen[] = {{"tension", 10, 10, kleuren::Rood}, {"compression", -10, -10, kleuren::Blauw}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b;
+    b.Knoop(0, 0, 0), b.Knoop(3, 0, 0);
+    b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+    b.Inklemming(1);
+    b.KnoopLast(1, 2, {g.F, 0, 0, 0, 0, 0});
+    const auto r = kvtest3d::Reken3D(b.m);
+    ASSERT_TRUE(r);
+    PlotBerekening3D berekening(b.m, *r, nullptr, Vraag(PlotGrootheid3D::N));
+    ResultaatOpties3D o;
+    const auto p = Teken(b.m, berekening, o);
+    ExpectRel(p->u.grootteL[0], g.N, 1e-9);
+    // The start ordinate runs from node I to N along +z (negative N: along −z), in the sign colour.
+    const Vector3 tip{0, 0, p->u.schaal * g.N};
+    const auto lijnen = LijnenIn(p->canvas, g.kleur);
+    const bool gevonden = std::any_of(lijnen.begin(), lijnen.end(), [&](const Primitief& l) {
+      return l.punten[0] == Pixel(p->camera, {0, 0, 0}) && l.punten[1] == Pixel(p->camera, tip);
+    });
+    EXPECT_TRUE(gevonden);
+    EXPECT_TRUE(LijnenIn(p->canvas, g.kleur == kleuren::Rood ? kleuren::Blauw : kleuren::Rood).empty());
+  }
+}
+
+TEST(ResultaatPlot3D, EnvelopeOfTwoCasesAndOfOne) {
+  const ModelBouwer3D b = Balk(true);
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  PlotVraag3D v = Vraag(PlotGrootheid3D::My);
+  v.omhullend = true;
+  v.lijst = {1, 2};
+  PlotBerekening3D twee(b.m, *r, nullptr, v);
+  const StaafPlotLijnen3D l = twee.Staaf(1);
+  // At the quarter point: qLx/2 − qx²/2 = 33.75 kN·m (10 kN/m), P·x/2 = 15 kN·m (20 kN).
+  ExpectRel(std::max(std::fabs(l.min[50]), std::fabs(l.max[50])), 33.75, 1e-9);
+  ExpectRel(std::min(std::fabs(l.min[50]), std::fabs(l.max[50])), 15.0, 1e-9);
+  const Kleur geel{255, 255, 0};
+  const auto p2 = Teken(b.m, twee);
+  EXPECT_EQ(LijnenIn(p2->canvas, geel).size(), 200u);  // one hatch line per division
+  // One case: one curve and no hatching.
+  v.lijst = {2};
+  PlotBerekening3D een(b.m, *r, nullptr, v);
+  const auto p1 = Teken(b.m, een);
+  EXPECT_TRUE(LijnenIn(p1->canvas, geel).empty());
+  EXPECT_EQ(p1->u.waarden.size() * 2, p2->u.waarden.size());
+}
+
+TEST(ResultaatPlot3D, EntriesThatNameNoCaseAreSkippedAndNoted) {
+  const ModelBouwer3D b = Balk(true);
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  PlotVraag3D v = Vraag(PlotGrootheid3D::My);
+  v.omhullend = true;
+  v.lijst = {0, 1, 3};
+  PlotBerekening3D berekening(b.m, *r, nullptr, v);
+  EXPECT_EQ(berekening.Gevallen(), std::vector<int>{1});
+  EXPECT_EQ(berekening.Overgeslagen(), (std::vector<int>{0, 3}));
+  const auto p = Teken(b.m, berekening);
+  EXPECT_NE(p->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 9140) + "0, 3"), nullptr);
+  EXPECT_GT(p->u.getekendeStaven, 0);
+}
+
+TEST(ResultaatPlot3D, UnityOfExactlyOnePasses) {
+  // A line whose end is exactly 1.000 and whose first segment averages exactly 1.000 is
+  // green; 1.001 is red.
+  const ModelBouwer3D b = Balk();
+  Plot p;
+  TekenPlot3D(b.m, p.structuur, ResultaatOpties(3), p.camera);
+  StaafPlotLijnen3D s;
+  s.staaf = 1, s.geldig = true;
+  s.I = {0, 0, 0}, s.J = {6, 0, 0}, s.y = {0, 1, 0}, s.z = {0, 0, 1};
+  struct Geval {
+    const char* naam;
+    std::vector<double> v;
+    Kleur begin, segment;
+  } gevallen[] = {{"exactly one", {1.0, 1.0}, kleuren::Groen, kleuren::Groen},
+                  {"mean of one", {0.75, 1.25}, kleuren::Groen, kleuren::Groen},
+                  {"above one", {1.001, 1.001}, kleuren::Rood, kleuren::Rood}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    OpnameCanvas c(800, 600);
+    ResultaatOpties3D o;
+    o.arceren = false;
+    ResultaatUitkomst3D u;
+    TekenVerdelingLangsStaaf3D(b.m, c, p.camera, o, s, g.v, PlotGrootheid3D::Unity, false, 1.0, u);
+    const auto lijnen = c.VanSoort(PrimitiefSoort::Lijn);
+    ASSERT_GE(lijnen.size(), 2u);
+    EXPECT_EQ(lijnen.front().pen.kleur, g.begin);
+    const auto segment = std::find_if(lijnen.begin(), lijnen.end(), [&](const Primitief& l) {
+      return l.punten[0] == Pixel(p.camera, {0, 1.0 * g.v[0], 0}) && l.punten[1] == Pixel(p.camera, {6, 1.0 * g.v[1], 0});
+    });
+    ASSERT_NE(segment, lijnen.end());
+    EXPECT_EQ(segment->pen.kleur, g.segment);
+  }
+}
+
+TEST(ResultaatPlot3D, SingleCaseReinforcementScalesToItsOwnArea) {
+  // A concrete cantilever of 3 m, 300 × 500 mm, covers 50 mm, C30/37, B500: case 1 gives
+  // My = 75 kN·m at the root, case 2 150 kN·m. About y (d = 450 mm) 4500·x·(450 − 7x/18)
+  // = M gives x and As = 4500·x / 434.78: the largest area of each case lies at the root.
+  ModelBouwer3D b(2);
+  b.m.Eenheden = {1, 1};
+  b.m.Wapening3DAanwezig = true;
+  b.m.SpanningsBerekening3D = true;
+  b.m.MateriaalfactorenEurocode = true;
+  b.Knoop(0, 0, 0), b.Knoop(3, 0, 0);
+  b.Staaf(1, 2, 3.3e7, 1.4e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
+  b.m.StEig.StaafGewapendbeton.push_back({0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, {0, 0, 25, 0, 0, 0});
+  b.KnoopLast(2, 2, {0, 0, 50, 0, 0, 0});
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  const auto area = [](double M) {  // [kN·m] → [mm²]
+    const double x = (2025000 - std::sqrt(2025000.0 * 2025000.0 - 4 * 1750 * M * 1e6)) / 3500;
+    return 4500 * x / (500 / 1.15);
+  };
+  PlotVraag3D v = Vraag(PlotGrootheid3D::WapeningY, 10);
+  v.omhullend = true;
+  v.lijst = {1, 2};
+  PlotBerekening3D omhulling(b.m, *r, nullptr, v);
+  const auto pe = Teken(b.m, omhulling);
+  ExpectRel(pe->u.maxAbs, area(150), 1e-6);
+  // One case after the envelope: its own largest area is the reference of the scale.
+  v.omhullend = false;
+  v.nummer = 1;
+  PlotBerekening3D een(b.m, *r, nullptr, v);
+  const auto p1 = Teken(b.m, een);
+  ExpectRel(p1->u.maxAbs, area(75), 1e-6);
+  ExpectRel(p1->u.schaal * area(75), 0.075 * p1->u.diagonaal, 1e-12);
+  EXPECT_NE(p1->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4879)), nullptr);
+}
+
+TEST(ResultaatPlot3D, ReactionArrowsAtTheirShareOfTheDiagonal) {
+  // A 3 m cantilever along X with 10 kN downwards at its tip: 10 kN up and 30 kN·m.
+  ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(3, 0, 0);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, {0, 0, -10, 0, 0, 0});
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  ExpectRel(kvtest3d::Reactie(*r, 0, 1, 2), 10.0, 1e-9);
+  ExpectRel(std::fabs(kvtest3d::Reactie(*r, 0, 1, 4)), 30.0, 1e-9);
+  kvtest3d::ZetReactie(*r, 0, 1, 0, 1e-11);  // a reaction of 1e-11 along X
+  PlotBerekening3D berekening(b.m, *r, nullptr, Vraag(PlotGrootheid3D::Reacties));
+  ResultaatOpties3D o;
+  o.plotSchaal = 0.5;
+  const auto p = Teken(b.m, berekening, o);
+  const double D = p->u.diagonaal;
+  ExpectRel(p->u.krachtSchaal * 10.0, 0.1 * D, 1e-12);
+  ExpectRel(p->u.momentSchaal * 30.0, 0.1 * D, 1e-12);
+  // The force arrow ends at the node plus PlotSchaal3D × scale × 10 along Z, in green.
+  const auto groen = LijnenIn(p->canvas, kleuren::Groen);
+  const Punt tip = Pixel(p->camera, {0, 0, 0.5 * 0.1 * D});
+  EXPECT_TRUE(std::any_of(groen.begin(), groen.end(), [&](const Primitief& l) { return l.punten[1] == tip; }));
+  EXPECT_NE(p->canvas.ZoekTekst(FormatFloat(" 0.00E+00;-0.00E+00", 10.0)), nullptr);
+  // The 1e-11 along X: no arrow, no value; the results keep it.
+  EXPECT_TRUE(LijnenIn(p->canvas, kleuren::Rood).empty());
+  EXPECT_EQ(p->canvas.ZoekTekst(FormatFloat(" 0.00E+00;-0.00E+00", 1e-11)), nullptr);
+  EXPECT_EQ(kvtest3d::Reactie(*r, 0, 1, 0), 1e-11);
+}
+
+TEST(ResultaatPlot3D, CantileverDeflectionAndItsAutomaticScale) {
+  // IPE 300 (Iy = 8356 cm⁴), 3 m, 10 kN at the tip: PL³/3EI = 5.13 mm. A second bar, hidden,
+  // would give the larger displacement.
+  const double Iipe = 8356e-8;
+  ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(3, 0, 0), b.Knoop(0, 5, 0), b.Knoop(0, 5, 6);
+  b.Staaf(1, 2, E, G, 5.38e-3, 2e-7, Iipe, 6.04e-6);
+  b.Staaf(3, 4, E, G, 5.38e-3, 2e-7, Iipe, 6.04e-6);
+  b.Inklemming(1), b.Inklemming(3);
+  b.KnoopLast(1, 2, {0, 0, -10, 0, 0, 0});
+  b.KnoopLast(1, 4, {10, 0, 0, 0, 0, 0});
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  PlotBerekening3D berekening(b.m, *r, nullptr, Vraag(PlotGrootheid3D::N));
+  const StaafVerplaatsing3D d = berekening.Verplaatsing(1);
+  ASSERT_TRUE(d.geldig);
+  const double tip = 10.0 * 27.0 / (3 * E * Iipe);
+  ExpectRel(tip, 5.13e-3, 1e-3);
+  ExpectRel(d.D.back()[2], -tip, 1e-9);
+  const std::vector<bool> getoond{true, false};
+  ExpectRel(GrootsteVerplaatsingsComponent3D(b.m, berekening, getoond), tip, 1e-9);
+  EXPECT_EQ(VervormingsSchaalTekst3D(AutomatischeVervormingsSchaal3D(0.01, 10)), " 100.00");
+  EXPECT_EQ(AutomatischeVervormingsSchaal3D(0, 10), 0.0);
+  // The hidden bar is not drawn: one bar, two dotted end lines with their lengths.
+  Plot p;
+  TekenPlot3D(b.m, p.structuur, ResultaatOpties(6), p.camera);
+  ResultaatOpties3D o;
+  o.stavenTekenen = getoond;
+  o.schaalVervorming = 50;
+  const ResultaatUitkomst3D u = PlotVerplaatsingen3D(b.m, berekening, p.canvas, p.camera, o);
+  EXPECT_EQ(u.getekendeStaven, 1);
+  EXPECT_NE(p.canvas.ZoekTekst(FormatFloat(" 0.00E+00;-0.00E+00", tip)), nullptr);
+  const Vector3 verplaatst{3, 0, -50 * tip};
+  const auto rood = LijnenIn(p.canvas, kleuren::Rood);
+  EXPECT_TRUE(std::any_of(rood.begin(), rood.end(), [&](const Primitief& l) {
+    return l.pen.stijl == PenStijl::Stippel && l.punten[1] == Pixel(p.camera, verplaatst);
+  }));
+}
+
+TEST(ResultaatPlot3D, ItemsAndTitles) {
+  struct Geval {
+    int item;
+    bool wapening;
+    PlotGrootheid3D g;
+    int titel;
+  } gevallen[] = {
+      {0, false, PlotGrootheid3D::N, 1875},          {4, false, PlotGrootheid3D::My, 3368},
+      {5, false, PlotGrootheid3D::Mz, 3369},         {6, false, PlotGrootheid3D::Reacties, 4444},
+      {7, false, PlotGrootheid3D::Unity, 3370},      {5, true, PlotGrootheid3D::WapeningY, 4879},
+      {6, true, PlotGrootheid3D::Mz, 3369},          {7, true, PlotGrootheid3D::WapeningZ, 4880},
+      {8, true, PlotGrootheid3D::Reacties, 4444},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.item);
+    EXPECT_EQ(PlotGrootheidVanItem3D(g.item, g.wapening), g.g);
+    EXPECT_EQ(TitelVanGrootheid3D(g.g, false, 20000).tekst, g.titel);
+  }
+  const ResultaatTitel3D algemeen = TitelVanGrootheid3D(PlotGrootheid3D::Unity, true, 20000);
+  EXPECT_EQ(algemeen.extra, " (" + TResourceLocalizer::Tekst(20000, 5198) + ")");
+  EXPECT_EQ(algemeen.grootte, -2);
+  EXPECT_EQ(TitelVanGrootheid3D(PlotGrootheid3D::Unity, false, 20000).grootte, 1);
+}
+
+}  // namespace
+}  // namespace resultaatplot3d_test
