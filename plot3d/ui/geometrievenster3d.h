@@ -47,6 +47,8 @@ class GeometrieVenster3D : public QWidget {
   static std::function<void()> TabellenVernieuwen;
   /// One zoom step.
   static constexpr double ZoomStap3D = 1.25;
+  /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
+  static bool AntiAliasingLijnen;
 
   /// Closes an open window and opens a new one for `Sessie::PlotType` in `werkblad` (or on
   /// its own without one).
@@ -107,6 +109,14 @@ class GeometrieVenster3D : public QWidget {
   void CameraVeldenToepassen();
   int DraaiAs() const { return draaiAs_; }
 
+  // ---- graphical input ------------------------------------------------------------------
+  /// The grid plane of the node input and its lattice (drawn while TweeDimVlak is set).
+  VlakKeuze3D& Vlak() { return vlak_; }
+  /// Node input on a lattice plane (FEMenuSpeedButton2) on, without its menu.
+  void RasterInvoerAan();
+  /// The node controls follow the node and bar count ("New node: n", the lists).
+  void KnopenBijgewerkt();
+
  signals:
   /// The window repainted (after every paint, for the tests).
   void Getekend();
@@ -140,6 +150,7 @@ class GeometrieVenster3D : public QWidget {
   int tellers_[4] = {1, 1, 1, 1};
   int draaiAs_ = -1;
   OogRotatie rotatie_;
+  VlakKeuze3D vlak_;
 
   QMenuBar* MainMenu1 = nullptr;
   TekenVlak3D* ScrollBox1 = nullptr;
@@ -162,6 +173,7 @@ class GeometrieVenster3D : public QWidget {
   QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr,
               *BitBtn8 = nullptr;
   QToolButton* pijlen_[4] = {};  // EnhRombButtons1: up, down, left, right
+  QToolButton *FEMenuSpeedButton2 = nullptr, *SpeedButton1 = nullptr;  // node input on a plane, bar input
 };
 
 /// Writes the preview picture of the 3D model just saved to `pad` ("<model>3.svg"): the
