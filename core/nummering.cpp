@@ -1,12 +1,14 @@
 #include "core/nummering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -280,7 +282,8 @@ void HernummerStaafVerwijzingen(Model& m, const Hernummering& h) {
   }
 }
 
-void HernummerVeelhoek(TypeKnopenSchijven& p, const Hernummering& h) {
+template <class H>
+void HernummerVeelhoek(TypeKnopenSchijven& p, const H& h) {
   const size_t aantal = std::min(p.PolynoomPunten.size(), static_cast<size_t>(std::max(p.AantalPolynoomPunten, 0)));
   std::vector<int> nieuw;
   for (size_t i = 0; i < aantal; ++i) {
@@ -291,7 +294,9 @@ void HernummerVeelhoek(TypeKnopenSchijven& p, const Hernummering& h) {
   p.PolynoomPunten = std::move(nieuw);
 }
 
-void HernummerKnoopVerwijzingen(Model& m, const Hernummering& h) {
+// `h` maps an old node number to the new one (Weg: the reference goes).
+template <class H>
+void HernummerKnoopVerwijzingen(Model& m, const H& h) {
   for (auto& s : m.StaafKnopen)
     for (int& n : s) n = h(n) == Weg ? 0 : h(n);
 
@@ -483,48 +488,200 @@ void VoegKnoopDataSamen(Model& m, int naar, int van) {
   }
 }
 
-std::vector<std::pair<int, int>> SamenvoegenKnopen(Model& m) {
-  std::vector<std::pair<int, int>> weg;
-  const int n = std::min<int>(m.AantalKnopen, static_cast<int>(m.KnoopCoordinaten.size()));
-  if (n < 2) return weg;
-  const size_t assen = Is3D(m) ? 3 : 2;
+namespace {
 
-  // 1. The tolerance per axis: the extent over all nodes divided by 1000.
-  std::vector<double> tol(assen, 0.0);
-  for (size_t a = 0; a < assen; ++a) {
-    double lo = 0, hi = 0;
-    bool eerste = true;
-    for (int k = 0; k < n; ++k) {
-      const auto& c = m.KnoopCoordinaten[static_cast<size_t>(k)];
-      if (a >= c.size()) continue;
-      lo = eerste ? c[a] : std::min(lo, c[a]);
-      hi = eerste ? c[a] : std::max(hi, c[a]);
-      eerste = false;
+// The coincidence rule of the input check: two nodes coincide when they differ by no more
+// than a thousandth of the model's extent along every axis and lie no farther apart than a
+// hundredth of the shortest bar. The nodes are sorted into cells as wide as that, so that a
+// node is compared with the few nodes of its own and the neighbouring cells only.
+class KnoopRooster {
+ public:
+  explicit KnoopRooster(const Model& m)
+      : m_(m),
+        n_(std::min<int>(std::max(m.AantalKnopen, 0), static_cast<int>(m.KnoopCoordinaten.size()))),
+        assen_(Is3D(m) ? 3 : 2) {
+    // 1. The tolerance per axis: the extent over all nodes divided by 1000.
+    for (int a = 0; a < assen_; ++a) {
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (int k = 1; k <= n_; ++k) lo = std::min(lo, C(k, a)), hi = std::max(hi, C(k, a));
+      tol_[a] = n_ > 0 ? std::fabs(hi - lo) / 1000.0 : 0.0;
+      laagste_[a] = n_ > 0 ? lo : 0.0;
     }
-    tol[a] = (hi - lo) / 1000.0;
+    // 2. Two ends of a bar are never one point: a hundredth of the shortest bar.
+    double kortste = std::numeric_limits<double>::infinity();
+    for (int b = 0; b < m.AantalStaven && b < static_cast<int>(m.StaafKnopen.size()); ++b) {
+      const auto [i, j] = m.StaafKnopen[static_cast<size_t>(b)];
+      if (i < 1 || j < 1 || i > n_ || j > n_) continue;
+      double kwadraat = 0;
+      for (int a = 0; a < assen_; ++a) kwadraat += (C(j, a) - C(i, a)) * (C(j, a) - C(i, a));
+      const double l = std::sqrt(kwadraat);
+      if (l > 0 && l < kortste) kortste = l;
+    }
+    grens_ = kortste / 100.0;
+    for (int a = 0; a < assen_; ++a) maat_[a] = std::min(tol_[a], grens_);
   }
-  auto samen = [&](int k, int l) {
-    const auto& ck = m.KnoopCoordinaten[static_cast<size_t>(k - 1)];
-    const auto& cl = m.KnoopCoordinaten[static_cast<size_t>(l - 1)];
-    for (size_t a = 0; a < assen; ++a) {
-      const double xk = a < ck.size() ? ck[a] : 0.0, xl = a < cl.size() ? cl[a] : 0.0;
-      if (!(std::fabs(xk - xl) <= tol[a])) return false;
+
+  int Aantal() const { return n_; }
+
+  bool Samen(int k, int l) const {
+    double kwadraat = 0;
+    for (int a = 0; a < assen_; ++a) {
+      const double d = std::fabs(C(k, a) - C(l, a));
+      if (!(d <= tol_[a])) return false;
+      kwadraat += d * d;
     }
-    return true;
+    return std::sqrt(kwadraat) <= grens_;
+  }
+
+  // Enters node k (nodes are entered in ascending order).
+  void Voeg(int k) { cellen_[Sleutel(k)].push_back(k); }
+
+  // Calls f(l) for the entered nodes l of k's cell and its neighbours, each cell in
+  // ascending order, until f returns true for a cell.
+  template <class F>
+  void Buren(int k, F&& f) const {
+    const std::array<long long, 3> eigen = Sleutel(k);
+    const int dz = assen_ == 3 ? 1 : 0;
+    for (int x = -1; x <= 1; ++x)
+      for (int y = -1; y <= 1; ++y)
+        for (int z = -dz; z <= dz; ++z) {
+          const auto it = cellen_.find({eigen[0] + x, eigen[1] + y, eigen[2] + z});
+          if (it == cellen_.end()) continue;
+          for (int l : it->second)
+            if (f(l)) break;
+        }
+  }
+
+ private:
+  double C(int k, int a) const {
+    const auto& r = m_.KnoopCoordinaten[static_cast<size_t>(k - 1)];
+    return static_cast<size_t>(a) < r.size() ? r[static_cast<size_t>(a)] : 0.0;
+  }
+  std::array<long long, 3> Sleutel(int k) const {
+    std::array<long long, 3> s{0, 0, 0};
+    for (int a = 0; a < assen_; ++a) {
+      if (!(maat_[a] > 0) || std::isinf(maat_[a])) continue;
+      const double i = std::floor((C(k, a) - laagste_[a]) / maat_[a]);
+      if (!std::isnan(i)) s[static_cast<size_t>(a)] = static_cast<long long>(std::clamp(i, -4e18, 4e18));
+    }
+    return s;
+  }
+  struct Hash {
+    size_t operator()(const std::array<long long, 3>& k) const {
+      size_t h = 1469598103934665603ull;
+      for (long long v : k) h = (h ^ static_cast<size_t>(v)) * 1099511628211ull;
+      return h;
+    }
   };
 
-  // 2. Each node against the earlier ones; a merged node's successor takes its number and
-  //    is examined next.
-  for (int l = 2; l <= std::min<int>(m.AantalKnopen, static_cast<int>(m.KnoopCoordinaten.size()));) {
-    int k = 1;
-    while (k < l && !samen(k, l)) ++k;
-    if (k < l) {
-      VoegKnoopDataSamen(m, k, l);
-      VerwijderenKnoop(m, l, k);
-      weg.push_back({l, k});
-    } else {
-      ++l;
-    }
+  const Model& m_;
+  int n_;
+  int assen_;
+  double tol_[3] = {0, 0, 0}, laagste_[3] = {0, 0, 0}, maat_[3] = {0, 0, 0};
+  double grens_ = 0;
+  std::unordered_map<std::array<long long, 3>, std::vector<int>, Hash> cellen_;
+};
+
+// Keeps the elements of a per-node table whose node stays: element e belongs to node
+// e / breedte + verschuiving (tables indexed by node − 1: verschuiving 1, by node: 0).
+template <class T>
+void HoudBlijvendeRijen(std::vector<T>& v, const std::vector<char>& weg, size_t breedte, size_t verschuiving) {
+  size_t doel = 0;
+  for (size_t e = 0; e < v.size(); ++e) {
+    const size_t k = e / breedte + verschuiving;
+    if (k >= 1 && k < weg.size() && weg[k]) continue;
+    if (doel != e) v[doel] = std::move(v[e]);
+    ++doel;
+  }
+  v.resize(doel);
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> SamenvallendeKnoopParen(const Model& m) {
+  std::vector<std::pair<int, int>> paren;
+  KnoopRooster r(m);
+  for (int k = 1; k <= r.Aantal(); ++k) r.Voeg(k);
+  std::vector<int> partners;
+  for (int k = 1; k <= r.Aantal(); ++k) {
+    partners.clear();
+    r.Buren(k, [&](int l) {
+      if (l > k && r.Samen(k, l)) partners.push_back(l);
+      return false;
+    });
+    std::sort(partners.begin(), partners.end());
+    for (int l : partners) paren.push_back({k, l});
+  }
+  return paren;
+}
+
+std::vector<std::pair<int, int>> SamenvoegenKnopen(Model& m) {
+  std::vector<std::pair<int, int>> weg;
+  KnoopRooster r(m);
+  const int n = r.Aantal();
+  if (n < 2) return weg;
+
+  // 1. Each node against the earlier nodes that stay: it goes into the first one it
+  //    coincides with. Only staying nodes enter the grid, so a node never goes into one
+  //    that went itself.
+  std::vector<int> doel(static_cast<size_t>(n) + 1, 0);
+  for (int l = 1; l <= n; ++l) {
+    int eerste = l;
+    r.Buren(l, [&](int k) {
+      if (k >= eerste) return true;  // the cell holds no earlier candidate any more
+      if (r.Samen(k, l)) {
+        eerste = k;
+        return true;
+      }
+      return false;
+    });
+    if (eerste < l) doel[static_cast<size_t>(l)] = eerste;
+    else r.Voeg(l);
+  }
+
+  // 2. The data of each node joins the node it goes into, in the order of the merges.
+  std::vector<char> gaat(static_cast<size_t>(n) + 1, 0);
+  std::vector<int> eerderWeg(static_cast<size_t>(n) + 2, 0);  // merged nodes below k
+  for (int l = 1; l <= n; ++l) {
+    const size_t i = static_cast<size_t>(l);
+    eerderWeg[i + 1] = eerderWeg[i] + (doel[i] ? 1 : 0);
+    if (!doel[i]) continue;
+    gaat[i] = 1;
+    VoegKnoopDataSamen(m, doel[i], l);
+  }
+  const int aantalWeg = eerderWeg[static_cast<size_t>(n) + 1];
+  if (aantalWeg == 0) return weg;
+
+  // 3. Every reference at once: to a merged node it moves to the node it went into; the
+  //    numbers close up. A number beyond the nodes (a bar end still to be corrected) moves
+  //    down by all the merged nodes.
+  auto nieuw = [&](int k) {
+    if (k < 1) return k;
+    if (k > n) return k - aantalWeg;
+    const size_t i = static_cast<size_t>(doel[static_cast<size_t>(k)] ? doel[static_cast<size_t>(k)] : k);
+    return static_cast<int>(i) - eerderWeg[i];
+  };
+  HernummerKnoopVerwijzingen(m, nieuw);
+
+  // 4. The rows of the merged nodes go from every per-node table.
+  const size_t p = PerKnoop(m);
+  HoudBlijvendeRijen(m.KnoopCoordinaten, gaat, 1, 1);
+  HoudBlijvendeRijen(m.Opleggingen, gaat, 1, 0);
+  HoudBlijvendeRijen(m.RolOplegging, gaat, 1, 1);
+  HoudBlijvendeRijen(m.RolHoek, gaat, 1, 0);
+  for (auto& rij : m.KnoopBelastingen) HoudBlijvendeRijen(rij, gaat, p, 1);
+  for (auto& rij : m.KnoopBelastingAanwezig) HoudBlijvendeRijen(rij, gaat, p, 1);
+  HoudBlijvendeRijen(m.KnoopMassas, gaat, 1, 1);
+  HoudBlijvendeRijen(m.Imperfecties, gaat, 1, 1);
+  m.AantalKnopen -= aantalWeg;
+
+  // 5. The merges as one at a time would number them: node l is l less the merged nodes
+  //    before it, the node it went into likewise.
+  for (int l = 1; l <= n; ++l) {
+    const size_t i = static_cast<size_t>(l);
+    if (!doel[i]) continue;
+    const size_t k = static_cast<size_t>(doel[i]);
+    weg.push_back({l - eerderWeg[i], doel[i] - eerderWeg[k]});
   }
   return weg;
 }

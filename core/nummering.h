@@ -56,13 +56,19 @@ void VerwijderenStaaf(Model& m, int k);
 /// added. Node numbers from 1; numbers outside the tables change nothing.
 void VoegKnoopDataSamen(Model& m, int naar, int van);
 
-/// Merges coinciding nodes. The tolerance per axis is the extent of that coordinate over
-/// all nodes (largest minus smallest) divided by 1000; a node whose coordinates differ by no
-/// more than the tolerances from an earlier node is merged into that earlier node: its
-/// supports, loads and masses join the earlier node (VoegKnoopDataSamen), every reference
-/// to it moves there, and it is removed through VerwijderenKnoop. Returns the merges in the
-/// order made: (removed node, node it went into), numbered as at that moment, so that
-/// VerwijderenKnoop(k, weg, blijft) in the same order renumbers another copy of the tables
-/// alike. A bar between two merged nodes is kept with node I equal to node J, for the bar
-/// table's check to report.
+/// Every pair of nodes k < l that coincide, k ascending, then l ascending. Two nodes
+/// coincide, as the input check finds them, when they differ by no more than a thousandth of
+/// the extent of the node coordinates along each axis (X, Y, and Z in a space frame) and lie
+/// no farther apart than a hundredth of the shortest bar. The nodes are sorted into cells of
+/// that size, so a large model costs little more than its size.
+std::vector<std::pair<int, int>> SamenvallendeKnoopParen(const Model& m);
+
+/// Merges coinciding nodes (the rule of SamenvallendeKnoopParen), in one pass: a node that
+/// coincides with an earlier node that stays is merged into the first such node: its
+/// supports, loads and masses join it (VoegKnoopDataSamen), every reference to it moves
+/// there, and its rows go as VerwijderenKnoop removes them. Returns the merges in the order
+/// made: (removed node, node it went into), numbered as one removal at a time would number
+/// them, so that VerwijderenKnoop(k, weg, blijft) in the same order renumbers another copy
+/// of the tables alike. A bar between two merged nodes is kept with node I equal to node J,
+/// for the bar table's check to report.
 std::vector<std::pair<int, int>> SamenvoegenKnopen(Model& m);

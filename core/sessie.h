@@ -50,6 +50,10 @@ struct Sessie {
   bool Plot3DOpnieuwSchalen = false;           // the 3D plot scales itself anew
   bool Orientatie3DBewaard = false;            // the model brought a stored 3D view to apply
   TEnveloppesGrafisch EnveloppesGrafisch;      // the cases chosen for graphical envelopes
+  /// Per bar (0-based) whether the 3D plots draw it (`StavenTekenen`); shorter than the bar
+  /// count: the bars beyond it are drawn.
+  std::vector<bool> StavenTekenen;
+  std::string ZichtbareStavenTekst;            // the last accepted list of visible bars
   /// The base of the window scaling: 1080, replaced at start-up by the screen height.
   int OntwerpSchermHoogteForms = 1080;
 
@@ -62,5 +66,7 @@ struct Sessie {
     Plot3DOpnieuwSchalen = false;
     Orientatie3DBewaard = false;
     EnveloppesGrafisch.EnveloppesAfbeelden = false;
+    StavenTekenen.clear();
+    ZichtbareStavenTekst.clear();
   }
 };

@@ -32,30 +32,7 @@ void OpenKnopenTabel3D(Model& m) {
     if (r.size() < 6) r.resize(6, VrijeWaarde);
 }
 
-std::vector<std::pair<int, int>> Samenvallende3DKnopen(const Model& m) {
-  std::vector<std::pair<int, int>> paren;
-  const int n = std::min<int>(m.AantalKnopen, static_cast<int>(m.KnoopCoordinaten.size()));
-  auto c = [&](int k, int a) {
-    const auto& r = m.KnoopCoordinaten[Idx(k - 1)];
-    return Idx(a) < r.size() ? r[Idx(a)] : 0.0;
-  };
-  // 1. The tolerance per axis: the extent over all nodes divided by 1000 (0 when every node
-  //    has the same value: then only equal values coincide).
-  double tol[3] = {0, 0, 0};
-  for (int a = 0; a < 3 && n > 0; ++a) {
-    double lo = c(1, a), hi = lo;
-    for (int k = 2; k <= n; ++k) lo = std::min(lo, c(k, a)), hi = std::max(hi, c(k, a));
-    tol[a] = (hi - lo) / 1000.0;
-  }
-  // 2. Every pair.
-  for (int k = 1; k <= n; ++k)
-    for (int l = k + 1; l <= n; ++l) {
-      bool samen = true;
-      for (int a = 0; a < 3 && samen; ++a) samen = std::fabs(c(k, a) - c(l, a)) <= tol[a];
-      if (samen) paren.push_back({k, l});
-    }
-  return paren;
-}
+std::vector<std::pair<int, int>> Samenvallende3DKnopen(const Model& m) { return SamenvallendeKnoopParen(m); }
 
 std::optional<std::pair<int, std::string>> StaafEindBovenAantal(const Model& m, int taalOffset) {
   for (int b = 1; b <= m.AantalStaven; ++b) {

@@ -22,9 +22,8 @@ enum Knopen3DKolom : int { Kolom3DX = 1, Kolom3DY = 2, Kolom3DZ = 3 };
 /// support that was given.
 void OpenKnopenTabel3D(Model& m);
 
-/// Every pair of nodes k < l whose coordinates differ by no more than the tolerance of
-/// each axis (the extent of that coordinate over all nodes divided by 1000, the tolerance
-/// SamenvoegenKnopen merges with), k ascending, then l ascending.
+/// Every pair of nodes k < l that coincide by the rule SamenvoegenKnopen merges with
+/// (core/nummering.h: SamenvallendeKnoopParen), k ascending, then l ascending.
 std::vector<std::pair<int, int>> Samenvallende3DKnopen(const Model& m);
 
 /// The first bar with an end above the node count, and the refusal that names it (texts

@@ -156,6 +156,12 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm58", "SnapVenster", "plot2d", "", "", {TweeD}, {}},
     {"TPlotGeometrie3D", "GeometrieVenster3D", "plot3d", "plotGeometrie1", "TForm43", {DrieD}, {}},
     {"TForm108", "ResultaatKeuze3D", "plot3d", "Totalekalvora1", "", {.soort = DrieD, .berekening = true}, {}},
+    {"TForm114", "TekenOptiesVenster3D", "plot3d", "", "", {DrieD}, {}},
+    {"TSelectieStaven3D", "ZichtbareStavenVenster3D", "plot3d", "", "", {DrieD}, {}},
+    {"TWaardeCoordinaat", "RasterVlakVenster3D", "plot3d", "", "", {DrieD}, {}},
+
+    // ---- draw3d (the bar snap settings serve the bar input of both dimensions) -------------------
+    {"TSnapGrootteStaaf", "SnapStaafVenster", "draw3d", "", "", {}, {}},
 
     // ---- results3d (the numeric output of both dimensions) --------------------------------------
     {"TForm54", "NumeriekeUitvoerVenster", "results3d", "Numeriek1", "", {.berekening = true}, {}},

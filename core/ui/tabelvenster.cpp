@@ -1,5 +1,7 @@
 #include "core/ui/tabelvenster.h"
 
+#include <QPointer>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -148,6 +150,19 @@ void TabelVenster::NummeringGewijzigd(const TabelVenster* door, const std::funct
       v->VulUitModel();
     });
   }
+}
+
+bool TabelVenster::BeeindigMetOK(const std::vector<std::string>& namen) {
+  std::vector<QPointer<TabelVenster>> vensters;
+  for (TabelVenster* v : OpenTabellen())
+    if (std::find(namen.begin(), namen.end(), v->objectName().toStdString()) != namen.end()) vensters.push_back(v);
+  for (const QPointer<TabelVenster>& v : vensters) {
+    if (!v) continue;
+    v->OKClick();
+    // An OK that passed closed the window; a refused one leaves it on the screen.
+    if (v && v->isVisible()) return false;
+  }
+  return true;
 }
 
 std::string TabelVenster::Tekst(int positie) const {

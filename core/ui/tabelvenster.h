@@ -33,6 +33,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/momentopname.h"
 #include "core/undoredo.h"
@@ -80,6 +81,11 @@ class TabelVenster : public QWidget {
   /// that Cancel puts every value back at its node's or bar's new number) and refills its
   /// grid.
   static void NummeringGewijzigd(const TabelVenster* door, const std::function<void(Model&)>& f);
+
+  /// Ends every open table whose objectName is one of `namen` with its OK, before an edit
+  /// made elsewhere changes what it shows. False when one of them refused: it stays open
+  /// with its message, and the edit must not go on.
+  static bool BeeindigMetOK(const std::vector<std::string>& namen);
 
   /// The cell was typed into, pasted or restored since the last fill.
   bool IsBewerkt(int kol, int rij) const { return bewerkt_.count({kol, rij}) > 0; }

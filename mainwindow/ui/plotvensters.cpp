@@ -26,6 +26,8 @@
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
+#include "plot3d/ui/tekenoptiesvenster3d.h"
+#include "plot3d/ui/zichtbarestavenvenster3d.h"
 
 namespace {
 
@@ -216,6 +218,17 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // A bar double-clicked in the 3D plot opens its one-bar property window.
   GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
+  };
+
+  // The drawing options and the choice of the visible bars of the 3D plot, over it.
+  GeometrieVenster3D::OpenTekenOpties = [] {
+    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
+    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd) TekenOptiesVenster3D::Open(plot, hoofd->shell());
+  };
+  GeometrieVenster3D::OpenZichtbareStaven = [] {
+    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
+    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && hoofd)
+      ZichtbareStavenVenster3D::Open(plot, hoofd->shell());
   };
 
   // Every change of the model repaints the geometry window (after the plot windows that

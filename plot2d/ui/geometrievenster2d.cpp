@@ -36,6 +36,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "core/ui/qtekst.h"
+#include "draw3d/ui/snapstaafvenster.h"
 #include "draw2d/raster2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
@@ -510,6 +511,9 @@ void GeometrieVenster2D::StaafInvoerClick() {
   setWindowTitle(Q(T(aan || KnoopInvoer() ? 2161 : 2158)));
   basisTitel_ = windowTitle().toStdString();
   Image1->setToolTip(Q(T(aan ? 2160 : 2091)));
+  // Where a point picked on a bar goes: the bar snap settings while bars are drawn.
+  if (aan) SnapStaafVenster::Open(this, shell_);
+  else SnapStaafVenster::Sluit();
   FormPaint();
 }
 
@@ -631,6 +635,7 @@ void GeometrieVenster2D::closeEvent(QCloseEvent* e) {
   if (auto* open = OpenVenster<PlotOptiesVenster2D>()) open->close();
   if (auto* open = OpenVenster<RasterVenster>()) open->close();
   if (auto* open = OpenVenster<SnapVenster>()) open->close();
+  SnapStaafVenster::Sluit();
   sessie().Uitvoer2DPlotten = false;
   MeldGesloten(this);
   QWidget::closeEvent(e);

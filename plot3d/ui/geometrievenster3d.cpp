@@ -32,6 +32,7 @@
 #include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,13 +45,18 @@
 #include "core/ui/qtekst.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
+#include "draw3d/ui/snapstaafvenster.h"
 #include "draw3d/voorbeeld3d.h"
 #include "stability/knikfactor3d.h"
+#include "plot3d/ui/rastervlakvenster3d.h"
+#include "plot3d/ui/tekenoptiesvenster3d.h"
+#include "plot3d/ui/zichtbarestavenvenster3d.h"
 
 std::function<void(int)> GeometrieVenster3D::OpenStaafEigenschappen;
 std::function<void()> GeometrieVenster3D::OpenTekenOpties;
 std::function<void()> GeometrieVenster3D::OpenZichtbareStaven;
 std::function<void()> GeometrieVenster3D::TabellenVernieuwen;
+bool GeometrieVenster3D::AntiAliasingLijnen = false;
 
 // The drawing surface of the window; a double click picks a bar.
 class TekenVlak3D : public TekenVlak {
@@ -134,6 +140,9 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   const bool uitvoer = sessie().Uitvoer3DPlotten;
   setWindowTitle(Q(T(pt == 0 ? (uitvoer ? 3466 : 3385) : pt == 1 ? 3461 : pt == 2 ? 3462 : pt == 3 ? 3465 : 3385)));
   setMinimumSize(600, 450);
+  // No bar visible (an empty selection before): all of them again.
+  auto& zichtbaar = sessie().StavenTekenen;
+  if (std::none_of(zichtbaar.begin(), zichtbaar.end(), [](bool b) { return b; })) zichtbaar.clear();
 
   // The menu.
   MainMenu1 = new QMenuBar(this);
@@ -175,6 +184,48 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
     if (OpenTekenOpties) OpenTekenOpties();
   });
   SpeedButton11->setEnabled(static_cast<bool>(OpenTekenOpties));
+
+  // Graphical input: nodes on a lattice plane (its menu chooses the plane and opens the grid
+  // plane dialog) and bars (with the bar snap settings while it is on).
+  auto* Panel3 = new QWidget(DocPanel1);
+  Panel3->setObjectName("Panel3");
+  auto* p3 = new QHBoxLayout(Panel3);
+  p3->setContentsMargins(0, 0, 0, 0);
+  FEMenuSpeedButton2 = Knop(Panel3, "FEMenuSpeedButton2", "#", Q(T(4201)), true);
+  SpeedButton1 = Knop(Panel3, "SpeedButton1", "/", Q(T(3402)), true);
+  auto* PopupMenu1 = new QMenu(FEMenuSpeedButton2);
+  PopupMenu1->setObjectName("PopupMenu1");
+  const char* vlakNamen[3] = {"XYvlak1", "XZvlak1", "YZvlak1"};
+  for (int k = 1; k <= 3; ++k) {
+    QAction* a = PopupMenu1->addAction(Q(T(4205 + k)));
+    a->setObjectName(vlakNamen[k - 1]);
+    connect(a, &QAction::triggered, this, [this, k] {
+      vlak_.Vlakkeuze = k;
+      RasterVlakVenster3D::Open(*this, shell_);
+    });
+  }
+  connect(FEMenuSpeedButton2, &QToolButton::clicked, this, [this, PopupMenu1](bool aan) {
+    if (aan) {
+      SpeedButton1->setChecked(false);
+      SnapStaafVenster::Sluit();
+      PopupMenu1->popup(FEMenuSpeedButton2->mapToGlobal(QPoint(0, FEMenuSpeedButton2->height())));
+    } else {
+      RasterVlakVenster3D::Sluit();
+      FormPaint();
+    }
+  });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this](bool aan) {
+    if (aan) {
+      if (FEMenuSpeedButton2->isChecked()) FEMenuSpeedButton2->setChecked(false), RasterVlakVenster3D::Sluit();
+      SnapStaafVenster::Open(this, shell_);
+    } else {
+      SnapStaafVenster::Sluit();
+    }
+  });
+  p3->addWidget(FEMenuSpeedButton2);
+  p3->addWidget(SpeedButton1);
+  balk->addWidget(Panel3);
+  Panel3->setVisible(pt == 0 && !uitvoer);
 
   // Base cases or combinations.
   Panel2 = new QWidget(this);
@@ -444,8 +495,31 @@ GeometrieVenster3D::~GeometrieVenster3D() {
 }
 
 bool GeometrieVenster3D::InvoerModus() const {
-  return false;
-}  // the graphical input modes come later
+  return FEMenuSpeedButton2->isChecked() || SpeedButton1->isChecked();
+}
+
+void GeometrieVenster3D::RasterInvoerAan() {
+  if (!FEMenuSpeedButton2->isChecked()) {
+    FEMenuSpeedButton2->setChecked(true);
+    SpeedButton1->setChecked(false);
+    SnapStaafVenster::Sluit();
+  }
+}
+
+void GeometrieVenster3D::KnopenBijgewerkt() {
+  const Model& m = model();
+  Button1->setText(Q(T(3150) + IntToStr(m.AantalKnopen + 1)));
+  ComboBox1->clear();
+  ComboBox2->clear();
+  for (int b = 1; b <= m.AantalStaven; ++b)
+    ComboBox1->addItem(Q(StrInt(b, 3)));
+  for (int k = 1; k <= m.AantalKnopen; ++k)
+    ComboBox2->addItem(Q(StrInt(k, 3)));
+  ComboBox1->setCurrentIndex(-1);
+  ComboBox2->setCurrentIndex(-1);
+  ComboBox2->setEnabled(m.AantalKnopen > 0);
+  zelfGewijzigd_ = true;
+}
 
 QSize GeometrieVenster3D::BeeldGrootte() const {
   const QSize z = ScrollBox1 ? ScrollBox1->viewport()->size() : size();
@@ -497,6 +571,9 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
   o.animatie = animatie_ && !knikvormen_;
   o.eigenModeNr = eigenModeNr_;
   o.modeSchaal = m.PlotLayout3D.SchaalDoorsnedeHoogte;
+  o.vlak = vlak_;
+  o.stavenTekenen = s.StavenTekenen;
+  o.antiAliasing = AntiAliasingLijnen;
   return o;
 }
 
@@ -903,6 +980,11 @@ void GeometrieVenster3D::BewarenOrientatiePlotten3D() {
 void GeometrieVenster3D::closeEvent(QCloseEvent* e) {
   draaiTimer_->stop();
   animatieTimer_->stop();
+  // The dialogs of this window go with it.
+  RasterVlakVenster3D::Sluit();
+  SnapStaafVenster::Sluit();
+  if (auto* open = OpenVenster<ZichtbareStavenVenster3D>()) open->close();
+  if (auto* open = OpenVenster<TekenOptiesVenster3D>()) open->close();
   const Model& m = model();
   if (!sessie().AutomatischeExport && m.AantalStaven >= 1 && m.AantalKnopen >= 1 && klaarOpenen_)
     BewarenOrientatiePlotten3D();

@@ -60,6 +60,8 @@ class GeometrieVenster3D : public QWidget {
   static std::function<void()> TabellenVernieuwen;
   /// One zoom step.
   static constexpr double ZoomStap3D = 1.25;
+  /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
+  static bool AntiAliasingLijnen;
 
   /// Closes an open window and opens a new one for `Sessie::PlotType` in `werkblad` (or on
   /// its own without one).
@@ -157,6 +159,14 @@ class GeometrieVenster3D : public QWidget {
   /// The text of the value under pixel `p` of the picture; empty when none is near.
   std::string WaardeBijPixel(QPoint p) const;
 
+  // ---- graphical input ------------------------------------------------------------------
+  /// The grid plane of the node input and its lattice (drawn while TweeDimVlak is set).
+  VlakKeuze3D& Vlak() { return vlak_; }
+  /// Node input on a lattice plane (FEMenuSpeedButton2) on, without its menu.
+  void RasterInvoerAan();
+  /// The node controls follow the node and bar count ("New node: n", the lists).
+  void KnopenBijgewerkt();
+
  signals:
   /// The window repainted (after every paint, for the tests).
   void Getekend();
@@ -217,6 +227,7 @@ class GeometrieVenster3D : public QWidget {
   AmplitudeSchaal3D amplitude_;
   // Printing.
   bool printenNaarPrinter_ = false, plot3DAfdrukken_ = false;
+  VlakKeuze3D vlak_;
 
   QMenuBar* MainMenu1 = nullptr;
   TekenVlak3D* ScrollBox1 = nullptr;
@@ -252,6 +263,7 @@ class GeometrieVenster3D : public QWidget {
   QWidget *Panel1 = nullptr, *Panel6 = nullptr;
   QLineEdit *Edit12 = nullptr, *Edit15 = nullptr;
   QSpinBox *UpDown3 = nullptr, *UpDown1 = nullptr;
+  QToolButton *FEMenuSpeedButton2 = nullptr, *SpeedButton1 = nullptr;  // node input on a plane, bar input
 };
 
 /// Writes the preview picture of the 3D model just saved to `pad` ("<model>3.svg"): the

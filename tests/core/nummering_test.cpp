@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "core/model.h"
@@ -276,6 +277,73 @@ TEST(Nummering, SamenvoegenBinnenDeTolerantie) {
   EXPECT_EQ(m.AantalKnopen, 3);
   EXPECT_EQ(m.KnoopCoordinaten[2], (std::vector<double>{10.011, 10}));
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the surviving node keeps its own
+}
+
+TEST(Nummering, SamenvoegenVolgtDeRegelVanDeInvoercontrole) {
+  struct Geval {
+    const char* naam;
+    std::vector<std::array<double, 2>> knopen;
+    std::vector<std::array<int, 2>> staven;
+    std::vector<std::pair<int, int>> samengevoegd;
+  };
+  const Geval gevallen[] = {
+      // Extent 1000: a tolerance of 1 m per axis, but node 4 lies half the only bar (1 m)
+      // from node 1, far beyond a hundredth of it: two distinct points.
+      {"halve_staaf_in_groot_model", {{0, 0}, {1, 0}, {1000, 0}, {0.5, 0}}, {{1, 2}}, {}},
+      {"binnen_een_honderdste_staaf", {{0, 0}, {1, 0}, {1000, 0}, {0.005, 0}}, {{1, 2}}, {{4, 1}}},
+      // Tolerance 0.01 (extent 10): node 2 goes into node 1; node 3 is near node 2 only,
+      // which went, so it stays.
+      {"geen_keten", {{0, 0}, {0.008, 0}, {0.016, 0}, {10, 10}}, {}, {{2, 1}}},
+      // In the first earlier node, also when a later earlier node is nearer.
+      // Node 4 lies within the tolerance of nodes 1 and 2, nearer to 2: it goes into 1.
+      {"eerste_eerdere", {{0, 0}, {0.012, 0}, {10, 10}, {0.007, 0}}, {}, {{4, 1}}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b;
+    for (const auto& [x, y] : g.knopen) b.Knoop(x, y);
+    for (const auto& [i, j] : g.staven) b.Staaf(i, j, 2e8, 1e-2, 1e-4);
+    EXPECT_EQ(SamenvoegenKnopen(b.m), g.samengevoegd);
+    EXPECT_EQ(b.m.AantalKnopen, static_cast<int>(g.knopen.size() - g.samengevoegd.size()));
+  }
+}
+
+TEST(Nummering, SamenvoegenInEenKeerGelijkAanEenVoorEen) {
+  // Three pairs: 3 into 1, 5 into 2, 6 into 4, with bars, springs, a tie and loads on the
+  // nodes that go and on the nodes after them. Replaying the reported merges one at a time
+  // (the data joined, then VerwijderenKnoop) on a copy gives the same model.
+  ModelBouwer2D b{2};
+  for (auto [x, y] : std::vector<std::array<double, 2>>{{0, 0}, {10, 0}, {0, 0}, {5, 5}, {10, 0}, {5, 5}, {0, 10}})
+    b.Knoop(x, y);
+  for (auto [i, j] : std::vector<std::array<int, 2>>{{1, 2}, {3, 4}, {5, 6}, {6, 7}, {4, 7}})
+    b.Staaf(i, j, 2e8, 1e-2, 1e-4);
+  Model& m = b.m;
+  m.KnoopMassas.assign(8, std::vector<double>(2, 0.0));
+  for (int k = 1; k <= 7; ++k) {
+    b.KnoopLast(1, k, 100.0 * k, 0, 0);
+    b.KnoopLast(2, k, 0, -k, 0);
+    m.KnoopMassas[static_cast<std::size_t>(k - 1)] = {1000.0 * k, 0};
+  }
+  b.Oplegging(3, 0, 0, VrijeWaarde);
+  b.Oplegging(7, 0, 0, 0);
+  b.Veer(5, 1e3, 0, 0);
+  b.Veer(6, 2e3, 0, 0);
+  m.AantalGekoppeldeKnopen = 1;
+  m.GekoppeldeKnopen.resize(2);
+  m.GekoppeldeKnopen[1].AfhKnoop = 6;
+  m.GekoppeldeKnopen[1].OnAfhKnoop = 7;
+  Model eenVoorEen = m;
+
+  const auto paren = SamenvoegenKnopen(m);
+  EXPECT_EQ(paren, (std::vector<std::pair<int, int>>{{3, 1}, {4, 2}, {4, 3}}));
+  for (const auto& [weg, blijft] : paren) {
+    VoegKnoopDataSamen(eenVoorEen, blijft, weg);
+    VerwijderenKnoop(eenVoorEen, weg, blijft);
+  }
+  EXPECT_EQ(InvoerTekst2D(m), InvoerTekst2D(eenVoorEen));
+  EXPECT_EQ(m.AantalKnopen, 4);
+  EXPECT_EQ(m.StaafKnopen, (std::vector<std::array<int, 2>>{{1, 2}, {1, 3}, {2, 3}, {3, 4}, {3, 4}}));
+  EXPECT_EQ(m.GekoppeldeKnopen[1].AfhKnoop, 3);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "draw3d/ui/snapstaafvenster.h"
 #include "plot2d/ui/rastervenster.h"
 #include "plot2d/ui/snapvenster.h"
 #include "plot2d/ui/markeervenster2d.h"
@@ -260,3 +261,18 @@ TEST_F(GeometrieVenster, OptiesToepassenToontHetHeleModelMetDeKeuzes) {
 }
 
 }  // namespace
+
+namespace geometrievenster2d_staafsnap_test {
+
+TEST_F(GeometrieVenster, StaafInvoerOpentDeStaafSnapInstellingen) {
+  auto* staafInvoer = v->findChild<QToolButton*>("SpeedButton9");
+  ASSERT_NE(staafInvoer, nullptr);
+  QTest::mouseClick(staafInvoer, Qt::LeftButton);
+  ASSERT_TRUE(v->StaafInvoer());
+  EXPECT_NE(OpenVenster<SnapStaafVenster>(), nullptr);
+  QTest::mouseClick(staafInvoer, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<SnapStaafVenster>(), nullptr);
+}
+
+}  // namespace geometrievenster2d_staafsnap_test

@@ -1,0 +1,420 @@
+#include "plot3d/ui/tekenoptiesvenster3d.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <optional>
+
+#include "core/bereik.h"
+#include "core/format.h"
+#include "core/foutbox.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
+#include "plot3d/ui/geometrievenster3d.h"
+
+int TekenOptiesVenster3D::KleurModus = 0;
+
+namespace {
+
+std::string OptieTekst(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+// A lattice count as typed: a whole number, at least 2; nothing for any other text.
+std::optional<int> LeesRasterAantal(const QString& tekst) {
+  int n = 0;
+  if (!ParseInteger(tekst.trimmed().toStdString(), n)) return std::nullopt;
+  return std::max(n, 2);
+}
+
+}  // namespace
+
+TekenOptiesVenster3D* TekenOptiesVenster3D::Open(QWidget* eigenaar, Shell& shell, bool voorEditor) {
+  if (auto* open = OpenVenster<TekenOptiesVenster3D>()) open->close();
+  auto* d = new TekenOptiesVenster3D(eigenaar, shell, voorEditor);
+  ToonOpScherm(d);
+  return d;
+}
+
+TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool voorEditor)
+    : QDialog(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), voorEditor_(voorEditor) {
+  setObjectName("TForm114");
+  setAttribute(Qt::WA_DeleteOnClose);
+  MeldOpen(this);
+  Instellingen& in = instellingen();
+  const Model& m = model();
+  const Sessie& s = sessie();
+  const int pt = s.PlotType;
+
+  // 1. The stored options, read anew at every opening.
+  LeesPlotInstellingen3D(in, shell_);
+  LeesArceerInstellingen(in, shell_);
+  LeesSchalenBelastingen3D(in, shell_);
+  LeesWaardenPlottenBelastingen3D(in, shell_);
+  LeesEmachtFormaat(in, shell_);
+  LeesVectorFormatToClipboard(in, shell_);
+  LeesGrafischeRichting(in, shell_);
+
+  setWindowTitle(Q(OptieTekst(1296)));
+  setToolTip(Q(OptieTekst(1296)));
+  const auto vak = [this](int n, int tekst, bool aan) {
+    auto* c = new QCheckBox(Q(OptieTekst(tekst)), this);
+    c->setObjectName(QString("CheckBox%1").arg(n));
+    c->setChecked(aan);
+    vakken_[static_cast<std::size_t>(n)] = c;
+    return c;
+  };
+  const auto keuze = [this](const char* naam, int tekst) {
+    auto* r = new QRadioButton(Q(OptieTekst(tekst)), this);
+    r->setObjectName(naam);
+    return r;
+  };
+
+  // 2. The boxes with the options in memory.
+  vak(1, 1285, in.KnopenPlotten);
+  vak(2, 1286, in.StavenPlotten);
+  vak(3, 3228, in.LokaleAssen);
+  vak(4, 3229, in.RichtingLokaleAssen);
+  auto* x = new QCheckBox("Omgekeerde X-as", this);
+  x->setObjectName("CheckBox5");
+  x->setChecked(!in.NormaleRichtingAssen[0]);
+  x->hide();
+  vakken_[5] = x;
+  auto* y = new QCheckBox("Omgekeerde Y-as", this);
+  y->setObjectName("CheckBox6");
+  y->setChecked(!in.NormaleRichtingAssen[1]);
+  y->hide();
+  vakken_[6] = y;
+  vak(7, 3230, !in.NormaleRichtingAssen[2]);
+  vak(8, 3231, in.ScharnierenTonen3D);
+  vak(9, 3232, in.OpleggingenTonen3D);
+  vak(10, 3233, in.Arceren);
+  vak(11, 3234, in.Regenboogkleuren);
+  vak(12, 3235, in.RasterTonen3D);
+  vak(13, 4320, in.HoogteStavenAfgebeeld3D);
+  vak(14, 1287, in.GeheleScherm3D);
+  vak(15, 4324, in.AsVerdeling3D);
+  vak(16, 140, in.VectorFormatToClipboard);
+  vak(17, 4440, in.SchalenBelastingenOverBelastinggevallen3D);
+  vak(18, 1288, in.WaardenPlottenBelastingen3D);
+  vak(19, 241, in.UitvoerEmachtFormaat);
+  vak(20, 4450, GeometrieVenster3D::AntiAliasingLijnen);
+  vak(21, 4545, in.FontOpnieuwIngesteld)->setToolTip(Q(OptieTekst(4546)));
+  vak(22, 5184, in.PijltjesTekenenBijPlottenUitvoer);
+  RadioButton3 = keuze("RadioButton3", 4321);
+  RadioButton4 = keuze("RadioButton4", 4322);
+  RadioButton5 = keuze("RadioButton5", 5178);
+  RadioButton6 = keuze("RadioButton6", 5179);
+  RadioButton1 = keuze("RadioButton1", 1293);
+  RadioButton2 = keuze("RadioButton2", 1294);
+  RadioButton5->setToolTip(Q(OptieTekst(5180)));
+  RadioButton6->setToolTip(Q(OptieTekst(5180)));
+  for (auto [a, b] : {std::pair{RadioButton3, RadioButton4}, std::pair{RadioButton5, RadioButton6},
+                      std::pair{RadioButton1, RadioButton2}}) {
+    auto* groep = new QButtonGroup(this);
+    groep->addButton(a);
+    groep->addButton(b);
+  }
+  (in.MuisBeweging3D ? RadioButton5 : RadioButton6)->setChecked(true);
+  (in.PrinterStaand ? RadioButton1 : RadioButton2)->setChecked(true);
+
+  // The lattice counts with their up-downs, which show and step the counts of the model.
+  Panel1 = new QGroupBox(Q(OptieTekst(4312)), this);
+  Panel1->setObjectName("Panel1");
+  auto* p1 = new QGridLayout(Panel1);
+  const int asTeksten[3] = {370, 371, 372};
+  for (int a = 0; a < 3; ++a) {
+    edits_[a] = new QLineEdit(QString::number(m.RasterLijnen[a]), Panel1);
+    edits_[a]->setObjectName(QString("Edit%1").arg(a + 1));
+    edits_[a]->setMaximumWidth(edits_[a]->fontMetrics().horizontalAdvance("00000") + 12);
+    p1->addWidget(new QLabel(Q(OptieTekst(asTeksten[a])), Panel1), a, 0);
+    p1->addWidget(edits_[a], a, 1);
+    for (int r = 0; r < 2; ++r) {
+      auto* k = new QToolButton(Panel1);
+      k->setObjectName(QString("UpDown%1%2").arg(a + 1).arg(r == 0 ? "Up" : "Down"));
+      k->setArrowType(r == 0 ? Qt::UpArrow : Qt::DownArrow);
+      k->setAutoRepeat(true);
+      pijltjes_[static_cast<std::size_t>(2 * a + r)] = k;
+      p1->addWidget(k, a, 2 + r);
+      connect(k, &QToolButton::clicked, this, [this, a, r] { RasterStap(a, r == 0 ? 1 : -1); });
+    }
+    // Typing, while the lattice is on: a whole number becomes the count (at least 2); other
+    // text leaves the count as it was.
+    connect(edits_[a], &QLineEdit::textEdited, this, [this, a](const QString& t) {
+      std::string tekst = t.toStdString();
+      FilterReeelGetal(tekst);
+      if (Q(tekst) != t) edits_[a]->setText(Q(tekst));
+      if (!instellingen().RasterTonen3D) return;
+      if (const auto n = LeesRasterAantal(Q(tekst))) model().RasterLijnen[static_cast<std::size_t>(a)] = *n;
+    });
+  }
+
+  // 3. What the plot kind allows.
+  CheckBox(18)->setEnabled(pt == 1 || pt == 2 || pt == 3 || pt == 6);
+  CheckBox(8)->setEnabled(m.StatischeBerekening3D);
+  CheckBox(9)->setEnabled(true);
+  CheckBox(10)->setEnabled(pt == 3);
+  CheckBox(11)->setEnabled(pt == 3 && !s.EnveloppesGrafisch.EnveloppesAfbeelden);
+  if (pt == 0 && !s.Uitvoer3DPlotten) {
+    for (int n : {12, 13, 15}) CheckBox(n)->setEnabled(true);
+    Panel1->setVisible(in.RasterTonen3D);
+  } else if (pt == 7) {
+    CheckBox(12)->setEnabled(true);
+    CheckBox(12)->setChecked(in.RasterTonen3D);
+    Panel1->setVisible(in.RasterTonen3D);
+    for (int n : {13, 15}) CheckBox(n)->setEnabled(false);
+  } else {
+    CheckBox(12)->setChecked(false);
+    Panel1->setVisible(false);
+    for (int n : {12, 13, 15}) CheckBox(n)->setEnabled(false);
+  }
+  SectieKeuzeVolgen();
+  if (!CheckBox(13)->isEnabled()) RadioButton3->setEnabled(false), RadioButton4->setEnabled(false);
+  CheckBox(22)->setEnabled(!(pt == 0 || pt == 1 || pt == 2 || pt == 6));
+  CheckBox(17)->setVisible(pt == 1 || pt == 2);
+  CheckBox(19)->setEnabled(in.WaardenPlottenBelastingen3D);
+  CheckBox(4)->setEnabled(pt == 0);
+
+  // The colour mode of report plots.
+  RadioGroup1 = new QGroupBox(Q(OptieTekst(4597)), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  auto* rg = new QVBoxLayout(RadioGroup1);
+  for (int i = 0; i < 2; ++i) {
+    kleuren_[i] = new QRadioButton("256 " + Q(OptieTekst(4597 + i)), RadioGroup1);
+    kleuren_[i]->setObjectName(QString("RadioGroup1Item%1").arg(i));
+    rg->addWidget(kleuren_[i]);
+    connect(kleuren_[i], &QRadioButton::clicked, this, [i] { KleurModus = i; });
+  }
+  kleuren_[KleurModus == 1 ? 1 : 0]->setChecked(true);
+  Panel3 = new QWidget(this);
+  Panel3->setObjectName("Panel3");
+  auto* p3 = new QVBoxLayout(Panel3);
+  p3->setContentsMargins(0, 0, 0, 0);
+  p3->addWidget(RadioGroup1);
+  Panel3->setVisible(voorEditor_ && !in.VectorFormatToClipboard);
+
+  BitBtn1 = new QPushButton(Q(OptieTekst(4209)), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setToolTip(Q(OptieTekst(5181)));
+  BitBtn1->setStyleSheet("QPushButton { color: red; font-weight: bold; }");
+  BitBtn1->setDefault(true);
+  BitBtn4 = new QPushButton(Q(OptieTekst(1295)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  BitBtn4->setToolTip(Q(OptieTekst(4547)));
+  BitBtn2 = new QPushButton(Q(OptieTekst(364)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(OptieTekst(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+
+  // 4. The layout: the drawing options on the left, values, formats and printing on the right.
+  GroupBox1 = new QGroupBox(Q(OptieTekst(3227)), this);
+  GroupBox1->setObjectName("GroupBox1");
+  auto* g1 = new QVBoxLayout(GroupBox1);
+  for (int n : {1, 2, 3, 4, 7, 8, 9, 10, 11, 12}) g1->addWidget(CheckBox(n));
+  g1->addWidget(Panel1);
+  g1->addWidget(CheckBox(13));
+  auto* sectie = new QWidget(GroupBox1);
+  auto* sl = new QVBoxLayout(sectie);
+  sl->setContentsMargins(20, 0, 0, 0);
+  sl->addWidget(RadioButton3);
+  sl->addWidget(RadioButton4);
+  g1->addWidget(sectie);
+  g1->addWidget(CheckBox(14));
+  g1->addWidget(CheckBox(15));
+  g1->addStretch(1);
+  auto* muis = new QGroupBox(this);
+  muis->setObjectName("GroupBox3");
+  auto* ml = new QVBoxLayout(muis);
+  ml->addWidget(RadioButton5);
+  ml->addWidget(RadioButton6);
+  GroupBox2 = new QGroupBox(Q(OptieTekst(1291)), this);
+  GroupBox2->setObjectName("GroupBox2");
+  auto* g2 = new QVBoxLayout(GroupBox2);
+  g2->addWidget(RadioButton1);
+  g2->addWidget(RadioButton2);
+  auto* rechts = new QVBoxLayout;
+  for (int n : {17, 18, 19, 22, 16, 20, 21}) rechts->addWidget(CheckBox(n));
+  rechts->addWidget(muis);
+  rechts->addWidget(GroupBox2);
+  rechts->addWidget(Panel3);
+  rechts->addStretch(1);
+  auto* kolommen = new QHBoxLayout;
+  kolommen->addWidget(GroupBox1);
+  kolommen->addLayout(rechts);
+  auto* knoppen = new QHBoxLayout;
+  for (QPushButton* k : {BitBtn1, BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(k);
+  auto* lay = new QVBoxLayout(this);
+  lay->addLayout(kolommen);
+  lay->addLayout(knoppen);
+
+  // 5. The options that take effect at once.
+  connect(BitBtn1, &QPushButton::clicked, this, &TekenOptiesVenster3D::ToepassenClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &TekenOptiesVenster3D::SluitenClick);
+  connect(BitBtn4, &QPushButton::clicked, this, &TekenOptiesVenster3D::FontClick);
+  connect(CheckBox(12), &QCheckBox::clicked, this, [this](bool aan) { Panel1->setVisible(aan); });
+  connect(CheckBox(13), &QCheckBox::clicked, this, [this](bool aan) {
+    instellingen().HoogteStavenAfgebeeld3D = aan;
+    SectieKeuzeVolgen();
+  });
+  connect(RadioButton3, &QRadioButton::toggled, this,
+          [this] { instellingen().StavenPlottenLengte3D = RadioButton3->isChecked(); });
+  connect(CheckBox(16), &QCheckBox::clicked, this, [this](bool aan) {
+    instellingen().VectorFormatToClipboard = aan;
+    try {
+      SchrijfVectorFormatToClipboard(instellingen());
+    } catch (const std::exception& e) {
+      ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
+    }
+    if (voorEditor_) Panel3->setVisible(!aan);
+  });
+  connect(CheckBox(17), &QCheckBox::clicked, this,
+          [](bool aan) { instellingen().SchalenBelastingenOverBelastinggevallen3D = aan; });
+  connect(CheckBox(18), &QCheckBox::clicked, this, [this](bool aan) {
+    instellingen().WaardenPlottenBelastingen3D = aan;
+    CheckBox(19)->setEnabled(aan);
+  });
+  connect(CheckBox(19), &QCheckBox::clicked, this, [this](bool aan) {
+    instellingen().UitvoerEmachtFormaat = aan;
+    try {
+      SchrijfEmachtFormaat(instellingen());
+    } catch (const std::exception& e) {
+      ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
+    }
+  });
+  connect(CheckBox(20), &QCheckBox::clicked, this, [](bool aan) { GeometrieVenster3D::AntiAliasingLijnen = aan; });
+  connect(CheckBox(21), &QCheckBox::clicked, this, [this](bool aan) {
+    instellingen().FontOpnieuwIngesteld = aan;
+    InstellingenBewaren();
+  });
+  connect(CheckBox(22), &QCheckBox::clicked, this,
+          [](bool aan) { instellingen().PijltjesTekenenBijPlottenUitvoer = aan; });
+}
+
+TekenOptiesVenster3D::~TekenOptiesVenster3D() { MeldGesloten(this); }
+
+// The section choice follows its box: ticked, the two ways are open and the stored one
+// chosen; unticked, both are closed.
+void TekenOptiesVenster3D::SectieKeuzeVolgen() {
+  const bool aan = CheckBox(13)->isChecked();
+  RadioButton3->setEnabled(aan);
+  RadioButton4->setEnabled(aan);
+  if (aan) (instellingen().StavenPlottenLengte3D ? RadioButton3 : RadioButton4)->setChecked(true);
+}
+
+void TekenOptiesVenster3D::RasterStap(int as, int stap) {
+  auto& n = model().RasterLijnen[static_cast<std::size_t>(as)];
+  n = std::clamp(n + stap, 2, 100);
+  edits_[static_cast<std::size_t>(as)]->setText(QString::number(n));
+}
+
+void TekenOptiesVenster3D::OptiesOvernemen() {
+  Instellingen& in = instellingen();
+  in.KnopenPlotten = CheckBox(1)->isChecked();
+  in.StavenPlotten = CheckBox(2)->isChecked();
+  in.LokaleAssen = CheckBox(3)->isChecked();
+  in.RichtingLokaleAssen = CheckBox(4)->isChecked();
+  for (int a = 0; a < 3; ++a) in.NormaleRichtingAssen[static_cast<std::size_t>(a)] = !CheckBox(5 + a)->isChecked();
+  in.ScharnierenTonen3D = CheckBox(8)->isChecked();
+  in.OpleggingenTonen3D = CheckBox(9)->isChecked();
+  in.Arceren = CheckBox(10)->isChecked();
+  in.Regenboogkleuren = CheckBox(11)->isChecked();
+  // The lattice and the section outline only where the plot kind lets the user set them.
+  if (CheckBox(12)->isEnabled()) in.RasterTonen3D = CheckBox(12)->isChecked();
+  if (CheckBox(13)->isEnabled()) {
+    in.HoogteStavenAfgebeeld3D = CheckBox(13)->isChecked();
+    in.StavenPlottenLengte3D = RadioButton3->isChecked();
+  }
+  in.GeheleScherm3D = CheckBox(14)->isChecked();
+  in.AsVerdeling3D = CheckBox(15)->isChecked();
+  in.PijltjesTekenenBijPlottenUitvoer = CheckBox(22)->isChecked();
+  GeometrieVenster3D::AntiAliasingLijnen = CheckBox(20)->isChecked();
+  in.MuisBeweging3D = RadioButton5->isChecked();
+  in.PrinterStaand = RadioButton1->isChecked();
+}
+
+bool TekenOptiesVenster3D::InstellingenBewaren() {
+  const Instellingen& in = instellingen();
+  try {
+    SchrijfArceerInstellingen(in);
+    SchrijfGrafischeRichting(in);
+    SchrijfSchalenBelastingen3D(in);
+    SchrijfWaardenPlottenBelastingen3D(in);
+    SchrijfFontInstellingen(in);
+    SchrijfPlotInstellingen3D(in);
+  } catch (const std::exception& e) {
+    ToonFoutBox(shell_, in, e, FoutEinde::Advies());
+    return false;
+  }
+  return true;
+}
+
+void TekenOptiesVenster3D::OmgekeerdeZAsToepassen() {
+  const bool omgekeerd = CheckBox(7)->isChecked();
+  model().KijkrichtingGewijzigd = omgekeerd;
+  auto* plot = OpenVenster<GeometrieVenster3D>();
+  if (!plot) return;
+  auto* veld = plot->findChild<QLineEdit*>("Edit9");
+  double z = 0;
+  if (!veld || !LeesGetalCel(veld->text().toStdString(), z)) return;
+  const double nieuw = omgekeerd ? -std::fabs(z) : std::fabs(z);
+  veld->setText(Q(StrFixed(nieuw, 5, 3)).trimmed());
+  plot->CameraVeldenToepassen();
+}
+
+void TekenOptiesVenster3D::ToepassenClick() {
+  // 1.-2. Take the options over and store them.
+  OptiesOvernemen();
+  InstellingenBewaren();
+  // 3. The lattice counts, while the lattice is on; a count that is not a whole number is
+  //    refused and the count kept.
+  if (instellingen().RasterTonen3D)
+    for (int a = 0; a < 3; ++a) {
+      auto& n = model().RasterLijnen[static_cast<std::size_t>(a)];
+      if (const auto getypt = LeesRasterAantal(edits_[a]->text())) {
+        n = *getypt;
+      } else {
+        if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+        shell_.Fout(OptieTekst(9161));
+      }
+      edits_[a]->setText(QString::number(n));
+    }
+  // 4. The direction of the Z axis, then the plot.
+  OmgekeerdeZAsToepassen();
+  if (auto* plot = OpenVenster<GeometrieVenster3D>()) plot->FormPaint();
+  else close();
+}
+
+void TekenOptiesVenster3D::SluitenClick() {
+  InstellingenBewaren();
+  close();
+}
+
+void TekenOptiesVenster3D::FontClick() {
+  Instellingen& in = instellingen();
+  bool ok = false;
+  QFont begin(Q(in.AlgemeneFontNaam));
+  begin.setPointSize(in.AlgemeneFontGrootte);
+  const QFont f = QFontDialog::getFont(&ok, begin, this);
+  if (ok) {
+    in.AlgemeneFontNaam = f.family().toStdString();
+    in.AlgemeneFontGrootte = f.pointSize() > 0 ? f.pointSize() : in.AlgemeneFontGrootte;
+  }
+  in.FontOpnieuwIngesteld = ok;
+  CheckBox(21)->setChecked(ok);
+  InstellingenBewaren();
+}
