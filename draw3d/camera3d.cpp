@@ -268,8 +268,8 @@ Vector3 KnoopPunt(const Model& m, int knoop) {
 
 }  // namespace
 
-StaafGeometrie3D StaafGeometriePlot3D(const Model& m, int staaf, bool betaInGraden) {
-  StaafGeometrie3D g;
+PlotStaafGeometrie3D StaafGeometriePlot3D(const Model& m, int staaf, bool betaInGraden) {
+  PlotStaafGeometrie3D g;
   if (staaf < 0 || staaf >= m.AantalStaven || staaf >= static_cast<int>(m.StaafKnopen.size())) return g;
   const int ki = m.StaafKnopen[static_cast<std::size_t>(staaf)][0];
   const int kj = m.StaafKnopen[static_cast<std::size_t>(staaf)][1];

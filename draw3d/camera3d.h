@@ -136,7 +136,7 @@ Punt Projecteer(const Camera3D& c, const AanzichtPunt& p);
 /// The geometry of one bar (`StaafGeometriePlot3D`): ends (shifted by the eccentric
 /// connections when the model has any), length, direction sines and cosines and the
 /// direction-cosine matrix whose rows are the local x, y and z axes in global components.
-struct StaafGeometrie3D {
+struct PlotStaafGeometrie3D {
   bool geldig = false;  ///< false: a node number 0 or outside the model, or zero length
   Vector3 I, J;
   double lengte = 0;
@@ -147,7 +147,7 @@ struct StaafGeometrie3D {
 
 /// `staaf` 0-based. `betaInGraden`: the section rotation is held in degrees (while the 3D
 /// bar-property window edits it), else in radians.
-StaafGeometrie3D StaafGeometriePlot3D(const Model& m, int staaf, bool betaInGraden);
+PlotStaafGeometrie3D StaafGeometriePlot3D(const Model& m, int staaf, bool betaInGraden);
 
 /// The direction-cosine matrix from the sines and cosines of the XY angle, the Z angle and
 /// beta.

@@ -114,7 +114,7 @@ class StaafLastPlot {
   // The direction of a component: global, or the bar's local axis.
   Vector3 Richting(int b, int d, bool globaal) const {
     if (globaal) return LpAs(d);
-    const StaafGeometrie3D g = StaafGeometriePlot3D(m_, b, k_.betaInGraden);
+    const PlotStaafGeometrie3D g = StaafGeometriePlot3D(m_, b, k_.betaInGraden);
     return g.geldig ? g.As(d) : LpAs(d);
   }
   double Lengte(int b) const { return StaafGeometriePlot3D(m_, b, k_.betaInGraden).lengte; }

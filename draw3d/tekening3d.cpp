@@ -403,7 +403,7 @@ void Tekenaar3D::Doorsnede(int b, const Vector3& p1, const Vector3& p2) {
     return;
   }
   // 8. The local axes and the fibre distances.
-  const StaafGeometrie3D g = StaafGeometriePlot3D(m_, b - 1, o_.betaInGraden);
+  const PlotStaafGeometrie3D g = StaafGeometriePlot3D(m_, b - 1, o_.betaInGraden);
   if (!g.geldig) return;
   const Vector3 ey = g.As(1), ez = g.As(2);
   const double Iyy = se.SE[i][4], Izz = se.SE[i][5];
@@ -724,7 +724,7 @@ void Tekenaar3D::Assenstelsel() {
     for (int i = 0; i < m_.AantalStaven; ++i) {
       gekozenStaaf_ = i + 1;
       if (!Getoond(i)) continue;
-      const StaafGeometrie3D sg = StaafGeometriePlot3D(m_, i, o_.betaInGraden);
+      const PlotStaafGeometrie3D sg = StaafGeometriePlot3D(m_, i, o_.betaInGraden);
       if (!sg.geldig) continue;
       const auto& sk = m_.StaafKnopen[static_cast<std::size_t>(i)];
       Vector3 M = Maal(Plus(KnoopPunt(sk[0]), KnoopPunt(sk[1])), 0.5);
@@ -744,7 +744,7 @@ void Tekenaar3D::Assenstelsel() {
       if (!Getoond(i)) continue;
       const auto& sk = m_.StaafKnopen[static_cast<std::size_t>(i)];
       if (!KnoopBestaat(sk[0]) || !KnoopBestaat(sk[1])) continue;
-      const StaafGeometrie3D sg = StaafGeometriePlot3D(m_, i, o_.betaInGraden);
+      const PlotStaafGeometrie3D sg = StaafGeometriePlot3D(m_, i, o_.betaInGraden);
       if (!sg.geldig) continue;
       const Vector3 I = KnoopPunt(sk[0]), J = KnoopPunt(sk[1]);
       for (int k2 = 0; k2 < nb; ++k2) {

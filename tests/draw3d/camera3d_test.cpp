@@ -198,7 +198,7 @@ TEST(Camera3D, BarGeometryAndDirectionCosines) {
   const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(3, 4, 0), k3 = b.Knoop(0, 0, 5);
   b.Staaf(k1, k2, 1, 1, 1, 1, 1, 1, std::numbers::pi / 2);
   b.Staaf(k1, k3, 1, 1, 1, 1, 1, 1);
-  const StaafGeometrie3D s = StaafGeometriePlot3D(b.m, 0, false);
+  const PlotStaafGeometrie3D s = StaafGeometriePlot3D(b.m, 0, false);
   ASSERT_TRUE(s.geldig);
   EXPECT_DOUBLE_EQ(s.lengte, 5);
   EXPECT_DOUBLE_EQ(s.cosXY, 0.6);
@@ -210,7 +210,7 @@ TEST(Camera3D, BarGeometryAndDirectionCosines) {
   EXPECT_NEAR(s.As(2).x, 0.8, 1e-15);
   EXPECT_NEAR(s.As(2).y, -0.6, 1e-15);
   // A vertical bar: no XY angle, cos Z = 0, sin Z = (ZI − ZJ) / L = −1, local x up.
-  const StaafGeometrie3D v = StaafGeometriePlot3D(b.m, 1, false);
+  const PlotStaafGeometrie3D v = StaafGeometriePlot3D(b.m, 1, false);
   ASSERT_TRUE(v.geldig);
   EXPECT_EQ(v.sinXY, 0);
   EXPECT_EQ(v.cosXY, 1);
@@ -230,7 +230,7 @@ TEST(Camera3D, EccentricEndsShiftTheBar) {
   kvtest3d::ModelBouwer3D b;
   b.Staaf(b.Knoop(0, 0, 0), b.Knoop(4, 0, 0), 1, 1, 1, 1, 1, 1);
   b.Excentriciteit(1, {0, 0, 0}, {0, 0, 3});
-  const StaafGeometrie3D s = StaafGeometriePlot3D(b.m, 0, false);
+  const PlotStaafGeometrie3D s = StaafGeometriePlot3D(b.m, 0, false);
   EXPECT_EQ(s.J, (Vector3{4, 0, 3}));
   EXPECT_DOUBLE_EQ(s.lengte, 5);
 }
