@@ -6,6 +6,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
+#include "core/tabelcellen.h"
 
 namespace {
 
@@ -147,4 +148,38 @@ void FilterReeelGetal(std::string& tekst) {
   Filter(tekst, [](char c) {
     return IsCijfer(c) || c == ' ' || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
   });
+}
+
+bool LeesGeheelVeld(std::string_view tekst, int& waarde) {
+  if (IsLegeCel(tekst)) {
+    waarde = 0;
+    return true;
+  }
+  // LeesNummerCel refuses a sign; a range or any other character is no whole number.
+  return LeesNummerCel(tekst, waarde);
+}
+
+bool LeesGetalVeld(std::string_view tekst, double& waarde) {
+  if (IsLegeCel(tekst)) {
+    waarde = 0;
+    return true;
+  }
+  return LeesGetalCel(tekst, waarde);
+}
+
+std::string VeldFoutTekst(int taalOffset, const std::string& veld, const std::string& tekst, bool geheel) {
+  return TResourceLocalizer::Tekst(taalOffset, geheel ? 9221 : 9222) + "\"" + Bijgesneden(veld) + "\": \"" + Bijgesneden(tekst) + "\"";
+}
+
+std::vector<std::string> ReeksFouten(int taalOffset, int start, int eerste, int laatste, int aantal, int aantalStaven) {
+  std::vector<std::string> f;
+  const std::string n = std::to_string(aantalStaven);
+  if (start <= 0) f.push_back(TResourceLocalizer::Tekst(taalOffset, 948));
+  else if (start > aantal + 1) f.push_back(TResourceLocalizer::Tekst(taalOffset, 9220) + std::to_string(aantal + 1));
+  if (eerste < 1) f.push_back(TResourceLocalizer::Tekst(taalOffset, 949));
+  if (eerste > aantalStaven) f.push_back(TResourceLocalizer::Tekst(taalOffset, 950) + n);
+  if (laatste < 1) f.push_back(TResourceLocalizer::Tekst(taalOffset, 951));
+  if (laatste > aantalStaven) f.push_back(TResourceLocalizer::Tekst(taalOffset, 952) + n);
+  if (laatste < eerste) f.push_back(TResourceLocalizer::Tekst(taalOffset, 953));
+  return f;
 }

@@ -93,3 +93,16 @@ void KopieerKnoopBelastingen(Model& m, int geval, int van, const std::vector<int
     for (int d = 1; d <= 3; ++d) rij[Index(t, d)] = rij[Index(van, d)];
   }
 }
+
+int GenereerKnoopBelastingen(Model& m, int geval, int kol, double waarde, const std::vector<int>& knopen) {
+  if (geval < 1 || geval > m.AantalBasisBelastingen) throw std::out_of_range("base load case " + std::to_string(geval));
+  if (kol < KolomFX || kol > KolomM) throw std::out_of_range("direction " + std::to_string(kol));
+  for (int k : knopen)
+    if (k < 1 || k > m.AantalKnopen) throw std::out_of_range("node " + std::to_string(k));
+  OpenKnoopBelastingTabel(m);
+  auto& rij = m.KnoopBelastingen[static_cast<std::size_t>(geval - 1)];
+  for (int k : knopen) rij[Index(k, kol)] = waarde;
+  std::vector<int> verschillend(knopen);
+  std::sort(verschillend.begin(), verschillend.end());
+  return static_cast<int>(std::unique(verschillend.begin(), verschillend.end()) - verschillend.begin());
+}

@@ -41,3 +41,10 @@ std::vector<std::string> KnoopBelastingenAfsluiten(Model& m, int taalOffset);
 /// order, stopping at the first number below 1). Refused (std::out_of_range, nothing
 /// changed) when `van` or a target is not a node.
 void KopieerKnoopBelastingen(Model& m, int geval, int van, const std::vector<int>& naar);
+
+/// The generator: load `kol` (KolomFX, KolomFY or KolomM) of case `geval` set to `waarde`
+/// on every node of `knopen`, in that order (a node named twice is written twice); the
+/// other loads stay. Returns the number of nodes that got the value. Refused
+/// (std::out_of_range, nothing changed) when the case, the direction or a node is not in
+/// the model.
+int GenereerKnoopBelastingen(Model& m, int geval, int kol, double waarde, const std::vector<int>& knopen);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/algemeen.h"
+#include "core/bereik.h"
 #include "core/model.h"
 #include "core/staafgeometrie.h"
 
@@ -254,6 +255,25 @@ void StaafBelastingLijst::Verplaats(Model& m, int geval, int p, int q) const {
   ZetStaaf(m, geval, q, staaf);
   for (int i = 0; i < AantalWaarden(); ++i) ZetWaarde(m, geval, q, i, w[I(i)]);
   ZetGlobaal(m, geval, q, g);
+}
+
+int StaafBelastingLijst::GenereerReeks(Model& m, int geval, int start, int eerste, int laatste,
+                                       const std::vector<double>& waarden) const {
+  if (geval < 1 || geval > m.AantalBasisBelastingen) throw std::invalid_argument("base case " + std::to_string(geval));
+  if (static_cast<int>(waarden.size()) != AantalWaarden()) throw std::invalid_argument("values of the kind");
+  const int oud = Aantal(m, geval);
+  if (!ReeksFouten(0, start, eerste, laatste, oud, m.AantalStaven).empty())
+    throw std::invalid_argument("run " + std::to_string(start) + ": " + std::to_string(eerste) + "-" +
+                                std::to_string(laatste));
+  const int tot = start + laatste - eerste;
+  if (tot > oud) ZetAantal(m, geval, tot);
+  for (int k = 0; k <= laatste - eerste; ++k) {
+    const int p = start + k;
+    ZetStaaf(m, geval, p, eerste + k);
+    for (int i = 0; i < AantalWaarden(); ++i) ZetWaarde(m, geval, p, i, waarden[I(i)]);
+    if (p > oud) ZetGlobaal(m, geval, p, false);
+  }
+  return laatste - eerste + 1;
 }
 
 void StaafBelastingLijst::Sorteer(Model& m, int geval) const {

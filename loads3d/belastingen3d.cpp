@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/algemeen.h"
+#include "core/bereik.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -412,6 +413,75 @@ bool WillekeurigAanwezig3D(const Model& m) {
 }
 
 // ---- The kinds present -------------------------------------------------------------------
+
+// ---- The generators ---------------------------------------------------------------------------
+
+int GenereerKnoopBelastingen3D(Model& m, int geval, int d, double waarde, const std::vector<int>& knopen) {
+  if (!GevalBestaat(m, geval)) throw std::out_of_range("base load case " + std::to_string(geval));
+  if (d < 0 || d > 5) throw std::out_of_range("direction " + std::to_string(d));
+  for (int k : knopen)
+    if (k < 1 || k > m.AantalKnopen) throw std::out_of_range("node " + std::to_string(k));
+  for (int k : knopen) ZetKnoopBelasting3D(m, geval, k, d, waarde);
+  std::vector<int> verschillend(knopen);
+  std::sort(verschillend.begin(), verschillend.end());
+  return static_cast<int>(std::unique(verschillend.begin(), verschillend.end()) - verschillend.begin());
+}
+
+std::vector<std::string> StaafBereikFouten3D(int taal, int begin, int eind, int aantalStaven) {
+  auto T = [taal](int n) { return TResourceLocalizer::Tekst(taal, n); };
+  std::vector<std::string> f;
+  if (begin > aantalStaven) f.push_back(T(1148) + StrInt(aantalStaven, 3));
+  if (begin < 1) f.push_back(T(1149));
+  if (eind > aantalStaven) f.push_back(T(1150) + StrInt(aantalStaven, 3));
+  if (eind < 1) f.push_back(T(1151));
+  if (eind < begin) f.push_back(T(1152));
+  return f;
+}
+
+int GenereerTemperatuur3D(Model& m, int geval, int begin, int eind, const std::array<double, 4>& waarden) {
+  if (!GevalBestaat(m, geval)) throw std::out_of_range("base load case " + std::to_string(geval));
+  if (!StaafBereikFouten3D(0, begin, eind, m.AantalStaven).empty())
+    throw std::invalid_argument("bars " + std::to_string(begin) + "-" + std::to_string(eind));
+  OpenTemperatuurBelastingen3D(m);
+  for (int s = begin; s <= eind; ++s)
+    for (int i = 0; i < 4; ++i) ZetTemperatuurWaarde3D(m, geval, s, i, waarden[I(i)]);
+  m.TemperatuurBelasting3DAanwezig = TemperatuurAanwezig3D(m);
+  return eind - begin + 1;
+}
+
+int GenereerVerdeeld3D(Model& m, int geval, int begin, int eind, bool knoopJ, const std::array<double, 3>& q,
+                       bool globaal) {
+  if (!GevalBestaat(m, geval)) throw std::out_of_range("base load case " + std::to_string(geval));
+  if (!StaafBereikFouten3D(0, begin, eind, m.AantalStaven).empty())
+    throw std::invalid_argument("bars " + std::to_string(begin) + "-" + std::to_string(eind));
+  for (int s = begin; s <= eind; ++s) {
+    for (int r = 0; r < 3; ++r) ZetVerdeeldeWaarde3D(m, geval, s, (knoopJ ? QJX : QIX) + r, q[I(r)]);
+    ZetVerdeeldGlobaal3D(m, geval, s, globaal);
+  }
+  return eind - begin + 1;
+}
+
+int GenereerPuntlasten3D(Model& m, int geval, int richting, int start, int eerste, int laatste, double plaats,
+                         double grootte, bool globaal) {
+  if (!GevalBestaat(m, geval) || richting < 0 || richting > 2)
+    throw std::out_of_range("base load case " + std::to_string(geval));
+  const int oud = AantalPuntlasten(m, geval, richting);
+  if (!ReeksFouten(0, start, eerste, laatste, oud, m.AantalStaven).empty())
+    throw std::invalid_argument("run " + std::to_string(start) + ": " + std::to_string(eerste) + "-" +
+                                std::to_string(laatste));
+  const int tot = std::max(oud, start + laatste - eerste);
+  if (tot > MaxPuntlasten3D) throw std::out_of_range("count " + std::to_string(tot));
+  ZetAantalPuntlasten(m, geval, richting, tot);
+  auto& l = m.Puntlasten3D[I(geval - 1)][I(richting)];
+  for (int k = 0; k <= laatste - eerste; ++k) {
+    Puntlast3D& p = l[I(start + k - 1)];
+    p.StaafNr = eerste + k;
+    p.Plaats = plaats;
+    p.Grootte = grootte;
+    p.Globaal = globaal;
+  }
+  return laatste - eerste + 1;
+}
 
 std::array<bool, 5> AanwezigeStaafbelastingen3D(Model& m) {
   OpenVerdeeldeBelastingen3D(m);

@@ -166,6 +166,40 @@ Willekeurig3DWeigering ZoekWillekeurigeFout3D(const Model& m, int taal, bool ema
 /// Some place or value of some bar, direction and case is not 0.
 bool WillekeurigAanwezig3D(const Model& m);
 
+// ---- The generators ---------------------------------------------------------------------------
+//
+// Each writes one case of the model and returns how many nodes, bars or loads got values;
+// a refused call (std::out_of_range or std::invalid_argument) changes nothing.
+
+/// Load `d` (0 Fx to 5 Mz) of case `geval` set to `waarde` on every node of `knopen`, in
+/// that order; the other loads stay. Returns the number of different nodes written.
+int GenereerKnoopBelastingen3D(Model& m, int geval, int d, double waarde, const std::vector<int>& knopen);
+
+/// The refusals of a range of bars `begin` to `eind` of the 3D temperature and distributed
+/// generators, in their order: texts 1148 and 1149 for the begin, 1150 and 1151 for the
+/// end, 1152 for an end before the begin (the count right-aligned in 3). Empty: it can be
+/// written.
+std::vector<std::string> StaafBereikFouten3D(int taal, int begin, int eind, int aantalStaven);
+
+/// The temperature load of every bar `begin` to `eind` of case `geval`: mean, gradient Y,
+/// gradient Z, expansion coefficient. Whether temperature loads are present is set anew
+/// from the values (an absent flag would let the next sizing clear what was written).
+int GenereerTemperatuur3D(Model& m, int geval, int begin, int eind, const std::array<double, 4>& waarden);
+
+/// The loads along X, Y and Z at node I (`knoopJ` false) or node J of every bar `begin`
+/// to `eind` of case `geval`, and the bar's global flag; the other end and the distances
+/// to the shear centre stay.
+int GenereerVerdeeld3D(Model& m, int geval, int begin, int eind, bool knoopJ, const std::array<double, 3>& q,
+                       bool globaal);
+
+/// A run of point loads in case `geval` and direction `richting` (0 X, 1 Y, 2 Z): from
+/// position `start` on one load per bar `eerste` to `laatste`, with place, size and global
+/// flag; each position keeps its distance to the shear centre (0 for a new one). The count
+/// grows only by the positions past its end. Refused when ReeksFouten (core/bereik.h)
+/// refuses the run or the count would pass MaxPuntlasten3D.
+int GenereerPuntlasten3D(Model& m, int geval, int richting, int start, int eerste, int laatste, double plaats,
+                         double grootte, bool globaal);
+
 // ---- The bar-load kinds present --------------------------------------------------------------
 
 /// Which of the five 3D bar-load kinds hold data in any case: distributed, temperature,

@@ -123,6 +123,14 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm37", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
     {"TForm89", "WillekeurigeBelastingVenster2D", "loads2d", "", "TForm3DWilBel", {TweeD}, {}},
     {"TKopieerKnoopBelastingen", "KopieerKnoopBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    {"TForm24", "KnoopBelastingGenerator2D", "loads2d", "", "TForm106", {TweeD}, {}},
+    // One class for the generators of the six list kinds.
+    {"TForm35", "StaafBelastingGenerator2D", "loads2d", "", "", {TweeD}, {}},
+    {"TForm36", "StaafBelastingGenerator2D", "loads2d", "", "", {TweeD}, {}},
+    {"TForm34", "StaafBelastingGenerator2D", "loads2d", "", "", {TweeD}, {}},
+    {"TForm32", "StaafBelastingGenerator2D", "loads2d", "", "", {TweeD}, {}},
+    {"TForm33", "StaafBelastingGenerator2D", "loads2d", "", "", {TweeD}, {}},
+    {"TForm38", "StaafBelastingGenerator2D", "loads2d", "", "", {TweeD}, {}},
 
     // ---- loads3d ------------------------------------------------------------------------------
     {"TForm100", "KnoopBelastingVenster3D", "loads3d", "Knoopbelastingen1", "TForm23",
@@ -133,6 +141,10 @@ const std::vector<VensterRegel> kRegels = {
     {"TKv2_3DTempBel", "TemperatuurBelastingVenster3D", "loads3d", "", "", {DrieD}, {}},
     {"TDrieDPuntLastInvoer", "PuntLastVenster3D", "loads3d", "", "", {DrieD}, {}},
     {"TForm3DWilBel", "WillekeurigeBelastingVenster3D", "loads3d", "", "TForm89", {DrieD}, {}},
+    {"TForm106", "KnoopBelastingGenerator3D", "loads3d", "", "TForm24", {DrieD}, {}},
+    {"TForm107", "VerdeeldeBelastingGenerator3D", "loads3d", "", "", {DrieD}, {}},
+    {"TKv2_3DGenTempBelast", "TemperatuurBelastingGenerator3D", "loads3d", "", "", {DrieD}, {}},
+    {"TKv2_3DPuntlastGeneratie", "PuntlastGenerator3D", "loads3d", "", "", {DrieD}, {}},
 
     // ---- earthquake (the earthquake kind of the 3D bar-load chooser) ----------------------------
     {"TAardbevingsBelasting", "AardbevingsBelastingVenster", "earthquake", "", "", {DrieD}, {}},

@@ -49,7 +49,7 @@ GeneratorVenster::GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string 
   lijst->addWidget(Label1, 1, 0);
   lijst->addWidget(MaskEdit1, 1, 1);
   lijst->addWidget(Label23, 2, 0, 1, 2);
-  connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+  lijstFilter_ = connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString& t) {
     std::string s = t.toStdString();
     FilterBereik(s);
     if (QString::fromStdString(s) != t) MaskEdit1->setText(QString::fromStdString(s));
@@ -119,6 +119,10 @@ void GeneratorVenster::GenereerClick() {
       shell_.Fout(fout);
       return;
     }
+    if (!metLijst_) {
+      Genereer({});
+      return;
+    }
     // 2. The list (its reader reports its own refusals).
     bool lijstFout = false;
     std::int32_t laatste = -1;
@@ -171,4 +175,15 @@ QButtonGroup* GeneratorVenster::KeuzeKnoppen(QGroupBox* groep, const std::vector
     kolom->addWidget(r);
   }
   return knoppen;
+}
+
+void GeneratorVenster::MeldLastenGegenereerd(int tekst, int aantal) {
+  shell_.Informatie(Bijgesneden(Tekst(tekst)) + " (" + std::to_string(aantal) + " " + Tekst(9223) + ")");
+}
+
+void GeneratorVenster::ZonderLijst(const std::string& label) {
+  metLijst_ = false;
+  disconnect(lijstFilter_);
+  Label1->setText(QString::fromStdString(label));
+  Label23->hide();
 }

@@ -7,7 +7,9 @@
 // refreshes the table and says so.
 //
 // The derived window adds its fields to Velden() and implements Genereer; Gesloten is
-// called when it closes (the table enables its Generation button again).
+// called when it closes (the table enables its Generation button again). A generator of a
+// range of bars (a first and a last bar, perhaps a start position) calls ZonderLijst and
+// reads its own fields.
 
 #include <QWidget>
 
@@ -37,6 +39,10 @@ class GeneratorVenster : public QWidget {
 
   /// Called when the window closes.
   std::function<void()> Gesloten;
+
+  /// The owner table showed another case (or direction) or was filled anew: the window
+  /// shows what it will write to.
+  virtual void TabelGewijzigd() {}
 
   QLabel* Label1 = nullptr;        // the list's label
   QLineEdit* MaskEdit1 = nullptr;  // the list of numbers
@@ -70,6 +76,15 @@ class GeneratorVenster : public QWidget {
   void MeldGegenereerd(int tekst, int aantal);
   /// The notice that no bar or node got values (nothing was generated).
   void MeldNietsGegenereerd();
+  /// The confirmation of a load generator: text `tekst` and how many loads it wrote.
+  void MeldLastenGegenereerd(int tekst, int aantal);
+
+  /// A generator of a range of bars (a first and a last bar, and perhaps a start
+  /// position) instead of a list: MaskEdit1 is the derived window's first field, with
+  /// `label` as Label1's text, no example and no filter while typing (the derived window
+  /// reads it strictly); Genereer is called with an empty list once ControleerWaarden
+  /// passed.
+  void ZonderLijst(const std::string& label);
 
   /// Checks the values before the list is read: a refusal ("" when they can be taken) is
   /// shown as an error and nothing is written.
@@ -85,5 +100,7 @@ class GeneratorVenster : public QWidget {
   std::string vormNaam_;
   bool knopen_;
   int helpOnderwerp_;
+  bool metLijst_ = true;
+  QMetaObject::Connection lijstFilter_;
   QGridLayout* velden_ = nullptr;
 };

@@ -62,7 +62,7 @@ void MeldFout(const std::exception& e, Shell& shell, int locatie) {
 
 TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
                            QWidget* parent)
-    : QWidget(parent), shell_(shell), vormNaam_(std::move(vormNaam)), helpOnderwerp_(helpOnderwerp) {
+    : QWidget(parent), shell_(shell), vormNaam_(std::move(vormNaam)), helpOnderwerp_(helpOnderwerp), delen_(delen) {
   setAttribute(Qt::WA_DeleteOnClose);
   OpenTabellen().push_back(this);
   // Take the copy for Cancel before anything can change the model.
@@ -533,27 +533,53 @@ void TabelVenster::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
+bool TabelVenster::OKControles() {
+  // 1. An open cell editor gives its text first.
+  StringGrid1->SluitEditor();
+  // 2. Every edited cell, row by row: the first that cannot be taken is refused.
+  std::vector<std::pair<int, int>> cellen;
+  for (const auto& [k, r] : bewerkt_) cellen.push_back({r, k});
+  std::sort(cellen.begin(), cellen.end());
+  for (const auto& [r, k] : cellen) {
+    const std::string fout = CelFout(k, r, StringGrid1->Cel(k, r));
+    if (fout.empty()) continue;
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Fout(fout);
+    StringGrid1->ZetHuidigeCel(k, r);
+    return false;
+  }
+  // 3. The table's own checks and effects.
+  if (!OKUitvoeren()) return false;
+  if (Ingevoerd) Ingevoerd();
+  return true;
+}
+
 void TabelVenster::OKClick() {
   Veilig([this] {
-    // 1. An open cell editor gives its text first.
-    StringGrid1->SluitEditor();
-    // 2. Every edited cell, row by row: the first that cannot be taken is refused.
-    std::vector<std::pair<int, int>> cellen;
-    for (const auto& [k, r] : bewerkt_) cellen.push_back({r, k});
-    std::sort(cellen.begin(), cellen.end());
-    for (const auto& [r, k] : cellen) {
-      const std::string fout = CelFout(k, r, StringGrid1->Cel(k, r));
-      if (fout.empty()) continue;
-      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-      shell_.Fout(fout);
-      StringGrid1->ZetHuidigeCel(k, r);
-      return;
-    }
-    // 3. The table's own checks and effects.
-    if (!OKUitvoeren()) return;
-    if (Ingevoerd) Ingevoerd();
-    SluitZonderVraag();
+    if (OKControles()) SluitZonderVraag();
   });
+}
+
+bool TabelVenster::OKEnHeropen(const std::function<void()>& schrijf) {
+  if (!OKControles()) return false;
+  // The table has ended: whatever happens to the writing, it opens again on the model as
+  // it is then, so that its Cancel gives back neither what OK took nor what was written.
+  struct Heropenen {
+    TabelVenster* v;
+    ~Heropenen() {
+      try {
+        v->opname_ = std::make_unique<ModelMomentopname>(model(), v->delen_);
+        v->gewijzigd_ = false;
+        v->Heropend();
+        v->VulUitModel();
+        v->Herteken();
+      } catch (const std::exception& e) {
+        MeldFout(e, v->shell_, 0);
+      }
+    }
+  } heropenen{this};
+  schrijf();
+  return true;
 }
 
 void TabelVenster::AnnulerenClick() {

@@ -75,6 +75,12 @@ class TabelVenster : public QWidget {
   /// Cancel: the question of the table (text 4230 unless the table restores without one),
   /// then the copy taken at opening put back, and the window closes.
   void AnnulerenClick();
+  /// A change made elsewhere (a generator) to what the table shows: the table is ended as
+  /// its OK ends it (every edited cell, then its own checks and effects; a refusal is shown
+  /// and nothing is written), then `schrijf` writes the model and the table opens again on
+  /// it: the copy for Cancel taken anew, nothing marked as changed, the grid refilled. So
+  /// Cancel never takes the change back. False when the table refused.
+  bool OKEnHeropen(const std::function<void()>& schrijf);
 
   /// Tells every open table window but `door` that `door` inserted, removed or merged nodes
   /// or bars through core/nummering.h by `f`: each applies `f` to its copy for Cancel (so
@@ -195,6 +201,9 @@ class TabelVenster : public QWidget {
   virtual void BijSluiten() {}
   /// What a confirmed Cancel does after the copy was put back.
   virtual void NaAnnuleren() {}
+  /// After OKEnHeropen wrote the model, before the grid is refilled: what the table keeps
+  /// beside the model is taken anew.
+  virtual void Heropend() {}
   /// The location tag of the error box of the cell edit handler (0: the safety store only).
   virtual int CelFoutLocatie() const { return 0; }
 
@@ -215,6 +224,8 @@ class TabelVenster : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  /// OK's checks and effects (every edited cell, OKUitvoeren, Ingevoerd): false when refused.
+  bool OKControles();
   void CelGetypt(int kol, int rij, const std::string& tekst);
   void ZetCelTekst(int kol, int rij, const std::string& tekst, bool onbewerkt);
   void PasStapToe(const UndoRedoStap& stap, bool terug);
@@ -233,6 +244,7 @@ class TabelVenster : public QWidget {
   Shell& shell_;
   std::string vormNaam_;
   int helpOnderwerp_;
+  ModelDeel delen_;
   std::unique_ptr<ModelMomentopname> opname_;
   std::set<std::pair<int, int>> bewerkt_;   // (column, row) of cells edited since the last fill
   UndoRedoLijst undo_;

@@ -17,6 +17,7 @@
 #include "core/ui/stringgrid.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "core/ui/gevalkeuze.h"
+#include "loads2d/ui/knoopbelastinggenerator2d.h"
 #include "loads2d/ui/kopieerknoopbelastingvenster.h"
 
 
@@ -66,6 +67,10 @@ KnoopBelastingVenster2D::KnoopBelastingVenster2D(Shell& shell, QWidget* parent) 
   BitBtn24->setToolTip(Q(Tekst(4478)));
   Paneel()->addWidget(BitBtn24);
   connect(BitBtn24, &QPushButton::clicked, this, &KnoopBelastingVenster2D::KopieerClick);
+  BitBtn4 = new QPushButton(Q(Tekst(429)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  Paneel()->addWidget(BitBtn4);
+  connect(BitBtn4, &QPushButton::clicked, this, &KnoopBelastingVenster2D::GeneratorClick);
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");
@@ -80,6 +85,7 @@ KnoopBelastingVenster2D::KnoopBelastingVenster2D(Shell& shell, QWidget* parent) 
 }
 
 KnoopBelastingVenster2D::~KnoopBelastingVenster2D() {
+  if (Generator) Generator->close();
   MeldGesloten(this);
 }
 
@@ -108,6 +114,30 @@ void KnoopBelastingVenster2D::Vullen() {
     for (int d = KolomFX; d <= KolomM; ++d) StringGrid1->ZetCel(d, k + 1, KnoopBelastingTekst(KnoopBelasting(m, g, k, d)));
   }
   if (Gevallen) Gevallen->Toon(g);
+  GeneratorKnopBijwerken();
+  if (Generator) Generator->Activeer();
+}
+
+void KnoopBelastingVenster2D::GeneratorKnopBijwerken() {
+  if (BitBtn4) BitBtn4->setEnabled(model().AantalKnopen > 0 && Generator == nullptr);
+}
+
+void KnoopBelastingVenster2D::GeneratorClick() {
+  Veilig([this] {
+    if (Generator) Generator->close();
+    Generator = new KnoopBelastingGenerator2D(shell(), this);
+    Generator->Gesloten = [this] {
+      Generator = nullptr;
+      GeneratorKnopBijwerken();
+      StringGrid1->setFocus();
+    };
+    GeneratorKnopBijwerken();
+    Generator->Toon();
+  });
+}
+
+void KnoopBelastingVenster2D::BijSluiten() {
+  if (Generator) Generator->close();
 }
 
 bool KnoopBelastingVenster2D::SchrijfCel(int kol, int rij, const std::string& tekst) {

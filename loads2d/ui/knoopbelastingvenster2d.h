@@ -14,6 +14,7 @@
 class GevalKeuze;
 class QPushButton;
 class KopieerKnoopBelastingVenster;
+class KnoopBelastingGenerator2D;
 
 class KnoopBelastingVenster2D : public TabelVenster {
   Q_OBJECT
@@ -35,6 +36,10 @@ class KnoopBelastingVenster2D : public TabelVenster {
   /// open.
   void KopieerClick();
 
+  /// Opens the generator (BitBtn4), closing an open one first; the button is off while it
+  /// is open.
+  void GeneratorClick();
+
   /// Called by an OK that passed: the node-load plot commands.
   std::function<void()> NaOK;
 
@@ -43,6 +48,8 @@ class KnoopBelastingVenster2D : public TabelVenster {
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
   QPushButton* BitBtn24 = nullptr;
+  QPushButton* BitBtn4 = nullptr;  // Generation
+  KnoopBelastingGenerator2D* Generator = nullptr;
   KopieerKnoopBelastingVenster* KopieerKnoopBelastingen = nullptr;
 
  protected:
@@ -53,7 +60,9 @@ class KnoopBelastingVenster2D : public TabelVenster {
   std::string CelFout(int kol, int rij, const std::string& tekst) const override;
   void KopieerWaarde(int kol, int bron, int doel) override;
   bool OKUitvoeren() override;
+  void BijSluiten() override;
 
  private:
+  void GeneratorKnopBijwerken();
   std::vector<double> vulKopie_;  // the loads of the case shown at the last fill
 };

@@ -20,6 +20,7 @@
 #include "core/staafgeometrie.h"
 #include "core/tabelcellen.h"
 #include "loads2d/staafbelastingcontrole.h"
+#include "loads2d/ui/staafbelastinggenerator2d.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
@@ -174,6 +175,10 @@ StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak 
   }
   MaakUndoRedo();
   MaakKlembordNoot();
+  BitBtn4 = new QPushButton(Q(Tekst(429)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  Paneel()->addWidget(BitBtn4);
+  connect(BitBtn4, &QPushButton::clicked, this, &StaafBelastingVenster::GeneratorClick);
 
   // 3. The case shown in order of bar number; the copy for Cancel was taken before, so
   //    Cancel and the emergency close give the model back in its own order.
@@ -186,7 +191,36 @@ StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak 
   PasBreedteAan(640);
 }
 
-StaafBelastingVenster::~StaafBelastingVenster() = default;
+StaafBelastingVenster::~StaafBelastingVenster() {
+  if (Generator) Generator->close();
+}
+
+void StaafBelastingVenster::GeneratorKnopBijwerken() {
+  if (BitBtn4) BitBtn4->setEnabled(model().AantalStaven > 0 && Generator == nullptr);
+}
+
+void StaafBelastingVenster::GeneratorClick() {
+  Veilig([this] {
+    if (Generator) Generator->close();
+    Generator = new StaafBelastingGenerator2D(shell(), this);
+    Generator->Gesloten = [this] {
+      Generator = nullptr;
+      GeneratorKnopBijwerken();
+    };
+    GeneratorKnopBijwerken();
+    Generator->Toon();
+  });
+}
+
+void StaafBelastingVenster::Heropend() {
+  // The values before a conversion are those of the loads as written now.
+  conversie_.Neem(model(), *lijst_, Geval());
+}
+
+void StaafBelastingVenster::BijSluiten() {
+  if (Generator) Generator->close();
+  StaafBelastingTabel::BijSluiten();
+}
 
 std::string StaafBelastingVenster::Waar(int p) const {
   const int taal = instellingen().TaalOffset;
@@ -281,6 +315,8 @@ void StaafBelastingVenster::Vullen() {
   if (n == 0)
     for (int k = 0; k < StringGrid1->ColCount(); ++k) StringGrid1->ZetCel(k, 2, k == 0 ? StrInt(1, 5) : std::string());
   LabelGeval->setText(Q(Tekst(377) + StrInt(g, 3)));
+  GeneratorKnopBijwerken();
+  if (Generator) Generator->StelStartVoor();
   // 3. The all-global and all-local buttons say what every load is.
   if (RadioButton1) {
     bool alleG = n > 0, alleL = true;

@@ -31,7 +31,9 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
+class StaafBelastingGenerator2D;
 
 /// A value column of a bar-load table.
 struct StaafBelastingKolom {
@@ -82,6 +84,12 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   /// A press on the "hor. proj." (`horizontaal`) or "vert. proj." cell of position p.
   void ConversieKnop(int p, bool horizontaal);
 
+  /// Opens the generator of the kind (BitBtn4), closing an open one first; the button is
+  /// off while it is open.
+  void GeneratorClick();
+
+  QPushButton* BitBtn4 = nullptr;        // Generation
+  StaafBelastingGenerator2D* Generator = nullptr;
   QRadioButton* RadioButton1 = nullptr;  // all global
   QRadioButton* RadioButton2 = nullptr;  // all along the bars
   QCheckBox* CheckBox1 = nullptr;        // the conversion option
@@ -108,8 +116,11 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   void ZetAantal(int n) override;
   void Invoegen(int p) override;
   void Verwijderen(int p) override;
+  void Heropend() override;
+  void BijSluiten() override;
 
  private:
+  void GeneratorKnopBijwerken();
   struct Rij {
     int staaf = 0;
     std::vector<double> waarden;

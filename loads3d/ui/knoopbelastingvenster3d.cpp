@@ -1,4 +1,5 @@
 #include "loads3d/ui/knoopbelastingvenster3d.h"
+#include "loads3d/ui/knoopbelastinggenerator3d.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +51,7 @@ KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
   Paneel()->addLayout(gelijk);
   MaakUndoRedo();
   MaakKlembordNoot();
+  MaakGeneratieKnop("BitBtn4", [this] { return new KnoopBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalKnopen > 0; });
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");
@@ -77,6 +79,7 @@ void KnoopBelastingVenster3D::Vullen() {
     StringGrid1->ZetCel(0, n + 1, StrInt(n, 7));
     for (int k = 1; k <= 6; ++k) VulWaarde(k, n + 1);
   }
+  GeneratieBijwerken();
 }
 
 double KnoopBelastingVenster3D::Waarde(int kol, int rij) const { return KnoopBelasting3D(model(), geval_, rij - 1, kol - 1); }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -12,7 +13,9 @@
 #include "core/format.h"
 #include "core/model.h"
 #include "core/tabelcellen.h"
+#include "core/ui/generatorvenster.h"
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
 void LastTabel3D::MaakGevalKeuze() {
@@ -73,4 +76,38 @@ std::string LastTabel3D::CelFout(int kol, int rij, const std::string& tekst) con
 
 void LastTabel3D::KopieerWaarde(int kol, int bron, int doel) {
   if (IsWaardeKolom(kol)) ZetWaarde(kol, doel, Waarde(kol, bron));
+}
+
+void LastTabel3D::MaakGeneratieKnop(const char* naam, std::function<GeneratorVenster*()> maak,
+                                    std::function<bool()> kan) {
+  maakGenerator_ = std::move(maak);
+  kanGenereren_ = std::move(kan);
+  Generatie = new QPushButton(Q(Tekst(429)), this);
+  Generatie->setObjectName(naam);
+  Paneel()->addWidget(Generatie);
+  connect(Generatie, &QPushButton::clicked, this, &LastTabel3D::GeneratieClick);
+}
+
+void LastTabel3D::GeneratieBijwerken() {
+  if (Generatie) Generatie->setEnabled(!Generator && kanGenereren_ && kanGenereren_());
+  if (Generator) Generator->TabelGewijzigd();
+}
+
+void LastTabel3D::GeneratieClick() {
+  Veilig([this] {
+    if (Generator) Generator->close();
+    if (!maakGenerator_) return;
+    Generator = maakGenerator_();
+    Generator->Gesloten = [this] {
+      Generator = nullptr;
+      GeneratieBijwerken();
+    };
+    GeneratieBijwerken();
+    Generator->Toon();
+  });
+}
+
+void LastTabel3D::BijSluiten() {
+  if (Generator) Generator->close();
+  StaafBelastingTabel::BijSluiten();
 }

@@ -6,6 +6,9 @@
 // show the stored doubles; only a typed cell is read back (a comma is the decimal point,
 // an empty cell 0), and a cell that is no number is refused with its row named.
 
+#include <QPointer>
+
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +16,8 @@
 #include "core/ui/staafbelastingtabel.h"
 
 class GevalKeuze;
+class GeneratorVenster;
+class QPushButton;
 
 class LastTabel3D : public StaafBelastingTabel {
   Q_OBJECT
@@ -22,6 +27,12 @@ class LastTabel3D : public StaafBelastingTabel {
   bool KiesGeval(int geval) override;
 
   GevalKeuze* Gevallen = nullptr;
+  /// The generation button and the open generator (one at a time; the button is off while
+  /// it is open, and when the model has nothing to generate on).
+  QPushButton* Generatie = nullptr;
+  QPointer<GeneratorVenster> Generator;
+  /// Generation: an open generator closed, a new one made and shown.
+  void GeneratieClick();
 
  protected:
   using StaafBelastingTabel::StaafBelastingTabel;
@@ -30,6 +41,13 @@ class LastTabel3D : public StaafBelastingTabel {
   void MaakGevalKeuze();
   /// After a switch of case, the grid refilled.
   virtual void GevalGewisseld() {}
+
+  /// The generation button (objectName `naam`) in the panel; `maak` makes the generator,
+  /// `kan` says whether the model has what it generates on.
+  void MaakGeneratieKnop(const char* naam, std::function<GeneratorVenster*()> maak, std::function<bool()> kan);
+  /// The button's state, and the open generator told what the table shows: call at every fill.
+  void GeneratieBijwerken();
+  void BijSluiten() override;
 
   // ---- value cells ----
   virtual bool IsWaardeKolom(int kol) const = 0;
@@ -58,4 +76,6 @@ class LastTabel3D : public StaafBelastingTabel {
 
  private:
   std::map<std::pair<int, int>, double> gevuld_;  // (column, row): the value at the fill
+  std::function<GeneratorVenster*()> maakGenerator_;
+  std::function<bool()> kanGenereren_;
 };

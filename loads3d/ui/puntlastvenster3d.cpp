@@ -1,4 +1,5 @@
 #include "loads3d/ui/puntlastvenster3d.h"
+#include "loads3d/ui/puntlastgenerator3d.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -96,6 +97,8 @@ PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { Veilig([this] { AllesGlobaal(false); }); });
   MaakUndoRedo();
   MaakKlembordNoot();
+  BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
+  MaakGeneratieKnop("BitBtn3", [this] { return new PuntlastGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
   Label6->setObjectName("Label13");  // Label6 is the insertion's
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
@@ -222,6 +225,7 @@ void PuntLastVenster3D::Vullen() {
       r->setChecked(false);
       r->setAutoExclusive(true);
     }
+  GeneratieBijwerken();
 }
 
 bool PuntLastVenster3D::IsWaardeKolom(int kol) const {

@@ -1,4 +1,5 @@
 #include "loads3d/ui/temperatuurbelastingvenster3d.h"
+#include "loads3d/ui/temperatuurbelastinggenerator3d.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +46,8 @@ TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(Shell& shell, QWidg
   Paneel()->addLayout(gelijk);
   MaakUndoRedo();
   MaakKlembordNoot();
+  BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
+  MaakGeneratieKnop("BitBtn3", [this] { return new TemperatuurBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
   Label1 = new QLabel(Q(Tekst(3603)), this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
@@ -85,6 +88,7 @@ void TemperatuurBelastingVenster3D::Vullen() {
     StringGrid1->ZetCel(0, s + 1, StrInt(s, 3));
     for (int k = 1; k <= 4; ++k) VulWaarde(k, s + 1);
   }
+  GeneratieBijwerken();
 }
 
 double TemperatuurBelastingVenster3D::Waarde(int kol, int rij) const { return TemperatuurWaarde3D(model(), geval_, rij - 1, kol - 1); }

@@ -1,4 +1,5 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -84,6 +85,8 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* 
   Paneel()->addWidget(Label1);
   MaakUndoRedo();
   MaakKlembordNoot();
+  BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
+  MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");
@@ -187,6 +190,7 @@ void VerdeeldeBelastingVenster3D::Vullen() {
     VulConversieCellen(s);
   }
   ZetRadioKnoppen();
+  GeneratieBijwerken();
 }
 
 void VerdeeldeBelastingVenster3D::VulConversieCellen(int s) {

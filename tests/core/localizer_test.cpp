@@ -51,10 +51,13 @@ TEST(Localizer, OntbrekendeTekstGeeftLeeg) {
   EXPECT_EQ(s, "");
   TResourceLocalizer::GetString(10000, 9999, s);
   EXPECT_EQ(s, "");
-  // 955 exists only in Dutch: English and German have no text there.
-  EXPECT_FALSE(TResourceLocalizer::Tekst(10000, 955).empty());
-  EXPECT_EQ(TResourceLocalizer::Tekst(20000, 955), "");
-  EXPECT_EQ(TResourceLocalizer::Tekst(30000, 955), "");
+  // 4921 exists only in Dutch: English and German have no text there.
+  EXPECT_FALSE(TResourceLocalizer::Tekst(10000, 4921).empty());
+  EXPECT_EQ(TResourceLocalizer::Tekst(20000, 4921), "");
+  EXPECT_EQ(TResourceLocalizer::Tekst(30000, 4921), "");
+  // The block generator's texts are there in every language.
+  for (int taal : {10000, 20000, 30000})
+    for (int n = 955; n <= 959; ++n) EXPECT_FALSE(TResourceLocalizer::Tekst(taal, n).empty()) << taal + n;
 }
 
 TEST(Localizer, TalenPrecriesDrieMetHunBasis) {

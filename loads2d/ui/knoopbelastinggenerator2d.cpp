@@ -1,0 +1,100 @@
+#include "loads2d/ui/knoopbelastinggenerator2d.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+
+#include "core/bereik.h"
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "loads2d/knoopbelastingtabel.h"
+#include "loads2d/ui/knoopbelastingvenster2d.h"
+
+KnoopBelastingGenerator2D::KnoopBelastingGenerator2D(Shell& shell, KnoopBelastingVenster2D* tabel)
+    : GeneratorVenster(shell, tabel, "Form24", true, 4140, 4127, 973, 1220), tabel_(tabel) {
+  setObjectName("TForm24");
+  setWindowTitle(Q(Tekst(1194)));
+  setToolTip(Q(Tekst(1195)));
+
+  RadioGroup1 = new QGroupBox(Q(Tekst(969)), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  RadioGroup1->setToolTip(Q(Tekst(969)));
+  Keuze = KeuzeKnoppen(RadioGroup1, {1196, 1197, 1198}, "RadioButton");
+  Label3 = new QLabel(Q(Tekst(1167)), this);
+  Label3->setObjectName("Label3");
+  MaskEdit3 = new QLineEdit(this);
+  MaskEdit3->setObjectName("MaskEdit3");
+  Label5 = new QLabel(Q(Tekst(472)), this);
+  Label5->setObjectName("Label5");
+  Label5->setToolTip(Q(Tekst(1199)));
+  Label4 = new QLabel(this);
+  Label4->setObjectName("Label4");
+  Label4->setToolTip(Q(Tekst(1199)));
+  Velden()->addWidget(Label5, 0, 0);
+  Velden()->addWidget(Label4, 0, 1);
+  Velden()->addWidget(RadioGroup1, 1, 0, 1, 2);
+  Velden()->addWidget(Label3, 2, 0);
+  Velden()->addWidget(MaskEdit3, 2, 1);
+  connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
+    std::string s = t.toStdString();
+    FilterReeelGetal(s);
+    if (Q(s) != t) MaskEdit3->setText(Q(s));
+  });
+  connect(Keuze, &QButtonGroup::idClicked, this, [this](int id) { KiesSoort(id); });
+  KiesSoort(0);
+  Activeer();
+}
+
+void KnoopBelastingGenerator2D::KiesSoort(int k) {
+  keuze_ = std::clamp(k, 0, 2);
+  if (QAbstractButton* b = Keuze->button(keuze_)) b->setChecked(true);
+  static const int teksten[3] = {1189, 1190, 1191};
+  const Model& m = model();
+  const std::string F = KrachtEenheidTekst(m.Eenheden);
+  const std::string eenheid = keuze_ < 2 ? F : F + "." + LengteEenheidTekst(m.Eenheden);
+  Label3->setText(Q(Tekst(teksten[keuze_]) + "[" + eenheid + "]"));
+}
+
+void KnoopBelastingGenerator2D::Activeer() {
+  ZetVolleLijst();
+  Label4->setText(Q(StrInt(tabel_ ? tabel_->Geval() : 1, 3)));
+}
+
+bool KnoopBelastingGenerator2D::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Activeer();
+  return GeneratorVenster::event(e);
+}
+
+std::string KnoopBelastingGenerator2D::ControleerWaarden() {
+  const int taal = instellingen().TaalOffset;
+  const std::string t = MaskEdit3->text().toStdString();
+  if (!LeesGetalVeld(t, waarde_)) return VeldFoutTekst(taal, Label3->text().toStdString(), t, false);
+  // A zero load cannot be generated: loads are cleared in the table.
+  if (waarde_ == 0.0) return Tekst(1192);
+  return {};
+}
+
+bool KnoopBelastingGenerator2D::Genereer(const std::vector<int>& lijst) {
+  Model& m = model();
+  const int geval = tabel_ ? tabel_->Geval() : 1;
+  int aantal = 0;
+  auto schrijf = [&] { aantal = GenereerKnoopBelastingen(m, geval, KolomFX + keuze_, waarde_, lijst); };
+  if (tabel_) {
+    if (!tabel_->OKEnHeropen(schrijf)) return false;
+    tabel_->StringGrid1->setFocus();
+  } else {
+    schrijf();
+  }
+  MeldLastenGegenereerd(1193, aantal);
+  return true;
+}

@@ -1,0 +1,162 @@
+#include "loads2d/ui/staafbelastinggenerator2d.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+#include "core/algemeen.h"
+#include "core/bereik.h"
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "loads2d/ui/staafbelastingvenster.h"
+
+namespace {
+
+// A value field: its label (a text number, or a fixed text with the unit) and default.
+struct GeneratorVeld2D {
+  int tekst = 0;         // 0: `kop` with `eenheid`
+  std::string kop;       // "Qi"
+  char eenheid = ' ';    // 'L' length, 'q' force per length, 'F' force, 'M' moment, 'T' per length (°C), ' ' none
+  double standaard = 0;
+};
+
+std::string GeneratorEenheid2D(char e, const Model& m) {
+  const std::string L = LengteEenheidTekst(m.Eenheden), F = KrachtEenheidTekst(m.Eenheden);
+  switch (e) {
+    case 'L': return " [" + L + "]";
+    case 'q': return " [" + F + "/" + L + "]";
+    case 'F': return " [" + F + "]";
+    case 'M': return " [" + F + "." + L + "]";
+    case 'T': return "[°C/" + L + "]";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+struct StaafBelastingGenerator2D::Soort {
+  const char* naam;   // objectName
+  const char* vorm;   // section of the stored position
+  int titel, help, melding;
+  bool sluitNaGeneratie;
+  std::vector<GeneratorVeld2D> velden;
+};
+
+const StaafBelastingGenerator2D::Soort& StaafBelastingGenerator2D::SoortVan(StaafBelastingSoort s) {
+  static const GeneratorVeld2D hoek{956, "", ' ', 90};
+  static const Soort soorten[6] = {
+      {"TForm35", "Form35", 1250, 1280, 1251, false, {{0, "Qi", 'q', 0}, {0, "Qj", 'q', 0}, hoek}},
+      {"TForm36", "Form36", 955, 1150, 959, true,
+       {{0, "Xi", 'L', 0}, {0, "Qi", 'q', 0}, {0, "Xj", 'L', 0}, {0, "Qj", 'q', 0}, hoek}},
+      {"TForm34", "Form34", 960, 1160, 961, false, {{0, "Xd", 'L', 1}, {0, "Qd", 'q', 0}, hoek}},
+      {"TForm32", "Form32", 1229, 1250, 1230, false, {{0, "Xp", 'L', 1}, {0, "Fp", 'F', 0}, hoek}},
+      {"TForm33", "Form33", 1219, 1240, 1220, false, {{0, "Xm", 'L', 1}, {0, "M", 'M', 0}}},
+      {"TForm38", "Form38", 1246, 1270, 1249, false,
+       {{1247, "", ' ', 0}, {1248, "", 'T', 0}, {0, "Uitz. Coëff. [1/°C]*1E-5", ' ', 0}}},
+  };
+  const int i = static_cast<int>(s) - 1;
+  if (i < 0 || i >= 6) throw std::invalid_argument("bar-load kind without a generator");
+  return soorten[i];
+}
+
+StaafBelastingGenerator2D::StaafBelastingGenerator2D(Shell& shell, StaafBelastingVenster* tabel)
+    : GeneratorVenster(shell, tabel, SoortVan(tabel->Soort()).vorm, false, 943, 1023, 433,
+                       SoortVan(tabel->Soort()).help),
+      tabel_(tabel),
+      soort_(tabel->Soort()),
+      lijst_(MaakStaafBelastingLijst(tabel->Soort())) {
+  const Soort& s = SoortVan(soort_);
+  setObjectName(s.naam);
+  setWindowTitle(Q(Tekst(s.titel)));
+  setToolTip(Q(Tekst(s.titel)));
+  ZonderLijst(Tekst(943));
+  const Model& m = model();
+
+  auto veld = [this](const char* naam) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(naam);
+    return e;
+  };
+  MaskEdit2 = veld("MaskEdit2");
+  MaskEdit3 = veld("MaskEdit3");
+  MaskEdit2->setText(Q(StrInt(1, 3)));
+  MaskEdit3->setText(Q(StrInt(m.AantalStaven, 3)));
+  auto* l2 = new QLabel(Q(Tekst(944)), this);
+  l2->setObjectName("Label2");
+  auto* l3 = new QLabel(Q(Tekst(945)), this);
+  l3->setObjectName("Label3");
+  Velden()->addWidget(l2, 0, 0);
+  Velden()->addWidget(MaskEdit2, 0, 1);
+  Velden()->addWidget(l3, 1, 0);
+  Velden()->addWidget(MaskEdit3, 1, 1);
+  for (std::size_t i = 0; i < s.velden.size(); ++i) {
+    const GeneratorVeld2D& v = s.velden[i];
+    const std::string naam = "MaskEdit" + std::to_string(4 + i);
+    QLineEdit* e = veld(naam.c_str());
+    e->setText(Q(StrFixed(v.standaard, 8, 3)));
+    const std::string tekst = (v.tekst ? Tekst(v.tekst) : v.kop) + GeneratorEenheid2D(v.eenheid, m);
+    auto* l = new QLabel(Q(tekst), this);
+    l->setObjectName(QString("Label%1").arg(4 + static_cast<int>(i)));
+    const int rij = 2 + static_cast<int>(i);
+    Velden()->addWidget(l, rij, 0);
+    Velden()->addWidget(e, rij, 1);
+    Waarden.push_back(e);
+    WaardeLabels.push_back(l);
+  }
+  Label7->setText(Q(StrInt(m.AantalStaven, 3)));
+  StelStartVoor();
+}
+
+void StaafBelastingGenerator2D::StelStartVoor() {
+  const int n = tabel_ ? lijst_->Aantal(model(), tabel_->Geval()) : 0;
+  MaskEdit1->setText(Q(StrInt(n + 1, 3)));
+}
+
+bool StaafBelastingGenerator2D::Genereer(const std::vector<int>& /*lijst*/) {
+  const Soort& s = SoortVan(soort_);
+  const int taal = instellingen().TaalOffset;
+  std::vector<std::string> fouten;
+  // 1. Every field read as it stands; a field that cannot be read is named.
+  int getallen[3] = {0, 0, 0};
+  const QLineEdit* geheel[3] = {MaskEdit1, MaskEdit2, MaskEdit3};
+  const int geheelLabel[3] = {943, 944, 945};
+  for (int i = 0; i < 3; ++i) {
+    const std::string t = geheel[i]->text().toStdString();
+    if (!LeesGeheelVeld(t, getallen[i])) fouten.push_back(VeldFoutTekst(taal, Tekst(geheelLabel[i]), t, true));
+  }
+  std::vector<double> waarden(Waarden.size(), 0.0);
+  for (std::size_t i = 0; i < Waarden.size(); ++i) {
+    const std::string t = Waarden[i]->text().toStdString();
+    if (!LeesGetalVeld(t, waarden[i]))
+      fouten.push_back(VeldFoutTekst(taal, WaardeLabels[i]->text().toStdString(), t, false));
+  }
+  // 2. The run's checks, all of them.
+  Model& m = model();
+  const int geval = tabel_ ? tabel_->Geval() : 1;
+  if (fouten.empty())
+    fouten = ReeksFouten(taal, getallen[0], getallen[1], getallen[2], lijst_->Aantal(m, geval), m.AantalStaven);
+  for (const std::string& f : fouten) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(f);
+  }
+  bool geschreven = false;
+  if (fouten.empty()) {
+    // 3. The table ends with its OK, the run is written, the table opens on it again.
+    int aantal = 0;
+    auto schrijf = [&] { aantal = lijst_->GenereerReeks(m, geval, getallen[0], getallen[1], getallen[2], waarden); };
+    if (tabel_ ? tabel_->OKEnHeropen(schrijf) : (schrijf(), true)) {
+      geschreven = true;
+      if (tabel_) tabel_->StringGrid1->setFocus();
+      MeldLastenGegenereerd(s.melding, aantal);
+      StelStartVoor();
+    }
+  }
+  if (s.sluitNaGeneratie) close();
+  return geschreven;
+}

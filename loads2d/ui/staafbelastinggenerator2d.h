@@ -1,0 +1,51 @@
+#pragma once
+// TForm35 (distributed), TForm36 (block), TForm34 (triangular), TForm32 (point), TForm33
+// (moment), TForm38 (temperature): StaafBelastingGenerator2D, the generator of a run of 2D
+// bar loads of one kind. From a start position on, bars first to last get one load each,
+// all with the same values, in the base case the table shows; positions that held a load
+// are overwritten, the others are appended (along the bar's axis). The start proposed is
+// the end of the list + 1, so a run appends; a start further on is refused.
+//
+// A generation first ends the open table with its OK (a refusal refuses the generation),
+// then writes the model and opens the table again on it: the table's Cancel never takes a
+// generation back. The fields are read strictly: a comma is the decimal point, a sign or a
+// range in the position and bar fields is refused, as is any text that is no number. The
+// block generator closes after each attempt; the others stay open for a next run.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/generatorvenster.h"
+#include "loads2d/staafbelastinglijst.h"
+
+class QLabel;
+class QLineEdit;
+class StaafBelastingVenster;
+
+class StaafBelastingGenerator2D : public GeneratorVenster {
+  Q_OBJECT
+ public:
+  /// The generator of the table's kind (the list kinds 1 to 6).
+  StaafBelastingGenerator2D(Shell& shell, StaafBelastingVenster* tabel);
+
+  /// The start position proposed: the end of the table's list + 1.
+  void StelStartVoor();
+
+  // MaskEdit1 (the base's field) is the start position.
+  QLineEdit* MaskEdit2 = nullptr;  // first bar
+  QLineEdit* MaskEdit3 = nullptr;  // last bar
+  /// The value fields MaskEdit4 and on, in the order of the kind's values, with labels.
+  std::vector<QLineEdit*> Waarden;
+  std::vector<QLabel*> WaardeLabels;
+
+ protected:
+  bool Genereer(const std::vector<int>& lijst) override;
+
+ private:
+  struct Soort;
+  static const Soort& SoortVan(StaafBelastingSoort s);
+  StaafBelastingVenster* tabel_;
+  StaafBelastingSoort soort_;
+  std::unique_ptr<StaafBelastingLijst> lijst_;
+};

@@ -1,0 +1,101 @@
+#include "loads3d/ui/temperatuurbelastinggenerator3d.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/bereik.h"
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/temperatuurbelastingvenster3d.h"
+
+TemperatuurBelastingGenerator3D::TemperatuurBelastingGenerator3D(Shell& shell, TemperatuurBelastingVenster3D* tabel)
+    : GeneratorVenster(shell, tabel, "Kv2_3DGenTempBelast", false, 1165, 1023, 2602, 4072), tabel_(tabel) {
+  setObjectName("TKv2_3DGenTempBelast");
+  setWindowTitle(Q(Tekst(3215)));
+  ZonderLijst(Tekst(1165));
+  const Model& m = model();
+  MaskEdit1->setText("1");
+
+  const bool si = m.Eenheden[0] == 1;
+  const std::string L = LengteEenheidTekst(m.Eenheden);
+  const std::string graad = si ? "°C" : "F";
+  const std::string eenheden[4] = {"[" + graad + "]", "[" + graad + "/" + L + "]", "[" + graad + "/" + L + "]",
+                                   "[1/" + graad + "]*1E-5"};
+  const int teksten[4] = {2633, 3216, 3217, 3218};
+  const char* namen[4] = {"MaskEdit2", "MaskEdit4", "MaskEdit5", "MaskEdit6"};
+  QLineEdit** velden[4] = {&MaskEdit2, &MaskEdit4, &MaskEdit5, &MaskEdit6};
+  auto* l3 = new QLabel(Q(Tekst(1166)), this);
+  l3->setObjectName("Label3");
+  MaskEdit3 = new QLineEdit(Q(StrInt(m.AantalStaven, 3)), this);
+  MaskEdit3->setObjectName("MaskEdit3");
+  Velden()->addWidget(l3, 0, 0);
+  Velden()->addWidget(MaskEdit3, 0, 1);
+  for (int i = 0; i < 4; ++i) {
+    labels_[static_cast<std::size_t>(i)] = new QLabel(Q(Tekst(teksten[i])), this);
+    *velden[i] = new QLineEdit(this);
+    (*velden[i])->setObjectName(namen[i]);
+    auto* eenheid = new QLabel(Q(eenheden[i]), this);
+    eenheid->setObjectName(QString("Label%1").arg(11 + i));
+    Velden()->addWidget(labels_[static_cast<std::size_t>(i)], 1 + i, 0);
+    Velden()->addWidget(*velden[i], 1 + i, 1);
+    Velden()->addWidget(eenheid, 1 + i, 2);
+  }
+  auto* l4 = new QLabel(Q(Tekst(1871)), this);
+  l4->setObjectName("Label4");
+  Label5 = new QLabel(this);
+  Label5->setObjectName("Label5");
+  Velden()->addWidget(l4, 5, 0);
+  Velden()->addWidget(Label5, 5, 1);
+  TabelGewijzigd();
+}
+
+void TemperatuurBelastingGenerator3D::TabelGewijzigd() {
+  Label5->setText(tabel_ ? Q(StrInt(tabel_->GevalGetoond(), 3)) : QString());
+  Label7->setText(Q(StrInt(model().AantalStaven, 3)));
+}
+
+bool TemperatuurBelastingGenerator3D::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) TabelGewijzigd();
+  return GeneratorVenster::event(e);
+}
+
+bool TemperatuurBelastingGenerator3D::Genereer(const std::vector<int>& /*lijst*/) {
+  const int taal = instellingen().TaalOffset;
+  std::vector<std::string> fouten;
+  int begin = 0, eind = 0;
+  if (!LeesGeheelVeld(MaskEdit1->text().toStdString(), begin))
+    fouten.push_back(VeldFoutTekst(taal, Tekst(1165), MaskEdit1->text().toStdString(), true));
+  if (!LeesGeheelVeld(MaskEdit3->text().toStdString(), eind))
+    fouten.push_back(VeldFoutTekst(taal, Tekst(1166), MaskEdit3->text().toStdString(), true));
+  std::array<double, 4> w{};
+  const QLineEdit* velden[4] = {MaskEdit2, MaskEdit4, MaskEdit5, MaskEdit6};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string t = velden[i]->text().toStdString();
+    if (!LeesGetalVeld(t, w[i])) fouten.push_back(VeldFoutTekst(taal, labels_[i]->text().toStdString(), t, false));
+  }
+  Model& m = model();
+  if (fouten.empty()) fouten = StaafBereikFouten3D(taal, begin, eind, m.AantalStaven);
+  for (const std::string& f : fouten) {
+    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
+    shell().Fout(f);
+  }
+  if (!fouten.empty()) return false;
+  const int geval = tabel_ ? tabel_->GevalGetoond() : 1;
+  int aantal = 0;
+  auto schrijf = [&] { aantal = GenereerTemperatuur3D(m, geval, begin, eind, w); };
+  if (tabel_) {
+    if (!tabel_->OKEnHeropen(schrijf)) return false;
+    tabel_->StringGrid1->setFocus();
+  } else {
+    schrijf();
+  }
+  MeldLastenGegenereerd(1249, aantal);
+  return true;
+}

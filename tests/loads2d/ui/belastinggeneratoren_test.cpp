@@ -1,0 +1,156 @@
+// The 2D load generators as a user meets them: a run generated beside a table in which a
+// value was typed (both reach the model, the table opens again and its Cancel keeps the
+// run), a typed cell that cannot be read refusing the generation, the fields' refusals in
+// order, and the node-load generator on its table's case.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "core/bereik.h"
+#include "core/ui/openvensters.h"
+#include "loads2d/knoopbelastingtabel.h"
+#include "loads2d/staafbelastinglijst.h"
+#include "loads2d/ui/knoopbelastinggenerator2d.h"
+#include "loads2d/ui/knoopbelastingvenster2d.h"
+#include "loads2d/ui/lastenhulp.h"
+#include "loads2d/ui/staafbelastinggenerator2d.h"
+#include "loads2d/ui/staafbelastingvenster.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace belastinggeneratoren_ui_test {
+namespace {
+
+using kvtest::T;
+
+class Generatoren2D : public kvtest::LastVensterTest {
+ protected:
+  // Ten bars of 1 m; point loads on bars 7 and 8 at positions 1 and 2 of case 1.
+  void Model10() {
+    auto b = kvtest::TienStaven(2);
+    b.Punt(1, 7, 0.5, -1.0, 90, true);
+    b.Punt(1, 8, 0.5, -2.0, 90, true);
+    model() = b.m;
+  }
+  StaafBelastingVenster* PuntTabel() {
+    auto* t = new StaafBelastingVenster(shell, StandaardOpmaak(StaafBelastingSoort::Punt));
+    t->Toon(nullptr);
+    return t;
+  }
+  static void Zet(QWidget* w, const char* naam, const char* tekst) {
+    auto* e = w->findChild<QLineEdit*>(naam);
+    ASSERT_NE(e, nullptr) << naam;
+    e->setText(tekst);
+  }
+};
+
+TEST_F(Generatoren2D, GetyptePlusReeksBlijvenNaAnnuleren) {
+  Model10();
+  QPointer<StaafBelastingVenster> t = PuntTabel();
+  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Punt);
+  TypCel(Grid(t), t->KolomWaarde(1), 2, "-7");  // position 1's force
+  Klik(t, "BitBtn4");
+  QPointer<StaafBelastingGenerator2D> g = t->Generator;
+  ASSERT_FALSE(g.isNull());
+  EXPECT_EQ(g->objectName(), "TForm32");
+  EXPECT_FALSE(t->BitBtn4->isEnabled());
+  EXPECT_EQ(g->MaskEdit1->text().trimmed(), "3");  // the run appends
+  Zet(g, "MaskEdit2", "3");
+  Zet(g, "MaskEdit3", "5");
+  Zet(g, "MaskEdit4", "0,25");
+  Zet(g, "MaskEdit5", "-2,5");
+  Klik(g, "BitBtn1");
+  ASSERT_FALSE(t.isNull());
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(1230) + " (3 " + T(9223) + ")");
+  Model& m = model();
+  ASSERT_EQ(l->Aantal(m, 1), 5);
+  EXPECT_EQ(l->Waarde(m, 1, 1, 1), -7.0);
+  for (int p = 3; p <= 5; ++p) {
+    EXPECT_EQ(l->Staaf(m, 1, p), p);
+    EXPECT_EQ(l->Waarde(m, 1, p, 0), 0.25);
+    EXPECT_EQ(l->Waarde(m, 1, p, 1), -2.5);
+  }
+  EXPECT_EQ(Grid(t)->RowCount(), 5 + 2);  // the table shows the run
+  EXPECT_EQ(g->MaskEdit1->text().trimmed(), "6");
+  // Cancel of the table opened again gives back nothing of it.
+  g->close();
+  EXPECT_TRUE(t->BitBtn4->isEnabled());
+  Klik(t, "BitBtn2");
+  EXPECT_TRUE(t.isNull());
+  EXPECT_EQ(l->Aantal(model(), 1), 5);
+  EXPECT_EQ(l->Waarde(model(), 1, 1, 1), -7.0);
+}
+
+TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
+  Model10();
+  QPointer<StaafBelastingVenster> t = PuntTabel();
+  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Punt);
+  Klik(t, "BitBtn4");
+  StaafBelastingGenerator2D* g = t->Generator;
+  ASSERT_NE(g, nullptr);
+  // The fields first: each that cannot be read, in order; nothing is written.
+  Zet(g, "MaskEdit1", "-3");
+  Zet(g, "MaskEdit2", "1-5");
+  Zet(g, "MaskEdit5", "abc");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 3u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, VeldFoutTekst(20000, T(943), "-3", true));
+  EXPECT_EQ(shell.Berichten()[1].tekst, VeldFoutTekst(20000, T(944), "1-5", true));
+  EXPECT_EQ(shell.Berichten()[2].tekst.rfind(T(9222), 0), 0u);
+  // The run's checks: a start beyond the end of the list + 1.
+  shell.Wis();
+  Zet(g, "MaskEdit1", "6");
+  Zet(g, "MaskEdit2", "1");
+  Zet(g, "MaskEdit5", "-1");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(9220) + "3");
+  // A typed cell that cannot be read: the table's refusal, and no run.
+  shell.Wis();
+  TypCel(Grid(t), t->KolomWaarde(1), 2, "1.2.3");
+  Zet(g, "MaskEdit1", "3");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("1.2.3"), std::string::npos);
+  EXPECT_EQ(l->Aantal(model(), 1), 2);
+  EXPECT_FALSE(t.isNull());
+}
+
+TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {
+  auto b = kvtest::TienStaven(2);
+  model() = b.m;
+  QPointer<KnoopBelastingVenster2D> t = new KnoopBelastingVenster2D(shell);
+  t->Toon(nullptr);
+  ASSERT_TRUE(t->KiesGeval(2));
+  Klik(t, "BitBtn4");
+  QPointer<KnoopBelastingGenerator2D> g = t->Generator;
+  ASSERT_FALSE(g.isNull());
+  EXPECT_EQ(g->MaskEdit1->text(), "1-11");
+  EXPECT_EQ(g->Label4->text().trimmed(), "2");
+  // The value 0 is refused.
+  Zet(g, "MaskEdit3", "0");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(1192));
+  shell.Wis();
+  g->KiesSoort(1);
+  Zet(g, "MaskEdit1", "10-7");
+  Zet(g, "MaskEdit3", "1,5");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(1193) + " (4 " + T(9223) + ")");
+  for (int k = 1; k <= 11; ++k) {
+    EXPECT_EQ(KnoopBelasting(model(), 2, k, KolomFY), k >= 7 && k <= 10 ? 1.5 : 0.0);
+    EXPECT_EQ(KnoopBelasting(model(), 1, k, KolomFY), 0.0);
+    EXPECT_EQ(KnoopBelasting(model(), 2, k, KolomFX), 0.0);
+  }
+  // The table's Cancel keeps the generation.
+  g->close();
+  Klik(t, "BitBtn2");
+  EXPECT_TRUE(t.isNull());
+  EXPECT_EQ(KnoopBelasting(model(), 2, 8, KolomFY), 1.5);
+}
+
+}  // namespace
+}  // namespace belastinggeneratoren_ui_test

@@ -1,0 +1,143 @@
+// The 3D load generators as a user meets them: a generation beside a table in which a
+// value was typed (both reach the model, the table opens again and its Cancel keeps the
+// generation, the plot is asked to repaint), a typed cell that cannot be read refusing
+// it, and a run of point loads in the case and direction the table shows.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "core/ui/gevalkeuze.h"
+#include "input2d/ui/tabelhulp.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/puntlastgenerator3d.h"
+#include "loads3d/ui/puntlastvenster3d.h"
+#include "loads3d/ui/temperatuurbelastinggenerator3d.h"
+#include "loads3d/ui/temperatuurbelastingvenster3d.h"
+#include "loads3d/ui/verdeeldebelastinggenerator3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "support/modelbouwer3d.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace belastinggeneratoren3d_ui_test {
+namespace {
+
+using kvtest::T;
+
+constexpr double E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, I = 8e-5;
+
+class Generatoren3D : public kvtest::TabelVensterTest {
+ protected:
+  static void TypCel(StringGrid* g, int kol, int rij, const char* tekst) {
+    TypInEditor(g, kol, rij, tekst);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static void Zet(QWidget* w, const char* naam, const char* tekst) {
+    auto* e = w->findChild<QLineEdit*>(naam);
+    ASSERT_NE(e, nullptr) << naam;
+    e->setText(tekst);
+  }
+  // Four bars of 2 m along X, two base cases.
+  void VierStaven() {
+    kvtest3d::ModelBouwer3D b(2);
+    for (int k = 0; k <= 4; ++k) b.Knoop(2.0 * k, 0, 0);
+    for (int s = 1; s <= 4; ++s) b.Staaf(s, s + 1, E, G, A, It, I, I);
+    b.Inklemming(1);
+    b.m.Eenheden = {1, 1};
+    b.m.BasisBelastingTeksten = {"", "G1", "G2"};
+    model() = b.m;
+  }
+  template <class V>
+  V* Open() {
+    auto* w = new V(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+};
+
+TEST_F(Generatoren3D, VerdeeldeLastNaastGetypteWaardeBlijftNaAnnuleren) {
+  VierStaven();
+  QPointer<VerdeeldeBelastingVenster3D> t = Open<VerdeeldeBelastingVenster3D>();
+  t->Gevallen->TabSet1->setCurrentIndex(1);
+  TypCel(Grid(t), VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 2, "3");  // bar 1, case 2
+  Klik(t, "BitBtn3");
+  QPointer<VerdeeldeBelastingGenerator3D> g = qobject_cast<VerdeeldeBelastingGenerator3D*>(t->Generator.data());
+  ASSERT_FALSE(g.isNull());
+  EXPECT_FALSE(t->Generatie->isEnabled());
+  EXPECT_EQ(g->Label5->text().trimmed(), "2");
+  Zet(g, "MaskEdit1", "2");
+  Zet(g, "MaskEdit3", "3");
+  Zet(g, "MaskEdit5", "-2,5");
+  const int herteken = shell.Hertekeningen();
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(3723) + " (2 " + T(9223) + ")");
+  EXPECT_GT(shell.Hertekeningen(), herteken);
+  const Model& m = model();
+  EXPECT_EQ(VerdeeldeWaarde3D(m, 2, 1, QIX), 3.0);
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(VerdeeldeWaarde3D(m, 2, s, QIZ), s == 2 || s == 3 ? -2.5 : 0.0);
+  EXPECT_EQ(VerdeeldeWaarde3D(m, 1, 2, QIZ), 0.0);
+  ASSERT_FALSE(t.isNull());
+  g->close();
+  Klik(t, "BitBtn2");
+  EXPECT_TRUE(t.isNull());
+  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 1, QIX), 3.0);
+  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 3, QIZ), -2.5);
+}
+
+TEST_F(Generatoren3D, OnleesbareCelWeigertDeGeneratie) {
+  VierStaven();
+  QPointer<TemperatuurBelastingVenster3D> t = Open<TemperatuurBelastingVenster3D>();
+  TypCel(Grid(t), 1, 2, "1.2.3");
+  Klik(t, "BitBtn3");
+  auto* g = qobject_cast<TemperatuurBelastingGenerator3D*>(t->Generator.data());
+  ASSERT_NE(g, nullptr);
+  Zet(g, "MaskEdit2", "20");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_NE(shell.Berichten()[0].tekst.find("1.2.3"), std::string::npos);
+  EXPECT_EQ(TemperatuurWaarde3D(model(), 1, 3, 0), 0.0);
+  // Read, the cell passes and the generation is written, the loads marked present.
+  shell.Wis();
+  TypCel(Grid(t), 1, 2, "5");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(1249) + " (4 " + T(9223) + ")");
+  EXPECT_EQ(TemperatuurWaarde3D(model(), 1, 3, 0), 20.0);
+  EXPECT_TRUE(model().TemperatuurBelasting3DAanwezig);
+}
+
+TEST_F(Generatoren3D, PuntlastenInHetGetoondeGevalEnDeGetoondeRichting) {
+  VierStaven();
+  QPointer<PuntLastVenster3D> t = Open<PuntLastVenster3D>();
+  ASSERT_TRUE(t->KiesRichting(2));
+  Klik(t, "BitBtn3");
+  auto* g = qobject_cast<PuntlastGenerator3D*>(t->Generator.data());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->MaskEdit1->text().trimmed(), "1");
+  EXPECT_EQ(g->Label11->text().toStdString(), T(372));
+  Zet(g, "MaskEdit2", "2");
+  Zet(g, "MaskEdit3", "4");
+  Zet(g, "MaskEdit4", "1");
+  Zet(g, "MaskEdit5", "-4");
+  Zet(g, "MaskEdit6", "y");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  const Model& m = model();
+  ASSERT_EQ(AantalPuntlasten(m, 1, 2), 3);
+  EXPECT_EQ(AantalPuntlasten(m, 1, 0), 0);
+  EXPECT_EQ(m.Puntlasten3D[0][2][2].StaafNr, 4);
+  EXPECT_TRUE(m.Puntlasten3D[0][2][0].Globaal);
+  EXPECT_EQ(g->MaskEdit1->text().trimmed(), "4");  // the next run appends
+  // A sign in the position field is refused, not read as 3.
+  shell.Wis();
+  Zet(g, "MaskEdit1", "-3");
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst.rfind(T(9221), 0), 0u);
+  EXPECT_EQ(AantalPuntlasten(model(), 1, 2), 3);
+}
+
+}  // namespace
+}  // namespace belastinggeneratoren3d_ui_test
