@@ -15,7 +15,7 @@ namespace {
 bool Is2D(const Model& m) { return m.ProgrammaModus == "Kalvo2D"; }
 
 /// A value passes when it is above 0; NaN fails.
-bool Positief(double x) { return x > 0; }
+bool PositiefOntwerp(double x) { return x > 0; }
 
 /// Reports only the first failure of a routine: later failures set nothing more.
 class EersteFout {
@@ -54,27 +54,27 @@ template <class D>
 void ControleerVormen(EersteFout& f, const D& d, std::size_t i, long nummer, bool rechthoek,
                       bool ontwerplijst) {
   if (Elem(d.EC3IofHDoorsnede, i)) {
-    f.Test(Positief(Elem(d.BreedteEC3IofHDoorsnede, i)), 703, nummer, 3794);
-    f.Test(Positief(Elem(d.HoogteEC3IofHDoorsnede, i)), 703, nummer, 3795);
-    f.Test(Positief(Elem(d.DikteLijfEC3IofHDoorsnede, i)), 703, nummer, 3796);
-    f.Test(Positief(Elem(d.DikteFlensEC3IofHDoorsnede, i)), 703, nummer, 3797);
+    f.Test(PositiefOntwerp(Elem(d.BreedteEC3IofHDoorsnede, i)), 703, nummer, 3794);
+    f.Test(PositiefOntwerp(Elem(d.HoogteEC3IofHDoorsnede, i)), 703, nummer, 3795);
+    f.Test(PositiefOntwerp(Elem(d.DikteLijfEC3IofHDoorsnede, i)), 703, nummer, 3796);
+    f.Test(PositiefOntwerp(Elem(d.DikteFlensEC3IofHDoorsnede, i)), 703, nummer, 3797);
   }
   if (Elem(d.EC3RechthoekigeHolleDoorsnede, i)) {
-    f.Test(Positief(Elem(d.BreedteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3798);
-    f.Test(Positief(Elem(d.HoogteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3799);
-    f.Test(Positief(Elem(d.WandDikteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3800);
+    f.Test(PositiefOntwerp(Elem(d.BreedteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3798);
+    f.Test(PositiefOntwerp(Elem(d.HoogteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3799);
+    f.Test(PositiefOntwerp(Elem(d.WandDikteEC3RechthoekigeHolleDoorsnede, i)), 703, nummer, 3800);
   }
   if (rechthoek && Elem(d.EC3RechthoekigeDoorsnede, i)) {
-    f.Test(Positief(Elem(d.BreedteEC3RechthoekigeDoorsnede, i)), 703, nummer, 3801);
-    f.Test(Positief(Elem(d.HoogteEC3RechthoekigeDoorsnede, i)), 703, nummer, 3802);
+    f.Test(PositiefOntwerp(Elem(d.BreedteEC3RechthoekigeDoorsnede, i)), 703, nummer, 3801);
+    f.Test(PositiefOntwerp(Elem(d.HoogteEC3RechthoekigeDoorsnede, i)), 703, nummer, 3802);
   }
-  if (Elem(d.EC3CirkelVormigHol, i)) f.Test(Positief(Elem(d.WanddikteEC3CirkelVormigHol, i)), 703, nummer, 3803);
+  if (Elem(d.EC3CirkelVormigHol, i)) f.Test(PositiefOntwerp(Elem(d.WanddikteEC3CirkelVormigHol, i)), 703, nummer, 3803);
   if (Elem(d.EC3UVormigeDoorsnede, i)) {
     const int u = ontwerplijst ? 3808 : 3804;
-    f.Test(Positief(Elem(d.HoogteEC3UVormigeDoorsnede, i)), 703, nummer, u);
-    f.Test(Positief(Elem(d.BreedteEC3UVormigeDoorsnede, i)), 703, nummer, u + 1);
-    f.Test(Positief(Elem(d.EC3UVormigeDoorsnedeDikteLijf, i)), 703, nummer, u + 2);
-    f.Test(Positief(Elem(d.EC3UVormigeDoorsnedeDikteFlens, i)), 703, nummer, u + 3);
+    f.Test(PositiefOntwerp(Elem(d.HoogteEC3UVormigeDoorsnede, i)), 703, nummer, u);
+    f.Test(PositiefOntwerp(Elem(d.BreedteEC3UVormigeDoorsnede, i)), 703, nummer, u + 1);
+    f.Test(PositiefOntwerp(Elem(d.EC3UVormigeDoorsnedeDikteLijf, i)), 703, nummer, u + 2);
+    f.Test(PositiefOntwerp(Elem(d.EC3UVormigeDoorsnedeDikteFlens, i)), 703, nummer, u + 3);
   }
 }
 
@@ -98,9 +98,9 @@ void ControleKnikElastisch(const Model& m, bool& Fout, const Instellingen& s, Sh
   const bool uitVlak = kk.OokUitHetVlakBerekenen;
   for (int k = 1; k <= m.AantalStaven; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
-    f.Test(Positief(Elem(kk.KnikInVlakVerhouding, i)), 703, k, 3790);
-    if (uitVlak) f.Test(Positief(Elem(kk.KnikUitVlakVerhouding, i)), 703, k, 3792);
-    if (uitVlak && Is2D(m)) f.Test(Positief(Elem(kk.TraagheidsMomentUitvlak, i)), 703, k, 3836);
+    f.Test(PositiefOntwerp(Elem(kk.KnikInVlakVerhouding, i)), 703, k, 3790);
+    if (uitVlak) f.Test(PositiefOntwerp(Elem(kk.KnikUitVlakVerhouding, i)), 703, k, 3792);
+    if (uitVlak && Is2D(m)) f.Test(PositiefOntwerp(Elem(kk.TraagheidsMomentUitvlak, i)), 703, k, 3836);
   }
 }
 
@@ -111,17 +111,17 @@ void ControleEurocode3(const Model& m, bool& Fout, OntwerpModus modus, const Ins
   if (modus == OntwerpModus::Staven) {
     // 1. The partial factors.
     const TStEig& st = m.StEig;
-    f.Test(Positief(st.Gamma_M0), 3787, -1, 0);
-    f.Test(Positief(st.Gamma_M1), 3788, -1, 0);
-    f.Test(Positief(st.Gamma_m2), 3789, -1, 0);
+    f.Test(PositiefOntwerp(st.Gamma_M0), 3787, -1, 0);
+    f.Test(PositiefOntwerp(st.Gamma_M1), 3788, -1, 0);
+    f.Test(PositiefOntwerp(st.Gamma_m2), 3789, -1, 0);
     // 2. Per bar the buckling ratios and the dimensions of its shapes.
     const auto& kk = m.KnikEnKip2D;
     for (int k = 1; k <= m.AantalStaven; ++k) {
       const std::size_t i = static_cast<std::size_t>(k - 1);
       if (m.KnikControleEC3 && !Elem(kk.KnikVerhoudingInHetVlakBerekend, i)) {
-        f.Test(Positief(Elem(kk.KnikInVlakVerhouding, i)), 703, k, tweeD ? 3790 : 3791);
+        f.Test(PositiefOntwerp(Elem(kk.KnikInVlakVerhouding, i)), 703, k, tweeD ? 3790 : 3791);
         if (kk.OokUitHetVlakBerekenen || !tweeD)
-          f.Test(Positief(Elem(kk.KnikUitVlakVerhouding, i)), 703, k, tweeD ? 3792 : 3793);
+          f.Test(PositiefOntwerp(Elem(kk.KnikUitVlakVerhouding, i)), 703, k, tweeD ? 3792 : 3793);
       }
       const bool rechthoek = !tweeD || Elem(st.PrismatischeStaaf, static_cast<std::size_t>(k));
       ControleerVormen(f, st, i, k, rechthoek, false);
@@ -158,10 +158,10 @@ void ControleEurocode5(const Model& m, bool& Fout, const Instellingen& s, Shell&
       for (int k = 1; k <= m.AantalStaven; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         int suffix = 0;
-        if (!Positief(Elem(kk.KnikInVlakVerhouding, i))) suffix = 4231;
-        else if (kk.OokUitHetVlakBerekenen && !Positief(Elem(kk.TraagheidsMomentUitvlak, i))) suffix = 3939;
-        else if (kk.OokUitHetVlakBerekenen && !Positief(Elem(kk.TorsieTraagheidsMoment2D, i))) suffix = 3940;
-        else if (!Positief(Elem(kk.L_effVerhKnik, i))) suffix = 3941;
+        if (!PositiefOntwerp(Elem(kk.KnikInVlakVerhouding, i))) suffix = 4231;
+        else if (kk.OokUitHetVlakBerekenen && !PositiefOntwerp(Elem(kk.TraagheidsMomentUitvlak, i))) suffix = 3939;
+        else if (kk.OokUitHetVlakBerekenen && !PositiefOntwerp(Elem(kk.TorsieTraagheidsMoment2D, i))) suffix = 3940;
+        else if (!PositiefOntwerp(Elem(kk.L_effVerhKnik, i))) suffix = 3941;
         if (suffix) {
           Meld(3845, k, suffix);
           break;
@@ -169,15 +169,15 @@ void ControleEurocode5(const Model& m, bool& Fout, const Instellingen& s, Shell&
       }
     } else {
       for (int k = 1; k <= m.AantalStaven; ++k)
-        if (!Positief(Elem(kk.L_effVerhKnik, static_cast<std::size_t>(k - 1)))) {
+        if (!PositiefOntwerp(Elem(kk.L_effVerhKnik, static_cast<std::size_t>(k - 1)))) {
           Meld(3845, k, 3941);
           break;
         }
       for (int k = 1; k <= m.AantalStaven; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         if (Elem(kk.KnikVerhoudingInHetVlakBerekend, i)) continue;
-        const int suffix = !Positief(Elem(kk.KnikInVlakVerhouding, i))    ? 3942
-                           : !Positief(Elem(kk.KnikUitVlakVerhouding, i)) ? 3943
+        const int suffix = !PositiefOntwerp(Elem(kk.KnikInVlakVerhouding, i))    ? 3942
+                           : !PositiefOntwerp(Elem(kk.KnikUitVlakVerhouding, i)) ? 3943
                                                                           : 0;
         if (suffix) {
           Meld(3845, k, suffix);
@@ -196,26 +196,26 @@ void ControleProfieltypenElastisch3D(const Model& m, bool& Fout, const Instellin
   for (int k = 1; k <= m.AantalStaven && !f.Fout(); ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
     if (Elem(st.EC3IofHDoorsnede, i)) {
-      f.Test(Positief(Elem(st.BreedteEC3IofHDoorsnede, i)), 703, k, 3794);
-      f.Test(Positief(Elem(st.HoogteEC3IofHDoorsnede, i)), 703, k, 3795);
-      f.Test(Positief(Elem(st.DikteLijfEC3IofHDoorsnede, i)), 703, k, 3796);
-      f.Test(Positief(Elem(st.DikteFlensEC3IofHDoorsnede, i)), 703, k, 3797);
+      f.Test(PositiefOntwerp(Elem(st.BreedteEC3IofHDoorsnede, i)), 703, k, 3794);
+      f.Test(PositiefOntwerp(Elem(st.HoogteEC3IofHDoorsnede, i)), 703, k, 3795);
+      f.Test(PositiefOntwerp(Elem(st.DikteLijfEC3IofHDoorsnede, i)), 703, k, 3796);
+      f.Test(PositiefOntwerp(Elem(st.DikteFlensEC3IofHDoorsnede, i)), 703, k, 3797);
     }
     if (Elem(st.EC3RechthoekigeHolleDoorsnede, i)) {
-      f.Test(Positief(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3798, true);
-      f.Test(Positief(Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3799, true);
-      f.Test(Positief(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3800, true);
+      f.Test(PositiefOntwerp(Elem(st.BreedteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3798, true);
+      f.Test(PositiefOntwerp(Elem(st.HoogteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3799, true);
+      f.Test(PositiefOntwerp(Elem(st.WandDikteEC3RechthoekigeHolleDoorsnede, i)), 703, k, 3800, true);
     }
     if (Elem(st.EC3RechthoekigeDoorsnede, i)) {
-      f.Test(Positief(Elem(st.BreedteEC3RechthoekigeDoorsnede, i)), 703, k, 3801);
-      f.Test(Positief(Elem(st.HoogteEC3RechthoekigeDoorsnede, i)), 703, k, 3802);
+      f.Test(PositiefOntwerp(Elem(st.BreedteEC3RechthoekigeDoorsnede, i)), 703, k, 3801);
+      f.Test(PositiefOntwerp(Elem(st.HoogteEC3RechthoekigeDoorsnede, i)), 703, k, 3802);
     }
-    if (Elem(st.EC3CirkelVormigHol, i)) f.Test(Positief(Elem(st.WanddikteEC3CirkelVormigHol, i)), 703, k, 3803);
+    if (Elem(st.EC3CirkelVormigHol, i)) f.Test(PositiefOntwerp(Elem(st.WanddikteEC3CirkelVormigHol, i)), 703, k, 3803);
     if (Elem(st.EC3UVormigeDoorsnede, i)) {
-      f.Test(Positief(Elem(st.HoogteEC3UVormigeDoorsnede, i)), 703, k, 3804);
-      f.Test(Positief(Elem(st.BreedteEC3UVormigeDoorsnede, i)), 703, k, 3805);
-      f.Test(Positief(Elem(st.EC3UVormigeDoorsnedeDikteLijf, i)), 703, k, 3806);
-      f.Test(Positief(Elem(st.EC3UVormigeDoorsnedeDikteFlens, i)), 703, k, 3807);
+      f.Test(PositiefOntwerp(Elem(st.HoogteEC3UVormigeDoorsnede, i)), 703, k, 3804);
+      f.Test(PositiefOntwerp(Elem(st.BreedteEC3UVormigeDoorsnede, i)), 703, k, 3805);
+      f.Test(PositiefOntwerp(Elem(st.EC3UVormigeDoorsnedeDikteLijf, i)), 703, k, 3806);
+      f.Test(PositiefOntwerp(Elem(st.EC3UVormigeDoorsnedeDikteFlens, i)), 703, k, 3807);
     }
   }
 }

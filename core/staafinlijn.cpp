@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Punt {
+struct PuntInLijn {
   double x = 0, y = 0, z = 0;
 };
 
@@ -31,13 +31,13 @@ bool GeldigeKnoop(const Model& m, int knoop) { return knoop >= 1 && knoop <= m.A
 
 /// End `einde` of bar `staaf` as the bar geometry gives it: its node, moved by the bar's
 /// own offset at that end when the model has eccentric connections.
-Punt Eindpunt(const Model& m, int staaf, int einde, bool drieD) {
+PuntInLijn Eindpunt(const Model& m, int staaf, int einde, bool drieD) {
   if (drieD) {
     const StaafEinden3D e = StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met);
-    return einde == 0 ? Punt{e.X1, e.Y1, e.Z1} : Punt{e.X2, e.Y2, e.Z2};
+    return einde == 0 ? PuntInLijn{e.X1, e.Y1, e.Z1} : PuntInLijn{e.X2, e.Y2, e.Z2};
   }
   const StaafEinden2D e = StaafEindenEnLengte2D(m, staaf, Excentriciteit::Met);
-  return einde == 0 ? Punt{e.X1, e.Y1, 0.0} : Punt{e.X2, e.Y2, 0.0};
+  return einde == 0 ? PuntInLijn{e.X1, e.Y1, 0.0} : PuntInLijn{e.X2, e.Y2, 0.0};
 }
 
 /// The joint of a chain must be free: no third bar, no prescribed direction, no spring.
@@ -56,7 +56,7 @@ bool VrijeVerbinding(const Model& m, int knoop, int staaf, int kandidaat, bool d
 
 /// 2D collinearity: the far point's offset from the bar's line, measured across X for a
 /// (nearly) vertical bar and along Y otherwise, within `tol`.
-bool OpLijn2D(const Punt& I, double dx, double dy, const Punt& F, double tol) {
+bool OpLijn2D(const PuntInLijn& I, double dx, double dy, const PuntInLijn& F, double tol) {
   if (std::fabs(dx) <= tol) return std::fabs(F.x - I.x) < tol;
   const double s = dy / dx;
   return std::fabs(s * F.x + (I.y - s * I.x) - F.y) < tol;
@@ -65,7 +65,7 @@ bool OpLijn2D(const Punt& I, double dx, double dy, const Punt& F, double tol) {
 /// 3D collinearity within `tol`: for a bar with an X extent, the distance in Y and Z from
 /// the point of the bar's line at the far point's X; otherwise the perpendicular distance
 /// of the far point from the line.
-bool OpLijn3D(const Punt& I, double dx, double dy, double dz, const Punt& F, double tol) {
+bool OpLijn3D(const PuntInLijn& I, double dx, double dy, double dz, const PuntInLijn& F, double tol) {
   if (std::fabs(dx) >= tol) {
     const double t = (F.x - I.x) / dx;
     const double yP = I.y + t * dy, zP = I.z + t * dz;
@@ -84,7 +84,7 @@ StaafInLijn Zoek(const Model& m, int staaf, bool drieD, const std::vector<bool>&
   const int nI = Knoop(m, staaf, 0), nJ = Knoop(m, staaf, 1);
   if (!GeldigeKnoop(m, nI) || !GeldigeKnoop(m, nJ)) return r;
 
-  const Punt I = Eindpunt(m, staaf, 0, drieD), J = Eindpunt(m, staaf, 1, drieD);
+  const PuntInLijn I = Eindpunt(m, staaf, 0, drieD), J = Eindpunt(m, staaf, 1, drieD);
   const double dx = J.x - I.x, dy = J.y - I.y, dz = J.z - I.z;
   double tol = NulTolerantie();
   if (!drieD) {
@@ -108,7 +108,7 @@ StaafInLijn Zoek(const Model& m, int staaf, bool drieD, const std::vector<bool>&
       const int ver = 1 - verbonden;
       bool goed = false;
       if (GeldigeKnoop(m, Knoop(m, k, ver))) {
-        const Punt F = Eindpunt(m, k, ver, drieD);
+        const PuntInLijn F = Eindpunt(m, k, ver, drieD);
         goed = drieD ? OpLijn3D(I, dx, dy, dz, F, tol) : OpLijn2D(I, dx, dy, F, tol);
       }
       return goed && VrijeVerbinding(m, knoop, staaf, k, drieD);

@@ -90,7 +90,7 @@ bool Losgelaten(const Model& k, int staaf, const std::vector<int>& scharnierCode
   return Los(a[0]) || Los(a[2]) || scharnierCode[static_cast<std::size_t>(staaf - 1)] != 0;
 }
 
-bool Prismatisch(const Model& m, int b) {
+bool PrismatischOrdinaten(const Model& m, int b) {
   const auto& p = m.StEig.PrismatischeStaaf;
   return static_cast<std::size_t>(b) < p.size() ? p[b] : true;
 }
@@ -178,7 +178,7 @@ Doorbuigingslijn LijnVan(const Model& k, int staaf, const std::vector<double>& u
   // 2. With the end forces: EI·w'' = m(x) = M_J + V_J·(L − x) = a + b·x; w(0) = w_I,
   //    w(L) = w_J. The shear strain of an unloaded bar is constant: its part of w is linear
   //    and goes into the fit.
-  const bool prismatisch = Prismatisch(k, staaf);
+  const bool prismatisch = PrismatischOrdinaten(k, staaf);
   if (eindJ && (!prismatisch || Losgelaten(k, staaf, scharnierCode))) {
     const double E = Modulus(k, staaf);
     const double a = (*eindJ)[1] + (*eindJ)[0] * L, b = -(*eindJ)[0];

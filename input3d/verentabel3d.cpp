@@ -28,7 +28,7 @@ bool LeesStijfheid(const std::string& tekst, int taalOffset, double& waarde) {
 }
 
 // CelFoutTekst names a node; a spring row is a line.
-std::string RegelFout(int taalOffset, int regel, const std::string& kop, const std::string& tekst, CelFoutSoort soort,
+std::string RegelFoutVeren3D(int taalOffset, int regel, const std::string& kop, const std::string& tekst, CelFoutSoort soort,
                       int hoogste = 0) {
   const std::string knoop = EigenTekst(taalOffset, "Knoop ", "Node ", "Knoten ");
   const std::string s = CelFoutTekst(taalOffset, true, regel, kop, tekst, soort, hoogste);
@@ -84,16 +84,16 @@ bool SchrijfVeer3DCel(Model& m, int rij, int kol, const std::string& tekst, int 
 
 std::string Veer3DCelFout(const Model& m, int rij, int kol, const std::string& kop, const std::string& tekst,
                           int taalOffset) {
-  if (IsLegeCel(tekst)) return RegelFout(taalOffset, rij, kop, tekst, CelFoutSoort::Leeg);
+  if (IsLegeCel(tekst)) return RegelFoutVeren3D(taalOffset, rij, kop, tekst, CelFoutSoort::Leeg);
   if (kol == Kolom3DVeerKnoop) {
     int k = 0;
-    if (!LeesNummerCel(tekst, k)) return RegelFout(taalOffset, rij, kop, tekst, CelFoutSoort::GeenNummer);
-    if (k < 1 || k > m.AantalKnopen) return RegelFout(taalOffset, rij, kop, tekst, CelFoutSoort::BuitenBereik, m.AantalKnopen);
+    if (!LeesNummerCel(tekst, k)) return RegelFoutVeren3D(taalOffset, rij, kop, tekst, CelFoutSoort::GeenNummer);
+    if (k < 1 || k > m.AantalKnopen) return RegelFoutVeren3D(taalOffset, rij, kop, tekst, CelFoutSoort::BuitenBereik, m.AantalKnopen);
     return {};
   }
   double w = 0;
   if (LeesStijfheid(tekst, taalOffset, w)) return {};
-  return RegelFout(taalOffset, rij, kop, tekst, CelFoutSoort::GeenGetal);
+  return RegelFoutVeren3D(taalOffset, rij, kop, tekst, CelFoutSoort::GeenGetal);
 }
 
 std::vector<std::string> ControleerVeren3D(const Model& m, int taalOffset) {
