@@ -12,7 +12,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/staafgeometrie.h"
+#include "core/tabelelement.h"
 
 namespace {
 
@@ -24,17 +24,19 @@ struct Einden {
   bool geldig = false;
 };
 
-Einden EindenVan(const Model& m, int staaf, bool drieD) {
+/// The end points of bar `staaf`: its nodes, moved by its offsets when `excentrisch`.
+Einden EindenVan(const Model& m, int staaf, bool drieD, bool excentrisch) {
   Einden e;
   if (staaf < 1 || static_cast<std::size_t>(staaf) > m.StaafKnopen.size()) return e;
   const auto& s = m.StaafKnopen[static_cast<std::size_t>(staaf - 1)];
   if (s[0] < 1 || s[0] > m.AantalKnopen || s[1] < 1 || s[1] > m.AantalKnopen) return e;
-  if (drieD) {
-    const StaafEinden3D g = StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met);
-    e.P1 = {g.X1, g.Y1, g.Z1}, e.P2 = {g.X2, g.Y2, g.Z2};
-  } else {
-    const StaafEinden2D g = StaafEindenEnLengte2D(m, staaf, Excentriciteit::Met);
-    e.P1 = {g.X1, g.Y1, 0.0}, e.P2 = {g.X2, g.Y2, 0.0};
+  const std::size_t assen = drieD ? 3 : 2;
+  const std::vector<double> geen;
+  const auto& ex = excentrisch ? Elem(m.Excentriciteiten, static_cast<std::size_t>(staaf - 1)) : geen;
+  for (int einde = 0; einde < 2; ++einde) {
+    const auto& c = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(s[einde] - 1));
+    Punt3& p = einde == 0 ? e.P1 : e.P2;
+    for (std::size_t a = 0; a < assen; ++a) p[a] = Elem(c, a) + Elem(ex, einde * assen + a);
   }
   e.geldig = true;
   return e;
@@ -117,6 +119,8 @@ SnijUitkomst ControleSnijden(Model& m, bool drieD, const SnijVraag& vraag, Shell
   SnijUitkomst uit;
   if (m.AantalStaven < 2) return uit;
   const double meter = MeterPerLengteEenheid(m);
+  // Offsets are read when the model has them; a split never adds one, so once is enough.
+  const bool excentrisch = drieD ? Excentriciteiten3DAanwezig(m) : Excentriciteiten2DAanwezig(m);
   auto T = [&](int n) { return TResourceLocalizer::Tekst(vraag.TaalOffset, n); };
 
   // The grid: cells about as large as the mean bar.
@@ -124,7 +128,7 @@ SnijUitkomst ControleSnijden(Model& m, bool drieD, const SnijVraag& vraag, Shell
   double som = 0;
   int geteld = 0;
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    einden[static_cast<std::size_t>(b)] = EindenVan(m, b, drieD);
+    einden[static_cast<std::size_t>(b)] = EindenVan(m, b, drieD, excentrisch);
     const Einden& e = einden[static_cast<std::size_t>(b)];
     if (!e.geldig) continue;
     som += std::sqrt(Dot3(Min3(e.P2, e.P1), Min3(e.P2, e.P1)));
@@ -133,10 +137,16 @@ SnijUitkomst ControleSnijden(Model& m, bool drieD, const SnijVraag& vraag, Shell
   const double marge = 1e-3 / meter;
   const double cel = geteld > 0 && som > 0 ? std::max(som / geteld, 4 * marge) : 1.0;
   StaafRaster raster(cel, marge);
-  std::set<std::pair<int, int>> paren;
+  // The pairs to compare in order: those of the bars as they are, and (in `erbij`) those
+  // of bars made by a split.
+  std::vector<std::pair<int, int>> paren;
   for (int b = 1; b <= m.AantalStaven; ++b)
     if (einden[static_cast<std::size_t>(b)].geldig)
-      raster.Voeg(b, einden[static_cast<std::size_t>(b)], [&](int a) { paren.insert({std::min(a, b), std::max(a, b)}); });
+      raster.Voeg(b, einden[static_cast<std::size_t>(b)], [&](int a) { paren.push_back({std::min(a, b), std::max(a, b)}); });
+  std::sort(paren.begin(), paren.end());
+  paren.erase(std::unique(paren.begin(), paren.end()), paren.end());
+  std::size_t volgende = 0;
+  std::set<std::pair<int, int>> erbij;
 
   Antwoord laatste = Antwoord::Geen;
   bool vraagGesteld = false;
@@ -149,18 +159,24 @@ SnijUitkomst ControleSnijden(Model& m, bool drieD, const SnijVraag& vraag, Shell
   // one are compared too.
   auto nieuweStaven = [&](int van, std::pair<int, int> huidig) {
     for (int b = van; b <= m.AantalStaven; ++b)
-      if (const Einden e = EindenVan(m, b, drieD); e.geldig)
+      if (const Einden e = EindenVan(m, b, drieD, excentrisch); e.geldig)
         raster.Voeg(b, e, [&](int a) {
           const std::pair<int, int> p{std::min(a, b), std::max(a, b)};
-          if (p > huidig) paren.insert(p);
+          if (p > huidig) erbij.insert(p);
         });
   };
 
-  while (!paren.empty()) {
-    const std::pair<int, int> paar = *paren.begin();
-    paren.erase(paren.begin());
+  while (volgende < paren.size() || !erbij.empty()) {
+    std::pair<int, int> paar;
+    if (erbij.empty() || (volgende < paren.size() && paren[volgende] < *erbij.begin())) {
+      paar = paren[volgende++];
+    } else {
+      paar = *erbij.begin();
+      erbij.erase(erbij.begin());
+      if (volgende < paren.size() && paren[volgende] == paar) ++volgende;
+    }
     const int A = paar.first, B = paar.second;
-    const Einden eA = EindenVan(m, A, drieD), eB = EindenVan(m, B, drieD);
+    const Einden eA = EindenVan(m, A, drieD, excentrisch), eB = EindenVan(m, B, drieD, excentrisch);
     if (!eA.geldig || !eB.geldig) continue;
     const double LA = std::sqrt(Dot3(Min3(eA.P2, eA.P1), Min3(eA.P2, eA.P1)));
     const double LB = std::sqrt(Dot3(Min3(eB.P2, eB.P1), Min3(eB.P2, eB.P1)));
