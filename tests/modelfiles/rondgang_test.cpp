@@ -34,7 +34,7 @@ bool Is3D(const fs::path& p) {
 }
 
 /// Every .kvi and .k3i file under the shipped examples and the test fixtures.
-std::vector<fs::path> ModelBestanden() {
+std::vector<fs::path> VoorbeeldModelBestanden() {
   std::vector<fs::path> lijst;
   for (const fs::path& map : {fs::path(KV_DATA_DIR) / "examples", fs::path(KV_TEST_DATA_DIR)})
     for (const auto& e : fs::recursive_directory_iterator(map)) {
@@ -69,7 +69,7 @@ void ExpectGelijk(const Model& a, const Model& b) {
 }
 
 TEST(Rondgang, ElkModelBestandBlijftGelijkNaOpslaanEnHeropenen) {
-  const std::vector<fs::path> bestanden = ModelBestanden();
+  const std::vector<fs::path> bestanden = VoorbeeldModelBestanden();
   // At least the two shipped examples and a 2D and a 3D fixture.
   ASSERT_GE(bestanden.size(), 4u);
   for (const fs::path& pad : bestanden) {
