@@ -59,7 +59,7 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
     StringGrid1->SetCells(0, b, QString::number(b));
     StringGrid1->SetCells(1, b, Q(FormatFloat("0.000", MobieleStaafLengte(m, b))));
     StringGrid1->SetCells(2, b, QString::number(m.StaafKnopen[static_cast<std::size_t>(b - 1)][0]));
-    StringGrid1->setItem(b - 1, 3, Vinkje(false));
+    StringGrid1->setItem(b - 1, 3 - StringGrid1->FixedCols(), Vinkje(false));
     StringGrid1->SetCells(4, b, QString::number(invoer_.AantalPosities[static_cast<std::size_t>(b - 1)]));
   }
   StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -104,7 +104,8 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
   p1->addWidget(new QLabel(Q(T(4067)), Panel1));
   MaskEdit1 = new QLineEdit(Q(FormatFloat("0.000", invoer_.Hoek)), Panel1);
   MaskEdit1->setObjectName("MaskEdit1");
-  MaskEdit1->setMaximumWidth(80);
+  MaskEdit1->setMinimumWidth(90);
+  MaskEdit1->setMaximumWidth(110);
   p1->addWidget(MaskEdit1);
   p1->addWidget(new QLabel(Q(T(4065)), Panel1));
   r->addWidget(Panel1);
@@ -140,6 +141,7 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
   connect(BitBtn2, &QPushButton::clicked, this, &RijdendeLastVenster::AnnulerenClick);
   connect(BitBtn4, &QPushButton::clicked, this, &RijdendeLastVenster::SluitenClick);
   Tel();
+  resize(sizeHint().expandedTo(QSize(640, 640)));
 }
 
 void RijdendeLastVenster::VulTrein(int aantal) {
@@ -156,7 +158,7 @@ void RijdendeLastVenster::VulTrein(int aantal) {
 MobieleLastInvoer RijdendeLastVenster::LeesInvoer() const {
   MobieleLastInvoer in = invoer_;
   for (int b = 1; b <= static_cast<int>(in.StaafAktief.size()); ++b) {
-    const QTableWidgetItem* it = StringGrid1->item(b - 1, 3);
+    const QTableWidgetItem* it = StringGrid1->item(b - 1, 3 - StringGrid1->FixedCols());
     in.StaafAktief[static_cast<std::size_t>(b - 1)] = it && it->checkState() == Qt::Checked;
     double n = 0;
     in.AantalPosities[static_cast<std::size_t>(b - 1)] = LeesGetalCel(StringGrid1->Cel(4, b), n) ? static_cast<int>(n) : 0;

@@ -32,7 +32,9 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   QPointer<RijdendeLastVenster> w = Open();
   EXPECT_EQ(w->objectName(), "TKv2MobieleLast");
   // Bar 2 ticked with 5 places, one load of 10 at 0.
-  w->StringGrid1->item(1, 3)->setCheckState(Qt::Checked);
+  QTableWidgetItem* vinkje = w->StringGrid1->item(1, 3 - w->StringGrid1->FixedCols());
+  ASSERT_TRUE(vinkje->flags() & Qt::ItemIsUserCheckable);
+  vinkje->setCheckState(Qt::Checked);
   w->StringGrid1->SetCells(4, 2, "5");
   w->StringGrid2->SetCells(2, 1, "10");
   EXPECT_EQ(w->Label3->text().toStdString(), T(4062) + "6");
