@@ -59,7 +59,7 @@ void VerwijderBlok(std::vector<T>& v, size_t plaats, size_t aantal) {
 // value-initialised element: the rows that need a value of their own (section row, end
 // connections, eccentricities, bar ends, the prismatic flag) are handled by the callers.
 template <class F>
-void PerStaafRijen(Model& m, F&& f) {
+void PerStaafEigenschapRijen(Model& m, F&& f) {
   TStEig& e = m.StEig;
   f(e.StaafGewapendbeton);
   f(e.KnikLengteVerhouding);
@@ -133,8 +133,11 @@ void PerStaafRijen(Model& m, F&& f) {
   f(m.KrimpRelaxatie.fck);
   f(m.KrimpRelaxatie.t0);
   f(m.KrimpRelaxatie.CementSoort);
+}
 
-  // Per base case, one row per bar.
+// The same for the per-bar rows of the loads of every base case.
+template <class F>
+void PerStaafBelastingRijen(Model& m, F&& f) {
   for (auto& r : m.WillekeurigeBelastingen2D.Globaal) f(r);
   for (auto& r : m.WillekeurigeBelastingen2D.Belasting) f(r);
   TVerdeeldeStaafBel3D& v = m.VerdeeldeBelastingen3D;
@@ -151,6 +154,12 @@ void PerStaafRijen(Model& m, F&& f) {
     f(g.YRichting);
     f(g.ZRichting);
   }
+}
+
+template <class F>
+void PerStaafRijen(Model& m, F&& f) {
+  PerStaafEigenschapRijen(m, f);
+  PerStaafBelastingRijen(m, f);
 }
 
 // ---- references ---------------------------------------------------------------------------
@@ -684,4 +693,19 @@ std::vector<std::pair<int, int>> SamenvoegenKnopen(Model& m) {
     weg.push_back({l - eerderWeg[i], doel[i] - eerderWeg[k]});
   }
   return weg;
+}
+
+void KopieerStaafRijen(Model& m, int bron, int doel) {
+  if (bron < 1 || doel < 1 || bron == doel) return;
+  const size_t b = static_cast<size_t>(bron) - 1, d = static_cast<size_t>(doel) - 1;
+  auto kopieer = [](auto& v, size_t van, size_t naar) {
+    if (van >= v.size() || naar >= v.size()) return;
+    const auto w = v[van];
+    v[naar] = w;
+  };
+  kopieer(m.StEig.SE, b, d);
+  kopieer(m.StEig.PrismatischeStaaf, b + 1, d + 1);
+  kopieer(m.StaafAansluitingen, b, d);
+  kopieer(m.Excentriciteiten, b, d);
+  PerStaafEigenschapRijen(m, [&](auto& v) { kopieer(v, b, d); });
 }

@@ -72,3 +72,9 @@ std::vector<std::pair<int, int>> SamenvallendeKnoopParen(const Model& m);
 /// of the tables alike. A bar between two merged nodes is kept with node I equal to node J,
 /// for the bar table's check to report.
 std::vector<std::pair<int, int>> SamenvoegenKnopen(Model& m);
+
+/// Gives bar `doel` every property row of bar `bron` (1-based): the section row, the
+/// prismatic switch, the end connections (2D and 3D), the eccentricities and every other
+/// per-bar property table; loads, bedding and the bar's nodes are not touched. A table
+/// that holds no row for either bar is left as it is.
+void KopieerStaafRijen(Model& m, int bron, int doel);

@@ -122,6 +122,7 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm30", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
     {"TForm37", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
     {"TForm89", "WillekeurigeBelastingVenster2D", "loads2d", "", "TForm3DWilBel", {TweeD}, {}},
+    {"TKv2MobieleLast", "RijdendeLastVenster", "loads2d", "", "", {}, {}},
     {"TKopieerKnoopBelastingen", "KopieerKnoopBelastingVenster", "loads2d", "", "", {TweeD}, {}},
     {"TForm24", "KnoopBelastingGenerator2D", "loads2d", "", "TForm106", {TweeD}, {}},
     // One class for the generators of the six list kinds.

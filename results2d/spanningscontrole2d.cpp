@@ -10,7 +10,7 @@
 
 namespace {
 
-std::optional<double> Eindig(double x) {
+std::optional<double> EindigSpanning2D(double x) {
   if (!std::isfinite(x)) return std::nullopt;
   return x;
 }
@@ -57,8 +57,8 @@ UnityCheck2D SpanningsUnityCheck(const Model& m, int staaf, const BelastingKeuze
   }
 
   // 3. Both fibres; the larger governs.
-  u.RatioBoven = Eindig(ratio(SigmaMBoven));
-  u.RatioOnder = Eindig(ratio(SigmaMOnder));
+  u.RatioBoven = EindigSpanning2D(ratio(SigmaMBoven));
+  u.RatioOnder = EindigSpanning2D(ratio(SigmaMOnder));
   if (!u.RatioBoven || !u.RatioOnder) return {};
   u.Unity = std::max(*u.RatioBoven, *u.RatioOnder);
   return u;
@@ -70,8 +70,8 @@ SpanningenEnUnity2D SpanningenEnUnityCheck(const Model& m, int staaf, const Bela
   const std::optional<EenheidsFactoren2D> f = EenheidsFactoren(m.Eenheden);
   const double b = SE(m, staaf, SE2D::Breedte);
   if (!f || !(b != 0) || !(H != 0) || !(W != 0)) return r;
-  r.SigmaN = Eindig(N / b / H * f->Spanning);
-  r.SigmaM = Eindig(M / W * f->Spanning);
+  r.SigmaN = EindigSpanning2D(N / b / H * f->Spanning);
+  r.SigmaM = EindigSpanning2D(M / W * f->Spanning);
   if (!r.SigmaN || !r.SigmaM) return {};
   r.SpanningBoven = *r.SigmaN + *r.SigmaM;
   r.SpanningOnder = *r.SigmaN - *r.SigmaM;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piEC3 = std::numbers::pi;
 
 double Rij(const std::vector<double>& v, int staaf) { return Elem(v, static_cast<std::size_t>(staaf - 1)); }
 bool Vlag(const std::vector<bool>& v, int staaf) { return Elem(v, static_cast<std::size_t>(staaf - 1)); }
@@ -214,7 +214,7 @@ LedenWaarden KnikKipInteractie(const Punt& p, KnikWaardenEC3& k) {
     a.M = Ma;
     std::optional<double> term;
     if (const auto delta = GrootsteDoorbuiging(p); delta && MmaxNmm(p) > 0)
-      term = pi * pi * p.E * p.I * *delta / (p.L * p.L * MmaxNmm(p));
+      term = piEC3 * piEC3 * p.E * p.I * *delta / (p.L * p.L * MmaxNmm(p));
     const auto Cmy0 = Cmy0BijlageA(p.vorm.Vorm, M0, Mn, p.vorm.MaximumWaardeVerloop, Na / k.NcrY, term);
     if (!Cmy0) {
       r.bIn.reset(), r.bUit.reset();
@@ -332,7 +332,7 @@ SectieEC3 SectieEC3VanStaaf(const Model& m, int b, double A) {
     s.Soort = SectieSoortEC3::CirkelVormigHol;
     s.WarmVervaardigd = Vlag(e.EC3CirkelVormWarmVervaardigd, b);
     s.t = Rij(e.WanddikteEC3CirkelVormigHol, b);
-    s.b = s.h = s.t > 0 ? s.t + A / (pi * s.t) : 0;
+    s.b = s.h = s.t > 0 ? s.t + A / (piEC3 * s.t) : 0;
   } else if (Vlag(e.EC3UVormigeDoorsnede, b)) {
     s.Soort = SectieSoortEC3::UVormig;
     s.SterkeAs = sterk(SterkeAsVorm::U);

@@ -24,6 +24,8 @@ namespace {
 std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
+std::function<void()> BelastingSoortKiezer::MobieleLastVenster;
+
 BelastingSoortKiezer::BelastingSoortKiezer(Shell& shell, QMdiArea* werkblad, QWidget* parent, const char* naam,
                                            std::string sectie, int tabellen)
     : QWidget(parent),
@@ -88,7 +90,8 @@ void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
   auto* knoppen = new QHBoxLayout();
   BitBtn4 = new QPushButton(Q(T(4058)), this);
   BitBtn4->setObjectName("BitBtn4");
-  BitBtn4->setEnabled(false);  // the moving-load window comes with the load generators
+  // The moving-load window (TKv2MobieleLast), when the program has registered it.
+  BitBtn4->setEnabled(static_cast<bool>(MobieleLastVenster));
   BitBtn2 = new QPushButton(Q(T(364)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(T(363)), this);
@@ -97,6 +100,9 @@ void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
   for (QPushButton* b : {BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   r->addLayout(knoppen);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitenClick(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    if (!sluitend_ && MobieleLastVenster) MobieleLastVenster();
+  });
 }
 
 void BelastingSoortKiezer::KleurSoort(QRadioButton* b, bool aanwezig) {

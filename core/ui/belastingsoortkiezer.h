@@ -43,6 +43,8 @@ class BelastingSoortKiezer : public QWidget {
   /// when it closes by its Close button (the check plots).
   std::function<void(bool aan)> MenuItemAan;
   std::function<void()> NaSluiten;
+  /// Opens the moving-load window (BitBtn4, enabled when set); set once by the program.
+  static std::function<void()> MobieleLastVenster;
 
   QPushButton* BitBtn1 = nullptr;  // Open
   QPushButton* BitBtn2 = nullptr;  // Close

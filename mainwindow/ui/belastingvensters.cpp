@@ -6,11 +6,21 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "earthquake/ui/aardbevingsbelastingvenster.h"
+#include "loads2d/ui/rijdendelastvenster.h"
 #include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/tabelhaken.h"
 
 void RegistreerBelastingvensters(HoofdVenster& f) {
+  // The moving loads of both bar-load choosers: one window at a time.
+  BelastingSoortKiezer::MobieleLastVenster = [&f] {
+    if (ActiveerVenster(OpenVenster<RijdendeLastVenster>())) return;
+    auto* v = new RijdendeLastVenster(f.shell());
+    if (f.werkblad())
+      ToonInWerkblad(f.werkblad(), v);
+    else
+      ToonOpScherm(v);
+  };
   // The earthquake kind of the 3D bar-load chooser.
   AardbevingsBelastingVenster::ZetMenuItem = [&f](const std::string& item, bool aan) { f.ZetMenuItem(item, aan); };
   StaafBelastingKiezer3D::AardbevingVenster = [&f] {

@@ -234,7 +234,9 @@ TEST(LeesGeneratorVeld, AlleenDeTekensVanEenGetal) {
     SCOPED_TRACE(g.tekst);
     double x = -7;
     EXPECT_EQ(LeesGeneratorVeld(g.tekst, x), g.goed);
-    if (g.goed) EXPECT_EQ(x, g.waarde);
+    if (g.goed) {
+      EXPECT_EQ(x, g.waarde);
+    }
   }
 }
 

@@ -72,7 +72,9 @@ TEST(ReeksGenerator2D, TabelVanReeksenOpDePuntlasten) {
       EXPECT_EQ(l->Staaf(m, 1, p), r.staven[static_cast<std::size_t>(p - 1)]);
       const bool inRun = p >= r.start && p <= r.start + r.laatste - r.eerste;
       EXPECT_EQ(l->Waarde(m, 1, p, 1), inRun ? -3.0 : p == 1 ? 11.0 : 12.0);
-      if (inRun) EXPECT_EQ(l->Waarde(m, 1, p, 0), 0.5);
+      if (inRun) {
+        EXPECT_EQ(l->Waarde(m, 1, p, 0), 0.5);
+      }
       // Existing positions keep their flag; appended ones lie along the bar.
       EXPECT_EQ(l->Globaal(m, 1, p), p == 2);
     }
@@ -132,11 +134,15 @@ TEST(GeneratorVelden, WordenStriktGelezen) {
     if (v.geheel) {
       int w = -1;
       EXPECT_EQ(LeesGeheelVeld(v.tekst, w), v.goed);
-      if (v.goed) EXPECT_EQ(w, static_cast<int>(v.waarde));
+      if (v.goed) {
+        EXPECT_EQ(w, static_cast<int>(v.waarde));
+      }
     } else {
       double w = -1;
       EXPECT_EQ(LeesGetalVeld(v.tekst, w), v.goed);
-      if (v.goed) EXPECT_EQ(w, v.waarde);
+      if (v.goed) {
+        EXPECT_EQ(w, v.waarde);
+      }
     }
   }
   EXPECT_EQ(VeldFoutTekst(kEn, T(943), "-3", true), T(9221) + "\"Generation from position:\": \"-3\"");

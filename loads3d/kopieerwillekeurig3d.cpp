@@ -1,0 +1,57 @@
+#include "loads3d/kopieerwillekeurig3d.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/bereik.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+
+namespace {
+
+std::string Getrimd(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+}  // namespace
+
+int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, const std::string& lijst,
+                                   const Instellingen& instellingen, Shell& shell, int taalOffset) {
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
+  if (bron < 1 || bron > m.AantalStaven) {
+    shell.Box(BoxSoort::Waarschuwing, T(4474), BoxKnoppen::OK);
+    return -1;
+  }
+  if (Getrimd(lijst).empty()) {
+    if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    shell.Box(BoxSoort::Waarschuwing, T(4469), BoxKnoppen::OK);
+    return -1;
+  }
+  bool fout = false;
+  std::int32_t laatste = -1;
+  TBereik nummers;
+  LeesGeneratieInvoer(lijst, fout, laatste, nummers, m.AantalStaven, instellingen, shell);
+  if (fout) return -1;
+  if (geval < 1 || geval > m.AantalBasisBelastingen || richting < 0 || richting > 2) return -1;
+  // The case's rows, sized to the bars.
+  auto& W = m.WillekeurigeBelastingen3D;
+  if (W.size() < static_cast<std::size_t>(geval)) W.resize(static_cast<std::size_t>(geval));
+  auto& g = W[static_cast<std::size_t>(geval - 1)];
+  auto& rij = richting == 0 ? g.XRichting : richting == 1 ? g.YRichting : g.ZRichting;
+  if (rij.size() < static_cast<std::size_t>(m.AantalStaven)) rij.resize(static_cast<std::size_t>(m.AantalStaven));
+  const WilStaafBelTypN3D van = rij[static_cast<std::size_t>(bron - 1)];
+  int gekopieerd = 0;
+  for (std::int32_t i = 0; i <= laatste && static_cast<std::size_t>(i) < nummers.size(); ++i) {
+    const int b = nummers[static_cast<std::size_t>(i)];
+    if (b < 1) break;
+    if (b > m.AantalStaven || b == bron) continue;
+    rij[static_cast<std::size_t>(b - 1)] = van;
+    ++gekopieerd;
+  }
+  shell.Box(BoxSoort::Waarschuwing, gekopieerd > 0 ? T(4476) : T(9181), BoxKnoppen::OK);
+  return gekopieerd;
+}

@@ -1,0 +1,79 @@
+// The moving-load window: a generation from the tables, a new generation replacing the
+// first, Cancel back to the cases of the opening, the count of point loads limited to 10.
+
+#include "loads2d/ui/rijdendelastvenster.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "core/ui/stringgrid.h"
+#include "loads2d/belastinggevallen.h"
+#include "loads2d/ui/lastenhulp.h"
+
+namespace rijdendelastvenster_test {
+
+namespace {
+
+using kvtest::T;
+
+class RijdendeLast : public kvtest::LastVensterTest {
+ protected:
+  RijdendeLastVenster* Open() {
+    model() = kvtest::TienStaven(1).m;
+    OpenBelastingGevallen(model());
+    auto* w = new RijdendeLastVenster(shell);
+    w->show();
+    return w;
+  }
+};
+
+TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
+  QPointer<RijdendeLastVenster> w = Open();
+  EXPECT_EQ(w->objectName(), "TKv2MobieleLast");
+  // Bar 2 ticked with 5 places, one load of 10 at 0.
+  QTableWidgetItem* vinkje = w->StringGrid1->item(1, 3 - w->StringGrid1->FixedCols());
+  ASSERT_TRUE(vinkje->flags() & Qt::ItemIsUserCheckable);
+  vinkje->setCheckState(Qt::Checked);
+  w->StringGrid1->SetCells(4, 2, "5");
+  w->StringGrid2->SetCells(2, 1, "10");
+  EXPECT_EQ(w->Label3->text().toStdString(), T(4062) + "6");
+  w->GeneratieClick();
+  EXPECT_EQ(model().AantalBasisBelastingen, 6);
+  EXPECT_EQ(model().StaafPuntBelastingen[5].FFSN[0], 2);
+  // Three places: the three cases replace the five.
+  w->StringGrid1->SetCells(4, 2, "3");
+  w->GeneratieClick();
+  EXPECT_EQ(model().AantalBasisBelastingen, 4);
+  // Cancel asks; No keeps the cases, Yes brings back the one case of the opening.
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->AnnulerenClick();
+  EXPECT_EQ(model().AantalBasisBelastingen, 4);
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->AnnulerenClick();
+  EXPECT_EQ(model().AantalBasisBelastingen, 1);
+  EXPECT_EQ(shell.Berichten().back().tekst, T(4078));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(RijdendeLast, ZonderStaafEnTeveelPuntlasten) {
+  QPointer<RijdendeLastVenster> w = Open();
+  w->GeneratieClick();
+  EXPECT_EQ(shell.Berichten().back().tekst, T(4076));
+  EXPECT_EQ(model().AantalBasisBelastingen, 1);
+  w->MaskEdit3->setText("11");
+  w->AantalGewijzigd();
+  EXPECT_EQ(shell.Berichten().back().tekst, T(4048) + "11" + T(4049) + "10");
+  EXPECT_EQ(w->MaskEdit3->text(), "10");
+  EXPECT_EQ(w->StringGrid2->RowCount(), 11);
+  EXPECT_TRUE(w->CheckBox1->isEnabled());
+  w->MaskEdit3->setText("1");
+  w->AantalGewijzigd();
+  EXPECT_FALSE(w->CheckBox1->isEnabled());
+  w->SluitenClick();
+}
+
+}  // namespace
+
+}  // namespace rijdendelastvenster_test
