@@ -322,13 +322,17 @@ TEST(SectieBibliotheekMap, StandaardNaastHetProgrammaAndersDeBronboom) {
 // (49.7 / π + 1) / 2 = 8.41 cm gives 3130 / 8.41 = 372 cm³; a rectangular hollow section
 // It (b + h) / (b h). The same section in a kN·mm model is 1000 times the cm³ value.
 TEST(SectieBibliotheekWaarden, TorsieModulusPerVorm) {
-  const Sectie& ipe = Zoek(LeesSectieBibliotheek(Gedeeld("IPE.Section"), kNm), "IPE 300");
+  // The libraries are kept: Zoek gives a section inside them.
+  const SectieBibliotheek ipeLib = LeesSectieBibliotheek(Gedeeld("IPE.Section"), kNm);
+  const Sectie& ipe = Zoek(ipeLib, "IPE 300");
   ExpectRel(ipe.WTorsie, 20.12 / 1.07 * 1e-6, 1e-12);
   ExpectRel(ipe.WTorsie * 1e6, 18.80, 5e-4);
-  const Sectie& ipeMm = Zoek(LeesSectieBibliotheek(Gedeeld("IPE.Section"), kNmm), "IPE 300");
+  const SectieBibliotheek ipeLibMm = LeesSectieBibliotheek(Gedeeld("IPE.Section"), kNmm);
+  const Sectie& ipeMm = Zoek(ipeLibMm, "IPE 300");
   ExpectRel(ipeMm.WTorsie, 20.12 / 1.07 * 1e3, 1e-12);
 
-  const Sectie& chs = Zoek(LeesSectieBibliotheek(Gedeeld("CHS hot-finished EN 10210.Section"), kNm), "HFCHS 168.3x10.0");
+  const SectieBibliotheek chsLib = LeesSectieBibliotheek(Gedeeld("CHS hot-finished EN 10210.Section"), kNm);
+  const Sectie& chs = Zoek(chsLib, "HFCHS 168.3x10.0");
   ExpectRel(chs.WTorsie * 1e6, 372.0, 2e-3);
 
   struct Geval { const char* naam; const char* familie; const char* waarden; double Wt; };  // cm³
