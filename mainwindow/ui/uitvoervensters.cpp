@@ -8,7 +8,6 @@
 
 #include "calculation/ui/uitvoerpresentatie.h"
 #include "core/model.h"
-#include "dynamics/eigenfrequenties.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
