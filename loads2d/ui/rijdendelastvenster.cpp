@@ -63,7 +63,10 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
     StringGrid1->SetCells(4, b, QString::number(invoer_.AantalPosities[static_cast<std::size_t>(b - 1)]));
   }
   StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  r->addWidget(StringGrid1);
+  // Wide enough for every column: the last one (the number of positions) is the one typed in.
+  StringGrid1->resizeColumnsToContents();
+  StringGrid1->setMinimumWidth(StringGrid1->VolledigeMaat(0).width());
+  r->addWidget(StringGrid1, 3);  // the bar list gets the larger share of the height
   connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { Tel(); });
   Label1 = new QLabel(Q(T(1097) + std::to_string(m.AantalStaven)), this);
   Label1->setObjectName("Label1");
@@ -90,7 +93,7 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
   StringGrid2->SetCells(2, 0, Q(T(1347) + "  [" + KrachtEenheidTekst(m.Eenheden) + "]"));
   StringGrid2->ZetAlleenLezen(0);
   StringGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  r->addWidget(StringGrid2);
+  r->addWidget(StringGrid2, 2);
   VulTrein(static_cast<int>(invoer_.Trein.size()));
   CheckBox1 = new QCheckBox(Q(T(4063)), this);
   CheckBox1->setObjectName("CheckBox1");

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 
 #include "core/ui/stringgrid.h"
 #include "loads2d/belastinggevallen.h"
@@ -31,6 +32,9 @@ class RijdendeLast : public kvtest::LastVensterTest {
 TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   QPointer<RijdendeLastVenster> w = Open();
   EXPECT_EQ(w->objectName(), "TKv2MobieleLast");
+  // Every column of the bar table is in sight, the typed last one included.
+  QApplication::processEvents();
+  EXPECT_EQ(w->StringGrid1->horizontalScrollBar()->maximum(), 0);
   // Bar 2 ticked with 5 places, one load of 10 at 0.
   QTableWidgetItem* vinkje = w->StringGrid1->item(1, 3 - w->StringGrid1->FixedCols());
   ASSERT_TRUE(vinkje->flags() & Qt::ItemIsUserCheckable);
