@@ -37,6 +37,17 @@ int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, 
   LeesGeneratieInvoer(lijst, fout, laatste, nummers, m.AantalStaven, instellingen, shell);
   if (fout) return -1;
   if (geval < 1 || geval > m.AantalBasisBelastingen || richting < 0 || richting > 2) return -1;
+  nummers.resize(static_cast<std::size_t>(std::max<std::int32_t>(laatste + 1, 0)));
+  const int gekopieerd =
+      KopieerWillekeurigeBelasting3D(m, geval, richting, bron, std::vector<int>(nummers.begin(), nummers.end()));
+  shell.Box(BoxSoort::Waarschuwing, gekopieerd > 0 ? T(4476) : T(9181), BoxKnoppen::OK);
+  return gekopieerd;
+}
+
+int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, const std::vector<int>& naar) {
+  if (bron < 1 || bron > m.AantalStaven || geval < 1 || geval > m.AantalBasisBelastingen || richting < 0 ||
+      richting > 2)
+    return 0;
   // The case's rows, sized to the bars.
   auto& W = m.WillekeurigeBelastingen3D;
   if (W.size() < static_cast<std::size_t>(geval)) W.resize(static_cast<std::size_t>(geval));
@@ -45,13 +56,11 @@ int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, 
   if (rij.size() < static_cast<std::size_t>(m.AantalStaven)) rij.resize(static_cast<std::size_t>(m.AantalStaven));
   const WilStaafBelTypN3D van = rij[static_cast<std::size_t>(bron - 1)];
   int gekopieerd = 0;
-  for (std::int32_t i = 0; i <= laatste && static_cast<std::size_t>(i) < nummers.size(); ++i) {
-    const int b = nummers[static_cast<std::size_t>(i)];
+  for (const int b : naar) {
     if (b < 1) break;
     if (b > m.AantalStaven || b == bron) continue;
     rij[static_cast<std::size_t>(b - 1)] = van;
     ++gekopieerd;
   }
-  shell.Box(BoxSoort::Waarschuwing, gekopieerd > 0 ? T(4476) : T(9181), BoxKnoppen::OK);
   return gekopieerd;
 }

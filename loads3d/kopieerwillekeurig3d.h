@@ -6,6 +6,7 @@
 // Bars and base cases are numbered from 1; directions 0 X, 1 Y, 2 Z.
 
 #include <string>
+#include <vector>
 
 class Model;
 class Shell;
@@ -20,3 +21,10 @@ struct Instellingen;
 /// Returns the number of bars copied to, −1 when refused.
 int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, const std::string& lijst,
                                    const Instellingen& instellingen, Shell& shell, int taalOffset);
+
+/// The copy itself, without questions or messages: bar `bron`'s arbitrary load in
+/// direction `richting` of base case `geval` to every bar of `naar` in its order, stopping
+/// at the first number below 1, passing over the source and numbers above the bars.
+/// Returns the number of bars copied to (0 when the source, case or direction is outside
+/// the model).
+int KopieerWillekeurigeBelasting3D(Model& m, int geval, int richting, int bron, const std::vector<int>& naar);

@@ -142,6 +142,7 @@ const std::vector<VensterRegel> kRegels = {
     {"TKv2_3DTempBel", "TemperatuurBelastingVenster3D", "loads3d", "", "", {DrieD}, {}},
     {"TDrieDPuntLastInvoer", "PuntLastVenster3D", "loads3d", "", "", {DrieD}, {}},
     {"TForm3DWilBel", "WillekeurigeBelastingVenster3D", "loads3d", "", "TForm89", {DrieD}, {}},
+    {"TKopieerWilBel3D", "KopieerWillekeurigeBelastingVenster3D", "loads3d", "", "", {DrieD}, {}},
     {"TForm106", "KnoopBelastingGenerator3D", "loads3d", "", "TForm24", {DrieD}, {}},
     {"TForm107", "VerdeeldeBelastingGenerator3D", "loads3d", "", "", {DrieD}, {}},
     {"TKv2_3DGenTempBelast", "TemperatuurBelastingGenerator3D", "loads3d", "", "", {DrieD}, {}},

@@ -12,5 +12,6 @@ KopieerBelastingVenster::KopieerBelastingVenster(WillekeurigeBelastingVenster2D&
                       [&tabel](int van, const std::vector<int>& naar) {
                         KopieerWillekeurigeBelasting(model(), tabel.Geval(), van, naar);
                         tabel.VulUitModel();
+                        return true;
                       }}),
       Edit1(Lijst) {}

@@ -5,7 +5,7 @@
 // so the table's Cancel takes it back as well. A source bar that the model does not have is
 // refused, and nothing is copied.
 
-#include "loads2d/ui/kopieervenster.h"
+#include "core/ui/kopieervenster.h"
 
 class WillekeurigeBelastingVenster2D;
 

@@ -12,6 +12,7 @@ KopieerKnoopBelastingVenster::KopieerKnoopBelastingVenster(KnoopBelastingVenster
                       [&tabel](int van, const std::vector<int>& naar) {
                         KopieerKnoopBelastingen(model(), tabel.Geval(), van, naar);
                         tabel.VulUitModel();
+                        return true;
                       }}),
       Edit2(Lijst),
       tabel_(tabel) {}

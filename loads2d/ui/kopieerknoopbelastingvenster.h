@@ -4,7 +4,7 @@
 // goes when the table closes; the copy is part of the table's edits, so the table's Cancel
 // takes it back as well.
 
-#include "loads2d/ui/kopieervenster.h"
+#include "core/ui/kopieervenster.h"
 
 class KnoopBelastingVenster2D;
 

@@ -1,6 +1,7 @@
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -13,7 +14,9 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "loads3d/belastingen3d.h"
+#include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
 
 
 namespace {
@@ -68,6 +71,11 @@ WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWi
   Paneel()->addWidget(RadioButton5);
   connect(RadioButton6, &QRadioButton::clicked, this, [this] { Veilig([this] { AllesGlobaal(true); }); });
   connect(RadioButton5, &QRadioButton::clicked, this, [this] { Veilig([this] { AllesGlobaal(false); }); });
+  BitBtn24 = new QPushButton(Q(Tekst(4467)), this);
+  BitBtn24->setObjectName("BitBtn24");
+  BitBtn24->setToolTip(Q(Tekst(4470)));
+  Paneel()->addWidget(BitBtn24);
+  connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerClick(); }); });
   MaakUndoRedo();
   MaakKlembordNoot();
   auto* noot = new QLabel(Q(Tekst(436)), this);
@@ -138,6 +146,8 @@ void WillekeurigeBelastingVenster3D::Vullen() {
     for (int k = KolomPlaats(1); k <= KolomAfstDC; ++k) VulWaarde(k, rij);
   }
   ZetRadioKnoppen();
+  // The copy dialog copies in the case and direction shown.
+  if (KopieerWilBel3D) KopieerWilBel3D->ToonGeval();
 }
 
 double WillekeurigeBelastingVenster3D::Waarde(int kol, int rij) const {
@@ -211,4 +221,20 @@ bool WillekeurigeBelastingVenster3D::OKUitvoeren() {
   m.WillekeurigeBelasting3DAanwezig = WillekeurigAanwezig3D(m);
   if (NaOK) NaOK();
   return true;
+}
+
+void WillekeurigeBelastingVenster3D::BijSluiten() {
+  if (KopieerWilBel3D) KopieerWilBel3D->deleteLater();
+  LastTabel3D::BijSluiten();
+}
+
+void WillekeurigeBelastingVenster3D::KopieerClick() {
+  if (!KopieerWilBel3D) {
+    KopieerWilBel3D = new KopieerWillekeurigeBelastingVenster3D(*this, shell());
+    ToonOpScherm(KopieerWilBel3D);
+    return;
+  }
+  KopieerWilBel3D->show();
+  KopieerWilBel3D->raise();
+  KopieerWilBel3D->activateWindow();
 }

@@ -8,14 +8,20 @@
 //
 // OK checks every bar of every case and direction (places not below 0, not beyond the
 // bar, at least two, not going back); the refused bar is shown in its case and
-// direction with every message of its load.
+// direction with every message of its load. The copy dialog
+// KopieerWillekeurigeBelastingVenster3D (BitBtn24) copies one bar's load, in the case and
+// direction shown, to other bars.
+
+#include <QPointer>
 
 #include <array>
 #include <vector>
 
 #include "loads3d/ui/lasttabel3d.h"
 
+class KopieerWillekeurigeBelastingVenster3D;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTabBar;
 
@@ -31,6 +37,8 @@ class WillekeurigeBelastingVenster3D : public LastTabel3D {
   bool KiesRichting(int d);
   /// Every bar of the case and direction shown global (RadioButton6) or local.
   void AllesGlobaal(bool globaal);
+  /// Shows the copy dialog (BitBtn24), made when it is not open.
+  void KopieerClick();
 
   // The grid's columns (the bar is the row heading).
   static constexpr int KolomKnoopI = 1, KolomKnoopJ = 2, KolomLengte = 3, KolomGlobaal = 4, KolomAfstDC = 25;
@@ -41,6 +49,8 @@ class WillekeurigeBelastingVenster3D : public LastTabel3D {
   QLabel* Label12 = nullptr;
   QRadioButton* RadioButton6 = nullptr;  // all global
   QRadioButton* RadioButton5 = nullptr;  // all local
+  QPushButton* BitBtn24 = nullptr;       // the copy dialog
+  QPointer<KopieerWillekeurigeBelastingVenster3D> KopieerWilBel3D;
 
  protected:
   void Vullen() override;
@@ -51,6 +61,7 @@ class WillekeurigeBelastingVenster3D : public LastTabel3D {
   void HerstelAndereCel(int kol, int rij) override;
   void KopieerWaarde(int kol, int bron, int doel) override;
   bool OKUitvoeren() override;
+  void BijSluiten() override;
 
  private:
   void ZetRadioKnoppen();

@@ -1,12 +1,14 @@
 #pragma once
 // KopieerVenster: what the copy dialogs of the load tables share. A small window that
 // belongs to its table: the source (a bar or node number), a list of targets
-// ("3,4,7-10,2"), the count of bars or nodes, the case the table shows, and Copy and Close.
-// A source outside the model is refused and nothing is copied; the copy is an edit of the
-// table, so the table's Cancel takes it back as well.
+// ("3,4,7-10,2"), the count of bars or nodes, the case (and, for a table with direction
+// pages, the direction) the table shows, and Copy and Close. A source outside the model is
+// refused and nothing is copied; the copy is an edit of the table, so the table's Cancel
+// takes it back as well.
 
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -20,13 +22,14 @@ class KopieerVenster : public QWidget {
  public:
   /// Copy: the source and the list checked, a question, then the copy and the table shows it.
   void KopieerClick();
-  /// The case shown by the table, in Panel3.
+  /// The case shown by the table, in Panel3, and its direction in Panel4.
   void ToonGeval();
 
   QComboBox* ComboBox1 = nullptr;  // the source
   QLineEdit* Lijst = nullptr;      // the target list
   QLabel* Label3 = nullptr;        // the number of bars or nodes
   QLabel* Panel3 = nullptr;        // the base case
+  QLabel* Panel4 = nullptr;        // the direction (only for a table with direction pages)
   QPushButton* BitBtn1 = nullptr;  // Copy
   QPushButton* BitBtn2 = nullptr;  // Close
 
@@ -41,8 +44,10 @@ class KopieerVenster : public QWidget {
     /// The table's typed cells taken first; false when one cannot be read.
     std::function<bool()> cellenLeesbaar;
     /// Copies source `van` to every number of `naar` in the table's case, and the table
-    /// shows it.
-    std::function<void(int van, const std::vector<int>& naar)> kopieer;
+    /// shows it. Returns whether anything was copied.
+    std::function<bool(int van, const std::vector<int>& naar)> kopieer;
+    /// The direction the table shows, as its caption; empty for a table without directions.
+    std::function<std::string()> richting = {};
   };
 
   KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht);

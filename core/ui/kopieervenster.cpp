@@ -1,4 +1,4 @@
-#include "loads2d/ui/kopieervenster.h"
+#include "core/ui/kopieervenster.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -59,13 +59,18 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
   Panel3 = new QLabel(this);
   Panel3->setObjectName("Panel3");
   r->addWidget(Panel3, 5, 0, 1, 2);
+  if (opdracht_.richting) {
+    Panel4 = new QLabel(this);
+    Panel4->setObjectName("Panel4");
+    r->addWidget(Panel4, 6, 0, 1, 2);
+  }
   BitBtn1 = new QPushButton(Q(T(4473)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(Q(T(364)), this);
   BitBtn2->setObjectName("BitBtn2");
-  r->addWidget(BitBtn1, 6, 0);
-  r->addWidget(BitBtn2, 6, 1);
+  r->addWidget(BitBtn1, 7, 0);
+  r->addWidget(BitBtn2, 7, 1);
   connect(BitBtn1, &QPushButton::clicked, this, &KopieerVenster::KopieerClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
   connect(Lijst, &QLineEdit::returnPressed, this, &KopieerVenster::KopieerClick);
@@ -81,7 +86,10 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
   resize(sizeHint());
 }
 
-void KopieerVenster::ToonGeval() { Panel3->setText(Q(T(377) + "  " + StrInt(opdracht_.geval(), 3))); }
+void KopieerVenster::ToonGeval() {
+  Panel3->setText(Q(T(377) + "  " + StrInt(opdracht_.geval(), 3)));
+  if (Panel4) Panel4->setText(Q(opdracht_.richting()));
+}
 
 void KopieerVenster::KopieerClick() {
   try {
@@ -110,9 +118,9 @@ void KopieerVenster::KopieerClick() {
     // 3. The table's typed cells first, then the copy in the case it shows, then it shows it.
     if (!opdracht_.cellenLeesbaar()) return;
     nummers.resize(static_cast<std::size_t>(laatste + 1));
-    opdracht_.kopieer(van, std::vector<int>(nummers.begin(), nummers.end()));
+    const bool gekopieerd = opdracht_.kopieer(van, std::vector<int>(nummers.begin(), nummers.end()));
     BitBtn1->setFocus();
-    shell_.Waarschuwing(T(4476));
+    shell_.Waarschuwing(T(gekopieerd ? 4476 : 9181));
   } catch (const std::exception& e) {
     shell_.Waarschuwing(std::string(e.what()) + T(4466));
   }

@@ -1,0 +1,25 @@
+#include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "loads3d/kopieerwillekeurig3d.h"
+#include "loads3d/ui/willekeurigebelastingvenster3d.h"
+
+KopieerWillekeurigeBelastingVenster3D::KopieerWillekeurigeBelastingVenster3D(WillekeurigeBelastingVenster3D& tabel,
+                                                                             Shell& shell)
+    : KopieerVenster(tabel, shell,
+                     {"TKopieerWilBel3D", "Edit2", 4470, 4475, 1783, 4472, 1023, 1097,
+                      [] { return model().AantalStaven; }, [&tabel] { return tabel.GevalGetoond(); },
+                      [&tabel] { return tabel.CellenLeesbaar(); },
+                      [&tabel, &shell](int van, const std::vector<int>& naar) {
+                        const int n =
+                            KopieerWillekeurigeBelasting3D(model(), tabel.GevalGetoond(), tabel.Richting(), van, naar);
+                        tabel.VulUitModel();
+                        shell.Herteken();
+                        return n > 0;
+                      },
+                      [&tabel] {
+                        return TResourceLocalizer::Tekst(instellingen().TaalOffset, 370 + tabel.Richting());
+                      }}),
+      Edit2(Lijst) {}
