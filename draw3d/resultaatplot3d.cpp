@@ -318,6 +318,23 @@ struct RpTitelTekst {
   int zijde1 = 0, zijde2 = 0;
 };
 
+// The caption of the rainbow legend of quantity `g` (0: no legend).
+int RpLegendaVan(PlotGrootheid3D g) {
+  switch (g) {
+    case PlotGrootheid3D::N: return 1875;
+    case PlotGrootheid3D::Vy: return 3514;
+    case PlotGrootheid3D::Vz: return 3518;
+    case PlotGrootheid3D::Mx: return 4460;
+    case PlotGrootheid3D::My: return 4461;
+    case PlotGrootheid3D::Mz: return 4462;
+    case PlotGrootheid3D::Unity: return 3370;
+    case PlotGrootheid3D::WapeningY: return 4881;
+    case PlotGrootheid3D::WapeningZ: return 4882;
+    case PlotGrootheid3D::Reacties: return 0;
+  }
+  return 0;
+}
+
 RpTitelTekst RpTitelVan(PlotGrootheid3D g, const Model& m) {
   const bool verschuiving = m.Wapening3DAanwezig && m.MomentVerschuiving3D;
   switch (g) {
@@ -543,8 +560,10 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   u.maxAbs = maxAbs > -1e28 ? maxAbs : 0;
   u.grootste = grootste, u.kleinste = kleinste;
   u.schaal = u.maxAbs != 0 ? u.diagonaal * 0.075 / u.maxAbs * o.plotSchaal : 0;
-  // 4. Titles and notes.
+  // 4. Titles, the colour legend (single cases only: envelopes draw without rainbow) and notes.
   RpTitels(t, g);
+  if (o.regenboog && !v.omhullend && RpLegendaVan(g) && grootste >= kleinste)
+    TekenLegenda3D(canvas, o, t.W_, t.H_, grootste, kleinste, t.T(RpLegendaVan(g)));
   t.Notities(RpNotities(t, b));
   // 5. The draw pass.
   RpDiagrammen d(t, v.omhullend);
@@ -585,6 +604,33 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
     d.Verdeling(s, mx2, c2, langsY, RpKleurModus::Blauw, true, false);
   }
   return u;
+}
+
+void TekenLegenda3D(Canvas& canvas, const ResultaatOpties3D& o, int W, int H, double grootste, double kleinste,
+                    const std::string& bijschrift) {
+  if (!o.regenboog) return;
+  const auto lettertype = [&](int delta, Kleur k) {
+    canvas.ZetLettertype({o.fontNaam, std::max(1, o.fontGrootte + delta), k, false});
+  };
+  const auto tekst = [&](double w) { return o.emacht ? FormatFloat(Formaat00E00, w) : StrFixed(w, 8, 3); };
+  lettertype(-1, kleuren::Zwart);
+  canvas.Tekst(RondPixel3D(0.01 * W), RondPixel3D(0.071 * H), TResourceLocalizer::Tekst(o.taalOffset, 4459) + bijschrift);
+  // One stroke with its value: fraction f of the colour scale from x = a·W.
+  const double w = 0.4 / 7;
+  const auto streep = [&](double a, double f, double waarde) {
+    const Kleur k = o.regenboog(f);
+    canvas.ZetPen({k, PenStijl::Doorgetrokken, 5});
+    canvas.Lijn(RondPixel3D(a * W), RondPixel3D(0.067 * H), RondPixel3D((a + w) * W), RondPixel3D(0.067 * H));
+    lettertype(-2, k);
+    canvas.Tekst(RondPixel3D(a * W), RondPixel3D(0.0375 * H), tekst(waarde));
+  };
+  streep(0.01, 1.0, grootste);
+  if (std::fabs(grootste - kleinste) <= 1e-10) return;
+  for (int k = 1; k <= 6; ++k) {
+    const double f = 1.0 - k / 7.0;
+    streep(0.02 + k * w + (k - 1) * 0.01, f, kleinste + f * (grootste - kleinste));
+  }
+  streep(0.02 + 7 * w + 6 * 0.01, 0.0, kleinste);
 }
 
 void TekenVerdelingLangsStaaf3D(const Model& m, Canvas& canvas, const Camera3D& camera, const ResultaatOpties3D& o,

@@ -84,6 +84,14 @@ ResultaatTitel3D TitelVanGrootheid3D(PlotGrootheid3D g, bool algemeneMethode, in
 ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b, Canvas& canvas,
                                              const Camera3D& camera, const ResultaatOpties3D& o);
 
+/// The colour legend of a rainbow-coloured plot in the title band of a W × H surface: the
+/// caption ("LEGEND " + `bijschrift`), then eight strokes in the colours of the fractions
+/// 1, 6/7, …, 0 of the colour scale with their values, from `grootste` at the left to
+/// `kleinste` at the right; one stroke when the two are equal. The colours are those of
+/// o.regenboog, the ones the diagrams are drawn in; nothing without rainbow colours.
+void TekenLegenda3D(Canvas& canvas, const ResultaatOpties3D& o, int W, int H, double grootste, double kleinste,
+                    const std::string& bijschrift);
+
 /// One line `v` along bar `s` (`TekenVerdelingLangsStaaf3D`) at `schaal` [L per unit of
 /// value], with the codes, axis and colour rule of quantity `g` (the second face of
 /// reinforcement when `tweedeZijde`); values written and hatching as `o` says. The start

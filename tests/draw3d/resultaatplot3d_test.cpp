@@ -180,6 +180,69 @@ TEST(ResultaatPlot3D, EnvelopeOfTwoCasesAndOfOne) {
   EXPECT_EQ(p1->u.waarden.size() * 2, p2->u.waarden.size());
 }
 
+// A colour scale whose strokes can be told apart: red = 10 + 200 × fraction.
+Kleur ProefSchaal(double f) { return Kleur{static_cast<std::uint8_t>(std::lround(10 + 200 * f)), 0, 0}; }
+
+std::vector<Primitief> LegendaStreken(const OpnameCanvas& c) {
+  std::vector<Primitief> r;
+  for (const Primitief& p : c.VanSoort(PrimitiefSoort::Lijn))
+    if (p.pen.breedte == 5) r.push_back(p);
+  return r;
+}
+
+TEST(ResultaatPlot3D, RainbowLegendRunsFromLargestToSmallestInTheDiagramsColours) {
+  const ModelBouwer3D b = Balk(true);
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  ResultaatOpties3D o;
+  o.regenboog = ProefSchaal;
+  PlotBerekening3D berekening(b.m, *r, nullptr, Vraag(PlotGrootheid3D::My));
+  const auto p = Teken(b.m, berekening, o);
+  // The diagram runs between 0 and qL²/8 = 45 kN·m, on one side.
+  const double hoog = p->u.grootste, laag = p->u.kleinste;
+  ExpectRel(std::max(std::fabs(hoog), std::fabs(laag)), 45.0, 1e-9);
+  EXPECT_LT(std::min(std::fabs(hoog), std::fabs(laag)), 1e-9);
+  EXPECT_NE(p->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4459) + TResourceLocalizer::Tekst(20000, 4461)), nullptr);
+  const auto streken = LegendaStreken(p->canvas);
+  ASSERT_EQ(streken.size(), 8u);
+  // Left to right: fraction 1 with the largest value, then 6/7 … 0 with the smallest.
+  for (std::size_t k = 0; k < 8; ++k) {
+    const double f = 1.0 - k / 7.0;
+    EXPECT_EQ(streken[k].pen.kleur, ProefSchaal(f)) << k;
+    EXPECT_EQ(streken[k].punten[0].y, std::lround(0.067 * 600)) << k;
+    if (k > 0) {
+      EXPECT_GT(streken[k].punten[0].x, streken[k - 1].punten[1].x) << k;
+    }
+    const Primitief* t = p->canvas.ZoekTekst(FormatFloat(Formaat00E00, laag + f * (hoog - laag)));
+    ASSERT_NE(t, nullptr) << k;
+    EXPECT_EQ(t->font.kleur, ProefSchaal(f)) << k;
+  }
+  EXPECT_LE(streken.back().punten[1].x, 800);
+  // The diagram's own segments use the same scale: the segment at the peak has the colour of
+  // fraction 1 or 0, at the end of the scale that the legend names for 45.
+  bool eindKleur = false;
+  for (const Primitief& l : p->canvas.VanSoort(PrimitiefSoort::Lijn))
+    if (l.pen.breedte != 5 && (l.pen.kleur == ProefSchaal(std::fabs(hoog) > std::fabs(laag) ? 1.0 : 0.0)))
+      eindKleur = true;
+  EXPECT_TRUE(eindKleur);
+
+  // Without rainbow colours, and for an envelope (drawn without them), no legend.
+  o.regenboog = nullptr;
+  EXPECT_TRUE(LegendaStreken(Teken(b.m, berekening, o)->canvas).empty());
+  o.regenboog = ProefSchaal;
+  PlotVraag3D v = Vraag(PlotGrootheid3D::My);
+  v.omhullend = true;
+  v.lijst = {1, 2};
+  PlotBerekening3D omhullende(b.m, *r, nullptr, v);
+  EXPECT_TRUE(LegendaStreken(Teken(b.m, omhullende, o)->canvas).empty());
+
+  // Equal ends: one stroke with its value.
+  OpnameCanvas c(800, 600);
+  TekenLegenda3D(c, o, 800, 600, 2.5, 2.5, "x");
+  EXPECT_EQ(LegendaStreken(c).size(), 1u);
+  EXPECT_NE(c.ZoekTekst(FormatFloat(Formaat00E00, 2.5)), nullptr);
+}
+
 TEST(ResultaatPlot3D, EntriesThatNameNoCaseAreSkippedAndNoted) {
   const ModelBouwer3D b = Balk(true);
   const auto r = kvtest3d::Reken3D(b.m);
