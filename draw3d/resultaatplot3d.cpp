@@ -583,6 +583,8 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
     ++u.getekendeStaven;
     if (!v.omhullend) {
       d.Verdeling(s, s.lijn, c1, langsY, modus, true, o.arceren);
+      // The shifted moment lines or the cut-off shear line of a reinforcement model, without values.
+      for (const std::vector<double>& l : s.ontwerpLijnen) d.Verdeling(s, l, c1, langsY, modus, false, o.arceren);
       if (wapening) d.Verdeling(s, s.lijn2, c2, langsY, modus, true, o.arceren);
       continue;
     }

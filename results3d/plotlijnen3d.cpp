@@ -95,13 +95,21 @@ PlotBerekening3D::PlotBerekening3D(const Model& m, const Resultaten3D& r, const 
       s_->controle = std::make_unique<Eurocode3Controle3D>(m, r, vraag_.alfaCr, vraag_.alfaCrComb);
     s_->controle->ZetAardbeving(aardbeving);
   }
-  if (vraag_.grootheid == PlotGrootheid3D::WapeningY || vraag_.grootheid == PlotGrootheid3D::WapeningZ) {
+  if (vraag_.grootheid == PlotGrootheid3D::WapeningY || vraag_.grootheid == PlotGrootheid3D::WapeningZ ||
+      OntwerpLijnenGetoond()) {
     s_->keten = KetenStaven3D(m);
     for (int i = 0; i <= vraag_.n; ++i) s_->punten.push_back(i);
   }
 }
 
 PlotBerekening3D::~PlotBerekening3D() = default;
+
+bool PlotBerekening3D::OntwerpLijnenGetoond() const {
+  const PlotGrootheid3D g = vraag_.grootheid;
+  return !vraag_.omhullend && m_.Wapening3DAanwezig && MomentVerschuivingAan3D(m_) &&
+         (g == PlotGrootheid3D::Vy || g == PlotGrootheid3D::Vz || g == PlotGrootheid3D::My ||
+          g == PlotGrootheid3D::Mz);
+}
 
 bool PlotBerekening3D::Bestaat(bool basis, int nummer) const {
   const int aantal = basis ? m_.AantalBasisBelastingen + (m_.Aardbeving.Ingeschakeld ? 1 : 0) : m_.AantalCombinaties;
@@ -169,6 +177,21 @@ StaafPlotLijnen3D PlotBerekening3D::Staaf(int staaf) {
       }
     } else {
       lijn = LijnVan(v, g);
+      if (OntwerpLijnenGetoond()) {
+        // The lines the design takes for this bending plane: My with Vz (plane Y), Mz with Vy
+        // (plane Z), over the bar's chain.
+        const int richting = g == PlotGrootheid3D::My || g == PlotGrootheid3D::Vz ? RichtingY : RichtingZ;
+        try {
+          const AndereStaafVerdeling3D andere = MetGeheugen3D(
+              [&](int b) { return KrachtsverdelingStaaf3D(m_, r_, b, keuze, n, aardbeving_); });
+          const WapeningsLijnen3D w =
+              OntwerpLijnen3D(m_, v, richting, KetenVoorOntwerp3D(m_, staaf, &s_->keten), andere);
+          if (g == PlotGrootheid3D::Vy || g == PlotGrootheid3D::Vz) u.ontwerpLijnen = {w.Dwarskracht};
+          else u.ontwerpLijnen = {w.Positief, w.Negatief};
+        } catch (const std::exception& e) {
+          Fout(e.what());
+        }
+      }
     }
     // 3. One case: the lines themselves; an envelope folds them in.
     if (!vraag_.omhullend) {

@@ -59,6 +59,10 @@ struct StaafPlotLijnen3D {
   std::array<double, 3> I{}, J{};  ///< the bar ends with their eccentric offsets [L]
   std::array<double, 3> y{}, z{};  ///< the local y and z axes in global components
   std::vector<double> lijn, lijn2, min, max, min2, max2;
+  /// Single case of a reinforcement model whose moment lines are shifted: for My and Mz the
+  /// two shifted moment lines of that bending plane, for Vy and Vz the cut-off shear line
+  /// the design takes; drawn over `lijn` without values. Empty otherwise.
+  std::vector<std::vector<double>> ontwerpLijnen;
 };
 
 /// The deflection line of one bar in global components (displacement plot).
@@ -105,6 +109,8 @@ class PlotBerekening3D {
 
  private:
   void Fout(const std::string& f);
+  /// A single case of a reinforcement model with shifted moment lines, for Vy, Vz, My, Mz.
+  bool OntwerpLijnenGetoond() const;
   const Model& m_;
   const Resultaten3D& r_;
   const AardbevingResultaten* aardbeving_;

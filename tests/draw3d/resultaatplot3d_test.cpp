@@ -329,6 +329,60 @@ TEST(ResultaatPlot3D, SingleCaseReinforcementScalesToItsOwnArea) {
   EXPECT_NE(p1->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4879)), nullptr);
 }
 
+TEST(ResultaatPlot3D, ShiftedMomentAndDesignShearLinesOverASingleCase) {
+  // The concrete cantilever of 3 m above, 25 kN at the tip: My runs linearly from 75 kN·m at
+  // the root to 0; Vz is 25 kN throughout. d = 500 − 50 = 450 mm is three divisions of 150 mm,
+  // so the shifted line at point i carries the moment of point i − 3 (the root's up to point 3).
+  // No load lies within 2d of the support: the design shear is the shear itself.
+  ModelBouwer3D b(1);
+  b.m.Eenheden = {1, 1};
+  b.m.Wapening3DAanwezig = true;
+  b.m.SpanningsBerekening3D = true;
+  b.m.MateriaalfactorenEurocode = true;
+  b.m.MomentVerschuiving3D = true;
+  b.Knoop(0, 0, 0), b.Knoop(3, 0, 0);
+  b.Staaf(1, 2, 3.3e7, 1.4e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
+  b.m.StEig.StaafGewapendbeton.push_back({0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, {0, 0, 25, 0, 0, 0});
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  PlotBerekening3D my(b.m, *r, nullptr, Vraag(PlotGrootheid3D::My, 20));
+  const StaafPlotLijnen3D l = my.Staaf(1);
+  ExpectRel(std::fabs(l.lijn[0]), 75.0, 1e-9);
+  ASSERT_EQ(l.ontwerpLijnen.size(), 2u);
+  const std::vector<double>& verschoven = std::fabs(l.ontwerpLijnen[0][10]) > 0 ? l.ontwerpLijnen[0] : l.ontwerpLijnen[1];
+  const std::vector<double>& ander = &verschoven == &l.ontwerpLijnen[0] ? l.ontwerpLijnen[1] : l.ontwerpLijnen[0];
+  for (int i = 0; i <= 20; ++i) {
+    ExpectRel(verschoven[static_cast<std::size_t>(i)], l.lijn[static_cast<std::size_t>(std::max(0, i - 3))], 1e-9);
+    EXPECT_EQ(ander[static_cast<std::size_t>(i)], 0.0) << i;
+  }
+  // Drawn over the moment line without values of their own.
+  const auto p = Teken(b.m, my);
+  ModelBouwer3D zonder = b;
+  zonder.m.MomentVerschuiving3D = false;
+  PlotBerekening3D gewoon(zonder.m, *r, nullptr, Vraag(PlotGrootheid3D::My, 20));
+  EXPECT_TRUE(gewoon.Staaf(1).ontwerpLijnen.empty());
+  const auto q = Teken(zonder.m, gewoon);
+  EXPECT_GE(p->canvas.VanSoort(PrimitiefSoort::Lijn).size(), q->canvas.VanSoort(PrimitiefSoort::Lijn).size() + 20);
+  const auto waardeTeksten = [](const OpnameCanvas& c) {
+    const std::vector<Primitief> teksten = c.VanSoort(PrimitiefSoort::Tekst);
+    return std::count_if(teksten.begin(), teksten.end(), [](const Primitief& t) { return t.font.punten == 10 - 4; });
+  };
+  EXPECT_EQ(waardeTeksten(p->canvas), waardeTeksten(q->canvas));
+
+  PlotBerekening3D vz(b.m, *r, nullptr, Vraag(PlotGrootheid3D::Vz, 20));
+  const StaafPlotLijnen3D s = vz.Staaf(1);
+  ASSERT_EQ(s.ontwerpLijnen.size(), 1u);
+  for (double w : s.ontwerpLijnen[0]) ExpectRel(std::fabs(w), 25.0, 1e-9);
+  // An envelope draws no design lines.
+  PlotVraag3D v = Vraag(PlotGrootheid3D::My, 20);
+  v.omhullend = true;
+  v.lijst = {1};
+  PlotBerekening3D omhullende(b.m, *r, nullptr, v);
+  EXPECT_TRUE(omhullende.Staaf(1).ontwerpLijnen.empty());
+}
+
 TEST(ResultaatPlot3D, ReactionArrowsAtTheirShareOfTheDiagonal) {
   // A 3 m cantilever along X with 10 kN downwards at its tip: 10 kN up and 30 kN·m.
   ModelBouwer3D b;
