@@ -22,6 +22,12 @@ int AantalPuntenPerStaafPlot3D(int aantalStaven) {
   return 10;
 }
 
+int AantalPuntenPlot3D(const Model& m, PlotGrootheid3D g, bool basis, int nummer) {
+  if (g == PlotGrootheid3D::Unity && basis && m.Aardbeving.Ingeschakeld && nummer == m.AantalBasisBelastingen + 1)
+    return 10;
+  return AantalPuntenPerStaafPlot3D(m.AantalStaven);
+}
+
 PlotGrootheid3D PlotGrootheidVanItem3D(int item, bool wapening) {
   using G = PlotGrootheid3D;
   switch (item) {

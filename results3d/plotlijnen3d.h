@@ -29,6 +29,7 @@ struct AardbevingResultaten;
 /// 200, up to 100 bars 100, up to 150 50, up to 250 25, up to 350 15, up to 500 12, more 10.
 int AantalPuntenPerStaafPlot3D(int aantalStaven);
 
+
 /// The quantity of a whole-structure plot.
 enum class PlotGrootheid3D { N, Vy, Vz, Mx, My, Mz, Reacties, Unity, WapeningY, WapeningZ };
 
@@ -36,6 +37,11 @@ enum class PlotGrootheid3D { N, Vy, Vz, Mx, My, Mz, Reacties, Unity, WapeningY, 
 /// data 0..5 N, Vy, Vz, Mx, My, Mz, 6 reactions, 7 the unity check; with reinforcement
 /// data 5 reinforcement Y, 6 Mz, 7 reinforcement Z, 8 reactions. Another item gives Mz.
 PlotGrootheid3D PlotGrootheidVanItem3D(int item, bool wapening);
+
+/// The division count of a plot of quantity `g` for base case (`basis`) or combination
+/// `nummer`: AantalPuntenPerStaafPlot3D, but 10 for the unity check of the earthquake case
+/// (each of its points combines every mode).
+int AantalPuntenPlot3D(const Model& m, PlotGrootheid3D g, bool basis, int nummer);
 
 /// What is plotted: a quantity for one case or as the envelope over a list.
 struct PlotVraag3D {

@@ -101,7 +101,7 @@ PlotVraag3D GeometrieVenster3D::ResultaatVraag(PlotGrootheid3D g) const {
   v.basis = !RadioButton2->isChecked();
   const int tab = std::max(0, TabSet1->currentIndex());
   v.nummer = v.basis && m.GeometrischNietLineair3D ? m.NietLineairBasisBelastingGeval : tab + 1;
-  v.n = AantalPuntenPerStaafPlot3D(m.AantalStaven);
+  v.n = AantalPuntenPlot3D(m, g, v.basis, v.nummer);
   // Envelopes over the chosen entries (the lists' last index is the count less one).
   const TEnveloppesGrafisch& e = s.EnveloppesGrafisch;
   v.omhullend = s.PlotType == 3 && e.EnveloppesAfbeelden;

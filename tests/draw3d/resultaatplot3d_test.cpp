@@ -89,6 +89,24 @@ TEST(ResultaatPlot3D, DivisionsFollowTheNumberOfBars) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(AantalPuntenPerStaafPlot3D(staven[i]), delen[i]) << staven[i];
 }
 
+TEST(ResultaatPlot3D, EarthquakeUnityCheckTakesTenDivisions) {
+  Model m;
+  m.AantalStaven = 20;
+  m.AantalBasisBelastingen = 2;
+  m.Aardbeving.Ingeschakeld = true;
+  struct Geval {
+    PlotGrootheid3D g;
+    bool basis;
+    int nummer, delen;
+  } gevallen[] = {{PlotGrootheid3D::Unity, true, 3, 10},
+                  {PlotGrootheid3D::Unity, true, 2, 200},
+                  {PlotGrootheid3D::Unity, false, 3, 200},
+                  {PlotGrootheid3D::My, true, 3, 200}};
+  for (const Geval& g : gevallen) EXPECT_EQ(AantalPuntenPlot3D(m, g.g, g.basis, g.nummer), g.delen) << g.nummer;
+  m.Aardbeving.Ingeschakeld = false;
+  EXPECT_EQ(AantalPuntenPlot3D(m, PlotGrootheid3D::Unity, true, 3), 200);
+}
+
 TEST(ResultaatPlot3D, MomentPeakDrawnAtItsShareOfTheDiagonal) {
   const ModelBouwer3D b = Balk();
   const auto r = kvtest3d::Reken3D(b.m);
