@@ -334,6 +334,7 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   m.Aardbeving.Belastinggeval = 2;
   m.Aardbeving.Ingeschakeld = false;
   m.Aardbeving.BeperktPercentage = false;
+  m.MobielLaststelsel = MobieleLastInvoer{};
   m.Aardbeving.UitgebreideUitvoer = false;
   m.Aardbeving.SpectrumType1Default = SpectrumType1EN1998;
   m.Aardbeving.SpectrumType2Default = SpectrumType2EN1998;

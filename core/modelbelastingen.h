@@ -153,6 +153,20 @@ struct TAardbeving {
   TSpectrumParameters SpectrumType2Default{};  // EN 1998-1 Table 3.3
 };
 
+/// The largest number of point loads in a moving-load train.
+inline constexpr int MaxPlaatsenMobiel = 10;
+
+/// The moving-load set-up (the moving-load window's input, kept with the model while the
+/// program runs; the model file does not hold it): the train and the bars it runs over.
+struct MobieleLastInvoer {
+  std::vector<std::array<double, 2>> Trein;  ///< per point load: relative place (≥ 0) [L], value [F]
+  std::vector<bool> StaafAktief;             ///< [bar−1]: the train runs over this bar
+  std::vector<int> AantalPosities;           ///< [bar−1]: positions of the train on this bar (default 10)
+  bool OverAansluitendeStaven = true;        ///< the train runs on over connected ticked bars
+  double Hoek = 90;                          ///< 2D: angle of the loads to the global axes [degrees]
+  int Richting3D = 3;                        ///< 3D: 1 X, 2 Y, 3 Z (global)
+};
+
 /// Load cases, combinations and loads.
 struct ModelBelastingen {
   std::vector<std::string> BasisBelastingTeksten;  // [case] (element 0 never read); len c+1
@@ -194,5 +208,6 @@ struct ModelBelastingen {
   bool WillekeurigeBelasting3DAanwezig = false;
 
   TAardbeving Aardbeving;                         // 3D earthquake data
+  MobieleLastInvoer MobielLaststelsel;            // the last moving-load set-up
 };
 

@@ -7,24 +7,11 @@
 //
 // Bars are numbered from 1; places along a bar are distances from its node I [L].
 
-#include <array>
 #include <string>
-#include <vector>
+
+#include "core/modelbelastingen.h"
 
 class Model;
-
-/// The largest number of point loads in a train.
-inline constexpr int MaxPlaatsenMobiel = 10;
-
-/// What the user set up: the train and the bars it runs over.
-struct MobieleLastInvoer {
-  std::vector<std::array<double, 2>> Trein;  ///< per point load: relative place (≥ 0) [L], value [F]
-  std::vector<bool> StaafAktief;             ///< [bar−1]: the train runs over this bar
-  std::vector<int> AantalPosities;           ///< [bar−1]: positions of the train on this bar (default 10)
-  bool OverAansluitendeStaven = true;        ///< the train runs on over connected ticked bars
-  double Hoek = 90;                          ///< 2D: angle of the loads to the global axes [degrees]
-  int Richting3D = 3;                        ///< 3D: 1 X, 2 Y, 3 Z (global)
-};
 
 /// The input sized to the model's bars: every bar unticked with 10 positions, one point
 /// load of value 0 at place 0 when the train is empty.

@@ -17,6 +17,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "loads2d/belastinggevallen.h"
 
 namespace {
 
@@ -33,11 +34,16 @@ QTableWidgetItem* Vinkje(bool aan) {
 std::string RijdendeLastVenster::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
-    : QWidget(parent), shell_(shell), snapshot_(model()), drieD_(model().ProgrammaModus == "Kalvo3D") {
+    : QWidget(parent),
+      shell_(shell),
+      gelezen_(model().AantalBasisBelastingen),
+      drieD_(model().ProgrammaModus == "Kalvo3D") {
   setObjectName("TKv2MobieleLast");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Q(T(4045)));
   const Model& m = model();
+  // The set-up of the last generation, sized to the bars the model has now.
+  invoer_ = m.MobielLaststelsel;
   MaatMobieleLastInvoer(m, invoer_);
   auto* r = new QVBoxLayout(this);
 
@@ -59,7 +65,7 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
     StringGrid1->SetCells(0, b, QString::number(b));
     StringGrid1->SetCells(1, b, Q(FormatFloat("0.000", MobieleStaafLengte(m, b))));
     StringGrid1->SetCells(2, b, QString::number(m.StaafKnopen[static_cast<std::size_t>(b - 1)][0]));
-    StringGrid1->setItem(b - 1, 3 - StringGrid1->FixedCols(), Vinkje(false));
+    StringGrid1->setItem(b - 1, 3 - StringGrid1->FixedCols(), Vinkje(invoer_.StaafAktief[static_cast<std::size_t>(b - 1)]));
     StringGrid1->SetCells(4, b, QString::number(invoer_.AantalPosities[static_cast<std::size_t>(b - 1)]));
   }
   StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -97,7 +103,7 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
   VulTrein(static_cast<int>(invoer_.Trein.size()));
   CheckBox1 = new QCheckBox(Q(T(4063)), this);
   CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setChecked(true);
+  CheckBox1->setChecked(invoer_.OverAansluitendeStaven);
   CheckBox1->setEnabled(invoer_.Trein.size() > 1);
   r->addWidget(CheckBox1);
 
@@ -182,7 +188,7 @@ MobieleLastInvoer RijdendeLastVenster::LeesInvoer() const {
 
 void RijdendeLastVenster::Tel() {
   if (!Label3 || !StringGrid2) return;
-  Label3->setText(Q(T(4062) + std::to_string(TelBasisBelastingen(LeesInvoer(), snapshot_.AantalBasisBelastingen))));
+  Label3->setText(Q(T(4062) + std::to_string(TelBasisBelastingen(LeesInvoer(), gelezen_))));
 }
 
 void RijdendeLastVenster::AantalGewijzigd() {
@@ -200,15 +206,16 @@ void RijdendeLastVenster::AantalGewijzigd() {
 
 void RijdendeLastVenster::GeneratieClick() {
   invoer_ = LeesInvoer();
-  const std::string fout = ControleerMobieleLast(snapshot_, invoer_, instellingen().TaalOffset);
+  const std::string fout = ControleerMobieleLast(model(), invoer_, instellingen().TaalOffset);
   if (!fout.empty()) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
     shell_.Box(fout == T(4076) ? BoxSoort::Waarschuwing : BoxSoort::Fout, fout);
     return;
   }
   // A new generation replaces the cases of the one before.
-  model() = snapshot_;
-  GenereerMobieleLast(model(), invoer_, drieD_, instellingen().TaalOffset);
+  if (!HerstelMobieleLast()) return;
+  gemaakt_ = GenereerMobieleLast(model(), invoer_, drieD_, instellingen().TaalOffset);
+  model().MobielLaststelsel = invoer_;
   gegenereerd_ = true;
   sessie().Weggeschreven = false;
   Label3->setText(Q(T(4062) + std::to_string(model().AantalBasisBelastingen)));
@@ -220,10 +227,26 @@ void RijdendeLastVenster::AnnulerenClick() {
   if (gegenereerd_ &&
       shell_.BoxMetStandaard(BoxSoort::Waarschuwing, T(4078), BoxKnoppen::JaNee, BoxAntwoord::Nee) != BoxAntwoord::Ja)
     return;
-  model() = snapshot_;
+  if (!HerstelMobieleLast()) return;
   gegenereerd_ = false;
   shell_.Herteken();
   close();
 }
 
 void RijdendeLastVenster::SluitenClick() { close(); }
+
+bool RijdendeLastVenster::HerstelMobieleLast() {
+  // Only the generated cases go, from the last one down: whatever else was edited while the
+  // window was open stays.
+  Model& m = model();
+  try {
+    for (; gemaakt_ > 0; --gemaakt_) {
+      const int k = gelezen_ + gemaakt_;
+      if (k <= m.AantalBasisBelastingen) VerwijderenBasisBelasting(m, k, instellingen().TaalOffset);
+    }
+  } catch (const GevalFout& e) {
+    shell_.Box(BoxSoort::Fout, e.what());
+    return false;
+  }
+  return true;
+}

@@ -50,8 +50,13 @@ class RijdendeLastVenster : public QWidget {
   void Tel();
   std::string T(int n) const;
 
+  /// Takes the cases of the last generation out again (`HerstelMobieleLast`); false, with
+  /// the refusal shown, when one cannot go.
+  bool HerstelMobieleLast();
+
   Shell& shell_;
-  Model snapshot_;
+  int gelezen_ = 0;   // the base cases at opening: the generated ones follow them
+  int gemaakt_ = 0;   // the cases the last generation made
   bool drieD_ = false;
   bool gegenereerd_ = false;
   MobieleLastInvoer invoer_;

@@ -93,7 +93,7 @@ struct IsMap<std::map<K, V, C, A>> : std::true_type {};
   X(TStaafMomentBelasting) X(TStaafVerdeeldeBelasting) X(TStaafBlokBelasting)                  \
   X(TStaafDriehoekBelasting) X(TStaafPuntBelasting) X(TempBel2D) X(WilStaafBelTypN)            \
   X(belasttypeX) X(belasttypeY) X(belasttypeZ) X(TVerdeeldeStaafBel3D) X(Puntlast3D)          \
-  X(WilStaafBelTypN3D) X(TypeWilBel3DPerBelastinggeval) X(TAardbeving) X(ModelKoppelingen)     \
+  X(WilStaafBelTypN3D) X(TypeWilBel3DPerBelastinggeval) X(TAardbeving) X(MobieleLastInvoer) X(ModelKoppelingen) \
   X(VerendeKnopenTyp) X(BeddingConstant) X(GekoppeldeKNP) X(ModelSchijven)                     \
   X(TypeKnopenSchijven) X(TypeSchijfEigenschappen) X(TypePlotDriehoekenMesh)                   \
   X(TypeSchijfKnopenTotaal) X(ModelVoorspanning) X(TEigenschappenVoorsp) X(TVoorspanKabel)     \
@@ -291,7 +291,8 @@ void VergelijkRecord(const std::string& p, const ModelBelastingen& a, const Mode
         L(WillekeurigeBelastingen2D), L(WillekeurigeBelastingAanwezig),
         L(VerdeeldeBelastingen3D), L(AantalPuntlasten3D), L(Puntlasten3D),
         L(TemperatuurBelastingen3D), L(TemperatuurBelasting3DAanwezig),
-        L(WillekeurigeBelastingen3D), L(WillekeurigeBelasting3DAanwezig), L(Aardbeving));
+        L(WillekeurigeBelastingen3D), L(WillekeurigeBelasting3DAanwezig), L(Aardbeving),
+        L(MobielLaststelsel));
 }
 void VergelijkRecord(const std::string& p, const TStaafMomentBelasting& a,
                      const TStaafMomentBelasting& b, Verschillen& v) {
@@ -363,6 +364,12 @@ void VergelijkRecord(const std::string& p, const TypeWilBel3DPerBelastinggeval& 
                      const TypeWilBel3DPerBelastinggeval& b, Verschillen& v) {
   using R = TypeWilBel3DPerBelastinggeval;
   Leden(p, a, b, v, L(XRichting), L(YRichting), L(ZRichting));
+}
+void VergelijkRecord(const std::string& p, const MobieleLastInvoer& a, const MobieleLastInvoer& b,
+                     Verschillen& v) {
+  using R = MobieleLastInvoer;
+  Leden(p, a, b, v, L(Trein), L(StaafAktief), L(AantalPosities), L(OverAansluitendeStaven), L(Hoek),
+        L(Richting3D));
 }
 void VergelijkRecord(const std::string& p, const TAardbeving& a, const TAardbeving& b,
                      Verschillen& v) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "core/model.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/belastinggevallen.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -45,6 +46,9 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   w->GeneratieClick();
   EXPECT_EQ(model().AantalBasisBelastingen, 6);
   EXPECT_EQ(model().StaafPuntBelastingen[5].FFSN[0], 2);
+  // Edits made elsewhere while the window is open are no part of the generation.
+  model().KnoopCoordinaten[1][0] = 1.25;
+  ZetBasisTekst(model(), 1, "dead load");
   // Three places: the three cases replace the five.
   w->StringGrid1->SetCells(4, 2, "3");
   w->GeneratieClick();
@@ -56,9 +60,42 @@ TEST_F(RijdendeLast, GeneratieVervangenEnAnnuleren) {
   shell.Antwoord(BoxAntwoord::Ja);
   w->AnnulerenClick();
   EXPECT_EQ(model().AantalBasisBelastingen, 1);
+  EXPECT_EQ(model().AantalPuntBelastingen.at(0), 0);
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 1.25);
+  EXPECT_EQ(BasisTekst(model(), 1), "dead load");
   EXPECT_EQ(shell.Berichten().back().tekst, T(4078));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(RijdendeLast, TweedeOpeningToontDeLaatsteOpzet) {
+  QPointer<RijdendeLastVenster> w = Open();
+  w->StringGrid1->item(2, 3 - w->StringGrid1->FixedCols())->setCheckState(Qt::Checked);  // bar 3
+  w->StringGrid1->SetCells(4, 3, "4");
+  w->MaskEdit3->setText("2");
+  w->AantalGewijzigd();
+  w->StringGrid2->SetCells(1, 2, "0.5");
+  w->StringGrid2->SetCells(2, 1, "10");
+  w->StringGrid2->SetCells(2, 2, "20");
+  w->CheckBox1->setChecked(false);
+  w->GeneratieClick();
+  ASSERT_EQ(model().AantalBasisBelastingen, 5);
+  w->SluitenClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Opened again over the generated cases: the same train, bars and positions.
+  auto* v = new RijdendeLastVenster(shell);
+  v->show();
+  EXPECT_EQ(v->StringGrid1->item(2, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Checked);
+  EXPECT_EQ(v->StringGrid1->item(1, 3 - v->StringGrid1->FixedCols())->checkState(), Qt::Unchecked);
+  EXPECT_EQ(v->StringGrid1->Cells(4, 3).trimmed(), "4");
+  EXPECT_EQ(v->MaskEdit3->text(), "2");
+  EXPECT_DOUBLE_EQ(v->StringGrid2->Cells(1, 2).toDouble(), 0.5);
+  EXPECT_DOUBLE_EQ(v->StringGrid2->Cells(2, 2).toDouble(), 20.0);
+  EXPECT_FALSE(v->CheckBox1->isChecked());
+  v->SluitenClick();
+  // A new model starts with an empty set-up.
+  NieuwProbleemGegevens(model(), instellingen());
+  EXPECT_TRUE(model().MobielLaststelsel.StaafAktief.empty());
 }
 
 TEST_F(RijdendeLast, ZonderStaafEnTeveelPuntlasten) {
