@@ -342,7 +342,8 @@ Element BouwStaafStijfheid2D(const Run& run, int b) {
       const auto mz = static_cast<std::size_t>(b - 1) < p->MzNieuw.size() ? p->MzNieuw[b - 1]
                                                                           : std::array<double, 2>{0, 0};
       const double i2 = d.prismatisch ? (d.A != 0 ? d.I / d.A : 0.0) : d.HoogteI() * d.hJ / 12.0;
-      const Mat6 KG = GeometrischeStijfheid2D((n[0] + n[1]) / 2, mz[0], mz[1], i2, g.L, g.r);
+      const Mat6 KG = GeometrischeStijfheid2D((n[0] + n[1]) / 2, mz[0], mz[1], i2, g.L, g.r,
+                                              DwarskrachtParameter2D(d, g.L));
       for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j) K[i][j] += KG[i][j];
     }
