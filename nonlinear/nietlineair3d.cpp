@@ -52,7 +52,10 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
                       NormaalkrachtenGeconvergeerd(s.MxNieuw, s.MxVorig, c, 1e-10) &&
                       NormaalkrachtenGeconvergeerd(s.MyNieuw, s.MyVorig, c, 1e-10) &&
                       NormaalkrachtenGeconvergeerd(s.MzNieuw, s.MzVorig, c, 1e-10);
-    if (!s.Geconvergeerd) s.NormVorig = s.NormNieuw, s.MxVorig = s.MxNieuw, s.MyVorig = s.MyNieuw, s.MzVorig = s.MzNieuw;
+    if (!s.Geconvergeerd) {
+      s.NormVorig = s.NormNieuw;
+      s.MxVorig = s.MxNieuw, s.MyVorig = s.MyNieuw, s.MzVorig = s.MzNieuw;
+    }
     ++s.IteratieTeller;
   } while (!s.Geconvergeerd && s.IteratieTeller < kMaxPassen3D);
   // 5. In the search a run beyond a quarter of the longest member is a breakdown.

@@ -4,7 +4,8 @@
 // `NietLineairBasisBelastingGeval` times the load factor is solved again and again, each
 // solve with the geometric stiffness of the member forces of the solve before (the first
 // without), until every force of the geometric stiffness settles (normal forces, torsion
-// and end moments, each to the break-off error `AfbreekCriterium`) or 50 solves are made. Every solve goes through a PassRekenaar3D.
+// and end moments, each to the break-off error `AfbreekCriterium`) or 50 solves are made.
+// Every solve goes through a PassRekenaar3D.
 //
 // Units: the model's force F and length L.
 
