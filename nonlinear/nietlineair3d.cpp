@@ -14,6 +14,7 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
   s = NietLineairStaat3D{};
   s.NormNieuw.assign(S, {0, 0});
   s.NormVorig = s.MxNieuw = s.MyNieuw = s.MzNieuw = s.NormNieuw;
+  s.MxVorig = s.MyVorig = s.MzVorig = s.NormNieuw;
   PassUitkomst3D uit;
   // 2. The loop: one solve per pass.
   do {
@@ -43,9 +44,18 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
       s.MyNieuw[b] = {-f[4], f[10]};
       s.MzNieuw[b] = {-f[5], f[11]};
     }
-    // 4. The normal-force test; ends whose force is within rounding of 0 do not count.
-    s.Geconvergeerd = NormaalkrachtenGeconvergeerd(s.NormNieuw, s.NormVorig, m.AfbreekCriterium, 1e-10);
-    if (!s.Geconvergeerd) s.NormVorig = s.NormNieuw;
+    // 4. Every force of the geometric stiffness must have settled, the end moments as
+    //    well as the normal forces (a beam in bending alone has a geometric stiffness
+    //    too); ends whose value is within rounding of 0 do not count.
+    const double c = m.AfbreekCriterium;
+    s.Geconvergeerd = NormaalkrachtenGeconvergeerd(s.NormNieuw, s.NormVorig, c, 1e-10) &&
+                      NormaalkrachtenGeconvergeerd(s.MxNieuw, s.MxVorig, c, 1e-10) &&
+                      NormaalkrachtenGeconvergeerd(s.MyNieuw, s.MyVorig, c, 1e-10) &&
+                      NormaalkrachtenGeconvergeerd(s.MzNieuw, s.MzVorig, c, 1e-10);
+    if (!s.Geconvergeerd) {
+      s.NormVorig = s.NormNieuw;
+      s.MxVorig = s.MxNieuw, s.MyVorig = s.MyNieuw, s.MzVorig = s.MzNieuw;
+    }
     ++s.IteratieTeller;
   } while (!s.Geconvergeerd && s.IteratieTeller < kMaxPassen3D);
   // 5. In the search a run beyond a quarter of the longest member is a breakdown.

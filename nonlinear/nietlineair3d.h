@@ -3,8 +3,9 @@
 // `BerekenConstructie3D` with `GeometrischNietLineair3D`): the base case
 // `NietLineairBasisBelastingGeval` times the load factor is solved again and again, each
 // solve with the geometric stiffness of the member forces of the solve before (the first
-// without), until the normal forces settle (the break-off error `AfbreekCriterium`) or 50
-// solves are made. Every solve goes through a PassRekenaar3D.
+// without), until every force of the geometric stiffness settles (normal forces, torsion
+// and end moments, each to the break-off error `AfbreekCriterium`) or 50 solves are made.
+// Every solve goes through a PassRekenaar3D.
 //
 // Units: the model's force F and length L.
 
@@ -18,9 +19,10 @@
 class Model;
 
 /// The iteration state (`TNietLinear`): per member [member − 1] the values at end I and
-/// end J of the last solve (`…Nieuw`) and the normal forces of the solve before.
+/// end J of the last solve (`…Nieuw`) and of the solve before (`…Vorig`).
 struct NietLineairStaat3D {
   std::vector<std::array<double, 2>> NormNieuw, NormVorig, MxNieuw, MyNieuw, MzNieuw;
+  std::vector<std::array<double, 2>> MxVorig, MyVorig, MzVorig;
   int IteratieTeller = 0;            ///< solves made
   bool Geconvergeerd = false;
   bool BezwijkenBereikt = false;     ///< in the search: unstable, or beyond a quarter member

@@ -9,6 +9,7 @@
 /// those of the solve before, `vorig`: converged when the largest |N| is below
 /// `criterium` (the break-off error), or when every end whose |N| exceeds `drempel` moved
 /// by less than `criterium` × the largest |N|. A `drempel` below 0 tests every end.
+/// The 3D iteration tests its torsion and end moments the same way, each on its own.
 bool NormaalkrachtenGeconvergeerd(const std::vector<std::array<double, 2>>& nu,
                                   const std::vector<std::array<double, 2>>& vorig, double criterium,
                                   double drempel);

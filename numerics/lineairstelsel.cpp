@@ -259,38 +259,44 @@ StelselUitkomst LineairStelsel::Substitueer() {
 
 bool LineairStelsel::Residuen(const GevalVectoren& u, std::vector<double>& rho) const {
   const std::size_t B = std::min(u.size(), f_.size());
-  // 1. K·u element by element: the free rows into the residual, every row (the forces the
-  //    elements exert on their nodes) into the force scale.
+  // 1. K·u element by element over the free rows (a prescribed row carries a reaction),
+  //    and the diagonal of K over every row.
   GevalVectoren r(B, std::vector<double>(nE_, 0.0));
-  std::vector<double> krachten2(B, 0.0);
-  std::vector<double> K(n_ * n_);
+  std::vector<double> diag(nE_, 0.0), K(n_ * n_);
   for (std::size_t e = 0; e < elementen_.Aantal(); ++e) {
     if (Stop(e)) return false;
     if (!elementen_.DoetMee(e)) continue;
     elementen_.Matrices(e, K.data(), nullptr);
     const auto q = ElementVergelijkingen(e);
+    for (std::size_t i = 0; i < n_; ++i) diag[q[i]] += K[n_ * i + i];
     for (std::size_t c = 0; c < B; ++c)
       for (std::size_t i = 0; i < n_; ++i) {
+        if (rv_[q[i]].voorgeschreven) continue;
         double s = 0;
         for (std::size_t j = 0; j < n_; ++j) s += K[n_ * i + j] * u[c][q[j]];
-        krachten2[c] += s * s;
-        if (!rv_[q[i]].voorgeschreven) r[c][q[i]] += s;
+        r[c][q[i]] += s;
       }
   }
-  // 2. Springs and loads; the norms over the free equations.
+  // 2. The system scaled by D = √diag(K), which gives every direction the same unit
+  //    (translations and rotations alike) and leaves a factorisation's rounding as it is:
+  //    the residual D⁻¹(K·u − f) against the scaled displacements D·u (the prescribed ones
+  //    included: a settlement moves the structure too) and the scaled loads D⁻¹f.
+  std::vector<double> D(nE_, 1.0);
+  for (std::size_t q = 0; q < nE_; ++q) {
+    const double k = diag[q] + (rv_[q].voorgeschreven ? 0.0 : rv_[q].veer);
+    if (k > 0) D[q] = std::sqrt(k);
+  }
   rho.assign(B, 0.0);
   for (std::size_t c = 0; c < B; ++c) {
-    double rest2 = 0, lasten2 = 0;
+    double rest = 0, schaal = 0;
     for (std::size_t q = 0; q < nE_; ++q) {
-      const double veer = rv_[q].veer * u[c][q];
-      krachten2[c] += veer * veer;
+      schaal = std::max(schaal, D[q] * std::fabs(u[c][q]));
       if (rv_[q].voorgeschreven) continue;
-      const double x = r[c][q] + veer - f_[c][q];
-      rest2 += x * x;
-      lasten2 += f_[c][q] * f_[c][q];
+      schaal = std::max(schaal, std::fabs(f_[c][q]) / D[q]);
+      const double x = std::fabs(r[c][q] + rv_[q].veer * u[c][q] - f_[c][q]) / D[q];
+      if (std::isnan(x) || x > rest) rest = x;  // a NaN stays
     }
-    const double rest = std::sqrt(rest2);
-    rho[c] = rest == 0 ? 0.0 : rest / std::sqrt(std::max(lasten2, krachten2[c]));
+    rho[c] = rest == 0 ? 0.0 : rest / schaal;
   }
   return true;
 }
@@ -370,7 +376,7 @@ void VoegCombinatiesToe(GevalVectoren& slots, int aantalBasis, std::size_t lengt
 }
 
 bool KwartLengteOverschreden(const GevalVectoren& u, int aantalGevallen, int d, int translaties,
-                             double langste) {
+                             double maat) {
   const std::size_t stap = static_cast<std::size_t>(d);
   double grootste = 0;
   for (int c = 0; c < aantalGevallen; ++c) {
@@ -381,7 +387,22 @@ bool KwartLengteOverschreden(const GevalVectoren& u, int aantalGevallen, int d, 
       grootste = std::max(grootste, std::sqrt(s));
     }
   }
-  return grootste > 0.25 * langste;
+  return grootste > 0.25 * maat;
+}
+
+void OmvangConstructie::Voeg(double x, double y, double z) {
+  const std::array<double, 3> p = {x, y, z};
+  for (int i = 0; i < 3; ++i) {
+    laag_[i] = leeg_ ? p[i] : std::min(laag_[i], p[i]);
+    hoog_[i] = leeg_ ? p[i] : std::max(hoog_[i], p[i]);
+  }
+  leeg_ = false;
+}
+
+double OmvangConstructie::Diagonaal() const {
+  double s = 0;
+  for (int i = 0; i < 3; ++i) s += (hoog_[i] - laag_[i]) * (hoog_[i] - laag_[i]);
+  return std::sqrt(s);
 }
 
 std::string SlechtGeconditioneerdMelding(int geval, double residu) {

@@ -112,8 +112,9 @@ struct StelselUitkomst {
 };
 
 /// The relative equilibrium residual (LineairStelsel::Residuen) above which a solution is
-/// refused: the structure is then ill-conditioned.
-inline constexpr double kEvenwichtsGrens = 1e-8;
+/// refused: a few orders above the rounding of a sound solve (about 1e-15), far below what
+/// a solution off by 1e-6 of itself gives.
+inline constexpr double kEvenwichtsGrens = 1e-12;
 
 /// The stiffness system of one static run. Every sum is formed in a fixed order (elements
 /// in slot order, supports node by node, terms of a row from left to right), so that a
@@ -177,15 +178,17 @@ class LineairStelsel {
   StelselUitkomst ControleerEvenwicht(double grens = kEvenwichtsGrens) const;
 
   /// The relative equilibrium residual of displacements `u` [case][equation] for every
-  /// base case: ‖K·u − f‖ over the free equations (a prescribed equation carries a
-  /// reaction), with K·u formed element by element from the elements' matrices and the
-  /// springs (no copy of the band), divided by the force scale of the case: the larger of
-  /// ‖f‖ over the free equations and the norm of the forces the elements and springs
-  /// exert on the nodes. The second measures what the loads alone cannot: a case loaded
-  /// by prescribed displacements only, and a tall or slender structure whose member forces
-  /// far exceed its loads (its rounding is that of the member forces). 0 when the residual
-  /// is exactly 0 (an unloaded case). False (and `rho` undefined) when stopped.
-  /// Precondition: Ondersteun done.
+  /// base case: the backward error of the system scaled by D = √diag(K) (elements and
+  /// springs), max |D⁻¹(K·u − f)| over the free equations (a prescribed equation carries a
+  /// reaction) divided by the larger of max |D·u| over all equations (prescribed values
+  /// included) and max |D⁻¹f| over the free ones. K·u is formed element by element from
+  /// the elements' matrices and the springs (no copy of the band). The scaling gives
+  /// translations and rotations one measure and leaves a factorisation's rounding as it
+  /// is; the displacements in the scale make the rounding of a large motion (a rigid-body
+  /// motion by a settlement alone, a long chain of short bars) count at its own size, so a
+  /// sound solve gives rounding (about 1e-15) and a solution off by 1e-6 of itself about
+  /// 1e-7. 0 when the residual is exactly 0 (an unloaded case); NaN when it is not a
+  /// number. False (and `rho` undefined) when stopped. Precondition: Ondersteun done.
   bool Residuen(const GevalVectoren& u, std::vector<double>& rho) const;
 
   /// What the system was built from: the node positions, the elements and how every
@@ -245,9 +248,25 @@ void VoegCombinatiesToe(GevalVectoren& slots, int aantalBasis, std::size_t lengt
 
 /// The largest translation of any node over the first `aantalGevallen` displacement
 /// vectors (d values per node, the first `translaties` of them translations [L]) exceeds
-/// a quarter of `langste` [L], the longest bar: the results are then suspect (text 2447).
+/// a quarter of `maat` [L], the size of the structure (OmvangConstructie): the results are
+/// then suspect (text 2447).
 bool KwartLengteOverschreden(const GevalVectoren& u, int aantalGevallen, int d, int translaties,
-                             double langste);
+                             double maat);
+
+/// The size of a structure for the quarter-length check: the diagonal of the box around
+/// its bar ends [L]. A displacement is extreme beside the structure, not beside one of its
+/// bars: a long chain of short bars deflects many times a bar's length and is sound.
+class OmvangConstructie {
+ public:
+  /// Adds a bar end (x, y, z) [L].
+  void Voeg(double x, double y, double z = 0);
+  /// The diagonal [L]; 0 before any point.
+  double Diagonaal() const;
+
+ private:
+  bool leeg_ = true;
+  std::array<double, 3> laag_{}, hoog_{};
+};
 
 /// The message that refuses the results of an ill-conditioned structure: load case
 /// `geval` (1-based) with its relative residual. English; there is no numbered text for it.

@@ -342,7 +342,8 @@ Element BouwStaafStijfheid2D(const Run& run, int b) {
       const auto mz = static_cast<std::size_t>(b - 1) < p->MzNieuw.size() ? p->MzNieuw[b - 1]
                                                                           : std::array<double, 2>{0, 0};
       const double i2 = d.prismatisch ? (d.A != 0 ? d.I / d.A : 0.0) : d.HoogteI() * d.hJ / 12.0;
-      const Mat6 KG = GeometrischeStijfheid2D((n[0] + n[1]) / 2, mz[0], mz[1], i2, g.L, g.r);
+      const Mat6 KG = GeometrischeStijfheid2D((n[0] + n[1]) / 2, mz[0], mz[1], i2, g.L, g.r,
+                                              DwarskrachtParameter2D(d, g.L));
       for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j) K[i][j] += KG[i][j];
     }
@@ -449,7 +450,7 @@ class StaafElementen2D : public EigenElementen {
 /// Steps 1 to 3 of a run: support data, hinge codes and bedding, node axes, the node
 /// renumbering, the bar geometry with the offsets in node axes. False when the
 /// renumbering refused the model or the stop request was seen.
-bool BereidRunVoor(Run& run, const RekenOpties& opties, double& langste, double& hernummeren) {
+bool BereidRunVoor(Run& run, const RekenOpties& opties, double& maat, double& hernummeren) {
   const Model& m = run.m;
   Resultaten2D& uit = run.r;
   const RekenMeldingen& meld = run.meld;
@@ -480,15 +481,17 @@ bool BereidRunVoor(Run& run, const RekenOpties& opties, double& langste, double&
   const bool exc = Excentriciteiten2DAanwezig(m);
   uit.Geometrie.resize(run.S);
   run.exc.assign(run.S, {0, 0, 0, 0});
-  langste = -1e35;
+  OmvangConstructie omvang;
   for (int b = 1; b <= run.S; ++b) {
     auto& g = uit.Geometrie[b - 1] = StaafGeometrieRekenen2D(m, b, exc);
-    langste = std::max(langste, g.L);
+    omvang.Voeg(g.xI, g.yI);
+    omvang.Voeg(g.xJ, g.yJ);
     auto& e = run.exc[b - 1];
     e = {g.exI, g.eyI, g.exJ, g.eyJ};
     NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][0]), e[0], e[1]);
     NaarKnoopAssen(KnoopAsHoek(m, m.StaafKnopen[b - 1][1]), e[2], e[3]);
   }
+  maat = omvang.Diagonaal();
   return true;
 }
 
@@ -655,8 +658,8 @@ std::unique_ptr<StijfheidsStelsel> BouwStijfheidsStelsel2D(const Model& m, const
   run.S = run.r.AantalStaven = m.AantalStaven;
   run.nE = 3 * static_cast<std::size_t>(run.N);
   run.lineair = true;
-  double langste = 0, hernummeren = 0;
-  if (!BereidRunVoor(run, opties, langste, hernummeren)) return nullptr;
+  double maat = 0, hernummeren = 0;
+  if (!BereidRunVoor(run, opties, maat, hernummeren)) return nullptr;
   stelsel->vrijheden = 3;
   stelsel->aantalKnopen = run.N;
   stelsel->positie = run.r.Nummering.Positie;
@@ -678,7 +681,7 @@ std::unique_ptr<StatischStelsel2D> BouwStatischStelsel2D(const Model& m, const R
   run.lambda = BelastingFactor(m);
   run.lineair = true;
   double hernummeren = 0;
-  if (!BereidRunVoor(run, opties, stelsel->langste, hernummeren)) return nullptr;
+  if (!BereidRunVoor(run, opties, stelsel->maat, hernummeren)) return nullptr;
   run.r.Tijden.hernummeren = hernummeren;
   run.rhs.assign(run.B, std::vector<double>(run.nE, 0.0));
   run.last1.assign(run.B, std::vector<double>(6 * static_cast<std::size_t>(run.S), 0.0));
@@ -735,8 +738,8 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     if (pass) run.lineair = true;
 
     // 1. - 3. Support data, node renumbering, bar geometry with offsets in node axes.
-    double langste = 0, hernummeren = 0;
-    if (!BereidRunVoor(run, opties, langste, hernummeren)) return zonderResultaat();
+    double maat = 0, hernummeren = 0;
+    if (!BereidRunVoor(run, opties, maat, hernummeren)) return zonderResultaat();
     const std::vector<std::array<int, 2>> staven(m.StaafKnopen.begin(), m.StaafKnopen.begin() + run.S);
     // Discs (coupled by the calculation road): their nodes after the frame nodes.
     std::unique_ptr<SchijfElementen2D> schijven;
@@ -833,8 +836,8 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     uit.Tijden = stelsel.Tijden();
     uit.Tijden.hernummeren = hernummeren;
 
-    // 11. The quarter-length check over all base cases.
-    if (!pass && KwartLengteOverschreden(uit.KnoopVerplaatsingen, run.B, 3, 2, langste)) {
+    // 11. The quarter-length check over all base cases, against the size of the structure.
+    if (!pass && KwartLengteOverschreden(uit.KnoopVerplaatsingen, run.B, 3, 2, maat)) {
       meld.Piep(Geluid::Fout);
       shell.Waarschuwing(meld.T(2447));
       uit.ExtremeVerplaatsingen = true;

@@ -61,7 +61,8 @@ class Resultaten2D {
   /// Support reactions (Fx, Fy, M) in global axes, [case − 1][node − 1] and
   /// [combination − 1][node − 1]; zero at nodes without support or spring.
   std::vector<std::vector<std::array<double, 3>>> OplegReacties2D, OplegReacties2DCombinaties;
-  /// The largest translation exceeded a quarter of the longest bar (text 2447 shown).
+  /// The largest translation exceeded a quarter of the size of the structure (text 2447
+  /// shown).
   bool ExtremeVerplaatsingen = false;
   /// What a non-linear run (nonlinear/) leaves for the report: the counts before the
   /// iteration added nodes and bars at hinges inside bars, the supports before it freed
@@ -166,7 +167,7 @@ class StatischStelsel2D {
   GevalVectoren last1, last2;         ///< [case][6(bar − 1) + c] the end-load stores
   std::vector<Randvoorwaarde> randvoorwaarden;  ///< [equation]
   double lambda = 1.0;                ///< the load factor the loads were realised with
-  double langste = 0;                 ///< the longest bar [L]
+  double maat = 0;                    ///< the size of the structure (OmvangConstructie) [L]
 };
 /// Null when the run cannot go on: the renumbering refused the model (texts 1877/1878),
 /// a bedded bar is unstable (text 2407 shown), or the stop request was seen (quietly).

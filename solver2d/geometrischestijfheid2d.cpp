@@ -1,7 +1,14 @@
 #include "solver2d/geometrischestijfheid2d.h"
 
+double DwarskrachtParameter2D(const StaafDoorsnede2D& d, double L) {
+  if (!d.prismatisch || d.vormfactor == 0 || !(d.A > 0) || !(L > 0)) return 0;
+  // G and u = κ·EI/(L²·G·A) as the bar's own stiffness takes them; Φ = 12u.
+  const double G = d.E / (2.0 * (1.0 + d.nu));
+  return 12.0 * d.vormfactor * d.E * d.I / (L * L * G * d.A);
+}
+
 Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L,
-                             const EindRichtingen2D& r) {
+                             const EindRichtingen2D& r, double Phi) {
   Mat6 K{};
   if (L == 0 || N == 0) return K;
   // Local order u_I, v_I, θ_I, u_J, v_J, θ_J.
@@ -10,13 +17,17 @@ Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L
   auto zet = [&](int a, int b, double v) { G[a][b] = G[b][a] = v; };
   zet(0, 0, N / L), zet(3, 3, N / L), zet(0, 3, -N / L);
   zet(0, 1, m), zet(3, 4, m), zet(0, 4, -m), zet(1, 3, -m);
-  const double vv = 6 * N / (5 * L) + 12 * N * i2 / (L * L * L);
+  // ∫N·v′² and ∫N·i²·ψ′² with the exact shapes of a bar of shear parameter Φ under end
+  // forces (v cubic, the section rotation ψ quadratic), over (1 + Φ)²; Φ = 0 gives the
+  // classical consistent terms.
+  const double f = 1 / ((1 + Phi) * (1 + Phi)), P2 = Phi * Phi;
+  const double vv = f * (N * (1.2 + 2 * Phi + P2) / L + 12 * N * i2 / (L * L * L));
   zet(1, 1, vv), zet(4, 4, vv), zet(1, 4, -vv);
-  const double vt = N / 10 + 6 * N * i2 / (L * L);
+  const double vt = f * (N / 10 + 6 * N * i2 / (L * L));
   zet(1, 2, vt), zet(1, 5, vt), zet(2, 4, -vt), zet(4, 5, -vt);
-  const double tt = 2 * N * L / 15 + 4 * N * i2 / L;
+  const double tt = f * (N * L * (2.0 / 15 + Phi / 6 + P2 / 12) + N * i2 * (4 + 2 * Phi + P2) / L);
   zet(2, 2, tt), zet(5, 5, tt);
-  zet(2, 5, -N * L / 30 + 2 * N * i2 / L);
+  zet(2, 5, f * (-N * L * (1.0 / 30 + Phi / 6 + P2 / 12) + N * i2 * (2 - 2 * Phi - P2) / L));
   // T per end: [[c, s, 0], [−s, c, 0], [0, 0, 1]].
   Mat6 T{};
   const double c[2] = {r.cI, r.cJ}, s[2] = {r.sI, r.sJ};

@@ -371,8 +371,10 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
       }
     }
 
-    // 8. The quarter-length check.
-    if (KwartLengteOverschreden(uit.KnoopVerplaatsingen, B, 3, 2, basis->langste)) {
+    // 8. The quarter-length check; the unit cases of influence lines are jumps of 1, no
+    //    loads, and their displacements are ordinates.
+    if (m.AantalInvloedslijnen <= 0 &&
+        KwartLengteOverschreden(uit.KnoopVerplaatsingen, B, 3, 2, basis->maat)) {
       meld.Piep(Geluid::Fout);
       shell.Waarschuwing(meld.T(2447));
       uit.ExtremeVerplaatsingen = true;

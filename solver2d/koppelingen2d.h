@@ -13,8 +13,10 @@
 //
 // Influence-line mode (`AantalInvloedslijnen` > 0): tying t (0-based) has three base cases
 // of its own, 3t, 3t + 1 and 3t + 2, with the offsets (C[0][0], C[1][0], 0), (C[0][1],
-// C[1][1], 0) and (0, 0, C[2][0]) and all other tyings at c = 0. With tyings from the
-// model every base case has c = (C[0][0], C[1][0], C[2][0]).
+// C[1][1], 0) and (0, 0, C[2][0]) and all other tyings at c = 0; their displacements are
+// the ordinates of unit jumps, not the response to loads, and the quarter-length check
+// (text 2447) leaves them alone. With tyings from the model every base case has
+// c = (C[0][0], C[1][0], C[2][0]).
 //
 // Units: the model's force F and length L; rotations in radians.
 

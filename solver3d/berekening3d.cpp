@@ -394,12 +394,14 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     // 2. Member data and geometry.
     run.staven.resize(run.S);
     uit.Geometrie.resize(run.S);
-    double langste = 0;
+    OmvangConstructie omvang;
     for (int b = 1; b <= run.S; ++b) {
       run.staven[b - 1] = LeesStaaf(m, b, run.exc);
-      uit.Geometrie[b - 1] = run.staven[b - 1].g;
-      langste = std::max(langste, run.staven[b - 1].g.L);
+      const StaafGeometrie3D& g = uit.Geometrie[b - 1] = run.staven[b - 1].g;
+      omvang.Voeg(g.eindI.x, g.eindI.y, g.eindI.z);
+      omvang.Voeg(g.eindJ.x, g.eindJ.y, g.eindJ.z);
     }
+    const double maat = omvang.Diagonaal();
 
     // A bedded plane needs bending stiffness: without it the bedded member has no
     // solution (the singular end conditions of a bedded member, code "1").
@@ -503,8 +505,9 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     uit.Tijden = stelsel.Tijden();
     uit.Tijden.hernummeren = hernummeren;
 
-    // 10. Extreme displacements: a translation beyond a quarter of the longest member.
-    if (!pass && KwartLengteOverschreden(uit.Verplaatsingen3D, run.B, 6, 3, langste)) {
+    // 10. Extreme displacements: a translation beyond a quarter of the size of the
+    //     structure.
+    if (!pass && KwartLengteOverschreden(uit.Verplaatsingen3D, run.B, 6, 3, maat)) {
       meld.Piep(Geluid::Fout);
       shell.Waarschuwing(meld.T(2447));
       uit.ExtremeVerplaatsingen = true;

@@ -43,7 +43,8 @@ class Resultaten3D {
   std::vector<std::vector<double>> StaafKrachten, StaafKrachtenExc;
   /// [slot][node − 1]: support reactions in global axes (zero at free nodes).
   std::vector<std::vector<std::array<double, 6>>> OplegReacties3D;
-  /// The largest translation exceeded a quarter of the longest member (text 2447 shown).
+  /// The largest translation exceeded a quarter of the size of the structure (text 2447
+  /// shown).
   bool ExtremeVerplaatsingen = false;
   /// How the system was stored and solved, the memory of its factorisation [bytes], and
   /// the seconds of the steps.

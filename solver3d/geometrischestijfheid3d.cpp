@@ -17,29 +17,42 @@ GeometrischeKrachten3D GeometrischeKrachtenUitEindkrachten3D(const Vec12& l) {
 
 double PolairMoment3D(double Ip, double Iy, double Iz) { return Ip > 0 ? Ip : Iy + Iz; }
 
+BuigTermen3D GeometrischeBuigTermen3D(double N, double L, double NiA, double Phi) {
+  // ∫N·v′² and ∫(N·I/A)·ψ′² with v cubic and ψ quadratic, the exact shapes of a member of
+  // shear parameter Φ under end forces; over (1 + Φ)².
+  const double f = 1 / ((1 + Phi) * (1 + Phi)), P2 = Phi * Phi;
+  BuigTermen3D t;
+  t.vv = f * (N * (1.2 + 2 * Phi + P2) / L + 12 * NiA / (L * L * L));
+  t.vt = f * (0.1 * N + 6 * NiA / (L * L));
+  t.tt = f * (N * L * (2.0 / 15 + Phi / 6 + P2 / 12) + NiA * (4 + 2 * Phi + P2) / L);
+  t.tt2 = f * (-N * L * (1.0 / 30 + Phi / 6 + P2 / 12) + NiA * (2 - 2 * Phi - P2) / L);
+  return t;
+}
+
 Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, double A, double Ip,
-                                   double Iy, double Iz) {
+                                   double Iy, double Iz, double PhiY, double PhiZ) {
   Mat12 G{};
   if (!(L > 0) || !(A > 0)) return G;
   enum { u1 = 0, v1, w1, tx1, ty1, tz1, u2, v2, w2, tx2, ty2, tz2 };
   auto zet = [&](int i, int j, double x) { G[i][j] += x; };  // upper triangle, i ≤ j
-  const double N = k.N, T = k.T, L2 = L * L, L3 = L2 * L;
-  // Axial and shear-type terms.
+  const double N = k.N, T = k.T;
+  // Axial terms.
   zet(u1, u1, N / L), zet(u2, u2, N / L), zet(u1, u2, -N / L);
-  const double sv = 12 * N * Iz / (A * L3), sw = 12 * N * Iy / (A * L3);
-  zet(v1, v1, 1.2 * N / L + sv), zet(v2, v2, 1.2 * N / L + sv), zet(v1, v2, -1.2 * N / L - sv);
-  zet(w1, w1, 1.2 * N / L + sw), zet(w2, w2, 1.2 * N / L + sw), zet(w1, w2, -1.2 * N / L - sw);
-  const double rv = 0.1 * N + 6 * N * Iz / (A * L2), rw = 0.1 * N + 6 * N * Iy / (A * L2);
-  zet(v1, tz1, rv), zet(v1, tz2, rv), zet(tz1, v2, -rv), zet(v2, tz2, -rv);
-  zet(w1, ty1, -rw), zet(w1, ty2, -rw), zet(ty1, w2, rw), zet(w2, ty2, rw);
+  // Bending, per plane: the string terms of N on the deflection's slope and the section
+  // terms of N/A on the section's rotation, both with the shapes of the shear-flexible
+  // member (Φ = 0: the classical consistent terms).
+  const BuigTermen3D bv = GeometrischeBuigTermen3D(N, L, N * Iz / A, PhiZ);
+  const BuigTermen3D bw = GeometrischeBuigTermen3D(N, L, N * Iy / A, PhiY);
+  zet(v1, v1, bv.vv), zet(v2, v2, bv.vv), zet(v1, v2, -bv.vv);
+  zet(w1, w1, bw.vv), zet(w2, w2, bw.vv), zet(w1, w2, -bw.vv);
+  zet(v1, tz1, bv.vt), zet(v1, tz2, bv.vt), zet(tz1, v2, -bv.vt), zet(v2, tz2, -bv.vt);
+  zet(w1, ty1, -bw.vt), zet(w1, ty2, -bw.vt), zet(ty1, w2, bw.vt), zet(w2, ty2, bw.vt);
   // Torsion by the normal stress over the section.
   const double t = N * Ip / (A * L);
   zet(tx1, tx1, t), zet(tx2, tx2, t), zet(tx1, tx2, -t);
   // Rotations.
-  const double dy = 2 * N * L / 15 + 4 * N * Iy / (A * L), ny = -N * L / 30 + 2 * N * Iy / (A * L);
-  const double dz = 2 * N * L / 15 + 4 * N * Iz / (A * L), nz = -N * L / 30 + 2 * N * Iz / (A * L);
-  zet(ty1, ty1, dy), zet(ty2, ty2, dy), zet(ty1, ty2, ny);
-  zet(tz1, tz1, dz), zet(tz2, tz2, dz), zet(tz1, tz2, nz);
+  zet(ty1, ty1, bw.tt), zet(ty2, ty2, bw.tt), zet(ty1, ty2, bw.tt2);
+  zet(tz1, tz1, bv.tt), zet(tz2, tz2, bv.tt), zet(tz1, tz2, bv.tt2);
   // Torsion moment.
   zet(v1, ty1, T / L), zet(v2, ty2, T / L), zet(w1, tz1, T / L), zet(w2, tz2, T / L);
   zet(v1, ty2, -T / L), zet(ty1, v2, -T / L), zet(w1, tz2, -T / L), zet(tz1, w2, -T / L);
@@ -94,7 +107,9 @@ Mat12 CondensatieMatrix3D(const Mat12& K0, const Vrijheden3D& v) {
 Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const StaafDoorsnede3D& d = s.doorsnede;
-  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz);
+  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz,
+                                                DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
+                                                DwarskrachtParameter3D(d, g.L, s.opties, d.Iz, d.kappaZ));
   const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
   Mat12 T = Mul(RotatieMatrix12(g.assen), ExcentriciteitsMatrix3D(s.excI, s.excJ));
   if (!v.Geen()) T = Mul(CondensatieMatrix3D(LokaleStaafStijfheid3D(d, g.L, s.opties), v), T);
@@ -108,7 +123,9 @@ StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip,
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const StaafDoorsnede3D& d = s.doorsnede;
   Mat12 K = LokaleStaafStijfheid3D(d, g.L, s.opties);
-  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz);
+  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz,
+                                                DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
+                                                DwarskrachtParameter3D(d, g.L, s.opties, d.Iz, d.kappaZ));
   for (int i = 0; i < 12; ++i)
     for (int j = 0; j < 12; ++j) K[i][j] += Kg[i][j];
   CondenseerVrijheden3D(K, VrijhedenUitScharniercodes(s.codeI, s.codeJ));

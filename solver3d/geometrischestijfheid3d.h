@@ -33,15 +33,30 @@ GeometrischeKrachten3D GeometrischeKrachtenUitEindkrachten3D(const Vec12& lokaal
 /// is given (> 0), else Iy + Iz.
 double PolairMoment3D(double Ip, double Iy, double Iz);
 
+/// The bending terms of the geometric stiffness in one plane (deflection v, rotation θ):
+/// vv on (v_I, v_I), vt on (v_I, θ_I), tt on (θ_I, θ_I), tt2 on (θ_I, θ_J), the other
+/// entries by the usual sign pattern. From the normal force N [F], the length L [L], N·I/A
+/// [F·L²] of the plane and its shear parameter Φ = 12·E·I/(L²·G·A_s) (0: no shear
+/// deformation): the work of N on the slope of the deflection and of N·I/A on the
+/// rotation of the section, with the shapes of the shear-flexible member. Φ = 0 gives
+/// 6N/(5L) + 12NI/(AL³), N/10 + 6NI/(AL²), 2NL/15 + 4NI/(AL), −NL/30 + 2NI/(AL); a large
+/// Φ gives the string term N/L of a member that deforms in shear alone (Engesser).
+struct BuigTermen3D {
+  double vv = 0, vt = 0, tt = 0, tt2 = 0;
+};
+BuigTermen3D GeometrischeBuigTermen3D(double N, double L, double NiA, double Phi);
+
 /// The local geometric stiffness of a member of length L [L] and area A [L²] under forces
 /// `k`: the consistent beam-column terms N/L, 6N/(5L), N/10, 2NL/15, −NL/30, the section
 /// terms of the normal stress on the section (N/A times the bending pattern 12/L³, 6/L²,
-/// 4/L, 2/L with the plane's own second moment: Iz for v and θz, Iy for w and θy), the
-/// torsion term N·Ip/(A·L), and the terms of the torsion moment and the end moments.
+/// 4/L, 2/L with the plane's own second moment: Iz for v and θz, Iy for w and θy), both
+/// with the shapes of the shear-flexible member when the plane's shear parameter `PhiY`
+/// (x-z plane, with Iy) or `PhiZ` (x-y plane, with Iz) is not 0 (GeometrischeBuigTermen3D),
+/// the torsion term N·Ip/(A·L), and the terms of the torsion moment and the end moments.
 /// Symmetric; zero when every force is 0. Precondition L > 0 and A > 0 (zero matrix
 /// otherwise). Ip, Iy, Iz [L⁴].
 Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, double A, double Ip,
-                                   double Iy, double Iz);
+                                   double Iy, double Iz, double PhiY = 0, double PhiZ = 0);
 
 /// How the local end displacements of a member follow its unreleased ones: a released end
 /// rotation is what the member's own stiffness `K` (local, before condensation) makes of

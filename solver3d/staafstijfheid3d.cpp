@@ -53,6 +53,12 @@ double WelvingsFactor3D(double E, double G, double It, double Iw, double L, char
   return std::isfinite(w) && w > 1.0 ? w : 1.0;
 }
 
+double DwarskrachtParameter3D(const StaafDoorsnede3D& d, double L, const StijfheidsOpties3D& o,
+                              double I, double kappa) {
+  if (!o.dwarskrachtVervorming || !(kappa > 0) || !(d.G * d.A > 0)) return 0;
+  return 12.0 * kappa * d.E * I / (L * L * d.G * d.A);
+}
+
 Mat12 LokaleStaafStijfheid3D(const StaafDoorsnede3D& d, double L, const StijfheidsOpties3D& o) {
   const double E = d.E;
   // Natural stiffness k (6 × 6) on: elongation; rotations about z at I and J relative to
@@ -61,8 +67,7 @@ Mat12 LokaleStaafStijfheid3D(const StaafDoorsnede3D& d, double L, const Stijfhei
   k[0][0] = E * d.A / L;
   auto buiging = [&](double I, double kappa, int a) {
     double k11 = 4, k12 = 2;
-    if (o.dwarskrachtVervorming && kappa > 0 && d.G * d.A > 0) {
-      const double Phi = 12.0 * kappa * E * I / (L * L * d.G * d.A);
+    if (const double Phi = DwarskrachtParameter3D(d, L, o, I, kappa); Phi != 0) {
       k11 = (4 + Phi) / (1 + Phi);
       k12 = (2 - Phi) / (1 + Phi);
     }

@@ -56,6 +56,11 @@ struct StijfheidsOpties3D {
   double kz = 0;  ///< bedding along local z [F/L²] (x-z plane, with Iy); ≤ 0: none
 };
 
+/// The shear parameter Φ = 12·κ·E·I/(L²·G·A) of the bending plane with second moment I
+/// [L⁴] and shear factor κ; 0 when shear deformation is off, κ ≤ 0 or G·A ≤ 0.
+double DwarskrachtParameter3D(const StaafDoorsnede3D& d, double L, const StijfheidsOpties3D& o,
+                              double I, double kappa);
+
 /// Local stiffness of the member without releases, in local axes.
 /// Axial E·A/L; torsion w·G·It/L; bending per plane E·I/L·(k11, k12, k22) on the end
 /// rotations relative to the chord, (4, 2, 4) without shear deformation, and with shear

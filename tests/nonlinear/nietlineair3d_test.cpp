@@ -1,8 +1,9 @@
 // The 3D geometric non-linear road against closed forms: the cantilever beam-column of
 // Timoshenko & Gere (AISC 360 Commentary benchmark case 2) in both bending planes and
-// skew, a beam in pure bending, the drift amplification of a sway portal against
-// 1/(1 − 1/αcr), the ultimate-load search of a column, node deviations, and the failure
-// exits (loads beyond the buckling load, no convergence within 50 passes).
+// skew, a beam in pure bending (which iterates on its moments), the drift amplification
+// of a sway portal against 1/(1 − 1/αcr), the ultimate-load search of a column, node
+// deviations, and the failure exits (loads beyond the buckling load, no convergence
+// within 50 passes).
 
 #include <cmath>
 #include <numbers>
@@ -101,13 +102,16 @@ TEST(NietLineair3D, UitkragendeKolomInBeideVlakkenEnScheef) {
     else EXPECT_NEAR(u[0], 0.0, 1e-12);
     if (g.Hy != 0) ExpectRel(u[1], Delta(g.Hy, P, E * Iz, L), 2e-4);
     else EXPECT_NEAR(u[1], 0.0, 1e-12);
-    // The normal force does not change with the deflection: the second pass converges.
-    EXPECT_EQ(run.weg.Staat().IteratieTeller, 2);
+    // The normal force settles in the second pass, the end moments a few passes later.
     EXPECT_TRUE(run.weg.Staat().Geconvergeerd);
+    EXPECT_LT(run.weg.Staat().IteratieTeller, 10);
   }
 }
 
-TEST(NietLineair3D, ZuivereBuigingConvergeertNaEenPass) {
+TEST(NietLineair3D, ZuivereBuigingItereertOpDeMomenten) {
+  // A beam in bending alone has a geometric stiffness of its end moments: a second pass
+  // is made, which finds the same moments (nothing leaves the plane) and the first-order
+  // deflection.
   auto b = Model3D();
   const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(2, 0, 0), n3 = b.Knoop(4, 0, 0);
   b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
@@ -117,7 +121,8 @@ TEST(NietLineair3D, ZuivereBuigingConvergeertNaEenPass) {
   b.KnoopLast(1, n2, {0, 0, -20, 0, 0, 0});
   Run3D run(b.m);
   ASSERT_TRUE(run.gelukt);
-  EXPECT_EQ(run.weg.Staat().IteratieTeller, 1);
+  EXPECT_EQ(run.weg.Staat().IteratieTeller, 2);
+  EXPECT_TRUE(run.weg.Staat().Geconvergeerd);
   ExpectRel(run.r().Verplaatsing(0, n2)[2], -20 * 64 / (48 * E * Iy), 1e-9);
   int regels = 0;
   for (const auto& s : run.shell.VoortgangRegels()) regels += s == T(2443) + "1";

@@ -265,7 +265,7 @@ TEST(LineairStelsel, KwartLengteGrens) {
 TEST(LineairStelsel, MeldingNoemtHetBelastingGeval) {
   EXPECT_EQ(SlechtGeconditioneerdMelding(2, 3.24e-7),
             "The structure is ill-conditioned: the solution of load case 2 is not in "
-            "equilibrium (relative residual 3.2E-07, at most 1E-08 allowed). Its results "
+            "equilibrium (relative residual 3.2E-07, at most 1E-12 allowed). Its results "
             "are not given.");
 }
 

@@ -967,9 +967,10 @@ namespace {
 
 TEST(Berekening2D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   // The beam at 37° on two rollers that hold Y only, now held along X by a spring of
-  // 1e-10 of its axial stiffness: it factorises (the sliding pivot is well above the
-  // singularity limit), but the solution of the loaded case misses equilibrium by far
-  // more than 1e-8 of the forces. Case 1 has no load and would pass; case 2 is named.
+  // 1e-14 of its axial stiffness: the sliding pivot falls below what double precision
+  // resolves, while more digits find the beam held. Refused at that pivot, which is named.
+  // (At 1e-10 the beam is sound: its solution is in equilibrium to rounding and gives the
+  // reactions of statics, with warning 2447 for its slide.)
   ModelBouwer2D b(2);
   const double a = 37 * std::numbers::pi / 180;
   const int n1 = b.Knoop(0, 0), n2 = b.Knoop(3 * std::cos(a), 3 * std::sin(a)),
@@ -978,7 +979,7 @@ TEST(Berekening2D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   b.Staaf(n2, n3, E, A, I);
   b.Oplegging(n1, VrijeWaarde, 0, VrijeWaarde);
   b.Oplegging(n3, VrijeWaarde, 0, VrijeWaarde);
-  b.Veer(n3, 1e-10 * EA / 4, 0, 0);
+  b.Veer(n3, 1e-14 * EA / 4, 0, 0);
   b.KnoopLast(2, n2, 1, -1, 0);
   OpnameShell shell;
   Resultaten2D r;
@@ -986,14 +987,10 @@ TEST(Berekening2D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
   const std::string& t = shell.Berichten()[0].tekst;
-  // The residual itself is rounding: the text around it is exact.
-  const std::string melding = SlechtGeconditioneerdMelding(2, 1e-6);
-  const std::size_t p = melding.find("1.0E-06");
-  ASSERT_NE(p, std::string::npos);
-  const std::string begin = melding.substr(0, p), eind = melding.substr(p + 7);
-  EXPECT_EQ(t.substr(0, begin.size()), begin);
-  ASSERT_GT(t.size(), eind.size());
-  EXPECT_EQ(t.substr(t.size() - eind.size()), eind);
+  EXPECT_EQ(t.rfind("The structure is ill-conditioned: its stiffness matrix is singular", 0), 0u) << t;
+  const std::string plaats = " Node 3, direction X.";
+  ASSERT_GT(t.size(), plaats.size());
+  EXPECT_EQ(t.substr(t.size() - plaats.size()), plaats);
   EXPECT_TRUE(r.KnoopVerplaatsingen.empty());
   EXPECT_TRUE(r.Staafkrachten.empty());
 }

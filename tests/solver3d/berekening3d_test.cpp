@@ -680,31 +680,28 @@ namespace {
 
 TEST(Berekening3D, SlechtGeconditioneerdeConstructieWordtGeweigerd) {
   // A member at 37° in the XY plane whose ends may only slide along X (a mechanism), held
-  // along X by a spring of 1e-10 of its axial stiffness: it factorises, but the solution
-  // of the loaded case misses equilibrium by far more than 1e-8 of the forces. Case 1 has
-  // no load and would pass; case 2 is named.
+  // along X by a spring of 1e-14 of its axial stiffness: the sliding pivot falls below
+  // what double precision resolves, while more digits find the member held. Refused at
+  // that pivot, which is named. (At 1e-10 the member is sound: its solution is in
+  // equilibrium to rounding, with warning 2447 for its slide.)
   ModelBouwer3D b(2);
   const double a = 37 * std::numbers::pi / 180, L = 4;
   const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(L * std::cos(a), L * std::sin(a), 0);
   b.Staaf(n1, n2, E, G, A, It, Iy, Iz);
   b.Oplegging(n1, {VRIJ, 0, 0, 0, 0, 0});
   b.Oplegging(n2, {VRIJ, 0, 0, 0, 0, 0});
-  b.Veer(n2, {1e-10 * E * A / L, 0, 0, 0, 0, 0});
+  b.Veer(n2, {1e-14 * E * A / L, 0, 0, 0, 0, 0});
   b.KnoopLast(2, n2, {1, 0, 0, 0, 0, 0});
   OpnameShell shell;
   Resultaten3D r;
   EXPECT_FALSE(BerekenConstructie3D(b.m, {}, shell, r));
   ASSERT_EQ(shell.Berichten().size(), 1u);
   EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
-  // The residual itself is rounding: the text around it is exact.
   const std::string& t = shell.Berichten()[0].tekst;
-  const std::string melding = SlechtGeconditioneerdMelding(2, 1e-6);
-  const std::size_t p = melding.find("1.0E-06");
-  ASSERT_NE(p, std::string::npos);
-  const std::string begin = melding.substr(0, p), eind = melding.substr(p + 7);
-  EXPECT_EQ(t.substr(0, begin.size()), begin);
-  ASSERT_GT(t.size(), eind.size());
-  EXPECT_EQ(t.substr(t.size() - eind.size()), eind);
+  EXPECT_EQ(t.rfind("The structure is ill-conditioned: its stiffness matrix is singular", 0), 0u) << t;
+  const std::string plaats = " Node 2, direction X.";
+  ASSERT_GT(t.size(), plaats.size());
+  EXPECT_EQ(t.substr(t.size() - plaats.size()), plaats);
   EXPECT_TRUE(r.Verplaatsingen3D.empty());
   EXPECT_TRUE(r.StaafKrachten.empty());
 }

@@ -1,0 +1,197 @@
+// The 3D second-order road where the geometric stiffness comes from more than a normal
+// force, against closed forms: a fork-supported beam in uniform bending near its
+// lateral-torsional buckling moment, a column against the program's own buckling factor,
+// and shear-flexible members (Engesser).
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "calculation/nietlineairstatisch3d.h"
+#include "core/instellingen.h"
+#include "core/opnameshell.h"
+#include "solver3d/berekening3d.h"
+#include "stability/knikfactor3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace tweedeorde3d_test {
+
+namespace {
+
+using kvtest3d::ModelBouwer3D;
+using kvtest3d::VRIJ;
+
+constexpr double pi = std::numbers::pi;
+
+struct Run3D {
+  OpnameShell shell;
+  Instellingen instellingen;
+  AfbreekVlag vlag;
+  kvtest::TijdelijkeMap map;
+  BerekeningsOpdracht opdracht;
+  NietLineairStatisch3D weg;
+  bool gelukt = false;
+  explicit Run3D(const Model& m) {
+    instellingen.GeluidBoodschap = false;
+    instellingen.RTFUitvoer = false;
+    opdracht.UitvoerFile = map.bestand("uit.k3u");
+    opdracht.Tijdstip = "1-1-2026 12:00";
+    const RekenKader k{opdracht, instellingen, shell, vlag};
+    gelukt = weg.Voorbereiden(m, k) && weg.Bereken(k) && weg.SchrijfRapport(k);
+  }
+  const Resultaten3D& r() const { return *weg.Resultaten().Statisch3D; }
+};
+
+ModelBouwer3D Model3D() {
+  ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.BasisBelastingTeksten.assign(2, "Case");
+  b.m.VermenigvuldigingsfactorNietLineair = 1;
+  b.m.AfbreekCriterium = 1e-9;
+  return b;
+}
+
+/// The first-order result of `m` (the linear run).
+Resultaten3D Lineair(Model m) {
+  m.GeometrischNietLineair3D = false;
+  OpnameShell shell;
+  Resultaten3D r;
+  EXPECT_TRUE(BerekenConstructie3D(m, {}, shell, r));
+  return r;
+}
+
+TEST(TweedeOrde3D, KipVergrotingVanEenLiggerInZuivereBuiging) {
+  // A beam of 6 m along X on fork supports (translations Y, Z and the twist held at both
+  // ends, X at one), bent about its strong axis (local y = global Y, with Iy) by end
+  // moments M, with a small lateral load q·sin(πx/L) along Y. Without warping the
+  // critical moment is M_cr = (π/L)·√(E·Iz·G·It), and the lateral deflection is the
+  // first-order one times 1/(1 − (M/M_cr)²): the lateral load meets the two buckling
+  // modes of ±M_cr alike. No normal force anywhere. Iy is 2000 times Iz, so that the
+  // in-plane curvature before buckling, which raises M_cr by about 1/√(1 − Iz/Iy), stays
+  // out of the comparison.
+  constexpr double L = 6, E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, Iy = 8e-3, Iz = 4e-6;
+  constexpr int n = 24;
+  const double Mcr = pi / L * std::sqrt(E * Iz * G * It);
+  for (double verhouding : {0.5, 0.9}) {
+    SCOPED_TRACE(verhouding);
+    auto b = Model3D();
+    int vorige = b.Knoop(0, 0, 0);
+    const int eerste = vorige;
+    for (int i = 1; i <= n; ++i) {
+      const int k = b.Knoop(L * i / n, 0, 0);
+      b.Staaf(vorige, k, E, G, A, It, Iy, Iz);
+      vorige = k;
+    }
+    b.Oplegging(eerste, {0, 0, 0, 0, VRIJ, VRIJ});
+    b.Oplegging(vorige, {VRIJ, 0, 0, 0, VRIJ, VRIJ});
+    const double M = verhouding * Mcr, q = 0.01;
+    b.KnoopLast(1, eerste, {0, 0, 0, 0, -M, 0});
+    b.KnoopLast(1, vorige, {0, 0, 0, 0, M, 0});
+    for (int i = 1; i < n; ++i) b.KnoopLast(1, eerste + i, {0, q * std::sin(pi * i / n) * L / n, 0, 0, 0, 0});
+    const int midden = eerste + n / 2;
+    const Resultaten3D lin = Lineair(b.m);
+    b.m.GeometrischNietLineair3D = true;
+    Run3D run(b.m);
+    ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+    EXPECT_TRUE(run.weg.Staat().Geconvergeerd);
+    EXPECT_GT(run.weg.Staat().IteratieTeller, 1);
+    const double vergroting = run.r().Verplaatsing(0, midden)[1] / lin.Verplaatsing(0, midden)[1];
+    ExpectRel(vergroting, 1 / (1 - verhouding * verhouding), 0.02);
+  }
+}
+
+TEST(TweedeOrde3D, KolomVergrotingTegenEigenKnikfactor) {
+  // A pinned column of 5 m along Z in 16 members, P down at its top and a small lateral
+  // load in the shape of its buckling mode along X: the second-order deflection is the
+  // first-order one times 1/(1 − 1/αcr), αcr from the buckling analysis of the same model.
+  constexpr double L = 5, E = 2.1e8, G = 8.1e7, A = 10, It = 1e-4, Iy = 2e-4, Iz = 1e-4;
+  constexpr int n = 16;
+  for (double verhouding : {0.5, 0.8}) {
+    SCOPED_TRACE(verhouding);
+    auto b = Model3D();
+    int vorige = b.Knoop(0, 0, 0);
+    const int voet = vorige;
+    for (int i = 1; i <= n; ++i) {
+      const int k = b.Knoop(0, 0, L * i / n);
+      b.Staaf(vorige, k, E, G, A, It, Iy, Iz);
+      vorige = k;
+    }
+    b.Oplegging(voet, {0, 0, 0, VRIJ, VRIJ, 0});
+    b.Oplegging(vorige, {0, 0, VRIJ, VRIJ, VRIJ, VRIJ});
+    const double P = verhouding * pi * pi * E * Iz / (L * L);
+    b.KnoopLast(1, vorige, {0, 0, -P, 0, 0, 0});
+    for (int i = 1; i < n; ++i) b.KnoopLast(1, voet + i, {0, 0.01 * std::sin(pi * i / n), 0, 0, 0, 0});
+    const int midden = voet + n / 2;
+    const Resultaten3D lin = Lineair(b.m);
+    OpnameShell shell;
+    const double alfa = KnikAnalyse3D(b.m, {}, shell).Bepaal(lin, 0).factor;
+    ASSERT_GT(alfa, 1);
+    b.m.GeometrischNietLineair3D = true;
+    Run3D run(b.m);
+    ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+    const double vergroting = run.r().Verplaatsing(0, midden)[1] / lin.Verplaatsing(0, midden)[1];
+    ExpectRel(vergroting, 1 / (1 - 1 / alfa), 0.01);
+  }
+}
+
+/// A pinned column of `L` along Z in `n` members with shear deformation on, flexible in
+/// shear in the x-y plane (with Iz): E·Iz = `EI`, G·A/κ = `GAs`; the other plane, the
+/// twist and the section terms far stiffer. P down at the top; returns the top node.
+int DwarskrachtKolom(ModelBouwer3D& b, double L, int n, double EI, double GAs, double P) {
+  constexpr double E = 2e8, A = 1, G = 1000;
+  const double Iz = EI / E, kappaZ = G * A / GAs;
+  b.m.DwarskrachtVervorming3D = true;
+  int vorige = b.Knoop(0, 0, 0);
+  b.Oplegging(vorige, {0, 0, 0, VRIJ, VRIJ, 0});
+  for (int i = 1; i <= n; ++i) {
+    const int k = b.Knoop(0, 0, L * i / n);
+    const int s = b.Staaf(vorige, k, E, G, A, 1e3, 100 * Iz, Iz);
+    b.m.StEig.SE[s - 1][9] = kappaZ;
+    vorige = k;
+  }
+  b.KnoopLast(1, vorige, {0, 0, -P, 0, 0, 0});
+  return vorige;
+}
+
+TEST(TweedeOrde3D, KniklastVanDwarskrachtSlappeKolomVolgensEngesser) {
+  // Pinned, L = 4 m, E·I = 1e4 kNm², G·A_s = 5000 kN: P_cr = P_E/(1 + P_E/(G·A_s)),
+  // P_E = π²EI/L² (Engesser), from the buckling analysis under P = 1000 kN.
+  constexpr double L = 4, EI = 1e4, GAs = 5000, P = 1000;
+  auto b = Model3D();
+  const int top = DwarskrachtKolom(b, L, 16, EI, GAs, P);
+  b.Oplegging(top, {0, 0, VRIJ, VRIJ, VRIJ, VRIJ});
+  const Resultaten3D lin = Lineair(b.m);
+  OpnameShell shell;
+  const double alfa = KnikAnalyse3D(b.m, {}, shell).Bepaal(lin, 0).factor;
+  const double PE = pi * pi * EI / (L * L);
+  ExpectRel(alfa * P, PE / (1 + PE / GAs), 0.01);
+}
+
+/// Top deflection of a shear-flexible cantilever (clamped foot) of length L under axial P
+/// and lateral H (Engesser's theory: the shear force G·A_s·γ − P·v′ = H): with
+/// c = G·A_s/(G·A_s − P) and k² = c·P/EI, δ = (H·L + G·A_s·(H/P)·(tan kL/k − L))/(G·A_s − P).
+double EngesserUitkraging(double L, double EI, double GAs, double P, double H) {
+  const double c = GAs / (GAs - P), k = std::sqrt(c * P / EI);
+  return (H * L + GAs * (H / P) * (std::tan(k * L) / k - L)) / (GAs - P);
+}
+
+TEST(TweedeOrde3D, DwarskrachtSlappeUitkragingVolgensEngesser) {
+  // G·A_s = 1000 kN, EI = 1e6 kNm², L = 1 m, P = 500 kN, H = 1 kN: the member deforms
+  // almost in shear alone; its P-delta effect is that of the string term N/L.
+  constexpr double L = 1, EI = 1e6, GAs = 1000, P = 500, H = 1;
+  auto b = Model3D();
+  b.m.GeometrischNietLineair3D = true;
+  const int top = DwarskrachtKolom(b, L, 4, EI, GAs, P);
+  b.Oplegging(1, {0, 0, 0, 0, 0, 0});
+  b.KnoopLast(1, top, {0, H, 0, 0, 0, 0});
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  ExpectRel(run.r().Verplaatsing(0, top)[1], EngesserUitkraging(L, EI, GAs, P, H), 1e-3);
+}
+
+}  // namespace
+
+}  // namespace tweedeorde3d_test
