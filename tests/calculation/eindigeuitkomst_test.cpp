@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "core/settingsstore.h"
 #include "dynamics/eigenfrequenties.h"
 #include "earthquake/modaal.h"
+#include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
@@ -143,6 +145,7 @@ TEST(EindigeUitkomst, DeMeldingNoemtHetGeval) {
   EXPECT_EQ(T(9260), "The calculation has been stopped: ");
 }
 
+/// A model file as the main window reads it.
 Model LeesModel(const std::string& naam) {
   kvtest::TijdelijkeMap map;
   SetSettingsFile(map.bestand("instellingen.ini"));
@@ -151,10 +154,32 @@ Model LeesModel(const std::string& naam) {
   Sessie sessie;
   OpnameShell shell;
   bool fout = true;
-  EXPECT_TRUE(LeesInvoer3D(m, kvtest::TestData(naam), fout, in, sessie, shell));
+  const bool gelezen = naam.ends_with(".k3i") ? LeesInvoer3D(m, kvtest::TestData(naam), fout, in, sessie, shell)
+                                              : LeesInvoer2D(m, kvtest::TestData(naam), fout, false, in, sessie, shell);
+  EXPECT_TRUE(gelezen);
   SetSettingsFile("");
   EXPECT_FALSE(fout);
   return m;
+}
+
+TEST(EindigeUitkomst, DeRekenwegStoptVoorHetRapport) {
+  // The cantilever whose combination 1 takes case 1 (10 kN) 1E308 times, started without
+  // the input check that refuses the factor: the base cases are sound, the combination
+  // overflows. The run ends with the guard's message, without results, and the report
+  // holds the input echo only.
+  const Model m = LeesModel("kvi/combinatiefactor_te_groot.kvi");
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  BerekeningsOpdracht o;
+  o.UitvoerFile = map.bestand("k.kvu");
+  const auto u = Berekeningsweg().VoerUit(m, o, kvtest::Opties(false), shell);
+  EXPECT_EQ(u.Afloop, BerekeningsAfloop::Mislukt);
+  EXPECT_FALSE(u.Resultaten.Statisch2D);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(9260) + T(9263) + "1" + T(9261));
+  const std::string rapport = kvtest::LeesBestand(o.UitvoerFile);
+  EXPECT_FALSE(rapport.empty());
+  EXPECT_FALSE(std::regex_search(rapport, std::regex(R"(\b(nan|inf)\b)", std::regex::icase)));
 }
 
 TEST(EindigeUitkomst, ZonderMassaGeenAntwoordVanNullen) {
