@@ -203,6 +203,14 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
       opdracht.aantal = grens;
     }
     if (meld.Afgebroken()) return false;
+    // Without mass that moves (none entered, or all of it on supported nodes) every force
+    // of the earthquake case would be 0: that is no answer.
+    if (!(respons.TotaleMassa[0] > 0 || respons.TotaleMassa[1] > 0 || respons.TotaleMassa[2] > 0)) {
+      meld.Piep(Geluid::Fout);
+      k.shell.Fout(meld.T(9280));
+      eigen_.reset();
+      return false;
+    }
     // 3. The member forces of the modes and their combination.
     meld.Regel("*** " + meld.T(4673));
     aardbeving_ = std::make_shared<AardbevingResultaten>(std::move(respons));

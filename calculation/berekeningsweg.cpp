@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "calculation/eindigeuitkomst.h"
 #include "calculation/rekenwegkeuze.h"
 #include "core/algemeen.h"
 #include "core/instellingen.h"
@@ -93,6 +94,14 @@ BerekeningsUitkomst Berekeningsweg::VoerUit(const Model& m, const BerekeningsOpd
     const bool berekend = weg->Bereken(kader);
     if (afbreken_.Gezet()) return afgebroken();
     if (!berekend) return uitkomst;  // the solver told the user why
+
+    // 5a. Numbers that overflowed or became undefined never reach a report or a window:
+    //     the run ends, naming the case.
+    if (const auto geval = ZoekNietEindig(weg->RekenUitkomst())) {
+      if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Fout);
+      shell.Fout(NietEindigMelding(*geval, instellingen.TaalOffset));
+      return uitkomst;
+    }
 
     // 6. The result tables.
     const bool geschreven = weg->SchrijfRapport(kader);

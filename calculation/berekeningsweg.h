@@ -67,7 +67,8 @@ class Berekeningsweg {
   ///  3. the road takes its copy of `m` and writes the input echo to the report;
   ///  4. progress lines "START calculation at: " + time, " ", "Initialization of the
   ///     memory.", "Start of the calculation.";
-  ///  5. the solver run;
+  ///  5. the solver run; a run whose numbers are not all finite ends as Mislukt with a
+  ///     message naming the case (calculation/eindigeuitkomst.h);
   ///  6. the result tables;
   ///  7. keeps the results.
   /// After steps 3 to 6 it looks at the stop request: once set, the calculation ends as

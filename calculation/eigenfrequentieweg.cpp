@@ -1,5 +1,6 @@
 #include "calculation/eigenfrequentieweg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculation/modeaantal.h"
@@ -37,6 +38,15 @@ std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKade
     opdracht.aantal = invoer.aantal;
     opdracht.geconcentreerd = m.GeconcentreerdeMassamatrix;
     std::unique_ptr<EigenResultaten> r = BerekenEigenfrequenties(m, *stelsel, opdracht, meld);
+    // Not one mode with a frequency: the free nodes carry no mass (none was entered, or
+    // all of it sits on supports). A report of modes that "could not be calculated" is
+    // no answer.
+    if (r && !r->EigenWaarden.empty() &&
+        std::none_of(r->EigenWaarden.begin(), r->EigenWaarden.end(), [](double l) { return l != 0; })) {
+      meld.Piep(Geluid::Fout);
+      k.shell.Fout(meld.T(9279));
+      return nullptr;
+    }
     return std::shared_ptr<EigenResultaten>(std::move(r));
   } catch (const EigenFout& e) {
     k.shell.Fout(e.what());

@@ -102,3 +102,10 @@ RekenResultaten LineairStatisch2D::Resultaten() const {
   else r.Statisch2D = resultaten_;
   return r;
 }
+
+RekenResultaten LineairStatisch2D::RekenUitkomst() const {
+  // The unit cases of an influence-line run too: the ordinates are read from them.
+  RekenResultaten r = Resultaten();
+  r.Statisch2D = resultaten_;
+  return r;
+}

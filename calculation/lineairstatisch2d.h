@@ -24,6 +24,7 @@ class LineairStatisch2D : public RekenWeg {
   bool Bereken(const RekenKader& k) override;
   bool SchrijfRapport(const RekenKader& k) override;
   RekenResultaten Resultaten() const override;
+  RekenResultaten RekenUitkomst() const override;
   std::shared_ptr<const Model> AangepastModel() const override { return ontwerp_.AangepastModel(); }
 
  private:

@@ -101,6 +101,10 @@ class RekenWeg {
   /// The result arrays of the run; meaningful once step 3 succeeded.
   virtual RekenResultaten Resultaten() const = 0;
 
+  /// The numbers of the run as step 2 left them, for the driver's check that every one is
+  /// finite before the report is written; by default the result arrays.
+  virtual RekenResultaten RekenUitkomst() const { return Resultaten(); }
+
   /// The calculation's model with the sections the design optimisation chose, when it
   /// ran and ended well; null otherwise.
   virtual std::shared_ptr<const Model> AangepastModel() const { return nullptr; }

@@ -49,8 +49,12 @@ class Controle2D : ControleBasis {
       : ControleBasis(m, s, shell), s_(s), shell_(shell) {}
 
   InvoerControle Voer() {
+    // Numbers too large for the calculation: their products would overflow. Coordinates
+    // that large would also make every node coincide with every other.
+    const bool verreKnopen = MeldTeGroteCoordinaten(m_, melder_, true);
+    if (m_.StatischeBerekening) MeldTeGroteLasten(m_, melder_, true);
     // 1-2. Coincident nodes (tolerances from the extent of the model).
-    MeldSamenvallendeKnopen(m_, melder_, true);
+    if (!verreKnopen) MeldSamenvallendeKnopen(m_, melder_, true);
     BeddingEnKnik();
     if (!Richtingsvragen()) return Einde();
     NulLengtes();

@@ -46,7 +46,13 @@ class Controle3D : ControleBasis {
     if (BeddingAanwezig(m_) && m_.SpanningsBerekening3D &&
         (m_.KnikControleElastisch || m_.KnikControleEC3 || m_.KnikControleEC5))
       Fout(T(3271));
-    MeldSamenvallendeKnopen(m_, melder_, false);
+    // Numbers too large for the calculation: their products would overflow. Coordinates
+    // that large would also make every node coincide with every other.
+    const bool verreKnopen = MeldTeGroteCoordinaten(m_, melder_, false);
+    if (m_.StatischeBerekening3D || m_.Aardbeving.Ingeschakeld) MeldTeGroteLasten(m_, melder_, false);
+    if (m_.Aardbeving.Ingeschakeld && BuitenInvoerGrens(m_.Aardbeving.PiekVersnelling_agR))
+      Fout(TeGrootRegel(melder_, T(9277), m_.Aardbeving.PiekVersnelling_agR, T(9278)));
+    if (!verreKnopen) MeldSamenvallendeKnopen(m_, melder_, false);
     LengtesEnWelving();
     if (AantalGevallen() == 1 && m_.AantalCombinaties > 0) {
       Fout(T(1469));
@@ -56,6 +62,7 @@ class Controle3D : ControleBasis {
     StaafEindknopen();
     DubbeleBedding();
     Doorsneden();
+    Massa();
     if (!GeenOpleggingenVraag()) return Einde();
     LastenOpBedding();
     KnikLengteVerhoudingen();
@@ -147,14 +154,42 @@ class Controle3D : ControleBasis {
   void Doorsneden() {
     for (int k = 1; k <= aantalStaven_; ++k) {
       const std::string staaf = T(1532) + Getal(k, 3) + T(1533);
-      const double E = SE(k, SE3D::E), A = SE(k, SE3D::A), It = SE(k, SE3D::It),
-                   Iy = SE(k, SE3D::Iy), Iz = SE(k, SE3D::Iz);
+      const double E = SE(k, SE3D::E), G = SE(k, SE3D::G), A = SE(k, SE3D::A),
+                   It = SE(k, SE3D::It), Iy = SE(k, SE3D::Iy), Iz = SE(k, SE3D::Iz);
       if (!(E > 0)) Fout(T(1531) + StrExp(E, 8) + staaf);
+      // Without shear stiffness a member does not resist torsion: the frame is a mechanism.
+      if (!(G > 0)) Fout(T(9281) + StrExp(G, 10) + staaf);
       if (!(A > 0)) Fout(T(1534) + StrExp(A, 10) + staaf);
       if (!(It > 0)) Fout(T(1560) + StrExp(It, 10) + staaf);
       if (!(Iy > 0)) Fout(T(1561) + StrExp(Iy, 10) + staaf);
       if (!(Iz > 0)) Fout(T(1562) + StrExp(Iz, 10) + staaf);
     }
+  }
+
+  /// The natural frequencies need mass, and the earthquake case mass that moves along the
+  /// axes: a bar with a density (and an area and a length) or a node with a mass. A
+  /// density below 0 or not a number is wrong in any bar.
+  void Massa() {
+    const bool aardbeving = m_.Aardbeving.Ingeschakeld;
+    const bool eigen = !aardbeving && !m_.GeometrischNietLineair3D && !m_.StatischeBerekening3D;
+    if (!aardbeving && !eigen) return;
+    bool translatie = false, rotatie = false;
+    for (int k = 1; k <= aantalStaven_; ++k) {
+      const double rho = SE(k, SE3D::Dichtheid);
+      if (!(rho >= 0)) {
+        Fout(T(1545) + T(345) + Getal(k) + T(1546));
+        continue;
+      }
+      double L = 0;
+      if (rho > 0 && SE(k, SE3D::A) > 0 && !StaafLengteControle3D(m_, k - 1, L) && L > 0) translatie = true;
+    }
+    if (MassasAanwezig(m_))
+      for (int n = 1; n <= n_; ++n) {
+        translatie |= Waarde(m_.KnoopMassas, n - 1, 0) > 0;
+        for (int c = 1; c <= 3; ++c) rotatie |= Waarde(m_.KnoopMassas, n - 1, c) > 0;
+      }
+    if (aardbeving && !translatie) Fout(T(9280));
+    else if (eigen && !translatie && !rotatie) Fout(T(9279));
   }
 
   /// Nothing supported at all. False: the user chose to stop. OK goes on without

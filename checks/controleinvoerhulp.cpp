@@ -216,6 +216,49 @@ void MeldSamenvallendeKnopen(const Model& m, Melder& melder, bool tweeD) {
   if (aantal > 0) melder.Fout(melder.T(1449));
 }
 
+std::string TeGrootRegel(const Melder& melder, const std::string& wat, double waarde,
+                         const std::string& waar) {
+  if (!std::isfinite(waarde)) return wat + waar + melder.T(9270);
+  return wat + " " + FloatToStr(waarde) + waar + melder.T(9269) + FloatToStr(GrootsteInvoerWaarde) + ".";
+}
+
+bool MeldTeGroteCoordinaten(const Model& m, Melder& melder, bool tweeD) {
+  static const std::array<const char*, 3> as{"X", "Y", "Z"};
+  bool gemeld = false;
+  for (int k = 1; k <= m.AantalKnopen; ++k)
+    for (int a = 0; a < (tweeD ? 2 : 3); ++a) {
+      const double x = Waarde(m.KnoopCoordinaten, k - 1, a);
+      if (!BuitenInvoerGrens(x)) continue;
+      melder.Fout(TeGrootRegel(melder, melder.T(9274) + as[static_cast<std::size_t>(a)] + melder.T(9275), x,
+                               melder.T(9276) + Melder::Getal(k)));
+      gemeld = true;
+    }
+  return gemeld;
+}
+
+void MeldTeGroteLasten(const Model& m, Melder& melder, bool tweeD) {
+  static const std::array<const char*, 6> richting2D{"Fx", "Fy", "M", "", "", ""};
+  static const std::array<const char*, 6> richting3D{"Fx", "Fy", "Fz", "Mx", "My", "Mz"};
+  const int d = tweeD ? 3 : 6;
+  for (int c = 0; c < m.AantalBasisBelastingen; ++c)
+    for (int k = 1; k <= m.AantalKnopen; ++k)
+      for (int r = 0; r < d; ++r) {
+        const double f = Waarde(m.KnoopBelastingen, c, static_cast<long long>(d) * (k - 1) + r);
+        if (!BuitenInvoerGrens(f)) continue;
+        const char* naam = (tweeD ? richting2D : richting3D)[static_cast<std::size_t>(r)];
+        melder.Fout(TeGrootRegel(melder, melder.T(9271) + naam, f,
+                                 melder.T(9272) + Melder::Getal(k) + melder.T(9273) + Melder::Getal(c + 1)));
+      }
+  for (int k = 1; k <= m.AantalCombinaties; ++k) {
+    const int aantal = Elem(m.AantalBasisBelastingenInCombinatie, Idx(k - 1));
+    for (int j = 0; j < aantal; ++j) {
+      const double f = Waarde(m.CombinatieFactoren, k - 1, j);
+      if (BuitenInvoerGrens(f))
+        melder.Fout(TeGrootRegel(melder, melder.T(9267), f, melder.T(9268) + Melder::Getal(k)));
+    }
+  }
+}
+
 bool RichtingVerschilInLijnStaven(const std::vector<int>& combStaaf, int aantal,
                                   const std::function<bool(int)>& orientatie) {
   if (aantal < 2) return false;

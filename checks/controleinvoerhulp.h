@@ -78,6 +78,29 @@ void BepaalCoordinaatToleranties(const Model& m, double& tolX, double& tolY, dou
 /// cell reaches that, the count line says how many pairs were found at least.
 void MeldSamenvallendeKnopen(const Model& m, Melder& melder, bool tweeD);
 
+/// The largest size of a node coordinate [L], a node load [F, F·L], a combination factor
+/// [-] and the design ground acceleration [L/s²]: far above any real structure, and small
+/// enough that the products and squares the calculation forms of them stay finite.
+inline constexpr double GrootsteInvoerWaarde = 1e20;
+
+/// Whether `x` is not finite or larger in size than GrootsteInvoerWaarde.
+inline bool BuitenInvoerGrens(double x) { return !(x >= -GrootsteInvoerWaarde && x <= GrootsteInvoerWaarde); }
+
+/// Reports every node coordinate (X, Y, and Z unless `tweeD`) that is not a finite number
+/// or whose size exceeds GrootsteInvoerWaarde, naming the value, the axis and the node.
+/// Errors. True when one was reported.
+bool MeldTeGroteCoordinaten(const Model& m, Melder& melder, bool tweeD);
+
+/// Reports the node loads of the base cases (Fx, Fy, M in 2D; Fx … Mz in 3D) and the
+/// factors of the load combinations that are not finite or whose size exceeds
+/// GrootsteInvoerWaarde, naming the value and its row. Errors.
+void MeldTeGroteLasten(const Model& m, Melder& melder, bool tweeD);
+
+/// The finding for a value that is not finite or too large: `wat` (what the value is), the
+/// value itself when it is finite, `waar` (its row), then why it is refused.
+std::string TeGrootRegel(const Melder& melder, const std::string& wat, double waarde,
+                         const std::string& waar);
+
 /// Whether the chains of reinforced bars in `combStaaf` (entry b − 1 positive for a bar b
 /// that belongs to a chain) run against each other: walking bars 1 to aantal − 1, each run
 /// of consecutive chain bars must share the orientation of its first bar; the last bar,

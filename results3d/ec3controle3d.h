@@ -197,7 +197,7 @@ class Eurocode3Controle3D : public PuntControle3D {
   PuntAntwoord3D Controleer(const PuntVraag3D& vraag) const override;
   /// The full answer of the last point checked.
   const EC3Uitkomst3D& Laatste() const { return laatste_; }
-  double AlfaCr(BelastingKeuze3D keuze) const;
+  double AlfaCr(BelastingKeuze3D keuze) const override;
 
  private:
   const Model& m_;

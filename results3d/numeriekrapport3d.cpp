@@ -313,6 +313,7 @@ struct Rapport {
     w.Regel(rapport::TNR(11).In(kleur::Blauw).Vet(), T(5198));
     w.Regel(rapport::CN(10).In(kleur::Blauw).Vet(),
             T(5199) + " αcr,op = " + (w.Emacht() ? FormatFloat(Formaat00000E00, a) : rapport::F(a, 8, 4)));
+    if (KniktOnderRekenLast(a)) w.Regel(rapport::CN(10).In(kleur::Rood).Vet(), T(9266));
     const double f = m.VermenigvuldigingsfactorNietLineair;
     if (basis && m.GeometrischNietLineair3D && f != 1.0) {
       w.Regel(rapport::CN(9).In(kleur::Blauw), T(2038) + (w.Emacht() ? FormatFloat(Formaat00000E00, f) : rapport::F(f, 8, 5)));

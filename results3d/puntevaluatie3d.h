@@ -79,6 +79,8 @@ class PuntControle3D {
  public:
   virtual ~PuntControle3D() = default;
   virtual PuntAntwoord3D Controleer(const PuntVraag3D& vraag) const = 0;
+  /// α_cr of a base case or combination (−1: none known).
+  virtual double AlfaCr(BelastingKeuze3D) const { return -1; }
   /// The earthquake results of the run (null: none), which the earthquake case and the
   /// combinations need while earthquake loading is on.
   void ZetAardbeving(const AardbevingResultaten* a) { aardbeving_ = a; }

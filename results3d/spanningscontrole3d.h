@@ -147,7 +147,7 @@ class ElastischeControle3D : public PuntControle3D {
                        std::vector<double> alfaCrComb = {}, int taal = 20000);
   PuntAntwoord3D Controleer(const PuntVraag3D& vraag) const override;
   /// α_cr of a base case or combination (−1: none).
-  double AlfaCr(BelastingKeuze3D keuze) const;
+  double AlfaCr(BelastingKeuze3D keuze) const override;
 
  private:
   /// The check at point `punt` of `v` for case `keuze` with twist function `w`.

@@ -52,6 +52,8 @@ void KnoopEnStaaf(nr3d::Regels& w, const nr3d::RapportKader3D& k, int b) {
 
 }  // namespace
 
+bool KniktOnderRekenLast(double alfaCr) { return alfaCr >= 0 && alfaCr < 1; }
+
 bool UnityGevormd(const std::optional<double>& u) { return u && std::isfinite(*u) && std::fabs(*u) < 1e27; }
 
 void KopSpanningenTabel3D(nr3d::Regels& w, const nr3d::RapportKader3D& k, const Krachtsverdeling3D& v) {
@@ -226,19 +228,24 @@ std::optional<double> SchrijfSpanningSectie3D(nr3d::Regels& w, const nr3d::Rappo
     if (zagY) w.Regel(rapport::CN(9).Cursief(), k.T(3288) + rapport::F(r[0], 6, 4));
     if (zagZ) w.Regel(rapport::CN(9).Cursief(), k.T(3289) + rapport::F(r[1], 6, 4));
   }
-  // 10. The legend of the marks.
+  // 10. The legend of the marks. A structure that buckles below its design loads
+  //     (α_cr < 1) is never called safe against buckling, whatever the points showed.
   const rapport::Opmaak legenda = rapport::CN(s).In(kleur::Rood);
+  const double alfaCr = controle.AlfaCr(v.Keuze);
+  const bool knikOnderLast = m.KnikEigenwaardenBerekenen && KniktOnderRekenLast(alfaCr);
   if (elastisch) {
     if (zagY) w.Regel(legenda, k.T(ec5 ? 5218 : 3290));
     if (zagZ) w.Regel(legenda, k.T(ec5 ? 5219 : 3292));
-    if (!zagY && !zagZ && (m.KnikControleEC5 || m.KnikControleElastisch)) w.AlineaRegel(k.T(5217));
+    if (!zagY && !zagZ && (m.KnikControleEC5 || m.KnikControleElastisch) && !knikOnderLast)
+      w.AlineaRegel(k.T(5217));
   } else {
     if (zagY) w.Regel(legenda, k.T(3291));
     if (zagZ) w.Regel(legenda, k.T(3293));
     if (zagB) w.Regel(legenda, k.T(3294));
     if (zagT) w.Regel(legenda, k.T(4901));
-    if (!zagY && !zagZ && !zagB && !zagT && m.KnikControleEC3) w.AlineaRegel(k.T(5216));
+    if (!zagY && !zagZ && !zagB && !zagT && m.KnikControleEC3 && !knikOnderLast) w.AlineaRegel(k.T(5216));
   }
+  if (knikOnderLast) w.Regel(rapport::CN(s).In(kleur::Rood).Vet(), k.T(9266));
   // 11.
   w.LegeRegel();
   if (leeg) return std::nullopt;

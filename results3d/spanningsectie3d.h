@@ -41,6 +41,10 @@ std::unique_ptr<PuntControle3D> MaakPuntControle3D(const Model& m, const Resulta
                                                    const std::vector<double>& alfaCrComb,
                                                    const AardbevingResultaten* aardbeving, int taal);
 
+/// Whether the critical load factor `alfaCr` of a case (−1: none known) lies below 1: the
+/// structure buckles before its design loads are reached.
+bool KniktOnderRekenLast(double alfaCr);
+
 /// A unity check that can be printed: formed, finite and not a "no value" sentinel.
 bool UnityGevormd(const std::optional<double>& u);
 

@@ -106,6 +106,7 @@ TEST(ControleInvoer3D, CombinatiesEnAardbeving) {
     SCOPED_TRACE(aardbeving);
     Ligger3D b;
     b.m.Aardbeving.Ingeschakeld = aardbeving;  // the earthquake case follows base case 1
+    for (auto& se : b.m.StEig.SE) se[7] = 7850;  // steel: mass for the earthquake case
     b.m.AantalCombinaties = 1;
     b.m.AantalBasisBelastingenInCombinatie = {1};
     b.m.CombinatieBasisBelastingen = {{2}};
