@@ -35,6 +35,8 @@ class IjleMatrix : public StelselMatrix {
   std::uint64_t FactorBytes() const override;
   /// Terms of the factor.
   std::uint64_t FactorTermen() const { return factor_->FactorTermen(); }
+  /// Floating-point operations of the factorisation (from the analysis).
+  double FactorFlops() const { return factor_->Flops(); }
 
   /// Term (r, s) of the symmetric matrix; 0 outside the pattern.
   double Term(std::size_t r, std::size_t s) const;
