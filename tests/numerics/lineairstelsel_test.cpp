@@ -223,6 +223,34 @@ TEST(LineairStelsel, OnstabielStelselGeeftCode) {
   EXPECT_EQ(u.code, "3");
 }
 
+TEST(LineairStelsel, IjlMetStopVerzoekInEigenDraad) {
+  // With a stop request that stays unset the sparse factorisation runs in a thread of its
+  // own: an unsupported beam still reports its first failing pivot, a clamped one gives
+  // the cantilever's tip deflection PL³/3EI.
+  for (bool gesteund : {false, true}) {
+    SCOPED_TRACE(gesteund);
+    const Ligger ligger(4, 1.0);
+    AfbreekVlag vlag;
+    LineairStelsel s(3, Omgekeerd(5), ligger, &vlag);
+    ASSERT_TRUE(Bouw(s, StelselOpslag::Ijl, 6).Klaar());
+    std::vector<Randvoorwaarde> rv(s.AantalVergelijkingen());
+    if (gesteund)
+      for (int c = 0; c < 3; ++c) Vast(s, rv, 1, c);
+    GevalVectoren f(1, std::vector<double>(s.AantalVergelijkingen(), 0.0));
+    f[0][s.Vergelijking(5, 1)] = 3;
+    s.Ondersteun(rv, f);
+    const StelselUitkomst u = s.Factoriseer();
+    if (!gesteund) {
+      EXPECT_EQ(u.soort, StelselUitkomst::Soort::Instabiel);
+      EXPECT_EQ(u.code, "3");
+      continue;
+    }
+    ASSERT_TRUE(u.Klaar());
+    ASSERT_TRUE(s.Substitueer().Klaar());
+    ExpectRel(s.Verplaatsingen()[0][s.Vergelijking(5, 1)], 3 * 64 / (3 * EI), 1e-12);
+  }
+}
+
 TEST(LineairStelsel, CombinatiesUitBasisGevallen) {
   struct Geval {
     const char* naam;
