@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/draadstaaf.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
@@ -58,10 +59,7 @@ std::vector<EigenGewicht2D> BerekenEigenGewichtStaven(const Model& m) {
   return q;
 }
 
-bool IsDraadStaaf(const Model& m, int staaf) {
-  if (!DraadStavenAanwezig(m)) return false;
-  return Elem(m.StEig.Draad, static_cast<std::size_t>(staaf - 1)).DraadVormigeStaaf;
-}
+bool IsDraadStaaf(const Model& m, int staaf) { return DraadStaaf2D(m, staaf); }
 
 StaafBelastingen2D VerzamelStaafBelastingen2D(const Model& m, int staaf, int geval, double factor,
                                               double L, double hoek, bool opBedding) {

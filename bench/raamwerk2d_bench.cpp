@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -62,7 +65,68 @@ void BM_Raamwerk(benchmark::State& state) {
   state.counters["t_factor"] = r.Tijden.factoriseren;
   state.counters["t_subst"] = r.Tijden.substitueren;
   state.counters["t_eindkr"] = r.Tijden.eindkrachten;
+  state.counters["s_band"] = r.Tijden.schattingBand;
+  state.counters["s_ijl"] = r.Tijden.schattingIjl;
   state.counters["piek_MB"] = PiekGeheugenMB();
+}
+
+/// Both paths once on a small frame.
+void Opwarmen(StilleShell& shell) {
+  const Model m = Raamwerk(4, 6);
+  for (int pad = 1; pad <= 2; ++pad) {
+    StelselOpties stelsel;
+    stelsel.opslag = pad == 1 ? StelselOpslag::Band : StelselOpslag::Ijl;
+    Resultaten2D r;
+    BerekenConstructie2D(m, RekenOpties{}, shell, r, stelsel);
+  }
+}
+
+/// The program's choice, band and sparse on the same frame, run after one another (after
+/// both paths on a small frame, so that the libraries and their threads are up): seconds
+/// of each run, the seconds of each path's factorisation and the cost model's estimates, the choice (0 band, 1 sparse), its seconds against the faster of the two
+/// forced paths, and the largest difference of the two paths' displacements relative to
+/// the largest displacement.
+void BM_Vergelijk2D(benchmark::State& state) {
+  const Model m = Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  StilleShell shell;
+  double t[3] = {0, 0, 0}, verschil = 0, factor[2] = {0, 0}, schatting[2] = {0, 0};
+  int keuze = 0;
+  Opwarmen(shell);
+  for (auto _ : state) {
+    Resultaten2D r[3];
+    for (int pad = 0; pad <= 2; ++pad) {
+      StelselOpties stelsel;
+      if (pad == 1) stelsel.opslag = StelselOpslag::Band;
+      if (pad == 2) stelsel.opslag = StelselOpslag::Ijl;
+      const auto begin = std::chrono::steady_clock::now();
+      if (!BerekenConstructie2D(m, RekenOpties{}, shell, r[pad], stelsel))
+        state.SkipWithError("calculation failed");
+      t[pad] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    keuze = r[0].Opslag == StelselOpslag::Ijl ? 1 : 0;
+    double a2 = 0, v2 = 0;
+    const auto& a = r[1].KnoopVerplaatsingen;
+    const auto& b = r[2].KnoopVerplaatsingen;
+    for (std::size_t c = 0; c < a.size() && c < b.size(); ++c)
+      for (std::size_t i = 0; i < a[c].size() && i < b[c].size(); ++i) {
+        a2 += a[c][i] * a[c][i];
+        v2 += (a[c][i] - b[c][i]) * (a[c][i] - b[c][i]);
+      }
+    verschil = a2 > 0 ? std::sqrt(v2 / a2) : std::sqrt(v2);
+    for (int pad = 1; pad <= 2; ++pad) factor[pad - 1] = r[pad].Tijden.factoriseren;
+    schatting[0] = r[0].Tijden.schattingBand, schatting[1] = r[0].Tijden.schattingIjl;
+  }
+  state.counters["vergelijkingen"] = 3.0 * m.AantalKnopen;
+  state.counters["t_keuze"] = t[0];
+  state.counters["t_band"] = t[1];
+  state.counters["t_ijl"] = t[2];
+  state.counters["keuze"] = keuze;
+  state.counters["keuze_per_beste"] = t[0] / std::min(t[1], t[2]);
+  state.counters["verschil"] = verschil;
+  state.counters["f_band"] = factor[0];
+  state.counters["f_ijl"] = factor[1];
+  state.counters["s_band"] = schatting[0];
+  state.counters["s_ijl"] = schatting[1];
 }
 
 }  // namespace
@@ -78,6 +142,17 @@ BENCHMARK(BM_Raamwerk)
     ->Args({50, 2000, 0})
     ->Args({50, 2000, 2})
     ->ArgNames({"vakken", "lagen", "pad"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// Bays × storeys: a tall strip, a wide frame (about 300 000 equations each).
+BENCHMARK(BM_Vergelijk2D)
+    ->Name("Vergelijk2D")
+    ->Args({20, 100})
+    ->Args({50, 2000})
+    ->Args({200, 500})
+    ->ArgNames({"vakken", "lagen"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

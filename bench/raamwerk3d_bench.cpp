@@ -11,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -45,6 +47,8 @@ void Tellers(benchmark::State& state, const Model& m, const Resultaten3D& r) {
   state.counters["t_factor"] = r.Tijden.factoriseren;
   state.counters["t_subst"] = r.Tijden.substitueren;
   state.counters["t_eindkr"] = r.Tijden.eindkrachten;
+  state.counters["s_band"] = r.Tijden.schattingBand;
+  state.counters["s_ijl"] = r.Tijden.schattingIjl;
   state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
@@ -66,24 +70,60 @@ void BM_Raamwerk3D(benchmark::State& state) {
   Tellers(state, m, r);
 }
 
-/// Band and sparse on the same frame: seconds of each run and band / sparse.
+/// Both paths once on a small frame.
+void Opwarmen(StilleShell& shell) {
+  const Model m = Raamwerk3D(3, 3, 4);
+  for (int pad = 1; pad <= 2; ++pad) {
+    Resultaten3D r;
+    BerekenConstructie3D(m, RekenOpties{}, shell, r, Pad(pad));
+  }
+}
+
+/// The program's choice, band and sparse on the same frame, run after one another (after
+/// both paths on a small frame, so that the libraries and their threads are up): seconds
+/// of each run, the seconds of each path's factorisation and the cost model's estimates, band / sparse, the choice (0 band, 1 sparse), its seconds against the
+/// faster of the two forced paths, and the largest difference of the displacements of the
+/// two paths relative to the largest displacement.
 void BM_Vergelijk3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   StilleShell shell;
-  double t[2] = {0, 0};
-  for (auto _ : state)
-    for (int pad = 1; pad <= 2; ++pad) {
-      Resultaten3D r;
+  double t[3] = {0, 0, 0}, verschil = 0, factor[2] = {0, 0}, schatting[2] = {0, 0};
+  int keuze = 0;
+  Opwarmen(shell);
+  for (auto _ : state) {
+    Resultaten3D r[3];
+    for (int pad = 0; pad <= 2; ++pad) {
       const auto begin = std::chrono::steady_clock::now();
-      if (!BerekenConstructie3D(m, RekenOpties{}, shell, r, Pad(pad)))
+      if (!BerekenConstructie3D(m, RekenOpties{}, shell, r[pad], Pad(pad)))
         state.SkipWithError("calculation failed");
-      t[pad - 1] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      t[pad] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
+    keuze = r[0].Opslag == StelselOpslag::Ijl ? 1 : 0;
+    double a2 = 0, v2 = 0;
+    const auto& a = r[1].Verplaatsingen3D;
+    const auto& b = r[2].Verplaatsingen3D;
+    for (std::size_t c = 0; c < a.size() && c < b.size(); ++c)
+      for (std::size_t i = 0; i < a[c].size() && i < b[c].size(); ++i) {
+        a2 += a[c][i] * a[c][i];
+        v2 += (a[c][i] - b[c][i]) * (a[c][i] - b[c][i]);
+      }
+    verschil = a2 > 0 ? std::sqrt(v2 / a2) : std::sqrt(v2);
+    for (int pad = 1; pad <= 2; ++pad) factor[pad - 1] = r[pad].Tijden.factoriseren;
+    schatting[0] = r[0].Tijden.schattingBand, schatting[1] = r[0].Tijden.schattingIjl;
+  }
   state.counters["vrijheden"] = 6.0 * m.AantalKnopen;
-  state.counters["t_band"] = t[0];
-  state.counters["t_ijl"] = t[1];
-  state.counters["band_per_ijl"] = t[0] / t[1];
+  state.counters["t_keuze"] = t[0];
+  state.counters["t_band"] = t[1];
+  state.counters["t_ijl"] = t[2];
+  state.counters["band_per_ijl"] = t[1] / t[2];
+  state.counters["keuze"] = keuze;
+  state.counters["keuze_per_beste"] = t[0] / std::min(t[1], t[2]);
+  state.counters["verschil"] = verschil;
+  state.counters["f_band"] = factor[0];
+  state.counters["f_ijl"] = factor[1];
+  state.counters["s_band"] = schatting[0];
+  state.counters["s_ijl"] = schatting[1];
 }
 
 }  // namespace
@@ -113,6 +153,7 @@ BENCHMARK(BM_Vergelijk3D)
     ->Args({12, 21})
     ->Args({17, 32})
     ->Args({21, 40})
+    ->Args({41, 10})
     ->ArgNames({"kolommen", "lagen"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

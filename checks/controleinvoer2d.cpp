@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/draadstaaf.h"
 #include "core/staafinlijn.h"
 #include "checks/controleinvoerhulp.h"
 #include "core/algemeen.h"
@@ -504,7 +505,7 @@ class Controle2D : ControleBasis {
       Fout(T(soort.bereikBegin) + Getal(c + 1) + T(soort.bereikEind));
       return false;
     }
-    if (DraadStavenAanwezig(m_) && DraadStaaf(v))
+    if (DraadStaaf2D(m_, v))
       Waarschuwing(T(1471) + Getal(c + 1) + T(1472) + Getal(v) + T(soort.draadTekst));
     return true;
   }
@@ -678,7 +679,7 @@ class Controle2D : ControleBasis {
     for (int k = 1; k <= aantalStaven_; ++k) {
       const auto& rij = Elem(geval, Idx(k - 1));  // a missing row holds no load
       const std::string begin = T(1526) + Getal(c + 1) + T(1527) + Getal(k);
-      if (DraadStavenAanwezig(m_) && DraadStaaf(k) && HeeftWillekeurigeLast(rij))
+      if (DraadStaaf2D(m_, k) && HeeftWillekeurigeLast(rij))
         Waarschuwing(T(1471) + Getal(c + 1) + T(1472) + Getal(k) + T(1525));
       const bool geldig = GeldigeEindknopen(m_, k);
       const double L = geldig ? Lengte(k) : 0.0;

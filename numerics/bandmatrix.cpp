@@ -332,7 +332,9 @@ inline void Pauze() {
 
 // Helper threads that live for one factorisation and join the trailing update of every
 // block. Between blocks (while this thread eliminates and packs the next one) they wait
-// spinning for up to kSpinTijd, then asleep, so that a block's update starts at once.
+// spinning for only kSpinTijd, then asleep: the elimination and packing of a wide block
+// take milliseconds, which spinning helpers would take from the other tasks of a busy
+// machine (and from this thread), while waking them costs some microseconds per block.
 // A block ends when its pieces are done: this thread does not wait for helpers that have
 // not come (one the system holds up finds the round over and waits for the next).
 class Ploeg {
@@ -387,7 +389,7 @@ class Ploeg {
   }
 
  private:
-  static constexpr std::chrono::microseconds kSpinTijd{2000};
+  static constexpr std::chrono::microseconds kSpinTijd{30};
   static constexpr std::size_t kMaxHulpen = 127;
 
   void Wacht(std::size_t nr) {

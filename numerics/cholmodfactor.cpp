@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <new>
 #include <stdexcept>
 
@@ -22,6 +21,10 @@ namespace {
 class DradenGrens {
  public:
   explicit DradenGrens(unsigned draden) {
+    // Never more than OpenMP may start (OMP_THREAD_LIMIT): the BLAS would wait for the
+    // threads it asked and never got.
+    if (leesGrens_) draden = std::min(draden, static_cast<unsigned>(std::max(leesGrens_(), 1)));
+    draden = std::max(draden, 1u);
     if (zetOmp_ && leesOmp_) {
       oudOmp_ = leesOmp_();
       zetOmp_(static_cast<int>(draden));
@@ -65,6 +68,7 @@ class DradenGrens {
   Lees leesBlas_ = Zoek<Lees>("openblas_get_num_threads");
   Zet zetNiveaus_ = Zoek<Zet>("omp_set_max_active_levels");
   Lees leesNiveaus_ = Zoek<Lees>("omp_get_max_active_levels");
+  Lees leesGrens_ = Zoek<Lees>("omp_get_thread_limit");
   int oudOmp_ = 0, oudDynamisch_ = -1, oudBlas_ = 0, oudNiveaus_ = -1;
 };
 
@@ -87,20 +91,6 @@ cholmod_sparse Kop(const IjlPatroon& p, const double* x) {
 
 /// Floating-point operations of the factorisation worth one more thread (some 10 ms).
 constexpr double kFlopsPerDraad = 2e8;
-
-/// The processors this process may use that are not busy now: those of its affinity mask
-/// less the tasks running elsewhere (the running count of /proc/loadavg, this one
-/// excepted), at least 1. Helpers on processors others use would wait spinning.
-unsigned VrijeProcessors() {
-  const unsigned P = BeschikbareProcessors();
-  std::ifstream f("/proc/loadavg");
-  double l1, l5, l15;
-  unsigned lopend = 0;
-  char streep;
-  if (f >> l1 >> l5 >> l15 >> lopend >> streep && lopend > 1)
-    return lopend - 1 >= P ? 1u : P - (lopend - 1);
-  return P;
-}
 
 void Controleer(const cholmod_common& c, const char* stap) {
   if (c.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();

@@ -32,6 +32,8 @@ class CholmodFactor {
   std::uint64_t Bytes() const { return bytes_; }
   /// Terms of the factor (its supernodes filled out).
   std::uint64_t FactorTermen() const { return termen_; }
+  /// Floating-point operations of the numeric factorisation, from the analysis.
+  double Flops() const { return flops_; }
 
   /// Factorises with the values `waarden` (the layout of the pattern), on at most
   /// `draden` threads (0: the processors this process may use). Throws InstabielStelsel

@@ -106,9 +106,14 @@ KnoopNummering2D OptimaliseerBandbreedte(int n, const std::vector<std::array<int
     for (const auto& st : staven)
       if (p[st[0]] == 0 || p[st[1]] == 0) allesGeplaatst = false;
   }
-  if (beste.empty() || !allesGeplaatst || best > B0 || best == 0) {
+  if (beste.empty()) {
+    // Every order was given up when its band grew past that of the nodes' own numbering:
+    // the model is already well numbered and keeps its numbering, without a warning.
+    best = B0;
+    EigenNummering(n, k);
+  } else if (!allesGeplaatst || best > B0 || best == 0) {
     m.Piep(Geluid::Sterretje);
-    m.shell.Waarschuwing(m.T(beste.empty() || allesGeplaatst ? 1882 : 4447) + m.T(1883));
+    m.shell.Waarschuwing(m.T(allesGeplaatst ? 1882 : 4447) + m.T(1883));
     best = B0;
     EigenNummering(n, k);
   } else {

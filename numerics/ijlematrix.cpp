@@ -1,12 +1,19 @@
 #include "numerics/ijlematrix.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "core/rekenmeldingen.h"
 #include "numerics/nesteddissectie.h"
 
 IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren)
-    : d_(d), buren_(buren) {
+    : d_(d), werk_(std::make_shared<Werk>()), p_(werk_->p), x_(werk_->x), factor_(werk_->factor),
+      buren_(buren) {
   const std::size_t N = buren.size(), D = static_cast<std::size_t>(d);
   for (auto& b : buren_) std::sort(b.begin(), b.end());
   // 1. Row d·p + c holds its own node's equations from c on and all equations of the
@@ -102,7 +109,40 @@ void IjleMatrix::Voorschrijven(std::size_t r, double delta,
 
 bool IjleMatrix::Factoriseer(double relatieveGrens, unsigned draden, const AfbreekVlag* afbreken) {
   if (afbreken && afbreken->Gezet()) return false;
-  factor_->Factoriseer(x_.data(), relatieveGrens, draden);
+  if (!afbreken) {
+    factor_->Factoriseer(x_.data(), relatieveGrens, draden);
+  } else {
+    // The factorisation in a thread that shares the work; this thread watches the stop
+    // request until it has finished.
+    struct Afloop {
+      std::mutex slot;
+      std::condition_variable klaar;
+      bool gedaan = false;
+      std::exception_ptr fout;
+    };
+    auto afloop = std::make_shared<Afloop>();
+    auto factoriseer = [werk = werk_, afloop, relatieveGrens, draden] {
+      std::exception_ptr fout;
+      try {
+        werk->factor->Factoriseer(werk->x.data(), relatieveGrens, draden);
+      } catch (...) {
+        fout = std::current_exception();
+      }
+      const std::lock_guard<std::mutex> l(afloop->slot);
+      afloop->fout = fout;
+      afloop->gedaan = true;
+      afloop->klaar.notify_all();
+    };
+    try {
+      std::thread(factoriseer).detach();
+    } catch (const std::system_error&) {
+      factoriseer();  // no thread to be had: here, without looking at the request
+    }
+    std::unique_lock<std::mutex> l(afloop->slot);
+    while (!afloop->klaar.wait_for(l, std::chrono::milliseconds(20), [&] { return afloop->gedaan; }))
+      if (afbreken->Gezet()) return false;  // the thread finishes on its own
+    if (afloop->fout) std::rethrow_exception(afloop->fout);
+  }
   // The values are not needed any more: the factor solves, the elements check.
   std::vector<double>().swap(x_);
   return !(afbreken && afbreken->Gezet());

@@ -28,6 +28,9 @@ class IjleMatrix : public StelselMatrix {
   void Voorschrijven(std::size_t r, double delta,
                      std::vector<std::vector<double>>& rhs) override;
   void VoegVeerToe(std::size_t r, double k) override { x_[p_.begin[r]] += k; }
+  /// With a stop request the factorisation runs in a thread of its own, and the request is
+  /// looked at every few milliseconds while it runs: when it is set, false is returned at
+  /// once and the thread is left to finish on its own (it then frees what it used).
   bool Factoriseer(double relatieveGrens = 1e-12, unsigned draden = 0,
                    const AfbreekVlag* afbreken = nullptr) override;
   void Substitueer(std::vector<double>& b) const override { factor_->Los(b); }
@@ -35,6 +38,8 @@ class IjleMatrix : public StelselMatrix {
   std::uint64_t FactorBytes() const override;
   /// Terms of the factor.
   std::uint64_t FactorTermen() const { return factor_->FactorTermen(); }
+  /// Floating-point operations of the factorisation (from the analysis).
+  double FactorFlops() const { return factor_->Flops(); }
 
   /// Term (r, s) of the symmetric matrix; 0 outside the pattern.
   double Term(std::size_t r, std::size_t s) const;
@@ -43,9 +48,19 @@ class IjleMatrix : public StelselMatrix {
   /// Place of term (r, s), r ≤ s, in x_; −1 when not in the pattern.
   std::ptrdiff_t Plaats(std::size_t r, std::size_t s) const;
 
+  /// What the factorisation works on, shared with the thread that factorises, so that a
+  /// factorisation given up at the stop request can run out on its own while this matrix
+  /// is gone.
+  struct Werk {
+    IjlPatroon p;
+    std::vector<double> x;
+    std::unique_ptr<CholmodFactor> factor;
+  };
+
   int d_;
-  IjlPatroon p_;
-  std::vector<double> x_;
+  std::shared_ptr<Werk> werk_;
+  IjlPatroon& p_;
+  std::vector<double>& x_;
+  std::unique_ptr<CholmodFactor>& factor_;
   std::vector<std::vector<std::size_t>> buren_;  // node couplings, for the columns
-  std::unique_ptr<CholmodFactor> factor_;
 };

@@ -104,11 +104,18 @@ std::vector<std::vector<std::size_t>> LineairStelsel::KnoopKoppelingen() const {
   return buren;
 }
 
+double BandWerk(std::size_t n, std::size_t W) {
+  const double N = static_cast<double>(n), B = static_cast<double>(std::min(W, n));
+  // Pivots that reach a full row of W terms, then the last triangle.
+  return (N - B) * B * (B - 1) / 2 + (B * B * B - B) / 6;
+}
+
 StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& opties) {
   const Klok klok(tijden_.reserveren);
   W_ = std::min(W, std::max<std::size_t>(nE_, 1));
   draden_ = opties.draden;
   K_.reset();
+  using C = OpslagKosten;
   const std::uint64_t band = std::uint64_t{8} * nE_ * W_;
   const std::optional<std::uint64_t> vrij = opties.vrijGeheugen ? opties.vrijGeheugen : VrijGeheugen();
   auto past = [&](std::uint64_t nodig) { return !vrij || PastInGeheugen(nodig, *vrij); };
@@ -123,15 +130,25 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
     factorBytes_ = band;
     return StelselUitkomst{};
   };
-  // 1. A band of the size the band solver has always taken stays a band.
-  if (!opties.opslag && static_cast<std::uint64_t>(nE_) * W_ <= kBandTermenAltijd && past(band))
-    return kiesBand();
+  tijden_.schattingBand = C::bandPerTerm * BandWerk(nE_, W_) + C::bandPerByte * static_cast<double>(band);
+  tijden_.schattingIjl = 0;
   if (opties.opslag == StelselOpslag::Band) return past(band) ? kiesBand() : teGroot(band);
-  // 2. Otherwise the sparse factorisation's memory from its symbolic analysis.
+  // 1. A band that fits and costs less than two sparse analyses stays a band without one.
+  //    The analysis's cost from the terms of the pattern: d² per element and the
+  //    triangles of the nodes' own d × d blocks.
+  if (!opties.opslag && past(band)) {
+    double elementen = 0;
+    for (std::size_t e = 0; e < elementen_.Aantal(); ++e) elementen += elementen_.DoetMee(e) ? 1 : 0;
+    const double d = d_, N = static_cast<double>(positie_.empty() ? 0 : positie_.size() - 1);
+    const double termen = d * d * elementen + d * (d + 1) / 2 * N;
+    if (C::analyseAandeel * tijden_.schattingBand <= C::analysePerTerm * termen) return kiesBand();
+  }
+  // 2. The sparse factorisation's work and memory from its symbolic analysis; the cheaper
+  //    of the two that fit.
   auto ijl = std::make_unique<IjleMatrix>(d_, KnoopKoppelingen());
   const std::uint64_t ijlBytes = ijl->FactorBytes();
-  if (!opties.opslag && past(band) &&
-      static_cast<double>(band) <= kBandTegenIjl * static_cast<double>(ijlBytes))
+  tijden_.schattingIjl = C::ijlPerFlop * ijl->FactorFlops() + C::ijlPerByte * static_cast<double>(ijlBytes);
+  if (!opties.opslag && past(band) && (!past(ijlBytes) || tijden_.schattingBand <= tijden_.schattingIjl))
     return kiesBand();
   if (!past(ijlBytes)) return teGroot(opties.opslag ? ijlBytes : std::min(band, ijlBytes));
   opslag_ = StelselOpslag::Ijl;

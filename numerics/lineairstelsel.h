@@ -63,11 +63,32 @@ struct StelselOpties {
   unsigned draden = 0;
 };
 
-/// The band size up to which a job always stays on the band, as the band solver has
-/// always taken it (hexadecimal A000000 terms), so that its results stay what they were.
-inline constexpr std::size_t kBandTermenAltijd = 167772160;
-/// A band larger than this many times the sparse factorisation's memory is not used.
-inline constexpr double kBandTegenIjl = 1.5;
+/// The cost model that chooses the storage: estimated seconds of a static run's system
+/// from the work and memory of its factorisation, each rate folded into one constant
+/// (measured on 3D frames of 10 000 to 57 000 and 2D frames of 300 000 equations, both
+/// paths on the same two processors of a busy machine).
+struct OpslagKosten {
+  /// Seconds per multiply-add of the band's elimination (n·W²/2 of them).
+  static constexpr double bandPerTerm = 9.5e-11;
+  /// Seconds per byte of the band: allocating and first touching it while assembling,
+  /// and reading it in every substitution.
+  static constexpr double bandPerByte = 8e-9;
+  /// Seconds per floating-point operation of the sparse factorisation (the count of its
+  /// symbolic analysis), first touching the factor included.
+  static constexpr double ijlPerFlop = 2.2e-10;
+  /// Seconds per byte of the sparse factorisation's memory besides.
+  static constexpr double ijlPerByte = 2.5e-9;
+  /// Seconds per term of the sparse pattern for the nested dissection order and the
+  /// symbolic analysis.
+  static constexpr double analysePerTerm = 1e-6;
+  /// The sparse analysis is made only when it takes at most this share of the band's
+  /// estimate: a band that costs less than two analyses is kept without one.
+  static constexpr double analyseAandeel = 0.5;
+};
+
+/// The multiply-adds of eliminating a band of n equations and row width W (each pivot
+/// updates the triangle of the rows it reaches).
+double BandWerk(std::size_t n, std::size_t W);
 
 /// Wall-clock seconds of the steps of one static run (for the benchmarks).
 struct StapTijden {
@@ -77,6 +98,10 @@ struct StapTijden {
   double factoriseren = 0;
   double substitueren = 0;  ///< substitution and the equilibrium check
   double eindkrachten = 0;
+  /// The cost model's estimates of the factorisation [s]: of the band, and of the sparse
+  /// factor (0 when its analysis was not made).
+  double schattingBand = 0;
+  double schattingIjl = 0;
 };
 
 /// How one equation is held.
@@ -137,12 +162,14 @@ class LineairStelsel {
            static_cast<std::size_t>(richting);
   }
 
-  /// 0. Chooses the storage for a band of row width W: a band of at most
-  /// kBandTermenAltijd terms that fits in the free memory stays a band; a larger one only
-  /// while it fits and is at most kBandTegenIjl times the sparse factorisation's memory
-  /// (known from its symbolic analysis); otherwise sparse, when that fits. TeGroot when
-  /// neither fits (with the smaller need). `opties.opslag` forces a storage (still checked
-  /// against the memory). Memory fits as PastInGeheugen says. Throws std::bad_alloc.
+  /// 0. Chooses the storage for a band of row width W by memory first, then by the
+  /// estimated cost (OpslagKosten): when only one of band and sparse factor fits in the
+  /// free memory, that one; when both fit, the cheaper one. The band's cost follows from
+  /// n and W; the sparse factor's from its symbolic analysis (nested dissection order,
+  /// flops and size of the factor), which is made only when the band is not clearly
+  /// cheaper than the analysis itself. TeGroot when neither fits (with the smaller need).
+  /// `opties.opslag` forces a storage (still checked against the memory). Memory fits as
+  /// PastInGeheugen says. Throws std::bad_alloc.
   StelselUitkomst KiesOpslag(std::size_t W, const StelselOpties& opties = {});
   /// The storage chosen, and the memory its factorisation takes [bytes].
   StelselOpslag Opslag() const { return opslag_; }

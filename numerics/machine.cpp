@@ -2,12 +2,22 @@
 
 #include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+
+std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikbaar,
+                                          std::optional<std::uint64_t> grens,
+                                          std::uint64_t inGebruik) {
+  if (!grens) return beschikbaar;
+  const std::uint64_t over = *grens > inGebruik ? *grens - inGebruik : 0;
+  return beschikbaar ? std::min(*beschikbaar, over) : over;
+}
 
 std::optional<std::uint64_t> VrijGeheugen() {
   std::optional<std::uint64_t> vrij;
@@ -21,11 +31,12 @@ std::optional<std::uint64_t> VrijGeheugen() {
     break;
   }
   rlimit r{};
-  if (getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY) {
-    const auto grens = static_cast<std::uint64_t>(r.rlim_cur);
-    vrij = vrij ? std::min(*vrij, grens) : grens;
-  }
-  return vrij;
+  if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return vrij;
+  // The address space the process takes now (VmSize), in pages.
+  std::uint64_t paginas = 0;
+  std::ifstream("/proc/self/statm") >> paginas;
+  const auto pagina = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  return VrijGeheugen(vrij, static_cast<std::uint64_t>(r.rlim_cur), paginas * pagina);
 }
 
 bool PastInGeheugen(std::uint64_t nodig, std::uint64_t vrij) {
@@ -40,4 +51,28 @@ unsigned BeschikbareProcessors() {
     if (n > 0) return static_cast<unsigned>(n);
   }
   return std::max(1u, std::thread::hardware_concurrency());
+}
+
+unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend) {
+  beschikbaar = std::max(beschikbaar, 1u);
+  if (lopend.empty()) return beschikbaar;
+  auto midden = lopend.begin() + static_cast<std::ptrdiff_t>(lopend.size() / 2);
+  std::nth_element(lopend.begin(), midden, lopend.end());
+  const unsigned anderen = *midden > 0 ? *midden - 1 : 0;
+  return anderen >= beschikbaar ? 1u : beschikbaar - anderen;
+}
+
+unsigned VrijeProcessors() {
+  constexpr int kLezingen = 7;
+  std::vector<unsigned> lopend;
+  for (int i = 0; i < kLezingen; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::ifstream f("/proc/loadavg");
+    double l1, l5, l15;
+    unsigned n = 0;
+    char streep;
+    if (!(f >> l1 >> l5 >> l15 >> n >> streep)) break;
+    lopend.push_back(n);
+  }
+  return VrijeProcessors(BeschikbareProcessors(), std::move(lopend));
 }

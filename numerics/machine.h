@@ -3,11 +3,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 /// The memory the machine has free for a new allocation [bytes]: `MemAvailable` of
-/// /proc/meminfo (free memory plus what the system can reclaim), capped by the address
-/// space limit of the process when one is set. Empty when neither can be read.
+/// /proc/meminfo (free memory plus what the system can reclaim), capped by what is left
+/// under the address space limit of the process when one is set (the limit less the
+/// address space the process already takes). Empty when neither can be read.
 std::optional<std::uint64_t> VrijGeheugen();
+/// The same from its readings: `beschikbaar` MemAvailable, `grens` the address space
+/// limit, `inGebruik` the address space in use [bytes].
+std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikbaar,
+                                          std::optional<std::uint64_t> grens,
+                                          std::uint64_t inGebruik);
 
 /// Whether `nodig` bytes fit in `vrij` bytes with a margin for the rest of the run (load
 /// vectors, end forces, the work space of the factorisation): nodig + a quarter ≤ vrij.
@@ -15,3 +22,12 @@ bool PastInGeheugen(std::uint64_t nodig, std::uint64_t vrij);
 
 /// Processors this process may run on (its affinity mask), at least 1.
 unsigned BeschikbareProcessors();
+
+/// The processors out of `beschikbaar` that other tasks leave free, from readings of the
+/// count of running tasks (this thread included, as /proc/loadavg counts it): the median
+/// reading less this thread, at least 1. One reading alone says little on a busy machine
+/// (the count jumps from one millisecond to the next).
+unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend);
+/// The same for this process now: BeschikbareProcessors and seven readings of
+/// /proc/loadavg one millisecond apart (all of them when it cannot be read).
+unsigned VrijeProcessors();

@@ -1,6 +1,7 @@
 // The load part of the 2D input echo: per base load case its node loads, self weight and
 // bar loads of every kind.
 #include "core/algemeen.h"
+#include "core/draadstaaf.h"
 #include "core/staafgeometrie.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/echo2d_intern.h"
@@ -25,7 +26,7 @@ std::string Lengtedeel(const Echo& e, const std::array<const char*, 4>& vormen) 
 
 /// The red line before a load on a tension-only bar: the calculation leaves it out.
 void DraadWaarschuwing(Echo& e, int b) {
-  if (DraadStavenAanwezig(e.m) && e.Draadvormig(b))
+  if (DraadStaaf2D(e.m, b))
     e.w.Regel(TNR(10).Vet().Cursief().In(kleur::Rood), e.T(2823) + FmtI(b) + e.T(2824));
 }
 

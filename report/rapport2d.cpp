@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/algemeen.h"
+#include "core/draadstaaf.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -86,6 +87,7 @@ struct Rapport {
   int B = 0, C = 0, N = 0, S = 0;
   std::size_t eenheid = 0;
   bool nietLineair = false;
+  bool draadAanwezig = false;  // DraadStavenAanwezig, once for the whole report
   double lambda = 1;
   std::vector<std::vector<std::pair<int, int>>> aanKnoop{};  // [node]: (bar, end) meeting it
 
@@ -98,11 +100,9 @@ struct Rapport {
   bool Gesteund(int n) const {
     return Voorgeschreven(n, 0) || Voorgeschreven(n, 1) || Voorgeschreven(n, 2);
   }
-  bool Draadvormig(int b) const {
-    return DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
-  }
+  bool Draadvormig(int b) const { return DraadStaaf2D(m, b); }
   bool NietActief(int b, int slot) const {
-    return DraadStavenAanwezig(m) &&
+    return draadAanwezig &&
            Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
                 static_cast<std::size_t>(slot));
   }
@@ -458,6 +458,7 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
   R.S = r.AantalStaven;
   R.eenheid = static_cast<std::size_t>(EenheidIndex(m.Eenheden));
   R.lambda = BelastingFactor(m);
+  R.draadAanwezig = DraadStavenAanwezig(m);
   R.aanKnoop.resize(static_cast<std::size_t>(R.N) + 1);
   for (int b = 1; b <= R.S; ++b)
     for (int e = 0; e < 2; ++e) {

@@ -13,6 +13,7 @@
 #include "bardiagrams/verplaatsingslijn2d.h"
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
+#include "core/draadstaaf.h"
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -144,9 +145,7 @@ struct Rapport {
       if (Elem(e, k) != 0) return true;
     return false;
   }
-  bool IsDraad(int b) const {
-    return DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
-  }
+  bool IsDraad(int b) const { return DraadStaaf2D(m, b); }
   bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
   bool WapeningsStaafVlag(int b) const {
     return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));

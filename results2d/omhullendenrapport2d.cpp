@@ -13,6 +13,7 @@
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
 #include "core/algemeen.h"
+#include "core/draadstaaf.h"
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -87,9 +88,7 @@ struct Omhullenden {
   std::size_t Eenh() const { return static_cast<std::size_t>(rapport::Eenheid(m.Eenheden)); }
   bool Elastisch() const { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
   bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }
-  bool IsDraad(int b) const {
-    return DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
-  }
+  bool IsDraad(int b) const { return DraadStaaf2D(m, b); }
   bool WapeningsStaafVlag(int b) const {
     return m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1));
   }

@@ -7,6 +7,7 @@
 
 #include "checks/doorsnedegrootheden.h"
 #include "checks/ontwerpcontrole.h"
+#include "core/draadstaaf.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
@@ -383,7 +384,7 @@ UnityCheckEC3 UnityCheckEurocode3(const Model& m, const Krachtsverdeling2D& kv,
 
   // 4. A tension-only bar: its normal force alone, no member check.
   u.MaatgevendeControle = 1;
-  if (DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf) {
+  if (DraadStaaf2D(m, b)) {
     u.UnityN = std::fabs(p.N) / (p.A * p.ft / p.gM0);
     u.Unity = u.UnityDoorsnede = u.UnityN;
     return u;

@@ -6,6 +6,7 @@
 #include <new>
 #include <numbers>
 
+#include "core/draadstaaf.h"
 #include "core/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -33,11 +34,7 @@ EindAansluiting2D EindAansluiting(const Model& m, int b) {
   return {k[0], k[1], k[2], k[3]};
 }
 
-bool Draadvormig(const Model& m, int b) {
-  if (!DraadStavenAanwezig(m)) return false;
-  const auto& d = m.StEig.Draad;
-  return static_cast<std::size_t>(b - 1) < d.size() && d[b - 1].DraadVormigeStaaf;
-}
+bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
 
 /// The unit scale s of self weight.
 double EenheidSchaal(const Model& m) {

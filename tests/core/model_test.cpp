@@ -3,6 +3,8 @@
 
 #include "core/model.h"
 
+#include "core/draadstaaf.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -181,6 +183,27 @@ TEST(AfgeleideVlaggen, VolgenUitDeTabellen) {
   EXPECT_TRUE(DraadStavenAanwezig(m));
   m.AantalPuntlasten3D = {{0, 0, 2}};
   EXPECT_TRUE(Puntlasten3DAanwezig(m));
+}
+
+// The per-bar question answers as the scan together with the bar's own flag, for bars in
+// and out of the count, in and beyond the table.
+TEST(Model, DraadStaafPerStaafZoalsDeScan) {
+  Model m;
+  m.AantalStaven = 3;
+  m.StEig.Draad.resize(4);
+  m.StEig.Draad[1].DraadVormigeStaaf = true;  // bar 2
+  m.StEig.Draad[3].DraadVormigeStaaf = true;  // bar 4: beyond the count
+  struct Geval {
+    int staaf;
+    bool draad;
+  };
+  for (const Geval g : {Geval{0, false}, Geval{1, false}, Geval{2, true}, Geval{3, false},
+                        Geval{4, true}, Geval{5, false}})
+    EXPECT_EQ(DraadStaaf2D(m, g.staaf), g.draad) << "bar " << g.staaf;
+  // Bar 4's flag alone, beyond the count, is no tension-only bar of the model.
+  m.StEig.Draad[1].DraadVormigeStaaf = false;
+  EXPECT_FALSE(DraadStavenAanwezig(m));
+  EXPECT_FALSE(DraadStaaf2D(m, 4));
 }
 
 TEST(Sessie, NieuwProbleemWistDeVensterstaatVanHetModel) {

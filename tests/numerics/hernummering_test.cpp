@@ -67,6 +67,19 @@ TEST(Hernummering, TweeLosseDelen) {
   EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+TEST(Hernummering, GoedGenummerdModelZonderWaarschuwing) {
+  // A portal of one bay and three storeys numbered storey by storey: band 2, and every
+  // breadth-first order from a base node (least degree) reaches band 3. The own numbering
+  // stays, without the "no success" box.
+  const std::vector<std::array<int, 2>> s = {{1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7},
+                                             {6, 8}, {3, 4}, {5, 6}, {7, 8}};
+  OpnameShell shell;
+  const auto k = Nummer(8, s, shell);
+  EXPECT_TRUE(shell.Teksten().empty());
+  EXPECT_EQ(k.KnoopNummering, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(shell.VoortgangRegels().back(), T(1884) + "2");
+}
+
 TEST(Hernummering, GekoppeldeKnopenHoudenEigenNummering) {
   OpnameShell shell;
   const auto k = Nummer(4, {{1, 3}, {3, 2}, {2, 4}}, shell, true, true);

@@ -223,6 +223,34 @@ TEST(LineairStelsel, OnstabielStelselGeeftCode) {
   EXPECT_EQ(u.code, "3");
 }
 
+TEST(LineairStelsel, IjlMetStopVerzoekInEigenDraad) {
+  // With a stop request that stays unset the sparse factorisation runs in a thread of its
+  // own: an unsupported beam still reports its first failing pivot, a clamped one gives
+  // the cantilever's tip deflection PL³/3EI.
+  for (bool gesteund : {false, true}) {
+    SCOPED_TRACE(gesteund);
+    const Ligger ligger(4, 1.0);
+    AfbreekVlag vlag;
+    LineairStelsel s(3, Omgekeerd(5), ligger, &vlag);
+    ASSERT_TRUE(Bouw(s, StelselOpslag::Ijl, 6).Klaar());
+    std::vector<Randvoorwaarde> rv(s.AantalVergelijkingen());
+    if (gesteund)
+      for (int c = 0; c < 3; ++c) Vast(s, rv, 1, c);
+    GevalVectoren f(1, std::vector<double>(s.AantalVergelijkingen(), 0.0));
+    f[0][s.Vergelijking(5, 1)] = 3;
+    s.Ondersteun(rv, f);
+    const StelselUitkomst u = s.Factoriseer();
+    if (!gesteund) {
+      EXPECT_EQ(u.soort, StelselUitkomst::Soort::Instabiel);
+      EXPECT_EQ(u.code, "3");
+      continue;
+    }
+    ASSERT_TRUE(u.Klaar());
+    ASSERT_TRUE(s.Substitueer().Klaar());
+    ExpectRel(s.Verplaatsingen()[0][s.Vergelijking(5, 1)], 3 * 64 / (3 * EI), 1e-12);
+  }
+}
+
 TEST(LineairStelsel, CombinatiesUitBasisGevallen) {
   struct Geval {
     const char* naam;
@@ -432,9 +460,10 @@ TEST(LineairStelsel, BeidePadenGelijkAanDichteOplossing) {
 
 TEST(LineairStelsel, OpslagKeuzeEnGeheugenToets) {
   // A beam of 5000 bars (15 003 equations) on positions in order: its true band is W = 6.
-  // Asked for a band as wide as the system (2.25e8 terms, 1.8 GB, beyond the band that
-  // always stays) it is solved sparse; a band within that limit stays a band; too little
-  // memory is refused with the smaller need, or with the need of the storage asked.
+  // Asked for a band as wide as the system, or a third of it, it is solved sparse (the
+  // band's work is far beyond the sparse factor's); its true band stays a band; a band
+  // that does not fit goes sparse; too little memory is refused with the smaller need,
+  // or with the need of the storage asked.
   const Ligger ligger(5000, 1.0);
   std::vector<int> positie(5002);
   std::iota(positie.begin(), positie.end(), 0);
@@ -451,7 +480,7 @@ TEST(LineairStelsel, OpslagKeuzeEnGeheugenToets) {
   };
   const Geval gevallen[] = {
       {"smalle band", 6, {}, veel, Soort::Klaar, StelselOpslag::Band},
-      {"band binnen de grens", 11000, {}, veel, Soort::Klaar, StelselOpslag::Band},
+      {"brede band binnen het oude grensgeval", 11000, {}, veel, Soort::Klaar, StelselOpslag::Ijl},
       {"brede band", nE, {}, veel, Soort::Klaar, StelselOpslag::Ijl},
       {"band past niet", 11000, {}, 100 << 20, Soort::Klaar, StelselOpslag::Ijl},
       {"niets past", nE, {}, 1000, Soort::TeGroot, StelselOpslag::Band},
@@ -475,6 +504,124 @@ TEST(LineairStelsel, OpslagKeuzeEnGeheugenToets) {
     EXPECT_EQ(s.Opslag(), g.opslag);
     EXPECT_TRUE(PastInGeheugen(s.FactorBytes(), g.vrij));
   }
+}
+
+/// A block of nx × ny × nz nodes on a grid with d = 3 (translations): a truss of axial
+/// springs along the edges of every cell, one diagonal of each face and one through the
+/// cell (every cell cut into tetrahedra, so that the block is stiff).
+class Blok : public StelselElementen {
+ public:
+  Blok(int nx, int ny, int nz) {
+    auto nr = [&](int i, int j, int k) { return 1 + i + nx * (j + ny * k); };
+    for (int k = 0; k < nz; ++k)
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+          const int a = nr(i, j, k);
+          if (i + 1 < nx) staaf(a, nr(i + 1, j, k), {1, 0, 0});
+          if (j + 1 < ny) staaf(a, nr(i, j + 1, k), {0, 1, 0});
+          if (k + 1 < nz) staaf(a, nr(i, j, k + 1), {0, 0, 1});
+          if (i + 1 < nx && j + 1 < ny) staaf(a, nr(i + 1, j + 1, k), {1, 1, 0});
+          if (j + 1 < ny && k + 1 < nz) staaf(a, nr(i, j + 1, k + 1), {0, 1, 1});
+          if (i + 1 < nx && k + 1 < nz) staaf(a, nr(i + 1, j, k + 1), {1, 0, 1});
+          if (i + 1 < nx && j + 1 < ny && k + 1 < nz) staaf(a, nr(i + 1, j + 1, k + 1), {1, 1, 1});
+        }
+  }
+  std::size_t Aantal() const override { return knopen_.size(); }
+  bool DoetMee(std::size_t) const override { return true; }
+  std::array<int, 2> Knopen(std::size_t e) const override { return knopen_[e]; }
+  void Matrices(std::size_t e, double* K, double* KE) const override {
+    const auto& v = richting_[e];
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) {
+        const double s = 1e4 * v[i % 3] * v[j % 3];
+        K[6 * i + j] = (i < 3) == (j < 3) ? s : -s;
+        if (KE) KE[6 * i + j] = K[6 * i + j];
+      }
+  }
+
+ private:
+  void staaf(int a, int b, std::array<double, 3> v) {
+    const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    for (double& x : v) x /= l;
+    knopen_.push_back({a, b});
+    richting_.push_back(v);
+  }
+  std::vector<std::array<int, 2>> knopen_;
+  std::vector<std::array<double, 3>> richting_;
+};
+
+/// The row width of the band of `el` on positions in node order, d directions per node.
+std::size_t BandBreedte(const StelselElementen& el, int d) {
+  int b = 0;
+  for (std::size_t e = 0; e < el.Aantal(); ++e) b = std::max(b, std::abs(el.Knopen(e)[0] - el.Knopen(e)[1]));
+  return static_cast<std::size_t>(d) * (static_cast<std::size_t>(b) + 1);
+}
+
+TEST(LineairStelsel, KostenModelKiestBandOfIjl) {
+  // A long strip (a beam, W = 6) keeps its band without a sparse analysis; a 3D block of
+  // 16³ nodes, whose band (W = 3·274) costs far more work than its nested dissection
+  // factor, goes sparse. Both with ample memory.
+  struct Geval {
+    const char* naam;
+    std::unique_ptr<StelselElementen> el;
+    int knopen;
+    int d;
+    StelselOpslag opslag;
+  };
+  Geval gevallen[] = {
+      {"strook", std::make_unique<Ligger>(3000, 1.0), 3001, 3, StelselOpslag::Band},
+      {"blok", std::make_unique<Blok>(16, 16, 16), 16 * 16 * 16, 3, StelselOpslag::Ijl},
+  };
+  for (Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    std::vector<int> positie(g.knopen + 1);
+    std::iota(positie.begin(), positie.end(), 0);
+    LineairStelsel s(g.d, positie, *g.el);
+    StelselOpties o;
+    o.vrijGeheugen = std::uint64_t{1} << 40;
+    ASSERT_TRUE(s.KiesOpslag(BandBreedte(*g.el, g.d), o).Klaar());
+    EXPECT_EQ(s.Opslag(), g.opslag);
+    EXPECT_GT(s.Tijden().schattingBand, 0);
+    if (g.opslag == StelselOpslag::Band) EXPECT_EQ(s.Tijden().schattingIjl, 0);  // no analysis made
+    else EXPECT_LT(s.Tijden().schattingIjl, s.Tijden().schattingBand);
+  }
+}
+
+TEST(LineairStelsel, BandWerkTeltDeVermenigvuldigingen) {
+  // Hand counts: a full 3 × 3 matrix takes 4 multiply-adds (pivot 1 updates the triangle
+  // of the two rows below it: 3 terms, pivot 2 the last term: 1); a tridiagonal matrix of
+  // 5 equations (W = 2) one per pivot but the last: 4.
+  EXPECT_DOUBLE_EQ(BandWerk(3, 3), 4);
+  EXPECT_DOUBLE_EQ(BandWerk(3, 10), 4);
+  EXPECT_DOUBLE_EQ(BandWerk(5, 2), 4);
+  EXPECT_DOUBLE_EQ(BandWerk(0, 6), 0);
+}
+
+TEST(LineairStelsel, BlokBeidePadenZelfdeOplossing) {
+  // The 3D block held at its bottom layer, loaded at its top corner: band and sparse give
+  // the same displacements to 1e-12 of the largest.
+  const Blok blok(6, 5, 7);
+  const int N = 6 * 5 * 7;
+  std::vector<int> positie(N + 1);
+  std::iota(positie.begin(), positie.end(), 0);
+  std::vector<std::vector<double>> u;
+  for (StelselOpslag opslag : {StelselOpslag::Band, StelselOpslag::Ijl}) {
+    LineairStelsel s(3, positie, blok);
+    ASSERT_TRUE(Bouw(s, opslag, BandBreedte(blok, 3)).Klaar());
+    std::vector<Randvoorwaarde> rv(s.AantalVergelijkingen());
+    for (int n = 1; n <= 30; ++n)
+      for (int c = 0; c < 3; ++c) Vast(s, rv, n, c);
+    GevalVectoren f(1, std::vector<double>(s.AantalVergelijkingen(), 0.0));
+    f[0][s.Vergelijking(N, 0)] = 10, f[0][s.Vergelijking(N, 2)] = -25;
+    s.Ondersteun(rv, f);
+    ASSERT_TRUE(s.Factoriseer().Klaar());
+    ASSERT_TRUE(s.Substitueer().Klaar());
+    u.push_back(s.Verplaatsingen()[0]);
+  }
+  double grootste = 0;
+  for (double x : u[0]) grootste = std::max(grootste, std::fabs(x));
+  ASSERT_GT(grootste, 0);
+  for (std::size_t i = 0; i < u[0].size(); ++i) EXPECT_NEAR(u[1][i], u[0][i], 1e-12 * grootste) << i;
 }
 
 }  // namespace

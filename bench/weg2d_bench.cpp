@@ -1,0 +1,74 @@
+// Times the whole linear static 2D road (the input echo, the calculation and the result
+// report, as the program runs them) on plane frames of bays × storeys, with a distributed
+// load on every beam or with node loads only. Prints the seconds of each step and the
+// ratio of the whole road to the calculation: a road that scans the model per bar grows
+// with the square of the bars, the calculation does not.
+//
+//   bench/weg2d_bench --benchmark_filter='Weg2D/vakken:50/lagen:2000'
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "bench/raamwerken.h"
+#include "calculation/lineairstatisch2d.h"
+#include "core/instellingen.h"
+#include "core/shell.h"
+
+namespace {
+
+double SecondenSinds(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+void BM_Weg2D(benchmark::State& state) {
+  Model m = bench::Raamwerk2D(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (state.range(2) == 0) {
+    // Node loads only: the beams' distributed load taken away.
+    m.StaafVerdeeldeBelastingen[0] = {};
+    m.AantalVerdeeldeBelastingen[0] = 0;
+  }
+  StilleShell shell;
+  Instellingen instellingen;
+  instellingen.GeluidBoodschap = false;
+  AfbreekVlag vlag;
+  BerekeningsOpdracht opdracht;
+  opdracht.UitvoerFile = (std::filesystem::temp_directory_path() / "kv_weg2d_bench.kvu").string();
+  opdracht.Tijdstip = "1-1-2026 12:00";
+  const RekenKader k{opdracht, instellingen, shell, vlag};
+  double echo = 0, bereken = 0, rapport = 0;
+  for (auto _ : state) {
+    LineairStatisch2D weg;
+    auto t = std::chrono::steady_clock::now();
+    if (!weg.Voorbereiden(m, k)) state.SkipWithError("echo failed");
+    echo = SecondenSinds(t);
+    t = std::chrono::steady_clock::now();
+    if (!weg.Bereken(k)) state.SkipWithError("calculation failed");
+    bereken = SecondenSinds(t);
+    t = std::chrono::steady_clock::now();
+    if (!weg.SchrijfRapport(k)) state.SkipWithError("report failed");
+    rapport = SecondenSinds(t);
+  }
+  std::filesystem::remove(opdracht.UitvoerFile);
+  state.counters["staven"] = m.AantalStaven;
+  state.counters["t_echo"] = echo;
+  state.counters["t_bereken"] = bereken;
+  state.counters["t_rapport"] = rapport;
+  state.counters["weg_per_bereken"] = bereken > 0 ? (echo + bereken + rapport) / bereken : 0;
+}
+
+}  // namespace
+
+// Bays × storeys, beam loads (1) or node loads only (0).
+BENCHMARK(BM_Weg2D)
+    ->Name("Weg2D")
+    ->Args({10, 100, 1})
+    ->Args({50, 2000, 1})
+    ->Args({50, 2000, 0})
+    ->ArgNames({"vakken", "lagen", "staafbel"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+// What the machine gives a calculation: the free processors from readings of the running
+// tasks, and the memory left under an address space limit.
+#include "numerics/machine.h"
+
+#include <gtest/gtest.h>
+
+namespace machine_test {
+namespace {
+
+TEST(Machine, VrijeProcessorsUitDeMediaanVanDeLezingen) {
+  struct Geval {
+    const char* naam;
+    unsigned beschikbaar;
+    std::vector<unsigned> lopend;
+    unsigned vrij;
+  };
+  const Geval gevallen[] = {
+      {"alleen deze taak", 8, {1, 1, 1}, 8},
+      {"een piek telt niet", 8, {3, 40, 3, 1, 3}, 6},
+      {"een dal telt niet", 8, {30, 1, 30}, 1},
+      {"drukker dan de machine", 8, {12, 9, 20}, 1},
+      {"geen lezing", 4, {}, 4},
+      {"nul processors", 0, {1}, 1},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(VrijeProcessors(g.beschikbaar, g.lopend), g.vrij) << g.naam;
+}
+
+TEST(Machine, GeheugenOnderDeAdresruimteGrens) {
+  constexpr std::uint64_t GB = std::uint64_t{1} << 30;
+  // A 1.5 GB limit of which the process takes 1.2 GB leaves 0.3 GB, however much the
+  // machine has free; without a limit the machine's free memory counts.
+  EXPECT_EQ(VrijGeheugen(20 * GB, 3 * GB / 2, 6 * GB / 5), 3 * GB / 2 - 6 * GB / 5);
+  EXPECT_EQ(VrijGeheugen(GB, 3 * GB / 2, GB / 10), GB);
+  EXPECT_EQ(VrijGeheugen(20 * GB, std::nullopt, 6 * GB / 5), 20 * GB);
+  EXPECT_EQ(VrijGeheugen(std::nullopt, GB, 2 * GB), std::uint64_t{0});
+  EXPECT_EQ(VrijGeheugen(std::nullopt, std::nullopt, GB), std::nullopt);
+  // The check then refuses a band of 0.5 GB under that limit.
+  EXPECT_FALSE(PastInGeheugen(GB / 2, *VrijGeheugen(20 * GB, 3 * GB / 2, 6 * GB / 5)));
+}
+
+}  // namespace
+}  // namespace machine_test
