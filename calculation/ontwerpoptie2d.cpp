@@ -14,6 +14,7 @@
 #include "core/tabelelement.h"
 #include "results2d/knikcontrole2d.h"
 #include "results2d/momentenlijnvorm2d.h"
+#include "results2d/puntwaarden2d.h"
 #include "results2d/unitycheckeurocode3.h"
 #include "solver2d/berekening2d.h"
 
@@ -36,10 +37,8 @@ void MaxUnityCheckStaaf2D(const Model& m, const Resultaten2D& r, int staaf, int 
   const BelastingKeuze2D bk = slot < r.AantalBasisBelastingen
                                   ? BelastingKeuze2D::Basis(slot + 1)
                                   : BelastingKeuze2D::Combinatie(slot - r.AantalBasisBelastingen + 1);
-  MomentenlijnVorm2D vorm;
   std::optional<Verplaatsingslijn2D> lijn;
   if (!elastisch) {
-    vorm = BepaalMomentenlijnVorm2D(kv.AantalPuntenPerStaaf, kv.MomentVerdeling, m.Eenheden);
     // Annex A reads the deflection line of a bar with a restrained end.
     if (m.KnikControleEC3 && m.KnikEnKip2D.InteractieFactorMethode == 1) {
       try {
@@ -49,20 +48,12 @@ void MaxUnityCheckStaaf2D(const Model& m, const Resultaten2D& r, int staaf, int 
       }
     }
   }
-  const DoorsnedeWaarden2D d{SE(m, staaf, SE2D::A), SE(m, staaf, SE2D::WBoven), SE(m, staaf, SE2D::WOnder)};
+  const std::vector<PuntWaarde2D> punten = PuntwaardenLangsStaaf2D(m, bk, kv, lijn ? &lijn->StaafVerdeling2D : nullptr);
   for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
     const auto p = static_cast<std::size_t>(i);
-    const double N = kv.NormaalKrachtVerdeling[p], V = kv.DwarsKrachtVerdeling[p], M = kv.MomentVerdeling[p];
-    std::optional<double> unity;
-    int code = 3;
-    if (elastisch) {
-      unity = UnityCheckMetKnik(m, bk, kv, N, M, d).Unity;
-      code = ElastischeCode(N, M, kv.StaafLengte);
-    } else {
-      const UnityCheckEC3 c = UnityCheckEurocode3(m, kv, vorm, M, N, V, lijn ? &lijn->StaafVerdeling2D : nullptr);
-      unity = c.Unity;
-      code = c.MaatgevendeControle;
-    }
+    const std::optional<double> unity = punten[p].Unity;
+    const int code = elastisch ? ElastischeCode(kv.NormaalKrachtVerdeling[p], kv.MomentVerdeling[p], kv.StaafLengte)
+                               : punten[p].MaatgevendeControle;
     if (!unity || !std::isfinite(*unity)) continue;
     if (!u.U || *unity > *u.U) {
       u.U = *unity;

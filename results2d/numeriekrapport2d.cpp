@@ -24,6 +24,7 @@
 #include "results2d/knikcontrole2d.h"
 #include "results2d/momentenlijnvorm2d.h"
 #include "results2d/numeriekrapport2d_regels.h"
+#include "results2d/puntwaarden2d.h"
 #include "results2d/rechthoekigedoorsnede2d.h"
 #include "results2d/spanningscontrole2d.h"
 #include "results2d/unitycheckeurocode3.h"
@@ -97,15 +98,7 @@ constexpr const char* kStreepVerplaatsing =
 // ---- One point of a bar ----------------------------------------------------------------
 
 /// The check of one division point as the report shows it.
-struct PuntCheck {
-  std::optional<double> SigmaN, Boven, Onder;  ///< stresses [N/mm² or lb/in²]
-  std::optional<double> RatioBoven, RatioOnder;
-  std::optional<double> Unity;
-  KnikKipMarkering2D Markering;
-  int Klasse = 1;
-  bool TorsieKnik = false;
-  std::optional<double> KnikVerhouding;
-};
+using PuntCheck = PuntWaarde2D;
 
 enum class Tabel { Spanning, Kracht, BeddingCheck, Bedding, Voorspan, WapeningKracht };
 
@@ -152,41 +145,9 @@ struct Rapport {
   }
 
   /// The check of bar b at point i of `kv`.
-  PuntCheck Evalueer(int b, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv, const MomentenlijnVorm2D& vorm,
+  PuntCheck Evalueer(int, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv, const MomentenlijnVorm2D& vorm,
                      const TKrachtsverdeling* doorbuiging, int i) const {
-    PuntCheck p;
-    const std::size_t k = static_cast<std::size_t>(i);
-    const double N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k], M = kv.MomentVerdeling[k];
-    if (!Prismatisch(b)) {
-      const double h = HoogteOpPlaats2D(m, b, kv.Plaats(i), kv.StaafLengte);
-      const double W = h * h * SE(m, b, SE2D::Breedte) / 6;
-      if (Elastisch()) {
-        const SpanningenEnUnity2D s = SpanningenEnUnityCheck(m, b, bk, N, M, W, h);
-        p.SigmaN = s.SigmaN, p.Boven = s.SpanningBoven, p.Onder = s.SpanningOnder;
-        p.RatioBoven = s.Check.RatioBoven, p.RatioOnder = s.Check.RatioOnder, p.Unity = s.Check.Unity;
-      } else {
-        // A solid rectangle is of class 1.
-        p.Unity = UnityCheckRechthoekigeDoorsnede(m, b, V, N, M, h).Unity;
-      }
-    } else if (Elastisch()) {
-      const DoorsnedeWaarden2D d{SE(m, b, SE2D::A), SE(m, b, SE2D::WBoven), SE(m, b, SE2D::WOnder)};
-      const UnityCheckMetKnik2D c = UnityCheckMetKnik(m, bk, kv, N, M, d);
-      p.SigmaN = c.SigmaN;
-      if (c.SigmaN && c.SigmaMBoven) p.Boven = *c.SigmaN + *c.SigmaMBoven;
-      if (c.SigmaN && c.SigmaMOnder) p.Onder = *c.SigmaN + *c.SigmaMOnder;
-      p.RatioBoven = c.Vezels.RatioBoven, p.RatioOnder = c.Vezels.RatioOnder;
-      p.Unity = c.Unity;
-      p.Markering = c.Markering;
-      if (c.Knik) p.KnikVerhouding = c.Knik->KnikLengteVerhouding;
-    } else {
-      const UnityCheckEC3 u = UnityCheckEurocode3(m, kv, vorm, M, N, V, doorbuiging);
-      p.Unity = u.Unity;
-      p.Markering = u.Markering;
-      p.Klasse = u.Klasse;
-      p.TorsieKnik = u.TorsieKnikMaatgevend;
-      p.KnikVerhouding = u.KnikLengteVerhouding;
-    }
-    return p;
+    return PuntwaardeStaaf2D(m, bk, kv, vorm, doorbuiging, i);
   }
 
   // ---- The check notes above the table ---------------------------------------------------
@@ -419,19 +380,6 @@ struct Rapport {
     w.LegeRegel();
   }
 
-  /// The lines without rounding noise, and their extremes again.
-  static void Schoon(Krachtsverdeling2D& kv) {
-    nr2d::RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
-    auto extremen = [&](const TKrachtsverdeling& l, double& lo, double& hi) {
-      const int n = kv.AantalPuntenPerStaaf;
-      lo = *std::min_element(l.begin(), l.begin() + n + 1);
-      hi = *std::max_element(l.begin(), l.begin() + n + 1);
-    };
-    extremen(kv.NormaalKrachtVerdeling, kv.MinimumVoorspanning, kv.MaximumVoorspanning);
-    extremen(kv.DwarsKrachtVerdeling, kv.MinimumWaarde, kv.MaximumWaarde);
-    extremen(kv.MomentVerdeling, kv.MinimumWaarde2, kv.MaximumWaarde2);
-  }
-
   // ---- One bar --------------------------------------------------------------------------------
 
   void GeenKrachten(int b, const std::string& reden) {
@@ -468,8 +416,7 @@ struct Rapport {
     }
     Krachtsverdeling2D kv;
     try {
-      kv = KrachtsverdelingVanSlot2D(m, r, b, slot, n);
-      Schoon(kv);
+      kv = GetoondeKrachtsverdeling2D(m, r, b, bk, n);
     } catch (const BeddingStaafFout& e) {
       return GeenKrachten(b, e.Reden());
     } catch (const std::exception& e) {

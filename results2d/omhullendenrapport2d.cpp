@@ -23,6 +23,7 @@
 #include "results2d/momentenlijnvorm2d.h"
 #include "results2d/numeriekrapport2d.h"
 #include "results2d/numeriekrapport2d_regels.h"
+#include "results2d/puntwaarden2d.h"
 #include "results2d/rechthoekigedoorsnede2d.h"
 #include "results2d/spanningscontrole2d.h"
 #include "results2d/unitycheckeurocode3.h"
@@ -60,20 +61,8 @@ constexpr Eenheden6 kUnity = {" [m]               [-]               [-]", " [mm]
                               " [m]               [-]               [-]", " [mm]              [-]               [-]",
                               "[in]               [-]               [-]", "[ft]               [-]               [-]"};
 
-/// The envelopes of one bar at the division points (a minimum starts at +1e28, a maximum
-/// at −1e28: a point never reached keeps a value not given, IsVrijeWaarde in magnitude).
-struct Omhullende {
-  std::array<std::vector<double>, 6> lo, hi;  // N, V, M, stress above, stress under, unity
-  Omhullende() {
-    for (auto& v : lo) v.assign(kDelingen + 1, VrijGrens);
-    for (auto& v : hi) v.assign(kDelingen + 1, -VrijGrens);
-  }
-  void Zet(std::size_t q, std::size_t i, double v) {
-    lo[q][i] = std::min(lo[q][i], v);
-    hi[q][i] = std::max(hi[q][i], v);
-  }
-};
-enum : std::size_t { kN = 0, kV = 1, kM = 2, kBoven = 3, kOnder = 4, kU = 5 };
+constexpr std::size_t kN = Omhullenden2D::N, kBoven = Omhullenden2D::Boven, kOnder = Omhullenden2D::Onder, kU = Omhullenden2D::Unity;
+constexpr std::size_t kV = Omhullenden2D::V, kM = Omhullenden2D::M;
 
 struct Omhullenden {
   const Model& m;
@@ -96,58 +85,6 @@ struct Omhullenden {
   /// A stress or unity value; a value never formed reads "n.a.".
   std::string Unity(double u) const { return u >= kNvt ? T(1684) : rapport::F(u, 10, 4); }
 
-  /// Adds case or combination `bk` of bar b into `o`.
-  double Evalueer(int b, const BelastingKeuze2D& bk, Omhullende& o) const {
-    const int slot = bk.BasisBelastingGekozen ? bk.Nummer - 1 : r.AantalBasisBelastingen + bk.Nummer - 1;
-    Krachtsverdeling2D kv = KrachtsverdelingVanSlot2D(m, r, b, slot, kDelingen);
-    nr2d::RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
-    for (int i = 0; i <= kDelingen; ++i) {
-      const std::size_t k = static_cast<std::size_t>(i);
-      o.Zet(kN, k, kv.NormaalKrachtVerdeling[k]);
-      o.Zet(kV, k, kv.DwarsKrachtVerdeling[k]);
-      o.Zet(kM, k, kv.MomentVerdeling[k]);
-    }
-    if (!m.SpanningsBerekening2D) return kv.StapLengte;
-    const bool prismatisch = Prismatisch(b);
-    if (!prismatisch && WapeningsStaafVlag(b)) return kv.StapLengte;  // the reinforcement is designed instead
-    const MomentenlijnVorm2D vorm = BepaalMomentenlijnVorm2D(kDelingen, kv.MomentVerdeling, m.Eenheden);
-    const bool wMetWaarden = SE(m, b, SE2D::WBoven) > 0 && SE(m, b, SE2D::WOnder) > 0;
-    for (int i = 0; i <= kDelingen; ++i) {
-      const std::size_t k = static_cast<std::size_t>(i);
-      const double N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k], M = kv.MomentVerdeling[k];
-      std::optional<double> boven, onder, u;
-      if (!prismatisch) {
-        const double h = HoogteOpPlaats2D(m, b, kv.Plaats(i), kv.StaafLengte);
-        const double W = h * h * SE(m, b, SE2D::Breedte) / 6;
-        if (m.SpanningsControleElastisch) {
-          const SpanningenEnUnity2D s = SpanningenEnUnityCheck(m, b, bk, N, M, W, h);
-          boven = s.SpanningBoven, onder = s.SpanningOnder, u = s.Check.Unity;
-        } else {
-          u = UnityCheckRechthoekigeDoorsnede(m, b, V, N, M, h).Unity;
-        }
-      } else if (wMetWaarden) {
-        if (!m.SpanningsControleElastisch) {
-          u = UnityCheckEurocode3(m, kv, vorm, M, N, V).Unity;
-        } else {
-          const DoorsnedeWaarden2D d{SE(m, b, SE2D::A), SE(m, b, SE2D::WBoven), SE(m, b, SE2D::WOnder)};
-          const UnityCheckMetKnik2D c = UnityCheckMetKnik(m, bk, kv, N, M, d);
-          if (c.SigmaN && c.SigmaMBoven) boven = *c.SigmaN + *c.SigmaMBoven;
-          if (c.SigmaN && c.SigmaMOnder) onder = *c.SigmaN + *c.SigmaMOnder;
-          u = c.Unity;
-        }
-      } else {
-        // No section modulus: the stresses are 0 and the unity check cannot be formed.
-        boven = onder = 0.0;
-      }
-      if (m.SpanningsControleElastisch) {
-        if (boven) o.Zet(kBoven, k, *boven);
-        if (onder) o.Zet(kOnder, k, *onder);
-      }
-      o.Zet(kU, k, u ? *u : kNvt);
-    }
-    return kv.StapLengte;
-  }
-
   void Lijst(const std::vector<int>& lijst) {
     std::string t = "     ";
     for (int c : lijst) t += IntToStr(c) + ",";
@@ -155,7 +92,7 @@ struct Omhullenden {
     w.LegeRegel();
   }
 
-  void KrachtTabel(int b, const Omhullende& o, double stap, bool basis) {
+  void KrachtTabel(int b, const Omhullenden2D& o, double stap, bool basis) {
     w.LegeRegel();
     if (basis) {
       w.Regel(rapport::TNR(14).In(kleur::Rood).Vet(), T(1783) + IntToStr(b));
@@ -177,22 +114,22 @@ struct Omhullenden {
       const double x = i * stap;
       std::string rij;
       if (w.Emacht()) {
-        rij = rapport::E3(x) + " " + rapport::E3(o.lo[kN][k]) + (basis ? "   " : "  ") + rapport::E3(o.hi[kN][k]);
+        rij = rapport::E3(x) + " " + rapport::E3(o.Lijnen[kN].Min[k]) + (basis ? "   " : "  ") + rapport::E3(o.Lijnen[kN].Max[k]);
         if (!draad)
-          rij += (basis ? "   " : "  ") + rapport::E3(o.lo[kV][k]) + "  " + rapport::E3(o.hi[kV][k]) + "   " + rapport::E3(nr2d::Min(o.hi[kM][k])) + " " +
-                 rapport::E3(nr2d::Min(o.lo[kM][k]));
+          rij += (basis ? "   " : "  ") + rapport::E3(o.Lijnen[kV].Min[k]) + "  " + rapport::E3(o.Lijnen[kV].Max[k]) + "   " + rapport::E3(nr2d::Min(o.Lijnen[kM].Max[k])) + " " +
+                 rapport::E3(nr2d::Min(o.Lijnen[kM].Min[k]));
       } else {
-        rij = rapport::F(x, 9, 3) + rapport::F(o.lo[kN][k], 9, 3) + "   " + rapport::F(o.hi[kN][k], 9, 3);
+        rij = rapport::F(x, 9, 3) + rapport::F(o.Lijnen[kN].Min[k], 9, 3) + "   " + rapport::F(o.Lijnen[kN].Max[k], 9, 3);
         if (!draad)
-          rij += "   " + rapport::F(o.lo[kV][k], 9, 3) + "   " + rapport::F(o.hi[kV][k], 9, 3) + "    " + rapport::F(nr2d::Min(o.hi[kM][k]), 9, 3) + "  " +
-                 rapport::F(nr2d::Min(o.lo[kM][k]), 9, 3);
+          rij += "   " + rapport::F(o.Lijnen[kV].Min[k], 9, 3) + "   " + rapport::F(o.Lijnen[kV].Max[k], 9, 3) + "    " + rapport::F(nr2d::Min(o.Lijnen[kM].Max[k]), 9, 3) + "  " +
+                 rapport::F(nr2d::Min(o.Lijnen[kM].Min[k]), 9, 3);
       }
       w.Regel(rapport::CN(10), rij);
     }
     w.LegeRegel();
   }
 
-  void SpanningsTabel(int b, const Omhullende& o, double stap, bool basis) {
+  void SpanningsTabel(int b, const Omhullenden2D& o, double stap, bool basis) {
     const rapport::Opmaak notitie = rapport::TNR(9).In(kleur::Rood).Vet().Cursief();
     const bool elastisch = Elastisch();
     if (elastisch) {
@@ -233,26 +170,26 @@ struct Omhullenden {
       w.Lijn(rapport::CN(10)) << (w.Emacht() ? rapport::E3(x) : rapport::F(x, 9, 3)) + " ";
       if (m.SpanningsControleElastisch) {
         const bool e = w.Emacht();
-        w.Run(stijl(o.lo[kBoven][k])) << spanning(o.lo[kBoven][k]);
-        w.Run(stijl(o.hi[kBoven][k])) << (e ? "     " : "      ") + spanning(o.hi[kBoven][k]);
-        w.Run(stijl(o.lo[kOnder][k])) << (e ? "     " : "      ") + spanning(o.lo[kOnder][k]);
-        w.Run(stijl(o.hi[kOnder][k])) << (e ? "    " : "     ") + spanning(o.hi[kOnder][k]);
+        w.Run(stijl(o.Lijnen[kBoven].Min[k])) << spanning(o.Lijnen[kBoven].Min[k]);
+        w.Run(stijl(o.Lijnen[kBoven].Max[k])) << (e ? "     " : "      ") + spanning(o.Lijnen[kBoven].Max[k]);
+        w.Run(stijl(o.Lijnen[kOnder].Min[k])) << (e ? "     " : "      ") + spanning(o.Lijnen[kOnder].Min[k]);
+        w.Run(stijl(o.Lijnen[kOnder].Max[k])) << (e ? "    " : "     ") + spanning(o.Lijnen[kOnder].Max[k]);
         w.Eind();
         if (!(m.KnikControleElastisch && !Prismatisch(b))) {
-          const double u = o.hi[kU][k];
+          const double u = o.Lijnen[kU].Max[k];
           w.Run(unityStijl(u)) << (u < kNvt ? "   " + rapport::F(u, 10, 4) : T(1684));
           w.Eind();
         }
       } else {
-        w.Run(unityStijl(o.lo[kU][k])) << "   " + Unity(o.lo[kU][k]);
-        w.Run(unityStijl(o.hi[kU][k])) << "     " + Unity(o.hi[kU][k]);
+        w.Run(unityStijl(o.Lijnen[kU].Min[k])) << "   " + Unity(o.Lijnen[kU].Min[k]);
+        w.Run(unityStijl(o.Lijnen[kU].Max[k])) << "     " + Unity(o.Lijnen[kU].Max[k]);
         w.Eind();
       }
     }
     // The largest unity check of the bar over every division point: "n.a." when some point
     // could not be checked.
     double grootste = -1e28;
-    for (double u : o.hi[kU]) grootste = std::max(grootste, u);
+    for (double u : o.Lijnen[kU].Max) grootste = std::max(grootste, u);
     if (m.SpanningsControleEC5) w.Regel(rapport::CN(8).Cursief(), T(1776));
     if (m.SpanningsBerekening2D) {
       w.LegeRegel();
@@ -290,12 +227,12 @@ struct Omhullenden {
   void Sectie(bool basis, const NumeriekeVoortgang2D& voortgang) {
     const std::vector<int>& lijst = basis ? keuze.UitvoerOmhullendeBasis : keuze.UitvoerOmhullendeCombinaties;
     for (int b : keuze.UitvoerStaven) {
-      Omhullende o;
-      double stap = 0;
+      Omhullenden2D o(m, r, kDelingen);
+      o.Reset(b);
       try {
         for (int c : lijst) {
           if (voortgang.Melding) voortgang.Melding(T(basis ? 1782 : 1796) + IntToStr(c));
-          stap = Evalueer(b, basis ? BelastingKeuze2D::Basis(c) : BelastingKeuze2D::Combinatie(c), o);
+          o.VoegToe(basis ? BelastingKeuze2D::Basis(c) : BelastingKeuze2D::Combinatie(c));
         }
       } catch (const BeddingStaafFout& e) {
         GeenKrachten(b, e.Reden());
@@ -304,6 +241,7 @@ struct Omhullenden {
         GeenKrachten(b, e.what());
         continue;
       }
+      const double stap = o.StapLengte();
       KrachtTabel(b, o, stap, basis);
       if (m.SpanningsBerekening2D && !WapeningsStaafVlag(b) && !(basis && IsDraad(b)))
         SpanningsTabel(b, o, stap, basis);

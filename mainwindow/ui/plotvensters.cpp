@@ -24,6 +24,7 @@
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
+#include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
@@ -33,9 +34,9 @@ namespace {
 
 bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
 
-// The whole-structure results, deformations, mode shapes and influence lines of the 2D
-// loads and results window are drawn by the result plots; their commands stay off until
-// those are there.
+// Deformations, mode shapes and influence lines of the 2D loads and results window are
+// drawn by the result plots; their commands stay off until those are there. The
+// whole-structure results are there.
 constexpr bool kResultaatPlots2D = false;
 
 std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -110,6 +111,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // Whole-structure results through the result chooser; deformations, mode shapes and
   // influence lines in the loads and results window.
   const auto resultaten2D = [] { return Is2D() && kResultaatPlots2D; };
+  const auto totaal2D = [] { return Is2D() && (kResultaatPlots2D || model().AantalInvloedslijnen == 0); };
   // The same commands in 3D draw in the 3D plot window.
   const auto resultatenPlot = [] { return !Is2D() || kResultaatPlots2D; };
   const auto totaal = [&f] {
@@ -123,7 +125,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (model().AantalInvloedslijnen == 0) return totaal();
     sessie().PlotType = 5;
     BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
-  }, resultaten2D);
+  }, totaal2D);
   const auto vervormingen2D = [&f] {
     sessie().Uitvoer2DPlotten = true;
     sessie().PlotType = 4;
@@ -176,6 +178,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // The results of the whole structure in 3D: the result-type dialog (which opens the plot
   // window), and the deformed structure; both read the results of the last calculation.
   ResultaatKeuze3D::Resultaten = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
+  ResultatenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Statisch2D; };
   ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
   f.ZetOpdracht(
       "Totalekalvora1",
@@ -185,7 +188,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
         sessie().PlotType = 3;
         ResultaatKeuze3D::Open(f.werkblad(), f.shell());
       },
-      resultatenPlot);
+      [] { return true; });
   f.ZetOpdracht(
       "Vervormingen1",
       [&f, vervormingen2D] {

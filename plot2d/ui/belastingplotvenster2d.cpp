@@ -45,6 +45,7 @@
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/resultaatplotkoppeling2d.h"
 
 double BelastingPlotVenster2D::ZoomStap = 1.25;
 AanpassingPijl BelastingPlotVenster2D::Aanpassingen;
@@ -395,6 +396,7 @@ void BelastingPlotVenster2D::Activeer() {
     ComboBox1->clear();
     ComboBox1->show();
     basis_ = RadioButton1->isChecked();
+    enveloppes_ = plotType_ == 3 && sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
     const bool nietLineair = NietLineairModel2D(m);
     int n = 0;
     switch (plotType_) {
@@ -586,6 +588,11 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& 
   bo.taalOffset = in.TaalOffset;
   Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
   if ((plotType_ == 1 || plotType_ == 2) && m.StatischeBerekening) return PlotBelastingen2D(m, t, o, bo);
+  if (plotType_ == 3 && m.StatischeBerekening) {
+    const ResultaatPlotUitkomst2D u = TekenResultaatPlotVenster2D(*this, t, o);
+    if (windowTitle().toStdString() != u.bijschrift) setWindowTitle(Q(u.bijschrift));
+    return u.frame;
+  }
   // Whole-structure results, deformations, mode shapes and influence lines are drawn by the
   // result plots; until then the frame alone.
   o.stavenGrijs = false;

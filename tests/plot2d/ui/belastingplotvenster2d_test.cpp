@@ -29,6 +29,8 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
+#include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "solver2d/berekening2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
 
 namespace belastingplotvenster2d_test {
@@ -269,6 +271,34 @@ TEST_F(BelastingVenster, ResultaatKeuzeNaarDeSchakelaarsVanHetModel) {
   EXPECT_EQ(OpenVenster<BelastingPlotVenster2D>(), nullptr);
   EXPECT_FALSE(ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D);
   EXPECT_FALSE(model().SpanningsBerekening2D);
+}
+
+// The chooser's quantity reaches the plot: the caption and title of the shear forces and
+// the case's title over the diagram of the last calculation; the model stays as it was.
+TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
+  auto b = kvtest::TienStaven(1);
+  b.Scharnier(1);
+  b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 5, 0.5, 10);
+  Zet(b.m);
+  auto r = std::make_shared<Resultaten2D>();
+  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+  ResultatenVoorPlot2D = [r] { return r; };
+  const std::string voor = InvoerTekst2D(model());
+  instellingen().WaardenPlotten = true;
+  instellingen().UitvoerEmachtFormaat = false;
+  SchrijfPlotInstellingen2D(instellingen());
+  auto* k = ResultaatKeuzeVenster2D::Open(nullptr, shell);
+  k->findChild<QRadioButton*>("RadioButton4")->click();
+  k->findChild<QPushButton*>("BitBtn1")->click();
+  BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
+  ASSERT_NE(v, nullptr);
+  const std::vector<std::string> t = Teksten(v);
+  EXPECT_EQ(v->windowTitle().toStdString(), T(2030));
+  EXPECT_TRUE(Heeft(t, T(2024) + "  1"));
+  EXPECT_TRUE(Heeft(t, "   5.000") || Heeft(t, "  -5.000"));
+  EXPECT_EQ(InvoerTekst2D(model()), voor);
+  ResultatenVoorPlot2D = nullptr;
 }
 
 TEST_F(BelastingVenster, HetModelBlijftGelijkNaElkVenster) {

@@ -1,0 +1,159 @@
+#include "results2d/puntwaarden2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "bardiagrams/staafspanningen2d.h"
+#include "bardiagrams/verplaatsingslijn2d.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/tabelelement.h"
+#include "results2d/numeriekrapport2d_regels.h"
+#include "results2d/rechthoekigedoorsnede2d.h"
+#include "results2d/unitycheckeurocode3.h"
+#include "solver2d/berekening2d.h"
+
+bool ElastischeControle2D(const Model& m) { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
+
+PuntWaarde2D PuntwaardeStaaf2D(const Model& m, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv,
+                               const MomentenlijnVorm2D& vorm, const TKrachtsverdeling* doorbuiging, int i) {
+  PuntWaarde2D p;
+  const int b = kv.Staaf;
+  const std::size_t k = static_cast<std::size_t>(i);
+  const double N = kv.NormaalKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k], M = kv.MomentVerdeling[k];
+  const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b));
+  if (!prismatisch) {
+    const double h = HoogteOpPlaats2D(m, b, kv.Plaats(i), kv.StaafLengte);
+    const double W = h * h * SE(m, b, SE2D::Breedte) / 6;
+    if (ElastischeControle2D(m)) {
+      const SpanningenEnUnity2D s = SpanningenEnUnityCheck(m, b, bk, N, M, W, h);
+      p.SigmaN = s.SigmaN, p.Boven = s.SpanningBoven, p.Onder = s.SpanningOnder;
+      p.RatioBoven = s.Check.RatioBoven, p.RatioOnder = s.Check.RatioOnder, p.Unity = s.Check.Unity;
+    } else {
+      // A solid rectangle is of class 1.
+      p.Unity = UnityCheckRechthoekigeDoorsnede(m, b, V, N, M, h).Unity;
+    }
+  } else if (ElastischeControle2D(m)) {
+    const DoorsnedeWaarden2D d{SE(m, b, SE2D::A), SE(m, b, SE2D::WBoven), SE(m, b, SE2D::WOnder)};
+    const UnityCheckMetKnik2D c = UnityCheckMetKnik(m, bk, kv, N, M, d);
+    p.SigmaN = c.SigmaN;
+    if (c.SigmaN && c.SigmaMBoven) p.Boven = *c.SigmaN + *c.SigmaMBoven;
+    if (c.SigmaN && c.SigmaMOnder) p.Onder = *c.SigmaN + *c.SigmaMOnder;
+    p.RatioBoven = c.Vezels.RatioBoven, p.RatioOnder = c.Vezels.RatioOnder;
+    p.Unity = c.Unity;
+    p.Markering = c.Markering;
+    if (c.Knik) p.KnikVerhouding = c.Knik->KnikLengteVerhouding;
+  } else {
+    const UnityCheckEC3 u = UnityCheckEurocode3(m, kv, vorm, M, N, V, doorbuiging);
+    p.Unity = u.Unity;
+    p.Markering = u.Markering;
+    p.Klasse = u.Klasse;
+    p.TorsieKnik = u.TorsieKnikMaatgevend;
+    p.KnikVerhouding = u.KnikLengteVerhouding;
+    p.MaatgevendeControle = u.MaatgevendeControle;
+  }
+  return p;
+}
+
+std::vector<PuntWaarde2D> PuntwaardenLangsStaaf2D(const Model& m, const BelastingKeuze2D& keuze,
+                                                  const Krachtsverdeling2D& kv, const TKrachtsverdeling* doorbuiging) {
+  const MomentenlijnVorm2D vorm = BepaalMomentenlijnVorm2D(kv.AantalPuntenPerStaaf, kv.MomentVerdeling, m.Eenheden);
+  std::vector<PuntWaarde2D> uit;
+  uit.reserve(static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1);
+  for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) uit.push_back(PuntwaardeStaaf2D(m, keuze, kv, vorm, doorbuiging, i));
+  return uit;
+}
+
+std::vector<PuntWaarde2D> PuntwaardenVanGeval2D(const Model& m, const Resultaten2D& r, const BelastingKeuze2D& keuze,
+                                                const Krachtsverdeling2D& kv) {
+  // Annex A of the Eurocode 3 check reads the deflection line.
+  std::optional<Verplaatsingslijn2D> lijn;
+  const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(kv.Staaf));
+  if (prismatisch && !ElastischeControle2D(m) && m.KnikControleEC3 && m.KnikEnKip2D.InteractieFactorMethode == 1) {
+    try {
+      lijn = VerplaatsingslijnStaaf2D(m, r, kv.Staaf, ResultaatSlot2D(r, keuze), kv);
+    } catch (const std::exception&) {
+      // Without it the points that need it are not available.
+    }
+  }
+  return PuntwaardenLangsStaaf2D(m, keuze, kv, lijn ? &lijn->StaafVerdeling2D : nullptr);
+}
+
+int ResultaatSlot2D(const Resultaten2D& r, const BelastingKeuze2D& keuze) {
+  return keuze.BasisBelastingGekozen ? keuze.Nummer - 1 : r.AantalBasisBelastingen + keuze.Nummer - 1;
+}
+
+Krachtsverdeling2D GetoondeKrachtsverdeling2D(const Model& m, const Resultaten2D& r, int staaf,
+                                              const BelastingKeuze2D& keuze, int n) {
+  Krachtsverdeling2D kv = KrachtsverdelingVanSlot2D(m, r, staaf, ResultaatSlot2D(r, keuze), n);
+  nr2d::RuisWeg(kv.NormaalKrachtVerdeling, kv.DwarsKrachtVerdeling, kv.MomentVerdeling, kv.StaafLengte);
+  auto extremen = [&](const TKrachtsverdeling& l, double& lo, double& hi) {
+    lo = *std::min_element(l.begin(), l.begin() + kv.AantalPuntenPerStaaf + 1);
+    hi = *std::max_element(l.begin(), l.begin() + kv.AantalPuntenPerStaaf + 1);
+  };
+  extremen(kv.NormaalKrachtVerdeling, kv.MinimumVoorspanning, kv.MaximumVoorspanning);
+  extremen(kv.DwarsKrachtVerdeling, kv.MinimumWaarde, kv.MaximumWaarde);
+  extremen(kv.MomentVerdeling, kv.MinimumWaarde2, kv.MaximumWaarde2);
+  return kv;
+}
+
+void OmhullendeLijn2D::Reset(int n) {
+  Min.assign(static_cast<std::size_t>(n) + 1, OmhullendeNietBeschikbaar2D);
+  Max.assign(static_cast<std::size_t>(n) + 1, -OmhullendeNietBeschikbaar2D);
+}
+
+void OmhullendeLijn2D::Neem(int i, double v) {
+  const std::size_t k = static_cast<std::size_t>(i);
+  if (v < Min[k]) Min[k] = v;
+  if (v > Max[k]) Max[k] = v;
+}
+
+Omhullenden2D::Omhullenden2D(const Model& m, const Resultaten2D& r, int n) : m_(m), r_(r), n_(n) {}
+
+void Omhullenden2D::Reset(int staaf) {
+  staaf_ = staaf;
+  gevallen_ = 0;
+  lengte_ = 0;
+  for (auto& l : Lijnen) l.Reset(n_);
+}
+
+bool Omhullenden2D::MetChecks() const {
+  if (!m_.SpanningsBerekening2D) return false;
+  const bool prismatisch = Elem(m_.StEig.PrismatischeStaaf, static_cast<std::size_t>(staaf_));
+  return prismatisch || !(m_.WapeningsBerekening2D && Elem(m_.StEig.WapeningsStaaf, static_cast<std::size_t>(staaf_ - 1)));
+}
+
+void Omhullenden2D::VoegToe(const BelastingKeuze2D& keuze) {
+  const Krachtsverdeling2D kv = GetoondeKrachtsverdeling2D(m_, r_, staaf_, keuze, n_);
+  lengte_ = kv.StaafLengte;
+  ++gevallen_;
+  for (int i = 0; i <= n_; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    Lijnen[N].Neem(i, kv.NormaalKrachtVerdeling[k]);
+    Lijnen[V].Neem(i, kv.DwarsKrachtVerdeling[k]);
+    Lijnen[M].Neem(i, kv.MomentVerdeling[k]);
+  }
+  if (!MetChecks()) return;
+  const bool prismatisch = Elem(m_.StEig.PrismatischeStaaf, static_cast<std::size_t>(staaf_));
+  if (prismatisch && !(SE(m_, staaf_, SE2D::WBoven) > 0 && SE(m_, staaf_, SE2D::WOnder) > 0)) {
+    // No section modulus: the stresses are 0 and the unity check cannot be formed.
+    for (int i = 0; i <= n_; ++i) {
+      if (m_.SpanningsControleElastisch) {
+        Lijnen[Boven].Neem(i, 0.0);
+        Lijnen[Onder].Neem(i, 0.0);
+      }
+      Lijnen[Unity].Neem(i, OmhullendeNietBeschikbaar2D);
+    }
+    return;
+  }
+  const std::vector<PuntWaarde2D> p = PuntwaardenVanGeval2D(m_, r_, keuze, kv);
+  for (int i = 0; i <= n_; ++i) {
+    const PuntWaarde2D& w = p[static_cast<std::size_t>(i)];
+    if (m_.SpanningsControleElastisch) {
+      if (w.Boven) Lijnen[Boven].Neem(i, *w.Boven);
+      if (w.Onder) Lijnen[Onder].Neem(i, *w.Onder);
+    }
+    Lijnen[Unity].Neem(i, w.Unity ? *w.Unity : OmhullendeNietBeschikbaar2D);
+  }
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The checks along a 2D bar and the envelope lines over cases: what the numeric report,
+// the design option, the per-bar diagrams and the whole-frame plots read, computed in one
+// place so that they agree to the last digit.
+//
+// A point's check (`PuntwaardeStaaf2D`):
+// - a rectangular bar of varying height (not `StEig.PrismatischeStaaf`): with the elastic
+//   or the timber check `SpanningenEnUnityCheck` at the point's height h(x) and modulus
+//   W = b·h²/6, else `UnityCheckRechthoekigeDoorsnede`;
+// - a bar given by section values: with the elastic or the timber check
+//   `UnityCheckMetKnik`, else `UnityCheckEurocode3` with the shape of the moment line and,
+//   when given, the deflection line (Annex A).
+// Stresses follow the one rule of bardiagrams/staafspanningen2d.h: ABOVE = N/A + M/W_above.
+// A value the check cannot form is empty ("n.a."), never 0.
+//
+// The envelope lines (`Omhullenden2D`) take N, V and M of every case added, and, for a
+// model with stress calculation, the two fibre stresses and the unity check at every
+// division point; a minimum line starts at +1e28, a maximum line at −1e28. Units: forces
+// [F], moments [F·L], stresses [N/mm² or lb/in²].
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "bardiagrams/krachtsverdeling2d.h"
+#include "results2d/knikcontrole2d.h"
+#include "results2d/momentenlijnvorm2d.h"
+#include "results2d/spanningscontrole2d.h"
+
+class Model;
+class Resultaten2D;
+
+/// The check of one division point.
+struct PuntWaarde2D {
+  std::optional<double> SigmaN, Boven, Onder;  ///< stresses [N/mm² or lb/in²]
+  std::optional<double> RatioBoven, RatioOnder;
+  std::optional<double> Unity;
+  KnikKipMarkering2D Markering;
+  int Klasse = 1;                  ///< section class of the Eurocode 3 check
+  bool TorsieKnik = false;
+  std::optional<double> KnikVerhouding;
+  int MaatgevendeControle = 3;     ///< check code of the Eurocode 3 check (3 otherwise)
+};
+
+/// The model checks points with the elastic or the timber check (else Eurocode 3).
+bool ElastischeControle2D(const Model& m);
+
+/// The check of bar `kv.Staaf` at point `i` of `kv` for `keuze`; `vorm` the shape of its
+/// moment line, `doorbuiging` its deflection line or null.
+PuntWaarde2D PuntwaardeStaaf2D(const Model& m, const BelastingKeuze2D& keuze, const Krachtsverdeling2D& kv,
+                               const MomentenlijnVorm2D& vorm, const TKrachtsverdeling* doorbuiging, int i);
+
+/// The check at all n + 1 points of `kv` (`PuntwaardenLangsStaaf2D`), the shape of the
+/// moment line formed here.
+std::vector<PuntWaarde2D> PuntwaardenLangsStaaf2D(const Model& m, const BelastingKeuze2D& keuze,
+                                                  const Krachtsverdeling2D& kv,
+                                                  const TKrachtsverdeling* doorbuiging = nullptr);
+
+/// The check at all points of `kv`, the distribution of `keuze` in `r`, with the
+/// deflection line where the Eurocode 3 check asks for it (Annex A): what every page shows.
+std::vector<PuntWaarde2D> PuntwaardenVanGeval2D(const Model& m, const Resultaten2D& r, const BelastingKeuze2D& keuze,
+                                                const Krachtsverdeling2D& kv);
+
+/// The slot of the results of a base case or combination.
+int ResultaatSlot2D(const Resultaten2D& r, const BelastingKeuze2D& keuze);
+
+/// The distribution that every page shows for bar `staaf` in `keuze` with `n` divisions:
+/// KrachtsverdelingVanSlot2D without rounding noise (values within 1e-9 of the bar's
+/// largest taken as 0), extremes formed again.
+Krachtsverdeling2D GetoondeKrachtsverdeling2D(const Model& m, const Resultaten2D& r, int staaf,
+                                              const BelastingKeuze2D& keuze, int n = StandaardAantalPuntenPerStaaf);
+
+/// The smallest and largest value at every point.
+struct OmhullendeLijn2D {
+  std::vector<double> Min, Max;
+  void Reset(int n);
+  /// Takes v at point i when strictly smaller (Min) or larger (Max).
+  void Neem(int i, double v);
+};
+
+/// The start value of an envelope line and the value of a check that cannot be formed.
+inline constexpr double OmhullendeNietBeschikbaar2D = 1e28;
+
+/// The envelopes of one bar over base cases or combinations (`Omhullenden2D`).
+class Omhullenden2D {
+ public:
+  enum Lijn : std::size_t { N = 0, V = 1, M = 2, Boven = 3, Onder = 4, Unity = 5 };
+
+  Omhullenden2D(const Model& m, const Resultaten2D& r, int n = StandaardAantalPuntenPerStaaf);
+
+  /// Starts bar `staaf`: every line at its start value.
+  void Reset(int staaf);
+  /// Adds a base case or combination. A point whose check cannot be formed makes the
+  /// unity maximum there not available (OmhullendeNietBeschikbaar2D); a bar given by
+  /// section values without positive section moduli has stresses 0 and no unity check.
+  /// Throws what KrachtsverdelingVanSlot2D throws.
+  void VoegToe(const BelastingKeuze2D& keuze);
+  /// Whether stresses and unity checks are formed: the model asks for stresses and the bar
+  /// is not a rectangular concrete bar whose reinforcement is designed.
+  bool MetChecks() const;
+
+  int Staaf() const { return staaf_; }
+  int AantalPunten() const { return n_; }
+  double StaafLengte() const { return lengte_; }
+  double StapLengte() const { return n_ > 0 ? lengte_ / n_ : 0; }
+  int AantalGevallen() const { return gevallen_; }
+
+  std::array<OmhullendeLijn2D, 6> Lijnen;
+
+ private:
+  const Model& m_;
+  const Resultaten2D& r_;
+  int n_;
+  int staaf_ = 0;
+  int gevallen_ = 0;
+  double lengte_ = 0;
+};

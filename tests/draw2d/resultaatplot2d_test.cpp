@@ -1,0 +1,378 @@
+// The whole-frame result plots on a recording canvas of 1000 × 600 px: the scale and side of
+// the diagrams, the numbers written and their colours, the legend, the unity-check colour
+// rule, the stress bands, the support reactions, the zero-job note and that painting leaves
+// the model as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/localizer.h"
+#include "core/opnamecanvas.h"
+#include "core/opnameshell.h"
+#include "draw2d/resultaatplot2d.h"
+#include "results2d/puntwaarden2d.h"
+#include "solver2d/berekening2d.h"
+#include "nonlinear/nietlineairhulp.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelvergelijking.h"
+#include "support/testhulp.h"
+
+namespace resultaatplot2d_test {
+namespace {
+
+using kvtest::ModelBouwer2D;
+
+constexpr double kE = 2e8, kA = 0.01, kI = 1e-4;
+constexpr Kleur kGroen = Kleur::Delphi(0x008000);
+
+Resultaten2D Reken(const Model& m) {
+  OpnameShell shell;
+  Resultaten2D r;
+  EXPECT_TRUE(BerekenConstructie2D(m, RekenOpties{}, shell, r));
+  return r;
+}
+
+struct Plot {
+  OpnameCanvas canvas{1000, 600};
+  PlotToestand2D plot;
+  ResultaatPlotUitkomst2D uit;
+  bool Heeft(const std::string& s) const { return canvas.ZoekTekst(s) != nullptr; }
+};
+
+void Teken(const Model& m, const Resultaten2D* r, const ResultaatPlotOpties2D& o, Plot& p) {
+  KiesTekenGebied(p.plot, 1000, 600);
+  Tekenaar2D t(p.canvas, p.plot, 10, "Arial");
+  p.uit = PlotKrachtsverdeling2D(m, r, t, TekenOpties2D{}, o);
+}
+
+// Simply supported bar along +X, 10 m, point load 10 kN downward (−Y) at the middle: the
+// stored moment there is +25 kNm (qL/4), 0 at the ends; V = ±5 kN.
+ModelBouwer2D Ligger() {
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(10, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Scharnier(k1);
+  b.Oplegging(k2, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 1, 5, 10);
+  return b;
+}
+
+TEST(DiagramSchaal2D, SchaalUitExtentenEnEenheden) {
+  struct Geval {
+    const char* naam;
+    std::array<unsigned char, 2> e;
+    double verwacht;  // 0.5·E·(0.1·10 + 0.1·5)/(16·25), E = 10 + 5 + 0 + 5
+  } gevallen[] = {{"kN-m", {1, 1}, 0.0375}, {"kN-mm", {1, 2}, 0.0375 / 1000}, {"N-mm", {1, 4}, 0.0375 / 1000}, {"lb-in", {0, 1}, 0.0375}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    PlotToestand2D p;
+    p.WereldMinX = 0, p.WereldMaxX = 10, p.WereldMinY = -5, p.WereldMaxY = 5;
+    ExpectRel(DiagramSchaal2D(p, 25, 0, true, 1.0, g.e, true), g.verwacht, 1e-12);
+  }
+  // Equal extremes: S0 = 1 for moments and shear forces; the frame on Y = 0 gets ±1e-20.
+  PlotToestand2D p;
+  p.WereldMinX = 0, p.WereldMaxX = 10;
+  ExpectRel(DiagramSchaal2D(p, 3, 3, true, 1.0, {1, 1}, true), 0.5 * 10 * 1.0 / 16, 1e-9);
+  EXPECT_EQ(p.WereldMinY, -1e-20);
+  EXPECT_EQ(p.WereldMaxY, 1e-20);
+}
+
+TEST(ResultaatPlot2D, MomentOmhoogRoodNegatiefGeschreven) {
+  const ModelBouwer2D b = Ligger();
+  const Resultaten2D r = Reken(b.m);
+  ASSERT_NEAR(GetoondeKrachtsverdeling2D(b.m, r, 1, BelastingKeuze2D::Basis(1)).MomentVerdeling[100], 25.0, 1e-9);
+  for (bool emacht : {true, false}) {
+    SCOPED_TRACE(emacht);
+    ResultaatPlotOpties2D o;
+    o.emacht = emacht;
+    Plot p;
+    Teken(b.m, &r, o, p);
+    const Primitief* t = p.canvas.ZoekTekst(emacht ? "-2.50E+01" : " -25.000");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->font.kleur, kleuren::Rood);
+    // The diagram point of the middle: 25 × DiagramSchaal up the screen from the axis.
+    PlotToestand2D kopie = p.plot;
+    const double s = DiagramSchaal2D(kopie, 25, 0, true, 1.0, b.m.Eenheden, true);
+    const Punt as = WereldNaarScherm(p.plot, 5, 0), top = WereldNaarScherm(p.plot, 5, -25 * s);
+    ASSERT_LT(top.y, as.y);
+    bool gevonden = false;
+    for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+      if (l.pen.kleur == kleuren::Rood && l.punten[1].x == as.x + p.plot.TekenGebiedLinks &&
+          l.punten[1].y == top.y + p.plot.TekenGebiedBoven)
+        gevonden = true;
+    EXPECT_TRUE(gevonden);
+    EXPECT_EQ(p.uit.bijschrift, TResourceLocalizer::Tekst(20000, 2028));
+  }
+}
+
+TEST(ResultaatPlot2D, DwarskrachtGevalPositiefOmhullendeNegatief) {
+  // Cantilever along +X under an end load: V = 7 kN of one sign along the whole bar.
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(10, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Inklemming(k1);
+  b.KnoopLast(1, k2, 0, 7, 0);
+  const Resultaten2D r = Reken(b.m);
+  const double V0 = GetoondeKrachtsverdeling2D(b.m, r, 1, BelastingKeuze2D::Basis(1)).DwarsKrachtVerdeling[0];
+  ASSERT_NEAR(std::abs(V0), 7.0, 1e-9);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::Dwarskrachten;
+  Plot een;
+  Teken(b.m, &r, o, een);
+  EXPECT_TRUE(een.Heeft(ResultaatWaardeTekst2D(V0, false)));
+  EXPECT_FALSE(een.Heeft(ResultaatWaardeTekst2D(-V0, false)));
+  o.enveloppes = true;
+  o.omhullingBasis = {1};
+  Plot omh;
+  Teken(b.m, &r, o, omh);
+  EXPECT_TRUE(omh.Heeft(ResultaatWaardeTekst2D(-V0, false)));
+  EXPECT_FALSE(omh.Heeft(ResultaatWaardeTekst2D(V0, false)));
+}
+
+TEST(ResultaatPlot2D, TrekNormaalkrachtOmlaagGetekend) {
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(10, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Inklemming(k1);
+  b.KnoopLast(1, k2, 50, 0, 0);
+  const Resultaten2D r = Reken(b.m);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::Normaalkrachten;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  EXPECT_TRUE(p.Heeft("  50.000"));
+  const Punt I = WereldNaarScherm(p.plot, 0, 0), J = WereldNaarScherm(p.plot, 10, 0);
+  const int asY = I.y + p.plot.TekenGebiedBoven, x0 = I.x + p.plot.TekenGebiedLinks, x1 = J.x + p.plot.TekenGebiedLinks;
+  int rood = 0;
+  // The red lines beside the bar (not the frame's own symbols at its ends) lie below it.
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+    if (l.pen.kleur == kleuren::Rood && std::min(l.punten[0].x, l.punten[1].x) > x0 + 2 &&
+        std::max(l.punten[0].x, l.punten[1].x) < x1 - 2 && std::abs(l.punten[0].y - asY) < 200) {
+      ++rood;
+      EXPECT_GE(std::min(l.punten[0].y, l.punten[1].y), asY);
+    }
+  EXPECT_GT(rood, 100);
+}
+
+TEST(TekenLegenda2D, AchtSegmentenOfEen) {
+  for (const auto& [hoog, laag, verwacht] : {std::tuple{7.0, 0.0, std::size_t{8}}, std::tuple{3.0, 3.0, std::size_t{1}}}) {
+    OpnameCanvas c(1000, 600);
+    PlotToestand2D p;
+    KiesTekenGebied(p, 1000, 600);
+    Tekenaar2D t(c, p, 10, "Arial");
+    TekenLegenda2D(t, false, hoog, laag, "Moments", true, 20000);
+    const std::vector<std::string> teksten = c.Teksten();
+    ASSERT_EQ(teksten.size(), verwacht + 1);
+    EXPECT_EQ(teksten[0], "LEGEND Moments");
+    EXPECT_EQ(c.VanSoort(PrimitiefSoort::Lijn).size(), verwacht);
+    if (verwacht == 8) {
+      EXPECT_EQ(teksten[1], " 7.00E+00");
+      EXPECT_EQ(teksten[2], " 6.00E+00");
+      EXPECT_EQ(teksten[8], " 0.00E+00");
+    }
+  }
+}
+
+TEST(UnityKleur2D, RoodBovenEenEenPrecies1IsGoed) {
+  EXPECT_EQ(UnityKleur2D(0.999), kGroen);
+  EXPECT_EQ(UnityKleur2D(1.000), kGroen);
+  EXPECT_EQ(UnityKleur2D(1.001), kleuren::Rood);
+  // A concrete beam with reinforcement shows 0.9999999: written 1.000, drawn green.
+  EXPECT_EQ(ResultaatWaardeTekst2D(0.9999999, false), "   1.000");
+  EXPECT_EQ(UnityKleur2D(0.9999999), kGroen);
+}
+
+// Cantilever along +X, A = 0.01 m², W = 1e-4 m³ both faces, N = −100 kN and M = +10 kNm
+// along the whole bar: ABOVE = −10 + 100 = +90 N/mm², UNDER = −10 − 100 = −110 N/mm². The
+// ABOVE face is drawn up the screen, in the colour of the top of the band (the frame's
+// largest stress), the UNDER face in that of its bottom.
+TEST(ResultaatPlot2D, SpanningsBandBovenEnOnder) {
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(2, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.m.StEig.SE[0][4] = b.m.StEig.SE[0][5] = 1e-4;
+  b.m.SpanningsBerekening2D = true;
+  b.m.SpanningsControleElastisch = true;
+  b.Inklemming(k1);
+  b.KnoopLast(1, k2, -100, 0, 0);
+  b.KnoopLast(1, k2, 0, 0, 10);
+  const Resultaten2D r = Reken(b.m);
+  const Krachtsverdeling2D kv = GetoondeKrachtsverdeling2D(b.m, r, 1, BelastingKeuze2D::Basis(1));
+  const double M = kv.MomentVerdeling[10];
+  ASSERT_NEAR(std::abs(M), 10.0, 1e-9);
+  ASSERT_NEAR(kv.NormaalKrachtVerdeling[10], -100.0, 1e-9);
+  const std::vector<PuntWaarde2D> pw = PuntwaardenLangsStaaf2D(b.m, BelastingKeuze2D::Basis(1), kv);
+  ASSERT_TRUE(pw[10].Boven && pw[10].Onder);
+  ExpectRel(*pw[10].Boven, M > 0 ? 90.0 : -110.0, 1e-9);
+  ExpectRel(*pw[10].Onder, M > 0 ? -110.0 : 90.0, 1e-9);
+
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::Spanningen;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  const GolflengteBand band{400, 725};
+  const int asY = WereldNaarScherm(p.plot, 1, 0).y + p.plot.TekenGebiedBoven;
+  const Kleur boven = RegenboogKleur(M > 0 ? 1.0 : 0.0, band), onder = RegenboogKleur(M > 0 ? 0.0 : 1.0, band);
+  int bovenLijnen = 0, onderLijnen = 0;
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn)) {
+    if (l.punten[0].y == l.punten[1].y && l.punten[0].y < asY - 2 && l.pen.kleur == boven) ++bovenLijnen;
+    if (l.punten[0].y == l.punten[1].y && l.punten[0].y > asY + 2 && l.pen.kleur == onder) ++onderLijnen;
+  }
+  EXPECT_GE(bovenLijnen, 50);
+  EXPECT_GE(onderLijnen, 50);
+  EXPECT_TRUE(p.Heeft("LEGEND Elastic stresses"));
+}
+
+TEST(ResultaatPlot2D, SpanningsBandZonderSpanningEenKleur) {
+  const ModelBouwer2D b0 = Ligger();
+  ModelBouwer2D b = b0;
+  b.m.StaafPuntBelastingen[0] = {};
+  b.m.AantalPuntBelastingen[0] = 0;
+  b.KnoopLast(1, 2, 0, 0, 0);
+  b.m.StEig.SE[0][4] = b.m.StEig.SE[0][5] = 1e-4;
+  b.m.SpanningsBerekening2D = true;
+  const Resultaten2D r = Reken(b.m);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::Spanningen;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  std::vector<std::uint32_t> kleuren;
+  const Punt I = WereldNaarScherm(p.plot, 0, 0), J = WereldNaarScherm(p.plot, 10, 0);
+  const int asY = I.y + p.plot.TekenGebiedBoven, x0 = I.x + p.plot.TekenGebiedLinks, x1 = J.x + p.plot.TekenGebiedLinks;
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+    if (l.punten[0].y == l.punten[1].y && std::abs(l.punten[0].y - asY) < 150 && std::min(l.punten[0].x, l.punten[1].x) > x0 + 2 &&
+        std::max(l.punten[0].x, l.punten[1].x) < x1 - 2 && std::find(kleuren.begin(), kleuren.end(), l.pen.kleur.Waarde()) == kleuren.end())
+      kleuren.push_back(l.pen.kleur.Waarde());
+  EXPECT_EQ(kleuren.size(), 1u);
+}
+
+TEST(ResultaatPlot2D, OplegReactiesAlleenVerticaal) {
+  const ModelBouwer2D b = Ligger();
+  const Resultaten2D r = Reken(b.m);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::Oplegkrachten;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  EXPECT_TRUE(p.Heeft(TResourceLocalizer::Tekst(20000, 2057)));
+  EXPECT_FALSE(p.Heeft(TResourceLocalizer::Tekst(20000, 2056)));
+  EXPECT_FALSE(p.Heeft(TResourceLocalizer::Tekst(20000, 2058)));
+  // Two reactions of 5 kN, written once per node in red.
+  int vijf = 0;
+  for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst)) vijf += t.tekst == "   5.000" && t.font.kleur == kleuren::Rood;
+  EXPECT_EQ(vijf, 2);
+  EXPECT_EQ(p.uit.bijschrift, TResourceLocalizer::Tekst(20000, 4442));
+}
+
+// Two bars, base case 2 without any load: the zero-job text on the plot and nothing drawn;
+// inside a combination the case is drawn. Painting never changes the model.
+TEST(ResultaatPlot2D, NulGevalGeschrevenInCombinatieGetekend) {
+  ModelBouwer2D b(2);
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(4, 0), k3 = b.Knoop(4, 3);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  b.Inklemming(k1);
+  b.Inklemming(k3);
+  b.Verdeeld(1, 1, 10, 10);
+  b.Combinatie({1, 2}, {1.0, 1.0});
+  const Resultaten2D r = Reken(b.m);
+  const Model voor = b.m;
+  ResultaatPlotOpties2D o;
+  o.getoond = 1;
+  Plot nul;
+  Teken(b.m, &r, o, nul);
+  EXPECT_TRUE(nul.uit.nulGeval);
+  const std::string tekst = TResourceLocalizer::Tekst(20000, 2026) + "2" + TResourceLocalizer::Tekst(20000, 2027);
+  const std::vector<std::string> t = nul.canvas.Teksten();
+  EXPECT_EQ(std::count(t.begin(), t.end(), tekst), 1);
+  o.basis = false;
+  o.getoond = 0;
+  Plot comb;
+  Teken(b.m, &r, o, comb);
+  EXPECT_FALSE(comb.uit.nulGeval);
+  EXPECT_FALSE(comb.Heeft(tekst));
+  EXPECT_GT(comb.canvas.VanSoort(PrimitiefSoort::Lijn).size(), nul.canvas.VanSoort(PrimitiefSoort::Lijn).size() + 100);
+  EXPECT_TRUE(kvtest::ModelVerschillen(voor, b.m).empty());
+}
+
+// A small portal, every quantity of one case and as an envelope: each draws its diagram
+// (lines in its colours beside the frame), titles the window, and leaves the model alone.
+TEST(ResultaatPlot2D, PortaalElkeGrootheid) {
+  ModelBouwer2D b(2);
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(6, -4), k4 = b.Knoop(6, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  b.Staaf(k3, k4, kE, kA, kI);
+  for (std::size_t s = 0; s < 3; ++s) b.m.StEig.SE[s][4] = b.m.StEig.SE[s][5] = 1e-3, b.m.StEig.SE[s][8] = 235, b.m.StEig.SE[s][9] = -235;
+  b.m.SpanningsBerekening2D = true;
+  b.m.SpanningsControleElastisch = true;
+  b.Inklemming(k1);
+  b.Inklemming(k4);
+  b.Verdeeld(1, 2, 10, 10);
+  b.KnoopLast(2, k2, 5, 0, 0);
+  b.Combinatie({1, 2}, {1.2, 1.5});
+  const Resultaten2D r = Reken(b.m);
+  const Model voor = b.m;
+  const struct {
+    ResultaatGrootheid2D g;
+    int bijschrift;
+  } gevallen[] = {{ResultaatGrootheid2D::Oplegkrachten, 4442}, {ResultaatGrootheid2D::Momenten, 2028},
+                  {ResultaatGrootheid2D::Dwarskrachten, 2030},  {ResultaatGrootheid2D::Normaalkrachten, 2032},
+                  {ResultaatGrootheid2D::UnityCheck, 2034},     {ResultaatGrootheid2D::Spanningen, 4315}};
+  for (const auto& g : gevallen)
+    for (bool omh : {false, true}) {
+      SCOPED_TRACE(g.bijschrift * 10 + omh);
+      ResultaatPlotOpties2D o;
+      o.grootheid = g.g;
+      o.enveloppes = omh;
+      o.omhullingBasis = {1, 2};
+      Plot p;
+      Teken(b.m, &r, o, p);
+      EXPECT_EQ(p.uit.bijschrift, TResourceLocalizer::Tekst(20000, g.bijschrift));
+      EXPECT_TRUE(p.uit.meldingen.empty());
+      int gekleurd = 0;
+      for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+        if (!(l.pen.kleur == kleuren::Zwart) && !(l.pen.kleur == kleuren::Grijs)) ++gekleurd;
+      EXPECT_GT(gekleurd, 5);
+      EXPECT_TRUE(kvtest::ModelVerschillen(voor, b.m).empty());
+    }
+}
+
+// Fixed-base portal with the beam as one bar under uniform w: the plastic-hinge run splits
+// the beam at mid-span (a node added, a hinge formed); the moment plot draws that model.
+TEST(ResultaatPlot2D, NaNietLineairDeRekenModelMetScharnier) {
+  auto b = kvtest::NietLineairModel();
+  b.m.PlastischeScharnierenBerekenen = true;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0);
+  b.Staaf(n1, n2, 2.1e8, 1e-2, 1e-4);
+  b.Staaf(n2, n3, 2.1e8, 1e-2, 1e-4);
+  b.Staaf(n3, n4, 2.1e8, 1e-2, 1e-4);
+  b.Inklemming(n1);
+  b.Inklemming(n4);
+  b.Verdeeld(1, 2, 20, 20);
+  b.m.StEig.PlastischeScharnieren2D.assign(3, {100, 100, 1e9, 1e9, 1, 1});
+  b.m.BezwijkBerekeningNietLineair = true;
+  b.m.OndergrensVermenigvuldiger = 0.5;
+  b.m.BovengrensVermenigvuldiger = 5;
+  kvtest::NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  ASSERT_TRUE(run.r().RekenModel);
+  ASSERT_EQ(run.r().RekenModel->AantalKnopen, 5);
+  const Model voor = b.m;
+  Plot p;
+  Teken(b.m, &run.r(), {}, p);
+  EXPECT_EQ(p.uit.frame.knoopPosities.size(), 6u);  // the added node at mid-span is drawn
+  EXPECT_FALSE(p.canvas.VanSoort(PrimitiefSoort::Ellips).empty());  // its hinge
+  EXPECT_TRUE(p.uit.meldingen.empty());
+  EXPECT_TRUE(kvtest::ModelVerschillen(voor, b.m).empty());
+}
+
+TEST(ResultaatPlot2D, ZonderResultatenEenNotitie) {
+  const ModelBouwer2D b = Ligger();
+  Plot p;
+  Teken(b.m, nullptr, {}, p);
+  EXPECT_TRUE(p.Heeft(TResourceLocalizer::Tekst(20000, 9320)));
+}
+
+}  // namespace
+}  // namespace resultaatplot2d_test
