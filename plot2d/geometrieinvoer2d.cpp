@@ -203,6 +203,8 @@ int GeometrieInvoer2D::VoegStaafToe(Model& m, int ki, int kj) {
   const std::size_t i = static_cast<std::size_t>(n - 1);
   if (m.StaafKnopen.size() <= i) m.StaafKnopen.resize(i + 1, {0, 0});
   m.StaafKnopen[i] = {ki, kj};
+  if (m.StEig.PrismatischeStaaf.size() <= i + 1) m.StEig.PrismatischeStaaf.resize(i + 2, true);
+  if (m.StEig.SE.size() <= i) m.StEig.SE.resize(i + 1, std::vector<double>(12, 0.0));
   // The properties of the last bar (it stays as it is), with rigid ends and no offsets.
   if (n > 1) KopieerStaafRijen(m, n - 1, n);
   if (m.StaafAansluitingen.size() <= i) m.StaafAansluitingen.resize(i + 1, StijveAansluiting2D());

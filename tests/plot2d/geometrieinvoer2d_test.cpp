@@ -341,3 +341,55 @@ TEST(GeometrieInvoer2D, StaafTestRandgevallen) {
 
 }  // namespace
 }  // namespace geometrieinvoer2d_test
+
+#include "core/knoopcoordinaten.h"
+#include "input2d/knopentabel.h"
+#include "input2d/opleggingentabel.h"
+#include "input2d/staventabel.h"
+#include "modelfiles/invoerbestand2d.h"
+
+namespace geometrieinvoer2d_test {
+namespace {
+
+TEST(GeometrieInvoer2D, PortaalGetekendEnGetyptGeeftHetzelfdeBestand) {
+  // A portal 6 × 4, clamped at node 1 and pinned at node 4: once by mouse, once as the
+  // node, bar and support tables take it.
+  Model start;
+  Instellingen in;
+  NieuwProbleemGegevens(start, in);
+  start.SnapGrootte = 0.1;
+  const std::array<std::array<double, 2>, 4> punten{{{0, 0}, {0, 4}, {6, 4}, {6, 0}}};
+
+  Model getekend = start;
+  OpnameShell shell;
+  GeometrieInvoer2D g;
+  for (const auto& p : punten) g.KnoopKlik(getekend, p[0], p[1], nullptr);
+  for (int s = 0; s < 3; ++s) {
+    g.StaafKlik(getekend, punten[s][0], punten[s][1], GeenSnap(), false, shell, 20000);
+    g.StaafKlik(getekend, punten[s + 1][0], punten[s + 1][1], GeenSnap(), false, shell, 20000);
+  }
+  g.OplegKlik(getekend, 0, 0, OplegSoort2D::Vast);
+  g.OplegKlik(getekend, 6, 0, OplegSoort2D::Scharnierend);
+
+  Model getypt = start;
+  OpenKnopenTabel(getypt);
+  ZetAantalKnopen(getypt, 4);
+  for (int k = 1; k <= 4; ++k)
+    for (int a = 1; a <= 2; ++a)
+      ASSERT_TRUE(SchrijfCoordinaatCel(getypt, k, a, 2, std::to_string(punten[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(a - 1)])));
+  OpenStavenTabel(getypt);
+  ZetAantalStaven(getypt, 3);
+  for (int s = 1; s <= 3; ++s) {
+    ASSERT_TRUE(SchrijfStaafKnoopCel(getypt, s, 1, std::to_string(s)));
+    ASSERT_TRUE(SchrijfStaafKnoopCel(getypt, s, 2, std::to_string(s + 1)));
+  }
+  OpenOpleggingenTabel(getypt);
+  ZetOplegging(getypt, 1, OplegKeuze::Vast);
+  ZetOplegging(getypt, 4, OplegKeuze::Scharnier);
+
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_EQ(InvoerTekst2D(getekend), InvoerTekst2D(getypt));
+}
+
+}  // namespace
+}  // namespace geometrieinvoer2d_test
