@@ -455,6 +455,169 @@ void VerwijderenStaaf(Model& m, int k) {
   --m.AantalStaven;
 }
 
+namespace {
+
+template <class V, class W>
+void KopieerRij(V& doel, const W& van, size_t i, size_t j) {
+  if (i < doel.size() && j < van.size()) doel[i] = van[j];
+}
+
+// Appends to `doel` every load of `van` on bar `kb`, numbered `k`, case by case.
+template <class R, class... T>
+void KopieerLijstItems(std::vector<R>& doel, TBereik& aantD, const std::vector<R>& van, const TBereik& aantV, int kb,
+                       int k, std::vector<int> R::*nummers, std::vector<T> R::*... velden) {
+  for (size_t c = 0; c < van.size() && c < doel.size(); ++c) {
+    const R& r = van[c];
+    const std::vector<int>& nrs = r.*nummers;
+    const size_t aantal = std::min(nrs.size(), c < aantV.size() ? static_cast<size_t>(std::max(aantV[c], 0)) : nrs.size());
+    for (size_t j = 0; j < aantal; ++j) {
+      if (nrs[j] != kb) continue;
+      R& d = doel[c];
+      std::vector<int>& dn = d.*nummers;
+      const size_t plaats =
+          std::min(dn.size(), c < aantD.size() ? static_cast<size_t>(std::max(aantD[c], 0)) : dn.size());
+      VoegIn(dn, plaats, k);
+      (VoegIn(d.*velden, std::min(plaats, (d.*velden).size()), j < (r.*velden).size() ? (r.*velden)[j] : T{}), ...);
+      if (c < aantD.size()) ++aantD[c];
+    }
+  }
+}
+
+}  // namespace
+
+void KopieerKnoopUit(Model& m, int k, const Model& bron, int kb) {
+  if (k < 1 || kb < 1) return;
+  const size_t i = static_cast<size_t>(k), j = static_cast<size_t>(kb);
+  const size_t p = PerKnoop(m);
+  KopieerRij(m.KnoopCoordinaten, bron.KnoopCoordinaten, i - 1, j - 1);
+  KopieerRij(m.Opleggingen, bron.Opleggingen, i, j);
+  KopieerRij(m.RolOplegging, bron.RolOplegging, i - 1, j - 1);
+  KopieerRij(m.RolHoek, bron.RolHoek, i, j);
+  for (size_t c = 0; c < m.KnoopBelastingen.size() && c < bron.KnoopBelastingen.size(); ++c)
+    for (size_t d = 0; d < p; ++d) KopieerRij(m.KnoopBelastingen[c], bron.KnoopBelastingen[c], p * (i - 1) + d, p * (j - 1) + d);
+  for (size_t c = 0; c < m.KnoopBelastingAanwezig.size() && c < bron.KnoopBelastingAanwezig.size(); ++c)
+    for (size_t d = 0; d < p; ++d)
+      KopieerRij(m.KnoopBelastingAanwezig[c], bron.KnoopBelastingAanwezig[c], p * (i - 1) + d, p * (j - 1) + d);
+  KopieerRij(m.KnoopMassas, bron.KnoopMassas, i - 1, j - 1);
+  KopieerRij(m.Imperfecties, bron.Imperfecties, i - 1, j - 1);
+
+  // The springs on the node, appended.
+  const VerendeKnopenTyp& v = bron.VerendeKnopen;
+  VerendeKnopenTyp& w = m.VerendeKnopen;
+  for (int r = 1; r <= bron.AantalVerendeKnopen && r < static_cast<int>(v.KnNr.size()); ++r) {
+    if (v.KnNr[static_cast<size_t>(r)] != kb) continue;
+    const size_t a = static_cast<size_t>(r);
+    const size_t plaats = static_cast<size_t>(std::max(m.AantalVerendeKnopen, 0)) + 1;
+    const auto zet = [plaats, a](auto& doel, const auto& van) {
+      using Rij = typename std::decay_t<decltype(doel)>::value_type;
+      if (doel.size() <= plaats) doel.resize(plaats + 1, Rij{});
+      if (a < van.size()) doel[plaats] = van[a];
+    };
+    zet(w.KnNr, v.KnNr);
+    w.KnNr[plaats] = k;
+    zet(w.Veerstijfh, v.Veerstijfh);
+    zet(w.PlastischX, v.PlastischX);
+    zet(w.PlastischY, v.PlastischY);
+    zet(w.PlastischRot, v.PlastischRot);
+    zet(w.PlastischXBereikt, v.PlastischXBereikt);
+    zet(w.PlastischYBereikt, v.PlastischYBereikt);
+    zet(w.PlastischRotBereikt, v.PlastischRotBereikt);
+    ++m.AantalVerendeKnopen;
+  }
+}
+
+void KopieerStaafUit(Model& m, int k, const Model& bron, int kb) {
+  if (k < 1 || kb < 1) return;
+  const size_t i = static_cast<size_t>(k) - 1, j = static_cast<size_t>(kb) - 1;
+  KopieerRij(m.StaafKnopen, bron.StaafKnopen, i, j);
+  KopieerRij(m.StEig.SE, bron.StEig.SE, i, j);
+  KopieerRij(m.StEig.PrismatischeStaaf, bron.StEig.PrismatischeStaaf, i + 1, j + 1);
+  KopieerRij(m.StaafAansluitingen, bron.StaafAansluitingen, i, j);
+  KopieerRij(m.Excentriciteiten, bron.Excentriciteiten, i, j);
+
+  // Every other per-bar row: the same tables are visited in the same order in both models,
+  // so the n-th table of one is the n-th of the other, of the same type. The source is
+  // only read.
+  Model& van = const_cast<Model&>(bron);
+  const auto rijen = [](Model& x, auto bezoek) {
+    std::vector<void*> lijst;
+    bezoek(x, [&lijst](auto& v) { lijst.push_back(&v); });
+    return lijst;
+  };
+  const auto overzetten = [&](auto bezoek) {
+    const std::vector<void*> bronRijen = rijen(van, bezoek);
+    if (rijen(m, bezoek).size() != bronRijen.size()) return;
+    size_t n = 0;
+    bezoek(m, [&](auto& v) {
+      using V = std::decay_t<decltype(v)>;
+      KopieerRij(v, *static_cast<const V*>(bronRijen[n++]), i, j);
+    });
+  };
+  overzetten([](Model& x, auto f) { PerStaafEigenschapRijen(x, f); });
+  overzetten([](Model& x, auto f) { PerStaafBelastingRijen(x, f); });
+
+  // The loads, bedding and influence lines on the bar.
+  KopieerLijstItems(m.StaafMomentBelastingen, m.AantalMomentBelastingen, bron.StaafMomentBelastingen,
+                    bron.AantalMomentBelastingen, kb, k, &TStaafMomentBelasting::MMSN, &TStaafMomentBelasting::MX,
+                    &TStaafMomentBelasting::MM, &TStaafMomentBelasting::PlastischMoment);
+  KopieerLijstItems(m.StaafVerdeeldeBelastingen, m.AantalVerdeeldeBelastingen, bron.StaafVerdeeldeBelastingen,
+                    bron.AantalVerdeeldeBelastingen, kb, k, &TStaafVerdeeldeBelasting::QQSN,
+                    &TStaafVerdeeldeBelasting::Q1, &TStaafVerdeeldeBelasting::Q2, &TStaafVerdeeldeBelasting::HQ,
+                    &TStaafVerdeeldeBelasting::HQGlobaal);
+  KopieerLijstItems(m.StaafBlokBelastingen, m.AantalBlokBelastingen, bron.StaafBlokBelastingen,
+                    bron.AantalBlokBelastingen, kb, k, &TStaafBlokBelasting::BBSN, &TStaafBlokBelasting::B1,
+                    &TStaafBlokBelasting::F1, &TStaafBlokBelasting::B2, &TStaafBlokBelasting::F2,
+                    &TStaafBlokBelasting::HB, &TStaafBlokBelasting::HBGlobaal);
+  KopieerLijstItems(m.StaafDriehoekBelastingen, m.AantalDriehoekBelastingen, bron.StaafDriehoekBelastingen,
+                    bron.AantalDriehoekBelastingen, kb, k, &TStaafDriehoekBelasting::DRSN,
+                    &TStaafDriehoekBelasting::XD, &TStaafDriehoekBelasting::DF, &TStaafDriehoekBelasting::HD,
+                    &TStaafDriehoekBelasting::HDGlobaal);
+  KopieerLijstItems(m.StaafPuntBelastingen, m.AantalPuntBelastingen, bron.StaafPuntBelastingen,
+                    bron.AantalPuntBelastingen, kb, k, &TStaafPuntBelasting::FFSN, &TStaafPuntBelasting::XF,
+                    &TStaafPuntBelasting::HF, &TStaafPuntBelasting::FF, &TStaafPuntBelasting::HFGlobaal);
+
+  const TempBel2D& t = bron.TemperatuurBelastingen2D;
+  TempBel2D& u = m.TemperatuurBelastingen2D;
+  for (size_t c = 0; c < t.TempBelStaaf.size() && c < u.TempBelStaaf.size(); ++c) {
+    const size_t aantal = std::min(t.TempBelStaaf[c].size(), c < bron.AantalTemperatuurBelastingen.size()
+                                                                  ? static_cast<size_t>(std::max(bron.AantalTemperatuurBelastingen[c], 0))
+                                                                  : t.TempBelStaaf[c].size());
+    for (size_t r = 0; r < aantal; ++r) {
+      if (t.TempBelStaaf[c][r] != kb) continue;
+      const bool geteld = c < m.AantalTemperatuurBelastingen.size();
+      const size_t plaats = std::min(u.TempBelStaaf[c].size(),
+                                     geteld ? static_cast<size_t>(std::max(m.AantalTemperatuurBelastingen[c], 0)) : u.TempBelStaaf[c].size());
+      VoegIn(u.TempBelStaaf[c], plaats, k);
+      if (c < u.TempBelGrootte.size() && c < t.TempBelGrootte.size() && r < t.TempBelGrootte[c].size())
+        VoegIn(u.TempBelGrootte[c], std::min(plaats, u.TempBelGrootte[c].size()), t.TempBelGrootte[c][r]);
+      if (geteld) ++m.AantalTemperatuurBelastingen[c];
+    }
+  }
+
+  for (int r = 0; r < bron.AantalBeddingStaven && r < static_cast<int>(bron.Bedding.BeddingStaafNr.size()); ++r) {
+    const size_t a = static_cast<size_t>(r);
+    if (bron.Bedding.BeddingStaafNr[a] != kb) continue;
+    const size_t plaats = std::min(m.Bedding.BeddingStaafNr.size(), static_cast<size_t>(std::max(m.AantalBeddingStaven, 0)));
+    VoegIn(m.Bedding.BeddingStaafNr, plaats, k);
+    VoegIn(m.Bedding.BeddingGrootte, std::min(plaats, m.Bedding.BeddingGrootte.size()),
+           a < bron.Bedding.BeddingGrootte.size() ? bron.Bedding.BeddingGrootte[a] : std::vector<double>{});
+    ++m.AantalBeddingStaven;
+  }
+
+  const InvloedslijnenTypeN2D& il = bron.Invloedslijnen;
+  for (int r = 1; r <= bron.AantalInvloedslijnen && r < static_cast<int>(il.StaafNr.size()); ++r) {
+    const size_t a = static_cast<size_t>(r);
+    if (il.StaafNr[a] != kb) continue;
+    InvloedslijnenTypeN2D& w = m.Invloedslijnen;
+    const size_t plaats = static_cast<size_t>(std::max(m.AantalInvloedslijnen, 0)) + 1;
+    if (w.StaafNr.size() < plaats) w.StaafNr.resize(plaats, 0);
+    if (w.Plaats.size() < plaats) w.Plaats.resize(plaats, 0.0);
+    VoegIn(w.StaafNr, plaats, k);
+    VoegIn(w.Plaats, plaats, a < il.Plaats.size() ? il.Plaats[a] : 0.0);
+    ++m.AantalInvloedslijnen;
+  }
+}
+
 void VoegKnoopDataSamen(Model& m, int naar, int van) {
   if (naar < 1 || van < 1 || naar == van) return;
   const size_t a = static_cast<size_t>(naar), b = static_cast<size_t>(van);

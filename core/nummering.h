@@ -50,6 +50,18 @@ void TussenVoegenStaaf(Model& m, int k);
 /// Throws std::out_of_range outside the range.
 void VerwijderenStaaf(Model& m, int k);
 
+/// Puts node `kb` of `bron` back into `m` as node `k`, after TussenVoegenKnoop(m, k) made
+/// its room: every per-node row (coordinates, supports and roll support, node loads of every
+/// base case the two models share, mass, deviation) and the springs on it. Used to undo a
+/// removal exactly; rows that either model lacks are left as they are.
+void KopieerKnoopUit(Model& m, int k, const Model& bron, int kb);
+
+/// Puts bar `kb` of `bron` back into `m` as bar `k`, after TussenVoegenStaaf(m, k) made its
+/// room: its nodes, every per-bar row (section, connections, offsets, design data, the
+/// per-bar load rows) and every bar load, temperature load, bedding and influence line on it
+/// (appended to the lists of `m`). The two models are expected to hold the same base cases.
+void KopieerStaafUit(Model& m, int k, const Model& bron, int kb);
+
 /// Moves the per-node data of node `van` onto node `naar` before `van` is merged into it: a
 /// direction prescribed at `van` and free at `naar` becomes prescribed at `naar` (with a
 /// roll support, when `naar` has none and is free in X and Y), node loads and masses are

@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/nummering.h"
+#include "solver2d/staafsplitsen2d.h"
 #include "core/opleggingen2d.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
@@ -207,7 +208,17 @@ bool StavenVenster::OKUitvoeren() {
       VulUitModel();
       return false;
     }
-  // 3. The connection table follows the bar count.
+  // 3. Crossing bars and an end resting on a bar: each is asked about (4503, 4434) and
+  //    connected at Yes.
+  if (!Is3D()) {
+    SnijVraag vraag;
+    vraag.Melding = true;
+    vraag.GetekendStaafNr = 0;
+    vraag.StaafTabelOpen = true;
+    vraag.TaalOffset = off;
+    ControleSnijden2D(m, vraag, shell());
+  }
+  // 4. The connection table follows the bar count.
   if (!Is3D()) TellenOpleggingen(m);
   return true;
 }

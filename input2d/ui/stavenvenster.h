@@ -3,7 +3,8 @@
 // field, insert and remove of a bar (every per-bar table and every load follows,
 // core/nummering.h), undo and redo, and the removal of loose nodes. Its OK refuses a bar
 // whose nodes are not nodes of the model, and with its check box a bar from a node to
-// itself, and offers to remove bars that connect the same two nodes. Cancel restores
+// itself, and offers to remove bars that connect the same two nodes; in a plane frame it
+// then asks about crossing bars and ends resting on a bar and connects them. Cancel restores
 // without a question.
 
 #include <array>

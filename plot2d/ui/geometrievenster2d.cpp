@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +47,10 @@
 #include "plot2d/ui/rastervenster.h"
 #include "plot2d/ui/snapvenster.h"
 #include "plot2d/ui/markeervenster2d.h"
+#include "plot2d/ui/knooppopup2d.h"
+#include "plot2d/ui/rolhoekvenster2d.h"
+#include "plot2d/geometriepicks2d.h"
+#include "core/ui/tabelvenster.h"
 
 bool GeometrieVenster2D::RasterZichtbaar = true;
 double GeometrieVenster2D::BewaardeAanpassing = 0;
@@ -70,6 +76,28 @@ class TekenVlak2D : public TekenVlak {
       p.drawLine(0, v_.kruis_->y(), b.width(), v_.kruis_->y());
       p.drawLine(v_.kruis_->x(), static_cast<int>(std::lround(0.125 * b.height())), v_.kruis_->x(), b.height());
     }
+    // The rubber line of a bar (solid) or the tape measure (dotted, a circle at its end).
+    if (v_.lijnBegin_ && v_.lijnEind_) {
+      p.setPen(QPen(Qt::red, 1, v_.Meetlint() ? Qt::DotLine : Qt::SolidLine));
+      p.drawLine(*v_.lijnBegin_, *v_.lijnEind_);
+      if (v_.Meetlint()) p.drawEllipse(*v_.lijnEind_, 5, 5);
+    }
+    // The shift selection: bars red and wide, loose nodes in a red square.
+    const Model& m = v_.Getoond();
+    const auto scherm = [&](int n) {
+      const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)];
+      const Punt q = WereldNaarScherm(v_.plot_, c[0], c[1]);
+      return QPoint(q.x + v_.plot_.TekenGebiedLinks, q.y + v_.plot_.TekenGebiedBoven);
+    };
+    p.setPen(QPen(Qt::red, 4));
+    for (int b : v_.invoer_.GeselecteerdeStaven())
+      if (b <= m.AantalStaven) p.drawLine(scherm(m.StaafKnopen[static_cast<std::size_t>(b - 1)][0]),
+                                          scherm(m.StaafKnopen[static_cast<std::size_t>(b - 1)][1]));
+    for (int k : v_.invoer_.GeselecteerdeKnopen())
+      if (k <= m.AantalKnopen) p.drawRect(QRect(scherm(k) - QPoint(5, 5), QSize(10, 10)));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) v_.DubbelKlik(e->position().toPoint() + Venster());
   }
   void mousePressEvent(QMouseEvent* e) override { v_.MuisNeer(e, e->position().toPoint() + Venster()); }
   void mouseMoveEvent(QMouseEvent* e) override { v_.MuisBeweeg(e, e->position().toPoint() + Venster()); }
@@ -176,6 +204,16 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   });
   Grafischeinvoerknopen1->setCheckable(true);
   Grafischeinvoerstaven1->setCheckable(true);
+  Opleggingen1 = item(plot, "Opleggingen1", 2099, 2100, [this] {
+    SpeedButton7->setChecked(!SpeedButton7->isChecked());
+    OpleggingInvoerClick();
+  });
+  Scharnierendestaafaansluitingen1 = item(plot, "Scharnierendestaafaansluitingen1", 2106, 2107, [this] {
+    SpeedButton14->setChecked(!SpeedButton14->isChecked());
+    ScharnierInvoerClick();
+  });
+  Opleggingen1->setCheckable(true);
+  Scharnierendestaafaansluitingen1->setCheckable(true);
   Rasterinstellingen1 = item(plot, "Rasterinstellingen1", 2130, 2131, &GeometrieVenster2D::RasterInstellingenClick);
   QMenu* markeren = MainMenu1->addMenu(Q(T(2132)));
   markeren->setObjectName("Markeren1");
@@ -196,9 +234,68 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   SpeedButton8 = Knop(this, "SpeedButton8", "N", Q(T(2109)), true);
   SpeedButton6 = Knop(this, "SpeedButton6", "#", Q(T(2116)));
   SpeedButton9 = Knop(this, "SpeedButton9", "B", Q(T(2110)), true);
+  SpeedButton7 = Knop(this, "SpeedButton7", "S", Q(T(2114)), true);
+  SpeedButton14 = Knop(this, "SpeedButton14", "H", Q(T(2115)), true);
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3, SpeedButton8,
-                         SpeedButton6, SpeedButton9})
+                         SpeedButton6, SpeedButton9, SpeedButton7, SpeedButton14})
     balk->addWidget(k);
+  connect(SpeedButton7, &QToolButton::clicked, this, &GeometrieVenster2D::OpleggingInvoerClick);
+  connect(SpeedButton14, &QToolButton::clicked, this, &GeometrieVenster2D::ScharnierInvoerClick);
+  SpeedButton14->setVisible(m.StatischeBerekening);
+
+  // The support kinds, shown in support input; one is always chosen.
+  DocPanel2 = new QWidget(this);
+  DocPanel2->setObjectName("DocPanel2");
+  DocPanel2->setToolTip(Q(T(2117)));
+  auto* soorten = new QHBoxLayout(DocPanel2);
+  soorten->setContentsMargins(0, 0, 0, 0);
+  auto* soortGroep = new QButtonGroup(DocPanel2);
+  soortGroep->setExclusive(true);
+  SpeedButton10 = Knop(DocPanel2, "SpeedButton10", "Fixed", Q(T(2118)), true);
+  SpeedButton11 = Knop(DocPanel2, "SpeedButton11", "Pinned", Q(T(2119)), true);
+  SpeedButton12 = Knop(DocPanel2, "SpeedButton12", "Roll X", Q(T(2120)), true);
+  SpeedButton13 = Knop(DocPanel2, "SpeedButton13", "Roll Y", Q(T(2121)), true);
+  SpeedButton15 = Knop(DocPanel2, "SpeedButton15", "Roll \u2220", Q(T(2122)), true);
+  SpeedButton15->setText(QString::fromUtf8("Roll \u2220"));
+  const std::array<std::pair<QToolButton*, int>, 5> kinden{{{SpeedButton10, 2163}, {SpeedButton11, 2164},
+                                                            {SpeedButton12, 2165}, {SpeedButton13, 2166},
+                                                            {SpeedButton15, 2168}}};
+  for (const auto& [k, titel] : kinden) {
+    soortGroep->addButton(k);
+    soorten->addWidget(k);
+    const int t = titel;
+    connect(k, &QToolButton::clicked, this, [this, t] {
+      setWindowTitle(Q(T(t)));
+      basisTitel_ = T(t);
+    });
+  }
+  SpeedButton10->setChecked(true);
+  DocPanel2->hide();
+
+  // The line that explains the drag copy or the shift selection, and undo and redo.
+  Panel2 = new QWidget(this);
+  Panel2->setObjectName("Panel2");
+  auto* p2 = new QHBoxLayout(Panel2);
+  p2->setContentsMargins(0, 0, 0, 0);
+  Label3 = new QLabel(Q(T(4083)), Panel2);
+  Label3->setObjectName("Label3");
+  p2->addWidget(Label3);
+  Panel3 = new QWidget(this);
+  Panel3->setObjectName("Panel3");
+  auto* p3 = new QHBoxLayout(Panel3);
+  p3->setContentsMargins(0, 0, 0, 0);
+  UndoButton = new QPushButton(Q(T(4349)), Panel3);
+  UndoButton->setObjectName("UndoButton");
+  UndoButton->setToolTip(Q(T(4349) + " (cltr-Z)"));
+  RedoButton = new QPushButton(Q(T(4348)), Panel3);
+  RedoButton->setObjectName("RedoButton");
+  RedoButton->setToolTip(Q(T(4348) + " (cltr-Y)"));
+  p3->addWidget(UndoButton);
+  p3->addWidget(RedoButton);
+  connect(UndoButton, &QPushButton::clicked, this, &GeometrieVenster2D::UndoButtonClick);
+  connect(RedoButton, &QPushButton::clicked, this, &GeometrieVenster2D::RedoButtonClick);
+  Panel3->hide();
+  if (getoond_) Panel2->hide();
   connect(SpeedButton1, &QToolButton::clicked, this, &GeometrieVenster2D::InZoemenClick);
   connect(SpeedButton2, &QToolButton::clicked, this, &GeometrieVenster2D::UitZoemenClick);
   connect(SpeedButton5, &QToolButton::clicked, this, &GeometrieVenster2D::NaarKlembordClick);
@@ -210,7 +307,8 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   // A plain viewer while the input menu is off, or while it shows a copy of the model.
   if (getoond_) {
     for (QWidget* k : {static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(SpeedButton8),
-                       static_cast<QWidget*>(SpeedButton9)})
+                       static_cast<QWidget*>(SpeedButton9), static_cast<QWidget*>(SpeedButton7),
+                       static_cast<QWidget*>(SpeedButton14)})
       k->hide();
     Grafischeinvoerknopen1->setVisible(false);
     Grafischeinvoerstaven1->setVisible(false);
@@ -226,8 +324,11 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   p1->setContentsMargins(0, 0, 0, 0);
   SpeedButton23 = Knop(Panel1, "SpeedButton23", "Mk N", Q(T(2136)));
   SpeedButton24 = Knop(Panel1, "SpeedButton24", "Mk B", Q(T(2135)));
+  SpeedButton25 = Knop(Panel1, "SpeedButton25", "Tape", Q(T(4233)), true);
+  p1->addWidget(SpeedButton25);
   p1->addWidget(SpeedButton23);
   p1->addWidget(SpeedButton24);
+  connect(SpeedButton25, &QToolButton::clicked, this, &GeometrieVenster2D::MeetlintClick);
   connect(SpeedButton23, &QToolButton::clicked, this, &GeometrieVenster2D::MarkeerKnoopClick);
   connect(SpeedButton24, &QToolButton::clicked, this, &GeometrieVenster2D::MarkeerStaafClick);
 
@@ -288,6 +389,11 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   boven->addWidget(Panel1);
   boven->addWidget(BitBtn2);
   boven->addWidget(BitBtn1);
+  auto* midden = new QHBoxLayout;
+  midden->addWidget(DocPanel2);
+  midden->addWidget(Panel2);
+  midden->addStretch(1);
+  midden->addWidget(Panel3);
   auto* onder = new QHBoxLayout;
   onder->addWidget(Label1);
   onder->addStretch(1);
@@ -296,6 +402,7 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   lay->setContentsMargins(2, 2, 2, 2);
   lay->setMenuBar(MainMenu1);
   lay->addLayout(boven);
+  lay->addLayout(midden);
   lay->addWidget(ScrollBox1, 1);
   lay->addLayout(onder);
   basisTitel_ = T(2158).empty() ? T(2090) : T(2158);
@@ -489,32 +596,322 @@ void GeometrieVenster2D::RasterInstellingenClick() {
 void GeometrieVenster2D::KnoopInvoerClick() {
   const bool aan = SpeedButton8->isChecked();
   Grafischeinvoerknopen1->setChecked(aan);
-  SpeedButton9->setEnabled(!aan);
-  Grafischeinvoerstaven1->setEnabled(!aan);
-  SpeedButton6->setEnabled(aan || StaafInvoer());
-  Rasterinstellingen1->setEnabled(aan || StaafInvoer());
-  setWindowTitle(Q(T(aan || StaafInvoer() ? 2159 : 2158)));
-  basisTitel_ = windowTitle().toStdString();
+  if (aan) SpeedButton25->setChecked(false);
   Image1->setToolTip(Q(T(aan ? 2157 : 2091)));
   kruis_.reset();
   plot_.PlotHerschalen = true;
-  FormPaint();
+  ModusGewijzigd();
 }
 
 void GeometrieVenster2D::StaafInvoerClick() {
   const bool aan = SpeedButton9->isChecked();
   Grafischeinvoerstaven1->setChecked(aan);
-  SpeedButton8->setEnabled(!aan);
-  Grafischeinvoerknopen1->setEnabled(!aan);
-  SpeedButton6->setEnabled(aan || KnoopInvoer());
-  Rasterinstellingen1->setEnabled(aan || KnoopInvoer());
-  setWindowTitle(Q(T(aan || KnoopInvoer() ? 2161 : 2158)));
-  basisTitel_ = windowTitle().toStdString();
+  if (aan) SpeedButton25->setChecked(false);
   Image1->setToolTip(Q(T(aan ? 2160 : 2091)));
   // Where a point picked on a bar goes: the bar snap settings while bars are drawn.
   if (aan) SnapStaafVenster::Open(this, shell_);
   else SnapStaafVenster::Sluit();
+  ModusGewijzigd();
+}
+
+void GeometrieVenster2D::OpleggingInvoerClick() {
+  const bool aan = SpeedButton7->isChecked();
+  Opleggingen1->setChecked(aan);
+  if (aan) SpeedButton25->setChecked(false);
+  DocPanel2->setVisible(aan);
+  Image1->setToolTip(Q(T(aan ? 2162 : 2091)));
+  ModusGewijzigd();
+  if (aan) {
+    // The caption of the kind chosen.
+    const std::array<std::pair<QToolButton*, int>, 5> kinden{{{SpeedButton10, 2163}, {SpeedButton11, 2164},
+                                                              {SpeedButton12, 2165}, {SpeedButton13, 2166},
+                                                              {SpeedButton15, 2168}}};
+    for (const auto& [k, titel] : kinden)
+      if (k->isChecked()) basisTitel_ = T(titel);
+    setWindowTitle(Q(basisTitel_));
+  }
+}
+
+void GeometrieVenster2D::ScharnierInvoerClick() {
+  const bool aan = SpeedButton14->isChecked();
+  Scharnierendestaafaansluitingen1->setChecked(aan);
+  if (aan) SpeedButton25->setChecked(false);
+  Image1->setToolTip(Q(T(aan ? 2167 : 2091)));
+  ModusGewijzigd();
+}
+
+void GeometrieVenster2D::MeetlintClick() {
+  if (SpeedButton25->isChecked()) {
+    // The tape measure releases the input modes.
+    for (QToolButton* k : {SpeedButton8, SpeedButton9, SpeedButton7, SpeedButton14}) k->setChecked(false);
+    Grafischeinvoerknopen1->setChecked(false);
+    Grafischeinvoerstaven1->setChecked(false);
+    Opleggingen1->setChecked(false);
+    Scharnierendestaafaansluitingen1->setChecked(false);
+    DocPanel2->hide();
+    SnapStaafVenster::Sluit();
+    Image1->setToolTip(Q(T(4233)));
+  } else {
+    Image1->setToolTip(Q(T(2091)));
+  }
+  ModusGewijzigd();
+}
+
+InvoerModus2D GeometrieVenster2D::Modus() const {
+  if (SpeedButton8 && SpeedButton8->isChecked()) return InvoerModus2D::Knopen;
+  if (SpeedButton9 && SpeedButton9->isChecked()) return InvoerModus2D::Staven;
+  if (SpeedButton7 && SpeedButton7->isChecked()) return InvoerModus2D::Opleggingen;
+  if (SpeedButton14 && SpeedButton14->isChecked()) return InvoerModus2D::Scharnieren;
+  return InvoerModus2D::Geen;
+}
+
+bool GeometrieVenster2D::Meetlint() const { return SpeedButton25 && SpeedButton25->isChecked(); }
+
+OplegSoort2D GeometrieVenster2D::GekozenSoort() const {
+  if (SpeedButton11->isChecked()) return OplegSoort2D::Scharnierend;
+  if (SpeedButton12->isChecked()) return OplegSoort2D::RolX;
+  if (SpeedButton13->isChecked()) return OplegSoort2D::RolY;
+  if (SpeedButton15->isChecked()) return OplegSoort2D::RolOnderHoek;
+  return OplegSoort2D::Vast;
+}
+
+void GeometrieVenster2D::ModusGewijzigd() {
+  // One input mode at a time: the buttons of the others wait until it is released.
+  const InvoerModus2D modus = Modus();
+  const bool geen = modus == InvoerModus2D::Geen;
+  SpeedButton8->setEnabled(geen || modus == InvoerModus2D::Knopen);
+  SpeedButton9->setEnabled(geen || modus == InvoerModus2D::Staven);
+  SpeedButton7->setEnabled(geen || modus == InvoerModus2D::Opleggingen);
+  SpeedButton14->setEnabled(geen || modus == InvoerModus2D::Scharnieren);
+  Grafischeinvoerknopen1->setEnabled(SpeedButton8->isEnabled());
+  Grafischeinvoerstaven1->setEnabled(SpeedButton9->isEnabled());
+  Opleggingen1->setEnabled(SpeedButton7->isEnabled());
+  Scharnierendestaafaansluitingen1->setEnabled(SpeedButton14->isEnabled());
+  SpeedButton6->setEnabled(!geen);
+  Rasterinstellingen1->setEnabled(!geen);
+  if (modus == InvoerModus2D::Knopen || modus == InvoerModus2D::Staven) {
+    setWindowTitle(Q(T(modus == InvoerModus2D::Knopen ? 2159 : 2161)));
+    basisTitel_ = windowTitle().toStdString();
+  } else if (modus != InvoerModus2D::Opleggingen) {
+    setWindowTitle(Q(T(2158)));
+    basisTitel_ = T(2158);
+  }
+  // The explaining line: the shift selection in node and bar input, the drag copy in view
+  // mode; undo and redo in the four input modes.
+  Label3->setText(Q(T(modus == InvoerModus2D::Knopen ? 4355 : modus == InvoerModus2D::Staven ? 4354 : 4083)));
+  Panel2->setVisible(!getoond_ && (geen || modus == InvoerModus2D::Knopen || modus == InvoerModus2D::Staven) &&
+                     !Meetlint());
+  Panel3->setVisible(!geen);
+  if (modus != InvoerModus2D::Opleggingen) DocPanel2->hide();
+  invoer_.LijnAfbreken();
+  invoer_.WisSelectie();
+  lijnBegin_.reset();
+  lijnEind_.reset();
+  sleepKnoop_ = 0;
+  kopieerVan_ = 0;
+  KnoppenBijwerken();
   FormPaint();
+}
+
+void GeometrieVenster2D::KnoppenBijwerken() {
+  const InvoerModus2D modus = Modus();
+  UndoButton->setEnabled(invoer_.KanUndo(modus));
+  RedoButton->setEnabled(invoer_.KanRedo(modus));
+}
+
+namespace {
+
+// Every open input table ended with its OK, then `schrijf`, then each opened again on the
+// model (TabelVenster::OKEnHeropen, one inside the other). False, nothing written, when one
+// of them refused (its message was shown).
+bool OKEnHeropenTabellen(const std::function<void()>& schrijf) {
+  std::vector<QPointer<TabelVenster>> open;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* t = qobject_cast<TabelVenster*>(w); t && t->isVisible()) open.push_back(t);
+  std::function<bool(std::size_t)> stap = [&](std::size_t i) -> bool {
+    while (i < open.size() && !open[i]) ++i;
+    if (i == open.size()) {
+      schrijf();
+      return true;
+    }
+    bool verder = false;
+    const bool ok = open[i]->OKEnHeropen([&] { verder = stap(i + 1); });
+    return ok && verder;
+  };
+  return stap(0);
+}
+
+}  // namespace
+
+bool GeometrieVenster2D::SchrijfModel(const std::function<void()>& schrijf) {
+  bool geschreven = false;
+  try {
+    if (!OKEnHeropenTabellen([&] {
+          schrijf();
+          geschreven = true;
+        }))
+      return false;
+  } catch (const std::exception& e) {
+    Fout(e);
+  }
+  FormPaint();
+  return geschreven;
+}
+
+void GeometrieVenster2D::LegOplegStapVast(int knoop, const OplegToestand2D& voor) {
+  invoer_.LegOplegStapVast(model(), knoop, voor);
+  KnoppenBijwerken();
+}
+
+std::optional<std::array<double, 2>> GeometrieVenster2D::Wereld(QPoint p) const {
+  return SchermNaarWereld(plot_, p.x(), p.y());
+}
+
+void GeometrieVenster2D::Klik(QPoint p, bool shift) {
+  if (getoond_) return;
+  const auto w = Wereld(p);
+  if (!w) return;
+  const double x = (*w)[0], y = (*w)[1];
+  Model& m = model();
+  const InvoerModus2D modus = Modus();
+  // The shift selection for the Delete key.
+  if (shift && (modus == InvoerModus2D::Knopen || modus == InvoerModus2D::Staven)) {
+    if (modus == InvoerModus2D::Knopen) invoer_.SelecteerKnoop(m, x, y);
+    else invoer_.SelecteerStaaf(m, x, y);
+    Image1->update();
+    return;
+  }
+  KlikUitkomst2D u;
+  const auto schrijf = [&](const std::function<void()>& f) { return SchrijfModel(f); };
+  try {
+    if (Meetlint()) {
+      u = invoer_.StaafKlik(m, x, y, instellingen().SnapStaaf, true, shell_, instellingen().TaalOffset);
+      if (u.meetKnoopJ) {
+        const auto& a = m.KnoopCoordinaten[static_cast<std::size_t>(u.meetKnoopI - 1)];
+        const auto& b = m.KnoopCoordinaten[static_cast<std::size_t>(u.meetKnoopJ - 1)];
+        const double d = std::hypot(b[0] - a[0], b[1] - a[1]);
+        const std::string tekst = T(4232) + (instellingen().UitvoerEmachtFormaat ? FormatFloat(" 0.000E+00;-0.000E+00", d)
+                                                                                  : StrFixed(d, 10, 3)) +
+                                  LengteEenheid(m.Eenheden);
+        Image1->setToolTip(Q(tekst));
+        Label2->setText(Q(tekst));
+      }
+    } else {
+      switch (modus) {
+        case InvoerModus2D::Knopen: {
+          const Raster2D r = RasterVan(m);
+          schrijf([&] {
+            u = invoer_.KnoopKlik(m, x, y, RasterZichtbaar ? &r : nullptr);
+            if (u.gewijzigd) HermaakSchijfNetten2D(m);
+          });
+          break;
+        }
+        case InvoerModus2D::Staven:
+          schrijf([&] { u = invoer_.StaafKlik(m, x, y, instellingen().SnapStaaf, false, shell_, instellingen().TaalOffset); });
+          break;
+        case InvoerModus2D::Opleggingen:
+          schrijf([&] { u = invoer_.OplegKlik(m, x, y, GekozenSoort()); });
+          if (u.rolKnoop) RolHoekVenster2D::Open(this, shell_, u.rolKnoop);
+          break;
+        case InvoerModus2D::Scharnieren:
+          schrijf([&] { u = invoer_.ScharnierKlik(m, x, y); });
+          break;
+        case InvoerModus2D::Geen:
+          return;
+      }
+    }
+  } catch (const RasterTeGroot&) {
+    shell_.Fout(T(9380));
+  } catch (const std::exception& e) {
+    Fout(e);
+  }
+  if (u.snapMislukt) shell_.Notitie(T(366) + "\n" + T(Meetlint() ? 4234 : 367), 4000);
+  // The rubber line from the line's first point.
+  lijnBegin_.reset();
+  lijnEind_.reset();
+  if (invoer_.LijnBezig()) {
+    const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(invoer_.EersteKnoop() - 1)];
+    const Punt q = WereldNaarScherm(plot_, c[0], c[1]);
+    lijnBegin_ = QPoint(q.x + plot_.TekenGebiedLinks, q.y + plot_.TekenGebiedBoven);
+  }
+  KnoppenBijwerken();
+  FormPaint();
+}
+
+void GeometrieVenster2D::DubbelKlik(QPoint p) {
+  if (getoond_) return;
+  const auto w = Wereld(p);
+  if (!w) return;
+  const double x = (*w)[0], y = (*w)[1];
+  Model& m = model();
+  try {
+    switch (Modus()) {
+      case InvoerModus2D::Opleggingen:
+        if (GekozenSoort() != OplegSoort2D::RolOnderHoek) SchrijfModel([&] { invoer_.VerwijderOplegging(m, x, y); });
+        break;
+      case InvoerModus2D::Scharnieren:
+        SchrijfModel([&] { invoer_.VerwijderScharnier(m, x, y); });
+        break;
+      case InvoerModus2D::Knopen:
+      case InvoerModus2D::Geen: {
+        if (Meetlint()) break;
+        if (const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte)) KnoopPopup2D::Open(this, shell_, k);
+        break;
+      }
+      case InvoerModus2D::Staven:
+        break;
+    }
+  } catch (const std::exception& e) {
+    Fout(e);
+  }
+  KnoppenBijwerken();
+  FormPaint();
+}
+
+void GeometrieVenster2D::UndoButtonClick() {
+  std::string fout;
+  try {
+    if (!SchrijfModel([&] {
+          invoer_.Undo(model(), Modus(), fout, instellingen().TaalOffset);
+          if (Modus() == InvoerModus2D::Knopen) HermaakSchijfNetten2D(model());
+        }))
+      return;
+  } catch (const std::exception& e) {
+    Fout(e);
+  }
+  if (!fout.empty()) shell_.Fout(fout);
+  KnoppenBijwerken();
+  Redraw();
+}
+
+void GeometrieVenster2D::RedoButtonClick() {
+  try {
+    if (!SchrijfModel([&] {
+          invoer_.Redo(model(), Modus());
+          if (Modus() == InvoerModus2D::Knopen) HermaakSchijfNetten2D(model());
+        }))
+      return;
+  } catch (const std::exception& e) {
+    Fout(e);
+  }
+  KnoppenBijwerken();
+  Redraw();
+}
+
+void GeometrieVenster2D::VerwijderSelectieClick() {
+  const InvoerModus2D modus = Modus();
+  if (modus != InvoerModus2D::Knopen && modus != InvoerModus2D::Staven) return;
+  if (invoer_.GeselecteerdeKnopen().empty() && invoer_.GeselecteerdeStaven().empty()) return;
+  try {
+    SchrijfModel([&] {
+      invoer_.VerwijderSelectie(model(), modus);
+      if (modus == InvoerModus2D::Knopen) HermaakSchijfNetten2D(model());
+    });
+  } catch (const std::exception& e) {
+    Fout(e);
+  }
+  KnoppenBijwerken();
+  Redraw();
 }
 
 void GeometrieVenster2D::MarkeerKnoopClick() { MarkeerVenster2D::Open(this, 2); }
@@ -543,10 +940,33 @@ void GeometrieVenster2D::OptiesToegepast() {
 
 void GeometrieVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
   if (e->button() == Qt::RightButton) {
+    invoer_.LijnAfbreken();
+    invoer_.WisSelectie();
+    lijnBegin_.reset();
+    lijnEind_.reset();
     Redraw();
     return;
   }
-  if (e->button() == Qt::LeftButton && !KnoopInvoer() && !StaafInvoer()) {
+  if (e->button() != Qt::LeftButton) return;
+  pers_ = p;
+  gedrukt_ = true;
+  sleepKnoop_ = kopieerVan_ = 0;
+  sleepBegonnen_ = false;
+  // In view mode a press on a node grabs it for dragging, one on a bar takes its properties
+  // for a drag copy; elsewhere it may start a rubber band.
+  if (!getoond_ && Modus() == InvoerModus2D::Geen && !Meetlint()) {
+    if (const auto w = Wereld(p)) {
+      const Model& m = model();
+      sleepKnoop_ = GeometrieInvoer2D::GrijpKnoop(m, (*w)[0], (*w)[1]);
+      if (sleepKnoop_) {
+        setToolTip(Q(T(2152)));
+        return;
+      }
+      kopieerVan_ = ZoekStaaf2D(m, (*w)[0], (*w)[1], m.SnapGrootte).staaf;
+      if (kopieerVan_) return;
+    }
+  }
+  if (Modus() == InvoerModus2D::Geen && !Meetlint()) {
     zoemen_ = false;
     rechthoekBezig_ = true;
     anker_ = p;
@@ -584,21 +1004,74 @@ void GeometrieVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
     if (p.x() > anker_.x() && p.y() > anker_.y()) rubberband_ = QRect(anker_, p);
     else rubberband_.reset();
   }
+  // A dragged node follows the pointer (snapped); the open tables are ended first.
+  if (sleepKnoop_ && gedrukt_ && punt && (p - pers_).manhattanLength() > 2) {
+    if (!sleepBegonnen_) {
+      sleepBegonnen_ = true;
+      if (!SchrijfModel([] {})) {
+        sleepKnoop_ = 0;
+        return;
+      }
+    }
+    GeometrieInvoer2D::SleepKnoop(model(), sleepKnoop_, (*punt)[0], (*punt)[1]);
+    const auto& c = model().KnoopCoordinaten[static_cast<std::size_t>(sleepKnoop_ - 1)];
+    Label2->setText(Q(CoordinaatPaar(c[0], c[1], emacht)));
+    FormPaint();
+  }
+  if (kopieerVan_ && gedrukt_ && punt) {
+    const int doel = ZoekStaaf2D(m, (*punt)[0], (*punt)[1], m.SnapGrootte).staaf;
+    ScrollBox1->viewport()->setCursor(doel && doel != kopieerVan_ ? Qt::CrossCursor : Qt::DragCopyCursor);
+  }
+  if (lijnBegin_) lijnEind_ = p;
   Image1->update();
 }
 
 void GeometrieVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
-  if (e->button() != Qt::LeftButton || !rechthoekBezig_) return;
-  rechthoekBezig_ = false;
-  rubberband_.reset();
-  if (p.x() > anker_.x() && p.y() > anker_.y()) {
-    zoemen_ = true;
-    nieuweZoom_ = Rechthoek{anker_.x(), anker_.y(), p.x(), p.y()};
-  } else {
-    zoemen_ = false;
-    plot_.PlotHerschalen = true;
+  if (e->button() != Qt::LeftButton) return;
+  gedrukt_ = false;
+  setToolTip(Q(T(4930)));
+  // The end of a node drag: the disc meshes follow the moved node.
+  if (sleepKnoop_) {
+    const bool gesleept = sleepBegonnen_;
+    sleepKnoop_ = 0;
+    sleepBegonnen_ = false;
+    if (gesleept) {
+      HermaakSchijfNetten2D(model());
+      Label2->clear();
+      FormPaint();
+      return;
+    }
   }
-  FormPaint();
+  // The end of a drag copy: the properties onto the bar under the pointer.
+  if (kopieerVan_) {
+    const int bron = kopieerVan_;
+    kopieerVan_ = 0;
+    ScrollBox1->viewport()->unsetCursor();
+    if (const auto w = Wereld(p)) {
+      const Model& m = model();
+      const int doel = ZoekStaaf2D(m, (*w)[0], (*w)[1], m.SnapGrootte).staaf;
+      if (doel && doel != bron) {
+        if (SchrijfModel([&] { GeometrieInvoer2D::KopieerStaafEigenschappen(model(), bron, doel); }) &&
+            instellingen().GeluidBoodschap)
+          shell_.Speel(Geluid::Sterretje);
+        return;
+      }
+    }
+  }
+  if (rechthoekBezig_) {
+    rechthoekBezig_ = false;
+    rubberband_.reset();
+    if (p.x() > anker_.x() && p.y() > anker_.y()) {
+      zoemen_ = true;
+      nieuweZoom_ = Rechthoek{anker_.x(), anker_.y(), p.x(), p.y()};
+    } else {
+      zoemen_ = false;
+      plot_.PlotHerschalen = true;
+    }
+    FormPaint();
+  }
+  // A click: the press and the release at one place.
+  if ((p - pers_).manhattanLength() <= 3) Klik(p, e->modifiers() & Qt::ShiftModifier);
 }
 
 void GeometrieVenster2D::SluitenClick() {
@@ -620,6 +1093,18 @@ void GeometrieVenster2D::keyPressEvent(QKeyEvent* e) {
     AfdrukkenClick();
     return;
   }
+  if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_Z) {
+    UndoButtonClick();
+    return;
+  }
+  if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_Y) {
+    RedoButtonClick();
+    return;
+  }
+  if (e->key() == Qt::Key_Delete) {
+    VerwijderSelectieClick();
+    return;
+  }
   QWidget::keyPressEvent(e);
 }
 
@@ -635,6 +1120,8 @@ void GeometrieVenster2D::closeEvent(QCloseEvent* e) {
   if (auto* open = OpenVenster<PlotOptiesVenster2D>()) open->close();
   if (auto* open = OpenVenster<RasterVenster>()) open->close();
   if (auto* open = OpenVenster<SnapVenster>()) open->close();
+  if (auto* open = OpenVenster<KnoopPopup2D>()) open->close();
+  if (auto* open = OpenVenster<RolHoekVenster2D>()) open->close();
   SnapStaafVenster::Sluit();
   sessie().Uitvoer2DPlotten = false;
   MeldGesloten(this);

@@ -5,12 +5,22 @@
 // band; the lattice and the snapped coordinates in node input; marking of a bar or node;
 // copying to the clipboard, printing, and the drawing options.
 //
+// Graphical input (plot2d/geometrieinvoer2d.h does the edits): nodes, bar lines from node
+// to node or onto a bar, supports of five kinds, hinges, the tape measure; the shift
+// selection with the Delete key; undo and redo per mode (buttons, Ctrl+Z, Ctrl+Y); a node
+// dragged in view mode, bar properties dragged from one bar onto another; a double click
+// opens the node popup (TForm57) or frees a support or hinge. Every edit first ends the
+// open input tables with their OK (a refusal stops the edit) and opens them again on the
+// changed model.
+//
 // The drawing itself is the engine's (draw2d/modeltekening2d.h); the window keeps the plot
 // state between paints (the extents of a zoomed view), renders only the part of the image
 // it shows, and acts on what a drawing reports after the paint (a message box never
 // appears inside a paint).
 
 #include <QWidget>
+
+#include <array>
 
 #include <functional>
 #include <memory>
@@ -20,6 +30,7 @@
 #include "draw2d/modeltekening2d.h"
 #include "draw2d/plotcoordinaten.h"
 #include "plot2d/geometriebediening.h"
+#include "plot2d/geometrieinvoer2d.h"
 
 class Model;
 class Shell;
@@ -87,8 +98,32 @@ class GeometrieVenster2D : public QWidget {
   /// One paint with node `knoop` or bar `staaf` in red (0: none); the next paint shows it
   /// normally again.
   void Markeer(int knoop, int staaf);
-  /// Turns the support input off while the support table is open (and on after it).
-  void ZetOpleggingInvoer(bool aan) { opleggingInvoer_ = aan; }
+  /// Kept for the support table's hook: support input stays on while that table is open
+  /// (a click ends the table with its OK first).
+  void ZetOpleggingInvoer(bool) {}
+  /// Support input on or off, as SpeedButton7 is checked.
+  void OpleggingInvoerClick();
+  /// Hinge input on or off, as SpeedButton14 is checked.
+  void ScharnierInvoerClick();
+  /// The tape measure on or off, as SpeedButton25 is checked.
+  void MeetlintClick();
+  void UndoButtonClick();
+  void RedoButtonClick();
+  /// The Delete key: the shift selection of the mode removed.
+  void VerwijderSelectieClick();
+
+  /// Ends every open input table with its OK, writes the model with `schrijf`, opens the
+  /// tables again on it and repaints. False, nothing written, when a table refused.
+  bool SchrijfModel(const std::function<void()>& schrijf);
+  /// A support step recorded for the undo of support input (the roll-angle dialog).
+  void LegOplegStapVast(int knoop, const OplegToestand2D& voor);
+  /// The input mode whose undo and redo the buttons act on.
+  InvoerModus2D Modus() const;
+  bool Meetlint() const;
+  const GeometrieInvoer2D& Invoer() const { return invoer_; }
+  /// A click, a double click at picture pixel `p` (also for the tests).
+  void Klik(QPoint p, bool shift);
+  void DubbelKlik(QPoint p);
 
   // ---- state, for the dialogs and the tests --------------------------------------------
   double ZoomFactor() const { return zoom_.ZoomFactor; }
@@ -132,6 +167,10 @@ class GeometrieVenster2D : public QWidget {
   void MuisBeweeg(QMouseEvent* e, QPoint p);
   void MuisOp(QMouseEvent* e, QPoint p);
   void Wiel(int delta);
+  void ModusGewijzigd();
+  void KnoppenBijwerken();
+  std::optional<std::array<double, 2>> Wereld(QPoint p) const;
+  OplegSoort2D GekozenSoort() const;
   std::string T(int n) const;
   void Fout(const std::exception& e);
 
@@ -144,7 +183,15 @@ class GeometrieVenster2D : public QWidget {
   std::optional<Rechthoek> nieuweZoom_;
   double aanpassing_ = 1;
   int markeerKnoop_ = 0, markeerStaaf_ = 0;
-  bool opleggingInvoer_ = true;
+  GeometrieInvoer2D invoer_;
+  // Pointer state: the press, a node dragged, a bar whose properties are dragged, the
+  // rubber line of a bar or the tape measure, and what the tape measure measured.
+  QPoint pers_;
+  bool gedrukt_ = false;
+  int sleepKnoop_ = 0;
+  bool sleepBegonnen_ = false;
+  int kopieerVan_ = 0;
+  std::optional<QPoint> lijnBegin_, lijnEind_;
   // Rubber band and crosshair, drawn over the picture.
   bool rechthoekBezig_ = false;
   QPoint anker_;
@@ -157,7 +204,13 @@ class GeometrieVenster2D : public QWidget {
   QWidget* Image1 = nullptr;
   QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
               *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr,
-              *SpeedButton23 = nullptr, *SpeedButton24 = nullptr;
+              *SpeedButton23 = nullptr, *SpeedButton24 = nullptr, *SpeedButton7 = nullptr, *SpeedButton14 = nullptr,
+              *SpeedButton25 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr, *SpeedButton12 = nullptr,
+              *SpeedButton13 = nullptr, *SpeedButton15 = nullptr;
+  QWidget *DocPanel2 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
+  QLabel* Label3 = nullptr;
+  QPushButton *UndoButton = nullptr, *RedoButton = nullptr;
+  QAction *Opleggingen1 = nullptr, *Scharnierendestaafaansluitingen1 = nullptr;
   QAction *UITzoemen1 = nullptr, *Grafischeinvoerknopen1 = nullptr, *Grafischeinvoerstaven1 = nullptr,
           *Rasterinstellingen1 = nullptr;
   QSpinBox* UpDown1 = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+// TForm57: the node popup of the 2D geometry window, opened by a double click on a node:
+// its coordinates, or its removal. OK reads both coordinates strictly (a text that is no
+// number is refused with a message naming the row, and nothing changes); a node that a bar
+// still uses is not removed (message 522). A removal goes through core/nummering.h, so
+// every table follows; a move remakes the disc meshes. Open tables are ended with their OK
+// first (the geometry window's SchrijfModel).
+
+#include <QDialog>
+
+#include <string>
+
+class Shell;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class StringGrid;
+class GeometrieVenster2D;
+
+class KnoopPopup2D : public QDialog {
+  Q_OBJECT
+ public:
+  /// Closes an open one and opens the popup for node `knoop` of the program's model.
+  static KnoopPopup2D* Open(GeometrieVenster2D* venster, Shell& shell, int knoop);
+  KnoopPopup2D(GeometrieVenster2D* venster, Shell& shell, int knoop);
+  ~KnoopPopup2D() override;
+  void OKClick();
+
+  QLabel* Label2 = nullptr;          // the node
+  StringGrid* StringGrid1 = nullptr;  // (1,1) X, (1,2) Y
+  QCheckBox* CheckBox1 = nullptr;     // delete the node
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+
+ private:
+  GeometrieVenster2D* venster_;
+  Shell& shell_;
+  int knoop_;
+  std::string getoondX_, getoondY_;
+};

@@ -1,0 +1,242 @@
+// Graphical input in the 2D geometry window: clicks per mode with the open tables ended
+// first, undo and redo through the buttons and keys, the Delete key, the node popup, the
+// roll-angle dialog, and the bar table's OK asking about crossing bars.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
+#include "draw2d/plotcoordinaten.h"
+#include "input2d/ui/opleggingenvenster2d.h"
+#include "input2d/ui/stavenvenster.h"
+#include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/knooppopup2d.h"
+#include "plot2d/ui/rolhoekvenster2d.h"
+#include "support/modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace geometrieinvoer2d_ui_test {
+namespace {
+
+const double V = VrijeWaarde;
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+// A portal: nodes 1 (0,0), 2 (0,4), 3 (6,4), 4 (6,0); bars 1–2, 2–3, 3–4; node 1 clamped.
+class GeometrieInvoer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    instellingen().GeluidBoodschap = false;
+    instellingen().Beeldvullend = false;
+    instellingen().UitvoerEmachtFormaat = false;
+    instellingen().SnapStaaf.Ingeschakeld = false;
+    sessie() = Sessie{};
+    GeometrieVenster2D::RasterZichtbaar = false;
+    kvtest::ModelBouwer2D b;
+    b.m.StatischeBerekening = true;
+    const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, 4), k3 = b.Knoop(6, 4), k4 = b.Knoop(6, 0);
+    b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
+    b.Staaf(k2, k3, 2e8, 0.01, 1e-4);
+    b.Staaf(k3, k4, 2e8, 0.01, 1e-4);
+    b.Inklemming(k1);
+    b.m.RolHoek.assign(5, V);
+    b.m.RolOplegging.assign(5, false);
+    model() = b.m;
+    v = GeometrieVenster2D::Open(nullptr, shell);
+    v->resize(900, 700);
+    Wacht();
+    model().SnapGrootte = 0.1;
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    model() = Model{};
+    GeometrieVenster2D::RasterZichtbaar = true;
+    SetSettingsFile("");
+  }
+  void Wacht() {
+    bool klaar = false;
+    auto c = QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { klaar = true; });
+    v->FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 3000));
+    QObject::disconnect(c);
+  }
+  QPoint Pixel(double x, double y) {
+    const Punt p = WereldNaarScherm(v->Plot(), x, y);
+    return {p.x + v->Plot().TekenGebiedLinks, p.y + v->Plot().TekenGebiedBoven};
+  }
+  void Modus(const char* knop) {
+    QTest::mouseClick(v->findChild<QToolButton*>(knop), Qt::LeftButton);
+  }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  GeometrieVenster2D* v = nullptr;
+};
+
+TEST_F(GeometrieInvoer, KnoopEnStaafDoorKlikkenMetUndoEnRedo) {
+  Modus("SpeedButton8");
+  ASSERT_EQ(v->Modus(), InvoerModus2D::Knopen);
+  v->Klik(Pixel(3, 0), false);
+  ASSERT_EQ(model().AantalKnopen, 5);
+  EXPECT_NEAR(model().KnoopCoordinaten[4][0], 3, 0.05);
+  EXPECT_NEAR(model().KnoopCoordinaten[4][1], 0, 0.05);
+  Modus("SpeedButton8");
+  Modus("SpeedButton9");
+  ASSERT_EQ(v->Modus(), InvoerModus2D::Staven);
+  EXPECT_FALSE(v->findChild<QToolButton*>("SpeedButton8")->isEnabled());  // one mode at a time
+  v->Klik(Pixel(0, 0), false);
+  v->Klik(Pixel(model().KnoopCoordinaten[4][0], model().KnoopCoordinaten[4][1]), false);
+  ASSERT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{1, 5}));
+  auto* undo = v->findChild<QPushButton*>("UndoButton");
+  auto* redo = v->findChild<QPushButton*>("RedoButton");
+  ASSERT_TRUE(undo->isVisible());
+  ASSERT_TRUE(undo->isEnabled());
+  QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(model().AantalStaven, 3);
+  EXPECT_TRUE(redo->isEnabled());
+  QTest::mouseClick(redo, Qt::LeftButton);
+  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{1, 5}));
+  // Empty space: the snapping note, nothing added.
+  v->Klik(Pixel(3, 2), false);
+  ASSERT_EQ(shell.Notities().size(), 1u);
+  EXPECT_EQ(shell.Notities()[0], T(366) + "\n" + T(367));
+}
+
+TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetRedo) {
+  const Model voor = model();
+  Modus("SpeedButton9");
+  v->Klik(Pixel(0, 2), true);  // bar 1
+  v->Klik(Pixel(6, 2), true);  // bar 3
+  ASSERT_EQ(v->Invoer().GeselecteerdeStaven(), (std::vector<int>{1, 3}));
+  QTest::keyClick(v, Qt::Key_Delete);
+  ASSERT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
+  v->RedoButtonClick();
+  v->RedoButtonClick();
+  EXPECT_EQ(model().StaafKnopen, voor.StaafKnopen);
+  EXPECT_FALSE(v->findChild<QPushButton*>("RedoButton")->isEnabled());
+}
+
+TEST_F(GeometrieInvoer, OpleggingKlikMetOpenTabel) {
+  auto* tabel = new OpleggingenVenster2D(shell);
+  tabel->Toon(nullptr);
+  StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
+  g->Typ(1, 3, "-2,5");  // node 2, X: a prescribed displacement typed
+  Modus("SpeedButton7");
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);  // pinned
+  v->Klik(Pixel(6, 0), false);
+  // Both reach the model; the table stays open on it.
+  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{0, 0, V}));
+  EXPECT_EQ(model().Opleggingen[2][0], -2.5);
+  ASSERT_TRUE(tabel->isVisible());
+  EXPECT_EQ(g->Cel(3, 5), T(1858));
+  // An unreadable cell: the table refuses its OK and the click changes nothing.
+  g->Typ(2, 3, "1e");
+  v->Klik(Pixel(6, 4), false);
+  EXPECT_EQ(model().Opleggingen[3], (std::vector<double>{V, V, V}));
+  EXPECT_FALSE(shell.Berichten().empty());
+  tabel->close();
+}
+
+TEST_F(GeometrieInvoer, RolHoekDialoog) {
+  model().RolHoek[4] = 0.5236;
+  Modus("SpeedButton7");
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton15"), Qt::LeftButton);
+  v->Klik(Pixel(6, 0), false);
+  auto* d = OpenVenster<RolHoekVenster2D>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Edit1->text().trimmed().toStdString(), "30.000");
+  EXPECT_TRUE(model().RolOplegging[3]);
+  // An unreadable angle is refused; 45 is stored in radians.
+  d->Edit1->setText("4x5");
+  d->OKClick();
+  EXPECT_NEAR(model().RolHoek[4], 0.5236, 1e-12);
+  d->Edit1->setText("45");
+  d->OKClick();
+  EXPECT_NEAR(model().RolHoek[4], std::numbers::pi / 4, 1e-12);
+  // Undo of the angle step, then of the click.
+  v->UndoButtonClick();
+  EXPECT_NEAR(model().RolHoek[4], 0.5236, 1e-12);
+  v->UndoButtonClick();
+  EXPECT_FALSE(model().RolOplegging[3]);
+  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{V, V, V}));
+}
+
+TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
+  v->DubbelKlik(Pixel(6, 4));
+  auto* p = OpenVenster<KnoopPopup2D>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->objectName().toStdString(), "TForm57");
+  p->StringGrid1->Typ(1, 1, "6,5");
+  p->OKClick();
+  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6.5);
+  v->DubbelKlik(Pixel(6.5, 4));
+  p = OpenVenster<KnoopPopup2D>();
+  ASSERT_TRUE(p);
+  p->CheckBox1->setChecked(true);
+  p->OKClick();
+  EXPECT_EQ(model().AantalKnopen, 4);
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_EQ(shell.Berichten().back().tekst, T(522));
+}
+
+TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {
+  Model& m = model();
+  m.SchijvenBerekenen = true;
+  m.AantalSchijven = 1;
+  m.SchijfKnopen = {{5, {1, 2, 3, 4, 1}}};
+  m.SchijfGaten.resize(1);
+  m.SchijfNetten.resize(1);
+  m.SchijfNetten[0].BorderConditions = {{1, 2}};
+  m.SchijfNetFijnheid = {2};
+  v->DubbelKlik(Pixel(6, 4));
+  auto* p = OpenVenster<KnoopPopup2D>();
+  ASSERT_TRUE(p);
+  p->StringGrid1->Typ(1, 2, "5");
+  p->OKClick();
+  ASSERT_TRUE(m.SchijfNetGegenereerd);
+  ASSERT_GT(m.SchijfNetten[0].NumberOfTriangles, 0);
+  bool gevonden = false;
+  for (const auto& q : m.SchijfNetten[0].PuntCoordinaten) gevonden |= q[0] == 6 && q[1] == 5;
+  EXPECT_TRUE(gevonden);
+}
+
+TEST_F(GeometrieInvoer, StaafTabelOKVraagtNaarKruisendeStaven) {
+  // Bar 4 from (3,-1) to (3,5) crosses bar 2 (0,4)–(6,4) at (3,4).
+  Model& m = model();
+  kvtest::ModelBouwer2D b;
+  b.m = m;
+  b.Knoop(3, -1);
+  b.Knoop(3, 5);
+  b.Staaf(5, 6, 2e8, 0.01, 1e-4);
+  m = b.m;
+  shell.Antwoord(BoxAntwoord::Ja);
+  auto* tabel = new StavenVenster(shell);
+  tabel->Toon(nullptr);
+  tabel->OKClick();
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_NE(shell.Berichten().front().tekst.find(T(4503)), std::string::npos);
+  ASSERT_EQ(m.AantalKnopen, 7);
+  EXPECT_NEAR(m.KnoopCoordinaten[6][0], 3, 1e-9);
+  EXPECT_NEAR(m.KnoopCoordinaten[6][1], 4, 1e-9);
+  EXPECT_EQ(m.AantalStaven, 6);
+}
+
+}  // namespace
+}  // namespace geometrieinvoer2d_ui_test
