@@ -82,11 +82,13 @@ void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
     };
     std::string bestand = VeiligheidsBestandsPad(m.ProgrammaModus, instellingen, mappen);
     bool gelukt = probeer(bestand);
+    std::string getoondeNaam = naam;  // the notice names the folder when it is not the model's
     if (!gelukt) {
       const std::string standaardMap = instellingen.DefaultDirectory;
       const std::string reserve = UitvoerMap("", mappen) + naam;
       if (reserve != bestand && probeer(reserve)) {
         bestand = reserve;
+        getoondeNaam = reserve;
         gelukt = true;
       }
       instellingen.DefaultDirectory = standaardMap;
@@ -109,7 +111,7 @@ void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
     }
 
     // 6. The notice, once per error burst.
-    if (naFout && !NotitieOpen()) ToonNotitie(gelukt, naam, instellingen, shell);
+    if (naFout && !NotitieOpen()) ToonNotitie(gelukt, getoondeNaam, instellingen, shell);
   } catch (...) {
     // The safety store must never add an error of its own to the one it handles.
   }

@@ -269,7 +269,7 @@ TEST_F(ModelBestandRanden, VeiligheidskopieGaatNaarDeGebruikersmapAlsDeSchijfVol
   EXPECT_EQ(LeesWaarde("SafetyStore", "SafetyStoreHappened", false), true);
   EXPECT_EQ(in.DefaultDirectory, modelMap + "/");  // the user's folder stays the model's
   ASSERT_EQ(shell.Notities().size(), 1u);
-  EXPECT_NE(shell.Notities()[0].find(T(5173)), std::string::npos);  // saved, not "could NOT"
+  EXPECT_EQ(shell.Notities()[0], T(5172) + "\n" + T(5173) + " (" + kopie + ")\n" + T(5174));
 
   // The copy is the model: the next start reads it back.
   ZetSchrijfStoring(nullptr);
