@@ -79,7 +79,7 @@ std::optional<std::string> LeesBytes(const std::string& bestand, const char* vei
 /// refused before it is parsed, with text `andereSoortTekst`.
 ModelLeesResultaat Ontleed(const std::string& bytes, const Model& model,
                            ModelLeesResultaat (*parser)(const std::string&, Model),
-                           ModelSoort andereSoort, int andereSoortTekst, int taal) {
+                           ModelBestandSoort andereSoort, int andereSoortTekst, int taal) {
   std::string tekst;
   try {
     tekst = ModelTekstUitBytes(bytes);
@@ -167,7 +167,7 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
     leesFout = true;
     return false;
   }
-  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel2D, ModelSoort::DrieD, 9290, taal);
+  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel2D, ModelBestandSoort::DrieD, 9290, taal);
   if (!Geheel(resultaat, bestand, instellingen, shell)) {
     leesFout = true;
     return false;
@@ -214,7 +214,7 @@ bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
     return false;
   }
   ModelLeesResultaat resultaat =
-      Ontleed(*bytes, model, LeesModel3D, ModelSoort::TweeD, 9291, instellingen.TaalOffset);
+      Ontleed(*bytes, model, LeesModel3D, ModelBestandSoort::TweeD, 9291, instellingen.TaalOffset);
   if (!Geheel(resultaat, bestand, instellingen, shell)) {
     leesFout = true;
     return false;

@@ -64,7 +64,7 @@ std::string ModelTekstUitBytes(const std::string& bytes) {
   return tekst;
 }
 
-ModelSoort HerkenModelSoort(const std::string& tekst) {
+ModelBestandSoort HerkenModelSoort(const std::string& tekst) {
   static constexpr std::string_view kDrieD[] = {modelbestand::k3i::SectiePlotLayout, modelbestand::k3i::SectieAardbeving,
                                                 modelbestand::k3i::SectieGrafisch};
   static constexpr std::string_view kTweeD[] = {
@@ -80,11 +80,11 @@ ModelSoort HerkenModelSoort(const std::string& tekst) {
     if (ruw.empty() || ruw.front() != '&') continue;  // a section opens in column 1
     const std::string regel = modelbestand::Trim(ruw);
     for (std::string_view s : kDrieD)
-      if (regel == s) return ModelSoort::DrieD;
+      if (regel == s) return ModelBestandSoort::DrieD;
     for (std::string_view s : kTweeD)
-      if (regel == s) return ModelSoort::TweeD;
+      if (regel == s) return ModelBestandSoort::TweeD;
   }
-  return ModelSoort::Onbekend;
+  return ModelBestandSoort::Onbekend;
 }
 
 std::optional<LeesFout> ControleerModelVorm(const std::string& tekst) {

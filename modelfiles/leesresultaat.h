@@ -67,12 +67,12 @@ struct ModelLeesResultaat {
 std::string ModelTekstUitBytes(const std::string& bytes);
 
 /// Which kind of model file a text is, by the sections only one kind writes.
-enum class ModelSoort {
+enum class ModelBestandSoort {
   Onbekend,  ///< neither kind's own sections (an old or a cut-down file)
   TweeD,     ///< a 2D file (".kvi"): "&ConcentratedMasses", "&Tyings", "&Prestress present", ...
   DrieD,     ///< a 3D file (".k3i"): "&SetUpsPlotLayout", "&EarthQuake_data", "&Graphical Setup"
 };
-ModelSoort HerkenModelSoort(const std::string& tekst);
+ModelBestandSoort HerkenModelSoort(const std::string& tekst);
 
 /// Checks the form of a model file's text (UTF-8) before it is parsed, so that a file that
 /// is no model, or a model cut off, is never read as far as it goes: the first line must be
