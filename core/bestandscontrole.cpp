@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "core/algemeen.h"
@@ -16,14 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Number of characters of a UTF-8 text: every byte that does not continue a sequence.
-std::size_t AantalCodepunten(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 // True when a lock held through another open file description conflicts with a write:
 // a record lock (traditional or open-file-description) on any byte, or a flock lock.
@@ -55,10 +50,44 @@ std::string Map(const std::string& bestand) {
 
 }  // namespace
 
+PadLimieten PadLimietenVoor(const std::string& bestand) {
+  PadLimieten l;
+#ifdef PATH_MAX
+  l.pad = PATH_MAX - 1;
+#endif
+#ifdef NAME_MAX
+  l.naam = NAME_MAX;
+#endif
+  // The nearest folder that exists answers for the file system the file will be on.
+  std::error_code ec;
+  fs::path map = fs::absolute(fs::path(bestand.empty() ? "." : bestand), ec).parent_path();
+  while (!map.empty() && !fs::is_directory(map, ec) && map.has_relative_path()) map = map.parent_path();
+  if (!map.empty()) {
+    const long naam = ::pathconf(map.c_str(), _PC_NAME_MAX);
+    if (naam > 0) l.naam = static_cast<std::size_t>(naam);
+    const long pad = ::pathconf(map.c_str(), _PC_PATH_MAX);
+    if (pad > 1) l.pad = std::min(l.pad, static_cast<std::size_t>(pad) - 1);
+  }
+  return l;
+}
+
 bool ControlePadLengte(const std::string& bestand, int taalOffset, Shell& shell) {
-  if (AantalCodepunten(bestand) <= MaxPadLengte) return true;
-  shell.Fout(TResourceLocalizer::Tekst(taalOffset, 1442));
-  return false;
+  if (bestand.empty()) return true;
+  const PadLimieten l = PadLimietenVoor(bestand);
+  auto weiger = [&](std::size_t limiet, int soort) {
+    shell.Fout(TResourceLocalizer::Tekst(taalOffset, 9294) + " " + std::to_string(limiet) + " " +
+               TResourceLocalizer::Tekst(taalOffset, soort) + "\n" + bestand);
+    return false;
+  };
+  std::size_t begin = 0;
+  while (begin <= bestand.size()) {
+    std::size_t eind = bestand.find('/', begin);
+    if (eind == std::string::npos) eind = bestand.size();
+    if (eind - begin > l.naam) return weiger(l.naam, 9295);
+    begin = eind + 1;
+  }
+  if (bestand.size() > l.pad) return weiger(l.pad, 9296);
+  return true;
 }
 
 bool BestandInGebruik(const std::string& bestand) {

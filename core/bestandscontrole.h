@@ -8,12 +8,22 @@
 
 class Shell;
 
-/// The longest file name, folder included, that the model files accept, in characters.
-inline constexpr std::size_t MaxPadLengte = 255;
+/// The limits of the file system for a name, in bytes: a file or folder name (NAME_MAX)
+/// and the whole path (PATH_MAX less its closing zero).
+struct PadLimieten {
+  std::size_t naam = 255;
+  std::size_t pad = 4095;
+};
 
-/// True when `bestand` may be used: at most MaxPadLengte characters (counted as
-/// characters, not bytes; an empty name passes). Otherwise shows the error box with text
-/// 1442 in the language `taalOffset` and returns false; the caller adds no message.
+/// The limits that hold for `bestand`: asked of the file system of the nearest folder of
+/// its path that exists (a file system may allow less than the system's defaults).
+PadLimieten PadLimietenVoor(const std::string& bestand);
+
+/// True when `bestand` may be used: no part of it (a file or folder name) longer than the
+/// file system allows and the whole path not longer than the system allows, in bytes (an
+/// empty name passes). Otherwise shows an error box naming the limit that the name passes
+/// (texts 9294 and 9295 or 9296) in the language `taalOffset` and returns false; the
+/// caller adds no message.
 bool ControlePadLengte(const std::string& bestand, int taalOffset, Shell& shell);
 
 /// True when `bestand` exists and another program holds it: a LibreOffice lock file

@@ -1,6 +1,7 @@
 #include "core/textfile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,10 +119,26 @@ bool SchrijfAlles(int fd, std::string_view bytes) {
   return true;
 }
 
+SchrijfStoring gSchrijfStoring = nullptr;
+
+/// True when `naam` is a temporary file name that WriteFileAtomic gives for the file
+/// `doelNaam`: "." + doelNaam + ".tmp" + one or more digits.
+bool IsTijdelijkeNaamVan(const std::string& naam, const std::string& doelNaam) {
+  const std::string begin = "." + doelNaam + ".tmp";
+  if (naam.size() <= begin.size() || naam.compare(0, begin.size(), begin) != 0) return false;
+  for (std::size_t i = begin.size(); i < naam.size(); ++i)
+    if (naam[i] < '0' || naam[i] > '9') return false;
+  return true;
+}
+
 }  // namespace
 
-FileError::FileError(const std::string& pad, const std::string& reden)
-    : EKalvoFout(pad + ": " + reden, "FileError"), pad_(pad) {}
+FileError::FileError(const std::string& pad, const std::string& reden, int oorzaak)
+    : EKalvoFout(pad + ": " + reden, "FileError"), pad_(pad), oorzaak_(oorzaak) {}
+
+bool FileError::SchijfVol() const { return oorzaak_ == ENOSPC || oorzaak_ == EDQUOT; }
+
+void ZetSchrijfStoring(SchrijfStoring storing) { gSchrijfStoring = storing; }
 
 // ---- Conversion ------------------------------------------------------------------------
 
@@ -163,9 +180,12 @@ std::string Utf8ToCp1252(std::string_view utf8, std::size_t* vervangen) {
 
 std::string ReadFileBytes(const std::string& pad) {
   std::error_code ec;
-  if (fs::is_directory(pad, ec)) throw FileError(pad, "is a folder, not a file");
+  if (fs::is_directory(pad, ec)) throw FileError(pad, "is a folder, not a file", EISDIR);
   const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw FileError(pad, "cannot be opened: " + Reden(errno));
+  if (fd < 0) {
+    const int fout = errno;
+    throw FileError(pad, "cannot be opened: " + Reden(fout), fout);
+  }
   std::string bytes;
   char buf[65536];
   for (;;) {
@@ -174,7 +194,7 @@ std::string ReadFileBytes(const std::string& pad) {
       if (errno == EINTR) continue;
       const int fout = errno;
       ::close(fd);
-      throw FileError(pad, "cannot be read: " + Reden(fout));
+      throw FileError(pad, "cannot be read: " + Reden(fout), fout);
     }
     if (n == 0) break;
     bytes.append(buf, static_cast<std::size_t>(n));
@@ -252,11 +272,14 @@ void WriteFileAtomic(const std::string& padIn, std::string_view bytes) {
   const std::string pad = doel.string();
   struct stat oud {};
   const bool bestaat = ::stat(pad.c_str(), &oud) == 0;
-  if (bestaat && S_ISDIR(oud.st_mode)) throw FileError(pad, "is a folder, not a file");
+  if (bestaat && S_ISDIR(oud.st_mode)) throw FileError(pad, "is a folder, not a file", EISDIR);
   if (!doel.has_filename()) throw FileError(pad, "no file name given");
   // A read-only file is never replaced, also where the rename would be allowed (root, or
   // a folder the program may write): the user marked it so.
-  if (bestaat && IsAlleenLezen(pad)) throw FileError(pad, "is read-only; the file is unchanged");
+  if (bestaat && IsAlleenLezen(pad)) throw FileError(pad, "is read-only; the file is unchanged", EACCES);
+
+  // What a save that was killed left behind goes first: it is never anyone's file.
+  VerwijderAchtergeblevenTijdelijkeBestanden(pad);
 
   // 2. A fresh temporary file beside the target (same file system, so rename is atomic).
   fs::path map = doel.parent_path();
@@ -270,16 +293,26 @@ void WriteFileAtomic(const std::string& padIn, std::string_view bytes) {
     fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) throw FileError(pad, "cannot be written (temporary file in " + map.string() +
-                                       "): " + Reden(errno));
+  if (fd < 0) {
+    const int fout = errno;
+    throw FileError(pad, "cannot be written (temporary file in " + map.string() + "): " + Reden(fout), fout);
+  }
 
   auto misluk = [&](const std::string& stap, int fout) {
+    ::unlink(tijdelijk.c_str());  // before the close gives up the lock
     if (fd >= 0) ::close(fd);
-    ::unlink(tijdelijk.c_str());
-    throw FileError(pad, stap + ": " + Reden(fout) + "; the file is unchanged");
+    throw FileError(pad, stap + ": " + Reden(fout) + "; the file is unchanged", fout);
   };
 
+  // The lock tells a later save that this file is still being written; it goes with the
+  // process, so a file whose save was killed is free to be removed. A file system without
+  // locks refuses it, and then refuses the later save's lock as well: nothing is removed.
+  (void)::flock(fd, LOCK_EX | LOCK_NB);
+
   // 3. Write, keep the old permissions, flush to disk, close.
+  if (gSchrijfStoring) {
+    if (const int storing = gSchrijfStoring(pad)) misluk("cannot be written", storing);
+  }
   if (!SchrijfAlles(fd, bytes)) misluk("cannot be written", errno);
   if (bestaat && ::fchmod(fd, oud.st_mode & 07777) != 0) misluk("cannot be written", errno);
   // Owner and group where the program may set them (root, or a group of its own); where
@@ -295,7 +328,11 @@ void WriteFileAtomic(const std::string& padIn, std::string_view bytes) {
   if (sluit != 0) misluk("cannot be written", errno);
 
   // 4. Rename over the target: from here on the new content stands whole.
-  if (::rename(tijdelijk.c_str(), pad.c_str()) != 0) misluk("cannot be replaced", errno);
+  if (::rename(tijdelijk.c_str(), pad.c_str()) != 0) {
+    const int fout = errno;
+    ::unlink(tijdelijk.c_str());
+    throw FileError(pad, "cannot be replaced: " + Reden(fout) + "; the file is unchanged", fout);
+  }
 
   // 5. Make the rename itself durable (best effort: some file systems refuse fsync here).
   const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -303,4 +340,29 @@ void WriteFileAtomic(const std::string& padIn, std::string_view bytes) {
     ::fsync(mapFd);
     ::close(mapFd);
   }
+}
+
+int VerwijderAchtergeblevenTijdelijkeBestanden(const std::string& padIn) {
+  std::error_code ec;
+  const fs::path doel(padIn);
+  if (!doel.has_filename()) return 0;
+  fs::path map = doel.parent_path();
+  if (map.empty()) map = ".";
+  const std::string doelNaam = doel.filename().string();
+  int weg = 0;
+  for (fs::directory_iterator it(map, ec), eind; !ec && it != eind; it.increment(ec)) {
+    const std::string naam = it->path().filename().string();
+    if (!IsTijdelijkeNaamVan(naam, doelNaam)) continue;
+    const std::string pad = it->path().string();
+    struct stat st {};
+    if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    // A save that is still writing holds its lock: its file stays.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      if (::unlink(pad.c_str()) == 0) ++weg;
+    }
+    ::close(fd);
+  }
+  return weg;
 }

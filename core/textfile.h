@@ -14,11 +14,17 @@
 /// A file that cannot be read or written; what() names the file and the reason.
 class FileError : public EKalvoFout {
  public:
-  FileError(const std::string& pad, const std::string& reden);
+  /// `oorzaak`: the system's error number (errno) behind the failure, 0 when there is none.
+  FileError(const std::string& pad, const std::string& reden, int oorzaak = 0);
   const std::string& pad() const { return pad_; }
+  /// The system's error number (ENOENT, EACCES, ENOSPC, ...); 0 when the failure has none.
+  int oorzaak() const { return oorzaak_; }
+  /// True when the disk (or the user's quota on it) is full.
+  bool SchijfVol() const;
 
  private:
   std::string pad_;
+  int oorzaak_ = 0;
 };
 
 // ---- CP1252 <-> UTF-8 ----------------------------------------------------------------
@@ -103,4 +109,19 @@ std::string ReadFileBytes(const std::string& pad);
 /// disk full, `pad` a folder, `pad` read-only (IsAlleenLezen: also when the program could
 /// replace it) — after removing the temporary file; the old file then stays as it was. A
 /// failure is never silent.
+///
+/// The temporary file is named "." + the file's name + ".tmp" + digits and stays locked
+/// (flock) while it is written. Before writing, the temporary files of earlier saves of the
+/// same file that no process holds any more (a save that was killed or lost its power)
+/// are removed.
 void WriteFileAtomic(const std::string& pad, std::string_view bytes);
+
+/// Removes the temporary files that earlier saves of `pad` left beside it (see
+/// WriteFileAtomic): those that no running save holds locked. Returns how many went.
+int VerwijderAchtergeblevenTijdelijkeBestanden(const std::string& pad);
+
+/// For tests: a function asked before the temporary file for `pad` is written; an error
+/// number it returns (not 0) makes that write fail as the system would (ENOSPC: a full
+/// disk). nullptr (the default) for none.
+using SchrijfStoring = int (*)(const std::string& pad);
+void ZetSchrijfStoring(SchrijfStoring storing);

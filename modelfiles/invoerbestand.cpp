@@ -200,6 +200,12 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
   }
   try {
     WriteFileAtomic(bestand, bytes);
+  } catch (const FileError& e) {
+    // A full disk is named as such: another name would not help there.
+    if (!e.SchijfVol()) return weigering(1445);
+    if (instellingen.GeluidBoodschap) melding.Speel(Geluid::Uitroep);
+    melding.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, 9297) + "\n" + bestand);
+    return false;
   } catch (const std::exception&) {
     return weigering(1445);
   }

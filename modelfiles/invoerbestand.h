@@ -30,6 +30,7 @@
 #include "core/tabelelement.h"
 #include "modelfiles/leesresultaat.h"
 
+class FileError;
 class Shell;
 struct Instellingen;
 
@@ -416,6 +417,12 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
                          Shell& shell);
 
 // ---- Reading ---------------------------------------------------------------------------
+
+/// Why a model file could not be opened or read, for the user, followed by a line with the
+/// file's name: text 1443 ("Cannot find the data file") only when it is not there; text
+/// 9292 ("... permission denied") when the user may not read it; else text 9293 with the
+/// system's reason.
+std::string LeesFoutMelding(const FileError& fout, const std::string& bestand, int taal);
 
 /// Removes every character with a code up to 32 (blanks, tabs, control characters) at
 /// both ends.

@@ -26,10 +26,10 @@ std::string InvoerTekst2D(const Model& model);
 /// Writes the whole 2D model to `bestand` (a full path) and returns true when the file
 /// was written. The file is replaced atomically: a failure leaves the previous file whole.
 /// Refusals, each reported whatever `foutenTonen` says, and false returned:
-/// - a path longer than the limit (ControlePadLengte shows text 1442);
+/// - a name longer than the file system allows (ControlePadLengte names the limit);
 /// - a file held by another program or not writable: text 1444;
-/// - a file that cannot be created or replaced (missing folder, no rights, disk full):
-///   text 1445.
+/// - a full disk: text 9297 and the file's name;
+/// - a file that cannot be created or replaced (missing folder, no rights): text 1445.
 /// Any other failure while writing shows the error box (class name, text 4940, message)
 /// only when `foutenTonen`; the safety store passes false. Warning sounds follow
 /// instellingen.GeluidBoodschap. After a write, instellingen.DefaultDirectory is the
@@ -56,8 +56,9 @@ ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis = Model());
 /// replaced by the file's content.
 ///
 /// With `berichtenTonen` the user is first asked whether the model in memory may be
-/// replaced (text 280); No changes nothing. A path that is too long (text 1442) or a
-/// file that cannot be opened (text 1443 and the file's name, with `leesFout` set; no
+/// replaced (text 280); No changes nothing. A name that is too long (ControlePadLengte) or
+/// a file that cannot be opened (LeesFoutMelding: 1443 when it is not there, permission
+/// denied, ...; with the file's name and `leesFout` set; no
 /// message for the safety copy "SafetyStore.kvi") also changes nothing: the model,
 /// `sessie.Databestand` and the default folder stay as they were. No folder is ever
 /// created.
@@ -67,6 +68,7 @@ ModelLeesResultaat LeesModel2D(const std::string& tekst, Model basis = Model());
 /// by LeesModel2D into a model of its own. A file that is no model, one cut off, one
 /// with a value that cannot be read, or one whose tables cannot be sized is refused with
 /// one error box naming the file and the line (with `leesFout` set); nothing changes.
+/// A 3D model file (HerkenModelSoort) is refused in the same way with text 9290.
 ///
 /// A whole file replaces the model (reset by NieuwProbleemGegevens with the user's
 /// settings first); the parser's notices are shown as warnings (a unit number outside its

@@ -638,7 +638,10 @@ void Lezer2D::MaatHout() {
 void Lezer2D::Opleggingen() {
   const int n = N();
   m_.RolOplegging.assign(Ix(n) + 1, false);
-  Rijen(m_.Opleggingen, n + 1, 3);
+  // A node whose values the file does not give is free, as the sizing after reading makes
+  // it when the whole section is missing (also the unused row 0: a save and a reopen give
+  // the same table).
+  m_.Opleggingen.assign(Ix(n) + 1, std::vector<double>(3, VrijeWaarde));
   m_.RolHoek.assign(Ix(n) + 1, 0.0);
   LeesSectie(lz_, [&](std::string& r) {
     if (IsLabel(r, kvi::LabelRolOplegging)) {

@@ -35,10 +35,10 @@ std::string InvoerTekst3D(const Model& model);
 /// Writes the whole 3D model to `bestand` (a full path) and returns true when the file
 /// was written. The file is replaced atomically: a failure leaves the previous file whole.
 /// Refusals, each returning false:
-/// - a path longer than the limit (ControlePadLengte, text 1442);
+/// - a name longer than the file system allows (ControlePadLengte names the limit);
 /// - a file held by another program or not writable: text 1444;
-/// - a file that cannot be created or replaced (missing folder, no rights, disk full):
-///   text 1445;
+/// - a full disk: text 9297 and the file's name;
+/// - a file that cannot be created or replaced (missing folder, no rights): text 1445;
 /// - any other failure while writing: the error box (class name, text 4940, message).
 /// With `foutenTonen` false (the safety store) nothing at all is shown or played; the
 /// result alone tells the caller. Warning sounds follow instellingen.GeluidBoodschap.
@@ -65,14 +65,15 @@ ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis = Model());
 /// Reads a 3D model file into `model` and returns true when the model in memory was
 /// replaced by the file's content.
 ///
-/// A file that cannot be opened (text 1443 and the file's name, with `leesFout` set; no
+/// A file that cannot be opened (LeesFoutMelding and the file's name, with `leesFout` set; no
 /// message for the safety copy "SafetyStore.k3i") changes nothing: the model, the
 /// settings and `sessie` stay as they were. No folder is ever created.
 ///
 /// As in 2D the file must be read whole before it replaces anything (ControleerModelVorm,
 /// then LeesModel3D into a model of its own); a file that is no model, one cut off or one
 /// with a value that cannot be read is refused with one error box naming the file and the
-/// line (with `leesFout` set), and nothing changes.
+/// line (with `leesFout` set), and nothing changes. A 2D model file (HerkenModelSoort) is
+/// refused in the same way with text 9291.
 ///
 /// A whole file replaces the model (reset by NieuwProbleemGegevens with the user's
 /// settings first); the parser's notices are shown as warnings (texts 4956, 4957). The

@@ -714,16 +714,16 @@ void Lezer3D::StaafBelastingen() {
 void Lezer3D::VerdeeldeBelastingen(std::string& r) {
   TVerdeeldeStaafBel3D& v = m_.VerdeeldeBelastingen3D;
   const int c = C(), n = S();
-  // The rows of every case, also of the cases without distributed loads (the tables are
-  // read by bar everywhere): as large as a file of this size may ask.
-  lz_.ControleerTabel(9.0 * c * (n + 1.0));
-  Rijen(v.staafbelX, c, n + 1);
-  Rijen(v.staafbelY, c, n + 1);
-  Rijen(v.staafbelZ, c, n + 1);
-  Rijen(v.staafbelDCX, c, n + 1);
-  Rijen(v.staafbelDCY, c, n + 1);
-  Rijen(v.staafbelDCZ, c, n + 1);
-  Rijen(v.StaafBel3DGlobaal, c, n + 1);
+  // A row per bar only for the cases that hold distributed loads: the writer writes the
+  // bars of those cases alone, each on a line of its own, so the memory asked stays within
+  // what the file's lines back up, and a model with many bars and cases but few loads
+  // reads back as it was saved. The other cases keep an empty row (every user of these
+  // tables reads a missing bar as no load).
+  for (auto* t : {&v.staafbelDCX, &v.staafbelDCY, &v.staafbelDCZ}) t->assign(Ix(c), {});
+  v.staafbelX.assign(Ix(c), {});
+  v.staafbelY.assign(Ix(c), {});
+  v.staafbelZ.assign(Ix(c), {});
+  v.StaafBel3DGlobaal.assign(Ix(c), {});
   r = lz_.Regel();
   for (std::size_t g = 0; g < Ix(c); ++g) {
     // r holds "BaseLoad no.  " with the case number, read and not checked.
@@ -733,6 +733,15 @@ void Lezer3D::VerdeeldeBelastingen(std::string& r) {
       r = lz_.Regel();
       continue;
     }
+    lz_.ControleerRest(n, 2.0 * 7);  // seven values a bar
+    const std::size_t rij = Ix(n) + 1;
+    v.staafbelX[g].resize(rij);
+    v.staafbelY[g].resize(rij);
+    v.staafbelZ[g].resize(rij);
+    v.staafbelDCX[g].resize(rij);
+    v.staafbelDCY[g].resize(rij);
+    v.staafbelDCZ[g].resize(rij);
+    v.StaafBel3DGlobaal[g].resize(rij);
     for (std::size_t k = 0; k < Ix(n); ++k) {
       auto& x = v.staafbelX[g][k];
       auto& y = v.staafbelY[g][k];
@@ -897,7 +906,17 @@ ModelLeesResultaat LeesModel3D(const std::string& tekst, Model basis) {
   resultaat.WeergaveGelezen = lezer3D.WeergaveGelezen();
 
   // 3. The load tables held to the counts, the gravity constant of the file's unit system.
+  //    Bars whose hinge codes or warping side the file leaves out get what the writer
+  //    writes for them (rigid ends, both sides), so that a save and a reopen give the same
+  //    model.
   MaakBelastingTabellenPassend3D(m);
+  const std::size_t staven = Ix(std::max(m.AantalStaven, 0));
+  if (m.Scharniercodes3D.size() < staven + 1) {
+    const std::size_t van = m.Scharniercodes3D.size();
+    m.Scharniercodes3D.resize(staven + 1);
+    for (std::size_t k = van; k < staven; ++k) m.Scharniercodes3D[k] = {'V', 'V'};
+  }
+  if (m.StEig.WelvingZijde.size() < staven) m.StEig.WelvingZijde.resize(staven, 'B');
   m.ZwaartekrachtVersnelling = ZwaartekrachtVanStelsel(m.Eenheden[0]);
   return resultaat;
 }

@@ -7,6 +7,8 @@
 // read is refused with one error box naming the file and the line; the model in memory,
 // the session's data file and the default folder stay as they were.
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -28,6 +30,21 @@
 
 using namespace modelbestand;
 
+std::string modelbestand::LeesFoutMelding(const FileError& fout, const std::string& bestand, int taal) {
+  switch (fout.oorzaak()) {
+    case ENOENT:
+    case ENOTDIR:
+      return TResourceLocalizer::Tekst(taal, 1443) + "\n" + bestand;
+    case EACCES:
+    case EPERM:
+      return TResourceLocalizer::Tekst(taal, 9292) + "\n" + bestand;
+    default:
+      return TResourceLocalizer::Tekst(taal, 9293) + " (" +
+             (fout.oorzaak() != 0 ? std::string(std::strerror(fout.oorzaak())) : std::string(fout.what())) +
+             ")\n" + bestand;
+  }
+}
+
 namespace {
 
 void Fout(const std::string& tekst, const Instellingen& instellingen, Shell& shell) {
@@ -35,30 +52,37 @@ void Fout(const std::string& tekst, const Instellingen& instellingen, Shell& she
   shell.Fout(tekst);
 }
 
-/// The bytes of the model file; nullopt when it cannot be read, after text 1443 with the
-/// file's name (not for the safety copy `veiligheidsKopie`, whose absence is no news for
-/// the user).
+/// The bytes of the model file; nullopt when it cannot be read, after the message of
+/// LeesFoutMelding (not for the safety copy `veiligheidsKopie`, whose absence is no news
+/// for the user).
 std::optional<std::string> LeesBytes(const std::string& bestand, const char* veiligheidsKopie,
                                      const Instellingen& instellingen, Shell& shell) {
+  auto meld = [&](const std::string& tekst) {
+    if (NaamDeel(bestand) == veiligheidsKopie) return;
+    if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+    shell.Fout(tekst);
+  };
   try {
     return ReadFileBytes(bestand);
+  } catch (const FileError& e) {
+    meld(LeesFoutMelding(e, bestand, instellingen.TaalOffset));
   } catch (const std::exception&) {
-    if (NaamDeel(bestand) != veiligheidsKopie) {
-      if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-      shell.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, 1443) + "\n" + bestand);
-    }
-    return std::nullopt;
+    meld(TResourceLocalizer::Tekst(instellingen.TaalOffset, 1443) + "\n" + bestand);
   }
+  return std::nullopt;
 }
 
 /// Checks the form of the file's bytes and parses them into a result whose model starts
 /// from a copy of `model` (the reset keeps its units and factors); `model` itself is not
-/// touched. A conversion that fails (out of memory) is a failure without a line.
+/// touched. A conversion that fails (out of memory) is a failure without a line. A file of
+/// the other kind (`andereSoort`: a 3D file opened as 2D, or the other way round) is
+/// refused before it is parsed, with text `andereSoortTekst`.
 ModelLeesResultaat Ontleed(const std::string& bytes, const Model& model,
-                           ModelLeesResultaat (*parser)(const std::string&, Model)) {
+                           ModelLeesResultaat (*parser)(const std::string&, Model),
+                           ModelBestandSoort andereSoort, int andereSoortTekst, int taal) {
   std::string tekst;
   try {
-    tekst = Cp1252ToUtf8(bytes);
+    tekst = ModelTekstUitBytes(bytes);
   } catch (const std::exception& e) {
     ModelLeesResultaat r;
     r.Fout = LeesFout{0, {}, FoutBeschrijving{FoutKlasseNaam(e), e.what()}};
@@ -67,6 +91,11 @@ ModelLeesResultaat Ontleed(const std::string& bytes, const Model& model,
   if (std::optional<LeesFout> vorm = ControleerModelVorm(tekst)) {
     ModelLeesResultaat r;
     r.Fout = std::move(vorm);
+    return r;
+  }
+  if (HerkenModelSoort(tekst) == andereSoort) {
+    ModelLeesResultaat r;
+    r.Fout = LeesFout{0, {}, FoutBeschrijving{"", TResourceLocalizer::Tekst(taal, andereSoortTekst)}};
     return r;
   }
   return parser(tekst, model);
@@ -138,7 +167,7 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
     leesFout = true;
     return false;
   }
-  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel2D);
+  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel2D, ModelBestandSoort::DrieD, 9290, taal);
   if (!Geheel(resultaat, bestand, instellingen, shell)) {
     leesFout = true;
     return false;
@@ -184,7 +213,8 @@ bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
     leesFout = true;
     return false;
   }
-  ModelLeesResultaat resultaat = Ontleed(*bytes, model, LeesModel3D);
+  ModelLeesResultaat resultaat =
+      Ontleed(*bytes, model, LeesModel3D, ModelBestandSoort::TweeD, 9291, instellingen.TaalOffset);
   if (!Geheel(resultaat, bestand, instellingen, shell)) {
     leesFout = true;
     return false;

@@ -3,7 +3,89 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/textfile.h"
 #include "modelfiles/invoerbestand.h"
+#include "modelfiles/invoerbestand2d_groepen.h"
+#include "modelfiles/invoerbestand3d_groepen.h"
+
+namespace {
+
+/// True when `s` is valid UTF-8 throughout.
+bool IsGeldigeUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    int n = 0;
+    char32_t c = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if ((b & 0xE0) == 0xC0) {
+      n = 1;
+      c = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      n = 2;
+      c = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      n = 3;
+      c = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + static_cast<std::size_t>(n) >= s.size()) return false;
+    for (int k = 1; k <= n; ++k) {
+      const unsigned char v = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((v & 0xC0) != 0x80) return false;
+      c = (c << 6) | (v & 0x3F);
+    }
+    static constexpr char32_t kKleinste[4] = {0, 0x80, 0x800, 0x10000};
+    if (c < kKleinste[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += static_cast<std::size_t>(n) + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ModelTekstUitBytes(const std::string& bytes) {
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  std::string tekst;
+  if (std::string_view(bytes).substr(0, kBom.size()) == kBom) {
+    std::string_view rest = std::string_view(bytes).substr(kBom.size());
+    tekst = IsGeldigeUtf8(rest) ? std::string(rest) : Cp1252ToUtf8(rest);
+  } else {
+    tekst = Cp1252ToUtf8(bytes);
+  }
+  // Lines ended by a lone CR: only where no line ends with LF, since a file with CR LF
+  // line ends holds lone CRs inside its header line.
+  if (tekst.find('\n') == std::string::npos)
+    for (char& c : tekst)
+      if (c == '\r') c = '\n';
+  return tekst;
+}
+
+ModelBestandSoort HerkenModelSoort(const std::string& tekst) {
+  static constexpr std::string_view kDrieD[] = {modelbestand::k3i::SectiePlotLayout, modelbestand::k3i::SectieAardbeving,
+                                                modelbestand::k3i::SectieGrafisch};
+  static constexpr std::string_view kTweeD[] = {
+      modelbestand::kvi::SectieMassas,           modelbestand::kvi::SectieKoppelingen,          modelbestand::kvi::SectieInvloedslijnen,
+      modelbestand::kvi::SectieSchijvenGeometrie, modelbestand::kvi::SectieSchijvenOpleggingen, modelbestand::kvi::SectieSchijvenEigenschappen,
+      modelbestand::kvi::SectieVoorspanning};
+  std::size_t positie = 0;
+  while (positie < tekst.size()) {
+    std::size_t eind = tekst.find('\n', positie);
+    if (eind == std::string::npos) eind = tekst.size();
+    const std::string_view ruw = std::string_view(tekst).substr(positie, eind - positie);
+    positie = eind + 1;
+    if (ruw.empty() || ruw.front() != '&') continue;  // a section opens in column 1
+    const std::string regel = modelbestand::Trim(ruw);
+    for (std::string_view s : kDrieD)
+      if (regel == s) return ModelBestandSoort::DrieD;
+    for (std::string_view s : kTweeD)
+      if (regel == s) return ModelBestandSoort::TweeD;
+  }
+  return ModelBestandSoort::Onbekend;
+}
 
 std::optional<LeesFout> ControleerModelVorm(const std::string& tekst) {
   // The text line by line, a line ending at LF (a CR before it is not part of the line).

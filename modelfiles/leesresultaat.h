@@ -58,6 +58,22 @@ struct ModelLeesResultaat {
   bool Volledig() const { return !Fout.has_value(); }
 };
 
+/// The text (UTF-8) of a model file's bytes, as the readers take it:
+/// - Windows-1252 bytes are converted to UTF-8; a file that begins with the UTF-8 byte-order
+///   mark (an editor saved it so) is UTF-8 after the mark, and the mark is dropped (bytes
+///   after it that are no valid UTF-8 are taken as Windows-1252 after all);
+/// - a file whose lines end at a lone CR (and that has no LF at all) gets LF line ends, so
+///   that it reads as the same file with CR LF or LF line ends would.
+std::string ModelTekstUitBytes(const std::string& bytes);
+
+/// Which kind of model file a text is, by the sections only one kind writes.
+enum class ModelBestandSoort {
+  Onbekend,  ///< neither kind's own sections (an old or a cut-down file)
+  TweeD,     ///< a 2D file (".kvi"): "&ConcentratedMasses", "&Tyings", "&Prestress present", ...
+  DrieD,     ///< a 3D file (".k3i"): "&SetUpsPlotLayout", "&EarthQuake_data", "&Graphical Setup"
+};
+ModelBestandSoort HerkenModelSoort(const std::string& tekst);
+
 /// Checks the form of a model file's text (UTF-8) before it is parsed, so that a file that
 /// is no model, or a model cut off, is never read as far as it goes: the first line must be
 /// the identity line (blanks around it allowed), and a section opened by a line starting

@@ -66,17 +66,32 @@ void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
     // 2. and 3. The copy, written silently: the safety store never adds a box to the
     //    error that called it, and the periodic save runs from a timer. It goes beside the
     //    model when that folder may be written, else into the user's folder; a copy that
-    //    cannot be written (held, read-only) is not attempted.
+    //    cannot be written (held, read-only) is not attempted there. When the copy cannot
+    //    be written beside the model (its disk is full, the file is held), it goes into the
+    //    user's folder instead; the default folder stays the model's.
     const std::string naam = VeiligheidsBestandsNaam(m.ProgrammaModus);
-    const std::string bestand = VeiligheidsBestandsPad(m.ProgrammaModus, instellingen, mappen);
     const auto& schrijf = m.ProgrammaModus == "Kalvo2D" ? bestanden.Schrijf2D : bestanden.Schrijf3D;
-    StilleShell stil;
-    bool gelukt = false;
-    try {
-      gelukt = ZoekSchrijfBeletsel(bestand) == SchrijfBeletsel::Geen && schrijf &&
-               schrijf(m, bestand, false, instellingen, stil);
-    } catch (...) {
-      gelukt = false;
+    auto probeer = [&](const std::string& pad) {
+      StilleShell stil;
+      try {
+        return ZoekSchrijfBeletsel(pad) == SchrijfBeletsel::Geen && schrijf &&
+               schrijf(m, pad, false, instellingen, stil);
+      } catch (...) {
+        return false;
+      }
+    };
+    std::string bestand = VeiligheidsBestandsPad(m.ProgrammaModus, instellingen, mappen);
+    bool gelukt = probeer(bestand);
+    std::string getoondeNaam = naam;  // the notice names the folder when it is not the model's
+    if (!gelukt) {
+      const std::string standaardMap = instellingen.DefaultDirectory;
+      const std::string reserve = UitvoerMap("", mappen) + naam;
+      if (reserve != bestand && probeer(reserve)) {
+        bestand = reserve;
+        getoondeNaam = reserve;
+        gelukt = true;
+      }
+      instellingen.DefaultDirectory = standaardMap;
     }
 
     // 4. and 5. Only a copy that was written is recorded; a failed one clears the mark, so
@@ -96,7 +111,7 @@ void VeiligheidsOpslag(bool naFout, const Model& m, Instellingen& instellingen,
     }
 
     // 6. The notice, once per error burst.
-    if (naFout && !NotitieOpen()) ToonNotitie(gelukt, naam, instellingen, shell);
+    if (naFout && !NotitieOpen()) ToonNotitie(gelukt, getoondeNaam, instellingen, shell);
   } catch (...) {
     // The safety store must never add an error of its own to the one it handles.
   }

@@ -46,6 +46,9 @@ std::string VeiligheidsBestandsPad(const std::string& programmaModus, const Inst
 /// Saves the model as the safety copy. `naFout`: after an error (warning sound when
 /// warning sounds are on, the settings marked for a reload at the next start, and the
 /// notice), or false for the periodic save (silent, never reloaded).
+/// When the copy cannot be written beside the model (its disk is full, the file there is
+/// held or read-only), it is written into the user's folder (mappen.Gebruiker) instead,
+/// and the settings name that file; the default folder stays as it was.
 /// The copy counts as written only when the writer succeeded: a failed copy is never
 /// marked for a reload, and after an error the notice then says that the data could NOT
 /// be saved. A second error within the 8 s of an open notice saves again without a second

@@ -17,36 +17,44 @@ using kvtest::LeesBestand;
 using kvtest::SchrijfBestand;
 using kvtest::TijdelijkeMap;
 
-namespace {
-const char* const TeLang =
-    "The file name including the path is longer than 255 characters; this is not allowed in "
-    "Windows";
-}
-
-TEST(ControlePadLengte, GrensOp255Tekens) {
+TEST(ControlePadLengte, GrensVanHetSysteemInBytes) {
+  // The file system's limits, in bytes: a name of NAME_MAX bytes passes, one more does not;
+  // a path of PATH_MAX - 1 bytes passes, one more does not. The message names the limit.
+  const PadLimieten l = PadLimietenVoor("/tmp/x");
+  const std::string lang = std::string(l.naam, 'a');
+  std::string diep = "/tmp/";
+  while (diep.size() + 10 <= l.pad) diep += "d/";
+  const std::string vol = diep + std::string(l.pad - diep.size(), 'p');
+  std::string e = "/tmp/";  // two-byte characters count as two
+  for (std::size_t i = 0; i < l.naam / 2; ++i) e += "\xC3\xA9";
   struct Geval {
     const char* naam;
     std::string pad;
-    bool goed;
+    std::string melding;  // "" when it passes
   };
-  std::string e255;  // 255 characters of two bytes each: counted as characters
-  for (int i = 0; i < 255; ++i) e255 += "\xC3\xA9";
+  const std::string naamTeLang = "The file name is longer than this system allows: at most " +
+                                 std::to_string(l.naam) + " bytes for the name of a file or folder\n";
+  const std::string padTeLang = "The file name is longer than this system allows: at most " +
+                                std::to_string(l.pad) + " bytes for the whole path\n";
   const Geval gevallen[] = {
-      {"leeg", "", true},
-      {"255", "/" + std::string(254, 'a'), true},
-      {"256", "/" + std::string(255, 'a'), false},
-      {"255 tekens van twee bytes", e255, true},
-      {"256 tekens van twee bytes", e255 + "\xC3\xA9", false},
+      {"leeg", "", ""},
+      {"naam op de grens", "/tmp/" + lang, ""},
+      {"naam een byte te lang", "/tmp/" + lang + "a", naamTeLang + "/tmp/" + lang + "a"},
+      {"relatieve naam te lang", lang + "a", naamTeLang + lang + "a"},
+      {"tweebytetekens op de grens", e, ""},
+      {"tweebytetekens te lang", e + "\xC3\xA9", naamTeLang + e + "\xC3\xA9"},
+      {"pad op de grens", vol, ""},
+      {"pad een byte te lang", vol + "p", padTeLang + vol + "p"},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     OpnameShell shell;
-    EXPECT_EQ(ControlePadLengte(g.pad, 20000, shell), g.goed);
-    if (g.goed) {
+    EXPECT_EQ(ControlePadLengte(g.pad, 20000, shell), g.melding.empty());
+    if (g.melding.empty()) {
       EXPECT_TRUE(shell.Berichten().empty());
     } else {
       ASSERT_EQ(shell.Berichten().size(), 1u);
-      EXPECT_EQ(shell.Berichten()[0].tekst, TeLang);
+      EXPECT_EQ(shell.Berichten()[0].tekst, g.melding);
       EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
     }
   }

@@ -59,7 +59,8 @@ std::array<double, 3> TotaleBelasting(const Model& m, int c) {
   for (int n = 1; n <= m.AantalKnopen; ++n)
     for (int d = 0; d < 3; ++d) F[d] += m.KnoopBelastingen[c - 1][6 * (n - 1) + d];
   const auto& vb = m.VerdeeldeBelastingen3D;
-  if (static_cast<int>(vb.staafbelZ.size()) >= c) {
+  // A case without distributed loads may hold no rows of bars at all.
+  if (static_cast<int>(vb.staafbelZ.size()) >= c && !vb.staafbelZ[c - 1].empty()) {
     for (int b = 1; b <= m.AantalStaven; ++b) {
       const double L = Lengte(m, b);
       const double qx = vb.staafbelX[c - 1][b - 1].QlinksX + vb.staafbelX[c - 1][b - 1].QRechtsX;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bestandscontrole.h"
 #include "core/instellingen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -839,7 +840,12 @@ TEST_F(Invoer2D, WeigeringenLatenModelEnBestandStaan) {
   md.KopTekst = "in het geheugen\r";
   sessie.Databestand = "/oud/model.kvi";
   in.DefaultDirectory = "/oud/";
-  const std::string lang = map.pad().string() + "/" + std::string(250, 'x') + ".kvi";
+  // A file name longer than the file system allows (NAME_MAX bytes).
+  const std::string naamTeLang = std::string(PadLimietenVoor(map.pad().string()).naam - 3, 'x') + ".kvi";
+  const std::string lang = map.pad().string() + "/" + naamTeLang;
+  const std::string langMelding = "The file name is longer than this system allows: at most " +
+                                  std::to_string(naamTeLang.size() - 1) +
+                                  " bytes for the name of a file or folder\n" + lang;
   const std::string weg = map.bestand("ontbreekt/model.kvi");
   struct Geval {
     const char* naam;
@@ -855,7 +861,7 @@ TEST_F(Invoer2D, WeigeringenLatenModelEnBestandStaan) {
       {"pad te lang", lang, BoxAntwoord::Ja, false,
        {"The computer will be initialized. Take care, old data in memory will be destroyed when "
         "present !!. Do save this data first when needed. Are you sure?",
-        "The file name including the path is longer than 255 characters; this is not allowed in Windows"}},
+        langMelding}},
       {"map bestaat niet", weg, BoxAntwoord::Ja, true,
        {"The computer will be initialized. Take care, old data in memory will be destroyed when "
         "present !!. Do save this data first when needed. Are you sure?",
@@ -892,7 +898,12 @@ TEST_F(Invoer2D, OpslaanWeigertZonderHetOudeBestandAanTeRaken) {
   SchrijfBestand(pad, "het vorige model");
   SchrijfBestand(map.bestand(".~lock.model.kvi#"), "x");
   in.DefaultDirectory = "/oud/";
-  const std::string lang = map.pad().string() + "/" + std::string(250, 'x') + ".kvi";
+  // A file name longer than the file system allows (NAME_MAX bytes).
+  const std::string naamTeLang = std::string(PadLimietenVoor(map.pad().string()).naam - 3, 'x') + ".kvi";
+  const std::string lang = map.pad().string() + "/" + naamTeLang;
+  const std::string langMelding = "The file name is longer than this system allows: at most " +
+                                  std::to_string(naamTeLang.size() - 1) +
+                                  " bytes for the name of a file or folder\n" + lang;
   struct Geval {
     const char* naam;
     std::string pad;
@@ -907,9 +918,7 @@ TEST_F(Invoer2D, OpslaanWeigertZonderHetOudeBestandAanTeRaken) {
       {"map bestaat niet", map.bestand("ontbreekt/model.kvi"), true,
        "File access error; the data is not saved, give the data file another name.",
        {Geluid::Uitroep}},
-      {"pad te lang", lang, true,
-       "The file name including the path is longer than 255 characters; this is not allowed in Windows",
-       {}},
+      {"pad te lang", lang, true, langMelding, {}},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);

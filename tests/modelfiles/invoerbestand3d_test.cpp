@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bestandscontrole.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -746,15 +747,22 @@ TEST_F(Bestand3D, MisluktOpslaanWordtGemeldBehalveDoorDeVeiligheidsopslag) {
   const std::string ontbrekend = (map.pad() / "geen map" / "model.k3i").string();
   in.DefaultDirectory = "/werk/";
 
+  // A name longer than the file system allows names that limit.
+  const std::string teLang(PadLimietenVoor(map.pad().string()).naam + 1, 'a');
+  const std::string teLangTekst = TResourceLocalizer::Tekst(in.TaalOffset, 9294) + " " +
+                                  std::to_string(teLang.size() - 1) + " " +
+                                  TResourceLocalizer::Tekst(in.TaalOffset, 9295) + "\n" + teLang;
   struct Geval {
     std::string pad;
-    int tekst;
-  } gevallen[] = {{pad, 1444}, {ontbrekend, 1445}, {std::string(256, 'a'), 1442}};
+    std::string tekst;
+  } gevallen[] = {{pad, TResourceLocalizer::Tekst(in.TaalOffset, 1444)},
+                  {ontbrekend, TResourceLocalizer::Tekst(in.TaalOffset, 1445)},
+                  {teLang, teLangTekst}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.tekst);
     shell.Wis();
     EXPECT_FALSE(SchrijfInvoer3D(md, g.pad, true, in, shell));
-    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{TResourceLocalizer::Tekst(in.TaalOffset, g.tekst)});
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{g.tekst});
     shell.Wis();
     EXPECT_FALSE(SchrijfInvoer3D(md, g.pad, false, in, shell));
     EXPECT_TRUE(shell.Berichten().empty());

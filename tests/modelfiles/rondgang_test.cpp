@@ -20,6 +20,7 @@
 #include "examples/voorbeelden3d.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
+#include "modelfiles/leesresultaat.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
 
@@ -39,6 +40,8 @@ std::vector<fs::path> VoorbeeldModelBestanden() {
   for (const fs::path& map : {fs::path(KV_DATA_DIR) / "examples", fs::path(KV_TEST_DATA_DIR)})
     for (const auto& e : fs::recursive_directory_iterator(map)) {
       if (!e.is_regular_file()) continue;
+      // The damaged files of the corpus: modelbestandcorpus_test takes those the reader accepts.
+      if (e.path().parent_path().filename() == "fuzz") continue;
       std::string ext = e.path().extension().string();
       for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (ext == ".kvi" || ext == ".k3i") lijst.push_back(e.path());
@@ -75,7 +78,7 @@ TEST(Rondgang, ElkModelBestandBlijftGelijkNaOpslaanEnHeropenen) {
   for (const fs::path& pad : bestanden) {
     SCOPED_TRACE(pad.string());
     const bool drieD = Is3D(pad);
-    const Model gelezen = Lees(Cp1252ToUtf8(ReadFileBytes(pad.string())), drieD);
+    const Model gelezen = Lees(ModelTekstUitBytes(ReadFileBytes(pad.string())), drieD);
     ExpectGelijk(gelezen, Heropend(gelezen, drieD));
   }
 }
