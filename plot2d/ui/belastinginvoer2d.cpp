@@ -503,6 +503,7 @@ void BelastingInvoer2D::KnoopDubbelKlik(int knoop) {
   KnoopPopup = new KnoopBelastingPopup2D(*this, knoop, Geval(), r);
   KnoopPopup->Toon();
   markering_.erase({Geval(), knoop, r});
+  v_.MarkeerKnoop(knoop);
 }
 
 bool BelastingInvoer2D::SleepStaafKopie(int van, int naar) {

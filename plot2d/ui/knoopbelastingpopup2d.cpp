@@ -145,6 +145,7 @@ void KnoopBelastingPopup2D::Toon() {
 
 void KnoopBelastingPopup2D::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, "Form61");
+  invoer_.Venster().MarkeerKnoop(0);
   QWidget::closeEvent(e);
 }
 

@@ -226,6 +226,7 @@ void StaafBelastingPopup2D::Toon() {
 
 void StaafBelastingPopup2D::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, objectName().toStdString().substr(1));
+  invoer_.Venster().MarkeerStaaf(0);  // the bar is no longer drawn over in red
   QWidget::closeEvent(e);
 }
 

@@ -156,6 +156,7 @@ void WillekeurigeBelastingPopup2D::Toon() {
 
 void WillekeurigeBelastingPopup2D::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, "Form90");
+  invoer_.Venster().MarkeerStaaf(0);  // the bar is no longer drawn over in red
   QWidget::closeEvent(e);
 }
 

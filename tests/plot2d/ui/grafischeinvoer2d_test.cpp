@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -263,6 +264,51 @@ TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
   EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 10.0);
   Toets(Qt::Key_Y);
   EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 20.0);
+}
+
+TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
+  struct Geval {
+    unsigned char stelsel, nummer;
+    const char *plaats, *kracht, *moment, *knoopMoment;
+  };
+  const Geval tabel[] = {
+      {1, 1, "[m]", "[kN]", "[kN.m]", " [KN.m]"},   {1, 2, "[mm]", "[kN]", "[kN.mm]", " [KN.mm]"},
+      {1, 3, "[m]", "[N]", "[N.m]", " [N.m]"},      {1, 4, "[mm]", "[N]", "[N.mm]", " [N.mm]"},
+      {0, 1, "[in]", "[lb]", "[lb.in]", " [lb.in]"}, {0, 2, "[ft]", "[lb]", "[lb.ft]", " [lb.ft]"},
+  };
+  auto b = Liggers();
+  b.Punt(1, 1, 2, 12.5, 90, true);
+  for (const Geval& g : tabel) {
+    b.m.Eenheden = {g.stelsel, g.nummer};
+    Open(b.m, 1);
+    instellingen().UitvoerEmachtFormaat = true;
+    In().KiesSoort(StaafBelastingSoort::Punt);
+    In().StaafKlik(1);
+    auto* p = Popup<StaafBelastingPopup2D>("TForm65");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->StringGrid1->item(0, 0)->text().toStdString(), std::string("Xp        ") + g.plaats);
+    EXPECT_EQ(p->StringGrid1->item(1, 0)->text().toStdString(), std::string("Fp        ") + g.kracht);
+    EXPECT_EQ(p->StringGrid1->item(1, 1)->text().toStdString(), " 1.250E+01");
+    p->close();
+    In().KiesSoort(StaafBelastingSoort::Moment);
+    In().StaafKlik(1);
+    auto* mp = Popup<StaafBelastingPopup2D>("TForm66");
+    ASSERT_NE(mp, nullptr);
+    EXPECT_EQ(mp->StringGrid1->item(1, 0)->text().toStdString(), std::string("Moment    ") + g.moment);
+    mp->close();
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Open(b.m, 2);
+    In().KiesRichting(2);
+    In().KnoopKlik(1);
+    In().KnoopDubbelKlik(1);
+    auto* k = Popup<KnoopBelastingPopup2D>("TForm61");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Label1->text().toStdString(), g.knoopMoment);
+    k->close();
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 class OpenTabel : public GrafischeInvoer {
