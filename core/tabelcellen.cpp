@@ -1,5 +1,7 @@
 #include "core/tabelcellen.h"
 
+#include <charconv>
+
 #include "core/algemeen.h"
 #include "core/format.h"
 
@@ -67,4 +69,10 @@ std::string RegelCelFoutTekst(int taalOffset, int regel, const std::string& kolo
   const std::string knoop = EigenTekst(taalOffset, "Knoop ", "Node ", "Knoten ");
   const std::string s = CelFoutTekst(taalOffset, true, regel, kolom, tekst, soort, hoogste);
   return EigenTekst(taalOffset, "Regel ", "Line ", "Zeile ") + s.substr(knoop.size());
+}
+
+std::string ExacteGetalTekst(double x) {
+  char tekst[40];
+  const auto einde = std::to_chars(tekst, tekst + sizeof tekst, x).ptr;
+  return std::string(tekst, einde);
 }

@@ -15,6 +15,9 @@ std::string GefilterdeCel(std::string_view tekst, std::string_view tekens);
 /// point (ParseCellReal). False for an empty cell or a text that is no number.
 bool LeesGetalCel(std::string_view tekst, double& waarde);
 
+/// The shortest text that LeesGetalCel reads back as exactly `x` ("10", "1.25e-05").
+std::string ExacteGetalTekst(double x);
+
 /// The value of a node or bar number cell: digits with blanks around them. False for an
 /// empty cell or a text that is no whole number.
 bool LeesNummerCel(std::string_view tekst, int& waarde);

@@ -25,3 +25,8 @@ void UndoRedoLijst::Wis() {
   stappen_.clear();
   top_ = 0;
 }
+
+void UndoRedoLijst::VoorElkeCel(const std::function<void(TUndoRedoStringGrid&)>& f) {
+  for (auto& stap : stappen_)
+    for (auto& cel : stap) f(cel);
+}

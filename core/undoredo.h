@@ -4,6 +4,7 @@
 // list holds the texts only; the window writes them into its grid and the grid into the
 // model.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ class UndoRedoLijst {
   /// The number of steps recorded.
   int UndoRedoAantal() const { return static_cast<int>(stappen_.size()); }
   void Wis();
+  /// Calls `f` on every cell of every step, done or undone.
+  void VoorElkeCel(const std::function<void(TUndoRedoStringGrid&)>& f);
 
  private:
   std::vector<UndoRedoStap> stappen_;

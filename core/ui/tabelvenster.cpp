@@ -483,11 +483,42 @@ void TabelVenster::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
+void TabelVenster::ToonGeval(int oud, int nieuw) {
+  Veilig([&] {
+    StringGrid1->SluitEditor();
+    // A cell undone later must get back the model's own value, not the one shown at the
+    // next fill of this case.
+    undo_.VoorElkeCel([this](TUndoRedoStringGrid& c) {
+      if (!c.OnbewerktVoor) return;
+      const std::string exact = ExacteTekst(c.ACol, c.ARow);
+      if (exact.empty()) return;
+      c.ValueUndo = exact;
+      c.OnbewerktVoor = false;
+    });
+    undoPerGeval_[oud] = undo_;
+    const auto it = undoPerGeval_.find(nieuw);
+    if (it != undoPerGeval_.end()) {
+      undo_ = it->second;
+      undoPerGeval_.erase(it);
+    } else {
+      undo_.Wis();
+    }
+    bewerkt_.clear();
+    plakOud_.clear();
+    Vullen();
+    ZetTelVeld(Aantal());
+    VulKeuzeLijsten();
+    KnoppenBijwerken();
+    Herteken();
+  });
+}
+
 void TabelVenster::VulUitModel() {
   Veilig([this] {
     StringGrid1->SluitEditor();
     bewerkt_.clear();
     undo_.Wis();
+    undoPerGeval_.clear();
     plakOud_.clear();
     Vullen();
     ZetTelVeld(Aantal());

@@ -29,6 +29,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -164,6 +165,15 @@ class TabelVenster : public QWidget {
   /// Scaling and the first fill. Call last in the constructor.
   void Afronden();
 
+  /// The grid shows case `nieuw` of the table instead of case `oud` (both the table's own
+  /// numbering): the undo list of the case left is kept for when it is shown again, its
+  /// cells that showed the model's own value taken exactly (ExacteTekst); the list of
+  /// `nieuw` is taken up; the grid is refilled. VulUitModel drops the lists of every case.
+  void ToonGeval(int oud, int nieuw);
+  /// The text that reads back exactly the value cell (kol, rij) showed at the last fill;
+  /// "" when the table does not give one (the undo of that cell then reads its shown text).
+  virtual std::string ExacteTekst(int /*kol*/, int /*rij*/) const { return {}; }
+
   /// The number that the count field, insert and delete work on; their lists hold 1 to it.
   void VulKeuzeLijsten();
   /// Writes `n` into the count field.
@@ -248,6 +258,7 @@ class TabelVenster : public QWidget {
   std::unique_ptr<ModelMomentopname> opname_;
   std::set<std::pair<int, int>> bewerkt_;   // (column, row) of cells edited since the last fill
   UndoRedoLijst undo_;
+  std::map<int, UndoRedoLijst> undoPerGeval_;  // the undo lists of the cases not shown
   bool metUndo_ = false;
   bool editorOnbewerkt_ = false;           // the open editor's cell showed the stored value
   UndoRedoStap plakOud_;                   // the cells the last paste overwrote

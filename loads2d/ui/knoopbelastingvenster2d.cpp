@@ -12,6 +12,7 @@
 #include "core/format.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -150,6 +151,11 @@ void KnoopBelastingVenster2D::HerstelCel(int kol, int rij) {
   if (i < vulKopie_.size() && i < r.size()) r[i] = vulKopie_[i];
 }
 
+std::string KnoopBelastingVenster2D::ExacteTekst(int kol, int rij) const {
+  const std::size_t i = static_cast<std::size_t>(3 * (rij - 2) + kol - 1);
+  return rij >= 2 && kol >= 1 && kol <= 3 && i < vulKopie_.size() ? ExacteGetalTekst(vulKopie_[i]) : std::string();
+}
+
 std::string KnoopBelastingVenster2D::CelFout(int kol, int rij, const std::string& tekst) const {
   return KnoopBelastingCelFout(instellingen().TaalOffset, rij - 1, Bijgesneden(StringGrid1->Cel(kol, 0)), tekst);
 }
@@ -178,8 +184,9 @@ bool KnoopBelastingVenster2D::CellenLeesbaar() {
 bool KnoopBelastingVenster2D::KiesGeval(int geval) {
   if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
   if (!CellenLeesbaar()) return false;
+  const int oud = Geval();
   sessie().HuidigBasisBelastingGeval = geval - 1;
-  VulUitModel();
+  ToonGeval(oud, geval);  // every case keeps its own undo list
   if (KopieerKnoopBelastingen) KopieerKnoopBelastingen->ToonGeval();
   return true;
 }

@@ -61,6 +61,7 @@ class KnoopBelastingVenster2D : public TabelVenster {
   void KopieerWaarde(int kol, int bron, int doel) override;
   bool OKUitvoeren() override;
   void BijSluiten() override;
+  std::string ExacteTekst(int kol, int rij) const override;
 
  private:
   void GeneratorKnopBijwerken();

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -160,6 +161,8 @@ StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak 
     Paneel()->addWidget(RadioButton2);
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { Veilig([this] { AllesGlobaal(true); }); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { Veilig([this] { AllesGlobaal(false); }); });
+    // A double click in a global cell turns it over instead of opening its editor.
+    StringGrid1->viewport()->installEventFilter(this);
   }
   if (opmaak_.assen) {
     Label10 = new QLabel(Q(Tekst(opmaak_.assen)), this);
@@ -328,6 +331,33 @@ void StaafBelastingVenster::Vullen() {
     RadioButton1->setAutoExclusive(true);
     RadioButton2->setAutoExclusive(true);
   }
+}
+
+void StaafBelastingVenster::KeerGlobaalOm(int rij) {
+  const int kol = KolomGlobaal();
+  if (kol < 0 || rij < EersteDataRij() || rij - 1 > Aantal()) return;
+  const bool lokaal = StringGrid1->Cells(kol, rij).contains('N') || StringGrid1->Cells(kol, rij).contains('n');
+  StringGrid1->Typ(kol, rij, Q(Tekst(lokaal ? 489 : 490)));
+  // The loads no longer need to be all global or all along their bars.
+  RadioButton1->setAutoExclusive(false);
+  RadioButton2->setAutoExclusive(false);
+  RadioButton1->setChecked(false);
+  RadioButton2->setChecked(false);
+  RadioButton1->setAutoExclusive(true);
+  RadioButton2->setAutoExclusive(true);
+}
+
+bool StaafBelastingVenster::eventFilter(QObject* o, QEvent* e) {
+  if (RadioButton1 && o == StringGrid1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+    const int dk = StringGrid1->columnAt(p.x()), dr = StringGrid1->rowAt(p.y());
+    const int kol = dk + StringGrid1->FixedCols(), rij = dr + StringGrid1->FixedRows();
+    if (dk >= 0 && dr >= 0 && kol == KolomGlobaal()) {
+      Veilig([&] { KeerGlobaalOm(rij); });
+      return true;
+    }
+  }
+  return StaafBelastingTabel::eventFilter(o, e);
 }
 
 bool StaafBelastingVenster::SchrijfCel(int kol, int rij, const std::string& tekst) {
@@ -543,8 +573,21 @@ void StaafBelastingVenster::Verwijderen(int p) {
 bool StaafBelastingVenster::KiesGeval(int geval) {
   if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
   if (!CellenLeesbaar()) return false;
+  const int oud = Geval();
   sessie().HuidigBasisBelastingGeval = geval - 1;
   conversie_.Neem(model(), *lijst_, geval);
-  VulUitModel();
+  // Every case keeps its own undo list.
+  ToonGeval(oud, geval);
   return true;
+}
+
+std::string StaafBelastingVenster::ExacteTekst(int kol, int rij) const {
+  const int p = rij - 1;
+  if (p < 1 || I(p) > vulKopie_.size()) return {};
+  const Rij& r = vulKopie_[I(p - 1)];
+  if (kol == KolomStaaf()) return std::to_string(r.staaf);
+  if (kol == KolomGlobaal()) return Tekst(r.globaal ? 489 : 490);
+  for (int i = 0; i < lijst_->AantalWaarden(); ++i)
+    if (kol == KolomWaarde(i)) return ExacteGetalTekst(r.waarden[I(i)]);
+  return {};
 }

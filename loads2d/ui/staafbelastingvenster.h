@@ -83,6 +83,9 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   void ZetConversie(bool aan);
   /// A press on the "hor. proj." (`horizontaal`) or "vert. proj." cell of position p.
   void ConversieKnop(int p, bool horizontaal);
+  /// A double click in the global cell of grid row `rij`: "  Y" becomes "  N" and back (an
+  /// edit like a typed one), and neither all-global nor all-local is checked any more.
+  void KeerGlobaalOm(int rij);
 
   /// Opens the generator of the kind (BitBtn4), closing an open one first; the button is
   /// off while it is open.
@@ -118,6 +121,8 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   void Verwijderen(int p) override;
   void Heropend() override;
   void BijSluiten() override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  std::string ExacteTekst(int kol, int rij) const override;
 
  private:
   void GeneratorKnopBijwerken();

@@ -203,6 +203,15 @@ void WillekeurigeBelastingVenster2D::HerstelCel(int kol, int rij) {
   WillekeurigeAanwezigBijwerken(model());
 }
 
+std::string WillekeurigeBelastingVenster2D::ExacteTekst(int kol, int rij) const {
+  const int s = rij - 1;
+  if (s < 1 || I(s) > vulKopie_.size()) return {};
+  const Rij& r = vulKopie_[I(s - 1)];
+  if (kol == KolomGlobaal) return Tekst(r.globaal ? 3001 : 3002);
+  if (kol >= KolomHoek && I(kol - KolomHoek) < r.waarden.size()) return ExacteGetalTekst(r.waarden[I(kol - KolomHoek)]);
+  return {};
+}
+
 void WillekeurigeBelastingVenster2D::KopieerWaarde(int kol, int bron, int doel) {
   const int b = bron - 1, d = doel - 1;
   if (kol == KolomGlobaal) ZetWillekeurigGlobaal(model(), Geval(), d, WillekeurigGlobaal(model(), Geval(), b));
@@ -244,8 +253,9 @@ void WillekeurigeBelastingVenster2D::BijSluiten() {
 bool WillekeurigeBelastingVenster2D::KiesGeval(int geval) {
   if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
   if (!CellenLeesbaar()) return false;
+  const int oud = Geval();
   sessie().HuidigBasisBelastingGeval = geval - 1;
-  VulUitModel();
+  ToonGeval(oud, geval);  // every case keeps its own undo list
   if (KopieerBelastingen) KopieerBelastingen->ToonGeval();
   return true;
 }

@@ -58,6 +58,7 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   void KopieerWaarde(int kol, int bron, int doel) override;
   bool OKUitvoeren() override;
   void BijSluiten() override;
+  std::string ExacteTekst(int kol, int rij) const override;
 
  private:
   // What a bar's row showed at the last fill: its flag, angle and pairs.

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTimer>
@@ -42,8 +43,10 @@
 #include "draw2d/belastingplot2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
+#include "core/staafgeometrie.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
+#include "plot2d/ui/belastinginvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 
@@ -68,6 +71,7 @@ class BelastingTekenVlak : public TekenVlak {
   void NaTekenen() override { emit v_.Getekend(); }
   void PasBeeldAan() override { v_.PasBeeldAan(); }
   void TekenOver(QPainter& p) override {
+    v_.TekenMarkeringen(p);
     if (!v_.rubberband_) return;
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
@@ -76,6 +80,7 @@ class BelastingTekenVlak : public TekenVlak {
   void mousePressEvent(QMouseEvent* e) override { v_.MuisNeer(e, e->position().toPoint() + Venster()); }
   void mouseMoveEvent(QMouseEvent* e) override { v_.MuisBeweeg(e, e->position().toPoint() + Venster()); }
   void mouseReleaseEvent(QMouseEvent* e) override { v_.MuisOp(e, e->position().toPoint() + Venster()); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { v_.MuisDubbel(e, e->position().toPoint() + Venster()); }
   void wheelEvent(QWheelEvent* e) override {
     v_.Wiel(e->angleDelta().y());
     e->accept();
@@ -281,6 +286,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   ScrollBox1 = new BelastingTekenVlak(*this);
+  ScrollBox1->setObjectName("ScrollBox1");
   Image1 = ScrollBox1->viewport();
   Image1->setToolTip(Q(T(1909)));
   TabSet1 = new QTabBar(this);
@@ -316,6 +322,20 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   lay->setSpacing(2);
   lay->setMenuBar(MainMenu1);
   lay->addLayout(boven);
+  // Graphical load input: its mode buttons on the tool bar, its kind bars, drag hint and
+  // undo and redo below it; Ctrl+Z and Ctrl+Y (and Ctrl+P) act from every control.
+  auto* invoerBalk = new QHBoxLayout;
+  invoer_ = new BelastingInvoer2D(*this, shell_, MainMenu1, balk, invoerBalk);
+  invoerBalk->addStretch(1);
+  lay->addLayout(invoerBalk);
+  const auto toets = [this](const char* volgorde, auto actie) {
+    auto* s = new QShortcut(QKeySequence(QString::fromLatin1(volgorde)), this);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, this, actie);
+  };
+  toets("Ctrl+Z", [this] { invoer_->UndoButtonClick(); });
+  toets("Ctrl+Y", [this] { invoer_->RedoButtonClick(); });
+  toets("Ctrl+P", [this] { AfdrukkenClick(); });
   lay->addWidget(ScrollBox1, 1);
   lay->addLayout(onder);
 
@@ -429,6 +449,7 @@ void BelastingPlotVenster2D::Activeer() {
     LeesPlotInstellingen2D(instellingen(), shell_);
     LeesSchalenBelastingen(instellingen(), shell_);
 
+    invoer_->PlotTypeGewijzigd(plotType_);
     // Captions by plot type.
     switch (plotType_) {
       case 1: setWindowTitle(Q(T(1899))); break;
@@ -473,6 +494,7 @@ void BelastingPlotVenster2D::TabKlik(int index) {
     }
     vfvOorspr_ = 0;
     Aanpassingen.Teller = 0;
+    if (invoer_) invoer_->GevalGewisseld();
     FormPaint();
   } catch (const std::exception& e) {
     Fout(e, 0);
@@ -674,6 +696,8 @@ void BelastingPlotVenster2D::Wiel(int delta) {
 }
 
 void BelastingPlotVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
+  // A press on a bar or node in load input belongs to the input, not to the rubber band.
+  if (invoer_ && invoer_->MuisNeer(p, e->button())) return;
   if (e->button() == Qt::RightButton) {
     ZoomTerug();
     return;
@@ -686,7 +710,8 @@ void BelastingPlotVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
   }
 }
 
-void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
+void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent* e, QPoint p) {
+  if (invoer_ && invoer_->MuisBeweeg(p, e->buttons())) return;
   if (!rechthoekBezig_) return;
   // Only a rectangle dragged to the right and downwards appears.
   if (p.x() > anker_.x() && p.y() > anker_.y()) rubberband_ = QRect(anker_, p);
@@ -695,6 +720,7 @@ void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
 }
 
 void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
+  if (invoer_ && invoer_->MuisOp(p, e->button())) return;
   if (e->button() != Qt::LeftButton || !rechthoekBezig_) return;
   rechthoekBezig_ = false;
   rubberband_.reset();
@@ -705,6 +731,45 @@ void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
     zoemen_ = false;
   }
   FormPaint();
+}
+
+void BelastingPlotVenster2D::MuisDubbel(QMouseEvent* e, QPoint p) {
+  if (e->button() == Qt::LeftButton && invoer_) invoer_->MuisDubbel(p);
+}
+
+std::optional<std::array<double, 2>> BelastingPlotVenster2D::WereldPunt(QPoint p) const {
+  return SchermNaarWereld(plot_, p.x(), p.y());
+}
+
+void BelastingPlotVenster2D::MarkeerStaaf(int staaf) {
+  gemarkeerdeStaaf_ = staaf;
+  if (Image1) Image1->update();
+}
+
+void BelastingPlotVenster2D::MarkeerKnoop(int knoop) {
+  gemarkeerdeKnoop_ = knoop;
+  if (Image1) Image1->update();
+}
+
+void BelastingPlotVenster2D::TekenMarkeringen(QPainter& p) {
+  const Model& m = model();
+  const auto pixel = [this](double X, double Y) {
+    const Punt q = WereldNaarScherm(plot_, X, Y);
+    return QPoint(q.x + plot_.TekenGebiedLinks, q.y + plot_.TekenGebiedBoven);
+  };
+  if (gemarkeerdeStaaf_ >= 1 && gemarkeerdeStaaf_ <= m.AantalStaven && invoer_ && invoer_->StaafInvoerAan()) {
+    int ni = 0, nj = 0;
+    double XI = 0, YI = 0, XJ = 0, YJ = 0;
+    StaafEindCoordinaten2D(m, gemarkeerdeStaaf_, ni, nj, XI, YI, XJ, YJ);
+    p.setPen(QPen(Qt::red, 2));
+    p.drawLine(pixel(XI, YI), pixel(XJ, YJ));
+  }
+  if (gemarkeerdeKnoop_ >= 1 && gemarkeerdeKnoop_ <= m.AantalKnopen && invoer_ && invoer_->KnoopInvoerAan()) {
+    const auto& k = m.KnoopCoordinaten[static_cast<std::size_t>(gemarkeerdeKnoop_ - 1)];
+    p.setPen(QPen(Qt::red, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(pixel(k[0], k[1]), 6, 6);
+  }
 }
 
 void BelastingPlotVenster2D::NaarKlembordClick() {
@@ -741,6 +806,11 @@ void BelastingPlotVenster2D::keyPressEvent(QKeyEvent* e) {
     AfdrukkenClick();
     return;
   }
+  if (e->modifiers() & Qt::ControlModifier && (e->key() == Qt::Key_Z || e->key() == Qt::Key_Y)) {
+    if (e->key() == Qt::Key_Z) invoer_->UndoButtonClick();
+    else invoer_->RedoButtonClick();
+    return;
+  }
   QWidget::keyPressEvent(e);
 }
 
@@ -756,6 +826,7 @@ void BelastingPlotVenster2D::closeEvent(QCloseEvent* e) {
   // Closing leaves the model as it is: only the window's own state goes.
   RegenboogLijnDikte = regenboogVorig_;
   if (auto* open = OpenVenster<BelastingPlotOptiesVenster2D>()) open->close();
+  invoer_->SluitPopups();
   BewaarVensterPositie(this, "Form44");
   Timer1->stop();
   sessie().Uitvoer2DPlotten = false;

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "plot2d/zoomstand.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 
+class BelastingInvoer2D;
 class Shell;
 class QComboBox;
 class QLabel;
@@ -37,6 +39,7 @@ class QTimer;
 class QToolButton;
 class QAction;
 class QFrame;
+class QPainter;
 class TekenVlak;
 
 class BelastingPlotVenster2D : public QWidget {
@@ -108,6 +111,15 @@ class BelastingPlotVenster2D : public QWidget {
   /// The seams of printing; tests replace them.
   PrintSeams print = PrintSeams::Standaard();
 
+  /// The graphical load input (plot types 1 and 2).
+  BelastingInvoer2D* Invoer() const { return invoer_; }
+  /// The world point of image pixel `p` (the mouse), nothing before the first paint.
+  std::optional<std::array<double, 2>> WereldPunt(QPoint p) const;
+  /// The bar drawn over in red (a popup is open for it), and the node marked by a click;
+  /// 0 for none. The window shows them; the model is not touched.
+  void MarkeerStaaf(int staaf);
+  void MarkeerKnoop(int knoop);
+
  signals:
   /// The window repainted (after every paint, for the tests).
   void Getekend();
@@ -119,12 +131,15 @@ class BelastingPlotVenster2D : public QWidget {
 
  private:
   friend class BelastingTekenVlak;
+  friend class BelastingInvoer2D;
   void Render(QImage& beeld, QPoint venster);
   void PasBeeldAan();
   void ZetZoomLabel(int tekst);
   void MuisNeer(QMouseEvent* e, QPoint p);
   void MuisBeweeg(QMouseEvent* e, QPoint p);
   void MuisOp(QMouseEvent* e, QPoint p);
+  void MuisDubbel(QMouseEvent* e, QPoint p);
+  void TekenMarkeringen(QPainter& p);
   void Wiel(int delta);
   void VoegTabToe(int n);
   void VergrotingGetypt(const QString& tekst);
@@ -176,4 +191,7 @@ class BelastingPlotVenster2D : public QWidget {
               *SpeedButton5 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
   QTimer* Timer1 = nullptr;
+  BelastingInvoer2D* invoer_ = nullptr;
+  int gemarkeerdeStaaf_ = 0;
+  int gemarkeerdeKnoop_ = 0;
 };

@@ -1,0 +1,357 @@
+// Graphical load input in the 2D loads window: clicks and drags on the drawing, the
+// popups' refusals and writes, undo and redo from the keys, and an open load table ended
+// before a graphical change.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/settingsstore.h"
+#include "loads2d/knoopbelastingtabel.h"
+#include "loads2d/staafbelastinglijst.h"
+#include "loads2d/ui/lastenhulp.h"
+#include "loads2d/ui/staafbelastingvenster.h"
+#include "plot2d/ui/belastinginvoer2d.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
+#include "plot2d/ui/knoopbelastingpopup2d.h"
+#include "plot2d/ui/staafbelastingpopup2d.h"
+#include "plot2d/ui/willekeurigebelastingpopup2d.h"
+
+namespace grafischeinvoer2d_test {
+namespace {
+
+using kvtest::T;
+
+// Ten bars of 4 m in a row, two base cases.
+kvtest::ModelBouwer2D Liggers() {
+  kvtest::ModelBouwer2D b(2);
+  for (int k = 0; k <= 10; ++k) b.Knoop(4.0 * k, 0);
+  for (int s = 1; s <= 10; ++s) b.Staaf(s, s + 1, 2e8, 1e-2, 1e-4);
+  b.m.BasisBelastingTeksten = {"", "G1", "G2"};
+  b.m.Eenheden = {1, 1};
+  return b;
+}
+
+int Lasten(StaafBelastingSoort s, int geval) { return MaakStaafBelastingLijst(s)->Aantal(model(), geval); }
+
+class GrafischeInvoer : public kvtest::LastVensterTest {
+ protected:
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<BelastingPlotVenster2D*>(w)) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kvtest::LastVensterTest::TearDown();
+  }
+  BelastingPlotVenster2D* Open(const Model& m, int plotType) {
+    model() = m;
+    model().StatischeBerekening = true;
+    sessie().PlotType = plotType;
+    instellingen().UitvoerEmachtFormaat = false;
+    SchrijfPlotInstellingen2D(instellingen());
+    v = BelastingPlotVenster2D::Open(nullptr, shell);
+    v->resize(1000, 700);
+    QApplication::processEvents();
+    QTest::qWait(20);
+    return v;
+  }
+  BelastingInvoer2D& In() { return *v->Invoer(); }
+  // The pixel of world point (X, Y) on the drawing (the mapping is linear).
+  QPoint Pixel(double X, double Y) {
+    const auto a = v->WereldPunt({0, 0}), b = v->WereldPunt({100, 100});
+    EXPECT_TRUE(a && b);
+    return {static_cast<int>(std::lround((X - (*a)[0]) / ((*b)[0] - (*a)[0]) * 100)),
+            static_cast<int>(std::lround((Y - (*a)[1]) / ((*b)[1] - (*a)[1]) * 100))};
+  }
+  void Muis(QEvent::Type type, QPoint p, Qt::MouseButtons knoppen) {
+    QWidget* beeld = v->findChild<QAbstractScrollArea*>("ScrollBox1")->viewport();
+    QMouseEvent e(type, QPointF(p), beeld->mapToGlobal(QPointF(p)), Qt::LeftButton, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(beeld, &e);
+  }
+  void Klik(QPoint p) {
+    Muis(QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Muis(QEvent::MouseButtonRelease, p, Qt::NoButton);
+  }
+  void Sleep(QPoint van, QPoint naar) {
+    Muis(QEvent::MouseButtonPress, van, Qt::LeftButton);
+    Muis(QEvent::MouseMove, (van + naar) / 2, Qt::LeftButton);
+    Muis(QEvent::MouseMove, naar, Qt::LeftButton);
+    Muis(QEvent::MouseButtonRelease, naar, Qt::NoButton);
+  }
+  template <class P>
+  P* Popup(const char* naam) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == naam && w->isVisible()) return qobject_cast<P*>(w);
+    return nullptr;
+  }
+  static void Cel(QTableWidget* g, int r, int k, const char* tekst) { g->item(r, k)->setText(tekst); }
+  void Toets(int toets) { QTest::keyClick(v, static_cast<Qt::Key>(toets), Qt::ControlModifier); }
+
+  BelastingPlotVenster2D* v = nullptr;
+};
+
+TEST_F(GrafischeInvoer, KlikOpEenStaafOpentDePopupEnSlepenKopieert) {
+  auto b = Liggers();
+  b.Punt(1, 2, 1.0, -5.0, 90, true);
+  b.Punt(1, 2, 3.0, -6.0, 90, true);
+  Open(b.m, 1);
+  In().SpeedButton10->click();
+  EXPECT_EQ(v->windowTitle().toStdString(), T(1950));  // distributed chosen
+  In().SoortKnop[3]->click();                          // point loads
+  EXPECT_EQ(v->windowTitle().toStdString(), T(1953));
+  Klik(Pixel(6, 0.02));  // on bar 2
+  auto* p = Popup<StaafBelastingPopup2D>("TForm65");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Staaf(), 2);
+  ASSERT_EQ(p->TabSet1->count(), 3);  // two loads and "Add"
+  EXPECT_EQ(p->TabSet1->tabText(2).toStdString(), T(1895));
+  EXPECT_EQ(p->StringGrid1->item(1, 1)->text().trimmed(), "-5.000");
+  p->close();
+  // Dragged from bar 2 to bar 5: both loads appended on bar 5.
+  Sleep(Pixel(6, 0), Pixel(18, 0));
+  ASSERT_EQ(Lasten(StaafBelastingSoort::Punt, 1), 4);
+  EXPECT_EQ(MaakStaafBelastingLijst(StaafBelastingSoort::Punt)->Staaf(model(), 1, 4), 5);
+  // A click beside every bar opens nothing.
+  Klik(Pixel(6, 1.5));
+  EXPECT_EQ(Popup<StaafBelastingPopup2D>("TForm65"), nullptr);
+}
+
+TEST_F(GrafischeInvoer, BlokMetXjVoorXiGeweigerdEnDePopupBlijft) {
+  Open(Liggers().m, 1);
+  In().KiesSoort(StaafBelastingSoort::Blok);
+  In().StaafKlik(1);
+  auto* p = Popup<StaafBelastingPopup2D>("TForm63");
+  ASSERT_NE(p, nullptr);
+  Cel(p->StringGrid1, 0, 1, "1");
+  Cel(p->StringGrid1, 1, 1, "5");
+  Cel(p->StringGrid1, 2, 1, "0,5");
+  Cel(p->StringGrid1, 3, 1, "5");
+  p->OKClick();
+  EXPECT_TRUE(Gemeld("Xj < Xi"));
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Blok, 1), 0);
+  EXPECT_TRUE(p->isVisible());
+  // A value that is no number is refused too; with Xj 1,5 (a comma) the block is written.
+  Cel(p->StringGrid1, 2, 1, "1.5x");
+  p->OKClick();
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Blok, 1), 0);
+  EXPECT_TRUE(p->isVisible());
+  Cel(p->StringGrid1, 2, 1, "1,5");
+  p->OKClick();
+  ASSERT_EQ(Lasten(StaafBelastingSoort::Blok, 1), 1);
+  EXPECT_EQ(MaakStaafBelastingLijst(StaafBelastingSoort::Blok)->Waarde(model(), 1, 1, 2), 1.5);
+}
+
+TEST_F(GrafischeInvoer, KopierenNaarEenLijstVanStaven) {
+  Open(Liggers().m, 1);
+  In().SpeedButton10->click();
+  In().StaafKlik(7);
+  auto* p = Popup<StaafBelastingPopup2D>("TForm62");
+  ASSERT_NE(p, nullptr);
+  Cel(p->StringGrid1, 0, 1, "5");
+  Cel(p->StringGrid1, 1, 1, "6");
+  p->MaskEdit1->setText("3;4");
+  p->KopieerClick();
+  EXPECT_TRUE(Gemeld(T(4116)));
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 0);
+  p->MaskEdit1->setText("3,4,7-10");
+  p->KopieerClick();
+  EXPECT_TRUE(Gemeld(T(4119)));
+  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  ASSERT_EQ(l->Aantal(model(), 1), 6);
+  const int staven[] = {7, 3, 4, 8, 9, 10};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(l->Staaf(model(), 1, i + 1), staven[i]);
+  EXPECT_TRUE(p->isVisible());
+  // The popup shows the clicked bar's load now.
+  EXPECT_EQ(p->Posities(), std::vector<int>{1});
+}
+
+TEST_F(GrafischeInvoer, WillekeurigePopupWeigertEnFiltert) {
+  Open(Liggers().m, 1);
+  In().KiesSoort(StaafBelastingSoort::Willekeurig);
+  In().StaafKlik(1);
+  auto* p = Popup<WillekeurigeBelastingPopup2D>("TForm90");
+  ASSERT_NE(p, nullptr);
+  Cel(p->StringGrid1, 2, 1, "0");
+  Cel(p->StringGrid1, 2, 2, "1");
+  Cel(p->StringGrid1, 3, 1, "1a5");  // a letter is dropped as it is typed
+  EXPECT_EQ(p->StringGrid1->item(3, 1)->text(), "15");
+  Cel(p->StringGrid1, 3, 1, "2");
+  Cel(p->StringGrid1, 3, 2, "1");
+  Cel(p->StringGrid1, 4, 1, "5");
+  Cel(p->StringGrid1, 4, 2, "1");
+  p->OKClick();
+  EXPECT_TRUE(Gemeld(T(1366) + "3" + T(1368) + "     4.000" + T(1369)));
+  EXPECT_FALSE(model().WillekeurigeBelastingAanwezig[0]);
+  EXPECT_TRUE(p->isVisible());
+  Cel(p->StringGrid1, 4, 1, "4");
+  p->OKClick();
+  EXPECT_TRUE(model().WillekeurigeBelastingAanwezig[0]);
+  EXPECT_EQ(WillekeurigePlaats(model(), 1, 1, 3), 4.0);
+  // Ctrl+Z takes the load back.
+  Toets(Qt::Key_Z);
+  EXPECT_FALSE(model().WillekeurigeBelastingAanwezig[0]);
+}
+
+TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
+  auto b = Liggers();
+  for (int s = 1; s <= 3; ++s) b.Verdeeld(1, s, 1, 1);
+  b.Verdeeld(2, 1, 2, 2);
+  Open(b.m, 1);
+  In().SpeedButton10->click();
+  for (int s : {4, 5}) {
+    In().StaafKlik(s);
+    auto* p = Popup<StaafBelastingPopup2D>("TForm62");
+    ASSERT_NE(p, nullptr);
+    Cel(p->StringGrid1, 0, 1, "3");
+    p->CheckBox2->setChecked(s == 4);
+    p->OKClick();
+  }
+  ASSERT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 5);
+  EXPECT_TRUE(In().UndoButton->isEnabled());
+  Toets(Qt::Key_Z);
+  Toets(Qt::Key_Z);
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 3);
+  EXPECT_FALSE(In().UndoButton->isEnabled());
+  Toets(Qt::Key_Z);
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 3);
+  Toets(Qt::Key_Y);
+  Toets(Qt::Key_Y);
+  EXPECT_FALSE(In().RedoButton->isEnabled());
+  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  ASSERT_EQ(l->Aantal(model(), 1), 5);
+  EXPECT_EQ(l->Staaf(model(), 1, 4), 4);
+  EXPECT_TRUE(l->Globaal(model(), 1, 4));
+  EXPECT_EQ(l->Staaf(model(), 1, 5), 5);
+  EXPECT_FALSE(l->Globaal(model(), 1, 5));
+  // The other case: nothing to undo, its load stays.
+  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  EXPECT_FALSE(In().UndoButton->isEnabled());
+  Toets(Qt::Key_Z);
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 2), 1);
+}
+
+TEST_F(GrafischeInvoer, KnoopBelastingPopupEnUndo) {
+  auto b = Liggers();
+  Open(b.m, 2);
+  ZetKnoopBelastingen(model(), 1, 3, 0, 10);
+  In().KiesRichting(0);
+  EXPECT_EQ(v->windowTitle().toStdString(), T(1961));
+  // A double click on a node without a load and without a click before opens nothing.
+  In().KnoopDubbelKlik(4);
+  EXPECT_EQ(Popup<KnoopBelastingPopup2D>("TForm61"), nullptr);
+  In().KnoopKlik(4);
+  EXPECT_EQ(KnoopBelasting(model(), 1, 4, KolomFX), 0.0);  // the mark stays in the window
+  In().KnoopDubbelKlik(4);
+  ASSERT_NE(Popup<KnoopBelastingPopup2D>("TForm61"), nullptr);
+  Popup<KnoopBelastingPopup2D>("TForm61")->close();
+  In().KnoopDubbelKlik(3);
+  auto* p = Popup<KnoopBelastingPopup2D>("TForm61");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->MaskEdit1->text().trimmed(), "10.000");
+  p->MaskEdit1->setText("20");
+  p->OKClick();
+  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 20.0);
+  Toets(Qt::Key_Z);
+  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 10.0);
+  Toets(Qt::Key_Y);
+  EXPECT_EQ(KnoopBelasting(model(), 1, 3, KolomFX), 20.0);
+}
+
+TEST_F(GrafischeInvoer, EenhedenEnFormaatVanDePopups) {
+  struct Geval {
+    unsigned char stelsel, nummer;
+    const char *plaats, *kracht, *moment, *knoopMoment;
+  };
+  const Geval tabel[] = {
+      {1, 1, "[m]", "[kN]", "[kN.m]", " [KN.m]"},   {1, 2, "[mm]", "[kN]", "[kN.mm]", " [KN.mm]"},
+      {1, 3, "[m]", "[N]", "[N.m]", " [N.m]"},      {1, 4, "[mm]", "[N]", "[N.mm]", " [N.mm]"},
+      {0, 1, "[in]", "[lb]", "[lb.in]", " [lb.in]"}, {0, 2, "[ft]", "[lb]", "[lb.ft]", " [lb.ft]"},
+  };
+  auto b = Liggers();
+  b.Punt(1, 1, 2, 12.5, 90, true);
+  for (const Geval& g : tabel) {
+    b.m.Eenheden = {g.stelsel, g.nummer};
+    Open(b.m, 1);
+    instellingen().UitvoerEmachtFormaat = true;
+    In().KiesSoort(StaafBelastingSoort::Punt);
+    In().StaafKlik(1);
+    auto* p = Popup<StaafBelastingPopup2D>("TForm65");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->StringGrid1->item(0, 0)->text().toStdString(), std::string("Xp        ") + g.plaats);
+    EXPECT_EQ(p->StringGrid1->item(1, 0)->text().toStdString(), std::string("Fp        ") + g.kracht);
+    EXPECT_EQ(p->StringGrid1->item(1, 1)->text().toStdString(), " 1.250E+01");
+    p->close();
+    In().KiesSoort(StaafBelastingSoort::Moment);
+    In().StaafKlik(1);
+    auto* mp = Popup<StaafBelastingPopup2D>("TForm66");
+    ASSERT_NE(mp, nullptr);
+    EXPECT_EQ(mp->StringGrid1->item(1, 0)->text().toStdString(), std::string("Moment    ") + g.moment);
+    mp->close();
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Open(b.m, 2);
+    In().KiesRichting(2);
+    In().KnoopKlik(1);
+    In().KnoopDubbelKlik(1);
+    auto* k = Popup<KnoopBelastingPopup2D>("TForm61");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Label1->text().toStdString(), g.knoopMoment);
+    k->close();
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+class OpenTabel : public GrafischeInvoer {
+ protected:
+  StaafBelastingVenster* Tabel(StaafBelastingSoort s) {
+    auto* t = new StaafBelastingVenster(shell, StandaardOpmaak(s));
+    t->Toon(nullptr);
+    QApplication::processEvents();
+    return t;
+  }
+};
+
+TEST_F(OpenTabel, SlepenBeeindigtDeTabelMetOK) {
+  auto b = Liggers();
+  b.Verdeeld(1, 1, 2, 2);
+  Open(b.m, 1);
+  In().SpeedButton10->click();
+  QPointer<StaafBelastingVenster> t = Tabel(StaafBelastingSoort::Verdeeld);
+  TypCel(Grid(t), t->KolomWaarde(0), 2, "7");
+  EXPECT_TRUE(In().SleepStaafKopie(1, 2));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(t.isNull() || !t->isVisible());
+  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  ASSERT_EQ(l->Aantal(model(), 1), 2);
+  EXPECT_EQ(l->Waarde(model(), 1, 1, 0), 7.0);
+  EXPECT_EQ(l->Staaf(model(), 1, 2), 2);
+  EXPECT_EQ(l->Waarde(model(), 1, 2, 0), 7.0);
+}
+
+TEST_F(OpenTabel, EenOnleesbareCelWeigertHetSlepen) {
+  auto b = Liggers();
+  b.Verdeeld(1, 1, 2, 2);
+  Open(b.m, 1);
+  In().SpeedButton10->click();
+  QPointer<StaafBelastingVenster> t = Tabel(StaafBelastingSoort::Verdeeld);
+  TypCel(Grid(t), t->KolomWaarde(0), 2, "1..2");  // no number
+  const std::size_t berichten = shell.Berichten().size();
+  EXPECT_FALSE(In().SleepStaafKopie(1, 2));
+  ASSERT_FALSE(t.isNull());
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_GT(shell.Berichten().size(), berichten);
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 1);
+}
+
+}  // namespace
+}  // namespace grafischeinvoer2d_test
