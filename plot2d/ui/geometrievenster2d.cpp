@@ -30,6 +30,7 @@
 
 #include <cmath>
 
+#include "barprops/ui/generatorhulp.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -746,11 +747,16 @@ bool OKEnHeropenTabellen(const std::function<void()>& schrijf) {
 bool GeometrieVenster2D::SchrijfModel(const std::function<void()>& schrijf) {
   bool geschreven = false;
   try {
-    if (!OKEnHeropenTabellen([&] {
-          schrijf();
-          geschreven = true;
-        }))
-      return false;
+    // The bar-property window first ends with its OK as well (a refusal refuses the edit)
+    // and opens again afterwards on the bars as they are then.
+    const auto heropen = BeeindigEigenschappenVenster(false);
+    if (!heropen) return false;
+    const bool ok = OKEnHeropenTabellen([&] {
+      schrijf();
+      geschreven = true;
+    });
+    (*heropen)();
+    if (!ok) return false;
   } catch (const std::exception& e) {
     Fout(e);
   }

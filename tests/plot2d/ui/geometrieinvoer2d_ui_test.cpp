@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "barprops/staafeigenschappen2d.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -152,6 +154,26 @@ TEST_F(GeometrieInvoer, OpleggingKlikMetOpenTabel) {
   EXPECT_EQ(model().Opleggingen[3], (std::vector<double>{V, V, V}));
   EXPECT_FALSE(shell.Berichten().empty());
   tabel->close();
+}
+
+TEST_F(GeometrieInvoer, OpleggingKlikBeeindigtHetEigenschappenvenster) {
+  // A description typed in the bar-property window, then a support click: both reach the
+  // model and the window is open again.
+  auto* tabel = new StaafEigenschappenVenster2D(shell);
+  tabel->Toon(nullptr);
+  QPointer<StaafEigenschappenVenster2D> oud = tabel;
+  tabel->findChild<StringGrid*>("StringGrid1")->Typ(KolBeschrijving, 2, "getypt");
+  Modus("SpeedButton7");
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton11"), Qt::LeftButton);  // pinned
+  v->Klik(Pixel(6, 0), false);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{0, 0, V}));
+  EXPECT_EQ(model().StEig.STAAFTYPE[0], "getypt");
+  EXPECT_TRUE(oud.isNull());
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster2D>();
+  ASSERT_NE(nieuw, nullptr);
+  nieuw->EmergencyClose = false;
+  nieuw->close();
 }
 
 TEST_F(GeometrieInvoer, RolHoekDialoog) {
