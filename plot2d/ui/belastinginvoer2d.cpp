@@ -23,7 +23,7 @@
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
-#include "plot2d/plotpicks2d.h"
+#include "plot2d/geometriepicks2d.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/knoopbelastingpopup2d.h"
 #include "plot2d/ui/staafbelastingpopup2d.h"
@@ -402,8 +402,8 @@ bool BelastingInvoer2D::MuisNeer(QPoint p, Qt::MouseButton knop) {
   const auto w = Wereld(p, ok);
   if (!ok) return false;
   const Model& m = model();
-  if (StaafInvoerAan()) persStaaf_ = PakStaaf2D(m, w[0], w[1], v_.SnapGrootte());
-  if (KnoopInvoerAan() && Richting() >= 0) persKnoop_ = PakKnoop2D(m, w[0], w[1], v_.SnapGrootte());
+  if (StaafInvoerAan()) persStaaf_ = ZoekStaaf2D(m, w[0], w[1], v_.SnapGrootte()).staaf;
+  if (KnoopInvoerAan() && Richting() >= 0) persKnoop_ = KnoopBijPunt2D(m, w[0], w[1], v_.SnapGrootte(), true);
   return persStaaf_ > 0 || persKnoop_ > 0;
 }
 
@@ -412,8 +412,8 @@ bool BelastingInvoer2D::MuisBeweeg(QPoint p, Qt::MouseButtons knoppen) {
   bool ok = false;
   const auto w = Wereld(p, ok);
   const Model& m = model();
-  const int staaf = ok && StaafInvoerAan() ? PakStaaf2D(m, w[0], w[1], v_.SnapGrootte()) : 0;
-  const int knoop = ok && KnoopInvoerAan() ? PakKnoop2D(m, w[0], w[1], v_.SnapGrootte()) : 0;
+  const int staaf = ok && StaafInvoerAan() ? ZoekStaaf2D(m, w[0], w[1], v_.SnapGrootte()).staaf : 0;
+  const int knoop = ok && KnoopInvoerAan() ? KnoopBijPunt2D(m, w[0], w[1], v_.SnapGrootte(), true) : 0;
   if ((knoppen & Qt::LeftButton) && linksIngedrukt_) {
     if (persStaaf_ > 0) {
       vanStaaf_ = persStaaf_;
@@ -463,7 +463,7 @@ void BelastingInvoer2D::MuisDubbel(QPoint p) {
   const auto w = Wereld(p, ok);
   if (!ok) return;
   try {
-    if (const int k = PakKnoop2D(model(), w[0], w[1], v_.SnapGrootte())) KnoopDubbelKlik(k);
+    if (const int k = KnoopBijPunt2D(model(), w[0], w[1], v_.SnapGrootte(), true)) KnoopDubbelKlik(k);
   } catch (const std::exception& e) {
     Fout(e);
   }

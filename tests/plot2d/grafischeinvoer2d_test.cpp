@@ -5,7 +5,7 @@
 #include "core/localizer.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "plot2d/grafischeinvoer2d.h"
-#include "plot2d/plotpicks2d.h"
+#include "plot2d/geometriepicks2d.h"
 #include "support/modelbouwer2d.h"
 
 namespace grafischeinvoer2d_test {
@@ -50,8 +50,8 @@ TEST(PlotPicks2D, KnopenEnStaven) {
       {-0.05, 0.05, 1, 0},  // just before node 1: the node, but no bar (foot beyond the end)
   };
   for (const Geval& g : tabel) {
-    EXPECT_EQ(PakKnoop2D(b.m, g.x, g.y, 0.1), g.knoop) << g.x << "," << g.y;
-    EXPECT_EQ(PakStaaf2D(b.m, g.x, g.y, 0.1), g.staaf) << g.x << "," << g.y;
+    EXPECT_EQ(KnoopBijPunt2D(b.m, g.x, g.y, 0.1, true), g.knoop) << g.x << "," << g.y;
+    EXPECT_EQ(ZoekStaaf2D(b.m, g.x, g.y, 0.1).staaf, g.staaf) << g.x << "," << g.y;
   }
 }
 
