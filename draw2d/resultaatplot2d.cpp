@@ -17,6 +17,7 @@
 #include "core/tabelelement.h"
 #include "core/localizer.h"
 #include "results2d/puntwaarden2d.h"
+#include "results2d/voorspancontrole2d.h"
 #include "solver2d/berekening2d.h"
 
 namespace {
@@ -58,6 +59,24 @@ bool RpIsDraad(const Model& m, int b) {
 bool RpDraadInactief(const Model& m, int b, int geval) {
   return RpIsDraad(m, b) &&
          Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig, static_cast<std::size_t>(geval));
+}
+
+/// A tension-only bar slack in every base case that makes up the shown cases (each case
+/// itself, every member of a combination): its forces are 0 in all of them, so it is not
+/// drawn. A bar that carries force in any of them is drawn.
+bool RpDraadOveralInactief(const Model& m, int b, const std::vector<BelastingKeuze2D>& gevallen) {
+  if (!RpIsDraad(m, b) || gevallen.empty()) return false;
+  for (const BelastingKeuze2D& k : gevallen) {
+    if (k.BasisBelastingGekozen) {
+      if (!RpDraadInactief(m, b, k.Nummer - 1)) return false;
+      continue;
+    }
+    const std::vector<CombinatieLid> leden = CombinatieLedenVan(m, k.Nummer);
+    if (leden.empty()) return false;
+    for (const CombinatieLid& l : leden)
+      if (l.geval >= 1 && !RpDraadInactief(m, b, l.geval - 1)) return false;
+  }
+  return true;
 }
 
 /// Collects what the plot writes once at the end.
@@ -355,12 +374,19 @@ void RpKrachtenOmhullende(const Model& m, const Resultaten2D& r, Tekenaar2D& t, 
 // ---- Unity checks -----------------------------------------------------------------------
 
 /// The unity check along bar b in one case: 0.9999999 on a concrete beam with
-/// reinforcement, 0 where the check cannot be formed.
+/// reinforcement, the ultimate check of the cracked section on a prestressed bar in a
+/// prestress case (as the report's table), 0 where the check cannot be formed.
 std::vector<double> RpUnityLangs(const Model& m, const Resultaten2D& r, const BelastingKeuze2D& k,
                                  const Krachtsverdeling2D& kv) {
   std::vector<double> u(static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1, 0.0);
   if (IsWapeningsStaaf2D(m, kv.Staaf)) {
     std::fill(u.begin(), u.end(), 0.9999999);
+    return u;
+  }
+  if (VoorspanningInGeval2D(m, kv.Staaf, k)) {
+    if (!VoorspanControleMogelijk(m)) return u;
+    for (std::size_t i = 0; i < u.size(); ++i)
+      u[i] = VoorspanUnity2D(VoorspanControleLangsStaaf2D(m, kv, static_cast<int>(i))).value_or(0.0);
     return u;
   }
   const std::vector<PuntWaarde2D> p = PuntwaardenVanGeval2D(m, r, k, kv);
@@ -622,6 +648,8 @@ void RpSpanningen(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Re
       if (!v) continue;
       const SpanningsLijnen2D s = VezelSpanningenLangsStaaf2D(m, *v);
       const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b));
+      // A prestressed bar in a prestress case: the stresses with the tendon force.
+      const bool voorspanning = VoorspanningInGeval2D(m, b, k) && VoorspanControleMogelijk(m);
       auto& band = staven[static_cast<std::size_t>(b)];
       if (!band) band = Band{std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0), std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0),
                              std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0)};
@@ -629,8 +657,12 @@ void RpSpanningen(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Re
         const std::size_t k2 = static_cast<std::size_t>(i);
         double A = SE(m, b, SE2D::A);
         if (!prismatisch) A = HoogteOpPlaats2D(m, b, v->Plaats(i), v->StaafLengte) * SE(m, b, SE2D::Breedte);
-        const double sn = A != 0 ? f * v->NormaalKrachtVerdeling[k2] / A : 0.0;
-        const double bo = std::isfinite(s.Boven[k2]) ? s.Boven[k2] : 0.0, on = std::isfinite(s.Onder[k2]) ? s.Onder[k2] : 0.0;
+        double sn = A != 0 ? f * v->NormaalKrachtVerdeling[k2] / A : 0.0;
+        double bo = std::isfinite(s.Boven[k2]) ? s.Boven[k2] : 0.0, on = std::isfinite(s.Onder[k2]) ? s.Onder[k2] : 0.0;
+        if (voorspanning) {
+          const VoorspanControle2D c = VoorspanControleLangsStaaf2D(m, *v, i);
+          sn = c.SigmaN, bo = c.SpanningBoven, on = c.SpanningOnder;
+        }
         hi = std::max({hi, bo, on}), lo = std::min({lo, bo, on});
         if (!o.enveloppes) {
           band->SigmaN[k2] = sn, band->Boven[k2] = bo, band->Onder[k2] = on;
@@ -653,7 +685,7 @@ void RpSpanningen(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Re
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const auto& band = staven[static_cast<std::size_t>(b)];
     if (!band) continue;
-    if (!o.enveloppes && o.basis && RpDraadInactief(m, b, o.getoond)) continue;
+    if (RpDraadOveralInactief(m, b, gevallen)) continue;
     const RpStaaf st = RpStaafVan(m, b, n);
     const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b));
     const double A = o.aanpassing;
@@ -719,14 +751,33 @@ void RpOplegreacties(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
   for (int c : schaalGevallen)
     for (int k = 0; k < knopen && k < static_cast<int>(tabel[static_cast<std::size_t>(c)].size()); ++k)
       for (std::size_t j = 0; j < 3; ++j) schaal[j] = std::max(schaal[j], std::abs(tabel[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)][j]));
+  // The nodes at which the plastic-hinge run put a plastic moment as a node moment in its
+  // load case, when that case is shown or takes part in what is shown.
+  std::vector<char> plastisch(static_cast<std::size_t>(std::max(knopen, 0)), 0);
+  if (m.PlastischeScharnierenBerekenen && r.AantalBasisBelastingen > 0) {
+    const int nl = std::clamp(m.NietLineairBasisBelastingGeval, 1, r.AantalBasisBelastingen) - 1;
+    bool getoond = false;
+    for (int c : gevallen) {
+      if (o.basis) {
+        getoond = getoond || c == nl;
+        continue;
+      }
+      for (const CombinatieLid& l : CombinatieLedenVan(m, c + 1)) getoond = getoond || l.geval - 1 == nl;
+    }
+    for (int k = 0; getoond && k < knopen; ++k) {
+      const std::size_t nlx = static_cast<std::size_t>(nl);
+      plastisch[static_cast<std::size_t>(k)] =
+          nlx < r.ExtraKnoopLasten.size() && Elem(r.ExtraKnoopLasten[nlx], 3 * static_cast<std::size_t>(k) + 2) != 0;
+    }
+  }
   double gx = std::abs(p.WereldMaxX - p.WereldMinX) / 15, gy = std::abs(p.WereldMaxY - p.WereldMinY) / 10;
   if (o.gezoemd) gx *= p.ZoomSchaalFactor, gy *= p.ZoomSchaalFactor;
   const double g = gx + gy, pk = 0.4 * g / 3, A = o.aanpassing;
   bool niets = true;
-  auto waarde = [&](double v, Kleur kleur, double X, double Y) {
+  auto waarde = [&](double v, Kleur kleur, double X, double Y, const char* achter = "") {
     if (!o.waardenPlotten) return;
     t.ZetLettertype(t.FontGrootte() - (o.gezoemd ? 3 : 4), kleur);
-    t.SchrijfTekstWereld(ResultaatWaardeTekst2D(v, o.emacht), X, Y);
+    t.SchrijfTekstWereld(ResultaatWaardeTekst2D(v, o.emacht) + achter, X, Y);
   };
   auto legenda = [&](int tekst, double y, Kleur kleur) {
     t.HeelOppervlak();
@@ -739,13 +790,15 @@ void RpOplegreacties(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
     const double Y = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(k))[1];
     // a. The moment.
     if (std::abs(R[2]) > 1e-10) {
-      legenda(2058, 0.09, Kleur::Delphi(0x008000));
-      t.ZetPen(Kleur::Delphi(0x008000));
+      const bool pm = plastisch[static_cast<std::size_t>(k)];
+      const Kleur kleur = pm ? kleuren::Paars : Kleur::Delphi(0x008000);
+      legenda(2058, 0.09, kleur);
+      t.ZetPen(kleur);
       t.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
       const int d = RondPixel(A * 0.25 * g * (p.SchaalX + p.SchaalY) * (schaal[2] > 0 ? std::abs(R[2] / schaal[2]) : 1));
       const double rr = p.SchaalY != 0 ? 0.5 * d / p.SchaalY : 0;
       t.TekenCirkelWereld(d, X, Y);
-      waarde(R[2], Kleur::Delphi(0x008000), X, Y);
+      waarde(R[2], kleur, X, Y, pm ? "P" : "");
       const double sx = R[2] > 0 ? -0.75 * pk : 0.75 * pk;
       t.TekenLijnWereld(X, Y - rr, X + sx, Y - rr - 0.75 * pk);
       t.TekenLijnWereld(X, Y - rr, X + sx, Y - rr + 0.75 * pk);

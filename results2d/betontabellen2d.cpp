@@ -55,12 +55,6 @@ void KnoopEnStaaf(BetonContext& c, int b, int s) {
   c.w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
 }
 
-/// The check of the prestressed bar at point i of `kv`.
-VoorspanControle2D Controle(const BetonContext& c, int b, const Krachtsverdeling2D& kv, int i) {
-  const std::size_t k = static_cast<std::size_t>(i);
-  return SpanningenMetVoorspanning(c.m, b, i, kv.AantalPuntenPerStaaf, kv.NormaalKrachtVerdeling[k],
-                                   kv.VoorspanKabelVerdeling[k], kv.MomentVerdeling[k]);
-}
 
 }  // namespace
 
@@ -109,7 +103,7 @@ void SchrijfVoorspanRijen(BetonContext& c, int b, const Krachtsverdeling2D& kv) 
   const Opmaak gewoon = CN(8), rood = CN(8).In(kleur::Rood), groen = CN(8).In(kleur::Groen);
   for (int i : c.punten) {
     const std::size_t k = static_cast<std::size_t>(i);
-    const VoorspanControle2D u = Controle(c, b, kv, i);
+    const VoorspanControle2D u = VoorspanControleLangsStaaf2D(c.m, kv, i);
     const double x = kv.Plaats(i), N = kv.VoorspanKrachtVerdeling[k], V = kv.DwarsKrachtVerdeling[k],
                  M = kv.MomentVerdeling[k];
     // 1. The forces.
@@ -141,13 +135,14 @@ void SchrijfVoorspanRijen(BetonContext& c, int b, const Krachtsverdeling2D& kv) 
   }
 }
 
-double SchrijfVoorspanSamenvatting(BetonContext& c, int b, const Krachtsverdeling2D& kv) {
+double SchrijfVoorspanSamenvatting(BetonContext& c, const Krachtsverdeling2D& kv) {
   double grootste = -1e30, kleinste = 1e30;
   for (int i = 0; i <= kv.AantalPuntenPerStaaf; ++i) {
-    const VoorspanControle2D u = Controle(c, b, kv, i);
-    if (u.NietGescheurd || u.GeenUitkomst || u.OverGewapend) continue;
-    grootste = std::max(grootste, u.Unity);
-    kleinste = std::min(kleinste, u.Unity);
+    const VoorspanControle2D u = VoorspanControleLangsStaaf2D(c.m, kv, i);
+    const std::optional<double> unity = VoorspanUnity2D(u);
+    if (!unity) continue;
+    grootste = std::max(grootste, *unity);
+    kleinste = std::min(kleinste, *unity);
   }
   const bool gevormd = grootste > -1e30;
   auto waarde = [&](double v) {

@@ -48,7 +48,7 @@ void SchrijfVoorspanKop(BetonContext& c, int b);
 void SchrijfVoorspanRijen(BetonContext& c, int b, const Krachtsverdeling2D& kv);
 /// The summary over every division point: the largest and smallest unity check of the
 /// cracked points ("n.a." when no point is cracked). Returns the largest (0 when none).
-double SchrijfVoorspanSamenvatting(BetonContext& c, int b, const Krachtsverdeling2D& kv);
+double SchrijfVoorspanSamenvatting(BetonContext& c, const Krachtsverdeling2D& kv);
 /// The unity check as the prestress table writes it: text 5147 at 1e10 or more, else
 /// fixed with `breedte` and 3 (`breedte` 7) or 4 (`breedte` 8) decimals; red above 1.
 struct UnityULS {

@@ -431,8 +431,7 @@ struct Rapport {
     }
     const bool prismatisch = Prismatisch(b), draad = IsDraad(b);
     const bool bedding = !KnikControleVoorStaaf(m, b);
-    // A combination is never a prestress case.
-    const bool voorgespannen = bk.BasisBelastingGekozen && IsVoorgespannenStaaf(m, b, huidig);
+    const bool voorgespannen = VoorspanningInGeval2D(m, b, bk);
     const bool wapening = IsWapeningsStaaf2D(m, b);
     const bool si = VoorspanControleMogelijk(m);  // the concrete tables need SI units
     nr2d::BetonContext beton{m, r, w, taal, punten};
@@ -585,7 +584,7 @@ struct Rapport {
                     G(nr2d::Min(kv.MinimumWaarde2), 9, 3));
     // 15. The check summaries.
     if (metChecks) Samenvattingen(b, bk, alle);
-    if (tabel == Tabel::Voorspan) BewaarUnity(b, bk, nr2d::SchrijfVoorspanSamenvatting(beton, b, kv));
+    if (tabel == Tabel::Voorspan) BewaarUnity(b, bk, nr2d::SchrijfVoorspanSamenvatting(beton, kv));
     // 16. The reinforcement (or the note that the concrete tables need SI units) and the
     //     displacements.
     if (wv) nr2d::SchrijfWapeningTabel(beton, b, kv, *wv, bk.BasisBelastingGekozen ? bk.Nummer - 1 : -1);

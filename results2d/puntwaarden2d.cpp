@@ -16,6 +16,10 @@
 
 bool ElastischeControle2D(const Model& m) { return m.SpanningsControleElastisch || m.SpanningsControleEC5; }
 
+bool VoorspanningInGeval2D(const Model& m, int staaf, const BelastingKeuze2D& keuze) {
+  return keuze.BasisBelastingGekozen && IsVoorgespannenStaaf(m, staaf, keuze.Nummer - 1);
+}
+
 PuntWaarde2D PuntwaardeStaaf2D(const Model& m, const BelastingKeuze2D& bk, const Krachtsverdeling2D& kv,
                                const MomentenlijnVorm2D& vorm, const TKrachtsverdeling* doorbuiging, int i) {
   PuntWaarde2D p;

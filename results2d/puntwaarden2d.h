@@ -45,6 +45,11 @@ struct PuntWaarde2D {
 /// The model checks points with the elastic or the timber check (else Eurocode 3).
 bool ElastischeControle2D(const Model& m);
 
+/// Bar `staaf` is checked as a prestressed bar in `keuze` (`SpanningenMetVoorspanning` at
+/// its points, the tendon force included): a base case that is one of the two prestress
+/// cases. A combination never is.
+bool VoorspanningInGeval2D(const Model& m, int staaf, const BelastingKeuze2D& keuze);
+
 /// The check of bar `kv.Staaf` at point `i` of `kv` for `keuze`; `vorm` the shape of its
 /// moment line, `doorbuiging` its deflection line or null.
 PuntWaarde2D PuntwaardeStaaf2D(const Model& m, const BelastingKeuze2D& keuze, const Krachtsverdeling2D& kv,

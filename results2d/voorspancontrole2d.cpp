@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "bardiagrams/krachtsverdeling2d.h"
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -155,4 +156,15 @@ VoorspanControle2D SpanningenMetVoorspanning(const Model& m, int staaf, int punt
   }
   u.Unity = std::abs(M / u.MRd);
   return u;
+}
+
+VoorspanControle2D VoorspanControleLangsStaaf2D(const Model& m, const Krachtsverdeling2D& kv, int i) {
+  const std::size_t k = static_cast<std::size_t>(i);
+  return SpanningenMetVoorspanning(m, kv.Staaf, i, kv.AantalPuntenPerStaaf, kv.NormaalKrachtVerdeling[k],
+                                   kv.VoorspanKabelVerdeling[k], kv.MomentVerdeling[k]);
+}
+
+std::optional<double> VoorspanUnity2D(const VoorspanControle2D& u) {
+  if (u.NietGescheurd || u.GeenUitkomst || u.OverGewapend) return std::nullopt;
+  return u.Unity;
 }

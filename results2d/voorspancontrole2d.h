@@ -29,9 +29,12 @@
 // eccentricities and tendon data in mm and N/mm² as the prestress data hold them, cable
 // places and radii and the covers of the extra reinforcement in m.
 
+#include <optional>
+
 #include "core/modelvoorspanning.h"
 
 class Model;
+struct Krachtsverdeling2D;
 
 /// The model's units allow the check: an SI unit pair (kN-m, kN-mm, N-m, N-mm). The
 /// concrete and prestress checks are SI only; imperial models get no SI factors on their
@@ -87,3 +90,12 @@ struct VoorspanControle2D {
 /// otherwise).
 VoorspanControle2D SpanningenMetVoorspanning(const Model& m, int staaf, int punt, int delingen, double N,
                                              double P, double M);
+
+/// The check at point `i` of the distribution `kv` of a prestressed bar: its normal force
+/// without the tendons, its tendon force and its moment there. What the report's table and
+/// the whole-frame plots read. Requires VoorspanControleMogelijk.
+VoorspanControle2D VoorspanControleLangsStaaf2D(const Model& m, const Krachtsverdeling2D& kv, int i);
+
+/// The ultimate unity check of a point, formed only where the section is cracked and the
+/// compression zone gives a result inside the section; empty otherwise ("n.a.").
+std::optional<double> VoorspanUnity2D(const VoorspanControle2D& u);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format.h"
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
@@ -365,6 +366,171 @@ TEST(ResultaatPlot2D, NaNietLineairDeRekenModelMetScharnier) {
   EXPECT_FALSE(p.canvas.VanSoort(PrimitiefSoort::Ellips).empty());  // its hinge
   EXPECT_TRUE(p.uit.meldingen.empty());
   EXPECT_TRUE(kvtest::ModelVerschillen(voor, b.m).empty());
+}
+
+// A simply supported prestressed rectangle 300 × 600 mm, 10 m (A = 0.18 m², W = 0.018 m³,
+// f_ck 40, γc 1.5, f_t 3 N/mm²), one straight bonded cable 200 mm from the centroid towards
+// the ABOVE face carrying 1500 kN (A_p 1000 mm², f_pk 1860, γsp 1.1) in the prestress case 1
+// under q = 8 kN/m: at mid-span M = qL²/8 = 100 kNm. By hand: σ = −1500/180 ± 100/18
+// N/mm² (ABOVE −2.778, UNDER −13.889); the section is in compression, so the ultimate check
+// holds: x = T·(4/3)/(B·f_cd), M_Rd = T·(H/2 + e − 7x/18), unity 100 kNm / M_Rd = 0.151.
+ModelBouwer2D VoorgespannenLigger() {
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(10, 0);
+  b.Staaf(n1, n2, 3e7, 0.18, 0.3 * 0.216 / 12);
+  auto& se = b.m.StEig.SE[0];
+  se[4] = se[5] = 0.018;
+  se[8] = 3.0, se[11] = 40.0;
+  b.Scharnier(n1);
+  b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+  b.Verdeeld(1, 1, 8, 8);
+  b.m.SpanningsBerekening2D = true;
+  b.m.SpanningsControleElastisch = true;
+  b.m.VoorspanningAanwezig = true;
+  b.m.KrimpRelaxatie.VoorspanBasisBelBijSpannen = 1;
+  b.m.KrimpRelaxatie.VoorspanBasisBelNaSpannen = -1;
+  b.m.VoorgespannenStaven.assign(1, {false, true, false, false, false});
+  b.m.VoorspanKabels.resize(1);
+  TVoorspanningKabelType& t = b.m.VoorspanKabels[0][1];
+  t.Aantalkabels = 1;
+  TVoorspanKabel k;
+  k.Em = k.Ep = k.En = 200, k.Xp = 5;
+  k.SysteemNr = 1, k.AantalSysteemNr = 1;
+  t.Kabels = {k};
+  b.m.VoorspanNormaalKracht.resize(1);
+  b.m.VoorspanNormaalKracht[0].PuntenVoor(1, 1, 1) = {{1500e3, 0, 0, 0, 0, ""}, {1500e3, 10000, 0, 0, 0, ""}};
+  auto& e = b.m.EigenschappenVoorsp;
+  e.Aantal = 1, e.γP_fav = 1.0, e.γsp = 1.1, e.γs = 1.15, e.γc = 1.5;
+  e.Ap[1] = 1000, e.fpk[1] = 1860;
+  return b;
+}
+
+TEST(ResultaatPlot2D, VoorgespannenStaafUnityEnSpanningenMetVoorspanning) {
+  const ModelBouwer2D b = VoorgespannenLigger();
+  const Resultaten2D r = Reken(b.m);
+  ASSERT_NEAR(GetoondeKrachtsverdeling2D(b.m, r, 1, BelastingKeuze2D::Basis(1)).MomentVerdeling[100], 100, 1e-9);
+  const double T = 1000 * 1860 / 1.1, x = T * 4 / 3 / (300 * 40 / 1.5);
+  const double unity = 100e6 / (T * (300 + 200 - 7 * x / 18));
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::UnityCheck;
+  Plot u;
+  Teken(b.m, &r, o, u);
+  EXPECT_TRUE(u.Heeft(StrFixed(unity, 8, 3))) << StrFixed(unity, 8, 3);
+  // The stress bands: the legend runs from the ABOVE stress at mid-span down to the UNDER one.
+  o.grootheid = ResultaatGrootheid2D::Spanningen;
+  Plot s;
+  Teken(b.m, &r, o, s);
+  EXPECT_TRUE(s.Heeft(ResultaatWaardeTekst2D(-1500.0 / 180 + 100.0 / 18, false)));
+  EXPECT_TRUE(s.Heeft(ResultaatWaardeTekst2D(-1500.0 / 180 - 100.0 / 18, false)));
+}
+
+// A pin-jointed square panel 4 × 4 m with two tension-only diagonals, bar 4 (1-3) and bar 5
+// (2-4): case 1 pushes node 4 to the right (bar 5 goes slack), case 2 to the left (bar 4).
+// A stress band leaves out a diagonal slack in every base case of what is shown, and draws
+// one that carries force in any of them.
+TEST(ResultaatPlot2D, SpanningsBandZonderSlappeTrekstaaf) {
+  auto b = kvtest::NietLineairModel(2);
+  const double L = 4;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0), n3 = b.Knoop(L, L), n4 = b.Knoop(0, L);
+  b.Staaf(n1, n4, kE, kA, kI);
+  b.Staaf(n2, n3, kE, kA, kI);
+  b.Staaf(n4, n3, kE, kA, kI);
+  b.Staaf(n1, n3, kE, kA, kI);
+  b.Staaf(n2, n4, kE, kA, kI);
+  for (int s = 3; s <= 5; ++s) b.Aansluiting(s, 0, VrijeWaarde, 0, VrijeWaarde);
+  for (std::size_t s = 0; s < 5; ++s) b.m.StEig.SE[s][4] = b.m.StEig.SE[s][5] = 1e-3;  // bands 2 × 0.1 m deep
+  b.m.StEig.Draad[3].DraadVormigeStaaf = b.m.StEig.Draad[4].DraadVormigeStaaf = true;
+  b.Scharnier(n1);
+  b.Scharnier(n2);
+  b.KnoopLast(1, n4, 10, 0, 0);
+  b.KnoopLast(2, n4, -10, 0, 0);
+  b.Combinatie({1, 2}, {1.0, 1.0});
+  b.Combinatie({1}, {1.5});
+  kvtest::NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  const struct {
+    const char* naam;
+    bool basis, omhulling;
+    int getoond;
+    std::vector<int> gekozen;
+    bool staaf4, staaf5;  // drawn
+  } gevallen[] = {{"geval 1", true, false, 0, {}, true, false},
+                  {"geval 2", true, false, 1, {}, false, true},
+                  {"combinatie 1+2", false, false, 0, {}, true, true},
+                  {"combinatie 1.5 x 1", false, false, 1, {}, true, false},
+                  {"omhullende over 1", true, true, 0, {1}, true, false},
+                  {"omhullende over 1 en 2", true, true, 0, {1, 2}, true, true}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ResultaatPlotOpties2D o;
+    o.grootheid = ResultaatGrootheid2D::Spanningen;
+    o.basis = g.basis, o.enveloppes = g.omhulling, o.getoond = g.getoond;
+    (g.basis ? o.omhullingBasis : o.omhullingCombinaties) = g.gekozen;
+    Plot p;
+    Teken(b.m, &run.r(), o, p);
+    // Band lines at the quarter point of each diagonal (away from where they cross).
+    auto lijnenBij = [&](double x, double y) {
+      const Punt q = WereldNaarScherm(p.plot, x, y);
+      const int qx = q.x + p.plot.TekenGebiedLinks, qy = q.y + p.plot.TekenGebiedBoven;
+      int n = 0;
+      for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+        n += std::abs(l.punten[0].x - qx) < 8 && std::abs(l.punten[0].y - qy) < 8 && std::abs(l.punten[1].x - qx) < 8 &&
+             std::abs(l.punten[1].y - qy) < 8;
+      return n;
+    };
+    EXPECT_EQ(lijnenBij(L / 4, L / 4) > 0, g.staaf4);
+    EXPECT_EQ(lijnenBij(3 * L / 4, L / 4) > 0, g.staaf5);
+  }
+}
+
+// Fixed-base portal, columns 4 m, beam 6 m, equal sections, M_p = 100 kNm everywhere, H =
+// 90 kN at the top; a ground beam between the bases (it carries nothing) makes each base a
+// node of two bar ends. Elastically each column carries H/2·h = 180 kNm over its two ends,
+// 3/5 of it at the base (k = (I/6)/(I/4)): 108 > M_p. The plastic-hinge run forms hinges at
+// the column bases and applies M_p there as node moments; the sway mechanism needs H·h =
+// 4 M_p (H = 100), so the frame stands with base reactions of M_p, drawn purple with "P"
+// behind the value. The linear run draws 108 in green.
+TEST(ResultaatPlot2D, OplegMomentPlastischPaarsMetP) {
+  auto b = kvtest::NietLineairModel();
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0);
+  b.Staaf(n1, n2, 2.1e8, 1e-2, 1e-4);
+  b.Staaf(n2, n3, 2.1e8, 1e-2, 1e-4);
+  b.Staaf(n3, n4, 2.1e8, 1e-2, 1e-4);
+  b.Staaf(n1, n4, 2.1e8, 1e-2, 1e-4);  // a ground beam: each base node holds two bar ends
+  b.Inklemming(n1);
+  b.Inklemming(n4);
+  b.KnoopLast(1, n2, 90, 0, 0);
+  b.m.StEig.PlastischeScharnieren2D.assign(4, {100, 100, 1e9, 1e9, 1, 1});
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::Oplegkrachten;
+  auto momenten = [](const Plot& p) {
+    std::vector<std::pair<std::string, std::uint32_t>> uit;
+    for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+      if ((t.font.kleur == kleuren::Paars || t.font.kleur == kGroen) && t.tekst != TResourceLocalizer::Tekst(20000, 2058))
+        uit.emplace_back(t.tekst, t.font.kleur.Waarde());
+    return uit;
+  };
+  Plot lineair;
+  const Resultaten2D rl = Reken(b.m);
+  Teken(b.m, &rl, o, lineair);
+  ASSERT_EQ(momenten(lineair).size(), 2u);
+  for (const auto& [tekst, kleur] : momenten(lineair)) {
+    SCOPED_TRACE(tekst);
+    EXPECT_EQ(kleur, kGroen.Waarde());
+    EXPECT_NEAR(std::stod(tekst), 108, 1);  // no "P" behind it
+  }
+  b.m.PlastischeScharnierenBerekenen = true;
+  kvtest::NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  Plot p;
+  Teken(b.m, &run.r(), o, p);
+  const auto plastisch = momenten(p);
+  ASSERT_EQ(plastisch.size(), 2u);
+  for (const auto& [tekst, kleur] : plastisch) {
+    EXPECT_EQ(kleur, kleuren::Paars.Waarde());
+    EXPECT_EQ(tekst, " 100.000P");
+  }
+  EXPECT_TRUE(p.Heeft(TResourceLocalizer::Tekst(20000, 2058)));
 }
 
 TEST(ResultaatPlot2D, ZonderResultatenEenNotitie) {
