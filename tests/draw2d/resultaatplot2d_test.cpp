@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
+#include "core/instellingen.h"
 #include "draw2d/resultaatplot2d.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "results2d/numeriekrapport2d.h"
 #include "results2d/puntwaarden2d.h"
 #include "solver2d/berekening2d.h"
 #include "nonlinear/nietlineairhulp.h"
@@ -531,6 +535,60 @@ TEST(ResultaatPlot2D, OplegMomentPlastischPaarsMetP) {
     EXPECT_EQ(tekst, " 100.000P");
   }
   EXPECT_TRUE(p.Heeft(TResourceLocalizer::Tekst(20000, 2058)));
+}
+
+// kvi/betonligger_wapening.kvi: a concrete beam 300 × 500 mm, covers 50 mm, C30/37 and
+// B500, simply supported over 6 m under q = 100/3 kN/m: M = qL²/8 = 150 kNm at mid-span,
+// where V = 0 adds no tensile force. By hand (EN 1992-1-1 3.1.7, the bilinear diagram,
+// f_cd = 30/1.5, f_yd = 500/1.15, r = ε_c3/ε_cu = 0.5): the compression force 0.75·b·f_cd·x
+// acts 7x/18 below the compressed edge, x from M = 0.75·b·f_cd·x·(d − 7x/18), and
+// As = M / (z·f_yd) with z = d − 7x/18: 823.3 mm² on the stretched (ABOVE) face. The plot
+// writes it in red at mid-span, the report's row there gives the same to the whole mm², and
+// no plot changes the model file.
+TEST(ResultaatPlot2D, BetonliggerWapeningVolgensHandberekening) {
+  ModelLeesResultaat gelezen = LeesModel2D(kvtest::LeesBestand(kvtest::TestData("kvi/betonligger_wapening.kvi")));
+  ASSERT_FALSE(gelezen.Fout.has_value());
+  const Model& m = gelezen.model;
+  const Resultaten2D r = Reken(m);
+  const double b = 300, d = 450, fcd = 30 / 1.5, fyd = 500 / 1.15, M = 150e6;  // N, mm
+  const double qa = 0.75 * b * fcd * 7.0 / 18, qb = -0.75 * b * fcd * d;
+  const double x = (-qb - std::sqrt(qb * qb - 4 * qa * M)) / (2 * qa);
+  const double As = M / ((d - 7 * x / 18) * fyd);
+  ASSERT_NEAR(As, 823.26, 0.01);
+  const std::string bestand = InvoerTekst2D(m);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::Wapening;
+  Plot p;
+  Teken(m, &r, o, p);
+  EXPECT_TRUE(p.uit.meldingen.empty());
+  std::optional<double> midden;
+  for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+    if (t.font.kleur == kleuren::Rood && t.tekst.find('.') != std::string::npos && std::abs(std::stod(t.tekst) - As) < 5)
+      midden = std::stod(t.tekst);
+  ASSERT_TRUE(midden.has_value());
+  EXPECT_NEAR(*midden, As, 0.5);
+  // The report's row at x = 3.000 m.
+  NumeriekeUitvoerKeuze2D k;
+  k.BasisBelastingenUitvoeren = true;
+  k.UitvoerBasisBelastingen = {1};
+  k.UitvoerStaven = {1};
+  k.AantalSneden = 10;
+  Instellingen inst;
+  inst.TaalOffset = 20000;
+  inst.RTFUitvoer = false;
+  inst.UitvoerEmachtFormaat = false;
+  const std::string rapport = UitvoerStaven2DTekst(m, r, inst, k, "ligger.kvs", "2024-01-01 12:00:00");
+  EXPECT_NE(rapport.find(StrFixed(3.0, 10, 3) + " " + StrFixed(*midden, 9, 0)), std::string::npos);
+  // Every quantity, of the case and as an envelope: the model file stays byte for byte.
+  for (ResultaatGrootheid2D g : {ResultaatGrootheid2D::Oplegkrachten, ResultaatGrootheid2D::Momenten, ResultaatGrootheid2D::Dwarskrachten,
+                                 ResultaatGrootheid2D::Normaalkrachten, ResultaatGrootheid2D::UnityCheck,
+                                 ResultaatGrootheid2D::Spanningen, ResultaatGrootheid2D::Wapening})
+    for (bool omh : {false, true}) {
+      o.grootheid = g, o.enveloppes = omh, o.omhullingBasis = {1};
+      Plot q;
+      Teken(m, &r, o, q);
+    }
+  EXPECT_EQ(InvoerTekst2D(m), bestand);
 }
 
 TEST(ResultaatPlot2D, ZonderResultatenEenNotitie) {
