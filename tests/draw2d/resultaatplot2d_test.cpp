@@ -591,6 +591,39 @@ TEST(ResultaatPlot2D, BetonliggerWapeningVolgensHandberekening) {
   EXPECT_EQ(InvoerTekst2D(m), bestand);
 }
 
+// Fixed-base portal, 10 kN down on each column top in case 1 and 2 kN in case 2: each base
+// reacts 10 and 2 kN vertically. The envelope over both draws at a base the largest and
+// the smallest reaction, both on the scale of the largest: arrows of length g_y and g_y/5.
+TEST(ResultaatPlot2D, OmhullendeReactiesKleinsteOpSchaalVanGrootste) {
+  ModelBouwer2D b(2);
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(6, -4), k4 = b.Knoop(6, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  b.Staaf(k3, k4, kE, kA, kI);
+  b.Inklemming(k1);
+  b.Inklemming(k4);
+  for (int k : {k2, k3}) b.KnoopLast(1, k, 0, -10, 0), b.KnoopLast(2, k, 0, -2, 0);
+  const Resultaten2D r = Reken(b.m);
+  ASSERT_NEAR(std::abs(r.OplegReacties2D[0][0][1]), 10, 1e-9);
+  ASSERT_NEAR(std::abs(r.OplegReacties2D[1][0][1]), 2, 1e-9);
+  ResultaatPlotOpties2D o;
+  o.grootheid = ResultaatGrootheid2D::Oplegkrachten;
+  o.enveloppes = true;
+  o.omhullingBasis = {1, 2};
+  Plot p;
+  Teken(b.m, &r, o, p);
+  const Punt q = WereldNaarScherm(p.plot, 0, 0);
+  const int qx = q.x + p.plot.TekenGebiedLinks, qy = q.y + p.plot.TekenGebiedBoven;
+  std::vector<int> lengtes;  // the red shafts from the base node
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+    if (l.pen.kleur == kleuren::Rood && l.punten[0].x == qx && l.punten[0].y == qy && l.punten[1].x == qx)
+      lengtes.push_back(std::abs(l.punten[1].y - qy));
+  ASSERT_EQ(lengtes.size(), 2u);
+  std::sort(lengtes.begin(), lengtes.end());
+  ASSERT_GT(lengtes[0], 4);
+  EXPECT_NEAR(static_cast<double>(lengtes[1]) / lengtes[0], 5.0, 0.5);
+}
+
 TEST(ResultaatPlot2D, ZonderResultatenEenNotitie) {
   const ModelBouwer2D b = Ligger();
   Plot p;
