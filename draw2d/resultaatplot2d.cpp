@@ -379,14 +379,15 @@ void RpKrachtenOmhullende(const Model& m, const Resultaten2D& r, Tekenaar2D& t, 
 std::vector<double> RpUnityLangs(const Model& m, const Resultaten2D& r, const BelastingKeuze2D& k,
                                  const Krachtsverdeling2D& kv) {
   std::vector<double> u(static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1, 0.0);
-  if (IsWapeningsStaaf2D(m, kv.Staaf)) {
-    std::fill(u.begin(), u.end(), 0.9999999);
-    return u;
-  }
+  // The prestress check goes first, as in the report.
   if (VoorspanningInGeval2D(m, kv.Staaf, k)) {
     if (!VoorspanControleMogelijk(m)) return u;
     for (std::size_t i = 0; i < u.size(); ++i)
       u[i] = VoorspanUnity2D(VoorspanControleLangsStaaf2D(m, kv, static_cast<int>(i))).value_or(0.0);
+    return u;
+  }
+  if (IsWapeningsStaaf2D(m, kv.Staaf)) {
+    std::fill(u.begin(), u.end(), 0.9999999);
     return u;
   }
   const std::vector<PuntWaarde2D> p = PuntwaardenVanGeval2D(m, r, k, kv);

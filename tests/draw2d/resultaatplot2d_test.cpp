@@ -624,6 +624,38 @@ TEST(ResultaatPlot2D, OmhullendeReactiesKleinsteOpSchaalVanGrootste) {
   EXPECT_NEAR(static_cast<double>(lengtes[1]) / lengtes[0], 5.0, 0.5);
 }
 
+// A problem met while drawing is written on the plot once, whatever the number of bars it
+// strikes: two bars on bedding whose modulus became 0 after the run (text 2023), and a bar
+// added after the run that the results do not hold (error 113).
+TEST(ResultaatPlot2D, ProbleemEenmaalOpDePlot) {
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(5, 0), k3 = b.Knoop(10, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  b.Oplegging(k1, 0, VrijeWaarde, VrijeWaarde);
+  for (int s : {1, 2}) {
+    b.m.Bedding.BeddingStaafNr.push_back(s);
+    b.m.Bedding.BeddingGrootte.push_back({0.0, 1e4});
+    ++b.m.AantalBeddingStaven;
+  }
+  b.KnoopLast(1, k2, 0, -10, 0);
+  const Resultaten2D r = Reken(b.m);
+  ModelBouwer2D zonderBedding = b;
+  for (auto& rij : zonderBedding.m.Bedding.BeddingGrootte) rij[1] = 0;
+  ModelBouwer2D extraStaaf = b;
+  extraStaaf.Staaf(k3, extraStaaf.Knoop(15, 0), kE, kA, kI);
+  for (const auto& [naam, m, einde] : {std::tuple{"bedding", &zonderBedding.m, TResourceLocalizer::Tekst(20000, 2023)},
+                                       std::tuple{"staaf 3", &extraStaaf.m, std::string("(113)")}}) {
+    SCOPED_TRACE(naam);
+    Plot p;
+    Teken(*m, &r, {}, p);
+    ASSERT_EQ(p.uit.meldingen.size(), 1u);
+    EXPECT_TRUE(p.uit.meldingen[0].ends_with(einde)) << p.uit.meldingen[0];
+    const std::vector<std::string> t = p.canvas.Teksten();
+    EXPECT_EQ(std::count(t.begin(), t.end(), p.uit.meldingen[0]), 1);
+  }
+}
+
 TEST(ResultaatPlot2D, ZonderResultatenEenNotitie) {
   const ModelBouwer2D b = Ligger();
   Plot p;
