@@ -55,7 +55,6 @@ void KnoopEnStaaf(BetonContext& c, int b, int s) {
   c.w.Regel(TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
 }
 
-
 }  // namespace
 
 std::string BetonContext::T(int i) const { return TResourceLocalizer::Tekst(taal, i); }
