@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/bereik.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -235,6 +237,10 @@ StaafPopup2D::StaafPopup2D(GeometrieVenster2D* venster, Shell& shell, int staaf)
 
   ZetRijLabels();
   ZetTabs();
+  // Room for the widest label and a whole value (an E-notation number of 13 characters).
+  StringGrid1->resizeColumnsToContents();
+  StringGrid1->SetColWidth(1, std::max(StringGrid1->columnWidth(1), StringGrid1->fontMetrics().horizontalAdvance(
+                                                                         QStringLiteral("-0.0000000000E+000")) + 12));
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(4));
   TabbedNotebook1->setCurrentIndex(0);
   connect(BitBtn1, &QPushButton::clicked, this, &StaafPopup2D::OKClick);
