@@ -3,6 +3,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "solver2d/berekening2d.h"
 #include "solver2d/schijfkoppeling2d.h"
 #include "solver2d/schijven2d.h"
 
@@ -26,4 +27,9 @@ void KoppelSchijven(Model& kopie, const RekenKader& k) {
   if (!SchijvenDoenMee(kopie)) return;
   k.shell.Voortgang(TResourceLocalizer::Tekst(k.instellingen.TaalOffset, 2499));
   KoppelSchijfNetAanConstructie(kopie);
+}
+
+std::shared_ptr<const Model> GekoppeldSchijfModel(const RekenResultaten& r) {
+  if (!r.Statisch2D || !r.Statisch2D->RekenModel || r.Statisch2D->RekenModel->AantalSchijfKnopen <= 0) return nullptr;
+  return r.Statisch2D->RekenModel;
 }

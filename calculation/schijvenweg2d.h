@@ -3,6 +3,8 @@
 // be calculated, and the coupling of the meshes to the frame in the road's copy of the
 // model (solver2d/schijfkoppeling2d.h), after the input echo has shown the model as entered.
 
+#include <memory>
+
 #include "calculation/rekenweg.h"
 
 class Model;
@@ -16,3 +18,11 @@ bool SchijvenTeBerekenen(const Model& m, const RekenKader& k);
 /// Couples the disc meshes to the frame in `kopie` when discs take part (progress line
 /// text 2499).
 void KoppelSchijven(Model& kopie, const RekenKader& k);
+
+/// The notice after a run that coupled the disc meshes to the frame (the nodes of its copy
+/// renumbered, disc nodes added); the same text in every language.
+inline constexpr const char* kMeshNaHernummering = "Mesh na hernummering";
+
+/// The calculation's model of a finished 2D run whose disc meshes were coupled to the
+/// frame, for the geometry window to show with its meshes; null for any other run.
+std::shared_ptr<const Model> GekoppeldSchijfModel(const RekenResultaten& r);

@@ -96,6 +96,9 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
   const double a = 0.5 * std::abs(p.WereldMaxX - p.WereldMinX) / 25, b = 0.75 * std::abs(p.WereldMaxY - p.WereldMinY) / 25;
   const double spanY = std::abs(p.WereldMaxY - p.WereldMinY);
 
+  // 14. The discs with their meshes.
+  TekenSchijven2D(m, t, o.schijven);
+
   // 16. The bars.
   t.ModelGebied(false);
   const bool draad = DraadStavenAanwezig(m);

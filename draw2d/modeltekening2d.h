@@ -1,7 +1,7 @@
 #pragma once
 // The 2D model drawing: the frame and title band with its legends, the axes and ruler,
-// the bars with their eccentric ends, local axis marks and numbers, the section depths,
-// the nodes with their numbers, and every support, spring, hinge, spring connection,
+// the discs with their meshes, the bars with their eccentric ends, local axis marks and
+// numbers, the section depths, the nodes with their numbers, and every support, spring, hinge, spring connection,
 // influence-line position, mass and bedding symbol. The geometry window draws it for every
 // paint; the loads and results window draws it first and its own content over it.
 //
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw2d/plotcoordinaten.h"
+#include "draw2d/schijftekening2d.h"
 #include "draw2d/tekenaar2d.h"
 
 class Model;
@@ -40,6 +41,8 @@ struct TekenOpties2D {
   bool hoogteStaven = false;   ///< HoogteStavenAfgebeeld2D
   bool hoogteLangs = false;    ///< StavenPlottenLengte2D: a band along the bar
   double aanpassing = 1.0;     ///< the depth scale of the geometry window
+  /// The discs: segment numbers while their edge conditions are edited, mesh numbers.
+  SchijfTekenOpties2D schijven;
   // Marking (0: none).
   int gemarkeerdeKnoop = 0;
   int gemarkeerdeStaaf = 0;

@@ -178,6 +178,8 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm58", "SnapVenster", "plot2d", "", "", {TweeD}, {}},
     {"TForm57", "KnoopPopup2D", "plot2d", "", "", {TweeD}, {}},
     {"TForm91", "RolHoekVenster2D", "plot2d", "", "", {TweeD}, {}},
+    {"TForm59", "StaafPopup2D", "plot2d", "", "", {TweeD}, {}},
+    {"TSnapWaarschuwing", "SnapNotitie", "plot2d", "", "", {TweeD}, {}},
     {"TPlotGeometrie3D", "GeometrieVenster3D", "plot3d", "plotGeometrie1", "TForm43", {DrieD}, {}},
     {"TForm108", "ResultaatKeuze3D", "plot3d", "Totalekalvora1", "", {.soort = DrieD, .berekening = true}, {}},
     {"TForm114", "TekenOptiesVenster3D", "plot3d", "", "", {DrieD}, {}},

@@ -465,3 +465,16 @@ bool GeometrieInvoer2D::KopieerStaafEigenschappen(Model& m, int bron, int doel) 
   if (met3D) m.Scharniercodes3D[d] = c;
   return true;
 }
+
+void GeometrieInvoer2D::StavenHernummerd() {
+  staven_ = Geschiedenis{};
+  scharnieren_ = Geschiedenis{};
+  staafSelectie_.clear();
+}
+
+void GeometrieInvoer2D::KnopenHernummerd() {
+  knopen_ = Geschiedenis{};
+  opleggingen_ = Geschiedenis{};
+  knoopSelectie_.clear();
+  eersteKnoop_ = 0;
+}

@@ -123,6 +123,13 @@ class GeometrieInvoer2D {
   bool KanUndo(InvoerModus2D modus) const;
   bool KanRedo(InvoerModus2D modus) const;
 
+  /// The bars were renumbered elsewhere (a bar removed through the bar popup): the bar and
+  /// hinge steps and the bar selection no longer name the right bars and are forgotten.
+  void StavenHernummerd();
+  /// The nodes were renumbered elsewhere (a node removed through the node popup): the node
+  /// and support steps, the node selection and a line begun are forgotten.
+  void KnopenHernummerd();
+
   // ---- pointer edits --------------------------------------------------------------------
   /// The node grabbed by a press at (x, y): the highest-numbered within the snap size; 0.
   static int GrijpKnoop(const Model& m, double x, double y);

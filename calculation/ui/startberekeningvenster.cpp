@@ -20,12 +20,14 @@
 #include "calculation/nietlineairevelden.h"
 #include "calculation/ontwerpoptie.h"
 #include "calculation/rekenwegkeuze.h"
+#include "calculation/schijvenweg2d.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/recentbestanden.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -397,6 +399,12 @@ void StartBerekeningVenster::OKClick() {
       // The list stays in memory; it is written again with the next change.
     }
     if (omgeving.naStatischeBerekening) omgeving.naStatischeBerekening();
+    // The disc meshes were coupled to the frame in the calculation's copy: an open
+    // geometry window shows that copy with its meshes, and the notice says so.
+    if (const auto gekoppeld = GekoppeldSchijfModel(r)) {
+      if (shell.VensterOpen("TForm43")) OpenGeometrieVensterMetKopie(gekoppeld);
+      shell.Informatie(kMeshNaHernummering);
+    }
   }
   if (!zelf) return;
   afloop_ = afloop;

@@ -89,7 +89,11 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) knoppen->addWidget(b);
   buiten->addLayout(knoppen);
 
-  connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { Vullen(); });
+  // The geometry window draws the disc of the current tab bold.
+  connect(TabSet1, &QTabBar::currentChanged, this, [this](int) {
+    Vullen();
+    shell_.Herteken();
+  });
   connect(StringGrid1, &StringGrid::EditorGesloten, this, [this](int kol, int rij, const QString&, const QString&) {
     if (!vullen_) LeesCel(kol, rij, true);
   });

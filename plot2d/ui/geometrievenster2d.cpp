@@ -43,12 +43,15 @@
 #include "draw2d/raster2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
+#include "input2d/ui/schijfrandvoorwaardenvenster.h"
 #include "plot2d/ui/plotoptiesvenster2d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/rastervenster.h"
 #include "plot2d/ui/snapvenster.h"
 #include "plot2d/ui/markeervenster2d.h"
 #include "plot2d/ui/knooppopup2d.h"
+#include "plot2d/ui/snapnotitie.h"
+#include "plot2d/ui/staafpopup2d.h"
 #include "plot2d/ui/rolhoekvenster2d.h"
 #include "plot2d/geometriepicks2d.h"
 #include "core/ui/tabelvenster.h"
@@ -449,6 +452,11 @@ TekenOpties2D GeometrieVenster2D::Opties() const {
   o.gemarkeerdeKnoop = markeerKnoop_;
   o.gemarkeerdeStaaf = markeerStaaf_;
   o.berekeningUitgevoerd = sessie().BerekeningUitgevoerdStatisch;
+  // While the disc edge conditions are edited, the outline segments carry their numbers.
+  if (const auto* rand = OpenVenster<SchijfRandvoorwaardenVenster>()) {
+    o.schijven.randvoorwaardenOpen = true;
+    o.schijven.gekozenSchijf = rand->Schijf();
+  }
   o.gezoemd = zoemen_;
   o.schaal.Beeldvullend = in.Beeldvullend;
   const Model& m = Getoond();
@@ -764,6 +772,18 @@ bool GeometrieVenster2D::SchrijfModel(const std::function<void()>& schrijf) {
   return geschreven;
 }
 
+void GeometrieVenster2D::StavenHernummerd() {
+  invoer_.StavenHernummerd();
+  KnoppenBijwerken();
+}
+
+void GeometrieVenster2D::KnopenHernummerd() {
+  invoer_.KnopenHernummerd();
+  lijnBegin_.reset();
+  lijnEind_.reset();
+  KnoppenBijwerken();
+}
+
 void GeometrieVenster2D::LegOplegStapVast(int knoop, const OplegToestand2D& voor) {
   invoer_.LegOplegStapVast(model(), knoop, voor);
   KnoppenBijwerken();
@@ -831,7 +851,7 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
   } catch (const std::exception& e) {
     Fout(e);
   }
-  if (u.snapMislukt) shell_.Notitie(T(366) + "\n" + T(Meetlint() ? 4234 : 367), 4000);
+  if (u.snapMislukt) SnapNotitie::Toon(Meetlint());
   // The rubber line from the line's first point.
   lijnBegin_.reset();
   lijnEind_.reset();
@@ -845,6 +865,7 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
 }
 
 void GeometrieVenster2D::DubbelKlik(QPoint p) {
+  SnapNotitie::Sluit();
   if (getoond_) return;
   const auto w = Wereld(p);
   if (!w) return;
@@ -861,7 +882,14 @@ void GeometrieVenster2D::DubbelKlik(QPoint p) {
       case InvoerModus2D::Knopen:
       case InvoerModus2D::Geen: {
         if (Meetlint()) break;
-        if (const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte)) KnoopPopup2D::Open(this, shell_, k);
+        // A node opens the node popup; else a bar under the point the bar popup.
+        if (const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte)) {
+          KnoopPopup2D::Open(this, shell_, k);
+        } else if (const int b = ZoekStaaf2D(m, x, y, m.SnapGrootte).staaf) {
+          StaafPopup2D::Open(this, shell_, b);
+          Markeer(0, b);
+          return;
+        }
         break;
       }
       case InvoerModus2D::Staven:
@@ -1127,7 +1155,9 @@ void GeometrieVenster2D::closeEvent(QCloseEvent* e) {
   if (auto* open = OpenVenster<RasterVenster>()) open->close();
   if (auto* open = OpenVenster<SnapVenster>()) open->close();
   if (auto* open = OpenVenster<KnoopPopup2D>()) open->close();
+  if (auto* open = OpenVenster<StaafPopup2D>()) open->close();
   if (auto* open = OpenVenster<RolHoekVenster2D>()) open->close();
+  SnapNotitie::Sluit();
   SnapStaafVenster::Sluit();
   sessie().Uitvoer2DPlotten = false;
   MeldGesloten(this);

@@ -9,7 +9,9 @@
 // to node or onto a bar, supports of five kinds, hinges, the tape measure; the shift
 // selection with the Delete key; undo and redo per mode (buttons, Ctrl+Z, Ctrl+Y); a node
 // dragged in view mode, bar properties dragged from one bar onto another; a double click
-// opens the node popup (TForm57) or frees a support or hinge. Every edit first ends the
+// opens the node popup (TForm57) or the bar popup (TForm59), or frees a support or hinge.
+// A click in bar input or with the tape measure that hits neither node nor bar shows the
+// blinking snapping note (TSnapWaarschuwing). Every edit first ends the
 // open input tables with their OK (a refusal stops the edit) and opens them again on the
 // changed model.
 //
@@ -115,6 +117,10 @@ class GeometrieVenster2D : public QWidget {
   /// Ends every open input table with its OK, writes the model with `schrijf`, opens the
   /// tables again on it and repaints. False, nothing written, when a table refused.
   bool SchrijfModel(const std::function<void()>& schrijf);
+  /// A popup removed a bar (or a node): the steps and the selection that named bars (nodes)
+  /// by their old numbers are forgotten.
+  void StavenHernummerd();
+  void KnopenHernummerd();
   /// A support step recorded for the undo of support input (the roll-angle dialog).
   void LegOplegStapVast(int knoop, const OplegToestand2D& voor);
   /// The input mode whose undo and redo the buttons act on.

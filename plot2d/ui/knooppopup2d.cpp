@@ -19,6 +19,7 @@
 #include "plot2d/geometriebediening.h"
 #include "plot2d/geometrieinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/staafpopup2d.h"
 
 namespace {
 std::string TKn(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -30,6 +31,7 @@ std::string CoordinaatTekst(double v) {
 
 KnoopPopup2D* KnoopPopup2D::Open(GeometrieVenster2D* venster, Shell& shell, int knoop) {
   if (auto* open = OpenVenster<KnoopPopup2D>()) open->close();
+  if (auto* open = OpenVenster<StaafPopup2D>()) open->close();
   auto* d = new KnoopPopup2D(venster, shell, knoop);
   d->resize(d->sizeHint());
   d->show();
@@ -114,6 +116,7 @@ void KnoopPopup2D::OKClick() {
       HermaakSchijfNetten2D(m);
     };
     if (venster_ ? venster_->SchrijfModel(schrijf) : (schrijf(), true)) {
+      if (venster_) venster_->KnopenHernummerd();
       if (zelf) close();
     }
     return;

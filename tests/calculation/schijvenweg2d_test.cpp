@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
+#include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/opnameshell.h"
@@ -81,6 +82,9 @@ TEST(SchijvenWeg2D, LineaireEnNietLineaireWegRekenenMetDeSchijf) {
     const auto k = Berekeningsweg().VoerUit(kaal, Opdracht(map.bestand("kaal.kvu")), Plat(), s2);
     ASSERT_EQ(k.Afloop, BerekeningsAfloop::Gereed);
     EXPECT_LT(r.Verplaatsing(0, 4)[0], k.Resultaten.Statisch2D->Verplaatsing(0, 4)[0] / 20);
+    // Only the run that coupled a mesh has a model for the geometry window and its notice.
+    EXPECT_EQ(GekoppeldSchijfModel(u.Resultaten), r.RekenModel);
+    EXPECT_EQ(GekoppeldSchijfModel(k.Resultaten), nullptr);
   }
 }
 

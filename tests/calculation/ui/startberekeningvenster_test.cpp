@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "core/localizer.h"
+#include "core/schijfnet.h"
+#include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "examples/voorbeelden2d.h"
 #include "solver2d/berekening2d.h"
@@ -249,6 +251,45 @@ TEST_F(StartDialoog, EenEigenfrequentieBerekeningHeetZo) {
   ASSERT_TRUE(weg.Resultaten().Eigen);
   EXPECT_TRUE(sessie().BerekeningUitgevoerdDynamisch);
   EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
+}
+
+TEST_F(StartDialoog, GekoppeldeSchijfGeeftDeMeldingEnHetGekoppeldeModel) {
+  // A portal 4 × 3 with an infill wall: the run couples the mesh to the frame in its copy.
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = true;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0), n3 = b.Knoop(4, 3), n4 = b.Knoop(0, 3);
+  b.Staaf(n1, n4, 2e8, 0.005, 5e-5);
+  b.Staaf(n4, n3, 2e8, 0.005, 5e-5);
+  b.Staaf(n2, n3, 2e8, 0.005, 5e-5);
+  b.Inklemming(n1);
+  b.Inklemming(n2);
+  b.KnoopLast(1, n4, 10, 0, 0);
+  b.m.AantalKnoopBelastingen[0] = 1;
+  Model& m = b.m;
+  m.SchijvenBerekenen = true;
+  m.AantalSchijven = 1;
+  m.SchijfKnopen = {{5, {n1, n2, n3, n4, n1}}};
+  m.SchijfGaten.resize(1);
+  m.SchijfNetten.resize(1);
+  m.SchijfNetFijnheid = {3};
+  m.SchijfNetAanStaven = {true};
+  m.SchijfEigenschappen = {{3e7, 0.2, 0.2, 0}};
+  ASSERT_EQ(MeshSchijf(m, 1), 0);
+  model() = m;
+  // With the geometry window open it is opened again on the calculation's model.
+  std::shared_ptr<const Model> getoond;
+  const auto bewaard = GeometrieHaken2D::OpenenMetKopie;
+  GeometrieHaken2D::OpenenMetKopie = [&](std::shared_ptr<const Model> g) { getoond = std::move(g); };
+  shell.openVensters.insert("TForm43");
+  OK(Open("wand.kvu"));
+  GeometrieHaken2D::OpenenMetKopie = bewaard;
+  ASSERT_TRUE(weg.Resultaten().Statisch2D);
+  ASSERT_TRUE(getoond);
+  EXPECT_GT(getoond->AantalSchijfKnopen, 0);
+  EXPECT_EQ(model().AantalSchijfKnopen, 0);  // the user's model is not coupled
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_EQ(shell.Berichten().back().soort, BoxSoort::Informatie);
+  EXPECT_EQ(shell.Berichten().back().tekst, "Mesh na hernummering");
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -27,6 +31,8 @@
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/knooppopup2d.h"
 #include "plot2d/ui/rolhoekvenster2d.h"
+#include "plot2d/ui/snapnotitie.h"
+#include "plot2d/ui/staafpopup2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -35,6 +41,9 @@ namespace {
 
 const double V = VrijeWaarde;
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+// One tick of a timer, without waiting for it.
+void Tik(QTimer* t) { QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection); }
 
 // A portal: nodes 1 (0,0), 2 (0,4), 3 (6,4), 4 (6,0); bars 1–2, 2–3, 3–4; node 1 clamped.
 class GeometrieInvoer : public ::testing::Test {
@@ -116,8 +125,144 @@ TEST_F(GeometrieInvoer, KnoopEnStaafDoorKlikkenMetUndoEnRedo) {
   EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{1, 5}));
   // Empty space: the snapping note, nothing added.
   v->Klik(Pixel(3, 2), false);
-  ASSERT_EQ(shell.Notities().size(), 1u);
-  EXPECT_EQ(shell.Notities()[0], T(366) + "\n" + T(367));
+  auto* notitie = OpenVenster<SnapNotitie>();
+  ASSERT_TRUE(notitie);
+  EXPECT_EQ(notitie->Label1->text().toStdString(), T(366));
+  EXPECT_EQ(notitie->Label2->text().toStdString(), T(367));
+  EXPECT_EQ(model().AantalStaven, 4);
+}
+
+TEST_F(GeometrieInvoer, SnapNotitieKnippertEnBlijftEnkel) {
+  Modus("SpeedButton25");  // the tape measure
+  v->Klik(Pixel(3, 2), false);
+  QPointer<SnapNotitie> n = OpenVenster<SnapNotitie>();
+  ASSERT_TRUE(n);
+  EXPECT_EQ(n->objectName().toStdString(), "TSnapWaarschuwing");
+  EXPECT_EQ(n->Label2->text().toStdString(), T(4234));
+  EXPECT_TRUE(n->windowFlags() & Qt::WindowStaysOnTopHint);
+  // A second refused click opens no other; the note blinks and closes itself.
+  v->Klik(Pixel(2, 1), false);
+  EXPECT_EQ(OpenVenster<SnapNotitie>(), n.data());
+  const QColor eigen = n->palette().color(QPalette::Window);
+  EXPECT_EQ(eigen, QColor(255, 200, 0));
+  Tik(n->Timer2);
+  Tik(n->Timer2);
+  EXPECT_NE(n->palette().color(QPalette::Window), eigen);
+  Tik(n->Timer2);
+  EXPECT_EQ(n->palette().color(QPalette::Window), eigen);
+  EXPECT_EQ(n->Timer1->interval(), 4000);
+  Tik(n->Timer1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(n.isNull());
+  // A double click in the window closes an open note.
+  v->Klik(Pixel(3, 2), false);
+  n = OpenVenster<SnapNotitie>();
+  ASSERT_TRUE(n);
+  v->DubbelKlik(Pixel(3, 2));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(n.isNull());
+}
+
+TEST_F(GeometrieInvoer, StaafPopupLeestStriktEnSchrijftBijOK) {
+  Model& m = model();
+  m.StEig.SE[1][3] = 7850.123456;  // shown with 3 decimals, kept exactly when not edited
+  v->DubbelKlik(Pixel(3, 4));       // the middle of bar 2
+  auto* p = OpenVenster<StaafPopup2D>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->objectName().toStdString(), "TForm59");
+  EXPECT_EQ(p->Staaf(), 2);
+  EXPECT_EQ(p->MaskEdit8->text().toStdString(), "2");
+  EXPECT_EQ(p->MaskEdit9->text().toStdString(), "3");
+  // A prismatic bar: no reinforcement tab, no width.
+  EXPECT_EQ(p->TabbedNotebook1->tabText(3).toStdString(), T(863));
+  EXPECT_FALSE(p->TabbedNotebook1->isTabEnabled(3));
+  EXPECT_TRUE(p->BitBtn1->isDefault());
+  p->StringGrid1->Typ(1, 0, "2,1e8");
+  p->MaskEdit2->setText("abc");
+  p->OKClick();
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_EQ(shell.Berichten().back().tekst, T(9162) + " " + T(2068) + "abc");
+  EXPECT_EQ(m.StEig.SE[1][0], 2e8);  // nothing written
+  ASSERT_EQ(OpenVenster<StaafPopup2D>(), p);
+  p->MaskEdit2->setText("0.0005");
+  p->OKClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(m.StEig.SE[1][0], 2.1e8);
+  EXPECT_EQ(m.StEig.SE[1][4], 0.0005);
+  EXPECT_EQ(m.StEig.SE[1][3], 7850.123456);
+  EXPECT_EQ(m.StEig.SE[1][1], 0.01);
+  EXPECT_EQ(OpenVenster<StaafPopup2D>(), nullptr);
+}
+
+TEST_F(GeometrieInvoer, StaafPopupRechthoekigeStaaf) {
+  v->DubbelKlik(Pixel(3, 4));
+  auto* p = OpenVenster<StaafPopup2D>();
+  ASSERT_TRUE(p);
+  QTest::mouseClick(p->CheckBox2, Qt::LeftButton);  // no longer prismatic
+  EXPECT_FALSE(p->CheckBox2->isChecked());
+  EXPECT_TRUE(p->TabbedNotebook1->isTabEnabled(3));
+  EXPECT_EQ(p->TabbedNotebook1->tabText(3).toStdString(), T(2067));
+  EXPECT_FALSE(p->TabbedNotebook1->isTabEnabled(1));
+  EXPECT_FALSE(p->Panel1->isHidden());
+  EXPECT_EQ(p->StringGrid1->Cel(0, 1).rfind(T(2079), 0), 0u);
+  EXPECT_EQ(p->Edit1->text().trimmed().toStdString(), "1.000");  // a stored width of 0
+  EXPECT_TRUE(model().StEig.PrismatischeStaaf[2]);  // nothing written yet
+  p->OKClick();
+  EXPECT_FALSE(model().StEig.PrismatischeStaaf[2]);
+  EXPECT_EQ(model().StEig.SE[1][10], 1.0);
+}
+
+TEST_F(GeometrieInvoer, StaafPopupVerwijdertEnKopieert) {
+  Model& m = model();
+  // A distributed load on bar 3: it follows its bar to number 2.
+  m.StaafVerdeeldeBelastingen.resize(1);
+  m.AantalVerdeeldeBelastingen.assign(1, 1);
+  auto& q = m.StaafVerdeeldeBelastingen[0];
+  q.QQSN = {3}, q.Q1 = {-5}, q.Q2 = {-5}, q.HQ = {-90}, q.HQGlobaal = {true};
+  v->DubbelKlik(Pixel(3, 4));
+  auto* p = OpenVenster<StaafPopup2D>();
+  ASSERT_TRUE(p);
+  p->CheckBox1->setChecked(true);
+  p->OKClick();
+  ASSERT_EQ(m.AantalStaven, 2);
+  EXPECT_EQ(m.StaafKnopen[1], (std::array<int, 2>{3, 4}));
+  EXPECT_EQ(m.StaafVerdeeldeBelastingen[0].QQSN, (std::vector<int>{2}));
+  // Bar 1's section, with a new E, copied to bar 2; a list that cannot be read copies
+  // nothing and writes nothing.
+  v->DubbelKlik(Pixel(0, 2));
+  p = OpenVenster<StaafPopup2D>();
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->Staaf(), 1);
+  EXPECT_EQ(p->MaskEdit10->text().toStdString(), "1-2");
+  p->StringGrid1->Typ(1, 0, "3e8");
+  p->MaskEdit10->setText("2x");
+  p->KopieerClick();
+  EXPECT_EQ(m.StEig.SE[0][0], 2e8);
+  EXPECT_EQ(m.StEig.SE[1][0], 2e8);
+  p->MaskEdit10->setText("1-2");
+  p->KopieerClick();
+  EXPECT_EQ(m.StEig.SE[0][0], 3e8);
+  EXPECT_EQ(m.StEig.SE[1][0], 3e8);
+  EXPECT_EQ(shell.Berichten().back().tekst, T(4119));
+  EXPECT_EQ(OpenVenster<StaafPopup2D>(), p);  // the copy leaves the popup open
+}
+
+TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
+  auto* tabel = new StaafEigenschappenVenster2D(shell);
+  tabel->Toon(nullptr);
+  tabel->findChild<StringGrid*>("StringGrid1")->Typ(KolBeschrijving, 3, "getypt");
+  v->DubbelKlik(Pixel(3, 4));
+  auto* p = OpenVenster<StaafPopup2D>();
+  ASSERT_TRUE(p);
+  p->StringGrid1->Typ(1, 0, "3e8");
+  p->OKClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(model().StEig.STAAFTYPE[1], "getypt");
+  EXPECT_EQ(model().StEig.SE[1][0], 3e8);
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster2D>();
+  ASSERT_NE(nieuw, nullptr);
+  nieuw->EmergencyClose = false;
+  nieuw->close();
 }
 
 TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetRedo) {
