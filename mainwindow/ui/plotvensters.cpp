@@ -25,6 +25,8 @@
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/vervormingsplotkoppeling2d.h"
+#include "influencelines/invloedsordinaten2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
@@ -179,6 +181,11 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // window), and the deformed structure; both read the results of the last calculation.
   ResultaatKeuze3D::Resultaten = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
   ResultatenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Statisch2D; };
+  EigenResultatenVoorPlot2D = [&f]() -> std::shared_ptr<const EigenResultaten> {
+    auto e = f.berekeningsweg().Resultaten().Eigen;
+    return e && e->vrijheden == 3 ? e : nullptr;
+  };
+  InvloedslijnenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Invloedslijnen2D; };
   ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
   f.ZetOpdracht(
       "Totalekalvora1",

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
@@ -252,6 +253,28 @@ TEST(PlotVervormingen2D, ZonderVerplaatsingVoorstelEenZonderResultatenMelding) {
   Teken(b.m, nullptr, o, zonder);
   EXPECT_EQ(zonder.uit.meldingen, std::vector<std::string>{TResourceLocalizer::Tekst(20000, 9320)});
   EXPECT_EQ(zonder.Lijnen(kleuren::Blauw), p.Lijnen(kleuren::Blauw) - 1000);
+}
+
+TEST(PlotVervormingen2D, NaEenNietLineaireBerekeningHetRekenmodel) {
+  // The run split the cantilever at its middle: the plot draws the run's two bars (and
+  // their end labels), not the entered one.
+  const ModelBouwer2D invoer = Uitkraging(12);
+  ModelBouwer2D gesplitst;
+  const int n1 = gesplitst.Knoop(0, 0), n2 = gesplitst.Knoop(4, 0), n3 = gesplitst.Knoop(2, 0);
+  gesplitst.Staaf(n1, n3, kE, kA, kI);
+  gesplitst.Staaf(n3, n2, kE, kA, kI);
+  gesplitst.Inklemming(n1);
+  gesplitst.KnoopLast(1, n2, 0, -12, 0);
+  Resultaten2D r = Reken(gesplitst.m);
+  r.RekenModel = std::make_shared<const Model>(gesplitst.m);
+  VervormingsPlotOpties2D o;
+  o.factor = 50;
+  Plot p;
+  Teken(invoer.m, &r, o, p);
+  EXPECT_EQ(p.Lijnen(kleuren::Blauw), 2000);
+  // The middle: −P x²(3L − x)/(6EI) at x = 2 is −0.004 m.
+  EXPECT_NE(p.canvas.ZoekTekst("( 0.00000,-0.00400)"), nullptr);
+  EXPECT_NE(p.canvas.ZoekTekst("( 0.00000,-0.01280)"), nullptr);
 }
 
 }  // namespace
