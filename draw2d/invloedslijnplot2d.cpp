@@ -43,21 +43,33 @@ bool SegmentenGekoppeld2D(const InvloedslijnModel2D& im, int staaf) {
   if (staaf < 1 || static_cast<std::size_t>(staaf) > im.segmenten.size() || staaf > o.AantalStaven) return false;
   const auto& seg = im.segmenten[static_cast<std::size_t>(staaf - 1)];
   if (seg.empty()) return false;
+  // Two nodes join when they are one node or lie at one place (the two faces of a section,
+  // also at a bar end, where the bar's end becomes a face of its own).
+  const auto plek = [](const Model& m, int n, std::array<double, 2>& p) {
+    if (n < 1 || n > m.AantalKnopen || static_cast<std::size_t>(n) > m.KnoopCoordinaten.size()) return false;
+    const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)];
+    if (c.size() < 2) return false;
+    p = {c[0], c[1]};
+    return true;
+  };
+  const auto samen = [&](const Model& ma, int a, int b) {
+    std::array<double, 2> pa{}, pb{};
+    if (!plek(ma, a, pa) || !plek(k, b, pb)) return false;
+    return std::hypot(pa[0] - pb[0], pa[1] - pb[1]) <= 1e-9 * (1 + std::hypot(pa[0], pa[1]));
+  };
   const auto eind = o.StaafKnopen[static_cast<std::size_t>(staaf - 1)];
+  const Model* vorigModel = &o;
   int knoop = eind[0];
   for (int s : seg) {
     if (s < 1 || s > k.AantalStaven || static_cast<std::size_t>(s) > k.StaafKnopen.size()) return false;
     const auto n = k.StaafKnopen[static_cast<std::size_t>(s - 1)];
-    if (n[0] != knoop) {
-      // A cut joins two nodes at one place (the faces of the section).
-      if (n[0] < 1 || knoop < 1 || n[0] > k.AantalKnopen || knoop > k.AantalKnopen) return false;
-      const auto& a = k.KnoopCoordinaten[static_cast<std::size_t>(n[0] - 1)];
-      const auto& b = k.KnoopCoordinaten[static_cast<std::size_t>(knoop - 1)];
-      if (std::hypot(a[0] - b[0], a[1] - b[1]) > 1e-9 * (1 + std::hypot(a[0], a[1]))) return false;
-    }
+    if (!samen(*vorigModel, knoop, n[0])) return false;
+    vorigModel = &k;
     knoop = n[1];
   }
-  return knoop == eind[1];
+  std::array<double, 2> pJ{}, pk{};
+  return plek(o, eind[1], pJ) && plek(k, knoop, pk) &&
+         std::hypot(pJ[0] - pk[0], pJ[1] - pk[1]) <= 1e-9 * (1 + std::hypot(pJ[0], pJ[1]));
 }
 
 std::vector<InvloedslijnPas2D> InvloedslijnPassen2D(const InvloedslijnResultaten2D& r, int getoond,

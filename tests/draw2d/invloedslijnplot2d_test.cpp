@@ -225,5 +225,30 @@ TEST(InvloedslijnPlot2D, OnkoppelbareDelenWordenGenoemd) {
   EXPECT_EQ(p.uit.meldingen, std::vector<std::string>{T(9423) + "1"});
 }
 
+TEST(InvloedslijnPlot2D, SnedenAanDeStaafeindenSluitenAan) {
+  // Bar 2 of a three-bar beam has free ends: a section at its node I and one at its node J
+  // each make the bar's end a face of its own; the parts still join.
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(4, 0), n3 = b.Knoop(8, 0), n4 = b.Knoop(12, 0);
+  b.Staaf(n1, n2, kE, kA, kI);
+  b.Staaf(n2, n3, kE, kA, kI);
+  b.Staaf(n3, n4, kE, kA, kI);
+  b.Scharnier(n1);
+  b.Oplegging(n4, VrijeWaarde, 0, VrijeWaarde);
+  Lijn(b.m, 2, 0);
+  Lijn(b.m, 3, 4);
+  Lijn(b.m, 1, 2);
+  Trein(b.m, {{{0, 1}}});
+  const InvloedslijnResultaten2D r = Bereken(b.m);
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(SegmentenGekoppeld2D(r.model, s)) << s;
+  for (int g : {0, 4, 8}) {
+    Plot p;
+    InvloedslijnPlotOpties2D o;
+    o.getoond = g;
+    Teken(b.m, &r, o, p);
+    EXPECT_TRUE(p.uit.meldingen.empty()) << g;
+  }
+}
+
 }  // namespace
 }  // namespace invloedslijnplot2d_test

@@ -129,6 +129,21 @@ TEST(InvloedslijnModel2D, StaafMetTweeSnedenEnVerschovenPlaatsen) {
   }
 }
 
+TEST(InvloedslijnModel2D, ReserveRijInDeStaaftabel) {
+  // A bar table with a spare row after the last bar (as the built-in examples make it): the
+  // part after the cut is bar 2, from the face after the section to node J.
+  ModelBouwer2D b = Ligger(10);
+  b.m.StaafKnopen.push_back({0, 0});
+  Lijn(b.m, 1, 5.0);
+  const InvloedslijnModel2D im = VoegInvloedslijnKnopenToe(b.m);
+  ASSERT_EQ(im.segmenten[0], (std::vector<int>{1, 2}));
+  const Model& k = im.uitgebreid;
+  ASSERT_EQ(k.AantalStaven, 2);
+  EXPECT_EQ(k.StaafKnopen[0][1], k.GekoppeldeKnopen[1].OnAfhKnoop);
+  EXPECT_EQ(k.StaafKnopen[1][0], k.GekoppeldeKnopen[1].AfhKnoop);
+  EXPECT_EQ(k.StaafKnopen[1][1], 2);
+}
+
 TEST(InvloedslijnModel2D, DubbeleLijnenEnTrein) {
   Model m;
   Lijn(m, 2, 1.0);
