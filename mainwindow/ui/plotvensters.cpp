@@ -36,11 +36,6 @@ namespace {
 
 bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
 
-// Deformations, mode shapes and influence lines of the 2D loads and results window are
-// drawn by the result plots; their commands stay off until those are there. The
-// whole-structure results are there.
-constexpr bool kResultaatPlots2D = false;
-
 std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 }  // namespace
@@ -112,10 +107,10 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(2); }, alleen2D);
   // Whole-structure results through the result chooser; deformations, mode shapes and
   // influence lines in the loads and results window.
-  const auto resultaten2D = [] { return Is2D() && kResultaatPlots2D; };
-  const auto totaal2D = [] { return Is2D() && (kResultaatPlots2D || model().AantalInvloedslijnen == 0); };
+  const auto resultaten2D = [] { return Is2D(); };
+  const auto totaal2D = [] { return Is2D(); };
   // The same commands in 3D draw in the 3D plot window.
-  const auto resultatenPlot = [] { return !Is2D() || kResultaatPlots2D; };
+  const auto resultatenPlot = [] { return true; };
   const auto totaal = [&f] {
     if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
     sessie().PlotType = 3;

@@ -505,6 +505,8 @@ void BelastingPlotVenster2D::TabKlik(int index) {
       Label2->setText(Q(StrInt(eigenMode_, 2)));
     }
     vfvOorspr_ = 0;
+    // Every case gets a factor of its own proposed, until the engineer sets one.
+    vergrotingGezet_ = false;
     Aanpassingen.Teller = 0;
     if (invoer_) invoer_->GevalGewisseld();
     FormPaint();
