@@ -31,8 +31,10 @@ bool Gesteund(const Model& m, int n) {
 
 /// Appends a copy of the per-bar data of bar `bron` for a new bar from node i to node j.
 int VoegStaafToe(Model& k, const Model& o, int bron, int i, int j) {
+  // The new bar's number follows the count, also when a table holds a spare row.
+  const std::size_t nieuw = static_cast<std::size_t>(k.AantalStaven) + 1;
+  k.StaafKnopen.resize(nieuw - 1);
   k.StaafKnopen.push_back({i, j});
-  const std::size_t nieuw = k.StaafKnopen.size();  // the new bar's number
   std::vector<double> se = Elem(o.StEig.SE, static_cast<std::size_t>(bron - 1));
   if (se.size() > 11) se[11] = 0;
   k.StEig.SE.resize(nieuw - 1);
@@ -51,7 +53,7 @@ int VoegStaafToe(Model& k, const Model& o, int bron, int i, int j) {
   }
   for (int e = 0; e < o.AantalBeddingStaven; ++e)
     if (Elem(o.Bedding.BeddingStaafNr, static_cast<std::size_t>(e)) == bron) {
-      k.Bedding.BeddingStaafNr.push_back(static_cast<int>(k.StaafKnopen.size()));
+      k.Bedding.BeddingStaafNr.push_back(static_cast<int>(nieuw));
       k.Bedding.BeddingGrootte.push_back(Elem(o.Bedding.BeddingGrootte, static_cast<std::size_t>(e)));
       ++k.AantalBeddingStaven;
       break;

@@ -11,6 +11,7 @@
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "bardiagrams/staafspanningen2d.h"
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/rijdendelast2d.h"
 #include "report/rapportbestand.h"
@@ -23,6 +24,66 @@ constexpr std::array<const char*, 6> kEenheidKop = {
     "   [m]           [N]             [N]         [N.m]",  "   [mm]          [N]             [N]         [N.mm]",
     "  [in]           [lb]            [lb]       [lb.in]", "  [ft]           [lb]            [lb]       [lb.ft]"};
 
+constexpr std::array<const char*, 6> kEenheidKopSpanningen = {
+    "   [m]           [kN]            [kN]        [kN.m]     [N/mm2]       [N/mm2]",
+    "   [mm]          [kN]            [kN]        [kN.mm]    [N/mm2]       [N/mm2]",
+    "   [m]           [N]             [N]         [N.m]      [N/mm2]       [N/mm2]",
+    "   [mm]          [N]             [N]         [N.mm]     [N/mm2]       [N/mm2]",
+    "  [in]           [lb]            [lb]       [lb.in]    [lb/in2]      [lb/in2]",
+    "  [ft]           [lb]            [lb]       [lb.ft]    [lb/in2]      [lb/in2]"};
+
+/// The fibre stresses at the section of one influence line, when they can be shown: a bar
+/// given by dimensions at its height at the section, a bar given by section values with
+/// both moduli positive; not for a concrete bar whose reinforcement is designed, nor with
+/// the stress calculation off. A bar given by section values under the Eurocode 3 check
+/// (the elastic check off) shows 0.
+struct SectieSpanningen {
+  bool beschikbaar = false;
+  bool rechthoek = false, nul = false;
+  double b = 0, h = 0, A = 0, WBoven = 0, WOnder = 0;
+  std::array<unsigned char, 2> eenheden{1, 1};
+  VezelSpanningen2D Van(double N, double M) const {
+    if (nul) return {};
+    return rechthoek ? VezelSpanningenRechthoek2D(eenheden, N, M, b, h)
+                     : VezelSpanningenDoorsnede2D(eenheden, N, M, A, WBoven, WOnder);
+  }
+};
+
+SectieSpanningen SectieSpanningenVan(const InvloedslijnModel2D& im, int staaf, double plaats) {
+  const Model& o = im.origineel;
+  SectieSpanningen s;
+  if (!o.SpanningsBerekening2D || staaf < 1 || staaf > o.AantalStaven || !SpanningenBerekenbaar(o, staaf)) return s;
+  s.beschikbaar = true;
+  s.eenheden = o.Eenheden;
+  const auto& se = Elem(o.StEig.SE, static_cast<std::size_t>(staaf - 1));
+  auto SE = [&se](std::size_t i) { return i < se.size() ? se[i] : 0.0; };
+  const auto& pr = o.StEig.PrismatischeStaaf;
+  s.rechthoek = static_cast<std::size_t>(staaf) < pr.size() && !pr[static_cast<std::size_t>(staaf)];
+  if (s.rechthoek) {
+    s.b = SE(10);
+    s.h = HoogteOpPlaats2D(o, staaf, plaats, LengteOrigineel2D(im, staaf));
+  } else {
+    s.A = SE(1), s.WBoven = SE(4), s.WOnder = SE(5);
+    s.nul = !o.SpanningsControleElastisch;
+  }
+  return s;
+}
+
+/// The extremes of the two fibre stresses with their bar and place.
+struct SpanningsExtremen {
+  std::array<InvloedExtreem2D, 2> max, min;  ///< ABOVE, UNDER
+  SpanningsExtremen() {
+    for (int i = 0; i < 2; ++i) max[static_cast<std::size_t>(i)].waarde = -1e50, min[static_cast<std::size_t>(i)].waarde = 1e50;
+  }
+  void Neem(const VezelSpanningen2D& v, int staaf, double x) {
+    const double w[2] = {v.Boven, v.Onder};
+    for (std::size_t i = 0; i < 2; ++i) {
+      if (w[i] > max[i].waarde) max[i] = {w[i], staaf, x};
+      if (w[i] < min[i].waarde) min[i] = {w[i], staaf, x};
+    }
+  }
+};
+
 struct Uitvoer {
   const InvloedslijnModel2D& im;
   RapportSchrijver& w;
@@ -31,17 +92,19 @@ struct Uitvoer {
   int KnoopI(int staaf) const { return im.origineel.StaafKnopen[static_cast<std::size_t>(staaf - 1)][0]; }
 };
 
-void Tabel(Uitvoer& U, const InvloedPas2D& ps, int aantalPunten) {
+void Tabel(Uitvoer& U, const InvloedPas2D& ps, int aantalPunten, const SectieSpanningen& sp, SpanningsExtremen& ext) {
   RapportSchrijver& w = U.w;
   const Opmaak rood = MSS(10).In(kleur::Rood);
   w.Regel(rood.Vet().Cursief().Onder(), U.T(1783) + IntToStr(ps.staaf));
   if (ps.pas > 1) w.Regel(MSS(9).In(kleur::Rood).Vet(), U.T(1800));
   if (ps.voorWaarschuwing) w.Regel(CN(9).Vet(), U.T(1801));
   if (ps.naWaarschuwing) w.Regel(CN(9).Vet(), U.T(1802));
-  w.Regel(CN(10).Vet(), U.T(1805));
-  w.AlineaRegel(kEenheidKop[static_cast<std::size_t>(EenheidIndex(U.im.origineel.Eenheden))]);
+  const std::size_t eenheid = static_cast<std::size_t>(EenheidIndex(U.im.origineel.Eenheden));
+  w.Regel(CN(10).Vet(), U.T(sp.beschikbaar ? 1803 : 1805));
+  w.AlineaRegel(sp.beschikbaar ? kEenheidKopSpanningen[eenheid] : kEenheidKop[eenheid]);
   w.Regel(CN(10), U.T(1804) + IntToStr(U.KnoopI(ps.staaf)));
-  w.AlineaRegel("-----------------------------------------------------");
+  w.AlineaRegel(sp.beschikbaar ? "-----------+--------------+--------------+------------+------------+----------"
+                               : "-----------------------------------------------------");
   const double dx = LengteOrigineel2D(U.im, ps.staaf) / (kInvloedsPunten - 1);
   const int stap = static_cast<int>(std::nearbyint(1000.0 / aantalPunten));
   int teller = 0;
@@ -49,19 +112,36 @@ void Tabel(Uitvoer& U, const InvloedPas2D& ps, int aantalPunten) {
     const bool afdrukken = p == 1 || p == kInvloedsPunten || teller == stap;
     if (afdrukken) teller = 0;
     ++teller;
-    if (!afdrukken) continue;
     const double x = (p - 1) * dx;
     const auto& s = ps.som[static_cast<std::size_t>(p - 1)];
+    VezelSpanningen2D v;
+    if (sp.beschikbaar) {
+      v = sp.Van(s[0], s[2]);
+      ext.Neem(v, ps.staaf, x);
+    }
+    if (!afdrukken) continue;
+    std::string regel;
     if (w.Emacht())
-      w.AlineaRegel(FmtE(x, 3) + "  " + FmtE(s[0], 3) + "     " + FmtE(s[1], 3) + "    " + FmtE(s[2], 3));
+      regel = FmtE(x, 3) + "  " + FmtE(s[0], 3) + "     " + FmtE(s[1], 3) + "    " + FmtE(s[2], 3);
     else
-      w.AlineaRegel(FmtF(x, 7, 3) + "     " + FmtF(s[0], 10, 3) + "     " + FmtF(s[1], 10, 3) + "    " +
-                    FmtF(s[2], 10, 3));
+      regel = FmtF(x, 7, 3) + "     " + FmtF(s[0], 10, 3) + "     " + FmtF(s[1], 10, 3) + "    " + FmtF(s[2], 10, 3);
+    if (sp.beschikbaar)
+      regel += w.Emacht() ? "    " + FmtE(v.Boven, 3) + "   " + FmtE(v.Onder, 3)
+                          : "    " + FmtF(v.Boven, 9, 3) + "    " + FmtF(v.Onder, 9, 3);
+    w.AlineaRegel(regel);
   }
   w.LegeRegel();
 }
 
-void MaxMin(Uitvoer& U, int lijn, const InvloedExtremen2D& e) {
+void ExtreemRegel(Uitvoer& U, int label, const InvloedExtreem2D& x) {
+  RapportSchrijver& w = U.w;
+  if (w.Emacht())
+    w.AlineaRegel(U.T(label) + FmtE(x.waarde, 3) + "      " + FmtI(x.staaf, 3) + "      " + FmtE(x.plaats, 3));
+  else
+    w.AlineaRegel(U.T(label) + FmtF(x.waarde, 10, 3) + "      " + FmtI(x.staaf, 3) + "        " + FmtF(x.plaats, 8, 3));
+}
+
+void MaxMin(Uitvoer& U, int lijn, const InvloedExtremen2D& e, const SectieSpanningen& sp, const SpanningsExtremen& se) {
   RapportSchrijver& w = U.w;
   w.LegeRegel();
   w.Regel(MSS(12).In(kleur::Rood).Vet().Cursief().Onder(), U.T(1806) + IntToStr(lijn));
@@ -70,13 +150,16 @@ void MaxMin(Uitvoer& U, int lijn, const InvloedExtremen2D& e) {
   const int labels[6] = {1808, 1809, 1810, 1811, 1812, 1813};
   for (int i = 0; i < 6; ++i) {
     const InvloedExtreem2D& x = i % 2 == 0 ? e.max[static_cast<std::size_t>(i / 2)] : e.min[static_cast<std::size_t>(i / 2)];
-    if (w.Emacht())
-      w.AlineaRegel(U.T(labels[i]) + FmtE(x.waarde, 3) + "      " + FmtI(x.staaf, 3) + "      " + FmtE(x.plaats, 3));
-    else
-      w.AlineaRegel(U.T(labels[i]) + FmtF(x.waarde, 10, 3) + "      " + FmtI(x.staaf, 3) + "        " +
-                    FmtF(x.plaats, 8, 3));
+    ExtreemRegel(U, labels[i], x);
   }
   w.LegeRegel();
+  if (sp.beschikbaar) {
+    ExtreemRegel(U, 1814, se.max[0]);
+    ExtreemRegel(U, 1815, se.min[0]);
+    ExtreemRegel(U, 1816, se.max[1]);
+    ExtreemRegel(U, 1817, se.min[1]);
+    w.LegeRegel();
+  }
   w.LegeRegel();
 }
 
@@ -109,8 +192,10 @@ std::string InvloedslijnenTekst(const InvloedslijnModel2D& im, const std::vector
     }
     w.LegeRegel();
     const auto passen = RijdendeLast2D(im, ordinaten[static_cast<std::size_t>(lijn - 1)]);
-    for (const auto& ps : passen) Tabel(U, ps, aantalPunten);
-    MaxMin(U, lijn, ExtremenVan(im, passen));
+    const SectieSpanningen sp = SectieSpanningenVan(im, s, a);
+    SpanningsExtremen se;
+    for (const auto& ps : passen) Tabel(U, ps, aantalPunten, sp, se);
+    MaxMin(U, lijn, ExtremenVan(im, passen), sp, se);
   }
   // 5. The end.
   w.Regel(CN(10).Vet(), U.T(1832));

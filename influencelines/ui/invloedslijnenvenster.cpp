@@ -1,6 +1,8 @@
 #include "influencelines/ui/invloedslijnenvenster.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
+#include "core/klembordtabel.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
@@ -216,6 +219,10 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
       CelBewerkt(g, kol, rij, na.toStdString());
     });
   }
+  for (StringGrid* g : {StringGrid1, StringGrid2}) {
+    connect(g, &StringGrid::KopieerToets, this, [this, g] { Kopieer(g); });
+    connect(g, &StringGrid::PlakToets, this, [this, g] { Plak(g); });
+  }
   connect(StringGrid1, &StringGrid::HerstelToets, this, &InvloedslijnenVenster::UndoButtonClick);
   connect(StringGrid1, &StringGrid::RedoToets, this, &InvloedslijnenVenster::RedoButtonClick);
   connect(StringGrid2, &StringGrid::HerstelToets, this, &InvloedslijnenVenster::UndoLastenClick);
@@ -266,7 +273,7 @@ void InvloedslijnenVenster::VulLijnen() {
     StringGrid1->ZetCel(0, rij, IntToStr(k + 1));
     const bool in = k < n;
     StringGrid1->ZetCel(3, rij, in && in_.lijnen[k].first != 0 ? IntToStr(in_.lijnen[k].first) : "");
-    StringGrid1->ZetCel(4, rij, in && !fout1_.count({4, rij}) ? FloatToStr(in_.lijnen[k].second) : "");
+    StringGrid1->ZetCel(4, rij, in && !fout1_.count({4, rij}) ? Bekend(StringGrid1, 4, rij, in_.lijnen[k].second) : "");
     VulStaafGegevens(rij);
   }
 }
@@ -279,8 +286,8 @@ void InvloedslijnenVenster::VulTrein() {
     const int rij = k + kEersteRij;
     StringGrid2->ZetCel(0, rij, IntToStr(k + 1));
     const bool in = k < n;
-    StringGrid2->ZetCel(1, rij, in ? FloatToStr(in_.trein[k].plaats) : "");
-    StringGrid2->ZetCel(2, rij, in ? FloatToStr(in_.trein[k].grootte) : "");
+    StringGrid2->ZetCel(1, rij, in ? Bekend(StringGrid2, 1, rij, in_.trein[k].plaats) : "");
+    StringGrid2->ZetCel(2, rij, in ? Bekend(StringGrid2, 2, rij, in_.trein[k].grootte) : "");
   }
 }
 
@@ -330,6 +337,64 @@ void InvloedslijnenVenster::AantalLastenExit() {
 
 // ---- Editing ---------------------------------------------------------------------------------
 
+std::string InvloedslijnenVenster::Bekend(StringGrid* g, int kol, int rij, double waarde) {
+  std::string t = FloatToStr(waarde);
+  bekend_[{g == StringGrid1 ? 1 : 2, kol, rij, t}] = waarde;
+  return t;
+}
+
+bool InvloedslijnenVenster::LeesCel(StringGrid* g, int kol, int rij, const std::string& tekst, double& x) const {
+  // A text the cell showed for a stored value stands for that value, exactly.
+  const auto i = bekend_.find({g == StringGrid1 ? 1 : 2, kol, rij, tekst});
+  if (i != bekend_.end()) {
+    x = i->second;
+    return true;
+  }
+  return ParseCellReal(tekst, x);
+}
+
+void InvloedslijnenVenster::Kopieer(StringGrid* g) {
+  g->SluitEditor();
+  const TGridRect s = g->Selection();
+  const std::string tekst = KopierenGridTekst(s, [g](int k, int r) { return g->Cel(k, r); });
+  // The doubles behind the copied texts go with them to a paste in this window.
+  klembord_ = {tekst, {}};
+  const int nr = g == StringGrid1 ? 1 : 2;
+  for (int r = s.Top; r <= s.Bottom; ++r)
+    for (int k = s.Left; k <= s.Right; ++k) {
+      const auto i = bekend_.find({nr, k, r, g->Cel(k, r)});
+      if (i != bekend_.end()) klembord_.waarden[{k - s.Left, r - s.Top}] = i->second;
+    }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(tekst));
+}
+
+void InvloedslijnenVenster::Plak(StringGrid* g) {
+  g->SluitEditor();
+  const std::string tekst = QGuiApplication::clipboard()->text().toStdString();
+  const TGridRect s = g->Selection();
+  // Data cells only: the headings, numbers and the bar data beside a line are never written
+  // over; the grid does not grow.
+  const int links = std::max(s.Left, g->FixedCols()), boven = std::max(s.Top, kEersteRij);
+  const bool eigen = tekst == klembord_.tekst;
+  const int nr = g == StringGrid1 ? 1 : 2;
+  UndoRedoStap stap;
+  for (KlembordCel& c : KlembordCellen(tekst, links, boven, g->ColCount(), g->RowCount())) {
+    if (g->IsAlleenLezen(c.kolom)) continue;
+    if (eigen) {
+      const auto w = klembord_.waarden.find({c.kolom - links, c.rij - boven});
+      if (w != klembord_.waarden.end()) bekend_[{nr, c.kolom, c.rij, c.tekst}] = w->second;
+    }
+    stap.push_back({c.kolom, c.rij, g->Cel(c.kolom, c.rij), std::move(c.tekst), false});
+  }
+  if (stap.empty()) return;
+  for (const auto& c : stap) {
+    g->ZetCel(c.ACol, c.ARow, c.ValueRedo);
+    CelBewerkt(g, c.ACol, c.ARow, c.ValueRedo);
+  }
+  // One paste is one step of the grid's undo.
+  (g == StringGrid1 ? undo1_ : undo2_).Voeg(std::move(stap));
+}
+
 void InvloedslijnenVenster::CelBewerkt(StringGrid* g, int kol, int rij, const std::string& tekst) {
   const int k = rij - kEersteRij;
   if (g == StringGrid1) {
@@ -344,14 +409,14 @@ void InvloedslijnenVenster::CelBewerkt(StringGrid* g, int kol, int rij, const st
       MarkeerInGeometrieVenster2D(0, staaf);
     } else if (kol == 4) {
       double x = 0;
-      if (!ParseCellReal(tekst, x)) fout1_.insert({kol, rij});
+      if (!LeesCel(g, kol, rij, tekst, x)) fout1_.insert({kol, rij});
       else in_.lijnen[k].second = x;
     }
   } else {
     if (k < 0 || k >= static_cast<int>(in_.trein.size())) return;
     fout2_.erase({kol, rij});
     double x = 0;
-    if (!ParseCellReal(tekst, x)) fout2_.insert({kol, rij});
+    if (!LeesCel(g, kol, rij, tekst, x)) fout2_.insert({kol, rij});
     else if (kol == 1) in_.trein[k].plaats = x;
     else if (kol == 2) in_.trein[k].grootte = x;
   }

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <set>
+#include <tuple>
 #include <string>
 #include <utility>
 
@@ -109,9 +111,25 @@ class InvloedslijnenVenster : public QWidget {
   /// The refusal of a cell that could not be read, "" when all were read.
   std::string OnleesbareCel() const;
   void ToonFout(const std::string& tekst);
+  /// Ctrl+C and Ctrl+V in a grid: the selected block to the clipboard, the clipboard's
+  /// cells from the selection's top left (one undo step).
+  void Kopieer(StringGrid* g);
+  void Plak(StringGrid* g);
+  /// The text of a stored value in a cell, remembered so that reading it back gives the
+  /// value itself; and the reading of a cell's text.
+  std::string Bekend(StringGrid* g, int kol, int rij, double waarde);
+  bool LeesCel(StringGrid* g, int kol, int rij, const std::string& tekst, double& x) const;
 
   Shell& shell_;
   InvloedslijnInvoer in_;
   std::set<std::pair<int, int>> fout1_, fout2_;  // unreadable cells (column, row)
   UndoRedoLijst undo1_, undo2_;
+  /// (grid 1 or 2, column, row, text) → the double the text stands for.
+  std::map<std::tuple<int, int, int, std::string>, double> bekend_;
+  /// The last block copied from this window: its text and the doubles behind its cells
+  /// (column, row within the block).
+  struct Klembord {
+    std::string tekst;
+    std::map<std::pair<int, int>, double> waarden;
+  } klembord_;
 };

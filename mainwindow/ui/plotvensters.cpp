@@ -25,6 +25,8 @@
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/vervormingsplotkoppeling2d.h"
+#include "influencelines/invloedsordinaten2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
@@ -33,11 +35,6 @@
 namespace {
 
 bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
-
-// Deformations, mode shapes and influence lines of the 2D loads and results window are
-// drawn by the result plots; their commands stay off until those are there. The
-// whole-structure results are there.
-constexpr bool kResultaatPlots2D = false;
 
 std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -110,10 +107,10 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(2); }, alleen2D);
   // Whole-structure results through the result chooser; deformations, mode shapes and
   // influence lines in the loads and results window.
-  const auto resultaten2D = [] { return Is2D() && kResultaatPlots2D; };
-  const auto totaal2D = [] { return Is2D() && (kResultaatPlots2D || model().AantalInvloedslijnen == 0); };
+  const auto resultaten2D = [] { return Is2D(); };
+  const auto totaal2D = [] { return Is2D(); };
   // The same commands in 3D draw in the 3D plot window.
-  const auto resultatenPlot = [] { return !Is2D() || kResultaatPlots2D; };
+  const auto resultatenPlot = [] { return true; };
   const auto totaal = [&f] {
     if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
     sessie().PlotType = 3;
@@ -179,6 +176,11 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // window), and the deformed structure; both read the results of the last calculation.
   ResultaatKeuze3D::Resultaten = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
   ResultatenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Statisch2D; };
+  EigenResultatenVoorPlot2D = [&f]() -> std::shared_ptr<const EigenResultaten> {
+    auto e = f.berekeningsweg().Resultaten().Eigen;
+    return e && e->vrijheden == 3 ? e : nullptr;
+  };
+  InvloedslijnenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Invloedslijnen2D; };
   ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
   f.ZetOpdracht(
       "Totalekalvora1",

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/model.h"
+#include "core/sessie.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/hoofdvenster.h"
@@ -35,6 +36,11 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   };
   o.naStatischeBerekening = [&f] {
     f.InstellenMenuCodes(true);
+    // After natural frequencies their mode plots can be chosen.
+    if (sessie().BerekeningUitgevoerdDynamisch) {
+      f.InstellenMenuCodes(false);
+      for (const char* n : {"Eigenfrequenties1", "EigenfrequentiesAnimatie1"}) f.ZetMenuItem(n, true);
+    }
     f.MRUDisplay();
   };
   o.eindStap = [&f] {

@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <typeinfo>
 
 #include "core/format.h"
 #include "core/localizer.h"
@@ -49,6 +50,12 @@
 #include "plot2d/ui/belastinginvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/vervormingsplotkoppeling2d.h"
+#include "draw2d/eigenvormplot2d.h"
+#include "draw2d/invloedslijnplot2d.h"
+#include "draw2d/vervormingsplot2d.h"
+#include "dynamics/eigenfrequenties.h"
+#include "influencelines/invloedsordinaten2d.h"
 
 double BelastingPlotVenster2D::ZoomStap = 1.25;
 AanpassingPijl BelastingPlotVenster2D::Aanpassingen;
@@ -426,6 +433,8 @@ void BelastingPlotVenster2D::Activeer() {
       case 4:
         if (!m.StatischeBerekening && plotType_ == 4) {
           n = AantalEigenFrequenties2D;
+          if (const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr)
+            n = static_cast<int>(e->EigenWaarden.size());
         } else if (plotType_ == 3 && enveloppes_) {
           ComboBox1->hide();
         } else if (nietLineair && plotType_ >= 3) {
@@ -438,9 +447,12 @@ void BelastingPlotVenster2D::Activeer() {
           n = basis_ ? m.AantalBasisBelastingen : m.AantalCombinaties;
         }
         break;
-      case 5:
-        n = m.AantalBasisBelastingen;
+      case 5: {
+        // Three cases per influence line: its normal force, shear force and moment.
+        const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr;
+        n = 3 * (r ? static_cast<int>(r->ordinaten.size()) : m.AantalInvloedslijnen);
         break;
+      }
       default:
         break;
     }
@@ -459,7 +471,7 @@ void BelastingPlotVenster2D::Activeer() {
       case 5: setWindowTitle(Q(T(1906))); break;
       default: break;
     }
-    Label1->setText(Q(T(plotType_ == 5 ? 1907 : (basis_ ? 1901 : 1902))));
+    Label1->setText(Q(T(plotType_ == 5 ? 1907 : (plotType_ == 4 && !m.StatischeBerekening ? 557 : (basis_ ? 1901 : 1902)))));
     // The case kept, else the first.
     int tab = m.StatischeBerekening ? zBelGevVasthouden_ : eigenMode_ - 1;
     if (tab < 0 || tab >= TabSet1->count()) tab = 0;
@@ -490,9 +502,11 @@ void BelastingPlotVenster2D::TabKlik(int index) {
       startForm_ = false;
     } else {
       eigenMode_ = std::max(0, index) + 1;
-      Label2->setText(QString::number(eigenMode_));
+      Label2->setText(Q(StrInt(eigenMode_, 2)));
     }
     vfvOorspr_ = 0;
+    // Every case gets a factor of its own proposed, until the engineer sets one.
+    vergrotingGezet_ = false;
     Aanpassingen.Teller = 0;
     if (invoer_) invoer_->GevalGewisseld();
     FormPaint();
@@ -532,6 +546,7 @@ void BelastingPlotVenster2D::VergrotingGetypt(const QString& tekst) {
   double v = model().StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_;
   if (!LeesVergroting(tekst.toStdString(), v)) return;  // no number: the old value stays
   (model().StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_) = v;
+  vergrotingGezet_ = true;
   FormPaint();
 }
 
@@ -548,6 +563,7 @@ void BelastingPlotVenster2D::VergrotingPijlKlik(int positie) {
   if (model().AantalInvloedslijnen > 0) Aanpassingen.Basis = 1;
   const double f = VergrotingVanPijl(positie, vfvOorspr_ * Aanpassingen.Basis);
   (model().StatischeBerekening ? schaalFactorVervorming_ : vfvDyn_) = f;
+  vergrotingGezet_ = true;
   Edit1->setText(Q(FloatToStr(f)));
   FormPaint();
 }
@@ -565,6 +581,10 @@ void BelastingPlotVenster2D::AanpassingPijlKlik(int positie) {
 
 void BelastingPlotVenster2D::TimerTik() {
   Timer1->setInterval(100);
+  if (Animatie && plotType_ == 4 && !model().StatischeBerekening) {
+    AnimatieStap();
+    return;
+  }
   if (!Animatie || !AnimatieFrame) return;
   try {
     AnimatieFrame();
@@ -615,8 +635,7 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& 
     if (windowTitle().toStdString() != u.bijschrift) setWindowTitle(Q(u.bijschrift));
     return u.frame;
   }
-  // Whole-structure results, deformations, mode shapes and influence lines are drawn by the
-  // result plots; until then the frame alone.
+  if (plotType_ == 4 || plotType_ == 5) return TekenVervormingOfLijnen(t, o);
   o.stavenGrijs = false;
   o.titel = windowTitle().toStdString();
   return TekenGeometrie2D(m, t, o);
@@ -624,6 +643,8 @@ TekenUitkomst2D BelastingPlotVenster2D::TekenOp(Canvas& canvas, PlotToestand2D& 
 
 void BelastingPlotVenster2D::Render(QImage& beeld, QPoint venster) {
   beeld.fill(Qt::white);
+  animatie_ = EigenvormAnimatie2D{};
+  animatieFractie_.reset();
   if (!formBestaat_) return;
   try {
     QPainter p(&beeld);
@@ -752,6 +773,7 @@ void BelastingPlotVenster2D::MarkeerKnoop(int knoop) {
 }
 
 void BelastingPlotVenster2D::TekenMarkeringen(QPainter& p) {
+  TekenAnimatieFrame(p);
   const Model& m = model();
   const auto pixel = [this](double X, double Y) {
     const Punt q = WereldNaarScherm(plot_, X, Y);
@@ -837,4 +859,99 @@ void BelastingPlotVenster2D::closeEvent(QCloseEvent* e) {
 
 void BelastingPlotVenster2D::Fout(const std::exception& e, int locatie) {
   BehandelFout(e, shell_, FoutVorm::OpslagEnBox, locatie ? FoutEinde::Locatie(locatie) : FoutEinde::Advies());
+}
+
+TekenUitkomst2D BelastingPlotVenster2D::TekenVervormingOfLijnen(Tekenaar2D& t, const TekenOpties2D& o) {
+  const Instellingen& in = instellingen();
+  const Model& m = model();
+  const std::string tekst = Edit1 ? Edit1->text().toStdString() : "1";
+  // The factor as typed; a text that is no number shows the factor in use.
+  const auto factorTekst = [&tekst](double f) {
+    double x = 0;
+    return LeesVergroting(tekst, x) ? tekst : FloatToStr(f);
+  };
+  if (plotType_ == 5) {
+    const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr;
+    InvloedslijnPlotOpties2D io;
+    io.getoond = Getoond();
+    io.factor = schaalFactorVervorming_;
+    io.factorTekst = factorTekst(io.factor);
+    io.waardenPlotten = in.WaardenPlotten;
+    io.emacht = in.UitvoerEmachtFormaat;
+    io.gezoemd = o.gezoemd;
+    io.taalOffset = in.TaalOffset;
+    return PlotInvloedslijnen2D(m, r.get(), t, o, io).frame;
+  }
+  if (!m.StatischeBerekening) {
+    const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
+    EigenvormPlotOpties2D eo;
+    eo.mode = eigenMode_;
+    eo.vergroting = vfvDyn_;
+    eo.emacht = in.UitvoerEmachtFormaat;
+    eo.gezoemd = o.gezoemd;
+    eo.taalOffset = in.TaalOffset;
+    vfvOorspr_ = 1 / EigenLengteFactor2D(m);
+    return PlotEigenvorm2D(m, e.get(), t, o, eo).frame;
+  }
+  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+  VervormingsPlotOpties2D vo;
+  vo.basis = basis_;
+  vo.getoond = Getoond();
+  // Until a factor is set or proposed the frame is drawn with 1.
+  vo.factor = vergrotingGezet_ || schaalFactorVervorming_ > 0 ? schaalFactorVervorming_ : 1.0;
+  vo.factorTekst = factorTekst(vo.factor);
+  vo.voorstellen = !vergrotingGezet_;
+  vo.waardenPlotten = in.WaardenPlotten;
+  vo.emacht = in.UitvoerEmachtFormaat;
+  vo.gezoemd = o.gezoemd;
+  vo.taalOffset = in.TaalOffset;
+  const VervormingsPlotUitkomst2D u = PlotVervormingen2D(m, r.get(), t, o, vo);
+  if (u.voorstel && r) {
+    // The proposed factor goes into the edit after the paint, and the plot is drawn with it.
+    const double f = *u.voorstel;
+    QTimer::singleShot(0, this, [this, f] {
+      if (vergrotingGezet_) return;
+      schaalFactorVervorming_ = f;
+      vfvOorspr_ = f;
+      vergrotingGezet_ = true;
+      Edit1->setText(Q(VergrotingTekst2D(f)).trimmed());
+      FormPaint();
+    });
+  }
+  return u.frame;
+}
+
+void BelastingPlotVenster2D::AnimatieStap() {
+  if (!animatieFout_.empty()) return;  // the first error stops the animation
+  animatieFractie_ = animatie_.Fractie();
+  animatie_.Volgende();
+  if (ScrollBox1) ScrollBox1->viewport()->update();
+}
+
+void BelastingPlotVenster2D::TekenAnimatieFrame(QPainter& p) {
+  if (plotType_ != 4 || model().StatischeBerekening) return;
+  p.save();
+  if (!animatieFout_.empty()) {
+    p.setPen(Qt::red);
+    const QSize b = BeeldGrootte();
+    p.drawText(static_cast<int>(0.05 * b.width()), static_cast<int>(0.55 * b.height()), Q(animatieFout_));
+  } else if (animatieFractie_) {
+    try {
+      const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
+      if (e) {
+        const QSize b = BeeldGrootte();
+        QPainterCanvas c(p, b.width(), b.height());
+        PlotToestand2D kopie = plot_;
+        Tekenaar2D t(c, kopie, 10, "Arial");
+        t.ZetPen(kleuren::Olijf);
+        TekenEigenvormLijnen2D(model(), *e, t, eigenMode_, *animatieFractie_ * vfvDyn_, zoemen_ && !printen_);
+      }
+    } catch (const std::exception& x) {
+      animatieFout_ = std::string(typeid(x).name()) + T(4940) + x.what() + "(115)";
+      QTimer::singleShot(0, this, [this] {
+        if (ScrollBox1) ScrollBox1->viewport()->update();
+      });
+    }
+  }
+  p.restore();
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "draw2d/eigenvormplot2d.h"
 #include "draw2d/modeltekening2d.h"
 #include "draw2d/plotcoordinaten.h"
 #include "draw2d/raster2d.h"
@@ -99,6 +100,14 @@ class BelastingPlotVenster2D : public QWidget {
   bool Printen() const { return printen_; }
   double Aanpassing() const { return aanpassing_; }
   double VFVDyn() const { return vfvDyn_; }
+  /// The magnification of the deformations and influence lines (`SchaalFactorVervorming`).
+  double SchaalFactorVervorming() const { return schaalFactorVervorming_; }
+  /// The part of the full magnification of the animation frame on the still picture
+  /// (none before the first tick after a paint), and the error that stopped the animation.
+  std::optional<double> AnimatieFractie() const { return animatieFractie_; }
+  const std::string& AnimatieFout() const { return animatieFout_; }
+  /// One frame of the mode-shape animation (a timer tick while animating).
+  void AnimatieStap();
   bool Enveloppes() const { return enveloppes_; }
   /// The lattice and snap size of graphical input, from the nodes (never written to the
   /// model).
@@ -147,6 +156,8 @@ class BelastingPlotVenster2D : public QWidget {
   void AanpassingGetypt(const QString& tekst);
   void AanpassingPijlKlik(int positie);
   void TimerTik();
+  TekenUitkomst2D TekenVervormingOfLijnen(Tekenaar2D& t, const TekenOpties2D& o);
+  void TekenAnimatieFrame(QPainter& p);
   std::string T(int n) const;
   void Fout(const std::exception& e, int locatie);  // 0: the advice text 4466
 
@@ -163,6 +174,10 @@ class BelastingPlotVenster2D : public QWidget {
   double vfvDyn_ = 0;
   double vfvOorspr_ = 0;
   double schaalFactorVervorming_ = 0;
+  bool vergrotingGezet_ = false;  ///< `Edit1Gewijzigd`: the factor is set; none is proposed
+  EigenvormAnimatie2D animatie_;
+  std::optional<double> animatieFractie_;
+  std::string animatieFout_;
   double aanpassing_ = 1.0;
   int regenboogVorig_ = 3;
   Raster2D raster_;

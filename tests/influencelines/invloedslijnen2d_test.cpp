@@ -16,6 +16,7 @@
 #include "influencelines/invloedslijnmodel2d.h"
 #include "influencelines/invloedsordinaten2d.h"
 #include "influencelines/rijdendelast2d.h"
+#include "bardiagrams/staafspanningen2d.h"
 #include "report/invloedslijnrapport2d.h"
 #include "solver2d/berekening2d.h"
 #include "solver2d/koppelingen2d.h"
@@ -126,6 +127,21 @@ TEST(InvloedslijnModel2D, StaafMetTweeSnedenEnVerschovenPlaatsen) {
     EXPECT_EQ(im.uitgebreid.GekoppeldeKnopen[1].AfhKnoop, 4);
     EXPECT_DOUBLE_EQ(im.uitgebreid.Invloedslijnen.Plaats[1], 0.0);
   }
+}
+
+TEST(InvloedslijnModel2D, ReserveRijInDeStaaftabel) {
+  // A bar table with a spare row after the last bar (as the built-in examples make it): the
+  // part after the cut is bar 2, from the face after the section to node J.
+  ModelBouwer2D b = Ligger(10);
+  b.m.StaafKnopen.push_back({0, 0});
+  Lijn(b.m, 1, 5.0);
+  const InvloedslijnModel2D im = VoegInvloedslijnKnopenToe(b.m);
+  ASSERT_EQ(im.segmenten[0], (std::vector<int>{1, 2}));
+  const Model& k = im.uitgebreid;
+  ASSERT_EQ(k.AantalStaven, 2);
+  EXPECT_EQ(k.StaafKnopen[0][1], k.GekoppeldeKnopen[1].OnAfhKnoop);
+  EXPECT_EQ(k.StaafKnopen[1][0], k.GekoppeldeKnopen[1].AfhKnoop);
+  EXPECT_EQ(k.StaafKnopen[1][1], 2);
 }
 
 TEST(InvloedslijnModel2D, DubbeleLijnenEnTrein) {
@@ -432,6 +448,88 @@ TEST(Invloedslijnen2D, RapportPassenEnAfgedruktePunten) {
     ASSERT_EQ(rijen.size(), plaatsen.size());
     for (std::size_t i = 0; i < rijen.size(); ++i) EXPECT_EQ(rijen[i].substr(0, 7), plaatsen[i]);
   }
+}
+
+/// The rows of every table with stress columns of a report text.
+std::vector<std::vector<std::string>> SpanningsTabellen(const std::string& tekst) {
+  std::vector<std::vector<std::string>> t;
+  std::istringstream s(tekst);
+  std::string regel;
+  bool in = false;
+  while (std::getline(s, regel)) {
+    if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    if (regel == "-----------+--------------+--------------+------------+------------+----------") {
+      t.emplace_back();
+      in = true;
+    } else if (regel.empty()) {
+      in = false;
+    } else if (in) {
+      t.back().push_back(regel);
+    }
+  }
+  return t;
+}
+
+TEST(Invloedslijnen2D, RapportSpanningenBijDeSnede) {
+  // A tapered rectangle 0.3 wide, 0.6 high at node I and 0.4 at node J, 10 m, section at
+  // 5 m (h = 0.5): the stress columns are the rectangle's fibre stresses of N and M at every
+  // row; the four stress extremes follow the six force lines.
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(10, 0);
+  b.TapseStaaf(n1, n2, 3e7, 0.3, 0.6, 0.4);
+  b.Scharnier(n1);
+  b.Oplegging(n2, VrijeWaarde, 0, VrijeWaarde);
+  b.m.Eenheden = {1, 1};
+  b.m.SpanningsBerekening2D = true;
+  Lijn(b.m, 1, 5.0);
+  Trein(b.m, {{0, 1000}});
+  const auto u = Bereken(b.m);
+  Instellingen inst;
+  inst.RTFUitvoer = false;
+  inst.UitvoerEmachtFormaat = false;
+  inst.TaalOffset = 20000;
+  auto T = [](int n) { return TResourceLocalizer::Tekst(20000, n); };
+  const std::string tekst = InvloedslijnenTekst(u.im, u.ord, inst, 10);
+  EXPECT_NE(tekst.find(T(1803)), std::string::npos);
+  EXPECT_NE(tekst.find("   [m]           [kN]            [kN]        [kN.m]     [N/mm2]       [N/mm2]"), std::string::npos);
+  const auto t = SpanningsTabellen(tekst);
+  ASSERT_EQ(t.size(), 1u);
+  ASSERT_EQ(t[0].size(), 11u);
+  const auto passen = RijdendeLast2D(u.im, u.ord[0]);
+  ASSERT_EQ(passen.size(), 1u);
+  double maxBoven = -1e50;
+  for (const auto& s : passen[0].som) maxBoven = std::max(maxBoven, VezelSpanningenRechthoek2D({1, 1}, s[0], s[2], 0.3, 0.5).Boven);
+  for (int i = 0; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    const auto& s = passen[0].som[static_cast<std::size_t>(100 * i)];
+    const VezelSpanningen2D v = VezelSpanningenRechthoek2D({1, 1}, s[0], s[2], 0.3, 0.5);
+    std::istringstream r(t[0][static_cast<std::size_t>(i)]);
+    double x, N, V, M, boven, onder;
+    ASSERT_TRUE(r >> x >> N >> V >> M >> boven >> onder);
+    EXPECT_NEAR(boven, v.Boven, 6e-4);
+    EXPECT_NEAR(onder, v.Onder, 6e-4);
+  }
+  for (int n : {1814, 1815, 1816, 1817}) EXPECT_NE(tekst.find(T(n)), std::string::npos) << n;
+  const auto p = tekst.find(T(1814));
+  EXPECT_NEAR(std::stod(tekst.substr(p + T(1814).size(), 10)), maxBoven, 6e-4);
+
+  // A prismatic bar: without a top modulus no stress columns and no stress lines; under the
+  // Eurocode 3 check (elastic check off) the columns show 0.
+  ModelBouwer2D c = Ligger(10);
+  c.m.StEig.SE[0][4] = 0, c.m.StEig.SE[0][5] = 1e-3;
+  c.m.SpanningsBerekening2D = true;
+  Lijn(c.m, 1, 5.0);
+  Trein(c.m, {{0, 1}});
+  const std::string zonder = InvloedslijnenTekst(Bereken(c.m).im, Bereken(c.m).ord, inst, 10);
+  EXPECT_EQ(zonder.find(T(1803)), std::string::npos);
+  EXPECT_EQ(zonder.find(T(1814)), std::string::npos);
+  EXPECT_NE(zonder.find(T(1805)), std::string::npos);
+  c.m.StEig.SE[0][4] = 1e-3;
+  c.m.SpanningsControleElastisch = false;
+  const auto uc = Bereken(c.m);
+  const auto tc = SpanningsTabellen(InvloedslijnenTekst(uc.im, uc.ord, inst, 10));
+  ASSERT_EQ(tc.size(), 1u);
+  for (const auto& rij : tc[0]) EXPECT_EQ(rij.substr(rij.size() - 22), "    0.000        0.000");
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <fstream>
 
+#include "core/format.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "support/modelbouwer2d.h"
@@ -161,6 +163,55 @@ TEST_F(InvloedslijnVenster, TreinDoorEenBestand) {
   std::ofstream(map.bestand("slecht.IVL")) << "x\n3\nu\n1 2\n";
   EXPECT_FALSE(w->LeesTrein(map.bestand("slecht.IVL")));
   EXPECT_EQ(w->MaskEdit2->text().toStdString(), "2");
+}
+
+TEST_F(InvloedslijnVenster, PlakkenHoudtDeDoublesEnIsEenUndoStap) {
+  // Places that FloatToStr's 15 digits do not carry: 1/3 and 0.1 + 0.2.
+  const double derde = 1.0 / 3, som = 0.1 + 0.2;
+  model().Invloedslijnen.StaafNr = {0, 1, 2};
+  model().Invloedslijnen.Plaats = {0, derde, 2.0};
+  model().AantalInvloedslijnen = 2;
+  model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, som, 10}, {0, 2.0, 20}};
+  model().AantalLastStelsels = 2;
+  QPointer<InvloedslijnenVenster> w = Open();
+  ASSERT_EQ(w->StringGrid2->Cel(1, 2), FloatToStr(som));
+  // Copy load 1 (place and value) over load 2, and line 1's place over line 2's.
+  w->StringGrid2->SetSelection({1, 2, 2, 2});
+  QTest::keyClick(w->StringGrid2, Qt::Key_C, Qt::ControlModifier);
+  w->StringGrid2->SetSelection({1, 3, 1, 3});
+  QTest::keyClick(w->StringGrid2, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->StringGrid2->Cel(1, 3), FloatToStr(som));
+  EXPECT_EQ(w->StringGrid2->Cel(2, 3), "10");
+  w->StringGrid1->SetSelection({4, 2, 4, 2});
+  QTest::keyClick(w->StringGrid1, Qt::Key_C, Qt::ControlModifier);
+  w->StringGrid1->SetSelection({4, 3, 4, 3});
+  QTest::keyClick(w->StringGrid1, Qt::Key_V, Qt::ControlModifier);
+  // A paste into the read-only bar data beside a line writes nothing there.
+  w->StringGrid1->SetSelection({1, 3, 1, 3});
+  QTest::keyClick(w->StringGrid1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->StringGrid1->Cel(1, 3), "  6.000");
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+  EXPECT_EQ(model().InvloedslijnLastStelsel[2][1], som);
+  EXPECT_EQ(model().InvloedslijnLastStelsel[2][2], 10.0);
+  EXPECT_EQ(model().Invloedslijnen.Plaats[2], derde);
+
+  // One undo takes the whole paste back, with the doubles it overwrote.
+  model().InvloedslijnLastStelsel = {{0, 0, 0}, {0, 2.0, 20}, {0, som, 10}};
+  QPointer<InvloedslijnenVenster> v = Open();
+  v->StringGrid2->SetSelection({1, 2, 2, 2});
+  QTest::keyClick(v->StringGrid2, Qt::Key_C, Qt::ControlModifier);
+  v->StringGrid2->SetSelection({1, 3, 1, 3});
+  QTest::keyClick(v->StringGrid2, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(v->StringGrid2->Cel(1, 3), "2");
+  Klik(v, "UndoButton1");
+  EXPECT_EQ(v->StringGrid2->Cel(1, 3), FloatToStr(som));
+  EXPECT_EQ(v->StringGrid2->Cel(2, 3), "10");
+  Klik(v, "BitBtn1");
+  ASSERT_TRUE(v.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+  // The train is stored sorted by place.
+  EXPECT_EQ(model().InvloedslijnLastStelsel[1][1], som);
+  EXPECT_EQ(model().InvloedslijnLastStelsel[1][2], 10.0);
 }
 
 }  // namespace
