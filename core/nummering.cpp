@@ -594,6 +594,26 @@ void KopieerStaafUit(Model& m, int k, const Model& bron, int kb) {
     }
   }
 
+  // 3D point loads on bars: appended after the counted loads of their case and direction.
+  for (size_t c = 0; c < bron.Puntlasten3D.size() && c < m.Puntlasten3D.size(); ++c)
+    for (size_t r = 0; r < 3; ++r) {
+      const auto& van = bron.Puntlasten3D[c][r];
+      const size_t aantal = std::min(van.size(), c < bron.AantalPuntlasten3D.size()
+                                                     ? static_cast<size_t>(std::max(bron.AantalPuntlasten3D[c][r], 0))
+                                                     : van.size());
+      auto& naar = m.Puntlasten3D[c][r];
+      const bool geteld = c < m.AantalPuntlasten3D.size();
+      for (size_t i = 0; i < aantal; ++i) {
+        if (van[i].StaafNr != kb) continue;
+        const size_t plaats =
+            std::min(naar.size(), geteld ? static_cast<size_t>(std::max(m.AantalPuntlasten3D[c][r], 0)) : naar.size());
+        Puntlast3D p = van[i];
+        p.StaafNr = k;
+        VoegIn(naar, plaats, p);
+        if (geteld) ++m.AantalPuntlasten3D[c][r];
+      }
+    }
+
   for (int r = 0; r < bron.AantalBeddingStaven && r < static_cast<int>(bron.Bedding.BeddingStaafNr.size()); ++r) {
     const size_t a = static_cast<size_t>(r);
     if (bron.Bedding.BeddingStaafNr[a] != kb) continue;

@@ -58,7 +58,7 @@ void KopieerKnoopUit(Model& m, int k, const Model& bron, int kb);
 
 /// Puts bar `kb` of `bron` back into `m` as bar `k`, after TussenVoegenStaaf(m, k) made its
 /// room: its nodes, every per-bar row (section, connections, offsets, design data, the
-/// per-bar load rows) and every bar load, temperature load, bedding and influence line on it
+/// per-bar load rows) and every bar load (3D point loads too), temperature load, bedding and influence line on it
 /// (appended to the lists of `m`). The two models are expected to hold the same base cases.
 void KopieerStaafUit(Model& m, int k, const Model& bron, int kb);
 

@@ -11,6 +11,7 @@
 #include "core/modeltabellen.h"
 #include "core/nummering.h"
 #include "solver2d/staafsplitsen2d.h"
+#include "solver3d/staafsplitsen3d.h"
 #include "core/opleggingen2d.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
@@ -210,13 +211,16 @@ bool StavenVenster::OKUitvoeren() {
     }
   // 3. Crossing bars and an end resting on a bar: each is asked about (4503, 4434) and
   //    connected at Yes.
-  if (!Is3D()) {
+  {
     SnijVraag vraag;
     vraag.Melding = true;
     vraag.GetekendStaafNr = 0;
     vraag.StaafTabelOpen = true;
     vraag.TaalOffset = off;
-    ControleSnijden2D(m, vraag, shell());
+    if (Is3D())
+      ControleSnijden3D(m, vraag, shell());
+    else
+      ControleSnijden2D(m, vraag, shell());
   }
   // 4. The connection table follows the bar count.
   if (!Is3D()) TellenOpleggingen(m);

@@ -74,6 +74,18 @@ BeddingVenster3D::BeddingVenster3D(Shell& shell, QWidget* parent) : TabelVenster
   Afronden();
 }
 
+void BeddingVenster3D::KiesStaaf(int staaf) {
+  if (Aantal() < 1) {
+    ZetAantal(1);
+    VulUitModel();
+  }
+  const int eerste = EersteDataRij();
+  int rij = StringGrid1->currentRow();
+  if (rij < eerste || rij >= eerste + Aantal()) rij = eerste;
+  StringGrid1->Typ(Kolom3DBedStaaf, rij, Q(StrInt(staaf, 6)));
+  StringGrid1->ZetHuidigeCel(Kolom3DBedStaaf, rij);
+}
+
 BeddingVenster3D::~BeddingVenster3D() {
   if (Generator) Generator->close();
   MeldGesloten(this);

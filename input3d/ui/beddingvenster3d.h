@@ -23,6 +23,9 @@ class BeddingVenster3D : public TabelVenster {
 
   /// Opens the generator (an open one is replaced).
   void GenereerClick();
+  /// A bar picked in the 3D plot window: its number goes into the bar cell of the selected
+  /// row (the first row when none is selected; a table without rows gets one), as if typed.
+  void KiesStaaf(int staaf);
 
   QPushButton* Button22 = nullptr;  // "Gelijk ^" of the constant about y
   QPushButton* Button1 = nullptr;   // "Gelijk ^" of the constant about z

@@ -20,6 +20,7 @@
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/voorbeeld2d.h"
 #include "dynamics/eigenfrequenties.h"
+#include "input3d/ui/beddingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -223,6 +224,14 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // A bar double-clicked in the 3D plot opens its one-bar property window.
   GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
+  };
+
+  // A bar clicked in the 3D plot goes to an open 3D bedding table.
+  GeometrieVenster3D::StaafAangeklikt = [](int staaf) {
+    auto* tabel = OpenVenster<BeddingVenster3D>();
+    if (!tabel) return false;
+    tabel->KiesStaaf(staaf);
+    return true;
   };
 
   // The drawing options and the choice of the visible bars of the 3D plot, over it.

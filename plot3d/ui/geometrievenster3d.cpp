@@ -58,21 +58,31 @@ std::function<void()> GeometrieVenster3D::OpenZichtbareStaven;
 std::function<void()> GeometrieVenster3D::TabellenVernieuwen;
 bool GeometrieVenster3D::AntiAliasingLijnen = false;
 
-// The drawing surface of the window; a double click picks a bar.
+// The drawing surface of the window: the mouse goes to the graphical input, which draws
+// its rubber line, selection and zoom rectangle over the cached picture.
 class TekenVlak3D : public TekenVlak {
  public:
-  explicit TekenVlak3D(GeometrieVenster3D& venster) : TekenVlak(&venster), v_(venster) {}
+  explicit TekenVlak3D(GeometrieVenster3D& venster) : TekenVlak(&venster), v_(venster) {
+    viewport()->setMouseTracking(true);
+  }
 
  protected:
   void Render(QImage& beeld, QPoint venster) override { v_.Render(beeld, venster); }
   void NaTekenen() override { v_.NaTekenen(); }
   void PasBeeldAan() override { v_.PasBeeldAan(); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { v_.Dubbelklik(e->position().toPoint() + Venster()); }
-  void TekenOver(QPainter& p) override { v_.TekenAnimatieFrame(p); }
+  void TekenOver(QPainter& p) override {
+    v_.TekenAnimatieFrame(p);
+    v_.TekenInvoerOver(p);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    v_.MuisNeer(e->position().toPoint() + Venster(), e->button() == Qt::LeftButton);
+  }
   void mouseMoveEvent(QMouseEvent* e) override {
-    const std::string w = v_.WaardeBijPixel(e->position().toPoint() + Venster());
-    if (!w.empty()) QToolTip::showText(e->globalPosition().toPoint(), QString::fromStdString(w), viewport());
-    TekenVlak::mouseMoveEvent(e);
+    v_.MuisBeweging(e->position().toPoint() + Venster(), e->buttons() & Qt::LeftButton);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    v_.MuisOp(e->position().toPoint() + Venster(), e->button() == Qt::LeftButton);
   }
 
  private:
@@ -95,14 +105,6 @@ QPushButton* Drukknop(QWidget* ouder, const char* naam, const QString& tekst) {
   k->setObjectName(naam);
   k->setAutoDefault(false);
   return k;
-}
-
-// The distance of pixel p to the segment a–b [px].
-double Afstand(QPoint p, Punt a, Punt b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-  double t = l2 > 0 ? ((p.x() - a.x) * dx + (p.y() - a.y) * dy) / l2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x() - (a.x + t * dx), p.y() - (a.y + t * dy));
 }
 
 }  // namespace
@@ -225,7 +227,9 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   p3->addWidget(FEMenuSpeedButton2);
   p3->addWidget(SpeedButton1);
   balk->addWidget(Panel3);
-  Panel3->setVisible(pt == 0 && !uitvoer);
+  FEMenuSpeedButton2->setVisible(pt == 0 && !uitvoer);
+  SpeedButton1->setVisible(pt == 0 && !uitvoer);
+  BouwInvoerKnoppen(Panel3);
 
   // Base cases or combinations.
   Panel2 = new QWidget(this);
@@ -495,7 +499,10 @@ GeometrieVenster3D::~GeometrieVenster3D() {
 }
 
 bool GeometrieVenster3D::InvoerModus() const {
-  return FEMenuSpeedButton2->isChecked() || SpeedButton1->isChecked();
+  for (const QToolButton* k : {FEMenuSpeedButton2, SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton26,
+                               SpeedButton13, SpeedButton18})
+    if (k && k->isChecked()) return true;
+  return false;
 }
 
 void GeometrieVenster3D::RasterInvoerAan() {
@@ -942,21 +949,6 @@ void GeometrieVenster3D::AnnulerenClick() {
   if (TabellenVernieuwen) TabellenVernieuwen();
   shell_.Herteken();
   close();
-}
-
-void GeometrieVenster3D::Dubbelklik(QPoint p) {
-  // A double click on a bar of the geometry input opens its properties.
-  if (sessie().PlotType != 0 || sessie().Uitvoer3DPlotten || !OpenStaafEigenschappen) return;
-  int beste = -1;
-  double afstand = 5;  // px
-  for (std::size_t b = 0; b < uitkomst_.staafPosities.size(); ++b) {
-    if (!uitkomst_.staafGetekend[b]) continue;
-    const double d = Afstand(p, uitkomst_.staafPosities[b][0], uitkomst_.staafPosities[b][1]);
-    if (d <= afstand) afstand = d, beste = static_cast<int>(b);
-  }
-  if (beste < 0) return;
-  MarkeerAparteStaafInRood3D(beste);
-  OpenStaafEigenschappen(beste + 1);
 }
 
 void GeometrieVenster3D::BewarenOrientatiePlotten3D() {

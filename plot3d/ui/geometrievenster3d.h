@@ -23,6 +23,7 @@
 #include "draw3d/resultaatplot3d.h"
 #include "draw3d/tekening3d.h"
 #include "plot3d/amplitudeschaal3d.h"
+#include "plot3d/geometrieinvoer3d.h"
 
 class Shell;
 class QComboBox;
@@ -58,6 +59,9 @@ class GeometrieVenster3D : public QWidget {
   static std::function<void()> OpenZichtbareStaven;
   /// The model changed here (a new node, Cancel): open tables reload.
   static std::function<void()> TabellenVernieuwen;
+  /// A bar (1-based) clicked in the geometry plot without an input mode: a table that picks
+  /// bars (the 3D bedding table) takes it; true when one did.
+  static std::function<bool(int staaf)> StaafAangeklikt;
   /// One zoom step.
   static constexpr double ZoomStap3D = 1.25;
   /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
@@ -158,6 +162,9 @@ class GeometrieVenster3D : public QWidget {
   void VervormingsSchaalVoorstellen();
   /// The text of the value under pixel `p` of the picture; empty when none is near.
   std::string WaardeBijPixel(QPoint p) const;
+  /// The translations X, Y, Z of the node under pixel `p` of the displacement plot, for a
+  /// combination the factored sum of its cases in every direction; empty when none.
+  std::string VerplaatsingBijKnoop(QPoint p) const;
 
   // ---- graphical input ------------------------------------------------------------------
   /// The grid plane of the node input and its lattice (drawn while TweeDimVlak is set).
@@ -166,6 +173,27 @@ class GeometrieVenster3D : public QWidget {
   void RasterInvoerAan();
   /// The node controls follow the node and bar count ("New node: n", the lists).
   void KnopenBijgewerkt();
+  /// The engine of the graphical input (picks, steps, selections).
+  GeometrieInvoer3D& Invoer() { return invoer_; }
+  /// A click at pixel `p` of the picture (Shift held: the selection for Delete).
+  void Klik(QPoint p, bool shift = false);
+  /// A mouse move to pixel `p` with the left button held or not: the hint, the pointer,
+  /// the rubber line, the zoom rectangle, turning the figure or a drag-and-drop copy.
+  void MuisBeweging(QPoint p, bool links);
+  /// The left (or right) button pressed and released at pixel `p`.
+  void MuisNeer(QPoint p, bool links);
+  void MuisOp(QPoint p, bool links);
+  /// Undo and redo of the modes whose buttons are down (UndoButton, RedoButton, Ctrl+Z,
+  /// Ctrl+Y); Delete removes the shift selection of bar or node input.
+  void UndoClick();
+  void RedoClick();
+  void DeleteToets();
+  /// The text of the image hint now.
+  QString Hint() const;
+  /// The line from the first pick to the pointer is drawn (bar input or the tape measure).
+  bool RubberLijnActief() const;
+  /// The zoom rectangle being dragged (empty when none).
+  QRect ZoomRechthoek() const;
 
  signals:
   /// The window repainted (after every paint, for the tests).
@@ -173,6 +201,7 @@ class GeometrieVenster3D : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   friend class TekenVlak3D;
@@ -190,6 +219,19 @@ class GeometrieVenster3D : public QWidget {
   void VlakOoghoek();
   void Dubbelklik(QPoint p);
   bool InvoerModus() const;
+  void BouwInvoerKnoppen(QWidget* balk);
+  std::vector<InvoerModus3D> Modi() const;
+  void ModusGewijzigd(QToolButton* knop);
+  void KnoppenBijwerken();
+  /// Every open table ended with its OK, then `schrijf`, then the tables open again on the
+  /// model; nothing written when a table refused. The picture and the lists follow.
+  bool SchrijfModel(const std::function<void()>& schrijf);
+  void NaWijziging();
+  void TekenInvoerOver(QPainter& p);
+  int GevalGetoond() const;
+  StaafLastSoort3D LastSoort() const;
+  void ZetHint(const QString& tekst, QPoint p);
+  void VoerKopieUit();
   std::string T(int n) const;
   void BouwResultaatPanelen(QVBoxLayout* rechts);
   bool OplegreactiesGekozen() const;
@@ -264,6 +306,27 @@ class GeometrieVenster3D : public QWidget {
   QLineEdit *Edit12 = nullptr, *Edit15 = nullptr;
   QSpinBox *UpDown3 = nullptr, *UpDown1 = nullptr;
   QToolButton *FEMenuSpeedButton2 = nullptr, *SpeedButton1 = nullptr;  // node input on a plane, bar input
+
+  // Graphical input: supports (SpeedButton3 with the kinds SpeedButton5 fixed and
+  // SpeedButton6 pinned on Panel4), hinges (SpeedButton4), the tape measure (SpeedButton26),
+  // member loads (SpeedButton13, kinds SpeedButton14-17 on Panel9), nodal loads
+  // (SpeedButton18), undo and redo (Panel17).
+  QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
+              *SpeedButton26 = nullptr, *SpeedButton13 = nullptr, *SpeedButton18 = nullptr;
+  QToolButton* lastSoorten_[4] = {};  // SpeedButton14 .. SpeedButton17
+  QWidget *Panel4 = nullptr, *Panel9 = nullptr, *Panel17 = nullptr;
+  QToolButton *UndoButton = nullptr, *RedoButton = nullptr;
+  GeometrieInvoer3D invoer_;
+  QPoint muis_;                 // the last pointer position on the picture
+  QString hint_;
+  // A press of the left button: the zoom rectangle, turning, or a copy by drag and drop.
+  bool muisKnopIngedrukt_ = false;
+  bool rechthoek_ = false, draaien_ = false;
+  QPoint muisNeer_, rechthoekEind_;
+  Vector3 draaiBijNeer_;
+  int kopieVanStaaf_ = -2, plakNaarStaaf_ = -2, kopieVanKnoop_ = -2, plakNaarKnoop_ = -2;
+  bool staafEigenschappenKopieren_ = false, staafBelastingKopieren_ = false, knoopBelastingKopieren_ = false;
+  int meetI_ = 0, meetJ_ = 0;   // the tape measure's last two nodes
 };
 
 /// Writes the preview picture of the 3D model just saved to `pad` ("<model>3.svg"): the

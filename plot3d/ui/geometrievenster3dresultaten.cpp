@@ -234,3 +234,33 @@ std::string GeometrieVenster3D::WaardeBijPixel(QPoint p) const {
   return instellingen().UitvoerEmachtFormaat ? FormatFloat(" 0.00E+00;-0.00E+00", beste->waarde)
                                              : StrFixed(beste->waarde, 9, 3);
 }
+
+std::string GeometrieVenster3D::VerplaatsingBijKnoop(QPoint p) const {
+  // The node under the mouse in the displacement plot and its three translations; for a
+  // combination the factored sum of its base cases in every direction (as in the report).
+  const Sessie& s = sessie();
+  if (!s.Uitvoer3DPlotten || s.PlotType != 6 || !ResultaatKeuze3D::Resultaten) return {};
+  const Model& m = model();
+  const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
+  if (!k) return {};
+  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten();
+  if (!r) return {};
+  try {
+    const std::shared_ptr<const AardbevingResultaten> a = LaatsteAardbeving3D();
+    PlotBerekening3D b(m, *r, a.get(), ResultaatVraag(PlotGrootheid3D::N));
+    for (int st = 1; st <= m.AantalStaven && st <= static_cast<int>(m.StaafKnopen.size()); ++st) {
+      const auto& sk = m.StaafKnopen[static_cast<std::size_t>(st - 1)];
+      if (sk[0] != k && sk[1] != k) continue;
+      const StaafVerplaatsing3D d = b.Verplaatsing(st);
+      if (!d.geldig) continue;
+      const std::array<double, 3>& u = sk[0] == k ? d.knoopVerplaatsingI : d.knoopVerplaatsingJ;
+      auto getal = [](double v) {
+        return instellingen().UitvoerEmachtFormaat ? FormatFloat(" 0.000E+00;-0.000E+00", v) : StrFixed(v, 9, 6);
+      };
+      return "(" + getal(u[0]) + "," + getal(u[1]) + "," + getal(u[2]) + ")";
+    }
+  } catch (const std::exception&) {
+    // Results that do not fit the model: no value.
+  }
+  return {};
+}

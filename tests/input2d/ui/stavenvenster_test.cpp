@@ -145,3 +145,25 @@ TEST_F(StavenTabel, OpleggingstabelVolgtDeVerwijderdeKnoop) {
 }
 
 }  // namespace
+
+TEST_F(StavenTabel, OKInDrieDVraagtNaarKruisendeStaven) {
+  // Two bars of a space frame crossing at (1, 1, 0): the OK asks whether to connect them.
+  model().ProgrammaModus = "Kalvo3D";
+  Model& m = model();
+  m.KnoopCoordinaten = {{0, 0, 0}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}};
+  m.AantalKnopen = 4;
+  m.Opleggingen.assign(5, std::vector<double>(6, VrijeWaarde));
+  m.StaafKnopen = {{1, 2}, {3, 4}};
+  m.AantalStaven = 2;
+  m.StEig.SE.assign(2, std::vector<double>(14, 1.0));
+  m.Scharniercodes3D.assign(3, SC3DPR{'V', 'V'});
+  sessie().GoedeCoordinaten = true;
+  shell.Antwoord(BoxAntwoord::Nee);
+  QPointer<StavenVenster> w = Open();
+  Klik(w, "BitBtn1");
+  bool gevraagd = false;
+  for (const auto& b : shell.Berichten())
+    gevraagd = gevraagd || b.tekst.find(T(4503)) != std::string::npos;
+  EXPECT_TRUE(gevraagd);
+  EXPECT_EQ(model().AantalStaven, 2);  // answered No: nothing connected
+}

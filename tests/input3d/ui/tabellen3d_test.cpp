@@ -257,6 +257,9 @@ TEST_F(Tabellen3D, VolledigeNauwkeurigheidOverlooftOpenenEnOK) {
     m.VerendeKnopen.Veerstijfh[1][1] = 98765.4321012345;
     m.KnoopMassas[2] = {1234.56789012345, 1.0 / 3.0, 0, 0};
     const Model voor = m;
+    // The offsets of bar 1 make it cross bar 2: the bar table's OK asks about the crossing,
+    // answered No here.
+    shell.standaardAntwoord = std::string(g.naam) == "TForm2" ? BoxAntwoord::Nee : BoxAntwoord::Ja;
     QPointer<TabelVenster> w = g.maak(shell);
     w->Toon(nullptr);
     Klik(w, g.ok);

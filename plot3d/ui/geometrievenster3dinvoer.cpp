@@ -1,0 +1,685 @@
+// TPlotGeometrie3D, graphical input: the mode buttons, the clicks of each mode, the hint
+// and pointer at the mouse, the rubber line, the shift selections with Delete, undo and
+// redo, the zoom rectangle, turning the figure and the drag-and-drop copies. The model
+// edits themselves are in plot3d/geometrieinvoer3d.h; every edit first ends the open
+// tables with their OK (a refusal refuses the edit) and then writes the model.
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <typeinfo>
+
+#include "core/eenheden.h"
+#include "core/format.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/tabelvenster.h"
+#include "draw2d/ui/tekenvlak.h"
+#include "draw3d/ui/snapstaafvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/rastervlakvenster3d.h"
+
+namespace {
+
+QToolButton* InvoerKnop3D(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setText(tekst);
+  k->setToolTip(hint);
+  k->setCheckable(true);
+  return k;
+}
+
+// Every open input table ended with its OK, then `schrijf`, then each opened again on the
+// model (TabelVenster::OKEnHeropen, one inside the other). False, nothing written, when one
+// of them refused (its message was shown).
+bool OKEnHeropenTabellen3D(const std::function<void()>& schrijf) {
+  std::vector<QPointer<TabelVenster>> open;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* t = qobject_cast<TabelVenster*>(w); t && t->isVisible()) open.push_back(t);
+  std::function<bool(std::size_t)> stap = [&](std::size_t i) -> bool {
+    while (i < open.size() && !open[i]) ++i;
+    if (i == open.size()) {
+      schrijf();
+      return true;
+    }
+    bool verder = false;
+    const bool ok = open[i]->OKEnHeropen([&] { verder = stap(i + 1); });
+    return ok && verder;
+  };
+  return stap(0);
+}
+
+// The length unit of the tape measure's hint: " [m]", " [mm]", " [in]", " [ft]".
+std::string MeetEenheid3D(const Model& m) {
+  const std::string e = LengteEenheidTekst(m.Eenheden);
+  return e.empty() ? std::string() : " [" + e + "]";
+}
+
+std::string Getal3D(double v, int breedte) {
+  return instellingen().UitvoerEmachtFormaat ? FormatFloat(" 0.000E+00;-0.000E+00", v) : StrFixed(v, breedte, 3);
+}
+
+}  // namespace
+
+std::function<bool(int)> GeometrieVenster3D::StaafAangeklikt;
+
+// ---- buttons -----------------------------------------------------------------------------------
+
+void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
+  const int pt = sessie().PlotType;
+  const bool invoer = !sessie().Uitvoer3DPlotten;
+  auto* lay = qobject_cast<QHBoxLayout*>(balk->layout());
+  SpeedButton3 = InvoerKnop3D(balk, "SpeedButton3", "^", Q(T(3468)));
+  SpeedButton4 = InvoerKnop3D(balk, "SpeedButton4", "o", Q(T(3470)));
+  SpeedButton26 = InvoerKnop3D(balk, "SpeedButton26", "|-|", Q(T(4501)));
+  Panel4 = new QWidget(balk);
+  Panel4->setObjectName("Panel4");
+  auto* p4 = new QHBoxLayout(Panel4);
+  p4->setContentsMargins(0, 0, 0, 0);
+  SpeedButton5 = InvoerKnop3D(Panel4, "SpeedButton5", "#", Q(T(3469)));
+  SpeedButton6 = InvoerKnop3D(Panel4, "SpeedButton6", "A", Q(T(3469)));
+  SpeedButton5->setAutoExclusive(true);
+  SpeedButton6->setAutoExclusive(true);
+  p4->addWidget(SpeedButton5);
+  p4->addWidget(SpeedButton6);
+  Panel4->hide();
+  for (QWidget* w : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(Panel4),
+                     static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(SpeedButton26)})
+    lay->addWidget(w);
+  const bool geometrie = pt == 0 && invoer;
+  SpeedButton3->setVisible(geometrie);
+  SpeedButton4->setVisible(geometrie);
+  SpeedButton26->setVisible(pt == 0 || pt == 1 || pt == 2);
+
+  // The load input of the load plots: its switches and kinds (the dialogs of a click belong
+  // to the load input; here the drag-and-drop copies and their undo).
+  SpeedButton13 = InvoerKnop3D(balk, "SpeedButton13", "q", Q(T(3460)));
+  Panel9 = new QWidget(balk);
+  Panel9->setObjectName("Panel9");
+  auto* p9 = new QHBoxLayout(Panel9);
+  p9->setContentsMargins(0, 0, 0, 0);
+  const char* soortNamen[4] = {"SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17"};
+  const char* soortTekst[4] = {"q", "F", "T", "~"};
+  const int soortHint[4] = {3486, 3487, 3461, 3489};
+  for (int i = 0; i < 4; ++i) {
+    lastSoorten_[i] = InvoerKnop3D(Panel9, soortNamen[i], soortTekst[i], Q(T(soortHint[i])));
+    lastSoorten_[i]->setAutoExclusive(true);
+    p9->addWidget(lastSoorten_[i]);
+    connect(lastSoorten_[i], &QToolButton::clicked, this, [this] { KnoppenBijwerken(); });
+  }
+  lastSoorten_[0]->setChecked(true);
+  Panel9->hide();
+  SpeedButton18 = InvoerKnop3D(balk, "SpeedButton18", "F", Q(T(3464)));
+  lay->addWidget(SpeedButton13);
+  lay->addWidget(Panel9);
+  lay->addWidget(SpeedButton18);
+  SpeedButton13->setVisible(pt == 1 && invoer);
+  SpeedButton18->setVisible(pt == 2 && invoer);
+
+  Panel17 = new QWidget(balk);
+  Panel17->setObjectName("Panel17");
+  auto* p17 = new QHBoxLayout(Panel17);
+  p17->setContentsMargins(0, 0, 0, 0);
+  UndoButton = new QToolButton(Panel17);
+  UndoButton->setObjectName("UndoButton");
+  UndoButton->setText("Undo");
+  UndoButton->setToolTip(Q(T(4349) + " (cltr-Z)"));
+  RedoButton = new QToolButton(Panel17);
+  RedoButton->setObjectName("RedoButton");
+  RedoButton->setText("Redo");
+  RedoButton->setToolTip(Q(T(4348) + " (cltr-Y)"));
+  p17->addWidget(UndoButton);
+  p17->addWidget(RedoButton);
+  lay->addWidget(Panel17);
+  Panel17->hide();
+  connect(UndoButton, &QToolButton::clicked, this, &GeometrieVenster3D::UndoClick);
+  connect(RedoButton, &QToolButton::clicked, this, &GeometrieVenster3D::RedoClick);
+
+  for (QToolButton* k : {SpeedButton3, SpeedButton4, SpeedButton26, SpeedButton13, SpeedButton18, SpeedButton1,
+                         FEMenuSpeedButton2})
+    connect(k, &QToolButton::clicked, this, [this, k] { ModusGewijzigd(k); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { KnoppenBijwerken(); });
+  connect(SpeedButton6, &QToolButton::clicked, this, [this] { KnoppenBijwerken(); });
+
+}
+
+void GeometrieVenster3D::ModusGewijzigd(QToolButton* knop) {
+  const Model& m = model();
+  const bool aan = knop->isChecked();
+  invoer_.LijnAfbreken();
+  meetI_ = meetJ_ = 0;
+  auto los = [](std::initializer_list<QToolButton*> knoppen) {
+    for (QToolButton* k : knoppen) k->setChecked(false);
+  };
+  if (knop == SpeedButton1 && aan) {
+    // Bar input releases the support kinds: clicks on nodes then set no supports.
+    SpeedButton5->setAutoExclusive(false), SpeedButton6->setAutoExclusive(false);
+    los({SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton26});
+    SpeedButton5->setAutoExclusive(true), SpeedButton6->setAutoExclusive(true);
+    if (m.AantalKnopen < 2) shell_.Informatie(T(3480));
+  } else if (knop == SpeedButton3) {
+    if (aan) {
+      if (m.AantalKnopen < 2) shell_.Informatie(T(3481));
+      los({SpeedButton1});
+      SnapStaafVenster::Sluit();
+      if (!SpeedButton6->isChecked()) SpeedButton5->setChecked(true);
+      los({SpeedButton26});
+    } else {
+      SpeedButton5->setAutoExclusive(false), SpeedButton6->setAutoExclusive(false);
+      los({SpeedButton5, SpeedButton6});
+      SpeedButton5->setAutoExclusive(true), SpeedButton6->setAutoExclusive(true);
+    }
+  } else if (knop == SpeedButton4 && aan) {
+    if (m.AantalStaven < 1) shell_.Informatie(T(3482));
+    los({SpeedButton26, SpeedButton1});
+    SnapStaafVenster::Sluit();
+  } else if (knop == SpeedButton26 && aan) {
+    los({FEMenuSpeedButton2, SpeedButton1, SpeedButton3, SpeedButton4});
+    SnapStaafVenster::Sluit();
+    RasterVlakVenster3D::Sluit();
+  } else if (knop == SpeedButton13) {
+    Panel9->setVisible(aan);
+    if (aan && m.AantalStaven < 1) shell_.Informatie(T(3485));
+  } else if (knop == SpeedButton18 && aan) {
+    if (m.AantalKnopen < 1) shell_.Informatie(T(3490));
+  }
+  invoer_.WisSelectie();
+  Panel4->setVisible(SpeedButton3->isChecked());
+  KnoppenBijwerken();
+  FormPaint();
+}
+
+// The modes whose buttons are down, in the order of undo: nodes, bars, supports, hinges,
+// bar loads, nodal loads.
+std::vector<InvoerModus3D> GeometrieVenster3D::Modi() const {
+  std::vector<InvoerModus3D> v;
+  if (FEMenuSpeedButton2->isChecked()) v.push_back(InvoerModus3D::Knopen);
+  if (SpeedButton1->isChecked()) v.push_back(InvoerModus3D::Staven);
+  if (SpeedButton3->isChecked()) v.push_back(InvoerModus3D::Opleggingen);
+  if (SpeedButton4->isChecked()) v.push_back(InvoerModus3D::Scharnieren);
+  if (SpeedButton13->isChecked()) v.push_back(InvoerModus3D::StaafLasten);
+  if (SpeedButton18->isChecked()) v.push_back(InvoerModus3D::KnoopLasten);
+  return v;
+}
+
+void GeometrieVenster3D::KnoppenBijwerken() {
+  bool kanUndo = false, kanRedo = false;
+  for (InvoerModus3D m : Modi()) {
+    kanUndo = kanUndo || invoer_.KanUndo(m, GevalGetoond());
+    kanRedo = kanRedo || invoer_.KanRedo(m, GevalGetoond());
+  }
+  UndoButton->setEnabled(kanUndo);
+  RedoButton->setEnabled(kanRedo);
+  Panel17->setVisible(!Modi().empty());
+}
+
+int GeometrieVenster3D::GevalGetoond() const {
+  return TabSet1 && TabSet1->currentIndex() >= 0 ? TabSet1->currentIndex() : 0;
+}
+
+StaafLastSoort3D GeometrieVenster3D::LastSoort() const {
+  for (int i = 0; i < 4; ++i)
+    if (lastSoorten_[i] && lastSoorten_[i]->isChecked()) return static_cast<StaafLastSoort3D>(i);
+  return StaafLastSoort3D::Verdeeld;
+}
+
+// ---- writing the model -------------------------------------------------------------------------
+
+bool GeometrieVenster3D::SchrijfModel(const std::function<void()>& schrijf) {
+  bool geschreven = false;
+  try {
+    OKEnHeropenTabellen3D([&] {
+      schrijf();
+      geschreven = true;
+    });
+  } catch (const std::exception& e) {
+    shell_.Fout(std::string(typeid(e).name()) + T(4940) + e.what() + T(4466));
+  }
+  if (geschreven) NaWijziging();
+  return geschreven;
+}
+
+void GeometrieVenster3D::NaWijziging() {
+  KnopenBijgewerkt();
+  if (TabellenVernieuwen) TabellenVernieuwen();
+  shell_.Herteken();
+  KnoppenBijwerken();
+  FormPaint();
+}
+
+// ---- clicks ------------------------------------------------------------------------------------
+
+void GeometrieVenster3D::Klik(QPoint p, bool shift) {
+  if (sessie().AutomatischeExport) return;
+  Model& m = model();
+  const TekenUitkomst3D& beeld = uitkomst_;
+  const int x = p.x(), y = p.y();
+  const bool geometrie = sessie().PlotType == 0 && !sessie().Uitvoer3DPlotten;
+  // K. The shift selection for the Delete key.
+  if (shift) {
+    if (SpeedButton1->isChecked()) {
+      const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, beeld.knoopPosities, x, y);
+      if (t.staaf) invoer_.SelecteerStaaf(m, t.staaf);
+    }
+    if (FEMenuSpeedButton2->isChecked()) {
+      const int k = ZoekKnoopOpScherm3D(beeld.knoopPosities, m.AantalKnopen, x, y);
+      if (k) invoer_.SelecteerKnoop(m, k);
+    }
+    Image1->update();
+    return;
+  }
+  invoer_.WisSelectie();
+  // B. Bars and the tape measure.
+  const bool meetlint = SpeedButton26->isChecked();
+  if ((SpeedButton1->isChecked() && geometrie) || meetlint) {
+    const SnapStaafType snap = instellingen().SnapStaaf;
+    KlikUitkomst3D u;
+    auto klik = [&] { u = invoer_.StaafKlik(model(), beeld, x, y, snap, meetlint, shell_, instellingen().TaalOffset); };
+    if (invoer_.StaafKlikWijzigt(m, beeld, x, y, snap, meetlint)) {
+      if (!SchrijfModel(klik)) invoer_.LijnAfbreken();
+    } else {
+      klik();
+    }
+    if (u.snapMislukt && y >= std::lround(0.1 * Image1->height())) {
+      shell_.Notitie(T(366) + "\n" + T(meetlint ? 4234 : 367), 4000);
+    }
+    if (u.meetKnoopJ) {
+      meetI_ = u.meetKnoopI, meetJ_ = u.meetKnoopJ;
+      const auto& a = model().KnoopCoordinaten[static_cast<std::size_t>(meetI_ - 1)];
+      const auto& b = model().KnoopCoordinaten[static_cast<std::size_t>(meetJ_ - 1)];
+      const double d = std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
+                                 (b[2] - a[2]) * (b[2] - a[2]));
+      const std::string getal = instellingen().UitvoerEmachtFormaat ? FormatFloat(" 0.000E+00;-0.000E+00", d)
+                                                                    : StrFixed(d, 7, 3);
+      ZetHint(Q(T(4232) + getal + MeetEenheid3D(model())), p);
+    } else if (u.lijnBezig) {
+      meetI_ = meetJ_ = 0;
+    }
+    Image1->update();
+  }
+  if (!geometrie) {
+    // Result plots and load plots take no geometry input.
+  } else {
+    // S. Supports.
+    if (SpeedButton3->isChecked() && (SpeedButton5->isChecked() || SpeedButton6->isChecked())) {
+      const int k = ZoekKnoopOpScherm3D(beeld.knoopPosities, m.AantalKnopen, x, y);
+      const OplegSoort3D soort = SpeedButton5->isChecked() ? OplegSoort3D::Vast : OplegSoort3D::Scharnierend;
+      if (k) SchrijfModel([&] { invoer_.OplegKlik(model(), k, soort); });
+    }
+    // H. Hinges.
+    if (SpeedButton4->isChecked() && m.AantalKnopen >= 2) {
+      const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, beeld.knoopPosities, x, y);
+      if (t.staaf) {
+        const int einde = ScharnierEinde3D(t.afstandI, t.schermLengte);
+        SchrijfModel([&] { invoer_.ScharnierKlik(model(), t.staaf, einde); });
+      }
+    }
+    // L. A node on the lattice plane (a node under the mouse is there already).
+    if (FEMenuSpeedButton2->isChecked() && !ZoekKnoopOpScherm3D(beeld.knoopPosities, m.AantalKnopen, x, y)) {
+      const int n = static_cast<int>(beeld.rasterPunten.size()) - 1;
+      const int r = ZoekKnoopOpScherm3D(beeld.rasterPosities, n, x, y);
+      if (r) {
+        const Vector3 punt = beeld.rasterPunten[static_cast<std::size_t>(r)];
+        bool bestaat = false;
+        for (int i = 0; i < m.AantalKnopen; ++i) {
+          const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(i)];
+          if (c.size() >= 3 && c[0] == punt.x && c[1] == punt.y && c[2] == punt.z) bestaat = true;
+        }
+        if (!bestaat) SchrijfModel([&] { invoer_.KnoopKlik(model(), punt); });
+      }
+    }
+    // A bar clicked without an input mode: a table that picks bars takes it.
+    if (!InvoerModus() && !SpeedButton3->isChecked() && !SpeedButton4->isChecked() && !meetlint && StaafAangeklikt) {
+      const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, beeld.knoopPosities, x, y);
+      if (t.staaf && StaafAangeklikt(t.staaf)) MarkeerAparteStaafInRood3D(t.staaf - 1);
+    }
+  }
+  KnoppenBijwerken();
+}
+
+void GeometrieVenster3D::Dubbelklik(QPoint p) {
+  invoer_.LijnAfbreken();
+  const Model& m = model();
+  const bool geometrie = sessie().PlotType == 0 && !sessie().Uitvoer3DPlotten;
+  if (!geometrie) return;
+  // Support removal: the node free in all six directions.
+  if (SpeedButton3->isChecked()) {
+    const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
+    if (k) SchrijfModel([&] { invoer_.VerwijderOplegging(model(), k); });
+    return;
+  }
+  // Hinge removal: the end by the same rule as its placing becomes rigid.
+  if (SpeedButton4->isChecked()) {
+    const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y());
+    if (t.staaf) {
+      const int einde = ScharnierEinde3D(t.afstandI, t.schermLengte);
+      SchrijfModel([&] { invoer_.VerwijderScharnier(model(), t.staaf, einde); });
+    }
+    return;
+  }
+  if (InvoerModus() || SpeedButton26->isChecked() || !OpenStaafEigenschappen) return;
+  // A double click on a bar of the geometry input opens its properties.
+  const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y());
+  if (!t.staaf) return;
+  MarkeerAparteStaafInRood3D(t.staaf - 1);
+  OpenStaafEigenschappen(t.staaf);
+}
+
+// ---- undo, redo, Delete ----------------------------------------------------------------------------
+
+void GeometrieVenster3D::UndoClick() {
+  const auto modi = Modi();
+  const int c = GevalGetoond();
+  bool iets = false;
+  for (InvoerModus3D md : modi) iets = iets || invoer_.KanUndo(md, c);
+  if (!iets) return;  // nothing recorded: Ctrl+Z does nothing
+  SchrijfModel([&] {
+    for (InvoerModus3D md : modi) invoer_.Undo(model(), md, c);
+  });
+}
+
+void GeometrieVenster3D::RedoClick() {
+  const auto modi = Modi();
+  const int c = GevalGetoond();
+  bool iets = false;
+  for (InvoerModus3D md : modi) iets = iets || invoer_.KanRedo(md, c);
+  if (!iets) return;
+  SchrijfModel([&] {
+    for (InvoerModus3D md : modi) invoer_.Redo(model(), md, c);
+  });
+}
+
+void GeometrieVenster3D::DeleteToets() {
+  std::vector<InvoerModus3D> modi;
+  if (SpeedButton1->isChecked() && !invoer_.GeselecteerdeStaven().empty()) modi.push_back(InvoerModus3D::Staven);
+  if (FEMenuSpeedButton2->isChecked() && !invoer_.GeselecteerdeKnopen().empty()) modi.push_back(InvoerModus3D::Knopen);
+  if (modi.empty()) return;
+  const std::vector<int> staven = invoer_.GeselecteerdeStaven(), knopen = invoer_.GeselecteerdeKnopen();
+  SchrijfModel([&] {
+    for (InvoerModus3D md : modi) {
+      // The selection of each mode goes in turn (the other waits in `staven`, `knopen`).
+      invoer_.WisSelectie();
+      if (md == InvoerModus3D::Staven)
+        for (int s : staven) invoer_.SelecteerStaaf(model(), s);
+      else
+        for (int k : knopen) invoer_.SelecteerKnoop(model(), k);
+      invoer_.VerwijderSelectie(model(), md);
+    }
+  });
+  invoer_.WisSelectie();
+  FormPaint();
+}
+
+void GeometrieVenster3D::keyPressEvent(QKeyEvent* e) {
+  // Delete, Ctrl+Z and Ctrl+Y of the graphical input; the fields keep their own keys.
+  if (e->key() == Qt::Key_Delete) {
+    DeleteToets();
+  } else if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_Z) {
+    UndoClick();
+  } else if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_Y) {
+    RedoClick();
+  } else {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+}
+
+// ---- the mouse -----------------------------------------------------------------------------------
+
+void GeometrieVenster3D::ZetHint(const QString& tekst, QPoint p) {
+  hint_ = tekst;
+  Image1->setToolTip(tekst);
+  if (!tekst.isEmpty() && isVisible())
+    QToolTip::showText(QCursor::pos(), tekst, Image1);
+  (void)p;
+}
+
+QString GeometrieVenster3D::Hint() const { return hint_; }
+
+bool GeometrieVenster3D::RubberLijnActief() const { return invoer_.LijnBezig(); }
+
+QRect GeometrieVenster3D::ZoomRechthoek() const {
+  if (!rechthoek_ || !(muisNeer_.x() < rechthoekEind_.x() && muisNeer_.y() < rechthoekEind_.y())) return {};
+  return QRect(muisNeer_, rechthoekEind_);
+}
+
+void GeometrieVenster3D::MuisNeer(QPoint p, bool links) {
+  kopieVanStaaf_ = plakNaarStaaf_ = kopieVanKnoop_ = plakNaarKnoop_ = -2;
+  staafEigenschappenKopieren_ = staafBelastingKopieren_ = knoopBelastingKopieren_ = false;
+  muisNeer_ = p;
+  rechthoekEind_ = {};
+  muisKnopIngedrukt_ = links;
+  rechthoek_ = draaien_ = false;
+  if (!links) return;
+  const Model& m = model();
+  const bool opKnoop = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y()) != 0;
+  const bool opStaaf = m.AantalKnopen >= 2 && ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y()).staaf;
+  const bool invoerKnop = SpeedButton1->isChecked() || SpeedButton3->isChecked() || SpeedButton4->isChecked() ||
+                          SpeedButton13->isChecked() || SpeedButton18->isChecked() || SpeedButton26->isChecked() ||
+                          FEMenuSpeedButton2->isChecked();
+  if (instellingen().MuisBeweging3D) {
+    // The zoom setting: a press on nothing under the pointer starts the rectangle.
+    rechthoek_ = !opKnoop && !opStaaf;
+  } else {
+    ZetHint(Q(T(3484)), p);
+    draaien_ = !opKnoop && !opStaaf && !invoerKnop;
+    draaiBijNeer_ = camera_.Draaiingsvector;
+  }
+}
+
+void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
+  muis_ = p;
+  const Model& m = model();
+  const int x = p.x(), y = p.y();
+  if (links && muisKnopIngedrukt_ && rechthoek_) {
+    rechthoekEind_ = p;
+    Image1->update();
+    return;
+  }
+  if (links && muisKnopIngedrukt_ && draaien_) {
+    // Turning: the rotation vector's X and Y from the drag over the image.
+    const QSize b = BeeldGrootte();
+    const DraaiStand3D u = DraaiVanSleep3D(muisNeer_.x() - x, b.width());
+    const DraaiStand3D v = DraaiVanSleep3D(muisNeer_.y() - y, b.height());
+    edits_[6]->setText(Q(StrFixed(u.u, 5, 3)).trimmed());
+    edits_[7]->setText(Q(StrFixed(v.u, 5, 3)).trimmed());
+    CameraVeldenToepassen();
+    Image1->setCursor(Qt::SizeAllCursor);
+    return;
+  }
+  const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, x, y);
+  const StaafTreffer3D t =
+      k || m.AantalKnopen < 2 ? StaafTreffer3D{} : ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, x, y);
+  // A drag from a bar or a node copies (the move setting off, or on a picked item).
+  if (links && muisKnopIngedrukt_ && !instellingen().MuisBeweging3D) {
+    if (SpeedButton18->isChecked() && k) {
+      knoopBelastingKopieren_ = true;
+      if (kopieVanKnoop_ < 1) {
+        kopieVanKnoop_ = k;
+        ZetHint(Q(T(4096) + IntToStr(k)), p);
+      } else if (k != kopieVanKnoop_) {
+        plakNaarKnoop_ = k;
+        ZetHint(Q(T(4096) + IntToStr(kopieVanKnoop_) + T(4097) + IntToStr(k)), p);
+      }
+      Image1->setCursor(Qt::DragCopyCursor);
+      return;
+    }
+    if (t.staaf && !knoopBelastingKopieren_) {
+      if (kopieVanStaaf_ < 1) {
+        staafBelastingKopieren_ = SpeedButton13->isChecked();
+        staafEigenschappenKopieren_ = !staafBelastingKopieren_;
+        kopieVanStaaf_ = t.staaf;
+        ZetHint(Q(T(staafBelastingKopieren_ ? 4087 : 4084) + IntToStr(t.staaf)), p);
+      } else {
+        plakNaarStaaf_ = t.staaf;
+        if (t.staaf != kopieVanStaaf_)
+          ZetHint(Q(T(staafBelastingKopieren_ ? 4087 : 4084) + IntToStr(kopieVanStaaf_) + T(4070) + IntToStr(t.staaf)),
+                  p);
+      }
+      Image1->setCursor(Qt::DragCopyCursor);
+      return;
+    }
+    if (!t.staaf) plakNaarStaaf_ = -2;
+  }
+  // The hint and the pointer.
+  QString hint;
+  if (sessie().Uitvoer3DPlotten) {
+    // Result plots: the value under the mouse.
+    std::string w = VerplaatsingBijKnoop(p);
+    if (w.empty()) w = WaardeBijPixel(p);
+    hint = Q(w.empty() ? T(3400) : w);
+  } else if (k) {
+    const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
+    hint = Q(T(1971) + " (" + Getal3D(c[0], 10) + "," + Getal3D(c[1], 10) + "," + Getal3D(c[2], 10) + ")");
+    if (SpeedButton3->isChecked()) hint = Q(T(3473) + IntToStr(k) + T(3474));
+    if (SpeedButton1->isChecked()) hint = Q(T(3475));
+  } else if (t.staaf) {
+    const std::size_t b = static_cast<std::size_t>(t.staaf - 1);
+    const std::string type = b < m.StEig.STAAFTYPE.size() ? m.StEig.STAAFTYPE[b] : std::string();
+    hint = Q(T(347) + IntToStr(t.staaf) + " (" + type + ")");
+    if (SpeedButton4->isChecked()) hint = Q(T(3477));
+    if (SpeedButton1->isChecked()) {
+      // The point on the bar, its distance to node I and the bar's length.
+      const auto e = StaafEindPunten3D(m, t.staaf);
+      const Vector3 d{e[1].x - e[0].x, e[1].y - e[0].y, e[1].z - e[0].z};
+      const double L = VectorLengte(d);
+      const Vector3 P{e[0].x + d.x * t.fractie, e[0].y + d.y * t.fractie, e[0].z + d.z * t.fractie};
+      std::string tekst = T(1971) + " (" + Getal3D(P.x, 10) + "," + Getal3D(P.y, 10) + "," + Getal3D(P.z, 10) + "); ";
+      const double a = t.fractie * L;
+      if (L > 0 && t.fractie >= 0.1 && t.fractie <= 0.9)
+        tekst += T(4499) + IntToStr(m.StaafKnopen[b][0]) + ": " + Getal3D(a, 7) + " (" + T(380) + Getal3D(L, 10) + ")";
+      else if (L > 0)
+        tekst += T(4500);
+      hint = Q(tekst);
+    }
+  } else if (SpeedButton1->isChecked()) {
+    hint = Q(T(4497));
+  } else {
+    const std::string w = WaardeBijPixel(p);
+    hint = w.empty() ? Q(T(3459)) : Q(w);
+  }
+  if (hint != hint_) ZetHint(hint, p);
+  Image1->setCursor(k || t.staaf ? Qt::CrossCursor : Qt::ArrowCursor);
+  if (invoer_.LijnBezig()) Image1->update();
+}
+
+void GeometrieVenster3D::MuisOp(QPoint p, bool links) {
+  if (!links) {
+    if (!invoer_.LijnBezig()) HerschalenClick();  // the right button: the view again
+    muisKnopIngedrukt_ = false;
+    return;
+  }
+  const bool gesleept = (p - muisNeer_).manhattanLength() > 2;
+  if (rechthoek_ && muisKnopIngedrukt_) {
+    // The zoom rectangle: the view point to its centre and the eye angle to its size.
+    rechthoekEind_ = p;
+    const QSize b = BeeldGrootte();
+    const ZoomRechthoekUitkomst3D z = ZoomRechthoek3D(muisNeer_.x(), muisNeer_.y(), p.x(), p.y(), b.width(),
+                                                      b.height(), camera_.ModelGrenzen, camera_.BerekendeOoghoek);
+    if (z.zoomen && gesleept) {
+      invlakAfbeelden_ = true;
+      edits_[0]->setText(Q(StrFixed(z.kijkX, 10, 3)).trimmed());
+      edits_[1]->setText(Q(StrFixed(z.kijkY, 10, 3)).trimmed());
+      invlakAfbeelden_ = false;
+      edits_[9]->setText(Q(StrFixed(z.ooghoek / std::numbers::pi * 180, 5, 3)).trimmed());
+      CameraVeldenToepassen();
+    }
+  }
+  if ((kopieVanStaaf_ > 0 || kopieVanKnoop_ > 0) && gesleept) VoerKopieUit();
+  const bool klik = !gesleept && !draaien_;
+  muisKnopIngedrukt_ = rechthoek_ = draaien_ = false;
+  kopieVanStaaf_ = plakNaarStaaf_ = kopieVanKnoop_ = plakNaarKnoop_ = -2;
+  staafEigenschappenKopieren_ = staafBelastingKopieren_ = knoopBelastingKopieren_ = false;
+  Image1->setCursor(Qt::ArrowCursor);
+  Image1->update();
+  if (klik) Klik(p, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+}
+
+void GeometrieVenster3D::VoerKopieUit() {
+  Model& m = model();
+  const int c = GevalGetoond();
+  if (staafEigenschappenKopieren_ && kopieVanStaaf_ > 0 && plakNaarStaaf_ > 0 && kopieVanStaaf_ != plakNaarStaaf_) {
+    const int bron = kopieVanStaaf_, doel = plakNaarStaaf_;
+    if (SchrijfModel([&] { GeometrieInvoer3D::KopieerStaafEigenschappen(model(), bron, doel); }) &&
+        instellingen().GeluidBoodschap)
+      shell_.Speel(Geluid::Sterretje);
+  } else if (staafBelastingKopieren_ && kopieVanStaaf_ > 0 && plakNaarStaaf_ > 0 && kopieVanStaaf_ != plakNaarStaaf_) {
+    const int bron = kopieVanStaaf_, doel = plakNaarStaaf_;
+    const StaafLastSoort3D soort = LastSoort();
+    if (!GeometrieInvoer3D::StaafLengtesGelijk(m, bron, doel, soort)) {
+      shell_.Waarschuwing(T(4101));
+      return;
+    }
+    KopieerUitkomst3D u;
+    SchrijfModel([&] { u = invoer_.KopieerStaafBelastingen(model(), bron, doel, c, soort); });
+    if (u.melding) shell_.Informatie(T(u.melding) + (u.eigenGewichtNoot ? T(4110) : std::string()));
+    else if (u.gekopieerd && instellingen().GeluidBoodschap) shell_.Speel(Geluid::Sterretje);
+  } else if (knoopBelastingKopieren_ && kopieVanKnoop_ > 0 && plakNaarKnoop_ > 0 && kopieVanKnoop_ != plakNaarKnoop_) {
+    const int bron = kopieVanKnoop_, doel = plakNaarKnoop_;
+    if (!GeometrieInvoer3D::KnoopHeeftBelasting(m, bron, c)) {
+      shell_.Informatie(T(4100));
+      return;
+    }
+    if (SchrijfModel([&] { invoer_.KopieerKnoopBelastingen(model(), bron, doel, c); }) &&
+        instellingen().GeluidBoodschap)
+      shell_.Speel(Geluid::Sterretje);
+  }
+}
+
+// ---- over the cached picture -------------------------------------------------------------------
+
+void GeometrieVenster3D::TekenInvoerOver(QPainter& p) {
+  const Model& m = model();
+  const auto& pos = uitkomst_.knoopPosities;
+  auto pixel = [&](int k) -> std::optional<QPoint> {
+    if (k < 1 || k >= static_cast<int>(pos.size())) return std::nullopt;
+    return QPoint(pos[static_cast<std::size_t>(k)].x, pos[static_cast<std::size_t>(k)].y);
+  };
+  p.save();
+  // The rubber line from the first pick to the pointer: red, dotted for the tape measure.
+  if (invoer_.LijnBezig())
+    if (const auto a = pixel(invoer_.EersteKnoop())) {
+      p.setPen(QPen(Qt::red, 1, SpeedButton26->isChecked() ? Qt::DotLine : Qt::SolidLine));
+      p.drawLine(*a, muis_);
+    }
+  // The last measured distance.
+  if (meetI_ && meetJ_)
+    if (const auto a = pixel(meetI_), b = pixel(meetJ_); a && b) {
+      p.setPen(QPen(Qt::red, 1, Qt::DotLine));
+      p.drawLine(*a, *b);
+    }
+  // The shift selection: bars in red, loose nodes as red squares.
+  p.setPen(QPen(Qt::red, 2));
+  for (int s : invoer_.GeselecteerdeStaven()) {
+    if (s < 1 || s > static_cast<int>(m.StaafKnopen.size())) continue;
+    const auto a = pixel(m.StaafKnopen[static_cast<std::size_t>(s - 1)][0]);
+    const auto b = pixel(m.StaafKnopen[static_cast<std::size_t>(s - 1)][1]);
+    if (a && b) p.drawLine(*a, *b);
+  }
+  const int r = std::max(2, static_cast<int>(std::lround(0.005 * BeeldGrootte().width())));
+  for (int k : invoer_.GeselecteerdeKnopen())
+    if (const auto a = pixel(k)) p.fillRect(QRect(*a - QPoint(r, r), *a + QPoint(r, r)), Qt::red);
+  // The zoom rectangle: black, dotted.
+  const QRect z = ZoomRechthoek();
+  if (!z.isEmpty()) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(z);
+  }
+  p.restore();
+}

@@ -1,0 +1,292 @@
+// The 3D plot window's graphical input through the window: bars by clicks and their undo,
+// a support click with an open table, a portal entered by mouse against the typed one, the
+// zoom rectangle and the rubber line, turning the figure, and the bar pick of the 3D bedding
+// table.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabBar>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <sstream>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
+#include "input3d/ui/beddingvenster3d.h"
+#include "input3d/ui/opleggingenvenster3d.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/reken3d.h"
+#include "support/testhulp.h"
+
+namespace geometrievenster3d_invoer_test {
+namespace {
+
+constexpr double V = VrijeWaarde;
+
+class Invoer3D : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    instellingen().GeluidBoodschap = false;
+    instellingen().SnapStaaf.Ingeschakeld = false;
+    sessie() = Sessie{};
+    model() = Portaal();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* t = qobject_cast<TabelVenster*>(w)) {
+        t->EmergencyClose = false;
+        t->close();
+      }
+    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GeometrieVenster3D::StaafAangeklikt = nullptr;
+    SetSettingsFile("");
+    model() = Model{};
+    sessie() = Sessie{};
+  }
+  // Four nodes of a portal in the X-Z plane, 6 wide and 4 high; with `staven` its three bars
+  // and the two fixed feet.
+  static Model Portaal(bool staven = true) {
+    kvtest3d::ModelBouwer3D b(1);
+    b.m.StatischeBerekening3D = true;
+    const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 4), k3 = b.Knoop(6, 0, 4), k4 = b.Knoop(6, 0, 0);
+    if (staven) {
+      b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+      b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+      b.Staaf(k3, k4, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+      b.Inklemming(k1);
+      b.Inklemming(k4);
+    }
+    return b.m;
+  }
+  GeometrieVenster3D* Open() {
+    v = GeometrieVenster3D::Open(nullptr, shell);
+    v->resize(1000, 700);
+    Wacht();
+    return v;
+  }
+  void Wacht() {
+    bool klaar = false;
+    auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });
+    v->FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 3000));
+    QObject::disconnect(c);
+    QApplication::processEvents();
+  }
+  QPoint Pixel(int knoop) const {
+    const Punt p = v->LaatsteTekening().knoopPosities.at(static_cast<std::size_t>(knoop));
+    return {p.x, p.y};
+  }
+  QPoint Tussen(int a, int b, double f) const {
+    const QPoint pa = Pixel(a), pb = Pixel(b);
+    return {static_cast<int>(std::lround(pa.x() + f * (pb.x() - pa.x()))),
+            static_cast<int>(std::lround(pa.y() + f * (pb.y() - pa.y())))};
+  }
+  void Knop(const char* naam) {
+    auto* k = v->findChild<QToolButton*>(naam);
+    ASSERT_NE(k, nullptr) << naam;
+    QTest::mouseClick(k, Qt::LeftButton);
+  }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  GeometrieVenster3D* v = nullptr;
+};
+
+TEST_F(Invoer3D, BarByTwoClicksThenUndoAndRedo) {
+  Open();
+  Knop("SpeedButton1");
+  v->Klik(Pixel(1));
+  EXPECT_TRUE(v->RubberLijnActief());
+  v->Klik(Pixel(3));
+  ASSERT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{1, 3}));
+  EXPECT_FALSE(v->RubberLijnActief());
+  auto* undo = v->findChild<QToolButton*>("UndoButton");
+  auto* redo = v->findChild<QToolButton*>("RedoButton");
+  EXPECT_TRUE(undo->isEnabled());
+  QTest::mouseClick(undo, Qt::LeftButton);
+  EXPECT_EQ(model().AantalStaven, 3);
+  EXPECT_TRUE(redo->isEnabled());
+  QTest::keyClick(v, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(model().AantalStaven, 4);
+  // Ctrl+Z past the first step does nothing more.
+  QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(model().AantalStaven, 3);
+}
+
+TEST_F(Invoer3D, SupportClickWithAnOpenTable) {
+  model().Opleggingen[1].assign(6, V);
+  Open();
+  auto* tabel = new OpleggingenVenster3D(shell);
+  tabel->Toon(nullptr);
+  StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
+  g->Typ(1, 3, "-2,5");  // node 2, X: a prescribed displacement typed
+  Knop("SpeedButton3");
+  Knop("SpeedButton6");  // pinned
+  v->Klik(Pixel(1));
+  // Both reach the model; the table stays open on it.
+  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0, V, V, V}));
+  EXPECT_EQ(model().Opleggingen[2][0], -2.5);
+  ASSERT_TRUE(tabel->isVisible());
+  // An unreadable cell: the table refuses its OK and the click changes nothing.
+  g->Typ(2, 3, "1e");
+  v->Klik(Pixel(3));
+  EXPECT_EQ(model().Opleggingen[3], std::vector<double>(6, V));
+  EXPECT_FALSE(shell.Berichten().empty());
+}
+
+TEST_F(Invoer3D, APortalByMouseIsThePortalTyped) {
+  const Model getypt = Portaal();
+  model() = Portaal(false);
+  model().StEig.SE.assign(1, std::vector<double>{2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4, 0, 0, 0, 0, 0, 0, 0, 0});
+  // The first bar typed (its section is what the next bars take), the rest by mouse.
+  model().StaafKnopen = {{1, 2}};
+  model().Scharniercodes3D = {{'V', 'V'}};
+  model().Excentriciteiten = {std::vector<double>(6, 0.0)};
+  model().StEig.WelvingZijde = {'B'};
+  model().AantalStaven = 1;
+  Open();
+  Knop("SpeedButton1");
+  for (int k : {2, 3, 3, 4}) v->Klik(Pixel(k));
+  Knop("SpeedButton3");  // fixed supports
+  v->Klik(Pixel(1));
+  v->Klik(Pixel(4));
+  const Model& m = model();
+  EXPECT_EQ(m.AantalStaven, getypt.AantalStaven);
+  EXPECT_EQ(m.StaafKnopen, getypt.StaafKnopen);
+  for (int s = 0; s < 3; ++s) {
+    const std::size_t b = static_cast<std::size_t>(s);
+    EXPECT_EQ(std::vector<double>(m.StEig.SE[b].begin(), m.StEig.SE[b].begin() + 6),
+              std::vector<double>(getypt.StEig.SE[b].begin(), getypt.StEig.SE[b].begin() + 6));
+    EXPECT_EQ(m.Scharniercodes3D[b].IKnoop, 'V');
+  }
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(m.Opleggingen[static_cast<std::size_t>(k)], getypt.Opleggingen[static_cast<std::size_t>(k)]);
+}
+
+TEST_F(Invoer3D, HingeAtTheNearerEnd) {
+  Open();
+  Knop("SpeedButton4");
+  v->Klik(Tussen(2, 3, 0.3));
+  EXPECT_EQ(model().Scharniercodes3D[1].IKnoop, '7');
+  v->Klik(Tussen(2, 3, 0.7));
+  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, '7');
+  QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, 'V');
+}
+
+TEST_F(Invoer3D, DeleteOfShiftSelectedBarsAndRedo) {
+  Open();
+  Knop("SpeedButton1");
+  v->Klik(Tussen(1, 2, 0.5), true);
+  v->Klik(Tussen(3, 4, 0.5), true);
+  QTest::keyClick(v, Qt::Key_Delete);
+  ASSERT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
+  QTest::keyClick(v, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(model().AantalStaven, 2);
+  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
+}
+
+TEST_F(Invoer3D, ZoomRectangleMovesTheViewOfAModelAroundTheOrigin) {
+  Model& m = model();
+  for (auto& c : m.KnoopCoordinaten) c[0] -= 3, c[2] -= 2;  // the box centred on the origin
+  Open();
+  const Vector3 voor = v->Camera().Kijkpunt;
+  v->MuisNeer({60, 80}, true);
+  v->MuisBeweging({200, 200}, true);
+  EXPECT_FALSE(v->ZoomRechthoek().isEmpty());
+  v->MuisOp({200, 200}, true);
+  Wacht();
+  EXPECT_TRUE(v->ZoomRechthoek().isEmpty());
+  EXPECT_NE(v->Camera().Kijkpunt.x, voor.x);
+  EXPECT_LT(v->Camera().Ooghoek, v->Camera().BerekendeOoghoek);
+}
+
+TEST_F(Invoer3D, DraggingEmptySpaceTurnsTheFigure) {
+  instellingen().MuisBeweging3D = false;
+  Open();
+  const int W = v->BeeldGrootte().width(), dx = W / 5;
+  v->MuisNeer({W - 10, 20}, true);
+  v->MuisBeweging({W - 10 - dx, 20}, true);  // about a fifth of the width to the left
+  EXPECT_EQ(v->findChild<QLineEdit*>("Edit7")->text().toStdString(), StrFixed(2.0 * dx / W, 5, 3).substr(0));
+  v->MuisOp({W - 10 - dx, 20}, true);
+}
+
+TEST_F(Invoer3D, ABarClickedFillsTheRowOfTheBeddingTable) {
+  GeometrieVenster3D::StaafAangeklikt = [](int staaf) {
+    auto* t = OpenVenster<BeddingVenster3D>();
+    if (!t) return false;
+    t->KiesStaaf(staaf);
+    return true;
+  };
+  Open();
+  auto* tabel = new BeddingVenster3D(shell);
+  tabel->Toon(nullptr);
+  v->Klik(Tussen(2, 3, 0.5));
+  StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
+  EXPECT_EQ(g->Cel(1, 2), "     2");
+}
+
+TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
+  // Two cases on the portal (a sway load, a load down at node 3) and the combination
+  // 1.5 × case 1 + 2 × case 2: the free corner node 2 and the settled foot node 4.
+  kvtest3d::ModelBouwer3D b(2);
+  b.m = Portaal();
+  b.m.AantalBasisBelastingen = 2;
+  b.m.KnoopBelastingen.assign(3, std::vector<double>(6 * 4 + 1, 0.0));
+  b.m.AantalPuntlasten3D.assign(2, {0, 0, 0});
+  b.m.Puntlasten3D.resize(2);
+  b.KnoopLast(1, 2, {10, 0, 0, 0, 0, 0});
+  b.KnoopLast(2, 3, {0, 0, -40, 0, 0, 0});
+  b.Combinatie({1, 2}, {1.5, 2});
+  b.m.Opleggingen[4][2] = -0.01;  // node 4 settles 10 mm in every case
+  model() = b.m;
+  std::shared_ptr<Resultaten3D> r = kvtest3d::Reken3D(model());
+  ASSERT_TRUE(r);
+  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  sessie().Uitvoer3DPlotten = true;
+  sessie().PlotType = 6;
+  Open();
+  auto lees = [&](const std::string& t) {
+    std::array<double, 3> u{};
+    std::string s = t.substr(1, t.size() - 2);
+    for (char& c : s)
+      if (c == ',') c = ' ';
+    std::istringstream in(s);
+    in >> u[0] >> u[1] >> u[2];
+    return u;
+  };
+  instellingen().UitvoerEmachtFormaat = true;  // four digits also for small displacements
+  std::array<std::array<double, 3>, 2> basis{};
+  for (int c = 0; c < 2; ++c) {
+    v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(c);
+    Wacht();
+    const std::string t = v->VerplaatsingBijKnoop(Pixel(2));
+    ASSERT_FALSE(t.empty());
+    basis[static_cast<std::size_t>(c)] = lees(t);
+  }
+  v->findChild<QRadioButton*>("RadioButton2")->click();
+  Wacht();
+  const std::array<double, 3> u = lees(v->VerplaatsingBijKnoop(Pixel(2)));
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(u[k], 1.5 * basis[0][k] + 2 * basis[1][k],
+                1e-3 * (1.5 * std::fabs(basis[0][k]) + 2 * std::fabs(basis[1][k])) + 1e-12);
+  // The settled node: the combination gives (1.5 + 2) × −0.01, not one case's −0.01.
+  EXPECT_NEAR(lees(v->VerplaatsingBijKnoop(Pixel(4)))[2], -0.035, 1e-6);
+  ResultaatKeuze3D::Resultaten = nullptr;
+}
+
+}  // namespace
+}  // namespace geometrievenster3d_invoer_test
