@@ -23,6 +23,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 
+namespace startberekeningvenster_test {
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -252,3 +253,4 @@ TEST_F(StartDialoog, EenEigenfrequentieBerekeningHeetZo) {
 }
 
 }  // namespace
+}  // namespace startberekeningvenster_test
