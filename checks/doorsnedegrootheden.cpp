@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "checks/ontwerpcontrole.h"
-#include "core/model.h"
+#include "core/modeleigenschappen.h"
 #include "core/modeltabellen.h"
 
 namespace {
@@ -218,21 +218,21 @@ auto SterkeAsTabel(D& d, SterkeAsVorm vorm) -> decltype((d.EC3SterkeAsUVormigeDo
 
 }  // namespace
 
-bool SterkeAs(const Model& m, OntwerpModus modus, SterkeAsVorm vorm, int index) {
+bool SterkeAs(const ModelEigenschappen& m, OntwerpModus modus, SterkeAsVorm vorm, int index) {
   const std::vector<bool>& t = modus == OntwerpModus::Staven ? SterkeAsTabel(m.StEig, vorm)
                                                              : SterkeAsTabel(m.OntwerpOptie, vorm);
   if (index < 0) return false;
   return static_cast<std::size_t>(index) >= t.size() || t[static_cast<std::size_t>(index)];
 }
 
-void ZetSterkeAs(Model& m, OntwerpModus modus, SterkeAsVorm vorm, int index, bool aan) {
+void ZetSterkeAs(ModelEigenschappen& m, OntwerpModus modus, SterkeAsVorm vorm, int index, bool aan) {
   std::vector<bool>& t = modus == OntwerpModus::Staven ? SterkeAsTabel(m.StEig, vorm) : SterkeAsTabel(m.OntwerpOptie, vorm);
   const std::size_t i = static_cast<std::size_t>(index);
   if (t.size() <= i) t.resize(i + 1, true);  // the marks of the rows between: the strong axis
   t[i] = aan;
 }
 
-void SchrijfSterkeAsWaarden(Model& m, OntwerpModus modus, int index, const SterkeAsWaarden& w,
+void SchrijfSterkeAsWaarden(ModelEigenschappen& m, OntwerpModus modus, int index, const SterkeAsWaarden& w,
                             const std::string& beschrijving) {
   const std::size_t i = static_cast<std::size_t>(index);
   if (modus == OntwerpModus::Ontwerplijst) {

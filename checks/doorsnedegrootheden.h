@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-class Model;
+struct ModelEigenschappen;
 enum class OntwerpModus;
 
 /// The properties of one section. y: axis parallel to b; z: axis parallel to h.
@@ -76,12 +76,12 @@ bool BerekenSterkeAsWaarden(SterkeAsVorm vorm, const std::array<double, 5>& mate
 /// The strong-axis mark of bar `index` + 1 (bar mode, 0-based) or design-list entry `index`
 /// (design-list mode, from 1). A section bends about its strong axis unless the user said
 /// otherwise: a table too short to hold the mark reads as true.
-bool SterkeAs(const Model& m, OntwerpModus modus, SterkeAsVorm vorm, int index);
+bool SterkeAs(const ModelEigenschappen& m, OntwerpModus modus, SterkeAsVorm vorm, int index);
 /// Sets that mark, sizing the table when needed.
-void ZetSterkeAs(Model& m, OntwerpModus modus, SterkeAsVorm vorm, int index, bool aan);
+void ZetSterkeAs(ModelEigenschappen& m, OntwerpModus modus, SterkeAsVorm vorm, int index, bool aan);
 
 /// Writes the values into bar `index` + 1 (elements A, I, W top, W bottom, Wpl/Wel of its
 /// property row) or design-list entry `index` (values 0 to 4), sizing the row when needed.
 /// `beschrijving` non-empty (the rectangle in bar mode) becomes the bar's section name.
-void SchrijfSterkeAsWaarden(Model& m, OntwerpModus modus, int index, const SterkeAsWaarden& w,
+void SchrijfSterkeAsWaarden(ModelEigenschappen& m, OntwerpModus modus, int index, const SterkeAsWaarden& w,
                             const std::string& beschrijving);

@@ -128,7 +128,7 @@ void LeegOntwerpOptie(TOntwerpOptie& o) {
 
 }  // namespace
 
-bool Excentriciteiten2DAanwezig(const Model& m) {
+bool Excentriciteiten2DAanwezig(const ModelGeometrie& m) {
   const std::size_t n = std::min<std::size_t>(m.Excentriciteiten.size(), std::max(m.AantalStaven, 0));
   for (std::size_t b = 0; b < n; ++b)
     for (std::size_t k = 0; k < std::min<std::size_t>(m.Excentriciteiten[b].size(), 4); ++k)
@@ -136,7 +136,7 @@ bool Excentriciteiten2DAanwezig(const Model& m) {
   return false;
 }
 
-bool Excentriciteiten3DAanwezig(const Model& m) {
+bool Excentriciteiten3DAanwezig(const ModelGeometrie& m) {
   const std::size_t n = std::min<std::size_t>(m.Excentriciteiten.size(), std::max(m.AantalStaven, 0));
   for (std::size_t b = 0; b < n; ++b)
     for (std::size_t k = 0; k < std::min<std::size_t>(m.Excentriciteiten[b].size(), 6); ++k)
@@ -144,9 +144,9 @@ bool Excentriciteiten3DAanwezig(const Model& m) {
   return false;
 }
 
-bool BeddingAanwezig(const Model& m) { return m.AantalBeddingStaven >= 1; }
+bool BeddingAanwezig(const ModelGeometrie& m) { return m.AantalBeddingStaven >= 1; }
 
-bool GekoppeldeKnopenAanwezig(const Model& m) { return m.AantalGekoppeldeKnopen >= 1; }
+bool GekoppeldeKnopenAanwezig(const ModelGeometrie& m) { return m.AantalGekoppeldeKnopen >= 1; }
 
 bool MassasAanwezig(const Model& m) {
   const std::size_t n = std::min<std::size_t>(m.KnoopMassas.size(), std::max(m.AantalKnopen, 0));

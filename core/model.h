@@ -50,16 +50,8 @@ class Model : public ModelGeometrie,
               public ModelVoorspanning,
               public ModelBerekening {};
 
-// Flags that follow from the tables.
+// Flags that follow from the tables (those of the geometry alone: core/modelgeometrie.h).
 
-/// Some 2D bar has an eccentric connection: one of its four offsets is not 0.
-bool Excentriciteiten2DAanwezig(const Model& m);
-/// Some 3D bar has an eccentric connection: one of its six offsets is not 0.
-bool Excentriciteiten3DAanwezig(const Model& m);
-/// Some bar lies on elastic bedding (AantalBeddingStaven ≥ 1).
-bool BeddingAanwezig(const Model& m);
-/// Some tied-node pair exists (AantalGekoppeldeKnopen ≥ 1).
-bool GekoppeldeKnopenAanwezig(const Model& m);
 /// Some node has a concentrated mass or mass moment of inertia that is not 0.
 bool MassasAanwezig(const Model& m);
 /// Some bar is tension-only (`StEig.Draad[b].DraadVormigeStaaf`).

@@ -66,3 +66,13 @@ struct ModelGeometrie {
   bool ImperfectiesToepassen = true;              // "DeviationsApplied"
 };
 
+// Flags that follow from the geometry's tables.
+
+/// Some 2D bar has an eccentric connection: one of its four offsets is not 0.
+bool Excentriciteiten2DAanwezig(const ModelGeometrie& m);
+/// Some 3D bar has an eccentric connection: one of its six offsets is not 0.
+bool Excentriciteiten3DAanwezig(const ModelGeometrie& m);
+/// Some bar lies on elastic bedding (AantalBeddingStaven ≥ 1).
+bool BeddingAanwezig(const ModelGeometrie& m);
+/// Some tied-node pair exists (AantalGekoppeldeKnopen ≥ 1).
+bool GekoppeldeKnopenAanwezig(const ModelGeometrie& m);

@@ -6,6 +6,7 @@
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
+#include "core/model.h"
 
 namespace {
 using tekstkort::T;
@@ -35,7 +36,7 @@ bool LeesRandWaarde(const std::string& tekst, double& waarde) {
 
 std::string RandWaardeTekst(int o, double w) { return IsVrijeWaarde(std::fabs(w)) ? T(o, 2524) : StrFixed(w, 6, 4); }
 
-std::string RandEenheidTekst(const Model& m) { return "  [" + LengteEenheidTekst(m.Eenheden) + "]"; }
+std::string RandEenheidTekst(const ModelGeometrie& m) { return "  [" + LengteEenheidTekst(m.Eenheden) + "]"; }
 
 void MaakRandvoorwaardenPassend(Model& m) {
   const std::size_t S = static_cast<std::size_t>(std::max(m.AantalSchijven, 0));
@@ -66,7 +67,7 @@ std::string SchijfEigenschapTekst(int kolom, double w) {
   }
 }
 
-std::string SchijfEigenschapEenheid(const Model& m, int kolom) {
+std::string SchijfEigenschapEenheid(const ModelGeometrie& m, int kolom) {
   const bool si = m.Eenheden[0] == 1;
   const int k = m.Eenheden[1];
   switch (kolom) {

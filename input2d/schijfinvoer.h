@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+#include "core/modelgeometrie.h"
+#include "core/modelschijven.h"
+
+class Model;
 
 /// The polygon check of one outline (or hole): two of entries 1 … N − 1 the same node
 /// (`dubbel`), and entry N not entry 1 (`einden`).
@@ -26,7 +29,7 @@ bool LeesRandWaarde(const std::string& tekst, double& waarde);
 /// or more), otherwise four decimals in six characters.
 std::string RandWaardeTekst(int taalOffset, double waarde);
 /// The unit row of the displacement columns: "  [m]", "  [mm]", "  [in]" or "  [ft]".
-std::string RandEenheidTekst(const Model& m);
+std::string RandEenheidTekst(const ModelGeometrie& m);
 /// Every disc's edge-condition list sized to its outline count − 1 (values kept, added
 /// pairs 0).
 void MaakRandvoorwaardenPassend(Model& m);
@@ -40,4 +43,4 @@ std::string ControleerSchijfEigenschappen(int taalOffset, const std::vector<Type
 /// 1e-8), Poisson (5.3), density (8.3).
 std::string SchijfEigenschapTekst(int kolom, double waarde);
 /// The unit row of the properties table, column 1 to 4.
-std::string SchijfEigenschapEenheid(const Model& m, int kolom);
+std::string SchijfEigenschapEenheid(const ModelGeometrie& m, int kolom);

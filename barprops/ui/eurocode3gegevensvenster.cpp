@@ -41,7 +41,7 @@ enum Vorm { Rechthoek = 0, IofH = 1, Koker = 2, Cirkel = 3, UVorm = 4 };
 
 /// The mark of shape `vorm` in the per-bar record or the design option.
 template <class D>
-auto Merk(D& d, int vorm) -> decltype((d.EC3RechthoekigeDoorsnede)) {
+auto MerkEc3(D& d, int vorm) -> decltype((d.EC3RechthoekigeDoorsnede)) {
   switch (vorm) {
     case IofH: return d.EC3IofHDoorsnede;
     case Koker: return d.EC3RechthoekigeHolleDoorsnede;
@@ -53,7 +53,7 @@ auto Merk(D& d, int vorm) -> decltype((d.EC3RechthoekigeDoorsnede)) {
 
 /// The dimension tables of shape `vorm`, in grid column order.
 template <class D>
-std::vector<std::vector<double>*> Maten(D& d, int vorm) {
+std::vector<std::vector<double>*> MatenEc3(D& d, int vorm) {
   switch (vorm) {
     case IofH:
       return {&d.BreedteEC3IofHDoorsnede, &d.HoogteEC3IofHDoorsnede, &d.DikteLijfEC3IofHDoorsnede,
@@ -80,8 +80,8 @@ std::vector<std::vector<bool>*> SterkeAssen(D& d) {
 template <class D>
 void Maatvoeren(D& d, std::size_t n, bool sterkeAs) {
   for (int v = 0; v < 5; ++v) {
-    Merk(d, v).resize(n, false);
-    for (auto* t : Maten(d, v)) t->resize(n, 0.0);
+    MerkEc3(d, v).resize(n, false);
+    for (auto* t : MatenEc3(d, v)) t->resize(n, 0.0);
   }
   if (sterkeAs)
     for (auto* t : SterkeAssen(d)) t->resize(n, true);
@@ -101,7 +101,7 @@ SterkeAsVorm AsVorm(int vorm) {
   }
 }
 
-QPushButton* Knop(const char* naam, const QString& tekst, QWidget* ouder) {
+QPushButton* KnopEc3(const char* naam, const QString& tekst, QWidget* ouder) {
   auto* b = new QPushButton(tekst, ouder);
   b->setObjectName(naam);
   return b;
@@ -191,7 +191,7 @@ Eurocode3GegevensVenster::Eurocode3GegevensVenster(Shell& shell, QWidget* eigena
     lijst += "\n- " + v;
   p2->addWidget(new QLabel(Q(lijst), Panel2));
   p2->addWidget(new QLabel(Q(Tekst(1098)), Panel2));
-  BitBtn4 = Knop("BitBtn4", Q(Tekst(1087)), Panel2);
+  BitBtn4 = KnopEc3("BitBtn4", Q(Tekst(1087)), Panel2);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     Veilig([this] {
       Shell& shell = this->shell();
@@ -278,19 +278,19 @@ void Eurocode3GegevensVenster::BouwVormen(QWidget* ouder) {
                   gg->VinkGedrukt = [this, v](int kol, int rij) { Veilig([&] { MerkGedrukt(v, kol, rij); }); };
                   const auto& namen = tekstKnoppen[static_cast<std::size_t>(v)];
                   for (int k = 1; k <= static_cast<int>(namen.size()); ++k) {
-                    QPushButton* b = Knop(namen[static_cast<std::size_t>(k - 1)], Q(Tekst(437)), pagina);
+                    QPushButton* b = KnopEc3(namen[static_cast<std::size_t>(k - 1)], Q(Tekst(437)), pagina);
                     knoppen->addWidget(b);
                     connect(b, &QPushButton::clicked, this, [this, v, k, gg] {
                       Veilig([&] { gg->GelijkKolom(k, [this, v](int rij) { return HeeftVorm(v, rij - 2); }); });
                     });
                   }
                   if (merkKnop[v]) {
-                    QPushButton* b = Knop(merkKnop[v], Q(Tekst(437)), pagina);
+                    QPushButton* b = KnopEc3(merkKnop[v], Q(Tekst(437)), pagina);
                     knoppen->addWidget(b);
                     connect(b, &QPushButton::clicked, this, [this, v] { Veilig([&] { GelijkMerk(v, MerkKolom(v)); }); });
                   }
                   if (asKnop[v]) {
-                    QPushButton* b = Knop(asKnop[v], Q(Tekst(437)), pagina);
+                    QPushButton* b = KnopEc3(asKnop[v], Q(Tekst(437)), pagina);
                     knoppen->addWidget(b);
                     connect(b, &QPushButton::clicked, this, [this, v] { Veilig([&] { GelijkMerk(v, SterkeAsKolom(v)); }); });
                   }
@@ -322,7 +322,7 @@ void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
   auto* knoppen = new QHBoxLayout();
   const char* namen[] = {"Button22", "Button24", "Button23"};
   for (int k = 1; k <= 3; ++k) {
-    QPushButton* b = Knop(namen[k - 1], Q(Tekst(437)), Panel1);
+    QPushButton* b = KnopEc3(namen[k - 1], Q(Tekst(437)), Panel1);
     knoppen->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, k] {
       Veilig([&] {
@@ -336,8 +336,8 @@ void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
     });
   }
   knoppen->addStretch(1);
-  auto* undo = Knop("UndoButton6", Q(Tekst(4349)), Panel1);
-  auto* redo = Knop("RedoButton6", Q(Tekst(4348)), Panel1);
+  auto* undo = KnopEc3("UndoButton6", Q(Tekst(4349)), Panel1);
+  auto* redo = KnopEc3("RedoButton6", Q(Tekst(4348)), Panel1);
   undo->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));
   redo->setToolTip(Q(Tekst(4348) + " (cltr-Y)"));
   knoppen->addWidget(undo);
@@ -417,7 +417,7 @@ std::size_t Eurocode3GegevensVenster::Index(int i) const {
 bool Eurocode3GegevensVenster::HeeftVorm(int vorm, int i) const {
   Model& w = const_cast<Eurocode3GegevensVenster*>(this)->werk();
   if (i < 0 || i >= AantalRijen()) return false;
-  return modus_ == OntwerpModus::Staven ? Bij(Merk(w.StEig, vorm), Index(i)) : Bij(Merk(w.OntwerpOptie, vorm), Index(i));
+  return modus_ == OntwerpModus::Staven ? Bij(MerkEc3(w.StEig, vorm), Index(i)) : Bij(MerkEc3(w.OntwerpOptie, vorm), Index(i));
 }
 
 bool Eurocode3GegevensVenster::IsPrismatisch(int i) const {
@@ -608,14 +608,14 @@ void Eurocode3GegevensVenster::VulVormRij(int i) {
     if (staven && !IsPrismatisch(i)) vorm = Rechthoek;  // a tapered 2D bar is a rectangle
     const bool nieuweVorm = !HeeftVorm(vorm, i);
     for (int v = 0; v < 5; ++v) {
-      auto& merk = staven ? Merk(w.StEig, v) : Merk(w.OntwerpOptie, v);
+      auto& merk = staven ? MerkEc3(w.StEig, v) : MerkEc3(w.OntwerpOptie, v);
       merk[x] = v == vorm;
     }
     if (nieuweVorm) StandaardSterkeAs(vorm, i);
   }
   // 2. Dimensions (shown only when Eurocode 3 data are present in bar mode).
   for (int v = 0; v < 5; ++v) {
-    const auto maten = staven ? Maten(w.StEig, v) : Maten(w.OntwerpOptie, v);
+    const auto maten = staven ? MatenEc3(w.StEig, v) : MatenEc3(w.OntwerpOptie, v);
     GegevensGrid* gg = VormGegevens(v);
     for (int k = 1; k <= MaatKolommen(v); ++k) {
       const double waarde = Bij(*maten[static_cast<std::size_t>(k - 1)], x);
@@ -762,7 +762,7 @@ void Eurocode3GegevensVenster::KeuzeGedrukt(int kol, int rij) {
   Model& w = werk();
   const bool staven = modus_ == OntwerpModus::Staven;
   const std::size_t x = Index(i);
-  auto merk = [&](int s) -> std::vector<bool>& { return staven ? Merk(w.StEig, s) : Merk(w.OntwerpOptie, s); };
+  auto merk = [&](int s) -> std::vector<bool>& { return staven ? MerkEc3(w.StEig, s) : MerkEc3(w.OntwerpOptie, s); };
   if (staven && !IsPrismatisch(i) && v != Rechthoek) return;  // a tapered 2D bar stays a rectangle
   const bool aan = !Bij(merk(v), x);
   merk(v)[x] = aan;
@@ -832,7 +832,7 @@ void Eurocode3GegevensVenster::GelijkVorm(int vorm) {
   if (n < 2) return;
   Model& w = werk();
   const bool staven = modus_ == OntwerpModus::Staven;
-  auto merk = [&](int s) -> std::vector<bool>& { return staven ? Merk(w.StEig, s) : Merk(w.OntwerpOptie, s); };
+  auto merk = [&](int s) -> std::vector<bool>& { return staven ? MerkEc3(w.StEig, s) : MerkEc3(w.OntwerpOptie, s); };
   const bool aan = Bij(merk(vorm), Index(0));
   for (int i = 1; i < n; ++i) {
     const std::size_t x = Index(i);
@@ -976,7 +976,7 @@ bool Eurocode3GegevensVenster::LeesAlles() {
     const int rij = i + 2;
     for (int v = 0; v < 5; ++v) {
       if (!HeeftVorm(v, i) || (v == Rechthoek && !IsPrismatisch(i))) continue;
-      auto maten = staven ? Maten(w.StEig, v) : Maten(w.OntwerpOptie, v);
+      auto maten = staven ? MatenEc3(w.StEig, v) : MatenEc3(w.OntwerpOptie, v);
       for (int k = 1; k <= MaatKolommen(v); ++k)
         if (!LeesCel(VormGegevens(v), k, rij, (*maten[static_cast<std::size_t>(k - 1)])[x])) {
           TabbedNotebook1->setCurrentIndex(v);
@@ -1027,9 +1027,9 @@ void Eurocode3GegevensVenster::SchrijfInModel() {
     const TStEig& ws = w.StEig;
     st.Gamma_M0 = ws.Gamma_M0, st.Gamma_M1 = ws.Gamma_M1, st.Gamma_m2 = ws.Gamma_m2;
     for (int v = 0; v < 5; ++v) {
-      Merk(st, v) = Merk(ws, v);
-      const auto doel = Maten(st, v);
-      const auto bron = Maten(const_cast<TStEig&>(ws), v);
+      MerkEc3(st, v) = MerkEc3(ws, v);
+      const auto doel = MatenEc3(st, v);
+      const auto bron = MatenEc3(const_cast<TStEig&>(ws), v);
       for (std::size_t k = 0; k < doel.size(); ++k) *doel[k] = *bron[k];
     }
     if (tweeD_) {
@@ -1067,9 +1067,9 @@ void Eurocode3GegevensVenster::SchrijfInModel() {
     TOntwerpOptie& o = m.OntwerpOptie;
     TOntwerpOptie& wo = const_cast<TOntwerpOptie&>(w.OntwerpOptie);
     for (int v = 0; v < 5; ++v) {
-      Merk(o, v) = Merk(wo, v);
-      const auto doel = Maten(o, v);
-      const auto bron = Maten(wo, v);
+      MerkEc3(o, v) = MerkEc3(wo, v);
+      const auto doel = MatenEc3(o, v);
+      const auto bron = MatenEc3(wo, v);
       for (std::size_t k = 0; k < doel.size(); ++k) *doel[k] = *bron[k];
     }
     if (tweeD_) {

@@ -28,14 +28,6 @@ void Koppen(StringGrid* g, const std::vector<std::array<std::string, 2>>& koppen
   }
 }
 
-QLabel* Vet(const std::string& tekst, QWidget* ouder) {
-  auto* l = new QLabel(Q(tekst), ouder);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
 std::string LeesCel(GegevensGrid* g, int kol, int nummer, double& x, bool lijst, bool leegIsNul) {
   StringGrid* s = g->Grid();
   const int rij = nummer + s->FixedRows() - 1;

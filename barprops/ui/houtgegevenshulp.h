@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "barprops/ui/gegevenshulp.h"
 #include "core/algemeen.h"
 
 class GegevensGrid;
@@ -18,11 +19,11 @@ class StringGrid;
 
 namespace houtgegevens {
 
-/// The program's own text in the language of `to` (10000 Dutch, 30000 German, else English).
-inline std::string E(int to, const char* nl, const char* en, const char* de) { return EigenTekst(to, nl, en, de); }
+// The own text, the bar index and the bold title: barprops/ui/gegevenshulp.h.
+using gegevenshulp::E;
+using gegevenshulp::I;
+using gegevenshulp::Vet;
 
-/// The index of bar (or list entry) `staaf`, from 1, in the per-bar arrays.
-inline std::size_t I(int staaf) { return static_cast<std::size_t>(staaf - 1); }
 
 /// A grid named `naam` with `vasteRijen` heading rows, the number column and `kolommen`
 /// columns in all.
@@ -31,8 +32,6 @@ StringGrid* MaakGrid(QWidget* ouder, const char* naam, int vasteRijen, int kolom
 /// The headings of `g`: per column its first line and, with two heading rows, its second.
 void Koppen(StringGrid* g, const std::vector<std::array<std::string, 2>>& koppen);
 
-/// A bold title.
-QLabel* Vet(const std::string& tekst, QWidget* ouder);
 
 /// Reads column `kol` of the row of bar `nummer` (with `lijst`: of design-list entry
 /// `nummer`, text 1271) into `x`. The refusal of a cell that is empty or no number, naming

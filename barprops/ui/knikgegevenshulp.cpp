@@ -25,14 +25,6 @@ StringGrid* MaakGrid(QWidget* ouder, const char* naam, int kolommen, const std::
   return g;
 }
 
-QLabel* Vet(const std::string& tekst, QWidget* ouder) {
-  auto* l = new QLabel(Q(tekst), ouder);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
 bool LeesCel(GegevensGrid* g, int kol, int staaf, double& x, const std::function<void(const std::string&)>& fout,
              bool lijst) {
   const int rij = staaf + 1;
@@ -51,3 +43,15 @@ bool LeesCel(GegevensGrid* g, int kol, int staaf, double& x, const std::function
 }
 
 }  // namespace knikgegevens
+
+namespace gegevenshulp {
+
+QLabel* Vet(const std::string& tekst, QWidget* ouder) {
+  auto* l = new QLabel(Q(tekst), ouder);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace gegevenshulp

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "barprops/ui/gegevenshulp.h"
 #include "core/algemeen.h"
 #include "core/format.h"
 
@@ -20,21 +21,19 @@ class StringGrid;
 
 namespace knikgegevens {
 
-/// The program's own text in the language of `to` (10000 Dutch, 30000 German, else English).
-inline std::string E(int to, const char* nl, const char* en, const char* de) { return EigenTekst(to, nl, en, de); }
+// The own text, the bar index and the bold title: barprops/ui/gegevenshulp.h.
+using gegevenshulp::E;
+using gegevenshulp::I;
+using gegevenshulp::Vet;
 
 /// A buckling length ratio as the grids show it.
 inline std::string Ratio(double x) { return StrFixed(x, 6, 4); }
 
-/// The index of bar (or list entry) `staaf`, from 1, in the per-bar arrays.
-inline std::size_t I(int staaf) { return static_cast<std::size_t>(staaf - 1); }
 
 /// A grid named `naam` with two heading rows and the bar number column; `koppen` holds the
 /// two heading lines of each of its `kolommen` columns.
 StringGrid* MaakGrid(QWidget* ouder, const char* naam, int kolommen, const std::vector<std::array<std::string, 2>>& koppen);
 
-/// A bold title.
-QLabel* Vet(const std::string& tekst, QWidget* ouder);
 
 /// Reads column `kol` of the row of bar `staaf` (grid row `staaf` + 1) into `x`. A cell that
 /// is empty or no number is made current and refused through `fout`, with a text that names

@@ -46,7 +46,7 @@ QPushButton* NietGebouwd(const char* naam, const QString& tekst, QWidget* ouder)
   return NietGebouwdeKnop(naam, tekst, ouder);
 }
 
-std::string SpanningsEenheid(const Model& m) { return m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]"; }
+std::string SpanningsEenheid2D(const Model& m) { return m.Eenheden[0] == 1 ? "[N/mm2]" : "[lb/in2]"; }
 
 }  // namespace
 
@@ -445,7 +445,7 @@ void StaafEigenschappenVenster2D::Koppen() {
   const Model& m = model();
   const bool si = m.Eenheden[0] == 1;
   const std::string L = LengteEenheidTekst(m.Eenheden), F = KrachtEenheidTekst(m.Eenheden);
-  const std::string sp = SpanningsEenheid(m);
+  const std::string sp = SpanningsEenheid2D(m);
   const bool statisch = m.StatischeBerekening;
   auto kop = [](StringGrid* g, int k, const std::string& a, const std::string& b) {
     g->ZetCel(k, 0, a);

@@ -35,7 +35,7 @@
 
 
 namespace {
-std::string SpanningsEenheid(const Model& m) { return m.Eenheden[0] == 1 ? " [N/mm2]" : " [lb/in2]"; }
+std::string SpanningsEenheid3D(const Model& m) { return m.Eenheden[0] == 1 ? " [N/mm2]" : " [lb/in2]"; }
 }  // namespace
 
 StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* parent) : EigenschappenVenster(shell, parent, "TForm97", "Form97") {
@@ -318,7 +318,7 @@ void StaafEigenschappenVenster3D::Koppen() {
   const Model& m = model();
   const bool si = m.Eenheden[0] == 1;
   const std::string L = LengteEenheidTekst(m.Eenheden), F = KrachtEenheidTekst(m.Eenheden);
-  const std::string sp = SpanningsEenheid(m);
+  const std::string sp = SpanningsEenheid3D(m);
   auto kop = [](StringGrid* g, int k, const std::string& a, const std::string& b) {
     g->ZetCel(k, 0, a);
     g->ZetCel(k, 1, b);

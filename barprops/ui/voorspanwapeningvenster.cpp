@@ -25,14 +25,14 @@
 
 namespace {
 
-std::string E(int to, const char* nl, const char* en, const char* de) { return EigenTekst(to, nl, en, de); }
+std::string EVw(int to, const char* nl, const char* en, const char* de) { return EigenTekst(to, nl, en, de); }
 
 // Columns of the input grid: width and decimals of their texts.
 constexpr int Breedte[] = {0, 3, 5, 5, 5, 5};
 constexpr int Decimalen[] = {0, 0, 3, 3, 0, 0};
 
 // The field of each column.
-constexpr double TExtraWapBijVoorspanning::*Velden[] = {
+constexpr double TExtraWapBijVoorspanning::*VeldenVw[] = {
     nullptr,
     &TExtraWapBijVoorspanning::StaalKwal,
     &TExtraWapBijVoorspanning::DekkingBoven,
@@ -41,7 +41,7 @@ constexpr double TExtraWapBijVoorspanning::*Velden[] = {
     &TExtraWapBijVoorspanning::WapOnder};
 
 template <typename W>
-auto& Veld(W& w, int kol) { return w.*Velden[kol]; }
+auto& VeldVw(W& w, int kol) { return w.*VeldenVw[kol]; }
 
 }  // namespace
 
@@ -49,10 +49,10 @@ VoorspanWapeningVenster::VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar
     : GegevensVenster(shell, eigenaar, "TExtraWapeningBijVoorspanning", "ExtraWapeningBijVoorspanning", 4020) {
   MeldOpen(this);
   const int to = TaalOffset();
-  setWindowTitle(Q(E(to, "Extra wapening bij de voorspanning", "Extra reinforcement with the prestressing",
+  setWindowTitle(Q(EVw(to, "Extra wapening bij de voorspanning", "Extra reinforcement with the prestressing",
                      "Zusätzliche Bewehrung bei der Vorspannung")));
   QVBoxLayout* v = Inhoud();
-  auto* titel = new QLabel(Q(E(to, "Naast het voorspanstaal extra betonstaal", "In addition to the prestress steel extra mild steel reinforcement",
+  auto* titel = new QLabel(Q(EVw(to, "Naast het voorspanstaal extra betonstaal", "In addition to the prestress steel extra mild steel reinforcement",
                                "Zusätzlich zum Spannstahl Betonstahlbewehrung") +
                              "\n" + Tekst(5166)),
                            this);
@@ -74,10 +74,10 @@ VoorspanWapeningVenster::VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar
   const std::string beam = Bijgesneden(Tekst(347));
   const std::string koppen[6][2] = {{beam, "  [-]"},
                                     {Tekst(802), "FeB.. [N/mm2]"},
-                                    {E(to, "DekkingBOVEN", "CoverABOVE", "DeckungOBEN"), "[m]"},
-                                    {E(to, "DekkingONDER", "CoverUNDER", "DeckungUNTEN"), "[m]"},
-                                    {E(to, "Wapening BOVEN", "Reinforc.ABOVE", "Bewehrung OBEN"), "[mm2]"},
-                                    {E(to, "Wapening ONDER", "Reinforc.UNDER", "Bewehrung UNTEN"), "[mm2]"}};
+                                    {EVw(to, "DekkingBOVEN", "CoverABOVE", "DeckungOBEN"), "[m]"},
+                                    {EVw(to, "DekkingONDER", "CoverUNDER", "DeckungUNTEN"), "[m]"},
+                                    {EVw(to, "Wapening BOVEN", "Reinforc.ABOVE", "Bewehrung OBEN"), "[mm2]"},
+                                    {EVw(to, "Wapening ONDER", "Reinforc.UNDER", "Bewehrung UNTEN"), "[mm2]"}};
   for (int k = 0; k < 6; ++k) {
     StringGrid1->ZetCel(k, 0, koppen[k][0]);
     StringGrid1->ZetCel(k, 1, koppen[k][1]);
@@ -109,7 +109,7 @@ VoorspanWapeningVenster::VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar
   StringGrid2->SetColCount(3);
   for (int k = 1; k <= 2; ++k) StringGrid2->ZetAlleenLezen(k);
   const std::string lengte = werk().Eenheden[1] == 2 || werk().Eenheden[1] == 4 ? " [mm]" : " [m]";
-  const std::string skoppen[3][2] = {{beam, "  [-]"}, {E(to, "Hoogte", "Height", "Höhe"), lengte}, {Tekst(741), lengte}};
+  const std::string skoppen[3][2] = {{beam, "  [-]"}, {EVw(to, "Hoogte", "Height", "Höhe"), lengte}, {Tekst(741), lengte}};
   for (int k = 0; k < 3; ++k) {
     StringGrid2->ZetCel(k, 0, skoppen[k][0]);
     StringGrid2->ZetCel(k, 1, skoppen[k][1]);
@@ -166,7 +166,7 @@ void VoorspanWapeningVenster::Vullen() {
     const int r = b + 1;
     StringGrid1->ZetCel(0, r, StrInt(b, 3));
     const auto& w = m.ExtraWapeningVoorspanning[static_cast<std::size_t>(b - 1)];
-    for (int k = 1; k <= 5; ++k) invoer_->ZetWaarde(k, r, Veld(w, k), StrFixed(Veld(w, k), Breedte[k], Decimalen[k]));
+    for (int k = 1; k <= 5; ++k) invoer_->ZetWaarde(k, r, VeldVw(w, k), StrFixed(VeldVw(w, k), Breedte[k], Decimalen[k]));
     StringGrid2->ZetCel(0, r, StrInt(b, 3));
     const RechthoekMaten maten = ExtraWapeningDoorsnede(m, b, emacht, TaalOffset());
     StringGrid2->ZetCel(1, r, maten.hoogte);
@@ -235,7 +235,7 @@ bool VoorspanWapeningVenster::OKUitvoeren() {
                           IsLegeCel(t) ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal));
         return false;
       }
-      Veld(rijen[static_cast<std::size_t>(b - 1)], k) = x;
+      VeldVw(rijen[static_cast<std::size_t>(b - 1)], k) = x;
     }
   }
   // 2. The values of every bar; the first that fails refuses the OK and nothing is written.

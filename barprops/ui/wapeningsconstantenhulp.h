@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "barprops/ui/gegevenshulp.h"
 #include "core/algemeen.h"
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
@@ -26,8 +27,8 @@ class QWidget;
 
 namespace wapeningsconstanten {
 
-/// The program's own text in the language of `to` (10000 Dutch, 30000 German, else English).
-inline std::string E(int to, const char* nl, const char* en, const char* de) { return EigenTekst(to, nl, en, de); }
+// The own text: barprops/ui/gegevenshulp.h.
+using gegevenshulp::E;
 
 /// A bold title.
 QLabel* Titel(const std::string& tekst, QWidget* ouder);

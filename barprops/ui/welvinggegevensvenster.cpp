@@ -30,7 +30,7 @@ namespace {
 
 constexpr int NietVanToepassing = 5;
 
-std::vector<bool>& Merk(TStEig& st, int vorm) {
+std::vector<bool>& MerkWelving(TStEig& st, int vorm) {
   switch (vorm) {
     case 1: return st.EC3IofHDoorsnede;
     case 2: return st.EC3RechthoekigeHolleDoorsnede;
@@ -41,7 +41,7 @@ std::vector<bool>& Merk(TStEig& st, int vorm) {
   }
 }
 
-std::vector<std::vector<double>*> Maten(TStEig& st, int vorm) {
+std::vector<std::vector<double>*> MatenWelving(TStEig& st, int vorm) {
   switch (vorm) {
     case 1:
       return {&st.BreedteEC3IofHDoorsnede, &st.HoogteEC3IofHDoorsnede, &st.DikteLijfEC3IofHDoorsnede,
@@ -59,7 +59,7 @@ std::vector<std::vector<double>*> Maten(TStEig& st, int vorm) {
 
 bool IsStraal(int vorm, int kol) { return ((vorm == 1 || vorm == 4) && kol == 5) || (vorm == 2 && kol == 4); }
 
-QPushButton* Knop(const QString& naam, const QString& tekst, QWidget* ouder) {
+QPushButton* KnopWelving(const QString& naam, const QString& tekst, QWidget* ouder) {
   auto* b = new QPushButton(tekst, ouder);
   b->setObjectName(naam);
   return b;
@@ -115,7 +115,7 @@ WelvingGegevensVenster::WelvingGegevensVenster(Shell& shell, QWidget* eigenaar)
                 [&](int v, GegevensGrid* gg, QWidget* pagina, QHBoxLayout* knoppen) {
                   const auto& kn = knopNamen[static_cast<std::size_t>(v)];
                   for (std::size_t k = 0; k < kn.size(); ++k) {
-                    QPushButton* b = Knop(kn[k], Q(Tekst(437)), pagina);
+                    QPushButton* b = KnopWelving(kn[k], Q(Tekst(437)), pagina);
                     knoppen->addWidget(b);
                     const int kol = static_cast<int>(k) + 1;
                     connect(b, &QPushButton::clicked, this, [this, gg, kol] { Veilig([&] { gg->GelijkKolom(kol); }); });
@@ -132,7 +132,7 @@ WelvingGegevensVenster::WelvingGegevensVenster(Shell& shell, QWidget* eigenaar)
 
   // 3. The bottom line.
   auto* onder = new QHBoxLayout();
-  BitBtn4 = Knop("BitBtn4", Q(Tekst(1087)), this);
+  BitBtn4 = KnopWelving("BitBtn4", Q(Tekst(1087)), this);
   connect(BitBtn4, &QPushButton::clicked, this, [this] {
     Veilig([this] {
       Shell& shell = this->shell();
@@ -204,7 +204,7 @@ int WelvingGegevensVenster::Vorm(int i) const {
   auto& st = const_cast<WelvingGegevensVenster*>(this)->werk().StEig;
   const std::size_t x = static_cast<std::size_t>(i);
   for (int v = 0; v <= NietVanToepassing; ++v) {
-    const auto& t = Merk(st, v);
+    const auto& t = MerkWelving(st, v);
     if (x < t.size() && t[x]) return v;
   }
   return -1;
@@ -217,14 +217,14 @@ void WelvingGegevensVenster::InitierenWaarden() {
   const int n = std::max(0, w.AantalStaven);
   const std::size_t nn = static_cast<std::size_t>(n);
   // 1. Tables sized; every bar starts "not applicable" unless it has one of the shapes.
-  for (int v = 0; v <= NietVanToepassing; ++v) Merk(st, v).resize(nn, false);
+  for (int v = 0; v <= NietVanToepassing; ++v) MerkWelving(st, v).resize(nn, false);
   for (int v = 0; v < 5; ++v)
-    for (auto* t : Maten(st, v)) t->resize(nn, 0.0);
+    for (auto* t : MatenWelving(st, v)) t->resize(nn, 0.0);
   for (std::size_t x = 0; x < nn; ++x) {
     bool vorm = false;
-    for (int v = 0; v < 5; ++v) vorm = vorm || Merk(st, v)[x];
+    for (int v = 0; v < 5; ++v) vorm = vorm || MerkWelving(st, v)[x];
     if (!st.EC3DataAanwezig)
-      for (int v = 0; v < 5; ++v) Merk(st, v)[x] = false;
+      for (int v = 0; v < 5; ++v) MerkWelving(st, v)[x] = false;
     st.AndersGevormdType[x] = !st.EC3DataAanwezig || !vorm;
   }
   // 2. The grids.
@@ -250,7 +250,7 @@ void WelvingGegevensVenster::ZetRij(int i) {
     StringGrid* g = VormGrid(v);
     GegevensGrid* gg = VormGegevens(v);
     g->SetCells(0, rij, nr);
-    const auto maten = Maten(st, v);
+    const auto maten = MatenWelving(st, v);
     for (int k = 1; k < g->ColCount(); ++k) {
       const double waarde = (*maten[static_cast<std::size_t>(k - 1)])[x];
       gg->ZetWaarde(k, rij, waarde, st.EC3DataAanwezig ? StrFixed(waarde, IsStraal(v, k) ? 7 : 6, 3) : std::string());
@@ -266,11 +266,11 @@ void WelvingGegevensVenster::KeuzeGedrukt(int kol, int rij) {
   TStEig& st = werk().StEig;
   const std::size_t x = static_cast<std::size_t>(i);
   const int v = kol - 1;
-  const bool aan = !Merk(st, v)[x];
-  Merk(st, v)[x] = aan;
+  const bool aan = !MerkWelving(st, v)[x];
+  MerkWelving(st, v)[x] = aan;
   if (aan)
     for (int s = 0; s <= NietVanToepassing; ++s)
-      if (s != v) Merk(st, s)[x] = false;
+      if (s != v) MerkWelving(st, s)[x] = false;
   ZetRij(i);
   for (StringGrid* g : grids_)
     if (v < 5 && g == VormGrid(v)) g->ZetHuidigeCel(1, rij);
@@ -281,13 +281,13 @@ void WelvingGegevensVenster::GelijkMerk(int kol) {
   if (n < 2) return;
   TStEig& st = werk().StEig;
   const int v = kol - 1;
-  const bool aan = Merk(st, v)[0];
+  const bool aan = MerkWelving(st, v)[0];
   for (int i = 1; i < n; ++i) {
     const std::size_t x = static_cast<std::size_t>(i);
-    Merk(st, v)[x] = aan;
+    MerkWelving(st, v)[x] = aan;
     if (aan)
       for (int s = 0; s <= NietVanToepassing; ++s)
-        if (s != v) Merk(st, s)[x] = false;
+        if (s != v) MerkWelving(st, s)[x] = false;
     ZetRij(i);
   }
 }
@@ -302,7 +302,7 @@ bool WelvingGegevensVenster::OKUitvoeren() {
     if (v < 0 || v >= 5) continue;
     const int rij = i + 2;
     GegevensGrid* gg = VormGegevens(v);
-    const auto maten = Maten(st, v);
+    const auto maten = MatenWelving(st, v);
     for (int k = 1; k < VormGrid(v)->ColCount(); ++k) {
       double& doel = (*maten[static_cast<std::size_t>(k - 1)])[static_cast<std::size_t>(i)];
       if (gg->Lees(k, rij, doel)) continue;
@@ -324,9 +324,9 @@ bool WelvingGegevensVenster::OKUitvoeren() {
   if (fout) return false;
   // 3. The shape data written into the model in one step; present once a bar has a shape.
   TStEig& doel = model().StEig;
-  for (int v = 0; v <= NietVanToepassing; ++v) Merk(doel, v) = Merk(st, v);
+  for (int v = 0; v <= NietVanToepassing; ++v) MerkWelving(doel, v) = MerkWelving(st, v);
   for (int v = 0; v < 5; ++v) {
-    const auto bron = Maten(st, v), naar = Maten(doel, v);
+    const auto bron = MatenWelving(st, v), naar = MatenWelving(doel, v);
     for (std::size_t k = 0; k < bron.size(); ++k) *naar[k] = *bron[k];
   }
   bool vorm = false;

@@ -49,8 +49,8 @@ bool OntwerpMetPassen(const Model& m) {
          (m.ProgrammaModus != "Kalvo2D" || m.SpanningsBerekening2D);
 }
 
-std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
-QString T(int n) { return Q(Ts(n)); }
+std::string TsStart(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+QString TStart(int n) { return Q(TsStart(n)); }
 
 // The calculation of the model needs the non-linear fields (base case, load factor).
 bool NietLineair(const Model& m) {
@@ -59,10 +59,10 @@ bool NietLineair(const Model& m) {
 }
 
 // Restores the busy cursor also when the road throws.
-struct BezigGuard {
+struct BezigGuardStart {
   Shell& s;
-  explicit BezigGuard(Shell& sh) : s(sh) { s.BezigCursor(true); }
-  ~BezigGuard() { s.BezigCursor(false); }
+  explicit BezigGuardStart(Shell& sh) : s(sh) { s.BezigCursor(true); }
+  ~BezigGuardStart() { s.BezigCursor(false); }
 };
 }  // namespace
 
@@ -213,25 +213,25 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
       for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, Label5, MaskEdit3, MaskEdit1}) w->setEnabled(false);
   }
   connect(CheckBox2, &QCheckBox::toggled, this, &StartBerekeningVenster::BezwijkLastClick);
-  Label1->setText(T(3859));
-  Label2->setText(T(3860));
-  CheckBox1->setText(T(3861));
-  Label3->setText(T(3862));
-  Label4->setText(T(3863));
-  CheckBox2->setText(T(3864));
-  Label5->setText(T(3865));
-  Label6->setText(T(3866));
-  Label8->setText(T(3880));
-  Label9->setText(T(3870));
+  Label1->setText(TStart(3859));
+  Label2->setText(TStart(3860));
+  CheckBox1->setText(TStart(3861));
+  Label3->setText(TStart(3862));
+  Label4->setText(TStart(3863));
+  CheckBox2->setText(TStart(3864));
+  Label5->setText(TStart(3865));
+  Label6->setText(TStart(3866));
+  Label8->setText(TStart(3880));
+  Label9->setText(TStart(3870));
   BitBtn1->setText("OK");
-  BitBtn2->setText(T(383));
-  BitBtn3->setText(T(363));
+  BitBtn2->setText(TStart(383));
+  BitBtn3->setText(TStart(363));
   int titel = 3730;
   if (m.PlastischeScharnierenBerekenen)
     titel = 3867;
   else if (m.GeometrischNietLineair2D || m.GeometrischNietLineair3D)
     titel = 3868;
-  setWindowTitle(T(titel));
+  setWindowTitle(TStart(titel));
   // The search the model asks for shows its factor range.
   if (nietLineair && m.BezwijkBerekeningNietLineair && CheckBox2->isEnabled()) CheckBox2->setChecked(true);
   MeldOpen(this);
@@ -240,7 +240,7 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
 void StartBerekeningVenster::BezwijkLastClick(bool aan) {
   Label6->setEnabled(aan);
   MaskEdit1->setEnabled(aan);
-  Label5->setText(T(aan ? 3879 : 3865));
+  Label5->setText(TStart(aan ? 3879 : 3865));
   const QString tekst = MaskEdit3->text();
   MaskEdit3->setText(andereFactorTekst_);
   andereFactorTekst_ = tekst;
@@ -366,7 +366,7 @@ void StartBerekeningVenster::OKClick() {
   BerekeningsAfloop afloop = BerekeningsAfloop::Mislukt;
   try {
     RekenShell rekenShell(shell);
-    BezigGuard bezig(shell);
+    BezigGuardStart bezig(shell);
     const BerekeningsUitkomst uitkomst = weg.VoerUit(model(), opdracht, in, rekenShell);
     afloop = uitkomst.Afloop;
     // The sections of the design optimisation go into the model in one step, after the
@@ -412,5 +412,5 @@ void StartBerekeningVenster::OKClick() {
   // The notice points to the output menu: only when a window there can be opened.
   if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd() && omgeving.uitvoerMenuBruikbaar &&
       omgeving.uitvoerMenuBruikbaar())
-    shell.Notitie(Ts(2916), kNotitieDuur);
+    shell.Notitie(TsStart(2916), kNotitieDuur);
 }

@@ -16,7 +16,7 @@
 
 
 namespace {
-QString T(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
+QString TVg(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
 }  // namespace
 
 VoortgangsVenster* VoortgangsVenster::Open(QWidget* ouder, std::function<void()> bijAfbreken) {
@@ -80,15 +80,15 @@ VoortgangsVenster::VoortgangsVenster(QWidget* parent) : QWidget(parent, Qt::Dial
   // FormCreate.
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
-  setWindowTitle(T(2948));
-  setToolTip(T(2949));
-  Label1->setText(T(2950));
-  Label2->setText(T(2951));
+  setWindowTitle(TVg(2948));
+  setToolTip(TVg(2949));
+  Label1->setText(TVg(2950));
+  Label2->setText(TVg(2951));
   Label2->hide();
   Label3->hide();
-  LabelEffect1->setText(T(4836));
+  LabelEffect1->setText(TVg(4836));
   LabelEffect1->hide();
-  BitBtn1->setText(T(364));
+  BitBtn1->setText(TVg(364));
   MeldOpen(this);
 }
 
@@ -103,7 +103,7 @@ void VoortgangsVenster::VoegRegelToe(const std::string& regel) {
 
 void VoortgangsVenster::ZetRekenBezig(bool bezig) {
   rekenBezig_ = bezig;
-  BitBtn1->setText(bezig ? T(2491) : T(364));
+  BitBtn1->setText(bezig ? TVg(2491) : TVg(364));
   BitBtn1->setEnabled(true);
   if (!bezig) LabelEffect1->hide();
 }

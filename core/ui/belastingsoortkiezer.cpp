@@ -21,7 +21,7 @@
 #include "core/ui/vensterplaatsing.h"
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSoort(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 std::function<void()> BelastingSoortKiezer::MobieleLastVenster;
@@ -35,8 +35,8 @@ BelastingSoortKiezer::BelastingSoortKiezer(Shell& shell, QMdiArea* werkblad, QWi
       editors_(static_cast<std::size_t>(tabellen) + 1) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(naam);
-  setWindowTitle(Q(T(72)));
-  setToolTip(Q(T(2564)));
+  setWindowTitle(Q(TSoort(72)));
+  setToolTip(Q(TSoort(2564)));
 }
 
 BelastingSoortKiezer::~BelastingSoortKiezer() {
@@ -53,14 +53,14 @@ BelastingSoortKiezer::~BelastingSoortKiezer() {
 // =========================================================================================
 
 void BelastingSoortKiezer::MaakKop(QVBoxLayout* r) {
-  Label4 = new QLabel(Q(T(2565)), this);
+  Label4 = new QLabel(Q(TSoort(2565)), this);
   Label4->setObjectName("Label4");
   r->addWidget(Label4);
 }
 
 std::vector<QRadioButton*> BelastingSoortKiezer::MaakSoortKnoppen(const std::vector<int>& teksten) {
   for (std::size_t i = 0; i < teksten.size(); ++i) {
-    auto* b = new QRadioButton(Q(T(teksten[i])), this);
+    auto* b = new QRadioButton(Q(TSoort(teksten[i])), this);
     b->setObjectName(QString("RadioButton%1").arg(i + 1));
     b->installEventFilter(this);
     knoppen_.push_back(b);
@@ -70,7 +70,7 @@ std::vector<QRadioButton*> BelastingSoortKiezer::MaakSoortKnoppen(const std::vec
 }
 
 void BelastingSoortKiezer::MaakOpenKnop(QVBoxLayout* r) {
-  BitBtn1 = new QPushButton(Q(T(2573)), this);
+  BitBtn1 = new QPushButton(Q(TSoort(2573)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
   r->addWidget(BitBtn1);
@@ -78,23 +78,23 @@ void BelastingSoortKiezer::MaakOpenKnop(QVBoxLayout* r) {
 }
 
 void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
-  Label5 = new QLabel(Q(T(2576)), this);
+  Label5 = new QLabel(Q(TSoort(2576)), this);
   Label5->setObjectName("Label5");
-  Label5->setToolTip(Q(T(4905)));
+  Label5->setToolTip(Q(TSoort(4905)));
   Label5->setWordWrap(true);
   r->addWidget(Label5);
-  LabelEffect7 = new QLabel(Q(T(436)), this);
+  LabelEffect7 = new QLabel(Q(TSoort(436)), this);
   LabelEffect7->setObjectName("LabelEffect7");
   LabelEffect7->setStyleSheet("color: navy;");
   r->addWidget(LabelEffect7);
   auto* knoppen = new QHBoxLayout();
-  BitBtn4 = new QPushButton(Q(T(4058)), this);
+  BitBtn4 = new QPushButton(Q(TSoort(4058)), this);
   BitBtn4->setObjectName("BitBtn4");
   // The moving-load window (TKv2MobieleLast), when the program has registered it.
   BitBtn4->setEnabled(static_cast<bool>(MobieleLastVenster));
-  BitBtn2 = new QPushButton(Q(T(364)), this);
+  BitBtn2 = new QPushButton(Q(TSoort(364)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TSoort(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(false);
   for (QPushButton* b : {BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(b);
@@ -111,7 +111,7 @@ void BelastingSoortKiezer::KleurSoort(QRadioButton* b, bool aanwezig) {
   f.setUnderline(aanwezig);
   b->setFont(f);
   b->setStyleSheet(aanwezig ? "QRadioButton { color: green; background: #ffffe1; }" : "QRadioButton { color: black; }");
-  b->setToolTip(Q(T(aanwezig ? 2562 : 2563)));
+  b->setToolTip(Q(TSoort(aanwezig ? 2562 : 2563)));
 }
 
 // =========================================================================================

@@ -19,7 +19,7 @@
 #include "core/ui/stringgrid.h"
 
 namespace {
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+std::size_t IdxKn(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 KnopenVenster::KnopenVenster(Shell& shell, const KnopenTabelSoort& soort, QWidget* parent)
@@ -78,9 +78,9 @@ void KnopenVenster::Vullen() {
   StringGrid1->SetRowCount(n + 1);
   for (int k = 1; k <= n; ++k) {
     StringGrid1->ZetCel(0, k, StrInt(k, 6));
-    const auto& c = Idx(k) <= m.KnoopCoordinaten.size() ? m.KnoopCoordinaten[Idx(k - 1)] : std::vector<double>{};
+    const auto& c = IdxKn(k) <= m.KnoopCoordinaten.size() ? m.KnoopCoordinaten[IdxKn(k - 1)] : std::vector<double>{};
     for (int a = 1; a <= soort_.Assen; ++a)
-      StringGrid1->ZetCel(a, k, Idx(a) <= c.size() ? CoordinaatTekst(c[Idx(a - 1)]) : std::string());
+      StringGrid1->ZetCel(a, k, IdxKn(a) <= c.size() ? CoordinaatTekst(c[IdxKn(a - 1)]) : std::string());
   }
   vulKopie_ = m.KnoopCoordinaten;
 }
@@ -91,7 +91,7 @@ bool KnopenVenster::SchrijfCel(int kol, int rij, const std::string& tekst) {
 
 void KnopenVenster::HerstelCel(int kol, int rij) {
   Model& m = model();
-  const std::size_t i = Idx(rij - 1), a = Idx(kol - 1);
+  const std::size_t i = IdxKn(rij - 1), a = IdxKn(kol - 1);
   if (i < vulKopie_.size() && a < vulKopie_[i].size() && i < m.KnoopCoordinaten.size() && a < m.KnoopCoordinaten[i].size())
     m.KnoopCoordinaten[i][a] = vulKopie_[i][a];
 }
@@ -102,7 +102,7 @@ std::string KnopenVenster::CelFout(int kol, int rij, const std::string& tekst) c
 
 void KnopenVenster::KopieerWaarde(int kol, int bron, int doel) {
   Model& m = model();
-  const std::size_t b = Idx(bron - 1), d = Idx(doel - 1), a = Idx(kol - 1);
+  const std::size_t b = IdxKn(bron - 1), d = IdxKn(doel - 1), a = IdxKn(kol - 1);
   if (b < m.KnoopCoordinaten.size() && d < m.KnoopCoordinaten.size() && a < m.KnoopCoordinaten[b].size() &&
       a < m.KnoopCoordinaten[d].size())
     m.KnoopCoordinaten[d][a] = m.KnoopCoordinaten[b][a];

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TKop(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 }  // namespace
 
@@ -25,14 +25,14 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
     : QWidget(&tabel, Qt::Tool), shell_(shell), opdracht_(std::move(opdracht)) {
   setObjectName(opdracht_.naam);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(Q(T(opdracht_.titel)));
+  setWindowTitle(Q(TKop(opdracht_.titel)));
   const int aantal = opdracht_.aantal();
 
   auto* r = new QGridLayout(this);
-  auto* kop = new QLabel(Q(T(opdracht_.kop)), this);
+  auto* kop = new QLabel(Q(TKop(opdracht_.kop)), this);
   kop->setObjectName("Panel1");
   r->addWidget(kop, 0, 0, 1, 2);
-  auto* l1 = new QLabel(Q(T(opdracht_.bronLabel)), this);
+  auto* l1 = new QLabel(Q(TKop(opdracht_.bronLabel)), this);
   l1->setObjectName("Label1");
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
@@ -41,16 +41,16 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
   ComboBox1->setCurrentText("1");
   r->addWidget(l1, 1, 0);
   r->addWidget(ComboBox1, 1, 1);
-  auto* p2 = new QLabel(Q(T(opdracht_.lijstLabel)), this);
+  auto* p2 = new QLabel(Q(TKop(opdracht_.lijstLabel)), this);
   p2->setObjectName("Panel2");
   Lijst = new QLineEdit(this);
   Lijst->setObjectName(opdracht_.lijstNaam);
   r->addWidget(p2, 2, 0);
   r->addWidget(Lijst, 2, 1);
-  auto* l2 = new QLabel(Q(T(opdracht_.hint)), this);
+  auto* l2 = new QLabel(Q(TKop(opdracht_.hint)), this);
   l2->setObjectName("Label2");
   r->addWidget(l2, 3, 0, 1, 2);
-  auto* l20 = new QLabel(Q(T(opdracht_.aantalLabel)), this);
+  auto* l20 = new QLabel(Q(TKop(opdracht_.aantalLabel)), this);
   l20->setObjectName("Label20");
   Label3 = new QLabel(Q(std::to_string(aantal)), this);
   Label3->setObjectName("Label3");
@@ -64,10 +64,10 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
     Panel4->setObjectName("Panel4");
     r->addWidget(Panel4, 6, 0, 1, 2);
   }
-  BitBtn1 = new QPushButton(Q(T(4473)), this);
+  BitBtn1 = new QPushButton(Q(TKop(4473)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(364)), this);
+  BitBtn2 = new QPushButton(Q(TKop(364)), this);
   BitBtn2->setObjectName("BitBtn2");
   r->addWidget(BitBtn1, 7, 0);
   r->addWidget(BitBtn2, 7, 1);
@@ -78,7 +78,7 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
   connect(ComboBox1, &QComboBox::currentTextChanged, this, [this](const QString& t) {
     int k = 0;
     if (!t.trimmed().isEmpty() && (!ParseInteger(t.toStdString(), k) || k < 1 || k > opdracht_.aantal()))
-      shell_.Waarschuwing(T(4474));
+      shell_.Waarschuwing(TKop(4474));
   });
   ToonGeval();
   // Wide enough for its caption, which says what it does.
@@ -87,7 +87,7 @@ KopieerVenster::KopieerVenster(QWidget& tabel, Shell& shell, Opdracht opdracht)
 }
 
 void KopieerVenster::ToonGeval() {
-  Panel3->setText(Q(T(377) + "  " + StrInt(opdracht_.geval(), 3)));
+  Panel3->setText(Q(TKop(377) + "  " + StrInt(opdracht_.geval(), 3)));
   if (Panel4) Panel4->setText(Q(opdracht_.richting()));
 }
 
@@ -99,14 +99,14 @@ void KopieerVenster::KopieerClick() {
     int van = 0;
     if (!ParseInteger(ComboBox1->currentText().toStdString(), van) || van < 1 || van > aantal) {
       if (in.GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-      shell_.Waarschuwing(T(4474));
+      shell_.Waarschuwing(TKop(4474));
       return;
     }
     // 2. A target list.
     const std::string lijst = Lijst->text().toStdString();
     if (lijst.find_first_not_of(' ') == std::string::npos) {
       if (in.GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-      shell_.Waarschuwing(T(4469));
+      shell_.Waarschuwing(TKop(4469));
       return;
     }
     bool fout = false;
@@ -114,14 +114,14 @@ void KopieerVenster::KopieerClick() {
     TBereik nummers;
     LeesGeneratieInvoer(lijst, fout, laatste, nummers, aantal, in, shell_);
     if (fout) return;
-    if (!shell_.VraagJaNee(T(2209), BoxSoort::Informatie)) return;
+    if (!shell_.VraagJaNee(TKop(2209), BoxSoort::Informatie)) return;
     // 3. The table's typed cells first, then the copy in the case it shows, then it shows it.
     if (!opdracht_.cellenLeesbaar()) return;
     nummers.resize(static_cast<std::size_t>(laatste + 1));
     const bool gekopieerd = opdracht_.kopieer(van, std::vector<int>(nummers.begin(), nummers.end()));
     BitBtn1->setFocus();
-    shell_.Waarschuwing(T(gekopieerd ? 4476 : 9181));
+    shell_.Waarschuwing(TKop(gekopieerd ? 4476 : 9181));
   } catch (const std::exception& e) {
-    shell_.Waarschuwing(std::string(e.what()) + T(4466));
+    shell_.Waarschuwing(std::string(e.what()) + TKop(4466));
   }
 }

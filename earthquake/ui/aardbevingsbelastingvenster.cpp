@@ -30,7 +30,7 @@ std::function<void(const std::string&, bool)> AardbevingsBelastingVenster::ZetMe
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TAb(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 QString F53(double x) {
   char t[64];
@@ -38,7 +38,7 @@ QString F53(double x) {
   return QString::fromLatin1(t);
 }
 
-void Piep(Shell& shell) {
+void PiepAb(Shell& shell) {
   if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
 }
 
@@ -47,7 +47,7 @@ void Piep(Shell& shell) {
 AardbevingsBelastingVenster* AardbevingsBelastingVenster::Open(Shell& shell, QWidget* parent) {
   if (model().Eenheden[0] == 0) {
     if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Fout);
-    shell.Waarschuwing(T(4814));
+    shell.Waarschuwing(TAb(4814));
     return nullptr;
   }
   return new AardbevingsBelastingVenster(shell, parent);
@@ -57,14 +57,14 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TAardbevingsBelasting");
-  setWindowTitle(Q(T(4616)));
+  setWindowTitle(Q(TAb(4616)));
   const Model& m = model();
   vorig_ = m.Aardbeving;
   vorigGeconcentreerd_ = m.GeconcentreerdeMassamatrix;
   vorigStatisch_ = m.StatischeBerekening3D;
 
   auto* r = new QVBoxLayout(this);
-  LabelEffect1 = new QLabel(Q(T(4623) + " (EN 1998-1; art. 3.2.2.5)"), this);
+  LabelEffect1 = new QLabel(Q(TAb(4623) + " (EN 1998-1; art. 3.2.2.5)"), this);
   LabelEffect1->setObjectName("LabelEffect1");
   QFont vet = LabelEffect1->font();
   vet.setBold(true);
@@ -72,9 +72,9 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
   r->addWidget(LabelEffect1);
 
   auto* groepen = new QHBoxLayout;
-  RadioGroup2 = new QGroupBox(Q(T(4617)), this);
+  RadioGroup2 = new QGroupBox(Q(TAb(4617)), this);
   RadioGroup2->setObjectName("RadioGroup2");
-  RadioGroup2->setToolTip(Q("EN 1998-1; " + T(4641)));
+  RadioGroup2->setToolTip(Q("EN 1998-1; " + TAb(4641)));
   auto* g2 = new QVBoxLayout(RadioGroup2);
   for (int i = 0; i < 5; ++i) {
     Bodem[i] = new QRadioButton(QString("Type %1").arg(QChar('A' + i)), RadioGroup2);
@@ -82,12 +82,12 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
     g2->addWidget(Bodem[i]);
     connect(Bodem[i], &QRadioButton::clicked, this, [this] { AanPassenFiguur(true); });
   }
-  RadioGroup1 = new QGroupBox(Q(T(4618)), this);
+  RadioGroup1 = new QGroupBox(Q(TAb(4618)), this);
   RadioGroup1->setObjectName("RadioGroup1");
-  RadioGroup1->setToolTip(Q("EN 1998-1; 3.2.2.5 " + T(4642)));
+  RadioGroup1->setToolTip(Q("EN 1998-1; 3.2.2.5 " + TAb(4642)));
   auto* g1 = new QVBoxLayout(RadioGroup1);
   for (int i = 0; i < 2; ++i) {
-    Spectrum[i] = new QRadioButton(Q(T(4618) + " " + std::to_string(i + 1)), RadioGroup1);
+    Spectrum[i] = new QRadioButton(Q(TAb(4618) + " " + std::to_string(i + 1)), RadioGroup1);
     Spectrum[i]->setObjectName(QString("RadioGroup1_%1").arg(i));
     g1->addWidget(Spectrum[i]);
     connect(Spectrum[i], &QRadioButton::clicked, this, [this] { AanPassenFiguur(true); });
@@ -113,20 +113,20 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
     ++rij;
     if (figuur) connect(edit, &QLineEdit::editingFinished, this, [this] { AanPassenFiguur(true); });
   };
-  veld(Label1, MaskEdit1, "Label1", "MaskEdit1", T(4619), "EN 1998-1; 3.2.2.5(3)P " + T(4642), true);
-  veld(Label2, MaskEdit2, "Label2", "MaskEdit2", T(4620), "EN 1998-1;(5)P 4.2.5 " + T(4644), true);
-  veld(Label5, MaskEdit5, "Label5", "MaskEdit5", T(4625) + " (agR):", "EN 1998-1; 3.2.1 " + T(4645), true);
+  veld(Label1, MaskEdit1, "Label1", "MaskEdit1", TAb(4619), "EN 1998-1; 3.2.2.5(3)P " + TAb(4642), true);
+  veld(Label2, MaskEdit2, "Label2", "MaskEdit2", TAb(4620), "EN 1998-1;(5)P 4.2.5 " + TAb(4644), true);
+  veld(Label5, MaskEdit5, "Label5", "MaskEdit5", TAb(4625) + " (agR):", "EN 1998-1; 3.2.1 " + TAb(4645), true);
   Label6 = new QLabel(m.Eenheden[1] == 2 || m.Eenheden[1] == 4 ? "[mm/s2]" : "[m/s2]", this);
   Label6->setObjectName("Label6");
   raster->addWidget(Label6, rij - 1, 2);
-  veld(Label7, MaskEdit6, "Label7", "MaskEdit6", T(4626), "EN 1998-1; 3.2.2.5(4)P " + T(4643), true);
-  veld(Label3, MaskEdit4, "Label3", "MaskEdit4", T(4621), "EN 1998-1; 4.3.3.3.1(5) " + T(765), false);
+  veld(Label7, MaskEdit6, "Label7", "MaskEdit6", TAb(4626), "EN 1998-1; 3.2.2.5(4)P " + TAb(4643), true);
+  veld(Label3, MaskEdit4, "Label3", "MaskEdit4", TAb(4621), "EN 1998-1; 4.3.3.3.1(5) " + TAb(765), false);
   Label9 = new QLabel(this);
   Label9->setObjectName("Label9");
   raster->addWidget(Label9, rij - 1, 2);
   const int n = m.AantalBasisBelastingen;
-  const std::string hint8 = T(4646) + " (" + std::to_string(n + 1) + " = " + std::to_string(n) + " +1)";
-  Label4 = new QLabel(Q(T(4622)), this);
+  const std::string hint8 = TAb(4646) + " (" + std::to_string(n + 1) + " = " + std::to_string(n) + " +1)";
+  Label4 = new QLabel(Q(TAb(4622)), this);
   Label4->setObjectName("Label4");
   Label4->setToolTip(Q(hint8));
   Label8 = new QLabel(this);
@@ -136,16 +136,16 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
   raster->addWidget(Label8, rij, 1);
   r->addLayout(raster);
 
-  LabelEffect2 = new QLabel(Q(T(4640)), this);
+  LabelEffect2 = new QLabel(Q(TAb(4640)), this);
   LabelEffect2->setObjectName("LabelEffect2");
   LabelEffect2->setFont(vet);
   r->addWidget(LabelEffect2);
-  CheckBox1 = new QCheckBox(Q(T(4624)), this);
+  CheckBox1 = new QCheckBox(Q(TAb(4624)), this);
   CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setToolTip(Q(T(4647)));
-  CheckBox3 = new QCheckBox(Q(T(4650)), this);
+  CheckBox1->setToolTip(Q(TAb(4647)));
+  CheckBox3 = new QCheckBox(Q(TAb(4650)), this);
   CheckBox3->setObjectName("CheckBox3");
-  CheckBox2 = new QCheckBox(Q(T(4648)), this);
+  CheckBox2 = new QCheckBox(Q(TAb(4648)), this);
   CheckBox2->setObjectName("CheckBox2");
   r->addWidget(CheckBox1);
   r->addWidget(CheckBox3);
@@ -154,9 +154,9 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { ConsistenteMassaClick(); });
 
   auto* extra = new QHBoxLayout;
-  BitBtn4 = new QPushButton(Q(T(4627)), this);
+  BitBtn4 = new QPushButton(Q(TAb(4627)), this);
   BitBtn4->setObjectName("BitBtn4");
-  BitBtn5 = new QPushButton(Q(T(4804)), this);
+  BitBtn5 = new QPushButton(Q(TAb(4804)), this);
   BitBtn5->setObjectName("BitBtn5");
   extra->addWidget(BitBtn4);
   extra->addWidget(BitBtn5);
@@ -167,9 +167,9 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
   BitBtn1 = new QPushButton("OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(3)), this);
+  BitBtn2 = new QPushButton(Q(TAb(3)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(4)), this);
+  BitBtn3 = new QPushButton(Q(TAb(4)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
@@ -223,14 +223,14 @@ bool AardbevingsBelastingVenster::Toepassen() {
   for (const Veld& v : {Veld{MaskEdit1, Label1, &q}, Veld{MaskEdit2, Label2, &gamma}, Veld{MaskEdit5, Label5, &agR},
                         Veld{MaskEdit6, Label7, &beta}}) {
     if (!LeesGetalCel(v.e->text().toStdString(), *v.x)) {
-      Piep(shell_);
+      PiepAb(shell_);
       shell_.Fout(v.l->text().toStdString() + " \"" + v.e->text().toStdString() + "\" is not a number.");
       v.e->setFocus();
       return false;
     }
   }
   if (!ParseInteger(MaskEdit4->text().toStdString(), modes)) {
-    Piep(shell_);
+    PiepAb(shell_);
     shell_.Fout(Label3->text().toStdString() + " \"" + MaskEdit4->text().toStdString() + "\" is not a whole number.");
     MaskEdit4->setFocus();
     return false;
@@ -267,7 +267,7 @@ bool AardbevingsBelastingVenster::OKClick() {
   if (m.Aardbeving.Ingeschakeld) {
     const std::string fout = ControleerAardbeving(m, instellingen().TaalOffset);
     if (!fout.empty()) {
-      Piep(shell_);
+      PiepAb(shell_);
       shell_.Fout(fout);
       return false;
     }

@@ -32,7 +32,7 @@
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSp(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 /// The chart widget: draws the spectrum of the model on its whole surface.
 class Grafiek : public QWidget {
@@ -59,11 +59,11 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TPlotSpectrum");
-  setWindowTitle(Q(T(4630)));
+  setWindowTitle(Q(TSp(4630)));
   printerAanwezig = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
 
   auto* r = new QVBoxLayout(this);
-  LabelEffect1 = new QLabel(Q(T(4628) + " (3.2.2.5)"), this);
+  LabelEffect1 = new QLabel(Q(TSp(4628) + " (3.2.2.5)"), this);
   LabelEffect1->setObjectName("LabelEffect1");
   QFont titel = LabelEffect1->font();
   titel.setBold(true);
@@ -79,8 +79,8 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
     b->setToolTip(tip);
     knoppen->addWidget(b);
   };
-  knop(SpeedButton5, "SpeedButton5", "Copy", Q(T(4630)));
-  knop(SpeedButton3, "SpeedButton3", "Print", Q(T(4630)));
+  knop(SpeedButton5, "SpeedButton5", "Copy", Q(TSp(4630)));
+  knop(SpeedButton3, "SpeedButton3", "Print", Q(TSp(4630)));
   knop(SpeedButton1, "SpeedButton1", "+", "Zoom in");
   knop(SpeedButton2, "SpeedButton2", "-", "Zoom out");
   SpeedButton2->setEnabled(false);
@@ -92,8 +92,8 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
 
   TabSet1 = new QTabBar(this);
   TabSet1->setObjectName("TabSet1");
-  TabSet1->addTab(Q(T(4631)));
-  TabSet1->addTab(Q(T(4632)));
+  TabSet1->addTab(Q(TSp(4631)));
+  TabSet1->addTab(Q(TSp(4632)));
   r->addWidget(TabSet1);
 
   ScrollBox1 = new QScrollArea(this);
@@ -106,10 +106,10 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
 
   auto* onder = new QHBoxLayout;
   onder->addStretch();
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TSp(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  BitBtn1 = new QPushButton(Q(T(364)), this);
+  BitBtn1 = new QPushButton(Q(TSp(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
   onder->addWidget(BitBtn3);
@@ -145,7 +145,7 @@ void SpectrumPlotVenster::ZetZoom() {
   if (Zoomfactor > 1) {
     char t[32];
     std::snprintf(t, sizeof t, "%6.3f", Zoomfactor);
-    Label1->setText(Q(T(1958) + t));
+    Label1->setText(Q(TSp(1958) + t));
     SpeedButton2->setEnabled(true);
     ScrollBox1->setWidgetResizable(false);
     const QSize v = ScrollBox1->viewport()->size();
@@ -201,7 +201,7 @@ void SpectrumPlotVenster::NaarKlembordClick() {
 
 void SpectrumPlotVenster::AfdrukkenClick() {
   if (!printerAanwezig()) {
-    shell_.Fout(T(5238));
+    shell_.Fout(TSp(5238));
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
@@ -209,10 +209,10 @@ void SpectrumPlotVenster::AfdrukkenClick() {
   dialoog.setObjectName("PrintDialog1");
   if (dialoog.exec() != QDialog::Accepted) return;
   if (Toepassen) Toepassen();
-  printer.setDocName(Q(T(4630)));
+  printer.setDocName(Q(TSp(4630)));
   QPainter p;
   if (!p.begin(&printer)) {
-    shell_.Fout(T(5238));
+    shell_.Fout(TSp(5238));
     return;
   }
   const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());

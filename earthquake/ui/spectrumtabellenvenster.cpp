@@ -35,7 +35,7 @@ std::function<std::string(bool, const std::string&)> SpectrumTabellenVenster::Ki
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSt(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 std::string Cel(double x) {
   char t[64];
@@ -51,10 +51,10 @@ SpectrumTabellenVenster::SpectrumTabellenVenster(Shell& shell, QWidget* parent) 
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TAardBSpectrum");
-  setWindowTitle(Q(T(4628)));
+  setWindowTitle(Q(TSt(4628)));
   auto* r = new QVBoxLayout(this);
   auto grid = [&](QTableWidget*& g, QLabel*& titel, const char* naam, const char* label, int type) {
-    titel = new QLabel(Q(T(4805) + " " + std::to_string(type)), this);
+    titel = new QLabel(Q(TSt(4805) + " " + std::to_string(type)), this);
     titel->setObjectName(label);
     QFont f = titel->font();
     f.setBold(true);
@@ -67,7 +67,7 @@ SpectrumTabellenVenster::SpectrumTabellenVenster(Shell& shell, QWidget* parent) 
     g->setCornerButtonEnabled(false);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    g->setToolTip(Q(T(4617)));
+    g->setToolTip(Q(TSt(4617)));
     const int hoogte = g->horizontalHeader()->sizeHint().height() + 5 * g->verticalHeader()->defaultSectionSize() + 4;
     g->setMinimumHeight(hoogte);
     g->setMaximumHeight(hoogte);
@@ -82,19 +82,19 @@ SpectrumTabellenVenster::SpectrumTabellenVenster(Shell& shell, QWidget* parent) 
     b->setObjectName(naam);
     l->addWidget(b);
   };
-  knop(BitBtn4, "BitBtn4", T(2970), boven);
-  knop(BitBtn5, "BitBtn5", T(16), boven);
-  knop(BitBtn6, "BitBtn6", T(18), boven);
-  BitBtn4->setToolTip(Q(T(4808)));
-  BitBtn5->setToolTip(Q(T(3729) + " " + T(4810)));
-  BitBtn6->setToolTip(Q(T(4809) + " " + T(4810)));
+  knop(BitBtn4, "BitBtn4", TSt(2970), boven);
+  knop(BitBtn5, "BitBtn5", TSt(16), boven);
+  knop(BitBtn6, "BitBtn6", TSt(18), boven);
+  BitBtn4->setToolTip(Q(TSt(4808)));
+  BitBtn5->setToolTip(Q(TSt(3729) + " " + TSt(4810)));
+  BitBtn6->setToolTip(Q(TSt(4809) + " " + TSt(4810)));
   boven->addStretch();
   r->addLayout(boven);
   auto* onder = new QHBoxLayout;
   onder->addStretch();
   knop(BitBtn1, "BitBtn1", "OK", onder);
-  knop(BitBtn2, "BitBtn2", T(3), onder);
-  knop(BitBtn3, "BitBtn3", T(4), onder);
+  knop(BitBtn2, "BitBtn2", TSt(3), onder);
+  knop(BitBtn3, "BitBtn3", TSt(4), onder);
   BitBtn1->setDefault(true);
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   r->addLayout(onder);
@@ -162,7 +162,7 @@ void SpectrumTabellenVenster::OKClick() {
 }
 
 void SpectrumTabellenVenster::StandaardWaardenClick() {
-  if (!shell_.VraagJaNee(T(2209))) return;
+  if (!shell_.VraagJaNee(TSt(2209))) return;
   Schrijf(StringGrid1, model().Aardbeving.SpectrumType1Default);
   Schrijf(StringGrid2, model().Aardbeving.SpectrumType2Default);
 }
@@ -173,7 +173,7 @@ void SpectrumTabellenVenster::InlezenClick() {
   std::ifstream in(pad, std::ios::binary);
   if (!in) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-    shell_.Fout(T(1445));
+    shell_.Fout(TSt(1445));
     return;
   }
   std::ostringstream s;
@@ -208,7 +208,7 @@ void SpectrumTabellenVenster::SchrijvenClick() {
   if (!goed || fout) {
     std::filesystem::remove(nieuw, fout);
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-    shell_.Fout(T(1445));
+    shell_.Fout(TSt(1445));
     return;
   }
   model().Aardbeving.SpectrumType1 = t1;

@@ -42,7 +42,7 @@ std::function<std::string(QWidget*, bool)> InvloedslijnenVenster::KiesBestand = 
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TIl(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 constexpr int kEersteRij = 2;  // data rows follow the heading and the unit row
 
@@ -64,7 +64,7 @@ QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl) {
   return b;
 }
 
-QPushButton* Knop(QWidget* ouder, const char* naam, const QString& tekst) {
+QPushButton* KnopIl(QWidget* ouder, const char* naam, const QString& tekst) {
   auto* b = new QPushButton(tekst, ouder);
   b->setObjectName(naam);
   return b;
@@ -76,7 +76,7 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm84");  // definition of the influence lines
-  setWindowTitle(Q(T(1348)));
+  setWindowTitle(Q(TIl(1348)));
   in_ = InvloedslijnInvoerVan(model());
   if (in_.trein.empty()) in_.trein.push_back({0.0, 1.0});  // a train has one load at least
   const Model& m = model();
@@ -86,7 +86,7 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   buiten->addLayout(midden, 1);
 
   // The influence lines.
-  auto* g1 = new QGroupBox(Q(T(1348)), this);
+  auto* g1 = new QGroupBox(Q(TIl(1348)), this);
   auto* l1 = new QVBoxLayout(g1);
   auto* tel1 = new QHBoxLayout();
   tel1->addWidget(new QLabel("Number of influence lines (0 - 50):", g1));
@@ -109,7 +109,7 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   StringGrid1->ZetAlleenLezen(2);
   StringGrid1->ZetTekens(3, TekensCijfers);
   StringGrid1->ZetTekens(4, TekensGetalMetSpatie);
-  const std::string koppen1[5] = {T(1344), T(481), T(974), T(347), T(1345)};
+  const std::string koppen1[5] = {TIl(1344), TIl(481), TIl(974), TIl(347), TIl(1345)};
   const std::string eenheden1[5] = {"  [-]", LengteEenheid(m), "   [-]", "   [-]", std::string(" ") + LengteEenheid(m)};
   for (int k = 0; k < 5; ++k) {
     StringGrid1->ZetCel(k, 0, koppen1[k]);
@@ -117,8 +117,8 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   }
   l1->addWidget(StringGrid1, 1);
   auto* ur1 = new QHBoxLayout();
-  UndoButton = Knop(g1, "UndoButton", "Undo");
-  RedoButton = Knop(g1, "RedoButton", "Redo");
+  UndoButton = KnopIl(g1, "UndoButton", "Undo");
+  RedoButton = KnopIl(g1, "RedoButton", "Redo");
   ur1->addWidget(UndoButton);
   ur1->addWidget(RedoButton);
   ur1->addStretch(1);
@@ -130,7 +130,7 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   midden->addWidget(g1, 3);
 
   // The load train.
-  auto* g2 = new QGroupBox(Q(T(1332)), this);
+  auto* g2 = new QGroupBox(Q(TIl(1332)), this);
   auto* l2 = new QVBoxLayout(g2);
   auto* tel2 = new QHBoxLayout();
   tel2->addWidget(new QLabel("Number of point loads (1 - 10):", g2));
@@ -151,7 +151,7 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   StringGrid2->SetColCount(3);
   StringGrid2->ZetTekens(1, TekensGetalMetSpatie);
   StringGrid2->ZetTekens(2, TekensGetalMetSpatie);
-  const std::string koppen2[3] = {T(1346), T(1345), T(1347)};
+  const std::string koppen2[3] = {TIl(1346), TIl(1345), TIl(1347)};
   const std::string eenheden2[3] = {"  [-]", std::string(" ") + LengteEenheid(m), KrachtEenheid(m)};
   for (int k = 0; k < 3; ++k) {
     StringGrid2->ZetCel(k, 0, koppen2[k]);
@@ -159,15 +159,15 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   }
   l2->addWidget(StringGrid2, 1);
   auto* ur2 = new QHBoxLayout();
-  UndoButton1 = Knop(g2, "UndoButton1", "Undo");
-  RedoButton1 = Knop(g2, "RedoButton1", "Redo");
+  UndoButton1 = KnopIl(g2, "UndoButton1", "Undo");
+  RedoButton1 = KnopIl(g2, "RedoButton1", "Redo");
   ur2->addWidget(UndoButton1);
   ur2->addWidget(RedoButton1);
   ur2->addStretch(1);
   l2->addLayout(ur2);
   auto* bestand = new QHBoxLayout();
-  BitBtn4 = Knop(g2, "BitBtn4", "Read load system...");
-  BitBtn5 = Knop(g2, "BitBtn5", "Write load system...");
+  BitBtn4 = KnopIl(g2, "BitBtn4", "Read load system...");
+  BitBtn5 = KnopIl(g2, "BitBtn5", "Write load system...");
   bestand->addWidget(BitBtn4);
   bestand->addWidget(BitBtn5);
   l2->addLayout(bestand);
@@ -185,10 +185,10 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   CheckBox1->setChecked(in_.omgekeerd);
   onder->addWidget(CheckBox1);
   onder->addStretch(1);
-  BitBtn1 = Knop(this, "BitBtn1", "&OK");
+  BitBtn1 = KnopIl(this, "BitBtn1", "&OK");
   BitBtn1->setDefault(true);
-  BitBtn2 = Knop(this, "BitBtn2", Q(T(383)));
-  BitBtn3 = Knop(this, "BitBtn3", Q(T(363)));
+  BitBtn2 = KnopIl(this, "BitBtn2", Q(TIl(383)));
+  BitBtn3 = KnopIl(this, "BitBtn3", Q(TIl(363)));
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) onder->addWidget(b);
   buiten->addLayout(onder);
@@ -295,7 +295,7 @@ void InvloedslijnenVenster::ZetAantalLijnen(int n) {
   if (n > MaxAantalInvloedslijnen) {
     n = MaxAantalInvloedslijnen;
     MaskEdit1->setText(QString::number(n));
-    ToonFout(T(1321) + IntToStr(MaxAantalInvloedslijnen));
+    ToonFout(TIl(1321) + IntToStr(MaxAantalInvloedslijnen));
   }
   n = std::max(n, 0);
   in_.lijnen.resize(static_cast<std::size_t>(n), {0, 0.0});
@@ -307,7 +307,7 @@ void InvloedslijnenVenster::ZetAantalLasten(int n) {
   if (n > MaxAantalLastStelsels) {
     n = MaxAantalLastStelsels;
     MaskEdit2->setText(QString::number(n));
-    ToonFout(T(1331) + IntToStr(MaxAantalLastStelsels));
+    ToonFout(TIl(1331) + IntToStr(MaxAantalLastStelsels));
   }
   n = std::max(n, 1);
   in_.trein.resize(static_cast<std::size_t>(n), PuntLastTrein{0, 1.0});
@@ -319,7 +319,7 @@ void InvloedslijnenVenster::AantalLijnenExit() {
   int n = 0;
   if (!ParseInteger(MaskEdit1->text().toStdString(), n)) n = static_cast<int>(in_.lijnen.size());
   if (n < 0) {
-    ToonFout(T(1320));
+    ToonFout(TIl(1320));
     n = 0;
   }
   ZetAantalLijnen(n);
@@ -329,7 +329,7 @@ void InvloedslijnenVenster::AantalLastenExit() {
   int n = 0;
   if (!ParseInteger(MaskEdit2->text().toStdString(), n)) n = static_cast<int>(in_.trein.size());
   if (n < 1) {
-    ToonFout(T(1326));
+    ToonFout(TIl(1326));
     n = 1;
   }
   ZetAantalLasten(n);
@@ -490,7 +490,7 @@ void InvloedslijnenVenster::AnnulerenClick() {
 
 bool InvloedslijnenVenster::LeesTrein(const std::string& pad) {
   if (!IsIvlBestand(pad)) {
-    ToonFout(T(1343));
+    ToonFout(TIl(1343));
     return false;
   }
   try {
@@ -508,7 +508,7 @@ bool InvloedslijnenVenster::LeesTrein(const std::string& pad) {
 
 bool InvloedslijnenVenster::SchrijfTrein(const std::string& pad) {
   if (!IsIvlBestand(pad)) {
-    ToonFout(T(1343));
+    ToonFout(TIl(1343));
     return false;
   }
   StringGrid2->SluitEditor();
@@ -537,7 +537,7 @@ void InvloedslijnenVenster::LastStelselSchrijvenClick() {
 
 void InvloedslijnenVenster::closeEvent(QCloseEvent* e) {
   try {
-    if (EmergencyClose && !shell_.VraagJaNee(T(4430), BoxSoort::Waarschuwing)) {
+    if (EmergencyClose && !shell_.VraagJaNee(TIl(4430), BoxSoort::Waarschuwing)) {
       e->ignore();
       return;
     }

@@ -24,22 +24,22 @@
 std::array<double, 4> AfwijkingenGenerator::Punten{};
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
-QString Eenheid(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenheden) + "]"); }
+std::string TGen(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+QString EenheidGen(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenheden) + "]"); }
 }  // namespace
 
 AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eigenaar)
     : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell), eigenaar_(eigenaar) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm88");
-  setWindowTitle(Q(T(1221)));
+  setWindowTitle(Q(TGen(1221)));
   auto* buiten = new QVBoxLayout(this);
-  RadioGroup1 = new QGroupBox(Q(T(1222)), this);
+  RadioGroup1 = new QGroupBox(Q(TGen(1222)), this);
   RadioGroup1->setObjectName("RadioGroup1");
   auto* rk = new QVBoxLayout(RadioGroup1);
   Keuze = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(Q(T(1223 + i)), RadioGroup1);
+    auto* r = new QRadioButton(Q(TGen(1223 + i)), RadioGroup1);
     Keuze->addButton(r, i);
     rk->addWidget(r);
   }
@@ -51,8 +51,8 @@ AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eig
   StringGrid1->SetFixedCols(1);
   StringGrid1->SetColCount(3);
   StringGrid1->SetRowCount(4);
-  const QString eenheid = Eenheid(model());
-  StringGrid1->SetCells(0, 0, Q(T(1228)));
+  const QString eenheid = EenheidGen(model());
+  StringGrid1->SetCells(0, 0, Q(TGen(1228)));
   StringGrid1->SetCells(0, 1, "  [-]");
   for (int k = 1; k <= 2; ++k) {
     StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
@@ -67,10 +67,10 @@ AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eig
       StringGrid1->ZetCel(k, p + 2, std::string(s.size() < 8 ? 8 - s.size() : 0, ' ') + s);
     }
   }
-  BitBtn1 = new QPushButton(Q(T(429)), this);
+  BitBtn1 = new QPushButton(Q(TGen(429)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(364)), this);
+  BitBtn2 = new QPushButton(Q(TGen(364)), this);
   BitBtn2->setObjectName("BitBtn2");
   auto* knoppen = new QHBoxLayout();
   knoppen->addStretch(1);
@@ -89,8 +89,8 @@ AfwijkingenGenerator::AfwijkingenGenerator(Shell& shell, AfwijkingenVenster* eig
 
 void AfwijkingenGenerator::KeuzeGewijzigd() {
   const bool x = Keuze->checkedId() == 0;
-  StringGrid1->SetCells(1, 0, Q(T(x ? 1226 : 1227)));
-  StringGrid1->SetCells(2, 0, Q(T(x ? 1004 : 1003)));
+  StringGrid1->SetCells(1, 0, Q(TGen(x ? 1226 : 1227)));
+  StringGrid1->SetCells(2, 0, Q(TGen(x ? 1004 : 1003)));
 }
 
 void AfwijkingenGenerator::GenereerClick() {

@@ -28,7 +28,7 @@
 #include "input2d/ui/afwijkingengenerator.h"
 
 namespace {
-QString Eenheid(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenheden) + "]"); }
+QString EenheidAfw(const Model& m) { return Q("    [" + LengteEenheidTekst(m.Eenheden) + "]"); }
 }  // namespace
 
 AfwijkingenVenster::AfwijkingenVenster(Shell& shell, QWidget* parent)
@@ -115,7 +115,7 @@ void AfwijkingenVenster::Vullen() {
   const int koppen[3] = {1226, 1227, 5234};
   for (int k = 1; k <= n; ++k) {
     StringGrid1->SetCells(k, 0, Q(Tekst(koppen[k - 1])));
-    StringGrid1->SetCells(k, 1, Eenheid(m));
+    StringGrid1->SetCells(k, 1, EenheidAfw(m));
   }
   const int knopen = std::max(m.AantalKnopen, 1);
   StringGrid1->SetRowCount(knopen + 2);

@@ -19,7 +19,7 @@
 namespace {
 
 // "kN/m2": a force per length squared.
-std::string BeddingEenheid(const Model& m) {
+std::string BeddingEenheidGen2D(const Model& m) {
   return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
 }
 
@@ -30,7 +30,7 @@ BeddingGenerator2D::BeddingGenerator2D(Shell& shell, BeddingVenster2D* eigenaar)
   setObjectName("TForm40");
   setWindowTitle(Q(Tekst(942)));
   setToolTip(Q(Tekst(942)));
-  Label4 = new QLabel(Q(Bijgesneden(Tekst(946)) + " [" + BeddingEenheid(model()) + "]"), this);
+  Label4 = new QLabel(Q(Bijgesneden(Tekst(946)) + " [" + BeddingEenheidGen2D(model()) + "]"), this);
   Label4->setObjectName("Label4");
   MaskEdit4 = new QLineEdit(Q(instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 0.0)
                                                                    : FloatToStrF(0.0, FloatFormat::Fixed, 10, 3)),

@@ -22,10 +22,10 @@
 
 namespace {
 
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+std::size_t Idx2D(int i) { return static_cast<std::size_t>(i); }
 
 // "kN/m2": a force per length squared.
-std::string BeddingEenheid(const Model& m) {
+std::string BeddingEenheid2D(const Model& m) {
   return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
 }
 
@@ -69,7 +69,7 @@ BeddingVenster2D::BeddingVenster2D(Shell& shell, QWidget* parent)
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     const int r = rij - EersteDataRij() + 1;
     const auto& s = model().Bedding.BeddingStaafNr;
-    if (r >= 1 && r <= model().AantalBeddingStaven && Idx(r - 1) < s.size()) MarkeerInGeometrieVenster2D(0, s[Idx(r - 1)]);
+    if (r >= 1 && r <= model().AantalBeddingStaven && Idx2D(r - 1) < s.size()) MarkeerInGeometrieVenster2D(0, s[Idx2D(r - 1)]);
   });
 
   OpenBeddingTabel(model());
@@ -88,7 +88,7 @@ void BeddingVenster2D::Vullen() {
   StringGrid1->SetCells(KolomBedStaaf, 0, Q(Tekst(347)));
   StringGrid1->SetCells(KolomBedStaaf, 1, "   [-]");
   StringGrid1->SetCells(KolomBedConstante, 0, Q(Tekst(409)));
-  StringGrid1->SetCells(KolomBedConstante, 1, Q("  [" + BeddingEenheid(m) + "]"));
+  StringGrid1->SetCells(KolomBedConstante, 1, Q("  [" + BeddingEenheid2D(m) + "]"));
   const int n = m.AantalBeddingStaven;
   StringGrid1->SetRowCount(std::max(n, 1) + 2);
   for (int r = 1; r <= std::max(n, 1); ++r) {
@@ -120,7 +120,7 @@ void BeddingVenster2D::HerstelCel(int kol, int rij) {
   const int r = rij - 1;
   if (r < 1 || r > m.AantalBeddingStaven) return;
   OpenBeddingTabel(m);
-  const auto i = Idx(r - 1);
+  const auto i = Idx2D(r - 1);
   if (i < vulKopie_.BeddingStaafNr.size()) m.Bedding.BeddingStaafNr[i] = vulKopie_.BeddingStaafNr[i];
   if (i < vulKopie_.BeddingGrootte.size()) m.Bedding.BeddingGrootte[i] = vulKopie_.BeddingGrootte[i];
   OpenBeddingTabel(m);

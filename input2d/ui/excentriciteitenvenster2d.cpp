@@ -21,7 +21,7 @@
 #include "input2d/ui/excentriciteitengenerator2d.h"
 
 namespace {
-constexpr int OffsetKolommen[4] = {KolomExcXI, KolomExcYI, KolomExcXJ, KolomExcYJ};
+constexpr int OffsetKolommen2D[4] = {KolomExcXI, KolomExcYI, KolomExcXJ, KolomExcYJ};
 }  // namespace
 
 ExcentriciteitenVenster2D::ExcentriciteitenVenster2D(Shell& shell, QWidget* parent)
@@ -34,7 +34,7 @@ ExcentriciteitenVenster2D::ExcentriciteitenVenster2D(Shell& shell, QWidget* pare
   StringGrid1->SetFixedRows(2);
   StringGrid1->SetFixedCols(1);
   StringGrid1->SetColCount(7);
-  for (int k : OffsetKolommen) {
+  for (int k : OffsetKolommen2D) {
     StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
     StringGrid1->SetColWidth(k, 110);
   }
@@ -85,7 +85,7 @@ void ExcentriciteitenVenster2D::Vullen() {
   for (int k : {KolomExcKnoopI, KolomExcKnoopJ}) StringGrid1->SetCells(k, 1, "  [-]");
   for (int k : {KolomExcXI, KolomExcXJ}) StringGrid1->SetCells(k, 0, Q(Tekst(370)));
   for (int k : {KolomExcYI, KolomExcYJ}) StringGrid1->SetCells(k, 0, Q(Tekst(371)));
-  for (int k : OffsetKolommen) StringGrid1->SetCells(k, 1, eenheid);
+  for (int k : OffsetKolommen2D) StringGrid1->SetCells(k, 1, eenheid);
   const int n = std::max(m.AantalStaven, 1);
   StringGrid1->SetRowCount(n + 2);
   for (int b = 1; b <= n; ++b) {
@@ -95,7 +95,7 @@ void ExcentriciteitenVenster2D::Vullen() {
     const auto knopen = StaafKnopenVan(m, b);
     StringGrid1->ZetCel(KolomExcKnoopI, rij, StrInt(knopen[0], 6));
     StringGrid1->ZetCel(KolomExcKnoopJ, rij, StrInt(knopen[1], 6));
-    for (int k : OffsetKolommen) StringGrid1->ZetCel(k, rij, ExcentriciteitCelTekst(m, b, k));
+    for (int k : OffsetKolommen2D) StringGrid1->ZetCel(k, rij, ExcentriciteitCelTekst(m, b, k));
   }
   vulKopie_ = m.Excentriciteiten;
   if (BitBtn4) BitBtn4->setEnabled(m.AantalStaven > 0 && Generator == nullptr);
@@ -113,7 +113,7 @@ void ExcentriciteitenVenster2D::HerstelCel(int kol, int rij) {
   OpenExcentriciteitenTabel(m);
   if (staaf >= 1 && i < vulKopie_.size() && i < m.Excentriciteiten.size()) m.Excentriciteiten[i] = vulKopie_[i];
   OpenExcentriciteitenTabel(m);
-  for (int k : OffsetKolommen) {
+  for (int k : OffsetKolommen2D) {
     if (k == kol || !IsBewerkt(k, rij)) continue;
     SchrijfExcentriciteitCel(m, staaf, k, StringGrid1->Cel(k, rij));
   }

@@ -22,22 +22,22 @@
 
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TKt(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 KopTekstVenster::KopTekstVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TForm7");  // heading text
-  setWindowTitle(Q(T(2622)));
-  setToolTip(Q(T(2622)));
+  setWindowTitle(Q(TKt(2622)));
+  setToolTip(Q(TKt(2622)));
   auto* buiten = new QVBoxLayout(this);
-  Label1 = new QLabel(Q(T(2623)), this);
+  Label1 = new QLabel(Q(TKt(2623)), this);
   Label1->setObjectName("Label1");
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setMinimumSize(420, 160);
-  Label2 = new QLabel(Q(T(436)), this);
+  Label2 = new QLabel(Q(TKt(436)), this);
   Label2->setObjectName("Label2");
   buiten->addWidget(Label1);
   buiten->addWidget(Memo1, 1);
@@ -46,9 +46,9 @@ KopTekstVenster::KopTekstVenster(Shell& shell, QWidget* parent) : QWidget(parent
   knoppen->addStretch(1);
   BitBtn1 = new QPushButton("&OK", this);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2 = new QPushButton(Q(TKt(383)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TKt(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
@@ -104,7 +104,7 @@ void KopTekstVenster::AnnulerenClick() {
 
 void KopTekstVenster::closeEvent(QCloseEvent* e) {
   try {
-    if (EmergencyClose && !shell_.VraagJaNee(T(4430), BoxSoort::Waarschuwing)) {
+    if (EmergencyClose && !shell_.VraagJaNee(TKt(4430), BoxSoort::Waarschuwing)) {
       e->ignore();
       return;
     }

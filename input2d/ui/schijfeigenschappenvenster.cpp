@@ -24,14 +24,14 @@
 
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSe(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TKV2_SchijfEigenschappen");
-  setWindowTitle(Q(T(2506)));
+  setWindowTitle(Q(TSe(2506)));
   Model& m = model();
   auto* buiten = new QVBoxLayout(this);
   StringGrid1 = new StringGrid(this);
@@ -41,11 +41,11 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* pa
   StringGrid1->SetColCount(5);
   const int S = std::max(m.AantalSchijven, 0);
   StringGrid1->SetRowCount(std::max(S, 1) + 2);
-  StringGrid1->SetCells(0, 0, Q(T(2507)));
-  StringGrid1->SetCells(1, 0, Q(T(2508)));
+  StringGrid1->SetCells(0, 0, Q(TSe(2507)));
+  StringGrid1->SetCells(1, 0, Q(TSe(2508)));
   StringGrid1->SetCells(2, 0, "E-modulus");
   StringGrid1->SetCells(3, 0, "Poisson");
-  StringGrid1->SetCells(4, 0, Q(T(739)));
+  StringGrid1->SetCells(4, 0, Q(TSe(739)));
   StringGrid1->SetCells(0, 1, " [-]");
   for (int k = 1; k <= 4; ++k) {
     StringGrid1->SetCells(k, 1, Q(SchijfEigenschapEenheid(m, k)));
@@ -68,12 +68,12 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* pa
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(std::min(S, 12) + 2));
   buiten->addWidget(StringGrid1, 1);
 
-  RadioGroup1 = new QGroupBox(Q(T(2510)), this);
+  RadioGroup1 = new QGroupBox(Q(TSe(2510)), this);
   RadioGroup1->setObjectName("RadioGroup1");
   auto* r = new QVBoxLayout(RadioGroup1);
-  Vlakspanning = new QRadioButton(Q(T(2511)), RadioGroup1);
+  Vlakspanning = new QRadioButton(Q(TSe(2511)), RadioGroup1);
   Vlakspanning->setObjectName("RadioGroup1Item0");
-  Vlakvervorming = new QRadioButton(Q(T(2512)), RadioGroup1);
+  Vlakvervorming = new QRadioButton(Q(TSe(2512)), RadioGroup1);
   Vlakvervorming->setObjectName("RadioGroup1Item1");
   r->addWidget(Vlakspanning);
   r->addWidget(Vlakvervorming);
@@ -89,9 +89,9 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* pa
   BitBtn1 = new QPushButton("&OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2 = new QPushButton(Q(TSe(383)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TSe(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(b);
@@ -132,7 +132,7 @@ void SchijfEigenschappenVenster::OKClick() {
       for (int k = 1; k <= 4; ++k)
         if (!ParseCellReal(StringGrid1->Cel(k, d + 1), *velden[k - 1])) {
           if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-          shell_.Fout(T(2507) + " " + IntToStr(d) + ", " + StringGrid1->Cel(k, 0) + ": \"" + StringGrid1->Cel(k, d + 1) +
+          shell_.Fout(TSe(2507) + " " + IntToStr(d) + ", " + StringGrid1->Cel(k, 0) + ": \"" + StringGrid1->Cel(k, d + 1) +
                       "\" is no number.");
           return;
         }

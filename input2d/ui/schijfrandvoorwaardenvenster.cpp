@@ -25,7 +25,7 @@
 
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSr(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget* parent)
@@ -33,18 +33,18 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TKV2_SchijvenRandvoorwaarden");
-  setWindowTitle(Q(T(2517)));
+  setWindowTitle(Q(TSr(2517)));
   Model& m = model();
   MaakRandvoorwaardenPassend(m);
   for (int d = 0; d < m.AantalSchijven; ++d) vorig_.push_back(m.SchijfNetten[d].BorderConditions);
 
   auto* buiten = new QVBoxLayout(this);
-  Label2 = new QLabel(Q(T(2518)), this);
+  Label2 = new QLabel(Q(TSr(2518)), this);
   Label2->setObjectName("Label2");
   buiten->addWidget(Label2);
   TabSet1 = new QTabBar(this);
   TabSet1->setObjectName("TabSet1");
-  for (int d = 1; d <= m.AantalSchijven; ++d) TabSet1->addTab(Q(T(2507) + " " + StrInt(d, 2)));
+  for (int d = 1; d <= m.AantalSchijven; ++d) TabSet1->addTab(Q(TSr(2507) + " " + StrInt(d, 2)));
   buiten->addWidget(TabSet1);
   LabelEffect1 = new QLabel(this);
   LabelEffect1->setObjectName("LabelEffect1");
@@ -60,18 +60,18 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget
   buiten->addWidget(StringGrid1, 1);
   auto* kopie = new QHBoxLayout();
   kopie->addStretch(3);
-  Button1 = new QPushButton(Q(T(2520)), this);
+  Button1 = new QPushButton(Q(TSr(2520)), this);
   Button1->setObjectName("Button1");
-  Button2 = new QPushButton(Q(T(2520)), this);
+  Button2 = new QPushButton(Q(TSr(2520)), this);
   Button2->setObjectName("Button2");
   kopie->addWidget(Button1, 1);
   kopie->addWidget(Button2, 1);
   buiten->addLayout(kopie);
-  Label1 = new QLabel(Q(T(2521)), this);
+  Label1 = new QLabel(Q(TSr(2521)), this);
   Label1->setObjectName("Label1");
-  Label3 = new QLabel(Q(T(2522)), this);
+  Label3 = new QLabel(Q(TSr(2522)), this);
   Label3->setObjectName("Label3");
-  Label4 = new QLabel(Q(T(2523)), this);
+  Label4 = new QLabel(Q(TSr(2523)), this);
   Label4->setObjectName("Label4");
   for (QLabel* l : {Label1, Label3, Label4}) buiten->addWidget(l);
   auto* knoppen = new QHBoxLayout();
@@ -79,11 +79,11 @@ SchijfRandvoorwaardenVenster::SchijfRandvoorwaardenVenster(Shell& shell, QWidget
   BitBtn1 = new QPushButton("&OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2 = new QPushButton(Q(TSr(383)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TSr(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn4 = new QPushButton(Q(T(429)), this);
+  BitBtn4 = new QPushButton(Q(TSr(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) knoppen->addWidget(b);
@@ -121,9 +121,9 @@ void SchijfRandvoorwaardenVenster::Vullen() {
   Model& m = model();
   MaakRandvoorwaardenPassend(m);
   const int d = Schijf();
-  StringGrid1->SetCells(0, 0, Q(T(2519)));
-  StringGrid1->SetCells(1, 0, Q(T(974)));
-  StringGrid1->SetCells(2, 0, Q(T(975)));
+  StringGrid1->SetCells(0, 0, Q(TSr(2519)));
+  StringGrid1->SetCells(1, 0, Q(TSr(974)));
+  StringGrid1->SetCells(2, 0, Q(TSr(975)));
   StringGrid1->SetCells(3, 0, "Delta X");
   StringGrid1->SetCells(4, 0, "Delta Y");
   for (int k = 0; k < 3; ++k) StringGrid1->SetCells(k, 1, "  [-]");
@@ -148,7 +148,7 @@ void SchijfRandvoorwaardenVenster::Vullen() {
     StringGrid1->ZetCel(3, rij, RandWaardeTekst(instellingen().TaalOffset, bc[k][0]));
     StringGrid1->ZetCel(4, rij, RandWaardeTekst(instellingen().TaalOffset, bc[k][1]));
   }
-  LabelEffect1->setText(Q(T(2507) + StrInt(d, 3)));
+  LabelEffect1->setText(Q(TSr(2507) + StrInt(d, 3)));
   vullen_ = false;
 }
 

@@ -34,7 +34,7 @@ bool SchijvenVenster::ControleAan = true;
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSv(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 int LeesGetal(const QLineEdit* e) {
   int n = 0;
@@ -64,7 +64,7 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
   MeldOpen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("TFormSchijfNumeriekInvoer");
-  setWindowTitle(Q(T(3657)));
+  setWindowTitle(Q(TSv(3657)));
   Model& m = model();
   kopie_ = {m.AantalSchijven, m.SchijfKnopen,       m.SchijfGaten,          m.SchijfNetFijnheid,
             m.SchijfNetAanStaven, m.SchijfNetten, m.SchijfNetGegenereerd};
@@ -73,15 +73,15 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
   auto* buiten = new QVBoxLayout(this);
   // The number of discs.
   auto* boven = new QHBoxLayout();
-  Label1 = new QLabel(Q(T(3658)), this);
+  Label1 = new QLabel(Q(TSv(3658)), this);
   Label1->setObjectName("Label1");
   MaskEdit1 = new QLineEdit(this);
   MaskEdit1->setObjectName("MaskEdit1");
-  MaskEdit1->setToolTip(Q(T(3671)));
+  MaskEdit1->setToolTip(Q(TSv(3671)));
   MaskEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[ 0-9]*"), MaskEdit1));
   MaskEdit1->setMaximumWidth(60);
   SpinButton3 = new SpinKnop("SpinButton3", this);
-  SpinButton3->setToolTip(Q(T(3671)));
+  SpinButton3->setToolTip(Q(TSv(3671)));
   boven->addWidget(Label1);
   boven->addWidget(MaskEdit1);
   boven->addWidget(SpinButton3);
@@ -90,41 +90,41 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
   TabSet1 = new QTabBar(this);
   TabSet1->setObjectName("TabSet1");
   buiten->addWidget(TabSet1);
-  Paneel = new QLabel(Q(T(3659)), this);
+  Paneel = new QLabel(Q(TSv(3659)), this);
   Paneel->setObjectName("Panel1");
   buiten->addWidget(Paneel);
 
   // The outline (left) and the holes (right).
   auto* midden = new QGridLayout();
-  Label2 = new QLabel(Q(T(3665)), this);
+  Label2 = new QLabel(Q(TSv(3665)), this);
   Label2->setObjectName("Label2");
-  Label3 = new QLabel(Q(T(3669)), this);
+  Label3 = new QLabel(Q(TSv(3669)), this);
   Label3->setObjectName("Label3");
   StringGrid1 = new StringGrid(this);
   StringGrid1->setObjectName("StringGrid1");
-  Label4 = new QLabel(Q(T(4457)), this);
+  Label4 = new QLabel(Q(TSv(4457)), this);
   Label4->setObjectName("Label4");
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
   Edit1->setMaximumWidth(60);
   SpinButton1 = new SpinKnop("SpinButton1", this);
-  SpinButton1->setToolTip(Q(T(3661)));
-  CheckBox2 = new QCheckBox(Q(T(4458)), this);
+  SpinButton1->setToolTip(Q(TSv(3661)));
+  CheckBox2 = new QCheckBox(Q(TSv(4458)), this);
   CheckBox2->setObjectName("CheckBox2");
-  Label5 = new QLabel(Q(T(3666)), this);
+  Label5 = new QLabel(Q(TSv(3666)), this);
   Label5->setObjectName("Label5");
-  Label6 = new QLabel(Q("(" + T(3669) + ")"), this);
+  Label6 = new QLabel(Q("(" + TSv(3669) + ")"), this);
   Label6->setObjectName("Label6");
   auto* gatAantal = new QHBoxLayout();
-  Label7 = new QLabel(Q(T(3668)), this);
+  Label7 = new QLabel(Q(TSv(3668)), this);
   Label7->setObjectName("Label7");
   MaskEdit2 = new QLineEdit(this);
   MaskEdit2->setObjectName("MaskEdit2");
-  MaskEdit2->setToolTip(Q(T(3672)));
+  MaskEdit2->setToolTip(Q(TSv(3672)));
   MaskEdit2->setValidator(new QRegularExpressionValidator(QRegularExpression("[ 0-9]*"), MaskEdit2));
   MaskEdit2->setMaximumWidth(60);
   SpinButton4 = new SpinKnop("SpinButton4", this);
-  SpinButton4->setToolTip(Q(T(3672)));
+  SpinButton4->setToolTip(Q(TSv(3672)));
   gatAantal->addWidget(Label7);
   gatAantal->addWidget(MaskEdit2);
   gatAantal->addWidget(SpinButton4);
@@ -133,7 +133,7 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
   TabSet2->setObjectName("TabSet2");
   StringGrid2 = new StringGrid(this);
   StringGrid2->setObjectName("StringGrid2");
-  Label8 = new QLabel(Q(T(4457)), this);
+  Label8 = new QLabel(Q(TSv(4457)), this);
   Label8->setObjectName("Label8");
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName("Edit2");
@@ -146,8 +146,8 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
     g->SetColWidth(0, 150);
     g->SetColWidth(1, 90);
     g->ZetTekens(1, " 0123456789");
-    g->SetCells(0, 0, Q(T(3660)));
-    g->SetCells(1, 0, Q(T(1303)));
+    g->SetCells(0, 0, Q(TSv(3660)));
+    g->SetCells(1, 0, Q(TSv(1303)));
     g->setMinimumSize(g->VolledigeMaat(9));
   }
   auto telRij = [this](QLabel* l, QLineEdit* e, SpinKnop* s) {
@@ -175,7 +175,7 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
 
   // Refinement, meshing, the check switch, the buttons.
   auto* net = new QHBoxLayout();
-  auto* lFijn = new QLabel(Q(T(3667)), this);
+  auto* lFijn = new QLabel(Q(TSv(3667)), this);
   lFijn->setObjectName("Label9");
   TrackBar1 = new QSlider(Qt::Horizontal, this);
   TrackBar1->setObjectName("TrackBar1");
@@ -183,12 +183,12 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
   TrackBar1->setValue(6);
   TrackBar1->setTickPosition(QSlider::TicksBelow);
   TrackBar1->setMinimumWidth(180);
-  SpeedButton1 = new QPushButton(Q(T(3663)), this);
+  SpeedButton1 = new QPushButton(Q(TSv(3663)), this);
   SpeedButton1->setObjectName("SpeedButton1");
-  SpeedButton1->setToolTip(Q(T(3664)));
-  SpeedButton2 = new QPushButton(Q(T(3670)), this);
+  SpeedButton1->setToolTip(Q(TSv(3664)));
+  SpeedButton2 = new QPushButton(Q(TSv(3670)), this);
   SpeedButton2->setObjectName("SpeedButton2");
-  CheckBox1 = new QCheckBox(Q(T(3662)), this);
+  CheckBox1 = new QCheckBox(Q(TSv(3662)), this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setChecked(ControleAan);
   net->addWidget(lFijn);
@@ -203,12 +203,12 @@ SchijvenVenster::SchijvenVenster(Shell& shell, QWidget* parent) : QWidget(parent
   BitBtn1 = new QPushButton("&OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2 = new QPushButton(Q(TSv(383)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TSv(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  BitBtn4 = new QPushButton(Q(T(429)), this);
+  BitBtn4 = new QPushButton(Q(TSv(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   BitBtn4->setEnabled(false);
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) knoppen->addWidget(b);
@@ -321,7 +321,7 @@ void SchijvenVenster::VulGrid(StringGrid* g, const TypeKnopenSchijven& k) {
   for (int r = 1; r <= n; ++r) {
     std::string label = StrInt(r, 2);
     if (r == 1) label += " Start";
-    if (r == n) label += T(3656);
+    if (r == n) label += TSv(3656);
     g->ZetCel(0, r, label);
     const int v = r == n ? k.PolynoomPunten[0] : k.PolynoomPunten[r - 1];
     g->ZetCel(1, r, StrInt(v, 3));
@@ -350,7 +350,7 @@ void SchijvenVenster::ZetAantalSchijven(int n) {
   MaakPassend();
   vullen_ = true;
   while (TabSet1->count() > 0) TabSet1->removeTab(0);
-  for (int d = 1; d <= m.AantalSchijven; ++d) TabSet1->addTab(Q(T(3655) + StrInt(d, 2)));
+  for (int d = 1; d <= m.AantalSchijven; ++d) TabSet1->addTab(Q(TSv(3655) + StrInt(d, 2)));
   if (m.AantalSchijven > 0) TabSet1->setCurrentIndex(0);
   vullen_ = false;
   MaskEdit1->setText(Q(StrInt(m.AantalSchijven, 3)));
@@ -375,20 +375,20 @@ void SchijvenVenster::ToonSchijf() {
     return;
   }
   MaakPassend();
-  const std::string wand = T(3655) + IntToStr(d);
+  const std::string wand = TSv(3655) + IntToStr(d);
   Label3->setText(Q(wand));
   Label6->setText(Q("(" + wand + ")"));
   const int r = m.SchijfNetFijnheid[d - 1];
   TrackBar1->setValue(r <= 0 ? 6 : std::min(r, 11));
   const int h = m.SchijfNetten[d - 1].NumberOfHoles;
-  Paneel->setText(Q(T(3675) + StrInt(d, 3) + (h > 0 ? " (" + IntToStr(h) + T(3674) + ")" : T(3673))));
+  Paneel->setText(Q(TSv(3675) + StrInt(d, 3) + (h > 0 ? " (" + IntToStr(h) + TSv(3674) + ")" : TSv(3673))));
   MaskEdit2->setText(Q(StrInt(h, 3)));
   VulGrid(StringGrid1, m.SchijfKnopen[d - 1]);
   Edit1->setText(Q(IntToStr(m.SchijfKnopen[d - 1].AantalPolynoomPunten)));
   CheckBox2->setChecked(m.SchijfNetAanStaven[d - 1]);
   vullen_ = true;
   while (TabSet2->count() > 0) TabSet2->removeTab(0);
-  for (int g = 1; g <= h; ++g) TabSet2->addTab(Q(T(3676) + StrInt(g, 2)));
+  for (int g = 1; g <= h; ++g) TabSet2->addTab(Q(TSv(3676) + StrInt(g, 2)));
   if (h > 0) TabSet2->setCurrentIndex(0);
   vullen_ = false;
   ToonGat();
@@ -460,7 +460,7 @@ void SchijvenVenster::GenereerNetClick() {
   const int code = MeshSchijf(m, d);
   if (code != 0) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Fout);
-    shell_.Fout(SchijfNetMelding(T(3681), code));
+    shell_.Fout(SchijfNetMelding(TSv(3681), code));
   }
   // 5. Edge conditions: every list fits its outline, the meshed disc's all free.
   MaakRandvoorwaardenPassend(m);

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+std::size_t IdxVk2D(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ VerendeKnopenVenster2D::VerendeKnopenVenster2D(Shell& shell, QWidget* parent)
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
     const int i = rij - EersteDataRij() + 1;
     const auto& v = model().VerendeKnopen;
-    if (i >= 1 && i <= model().AantalVerendeKnopen && Idx(i) < v.KnNr.size()) MarkeerInGeometrieVenster2D(v.KnNr[Idx(i)], 0);
+    if (i >= 1 && i <= model().AantalVerendeKnopen && IdxVk2D(i) < v.KnNr.size()) MarkeerInGeometrieVenster2D(v.KnNr[IdxVk2D(i)], 0);
   });
 
   // The rows the count asks for, and the limits of plastic springs that were never given.
@@ -183,11 +183,11 @@ void VerendeKnopenVenster2D::HerstelCel(int kol, int rij) {
   OpenVerenTabel(m);
   auto& v = m.VerendeKnopen;
   const auto& k = vulKopie_;
-  if (Idx(i) < k.KnNr.size()) v.KnNr[Idx(i)] = k.KnNr[Idx(i)];
-  if (Idx(i) < k.Veerstijfh.size()) v.Veerstijfh[Idx(i)] = k.Veerstijfh[Idx(i)];
-  if (Idx(i) < k.PlastischX.size()) v.PlastischX[Idx(i)] = k.PlastischX[Idx(i)];
-  if (Idx(i) < k.PlastischY.size()) v.PlastischY[Idx(i)] = k.PlastischY[Idx(i)];
-  if (Idx(i) < k.PlastischRot.size()) v.PlastischRot[Idx(i)] = k.PlastischRot[Idx(i)];
+  if (IdxVk2D(i) < k.KnNr.size()) v.KnNr[IdxVk2D(i)] = k.KnNr[IdxVk2D(i)];
+  if (IdxVk2D(i) < k.Veerstijfh.size()) v.Veerstijfh[IdxVk2D(i)] = k.Veerstijfh[IdxVk2D(i)];
+  if (IdxVk2D(i) < k.PlastischX.size()) v.PlastischX[IdxVk2D(i)] = k.PlastischX[IdxVk2D(i)];
+  if (IdxVk2D(i) < k.PlastischY.size()) v.PlastischY[IdxVk2D(i)] = k.PlastischY[IdxVk2D(i)];
+  if (IdxVk2D(i) < k.PlastischRot.size()) v.PlastischRot[IdxVk2D(i)] = k.PlastischRot[IdxVk2D(i)];
   for (int c = KolomVeerKnoop; c < VeerKolommen; ++c) {
     if (c == kol || !IsBewerkt(c, rij)) continue;
     SchrijfVeerCel(m, i, c, StringGrid1->Cel(c, rij), instellingen().TaalOffset);

@@ -20,7 +20,7 @@
 
 
 namespace {
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+std::size_t IdxAa3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 AansluitingenVenster3D::AansluitingenVenster3D(Shell& shell, QWidget* parent)
@@ -110,7 +110,7 @@ bool AansluitingenVenster3D::SchrijfCel(int kol, int rij, const std::string& tek
 
 void AansluitingenVenster3D::HerstelCel(int kol, int rij) {
   Model& m = model();
-  const std::size_t i = Idx(rij - 1);
+  const std::size_t i = IdxAa3D(rij - 1);
   if (rij < 1 || i >= vulKopie_.size() || i >= m.Scharniercodes3D.size()) return;
   auto& r = m.Scharniercodes3D[i];
   (kol == Kolom3DCodeJ ? r.JKnoop : r.IKnoop) = kol == Kolom3DCodeJ ? vulKopie_[i].JKnoop : vulKopie_[i].IKnoop;
@@ -125,7 +125,7 @@ void AansluitingenVenster3D::KopieerRij(int bron, int doel) {
   Model& m = model();
   if (bron < 1 || doel < 1 || bron > m.AantalStaven || doel > m.AantalStaven) return;
   OpenAansluitingenTabel3D(m);
-  m.Scharniercodes3D[Idx(doel - 1)] = m.Scharniercodes3D[Idx(bron - 1)];
+  m.Scharniercodes3D[IdxAa3D(doel - 1)] = m.Scharniercodes3D[IdxAa3D(bron - 1)];
 }
 
 void AansluitingenVenster3D::AllesVastClick() {

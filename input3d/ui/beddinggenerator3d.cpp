@@ -17,7 +17,7 @@
 namespace {
 
 // The unit of a bedding constant: force per length squared.
-std::string BeddingEenheid(const Model& m) {
+std::string BeddingEenheidGen3D(const Model& m) {
   return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
 }
 
@@ -30,7 +30,7 @@ BeddingGenerator3D::BeddingGenerator3D(Shell& shell, BeddingVenster3D* eigenaar)
   setObjectName("TForm121");  // generation of bedded bars in 3D
   MaskEdit1->setObjectName("MaskEdit2");
   std::string eenheid = "[";
-  eenheid += BeddingEenheid(model());
+  eenheid += BeddingEenheidGen3D(model());
   eenheid += "]";
   Label4 = new QLabel(Q(Tekst(3154) + eenheid), this);
   Label4->setObjectName("Label4");

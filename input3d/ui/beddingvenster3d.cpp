@@ -21,10 +21,10 @@
 
 namespace {
 
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+std::size_t Idx3D(int i) { return static_cast<std::size_t>(i); }
 
 // The unit of a bedding constant: force per length squared.
-std::string BeddingEenheid(const Model& m) {
+std::string BeddingEenheid3D(const Model& m) {
   return KrachtEenheidTekst(m.Eenheden) + "/" + LengteEenheidTekst(m.Eenheden) + "2";
 }
 
@@ -94,7 +94,7 @@ BeddingVenster3D::~BeddingVenster3D() {
 void BeddingVenster3D::Vullen() {
   Model& m = model();
   OpenBeddingTabel3D(m);
-  const QString eenheid = Q("  [" + BeddingEenheid(m) + "]");
+  const QString eenheid = Q("  [" + BeddingEenheid3D(m) + "]");
   StringGrid1->SetCells(0, 0, Q(Tekst(408)));
   StringGrid1->SetCells(Kolom3DBedStaaf, 0, Q(Tekst(2292)));
   StringGrid1->SetCells(Kolom3DBedStaaf, 1, "   [-]");
@@ -131,10 +131,10 @@ void BeddingVenster3D::HerstelCel(int kol, int rij) {
   if (r < 1 || r > m.AantalBeddingStaven) return;
   OpenBeddingTabel3D(m);
   const auto& k = vulKopie_;
-  const std::size_t i = Idx(r - 1);
+  const std::size_t i = Idx3D(r - 1);
   if (kol == Kolom3DBedStaaf && i < k.BeddingStaafNr.size()) m.Bedding.BeddingStaafNr[i] = k.BeddingStaafNr[i];
-  if ((kol == Kolom3DBedY || kol == Kolom3DBedZ) && i < k.BeddingGrootte.size() && Idx(kol - 1) < k.BeddingGrootte[i].size())
-    m.Bedding.BeddingGrootte[i][Idx(kol - 1)] = k.BeddingGrootte[i][Idx(kol - 1)];
+  if ((kol == Kolom3DBedY || kol == Kolom3DBedZ) && i < k.BeddingGrootte.size() && Idx3D(kol - 1) < k.BeddingGrootte[i].size())
+    m.Bedding.BeddingGrootte[i][Idx3D(kol - 1)] = k.BeddingGrootte[i][Idx3D(kol - 1)];
 }
 
 std::string BeddingVenster3D::CelFout(int kol, int rij, const std::string& tekst) const {

@@ -20,7 +20,7 @@
 #include "input3d/ui/excentriciteitengenerator3d.h"
 
 namespace {
-constexpr int OffsetKolommen[6] = {2, 3, 4, 6, 7, 8};
+constexpr int OffsetKolommen3D[6] = {2, 3, 4, 6, 7, 8};
 }  // namespace
 
 ExcentriciteitenVenster3D::ExcentriciteitenVenster3D(Shell& shell, QWidget* parent)
@@ -34,7 +34,7 @@ ExcentriciteitenVenster3D::ExcentriciteitenVenster3D(Shell& shell, QWidget* pare
   StringGrid1->SetFixedRows(2);
   StringGrid1->SetFixedCols(1);
   StringGrid1->SetColCount(9);
-  for (int k : OffsetKolommen) {
+  for (int k : OffsetKolommen3D) {
     StringGrid1->ZetTekens(k, TekensGetalMetSpatie);
     StringGrid1->SetColWidth(k, 100);
   }
@@ -82,7 +82,7 @@ void ExcentriciteitenVenster3D::Vullen() {
   StringGrid1->SetCells(Kolom3DExcKnoopI, 0, Q(Tekst(864)));
   StringGrid1->SetCells(Kolom3DExcKnoopJ, 0, Q(Tekst(865)));
   for (int k : {Kolom3DExcKnoopI, Kolom3DExcKnoopJ}) StringGrid1->SetCells(k, 1, "  [-]");
-  for (int k : OffsetKolommen) {
+  for (int k : OffsetKolommen3D) {
     StringGrid1->SetCells(k, 0, Q(Tekst(370 + (Excentriciteit3DIndex(k) % 3))));
     StringGrid1->SetCells(k, 1, eenheid);
   }
@@ -95,7 +95,7 @@ void ExcentriciteitenVenster3D::Vullen() {
     const auto knopen = StaafKnopenVan(m, b);
     StringGrid1->ZetCel(Kolom3DExcKnoopI, rij, StrInt(knopen[0], 6));
     StringGrid1->ZetCel(Kolom3DExcKnoopJ, rij, StrInt(knopen[1], 6));
-    for (int k : OffsetKolommen) StringGrid1->ZetCel(k, rij, Excentriciteit3DTekst(m, b, Excentriciteit3DIndex(k)));
+    for (int k : OffsetKolommen3D) StringGrid1->ZetCel(k, rij, Excentriciteit3DTekst(m, b, Excentriciteit3DIndex(k)));
   }
   vulKopie_ = m.Excentriciteiten;
   if (Generatie) Generatie->setEnabled(m.AantalStaven > 0 && Generator == nullptr);

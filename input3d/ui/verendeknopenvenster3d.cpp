@@ -17,7 +17,7 @@
 
 
 namespace {
-std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+std::size_t IdxVk3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 VerendeKnopenVenster3D::VerendeKnopenVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form117", ModelDeel::Veren, 344, parent) {
@@ -113,9 +113,9 @@ void VerendeKnopenVenster3D::HerstelCel(int kol, int rij) {
   auto& v = m.VerendeKnopen;
   const auto& k = vulKopie_;
   if (kol == Kolom3DVeerKnoop) {
-    if (Idx(i) < k.KnNr.size()) v.KnNr[Idx(i)] = k.KnNr[Idx(i)];
-  } else if (Idx(i) < k.Veerstijfh.size() && kol >= Kolom3DVeerX && kol <= Kolom3DVeerRotZ) {
-    v.Veerstijfh[Idx(i)][Idx(kol - 1)] = k.Veerstijfh[Idx(i)][Idx(kol - 1)];
+    if (IdxVk3D(i) < k.KnNr.size()) v.KnNr[IdxVk3D(i)] = k.KnNr[IdxVk3D(i)];
+  } else if (IdxVk3D(i) < k.Veerstijfh.size() && kol >= Kolom3DVeerX && kol <= Kolom3DVeerRotZ) {
+    v.Veerstijfh[IdxVk3D(i)][IdxVk3D(kol - 1)] = k.Veerstijfh[IdxVk3D(i)][IdxVk3D(kol - 1)];
   }
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::size_t I(int n) { return static_cast<std::size_t>(n); }
+std::size_t IBc(int n) { return static_cast<std::size_t>(n); }
 
 const QColor kGrijs(0xC0, 0xC0, 0xC0);
 
@@ -106,15 +106,15 @@ void BelastingCombinatiesVenster::Vullen() {
     StringGrid1->SetCells(2 * j + 1, 1, Q(Tekst(3708)));
   }
   StringGrid1->SetRowCount(aantal + 2);
-  vulTeksten_.assign(I(aantal), std::string());
-  vulFactoren_.assign(I(aantal), std::vector<double>(I(n), 1.0));
+  vulTeksten_.assign(IBc(aantal), std::string());
+  vulFactoren_.assign(IBc(aantal), std::vector<double>(IBc(n), 1.0));
   for (int c = 1; c <= aantal; ++c) {
     const int rij = c + 1;
     StringGrid1->ZetCel(0, rij, StrInt(c, 4));
-    vulTeksten_[I(c - 1)] = m.CombinatieTeksten[I(c)];
-    StringGrid1->ZetCel(1, rij, Bijgesneden(m.CombinatieTeksten[I(c)]));
+    vulTeksten_[IBc(c - 1)] = m.CombinatieTeksten[IBc(c)];
+    StringGrid1->ZetCel(1, rij, Bijgesneden(m.CombinatieTeksten[IBc(c)]));
     for (int j = 1; j <= n; ++j) {
-      vulFactoren_[I(c - 1)][I(j - 1)] = CombinatieFactor(m, c, j);
+      vulFactoren_[IBc(c - 1)][IBc(j - 1)] = CombinatieFactor(m, c, j);
       StringGrid1->ZetCel(2 * j + 1, rij, FactorTekst(CombinatieFactor(m, c, j)));
       ToonDeelname(c, j);
     }
@@ -147,7 +147,7 @@ bool BelastingCombinatiesVenster::SchrijfCel(int kol, int rij, const std::string
   const int c = rij - 1;
   if (c < 1 || c > m.AantalCombinaties) return false;
   if (kol == 1) {
-    m.CombinatieTeksten[I(c)] = tekst;
+    m.CombinatieTeksten[IBc(c)] = tekst;
     return true;
   }
   if (kol < 3 || kol % 2 == 0) return false;
@@ -161,11 +161,11 @@ bool BelastingCombinatiesVenster::SchrijfCel(int kol, int rij, const std::string
 
 void BelastingCombinatiesVenster::HerstelCel(int kol, int rij) {
   const int c = rij - 1;
-  if (c < 1 || I(c) > vulTeksten_.size()) return;
+  if (c < 1 || IBc(c) > vulTeksten_.size()) return;
   if (kol == 1) {
-    model().CombinatieTeksten[I(c)] = vulTeksten_[I(c - 1)];
-  } else if (kol >= 3 && kol % 2 == 1 && I(kol / 2) <= vulFactoren_[I(c - 1)].size()) {
-    ZetCombinatieFactor(model(), c, kol / 2, vulFactoren_[I(c - 1)][I(kol / 2 - 1)]);
+    model().CombinatieTeksten[IBc(c)] = vulTeksten_[IBc(c - 1)];
+  } else if (kol >= 3 && kol % 2 == 1 && IBc(kol / 2) <= vulFactoren_[IBc(c - 1)].size()) {
+    ZetCombinatieFactor(model(), c, kol / 2, vulFactoren_[IBc(c - 1)][IBc(kol / 2 - 1)]);
   }
 }
 

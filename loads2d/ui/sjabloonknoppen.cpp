@@ -12,9 +12,9 @@
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSj(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-void Piep(Shell& shell) {
+void PiepSj(Shell& shell) {
   if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
 }
 
@@ -28,7 +28,7 @@ std::optional<std::string> QtKiezer(QWidget* ouder, bool opslaan) {
   // The name filter of Qt's own dialog matches without regard to letter case, so
   // "x.templatekl" and "x.TEMPLATEKL" are found as well.
   QFileDialog d(ouder, QString(), BeginMap(),
-                Q(T(opslaan ? 4613 : 4612)) + "  (*.TemPlateKl)");
+                Q(TSj(opslaan ? 4613 : 4612)) + "  (*.TemPlateKl)");
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -52,8 +52,8 @@ void SchrijfSjabloonKnop(QWidget* ouder, Shell& shell, const std::function<bool(
   // 3. The name with the template's extension; a file held by another program is refused.
   const std::string pad = SjabloonBestandsNaam(*gekozen);
   if (BestandInGebruik(pad)) {
-    Piep(shell);
-    shell.Fout(T(1444));
+    PiepSj(shell);
+    shell.Fout(TSj(1444));
     return;
   }
   // 4. The whole template, checked, then written at once.
@@ -61,15 +61,15 @@ void SchrijfSjabloonKnop(QWidget* ouder, Shell& shell, const std::function<bool(
   try {
     s = SjabloonUitModel(model(), instellingen().TaalOffset);
   } catch (const SjabloonFout& e) {
-    Piep(shell);
+    PiepSj(shell);
     shell.Fout(e.what());
     return;
   }
   try {
     SchrijfSjabloon(pad, s);
   } catch (const FileError& e) {
-    Piep(shell);
-    shell.Fout(T(1445) + "\n" + e.what());
+    PiepSj(shell);
+    shell.Fout(TSj(1445) + "\n" + e.what());
   }
 }
 
@@ -78,25 +78,25 @@ bool LeesSjabloonKnop(QWidget* ouder, Shell& shell,
   const auto gekozen = KiesSjabloonBestand()(ouder, false);
   if (!gekozen) return false;
   if (BestandInGebruik(*gekozen)) {
-    Piep(shell);
-    shell.Fout(T(1444));
+    PiepSj(shell);
+    shell.Fout(TSj(1444));
     return false;
   }
   BelastingSjabloon s;
   try {
     s = LeesSjabloon(*gekozen, instellingen().TaalOffset);
   } catch (const FileError& e) {
-    Piep(shell);
-    shell.Fout(T(1445) + "\n" + e.what());
+    PiepSj(shell);
+    shell.Fout(TSj(1445) + "\n" + e.what());
     return false;
   } catch (const SjabloonFout& e) {
-    Piep(shell);
+    PiepSj(shell);
     shell.Fout(e.what());
     return false;
   }
   if (controle)
     if (const std::string f = controle(s); !f.empty()) {
-      Piep(shell);
+      PiepSj(shell);
       shell.Fout(f);
       return false;
     }

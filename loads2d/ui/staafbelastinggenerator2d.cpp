@@ -16,15 +16,16 @@
 #include "core/ui/stringgrid.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 
-namespace {
-
-// A value field: its label (a text number, or a fixed text with the unit) and default.
+// A value field: its label (a text number, or a fixed text with the unit) and default. Not
+// file-local: the window's Soort (declared in the header) holds a list of them.
 struct GeneratorVeld2D {
   int tekst = 0;         // 0: `kop` with `eenheid`
   std::string kop;       // "Qi"
   char eenheid = ' ';    // 'L' length, 'q' force per length, 'F' force, 'M' moment, 'T' per length (°C), ' ' none
   double standaard = 0;
 };
+
+namespace {
 
 std::string GeneratorEenheid2D(char e, const Model& m) {
   const std::string L = LengteEenheidTekst(m.Eenheden), F = KrachtEenheidTekst(m.Eenheden);

@@ -24,7 +24,7 @@ std::function<void()> StaafBelastingKiezer2D::VoorspanningWizard;
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSbk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 }  // namespace
 
@@ -59,11 +59,11 @@ StaafBelastingKiezer2D::StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad,
   r->addLayout(soorten);
   MaakOpenKnop(r);
 
-  auto* kop = new QLabel(Q(T(2574)), this);
+  auto* kop = new QLabel(Q(TSbk(2574)), this);
   kop->setObjectName("Label1");
   r->addWidget(kop);
   Gevallen = new GevalKeuze(this);
-  Gevallen->Label2->setText(Q(T(2575)));
+  Gevallen->Label2->setText(Q(TSbk(2575)));
   Gevallen->Kies = [this](int g) { return KiesGeval(g); };
   r->addWidget(Gevallen->TabSet1);
   auto* rij = new QHBoxLayout();
@@ -74,7 +74,7 @@ StaafBelastingKiezer2D::StaafBelastingKiezer2D(Shell& shell, QMdiArea* werkblad,
   r->addLayout(rij);
 
   MaakOnderkant(r);
-  BitBtn4->setToolTip(Q(T(4059)));
+  BitBtn4->setToolTip(Q(TSbk(4059)));
 
   // The chooser always opens on base case 1.
   sessie().HuidigBasisBelastingGeval = 0;
@@ -90,7 +90,7 @@ void StaafBelastingKiezer2D::OpenZonderTabel(int soort) {
   if (soort != 8) return;
   if (model().Eenheden[0] == 0) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-    shell_.Waarschuwing(T(5138));
+    shell_.Waarschuwing(TSbk(5138));
   } else if (VoorspanningWizard) {
     VoorspanningWizard();
   }

@@ -27,9 +27,9 @@
 
 namespace {
 
-std::size_t I(int n) { return static_cast<std::size_t>(n); }
+std::size_t ISb(int n) { return static_cast<std::size_t>(n); }
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSb(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 const char* const kWaardeMasker = " 0.0000E+00;-0.0000E+00";
 
@@ -42,7 +42,7 @@ StaafBelastingOpmaak StandaardOpmaak(StaafBelastingSoort soort) {
                     mom = "  [" + F + "." + L + "]";
   // Temperatures are in degrees Celsius in SI and Fahrenheit in imperial units.
   const std::string graad = e[0] == 1 ? "°C" : "°F";
-  const StaafBelastingKolom hoek{Bijgesneden(T(482)), T(483), true};
+  const StaafBelastingKolom hoek{Bijgesneden(TSb(482)), TSb(483), true};
   using S = StaafBelastingSoort;
   StaafBelastingOpmaak o;
   o.soort = soort;
@@ -50,7 +50,7 @@ StaafBelastingOpmaak StandaardOpmaak(StaafBelastingSoort soort) {
     case S::Verdeeld:
       o.vormNaam = "Form26", o.klasse = "TForm26", o.deel = ModelDeel::VerdeeldeBelastingen;
       o.titel = 2957, o.invoerHint = 2952, o.help = 2000, o.telLabel = 2954, o.telHint = 2956;
-      o.waarden = {{Bijgesneden(T(2959)), q}, {Bijgesneden(T(2960)), q}, hoek};
+      o.waarden = {{Bijgesneden(TSb(2959)), q}, {Bijgesneden(TSb(2960)), q}, hoek};
       o.conversie = true;
       break;
     case S::Blok:
@@ -64,13 +64,13 @@ StaafBelastingOpmaak StandaardOpmaak(StaafBelastingSoort soort) {
       o.vormNaam = "Form28", o.klasse = "TForm28", o.deel = ModelDeel::DriehoekBelastingen;
       o.titel = 541, o.invoerHint = 542, o.help = 2020, o.telLabel = 524, o.telHint = 530;
       o.staafKop = 347;
-      o.waarden = {{Bijgesneden(T(532)), l}, {Bijgesneden(T(535)), q}, {Bijgesneden(T(533)), T(534), true}};
+      o.waarden = {{Bijgesneden(TSb(532)), l}, {Bijgesneden(TSb(535)), q}, {Bijgesneden(TSb(533)), TSb(534), true}};
       o.conversie = true;
       break;
     case S::Punt:
       o.vormNaam = "Form29", o.klasse = "TForm29", o.deel = ModelDeel::PuntBelastingen;
       o.titel = 2291, o.invoerHint = 2296, o.help = 2040, o.telLabel = 2286, o.telHint = 2289;
-      o.waarden = {{"Xp", l}, {"Fp", f}, {Bijgesneden(T(2293)), T(483), true}};
+      o.waarden = {{"Xp", l}, {"Fp", f}, {Bijgesneden(TSb(2293)), TSb(483), true}};
       break;
     case S::Moment:
       o.vormNaam = "Form30", o.klasse = "TForm30", o.deel = ModelDeel::MomentBelastingen;
@@ -82,9 +82,9 @@ StaafBelastingOpmaak StandaardOpmaak(StaafBelastingSoort soort) {
       o.vormNaam = "Form37", o.klasse = "TForm37", o.deel = ModelDeel::TemperatuurBelastingen2D;
       o.titel = 2624, o.invoerHint = 2626, o.help = 2060, o.telLabel = 2628, o.telHint = 2630;
       o.metLengte = false, o.assen = 2631;
-      o.waarden = {{Bijgesneden(T(2633)), "  [" + graad + "]"},
-                   {Bijgesneden(T(2634)), "  [" + graad + "/" + L + "]"},
-                   {Bijgesneden(T(2635)), "[1/" + graad + "]*1E-5"}};
+      o.waarden = {{Bijgesneden(TSb(2633)), "  [" + graad + "]"},
+                   {Bijgesneden(TSb(2634)), "  [" + graad + "/" + L + "]"},
+                   {Bijgesneden(TSb(2635)), "[1/" + graad + "]*1E-5"}};
       break;
     case S::Willekeurig:
       throw std::invalid_argument("arbitrary loads have a table of their own");
@@ -117,7 +117,7 @@ StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak 
   StringGrid1->ZetTekens(KolomStaaf(), TekensCijfersMetSpatie);
   for (int i = 0; i < lijst_->AantalWaarden(); ++i) {
     StringGrid1->ZetTekens(KolomWaarde(i), TekensGetalMetSpatie);
-    StringGrid1->SetColWidth(KolomWaarde(i), opmaak_.waarden[I(i)].hoek ? 80 : 95);
+    StringGrid1->SetColWidth(KolomWaarde(i), opmaak_.waarden[ISb(i)].hoek ? 80 : 95);
   }
   if (KolomGlobaal() > 0) StringGrid1->ZetTekens(KolomGlobaal(), " YNJyjn");
   if (opmaak_.conversie)
@@ -146,7 +146,7 @@ StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak 
     const std::string naam = i == 0 ? "Button22" : "Button" + std::to_string(i);
     QPushButton* b = MaakGelijkKnop(naam.c_str(), KolomWaarde(i));
     b->setText(Q(Tekst(437)) + " " +
-               QString::fromStdString(i < lijst_->AantalWaarden() ? opmaak_.waarden[I(i)].kop : Bijgesneden(Tekst(484))));
+               QString::fromStdString(i < lijst_->AantalWaarden() ? opmaak_.waarden[ISb(i)].kop : Bijgesneden(Tekst(484))));
     b->setToolTip(Q(Tekst(438)));
     Paneel()->removeWidget(b);
     gelijk->addWidget(b, i / 3, i % 3);
@@ -266,7 +266,7 @@ void StaafBelastingVenster::VulRij(int p) {
   StringGrid1->ZetCel(KolomStaaf(), rij, StrInt(staaf, 6));
   for (int i = 0; i < lijst_->AantalWaarden(); ++i) {
     const double w = lijst_->Waarde(m, g, p, i);
-    StringGrid1->ZetCel(KolomWaarde(i), rij, opmaak_.waarden[I(i)].hoek ? StrFixed(w, 6, 2) : FormatFloat(kWaardeMasker, w));
+    StringGrid1->ZetCel(KolomWaarde(i), rij, opmaak_.waarden[ISb(i)].hoek ? StrFixed(w, 6, 2) : FormatFloat(kWaardeMasker, w));
   }
   if (KolomGlobaal() > 0) StringGrid1->ZetCel(KolomGlobaal(), rij, Tekst(lijst_->Globaal(m, g, p) ? 489 : 490));
   VulConversieCellen(p);
@@ -289,8 +289,8 @@ void StaafBelastingVenster::Vullen() {
   StringGrid1->SetCells(KolomStaaf(), 0, Q(Bijgesneden(Tekst(opmaak_.staafKop))));
   StringGrid1->SetCells(KolomStaaf(), 1, "   [-]");
   for (int i = 0; i < lijst_->AantalWaarden(); ++i) {
-    StringGrid1->SetCells(KolomWaarde(i), 0, Q(opmaak_.waarden[I(i)].kop));
-    StringGrid1->SetCells(KolomWaarde(i), 1, Q(opmaak_.waarden[I(i)].eenheid));
+    StringGrid1->SetCells(KolomWaarde(i), 0, Q(opmaak_.waarden[ISb(i)].kop));
+    StringGrid1->SetCells(KolomWaarde(i), 1, Q(opmaak_.waarden[ISb(i)].eenheid));
   }
   if (KolomGlobaal() > 0) {
     StringGrid1->SetCells(KolomGlobaal(), 0, Q(Tekst(484)));
@@ -304,13 +304,13 @@ void StaafBelastingVenster::Vullen() {
   }
   // 2. One row per load; a case without loads shows one empty row to type into.
   StringGrid1->SetRowCount(std::max(n, 1) + 2);
-  vulKopie_.assign(I(n), Rij{});
+  vulKopie_.assign(ISb(n), Rij{});
   // The conversion store follows its loads through insert and delete; a change made by
   // another window (a bar removed with its loads) takes it anew.
   if (conversie_.Aantal() != n) conversie_.Neem(m, *lijst_, g);
   for (int p = 1; p <= n; ++p) {
     VulRij(p);
-    Rij& r = vulKopie_[I(p - 1)];
+    Rij& r = vulKopie_[ISb(p - 1)];
     r.staaf = lijst_->Staaf(m, g, p);
     for (int i = 0; i < lijst_->AantalWaarden(); ++i) r.waarden.push_back(lijst_->Waarde(m, g, p, i));
     r.globaal = lijst_->Globaal(m, g, p);
@@ -367,7 +367,7 @@ bool StaafBelastingVenster::SchrijfCel(int kol, int rij, const std::string& teks
     // A bar number being typed that is no bar: the row shows no bar and the model keeps
     // the number it had, not the digits typed on the way ("9" of "99").
     if (kol == KolomStaaf() && p >= 1 && p <= lijst_->Aantal(m, g)) {
-      lijst_->ZetStaaf(m, g, p, I(p) <= vulKopie_.size() ? vulKopie_[I(p - 1)].staaf : 0);
+      lijst_->ZetStaaf(m, g, p, ISb(p) <= vulKopie_.size() ? vulKopie_[ISb(p - 1)].staaf : 0);
       VulStaafCellen(rij, 0);
     }
     return false;
@@ -400,8 +400,8 @@ bool StaafBelastingVenster::SchrijfCel(int kol, int rij, const std::string& teks
       lijst_->ZetWaarde(m, g, p, i, w);
       // A typed value is what a conversion of the row starts from.
       auto& c = conversie_[p].waarden;
-      if (c.size() < I(lijst_->AantalWaarden())) c.resize(I(lijst_->AantalWaarden()), 0.0);
-      c[I(i)] = w;
+      if (c.size() < ISb(lijst_->AantalWaarden())) c.resize(ISb(lijst_->AantalWaarden()), 0.0);
+      c[ISb(i)] = w;
       return true;
     }
   return false;
@@ -410,12 +410,12 @@ bool StaafBelastingVenster::SchrijfCel(int kol, int rij, const std::string& teks
 void StaafBelastingVenster::HerstelCel(int kol, int rij) {
   Model& m = model();
   const int g = Geval(), p = rij - 1;
-  if (p < 1 || I(p) > vulKopie_.size()) return;
-  const Rij& r = vulKopie_[I(p - 1)];
+  if (p < 1 || ISb(p) > vulKopie_.size()) return;
+  const Rij& r = vulKopie_[ISb(p - 1)];
   if (kol == KolomStaaf()) lijst_->ZetStaaf(m, g, p, r.staaf);
   if (kol == KolomGlobaal()) lijst_->ZetGlobaal(m, g, p, r.globaal);
   for (int i = 0; i < lijst_->AantalWaarden(); ++i)
-    if (kol == KolomWaarde(i)) lijst_->ZetWaarde(m, g, p, i, r.waarden[I(i)]);
+    if (kol == KolomWaarde(i)) lijst_->ZetWaarde(m, g, p, i, r.waarden[ISb(i)]);
 }
 
 std::string StaafBelastingVenster::CelFout(int kol, int rij, const std::string& tekst) const {
@@ -479,13 +479,13 @@ void StaafBelastingVenster::ConversieKnop(int p, bool horizontaal) {
   // 2. Down: the values typed into the row, per length of projection, turned into a load
   //    per length of bar; up again: the typed values and axes themselves.
   std::vector<double> w = r.waarden;
-  w.resize(I(lijst_->AantalWaarden()), 0.0);
+  w.resize(ISb(lijst_->AantalWaarden()), 0.0);
   bool globaal = r.globaal;
   if (dit) {
     w = ProjectieConversie(Soort(), r.waarden, ProjectieFactor(m, lijst_->Staaf(m, g, p), horizontaal), horizontaal);
     globaal = true;
   }
-  for (int i = 0; i < lijst_->AantalWaarden(); ++i) lijst_->ZetWaarde(m, g, p, i, w[I(i)]);
+  for (int i = 0; i < lijst_->AantalWaarden(); ++i) lijst_->ZetWaarde(m, g, p, i, w[ISb(i)]);
   lijst_->ZetGlobaal(m, g, p, globaal);
   // 3. The row shows the load as it now is; its cells show the stored values again.
   VulUitModel();
@@ -583,11 +583,11 @@ bool StaafBelastingVenster::KiesGeval(int geval) {
 
 std::string StaafBelastingVenster::ExacteTekst(int kol, int rij) const {
   const int p = rij - 1;
-  if (p < 1 || I(p) > vulKopie_.size()) return {};
-  const Rij& r = vulKopie_[I(p - 1)];
+  if (p < 1 || ISb(p) > vulKopie_.size()) return {};
+  const Rij& r = vulKopie_[ISb(p - 1)];
   if (kol == KolomStaaf()) return std::to_string(r.staaf);
   if (kol == KolomGlobaal()) return Tekst(r.globaal ? 489 : 490);
   for (int i = 0; i < lijst_->AantalWaarden(); ++i)
-    if (kol == KolomWaarde(i)) return ExacteGetalTekst(r.waarden[I(i)]);
+    if (kol == KolomWaarde(i)) return ExacteGetalTekst(r.waarden[ISb(i)]);
   return {};
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::size_t I(int n) { return static_cast<std::size_t>(n); }
+std::size_t IWb2D(int n) { return static_cast<std::size_t>(n); }
 
 const char* const kMasker = " 0.000E+00;-0.000E+00";
 
@@ -132,7 +132,7 @@ void WillekeurigeBelastingVenster2D::Vullen() {
   }
   // 2. One row per bar.
   StringGrid1->SetRowCount(std::max(staven, 1) + 2);
-  vulKopie_.assign(I(staven), Rij{});
+  vulKopie_.assign(IWb2D(staven), Rij{});
   bool alleG = staven > 0, alleL = true;
   for (int s = 1; s <= staven; ++s) {
     const int rij = s + 1;
@@ -142,17 +142,17 @@ void WillekeurigeBelastingVenster2D::Vullen() {
     StringGrid1->ZetCel(2, rij, StrInt(e.KnoopJ, 5));
     StringGrid1->ZetCel(3, rij, instellingen().UitvoerEmachtFormaat ? FormatFloat(kMasker, e.Lengte)
                                                                     : StrFixed(e.Lengte, 7, 3));
-    Rij& r = vulKopie_[I(s - 1)];
+    Rij& r = vulKopie_[IWb2D(s - 1)];
     r.globaal = WillekeurigGlobaal(m, g, s);
     (r.globaal ? alleL : alleG) = false;
     StringGrid1->ZetCel(KolomGlobaal, rij, Tekst(r.globaal ? 3001 : 3002));
     r.waarden[0] = WillekeurigeHoek(m, g, s);
     StringGrid1->ZetCel(KolomHoek, rij, StrFixed(r.waarden[0], 6, 2));
     for (int k = 1; k <= kWillekeurigeParen; ++k) {
-      r.waarden[I(2 * k - 1)] = WillekeurigePlaats(m, g, s, k);
-      r.waarden[I(2 * k)] = WillekeurigeWaarde(m, g, s, k);
-      StringGrid1->ZetCel(KolomPlaats(k), rij, FormatFloat(kMasker, r.waarden[I(2 * k - 1)]));
-      StringGrid1->ZetCel(KolomWaarde(k), rij, FormatFloat(kMasker, r.waarden[I(2 * k)]));
+      r.waarden[IWb2D(2 * k - 1)] = WillekeurigePlaats(m, g, s, k);
+      r.waarden[IWb2D(2 * k)] = WillekeurigeWaarde(m, g, s, k);
+      StringGrid1->ZetCel(KolomPlaats(k), rij, FormatFloat(kMasker, r.waarden[IWb2D(2 * k - 1)]));
+      StringGrid1->ZetCel(KolomWaarde(k), rij, FormatFloat(kMasker, r.waarden[IWb2D(2 * k)]));
     }
   }
   LabelGeval->setText(Q(Tekst(2998) + StrInt(g, 3)));
@@ -196,19 +196,19 @@ bool WillekeurigeBelastingVenster2D::SchrijfCel(int kol, int rij, const std::str
 
 void WillekeurigeBelastingVenster2D::HerstelCel(int kol, int rij) {
   const int s = rij - 1;
-  if (s < 1 || I(s) > vulKopie_.size()) return;
-  const Rij& r = vulKopie_[I(s - 1)];
+  if (s < 1 || IWb2D(s) > vulKopie_.size()) return;
+  const Rij& r = vulKopie_[IWb2D(s - 1)];
   if (kol == KolomGlobaal) ZetWillekeurigGlobaal(model(), Geval(), s, r.globaal);
-  if (kol >= KolomHoek) ZetWaarde(s, kol, r.waarden[I(kol - KolomHoek)]);
+  if (kol >= KolomHoek) ZetWaarde(s, kol, r.waarden[IWb2D(kol - KolomHoek)]);
   WillekeurigeAanwezigBijwerken(model());
 }
 
 std::string WillekeurigeBelastingVenster2D::ExacteTekst(int kol, int rij) const {
   const int s = rij - 1;
-  if (s < 1 || I(s) > vulKopie_.size()) return {};
-  const Rij& r = vulKopie_[I(s - 1)];
+  if (s < 1 || IWb2D(s) > vulKopie_.size()) return {};
+  const Rij& r = vulKopie_[IWb2D(s - 1)];
   if (kol == KolomGlobaal) return Tekst(r.globaal ? 3001 : 3002);
-  if (kol >= KolomHoek && I(kol - KolomHoek) < r.waarden.size()) return ExacteGetalTekst(r.waarden[I(kol - KolomHoek)]);
+  if (kol >= KolomHoek && IWb2D(kol - KolomHoek) < r.waarden.size()) return ExacteGetalTekst(r.waarden[IWb2D(kol - KolomHoek)]);
   return {};
 }
 

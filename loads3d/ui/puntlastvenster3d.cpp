@@ -24,7 +24,7 @@
 
 
 namespace {
-std::size_t I(int i) { return static_cast<std::size_t>(i); }
+std::size_t IPl3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
@@ -82,7 +82,7 @@ PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
     b->setToolTip(Q(Tekst(438)));
     Paneel()->removeWidget(b);
     gelijk->addWidget(b);
-    GelijkKnoppen[I(i)] = b;
+    GelijkKnoppen[IPl3D(i)] = b;
   }
   Paneel()->addLayout(gelijk);
   RadioButton1 = new QRadioButton(Q(Tekst(528)), this);
@@ -122,9 +122,9 @@ Puntlast3D* PuntLastVenster3D::Last(int rij) {
 const Puntlast3D* PuntLastVenster3D::Last(int rij) const {
   const Model& m = model();
   const int p = rij - 1;
-  if (p < 1 || p > AantalPuntlasten(m, geval_, richting_) || I(geval_ - 1) >= m.Puntlasten3D.size()) return nullptr;
-  const auto& l = m.Puntlasten3D[I(geval_ - 1)][I(richting_)];
-  return I(p - 1) < l.size() ? &l[I(p - 1)] : nullptr;
+  if (p < 1 || p > AantalPuntlasten(m, geval_, richting_) || IPl3D(geval_ - 1) >= m.Puntlasten3D.size()) return nullptr;
+  const auto& l = m.Puntlasten3D[IPl3D(geval_ - 1)][IPl3D(richting_)];
+  return IPl3D(p - 1) < l.size() ? &l[IPl3D(p - 1)] : nullptr;
 }
 
 bool PuntLastVenster3D::KiesRichting(int d) {
@@ -264,9 +264,9 @@ bool PuntLastVenster3D::SchrijfAndereCel(int kol, int rij, const std::string& te
 void PuntLastVenster3D::HerstelAndereCel(int kol, int rij) {
   Puntlast3D* l = Last(rij);
   const int p = rij - 1;
-  if (!l || p < 1 || I(p) > gevuld_.size()) return;
-  if (kol == KolomGlobaal) l->Globaal = gevuld_[I(p - 1)].Globaal;
-  if (kol == KolomStaaf) l->StaafNr = gevuld_[I(p - 1)].StaafNr;
+  if (!l || p < 1 || IPl3D(p) > gevuld_.size()) return;
+  if (kol == KolomGlobaal) l->Globaal = gevuld_[IPl3D(p - 1)].Globaal;
+  if (kol == KolomStaaf) l->StaafNr = gevuld_[IPl3D(p - 1)].StaafNr;
 }
 
 std::string PuntLastVenster3D::Waar(int p) const {

@@ -20,7 +20,7 @@
 
 
 namespace {
-std::size_t I(int i) { return static_cast<std::size_t>(i); }
+std::size_t IVb3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* parent)
@@ -138,8 +138,8 @@ bool VerdeeldeBelastingVenster3D::SchrijfAndereCel(int kol, int rij, const std::
 
 void VerdeeldeBelastingVenster3D::HerstelAndereCel(int kol, int rij) {
   const int s = rij - 1;
-  if (kol == KolomGlobaal && s >= 1 && I(s) <= globaalGevuld_.size())
-    ZetVerdeeldGlobaal3D(model(), geval_, s, globaalGevuld_[I(s - 1)]);
+  if (kol == KolomGlobaal && s >= 1 && IVb3D(s) <= globaalGevuld_.size())
+    ZetVerdeeldGlobaal3D(model(), geval_, s, globaalGevuld_[IVb3D(s - 1)]);
 }
 
 void VerdeeldeBelastingVenster3D::KopieerWaarde(int kol, int bron, int doel) {
@@ -171,12 +171,12 @@ void VerdeeldeBelastingVenster3D::Vullen() {
   StringGrid1->SetCells(KolomConversie(2), 1, Q(Tekst(3421)));
   for (int i = DCX; i <= DCZ; ++i) StringGrid1->SetCells(KolomWaarde(i), 1, Q(lengte));
   StringGrid1->SetRowCount(m.AantalStaven + 2);
-  globaalGevuld_.assign(I(std::max(m.AantalStaven, 0)), true);
+  globaalGevuld_.assign(IVb3D(std::max(m.AantalStaven, 0)), true);
   for (int s = 1; s <= m.AantalStaven; ++s) {
     const int rij = s + 1;
     StringGrid1->ZetCel(0, rij, StrInt(s, 3));
     const StaafProjecties3D p = StaafLengteEnProjecties3D(m, s);
-    const auto& kn = m.StaafKnopen[I(s - 1)];
+    const auto& kn = m.StaafKnopen[IVb3D(s - 1)];
     StringGrid1->ZetCel(KolomKnoopI, rij, std::to_string(kn[0]));
     StringGrid1->ZetCel(KolomKnoopJ, rij, std::to_string(kn[1]));
     StringGrid1->ZetCel(KolomLengte, rij,
@@ -185,7 +185,7 @@ void VerdeeldeBelastingVenster3D::Vullen() {
                                                                : StrFixed(p.L, 7, 3));
     for (int i = QIX; i <= DCZ; ++i) VulWaarde(KolomWaarde(i), rij);
     const bool g = VerdeeldGlobaal3D(m, geval_, s);
-    globaalGevuld_[I(s - 1)] = g;
+    globaalGevuld_[IVb3D(s - 1)] = g;
     StringGrid1->ZetCel(KolomGlobaal, rij, Tekst(g ? 2892 : 3576));
     VulConversieCellen(s);
   }

@@ -20,7 +20,7 @@
 
 
 namespace {
-std::size_t I(int i) { return static_cast<std::size_t>(i); }
+std::size_t IWb3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWidget* parent)
@@ -130,7 +130,7 @@ void WillekeurigeBelastingVenster3D::Vullen() {
     StringGrid1->SetCells(KolomWaarde(k), 1, Q(last));
   }
   StringGrid1->SetRowCount(m.AantalStaven + 2);
-  globaalGevuld_.assign(I(std::max(m.AantalStaven, 0)), false);
+  globaalGevuld_.assign(IWb3D(std::max(m.AantalStaven, 0)), false);
   for (int s = 1; s <= m.AantalStaven; ++s) {
     const int rij = s + 1;
     StringGrid1->ZetCel(0, rij, StrInt(s, 5));
@@ -141,7 +141,7 @@ void WillekeurigeBelastingVenster3D::Vullen() {
                         instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, e.Lengte) : StrFixed(e.Lengte, 7, 3));
     const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, geval_, s, richting_);
     const bool g = w && w->Globaal;
-    globaalGevuld_[I(s - 1)] = g;
+    globaalGevuld_[IWb3D(s - 1)] = g;
     StringGrid1->ZetCel(KolomGlobaal, rij, Tekst(g ? 3001 : 3002));
     for (int k = KolomPlaats(1); k <= KolomAfstDC; ++k) VulWaarde(k, rij);
   }
@@ -153,14 +153,14 @@ void WillekeurigeBelastingVenster3D::Vullen() {
 double WillekeurigeBelastingVenster3D::Waarde(int kol, int rij) const {
   const WilStaafBelTypN3D* w = WillekeurigeLast3D(model(), geval_, rij - 1, richting_);
   if (!w) return 0.0;
-  return kol == KolomAfstDC ? w->AfstDC : w->Belasting[I(kol - KolomPlaats(1))];
+  return kol == KolomAfstDC ? w->AfstDC : w->Belasting[IWb3D(kol - KolomPlaats(1))];
 }
 
 void WillekeurigeBelastingVenster3D::ZetWaarde(int kol, int rij, double w) {
   Model& m = model();
   WilStaafBelTypN3D* l = WillekeurigeLast3D(m, geval_, rij - 1, richting_);
   if (!l) return;
-  (kol == KolomAfstDC ? l->AfstDC : l->Belasting[I(kol - KolomPlaats(1))]) = w;
+  (kol == KolomAfstDC ? l->AfstDC : l->Belasting[IWb3D(kol - KolomPlaats(1))]) = w;
   m.WillekeurigeBelasting3DAanwezig = true;
 }
 
@@ -174,8 +174,8 @@ bool WillekeurigeBelastingVenster3D::SchrijfAndereCel(int kol, int rij, const st
 
 void WillekeurigeBelastingVenster3D::HerstelAndereCel(int kol, int rij) {
   WilStaafBelTypN3D* l = WillekeurigeLast3D(model(), geval_, rij - 1, richting_);
-  if (l && kol == KolomGlobaal && rij - 1 >= 1 && I(rij - 1) <= globaalGevuld_.size())
-    l->Globaal = globaalGevuld_[I(rij - 2)];
+  if (l && kol == KolomGlobaal && rij - 1 >= 1 && IWb3D(rij - 1) <= globaalGevuld_.size())
+    l->Globaal = globaalGevuld_[IWb3D(rij - 2)];
 }
 
 void WillekeurigeBelastingVenster3D::KopieerWaarde(int kol, int bron, int doel) {

@@ -23,9 +23,9 @@
 
 
 namespace {
-std::string Ts(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
-QString T(int n) { return Q(Ts(n)); }
-bool Is2D() { return model().ProgrammaModus == "Kalvo2D"; }
+std::string TsBt(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+QString TBt(int n) { return Q(TsBt(n)); }
+bool Is2DBt() { return model().ProgrammaModus == "Kalvo2D"; }
 
 // Items of the type list.
 constexpr int kStatisch = 0, kEigen = 1, kGeometrischNL = 2, kInvloedslijnen = 3;
@@ -111,18 +111,18 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
   EmergencyClose = true;
   const Model& m = model();
   SchijfBerekenen2DVorig = m.SchijvenBerekenen;
-  setWindowTitle(T(156));
-  setToolTip(T(156));
-  RadioGroup2->setTitle(T(2649));
-  VulGroep(RadioGroup2, Groep2, {T(9), T(564)}, 0);
-  CheckBox1->setText(T(2650));
-  CheckBox1->setToolTip(T(2651));
-  CheckBox2->setText(T(4648));
+  setWindowTitle(TBt(156));
+  setToolTip(TBt(156));
+  RadioGroup2->setTitle(TBt(2649));
+  VulGroep(RadioGroup2, Groep2, {TBt(9), TBt(564)}, 0);
+  CheckBox1->setText(TBt(2650));
+  CheckBox1->setToolTip(TBt(2651));
+  CheckBox2->setText(TBt(4648));
   BitBtn1->setText("&OK");
-  BitBtn4->setText(T(383));
-  BitBtn3->setText(T(363));
+  BitBtn4->setText(TBt(383));
+  BitBtn3->setText(TBt(363));
   AanpassenRadioGroup1();
-  ZetItemIndex(Groep2, Is2D() ? 0 : 1);
+  ZetItemIndex(Groep2, Is2DBt() ? 0 : 1);
   ModusClick();
   CheckBox2->setVisible(false);
   CheckBox1->setChecked(m.SchijvenBerekenen);
@@ -165,14 +165,14 @@ void BerekeningsTypeVenster::ZetItemIndex(QButtonGroup* groep, int index) {
 
 void BerekeningsTypeVenster::AanpassenRadioGroup1() {
   const Model& m = model();
-  QStringList items{T(2646), T(2647), T(2644)};
-  if (Is2D()) {
-    if (sessie().Voorbeeld) items << T(2652);
-    if (m.SchijvenBerekenen) items[1] = T(2641), items[2] = T(2642);
+  QStringList items{TBt(2646), TBt(2647), TBt(2644)};
+  if (Is2DBt()) {
+    if (sessie().Voorbeeld) items << TBt(2652);
+    if (m.SchijvenBerekenen) items[1] = TBt(2641), items[2] = TBt(2642);
   }
   VulGroep(RadioGroup1, Groep1, items, 1);
   // A kind without a calculation road is shown, but cannot be chosen.
-  const bool drieD = !Is2D();
+  const bool drieD = !Is2DBt();
   for (QAbstractButton* b : Groep1->buttons()) {
     const std::string waarom = NietBeschikbaar(Groep1->id(b), drieD);
     b->setEnabled(waarom.empty());
@@ -185,7 +185,7 @@ void BerekeningsTypeVenster::FormActivate() {
   AanpassenRadioGroup1();
   RadioGroup1->setEnabled(true);
   int item;
-  if (Is2D()) {
+  if (Is2DBt()) {
     item = !m.StatischeBerekening ? kEigen : m.GeometrischNietLineair2D ? kGeometrischNL : kStatisch;
   } else {
     item = m.StatischeBerekening3D && !m.GeometrischNietLineair3D ? kStatisch
@@ -205,9 +205,9 @@ bool BerekeningsTypeVenster::event(QEvent* e) {
 void BerekeningsTypeVenster::ModusClick() {
   const bool drieD = ItemIndex(Groep2) == 1;
   model().ProgrammaModus = drieD ? "Kalvo3D" : "Kalvo2D";
-  const std::string caption = Ts(drieD ? 309 : 307) + std::string(ProgrammaVersie);
-  if (omgeving_.zetModusTeksten) omgeving_.zetModusTeksten(caption, Ts(drieD ? 310 : 308));
-  RadioGroup1->setTitle(T(drieD ? 4327 : 2645));
+  const std::string caption = TsBt(drieD ? 309 : 307) + std::string(ProgrammaVersie);
+  if (omgeving_.zetModusTeksten) omgeving_.zetModusTeksten(caption, TsBt(drieD ? 310 : 308));
+  RadioGroup1->setTitle(TBt(drieD ? 4327 : 2645));
   AanpassenRadioGroup1();
   CheckBox1->setVisible(SchijvenBeschikbaar);
 }
@@ -228,9 +228,9 @@ void BerekeningsTypeVenster::BerekeningsTypeClick() {
 
 void BerekeningsTypeVenster::SchijvenClick() {
   model().SchijvenBerekenen = CheckBox1->isChecked();
-  if (Groep1->button(kEigen)) Groep1->button(kEigen)->setText(CheckBox1->isChecked() ? T(2641) : T(2643));
+  if (Groep1->button(kEigen)) Groep1->button(kEigen)->setText(CheckBox1->isChecked() ? TBt(2641) : TBt(2643));
   if (Groep1->button(kGeometrischNL))
-    Groep1->button(kGeometrischNL)->setText(CheckBox1->isChecked() ? T(2642) : T(2644));
+    Groep1->button(kGeometrischNL)->setText(CheckBox1->isChecked() ? TBt(2642) : TBt(2644));
 }
 
 void BerekeningsTypeVenster::OKClick() {
@@ -268,13 +268,13 @@ void BerekeningsTypeVenster::OKClick() {
         case kEigen:
           m.AantalInvloedslijnen = 0;
           m.OntwerpOptie.Ingeschakeld = false;
-          shell.Waarschuwing(Ts(2639));
+          shell.Waarschuwing(TsBt(2639));
           m.StatischeBerekening = false;
           m.GeometrischNietLineair2D = false;
           voorbeeldOpnieuw();
           menu(false);
           if (m.PlastischeScharnierenBerekenen) {
-            shell.Waarschuwing(Ts(1327));
+            shell.Waarschuwing(TsBt(1327));
             m.PlastischeScharnierenBerekenen = false;
           }
           m.GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
@@ -302,7 +302,7 @@ void BerekeningsTypeVenster::OKClick() {
           break;
         default:
           if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-          shell.Waarschuwing(Ts(4328));
+          shell.Waarschuwing(TsBt(4328));
           sluiten = false;
       }
     } else {
@@ -318,7 +318,7 @@ void BerekeningsTypeVenster::OKClick() {
           m.Aardbeving.Ingeschakeld = false;
           m.OntwerpOptie.Ingeschakeld = false;
           m.GeconcentreerdeMassamatrix = !CheckBox2->isChecked();
-          shell.Waarschuwing(Ts(2639));
+          shell.Waarschuwing(TsBt(2639));
           menu(false);
           break;
         case kGeometrischNL:
@@ -330,7 +330,7 @@ void BerekeningsTypeVenster::OKClick() {
           break;
         default:
           if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-          shell.Waarschuwing(Ts(4328));
+          shell.Waarschuwing(TsBt(4328));
           sluiten = false;
       }
     }
@@ -352,7 +352,7 @@ bool BerekeningsTypeVenster::NietLineaireInstellingen(bool& geopend) {
     geopend = true;
     return false;
   }
-  omgeving_.shell->Informatie(Ts(2640));
+  omgeving_.shell->Informatie(TsBt(2640));
   // The settings are taken as their own OK takes them: a refused entry keeps both windows
   // open, so that nothing typed there is lost by closing it.
   if (QPointer<AfwijkingenVenster> open = OpenVenster<AfwijkingenVenster>(); open && open->parentWidget() == this) {
@@ -377,7 +377,7 @@ void BerekeningsTypeVenster::Sluit() {
 
 void BerekeningsTypeVenster::closeEvent(QCloseEvent* e) {
   if (EmergencyClose) {
-    const bool ja = omgeving_.shell->VraagJaNee(Ts(4430), BoxSoort::Waarschuwing);
+    const bool ja = omgeving_.shell->VraagJaNee(TsBt(4430), BoxSoort::Waarschuwing);
     EmergencyClose = true;
     if (!ja) {
       e->ignore();

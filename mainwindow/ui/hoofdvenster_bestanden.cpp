@@ -53,7 +53,7 @@ bool KanLezen(const std::string& pad) {
 /// data, or the folder of installed programs).
 std::string VoorbeeldenMap() { return MetScheidingsteken(uitvoerMappen().Gebruiker) + "Examples"; }
 
-bool Is2D() { return model().ProgrammaModus == "Kalvo2D"; }
+bool Is2DHb() { return model().ProgrammaModus == "Kalvo2D"; }
 
 /// The folder the file dialogs start in: the default folder while it exists, else the
 /// start folder.
@@ -133,7 +133,7 @@ bool HoofdVenster::Schrijf(const std::string& pad) {
   // A folder or file that cannot be written is refused naming why (not as "in use").
   Instellingen& in = instellingen();
   if (!ControleSchrijfbaar(pad, in.TaalOffset, in.GeluidBoodschap, shell())) return false;
-  return Is2D() ? SchrijfInvoer2D(model(), pad, true, in, shell()) : SchrijfInvoer3D(model(), pad, true, in, shell());
+  return Is2DHb() ? SchrijfInvoer2D(model(), pad, true, in, shell()) : SchrijfInvoer3D(model(), pad, true, in, shell());
 }
 
 void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
@@ -184,7 +184,7 @@ void HoofdVenster::InlezenGegClick() {
       // 3.-5. The dialog, in the folder of the last model, with the filter of the mode.
       AlleSchermensluiten1Click();
       const std::optional<BestandKiezer::Keuze> keuze =
-          kiezer_->Openen(this, Tekst(270), Tekst(269), DialoogMap(), Is2D() ? 1 : 2);
+          kiezer_->Openen(this, Tekst(270), Tekst(269), DialoogMap(), Is2DHb() ? 1 : 2);
       if (keuze) {
         const std::string& pad = keuze->pad;
         const std::string ext = ExtensieHoofdletters(pad);
@@ -269,7 +269,7 @@ void HoofdVenster::SchrijvenGegAlsClick() {
       shell().Waarschuwing(Tekst(273));
     } else {
       sessie().AutomatischeExport = false;
-      const bool tweeD = Is2D();
+      const bool tweeD = Is2DHb();
       const std::string& huidig = sessie().Databestand;
       const std::string filter = tweeD ? Tekst(274) + " {*.kvi}|*.kvi" : Tekst(275) + " {*.k3i}|*.k3i";
       if (!MapBestaat(instellingen().DefaultDirectory))
@@ -376,7 +376,7 @@ void HoofdVenster::Echoinvoergegevens1Click() {
       if (!uitvoerPresentator_) return;
       const std::string pad = EchoBestandsNaam(sessie().Databestand, instellingen());
       const bool geschreven =
-          Is2D() ? SchrijfEchoInvoer2D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho)
+          Is2DHb() ? SchrijfEchoInvoer2D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho)
                  : SchrijfEchoInvoer3D(pad, m, instellingen(), shell(), EchoDoel::LosseEcho);
       if (geschreven) uitvoerPresentator_(pad);
     } else {
@@ -464,7 +464,7 @@ void HoofdVenster::NaVoorbeeld(const std::string& naam) {
 
 void HoofdVenster::KeuzeTypeVoorbeeld() {
   Model& m = model();
-  if (!Is2D()) {
+  if (!Is2DHb()) {
     // The 3D examples window loads the example; the model gets the example's name only
     // when one was loaded, so that a cancelled choice leaves the caption as it was.
     m.StatischeBerekening = true;

@@ -35,7 +35,7 @@
 
 namespace {
 
-bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
+bool Is2DPv() { return model().ProgrammaModus != "Kalvo3D"; }
 
 std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -47,7 +47,7 @@ std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().T
 /// reported and leaves the saved model as it is.
 void SchrijfModelVoorbeeld(const std::string& pad, Shell& shell) {
   const Model& m = model();
-  if (!Is2D() || !HeeftVoorbeeld2D(m)) return;
+  if (!Is2DPv() || !HeeftVoorbeeld2D(m)) return;
   TekenOpties2D o;
   int breedte = 1000, hoogte = 700;
   if (OpenVenster<GeometrieVenster2D>()) {
@@ -78,7 +78,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // The geometry plot: a new window, drawn from scratch.
   const auto geometrie = [&f] {
     sessie().PlotType = 0;
-    if (!Is2D()) {
+    if (!Is2DPv()) {
       sessie().Uitvoer3DPlotten = false;
       GeometrieVenster3D::Open(f.werkblad(), f.shell());
       return;
@@ -100,16 +100,16 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       f.shell().Waarschuwing(TekstPlot(279));
       return;
     }
-    if (!Is2D()) return;  // the 3D plot window draws the 3D loads
+    if (!Is2DPv()) return;  // the 3D plot window draws the 3D loads
     BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
   };
-  const auto alleen2D = [] { return Is2D(); };
+  const auto alleen2D = [] { return Is2DPv(); };
   for (const char* naam : {"plotStaafbelastingen1", "ToolButton8"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(1); }, alleen2D);
   for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(2); }, alleen2D);
   // Whole-structure results through the result chooser; deformations, mode shapes and
   // influence lines in the loads and results window.
-  const auto resultaten2D = [] { return Is2D(); };
-  const auto totaal2D = [] { return Is2D(); };
+  const auto resultaten2D = [] { return Is2DPv(); };
+  const auto totaal2D = [] { return Is2DPv(); };
   // The same commands in 3D draw in the 3D plot window.
   const auto resultatenPlot = [] { return true; };
   const auto totaal = [&f] {
@@ -134,7 +134,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // still or swinging.
   for (const auto& [naam, animatie] : {std::pair{"Eigenfrequenties1", false}, std::pair{"EigenfrequentiesAnimatie1", true}})
     f.ZetOpdracht(naam, [&f, animatie = animatie] {
-      if (Is2D()) {
+      if (Is2DPv()) {
         sessie().PlotType = 4;
         BelastingPlotVenster2D::Animatie = animatie;
         BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
@@ -186,7 +186,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   f.ZetOpdracht(
       "Totalekalvora1",
       [&f, totaal] {
-        if (Is2D()) return totaal();
+        if (Is2DPv()) return totaal();
         sessie().Uitvoer3DPlotten = true;
         sessie().PlotType = 3;
         ResultaatKeuze3D::Open(f.werkblad(), f.shell());
@@ -195,7 +195,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   f.ZetOpdracht(
       "Vervormingen1",
       [&f, vervormingen2D] {
-        if (Is2D()) return vervormingen2D();
+        if (Is2DPv()) return vervormingen2D();
         sessie().PlotType = 6;
         sessie().Uitvoer3DPlotten = true;
         GeometrieVenster3D::Open(f.werkblad(), f.shell());
@@ -216,7 +216,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // The hook outlives this window, so it asks for the main window at each call.
   GeometrieHaken2D::OpenenMetKopie = [](std::shared_ptr<const Model> getoond) {
     HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
-    if (!hoofd || !Is2D()) return;  // the 3D plot window shows the model as entered only
+    if (!hoofd || !Is2DPv()) return;  // the 3D plot window shows the model as entered only
     sessie().PlotType = 0;
     GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
   };
@@ -257,7 +257,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
 
   // The preview picture of every saved model.
   f.ModelOpgeslagen = [&f](const std::string& pad) {
-    if (Is2D()) SchrijfModelVoorbeeld(pad, f.shell());
+    if (Is2DPv()) SchrijfModelVoorbeeld(pad, f.shell());
     else SchrijfModelVoorbeeld3D(pad, f.shell());
   };
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSo(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 bool HeeftMap(const std::string& pad) { return pad.find_first_of("/\\") != std::string::npos; }
 
@@ -62,7 +62,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
   VoortgangsVenster::Sluit();
   if (open > 0) {
     if (in.GeluidBoodschap) shell.Speel(Geluid::Uitroep);
-    shell.Waarschuwing(T(4441));
+    shell.Waarschuwing(TSo(4441));
     return StartUitkomst::Geweigerd;
   }
 
@@ -85,9 +85,9 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
     if (s.Weggeschreven && o.naOpslaan) o.naOpslaan(s.Databestand);
   } else if (!s.Voorbeeld && !s.Weggeschreven) {
     const std::string filter =
-        tweeD ? T(274) + " {*.kvi}|*.kvi" : T(275) + " {*.k3i}|*.k3i";
+        tweeD ? TSo(274) + " {*.kvi}|*.kvi" : TSo(275) + " {*.k3i}|*.k3i";
     std::string basis = o.FilenameBestandExclExtensie ? *o.FilenameBestandExclExtensie : std::string();
-    if (basis.empty()) basis = T(278);
+    if (basis.empty()) basis = TSo(278);
     std::string voorstel = basis + (tweeD ? ".kvi" : ".k3i");
     const std::string voorstelMap = HeeftMap(voorstel) ? MapVan(voorstel) : in.DefaultDirectory;
     voorstel = UitvoerMapNaam(voorstelMap, uitvoerMappen()) + NaamVan(voorstel);
@@ -117,7 +117,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
   StartUitkomst uitkomst;
   if (!s.Weggeschreven && !s.Voorbeeld) {
     // 9. No file, no calculation.
-    shell.Fout(T(283));
+    shell.Fout(TSo(283));
     uitkomst = StartUitkomst::NietOpgeslagen;
   } else {
     // 10. The output report's name, the input checks, the start dialog.

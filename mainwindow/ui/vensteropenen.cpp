@@ -45,11 +45,11 @@
 
 namespace {
 
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TVo(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
-bool Is2D() { return model().ProgrammaModus != "Kalvo3D"; }
+bool Is2DVo() { return model().ProgrammaModus != "Kalvo3D"; }
 
-void Piep(HoofdVenster& f) {
+void PiepVo(HoofdVenster& f) {
   if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
 }
 
@@ -173,7 +173,7 @@ bool ItemOpen(const char* item) {
 }
 
 bool Weiger(HoofdVenster& f, const std::string& tekst) {
-  Piep(f);
+  PiepVo(f);
   f.shell().Waarschuwing(tekst);
   return true;
 }
@@ -181,10 +181,10 @@ bool Weiger(HoofdVenster& f, const std::string& tekst) {
 // Step 1: the windows beside which the row's table may not open.
 bool Geweigerd(HoofdVenster& f, unsigned w) {
   using namespace weigering;
-  if ((w & KnopenTabelOpen) && ItemOpen("Coordinaten")) return Weiger(f, T(4952) + T(4951));
-  if ((w & StavenTabelOpen) && ItemOpen("Liggingstaven")) return Weiger(f, T(4950) + T(4951));
-  if ((w & BasisGevallenOpen) && ItemOpen("Basisbelastinggevallen1")) return Weiger(f, T(4953));
-  if ((w & CombinatiesOpen) && ItemOpen("BelastingCombinaties1")) return Weiger(f, T(4954));
+  if ((w & KnopenTabelOpen) && ItemOpen("Coordinaten")) return Weiger(f, TVo(4952) + TVo(4951));
+  if ((w & StavenTabelOpen) && ItemOpen("Liggingstaven")) return Weiger(f, TVo(4950) + TVo(4951));
+  if ((w & BasisGevallenOpen) && ItemOpen("Basisbelastinggevallen1")) return Weiger(f, TVo(4953));
+  if ((w & CombinatiesOpen) && ItemOpen("BelastingCombinaties1")) return Weiger(f, TVo(4954));
   if ((w & LastTabellenOpen) && (ItemOpen("Knoopbelastingen1") || ItemOpen("Staafbelastingen1")))
     return Weiger(f, EigenTekst(instellingen().TaalOffset,
                                 "Sluit eerst de vensters van de knoop- en staafbelastingen; het aantal "
@@ -204,24 +204,24 @@ bool Ontbreekt(HoofdVenster& f, Tekort tekort) {
       return false;
     case Tekort::KnopenTabel:
       if (model().AantalKnopen >= 2) return false;
-      f.shell().Waarschuwing(T(4382));
+      f.shell().Waarschuwing(TVo(4382));
       OpenMenuVenster(f, "Coordinaten");
-      f.shell().Informatie(T(4383));
+      f.shell().Informatie(TVo(4383));
       return true;
     case Tekort::StavenTabel:
       if (model().AantalStaven >= 1) return false;
-      f.shell().Waarschuwing(T(4384));
+      f.shell().Waarschuwing(TVo(4384));
       OpenMenuVenster(f, "Liggingstaven");
-      if (ItemOpen("Liggingstaven")) f.shell().Informatie(T(4385));
+      if (ItemOpen("Liggingstaven")) f.shell().Informatie(TVo(4385));
       return true;
     case Tekort::StavenFout:
       if (model().AantalStaven > 0) return false;
-      f.shell().Fout(T(290));
+      f.shell().Fout(TVo(290));
       return true;
     case Tekort::KnopenMelding:
       if (model().AantalKnopen >= 2) return false;
-      Piep(f);
-      f.shell().Waarschuwing(T(4382));
+      PiepVo(f);
+      f.shell().Waarschuwing(TVo(4382));
       return true;
   }
   return false;
@@ -239,7 +239,7 @@ void BehandelVensterFout(const std::exception& e, Shell& shell, int locatie) {
 void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
   // The row of the model's dimension. The rows of one item check alike, so without one (a
   // 2D table in a 3D model) the item's first row gives the checks.
-  const bool tweeD = Is2D();
+  const bool tweeD = Is2DVo();
   const std::vector<const VensterRegel*> rij = VensterRegelsVanItem(item);
   const VensterRegel* regel = nullptr;
   for (const VensterRegel* r : rij)
@@ -253,7 +253,7 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
     if (Geweigerd(f, v.weigering)) return;
     // 2.
     if (v.goedeCoordinaten && !sessie().GoedeCoordinaten) {
-      f.shell().Waarschuwing(T(289));
+      f.shell().Waarschuwing(TVo(289));
       return;
     }
     // 3.
@@ -264,7 +264,7 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
     // 5.
     if (!regel) return;
     if (v.geenTrekstaven && DraadStavenAanwezig(model())) {
-      f.shell().Fout(T(312));
+      f.shell().Fout(TVo(312));
       return;
     }
     if (plot && o.geometrie == Geometrie::Ernaast) OpenGeometrieVenster2D();

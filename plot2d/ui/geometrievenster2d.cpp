@@ -121,7 +121,7 @@ class TekenVlak2D : public TekenVlak {
 
 namespace {
 
-QToolButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint, bool aanUit = false) {
+QToolButton* Knop2D(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint, bool aanUit = false) {
   auto* k = new QToolButton(ouder);
   k->setObjectName(naam);
   k->setText(tekst);
@@ -230,16 +230,16 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   DocPanel1->setToolTip(Q(T(2117)));
   auto* balk = new QHBoxLayout(DocPanel1);
   balk->setContentsMargins(0, 0, 0, 0);
-  SpeedButton1 = Knop(this, "SpeedButton1", "+", Q(T(1927)));
-  SpeedButton2 = Knop(this, "SpeedButton2", QString::fromUtf8("\u2212"), Q(T(1928)));
-  SpeedButton5 = Knop(this, "SpeedButton5", "Clip", Q(T(1929)));
-  SpeedButton4 = Knop(this, "SpeedButton4", "Opt", Q(T(2108)));
-  SpeedButton3 = Knop(this, "SpeedButton3", "Print", Q(T(1930)));
-  SpeedButton8 = Knop(this, "SpeedButton8", "N", Q(T(2109)), true);
-  SpeedButton6 = Knop(this, "SpeedButton6", "#", Q(T(2116)));
-  SpeedButton9 = Knop(this, "SpeedButton9", "B", Q(T(2110)), true);
-  SpeedButton7 = Knop(this, "SpeedButton7", "S", Q(T(2114)), true);
-  SpeedButton14 = Knop(this, "SpeedButton14", "H", Q(T(2115)), true);
+  SpeedButton1 = Knop2D(this, "SpeedButton1", "+", Q(T(1927)));
+  SpeedButton2 = Knop2D(this, "SpeedButton2", QString::fromUtf8("\u2212"), Q(T(1928)));
+  SpeedButton5 = Knop2D(this, "SpeedButton5", "Clip", Q(T(1929)));
+  SpeedButton4 = Knop2D(this, "SpeedButton4", "Opt", Q(T(2108)));
+  SpeedButton3 = Knop2D(this, "SpeedButton3", "Print", Q(T(1930)));
+  SpeedButton8 = Knop2D(this, "SpeedButton8", "N", Q(T(2109)), true);
+  SpeedButton6 = Knop2D(this, "SpeedButton6", "#", Q(T(2116)));
+  SpeedButton9 = Knop2D(this, "SpeedButton9", "B", Q(T(2110)), true);
+  SpeedButton7 = Knop2D(this, "SpeedButton7", "S", Q(T(2114)), true);
+  SpeedButton14 = Knop2D(this, "SpeedButton14", "H", Q(T(2115)), true);
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3, SpeedButton8,
                          SpeedButton6, SpeedButton9, SpeedButton7, SpeedButton14})
     balk->addWidget(k);
@@ -255,11 +255,11 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   soorten->setContentsMargins(0, 0, 0, 0);
   auto* soortGroep = new QButtonGroup(DocPanel2);
   soortGroep->setExclusive(true);
-  SpeedButton10 = Knop(DocPanel2, "SpeedButton10", "Fixed", Q(T(2118)), true);
-  SpeedButton11 = Knop(DocPanel2, "SpeedButton11", "Pinned", Q(T(2119)), true);
-  SpeedButton12 = Knop(DocPanel2, "SpeedButton12", "Roll X", Q(T(2120)), true);
-  SpeedButton13 = Knop(DocPanel2, "SpeedButton13", "Roll Y", Q(T(2121)), true);
-  SpeedButton15 = Knop(DocPanel2, "SpeedButton15", "Roll \u2220", Q(T(2122)), true);
+  SpeedButton10 = Knop2D(DocPanel2, "SpeedButton10", "Fixed", Q(T(2118)), true);
+  SpeedButton11 = Knop2D(DocPanel2, "SpeedButton11", "Pinned", Q(T(2119)), true);
+  SpeedButton12 = Knop2D(DocPanel2, "SpeedButton12", "Roll X", Q(T(2120)), true);
+  SpeedButton13 = Knop2D(DocPanel2, "SpeedButton13", "Roll Y", Q(T(2121)), true);
+  SpeedButton15 = Knop2D(DocPanel2, "SpeedButton15", "Roll \u2220", Q(T(2122)), true);
   SpeedButton15->setText(QString::fromUtf8("Roll \u2220"));
   const std::array<std::pair<QToolButton*, int>, 5> kinden{{{SpeedButton10, 2163}, {SpeedButton11, 2164},
                                                             {SpeedButton12, 2165}, {SpeedButton13, 2166},
@@ -326,9 +326,9 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   Panel1->setObjectName("Panel1");
   auto* p1 = new QHBoxLayout(Panel1);
   p1->setContentsMargins(0, 0, 0, 0);
-  SpeedButton23 = Knop(Panel1, "SpeedButton23", "Mk N", Q(T(2136)));
-  SpeedButton24 = Knop(Panel1, "SpeedButton24", "Mk B", Q(T(2135)));
-  SpeedButton25 = Knop(Panel1, "SpeedButton25", "Tape", Q(T(4233)), true);
+  SpeedButton23 = Knop2D(Panel1, "SpeedButton23", "Mk N", Q(T(2136)));
+  SpeedButton24 = Knop2D(Panel1, "SpeedButton24", "Mk B", Q(T(2135)));
+  SpeedButton25 = Knop2D(Panel1, "SpeedButton25", "Tape", Q(T(4233)), true);
   p1->addWidget(SpeedButton25);
   p1->addWidget(SpeedButton23);
   p1->addWidget(SpeedButton24);

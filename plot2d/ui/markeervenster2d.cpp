@@ -18,7 +18,7 @@
 
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TMk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 MarkeerVenster2D* MarkeerVenster2D::Open(GeometrieVenster2D* venster, int type) {
@@ -36,16 +36,16 @@ MarkeerVenster2D::MarkeerVenster2D(GeometrieVenster2D* venster, int type)
   MeldOpen(this);
   const Model& m = venster ? venster->Getoond() : model();
   const int aantal = type == 1 ? m.AantalStaven : m.AantalKnopen;
-  Label1 = new QLabel(Q(T(type == 1 ? 3849 : 3850)), this);
+  Label1 = new QLabel(Q(TMk(type == 1 ? 3849 : 3850)), this);
   Label1->setObjectName("Label1");
-  Label2 = new QLabel(Q(T(3848)), this);
+  Label2 = new QLabel(Q(TMk(3848)), this);
   Label2->setObjectName("Label2");
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
   for (int i = 1; i <= aantal; ++i) ComboBox1->addItem(Q(StrInt(i, 3)));
   ComboBox1->setCurrentIndex(-1);
-  BitBtn1 = new QPushButton(Q(T(364)), this);
+  BitBtn1 = new QPushButton(Q(TMk(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   setWindowTitle(Label1->text());
   auto* lay = new QVBoxLayout(this);

@@ -19,7 +19,7 @@
 
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TPo(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 PlotOptiesVenster2D* PlotOptiesVenster2D::Open(QWidget* eigenaar, Shell& shell) {
@@ -34,17 +34,17 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
   setObjectName("TForm45");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
-  setWindowTitle(Q(T(1296)));
-  setToolTip(Q(T(1296)));
+  setWindowTitle(Q(TPo(1296)));
+  setToolTip(Q(TPo(1296)));
   const Instellingen& in = instellingen();
   const auto vak = [this](const char* naam, int tekst, bool aan) {
-    auto* c = new QCheckBox(Q(T(tekst)), this);
+    auto* c = new QCheckBox(Q(TPo(tekst)), this);
     c->setObjectName(naam);
     c->setChecked(aan);
     return c;
   };
   const auto keuze = [this](const char* naam, int tekst) {
-    auto* r = new QRadioButton(Q(T(tekst)), this);
+    auto* r = new QRadioButton(Q(TPo(tekst)), this);
     r->setObjectName(naam);
     return r;
   };
@@ -57,7 +57,7 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
   CheckBox8 = vak("CheckBox8", 140, in.VectorFormatToClipboard);
   CheckBox20 = vak("CheckBox20", 4450, GeometrieVenster2D::AntiAliasingLijnen);
   CheckBox10 = vak("CheckBox10", 4545, in.FontOpnieuwIngesteld);
-  CheckBox10->setToolTip(Q(T(4546)));
+  CheckBox10->setToolTip(Q(TPo(4546)));
   RadioButton3 = keuze("RadioButton3", 4321);
   RadioButton4 = keuze("RadioButton4", 4322);
   RadioButton1 = keuze("RadioButton1", 1293);
@@ -76,9 +76,9 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
   RadioButton3->setEnabled(geometrie && in.HoogteStavenAfgebeeld2D);
   RadioButton4->setEnabled(geometrie && in.HoogteStavenAfgebeeld2D);
 
-  auto* GroupBox1 = new QGroupBox(Q(T(1283)), this);
+  auto* GroupBox1 = new QGroupBox(Q(TPo(1283)), this);
   GroupBox1->setObjectName("GroupBox1");
-  GroupBox1->setToolTip(Q(T(1284)));
+  GroupBox1->setToolTip(Q(TPo(1284)));
   auto* g1 = new QVBoxLayout(GroupBox1);
   for (QWidget* w : {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2),
                      static_cast<QWidget*>(CheckBox3), static_cast<QWidget*>(CheckBox4),
@@ -91,9 +91,9 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
   d->addWidget(RadioButton4);
   g1->addWidget(diepte);
   g1->addWidget(CheckBox9);
-  auto* GroupBox2 = new QGroupBox(Q(T(1291)), this);
+  auto* GroupBox2 = new QGroupBox(Q(TPo(1291)), this);
   GroupBox2->setObjectName("GroupBox2");
-  GroupBox2->setToolTip(Q(T(1292)));
+  GroupBox2->setToolTip(Q(TPo(1292)));
   auto* g2 = new QVBoxLayout(GroupBox2);
   g2->addWidget(RadioButton1);
   g2->addWidget(RadioButton2);
@@ -103,16 +103,16 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
   p1->addWidget(CheckBox8);
   p1->addWidget(CheckBox20);
 
-  BitBtn1 = new QPushButton(Q(T(4209)), this);
+  BitBtn1 = new QPushButton(Q(TPo(4209)), this);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setToolTip(Q(T(5181)));
+  BitBtn1->setToolTip(Q(TPo(5181)));
   BitBtn1->setDefault(true);
-  BitBtn4 = new QPushButton(Q(T(1295)), this);
+  BitBtn4 = new QPushButton(Q(TPo(1295)), this);
   BitBtn4->setObjectName("BitBtn4");
-  BitBtn4->setToolTip(Q(T(4547)));
-  BitBtn2 = new QPushButton(Q(T(364)), this);
+  BitBtn4->setToolTip(Q(TPo(4547)));
+  BitBtn2 = new QPushButton(Q(TPo(364)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TPo(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
 

@@ -22,7 +22,7 @@
 
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TRa(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
@@ -37,12 +37,12 @@ RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar
   setObjectName("TForm56");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
-  setWindowTitle(Q(T(2390)));
+  setWindowTitle(Q(TRa(2390)));
   const Model& m = model();
   // 1. A snap size of 0 is shown as 0.1.
   waarden_ = {m.MinXCoordRaster, m.MaxXCoordRaster, m.MinYCoordRaster, m.MaxYCoordRaster,
               m.StepXRaster,     m.StepYRaster,     m.SnapGrootte == 0 ? 0.1 : m.SnapGrootte};
-  auto* Header1 = new QLabel(Q(T(2390)), this);
+  auto* Header1 = new QLabel(Q(TRa(2390)), this);
   Header1->setObjectName("Header1");
   StringGrid1 = new StringGrid(this);
   StringGrid1->setObjectName("StringGrid1");
@@ -52,28 +52,28 @@ RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar
   StringGrid1->SetRowCount(8);
   StringGrid1->ZetTekens(1, TekensGetalMetSpatie);
   // 2. Row labels and the unit.
-  StringGrid1->ZetCel(0, 0, T(2392));
+  StringGrid1->ZetCel(0, 0, TRa(2392));
   const std::string eenheid = LengteEenheid(m.Eenheden);
   StringGrid1->ZetCel(1, 0, eenheid.empty() ? "" : "    " + eenheid);
   const int labels[7] = {2393, 2394, 2395, 2396, 2397, 2398, 2525};
   // 3. Values: fixed point, or scientific when chosen; the snap size always fixed point.
   const bool emacht = instellingen().UitvoerEmachtFormaat;
   for (int r = 0; r < 7; ++r) {
-    StringGrid1->ZetCel(0, r + 1, T(labels[r]));
+    StringGrid1->ZetCel(0, r + 1, TRa(labels[r]));
     getoond_[r] = (emacht && r < 6) ? FormatFloat(Formaat000E00, waarden_[r]) : StrFixed(waarden_[r], 10, 3);
     StringGrid1->ZetCel(1, r + 1, getoond_[r]);
   }
   StringGrid1->horizontalHeader()->setStretchLastSection(true);
   StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  CheckBox1 = new QCheckBox(Q(T(2391)), this);
+  CheckBox1 = new QCheckBox(Q(TRa(2391)), this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setChecked(GeometrieVenster2D::RasterZichtbaar);
   BitBtn1 = new QPushButton("OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2 = new QPushButton(Q(TRa(383)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TRa(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(false);
   auto* knoppen = new QHBoxLayout;

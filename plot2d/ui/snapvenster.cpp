@@ -22,7 +22,7 @@
 
 
 namespace {
-std::string T(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TSn(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 SnapVenster* SnapVenster::Open(QWidget* eigenaar, Shell& shell) {
@@ -37,14 +37,14 @@ SnapVenster::SnapVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), s
   setObjectName("TForm58");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
-  setWindowTitle(Q(T(2525)));
-  setToolTip(Q(T(2525)));
+  setWindowTitle(Q(TSn(2525)));
+  setToolTip(Q(TSn(2525)));
   const Model& m = model();
-  auto* Header1 = new QLabel(Q(T(2526)), this);
+  auto* Header1 = new QLabel(Q(TSn(2526)), this);
   Header1->setObjectName("Header1");
   std::string eenheid = LengteEenheid(m.Eenheden);
   if (!eenheid.empty()) eenheid = eenheid.substr(1);
-  auto* Label1 = new QLabel(Q(T(2525) + eenheid), this);
+  auto* Label1 = new QLabel(Q(TSn(2525) + eenheid), this);
   Label1->setObjectName("Label1");
   getoond_ = instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, m.SnapGrootte)
                                                  : StrFixed(m.SnapGrootte, 10, 3);
@@ -53,9 +53,9 @@ SnapVenster::SnapVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), s
   BitBtn1 = new QPushButton("OK", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2 = new QPushButton(Q(TSn(383)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(T(363)), this);
+  BitBtn3 = new QPushButton(Q(TSn(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(false);
   auto* rij = new QHBoxLayout;
@@ -82,7 +82,7 @@ void SnapVenster::OKClick() {
   double snap = m.SnapGrootte;
   if (tekst != getoond_ && !LeesGetalCel(tekst, snap)) snap = std::numeric_limits<double>::quiet_NaN();
   std::array<std::string, 7> labels;
-  labels.fill(T(2525));
+  labels.fill(TSn(2525));
   const std::string fout = ControleerRaster({0, 1, 0, 1, 1, 1}, snap, labels, instellingen().TaalOffset);
   if (!fout.empty()) {
     shell_.Fout(fout);

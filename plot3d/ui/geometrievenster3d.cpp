@@ -91,7 +91,7 @@ class TekenVlak3D : public TekenVlak {
 
 namespace {
 
-QToolButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint, bool aanUit = false) {
+QToolButton* Knop3D(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint, bool aanUit = false) {
   auto* k = new QToolButton(ouder);
   k->setObjectName(naam);
   k->setText(tekst);
@@ -167,10 +167,10 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   DocPanel1->setObjectName("DocPanel1");
   auto* balk = new QHBoxLayout(DocPanel1);
   balk->setContentsMargins(0, 0, 0, 0);
-  SpeedButton8 = Knop(DocPanel1, "SpeedButton8", "+", Q(T(1927)));
-  SpeedButton9 = Knop(DocPanel1, "SpeedButton9", QString::fromUtf8("\u2212"), Q(T(1928)));
-  SpeedButton10 = Knop(DocPanel1, "SpeedButton10", "Clip", Q(T(1929)));
-  SpeedButton11 = Knop(DocPanel1, "SpeedButton11", "Opt", Q(T(2108)));
+  SpeedButton8 = Knop3D(DocPanel1, "SpeedButton8", "+", Q(T(1927)));
+  SpeedButton9 = Knop3D(DocPanel1, "SpeedButton9", QString::fromUtf8("\u2212"), Q(T(1928)));
+  SpeedButton10 = Knop3D(DocPanel1, "SpeedButton10", "Clip", Q(T(1929)));
+  SpeedButton11 = Knop3D(DocPanel1, "SpeedButton11", "Opt", Q(T(2108)));
   SpeedButton9->setEnabled(false);
   Label9 = new QLabel(DocPanel1);
   Label9->setObjectName("Label9");
@@ -193,8 +193,8 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   Panel3->setObjectName("Panel3");
   auto* p3 = new QHBoxLayout(Panel3);
   p3->setContentsMargins(0, 0, 0, 0);
-  FEMenuSpeedButton2 = Knop(Panel3, "FEMenuSpeedButton2", "#", Q(T(4201)), true);
-  SpeedButton1 = Knop(Panel3, "SpeedButton1", "/", Q(T(3402)), true);
+  FEMenuSpeedButton2 = Knop3D(Panel3, "FEMenuSpeedButton2", "#", Q(T(4201)), true);
+  SpeedButton1 = Knop3D(Panel3, "SpeedButton1", "/", Q(T(3402)), true);
   auto* PopupMenu1 = new QMenu(FEMenuSpeedButton2);
   PopupMenu1->setObjectName("PopupMenu1");
   const char* vlakNamen[3] = {"XYvlak1", "XZvlak1", "YZvlak1"};
@@ -393,7 +393,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
     FormPaint();
     if (model().AantalKnopen > 0) ComboBox2->setCurrentIndex(keuze(t, model().AantalKnopen) - 1);
   });
-  SpeedButton7 = Knop(Panel7, "SpeedButton7", "...", Q(T(3427)));
+  SpeedButton7 = Knop3D(Panel7, "SpeedButton7", "...", Q(T(3427)));
   SpeedButton7->setEnabled(static_cast<bool>(OpenZichtbareStaven));
   connect(SpeedButton7, &QToolButton::clicked, this, [] {
     if (OpenZichtbareStaven) OpenZichtbareStaven();
@@ -405,9 +405,9 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   auto* draai = new QWidget(Panel21);
   auto* dl = new QGridLayout(draai);
   dl->setContentsMargins(0, 0, 0, 0);
-  SpeedButton27 = Knop(draai, "SpeedButton27", Q(T(1986)), Q(T(1986)), true);
-  SpeedButton28 = Knop(draai, "SpeedButton28", Q(T(355)), Q(T(355)), true);
-  SpeedButton29 = Knop(draai, "SpeedButton29", Q(T(356)), Q(T(356)), true);
+  SpeedButton27 = Knop3D(draai, "SpeedButton27", Q(T(1986)), Q(T(1986)), true);
+  SpeedButton28 = Knop3D(draai, "SpeedButton28", Q(T(355)), Q(T(355)), true);
+  SpeedButton29 = Knop3D(draai, "SpeedButton29", Q(T(356)), Q(T(356)), true);
   QToolButton* draaiKnoppen[3] = {SpeedButton27, SpeedButton28, SpeedButton29};
   for (int a = 0; a < 3; ++a) {
     dl->addWidget(draaiKnoppen[a], 0, a);
@@ -437,7 +437,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
                               "EnhRombButtons1Right"};
   const Qt::ArrowType pijlen[4] = {Qt::UpArrow, Qt::DownArrow, Qt::LeftArrow, Qt::RightArrow};
   for (int r = 0; r < 4; ++r) {
-    pijlen_[r] = Knop(Panel22, pijlNamen[r], "", Q(T(3390)));
+    pijlen_[r] = Knop3D(Panel22, pijlNamen[r], "", Q(T(3390)));
     pijlen_[r]->setArrowType(pijlen[r]);
     pijlen_[r]->setAutoRepeat(true);  // held down: a step every 100 ms
     pijlen_[r]->setAutoRepeatInterval(100);
@@ -1050,7 +1050,7 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
   const double schaal = model().PlotLayout3D.SchaalDoorsnedeHoogte;
   MaskEdit1->setText(Q(StrFixed(schaal > 0 ? schaal : 1.0, 6, 3)).trimmed());
 
-  SpeedButton12 = Knop(this, "SpeedButton12", "Print", Q(T(1930)));
+  SpeedButton12 = Knop3D(this, "SpeedButton12", "Print", Q(T(1930)));
   if (auto* balk = findChild<QWidget*>("DocPanel1"))
     if (auto* lay = qobject_cast<QHBoxLayout*>(balk->layout())) lay->insertWidget(4, SpeedButton12);
   connect(SpeedButton12, &QToolButton::clicked, this, &GeometrieVenster3D::AfdrukkenClick);

@@ -124,7 +124,7 @@ std::optional<RapportEditor::BestandsKeuze> QtBestandsDialoog(QWidget* ouder, bo
   return k;
 }
 
-QToolButton* Knop(QWidget* ouder, const char* naam, const QString& tekst, const QIcon& icoon = {}) {
+QToolButton* KnopRe(QWidget* ouder, const char* naam, const QString& tekst, const QIcon& icoon = {}) {
   auto* k = new QToolButton(ouder);
   k->setObjectName(naam);
   k->setText(tekst);
@@ -253,13 +253,13 @@ void RapportEditor::MaakSpeedBar() {
   kolom->addLayout(rij);
 
   QStyle* st = style();
-  OpenButton = Knop(SpeedBar, "OpenButton", "Open", st->standardIcon(QStyle::SP_DialogOpenButton));
-  SaveButton = Knop(SpeedBar, "SaveButton", "Save", st->standardIcon(QStyle::SP_DialogSaveButton));
-  PrintButton = Knop(SpeedBar, "PrintButton", "Print");
-  UndoButton = Knop(SpeedBar, "UndoButton", "Undo", st->standardIcon(QStyle::SP_ArrowBack));
-  CutButton = Knop(SpeedBar, "CutButton", "Cut");
-  CopyButton = Knop(SpeedBar, "CopyButton", "Copy");
-  PasteButton = Knop(SpeedBar, "PasteButton", "Paste");
+  OpenButton = KnopRe(SpeedBar, "OpenButton", "Open", st->standardIcon(QStyle::SP_DialogOpenButton));
+  SaveButton = KnopRe(SpeedBar, "SaveButton", "Save", st->standardIcon(QStyle::SP_DialogSaveButton));
+  PrintButton = KnopRe(SpeedBar, "PrintButton", "Print");
+  UndoButton = KnopRe(SpeedBar, "UndoButton", "Undo", st->standardIcon(QStyle::SP_ArrowBack));
+  CutButton = KnopRe(SpeedBar, "CutButton", "Cut");
+  CopyButton = KnopRe(SpeedBar, "CopyButton", "Copy");
+  PasteButton = KnopRe(SpeedBar, "PasteButton", "Paste");
   for (QToolButton* k : {OpenButton, SaveButton, PrintButton, UndoButton, CutButton, CopyButton,
                          PasteButton})
     rij->addWidget(k);
@@ -282,12 +282,12 @@ void RapportEditor::MaakSpeedBar() {
   rij->addWidget(FontSize);
   rij->addWidget(UpDown1);
 
-  BoldButton = Knop(SpeedBar, "BoldButton", "B");
-  ItalicButton = Knop(SpeedBar, "ItalicButton", "I");
-  UnderlineButton = Knop(SpeedBar, "UnderlineButton", "U");
-  LeftAlign = Knop(SpeedBar, "LeftAlign", "L");
-  CenterAlign = Knop(SpeedBar, "CenterAlign", "C");
-  RightAlign = Knop(SpeedBar, "RightAlign", "R");
+  BoldButton = KnopRe(SpeedBar, "BoldButton", "B");
+  ItalicButton = KnopRe(SpeedBar, "ItalicButton", "I");
+  UnderlineButton = KnopRe(SpeedBar, "UnderlineButton", "U");
+  LeftAlign = KnopRe(SpeedBar, "LeftAlign", "L");
+  CenterAlign = KnopRe(SpeedBar, "CenterAlign", "C");
+  RightAlign = KnopRe(SpeedBar, "RightAlign", "R");
   LeftAlign->setProperty("tag", 0);
   RightAlign->setProperty("tag", 1);
   CenterAlign->setProperty("tag", 2);
@@ -300,18 +300,18 @@ void RapportEditor::MaakSpeedBar() {
   f.setBold(true);
   BoldButton->setFont(f);
 
-  SpeedButton1 = Knop(SpeedBar, "SpeedButton1", "Setup");
-  BitBtn3 = Knop(SpeedBar, "BitBtn3", "Help");
-  BitBtn1 = Knop(SpeedBar, "BitBtn1", "Close");
+  SpeedButton1 = KnopRe(SpeedBar, "SpeedButton1", "Setup");
+  BitBtn3 = KnopRe(SpeedBar, "BitBtn3", "Help");
+  BitBtn1 = KnopRe(SpeedBar, "BitBtn1", "Close");
   rij->addSpacing(6);
   rij->addWidget(SpeedButton1);
   auto* Panel4 = new QFrame(SpeedBar);
   Panel4->setObjectName("Panel4");
   auto* p4 = new QHBoxLayout(Panel4);
   p4->setContentsMargins(0, 0, 0, 0);
-  PDFKnop = Knop(Panel4, "PDFKnop", "PDF");
-  WordEditor = Knop(Panel4, "WordEditor", "Word");
-  OpenOfficeWriter = Knop(Panel4, "OpenOfficeWriter", "Writer");
+  PDFKnop = KnopRe(Panel4, "PDFKnop", "PDF");
+  WordEditor = KnopRe(Panel4, "WordEditor", "Word");
+  OpenOfficeWriter = KnopRe(Panel4, "OpenOfficeWriter", "Writer");
   p4->addWidget(PDFKnop);
   p4->addWidget(WordEditor);
   p4->addWidget(OpenOfficeWriter);

@@ -42,8 +42,8 @@ bool NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
 namespace {
 
 int Taal() { return instellingen().TaalOffset; }
-std::string Ts(int n) { return TResourceLocalizer::Tekst(Taal(), n); }
-QString T(int n) { return Q(Ts(n)); }
+std::string TsNu(int n) { return TResourceLocalizer::Tekst(Taal(), n); }
+QString TNu(int n) { return Q(TsNu(n)); }
 
 std::string NietBeschikbaar2D() {
   return EigenTekst(Taal(), "Het numerieke rapport van vlakke raamwerken is in deze versie van het programma niet beschikbaar.",
@@ -52,10 +52,10 @@ std::string NietBeschikbaar2D() {
 }
 
 // Restores the busy cursor also when a writer throws.
-struct BezigGuard {
+struct BezigGuardNu {
   Shell& s;
-  explicit BezigGuard(Shell& sh) : s(sh) { s.BezigCursor(true); }
-  ~BezigGuard() { s.BezigCursor(false); }
+  explicit BezigGuardNu(Shell& sh) : s(sh) { s.BezigCursor(true); }
+  ~BezigGuardNu() { s.BezigCursor(false); }
 };
 
 // The default output folder (never the folder the program was started from).
@@ -115,16 +115,16 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   };
 
   // The choice of output.
-  GroupBox1 = static_cast<QGroupBox*>(naam(new QGroupBox(T(1626), this), "GroupBox1"));
-  GroupBox1->setToolTip(T(1627));
-  CheckBox1 = static_cast<QCheckBox*>(naam(new QCheckBox(T(54), GroupBox1), "CheckBox1"));
-  CheckBox3 = static_cast<QCheckBox*>(naam(new QCheckBox(T(1628), GroupBox1), "CheckBox3"));
-  CheckBox2 = static_cast<QCheckBox*>(naam(new QCheckBox(T(1629), GroupBox1), "CheckBox2"));
-  CheckBox4 = static_cast<QCheckBox*>(naam(new QCheckBox(T(1640), GroupBox1), "CheckBox4"));
+  GroupBox1 = static_cast<QGroupBox*>(naam(new QGroupBox(TNu(1626), this), "GroupBox1"));
+  GroupBox1->setToolTip(TNu(1627));
+  CheckBox1 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(54), GroupBox1), "CheckBox1"));
+  CheckBox3 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(1628), GroupBox1), "CheckBox3"));
+  CheckBox2 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(1629), GroupBox1), "CheckBox2"));
+  CheckBox4 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(1640), GroupBox1), "CheckBox4"));
   LabelAantalBasis = label({}, "LabelAantalBasis");
   LabelAantalCombinaties = label({}, "LabelAantalCombinaties");
   PanelWelving = naam(new QWidget(GroupBox1), "PanelWelving");
-  CheckBox5 = static_cast<QCheckBox*>(naam(new QCheckBox(T(4553), PanelWelving), "CheckBox5"));
+  CheckBox5 = static_cast<QCheckBox*>(naam(new QCheckBox(TNu(4553), PanelWelving), "CheckBox5"));
   (new QHBoxLayout(PanelWelving))->addWidget(CheckBox5);
   PanelWelving->layout()->setContentsMargins(0, 0, 0, 0);
   auto* g = new QGridLayout(GroupBox1);
@@ -144,12 +144,12 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
     e = veld(veldNaam);
     e->setParent(p);
     max = new QLabel(p);
-    auto* kop = new QLabel(T(titel), p);
+    auto* kop = new QLabel(TNu(titel), p);
     kop->setObjectName("Kop");
     l->addWidget(kop, 0, 0);
     l->addWidget(e, 0, 1);
     l->addWidget(max, 0, 2);
-    auto* vb = new QLabel(T(voorbeeld), p);
+    auto* vb = new QLabel(TNu(voorbeeld), p);
     vb->setStyleSheet("color: gray");
     l->addWidget(vb, 1, 1, 1, 2);
     l->setColumnStretch(1, 1);
@@ -172,11 +172,11 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   // Sections per bar.
   Edit1 = veld("Edit1");
   Edit1->setMaximumWidth(80);
-  Edit1->setToolTip(T(1638) + "\n" + T(1639));
+  Edit1->setToolTip(TNu(1638) + "\n" + TNu(1639));
   LabelSneden = label({}, "LabelSneden");
   auto* sneden = new QHBoxLayout();
-  auto* snedenLabel = label(T(1637));
-  snedenLabel->setToolTip(T(1638));
+  auto* snedenLabel = label(TNu(1637));
+  snedenLabel->setToolTip(TNu(1638));
   snedenLabel->setMinimumWidth(kopBreedte);
   sneden->addWidget(snedenLabel);
   sneden->addWidget(Edit1);
@@ -187,24 +187,24 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   LabelEffect1->setStyleSheet("color: red");
   LabelEffect1->hide();
   LabelMelding = label({}, "LabelMelding");
-  LabelGeduld = label(T(4836), "LabelGeduld");
+  LabelGeduld = label(TNu(4836), "LabelGeduld");
   LabelGeduld->hide();
   ProgressBar1 = static_cast<QProgressBar*>(naam(new QProgressBar(this), "ProgressBar1"));
   ProgressBar1->hide();
 
   // Buttons.
-  BitBtn1 = static_cast<QPushButton*>(naam(new QPushButton(T(4209), this), "BitBtn1"));
-  BitBtn1->setToolTip(T(4794));
+  BitBtn1 = static_cast<QPushButton*>(naam(new QPushButton(TNu(4209), this), "BitBtn1"));
+  BitBtn1->setToolTip(TNu(4794));
   BitBtn1->setDefault(true);
   BitBtn4 = static_cast<QPushButton*>(
       naam(new QPushButton(Q(EigenTekst(Taal(), "Unity quick scan", "Unity quick scan", "Unity-Schnellprüfung")), this),
            "BitBtn4"));
-  BitBtn4->setToolTip(T(4795));
+  BitBtn4->setToolTip(TNu(4795));
   BitBtn4->hide();
-  BitBtn5 = static_cast<QPushButton*>(naam(new QPushButton(T(5200), this), "BitBtn5"));
+  BitBtn5 = static_cast<QPushButton*>(naam(new QPushButton(TNu(5200), this), "BitBtn5"));
   BitBtn5->hide();  // shown once the critical load factors are computed
-  BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(T(364), this), "BitBtn2"));
-  BitBtn3 = static_cast<QPushButton*>(naam(new QPushButton(T(363), this), "BitBtn3"));
+  BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(TNu(364), this), "BitBtn2"));
+  BitBtn3 = static_cast<QPushButton*>(naam(new QPushButton(TNu(363), this), "BitBtn3"));
   BitBtn3->hide();  // no help pages in this program yet
   auto* knoppen = new QHBoxLayout();
   knoppen->addWidget(BitBtn1);
@@ -252,18 +252,18 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
     connect(e, &QLineEdit::returnPressed, this, &NumeriekeUitvoerVenster::ToepassenClick);
 
   // FormCreate.
-  setWindowTitle(T(1625));
+  setWindowTitle(TNu(1625));
   const Model& m = model();
   OmhullendenBeschikbaar = Is3D() || static_cast<bool>(omgeving_.schrijf2D);
   if (Is3D() && omgeving_.aardbeving3D) aardbeving_ = omgeving_.aardbeving3D();
   Plus1 = AardbevingAanwezig() ? 1 : 0;
   if (Plus1 == 1) {
-    LabelEffect1->setText(T(4622) + " " + Q(IntToStr(m.AantalBasisBelastingen + 1)));
+    LabelEffect1->setText(TNu(4622) + " " + Q(IntToStr(m.AantalBasisBelastingen + 1)));
     LabelEffect1->show();
   }
   const int B = m.AantalBasisBelastingen + Plus1, C = m.AantalCombinaties, S = m.AantalStaven;
-  LabelAantalBasis->setText(T(1406) + " " + Q(StrInt(B, 3)));
-  LabelAantalCombinaties->setText(T(1407) + " " + Q(StrInt(C, 3)));
+  LabelAantalBasis->setText(TNu(1406) + " " + Q(StrInt(B, 3)));
+  LabelAantalCombinaties->setText(TNu(1407) + " " + Q(StrInt(C, 3)));
   LabelMaxBasis->setText(Q("<= " + IntToStr(B)));
   LabelMaxOmhullendeBasis->setText(Q("<= " + IntToStr(B)));
   LabelMaxCombinaties->setText(Q("<= " + IntToStr(C)));
@@ -376,7 +376,7 @@ void NumeriekeUitvoerVenster::VerplaatsingenClick() {
   VerplaatsingenUitvoeren = CheckBox4->isChecked();
   if (VerplaatsingenUitvoeren && omgeving_.shell) {
     if (instellingen().GeluidBoodschap) omgeving_.shell->Speel(Geluid::Uitroep);
-    omgeving_.shell->Waarschuwing(Ts(5230));
+    omgeving_.shell->Waarschuwing(TsNu(5230));
   }
   ZetSnedenLabel();
 }
@@ -398,7 +398,7 @@ void NumeriekeUitvoerVenster::closeEvent(QCloseEvent* e) {
 
 std::string NumeriekeUitvoerVenster::RapportPad() const {
   const Sessie& s = sessie();
-  if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + Ts(1624);
+  if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + TsNu(1624);
   // The model's suffix replaced (a dot in a folder name is no suffix).
   return std::filesystem::path(s.Databestand).replace_extension(".kvs").string();
 }
@@ -435,7 +435,7 @@ bool NumeriekeUitvoerVenster::LeesKeuzes(Keuzes& k) {
   const bool comb = CheckBox3->isChecked() && CheckBox3->isEnabled() && BelastingCombinatiesMogelijk;
   if (!basis && !comb) {
     Fout = true;
-    shell.Informatie(Ts(1622));
+    shell.Informatie(TsNu(1622));
     return false;
   }
   k.BasisBelastingenUitvoeren = basis;
@@ -472,9 +472,9 @@ bool NumeriekeUitvoerVenster::LeesKeuzes(Keuzes& k) {
   int sneden = 0;
   if (!ParseInteger(Edit1->text().toStdString(), sneden)) {
     Fout = true;
-    shell.Fout(EigenTekst(Taal(), "Vul het aantal sneden per staaf in (" + Ts(1637) + ").",
-                          "Enter the number of sections per beam (" + Ts(1637) + ").",
-                          "Geben Sie die Anzahl der Schnitte je Stab ein (" + Ts(1637) + ")."));
+    shell.Fout(EigenTekst(Taal(), "Vul het aantal sneden per staaf in (" + TsNu(1637) + ").",
+                          "Enter the number of sections per beam (" + TsNu(1637) + ").",
+                          "Geben Sie die Anzahl der Schnitte je Stab ein (" + TsNu(1637) + ")."));
     Edit1->setFocus();
     return false;
   }
@@ -510,12 +510,12 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
   ProgressBar1->setRange(0, std::max(1, static_cast<int>(k.UitvoerStaven.size() * gevallen)));
   ProgressBar1->setValue(0);
   ProgressBar1->show();
-  LabelMelding->setText(T(1623));
+  LabelMelding->setText(TNu(1623));
   bezig_ = true;
   setEnabled(false);
   bool geschreven = false;
   try {
-    BezigGuard bezig(shell);
+    BezigGuardNu bezig(shell);
     if (Is3D()) {
       const std::shared_ptr<const Resultaten3D> r = omgeving_.resultaten3D ? omgeving_.resultaten3D() : nullptr;
       if (!r) {

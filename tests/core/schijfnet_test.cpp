@@ -59,17 +59,17 @@ bool InVeelhoek(const Punten& v, const std::array<double, 2>& p) {
   return in;
 }
 
-struct Vorm {
+struct SchijfVorm {
   const char* naam;
   Punten punten;
   std::vector<int> rand;
   std::vector<std::vector<int>> gaten;
 };
 
-class SchijfNetVorm : public ::testing::TestWithParam<Vorm> {};
+class SchijfNetVorm : public ::testing::TestWithParam<SchijfVorm> {};
 
 TEST_P(SchijfNetVorm, NetVoldoetAanDeEisen) {
-  const Vorm& v = GetParam();
+  const SchijfVorm& v = GetParam();
   for (int r : {1, 6, 11}) {
     Model m = Schijf(v.punten, v.rand, v.gaten, r);
     ASSERT_EQ(MeshSchijf(m, 1), 0) << v.naam << " r " << r;
@@ -129,10 +129,10 @@ TEST_P(SchijfNetVorm, NetVoldoetAanDeEisen) {
 INSTANTIATE_TEST_SUITE_P(
     Vormen, SchijfNetVorm,
     ::testing::Values(
-        Vorm{"RechthoekMetGat", {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {2, 1}, {3, 1}, {3, 2}, {2, 2}}, {1, 2, 3, 4}, {{5, 6, 7, 8}}},
-        Vorm{"LVorm", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 5}, {0, 5}}, {1, 2, 3, 4, 5, 6}, {}},
+        SchijfVorm{"RechthoekMetGat", {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {2, 1}, {3, 1}, {3, 2}, {2, 2}}, {1, 2, 3, 4}, {{5, 6, 7, 8}}},
+        SchijfVorm{"LVorm", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 5}, {0, 5}}, {1, 2, 3, 4, 5, 6}, {}},
         // Across X = 0, given clockwise: the Part's |x1 + x2| area rule fails here.
-        Vorm{"OverXNul", {{-3, 0}, {-3, 2}, {3, 2}, {3, 0}}, {1, 2, 3, 4}, {}}),
+        SchijfVorm{"OverXNul", {{-3, 0}, {-3, 2}, {3, 2}, {3, 0}}, {1, 2, 3, 4}, {}}),
     [](const auto& i) { return std::string(i.param.naam); });
 
 TEST(SchijfNet, NietConvexGatWordtUitgespaard) {

@@ -6,6 +6,7 @@
 
 #include "core/format.h"
 #include "core/localizer.h"
+#include "core/model.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace schijfinvoer_test {

@@ -36,6 +36,7 @@
 #include "support/testhulp.h"
 #include "startvenstertest.h"
 
+namespace berekeningsweg_ui_test {
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -342,3 +343,4 @@ TEST_F(BerekeningswegVensters, WordBestaatNietWriterKrijgtHetVollePad) {
 }
 
 }  // namespace
+}  // namespace berekeningsweg_ui_test

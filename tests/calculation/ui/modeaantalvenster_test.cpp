@@ -18,6 +18,7 @@
 #include "core/localizer.h"
 #include "core/opnameshell.h"
 
+namespace modeaantalvenster_test {
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -111,3 +112,4 @@ TEST(ModeAantalVenster, EnterIsOKEnAnnulerenGeeftNiets) {
 }
 
 }  // namespace
+}  // namespace modeaantalvenster_test

@@ -29,6 +29,7 @@
 #include "support/testhulp.h"
 #include "startvenstertest.h"
 
+namespace ontwerpoptie_ui_test {
 namespace {
 
 struct Ipe {
@@ -131,3 +132,4 @@ TEST_F(OntwerpVensters, ZonderHerberekeningGeenPasLimiet) {
 }
 
 }  // namespace
+}  // namespace ontwerpoptie_ui_test

@@ -25,6 +25,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 
+namespace startberekeningvenster_test {
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -293,3 +294,4 @@ TEST_F(StartDialoog, GekoppeldeSchijfGeeftDeMeldingEnHetGekoppeldeModel) {
 }
 
 }  // namespace
+}  // namespace startberekeningvenster_test

@@ -26,6 +26,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+namespace belastingvensters_test {
 namespace {
 
 std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
@@ -107,3 +108,4 @@ TEST_F(BelastingMenu, GevallenWeigerenTerwijlLasttabellenOpenZijn) {
 }
 
 }  // namespace
+}  // namespace belastingvensters_test

@@ -20,6 +20,7 @@
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/afwijkingenvenster.h"
 
+namespace berekeningstypevenster_test {
 namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
@@ -183,3 +184,4 @@ TEST_F(Form86Test, AnnulerenNaEersteOKHersteltDeInstellingen) {
 }
 
 }  // namespace
+}  // namespace berekeningstypevenster_test

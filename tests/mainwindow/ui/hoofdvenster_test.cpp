@@ -50,6 +50,7 @@
 
 namespace fs = std::filesystem;
 
+namespace hoofdvenster_test {
 namespace {
 
 // File dialogs that answer from a script: each call takes the next path ("" = cancel).
@@ -1026,3 +1027,5 @@ TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {
   }
   }
 }
+
+}  // namespace hoofdvenster_test

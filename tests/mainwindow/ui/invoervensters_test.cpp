@@ -37,6 +37,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "support/testhulp.h"
 
+namespace invoervensters_test {
 namespace {
 
 std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
@@ -248,3 +249,4 @@ TEST_F(InvoerMenu, KopTekst) {
 }
 
 }  // namespace
+}  // namespace invoervensters_test

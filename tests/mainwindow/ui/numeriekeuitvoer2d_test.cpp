@@ -22,6 +22,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+namespace numeriekeuitvoer2d_test {
 namespace {
 
 using kvtest::ModelBouwer2D;
@@ -162,3 +163,4 @@ TEST_F(NumeriekeUitvoer2DTest, VoorbeeldInDeStandaardmap) {
 }
 
 }  // namespace
+}  // namespace numeriekeuitvoer2d_test

@@ -20,6 +20,7 @@
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
+namespace plotvensters_test {
 namespace {
 
 class PlotVensters : public ::testing::Test {
@@ -113,3 +114,5 @@ TEST_F(PlotVensters, AfwijkingenGetekendVanEenKopie) {
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>()->Getoond().KnoopCoordinaten[1][0], 0.25);
   EXPECT_EQ(model().KnoopCoordinaten[1][0], 0.0);
 }
+
+}  // namespace plotvensters_test

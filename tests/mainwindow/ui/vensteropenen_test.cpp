@@ -30,6 +30,7 @@
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
+namespace vensteropenen_test {
 namespace {
 
 std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
@@ -237,3 +238,4 @@ TEST_F(MenuVensters, NietBewaardZoalsDeRijZegt) {
 }
 
 }  // namespace
+}  // namespace vensteropenen_test

@@ -29,6 +29,7 @@
 #include "mainwindow/ui/berekeningstypevenster.h"
 #include "support/testhulp.h"
 
+namespace vensters_op_scherm_test {
 namespace {
 
 QRect Scherm() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -174,3 +175,4 @@ TEST_F(VenstersOpScherm, InvoerFoutVensterInHetWerkblad) {
 }
 
 }  // namespace
+}  // namespace vensters_op_scherm_test
