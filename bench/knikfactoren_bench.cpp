@@ -4,11 +4,17 @@
 // node above the foot (to give each a factor of its own). K is formed once; per case the
 // geometric stiffness, the eigen solution (Lanczos above 800 free degrees of freedom) and
 // the two Sturm checks. Prints the free degrees of freedom, the path (0 dense, 1 Lanczos),
-// the factors of cases 1 and 3, and the peak memory.
+// the factors of cases 1 and 3, and the peak memory. `pad`: 0 as the program chooses,
+// 1 the band, 2 the sparse factor (Lanczos with positive-definiteness checks); `ijl` says
+// which was taken, `cpu` the CPU seconds of all cases (process time, every thread), and
+// `statisch_cpu` those of one static run of the same frame on the path the program
+// chooses, so that `cpu / statisch_cpu` is the cost in static solves on a busy machine.
 //
 //   bench/knikfactoren_bench --benchmark_filter='AlfaCr3D/kolommen:11/lagen:10'
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 #include "bench/raamwerken.h"
 #include "core/model.h"
@@ -41,25 +47,44 @@ Model VijfGevallen(int kolommen, int lagen) {
   return m;
 }
 
+double ProcesTijd() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void BM_AlfaCr3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   const Model m = VijfGevallen(kolommen, lagen);
   StilleShell shell;
   RekenOpties opties;
   opties.Form42Tonen = false;
+  KnikOpties ko;
+  if (state.range(2) == 1) ko.opslag = StelselOpslag::Band;
+  if (state.range(2) == 2) ko.opslag = StelselOpslag::Ijl;
   Resultaten3D r;
+  double begin = ProcesTijd();
   if (!BerekenConstructie3D(m, opties, shell, r)) state.SkipWithError("static run failed");
+  const double statisch = ProcesTijd() - begin;
   AlgemeneMethode a;
   std::size_t vrij = 0;
-  double piek = 0;
+  double piek = 0, cpu = 0;
   for (auto _ : state) {
     WisPiek();
-    if (BepaalAlfaCrAlleGevallen(m, r, opties, shell, a)) state.SkipWithError("buckling analysis failed");
+    begin = ProcesTijd();
+    if (BepaalAlfaCrAlleGevallen(m, r, opties, shell, a, {}, 100, ko))
+      state.SkipWithError("buckling analysis failed");
+    cpu = ProcesTijd() - begin;
     piek = PiekGeheugenMB();
   }
-  vrij = KnikAnalyse3D(m, opties, shell).AantalVrij();
+  KnikAnalyse3D analyse(m, opties, shell, ko);
+  vrij = analyse.AantalVrij();
   state.counters["vrij"] = static_cast<double>(vrij);
   state.counters["lanczos"] = vrij > KnikOpties{}.dichtTot ? 1 : 0;
+  state.counters["ijl"] = r.AantalSlots() > 0 && analyse.Bepaal(r, 0).ijl ? 1 : 0;
+  state.counters["cpu"] = cpu;
+  state.counters["statisch_cpu"] = statisch;
+  state.counters["statisch_pad"] = r.Opslag == StelselOpslag::Ijl ? 1 : 0;
   state.counters["alfa1"] = a.AlfaCr.empty() ? 0 : a.AlfaCr[0];
   state.counters["alfa3"] = a.AlfaCr.size() < 3 ? 0 : a.AlfaCr[2];
   state.counters["piekMB"] = piek;
@@ -67,9 +92,10 @@ void BM_AlfaCr3D(benchmark::State& state) {
 
 BENCHMARK(BM_AlfaCr3D)
     ->Name("AlfaCr3D")
-    ->ArgNames({"kolommen", "lagen"})
-    ->Args({5, 4})
-    ->Args({11, 10})
+    ->ArgNames({"kolommen", "lagen", "pad"})
+    ->Args({5, 4, 0})
+    ->ArgsProduct({{11}, {10}, {0, 1, 2}})
+    ->ArgsProduct({{15}, {20}, {0, 1, 2}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

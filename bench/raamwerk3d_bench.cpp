@@ -6,6 +6,9 @@
 // seconds of each step and the peak memory of the run. `pad`: 0 as the program chooses,
 // 1 band, 2 sparse, 3 sparse on one thread (the reference of a single-thread sparse
 // Cholesky). Vergelijk3D runs band and sparse on the same frame and prints their ratio.
+// `cpu` is the CPU time of the run over every thread (compare it on a busy machine, where
+// the wall time depends on the others), `piek_per_factor` the peak memory against the
+// factorisation's memory.
 //
 //   bench/raamwerk3d_bench --benchmark_filter='Raamwerk3D/kolommen:21/.*/lagen:40'
 
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -52,22 +56,34 @@ void Tellers(benchmark::State& state, const Model& m, const Resultaten3D& r) {
   state.counters["piek_MB"] = PiekGeheugenMB();
 }
 
+/// CPU seconds of the process so far (every thread).
+double ProcesTijd3D() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void BM_Raamwerk3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
   StilleShell shell;
   RekenOpties opties;
   Resultaten3D r;
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     r = Resultaten3D{};
     WisPiek();
     state.ResumeTiming();
+    const double begin = ProcesTijd3D();
     if (!BerekenConstructie3D(m, opties, shell, r, Pad(static_cast<int>(state.range(2)))))
       state.SkipWithError("calculation failed");
+    cpu = ProcesTijd3D() - begin;
     benchmark::DoNotOptimize(r.Verplaatsingen3D.data());
   }
   Tellers(state, m, r);
+  state.counters["cpu"] = cpu;
+  state.counters["piek_per_factor"] = r.FactorGeheugen ? state.counters["piek_MB"] * (1 << 20) / static_cast<double>(r.FactorGeheugen) : 0;
 }
 
 /// Both paths once on a small frame.

@@ -23,7 +23,10 @@ std::string Getal(const char* vorm, double x) {
 /// The passes of the iteration as runs of BerekenConstructie2D.
 class SolverPassen2D : public PassRekenaar2D {
  public:
-  SolverPassen2D(const RekenOpties& opties, Shell& shell) : opties_(opties), shell_(shell) {}
+  SolverPassen2D(const RekenOpties& opties, Shell& shell, StelselHergebruik& hergebruik)
+      : opties_(opties), shell_(shell) {
+    stelsel_.hergebruik = &hergebruik;
+  }
 
   bool Los(const Model& m, const PassVraag2D& v, PassUitkomst2D& uit) override {
     NietLineairePass2D pass;
@@ -34,7 +37,7 @@ class SolverPassen2D : public PassRekenaar2D {
     RekenOpties o = opties_;
     o.Form42Tonen = opties_.Form42Tonen && v.Regels;
     auto r = std::make_shared<Resultaten2D>();
-    if (!BerekenConstructie2D(m, o, shell_, *r, {}, &pass)) {
+    if (!BerekenConstructie2D(m, o, shell_, *r, stelsel_, &pass)) {
       uit.Instabiel = pass.Instabiel;
       uit.Code = pass.InstabielCode;
       return false;
@@ -80,6 +83,7 @@ class SolverPassen2D : public PassRekenaar2D {
  private:
   RekenOpties opties_;
   Shell& shell_;
+  StelselOpties stelsel_;  // the matrix of one pass is refactorised by the next
   std::shared_ptr<Resultaten2D> laatste_, samengesteld_;
 };
 
@@ -117,7 +121,7 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
   RekenOpties opties = OptiesVoor(k);
   opties.Form42Tonen = regels;
   const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
-  SolverPassen2D passen(opties, k.shell);
+  SolverPassen2D passen(opties, k.shell, hergebruik_);
   const IteratieAfloop a = BerekenIteratief2D(kopie_, passen, meld, staat_);
   if (a != IteratieAfloop::Klaar) {
     resultaten_.reset();
@@ -137,6 +141,11 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
 
 bool NietLineairStatisch2D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
+  // The matrix the passes share is let go when the calculation ends, however it ends.
+  struct LaatStelselLos {
+    StelselHergebruik& h;
+    ~LaatStelselLos() { h.Leeg(); }
+  } laatLos{hergebruik_};
   const Model& m = origineel_;
   auto T = [&](int n) { return TResourceLocalizer::Tekst(k.instellingen.TaalOffset, n); };
   const bool nietLineair = m.GeometrischNietLineair2D || m.PlastischeScharnierenBerekenen || PlastischeVeren(m);

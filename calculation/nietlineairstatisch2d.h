@@ -15,6 +15,7 @@
 
 #include "calculation/rekenweg.h"
 #include "core/model.h"
+#include "numerics/lineairstelsel.h"
 #include "nonlinear/bezwijkzoeker.h"
 #include "nonlinear/nietlineair2d.h"
 
@@ -30,6 +31,9 @@ class NietLineairStatisch2D : public RekenWeg {
   /// The iteration state of the run that gave the results (hinge states, the counts
   /// before the split), for the plots.
   const NietLineairStaat2D& Staat() const { return staat_; }
+  /// How often a solve took over the system matrix of the solve before (the passes
+  /// refactorise in one band or on one sparse analysis while the structure stays).
+  int MatrixOvergenomen() const { return hergebruik_.KeerHergebruikt(); }
   /// The model as the run that gave the results left it (split bars, added nodes,
   /// hinged ends, freed supports).
   const Model& RekenModel() const { return kopie_; }
@@ -40,5 +44,7 @@ class NietLineairStatisch2D : public RekenWeg {
   Model origineel_, kopie_;
   NietLineairStaat2D staat_;
   std::shared_ptr<Resultaten2D> resultaten_;
+  /// The system matrix that the passes of the runs share (let go when Bereken ends).
+  StelselHergebruik hergebruik_;
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
 };

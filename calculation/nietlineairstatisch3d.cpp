@@ -23,7 +23,10 @@ std::string Getal3D(const char* vorm, double x) {
 /// The passes of the iteration as runs of BerekenConstructie3D.
 class SolverPassen3D : public PassRekenaar3D {
  public:
-  SolverPassen3D(const RekenOpties& opties, Shell& shell) : opties_(opties), shell_(shell) {}
+  SolverPassen3D(const RekenOpties& opties, Shell& shell, StelselHergebruik& hergebruik)
+      : opties_(opties), shell_(shell) {
+    stelsel_.hergebruik = &hergebruik;
+  }
 
   bool Los(const Model& m, const PassVraag3D& v, PassUitkomst3D& uit) override {
     NietLineairePass3D pass;
@@ -38,7 +41,7 @@ class SolverPassen3D : public PassRekenaar3D {
     RekenOpties o = opties_;
     o.Form42Tonen = opties_.Form42Tonen && v.Regels;
     auto r = std::make_shared<Resultaten3D>();
-    if (!BerekenConstructie3D(m, o, shell_, *r, {}, &pass)) {
+    if (!BerekenConstructie3D(m, o, shell_, *r, stelsel_, &pass)) {
       uit.Instabiel = pass.Instabiel;
       uit.Code = pass.InstabielCode;
       return false;
@@ -64,6 +67,7 @@ class SolverPassen3D : public PassRekenaar3D {
  private:
   RekenOpties opties_;
   Shell& shell_;
+  StelselOpties stelsel_;  // the matrix of one pass is refactorised by the next
   std::shared_ptr<Resultaten3D> laatste_;
 };
 
@@ -90,7 +94,7 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
   RekenOpties opties = OptiesVoor(k);
   opties.Form42Tonen = opties.Form42Tonen && regels;
   const RekenMeldingen meld = RekenMeldingen::Voor(k.shell, opties);
-  SolverPassen3D passen(opties, k.shell);
+  SolverPassen3D passen(opties, k.shell, hergebruik_);
   const IteratieAfloop a = BerekenIteratief3D(kopie_, passen, meld, staat_);
   if (a != IteratieAfloop::Klaar) {
     resultaten_.reset();
@@ -104,6 +108,11 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
 
 bool NietLineairStatisch3D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
+  // The matrix the passes share is let go when the calculation ends, however it ends.
+  struct LaatStelselLos {
+    StelselHergebruik& h;
+    ~LaatStelselLos() { h.Leeg(); }
+  } laatLos{hergebruik_};
   auto T = [&](int n) { return TResourceLocalizer::Tekst(k.instellingen.TaalOffset, n); };
   const Model& m = kopie_;
   if (m.NietLineairBasisBelastingGeval < 1 || m.NietLineairBasisBelastingGeval > m.AantalBasisBelastingen) {

@@ -12,6 +12,7 @@
 
 #include "calculation/rekenweg.h"
 #include "core/model.h"
+#include "numerics/lineairstelsel.h"
 #include "nonlinear/bezwijkzoeker.h"
 #include "nonlinear/nietlineair3d.h"
 
@@ -26,6 +27,9 @@ class NietLineairStatisch3D : public RekenWeg {
 
   /// The iteration state of the run that gave the results.
   const NietLineairStaat3D& Staat() const { return staat_; }
+  /// How often a solve took over the system matrix of the solve before (the passes
+  /// refactorise in one band or on one sparse analysis while the structure stays).
+  int MatrixOvergenomen() const { return hergebruik_.KeerHergebruikt(); }
   /// The model as calculated (deviations added, the load factor of the run).
   const Model& RekenModel() const { return kopie_; }
 
@@ -35,5 +39,7 @@ class NietLineairStatisch3D : public RekenWeg {
   Model kopie_;
   NietLineairStaat3D staat_;
   std::shared_ptr<Resultaten3D> resultaten_;
+  /// The system matrix that the passes of the runs share (let go when Bereken ends).
+  StelselHergebruik hergebruik_;
   std::chrono::steady_clock::time_point begin_ = std::chrono::steady_clock::now();
 };

@@ -454,6 +454,10 @@ void BandMatrix::TelElement(const std::size_t* q, const double* K, std::size_t m
   }
 }
 
+void BandMatrix::Nul() {
+  if (a_) std::memset(a_.get(), 0, n_ * W_ * sizeof(double));
+}
+
 BandMatrix& BandMatrix::operator=(const BandMatrix& o) {
   if (this != &o) *this = BandMatrix(o);
   return *this;

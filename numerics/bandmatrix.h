@@ -87,10 +87,12 @@ class BandMatrix : public StelselMatrix {
   void Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts) const;
   /// The two halves of Substitueer on n values in place: Uᵀ y = b (b becomes y), and
   /// U x = y (y becomes x). Precondition: Factoriseer succeeded.
-  void SubstitueerVoorwaarts(double* b) const;
-  void SubstitueerTerug(double* b) const;
+  void SubstitueerVoorwaarts(double* b) const override;
+  void SubstitueerTerug(double* b) const override;
   /// n·W terms of 8 bytes.
   std::uint64_t FactorBytes() const override { return std::uint64_t{8} * n_ * W_; }
+  /// Every term 0 again, in the memory the band has (no new allocation, no page faults).
+  void Nul() override;
 
   /// y = K x with the symmetric matrix of the band (before factorisation).
   std::vector<double> Vermenigvuldig(const std::vector<double>& x) const;

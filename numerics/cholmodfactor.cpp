@@ -194,3 +194,28 @@ void CholmodFactor::Los(std::vector<double>& b) const {
   std::copy(x, x + b.size(), b.begin());
   cholmod_l_free_dense(&X, &s_->c);
 }
+
+void CholmodFactor::LosDeel(double* b, bool voorwaarts) const {
+  const std::size_t n = p_.n();
+  cholmod_dense B{};
+  B.nrow = B.nzmax = B.d = n;
+  B.ncol = 1;
+  B.x = b;
+  B.xtype = CHOLMOD_REAL;
+  B.dtype = CHOLMOD_DOUBLE;
+  const int stappen[2][2] = {{CHOLMOD_P, CHOLMOD_L}, {CHOLMOD_Lt, CHOLMOD_Pt}};
+  const DradenGrens grens(1);
+  cholmod_dense* X = &B;
+  for (int stap : stappen[voorwaarts ? 0 : 1]) {
+    cholmod_dense* Y = cholmod_l_solve(stap, s_->L, X, &s_->c);
+    if (X != &B) cholmod_l_free_dense(&X, &s_->c);
+    if (!Y) {
+      Controleer(s_->c, "solve");
+      throw std::bad_alloc();
+    }
+    X = Y;
+  }
+  const auto* x = static_cast<const double*>(X->x);
+  std::copy(x, x + n, b);
+  cholmod_l_free_dense(&X, &s_->c);
+}

@@ -43,6 +43,10 @@ class CholmodFactor {
   void Factoriseer(const double* waarden, double relatieveGrens, unsigned draden);
   /// Solves K x = b in place. Precondition: Factoriseer succeeded.
   void Los(std::vector<double>& b) const;
+  /// Half of it on the n values of `b`, in place: with K = L'·L'ᵀ, L' = Pᵀ·L, b becomes
+  /// L'⁻¹·b = L⁻¹·P·b (`voorwaarts`) or L'⁻ᵀ·b = Pᵀ·L⁻ᵀ·b. Precondition: Factoriseer
+  /// succeeded.
+  void LosDeel(double* b, bool voorwaarts) const;
 
  private:
   struct Staat;

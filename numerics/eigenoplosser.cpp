@@ -43,38 +43,38 @@ class MassaOperator {
   mutable long stappen_ = 0;
 };
 
-/// K = L·Lᵀ with L = Uᵀ as Spectra's Cholesky operator of B.
-class BandCholesky {
+/// K = L·Lᵀ of the factorised system as Spectra's Cholesky operator of B.
+class FactorCholesky {
  public:
   using Scalar = double;
-  explicit BandCholesky(const BandMatrix& U) : U_(U) {}
+  explicit FactorCholesky(const StelselMatrix& U) : U_(U) {}
   Eigen::Index rows() const { return static_cast<Eigen::Index>(U_.n()); }
   Eigen::Index cols() const { return rows(); }
-  /// y = L⁻¹·x: Uᵀ·y = x.
+  /// y = L⁻¹·x.
   void lower_triangular_solve(const double* x, double* y) const {
     std::memcpy(y, x, U_.n() * sizeof(double));
     U_.SubstitueerVoorwaarts(y);
   }
-  /// y = L⁻ᵀ·x: U·y = x.
+  /// y = L⁻ᵀ·x.
   void upper_triangular_solve(const double* x, double* y) const {
     std::memcpy(y, x, U_.n() * sizeof(double));
     U_.SubstitueerTerug(y);
   }
 
  private:
-  const BandMatrix& U_;
+  const StelselMatrix& U_;
 };
 
 }  // namespace
 
-EigenParen DichteEigenParen(const BandMatrix& U, const MassaProduct& M, std::size_t aantal,
+EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                             const EigenMeldingen& meld) {
   const std::size_t n = U.n();
   EigenParen uit;
   uit.dicht = true;
   if (n == 0) return uit;
   const auto N = static_cast<Eigen::Index>(n);
-  // 1. Reduction: column j of C = U⁻ᵀ·M·U⁻¹ from the unit vector e_j.
+  // 1. Reduction: column j of C = L⁻¹·M·L⁻ᵀ from the unit vector e_j.
   Stap(meld, "Reduction of matrices");
   Eigen::MatrixXd C(N, N);
   std::vector<double> x(n), y(n);
@@ -93,7 +93,7 @@ EigenParen DichteEigenParen(const BandMatrix& U, const MassaProduct& M, std::siz
   Stap(meld, "Solving....");
   Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> es(C);
   if (es.info() != Eigen::Success) throw EigenNietConvergent();
-  // 3. The largest first, back to x = U⁻¹·y.
+  // 3. The largest first, back to x = L⁻ᵀ·y.
   Stap(meld, "Transformation of eigenvectors");
   const std::size_t k = std::min(aantal, n);
   uit.mu.resize(k);
@@ -109,15 +109,15 @@ EigenParen DichteEigenParen(const BandMatrix& U, const MassaProduct& M, std::siz
   return uit;
 }
 
-EigenParen LanczosEigenParen(const BandMatrix& U, const MassaProduct& M, std::size_t aantal,
+EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                              std::size_t ncv, const EigenMeldingen& meld) {
   const auto N = static_cast<Eigen::Index>(U.n());
   EigenParen uit;
   if (aantal == 0) return uit;
   Stap(meld, "Reduction of matrices");  // K = UᵀU is the reduction; done by the caller
   MassaOperator op(M, N, meld);
-  BandCholesky bop(U);
-  Spectra::SymGEigsSolver<MassaOperator, BandCholesky, Spectra::GEigsMode::Cholesky> oplosser(
+  FactorCholesky bop(U);
+  Spectra::SymGEigsSolver<MassaOperator, FactorCholesky, Spectra::GEigsMode::Cholesky> oplosser(
       op, bop, static_cast<Eigen::Index>(aantal), static_cast<Eigen::Index>(ncv));
   Stap(meld, "Solving....");
   oplosser.init();

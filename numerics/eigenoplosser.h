@@ -3,14 +3,16 @@
 // the stiffness K positive definite (the definite matrix of the pencil) and the mass M
 // symmetric and positive semi-definite (a lumped mass leaves rotations without mass):
 // μ = 1/ω², so the largest μ are the lowest frequencies, and a degree of freedom without
-// mass only gives μ = 0. K comes as its band Cholesky factor K = UᵀU (BandMatrix), M as a
-// product y = M·x, so that the large matrices stay banded or are never formed:
+// mass only gives μ = 0. K comes as its Cholesky factor K = L·Lᵀ, the band's UᵀU
+// (BandMatrix) or the sparse factor with its elimination order (IjleMatrix), M as a
+// product y = M·x, so that the large matrices stay banded or sparse or are never formed.
+// Finding the largest μ this way is the shift-invert method at σ = 0 for the smallest ω²:
 //
 //  - dense, for small systems: C = U⁻ᵀ·M·U⁻¹ (n × n) reduced and solved whole (tridiagonal
 //    reduction and QL iteration), x = U⁻¹·y;
 //  - Lanczos, for large systems: the implicitly restarted Lanczos method on the same
-//    operator U⁻ᵀ·M·U⁻¹, applied by one product with M and two band substitutions, never
-//    formed.
+//    operator L⁻¹·M·L⁻ᵀ, applied by one product with M and the two halves of a
+//    substitution with the factor, never formed.
 //
 // The Sturm count checks either: the count of negative pivots of L·D·Lᵀ of K − σ·M is the
 // count of eigenvalues ω² below σ.
@@ -26,6 +28,7 @@
 
 class AfbreekVlag;
 class BandMatrix;
+class StelselMatrix;
 
 /// y = M·x over the n equations (x and y of length n; y is overwritten).
 using MassaProduct = std::function<void(const double* x, double* y)>;
@@ -63,17 +66,18 @@ struct EigenParen {
   bool dicht = false;                  ///< solved dense
 };
 
-/// The `aantal` largest μ of M·x = μ·K·x (all n when `aantal` ≥ n), dense. `U` the band
-/// Cholesky factor of K. Memory: about 3·n² values. Throws EigenNietConvergent,
+/// The `aantal` largest μ of M·x = μ·K·x (all n when `aantal` ≥ n), dense. `U` the
+/// factorised K. Memory: about 3·n² values. Throws EigenNietConvergent,
 /// EigenAfgebroken, std::bad_alloc.
-EigenParen DichteEigenParen(const BandMatrix& U, const MassaProduct& M, std::size_t aantal,
+EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                             const EigenMeldingen& meld);
 
-/// The `aantal` largest μ of M·x = μ·K·x by Lanczos with `ncv` basis vectors
+/// The `aantal` largest μ of M·x = μ·K·x by Lanczos with `ncv` basis vectors on the
+/// factorised K `U` (band or sparse)
 /// (aantal < ncv ≤ n; about 2·aantal + 10 is usual). Precondition: aantal ≤ the rank of M
 /// (the pairs of μ = 0 are not sought). Throws EigenNietConvergent, EigenAfgebroken,
 /// std::bad_alloc.
-EigenParen LanczosEigenParen(const BandMatrix& U, const MassaProduct& M, std::size_t aantal,
+EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                              std::size_t ncv, const EigenMeldingen& meld);
 
 /// The count of eigenvalues ω² below σ of K·x = ω²·M·x: the negative pivots of

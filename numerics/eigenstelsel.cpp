@@ -1,6 +1,7 @@
 #include "numerics/eigenstelsel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "numerics/bandmatrix.h"
 
@@ -50,3 +51,72 @@ void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const VrijeVergeli
     }
 }
 
+
+IjleSymmetrischeMatrix::IjleSymmetrischeMatrix(const StijfheidsStelsel& s, const VrijeVergelijkingen& v) {
+  // 1. Per row the columns its elements reach (itself included), then sorted and unique.
+  std::vector<std::vector<std::size_t>> rijen(v.n);
+  for (std::size_t i = 0; i < v.n; ++i) rijen[i].push_back(i);
+  const EigenElementen& el = s.Elementen();
+  for (std::size_t e = 0; e < el.Aantal(); ++e) {
+    if (!el.DoetMee(e)) continue;
+    const std::vector<long> q = ElementIndices(s, v, e);
+    for (long a : q)
+      for (long b : q)
+        if (a >= 0 && b > a) rijen[static_cast<std::size_t>(a)].push_back(static_cast<std::size_t>(b));
+  }
+  // 2. Rows after one another.
+  begin_.assign(v.n + 1, 0);
+  for (std::size_t i = 0; i < v.n; ++i) {
+    auto& r = rijen[i];
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    begin_[i + 1] = begin_[i] + r.size();
+  }
+  kolom_.reserve(begin_[v.n]);
+  for (auto& r : rijen) {
+    kolom_.insert(kolom_.end(), r.begin(), r.end());
+    std::vector<std::size_t>().swap(r);
+  }
+  waarde_.assign(kolom_.size(), 0.0);
+}
+
+std::uint64_t IjleSymmetrischeMatrix::Bytes() const {
+  return 8 * (static_cast<std::uint64_t>(begin_.size()) + 2 * static_cast<std::uint64_t>(kolom_.size()));
+}
+
+void IjleSymmetrischeMatrix::Nul() { std::fill(waarde_.begin(), waarde_.end(), 0.0); }
+
+void IjleSymmetrischeMatrix::Tel(std::size_t i, std::size_t j, double x) {
+  const auto b = kolom_.begin() + static_cast<std::ptrdiff_t>(begin_[i]);
+  const auto e = kolom_.begin() + static_cast<std::ptrdiff_t>(begin_[i + 1]);
+  const auto k = std::lower_bound(b, e, j);
+  waarde_[static_cast<std::size_t>(k - kolom_.begin())] += x;
+}
+
+double IjleSymmetrischeMatrix::Grootste() const {
+  double g = 0;
+  for (double a : waarde_) g = std::max(g, std::fabs(a));
+  return g;
+}
+
+void IjleSymmetrischeMatrix::Vermenigvuldig(const double* x, double* y) const {
+  const std::size_t N = n();
+  std::fill(y, y + N, 0.0);
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::size_t k0 = begin_[i];  // the diagonal
+    double som = waarde_[k0] * x[i];
+    for (std::size_t k = k0 + 1; k < begin_[i + 1]; ++k) {
+      const double a = waarde_[k];
+      if (a == 0.0) continue;
+      som += a * x[kolom_[k]];
+      y[kolom_[k]] += a * x[i];
+    }
+    y[i] += som;
+  }
+}
+
+void IjleSymmetrischeMatrix::TelOpBand(BandMatrix& B, double schaal) const {
+  const std::size_t N = n();
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t k = begin_[i]; k < begin_[i + 1]; ++k) B(i, kolom_[k]) += schaal * waarde_[k];
+}

@@ -11,6 +11,7 @@
 // core. Units are the model's: forces F, lengths L, rotations in radians.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -94,3 +95,39 @@ void TelOp(Matrix& B, const std::vector<long>& q, const double* K, double schaal
 /// K over the free equations (the elements and the node springs), times `schaal`, added
 /// into `K` (n × W of `v`).
 void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v, double schaal);
+
+/// A symmetric matrix over the free equations of a stiffness system, stored sparse in the
+/// pattern its elements reach (no band): for every row i the terms (i, j), j ≥ i, of the
+/// free equations an element couples to i, ascending. For the matrices that change from
+/// case to case beside a fixed stiffness (the geometric stiffness of a buckling analysis):
+/// the pattern is made once, the values set to 0 and added again per case.
+class IjleSymmetrischeMatrix {
+ public:
+  IjleSymmetrischeMatrix() = default;
+  /// The pattern of the elements of `s` that take part, over the free equations of `v`;
+  /// every term 0. Throws std::bad_alloc.
+  IjleSymmetrischeMatrix(const StijfheidsStelsel& s, const VrijeVergelijkingen& v);
+
+  std::size_t n() const { return begin_.empty() ? 0 : begin_.size() - 1; }
+  /// Stored terms (the diagonal and the upper triangle).
+  std::size_t Termen() const { return kolom_.size(); }
+  /// Memory the matrix takes [bytes].
+  std::uint64_t Bytes() const;
+
+  void Nul();
+  /// Adds x to (i, j), i ≤ j. Precondition: (i, j) lies in the pattern.
+  void Tel(std::size_t i, std::size_t j, double x);
+  /// The largest magnitude of a term.
+  double Grootste() const;
+  /// y = A·x over the n equations (y is overwritten), the terms of each row taken from
+  /// left to right and the rows in order, as a band product of the same matrix does.
+  void Vermenigvuldig(const double* x, double* y) const;
+  /// Adds `schaal` times every stored term to the band `B` (n × W; the pattern lies in
+  /// its width).
+  void TelOpBand(BandMatrix& B, double schaal) const;
+
+ private:
+  std::vector<std::size_t> begin_;   // n + 1 entries
+  std::vector<std::size_t> kolom_;
+  std::vector<double> waarde_;
+};

@@ -110,13 +110,47 @@ double BandWerk(std::size_t n, std::size_t W) {
   return (N - B) * B * (B - 1) / 2 + (B * B * B - B) / 6;
 }
 
+StelselHergebruik::StelselHergebruik() = default;
+StelselHergebruik::~StelselHergebruik() = default;
+
+void StelselHergebruik::Leeg() {
+  matrix_.reset();
+  positie_.clear();
+  koppelingen_.clear();
+}
+
 StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& opties) {
   const Klok klok(tijden_.reserveren);
   W_ = std::min(W, std::max<std::size_t>(nE_, 1));
   draden_ = opties.draden;
   K_.reset();
+  koppelingen_.clear();
+  hergebruik_ = opties.hergebruik;
   using C = OpslagKosten;
   const std::uint64_t band = std::uint64_t{8} * nE_ * W_;
+  tijden_.schattingBand = C::bandPerTerm * BandWerk(nE_, W_) + C::bandPerByte * static_cast<double>(band);
+  tijden_.schattingIjl = 0;
+  // 0. The matrix of the run before, when it fits this system: its terms set to 0 and
+  //    assembled again. What does not fit is let go before anything new is allocated.
+  if (StelselHergebruik* h = hergebruik_; h && h->matrix_) {
+    bool gelijk = h->d_ == d_ && h->positie_ == positie_ && h->W_ == W_ &&
+                (!opties.opslag || *opties.opslag == h->opslag_);
+    if (gelijk && h->opslag_ == StelselOpslag::Ijl) {
+      koppelingen_ = KnoopKoppelingen();
+      gelijk = koppelingen_ == h->koppelingen_;
+    }
+    if (gelijk) {
+      K_ = std::move(h->matrix_);
+      K_->Nul();
+      opslag_ = h->opslag_;
+      factorBytes_ = h->factorBytes_;
+      tijden_.schattingIjl = h->schattingIjl_;
+      ++h->keer_;
+      h->Leeg();
+      return {};
+    }
+    h->Leeg();  // the couplings found stay: they are this system's
+  }
   const std::optional<std::uint64_t> vrij = opties.vrijGeheugen ? opties.vrijGeheugen : VrijGeheugen();
   auto past = [&](std::uint64_t nodig) { return !vrij || PastInGeheugen(nodig, *vrij); };
   auto teGroot = [&](std::uint64_t nodig) {
@@ -126,12 +160,11 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
     return u;
   };
   auto kiesBand = [&] {
+    koppelingen_.clear();
     opslag_ = StelselOpslag::Band;
     factorBytes_ = band;
     return StelselUitkomst{};
   };
-  tijden_.schattingBand = C::bandPerTerm * BandWerk(nE_, W_) + C::bandPerByte * static_cast<double>(band);
-  tijden_.schattingIjl = 0;
   if (opties.opslag == StelselOpslag::Band) return past(band) ? kiesBand() : teGroot(band);
   // 1. A band that fits and costs less than two sparse analyses stays a band without one.
   //    The analysis's cost from the terms of the pattern: d² per element and the
@@ -145,7 +178,8 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
   }
   // 2. The sparse factorisation's work and memory from its symbolic analysis; the cheaper
   //    of the two that fit.
-  auto ijl = std::make_unique<IjleMatrix>(d_, KnoopKoppelingen());
+  if (koppelingen_.empty()) koppelingen_ = KnoopKoppelingen();
+  auto ijl = std::make_unique<IjleMatrix>(d_, koppelingen_);
   const std::uint64_t ijlBytes = ijl->FactorBytes();
   tijden_.schattingIjl = C::ijlPerFlop * ijl->FactorFlops() + C::ijlPerByte * static_cast<double>(ijlBytes);
   if (!opties.opslag && past(band) && (!past(ijlBytes) || tijden_.schattingBand <= tijden_.schattingIjl))
@@ -154,6 +188,7 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
   opslag_ = StelselOpslag::Ijl;
   factorBytes_ = ijlBytes;
   K_ = std::move(ijl);
+  if (!hergebruik_) koppelingen_.clear();
   return {};
 }
 
@@ -270,8 +305,22 @@ StelselUitkomst LineairStelsel::Substitueer() {
     for (double x : b)
       if (!std::isfinite(x)) return Uitkomst(StelselUitkomst::Soort::Instabiel, "4");
   }
-  K_.reset();
+  GeefAanHergebruik();
   return {};
+}
+
+void LineairStelsel::GeefAanHergebruik() {
+  if (StelselHergebruik* h = hergebruik_; h && K_) {
+    h->matrix_ = std::move(K_);
+    h->opslag_ = opslag_;
+    h->d_ = d_;
+    h->positie_ = positie_;
+    h->W_ = W_;
+    h->factorBytes_ = factorBytes_;
+    h->schattingIjl_ = tijden_.schattingIjl;
+    h->koppelingen_ = std::move(koppelingen_);
+  }
+  K_.reset();
 }
 
 bool LineairStelsel::Residuen(const GevalVectoren& u, std::vector<double>& rho) const {

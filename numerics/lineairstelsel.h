@@ -53,6 +53,41 @@ enum class StelselOpslag {
   Ijl,   ///< sparse, supernodal Cholesky in nested dissection order (numerics/ijlematrix.h)
 };
 
+/// What a static run leaves for the next run of the same structure, as the passes of a
+/// second-order iteration make them: its matrix with the storage chosen (a band, or a
+/// sparse matrix with its nested dissection order and symbolic analysis). The next run
+/// takes it over when it has the same degrees of freedom, node positions and band width
+/// and, stored sparse, the same node couplings; it then only sets the terms to 0 before
+/// its assembly, so that it gives the same numbers to the last bit as a run on a fresh
+/// matrix. Otherwise the matrix is let go and the run chooses afresh. One object per
+/// iteration, used by one run at a time; a run that fails or is stopped leaves nothing.
+class StelselHergebruik {
+ public:
+  StelselHergebruik();
+  ~StelselHergebruik();
+  StelselHergebruik(const StelselHergebruik&) = delete;
+  StelselHergebruik& operator=(const StelselHergebruik&) = delete;
+
+  /// Whether a matrix is held for the next run.
+  bool Gevuld() const { return matrix_ != nullptr; }
+  /// How often a run took the held matrix over.
+  int KeerHergebruikt() const { return keer_; }
+  /// Lets the held matrix go (its memory is freed).
+  void Leeg();
+
+ private:
+  friend class LineairStelsel;
+  std::unique_ptr<StelselMatrix> matrix_;
+  StelselOpslag opslag_ = StelselOpslag::Band;
+  int d_ = 0;
+  std::vector<int> positie_;
+  std::size_t W_ = 0;
+  std::uint64_t factorBytes_ = 0;
+  double schattingIjl_ = 0;
+  std::vector<std::vector<std::size_t>> koppelingen_;  // of a sparse matrix
+  int keer_ = 0;
+};
+
 /// Choices of a static solve that are not model data.
 struct StelselOpties {
   /// The memory the machine has free [bytes]; empty: asked of the machine (VrijGeheugen).
@@ -61,6 +96,10 @@ struct StelselOpties {
   std::optional<StelselOpslag> opslag;
   /// Threads at most (0: the processors this process may use).
   unsigned draden = 0;
+  /// The matrix of an earlier run of the same structure, taken over when it fits, and
+  /// given the matrix of this run when it has been solved (null: none kept). Must outlive
+  /// the system.
+  StelselHergebruik* hergebruik = nullptr;
 };
 
 /// The cost model that chooses the storage: estimated seconds of a static run's system
@@ -169,7 +208,9 @@ class LineairStelsel {
   /// flops and size of the factor), which is made only when the band is not clearly
   /// cheaper than the analysis itself. TeGroot when neither fits (with the smaller need).
   /// `opties.opslag` forces a storage (still checked against the memory). Memory fits as
-  /// PastInGeheugen says. Throws std::bad_alloc.
+  /// PastInGeheugen says. A matrix held by `opties.hergebruik` that fits this system (and
+  /// the storage forced, if any) is taken over without a choice, an analysis or a memory
+  /// check (its memory is in use already). Throws std::bad_alloc.
   StelselUitkomst KiesOpslag(std::size_t W, const StelselOpties& opties = {});
   /// The storage chosen, and the memory its factorisation takes [bytes].
   StelselOpslag Opslag() const { return opslag_; }
@@ -196,9 +237,19 @@ class LineairStelsel {
   /// structure is unstable (the first failing pivot in elimination order).
   StelselUitkomst Factoriseer();
 
-  /// 4. Solves every base case and frees the matrix: Instabiel with code "4" at the first
-  /// case whose displacements are not all finite.
+  /// 4. Solves every base case and frees the matrix, or hands it to the reuse holder of
+  /// KiesOpslag's options when all went well: Instabiel with code "4" at the first case
+  /// whose displacements are not all finite.
   StelselUitkomst Substitueer();
+
+  /// After Factoriseer, for the analyses that solve with the factor themselves (the
+  /// eigen solvers): hands the factorised matrix over; the system has none after it.
+  std::unique_ptr<StelselMatrix> NeemMatrix() { return std::move(K_); }
+  /// After Factoriseer, whether it succeeded or found the structure unstable (not after a
+  /// stop): hands the matrix to the reuse holder of KiesOpslag's options, for the next
+  /// system of the same structure (a shifted matrix of a Sturm check); without a holder
+  /// the matrix is freed. Substitueer does this itself.
+  void GeefAanHergebruik();
 
   /// 5. The equilibrium of every base case (`Residuen` of the solution): Onnauwkeurig for
   /// the first case whose relative residual is not at most `grens`.
@@ -262,6 +313,8 @@ class LineairStelsel {
   std::uint64_t factorBytes_ = 0;
   unsigned draden_ = 0;
   std::unique_ptr<StelselMatrix> K_;
+  StelselHergebruik* hergebruik_ = nullptr;
+  std::vector<std::vector<std::size_t>> koppelingen_;  // of the sparse pattern, when kept
   mutable StapTijden tijden_;
   std::vector<Randvoorwaarde> rv_;
   GevalVectoren f_;  // the load vectors as given

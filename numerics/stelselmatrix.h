@@ -58,6 +58,14 @@ class StelselMatrix {
                            const AfbreekVlag* afbreken) = 0;
   /// Solves K x = b in place. Precondition: Factoriseer succeeded.
   virtual void Substitueer(std::vector<double>& b) const = 0;
+  /// The two halves of Substitueer on n values in place, for the factor written as
+  /// K = L·Lᵀ (its elimination order folded into L): b becomes L⁻¹·b, and L⁻ᵀ·b. An
+  /// eigen solver uses them to work on L⁻¹·A·L⁻ᵀ. Precondition: Factoriseer succeeded.
+  virtual void SubstitueerVoorwaarts(double* b) const = 0;
+  virtual void SubstitueerTerug(double* b) const = 0;
   /// Memory the factor takes [bytes].
   virtual std::uint64_t FactorBytes() const = 0;
+  /// Sets every term to 0 for a new assembly of the same structure, keeping the storage
+  /// (and the ordering and symbolic analysis of a sparse factor), also after Factoriseer.
+  virtual void Nul() = 0;
 };

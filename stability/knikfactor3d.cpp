@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <new>
 #include <optional>
 
 #include "core/model.h"
@@ -32,6 +34,40 @@ namespace {
 /// Relative shift of the Sturm checks around the factor found.
 constexpr double kSturmMarge = 1e-6;
 
+/// The elements of K + σ·Kg over all equations of the system: each member's stiffness
+/// with σ times its geometric stiffness (in the same node axes) added.
+class VerschovenElementen : public StelselElementen {
+ public:
+  VerschovenElementen(const StelselElementen& K, const std::vector<std::vector<double>>& Kg, double sigma)
+      : K_(K), Kg_(Kg), sigma_(sigma) {}
+  std::size_t Aantal() const override { return K_.Aantal(); }
+  bool DoetMee(std::size_t e) const override { return K_.DoetMee(e); }
+  std::array<int, 2> Knopen(std::size_t e) const override { return K_.Knopen(e); }
+  void Matrices(std::size_t e, double* K, double* KE) const override {
+    K_.Matrices(e, K, KE);
+    if (e >= Kg_.size() || Kg_[e].empty()) return;
+    for (std::size_t i = 0; i < 144; ++i) K[i] += sigma_ * Kg_[e][i];
+  }
+
+ private:
+  const StelselElementen& K_;
+  const std::vector<std::vector<double>>& Kg_;
+  double sigma_;
+};
+
+/// The row width of the band of all equations of `s` (the node positions of its
+/// renumbering).
+std::size_t BandBreedteAlle(const StijfheidsStelsel& s) {
+  const EigenElementen& el = s.Elementen();
+  std::size_t b = 0;
+  for (std::size_t e = 0; e < el.Aantal(); ++e) {
+    if (!el.DoetMee(e)) continue;
+    const auto k = el.Knopen(e);
+    b = std::max<std::size_t>(b, static_cast<std::size_t>(std::abs(s.positie[k[0]] - s.positie[k[1]])));
+  }
+  return static_cast<std::size_t>(s.vrijheden) * (b + 1);
+}
+
 }  // namespace
 
 struct KnikAnalyse3D::Staat {
@@ -40,13 +76,48 @@ struct KnikAnalyse3D::Staat {
   KnikOpties opties;
   std::unique_ptr<StijfheidsStelsel> stelsel;
   VrijeVergelijkingen v;
-  BandMatrix K;  // unfactorised, for the Sturm checks
-  BandMatrix U;  // its Cholesky factor
+  BandMatrix U;  // the Cholesky factor of K
   std::vector<KnikStaaf> staven;  // [member − 1]
+  // The geometric stiffness of the case at hand, in the pattern of the members (made
+  // once), and the band that every Sturm check assembles K + σ·Kg into (allocated once).
+  IjleSymmetrischeMatrix G;
+  BandMatrix werk;
+  // The sparse path: K factorised over all equations (supports held), the equation of
+  // every free index, every member's Kg of the case at hand (global, 12 × 12), and the
+  // analysis the checks of K + σ·Kg share.
+  bool ijl = false;
+  std::unique_ptr<StelselMatrix> factor;
+  std::size_t Walle = 0;
+  std::vector<std::size_t> alle;  // [free index] its equation
+  std::vector<Randvoorwaarde> rv;
+  std::vector<std::vector<double>> Kg;
+  std::unique_ptr<StelselHergebruik> sturmWerk;
+
+  bool Dicht() const { return v.n <= opties.dichtTot || v.n < 30; }
+  /// Whether K + σ·Kg (sparse, over all equations) is positive definite; throws
+  /// EigenAfgebroken at the stop request.
+  bool PositiefDefiniet(double sigma);
 };
 
+bool KnikAnalyse3D::Staat::PositiefDefiniet(double sigma) {
+  const VerschovenElementen el(stelsel->Elementen(), Kg, sigma);
+  LineairStelsel ls(stelsel->vrijheden, stelsel->positie, el, meld.afbreken);
+  StelselOpties o;
+  o.opslag = StelselOpslag::Ijl;
+  o.vrijGeheugen = std::numeric_limits<std::uint64_t>::max();  // counted with K's factor
+  o.hergebruik = sturmWerk.get();
+  if (!ls.KiesOpslag(Walle, o).Klaar()) throw std::bad_alloc();
+  if (!ls.Assembleer().Klaar()) throw EigenAfgebroken();
+  ls.Ondersteun(rv, {});
+  const StelselUitkomst u = ls.Factoriseer();
+  if (u.soort == StelselUitkomst::Soort::Afgebroken) throw EigenAfgebroken();
+  ls.GeefAanHergebruik();
+  return u.Klaar();
+}
+
 KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko)
-    : s_(std::make_unique<Staat>(Staat{&m, RekenMeldingen::Voor(shell, opties), ko, {}, {}, {}, {}, {}})) {
+    : s_(std::make_unique<Staat>(Staat{&m, RekenMeldingen::Voor(shell, opties), ko, {}, {}, {}, {}, {}, {},
+                                       false, {}, 0, {}, {}, {}, {}})) {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
   try {
@@ -55,20 +126,50 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
     if (!s.stelsel) throw KnikFout(meld.T(5192));
     s.v = NummerVrij(*s.stelsel);
     const std::size_t n = s.v.n, W = s.v.W;
-    // 2. Memory: K, its factor, Kg and K + σ·Kg as bands, and the solver's work (dense
-    //    about 3·n², Lanczos about 3·40·n).
+    // 2. Memory: the factor of K and the band of the Sturm checks, Kg sparse, and the
+    //    solver's work (dense about 3·n², Lanczos about 3·40·n). Lanczos works on the
+    //    sparse factor when that is the cheaper one of the two that fit (as in a static
+    //    run): two sparse factors (K and the checks) instead of the bands.
+    s.G = IjleSymmetrischeMatrix(*s.stelsel, s.v);
     const std::uint64_t band = std::uint64_t{8} * n * W;
-    const std::uint64_t werk = n <= ko.dichtTot ? std::uint64_t{24} * n * n : std::uint64_t{24} * 40 * n;
-    if (const auto vrij = VrijGeheugen(); vrij && !PastInGeheugen(4 * band + werk, *vrij))
+    const std::uint64_t werk = s.Dicht() ? std::uint64_t{24} * n * n : std::uint64_t{24} * 40 * n;
+    const auto vrij = VrijGeheugen();
+    if (!s.Dicht() && ko.opslag != StelselOpslag::Band) {
+      s.Walle = BandBreedteAlle(*s.stelsel);
+      s.rv = s.stelsel->randvoorwaarden;
+      for (Randvoorwaarde& r : s.rv)
+        if (r.voorgeschreven) r.waarde = 0;
+      LineairStelsel ls(s.stelsel->vrijheden, s.stelsel->positie, s.stelsel->Elementen(), meld.afbreken);
+      StelselOpties o;
+      o.opslag = ko.opslag;
+      if (vrij) o.vrijGeheugen = *vrij > s.G.Bytes() + werk ? (*vrij - s.G.Bytes() - werk) / 2 : 0;
+      const StelselUitkomst keuze = ls.KiesOpslag(s.Walle, o);
+      if (keuze.soort == StelselUitkomst::Soort::TeGroot && ko.opslag) throw KnikFout(meld.T(563));
+      if (keuze.Klaar() && ls.Opslag() == StelselOpslag::Ijl) {
+        // 3. K over all equations, factorised once.
+        s.ijl = true;
+        if (!ls.Assembleer().Klaar()) throw KnikFout(meld.T(5192));
+        ls.Ondersteun(s.rv, {});
+        const StelselUitkomst f = ls.Factoriseer();
+        if (f.soort == StelselUitkomst::Soort::Afgebroken) throw KnikFout(meld.T(5192));
+        if (!f.Klaar()) throw KnikFout(meld.T(5194));
+        s.factor = ls.NeemMatrix();
+        s.sturmWerk = std::make_unique<StelselHergebruik>();
+        for (std::size_t q = 0; q < s.v.vrij.size(); ++q)
+          if (s.v.vrij[q] >= 0) s.alle.push_back(q);
+      }
+    }
+    if (!s.ijl && vrij && !PastInGeheugen(2 * band + s.G.Bytes() + werk, *vrij))
       throw KnikFout(meld.T(563));
     // 3. K over the free degrees of freedom, factorised once.
-    s.K = BandMatrix(n, W);
-    BouwStijfheid(s.K, *s.stelsel, s.v, 1.0);
-    s.U = s.K;
-    try {
-      if (n > 0 && !s.U.Factoriseer(1e-12, 0, meld.afbreken)) throw KnikFout(meld.T(5192));
-    } catch (const InstabielStelsel&) {
-      throw KnikFout(meld.T(5194));
+    if (!s.ijl) {
+      s.U = BandMatrix(n, W);
+      BouwStijfheid(s.U, *s.stelsel, s.v, 1.0);
+      try {
+        if (n > 0 && !s.U.Factoriseer(1e-12, 0, meld.afbreken)) throw KnikFout(meld.T(5192));
+      } catch (const InstabielStelsel&) {
+        throw KnikFout(meld.T(5194));
+      }
     }
     // 4. The members for the geometric stiffness.
     const bool exc = Excentriciteiten3DAanwezig(m);
@@ -89,7 +190,7 @@ KnikAnalyse3D::~KnikAnalyse3D() = default;
 std::size_t KnikAnalyse3D::AantalVrij() const { return s_->v.n; }
 
 KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
-  const Staat& s = *s_;
+  Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
   const Model& m = *s.m;
   const std::size_t n = s.v.n, W = s.v.W;
@@ -110,8 +211,9 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
     if (!(Nmax > 1e-9 * Fmax)) return uit;
 
     // 2. Kg over the free degrees of freedom.
-    BandMatrix G(n, W);
-    double gMax = 0;
+    IjleSymmetrischeMatrix& G = s.G;
+    G.Nul();
+    if (s.ijl) s.Kg.assign(s.staven.size(), {});
     for (std::size_t e = 0; e < s.staven.size(); ++e) {
       if (!s.staven[e].geldig) continue;
       Mat12 g;
@@ -124,40 +226,41 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
       for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) plat[12 * i + j] = g[i][j];
       TelOp(G, ElementIndices(*s.stelsel, s.v, e), plat, 1.0);
+      if (s.ijl) s.Kg[e].assign(plat, plat + 144);
     }
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = i; j < std::min(n, i + W); ++j) gMax = std::max(gMax, std::fabs(G(i, j)));
-    if (!(gMax > 1e-28)) return uit;  // every member force acts on supported components
+    if (!(G.Grootste() > 1e-28)) return uit;  // every member force acts on supported components
 
     // 3. −Kg·x = μ·K·x, largest μ first (μ = 1/α); then the Sturm checks.
     EigenMeldingen em;
     em.stap = [&meld](const char* t) { meld.Regel(t); };
     em.iteratie = [&meld](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
     em.afbreken = meld.afbreken;
+    // On the sparse factor the solver works over all equations: a held one has no Kg.
+    std::vector<double> xv, yv;
+    if (s.ijl) xv.resize(n), yv.resize(n);
     const MassaProduct product = [&](const double* x, double* y) {
-      std::fill(y, y + n, 0.0);
-      for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t eind = std::min(n, i + W);
-        double som = G(i, i) * x[i];
-        for (std::size_t j = i + 1; j < eind; ++j) {
-          const double a = G(i, j);
-          if (a == 0.0) continue;
-          som += a * x[j];
-          y[j] -= a * x[i];
-        }
-        y[i] -= som;
+      if (!s.ijl) {
+        G.Vermenigvuldig(x, y);
+        for (std::size_t i = 0; i < n; ++i) y[i] = -y[i];
+        return;
       }
+      for (std::size_t i = 0; i < n; ++i) xv[i] = x[s.alle[i]];
+      G.Vermenigvuldig(xv.data(), yv.data());
+      std::fill(y, y + s.v.vrij.size(), 0.0);
+      for (std::size_t i = 0; i < n; ++i) y[s.alle[i]] = -yv[i];
     };
     // Negative pivots of K + σ·Kg; empty when σ lay too near an eigenvalue of a leading
     // part (four nearby shifts tried, in the direction `richting`).
     auto sturm = [&](double sigma, double richting) -> std::optional<std::size_t> {
+      if (s.ijl) return std::size_t{s.PositiefDefiniet(sigma) ? 0u : 1u};  // 1: at least one
       for (int poging = 0; poging < 4; ++poging) {
         const double sg = poging == 0 ? sigma : sigma * (1 + richting * 1e-7 * std::pow(10.0, poging));
-        BandMatrix B = s.K;
-        for (std::size_t i = 0; i < n; ++i)
-          for (std::size_t j = i; j < std::min(n, i + W); ++j) B(i, j) += sg * G(i, j);
+        if (s.werk.n() != n || s.werk.W() != W) s.werk = BandMatrix(n, W);
+        s.werk.Nul();
+        BouwStijfheid(s.werk, *s.stelsel, s.v, 1.0);
+        G.TelOpBand(s.werk, sg);
         try {
-          const auto a = SturmAantal(B, meld.afbreken);
+          const auto a = SturmAantal(s.werk, meld.afbreken);
           if (!a) throw EigenAfgebroken();
           return a;
         } catch (const InstabielStelsel&) {
@@ -165,7 +268,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
       }
       return std::nullopt;
     };
-    const bool dicht = n <= s.opties.dichtTot || n < 30;
+    const bool dicht = s.Dicht();
     std::size_t zoek = 3;
     for (int poging = 0;; ++poging) {
       EigenParen paren;
@@ -173,9 +276,11 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
         paren = DichteEigenParen(s.U, product, 1, em);
       } else {
         zoek = std::min(zoek, n / 2 - 10);
-        paren = LanczosEigenParen(s.U, product, zoek, std::min(n, std::max(2 * zoek + 1, zoek + 20)), em);
+        const StelselMatrix& U = s.ijl ? *s.factor : static_cast<const StelselMatrix&>(s.U);
+        paren = LanczosEigenParen(U, product, zoek, std::min(n, std::max(2 * zoek + 1, zoek + 20)), em);
       }
       uit.dicht = dicht;
+      uit.ijl = s.ijl && !dicht;
       uit.iteraties = paren.iteraties;
       std::size_t beste = 0;
       for (std::size_t p = 1; p < paren.mu.size(); ++p)
@@ -200,8 +305,9 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
       const std::vector<double>& x = paren.x[beste];
       for (int k = 1; k <= m.AantalKnopen; ++k)
         for (int c = 0; c < 6; ++c) {
-          const long f = s.v.vrij[s.stelsel->Vergelijking(k, c)];
-          if (f >= 0) uit.vorm.push_back(x[static_cast<std::size_t>(f)]);
+          const std::size_t q = s.stelsel->Vergelijking(k, c);
+          const long f = s.v.vrij[q];
+          if (f >= 0) uit.vorm.push_back(x[s.ijl ? q : static_cast<std::size_t>(f)]);
         }
       double ref = 0;
       for (double a : uit.vorm)

@@ -4,12 +4,20 @@
 // smallest positive α with (K + α·Kg)·x = 0, and its buckling mode x. K is the linear
 // stiffness of the static run (releases, shear deformation, warping, bedding, offsets and
 // the node springs), Kg the geometric stiffness of the case's member forces
-// (solver3d/geometrischestijfheid3d.h), both over the free degrees of freedom and kept as
-// bands (never a dense matrix of all degrees of freedom). The eigenproblem
-// −Kg·x = μ·K·x (μ = 1/α) is solved dense for small models and by Lanczos on the band
-// Cholesky factor of K for large ones (numerics/eigenoplosser.h); a Sturm count of
-// K + σ·Kg just below the factor found proves that no smaller positive factor exists.
-// K is assembled and factorised once for all cases.
+// (solver3d/geometrischestijfheid3d.h), both over the free degrees of freedom: K as the
+// band of its Cholesky factor, Kg sparse in the pattern of the members (never a dense
+// matrix of all degrees of freedom). The eigenproblem −Kg·x = μ·K·x (μ = 1/α) is solved
+// dense for small models and by Lanczos on the band Cholesky factor of K for large ones
+// (numerics/eigenoplosser.h); a Sturm count of K + σ·Kg just below the factor found
+// proves that no smaller positive factor exists. K is assembled and factorised once for
+// all cases; the pattern of Kg and the band of the Sturm checks are made once too, and
+// filled again per case and shift.
+//
+// A large model for which the sparse factor is cheaper than the band (as for the static
+// run) takes Lanczos on the sparse Cholesky factor of K over all equations of the system,
+// its supports held as in the static run; the checks then ask only whether K + σ·Kg is
+// positive definite (no positive factor at or below σ), by a sparse Cholesky
+// factorisation that reuses the ordering and symbolic analysis of the first one.
 //
 // Units: the model's; α has none. Modes are dimensionless (largest component +1).
 
@@ -17,10 +25,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/foutbox.h"
 #include "core/rekenmeldingen.h"
+#include "numerics/lineairstelsel.h"
 
 class Model;
 class Resultaten3D;
@@ -52,13 +62,17 @@ struct KnikFactor3D {
   std::vector<double> vorm;  ///< the mode as AlgemeneMethode keeps it; empty with −1
   bool dicht = true;         ///< solved dense
   long iteraties = 0;        ///< Lanczos steps
-  std::size_t sturmAantal = 0;  ///< negative pivots of K + σ·Kg at the check shift (0)
+  std::size_t sturmAantal = 0;  ///< negative pivots of K + σ·Kg at the check shift (0); sparse: 1 for some
+  bool ijl = false;             ///< Lanczos on the sparse factor
 };
 
 /// Choices of the analysis.
 struct KnikOpties {
   /// Above this count of free degrees of freedom the Lanczos path is taken (tests lower it).
   std::size_t dichtTot = 800;
+  /// The storage of K on the Lanczos path; empty: chosen as for the static run (by memory,
+  /// then by the cost model of numerics/lineairstelsel.h).
+  std::optional<StelselOpslag> opslag;
 };
 
 /// The stiffness of one model, assembled and factorised once, for the analysis of all its

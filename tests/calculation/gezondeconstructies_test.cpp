@@ -110,6 +110,9 @@ TEST(GezondeConstructies, DwarskrachtSlappeUitkragingVolgensEngesser) {
   const double L = 1, EI = 1e6, GAs = 1000, P = 500, H = 1;
   const double c = GAs / (GAs - P), k = std::sqrt(c * P / EI);
   ExpectRel(r.Verplaatsing(0, 5)[0], (H * L + GAs * (H / P) * (std::tan(k * L) / k - L)) / (GAs - P), 1e-3);
+  // Every pass after the first refactorised in the matrix of the pass before.
+  EXPECT_GT(run.weg.Staat().IteratieTeller, 2);
+  EXPECT_EQ(run.weg.MatrixOvergenomen(), run.weg.Staat().IteratieTeller - 1);
 }
 
 TEST(GezondeConstructies, KipLiggerOpNegenTiendeVanHetKipmoment) {
@@ -127,6 +130,8 @@ TEST(GezondeConstructies, KipLiggerOpNegenTiendeVanHetKipmoment) {
   ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
   const double v = run.weg.Resultaten().Statisch3D->Verplaatsing(0, 13)[1] / lin.Verplaatsing(0, 13)[1];
   ExpectRel(v, 1 / (1 - 0.81), 0.02);
+  EXPECT_GT(run.weg.Staat().IteratieTeller, 2);
+  EXPECT_EQ(run.weg.MatrixOvergenomen(), run.weg.Staat().IteratieTeller - 1);
 }
 
 }  // namespace

@@ -168,6 +168,93 @@ StelselUitkomst Bouw(LineairStelsel& s, StelselOpslag opslag, std::size_t W) {
   return u.Klaar() ? s.Assembleer() : u;
 }
 
+/// A beam with one element more, from node 1 to node 3 (the matrix of a bar of length 2):
+/// the same nodes, other couplings.
+class LiggerMetSchoor : public StelselElementen {
+ public:
+  explicit LiggerMetSchoor(const Ligger& l) : l_(l), lang_(1, 2.0) {}
+  std::size_t Aantal() const override { return l_.Aantal() + 1; }
+  bool DoetMee(std::size_t) const override { return true; }
+  std::array<int, 2> Knopen(std::size_t e) const override {
+    return e < l_.Aantal() ? l_.Knopen(e) : std::array<int, 2>{1, 3};
+  }
+  void Matrices(std::size_t e, double* K, double* KE) const override {
+    if (e < l_.Aantal()) l_.Matrices(e, K, KE);
+    else lang_.Matrices(0, K, KE);
+  }
+
+ private:
+  const Ligger& l_;
+  Ligger lang_;
+};
+
+TEST(LineairStelsel, HergebruikteMatrixRekentAlsEenNieuwe) {
+  // The cantilever of four bars of 1 m, solved three times through one reuse holder, as
+  // the passes of a second-order iteration do: the second run (another tip load) takes the
+  // matrix over, its terms set to 0 before the assembly, and gives w = PL³/3EI and the
+  // very numbers of a run on a fresh matrix (a term left from the run before would double
+  // the stiffness); a third run of other couplings or band width does not take it over.
+  const double L = 4;
+  const Ligger ligger(4, 1.0);
+  const LiggerMetSchoor schoor(ligger);
+  auto los = [&](const StelselElementen& el, StelselOpslag opslag, std::size_t W, double P,
+                 StelselHergebruik* h) {
+    LineairStelsel s(3, Omgekeerd(5), el);
+    StelselOpties o;
+    o.opslag = opslag;
+    o.vrijGeheugen = std::uint64_t{1} << 40;
+    o.hergebruik = h;
+    EXPECT_TRUE(s.KiesOpslag(W, o).Klaar());
+    EXPECT_TRUE(s.Assembleer().Klaar());
+    EXPECT_EQ(s.Opslag(), opslag);
+    std::vector<Randvoorwaarde> rv(s.AantalVergelijkingen());
+    for (int c = 0; c < 3; ++c) Vast(s, rv, 1, c);
+    GevalVectoren f(1, std::vector<double>(s.AantalVergelijkingen(), 0.0));
+    f[0][s.Vergelijking(5, 1)] = P;
+    s.Ondersteun(rv, f);
+    EXPECT_TRUE(s.Factoriseer().Klaar());
+    EXPECT_TRUE(s.Substitueer().Klaar());
+    return std::make_pair(s.Verplaatsingen()[0], s.Vergelijking(5, 1));
+  };
+  struct Geval {
+    const char* naam;
+    StelselOpslag opslag;
+    const StelselElementen* anders;  // the third run
+    std::size_t Wanders;
+  };
+  const Geval gevallen[] = {
+      {"band, andere breedte", StelselOpslag::Band, &ligger, 9},
+      {"ijl, andere koppelingen", StelselOpslag::Ijl, &schoor, 9},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    StelselHergebruik h;
+    los(ligger, g.opslag, 6, 3.0, &h);
+    ASSERT_TRUE(h.Gevuld());
+    const auto [u, tip] = los(ligger, g.opslag, 6, 7.0, &h);
+    EXPECT_EQ(h.KeerHergebruikt(), 1);
+    ExpectRel(u[tip], 7.0 * L * L * L / (3 * EI), 1e-12);
+    EXPECT_EQ(u, los(ligger, g.opslag, 6, 7.0, nullptr).first);
+    const auto derde = los(*g.anders, g.opslag, g.Wanders, 7.0, &h).first;
+    EXPECT_EQ(h.KeerHergebruikt(), 1);
+    EXPECT_EQ(derde, los(*g.anders, g.opslag, g.Wanders, 7.0, nullptr).first);
+  }
+  {  // A run that fails (no supports) leaves nothing for the next.
+    StelselHergebruik h;
+    los(ligger, StelselOpslag::Band, 6, 3.0, &h);
+    LineairStelsel s(3, Omgekeerd(5), ligger);
+    StelselOpties o;
+    o.hergebruik = &h;
+    ASSERT_TRUE(s.KiesOpslag(6, o).Klaar());
+    ASSERT_TRUE(s.Assembleer().Klaar());
+    s.Ondersteun(std::vector<Randvoorwaarde>(s.AantalVergelijkingen()),
+                 GevalVectoren(1, std::vector<double>(s.AantalVergelijkingen(), 1.0)));
+    EXPECT_EQ(s.Factoriseer().soort, StelselUitkomst::Soort::Instabiel);
+    EXPECT_EQ(h.KeerHergebruikt(), 1);
+    EXPECT_FALSE(h.Gevuld());
+  }
+}
+
 TEST(LineairStelsel, StopVerzoekBeeindigtElkeStapZonderUitzondering) {
  for (StelselOpslag opslag : {StelselOpslag::Band, StelselOpslag::Ijl}) {
   SCOPED_TRACE(static_cast<int>(opslag));

@@ -221,6 +221,44 @@ TEST(Knikfactor3D, DichtEnLanczosStemmenOvereenEnSturmKlopt) {
   }
 }
 
+TEST(Knikfactor3D, LanczosOpDeIjleFactor) {
+  // Lanczos on the sparse Cholesky factor of K over all equations (the supports held),
+  // its checks asking whether K + σ·Kg is positive definite: a cantilever of 8 members
+  // reaches the Euler load of buckling length 2L from above (case 1) and has no factor in
+  // tension (case 2); the random frames give the dense solver's factor and mode.
+  KnikOpties ijl;
+  ijl.dichtTot = 0;
+  ijl.opslag = StelselOpslag::Ijl;
+  {
+    const double L = 4.0, P = 10.0;
+    Kolom k(2, 8, L);
+    k.b.Inklemming(1);
+    k.b.KnoopLast(1, k.top, {0, 0, -P, 0, 0, 0});
+    k.b.KnoopLast(2, k.top, {0, 0, P, 0, 0, 0});
+    std::vector<KnikFactor3D> uit;
+    const std::vector<double> f = Factoren(k.b.m, ijl, &uit);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_TRUE(uit[0].ijl);
+    EXPECT_FALSE(uit[0].dicht);
+    EXPECT_GT(f[0] * P, Euler(Iz, 2 * L));
+    ExpectRel(f[0] * P, Euler(Iz, 2 * L), 2e-4);
+    EXPECT_EQ(f[1], -1.0);
+  }
+  for (unsigned zaad : {1u, 2u}) {
+    SCOPED_TRACE(zaad);
+    const Model m = WillekeurigRaamwerk(zaad, 2);
+    std::vector<KnikFactor3D> dicht, lanczos;
+    Factoren(m, {}, &dicht);
+    Factoren(m, ijl, &lanczos);
+    ASSERT_TRUE(lanczos[0].ijl);
+    ASSERT_GT(dicht[0].factor, 0);
+    ExpectRel(lanczos[0].factor, dicht[0].factor, 1e-8);
+    EXPECT_EQ(lanczos[0].sturmAantal, 0u);
+    ASSERT_EQ(dicht[0].vorm.size(), lanczos[0].vorm.size());
+    for (std::size_t i = 0; i < dicht[0].vorm.size(); ++i) EXPECT_NEAR(lanczos[0].vorm[i], dicht[0].vorm[i], 1e-5);
+  }
+}
+
 TEST(Knikfactor3D, AlleGevallenMetVoortgang) {
   Kolom k(3, 4, 3.0);
   k.b.Inklemming(1);
