@@ -15,6 +15,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
@@ -28,10 +29,12 @@
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/vervormingsplotkoppeling2d.h"
 #include "influencelines/invloedsordinaten2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
+#include "solver2d/berekening2d.h"
 
 namespace {
 
@@ -173,6 +176,33 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (!open)
       for (const char* n : {"Combinatiestaaf1", "perStaaf1"}) hoofd->ZetMenuItem(n, true);
   };
+  // The per-bar diagrams of a 2D model (the 3D pages come with the 3D per-bar diagrams):
+  // the bar-load plot beside them with the numeric-plus-graphic setting; while the window
+  // is open its menu items are off.
+  StaafDiagramVenster::MenuStaat = [](bool open) {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
+      for (const char* n : {"perStaaf1", "Combinatiestaaf1"}) hoofd->ZetMenuItem(n, !open);
+  };
+  StaafDiagramVenster::OpenBelastingPlot = [lastPlot] { lastPlot(1); };
+  f.ZetOpdracht(
+      "perStaaf1",
+      [&f, lastPlot] {
+        try {
+          if (const auto r = f.berekeningsweg().Resultaten().Statisch2D; r && r->BezwijkenBereikt) {
+            if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
+            f.shell().Waarschuwing(TekstPlot(298));
+            return;
+          }
+          sessie().Uitvoer2DPlotten = true;
+          if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
+          if (instellingen().NumeriekPlusGrafisch) lastPlot(1);
+          StaafDiagramVenster::Open(f.werkblad(), f.shell());
+        } catch (const std::exception& e) {
+          BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
+        }
+      },
+      [] { return Is2D(); });
+
   // The results of the whole structure in 3D: the result-type dialog (which opens the plot
   // window), and the deformed structure; both read the results of the last calculation.
   ResultaatKeuze3D::Resultaten = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };

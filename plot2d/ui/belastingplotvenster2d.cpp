@@ -56,6 +56,8 @@
 #include "draw2d/vervormingsplot2d.h"
 #include "dynamics/eigenfrequenties.h"
 #include "influencelines/invloedsordinaten2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "plot2d/geometriepicks2d.h"
 
 double BelastingPlotVenster2D::ZoomStap = 1.25;
 AanpassingPijl BelastingPlotVenster2D::Aanpassingen;
@@ -500,6 +502,9 @@ void BelastingPlotVenster2D::TabKlik(int index) {
       if (index >= 0) zBelGevVasthouden_ = index;
       sessie().HuidigBasisBelastingGeval = geval;
       startForm_ = false;
+      // The per-bar diagrams follow the case.
+      if (auto* diagram = OpenVenster<StaafDiagramVenster>(); diagram && diagram->Basis() == basis_ && index >= 0)
+        diagram->KiesGeval(basis_, index);
     } else {
       eigenMode_ = std::max(0, index) + 1;
       Label2->setText(Q(StrInt(eigenMode_, 2)));
@@ -742,6 +747,17 @@ void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent* e, QPoint p) {
 
 void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
   if (invoer_ && invoer_->MuisOp(p, e->button())) return;
+  // A click on a bar of the whole-structure results shows its per-bar diagrams.
+  if (e->button() == Qt::LeftButton && plotType_ == 3 && !enveloppes_ && (p - anker_).manhattanLength() <= 3)
+    if (const auto w = WereldPunt(p)) {
+      const Model& m = model();
+      if (const int b = ZoekStaaf2D(m, (*w)[0], (*w)[1], m.SnapGrootte).staaf) {
+        rechthoekBezig_ = false;
+        rubberband_.reset();
+        ToonStaafDiagrammen(b);
+        return;
+      }
+    }
   if (e->button() != Qt::LeftButton || !rechthoekBezig_) return;
   rechthoekBezig_ = false;
   rubberband_.reset();
@@ -752,6 +768,18 @@ void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
     zoemen_ = false;
   }
   FormPaint();
+}
+
+void BelastingPlotVenster2D::ToonStaafDiagrammen(int staaf) {
+  auto* diagram = OpenVenster<StaafDiagramVenster>();
+  if (!diagram) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    diagram = StaafDiagramVenster::Open(sub ? sub->mdiArea() : nullptr, shell_);
+  }
+  diagram->KiesGeval(basis_, TabSet1->currentIndex());
+  const ResultaatGrootheid2D g = ResultaatPlotOptiesVan(*this, 10).grootheid;
+  diagram->KiesKwantiteit(g == ResultaatGrootheid2D::UnityCheck || g == ResultaatGrootheid2D::Spanningen ? 1 : 0);
+  diagram->KiesStaaf(staaf);
 }
 
 void BelastingPlotVenster2D::MuisDubbel(QMouseEvent* e, QPoint p) {

@@ -128,6 +128,9 @@ class BelastingPlotVenster2D : public QWidget {
   /// 0 for none. The window shows them; the model is not touched.
   void MarkeerStaaf(int staaf);
   void MarkeerKnoop(int knoop);
+  /// The per-bar diagrams of bar `staaf` in this window's case and quantity (a bar click in
+  /// the whole-structure results): the open per-bar window, or a new one.
+  void ToonStaafDiagrammen(int staaf);
 
  signals:
   /// The window repainted (after every paint, for the tests).

@@ -53,6 +53,7 @@
 #include "plot2d/ui/snapnotitie.h"
 #include "plot2d/ui/staafpopup2d.h"
 #include "plot2d/ui/rolhoekvenster2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/geometriepicks2d.h"
 #include "core/ui/tabelvenster.h"
 
@@ -800,6 +801,13 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
   const double x = (*w)[0], y = (*w)[1];
   Model& m = model();
   const InvoerModus2D modus = Modus();
+  // With the per-bar diagrams open, a click in view mode picks the bar they show.
+  if (modus == InvoerModus2D::Geen && !Meetlint())
+    if (auto* diagram = OpenVenster<StaafDiagramVenster>())
+      if (const int b = ZoekStaaf2D(m, x, y, m.SnapGrootte).staaf) {
+        diagram->KiesStaaf(b);
+        return;
+      }
   // The shift selection for the Delete key.
   if (shift && (modus == InvoerModus2D::Knopen || modus == InvoerModus2D::Staven)) {
     if (modus == InvoerModus2D::Knopen) invoer_.SelecteerKnoop(m, x, y);

@@ -1,0 +1,180 @@
+#include "plot2d/ui/staafdiagramprintvenster.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "draw2d/ui/qpaintercanvas.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+
+std::function<void(QPrinter&, int)> StaafDiagramPrintVenster::VoorTaak;
+
+namespace {
+
+std::string SdpT(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+// Clears the print flag when the scope ends, also when printing fails.
+struct SdpVlagTerug {
+  bool& vlag;
+  ~SdpVlagTerug() { vlag = false; }
+};
+
+}  // namespace
+
+StaafDiagramPrintVenster* StaafDiagramPrintVenster::Open(StaafDiagramVenster* venster, Shell& shell) {
+  if (auto* open = OpenVenster<StaafDiagramPrintVenster>()) open->close();
+  auto* d = new StaafDiagramPrintVenster(venster, shell);
+  ToonOpScherm(d);
+  return d;
+}
+
+StaafDiagramPrintVenster::StaafDiagramPrintVenster(StaafDiagramVenster* venster, Shell& shell)
+    : QDialog(venster, Qt::Dialog), venster_(venster), shell_(shell) {
+  setObjectName("TForm53");
+  setAttribute(Qt::WA_DeleteOnClose);
+  MeldOpen(this);
+  HerstelVensterPositie(this, "Form53");
+  setWindowTitle(Q(SdpT(1372)));
+  setToolTip(Q(SdpT(1372)));
+  const auto knop = [this](QWidget* ouder, const char* naam, int tekst) {
+    auto* r = new QRadioButton(Q(SdpT(tekst)), ouder);
+    r->setObjectName(naam);
+    return r;
+  };
+  GroupBox1 = new QGroupBox(Q(SdpT(1373)), this);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setToolTip(Q(SdpT(1374)));
+  RadioButton1 = knop(GroupBox1, "RadioButton1", 1375);
+  RadioButton2 = knop(GroupBox1, "RadioButton2", 1376);
+  auto* g1 = new QVBoxLayout(GroupBox1);
+  g1->addWidget(RadioButton1);
+  g1->addWidget(RadioButton2);
+  RadioButton1->setChecked(true);
+  GroupBox2 = new QGroupBox(Q(SdpT(1291)), this);
+  GroupBox2->setObjectName("GroupBox2");
+  GroupBox2->setToolTip(Q(SdpT(1377)));
+  RadioButton3 = knop(GroupBox2, "RadioButton3", 1293);
+  RadioButton4 = knop(GroupBox2, "RadioButton4", 1294);
+  auto* g2 = new QVBoxLayout(GroupBox2);
+  g2->addWidget(RadioButton3);
+  g2->addWidget(RadioButton4);
+  BitBtn1 = new QPushButton("&OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(SdpT(363)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn2->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3 = new QPushButton(Q(SdpT(383)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  auto* groepen = new QHBoxLayout;
+  groepen->addWidget(GroupBox1);
+  groepen->addWidget(GroupBox2);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addStretch(1);
+  for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(k);
+  auto* lay = new QVBoxLayout(this);
+  lay->addLayout(groepen);
+  lay->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &StaafDiagramPrintVenster::BitBtn1Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &QDialog::close);
+}
+
+StaafDiagramPrintVenster::~StaafDiagramPrintVenster() { MeldGesloten(this); }
+
+void StaafDiagramPrintVenster::showEvent(QShowEvent* e) {
+  // The stored printing direction preselects the orientation.
+  LeesGrafischeRichting(instellingen(), shell_);
+  (instellingen().PrinterStaand ? RadioButton3 : RadioButton4)->setChecked(true);
+  QDialog::showEvent(e);
+}
+
+void StaafDiagramPrintVenster::DrukStaaf(QPrinter& printer, int staaf) {
+  if (VoorTaak) VoorTaak(printer, staaf);
+  printer.setDocName(Q(SdpT(9)));
+  QPainter p;
+  if (!p.begin(&printer)) throw std::runtime_error(SdpT(5238));
+  const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
+  PlotToestand2D plot;
+  PrinterTekenGebied(plot, pagina.width(), pagina.height(), printer.pageLayout().orientation() == QPageLayout::Landscape);
+  const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QSize s = scherm ? scherm->size() : QSize(1920, 1080);
+  const double factor = double(pagina.width() + pagina.height()) / (s.width() + s.height());
+  QPainterCanvas canvas(p, plot.BeeldBreedte + plot.PrinterMargeX, plot.BeeldHoogte + plot.PrinterMargeY, {}, true, factor);
+  const int vorige = venster_->StaafNr();
+  venster_->ZetStaafNr(staaf);
+  try {
+    venster_->TekenOp(canvas, plot);
+  } catch (...) {
+    venster_->ZetStaafNr(vorige);
+    p.end();
+    throw;
+  }
+  venster_->ZetStaafNr(vorige);
+  p.end();
+}
+
+void StaafDiagramPrintVenster::BitBtn1Click() {
+  try {
+    // 1. A printer must exist; without one the window stays.
+    const PrintSeams& seams = venster_->print;
+    if (!seams.printerAanwezig || !seams.printerAanwezig()) {
+      shell_.Fout(SdpT(5238));
+      return;
+    }
+    // 2. The print dialog.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(instellingen().PrinterStaand ? QPageLayout::Portrait : QPageLayout::Landscape);
+    if (seams.printDialoog && seams.printDialoog(printer, this)) {
+      // 3. The direction the dialog left is stored; the page turns as chosen here.
+      instellingen().PrinterStaand = printer.pageLayout().orientation() == QPageLayout::Portrait;
+      SchrijfGrafischeRichting(instellingen());
+      printer.setPageOrientation(RadioButton3->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape);
+      bool& printen = venster_->Printen();
+      printen = true;
+      SdpVlagTerug terug{printen};
+      if (RadioButton1->isChecked() || !GroupBox1->isVisible()) {
+        // 4. The bar shown.
+        shell_.Notitie(SdpT(1378), 2000);
+        DrukStaaf(printer, venster_->StaafNr());
+      } else {
+        // 5. Every bar, one job each; then bar 1 on the screen.
+        shell_.Notitie(SdpT(1379), 2000);
+        for (int b = 1; b <= model().AantalStaven; ++b) {
+          shell_.Notitie(SdpT(1380) + IntToStr(b) + SdpT(1381), 2000);
+          DrukStaaf(printer, b);
+        }
+        venster_->KiesStaaf(1);
+      }
+    }
+    venster_->FormPaint();
+    close();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
+    close();
+  }
+}
+
+void StaafDiagramPrintVenster::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, "Form53");
+  MeldGesloten(this);
+  QDialog::closeEvent(e);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// TForm53: "Choices at printing" of the per-bar diagram window: the bar shown or every bar,
+// portrait or landscape. OK checks for a printer (text 5238 otherwise, the window stays),
+// shows the print dialog, stores the direction the dialog left as the printing direction
+// ("CodeDirectionGrafics"), turns the page as chosen and prints one job per bar, titled
+// text 9 "Kalvoran 2-dimensional", by drawing the window's page on the printer. After all
+// bars the window shows bar 1. Drawing goes to the printer only while a job runs (a scope
+// guard resets the flag, also when printing fails).
+
+#include <QDialog>
+
+#include <functional>
+
+class QGroupBox;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class Shell;
+class StaafDiagramVenster;
+
+class StaafDiagramPrintVenster : public QDialog {
+  Q_OBJECT
+ public:
+  /// Called before each print job with the bar it prints; tests point every job at a file
+  /// of its own.
+  static std::function<void(QPrinter&, int staaf)> VoorTaak;
+
+  /// Closes an open window and opens a new one owned by `venster`.
+  static StaafDiagramPrintVenster* Open(StaafDiagramVenster* venster, Shell& shell);
+  StaafDiagramPrintVenster(StaafDiagramVenster* venster, Shell& shell);
+  ~StaafDiagramPrintVenster() override;
+
+  /// OK: the printer check, the print dialog and the jobs; the window closes unless there
+  /// is no printer.
+  void BitBtn1Click();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void DrukStaaf(QPrinter& printer, int staaf);
+
+  StaafDiagramVenster* venster_;
+  Shell& shell_;
+  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+};

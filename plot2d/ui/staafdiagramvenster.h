@@ -1,0 +1,140 @@
+#pragma once
+// TForm51: "Plotting", the per-bar diagram window of a 2D model. It shows for one bar and one
+// base case or combination the page of the chosen quantity tab (draw2d/staafdiagram2d.h):
+// the forces, the stresses or the reinforcement, the unity checks. The bar box (typing
+// allowed), the case tabs with their drop-down and the base/combination buttons choose
+// what is shown; the bar is marked in the open geometry or loads and results window and
+// the case tabs follow each other. Clipboard, print choices (TForm53) and drawing options
+// (TForm52). The 3D pages come with the 3D per-bar diagrams; the command is off for 3D
+// models until then.
+//
+// Every paint recomputes the page from the results of the last calculation (after a
+// non-linear run: its own model); nothing is kept between paints and nothing of the model
+// is changed. A failure while drawing is written on the picture and shown in the error box
+// after the paint, once.
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "draw2d/staafdiagram2d.h"
+#include "plot2d/ui/plotuitvoer2d.h"
+
+class Canvas;
+class Resultaten2D;
+class Shell;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QToolButton;
+class QAction;
+class StaafDiagramTekenVlak;
+struct PlotToestand2D;
+
+class StaafDiagramVenster : public QWidget {
+  Q_OBJECT
+ public:
+  /// The main window hears that the window opened or closed (its per-bar menu items).
+  static std::function<void(bool open)> MenuStaat;
+  /// Opens the bar-load plot beside this window (base cases with the numeric-plus-graphic
+  /// setting); set by the main window.
+  static std::function<void()> OpenBelastingPlot;
+
+  /// Closes an open window and opens a new one in `werkblad` (on its own without one).
+  static StaafDiagramVenster* Open(QMdiArea* werkblad, Shell& shell);
+
+  explicit StaafDiagramVenster(Shell& shell, QWidget* parent = nullptr);
+  ~StaafDiagramVenster() override;
+
+  /// The first showing: bar list, case tab, then the bar choice (`FormActivate`).
+  void Activeer();
+  /// The next paint draws the page again.
+  void FormPaint();
+  /// The bar box changed (`ComboBox1Change`): its digits give the bar, 1 when empty, kept
+  /// within 1 .. the bar count; the bar is marked in the other plot windows.
+  void ComboBox1Change();
+  /// Shows bar `staaf` (a bar click in another window).
+  void KiesStaaf(int staaf);
+  /// Shows base cases or combinations and the case tab `index` when it exists (another
+  /// window's choice).
+  void KiesGeval(bool basis, int index);
+  /// Chooses quantity tab `tab` when it exists.
+  void KiesKwantiteit(int tab);
+  /// A case tab was chosen (`TabSet1Click`), also by code.
+  void TabSet1Click(int index);
+  /// A quantity tab was chosen (`TabSet2Click`).
+  void TabSet2Click(int index);
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void NaarKlembordClick();
+  /// Opens the print choices (TForm53).
+  void AfdrukkenClick();
+  /// Opens the drawing options (TForm52).
+  void TekenOptiesClick();
+
+  // ---- state, for the dialogs and the tests ---------------------------------------------
+  int StaafNr() const { return staafNr_; }
+  void ZetStaafNr(int staaf) { staafNr_ = staaf; }
+  bool Basis() const { return basis_; }
+  /// The shown case or combination − 1.
+  int Getoond() const;
+  int Kwantiteit() const;
+  /// The general font size of the shown picture.
+  int FontGrootte() const;
+  /// The size of the picture [px].
+  QSize BeeldGrootte() const;
+  /// Drawing goes to the printer.
+  bool& Printen() { return printen_; }
+  /// Draws the window's page on a canvas whose plot state holds its size (also the printer
+  /// and the tests). Throws what the page throws.
+  StaafDiagramUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
+  /// The seams of printing; tests replace them.
+  PrintSeams print = PrintSeams::Standaard();
+
+ signals:
+  /// The window repainted (after every paint, for the tests).
+  void Getekend();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  friend class StaafDiagramTekenVlak;
+  void Render(QImage& beeld);
+  void NaTekenen();
+  void InstellenTabset(bool basis);
+  void ZetLabel2();
+  std::string T(int n) const;
+
+  Shell& shell_;
+  int staafNr_ = 1;
+  bool basis_ = true;
+  bool formBestaat_ = false;
+  bool printen_ = false;
+  bool belastingPlotOverslaan_ = true;
+  bool waardenWeergeven_ = true;
+  int plus1_ = 0;
+  int zBelGevVastHouden_ = -1;
+  int regenboogVorig_ = 3;
+  std::string fout_;        // the failure of the last paint, shown once
+  std::string getoondeFout_;
+
+  QMenuBar* MainMenu1 = nullptr;
+  QAction *NaarKlembord1 = nullptr, *tekenopties1 = nullptr, *NaarPrinter1 = nullptr;
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Image5 = nullptr;
+  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+  QWidget *Panel1 = nullptr, *DocPanel1 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+  StaafDiagramTekenVlak* ScrollBox1 = nullptr;
+  QTabBar *TabSet1 = nullptr, *TabSet2 = nullptr;
+  QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+};
