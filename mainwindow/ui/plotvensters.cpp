@@ -201,7 +201,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }
       },
-      [] { return Is2D(); });
+      [] { return Is2DPv(); });
 
   // The results of the whole structure in 3D: the result-type dialog (which opens the plot
   // window), and the deformed structure; both read the results of the last calculation.
