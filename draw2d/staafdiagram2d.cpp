@@ -571,7 +571,13 @@ void SdSpanningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
     p.Tekst(0.6, 0.7, p.T(2003));
     return;
   }
-  const SpanningsLijnen2D s = VezelSpanningenLangsStaaf2D(m, g.kv);
+  // A tension-only bar carries its normal stress only, on both faces, as in the report.
+  Krachtsverdeling2D alleenN;
+  if (DraadStaaf2D(m, g.staaf)) {
+    alleenN = g.kv;
+    std::fill(alleenN.MomentVerdeling.begin(), alleenN.MomentVerdeling.end(), 0.0);
+  }
+  const SpanningsLijnen2D s = VezelSpanningenLangsStaaf2D(m, DraadStaaf2D(m, g.staaf) ? alleenN : g.kv);
   const bool ec5 = m.SpanningsControleEC5;
   std::vector<double> rb, ro;
   if (ec5) {
@@ -678,6 +684,15 @@ void SdUnityPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D& uit
     p.Font(0, kleuren::Blauw, true);
     const int titel = !m.KnikControleElastisch && !m.KnikControleEC5 ? 2001 : m.SpanningsControleEC5 ? 2000 : 1999;
     p.Tekst(0.25, 0.2, p.T(titel));
+  }
+  // A model with prestress, a base case in which this bar carries none and no allowable
+  // tension: no check can be made, and the page says why.
+  if (m.VoorspanningAanwezig && g.keuze.BasisBelastingGekozen && !beton &&
+      !IsVoorgespannenStaaf(m, g.staaf, g.keuze.Nummer - 1) && SdSE(m, g.staaf, 8) == 0) {
+    p.Font(0, kleuren::Rood, true);
+    p.Tekst(0.1, 0.5, p.T(5120));
+    p.Tekst(0.1, 0.55, p.T(5121));
+    return;
   }
   // The values: the checks of the points, or 0.99999999 along a concrete beam.
   std::vector<double> u(static_cast<std::size_t>(kv.AantalPuntenPerStaaf) + 1, 0.0);

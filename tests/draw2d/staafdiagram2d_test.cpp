@@ -334,6 +334,74 @@ TEST(StaafDiagram2D, BovenvezelOnderPositiefMomentGetrokken) {
   EXPECT_TRUE(p.Heeft(T(2271)));
 }
 
+// A tension-only bar shows its normal stress alone on both faces, as the report does:
+// N = 100 kN over A = 0.01 m² gives 10 N/mm² above and under, whatever its self weight
+// bends it by (the distributed load skips a tension-only bar, self weight does not).
+TEST(StaafDiagram2D, TrekstaafToontAlleenNormaalspanning) {
+  ModelBouwer2D b = Ligger();
+  b.m.SpanningsBerekening2D = true;
+  b.m.SpanningsControleElastisch = true;
+  b.m.StEig.SE[0][4] = 1e-4;
+  b.m.StEig.SE[0][5] = 1e-4;
+  b.m.StEig.SE[0][8] = 235;
+  b.m.StEig.SE[0][9] = -235;
+  b.KnoopLast(1, 2, 100, 0, 0);
+  b.m.EigenGewichtBerekenen = true;
+  b.m.StEig.SE[0][3] = 7850;
+  b.m.StEig.Draad.resize(1);
+  b.m.StEig.Draad[0].DraadVormigeStaaf = true;
+  b.m.StEig.Draad[0].StaafNietAanwezig.assign(1, false);
+  const Resultaten2D r = Reken(b.m);
+  StaafDiagramOpties2D o;
+  o.tab = 1;
+  Pagina p;
+  Teken(b.m, r, 1, o, p);
+  ASSERT_EQ(p.uit.pagina, StaafPagina2D::Spanningen);
+  const int x = RondPixel(0.735 * kW);
+  EXPECT_EQ(p.TekstOp(x, RondPixel(0.1 * kH)), StrFixed(10.0, 10, 3));    // max above
+  EXPECT_EQ(p.TekstOp(x, RondPixel(0.235 * kH)), StrFixed(10.0, 10, 3));  // min under
+}
+
+// In a model with prestress, a bar without prestress in the shown base case and without
+// allowable tension cannot be checked: the unity page says so (5120, 5121) and draws no
+// line. With an allowable tension the check is drawn; a model without prestress never
+// shows the note.
+TEST(StaafDiagram2D, UnityZonderVoorspanningEnTrekspanning) {
+  struct Geval {
+    const char* naam;
+    bool voorspanning;
+    double trek;
+    bool melding;
+  } gevallen[] = {{"voorspanning_trek_0", true, 0, true},
+                  {"voorspanning_met_trek", true, 235, false},
+                  {"geen_voorspanning", false, 0, false}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b = Ligger();
+    b.m.SpanningsBerekening2D = true;
+    b.m.SpanningsControleElastisch = true;
+    b.m.StEig.SE[0][4] = 1e-4;
+    b.m.StEig.SE[0][5] = 1e-4;
+    b.m.StEig.SE[0][8] = g.trek;
+    b.m.StEig.SE[0][9] = -235;
+    b.m.VoorspanningAanwezig = g.voorspanning;
+    const Resultaten2D r = Reken(b.m);
+    StaafDiagramOpties2D o;
+    o.tab = 2;
+    Pagina p;
+    Teken(b.m, r, 1, o, p);
+    ASSERT_EQ(p.uit.pagina, StaafPagina2D::UnityCheck);
+    EXPECT_EQ(p.TekstOp(RondPixel(0.1 * kW), RondPixel(0.5 * kH)) == T(5120), g.melding);
+    EXPECT_EQ(p.Heeft(T(5121)), g.melding);
+    if (g.melding) {
+      EXPECT_EQ(p.uit.lijnen, 0);
+    }
+    if (g.trek > 0) {
+      EXPECT_EQ(p.uit.lijnen, 1);
+    }
+  }
+}
+
 // Fixed-base portal, the beam one bar under uniform load: the plastic-hinge run splits the
 // beam at mid-span; the added bar can be shown, and the moment at the hinge is the plastic
 // moment 100 kNm.
