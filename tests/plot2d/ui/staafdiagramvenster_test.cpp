@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/ui/openvensters.h"
@@ -133,6 +137,29 @@ TEST_F(DiagramVenster, AardbevingsGevalGeweigerd) {
   tabs->setCurrentIndex(2);
   EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4838)});
   EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+// The clipboard gets the picture as shown, and with the vector-format setting also the
+// page as SVG holding the bar's own texts.
+TEST_F(DiagramVenster, NaarKlembordBeeldEnSvg) {
+  Bereken();
+  StaafDiagramVenster* v = Open();
+  const bool eerder = instellingen().VectorFormatToClipboard;
+  for (const bool vector : {false, true}) {
+    SCOPED_TRACE(vector);
+    instellingen().VectorFormatToClipboard = vector;
+    QApplication::clipboard()->clear();
+    v->findChild<QAction*>("NaarKlembord1")->trigger();
+    const QMimeData* d = QApplication::clipboard()->mimeData();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->hasImage());
+    const std::string svg = d->data("image/svg+xml").toStdString();
+    EXPECT_EQ(!svg.empty(), vector);
+    if (vector) {
+      EXPECT_NE(svg.find(T(2008)), std::string::npos);
+    }
+  }
+  instellingen().VectorFormatToClipboard = eerder;
 }
 
 TEST_F(DiagramVenster, MinimaleGrootteEnRegenboogLijnDikte) {
