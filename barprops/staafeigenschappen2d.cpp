@@ -19,7 +19,7 @@ namespace {
 
 using tabelindex::Ix;
 
-std::vector<double>& SERij(Model& m, int staaf) { return StaafRij(m.StEig.SE, staaf, AantalKolommenSE2D); }
+std::vector<double>& SERijStaafeigenschappen2d(Model& m, int staaf) { return StaafRij(m.StEig.SE, staaf, AantalKolommenSE2D); }
 
 double SEWaarde(const Model& m, int staaf, int k) { return StaafWaarde(m.StEig.SE, staaf, k); }
 
@@ -72,15 +72,15 @@ double* Waarde(Model& m, Tabel2D t, int staaf, int kol) {
     case Tabel2D::Algemeen: {
       static const int e[] = {-1, -1, 3, 0, 1, 2, -1, 10};
       if (kol < 0 || kol > 7 || e[kol] < 0) return nullptr;
-      return &SERij(m, staaf)[Ix(e[kol])];
+      return &SERijStaafeigenschappen2d(m, staaf)[Ix(e[kol])];
     }
     case Tabel2D::Spanningen: {
       const int e = SpanningenElement(IsVoorspanModus(m), kol);
-      return e < 0 ? nullptr : &SERij(m, staaf)[Ix(e)];
+      return e < 0 ? nullptr : &SERijStaafeigenschappen2d(m, staaf)[Ix(e)];
     }
     case Tabel2D::Dwarskracht:
-      if (kol == 1) return &SERij(m, staaf)[6];
-      if (kol == 2) return &SERij(m, staaf)[7];
+      if (kol == 1) return &SERijStaafeigenschappen2d(m, staaf)[6];
+      if (kol == 2) return &SERijStaafeigenschappen2d(m, staaf)[7];
       return nullptr;
     case Tabel2D::Wapening:
       return kol >= 1 && kol <= 4 ? &BetonRij(m, staaf)[Ix(kol)] : nullptr;
@@ -134,10 +134,10 @@ void OpenStaafEigenschappen2D(Model& m) {
   if (s.PrismatischeStaaf.size() < Ix(n + 1)) s.PrismatischeStaaf.resize(Ix(n + 1), true);
   if (s.Draad.size() < Ix(n)) s.Draad.resize(Ix(n));
   if (s.WapeningsStaaf.size() < Ix(n + 1)) s.WapeningsStaaf.resize(Ix(n + 1), false);
-  SERij(m, n + 1);
+  SERijStaafeigenschappen2d(m, n + 1);
   BetonRij(m, n + 1);
   for (int b = 1; b <= n; ++b) {
-    auto& r = SERij(m, b);
+    auto& r = SERijStaafeigenschappen2d(m, b);
     if (!(r[10] > 0)) r[10] = 1.0;
   }
   // 3. Plastic capacities: a new table starts with forces 1e7 and exponents 1; a field that
@@ -158,7 +158,7 @@ void OpenStaafEigenschappen2D(Model& m) {
 
 void BepalenWeerstandsmoment(Model& m, int staaf, int element) {
   if (element != 4 && element != 5) return;
-  auto& r = SERij(m, staaf);
+  auto& r = SERijStaafeigenschappen2d(m, staaf);
   // Only a modulus not entered (0) is derived; a negative one stays for OK to refuse.
   if (r[Ix(element)] != 0.0 || !IsPrismatisch(m, staaf)) return;
   const double A = r[1], I = r[2];
@@ -173,7 +173,7 @@ void BepalenWeerstandsmoment(Model& m, int staaf, int element) {
 void BijwerkenWpWe2D(Model& m) {
   if (IsVoorspanModus(m)) return;
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    auto& r = SERij(m, b);
+    auto& r = SERijStaafeigenschappen2d(m, b);
     if (!IsPrismatisch(m, b)) r[11] = 1.5;
     if (!(r[11] > 0)) r[11] = 1.0;
   }
@@ -387,8 +387,8 @@ void KopieerRij2D(Model& m, Tabel2D t, int bron, int doel) {
     m.StEig.PrismatischeStaaf.resize(Ix(std::max(bron, doel) + 1), true);
   m.StEig.PrismatischeStaaf[Ix(doel)] = IsPrismatisch(m, bron);
   for (int e : {3, 0, 1, 2, 10, 4, 5, 11, 8, 9}) {
-    const double v = SERij(m, bron)[Ix(e)];
-    SERij(m, doel)[Ix(e)] = v;
+    const double v = SERijStaafeigenschappen2d(m, bron)[Ix(e)];
+    SERijStaafeigenschappen2d(m, doel)[Ix(e)] = v;
   }
   for (int e = 1; e <= 4; ++e) {
     const double v = BetonRij(m, bron)[Ix(e)];
@@ -402,7 +402,7 @@ void ZetPrismatisch2D(Model& m, int staaf, bool prismatisch) {
   auto& p = m.StEig.PrismatischeStaaf;
   if (p.size() < Ix(staaf + 1)) p.resize(Ix(staaf + 1), true);
   p[Ix(staaf)] = prismatisch;
-  auto& r = SERij(m, staaf);
+  auto& r = SERijStaafeigenschappen2d(m, staaf);
   if (!prismatisch && r[10] == 0.0) r[10] = 1.0;
 }
 
@@ -803,7 +803,7 @@ void OpslaanStaafEigenschappen2D(Model& m, bool eigenGewicht, double hoek, const
   auto& w = m.StEig.WapeningsStaaf;
   if (w.size() < Ix(m.AantalStaven + 1)) w.resize(Ix(m.AantalStaven + 1), false);
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    auto& r = SERij(m, b);
+    auto& r = SERijStaafeigenschappen2d(m, b);
     if (!voorspan && !IsPrismatisch(m, b)) r[4] = r[5] = 0.0;
     if (r[9] > 0) r[9] = -r[9];
     if (IsPrismatisch(m, b)) {

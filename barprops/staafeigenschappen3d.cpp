@@ -59,7 +59,7 @@ double PoissonVan(const PoissonRij& p, int staaf) { return staaf >= 1 && Ix(staa
 
 // The model value behind a number cell; nullptr for the description, the Poisson's ratio,
 // the warping letter and Beta (which are converted).
-double* Waarde(Model& m, Tabel3D t, int staaf, int kol) {
+double* WaardeStaafeigenschappen3d(Model& m, Tabel3D t, int staaf, int kol) {
   switch (t) {
     case Tabel3D::Materiaal:
       if (kol == 2) return &SERij3D(m, staaf)[7];
@@ -158,10 +158,10 @@ class Tabel3DBron : public EigenschappenTabel {
       SERij3D(naar, doel)[6] = v;
       return;
     }
-    const double* v = Waarde(van, t_, bron, kol);
+    const double* v = WaardeStaafeigenschappen3d(van, t_, bron, kol);
     if (!v) return;
     const double w = *v;
-    if (double* d = Waarde(naar, t_, doel, kol)) *d = w;
+    if (double* d = WaardeStaafeigenschappen3d(naar, t_, doel, kol)) *d = w;
     // E copied with its G, so that the target keeps the source's ratio.
     if (t_ == Tabel3D::Materiaal && kol == 3) {
       if (pNaar.size() < Ix(doel)) pNaar.resize(Ix(doel), 0.001);
@@ -343,7 +343,7 @@ bool SchrijfCel3D(Model& m, PoissonRij& poisson, Tabel3D t, int staaf, int kol, 
     r[6] = v / RadiaalInGraden;
     return true;
   }
-  double* doel = Waarde(m, t, staaf, kol);
+  double* doel = WaardeStaafeigenschappen3d(m, t, staaf, kol);
   if (!doel) return false;
   *doel = v;
   if (t == Tabel3D::Materiaal && kol == 3) r[1] = v / 2.0 / (poisson[Ix(staaf - 1)] + 1.0);

@@ -38,7 +38,7 @@ struct LastSoort {
 };
 
 const LastSoort Verdeeld{1474, 1475, 1473, {}, 0};
-const LastSoort Punt{1474, 1477, 1476, {1487, 1488, 1489}, 1483};
+const LastSoort PuntControleinvoer2d{1474, 1477, 1476, {1487, 1488, 1489}, 1483};
 const LastSoort Blok{1491, 1492, 1490, {1499, 1500, 1501}, 1483};
 const LastSoort Moment{1474, 1506, 1505, {1499, 1510, 1511}, 1483};
 const LastSoort Driehoek{1474, 1513, 1512, {1487, 1519, 1520}, 1521};
@@ -538,7 +538,7 @@ class Controle2D : ControleBasis {
     const auto& t = Elem(m_.StaafPuntBelastingen, Idx(c));
     for (int k = 0; k < aantal; ++k) {
       const int v = Elem(t.FFSN, Idx(k));
-      if (!StaafVanLast(Punt, v, c)) continue;
+      if (!StaafVanLast(PuntControleinvoer2d, v, c)) continue;
       if (GeldigeEindknopen(m_, v)) {
         const double L = Lengte(v), x = Elem(t.XF, Idx(k)), F = Elem(t.FF, Idx(k));
         const std::string knoop = Getal(Knoop(v, 0), 3);
@@ -549,7 +549,7 @@ class Controle2D : ControleBasis {
           Fout(T(1484) + Getal(v, 3) + T(1479) + T(1480) + Lengte83(x) + T(1485) + Lengte83(L) +
                T(1486) + knoop + T(1483) + Getal(c + 1));
       }
-      BeddingTest(Punt, v, c);
+      BeddingTest(PuntControleinvoer2d, v, c);
     }
   }
 

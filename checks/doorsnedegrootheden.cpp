@@ -14,8 +14,8 @@ constexpr double pi = std::numbers::pi;
 /// Second moment of a quarter disc of radius 1 about its own centroidal axis.
 constexpr double cKwartSchijf = pi / 16 - 4 / (9 * pi);
 
-bool Positief(double x) { return x > 0; }
-bool NietNegatief(double x) { return x >= 0; }
+bool PositiefDoorsnedegrootheden(double x) { return x > 0; }
+bool NietNegatiefDoorsnedegrootheden(double x) { return x >= 0; }
 
 /// A rectangle B × H with four corners rounded to radius R (centres R in from both sides):
 /// area, second moment and plastic modulus about the axis parallel to B.
@@ -63,7 +63,7 @@ Deel UDeelTot(double X, double b, double h, double tw, double tf, double r) {
 }  // namespace
 
 bool BepalenGroothedenRechthoek(double b, double h, DoorsnedeGrootheden& g) {
-  if (!Positief(b) || !Positief(h)) return false;
+  if (!PositiefDoorsnedegrootheden(b) || !PositiefDoorsnedegrootheden(h)) return false;
   g = {};
   g.A = b * h;
   g.Iy = b * h * h * h / 12;
@@ -76,7 +76,7 @@ bool BepalenGroothedenRechthoek(double b, double h, DoorsnedeGrootheden& g) {
 }
 
 bool BepalenGroothedenIofH(double b, double h, double tw, double tf, double r, DoorsnedeGrootheden& g) {
-  if (!Positief(b) || !Positief(h) || !Positief(tw) || !Positief(tf) || !NietNegatief(r)) return false;
+  if (!PositiefDoorsnedegrootheden(b) || !PositiefDoorsnedegrootheden(h) || !PositiefDoorsnedegrootheden(tw) || !PositiefDoorsnedegrootheden(tf) || !NietNegatiefDoorsnedegrootheden(r)) return false;
   if (!(2 * tf < h) || tw > b) return false;
   const double k4 = 4 - pi, k2 = (4 - pi) / 2, k3 = 10.0 / 3 - pi;
   const double hw = h - 2 * tf;
@@ -94,7 +94,7 @@ bool BepalenGroothedenIofH(double b, double h, double tw, double tf, double r, D
 }
 
 bool BepalenGroothedenKoker(double b, double h, double t, double r, DoorsnedeGrootheden& g) {
-  if (!Positief(b) || !Positief(h) || !Positief(t) || !NietNegatief(r)) return false;
+  if (!PositiefDoorsnedegrootheden(b) || !PositiefDoorsnedegrootheden(h) || !PositiefDoorsnedegrootheden(t) || !NietNegatiefDoorsnedegrootheden(r)) return false;
   const double ro = r + t;
   if (2 * ro > b || 2 * ro > h) return false;
   // The outer rounded rectangle less the inner one, about y and (b and h exchanged) about z.
@@ -112,7 +112,7 @@ bool BepalenGroothedenKoker(double b, double h, double t, double r, DoorsnedeGro
 }
 
 bool BepalenGroothedenUProfiel(double b, double h, double tw, double tf, double r, DoorsnedeGrootheden& g) {
-  if (!Positief(b) || !Positief(h) || !Positief(tw) || !Positief(tf) || !NietNegatief(r)) return false;
+  if (!PositiefDoorsnedegrootheden(b) || !PositiefDoorsnedegrootheden(h) || !PositiefDoorsnedegrootheden(tw) || !PositiefDoorsnedegrootheden(tf) || !NietNegatiefDoorsnedegrootheden(r)) return false;
   if (!(2 * tf < h) || !(tw < b) || tw + r > b || 2 * (tf + r) > h) return false;
   g = {};
   const double aSchijf = pi * r * r / 4;

@@ -11,7 +11,7 @@ namespace {
 
 /// base^exponent as exp(exponent·ln base): 0 for a base that is not positive and when
 /// exponent·ln base lies outside [−70, 70).
-double VeiligeMacht(double grondtal, double exponent) {
+double VeiligeMachtHoutfactor(double grondtal, double exponent) {
   if (!(grondtal > 0)) return 0.0;
   const double y = exponent * std::log(grondtal);
   if (!(y < 70) || y < -70) return 0.0;
@@ -96,7 +96,7 @@ std::optional<double> BepaalKmodHout(const Model& m, int staaf, bool basisBelast
 double DrukSterkteHout(double fmk, const std::array<unsigned char, 2>& eenheden) {
   const double psi = 0.0068947572931683625;  // N/mm² in one lb/in²
   const double f = eenheden[0] == 0 ? psi : 1.0;
-  return 5 * VeiligeMacht(std::fabs(fmk) * f, 0.45) / f;
+  return 5 * VeiligeMachtHoutfactor(std::fabs(fmk) * f, 0.45) / f;
 }
 
 double BetaCHout(int soort) { return soort == 0 ? 0.2 : 0.1; }

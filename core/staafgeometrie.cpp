@@ -51,14 +51,14 @@ void Kopieer(V& v, int bron, int doel, std::size_t n) {
 }
 
 /// As Kopieer for a table of rows: every row at least `kolommen` long first.
-void KopieerRij(std::vector<std::vector<double>>& v, int bron, int doel, std::size_t n,
+void KopieerRijStaafgeometrie(std::vector<std::vector<double>>& v, int bron, int doel, std::size_t n,
                 std::size_t kolommen) {
   ZorgLengte(v, std::max({n, static_cast<std::size_t>(bron), static_cast<std::size_t>(doel)}));
   for (auto& rij : v) ZorgLengte(rij, kolommen);
   v[static_cast<std::size_t>(doel) - 1] = v[static_cast<std::size_t>(bron) - 1];
 }
 
-bool Vlag(const std::vector<bool>& v, int staaf) {
+bool VlagStaafgeometrie(const std::vector<bool>& v, int staaf) {
   const auto i = static_cast<std::size_t>(staaf) - 1;
   return i < v.size() && v[i];
 }
@@ -71,7 +71,7 @@ void KopieerEC3Vormen(TStEig& s, int bron, int doel, std::size_t n, bool alles,
   auto soort = [&](std::vector<bool>& vlag, std::initializer_list<std::vector<double>*> maten,
                    std::initializer_list<std::vector<bool>*> extra) {
     Kopieer(vlag, bron, doel, n);
-    if (!alles && !Vlag(vlag, bron)) return;
+    if (!alles && !VlagStaafgeometrie(vlag, bron)) return;
     for (auto* maat : maten) Kopieer(*maat, bron, doel, n);
     if (metExtra)
       for (auto* e : extra) Kopieer(*e, bron, doel, n);
@@ -260,7 +260,7 @@ void EigenschappenNieuweStaaf3D(Model& m, int n, bool metOntwerpData) {
   TKnikEnKip2D& k = m.KnikEnKip2D;
 
   // Every column of the section row, the polar moment (13) included.
-  KopieerRij(s.SE, bron, doel, N, 14);
+  KopieerRijStaafgeometrie(s.SE, bron, doel, N, 14);
   Kopieer(s.STAAFTYPE, bron, doel, N);
   Kopieer(s.WelvingZijde, bron, doel, N);
   if (!metOntwerpData) return;
@@ -268,7 +268,7 @@ void EigenschappenNieuweStaaf3D(Model& m, int n, bool metOntwerpData) {
   Kopieer(s.WeerstandsMom3D, bron, doel, N);
   Kopieer(s.MaxMinSpanningen3D, bron, doel, N);
   if (m.Wapening3DAanwezig) {
-    KopieerRij(s.StaafGewapendbeton, bron, doel, N + 1, 8);
+    KopieerRijStaafgeometrie(s.StaafGewapendbeton, bron, doel, N + 1, 8);
   } else {
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
     Kopieer(k.KnikInVlakVerhouding, bron, doel, N);
@@ -345,12 +345,12 @@ void KopierenStaafGegevensEC(Model& m, int bron, int doel, int n) {
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
   }
   if (m.Wapening3DAanwezig && !m.SpanningsControleElastisch && !m.SpanningsControleEC5)
-    KopieerRij(s.StaafGewapendbeton, bron, doel, N + 1, 8);
+    KopieerRijStaafgeometrie(s.StaafGewapendbeton, bron, doel, N + 1, 8);
   if (!m.SpanningsControleElastisch && !m.SpanningsControleEC5) {
     KopieerEC3Vormen(s, bron, doel, N, false, true);
-    if (Vlag(s.EC3UVormigeDoorsnede, bron)) Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+    if (VlagStaafgeometrie(s.EC3UVormigeDoorsnede, bron)) Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
-    if (!Vlag(k.KnikVerhoudingInHetVlakBerekend, doel)) {
+    if (!VlagStaafgeometrie(k.KnikVerhoudingInHetVlakBerekend, doel)) {
       Kopieer(k.KnikInVlakVerhouding, bron, doel, N);
       Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
     }

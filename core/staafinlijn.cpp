@@ -78,7 +78,7 @@ bool OpLijn3D(const LijnPunt& I, double dx, double dy, double dz, const LijnPunt
   return std::sqrt(cx * cx + cy * cy + cz * cz) / lengte < tol;
 }
 
-StaafInLijn Zoek(const Model& m, int staaf, bool drieD, const std::vector<bool>& momentShifted) {
+StaafInLijn ZoekStaafinlijn(const Model& m, int staaf, bool drieD, const std::vector<bool>& momentShifted) {
   StaafInLijn r;
   if (m.AantalStaven < 2 || staaf < 1 || staaf > m.AantalStaven) return r;
   const int nI = Knoop(m, staaf, 0), nJ = Knoop(m, staaf, 1);
@@ -125,17 +125,17 @@ StaafInLijn Zoek(const Model& m, int staaf, bool drieD, const std::vector<bool>&
 }  // namespace
 
 StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf) {
-  return Zoek(m, staaf, false, m.StEig.MomentShifted);
+  return ZoekStaafinlijn(m, staaf, false, m.StEig.MomentShifted);
 }
 
 StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf) {
-  return Zoek(m, staaf, true, m.StEig.MomentShifted);
+  return ZoekStaafinlijn(m, staaf, true, m.StEig.MomentShifted);
 }
 
 StaafInLijn ZoekStaafInLijn2D(const Model& m, int staaf, const std::vector<bool>& momentShifted) {
-  return Zoek(m, staaf, false, momentShifted);
+  return ZoekStaafinlijn(m, staaf, false, momentShifted);
 }
 
 StaafInLijn ZoekStaafInLijn3D(const Model& m, int staaf, const std::vector<bool>& momentShifted) {
-  return Zoek(m, staaf, true, momentShifted);
+  return ZoekStaafinlijn(m, staaf, true, momentShifted);
 }

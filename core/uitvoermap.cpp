@@ -24,7 +24,7 @@ fs::path Normaal(const std::string& pad) {
 }
 
 /// True when `p` is `basis` or lies inside it (compared by whole path components).
-bool Binnen(const fs::path& p, const fs::path& basis) {
+bool BinnenUitvoermap(const fs::path& p, const fs::path& basis) {
   auto b = basis.begin(), be = basis.end();
   // A trailing separator gives an empty last component; it is no part of the folder.
   if (!basis.empty() && basis.filename().empty()) be = std::prev(be);
@@ -54,7 +54,7 @@ bool IsBeschermdeMap(const std::string& map, const UitvoerMappen& mappen) {
   if (map.empty()) return false;
   const fs::path p = Normaal(map);
   return std::any_of(mappen.Beschermd.begin(), mappen.Beschermd.end(), [&](const std::string& b) {
-    return !b.empty() && Binnen(p, Normaal(b));
+    return !b.empty() && BinnenUitvoermap(p, Normaal(b));
   });
 }
 

@@ -159,7 +159,7 @@ bool StaafLijnVan(const Model& m, int staaf, StaafLijn& l) {
   return true;
 }
 
-double Richting(double hoek, bool globaal, const StaafLijn& l) {
+double RichtingBelastingplot2d(double hoek, bool globaal, const StaafLijn& l) {
   StaafEinden2D e;
   e.X1 = l.XI, e.Y1 = l.YI, e.X2 = l.XJ, e.Y2 = l.YJ, e.Lengte = std::hypot(l.XJ - l.XI, l.YJ - l.YI);
   return LastRichting2D(hoek, globaal, e);
@@ -419,7 +419,7 @@ void PlotStaafBelastingen2D(const Model& m, const PlotWerkSet2D& w, Tekenaar2D& 
       StaafLijn l;
       if (FF == 0 || !StaafLijnVan(m, rij->Punt.FFSN[k], l)) continue;
       const double X0 = l.X(rij->Punt.XF[k]), Y0 = l.Y(rij->Punt.XF[k]);
-      const double a = Richting(rij->Punt.HF[k], rij->Punt.HFGlobaal[k], l);
+      const double a = RichtingBelastingplot2d(rij->Punt.HF[k], rij->Punt.HFGlobaal[k], l);
       if (w.Basis && IsVoorgespannenStaaf(m, rij->Punt.FFSN[k], c)) {
         t.ZetPenseel(PenseelStijl::Vol, kleuren::Zwart);
         t.TekenVierkantWereld(kleuren::Zwart, 3, X0, Y0);
@@ -460,7 +460,7 @@ void PlotStaafBelastingen2D(const Model& m, const PlotWerkSet2D& w, Tekenaar2D& 
       StaafLijn l;
       if (DF == 0 || !StaafLijnVan(m, rij->Driehoek.DRSN[k], l)) continue;
       const double X0 = l.X(rij->Driehoek.XD[k]), Y0 = l.Y(rij->Driehoek.XD[k]);
-      const double a = Richting(rij->Driehoek.HD[k], rij->Driehoek.HDGlobaal[k], l);
+      const double a = RichtingBelastingplot2d(rij->Driehoek.HD[k], rij->Driehoek.HDGlobaal[k], l);
       t.ZetPen(kleuren::Kastanje);
       const auto [X1, Y1] = p.Pijl(DF, X0, Y0, a, S, kleuren::Kastanje);
       t.ZetPen(kleuren::Kastanje);
@@ -480,7 +480,7 @@ void PlotStaafBelastingen2D(const Model& m, const PlotWerkSet2D& w, Tekenaar2D& 
       double SB = S;
       if (!o.schalenOverGevallen && m.VoorspanningAanwezig && w.Basis && sc.V > 0 && IsVoorgespannenStaaf(m, b, c))
         SB = sc.L0 / sc.V;
-      const double a = Richting(rij->Blok.HB[k], rij->Blok.HBGlobaal[k], l);
+      const double a = RichtingBelastingplot2d(rij->Blok.HB[k], rij->Blok.HBGlobaal[k], l);
       t.ZetPen(kleuren::Groen);
       const auto [T1x, T1y] = p.Pijl(rij->Blok.F1[k], l.X(rij->Blok.B1[k]), l.Y(rij->Blok.B1[k]), a, SB, kleuren::Groen);
       const double X2 = l.X(rij->Blok.B2[k]), Y2 = l.Y(rij->Blok.B2[k]);
@@ -502,7 +502,7 @@ void PlotStaafBelastingen2D(const Model& m, const PlotWerkSet2D& w, Tekenaar2D& 
       if (!StaafLijnVan(m, b, l)) continue;
       for (const WillekeurigeLast2D& last : rij->Willekeurig[b - 1]) {
         const auto& e = last.Belasting;
-        const double a = Richting(e[1], last.Globaal, l);
+        const double a = RichtingBelastingplot2d(e[1], last.Globaal, l);
         int punten = 1;
         for (int i = 2; i <= 10; ++i)
           if (e[2 * i] != 0 || e[2 * i + 1] != 0) punten = i;
@@ -525,7 +525,7 @@ void PlotStaafBelastingen2D(const Model& m, const PlotWerkSet2D& w, Tekenaar2D& 
     for (std::size_t k = 0; k < rij->Verdeeld.QQSN.size(); ++k) {
       StaafLijn l;
       if (!StaafLijnVan(m, std::max(1, rij->Verdeeld.QQSN[k]), l)) continue;
-      const double a = Richting(rij->Verdeeld.HQ[k], rij->Verdeeld.HQGlobaal[k], l);
+      const double a = RichtingBelastingplot2d(rij->Verdeeld.HQ[k], rij->Verdeeld.HQGlobaal[k], l);
       const double Q1 = rij->Verdeeld.Q1[k], Q2 = rij->Verdeeld.Q2[k];
       t.ZetPen(kleuren::Zwart);
       const auto [T1x, T1y] = p.Pijl(Q1, l.XI, l.YI, a, S, kleuren::Zwart);
@@ -542,7 +542,7 @@ void PlotStaafBelastingen2D(const Model& m, const PlotWerkSet2D& w, Tekenaar2D& 
     if (b <= 0 || !StaafLijnVan(m, b, l)) continue;
     p.Legenda(2048, 0.235, 0.075, kleuren::Paars);
     const double dT = rij->TempGrootte[k][0], G = rij->TempGrootte[k][1];
-    const double psi = Richting(0, false, l) + kPi / 2;
+    const double psi = RichtingBelastingplot2d(0, false, l) + kPi / 2;
     const double nx = sc.e * std::cos(psi), ny = sc.e * std::sin(psi);
     if (G == 0) {
       if (dT != 0) {

@@ -34,7 +34,7 @@ void Verbreed(PlotToestand2D& p, double x, double y) {
   p.WereldMaxY = std::max(p.WereldMaxY, y);
 }
 
-double Coordinaat(const Model& m, int knoop, int as) {
+double CoordinaatPlotcoordinaten(const Model& m, int knoop, int as) {
   if (knoop < 1 || knoop > static_cast<int>(m.KnoopCoordinaten.size())) return 0;
   const auto& r = m.KnoopCoordinaten[knoop - 1];
   return as < static_cast<int>(r.size()) ? r[as] : 0;
@@ -53,7 +53,7 @@ void BepaalExtenten2D(const Model& m, PlotToestand2D& p, const SchaalKeuze& k) {
   p.WereldMaxX = p.WereldMaxY = -1e35;
   p.WereldMinX = p.WereldMinY = 1e35;
   // 2. Every node.
-  for (int n = 1; n <= m.AantalKnopen; ++n) Verbreed(p, Coordinaat(m, n, 0), Coordinaat(m, n, 1));
+  for (int n = 1; n <= m.AantalKnopen; ++n) Verbreed(p, CoordinaatPlotcoordinaten(m, n, 0), CoordinaatPlotcoordinaten(m, n, 1));
   // 3. Every bar end, with its eccentricities.
   const bool exc = Excentriciteiten2DAanwezig(m);
   for (int b = 1; b <= std::min<int>(m.AantalStaven, m.StaafKnopen.size()); ++b) {
@@ -61,8 +61,8 @@ void BepaalExtenten2D(const Model& m, PlotToestand2D& p, const SchaalKeuze& k) {
     if (i == 0 || j == 0 || i > m.AantalKnopen || j > m.AantalKnopen) continue;
     const double dxi = exc ? ExcentrischeVerschuiving(m, b, 0) : 0, dyi = exc ? ExcentrischeVerschuiving(m, b, 1) : 0;
     const double dxj = exc ? ExcentrischeVerschuiving(m, b, 2) : 0, dyj = exc ? ExcentrischeVerschuiving(m, b, 3) : 0;
-    Verbreed(p, Coordinaat(m, i, 0) + dxi, Coordinaat(m, i, 1) + dyi);
-    Verbreed(p, Coordinaat(m, j, 0) + dxj, Coordinaat(m, j, 1) + dyj);
+    Verbreed(p, CoordinaatPlotcoordinaten(m, i, 0) + dxi, CoordinaatPlotcoordinaten(m, i, 1) + dyi);
+    Verbreed(p, CoordinaatPlotcoordinaten(m, j, 0) + dxj, CoordinaatPlotcoordinaten(m, j, 1) + dyj);
   }
   // An empty model has no extents at all: it is drawn as one point at the origin.
   if (p.WereldMinX > p.WereldMaxX) p.WereldMinX = p.WereldMaxX = p.WereldMinY = p.WereldMaxY = 0;

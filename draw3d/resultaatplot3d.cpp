@@ -427,7 +427,7 @@ void RpReactiePijlen(RpTekenaar& t, const std::vector<std::array<double, 6>>& r,
   }
 }
 
-void RpOplegreacties(RpTekenaar& t, const PlotBerekening3D& b) {
+void RpOplegreactiesResultaatplot3d(RpTekenaar& t, const PlotBerekening3D& b) {
   const Model& m = t.m_;
   const PlotVraag3D& v = b.Vraag();
   double D = t.u_.diagonaal;
@@ -531,7 +531,7 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   if (g == PlotGrootheid3D::Reacties) {
     RpTitels(t, g);
     RpReactieLegenda(t, b);
-    RpOplegreacties(t, b);
+    RpOplegreactiesResultaatplot3d(t, b);
     t.Notities(RpNotities(t, b));
     return u;
   }

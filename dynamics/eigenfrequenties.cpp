@@ -14,13 +14,13 @@
 namespace {
 
 /// A 2d × 2d matrix, row-major.
-using Blok = std::vector<double>;
+using BlokEigenfrequenties = std::vector<double>;
 
 /// The mass of one bar in its own axes (per end the translations along x, y (, z) and the
 /// rotations, as StaafMassaGegevens::T gives them) [mass units with lengths L].
-Blok LokaleMassa(const StaafMassaGegevens& g, int d, bool geconcentreerd, double schaal) {
+BlokEigenfrequenties LokaleMassa(const StaafMassaGegevens& g, int d, bool geconcentreerd, double schaal) {
   const int n = 2 * d;
-  Blok m(static_cast<std::size_t>(n * n), 0.0);
+  BlokEigenfrequenties m(static_cast<std::size_t>(n * n), 0.0);
   auto M = [&](int i, int j) -> double& { return m[static_cast<std::size_t>(n * i + j)]; };
   auto Sym = [&](int i, int j, double v) { M(i, j) += v; if (i != j) M(j, i) += v; };
   const double L = g.L;
@@ -58,8 +58,8 @@ Blok LokaleMassa(const StaafMassaGegevens& g, int d, bool geconcentreerd, double
 }
 
 /// Tᵀ·m·T for square matrices of order n.
-Blok Congruent(const Blok& m, const std::vector<double>& T, int n) {
-  Blok mt(static_cast<std::size_t>(n * n), 0.0), r(static_cast<std::size_t>(n * n), 0.0);
+BlokEigenfrequenties Congruent(const BlokEigenfrequenties& m, const std::vector<double>& T, int n) {
+  BlokEigenfrequenties mt(static_cast<std::size_t>(n * n), 0.0), r(static_cast<std::size_t>(n * n), 0.0);
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < n; ++k) {
       const double a = m[static_cast<std::size_t>(n * i + k)];
@@ -119,8 +119,8 @@ void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const Vr
   for (std::size_t e = 0; e < el.Aantal(); ++e) {
     if (!el.DoetMee(e)) continue;
     const StaafMassaGegevens g = el.Massa(e);
-    const Blok ml = LokaleMassa(g, d, geconcentreerd, schaal);
-    const Blok mg = Congruent(ml, g.T, d2);
+    const BlokEigenfrequenties ml = LokaleMassa(g, d, geconcentreerd, schaal);
+    const BlokEigenfrequenties mg = Congruent(ml, g.T, d2);
     TelOp(M, ElementIndices(s, v, e), mg.data(), 1.0);
   }
   if (!MassasAanwezig(m)) return;

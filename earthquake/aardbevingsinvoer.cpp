@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Getal(double x) {
+std::string GetalAardbevingsinvoer(double x) {
   char t[64];
   std::snprintf(t, sizeof t, "%5.3f", x);
   return t;
@@ -36,7 +36,7 @@ std::string ControleerAardbeving(const Model& m, int taal) {
   const TAardbeving& a = m.Aardbeving;
   if (!(a.PiekVersnelling_agR > 0)) return T(4625) + T(656);
   if (!(a.OnderGrensFactor >= 0 && a.OnderGrensFactor < 1))
-    return T(4626) + " " + Getal(a.OnderGrensFactor) + ": 0 <= β < 1";
+    return T(4626) + " " + GetalAardbevingsinvoer(a.OnderGrensFactor) + ": 0 <= β < 1";
   if (a.AantalEigenModes < 1) return T(4635);
   const int maximum = MaxAantalEigenFrequenties(m);
   if (a.AantalEigenModes > maximum) return T(1620) + " ( <= " + std::to_string(maximum) + " )";

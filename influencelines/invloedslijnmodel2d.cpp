@@ -15,7 +15,7 @@ struct Lijn {
   double plaats = 0;
 };
 
-std::vector<Lijn> Lijnen(const Model& m) {
+std::vector<Lijn> LijnenInvloedslijnmodel2d(const Model& m) {
   std::vector<Lijn> l;
   for (int k = 1; k <= m.AantalInvloedslijnen; ++k)
     l.push_back({Elem(m.Invloedslijnen.StaafNr, static_cast<std::size_t>(k)),
@@ -79,7 +79,7 @@ int VoegKnoopToe(Model& k, double x, double y) {
 }  // namespace
 
 int VerwijderDubbeleInvloedslijnen(Model& m) {
-  std::vector<Lijn> l = Lijnen(m);
+  std::vector<Lijn> l = LijnenInvloedslijnmodel2d(m);
   std::stable_sort(l.begin(), l.end(), [](const Lijn& a, const Lijn& b) {
     return a.staaf != b.staaf ? a.staaf < b.staaf : a.plaats < b.plaats;
   });
@@ -128,7 +128,7 @@ InvloedslijnModel2D VoegInvloedslijnKnopenToe(const Model& m) {
   for (auto& a : k.StaafAansluitingen) a.PlastischScharnier = {false, false};
 
   // 2. Every bar that carries lines, its lines in order of place.
-  const auto lijnen = Lijnen(o);
+  const auto lijnen = LijnenInvloedslijnmodel2d(o);
   for (int i = 0; i < n;) {
     const int s = lijnen[static_cast<std::size_t>(i)].staaf;
     int j = i;

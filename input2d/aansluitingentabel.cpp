@@ -17,34 +17,34 @@ using tekstkort::T;
 
 bool IsBuig(AansluitGrootheid g) { return g == AansluitGrootheid::BuigI || g == AansluitGrootheid::BuigJ; }
 
-TStaafAansluitingen& Rij(Model& m, int staaf) {
+TStaafAansluitingen& RijAansluitingentabel(Model& m, int staaf) {
   OpenAansluitingenTabel(m);
   return m.StaafAansluitingen[static_cast<std::size_t>(staaf - 1)];
 }
 
-enum class Soort { Vast, Scharnier, Getal, Fout };
+enum class SoortAansluitingentabel { Vast, Scharnier, Getal, Fout };
 
 // What a typed value is: the fixed letter, the hinge letter, a number, or nothing readable.
-Soort LeesWaarde(const std::string& tekst, int taalOffset, double& waarde) {
+SoortAansluitingentabel LeesWaarde(const std::string& tekst, int taalOffset, double& waarde) {
   const std::string t = HoofdLetters(Bijgesneden(tekst));
   if (!t.empty() && t == HoofdLetters(T(taalOffset, 2587))) {
     waarde = VrijeWaarde;
-    return Soort::Vast;
+    return SoortAansluitingentabel::Vast;
   }
   if (!t.empty() && t == HoofdLetters(T(taalOffset, 2586))) {
     waarde = 0.0;
-    return Soort::Scharnier;
+    return SoortAansluitingentabel::Scharnier;
   }
-  return LeesGetalCel(tekst, waarde) ? Soort::Getal : Soort::Fout;
+  return LeesGetalCel(tekst, waarde) ? SoortAansluitingentabel::Getal : SoortAansluitingentabel::Fout;
 }
 
 // Writes a value as stiffness `g` of a bar; the fixed letter in a flexural column ends a
 // plastic hinge there.
-void Zet(Model& m, int staaf, AansluitGrootheid g, double waarde, Soort soort) {
-  auto& r = Rij(m, staaf);
+void Zet(Model& m, int staaf, AansluitGrootheid g, double waarde, SoortAansluitingentabel soort) {
+  auto& r = RijAansluitingentabel(m, staaf);
   const int i = static_cast<int>(g);
   r.AanSluitStijfheid[static_cast<std::size_t>(i)] = waarde;
-  if (soort == Soort::Vast && IsBuig(g)) r.PlastischScharnier[static_cast<std::size_t>(i / 2)] = false;
+  if (soort == SoortAansluitingentabel::Vast && IsBuig(g)) r.PlastischScharnier[static_cast<std::size_t>(i / 2)] = false;
 }
 
 }  // namespace
@@ -85,8 +85,8 @@ bool SchrijfAansluitingCel(Model& m, int staaf, int kolom, const std::string& te
   if (staaf < 1 || staaf > m.AantalStaven) return false;
   if (kolom != KolomBuigI && kolom != KolomAxiaalI && kolom != KolomBuigJ && kolom != KolomAxiaalJ) return false;
   double v = 0;
-  const Soort soort = LeesWaarde(tekst, taalOffset, v);
-  if (soort == Soort::Fout) return false;
+  const SoortAansluitingentabel soort = LeesWaarde(tekst, taalOffset, v);
+  if (soort == SoortAansluitingentabel::Fout) return false;
   // The hinge letter in an axial column reads as 0, which the checks of OK refuse.
   Zet(m, staaf, GrootheidVanKolom(kolom), v, soort);
   return true;
@@ -94,7 +94,7 @@ bool SchrijfAansluitingCel(Model& m, int staaf, int kolom, const std::string& te
 
 std::string AansluitingCelFout(int taalOffset, int staaf, const std::string& kop, const std::string& tekst) {
   double v = 0;
-  if (LeesWaarde(tekst, taalOffset, v) != Soort::Fout) return {};
+  if (LeesWaarde(tekst, taalOffset, v) != SoortAansluitingentabel::Fout) return {};
   return CelFoutTekst(taalOffset, false, staaf, kop, tekst, IsLegeCel(tekst) ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal);
 }
 
@@ -165,9 +165,9 @@ std::string GenereerAansluitingen(Model& m, const std::vector<int>& staven, Aans
   const std::string s = GefilterdeCel(waarde, TekensGetalVrijVastHS2);
   if (s.empty()) return T(taalOffset, 1237);
   double v = 0;
-  const Soort soort = LeesWaarde(s, taalOffset, v);
-  if (soort == Soort::Scharnier && !IsBuig(g)) return T(taalOffset, 1238);
-  if (soort == Soort::Fout)
+  const SoortAansluitingentabel soort = LeesWaarde(s, taalOffset, v);
+  if (soort == SoortAansluitingentabel::Scharnier && !IsBuig(g)) return T(taalOffset, 1238);
+  if (soort == SoortAansluitingentabel::Fout)
     return "\"" + s + "\"" +
            EigenTekst(taalOffset, " is geen getal; er is niets gegenereerd.", " is not a number; nothing has been generated.",
                       " ist keine Zahl; es wurde nichts generiert.");

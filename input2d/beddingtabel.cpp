@@ -25,7 +25,7 @@ double Constante(const Model& m, int rij) {
   return rij >= 1 && Idx(rij - 1) < g.size() && g[Idx(rij - 1)].size() > 1 ? g[Idx(rij - 1)][1] : 0.0;
 }
 
-bool IsDraad(const Model& m, int staaf) {
+bool IsDraadBeddingtabel(const Model& m, int staaf) {
   const auto& d = m.StEig.Draad;
   return staaf >= 1 && Idx(staaf - 1) < d.size() && d[Idx(staaf - 1)].DraadVormigeStaaf;
 }
@@ -130,7 +130,7 @@ std::vector<std::string> ControleerBedding(const Model& m, int taalOffset) {
     if (!IsPrismatisch(m, s)) fouten.push_back(t(347) + StrInt(s, 3) + t(413) + StrInt(r, 3) + t(414) + t(415));
     if (!(Constante(m, r) > 0))
       fouten.push_back(t(416) + std::to_string(s) + t(417) + std::to_string(r) + t(418) + t(419));
-    if (IsDraad(m, s)) fouten.push_back(t(347) + std::to_string(s) + t(420));
+    if (IsDraadBeddingtabel(m, s)) fouten.push_back(t(347) + std::to_string(s) + t(420));
   }
   if (!fouten.empty()) return fouten;
   // 3. Every bar once.

@@ -14,7 +14,7 @@ using tabelindex::Idx;
 
 bool Metrisch(const Model& m) { return m.Eenheden[0] == 1; }
 
-double Waarde(const Model& m, int knoop, int kol) {
+double WaardeMassatabel(const Model& m, int knoop, int kol) {
   const auto& k = m.KnoopMassas;
   const std::size_t r = Idx(knoop - 1), c = Idx(kol - 1);
   return knoop >= 1 && r < k.size() && c < k[r].size() ? k[r][c] : 0.0;
@@ -37,7 +37,7 @@ std::string TraagheidEenheid(const Model& m) {
 }
 
 std::string MassaCelTekst(const Model& m, int knoop, int kol) {
-  return FormatFloat(Formaat00000E00, Waarde(m, knoop, kol));
+  return FormatFloat(Formaat00000E00, WaardeMassatabel(m, knoop, kol));
 }
 
 bool SchrijfMassaCel(Model& m, int knoop, int kol, const std::string& tekst) {
@@ -57,8 +57,8 @@ std::string MassaCelFout(int taalOffset, int knoop, const std::string& kop, cons
 
 std::string ControleerMassas(const Model& m, int taalOffset) {
   for (int k = 1; k <= m.AantalKnopen; ++k) {
-    if (Waarde(m, k, KolomMassa) < 0) return TResourceLocalizer::Tekst(taalOffset, 1592) + std::to_string(k);
-    if (Waarde(m, k, KolomTraagheid) < 0) return TResourceLocalizer::Tekst(taalOffset, 1593) + std::to_string(k);
+    if (WaardeMassatabel(m, k, KolomMassa) < 0) return TResourceLocalizer::Tekst(taalOffset, 1592) + std::to_string(k);
+    if (WaardeMassatabel(m, k, KolomTraagheid) < 0) return TResourceLocalizer::Tekst(taalOffset, 1593) + std::to_string(k);
   }
   return {};
 }
@@ -67,7 +67,7 @@ void KopieerMassaWaarde(Model& m, int kol, int bron, int doel) {
   if (bron < 1 || doel < 1 || bron > m.AantalKnopen || doel > m.AantalKnopen) return;
   if (kol != KolomMassa && kol != KolomTraagheid) return;
   OpenMassaTabel(m);
-  m.KnoopMassas[Idx(doel - 1)][Idx(kol - 1)] = Waarde(m, bron, kol);
+  m.KnoopMassas[Idx(doel - 1)][Idx(kol - 1)] = WaardeMassatabel(m, bron, kol);
 }
 
 void KopieerMassaRij(Model& m, int bron, int doel) {

@@ -27,7 +27,7 @@ bool IsRol(const Model& m, int knoop) {
 }
 
 // The row of a node, sized to 3 directions.
-std::vector<double>& Rij(Model& m, int knoop) {
+std::vector<double>& RijOpleggingentabel(Model& m, int knoop) {
   OpenOpleggingenTabel(m);
   auto& r = m.Opleggingen[static_cast<std::size_t>(knoop)];
   if (r.size() < 3) r.resize(3, VrijeWaarde);
@@ -35,7 +35,7 @@ std::vector<double>& Rij(Model& m, int knoop) {
 }
 
 // The value a cell's text gives: the free letter or an empty cell is free; else a number.
-bool LeesWaarde(const std::string& tekst, int taalOffset, bool vrijToegestaan, double& waarde) {
+bool LeesWaardeOpleggingentabel(const std::string& tekst, int taalOffset, bool vrijToegestaan, double& waarde) {
   const std::string t = HoofdLetters(Bijgesneden(tekst));
   if (t.empty() || t == HoofdLetters(T(taalOffset, 2587))) {
     if (!vrijToegestaan) return false;
@@ -78,13 +78,13 @@ bool SchrijfOpleggingCel(Model& m, int knoop, int kolom, const std::string& teks
   double v = 0;
   if (rol && kolom == KolomDeltaPhi) {
     // The roller's angle, in degrees; it cannot be free.
-    if (!LeesWaarde(tekst, taalOffset, false, v)) return false;
-    Rij(m, knoop);
+    if (!LeesWaardeOpleggingentabel(tekst, taalOffset, false, v)) return false;
+    RijOpleggingentabel(m, knoop);
     m.RolHoek[static_cast<std::size_t>(knoop)] = v / kGraden;
     return true;
   }
-  if (!LeesWaarde(tekst, taalOffset, true, v)) return false;
-  auto& r = Rij(m, knoop);
+  if (!LeesWaardeOpleggingentabel(tekst, taalOffset, true, v)) return false;
+  auto& r = RijOpleggingentabel(m, knoop);
   if (rol) {
     // Typing in column 1 or 2 ends the roll support: the row is an ordinary one from now on,
     // with the roller's stored values (X fixed, Y and rotation free) and the typed value.
@@ -99,7 +99,7 @@ std::string OpleggingCelFout(const Model& m, int knoop, int kolom, const std::st
                              const std::string& tekst, int taalOffset) {
   double v = 0;
   const bool rolHoek = IsRol(m, knoop) && kolom == KolomDeltaPhi;
-  if (LeesWaarde(tekst, taalOffset, !rolHoek, v)) return {};
+  if (LeesWaardeOpleggingentabel(tekst, taalOffset, !rolHoek, v)) return {};
   const bool leeg = rolHoek && IsLegeCel(tekst);
   return CelFoutTekst(taalOffset, true, knoop, kop, tekst, leeg ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal);
 }
@@ -122,7 +122,7 @@ std::string RolZonderHoekTekst(int taalOffset, int knoop) {
 
 void ZetOplegging(Model& m, int knoop, OplegKeuze keuze) {
   if (knoop < 1 || knoop > m.AantalKnopen) return;
-  auto& r = Rij(m, knoop);
+  auto& r = RijOpleggingentabel(m, knoop);
   const std::size_t i = static_cast<std::size_t>(knoop - 1);
   switch (keuze) {
     case OplegKeuze::Vast:

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Is3D(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
+bool Is3DStaventabel(const Model& m) { return m.ProgrammaModus == "Kalvo3D"; }
 
 using tekstkort::T;
 
@@ -27,7 +27,7 @@ void KopieerRijVan(V& v, std::size_t bron, std::size_t doel) {
 std::string StaafKnoopTekst(int knoop) { return knoop == 0 ? std::string() : StrInt(knoop, 10); }
 
 void OpenStavenTabel(Model& m) {
-  const bool drieD = Is3D(m);
+  const bool drieD = Is3DStaventabel(m);
   // 1. A model without bars gets bar 1 from node 1 to node 2. A bar already there keeps
   //    its nodes.
   if (m.AantalStaven < 1) {
@@ -77,7 +77,7 @@ void KopieerStaafEigenschappen(Model& m, int bron, int doel) {
   if (b < e.Draad.size() && d < e.Draad.size()) e.Draad[d].DraadVormigeStaaf = e.Draad[b].DraadVormigeStaaf;
   KopieerRijVan(e.StaafGewapendbeton, b, d);
   KopieerRijVan(e.WapeningsStaaf, b, d);
-  if (Is3D(m)) {
+  if (Is3DStaventabel(m)) {
     KopieerRijVan(e.WelvingZijde, b, d);
     KopierenStaafGegevensEC(m, bron, doel, m.AantalStaven);
   } else {
@@ -128,6 +128,6 @@ std::string DubbeleStavenVraag(int taalOffset, int i, int j) {
 std::optional<double> StaafLengteVoorHint(const Model& m, int staaf) {
   const auto [i, j] = StaafKnopenVan(m, staaf);
   if (i < 1 || i > m.AantalKnopen || j < 1 || j > m.AantalKnopen) return std::nullopt;
-  if (Is3D(m)) return StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met).Lengte;
+  if (Is3DStaventabel(m)) return StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met).Lengte;
   return StaafEindenEnLengte2D(m, staaf, Excentriciteit::Met).Lengte;
 }

@@ -20,12 +20,12 @@ bool IsStijfheid(int kol) { return kol >= KolomVeerX && kol <= KolomVeerRot; }
 bool IsGrens(int kol) { return kol >= KolomMaxX && kol <= KolomMinRot; }
 
 // The limit pair of a limit column, and which of the two.
-std::array<double, 2>& Paar(Model& m, int rij, int kol) {
+std::array<double, 2>& PaarVerentabel(Model& m, int rij, int kol) {
   auto& v = m.VerendeKnopen;
   auto& tabel = kol <= KolomMinX ? v.PlastischX : kol <= KolomMinY ? v.PlastischY : v.PlastischRot;
   return tabel[Idx(rij)];
 }
-double Grens(const Model& m, int rij, int kol) {
+double GrensVerentabel(const Model& m, int rij, int kol) {
   const auto& v = m.VerendeKnopen;
   const auto& tabel = kol <= KolomMinX ? v.PlastischX : kol <= KolomMinY ? v.PlastischY : v.PlastischRot;
   if (Idx(rij) >= tabel.size()) return 0.0;
@@ -74,7 +74,7 @@ std::string VeerCelTekst(const Model& m, int rij, int kol, int taalOffset) {
     if (IsVrijeWaarde(s)) return T(taalOffset, 2936);
     return FormatFloat(Formaat000E00, s);
   }
-  if (IsGrens(kol)) return FormatFloat(Formaat0000E00, Grens(m, rij, kol));
+  if (IsGrens(kol)) return FormatFloat(Formaat0000E00, GrensVerentabel(m, rij, kol));
   return {};
 }
 
@@ -96,7 +96,7 @@ bool SchrijfVeerCel(Model& m, int rij, int kol, const std::string& tekst, int ta
   }
   if (IsGrens(kol)) {
     if (!LeesGetalCel(tekst, w)) return false;
-    Paar(m, rij, kol)[Idx((kol - KolomMaxX) % 2)] = w;
+    PaarVerentabel(m, rij, kol)[Idx((kol - KolomMaxX) % 2)] = w;
     return true;
   }
   return false;
@@ -153,7 +153,7 @@ std::vector<VeerFout> ControleerVeren(const Model& m, int taalOffset) {
       const double stijf = s[Idx(r + 1)];
       if (stijf == 0.0 || IsVrijeWaarde(stijf)) continue;
       const int kolMax = KolomMaxX + 2 * r;
-      const double hoog = Grens(m, i, kolMax), laag = Grens(m, i, kolMax + 1);
+      const double hoog = GrensVerentabel(m, i, kolMax), laag = GrensVerentabel(m, i, kolMax + 1);
       if (hoog == laag)
         fouten.push_back({t(1467) + std::to_string(k) + t(2941), kolMax});
       else if (hoog < laag)
@@ -184,7 +184,7 @@ void KopieerVeerWaarde(Model& m, int kol, int bron, int doel) {
   else if (IsStijfheid(kol))
     v.Veerstijfh[Idx(doel)][Idx(kol - 1)] = v.Veerstijfh[Idx(bron)][Idx(kol - 1)];
   else if (IsGrens(kol))
-    Paar(m, doel, kol)[Idx((kol - KolomMaxX) % 2)] = Grens(m, bron, kol);
+    PaarVerentabel(m, doel, kol)[Idx((kol - KolomMaxX) % 2)] = GrensVerentabel(m, bron, kol);
 }
 
 void KopieerVeerRij(Model& m, int bron, int doel) {

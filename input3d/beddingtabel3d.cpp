@@ -17,13 +17,13 @@ using tabelindex::Idx;
 
 bool IsConstante(int kol) { return kol == Kolom3DBedY || kol == Kolom3DBedZ; }
 
-double Constante(const Model& m, int rij, int kol) {
+double ConstanteBeddingtabel3d(const Model& m, int rij, int kol) {
   const auto& g = m.Bedding.BeddingGrootte;
   const std::size_t r = Idx(rij - 1), c = Idx(kol - 1);
   return rij >= 1 && r < g.size() && c < g[r].size() ? g[r][c] : 0.0;
 }
 
-int Staaf(const Model& m, int rij) {
+int StaafBeddingtabel3d(const Model& m, int rij) {
   const auto& s = m.Bedding.BeddingStaafNr;
   return rij >= 1 && Idx(rij - 1) < s.size() ? s[Idx(rij - 1)] : 0;
 }
@@ -76,8 +76,8 @@ bool Bedding3DRijVerwijderen(Model& m, int k) {
 
 std::string Bedding3DCelTekst(const Model& m, int rij, int kol) {
   if (rij < 1 || rij > m.AantalBeddingStaven) return {};
-  if (kol == Kolom3DBedStaaf) return StrInt(Staaf(m, rij), 6);
-  if (IsConstante(kol)) return FormatFloat(Formaat0000E00, Constante(m, rij, kol));
+  if (kol == Kolom3DBedStaaf) return StrInt(StaafBeddingtabel3d(m, rij), 6);
+  if (IsConstante(kol)) return FormatFloat(Formaat0000E00, ConstanteBeddingtabel3d(m, rij, kol));
   return {};
 }
 
@@ -115,16 +115,16 @@ std::vector<std::string> ControleerBedding3D(const Model& m, int taalOffset) {
   auto t = [&](int n) { return T(taalOffset, n); };
   const int n = m.AantalBeddingStaven;
   for (int r = 1; r <= n && fouten.empty(); ++r) {
-    const int s = Staaf(m, r);
+    const int s = StaafBeddingtabel3d(m, r);
     if (s < 1) fouten.push_back(t(410) + StrInt(r, 3) + t(439));
     if (s > m.AantalStaven) fouten.push_back(t(410) + StrInt(r, 3) + t(412) + StrInt(m.AantalStaven, 3));
-    if (s >= 1 && !(Constante(m, r, Kolom3DBedY) > 0) && !(Constante(m, r, Kolom3DBedZ) > 0))
+    if (s >= 1 && !(ConstanteBeddingtabel3d(m, r, Kolom3DBedY) > 0) && !(ConstanteBeddingtabel3d(m, r, Kolom3DBedZ) > 0))
       fouten.push_back(t(416) + std::to_string(s) + t(417) + std::to_string(r) + t(3041) + t(419));
   }
   if (!fouten.empty()) return fouten;
   for (int a = 1; a <= n; ++a)
     for (int b = a + 1; b <= n; ++b)
-      if (Staaf(m, a) == Staaf(m, b)) return {t(347) + std::to_string(Staaf(m, a)) + t(421) + t(422)};
+      if (StaafBeddingtabel3d(m, a) == StaafBeddingtabel3d(m, b)) return {t(347) + std::to_string(StaafBeddingtabel3d(m, a)) + t(421) + t(422)};
   return {};
 }
 
@@ -132,9 +132,9 @@ void KopieerBedding3DWaarde(Model& m, int kol, int bron, int doel) {
   if (bron < 1 || doel < 1 || bron > m.AantalBeddingStaven || doel > m.AantalBeddingStaven) return;
   OpenBeddingTabel3D(m);
   if (kol == Kolom3DBedStaaf)
-    m.Bedding.BeddingStaafNr[Idx(doel - 1)] = Staaf(m, bron);
+    m.Bedding.BeddingStaafNr[Idx(doel - 1)] = StaafBeddingtabel3d(m, bron);
   else if (IsConstante(kol))
-    m.Bedding.BeddingGrootte[Idx(doel - 1)][Idx(kol - 1)] = Constante(m, bron, kol);
+    m.Bedding.BeddingGrootte[Idx(doel - 1)][Idx(kol - 1)] = ConstanteBeddingtabel3d(m, bron, kol);
 }
 
 std::string GenereerBedding3D(Model& m, const std::vector<int>& staven, const std::string& y, const std::string& z,

@@ -13,7 +13,7 @@ namespace {
 
 using tabelindex::Idx;
 
-bool LeesOffset(const std::string& tekst, double& waarde) {
+bool LeesOffsetExcentriciteitentabel3d(const std::string& tekst, double& waarde) {
   if (IsLegeCel(tekst)) {
     waarde = 0.0;
     return true;
@@ -48,7 +48,7 @@ bool SchrijfExcentriciteit3DCel(Model& m, int staaf, int kolom, const std::strin
   const int i = Excentriciteit3DIndex(kolom);
   if (i < 0 || staaf < 1 || staaf > m.AantalStaven) return false;
   double v = 0;
-  if (!LeesOffset(tekst, v)) return false;
+  if (!LeesOffsetExcentriciteitentabel3d(tekst, v)) return false;
   OpenExcentriciteitenTabel3D(m);
   m.Excentriciteiten[Idx(staaf - 1)][Idx(i)] = v;
   return true;
@@ -56,7 +56,7 @@ bool SchrijfExcentriciteit3DCel(Model& m, int staaf, int kolom, const std::strin
 
 std::string Excentriciteit3DCelFout(int taalOffset, int staaf, const std::string& kop, const std::string& tekst) {
   double v = 0;
-  if (LeesOffset(tekst, v)) return {};
+  if (LeesOffsetExcentriciteitentabel3d(tekst, v)) return {};
   return CelFoutTekst(taalOffset, false, staaf, kop, tekst, CelFoutSoort::GeenGetal);
 }
 

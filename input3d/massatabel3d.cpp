@@ -12,9 +12,9 @@ namespace {
 
 using tabelindex::Idx;
 
-bool Metrisch(const Model& m) { return m.Eenheden[0] == 1; }
+bool MetrischMassatabel3d(const Model& m) { return m.Eenheden[0] == 1; }
 
-double Waarde(const Model& m, int knoop, int kol) {
+double WaardeMassatabel3d(const Model& m, int knoop, int kol) {
   const auto& k = m.KnoopMassas;
   const std::size_t r = Idx(knoop - 1), c = Idx(kol - 1);
   return knoop >= 1 && r < k.size() && c < k[r].size() ? k[r][c] : 0.0;
@@ -31,15 +31,15 @@ void OpenMassaTabel3D(Model& m) {
     if (r.size() < 4) r.resize(4, 0.0);
 }
 
-std::string Massa3DEenheid(const Model& m) { return Metrisch(m) ? "kg" : "lb"; }
+std::string Massa3DEenheid(const Model& m) { return MetrischMassatabel3d(m) ? "kg" : "lb"; }
 
 std::string Traagheid3DEenheid(const Model& m) {
-  if (Metrisch(m)) return (m.Eenheden[1] == 2 || m.Eenheden[1] == 4) ? "kg.mm2" : "kg.m2";
+  if (MetrischMassatabel3d(m)) return (m.Eenheden[1] == 2 || m.Eenheden[1] == 4) ? "kg.mm2" : "kg.m2";
   return m.Eenheden[1] == 2 ? "lb.ft2" : "lb.in2";
 }
 
 std::string Massa3DCelTekst(const Model& m, int knoop, int kol) {
-  return FormatFloat(Formaat00000E00, Waarde(m, knoop, kol));
+  return FormatFloat(Formaat00000E00, WaardeMassatabel3d(m, knoop, kol));
 }
 
 bool SchrijfMassa3DCel(Model& m, int knoop, int kol, const std::string& tekst) {
@@ -60,12 +60,12 @@ std::string Massa3DCelFout(int taalOffset, int knoop, const std::string& kop, co
 std::vector<std::string> ControleerMassas3D(const Model& m, int taalOffset) {
   std::vector<std::string> fouten;
   for (int k = 1; k <= m.AantalKnopen; ++k) {
-    if (!(Waarde(m, k, Kolom3DMassa) >= 0)) {
+    if (!(WaardeMassatabel3d(m, k, Kolom3DMassa) >= 0)) {
       fouten.push_back(TResourceLocalizer::Tekst(taalOffset, 1592) + std::to_string(k));
       break;
     }
     for (int c = Kolom3DJx; c <= Kolom3DJz; ++c)
-      if (!(Waarde(m, k, c) >= 0)) {
+      if (!(WaardeMassatabel3d(m, k, c) >= 0)) {
         fouten.push_back(TResourceLocalizer::Tekst(taalOffset, 1593) + std::to_string(k));
         break;
       }
@@ -76,5 +76,5 @@ std::vector<std::string> ControleerMassas3D(const Model& m, int taalOffset) {
 void KopieerMassa3DWaarde(Model& m, int kol, int bron, int doel) {
   if (bron < 1 || doel < 1 || bron > m.AantalKnopen || doel > m.AantalKnopen || !IsKolom(kol)) return;
   OpenMassaTabel3D(m);
-  m.KnoopMassas[Idx(doel - 1)][Idx(kol - 1)] = Waarde(m, bron, kol);
+  m.KnoopMassas[Idx(doel - 1)][Idx(kol - 1)] = WaardeMassatabel3d(m, bron, kol);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kGraden = 180.0 / std::numbers::pi;  // degrees per radian
+constexpr double kGradenOpleggingentabel3d = 180.0 / std::numbers::pi;  // degrees per radian
 
 using tekstkort::T;
 
@@ -21,14 +21,14 @@ bool IsRotatie(int kolom) { return kolom >= Kolom3DphiX; }
 
 // The value of a cell: the free letter or an empty cell is free, else a number (in degrees
 // for a rotation).
-bool LeesWaarde(const std::string& tekst, int kolom, int taalOffset, double& waarde) {
+bool LeesWaardeOpleggingentabel3d(const std::string& tekst, int kolom, int taalOffset, double& waarde) {
   const std::string t = HoofdLetters(Bijgesneden(tekst));
   if (t.empty() || t == HoofdLetters(Bijgesneden(T(taalOffset, 2587)))) {
     waarde = VrijeWaarde;
     return true;
   }
   if (!LeesGetalCel(tekst, waarde)) return false;
-  if (IsRotatie(kolom)) waarde /= kGraden;
+  if (IsRotatie(kolom)) waarde /= kGradenOpleggingentabel3d;
   return true;
 }
 
@@ -46,7 +46,7 @@ std::array<std::string, 6> Oplegging3DRijTeksten(const Model& m, int knoop, int 
   for (int r = 0; r < 6; ++r) {
     const double v = Oplegging(m, knoop, r);
     t[static_cast<std::size_t>(r)] =
-        IsVoorgeschreven(v) ? FormatFloat(Formaat00000E00, r >= 3 ? v * kGraden : v) : T(taalOffset, 1858);
+        IsVoorgeschreven(v) ? FormatFloat(Formaat00000E00, r >= 3 ? v * kGradenOpleggingentabel3d : v) : T(taalOffset, 1858);
   }
   return t;
 }
@@ -54,7 +54,7 @@ std::array<std::string, 6> Oplegging3DRijTeksten(const Model& m, int knoop, int 
 bool SchrijfOplegging3DCel(Model& m, int knoop, int kolom, const std::string& tekst, int taalOffset) {
   if (knoop < 1 || knoop > m.AantalKnopen || kolom < Kolom3DuX || kolom > Kolom3DphiZ) return false;
   double v = 0;
-  if (!LeesWaarde(tekst, kolom, taalOffset, v)) return false;
+  if (!LeesWaardeOpleggingentabel3d(tekst, kolom, taalOffset, v)) return false;
   OpenOpleggingenTabel3D(m);
   m.Opleggingen[static_cast<std::size_t>(knoop)][static_cast<std::size_t>(kolom - 1)] = v;
   return true;
@@ -62,7 +62,7 @@ bool SchrijfOplegging3DCel(Model& m, int knoop, int kolom, const std::string& te
 
 std::string Oplegging3DCelFout(int knoop, const std::string& kop, const std::string& tekst, int taalOffset) {
   double v = 0;
-  if (LeesWaarde(tekst, Kolom3DuX, taalOffset, v)) return {};
+  if (LeesWaardeOpleggingentabel3d(tekst, Kolom3DuX, taalOffset, v)) return {};
   return CelFoutTekst(taalOffset, true, knoop, kop, tekst, CelFoutSoort::GeenGetal);
 }
 

@@ -16,9 +16,9 @@ using tekstkort::T;
 
 using tabelindex::Idx;
 
-bool IsStijfheid(int kol) { return kol >= Kolom3DVeerX && kol <= Kolom3DVeerRotZ; }
+bool IsStijfheidVerentabel3d(int kol) { return kol >= Kolom3DVeerX && kol <= Kolom3DVeerRotZ; }
 
-bool LeesStijfheid(const std::string& tekst, int taalOffset, double& waarde) {
+bool LeesStijfheidVerentabel3d(const std::string& tekst, int taalOffset, double& waarde) {
   const std::string t = HoofdLetters(Bijgesneden(tekst));
   if (!t.empty() && t == HoofdLetters(Bijgesneden(T(taalOffset, 2587)))) {
     waarde = VrijeWaarde;
@@ -52,7 +52,7 @@ std::string Veer3DCelTekst(const Model& m, int rij, int kol, int taalOffset) {
   const auto& v = m.VerendeKnopen;
   if (rij < 1 || rij > m.AantalVerendeKnopen) return {};
   if (kol == Kolom3DVeerKnoop) return StrInt(Idx(rij) < v.KnNr.size() ? v.KnNr[Idx(rij)] : 0, 4);
-  if (!IsStijfheid(kol)) return {};
+  if (!IsStijfheidVerentabel3d(kol)) return {};
   const double s = Idx(rij) < v.Veerstijfh.size() ? v.Veerstijfh[Idx(rij)][Idx(kol - 1)] : 0.0;
   if (IsVrijeWaarde(s)) return T(taalOffset, 2936);
   return FormatFloat(Formaat0000E00, s);
@@ -69,7 +69,7 @@ bool SchrijfVeer3DCel(Model& m, int rij, int kol, const std::string& tekst, int 
     return true;
   }
   double w = 0;
-  if (!IsStijfheid(kol) || !LeesStijfheid(tekst, taalOffset, w)) return false;
+  if (!IsStijfheidVerentabel3d(kol) || !LeesStijfheidVerentabel3d(tekst, taalOffset, w)) return false;
   v.Veerstijfh[Idx(rij)][Idx(kol - 1)] = w;
   return true;
 }
@@ -84,7 +84,7 @@ std::string Veer3DCelFout(const Model& m, int rij, int kol, const std::string& k
     return {};
   }
   double w = 0;
-  if (LeesStijfheid(tekst, taalOffset, w)) return {};
+  if (LeesStijfheidVerentabel3d(tekst, taalOffset, w)) return {};
   return RegelCelFoutTekst(taalOffset, rij, kop, tekst, CelFoutSoort::GeenGetal);
 }
 
@@ -123,6 +123,6 @@ void KopieerVeer3DWaarde(Model& m, int kol, int bron, int doel) {
   auto& v = m.VerendeKnopen;
   if (kol == Kolom3DVeerKnoop)
     v.KnNr[Idx(doel)] = v.KnNr[Idx(bron)];
-  else if (IsStijfheid(kol))
+  else if (IsStijfheidVerentabel3d(kol))
     v.Veerstijfh[Idx(doel)][Idx(kol - 1)] = v.Veerstijfh[Idx(bron)][Idx(kol - 1)];
 }

@@ -28,7 +28,7 @@ double OpStaaf(double x, double L) {
   if (L - tB < x && x <= L + tA) return L - tB;
   return x;
 }
-bool Binnen(double x, double L) { return x >= -1e-4 * L && x <= L + 1e-4 * L; }
+bool BinnenMobielelast(double x, double L) { return x >= -1e-4 * L && x <= L + 1e-4 * L; }
 
 }  // namespace
 
@@ -108,12 +108,12 @@ int GenereerMobieleLast(Model& m, const MobieleLastInvoer& in, bool drieD, int t
           const double x = p + in.Trein[static_cast<std::size_t>(i)][0];
           const double q = in.Trein[static_cast<std::size_t>(i)][1];
           if (x <= L + 1e-4 * L || naar == 0) {
-            if (Binnen(x, L)) g.punten.push_back({b, OpStaaf(x, L), q});
+            if (BinnenMobielelast(x, L)) g.punten.push_back({b, OpStaaf(x, L), q});
             continue;
           }
           const double Lk = MobieleStaafLengte(m, naar);
           const double y = terug ? Lk - (x - L) : x - L;
-          if (Binnen(y, Lk)) g.punten.push_back({naar, OpStaaf(y, Lk), q});
+          if (BinnenMobielelast(y, Lk)) g.punten.push_back({naar, OpStaaf(y, Lk), q});
           if (metTekst) g.tekst = T(4069) + std::to_string(b) + T(4070) + std::to_string(naar);
         }
         return g;

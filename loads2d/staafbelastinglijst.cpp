@@ -14,7 +14,7 @@
 
 namespace {
 
-std::size_t I(int n) { return static_cast<std::size_t>(n); }
+std::size_t IStaafbelastinglijst(int n) { return static_cast<std::size_t>(n); }
 
 // ---- The five kinds held as parallel arrays in a record per case ---------------------------
 
@@ -39,26 +39,26 @@ class RecordLijst : public StaafBelastingLijst {
   bool HeeftGlobaal() const override { return v_.globaal != nullptr; }
 
   void Open(Model& m) const override {
-    const std::size_t gevallen = I(std::max(m.AantalBasisBelastingen, 0)) + 1;
+    const std::size_t gevallen = IStaafbelastinglijst(std::max(m.AantalBasisBelastingen, 0)) + 1;
     auto& l = m.*v_.lijst;
     auto& a = m.*v_.aantal;
     l.resize(std::max(l.size(), gevallen));
     a.resize(std::max(a.size(), gevallen), 0);
-    for (std::size_t g = 0; g < l.size(); ++g) Maat(l[g], I(std::max(a[g], 0)) + 1);
+    for (std::size_t g = 0; g < l.size(); ++g) Maat(l[g], IStaafbelastinglijst(std::max(a[g], 0)) + 1);
   }
   int Aantal(const Model& m, int geval) const override {
     const auto& a = m.*v_.aantal;
-    return geval >= 1 && I(geval - 1) < a.size() ? std::max(a[I(geval - 1)], 0) : 0;
+    return geval >= 1 && IStaafbelastinglijst(geval - 1) < a.size() ? std::max(a[IStaafbelastinglijst(geval - 1)], 0) : 0;
   }
   void ZetAantal(Model& m, int geval, int n) const override {
     S* r = Record(m, geval);
     if (!r) return;
     n = std::max(n, 0);
     const int oud = Aantal(m, geval);
-    Maat(*r, I(n) + 1);
-    for (int p = oud + 1; p <= n; ++p) Leeg(*r, I(p - 1));
-    Leeg(*r, I(n));
-    (m.*v_.aantal)[I(geval - 1)] = n;
+    Maat(*r, IStaafbelastinglijst(n) + 1);
+    for (int p = oud + 1; p <= n; ++p) Leeg(*r, IStaafbelastinglijst(p - 1));
+    Leeg(*r, IStaafbelastinglijst(n));
+    (m.*v_.aantal)[IStaafbelastinglijst(geval - 1)] = n;
   }
   void Invoegen(Model& m, int geval, int p) const override {
     S* r = Record(m, geval);
@@ -69,8 +69,8 @@ class RecordLijst : public StaafBelastingLijst {
     for (auto w : v_.waarden) (r->*w).insert(at(r->*w), 0.0);
     if (v_.globaal) (r->*v_.globaal).insert(at(r->*v_.globaal), true);
     if (v_.extra) (r->*v_.extra).insert(at(r->*v_.extra), false);
-    (m.*v_.aantal)[I(geval - 1)] = n + 1;
-    Maat(*r, I(n) + 2);
+    (m.*v_.aantal)[IStaafbelastinglijst(geval - 1)] = n + 1;
+    Maat(*r, IStaafbelastinglijst(n) + 2);
   }
   void Verwijderen(Model& m, int geval, int p) const override {
     S* r = Record(m, geval);
@@ -81,31 +81,31 @@ class RecordLijst : public StaafBelastingLijst {
     for (auto w : v_.waarden) (r->*w).erase(at(r->*w));
     if (v_.globaal) (r->*v_.globaal).erase(at(r->*v_.globaal));
     if (v_.extra) (r->*v_.extra).erase(at(r->*v_.extra));
-    (m.*v_.aantal)[I(geval - 1)] = n - 1;
-    Maat(*r, I(n));
+    (m.*v_.aantal)[IStaafbelastinglijst(geval - 1)] = n - 1;
+    Maat(*r, IStaafbelastinglijst(n));
   }
   int Staaf(const Model& m, int geval, int p) const override {
     const S* r = Record(m, geval, p);
-    return r ? (r->*v_.staaf)[I(p - 1)] : 0;
+    return r ? (r->*v_.staaf)[IStaafbelastinglijst(p - 1)] : 0;
   }
   void ZetStaaf(Model& m, int geval, int p, int staaf) const override {
-    if (S* r = Record(m, geval, p)) (r->*v_.staaf)[I(p - 1)] = staaf;
+    if (S* r = Record(m, geval, p)) (r->*v_.staaf)[IStaafbelastinglijst(p - 1)] = staaf;
   }
   double Waarde(const Model& m, int geval, int p, int i) const override {
     const S* r = Record(m, geval, p);
-    return r && i >= 0 && i < AantalWaarden() ? (r->*v_.waarden[I(i)])[I(p - 1)] : 0.0;
+    return r && i >= 0 && i < AantalWaarden() ? (r->*v_.waarden[IStaafbelastinglijst(i)])[IStaafbelastinglijst(p - 1)] : 0.0;
   }
   void ZetWaarde(Model& m, int geval, int p, int i, double w) const override {
     S* r = Record(m, geval, p);
-    if (r && i >= 0 && i < AantalWaarden()) (r->*v_.waarden[I(i)])[I(p - 1)] = w;
+    if (r && i >= 0 && i < AantalWaarden()) (r->*v_.waarden[IStaafbelastinglijst(i)])[IStaafbelastinglijst(p - 1)] = w;
   }
   bool Globaal(const Model& m, int geval, int p) const override {
     const S* r = Record(m, geval, p);
-    return r && v_.globaal && (r->*v_.globaal)[I(p - 1)];
+    return r && v_.globaal && (r->*v_.globaal)[IStaafbelastinglijst(p - 1)];
   }
   void ZetGlobaal(Model& m, int geval, int p, bool g) const override {
     S* r = Record(m, geval, p);
-    if (r && v_.globaal) (r->*v_.globaal)[I(p - 1)] = g;
+    if (r && v_.globaal) (r->*v_.globaal)[IStaafbelastinglijst(p - 1)] = g;
   }
 
  private:
@@ -126,11 +126,11 @@ class RecordLijst : public StaafBelastingLijst {
   S* Record(Model& m, int geval) const {
     if (geval < 1 || geval > m.AantalBasisBelastingen) return nullptr;
     Open(m);
-    return &(m.*v_.lijst)[I(geval - 1)];
+    return &(m.*v_.lijst)[IStaafbelastinglijst(geval - 1)];
   }
   // The record when load p exists in it (every array long enough), else null.
   bool Past(const S& r, int p) const {
-    const std::size_t i = I(p - 1);
+    const std::size_t i = IStaafbelastinglijst(p - 1);
     if (i >= (r.*v_.staaf).size()) return false;
     for (auto w : v_.waarden)
       if (i >= (r.*w).size()) return false;
@@ -139,8 +139,8 @@ class RecordLijst : public StaafBelastingLijst {
   const S* Record(const Model& m, int geval, int p) const {
     if (geval < 1 || p < 1 || p > Aantal(m, geval)) return nullptr;
     const auto& l = m.*v_.lijst;
-    if (I(geval - 1) >= l.size() || !Past(l[I(geval - 1)], p)) return nullptr;
-    return &l[I(geval - 1)];
+    if (IStaafbelastinglijst(geval - 1) >= l.size() || !Past(l[IStaafbelastinglijst(geval - 1)], p)) return nullptr;
+    return &l[IStaafbelastinglijst(geval - 1)];
   }
   S* Record(Model& m, int geval, int p) const {
     return const_cast<S*>(Record(static_cast<const Model&>(m), geval, p));
@@ -162,33 +162,33 @@ class TemperatuurLijst : public StaafBelastingLijst {
   bool HeeftGlobaal() const override { return false; }
 
   void Open(Model& m) const override {
-    const std::size_t gevallen = I(std::max(m.AantalBasisBelastingen, 0)) + 1;
+    const std::size_t gevallen = IStaafbelastinglijst(std::max(m.AantalBasisBelastingen, 0)) + 1;
     auto& t = m.TemperatuurBelastingen2D;
     auto& a = m.AantalTemperatuurBelastingen;
     t.TempBelStaaf.resize(std::max(t.TempBelStaaf.size(), gevallen));
     t.TempBelGrootte.resize(std::max(t.TempBelGrootte.size(), gevallen));
     a.resize(std::max(a.size(), gevallen), 0);
     for (std::size_t g = 0; g < a.size() && g < t.TempBelStaaf.size() && g < t.TempBelGrootte.size(); ++g) {
-      t.TempBelStaaf[g].resize(I(std::max(a[g], 0)) + 1, 0);
-      t.TempBelGrootte[g].resize(I(std::max(a[g], 0)) + 1, {0.0, 0.0, 0.0});
+      t.TempBelStaaf[g].resize(IStaafbelastinglijst(std::max(a[g], 0)) + 1, 0);
+      t.TempBelGrootte[g].resize(IStaafbelastinglijst(std::max(a[g], 0)) + 1, {0.0, 0.0, 0.0});
     }
   }
   int Aantal(const Model& m, int geval) const override {
     const auto& a = m.AantalTemperatuurBelastingen;
-    return geval >= 1 && I(geval - 1) < a.size() ? std::max(a[I(geval - 1)], 0) : 0;
+    return geval >= 1 && IStaafbelastinglijst(geval - 1) < a.size() ? std::max(a[IStaafbelastinglijst(geval - 1)], 0) : 0;
   }
   void ZetAantal(Model& m, int geval, int n) const override {
     if (geval < 1 || geval > m.AantalBasisBelastingen) return;
     Open(m);
     n = std::max(n, 0);
-    const std::size_t g = I(geval - 1);
+    const std::size_t g = IStaafbelastinglijst(geval - 1);
     auto& t = m.TemperatuurBelastingen2D;
     const int oud = Aantal(m, geval);
-    t.TempBelStaaf[g].resize(I(n) + 1, 0);
-    t.TempBelGrootte[g].resize(I(n) + 1, kNieuw);
+    t.TempBelStaaf[g].resize(IStaafbelastinglijst(n) + 1, 0);
+    t.TempBelGrootte[g].resize(IStaafbelastinglijst(n) + 1, kNieuw);
     for (int p = oud + 1; p <= n + 1; ++p) {
-      t.TempBelStaaf[g][I(p - 1)] = 0;
-      t.TempBelGrootte[g][I(p - 1)] = kNieuw;
+      t.TempBelStaaf[g][IStaafbelastinglijst(p - 1)] = 0;
+      t.TempBelGrootte[g][IStaafbelastinglijst(p - 1)] = kNieuw;
     }
     m.AantalTemperatuurBelastingen[g] = n;
   }
@@ -197,7 +197,7 @@ class TemperatuurLijst : public StaafBelastingLijst {
     if (geval < 1 || geval > m.AantalBasisBelastingen || p < 1 || p > n + 1)
       throw std::out_of_range("position " + std::to_string(p));
     Open(m);
-    const std::size_t g = I(geval - 1);
+    const std::size_t g = IStaafbelastinglijst(geval - 1);
     auto& t = m.TemperatuurBelastingen2D;
     t.TempBelStaaf[g].insert(t.TempBelStaaf[g].begin() + (p - 1), 0);
     t.TempBelGrootte[g].insert(t.TempBelGrootte[g].begin() + (p - 1), kNieuw);
@@ -208,24 +208,24 @@ class TemperatuurLijst : public StaafBelastingLijst {
     if (geval < 1 || geval > m.AantalBasisBelastingen || p < 1 || p > n)
       throw std::out_of_range("position " + std::to_string(p));
     Open(m);
-    const std::size_t g = I(geval - 1);
+    const std::size_t g = IStaafbelastinglijst(geval - 1);
     auto& t = m.TemperatuurBelastingen2D;
     t.TempBelStaaf[g].erase(t.TempBelStaaf[g].begin() + (p - 1));
     t.TempBelGrootte[g].erase(t.TempBelGrootte[g].begin() + (p - 1));
     m.AantalTemperatuurBelastingen[g] = n - 1;
   }
   int Staaf(const Model& m, int geval, int p) const override {
-    return Bestaat(m, geval, p) ? m.TemperatuurBelastingen2D.TempBelStaaf[I(geval - 1)][I(p - 1)] : 0;
+    return Bestaat(m, geval, p) ? m.TemperatuurBelastingen2D.TempBelStaaf[IStaafbelastinglijst(geval - 1)][IStaafbelastinglijst(p - 1)] : 0;
   }
   void ZetStaaf(Model& m, int geval, int p, int staaf) const override {
-    if (Bestaat(m, geval, p)) m.TemperatuurBelastingen2D.TempBelStaaf[I(geval - 1)][I(p - 1)] = staaf;
+    if (Bestaat(m, geval, p)) m.TemperatuurBelastingen2D.TempBelStaaf[IStaafbelastinglijst(geval - 1)][IStaafbelastinglijst(p - 1)] = staaf;
   }
   double Waarde(const Model& m, int geval, int p, int i) const override {
-    return Bestaat(m, geval, p) && i >= 0 && i < 3 ? m.TemperatuurBelastingen2D.TempBelGrootte[I(geval - 1)][I(p - 1)][I(i)]
+    return Bestaat(m, geval, p) && i >= 0 && i < 3 ? m.TemperatuurBelastingen2D.TempBelGrootte[IStaafbelastinglijst(geval - 1)][IStaafbelastinglijst(p - 1)][IStaafbelastinglijst(i)]
                                                    : 0.0;
   }
   void ZetWaarde(Model& m, int geval, int p, int i, double w) const override {
-    if (Bestaat(m, geval, p) && i >= 0 && i < 3) m.TemperatuurBelastingen2D.TempBelGrootte[I(geval - 1)][I(p - 1)][I(i)] = w;
+    if (Bestaat(m, geval, p) && i >= 0 && i < 3) m.TemperatuurBelastingen2D.TempBelGrootte[IStaafbelastinglijst(geval - 1)][IStaafbelastinglijst(p - 1)][IStaafbelastinglijst(i)] = w;
   }
   bool Globaal(const Model&, int, int) const override { return false; }
   void ZetGlobaal(Model&, int, int, bool) const override {}
@@ -234,9 +234,9 @@ class TemperatuurLijst : public StaafBelastingLijst {
   bool Bestaat(const Model& m, int geval, int p) const {
     if (geval < 1 || p < 1 || p > Aantal(m, geval)) return false;
     const auto& t = m.TemperatuurBelastingen2D;
-    const std::size_t g = I(geval - 1);
-    return g < t.TempBelStaaf.size() && g < t.TempBelGrootte.size() && I(p - 1) < t.TempBelStaaf[g].size() &&
-           I(p - 1) < t.TempBelGrootte[g].size();
+    const std::size_t g = IStaafbelastinglijst(geval - 1);
+    return g < t.TempBelStaaf.size() && g < t.TempBelGrootte.size() && IStaafbelastinglijst(p - 1) < t.TempBelStaaf[g].size() &&
+           IStaafbelastinglijst(p - 1) < t.TempBelGrootte[g].size();
   }
 };
 
@@ -247,13 +247,13 @@ void StaafBelastingLijst::Verplaats(Model& m, int geval, int p, int q) const {
   if (p < 1 || q < 1 || p > n || q > n || p == q) return;
   // A load is its bar, its values and its flag; it travels as one.
   const int staaf = Staaf(m, geval, p);
-  std::vector<double> w(I(AantalWaarden()));
-  for (int i = 0; i < AantalWaarden(); ++i) w[I(i)] = Waarde(m, geval, p, i);
+  std::vector<double> w(IStaafbelastinglijst(AantalWaarden()));
+  for (int i = 0; i < AantalWaarden(); ++i) w[IStaafbelastinglijst(i)] = Waarde(m, geval, p, i);
   const bool g = Globaal(m, geval, p);
   Verwijderen(m, geval, p);
   Invoegen(m, geval, q);
   ZetStaaf(m, geval, q, staaf);
-  for (int i = 0; i < AantalWaarden(); ++i) ZetWaarde(m, geval, q, i, w[I(i)]);
+  for (int i = 0; i < AantalWaarden(); ++i) ZetWaarde(m, geval, q, i, w[IStaafbelastinglijst(i)]);
   ZetGlobaal(m, geval, q, g);
 }
 
@@ -270,7 +270,7 @@ int StaafBelastingLijst::GenereerReeks(Model& m, int geval, int start, int eerst
   for (int k = 0; k <= laatste - eerste; ++k) {
     const int p = start + k;
     ZetStaaf(m, geval, p, eerste + k);
-    for (int i = 0; i < AantalWaarden(); ++i) ZetWaarde(m, geval, p, i, waarden[I(i)]);
+    for (int i = 0; i < AantalWaarden(); ++i) ZetWaarde(m, geval, p, i, waarden[IStaafbelastinglijst(i)]);
     if (p > oud) ZetGlobaal(m, geval, p, false);
   }
   return laatste - eerste + 1;
@@ -349,28 +349,28 @@ std::string StaafNummerFoutTekst(int taal, const StaafNummerFout& f, int aantalS
 
 void ConversieOpslag::Neem(const Model& m, const StaafBelastingLijst& lijst, int geval) {
   waarden_ = lijst.AantalWaarden();
-  rijen_.assign(I(lijst.Aantal(m, geval)), Rij{});
+  rijen_.assign(IStaafbelastinglijst(lijst.Aantal(m, geval)), Rij{});
   for (int p = 1; p <= lijst.Aantal(m, geval); ++p) {
-    Rij& r = rijen_[I(p - 1)];
-    r.waarden.resize(I(waarden_));
-    for (int i = 0; i < waarden_; ++i) r.waarden[I(i)] = lijst.Waarde(m, geval, p, i);
+    Rij& r = rijen_[IStaafbelastinglijst(p - 1)];
+    r.waarden.resize(IStaafbelastinglijst(waarden_));
+    for (int i = 0; i < waarden_; ++i) r.waarden[IStaafbelastinglijst(i)] = lijst.Waarde(m, geval, p, i);
     r.globaal = lijst.Globaal(m, geval, p);
   }
 }
 
 ConversieOpslag::Rij& ConversieOpslag::operator[](int p) {
-  const std::size_t i = I(std::max(p, 1) - 1);
-  while (rijen_.size() <= i) rijen_.push_back(Rij{std::vector<double>(I(waarden_), 0.0)});
+  const std::size_t i = IStaafbelastinglijst(std::max(p, 1) - 1);
+  while (rijen_.size() <= i) rijen_.push_back(Rij{std::vector<double>(IStaafbelastinglijst(waarden_), 0.0)});
   return rijen_[i];
 }
 
 void ConversieOpslag::Invoegen(int p) {
-  const std::size_t i = std::min(I(std::max(p, 1) - 1), rijen_.size());
-  rijen_.insert(rijen_.begin() + static_cast<std::ptrdiff_t>(i), Rij{std::vector<double>(I(waarden_), 0.0)});
+  const std::size_t i = std::min(IStaafbelastinglijst(std::max(p, 1) - 1), rijen_.size());
+  rijen_.insert(rijen_.begin() + static_cast<std::ptrdiff_t>(i), Rij{std::vector<double>(IStaafbelastinglijst(waarden_), 0.0)});
 }
 
 void ConversieOpslag::Verwijderen(int p) {
-  if (p >= 1 && I(p - 1) < rijen_.size()) rijen_.erase(rijen_.begin() + (p - 1));
+  if (p >= 1 && IStaafbelastinglijst(p - 1) < rijen_.size()) rijen_.erase(rijen_.begin() + (p - 1));
 }
 
 // ---- The arbitrary loads ----------------------------------------------------------------
@@ -379,22 +379,22 @@ namespace {
 
 bool WilBestaat(const Model& m, int geval, int staaf) {
   const auto& w = m.WillekeurigeBelastingen2D;
-  return geval >= 1 && staaf >= 1 && I(geval - 1) < w.Belasting.size() && I(staaf - 1) < w.Belasting[I(geval - 1)].size();
+  return geval >= 1 && staaf >= 1 && IStaafbelastinglijst(geval - 1) < w.Belasting.size() && IStaafbelastinglijst(staaf - 1) < w.Belasting[IStaafbelastinglijst(geval - 1)].size();
 }
 
 double WilElement(const Model& m, int geval, int staaf, int i) {
-  return WilBestaat(m, geval, staaf) ? m.WillekeurigeBelastingen2D.Belasting[I(geval - 1)][I(staaf - 1)][I(i)] : 0.0;
+  return WilBestaat(m, geval, staaf) ? m.WillekeurigeBelastingen2D.Belasting[IStaafbelastinglijst(geval - 1)][IStaafbelastinglijst(staaf - 1)][IStaafbelastinglijst(i)] : 0.0;
 }
 
 void ZetWilElement(Model& m, int geval, int staaf, int i, double w) {
-  if (WilBestaat(m, geval, staaf)) m.WillekeurigeBelastingen2D.Belasting[I(geval - 1)][I(staaf - 1)][I(i)] = w;
+  if (WilBestaat(m, geval, staaf)) m.WillekeurigeBelastingen2D.Belasting[IStaafbelastinglijst(geval - 1)][IStaafbelastinglijst(staaf - 1)][IStaafbelastinglijst(i)] = w;
 }
 
 }  // namespace
 
 void OpenWillekeurigeBelastingen(Model& m) {
-  const std::size_t gevallen = I(std::max(m.AantalBasisBelastingen, 0)) + 1;
-  const std::size_t staven = I(std::max(m.AantalStaven, 0));
+  const std::size_t gevallen = IStaafbelastinglijst(std::max(m.AantalBasisBelastingen, 0)) + 1;
+  const std::size_t staven = IStaafbelastinglijst(std::max(m.AantalStaven, 0));
   auto& w = m.WillekeurigeBelastingen2D;
   w.Globaal.resize(std::max(w.Globaal.size(), gevallen));
   w.Belasting.resize(std::max(w.Belasting.size(), gevallen));
@@ -405,14 +405,14 @@ void OpenWillekeurigeBelastingen(Model& m) {
 
 bool WillekeurigGlobaal(const Model& m, int geval, int staaf) {
   const auto& g = m.WillekeurigeBelastingen2D.Globaal;
-  return geval >= 1 && staaf >= 1 && I(geval - 1) < g.size() && I(staaf - 1) < g[I(geval - 1)].size() &&
-         g[I(geval - 1)][I(staaf - 1)];
+  return geval >= 1 && staaf >= 1 && IStaafbelastinglijst(geval - 1) < g.size() && IStaafbelastinglijst(staaf - 1) < g[IStaafbelastinglijst(geval - 1)].size() &&
+         g[IStaafbelastinglijst(geval - 1)][IStaafbelastinglijst(staaf - 1)];
 }
 
 void ZetWillekeurigGlobaal(Model& m, int geval, int staaf, bool globaal) {
   auto& g = m.WillekeurigeBelastingen2D.Globaal;
-  if (geval >= 1 && staaf >= 1 && I(geval - 1) < g.size() && I(staaf - 1) < g[I(geval - 1)].size())
-    g[I(geval - 1)][I(staaf - 1)] = globaal;
+  if (geval >= 1 && staaf >= 1 && IStaafbelastinglijst(geval - 1) < g.size() && IStaafbelastinglijst(staaf - 1) < g[IStaafbelastinglijst(geval - 1)].size())
+    g[IStaafbelastinglijst(geval - 1)][IStaafbelastinglijst(staaf - 1)] = globaal;
 }
 
 double WillekeurigeHoek(const Model& m, int geval, int staaf) { return WilElement(m, geval, staaf, 1); }
@@ -444,7 +444,7 @@ void WillekeurigeAanwezigBijwerken(Model& m) {
     bool aanwezig = false;
     if (g < w.Belasting.size())
       for (const auto& b : w.Belasting[g])
-        for (int i = 2; i < 22 && !aanwezig; ++i) aanwezig = b[I(i)] != 0;
+        for (int i = 2; i < 22 && !aanwezig; ++i) aanwezig = b[IStaafbelastinglijst(i)] != 0;
     m.WillekeurigeBelastingAanwezig[g] = aanwezig;
   }
 }
@@ -456,14 +456,14 @@ void KopieerWillekeurigeBelasting(Model& m, int geval, int van, const std::vecto
     if (s > m.AantalStaven) throw std::out_of_range("beam " + std::to_string(s));
   OpenWillekeurigeBelastingen(m);
   auto& w = m.WillekeurigeBelastingen2D;
-  const std::size_t g = I(geval - 1);
-  const bool globaal = w.Globaal[g][I(van - 1)];
-  const auto bron = w.Belasting[g][I(van - 1)];
+  const std::size_t g = IStaafbelastinglijst(geval - 1);
+  const bool globaal = w.Globaal[g][IStaafbelastinglijst(van - 1)];
+  const auto bron = w.Belasting[g][IStaafbelastinglijst(van - 1)];
   for (int s : naar) {
     if (s < 1) break;
-    w.Globaal[g][I(s - 1)] = globaal;
+    w.Globaal[g][IStaafbelastinglijst(s - 1)] = globaal;
     // Element 0 is not a value of the load; it stays.
-    for (int i = 1; i < 22; ++i) w.Belasting[g][I(s - 1)][I(i)] = bron[I(i)];
+    for (int i = 1; i < 22; ++i) w.Belasting[g][IStaafbelastinglijst(s - 1)][IStaafbelastinglijst(i)] = bron[IStaafbelastinglijst(i)];
   }
   WillekeurigeAanwezigBijwerken(m);
 }

@@ -14,13 +14,13 @@
 
 namespace {
 
-std::size_t I(int i) { return static_cast<std::size_t>(i); }
-std::size_t Gevallen(const Model& m) { return I(std::max(m.AantalBasisBelastingen, 0)) + 1; }
+std::size_t IBelastingen3d(int i) { return static_cast<std::size_t>(i); }
+std::size_t Gevallen(const Model& m) { return IBelastingen3d(std::max(m.AantalBasisBelastingen, 0)) + 1; }
 bool GevalBestaat(const Model& m, int geval) { return geval >= 1 && geval <= m.AantalBasisBelastingen; }
 bool StaafBestaat(const Model& m, int staaf) { return staaf >= 1 && staaf <= m.AantalStaven; }
 
 template <class T>
-void Maat(std::vector<std::vector<T>>& t, std::size_t rijen, std::size_t lengte) {
+void MaatBelastingen3d(std::vector<std::vector<T>>& t, std::size_t rijen, std::size_t lengte) {
   if (t.size() < rijen) t.resize(rijen);
   for (auto& r : t)
     if (r.size() < lengte) r.resize(lengte);
@@ -33,7 +33,7 @@ bool LeesGlobaalCel(std::string_view tekst) { return tekst.find_first_of("Nn") =
 // ---- Node loads --------------------------------------------------------------------------
 
 void OpenKnoopBelastingen3D(Model& m) {
-  const std::size_t lengte = 6 * I(std::max(m.AantalKnopen, 0)) + 1;
+  const std::size_t lengte = 6 * IBelastingen3d(std::max(m.AantalKnopen, 0)) + 1;
   if (m.KnoopBelastingen.size() < Gevallen(m)) m.KnoopBelastingen.resize(Gevallen(m));
   for (auto& r : m.KnoopBelastingen)
     if (r.size() < lengte) r.resize(lengte, 0.0);
@@ -41,7 +41,7 @@ void OpenKnoopBelastingen3D(Model& m) {
 
 double KnoopBelasting3D(const Model& m, int geval, int knoop, int d) {
   if (geval < 1 || knoop < 1 || d < 0 || d > 5) return 0.0;
-  const std::size_t g = I(geval - 1), i = 6 * I(knoop - 1) + I(d);
+  const std::size_t g = IBelastingen3d(geval - 1), i = 6 * IBelastingen3d(knoop - 1) + IBelastingen3d(d);
   if (g >= m.KnoopBelastingen.size() || i >= m.KnoopBelastingen[g].size()) return 0.0;
   return m.KnoopBelastingen[g][i];
 }
@@ -49,7 +49,7 @@ double KnoopBelasting3D(const Model& m, int geval, int knoop, int d) {
 bool ZetKnoopBelasting3D(Model& m, int geval, int knoop, int d, double w) {
   if (!GevalBestaat(m, geval) || knoop < 1 || knoop > m.AantalKnopen || d < 0 || d > 5) return false;
   OpenKnoopBelastingen3D(m);
-  m.KnoopBelastingen[I(geval - 1)][6 * I(knoop - 1) + I(d)] = w;
+  m.KnoopBelastingen[IBelastingen3d(geval - 1)][6 * IBelastingen3d(knoop - 1) + IBelastingen3d(d)] = w;
   return true;
 }
 
@@ -62,9 +62,9 @@ std::vector<std::string> KnoopBelasting3DWaarschuwingen(const Model& m, int taal
   for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
     for (int k = 1; k <= m.AantalKnopen; ++k)
       for (int d = 0; d < 6; ++d) {
-        if (I(k) >= m.Opleggingen.size() || m.Opleggingen[I(k)].size() <= I(d)) continue;
+        if (IBelastingen3d(k) >= m.Opleggingen.size() || m.Opleggingen[IBelastingen3d(k)].size() <= IBelastingen3d(d)) continue;
         const double last = KnoopBelasting3D(m, g, k, d);
-        if (!(m.Opleggingen[I(k)][I(d)] < 1e25) || last == 0.0) continue;
+        if (!(m.Opleggingen[IBelastingen3d(k)][IBelastingen3d(d)] < 1e25) || last == 0.0) continue;
         const std::string waarde = emacht ? FormatFloat(Formaat000E00, last) : StrFixed(last, 10, 3);
         w.push_back(T(1391) + std::to_string(g) + T(1392) + std::to_string(k) + T(richting[d][0]) + waarde +
                     T(richting[d][1]));
@@ -76,10 +76,10 @@ std::vector<std::string> KnoopBelasting3DWaarschuwingen(const Model& m, int taal
 
 void OpenVerdeeldeBelastingen3D(Model& m) {
   auto& V = m.VerdeeldeBelastingen3D;
-  const std::size_t c = Gevallen(m), b = I(std::max(m.AantalStaven, 0)) + 1;
-  Maat(V.staafbelX, c, b), Maat(V.staafbelY, c, b), Maat(V.staafbelZ, c, b);
-  Maat(V.staafbelDCX, c, b), Maat(V.staafbelDCY, c, b), Maat(V.staafbelDCZ, c, b);
-  Maat(V.StaafBel3DGlobaal, c, b);
+  const std::size_t c = Gevallen(m), b = IBelastingen3d(std::max(m.AantalStaven, 0)) + 1;
+  MaatBelastingen3d(V.staafbelX, c, b), MaatBelastingen3d(V.staafbelY, c, b), MaatBelastingen3d(V.staafbelZ, c, b);
+  MaatBelastingen3d(V.staafbelDCX, c, b), MaatBelastingen3d(V.staafbelDCY, c, b), MaatBelastingen3d(V.staafbelDCZ, c, b);
+  MaatBelastingen3d(V.StaafBel3DGlobaal, c, b);
 }
 
 namespace {
@@ -105,7 +105,7 @@ double* VerdeeldVeld(TVerdeeldeStaafBel3D& V, std::size_t g, std::size_t s, int 
 double VerdeeldeWaarde3D(const Model& m, int geval, int staaf, int i) {
   if (geval < 1 || staaf < 1 || i < 0 || i > 8) return 0.0;
   const auto& V = m.VerdeeldeBelastingen3D;
-  const std::size_t g = I(geval - 1), s = I(staaf - 1);
+  const std::size_t g = IBelastingen3d(geval - 1), s = IBelastingen3d(staaf - 1);
   auto binnen = [&](const auto& t) { return g < t.size() && s < t[g].size(); };
   switch (i) {
     case QIX: return binnen(V.staafbelX) ? V.staafbelX[g][s].QlinksX : 0.0;
@@ -123,27 +123,27 @@ double VerdeeldeWaarde3D(const Model& m, int geval, int staaf, int i) {
 bool ZetVerdeeldeWaarde3D(Model& m, int geval, int staaf, int i, double w) {
   if (!GevalBestaat(m, geval) || !StaafBestaat(m, staaf) || i < 0 || i > 8) return false;
   OpenVerdeeldeBelastingen3D(m);
-  *VerdeeldVeld(m.VerdeeldeBelastingen3D, I(geval - 1), I(staaf - 1), i) = w;
+  *VerdeeldVeld(m.VerdeeldeBelastingen3D, IBelastingen3d(geval - 1), IBelastingen3d(staaf - 1), i) = w;
   return true;
 }
 
 bool VerdeeldGlobaal3D(const Model& m, int geval, int staaf) {
   const auto& G = m.VerdeeldeBelastingen3D.StaafBel3DGlobaal;
-  if (geval < 1 || staaf < 1 || I(geval - 1) >= G.size() || I(staaf - 1) >= G[I(geval - 1)].size()) return false;
-  return G[I(geval - 1)][I(staaf - 1)];
+  if (geval < 1 || staaf < 1 || IBelastingen3d(geval - 1) >= G.size() || IBelastingen3d(staaf - 1) >= G[IBelastingen3d(geval - 1)].size()) return false;
+  return G[IBelastingen3d(geval - 1)][IBelastingen3d(staaf - 1)];
 }
 
 bool ZetVerdeeldGlobaal3D(Model& m, int geval, int staaf, bool globaal) {
   if (!GevalBestaat(m, geval) || !StaafBestaat(m, staaf)) return false;
   OpenVerdeeldeBelastingen3D(m);
-  m.VerdeeldeBelastingen3D.StaafBel3DGlobaal[I(geval - 1)][I(staaf - 1)] = globaal;
+  m.VerdeeldeBelastingen3D.StaafBel3DGlobaal[IBelastingen3d(geval - 1)][IBelastingen3d(staaf - 1)] = globaal;
   return true;
 }
 
 StaafProjecties3D StaafLengteEnProjecties3D(const Model& m, int staaf) {
   StaafProjecties3D p;
-  if (!StaafBestaat(m, staaf) || I(staaf - 1) >= m.StaafKnopen.size()) return p;
-  const auto& kn = m.StaafKnopen[I(staaf - 1)];
+  if (!StaafBestaat(m, staaf) || IBelastingen3d(staaf - 1) >= m.StaafKnopen.size()) return p;
+  const auto& kn = m.StaafKnopen[IBelastingen3d(staaf - 1)];
   if (kn[0] < 1 || kn[0] > m.AantalKnopen || kn[1] < 1 || kn[1] > m.AantalKnopen) return p;
   const StaafEinden3D e = StaafEindenEnLengte3D(m, staaf, Excentriciteit::Met);
   const double dx = e.X2 - e.X1, dy = e.Y2 - e.Y1, dz = e.Z2 - e.Z1;
@@ -162,19 +162,19 @@ double ConversieFactor3D(const Model& m, int staaf, int richting) {
 }
 
 void Conversie3D::Neem(const Model& m) {
-  rijen_.assign(I(std::max(m.AantalBasisBelastingen, 0)), std::vector<Rij>(I(std::max(m.AantalStaven, 0))));
+  rijen_.assign(IBelastingen3d(std::max(m.AantalBasisBelastingen, 0)), std::vector<Rij>(IBelastingen3d(std::max(m.AantalStaven, 0))));
   for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
     for (int s = 1; s <= m.AantalStaven; ++s) {
-      Rij& r = rijen_[I(g - 1)][I(s - 1)];
-      for (int i = QIX; i <= QJZ; ++i) r.waarden[I(i)] = VerdeeldeWaarde3D(m, g, s, i);
+      Rij& r = rijen_[IBelastingen3d(g - 1)][IBelastingen3d(s - 1)];
+      for (int i = QIX; i <= QJZ; ++i) r.waarden[IBelastingen3d(i)] = VerdeeldeWaarde3D(m, g, s, i);
       r.globaal = VerdeeldGlobaal3D(m, g, s);
     }
 }
 
 Conversie3D::Rij* Conversie3D::Zoek(int geval, int staaf) {
-  if (geval < 1 || staaf < 1 || I(geval - 1) >= rijen_.size() || I(staaf - 1) >= rijen_[I(geval - 1)].size())
+  if (geval < 1 || staaf < 1 || IBelastingen3d(geval - 1) >= rijen_.size() || IBelastingen3d(staaf - 1) >= rijen_[IBelastingen3d(geval - 1)].size())
     return nullptr;
-  return &rijen_[I(geval - 1)][I(staaf - 1)];
+  return &rijen_[IBelastingen3d(geval - 1)][IBelastingen3d(staaf - 1)];
 }
 
 const Conversie3D::Rij* Conversie3D::Zoek(int geval, int staaf) const {
@@ -183,17 +183,17 @@ const Conversie3D::Rij* Conversie3D::Zoek(int geval, int staaf) const {
 
 bool Conversie3D::Aan(int geval, int staaf, int richting) const {
   const Rij* r = Zoek(geval, staaf);
-  return r && richting >= 0 && richting < 3 && r->aan[I(richting)];
+  return r && richting >= 0 && richting < 3 && r->aan[IBelastingen3d(richting)];
 }
 
 void Conversie3D::Zet(Model& m, int geval, int staaf, int richting, bool aan) {
   Rij* r = Zoek(geval, staaf);
   if (!r || richting < 0 || richting > 2) return;
-  r->aan[I(richting)] = aan;
+  r->aan[IBelastingen3d(richting)] = aan;
   // 1. The direction's two values: the entered ones, times the factor when on.
   const double f = aan ? ConversieFactor3D(m, staaf, richting) : 1.0;
-  ZetVerdeeldeWaarde3D(m, geval, staaf, QIX + richting, f * r->waarden[I(QIX + richting)]);
-  ZetVerdeeldeWaarde3D(m, geval, staaf, QJX + richting, f * r->waarden[I(QJX + richting)]);
+  ZetVerdeeldeWaarde3D(m, geval, staaf, QIX + richting, f * r->waarden[IBelastingen3d(QIX + richting)]);
+  ZetVerdeeldeWaarde3D(m, geval, staaf, QJX + richting, f * r->waarden[IBelastingen3d(QJX + richting)]);
   // 2. A converted load acts along the global axis; with no conversion left, the flag
   //    as entered.
   const bool enigeAan = r->aan[0] || r->aan[1] || r->aan[2];
@@ -204,9 +204,9 @@ void Conversie3D::Bewerkt(const Model& m, int geval, int staaf, int i) {
   Rij* r = Zoek(geval, staaf);
   if (!r) return;
   auto neem = [&](int d) {
-    r->aan[I(d)] = false;
-    r->waarden[I(QIX + d)] = VerdeeldeWaarde3D(m, geval, staaf, QIX + d);
-    r->waarden[I(QJX + d)] = VerdeeldeWaarde3D(m, geval, staaf, QJX + d);
+    r->aan[IBelastingen3d(d)] = false;
+    r->waarden[IBelastingen3d(QIX + d)] = VerdeeldeWaarde3D(m, geval, staaf, QIX + d);
+    r->waarden[IBelastingen3d(QJX + d)] = VerdeeldeWaarde3D(m, geval, staaf, QJX + d);
   };
   if (i < 0) {
     // The flag is for all three directions: every conversion of the bar ends.
@@ -220,7 +220,7 @@ void Conversie3D::Bewerkt(const Model& m, int geval, int staaf, int i) {
 // ---- Temperature loads ---------------------------------------------------------------------
 
 void OpenTemperatuurBelastingen3D(Model& m) {
-  Maat(m.TemperatuurBelastingen3D, Gevallen(m), I(std::max(m.AantalStaven, 0)) + 1);
+  MaatBelastingen3d(m.TemperatuurBelastingen3D, Gevallen(m), IBelastingen3d(std::max(m.AantalStaven, 0)) + 1);
   if (!m.TemperatuurBelasting3DAanwezig)
     for (auto& g : m.TemperatuurBelastingen3D)
       for (auto& t : g) t[0] = t[1] = t[2] = 0.0;
@@ -228,15 +228,15 @@ void OpenTemperatuurBelastingen3D(Model& m) {
 
 double TemperatuurWaarde3D(const Model& m, int geval, int staaf, int i) {
   const auto& T = m.TemperatuurBelastingen3D;
-  if (geval < 1 || staaf < 1 || i < 0 || i > 3 || I(geval - 1) >= T.size() || I(staaf - 1) >= T[I(geval - 1)].size())
+  if (geval < 1 || staaf < 1 || i < 0 || i > 3 || IBelastingen3d(geval - 1) >= T.size() || IBelastingen3d(staaf - 1) >= T[IBelastingen3d(geval - 1)].size())
     return 0.0;
-  return T[I(geval - 1)][I(staaf - 1)][I(i)];
+  return T[IBelastingen3d(geval - 1)][IBelastingen3d(staaf - 1)][IBelastingen3d(i)];
 }
 
 bool ZetTemperatuurWaarde3D(Model& m, int geval, int staaf, int i, double w) {
   if (!GevalBestaat(m, geval) || !StaafBestaat(m, staaf) || i < 0 || i > 3) return false;
-  Maat(m.TemperatuurBelastingen3D, Gevallen(m), I(m.AantalStaven) + 1);
-  m.TemperatuurBelastingen3D[I(geval - 1)][I(staaf - 1)][I(i)] = w;
+  MaatBelastingen3d(m.TemperatuurBelastingen3D, Gevallen(m), IBelastingen3d(m.AantalStaven) + 1);
+  m.TemperatuurBelastingen3D[IBelastingen3d(geval - 1)][IBelastingen3d(staaf - 1)][IBelastingen3d(i)] = w;
   return true;
 }
 
@@ -258,13 +258,13 @@ void OpenPuntlasten3D(Model& m) {
     for (std::size_t d = 0; d < 3; ++d) {
       int& n = m.AantalPuntlasten3D[g][d];
       n = std::clamp(n, 0, MaxPuntlasten3D);
-      if (g < m.Puntlasten3D.size() && m.Puntlasten3D[g][d].size() < I(n)) m.Puntlasten3D[g][d].resize(I(n));
+      if (g < m.Puntlasten3D.size() && m.Puntlasten3D[g][d].size() < IBelastingen3d(n)) m.Puntlasten3D[g][d].resize(IBelastingen3d(n));
     }
 }
 
 int AantalPuntlasten(const Model& m, int geval, int richting) {
-  if (geval < 1 || richting < 0 || richting > 2 || I(geval - 1) >= m.AantalPuntlasten3D.size()) return 0;
-  return std::max(m.AantalPuntlasten3D[I(geval - 1)][I(richting)], 0);
+  if (geval < 1 || richting < 0 || richting > 2 || IBelastingen3d(geval - 1) >= m.AantalPuntlasten3D.size()) return 0;
+  return std::max(m.AantalPuntlasten3D[IBelastingen3d(geval - 1)][IBelastingen3d(richting)], 0);
 }
 
 void ZetAantalPuntlasten(Model& m, int geval, int richting, int n) {
@@ -272,25 +272,25 @@ void ZetAantalPuntlasten(Model& m, int geval, int richting, int n) {
     throw std::out_of_range("base load case " + std::to_string(geval));
   if (n < 0 || n > MaxPuntlasten3D) throw std::out_of_range("count " + std::to_string(n));
   OpenPuntlasten3D(m);
-  m.AantalPuntlasten3D[I(geval - 1)][I(richting)] = n;
-  m.Puntlasten3D[I(geval - 1)][I(richting)].resize(I(n));
+  m.AantalPuntlasten3D[IBelastingen3d(geval - 1)][IBelastingen3d(richting)] = n;
+  m.Puntlasten3D[IBelastingen3d(geval - 1)][IBelastingen3d(richting)].resize(IBelastingen3d(n));
 }
 
 void VoegPuntlastIn(Model& m, int geval, int richting, int p) {
   const int n = AantalPuntlasten(m, geval, richting);
   if (p < 1 || p > n + 1) throw std::out_of_range("position " + std::to_string(p));
   ZetAantalPuntlasten(m, geval, richting, n + 1);
-  auto& l = m.Puntlasten3D[I(geval - 1)][I(richting)];
+  auto& l = m.Puntlasten3D[IBelastingen3d(geval - 1)][IBelastingen3d(richting)];
   std::rotate(l.begin() + (p - 1), l.end() - 1, l.end());
-  l[I(p - 1)] = Puntlast3D{};
+  l[IBelastingen3d(p - 1)] = Puntlast3D{};
 }
 
 void VerwijderPuntlast(Model& m, int geval, int richting, int p) {
   const int n = AantalPuntlasten(m, geval, richting);
   if (p < 1 || p > n) throw std::out_of_range("position " + std::to_string(p));
-  auto& l = m.Puntlasten3D[I(geval - 1)][I(richting)];
+  auto& l = m.Puntlasten3D[IBelastingen3d(geval - 1)][IBelastingen3d(richting)];
   l.erase(l.begin() + (p - 1));
-  m.AantalPuntlasten3D[I(geval - 1)][I(richting)] = n - 1;
+  m.AantalPuntlasten3D[IBelastingen3d(geval - 1)][IBelastingen3d(richting)] = n - 1;
 }
 
 void SorteerPuntlasten3D(Model& m) {
@@ -298,7 +298,7 @@ void SorteerPuntlasten3D(Model& m) {
   for (std::size_t g = 0; g < m.Puntlasten3D.size() && g < m.AantalPuntlasten3D.size(); ++g)
     for (std::size_t d = 0; d < 3; ++d) {
       auto& l = m.Puntlasten3D[g][d];
-      const auto n = std::min(l.size(), I(m.AantalPuntlasten3D[g][d]));
+      const auto n = std::min(l.size(), IBelastingen3d(m.AantalPuntlasten3D[g][d]));
       std::stable_sort(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(n),
                        [](const Puntlast3D& a, const Puntlast3D& b) { return a.StaafNr < b.StaafNr; });
     }
@@ -310,10 +310,10 @@ Puntlast3DWeigering ZoekPuntlastFout3D(const Model& m, int taal) {
   for (int g = 1; g <= m.AantalBasisBelastingen; ++g)
     for (int d = 0; d < 3; ++d) {
       const int n = AantalPuntlasten(m, g, d);
-      if (n == 0 || I(g - 1) >= m.Puntlasten3D.size()) continue;
-      const auto& l = m.Puntlasten3D[I(g - 1)][I(d)];
-      for (int k = 1; k <= n && I(k - 1) < l.size(); ++k) {
-        const Puntlast3D& p = l[I(k - 1)];
+      if (n == 0 || IBelastingen3d(g - 1) >= m.Puntlasten3D.size()) continue;
+      const auto& l = m.Puntlasten3D[IBelastingen3d(g - 1)][IBelastingen3d(d)];
+      for (int k = 1; k <= n && IBelastingen3d(k - 1) < l.size(); ++k) {
+        const Puntlast3D& p = l[IBelastingen3d(k - 1)];
         const std::string voor = T(3700) + std::to_string(g) + T(richtingTekst[d]);
         const std::string pos = std::to_string(k);
         std::string fout;
@@ -341,7 +341,7 @@ Puntlast3DWeigering ZoekPuntlastFout3D(const Model& m, int taal) {
 void OpenWillekeurigeBelastingen3D(Model& m) {
   auto& W = m.WillekeurigeBelastingen3D;
   if (W.size() < Gevallen(m)) W.resize(Gevallen(m));
-  const std::size_t b = I(std::max(m.AantalStaven, 0));
+  const std::size_t b = IBelastingen3d(std::max(m.AantalStaven, 0));
   for (auto& g : W)
     for (auto* r : {&g.XRichting, &g.YRichting, &g.ZRichting})
       if (r->size() < b) r->resize(b);
@@ -353,10 +353,10 @@ WilStaafBelTypN3D* WillekeurigeLast3D(Model& m, int geval, int staaf, int richti
 
 const WilStaafBelTypN3D* WillekeurigeLast3D(const Model& m, int geval, int staaf, int richting) {
   const auto& W = m.WillekeurigeBelastingen3D;
-  if (geval < 1 || staaf < 1 || richting < 0 || richting > 2 || I(geval - 1) >= W.size()) return nullptr;
-  const auto& g = W[I(geval - 1)];
+  if (geval < 1 || staaf < 1 || richting < 0 || richting > 2 || IBelastingen3d(geval - 1) >= W.size()) return nullptr;
+  const auto& g = W[IBelastingen3d(geval - 1)];
   const auto& r = richting == 0 ? g.XRichting : richting == 1 ? g.YRichting : g.ZRichting;
-  return I(staaf - 1) < r.size() ? &r[I(staaf - 1)] : nullptr;
+  return IBelastingen3d(staaf - 1) < r.size() ? &r[IBelastingen3d(staaf - 1)] : nullptr;
 }
 
 std::vector<std::string> WillekeurigeFouten3D(const Model& m, int geval, int staaf, int richting, int taal,
@@ -373,7 +373,7 @@ std::vector<std::string> WillekeurigeFouten3D(const Model& m, int geval, int sta
   std::vector<std::string> fouten;
   // 1. Every negative place; while none failed, a place beyond the length.
   for (int k = 0; k < 10; ++k) {
-    const double x = b[I(2 * k)];
+    const double x = b[IBelastingen3d(2 * k)];
     if (x < 0)
       fouten.push_back(voor + T(t[0]));
     else if (fouten.empty() && x > L * 1.000001)
@@ -384,11 +384,11 @@ std::vector<std::string> WillekeurigeFouten3D(const Model& m, int geval, int sta
   // 2. One place alone, the first.
   int positief = 0;
   for (int k = 0; k < 10; ++k)
-    if (b[I(2 * k)] > 0) ++positief;
+    if (b[IBelastingen3d(2 * k)] > 0) ++positief;
   if (positief == 1 && b[0] > 0) return {voor + T(t[2])};
   // 3. Places that go back (a place of 0 is not compared).
   for (int k = 2; k <= 20; k += 2)
-    if (b[I(k)] > 0 && b[I(k)] < b[I(k - 2)]) return {voor + T(t[3])};
+    if (b[IBelastingen3d(k)] > 0 && b[IBelastingen3d(k)] < b[IBelastingen3d(k - 2)]) return {voor + T(t[3])};
   return {};
 }
 
@@ -408,7 +408,7 @@ bool WillekeurigAanwezig3D(const Model& m) {
       for (int d = 0; d < 3; ++d)
         if (const WilStaafBelTypN3D* w = WillekeurigeLast3D(m, g, s, d))
           for (int k = 0; k < 20; ++k)
-            if (w->Belasting[I(k)] != 0.0) return true;
+            if (w->Belasting[IBelastingen3d(k)] != 0.0) return true;
   return false;
 }
 
@@ -444,7 +444,7 @@ int GenereerTemperatuur3D(Model& m, int geval, int begin, int eind, const std::a
     throw std::invalid_argument("bars " + std::to_string(begin) + "-" + std::to_string(eind));
   OpenTemperatuurBelastingen3D(m);
   for (int s = begin; s <= eind; ++s)
-    for (int i = 0; i < 4; ++i) ZetTemperatuurWaarde3D(m, geval, s, i, waarden[I(i)]);
+    for (int i = 0; i < 4; ++i) ZetTemperatuurWaarde3D(m, geval, s, i, waarden[IBelastingen3d(i)]);
   m.TemperatuurBelasting3DAanwezig = TemperatuurAanwezig3D(m);
   return eind - begin + 1;
 }
@@ -455,7 +455,7 @@ int GenereerVerdeeld3D(Model& m, int geval, int begin, int eind, bool knoopJ, co
   if (!StaafBereikFouten3D(0, begin, eind, m.AantalStaven).empty())
     throw std::invalid_argument("bars " + std::to_string(begin) + "-" + std::to_string(eind));
   for (int s = begin; s <= eind; ++s) {
-    for (int r = 0; r < 3; ++r) ZetVerdeeldeWaarde3D(m, geval, s, (knoopJ ? QJX : QIX) + r, q[I(r)]);
+    for (int r = 0; r < 3; ++r) ZetVerdeeldeWaarde3D(m, geval, s, (knoopJ ? QJX : QIX) + r, q[IBelastingen3d(r)]);
     ZetVerdeeldGlobaal3D(m, geval, s, globaal);
   }
   return eind - begin + 1;
@@ -472,9 +472,9 @@ int GenereerPuntlasten3D(Model& m, int geval, int richting, int start, int eerst
   const int tot = std::max(oud, start + laatste - eerste);
   if (tot > MaxPuntlasten3D) throw std::out_of_range("count " + std::to_string(tot));
   ZetAantalPuntlasten(m, geval, richting, tot);
-  auto& l = m.Puntlasten3D[I(geval - 1)][I(richting)];
+  auto& l = m.Puntlasten3D[IBelastingen3d(geval - 1)][IBelastingen3d(richting)];
   for (int k = 0; k <= laatste - eerste; ++k) {
-    Puntlast3D& p = l[I(start + k - 1)];
+    Puntlast3D& p = l[IBelastingen3d(start + k - 1)];
     p.StaafNr = eerste + k;
     p.Plaats = plaats;
     p.Grootte = grootte;

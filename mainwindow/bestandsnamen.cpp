@@ -15,7 +15,7 @@ std::size_t ExtensiePunt(const std::string& pad) {
   return punt;
 }
 
-std::string Trim(const std::string& s) {
+std::string TrimBestandsnamen(const std::string& s) {
   const std::size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return {};
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
@@ -54,10 +54,10 @@ std::vector<FilterKeuze> LeesFilter(const std::string& filter) {
   const std::vector<std::string> delen = Splits(filter, '|');
   for (std::size_t i = 0; i < delen.size(); i += 2) {
     FilterKeuze k;
-    k.beschrijving = Trim(delen[i]);
+    k.beschrijving = TrimBestandsnamen(delen[i]);
     if (i + 1 < delen.size())
       for (const std::string& p : Splits(delen[i + 1], ';'))
-        if (!Trim(p).empty()) k.patronen.push_back(Trim(p));
+        if (!TrimBestandsnamen(p).empty()) k.patronen.push_back(TrimBestandsnamen(p));
     if (k.patronen.empty()) k.patronen.push_back("*");
     if (k.beschrijving.empty() && i + 1 >= delen.size()) continue;
     keuzes.push_back(k);
@@ -87,7 +87,7 @@ std::string QtNaamFilter(const FilterKeuze& keuze) {
       for (const std::string& p : Splits(binnen, ' '))
         if (!p.empty() && std::find(keuze.patronen.begin(), keuze.patronen.end(), p) == keuze.patronen.end())
           alleenPatronen = false;
-      if (alleenPatronen) beschrijving = Trim(beschrijving.substr(0, open));
+      if (alleenPatronen) beschrijving = TrimBestandsnamen(beschrijving.substr(0, open));
     }
   }
   return (beschrijving.empty() ? std::string() : beschrijving + " ") + "(" + lijst + ")";

@@ -5,7 +5,7 @@ namespace {
 using namespace menuvlag;
 
 constexpr unsigned S = Scheiding;
-constexpr unsigned V = Verborgen;
+constexpr unsigned VHoofdmenutabel = Verborgen;
 
 std::vector<MenuRegel> MaakRegels() {
   std::vector<MenuRegel> r = {
@@ -13,9 +13,9 @@ std::vector<MenuRegel> MaakRegels() {
       {0, "Bestanden", 14, 15, "", 0, ""},
       {1, "InlezenGeg", 16, 17, "F2", 0, ""},
   };
-  for (int i = 0; i < 10; ++i) r.push_back({1, nullptr, 0, 0, "", V, ""});  // MRUG1..10
+  for (int i = 0; i < 10; ++i) r.push_back({1, nullptr, 0, 0, "", VHoofdmenutabel, ""});  // MRUG1..10
   const std::vector<MenuRegel> na1 = {
-      {1, "Wissenlijst1", 4448, 4449, "", V, ""},
+      {1, "Wissenlijst1", 4448, 4449, "", VHoofdmenutabel, ""},
       {1, "", 0, 0, "", S, ""},
       {1, "SchrijvenGeg", 18, 19, "F3", Uit, ""},
       {1, "SchrijvenGegAls", 20, 21, "", 0, ""},
@@ -27,12 +27,12 @@ std::vector<MenuRegel> MaakRegels() {
       {1, "BekijkenFile", 24, 25, "F5", 0, ""},
   };
   r.insert(r.end(), na1.begin(), na1.end());
-  for (int i = 0; i < 5; ++i) r.push_back({1, nullptr, 0, 0, "", V, ""});  // MRU1..5
+  for (int i = 0; i < 5; ++i) r.push_back({1, nullptr, 0, 0, "", VHoofdmenutabel, ""});  // MRU1..5
   const std::vector<MenuRegel> rest = {
       // The text-file list's clear item takes the caption and hint of the model list's.
-      {1, "Wissenlijst2", 4448, 4449, "", V, ""},
-      {1, "", 0, 0, "", S | V, ""},
-      {1, "Defaultdirectory1", 0, 204, "", V, ""},
+      {1, "Wissenlijst2", 4448, 4449, "", VHoofdmenutabel, ""},
+      {1, "", 0, 0, "", S | VHoofdmenutabel, ""},
+      {1, "Defaultdirectory1", 0, 204, "", VHoofdmenutabel, ""},
       {1, "", 0, 0, "", S, ""},
       {1, "BerekeningStarten", 26, 27, "F8", 0, ""},
       {1, "", 0, 0, "", S, ""},
@@ -71,14 +71,14 @@ std::vector<MenuRegel> MaakRegels() {
       {1, "Invloedslijnen1", 82, 83, "Ctrl+D", Vink, ""},
       {1, "Gekoppeldeknopen1", 84, 85, "", Vink, ""},
       // The disc items and their separator stay hidden while discs cannot be entered.
-      {1, "SchijfScheiding1", 0, 0, "", S | V, ""},
-      {1, "Liggingschijfelementen1", 235, 236, "", V, ""},
-      {1, "Eigenschappenschijfelementen1", 237, 238, "", V, ""},
-      {1, "Randvoorwaardenschijfelementen1", 239, 240, "", V, ""},
+      {1, "SchijfScheiding1", 0, 0, "", S | VHoofdmenutabel, ""},
+      {1, "Liggingschijfelementen1", 235, 236, "", VHoofdmenutabel, ""},
+      {1, "Eigenschappenschijfelementen1", 237, 238, "", VHoofdmenutabel, ""},
+      {1, "Randvoorwaardenschijfelementen1", 239, 240, "", VHoofdmenutabel, ""},
       {1, "", 0, 0, "", S, ""},
       {1, "Wizarddoorgaandebalk1", 4357, 0, "", 0, ""},
       {1, "Wizardverendondersteundedoogaandebalken1", 4365, 0, "", 0, ""},
-      {1, "Wizardbalkrooster1", 4367, 0, "", V, ""},
+      {1, "Wizardbalkrooster1", 4367, 0, "", VHoofdmenutabel, ""},
       {1, "", 0, 0, "", S, ""},
       {1, "Status1", 86, 87, "Ctrl+I", 0, ""},
       {1, "Controleplots1", 88, 89, "", 0, ""},
@@ -101,7 +101,7 @@ std::vector<MenuRegel> MaakRegels() {
       {1, "Numeriek1", 118, 119, "", Uit, ""},
       {1, "N16", 0, 0, "", S, ""},
       {1, "Invloedslijnen2", 122, 123, "", 0, ""},
-      {1, "", 0, 0, "", S | V, ""},
+      {1, "", 0, 0, "", S | VHoofdmenutabel, ""},
 
       // ---- New job ----------------------------------------------------------------------
       {0, "Initialisatie1", 124, 125, "", 0, ""},
@@ -143,8 +143,8 @@ std::vector<MenuRegel> MaakRegels() {
       {1, "HulpIndex1", 152, 153, "F1", 0, ""},
       {1, "", 0, 0, "", S, ""},
       {1, "Hoe1", 154, 155, "", 0, ""},
-      {2, "Tonenanimatiesinprogramma1", 253, 0, "", V | Vink, ""},
-      {2, "", 0, 0, "", S | V, ""},
+      {2, "Tonenanimatiesinprogramma1", 253, 0, "", VHoofdmenutabel | Vink, ""},
+      {2, "", 0, 0, "", S | VHoofdmenutabel, ""},
       {2, "Keuzetypeberekening1", 156, 157, "", 0, ""},
       {2, "Invoeraantalbasisbelastingencombinaties1", 158, 159, "", 0, ""},
       {2, "", 0, 0, "", S, ""},

@@ -42,8 +42,8 @@ void Zichtbaar(MenuToestand& t, Namen namen, bool zichtbaar) {
   for (const char* n : namen) t[n].zichtbaar = zichtbaar;
 }
 
-bool Is3D(const Model& m) { return m.ProgrammaModus != "Kalvo2D"; }
-bool Aardbeving3D(const Model& m) { return Is3D(m) && m.Aardbeving.Ingeschakeld; }
+bool Is3DMenustaat(const Model& m) { return m.ProgrammaModus != "Kalvo2D"; }
+bool Aardbeving3D(const Model& m) { return Is3DMenustaat(m) && m.Aardbeving.Ingeschakeld; }
 
 // The natural-frequency state: no loads, masses and the eigenfrequency output instead.
 void MenuCodesEigenfrequenties(MenuToestand& t) {
@@ -150,7 +150,7 @@ void MenuCodesStatisch(MenuToestand& t, const Model& m, bool berekeningUitgevoer
   }
 
   // 6. 3D: eccentric connections only in a static calculation without earthquake.
-  if (Is3D(m)) {
+  if (Is3DMenustaat(m)) {
     t["Excentrischeaansluitingen1"].aan = !m.Aardbeving.Ingeschakeld && m.StatischeBerekening3D;
     if (m.GeometrischNietLineair3D) t.Panel2Tekst = 5;
   }
@@ -169,7 +169,7 @@ void InstellenMenuCodes(MenuToestand& t, const Model& m, bool berekeningUitgevoe
 }
 
 void MenuInstellen3D(MenuToestand& t, const Model& m) {
-  const bool drieD = Is3D(m);
+  const bool drieD = Is3DMenustaat(m);
   Zichtbaar(t, {"Excentrischeaansluitingen1", "Verendondersteundeknopen1", "Verendondersteundestaven1"},
             true);
   Zichtbaar(t,
@@ -220,7 +220,7 @@ bool OpleggingAanwezig(const Model& m) {
 }
 
 bool AansluitingAanwezig(const Model& m) {
-  if (Is3D(m))
+  if (Is3DMenustaat(m))
     return std::any_of(m.Scharniercodes3D.begin(), m.Scharniercodes3D.end(), [](const SC3DPR& c) {
       auto vast = [](char x) { return x == '\0' || x == 'V' || x == 'v'; };
       return !vast(c.IKnoop) || !vast(c.JKnoop);
@@ -262,7 +262,7 @@ void InvoerVinken(MenuToestand& t, const Model& m) {
   t["Staafeigenschappen1"].vink = staven;
   t["Opgelegdeverplaatsingen1"].vink = OpleggingAanwezig(m);
   t["Aardstaafaansluitingen1"].vink = staven && AansluitingAanwezig(m);
-  t["Excentrischeaansluitingen1"].vink = Is3D(m) ? Excentriciteiten3DAanwezig(m) : Excentriciteiten2DAanwezig(m);
+  t["Excentrischeaansluitingen1"].vink = Is3DMenustaat(m) ? Excentriciteiten3DAanwezig(m) : Excentriciteiten2DAanwezig(m);
   t["Knoopbelastingen1"].vink = EenNietNul(m.AantalKnoopBelastingen) || WaardeNietNul(m.KnoopBelastingen);
   t["Staafbelastingen1"].vink = staven && StaafBelastingAanwezig(m);
   t["Verendondersteundestaven1"].vink = BeddingAanwezig(m);

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct ProgrammaLijst {
+struct ProgrammaLijstRecentebestanden {
   RecenteBestanden lijst{9};
   bool gelezen = false;
 };
 
-ProgrammaLijst& Programma() {
-  static ProgrammaLijst p;
+ProgrammaLijstRecentebestanden& ProgrammaRecentebestanden() {
+  static ProgrammaLijstRecentebestanden p;
   return p;
 }
 
@@ -33,13 +33,13 @@ std::string RecenteInvoerBestandenIni() {
 }
 
 RecenteBestanden& RecenteInvoerBestanden() {
-  ProgrammaLijst& p = Programma();
+  ProgrammaLijstRecentebestanden& p = ProgrammaRecentebestanden();
   if (!p.gelezen) LeesRecenteInvoerBestanden();
   return p.lijst;
 }
 
 void LeesRecenteInvoerBestanden() {
-  ProgrammaLijst& p = Programma();
+  ProgrammaLijstRecentebestanden& p = ProgrammaRecentebestanden();
   p.gelezen = true;
   p.lijst = RecenteBestanden(9);
   p.lijst.Lees(RecenteInvoerBestandenIni(), "MRUG");

@@ -22,7 +22,7 @@ using namespace modelbestand;
 namespace {
 
 /// Column `k` of a section row that the reader fills.
-double& Kolom(std::vector<double>& rij, SE3D k) { return rij[static_cast<std::size_t>(k)]; }
+double& KolomInvoerbestand3dLezen(std::vector<double>& rij, SE3D k) { return rij[static_cast<std::size_t>(k)]; }
 
 class Lezer3D {
  public:
@@ -257,7 +257,7 @@ void Lezer3D::Eigenschappen() {
       lz_.Regel();  // density, modulus, shear modulus titles
       for (int k = 1; k <= n; ++k) {
         auto& e = se(k);
-        Reals({&Kolom(e, SE3D::Dichtheid), &Kolom(e, SE3D::E), &Kolom(e, SE3D::G)});
+        Reals({&KolomInvoerbestand3dLezen(e, SE3D::Dichtheid), &KolomInvoerbestand3dLezen(e, SE3D::E), &KolomInvoerbestand3dLezen(e, SE3D::G)});
       }
       volgende();
     }
@@ -271,8 +271,8 @@ void Lezer3D::Eigenschappen() {
       for (int k = 1; k <= n; ++k) {
         auto& e = se(k);
         for (SE3D kolom : {SE3D::A, SE3D::It, SE3D::Iw, SE3D::Iy, SE3D::Iz, SE3D::Beta})
-          Kolom(e, kolom) = lz_.Real();
-        Kolom(e, SE3D::Ipolar) = metIpolar ? lz_.Real() : 0.0;
+          KolomInvoerbestand3dLezen(e, kolom) = lz_.Real();
+        KolomInvoerbestand3dLezen(e, SE3D::Ipolar) = metIpolar ? lz_.Real() : 0.0;
         lz_.RegelEinde();
         const std::string zijde = Trim(lz_.Regel());
         st.WelvingZijde[Ix(k - 1)] = zijde.empty() ? 'B' : zijde[0];
@@ -298,8 +298,8 @@ void Lezer3D::Eigenschappen() {
     if (IsLabel(r, k3i::LabelVerhoudingen)) {
       if (lz_.YNRegel())
         for (int k = 1; k <= n; ++k) {
-          double& y = Kolom(se(k), SE3D::WpWeY);
-          double& z = Kolom(se(k), SE3D::WpWeZ);
+          double& y = KolomInvoerbestand3dLezen(se(k), SE3D::WpWeY);
+          double& z = KolomInvoerbestand3dLezen(se(k), SE3D::WpWeZ);
           Reals({&y, &z});
           // A ratio given for one axis only holds for the other as well.
           if (y == 0 && z != 0) y = z;
@@ -452,7 +452,7 @@ void Lezer3D::Eigenschappen() {
       if (lz_.YNRegel())
         for (int k = 1; k <= n; ++k) {
           auto& e = se(k);
-          Reals({&Kolom(e, SE3D::KappaY), &Kolom(e, SE3D::KappaZ)});
+          Reals({&KolomInvoerbestand3dLezen(e, SE3D::KappaY), &KolomInvoerbestand3dLezen(e, SE3D::KappaZ)});
         }
       volgende();
     }

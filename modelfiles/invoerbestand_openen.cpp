@@ -47,7 +47,7 @@ std::string modelbestand::LeesFoutMelding(const FileError& fout, const std::stri
 
 namespace {
 
-void Fout(const std::string& tekst, const Instellingen& instellingen, Shell& shell) {
+void FoutInvoerbestandOpenen(const std::string& tekst, const Instellingen& instellingen, Shell& shell) {
   if (instellingen.GeluidBoodschap) shell.Speel(Geluid::Fout);
   shell.Fout(tekst);
 }
@@ -106,7 +106,7 @@ ModelLeesResultaat Ontleed(const std::string& bytes, const Model& model,
 void Weiger(const std::string& bestand, const std::string& waarom, const Instellingen& instellingen,
             Shell& shell) {
   const int t = instellingen.TaalOffset;
-  Fout(EigenTekst(t, "Het bestand " + bestand + " is niet als model gelezen:\n",
+  FoutInvoerbestandOpenen(EigenTekst(t, "Het bestand " + bestand + " is niet als model gelezen:\n",
                   "The file " + bestand + " was not read as a model:\n",
                   "Die Datei " + bestand + " wurde nicht als Modell gelesen:\n") +
            waarom +

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::size_t Gevallen(const Model& m) { return static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0)); }
+std::size_t GevallenTabelmaten(const Model& m) { return static_cast<std::size_t>(std::max(m.AantalBasisBelastingen, 0)); }
 
 /// The smallest length of the parallel fields of one case.
 template <class... V>
@@ -29,7 +29,7 @@ void MaakGevalPassend(int& aantal, V&... velden) {
 }  // namespace
 
 void MaakBelastingTabellenPassend2D(Model& m) {
-  const std::size_t rijen = Gevallen(m) + 1;
+  const std::size_t rijen = GevallenTabelmaten(m) + 1;
   for (TBereik* t : {&m.AantalMomentBelastingen, &m.AantalDriehoekBelastingen, &m.AantalPuntBelastingen,
                      &m.AantalVerdeeldeBelastingen, &m.AantalBlokBelastingen, &m.AantalTemperatuurBelastingen})
     t->resize(rijen, 0);
@@ -67,7 +67,7 @@ void MaakBelastingTabellenPassend2D(Model& m) {
 }
 
 void MaakBelastingTabellenPassend3D(Model& m) {
-  const std::size_t rijen = Gevallen(m) + 1;
+  const std::size_t rijen = GevallenTabelmaten(m) + 1;
   m.AantalPuntlasten3D.resize(rijen, {0, 0, 0});
   m.Puntlasten3D.resize(rijen);
   for (std::size_t g = 0; g < rijen; ++g)

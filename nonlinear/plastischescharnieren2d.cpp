@@ -22,7 +22,7 @@ double& PM(NietLineairStaat2D& s, const Einde& x) {
 double EindMoment(const NietLineairStaat2D& s, const Einde& x) {
   return s.StaafWaarden[x.staaf - 1][3 + x.e];
 }
-double Lengte(const Model& m, int b) {
+double LengtePlastischescharnieren2d(const Model& m, int b) {
   return StaafEindenEnLengte2D(m, b, Excentriciteiten2DAanwezig(m) ? Excentriciteit::Met
                                                                    : Excentriciteit::Zonder)
       .Lengte;
@@ -106,7 +106,7 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
       a.PlastischScharnier[x.e] = false;
       s.ScharnierToestand[x.staaf - 1].KnoopMomentAanbrengen[x.e] = false;
       m.Opleggingen[n][2] = VrijeWaarde;
-      VoegPlastischMomentToe(m, s.NL, x.staaf, x.e == 0 ? 0.0 : Lengte(m, x.staaf), PM(s, x));
+      VoegPlastischMomentToe(m, s.NL, x.staaf, x.e == 0 ? 0.0 : LengtePlastischescharnieren2d(m, x.staaf), PM(s, x));
       continue;
     }
     if (lijst.size() < 2) continue;
@@ -171,11 +171,11 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
     for (int e = 0; e < 2; ++e) {
       const Einde x{b, e};
       if (s.StijfGemaakt[b - 1][e]) {
-        VoegPlastischMomentToe(m, s.NL, b, e == 0 ? 0.0 : Lengte(m, b), PM(s, x));
+        VoegPlastischMomentToe(m, s.NL, b, e == 0 ? 0.0 : LengtePlastischescharnieren2d(m, b), PM(s, x));
         continue;
       }
       if (!a.PlastischScharnier[e]) continue;
-      VoegPlastischMomentToe(m, s.NL, b, e == 0 ? 0.0 : Lengte(m, b), PM(s, x));
+      VoegPlastischMomentToe(m, s.NL, b, e == 0 ? 0.0 : LengtePlastischescharnieren2d(m, b), PM(s, x));
       const int n = m.StaafKnopen[b - 1][e];
       if (h.KnoopMomentAanbrengen[e] && !s.KnoopGemarkeerd[n - 1])
         knoopLast[3 * static_cast<std::size_t>(n - 1) + 2] -= PM(s, x);

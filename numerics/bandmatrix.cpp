@@ -72,7 +72,7 @@ double* Reserveer(std::size_t termen, std::size_t& gemapt) {
 // that of the pivot-by-pivot elimination (terms outside the band enter as exact zeros),
 // whatever the count of threads.
 
-constexpr std::size_t kBlok = 64;        // pivots per block
+constexpr std::size_t kBlokBandmatrix = 64;        // pivots per block
 constexpr std::size_t kMR = 6;           // rows of a register tile
 constexpr std::size_t kNR = 8;           // columns of a register tile
 constexpr std::size_t kNC = 512;         // columns per pass (kBlok·kNC terms: 256 KiB)
@@ -508,7 +508,7 @@ bool BandMatrix::Elimineer(bool ldl, double relatieveGrens, unsigned draden,
   for (std::size_t k = 0; k < n; ++k) begin[k] = a_[W * k];
   const Rekenkern& kern = KiesKern();
   double* a = a_.get();
-  const std::size_t nb = W < kBlok ? W : kBlok;
+  const std::size_t nb = W < kBlokBandmatrix ? W : kBlokBandmatrix;
   const std::size_t Tmax = W - 1;  // trailing rows reached by a block, at most
   std::vector<double> Apak(AfgerondOp(Tmax, kMR) * nb), Bpak(AfgerondOp(Tmax, kNR) * nb);
   const unsigned P = draden ? draden : BeschikbareProcessors();

@@ -73,7 +73,7 @@ class DradenGrens {
 };
 
 /// A view of the pattern (and values) as a CHOLMOD matrix: lower triangle, no copy.
-cholmod_sparse Kop(const IjlPatroon& p, const double* x) {
+cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   cholmod_sparse A{};
   A.nrow = A.ncol = p.n();
   A.nzmax = p.rijen.size();
@@ -122,7 +122,7 @@ CholmodFactor::CholmodFactor(const IjlPatroon& p, const std::vector<std::size_t>
     : s_(std::make_unique<Staat>()), p_(p) {
   const std::size_t n = p.n();
   std::vector<SuiteSparse_long> perm(volgorde.begin(), volgorde.end());
-  cholmod_sparse A = Kop(p, nullptr);
+  cholmod_sparse A = KopCholmodfactor(p, nullptr);
   s_->L = cholmod_l_analyze_p(&A, n ? perm.data() : nullptr, nullptr, 0, &s_->c);
   Controleer(s_->c, "analysis");
   if (!s_->L) throw std::bad_alloc();
@@ -137,7 +137,7 @@ CholmodFactor::CholmodFactor(const IjlPatroon& p, const std::vector<std::size_t>
 CholmodFactor::~CholmodFactor() = default;
 
 void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, unsigned draden) {
-  cholmod_sparse A = Kop(p_, waarden);
+  cholmod_sparse A = KopCholmodfactor(p_, waarden);
   {
     // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
     // beside others) does not wake helpers it cannot keep busy.

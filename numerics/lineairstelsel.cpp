@@ -49,7 +49,7 @@ class Klok {
   std::chrono::steady_clock::time_point begin_;
 };
 
-StelselUitkomst Uitkomst(StelselUitkomst::Soort s, std::string code = {}) {
+StelselUitkomst UitkomstLineairstelsel(StelselUitkomst::Soort s, std::string code = {}) {
   StelselUitkomst u;
   u.soort = s;
   u.code = std::move(code);
@@ -154,7 +154,7 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
   const std::optional<std::uint64_t> vrij = opties.vrijGeheugen ? opties.vrijGeheugen : VrijGeheugen();
   auto past = [&](std::uint64_t nodig) { return !vrij || PastInGeheugen(nodig, *vrij); };
   auto teGroot = [&](std::uint64_t nodig) {
-    StelselUitkomst u = Uitkomst(StelselUitkomst::Soort::TeGroot);
+    StelselUitkomst u = UitkomstLineairstelsel(StelselUitkomst::Soort::TeGroot);
     u.nodig = nodig;
     u.vrij = vrij.value_or(0);
     return u;
@@ -259,7 +259,7 @@ StelselUitkomst LineairStelsel::Assembleer() {
     werk(0);
   }
   if (fout) std::rethrow_exception(fout);
-  if (gestopt) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
+  if (gestopt) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
   return {};
 }
 
@@ -285,9 +285,9 @@ StelselUitkomst LineairStelsel::Factoriseer() {
   const Klok klok(tijden_.factoriseren);
   try {
     if (!K_->Factoriseer(1e-12, draden_, afbreken_))
-      return Uitkomst(StelselUitkomst::Soort::Afgebroken);
+      return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
   } catch (const InstabielStelsel& e) {
-    StelselUitkomst u = Uitkomst(StelselUitkomst::Soort::Instabiel, e.code());
+    StelselUitkomst u = UitkomstLineairstelsel(StelselUitkomst::Soort::Instabiel, e.code());
     const std::size_t d = static_cast<std::size_t>(d_), p = e.vergelijking() / d + 1;
     for (std::size_t n = 1; n < positie_.size(); ++n)
       if (static_cast<std::size_t>(positie_[n]) == p) u.knoop = static_cast<int>(n);
@@ -300,10 +300,10 @@ StelselUitkomst LineairStelsel::Factoriseer() {
 StelselUitkomst LineairStelsel::Substitueer() {
   const Klok klok(tijden_.substitueren);
   for (auto& b : u_) {
-    if (afbreken_ && afbreken_->Gezet()) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
+    if (afbreken_ && afbreken_->Gezet()) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
     K_->Substitueer(b);
     for (double x : b)
-      if (!std::isfinite(x)) return Uitkomst(StelselUitkomst::Soort::Instabiel, "4");
+      if (!std::isfinite(x)) return UitkomstLineairstelsel(StelselUitkomst::Soort::Instabiel, "4");
   }
   GeefAanHergebruik();
   return {};
@@ -370,10 +370,10 @@ bool LineairStelsel::Residuen(const GevalVectoren& u, std::vector<double>& rho) 
 StelselUitkomst LineairStelsel::ControleerEvenwicht(double grens) const {
   const Klok klok(tijden_.substitueren);
   std::vector<double> rho;
-  if (!Residuen(u_, rho)) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
+  if (!Residuen(u_, rho)) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
   for (std::size_t c = 0; c < rho.size(); ++c)
     if (!(rho[c] <= grens)) {
-      StelselUitkomst u = Uitkomst(StelselUitkomst::Soort::Onnauwkeurig);
+      StelselUitkomst u = UitkomstLineairstelsel(StelselUitkomst::Soort::Onnauwkeurig);
       u.geval = static_cast<int>(c);
       u.residu = rho[c];
       return u;
@@ -389,7 +389,7 @@ StelselUitkomst LineairStelsel::EindKrachten(const GevalVectoren& last1, const G
   if (F2) F2->assign(B, std::vector<double>(lengte, 0.0));
   std::vector<double> K(n_ * n_), KE(n_ * n_);
   for (std::size_t e = 0; e < elementen_.Aantal(); ++e) {
-    if (Stop(e)) return Uitkomst(StelselUitkomst::Soort::Afgebroken);
+    if (Stop(e)) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
     if (!elementen_.DoetMee(e)) continue;
     elementen_.Matrices(e, K.data(), F2 ? KE.data() : nullptr);
     const auto q = ElementVergelijkingen(e);

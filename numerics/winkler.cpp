@@ -64,7 +64,7 @@ Basis MaakBasis(double EI, double k, double L) {
 
 // Solves A·X = B for X (4 × 4, four right-hand sides) by Gaussian elimination with scaled
 // partial pivoting. Throws when A is singular (it never is for EI > 0, L > 0).
-Mat4 Los4(Mat4 A, Mat4 B) {
+Mat4 Los4Winkler(Mat4 A, Mat4 B) {
   for (int r = 0; r < 4; ++r) {
     double schaal = 0;
     for (int c = 0; c < 4; ++c) schaal = std::max(schaal, std::fabs(A[r][c]));
@@ -185,7 +185,7 @@ Mat4 WinklerBuigStijfheid(double EI, double k, double L) {
     }
   }
   // k̃ = S̃·D̃⁻¹  ⇔  D̃ᵀ·k̃ᵀ = S̃ᵀ.
-  const Mat4 kT = Los4(Dt, St);
+  const Mat4 kT = Los4Winkler(Dt, St);
   Mat4 K{};
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) K[i][j] = kT[j][i] * Schaal(EI, L, i, j);
@@ -207,7 +207,7 @@ std::vector<double> WinklerDoorbuiging(double EI, double k, double L, const Vec4
     D[2][n - 1] = b(n, 0, 1.0), D[3][n - 1] = b(n, 1, 1.0);
   }
   e[0][0] = eind[0], e[1][0] = eind[1] * L, e[2][0] = eind[2], e[3][0] = eind[3] * L;
-  const Mat4 c = Los4(D, e);
+  const Mat4 c = Los4Winkler(D, e);
   std::vector<double> w(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) {
     const double s = std::clamp(x[i] / L, 0.0, 1.0);

@@ -19,7 +19,7 @@ double WapeningWaarde(const Model& m, int staaf, std::size_t i) {
 }
 
 // Row `b` of a per-bar table of rows, grown to `breedte` values (and the table to b + 1 rows).
-std::vector<double>& Rij(std::vector<std::vector<double>>& tabel, std::size_t b, std::size_t breedte) {
+std::vector<double>& RijStaafgegevens2d(std::vector<std::vector<double>>& tabel, std::size_t b, std::size_t breedte) {
   if (tabel.size() <= b) tabel.resize(b + 1);
   if (tabel[b].size() < breedte) tabel[b].resize(breedte, 0.0);
   return tabel[b];
@@ -59,7 +59,7 @@ StaafGegevens2D LeesStaafGegevens2D(const Model& m, int staaf) {
 void SchrijfStaafGegevens2D(Model& m, int staaf, const StaafGegevens2D& g) {
   if (staaf < 1 || staaf > m.AantalStaven) throw std::out_of_range("Bar " + std::to_string(staaf) + " outside the model");
   const auto b = static_cast<std::size_t>(staaf - 1);
-  auto& se = Rij(m.StEig.SE, b, AantalKolommenSE2D);
+  auto& se = RijStaafgegevens2d(m.StEig.SE, b, AantalKolommenSE2D);
   for (std::size_t i = 0; i < 4; ++i) se[i] = g.algemeen[i];
   if (g.prismatisch) {
     se[4] = g.WBoven;
@@ -74,7 +74,7 @@ void SchrijfStaafGegevens2D(Model& m, int staaf, const StaafGegevens2D& g) {
   auto& p = m.StEig.PrismatischeStaaf;
   if (p.size() <= static_cast<std::size_t>(staaf)) p.resize(static_cast<std::size_t>(staaf) + 1, true);
   p[static_cast<std::size_t>(staaf)] = g.prismatisch;
-  auto& w = Rij(m.StEig.StaafGewapendbeton, b, kWapeningBreedte2D);
+  auto& w = RijStaafgegevens2d(m.StEig.StaafGewapendbeton, b, kWapeningBreedte2D);
   for (std::size_t i = 0; i < 4; ++i) w[i + 1] = g.wapening[i];
 }
 
@@ -92,14 +92,14 @@ int KopieerStaafDoorsnede2D(Model& m, int bron, const std::vector<int>& doelen) 
   for (int doel : doelen) {
     if (doel == bron || doel < 1 || doel > m.AantalStaven) continue;
     const auto d = static_cast<std::size_t>(doel - 1);
-    auto& rij = Rij(m.StEig.SE, d, AantalKolommenSE2D);
+    auto& rij = RijStaafgegevens2d(m.StEig.SE, d, AantalKolommenSE2D);
     for (std::size_t i = 0; i < se.size(); ++i) rij[i] = se[i];
     if (m.StEig.STAAFTYPE.size() <= d) m.StEig.STAAFTYPE.resize(d + 1);
     m.StEig.STAAFTYPE[d] = type;
     auto& p = m.StEig.PrismatischeStaaf;
     if (p.size() <= static_cast<std::size_t>(doel)) p.resize(static_cast<std::size_t>(doel) + 1, true);
     p[static_cast<std::size_t>(doel)] = prismatisch;
-    auto& w = Rij(m.StEig.StaafGewapendbeton, d, kWapeningBreedte2D);
+    auto& w = RijStaafgegevens2d(m.StEig.StaafGewapendbeton, d, kWapeningBreedte2D);
     for (std::size_t i = 0; i < 4; ++i) w[i + 1] = wap[i];
     AanpassenStaafArrays(m, bron, doel);
     ++aantal;

@@ -92,7 +92,7 @@ struct Uitvoer {
   int KnoopI(int staaf) const { return im.origineel.StaafKnopen[static_cast<std::size_t>(staaf - 1)][0]; }
 };
 
-void Tabel(Uitvoer& U, const InvloedPas2D& ps, int aantalPunten, const SectieSpanningen& sp, SpanningsExtremen& ext) {
+void TabelInvloedslijnrapport2d(Uitvoer& U, const InvloedPas2D& ps, int aantalPunten, const SectieSpanningen& sp, SpanningsExtremen& ext) {
   RapportSchrijver& w = U.w;
   const Opmaak rood = MSS(10).In(kleur::Rood);
   w.Regel(rood.Vet().Cursief().Onder(), U.T(1783) + IntToStr(ps.staaf));
@@ -194,7 +194,7 @@ std::string InvloedslijnenTekst(const InvloedslijnModel2D& im, const std::vector
     const auto passen = RijdendeLast2D(im, ordinaten[static_cast<std::size_t>(lijn - 1)]);
     const SectieSpanningen sp = SectieSpanningenVan(im, s, a);
     SpanningsExtremen se;
-    for (const auto& ps : passen) Tabel(U, ps, aantalPunten, sp, se);
+    for (const auto& ps : passen) TabelInvloedslijnrapport2d(U, ps, aantalPunten, sp, se);
     MaxMin(U, lijn, ExtremenVan(im, passen), sp, se);
   }
   // 5. The end.

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kGraden = 180.0 / std::numbers::pi;
+constexpr double kGradenRapport3d = 180.0 / std::numbers::pi;
 /// What is shown as zero: noise of the member-force sums, and of the printed values.
 constexpr double kRuisSom = 1e-5;
 constexpr double kRuis = 1e-10;
@@ -142,11 +142,11 @@ struct Rapport3D {
         for (std::size_t k = 0; k < 6; ++k) u[k] -= tegen * a->UTotAardbeving[static_cast<std::size_t>(n - 1)][k];
       std::string regel = FmtI(n, 3) + Blanco(6);
       if (w.Emacht())
-        regel += FmtE(u[0], 3) + "  " + FmtE(u[1], 3) + "   " + FmtE(u[2], 3) + "  " + FmtE(u[3] * kGraden, 3) +
-                 " " + FmtE(u[4] * kGraden, 3) + " " + FmtE(u[5] * kGraden, 3);
+        regel += FmtE(u[0], 3) + "  " + FmtE(u[1], 3) + "   " + FmtE(u[2], 3) + "  " + FmtE(u[3] * kGradenRapport3d, 3) +
+                 " " + FmtE(u[4] * kGradenRapport3d, 3) + " " + FmtE(u[5] * kGradenRapport3d, 3);
       else
         regel += FmtF(u[0], 10, 7) + " " + FmtF(u[1], 10, 7) + "   " + FmtF(u[2], 10, 7) + "  " +
-                 FmtF(u[3] * kGraden, 9, 5) + "  " + FmtF(u[4] * kGraden, 9, 5) + "  " + FmtF(u[5] * kGraden, 9, 5);
+                 FmtF(u[3] * kGradenRapport3d, 9, 5) + "  " + FmtF(u[4] * kGradenRapport3d, 9, 5) + "  " + FmtF(u[5] * kGradenRapport3d, 9, 5);
       w.Regel(CN(10), regel);
     }
   }
@@ -360,7 +360,7 @@ struct Rapport3D {
       const auto& u = a->UTotAardbeving[static_cast<std::size_t>(n - 1)];
       std::string regel = FmtI(n, 4) + Blanco(7);
       for (std::size_t c = 0; c < 6; ++c)
-        regel += (c == 0 ? "" : c == 3 ? "  " : " ") + Getal(c < 3 ? u[c] : u[c] * kGraden, 9, 5);
+        regel += (c == 0 ? "" : c == 3 ? "  " : " ") + Getal(c < 3 ? u[c] : u[c] * kGradenRapport3d, 9, 5);
       w.AlineaRegel(regel);
     }
     // 4. The combined member forces.

@@ -23,24 +23,24 @@ namespace {
 
 constexpr double kRadNaarGraden = 180.0 / std::numbers::pi;
 
-using Eenheden6 = std::array<const char*, 6>;  // kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft
+using Eenheden6Rapportkoppelingen2d = std::array<const char*, 6>;  // kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft
 
-constexpr Eenheden6 kVerplaatsing = {
+constexpr Eenheden6Rapportkoppelingen2d kVerplaatsing = {
     "                    [m]                  [m]             ", "                    [mm]                 [mm]            ",
     "                    [m]                  [m]             ", "                    [mm]                 [mm]            ",
     "                    [in]                 [in]            ", "                    [ft]                 [ft]            "};
-constexpr Eenheden6 kStaafkracht = {
+constexpr Eenheden6Rapportkoppelingen2d kStaafkracht = {
     "                          [kN]                 [kN]             [kN.m]",
     "                          [kN]                 [kN]             [kN.mm]",
     "                          [N]                  [N]              [N.m]",
     "                          [N]                  [N]              [N.mm]",
     "                          [lb]                 [lb]             [lb.in]",
     "                          [lb]                 [lb]             [lb.ft]"};
-constexpr Eenheden6 kOpleg = {
+constexpr Eenheden6Rapportkoppelingen2d kOpleg = {
     "                [kN]               [kN]           [kN.m]", "                [kN]               [kN]           [kN.mm]",
     "                [N]                [N]            [N.m]",  "                [N]                [N]            [N.mm]",
     "                [lb]               [lb]           [lb.in]", "                [lb]               [lb]           [lb.ft]"};
-constexpr Eenheden6 kEvenwicht = {
+constexpr Eenheden6Rapportkoppelingen2d kEvenwicht = {
     "                [kN]             [kN]             [kN.m]", "                [kN]             [kN]             [kN.mm]",
     "                [N]              [N]              [N.m]",  "                [N]              [N]              [N.mm]",
     "                [lb]             [lb]             [lb.in]", "                [lb]             [lb]             [lb.ft]"};
@@ -85,7 +85,7 @@ struct RapportKoppelingen {
   }
 };
 
-void Tabellen(RapportKoppelingen& R, int slot) {
+void TabellenRapportkoppelingen2d(RapportKoppelingen& R, int slot) {
   RapportSchrijver& w = R.w;
   const Model& m = R.m;
   const Resultaten2D& r = R.r;
@@ -216,7 +216,7 @@ std::string Resultaten2DMetKoppelingenTekst(const Model& m, const Resultaten2D& 
     w.LegeRegel();
     w.Regel(TNR(10).Vet(), Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(c + 1))));
     w.LegeRegel();
-    Tabellen(R, c);
+    TabellenRapportkoppelingen2d(R, c);
   }
   // 4. Load combinations.
   for (int k = 1; k <= r.AantalCombinaties; ++k) {
@@ -230,7 +230,7 @@ std::string Resultaten2DMetKoppelingenTekst(const Model& m, const Resultaten2D& 
       w.Alinea() << " " + FmtI(lid.geval, 3) + "(*" + FmtF(lid.factor, 7, 3) + ")";
     }
     w.Eind();
-    Tabellen(R, r.AantalBasisBelastingen + k - 1);
+    TabellenRapportkoppelingen2d(R, r.AantalBasisBelastingen + k - 1);
   }
   // 5. The end.
   if (w.Rtf()) RTFAfsluiten(w.Stroom());

@@ -59,7 +59,7 @@ const std::map<std::string_view, const char*>& Tekens() {
   return m;
 }
 
-void AppendUtf8(std::string& s, char32_t c) {
+void AppendUtf8Rtflezer(std::string& s, char32_t c) {
   if (c < 0x80) {
     s += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -85,7 +85,7 @@ int HexWaarde(char c) {
 }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
+bool IsCijferRtflezer(char c) { return c >= '0' && c <= '9'; }
 
 class Lezer {
  public:
@@ -200,15 +200,15 @@ class Lezer {
     } else if (c >= 0xDC00 && c <= 0xDFFF) {
       std::string s;
       if (hoogSurrogaat_ != 0) {
-        AppendUtf8(s, 0x10000 + ((hoogSurrogaat_ - 0xD800) << 10) + (c - 0xDC00));
+        AppendUtf8Rtflezer(s, 0x10000 + ((hoogSurrogaat_ - 0xD800) << 10) + (c - 0xDC00));
         hoogSurrogaat_ = 0;
       } else {
-        AppendUtf8(s, 0xFFFD);
+        AppendUtf8Rtflezer(s, 0xFFFD);
       }
       Tekst(s);
     } else {
       std::string s;
-      AppendUtf8(s, c);
+      AppendUtf8Rtflezer(s, c);
       Tekst(s);
     }
     overslaan_ = std::max(0, Staat().uc);
@@ -218,7 +218,7 @@ class Lezer {
   void LosSurrogaat() {
     if (hoogSurrogaat_ == 0) return;
     hoogSurrogaat_ = 0;
-    if (Staat().bestemming == Bestemming::Tekst) AppendUtf8(buffer_, 0xFFFD);
+    if (Staat().bestemming == Bestemming::Tekst) AppendUtf8Rtflezer(buffer_, 0xFFFD);
   }
 
   /// Moves the collected text into the paragraph in the current format.
@@ -292,12 +292,12 @@ class Lezer {
     const std::string_view woord = b_.substr(begin, p_ - begin);
     bool heeftWaarde = false;
     long long waarde = 0;
-    if (p_ < b_.size() && (IsCijfer(b_[p_]) ||
-                           (b_[p_] == '-' && p_ + 1 < b_.size() && IsCijfer(b_[p_ + 1])))) {
+    if (p_ < b_.size() && (IsCijferRtflezer(b_[p_]) ||
+                           (b_[p_] == '-' && p_ + 1 < b_.size() && IsCijferRtflezer(b_[p_ + 1])))) {
       const bool negatief = b_[p_] == '-';
       if (negatief) ++p_;
       heeftWaarde = true;
-      while (p_ < b_.size() && IsCijfer(b_[p_])) {
+      while (p_ < b_.size() && IsCijferRtflezer(b_[p_])) {
         if (waarde < 1'000'000'000'000LL) waarde = waarde * 10 + (b_[p_] - '0');
         ++p_;
       }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kRegelEinde = "\r\n";
+constexpr const char* kRegelEindeRtfschrijver = "\r\n";
 
 // The fixed font table of the reports, in the order of its numbers.
 constexpr std::array<const char*, 6> kFonts = {"MS Sans Serif", "Symbol", "System",
@@ -17,9 +17,9 @@ constexpr std::array<const char*, 6> kFontFamilies = {"\\fnil", "\\fnil", "\\fsw
                                                       "\\fnil", "\\fnil", "\\fnil"};
 
 /// The fonts and colours a document uses beyond the fixed tables.
-class Tabellen {
+class TabellenRtfschrijver {
  public:
-  explicit Tabellen(const RtfDocument& doc) {
+  explicit TabellenRtfschrijver(const RtfDocument& doc) {
     for (const RtfAlinea& a : doc.alineas) {
       for (const RtfRun& r : a.runs) Neem(r.opmaak);
       Neem(a.eindOpmaak);
@@ -84,7 +84,7 @@ class Tabellen {
 };
 
 /// The run prefix in the continuing form of the report writers.
-std::string Prefix(const RtfTekenOpmaak& o, const Tabellen& t) {
+std::string Prefix(const RtfTekenOpmaak& o, const TabellenRtfschrijver& t) {
   std::string s = "\\plain";
   if (const int f = t.Font(o.font); f >= 0) s += "\\f" + std::to_string(f);
   s += "\\fs" + std::to_string(o.halvePunten < 0 ? 0 : o.halvePunten);
@@ -112,7 +112,7 @@ std::string AlineaPrefix(const RtfAlineaOpmaak& a) {
 /// Run text as RTF: tabs and line breaks as control words, the rest through the escaping
 /// of the report writers (braces, backslashes, \'hh, \uN?). Other control characters are
 /// dropped: RTF has no place for them.
-std::string Tekst(const std::string& t) {
+std::string TekstRtfschrijver(const std::string& t) {
   std::string uit, stuk;
   auto weg = [&] {
     uit += RTFTekst(true, stuk);
@@ -136,8 +136,8 @@ std::string Tekst(const std::string& t) {
 }  // namespace
 
 std::string SchrijfRtf(const RtfDocument& doc) {
-  const Tabellen tabellen(doc);
-  std::string uit = tabellen.KopRegel() + kRegelEinde + tabellen.KleurRegel() + kRegelEinde;
+  const TabellenRtfschrijver tabellen(doc);
+  std::string uit = tabellen.KopRegel() + kRegelEindeRtfschrijver + tabellen.KleurRegel() + kRegelEindeRtfschrijver;
 
   // The reader's state at the start of a document: the default font (\deff0), 12 pt, black.
   RtfTekenOpmaak huidig;
@@ -159,7 +159,7 @@ std::string SchrijfRtf(const RtfDocument& doc) {
         regel += Prefix(r.opmaak, tabellen);
         huidig = r.opmaak;
       }
-      regel += Tekst(r.tekst);
+      regel += TekstRtfschrijver(r.tekst);
     }
     if (!(a.eindOpmaak == huidig)) {
       regel += Prefix(a.eindOpmaak, tabellen);
@@ -168,7 +168,7 @@ std::string SchrijfRtf(const RtfDocument& doc) {
     const bool laatste = i + 1 == doc.alineas.size();
     if (regel.empty() && !laatste) continue;  // an empty first paragraph in the start format
     uit += regel;
-    if (!laatste) uit += kRegelEinde;
+    if (!laatste) uit += kRegelEindeRtfschrijver;
   }
-  return uit + "}" + kRegelEinde;
+  return uit + "}" + kRegelEindeRtfschrijver;
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double piKnikcontrole2d = std::numbers::pi;
 
 template <class C>
-auto Rij(const C& c, int staaf) {
+auto RijKnikcontrole2d(const C& c, int staaf) {
   return Elem(c, static_cast<std::size_t>(staaf - 1));
 }
 
@@ -66,7 +66,7 @@ std::optional<double> KnikLengteFactorInHetVlak(const Model& m, int staaf, doubl
     const double k = vrijI ? kJ : kI;
     if (IsVrijeWaarde(k)) return 2.0;
     if (!(k > 0)) return std::nullopt;
-    return std::sqrt(pi * pi * EI / (k * L) + 4);
+    return std::sqrt(piKnikcontrole2d * piKnikcontrole2d * EI / (k * L) + 4);
   }
 
   // 3. Otherwise each end is hinged (κ = 0), a spring or rigid.
@@ -100,8 +100,8 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
   const double Ed = E / gamma * f->Spanning;
   const bool hardHout = Elem(m.KnikEnKip2D.HardHout, static_cast<std::size_t>(b - 1));
   const double E05 = E * (hardHout ? 0.84 : 0.67) * f->Spanning, G05 = E05 / 16;
-  const double Iz = Rij(m.KnikEnKip2D.TraagheidsMomentUitvlak, b) * fl4;
-  const double Itor = Rij(m.KnikEnKip2D.TorsieTraagheidsMoment2D, b) * fl4;
+  const double Iz = RijKnikcontrole2d(m.KnikEnKip2D.TraagheidsMomentUitvlak, b) * fl4;
+  const double Itor = RijKnikcontrole2d(m.KnikEnKip2D.TorsieTraagheidsMoment2D, b) * fl4;
   const double Nd = N * f->Kracht, Md = std::fabs(M) * f->Moment();
   const double L = kv.StaafLengte * fl;
   if (!(A > 0) || !(I > 0) || !(L > 0) || !(Ed > 0) || fm == 0 || WBoven == 0 || WOnder == 0)
@@ -112,16 +112,16 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
   if (Elem(m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend, static_cast<std::size_t>(b - 1)))
     betaY = KnikLengteFactorInHetVlak(m, b, E / gamma, SE(m, b, SE2D::I), kv.StaafLengte);
   else
-    betaY = Rij(m.KnikEnKip2D.KnikInVlakVerhouding, b);
+    betaY = RijKnikcontrole2d(m.KnikEnKip2D.KnikInVlakVerhouding, b);
   if (betaY && *betaY == 0) betaY = 1.0;
   r.KnikLengteVerhouding = betaY;
   if (!betaY || !(*betaY > 0)) return nietBeschikbaar();
-  const double betaZ0 = Rij(m.KnikEnKip2D.KnikUitVlakVerhouding, b);
+  const double betaZ0 = RijKnikcontrole2d(m.KnikEnKip2D.KnikUitVlakVerhouding, b);
   r.KnikLengteVerhoudingUit = betaZ0 != 0 ? betaZ0 : 1.0;
   const double betaZ = r.KnikLengteVerhoudingUit;
   const bool uitVlak = m.KnikEnKip2D.OokUitHetVlakBerekenen && Iz != 0;
   const double lambdaY = *betaY * L * std::sqrt(A / I);
-  r.Ncr = pi * pi * Ed * I / ((*betaY * L) * (*betaY * L));
+  r.Ncr = piKnikcontrole2d * piKnikcontrole2d * Ed * I / ((*betaY * L) * (*betaY * L));
 
   if (!m.SpanningsControleEC5) {
     // 4. Elastic: Euler with the equivalent moment.
@@ -134,7 +134,7 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
     const double Mtoel = std::min(std::fabs(fm * WBoven), std::fabs(fm * WOnder));
     r.InHetVlak = Eindig(std::fabs(Nd) / r.Ncr + Meq / Mtoel);
     if (uitVlak) {
-      r.NcrZ = pi * pi * Ed * Iz / ((betaZ * L) * (betaZ * L));
+      r.NcrZ = piKnikcontrole2d * piKnikcontrole2d * Ed * Iz / ((betaZ * L) * (betaZ * L));
       r.UitHetVlak = Eindig(std::fabs(Nd) / r.NcrZ);
     }
     return r;
@@ -146,9 +146,9 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
   r.Kf = *kf;
   const double fc0k = DrukSterkteHout(fm, m.Eenheden);
   const double sc = Nd / A;
-  r.LambdaRelY = lambdaY / pi * std::sqrt(fc0k / E05);
+  r.LambdaRelY = lambdaY / piKnikcontrole2d * std::sqrt(fc0k / E05);
   const double lambdaZ = Iz > 0 ? betaZ * L * std::sqrt(A / Iz) : 0.0;
-  r.LambdaRelZ = lambdaZ / pi * std::sqrt(fc0k / E05);
+  r.LambdaRelZ = lambdaZ / piKnikcontrole2d * std::sqrt(fc0k / E05);
   const double kff = *kf * fm;
   if (r.LambdaRelY <= 0.3 && r.LambdaRelZ <= 0.3) {
     // EN 1995-1-1 (6.19), (6.20): no buckling, the section check in compression.
@@ -173,13 +173,13 @@ KnikUnityChecks2D KnikUnityCheck2D(const Model& m, const BelastingKeuze2D& keuze
                                  std::fabs(km * SigmaMOnder / kff + cz)));
 
   // Lateral-torsional buckling, EN 1995-1-1 (6.30)-(6.35).
-  const double lVerh = Rij(m.KnikEnKip2D.L_effVerhKnik, b);
+  const double lVerh = RijKnikcontrole2d(m.KnikEnKip2D.L_effVerhKnik, b);
   const double lef = lVerh == 0 || lVerh == 1 ? L : L * lVerh;
   if (rechthoek && !hardHout) {
     const double h = 2 * I / WOnder, bb = 12 * I / (h * h * h);
     r.SigmaMCrit = 0.78 * bb * bb / (h * lef) * E05;
   } else {
-    r.SigmaMCrit = pi * std::sqrt(E05 * Iz * G05 * Itor) / (lef * std::max(WBoven, WOnder));
+    r.SigmaMCrit = piKnikcontrole2d * std::sqrt(E05 * Iz * G05 * Itor) / (lef * std::max(WBoven, WOnder));
   }
   if (!(r.SigmaMCrit > 0)) {
     r.Kip.reset();

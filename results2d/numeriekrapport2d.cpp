@@ -35,9 +35,9 @@ namespace {
 
 // ---- Unit lines and rulers of the bar tables (kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft) ------
 
-using Eenheden6 = std::array<const char*, 6>;
+using Eenheden6Numeriekrapport2d = std::array<const char*, 6>;
 
-constexpr Eenheden6 kSpanningElastisch = {
+constexpr Eenheden6Numeriekrapport2d kSpanningElastisch = {
     "       [m]        [kN]          [kN]       [kN.m]       [N/mm2]      [N/mm2]       [-]",
     "       [mm]       [kN]          [kN]       [kN.mm]      [N/mm2]      [N/mm2]       [-]",
     "       [m]        [N]           [N]        [N.m]        [N/mm2]      [N/mm2]       [-]",
@@ -45,40 +45,40 @@ constexpr Eenheden6 kSpanningElastisch = {
     "      [in]        [lb]          [lb]      [lb.in]      [lb/in2]     [lb/in2]       [-]",
     "      [ft]        [lb]          [lb]      [lb.ft]      [lb/in2]     [lb/in2]       [-]"};
 // The N-m and N-mm lines of the Eurocode 3 table follow the others column for column.
-constexpr Eenheden6 kSpanningEC3 = {
+constexpr Eenheden6Numeriekrapport2d kSpanningEC3 = {
     "       [m]        [kN]          [kN]       [kN.m]       [-]           [-]",
     "       [mm]       [kN]          [kN]       [kN.mm]      [-]           [-]",
     "       [m]        [N]           [N]        [N.m]        [-]           [-]",
     "       [mm]       [N]           [N]        [N.mm]       [-]           [-]",
     "      [in]        [lb]          [lb]      [lb.in]       [-]           [-]",
     "      [ft]        [lb]          [lb]      [lb.ft]       [-]           [-]"};
-constexpr Eenheden6 kKracht = {"       [m]        [kN]          [kN]       [kN.m]",
+constexpr Eenheden6Numeriekrapport2d kKracht = {"       [m]        [kN]          [kN]       [kN.m]",
                                "       [mm]       [kN]          [kN]       [kN.mm]",
                                "       [m]        [N]           [N]        [N.m]",
                                "       [mm]       [N]           [N]        [N.mm]",
                                "      [in]        [lb]          [lb]      [lb.in]",
                                "      [ft]        [lb]          [lb]      [lb.ft]"};
-constexpr Eenheden6 kBeddingElastisch = {
+constexpr Eenheden6Numeriekrapport2d kBeddingElastisch = {
     "       [m]        [kN]          [kN]       [kN.m]     [N/mm2]      [N/mm2]          [-]        [kN/m]",
     "       [mm]       [kN]          [kN]       [kN.mm]    [N/mm2]      [N/mm2]          [-]        [kN/mm]",
     "       [m]        [N]           [N]        [N.m]      [N/mm2]      [N/mm2]          [-]        [N/m]",
     "       [mm]       [N]           [N]        [N.mm]     [N/mm2]      [N/mm2]          [-]        [N/mm]",
     "      [in]        [lb]          [lb]      [lb.in]    [lb/in2]    [lb/in2]           [-]        [lb/in]",
     "      [ft]        [lb]          [lb]      [lb.ft]    [lb/in2]    [lb/in2]           [-]        [lb/ft]"};
-constexpr Eenheden6 kBeddingEC3 = {
+constexpr Eenheden6Numeriekrapport2d kBeddingEC3 = {
     "       [m]        [kN]          [kN]       [kN.m]          [-]         [-]         [kN/m]",
     "       [mm]       [kN]          [kN]       [kN.mm]         [-]         [-]         [kN/mm]",
     "       [m]        [N]           [N]        [N.m]           [-]         [-]         [N/m]",
     "       [mm]       [N]           [N]        [N.mm]          [-]         [-]         [N/mm]",
     "      [in]        [lb]          [lb]      [lb.in]          [-]         [-]         [lb/in]",
     "      [ft]        [lb]          [lb]      [lb.ft]          [-]         [-]         [lb/ft]"};
-constexpr Eenheden6 kBedding = {"       [m]        [kN]          [kN]       [kN.m]    [kN/m]",
+constexpr Eenheden6Numeriekrapport2d kBedding = {"       [m]        [kN]          [kN]       [kN.m]    [kN/m]",
                                 "       [mm]       [kN]          [kN]       [kN.mm]   [kN/mm]",
                                 "       [m]        [N]           [N]        [N.m]     [N/m]",
                                 "       [mm]       [N]           [N]        [N.mm]    [N/mm]",
                                 "      [in]        [lb]          [lb]       [lb.in]   [lb/in]",
                                 "      [ft]        [lb]          [lb]       [lb.ft]   [lb/ft]"};
-constexpr Eenheden6 kVerplaatsing = {
+constexpr Eenheden6Numeriekrapport2d kVerplaatsingNumeriekrapport2d = {
     "       [m]        [m]            [m]                  [m]                [m]",
     "       [mm]       [mm]           [mm]                 [mm]               [mm]",
     "       [m]        [m]            [m]                  [m]                [m]",
@@ -100,10 +100,10 @@ constexpr const char* kStreepVerplaatsing =
 /// The check of one division point as the report shows it.
 using PuntCheck = PuntWaarde2D;
 
-enum class Tabel { Spanning, Kracht, BeddingCheck, Bedding, Voorspan, WapeningKracht };
+enum class TabelNumeriekrapport2d { Spanning, Kracht, BeddingCheck, Bedding, Voorspan, WapeningKracht };
 
 /// The writer of one report.
-struct Rapport {
+struct RapportNumeriekrapport2d {
   const Model& m;
   const Resultaten2D& r;
   const NumeriekeUitvoerKeuze2D& keuze;
@@ -354,7 +354,7 @@ struct Rapport {
     if (HeeftExcentriciteit(b)) w.Regel(rapport::TNR(10).Vet().Cursief(), T(1748));
     w.Regel(rapport::CN(s).Vet().Cursief(), T(1749));
     w.Regel(rapport::CN(s).Vet(), T(1750));
-    w.AlineaRegel(kVerplaatsing[static_cast<std::size_t>(Eenh())]);
+    w.AlineaRegel(kVerplaatsingNumeriekrapport2d[static_cast<std::size_t>(Eenh())]);
     w.Regel(rapport::TNR(s).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
     w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
     w.Regel(rapport::CN(s).Vet(), kStreepVerplaatsing);
@@ -437,12 +437,12 @@ struct Rapport {
     nr2d::BetonContext beton{m, r, w, taal, punten};
     const bool wMetWaarden = SE(m, b, SE2D::WBoven) > 0 && SE(m, b, SE2D::WOnder) > 0;
     const bool checks = m.SpanningsBerekening2D && !WapeningsStaafVlag(b) && !voorgespannen;
-    Tabel tabel = Tabel::Kracht;
-    if (voorgespannen && si) tabel = Tabel::Voorspan;
-    else if (bedding) tabel = checks && wMetWaarden ? Tabel::BeddingCheck : Tabel::Bedding;
-    else if (wapening && si && !draad) tabel = Tabel::WapeningKracht;
-    else if (checks && (!prismatisch || wMetWaarden)) tabel = Tabel::Spanning;
-    const int s = tabel == Tabel::BeddingCheck || tabel == Tabel::Voorspan ? 8 : tabel == Tabel::Bedding ? 10 : 9;
+    TabelNumeriekrapport2d tabel = TabelNumeriekrapport2d::Kracht;
+    if (voorgespannen && si) tabel = TabelNumeriekrapport2d::Voorspan;
+    else if (bedding) tabel = checks && wMetWaarden ? TabelNumeriekrapport2d::BeddingCheck : TabelNumeriekrapport2d::Bedding;
+    else if (wapening && si && !draad) tabel = TabelNumeriekrapport2d::WapeningKracht;
+    else if (checks && (!prismatisch || wMetWaarden)) tabel = TabelNumeriekrapport2d::Spanning;
+    const int s = tabel == TabelNumeriekrapport2d::BeddingCheck || tabel == TabelNumeriekrapport2d::Voorspan ? 8 : tabel == TabelNumeriekrapport2d::Bedding ? 10 : 9;
 
     // 3. - 5. Heading, eccentric ends, adjusted bars.
     w.Regel(rapport::CN(11).Vet(), T(1656));
@@ -461,39 +461,39 @@ struct Rapport {
     const std::size_t e = static_cast<std::size_t>(Eenh());
     const rapport::Opmaak kop = rapport::CN(s).Vet();
     switch (tabel) {
-      case Tabel::Spanning:
+      case TabelNumeriekrapport2d::Spanning:
         w.Regel(kop, T(!Elastisch() ? 1673 : m.SpanningsControleEC5 && m.SpanningsControleElastisch ? 1672 : 1671));
         w.AlineaRegel((Elastisch() ? kSpanningElastisch : kSpanningEC3)[e]);
         break;
-      case Tabel::Kracht:
+      case TabelNumeriekrapport2d::Kracht:
         w.Regel(kop, T(1678));
         w.AlineaRegel(kKracht[e]);
         break;
-      case Tabel::BeddingCheck:
+      case TabelNumeriekrapport2d::BeddingCheck:
         w.Regel(rapport::CN(8).Vet(), T(1656));
         w.Regel(kop, T(Elastisch() ? 1680 : 1679));
         w.AlineaRegel((Elastisch() ? kBeddingElastisch : kBeddingEC3)[e]);
         break;
-      case Tabel::Bedding:
+      case TabelNumeriekrapport2d::Bedding:
         w.Regel(rapport::CN(10).Vet(), T(1656));
         w.Regel(kop, T(1834));
         w.AlineaRegel(kBedding[e]);
         break;
-      case Tabel::Voorspan:
+      case TabelNumeriekrapport2d::Voorspan:
         nr2d::SchrijfVoorspanKop(beton, b);
         break;
-      case Tabel::WapeningKracht:
+      case TabelNumeriekrapport2d::WapeningKracht:
         nr2d::SchrijfWapeningKrachtKop(beton, b);
         break;
     }
-    if (tabel != Tabel::Voorspan && tabel != Tabel::WapeningKracht) {
+    if (tabel != TabelNumeriekrapport2d::Voorspan && tabel != TabelNumeriekrapport2d::WapeningKracht) {
       w.Regel(rapport::TNR(s).In(kleur::Rood).Vet().Cursief(),
-              T(1675) + IntToStr(StaafKnopenVan(m, b)[0]) + (tabel == Tabel::Spanning && draad ? T(1674) : ""));
+              T(1675) + IntToStr(StaafKnopenVan(m, b)[0]) + (tabel == TabelNumeriekrapport2d::Spanning && draad ? T(1674) : ""));
       w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
       w.Regel(rapport::CN(s).Vet(),
-              tabel == Tabel::Spanning       ? kStreepSpanning
-              : tabel == Tabel::Kracht       ? kStreepKracht
-              : tabel == Tabel::BeddingCheck ? kStreepBeddingCheck
+              tabel == TabelNumeriekrapport2d::Spanning       ? kStreepSpanning
+              : tabel == TabelNumeriekrapport2d::Kracht       ? kStreepKracht
+              : tabel == TabelNumeriekrapport2d::BeddingCheck ? kStreepBeddingCheck
                                              : kStreepBedding);
     }
     // 9. A plastic hinge at the start.
@@ -502,7 +502,7 @@ struct Rapport {
     const MomentenlijnVorm2D vorm = BepaalMomentenlijnVorm2D(kv.AantalPuntenPerStaaf, kv.MomentVerdeling, m.Eenheden);
     std::optional<Verplaatsingslijn2D> lijn;
     const bool annexA = !Elastisch() && m.KnikControleEC3 && m.KnikEnKip2D.InteractieFactorMethode == 1;
-    if (keuze.VerplaatsingenUitvoeren || (tabel != Tabel::Kracht && tabel != Tabel::Bedding && annexA)) {
+    if (keuze.VerplaatsingenUitvoeren || (tabel != TabelNumeriekrapport2d::Kracht && tabel != TabelNumeriekrapport2d::Bedding && annexA)) {
       try {
         lijn = VerplaatsingslijnStaaf2D(m, r, b, slot, kv);
       } catch (const std::exception& ex) {
@@ -510,7 +510,7 @@ struct Rapport {
       }
     }
     // The checks of every point (the rows print some, the summaries read all).
-    const bool metChecks = tabel == Tabel::Spanning || tabel == Tabel::BeddingCheck;
+    const bool metChecks = tabel == TabelNumeriekrapport2d::Spanning || tabel == TabelNumeriekrapport2d::BeddingCheck;
     std::vector<PuntCheck> alle;
     if (metChecks) {
       alle.reserve(static_cast<std::size_t>(n) + 1);
@@ -537,10 +537,10 @@ struct Rapport {
     }
 
     // 12. The rows.
-    if (tabel == Tabel::Voorspan) nr2d::SchrijfVoorspanRijen(beton, b, kv);
+    if (tabel == TabelNumeriekrapport2d::Voorspan) nr2d::SchrijfVoorspanRijen(beton, b, kv);
     for (int i : punten) {
-      if (tabel == Tabel::Voorspan) break;
-      if (tabel == Tabel::WapeningKracht) {
+      if (tabel == TabelNumeriekrapport2d::Voorspan) break;
+      if (tabel == TabelNumeriekrapport2d::WapeningKracht) {
         nr2d::SchrijfWapeningKrachtRij(beton, kv, *wv, i);
         continue;
       }
@@ -571,7 +571,7 @@ struct Rapport {
     // 13. A plastic hinge at the end.
     PlastischScharnier(b, false, kv.StaafLengte, s);
     // 14. Extremes (of the normal force with the tendons for a prestressed bar).
-    if (tabel == Tabel::Voorspan) {
+    if (tabel == TabelNumeriekrapport2d::Voorspan) {
       const auto& Nv = kv.VoorspanKrachtVerdeling;
       kv.MinimumVoorspanning = *std::min_element(Nv.begin(), Nv.begin() + kv.AantalPuntenPerStaaf + 1);
       kv.MaximumVoorspanning = *std::max_element(Nv.begin(), Nv.begin() + kv.AantalPuntenPerStaaf + 1);
@@ -584,7 +584,7 @@ struct Rapport {
                     G(nr2d::Min(kv.MinimumWaarde2), 9, 3));
     // 15. The check summaries.
     if (metChecks) Samenvattingen(b, bk, alle);
-    if (tabel == Tabel::Voorspan) BewaarUnity(b, bk, nr2d::SchrijfVoorspanSamenvatting(beton, kv));
+    if (tabel == TabelNumeriekrapport2d::Voorspan) BewaarUnity(b, bk, nr2d::SchrijfVoorspanSamenvatting(beton, kv));
     // 16. The reinforcement (or the note that the concrete tables need SI units) and the
     //     displacements.
     if (wv) nr2d::SchrijfWapeningTabel(beton, b, kv, *wv, bk.BasisBelastingGekozen ? bk.Nummer - 1 : -1);
@@ -641,7 +641,7 @@ std::string UitvoerStaven2DTekst(const Model& m, const Resultaten2D& r, const In
   ControleerKeuze(m, r, keuze);
   nr2d::Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
   const int n = AantalPuntenUitvoer2D(keuze);
-  Rapport rp{m, r, keuze, w, instellingen.TaalOffset, n, AfdrukPunten(n, AantalPuntenAfdruk(keuze.AantalSneden, n)),
+  RapportNumeriekrapport2d rp{m, r, keuze, w, instellingen.TaalOffset, n, AfdrukPunten(n, AantalPuntenAfdruk(keuze.AantalSneden, n)),
              unity, meldingen};
   auto T = [&](int i) { return rp.T(i); };
   auto meld = [&](const std::string& s) {

@@ -35,29 +35,29 @@ namespace {
 constexpr int kDelingen = 200;      // the envelopes always divide a bar into 200 parts
 constexpr double kNvt = VrijGrens;  // a unity check that cannot be formed: a value not given
 
-using Eenheden6 = std::array<const char*, 6>;
-constexpr Eenheden6 kKrachtBasis = {
+using Eenheden6Omhullendenrapport2d = std::array<const char*, 6>;
+constexpr Eenheden6Omhullendenrapport2d kKrachtBasis = {
     "  [m]     [kN]         [kN]         [kN]         [kN]         [kN.m]     [kN.m]",
     "  [mm]    [kN]         [kN]         [kN]         [kN]         [kN.mm]    [kN.mm]",
     "  [m]     [N]          [N]          [N]          [N]          [N.m]      [N.m]",
     "  [mm]    [N]          [N]          [N]          [N]          [N.mm]     [N.mm]",
     " [in]     [lb]         [lb]         [lb]         [lb]        [lb.in]    [lb.in]",
     " [ft]     [lb]         [lb]         [lb]         [lb]        [lb.ft]    [lb.ft]"};
-constexpr Eenheden6 kKrachtCombinatie = {
+constexpr Eenheden6Omhullendenrapport2d kKrachtCombinatie = {
     "  [m]     [kN]         [kN]         [kN]         [kN]        [kN.m]    [kN.m]",
     "  [mm]    [kN]         [kN]         [kN]         [kN]        [kN.mm]   [kN.mm]",
     "  [m]     [N]          [N]          [N]          [N]         [N.m]     [N.m]",
     "  [mm]    [N]          [N]          [N]          [N]         [N.mm]    [N.mm]",
     " [in]     [lb]         [lb]         [lb]         [lb]       [lb.in]   [lb.in]",
     " [ft]     [lb]         [lb]         [lb]         [lb]       [lb.ft]   [lb.ft]"};
-constexpr Eenheden6 kSpanning = {
+constexpr Eenheden6Omhullendenrapport2d kSpanning = {
     " [m]        [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]",
     " [mm]       [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]",
     " [m]        [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]",
     " [mm]       [N/mm2]        [N/mm2]        [N/mm2]       [N/mm2]         [-]",
     "[in]       [lb/in2]       [lb/in2]       [lb/in2]      [lb/in2]         [-]",
     "[ft]       [lb/in2]       [lb/in2]       [lb/in2]      [lb/in2]         [-]"};
-constexpr Eenheden6 kUnity = {" [m]               [-]               [-]", " [mm]              [-]               [-]",
+constexpr Eenheden6Omhullendenrapport2d kUnity = {" [m]               [-]               [-]", " [mm]              [-]               [-]",
                               " [m]               [-]               [-]", " [mm]              [-]               [-]",
                               "[in]               [-]               [-]", "[ft]               [-]               [-]"};
 

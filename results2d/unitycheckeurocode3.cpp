@@ -19,11 +19,11 @@ namespace {
 
 constexpr double piEC3 = std::numbers::pi;
 
-double Rij(const std::vector<double>& v, int staaf) { return Elem(v, static_cast<std::size_t>(staaf - 1)); }
-bool Vlag(const std::vector<bool>& v, int staaf) { return Elem(v, static_cast<std::size_t>(staaf - 1)); }
+double RijUnitycheckeurocode3(const std::vector<double>& v, int staaf) { return Elem(v, static_cast<std::size_t>(staaf - 1)); }
+bool VlagUnitycheckeurocode3(const std::vector<bool>& v, int staaf) { return Elem(v, static_cast<std::size_t>(staaf - 1)); }
 
 /// The working values of one point, in N and mm.
-struct Punt {
+struct PuntUnitycheckeurocode3 {
   const Model& m;
   const Krachtsverdeling2D& kv;
   const MomentenlijnVorm2D& vorm;
@@ -38,7 +38,7 @@ struct Punt {
 };
 
 /// The largest |value| of the bar's deflection line [mm], when given.
-std::optional<double> GrootsteDoorbuiging(const Punt& p) {
+std::optional<double> GrootsteDoorbuiging(const PuntUnitycheckeurocode3& p) {
   if (!p.doorbuiging || p.doorbuiging->empty()) return std::nullopt;
   double d = 0;
   for (double x : *p.doorbuiging) d = std::max(d, std::fabs(x));
@@ -46,17 +46,17 @@ std::optional<double> GrootsteDoorbuiging(const Punt& p) {
 }
 
 /// The moment of the bar's line at point i [model units].
-double MomentOp(const Punt& p, int i) {
+double MomentOp(const PuntUnitycheckeurocode3& p, int i) {
   return Elem(p.kv.MomentVerdeling, static_cast<std::size_t>(i));
 }
 
 /// The largest |M| of the bar [N·mm].
-double MmaxNmm(const Punt& p) { return p.vorm.MaximumWaardeVerloop * p.f.Moment(); }
+double MmaxNmm(const PuntUnitycheckeurocode3& p) { return p.vorm.MaximumWaardeVerloop * p.f.Moment(); }
 
 int PuntNaBreuk(int n, double deel) { return static_cast<int>(std::nearbyint(n * deel)); }
 
 /// C1 and M_cr of the bar (fork supports) for the section properties `d`.
-void BepaalMcr(const Punt& p, const DoorsnedeWaardenEC3& d, bool uniform, double& C1, double& Mcr) {
+void BepaalMcr(const PuntUnitycheckeurocode3& p, const DoorsnedeWaardenEC3& d, bool uniform, double& C1, double& Mcr) {
   const int n = p.kv.AantalPuntenPerStaaf;
   C1 = 1;
   if (!uniform) {
@@ -69,7 +69,7 @@ void BepaalMcr(const Punt& p, const DoorsnedeWaardenEC3& d, bool uniform, double
 }
 
 /// W_y of the member checks: the mean of the two moduli, plastic for class 1 and 2.
-double Wy(const Punt& p) {
+double Wy(const PuntUnitycheckeurocode3& p) {
   const double W = (p.WBoven + p.WOnder) / 2;
   return p.klasse <= 2 ? p.WpWe * W : W;
 }
@@ -82,7 +82,7 @@ bool BuigtOmSterkeAsMetKip(const SectieEC3& s) {
 /// χ_LT of the bar at moment |M| [N·mm]; sets C1, M_cr, λ̄_LT, k_c, f in `k`. `grenzen`:
 /// the slenderness and moment limits of 6.3.2.2(4) and 6.3.2.3 apply (then `overslaan`
 /// says the check is left out). 1 for a section without lateral-torsional buckling.
-double ChiLT(const Punt& p, KnikWaardenEC3& k, bool grenzen, bool& overslaan) {
+double ChiLT(const PuntUnitycheckeurocode3& p, KnikWaardenEC3& k, bool grenzen, bool& overslaan) {
   overslaan = true;
   const auto d = DoorsnedeEigenschappenEC3(p.s);
   const bool ih = p.s.Soort == SectieSoortEC3::IofH && p.s.SterkeAs;
@@ -106,21 +106,21 @@ double ChiLT(const Punt& p, KnikWaardenEC3& k, bool grenzen, bool& overslaan) {
 }
 
 /// The buckling length ratio in the plane (0 taken as 1), empty when none can be formed.
-std::optional<double> KnikVerhoudingInVlak(const Punt& p) {
+std::optional<double> KnikVerhoudingInVlak(const PuntUnitycheckeurocode3& p) {
   std::optional<double> beta;
   const int b = p.staaf;
-  if (Vlag(p.m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend, b))
+  if (VlagUnitycheckeurocode3(p.m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend, b))
     beta = KnikLengteFactorInHetVlak(p.m, b, SE(p.m, b, SE2D::E), SE(p.m, b, SE2D::I), p.kv.StaafLengte);
   else
-    beta = Rij(p.m.KnikEnKip2D.KnikInVlakVerhouding, b);
+    beta = RijUnitycheckeurocode3(p.m.KnikEnKip2D.KnikInVlakVerhouding, b);
   if (beta && *beta == 0) beta = 1.0;
   if (beta && !(*beta > 0)) beta.reset();
   return beta;
 }
 
 /// The out-of-plane values: L_cr,z, the inertia about the out-of-plane axis and the curve.
-void UitHetVlak(const Punt& p, KnikWaardenEC3& k) {
-  double betaZ = Rij(p.m.KnikEnKip2D.KnikUitVlakVerhouding, p.staaf);
+void UitHetVlak(const PuntUnitycheckeurocode3& p, KnikWaardenEC3& k) {
+  double betaZ = RijUnitycheckeurocode3(p.m.KnikEnKip2D.KnikUitVlakVerhouding, p.staaf);
   if (betaZ == 0) betaZ = 1;
   k.LcrZ = betaZ * p.L;
   double Ib = p.I;
@@ -136,7 +136,7 @@ void UitHetVlak(const Punt& p, KnikWaardenEC3& k) {
   k.NbzRd = k.ChiZ * p.A * p.fc / p.gM1;
 }
 
-void InHetVlak(const Punt& p, KnikWaardenEC3& k) {
+void InHetVlak(const PuntUnitycheckeurocode3& p, KnikWaardenEC3& k) {
   k.NcrY = KritiekeKnikKracht(p.E, p.I, k.LcrY);
   k.LambdaY = std::sqrt(p.A * p.fc / k.NcrY);
   k.ChiY = ReductieFactorKnik(k.LambdaY, ImperfectieFactor(BepaalKnikkromme(p.s, p.fc, p.s.SterkeAs)));
@@ -149,7 +149,7 @@ struct LedenWaarden {
 };
 
 /// Flexural and torsional buckling of a compressed bar without moment (6.3.1).
-LedenWaarden KnikControleDruk(const Punt& p, KnikWaardenEC3& k) {
+LedenWaarden KnikControleDruk(const PuntUnitycheckeurocode3& p, KnikWaardenEC3& k) {
   LedenWaarden r;
   const double Na = std::fabs(p.N);
   InHetVlak(p, k);
@@ -173,7 +173,7 @@ LedenWaarden KnikControleDruk(const Punt& p, KnikWaardenEC3& k) {
 }
 
 /// Lateral-torsional buckling of a bar in bending without compression.
-LedenWaarden KipControle(const Punt& p, KnikWaardenEC3& k) {
+LedenWaarden KipControle(const PuntUnitycheckeurocode3& p, KnikWaardenEC3& k) {
   LedenWaarden r;
   k.Wy = Wy(p);
   bool overslaan = true;
@@ -185,7 +185,7 @@ LedenWaarden KipControle(const Punt& p, KnikWaardenEC3& k) {
 }
 
 /// Compression with bending: 6.61 and 6.62.
-LedenWaarden KnikKipInteractie(const Punt& p, KnikWaardenEC3& k) {
+LedenWaarden KnikKipInteractie(const PuntUnitycheckeurocode3& p, KnikWaardenEC3& k) {
   LedenWaarden r;
   const double Na = std::fabs(p.N), Ma = std::fabs(p.M);
   const bool uit = p.m.KnikEnKip2D.OokUitHetVlakBerekenen;
@@ -266,7 +266,7 @@ LedenWaarden KnikKipInteractie(const Punt& p, KnikWaardenEC3& k) {
 }
 
 /// The member checks of the point (dispatch by the forces).
-LedenWaarden KnikEnKipControle(const Punt& p, UnityCheckEC3& u) {
+LedenWaarden KnikEnKipControle(const PuntUnitycheckeurocode3& p, UnityCheckEC3& u) {
   KnikWaardenEC3& k = u.Knik;
   LedenWaarden r;
   u.KnikLengteVerhouding = KnikVerhoudingInVlak(p);
@@ -312,34 +312,34 @@ SectieEC3 SectieEC3VanStaaf(const Model& m, int b, double A) {
   // The bar bends about the strong axis of its shape unless its mark says otherwise.
   auto sterk = [&](SterkeAsVorm v) { return SterkeAs(m, OntwerpModus::Staven, v, b - 1); };
   SectieEC3 s;
-  s.Gewalst = Vlag(e.EC3GewalstProfiel, b);
-  if (Vlag(e.EC3IofHDoorsnede, b)) {
+  s.Gewalst = VlagUnitycheckeurocode3(e.EC3GewalstProfiel, b);
+  if (VlagUnitycheckeurocode3(e.EC3IofHDoorsnede, b)) {
     s.Soort = SectieSoortEC3::IofH;
     s.SterkeAs = sterk(SterkeAsVorm::IofH);
-    s.b = Rij(e.BreedteEC3IofHDoorsnede, b), s.h = Rij(e.HoogteEC3IofHDoorsnede, b);
-    s.tw = Rij(e.DikteLijfEC3IofHDoorsnede, b), s.tf = Rij(e.DikteFlensEC3IofHDoorsnede, b);
-    s.r = Rij(e.AfrondingEC3IofHDoorsnede, b);
-  } else if (Vlag(e.EC3RechthoekigeHolleDoorsnede, b)) {
+    s.b = RijUnitycheckeurocode3(e.BreedteEC3IofHDoorsnede, b), s.h = RijUnitycheckeurocode3(e.HoogteEC3IofHDoorsnede, b);
+    s.tw = RijUnitycheckeurocode3(e.DikteLijfEC3IofHDoorsnede, b), s.tf = RijUnitycheckeurocode3(e.DikteFlensEC3IofHDoorsnede, b);
+    s.r = RijUnitycheckeurocode3(e.AfrondingEC3IofHDoorsnede, b);
+  } else if (VlagUnitycheckeurocode3(e.EC3RechthoekigeHolleDoorsnede, b)) {
     s.Soort = SectieSoortEC3::RechthoekigHol;
     s.SterkeAs = sterk(SterkeAsVorm::Koker);
-    s.WarmVervaardigd = Vlag(e.EC3RechthoekigeDoorsnedeWarmVervaardigd, b);
-    s.b = Rij(e.BreedteEC3RechthoekigeHolleDoorsnede, b), s.h = Rij(e.HoogteEC3RechthoekigeHolleDoorsnede, b);
-    s.t = Rij(e.WandDikteEC3RechthoekigeHolleDoorsnede, b), s.r = Rij(e.AfrondingEC3RechthoekigeHolleDoorsnede, b);
-  } else if (Vlag(e.EC3RechthoekigeDoorsnede, b)) {
+    s.WarmVervaardigd = VlagUnitycheckeurocode3(e.EC3RechthoekigeDoorsnedeWarmVervaardigd, b);
+    s.b = RijUnitycheckeurocode3(e.BreedteEC3RechthoekigeHolleDoorsnede, b), s.h = RijUnitycheckeurocode3(e.HoogteEC3RechthoekigeHolleDoorsnede, b);
+    s.t = RijUnitycheckeurocode3(e.WandDikteEC3RechthoekigeHolleDoorsnede, b), s.r = RijUnitycheckeurocode3(e.AfrondingEC3RechthoekigeHolleDoorsnede, b);
+  } else if (VlagUnitycheckeurocode3(e.EC3RechthoekigeDoorsnede, b)) {
     s.Soort = SectieSoortEC3::Rechthoekig;
     s.SterkeAs = sterk(SterkeAsVorm::Rechthoek);
-    s.b = Rij(e.BreedteEC3RechthoekigeDoorsnede, b), s.h = Rij(e.HoogteEC3RechthoekigeDoorsnede, b);
-  } else if (Vlag(e.EC3CirkelVormigHol, b)) {
+    s.b = RijUnitycheckeurocode3(e.BreedteEC3RechthoekigeDoorsnede, b), s.h = RijUnitycheckeurocode3(e.HoogteEC3RechthoekigeDoorsnede, b);
+  } else if (VlagUnitycheckeurocode3(e.EC3CirkelVormigHol, b)) {
     s.Soort = SectieSoortEC3::CirkelVormigHol;
-    s.WarmVervaardigd = Vlag(e.EC3CirkelVormWarmVervaardigd, b);
-    s.t = Rij(e.WanddikteEC3CirkelVormigHol, b);
+    s.WarmVervaardigd = VlagUnitycheckeurocode3(e.EC3CirkelVormWarmVervaardigd, b);
+    s.t = RijUnitycheckeurocode3(e.WanddikteEC3CirkelVormigHol, b);
     s.b = s.h = s.t > 0 ? s.t + A / (piEC3 * s.t) : 0;
-  } else if (Vlag(e.EC3UVormigeDoorsnede, b)) {
+  } else if (VlagUnitycheckeurocode3(e.EC3UVormigeDoorsnede, b)) {
     s.Soort = SectieSoortEC3::UVormig;
     s.SterkeAs = sterk(SterkeAsVorm::U);
-    s.b = Rij(e.BreedteEC3UVormigeDoorsnede, b), s.h = Rij(e.HoogteEC3UVormigeDoorsnede, b);
-    s.tw = Rij(e.EC3UVormigeDoorsnedeDikteLijf, b), s.tf = Rij(e.EC3UVormigeDoorsnedeDikteFlens, b);
-    s.r = Rij(e.EC3UVormigeDoorsnedeStraal, b);
+    s.b = RijUnitycheckeurocode3(e.BreedteEC3UVormigeDoorsnede, b), s.h = RijUnitycheckeurocode3(e.HoogteEC3UVormigeDoorsnede, b);
+    s.tw = RijUnitycheckeurocode3(e.EC3UVormigeDoorsnedeDikteLijf, b), s.tf = RijUnitycheckeurocode3(e.EC3UVormigeDoorsnedeDikteFlens, b);
+    s.r = RijUnitycheckeurocode3(e.EC3UVormigeDoorsnedeStraal, b);
   }
   return s;
 }
@@ -360,7 +360,7 @@ UnityCheckEC3 UnityCheckEurocode3(const Model& m, const Krachtsverdeling2D& kv,
   const double inch = imperiaal ? 25.4 : 1.0, psi = imperiaal ? 0.0068947572931683625 : 1.0;
   if (imperiaal) f->Kracht *= 4.4482216152605, f->Lengte *= inch, f->Spanning *= psi;
   const double fl = f->Lengte, fl2 = fl * fl;
-  Punt p{m, kv, vorm, doorbuiging, *f, b, {}, M * f->Moment(), N * f->Kracht, V * f->Kracht,
+  PuntUnitycheckeurocode3 p{m, kv, vorm, doorbuiging, *f, b, {}, M * f->Moment(), N * f->Kracht, V * f->Kracht,
          SE(m, b, SE2D::E) * f->Spanning, SE(m, b, SE2D::A) * fl2, SE(m, b, SE2D::I) * fl2 * fl2,
          SE(m, b, SE2D::WBoven) * fl2 * fl, SE(m, b, SE2D::WOnder) * fl2 * fl,
          std::fabs(SE(m, b, SE2D::MaxTrek)) * psi, std::fabs(SE(m, b, SE2D::MaxDruk)) * psi,

@@ -26,7 +26,7 @@ const char* const kAlgemeneMethodeEenVlak =
 const double kWortel3 = std::sqrt(3.0);
 
 /// S/R for a present action S ≥ 0; 1000 when R has vanished while S acts.
-double Deel(double S, double R) {
+double DeelEc3controle3d(double S, double R) {
   if (!(S > 0)) return 0;
   if (!(R > NulTolerantie()) || !std::isfinite(R)) return kVerdwenen;
   const double u = S / R;
@@ -76,7 +76,7 @@ double BuigWaarde(const EC3Staaf3D& s, bool omY, double M, double N, double rho,
     return EindigOfLeeg(std::sqrt(sigma * sigma + 3 * r.Tau * r.Tau) * gM0 / f);
   }
   if (!(fRed > 0) || !(red > 0)) return kVerdwenen;
-  return Deel(M, red * fRed * W / gM0);
+  return DeelEc3controle3d(M, red * fRed * W / gM0);
 }
 
 /// V_pl,Rd reduced by the factor `r` for torsion, ρ and the unity value of V.
@@ -196,7 +196,7 @@ double MemberW(const EC3Staaf3D& s, bool omY, int klasse) {
 
 /// χ_LT of the bar at moment My [N·mm] with W_y; `vrijstelling`: none below the plateau
 /// (χ_LT = 1). Fills C1, M_cr, λ̄_LT, k_c, f.
-double ChiLT(const EC3Staaf3D& s, const EC3Lijnen3D& l, double My, double Wy, bool vrijstelling,
+double ChiLTEc3controle3d(const EC3Staaf3D& s, const EC3Lijnen3D& l, double My, double Wy, bool vrijstelling,
              EC3KnikWaarden3D& kw) {
   if (s.Sectie.Soort == SectieSoortEC3::CirkelVormigHol) return 1;
   kw.C1 = MomentFactorC1(VijfMomenten(l.My), l.MmaxY);
@@ -225,8 +225,8 @@ void KnikToetsing(const EC3Staaf3D& s, double N, const EC3Opties3D& o, EC3Uitkom
     const double l = std::sqrt(NRk / Na / o.AlfaCr);
     kw.LambdaY = kw.LambdaZ = l;
     kw.ChiY = ReductieFactorKnik(l, aY), kw.ChiZ = ReductieFactorKnik(l, aZ);
-    u.S[0] = Deel(Na, kw.ChiY * NRk / s.GammaM1);
-    u.S[1] = Deel(Na, kw.ChiZ * NRk / s.GammaM1);
+    u.S[0] = DeelEc3controle3d(Na, kw.ChiY * NRk / s.GammaM1);
+    u.S[1] = DeelEc3controle3d(Na, kw.ChiZ * NRk / s.GammaM1);
   } else {
     auto as = [&](double I, double Lcr, double alfa, double& Ncr, double& lambda, double& chi) {
       Ncr = KritiekeKnikKracht(s.E, I, Lcr);
@@ -237,7 +237,7 @@ void KnikToetsing(const EC3Staaf3D& s, double N, const EC3Opties3D& o, EC3Uitkom
       lambda = std::sqrt(NRk / Ncr);
       if (lambda <= 0.2 || Na / Ncr < 0.04) return 0.0;
       chi = ReductieFactorKnik(lambda, alfa);
-      return Deel(Na, chi * NRk / s.GammaM1);
+      return DeelEc3controle3d(Na, chi * NRk / s.GammaM1);
     };
     u.S[0] = as(s.Iy, kw.LcrY, aY, kw.NcrY, kw.LambdaY, kw.ChiY);
     u.S[1] = as(s.Iz, kw.LcrZ, aZ, kw.NcrZ, kw.LambdaZ, kw.ChiZ);
@@ -254,7 +254,7 @@ void KnikToetsing(const EC3Staaf3D& s, double N, const EC3Opties3D& o, EC3Uitkom
       }
     }
   }
-  u.S[3] = Deel(Na, kw.ChiT * NRk / s.GammaM1);
+  u.S[3] = DeelEc3controle3d(Na, kw.ChiT * NRk / s.GammaM1);
   if (u.S[3] > u.S[0] && u.S[3] > u.S[1]) u.TorsieKnikMaatgevend = true;
 }
 
@@ -263,14 +263,14 @@ void KipToetsing(const EC3Staaf3D& s, const EC3Krachten3D& k, const EC3Lijnen3D&
                  EC3Uitkomst3D& u) {
   EC3KnikWaarden3D& kw = u.Knik;
   const double Wy = MemberW(s, true, klY), Wz = MemberW(s, false, klZ);
-  kw.ChiLT = k.My > 0 ? ChiLT(s, l, k.My, Wy, true, kw) : 1;
+  kw.ChiLT = k.My > 0 ? ChiLTEc3controle3d(s, l, k.My, Wy, true, kw) : 1;
   kw.MbRd = kw.ChiLT * Wy * s.fy / s.GammaM1;
   kw.MzRd = Wz * s.fy / s.GammaM1;
-  u.S[3] = Deel(k.My, kw.MbRd) + Deel(k.Mz, kw.MzRd);
+  u.S[3] = DeelEc3controle3d(k.My, kw.MbRd) + DeelEc3controle3d(k.Mz, kw.MzRd);
 }
 
 /// Compression with bending: 6.61, 6.62 by Annex A or B, or the general method.
-bool KnikKipInteractie(const EC3Staaf3D& s, const EC3Krachten3D& k, const EC3Lijnen3D& l, int klY, int klZ,
+bool KnikKipInteractieEc3controle3d(const EC3Staaf3D& s, const EC3Krachten3D& k, const EC3Lijnen3D& l, int klY, int klZ,
                        const EC3Opties3D& o, EC3Uitkomst3D& u) {
   EC3KnikWaarden3D& kw = u.Knik;
   const double Na = std::fabs(k.N), NRk = s.fy * s.A, g1 = s.GammaM1;
@@ -294,10 +294,10 @@ bool KnikKipInteractie(const EC3Staaf3D& s, const EC3Krachten3D& k, const EC3Lij
       chiOp = std::min(chi, kw.ChiLT);
       kip = kw.ChiLT < chi;
     }
-    double S1 = EindigOfLeeg(Deel(Na, chiOp * NRk / g1) + Deel(k.My, chiOp * MRy / g1));
+    double S1 = EindigOfLeeg(DeelEc3controle3d(Na, chiOp * NRk / g1) + DeelEc3controle3d(k.My, chiOp * MRy / g1));
     const double lz = lambdaOp(k.Mz, MRz);
     const double chiZ = ReductieFactorKnik(lz, aZ);
-    const double S2 = EindigOfLeeg(Deel(Na, chiZ * NRk / g1) + Deel(k.Mz, chiZ * MRz / g1));
+    const double S2 = EindigOfLeeg(DeelEc3controle3d(Na, chiZ * NRk / g1) + DeelEc3controle3d(k.Mz, chiZ * MRz / g1));
     kw.ChiY = chi, kw.ChiZ = chiZ, kw.LambdaY = ly, kw.LambdaZ = lz;
     if (1.0001 * S2 > S1) S1 = 0.9999 * S2;
     u.S[0] = S1, u.S[1] = S2;
@@ -318,7 +318,7 @@ bool KnikKipInteractie(const EC3Staaf3D& s, const EC3Krachten3D& k, const EC3Lij
 
   // 2.-3. Moduli and lateral-torsional buckling.
   const double Wy = MemberW(s, true, klY), Wz = MemberW(s, false, klZ);
-  kw.ChiLT = ChiLT(s, l, k.My, Wy, false, kw);
+  kw.ChiLT = ChiLTEc3controle3d(s, l, k.My, Wy, false, kw);
   kw.MbRd = kw.ChiLT * Wy * s.fy / g1;
   kw.MzRd = Wz * s.fy / g1;
 
@@ -365,12 +365,12 @@ bool KnikKipInteractie(const EC3Staaf3D& s, const EC3Krachten3D& k, const EC3Lij
   kw.kyy = f.kyy, kw.kyz = f.kyz, kw.kzy = f.kzy, kw.kzz = f.kzz;
 
   // 5. Formulas 6.61 and 6.62.
-  const double my = Deel(k.My, kw.MbRd), mz = Deel(k.Mz, kw.MzRd);
+  const double my = DeelEc3controle3d(k.My, kw.MbRd), mz = DeelEc3controle3d(k.Mz, kw.MzRd);
   auto som = [&](double n, double ky, double kz) {
     return EindigOfLeeg(n + (my > 0 ? ky * my : 0.0) + (mz > 0 ? kz * mz : 0.0));
   };
-  u.S[0] = som(Deel(Na, kw.NbyRd), f.kyy, f.kyz);
-  u.S[1] = som(Deel(Na, kw.NbzRd), f.kzy, f.kzz);
+  u.S[0] = som(DeelEc3controle3d(Na, kw.NbyRd), f.kyy, f.kyz);
+  u.S[1] = som(DeelEc3controle3d(Na, kw.NbzRd), f.kzy, f.kzz);
   return true;
 }
 
@@ -444,7 +444,7 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
   U[3] = vz.U, U[4] = vy.U;
 
   // 5. Axial force with the area reduced by the shear along y.
-  U[2] = Deel(std::fabs(k.N), (1 - vy.Rho) * s.A * fN / gM0);
+  U[2] = DeelEc3controle3d(std::fabs(k.N), (1 - vy.Rho) * s.A * fN / gM0);
 
   // 6. Bending at the two edges of each axis, with the torsion stresses there.
   std::array<Rand, 2> ry{Rand{s.W[0]}, Rand{s.W[1]}}, rz{Rand{s.W[2]}, Rand{s.W[3]}};
@@ -482,7 +482,7 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
   double unity = uy + uz;
   // Class 3 and 4: the linear sum of 6.2.9.2 adds the normal stress.
   if ((u.KlasseY >= 3 || u.KlasseZ >= 3) && k.N != 0 && (k.My > 0 || k.Mz > 0))
-    unity += fRedMin > 0 ? Deel(std::fabs(k.N), (1 - std::max(vy.Rho, vz.Rho)) * s.A * fRedMin / gM0) : kVerdwenen;
+    unity += fRedMin > 0 ? DeelEc3controle3d(std::fabs(k.N), (1 - std::max(vy.Rho, vz.Rho)) * s.A * fRedMin / gM0) : kVerdwenen;
   unity = EindigOfLeeg(unity);
   u.Code = 1;
   for (int c = 2; c <= 9; ++c)
@@ -520,7 +520,7 @@ EC3Uitkomst3D UnityCheckEurocode3Staaf3D(const EC3Staaf3D& s, const EC3Krachten3
     u.Unity.reset();
     u.Fout = kAlgemeneMethodeEenVlak;
     return u;
-  } else if (!KnikKipInteractie(s, k, l, u.KlasseY, u.KlasseZ, o, u)) {
+  } else if (!KnikKipInteractieEc3controle3d(s, k, l, u.KlasseY, u.KlasseZ, o, u)) {
     u.Unity.reset();
     u.Fout = o.InteractieMethode == 1 ? "Annex A needs the deflection line of the bar"
                                       : "no interaction factor method (Annex A or B) chosen";
@@ -601,7 +601,7 @@ std::optional<EC3Staaf3D> EC3StaafVanModel(const Model& m, int staaf, double L) 
 namespace {
 
 /// The largest deflection of a line from the chord between its ends [model length].
-double GrootsteDoorbuiging(const TKrachtsverdeling& w) {
+double GrootsteDoorbuigingEc3controle3d(const TKrachtsverdeling& w) {
   if (w.size() < 2) return 0;
   const double n = static_cast<double>(w.size() - 1);
   double d = 0;
@@ -696,8 +696,8 @@ EC3Lijnen3D LijnenVan(const Model& m, const Resultaten3D& r, const Krachtsverdel
   if (doorbuiging) {
     const Verplaatsingslijn3D vl = VerplaatsingslijnStaaf(m, r, d);
     if (vl.Geldig) {
-      l.DoorbuigingY = GrootsteDoorbuiging(vl.VerplaatsingZVerdeling) * fl;
-      l.DoorbuigingZ = GrootsteDoorbuiging(vl.VerplaatsingYVerdeling) * fl;
+      l.DoorbuigingY = GrootsteDoorbuigingEc3controle3d(vl.VerplaatsingZVerdeling) * fl;
+      l.DoorbuigingZ = GrootsteDoorbuigingEc3controle3d(vl.VerplaatsingYVerdeling) * fl;
     }
   }
   return l;

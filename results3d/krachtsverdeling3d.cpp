@@ -199,7 +199,7 @@ bool Inverse(const Mat2& a, Mat2& inv) {
   return true;
 }
 
-Mat2 Blok(const Mat4& K, int r, int c) {
+Mat2 BlokKrachtsverdeling3d(const Mat4& K, int r, int c) {
   return {{{K[r][c], K[r][c + 1]}, {K[r + 1][c], K[r + 1][c + 1]}}};
 }
 
@@ -253,7 +253,7 @@ bool BeddingVlak(double EI, double k, const std::vector<double>& xs, const Kanaa
 
   // 3. The chain of pieces with the bar's end displacements held: block tridiagonal in
   //    the interior points (symmetric positive definite; block elimination).
-  const Mat2 II = Blok(Ke, 0, 0), IJ = Blok(Ke, 0, 2), JI = Blok(Ke, 2, 0), JJ = Blok(Ke, 2, 2);
+  const Mat2 II = BlokKrachtsverdeling3d(Ke, 0, 0), IJ = BlokKrachtsverdeling3d(Ke, 0, 2), JI = BlokKrachtsverdeling3d(Ke, 2, 0), JJ = BlokKrachtsverdeling3d(Ke, 2, 2);
   std::vector<Vec2> u(static_cast<std::size_t>(n) + 1);
   u[0] = {d[0], d[1]};
   u[static_cast<std::size_t>(n)] = {d[2], d[3]};
@@ -327,7 +327,7 @@ void ControleerVraag(const Model& m, const Resultaten3D& r, int staaf, Belasting
                                     "the model again first");
 }
 
-void Maat(Krachtsverdeling3D& v, int n) {
+void MaatKrachtsverdeling3d(Krachtsverdeling3D& v, int n) {
   const std::size_t p = static_cast<std::size_t>(n) + 1;
   for (TKrachtsverdeling* d : {&v.NormaalKrachtVerdeling, &v.DwarsKrachtYVerdeling, &v.DwarsKrachtZVerdeling,
                                &v.MomentVerdeling, &v.MomentYVerdeling, &v.MomentZVerdeling,
@@ -339,7 +339,7 @@ void Maat(Krachtsverdeling3D& v, int n) {
 void MaakOngeldig(Krachtsverdeling3D& v, OngeldigeVerdeling3D reden) {
   v.Geldig = false;
   if (v.Reden == OngeldigeVerdeling3D::Geen) v.Reden = reden;
-  Maat(v, v.AantalPuntenPerStaaf);
+  MaatKrachtsverdeling3d(v, v.AantalPuntenPerStaaf);
   v.TussenPunten.clear();
 }
 
@@ -528,7 +528,7 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
   v.StaafLengte = v.Geometrie.L;
   v.StapLengte = v.StaafLengte / n;
   v.Geldig = true;
-  Maat(v, n);
+  MaatKrachtsverdeling3d(v, n);
   if (!(v.StaafLengte > 0)) {
     MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
     return v;

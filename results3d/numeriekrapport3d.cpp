@@ -54,7 +54,7 @@ constexpr std::array<const char*, 6> kBeddingEenheden = {
     "       [mm]          [N/mm]                    [N/mm]",
     "       [in]          [lb/in]                   [lb/in]",
     "       [ft]          [lb/ft]                   [lb/ft]"};
-constexpr std::array<const char*, 4> kVerplaatsingEenheden = {
+constexpr std::array<const char*, 4> kVerplaatsingEenhedenNumeriekrapport3d = {
     "       [m]       [m]           [m]           [m]             [m]                [m]                [m]",
     "       [mm]      [mm]          [mm]          [mm]            [mm]               [mm]               [mm]",
     "       [in]      [in]          [in]          [in]            [in]               [in]               [in]",
@@ -68,7 +68,7 @@ constexpr const char* kVerplaatsingStreep =
     "--------------+---------------+--------------+----------|---------------------+-----------------+-----------------";
 
 /// The writer of one report.
-struct Rapport {
+struct RapportNumeriekrapport3d {
   const Model& m;
   const Resultaten3D& r;
   const NumeriekeUitvoerKeuze3D& keuze;
@@ -211,7 +211,7 @@ struct Rapport {
     w.Regel(rapport::CN(s - 1).Vet(), T(3295));
     w.AlineaRegel(T(3296));
     static constexpr std::array<int, 6> kLengte = {0, 1, 0, 1, 2, 3};
-    w.AlineaRegel(kVerplaatsingEenheden[static_cast<std::size_t>(kLengte[static_cast<std::size_t>(Eenh())])]);
+    w.AlineaRegel(kVerplaatsingEenhedenNumeriekrapport3d[static_cast<std::size_t>(kLengte[static_cast<std::size_t>(Eenh())])]);
     w.Regel(rapport::TNR(s - 1).In(kleur::Rood).Vet().Cursief(), T(1675) + IntToStr(StaafKnopenVan(m, b)[0]));
     w.Regel(rapport::TNR(s + 4).In(kleur::Blauw).Vet(), StrInt(b, 3));
     w.Regel(rapport::CN(s - 1).Vet(), kVerplaatsingStreep);
@@ -404,7 +404,7 @@ std::string UitvoerStaven3DTekst(const Model& m, const Resultaten3D& r, const In
   // 1. The choices are checked before anything is written.
   ControleerUitvoerKeuze3D(m, r, keuze, true, false);
   nr3d::Regels w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
-  Rapport rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}, unity, meldingen, {}, {}};
+  RapportNumeriekrapport3d rp{m, r, keuze, w, instellingen.TaalOffset, AantalPuntenUitvoer3D(keuze), 0, {}, unity, meldingen, {}, {}};
   // 2. Divisions and printed points.
   rp.afdruk = AantalPuntenAfdruk(keuze.AantalSneden, rp.n);
   rp.punten = AfdrukPunten(rp.n, rp.afdruk);

@@ -26,8 +26,8 @@
 
 namespace {
 
-using Eenheden6 = std::array<const char*, 6>;
-constexpr Eenheden6 kKrachtEenhedenOmhullende = {
+using Eenheden6Omhullendenrapport3d = std::array<const char*, 6>;
+constexpr Eenheden6Omhullendenrapport3d kKrachtEenhedenOmhullende = {
     "  [m]      [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
     "  [mm]     [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
     "  [m]      [N]        [N]         [N]         [N]         [N]         [N]",
@@ -36,21 +36,21 @@ constexpr Eenheden6 kKrachtEenhedenOmhullende = {
     " [ft]      [lb]       [lb]        [lb]        [lb]        [lb]        [lb]"};
 // The combination block's unit rows of N and m and of N and mm read "[N ]" in their
 // fifth column; the report has always shown them so.
-constexpr Eenheden6 kKrachtEenhedenCombinatie = {
+constexpr Eenheden6Omhullendenrapport3d kKrachtEenhedenCombinatie = {
     "  [m]      [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
     "  [mm]     [kN]       [kN]        [kN]        [kN]        [kN]        [kN]",
     "  [m]      [N]        [N]         [N]         [N]         [N ]        [N]",
     "  [mm]     [N]        [N]         [N]         [N]         [N ]        [N]",
     " [in]      [lb]       [lb]        [lb]        [lb]        [lb]        [lb]",
     " [ft]      [lb]       [lb]        [lb]        [lb]        [lb]        [lb]"};
-constexpr Eenheden6 kMomentEenheden = {
+constexpr Eenheden6Omhullendenrapport3d kMomentEenheden = {
     "  [m]      [kN.m]      [kN.m]      [kN.m]      [kN.m]      [kN.m]      [kN.m]",
     "  [mm]     [kN.mm]     [kN.mm]     [kN.mm]     [kN.mm]     [kN.mm]     [kN.mm]",
     "  [m]      [N.m]       [N.m]       [N.m]       [N.m]       [N.m]       [N.m]",
     "  [mm]     [N.mm]      [N.mm]      [N.mm]      [N.mm]      [N.mm]      [N.mm]",
     " [in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]     [lb.in]",
     " [ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]     [lb.ft]"};
-constexpr Eenheden6 kSpanningEenhedenOmhullende = {
+constexpr Eenheden6Omhullendenrapport3d kSpanningEenhedenOmhullende = {
     "  [m]        [N/mm2]        [N/mm2]            [-]                   [-]",
     "  [mm]       [N/mm2]        [N/mm2]            [-]                   [-]",
     "  [m]        [N/mm2]        [N/mm2]            [-]                   [-]",

@@ -50,7 +50,7 @@ std::array<double, 3> Arr(const Vec3& v) {
   return {v.x, v.y, v.z};
 }
 
-const TKrachtsverdeling& LijnVan(const Krachtsverdeling3D& v, PlotGrootheid3D g) {
+const TKrachtsverdeling& LijnVanPlotlijnen3d(const Krachtsverdeling3D& v, PlotGrootheid3D g) {
   switch (g) {
     case PlotGrootheid3D::N: return v.NormaalKrachtVerdeling;
     case PlotGrootheid3D::Vy: return v.DwarsKrachtYVerdeling;
@@ -182,7 +182,7 @@ StaafPlotLijnen3D PlotBerekening3D::Staaf(int staaf) {
         lijn2[i] = y ? w[i].Y2 : w[i].Z2;
       }
     } else {
-      lijn = LijnVan(v, g);
+      lijn = LijnVanPlotlijnen3d(v, g);
       if (OntwerpLijnenGetoond()) {
         // The lines the design takes for this bending plane: My with Vz (plane Y), Mz with Vy
         // (plane Z), over the bar's chain.

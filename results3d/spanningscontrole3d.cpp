@@ -45,7 +45,7 @@ Vezelspanningen Vezels(const PuntGegevens& g, double spanning) {
 
 /// The largest and smallest fibre stress, in fibre order, a strictly larger (smaller)
 /// value replacing the one before; the fibre (0..3) of each.
-void Extremen(const std::array<double, 4>& vezel, double& sMax, double& sMin, std::size_t& jMax, std::size_t& jMin) {
+void ExtremenSpanningscontrole3d(const std::array<double, 4>& vezel, double& sMax, double& sMin, std::size_t& jMax, std::size_t& jMin) {
   sMax = -1e28, sMin = 1e28;
   jMax = jMin = 0;
   for (std::size_t j = 0; j < 4; ++j) {
@@ -54,7 +54,7 @@ void Extremen(const std::array<double, 4>& vezel, double& sMax, double& sMin, st
   }
 }
 
-bool Eindig(double x) { return std::isfinite(x); }
+bool EindigSpanningscontrole3d(double x) { return std::isfinite(x); }
 
 /// The magnitude of a stress raised to r, keeping its sign (a stress of 0 counts as
 /// negative, as the extremes that are not positive do).
@@ -72,7 +72,7 @@ void ElastischeControle(const Model& m, const Krachtsverdeling3D& v, int i, cons
   u.SigmaN = vz.sN, u.Vezels = vz.vezel;
   double sMax = 0, sMin = 0;
   std::size_t jMax = 0, jMin = 0;
-  Extremen(vz.vezel, sMax, sMin, jMax, jMin);
+  ExtremenSpanningscontrole3d(vz.vezel, sMax, sMin, jMax, jMin);
   u.VezelMax = static_cast<int>(jMax) + 1, u.VezelMin = static_cast<int>(jMin) + 1;
 
   // 3. The bar length and the torsion data in N and mm.
@@ -116,7 +116,7 @@ void ElastischeControle(const Model& m, const Krachtsverdeling3D& v, int i, cons
     if (std::fabs(sMax) < lijf) sMax = MetTeken(sMax, lijf);
     if (std::fabs(sMin) < lijf) sMin = MetTeken(sMin, lijf);
   }
-  if (!Eindig(sMax) || !Eindig(sMin)) return;
+  if (!EindigSpanningscontrole3d(sMax) || !EindigSpanningscontrole3d(sMin)) return;
   u.SigmaMax = sMax, u.SigmaMin = sMin;
 
   // 6. The unity check against both stress limits.
@@ -217,7 +217,7 @@ void HoutControle(const Model& m, const Krachtsverdeling3D& v, const SpanningsCo
           };
           const double uy = as(std::fabs(g.My) * f->Moment(), g.W[0], g.W[1]);
           const double uz = as(std::fabs(g.Mz) * f->Moment(), g.W[2], g.W[3]);
-          if (!Eindig(uy) || !Eindig(uz)) return;
+          if (!EindigSpanningscontrole3d(uy) || !EindigSpanningscontrole3d(uz)) return;
           u.KnikY = uy, u.KnikZ = uz;
           if (uy > unity) unity = uy, u.KnikMaatgevend = {true, false};
           if (uz > unity) unity = uz, u.KnikMaatgevend = {false, true};
@@ -248,12 +248,12 @@ void HoutControle(const Model& m, const Krachtsverdeling3D& v, const SpanningsCo
       }
     }
   }
-  if (!Eindig(unity)) return;
+  if (!EindigSpanningscontrole3d(unity)) return;
 
   // 9. The extremes and whether the fibre of each fails a check.
   double sMax = 0, sMin = 0;
   std::size_t jMax = 0, jMin = 0;
-  Extremen(vz.vezel, sMax, sMin, jMax, jMin);
+  ExtremenSpanningscontrole3d(vz.vezel, sMax, sMin, jMax, jMin);
   u.VezelMax = static_cast<int>(jMax) + 1, u.VezelMin = static_cast<int>(jMin) + 1;
   auto faalt = [&](std::size_t j) { return a[j] > 1 || t[j] > 1 || bb[j] > 1 || h[j] > 1; };
   u.SigmaMax = sMax, u.SigmaMin = sMin;

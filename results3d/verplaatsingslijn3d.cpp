@@ -12,7 +12,7 @@
 namespace {
 
 /// The slot of the run that holds a case or combination.
-int Slot(const Resultaten3D& r, BelastingKeuze3D k) {
+int SlotVerplaatsingslijn3d(const Resultaten3D& r, BelastingKeuze3D k) {
   return k.BasisBelastingGekozen ? k.Nummer - 1 : r.AantalBasisBelastingen + k.Nummer - 1;
 }
 
@@ -64,7 +64,7 @@ TKrachtsverdeling BuigLijn(const std::vector<double>& xs, const std::vector<doub
 
 std::array<double, 12> EindVerplaatsingen3D(const Model& m, const Resultaten3D& r, int staaf,
                                             BelastingKeuze3D keuze) {
-  const int slot = Slot(r, keuze);
+  const int slot = SlotVerplaatsingslijn3d(r, keuze);
   const auto knopen = StaafKnopenVan(m, staaf);
   std::array<double, 12> u{};
   for (int e = 0; e < 2; ++e) {

@@ -27,7 +27,7 @@ const TKrachtsverdeling& DwarskrachtLijn(const Krachtsverdeling3D& v, int richti
 }
 
 /// The first n + 1 points of a line (fewer when it has fewer).
-std::vector<double> Stuk(const TKrachtsverdeling& l, int n) {
+std::vector<double> StukWapening3d(const TKrachtsverdeling& l, int n) {
   const std::size_t k = std::min(l.size(), static_cast<std::size_t>(n + 1));
   return {l.begin(), l.begin() + static_cast<std::ptrdiff_t>(k)};
 }
@@ -36,7 +36,7 @@ WapeningsLijnen3D GewoneLijnen(const Krachtsverdeling3D& v, int richting) {
   return {MomentLijn(v, richting), MomentLijn(v, richting), DwarskrachtLijn(v, richting)};
 }
 
-double Punt(const TKrachtsverdeling& l, int i) {
+double PuntWapening3d(const TKrachtsverdeling& l, int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= l.size())
     throw std::out_of_range("no division point " + std::to_string(i) + " on the bar");
   return l[static_cast<std::size_t>(i)];
@@ -124,7 +124,7 @@ WapeningsLijnen3D VerschuifMomentenlijn(const Model& m, const Krachtsverdeling3D
     d.DekkingBoven = beton.Dekking1(richting);
     d.DekkingOnder = beton.Dekking2(richting);
     delen.push_back(d);
-    std::vector<double> Mb = Stuk(MomentLijn(kv, richting), n), Vb = Stuk(DwarskrachtLijn(kv, richting), n);
+    std::vector<double> Mb = StukWapening3d(MomentLijn(kv, richting), n), Vb = StukWapening3d(DwarskrachtLijn(kv, richting), n);
     if (Mb.size() != static_cast<std::size_t>(n + 1) || Vb.size() != Mb.size()) return gewoon;
     ZetRuisOpNul(Mb);
     ZetRuisOpNul(Vb);
@@ -200,8 +200,8 @@ int HuidigGeval3D(const Krachtsverdeling3D& v) {
 
 WapeningInPunt3D OntwerpRichting3D(const Model& m, const BetonGegevens3D& beton, const Krachtsverdeling3D& v,
                                    const WapeningsLijnen3D& lijnen, int richting, int i, bool dwarskracht) {
-  return BerekenWapening3D(m, i, lijnen.Positief, beton.fck, beton.fyk, Punt(v.NormaalKrachtVerdeling, i),
-                           Punt(v.MomentVerdeling, i), lijnen.Negatief, lijnen.Dwarskracht, beton.Dekking1(richting),
+  return BerekenWapening3D(m, i, lijnen.Positief, beton.fck, beton.fyk, PuntWapening3d(v.NormaalKrachtVerdeling, i),
+                           PuntWapening3d(v.MomentVerdeling, i), lijnen.Negatief, lijnen.Dwarskracht, beton.Dekking1(richting),
                            beton.Dekking2(richting), beton.Diepte(richting), beton.BreedteVan(richting), dwarskracht,
                            HuidigGeval3D(v));
 }
@@ -211,7 +211,7 @@ WapeningInPuntBeide3D WapeningInPunt(const Model& m, const BetonGegevens3D& beto
   WapeningInPuntBeide3D u;
   u.Y = OntwerpRichting3D(m, beton, v, y, RichtingY, i);
   u.Z = OntwerpRichting3D(m, beton, v, z, RichtingZ, i);
-  u.Factor = DubbeleBuigingFactor(m, beton, Punt(v.NormaalKrachtVerdeling, i), u.Y, u.Z);
+  u.Factor = DubbeleBuigingFactor(m, beton, PuntWapening3d(v.NormaalKrachtVerdeling, i), u.Y, u.Z);
   return u;
 }
 

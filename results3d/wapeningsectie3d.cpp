@@ -33,7 +33,7 @@ std::string Procent(double p) { return "(" + rapport::F(p, 5, 3) + "%)"; }
 std::string Asw(const nr3d::Regels& w, bool meter, double v) { return w.Emacht() ? rapport::E3(v) : rapport::F(v, 10, meter ? 0 : 8); }
 
 /// The reinforcement of one printed point in one direction, as the table writes it.
-struct Rij {
+struct RijWapeningsectie3d {
   double x = 0;                      // [L]
   double As1 = 0, As2 = 0;           // [mm²]
   double Procent1 = 0, Procent2 = 0;
@@ -71,7 +71,7 @@ struct Sectie {
     // 3. - 9. A table per direction.
     for (int richting : {RichtingY, RichtingZ}) {
       const WapeningsLijnen3D& lijnen = richting == RichtingY ? l.Y : l.Z;
-      std::vector<Rij> rijen;
+      std::vector<RijWapeningsectie3d> rijen;
       for (int i : k.punten) {
         const WapeningInPunt3D q = OntwerpRichting3D(m, beton, v, lijnen, richting, i);
         rijen.push_back({Plaats(i), q.AsZijde1, q.AsZijde2, q.Percentage1, q.Percentage2, q.XPositief, q.XNegatief,
@@ -81,18 +81,18 @@ struct Sectie {
     }
   }
 
-  void Tabel(int richting, const std::vector<Rij>& rijen) {
+  void Tabel(int richting, const std::vector<RijWapeningsectie3d>& rijen) {
     // 3. Empty when no printed point needs bending reinforcement and every design could
     //    be made.
     const bool leeg = std::none_of(rijen.begin(), rijen.end(),
-                                   [](const Rij& q) { return q.As1 > 0 || q.As2 > 0 || OntwerpMislukt3D(q.Melding); });
+                                   [](const RijWapeningsectie3d& q) { return q.As1 > 0 || q.As2 > 0 || OntwerpMislukt3D(q.Melding); });
     // 4. The heading and the rows.
     if (richting == RichtingY) KopWapeningY3D(w, k, leeg);
     else KopWapeningZ3D(w, k, leeg);
     std::array<bool, kMeldingen + 1> gezien{};
     double grootsteAsw = 0;
     if (!leeg)
-      for (const Rij& q : rijen) {
+      for (const RijWapeningsectie3d& q : rijen) {
         w.Regel(rapport::CN(kLetterGrootte), RijTekst(richting, q, grootsteAsw));
         if (q.Melding >= 1 && q.Melding <= kMeldingen) gezien[static_cast<std::size_t>(q.Melding)] = true;
       }
@@ -123,7 +123,7 @@ struct Sectie {
     return w.Emacht() ? rapport::E2(z) : rapport::F(z, 9, 3);
   }
 
-  std::string Schuif(const Rij& q, double& grootste) const {
+  std::string Schuif(const RijWapeningsectie3d& q, double& grootste) const {
     if (q.DwarskrachtNodig && q.Asw > 0) {
       grootste = std::max(grootste, q.Asw);
       return "    " + Asw(w, meter, q.Asw);
@@ -131,7 +131,7 @@ struct Sectie {
     return "       -------";
   }
 
-  std::string RijTekst(int richting, const Rij& q, double& grootsteAsw) const {
+  std::string RijTekst(int richting, const RijWapeningsectie3d& q, double& grootsteAsw) const {
     std::string t;
     if (w.Emacht()) {
       t = "  " + rapport::E2(q.x) + "  " + rapport::E2(q.As1) + " " + Procent(q.Procent1) + "   " + Zone(q.As1, q.Zone1) + rapport::B(6) +
@@ -252,7 +252,7 @@ struct Sectie {
       std::array<bool, kMeldingen + 1> gezien{};
       for (std::size_t p = 0; p < P; ++p) {
         const auto& twee = uitkomst[p][static_cast<std::size_t>(richting)];
-        Rij q;
+        RijWapeningsectie3d q;
         q.x = Plaats(k.punten[p]);
         std::array<double, 5> g{};
         for (std::size_t c = 0; c < 5; ++c) g[c] = std::max(twee[0].waarden[c], twee[1].waarden[c]);
@@ -277,7 +277,7 @@ struct Sectie {
     w.AlineaRegel(kAardbevingStreep);
   }
 
-  std::string AardbevingRijTekst(const Rij& q) const {
+  std::string AardbevingRijTekst(const RijWapeningsectie3d& q) const {
     double ongebruikt = 0;
     std::string t;
     if (w.Emacht())

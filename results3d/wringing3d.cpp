@@ -16,7 +16,7 @@ namespace {
 
 /// Σ t^(2k) / (2k + m)! for k ≥ 0, for |t| ≤ 1 (the terms fall below 1e-17 of the first
 /// well before the last).
-double Reeks(double t, int m) {
+double ReeksWringing3d(double t, int m) {
   double term = 1.0;
   for (int i = 2; i <= m; ++i) term /= i;
   double som = term;
@@ -42,9 +42,9 @@ double Wringing3D::Afgeleide(double x, int k) const {
     const double t = l * x;
     // f1 = (cosh t − 1)/λ², f2 = (sinh t − t)/λ³ and their derivatives.
     switch (k) {
-      case 0: f1 = x * x * Reeks(t, 2), f2 = x * x * x * Reeks(t, 3); break;
-      case 1: f1 = x * Reeks(t, 1), f2 = x * x * Reeks(t, 2); break;
-      case 2: f1 = std::cosh(t), f2 = x * Reeks(t, 1); break;
+      case 0: f1 = x * x * ReeksWringing3d(t, 2), f2 = x * x * x * ReeksWringing3d(t, 3); break;
+      case 1: f1 = x * ReeksWringing3d(t, 1), f2 = x * x * ReeksWringing3d(t, 2); break;
+      case 2: f1 = std::cosh(t), f2 = x * ReeksWringing3d(t, 1); break;
       default: f1 = l * std::sinh(t), f2 = std::cosh(t); break;
     }
   }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Getrimd(const std::string& s) {
+std::string GetrimdSectiebibliotheek(const std::string& s) {
   std::size_t b = 0, e = s.size();
   while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
   while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
@@ -27,7 +27,7 @@ std::string Hoofdletters(std::string s) {
   return s;
 }
 
-std::vector<std::string> Woorden(const std::string& regel) {
+std::vector<std::string> WoordenSectiebibliotheek(const std::string& regel) {
   std::vector<std::string> w;
   std::size_t p = 0;
   while (p < regel.size()) {
@@ -78,7 +78,7 @@ double TorsieModulus(SectieVorm vorm, const std::vector<double>& v, double lengt
 }  // namespace
 
 SectieVorm VormVanFamilie(const std::string& regel2) {
-  const std::string f = Hoofdletters(Getrimd(regel2));
+  const std::string f = Hoofdletters(GetrimdSectiebibliotheek(regel2));
   if (f == "IPE_SECTION" || f == "HE_SECTION" || f == "UNIVERSAL" || f == "AMERICAN W SHAPES")
     return SectieVorm::IofH;
   if (f == "RECTANGULAR" || f == "SQUARE") return SectieVorm::RechthoekigHol;
@@ -158,14 +158,14 @@ SectieBibliotheek LeesSectieBibliotheekTekst(const std::string& cp1252, const TE
     std::string r;
     while (lezer.ReadLine(r)) regels.push_back(r);
   }
-  while (!regels.empty() && Getrimd(regels.back()).empty()) regels.pop_back();
+  while (!regels.empty() && GetrimdSectiebibliotheek(regels.back()).empty()) regels.pop_back();
   if (regels.size() < 3)
     throw fout(static_cast<int>(regels.size()) + 1,
                "a library starts with a title, a family and a unit-system line");
 
   SectieBibliotheek b;
   b.Titel = regels[0];
-  b.Familie = Hoofdletters(Getrimd(regels[1]));
+  b.Familie = Hoofdletters(GetrimdSectiebibliotheek(regels[1]));
   b.Vorm = VormVanFamilie(regels[1]);
   b.EenheidsRegel = regels[2];
   b.BibliotheekSI = regels[2] != "IMPERIAL_system";
@@ -178,7 +178,7 @@ SectieBibliotheek LeesSectieBibliotheekTekst(const std::string& cp1252, const TE
     const int naamRegel = static_cast<int>(k) + 1;
     if (k + 1 >= regels.size())
       throw fout(naamRegel + 1, "the section \"" + regels[k] + "\" has no line of values");
-    const std::vector<std::string> woorden = Woorden(regels[k + 1]);
+    const std::vector<std::string> woorden = WoordenSectiebibliotheek(regels[k + 1]);
     if (static_cast<int>(woorden.size()) < nodig)
       throw fout(naamRegel + 1, "the section \"" + regels[k] + "\" needs " + IntToStr(nodig) +
                                     " values, the line holds " + IntToStr(woorden.size()));

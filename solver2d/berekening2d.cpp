@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kGraad = kPi / 180.0;
+constexpr double kPiBerekening2d = std::numbers::pi;
+constexpr double kGraadBerekening2d = kPiBerekening2d / 180.0;
 /// Elements between two looks at the stop request in the long loops.
-constexpr int kKijkInterval = 4096;
+constexpr int kKijkIntervalBerekening2d = 4096;
 
 // --- Reading the model defensively (tables may be shorter than the counts) -------------
 
@@ -50,7 +50,7 @@ double EenheidSchaal(const Model& m) {
   return m.Eenheden[1] == 2 ? 1728.0 : 1.0;
 }
 
-StaafDoorsnede2D Doorsnede(const Model& m, int b) {
+StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
   StaafDoorsnede2D d;
   d.E = SE(m, b, SE2D::E);
   if (m.SpanningsControleEC5) d.E /= GammaMHout(m, b);
@@ -100,7 +100,7 @@ struct Run {
   }
   /// The user asked to stop; looked at when `i` (a 0-based loop count) is a multiple of
   /// the look interval.
-  bool Stop(int i) const { return i % kKijkInterval == 0 && meld.Afgebroken(); }
+  bool Stop(int i) const { return i % kKijkIntervalBerekening2d == 0 && meld.Afgebroken(); }
 };
 
 // --- Geometry -------------------------------------------------------------------------
@@ -116,7 +116,7 @@ void NaarKnoopAssen(double beta, double& ex, double& ey) {
 BelasteStaaf2D Belast(const Run& run, int b) {
   BelasteStaaf2D s;
   s.L = run.r.Geometrie[b - 1].L;
-  s.d = Doorsnede(run.m, b);
+  s.d = DoorsnedeBerekening2d(run.m, b);
   s.a = EindAansluiting(run.m, b);
   s.scharnierCode = run.code[b - 1];
   return s;
@@ -143,13 +143,13 @@ void TelOp(Run& run, int b, int geval, const EindKrachten2D& k) {
   for (int i = 0; i < 6; ++i) s1[i] += v1[i], s2[i] += v2[i];
 }
 
-bool GeldigeStaaf(const Run& run, int b) {
+bool GeldigeStaafBerekening2d(const Run& run, int b) {
   return b >= 1 && b <= run.S && run.r.Geometrie[b - 1].L > 0;
 }
 
 /// (sin, cos) of φ − α for a load at `hoekGraden`, global or along the bar.
-void Richting(const Run& run, int b, double hoekGraden, bool globaal, double& t, double& c) {
-  const double phi = hoekGraden * kGraad - (globaal ? run.r.Geometrie[b - 1].hoek : 0.0);
+void RichtingBerekening2d(const Run& run, int b, double hoekGraden, bool globaal, double& t, double& c) {
+  const double phi = hoekGraden * kGraadBerekening2d - (globaal ? run.r.Geometrie[b - 1].hoek : 0.0);
   t = std::sin(phi);
   c = std::cos(phi);
 }
@@ -158,7 +158,7 @@ void Lineair(Run& run, int b, int geval, double x1, double x2, double q1, double
              double hoek, bool globaal) {
   if (!(x2 > x1)) return;  // no defined result: the load is skipped
   double t, c;
-  Richting(run, b, hoek, globaal, t, c);
+  RichtingBerekening2d(run, b, hoek, globaal, t, c);
   TelOp(run, b, geval, LineaireLast(Belast(run, b), x1, x2, q1 * t, q2 * t, q1 * c, q2 * c));
 }
 
@@ -196,8 +196,8 @@ bool RealiseerStaafbelastingen2D(Run& run) {
     const double schaal = lam * m.ZwaartekrachtVersnelling * EenheidSchaal(m);
     for (int b = 1; b <= run.S; ++b) {
       if (run.Stop(b - 1)) return false;
-      if (!GeldigeStaaf(run, b) || run.bedding[b - 1] >= 0) continue;
-      const auto d = Doorsnede(m, b);
+      if (!GeldigeStaafBerekening2d(run, b) || run.bedding[b - 1] >= 0) continue;
+      const auto d = DoorsnedeBerekening2d(m, b);
       const double qI = d.rho * (d.prismatisch ? d.A : d.w * d.hI) * schaal;
       const double qJ = d.rho * (d.prismatisch ? d.A : d.w * d.hJ) * schaal;
       if (qI == 0 && qJ == 0) continue;
@@ -206,7 +206,7 @@ bool RealiseerStaafbelastingen2D(Run& run) {
   }
   run.meld.Regel(run.meld.T(2204));
   // 6. Per base case, each kind in its list order; tension-only bars get no loads.
-  auto overslaan = [&](int b) { return !GeldigeStaaf(run, b) || Draadvormig(m, b); };
+  auto overslaan = [&](int b) { return !GeldigeStaafBerekening2d(run, b) || Draadvormig(m, b); };
   for (int c = 0; c < run.B; ++c) {
     if (run.Stop(0)) return false;
     const std::size_t ci = static_cast<std::size_t>(c);
@@ -232,7 +232,7 @@ bool RealiseerStaafbelastingen2D(Run& run) {
         const int b = p.FFSN[k];
         if (overslaan(b)) continue;
         double t, cs;
-        Richting(run, b, Elem(p.HF, k), Elem(p.HFGlobaal, k), t, cs);
+        RichtingBerekening2d(run, b, Elem(p.HF, k), Elem(p.HFGlobaal, k), t, cs);
         const double P = lam * Elem(p.FF, k);
         TelOp(run, b, c, PuntLast(Belast(run, b), Elem(p.XF, k), P * cs, P * t));
       }
@@ -311,17 +311,17 @@ bool RealiseerStaafbelastingen2D(Run& run) {
 
 // --- Element matrices ------------------------------------------------------------------
 
-struct Element {
+struct ElementBerekening2d {
   Mat6 K;    // node axes, eccentric ends included
   Mat6 KE;   // bar-end forces from node displacements (K of the bar times E)
   Mat4 K4{};  // bedded bars: bending stiffness in bar axes
   bool bed = false;
 };
 
-Element BouwStaafStijfheid2D(const Run& run, int b) {
-  Element el;
+ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
+  ElementBerekening2d el;
   const auto& g = run.r.Geometrie[b - 1];
-  const auto d = Doorsnede(run.m, b);
+  const auto d = DoorsnedeBerekening2d(run.m, b);
   const auto a = EindAansluiting(run.m, b);
   Mat6 K;
   if (run.bedding[b - 1] >= 0) {
@@ -357,12 +357,12 @@ Element BouwStaafStijfheid2D(const Run& run, int b) {
 
 /// `BeddingBelastingTermen2D`: a linearly varying load q_I → q_J [F/L] at `hoek` on a
 /// bedded bar.
-void BeddingBelastingTermen2D(Run& run, int b, int geval, const Element& el, double qI,
+void BeddingBelastingTermen2D(Run& run, int b, int geval, const ElementBerekening2d& el, double qI,
                               double qJ, double hoek, bool globaal) {
   const auto& g = run.r.Geometrie[b - 1];
   const double kb = run.bedding[b - 1], L = g.L;
   double t, c;
-  Richting(run, b, hoek, globaal, t, c);
+  RichtingBerekening2d(run, b, hoek, globaal, t, c);
   EindKrachten2D k;
   k.NI = (qI / 3 + qJ / 6) * L * c;
   k.NJ = (qI / 6 + qJ / 3) * L * c;
@@ -374,11 +374,11 @@ void BeddingBelastingTermen2D(Run& run, int b, int geval, const Element& el, dou
   TelOp(run, b, geval, k);
 }
 
-void BeddingLasten(Run& run, int b, const Element& el) {
+void BeddingLasten(Run& run, int b, const ElementBerekening2d& el) {
   const Model& m = run.m;
   const double lam = run.lambda;  // issue decision: bedded loads follow the load factor
   if (m.EigenGewichtBerekenen && run.B > 0) {
-    const auto d = Doorsnede(m, b);
+    const auto d = DoorsnedeBerekening2d(m, b);
     const double q = lam * d.rho * d.A * m.ZwaartekrachtVersnelling * EenheidSchaal(m);
     if (q != 0) BeddingBelastingTermen2D(run, b, 0, el, q, q, m.ZwaartekrachtHoek, true);
   }
@@ -402,11 +402,11 @@ class StaafElementen2D : public EigenElementen {
   std::size_t Aantal() const override { return static_cast<std::size_t>(run_.S); }
   bool DoetMee(std::size_t e) const override {
     const int b = static_cast<int>(e) + 1;
-    return GeldigeStaaf(run_, b) && !run_.Uit(b);
+    return GeldigeStaafBerekening2d(run_, b) && !run_.Uit(b);
   }
   std::array<int, 2> Knopen(std::size_t e) const override { return run_.m.StaafKnopen[e]; }
   void Matrices(std::size_t e, double* K, double* KE) const override {
-    const Element el = BouwStaafStijfheid2D(run_, static_cast<int>(e) + 1);
+    const ElementBerekening2d el = BouwStaafStijfheid2D(run_, static_cast<int>(e) + 1);
     for (int i = 0; i < 6; ++i)
       for (int j = 0; j < 6; ++j) {
         K[6 * i + j] = el.K[i][j];
@@ -416,7 +416,7 @@ class StaafElementen2D : public EigenElementen {
   StaafMassaGegevens Massa(std::size_t e) const override {
     const int b = static_cast<int>(e) + 1;
     const auto& g = run_.r.Geometrie[e];
-    const auto d = Doorsnede(run_.m, b);
+    const auto d = DoorsnedeBerekening2d(run_.m, b);
     const auto a = EindAansluiting(run_.m, b);
     StaafMassaGegevens s;
     s.L = g.L;
@@ -556,7 +556,7 @@ constexpr std::size_t kSchijfBandTermen = 4000000;
 void HoudSchijfRotatiesVast(const Run& run, const SchijfElementen2D& schijven, std::vector<Randvoorwaarde>& steun) {
   std::vector<char> opStaaf(static_cast<std::size_t>(run.N) + 1, 0);
   for (int b = 1; b <= run.S; ++b)
-    if (GeldigeStaaf(run, b) && !run.Uit(b))
+    if (GeldigeStaafBerekening2d(run, b) && !run.Uit(b))
       for (int n : run.m.StaafKnopen[b - 1]) opStaaf[n] = 1;
   for (int n = 1; n <= run.N + schijven.AantalKnopen(); ++n) {
     if (n <= run.N && (!schijven.FrameKnoopInSchijf()[n] || opStaaf[n])) continue;
@@ -590,7 +590,7 @@ void MeldInstabiliteit2D(const RekenMeldingen& meld, const std::string& code, in
 
 double KnoopAsHoek(const Model& m, int n) {
   if (!IsRolOplegging(m, n)) return 0.0;
-  return Elem(m.RolHoek, static_cast<std::size_t>(n)) + kPi / 2;
+  return Elem(m.RolHoek, static_cast<std::size_t>(n)) + kPiBerekening2d / 2;
 }
 
 StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch) {
@@ -604,7 +604,7 @@ StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch
   }
   g.L = e.Lengte;
   if (g.L > 0) g.cosA = e.Cos(), g.sinA = e.Sin();
-  g.hoek = g.cosA == 0 ? (e.Y2 >= e.Y1 ? kPi / 2 : -kPi / 2) : std::atan2(g.sinA, g.cosA);
+  g.hoek = g.cosA == 0 ? (e.Y2 >= e.Y1 ? kPiBerekening2d / 2 : -kPiBerekening2d / 2) : std::atan2(g.sinA, g.cosA);
   const double bI = KnoopAsHoek(m, e.KnoopI), bJ = KnoopAsHoek(m, e.KnoopJ);
   g.r = {std::cos(g.hoek - bI), std::sin(g.hoek - bI), std::cos(g.hoek - bJ), std::sin(g.hoek - bJ)};
   if (bI == 0) g.r.cI = g.cosA, g.r.sI = g.sinA;
@@ -686,7 +686,7 @@ std::unique_ptr<StatischStelsel2D> BouwStatischStelsel2D(const Model& m, const R
   if (!RealiseerStaafbelastingen2D(run) || meld.Afgebroken()) return nullptr;
   try {
     for (int b = 1; b <= run.S; ++b)
-      if (GeldigeStaaf(run, b) && run.bedding[b - 1] >= 0) BeddingLasten(run, b, BouwStaafStijfheid2D(run, b));
+      if (GeldigeStaafBerekening2d(run, b) && run.bedding[b - 1] >= 0) BeddingLasten(run, b, BouwStaafStijfheid2D(run, b));
   } catch (const InstabielStelsel&) {
     MeldInstabiliteit2D(meld, "1");
     return nullptr;
@@ -781,7 +781,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     try {
       for (int b = 1; b <= run.S; ++b) {
         if (run.Stop(b - 1)) return zonderResultaat();
-        if (GeldigeStaaf(run, b) && run.bedding[b - 1] >= 0)
+        if (GeldigeStaafBerekening2d(run, b) && run.bedding[b - 1] >= 0)
           BeddingLasten(run, b, BouwStaafStijfheid2D(run, b));
       }
     } catch (const InstabielStelsel&) {

@@ -28,7 +28,7 @@ double BMatrix(const Driehoek6Punten& p, double z1, double z2, double z3, double
   return J;
 }
 
-constexpr double kPunten[3][3] = {{0, 0.5, 0.5}, {0.5, 0, 0.5}, {0.5, 0.5, 0}};
+constexpr double kPuntenDriehoek6[3][3] = {{0, 0.5, 0.5}, {0.5, 0, 0.5}, {0.5, 0.5, 0}};
 
 }  // namespace
 
@@ -49,7 +49,7 @@ double Jacobiaan6(const Driehoek6Punten& p, double z1, double z2, double z3) {
 Mat12 StijfheidsmatrixDriehoek6(const Driehoek6Punten& p, bool vlakspanning, double dikte, double E, double nu) {
   Mat12 K{};
   const auto D = MateriaalMatrix(vlakspanning, E, nu);
-  for (const auto& z : kPunten) {
+  for (const auto& z : kPuntenDriehoek6) {
     double B[3][12];
     const double J = BMatrix(p, z[0], z[1], z[2], B);
     const double c = J * dikte / 2 / 3;

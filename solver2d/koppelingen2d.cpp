@@ -16,13 +16,13 @@ namespace {
 
 using Mat3 = std::array<std::array<double, 3>, 3>;
 
-Mat3 Eenheid() {
+Mat3 EenheidKoppelingen2d() {
   Mat3 I{};
   for (int k = 0; k < 3; ++k) I[k][k] = 1.0;
   return I;
 }
 
-Mat3 Maal(const Mat3& a, const Mat3& b) {
+Mat3 MaalKoppelingen2d(const Mat3& a, const Mat3& b) {
   Mat3 c{};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
@@ -30,7 +30,7 @@ Mat3 Maal(const Mat3& a, const Mat3& b) {
   return c;
 }
 
-std::array<double, 3> Maal(const Mat3& a, const std::array<double, 3>& v) {
+std::array<double, 3> MaalKoppelingen2d(const Mat3& a, const std::array<double, 3>& v) {
   std::array<double, 3> r{};
   for (int i = 0; i < 3; ++i)
     for (int k = 0; k < 3; ++k) r[i] += a[i][k] * v[k];
@@ -47,7 +47,7 @@ std::array<double, 3> MaalT(const Mat3& a, const std::array<double, 3>& v) {
 
 /// Node-axis components to global ones at a node whose first axis lies at angle β.
 Mat3 Draaiing(double beta) {
-  Mat3 R = Eenheid();
+  Mat3 R = EenheidKoppelingen2d();
   if (beta == 0) return R;
   const double c = std::cos(beta), s = std::sin(beta);
   R[0][0] = c, R[0][1] = -s, R[1][0] = s, R[1][1] = c;
@@ -61,7 +61,7 @@ std::string Naam(int k, const GekoppeldeKNP& g) {
 
 /// The end of an element after the elimination: its node and how its displacements follow
 /// from that node's (u_end = T·u_node + c).
-struct Einde {
+struct EindeKoppelingen2d {
   int knoop = 0;
   int koppeling = -1;  // -1: the node itself
 };
@@ -84,11 +84,11 @@ class GekoppeldeElementen : public StelselElementen {
     double K0[36];
     basis_.Matrices(e, K0, nullptr);
     const auto k = basis_.Knopen(e);
-    const Einde a[2] = {Eind(k[0]), Eind(k[1])};
+    const EindeKoppelingen2d a[2] = {Eind(k[0]), Eind(k[1])};
     // A as 6×6: blocks T_eff (or the identity) on the diagonal.
     double A[6][6] = {};
     for (int z = 0; z < 2; ++z) {
-      const Mat3 T = a[z].koppeling >= 0 ? Teff_[a[z].koppeling] : Eenheid();
+      const Mat3 T = a[z].koppeling >= 0 ? Teff_[a[z].koppeling] : EenheidKoppelingen2d();
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) A[3 * z + i][3 * z + j] = T[i][j];
     }
@@ -113,7 +113,7 @@ class GekoppeldeElementen : public StelselElementen {
         if (KE) KE[6 * i + j] = R[i][j];
       }
   }
-  Einde Eind(int knoop) const {
+  EindeKoppelingen2d Eind(int knoop) const {
     const int t = afhVan_[knoop];
     if (t < 0) return {knoop, -1};
     return {k_[t].onafh, t};
@@ -193,10 +193,10 @@ std::vector<Koppeling2D> KoppelingenVanModel(const Model& m) {
                             " lies in a ring of tyings: some node depends on itself.");
       const Koppeling2D& v = eigen[afhVan[t.onafh]];
       for (int c = 0; c < B; ++c) {
-        const auto Tc = Maal(t.T, v.c[c]);
+        const auto Tc = MaalKoppelingen2d(t.T, v.c[c]);
         for (int i = 0; i < 3; ++i) t.c[c][i] += Tc[i];
       }
-      t.T = Maal(t.T, v.T);
+      t.T = MaalKoppelingen2d(t.T, v.T);
       t.onafh = v.onafh;
     }
   }
@@ -236,7 +236,7 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
     std::vector<Mat3> Teff(koppelingen.size());
     for (std::size_t t = 0; t < koppelingen.size(); ++t) {
       afhVan[koppelingen[t].afh] = static_cast<int>(t);
-      Teff[t] = Maal(koppelingen[t].T, Draaiing(uit.knoopAsHoek_[koppelingen[t].onafh]));
+      Teff[t] = MaalKoppelingen2d(koppelingen[t].T, Draaiing(uit.knoopAsHoek_[koppelingen[t].onafh]));
     }
     const StelselElementen& staven = basis->Elementen();
     const GekoppeldeElementen elementen(staven, afhVan, koppelingen, Teff);
@@ -249,7 +249,7 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
       for (std::size_t e = 0; e < staven.Aantal(); ++e) {
         if (!staven.DoetMee(e)) continue;
         const auto kn = staven.Knopen(e);
-        const Einde a[2] = {elementen.Eind(kn[0]), elementen.Eind(kn[1])};
+        const EindeKoppelingen2d a[2] = {elementen.Eind(kn[0]), elementen.Eind(kn[1])};
         if (a[0].koppeling < 0 && a[1].koppeling < 0) continue;
         staven.Matrices(e, K0, nullptr);
         for (int c = 0; c < B; ++c) {
@@ -341,7 +341,7 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
       for (std::size_t t = 0; t < koppelingen.size(); ++t) {
         const auto& k = koppelingen[t];
         const std::array<double, 3> ui = {u[Eq(k.onafh, 0)], u[Eq(k.onafh, 1)], u[Eq(k.onafh, 2)]};
-        const auto ua = Maal(Teff[t], ui);
+        const auto ua = MaalKoppelingen2d(Teff[t], ui);
         for (int i = 0; i < 3; ++i) u[Eq(k.afh, i)] = ua[i] + k.c[c][i];
       }
     }
@@ -428,7 +428,7 @@ std::vector<std::array<double, 3>> KnoopRestKrachten2D(const Model& m, const Res
   for (int n = 1; n <= N; ++n) {
     const double a = r.knoopAsHoek_[n];
     if (a == 0) continue;
-    const auto g = Maal(Draaiing(a), rest[n - 1]);
+    const auto g = MaalKoppelingen2d(Draaiing(a), rest[n - 1]);
     rest[n - 1] = g;
   }
   // Less the node loads of the slot.

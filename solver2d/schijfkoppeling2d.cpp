@@ -11,7 +11,7 @@
 
 namespace {
 
-std::array<double, 2> Knoop(const Model& m, int n) {
+std::array<double, 2> KnoopSchijfkoppeling2d(const Model& m, int n) {
   const auto& k = m.KnoopCoordinaten[n - 1];
   return {k.size() > 0 ? k[0] : 0.0, k.size() > 1 ? k[1] : 0.0};
 }
@@ -26,7 +26,7 @@ int DragendeStaaf(const Model& m, const std::array<double, 2>& P, double tol, do
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const auto& sk = m.StaafKnopen[b - 1];
     if (sk[0] < 1 || sk[1] < 1 || sk[0] > m.AantalKnopen || sk[1] > m.AantalKnopen) continue;
-    const auto I = Knoop(m, sk[0]), J = Knoop(m, sk[1]);
+    const auto I = KnoopSchijfkoppeling2d(m, sk[0]), J = KnoopSchijfkoppeling2d(m, sk[1]);
     const double dx = J[0] - I[0], dy = J[1] - I[1], L2 = dx * dx + dy * dy;
     if (L2 == 0) continue;
     const double L = std::sqrt(L2);
@@ -46,7 +46,7 @@ class KnoopZoeker {
  public:
   KnoopZoeker(const Model& m, double tol) : m_(m), tol_(tol), h_(2 * tol) {
     for (int n = 1; n <= m.AantalKnopen; ++n) {
-      const auto p = Knoop(m, n);
+      const auto p = KnoopSchijfkoppeling2d(m, n);
       cellen_[Cel(p[0], p[1])].push_back(n);
     }
   }
@@ -59,7 +59,7 @@ class KnoopZoeker {
         const auto it = cellen_.find({c.first + i, c.second + j});
         if (it == cellen_.end()) continue;
         for (int n : it->second) {
-          const auto q = Knoop(m_, n);
+          const auto q = KnoopSchijfkoppeling2d(m_, n);
           if (std::fabs(q[0] - P[0]) <= tol_ && std::fabs(q[1] - P[1]) <= tol_) beste = std::max(beste, n);
         }
       }
@@ -122,7 +122,7 @@ double KoppelTolerantie(const Model& m) {
     x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
   };
   for (int n = 1; n <= m.AantalKnopen && static_cast<std::size_t>(n) <= m.KnoopCoordinaten.size(); ++n) {
-    const auto p = Knoop(m, n);
+    const auto p = KnoopSchijfkoppeling2d(m, n);
     neem(p[0], p[1]);
   }
   for (int d = 0; d < m.AantalSchijven && static_cast<std::size_t>(d) < m.SchijfNetten.size(); ++d)
@@ -146,9 +146,9 @@ void KoppelSchijfNetAanConstructie(Model& m) {
       const int b = DragendeStaaf(m, P, tol, t, opEinde);
       if (b == 0 || opEinde) continue;
       const auto& sk = m.StaafKnopen[b - 1];
-      const auto I = Knoop(m, sk[0]);
+      const auto I = KnoopSchijfkoppeling2d(m, sk[0]);
       // The distance along the bar's own line, offsets included, at the point's fraction.
-      const auto J = Knoop(m, sk[1]);
+      const auto J = KnoopSchijfkoppeling2d(m, sk[1]);
       const double Lk = std::hypot(J[0] - I[0], J[1] - I[1]);
       double L = Lk;
       if (Excentriciteiten2DAanwezig(m) && static_cast<std::size_t>(b - 1) < m.Excentriciteiten.size()) {

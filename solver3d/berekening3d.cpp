@@ -24,22 +24,22 @@
 namespace {
 
 /// Members between two looks at the stop request in the long loops.
-constexpr int kKijkInterval = 4096;
+constexpr int kKijkIntervalBerekening3d = 4096;
 
-Vec3 Punt(const std::vector<double>& v, std::size_t o = 0) {
+Vec3 PuntBerekening3d(const std::vector<double>& v, std::size_t o = 0) {
   return {Elem(v, o), Elem(v, o + 1), Elem(v, o + 2)};
 }
 
 /// Everything of one member that the run needs, read once.
-struct Staaf {
+struct StaafBerekening3d {
   bool geldig = false;  // both nodes exist and the member has a length
   StaafGegevens3D s;
   StaafGeometrie3D g;
   StaafLastGegevens3D last;
 };
 
-struct Run {
-  Run(const Model& mm, const RekenMeldingen& md, Resultaten3D& rr) : m(mm), meld(md), r(rr) {}
+struct RunBerekening3d {
+  RunBerekening3d(const Model& mm, const RekenMeldingen& md, Resultaten3D& rr) : m(mm), meld(md), r(rr) {}
   const Model& m;
   const RekenMeldingen& meld;
   Resultaten3D& r;
@@ -47,7 +47,7 @@ struct Run {
   std::size_t nE = 0;
   double f = 1.0;  // load factor
   bool exc = false;
-  std::vector<Staaf> staven;  // [member − 1]
+  std::vector<StaafBerekening3d> staven;  // [member − 1]
   std::vector<std::vector<double>> rhs;             // [case][equation]
   std::vector<std::vector<double>> last1, last2;    // [case][12(member − 1) + k]
   const NietLineairePass3D* pass = nullptr;  // a pass of the non-linear iteration
@@ -63,11 +63,11 @@ struct Run {
   }
   /// The user asked to stop; looked at when `i` (a 0-based loop count) is a multiple of
   /// the look interval.
-  bool Stop(int i) const { return i % kKijkInterval == 0 && meld.Afgebroken(); }
+  bool Stop(int i) const { return i % kKijkIntervalBerekening3d == 0 && meld.Afgebroken(); }
 };
 
-Staaf LeesStaaf(const Model& m, int b, bool exc) {
-  Staaf st;
+StaafBerekening3d LeesStaaf(const Model& m, int b, bool exc) {
+  StaafBerekening3d st;
   StaafGegevens3D& s = st.s;
   if (!LeesStaafGegevens3D(m, b, exc, s)) return st;
   const StaafDoorsnede3D& d = s.doorsnede;
@@ -89,8 +89,8 @@ Staaf LeesStaaf(const Model& m, int b, bool exc) {
   return st;
 }
 
-StaafStijfheid3D Stijfheid(const Run& run, std::size_t e) {
-  const Staaf& st = run.staven[e];
+StaafStijfheid3D Stijfheid(const RunBerekening3d& run, std::size_t e) {
+  const StaafBerekening3d& st = run.staven[e];
   if (run.pass && e < run.pass->Krachten.size()) {
     const StaafDoorsnede3D& d = st.s.doorsnede;
     return TweedeOrdeStaafStijfheid3D(st.s, PolairMoment3D(SE(run.m, static_cast<int>(e) + 1, SE3D::Ipolar), d.Iy, d.Iz),
@@ -102,8 +102,8 @@ StaafStijfheid3D Stijfheid(const Run& run, std::size_t e) {
 }
 
 /// Adds the local terms of member b in case c to the load vector and the term stores.
-void TelOp(Run& run, int b, int c, const Vec12& lokaal) {
-  const Staaf& st = run.staven[b - 1];
+void TelOpBerekening3d(RunBerekening3d& run, int b, int c, const Vec12& lokaal) {
+  const StaafBerekening3d& st = run.staven[b - 1];
   const GlobaleLastTermen3D g = LastTermenNaarGlobaal3D(lokaal, st.g.assen, st.s.excI, st.s.excJ);
   const auto q = run.Vergelijkingen(b);
   const std::size_t o = 12 * static_cast<std::size_t>(b - 1);
@@ -137,12 +137,12 @@ struct OngeldigeLast {
 /// Load realisation of every base case: self weight (case 1 only), distributed,
 /// temperature, point and arbitrary member loads, in this order. False when the user asked
 /// to stop.
-bool RealiseerStaafbelastingen3D(Run& run) {
+bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
   const Model& m = run.m;
   const double f = run.f;
   auto realiseer = [&](int b, int c, auto&& termen) {
     try {
-      TelOp(run, b, c, termen(run.staven[b - 1].last));
+      TelOpBerekening3d(run, b, c, termen(run.staven[b - 1].last));
     } catch (const OngeldigeStaafLast3D& e) {
       throw OngeldigeLast{b, c, e};
     }
@@ -240,7 +240,7 @@ bool RealiseerStaafbelastingen3D(Run& run) {
 /// The members as elements of the linear system: slot e is member e + 1.
 class StaafElementen3D : public StelselElementen {
  public:
-  explicit StaafElementen3D(const Run& run) : run_(run) {}
+  explicit StaafElementen3D(const RunBerekening3d& run) : run_(run) {}
   std::size_t Aantal() const override { return run_.staven.size(); }
   bool DoetMee(std::size_t e) const override { return run_.staven[e].geldig; }
   std::array<int, 2> Knopen(std::size_t e) const override { return run_.m.StaafKnopen[e]; }
@@ -254,7 +254,7 @@ class StaafElementen3D : public StelselElementen {
   }
 
  private:
-  const Run& run_;
+  const RunBerekening3d& run_;
 };
 
 /// Text 3546 with the place code and, when a pivot failed, the node and direction.
@@ -283,12 +283,12 @@ bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3
   s.nummer = b;
   const auto sk = StaafKnopenVan(m, b);
   if (sk[0] < 1 || sk[0] > m.AantalKnopen || sk[1] < 1 || sk[1] > m.AantalKnopen) return false;
-  s.knoopI = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[0] - 1)));
-  s.knoopJ = Punt(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[1] - 1)));
+  s.knoopI = PuntBerekening3d(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[0] - 1)));
+  s.knoopJ = PuntBerekening3d(Elem(m.KnoopCoordinaten, static_cast<std::size_t>(sk[1] - 1)));
   if (excentrisch) {
     const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
-    s.excI = Punt(e, 0);
-    s.excJ = Punt(e, 3);
+    s.excI = PuntBerekening3d(e, 0);
+    s.excJ = PuntBerekening3d(e, 3);
   }
   s.beta = SE(m, b, SE3D::Beta);
   StaafDoorsnede3D& d = s.doorsnede;
@@ -358,7 +358,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     return false;
   };
   try {
-    Run run{m, meld, uit};
+    RunBerekening3d run{m, meld, uit};
     run.pass = pass;
     if (pass) pass->Instabiel = false, pass->InstabielCode.clear();
     // A pass of the non-linear iteration reports no instability: the iteration does.
@@ -405,7 +405,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
 
     // A bedded plane needs bending stiffness: without it the bedded member has no
     // solution (the singular end conditions of a bedded member, code "1").
-    for (const Staaf& st : run.staven)
+    for (const StaafBerekening3d& st : run.staven)
       if (st.geldig && ((st.last.ky > 0 && !(st.last.EIz > 0)) || (st.last.kz > 0 && !(st.last.EIy > 0)))) {
         onoplosbaar("1");
         return zonderResultaat();

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Tekst(OngeldigeStaafLast3D::Reden r, int punt) {
+std::string TekstStaafbelasting3d(OngeldigeStaafLast3D::Reden r, int punt) {
   switch (r) {
     case OngeldigeStaafLast3D::Reden::NietOplopend:
       return "load positions do not increase at point " + std::to_string(punt);
@@ -54,7 +54,7 @@ void Hefboom(const std::vector<LijnSegment>& lijn, const std::vector<PuntKracht>
 }  // namespace
 
 OngeldigeStaafLast3D::OngeldigeStaafLast3D(Reden r, int punt)
-    : EKalvoFout(Tekst(r, punt), "OngeldigeStaafLast3D"), reden_(r), punt_(punt) {}
+    : EKalvoFout(TekstStaafbelasting3d(r, punt), "OngeldigeStaafLast3D"), reden_(r), punt_(punt) {}
 
 void StaafLasten3D::VoegLijnlastToe(Vec3 u, double xa, double xb, double qa, double qb,
                                     double e) {
