@@ -25,6 +25,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "draw2d/ui/tekenvlak.h"
@@ -451,6 +452,16 @@ void GeometrieVenster3D::ZetHint(const QString& tekst, QPoint p) {
 
 QString GeometrieVenster3D::Hint() const { return hint_; }
 
+std::string GeometrieVenster3D::LastWaardeTekst3D(const LastWaarde3D& w) const {
+  const bool punt = w.soort == LastWaardeSoort3D::Punt;
+  const std::string tekst = instellingen().UitvoerEmachtFormaat ? FormatFloat(" 0.00E+00;-0.00E+00", w.waarde)
+                                                                : StrFixed(w.waarde, punt ? 10 : 9, 3);
+  double terug = 0;
+  if (!LeesGetalCel(tekst, terug) || terug == 0) return {};
+  if (w.soort == LastWaardeSoort3D::Verdeeld || punt) return tekst + T(w.globaal ? 3478 : 3479) + (w.globaal ? ")" : "");
+  return tekst;
+}
+
 bool GeometrieVenster3D::RubberLijnActief() const { return invoer_.LijnBezig(); }
 
 QRect GeometrieVenster3D::ZoomRechthoek() const {
@@ -538,7 +549,14 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   }
   // The hint and the pointer.
   QString hint;
-  if (sessie().Uitvoer3DPlotten) {
+  const int pt = sessie().PlotType;
+  const bool lastPlot = !sessie().Uitvoer3DPlotten && (pt == 1 || pt == 2) && Opties().basisGekozen &&
+                        !(pt == 1 && SpeedButton13->isChecked()) && !(pt == 2 && SpeedButton18->isChecked());
+  const LastWaarde3D lw = lastPlot ? LastWaardeOnderMuis3D(m, uitkomst_, pt, x, y) : LastWaarde3D{};
+  if (lw.soort != LastWaardeSoort3D::Geen) {
+    // A load value written in the plot: the load as entered, empty when it reads as 0.
+    hint = Q(LastWaardeTekst3D(lw));
+  } else if (sessie().Uitvoer3DPlotten) {
     // Result plots: the value under the mouse.
     std::string w = VerplaatsingBijKnoop(p);
     if (w.empty()) w = WaardeBijPixel(p);
@@ -574,7 +592,7 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
     hint = w.empty() ? Q(T(3459)) : Q(w);
   }
   if (hint != hint_) ZetHint(hint, p);
-  Image1->setCursor(k || t.staaf ? Qt::CrossCursor : Qt::ArrowCursor);
+  Image1->setCursor(k || t.staaf || lw.soort != LastWaardeSoort3D::Geen ? Qt::CrossCursor : Qt::ArrowCursor);
   if (invoer_.LijnBezig()) Image1->update();
 }
 
