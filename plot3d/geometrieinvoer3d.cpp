@@ -7,6 +7,7 @@
 #include "core/model.h"
 #include "core/nummering.h"
 #include "core/staafgeometrie.h"
+#include "draw3d/lastplot3d.h"
 #include "draw3d/tekening3d.h"
 #include "solver3d/staafsplitsen3d.h"
 
@@ -691,4 +692,91 @@ bool GeometrieInvoer3D::KopieerKnoopBelastingen(Model& m, int n, int t, int c) {
   stap.lastNa = NeemLastDeel(m, c, 0, t);
   Voeg(knoopLasten_[static_cast<std::size_t>(c)], std::move(stap));
   return true;
+}
+
+// ---- values at the mouse in the load plots ---------------------------------------------------
+
+namespace {
+
+// The first recorded value tip within `delta` px of (x, y), or null.
+const WaardePositie3D* EersteWaardeTip3D(const std::vector<WaardePositie3D>& lijst, int x, int y, int delta) {
+  for (const WaardePositie3D& w : lijst) {
+    const double d = std::nearbyint(std::hypot(static_cast<double>(w.p.x - x), static_cast<double>(w.p.y - y)));
+    if (d <= delta) return &w;
+  }
+  return nullptr;
+}
+
+int AsVanLetter3D(char c) { return c == 'X' ? 0 : c == 'Y' ? 1 : c == 'Z' ? 2 : -1; }
+
+}  // namespace
+
+LastWaarde3D LastWaardeOnderMuis3D(const Model& m, const TekenUitkomst3D& beeld, int plotType, int x, int y,
+                                   int delta) {
+  LastWaarde3D r;
+  const int c = beeld.geval;
+  const std::size_t C = static_cast<std::size_t>(std::max(c, 0));
+  if (c < 0) return r;
+  if (plotType == 2) {
+    if (const WaardePositie3D* w = EersteWaardeTip3D(beeld.knoopLastPosities, x, y, delta)) {
+      r.soort = LastWaardeSoort3D::Knoop;
+      r.nummer = w->nummer;
+      if (C < m.KnoopBelastingen.size() && w->nummer >= 0 &&
+          static_cast<std::size_t>(w->nummer) < m.KnoopBelastingen[C].size())
+        r.waarde = m.KnoopBelastingen[C][static_cast<std::size_t>(w->nummer)];
+    }
+    return r;
+  }
+  if (plotType != 1) return r;
+  const int ns = m.AantalStaven;
+  // A bar-end tip: index i is end I of bar i + 1, index ns + i end J.
+  auto staafEnEinde = [&](const WaardePositie3D& w, int& b, bool& eindJ) {
+    eindJ = w.zijde == 'J';
+    b = eindJ ? w.nummer - ns : w.nummer;
+    return b >= 0 && b < ns;
+  };
+  if (const WaardePositie3D* w = EersteWaardeTip3D(beeld.eigenGewichtPosities, x, y, delta)) {
+    int b = 0;
+    bool j = false;
+    if (staafEnEinde(*w, b, j)) {
+      r.soort = LastWaardeSoort3D::EigenGewicht;
+      r.nummer = w->nummer;
+      r.waarde = EigenGewichtStaaf3D(m, b);
+      r.globaal = true;
+      return r;
+    }
+  }
+  if (const WaardePositie3D* w = EersteWaardeTip3D(beeld.verdeeldePosities, x, y, delta)) {
+    int b = 0;
+    bool j = false;
+    const int d = AsVanLetter3D(w->richting);
+    if (d >= 0 && staafEnEinde(*w, b, j)) {
+      const TVerdeeldeStaafBel3D& v = m.VerdeeldeBelastingen3D;
+      const std::size_t B = static_cast<std::size_t>(b);
+      r.soort = LastWaardeSoort3D::Verdeeld;
+      r.nummer = w->nummer;
+      auto pak = [&](const auto& tabel, auto lees) {
+        if (C < tabel.size() && B < tabel[C].size()) r.waarde = lees(tabel[C][B]);
+      };
+      if (d == 0) pak(v.staafbelX, [&](const belasttypeX& q) { return j ? q.QRechtsX : q.QlinksX; });
+      if (d == 1) pak(v.staafbelY, [&](const belasttypeY& q) { return j ? q.QRechtsY : q.QlinksY; });
+      if (d == 2) pak(v.staafbelZ, [&](const belasttypeZ& q) { return j ? q.QRechtsZ : q.QlinksZ; });
+      r.globaal = C < v.StaafBel3DGlobaal.size() && B < v.StaafBel3DGlobaal[C].size() && v.StaafBel3DGlobaal[C][B];
+      return r;
+    }
+  }
+  if (const WaardePositie3D* w = EersteWaardeTip3D(beeld.puntlastPosities, x, y, delta)) {
+    const int d = AsVanLetter3D(w->richting);
+    if (d >= 0 && C < m.Puntlasten3D.size()) {
+      const auto& lijst = m.Puntlasten3D[C][static_cast<std::size_t>(d)];
+      if (w->nummer >= 0 && static_cast<std::size_t>(w->nummer) < lijst.size()) {
+        const Puntlast3D& p = lijst[static_cast<std::size_t>(w->nummer)];
+        r.soort = LastWaardeSoort3D::Punt;
+        r.nummer = w->nummer;
+        r.waarde = p.Grootte;
+        r.globaal = p.Globaal;
+      }
+    }
+  }
+  return r;
 }

@@ -77,6 +77,28 @@ double SnapFractie3D(const SnapStaafType& s, double afstand, double L);
 /// The end points of bar `staaf` (from 1) with its offsets added when the model has them.
 std::array<Vector3, 2> StaafEindPunten3D(const Model& m, int staaf);
 
+// ---- values at the mouse in the load plots ---------------------------------------------------
+
+/// What a load value written in a load plot is.
+enum class LastWaardeSoort3D { Geen, Knoop, EigenGewicht, Verdeeld, Punt };
+
+/// The load value under the mouse.
+struct LastWaarde3D {
+  LastWaardeSoort3D soort = LastWaardeSoort3D::Geen;
+  int nummer = 0;       ///< the index under which the plot wrote it
+  double waarde = 0;    ///< the load as entered in the model (the self weight as drawn)
+  bool globaal = false; ///< a bar load given in global directions
+};
+
+/// The load value written at a pixel within `delta` (rounded distance, halves to even) of
+/// (x, y) in the paint `beeld` of a load plot of the base case it shows: plot type 2 the node
+/// force or moment (KnoopBelastingen), plot type 1 the self weight, then the distributed load
+/// (the start or end value of the bar in the direction drawn), then the point load
+/// (Puntlasten3D), the first position found of each kind. The value is read from the model,
+/// not from the picture.
+LastWaarde3D LastWaardeOnderMuis3D(const Model& m, const TekenUitkomst3D& beeld, int plotType, int x, int y,
+                                   int delta = DeltaRaster3D);
+
 // ---- zoom rectangle and turning ------------------------------------------------------------
 
 /// The view after a zoom rectangle from (x1, y1) to (x2, y2) on an image of W × H px.

@@ -165,6 +165,9 @@ class GeometrieVenster3D : public QWidget {
   /// The translations X, Y, Z of the node under pixel `p` of the displacement plot, for a
   /// combination the factored sum of its cases in every direction; empty when none.
   std::string VerplaatsingBijKnoop(QPoint p) const;
+  /// The hint of a load value under the mouse: the number, with " (global)" or " (local)"
+  /// after a bar load; empty when it reads as 0.
+  std::string LastWaardeTekst3D(const LastWaarde3D& w) const;
 
   // ---- graphical input ------------------------------------------------------------------
   /// The grid plane of the node input and its lattice (drawn while TweeDimVlak is set).

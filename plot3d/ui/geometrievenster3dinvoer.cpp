@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "draw2d/ui/tekenvlak.h"
@@ -46,6 +48,33 @@ QToolButton* InvoerKnop3D(QWidget* ouder, const char* naam, const QString& tekst
 // Every open input table ended with its OK, then `schrijf`, then each opened again on the
 // model (TabelVenster::OKEnHeropen, one inside the other). False, nothing written, when one
 // of them refused (its message was shown).
+// The pointer of an input mode (cursors 99-114): a cross-hair with the mode's mark beside
+// it, hot spot at the centre. Each number has its own picture.
+QCursor InvoerCursor3D(int nummer) {
+  static const char* merk[16] = {"N", "#", "A", "/", "o", "Fx", "Fy", "Fz", "Mx", "My", "Mz", "q", "~", "F", "T", "|-|"};
+  static QCursor cache[16];
+  static bool klaar[16] = {};
+  const int i = std::clamp(nummer - 99, 0, 15);
+  if (!klaar[i]) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(0, 10, 20, 10);
+    p.drawLine(10, 0, 10, 20);
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(nummer == 100 || nummer == 101 ? Qt::blue : nummer >= 104 && nummer <= 113 ? Qt::red : Qt::black);
+    p.drawText(QRect(12, 12, 20, 20), Qt::AlignLeft | Qt::AlignTop, merk[i]);
+    p.end();
+    cache[i] = QCursor(pm, 10, 10);
+    klaar[i] = true;
+  }
+  return cache[i];
+}
+
 bool OKEnHeropenTabellen3D(const std::function<void()>& schrijf) {
   std::vector<QPointer<TabelVenster>> open;
   for (QWidget* w : QApplication::allWidgets())
@@ -451,6 +480,16 @@ void GeometrieVenster3D::ZetHint(const QString& tekst, QPoint p) {
 
 QString GeometrieVenster3D::Hint() const { return hint_; }
 
+std::string GeometrieVenster3D::LastWaardeTekst3D(const LastWaarde3D& w) const {
+  const bool punt = w.soort == LastWaardeSoort3D::Punt;
+  const std::string tekst = instellingen().UitvoerEmachtFormaat ? FormatFloat(" 0.00E+00;-0.00E+00", w.waarde)
+                                                                : StrFixed(w.waarde, punt ? 10 : 9, 3);
+  double terug = 0;
+  if (!LeesGetalCel(tekst, terug) || terug == 0) return {};
+  if (w.soort == LastWaardeSoort3D::Verdeeld || punt) return tekst + T(w.globaal ? 3478 : 3479) + (w.globaal ? ")" : "");
+  return tekst;
+}
+
 bool GeometrieVenster3D::RubberLijnActief() const { return invoer_.LijnBezig(); }
 
 QRect GeometrieVenster3D::ZoomRechthoek() const {
@@ -538,7 +577,14 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   }
   // The hint and the pointer.
   QString hint;
-  if (sessie().Uitvoer3DPlotten) {
+  const int pt = sessie().PlotType;
+  const bool lastPlot = !sessie().Uitvoer3DPlotten && (pt == 1 || pt == 2) && Opties().basisGekozen &&
+                        !(pt == 1 && SpeedButton13->isChecked()) && !(pt == 2 && SpeedButton18->isChecked());
+  const LastWaarde3D lw = lastPlot ? LastWaardeOnderMuis3D(m, uitkomst_, pt, x, y) : LastWaarde3D{};
+  if (lw.soort != LastWaardeSoort3D::Geen) {
+    // A load value written in the plot: the load as entered, empty when it reads as 0.
+    hint = Q(LastWaardeTekst3D(lw));
+  } else if (sessie().Uitvoer3DPlotten) {
     // Result plots: the value under the mouse.
     std::string w = VerplaatsingBijKnoop(p);
     if (w.empty()) w = WaardeBijPixel(p);
@@ -574,7 +620,24 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
     hint = w.empty() ? Q(T(3459)) : Q(w);
   }
   if (hint != hint_) ZetHint(hint, p);
-  Image1->setCursor(k || t.staaf ? Qt::CrossCursor : Qt::ArrowCursor);
+  if (k || t.staaf || lw.soort != LastWaardeSoort3D::Geen) {
+    Image1->setCursor(Qt::CrossCursor);
+  } else {
+    // The pointer of the input mode that is on.
+    int nr = 0;
+    if (FEMenuSpeedButton2->isChecked()) nr = 99;
+    else if (SpeedButton3->isChecked() && SpeedButton5->isChecked()) nr = 100;
+    else if (SpeedButton3->isChecked() && SpeedButton6->isChecked()) nr = 101;
+    else if (SpeedButton1->isChecked()) nr = 102;
+    else if (SpeedButton4->isChecked()) nr = 103;
+    else if (SpeedButton18->isChecked()) nr = 104;
+    else if (SpeedButton13->isChecked()) {
+      const int soortNr[4] = {110, 112, 113, 111};
+      nr = soortNr[static_cast<int>(LastSoort())];
+    } else if (SpeedButton26->isChecked()) nr = 114;
+    if (nr) Image1->setCursor(InvoerCursor3D(nr));
+    else Image1->setCursor(Qt::ArrowCursor);
+  }
   if (invoer_.LijnBezig()) Image1->update();
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/format.h"
 #include "core/model.h"
+#include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "draw3d/tekening3d.h"
 #include "support/modelbouwer3d.h"
@@ -425,6 +426,67 @@ TEST_F(Kopie, NodeLoadsReplaceTheTargetsAndUndoGivesThemBack) {
   in.Undo(m, InvoerModus3D::KnoopLasten, 0);
   EXPECT_DOUBLE_EQ(m.KnoopBelastingen[0][3 * 6 + 0], 0);
   EXPECT_DOUBLE_EQ(m.KnoopBelastingen[0][3 * 6 + 1], 5);
+}
+
+
+// ---- values at the mouse in the load plots ---------------------------------------------------
+
+// Two bars along X; the loads of base case 2 (the second tab) differ from those of case 1, so
+// a value read from the wrong case or the wrong end shows.
+TEST(LoadValues, TheValueUnderTheMouseIsTheLoadEntered) {
+  kvtest3d::ModelBouwer3D b(2);
+  b.Knoop(0, 0, 0), b.Knoop(4, 0, 0), b.Knoop(8, 0, 0);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Staaf(2, 3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.VerdeeldeLast(1, 2, {0, 0, -1}, {0, 0, -1}, true);
+  b.VerdeeldeLast(2, 2, {0, 0, -10}, {0, 0, -20}, true);
+  b.PuntLast(1, 2, {1, 2.0, -7, 0, false});
+  b.PuntLast(2, 2, {1, 1.0, -15, 0, false});
+  b.KnoopLast(1, 2, {0, 0, 1, 0, 0, 0});
+  b.KnoopLast(2, 2, {0, 0, 0, 0, 3, 0});
+  TekenOpties3D o;
+  o.geval = 1;
+  o.plotType = 1;
+  Camera3D cam;
+  OpnameCanvas c(800, 600);
+  const TekenUitkomst3D u = TekenPlot3D(b.m, c, o, cam);
+  ASSERT_EQ(u.verdeeldePosities.size(), 2u);
+  ASSERT_EQ(u.puntlastPosities.size(), 1u);
+  struct Geval {
+    Punt p;
+    LastWaardeSoort3D soort;
+    double waarde;
+    bool globaal;
+  } gevallen[] = {
+      {u.verdeeldePosities[0].p, LastWaardeSoort3D::Verdeeld, -10, true},
+      {u.verdeeldePosities[1].p, LastWaardeSoort3D::Verdeeld, -20, true},
+      {u.puntlastPosities[0].p, LastWaardeSoort3D::Punt, -15, false},
+      // A rounded distance of 4 px still picks the tip.
+      {{u.puntlastPosities[0].p.x + 4, u.puntlastPosities[0].p.y}, LastWaardeSoort3D::Punt, -15, false},
+  };
+  for (const Geval& g : gevallen) {
+    const LastWaarde3D w = LastWaardeOnderMuis3D(b.m, u, 1, g.p.x, g.p.y);
+    EXPECT_EQ(w.soort, g.soort) << g.waarde;
+    EXPECT_DOUBLE_EQ(w.waarde, g.waarde);
+    EXPECT_EQ(w.globaal, g.globaal) << g.waarde;
+  }
+  // Five pixels away, and in the corner: nothing.
+  const Punt q = u.puntlastPosities[0].p;
+  EXPECT_EQ(LastWaardeOnderMuis3D(b.m, u, 1, q.x + 5, q.y).soort, LastWaardeSoort3D::Geen);
+  EXPECT_EQ(LastWaardeOnderMuis3D(b.m, u, 1, 1, 1).soort, LastWaardeSoort3D::Geen);
+
+  // The node plot of the same case: the moment about Y of node 2.
+  o.plotType = 2;
+  OpnameCanvas c2(800, 600);
+  const TekenUitkomst3D u2 = TekenPlot3D(b.m, c2, o, cam);
+  ASSERT_EQ(u2.knoopLastPosities.size(), 1u);
+  const Punt k = u2.knoopLastPosities[0].p;
+  const LastWaarde3D w = LastWaardeOnderMuis3D(b.m, u2, 2, k.x, k.y);
+  EXPECT_EQ(w.soort, LastWaardeSoort3D::Knoop);
+  EXPECT_EQ(w.nummer, 6 + 4);
+  EXPECT_DOUBLE_EQ(w.waarde, 3);
+  // Before the first paint nothing is found.
+  EXPECT_EQ(LastWaardeOnderMuis3D(b.m, TekenUitkomst3D{}, 2, k.x, k.y).soort, LastWaardeSoort3D::Geen);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QTabBar>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QAbstractScrollArea>
 #include <sstream>
 #include <QTest>
 #include <QToolButton>
@@ -286,6 +288,36 @@ TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
   // The settled node: the combination gives (1.5 + 2) × −0.01, not one case's −0.01.
   EXPECT_NEAR(lees(v->VerplaatsingBijKnoop(Pixel(4)))[2], -0.035, 1e-6);
   ResultaatKeuze3D::Resultaten = nullptr;
+}
+
+
+TEST_F(Invoer3D, EachInputModeHasItsOwnPointer) {
+  Open();
+  // The picture: the largest scroll area of the window.
+  QWidget* beeld = nullptr;
+  for (QAbstractScrollArea* a : v->findChildren<QAbstractScrollArea*>())
+    if (!beeld || a->viewport()->width() * a->viewport()->height() > beeld->width() * beeld->height())
+      beeld = a->viewport();
+  ASSERT_NE(beeld, nullptr);
+  const QPoint leeg(2, 2);  // nothing drawn there
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(beeld->cursor().shape(), Qt::ArrowCursor);
+  std::vector<qint64> gezien;
+  for (const char* knop : {"SpeedButton1", "SpeedButton4", "SpeedButton26", "SpeedButton3"}) {
+    Knop(knop);
+    v->MuisBeweging(leeg, false);
+    ASSERT_EQ(beeld->cursor().shape(), Qt::BitmapCursor) << knop;
+    const qint64 sleutel = beeld->cursor().pixmap().cacheKey();
+    EXPECT_EQ(std::count(gezien.begin(), gezien.end(), sleutel), 0) << knop;
+    gezien.push_back(sleutel);
+  }
+  // The pinned support has a pointer apart from the fixed one.
+  Knop("SpeedButton6");
+  v->MuisBeweging(leeg, false);
+  EXPECT_EQ(std::count(gezien.begin(), gezien.end(), beeld->cursor().pixmap().cacheKey()), 0);
+  // Over a node the pointer is the cross.
+  v->MuisBeweging(Pixel(1), false);
+  EXPECT_EQ(beeld->cursor().shape(), Qt::CrossCursor);
 }
 
 }  // namespace
