@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -104,15 +103,7 @@ void BM_Vergelijk2D(benchmark::State& state) {
       t[pad] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
     keuze = r[0].Opslag == StelselOpslag::Ijl ? 1 : 0;
-    double a2 = 0, v2 = 0;
-    const auto& a = r[1].KnoopVerplaatsingen;
-    const auto& b = r[2].KnoopVerplaatsingen;
-    for (std::size_t c = 0; c < a.size() && c < b.size(); ++c)
-      for (std::size_t i = 0; i < a[c].size() && i < b[c].size(); ++i) {
-        a2 += a[c][i] * a[c][i];
-        v2 += (a[c][i] - b[c][i]) * (a[c][i] - b[c][i]);
-      }
-    verschil = a2 > 0 ? std::sqrt(v2 / a2) : std::sqrt(v2);
+    verschil = bench::RelatiefVerschil(r[1].KnoopVerplaatsingen, r[2].KnoopVerplaatsingen);
     for (int pad = 1; pad <= 2; ++pad) factor[pad - 1] = r[pad].Tijden.factoriseren;
     schatting[0] = r[0].Tijden.schattingBand, schatting[1] = r[0].Tijden.schattingIjl;
   }

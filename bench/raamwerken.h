@@ -2,6 +2,8 @@
 // What the benchmark programs share: the regular space frame of the 3D benchmarks, the
 // plane frame of the non-linear 2D benchmark and the peak memory of the process.
 
+#include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -130,6 +132,19 @@ inline double PiekGeheugenMB() {
   while (std::getline(f, regel))
     if (regel.rfind("VmHWM:", 0) == 0) return std::stod(regel.substr(6)) / 1024.0;
   return 0;
+}
+
+/// The root-mean-square difference of two sets of displacements (per case a row) relative
+/// to the size of the first; absolute when the first is all zero.
+template <class Rijen>
+double RelatiefVerschil(const Rijen& a, const Rijen& b) {
+  double a2 = 0, v2 = 0;
+  for (std::size_t c = 0; c < a.size() && c < b.size(); ++c)
+    for (std::size_t i = 0; i < a[c].size() && i < b[c].size(); ++i) {
+      a2 += a[c][i] * a[c][i];
+      v2 += (a[c][i] - b[c][i]) * (a[c][i] - b[c][i]);
+    }
+  return a2 > 0 ? std::sqrt(v2 / a2) : std::sqrt(v2);
 }
 
 }  // namespace bench
