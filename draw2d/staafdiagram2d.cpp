@@ -572,12 +572,13 @@ void SdSpanningsPagina(SdPagina& p, const SdGegevens& g, StaafDiagramUitkomst2D&
     return;
   }
   // A tension-only bar carries its normal stress only, on both faces, as in the report.
+  const bool draad = DraadStaaf2D(m, g.staaf);
   Krachtsverdeling2D alleenN;
-  if (DraadStaaf2D(m, g.staaf)) {
+  if (draad) {
     alleenN = g.kv;
     std::fill(alleenN.MomentVerdeling.begin(), alleenN.MomentVerdeling.end(), 0.0);
   }
-  const SpanningsLijnen2D s = VezelSpanningenLangsStaaf2D(m, DraadStaaf2D(m, g.staaf) ? alleenN : g.kv);
+  const SpanningsLijnen2D s = VezelSpanningenLangsStaaf2D(m, draad ? alleenN : g.kv);
   const bool ec5 = m.SpanningsControleEC5;
   std::vector<double> rb, ro;
   if (ec5) {

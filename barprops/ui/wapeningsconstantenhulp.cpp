@@ -1,6 +1,5 @@
 #include "barprops/ui/wapeningsconstantenhulp.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,13 +11,7 @@
 
 namespace wapeningsconstanten {
 
-QLabel* Titel(const std::string& tekst, QWidget* ouder) {
-  auto* l = new QLabel(Q(tekst), ouder);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
+QLabel* Titel(const std::string& tekst, QWidget* ouder) { return gegevenshulp::Vet(tekst, ouder); }
 
 QGroupBox* Groep(QWidget* ouder, const std::string& titel, const std::vector<Regel>& regels, QLineEdit* const* edits) {
   auto* g = new QGroupBox(Q(titel), ouder);
