@@ -224,6 +224,8 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   Edit1->setObjectName("Edit1");
   Edit1->setToolTip(Q(T(1908)));
   Edit1->setMaximumWidth(90);
+  // Wide enough for a factor such as "400.000" however narrow the window.
+  Edit1->setMinimumWidth(std::min(90, Edit1->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 12));
   UpDown2 = new QSpinBox(Panel4);
   UpDown2->setObjectName("UpDown2");
   UpDown2->setRange(0, 500);
