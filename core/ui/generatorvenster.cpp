@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -186,4 +187,55 @@ void GeneratorVenster::ZonderLijst(const std::string& label) {
   disconnect(lijstFilter_);
   Label1->setText(QString::fromStdString(label));
   Label23->hide();
+}
+
+void GeneratorVenster::ToonWeigeringen(const std::vector<std::string>& fouten) {
+  for (const std::string& f : fouten) {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Fout(f);
+  }
+}
+
+bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<GeneratieUitkomst(Model&)>& genereer,
+                                       int& aantal) {
+  // 1. The refusals on a copy: the table is not ended for a generation that cannot be made.
+  {
+    Model proef = model();
+    const GeneratieUitkomst u = genereer(proef);
+    if (!u.Gelukt()) {
+      ToonWeigeringen(u.Fouten);
+      return false;
+    }
+  }
+  // 2. The table ends with its OK, the model is written, the table opens again on it.
+  GeneratieUitkomst u;
+  auto schrijf = [&] { u = genereer(model()); };
+  if (tabel) {
+    if (!tabel->OKEnHeropen(schrijf)) return false;
+  } else {
+    schrijf();
+    shell_.Herteken();
+  }
+  if (!u.Gelukt()) {
+    ToonWeigeringen(u.Fouten);
+    return false;
+  }
+  aantal = u.Aantal;
+  return true;
+}
+
+QPushButton* MaakGeneratieKnop(QWidget* tabel, QBoxLayout* paneel, const std::function<QWidget*()>& open) {
+  auto* knop = new QPushButton(Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, 429)), tabel);
+  knop->setObjectName("BitBtn4");
+  paneel->addWidget(knop);
+  auto generator = std::make_shared<QPointer<QWidget>>();
+  QObject::connect(knop, &QPushButton::clicked, knop, [knop, open, generator] {
+    if (*generator) (*generator)->close();
+    QWidget* g = open();
+    if (!g) return;
+    *generator = g;
+    knop->setEnabled(false);
+    QObject::connect(g, &QObject::destroyed, knop, [knop] { knop->setEnabled(true); });
+  });
+  return knop;
 }

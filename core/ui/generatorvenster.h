@@ -11,12 +11,16 @@
 // range of bars (a first and a last bar, perhaps a start position) calls ZonderLijst and
 // reads its own fields.
 
+#include <QBoxLayout>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/generatieuitkomst.h"
+
+class Model;
 class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
@@ -24,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shell;
+class TabelVenster;
 
 class GeneratorVenster : public QWidget {
   Q_OBJECT
@@ -86,6 +91,15 @@ class GeneratorVenster : public QWidget {
   /// passed.
   void ZonderLijst(const std::string& label);
 
+  /// A generation that changes what table `tabel` (null when not open) shows: `genereer` runs
+  /// first on a copy of the model, and its refusals are shown (nothing written); then the
+  /// table is ended with its OK (a refusal there stops it, nothing written), `genereer`
+  /// writes the model and the table opens again on it. False when nothing was written;
+  /// `aantal` is how many nodes, bars or rows were made.
+  bool GenereerInTabel(TabelVenster* tabel, const std::function<GeneratieUitkomst(Model&)>& genereer, int& aantal);
+  /// Every refusal of `fouten` as an error box (the warning sound first when on).
+  void ToonWeigeringen(const std::vector<std::string>& fouten);
+
   /// Checks the values before the list is read: a refusal ("" when they can be taken) is
   /// shown as an error and nothing is written.
   virtual std::string ControleerWaarden() { return {}; }
@@ -104,3 +118,8 @@ class GeneratorVenster : public QWidget {
   QMetaObject::Connection lijstFilter_;
   QGridLayout* velden_ = nullptr;
 };
+
+/// The Generation button (BitBtn4, text 429) of a table window, added to `paneel`: a click
+/// closes the generator it opened before and opens a new one through `open` (which shows
+/// it); the button is disabled while that generator exists.
+QPushButton* MaakGeneratieKnop(QWidget* tabel, QBoxLayout* paneel, const std::function<QWidget*()>& open);

@@ -1,7 +1,9 @@
 #include "input2d/ui/knopenvenster2d.h"
 
+#include "core/ui/generatorvenster.h"
 #include "core/ui/openvensters.h"
 #include "input2d/knopentabel.h"
+#include "input2d/ui/knoopgeneratiekeuze.h"
 
 namespace {
 
@@ -14,6 +16,13 @@ const KnopenTabelSoort Soort2D = {
 
 }  // namespace
 
-KnopenVenster2D::KnopenVenster2D(Shell& shell, QWidget* parent) : KnopenVenster(shell, Soort2D, parent) { MeldOpen(this); }
+KnopenVenster2D::KnopenVenster2D(Shell& shell, QWidget* parent) : KnopenVenster(shell, Soort2D, parent) {
+  MeldOpen(this);
+  BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
+    auto* keuze = new KnoopGeneratieKeuze(this->shell(), this);
+    keuze->Toon();
+    return keuze;
+  });
+}
 
 KnopenVenster2D::~KnopenVenster2D() { MeldGesloten(this); }

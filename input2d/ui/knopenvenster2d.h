@@ -1,7 +1,8 @@
 #pragma once
 // TForm1: the table of the node coordinates of a 2D frame: KnopenVenster (core/ui) with the
 // X and Y columns, the reversal of the Y-coordinates and the 2D geometry plot beside it. Its
-// OK offers nodes with exactly the same coordinates for the merge and meshes the discs.
+// OK offers nodes with exactly the same coordinates for the merge and meshes the discs. Its
+// Generation button opens the choice of the node generators (TForm3).
 
 #include "core/ui/knopenvenster.h"
 
@@ -10,4 +11,6 @@ class KnopenVenster2D : public KnopenVenster {
  public:
   explicit KnopenVenster2D(Shell& shell, QWidget* parent = nullptr);
   ~KnopenVenster2D() override;
+
+  QPushButton* BitBtn4 = nullptr;  // Generation: the choice of the node generator (TForm3)
 };

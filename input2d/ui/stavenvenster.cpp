@@ -15,12 +15,15 @@
 #include "core/opleggingen2d.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/generatorvenster.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "core/knoopcoordinaten.h"
 #include "input2d/staventabel.h"
+#include "input2d/ui/staafdelenvenster.h"
+#include "input2d/ui/staafknoopgenerator.h"
 
 
 namespace {
@@ -60,6 +63,16 @@ StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
   BitBtn5->setToolTip(Q(Tekst(2607)));
   Paneel()->addWidget(BitBtn5);
   connect(BitBtn5, &QPushButton::clicked, this, &StavenVenster::LosseKnopenVerwijderenClick);
+  BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
+    auto* g = new StaafKnoopGenerator(this->shell(), this);
+    g->Toon();
+    return g;
+  });
+  BitBtn6 = new QPushButton(Q(Tekst(4485)), this);
+  BitBtn6->setObjectName("BitBtn6");
+  BitBtn6->setToolTip(Q(Tekst(4495)));
+  Paneel()->addWidget(BitBtn6);
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { Veilig([this] { StaafDelenVenster::Open(this->shell(), this); }); });
   MaakUndoRedo();
   Label7 = new QLabel(Q(Tekst(4380)), this);
   Label7->setObjectName("Label7");

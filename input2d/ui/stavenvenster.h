@@ -5,7 +5,8 @@
 // whose nodes are not nodes of the model, and with its check box a bar from a node to
 // itself, and offers to remove bars that connect the same two nodes; in a plane frame it
 // then asks about crossing bars and ends resting on a bar and connects them. Cancel restores
-// without a question.
+// without a question. Generation opens the bar node generator (TForm6); "Subdivision of
+// beam" the split window (TStaafDelen).
 
 #include <array>
 #include <vector>
@@ -28,6 +29,8 @@ class StavenVenster : public TabelVenster {
   QCheckBox* CheckBox1 = nullptr;  // "Checking errors position of beams"
   QLabel* LabelEffect7 = nullptr;  // "compulsory input"
   QPushButton* BitBtn5 = nullptr;  // "Remove loose nodes"
+  QPushButton* BitBtn4 = nullptr;  // Generation (TForm6)
+  QPushButton* BitBtn6 = nullptr;  // "Subdivision of beam" (TStaafDelen)
   QLabel* Label7 = nullptr;        // "Number of entered nodes"
   QLabel* Label8 = nullptr;        // the node count
   QLabel* Label9 = nullptr;        // "Insert beam no."

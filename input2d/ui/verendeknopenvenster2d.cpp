@@ -13,11 +13,13 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
+#include "core/ui/generatorvenster.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/verentabel.h"
+#include "input2d/ui/verengenerator2d.h"
 
 
 namespace {
@@ -69,6 +71,11 @@ VerendeKnopenVenster2D::VerendeKnopenVenster2D(Shell& shell, QWidget* parent)
     const std::string naam = "Button" + std::to_string(i + 1);
     GelijkKnop[i] = MaakGelijkKnop(naam.c_str(), KolomVeerX + i);
   }
+  BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
+    auto* g = new VerenGenerator2D(this->shell(), this);
+    g->Toon();
+    return g;
+  });
   MaakUndoRedo();
   MaakKlembordNoot();
 

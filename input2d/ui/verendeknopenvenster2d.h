@@ -35,6 +35,7 @@ class VerendeKnopenVenster2D : public TabelVenster {
   QLabel* Label7 = nullptr;         // "TOTAL number of nodes"
   QLabel* Label2Knopen = nullptr;   // the number of nodes
   QPushButton* GelijkKnop[9] = {};  // Button1 to Button9: "Gelijk ^" of columns 2 to 10
+  QPushButton* BitBtn4 = nullptr;   // Generation (TForm118)
 
  protected:
   int EersteDataRij() const override { return 2; }

@@ -1,7 +1,9 @@
 #include "input3d/ui/knopenvenster3d.h"
 
+#include "core/ui/generatorvenster.h"
 #include "core/ui/openvensters.h"
 #include "input3d/knopentabel3d.h"
+#include "input3d/ui/stapknoopgenerator3d.h"
 
 namespace {
 
@@ -14,6 +16,13 @@ const KnopenTabelSoort Soort3D = {
 
 }  // namespace
 
-KnopenVenster3D::KnopenVenster3D(Shell& shell, QWidget* parent) : KnopenVenster(shell, Soort3D, parent) { MeldOpen(this); }
+KnopenVenster3D::KnopenVenster3D(Shell& shell, QWidget* parent) : KnopenVenster(shell, Soort3D, parent) {
+  MeldOpen(this);
+  BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
+    auto* g = new StapKnoopGenerator3D(this->shell(), this);
+    g->Toon();
+    return g;
+  });
+}
 
 KnopenVenster3D::~KnopenVenster3D() { MeldGesloten(this); }

@@ -1,7 +1,8 @@
 #pragma once
 // TForm95: the table of the node coordinates of a space frame: KnopenVenster (core/ui) with
 // the X, Y and Z columns. Its OK refuses a bar end above the node count and offers nodes
-// that coincide within the tolerances for the merge.
+// that coincide within the tolerances for the merge. Its Generation button opens the step
+// scheme (TForm102).
 
 #include "core/ui/knopenvenster.h"
 
@@ -10,4 +11,6 @@ class KnopenVenster3D : public KnopenVenster {
  public:
   explicit KnopenVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~KnopenVenster3D() override;
+
+  QPushButton* BitBtn4 = nullptr;  // Generation: the step scheme (TForm102)
 };

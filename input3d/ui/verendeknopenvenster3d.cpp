@@ -10,10 +10,12 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/generatorvenster.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/verentabel3d.h"
+#include "input3d/ui/verengenerator3d.h"
 
 
 namespace {
@@ -57,6 +59,11 @@ VerendeKnopenVenster3D::VerendeKnopenVenster3D(Shell& shell, QWidget* parent) : 
     GelijkKnop[i]->setText(Q(Bijgesneden(Tekst(437)) + "  " + Bijgesneden(Tekst(koppen[i]))));
     GelijkKnop[i]->setToolTip(Q(Tekst(1390)));
   }
+  BitBtn4 = MaakGeneratieKnop(this, Paneel(), [this]() -> QWidget* {
+    auto* g = new VerenGenerator3D(this->shell(), this);
+    g->Toon();
+    return g;
+  });
   MaakUndoRedo();
   MaakKlembordNoot();
 

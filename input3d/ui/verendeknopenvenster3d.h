@@ -21,6 +21,7 @@ class VerendeKnopenVenster3D : public TabelVenster {
   QLabel* Label2 = nullptr;         // the number of nodes
   QLabel* LabelEffect7 = nullptr;   // "NON compulsory input"
   QPushButton* GelijkKnop[6] = {};  // Button22, Button1 to Button5: "Gelijk ^" of columns 2 to 7
+  QPushButton* BitBtn4 = nullptr;   // Generation (TForm119)
 
  protected:
   int EersteDataRij() const override { return 2; }

@@ -21,6 +21,7 @@
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/voorbeeld2d.h"
 #include "dynamics/eigenfrequenties.h"
+#include "input2d/ui/staafdelenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
@@ -249,6 +250,11 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (!hoofd || !Is2DPv()) return;  // the 3D plot window shows the model as entered only
     sessie().PlotType = 0;
     GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
+  };
+
+  // The bar chosen in the split window is marked in the 3D plot.
+  StaafDelenVenster::Markeer3D = [](int staaf) {
+    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
   };
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.

@@ -1,0 +1,89 @@
+#include "input2d/ui/knoopgeneratiekeuze.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "input2d/ui/cirkelknoopgenerator.h"
+#include "input2d/ui/stapknoopgenerator2d.h"
+
+namespace {
+std::string TKeuze(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+KnoopGeneratieKeuze::KnoopGeneratieKeuze(Shell& shell, QWidget* tabel)
+    : QWidget(tabel, Qt::Tool | Qt::WindowStaysOnTopHint), shell_(shell) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("TForm3");
+  setWindowTitle(Q(TKeuze(997)));
+  setToolTip(Q(TKeuze(997)));
+  auto* buiten = new QVBoxLayout(this);
+  auto* groep = new QGroupBox(Q(TKeuze(969)), this);
+  groep->setObjectName("GroupBox1");
+  auto* g = new QVBoxLayout(groep);
+  RadioButton1 = new QRadioButton(Q(TKeuze(998)), groep);
+  RadioButton1->setObjectName("RadioButton1");
+  RadioButton1->setChecked(true);
+  RadioButton2 = new QRadioButton(Q(TKeuze(999)), groep);
+  RadioButton2->setObjectName("RadioButton2");
+  g->addWidget(RadioButton1);
+  g->addWidget(RadioButton2);
+  buiten->addWidget(groep);
+  auto* knoppen = new QHBoxLayout();
+  knoppen->addStretch(1);
+  BitBtn1 = new QPushButton("OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn4 = new QPushButton(Q(TKeuze(364)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  BitBtn3 = new QPushButton(Q(TKeuze(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn3}) knoppen->addWidget(b);
+  buiten->addLayout(knoppen);
+  connect(BitBtn1, &QPushButton::clicked, this, &KnoopGeneratieKeuze::OKClick);
+  connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn3, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1170);
+  });
+}
+
+KnoopGeneratieKeuze::~KnoopGeneratieKeuze() = default;
+
+void KnoopGeneratieKeuze::Toon() {
+  adjustSize();
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  resize(sizeHint().expandedTo(size()));
+  HerstelVensterPositie(this, "Form3");
+  if (parentWidget()) ZetNaast(this, parentWidget());
+  show();
+  raise();
+  activateWindow();
+}
+
+void KnoopGeneratieKeuze::OKClick() {
+  if (generator_) generator_->close();
+  // The generator belongs to this window: it closes with it.
+  if (RadioButton1->isChecked())
+    generator_ = new StapKnoopGenerator2D(shell_, this);
+  else
+    generator_ = new CirkelKnoopGenerator(shell_, this);
+  generator_->Toon();
+}
+
+void KnoopGeneratieKeuze::closeEvent(QCloseEvent* e) {
+  if (generator_) generator_->close();
+  BewaarVensterPositie(this, "Form3");
+  if (Gesloten) Gesloten();
+  e->accept();
+}

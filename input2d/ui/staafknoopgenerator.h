@@ -1,0 +1,28 @@
+#pragma once
+// TForm6: the generator of the bar table (2D and 3D): node I or node J of a range of bars
+// gets a start node plus a step per bar (the step may be negative). The bar table, when
+// open, is ended with its OK before the nodes are written and opens again showing them. The
+// window stays open, so that node I and node J can be generated one after the other.
+
+#include <vector>
+
+#include "core/ui/generatorvenster.h"
+
+class QLineEdit;
+class QRadioButton;
+
+class StaafKnoopGenerator : public GeneratorVenster {
+  Q_OBJECT
+ public:
+  StaafKnoopGenerator(Shell& shell, QWidget* eigenaar);
+
+  // MaskEdit1 (of GeneratorVenster) is the BEGIN beam.
+  QLineEdit* MaskEdit2 = nullptr;  // END beam
+  QLineEdit* MaskEdit3 = nullptr;  // START node
+  QLineEdit* MaskEdit4 = nullptr;  // step
+  QRadioButton* RadioButton1 = nullptr;  // node I
+  QRadioButton* RadioButton2 = nullptr;  // node J
+
+ protected:
+  bool Genereer(const std::vector<int>& lijst) override;
+};

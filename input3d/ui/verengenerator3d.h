@@ -1,0 +1,30 @@
+#pragma once
+// TForm119: the generator of the 3D spring-supported nodes: one row appended for every node
+// of a list, with one chosen stiffness component (the other five 0). Rows are always
+// appended. The spring table, when open, is ended with its OK before the rows are appended
+// and opens again showing them.
+
+#include <vector>
+
+#include "core/ui/generatorvenster.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+
+class VerenGenerator3D : public GeneratorVenster {
+  Q_OBJECT
+ public:
+  VerenGenerator3D(Shell& shell, QWidget* eigenaar);
+
+  QButtonGroup* RadioGroup1 = nullptr;  // the component, ids 0..5
+  QLabel* Label3 = nullptr;             // the component and its unit
+  QLineEdit* MaskEdit3 = nullptr;       // the stiffness
+
+  /// The label of the value field follows the chosen component.
+  void KeuzeGewijzigd();
+
+ protected:
+  std::string ControleerWaarden() override;
+  bool Genereer(const std::vector<int>& lijst) override;
+};
