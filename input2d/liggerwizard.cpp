@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/localizer.h"
 #include "core/model.h"
 #include "core/modelaantallen.h"
 #include "core/modeltypes.h"
@@ -51,15 +50,4 @@ void BouwVerendeLigger(Model& m, const Overspanningen& o) {
     if (k <= static_cast<int>(o.Stijfheid.size()))
       m.Bedding.BeddingGrootte[static_cast<std::size_t>(k - 1)][1] = o.Stijfheid[static_cast<std::size_t>(k - 1)];
   }
-}
-
-std::string OverspanningFout(const Overspanningen& o, int taal, int richting) {
-  const std::string voor = richting ? TResourceLocalizer::Tekst(taal, richting) + ": " : std::string();
-  for (std::size_t k = 0; k < o.Lengte.size(); ++k)
-    if (!(o.Lengte[k] > 0))
-      return voor + TResourceLocalizer::Tekst(taal, 9640) + std::to_string(k + 1) + TResourceLocalizer::Tekst(taal, 9641);
-  for (std::size_t k = 0; k < o.Stijfheid.size(); ++k)
-    if (!(o.Stijfheid[k] > 0))
-      return voor + TResourceLocalizer::Tekst(taal, 9642) + std::to_string(k + 1) + TResourceLocalizer::Tekst(taal, 9641);
-  return {};
 }

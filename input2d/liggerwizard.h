@@ -13,13 +13,9 @@
 #include <string>
 #include <vector>
 
-class Model;
+#include "core/overspanningen.h"
 
-/// The span lists as a wizard reads them from its table: one value per span.
-struct Overspanningen {
-  std::vector<double> Lengte;      ///< [L], span 1 first
-  std::vector<double> Stijfheid;   ///< [F/L²], the subgrade wizard only
-};
+class Model;
 
 /// A continuous beam: node 1 at (0, 0), node k + 1 at the sum of the first k lengths on the
 /// X-axis; bar k from node k to node k + 1, prismatic, rigid at both ends (no plastic
@@ -30,8 +26,3 @@ void BouwDoorgaandeLigger(Model& m, const std::vector<double>& lengten);
 /// A beam on an elastic subgrade: the nodes and bars of BouwDoorgaandeLigger, node 1 held in
 /// X only, every other node free; every bar bedded with the stiffness of its span.
 void BouwVerendeLigger(Model& m, const Overspanningen& o);
-
-/// The refusal of a wizard's OK ("" when the spans can be taken): the first span whose
-/// length (or, with stiffnesses, whose subgrade stiffness) is not above zero, by its
-/// number. `richting` names the direction of a grillage's list (text 370 or 371; 0 none).
-std::string OverspanningFout(const Overspanningen& o, int taalOffset, int richting = 0);

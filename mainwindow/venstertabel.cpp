@@ -51,6 +51,9 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm5", "CirkelKnoopGenerator", "input2d", "", "", {TweeD}, {}},
     {"TForm6", "StaafKnoopGenerator", "input2d", "", "", {}, {}},
     {"TStaafDelen", "StaafDelenVenster", "input2d", "", "", {}, {}},
+    // The model wizards (their menu commands: mainwindow/ui/wizardvensters.cpp).
+    {"TWizardDoorgaandeLiggers", "DoorgaandeLiggerWizard", "input2d", "", "", {TweeD}, {}},
+    {"TWizardVerendOndersteund2D", "VerendeLiggerWizard", "input2d", "", "", {TweeD}, {}},
     {"TForm18", "OpleggingenVenster2D", "input2d", "Opgelegdeverplaatsingen1", "TForm99", OpKnopen(TweeD), Invoer()},
     {"TForm19", "AansluitingenVenster2D", "input2d", "Aardstaafaansluitingen1", "TForm98", OpStaven(TweeD), Invoer()},
     {"TForm20", "AansluitingenGenerator2D", "input2d", "", "TForm105", {TweeD}, {}},
@@ -73,6 +76,7 @@ const std::vector<VensterRegel> kRegels = {
     // ---- input3d ------------------------------------------------------------------------------
     {"TForm95", "KnopenVenster3D", "input3d", "Coordinaten", "TForm1", {DrieD, StavenOpen}, Invoer(Geometrie::Ernaast, 14)},
     {"TForm102", "StapKnoopGenerator3D", "input3d", "", "TForm4", {DrieD}, {}},
+    {"TWizardBalkrooster", "BalkroosterWizard", "input3d", "", "", {DrieD}, {}},
     {"TForm99", "OpleggingenVenster3D", "input3d", "Opgelegdeverplaatsingen1", "TForm18", OpKnopen(DrieD), Invoer()},
     {"TForm98", "AansluitingenVenster3D", "input3d", "Aardstaafaansluitingen1", "TForm19", OpStaven(DrieD), Invoer()},
     {"TForm105", "AansluitingenGenerator3D", "input3d", "", "TForm20", {DrieD}, {}},

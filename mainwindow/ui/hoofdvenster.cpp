@@ -111,6 +111,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);
+  { void RegistreerWizardvensters(HoofdVenster&); RegistreerWizardvensters(*this); }  // mainwindow/ui/wizardvensters.cpp
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };

@@ -1,0 +1,94 @@
+#include "input2d/ui/doorgaandeliggerwizard.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "core/eenheden.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/overspanningentabel.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/liggerwizard.h"
+
+DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(Shell& shell)
+    : WizardVenster(shell, "TWizardDoorgaandeLiggers", 4357, 3013) {
+  const Model& m = model();
+  Tabel = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr,
+                                  "[" + LengteEenheidTekst(m.Eenheden) + "]", "");
+  Label2 = new QLabel("1", this);
+  Label2->setObjectName("Label2");
+  Label3 = new QLabel("0", this);
+  Label3->setObjectName("Label3");
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->addItem("1");
+  auto* label4 = new QLabel(Q(Tekst(472)), this);
+  label4->setObjectName("Label4");
+  Button1 = Knop("Button1", 4360, [] { if (Opdracht) Opdracht("Basisbelastinggevallen1"); });
+  Button2 = Knop("Button2", 4361, [] { if (Opdracht) Opdracht("BelastingCombinaties1"); });
+  Button3 = Knop("Button3", 62, [this] {
+    if (model().AantalStaven < 1) return;
+    if (Opdracht) Opdracht("Staafeigenschappen1");
+    if (ZetVink) ZetVink("Staafeigenschappen1");
+  });
+  Button4 = Knop("Button4", 72, [this] {
+    sessie().HuidigBasisBelastingGeval = std::max(ComboBox1->currentText().trimmed().toInt() - 1, 0);
+    if (Opdracht) Opdracht("Staafbelastingen1");
+    if (ZetVink) ZetVink("Staafbelastingen1");
+  });
+  Button3->setEnabled(false);
+  Button4->setEnabled(false);
+
+  QGridLayout* g = Inhoud();
+  g->addWidget(Tabel->AantalLabel, 0, 0);
+  g->addWidget(Tabel->Aantal, 0, 1);
+  g->addWidget(Tabel->Grid, 1, 0, 6, 2);
+  g->addWidget(Tabel->Gelijk, 7, 1);
+  g->addWidget(MaakKlembordNoot("Label7"), 8, 0, 1, 2);
+  g->addWidget(Button1, 0, 2);
+  g->addWidget(Label2, 0, 3);
+  g->addWidget(Button2, 1, 2);
+  g->addWidget(Label3, 1, 3);
+  g->addWidget(label4, 2, 2);
+  g->addWidget(ComboBox1, 2, 3);
+  g->addWidget(Button3, 3, 2, 1, 2);
+  g->addWidget(Button4, 4, 2, 1, 2);
+
+  Tabel->Gewijzigd = [this] { TabelGewijzigd(); };
+  Tabel->AantalGewijzigd = [this] { TabelGewijzigd(); };
+  Bouw();
+  MeldOpen(this);
+}
+
+DoorgaandeLiggerWizard::~DoorgaandeLiggerWizard() { MeldGesloten(this); }
+
+std::string DoorgaandeLiggerWizard::SpanFout() const {
+  return OverspanningFout({Tabel->Lengten(), {}}, instellingen().TaalOffset);
+}
+
+void DoorgaandeLiggerWizard::Bouw() {
+  const std::vector<double> l = Tabel->Lengten();
+  BouwDoorgaandeLigger(model(), l);
+  if (SpanFout().empty()) laatsteGoede_ = l;
+}
+
+void DoorgaandeLiggerWizard::HerstelLaatsteBouw() {
+  if (!laatsteGoede_.empty()) BouwDoorgaandeLigger(model(), laatsteGoede_);
+}
+
+void DoorgaandeLiggerWizard::TabelGewijzigd() {
+  Bouw();
+  const std::vector<double> l = Tabel->Lengten();
+  bool compleet = !l.empty() && l.front() > 0;
+  for (double x : l) compleet = compleet && x != 0.0;
+  if (compleet) {
+    Button3->setEnabled(true);
+    Button4->setEnabled(true);
+  }
+  shell().Herteken();
+}

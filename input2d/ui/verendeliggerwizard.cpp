@@ -1,0 +1,104 @@
+#include "input2d/ui/verendeliggerwizard.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "core/eenheden.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/overspanningentabel.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/liggerwizard.h"
+
+VerendeLiggerWizard::VerendeLiggerWizard(Shell& shell)
+    : WizardVenster(shell, "TWizardVerendOndersteund2D", 4365, 3014) {
+  const Model& m = model();
+  const std::string L = LengteEenheidTekst(m.Eenheden);
+  Tabel = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", "Button5", "[" + L + "]",
+                                  "[" + KrachtEenheidTekst(m.Eenheden) + "/" + L + "2]");
+  Label2 = new QLabel("1", this);
+  Label2->setObjectName("Label2");
+  Label3 = new QLabel("0", this);
+  Label3->setObjectName("Label3");
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->addItem("1");
+  auto* label4 = new QLabel(Q(Tekst(472)), this);
+  label4->setObjectName("Label4");
+  Button1 = Knop("Button1", 4360, [] { if (Opdracht) Opdracht("Basisbelastinggevallen1"); });
+  Button2 = Knop("Button2", 4361, [] { if (Opdracht) Opdracht("BelastingCombinaties1"); });
+  Button3 = Knop("Button3", 62, [this] {
+    if (model().AantalStaven < 1) return;
+    if (Opdracht) Opdracht("Staafeigenschappen1");
+    if (ZetVink) ZetVink("Staafeigenschappen1");
+  });
+  Button4 = Knop("Button4", 72, [this] {
+    sessie().HuidigBasisBelastingGeval = std::max(ComboBox1->currentText().trimmed().toInt() - 1, 0);
+    if (Opdracht) Opdracht("Staafbelastingen1");
+    if (ZetVink) ZetVink("Staafbelastingen1");
+  });
+  Button6 = Knop("Button6", 70, [this] {
+    sessie().HuidigBasisBelastingGeval = std::max(ComboBox1->currentText().trimmed().toInt() - 1, 0);
+    if (Opdracht) Opdracht("Knoopbelastingen1");
+    if (ZetVink) ZetVink("Knoopbelastingen1");
+  });
+  Button7 = Knop("Button7", 4364, [] {
+    if (Opdracht) Opdracht("Verendondersteundeknopen1");
+    if (ZetVink) ZetVink("Verendondersteundeknopen1");
+  });
+  for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(false);
+
+  QGridLayout* g = Inhoud();
+  g->addWidget(Tabel->AantalLabel, 0, 0);
+  g->addWidget(Tabel->Aantal, 0, 1);
+  g->addWidget(Tabel->Grid, 1, 0, 6, 2);
+  g->addWidget(Tabel->Gelijk, 7, 0);
+  g->addWidget(Tabel->Gelijk2, 7, 1);
+  g->addWidget(MaakKlembordNoot("Label7"), 8, 0, 1, 2);
+  g->addWidget(Button1, 0, 2);
+  g->addWidget(Label2, 0, 3);
+  g->addWidget(Button2, 1, 2);
+  g->addWidget(Label3, 1, 3);
+  g->addWidget(label4, 2, 2);
+  g->addWidget(ComboBox1, 2, 3);
+  g->addWidget(Button3, 3, 2, 1, 2);
+  g->addWidget(Button4, 4, 2, 1, 2);
+  g->addWidget(Button6, 5, 2, 1, 2);
+  g->addWidget(Button7, 6, 2, 1, 2);
+
+  Tabel->Gewijzigd = [this] { TabelGewijzigd(); };
+  Tabel->AantalGewijzigd = [this] { TabelGewijzigd(); };
+  Bouw();
+  MeldOpen(this);
+}
+
+VerendeLiggerWizard::~VerendeLiggerWizard() { MeldGesloten(this); }
+
+std::string VerendeLiggerWizard::SpanFout() const {
+  return OverspanningFout({Tabel->Lengten(), Tabel->Stijfheden()}, instellingen().TaalOffset);
+}
+
+void VerendeLiggerWizard::Bouw() {
+  const Overspanningen o{Tabel->Lengten(), Tabel->Stijfheden()};
+  BouwVerendeLigger(model(), o);
+  if (SpanFout().empty()) laatsteGoede_ = o;
+}
+
+void VerendeLiggerWizard::HerstelLaatsteBouw() {
+  if (!laatsteGoede_.Lengte.empty()) BouwVerendeLigger(model(), laatsteGoede_);
+}
+
+void VerendeLiggerWizard::TabelGewijzigd() {
+  Bouw();
+  const std::vector<double> l = Tabel->Lengten();
+  bool compleet = !l.empty() && l.front() > 0;
+  for (double x : l) compleet = compleet && x != 0.0;
+  if (compleet)
+    for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(true);
+  shell().Herteken();
+}

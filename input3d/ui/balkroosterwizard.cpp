@@ -1,0 +1,108 @@
+#include "input3d/ui/balkroosterwizard.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "core/eenheden.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/overspanningentabel.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+#include "core/overspanningen.h"
+#include "input3d/balkrooster.h"
+
+BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWizardBalkrooster", 4369, 3015) {
+  const std::string L = "[" + LengteEenheidTekst(model().Eenheden) + "]";
+  TabelX = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr, L, "");
+  TabelY = new OverspanningenTabel(this, "StringGrid2", "Edit2", "Button5", nullptr, L, "");
+  TabelX->AantalLabel->setObjectName("Label1");
+  TabelY->AantalLabel->setObjectName("Label5");
+  Label2 = new QLabel("1", this);
+  Label2->setObjectName("Label2");
+  Label3 = new QLabel("0", this);
+  Label3->setObjectName("Label3");
+  auto* label6 = new QLabel(Q(Tekst(370)), this);
+  label6->setObjectName("Label6");
+  auto* label7 = new QLabel(Q(Tekst(371)), this);
+  label7->setObjectName("Label7");
+  Button1 = Knop("Button1", 4360, [] { if (Opdracht) Opdracht("Basisbelastinggevallen1"); });
+  Button2 = Knop("Button2", 4361, [] { if (Opdracht) Opdracht("BelastingCombinaties1"); });
+  Button3 = Knop("Button3", 62, [this] {
+    if (model().AantalStaven < 1) return;
+    Bouw();
+    if (Opdracht) Opdracht("Staafeigenschappen1");
+    if (ZetVink) ZetVink("Staafeigenschappen1");
+  });
+  Button4 = Knop("Button4", 72, [] {});
+  Button6 = Knop("Button6", 4368, [this] {
+    if (model().AantalKnopen < 1 || model().AantalStaven < 1) return;
+    Bouw();
+    sessie().PlotType = 0;
+    if (Opdracht) Opdracht("plotGeometrie1");
+  });
+  Button7 = Knop("Button7", 70, [this] {
+    Bouw();
+    if (Opdracht) Opdracht("Knoopbelastingen1");
+  });
+  for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(false);
+
+  QGridLayout* g = Inhoud();
+  g->addWidget(label6, 0, 0);
+  g->addWidget(TabelX->AantalLabel, 1, 0);
+  g->addWidget(TabelX->Aantal, 1, 1);
+  g->addWidget(TabelX->Grid, 2, 0, 5, 2);
+  g->addWidget(TabelX->Gelijk, 7, 1);
+  g->addWidget(label7, 0, 2);
+  g->addWidget(TabelY->AantalLabel, 1, 2);
+  g->addWidget(TabelY->Aantal, 1, 3);
+  g->addWidget(TabelY->Grid, 2, 2, 5, 2);
+  g->addWidget(TabelY->Gelijk, 7, 3);
+  auto* noot = MaakKlembordNoot("Label11");
+  g->addWidget(noot, 8, 0, 1, 4);
+  g->addWidget(Button1, 0, 4);
+  g->addWidget(Label2, 0, 5);
+  g->addWidget(Button2, 1, 4);
+  g->addWidget(Label3, 1, 5);
+  g->addWidget(Button3, 2, 4, 1, 2);
+  g->addWidget(Button4, 3, 4, 1, 2);
+  g->addWidget(Button6, 4, 4, 1, 2);
+  g->addWidget(Button7, 5, 4, 1, 2);
+
+  auto aantal = [this] { ZetBalkroosterAantallen(model(), TabelX->Velden(), TabelY->Velden()); };
+  TabelX->AantalGewijzigd = aantal;
+  TabelY->AantalGewijzigd = aantal;
+  TabelX->Gewijzigd = [this] { Getest(); };
+  TabelY->Gewijzigd = [this] { Getest(); };
+  aantal();
+  MeldOpen(this);
+}
+
+BalkroosterWizard::~BalkroosterWizard() { MeldGesloten(this); }
+
+std::string BalkroosterWizard::SpanFout() const {
+  const int taal = instellingen().TaalOffset;
+  std::string f = OverspanningFout({TabelX->Lengten(), {}}, taal, 370);
+  if (f.empty()) f = OverspanningFout({TabelY->Lengten(), {}}, taal, 371);
+  return f;
+}
+
+void BalkroosterWizard::Bouw() {
+  const std::vector<double> x = TabelX->Lengten(), y = TabelY->Lengten();
+  BouwBalkrooster(model(), instellingen(), x, y);
+  if (SpanFout().empty()) laatsteX_ = x, laatsteY_ = y;
+  shell().Herteken();
+}
+
+void BalkroosterWizard::HerstelLaatsteBouw() {
+  if (!laatsteX_.empty()) BouwBalkrooster(model(), instellingen(), laatsteX_, laatsteY_);
+}
+
+void BalkroosterWizard::Getest() {
+  // Every span above zero: the buttons to the other windows (the bar loads stay off).
+  if (SpanFout().empty())
+    for (QPushButton* b : {Button3, Button6, Button7}) b->setEnabled(true);
+}

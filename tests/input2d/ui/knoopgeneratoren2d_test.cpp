@@ -1,0 +1,157 @@
+// The generators of the node, bar and spring tables and the bar split window, driven
+// through their controls, with their tables open.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "core/algemeen.h"
+#include "core/ui/openvensters.h"
+#include "input2d/ui/cirkelknoopgenerator.h"
+#include "input2d/ui/knoopgeneratiekeuze.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/staafdelenvenster.h"
+#include "input2d/ui/staafknoopgenerator.h"
+#include "input2d/ui/stapknoopgenerator2d.h"
+#include "input2d/ui/stavenvenster.h"
+#include "input2d/ui/tabelhulp.h"
+#include "support/modelbouwer2d.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace knoopgeneratoren2d_test {
+
+namespace {
+
+using kvtest::T;
+
+class Generatoren2D : public kvtest::TabelVensterTest {
+ protected:
+  // Nodes 1 (0, 0) clamped, 2 (3, 0), 3 (6, 0); bar 1-3.
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(3, 0);
+    b.Knoop(6, 0);
+    b.Staaf(1, 3, 2e8, 1e-2, 1e-4);
+    b.Inklemming(1);
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+    sessie().GoedeCoordinaten = true;
+  }
+  template <class V>
+  V* OpenTabel() {
+    auto* w = new V(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+  // The step generator through the choice window of an open node table.
+  StapKnoopGenerator2D* StapGenerator(KnopenVenster2D* w) {
+    Klik(w, "BitBtn4");
+    auto* keuze = w->findChild<KnoopGeneratieKeuze*>("TForm3");
+    if (!keuze) return nullptr;
+    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    Klik(keuze, "BitBtn1");
+    return qobject_cast<StapKnoopGenerator2D*>(keuze->Generator());
+  }
+};
+
+TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
+  QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
+  Grid(w)->Typ(1, 2, "4,5");  // typed, not yet taken by OK
+  QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
+  ASSERT_FALSE(g.isNull());
+  g->MaskEdit1->setText("3");
+  g->MaskEdit3->setText("5");
+  g->MaskEdit2->setText("1");
+  g->MaskEdit4->setText("2,5");
+  g->RadioButton2->setChecked(true);
+  Klik(g, "BitBtn1");
+  EXPECT_TRUE(g.isNull());  // closes after a generation
+  EXPECT_TRUE(Gemeld(Bijgesneden(T(1127)) + " (3 nodes)"));
+  // Both the typed value and the generation reach the model; the table shows them.
+  ASSERT_FALSE(w.isNull());
+  ASSERT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 4.5);
+  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{6, 1}));
+  EXPECT_EQ(model().KnoopCoordinaten[4], (std::vector<double>{0, 6}));
+  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the clamp stays
+  EXPECT_EQ(Grid(w)->rowCount(), 6);
+  EXPECT_EQ(w->MaskEdit1->text().trimmed().toStdString(), "5");
+  // Cancel keeps them.
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 4.5);
+  EXPECT_EQ(model().KnoopCoordinaten[4][1], 6);
+}
+
+TEST_F(Generatoren2D, OnleesbareCelWeigertDeGeneratie) {
+  QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
+  Grid(w)->Typ(1, 2, "--");
+  QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
+  ASSERT_FALSE(g.isNull());
+  g->MaskEdit3->setText("6");
+  g->MaskEdit4->setText("1");
+  const Model voor = model();
+  Klik(g, "BitBtn1");
+  EXPECT_FALSE(g.isNull());
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(model().AantalKnopen, 3);
+  EXPECT_EQ(model().KnoopCoordinaten, voor.KnoopCoordinaten);
+  EXPECT_FALSE(shell.Berichten().empty());
+}
+
+TEST_F(Generatoren2D, GeneratieKnopWeerAanNaSluiten) {
+  QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
+  Klik(w, "BitBtn4");
+  QPointer<KnoopGeneratieKeuze> keuze = w->findChild<KnoopGeneratieKeuze*>("TForm3");
+  ASSERT_FALSE(keuze.isNull());
+  EXPECT_FALSE(w->BitBtn4->isEnabled());
+  Klik(keuze, "BitBtn4");
+  EXPECT_TRUE(keuze.isNull());
+  EXPECT_TRUE(w->BitBtn4->isEnabled());
+}
+
+TEST_F(Generatoren2D, StaafKnopenMetOpenStaafTabel) {
+  QPointer<StavenVenster> w = OpenTabel<StavenVenster>();
+  Klik(w, "BitBtn4");
+  QPointer<StaafKnoopGenerator> g = w->findChild<StaafKnoopGenerator*>("TForm6");
+  ASSERT_FALSE(g.isNull());
+  EXPECT_FALSE(w->BitBtn4->isEnabled());
+  g->MaskEdit2->setText("1");  // one bar: 1200
+  Klik(g, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(1200)));
+  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 3}));
+}
+
+TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
+  QPointer<StavenVenster> w = OpenTabel<StavenVenster>();
+  Klik(w, "BitBtn6");
+  QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
+  ASSERT_FALSE(d.isNull());
+  EXPECT_EQ(d->Label8->text().toStdString(), "  6.000");
+  d->Edit1->setText("6");
+  Klik(d, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(4487) + " (<   6.000)"));
+  EXPECT_EQ(model().AantalStaven, 1);
+  d->Edit1->setText("2");
+  Klik(d, "BitBtn1");
+  ASSERT_EQ(model().AantalStaven, 2);
+  ASSERT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{2, 0}));
+  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 4}));
+  EXPECT_EQ(model().StaafKnopen[1], (std::array<int, 2>{4, 3}));
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(Grid(w)->rowCount(), 3);
+  EXPECT_EQ(d->Label6->text().toStdString(), "  2");
+  // The table's Cancel does not take the division back.
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(model().AantalStaven, 2);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(d.isNull());  // closes with the table
+}
+
+}  // namespace
+
+}  // namespace knoopgeneratoren2d_test
