@@ -21,6 +21,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/knoopcoordinaten.h"
 #include "input2d/staventabel.h"
+#include "input2d/werkboektabellen2d.h"
 
 
 namespace {
@@ -61,6 +62,7 @@ StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
   Paneel()->addWidget(BitBtn5);
   connect(BitBtn5, &QPushButton::clicked, this, &StavenVenster::LosseKnopenVerwijderenClick);
   MaakUndoRedo();
+  MaakWerkboekKnoppen(StavenWerkboek());
   Label7 = new QLabel(Q(Tekst(4380)), this);
   Label7->setObjectName("Label7");
   Label8 = new QLabel(this);

@@ -18,6 +18,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/verentabel.h"
+#include "input2d/werkboektabellen2d.h"
 
 
 namespace {
@@ -70,6 +71,7 @@ VerendeKnopenVenster2D::VerendeKnopenVenster2D(Shell& shell, QWidget* parent)
     GelijkKnop[i] = MaakGelijkKnop(naam.c_str(), KolomVeerX + i);
   }
   MaakUndoRedo();
+  MaakWerkboekKnoppen(VerenWerkboek2D(), 4403, 4404);
   MaakKlembordNoot();
 
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {

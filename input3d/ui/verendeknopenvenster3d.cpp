@@ -14,6 +14,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "input3d/verentabel3d.h"
+#include "input3d/werkboektabellen3d.h"
 
 
 namespace {
@@ -58,6 +59,7 @@ VerendeKnopenVenster3D::VerendeKnopenVenster3D(Shell& shell, QWidget* parent) : 
     GelijkKnop[i]->setToolTip(Q(Tekst(1390)));
   }
   MaakUndoRedo();
+  MaakWerkboekKnoppen(VerenWerkboek3D(), 4403, 4404);
   MaakKlembordNoot();
 
   OpenVerenTabel3D(model());
