@@ -17,6 +17,7 @@
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/werkboekuitwisseling.h"
 
 namespace {
 std::size_t IdxKn(int i) { return static_cast<std::size_t>(i); }
@@ -56,6 +57,7 @@ KnopenVenster::KnopenVenster(Shell& shell, const KnopenTabelSoort& soort, QWidge
     connect(BitBtn5, &QPushButton::clicked, this, &KnopenVenster::KeerYOmClick);
   }
   MaakUndoRedo();
+  MaakWerkboekKnoppen(KnopenWerkboek(soort.Assen));
   MaakKlembordNoot();
 
   if (Vlak()) connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(rij, 0); });

@@ -35,6 +35,7 @@
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterplaatsing.h"
+#include "core/ui/werkboekknoppen.h"
 
 std::function<void(int)> TabelVenster::ToonHelp;
 std::function<void(const std::exception&, Shell&, int)> TabelVenster::FoutAfhandeling;
@@ -374,6 +375,21 @@ void TabelVenster::MaakKlembordNoot() {
   paneel_->addWidget(Label6);
 }
 
+void TabelVenster::MaakWerkboekKnoppen(const WerkboekTabel& tabel, int hintNaar, int hintVan) {
+  werkboek_ = new WerkboekKnoppen(this, shell_, tabel, hintNaar, hintVan, [this] {
+    MarkeerGewijzigd();
+    VulUitModel();
+    Herteken();
+  });
+  NaarExcel = werkboek_->NaarExcel;
+  VanExcel = werkboek_->VanExcel;
+  auto* rij = new QHBoxLayout();
+  rij->addWidget(NaarExcel);
+  rij->addWidget(VanExcel);
+  rij->addStretch(1);
+  paneel_->addLayout(rij);
+}
+
 QPushButton* TabelVenster::MaakGelijkKnop(const char* naam, int kol) {
   auto* b = new QPushButton("Gelijk ^", this);
   b->setObjectName(naam);
@@ -587,7 +603,8 @@ bool TabelVenster::OKControles() {
 
 void TabelVenster::OKClick() {
   Veilig([this] {
-    if (OKControles()) SluitZonderVraag();
+    // A workbook with changes not in the table is asked about; No keeps the window.
+    if (OKControles() && (!werkboek_ || werkboek_->MagSluiten())) SluitZonderVraag();
   });
 }
 

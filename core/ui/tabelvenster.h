@@ -18,7 +18,8 @@
 // The optional parts (each made by its Maak... call in the derived window's constructor):
 // the count field with its arrows, insert and delete by number (acting on the number
 // confirmed with Enter or chosen from the list), undo and redo of cell edits and pastes,
-// the clipboard note, and "Gelijk ^" buttons that copy a column's first value down. Every
+// the clipboard note, "Gelijk ^" buttons that copy a column's first value down, and the two
+// spreadsheet buttons (core/ui/werkboekknoppen.h), whose workbook OK asks about. Every
 // table has the clipboard keys (Ctrl+C copy, Ctrl+X cut, Ctrl+V or Ctrl+P paste, Ctrl+Z undo
 // of the paste or cut) and OK, Cancel and Help.
 //
@@ -53,6 +54,8 @@ class QVBoxLayout;
 class Model;
 class Shell;
 class StringGrid;
+class WerkboekKnoppen;
+struct WerkboekTabel;
 
 class TabelVenster : public QWidget {
   Q_OBJECT
@@ -132,6 +135,8 @@ class TabelVenster : public QWidget {
   QPushButton* UndoButton = nullptr;
   QPushButton* RedoButton = nullptr;
   QLabel* Label6 = nullptr;        // the clipboard note
+  QToolButton* NaarExcel = nullptr;  // the table to a workbook
+  QToolButton* VanExcel = nullptr;   // the workbook back into the table
 
  protected:
   /// `vormNaam` is the section of the stored position ("Form1"); `delen` the parts of the
@@ -159,6 +164,9 @@ class TabelVenster : public QWidget {
   void ZonderKlembordToetsen() { klembordToetsen_ = false; }
   void MaakUndoRedo();
   void MaakKlembordNoot();
+  /// The spreadsheet buttons NaarExcel and VanExcel with their hints; an import is an edit
+  /// of the table, which its Cancel takes back.
+  void MaakWerkboekKnoppen(const WerkboekTabel& tabel, int hintNaar = 4394, int hintVan = 4395);
   /// A "Gelijk ^" button named `naam` that copies the first data row's text of column
   /// `kol` into every following row of that column.
   QPushButton* MaakGelijkKnop(const char* naam, int kol);
@@ -256,6 +264,7 @@ class TabelVenster : public QWidget {
   int helpOnderwerp_;
   ModelDeel delen_;
   std::unique_ptr<ModelMomentopname> opname_;
+  WerkboekKnoppen* werkboek_ = nullptr;
   std::set<std::pair<int, int>> bewerkt_;   // (column, row) of cells edited since the last fill
   UndoRedoLijst undo_;
   std::map<int, UndoRedoLijst> undoPerGeval_;  // the undo lists of the cases not shown

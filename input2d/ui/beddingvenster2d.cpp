@@ -18,6 +18,7 @@
 #include "core/ui/stringgrid.h"
 #include "input2d/beddingtabel.h"
 #include "input2d/ui/beddinggenerator2d.h"
+#include "input2d/werkboektabellen2d.h"
 
 
 namespace {
@@ -64,6 +65,7 @@ BeddingVenster2D::BeddingVenster2D(Shell& shell, QWidget* parent)
   Paneel()->addWidget(BitBtn4);
   connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster2D::GenereerClick);
   MaakUndoRedo();
+  MaakWerkboekKnoppen(BeddingWerkboek2D(), 4403, 4404);
   MaakKlembordNoot();
 
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {

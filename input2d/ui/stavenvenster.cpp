@@ -24,6 +24,7 @@
 #include "input2d/staventabel.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input2d/ui/staafknoopgenerator.h"
+#include "input2d/werkboektabellen2d.h"
 
 
 namespace {
@@ -74,6 +75,7 @@ StavenVenster::StavenVenster(Shell& shell, QWidget* parent)
   Paneel()->addWidget(BitBtn6);
   connect(BitBtn6, &QPushButton::clicked, this, [this] { Veilig([this] { StaafDelenVenster::Open(this->shell(), this); }); });
   MaakUndoRedo();
+  MaakWerkboekKnoppen(StavenWerkboek());
   Label7 = new QLabel(Q(Tekst(4380)), this);
   Label7->setObjectName("Label7");
   Label8 = new QLabel(this);

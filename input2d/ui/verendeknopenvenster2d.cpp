@@ -20,6 +20,7 @@
 #include "core/ui/stringgrid.h"
 #include "input2d/verentabel.h"
 #include "input2d/ui/verengenerator2d.h"
+#include "input2d/werkboektabellen2d.h"
 
 
 namespace {
@@ -77,6 +78,7 @@ VerendeKnopenVenster2D::VerendeKnopenVenster2D(Shell& shell, QWidget* parent)
     return g;
   });
   MaakUndoRedo();
+  MaakWerkboekKnoppen(VerenWerkboek2D(), 4403, 4404);
   MaakKlembordNoot();
 
   connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {

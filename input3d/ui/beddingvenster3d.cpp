@@ -17,6 +17,7 @@
 #include "core/ui/stringgrid.h"
 #include "input3d/beddingtabel3d.h"
 #include "input3d/ui/beddinggenerator3d.h"
+#include "input3d/werkboektabellen3d.h"
 
 
 namespace {
@@ -68,6 +69,7 @@ BeddingVenster3D::BeddingVenster3D(Shell& shell, QWidget* parent) : TabelVenster
   Paneel()->addWidget(BitBtn4);
   connect(BitBtn4, &QPushButton::clicked, this, &BeddingVenster3D::GenereerClick);
   MaakUndoRedo();
+  MaakWerkboekKnoppen(BeddingWerkboek3D());
   MaakKlembordNoot();
 
   OpenBeddingTabel3D(model());

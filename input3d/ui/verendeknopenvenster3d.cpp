@@ -16,6 +16,7 @@
 #include "core/ui/stringgrid.h"
 #include "input3d/verentabel3d.h"
 #include "input3d/ui/verengenerator3d.h"
+#include "input3d/werkboektabellen3d.h"
 
 
 namespace {
@@ -65,6 +66,7 @@ VerendeKnopenVenster3D::VerendeKnopenVenster3D(Shell& shell, QWidget* parent) : 
     return g;
   });
   MaakUndoRedo();
+  MaakWerkboekKnoppen(VerenWerkboek3D(), 4403, 4404);
   MaakKlembordNoot();
 
   OpenVerenTabel3D(model());

@@ -1,0 +1,174 @@
+// The spreadsheet buttons of the input tables, driven through their controls by name; the
+// workbook is edited as a spreadsheet program would save it.
+
+#include "core/ui/werkboekknoppen.h"
+
+#include <QToolButton>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/werkboek.h"
+#include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/tabelhulp.h"
+#include "input2d/ui/verendeknopenvenster2d.h"
+#include "support/modelbouwer2d.h"
+
+namespace werkboekknoppen_test {
+
+namespace {
+
+using kvtest::T;
+namespace fs = std::filesystem;
+
+class WerkboekKnoppenTest : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(3, 0);
+    b.Knoop(6, 0);
+    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
+    b.Staaf(2, 3, 2e8, 1e-2, 1e-4);
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+    sessie().GoedeCoordinaten = true;
+    sessie().Databestand = map.bestand("portaal.kvi");
+    geopend.clear();
+    WerkboekKnoppen::OpenWerkboek = [this](const std::string& pad) {
+      geopend.push_back(pad);
+      return programma;
+    };
+  }
+  void TearDown() override {
+    TabelVensterTest::TearDown();
+    WerkboekKnoppen::OpenWerkboek = nullptr;
+  }
+  KnopenVenster2D* Open() {
+    auto* w = new KnopenVenster2D(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+  std::string Pad() const { return map.bestand("portaal - Nodal coordinates.xlsx"); }
+  /// The workbook saved by the user with cell (rij, kol) set to `x`.
+  void ZetCel(int rij, int kol, double x) {
+    const GelezenBlad g = LeesWerkboek(Pad(), 20000).at(0);
+    Werkblad b;
+    b.Naam = g.Naam;
+    b.Koppen = {{g.Cel(1, 1).tekst, g.Cel(1, 2).tekst, g.Cel(1, 3).tekst}};
+    for (int r = 2; r <= g.LaatsteRij(); ++r) b.Rijen.push_back({g.Cel(r, 1), g.Cel(r, 2), g.Cel(r, 3)});
+    b.Rijen.at(static_cast<std::size_t>(rij - 2)).at(static_cast<std::size_t>(kol - 1)) = WerkboekWaarde::Getal(x);
+    SchrijfWerkboek(Pad(), {b});
+  }
+  bool GemeldBegin(const std::string& begin) const {
+    for (const auto& b : shell.Berichten())
+      if (b.tekst.rfind(begin, 0) == 0) return true;
+    return false;
+  }
+
+  std::vector<std::string> geopend;
+  bool programma = true;
+};
+
+TEST_F(WerkboekKnoppenTest, KnoppenMetHunHints) {
+  QPointer<KnopenVenster2D> w = Open();
+  auto* naar = w->findChild<QToolButton*>("NaarExcel");
+  auto* van = w->findChild<QToolButton*>("VanExcel");
+  ASSERT_TRUE(naar && van);
+  EXPECT_EQ(naar->toolTip().toStdString(), T(4394));
+  EXPECT_EQ(van->toolTip().toStdString(), T(4395));
+  EXPECT_FALSE(van->isEnabled());  // nothing to take back yet
+  auto* veren = new VerendeKnopenVenster2D(shell);
+  veren->Toon(nullptr);
+  EXPECT_EQ(veren->findChild<QToolButton*>("NaarExcel")->toolTip().toStdString(), T(4403));
+  EXPECT_EQ(veren->findChild<QToolButton*>("VanExcel")->toolTip().toStdString(), T(4404));
+}
+
+TEST_F(WerkboekKnoppenTest, ImportIsEenBewerkingDieAnnulerenTerugneemt) {
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  ASSERT_TRUE(fs::exists(Pad()));
+  EXPECT_EQ(geopend, std::vector<std::string>{Pad()});
+  EXPECT_TRUE(w->findChild<QToolButton*>("VanExcel")->isEnabled());
+
+  ZetCel(3, 2, 2.5);  // X of node 2
+  Klik(w, "VanExcel");
+  EXPECT_TRUE(Gemeld(T(4391)));
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 2.5);
+  EXPECT_EQ(Grid(w)->Cel(1, 2), " 2.50000E+00");
+
+  shell.Antwoord(BoxAntwoord::Ja);  // 4230: the changes go
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 3);
+  EXPECT_TRUE(fs::exists(Pad()));  // the workbook stays
+}
+
+TEST_F(WerkboekKnoppenTest, GeweigerdeImportLaatModelEnTabel) {
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  ZetCel(4, 1, 7);  // node 3's row says 7: rows moved
+  Klik(w, "VanExcel");
+  EXPECT_TRUE(GemeldBegin(T(9680)));
+  EXPECT_FALSE(Gemeld(T(4391)));
+  EXPECT_EQ(model().KnoopCoordinaten[2][0], 6);
+}
+
+TEST_F(WerkboekKnoppenTest, OpenWerkboekNietOverschreven) {
+  QPointer<KnopenVenster2D> w = Open();
+  // Being edited in Calc: its lock file lies beside it (4398); nothing is written.
+  kvtest::SchrijfBestand(map.bestand(".~lock.portaal - Nodal coordinates.xlsx#"), "x");
+  Klik(w, "NaarExcel");
+  EXPECT_TRUE(GemeldBegin(T(4398)));
+  EXPECT_FALSE(fs::exists(Pad()));
+  EXPECT_TRUE(geopend.empty());
+}
+
+TEST_F(WerkboekKnoppenTest, OpgeslagenWerkboekEerstGevraagd) {
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  ZetCel(3, 2, 2.5);
+  const auto tijd = fs::last_write_time(Pad());
+  // Export over it: asked; No (the default) keeps the user's workbook.
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(w, "NaarExcel");
+  EXPECT_TRUE(GemeldBegin(T(9692)));
+  EXPECT_EQ(fs::last_write_time(Pad()), tijd);
+  // OK: asked again, No keeps the window open; Yes closes it, the workbook not taken.
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(GemeldBegin(T(9694)));
+  EXPECT_FALSE(w.isNull());
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 3);
+}
+
+TEST_F(WerkboekKnoppenTest, NaImportSluitOKZonderVraag) {
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  ZetCel(3, 2, 2.5);
+  Klik(w, "VanExcel");
+  const std::size_t voor = shell.Berichten().size();
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(shell.Berichten().size(), voor);
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 2.5);
+}
+
+TEST_F(WerkboekKnoppenTest, ZonderProgrammaEnZonderWerkboek) {
+  programma = false;
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  EXPECT_TRUE(GemeldBegin(T(4407)));
+  EXPECT_TRUE(fs::exists(Pad()));  // written all the same, for the user to open
+  fs::remove(Pad());
+  Klik(w, "VanExcel");
+  EXPECT_TRUE(Gemeld(T(4392) + T(4393)));
+}
+
+}  // namespace
+
+}  // namespace werkboekknoppen_test
