@@ -29,7 +29,8 @@ std::int32_t LeesGetal(const std::string& cijfers) {
 }
 
 void LeesLijst(const std::string& tekst, bool& fout, std::int32_t& laatsteIndex, TBereik& lijst,
-               std::int32_t hoogste, const Instellingen& in, Shell& shell, Soort soort) {
+               std::int32_t hoogste, const Instellingen& in, Shell& shell, Soort soort,
+               const BereikMeldingen* eigen = nullptr) {
   const int taal = in.TaalOffset;
   auto meld = [&](const std::string& boodschap) {
     Meld(boodschap, in, shell);
@@ -45,7 +46,7 @@ void LeesLijst(const std::string& tekst, bool& fout, std::int32_t& laatsteIndex,
   if (!heeftKomma && std::count(tekst.begin(), tekst.end(), '-') > 1)
     return meld(TResourceLocalizer::Tekst(taal, 4378));
   if (!std::all_of(tekst.begin(), tekst.end(), InTekensBereik))
-    return meld(TResourceLocalizer::Tekst(taal, soort == Soort::Staven ? 4116 : 4227));
+    return meld(TResourceLocalizer::Tekst(taal, eigen ? eigen->Tekens : soort == Soort::Staven ? 4116 : 4227));
 
   // 2. The items, each ended by a comma (the text ends with an implied one).
   std::vector<std::string> items;
@@ -71,11 +72,12 @@ void LeesLijst(const std::string& tekst, bool& fout, std::int32_t& laatsteIndex,
   //    spelled out in memory.
   auto buitenBereik = [&](std::int32_t v) {
     if (v < 1) {
-      meld(TResourceLocalizer::Tekst(taal, 1123));
+      meld(TResourceLocalizer::Tekst(taal, eigen ? eigen->Nul : 1123));
       return true;
     }
     if (v > hoogste) {
-      meld(TResourceLocalizer::Tekst(taal, 1124) + " <= " + std::to_string(hoogste));
+      meld(eigen ? eigen->TeGroot + std::to_string(hoogste)
+                 : TResourceLocalizer::Tekst(taal, 1124) + " <= " + std::to_string(hoogste));
       return true;
     }
     return false;
@@ -129,6 +131,12 @@ void LeesGeneratieInvoer(const std::string& tekst, bool& fout, std::int32_t& laa
                          TBereik& lijst, std::int32_t hoogste, const Instellingen& instellingen,
                          Shell& shell) {
   LeesLijst(tekst, fout, laatsteIndex, lijst, hoogste, instellingen, shell, Soort::Staven);
+}
+
+void LeesGeneratieInvoer(const std::string& tekst, bool& fout, std::int32_t& laatsteIndex,
+                         TBereik& lijst, std::int32_t hoogste, const Instellingen& instellingen,
+                         Shell& shell, const BereikMeldingen& meldingen) {
+  LeesLijst(tekst, fout, laatsteIndex, lijst, hoogste, instellingen, shell, Soort::Staven, &meldingen);
 }
 
 void LeesGeneratieInvoerKnopen(const std::string& tekst, bool& fout, std::int32_t& laatsteIndex,

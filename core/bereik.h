@@ -32,6 +32,19 @@ void LeesGeneratieInvoer(const std::string& tekst, bool& fout, std::int32_t& laa
                          TBereik& lijst, std::int32_t hoogste, const Instellingen& instellingen,
                          Shell& shell);
 
+/// The messages of a list whose numbers are not bar numbers (load cases, combinations).
+struct BereikMeldingen {
+  int Tekens = 4116;    ///< a character other than digits, ',' and '-'
+  int Nul = 1123;       ///< a value below 1
+  std::string TeGroot;  ///< a value above `hoogste`: this text followed by `hoogste`
+};
+
+/// LeesGeneratieInvoer with the messages `meldingen`; an empty text gives no list and no
+/// message, as there.
+void LeesGeneratieInvoer(const std::string& tekst, bool& fout, std::int32_t& laatsteIndex,
+                         TBereik& lijst, std::int32_t hoogste, const Instellingen& instellingen,
+                         Shell& shell, const BereikMeldingen& meldingen);
+
 /// The same for node numbers, with the result in `gekozenNummers` (the model's
 /// GekozenNummers). An empty text is one empty item (value 0, text 1123); the character
 /// fault reports text 4227.

@@ -30,7 +30,10 @@
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/vervormingsplotkoppeling2d.h"
 #include "influencelines/invloedsordinaten2d.h"
+#include "plot2d/ui/omhullendegevallenvenster.h"
+#include "plot2d/ui/omhullendenvenster.h"
 #include "plot2d/ui/staafdiagramvenster.h"
+#include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
@@ -198,6 +201,47 @@ void RegistreerPlotVensters(HoofdVenster& f) {
           if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
           if (instellingen().NumeriekPlusGrafisch) lastPlot(1);
           StaafDiagramVenster::Open(f.werkblad(), f.shell());
+        } catch (const std::exception& e) {
+          BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
+        }
+      },
+      [] { return Is2DPv(); });
+
+  // The envelopes of one bar (2D; the 3D pages come with the 3D envelopes): while the
+  // window is open its menu item is off. The envelope button of the result chooser sets the
+  // cases of the graphical envelopes.
+  OmhullendenVenster::MenuStaat = [](bool open) {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) hoofd->ZetMenuItem("Omhullenden1", !open);
+  };
+  OmhullendeGevallenVenster::NaOK = [] {
+    if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) keuze->OpenenClick();
+    if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) keuze->BitBtn1Click();
+  };
+  ResultaatKeuze3D::OpenOmhullendeGevallen = [&f] { OmhullendeGevallenVenster::Open(OpenVenster<ResultaatKeuze3D>(), f.shell()); };
+  f.ZetOpdracht(
+      "Omhullenden1",
+      [&f] {
+        try {
+          sessie().Uitvoer2DPlotten = true;
+          OmhullendenVenster::Open(f.werkblad(), f.shell());
+        } catch (const std::exception& e) {
+          BehandelFout(e, f.shell(), FoutVorm::Stil);
+        }
+      },
+      [] { return Is2DPv(); });
+  // The bar series: its definition window; the per-bar window follows its Open.
+  f.ZetOpdracht(
+      "Combinatiestaaf1",
+      [&f] {
+        try {
+          if (const auto r = f.berekeningsweg().Resultaten().Statisch2D; r && r->BezwijkenBereikt) {
+            if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
+            f.shell().Waarschuwing(TekstPlot(298));
+            return;
+          }
+          sessie().Uitvoer2DPlotten = true;
+          if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
+          StavenreeksVenster::Open(f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }

@@ -1,5 +1,7 @@
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 
+#include "plot2d/ui/omhullendegevallenvenster.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -98,7 +100,14 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(QMdiArea* werkblad, Shell& shel
   AlleGevallenInOmhulling(m, sessie().EnveloppesGrafisch);
   BitBtn4 = new QPushButton(Q(TekstKeuze(52)), this);
   BitBtn4->setObjectName("BitBtn4");
-  BitBtn4->setEnabled(false);  // the envelope load-case window comes with the per-bar diagrams
+  BitBtn4->setAutoDefault(false);
+  connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    try {
+      OmhullendeGevallenVenster::Open(this, shell_);
+    } catch (const std::exception& e) {
+      BehandelFout(e, shell_, FoutVorm::Stil);
+    }
+  });
 
   auto* GroupBox2 = new QGroupBox(Q(TekstKeuze(1873)), this);
   GroupBox2->setObjectName("GroupBox2");

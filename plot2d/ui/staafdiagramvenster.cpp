@@ -46,6 +46,8 @@
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
+#include "plot2d/ui/stavenreeksvenster.h"
+#include "draw2d/stavenreeks2d.h"
 #include "solver2d/berekening2d.h"
 
 std::function<void(bool)> StaafDiagramVenster::MenuStaat;
@@ -259,7 +261,7 @@ StaafDiagramVenster::StaafDiagramVenster(Shell& shell, QWidget* parent) : QWidge
   lay->addLayout(onder);
 
   // The quantity tabs of the model's switches.
-  for (int tekst : KwantiteitTabs2D(m)) TabSet2->addTab(Q(KwantiteitTabTekst2D(tekst, instellingen().TaalOffset)));
+  for (int tekst : KwantiteitTabs2D(m, StavenreeksVenster::Actief() != nullptr)) TabSet2->addTab(Q(KwantiteitTabTekst2D(tekst, instellingen().TaalOffset)));
   TabSet2->setToolTip(Q(T(m.SpanningsBerekening2D || m.WapeningsBerekening2D ? 1849 : 2188)));
   TabSet2->setCurrentIndex(0);
 
@@ -354,6 +356,14 @@ StaafDiagramUitkomst2D StaafDiagramVenster::TekenOp(Canvas& canvas, PlotToestand
   o.knoopNummers = StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf;
   o.taalOffset = in.TaalOffset;
   o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
+  // A bar series open: its page, chosen by the caption of the quantity tab.
+  if (const StavenreeksVenster* reeks = StavenreeksVenster::Actief()) {
+    const std::vector<int> tabs = KwantiteitTabs2D(model(), true);
+    const int tekst = o.tab < static_cast<int>(tabs.size()) ? tabs[static_cast<std::size_t>(o.tab)] : 1848;
+    o.tab = tekst == 766 ? 1 : tekst == 1835 ? 2 : tekst == 2067 ? 3 : 0;
+    TekenStavenreeks2D(model(), *r, reeks->Staven(), reeks->Tekst(), o, t);
+    return {};
+  }
   const Model& getoond = GetoondModel2D(model(), *r);
   const int staaf = std::clamp(staafNr_, 1, std::max(1, getoond.AantalStaven));
   return PlotStaafDiagrammen2D(model(), *r, staaf, o, t);

@@ -1,0 +1,37 @@
+#pragma once
+// TOmhulTotSetUp: "Load cases for envelopes", the base cases and combinations over which
+// the result windows draw their graphical envelopes (`Sessie::EnveloppesGrafisch`). Opened
+// by the envelope button of the 2D result chooser (TForm49). OK reads both lists
+// (plot2d/omhullendenbereik.h) and writes them, with their texts, only when both are
+// accepted; then the result chooser that is open draws again.
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Shell;
+
+class OmhullendeGevallenVenster : public QDialog {
+  Q_OBJECT
+ public:
+  /// After an accepted OK: the result chooser of the model's dimension draws again.
+  static std::function<void()> NaOK;
+
+  /// Closes an open dialog and opens a new one owned by `eigenaar`.
+  static OmhullendeGevallenVenster* Open(QWidget* eigenaar, Shell& shell);
+  OmhullendeGevallenVenster(QWidget* eigenaar, Shell& shell);
+  ~OmhullendeGevallenVenster() override;
+
+  /// OK; false when a list is refused (nothing written, the dialog stays open).
+  bool BitBtn1Click();
+
+ private:
+  Shell& shell_;
+  int plus1_ = 0;
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+};

@@ -1,0 +1,149 @@
+#include "plot2d/ui/omhullendenkeuzevenster.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/bereik.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/ui/foutafhandeling.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
+#include "plot2d/belastingbediening.h"
+#include "plot2d/omhullendenbereik.h"
+#include "plot2d/ui/omhullendenvenster.h"
+
+namespace {
+std::string TOk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+OmhullendenKeuzeVenster* OmhullendenKeuzeVenster::Open(OmhullendenVenster* venster, Shell& shell) {
+  if (auto* open = OpenVenster<OmhullendenKeuzeVenster>()) open->close();
+  auto* d = new OmhullendenKeuzeVenster(venster, shell);
+  d->resize(d->sizeHint());
+  ToonOpScherm(d);
+  return d;
+}
+
+OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(OmhullendenVenster* venster, Shell& shell)
+    : QDialog(venster), venster_(venster), shell_(shell) {
+  setObjectName("TForm76");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  MeldOpen(this);
+  const Model& m = model();
+  plus1_ = m.Aardbeving.Ingeschakeld ? 1 : 0;
+  setWindowTitle(Q(TOk(1404)));
+  setToolTip(Q(TOk(1404)));
+
+  auto* Label4 = new QLabel(Q(TOk(1406)), this);
+  Label4->setObjectName("Label4");
+  Label6 = new QLabel(Q(StrInt(m.AantalBasisBelastingen + plus1_, 3)), this);
+  Label6->setObjectName("Label6");
+  auto* Label5 = new QLabel(Q(TOk(1407)), this);
+  Label5->setObjectName("Label5");
+  Label7 = new QLabel(Q(StrInt(m.AantalCombinaties, 3)), this);
+  Label7->setObjectName("Label7");
+  auto* GroupBox1 = new QGroupBox(Q(TOk(1411)), this);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setToolTip(Q(TOk(1412)));
+  RadioButton3 = new QRadioButton(Q(TOk(1413)), GroupBox1);
+  RadioButton3->setObjectName("RadioButton3");
+  RadioButton1 = new QRadioButton(Q(TOk(1414)), GroupBox1);
+  RadioButton1->setObjectName("RadioButton1");
+  auto* g = new QVBoxLayout(GroupBox1);
+  g->addWidget(RadioButton3);
+  g->addWidget(RadioButton1);
+  Label2 = new QLabel(Q(TOk(1408)), this);
+  Label2->setObjectName("Label2");
+  Edit2 = new QLineEdit(this);
+  Edit2->setObjectName("Edit2");
+  auto* Label3 = new QLabel(Q(TOk(1409)), this);
+  Label3->setObjectName("Label3");
+  Label3->setToolTip(Q(TOk(1410)));
+  BitBtn1 = new QPushButton("OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(TOk(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn2->setAutoDefault(false);
+  BitBtn3 = new QPushButton(Q(TOk(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setAutoDefault(false);
+  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+
+  auto* tellers = new QGridLayout;
+  tellers->addWidget(Label4, 0, 0);
+  tellers->addWidget(Label6, 0, 1);
+  tellers->addWidget(Label5, 1, 0);
+  tellers->addWidget(Label7, 1, 1);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addStretch(1);
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn2);
+  knoppen->addWidget(BitBtn3);
+  auto* lay = new QVBoxLayout(this);
+  lay->addLayout(tellers);
+  lay->addWidget(GroupBox1);
+  lay->addWidget(Label2);
+  lay->addWidget(Edit2);
+  lay->addWidget(Label3);
+  lay->addLayout(knoppen);
+
+  connect(RadioButton3, &QRadioButton::clicked, this, &OmhullendenKeuzeVenster::RadioButton3Click);
+  connect(RadioButton1, &QRadioButton::clicked, this, &OmhullendenKeuzeVenster::RadioButton1Click);
+  connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
+    std::string s = t.toStdString();
+    FilterBereik(s);
+    if (Q(s) != t) Edit2->setText(Q(s));
+  });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+
+  // Base cases first, the full range proposed; combinations only when there are some and
+  // a linear run formed them.
+  RadioButton3->setChecked(true);
+  Edit2->setText(Q(VolledigBereik(m.AantalBasisBelastingen + plus1_)));
+  RadioButton1->setEnabled(m.AantalCombinaties > 0 && !NietLineairModel2D(m));
+}
+
+OmhullendenKeuzeVenster::~OmhullendenKeuzeVenster() { MeldGesloten(this); }
+
+void OmhullendenKeuzeVenster::RadioButton3Click() {
+  if (!RadioButton3->isChecked()) return;
+  Label2->setText(Q(TOk(1415)));
+  Edit2->setText(Q(VolledigBereik(model().AantalBasisBelastingen + plus1_)));
+}
+
+void OmhullendenKeuzeVenster::RadioButton1Click() {
+  if (!RadioButton1->isChecked()) return;
+  Label2->setText(Q(TOk(1416)));
+  Edit2->setText(Q(VolledigBereik(model().AantalCombinaties)));
+}
+
+bool OmhullendenKeuzeVenster::BitBtn1Click() {
+  try {
+    const Model& m = model();
+    const bool basis = !RadioButton1->isChecked();
+    const std::string tekst = Edit2->text().toStdString();
+    std::vector<int> lijst;
+    if (!LeesBereikOmhullenden(tekst, basis, basis ? m.AantalBasisBelastingen + plus1_ : m.AantalCombinaties,
+                               instellingen(), shell_, lijst))
+      return false;  // the window's list and header stay as they were
+    if (venster_) venster_->ZetGevallen(basis, lijst, tekst + ",");
+    close();
+    return true;
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::Stil);
+    return false;
+  }
+}

@@ -1,0 +1,109 @@
+#pragma once
+// TForm75: "Plot envelopes", the envelope window. For one bar it shows the envelopes (per
+// division point the largest and smallest value over a list of base cases or combinations)
+// of the quantity tab: in a 2D model the forces, the stresses or reinforcement and the unity
+// checks (draw2d/omhullendestaaf2d.h). The bar box (typing allowed, kept within the bars),
+// the case choice (TForm76, OmhullendenKeuzeVenster), the clipboard and the printer. The
+// tabs of a 3D model and the font dialog come with the 3D envelopes; the tool bar keeps
+// room for the font button.
+//
+// The case list is the window's own state (`NGELIJKOmhulling` with its text `TekstComb`);
+// every paint recomputes the envelopes from the results of the last calculation, changes
+// nothing of the model or the settings, and writes a failure on the picture (the box
+// follows after the paint, once).
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "draw2d/omhullendestaaf2d.h"
+#include "plot2d/ui/plotuitvoer2d.h"
+
+class Canvas;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenuBar;
+class QPushButton;
+class QTabBar;
+class QToolButton;
+class Shell;
+class OmhullendenTekenVlak;
+struct PlotToestand2D;
+
+class OmhullendenVenster : public QWidget {
+  Q_OBJECT
+ public:
+  /// The main window hears that the window opened or closed (its envelope menu item).
+  static std::function<void(bool open)> MenuStaat;
+
+  /// Closes an open window and opens a new one in `werkblad` (on its own without one).
+  static OmhullendenVenster* Open(QMdiArea* werkblad, Shell& shell);
+
+  explicit OmhullendenVenster(Shell& shell, QWidget* parent = nullptr);
+  ~OmhullendenVenster() override;
+
+  /// The next paint draws the page again (`FormPaint`).
+  void FormPaint();
+  /// The bar box changed (`ComboBox1Change`): the item chosen, or the typed number (1 for
+  /// an empty text), kept within 1 .. the bar count; the bar is marked in the geometry window.
+  void ComboBox1Change();
+  /// Shows bar `staaf` (a bar click in another window).
+  void KiesStaaf(int staaf);
+  /// Chooses quantity tab `tab` when it exists.
+  void KiesKwantiteit(int tab);
+  /// Opens the case choice (`Button1Click`).
+  void Button1Click();
+  void NaarKlembordClick();
+  /// Prints the page of the bar shown, one job titled text 9.
+  void AfdrukkenClick();
+
+  /// Takes an accepted case list: base cases or combinations, the numbers, the text as typed.
+  void ZetGevallen(bool basis, const std::vector<int>& gevallen, const std::string& tekst);
+
+  // ---- state, for the dialogs and the tests ---------------------------------------------
+  int StaafNr() const { return staafNr_; }
+  bool Basis() const { return keuzeOmhulling_ == 0; }
+  const std::vector<int>& Gevallen() const { return gevallen_; }
+  const std::string& TekstComb() const { return tekstComb_; }
+  int Kwantiteit() const;
+  /// The general font size of a picture `breedte` × `hoogte` on this screen.
+  int FontGrootte(int breedte, int hoogte) const;
+  /// Draws the page on a canvas whose plot state holds its size (also the printer and the
+  /// tests). Throws what the page throws.
+  OmhullendeUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
+  PrintSeams print = PrintSeams::Standaard();
+
+ signals:
+  /// The window repainted (after every paint, for the tests).
+  void Getekend();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  friend class OmhullendenTekenVlak;
+  void Render(QImage& beeld);
+  std::string T(int n) const;
+
+  Shell& shell_;
+  int staafNr_ = 1;
+  int plus1_ = 0;
+  int keuzeOmhulling_ = 0;
+  std::vector<int> gevallen_;
+  std::string tekstComb_;
+  bool printen_ = false;
+  std::string fout_, getoondeFout_;
+
+  QMenuBar* MainMenu1 = nullptr;
+  QLabel *Label1 = nullptr, *Label4 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QPushButton *Button1 = nullptr, *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+  QWidget* DocPanel1 = nullptr;
+  QToolButton *SpeedButton3 = nullptr, *SpeedButton5 = nullptr;
+  OmhullendenTekenVlak* ScrollBox1 = nullptr;
+  QTabBar* TabSet2 = nullptr;
+};

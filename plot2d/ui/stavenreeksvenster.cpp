@@ -1,0 +1,152 @@
+#include "plot2d/ui/stavenreeksvenster.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/bereik.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+
+std::function<void(bool)> StavenreeksVenster::MenuStaat;
+
+namespace {
+std::string TSr(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+}  // namespace
+
+StavenreeksVenster* StavenreeksVenster::Open(QMdiArea* werkblad, Shell& shell) {
+  if (auto* open = OpenVenster<StavenreeksVenster>()) SluitVenster(open);
+  auto* w = new StavenreeksVenster(werkblad, shell);
+  if (werkblad) {
+    QMdiSubWindow* sub = ToonInWerkblad(werkblad, w);
+    if (!HerstelVensterPositie(w, "Form55")) sub->move(BinnenGebied(sub->geometry(), werkblad->viewport()->rect()).topLeft());
+  } else {
+    w->resize(w->sizeHint());
+    w->show();
+  }
+  return w;
+}
+
+const StavenreeksVenster* StavenreeksVenster::Actief() {
+  const StavenreeksVenster* v = OpenVenster<StavenreeksVenster>();
+  return v && !v->staven_.empty() ? v : nullptr;
+}
+
+StavenreeksVenster::StavenreeksVenster(QMdiArea* werkblad, Shell& shell) : werkblad_(werkblad), shell_(shell) {
+  setObjectName("TForm55");
+  setAttribute(Qt::WA_DeleteOnClose);
+  MeldOpen(this);
+  const Model& m = model();
+  setWindowTitle(Q(TSr(1276)));
+  setToolTip(Q(TSr(1277)));
+  auto* Label1 = new QLabel(Q(TSr(1278)), this);
+  Label1->setObjectName("Label1");
+  Label1->setStyleSheet("font-weight: bold;");
+  auto* Label2 = new QLabel(Q(TSr(1279)), this);
+  Label2->setObjectName("Label2");
+  Label2->setStyleSheet("background-color: aqua;");
+  Edit1 = new QLineEdit(Q("1-" + std::to_string(m.AantalStaven)), this);
+  Edit1->setObjectName("Edit1");
+  auto* Label3 = new QLabel(Q(TSr(433)), this);
+  Label3->setObjectName("Label3");
+  Label4 = new QLabel(QString::number(m.AantalStaven), this);
+  Label4->setObjectName("Label4");
+  Label4->setStyleSheet("background-color: olive; color: white;");
+  BitBtn1 = new QPushButton("&Open", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(Q(TSr(364)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(Q(TSr(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  auto* Bevel2 = new QFrame(this);
+  Bevel2->setObjectName("Bevel2");
+  Bevel2->setFrameShape(QFrame::StyledPanel);
+  Bevel2->setToolTip(Q(TSr(947)));
+  auto* b2 = new QVBoxLayout(Bevel2);
+  b2->addWidget(Label1);
+  b2->addWidget(Label2);
+  b2->addWidget(Edit1);
+  auto* aantal = new QHBoxLayout;
+  aantal->addWidget(Label3);
+  aantal->addWidget(Label4);
+  aantal->addStretch(1);
+  b2->addLayout(aantal);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addStretch(1);
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn2);
+  knoppen->addWidget(BitBtn3);
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(Bevel2);
+  lay->addLayout(knoppen);
+
+  connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+    std::string s = t.toStdString();
+    FilterBereik(s);
+    if (Q(s) != t) Edit1->setText(Q(s));
+  });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
+  EnterKiestStandaardKnop(this);
+  if (MenuStaat) MenuStaat(true);
+}
+
+StavenreeksVenster::~StavenreeksVenster() { MeldGesloten(this); }
+
+bool StavenreeksVenster::BitBtn1Click() {
+  try {
+    const Model& m = model();
+    const std::string tekst = Edit1->text().toStdString();
+    if (tekst.empty()) {
+      // Nothing chosen: no page to draw.
+      if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+      shell_.Fout(TSr(9520));
+      return false;
+    }
+    bool fout = false;
+    std::int32_t laatste = -1;
+    TBereik lijst;
+    LeesGeneratieInvoer(tekst, fout, laatste, lijst, m.AantalStaven, instellingen(), shell_);
+    if (fout || laatste < 0) return false;
+    staven_.assign(lijst.begin(), lijst.begin() + laatste + 1);
+    tekst_ = tekst;
+    // The per-bar window anew, so that it draws the list last accepted.
+    if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
+    StaafDiagramVenster::Open(werkblad_, shell_);
+    return true;
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
+    return false;
+  }
+}
+
+void StavenreeksVenster::closeEvent(QCloseEvent* e) {
+  try {
+    staven_.clear();
+    if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
+    if (auto* open = OpenVenster<BelastingPlotVenster2D>()) SluitVenster(open);
+    if (MenuStaat) MenuStaat(false);
+    BewaarVensterPositie(this, "Form55");
+  } catch (const std::exception& ex) {
+    BehandelFout(ex, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
+  }
+  MeldGesloten(this);
+  QWidget::closeEvent(e);
+}

@@ -1,0 +1,160 @@
+// The envelope window (TForm75) with its case dialog (TForm76), the bar series window
+// (TForm55) with the per-bar window it opens, and the graphical-envelope case dialog
+// (TOmhulTotSetUp): the proposed lists, a refused list that changes nothing, the pages they
+// draw, the settings they leave alone.
+#include "plot2d/ui/omhullendenvenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "core/instellingen.h"
+#include "core/opnamecanvas.h"
+#include "core/opnameshell.h"
+#include "core/ui/openvensters.h"
+#include "loads2d/ui/lastenhulp.h"
+#include "plot2d/ui/omhullendegevallenvenster.h"
+#include "plot2d/ui/omhullendenkeuzevenster.h"
+#include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "plot2d/ui/stavenreeksvenster.h"
+#include "solver2d/berekening2d.h"
+
+namespace omhullendenvenster_test {
+namespace {
+
+using kvtest::T;
+
+class OmhullendenVensters : public kvtest::LastVensterTest {
+ protected:
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<OmhullendenVenster*>(w) || qobject_cast<OmhullendenKeuzeVenster*>(w) ||
+          qobject_cast<StavenreeksVenster*>(w) || qobject_cast<StaafDiagramVenster*>(w) ||
+          qobject_cast<OmhullendeGevallenVenster*>(w))
+        w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResultatenVoorPlot2D = nullptr;
+    kvtest::LastVensterTest::TearDown();
+  }
+  // The ten-bar beam hinged at its ends, a load in every case; calculated.
+  void Bereken(int gevallen) {
+    auto b = kvtest::TienStaven(gevallen);
+    b.Scharnier(1);
+    b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
+    for (int g = 1; g <= gevallen; ++g) b.Verdeeld(g, 5, 10.0 * g, 10.0 * g);
+    model() = b.m;
+    model().StatischeBerekening = true;
+    auto r = std::make_shared<Resultaten2D>();
+    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+    ResultatenVoorPlot2D = [r] { return r; };
+  }
+  template <class V>
+  static std::vector<std::string> Teksten(V* v) {
+    OpnameCanvas c(1000, 600);
+    PlotToestand2D p;
+    KiesTekenGebied(p, 1000, 600);
+    v->TekenOp(c, p);
+    return c.Teksten();
+  }
+  static bool Heeft(const std::vector<std::string>& t, const std::string& s) {
+    return std::find(t.begin(), t.end(), s) != t.end();
+  }
+};
+
+TEST_F(OmhullendenVensters, OpentMetAlleBasisGevallenEnTekentDeKrachten) {
+  Bereken(3);
+  instellingen().Regenboogkleuren = true;
+  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  v->resize(1000, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(v->objectName(), "TForm75");
+  EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(v->TekstComb(), "1-3,");
+  v->KiesStaaf(5);
+  EXPECT_EQ(v->StaafNr(), 5);
+  const auto t = Teksten(v);
+  EXPECT_TRUE(Heeft(t, T(1783) + "  5"));
+  EXPECT_TRUE(Heeft(t, "1-3,"));
+  // Drawing an envelope leaves the stored rainbow setting alone.
+  EXPECT_TRUE(instellingen().Regenboogkleuren);
+  v->KiesStaaf(99);
+  EXPECT_EQ(v->StaafNr(), 10);  // kept within the bars
+  EXPECT_TRUE(shell.Teksten().empty());
+}
+
+TEST_F(OmhullendenVensters, GeweigerdeLijstVerandertNiets) {
+  Bereken(3);
+  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  v->Button1Click();
+  auto* d = OpenVenster<OmhullendenKeuzeVenster>();
+  ASSERT_NE(d, nullptr);
+  auto* edit = d->findChild<QLineEdit*>("Edit2");
+  EXPECT_EQ(edit->text(), "1-3");
+  edit->setText("1,3-6");
+  EXPECT_FALSE(d->BitBtn1Click());
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1419) + T(1420) + "3"});
+  EXPECT_EQ(v->Gevallen(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(v->TekstComb(), "1-3,");
+  EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>(), d);  // stays open
+  edit->setText("3-2");
+  EXPECT_TRUE(d->BitBtn1Click());
+  EXPECT_EQ(v->Gevallen(), (std::vector<int>{3, 2}));
+  EXPECT_EQ(v->TekstComb(), "3-2,");
+}
+
+TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {
+  Bereken(1);
+  auto* r = StavenreeksVenster::Open(nullptr, shell);
+  EXPECT_EQ(r->findChild<QLineEdit*>("Edit1")->text(), "1-10");
+  EXPECT_EQ(r->findChild<QLabel*>("Label4")->text(), "10");
+  EXPECT_EQ(StavenreeksVenster::Actief(), nullptr);
+  // A 0 in the list and an empty list are refused; nothing opens.
+  struct Geval { const char* tekst; std::string melding; };
+  for (const Geval& g : {Geval{"0,3", T(1123)}, Geval{"", T(9520)}}) {
+    shell.Wis();
+    r->findChild<QLineEdit*>("Edit1")->setText(g.tekst);
+    EXPECT_FALSE(r->BitBtn1Click());
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{g.melding});
+    EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
+  }
+  r->findChild<QLineEdit*>("Edit1")->setText("10-7");
+  ASSERT_TRUE(r->BitBtn1Click());
+  EXPECT_EQ(r->Staven(), (std::vector<int>{10, 9, 8, 7}));
+  auto* per = OpenVenster<StaafDiagramVenster>();
+  ASSERT_NE(per, nullptr);
+  EXPECT_TRUE(Heeft(Teksten(per), T(2281) + "10-7"));
+  // Closing the series window ends the mode and closes the per-bar window.
+  r->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
+  EXPECT_EQ(StavenreeksVenster::Actief(), nullptr);
+}
+
+TEST_F(OmhullendenVensters, GrafischeOmhullendenAlleenNaGoedeLijsten) {
+  Bereken(3);
+  TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
+  e.NGELIJKOmhulling = {1, 2, 3};
+  e.BASISBelastingenTekst = "1-3";
+  auto* d = OmhullendeGevallenVenster::Open(nullptr, shell);
+  EXPECT_FALSE(d->findChild<QLineEdit*>("Edit1")->isEnabled());  // no combinations
+  d->findChild<QLineEdit*>("Edit2")->setText("2-");
+  EXPECT_FALSE(d->BitBtn1Click());
+  EXPECT_EQ(e.NGELIJKOmhulling, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(e.BASISBelastingenTekst, "1-3");
+  d->findChild<QLineEdit*>("Edit2")->setText("3,1");
+  EXPECT_TRUE(d->BitBtn1Click());
+  EXPECT_EQ(e.NGELIJKOmhulling, (std::vector<int>{3, 1}));
+  EXPECT_EQ(e.AantalBelGevalOmHul, 1);
+  EXPECT_EQ(e.BASISBelastingenTekst, "3,1");
+}
+
+}  // namespace
+}  // namespace omhullendenvenster_test
