@@ -204,6 +204,14 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm114", "TekenOptiesVenster3D", "plot3d", "", "", {DrieD}, {}},
     {"TSelectieStaven3D", "ZichtbareStavenVenster3D", "plot3d", "", "", {DrieD}, {}},
     {"TWaardeCoordinaat", "RasterVlakVenster3D", "plot3d", "", "", {DrieD}, {}},
+    {"TForm110", "KnoopVenster3D", "plot3d", "", "", {DrieD}, {}},
+    {"TForm111", "LastWaardeVenster3D", "plot3d", "", "", {DrieD}, {}},
+    {"TForm113", "PortaalGeneratorVenster3D", "plot3d", "", "", {DrieD}, {}},
+    {"TKv2_3DGRafischPuntlasten", "KnoopLastDialoog3D", "plot3d", "", "", {DrieD}, {}},
+    {"TGrafischeInvoer3DVerdeeldeStaafbelasting", "VerdeeldeLastDialoog3D", "plot3d", "", "", {DrieD}, {}},
+    {"TGrafischeInvoer3DPuntlastStaafbelasting", "PuntLastDialoog3D", "plot3d", "", "", {DrieD}, {}},
+    {"TGrafischeInvoer3DTempStaafbelasting", "TemperatuurLastDialoog3D", "plot3d", "", "", {DrieD}, {}},
+    {"TKv2_3DGrafischeInvoerWillekurigeStaafBelasting", "WillekeurigeLastDialoog3D", "plot3d", "", "", {DrieD}, {}},
 
     // ---- draw3d (the bar snap settings serve the bar input of both dimensions) -------------------
     {"TSnapGrootteStaaf", "SnapStaafVenster", "draw3d", "", "", {}, {}},

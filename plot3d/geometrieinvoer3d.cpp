@@ -694,6 +694,26 @@ bool GeometrieInvoer3D::KopieerKnoopBelastingen(Model& m, int n, int t, int c) {
   return true;
 }
 
+void GeometrieInvoer3D::BeginLastStap(const Model& m, int c, int staaf, int knoop) {
+  lopend_.clear();
+  if (c < 0) return;
+  Stap s(Soort::Lasten, staaf > 0 ? staaf : knoop);
+  s.geval = c;
+  s.lastVoor = NeemLastDeel(m, c, staaf, staaf > 0 ? 0 : knoop);
+  lopend_.push_back(std::move(s));
+}
+
+void GeometrieInvoer3D::EindLastStap(const Model& m) {
+  if (lopend_.empty()) return;
+  Stap s = std::move(lopend_.front());
+  lopend_.clear();
+  const bool staaf = s.lastVoor.staaf > 0;
+  s.lastNa = NeemLastDeel(m, s.geval, s.lastVoor.staaf, s.lastVoor.knoop);
+  auto& lijst = staaf ? staafLasten_ : knoopLasten_;
+  if (lijst.size() <= static_cast<std::size_t>(s.geval)) lijst.resize(static_cast<std::size_t>(s.geval) + 1);
+  Voeg(lijst[static_cast<std::size_t>(s.geval)], std::move(s));
+}
+
 // ---- values at the mouse in the load plots ---------------------------------------------------
 
 namespace {

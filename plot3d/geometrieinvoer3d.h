@@ -216,6 +216,14 @@ class GeometrieInvoer3D {
   /// included: one step with the target's six values before and after.
   bool KopieerKnoopBelastingen(Model& m, int bron, int doel, int geval);
 
+  // ---- load steps of the load dialogs ---------------------------------------------------
+  /// A load change made by a load dialog of the plot window: the loads of bar `staaf` (or
+  /// node `knoop`, with `staaf` 0) in base case `geval` (from 0) are taken before the
+  /// change, and EindLastStap takes them after it and records one step of the bar-load (or
+  /// nodal-load) mode, so that undo puts back what was there and redo the change.
+  void BeginLastStap(const Model& m, int geval, int staaf, int knoop);
+  void EindLastStap(const Model& m);
+
   // ---- undo and redo -------------------------------------------------------------------
   /// Undo and redo of the mode; `geval` is the base case of the load modes. False when
   /// nothing changed (no step, or its node or bar is gone).
@@ -281,5 +289,6 @@ class GeometrieInvoer3D {
   Geschiedenis knopen_, staven_, opleggingen_, scharnieren_;
   std::vector<Geschiedenis> knoopLasten_, staafLasten_;  // per base case
   std::vector<int> staafSelectie_, knoopSelectie_;
+  std::vector<Stap> lopend_;  // the load step begun by a load dialog (at most one)
   int eersteKnoop_ = 0;  // the line's first node (0: no line)
 };

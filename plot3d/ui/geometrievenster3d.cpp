@@ -1,4 +1,5 @@
 #include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/knooplastdialoog3d.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -878,6 +879,7 @@ void GeometrieVenster3D::BelastingGevalClick() {
   ComboBox3->setCurrentIndex(i);
   const bool basis = !RadioButton2->isChecked();
   if (basis) sessie().HuidigBasisBelastingGeval = i;
+  if (auto* d = OpenVenster<KnoopLastDialoog3D>()) d->GevalGewijzigd();
   camera_.Wijziging[9] = true;
   // A new case proposes its own deformation scale.
   edit12Gewijzigd_ = false;

@@ -198,6 +198,16 @@ class GeometrieVenster3D : public QWidget {
   /// The zoom rectangle being dragged (empty when none).
   QRect ZoomRechthoek() const;
 
+  // ---- the click dialogs (plot3d/ui/geometrievenster3ddialogen.cpp) ----------------------
+  /// The load direction shown: 0 X, 1 Y, 2 Z, 3 all directions.
+  int Richting() const;
+  /// The nodal-load kind chosen (SpeedButton19 .. SpeedButton24: 0 .. 5), -1 none.
+  int KnoopLastSoort() const;
+  /// A click dialog closed: the marks go and the plot repaints.
+  void KlikDialoogGesloten();
+  /// Opens the portal generation (SpeedButton2, space generation).
+  void RuimteGeneratieClick();
+
  signals:
   /// The window repainted (after every paint, for the tests).
   void Getekend();
@@ -221,6 +231,11 @@ class GeometrieVenster3D : public QWidget {
   void VulTabs();
   void VlakOoghoek();
   void Dubbelklik(QPoint p);
+  // The click dialogs: a bar-load or nodal-load dialog for a click in load input, the node
+  // dialog or the value dialog for a double click; true when one opened (or was refused).
+  bool OpenKlikDialoog(QPoint p);
+  bool OpenDubbelklikDialoog(QPoint p);
+  void BouwDialoogKnoppen(QWidget* balk);
   bool InvoerModus() const;
   void BouwInvoerKnoppen(QWidget* balk);
   std::vector<InvoerModus3D> Modi() const;
@@ -318,6 +333,10 @@ class GeometrieVenster3D : public QWidget {
               *SpeedButton26 = nullptr, *SpeedButton13 = nullptr, *SpeedButton18 = nullptr;
   QToolButton* lastSoorten_[4] = {};  // SpeedButton14 .. SpeedButton17
   QWidget *Panel4 = nullptr, *Panel9 = nullptr, *Panel17 = nullptr;
+  QWidget* Panel11 = nullptr;              // the nodal-load kinds
+  QToolButton* knoopSoorten_[6] = {};      // SpeedButton19 .. SpeedButton24
+  QToolButton* SpeedButton2 = nullptr;     // space generation from 2D portals
+  int gemarkeerdeKnoop_ = 0;               // the node of an open nodal-load dialog
   QToolButton *UndoButton = nullptr, *RedoButton = nullptr;
   GeometrieInvoer3D invoer_;
   QPoint muis_;                 // the last pointer position on the picture

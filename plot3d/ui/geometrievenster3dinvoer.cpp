@@ -159,6 +159,8 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   SpeedButton13->setVisible(pt == 1 && invoer);
   SpeedButton18->setVisible(pt == 2 && invoer);
 
+  BouwDialoogKnoppen(balk);
+
   Panel17 = new QWidget(balk);
   Panel17->setObjectName("Panel17");
   auto* p17 = new QHBoxLayout(Panel17);
@@ -223,8 +225,9 @@ void GeometrieVenster3D::ModusGewijzigd(QToolButton* knop) {
   } else if (knop == SpeedButton13) {
     Panel9->setVisible(aan);
     if (aan && m.AantalStaven < 1) shell_.Informatie(T(3485));
-  } else if (knop == SpeedButton18 && aan) {
-    if (m.AantalKnopen < 1) shell_.Informatie(T(3490));
+  } else if (knop == SpeedButton18) {
+    Panel11->setVisible(aan);
+    if (aan && m.AantalKnopen < 1) shell_.Informatie(T(3490));
   }
   invoer_.WisSelectie();
   Panel4->setVisible(SpeedButton3->isChecked());
@@ -340,6 +343,11 @@ void GeometrieVenster3D::Klik(QPoint p, bool shift) {
     }
     Image1->update();
   }
+  // M, N. The bar-load and nodal-load dialogs of the load input.
+  if (OpenKlikDialoog(p)) {
+    KnoppenBijwerken();
+    return;
+  }
   if (!geometrie) {
     // Result plots and load plots take no geometry input.
   } else {
@@ -383,6 +391,7 @@ void GeometrieVenster3D::Klik(QPoint p, bool shift) {
 void GeometrieVenster3D::Dubbelklik(QPoint p) {
   invoer_.LijnAfbreken();
   const Model& m = model();
+  if (OpenDubbelklikDialoog(p)) return;
   const bool geometrie = sessie().PlotType == 0 && !sessie().Uitvoer3DPlotten;
   if (!geometrie) return;
   // Support removal: the node free in all six directions.
@@ -737,6 +746,8 @@ void GeometrieVenster3D::TekenInvoerOver(QPainter& p) {
   const int r = std::max(2, static_cast<int>(std::lround(0.005 * BeeldGrootte().width())));
   for (int k : invoer_.GeselecteerdeKnopen())
     if (const auto a = pixel(k)) p.fillRect(QRect(*a - QPoint(r, r), *a + QPoint(r, r)), Qt::red);
+  // The node of an open nodal-load dialog: a red square.
+  if (const auto a = pixel(gemarkeerdeKnoop_)) p.fillRect(QRect(*a - QPoint(r + 1, r + 1), *a + QPoint(r + 1, r + 1)), Qt::red);
   // The zoom rectangle: black, dotted.
   const QRect z = ZoomRechthoek();
   if (!z.isEmpty()) {

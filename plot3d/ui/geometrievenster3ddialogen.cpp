@@ -1,0 +1,140 @@
+// TPlotGeometrie3D, the click dialogs: the nodal-load kinds and the space generation
+// button, a click on a bar or node in load input opening its load dialog, a double click on
+// a node (geometry input) or on a load value (load plots) opening the node or value dialog.
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/sessie.h"
+#include "core/shell.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/knooplastdialoog3d.h"
+#include "plot3d/ui/knoopvenster3d.h"
+#include "plot3d/ui/lastwaardevenster3d.h"
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
+#include "plot3d/ui/puntlastdialoog3d.h"
+#include "plot3d/ui/rastervlakvenster3d.h"
+#include "plot3d/ui/temperatuurlastdialoog3d.h"
+#include "plot3d/ui/verdeeldelastdialoog3d.h"
+#include "plot3d/ui/willekeurigelastdialoog3d.h"
+
+void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
+  auto* lay = qobject_cast<QHBoxLayout*>(balk->layout());
+  const int pt = sessie().PlotType;
+  const bool invoer = !sessie().Uitvoer3DPlotten;
+  // The nodal-load kinds beside SpeedButton18: force X, Y, Z, moment X, Y, Z.
+  Panel11 = new QWidget(balk);
+  Panel11->setObjectName("Panel11");
+  auto* p11 = new QHBoxLayout(Panel11);
+  p11->setContentsMargins(0, 0, 0, 0);
+  const char* tekst[6] = {"Fx", "Fy", "Fz", "Mx", "My", "Mz"};
+  for (int i = 0; i < 6; ++i) {
+    auto* k = new QToolButton(Panel11);
+    k->setObjectName(QString("SpeedButton%1").arg(19 + i));
+    k->setText(tekst[i]);
+    k->setToolTip(Q(T(3439 + i)));
+    k->setCheckable(true);
+    k->setAutoExclusive(true);
+    p11->addWidget(k);
+    knoopSoorten_[i] = k;
+  }
+  knoopSoorten_[0]->setChecked(true);
+  Panel11->hide();
+  lay->addWidget(Panel11);
+  // Space generation from 2D portals.
+  SpeedButton2 = new QToolButton(balk);
+  SpeedButton2->setObjectName("SpeedButton2");
+  SpeedButton2->setText("3D");
+  SpeedButton2->setToolTip(Q(T(3404)));
+  lay->addWidget(SpeedButton2);
+  SpeedButton2->setVisible(pt == 0 && invoer);
+  connect(SpeedButton2, &QToolButton::clicked, this, &GeometrieVenster3D::RuimteGeneratieClick);
+}
+
+int GeometrieVenster3D::Richting() const { return Opties().richting; }
+
+int GeometrieVenster3D::KnoopLastSoort() const {
+  for (int i = 0; i < 6; ++i)
+    if (knoopSoorten_[i] && knoopSoorten_[i]->isChecked()) return i;
+  return -1;
+}
+
+void GeometrieVenster3D::KlikDialoogGesloten() {
+  gemarkeerdeKnoop_ = 0;
+  gemarkeerdeStaaf_ = -1;
+  FormPaint();
+}
+
+void GeometrieVenster3D::RuimteGeneratieClick() {
+  RasterVlakVenster3D::Sluit();
+  PortaalGeneratorVenster3D::Open(this, shell_);
+}
+
+bool GeometrieVenster3D::OpenKlikDialoog(QPoint p) {
+  const Model& m = model();
+  const int pt = sessie().PlotType;
+  if (sessie().Uitvoer3DPlotten) return false;
+  // M. A bar in bar-load input: the dialog of the kind chosen.
+  if (pt == 1 && SpeedButton13->isChecked() && m.AantalKnopen >= 2) {
+    const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y());
+    if (!t.staaf || t.staaf > m.AantalStaven) return false;
+    MarkeerAparteStaafInRood3D(t.staaf - 1);
+    const StaafLastSoort3D soort = LastSoort();
+    const int r = Richting();
+    if (r == 3 && soort != StaafLastSoort3D::Temperatuur) {
+      shell_.Waarschuwing(T(4913));
+      return true;
+    }
+    switch (soort) {
+      case StaafLastSoort3D::Verdeeld: VerdeeldeLastDialoog3D::Open(this, shell_, t.staaf, r); break;
+      case StaafLastSoort3D::Punt: PuntLastDialoog3D::Open(this, shell_, t.staaf, r); break;
+      case StaafLastSoort3D::Temperatuur: TemperatuurLastDialoog3D::Open(this, shell_, t.staaf); break;
+      case StaafLastSoort3D::Willekeurig: WillekeurigeLastDialoog3D::Open(this, shell_, t.staaf, r); break;
+    }
+    return true;
+  }
+  // N. A node in nodal-load input of a base case: the nodal-load dialog.
+  if (pt == 2 && SpeedButton18->isChecked() && Opties().basisGekozen && KnoopLastSoort() >= 0) {
+    const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
+    if (!k) return false;
+    if (auto* open = OpenVenster<KnoopLastDialoog3D>()) open->close();
+    gemarkeerdeKnoop_ = k;
+    FormPaint();
+    KnoopLastDialoog3D::Open(this, shell_, k, KnoopLastSoort());
+    return true;
+  }
+  return false;
+}
+
+bool GeometrieVenster3D::OpenDubbelklikDialoog(QPoint p) {
+  const Model& m = model();
+  const int pt = sessie().PlotType;
+  if (sessie().Uitvoer3DPlotten) return false;
+  // The node dialog: a node in the geometry plot without bar, support or hinge input.
+  if (pt == 0 && !SpeedButton1->isChecked() && !SpeedButton3->isChecked() && !SpeedButton4->isChecked()) {
+    const int k = ZoekKnoopOpScherm3D(uitkomst_.knoopPosities, m.AantalKnopen, p.x(), p.y());
+    if (!k) return false;
+    KnoopVenster3D::Open(this, shell_, k);
+    return true;
+  }
+  // The value dialog: a load value written in a load plot (its input switch up).
+  const bool lastPlot = (pt == 1 && !SpeedButton13->isChecked()) || (pt == 2 && !SpeedButton18->isChecked());
+  if (!lastPlot || !Opties().basisGekozen) return false;
+  const LastWaarde3D w = LastWaardeOnderMuis3D(m, uitkomst_, pt, p.x(), p.y());
+  const int r = Richting();
+  WaardeSoort3D soort = WaardeSoort3D::KnoopLast;
+  switch (w.soort) {
+    case LastWaardeSoort3D::Knoop: soort = WaardeSoort3D::KnoopLast; break;
+    case LastWaardeSoort3D::Verdeeld: soort = WaardeSoort3D::VerdeeldeLast; break;
+    case LastWaardeSoort3D::Punt: soort = WaardeSoort3D::PuntLast; break;
+    default: return false;
+  }
+  if (w.waarde == 0 || (soort != WaardeSoort3D::KnoopLast && (r < 0 || r > 2))) return false;
+  LastWaardeVenster3D::Open(this, shell_, soort, w.nummer, GevalGetoond(), r);
+  return true;
+}

@@ -1,0 +1,117 @@
+#include "plot3d/ui/klikdialoog3d.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "core/foutbox.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/sessie.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "plot3d/grafischelasten3d.h"
+#include "plot3d/ui/geometrievenster3d.h"
+
+bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::function<void()>& schrijf) {
+  std::vector<QPointer<TabelVenster>> open;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* t = qobject_cast<TabelVenster*>(w); t && t->isVisible()) {
+      const std::string naam = t->objectName().toStdString();
+      if (namen.empty() || std::find(namen.begin(), namen.end(), naam) != namen.end()) open.push_back(t);
+    }
+  // Each table ended inside the one before it, the model written innermost.
+  std::function<bool(std::size_t)> stap = [&](std::size_t i) -> bool {
+    while (i < open.size() && !open[i]) ++i;
+    if (i == open.size()) {
+      schrijf();
+      return true;
+    }
+    bool verder = false;
+    const bool ok = open[i]->OKEnHeropen([&] { verder = stap(i + 1); });
+    return ok && verder;
+  };
+  return stap(0);
+}
+
+bool LeesVeld3D(const std::string& nu, const GetoondGetal3D& getoond, const std::string& veld, double& w,
+                Shell& shell) {
+  if (nu == getoond.tekst) {
+    w = getoond.waarde;
+    return true;
+  }
+  return LeesGetalVeld3D(nu, veld, w, shell, instellingen().TaalOffset);
+}
+
+QLabel* GekleurdLabel3D(const QString& tekst, const char* kleur, QWidget* ouder, const char* naam) {
+  auto* l = new QLabel(tekst, ouder);
+  l->setObjectName(naam);
+  l->setStyleSheet(QString("background: %1; padding: 1px 4px;").arg(kleur));
+  return l;
+}
+
+KlikDialoog3D::KlikDialoog3D(GeometrieVenster3D* plot, Shell& shell, const char* naam)
+    : QDialog(plot, Qt::Tool | Qt::WindowStaysOnTopHint), plot_(plot), shell_(shell), sectie_(naam) {
+  setObjectName(naam);
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+KlikDialoog3D::~KlikDialoog3D() = default;
+
+std::string KlikDialoog3D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+int KlikDialoog3D::Geval() const { return sessie().HuidigBasisBelastingGeval; }
+
+void KlikDialoog3D::MaakKnoppen(bool help) {
+  BitBtn1 = new QPushButton("&OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn1->setAutoDefault(true);
+  BitBtn2 = new QPushButton(Q(T(383)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn2->setAutoDefault(false);
+  connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+  if (help) {
+    BitBtn3 = new QPushButton(Q(T(363)), this);
+    BitBtn3->setObjectName("BitBtn3");
+    BitBtn3->setAutoDefault(false);
+  }
+}
+
+void KlikDialoog3D::Toon() {
+  resize(sizeHint());
+  HerstelVensterPositie(this, sectie_);
+  ToonOpScherm(this);
+  show();
+}
+
+bool KlikDialoog3D::Schrijf(const std::vector<std::string>& tabellen, const std::function<void()>& schrijf) {
+  bool geschreven = false;
+  try {
+    geschreven = SchrijfNaTabellen3D(tabellen, schrijf);
+  } catch (const std::exception& e) {
+    ToonFoutBox(shell_, instellingen(), e, FoutEinde::Advies());
+    return false;
+  }
+  if (geschreven) {
+    shell_.Herteken();
+    if (plot_) {
+      plot_->KnopenBijgewerkt();
+      plot_->FormPaint();
+    }
+  }
+  return geschreven;
+}
+
+void KlikDialoog3D::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, sectie_);
+  if (plot_) plot_->KlikDialoogGesloten();
+  QDialog::closeEvent(e);
+}

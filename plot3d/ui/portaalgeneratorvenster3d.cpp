@@ -1,0 +1,199 @@
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/bereik.h"
+#include "core/format.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "plot3d/grafischelasten3d.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/klikdialoog3d.h"
+
+PortaalGeneratorVenster3D* PortaalGeneratorVenster3D::Open(GeometrieVenster3D* plot, Shell& shell) {
+  if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
+  auto* d = new PortaalGeneratorVenster3D(plot, shell);
+  d->resize(d->sizeHint());
+  HerstelVensterPositie(d, "Form113");
+  ToonOpScherm(d);
+  d->show();
+  return d;
+}
+
+std::string PortaalGeneratorVenster3D::T(int n) const {
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
+}
+
+PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, Shell& shell)
+    : QDialog(plot, Qt::Tool), plot_(plot), shell_(shell) {
+  setObjectName("TForm113");
+  setAttribute(Qt::WA_DeleteOnClose);
+  MeldOpen(this);
+  setWindowTitle(Q(T(3137)));
+  const Model& m = model();
+  const std::string L = " " + LengteEenheid3D(m);
+  auto* v = new QVBoxLayout(this);
+  // 1. The portal.
+  Label6 = new QLabel(Q(T(3138)), this);
+  Label6->setObjectName("Label6");
+  Label6->setStyleSheet("font-weight: bold;");
+  v->addWidget(Label6);
+  BitBtn1 = new QPushButton(Q(T(3139)), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setEnabled(false);
+  BitBtn1->setToolTip(Q(T(9570)));
+  BitBtn1->setAutoDefault(false);
+  v->addWidget(BitBtn1);
+  // 2. The fields.
+  auto* g = new QGridLayout();
+  const std::string teksten[5] = {T(3141), T(3142) + L, T(3143) + L, T(3144) + " [-]", T(3145) + " [-]"};
+  QLabel** labels[5] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+  QLineEdit** edits[5] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+  for (int i = 0; i < 5; ++i) {
+    *labels[i] = new QLabel(Q(teksten[i]), this);
+    (*labels[i])->setObjectName(QString("Label%1").arg(i + 1));
+    *edits[i] = new QLineEdit(this);
+    (*edits[i])->setObjectName(QString("Edit%1").arg(i + 1));
+    (*edits[i])->setAlignment(Qt::AlignRight);
+    g->addWidget(*labels[i], i, 0);
+    g->addWidget(*edits[i], i, 1);
+  }
+  Edit1->setText(Q(StrInt(2, 3)).trimmed());
+  Edit2->setText(Q(StrFixed(10.0, 8, 3)).trimmed());
+  Edit3->setText(Q(StrFixed(0.0, 8, 3)).trimmed());
+  ToonStartNummers(m.AantalKnopen + 1, m.AantalStaven + 1);
+  v->addLayout(g);
+  auto* groep = new QGroupBox(Q(T(1130)), this);
+  groep->setObjectName("RadioGroup1");
+  auto* gl = new QVBoxLayout(groep);
+  for (int i = 0; i < 3; ++i) {
+    RadioGroup1[i] = new QRadioButton(Q(T(3146 + i)), groep);
+    RadioGroup1[i]->setObjectName(QString("RadioButton%1").arg(i + 1));
+    gl->addWidget(RadioGroup1[i]);
+  }
+  RadioGroup1[0]->setChecked(true);
+  v->addWidget(groep);
+  CheckBox1 = new QCheckBox(Q(T(3149)), this);
+  CheckBox1->setObjectName("CheckBox1");
+  v->addWidget(CheckBox1);
+  connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
+    instellingen().NormaleRichtingAssen[2] = !aan;
+    if (plot_) plot_->FormPaint();
+  });
+  // 3. Generation, Close, Help.
+  Label7 = new QLabel(Q(T(3140)), this);
+  Label7->setObjectName("Label7");
+  Label7->setStyleSheet("font-weight: bold;");
+  v->addWidget(Label7);
+  auto* k = new QHBoxLayout();
+  BitBtn2 = new QPushButton(Q(T(429)), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn2->setEnabled(false);
+  BitBtn2->setDefault(true);
+  BitBtn3 = new QPushButton(Q(T(364)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setAutoDefault(false);
+  BitBtn4 = new QPushButton(Q(T(363)), this);
+  BitBtn4->setObjectName("BitBtn4");
+  BitBtn4->setAutoDefault(false);
+  k->addWidget(BitBtn2);
+  k->addStretch(1);
+  k->addWidget(BitBtn3);
+  k->addWidget(BitBtn4);
+  v->addLayout(k);
+  connect(BitBtn2, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::GeneratieClick);
+  connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+}
+
+PortaalGeneratorVenster3D::~PortaalGeneratorVenster3D() { MeldGesloten(this); }
+
+void PortaalGeneratorVenster3D::ToonStartNummers(int knoop, int staaf) {
+  Edit4->setText(Q(StrInt(knoop, 3)).trimmed());
+  Edit5->setText(Q(StrInt(staaf, 3)).trimmed());
+}
+
+void PortaalGeneratorVenster3D::PortaalKlaar(const Portaal2D& portaal) {
+  portaal_ = portaal;
+  BitBtn2->setEnabled(true);
+  BitBtn1->setEnabled(false);
+}
+
+std::optional<PortaalOpties3D> PortaalGeneratorVenster3D::LeesVelden() {
+  const int t = instellingen().TaalOffset;
+  PortaalOpties3D o;
+  int* gehelen[3] = {&o.aantalPortalen, &o.startKnoop, &o.startStaaf};
+  QLineEdit* geheelVelden[3] = {Edit1, Edit4, Edit5};
+  QLabel* geheelLabels[3] = {Label1, Label4, Label5};
+  for (int i = 0; i < 3; ++i) {
+    const std::string tekst = geheelVelden[i]->text().toStdString();
+    if (!LeesNummerCel(tekst, *gehelen[i])) {
+      shell_.Fout(VeldFoutTekst(t, geheelLabels[i]->text().toStdString(), tekst, true));
+      return std::nullopt;
+    }
+  }
+  if (!LeesGetalVeld3D(Edit2->text().toStdString(), Label2->text().toStdString(), o.afstand, shell_, t) ||
+      !LeesGetalVeld3D(Edit3->text().toStdString(), Label3->text().toStdString(), o.start, shell_, t))
+    return std::nullopt;
+  for (int i = 0; i < 3; ++i)
+    if (RadioGroup1[i]->isChecked()) o.richting = i;
+  return o;
+}
+
+void PortaalGeneratorVenster3D::GeneratieClick() {
+  const int t = instellingen().TaalOffset;
+  if (!portaal_) {
+    shell_.Informatie(T(9565));
+    return;
+  }
+  const auto o = LeesVelden();
+  if (!o) return;
+  // 1. The fields checked, a replacement asked, before any table is ended.
+  const std::string fout = ControleerPortaalOpties3D(model(), *o, t);
+  if (!fout.empty()) {
+    shell_.Fout(fout);
+    return;
+  }
+  if (PortaalVervangt3D(model(), *o) && !shell_.VraagJaNee(T(9567))) return;
+  // 2. The open tables ended, then the portals made.
+  PortaalUitkomst3D u;
+  try {
+    if (!SchrijfNaTabellen3D({}, [&] { u = GenereerPortalen3D(model(), *portaal_, *o, t); })) return;
+  } catch (const std::exception& e) {
+    shell_.Fout(e.what());
+    return;
+  }
+  if (!u.gegenereerd) {
+    shell_.Fout(u.fout);
+    return;
+  }
+  // 3. The next generation appends behind this one; the view shows the Z axis reversed.
+  ToonStartNummers(u.volgendeKnoop, u.volgendeStaaf);
+  instellingen().NormaleRichtingAssen[2] = false;
+  shell_.Herteken();
+  if (plot_) {
+    plot_->KnopenBijgewerkt();
+    plot_->HerschalenClick();
+  }
+  shell_.Informatie(T(9568) + std::to_string(u.knopen) + T(9569) + std::to_string(u.staven));
+}
+
+void PortaalGeneratorVenster3D::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, "Form113");
+  QDialog::closeEvent(e);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// TForm113: "3D generation via 2D portals". A row of equal plane portals becomes a space
+// frame: the number of portals, their distance and the first portal's coordinate along X,
+// Y or Z, the first node and bar numbers (proposed behind the model, so a generation
+// appends), and whether the Z axis is shown reversed. "Generation" places the portals, joins
+// consecutive ones at the marked portal nodes and says how many nodes and bars it made;
+// start numbers inside the model replace from there only after a question. The open tables
+// are ended with their OK first.
+//
+// The portal comes from the 2D geometry window's portal mode (drawn or read from a ".kp3"
+// file): it hands it over through PortaalKlaar, which enables "Generation". Until that mode
+// exists "Open 2D portal" stays disabled.
+
+#include <QDialog>
+#include <QPointer>
+#include <optional>
+#include <string>
+
+#include "plot3d/portaalgenerator3d.h"
+
+class GeometrieVenster3D;
+class Shell;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class PortaalGeneratorVenster3D : public QDialog {
+  Q_OBJECT
+ public:
+  /// Closes an open window and opens a new one beside the 3D plot window `plot`.
+  static PortaalGeneratorVenster3D* Open(GeometrieVenster3D* plot, Shell& shell);
+  PortaalGeneratorVenster3D(GeometrieVenster3D* plot, Shell& shell);
+  ~PortaalGeneratorVenster3D() override;
+
+  /// The portal to generate (from the 2D window's portal mode): "Generation" is enabled
+  /// and "Open 2D portal" disabled.
+  void PortaalKlaar(const Portaal2D& portaal);
+  /// Generation: the fields read and checked, the replacement asked, the portals made.
+  void GeneratieClick();
+  /// The fields as typed; nothing, after a message naming the field, when one cannot be read.
+  std::optional<PortaalOpties3D> LeesVelden();
+
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+         *Label6 = nullptr, *Label7 = nullptr;
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
+  QRadioButton* RadioGroup1[3] = {};
+  QCheckBox* CheckBox1 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  std::string T(int n) const;
+  void ToonStartNummers(int knoop, int staaf);
+
+  QPointer<GeometrieVenster3D> plot_;
+  Shell& shell_;
+  std::optional<Portaal2D> portaal_;
+};

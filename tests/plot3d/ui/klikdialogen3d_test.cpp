@@ -1,0 +1,213 @@
+// The click dialogs of the 3D plot window: the node dialog (removal renumbers and proposes
+// the next node; a node on a bar is refused), the nodal-load dialog opened by a click (an
+// open node-load table is ended first and both values stay; a removed node is refused),
+// the value dialog refusing an unreadable number by its field, the point-load dialog whose
+// Cancel leaves the list as it was, and the portal window appending to a typed model.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/model.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/ui/tabelhulp.h"
+#include "loads3d/ui/knoopbelastingvenster3d.h"
+#include "plot3d/grafischelasten3d.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/knooplastdialoog3d.h"
+#include "plot3d/ui/knoopvenster3d.h"
+#include "plot3d/ui/lastwaardevenster3d.h"
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
+#include "plot3d/ui/puntlastdialoog3d.h"
+#include "support/modelbouwer3d.h"
+
+namespace klikdialogen3d_test {
+namespace {
+
+using kvtest::T;
+
+class KlikDialogen3D : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    // Five nodes; bars 1-2 and 4-5; node 3 loose; two base cases.
+    kvtest3d::ModelBouwer3D b(2);
+    for (int k = 0; k < 5; ++k) b.Knoop(4.0 * k, 0, 0);
+    b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.Staaf(4, 5, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.Inklemming(5);
+    b.KnoopLast(1, 4, {0, 0, -3, 0, 0, 0});
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+  }
+  void TearDown() override {
+    if (auto* v = OpenVenster<GeometrieVenster3D>()) v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+  GeometrieVenster3D* Plot(int plotType = 0) {
+    sessie().PlotType = plotType;
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    v->resize(1000, 700);
+    QApplication::processEvents();
+    v->FormPaint();
+    return v;
+  }
+  QPoint Pixel(GeometrieVenster3D* v, int knoop) {
+    const Punt p = v->LaatsteTekening().knoopPosities[static_cast<std::size_t>(knoop)];
+    return {p.x, p.y};
+  }
+};
+
+TEST_F(KlikDialogen3D, KnoopVerwijderenVernummertEnStelVolgendeKnoopVoor) {
+  GeometrieVenster3D* plot = Plot();
+  KnoopVenster3D* d = KnoopVenster3D::Open(plot, shell, 3);
+  d->CheckBox1->setChecked(true);
+  Klik(d, "BitBtn1");
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().StaafKnopen[1], (std::array<int, 2>{3, 4}));
+  EXPECT_EQ(model().Opleggingen[4], std::vector<double>(6, 0.0));
+  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][6 * 2 + 2], -3.0);
+  EXPECT_EQ(plot->findChild<QPushButton*>("Button1")->text().toStdString(), T(3150) + "5");
+  EXPECT_EQ(OpenVenster<KnoopVenster3D>(), nullptr);
+}
+
+TEST_F(KlikDialogen3D, KnoopAanStaafGeeft522) {
+  GeometrieVenster3D* plot = Plot();
+  const Model voor = model();
+  KnoopVenster3D* d = KnoopVenster3D::Open(plot, shell, 2);
+  d->CheckBox1->setChecked(true);
+  Klik(d, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(522)));
+  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(model().KnoopCoordinaten, voor.KnoopCoordinaten);
+}
+
+TEST_F(KlikDialogen3D, KnoopCoordinaatMetKommaEnOnleesbaar) {
+  GeometrieVenster3D* plot = Plot();
+  KnoopVenster3D* d = KnoopVenster3D::Open(plot, shell, 3);
+  d->Edit2->setText("1,5");
+  d->Edit3->setText("abc");
+  Klik(d, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label3->text().trimmed().toStdString() + "\": \"abc\""))
+      << ::testing::PrintToString(shell.Teksten());
+  EXPECT_DOUBLE_EQ(model().KnoopCoordinaten[2][1], 0.0);
+  d->Edit3->setText("2");
+  Klik(d, "BitBtn1");
+  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{8, 1.5, 2}));  // X untouched: not rounded
+}
+
+TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
+  GeometrieVenster3D* plot = Plot(2);
+  // The 3D node-load table is open (on the first base case).
+  QPointer<KnoopBelastingVenster3D> tabel = new KnoopBelastingVenster3D(shell);
+  tabel->Toon(nullptr);
+  plot->findChild<QToolButton*>("SpeedButton18")->click();
+  plot->findChild<QToolButton*>("SpeedButton23")->click();  // moment about Y
+  QTabBar* tabs = plot->findChild<QTabBar*>("TabSet1");
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(1);  // the plot shows the second base case
+  plot->FormPaint();
+  plot->Klik(Pixel(plot, 5));
+  KnoopLastDialoog3D* d = OpenVenster<KnoopLastDialoog3D>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Knoop(), 5);
+  EXPECT_EQ(d->Label1->text().toStdString(), T(3456));
+  // A value typed in the table for node 2, not yet taken, and one in the dialog.
+  TypInEditor(Grid(tabel), 1, 3, "7");
+  d->Edit1->setText("12,5");
+  Klik(d, "BitBtn1");
+  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[1][28], 12.5);  // node 5, My, second case
+  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][6], 7.0);    // the table's value stays too
+  EXPECT_EQ(OpenVenster<KnoopLastDialoog3D>(), nullptr);
+  // One undo step of the nodal-load mode in that case.
+  EXPECT_TRUE(plot->Invoer().KanUndo(InvoerModus3D::KnoopLasten, 1));
+}
+
+TEST_F(KlikDialogen3D, KnoopLastOpVerdwenenKnoopGeweigerd) {
+  GeometrieVenster3D* plot = Plot(2);
+  KnoopLastDialoog3D* d = KnoopLastDialoog3D::Open(plot, shell, 5, 0);
+  model().AantalKnopen = 4;  // removed meanwhile
+  d->Edit1->setText("3");
+  const auto voor = model().KnoopBelastingen;
+  Klik(d, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(9560) + "5"));
+  EXPECT_EQ(model().KnoopBelastingen, voor);
+}
+
+TEST_F(KlikDialogen3D, PuntLastAnnulerenLaatLijstZoalsHijWas) {
+  GeometrieVenster3D* plot = Plot(1);
+  const auto aantal = model().AantalPuntlasten3D;
+  PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot, shell, 2, 1);
+  EXPECT_EQ(d->Index(), -1);
+  Klik(d, "BitBtn2");
+  EXPECT_EQ(model().AantalPuntlasten3D, aantal);
+  EXPECT_TRUE(model().Puntlasten3D[0][1].empty());
+  // OK with a place beyond the bar (length 4): 385 and nothing made.
+  d = PuntLastDialoog3D::Open(plot, shell, 2, 1);
+  d->StringGrid1->ZetCel(1, 0, "4.001");
+  d->StringGrid1->ZetCel(1, 1, "-10");
+  Klik(d, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(385)));
+  EXPECT_TRUE(model().Puntlasten3D[0][1].empty());
+  d->StringGrid1->ZetCel(1, 0, "4");
+  Klik(d, "BitBtn1");
+  ASSERT_EQ(model().Puntlasten3D[0][1].size(), 1u);
+  EXPECT_DOUBLE_EQ(model().Puntlasten3D[0][1][0].Grootte, -10);
+}
+
+TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
+  instellingen().UitvoerEmachtFormaat = false;
+  GeometrieVenster3D* plot = Plot(2);
+  LastWaardeVenster3D* d = LastWaardeVenster3D::Open(plot, shell, WaardeSoort3D::KnoopLast, 6 * 3 + 2, 0, 0);
+  EXPECT_EQ(d->Edit1->text().toStdString(), "-3.000");
+  EXPECT_EQ(d->Label1->text().toStdString(), T(3352) + "[kN]");
+  d->Edit1->setText("x");
+  Klik(d, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(9222) + "\"" + d->Label1->text().toStdString() + "\": \"x\""));
+  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][20], -3.0);
+  d->Edit1->setText("-4,25");
+  Klik(d, "BitBtn1");
+  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][20], -4.25);
+}
+
+TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
+  GeometrieVenster3D* plot = Plot();
+  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot, shell);
+  EXPECT_FALSE(w->BitBtn1->isEnabled());  // the 2D portal mode comes with the portal file
+  EXPECT_FALSE(w->BitBtn2->isEnabled());
+  EXPECT_EQ(w->Edit4->text(), "6");
+  EXPECT_EQ(w->Edit5->text(), "3");
+  Portaal2D p;
+  p.knopen = {{0, 0}, {0, 4}, {8, 4}, {8, 0}};
+  p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {0, 0, 0}};
+  p.staven = {{1, 2}, {2, 3}, {3, 4}};
+  p.doorkoppelen = {false, true, true, false};
+  w->PortaalKlaar(p);
+  ASSERT_TRUE(w->BitBtn2->isEnabled());
+  w->Edit1->setText("3");
+  w->Edit2->setText("6");
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(model().AantalKnopen, 5 + 12);
+  EXPECT_EQ(model().AantalStaven, 2 + 13);
+  EXPECT_EQ(model().StaafKnopen[1], (std::array<int, 2>{4, 5}));  // the typed bars stay
+  EXPECT_TRUE(Gemeld(T(9568) + "12" + T(9569) + "13"));
+  EXPECT_EQ(w->Edit4->text(), "18");
+  EXPECT_EQ(w->Edit5->text(), "16");
+  // A start inside the model asks first; No changes nothing.
+  w->Edit4->setText("1");
+  shell.Antwoord(BoxAntwoord::Nee);
+  Klik(w, "BitBtn2");
+  EXPECT_TRUE(Gemeld(T(9567)));
+  EXPECT_EQ(model().AantalKnopen, 17);
+}
+
+}  // namespace
+}  // namespace klikdialogen3d_test
