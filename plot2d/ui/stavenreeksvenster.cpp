@@ -26,7 +26,7 @@
 std::function<void(bool)> StavenreeksVenster::MenuStaat;
 
 namespace {
-std::string TSr(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+std::string TReeksVenster(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 }  // namespace
 
 StavenreeksVenster* StavenreeksVenster::Open(QMdiArea* werkblad, Shell& shell) {
@@ -52,17 +52,17 @@ StavenreeksVenster::StavenreeksVenster(QMdiArea* werkblad, Shell& shell) : werkb
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
   const Model& m = model();
-  setWindowTitle(Q(TSr(1276)));
-  setToolTip(Q(TSr(1277)));
-  auto* Label1 = new QLabel(Q(TSr(1278)), this);
+  setWindowTitle(Q(TReeksVenster(1276)));
+  setToolTip(Q(TReeksVenster(1277)));
+  auto* Label1 = new QLabel(Q(TReeksVenster(1278)), this);
   Label1->setObjectName("Label1");
   Label1->setStyleSheet("font-weight: bold;");
-  auto* Label2 = new QLabel(Q(TSr(1279)), this);
+  auto* Label2 = new QLabel(Q(TReeksVenster(1279)), this);
   Label2->setObjectName("Label2");
   Label2->setStyleSheet("background-color: aqua;");
   Edit1 = new QLineEdit(Q("1-" + std::to_string(m.AantalStaven)), this);
   Edit1->setObjectName("Edit1");
-  auto* Label3 = new QLabel(Q(TSr(433)), this);
+  auto* Label3 = new QLabel(Q(TReeksVenster(433)), this);
   Label3->setObjectName("Label3");
   Label4 = new QLabel(QString::number(m.AantalStaven), this);
   Label4->setObjectName("Label4");
@@ -70,15 +70,15 @@ StavenreeksVenster::StavenreeksVenster(QMdiArea* werkblad, Shell& shell) : werkb
   BitBtn1 = new QPushButton("&Open", this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(Q(TSr(364)), this);
+  BitBtn2 = new QPushButton(Q(TReeksVenster(364)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn3 = new QPushButton(Q(TSr(363)), this);
+  BitBtn3 = new QPushButton(Q(TReeksVenster(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
   auto* Bevel2 = new QFrame(this);
   Bevel2->setObjectName("Bevel2");
   Bevel2->setFrameShape(QFrame::StyledPanel);
-  Bevel2->setToolTip(Q(TSr(947)));
+  Bevel2->setToolTip(Q(TReeksVenster(947)));
   auto* b2 = new QVBoxLayout(Bevel2);
   b2->addWidget(Label1);
   b2->addWidget(Label2);
@@ -117,7 +117,7 @@ bool StavenreeksVenster::BitBtn1Click() {
     if (tekst.empty()) {
       // Nothing chosen: no page to draw.
       if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
-      shell_.Fout(TSr(9520));
+      shell_.Fout(TReeksVenster(9520));
       return false;
     }
     bool fout = false;

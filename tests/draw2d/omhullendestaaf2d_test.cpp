@@ -171,6 +171,29 @@ TEST(OmhullendeStaaf2D, InactiefOverAlleBereikteGevallen) {
   }
 }
 
+// A combination reaches every one of its base cases: a bar prestressed in any of them
+// counts as prestressed there, so the unity page draws its envelope instead of texts
+// 5120/5121 (which stand for a bar without prestress and without allowable tension).
+TEST(OmhullendeStaaf2D, VoorspanningOverAlleBasisGevallenVanDeCombinatie) {
+  ModelBouwer2D b = TweeGevallen();
+  b.Combinatie({1, 2}, {1.0, 1.0});
+  EXPECT_EQ(BereikteBasisGevallen2D(b.m, false, {1}), (std::vector<int>{1, 2}));
+  EXPECT_EQ(BereikteBasisGevallen2D(b.m, true, {2}), (std::vector<int>{2}));
+  const Resultaten2D r = Reken(b.m);
+  OmhullendeStaaf2D e = VulOmhullendeStaaf2D(b.m, r, false, {1}, 1);
+  Model m = b.m;
+  m.SpanningsBerekening2D = m.SpanningsControleElastisch = true;
+  m.VoorspanningAanwezig = true;
+  for (bool voorgespannen : {false, true}) {
+    SCOPED_TRACE(voorgespannen);
+    e.Voorgespannen = voorgespannen;
+    Pagina p;
+    Teken(m, e, 2, p);
+    EXPECT_EQ(p.Aantal(T(5120)), voorgespannen ? 0 : 1);
+    EXPECT_EQ(p.Aantal(T(5121)), voorgespannen ? 0 : 1);
+  }
+}
+
 // A concrete bar: the unity page shows a line at 0.999999 and one at 0, and text 2002.
 TEST(OmhullendeStaaf2D, BetonstaafUnityPagina) {
   ModelBouwer2D b = TweeGevallen();
