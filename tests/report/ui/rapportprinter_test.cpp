@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/settingsstore.h"
 #include "support/testhulp.h"
 
 namespace rapportprinter_test {
@@ -248,6 +249,42 @@ TEST_F(PdfPagina, MisluktePrintIsEenFout) {
   auto doc = Tekst(3);
   auto printer = PdfPrinter(map.bestand("no/such/folder/x.pdf"));
   EXPECT_THROW(p.PrintRichEdit(*doc, *printer, 1), ELinePrinter);
+}
+
+TEST_F(PdfPagina, PaginaInstellingenNemenDeMargesOverEnBewarenZe) {
+  SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
+  RapportPrinter p;
+  EditorOpmaak(p);
+  p.SaveMargins = true;
+  auto printer = PdfPrinter(pdf);
+  QMarginsF gezien;
+  // The dialog shows our margins and the user sets others, in landscape; then cancels.
+  p.paginaDialoog = [&](QPrinter& pr) {
+    gezien = pr.pageLayout().margins(QPageLayout::Millimeter);
+    pr.setPageMargins(QMarginsF(20, 22, 18, 24), QPageLayout::Millimeter);
+    pr.setPageOrientation(QPageLayout::Landscape);
+    return false;
+  };
+  EXPECT_FALSE(p.PageDialog(*printer, nullptr));
+  EXPECT_NEAR(gezien.left(), 25, 1e-9);
+  EXPECT_NEAR(gezien.top(), 30, 1e-9);
+  EXPECT_NEAR(gezien.bottom(), 15.9, 1e-9);
+  EXPECT_EQ(p.opmaak.MarginLeft(), 25);  // cancelled: nothing taken over, nothing stored
+  EXPECT_TRUE(p.Staand);
+  EXPECT_FALSE(SubsleutelBestaat(kMargesSleutel));
+  // Confirmed: taken over and stored.
+  p.paginaDialoog = [&](QPrinter& pr) {
+    pr.setPageMargins(QMarginsF(20, 22, 18, 24), QPageLayout::Millimeter);
+    pr.setPageOrientation(QPageLayout::Landscape);
+    return true;
+  };
+  EXPECT_TRUE(p.PageDialog(*printer, nullptr));
+  EXPECT_NEAR(p.opmaak.MarginLeft(), 20, 1e-9);
+  EXPECT_NEAR(p.opmaak.MarginBottom(), 24, 1e-9);
+  EXPECT_FALSE(p.Staand);
+  EXPECT_NEAR(LeesWaarde(kMargesSleutel, "MarginTop", 0.0), 22, 1e-9);
+  EXPECT_EQ(LeesWaarde(kMargesSleutel, "CodeDirection", -1), 0);
+  SetSettingsFile({});
 }
 
 }  // namespace
