@@ -68,12 +68,25 @@ class Sleutel {
  public:
   Sleutel() : s_(Q(SettingsFile()), QSettings::IniFormat) {}
 
-  /// The spelling of the sub-key in the file, or an empty string when it is missing.
+  /// The spelling of the sub-key in the file, or an empty string when it is missing. A
+  /// sub-key of a sub-key is written with '/' ("RichPrint.Settings/Marges"); each level is
+  /// found without regard to case.
   QString Groep(const std::string& sub) {
-    const QString gezocht = Q(sub);
-    for (const QString& g : s_.childGroups())
-      if (g.compare(gezocht, Qt::CaseInsensitive) == 0) return g;
-    return {};
+    QString pad;
+    for (const QString& deel : Q(sub).split('/')) {
+      if (!pad.isEmpty()) s_.beginGroup(pad);
+      const QStringList groepen = s_.childGroups();
+      if (!pad.isEmpty()) s_.endGroup();
+      QString gevonden;
+      for (const QString& g : groepen)
+        if (g.compare(deel, Qt::CaseInsensitive) == 0) {
+          gevonden = g;
+          break;
+        }
+      if (gevonden.isEmpty()) return {};
+      pad = pad.isEmpty() ? gevonden : pad + '/' + gevonden;
+    }
+    return pad;
   }
 
   /// The spelling of the value name inside `groep`, or an empty string when it is missing.

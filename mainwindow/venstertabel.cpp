@@ -216,6 +216,11 @@ const std::vector<VensterRegel> kRegels = {
     // ---- draw3d (the bar snap settings serve the bar input of both dimensions) -------------------
     {"TSnapGrootteStaaf", "SnapStaafVenster", "draw3d", "", "", {}, {}},
 
+    // ---- report (printing the report: header text, logo, print settings) ------------------------
+    {"TForm77", "KoptekstVenster", "report", "", "", {}, {}},
+    {"TForm85", "LogoVenster", "report", "Bedrijfslogo1", "", {}, {}},
+    {"TForm81", "PrintInstellingenVenster", "report", "Printerinstellingen1", "", {}, {}},
+
     // ---- results3d (the numeric output of both dimensions) --------------------------------------
     {"TForm54", "NumeriekeUitvoerVenster", "results3d", "Numeriek1", "", {.berekening = true}, {}},
 };

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "core/localizer.h"
 #include "core/model.h"
@@ -12,42 +10,10 @@
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/rapporteditor.h"
 
-ProgrammaStarter& programmaStarter() {
-  static ProgrammaStarter starter = [](const QString& programma, const QStringList& argumenten) {
-    return QProcess::startDetached(programma, argumenten);
-  };
-  return starter;
-}
-
-std::function<QString()>& zoekWriter() {
-  static std::function<QString()> zoek = [] {
-    for (const char* naam : {"lowriter", "soffice", "libreoffice"}) {
-      const QString p = QStandardPaths::findExecutable(naam);
-      if (!p.isEmpty()) return p;
-    }
-    return QString();
-  };
-  return zoek;
-}
-
 void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiArea* werkblad) {
-  const Instellingen& in = instellingen();
-  auto waarschuw = [&](int tekst) {
-    if (in.GeluidBoodschap) shell.Speel(Geluid::Fout);
-    shell.Waarschuwing(TResourceLocalizer::Tekst(in.TaalOffset, tekst));
-  };
-  const QString bestand = QString::fromStdString(pad);
-
-  if (in.ExterneEditor == 1) {  // Microsoft Word
-    waarschuw(2350);
-    return;
-  }
-  if (in.ExterneEditor == 2) {  // LibreOffice Writer, with the full path: no current folder
-    const QString writer = zoekWriter()();
-    QStringList argumenten;
-    if (!writer.endsWith("lowriter")) argumenten << "--writer";
-    argumenten << bestand;
-    if (writer.isEmpty() || !programmaStarter()(writer, argumenten)) waarschuw(222);
+  if (instellingen().ExterneEditor == 1 || instellingen().ExterneEditor == 2) {
+    // Word, or Writer with the full path: no current folder.
+    StartTekstVerwerker(instellingen().ExterneEditor, pad, shell);
     return;
   }
 

@@ -108,6 +108,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerUitvoerVensters(HoofdVenster&); RegistreerUitvoerVensters(*this); }  // mainwindow/ui/uitvoervensters.cpp
   { void RegistreerDynamicaVensters(HoofdVenster&); RegistreerDynamicaVensters(*this); }  // mainwindow/ui/dynamicavensters.cpp
   { void RegistreerPlotVensters(HoofdVenster&); RegistreerPlotVensters(*this); }  // mainwindow/ui/plotvensters.cpp
+  { void RegistreerPrintVensters(HoofdVenster&); RegistreerPrintVensters(*this); }  // mainwindow/ui/printvensters.cpp
   RegistreerMenuVensters(*this);
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -46,6 +47,10 @@
 #include "core/textfile.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterplaatsing.h"
+#include "report/ui/koptekstvenster.h"
+#include "report/ui/logovenster.h"
+#include "report/ui/printinstellingenvenster.h"
+#include "report/ui/rapportprinter.h"
 #include "report/ui/rtfqt.h"
 #include "report/ui/zoekvenster.h"
 #include "report/ui/zoektekstinedit.h"
@@ -192,8 +197,9 @@ RapportEditor::RapportEditor(Shell& shell, QWidget* parent) : QMainWindow(parent
   connect(ReplaceDialog1, &ZoekVenster::Vervang, this, [this] { VervangTekstReplace(false); });
   connect(ReplaceDialog1, &ZoekVenster::VervangAlles, this, [this] { VervangTekstReplace(true); });
 
-  // 2. Captions and hints.
+  // 2. Captions and hints; 3. the page layout and what prints.
   ZetTeksten();
+  MaakPrintActies();
 
   // 4. Fonts, the tool bar from the text, and the open dialog's filters.
   GetFontNames();
@@ -328,9 +334,7 @@ void RapportEditor::MaakSpeedBar() {
   Panel5->setObjectName("Panel5");
   kolom->addWidget(Panel5, 1);
 
-  // Printing, print settings, PDF and the word processors are not available here yet.
-  for (QToolButton* k : {PrintButton, SpeedButton1, PDFKnop, WordEditor, OpenOfficeWriter, BitBtn3})
-    k->setEnabled(false);
+  BitBtn3->setEnabled(false);  // no help pages here
 
   connect(OpenButton, &QToolButton::clicked, this, &RapportEditor::Inlezentekstbestand1Click);
   connect(SaveButton, &QToolButton::clicked, this, &RapportEditor::SchrijventekstbestandAls1Click);
@@ -415,9 +419,6 @@ void RapportEditor::MaakMenus() {
   BitmapLogobovenelkepagina1 = actie(Printer1, "BitmapLogobovenelkepagina1", "BitmapLogo at each page");
   Kaderlijnenrondom1 = actie(Printer1, "Kaderlijnenrondom1", "Borderlines");
   Paginasnummeren1 = actie(Printer1, "Paginasnummeren1", "Page numbering printing");
-  for (QAction* a : {Afdrukkentekstfile1, Printpreview1, Instellenprinter1, Kopbovenuitvoeroppapier1,
-                     BitmapLogobovenelkepagina1, Kaderlijnenrondom1, Paginasnummeren1})
-    a->setEnabled(false);
 
   QMenu* Edit1 = balk->addMenu("Edit text");
   Edit1->setObjectName("Edit1");
@@ -455,8 +456,6 @@ void RapportEditor::MaakMenus() {
   Allesselecteren1 = actie(PopupMenu1, "Allesselecteren1", "Select all");
   Printen1 = actie(PopupMenu1, "Printen1", "Print");
   P1 = actie(PopupMenu1, "P1", "PDF format");
-  Printen1->setEnabled(false);
-  P1->setEnabled(false);
 
   connect(Edit1, &QMenu::aboutToShow, this, &RapportEditor::BijwerkenKlembordKnoppen);
   connect(PopupMenu1, &QMenu::aboutToShow, this, &RapportEditor::BijwerkenKlembordKnoppen);
@@ -810,6 +809,10 @@ void RapportEditor::FormClose() {
   ToonRecenteTekstBestanden(5);
   FindDialog1->close();
   ReplaceDialog1->close();
+  // The header text, logo and print settings windows go with the editor.
+  if (Form77) Form77->close();
+  if (Form85) SluitVenster(Form85);
+  if (Form81) SluitVenster(Form81);
   if (EditForm == this) EditForm = nullptr;
 }
 

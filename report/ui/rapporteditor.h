@@ -11,8 +11,10 @@
 // writes RTF with the "Rich Text Files" filter and plain text with "ASCII files".
 //
 // File dialogs are reached through openDialoog and saveDialoog, so that tests can answer
-// them. Printing, the print header and logo, PDF export, the word-processor hand-off and
-// the plot pictures are not in this window yet: their controls are present and disabled.
+// them. Printing, the print preview and the PDF file go through the editor's page layout
+// (RichPrinter1, report/ui/rapportprinter.h) with the stored header, logo, margins and
+// border lines; the word-processor hand-off writes an RTF copy beside the report. The plot
+// pictures are not in this window yet: their controls are present and disabled.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,7 +33,10 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMdiArea;
 class QMenu;
+class QPrinter;
+class RapportPrinter;
 class QSpinBox;
 class QTextCharFormat;
 class QTextEdit;
@@ -126,6 +132,37 @@ class RapportEditor : public QMainWindow {
   /// Shrinks the speed bar to its file-opened height (35) and hides Bevel2.
   void VerkleinSpeedBar();
 
+  // ---- printing, PDF and the word processors ------------------------------------------
+  /// The editor's page layout: margins 30, 15.9, 25, 15 mm, header and footer format
+  /// ">  90", footer "Pagina {$PAGE}" (the page-number text or nothing after activation),
+  /// margins kept in the settings.
+  std::unique_ptr<RapportPrinter> RichPrinter1;
+
+  /// The header settings into RichPrinter1: title, font, margins, orientation, borders.
+  void LeesKopInstellingen();
+  /// What activation re-reads: the header settings, the text orientation and border lines,
+  /// the page numbering and with it the footer.
+  void LeesPrintInstellingen();
+  /// Print: 5238 without a printer; the print dialog; the logo; the pages chosen. A failed
+  /// print gives 4937.
+  void Afdrukkentekstfile1Click();
+  /// The print preview on the same layout.
+  void Printpreview1Click();
+  /// The page setup dialog; the margins are stored.
+  void Instellenprinter1Click();
+  void Paginasnummeren1Click();
+  /// The text as a PDF file beside the report (footer "Page n/m"), opened in the viewer.
+  void PDFKnopClick();
+  /// An RTF copy beside the report handed to Word (1) or Writer (2).
+  void TekstVerwerkerClick(int externeEditor);
+
+  /// The name of the current printer ("" when none is installed).
+  std::function<QString()> printerNaam;
+  /// The print dialog on `printer` for a text of `paginas` pages; false when cancelled.
+  std::function<bool(QPrinter& printer, int paginas)> printDialoog;
+  /// Opens a finished file (the PDF) with the desktop's viewer.
+  std::function<void(const std::string& pad)> openBestand;
+
   // ---- seams ---------------------------------------------------------------------------
   struct BestandsKeuze {
     std::string pad;
@@ -142,6 +179,7 @@ class RapportEditor : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
@@ -156,6 +194,12 @@ class RapportEditor : public QMainWindow {
   void MRUUpdate(const std::string& pad);
   void RulerMarkerLos(QLabel* marker);
   void FormClose();
+  void MaakPrintActies();
+  /// The file beside the report with extension `ext`; for a text without a name the save
+  /// dialog asks, starting in the documents folder with `standaard`. "" when cancelled.
+  std::string NaamErnaast(const char* ext, const char* standaard);
+  QMdiArea* Werkblad() const;
+  std::unique_ptr<QPrinter> printer_;
   std::string Tekst(int positie) const;
 
   Shell& shell_;

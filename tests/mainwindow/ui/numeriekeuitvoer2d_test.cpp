@@ -155,6 +155,20 @@ TEST_F(NumeriekeUitvoer2DTest, BezetBestandWordtGemeldEnNietGetoond) {
   EXPECT_TRUE(getoond.empty());
 }
 
+// Writer cannot be asked to close its window here: its lock file beside the report stops
+// Apply before anything is written, and names the file.
+TEST_F(NumeriekeUitvoer2DTest, WriterVensterOpHetRapportGeeft223) {
+  instellingen().ExterneEditor = 2;
+  kvtest::SchrijfBestand(Rapport(), "old");
+  kvtest::SchrijfBestand((map.pad() / "v1.2" / ".~lock.ligger.kvs#").string(), "");
+  NumeriekeUitvoerVenster* w = Open();
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w->Fout);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(223) + "\n" + Rapport()});
+  EXPECT_EQ(kvtest::LeesBestand(Rapport()), "old");
+  EXPECT_TRUE(getoond.empty());
+}
+
 TEST_F(NumeriekeUitvoer2DTest, VoorbeeldInDeStandaardmap) {
   sessie().Voorbeeld = true;
   NumeriekeUitvoerVenster* w = Open();

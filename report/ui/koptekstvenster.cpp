@@ -1,0 +1,146 @@
+#include "report/ui/koptekstvenster.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+QPointer<KoptekstVenster> Form77;
+
+namespace {
+QString KopTekst(int positie) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, positie)); }
+}  // namespace
+
+KoptekstVenster::KoptekstVenster(Shell& shell, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      shell_(shell) {
+  setObjectName("TForm77");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  // 1. Captions.
+  setWindowTitle(KopTekst(1401));
+  setToolTip(KopTekst(1401));
+  Label1 = new QLabel(KopTekst(1402), this);
+  Label1->setObjectName("Label1");
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName("Edit1");
+  Edit1->setMinimumWidth(420);
+  BitBtn4 = new QPushButton(KopTekst(1403), this);
+  BitBtn4->setObjectName("BitBtn4");
+  BitBtn1 = new QPushButton("&OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(KopTekst(383), this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn3 = new QPushButton(KopTekst(363), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  Label1->setBuddy(Edit1);
+
+  auto* laag = new QVBoxLayout(this);
+  laag->addWidget(Label1);
+  laag->addWidget(Edit1);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(BitBtn4);
+  knoppen->addStretch();
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn2);
+  knoppen->addWidget(BitBtn3);
+  laag->addLayout(knoppen);
+
+  // 2.-4. The header text and font from the settings, 5. the stored margins.
+  std::string kop;
+  LeesKopInstellingenVenster(kop, font_, model().ProgrammaModus, instellingen().TaalOffset);
+  printToestand().KopUitvoer = kop;
+  RichPrinter1.ZetKopFont(font_);
+  try {
+    RichPrinter1.ReadIniFile();
+  } catch (const std::exception& e) {
+    ToonFoutBox(shell_, instellingen(), e, FoutEinde::Geen());
+  }
+  // 6. The edit shows the text in the header font, at least 6 points.
+  QFont f = AlsQFont(font_);
+  f.setPointSize(std::max(6, font_.grootte));
+  ToonFontInEdit(f);
+  Edit1->setText(Q(kop));
+
+  fontDialoog = [this](const QFont& start, const QColor& kleur) -> std::optional<FontKeuze> {
+    bool ok = false;
+    const QFont gekozen = QFontDialog::getFont(&ok, start, this);
+    if (!ok) return std::nullopt;
+    const QColor c = QColorDialog::getColor(kleur, this);
+    return FontKeuze{gekozen, c.isValid() ? c : kleur};
+  };
+
+  connect(BitBtn4, &QPushButton::clicked, this, &KoptekstVenster::FontClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &KoptekstVenster::OKClick);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+  connect(BitBtn3, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(175);
+  });
+}
+
+KoptekstVenster::~KoptekstVenster() {
+  if (Form77 == this) Form77 = nullptr;
+}
+
+KoptekstVenster* KoptekstVenster::Open(Shell& shell, QWidget* ouder) {
+  if (Form77) {
+    Form77->close();
+    delete Form77.data();
+  }
+  auto* w = new KoptekstVenster(shell, ouder);
+  Form77 = w;
+  ToonOpScherm(w);
+  return w;
+}
+
+void KoptekstVenster::ToonFontInEdit(const QFont& f) {
+  Edit1->setFont(f);
+  QPalette p = Edit1->palette();
+  p.setColor(QPalette::Text, AlsQKleur(font_.kleur));
+  Edit1->setPalette(p);
+}
+
+void KoptekstVenster::FontClick() {
+  if (!fontDialoog) return;
+  const auto keuze = fontDialoog(AlsQFont(font_), AlsQKleur(font_.kleur));
+  if (!keuze) return;
+  font_.naam = keuze->font.family().toStdString();
+  font_.vet = keuze->font.bold();
+  font_.cursief = keuze->font.italic();
+  font_.onderstreept = keuze->font.underline();
+  font_.doorgestreept = keuze->font.strikeOut();
+  font_.grootte = std::max(8, keuze->font.pointSize());
+  font_.kleur = AlsWindowsKleur(keuze->kleur);
+  RichPrinter1.ZetKopFont(font_);
+  ToonFontInEdit(keuze->font);
+}
+
+void KoptekstVenster::OKClick() {
+  const std::string kop = Edit1->text().toStdString();
+  try {
+    SchrijfKopInstellingen(kop, font_);
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox);
+    return;
+  }
+  printToestand().KopUitvoer = kop;
+  close();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// TForm77: the header text printed above every page of the report and the font of the
+// header and footer ("Input header text for printing"). Reads and writes the settings
+// sub-key "PrinterKopTekst" (report/printinstellingen.h); OK also sets the shared header
+// text KopUitvoer. A modeless window that stays on top of the others; the last one opened
+// is Form77.
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "report/printinstellingen.h"
+#include "report/ui/rapportprinter.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Shell;
+
+class KoptekstVenster : public QDialog {
+  Q_OBJECT
+ public:
+  explicit KoptekstVenster(Shell& shell, QWidget* parent = nullptr);
+  ~KoptekstVenster() override;
+
+  /// Closes an open header text window and opens a new one on top; it becomes Form77.
+  static KoptekstVenster* Open(Shell& shell, QWidget* ouder = nullptr);
+
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QPushButton *BitBtn4, *BitBtn1, *BitBtn2, *BitBtn3;
+  RapportPrinter RichPrinter1;
+
+  /// The header font as it stands (read, or chosen with the font button).
+  const KopFont& HeaderFont() const { return font_; }
+
+  /// The font dialog: the start font and colour in, the chosen font and colour out (none
+  /// when cancelled). By default Qt's font dialog.
+  struct FontKeuze {
+    QFont font;
+    QColor kleur;
+  };
+  std::function<std::optional<FontKeuze>(const QFont&, const QColor&)> fontDialoog;
+
+  void FontClick();
+  void OKClick();
+
+ private:
+  void ToonFontInEdit(const QFont& f);
+  Shell& shell_;
+  KopFont font_;
+};
+
+/// The open header text window (null when none).
+extern QPointer<KoptekstVenster> Form77;

@@ -1,0 +1,66 @@
+#pragma once
+// TForm85: the company logo printed on every page of the report ("Setup firm logo"): the
+// bitmap file and its place and size in millimetres. Closing stores them in the settings
+// sub-key "Bedrijfslogo" (report/printinstellingen.h) and sets the shared GeenLogo. A child
+// window of the workspace; the last one opened is Form85.
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "report/printinstellingen.h"
+
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QPushButton;
+class Shell;
+
+class LogoVenster : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LogoVenster(Shell& shell, QWidget* parent = nullptr);
+  ~LogoVenster() override;
+
+  /// Opens a new logo window in `werkblad` (top-level when null); with `eerstSluiten` an
+  /// open one is closed first. It becomes Form85.
+  static LogoVenster* Open(Shell& shell, QMdiArea* werkblad, bool eerstSluiten = true);
+
+  QLabel* Label5;
+  QLabel *Label1, *Label2, *Label3, *Label4;
+  QLineEdit *MaskEdit1, *MaskEdit2, *MaskEdit3, *MaskEdit4;  // top, left, width, height [mm]
+  QLabel* Label6;
+  QLabel* Image1;
+  QLabel* Label7;
+  QPushButton *BitBtn1, *BitBtn3, *BitBtn2, *BitBtn4;
+
+  /// The values as they stand (LogoFileName follows load and empty).
+  const LogoInstellingen& Logo() const { return logo_; }
+  const QImage& Plaatje() const { return plaatje_; }
+
+  /// The open dialog (title text 1570, filter "BITMAP bestand", any case of ".bmp"): the
+  /// chosen file, none when cancelled. By default Qt's file dialog.
+  std::function<std::optional<std::string>()> openDialoog;
+
+  void LaadClick();
+  void LeegClick();
+  /// Reads the four fields and stores everything; false (with a message naming the field)
+  /// when a field holds no number or the store fails: the window then stays open.
+  bool Bewaar();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void ToonPlaatje();
+  Shell& shell_;
+  LogoInstellingen logo_;
+  QImage plaatje_;
+};
+
+/// The open logo window (null when none).
+extern QPointer<LogoVenster> Form85;

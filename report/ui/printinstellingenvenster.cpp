@@ -1,0 +1,210 @@
+#include "report/ui/printinstellingenvenster.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/settingsstore.h"
+#include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "report/ui/koptekstvenster.h"
+#include "report/ui/logovenster.h"
+
+QPointer<PrintInstellingenVenster> Form81;
+
+namespace {
+
+QString InstelTekst(int positie) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, positie)); }
+
+/// The glyph of the border-line button: a framed page, or a page without frame.
+QIcon KaderGlyph(bool aan) {
+  QPixmap pm(20, 20);
+  pm.fill(Qt::white);
+  QPainter p(&pm);
+  p.setPen(Qt::gray);
+  for (int y = 6; y <= 14; y += 4) p.drawLine(6, y, 14, y);
+  if (aan) {
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(2, 2, 16, 16);
+  }
+  return QIcon(pm);
+}
+
+}  // namespace
+
+PrintInstellingenVenster::PrintInstellingenVenster(Shell& shell, QWidget* parent)
+    : QWidget(parent), shell_(shell), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  setObjectName("TForm81");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+  setWindowTitle(InstelTekst(2246));
+  setToolTip(InstelTekst(2246));
+
+  GroupBox2 = new QGroupBox(InstelTekst(2247), this);
+  GroupBox2->setObjectName("GroupBox2");
+  RadioButton1 = new QRadioButton(InstelTekst(1293), GroupBox2);
+  RadioButton1->setObjectName("RadioButton1");
+  RadioButton2 = new QRadioButton(InstelTekst(1294), GroupBox2);
+  RadioButton2->setObjectName("RadioButton2");
+  auto* groep = new QVBoxLayout(GroupBox2);
+  groep->addWidget(RadioButton1);
+  groep->addWidget(RadioButton2);
+
+  Label3 = new QLabel(InstelTekst(2248), this);
+  Label3->setObjectName("Label3");
+  QFont f = Label3->font();
+  f.setBold(true);
+  f.setItalic(true);
+  f.setUnderline(true);
+  Label3->setFont(f);
+  Label3->setStyleSheet("color: red;");
+  auto knop = [this](const char* naam, const QString& tekst) {
+    auto* k = new QPushButton(tekst, this);
+    k->setObjectName(naam);
+    return k;
+  };
+  BitBtn3 = knop("BitBtn3", InstelTekst(2249));
+  BitBtn6 = knop("BitBtn6", InstelTekst(2250));
+  BitBtn7 = knop("BitBtn7", InstelTekst(2251));
+  BitBtn5 = knop("BitBtn5", InstelTekst(2252));
+  BitBtn2 = knop("BitBtn2", "&OK");
+  BitBtn1 = knop("BitBtn1", InstelTekst(383));
+  BitBtn4 = knop("BitBtn4", InstelTekst(363));
+  BitBtn2->setDefault(true);
+  BitBtn4->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+
+  auto* tekst = new QVBoxLayout;
+  tekst->addWidget(Label3);
+  for (QPushButton* k : {BitBtn3, BitBtn6, BitBtn7, BitBtn5}) tekst->addWidget(k);
+  auto* boven = new QHBoxLayout;
+  boven->addWidget(GroupBox2, 0, Qt::AlignTop);
+  boven->addSpacing(12);
+  boven->addLayout(tekst);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addStretch();
+  knoppen->addWidget(BitBtn2);
+  knoppen->addWidget(BitBtn1);
+  knoppen->addWidget(BitBtn4);
+  auto* laag = new QVBoxLayout(this);
+  laag->addLayout(boven);
+  laag->addLayout(knoppen);
+
+  // The window's own print component: its margins, header and footer.
+  RichPrinter1.opmaak.ZetMarginTop(25);
+  RichPrinter1.opmaak.ZetMarginBottom(25);
+  RichPrinter1.opmaak.ZetMarginLeft(25);
+  RichPrinter1.opmaak.ZetMarginRight(15);
+  RichPrinter1.opmaak.HeaderFormat = ">90";
+  RichPrinter1.opmaak.FooterFormat = ">90";
+  RichPrinter1.opmaak.Footer = "Pagina {$PAGE}";
+  RichPrinter1.ShowProgress = false;
+
+  // Creation: the text orientation, then the graphics orientation.
+  RichPrinter1.Staand = LeesTekstStaand();
+  LeesGrafischeRichting(instellingen(), shell_);
+
+  connect(BitBtn2, &QPushButton::clicked, this, &PrintInstellingenVenster::OKClick);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
+  connect(BitBtn7, &QPushButton::clicked, this, &PrintInstellingenVenster::KaderlijnenClick);
+  connect(BitBtn5, &QPushButton::clicked, this, &PrintInstellingenVenster::MargesClick);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { KoptekstVenster::Open(shell_, window()); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { LogoVenster::Open(shell_, Werkblad()); });
+  connect(BitBtn4, &QPushButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1377);
+  });
+  FormActivate();
+}
+
+PrintInstellingenVenster::~PrintInstellingenVenster() {
+  if (Form81 == this) Form81 = nullptr;
+}
+
+PrintInstellingenVenster* PrintInstellingenVenster::Open(Shell& shell, QMdiArea* werkblad) {
+  auto* w = new PrintInstellingenVenster(shell);
+  Form81 = w;
+  if (werkblad) ToonInWerkblad(werkblad, w);
+  else ToonOpScherm(w);
+  return w;
+}
+
+QMdiArea* PrintInstellingenVenster::Werkblad() const {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  return sub ? sub->mdiArea() : nullptr;
+}
+
+void PrintInstellingenVenster::ToonKaderlijnen() {
+  const bool aan = printToestand().Kaderlijnen;
+  BitBtn7->setIcon(KaderGlyph(aan));
+  BitBtn7->setToolTip(InstelTekst(aan ? 2253 : 2254));
+}
+
+void PrintInstellingenVenster::FormActivate() {
+  // 1. The text orientation and the border lines; without the sub-key portrait and on.
+  if (SubsleutelBestaat(kMargesSleutel)) {
+    RichPrinter1.Staand = LeesTekstStaand();
+    printToestand().Kaderlijnen = LeesKaderlijnen();
+  } else {
+    RichPrinter1.Staand = true;
+    printToestand().Kaderlijnen = true;
+  }
+  ToonKaderlijnen();
+  // 2., 3. The graphics orientation.
+  LeesGrafischeRichting(instellingen(), shell_);
+  RadioButton1->setChecked(instellingen().PrinterStaand);
+  RadioButton2->setChecked(!instellingen().PrinterStaand);
+}
+
+void PrintInstellingenVenster::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void PrintInstellingenVenster::OKClick() {
+  instellingen().PrinterStaand = RadioButton1->isChecked();
+  try {
+    SchrijfGrafischeRichting(instellingen());
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox);
+    return;
+  }
+  SluitVenster(this);
+}
+
+void PrintInstellingenVenster::KaderlijnenClick() {
+  PrintToestand& t = printToestand();
+  t.Kaderlijnen = !t.Kaderlijnen;
+  ToonKaderlijnen();
+  try {
+    SchrijfKaderlijnen(t.Kaderlijnen);
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox);
+  }
+}
+
+void PrintInstellingenVenster::MargesClick() {
+  try {
+    if (RichPrinter1.PageDialog(*printer_, this)) RichPrinter1.WriteIniFile();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox);
+  }
+}
+
+void PrintInstellingenVenster::closeEvent(QCloseEvent* e) {
+  if (Form77) Form77->close();
+  if (Form85) SluitVenster(Form85);
+  if (Form81 == this) Form81 = nullptr;
+  e->accept();
+}

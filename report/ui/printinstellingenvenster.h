@@ -1,0 +1,56 @@
+#pragma once
+// TForm81: the print settings of the program in one window ("Setups for printing"): the
+// orientation of printed graphics (stored by SchrijfGrafischeRichting, read by the plot
+// windows), and for the printed report the paper margins, the border lines, the header
+// text window and the logo window. A child window of the workspace; the last one opened
+// is Form81. Closing it closes the header text and logo windows.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "report/ui/rapportprinter.h"
+
+class QGroupBox;
+class QLabel;
+class QMdiArea;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class Shell;
+
+class PrintInstellingenVenster : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PrintInstellingenVenster(Shell& shell, QWidget* parent = nullptr);
+  ~PrintInstellingenVenster() override;
+
+  /// Opens a new window in `werkblad` (top-level when null); it becomes Form81.
+  static PrintInstellingenVenster* Open(Shell& shell, QMdiArea* werkblad);
+
+  QGroupBox* GroupBox2;
+  QRadioButton *RadioButton1, *RadioButton2;  // portrait, landscape
+  QLabel* Label3;
+  QPushButton *BitBtn3, *BitBtn6, *BitBtn7, *BitBtn5, *BitBtn2, *BitBtn1, *BitBtn4;
+  RapportPrinter RichPrinter1;
+
+  /// Re-reads the text orientation, the border lines and the graphics orientation.
+  void FormActivate();
+  void OKClick();
+  void KaderlijnenClick();
+  void MargesClick();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void ToonKaderlijnen();
+  QMdiArea* Werkblad() const;
+  Shell& shell_;
+  std::unique_ptr<QPrinter> printer_;
+};
+
+/// The open print settings window (null when none).
+extern QPointer<PrintInstellingenVenster> Form81;

@@ -1,0 +1,193 @@
+// The header text window (TForm77), the logo window (TForm85) and the print settings
+// window (TForm81): what they read, what they store, and what they refuse.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "report/ui/koptekstvenster.h"
+#include "report/ui/logovenster.h"
+#include "report/ui/printinstellingenvenster.h"
+#include "support/testhulp.h"
+
+namespace printvensters_test {
+namespace {
+
+std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+class PrintVensters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
+    instellingen().TaalOffset = 20000;
+    model().ProgrammaModus = "Kalvo2D";
+    printToestand() = PrintToestand{};
+  }
+  void TearDown() override {
+    for (QWidget* v : {static_cast<QWidget*>(Form77.data()), static_cast<QWidget*>(Form85.data()),
+                       static_cast<QWidget*>(Form81.data())})
+      delete v;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+  }
+  void Klik(QWidget* w, const char* naam) { QTest::mouseClick(w->findChild<QPushButton*>(naam), Qt::LeftButton); }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+};
+
+TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
+  KoptekstVenster* w = KoptekstVenster::Open(shell);
+  EXPECT_EQ(w->objectName(), "TForm77");
+  EXPECT_EQ(w->windowTitle().toStdString(), T(1401));
+  EXPECT_EQ(w->Edit1->text().toStdString(), T(9));  // no sub-key: the 2D title
+  EXPECT_EQ(w->HeaderFont(), KopFont{});             // Courier New 10, black, regular
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+  // Cancel stores nothing.
+  w->Edit1->setText("Hall B");
+  Klik(w, "BitBtn2");
+  EXPECT_FALSE(SubsleutelBestaat("PrinterKopTekst"));
+
+  // A stored size of 3 is the header font's; the edit shows it at 6 points. Style 7
+  // leaves the font regular.
+  SchrijfWaarde("PrinterKopTekst", "SizeFont", 3);
+  SchrijfWaarde("PrinterKopTekst", "Style", 7);
+  w = KoptekstVenster::Open(shell);
+  EXPECT_EQ(w->HeaderFont().grootte, 3);
+  EXPECT_EQ(w->Edit1->font().pointSize(), 6);
+  EXPECT_EQ(w->Edit1->text(), "");
+  EXPECT_FALSE(w->HeaderFont().vet || w->HeaderFont().cursief);
+
+  // The font button: bold, italic and underlined is stored as 0; a size below 8 becomes 8.
+  w->fontDialoog = [](const QFont&, const QColor&) {
+    QFont f("Arial", 5);
+    f.setBold(true);
+    f.setItalic(true);
+    f.setUnderline(true);
+    return std::optional<KoptekstVenster::FontKeuze>({f, QColor(0x40, 0x80, 0xFF)});
+  };
+  Klik(w, "BitBtn4");
+  w->Edit1->setText("Hall B");
+  Klik(w, "BitBtn1");
+  EXPECT_EQ(printToestand().KopUitvoer, "Hall B");
+  EXPECT_EQ(LeesWaarde("PrinterKopTekst", "KopUitvoer", ""), "Hall B");
+  EXPECT_EQ(LeesWaarde("PrinterKopTekst", "Style", -1), 0);
+  EXPECT_EQ(LeesWaarde("PrinterKopTekst", "SizeFont", -1), 8);
+  EXPECT_EQ(LeesWaarde("PrinterKopTekst", "NColor", -1), 0xFF8040);  // 0x00BBGGRR
+  EXPECT_EQ(LeesWaarde("PrinterKopTekst", "NameFont", ""), "Arial");
+}
+
+TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
+  LogoVenster* w = LogoVenster::Open(shell, nullptr);
+  EXPECT_EQ(w->objectName(), "TForm85");
+  EXPECT_EQ(w->MaskEdit1->text(), " 0.000");
+  EXPECT_EQ(w->MaskEdit3->text(), "25.000");
+  EXPECT_FALSE(w->Label7->isHidden());  // no BITMAP
+
+  // An unreadable picture keeps the logo there was, with a message.
+  const std::string bmp = map.bestand("logo.BMP"), kapot = map.bestand("kapot.bmp");
+  QImage plaatje(8, 6, QImage::Format_RGB32);
+  plaatje.fill(Qt::red);
+  ASSERT_TRUE(plaatje.save(QString::fromStdString(bmp), "BMP"));
+  kvtest::SchrijfBestand(kapot, "no picture");
+  w->openDialoog = [&] { return std::optional<std::string>(bmp); };
+  Klik(w, "BitBtn1");
+  EXPECT_EQ(w->Logo().LogoFileName, bmp);
+  EXPECT_TRUE(w->Label7->isHidden());
+  w->openDialoog = [&] { return std::optional<std::string>(kapot); };
+  Klik(w, "BitBtn1");
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9720) + " " + kapot});
+  EXPECT_EQ(w->Logo().LogoFileName, bmp);
+  EXPECT_EQ(w->Plaatje().size(), QSize(8, 6));
+
+  // A field that is no number is refused, naming it; the window stays.
+  shell.Wis();
+  w->MaskEdit3->setText("2x5");
+  Klik(w, "BitBtn2");
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0].rfind(T(9721), 0), 0u);
+  EXPECT_NE(shell.Teksten()[0].find("2x5"), std::string::npos);
+  EXPECT_NE(shell.Teksten()[0].find("WIDTH"), std::string::npos);
+  EXPECT_FALSE(SubsleutelBestaat("Bedrijfslogo"));
+  ASSERT_TRUE(Form85);
+
+  // Loaded and closed: the full path and "GeenLogo" 0; a comma is a decimal point.
+  w->MaskEdit3->setText("30,5");
+  Klik(w, "BitBtn2");
+  EXPECT_FALSE(Form85);
+  EXPECT_EQ(LeesWaarde("BedrijfsLogo", "LogoFileName", ""), bmp);
+  EXPECT_EQ(LeesWaarde("BedrijfsLogo", "GeenLogo", true), false);
+  EXPECT_EQ(LeesWaarde("BedrijfsLogo", "WidthLogo", 0.0), 30.5);
+
+  // Emptied and closed: no file name and "GeenLogo" 1.
+  w = LogoVenster::Open(shell, nullptr);
+  EXPECT_TRUE(w->Label7->isHidden());
+  Klik(w, "BitBtn3");
+  EXPECT_FALSE(w->Label7->isHidden());
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(LeesWaarde("BedrijfsLogo", "LogoFileName", "x"), "");
+  EXPECT_EQ(LeesWaarde("BedrijfsLogo", "GeenLogo", false), true);
+  EXPECT_TRUE(printToestand().GeenLogo);
+}
+
+TEST_F(PrintVensters, PrintInstellingenKaderEnRichting) {
+  PrintInstellingenVenster* w = PrintInstellingenVenster::Open(shell, nullptr);
+  EXPECT_EQ(w->objectName(), "TForm81");
+  EXPECT_EQ(w->windowTitle().toStdString(), T(2246));
+  // Without "Marges": portrait text and border lines on; the first press switches them off
+  // and makes the sub-key.
+  EXPECT_TRUE(w->RichPrinter1.Staand);
+  EXPECT_EQ(w->BitBtn7->toolTip().toStdString(), T(2253));
+  Klik(w, "BitBtn7");
+  EXPECT_EQ(w->BitBtn7->toolTip().toStdString(), T(2254));
+  EXPECT_TRUE(WaardeBestaat("RichPrint.Settings/Marges", "Kaderlijnen"));
+  EXPECT_FALSE(LeesWaarde("RichPrint.Settings/Marges", "Kaderlijnen", true));
+  EXPECT_FALSE(printToestand().Kaderlijnen);
+
+  // Landscape and Cancel: nothing stored.
+  EXPECT_TRUE(w->RadioButton1->isChecked());
+  w->RadioButton2->setChecked(true);
+  Klik(w, "BitBtn1");
+  EXPECT_FALSE(Form81);
+  EXPECT_FALSE(SubsleutelBestaat("GrafischeRichting"));
+  EXPECT_TRUE(instellingen().PrinterStaand);
+  // Landscape and OK: 0.
+  w = PrintInstellingenVenster::Open(shell, nullptr);
+  w->RadioButton2->setChecked(true);
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(LeesWaarde("GrafischeRichting", "CodeDirectionGrafics", -1), 0);
+  EXPECT_FALSE(instellingen().PrinterStaand);
+  // The next window shows it.
+  w = PrintInstellingenVenster::Open(shell, nullptr);
+  EXPECT_TRUE(w->RadioButton2->isChecked());
+  instellingen().PrinterStaand = true;
+}
+
+TEST_F(PrintVensters, PrintInstellingenOpentKopEnLogoEnSluitZe) {
+  PrintInstellingenVenster* w = PrintInstellingenVenster::Open(shell, nullptr);
+  Klik(w, "BitBtn3");
+  Klik(w, "BitBtn6");
+  ASSERT_TRUE(Form77);
+  ASSERT_TRUE(Form85);
+  QPointer<KoptekstVenster> eerste = Form77;
+  Klik(w, "BitBtn3");  // an open header window makes way for a new one
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(eerste);
+  EXPECT_TRUE(Form77);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Form77);
+  EXPECT_FALSE(Form85);
+  EXPECT_FALSE(Form81);
+}
+
+}  // namespace
+}  // namespace printvensters_test

@@ -1,0 +1,232 @@
+// The report editor's printing, PDF file and word-processor hand-off, through the editor's
+// seams: the printer's name, the print dialog, the viewer and the program starter.
+#include "report/ui/rapporteditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "report/ui/rapportprinter.h"
+#include "report/ui/tekstverwerker.h"
+#include "support/testhulp.h"
+
+namespace rapporteditorprint_test {
+namespace {
+
+std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+int PdfPaginas(const std::string& pdf) {
+  QProcess p;
+  p.start("pdfinfo", {QString::fromStdString(pdf)});
+  p.waitForFinished(60000);
+  const QString info = QString::fromUtf8(p.readAllStandardOutput());
+  const qsizetype i = info.indexOf("Pages:");
+  return i < 0 ? -1 : info.mid(i + 6).trimmed().section('\n', 0, 0).toInt();
+}
+
+QString PdfTekst(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class EditorPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
+    instellingen().TaalOffset = 20000;
+    instellingen().GeluidBoodschap = false;
+    printToestand() = PrintToestand{};
+    w = new RapportEditor(shell);
+    w->saveDialoog = [this](const std::string& start, const QStringList&, int) {
+      saveStart = start;
+      return saveAntwoord;
+    };
+    w->openBestand = [this](const std::string& pad) { geopend.push_back(pad); };
+    QString t;
+    for (int i = 1; i <= 150; ++i) t += QString("line %1\n").arg(i);
+    t.chop(1);
+    w->RichEdit1->setPlainText(t);
+    oudeStarter = programmaStarter();
+    oudeZoek = zoekWriter();
+  }
+  void TearDown() override {
+    programmaStarter() = oudeStarter;
+    zoekWriter() = oudeZoek;
+    w->RichEdit1->document()->setModified(false);
+    delete w.data();
+    SetSettingsFile("");
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  QPointer<RapportEditor> w;
+  std::optional<RapportEditor::BestandsKeuze> saveAntwoord;
+  std::string saveStart;
+  std::vector<std::string> geopend;
+  ProgrammaStarter oudeStarter;
+  std::function<QString()> oudeZoek;
+};
+
+TEST_F(EditorPrint, AfdrukkenZonderPrinterMeldt5238) {
+  w->printerNaam = [] { return QString(); };
+  bool gevraagd = false;
+  w->printDialoog = [&](QPrinter&, int) { return gevraagd = true; };
+  w->Afdrukkentekstfile1->trigger();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(5238)});
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+  EXPECT_FALSE(gevraagd);
+}
+
+TEST_F(EditorPrint, AfdrukkenDeGekozenPaginasEnMisluktePrint) {
+  const std::string pdf = map.bestand("uit.pdf");
+  w->printerNaam = [] { return QString("Office"); };
+  int paginasGezien = 0;
+  w->printDialoog = [&](QPrinter& p, int paginas) {
+    paginasGezien = paginas;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf));
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPrintRange(QPrinter::PageRange);
+    p.setFromTo(2, 3);
+    return true;
+  };
+  for (QAction* a : {w->Afdrukkentekstfile1, w->Printen1, w->Printpreview1, w->Instellenprinter1})
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+  EXPECT_EQ(w->Afdrukkentekstfile1->shortcut(), QKeySequence("Ctrl+P"));
+  QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+  EXPECT_TRUE(shell.Teksten().empty());
+  EXPECT_EQ(paginasGezien, 3);
+  EXPECT_EQ(PdfPaginas(pdf), 2);
+  EXPECT_EQ(shell.BezigNiveau(), 0);
+
+  // The printer cannot start: the print is no success.
+  w->printDialoog = [&](QPrinter& p, int) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(map.bestand("no/such/folder/uit.pdf")));
+    return true;
+  };
+  w->Printen1->trigger();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4937)});
+  EXPECT_EQ(shell.BezigNiveau(), 0);  // the busy cursor is back
+}
+
+TEST_F(EditorPrint, PdfNaastHetRapportMetPaginaVanTotaal) {
+  const std::string kvu = map.bestand("hall.kvu");
+  w->Filename = kvu;
+  QTest::mouseClick(w->PDFKnop, Qt::LeftButton);
+  const std::string pdf = map.bestand("hall.pdf");
+  EXPECT_TRUE(shell.Teksten().empty()) << ::testing::PrintToString(shell.Teksten());
+  ASSERT_EQ(geopend, std::vector<std::string>{pdf});
+  EXPECT_EQ(w->Filename, kvu);  // a later save still writes the report
+  ASSERT_EQ(PdfPaginas(pdf), 3);
+  const QString tekst = PdfTekst(pdf);
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(tekst.contains(QString("Page %1/3").arg(i))) << i;
+  EXPECT_EQ(shell.BezigNiveau(), 0);
+  // The editor's own footer is back for printing.
+  EXPECT_FALSE(w->RichPrinter1->VoetMetTotaal);
+  for (const auto& e : std::filesystem::directory_iterator(map.pad()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(EditorPrint, WriterKrijgtHetVolledigePadVanDeRtfKopie) {
+  // A fake "libreoffice" on the search path writes its arguments, one a line.
+  const std::string bin = map.bestand("bin");
+  std::filesystem::create_directory(bin);
+  const std::string script = bin + "/libreoffice", args = map.bestand("args.txt");
+  kvtest::SchrijfBestand(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '" + args + "'; done\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  const QByteArray oudPad = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(bin));
+  w->Filename = map.bestand("hall.kvu");
+  QTest::mouseClick(w->OpenOfficeWriter, Qt::LeftButton);
+  qputenv("PATH", oudPad);
+  const std::string rtf = map.bestand("hall.rtf");
+  EXPECT_TRUE(shell.Teksten().empty()) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(kvtest::LeesBestand(rtf).rfind("{\\rtf1", 0), 0u);
+  for (int i = 0; i < 200 && kvtest::LeesBestand(args).find(".rtf") == std::string::npos; ++i) QTest::qWait(25);
+  const std::string gekregen = kvtest::LeesBestand(args);
+  EXPECT_NE(gekregen.find("\n" + rtf + "\n"), std::string::npos) << gekregen;
+}
+
+TEST_F(EditorPrint, VastgehoudenKopieStartNiets) {
+  int gestart = 0;
+  programmaStarter() = [&](const QString&, const QStringList&) { return ++gestart > 0; };
+  zoekWriter() = [] { return QString("/usr/bin/soffice"); };
+  w->Filename = map.bestand("hall.kvu");
+  const std::string rtf = map.bestand("hall.rtf");
+  kvtest::SchrijfBestand(rtf, "old");
+  kvtest::SchrijfBestand(map.bestand(".~lock.hall.rtf#"), "");
+  struct Geval {
+    QToolButton* knop;
+    int tekst;
+  } gevallen[] = {{w->OpenOfficeWriter, 223}, {w->WordEditor, 4081}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.tekst);
+    shell.Wis();
+    QTest::mouseClick(g.knop, Qt::LeftButton);
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(g.tekst) + " (" + rtf + ")"});
+    EXPECT_EQ(kvtest::LeesBestand(rtf), "old");
+  }
+  EXPECT_EQ(gestart, 0);
+  // Free again: written, and Word is reported as not available.
+  std::filesystem::remove(map.bestand(".~lock.hall.rtf#"));
+  shell.Wis();
+  QTest::mouseClick(w->WordEditor, Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(2350)});
+  EXPECT_NE(kvtest::LeesBestand(rtf), "old");
+  EXPECT_EQ(gestart, 0);
+}
+
+TEST_F(EditorPrint, NaamlozeTekstVraagtEenNaamInDeDocumentenmap) {
+  int gestart = 0;
+  QStringList argumenten;
+  programmaStarter() = [&](const QString&, const QStringList& a) {
+    argumenten = a;
+    return ++gestart > 0;
+  };
+  zoekWriter() = [] { return QString("/usr/bin/lowriter"); };
+  const std::string docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+  // Cancelled: nothing written, nothing started.
+  QTest::mouseClick(w->OpenOfficeWriter, Qt::LeftButton);
+  EXPECT_EQ(saveStart, (std::filesystem::path(docs) / "Kalvorwan.rtf").string());
+  EXPECT_EQ(gestart, 0);
+  saveAntwoord = RapportEditor::BestandsKeuze{map.bestand("nieuw"), 1};
+  QTest::mouseClick(w->OpenOfficeWriter, Qt::LeftButton);
+  EXPECT_EQ(gestart, 1);
+  EXPECT_EQ(argumenten, QStringList{QString::fromStdString(map.bestand("nieuw.rtf"))});
+  EXPECT_TRUE(std::filesystem::exists(map.bestand("nieuw.rtf")));
+}
+
+TEST_F(EditorPrint, PaginanummeringEnKaderlijnen) {
+  EXPECT_TRUE(w->Paginasnummeren1->isChecked());
+  EXPECT_EQ(w->RichPrinter1->opmaak.Footer, T(649));
+  w->Paginasnummeren1->trigger();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(651)});
+  EXPECT_FALSE(LeesWaarde("PaginasNummerenPrint", "PaginasNummeren", true));
+  EXPECT_EQ(w->RichPrinter1->opmaak.Footer, "");
+  // The border-line item shows the setting; switching it belongs to the print settings.
+  SchrijfWaarde("RichPrint.Settings/Marges", "Kaderlijnen", false);
+  w->LeesPrintInstellingen();
+  EXPECT_FALSE(w->Kaderlijnenrondom1->isChecked());
+  w->Kaderlijnenrondom1->trigger();
+  EXPECT_FALSE(w->Kaderlijnenrondom1->isChecked());
+  EXPECT_FALSE(w->RichPrinter1->opmaak.RandBoven);
+}
+
+}  // namespace
+}  // namespace rapporteditorprint_test
