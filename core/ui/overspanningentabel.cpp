@@ -35,7 +35,8 @@ OverspanningenTabel::OverspanningenTabel(QWidget* venster, const char* gridNaam,
   Grid->SetCells(1, 0, Q(TSpan(481)));
   Grid->SetCells(1, 1, Q(lengteEenheid));
   Grid->SetColWidth(1, 120);
-  const std::string tekens = std::string(TekensGetalMetSpatie) + ",";
+  std::string tekens{TekensGetalMetSpatie};
+  tekens.push_back(',');
   Grid->ZetTekens(1, tekens);
   if (gelijk2Naam) {
     Grid->SetCells(2, 0, Q(TSpan(4363)));
