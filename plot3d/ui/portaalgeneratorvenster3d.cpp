@@ -185,10 +185,11 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
   // 3. The next generation appends behind this one; the view shows the Z axis reversed.
   ToonStartNummers(u.volgendeKnoop, u.volgendeStaaf);
   instellingen().NormaleRichtingAssen[2] = false;
-  shell_.Herteken();
   if (plot_) {
-    plot_->KnopenBijgewerkt();
+    plot_->DialoogSchreef();
     plot_->HerschalenClick();
+  } else {
+    shell_.Herteken();
   }
   shell_.Informatie(T(9568) + std::to_string(u.knopen) + T(9569) + std::to_string(u.staven));
 }
