@@ -47,7 +47,7 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, S
   MeldOpen(this);
   setWindowTitle(Q(T(3137)));
   const Model& m = model();
-  const std::string L = " " + LengteEenheid3D(m);
+  const std::string L = LengteEenheid3D(m);
   auto* v = new QVBoxLayout(this);
   // 1. The portal.
   Label6 = new QLabel(Q(T(3138)), this);
