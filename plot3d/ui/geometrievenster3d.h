@@ -205,6 +205,9 @@ class GeometrieVenster3D : public QWidget {
   int KnoopLastSoort() const;
   /// A click dialog closed: the marks go and the plot repaints.
   void KlikDialoogGesloten();
+  /// A click dialog wrote the model: the node controls, the open tables, the undo and redo
+  /// buttons and the picture follow.
+  void DialoogSchreef();
   /// Opens the portal generation (SpeedButton2, space generation).
   void RuimteGeneratieClick();
 

@@ -70,6 +70,8 @@ void GeometrieVenster3D::KlikDialoogGesloten() {
   FormPaint();
 }
 
+void GeometrieVenster3D::DialoogSchreef() { NaWijziging(); }
+
 void GeometrieVenster3D::RuimteGeneratieClick() {
   RasterVlakVenster3D::Sluit();
   PortaalGeneratorVenster3D::Open(this, shell_);

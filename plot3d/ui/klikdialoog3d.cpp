@@ -101,11 +101,8 @@ bool KlikDialoog3D::Schrijf(const std::vector<std::string>& tabellen, const std:
     return false;
   }
   if (geschreven) {
-    shell_.Herteken();
-    if (plot_) {
-      plot_->KnopenBijgewerkt();
-      plot_->FormPaint();
-    }
+    if (plot_) plot_->DialoogSchreef();
+    else shell_.Herteken();
   }
   return geschreven;
 }

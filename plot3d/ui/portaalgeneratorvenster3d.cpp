@@ -47,7 +47,7 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, S
   MeldOpen(this);
   setWindowTitle(Q(T(3137)));
   const Model& m = model();
-  const std::string L = " " + LengteEenheid3D(m);
+  const std::string L = LengteEenheid3D(m);
   auto* v = new QVBoxLayout(this);
   // 1. The portal.
   Label6 = new QLabel(Q(T(3138)), this);
@@ -185,10 +185,11 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
   // 3. The next generation appends behind this one; the view shows the Z axis reversed.
   ToonStartNummers(u.volgendeKnoop, u.volgendeStaaf);
   instellingen().NormaleRichtingAssen[2] = false;
-  shell_.Herteken();
   if (plot_) {
-    plot_->KnopenBijgewerkt();
+    plot_->DialoogSchreef();
     plot_->HerschalenClick();
+  } else {
+    shell_.Herteken();
   }
   shell_.Informatie(T(9568) + std::to_string(u.knopen) + T(9569) + std::to_string(u.staven));
 }

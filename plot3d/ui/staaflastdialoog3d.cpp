@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
 
@@ -28,6 +29,7 @@ QLineEdit* KopVeld3D(const std::string& tekst, QWidget* ouder, const char* naam)
   e->setReadOnly(true);
   e->setAlignment(Qt::AlignRight);
   e->setMaximumWidth(110);
+  e->setFocusPolicy(Qt::NoFocus);
   return e;
 }
 
@@ -159,5 +161,10 @@ void StaafLastDialoog3D::Afmaken(int kopieTitel) {
   k->addWidget(BitBtn2);
   k->addWidget(BitBtn3);
   v->addLayout(k);
-  if (StringGrid1) connect(StringGrid1, &StringGrid::EnterToets, BitBtn1, &QPushButton::click);
+  if (StringGrid1) {
+    // The grid as high as its rows (and a scroll bar), the typing starting there.
+    StringGrid1->setMaximumHeight(StringGrid1->minimumHeight() + StringGrid1->horizontalScrollBar()->sizeHint().height());
+    StringGrid1->setFocus();
+    connect(StringGrid1, &StringGrid::EnterToets, BitBtn1, &QPushButton::click);
+  }
 }
