@@ -213,6 +213,8 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   Leeg(m.Opleggingen);
   Leeg(m.RolOplegging);
   Leeg(m.RolHoek);
+  Leeg(m.Data3Dplot.DoorkoppelenKnoop);
+  m.Data3Dplot.STTijd3DDoorgekoppeld = 0;
   Leeg(m.StaafAansluitingen);
   Leeg(m.Scharniercodes3D);
   Leeg(m.Excentriciteiten);

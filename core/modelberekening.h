@@ -37,6 +37,12 @@ struct InvloedslijnenTypeN2D {
 };
 
 
+/// What the 3D generation from plane portals keeps per portal (`Data3Dplot`).
+struct TData3Dplot {
+  std::vector<bool> DoorkoppelenKnoop;  // [node−1]; len n+1: the node is coupled to the next portal
+  int STTijd3DDoorgekoppeld = 0;        // the coupling bars kept after the regular bars
+};
+
 /// The calculation choice and its settings, the influence lines, the stored plot and
 /// view settings and the job's heading text.
 struct ModelBerekening {
@@ -70,6 +76,9 @@ struct ModelBerekening {
   std::array<int, 3> RasterLijnen{10, 10, 10};  // 3D lattice divisions X, Y, Z
   ::PlotLayout3D PlotLayout3D;               // the stored 3D view ("&SetUpsPlotLayout")
   bool KijkrichtingGewijzigd = false;        // the stored 3D view was changed by the user
+
+  // Coupled nodes of a portal drawn for the 3D generation.
+  TData3Dplot Data3Dplot;
 
   // The job's header text: lines separated by one CR ("&HeaderText").
   std::string KopTekst;

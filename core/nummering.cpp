@@ -374,6 +374,7 @@ void TussenVoegenKnoop(Model& m, int k) {
   VoegIn(m.Opleggingen, i, NieuweRij(m.Opleggingen, p, VrijeWaarde));
   VoegIn(m.RolOplegging, i - 1, false);
   VoegIn(m.RolHoek, i, VrijeWaarde);
+  VoegIn(m.Data3Dplot.DoorkoppelenKnoop, i - 1, false);
   for (auto& r : m.KnoopBelastingen) VoegBlokIn(r, p * (i - 1), p);
   for (auto& r : m.KnoopBelastingAanwezig) VoegBlokIn(r, p * (i - 1), p);
   VoegIn(m.KnoopMassas, i - 1, NieuweRij(m.KnoopMassas, Is3D(m) ? 4 : 2, 0.0));
@@ -399,6 +400,7 @@ void VerwijderenKnoop(Model& m, int k, int vervanger) {
   Verwijder(m.Opleggingen, i);
   Verwijder(m.RolOplegging, i - 1);
   Verwijder(m.RolHoek, i);
+  Verwijder(m.Data3Dplot.DoorkoppelenKnoop, i - 1);
   for (auto& r : m.KnoopBelastingen) VerwijderBlok(r, p * (i - 1), p);
   for (auto& r : m.KnoopBelastingAanwezig) VerwijderBlok(r, p * (i - 1), p);
   Verwijder(m.KnoopMassas, i - 1);
@@ -493,6 +495,7 @@ void KopieerKnoopUit(Model& m, int k, const Model& bron, int kb) {
   KopieerRij(m.Opleggingen, bron.Opleggingen, i, j);
   KopieerRij(m.RolOplegging, bron.RolOplegging, i - 1, j - 1);
   KopieerRij(m.RolHoek, bron.RolHoek, i, j);
+  KopieerRij(m.Data3Dplot.DoorkoppelenKnoop, bron.Data3Dplot.DoorkoppelenKnoop, i - 1, j - 1);
   for (size_t c = 0; c < m.KnoopBelastingen.size() && c < bron.KnoopBelastingen.size(); ++c)
     for (size_t d = 0; d < p; ++d) KopieerRij(m.KnoopBelastingen[c], bron.KnoopBelastingen[c], p * (i - 1) + d, p * (j - 1) + d);
   for (size_t c = 0; c < m.KnoopBelastingAanwezig.size() && c < bron.KnoopBelastingAanwezig.size(); ++c)
@@ -860,6 +863,7 @@ std::vector<std::pair<int, int>> SamenvoegenKnopen(Model& m) {
   HoudBlijvendeRijen(m.KnoopCoordinaten, gaat, 1, 1);
   HoudBlijvendeRijen(m.Opleggingen, gaat, 1, 0);
   HoudBlijvendeRijen(m.RolOplegging, gaat, 1, 1);
+  HoudBlijvendeRijen(m.Data3Dplot.DoorkoppelenKnoop, gaat, 1, 1);
   HoudBlijvendeRijen(m.RolHoek, gaat, 1, 0);
   for (auto& rij : m.KnoopBelastingen) HoudBlijvendeRijen(rij, gaat, p, 1);
   for (auto& rij : m.KnoopBelastingAanwezig) HoudBlijvendeRijen(rij, gaat, p, 1);

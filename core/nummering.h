@@ -6,7 +6,7 @@
 // the 3D tables) goes through it, so that no table is left pointing at the wrong entry.
 //
 // Per-node tables (a row moves with its node): KnoopCoordinaten, Opleggingen, RolOplegging,
-// RolHoek, KnoopBelastingen and KnoopBelastingAanwezig (3 values per node in 2D, 6 in 3D),
+// RolHoek, Data3Dplot.DoorkoppelenKnoop, KnoopBelastingen and KnoopBelastingAanwezig (3 values per node in 2D, 6 in 3D),
 // KnoopMassas, Imperfecties.
 // Node references (renumbered): StaafKnopen, VerendeKnopen.KnNr, the tied-node pairs, the
 // disc outlines and holes.

@@ -29,6 +29,7 @@ const std::vector<VensterRegel> kRegels = {
     // ---- core, checks, examples ----------------------------------------------------------------
     {"TKV2_Eenheden", "EenhedenVenster", "core", "UnitskNandmeters1", "", {}, {}},
     {"TForm116", "InvoerFoutVenster", "checks", "", "", {}, {}},
+    {"TConversieDXF_Kalvoran", "DxfSchaalVenster", "modelfiles", "", "", {}, {}},
     {"TForm109", "VoorbeeldKeuzeVenster", "examples", "Voorbeeldinitialiseren2", "", {}, {}},
     {"TRekenVoorbeelden3D", "Voorbeelden3DVenster", "examples", "", "", {DrieD}, {}},
 

@@ -279,6 +279,7 @@ void HoofdVenster::Verbind() {
   verbind("UnitskNandmeters1", &HoofdVenster::UnitskNandmeters1Click);
   verbind("Typeberekening1", &HoofdVenster::Typeberekening1Click);
   verbind("Voorbeeldinitialiseren2", &HoofdVenster::Voorbeeldinitialiseren2Click);
+  verbind("ImporterenDXF1", &HoofdVenster::ImporterenDXF1Click);
   // The example button first offers a new problem, then the example command.
   connect(Actie("ToolButton15"), &QAction::triggered, this, [this] {
     Nieuwprobleem1Click();
@@ -308,7 +309,7 @@ std::set<std::string> HoofdVenster::Gebouwd() const {
       "Tipsbijstarten1", "HorizontaleToolbar1", "Geluidbijwaarschuwingen1", "NumeriekGrafisch1",
       "RTFformaatnumeriekeweergave1", "UnitskNandmeters1", "Uitvoerwetenschappelijkformaat1",
       "ToolButton1", "ToolButton2", "ToolButton14", "Typeberekening1", "Voorbeeldinitialiseren2",
-      "ToolButton15"};
+      "ToolButton15", "ImporterenDXF1"};
   for (int i = 0; i < 10; ++i) g.insert(MRUGNaam(i));
   for (const auto& [naam, opdracht] : opdrachten_) {
     const auto b = beschikbaar_.find(naam);

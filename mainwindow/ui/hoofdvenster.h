@@ -113,6 +113,8 @@ class HoofdVenster : public QMainWindow {
   void KeuzeTypeVoorbeeld();
   /// The calculation-type window.
   void Typeberekening1Click();
+  /// Imports the line work of a DXF drawing as nodes and bars (modelfiles/dxfimport.h).
+  void ImporterenDXF1Click();
 
   // ---- screen menu, options, closing ---------------------------------------------------------
   void AlleSchermensluiten1Click();
@@ -165,6 +167,9 @@ class HoofdVenster : public QMainWindow {
   std::function<bool(const std::string& pad)> verwijderBestand;
   /// Called after a save command wrote the model to `pad` (the preview picture beside it).
   std::function<void(const std::string& pad)> ModelOpgeslagen;
+  /// Offers the scale factor after a DXF import without a unit; by default the modal
+  /// TConversieDXF_Kalvoran window.
+  std::function<void()> DxfSchaalVragen;
 
  signals:
   /// The window accepted its closing: the program ends.

@@ -244,6 +244,7 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3, SpeedButton8,
                          SpeedButton6, SpeedButton9, SpeedButton7, SpeedButton14})
     balk->addWidget(k);
+  MaakPortaalKnoppen(DocPanel1);
   connect(SpeedButton7, &QToolButton::clicked, this, &GeometrieVenster2D::OpleggingInvoerClick);
   connect(SpeedButton14, &QToolButton::clicked, this, &GeometrieVenster2D::ScharnierInvoerClick);
   SpeedButton14->setVisible(m.StatischeBerekening);
@@ -719,6 +720,7 @@ void GeometrieVenster2D::ModusGewijzigd() {
   lijnEind_.reset();
   sleepKnoop_ = 0;
   kopieerVan_ = 0;
+  PortaalKnoppenBijwerken();
   KnoppenBijwerken();
   FormPaint();
 }
@@ -799,6 +801,7 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
   const auto w = Wereld(p);
   if (!w) return;
   const double x = (*w)[0], y = (*w)[1];
+  if (PortaalKlik(x, y)) return;
   Model& m = model();
   const InvoerModus2D modus = Modus();
   // With the per-bar diagrams open, a click in view mode picks the bar they show.
@@ -878,6 +881,7 @@ void GeometrieVenster2D::DubbelKlik(QPoint p) {
   const auto w = Wereld(p);
   if (!w) return;
   const double x = (*w)[0], y = (*w)[1];
+  if (PortaalDubbelKlik(x, y)) return;
   Model& m = model();
   try {
     switch (Modus()) {
@@ -996,7 +1000,7 @@ void GeometrieVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
   sleepBegonnen_ = false;
   // In view mode a press on a node grabs it for dragging, one on a bar takes its properties
   // for a drag copy; elsewhere it may start a rubber band.
-  if (!getoond_ && Modus() == InvoerModus2D::Geen && !Meetlint()) {
+  if (!getoond_ && Modus() == InvoerModus2D::Geen && !Meetlint() && !DoorkoppelInvoer() && !Oplegging3DInvoer()) {
     if (const auto w = Wereld(p)) {
       const Model& m = model();
       sleepKnoop_ = GeometrieInvoer2D::GrijpKnoop(m, (*w)[0], (*w)[1]);

@@ -154,6 +154,34 @@ class GeometrieVenster2D : public QWidget {
   /// The printer seam: returns false when no printer exists; tests replace it.
   std::function<bool()> printerAanwezig;
 
+  // ---- portals for the 3D generation (geometrievenster2d_portaal.cpp) -------------------
+  /// What the window serves: plain 2D input, portals copied into a 3D model (TForm113), or
+  /// 2D frames placed in the 3D model (Kv2_3D_2Dschermen, whose coupling bars a saved
+  /// portal then carries).
+  enum class PortaalGeneratie { Geen, Portalen, Raamwerken };
+  /// Called by the 3D generation after it opened the window: the portal buttons appear
+  /// (read, save, coupled nodes, 3D supports), the model's nodes and bars are dropped so
+  /// that the portal is drawn from scratch, and node input starts.
+  void ZetPortaalGeneratie(PortaalGeneratie soort);
+  PortaalGeneratie Portaal() const { return portaal_; }
+  /// SpeedButton16: reads a portal file (".kp3"; appended when the name has no extension).
+  void Inlezen2Dportaal1Click();
+  /// SpeedButton17: saves the drawn portal; an existing file only after its question.
+  void Bewaren2Dportaal1Click();
+  /// SpeedButton18: coupled-node input on or off (the lattice is hidden while on).
+  void DoorkoppelInvoerClick();
+  /// SpeedButton21: 3D-support input on or off; SpeedButton19 fixed, SpeedButton20 spherical.
+  void Oplegging3DInvoerClick();
+  bool DoorkoppelInvoer() const;
+  bool Oplegging3DInvoer() const;
+  /// The portal file read or saved last (`PortaalBestandsNaam`), and whether the drawn
+  /// portal was saved (`SavedPortaal2D`).
+  std::string PortaalBestand;
+  bool SavedPortaal2D = false;
+  /// The portal file dialogs: `opslaan` or open, starting at `voorstel`; "" when cancelled.
+  /// Tests replace it.
+  std::function<std::string(bool opslaan, const std::string& voorstel)> portaalDialoog;
+
  signals:
   /// The window repainted (after every paint, for the tests).
   void Getekend();
@@ -179,6 +207,10 @@ class GeometrieVenster2D : public QWidget {
   OplegSoort2D GekozenSoort() const;
   std::string T(int n) const;
   void Fout(const std::exception& e);
+  void MaakPortaalKnoppen(QWidget* balk);
+  bool PortaalKlik(double x, double y);
+  bool PortaalDubbelKlik(double x, double y);
+  void PortaalKnoppenBijwerken();
 
   Shell& shell_;
   std::shared_ptr<const Model> getoond_;
@@ -223,4 +255,10 @@ class GeometrieVenster2D : public QWidget {
   QLineEdit* MaskEdit1 = nullptr;
   QLabel *Label1 = nullptr, *Label2 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+  PortaalGeneratie portaal_ = PortaalGeneratie::Geen;
+  bool rasterVoorPortaalModus_ = true;
+  QToolButton *SpeedButton16 = nullptr, *SpeedButton17 = nullptr, *SpeedButton18 = nullptr, *SpeedButton19 = nullptr,
+              *SpeedButton20 = nullptr, *SpeedButton21 = nullptr;
+  QWidget* DocPanel3 = nullptr;
+  QAction *Inlezen2Dportaal1 = nullptr, *Bewaren2Dportaal1 = nullptr;
 };

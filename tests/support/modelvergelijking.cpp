@@ -98,7 +98,7 @@ struct IsMap<std::map<K, V, C, A>> : std::true_type {};
   X(TypeKnopenSchijven) X(TypeSchijfEigenschappen) X(TypePlotDriehoekenMesh)                   \
   X(TypeSchijfKnopenTotaal) X(ModelVoorspanning) X(TEigenschappenVoorsp) X(TVoorspanKabel)     \
   X(TVoorspanningKabelType) X(TKrimpRelaxatie) X(TVoorspanPunt) X(TGroottePlaatsHoekToelichting) \
-  X(TExtraWapBijVoorspanning) X(ModelBerekening) X(::PlotLayout3D) X(InvloedslijnenTypeN2D)
+  X(TExtraWapBijVoorspanning) X(ModelBerekening) X(::PlotLayout3D) X(InvloedslijnenTypeN2D) X(TData3Dplot)
 
 #define KV_VERKLAAR(T) void VergelijkRecord(const std::string&, const T&, const T&, Verschillen&);
 KV_RECORDS(KV_VERKLAAR)
@@ -509,7 +509,11 @@ void VergelijkRecord(const std::string& p, const ModelBerekening& a, const Model
         L(OmgekeerdeLooprichting), L(AantalPuntenInvloedslijn), L(MinXCoordRaster),
         L(MaxXCoordRaster), L(MinYCoordRaster), L(MaxYCoordRaster), L(StepXRaster),
         L(StepYRaster), L(SnapGrootte), L(RasterLijnen), L(PlotLayout3D),
-        L(KijkrichtingGewijzigd), L(KopTekst));
+        L(KijkrichtingGewijzigd), L(Data3Dplot), L(KopTekst));
+}
+void VergelijkRecord(const std::string& p, const TData3Dplot& a, const TData3Dplot& b, Verschillen& v) {
+  using R = TData3Dplot;
+  Leden(p, a, b, v, L(DoorkoppelenKnoop), L(STTijd3DDoorgekoppeld));
 }
 void VergelijkRecord(const std::string& p, const ::PlotLayout3D& a, const ::PlotLayout3D& b,
                      Verschillen& v) {

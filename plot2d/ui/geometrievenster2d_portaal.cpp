@@ -1,0 +1,218 @@
+// The portal part of the 2D geometry window (TForm43) for the generation of 3D models:
+// the read and save buttons of the portal file (modelfiles/portaalbestand.h), and the
+// coupled-node and 3D-support input modes (plot2d/portaalinvoer2d.h). These controls exist
+// only while the window serves a 3D generation (ZetPortaalGeneratie).
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "modelfiles/portaalbestand.h"
+#include "plot2d/portaalinvoer2d.h"
+#include "plot2d/ui/geometrievenster2d.h"
+
+namespace {
+
+QToolButton* PortaalKnop(QWidget* ouder, const char* naam, const QString& tekst, const QString& hint, bool aanUit) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setText(tekst);
+  k->setToolTip(hint);
+  k->setCheckable(aanUit);
+  k->setAutoRaise(true);
+  k->hide();
+  return k;
+}
+
+// The Qt file dialogs of the portal commands; filter text 2143 is "name {*.kp3}|*.kp3".
+std::string PortaalDialoogQt(QWidget* ouder, bool opslaan, const std::string& voorstel, const std::string& titel,
+                             const std::string& filter) {
+  const size_t streep = filter.find('|');
+  const QString f = Q(filter.substr(0, streep)).replace('{', '(').replace('}', ')');
+  const QString naam = opslaan ? QFileDialog::getSaveFileName(ouder, Q(titel), Q(voorstel), f, nullptr,
+                                                              QFileDialog::DontConfirmOverwrite)
+                               : QFileDialog::getOpenFileName(ouder, Q(titel), Q(voorstel), f);
+  return naam.toStdString();
+}
+
+}  // namespace
+
+void GeometrieVenster2D::MaakPortaalKnoppen(QWidget* balk) {
+  auto* lay = qobject_cast<QBoxLayout*>(balk->layout());
+  SpeedButton16 = PortaalKnop(this, "SpeedButton16", "Load", Q(T(2141)), false);
+  SpeedButton17 = PortaalKnop(this, "SpeedButton17", "Save", Q(T(2142)), false);
+  SpeedButton18 = PortaalKnop(this, "SpeedButton18", "Cpl", Q(T(2112)), true);
+  SpeedButton21 = PortaalKnop(this, "SpeedButton21", "3D", Q(T(2113)), true);
+  DocPanel3 = new QWidget(this);
+  DocPanel3->setObjectName("DocPanel3");
+  DocPanel3->setToolTip(Q(T(2117)));
+  auto* soorten = new QHBoxLayout(DocPanel3);
+  soorten->setContentsMargins(0, 0, 0, 0);
+  auto* groep = new QButtonGroup(DocPanel3);
+  groep->setExclusive(true);
+  SpeedButton19 = PortaalKnop(DocPanel3, "SpeedButton19", "Fixed 3D", Q(T(2123)), true);
+  SpeedButton20 = PortaalKnop(DocPanel3, "SpeedButton20", "Sph. 3D", Q(T(2124)), true);
+  for (QToolButton* k : {SpeedButton19, SpeedButton20}) {
+    groep->addButton(k);
+    soorten->addWidget(k);
+    k->show();
+  }
+  SpeedButton19->setChecked(true);
+  DocPanel3->hide();
+  if (lay)
+    for (QWidget* k : {static_cast<QWidget*>(SpeedButton16), static_cast<QWidget*>(SpeedButton17),
+                       static_cast<QWidget*>(SpeedButton18), static_cast<QWidget*>(SpeedButton21),
+                       DocPanel3})
+      lay->addWidget(k);
+  // The menu items stay hidden; the buttons run them.
+  Inlezen2Dportaal1 = new QAction(Q(T(2146)), this);
+  Inlezen2Dportaal1->setObjectName("Inlezen2Dportaal1");
+  Inlezen2Dportaal1->setVisible(false);
+  Bewaren2Dportaal1 = new QAction(Q(T(2147)), this);
+  Bewaren2Dportaal1->setObjectName("Bewaren2Dportaal1");
+  Bewaren2Dportaal1->setVisible(false);
+  connect(SpeedButton16, &QToolButton::clicked, this, &GeometrieVenster2D::Inlezen2Dportaal1Click);
+  connect(SpeedButton17, &QToolButton::clicked, this, &GeometrieVenster2D::Bewaren2Dportaal1Click);
+  connect(Inlezen2Dportaal1, &QAction::triggered, this, &GeometrieVenster2D::Inlezen2Dportaal1Click);
+  connect(Bewaren2Dportaal1, &QAction::triggered, this, &GeometrieVenster2D::Bewaren2Dportaal1Click);
+  connect(SpeedButton18, &QToolButton::clicked, this, &GeometrieVenster2D::DoorkoppelInvoerClick);
+  connect(SpeedButton21, &QToolButton::clicked, this, &GeometrieVenster2D::Oplegging3DInvoerClick);
+  if (!portaalDialoog)
+    portaalDialoog = [this](bool opslaan, const std::string& voorstel) {
+      return PortaalDialoogQt(this, opslaan, voorstel, T(opslaan ? 2145 : 2144), T(2143));
+    };
+}
+
+void GeometrieVenster2D::ZetPortaalGeneratie(PortaalGeneratie soort) {
+  portaal_ = soort;
+  const bool aan = soort != PortaalGeneratie::Geen;
+  for (QToolButton* k : {SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton21}) k->setVisible(aan);
+  // Coupled nodes are marked for copied portals only.
+  SpeedButton18->setEnabled(soort != PortaalGeneratie::Raamwerken);
+  if (!aan) return;
+  SavedPortaal2D = false;
+  Model& m = model();
+  m.AantalKnopen = 0;
+  m.AantalStaven = 0;
+  m.Data3Dplot.STTijd3DDoorgekoppeld = 0;
+  SpeedButton8->setChecked(true);
+  KnoopInvoerClick();
+}
+
+bool GeometrieVenster2D::DoorkoppelInvoer() const { return SpeedButton18 && SpeedButton18->isChecked(); }
+bool GeometrieVenster2D::Oplegging3DInvoer() const { return SpeedButton21 && SpeedButton21->isChecked(); }
+
+void GeometrieVenster2D::DoorkoppelInvoerClick() {
+  const bool aan = DoorkoppelInvoer();
+  if (aan) {
+    rasterVoorPortaalModus_ = RasterZichtbaar;
+    RasterZichtbaar = false;
+  } else {
+    RasterZichtbaar = rasterVoorPortaalModus_;
+  }
+  ModusGewijzigd();
+  setWindowTitle(Q(T(aan ? 2170 : 2158)));
+}
+
+void GeometrieVenster2D::Oplegging3DInvoerClick() {
+  const bool aan = Oplegging3DInvoer();
+  if (aan) {
+    rasterVoorPortaalModus_ = RasterZichtbaar;
+    RasterZichtbaar = false;
+    SpeedButton25->setChecked(false);
+    SpeedButton19->setChecked(true);
+  } else {
+    RasterZichtbaar = rasterVoorPortaalModus_;
+  }
+  DocPanel3->setVisible(aan);
+  ModusGewijzigd();
+  setWindowTitle(Q(T(aan ? 2171 : 2158)));
+}
+
+void GeometrieVenster2D::PortaalKnoppenBijwerken() {
+  if (!SpeedButton18) return;
+  // A portal mode and the other input modes exclude each other.
+  const bool portaalModus = DoorkoppelInvoer() || Oplegging3DInvoer();
+  const bool andere = Modus() != InvoerModus2D::Geen;
+  if (portaalModus)
+    for (QToolButton* k : {SpeedButton8, SpeedButton9, SpeedButton7, SpeedButton14}) k->setEnabled(false);
+  for (QAction* a : {Grafischeinvoerknopen1, Grafischeinvoerstaven1, Opleggingen1, Scharnierendestaafaansluitingen1})
+    if (portaalModus) a->setEnabled(false);
+  SpeedButton18->setEnabled(portaal_ == PortaalGeneratie::Portalen && !andere && !Oplegging3DInvoer());
+  SpeedButton21->setEnabled(portaal_ != PortaalGeneratie::Geen && !andere && !DoorkoppelInvoer());
+  if (portaalModus) Panel2->hide();
+}
+
+bool GeometrieVenster2D::PortaalKlik(double x, double y) {
+  if (!DoorkoppelInvoer() && !Oplegging3DInvoer()) return false;
+  Model& m = model();
+  const bool vast = SpeedButton19->isChecked();
+  const bool koppel = DoorkoppelInvoer();
+  SchrijfModel([&] {
+    if (koppel) DoorkoppelKlik(m, x, y);
+    else Oplegging3DKlik(m, x, y, vast);
+  });
+  return true;
+}
+
+bool GeometrieVenster2D::PortaalDubbelKlik(double x, double y) {
+  if (!DoorkoppelInvoer() && !Oplegging3DInvoer()) return false;
+  Model& m = model();
+  const bool koppel = DoorkoppelInvoer();
+  SchrijfModel([&] {
+    if (koppel) VerwijderDoorkoppeling(m, x, y);
+    else VerwijderOplegging3D(m, x, y);
+  });
+  return true;
+}
+
+void GeometrieVenster2D::Inlezen2Dportaal1Click() {
+  Instellingen& in = instellingen();
+  const std::string gekozen = portaalDialoog ? portaalDialoog(false, in.DefaultDirectory) : std::string();
+  if (gekozen.empty()) return;
+  const std::string pad = PortaalBestandsNaam(gekozen);
+  PortaalBestand = pad;
+  if (const auto map = std::filesystem::path(pad).parent_path(); !map.empty()) in.DefaultDirectory = map.string() + "/";
+  if (!IsPortaalBestandsNaam(pad)) {
+    if (in.GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Fout(T(2169));
+    return;
+  }
+  Model& m = model();
+  bool gelezen = false;
+  SchrijfModel([&] { gelezen = LezenPortaalBestand(m, pad, in.TaalOffset, shell_); });
+  if (gelezen) {
+    KnopenHernummerd();
+    StavenHernummerd();
+    Redraw();
+  }
+}
+
+void GeometrieVenster2D::Bewaren2Dportaal1Click() {
+  Instellingen& in = instellingen();
+  const std::string voorstel = PortaalBestand.empty() ? in.DefaultDirectory + "Naamloos" : PortaalBestand;
+  const std::string gekozen = portaalDialoog ? portaalDialoog(true, voorstel) : std::string();
+  if (gekozen.empty()) return;
+  const std::string pad = PortaalBestandsNaam(gekozen);
+  PortaalBestand = pad;
+  if (const auto map = std::filesystem::path(pad).parent_path(); !map.empty()) in.DefaultDirectory = map.string() + "/";
+  if (!IsPortaalBestandsNaam(pad)) {
+    if (in.GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Fout(T(2169));
+    return;
+  }
+  SavedPortaal2D = true;
+  std::error_code fout;
+  if (std::filesystem::exists(pad, fout) &&
+      !shell_.VraagJaNee(T(276) + pad + T(277), BoxSoort::Waarschuwing))
+    return;
+  SchrijvenPortaalBestand(model(), pad, portaal_ == PortaalGeneratie::Raamwerken, in.TaalOffset, shell_);
+}

@@ -1,0 +1,74 @@
+// TConversieDXF_Kalvoran: the scale factor of a drawing without a unit.
+
+#include "modelfiles/ui/dxfschaalvenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+
+namespace dxfschaalvenster_test {
+namespace {
+
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+Model DrieKnopen() {
+  Model m;
+  m.ProgrammaModus = "Kalvo2D";
+  m.AantalKnopen = 3;
+  m.KnoopCoordinaten = {{0, 0}, {1.5, 0}, {1.5, -2}};
+  return m;
+}
+
+TEST(DxfSchaalVenster, FactorTweeVerdubbeltDrieKnopen) {
+  instellingen().TaalOffset = 20000;
+  Model m = DrieKnopen();
+  OpnameShell shell;
+  int geplot = 0;
+  DxfSchaalVenster w(m, shell, [&] { ++geplot; });
+  EXPECT_EQ(w.objectName(), "TConversieDXF_Kalvoran");
+  EXPECT_EQ(w.windowTitle().toStdString(), T(3714));
+  EXPECT_EQ(w.MaskEdit1->text(), "1.000");
+  EXPECT_TRUE(w.BitBtn1->isDefault());
+  w.MaskEdit1->setText("2");
+  QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(m.KnoopCoordinaten, (std::vector<std::vector<double>>{{0, 0}, {3, 0}, {3, -4}}));
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(3718)});
+  EXPECT_EQ(geplot, 1);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST(DxfSchaalVenster, NulLeegOfGeenGetalWordtGeweigerdEnHetVensterBlijft) {
+  instellingen().TaalOffset = 20000;
+  for (const char* tekst : {"0", "", "-1", "twee"}) {
+    SCOPED_TRACE(tekst);
+    Model m = DrieKnopen();
+    OpnameShell shell;
+    DxfSchaalVenster w(m, shell, nullptr);
+    w.show();
+    w.MaskEdit1->setText(tekst);
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(3717)});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(m.KnoopCoordinaten, DrieKnopen().KnoopCoordinaten);
+  }
+}
+
+TEST(DxfSchaalVenster, AnnulerenVeranderdNiets) {
+  Model m = DrieKnopen();
+  OpnameShell shell;
+  DxfSchaalVenster w(m, shell, nullptr);
+  w.MaskEdit1->setText("3");
+  QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  EXPECT_EQ(m.KnoopCoordinaten, DrieKnopen().KnoopCoordinaten);
+  EXPECT_TRUE(shell.Teksten().empty());
+}
+
+}  // namespace
+}  // namespace dxfschaalvenster_test

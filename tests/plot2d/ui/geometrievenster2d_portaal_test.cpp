@@ -1,0 +1,168 @@
+// The portal part of the 2D geometry window: the portal buttons appear for a 3D generation,
+// a drawn portal saved and read back is the same portal, coupled nodes and 3D supports by
+// click.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "draw2d/plotcoordinaten.h"
+#include "modelfiles/portaalbestand.h"
+#include "plot2d/ui/geometrievenster2d.h"
+#include "support/modelbouwer2d.h"
+#include "support/testhulp.h"
+
+namespace geometrievenster2d_portaal_test {
+namespace {
+
+const double V = VrijeWaarde;
+std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
+
+class PortaalVenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    instellingen().GeluidBoodschap = false;
+    instellingen().Beeldvullend = false;
+    sessie() = Sessie{};
+    GeometrieVenster2D::RasterZichtbaar = false;
+    Model m;
+    NieuwProbleemGegevens(m, instellingen());
+    m.ProgrammaModus = "Kalvo3D";
+    model() = m;
+    v = GeometrieVenster2D::Open(nullptr, shell);
+    v->resize(900, 700);
+    v->portaalDialoog = [this](bool opslaan, const std::string& voorstel) {
+      voorstellen.push_back(voorstel);
+      dialogen.push_back(opslaan);
+      return antwoord;
+    };
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    model() = Model{};
+    GeometrieVenster2D::RasterZichtbaar = true;
+    SetSettingsFile("");
+  }
+  // A portal frame drawn into the model: two columns and a beam, node 1 fixed.
+  void TekenPortaal() {
+    Model& m = model();
+    m.AantalKnopen = 4;
+    m.KnoopCoordinaten = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+    m.AantalStaven = 3;
+    m.StaafKnopen = {{1, 2}, {2, 3}, {3, 4}};
+    m.StEig.SE.assign(4, std::vector<double>(12, 0.0));
+    m.StEig.SE[1][0] = 2.1e8;
+    m.Opleggingen.assign(5, std::vector<double>(3, V));
+    m.Opleggingen[1] = {0, 0, 0};
+    m.Data3Dplot.DoorkoppelenKnoop = {false, true, false, false, false};
+    m.StEig.STAAFTYPE = {"HEA 200", "IPE 300", "HEA 200", ""};
+    m.SnapGrootte = 0.1;
+    v->Redraw();
+    bool klaar = false;
+    auto c = QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { klaar = true; });
+    v->FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 3000));
+    QObject::disconnect(c);
+  }
+  QPoint Pixel(double x, double y) {
+    const Punt p = WereldNaarScherm(v->Plot(), x, y);
+    return {p.x + v->Plot().TekenGebiedLinks, p.y + v->Plot().TekenGebiedBoven};
+  }
+  QToolButton* Knop(const char* naam) { return v->findChild<QToolButton*>(naam); }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  GeometrieVenster2D* v = nullptr;
+  std::string antwoord;
+  std::vector<std::string> voorstellen;
+  std::vector<bool> dialogen;
+};
+
+TEST_F(PortaalVenster, KnoppenAlleenVoorEen3DGeneratie) {
+  for (const char* n : {"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton21"})
+    EXPECT_TRUE(Knop(n)->isHidden()) << n;
+  model().AantalKnopen = 3;
+  v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
+  for (const char* n : {"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton21"})
+    EXPECT_FALSE(Knop(n)->isHidden()) << n;
+  EXPECT_EQ(model().AantalKnopen, 0);
+  EXPECT_EQ(v->Modus(), InvoerModus2D::Knopen);
+}
+
+TEST_F(PortaalVenster, BewarenEnInlezenGeeftHetPortaalTerug) {
+  v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
+  TekenPortaal();
+  const std::string verwacht = PortaalTekst(model(), false);
+  antwoord = map.bestand("hal");  // typed without extension
+  QTest::mouseClick(Knop("SpeedButton17"), Qt::LeftButton);
+  EXPECT_TRUE(v->SavedPortaal2D);
+  EXPECT_EQ(v->PortaalBestand, map.bestand("hal.kp3"));
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("hal.kp3")), verwacht);
+
+  model().AantalKnopen = 1;
+  model().AantalStaven = 0;
+  antwoord = map.bestand("hal");  // ".kp3" appended on reading too
+  QTest::mouseClick(Knop("SpeedButton16"), Qt::LeftButton);
+  EXPECT_TRUE(shell.Teksten().empty());
+  EXPECT_EQ(PortaalTekst(model(), false), verwacht);
+  EXPECT_EQ(dialogen, (std::vector<bool>{true, false}));
+
+  // A second save over the file asks first; No writes nothing.
+  model().KnoopCoordinaten[0] = {1, 1};
+  antwoord = map.bestand("hal.kp3");
+  shell.Antwoord(BoxAntwoord::Nee);
+  QTest::mouseClick(Knop("SpeedButton17"), Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(276) + map.bestand("hal.kp3") + T(277)});
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("hal.kp3")), verwacht);
+}
+
+TEST_F(PortaalVenster, VerkeerdeExtensieWordtGeweigerd) {
+  v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
+  TekenPortaal();
+  antwoord = map.bestand("hal.txt");
+  QTest::mouseClick(Knop("SpeedButton17"), Qt::LeftButton);
+  QTest::mouseClick(Knop("SpeedButton16"), Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(2169), T(2169)}));
+  EXPECT_FALSE(std::filesystem::exists(map.bestand("hal.txt")));
+  EXPECT_EQ(model().AantalKnopen, 4);
+}
+
+TEST_F(PortaalVenster, GekoppeldeKnopenEn3DOpleggingenDoorKlikken) {
+  v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
+  QTest::mouseClick(Knop("SpeedButton8"), Qt::LeftButton);  // node input off again
+  TekenPortaal();
+  Model& m = model();
+  QTest::mouseClick(Knop("SpeedButton18"), Qt::LeftButton);
+  ASSERT_TRUE(v->DoorkoppelInvoer());
+  EXPECT_FALSE(Knop("SpeedButton8")->isEnabled());
+  EXPECT_FALSE(Knop("SpeedButton21")->isEnabled());
+  v->Klik(Pixel(6, 4), false);
+  EXPECT_TRUE(m.Data3Dplot.DoorkoppelenKnoop[2]);
+  v->DubbelKlik(Pixel(0, 4));
+  EXPECT_FALSE(m.Data3Dplot.DoorkoppelenKnoop[1]);
+  EXPECT_EQ(m.AantalKnopen, 4);  // no node was added or dragged
+  QTest::mouseClick(Knop("SpeedButton18"), Qt::LeftButton);
+
+  QTest::mouseClick(Knop("SpeedButton21"), Qt::LeftButton);
+  ASSERT_TRUE(v->Oplegging3DInvoer());
+  QTest::mouseClick(Knop("SpeedButton20"), Qt::LeftButton);  // spherical
+  v->Klik(Pixel(6, 0), false);
+  EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{0, 0, V}));
+  QTest::mouseClick(Knop("SpeedButton19"), Qt::LeftButton);  // fixed
+  v->Klik(Pixel(6, 4), false);
+  EXPECT_EQ(m.Opleggingen[3], (std::vector<double>{0, 0, 0}));
+  v->DubbelKlik(Pixel(0, 0));
+  EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{V, V, V}));
+}
+
+}  // namespace
+}  // namespace geometrievenster2d_portaal_test
