@@ -26,6 +26,7 @@ void LiggerGeometrie(Model& m, const std::vector<double>& lengten) {
   auto& p = m.StEig.PrismatischeStaaf;
   if (static_cast<int>(p.size()) < n + 1) p.resize(static_cast<std::size_t>(n + 1), true);
   for (int k = 1; k <= n; ++k) p[static_cast<std::size_t>(k)] = true;
+  if (m.RolOplegging.size() < static_cast<std::size_t>(n + 1)) m.RolOplegging.resize(static_cast<std::size_t>(n + 1), false);
   std::fill(m.RolOplegging.begin(), m.RolOplegging.end(), false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -150,6 +151,14 @@ void GeneratorVenster::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, vormNaam_);
   if (Gesloten) Gesloten();
   e->accept();
+}
+
+void GeneratorVenster::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && BitBtn1->isEnabled()) {
+    BitBtn1->click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void GeneratorVenster::MeldGegenereerd(int tekst, int aantal) {

@@ -108,6 +108,8 @@ class GeneratorVenster : public QWidget {
   virtual bool Genereer(const std::vector<int>& lijst) = 0;
 
   void closeEvent(QCloseEvent* e) override;
+  /// Enter in a field presses Generation (the window is no dialog).
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   Shell& shell_;

@@ -1,6 +1,8 @@
 #include "input2d/ui/knoopgeneratiekeuze.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -63,7 +65,12 @@ void KnoopGeneratieKeuze::Toon() {
   adjustSize();
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
-  resize(sizeHint().expandedTo(size()));
+  // Wide enough for its title, which the frame draws in a larger bold face.
+  QFont vet = font();
+  vet.setBold(true);
+  vet.setPointSizeF(vet.pointSizeF() * 1.2);
+  const int titel = QFontMetrics(vet).horizontalAdvance(windowTitle()) + 160;
+  resize(sizeHint().expandedTo(size()).expandedTo(QSize(titel, 0)));
   HerstelVensterPositie(this, "Form3");
   if (parentWidget()) ZetNaast(this, parentWidget());
   show();
@@ -79,6 +86,14 @@ void KnoopGeneratieKeuze::OKClick() {
   else
     generator_ = new CirkelKnoopGenerator(shell_, this);
   generator_->Toon();
+}
+
+void KnoopGeneratieKeuze::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    BitBtn1->click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void KnoopGeneratieKeuze::closeEvent(QCloseEvent* e) {

@@ -39,6 +39,8 @@ class KnoopGeneratieKeuze : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  /// Enter presses OK (the window is no dialog).
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   Shell& shell_;

@@ -111,7 +111,7 @@ TEST(StaafKnoopGenerator, KnopenIEnJGevenEenKetting) {
   auto b = Knopen(5);
   for (int k = 0; k < 4; ++k) b.Staaf(1, 1, 2e8, 0.01, 1e-4);
   b.m.StEig.PrismatischeStaaf[3] = false;  // bar 3 tapered
-  b.m.StEig.PrismatischeStaaf.resize(3);   // bar 4 has no flag yet
+  b.m.StEig.PrismatischeStaaf.resize(4);   // bar 4 has no flag yet
   ASSERT_TRUE(GenereerStaafKnopen(b.m, {"1", "4", "1", "1", false}, EN).Gelukt());
   const GeneratieUitkomst u = GenereerStaafKnopen(b.m, {"1", "4", "2", "1", true}, EN);
   ASSERT_TRUE(u.Gelukt());

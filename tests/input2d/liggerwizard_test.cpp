@@ -21,6 +21,7 @@ constexpr double E = 2e8, A = 0.01, I = 1e-4, EI = E * I;  // kN/m², m², m⁴
 
 // Every bar of a built beam gets a section.
 void Doorsneden(Model& m) {
+  if (static_cast<int>(m.StEig.SE.size()) < m.AantalStaven) m.StEig.SE.resize(static_cast<std::size_t>(m.AantalStaven));
   for (int b = 0; b < m.AantalStaven; ++b) {
     m.StEig.SE[b].assign(12, 0.0);
     m.StEig.SE[b][0] = E, m.StEig.SE[b][1] = A, m.StEig.SE[b][2] = I;

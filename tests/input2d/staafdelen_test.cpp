@@ -64,9 +64,11 @@ TEST(StaafDelen, PuntLastGaatNaarDeNieuweStaaf) {
 }
 
 TEST(StaafDelen, ScharnierBijJGaatMeeNaarDeNieuweStaaf) {
-  // Clamped at I, on a roller at J and hinged at J: M at the clamp qL²/8 = 45 kN·m. Were
-  // the hinge left on the first part, the beam would hinge at the split node instead.
+  // Clamped at I, held at J (node 2 fixed against rotation too) and hinged at its J end: a
+  // propped cantilever, M at the clamp qL²/8 = 45 kN·m. Were the hinge left on the first
+  // part, the beam would hinge at the split node instead.
   auto b = Ligger(true);
+  b.Oplegging(2, VrijeWaarde, 0, 0);
   b.Aansluiting(1, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
   b.Verdeeld(1, 1, 10, 10);
   ASSERT_TRUE(SplitsStaaf2D(b.m, 0, 2));

@@ -50,6 +50,7 @@ TEST(Balkrooster, TweeBijTweeOnderPuntLast) {
   ASSERT_EQ(b.m.AantalKnopen, 9);
   ASSERT_EQ(b.m.AantalStaven, 12);
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(b.m.Opleggingen[k][2], k == 5 ? VRIJ : 0.0) << k;
+  if (b.m.StEig.SE.size() < 12u) b.m.StEig.SE.resize(12);
   for (int st = 0; st < 12; ++st) {
     b.m.StEig.SE[st].assign(14, 0.0);
     auto& se = b.m.StEig.SE[st];

@@ -26,12 +26,12 @@ using kvtest::T;
 
 class Generatoren2D : public kvtest::TabelVensterTest {
  protected:
-  // Nodes 1 (0, 0) clamped, 2 (3, 0), 3 (6, 0); bar 1-3.
+  // Nodes 1 (0, 0) clamped, 2 (3, 2), 3 (6, 0); bar 1-3.
   void SetUp() override {
     TabelVensterTest::SetUp();
     kvtest::ModelBouwer2D b;
     b.Knoop(0, 0);
-    b.Knoop(3, 0);
+    b.Knoop(3, 2);
     b.Knoop(6, 0);
     b.Staaf(1, 3, 2e8, 1e-2, 1e-4);
     b.Inklemming(1);
@@ -76,7 +76,7 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{6, 1}));
   EXPECT_EQ(model().KnoopCoordinaten[4], (std::vector<double>{0, 6}));
   EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0}));  // the clamp stays
-  EXPECT_EQ(Grid(w)->rowCount(), 6);
+  EXPECT_EQ(Grid(w)->RowCount(), 6);
   EXPECT_EQ(w->MaskEdit1->text().trimmed().toStdString(), "5");
   // Cancel keeps them.
   Klik(w, "BitBtn2");
@@ -126,6 +126,7 @@ TEST_F(Generatoren2D, StaafKnopenMetOpenStaafTabel) {
 }
 
 TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
+  instellingen().UitvoerEmachtFormaat = false;
   QPointer<StavenVenster> w = OpenTabel<StavenVenster>();
   Klik(w, "BitBtn6");
   QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
@@ -143,7 +144,7 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 4}));
   EXPECT_EQ(model().StaafKnopen[1], (std::array<int, 2>{4, 3}));
   ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(Grid(w)->rowCount(), 3);
+  EXPECT_EQ(Grid(w)->RowCount(), 3);
   EXPECT_EQ(d->Label6->text().toStdString(), "  2");
   // The table's Cancel does not take the division back.
   Klik(w, "BitBtn2");

@@ -1,0 +1,131 @@
+// The beam wizards driven through their controls: the span table builds the model, OK
+// refuses a span not above zero and keeps the window, the emergency close keeps the last
+// complete build.
+
+#include <QLabel>
+#include <QSpinBox>
+
+#include "core/modeltypes.h"
+#include "core/ui/overspanningentabel.h"
+#include "input2d/ui/doorgaandeliggerwizard.h"
+#include "input2d/ui/tabelhulp.h"
+#include "input2d/ui/verendeliggerwizard.h"
+#include "input3d/ui/balkroosterwizard.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace liggerwizards_test {
+
+namespace {
+
+using kvtest::T;
+
+class LiggerWizards : public kvtest::TabelVensterTest {
+ protected:
+  template <class W>
+  W* Open() {
+    auto* w = new W(shell);
+    w->show();
+    return w;
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* z = qobject_cast<WizardVenster*>(w)) {
+        z->EmergencyClose = false;
+        z->close();
+      }
+    TabelVensterTest::TearDown();
+  }
+};
+
+TEST_F(LiggerWizards, DoorgaandeLiggerBouwtEnWeigertOK) {
+  QPointer<DoorgaandeLiggerWizard> w = Open<DoorgaandeLiggerWizard>();
+  StringGrid* g = w->Tabel->Grid;
+  EXPECT_EQ(g->Cel(1, 1), "[m]");
+  w->Tabel->Aantal->setValue(2);
+  EXPECT_EQ(model().AantalKnopen, 3);
+  EXPECT_FALSE(w->Button3->isEnabled());
+  g->Typ(1, 2, "4");
+  g->Typ(1, 3, "4,5");
+  EXPECT_TRUE(w->Button3->isEnabled());
+  ASSERT_EQ(model().AantalKnopen, 3);
+  EXPECT_EQ(model().KnoopCoordinaten[2][0], 8.5);
+  // A span of length 0: the model follows, OK refuses naming the span, the window stays.
+  g->Typ(1, 3, "0");
+  EXPECT_EQ(model().KnoopCoordinaten[2][0], 4);
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(9640) + "2" + T(9641)));
+  EXPECT_TRUE(w->Button3->isEnabled());  // once on, the buttons stay on
+  // The emergency close: No keeps the window; Yes keeps the last complete build.
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->close();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(4430)));
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  ASSERT_EQ(model().AantalStaven, 2);
+  EXPECT_EQ(model().KnoopCoordinaten[2][0], 8.5);
+}
+
+TEST_F(LiggerWizards, GelijkEnOK) {
+  QPointer<DoorgaandeLiggerWizard> w = Open<DoorgaandeLiggerWizard>();
+  w->Tabel->Aantal->setValue(3);
+  w->Tabel->Grid->Typ(1, 2, "5");
+  Klik(w, "Button22");
+  EXPECT_EQ(w->Tabel->Lengten(), (std::vector<double>{5, 5, 5}));
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  ASSERT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().KnoopCoordinaten[3][0], 15);
+  EXPECT_EQ(model().Opleggingen[4], (std::vector<double>{VrijeWaarde, 0, VrijeWaarde}));
+}
+
+TEST_F(LiggerWizards, VerendeLiggerStijfheidNietBovenNulGeweigerd) {
+  QPointer<VerendeLiggerWizard> w = Open<VerendeLiggerWizard>();
+  StringGrid* g = w->Tabel->Grid;
+  EXPECT_EQ(g->Cel(2, 1), "[kN/m2]");
+  w->Tabel->Aantal->setValue(2);
+  g->Typ(1, 2, "5");
+  Klik(w, "Button22");
+  g->Typ(2, 2, "2000");
+  EXPECT_TRUE(w->Button7->isEnabled());  // a zero stiffness does not keep them off
+  Klik(w, "BitBtn1");
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Gemeld(T(9642) + "2" + T(9641)));
+  Klik(w, "Button5");
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  ASSERT_EQ(model().AantalBeddingStaven, 2);
+  EXPECT_EQ(model().Bedding.BeddingGrootte[1][1], 2000);
+  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, VrijeWaarde, VrijeWaarde}));
+}
+
+TEST_F(LiggerWizards, BalkroosterTeltBijElkeWijzigingEnBouwtBijOK) {
+  model().ProgrammaModus = "Kalvo3D";
+  InitialiseerGegevens(model(), instellingen());
+  QPointer<BalkroosterWizard> w = Open<BalkroosterWizard>();
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().AantalStaven, 4);
+  w->TabelX->Aantal->setValue(2);
+  w->TabelY->Aantal->setValue(2);
+  EXPECT_EQ(model().AantalKnopen, 9);
+  EXPECT_EQ(model().AantalStaven, 12);
+  w->TabelX->Grid->Typ(1, 2, "4");
+  Klik(w, "Button22");
+  EXPECT_FALSE(w->Button3->isEnabled());
+  w->TabelY->Grid->Typ(1, 2, "4");
+  Klik(w, "Button5");
+  EXPECT_TRUE(w->Button3->isEnabled());
+  EXPECT_FALSE(w->Button4->isEnabled());  // the bar loads stay off
+  Klik(w, "BitBtn1");
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().KnoopCoordinaten[8], (std::vector<double>{8, 8, 0}));
+  EXPECT_EQ(model().Opleggingen[5][2], VrijeWaarde);
+  EXPECT_EQ(model().Opleggingen[4][2], 0);
+}
+
+}  // namespace
+
+}  // namespace liggerwizards_test
