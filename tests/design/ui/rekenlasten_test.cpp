@@ -3,6 +3,8 @@
 // and global; the drop is an edit that undo takes back.
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPointer>
 
 #include <cmath>
@@ -174,6 +176,31 @@ TEST_F(Rekenlasten, WindOpDeWillekeurigeLasten) {
   Wind(t3, 0);
   t3->RekenlastLaten(WillekeurigeBelastingVenster3D::KolomWaarde(1), 2);
   EXPECT_EQ(Grid(t3)->Cel(WillekeurigeBelastingVenster3D::KolomWaarde(1), 2), "2332");
+}
+
+// The drop as the grid gets it from a drag: enter and drop events on the cell, with the
+// calculators' MIME type; a cell the rules do not name is refused.
+TEST_F(Rekenlasten, DropOpDeCelVanHetGrid) {
+  auto b = kvtest::TienStaven(1);
+  b.Verdeeld(1, 3, 0, 0);
+  model() = b.m;
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  Wind(t, 1);  // Qw 1.166
+  StringGrid* g = Grid(t);
+  auto laat = [&](int kol) {
+    const QPoint p = g->visualItemRect(g->item(0, kol - g->FixedCols())).center();
+    QMimeData mime;
+    mime.setData(RekenlastMime, "1.166");
+    QDragEnterEvent in(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &in);
+    QDropEvent d(QPointF(p), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &d);
+    return d.isAccepted();
+  };
+  EXPECT_FALSE(laat(t->KolomWaarde(2)));  // the angle
+  EXPECT_EQ(Verdeeld2D(1, 0), 0.0);
+  EXPECT_TRUE(laat(t->KolomWaarde(0)));
+  EXPECT_DOUBLE_EQ(Verdeeld2D(1, 0), 1.166);
 }
 
 TEST_F(Rekenlasten, NietsTeSlepenZonderWaarde) {
