@@ -362,6 +362,22 @@ double LengteFactor(const TEenheden& e) {
   }
 }
 
+std::optional<double> LijnlastFactorUitKNPerM(const TEenheden& e) {
+  constexpr double lb = 4.4482216152605, inch = 0.0254;  // N, m
+  if (e[0] == 1) switch (e[1]) {
+      case 1: return 1.0;
+      case 2: return 0.001;
+      case 3: return 1000.0;
+      case 4: return 1.0;
+      default: return std::nullopt;
+    }
+  switch (e[1]) {
+    case 1: return 1000.0 / lb * inch;
+    case 2: return 1000.0 / lb * 12 * inch;
+    default: return std::nullopt;
+  }
+}
+
 std::string LengteEenheidTekst(const TEenheden& e) {
   if (e[0] == 1) {
     if (e[1] == 1 || e[1] == 3) return "m";

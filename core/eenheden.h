@@ -70,6 +70,11 @@ double KrachtFactor(const TEenheden& e);
 /// (m), 1 for 2 and 4 (mm); the system byte is not looked at; 1 for any other number.
 double LengteFactor(const TEenheden& e);
 
+/// The factor that turns a line load in kN/m into the model's force per length unit:
+/// kN/m 1, kN/mm 0.001, N/m 1000, N/mm 1, lb/in 5.71015, lb/ft 68.5218 (1 lb = 4.4482216152605 N,
+/// 1 in = 0.0254 m); none for an unknown pair.
+std::optional<double> LijnlastFactorUitKNPerM(const TEenheden& e);
+
 /// The name of the model's length unit: "m", "mm", "in", "ft"; "" for an unknown pair.
 std::string LengteEenheidTekst(const TEenheden& e);
 /// The name of the model's force unit: "kN", "N", "lb"; "" for an unknown pair.

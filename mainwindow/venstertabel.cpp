@@ -167,6 +167,11 @@ const std::vector<VensterRegel> kRegels = {
     {"TPlotSpectrum", "SpectrumPlotVenster", "earthquake", "", "", {DrieD}, {}},
     {"TAardBSpectrum", "SpectrumTabellenVenster", "earthquake", "", "", {DrieD}, {}},
 
+    // ---- design (the Eurocode load calculators of the bar-load tables) ------------------------
+    {"TECWindbelasting", "WindBelastingVenster", "design", "", "", {}, {}},
+    {"TBepalingCsCd", "StructuurFactorVenster", "design", "", "", {}, {}},
+    {"TECSneeuwBelastingen", "SneeuwBelastingVenster", "design", "", "", {}, {}},
+
     // ---- influencelines -----------------------------------------------------------------------
     {"TForm84", "InvloedslijnenVenster", "influencelines", "Invloedslijnen1", "",
      {.soort = TweeD, .weigering = StavenOpen, .geenTrekstaven = true},

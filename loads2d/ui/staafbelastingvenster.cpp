@@ -22,6 +22,7 @@
 #include "core/tabelcellen.h"
 #include "loads2d/staafbelastingcontrole.h"
 #include "loads2d/ui/staafbelastinggenerator2d.h"
+#include "design/ui/rekenlasten.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
@@ -182,6 +183,12 @@ StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak 
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);
   connect(BitBtn4, &QPushButton::clicked, this, &StaafBelastingVenster::GeneratorClick);
+  if (Soort() == StaafBelastingSoort::Verdeeld) Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(this));
+  if (Soort() == StaafBelastingSoort::Verdeeld || Soort() == StaafBelastingSoort::Blok) {
+    Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
+    NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
+                       [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
+  }
 
   // 3. The case shown in order of bar number; the copy for Cancel was taken before, so
   //    Cancel and the emergency close give the model back in its own order.
@@ -590,4 +597,33 @@ std::string StaafBelastingVenster::ExacteTekst(int kol, int rij) const {
   for (int i = 0; i < lijst_->AantalWaarden(); ++i)
     if (kol == KolomWaarde(i)) return ExacteGetalTekst(r.waarden[ISb(i)]);
   return {};
+}
+
+bool StaafBelastingVenster::RekenlastWelkom(int kol, int rij) const {
+  const int p = rij - 1;
+  if (p < 1 || p > Aantal() || !HuidigeRekenlast()) return false;
+  const RekenlastBron bron = HuidigeRekenlastBron();
+  if (Soort() == StaafBelastingSoort::Verdeeld) return kol == KolomWaarde(0) || kol == KolomWaarde(1);
+  return Soort() == StaafBelastingSoort::Blok && bron == RekenlastBron::Wind &&
+         (kol == KolomWaarde(1) || kol == KolomWaarde(3));
+}
+
+void StaafBelastingVenster::RekenlastLaten(int kol, int rij) {
+  const auto r = HuidigeRekenlast();
+  const auto factor = RekenlastFactor();
+  if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
+  const Model& m = model();
+  const int hoek = KolomWaarde(lijst_->AantalWaarden() - 1);
+  double w = r->kNm * *factor;
+  if (r->bron == RekenlastBron::Sneeuw) {
+    // Snow per horizontal length: a vertical load per length of bar, |cos| of the bar.
+    w *= ProjectieFactor(m, lijst_->Staaf(m, Geval(), rij - 1), true);
+    StringGrid1->Typ(hoek, rij, "90");
+    StringGrid1->Typ(KolomGlobaal(), rij, Q(Tekst(489)));
+  } else {
+    StringGrid1->Typ(hoek, rij, r->loodrecht ? "90" : "0");
+    StringGrid1->Typ(KolomGlobaal(), rij, Q(Tekst(490)));
+  }
+  StringGrid1->Typ(kol, rij, Q(RekenlastCelTekst(w)));
+  if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Sterretje);
 }

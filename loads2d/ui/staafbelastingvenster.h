@@ -87,11 +87,21 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   /// edit like a typed one), and neither all-global nor all-local is checked any more.
   void KeerGlobaalOm(int rij);
 
+  /// A load dragged from the wind or snow calculator (design/ui/rekenlasten.h): whether
+  /// cell (kol, rij) takes it now, and the drop itself, typed into the row as an edit. The
+  /// distributed loads take snow (per horizontal length, projected onto the bar: global,
+  /// angle 90) and wind on Qi and Qj, the block loads wind on Qi and Qj; wind is local, at
+  /// angle 90 across the bar or 0 along it (friction). The load is in the model's units.
+  bool RekenlastWelkom(int kol, int rij) const;
+  void RekenlastLaten(int kol, int rij);
+
   /// Opens the generator of the kind (BitBtn4), closing an open one first; the button is
   /// off while it is open.
   void GeneratorClick();
 
   QPushButton* BitBtn4 = nullptr;        // Generation
+  QPushButton* BitBtn5 = nullptr;        // snow loads (distributed loads)
+  QPushButton* BitBtn6 = nullptr;        // wind loads (distributed and block loads)
   StaafBelastingGenerator2D* Generator = nullptr;
   QRadioButton* RadioButton1 = nullptr;  // all global
   QRadioButton* RadioButton2 = nullptr;  // all along the bars

@@ -1,5 +1,7 @@
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
+#include "design/ui/rekenlasten.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +74,9 @@ WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(Shell& shell, QWi
   BitBtn24->setToolTip(Q(Tekst(4470)));
   Paneel()->addWidget(BitBtn24);
   connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerClick(); }); });
+  Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
+  NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
+                     [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
   MaakUndoRedo();
   MaakKlembordNoot();
 
@@ -269,4 +274,22 @@ void WillekeurigeBelastingVenster2D::KopieerClick() {
   KopieerBelastingen->show();
   KopieerBelastingen->raise();
   KopieerBelastingen->activateWindow();
+}
+
+bool WillekeurigeBelastingVenster2D::RekenlastWelkom(int kol, int rij) const {
+  const int staaf = rij - 1;
+  if (staaf < 1 || staaf > model().AantalStaven || HuidigeRekenlastBron() != RekenlastBron::Wind ||
+      !HuidigeRekenlast())
+    return false;
+  return kol >= KolomWaarde(1) && kol <= KolomWaarde(kWillekeurigeParen) && (kol - KolomWaarde(1)) % 2 == 0;
+}
+
+void WillekeurigeBelastingVenster2D::RekenlastLaten(int kol, int rij) {
+  const auto r = HuidigeRekenlast();
+  const auto factor = RekenlastFactor();
+  if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
+  StringGrid1->Typ(KolomGlobaal, rij, Q(Tekst(3002)));
+  StringGrid1->Typ(KolomHoek, rij, r->loodrecht ? "90" : "0");
+  StringGrid1->Typ(kol, rij, Q(RekenlastCelTekst(r->kNm * *factor)));
+  if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Sterretje);
 }

@@ -36,6 +36,12 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   /// Shows the copy dialog (BitBtn24: one bar's arbitrary load to other bars), made when it
   /// is not open.
   void KopieerClick();
+  /// A wind load dragged from the wind calculator (design/ui/rekenlasten.h) onto a value
+  /// of a bar's row: whether cell (kol, rij) takes it now, and the drop, typed into the
+  /// row as an edit: local, at angle 90 across the bar or 0 along it (friction), in the
+  /// model's units.
+  bool RekenlastWelkom(int kol, int rij) const;
+  void RekenlastLaten(int kol, int rij);
 
   // The grid's columns: 0 bar, 1 node I, 2 node J, 3 length, 4 global, 5 angle, then the
   // place and the value of pair k (1 to 10).
@@ -47,6 +53,7 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   QRadioButton* RadioButton1 = nullptr;  // all global
   QRadioButton* RadioButton2 = nullptr;  // all along the bars
   QPushButton* BitBtn24 = nullptr;       // copy from bar to bars
+  QPushButton* BitBtn6 = nullptr;        // wind loads
   QPointer<KopieerBelastingVenster> KopieerBelastingen;
 
  protected:

@@ -1,4 +1,7 @@
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
+
+#include "core/shell.h"
+#include "design/ui/rekenlasten.h"
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
 
 #include <QCheckBox>
@@ -87,6 +90,10 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* 
   MaakKlembordNoot();
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
   MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
+  Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(this));
+  Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
+  NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
+                     [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");
@@ -244,4 +251,27 @@ bool VerdeeldeBelastingVenster3D::OKUitvoeren() {
   OpenVerdeeldeBelastingen3D(model());
   if (NaOK) NaOK();
   return true;
+}
+
+bool VerdeeldeBelastingVenster3D::RekenlastWelkom(int kol, int rij) const {
+  const int staaf = rij - 1;
+  if (staaf < 1 || staaf > model().AantalStaven || !HuidigeRekenlast()) return false;
+  if (HuidigeRekenlastBron() == RekenlastBron::Sneeuw) return kol == KolomWaarde(QIZ) || kol == KolomWaarde(QJZ);
+  return (kol >= KolomWaarde(QIX) && kol <= KolomWaarde(QIZ)) || (kol >= KolomWaarde(QJX) && kol <= KolomWaarde(QJZ));
+}
+
+void VerdeeldeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
+  const auto r = HuidigeRekenlast();
+  const auto factor = RekenlastFactor();
+  if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
+  double w = r->kNm * *factor;
+  if (r->bron == RekenlastBron::Sneeuw) {
+    // Per horizontal length, downward: per length of bar times its X-Y projection ratio.
+    w *= -ConversieFactor3D(model(), rij - 1, 2);
+    StringGrid1->Typ(KolomGlobaal, rij, Q(Tekst(2892)));
+  } else {
+    StringGrid1->Typ(KolomGlobaal, rij, Q(Tekst(3576)));
+  }
+  StringGrid1->Typ(kol, rij, Q(RekenlastCelTekst(w)));
+  if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Sterretje);
 }

@@ -44,10 +44,20 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
   void ConversieKnop(int staaf, int d);
   const Conversie3D& Conversie() const { return conversie_; }
 
+  /// A load dragged from the snow or wind calculator (design/ui/rekenlasten.h): whether
+  /// cell (kol, rij) takes it now, and the drop, typed into the row as an edit. Snow, per
+  /// horizontal length, goes onto QZ at I or J as a global downward load per length of bar
+  /// (times the bar's X-Y projection over its length); wind onto any load of I or J, in the
+  /// bar's local axes. The load is in the model's units.
+  bool RekenlastWelkom(int kol, int rij) const;
+  void RekenlastLaten(int kol, int rij);
+
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
   QLabel* Label1 = nullptr;
+  QPushButton* BitBtn5 = nullptr;  // snow loads
+  QPushButton* BitBtn6 = nullptr;  // wind loads
 
  protected:
   void Vullen() override;

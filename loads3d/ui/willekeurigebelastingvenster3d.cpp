@@ -1,5 +1,8 @@
 #include "loads3d/ui/willekeurigebelastingvenster3d.h"
 
+#include "core/shell.h"
+#include "design/ui/rekenlasten.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,6 +79,9 @@ WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWi
   BitBtn24->setToolTip(Q(Tekst(4470)));
   Paneel()->addWidget(BitBtn24);
   connect(BitBtn24, &QPushButton::clicked, this, [this] { Veilig([this] { KopieerClick(); }); });
+  Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
+  NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
+                     [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
   MaakUndoRedo();
   MaakKlembordNoot();
   auto* noot = new QLabel(Q(Tekst(436)), this);
@@ -237,4 +243,21 @@ void WillekeurigeBelastingVenster3D::KopieerClick() {
   KopieerWilBel3D->show();
   KopieerWilBel3D->raise();
   KopieerWilBel3D->activateWindow();
+}
+
+bool WillekeurigeBelastingVenster3D::RekenlastWelkom(int kol, int rij) const {
+  const int staaf = rij - 1;
+  if (staaf < 1 || staaf > model().AantalStaven || HuidigeRekenlastBron() != RekenlastBron::Wind ||
+      !HuidigeRekenlast())
+    return false;
+  return kol >= KolomWaarde(1) && kol <= KolomWaarde(10) && (kol - KolomWaarde(1)) % 2 == 0;
+}
+
+void WillekeurigeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
+  const auto r = HuidigeRekenlast();
+  const auto factor = RekenlastFactor();
+  if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
+  StringGrid1->Typ(KolomGlobaal, rij, Q(Tekst(3002)));
+  StringGrid1->Typ(kol, rij, Q(RekenlastCelTekst(r->kNm * *factor)));
+  if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Sterretje);
 }

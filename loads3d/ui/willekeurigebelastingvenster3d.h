@@ -39,6 +39,12 @@ class WillekeurigeBelastingVenster3D : public LastTabel3D {
   void AllesGlobaal(bool globaal);
   /// Shows the copy dialog (BitBtn24), made when it is not open.
   void KopieerClick();
+  /// A wind load dragged from the wind calculator (design/ui/rekenlasten.h) onto a value
+  /// of a bar's row: whether cell (kol, rij) takes it now, and the drop, typed into the
+  /// row as an edit: in the bar's local axes, in the direction of the page shown, in the
+  /// model's units.
+  bool RekenlastWelkom(int kol, int rij) const;
+  void RekenlastLaten(int kol, int rij);
 
   // The grid's columns (the bar is the row heading).
   static constexpr int KolomKnoopI = 1, KolomKnoopJ = 2, KolomLengte = 3, KolomGlobaal = 4, KolomAfstDC = 25;
@@ -50,6 +56,7 @@ class WillekeurigeBelastingVenster3D : public LastTabel3D {
   QRadioButton* RadioButton6 = nullptr;  // all global
   QRadioButton* RadioButton5 = nullptr;  // all local
   QPushButton* BitBtn24 = nullptr;       // the copy dialog
+  QPushButton* BitBtn6 = nullptr;        // wind loads
   QPointer<KopieerWillekeurigeBelastingVenster3D> KopieerWilBel3D;
 
  protected:

@@ -401,4 +401,18 @@ TEST(EenheidFactoren, MachtenZijnExact) {
   EXPECT_FALSE(OmrekeningTussen({1, 2}, {1, 2}));
 }
 
+// 1 kN/m = 1000 N / 1000 mm; 1 lb = 4.4482216152605 N, 1 in = 0.0254 m, so
+// 1 kN/m = 224.80894 lb / 39.370079 in = 5.710147 lb/in = 68.52177 lb/ft.
+TEST(Eenheden, LijnlastFactorUitKNPerM) {
+  struct Geval { TEenheden e; double factor; };
+  const Geval gevallen[] = {{{1, 1}, 1}, {{1, 2}, 0.001}, {{1, 3}, 1000}, {{1, 4}, 1},
+                            {{0, 1}, 5.710147}, {{0, 2}, 68.52177}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.e[0] * 10 + g.e[1]);
+    ExpectRel(*LijnlastFactorUitKNPerM(g.e), g.factor, 1e-6);
+  }
+  EXPECT_FALSE(LijnlastFactorUitKNPerM({1, 7}));
+  EXPECT_FALSE(LijnlastFactorUitKNPerM({0, 3}));
+}
+
 }  // namespace

@@ -1,0 +1,221 @@
+// Loads dragged from the wind and snow calculators onto the five bar-load tables: turned
+// from kN/m into the model's units, wind local at its angle, snow projected onto the bar
+// and global; the drop is an edit that undo takes back.
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+
+#include <cmath>
+#include <utility>
+
+#include "core/eenheden.h"
+
+#include "core/ui/openvensters.h"
+#include "design/ui/rekenlasten.h"
+#include "design/ui/sneeuwbelastingvenster.h"
+#include "design/ui/windbelastingvenster.h"
+#include "loads2d/staafbelastinglijst.h"
+#include "loads2d/ui/lastenhulp.h"
+#include "loads2d/ui/staafbelastingvenster.h"
+#include "loads2d/ui/willekeurigebelastingvenster2d.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "support/modelbouwer3d.h"
+
+namespace rekenlasten_test {
+namespace {
+
+using kvtest::T;
+
+class Rekenlasten : public kvtest::LastVensterTest {
+ protected:
+  template <class V, class... A>
+  V* Open(A&&... a) {
+    auto* t = new V(shell, std::forward<A>(a)...);
+    t->Toon(nullptr);
+    QApplication::processEvents();
+    return t;
+  }
+  StaafBelastingVenster* Tabel2D(StaafBelastingSoort s) { return Open<StaafBelastingVenster>(StandaardOpmaak(s)); }
+  /// The wind window of table `t` with result i chosen (0 Qtot, 1 Qw, 2 Qfr).
+  static WindBelastingVenster* Wind(QWidget* t, int i) {
+    WindBelastingVenster* w = OpenWindBelasting(t);
+    w->Sleepbron->Kies(i);
+    return w;
+  }
+  static double Verdeeld2D(int p, int i) {
+    return MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Waarde(model(), 1, p, i);
+  }
+};
+
+// Qtot 2.332 kN/m in the units of the model: 1 kN/m = 1000 N/m = 0.001 kN/mm =
+// 224.809 lb / 3.28084 ft = 68.5218 lb/ft.
+TEST_F(Rekenlasten, WindInVerdeeldeLastenInDeEenhedenVanHetModel) {
+  struct Geval { TEenheden e; const char* cel; double waarde; };
+  const Geval gevallen[] = {{{1, 1}, "2.332", 2.332}, {{1, 3}, "2332", 2332},
+                            {{1, 2}, "0.002332", 0.002332}, {{0, 2}, "159.793", 2.332 * 68.52177}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.cel);
+    auto b = kvtest::TienStaven(1);
+    b.Verdeeld(1, 3, 0, 0);
+    b.m.Eenheden = g.e;
+    model() = b.m;
+    QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+    Wind(t, 0);
+    const int kol = t->KolomWaarde(1);
+    ASSERT_TRUE(t->RekenlastWelkom(kol, 2));
+    EXPECT_FALSE(t->RekenlastWelkom(t->KolomStaaf(), 2));
+    t->RekenlastLaten(kol, 2);
+    EXPECT_EQ(Grid(t)->Cel(kol, 2), g.cel);
+    ExpectRel(Verdeeld2D(1, 1), g.waarde, 2e-6);
+    EXPECT_EQ(Verdeeld2D(1, 2), 90.0);  // across the bar
+    EXPECT_FALSE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(model(), 1, 1));
+    EXPECT_EQ(Grid(t)->Cel(t->KolomGlobaal(), 2), T(490));
+    // The drop is an edit: undo gives the value back.
+    t->UndoButtonClick();
+    EXPECT_EQ(Verdeeld2D(1, 1), 0.0);
+    t->EmergencyClose = false;
+    t->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OpenVenster<WindBelastingVenster>(), nullptr);  // it went with its table
+  }
+}
+
+TEST_F(Rekenlasten, WrijvingLangsDeStaafInBloklasten) {
+  model() = kvtest::TienStaven(1).m;
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Blok);
+  TypCel(Grid(t), t->KolomStaaf(), 2, "4");
+  TypCel(Grid(t), t->KolomWaarde(4), 2, "90");
+  Wind(t, 2);  // Qfr 0.012
+  EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));  // a place, not a load
+  t->RekenlastLaten(t->KolomWaarde(1), 2);
+  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Blok);
+  EXPECT_DOUBLE_EQ(l->Waarde(model(), 1, 1, 1), 0.012);
+  EXPECT_EQ(l->Waarde(model(), 1, 1, 4), 0.0);  // angle 0: along the bar
+  EXPECT_FALSE(l->Globaal(model(), 1, 1));
+  // Snow is not for block loads.
+  OpenWindBelasting(t)->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  OpenSneeuwBelasting(t)->Sleepbron->Kies(0);
+  EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(1), 2));
+}
+
+TEST_F(Rekenlasten, SneeuwGeprojecteerdOpEenSchuineStaaf2D) {
+  // Bar 1 from (0, 0) to (3, 4): |cos| = 0.6; S1 0.521 per horizontal length gives
+  // 0.3126 per length of bar, global, angle 90.
+  kvtest::ModelBouwer2D b(1);
+  b.Knoop(0, 0);
+  b.Knoop(3, 4);
+  b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
+  b.Verdeeld(1, 1, 0, 0, 0, false);
+  b.m.Eenheden = {1, 1};
+  model() = b.m;
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  OpenSneeuwBelasting(t)->Sleepbron->Kies(0);
+  t->RekenlastLaten(t->KolomWaarde(0), 2);
+  ExpectRel(Verdeeld2D(1, 0), 0.521 * 0.6, 1e-12);
+  EXPECT_EQ(Verdeeld2D(1, 2), 90.0);
+  EXPECT_TRUE(MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Globaal(model(), 1, 1));
+  // With both calculators open no drop is taken.
+  Wind(t, 0);
+  EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));
+}
+
+TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
+  // A bar rising at 30° in the X-Z plane: projection on X-Y over length = cos 30°;
+  // S1 0.521 gives QZ = −0.521 · 0.86603 = −0.45120, global.
+  kvtest3d::ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(4 * std::cos(M_PI / 6), 0, 4 * std::sin(M_PI / 6));
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
+  b.m.Eenheden = {1, 1};
+  model() = b.m;
+  QPointer<VerdeeldeBelastingVenster3D> t = Open<VerdeeldeBelastingVenster3D>();
+  SneeuwBelastingVenster* s = OpenSneeuwBelasting(t);
+  s->Sleepbron->Kies(0);
+  const int qz = VerdeeldeBelastingVenster3D::KolomWaarde(QIZ);
+  EXPECT_FALSE(t->RekenlastWelkom(VerdeeldeBelastingVenster3D::KolomWaarde(QIY), 2));
+  t->RekenlastLaten(qz, 2);
+  ExpectRel(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -0.521 * std::cos(M_PI / 6), 2e-6);
+  EXPECT_TRUE(VerdeeldGlobaal3D(model(), 1, 1));
+  s->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Wind on QY at J: local.
+  Wind(t, 1);
+  const int qy = VerdeeldeBelastingVenster3D::KolomWaarde(QJY);
+  ASSERT_TRUE(t->RekenlastWelkom(qy, 2));
+  t->RekenlastLaten(qy, 2);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 1, QJY), 1.166);
+  EXPECT_FALSE(VerdeeldGlobaal3D(model(), 1, 1));
+}
+
+TEST_F(Rekenlasten, WindOpDeWillekeurigeLasten) {
+  model() = kvtest::TienStaven(1).m;
+  QPointer<WillekeurigeBelastingVenster2D> t = Open<WillekeurigeBelastingVenster2D>();
+  Wind(t, 2);
+  const int kol = WillekeurigeBelastingVenster2D::KolomWaarde(3);
+  EXPECT_FALSE(t->RekenlastWelkom(WillekeurigeBelastingVenster2D::KolomPlaats(3), 3));
+  t->RekenlastLaten(kol, 3);  // bar 2
+  EXPECT_DOUBLE_EQ(WillekeurigeWaarde(model(), 1, 2, 3), 0.012);
+  EXPECT_EQ(WillekeurigeHoek(model(), 1, 2), 0.0);
+  EXPECT_FALSE(WillekeurigGlobaal(model(), 1, 2));
+  t->EmergencyClose = false;
+  t->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  kvtest3d::ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(4, 0, 0);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
+  b.m.Eenheden = {1, 3};  // N and m
+  model() = b.m;
+  QPointer<WillekeurigeBelastingVenster3D> t3 = Open<WillekeurigeBelastingVenster3D>();
+  Wind(t3, 0);
+  t3->RekenlastLaten(WillekeurigeBelastingVenster3D::KolomWaarde(1), 2);
+  EXPECT_EQ(Grid(t3)->Cel(WillekeurigeBelastingVenster3D::KolomWaarde(1), 2), "2332");
+}
+
+// The drop as the grid gets it from a drag: enter and drop events on the cell, with the
+// calculators' MIME type; a cell the rules do not name is refused.
+TEST_F(Rekenlasten, DropOpDeCelVanHetGrid) {
+  auto b = kvtest::TienStaven(1);
+  b.Verdeeld(1, 3, 0, 0);
+  model() = b.m;
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  Wind(t, 1);  // Qw 1.166
+  StringGrid* g = Grid(t);
+  auto laat = [&](int kol) {
+    const QPoint p = g->visualItemRect(g->item(0, kol - g->FixedCols())).center();
+    QMimeData mime;
+    mime.setData(RekenlastMime, "1.166");
+    QDragEnterEvent in(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &in);
+    QDropEvent d(QPointF(p), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &d);
+    return d.isAccepted();
+  };
+  EXPECT_FALSE(laat(t->KolomWaarde(2)));  // the angle
+  EXPECT_EQ(Verdeeld2D(1, 0), 0.0);
+  EXPECT_TRUE(laat(t->KolomWaarde(0)));
+  EXPECT_DOUBLE_EQ(Verdeeld2D(1, 0), 1.166);
+}
+
+TEST_F(Rekenlasten, NietsTeSlepenZonderWaarde) {
+  model() = kvtest::TienStaven(1).m;
+  auto b = kvtest::TienStaven(1);
+  b.Verdeeld(1, 3, 0, 0);
+  model() = b.m;
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  WindBelastingVenster* w = Wind(t, 0);
+  w->Edit6->setText("300");  // above zmax
+  w->Sleepbron->Kies(0);
+  EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));
+  t->RekenlastLaten(t->KolomWaarde(0), 2);
+  EXPECT_EQ(Verdeeld2D(1, 0), 0.0);
+}
+
+}  // namespace
+}  // namespace rekenlasten_test

@@ -1,0 +1,162 @@
+// The wind-load calculator as a user meets it: the chain at its start values against a hand
+// calculation after EN 1991-1-4, the terrain categories, zmin, the lower limit of cs·cd, the
+// friction surfaces, a comma as decimal point, heights outside the code, and the
+// structural-factor window passing its result on.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+
+#include "core/ui/openvensters.h"
+#include "design/ui/rekenlasten.h"
+#include "design/ui/structuurfactorvenster.h"
+#include "design/ui/windbelastingvenster.h"
+#include "input2d/ui/tabelhulp.h"
+
+namespace windbelastingvenster_test {
+namespace {
+
+class WindVenster : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    w = new WindBelastingVenster(nullptr);
+  }
+  void TearDown() override {
+    delete w.data();
+    TabelVensterTest::TearDown();
+  }
+  QString Veld(const char* naam) const { return w->findChild<QLineEdit*>(naam)->text(); }
+  void Zet(const char* naam, const char* tekst) { w->findChild<QLineEdit*>(naam)->setText(tekst); }
+  QPointer<WindBelastingVenster> w;
+};
+
+// By hand: kr = 0.19 (0.003/0.05)^0.07 = 0.15604, cr = kr ln(10/0.003) = 1.2657; vm =
+// 1.266 · 25 = 31.650; Iv = 1/ln(3333.3) = 0.12328, qp = 31.65² (1 + 0.86295) 0.625e-3 =
+// 1.1663; Qtot = 2 · 1.166, Qw = 1.166, Qfr = 0.01 · 1.166 = 0.0117.
+TEST_F(WindVenster, StartwaardenNaarHandberekening) {
+  EXPECT_EQ(w->objectName(), "TECWindbelasting");
+  EXPECT_EQ(OpenVenster<WindBelastingVenster>(), w);
+  const std::pair<const char*, const char*> velden[] = {
+      {"Edit4", "25"}, {"Edit5", " 1.266"}, {"Edit7", "31.650"}, {"Edit14", " 1.166"},
+      {"Edit17", " 1.166"}, {"Edit18", " 1.166"}, {"Edit22", " 2.332"}, {"Edit24", " 1.166"},
+      {"Edit26", " 0.012"}, {"Edit8", " 0.003"}, {"Edit9", " 1.000"}};
+  for (const auto& [naam, tekst] : velden) EXPECT_EQ(Veld(naam), tekst) << naam;
+  EXPECT_TRUE(w->lv.has_value());
+  ExpectRel(*w->lv, 1 / std::log(10 / 0.003), 1e-12);
+}
+
+TEST_F(WindVenster, TerreinCategorieEnZmin) {
+  // IV: z0 1, zmin 10: cr = 0.19 · 20^0.07 · ln 10 = 0.5396; II: 0.19 ln(200) = 1.0067.
+  w->ComboBox1->setCurrentText("IV");
+  EXPECT_EQ(Veld("Edit8"), " 1.000");
+  EXPECT_EQ(Veld("Edit9"), "10.000");
+  EXPECT_EQ(Veld("Edit5"), " 0.540");
+  w->ComboBox1->setCurrentText("II");
+  EXPECT_EQ(Veld("Edit5"), " 1.007");
+  // Text that is no category leaves the fields alone.
+  w->ComboBox1->setCurrentText("V");
+  EXPECT_EQ(Veld("Edit5"), " 1.007");
+  // A height below zmin (2 m) takes zmin.
+  Zet("Edit6", "0.5");
+  // 0.19 ln(2 / 0.05) = 0.7009.
+  EXPECT_EQ(Veld("Edit5"), " 0.701");
+}
+
+TEST_F(WindVenster, CsCdOndergrensBijVerlatenVanHetVeld) {
+  QLineEdit* e = w->Edit12;
+  struct Geval { const char* getypt, *blijft, *Qw; };
+  // Qw = cs·cd · cf · qp · w = 0.85 · 1.166 = 0.991; 0.9 · 1.166 = 1.049.
+  const Geval gevallen[] = {{"0.5", "0.8500", " 0.991"}, {"0.9", "0.9", " 1.049"}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.getypt);
+    e->setText(g.getypt);
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &weg);
+    EXPECT_EQ(e->text(), g.blijft);
+    EXPECT_EQ(Veld("Edit24"), g.Qw);
+  }
+}
+
+TEST_F(WindVenster, WrijvingsOppervlakEnKomma) {
+  w->ComboBox2->setCurrentIndex(2);
+  EXPECT_EQ(Veld("Edit25"), "0.04");
+  EXPECT_EQ(Veld("Edit26"), " 0.047");  // 0.04 · 1.166, four times 0.0117
+  // A comma is the decimal point: w = 1,5 gives Qtot 1.5 · 2.332.
+  Zet("Edit19", "1,5");
+  EXPECT_EQ(Veld("Edit19"), "1.5");
+  EXPECT_EQ(Veld("Edit22"), " 3.498");
+  Zet("Edit19", "2x");
+  EXPECT_EQ(Veld("Edit19"), "2");
+}
+
+TEST_F(WindVenster, HoogteBuitenDeNormGeeftNiets) {
+  Zet("Edit6", "250");
+  EXPECT_TRUE(w->LabelBuitenBereik->isVisibleTo(w));
+  for (const char* naam : {"Edit5", "Edit7", "Edit14", "Edit22", "Edit24", "Edit26"}) EXPECT_EQ(Veld(naam), "") << naam;
+  EXPECT_TRUE(w->IsRood(w->Edit6));
+  w->Sleepbron->Kies(0);
+  EXPECT_EQ(w->Windlast, "");
+  Zet("Edit6", "10");
+  EXPECT_FALSE(w->LabelBuitenBereik->isVisibleTo(w));
+  EXPECT_EQ(Veld("Edit22"), " 2.332");
+  // z0 = 0 and z = z0: no logarithm; red, nothing shown.
+  Zet("Edit8", "0");
+  EXPECT_TRUE(w->IsRood(w->Edit8));
+  EXPECT_EQ(Veld("Edit5"), "");
+  Zet("Edit8", "10");
+  EXPECT_EQ(Veld("Edit5"), "");
+  EXPECT_FALSE(w->lv.has_value());
+  Zet("Edit8", "0.003");
+  EXPECT_FALSE(w->IsRood(w->Edit8));
+  EXPECT_EQ(Veld("Edit22"), " 2.332");
+}
+
+TEST_F(WindVenster, GekozenResultaatBepaaltLastEnRichting) {
+  w->Sleepbron->Kies(2);
+  EXPECT_EQ(w->Windlast, " 0.012");
+  EXPECT_FALSE(w->LoodrechtStaaf);
+  w->Sleepbron->Kies(0);
+  EXPECT_EQ(w->Windlast, " 2.332");
+  EXPECT_TRUE(w->LoodrechtStaaf);
+  EXPECT_EQ(w->Sleepbron->Gekozen(), 0);
+}
+
+// Hand values of EN 1991-1-4 annex B and C at the start values (see the engine tests):
+// procedure 1 0.93506, procedure 2 0.95765.
+TEST_F(WindVenster, StructuurFactorVensterGeeftCsCdDoor) {
+  w->CsCdClick();
+  auto* s = OpenVenster<StructuurFactorVenster>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->objectName(), "TBepalingCsCd");
+  EXPECT_EQ(s->Edit1->text(), "0.9351");
+  EXPECT_EQ(w->Edit12->text(), "0.9351");
+  EXPECT_EQ(Veld("Edit24"), " 1.090");  // 0.9351 · 1.166
+  EXPECT_FALSE(s->Panel1->isVisibleTo(s));
+  s->Procedure2->click();
+  EXPECT_TRUE(s->Panel1->isVisibleTo(s));
+  EXPECT_EQ(w->Edit12->text(), "0.9576");
+  // A second press opens no second window.
+  w->CsCdClick();
+  EXPECT_EQ(w->findChildren<StructuurFactorVenster*>().size(), 1);
+  // No frequency: red, nothing passed on, nothing to drag.
+  s->Edit4->setText("0");
+  EXPECT_TRUE(s->IsRood(s->Edit4));
+  EXPECT_EQ(w->Edit12->text(), "");
+  EXPECT_EQ(Veld("Edit24"), "");
+  // A typed result goes on as it is.
+  s->Edit1->setText("1.1");
+  EXPECT_EQ(w->Edit12->text(), "1.1");
+  s->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<StructuurFactorVenster>(), nullptr);
+}
+
+}  // namespace
+}  // namespace windbelastingvenster_test
