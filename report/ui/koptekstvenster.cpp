@@ -17,6 +17,7 @@
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
@@ -107,8 +108,15 @@ KoptekstVenster* KoptekstVenster::Open(Shell& shell, QWidget* ouder) {
   }
   auto* w = new KoptekstVenster(shell, ouder);
   Form77 = w;
+  HerstelVensterPositie(w, "Form77");
   ToonOpScherm(w);
   return w;
+}
+
+void KoptekstVenster::hideEvent(QHideEvent* e) {
+  // OK, Cancel and the title bar's close all hide the window: its place is kept then.
+  BewaarVensterPositie(this, "Form77");
+  QDialog::hideEvent(e);
 }
 
 void KoptekstVenster::ToonFontInEdit(const QFont& f) {

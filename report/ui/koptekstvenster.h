@@ -48,6 +48,9 @@ class KoptekstVenster : public QDialog {
   void FontClick();
   void OKClick();
 
+ protected:
+  void hideEvent(QHideEvent* e) override;
+
  private:
   void ToonFontInEdit(const QFont& f);
   Shell& shell_;

@@ -17,6 +17,7 @@
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/rapportprinter.h"
@@ -150,8 +151,13 @@ LogoVenster* LogoVenster::Open(Shell& shell, QMdiArea* werkblad, bool eerstSluit
   if (eerstSluiten && Form85) SluitVenster(Form85);
   auto* w = new LogoVenster(shell);
   Form85 = w;
-  if (werkblad) ToonInWerkblad(werkblad, w);
-  else ToonOpScherm(w);
+  if (werkblad) {
+    ToonInWerkblad(werkblad, w);
+    HerstelVensterPositie(w, "Form85");
+  } else {
+    HerstelVensterPositie(w, "Form85");
+    ToonOpScherm(w);
+  }
   return w;
 }
 
@@ -217,6 +223,7 @@ void LogoVenster::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  BewaarVensterPositie(this, "Form85");
   if (Form85 == this) Form85 = nullptr;
   e->accept();
 }

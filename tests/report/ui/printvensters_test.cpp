@@ -85,6 +85,20 @@ TEST_F(PrintVensters, KoptekstVensterLeestEnBewaart) {
   EXPECT_EQ(LeesWaarde("PrinterKopTekst", "NameFont", ""), "Arial");
 }
 
+TEST_F(PrintVensters, KopEnLogoOpenenWaarZeGeslotenWerden) {
+  // Each window comes back where the user left it, however it was closed.
+  const QPoint plaats(40, 50);
+  KoptekstVenster* kop = KoptekstVenster::Open(shell);
+  kop->move(plaats);
+  Klik(kop, "BitBtn2");
+  EXPECT_EQ(KoptekstVenster::Open(shell)->pos(), plaats);
+
+  LogoVenster* logo = LogoVenster::Open(shell, nullptr);
+  logo->move(plaats + QPoint(7, 9));
+  logo->close();
+  EXPECT_EQ(LogoVenster::Open(shell, nullptr)->pos(), plaats + QPoint(7, 9));
+}
+
 TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
   LogoVenster* w = LogoVenster::Open(shell, nullptr);
   EXPECT_EQ(w->objectName(), "TForm85");
