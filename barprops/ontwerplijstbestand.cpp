@@ -185,6 +185,12 @@ std::size_t OlbVolgendLabel(const OlbLezer& l, OlbLezer& kopie, const std::vecto
   return kopie.AantalRegels();
 }
 
+/// After the last block only empty lines may follow: anything else is a cut or damaged block.
+void OlbRest(OlbLezer& l) {
+  while (!l.Einde() && l.Huidig().empty()) l.Volgende();
+  if (!l.Einde()) l.Fout("\"" + l.Huidig() + "\" is not a block of a design list");
+}
+
 // ---- Writing ------------------------------------------------------------------------------
 
 std::string OlbRij(const std::vector<double>& w) {
@@ -429,6 +435,7 @@ OntwerpLijstGelezen LeesOntwerpLijst2D(const std::string& bytes, const Model& m,
     l.Volgende();
     OlbVlaggen(l, o.Actief, n);
   }
+  OlbRest(l);
   // 4. Shape dimensions of a file of the other system: mm <-> in.
   if (maat != 1.0) {
     for (auto* v : {&o.BreedteEC3IofHDoorsnede, &o.HoogteEC3IofHDoorsnede, &o.DikteLijfEC3IofHDoorsnede,
@@ -630,6 +637,7 @@ OntwerpLijstGelezen LeesOntwerpLijst3D(const std::string& bytes, const Model& m,
         for (double& x : *v) x *= f.Maat;
     }
   }
+  OlbRest(l);
   return g;
 }
 

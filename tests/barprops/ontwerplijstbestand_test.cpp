@@ -95,6 +95,7 @@ TEST(OntwerpLijstBestand, EenSlechtBestandVeranderdNietsEnNoemtZijnRegel) {
       {"geen getal", "SI_system\r\n  Number of design sections\r\n1\r\n  A  Ix  ModAbove  ModUnder  ModPlast/ModElast\r\n"
                      "a\r\n1 2 x 4 5 1\r\n", "line 6"},
       {"geen eenheid", "Beams\r\n", "line 1"},
+      {"afgekapt label", goed + "  Section is act", "line 9"},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
