@@ -26,6 +26,7 @@ void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
   if (Bevat(delen, ModelDeel::Eigenschappen)) {
     naar.StEig = van.StEig;
     naar.KnikEnKip2D = van.KnikEnKip2D;
+    naar.OntwerpOptie = van.OntwerpOptie;
   }
   if (Bevat(delen, ModelDeel::Belastingen)) {
     static_cast<ModelBelastingen&>(naar) = static_cast<const ModelBelastingen&>(van);

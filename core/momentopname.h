@@ -17,7 +17,7 @@ enum class ModelDeel : unsigned {
   Geometrie = 1u << 0,
   /// Only the supports and roll supports (Opleggingen, RolOplegging, RolHoek).
   Opleggingen = 1u << 1,
-  /// The bar properties (StEig, KnikEnKip2D).
+  /// The bar properties (StEig, KnikEnKip2D) and the design option (OntwerpOptie).
   Eigenschappen = 1u << 2,
   /// The load cases, combinations and every load.
   Belastingen = 1u << 3,

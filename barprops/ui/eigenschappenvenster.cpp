@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,12 +58,47 @@ void EigenschappenVenster::Uitroep() {
 // Tables and choice lists
 // =========================================================================================
 
+void EigenschappenVenster::NeemGegevensOKOver(const std::function<void()>& schrijf) {
+  if (opname_) {
+    Model& m = model();
+    // The copy holds the bar data as they were at opening; the write goes into it through
+    // the model, whose own bar data wait aside meanwhile.
+    opname_->PasToeOpKopie([&](Model& kopie) {
+      const auto wissel = [&] {
+        std::swap(m.StEig, kopie.StEig);
+        std::swap(m.KnikEnKip2D, kopie.KnikEnKip2D);
+        std::swap(m.OntwerpOptie, kopie.OntwerpOptie);
+      };
+      wissel();
+      try {
+        schrijf();
+      } catch (...) {
+        wissel();
+        throw;
+      }
+      wissel();
+    });
+  }
+  Veilig([this] { VulAlles(); });
+}
+
 EigenschappenGrid* EigenschappenVenster::VoegTabelToe(StringGrid* grid, std::unique_ptr<EigenschappenTabel> bron,
                                                            int soort, const char* undo, const char* redo,
                                                            std::vector<QWidget*>& onder) {
   auto* e = MaakEigenschappenGrid(this, grid, std::move(bron), soort, shell_, undo, redo, onder);
   e->Gewijzigd = [this] { shell_.Herteken(); };
   e->Herladen = [this] { Veilig([this] { VulAlles(); }); };
+  // The tables of all pages hold one row per bar and scroll together.
+  QScrollBar* deze = grid->verticalScrollBar();
+  for (EigenschappenGrid* ander : tabellen_) {
+    QScrollBar* die = ander->Grid()->verticalScrollBar();
+    connect(deze, &QScrollBar::valueChanged, die, [die](int v) {
+      if (die->value() != v) die->setValue(v);
+    });
+    connect(die, &QScrollBar::valueChanged, deze, [deze](int v) {
+      if (deze->value() != v) deze->setValue(v);
+    });
+  }
   tabellen_.push_back(e);
   return e;
 }

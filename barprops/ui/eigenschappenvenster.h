@@ -46,6 +46,11 @@ class EigenschappenVenster : public QWidget {
   virtual void VernieuwClick() = 0;
 
   virtual void OKClick() = 0;  ///< OK
+
+  /// A data window owned by this one accepted its OK: `schrijf` writes its values once more,
+  /// now into the copy that Cancel puts back (so no Cancel undoes that OK); then every
+  /// table is refilled.
+  void NeemGegevensOKOver(const std::function<void()>& schrijf);
   void AnnulerenClick();       ///< Cancel
 
   /// The menu item of the window: off (false) while it is open.

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/eigenschappenvenster.h"
 #include "barprops/ui/gegevensgrid.h"
 #include "core/ui/stringgrid.h"
 #include "core/localizer.h"
@@ -68,7 +69,12 @@ void GegevensVenster::Veilig(const std::function<void()>& f) { VeiligUitvoeren(s
 void GegevensVenster::OKClick() {
   bool sluiten = false;
   Veilig([&] { sluiten = OKUitvoeren(); });
-  if (sluiten) close();
+  if (!sluiten) return;
+  // An OK is final: the bar-property window that owns this one takes the values into the
+  // copy its Cancel puts back, and shows them.
+  if (auto* eigenaar = qobject_cast<EigenschappenVenster*>(parentWidget()))
+    eigenaar->NeemGegevensOKOver([this] { OKUitvoeren(); });
+  close();
 }
 
 void GegevensVenster::AnnulerenClick() { close(); }

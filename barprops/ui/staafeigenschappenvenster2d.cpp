@@ -21,7 +21,13 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/ontwerplijstsamensteller2d.h"
+#include "barprops/ui/eurocode3gegevensvenster.h"
+#include "barprops/ui/houtontwerpgegevensvenster.h"
+#include "barprops/ui/knikontwerpgegevensvenster.h"
+#include "barprops/ui/ontwerpoptiepagina.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
+#include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/foutbox.h"
@@ -70,9 +76,29 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   // 2. The pages.
   BouwAlgemeen();
   BouwSpanningen();
-  auto* ontwerp = new QWidget(this);
-  ontwerp->setObjectName("TabSheetOntwerplijst");
-  TabbedNotebook1->addTab(ontwerp, Q(Tekst(767)));
+  OntwerpOptiePagina::Haken haken;
+  haken.NaarSpanningen = [this] { TabbedNotebook1->setCurrentIndex(PaginaSpanningen); };
+  haken.Markeer = [](int staaf) { MarkeerInGeometrieVenster2D(0, staaf); };
+  haken.OpenSamensteller = [this] {
+    delete findChild<QWidget*>("TKV2_2DInlezenOntwerp", Qt::FindDirectChildrenOnly);
+    auto* s = new OntwerpLijstSamensteller2D(shell_, this);
+    s->NaKopie = [this] {
+      if (ontwerpPagina_) ontwerpPagina_->Vul();
+    };
+    s->show();
+  };
+  haken.OpenExtraGegevens = [this] {
+    const Model& mo = model();
+    if (!mo.SpanningsControleElastisch) {
+      Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Ontwerplijst);
+      return;
+    }
+    QWidget* w = mo.SpanningsControleEC5 ? static_cast<QWidget*>(new HoutOntwerpGegevensVenster(shell_, this))
+                                         : static_cast<QWidget*>(new KnikOntwerpGegevensVenster(shell_, this));
+    static_cast<GegevensVenster*>(w)->Toon();
+  };
+  ontwerpPagina_ = new OntwerpOptiePagina(shell, this, false, std::move(haken));
+  TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
   BouwWapening();
   BouwScharnieren();
@@ -507,6 +533,7 @@ void StaafEigenschappenVenster2D::VulAlles() {
   vullen_ = true;
   Koppen();
   for (EigenschappenGrid* e : tabellen_) e->Vullen();
+  if (ontwerpPagina_) ontwerpPagina_->Vul();
   VulDraad();
   // The prismatic and width columns belong to a static calculation.
   StringGrid1->setColumnHidden(KolPrismatisch - 1, !m.StatischeBerekening);
@@ -553,7 +580,6 @@ void StaafEigenschappenVenster2D::ZetTabs() {
     bool aan = true, naTekst = false;
     std::string waarom;
     if (!m.StatischeBerekening && p > 0) aan = false, naTekst = true, waarom = Tekst(4823);
-    if (p == PaginaOntwerplijst) aan = false;  // the design list is not built yet
     if (IsVoorspanModus(m) && (p == 2 || p == 4 || p == 5 || p == 6)) aan = false, waarom = Tekst(5142);
     if (m.AantalInvloedslijnen > 0 && (p == 2 || p == 4 || p == 5 || p == 6)) aan = false, naTekst = true;
     if (m.GeometrischNietLineair2D && (p == 2 || p == 5 || p == 6)) aan = false, naTekst = true;

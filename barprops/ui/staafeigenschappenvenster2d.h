@@ -2,7 +2,7 @@
 // TForm12: the 2D bar-property window. Seven pages of one row per bar: general (description,
 // density, E, area and inertia or the two heights of a tapered bar, prismatic switch,
 // width), stresses (section moduli, Wpl/Wel, limit stresses, with the stress switch and the
-// check mode), the design list (not yet built: its tab is disabled), shear deformation,
+// check mode), the design option (OntwerpOptiePagina), shear deformation,
 // reinforced concrete (with the reinforcement switches), plastic hinges (with their
 // switches) and tension-only bars. Cells are written into the model as they are typed;
 // OK checks every edited cell and then the model (barprops/staafeigenschappen2d.h) and
@@ -95,6 +95,7 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   void NaSluiten() override;
 
  private:
+  class OntwerpOptiePagina* ontwerpPagina_ = nullptr;
   void BouwAlgemeen();
   void BouwSpanningen();
   void BouwDwarskracht();

@@ -19,9 +19,14 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/ontwerplijstsamensteller3d.h"
+#include "barprops/ui/eurocode3gegevensvenster.h"
+#include "barprops/ui/ontwerpoptiepagina.h"
+#include "barprops/ui/verhoudingenvenster3d.h"
 #include "barprops/ui/spanningengenerator3d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/welvinggegevensvenster.h"
+#include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -58,9 +63,22 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
   BouwGeometrie();
   BouwSpanningen1();
   BouwSpanningen2();
-  auto* ontwerp = new QWidget(this);
-  ontwerp->setObjectName("TabSheetOntwerplijst");
-  TabbedNotebook1->addTab(ontwerp, Q(Tekst(767)));
+  OntwerpOptiePagina::Haken haken;
+  haken.NaarSpanningen = [this] { TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen1); };
+  haken.OpenSamensteller = [this] {
+    delete findChild<QWidget*>("TKV2_3DInlezenOntwerp", Qt::FindDirectChildrenOnly);
+    auto* s = new OntwerpLijstSamensteller3D(shell_, this);
+    s->NaKopie = [this] {
+      if (ontwerpPagina_) ontwerpPagina_->Vul();
+      if (auto* r = findChild<VerhoudingenVenster3D*>(QString(), Qt::FindDirectChildrenOnly)) r->InitierenWaarden();
+    };
+    s->show();
+  };
+  haken.OpenExtraGegevens = [this] {
+    if (!model().SpanningsControleElastisch) Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Ontwerplijst);
+  };
+  ontwerpPagina_ = new OntwerpOptiePagina(shell, this, true, std::move(haken));
+  TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
 
   // The choice lists over the limit-stress, grade and warping cells.
@@ -368,6 +386,7 @@ void StaafEigenschappenVenster3D::VulAlles() {
   vullen_ = true;
   Koppen();
   for (EigenschappenGrid* e : tabellen_) e->Vullen();
+  if (ontwerpPagina_) ontwerpPagina_->Vul();
   // The polar moment with natural frequencies or earthquake loading (then no self weight).
   const bool ip = ToonIpolair3D(m);
   StringGrid2->setColumnHidden(Kol3DIp - 1, !ip);
@@ -396,7 +415,6 @@ void StaafEigenschappenVenster3D::ZetTabs() {
     if (m.StatischeBerekening3D && m.GeometrischNietLineair3D && p == Pagina3DOntwerplijst) nvt = true;
     TabbedNotebook1->setTabText(p, nvt ? Q(Tekst(863)) : namen[p]);
   }
-  TabbedNotebook1->setTabEnabled(Pagina3DOntwerplijst, false);  // the design list is not built yet
 }
 
 void StaafEigenschappenVenster3D::ZetStatusRegel() { ZetStatus(StatusRegel3D(model(), instellingen().TaalOffset)); }
@@ -422,6 +440,15 @@ void StaafEigenschappenVenster3D::PaginaGekozen(int pagina) {
     }
   }
   vorigePagina_ = pagina;
+  // The ratio window sits above the window beside the design list while the bars are
+  // checked to a Eurocode.
+  delete findChild<VerhoudingenVenster3D*>(QString(), Qt::FindDirectChildrenOnly);
+  if (pagina == Pagina3DOntwerplijst && m.SpanningsBerekening3D && !m.SpanningsControleElastisch) {
+    auto* r = new VerhoudingenVenster3D(this, ontwerpPagina_->StringGrid9);
+    const QPoint hoek = mapToGlobal(QPoint(0, 0));
+    r->move(hoek.x(), std::max(0, hoek.y() - r->frameGeometry().height()));
+    r->show();
+  }
   for (QComboBox* l : {ComboBox1, ComboBox2, ComboBox3}) l->hide();
   ZetStatusRegel();
   for (const auto& p : plaatsers_) p();

@@ -5,7 +5,8 @@
 // degrees, and the polar moment with natural frequencies or earthquake loading), stresses
 // (1) (section moduli, or the concrete section in the Eurocode 2 mode, with the stress
 // switch and the check mode), stresses (2) (limit stresses and Wpl/Wel, or the concrete
-// grades), the design list (not yet built: its tab is disabled) and shear deformation.
+// grades), the design list (OntwerpOptiePagina, with the ratio window VerhoudingenVenster3D
+// beside it in the Eurocode modes) and shear deformation.
 // Cells are written into the model as they are typed; OK checks every edited cell and then
 // a copy of the model (barprops/staafeigenschappen3d.h), so that a refused OK writes
 // nothing; Cancel and the emergency close put back the bar data and the switches as they
@@ -95,6 +96,7 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   void HerstelSchakelaars() override;
 
  private:
+  class OntwerpOptiePagina* ontwerpPagina_ = nullptr;
   QPushButton* GeneratorKnop(const char* naam, QWidget* ouder);  // opens the 3D generator
   void BouwMateriaal();
   void BouwGeometrie();

@@ -1,0 +1,67 @@
+#pragma once
+// OntwerpLijstSamensteller: what the 2D (OntwerpLijstSamensteller2D) and the 3D
+// (OntwerpLijstSamensteller3D) design-list composer share. A table of candidate sections,
+// read from a steel library or typed, each with a copy mark; "Copy to design list" puts the
+// marked rows, in table order, into the design list from "From list number" on. Reading a
+// library changes nothing in the model; only the copy does.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "barprops/ontwerplijstsamenstelling.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class Shell;
+class StringGrid;
+
+class OntwerpLijstSamensteller : public QWidget {
+  Q_OBJECT
+ public:
+  ~OntwerpLijstSamensteller() override;
+
+  /// Reads the library `pad` into the table (all its rows marked); a library that cannot
+  /// be read is reported and leaves the table as it was.
+  void LeesBibliotheek(const std::string& pad);
+  /// "Copy to design list".
+  void BitBtn1Click();
+  /// "All": every row marked.
+  void AllesClick();
+  /// The number-of-sections field: the table gets that many rows (new rows unmarked).
+  void ZetAantal(int n);
+
+  const std::vector<SamenstelRij>& Rijen() const { return rijen_; }
+
+  /// Called after a copy that changed the design list.
+  std::function<void()> NaKopie;
+
+  StringGrid* Tabel = nullptr;
+  QPushButton* BitBtn4 = nullptr;   // standard steel sections
+  QCheckBox* CheckBox1 = nullptr;   // strong axis (2D)
+  QLineEdit* MaskEdit1 = nullptr;   // number of sections
+  QLineEdit* Edit1 = nullptr;       // from list number
+  QPushButton* BitBtn1 = nullptr;   // copy to design list
+  QPushButton* Alles = nullptr;     // "All"
+  QPushButton* BitBtn2 = nullptr;   // close
+
+ protected:
+  OntwerpLijstSamensteller(Shell& shell, QWidget* eigenaar, bool drieD);
+
+ private:
+  void Koppen();
+  void VulTabel();
+  void CelGetypt(int kol, int rij, const QString& tekst);
+  int WaardeKolommen() const { return drieD_ ? 12 : 5; }
+  int MerkKolom() const { return drieD_ ? 14 : 7; }
+  std::string Tekst(int n) const;
+
+  Shell& shell_;
+  bool drieD_;
+  bool vullen_ = false;
+  std::vector<SamenstelRij> rijen_;
+};

@@ -1,0 +1,462 @@
+#include "barprops/ui/ontwerpoptiepagina.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "barprops/ontwerplijstbestand.h"
+#include "barprops/ui/eigenschappenpagina.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/shell.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+
+namespace {
+
+const char* const kOopMasker = " 0.00000E+00;-0.00000E+00";
+
+std::string OopEenheid(const Model& m, int macht) {
+  const bool si = m.Eenheden[0] != 0;
+  const bool klein = m.Eenheden[1] == 2 || m.Eenheden[1] == 4;
+  const char* l = si ? (klein ? "mm" : "m") : (m.Eenheden[1] == 2 ? "ft" : "in");
+  return "[" + std::string(l) + std::to_string(macht) + "]";
+}
+
+std::size_t OopIx(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+// ---- Arrows ---------------------------------------------------------------------------------
+
+KopieerPijl::KopieerPijl(QWidget* ouder) : QWidget(ouder) {
+  setFixedSize(33, 18);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void KopieerPijl::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(palette().color(QPalette::Mid));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.drawLine(width() / 2, 0, width() / 2, height());
+  p.setBrush(palette().color(QPalette::WindowText));
+  const int h = height(), m = h / 2;
+  const QPolygon links({QPoint(4, m), QPoint(13, 3), QPoint(13, h - 4)});
+  const QPolygon rechts({QPoint(width() - 5, m), QPoint(width() - 14, 3), QPoint(width() - 14, h - 4)});
+  p.drawPolygon(links);
+  p.drawPolygon(rechts);
+}
+
+void KopieerPijl::mousePressEvent(QMouseEvent* e) {
+  emit Gekozen(e->position().x() >= 17);
+}
+
+// ---- Page -----------------------------------------------------------------------------------
+
+OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD, Haken haken)
+    : QWidget(ouder), shell_(shell), drieD_(drieD), haken_(std::move(haken)) {
+  setObjectName("TabSheetOntwerplijst");
+  auto* h = new QHBoxLayout(this);
+
+  // The design list with its count, arrows and buttons.
+  auto* links = new QVBoxLayout;
+  auto* boven = new QHBoxLayout;
+  MaskEdit1 = new QLineEdit(this);
+  MaskEdit1->setObjectName("MaskEdit1");
+  MaskEdit1->setMaximumWidth(60);
+  SpinOp = new QToolButton(this);
+  SpinOp->setObjectName("SpinButton1Up");
+  SpinOp->setArrowType(Qt::UpArrow);
+  SpinNeer = new QToolButton(this);
+  SpinNeer->setObjectName("SpinButton1Down");
+  SpinNeer->setArrowType(Qt::DownArrow);
+  boven->addWidget(new QLabel(Q(Tekst(5224)), this));
+  boven->addWidget(MaskEdit1);
+  boven->addWidget(SpinOp);
+  boven->addWidget(SpinNeer);
+  boven->addStretch(1);
+  UpDown5 = new KopieerPijl(this);
+  UpDown5->setObjectName("UpDown5");
+  boven->addWidget(UpDown5);
+  if (drieD) {
+    UpDown1 = new KopieerPijl(this);
+    UpDown1->setObjectName("UpDown1");
+    boven->addWidget(UpDown1);
+  }
+  links->addLayout(boven);
+  StringGrid9 = new StringGrid(this);
+  StringGrid9->setObjectName("StringGrid9");
+  links->addWidget(StringGrid9, 1);
+  links->addWidget(EigenschappenNoot("(volgorde in lijst niet van belang)", this));
+  auto* knoppen = new QHBoxLayout;
+  Button24 = new QPushButton(Q(Tekst(4350)), this);
+  Button24->setObjectName("Button24");
+  BitBtn21 = new QPushButton("Library", this);
+  BitBtn21->setObjectName("BitBtn21");
+  BitBtn26 = new QPushButton(Q(Tekst(drieD ? 3063 : 897)), this);
+  BitBtn26->setObjectName("BitBtn26");
+  BitBtn22 = new QPushButton("&Open", this);
+  BitBtn22->setObjectName("BitBtn22");
+  BitBtn23 = new QPushButton(Q(Tekst(834)), this);
+  BitBtn23->setObjectName("BitBtn23");
+  for (QPushButton* b : {Button24, BitBtn21, BitBtn26, BitBtn22, BitBtn23}) knoppen->addWidget(b);
+  knoppen->addStretch(1);
+  links->addLayout(knoppen);
+  h->addLayout(links, 3);
+
+  // The bars and the switches.
+  auto* rechts = new QVBoxLayout;
+  StringGrid10 = new StringGrid(this);
+  StringGrid10->setObjectName("StringGrid10");
+  rechts->addWidget(StringGrid10, 1);
+  Button25 = new QPushButton(Q(Tekst(4350)), this);
+  Button25->setObjectName("Button25");
+  rechts->addWidget(Button25);
+  CheckBox7 = new QCheckBox(Q(Tekst(831)), this);
+  CheckBox7->setObjectName("CheckBox7");
+  CheckBox8 = new QCheckBox(Q(Tekst(836)), this);
+  CheckBox8->setObjectName("CheckBox8");
+  CheckBox10 = new QCheckBox(Q(Tekst(853)), this);
+  CheckBox10->setObjectName("CheckBox10");
+  for (QCheckBox* c : {CheckBox7, CheckBox8, CheckBox10}) rechts->addWidget(c);
+  h->addLayout(rechts, 1);
+
+  Koppen();
+
+  connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+    QString s;
+    for (QChar c : t)
+      if (c == ' ' || c.isDigit()) s += c;
+    if (s != t) MaskEdit1->setText(s);
+  });
+  connect(MaskEdit1, &QLineEdit::editingFinished, this, &OntwerpOptiePagina::MaskEdit1Exit);
+  connect(SpinOp, &QToolButton::clicked, this, &OntwerpOptiePagina::SpinButton1UpClick);
+  connect(SpinNeer, &QToolButton::clicked, this, &OntwerpOptiePagina::SpinButton1DownClick);
+  connect(Button24, &QPushButton::clicked, this, &OntwerpOptiePagina::Button24Click);
+  connect(Button25, &QPushButton::clicked, this, &OntwerpOptiePagina::Button25Click);
+  connect(CheckBox7, &QCheckBox::clicked, this, &OntwerpOptiePagina::CheckBox7Click);
+  connect(CheckBox8, &QCheckBox::clicked, this, [this](bool aan) { model().OntwerpOptie.OokKleiner = aan; });
+  connect(CheckBox10, &QCheckBox::clicked, this, [this](bool aan) { model().OntwerpOptie.Herberekening = aan; });
+  connect(UpDown5, &KopieerPijl::Gekozen, this, [this](bool r) { KopieerModulus(0, r); });
+  if (UpDown1) connect(UpDown1, &KopieerPijl::Gekozen, this, [this](bool r) { KopieerModulus(1, r); });
+  connect(StringGrid9, &StringGrid::TekstGetypt, this, &OntwerpOptiePagina::CelGetypt);
+  connect(StringGrid9, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+    if (!vullen_ && i->column() + 1 == ActiefKolom()) MarkeringGewijzigd(StringGrid9, i->row() + 2, i->checkState() == Qt::Checked);
+  });
+  connect(StringGrid10, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+    if (!vullen_ && i->column() == 0) MarkeringGewijzigd(StringGrid10, i->row() + 2, i->checkState() == Qt::Checked);
+  });
+  connect(StringGrid10, &StringGrid::CelGekozen, this, [this](int, int rij) {
+    if (haken_.Markeer && rij >= 2) haken_.Markeer(rij - 1);
+  });
+  connect(BitBtn21, &QPushButton::clicked, this, [this] {
+    if (haken_.OpenSamensteller) haken_.OpenSamensteller();
+  });
+  connect(BitBtn26, &QPushButton::clicked, this, [this] {
+    if (haken_.OpenExtraGegevens) haken_.OpenExtraGegevens();
+  });
+  connect(BitBtn22, &QPushButton::clicked, this, [this] {
+    const int f = drieD_ ? 3112 : 909, t = drieD_ ? 3113 : 910;
+    QString filter = Q(Tekst(f));
+    const QStringList delen = filter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < delen.size(); i += 2) filters << delen[i];
+    QFileDialog d(this, Q(Tekst(t)), Q(instellingen().SectionsDirectory));
+    d.setObjectName("OpenDialog1");
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setNameFilters(filters);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    const bool bibliotheek = filters.size() > 1 && d.selectedNameFilter() == filters[1];
+    OpenBestand(d.selectedFiles().front().toStdString(), bibliotheek);
+  });
+  connect(BitBtn23, &QPushButton::clicked, this, [this] {
+    const int f = drieD_ ? 3114 : 914, t = drieD_ ? 3115 : 915;
+    const QString filter = Q(Tekst(f)).split('|').front();
+    QFileDialog d(this, Q(Tekst(t)), Q(instellingen().SectionsDirectory));
+    d.setObjectName("SaveDialog1");
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilter(filter);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    BewaarBestand(d.selectedFiles().front().toStdString(), true);
+  });
+}
+
+std::string OntwerpOptiePagina::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+void OntwerpOptiePagina::Koppen() {
+  const Model& m = model();
+  StringGrid9->SetFixedRows(2);
+  StringGrid9->SetFixedCols(1);
+  if (!drieD_) {
+    StringGrid9->SetColCount(8);
+    const int kop[] = {823, 737, 744, 824, 825, 825, 844, 826};
+    for (int k = 0; k < 8; ++k) StringGrid9->ZetCel(k, 0, Tekst(kop[k]));
+    StringGrid9->ZetCel(0, 1, "[-]");
+    StringGrid9->ZetCel(1, 1, Tekst(738));
+    StringGrid9->ZetCel(2, 1, "  " + OopEenheid(m, 2));
+    StringGrid9->ZetCel(3, 1, "  " + OopEenheid(m, 4));
+    StringGrid9->ZetCel(4, 1, Tekst(877) + " " + OopEenheid(m, 3));
+    StringGrid9->ZetCel(5, 1, Tekst(878) + " " + OopEenheid(m, 3));
+    StringGrid9->ZetCel(6, 1, "   [-]");
+    StringGrid9->ZetCel(7, 1, "");
+  } else {
+    StringGrid9->SetColCount(13);
+    const int kop[] = {352, 737, 744, 3065, 3066, 3068, 3069, 3076, 3076, 3077, 3077, 3078, 826};
+    for (int k = 0; k < 13; ++k) StringGrid9->ZetCel(k, 0, Tekst(kop[k]));
+    const std::string mod = " " + OopEenheid(m, 3);
+    const std::string rij1[] = {Tekst(353), Tekst(738), " " + OopEenheid(m, 2), " " + OopEenheid(m, 4),
+                                " " + OopEenheid(m, 6), " " + OopEenheid(m, 4), " " + OopEenheid(m, 4),
+                                Tekst(3082) + mod, Tekst(3083) + mod, Tekst(3082) + mod, Tekst(3083) + mod, mod, ""};
+    for (int k = 0; k < 13; ++k) StringGrid9->ZetCel(k, 1, rij1[k]);
+  }
+  for (int k = 2; k < ActiefKolom(); ++k) StringGrid9->ZetTekens(k, TekensGetalMetSpatie);
+  StringGrid9->ZetAlleenLezen(ActiefKolom());
+  StringGrid10->SetFixedRows(2);
+  StringGrid10->SetFixedCols(1);
+  StringGrid10->SetColCount(2);
+  StringGrid10->ZetCel(0, 0, Tekst(drieD_ ? 3079 : 347));
+  StringGrid10->ZetCel(0, 1, drieD_ ? Tekst(353) : " [ - ]");
+  StringGrid10->ZetCel(1, 0, Tekst(drieD_ ? 3080 : 868));
+  StringGrid10->ZetCel(1, 1, drieD_ ? Tekst(3081) : "");
+  StringGrid10->ZetAlleenLezen(1);
+}
+
+void OntwerpOptiePagina::Vul() {
+  vullen_ = true;
+  Model& m = model();
+  auto& o = m.OntwerpOptie;
+  CheckBox7->setChecked(o.Ingeschakeld);
+  CheckBox8->setChecked(o.OokKleiner);
+  CheckBox10->setChecked(o.Herberekening);
+  CheckBox8->setEnabled(o.Ingeschakeld);
+  CheckBox10->setEnabled(o.Ingeschakeld);
+  VulLijst();
+  VulStaven();
+  vullen_ = false;
+}
+
+void OntwerpOptiePagina::VulLijst() {
+  const bool blok = vullen_;
+  vullen_ = true;
+  Model& m = model();
+  // The page writes its minimum count and ratios only once it is shown: opening the window
+  // alone changes nothing (a hidden page shows a copy).
+  const bool zichtbaar = isVisible();
+  TOntwerpOptie kopie;
+  if (!zichtbaar) kopie = m.OntwerpOptie;
+  auto& o = zichtbaar ? m.OntwerpOptie : kopie;
+  if (o.Aantal < Minimum()) o.Aantal = Minimum();
+  MaatOntwerpLijst(o);
+  MaskEdit1->setText(Q(StrInt(o.Aantal, 3)));
+  StringGrid9->SetRowCount(o.Aantal + 2);
+  const bool grijs = m.SpanningsControleElastisch;
+  for (int e = 1; e <= o.Aantal; ++e) {
+    const int rij = e + 1;
+    StringGrid9->ZetCel(0, rij, StrInt(e, 6));
+    StringGrid9->ZetCel(1, rij, o.Beschrijving[OopIx(e)]);
+    if (!drieD_) {
+      auto& r = o.Eigenschappen2D[OopIx(e)];
+      for (int k = 0; k < 4; ++k) StringGrid9->ZetCel(k + 2, rij, FormatFloat(kOopMasker, r[OopIx(k)]));
+      if (!(r[4] >= 1)) r[4] = 1.0;
+      StringGrid9->ZetCel(6, rij, StrFixed(r[4], 5, 3));
+      StringGrid9->ZetTekstKleur(6, rij, grijs ? QColor(0xC0, 0xC0, 0xC0) : QColor(0xFF, 0, 0));
+    } else {
+      const auto& r = o.Eigenschappen3D[OopIx(e)];
+      for (int k = 0; k < 10; ++k) StringGrid9->ZetCel(k + 2, rij, FormatFloat(kOopMasker, r[OopIx(k)]));
+    }
+    StringGrid9->ZetCel(ActiefKolom(), rij, "");
+    if (QTableWidgetItem* i = StringGrid9->item(rij - 2, ActiefKolom() - 1)) {
+      i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+      i->setCheckState(o.Actief[OopIx(e)] ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  if (!drieD_) {
+    if (grijs) StringGrid9->ZetAlleenLezen(6);
+  }
+  vullen_ = blok;
+}
+
+void OntwerpOptiePagina::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Vul();
+}
+
+void OntwerpOptiePagina::VulStaven() {
+  const bool blok = vullen_;
+  vullen_ = true;
+  Model& m = model();
+  auto& a = m.StEig.AanTePassenBijOntwerpoptie;
+  if (isVisible()) a.resize(OopIx(std::max(m.AantalStaven, 0)) + 1, false);
+  StringGrid10->SetRowCount(m.AantalStaven + 2);
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    StringGrid10->ZetCel(0, b + 1, StrInt(b, drieD_ ? 4 : 5));
+    StringGrid10->ZetCel(1, b + 1, "");
+    if (QTableWidgetItem* i = StringGrid10->item(b - 1, 0)) {
+      i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+      i->setCheckState(OopIx(b) < a.size() && a[OopIx(b)] ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  vullen_ = blok;
+}
+
+void OntwerpOptiePagina::CelGetypt(int kol, int rij, const QString& tekst) {
+  if (vullen_ || rij < 2) return;
+  auto& o = model().OntwerpOptie;
+  const int e = rij - 1;
+  if (e > o.Aantal) return;
+  MaatOntwerpLijst(o);
+  if (kol == 1) {
+    o.Beschrijving[OopIx(e)] = tekst.toStdString();
+    return;
+  }
+  double x = 0;
+  if (!ParseCellReal(tekst.trimmed().toStdString(), x)) return;  // refused at OK; the old value stays
+  if (!drieD_ && kol >= 2 && kol <= 6) o.Eigenschappen2D[OopIx(e)][OopIx(kol - 2)] = x;
+  if (drieD_ && kol >= 2 && kol <= 11) o.Eigenschappen3D[OopIx(e)][OopIx(kol - 2)] = x;
+}
+
+void OntwerpOptiePagina::MarkeringGewijzigd(StringGrid* grid, int rij, bool aan) {
+  Model& m = model();
+  const int i = rij - 1;
+  if (grid == StringGrid9) {
+    MaatOntwerpLijst(m.OntwerpOptie);
+    if (i >= 1 && i <= m.OntwerpOptie.Aantal) m.OntwerpOptie.Actief[OopIx(i)] = aan;
+  } else {
+    auto& a = m.StEig.AanTePassenBijOntwerpoptie;
+    a.resize(OopIx(std::max(m.AantalStaven, 0)) + 1, false);
+    if (i >= 1 && i <= m.AantalStaven) a[OopIx(i)] = aan;
+  }
+}
+
+void OntwerpOptiePagina::MaskEdit1Exit() {
+  auto& o = model().OntwerpOptie;
+  std::string cijfers;
+  for (QChar c : MaskEdit1->text())
+    if (c.isDigit()) cijfers += static_cast<char>(c.toLatin1());
+  int n = 0;
+  if (!cijfers.empty() && !ParseInteger(cijfers.substr(0, 6), n)) n = 0;
+  if (n == o.Aantal) return;
+  o.Aantal = std::max(n, Minimum());
+  MaatOntwerpLijst(o);
+  VulLijst();
+}
+
+void OntwerpOptiePagina::SpinButton1UpClick() {
+  auto& o = model().OntwerpOptie;
+  const int n = o.Aantal;
+  o.Aantal = n + 1;
+  MaatOntwerpLijst(o);
+  if (n == 2)
+    for (int e = 1; e <= n + 1; ++e) o.Actief[OopIx(e)] = true;
+  else
+    o.Actief[OopIx(n + 1)] = true;
+  VulLijst();
+}
+
+void OntwerpOptiePagina::SpinButton1DownClick() {
+  auto& o = model().OntwerpOptie;
+  o.Aantal = std::max(o.Aantal - 1, Minimum());
+  MaatOntwerpLijst(o);
+  VulLijst();
+}
+
+void OntwerpOptiePagina::Button24Click() {
+  auto& o = model().OntwerpOptie;
+  AlleProfielenActief = !AlleProfielenActief;
+  Button24->setText(Q(Tekst(AlleProfielenActief ? 4350 : 869)));
+  MaatOntwerpLijst(o);
+  for (int e = 1; e <= o.Aantal; ++e) o.Actief[OopIx(e)] = AlleProfielenActief;
+  VulLijst();
+}
+
+void OntwerpOptiePagina::Button25Click() {
+  Model& m = model();
+  AlleStavenActief = !AlleStavenActief;
+  Button25->setText(Q(Tekst(AlleStavenActief ? 4350 : 869)));
+  auto& a = m.StEig.AanTePassenBijOntwerpoptie;
+  a.resize(OopIx(std::max(m.AantalStaven, 0)) + 1, false);
+  for (int b = 1; b <= m.AantalStaven; ++b) a[OopIx(b)] = AlleStavenActief;
+  VulStaven();
+}
+
+void OntwerpOptiePagina::CheckBox7Click() {
+  Model& m = model();
+  auto& o = m.OntwerpOptie;
+  o.Ingeschakeld = CheckBox7->isChecked();
+  if (o.Ingeschakeld) {
+    m.StEig.AanTePassenBijOntwerpoptie.resize(OopIx(std::max(m.AantalStaven, 0)) + 1, false);
+    if (o.Aantal == 1) {
+      shell_.Fout(Tekst(908));
+      o.Ingeschakeld = false;
+      CheckBox7->setChecked(false);
+    }
+    if (!(drieD_ ? m.SpanningsBerekening3D : m.SpanningsBerekening2D)) {
+      shell_.Waarschuwing(Tekst(891));
+      if (haken_.NaarSpanningen) haken_.NaarSpanningen();
+    }
+  }
+  CheckBox8->setEnabled(o.Ingeschakeld);
+  CheckBox10->setEnabled(o.Ingeschakeld);
+}
+
+void OntwerpOptiePagina::KopieerModulus(int pijl, bool naarRechts) {
+  auto& o = model().OntwerpOptie;
+  MaatOntwerpLijst(o);
+  // The two columns of the axis and their elements.
+  const int kl = !drieD_ ? 4 : (pijl == 0 ? 7 : 9);
+  const int el = kl - 2;
+  const int van = naarRechts ? el : el + 1, naar = naarRechts ? el + 1 : el;
+  for (int e = 1; e <= o.Aantal; ++e) {
+    if (drieD_) {
+      auto& r = o.Eigenschappen3D[OopIx(e)];
+      r[OopIx(naar)] = r[OopIx(van)];
+    } else {
+      auto& r = o.Eigenschappen2D[OopIx(e)];
+      r[OopIx(naar)] = r[OopIx(van)];
+    }
+  }
+  VulLijst();
+}
+
+void OntwerpOptiePagina::OpenBestand(const std::string& pad, bool bibliotheek) {
+  try {
+    OpenOntwerpLijst(model(), pad, drieD_, bibliotheek, shell_, instellingen().TaalOffset);
+  } catch (const std::exception& e) {
+    shell_.Fout(e.what());
+    return;
+  }
+  Vul();
+}
+
+void OntwerpOptiePagina::BewaarBestand(const std::string& gekozen, bool bevestigd) {
+  const std::string pad = OntwerpLijstBestandsNaam(gekozen, drieD_);
+  std::error_code ec;
+  if ((pad != gekozen || !bevestigd) && std::filesystem::exists(pad, ec)) {
+    std::string vraag = Tekst(9800);
+    const auto p = vraag.find("%s");
+    if (p != std::string::npos) vraag.replace(p, 2, pad);
+    if (!shell_.VraagJaNeeStandaardNee(vraag)) return;
+  }
+  try {
+    BewaarOntwerpLijst(model(), pad, drieD_);
+  } catch (const std::exception& e) {
+    shell_.Fout(e.what());
+  }
+}

@@ -1,0 +1,111 @@
+#pragma once
+// OntwerpOptiePagina: the design-option page of the 2D (TForm12, "TabSheetOntwerplijst")
+// and 3D (TForm97) bar-property windows. The design list of candidate sections
+// (StringGrid9), the bars that may be adjusted (StringGrid10), the count field with its spin
+// button, the switches of the design option, "All"/"None" for both tables, the copy arrows
+// between the two moduli of an axis, and the buttons that open the composer, the extra data
+// of the entries and design-list files.
+//
+// The page edits the model's design option in place: a typed cell stores its value at once,
+// a cell that was not typed keeps its stored double; the window's Cancel puts the whole
+// design option back.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class Shell;
+class StringGrid;
+
+/// A pair of arrows between two columns: a press on the right half copies the left column
+/// onto the right one, on the left half the right onto the left.
+class KopieerPijl : public QWidget {
+  Q_OBJECT
+ public:
+  explicit KopieerPijl(QWidget* ouder);
+  QSize sizeHint() const override { return {33, 18}; }
+ signals:
+  void Gekozen(bool naarRechts);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+class OntwerpOptiePagina : public QWidget {
+  Q_OBJECT
+ public:
+  /// What the page asks of its window.
+  struct Haken {
+    std::function<void()> NaarSpanningen;       // turn to the stresses page
+    std::function<void()> OpenSamensteller;     // the design-list composer
+    std::function<void()> OpenExtraGegevens;    // the extra data of the entries
+    std::function<void(int staaf)> Markeer;     // highlight bar `staaf` (from 1) in the plot
+  };
+
+  OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD, Haken haken);
+
+  /// Every control refilled from the model (algorithm of the design list's filling: the
+  /// count at least 2 in 2D, 1 in 3D; a 2D ratio below 1 stored as 1).
+  void Vul();
+
+  /// The count field left: its digits become the count (at least 2 in 2D, 1 in 3D).
+  void MaskEdit1Exit();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void Button24Click();  ///< all or no entries active
+  void Button25Click();  ///< all or no bars to adjust
+  void CheckBox7Click();
+  /// Copies one modulus column onto the other: `pijl` 0 the Y moduli (2D: the moduli), 1
+  /// the Z moduli (3D).
+  void KopieerModulus(int pijl, bool naarRechts);
+
+  /// Reads a design list (a library when `bibliotheek`) and shows it; a refused file is
+  /// reported and changes nothing.
+  void OpenBestand(const std::string& pad, bool bibliotheek);
+  /// Saves the list under the name derived from `gekozen`; asks before replacing a file the
+  /// user did not confirm in the dialog (`bevestigd`: the exact name was confirmed there).
+  void BewaarBestand(const std::string& gekozen, bool bevestigd);
+
+  StringGrid* StringGrid9 = nullptr;
+  StringGrid* StringGrid10 = nullptr;
+  QLineEdit* MaskEdit1 = nullptr;
+  QToolButton* SpinOp = nullptr;
+  QToolButton* SpinNeer = nullptr;
+  QCheckBox* CheckBox7 = nullptr;
+  QCheckBox* CheckBox8 = nullptr;
+  QCheckBox* CheckBox10 = nullptr;
+  QPushButton* Button24 = nullptr;
+  QPushButton* Button25 = nullptr;
+  KopieerPijl* UpDown5 = nullptr;
+  KopieerPijl* UpDown1 = nullptr;  // 3D only
+  QPushButton* BitBtn21 = nullptr;
+  QPushButton* BitBtn26 = nullptr;
+  QPushButton* BitBtn22 = nullptr;
+  QPushButton* BitBtn23 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Koppen();
+  void VulLijst();
+  void VulStaven();
+  void CelGetypt(int kol, int rij, const QString& tekst);
+  void MarkeringGewijzigd(StringGrid* grid, int rij, bool aan);
+  std::string Tekst(int n) const;
+  int Minimum() const { return drieD_ ? 1 : 2; }
+  int ActiefKolom() const { return drieD_ ? 12 : 7; }
+
+  Shell& shell_;
+  bool drieD_;
+  Haken haken_;
+  bool vullen_ = false;
+  bool AlleProfielenActief = true;
+  bool AlleStavenActief = true;
+};

@@ -1,0 +1,71 @@
+#include "barprops/ui/verhoudingenvenster3d.h"
+
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "barprops/ontwerplijstbestand.h"
+#include "core/format.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/tabelcellen.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/stringgrid.h"
+
+VerhoudingenVenster3D::VerhoudingenVenster3D(QWidget* eigenaar, StringGrid* lijst) : QWidget(eigenaar, Qt::Tool) {
+  setObjectName("TAanvullendDesignList3DForm");
+  const int to = instellingen().TaalOffset;
+  setWindowTitle(Q(TResourceLocalizer::Tekst(to, 351)));
+  auto* v = new QVBoxLayout(this);
+  StringGrid1 = new StringGrid(this);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->SetFixedRows(2);
+  StringGrid1->SetFixedCols(1);
+  StringGrid1->SetColCount(3);
+  StringGrid1->ZetCel(0, 0, TResourceLocalizer::Tekst(to, 352));
+  StringGrid1->ZetCel(0, 1, TResourceLocalizer::Tekst(to, 353));
+  StringGrid1->ZetCel(1, 0, TResourceLocalizer::Tekst(to, 354));
+  StringGrid1->ZetCel(1, 1, TResourceLocalizer::Tekst(to, 355));
+  StringGrid1->ZetCel(2, 0, TResourceLocalizer::Tekst(to, 354));
+  StringGrid1->ZetCel(2, 1, TResourceLocalizer::Tekst(to, 356));
+  StringGrid1->ZetTekens(1, TekensGetalMetSpatie);
+  StringGrid1->ZetTekens(2, TekensGetalMetSpatie);
+  v->addWidget(StringGrid1);
+  InitierenWaarden();
+  resize(260, 320);
+
+  connect(StringGrid1, &StringGrid::TekstGetypt, this, [](int kol, int rij, const QString& tekst) {
+    auto& o = model().OntwerpOptie;
+    const int e = rij - 1;
+    double x = 0;
+    if (e < 1 || e > o.Aantal || (kol != 1 && kol != 2) || !ParseCellReal(tekst.trimmed().toStdString(), x)) return;
+    MaatOntwerpLijst(o);
+    o.Eigenschappen3D[static_cast<std::size_t>(e)][kol == 1 ? 10 : 11] = x;
+  });
+  // The two tables hold one row per entry and scroll together.
+  if (lijst) {
+    QScrollBar* a = lijst->verticalScrollBar();
+    QScrollBar* b = StringGrid1->verticalScrollBar();
+    connect(a, &QScrollBar::valueChanged, b, [b](int w) {
+      if (b->value() != w) b->setValue(w);
+    });
+    connect(b, &QScrollBar::valueChanged, a, [a](int w) {
+      if (a->value() != w) a->setValue(w);
+    });
+  }
+}
+
+void VerhoudingenVenster3D::InitierenWaarden() {
+  auto& o = model().OntwerpOptie;
+  MaatOntwerpLijst(o);
+  StringGrid1->SetRowCount(std::max(o.Aantal, 1) + 2);
+  for (int e = 1; e <= o.Aantal; ++e) {
+    auto& r = o.Eigenschappen3D[static_cast<std::size_t>(e)];
+    for (int k : {10, 11})
+      if (!(r[static_cast<std::size_t>(k)] >= 1)) r[static_cast<std::size_t>(k)] = 1.0;
+    StringGrid1->ZetCel(0, e + 1, StrInt(e, 4));
+    StringGrid1->ZetCel(1, e + 1, StrFixed(r[10], 6, 3));
+    StringGrid1->ZetCel(2, e + 1, StrFixed(r[11], 6, 3));
+  }
+}

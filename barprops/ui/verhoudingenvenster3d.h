@@ -1,0 +1,22 @@
+#pragma once
+// TAanvullendDesignList3DForm: the ratios of plastic to elastic modulus about Y and Z of
+// each entry of the 3D design list, beside the design-list page of the 3D bar-property
+// window while the bars are checked to a Eurocode. Its table scrolls together with the
+// design list. A ratio below 1 is shown and stored as 1 when the table is filled; a typed
+// ratio is stored at once.
+
+#include <QWidget>
+
+class StringGrid;
+
+class VerhoudingenVenster3D : public QWidget {
+  Q_OBJECT
+ public:
+  /// `lijst` the design-list table of the page it belongs to.
+  VerhoudingenVenster3D(QWidget* eigenaar, StringGrid* lijst);
+
+  /// Fills the table from the design list.
+  void InitierenWaarden();
+
+  StringGrid* StringGrid1 = nullptr;
+};

@@ -1,0 +1,78 @@
+// The design-list page of the 3D bar-property window: the Z-modulus arrow and the ratio
+// window that scrolls with the list.
+
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "barprops/ontwerplijstbestand.h"
+#include "barprops/staafeigenschappen3d.h"
+#include "barprops/ui/ontwerpoptiepagina.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "barprops/ui/verhoudingenvenster3d.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/ui/tabelhulp.h"
+#include "support/modelbouwer3d.h"
+
+namespace ontwerplijstpagina3d_test {
+
+namespace {
+
+class OntwerpLijst3D : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest3d::ModelBouwer3D b;
+    for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 2.1e8 / 2.6, 5e-3, 1e-7, 8e-5, 6e-6);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening3D = true;
+    b.m.SpanningsBerekening3D = true;
+    b.m.SpanningsControleElastisch = false;
+    b.m.StEig.WelvingZijde.assign(3, 'F');
+    auto& o = b.m.OntwerpOptie;
+    o.Aantal = 40;
+    MaatOntwerpLijst(o);
+    for (int e = 1; e <= 40; ++e) o.Eigenschappen3D[e] = {1e-3, 1e-7, 1e-9, 1e-5, 1e-6, 1e-4, 1e-4, 1.0 / 3 * e, 2e-5, 0, 0.8, 1.2};
+    model() = b.m;
+  }
+  void TearDown() override {
+    if (auto* w = OpenVenster<StaafEigenschappenVenster3D>()) {
+      w->EmergencyClose = false;
+      w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+};
+
+TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
+  auto* w = new StaafEigenschappenVenster3D(shell);
+  w->Toon(nullptr);
+  w->TabbedNotebook1->setCurrentIndex(Pagina3DOntwerplijst);
+  QApplication::processEvents();
+  auto* p = w->findChild<OntwerpOptiePagina*>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->UpDown1, nullptr);
+  QTest::mouseClick(p->UpDown1, Qt::LeftButton, {}, QPoint(25, 9));  // upper Z side onto the lower
+  for (int e = 1; e <= 40; ++e) EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[e][8], 1.0 / 3 * e);
+
+  auto* r = w->findChild<VerhoudingenVenster3D*>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->objectName(), "TAanvullendDesignList3DForm");
+  EXPECT_EQ(r->StringGrid1->Cel(1, 2), " 1.000");  // 0.8 raised to 1
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[1][10], 1.0);
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[1][11], 1.2);
+  QScrollBar* a = r->StringGrid1->verticalScrollBar();
+  ASSERT_GT(a->maximum(), 5);
+  a->setValue(5);
+  EXPECT_EQ(p->StringGrid9->verticalScrollBar()->value(), 5);
+  // Another page closes it.
+  w->TabbedNotebook1->setCurrentIndex(Pagina3DMateriaal);
+  EXPECT_EQ(w->findChild<VerhoudingenVenster3D*>(), nullptr);
+}
+
+}  // namespace
+
+}  // namespace ontwerplijstpagina3d_test

@@ -1,0 +1,226 @@
+// The design-option page of the bar-property windows and the design-list composers,
+// driven through their controls.
+
+#include "barprops/ui/ontwerpoptiepagina.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "barprops/ontwerplijstbestand.h"
+#include "barprops/staafeigenschappen2d.h"
+#include "barprops/ui/knikontwerpgegevensvenster.h"
+#include "barprops/ui/ontwerplijstsamensteller2d.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "core/textfile.h"
+#include "core/ui/openvensters.h"
+#include "input2d/ui/tabelhulp.h"
+#include "support/modelbouwer2d.h"
+
+namespace ontwerpoptiepagina_test {
+
+namespace {
+
+using kvtest::T;
+
+class OntwerpOptie : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening = true;
+    b.m.ZwaartekrachtHoek = 90;
+    model() = b.m;
+  }
+  void TearDown() override {
+    if (auto* w = OpenVenster<StaafEigenschappenVenster2D>()) {
+      w->EmergencyClose = false;
+      w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+  /// The 2D window open on its design-option page.
+  OntwerpOptiePagina* Open2D() {
+    auto* w = new StaafEigenschappenVenster2D(shell);
+    w->Toon(nullptr);
+    EXPECT_TRUE(w->TabbedNotebook1->isTabEnabled(PaginaOntwerplijst));
+    w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
+    return w->findChild<OntwerpOptiePagina*>();
+  }
+  void Lijst(int n) {
+    auto& o = model().OntwerpOptie;
+    o.Aantal = n;
+    MaatOntwerpLijst(o);
+    for (int e = 1; e <= n; ++e) {
+      o.Beschrijving[e] = "S" + std::to_string(e);
+      o.Eigenschappen2D[e] = {1e-3 * e, 1e-5 * e, 1.0 / 3 * e, 2e-4 * e, 1.1, 1e-6};
+      o.Actief[e] = false;
+    }
+  }
+};
+
+TEST_F(OntwerpOptie, OmhoogMarkeertNieuweEntries) {
+  const struct { int van; std::vector<int> actief; } gevallen[] = {{2, {1, 2, 3}}, {5, {6}}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.van);
+    Lijst(g.van);
+    OntwerpOptiePagina* p = Open2D();
+    ASSERT_NE(p, nullptr);
+    p->SpinOp->click();
+    const auto& o = model().OntwerpOptie;
+    EXPECT_EQ(o.Aantal, g.van + 1);
+    for (int e = 1; e <= o.Aantal; ++e)
+      EXPECT_EQ(o.Actief[e], std::find(g.actief.begin(), g.actief.end(), e) != g.actief.end()) << e;
+    EXPECT_EQ(p->StringGrid9->item(o.Aantal - 1, 6)->checkState(), Qt::Checked);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(OntwerpOptie, VerhoudingOnderEenWordtEen) {
+  Lijst(2);
+  model().OntwerpOptie.Eigenschappen2D[1][4] = 0.8;
+  OntwerpOptiePagina* p = Open2D();
+  EXPECT_EQ(p->StringGrid9->Cel(6, 2), "1.000");
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[1][4], 1.0);
+}
+
+TEST_F(OntwerpOptie, EenEntryEnGeenSpanningen) {
+  Lijst(2);
+  OntwerpOptiePagina* p = Open2D();
+  model().OntwerpOptie.Aantal = 1;
+  model().SpanningsBerekening2D = false;
+  p->CheckBox7->click();
+  ASSERT_EQ(shell.Berichten().size(), 2u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(908));
+  EXPECT_EQ(shell.Berichten()[1].tekst, T(891));
+  EXPECT_FALSE(p->CheckBox7->isChecked());
+  EXPECT_FALSE(model().OntwerpOptie.Ingeschakeld);
+}
+
+TEST_F(OntwerpOptie, AnnulerenHerstelDeLijstEnOnaangeraakteWaardenBlijven) {
+  Lijst(3);
+  const double derde = model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
+  OntwerpOptiePagina* p = Open2D();
+  p->StringGrid9->Typ(1, 2, "IPE 300");
+  p->StringGrid9->Typ(2, 3, "5e-3");
+  EXPECT_EQ(model().OntwerpOptie.Beschrijving[1], "IPE 300");
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][0], 5e-3);
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], derde);
+  auto* w = OpenVenster<StaafEigenschappenVenster2D>();
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->AnnulerenClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(model().OntwerpOptie.Beschrijving[1], "S1");
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][0], 2e-3);
+}
+
+TEST_F(OntwerpOptie, OKVanEenGegevensvensterBlijftNaAnnuleren) {
+  Lijst(2);
+  OntwerpOptiePagina* p = Open2D();
+  p->StringGrid9->Typ(1, 3, "typed here");  // an edit of the window itself: Cancel takes it back
+  auto* w = OpenVenster<StaafEigenschappenVenster2D>();
+  auto* k = new KnikOntwerpGegevensVenster(shell, w);
+  k->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "2.5e-6");
+  k->OKClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[1][5], 2.5e-6);
+  shell.Antwoord(BoxAntwoord::Ja);
+  w->AnnulerenClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[1][5], 2.5e-6);
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][5], 1e-6);
+  EXPECT_EQ(model().OntwerpOptie.Beschrijving[2], "S2");
+}
+
+TEST_F(OntwerpOptie, TabellenScrollenSamen) {
+  kvtest::ModelBouwer2D b;
+  for (int k = 0; k <= 60; ++k) b.Knoop(1.0 * k, 0);
+  for (int s = 1; s <= 60; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
+  b.m.Eenheden = {1, 1};
+  b.m.StatischeBerekening = true;
+  model() = b.m;
+  auto* w = new StaafEigenschappenVenster2D(shell);
+  w->Toon(nullptr);
+  w->resize(900, 500);
+  QApplication::processEvents();
+  StringGrid* a = w->findChild<StringGrid*>("StringGrid1");
+  StringGrid* s = w->findChild<StringGrid*>("StringGrid2");
+  ASSERT_GT(a->verticalScrollBar()->maximum(), 10);
+  w->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+  QApplication::processEvents();
+  s->verticalScrollBar()->setValue(10);
+  EXPECT_EQ(a->verticalScrollBar()->value(), 10);
+}
+
+TEST_F(OntwerpOptie, PijlKopieertDeKolomExact) {
+  Lijst(3);
+  OntwerpOptiePagina* p = Open2D();
+  QTest::mouseClick(p->UpDown5, Qt::LeftButton, {}, QPoint(25, 9));  // right half: above onto under
+  for (int e = 1; e <= 3; ++e) EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[e][3], 1.0 / 3 * e);
+  model().OntwerpOptie.Eigenschappen2D[2][3] = 0.7;
+  QTest::mouseClick(p->UpDown5, Qt::LeftButton, {}, QPoint(5, 9));  // left half: under onto above
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
+}
+
+TEST_F(OntwerpOptie, BestandOpenenEnEenSlechtBestandVeranderdNiets) {
+  QTemporaryDir map;
+  Lijst(2);
+  OntwerpOptiePagina* p = Open2D();
+  const std::string gekozen = map.filePath("Beams.txt").toStdString();
+  p->BewaarBestand(gekozen, true);
+  const std::string pad = map.filePath("Beams.DesignList").toStdString();
+  ASSERT_FALSE(ReadFileBytes(pad).empty());
+  // The derived name exists now: a second save asks first.
+  shell.Antwoord(BoxAntwoord::Nee);
+  p->BewaarBestand(gekozen, true);
+  ASSERT_FALSE(shell.Berichten().empty());
+  EXPECT_EQ(shell.Berichten().back().soort, BoxSoort::Vraag);
+
+  const std::string slecht = map.filePath("slecht.DesignList").toStdString();
+  const std::string bytes = ReadFileBytes(pad);
+  WriteFileAtomic(slecht, bytes.substr(0, bytes.size() / 3));
+  model().OntwerpOptie.Beschrijving[1] = "keep";
+  p->OpenBestand(slecht, false);
+  EXPECT_EQ(shell.Berichten().back().soort, BoxSoort::Fout);
+  EXPECT_EQ(model().OntwerpOptie.Beschrijving[1], "keep");
+  p->OpenBestand(pad, false);
+  EXPECT_EQ(model().OntwerpOptie.Beschrijving[1], "S1");
+  EXPECT_EQ(p->StringGrid9->Cel(1, 2), "S1");
+}
+
+TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
+  Lijst(2);
+  OntwerpOptiePagina* p = Open2D();
+  p->BitBtn21->click();
+  auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller2D*>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->objectName(), "TKV2_2DInlezenOntwerp");
+  s->LeesBibliotheek(std::string(KV_DATA_DIR) + "/sections/IPE.Section");
+  ASSERT_GT(s->Rijen().size(), 4u);
+  s->Edit1->setText("3");
+  s->BitBtn1Click();
+  EXPECT_EQ(shell.Berichten().back().tekst, T(3024));
+  const auto& o = model().OntwerpOptie;
+  EXPECT_EQ(o.Aantal, 2 + static_cast<int>(s->Rijen().size()));
+  EXPECT_EQ(o.Beschrijving[1], "S1");
+  EXPECT_EQ(o.Beschrijving[3], s->Rijen()[0].Naam);
+  EXPECT_EQ(p->MaskEdit1->text().trimmed().toInt(), o.Aantal);
+  s->Edit1->setText("0");
+  s->BitBtn1Click();
+  EXPECT_EQ(shell.Berichten().back().tekst, T(9801));
+}
+
+}  // namespace
+
+}  // namespace ontwerpoptiepagina_test
