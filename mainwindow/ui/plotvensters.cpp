@@ -35,6 +35,7 @@
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
@@ -304,6 +305,12 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // A bar double-clicked in the 3D plot opens its one-bar property window.
   GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenStaafVenster3D(hoofd->shell(), staaf, hoofd);
+  };
+
+  // "Open 2D portal" of the 3D generation: the 2D geometry window in portal mode.
+  PortaalGeneratorVenster3D::Open2DPortaal = [](PortaalGeneratorVenster3D& generator) {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
+      GeometrieVenster2D::OpenVoorPortaal(generator, hoofd->werkblad(), hoofd->shell());
   };
 
   // A bar clicked in the 3D plot goes to an open 3D bedding table.

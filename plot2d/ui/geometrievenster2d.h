@@ -47,6 +47,7 @@ class QToolButton;
 class QAction;
 class TekenVlak2D;
 class MarkeerVenster2D;
+class PortaalGeneratorVenster3D;
 
 class GeometrieVenster2D : public QWidget {
   Q_OBJECT
@@ -164,6 +165,12 @@ class GeometrieVenster2D : public QWidget {
   /// that the portal is drawn from scratch, and node input starts.
   void ZetPortaalGeneratie(PortaalGeneratie soort);
   PortaalGeneratie Portaal() const { return portaal_; }
+  /// "Open 2D portal" of the 3D generation (TForm113): the window opened in portal mode on
+  /// an empty portal, the 3D model kept aside meanwhile. When the window closes the 3D model
+  /// comes back and the drawn (or read) portal goes to `generator`, if it is still open,
+  /// through PortaalKlaar: its marked nodes count as its coupling bars (their sections those
+  /// a portal file carries after the regular bars).
+  static GeometrieVenster2D* OpenVoorPortaal(PortaalGeneratorVenster3D& generator, QMdiArea* werkblad, Shell& shell);
   /// SpeedButton16: reads a portal file (".kp3"; appended when the name has no extension).
   void Inlezen2Dportaal1Click();
   /// SpeedButton17: saves the drawn portal; an existing file only after its question.

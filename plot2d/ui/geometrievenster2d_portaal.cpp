@@ -7,9 +7,12 @@
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "core/localizer.h"
 #include "core/model.h"
@@ -18,6 +21,8 @@
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/portaalinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot3d/portaalgenerator3d.h"
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
 
 namespace {
 
@@ -43,7 +48,41 @@ std::string PortaalDialoogQt(QWidget* ouder, bool opslaan, const std::string& vo
   return naam.toStdString();
 }
 
+// The portal drawn in `p` for the 3D generation: one coupling bar per marked node, behind
+// the regular bars, with the section row (and name) kept there, e.g. by a portal file.
+Portaal2D PortaalVanTekening2D(Model p) {
+  const int n = std::max(p.AantalKnopen, 0);
+  std::vector<bool> doorkoppelen(static_cast<std::size_t>(n), false);
+  int gemarkeerd = 0;
+  for (int k = 0; k < n && static_cast<std::size_t>(k) < p.Data3Dplot.DoorkoppelenKnoop.size(); ++k)
+    if (p.Data3Dplot.DoorkoppelenKnoop[static_cast<std::size_t>(k)]) doorkoppelen[static_cast<std::size_t>(k)] = true, ++gemarkeerd;
+  const std::size_t regulier = static_cast<std::size_t>(std::max(p.AantalStaven, 0));
+  const std::size_t totaal = regulier + static_cast<std::size_t>(gemarkeerd);
+  p.StaafKnopen.resize(std::max(p.StaafKnopen.size(), totaal));
+  for (std::size_t s = regulier; s < totaal; ++s) p.StaafKnopen[s] = {0, 0};
+  if (p.StEig.SE.size() < totaal) p.StEig.SE.resize(totaal);
+  if (p.StEig.STAAFTYPE.size() < totaal) p.StEig.STAAFTYPE.resize(totaal);
+  p.AantalStaven = static_cast<int>(totaal);
+  return PortaalUitModel2D(p, gemarkeerd, doorkoppelen);
+}
+
 }  // namespace
+
+GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(PortaalGeneratorVenster3D& generator, QMdiArea* werkblad,
+                                                        Shell& shell) {
+  auto model3D = std::make_shared<Model>(model());
+  auto* v = Open(werkblad, shell);
+  v->ZetPortaalGeneratie(PortaalGeneratie::Portalen);
+  QPointer<PortaalGeneratorVenster3D> doel(&generator);
+  Shell* sh = &shell;
+  connect(v, &QObject::destroyed, [model3D, doel, sh] {
+    const Portaal2D portaal = PortaalVanTekening2D(model());
+    model() = *model3D;
+    if (doel) doel->PortaalKlaar(portaal);
+    sh->Herteken();
+  });
+  return v;
+}
 
 void GeometrieVenster2D::MaakPortaalKnoppen(QWidget* balk) {
   auto* lay = qobject_cast<QBoxLayout*>(balk->layout());

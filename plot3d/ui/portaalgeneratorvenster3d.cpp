@@ -26,6 +26,8 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/klikdialoog3d.h"
 
+std::function<void(PortaalGeneratorVenster3D&)> PortaalGeneratorVenster3D::Open2DPortaal;
+
 PortaalGeneratorVenster3D* PortaalGeneratorVenster3D::Open(GeometrieVenster3D* plot, Shell& shell) {
   if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
   auto* d = new PortaalGeneratorVenster3D(plot, shell);
@@ -56,8 +58,8 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, S
   v->addWidget(Label6);
   BitBtn1 = new QPushButton(Q(T(3139)), this);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setEnabled(false);
-  BitBtn1->setToolTip(Q(T(9570)));
+  BitBtn1->setEnabled(static_cast<bool>(Open2DPortaal));
+  if (!Open2DPortaal) BitBtn1->setToolTip(Q(T(9570)));
   BitBtn1->setAutoDefault(false);
   v->addWidget(BitBtn1);
   // 2. The fields.
@@ -117,6 +119,7 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, S
   k->addWidget(BitBtn3);
   k->addWidget(BitBtn4);
   v->addLayout(k);
+  connect(BitBtn1, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::Open2DPortaalClick);
   connect(BitBtn2, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::GeneratieClick);
   connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -126,6 +129,10 @@ PortaalGeneratorVenster3D::~PortaalGeneratorVenster3D() { MeldGesloten(this); }
 void PortaalGeneratorVenster3D::ToonStartNummers(int knoop, int staaf) {
   Edit4->setText(Q(StrInt(knoop, 3)).trimmed());
   Edit5->setText(Q(StrInt(staaf, 3)).trimmed());
+}
+
+void PortaalGeneratorVenster3D::Open2DPortaalClick() {
+  if (Open2DPortaal) Open2DPortaal(*this);
 }
 
 void PortaalGeneratorVenster3D::PortaalKlaar(const Portaal2D& portaal) {

@@ -8,11 +8,13 @@
 // are ended with their OK first.
 //
 // The portal comes from the 2D geometry window's portal mode (drawn or read from a ".kp3"
-// file): it hands it over through PortaalKlaar, which enables "Generation". Until that mode
-// exists "Open 2D portal" stays disabled.
+// file): "Open 2D portal" opens that window through Open2DPortaal, and the window, when it
+// closes, hands the portal over through PortaalKlaar, which enables "Generation". Without
+// Open2DPortaal (no main window) "Open 2D portal" stays disabled.
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,11 @@ class PortaalGeneratorVenster3D : public QDialog {
   PortaalGeneratorVenster3D(GeometrieVenster3D* plot, Shell& shell);
   ~PortaalGeneratorVenster3D() override;
 
+  /// Opens the 2D geometry window in portal mode for `generator` (set by the main window).
+  static std::function<void(PortaalGeneratorVenster3D& generator)> Open2DPortaal;
+
+  /// "Open 2D portal": the 2D geometry window in portal mode.
+  void Open2DPortaalClick();
   /// The portal to generate (from the 2D window's portal mode): "Generation" is enabled
   /// and "Open 2D portal" disabled.
   void PortaalKlaar(const Portaal2D& portaal);

@@ -1,10 +1,14 @@
 // The portal part of the 2D geometry window: the portal buttons appear for a 3D generation,
 // a drawn portal saved and read back is the same portal, coupled nodes and 3D supports by
-// click.
+// click; "Open 2D portal" of the 3D generation draws a portal here and generates it after
+// this window closed.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -15,7 +19,9 @@
 #include "draw2d/plotcoordinaten.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
 namespace geometrievenster2d_portaal_test {
@@ -46,6 +52,7 @@ class PortaalVenster : public ::testing::Test {
     };
   }
   void TearDown() override {
+    PortaalGeneratorVenster3D::Open2DPortaal = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     model() = Model{};
@@ -162,6 +169,49 @@ TEST_F(PortaalVenster, GekoppeldeKnopenEn3DOpleggingenDoorKlikken) {
   EXPECT_EQ(m.Opleggingen[3], (std::vector<double>{0, 0, 0}));
   v->DubbelKlik(Pixel(0, 0));
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{V, V, V}));
+}
+
+TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
+  // The 3D model: two nodes and a bar, kept while the portal is drawn.
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0);
+  b.Knoop(0, 0, 5);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.m.ProgrammaModus = "Kalvo3D";
+  b.m.Eenheden = {1, 1};
+  model() = b.m;
+  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+    v = GeometrieVenster2D::OpenVoorPortaal(g, nullptr, shell);
+    v->resize(900, 700);
+  };
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(nullptr, shell);
+  ASSERT_TRUE(w->BitBtn1->isEnabled());
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
+  EXPECT_EQ(model().AantalKnopen, 0);
+  EXPECT_FALSE(w->BitBtn2->isEnabled());
+
+  TekenPortaal();  // 4 nodes, 3 bars, node 2 coupled
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(model().AantalKnopen, 2);  // the 3D model is back
+  EXPECT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(model().KnoopCoordinaten[1], (std::vector<double>{0, 0, 5}));
+  ASSERT_TRUE(w->BitBtn2->isEnabled());
+  EXPECT_FALSE(w->BitBtn1->isEnabled());
+
+  // Three portals along X behind the model: 12 nodes; 9 portal bars and 2 joining bars.
+  w->Edit1->setText("3");
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(shell.Teksten().back(), T(9568) + "12" + T(9569) + "11");
+  EXPECT_EQ(model().AantalKnopen, 2 + 12);
+  EXPECT_EQ(model().AantalStaven, 1 + 11);
+  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
+  EXPECT_EQ(model().StaafKnopen[10], (std::array<int, 2>{4, 8}));  // node 2 of portals 1 and 2
+  EXPECT_EQ(model().StaafKnopen[11], (std::array<int, 2>{8, 12}));
+  EXPECT_EQ(model().KnoopCoordinaten[13], (std::vector<double>{20, 6, 0}));  // node 4 of portal 3
+  EXPECT_EQ(model().StEig.SE[5][0], 2.1e8);  // bar 2 of portal 2 keeps its section
+  if (w) w->close();
 }
 
 }  // namespace

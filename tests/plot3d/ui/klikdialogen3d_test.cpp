@@ -180,8 +180,9 @@ TEST_F(KlikDialogen3D, WaardeDialoogNeemtGetalUitHetModel) {
 
 TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   GeometrieVenster3D* plot = Plot();
+  PortaalGeneratorVenster3D::Open2DPortaal = nullptr;  // no main window to open the 2D window
   PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot, shell);
-  EXPECT_FALSE(w->BitBtn1->isEnabled());  // the 2D portal mode comes with the portal file
+  EXPECT_FALSE(w->BitBtn1->isEnabled());
   EXPECT_FALSE(w->BitBtn2->isEnabled());
   EXPECT_EQ(w->Edit4->text(), "6");
   EXPECT_EQ(w->Edit5->text(), "3");
