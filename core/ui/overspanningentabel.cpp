@@ -56,6 +56,8 @@ OverspanningenTabel::OverspanningenTabel(QWidget* venster, const char* gridNaam,
     Gelijk2->setObjectName(gelijk2Naam);
   }
   Vul(1);
+  // Every column in view: the window is at least as wide as the table's columns.
+  Grid->setMinimumWidth(Grid->VolledigeMaat(0).width());
 
   connect(Aantal, &QSpinBox::valueChanged, this, [this](int n) {
     Vul(n);

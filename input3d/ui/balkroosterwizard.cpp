@@ -15,6 +15,8 @@
 #include "core/overspanningen.h"
 #include "input3d/balkrooster.h"
 
+std::function<void()> BalkroosterWizard::OpenStaafBelastingen;
+
 BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWizardBalkrooster", 4369, 3015) {
   const std::string L = "[" + LengteEenheidTekst(model().Eenheden) + "]";
   TabelX = new OverspanningenTabel(this, "StringGrid1", "Edit1", "Button22", nullptr, L, "");
@@ -37,7 +39,12 @@ BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWiza
     if (Opdracht) Opdracht("Staafeigenschappen1");
     if (ZetVink) ZetVink("Staafeigenschappen1");
   });
-  Button4 = Knop("Button4", 72, [] {});
+  Button4 = Knop("Button4", 72, [this] {
+    Bouw();
+    sessie().PlotType = 1;
+    if (OpenStaafBelastingen) OpenStaafBelastingen();
+    if (ZetVink) ZetVink("Staafbelastingen1");
+  });
   Button6 = Knop("Button6", 4368, [this] {
     if (model().AantalKnopen < 1 || model().AantalStaven < 1) return;
     Bouw();
@@ -102,7 +109,7 @@ void BalkroosterWizard::HerstelLaatsteBouw() {
 }
 
 void BalkroosterWizard::Getest() {
-  // Every span above zero: the buttons to the other windows (the bar loads stay off).
+  // Every span above zero: the buttons to the other windows.
   if (SpanFout().empty())
-    for (QPushButton* b : {Button3, Button6, Button7}) b->setEnabled(true);
+    for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(true);
 }

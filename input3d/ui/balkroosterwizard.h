@@ -2,10 +2,10 @@
 // TWizardBalkrooster: the wizard of a 3D beam grillage, built from a list of spans along X
 // and one along Y (input3d/balkrooster.h). A change of a number of spans sets the node and
 // bar counts; the grid itself is built by the buttons and OK. Buttons open the windows of
-// base load cases, load combinations, bar properties, node loads and the 3D plot of the
-// geometry (once every span is above zero). The bar-load button stays off: its graphical
-// input in the 3D plot window is not available yet.
+// base load cases, load combinations, bar properties, bar loads, node loads and the 3D plot
+// of the geometry (once every span is above zero).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,12 @@ class BalkroosterWizard : public WizardVenster {
   explicit BalkroosterWizard(Shell& shell);
   ~BalkroosterWizard() override;
 
+  /// The bar loads of the grid just built (plot type 1 set): closes the open 3D plot window
+  /// and window of distributed bar loads, opens a new window of distributed bar loads and,
+  /// with graphics beside the tables, a new 3D plot window whose graphical bar-load input is
+  /// on, for distributed loads in the global Z direction; set by the program.
+  static std::function<void()> OpenStaafBelastingen;
+
   OverspanningenTabel* TabelX = nullptr;  // StringGrid1, Edit1, Button22
   OverspanningenTabel* TabelY = nullptr;  // StringGrid2, Edit2, Button5
   QLabel* Label2 = nullptr;               // the number of base load cases
@@ -27,7 +33,7 @@ class BalkroosterWizard : public WizardVenster {
   QPushButton* Button1 = nullptr;         // base load cases
   QPushButton* Button2 = nullptr;         // load combinations
   QPushButton* Button3 = nullptr;         // bar properties
-  QPushButton* Button4 = nullptr;         // bar loads (off)
+  QPushButton* Button4 = nullptr;         // bar loads
   QPushButton* Button6 = nullptr;         // picture of the geometry
   QPushButton* Button7 = nullptr;         // node loads
 

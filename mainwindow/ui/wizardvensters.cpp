@@ -1,7 +1,11 @@
 #include "mainwindow/ui/wizardvensters.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include <functional>
 #include <string>
@@ -15,7 +19,9 @@
 #include "input2d/ui/doorgaandeliggerwizard.h"
 #include "input2d/ui/verendeliggerwizard.h"
 #include "input3d/ui/balkroosterwizard.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
 
 namespace {
 
@@ -41,6 +47,33 @@ void OpenWizard(HoofdVenster& f, const std::function<QWidget*()>& maak) {
     ToonOpScherm(v);
 }
 
+// Closes `v` (its document window when it has one); false when it stayed open.
+bool SluitWizardDoel(QWidget* v) {
+  if (!v) return true;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) return sub->close();
+  return v->close();
+}
+
+// The grillage wizard's bar loads: a new table of distributed bar loads and, with graphics
+// beside the tables, a new 3D plot of the bar loads with its graphical bar-load input on,
+// distributed loads (SpeedButton14) in the global Z direction (the third load direction).
+void OpenRoosterStaafBelastingen(HoofdVenster& f) {
+  SluitWizardDoel(OpenVenster<GeometrieVenster3D>());
+  if (!SluitWizardDoel(OpenVenster<VerdeeldeBelastingVenster3D>())) return;  // the table stayed open
+  (new VerdeeldeBelastingVenster3D(f.shell()))->Toon(f.werkblad());
+  if (!instellingen().NumeriekPlusGrafisch) return;
+  sessie().Uitvoer3DPlotten = false;
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.werkblad(), f.shell());
+  QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
+  kader->resize(kader->width(), kader->height() + 1);
+  if (auto* k = p->findChild<QToolButton*>("SpeedButton13"); k && !k->isChecked()) k->click();
+  if (auto* k = p->findChild<QToolButton*>("SpeedButton14"); k && !k->isChecked()) k->click();
+  if (auto* groep = p->findChild<QGroupBox*>("RadioGroup1")) {
+    const QList<QRadioButton*> richtingen = groep->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (richtingen.size() > 2 && !richtingen[2]->isChecked()) richtingen[2]->click();
+  }
+}
+
 }  // namespace
 
 void RegistreerWizardvensters(HoofdVenster& f) {
@@ -48,6 +81,7 @@ void RegistreerWizardvensters(HoofdVenster& f) {
     if (QAction* a = f.Actie(item)) a->trigger();
   };
   WizardVenster::ZetVink = [&f](const std::string& item) { f.ZetVink(item); };
+  BalkroosterWizard::OpenStaafBelastingen = [&f] { OpenRoosterStaafBelastingen(f); };
   f.ZetOpdracht(
       "Wizarddoorgaandebalk1",
       [&f] { OpenWizard(f, [&f] { return new DoorgaandeLiggerWizard(f.shell()); }); }, TweeDWizard);

@@ -3,6 +3,7 @@
 // complete build.
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include "core/modeltypes.h"
@@ -118,12 +119,35 @@ TEST_F(LiggerWizards, BalkroosterTeltBijElkeWijzigingEnBouwtBijOK) {
   w->TabelY->Grid->Typ(1, 2, "4");
   Klik(w, "Button5");
   EXPECT_TRUE(w->Button3->isEnabled());
-  EXPECT_FALSE(w->Button4->isEnabled());  // the bar loads stay off
+  EXPECT_TRUE(w->Button4->isEnabled());
   Klik(w, "BitBtn1");
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(model().KnoopCoordinaten[8], (std::vector<double>{8, 8, 0}));
   EXPECT_EQ(model().Opleggingen[5][2], VrijeWaarde);
   EXPECT_EQ(model().Opleggingen[4][2], 0);
+}
+
+// At the size a wizard opens with, every span table shows all its columns: no horizontal
+// scroll bar, also for the three columns of the beam on a subgrade.
+TEST_F(LiggerWizards, SpanTabellenTonenAlleKolommen) {
+  auto geheel = [](WizardVenster* w, std::initializer_list<OverspanningenTabel*> tabellen) {
+    QApplication::processEvents();
+    for (OverspanningenTabel* t : tabellen) {
+      SCOPED_TRACE(t->Grid->objectName().toStdString());
+      EXPECT_EQ(t->Grid->horizontalScrollBar()->maximum(), 0);
+      EXPECT_GE(t->Grid->viewport()->width(), t->Grid->columnWidth(0) + t->Grid->columnWidth(1));
+    }
+    w->EmergencyClose = false;
+    w->close();
+  };
+  auto* a = Open<DoorgaandeLiggerWizard>();
+  geheel(a, {a->Tabel});
+  auto* b = Open<VerendeLiggerWizard>();
+  geheel(b, {b->Tabel});
+  model().ProgrammaModus = "Kalvo3D";
+  InitialiseerGegevens(model(), instellingen());
+  auto* c = Open<BalkroosterWizard>();
+  geheel(c, {c->TabelX, c->TabelY});
 }
 
 }  // namespace

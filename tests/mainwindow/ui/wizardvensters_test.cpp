@@ -1,0 +1,127 @@
+// The beam grillage wizard's bar-load button through the main window: the grid is built, a
+// new table of distributed bar loads opens and, with graphics beside the tables, a new 3D
+// plot of the bar loads with its graphical input on distributed loads along global Z.
+
+#include "mainwindow/ui/wizardvensters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/overspanningentabel.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tabelvenster.h"
+#include "input3d/ui/balkroosterwizard.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "support/testhulp.h"
+
+namespace wizardvensters_test {
+namespace {
+
+class RoosterLasten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    f->show();
+    model() = Model{};
+    model().ProgrammaModus = "Kalvo3D";
+    InitialiseerGegevens(model(), instellingen());
+    model().Eenheden = {1, 1};
+    instellingen().GeluidBoodschap = false;
+  }
+  void TearDown() override {
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList()) {
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+      if (auto* w = qobject_cast<WizardVenster*>(s->widget())) w->EmergencyClose = false;
+    }
+    f.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+    model() = Model{};
+  }
+  // A wizard of 2 spans of 4 along X and 1 span of 3 along Y.
+  BalkroosterWizard* Wizard() {
+    auto* w = new BalkroosterWizard(f->shell());
+    f->werkblad()->addSubWindow(w)->show();
+    w->TabelX->Aantal->setValue(2);
+    w->TabelX->Grid->Typ(1, 2, "4");
+    w->TabelX->Grid->Typ(1, 3, "4");
+    w->TabelY->Grid->Typ(1, 2, "3");
+    return w;
+  }
+  static QToolButton* Knop(QWidget* w, const char* naam) { return w->findChild<QToolButton*>(naam); }
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::unique_ptr<HoofdVenster> f;
+};
+
+TEST_F(RoosterLasten, StaafLastenOpenenTabelEnGrafischeInvoer) {
+  instellingen().NumeriekPlusGrafisch = true;
+  BalkroosterWizard* w = Wizard();
+  ASSERT_TRUE(w->Button4->isEnabled());
+  w->Button4->click();
+  QApplication::processEvents();
+  // The grid is built before the loads: 6 nodes, 7 bars.
+  ASSERT_EQ(model().AantalStaven, 7);
+  EXPECT_EQ(model().KnoopCoordinaten[5], (std::vector<double>{8, 3, 0}));
+  QPointer<VerdeeldeBelastingVenster3D> tabel = OpenVenster<VerdeeldeBelastingVenster3D>();
+  ASSERT_FALSE(tabel.isNull());
+  EXPECT_TRUE(f->MenuStaat()["Staafbelastingen1"].vink);
+  EXPECT_EQ(sessie().PlotType, 1);
+  QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
+  ASSERT_FALSE(plot.isNull());
+  EXPECT_TRUE(Knop(plot, "SpeedButton13")->isChecked());
+  EXPECT_TRUE(Knop(plot, "SpeedButton14")->isChecked());
+  EXPECT_EQ(plot->Richting(), 2);
+
+  // Pressed again after the input moved on: both windows are new, back on Z loads.
+  Knop(plot, "SpeedButton15")->click();
+  plot->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>()[0]->click();
+  Knop(plot, "SpeedButton13")->click();
+  ASSERT_EQ(plot->Richting(), 0);
+  w->Button4->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(plot.isNull());
+  EXPECT_TRUE(tabel.isNull());
+  ASSERT_NE(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);
+  GeometrieVenster3D* nieuw = OpenVenster<GeometrieVenster3D>();
+  ASSERT_NE(nieuw, nullptr);
+  EXPECT_TRUE(Knop(nieuw, "SpeedButton13")->isChecked());
+  EXPECT_TRUE(Knop(nieuw, "SpeedButton14")->isChecked());
+  EXPECT_EQ(nieuw->Richting(), 2);
+}
+
+TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
+  instellingen().NumeriekPlusGrafisch = false;
+  BalkroosterWizard* w = Wizard();
+  sessie().PlotType = 0;
+  QPointer<GeometrieVenster3D> geometrie = GeometrieVenster3D::Open(f->werkblad(), f->shell());
+  w->Button4->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(geometrie.isNull());  // the open plot is closed and none opens
+  EXPECT_EQ(OpenVenster<GeometrieVenster3D>(), nullptr);
+  EXPECT_NE(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);
+  EXPECT_EQ(sessie().PlotType, 1);
+}
+
+}  // namespace
+}  // namespace wizardvensters_test
