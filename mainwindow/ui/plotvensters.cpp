@@ -259,6 +259,16 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
   InvloedslijnenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Invloedslijnen2D; };
   ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
+  // These hooks hold the main window: they go with it, so that no plot drawn afterwards
+  // (a window outliving it, or the next main window's start) reads a window that is gone.
+  QObject::connect(&f, &QObject::destroyed, [] {
+    ResultaatKeuze3D::OpenOmhullendeGevallen = nullptr;
+    ResultaatKeuze3D::Resultaten = nullptr;
+    ResultatenVoorPlot2D = nullptr;
+    EigenResultatenVoorPlot2D = nullptr;
+    InvloedslijnenVoorPlot2D = nullptr;
+    ResultaatKeuze3D::Aardbeving = nullptr;
+  });
   f.ZetOpdracht(
       "Totalekalvora1",
       [&f, totaal] {
