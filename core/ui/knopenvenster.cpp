@@ -57,7 +57,14 @@ KnopenVenster::KnopenVenster(Shell& shell, const KnopenTabelSoort& soort, QWidge
     connect(BitBtn5, &QPushButton::clicked, this, &KnopenVenster::KeerYOmClick);
   }
   MaakUndoRedo();
-  MaakWerkboekKnoppen(KnopenWerkboek(soort.Assen));
+  // The import may remove the last nodes: its counts are kept for WerkboekIngelezen.
+  WerkboekTabel werkboek = KnopenWerkboek(soort.Assen);
+  werkboek.Invoer = [this, invoer = werkboek.Invoer](Model& m, const GelezenBlad& blad, int taal) {
+    const int voor = m.AantalKnopen;
+    invoer(m, blad, taal);
+    importAantallen_ = {voor, m.AantalKnopen};
+  };
+  MaakWerkboekKnoppen(werkboek);
   MaakKlembordNoot();
 
   if (Vlak()) connect(StringGrid1, &StringGrid::CelGekozen, this, [](int, int rij) { MarkeerInGeometrieVenster2D(rij, 0); });
@@ -116,15 +123,23 @@ void KnopenVenster::ZetAantal(int n) {
   Model& m = model();
   const int oud = m.AantalKnopen;
   const int vast = ZetAantalKnopen(m, n);
-  const int nieuw = m.AantalKnopen;
-  if (nieuw < oud)
-    NummeringGewijzigd(this, [nieuw](Model& k) {
-      while (k.AantalKnopen > nieuw) VerwijderenKnoop(k, k.AantalKnopen);
-    });
+  LaatsteKnopenWeg(oud, m.AantalKnopen);
   if (vast > 0) {
     if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
     shell().Fout(Tekst(1529) + std::to_string(vast) + ": " + Tekst(522));
   }
+}
+
+void KnopenVenster::LaatsteKnopenWeg(int oud, int nieuw) {
+  if (nieuw < oud)
+    NummeringGewijzigd(this, [nieuw](Model& k) {
+      while (k.AantalKnopen > nieuw) VerwijderenKnoop(k, k.AantalKnopen);
+    });
+}
+
+void KnopenVenster::WerkboekIngelezen() {
+  LaatsteKnopenWeg(importAantallen_.first, importAantallen_.second);
+  importAantallen_ = {0, 0};
 }
 
 void KnopenVenster::Invoegen(int k) {

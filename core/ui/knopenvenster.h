@@ -82,11 +82,17 @@ class KnopenVenster : public TabelVenster {
   void Invoegen(int k) override;
   void Verwijderen(int k) override;
   void BijSluiten() override;
+  void WerkboekIngelezen() override;
 
  private:
+  /// The nodes above `nieuw` went from the model (of `oud`): the other open tables drop
+  /// them from their copies for Cancel.
+  void LaatsteKnopenWeg(int oud, int nieuw);
+
   /// A plane frame: the 2D geometry plot follows the table, and OK meshes the discs.
   bool Vlak() const { return soort_.Assen == 2; }
 
   const KnopenTabelSoort& soort_;
   std::vector<std::vector<double>> vulKopie_;  // the coordinates at the last fill
+  std::pair<int, int> importAantallen_{0, 0};  // node counts before and after the last import
 };

@@ -378,6 +378,7 @@ void TabelVenster::MaakKlembordNoot() {
 void TabelVenster::MaakWerkboekKnoppen(const WerkboekTabel& tabel, int hintNaar, int hintVan) {
   werkboek_ = new WerkboekKnoppen(this, shell_, tabel, hintNaar, hintVan, [this] {
     MarkeerGewijzigd();
+    WerkboekIngelezen();
     VulUitModel();
     Herteken();
   });

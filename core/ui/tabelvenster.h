@@ -215,6 +215,8 @@ class TabelVenster : public QWidget {
   virtual void ZetAantal(int /*n*/) {}
   virtual void Invoegen(int /*k*/) {}
   virtual void Verwijderen(int /*k*/) {}
+  /// After a workbook import was written into the model, before the grid is refilled.
+  virtual void WerkboekIngelezen() {}
   /// What the window does when it closes, in any way (after the copy was put back).
   virtual void BijSluiten() {}
   /// What a confirmed Cancel does after the copy was put back.

@@ -105,6 +105,36 @@ TEST_F(WerkboekKnoppenTest, ImportIsEenBewerkingDieAnnulerenTerugneemt) {
   EXPECT_TRUE(fs::exists(Pad()));  // the workbook stays
 }
 
+TEST_F(WerkboekKnoppenTest, ImportZonderLaatsteKnoopNeemtVeerUitAnderAnnuleren) {
+  // Node 5 carries a spring and no bar: a sheet of four nodes removes it, and the spring
+  // table open beside the node table must not put the spring back on Cancel.
+  kvtest::ModelBouwer2D b;
+  for (int k = 0; k < 5; ++k) b.Knoop(3.0 * k, 0);
+  for (int k = 1; k <= 3; ++k) b.Staaf(k, k + 1, 2e8, 1e-2, 1e-4);
+  b.Veer(5, 1e3, 1e3, 0);
+  b.m.Eenheden = {1, 1};
+  model() = b.m;
+  QPointer<VerendeKnopenVenster2D> veren = new VerendeKnopenVenster2D(shell);
+  veren->Toon(nullptr);
+  QPointer<KnopenVenster2D> w = Open();
+  Klik(w, "NaarExcel");
+  GelezenBlad g = LeesWerkboek(Pad(), 20000).at(0);
+  Werkblad blad;
+  blad.Naam = g.Naam;
+  blad.Koppen = {{g.Cel(1, 1).tekst, g.Cel(1, 2).tekst, g.Cel(1, 3).tekst}};
+  for (int r = 2; r <= 5; ++r) blad.Rijen.push_back({g.Cel(r, 1), g.Cel(r, 2), g.Cel(r, 3)});
+  SchrijfWerkboek(Pad(), {blad});
+
+  Klik(w, "VanExcel");
+  ASSERT_TRUE(Gemeld(T(4391)));
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().AantalVerendeKnopen, 0);
+  Klik(veren, "BitBtn2");
+  ASSERT_TRUE(veren.isNull());
+  EXPECT_EQ(model().AantalVerendeKnopen, 0);
+  EXPECT_EQ(model().AantalKnopen, 4);
+}
+
 TEST_F(WerkboekKnoppenTest, GeweigerdeImportLaatModelEnTabel) {
   QPointer<KnopenVenster2D> w = Open();
   Klik(w, "NaarExcel");
