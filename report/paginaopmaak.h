@@ -40,10 +40,10 @@ struct TabelKolom {
   double breedte = 0;
 };
 
-/// Splits a line or a column specification at every "|" (an empty text gives one empty item).
+/// Splits a line or a column layout at every "|" (an empty text gives one empty item).
 std::vector<std::string> SplitsTabelRegel(std::string_view regel);
 
-/// The columns of a specification such as ">  90|<40|^": an empty item is "<" with
+/// The columns of a layout text such as ">  90|<40|^": an empty item is "<" with
 /// `standaardBreedte`; a first character "<", ">" or "^" gives the alignment and is
 /// removed, any other first character means left and stays; the rest, blanks allowed, is
 /// the width as a decimal number, `standaardBreedte` when it is no number.

@@ -2,7 +2,7 @@
 // The frame shared by the small dialogs that the 3D plot window opens on a click or double
 // click (node coordinates, one load value, the nodal-load dialog, the four bar-load dialogs):
 // a stay-on-top dialog owned by the plot window, one per class, its position kept under its
-// spec name, Esc closing it; closing clears the plot window's marks and repaints it.
+// object name, Esc closing it; closing clears the plot window's marks and repaints it.
 //
 // Every write goes through Schrijf: the open tables named (all open tables for an empty
 // list) are ended with their OK first; when one refuses, nothing is written and its
@@ -34,7 +34,7 @@ class KlikDialoog3D : public QDialog {
   GeometrieVenster3D* Plot() const { return plot_; }
 
  protected:
-  /// `naam`: the spec name, as objectName and the section of the stored position.
+  /// `naam`: the window's object name, also the section of its stored position.
   KlikDialoog3D(GeometrieVenster3D* plot, Shell& shell, const char* naam);
   void closeEvent(QCloseEvent* e) override;
   std::string T(int n) const;

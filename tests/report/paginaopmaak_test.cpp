@@ -44,7 +44,7 @@ TEST(PaginaOpmaak, RegelOverDeKolommen) {
   const auto b = VerdeelTabelRegel("A", "<10||^5", 0);
   ASSERT_EQ(b.size(), 3u);
   EXPECT_EQ(b[1].tekst, "");
-  EXPECT_EQ(b[1].kolom.breedte, 0);  // an empty specification: the default width
+  EXPECT_EQ(b[1].kolom.breedte, 0);  // an empty column layout: the default width
   EXPECT_EQ(b[2].tekst, "");
 }
 
