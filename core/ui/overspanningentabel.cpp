@@ -18,8 +18,6 @@
 namespace {
 std::string TSpan(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 constexpr int kEersteSpanRij = 2;
-// The characters of a number (a comma is the decimal point).
-constexpr std::string_view kSpanTekens = " +-.0123456789Ee,";
 }  // namespace
 
 OverspanningenTabel::OverspanningenTabel(QWidget* venster, const char* gridNaam, const char* aantalNaam,
@@ -37,12 +35,12 @@ OverspanningenTabel::OverspanningenTabel(QWidget* venster, const char* gridNaam,
   Grid->SetCells(1, 0, Q(TSpan(481)));
   Grid->SetCells(1, 1, Q(lengteEenheid));
   Grid->SetColWidth(1, 120);
-  Grid->ZetTekens(1, kSpanTekens);
+  Grid->ZetTekens(1, TekensGetalMetSpatie);
   if (gelijk2Naam) {
     Grid->SetCells(2, 0, Q(TSpan(4363)));
     Grid->SetCells(2, 1, Q(stijfheidEenheid));
     Grid->SetColWidth(2, 120);
-    Grid->ZetTekens(2, kSpanTekens);
+    Grid->ZetTekens(2, TekensGetalMetSpatie);
   }
   AantalLabel = new QLabel(Q(TSpan(4362)), venster);
   Aantal = new QSpinBox(venster);

@@ -33,8 +33,6 @@ std::function<void(int staaf)> StaafDelenVenster::Markeer3D;
 namespace {
 std::string TDelen(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 bool DelenIn3D() { return model().ProgrammaModus == "Kalvo3D"; }
-// The characters of the distance (a comma is the decimal point).
-constexpr std::string_view kAfstandTekens = " +-.0123456789Ee,";
 }  // namespace
 
 StaafDelenVenster::StaafDelenVenster(Shell& shell, QWidget* eigenaar) : QWidget(nullptr), shell_(shell) {
@@ -88,7 +86,7 @@ StaafDelenVenster::StaafDelenVenster(Shell& shell, QWidget* eigenaar) : QWidget(
   buiten->addLayout(knoppen);
 
   connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), kAfstandTekens));
+    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
     if (s != t) Edit1->setText(s);
   });
   connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Change(); });

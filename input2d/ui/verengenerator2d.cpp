@@ -47,7 +47,6 @@ VerenGenerator2D::VerenGenerator2D(Shell& shell, QWidget* eigenaar)
   Velden()->addWidget(MaskEdit2, 1, 1);
   Velden()->addWidget(label("Label9", Tekst(972) + " " + rot), 2, 0);
   Velden()->addWidget(MaskEdit6, 2, 1);
-  constexpr std::string_view reeel = " +-.0123456789Ee";
   struct Groep { const char* kop; int tekst; const char *lMax, *lMin; QLineEdit** max; const char* nMax; QLineEdit** min;
                  const char* nMin; std::string eenheid; };
   const Groep groepen[] = {
@@ -60,8 +59,8 @@ VerenGenerator2D::VerenGenerator2D(Shell& shell, QWidget* eigenaar)
     QLabel* kop = label(g.kop, Tekst(g.tekst));
     QLabel* lmax = label(g.lMax, "Maximum " + g.eenheid);
     QLabel* lmin = label(g.lMin, "Minimum " + g.eenheid);
-    *g.max = veld(g.nMax, reeel);
-    *g.min = veld(g.nMin, reeel);
+    *g.max = veld(g.nMax, TekensGetalMetSpatie);
+    *g.min = veld(g.nMin, TekensGetalMetSpatie);
     Velden()->addWidget(kop, rij++, 0, 1, 2);
     Velden()->addWidget(lmax, rij, 0);
     Velden()->addWidget(*g.max, rij++, 1);

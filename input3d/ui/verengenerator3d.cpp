@@ -34,7 +34,7 @@ VerenGenerator3D::VerenGenerator3D(Shell& shell, QWidget* eigenaar)
   MaskEdit3 = new QLineEdit(this);
   MaskEdit3->setObjectName("MaskEdit3");
   connect(MaskEdit3, &QLineEdit::textEdited, this, [this](const QString& t) {
-    const QString s = Q(GefilterdeCel(t.toStdString(), " +-.0123456789Ee,"));
+    const QString s = Q(GefilterdeCel(t.toStdString(), TekensGetalMetSpatie));
     if (s != t) MaskEdit3->setText(s);
   });
   Velden()->addWidget(groep, 0, 0, 1, 2);
