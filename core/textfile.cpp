@@ -366,3 +366,37 @@ int VerwijderAchtergeblevenTijdelijkeBestanden(const std::string& padIn) {
   }
   return weg;
 }
+
+bool IsGeldigeUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    int n = 0;
+    char32_t c = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if ((b & 0xE0) == 0xC0) {
+      n = 1;
+      c = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      n = 2;
+      c = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      n = 3;
+      c = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + static_cast<std::size_t>(n) >= s.size()) return false;
+    for (int k = 1; k <= n; ++k) {
+      const unsigned char v = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((v & 0xC0) != 0x80) return false;
+      c = (c << 6) | (v & 0x3F);
+    }
+    static constexpr char32_t kKleinste[4] = {0, 0x80, 0x800, 0x10000};
+    if (c < kKleinste[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += static_cast<std::size_t>(n) + 1;
+  }
+  return true;
+}

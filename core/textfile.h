@@ -39,6 +39,10 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 /// malformed UTF-8, becomes '?'; `vervangen` (when given) receives how many did.
 std::string Utf8ToCp1252(std::string_view utf8, std::size_t* vervangen = nullptr);
 
+/// True when `s` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past
+/// U+10FFFF).
+bool IsGeldigeUtf8(std::string_view s);
+
 // ---- Reading -------------------------------------------------------------------------
 
 /// What a CR that is not followed by LF means to TextFileReader.

@@ -25,6 +25,7 @@ const std::vector<VensterRegel> kRegels = {
     // ---- mainwindow --------------------------------------------------------------------------
     {"TMainForm", "HoofdVenster", "mainwindow", "", "", {}, {}},
     {"TForm86", "BerekeningsTypeVenster", "mainwindow", "Typeberekening1", "", {}, {}},
+    {"TForm94", "NieuweVersieVenster", "mainwindow", "", "", {}, {}},
 
     // ---- core, checks, examples ----------------------------------------------------------------
     {"TKV2_Eenheden", "EenhedenVenster", "core", "UnitskNandmeters1", "", {}, {}},

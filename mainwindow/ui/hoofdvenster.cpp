@@ -48,6 +48,7 @@
 #include "mainwindow/ui/vensteropenen.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
+#include "mainwindow/ui/versiecontrole.h"
 #include "calculation/ui/uitvoerpresentatie.h"
 
 
@@ -113,6 +114,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   RegistreerInvoervensters(*this);
   RegistreerBelastingvensters(*this);
   { void RegistreerWizardvensters(HoofdVenster&); RegistreerWizardvensters(*this); }  // mainwindow/ui/wizardvensters.cpp
+  RegistreerVersieControle(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };

@@ -163,6 +163,11 @@ class HoofdVenster : public QMainWindow {
     menuStaat_[naam].vink = true;
     ZetMenuItem(naam, menuStaat_[naam].aan);
   }
+  /// Sets or clears the check mark of an option item; the item keeps its enabled state.
+  void ZetVinkStaat(const std::string& naam, bool vink) {
+    menuStaat_[naam].vink = vink;
+    ZetMenuItem(naam, menuStaat_[naam].aan);
+  }
   /// Removes a file for the delete command; by default it goes to the desktop's trash.
   std::function<bool(const std::string& pad)> verwijderBestand;
   /// Called after a save command wrote the model to `pad` (the preview picture beside it).

@@ -1,0 +1,91 @@
+#pragma once
+// The check for a newer version over the internet, for the main window: at start-up when
+// the automatic check is on, from "Manual check for newer version" and when the automatic
+// check is switched on. Everything runs asynchronously (the main window never waits) with
+// a time limit; the addresses are settings (sub-key "Internet": "VersionSite", the folder
+// of the version files and the home page; "EMail", the maker's address). Without a site
+// address nothing is fetched; only https is fetched (plain http to this machine alone).
+//
+// Network headers stay inside the .cpp files: only they are compiled against Qt Network.
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "mainwindow/versiecontrole.h"
+
+class HoofdVenster;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QUrl;
+class QWidget;
+class Shell;
+
+/// The two addresses of the maker.
+struct MakerAdressen {
+  std::string site;   // base address of the version files, also the home page
+  std::string email;  // the maker's e-mail address
+};
+
+/// Reads the addresses from the settings (empty when not set).
+MakerAdressen LeesMakerAdressen();
+/// Stores the addresses.
+void SchrijfMakerAdressen(const MakerAdressen& a);
+
+class VersieControleur : public QObject {
+  Q_OBJECT
+ public:
+  enum class Aanleiding {
+    Start,           // at start-up: quiet on every failure
+    Gevraagd,        // the menu's manual check: the site is tried first, failures are told
+    AutomatischAan,  // the automatic check was switched on: failures are told
+  };
+
+  VersieControleur(Shell& shell, QWidget* venster);
+  ~VersieControleur() override;
+
+  /// Starts a check (nothing when one is running). Ends by emitting Klaar.
+  void Controleer(Aanleiding aanleiding);
+  bool Bezig() const { return bezig_; }
+
+  bool VersieControleGevraagd = false;  // the user asked since start-up: every check shows the window
+  bool NieuweVersieBeschikbaar = false;
+  double VersieInternetNr = 0;
+  VersieBestand Laatste;  // the last version file read
+
+  /// The time limit of one request [ms].
+  int tijdslimietMs = 15000;
+  /// Where the fetched version file is kept (default: the default data folder).
+  std::function<std::string()> lokaleKopie;
+  /// Opens the new-version window (default: NieuweVersieVenster::Open).
+  std::function<void(const VersieBestand&, bool nieuwer, const std::string& site)> toonVenster;
+
+ signals:
+  /// The check has ended, whatever its road.
+  void Klaar();
+
+ private:
+  void HaalVersieBestand(const std::string& site);
+  void Einde();
+  Shell& shell_;
+  QPointer<QWidget> venster_;
+  std::unique_ptr<QNetworkAccessManager> net_;
+  Aanleiding aanleiding_ = Aanleiding::Start;
+  bool bezig_ = false;
+};
+
+/// True when `adres` answers with status 200 or 401 within `tijdslimietMs` (asynchronous:
+/// `antwoord` gets the result on the main thread).
+void BereikbaarWebAdres(QNetworkAccessManager& net, const std::string& adres, int tijdslimietMs,
+                        QObject* context, std::function<void(bool)> antwoord);
+
+/// Opens an address in the desktop's program (browser, mail program); false when it could
+/// not. Tests replace it.
+extern std::function<bool(const QUrl&)> OpenWebAdres;
+
+/// Connects the help menu's version, e-mail and home-page items of the main window and
+/// starts the start-up check when the automatic check is on (after the window is up).
+void RegistreerVersieControle(HoofdVenster& f);
