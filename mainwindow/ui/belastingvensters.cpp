@@ -36,4 +36,10 @@ void RegistreerBelastingvensters(HoofdVenster& f) {
     else
       ToonOpScherm(v);
   };
+  // These hooks hold the main window: they go with it.
+  QObject::connect(&f, &QObject::destroyed, [] {
+    BelastingSoortKiezer::MobieleLastVenster = nullptr;
+    AardbevingsBelastingVenster::ZetMenuItem = nullptr;
+    StaafBelastingKiezer3D::AardbevingVenster = nullptr;
+  });
 }

@@ -82,6 +82,12 @@ void RegistreerWizardvensters(HoofdVenster& f) {
   };
   WizardVenster::ZetVink = [&f](const std::string& item) { f.ZetVink(item); };
   BalkroosterWizard::OpenStaafBelastingen = [&f] { OpenRoosterStaafBelastingen(f); };
+  // These hooks hold the main window: they go with it.
+  QObject::connect(&f, &QObject::destroyed, [] {
+    WizardVenster::Opdracht = nullptr;
+    WizardVenster::ZetVink = nullptr;
+    BalkroosterWizard::OpenStaafBelastingen = nullptr;
+  });
   f.ZetOpdracht(
       "Wizarddoorgaandebalk1",
       [&f] { OpenWizard(f, [&f] { return new DoorgaandeLiggerWizard(f.shell()); }); }, TweeDWizard);
