@@ -54,7 +54,8 @@ RpStaaf RpStaafVan(const Model& m, int b, int n) {
 }
 
 bool RpIsDraad(const Model& m, int b) {
-  return DraadStavenAanwezig(m) && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
+  // The bar's own flag: no scan of every bar for each bar drawn.
+  return b >= 1 && b <= m.AantalStaven && Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf;
 }
 bool RpDraadInactief(const Model& m, int b, int geval) {
   return RpIsDraad(m, b) &&
