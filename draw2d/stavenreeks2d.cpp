@@ -43,10 +43,12 @@ std::string SrGetal(double v, bool emacht) { return emacht ? FormatFloat(Formaat
 
 /// The curves of one member bar, with the 200 divisions that are drawn.
 struct SrStaaf {
-  int staaf = 0;
+  int staaf = 0, knoopI = 0, knoopJ = 0;
   double lengte = 0, stap = 0;
   int n = 0;
   std::vector<double> M, V, N, Boven, Onder, Unity, WBoven, WOnder;
+  /// A concrete beam's shifted moment lines and reduced shear line (forces tab).
+  std::vector<double> M1, M2, Vr;
   bool beton = false, spanningen = true;
 };
 
@@ -61,12 +63,22 @@ SrStaaf SrBereken(const Model& m, const Resultaten2D& r, int staaf, const Belast
   s.n = kv.AantalPuntenPerStaaf;
   s.lengte = kv.StaafLengte;
   s.stap = kv.StapLengte;
+  const auto& knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(staaf - 1));
+  s.knoopI = knopen[0], s.knoopJ = knopen[1];
   s.beton = IsWapeningsStaaf2D(m, staaf);
   const bool draad = DraadStaaf2D(m, staaf);
   s.N = SrLijn(kv.NormaalKrachtVerdeling, s.n);
   s.M = draad ? std::vector<double>(s.N.size(), 0.0) : SrLijn(kv.MomentVerdeling, s.n);
   s.V = draad ? std::vector<double>(s.N.size(), 0.0) : SrLijn(kv.DwarsKrachtVerdeling, s.n);
-  if (tab == 0) return s;
+  if (tab == 0) {
+    if (s.beton && !draad) {
+      const WapeningsVerdeling2D w = KrachtsverdelingCombinatieStaaf(m, r, ResultaatSlot2D(r, keuze), kv, CombinatieStaven2D(m));
+      s.M1 = SrLijn(w.WapeningVerdeling1, s.n);
+      s.M2 = SrLijn(w.WapeningVerdeling2, s.n);
+      if (!w.CombinatieStaafVerdeling.empty()) s.Vr = SrLijn(w.CombinatieStaafVerdeling, s.n);
+    }
+    return s;
+  }
   s.spanningen = SpanningenBerekenbaar(m, staaf);
   if (s.spanningen && !s.beton) {
     Krachtsverdeling2D k = kv;
@@ -160,6 +172,8 @@ struct SrRij {
   int Y(double v) const { return ya() - SrRnd((v - a) * Schaal()); }
 };
 
+enum class SrSoort { Moment, Kracht, Spanning, Unity, Wapening };
+
 class SrPagina {
  public:
   SrPagina(Tekenaar2D& t, const StaafDiagramOpties2D& o) : t_(t), o_(o), W(t.W()), H(t.H()), F(t.FontGrootte()) {}
@@ -216,28 +230,115 @@ class SrPagina {
     }
   }
 
-  /// The curve of one member bar in a row, from its base point through its points back to
-  /// the zero level; the dotted zero line of the bar; its bar number.
-  void Curve(const SrRij& r, const std::vector<double>& l, double positie, double stap, int staaf, Kleur kleur,
-             bool unity) {
+  /// The curve of one member bar in a row (`TekenStaafInStavenreeks2D`): from its base
+  /// point through its points back to the zero level, hatched from the zero level; node I's
+  /// and J's numbers, the start and end values (moments negated), the dotted zero line of
+  /// the bar and its bar number. A line-only curve (a concrete beam's shifted moment lines,
+  /// its reduced shear line) is the thin maroon line alone. A reinforcement curve labels the
+  /// first zone of reinforcement instead of its ends.
+  void Curve(const SrRij& r, const std::vector<double>& l, const SrStaaf& st, double positie, SrSoort soort,
+             Kleur kleur, bool alleenLijn = false) {
     if (l.empty()) return;
-    const int y0 = r.Y(0.0);
-    int px = SX(positie), py = y0;
+    const bool unity = soort == SrSoort::Unity, wapening = soort == SrSoort::Wapening;
+    const double teken = soort == SrSoort::Moment ? -1.0 : 1.0;
+    const int y0 = r.Y(0.0), x0 = SX(positie);
+    const double bereik = r.b - r.a;
+    const GolflengteBand hoog{620, 750}, laag{495, 570};
+    const auto pen = [&](double y) {
+      if (alleenLijn) {
+        t_.ZetPen(kleuren::Kastanje, PenStijl::Doorgetrokken, 1);
+      } else if (o_.regenboog && bereik != 0) {
+        const double f = (y - r.a) / bereik;
+        const Kleur k = unity ? RegenboogKleur(f, y >= 1 ? hoog : laag) : RegenboogKleur(f);
+        t_.ZetPen(k, PenStijl::Doorgetrokken, o_.arceren ? o_.arceerKleurIndex : 3);
+      } else if (unity) {
+        // One colour rule for unity checks: red above 1.000, exactly 1.000 passes.
+        t_.ZetPen(y > 1.0 ? kleuren::Rood : kleuren::Groen, PenStijl::Doorgetrokken, 1);
+      } else {
+        t_.ZetPen(kleur, PenStijl::Doorgetrokken, 1);
+      }
+    };
+    const auto waarde = [&](int x, double v, int dy) {
+      Font(-3, kleuren::Rood, true);
+      t_.SchrijfTekst(x - SrRnd(mX / 2.0), r.Y(v) + dy, SrGetal(teken * v, o_.emacht));
+    };
+    const auto geschreven = [&](double v) { return unity || soort == SrSoort::Moment || std::abs(v) > 1e-5; };
+    if (!alleenLijn && o_.knoopNummers) {
+      Font(-3, unity && o_.regenboog ? kleuren::Zwart : kleuren::Fuchsia, true);
+      t_.SchrijfTekst(x0 + 3, y0 - SrRnd(H / 50.0), IntToStr(st.knoopI));
+    }
+    if (!alleenLijn && !wapening && o_.waarden && geschreven(l.front())) waarde(x0, l.front(), unity ? -8 : 4);
+    int px = x0, py = y0;
+    bool zoneBegin = false, zoneEind = false;
     for (std::size_t i = 0; i < l.size(); ++i) {
-      const int qx = SX(positie + static_cast<double>(i) * stap), qy = r.Y(l[i]);
-      // One colour rule for unity checks: red above 1.000, exactly 1.000 passes.
-      if (unity) t_.ZetPen(l[i] > 1.0 ? kleuren::Rood : kleuren::Groen, PenStijl::Doorgetrokken, 1);
-      else t_.ZetPen(kleur, PenStijl::Doorgetrokken, 1);
+      const int qx = SX(positie + static_cast<double>(i) * st.stap), qy = r.Y(l[i]);
+      pen(l[i]);
       t_.TekenLijn(px, py, qx, qy);
+      if (!alleenLijn && o_.arceren && i >= 1 && (o_.regenboog || i % 10 == 0)) {
+        const PenInstelling lijnPen = t_.canvas().Pen();
+        if (o_.regenboog && bereik != 0) t_.ZetPen(lijnPen.kleur, PenStijl::Doorgetrokken, o_.arceerKleurIndex);
+        else t_.ZetPen(kleuren::Zilver, PenStijl::Doorgetrokken, 1);
+        t_.TekenLijn(qx, y0, qx, qy);
+        t_.canvas().ZetPen(lijnPen);
+      }
+      // The zone of reinforcement: its first value and the last before it ends, crossed.
+      if (wapening && o_.waarden && !zoneEind) {
+        const bool nodig = std::abs(l[i]) > 1e-5;
+        if (!zoneBegin && nodig) {
+          zoneBegin = true;
+          Font(-3, kleuren::Rood, true);
+          t_.SchrijfTekst(qx - SrRnd(mX / 2.0), qy, SrGetal(l[i], o_.emacht));
+          t_.TekenKruisje(kleuren::Zwart, qx, qy);
+        } else if (zoneBegin && !nodig) {
+          zoneEind = true;
+          Font(-3, kleuren::Rood, true);
+          t_.SchrijfTekst(qx - SrRnd(mX / 2.0), py, SrGetal(l[i - 1], o_.emacht));
+          t_.TekenKruisje(kleuren::Zwart, qx, py);
+        }
+      }
       px = qx, py = qy;
     }
+    // The drop to the base point keeps the last colour (a unity check below 1 turns green).
+    if (unity && !o_.regenboog && !alleenLijn) pen(0.0);
     t_.TekenLijn(px, py, px, y0);
+    if (alleenLijn) return;
+    if (o_.knoopNummers) {
+      Font(-3, unity ? kleuren::Rood : kleuren::Fuchsia, true);
+      t_.SchrijfTekst(px, y0 + 2, IntToStr(st.knoopJ));
+    }
     t_.ZetPen(kleuren::Kastanje, PenStijl::Stippel, 1);
-    t_.TekenLijn(px, y0, SX(positie), y0);
+    t_.TekenLijn(px, y0, x0, y0);
+    const int midden = SrRnd((x0 + px) / 2.0);
     if (o_.knoopNummers) {
       Font(-3, kleuren::Blauw);
-      t_.SchrijfTekst(SrRnd((SX(positie) + px) / 2.0), y0 + 2, "(" + IntToStr(staaf) + ")");
+      const std::string nummer = "(" + IntToStr(st.staaf) + ")";
+      t_.SchrijfTekst(midden, y0 + 2, nummer);
+      if (soort == SrSoort::Spanning && !st.spanningen) {
+        Font(-5, kleuren::Rood);
+        t_.SchrijfTekst(midden + SrRnd(0.6 * (F - 3) * static_cast<double>(nummer.size())), y0 + 2, T(747));
+      }
     }
+    if (unity && !st.spanningen) {
+      Font(-5, kleuren::Groen);
+      t_.SchrijfTekst(midden, y0 - 25, T(2275));
+    }
+    const double eind = l.back();
+    if (!wapening && o_.waarden && geschreven(eind)) waarde(px, eind, unity ? -8 : 4);
+  }
+
+  /// A member bar without reinforcement in a reinforcement row: a red line at the zero
+  /// level, its bar number and "n.a.".
+  void GeenWapening(const SrRij& r, const SrStaaf& st, double positie) {
+    const int x1 = SX(positie), x2 = SX(positie + st.lengte), y0 = r.Y(0);
+    t_.ZetPen(kleuren::Rood, PenStijl::Doorgetrokken, 1);
+    t_.TekenLijn(x1, y0, x2, y0);
+    const int midden = SrRnd((x1 + x2) / 2.0);
+    if (o_.knoopNummers) {
+      Font(-3, kleuren::Blauw);
+      t_.SchrijfTekst(midden, y0 - 2, "(" + IntToStr(st.staaf) + ")");
+    }
+    Font(-3, kleuren::Rood);
+    t_.SchrijfTekst(midden, y0 - 15, T(863));
   }
 };
 
@@ -292,8 +393,10 @@ ReeksUitkomst2D TekenStavenreeks2D(const Model& invoer, const Resultaten2D& r, c
   if (tab == 0) {
     for (int y : {rij1, rij2, rij3}) p.Band(y, band);
     const auto [mEenheid, kEenheid] = SrEenheden(m.Eenheden);
-    titel(rij1, p.T(2267) + mEenheid + "   ***");
-    titel(rij2, p.T(2268) + " " + kEenheid + "  **");
+    // The notes of a concrete beam follow the last member bar of the list.
+    const bool betonLaatst = !leden.empty() && leden.back().beton && !m.StEig.GeenMomentVerschuiving;
+    titel(rij1, p.T(2267) + mEenheid + " " + (betonLaatst ? p.T(2266) : "") + "  ***");
+    titel(rij2, p.T(2268) + " " + kEenheid + (betonLaatst && m.MateriaalfactorenEurocode ? p.T(4892) : "") + "  **");
     titel(rij3, p.T(2269) + kEenheid + "  ***");
   } else if (tab == 1 || tab == 3) {
     p.Band(rij1, band);
@@ -305,6 +408,8 @@ ReeksUitkomst2D TekenStavenreeks2D(const Model& invoer, const Resultaten2D& r, c
     } else {
       titel(rij1, "*** " + p.T(4844) + " [mm2] ***");
       titel(midden, "*** " + p.T(4845) + " [mm2] ***");
+      p.Font(-3, kleuren::Zwart);
+      p.Tekst(0.4, 0.04, p.T(4843));
     }
   } else {
     p.Band(rij1, band);
@@ -313,7 +418,7 @@ ReeksUitkomst2D TekenStavenreeks2D(const Model& invoer, const Resultaten2D& r, c
                     : (m.KnikControleElastisch || m.KnikControleEC5) && m.SpanningsControleEC5 ? 2000
                     : m.KnikControleElastisch || m.KnikControleEC5                              ? 1999
                                                                                                 : 2001;
-    p.Tekst(!elastisch ? 0.25 : 0.15, 0.09, p.T(kop));
+    p.Tekst(!elastisch ? 0.25 : 0.15, 0.09, p.T(kop) + (elastisch && m.WapeningsBerekening2D ? "; " + p.T(4858) : ""));
   }
   p.Font(-3, kleuren::Kastanje, true);
   t.SchrijfTekst(p.X(0.75) + 5, p.Y(0.015), o.bestandsNaam);
@@ -363,31 +468,48 @@ ReeksUitkomst2D TekenStavenreeks2D(const Model& invoer, const Resultaten2D& r, c
     }
   }
 
-  // 3. The member bars end to end.
+  // 3. The member bars end to end. With every bar of the model a concrete beam the stress
+  // rows have nothing to show and say so.
+  bool allesBeton = tab == 1 && m.WapeningsBerekening2D && m.AantalStaven > 0;
+  for (int b = 1; allesBeton && b <= m.AantalStaven; ++b) allesBeton = IsWapeningsStaaf2D(m, b);
+  if (allesBeton) {
+    p.Font(0, kleuren::Kastanje);
+    p.Tekst(0.15, 0.25, p.T(4857));
+    p.Tekst(0.15, 0.75, p.T(4857));
+  }
   double positie = 0;
   for (const SrStaaf& s : leden) {
     for (const auto& [r, soort] : rijen) {
-      const std::vector<double>* l = nullptr;
-      Kleur kleur = kleuren::Rood;
       switch (soort) {
-        case 0: l = &s.M; break;
-        case 1: l = &s.V; break;
-        case 2: l = &s.N; break;
-        case 3: l = &s.Boven, kleur = kleuren::Blauw; break;
-        case 4: l = &s.Onder, kleur = kleuren::Blauw; break;
-        case 5: l = &s.Unity; break;
-        case 6: l = &s.WBoven; break;
-        case 7: l = &s.WOnder; break;
+        case 0:
+          p.Curve(r, s.M, s, positie, SrSoort::Moment, kleuren::Rood);
+          for (const auto* l : {&s.M1, &s.M2}) p.Curve(r, *l, s, positie, SrSoort::Moment, kleuren::Kastanje, true);
+          break;
+        case 1:
+          p.Curve(r, s.V, s, positie, SrSoort::Kracht, kleuren::Rood);
+          p.Curve(r, s.Vr, s, positie, SrSoort::Kracht, kleuren::Kastanje, true);
+          break;
+        case 2: p.Curve(r, s.N, s, positie, SrSoort::Kracht, kleuren::Rood); break;
+        case 3:
+        case 4:
+          // A concrete beam has no stresses: nothing is drawn for it.
+          if (s.beton) continue;
+          p.Curve(r, soort == 3 ? s.Boven : s.Onder, s, positie, SrSoort::Spanning, kleuren::Blauw);
+          break;
+        case 5:
+          // No check anywhere in the series: no curves.
+          if (rij.Unity.Max == 0) continue;
+          p.Curve(r, s.Unity, s, positie, SrSoort::Unity, kleuren::Rood);
+          break;
+        case 6:
+        case 7:
+          if (!s.beton) {
+            p.GeenWapening(r, s, positie);
+            continue;
+          }
+          p.Curve(r, soort == 6 ? s.WBoven : s.WOnder, s, positie, SrSoort::Wapening, kleuren::Rood);
+          break;
       }
-      if ((soort == 6 || soort == 7) && !s.beton) {
-        // Not a concrete bar: a red line at the zero level and "n.a.".
-        t.ZetPen(kleuren::Rood, PenStijl::Doorgetrokken, 1);
-        t.TekenLijn(p.SX(positie), r.Y(0), p.SX(positie + s.lengte), r.Y(0));
-        p.Font(-3, kleuren::Rood);
-        t.SchrijfTekst(SrRnd((p.SX(positie) + p.SX(positie + s.lengte)) / 2.0), r.Y(0) - 15, p.T(863));
-        continue;
-      }
-      p.Curve(r, *l, positie, s.stap, s.staaf, kleur, soort == 5);
       ++uit.curven;
     }
     positie += s.lengte;

@@ -11,6 +11,15 @@
 // above zero as [−max, max], so that the zero level lies inside the row. Moments keep the
 // sign of the force distribution (drawn upwards, labels negated), as on the per-bar pages;
 // fibre stresses follow the one rule ABOVE = N/A + M/W_above (bardiagrams/staafspanningen2d.h).
+//
+// Every member bar's curve carries what the options ask: node numbers at its ends, its
+// values there (a reinforcement curve labels and crosses the ends of its first zone of
+// reinforcement instead), hatching from the zero level (every tenth point, every point in
+// rainbow colours) and its bar number. A concrete beam adds its shifted moment lines and
+// reduced shear line on the forces tab, and the title notes when it is the last of the
+// list. A bar without stresses is marked "n.a.", one without unity checks " no u.c. check";
+// a series whose checks are all 0 draws no unity curves. The page is never a per-bar page:
+// the prestress and zero-value messages of those pages (5120/5121, 5169) do not appear.
 
 #include <string>
 #include <vector>

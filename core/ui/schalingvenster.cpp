@@ -1,6 +1,9 @@
 #include "core/ui/schalingvenster.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -8,6 +11,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -37,7 +42,83 @@ QRect SchermRechthoek() {
   return s ? s->geometry() : QRect(0, 0, 1920, 1080);
 }
 
+/// Watches one window's first show and its resizes for LettertypenVolgenGrootte.
+class LettertypeVolger : public QObject {
+ public:
+  LettertypeVolger(QWidget* venster, int minPunten, int maxPunten)
+      : QObject(venster), venster_(venster), min_(minPunten), max_(maxPunten) {
+    venster->installEventFilter(this);
+    if (venster->isVisible()) Begin();
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == venster_) {
+      if (e->type() == QEvent::Show && basis_.isEmpty()) Begin();
+      else if (e->type() == QEvent::Resize && !basis_.isEmpty()) Volg();
+    }
+    return false;
+  }
+
+ private:
+  struct Gevolgd {
+    QPointer<QWidget> w;
+    double basis = 0;  // the size at the first size of the window [pt]
+    double gezet = 0;  // the size this follower set last [pt]
+  };
+
+  void Begin() {
+    basis_ = venster_->size();
+    if (basis_.isEmpty()) return;
+    // The window's smallest size stays the one of its first fonts: a layout that asked more
+    // as its fonts grew would keep the window from shrinking back (and push it larger).
+    if (QLayout* l = venster_->layout()) l->setSizeConstraint(QLayout::SetNoConstraint);
+    venster_->setMinimumSize(venster_->minimumSizeHint().boundedTo(basis_));
+    fonts_.clear();
+    factor_ = 1.0;
+    const auto neem = [this](QWidget* w) {
+      const double p = w->font().pointSizeF();
+      if (p > 0) fonts_.push_back({w, p, p});
+    };
+    // A control whose font size is its own follows on its own; the others take the window's.
+    neem(venster_);
+    for (QWidget* w : venster_->findChildren<QWidget*>())
+      if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved)) neem(w);
+  }
+
+  void Volg() {
+    // The ratio in steps of 1/20, rounded down: a layout that grows with its fonts stays
+    // within the window, and the first size gives the first fonts exactly.
+    const double verhouding = std::min(static_cast<double>(venster_->width()) / basis_.width(),
+                                       static_cast<double>(venster_->height()) / basis_.height());
+    const double factor = std::floor(verhouding * 20 + 1e-9) / 20;
+    for (Gevolgd& g : fonts_) {
+      if (!g.w) continue;
+      QFont f = g.w->font();
+      // A font the window set itself since (a chosen font shown in a box) is its size at
+      // the present factor.
+      if (f.pointSizeF() != g.gezet && f.pointSizeF() > 0 && factor_ > 0) g.basis = f.pointSizeF() / factor_;
+      const double punten = std::clamp(g.basis * factor, static_cast<double>(min_), static_cast<double>(max_));
+      g.gezet = punten;
+      if (f.pointSizeF() == punten) continue;
+      f.setPointSizeF(punten);
+      g.w->setFont(f);
+      g.gezet = g.w->font().pointSizeF();
+    }
+    factor_ = factor;
+  }
+
+  QWidget* venster_;
+  int min_, max_;
+  QSize basis_;
+  double factor_ = 1.0;
+  std::vector<Gevolgd> fonts_;
+};
+
 }  // namespace
+
+void LettertypenVolgenGrootte(QWidget* venster, int minPunten, int maxPunten) {
+  if (venster) new LettertypeVolger(venster, minPunten, maxPunten);
+}
 
 void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte, double factor) {
   if (!venster) return;

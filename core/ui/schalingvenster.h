@@ -25,6 +25,14 @@ void AanpassenFormaatFormulier(QWidget* venster, int& oudeBreedte);
 /// which the window's width changed from `oudeBreedte`; halves to even.
 void AanpassenKolomBreedtes(QWidget* venster, QTableView* tabel, int oudeBreedte);
 
+/// Lets the fonts of `venster` and its controls follow the window's size: from the size at
+/// which it is first shown (the fonts as they are then), every resize sets each font to its
+/// first size times the smaller of the width and height ratios (rounded down to a step of
+/// 1/20), kept between `minPunten` and `maxPunten` points. The window's smallest size is
+/// fixed at its layout's smallest size with the first fonts, so that larger fonts never push
+/// the window larger or keep it from shrinking back. Controls added later keep their fonts.
+void LettertypenVolgenGrootte(QWidget* venster, int minPunten = 5, int maxPunten = 48);
+
 /// Moves the window to the position stored under `sectie` (the window's class name),
 /// brought onto the screen's available area (into the workspace for a child window; call
 /// it after ToonInWerkblad) by BewaardePlaatsBinnen, so that the whole window and its title

@@ -15,6 +15,7 @@
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/omhullendenbereik.h"
 
@@ -28,6 +29,7 @@ OmhullendeGevallenVenster* OmhullendeGevallenVenster::Open(QWidget* eigenaar, Sh
   if (auto* open = OpenVenster<OmhullendeGevallenVenster>()) open->close();
   auto* d = new OmhullendeGevallenVenster(eigenaar, shell);
   d->resize(d->sizeHint());
+  HerstelVensterPositie(d, "OmhulTotSetUp");
   ToonOpScherm(d);
   return d;
 }
@@ -96,7 +98,10 @@ OmhullendeGevallenVenster::OmhullendeGevallenVenster(QWidget* eigenaar, Shell& s
   }
 }
 
-OmhullendeGevallenVenster::~OmhullendeGevallenVenster() { MeldGesloten(this); }
+OmhullendeGevallenVenster::~OmhullendeGevallenVenster() {
+  BewaarVensterPositie(this, "OmhulTotSetUp");
+  MeldGesloten(this);
+}
 
 bool OmhullendeGevallenVenster::BitBtn1Click() {
   try {

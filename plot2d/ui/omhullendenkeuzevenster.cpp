@@ -1,5 +1,6 @@
 #include "plot2d/ui/omhullendenkeuzevenster.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,22 +15,45 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/staafgeometrie.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/belastingbediening.h"
 #include "plot2d/omhullendenbereik.h"
 #include "plot2d/ui/omhullendenvenster.h"
+#include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "solver2d/berekening2d.h"
 
 namespace {
 std::string TOk(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+/// Whether combinations may be enveloped: not when a tension-only bar is left out in some
+/// base case or a combination puts one in compression (the end forces of the last run).
+bool OkCombinatiesToegestaan(const Model& m, Shell& shell) {
+  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+  const EindKrachtLezer lees = [&r](int geval, int staaf, int component) {
+    if (!r || geval < 0 || geval >= r->AantalSlots()) return 0.0;
+    const EindKrachten2D k = r->EindKrachtenLokaal(geval, staaf + 1);
+    const double waarden[6] = {k.NI, k.VI, k.MI, k.NJ, k.VJ, k.MJ};
+    return component >= 0 && component < 6 ? waarden[component] : 0.0;
+  };
+  return ControleCombinatiesDraadStaven(m, {}, lees, instellingen(), shell);
+}
 }  // namespace
 
 OmhullendenKeuzeVenster* OmhullendenKeuzeVenster::Open(OmhullendenVenster* venster, Shell& shell) {
   if (auto* open = OpenVenster<OmhullendenKeuzeVenster>()) open->close();
   auto* d = new OmhullendenKeuzeVenster(venster, shell);
-  d->resize(d->sizeHint());
+  // Wide enough for its title, which the frame draws in a larger bold face.
+  QFont vet = d->font();
+  vet.setBold(true);
+  vet.setPointSizeF(vet.pointSizeF() * 1.2);
+  const int titel = QFontMetrics(vet).horizontalAdvance(d->windowTitle()) + 160;
+  d->resize(d->sizeHint().expandedTo(QSize(titel, 0)));
+  HerstelVensterPositie(d, "Form76");
   ToonOpScherm(d);
   return d;
 }
@@ -109,14 +133,17 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(OmhullendenVenster* venster, Sh
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
-  // Base cases first, the full range proposed; combinations only when there are some and
-  // a linear run formed them.
+  // Base cases first, the full range proposed; combinations only when there are some, a
+  // linear run formed them and its tension-only bars allow them.
   RadioButton3->setChecked(true);
   Edit2->setText(Q(VolledigBereik(m.AantalBasisBelastingen + plus1_)));
-  RadioButton1->setEnabled(m.AantalCombinaties > 0 && !NietLineairModel2D(m));
+  RadioButton1->setEnabled(m.AantalCombinaties > 0 && !NietLineairModel2D(m) && OkCombinatiesToegestaan(m, shell_));
 }
 
-OmhullendenKeuzeVenster::~OmhullendenKeuzeVenster() { MeldGesloten(this); }
+OmhullendenKeuzeVenster::~OmhullendenKeuzeVenster() {
+  BewaarVensterPositie(this, "Form76");
+  MeldGesloten(this);
+}
 
 void OmhullendenKeuzeVenster::RadioButton3Click() {
   if (!RadioButton3->isChecked()) return;

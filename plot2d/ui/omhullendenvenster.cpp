@@ -42,6 +42,7 @@
 #include "plot2d/omhullendenbereik.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
+#include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
 
@@ -84,7 +85,11 @@ OmhullendenVenster* OmhullendenVenster::Open(QMdiArea* werkblad, Shell& shell) {
     for (QMdiSubWindow* s : werkblad->subWindowList())
       if (s->isMaximized()) s->showNormal();
     QMdiSubWindow* sub = ToonInWerkblad(werkblad, w);
-    sub->resize(QSize(659, 548 + 40).boundedTo(werkblad->viewport()->size()).expandedTo(sub->minimumSizeHint()));
+    // The design size, widened to the tool bar's width so that no button is cut off.
+    sub->resize(QSize(659, 548 + 40)
+                    .expandedTo(QSize(sub->sizeHint().width(), 0))
+                    .boundedTo(werkblad->viewport()->size())
+                    .expandedTo(sub->minimumSizeHint()));
     if (!HerstelVensterPositie(w, "Form75")) sub->move(BinnenGebied(sub->geometry(), werkblad->viewport()->rect()).topLeft());
   } else {
     w->resize(w->sizeHint().expandedTo(QSize(659, 588)));
@@ -356,9 +361,9 @@ void OmhullendenVenster::NaarKlembordClick() {
 
 void OmhullendenVenster::AfdrukkenClick() {
   try {
-    DrukPlotAf(this, shell_, print, printen_, T(9), [this](Canvas& c, PlotToestand2D& p) { TekenOp(c, p); });
+    StaafDiagramPrintVenster::Open(this, shell_);
   } catch (const std::exception& e) {
-    BehandelFout(e, shell_, FoutVorm::Stil);
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
   }
 }
 
@@ -374,6 +379,7 @@ void OmhullendenVenster::keyReleaseEvent(QKeyEvent* e) {
 void OmhullendenVenster::closeEvent(QCloseEvent* e) {
   try {
     if (auto* keuze = OpenVenster<OmhullendenKeuzeVenster>()) keuze->close();
+    if (auto* keuze = OpenVenster<StaafDiagramPrintVenster>(); keuze && keuze->parentWidget() == this) keuze->close();
     if (auto* geometrie = OpenVenster<GeometrieVenster2D>()) SluitVenster(geometrie);
     if (MenuStaat) MenuStaat(false);
     BewaarVensterPositie(this, "Form75");

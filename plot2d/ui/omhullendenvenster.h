@@ -3,7 +3,8 @@
 // division point the largest and smallest value over a list of base cases or combinations)
 // of the quantity tab: in a 2D model the forces, the stresses or reinforcement and the unity
 // checks (draw2d/omhullendestaaf2d.h). The bar box (typing allowed, kept within the bars),
-// the case choice (TForm76, OmhullendenKeuzeVenster), the clipboard and the printer. The
+// the case choice (TForm76, OmhullendenKeuzeVenster), the clipboard and the print choices
+// (TForm53, StaafDiagramPrintVenster: the bar shown or every bar). The
 // tabs of a 3D model and the font dialog come with the 3D envelopes; the tool bar keeps
 // room for the font button.
 //
@@ -20,6 +21,7 @@
 
 #include "draw2d/omhullendestaaf2d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
+#include "plot2d/ui/staafprintbron.h"
 
 class Canvas;
 class QComboBox;
@@ -33,7 +35,7 @@ class Shell;
 class OmhullendenTekenVlak;
 struct PlotToestand2D;
 
-class OmhullendenVenster : public QWidget {
+class OmhullendenVenster : public QWidget, public StaafPrintBron {
   Q_OBJECT
  public:
   /// The main window hears that the window opened or closed (its envelope menu item).
@@ -46,25 +48,27 @@ class OmhullendenVenster : public QWidget {
   ~OmhullendenVenster() override;
 
   /// The next paint draws the page again (`FormPaint`).
-  void FormPaint();
+  void FormPaint() override;
   /// The bar box changed (`ComboBox1Change`): the item chosen, or the typed number (1 for
   /// an empty text), kept within 1 .. the bar count; the bar is marked in the geometry window.
   void ComboBox1Change();
   /// Shows bar `staaf` (a bar click in another window).
-  void KiesStaaf(int staaf);
+  void KiesStaaf(int staaf) override;
   /// Chooses quantity tab `tab` when it exists.
   void KiesKwantiteit(int tab);
   /// Opens the case choice (`Button1Click`).
   void Button1Click();
   void NaarKlembordClick();
-  /// Prints the page of the bar shown, one job titled text 9.
+  /// Opens the print choices (TForm53): the bar shown or every bar, portrait or landscape.
   void AfdrukkenClick();
 
   /// Takes an accepted case list: base cases or combinations, the numbers, the text as typed.
   void ZetGevallen(bool basis, const std::vector<int>& gevallen, const std::string& tekst);
 
   // ---- state, for the dialogs and the tests ---------------------------------------------
-  int StaafNr() const { return staafNr_; }
+  int StaafNr() const override { return staafNr_; }
+  void ZetStaafNr(int staaf) override { staafNr_ = staaf; }
+  bool& Printen() override { return printen_; }
   bool Basis() const { return keuzeOmhulling_ == 0; }
   const std::vector<int>& Gevallen() const { return gevallen_; }
   const std::string& TekstComb() const { return tekstComb_; }
@@ -75,6 +79,10 @@ class OmhullendenVenster : public QWidget {
   /// tests). Throws what the page throws.
   OmhullendeUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
   PrintSeams print = PrintSeams::Standaard();
+  // The print choices' side of the window.
+  QWidget* PrintEigenaar() override { return this; }
+  const PrintSeams& PrintNaden() const override { return print; }
+  void TekenPrintPagina(Canvas& canvas, PlotToestand2D& plot) override { TekenOp(canvas, plot); }
 
  signals:
   /// The window repainted (after every paint, for the tests).

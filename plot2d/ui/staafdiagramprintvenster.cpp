@@ -24,7 +24,8 @@
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/ui/qpaintercanvas.h"
-#include "plot2d/ui/staafdiagramvenster.h"
+#include "plot2d/ui/plotuitvoer2d.h"
+#include "plot2d/ui/staafprintbron.h"
 
 std::function<void(QPrinter&, int)> StaafDiagramPrintVenster::VoorTaak;
 
@@ -40,15 +41,15 @@ struct SdpVlagTerug {
 
 }  // namespace
 
-StaafDiagramPrintVenster* StaafDiagramPrintVenster::Open(StaafDiagramVenster* venster, Shell& shell) {
+StaafDiagramPrintVenster* StaafDiagramPrintVenster::Open(StaafPrintBron* venster, Shell& shell) {
   if (auto* open = OpenVenster<StaafDiagramPrintVenster>()) open->close();
   auto* d = new StaafDiagramPrintVenster(venster, shell);
   ToonOpScherm(d);
   return d;
 }
 
-StaafDiagramPrintVenster::StaafDiagramPrintVenster(StaafDiagramVenster* venster, Shell& shell)
-    : QDialog(venster, Qt::Dialog), venster_(venster), shell_(shell) {
+StaafDiagramPrintVenster::StaafDiagramPrintVenster(StaafPrintBron* venster, Shell& shell)
+    : QDialog(venster->PrintEigenaar(), Qt::Dialog), venster_(venster), shell_(shell) {
   setObjectName("TForm53");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -122,7 +123,7 @@ void StaafDiagramPrintVenster::DrukStaaf(QPrinter& printer, int staaf) {
   const int vorige = venster_->StaafNr();
   venster_->ZetStaafNr(staaf);
   try {
-    venster_->TekenOp(canvas, plot);
+    venster_->TekenPrintPagina(canvas, plot);
   } catch (...) {
     venster_->ZetStaafNr(vorige);
     p.end();
@@ -135,7 +136,7 @@ void StaafDiagramPrintVenster::DrukStaaf(QPrinter& printer, int staaf) {
 void StaafDiagramPrintVenster::BitBtn1Click() {
   try {
     // 1. A printer must exist; without one the window stays.
-    const PrintSeams& seams = venster_->print;
+    const PrintSeams& seams = venster_->PrintNaden();
     if (!seams.printerAanwezig || !seams.printerAanwezig()) {
       shell_.Fout(SdpT(5238));
       return;

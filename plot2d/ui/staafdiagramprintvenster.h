@@ -1,5 +1,6 @@
 #pragma once
-// TForm53: "Choices at printing" of the per-bar diagram window: the bar shown or every bar,
+// TForm53: "Choices at printing" of the per-bar diagram window and of the envelope window
+// (plot2d/ui/staafprintbron.h): the bar shown or every bar,
 // portrait or landscape. OK checks for a printer (text 5238 otherwise, the window stays),
 // shows the print dialog, stores the direction the dialog left as the printing direction
 // ("CodeDirectionGrafics"), turns the page as chosen and prints one job per bar, titled
@@ -16,7 +17,7 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class Shell;
-class StaafDiagramVenster;
+class StaafPrintBron;
 
 class StaafDiagramPrintVenster : public QDialog {
   Q_OBJECT
@@ -26,8 +27,8 @@ class StaafDiagramPrintVenster : public QDialog {
   static std::function<void(QPrinter&, int staaf)> VoorTaak;
 
   /// Closes an open window and opens a new one owned by `venster`.
-  static StaafDiagramPrintVenster* Open(StaafDiagramVenster* venster, Shell& shell);
-  StaafDiagramPrintVenster(StaafDiagramVenster* venster, Shell& shell);
+  static StaafDiagramPrintVenster* Open(StaafPrintBron* venster, Shell& shell);
+  StaafDiagramPrintVenster(StaafPrintBron* venster, Shell& shell);
   ~StaafDiagramPrintVenster() override;
 
   /// OK: the printer check, the print dialog and the jobs; the window closes unless there
@@ -41,7 +42,7 @@ class StaafDiagramPrintVenster : public QDialog {
  private:
   void DrukStaaf(QPrinter& printer, int staaf);
 
-  StaafDiagramVenster* venster_;
+  StaafPrintBron* venster_;
   Shell& shell_;
   QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
   QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr;

@@ -99,7 +99,8 @@ StaafDiagramVenster* StaafDiagramVenster::Open(QMdiArea* werkblad, Shell& shell)
     for (QMdiSubWindow* s : werkblad->subWindowList())
       if (s != sub && s->isMaximized()) s->showNormal();
     const QSize plek = werkblad->viewport()->size();
-    sub->resize(QSize(777, 488 + 80).boundedTo(plek).expandedTo(sub->minimumSizeHint()));
+    // The design size, widened to the tool bar's width so that no choice is cut off.
+    sub->resize(QSize(777, 488 + 80).expandedTo(QSize(sub->sizeHint().width(), 0)).boundedTo(plek).expandedTo(sub->minimumSizeHint()));
     sub->show();
     // The stored position (section "Form51"), on the workspace.
     if (!HerstelVensterPositie(w, "Form51")) sub->move(BinnenGebied(sub->geometry(), werkblad->viewport()->rect()).topLeft());

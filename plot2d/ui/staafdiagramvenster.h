@@ -22,6 +22,7 @@
 
 #include "draw2d/staafdiagram2d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
+#include "plot2d/ui/staafprintbron.h"
 
 class Canvas;
 class Resultaten2D;
@@ -38,7 +39,7 @@ class QAction;
 class StaafDiagramTekenVlak;
 struct PlotToestand2D;
 
-class StaafDiagramVenster : public QWidget {
+class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   Q_OBJECT
  public:
   /// The main window hears that the window opened or closed (its per-bar menu items).
@@ -56,12 +57,12 @@ class StaafDiagramVenster : public QWidget {
   /// The first showing: bar list, case tab, then the bar choice (`FormActivate`).
   void Activeer();
   /// The next paint draws the page again.
-  void FormPaint();
+  void FormPaint() override;
   /// The bar box changed (`ComboBox1Change`): its digits give the bar, 1 when empty, kept
   /// within 1 .. the bar count; the bar is marked in the other plot windows.
   void ComboBox1Change();
   /// Shows bar `staaf` (a bar click in another window).
-  void KiesStaaf(int staaf);
+  void KiesStaaf(int staaf) override;
   /// Shows base cases or combinations and the case tab `index` when it exists (another
   /// window's choice).
   void KiesGeval(bool basis, int index);
@@ -80,8 +81,8 @@ class StaafDiagramVenster : public QWidget {
   void TekenOptiesClick();
 
   // ---- state, for the dialogs and the tests ---------------------------------------------
-  int StaafNr() const { return staafNr_; }
-  void ZetStaafNr(int staaf) { staafNr_ = staaf; }
+  int StaafNr() const override { return staafNr_; }
+  void ZetStaafNr(int staaf) override { staafNr_ = staaf; }
   bool Basis() const { return basis_; }
   /// The shown case or combination − 1.
   int Getoond() const;
@@ -91,12 +92,16 @@ class StaafDiagramVenster : public QWidget {
   /// The size of the picture [px].
   QSize BeeldGrootte() const;
   /// Drawing goes to the printer.
-  bool& Printen() { return printen_; }
+  bool& Printen() override { return printen_; }
   /// Draws the window's page on a canvas whose plot state holds its size (also the printer
   /// and the tests). Throws what the page throws.
   StaafDiagramUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
   /// The seams of printing; tests replace them.
   PrintSeams print = PrintSeams::Standaard();
+  // The print choices' side of the window.
+  QWidget* PrintEigenaar() override { return this; }
+  const PrintSeams& PrintNaden() const override { return print; }
+  void TekenPrintPagina(Canvas& canvas, PlotToestand2D& plot) override { TekenOp(canvas, plot); }
 
  signals:
   /// The window repainted (after every paint, for the tests).

@@ -105,6 +105,7 @@ StavenreeksVenster::StavenreeksVenster(QMdiArea* werkblad, Shell& shell) : werkb
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitVenster(this); });
   EnterKiestStandaardKnop(this);
+  LettertypenVolgenGrootte(this);
   if (MenuStaat) MenuStaat(true);
 }
 

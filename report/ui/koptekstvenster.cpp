@@ -95,6 +95,7 @@ KoptekstVenster::KoptekstVenster(Shell& shell, QWidget* parent)
   connect(BitBtn3, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(175);
   });
+  LettertypenVolgenGrootte(this);
 }
 
 KoptekstVenster::~KoptekstVenster() {

@@ -141,6 +141,7 @@ LogoVenster::LogoVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell
   connect(BitBtn4, &QPushButton::clicked, this, [] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1645);
   });
+  LettertypenVolgenGrootte(this);
 }
 
 LogoVenster::~LogoVenster() {

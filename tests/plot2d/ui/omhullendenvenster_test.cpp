@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+
+#include <filesystem>
 
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
@@ -23,9 +28,11 @@
 #include "plot2d/ui/omhullendegevallenvenster.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "solver2d/berekening2d.h"
+#include "support/testhulp.h"
 
 namespace omhullendenvenster_test {
 namespace {
@@ -108,6 +115,110 @@ TEST_F(OmhullendenVensters, GeweigerdeLijstVerandertNiets) {
   EXPECT_TRUE(d->BitBtn1Click());
   EXPECT_EQ(v->Gevallen(), (std::vector<int>{3, 2}));
   EXPECT_EQ(v->TekstComb(), "3-2,");
+}
+
+TEST_F(OmhullendenVensters, CombinatiesNietMetSlappeTrekstaaf) {
+  // Two cases and one combination; bar 4 tension-only. Taking part in every case it allows
+  // the combinations (the beam carries no normal force); left out in case 2 it does not:
+  // the warning 4082 and no combinations to choose.
+  Bereken(2);
+  model().AantalCombinaties = 1;
+  model().AantalBasisBelastingenInCombinatie = {2};
+  model().CombinatieBasisBelastingen = {{1, 2}};
+  model().CombinatieFactoren = {{1.0, 1.0}};
+  model().StEig.Draad[3].DraadVormigeStaaf = true;
+  model().StEig.Draad[3].StaafNietAanwezig = {false, false};
+  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  v->Button1Click();
+  EXPECT_TRUE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
+  EXPECT_TRUE(shell.Teksten().empty());
+  model().StEig.Draad[3].StaafNietAanwezig = {false, true};
+  v->Button1Click();
+  EXPECT_FALSE(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled());
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(4082)});
+}
+
+TEST_F(OmhullendenVensters, KeuzeVenstersOpenenWaarZeGeslotenWerden) {
+  Bereken(2);
+  const QPoint plaats(60, 70);
+  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  v->Button1Click();
+  OpenVenster<OmhullendenKeuzeVenster>()->move(plaats);
+  OpenVenster<OmhullendenKeuzeVenster>()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  v->Button1Click();
+  EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->pos(), plaats);
+
+  auto* d = OmhullendeGevallenVenster::Open(nullptr, shell);
+  d->move(plaats + QPoint(5, 8));
+  d->findChild<QPushButton*>("BitBtn2")->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OmhullendeGevallenVenster::Open(nullptr, shell)->pos(), plaats + QPoint(5, 8));
+}
+
+TEST_F(OmhullendenVensters, AfdrukkenPerStaafOfAlleStaven) {
+  // The print choices of the envelope window: the bar shown is one job, every bar one job
+  // each, then bar 1 shown; the window's close closes them.
+  Bereken(2);
+  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  v->KiesStaaf(4);
+  kvtest::TijdelijkeMap map;
+  v->print.printerAanwezig = [] { return true; };
+  v->print.printDialoog = [](QPrinter& p, QWidget*) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    return true;
+  };
+  std::vector<int> taken;
+  StaafDiagramPrintVenster::VoorTaak = [&](QPrinter& p, int staaf) {
+    taken.push_back(staaf);
+    p.setOutputFileName(QString::fromStdString(map.bestand("staaf" + std::to_string(staaf) + ".pdf")));
+  };
+  struct Geval { const char* knop; std::vector<int> taken; int daarna; };
+  for (const Geval& g : {Geval{"RadioButton1", {4}, 4}, Geval{"RadioButton2", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1}}) {
+    SCOPED_TRACE(g.knop);
+    taken.clear();
+    v->AfdrukkenClick();
+    auto* keuze = OpenVenster<StaafDiagramPrintVenster>();
+    ASSERT_NE(keuze, nullptr);
+    EXPECT_EQ(keuze->parentWidget(), v);
+    keuze->findChild<QRadioButton*>(g.knop)->setChecked(true);
+    keuze->BitBtn1Click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(taken, g.taken);
+    EXPECT_EQ(v->StaafNr(), g.daarna);
+    EXPECT_FALSE(v->Printen());
+    EXPECT_TRUE(std::filesystem::exists(map.bestand("staaf" + std::to_string(g.taken.back()) + ".pdf")));
+  }
+  v->AfdrukkenClick();
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<StaafDiagramPrintVenster>(), nullptr);
+  StaafDiagramPrintVenster::VoorTaak = nullptr;
+}
+
+TEST_F(OmhullendenVensters, GeenKnopAfgesnedenInHetWerkblad) {
+  // In a workspace of a 1366 × 768 screen the envelope window and the per-bar window open
+  // wide enough for every button and choice of their tool bars.
+  Bereken(3);
+  QMdiArea werkblad;
+  werkblad.resize(1366, 700);
+  werkblad.show();
+  const auto heel = [](QWidget* w) {
+    for (QAbstractButton* k : w->findChildren<QAbstractButton*>()) {
+      if (!k->isVisible()) continue;
+      EXPECT_GE(k->width(), k->sizeHint().width()) << k->objectName().toStdString();
+    }
+  };
+  auto* v = OmhullendenVenster::Open(&werkblad, shell);
+  QApplication::processEvents();
+  heel(v);
+  auto* r = StavenreeksVenster::Open(&werkblad, shell);
+  ASSERT_TRUE(r->BitBtn1Click());
+  QApplication::processEvents();
+  heel(OpenVenster<StaafDiagramVenster>());
+  r->close();
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(OmhullendenVensters, StavenreeksVoorstelEnOpen) {

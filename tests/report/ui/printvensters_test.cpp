@@ -2,6 +2,9 @@
 // window (TForm81): what they read, what they store, and what they refuse.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +100,31 @@ TEST_F(PrintVensters, KopEnLogoOpenenWaarZeGeslotenWerden) {
   logo->move(plaats + QPoint(7, 9));
   logo->close();
   EXPECT_EQ(LogoVenster::Open(shell, nullptr)->pos(), plaats + QPoint(7, 9));
+}
+
+TEST_F(PrintVensters, KopEnLogoLettertypenVolgenDeGrootte) {
+  // Twice the first size doubles every font, the header font shown in the edit too; a
+  // window eight times as large stops at 48 points; back at the first size the first fonts.
+  KoptekstVenster* kop = KoptekstVenster::Open(shell);
+  LogoVenster* logo = LogoVenster::Open(shell, nullptr);
+  for (QWidget* w : {static_cast<QWidget*>(kop), static_cast<QWidget*>(logo)}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    QApplication::processEvents();
+    const QSize eerst = w->size();
+    std::vector<std::pair<QWidget*, double>> fonts;
+    for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c)) fonts.emplace_back(c, c->font().pointSizeF());
+    ASSERT_FALSE(fonts.empty());
+    struct Stap { double maal; std::function<double(double)> verwacht; };
+    for (const Stap& s : {Stap{2.0, [](double p) { return 2 * p; }}, Stap{8.0, [](double) { return 48.0; }},
+                          Stap{1.0, [](double p) { return p; }}}) {
+      SCOPED_TRACE(s.maal);
+      w->resize(eerst * s.maal);
+      QApplication::processEvents();
+      for (const auto& [c, p] : fonts) EXPECT_DOUBLE_EQ(c->font().pointSizeF(), s.verwacht(p)) << c->objectName().toStdString();
+    }
+    EXPECT_EQ(w->size(), eerst);  // the fonts did not push the window larger
+  }
 }
 
 TEST_F(PrintVensters, LogoVensterLeegEnLaden) {
