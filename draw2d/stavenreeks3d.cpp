@@ -367,7 +367,7 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
       sY = q.max > 0 ? c / q.max : 1.0;
     } else if (soort == R3Soort::Unity) {
       b = H - p.mY;
-      sY = grootsteUnity > 0 ? (H - p.mY - p.Y(0.2)) / grootsteUnity : 1.0;
+      sY = q.max > 0 ? (H - p.mY - p.Y(0.2)) / q.max : 1.0;
     } else {
       sY = q.max != q.min ? (q.B - 2.0 * p.mY - q.T - p.Hs) / (q.max - q.min) : 1.0;
     }

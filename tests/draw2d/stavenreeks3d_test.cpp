@@ -155,9 +155,10 @@ TEST(Stavenreeks3D, UnityBoven1GeeftStippellijnOp1) {
       ASSERT_EQ(stippel.size(), 1u);
       EXPECT_EQ(stippel[0].punten[0].x, kMX);
       EXPECT_EQ(stippel[0].punten[1].x, kW - kMX);
-      // At unity 1 on the scale of the largest, 1.25: 1/1.25 of the panel's height.
+      // At unity 1 on the scale of the largest, 1.25 rounded up to the whole 2: half the
+      // panel's height.
       const int ya = kH - kMY, hoogte = ya - RondPixel(0.2 * kH);
-      EXPECT_EQ(stippel[0].punten[0].y, ya - RondPixel(hoogte / 1.25));
+      EXPECT_EQ(stippel[0].punten[0].y, ya - RondPixel(hoogte / 2.0));
     } else {
       EXPECT_TRUE(stippel.empty());
     }
