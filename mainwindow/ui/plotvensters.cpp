@@ -181,9 +181,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     if (!open)
       for (const char* n : {"Combinatiestaaf1", "perStaaf1"}) hoofd->ZetMenuItem(n, true);
   };
-  // The per-bar diagrams of a 2D model (the 3D pages come with the 3D per-bar diagrams):
-  // the bar-load plot beside them with the numeric-plus-graphic setting; while the window
-  // is open its menu items are off.
+  // The per-bar diagrams of a 2D or 3D model: in 2D the bar-load plot beside them with the
+  // numeric-plus-graphic setting; while the window is open its menu items are off.
   StaafDiagramVenster::MenuStaat = [](bool open) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
       for (const char* n : {"perStaaf1", "Combinatiestaaf1"}) hoofd->ZetMenuItem(n, !open);
@@ -198,15 +197,15 @@ void RegistreerPlotVensters(HoofdVenster& f) {
             f.shell().Waarschuwing(TekstPlot(298));
             return;
           }
-          sessie().Uitvoer2DPlotten = true;
+          if (Is2DPv()) sessie().Uitvoer2DPlotten = true;
           if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
-          if (instellingen().NumeriekPlusGrafisch) lastPlot(1);
+          if (Is2DPv() && instellingen().NumeriekPlusGrafisch) lastPlot(1);
           StaafDiagramVenster::Open(f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }
       },
-      [] { return Is2DPv(); });
+      [] { return true; });
 
   // The envelopes of one bar (2D; the 3D pages come with the 3D envelopes): while the
   // window is open its menu item is off. The envelope button of the result chooser sets the
@@ -240,14 +239,14 @@ void RegistreerPlotVensters(HoofdVenster& f) {
             f.shell().Waarschuwing(TekstPlot(298));
             return;
           }
-          sessie().Uitvoer2DPlotten = true;
+          if (Is2DPv()) sessie().Uitvoer2DPlotten = true;
           if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
           StavenreeksVenster::Open(f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(20));
         }
       },
-      [] { return Is2DPv(); });
+      [] { return true; });
 
   // The results of the whole structure in 3D: the result-type dialog (which opens the plot
   // window), and the deformed structure; both read the results of the last calculation.

@@ -47,8 +47,13 @@
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/stavenreeksvenster.h"
+#include "draw2d/staafdiagram3d.h"
 #include "draw2d/stavenreeks2d.h"
+#include "draw2d/stavenreeks3d.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
 #include "solver2d/berekening2d.h"
+#include "stability/knikfactor3d.h"
 
 std::function<void(bool)> StaafDiagramVenster::MenuStaat;
 std::function<void()> StaafDiagramVenster::OpenBelastingPlot;
@@ -88,6 +93,13 @@ std::string SdvCijfers(const std::string& s) {
 }  // namespace
 
 std::string StaafDiagramVenster::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+bool StaafDiagramVenster::DrieD() { return model().ProgrammaModus == "Kalvo3D"; }
+
+bool StaafDiagramVenster::NietLineair() {
+  const Model& m = model();
+  return DrieD() ? m.GeometrischNietLineair3D : NietLineairModel2D(m);
+}
 
 StaafDiagramVenster* StaafDiagramVenster::Open(QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
@@ -262,14 +274,27 @@ StaafDiagramVenster::StaafDiagramVenster(Shell& shell, QWidget* parent) : QWidge
   lay->addLayout(onder);
 
   // The quantity tabs of the model's switches.
-  for (int tekst : KwantiteitTabs2D(m, StavenreeksVenster::Actief() != nullptr)) TabSet2->addTab(Q(KwantiteitTabTekst2D(tekst, instellingen().TaalOffset)));
-  TabSet2->setToolTip(Q(T(m.SpanningsBerekening2D || m.WapeningsBerekening2D ? 1849 : 2188)));
+  if (DrieD()) {
+    for (int tekst : KwantiteitTabs3D(m)) TabSet2->addTab(Q(T(tekst)));
+    TabSet2->setToolTip(Q(T(2188)));
+  } else {
+    for (int tekst : KwantiteitTabs2D(m, StavenreeksVenster::Actief() != nullptr))
+      TabSet2->addTab(Q(KwantiteitTabTekst2D(tekst, instellingen().TaalOffset)));
+    TabSet2->setToolTip(Q(T(m.SpanningsBerekening2D || m.WapeningsBerekening2D ? 1849 : 2188)));
+  }
   TabSet2->setCurrentIndex(0);
+
+  // A series of 3D bars: no bar box (the caption says so).
+  if (DrieD() && StavenreeksVenster::Actief()) {
+    setWindowTitle(Q(T(2191)));
+    Label4->hide();
+    ComboBox1->hide();
+  }
 
   // Base cases first; combinations only when the model has them and a linear run gave them.
   RadioButton1->setChecked(true);
   RadioButton1Click();
-  RadioButton2->setEnabled(m.AantalCombinaties > 0 && !NietLineairModel2D(m));
+  RadioButton2->setEnabled(m.AantalCombinaties > 0 && !NietLineair());
   Label1->setText(Q(T(2190)));
   Label2->setText(" 1");
   if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
@@ -302,7 +327,7 @@ void StaafDiagramVenster::Activeer() {
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString::number(staafNr_));
     ComboBox1->blockSignals(false);
-    if (!NietLineairModel2D(m) && sessie().HuidigBasisBelastingGeval < TabSet1->count())
+    if (!NietLineair() && sessie().HuidigBasisBelastingGeval < TabSet1->count())
       TabSet1->setCurrentIndex(sessie().HuidigBasisBelastingGeval);
     ZetLabel2();
     formBestaat_ = true;
@@ -315,7 +340,7 @@ void StaafDiagramVenster::Activeer() {
 
 int StaafDiagramVenster::Getoond() const {
   const Model& m = model();
-  if (NietLineairModel2D(m)) return std::max(0, m.NietLineairBasisBelastingGeval - 1);
+  if (NietLineair()) return std::max(0, m.NietLineairBasisBelastingGeval - 1);
   int g = std::max(0, TabSet1->currentIndex());
   if (basis_) g = std::min(g, std::max(0, m.AantalBasisBelastingen + plus1_ - 1));
   else g = std::min(g, std::max(0, m.AantalCombinaties - 1));
@@ -337,14 +362,12 @@ void StaafDiagramVenster::ZetLabel2() { Label2->setText(Q(StrInt(Getoond() + 1, 
 
 StaafDiagramUitkomst2D StaafDiagramVenster::TekenOp(Canvas& canvas, PlotToestand2D& plot) {
   const Instellingen& in = instellingen();
-  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
   Tekenaar2D t(canvas, plot, FontGrootte(), in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
-  if (!r) {
+  const auto geenResultaten = [&] {
     t.HeelOppervlak();
     t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
     t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), T(9320));
-    return {};
-  }
+  };
   StaafDiagramOpties2D o;
   o.tab = Kwantiteit();
   o.basis = basis_;
@@ -357,6 +380,15 @@ StaafDiagramUitkomst2D StaafDiagramVenster::TekenOp(Canvas& canvas, PlotToestand
   o.knoopNummers = StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf;
   o.taalOffset = in.TaalOffset;
   o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
+  if (DrieD()) {
+    TekenOp3D(t, o);
+    return {};
+  }
+  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+  if (!r) {
+    geenResultaten();
+    return {};
+  }
   // A bar series open: its page, chosen by the caption of the quantity tab.
   if (const StavenreeksVenster* reeks = StavenreeksVenster::Actief()) {
     const std::vector<int> tabs = KwantiteitTabs2D(model(), true);
@@ -368,6 +400,30 @@ StaafDiagramUitkomst2D StaafDiagramVenster::TekenOp(Canvas& canvas, PlotToestand
   const Model& getoond = GetoondModel2D(model(), *r);
   const int staaf = std::clamp(staafNr_, 1, std::max(1, getoond.AantalStaven));
   return PlotStaafDiagrammen2D(model(), *r, staaf, o, t);
+}
+
+void StaafDiagramVenster::TekenOp3D(Tekenaar2D& t, const StaafDiagramOpties2D& o) {
+  const Model& m = model();
+  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+  if (!r) {
+    t.HeelOppervlak();
+    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
+    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), T(9320));
+    return;
+  }
+  const std::shared_ptr<const AardbevingResultaten> a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
+  StaafDiagramBron3D bron{m, *r, a.get(), {}, {}};
+  // The critical load factors of the general method, when the result chooser holds them.
+  if (const auto* keuze = OpenVenster<ResultaatKeuze3D>()) {
+    bron.alfaCr = keuze->AlfaCr().AlfaCr;
+    bron.alfaCrComb = keuze->AlfaCr().AlfaCrComb;
+  }
+  if (const StavenreeksVenster* reeks = StavenreeksVenster::Actief()) {
+    TekenStavenreeks3D(bron, reeks->Staven(), reeks->Tekst(), o, t);
+    return;
+  }
+  const int staaf = std::clamp(staafNr_, 1, std::max(1, m.AantalStaven));
+  PlotStaafDiagrammen3D(bron, staaf, o, t);
 }
 
 void StaafDiagramVenster::Render(QImage& beeld) {
@@ -417,7 +473,7 @@ void StaafDiagramVenster::InstellenTabset(bool basis) {
       for (int k = 1; k <= m.AantalCombinaties; ++k) voeg(k);
     } else {
       Label1->setText(Q(T(451)));
-      if (NietLineairModel2D(m)) voeg(m.NietLineairBasisBelastingGeval);
+      if (NietLineair()) voeg(m.NietLineairBasisBelastingGeval);
       else
         for (int k = 1; k <= m.AantalBasisBelastingen + plus1_; ++k) voeg(k);
     }
@@ -439,7 +495,9 @@ void StaafDiagramVenster::ComboBox1Change() {
     nr = std::clamp<long long>(nr, 1, std::max(1, m.AantalStaven));
     staafNr_ = static_cast<int>(nr);
     // The bar marked in the other plot windows.
-    if (basis_) {
+    if (DrieD()) {
+      if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && !printen_) plot->MarkeerAparteStaafInRood3D(staafNr_ - 1);
+    } else if (basis_) {
       if (auto* lasten = OpenVenster<BelastingPlotVenster2D>()) lasten->MarkeerStaaf(staafNr_);
     } else if (auto* geometrie = OpenVenster<GeometrieVenster2D>()) {
       geometrie->Markeer(0, staafNr_);
@@ -503,7 +561,7 @@ void StaafDiagramVenster::TabSet2Click(int index) {
     if (TabSet2->count() == 0) return;
     const Model& m = model();
     // Tab 1 of a model whose reinforcement is calculated needs a concrete bar.
-    if (m.WapeningsBerekening2D && index == 1) {
+    if (!DrieD() && m.WapeningsBerekening2D && index == 1) {
       bool beton = false;
       for (int b = 1; b <= m.AantalStaven; ++b) beton = beton || IsWapeningsStaaf2D(m, b);
       if (!beton) {
@@ -524,7 +582,7 @@ void StaafDiagramVenster::RadioButton1Click() {
   try {
     basis_ = true;
     Label1->setText(Q(T(2190)));
-    if (instellingen().NumeriekPlusGrafisch) {
+    if (!DrieD() && instellingen().NumeriekPlusGrafisch) {
       const bool keuzeOpen = OpenVenster<ResultaatKeuzeVenster2D>() != nullptr;
       if (!keuzeOpen)
         if (auto* geometrie = OpenVenster<GeometrieVenster2D>()) SluitVenster(geometrie);

@@ -5,8 +5,9 @@
 // allowed), the case tabs with their drop-down and the base/combination buttons choose
 // what is shown; the bar is marked in the open geometry or loads and results window and
 // the case tabs follow each other. Clipboard, print choices (TForm53) and drawing options
-// (TForm52). The 3D pages come with the 3D per-bar diagrams; the command is off for 3D
-// models until then.
+// (TForm52). For a 3D model the tabs are the moments, the forces, and the stresses and
+// unity checks or the reinforcement and shear reinforcement (draw2d/staafdiagram3d.h);
+// with the series window (TForm55) open a series of 3D bars (draw2d/stavenreeks3d.h).
 //
 // Every paint recomputes the page from the results of the last calculation (after a
 // non-linear run: its own model); nothing is kept between paints and nothing of the model
@@ -96,6 +97,10 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   /// Draws the window's page on a canvas whose plot state holds its size (also the printer
   /// and the tests). Throws what the page throws.
   StaafDiagramUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
+  /// The model is a 3D model.
+  static bool DrieD();
+  /// The results are those of a non-linear run (one base case).
+  static bool NietLineair();
   /// The seams of printing; tests replace them.
   PrintSeams print = PrintSeams::Standaard();
   // The print choices' side of the window.
@@ -114,6 +119,8 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
  private:
   friend class StaafDiagramTekenVlak;
   void Render(QImage& beeld);
+  /// The page of a 3D model.
+  void TekenOp3D(Tekenaar2D& t, const StaafDiagramOpties2D& o);
   void NaTekenen();
   void InstellenTabset(bool basis);
   void ZetLabel2();

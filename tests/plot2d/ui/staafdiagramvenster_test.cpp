@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/format.h"
 #include "core/instellingen.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
@@ -30,7 +31,10 @@
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
 #include "solver2d/berekening2d.h"
+#include "solver3d/berekening3d.h"
+#include "support/modelbouwer3d.h"
 
 namespace staafdiagramvenster_test {
 namespace {
@@ -48,6 +52,7 @@ class DiagramVenster : public kvtest::LastVensterTest {
       if (qobject_cast<StaafDiagramVenster*>(w) || qobject_cast<StaafDiagramPrintVenster*>(w)) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ResultatenVoorPlot2D = nullptr;
+    ResultaatKeuze3D::Resultaten = nullptr;
     StaafDiagramPrintVenster::VoorTaak = nullptr;
     kvtest::LastVensterTest::TearDown();
   }
@@ -244,6 +249,45 @@ TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
   EXPECT_EQ(v->StaafNr(), 1);  // bar 1 shown afterwards
   EXPECT_FALSE(v->Printen());
   EXPECT_EQ(OpenVenster<StaafDiagramPrintVenster>(), nullptr);
+}
+
+// A 3D model: the tabs of its pages, each tab and the combination drawn from the 3D results.
+TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.Eenheden = {1, 1};
+  b.Knoop(0, 0, 0), b.Knoop(6, 0, 0);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 2e-4, 1e-4);
+  b.Oplegging(1, {0, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.Oplegging(2, {kvtest3d::VRIJ, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.VerdeeldeLast(1, 1, {0, 0, 10}, {0, 0, 10});
+  b.Combinatie({1}, {1.5});
+  b.m.SpanningsBerekening3D = true;
+  b.m.SpanningsControleElastisch = false;  // Eurocode 3: the unity checks on the third tab
+  model() = b.m;
+  model().StatischeBerekening = true;
+  auto r = std::make_shared<Resultaten3D>();
+  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
+  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  StaafDiagramVenster* v = Open();
+  auto* tabs = v->findChild<QTabBar*>("TabSet2");
+  ASSERT_EQ(tabs->count(), 3);
+  EXPECT_EQ(tabs->tabText(0).toStdString(), T(1852));
+  EXPECT_EQ(tabs->tabText(1).toStdString(), T(1853));
+  EXPECT_EQ(tabs->tabText(2).toStdString(), T(1835));
+  EXPECT_TRUE(Heeft(Teksten(v), T(3519) + "[kN.m]  **"));
+  tabs->setCurrentIndex(1);
+  EXPECT_TRUE(Heeft(Teksten(v), T(3522) + "[kN]  **"));
+  tabs->setCurrentIndex(2);
+  EXPECT_TRUE(Heeft(Teksten(v), T(3334)));
+  tabs->setCurrentIndex(0);
+  auto* comb = v->findChild<QRadioButton*>("RadioButton2");
+  ASSERT_TRUE(comb->isEnabled());
+  comb->click();
+  const auto t = Teksten(v);
+  EXPECT_TRUE(Heeft(t, T(1773) + " 1"));
+  // 1.5·qL²/8 under "Max. Moment Y:".
+  EXPECT_TRUE(Heeft(t, instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 67.5) : StrFixed(67.5, 10, 3)));
+  EXPECT_TRUE(shell.Berichten().empty());
 }
 
 }  // namespace
