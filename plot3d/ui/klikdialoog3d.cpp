@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
@@ -97,7 +98,7 @@ bool KlikDialoog3D::Schrijf(const std::vector<std::string>& tabellen, const std:
   try {
     geschreven = SchrijfNaTabellen3D(tabellen, schrijf);
   } catch (const std::exception& e) {
-    ToonFoutBox(shell_, instellingen(), e, FoutEinde::Advies());
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return false;
   }
   if (geschreven) {
