@@ -36,8 +36,11 @@ PortaalGeneratorVenster3D* PortaalGeneratorVenster3D::Open(GeometrieVenster3D* p
   if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
   auto* d = new PortaalGeneratorVenster3D(plot, shell);
   d->resize(d->sizeHint());
-  HerstelVensterPositie(d, "Form113");
+  BreedGenoegVoorTitel(d);
+  const bool hersteld = HerstelVensterPositie(d, "Form113");
   ToonOpScherm(d);
+  // Beside the plot, whose picture shows what is generated.
+  if (!hersteld && plot) ZetNaast(d, plot);
   d->show();
   return d;
 }
@@ -47,7 +50,9 @@ std::string PortaalGeneratorVenster3D::T(int n) const {
 }
 
 PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, Shell& shell)
-    : QDialog(plot, Qt::Tool), plot_(plot), shell_(shell) {
+    : QDialog(plot, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      plot_(plot),
+      shell_(shell) {
   setObjectName("TForm113");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
