@@ -150,3 +150,13 @@ PortaalUitkomst3D GenereerPortalen3D(Model& m, const Portaal2D& portaal, const P
   m = std::move(w);
   return u;
 }
+
+bool ZonderDoorsnede3D(const Model& m, int van, int tot) {
+  for (int s = std::max(van, 1); s <= tot; ++s) {
+    const std::size_t b = static_cast<std::size_t>(s - 1);
+    if (b >= m.StEig.SE.size()) return true;
+    const auto& rij = m.StEig.SE[b];
+    if (rij.size() < 3 || !(rij[0] > 0) || !(rij[2] > 0)) return true;
+  }
+  return false;
+}

@@ -71,3 +71,7 @@ struct PortaalUitkomst3D {
 /// start numbers on are removed first. Nothing changes when it fails: no portal nodes, or a
 /// kept bar that uses a node that would be replaced.
 PortaalUitkomst3D GenereerPortalen3D(Model& m, const Portaal2D& portaal, const PortaalOpties3D& o, int taalOffset);
+
+/// Whether one of bars `van` .. `tot` (from 1) has no section yet: E (section value 0) or
+/// A (value 2) not above 0, or no section row at all.
+bool ZonderDoorsnede3D(const Model& m, int van, int tot);

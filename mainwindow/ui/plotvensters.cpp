@@ -24,6 +24,7 @@
 #include "input2d/ui/staafdelenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/vensteropenen.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
@@ -320,6 +321,11 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   PortaalGeneratorVenster3D::Open2DPortaal = [](PortaalGeneratorVenster3D& generator) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
       GeometrieVenster2D::OpenVoorPortaal(generator, hoofd->werkblad(), hoofd->shell());
+  };
+
+  // After a generation whose new bars have no section: the 3D bar properties.
+  PortaalGeneratorVenster3D::OpenStaafEigenschappen = [] {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
   };
 
   // A bar clicked in the 3D plot goes to an open 3D bedding table.

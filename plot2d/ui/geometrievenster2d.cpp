@@ -771,6 +771,10 @@ bool GeometrieVenster2D::SchrijfModel(const std::function<void()>& schrijf) {
   } catch (const std::exception& e) {
     Fout(e);
   }
+  if (geschreven && portaal_ != PortaalGeneratie::Geen) {
+    PortaalGewijzigd = true;
+    SavedPortaal2D = false;
+  }
   FormPaint();
   return geschreven;
 }
@@ -1161,6 +1165,7 @@ void GeometrieVenster2D::resizeEvent(QResizeEvent* e) {
 }
 
 void GeometrieVenster2D::closeEvent(QCloseEvent* e) {
+  PortaalBewarenBijSluiten();
   BewaardeAanpassing = aanpassing_;
   if (auto* open = OpenVenster<MarkeerVenster2D>()) open->close();
   if (auto* open = OpenVenster<PlotOptiesVenster2D>()) open->close();

@@ -185,6 +185,11 @@ class GeometrieVenster2D : public QWidget {
   /// portal was saved (`SavedPortaal2D`).
   std::string PortaalBestand;
   bool SavedPortaal2D = false;
+  /// The portal changed since it was started, read or saved (`PortaalGewijzigd`).
+  bool PortaalGewijzigd = false;
+  /// Closing while it serves a portal generation: an unsaved, changed portal asks question
+  /// 2088; Yes saves it (Bewaren2Dportaal1Click), No forgets the portal file name.
+  void PortaalBewarenBijSluiten();
   /// The portal file dialogs: `opslaan` or open, starting at `voorstel`; "" when cancelled.
   /// Tests replace it.
   std::function<std::string(bool opslaan, const std::string& voorstel)> portaalDialoog;

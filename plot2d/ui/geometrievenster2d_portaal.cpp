@@ -75,6 +75,7 @@ GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(PortaalGeneratorVenster3
   v->ZetPortaalGeneratie(PortaalGeneratie::Portalen);
   QPointer<PortaalGeneratorVenster3D> doel(&generator);
   Shell* sh = &shell;
+  generator.PortaalVensterGeopend(v);
   connect(v, &QObject::destroyed, [model3D, doel, sh] {
     const Portaal2D portaal = PortaalVanTekening2D(model());
     model() = *model3D;
@@ -138,6 +139,7 @@ void GeometrieVenster2D::ZetPortaalGeneratie(PortaalGeneratie soort) {
   SpeedButton18->setEnabled(soort != PortaalGeneratie::Raamwerken);
   if (!aan) return;
   SavedPortaal2D = false;
+  PortaalGewijzigd = false;
   Model& m = model();
   m.AantalKnopen = 0;
   m.AantalStaven = 0;
@@ -229,6 +231,7 @@ void GeometrieVenster2D::Inlezen2Dportaal1Click() {
   bool gelezen = false;
   SchrijfModel([&] { gelezen = LezenPortaalBestand(m, pad, in.TaalOffset, shell_); });
   if (gelezen) {
+    PortaalGewijzigd = false;  // the portal is the file's
     KnopenHernummerd();
     StavenHernummerd();
     Redraw();
@@ -249,9 +252,16 @@ void GeometrieVenster2D::Bewaren2Dportaal1Click() {
     return;
   }
   SavedPortaal2D = true;
+  PortaalGewijzigd = false;
   std::error_code fout;
   if (std::filesystem::exists(pad, fout) &&
       !shell_.VraagJaNee(T(276) + pad + T(277), BoxSoort::Waarschuwing))
     return;
   SchrijvenPortaalBestand(model(), pad, portaal_ == PortaalGeneratie::Raamwerken, in.TaalOffset, shell_);
+}
+
+void GeometrieVenster2D::PortaalBewarenBijSluiten() {
+  if (portaal_ != PortaalGeneratie::Portalen || SavedPortaal2D || !PortaalGewijzigd) return;
+  if (shell_.VraagJaNee(T(2088), BoxSoort::Waarschuwing)) Bewaren2Dportaal1Click();
+  else PortaalBestand.clear();
 }

@@ -210,6 +210,11 @@ class GeometrieVenster3D : public QWidget {
   void DialoogSchreef();
   /// Opens the portal generation (SpeedButton2, space generation).
   void RuimteGeneratieClick();
+  /// While the portal generation is open: bar, support and spherical-hinge input
+  /// (SpeedButton1, 3, 4) end and their buttons are disabled with hint 3136; false gives
+  /// the buttons back with the hints they had.
+  void InvoerKnoppenVergrendelen(bool vergrendeld);
+  bool InvoerKnoppenVergrendeld() const { return invoerVergrendeld_; }
 
  signals:
   /// The window repainted (after every paint, for the tests).
@@ -338,6 +343,7 @@ class GeometrieVenster3D : public QWidget {
   QWidget *Panel4 = nullptr, *Panel9 = nullptr, *Panel17 = nullptr;
   QWidget* Panel11 = nullptr;              // the nodal-load kinds
   QToolButton* knoopSoorten_[6] = {};      // SpeedButton19 .. SpeedButton24
+  bool invoerVergrendeld_ = false;          // the portal generation is open
   QToolButton* SpeedButton2 = nullptr;     // space generation from 2D portals
   int gemarkeerdeKnoop_ = 0;               // the node of an open nodal-load dialog
   QToolButton *UndoButton = nullptr, *RedoButton = nullptr;

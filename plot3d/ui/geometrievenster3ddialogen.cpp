@@ -77,6 +77,25 @@ void GeometrieVenster3D::RuimteGeneratieClick() {
   PortaalGeneratorVenster3D::Open(this, shell_);
 }
 
+void GeometrieVenster3D::InvoerKnoppenVergrendelen(bool vergrendeld) {
+  if (vergrendeld == invoerVergrendeld_) return;
+  invoerVergrendeld_ = vergrendeld;
+  const char* bewaard = "hintBuitenGeneratie";
+  for (QToolButton* k : {SpeedButton1, SpeedButton3, SpeedButton4}) {
+    if (!k) continue;
+    if (vergrendeld) {
+      // A mode that is on ends first (its own handler releases what it held).
+      if (k->isChecked()) k->click();
+      k->setProperty(bewaard, k->toolTip());
+      k->setToolTip(Q(T(3136)));
+      k->setEnabled(false);
+    } else {
+      k->setToolTip(k->property(bewaard).toString());
+      k->setEnabled(true);
+    }
+  }
+}
+
 bool GeometrieVenster3D::OpenKlikDialoog(QPoint p) {
   const Model& m = model();
   const int pt = sessie().PlotType;

@@ -639,7 +639,7 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
     else if (SpeedButton3->isChecked() && SpeedButton6->isChecked()) nr = 101;
     else if (SpeedButton1->isChecked()) nr = 102;
     else if (SpeedButton4->isChecked()) nr = 103;
-    else if (SpeedButton18->isChecked()) nr = 104;
+    else if (SpeedButton18->isChecked() && KnoopLastSoort() >= 0) nr = 104 + KnoopLastSoort();
     else if (SpeedButton13->isChecked()) {
       const int soortNr[4] = {110, 112, 113, 111};
       nr = soortNr[static_cast<int>(LastSoort())];

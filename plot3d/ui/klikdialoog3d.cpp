@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "core/foutbox.h"
@@ -13,6 +15,7 @@
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/shell.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
@@ -50,6 +53,16 @@ bool LeesVeld3D(const std::string& nu, const GetoondGetal3D& getoond, const std:
   return LeesGetalVeld3D(nu, veld, w, shell, instellingen().TaalOffset);
 }
 
+void BreedGenoegVoorTitel(QWidget* venster) {
+  // The caption and the frame's buttons: the window manager elides a longer caption.
+  QFont vet = venster->font();
+  vet.setBold(true);
+  const int nodig = QFontMetrics(vet).horizontalAdvance(venster->windowTitle()) + 150;
+  int ruimte = nodig;
+  if (const QScreen* s = venster->screen()) ruimte = s->availableGeometry().width() - 40;
+  venster->resize(std::max(venster->width(), std::min(nodig, ruimte)), venster->height());
+}
+
 QLabel* GekleurdLabel3D(const QString& tekst, const char* kleur, QWidget* ouder, const char* naam) {
   auto* l = new QLabel(tekst, ouder);
   l->setObjectName(naam);
@@ -58,7 +71,11 @@ QLabel* GekleurdLabel3D(const QString& tekst, const char* kleur, QWidget* ouder,
 }
 
 KlikDialoog3D::KlikDialoog3D(GeometrieVenster3D* plot, Shell& shell, const char* naam)
-    : QDialog(plot, Qt::Tool | Qt::WindowStaysOnTopHint), plot_(plot), shell_(shell), sectie_(naam) {
+    : QDialog(plot, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint),
+      plot_(plot),
+      shell_(shell),
+      sectie_(naam) {
   setObjectName(naam);
   setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -87,6 +104,7 @@ void KlikDialoog3D::MaakKnoppen(bool help) {
 
 void KlikDialoog3D::Toon() {
   resize(sizeHint());
+  BreedGenoegVoorTitel(this);
   HerstelVensterPositie(this, sectie_);
   ToonOpScherm(this);
   show();
@@ -97,7 +115,7 @@ bool KlikDialoog3D::Schrijf(const std::vector<std::string>& tabellen, const std:
   try {
     geschreven = SchrijfNaTabellen3D(tabellen, schrijf);
   } catch (const std::exception& e) {
-    ToonFoutBox(shell_, instellingen(), e, FoutEinde::Advies());
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return false;
   }
   if (geschreven) {

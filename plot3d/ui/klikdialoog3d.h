@@ -68,5 +68,8 @@ struct GetoondGetal3D {
 bool LeesVeld3D(const std::string& nu, const GetoondGetal3D& getoond, const std::string& veld, double& w,
                 Shell& shell);
 
+/// Widens a window whose caption would not fit its frame (not beyond the screen).
+void BreedGenoegVoorTitel(QWidget* venster);
+
 /// A label in a coloured box (the aqua, red and lime boxes of the dialogs).
 QLabel* GekleurdLabel3D(const QString& tekst, const char* kleur, QWidget* ouder, const char* naam);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/bereik.h"
@@ -17,7 +18,9 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/settingsstore.h"
 #include "core/tabelcellen.h"
+#include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -27,13 +30,17 @@
 #include "plot3d/ui/klikdialoog3d.h"
 
 std::function<void(PortaalGeneratorVenster3D&)> PortaalGeneratorVenster3D::Open2DPortaal;
+std::function<void()> PortaalGeneratorVenster3D::OpenStaafEigenschappen;
 
 PortaalGeneratorVenster3D* PortaalGeneratorVenster3D::Open(GeometrieVenster3D* plot, Shell& shell) {
   if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
   auto* d = new PortaalGeneratorVenster3D(plot, shell);
   d->resize(d->sizeHint());
-  HerstelVensterPositie(d, "Form113");
+  BreedGenoegVoorTitel(d);
+  const bool hersteld = HerstelVensterPositie(d, "Form113");
   ToonOpScherm(d);
+  // Beside the plot, whose picture shows what is generated.
+  if (!hersteld && plot) ZetNaast(d, plot);
   d->show();
   return d;
 }
@@ -43,7 +50,9 @@ std::string PortaalGeneratorVenster3D::T(int n) const {
 }
 
 PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, Shell& shell)
-    : QDialog(plot, Qt::Tool), plot_(plot), shell_(shell) {
+    : QDialog(plot, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      plot_(plot),
+      shell_(shell) {
   setObjectName("TForm113");
   setAttribute(Qt::WA_DeleteOnClose);
   MeldOpen(this);
@@ -93,6 +102,7 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, S
   v->addWidget(groep);
   CheckBox1 = new QCheckBox(Q(T(3149)), this);
   CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setChecked(!instellingen().NormaleRichtingAssen[2]);
   v->addWidget(CheckBox1);
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
     instellingen().NormaleRichtingAssen[2] = !aan;
@@ -121,7 +131,10 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, S
   v->addLayout(k);
   connect(BitBtn1, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::Open2DPortaalClick);
   connect(BitBtn2, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::GeneratieClick);
-  connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn3, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::SluitenClick);
+  for (QRadioButton* r : RadioGroup1) connect(r, &QRadioButton::clicked, this, &PortaalGeneratorVenster3D::RichtingClick);
+  // Bars, supports and hinges are not entered in the 3D window meanwhile.
+  if (plot_) plot_->InvoerKnoppenVergrendelen(true);
 }
 
 PortaalGeneratorVenster3D::~PortaalGeneratorVenster3D() { MeldGesloten(this); }
@@ -132,13 +145,40 @@ void PortaalGeneratorVenster3D::ToonStartNummers(int knoop, int staaf) {
 }
 
 void PortaalGeneratorVenster3D::Open2DPortaalClick() {
-  if (Open2DPortaal) Open2DPortaal(*this);
+  if (!Open2DPortaal) return;
+  // The model holds the portal while it is drawn: nothing is generated meanwhile.
+  portaal_.reset();
+  BitBtn1->setEnabled(false);
+  BitBtn2->setEnabled(false);
+  Open2DPortaal(*this);
+}
+
+void PortaalGeneratorVenster3D::PortaalVensterGeopend(QWidget* venster) { portaalVenster_ = venster; }
+
+void PortaalGeneratorVenster3D::Sluit2DPortaal() {
+  if (QWidget* venster = portaalVenster_) {
+    portaalVenster_ = nullptr;
+    SluitVenster(venster);
+  }
+}
+
+void PortaalGeneratorVenster3D::RichtingClick() { Sluit2DPortaal(); }
+
+void PortaalGeneratorVenster3D::SluitenClick() {
+  try {
+    Sluit2DPortaal();
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
+  }
+  close();
 }
 
 void PortaalGeneratorVenster3D::PortaalKlaar(const Portaal2D& portaal) {
   portaal_ = portaal;
   BitBtn2->setEnabled(true);
   BitBtn1->setEnabled(false);
+  raise();
+  activateWindow();
 }
 
 std::optional<PortaalOpties3D> PortaalGeneratorVenster3D::LeesVelden() {
@@ -182,16 +222,23 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
   try {
     if (!SchrijfNaTabellen3D({}, [&] { u = GenereerPortalen3D(model(), *portaal_, *o, t); })) return;
   } catch (const std::exception& e) {
-    shell_.Fout(e.what());
+    BehandelFout(e, shell_, FoutVorm::OpslagEnBox, FoutEinde::Advies());
     return;
   }
   if (!u.gegenereerd) {
     shell_.Fout(u.fout);
     return;
   }
-  // 3. The next generation appends behind this one; the view shows the Z axis reversed.
+  // 3. The next generation appends behind this one (with this portal or a new one); the
+  // view shows the Z axis reversed, also in later sessions.
   ToonStartNummers(u.volgendeKnoop, u.volgendeStaaf);
+  BitBtn1->setEnabled(static_cast<bool>(Open2DPortaal));
   instellingen().NormaleRichtingAssen[2] = false;
+  SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false);
+  {
+    const QSignalBlocker stil(CheckBox1);
+    CheckBox1->setChecked(true);
+  }
   if (plot_) {
     plot_->DialoogSchreef();
     plot_->HerschalenClick();
@@ -199,9 +246,15 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
     shell_.Herteken();
   }
   shell_.Informatie(T(9568) + std::to_string(u.knopen) + T(9569) + std::to_string(u.staven));
+  // 4. New bars without a section (a portal drawn, not read with its sections) get theirs
+  // in the 3D bar properties.
+  if (OpenStaafEigenschappen && ZonderDoorsnede3D(model(), u.volgendeStaaf - u.staven, u.volgendeStaaf - 1))
+    OpenStaafEigenschappen();
 }
 
 void PortaalGeneratorVenster3D::closeEvent(QCloseEvent* e) {
+  Sluit2DPortaal();
+  if (plot_) plot_->InvoerKnoppenVergrendelen(false);
   BewaarVensterPositie(this, "Form113");
   QDialog::closeEvent(e);
 }

@@ -10,7 +10,13 @@
 // The portal comes from the 2D geometry window's portal mode (drawn or read from a ".kp3"
 // file): "Open 2D portal" opens that window through Open2DPortaal, and the window, when it
 // closes, hands the portal over through PortaalKlaar, which enables "Generation". Without
-// Open2DPortaal (no main window) "Open 2D portal" stays disabled.
+// Open2DPortaal (no main window) "Open 2D portal" stays disabled. While the 2D window is
+// open neither button works; a change of direction and closing this window close it.
+//
+// While this window is open the 3D window's bar, support and spherical-hinge input is
+// locked. A generation leaves the Z axis reversed (kept in the settings) and, when some of
+// the new bars have no section yet, opens the 3D bar properties through
+// OpenStaafEigenschappen.
 
 #include <QDialog>
 #include <QPointer>
@@ -39,8 +45,18 @@ class PortaalGeneratorVenster3D : public QDialog {
   /// Opens the 2D geometry window in portal mode for `generator` (set by the main window).
   static std::function<void(PortaalGeneratorVenster3D& generator)> Open2DPortaal;
 
+  /// Opens the 3D bar-property window on the model (set by the main window).
+  static std::function<void()> OpenStaafEigenschappen;
+
   /// "Open 2D portal": the 2D geometry window in portal mode.
   void Open2DPortaalClick();
+  /// The 2D window that draws the portal (called by it as it opens): closed again by a
+  /// change of direction and by the closing of this window.
+  void PortaalVensterGeopend(QWidget* venster);
+  /// The direction chosen: an open 2D portal window closes (and hands its portal over).
+  void RichtingClick();
+  /// "Close": the 2D portal window closes, then this window.
+  void SluitenClick();
   /// The portal to generate (from the 2D window's portal mode): "Generation" is enabled
   /// and "Open 2D portal" disabled.
   void PortaalKlaar(const Portaal2D& portaal);
@@ -63,7 +79,10 @@ class PortaalGeneratorVenster3D : public QDialog {
   std::string T(int n) const;
   void ToonStartNummers(int knoop, int staaf);
 
+  void Sluit2DPortaal();
+
   QPointer<GeometrieVenster3D> plot_;
   Shell& shell_;
   std::optional<Portaal2D> portaal_;
+  QPointer<QWidget> portaalVenster_;
 };

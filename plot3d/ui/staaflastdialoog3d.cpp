@@ -162,8 +162,12 @@ void StaafLastDialoog3D::Afmaken(int kopieTitel) {
   k->addWidget(BitBtn3);
   v->addLayout(k);
   if (StringGrid1) {
-    // The grid as high as its rows (and a scroll bar), the typing starting there.
-    StringGrid1->setMaximumHeight(StringGrid1->minimumHeight() + StringGrid1->horizontalScrollBar()->sizeHint().height());
+    // The grid as high as its rows, the typing starting there; a scroll bar only for the
+    // many columns of the polyline (a one-column grid never needs it).
+    const bool breed = StringGrid1->ColCount() > 2;
+    if (!breed) StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setMaximumHeight(StringGrid1->minimumHeight() +
+                                  (breed ? StringGrid1->horizontalScrollBar()->sizeHint().height() : 0));
     StringGrid1->setFocus();
     connect(StringGrid1, &StringGrid::EnterToets, BitBtn1, &QPushButton::click);
   }

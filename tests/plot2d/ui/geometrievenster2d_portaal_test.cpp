@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <filesystem>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -212,6 +214,93 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   EXPECT_EQ(model().KnoopCoordinaten[13], (std::vector<double>{20, 6, 0}));  // node 4 of portal 3
   EXPECT_EQ(model().StEig.SE[5][0], 2.1e8);  // bar 2 of portal 2 keeps its section
   if (w) w->close();
+}
+
+TEST_F(PortaalVenster, SluitenVraagtOmEenGewijzigdOnbewaardPortaal) {
+  auto teken = [this] {
+    v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
+    TekenPortaal();
+    const int voor = model().AantalKnopen;
+    v->Klik(Pixel(3, 2), false);  // a node added by a click
+    ASSERT_EQ(model().AantalKnopen, voor + 1);
+  };
+  auto vragen = [this] {
+    const std::vector<std::string> t = shell.Teksten();
+    return std::count(t.begin(), t.end(), T(2088));
+  };
+  // Saved, then changed again: the question; No saves nothing and forgets the file name.
+  teken();
+  antwoord = map.bestand("hal");
+  QTest::mouseClick(Knop("SpeedButton17"), Qt::LeftButton);
+  const std::string bewaard = kvtest::LeesBestand(map.bestand("hal.kp3"));
+  v->Klik(Pixel(2, 1), false);
+  shell.Antwoord(BoxAntwoord::Nee);
+  v->close();
+  EXPECT_EQ(vragen(), 1);
+  EXPECT_TRUE(v->PortaalBestand.empty());
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("hal.kp3")), bewaard);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Yes saves it.
+  v = GeometrieVenster2D::Open(nullptr, shell);
+  v->portaalDialoog = [this](bool opslaan, const std::string&) {
+    dialogen.push_back(opslaan);
+    return antwoord;
+  };
+  teken();
+  dialogen.clear();
+  antwoord = map.bestand("hal2");
+  v->close();
+  EXPECT_EQ(vragen(), 2);
+  EXPECT_EQ(dialogen, std::vector<bool>{true});
+  EXPECT_TRUE(std::filesystem::exists(map.bestand("hal2.kp3")));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // A portal just read, or just saved, closes without the question.
+  v = GeometrieVenster2D::Open(nullptr, shell);
+  v->portaalDialoog = [this](bool, const std::string&) { return antwoord; };
+  teken();
+  antwoord = map.bestand("hal.kp3");
+  QTest::mouseClick(Knop("SpeedButton16"), Qt::LeftButton);
+  v->close();
+  EXPECT_EQ(vragen(), 2);
+}
+
+TEST_F(PortaalVenster, RichtingEnSluitenSluitenHet2DVenster) {
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0);
+  b.Knoop(0, 0, 5);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.m.ProgrammaModus = "Kalvo3D";
+  b.m.Eenheden = {1, 1};
+  model() = b.m;
+  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+    v = GeometrieVenster2D::OpenVoorPortaal(g, nullptr, shell);
+    v->resize(900, 700);
+  };
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(nullptr, shell);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  TekenPortaal();
+  QPointer<GeometrieVenster2D> tekening = v;
+  // Another direction: the 2D window closes and hands its portal over.
+  w->RadioGroup1[1]->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(tekening.isNull());
+  EXPECT_EQ(model().AantalKnopen, 2);
+  ASSERT_TRUE(w->BitBtn2->isEnabled());
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(model().AantalKnopen, 2 + 8);
+  EXPECT_EQ(model().KnoopCoordinaten[6], (std::vector<double>{0, 10, 0}));  // node 1 of portal 2 along Y
+  // A new portal may be drawn; while it is, nothing is generated.
+  ASSERT_TRUE(w->BitBtn1->isEnabled());
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_FALSE(w->BitBtn2->isEnabled());
+  EXPECT_FALSE(w->BitBtn1->isEnabled());
+  tekening = v;
+  // Closing the generation closes the 2D window too: the 3D model is back.
+  QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(tekening.isNull());
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(model().AantalKnopen, 2 + 8);
 }
 
 }  // namespace

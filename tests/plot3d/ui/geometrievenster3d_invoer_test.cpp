@@ -320,5 +320,27 @@ TEST_F(Invoer3D, EachInputModeHasItsOwnPointer) {
   EXPECT_EQ(beeld->cursor().shape(), Qt::CrossCursor);
 }
 
+TEST_F(Invoer3D, EachNodalLoadKindHasItsOwnPointer) {
+  sessie().PlotType = 2;
+  Open();
+  QWidget* beeld = nullptr;
+  for (QAbstractScrollArea* a : v->findChildren<QAbstractScrollArea*>())
+    if (!beeld || a->viewport()->width() * a->viewport()->height() > beeld->width() * beeld->height())
+      beeld = a->viewport();
+  ASSERT_NE(beeld, nullptr);
+  Knop("SpeedButton18");
+  const QPoint leeg(2, 2);
+  std::vector<qint64> gezien;
+  for (const char* soort : {"SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22", "SpeedButton23",
+                            "SpeedButton24"}) {
+    v->findChild<QToolButton*>(soort)->click();
+    v->MuisBeweging(leeg, false);
+    ASSERT_EQ(beeld->cursor().shape(), Qt::BitmapCursor) << soort;
+    const qint64 sleutel = beeld->cursor().pixmap().cacheKey();
+    EXPECT_EQ(std::count(gezien.begin(), gezien.end(), sleutel), 0) << soort;
+    gezien.push_back(sleutel);
+  }
+}
+
 }  // namespace
 }  // namespace geometrievenster3d_invoer_test

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "core/model.h"
+#include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
@@ -208,6 +209,52 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   Klik(w, "BitBtn2");
   EXPECT_TRUE(Gemeld(T(9567)));
   EXPECT_EQ(model().AantalKnopen, 17);
+}
+
+TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnHoudtOmgekeerdeZ) {
+  GeometrieVenster3D* plot = Plot();
+  QToolButton* staaf = plot->findChild<QToolButton*>("SpeedButton1");
+  staaf->click();  // bar input on
+  ASSERT_TRUE(staaf->isChecked());
+  const char* knoppen[3] = {"SpeedButton1", "SpeedButton3", "SpeedButton4"};
+  QString hints[3];
+  for (int i = 0; i < 3; ++i) hints[i] = plot->findChild<QToolButton*>(knoppen[i])->toolTip();
+  int eigenschappen = 0;
+  PortaalGeneratorVenster3D::Open2DPortaal = nullptr;
+  PortaalGeneratorVenster3D::OpenStaafEigenschappen = [&] { ++eigenschappen; };
+  PortaalGeneratorVenster3D* w = PortaalGeneratorVenster3D::Open(plot, shell);
+  EXPECT_FALSE(staaf->isChecked());  // bar input ended
+  for (const char* k : knoppen) {
+    EXPECT_FALSE(plot->findChild<QToolButton*>(k)->isEnabled()) << k;
+    EXPECT_EQ(plot->findChild<QToolButton*>(k)->toolTip().toStdString(), T(3136)) << k;
+  }
+  // A drawn portal (no sections): after the generation its bars get theirs in the 3D bar
+  // properties; the Z axis stays reversed for the next session too.
+  Portaal2D p;
+  p.knopen = {{0, 0}, {0, 4}};
+  p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}};
+  p.staven = {{1, 2}};
+  w->PortaalKlaar(p);
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(model().AantalStaven, 2 + 2);
+  EXPECT_EQ(eigenschappen, 1);
+  EXPECT_TRUE(w->CheckBox1->isChecked());
+  EXPECT_FALSE(instellingen().NormaleRichtingAssen[2]);
+  EXPECT_FALSE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true));
+  // A portal read with its sections: nothing to complete.
+  p.secties = {{2.1e8, 8e7, 0.01}};
+  w->PortaalKlaar(p);
+  Klik(w, "BitBtn2");
+  EXPECT_EQ(model().AantalStaven, 2 + 4);
+  EXPECT_EQ(eigenschappen, 1);
+  // Closed: the buttons come back with their own hints.
+  Klik(w, "BitBtn3");
+  EXPECT_EQ(OpenVenster<PortaalGeneratorVenster3D>(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(plot->findChild<QToolButton*>(knoppen[i])->isEnabled()) << knoppen[i];
+    EXPECT_EQ(plot->findChild<QToolButton*>(knoppen[i])->toolTip(), hints[i]) << knoppen[i];
+  }
+  PortaalGeneratorVenster3D::OpenStaafEigenschappen = nullptr;
 }
 
 }  // namespace
