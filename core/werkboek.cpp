@@ -178,7 +178,7 @@ void WbSchrijfBlad(lxw_workbook* wb, WbOpmaken& opmaken, const Werkblad& blad, c
   for (const auto& kop : blad.Koppen) {
     for (std::size_t k = 0; k < kop.size(); ++k)
       WbControleer(worksheet_write_string(ws, rij, static_cast<lxw_col_t>(k), kop[k].c_str(),
-                                          opmaken.Geef(KopKleur, true, "", 2)),
+                                          opmaken.Geef(blad.KoppenKleur, true, "", 2)),
                    pad);
     ++rij;
   }
@@ -215,6 +215,7 @@ void WbSchrijfBlad(lxw_workbook* wb, WbOpmaken& opmaken, const Werkblad& blad, c
   bescherming.insert_rows = blad.RijenInvoegen ? 1 : 0;
   bescherming.delete_rows = 1;
   worksheet_protect(ws, nullptr, &bescherming);
+  if (blad.Actief) worksheet_activate(ws);
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ struct Werkblad {
   int BevriesRij = 1;     ///< rows kept in view (above the freeze cell)
   int BevriesKolom = 0;   ///< columns kept in view (left of the freeze cell)
   bool RijenInvoegen = true;  ///< the protected sheet allows inserting rows (always deleting)
+  WerkboekKleur KoppenKleur = KopKleur;  ///< the background of the heading rows
+  bool Actief = false;  ///< the workbook opens on this sheet (the first one when none is)
 };
 
 /// A sheet as read back: its cells by (row, column), both from 1; empty cells are absent.

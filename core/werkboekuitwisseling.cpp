@@ -76,7 +76,8 @@ bool WerkboekStand::NieuwerDanTabel() const {
 }
 
 WerkboekStand ExporteerTabel(const Model& m, const WerkboekTabel& tabel, const std::string& pad, int taalOffset) {
-  SchrijfWerkboek(pad, {tabel.Uitvoer(m, taalOffset)});
+  SchrijfWerkboek(pad, tabel.UitvoerBladen ? tabel.UitvoerBladen(m, taalOffset)
+                                           : std::vector<Werkblad>{tabel.Uitvoer(m, taalOffset)});
   WerkboekStand stand;
   stand.Pad = pad;
   std::error_code ec;
@@ -92,6 +93,19 @@ std::string ImporteerTabel(Model& m, const WerkboekTabel& tabel, WerkboekStand& 
     bladen = LeesWerkboek(stand.Pad, taalOffset);
   } catch (const WerkboekFout& e) {
     return e.what();
+  }
+  // A table of several sheets finds them itself; parsed and written as below.
+  if (tabel.InvoerBladen) {
+    Model kopie = m;
+    try {
+      tabel.InvoerBladen(kopie, bladen, taalOffset);
+    } catch (const WerkboekInvoerFout& e) {
+      return e.what();
+    }
+    m = std::move(kopie);
+    stand.Ingelezen = tijd;
+    stand.IsIngelezen = true;
+    return {};
   }
   // 1. The table's sheet: by its name, or the one sheet of a workbook that holds one (a
   //    file converted from another format names its sheet after itself).

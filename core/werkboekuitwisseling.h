@@ -32,6 +32,11 @@ struct WerkboekTabel {
   /// Writes the sheet into `m` (a temporary copy of the model); throws WerkboekInvoerFout
   /// with the refusal.
   std::function<void(Model& m, const GelezenBlad& blad, int taalOffset)> Invoer;
+  /// Tables of several sheets (the load tables: a sheet per base case, or three): when set,
+  /// every sheet is written instead of Uitvoer's one, and the whole workbook is read
+  /// into the copy of the model instead of Invoer's one sheet (same refusals).
+  std::function<std::vector<Werkblad>(const Model& m, int taalOffset)> UitvoerBladen;
+  std::function<void(Model& m, const std::vector<GelezenBlad>& bladen, int taalOffset)> InvoerBladen;
 };
 
 /// A sheet refused on import; the message names the sheet and the cell.

@@ -17,6 +17,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads2d/knoopbelastingtabel.h"
+#include "loads2d/werkboekbelastingen2d.h"
 #include "core/ui/gevalkeuze.h"
 #include "loads2d/ui/knoopbelastinggenerator2d.h"
 #include "loads2d/ui/kopieerknoopbelastingvenster.h"
@@ -63,6 +64,8 @@ KnoopBelastingVenster2D::KnoopBelastingVenster2D(Shell& shell, QWidget* parent) 
   Paneel()->addLayout(gelijk);
   MaakUndoRedo();
   MaakKlembordNoot();
+  // Every case to a workbook and back; it opens on the case shown.
+  MaakWerkboekKnoppen(KnoopBelastingWerkboek2D([this] { return Geval() - 1; }), 4403, 4404);
   BitBtn24 = new QPushButton(Q(Tekst(4477)), this);
   BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4478)));

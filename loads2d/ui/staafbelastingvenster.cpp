@@ -21,6 +21,7 @@
 #include "core/staafgeometrie.h"
 #include "core/tabelcellen.h"
 #include "loads2d/staafbelastingcontrole.h"
+#include "loads2d/werkboekbelastingen2d.h"
 #include "loads2d/ui/staafbelastinggenerator2d.h"
 #include "design/ui/rekenlasten.h"
 #include "core/ui/qtekst.h"
@@ -179,6 +180,7 @@ StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak 
   }
   MaakUndoRedo();
   MaakKlembordNoot();
+  MaakWerkboekKnoppen(StaafBelastingWerkboek2D(opmaak_.soort, [this] { return Geval() - 1; }), 4403, 4404);
   BitBtn4 = new QPushButton(Q(Tekst(429)), this);
   BitBtn4->setObjectName("BitBtn4");
   Paneel()->addWidget(BitBtn4);

@@ -130,6 +130,7 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   void Invoegen(int p) override;
   void Verwijderen(int p) override;
   void Heropend() override;
+  void WerkboekIngelezen() override { Heropend(); }
   void BijSluiten() override;
   bool eventFilter(QObject* o, QEvent* e) override;
   std::string ExacteTekst(int kol, int rij) const override;

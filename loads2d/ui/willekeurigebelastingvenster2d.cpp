@@ -20,6 +20,7 @@
 #include "core/ui/vensterplaatsing.h"
 #include "loads2d/staafbelastingcontrole.h"
 #include "loads2d/staafbelastinglijst.h"
+#include "loads2d/werkboekbelastingen2d.h"
 #include "loads2d/ui/kopieerbelastingvenster.h"
 
 namespace {
@@ -79,6 +80,8 @@ WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(Shell& shell, QWi
                      [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
   MaakUndoRedo();
   MaakKlembordNoot();
+  MaakWerkboekKnoppen(WillekeurigeBelastingWerkboek2D(instellingen().UitvoerEmachtFormaat, [this] { return Geval() - 1; }),
+                      4403, 4404);
 
   OpenWillekeurigeBelastingen(model());
   Afronden();

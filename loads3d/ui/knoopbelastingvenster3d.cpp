@@ -15,6 +15,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
+#include "loads3d/werkboekbelastingen3d.h"
 
 
 KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
@@ -51,6 +52,7 @@ KnoopBelastingVenster3D::KnoopBelastingVenster3D(Shell& shell, QWidget* parent)
   Paneel()->addLayout(gelijk);
   MaakUndoRedo();
   MaakKlembordNoot();
+  MaakWerkboekKnoppen(KnoopBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   MaakGeneratieKnop("BitBtn4", [this] { return new KnoopBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalKnopen > 0; });
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");

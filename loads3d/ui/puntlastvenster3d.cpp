@@ -21,6 +21,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
+#include "loads3d/werkboekbelastingen3d.h"
 
 
 namespace {
@@ -97,6 +98,7 @@ PuntLastVenster3D::PuntLastVenster3D(Shell& shell, QWidget* parent)
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { Veilig([this] { AllesGlobaal(false); }); });
   MaakUndoRedo();
   MaakKlembordNoot();
+  MaakWerkboekKnoppen(PuntlastWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
   MaakGeneratieKnop("BitBtn3", [this] { return new PuntlastGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
   Label6->setObjectName("Label13");  // Label6 is the insertion's

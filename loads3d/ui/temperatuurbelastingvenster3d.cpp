@@ -13,6 +13,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "loads3d/belastingen3d.h"
+#include "loads3d/werkboekbelastingen3d.h"
 
 
 TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(Shell& shell, QWidget* parent)
@@ -46,6 +47,7 @@ TemperatuurBelastingVenster3D::TemperatuurBelastingVenster3D(Shell& shell, QWidg
   Paneel()->addLayout(gelijk);
   MaakUndoRedo();
   MaakKlembordNoot();
+  MaakWerkboekKnoppen(TemperatuurBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
   MaakGeneratieKnop("BitBtn3", [this] { return new TemperatuurBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
   Label1 = new QLabel(Q(Tekst(3603)), this);

@@ -3,6 +3,7 @@
 #include "core/shell.h"
 #include "design/ui/rekenlasten.h"
 #include "loads3d/ui/verdeeldebelastinggenerator3d.h"
+#include "loads3d/werkboekbelastingen3d.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -88,6 +89,7 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* 
   Paneel()->addWidget(Label1);
   MaakUndoRedo();
   MaakKlembordNoot();
+  MaakWerkboekKnoppen(VerdeeldeBelastingWerkboek3D([this] { return geval_ - 1; }), 4403, 4404);
   BitBtn3->setObjectName("BitBtn4");  // Help (BitBtn3 is the generation here)
   MaakGeneratieKnop("BitBtn3", [this] { return new VerdeeldeBelastingGenerator3D(this->shell(), this); }, [] { return model().AantalStaven > 0; });
   Paneel()->addWidget(BitBtn5 = MaakSneeuwKnop(this));
@@ -275,3 +277,5 @@ void VerdeeldeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
   StringGrid1->Typ(kol, rij, Q(RekenlastCelTekst(w)));
   if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Sterretje);
 }
+
+void VerdeeldeBelastingVenster3D::WerkboekIngelezen() { conversie_.Neem(model()); }

@@ -68,6 +68,8 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
   void HerstelAndereCel(int kol, int rij) override;
   void KopieerWaarde(int kol, int bron, int doel) override;
   bool OKUitvoeren() override;
+  /// An import writes the loads as entered: every conversion ends.
+  void WerkboekIngelezen() override;
 
  private:
   int WaardeVanKolom(int kol) const;

@@ -19,6 +19,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterplaatsing.h"
 #include "loads3d/belastingen3d.h"
+#include "loads3d/werkboekbelastingen3d.h"
 #include "loads3d/ui/kopieerwillekeurigebelastingvenster3d.h"
 
 
@@ -84,6 +85,8 @@ WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWi
                      [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
   MaakUndoRedo();
   MaakKlembordNoot();
+  // Three sheets per case, X, Y and Z; the workbook opens on the case and direction shown.
+  MaakWerkboekKnoppen(WillekeurigeBelastingWerkboek3D([this] { return 3 * (geval_ - 1) + Richting(); }), 4403, 4404);
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");
