@@ -16,11 +16,13 @@
 #include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "core/format.h"
 #include "core/textfile.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
 #include "sections/gebruikersbibliotheek.h"
 #include "sections/ui/gebruikersbibliotheekvenster2d.h"
+#include "sections/ui/samengesteldedoorsnedevenster.h"
 #include "sections/ui/sectieontvangers.h"
 #include "sections/ui/traagheidsmomentkeuzevenster.h"
 #include "sections/ui/veelhoekdoorsnedevenster.h"
@@ -222,6 +224,34 @@ TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
   ExpectRel(s->Rijen()[1].Waarden[2], I2 / 0.05, 1e-12);
   EXPECT_TRUE(Gemeld(T(3734)));
   EXPECT_FALSE(sessie().SectieNaarGeneratie);
+}
+
+TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
+  model().Eenheden = {0, 1};
+  EXPECT_EQ(OpenSamengesteldeDoorsnede(shell, nullptr), nullptr);
+  EXPECT_TRUE(Gemeld(T(1120)));
+  model().Eenheden = {1, 2};  // kN and mm
+  auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(shell, nullptr));
+  ASSERT_NE(c, nullptr);
+  // IPE 300 by its dimensions; the library gives A 53.81 cm², Iy 8356 cm⁴.
+  c->MaskEdit1->setText("150");
+  c->MaskEdit2->setText("300");
+  c->MaskEdit3->setText("7,1");
+  c->MaskEdit4->setText("10.7");
+  c->MaskEdit5->setText("15");
+  c->Edit1->setText("IPE 300");
+  Klik(c, "BitBtn1");
+  ASSERT_EQ(c->Items().size(), 1u);
+  Klik(c, "BitBtn3");
+  EXPECT_TRUE(Gemeld("The generation window is falsely closed !!"));
+  auto* g = StaafEigenschapGenerator2D::Open(shell);
+  Klik(c, "BitBtn3");
+  double A = 0, I = 0;
+  ASSERT_TRUE(ParseReal(g->MaskEdit5->text().toStdString(), A));
+  ASSERT_TRUE(ParseReal(g->MaskEdit6->text().toStdString(), I));
+  ExpectRel(A, 5381.0, 5e-4);
+  ExpectRel(I, 8.356e7, 5e-4);
+  EXPECT_EQ(g->Edit1->text(), "IPE 300");
 }
 
 }  // namespace
