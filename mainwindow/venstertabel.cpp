@@ -122,6 +122,17 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm92", "BereikGenerator2D", "barprops", "", "", {TweeD}, {}},
     {"TGenMaxMinSpanningen3D", "SpanningenGenerator3D", "barprops", "", "TForm73", {DrieD}, {}},
 
+    // ---- sections ----------------------------------------------------------------------------
+    // The user library editors and the section calculators, opened by the generators and the
+    // design-list composers.
+    {"TKV2ProfielenDoorGebruiker", "GebruikersBibliotheekVenster2D", "sections", "", "TDrieD_Gebruikersprofielen", {TweeD}, {}},
+    {"TDrieD_Gebruikersprofielen", "GebruikersBibliotheekVenster3D", "sections", "", "TKV2ProfielenDoorGebruiker", {DrieD}, {}},
+    {"TKV2_property_edit", "SamengesteldeDoorsnedeVenster", "sections", "", "", {}, {}},
+    {"TKV2_Doorsnede", "VeelhoekDoorsnedeVenster", "sections", "", "", {}, {}},
+    {"TDoorsnedeInvoer", "VeelhoekInvoerVenster", "sections", "", "", {}, {}},
+    {"TDoorsnedeGrafisch", "VeelhoekTekeningVenster", "sections", "", "", {}, {}},
+    {"TKeuzeTraagheidsmoment", "TraagheidsmomentKeuzeVenster", "sections", "", "", {TweeD}, {}},
+
     // ---- loads2d ------------------------------------------------------------------------------
     // The base cases change the number of cases that the other load windows show.
     {"TForm15", "BelastingGevallenVenster", "loads2d", "Basisbelastinggevallen1", "",

@@ -13,6 +13,7 @@
 #include "barprops/ontwerplijstbestand.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
+#include "barprops/ui/sectieoverdracht.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -59,7 +60,6 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(Shell& shell, QWidget* eigena
     CheckBox1->setChecked(true);
     bron->addWidget(CheckBox1);
   }
-  // The user library and the section calculators open from here once they exist.
   bron->addWidget(NietGebouwdeKnop("BitBtn8", Q(Tekst(3015)), this));
   bron->addWidget(NietGebouwdeKnop("BitBtn5", Q(Tekst(3016)), this));
   bron->addWidget(NietGebouwdeKnop("BitBtn6", Q(Tekst(1020)), this));
@@ -129,6 +129,16 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(Shell& shell, QWidget* eigena
     if (!vullen_ && i->column() + 1 == MerkKolom() && r >= 0 && r < static_cast<int>(rijen_.size()))
       rijen_[static_cast<std::size_t>(r)].Kopieren = i->checkState() == Qt::Checked;
   });
+  VerbindSectieKnoppen(this, shell_, drieD, "BitBtn8", "BitBtn5", "BitBtn6");
+}
+
+void OntwerpLijstSamensteller::NeemRijenOver(std::vector<SamenstelRij> rijen, bool vervangen) {
+  for (SamenstelRij& r : rijen) r.Kopieren = true;
+  if (vervangen) rijen_.clear();
+  rijen_.insert(rijen_.end(), rijen.begin(), rijen.end());
+  VulTabel();
+  BitBtn1->setEnabled(true);
+  Alles->setEnabled(true);
 }
 
 OntwerpLijstSamensteller::~OntwerpLijstSamensteller() = default;

@@ -36,6 +36,9 @@ class OntwerpLijstSamensteller : public QWidget {
   void ZetAantal(int n);
 
   const std::vector<SamenstelRij>& Rijen() const { return rijen_; }
+  /// Rows handed on by a section window, all marked: `vervangen` instead of the table's
+  /// rows, else after them; the copy and "All" buttons enabled.
+  void NeemRijenOver(std::vector<SamenstelRij> rijen, bool vervangen);
 
   /// Called after a copy that changed the design list.
   std::function<void()> NaKopie;

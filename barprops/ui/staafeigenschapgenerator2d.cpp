@@ -15,6 +15,7 @@
 #include "barprops/staalstandaard.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
+#include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/sectielijstvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/algemeen.h"
@@ -211,6 +212,7 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(Shell& shell, QWidget* ei
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator2D::WebClick);
   Activeren();
   VolgEigenschappenVenster();
+  VerbindSectieKnoppen(this, shell_, false, "BitBtn5", "BitBtn6", "BitBtn7");
 
   EnterKiestStandaardKnop(this);
   adjustSize();
@@ -285,6 +287,11 @@ void StaafEigenschapGenerator2D::NeemSectie(const BibliotheekKeuze& k) {
   staal_ = k;
   staalProfiel_ = true;
   Activeren();
+}
+
+void StaafEigenschapGenerator2D::VeldenVanElders(double IMomUitvlak) {
+  staal_.reset();
+  if (IMomUitvlak > 0) IMomUitvlak_ = IMomUitvlak;
 }
 
 void StaafEigenschapGenerator2D::WebClick() {

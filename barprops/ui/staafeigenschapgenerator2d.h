@@ -7,7 +7,8 @@
 // back; this window keeps its fields and description across, and closes when the
 // bar-property window is closed by its own OK or Cancel.
 //
-// The user-library and calculator buttons stay disabled until those windows exist.
+// The user-library and calculator buttons open the section windows of the sections folder
+// (barprops/ui/sectieoverdracht.h), which hand their sections into the boxes.
 
 #include <QWidget>
 
@@ -40,6 +41,9 @@ class StaafEigenschapGenerator2D : public QWidget {
   /// The section list's choice: its values into the fields (moduli, ratio and description
   /// only in a static calculation).
   void NeemSectie(const BibliotheekKeuze& k);
+  /// The boxes were filled by a section window: no library section's Eurocode 3 data go
+  /// with the generation; `IMomUitvlak` above 0 becomes the second moment out of the plane.
+  void VeldenVanElders(double IMomUitvlak = 0);
 
   /// Called after a generation opened the bar-property window again (an editor that
   /// opened the generator opens itself again there).
@@ -64,9 +68,9 @@ class StaafEigenschapGenerator2D : public QWidget {
   QPushButton* BitBtn2 = nullptr;  // Close
   QPushButton* BitBtn3 = nullptr;  // Help
   QPushButton* BitBtn4 = nullptr;  // Standard steel sections
-  QPushButton* BitBtn5 = nullptr;  // User database sections (not built)
-  QPushButton* BitBtn6 = nullptr;  // Properties calculator (not built)
-  QPushButton* BitBtn7 = nullptr;  // Arbitrary section (not built)
+  QPushButton* BitBtn5 = nullptr;  // User database sections
+  QPushButton* BitBtn6 = nullptr;  // Properties calculator
+  QPushButton* BitBtn7 = nullptr;  // Arbitrary section
   QPushButton* BitBtn8 = nullptr;  // Steel sections on the web
 
   /// The section taken from the last library read, when the fields came from it.

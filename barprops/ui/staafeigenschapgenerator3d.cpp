@@ -14,6 +14,7 @@
 #include "barprops/staafeigenschapgenerator.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/generatorhulp.h"
+#include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/sectiekiezer3d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/algemeen.h"
@@ -196,6 +197,7 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(Shell& shell, QWidget* ei
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::WebClick);
   Activeren();
   VolgEigenschappenVenster();
+  VerbindSectieKnoppen(this, shell_, true, "BitBtn5", "BitBtn6", "BitBtn7");
 
   EnterKiestStandaardKnop(this);
   adjustSize();
@@ -282,6 +284,8 @@ void StaafEigenschapGenerator3D::NeemSectie(const BibliotheekKeuze& k) {
   staalProfiel_ = true;
   Activeren();
 }
+
+void StaafEigenschapGenerator3D::VeldenVanElders() { staal_.reset(); }
 
 void StaafEigenschapGenerator3D::WebClick() {
   staal_.reset();

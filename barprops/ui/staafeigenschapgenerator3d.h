@@ -8,7 +8,8 @@
 // Cancel never takes a generation back. This window closes when the bar-property window is
 // closed by its own OK or Cancel.
 //
-// The user-library and calculator buttons stay disabled until those windows exist.
+// The user-library and calculator buttons open the section windows of the sections folder
+// (barprops/ui/sectieoverdracht.h), which hand their sections into the boxes.
 
 #include <QWidget>
 
@@ -40,6 +41,9 @@ class StaafEigenschapGenerator3D : public QWidget {
   void WebClick();         ///< "&Steel sections on the web" (BitBtn8)
   /// The picker's choice: its values and the steel defaults into the fields.
   void NeemSectie(const BibliotheekKeuze& k);
+  /// The boxes were filled by a section window: no library section's Eurocode 3 data go
+  /// with the generation.
+  void VeldenVanElders();
 
   /// Called after a generation opened the bar-property window again (an editor that
   /// opened the generator opens itself again there).
@@ -75,9 +79,9 @@ class StaafEigenschapGenerator3D : public QWidget {
   QPushButton* BitBtn2 = nullptr;  // Close
   QPushButton* BitBtn3 = nullptr;  // Help
   QPushButton* BitBtn4 = nullptr;  // Standard steel sections
-  QPushButton* BitBtn5 = nullptr;  // User database sections (not built)
-  QPushButton* BitBtn6 = nullptr;  // Properties calculator (not built)
-  QPushButton* BitBtn7 = nullptr;  // Arbitrary section (not built)
+  QPushButton* BitBtn5 = nullptr;  // User database sections
+  QPushButton* BitBtn6 = nullptr;  // Properties calculator
+  QPushButton* BitBtn7 = nullptr;  // Arbitrary section
   QPushButton* BitBtn8 = nullptr;  // Steel sections on the web
 
   /// The section taken from the last library read, when the fields came from it.

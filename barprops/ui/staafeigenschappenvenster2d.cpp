@@ -27,6 +27,7 @@
 #include "barprops/ui/knikontwerpgegevensvenster.h"
 #include "barprops/ui/ontwerpoptiepagina.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
+#include "barprops/ui/sectieoverdracht.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
@@ -176,6 +177,7 @@ void StaafEigenschappenVenster2D::BouwAlgemeen() {
   StringGrid1->ZetNummerHint(Q(Tekst(440)));
   std::vector<QWidget*> onder;
   MaakTabel(StringGrid1, Tabel2D::Algemeen, "UndoButton1", "RedoButton1", onder);
+  VerbindSectieDrop(this, StringGrid1, false, shell());  // a section from a user library or calculator
   GelijkKnop("Button22", Tabel2D::Algemeen, KolBeschrijving, onder);
   GelijkKnop("Button1", Tabel2D::Algemeen, KolDichtheid, onder);
   GelijkKnop("Button13", Tabel2D::Algemeen, KolEModulus, onder);

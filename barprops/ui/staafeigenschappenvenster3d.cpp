@@ -26,6 +26,7 @@
 #include "barprops/ui/spanningengenerator3d.h"
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/welvinggegevensvenster.h"
+#include "barprops/ui/sectieoverdracht.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
@@ -146,6 +147,7 @@ void StaafEigenschappenVenster3D::BouwMateriaal() {
   StringGrid1->setToolTip(Q(Tekst(3047)));
   std::vector<QWidget*> onder;
   MaakTabel(StringGrid1, Tabel3D::Materiaal, "UndoButton1", "RedoButton1", onder);
+  VerbindSectieDrop(this, StringGrid1, true, shell());  // a section from a user library or calculator
   GelijkKnoppen(Tabel3D::Materiaal, {"Button22", "Button1", "Button13", "Button14"}, onder);
   StringGrid1->SetColWidth(1, 150);
   for (int k = 2; k <= 4; ++k) StringGrid1->SetColWidth(k, k == 4 ? 70 : 100);

@@ -1,0 +1,120 @@
+#pragma once
+// User section libraries: sections the engineer defines by their properties, under
+// categories of his own naming. A library is a pair of CP1252 text files:
+//
+//   tree file (".USection" 2D, ".USection3D" 3D): one line per node in tree order, a
+//     category unindented, a section after one tab (one tab per level), CR LF after every
+//     line; an empty tree is a file of 0 bytes;
+//   companion file (".DT2", ".DT3"): per section, in tree order, its description line and
+//     one value line of 8 (2D) or 14 (3D) numbers in the 23-character R form (FormatR),
+//     each but the last followed by one blank.
+//
+// The k-th section of the tree file owns the k-th record of the companion file; nothing
+// else ties them. The files carry no unit: values stand in the units of the model they were
+// entered in and are read as they stand.
+//
+// Names are trimmed on entry (BibliotheekNaam): a leading blank or tab would read back as
+// one more level. Saving writes both files to temporaries and renames them only when both
+// are whole, so a failed save leaves both old files. Reading is all or nothing: a level jump
+// of two or more, or a value that is no number, refuses the whole read naming the line.
+
+#include <string>
+#include <vector>
+
+#include "core/foutbox.h"
+
+/// One 2D section (`TNodeData2D`). The library carries the description and the values
+/// marked "stored": density, E, A, I, the moduli above and under, and the allowed tension
+/// and compression (N/mm² or lb/in²); the other fields are filled by other windows.
+struct TNodeData2D {
+  std::string BeschrijvingProfiel;
+  double SoortelijkeMassa = 0, EModulus = 0, Oppervlak = 0, Traagheidsmoment = 0;  // stored 1-4
+  double WSTBoven = 0, WSTOnder = 0;                                               // stored 5, 6
+  double WSTLinks = 0, WSTRechts = 0;
+  double MaxTrek = 0, MinDruk = 0;                                                 // stored 7, 8
+  double WstPl_WstEl = 0, Breedte = 0, BetonKW = 0, StaalKW = 0, DekkingBoven = 0, DekkingOnder = 0;
+  bool PrismatischeStaaf = false;
+};
+
+/// One 3D section (`TNodeData3D`); stored: density, E, Poisson, A, Ix, Iy, Iz, Beta
+/// [degrees], the two shear shape factors and the four section moduli.
+struct TNodeData3D {
+  std::string BeschrijvingProfiel;
+  double SoortelijkeMassa = 0, EModulus = 0, Poisson = 0, Oppervlak = 0, Ix = 0;  // stored 1-5
+  double Welving = 0;
+  double Iy = 0, Iz = 0, Beta = 0, VormfactorYas = 0, VormfactorZas = 0;          // stored 6-10
+  double WSTBoven = 0, WSTOnder = 0, WSTLinks = 0, WSTRechts = 0;                 // stored 11-14
+  double WSTorsie = 0, MaxSP3D = 0, MinSP3D = 0, WstPl_WstWl_Y = 0, WstPl_WstWl_Z = 0;
+};
+
+/// How many values a record stores: 8 in 2D, 14 in 3D.
+inline int OpgeslagenWaarden(bool drieD) { return drieD ? 14 : 8; }
+
+/// The stored values of a record, in file order, and back (the other fields stay).
+std::vector<double> OpgeslagenWaarden(const TNodeData2D& d);
+std::vector<double> OpgeslagenWaarden(const TNodeData3D& d);
+void ZetOpgeslagenWaarden(TNodeData2D& d, const std::vector<double>& w);
+void ZetOpgeslagenWaarden(TNodeData3D& d, const std::vector<double>& w);
+
+/// A library node in tree order: level 0 a category, level 1 a section (with its record:
+/// description and stored values), deeper levels (hand-edited files) without a record.
+struct BibliotheekKnoop {
+  int Niveau = 0;
+  std::string Tekst;
+  std::string Beschrijving;     ///< level 1 only
+  std::vector<double> Waarden;  ///< level 1 only: 8 or 14 values
+};
+
+/// The companion file of `bibliotheek`: the extension of its file name (from the last "."
+/// of the name, not of a folder) replaced by ".DT2" or ".DT3". Steel.old.USection pairs
+/// with Steel.old.DT2.
+std::string BegeleidendBestandsnaam(const std::string& bibliotheek, bool drieD);
+
+/// A name as the tree keeps it: blanks and tabs at both ends removed (a leading one would
+/// read back as a deeper level).
+std::string BibliotheekNaam(const std::string& tekst);
+
+/// The two files of a tree, as bytes (CP1252, CR LF).
+struct BibliotheekBestanden {
+  std::string boom;
+  std::string waarden;
+};
+BibliotheekBestanden MaakBibliotheekBestanden(const std::vector<BibliotheekKnoop>& knopen, bool drieD);
+
+/// The library could not be read or written. `Soort` tells why.
+class GebruikersBibliotheekFout : public EKalvoFout {
+ public:
+  enum class Soort {
+    Extensie,        ///< not a ".USection" (".USection3D") file
+    GeenBegeleider,  ///< the companion file is missing or cannot be read
+    Inhoud,          ///< a level jump or a value that is no number (the line is named)
+    Schrijven,       ///< a file could not be written
+  };
+  GebruikersBibliotheekFout(Soort soort, const std::string& tekst)
+      : EKalvoFout(tekst, "GebruikersBibliotheekFout"), soort_(soort) {}
+  Soort soort() const { return soort_; }
+
+ private:
+  Soort soort_;
+};
+
+/// The nodes of the two files' bytes. The tree file may start with a UTF-8 or UTF-16
+/// byte-order mark (else CP1252) and end its lines with CR LF, LF or CR; each leading tab
+/// or blank is one level, the first line is always level 0. Records: values separated by
+/// any blanks, tabs or line ends; a companion file that ends early gives the remaining
+/// sections an empty description and zero values; a longer one is ignored beyond. Throws
+/// GebruikersBibliotheekFout (Inhoud) naming the file and line of a level jump of two or
+/// more or of a value that is no number.
+std::vector<BibliotheekKnoop> LeesBibliotheekBestanden(const std::string& boom, const std::string& waarden,
+                                                        bool drieD, const std::string& boomNaam = "",
+                                                        const std::string& waardenNaam = "");
+
+/// Reads the library `pad` (`LeesGebruikersBibliotheek`): the extension is checked first
+/// (without regard to case; Extensie), then both files are read whole (GeenBegeleider when
+/// the companion cannot be read; a tree file that cannot be read as FileError).
+std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD);
+
+/// Writes the library `pad` and its companion (`SchrijfGebruikersBibliotheek`): both to
+/// temporary files beside them, renamed over the old ones only when both were written whole.
+/// Throws GebruikersBibliotheekFout (Schrijven) naming the file; the old files then stay.
+void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, const std::string& pad, bool drieD);

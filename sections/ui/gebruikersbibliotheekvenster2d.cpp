@@ -1,0 +1,22 @@
+#include "sections/ui/gebruikersbibliotheekvenster2d.h"
+
+#include <QCloseEvent>
+
+#include "core/ui/openvensters.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+GebruikersBibliotheekVenster2D::GebruikersBibliotheekVenster2D(Shell& shell, QWidget* eigenaar)
+    : GebruikersBibliotheekVenster(shell, eigenaar, false) {
+  MeldOpen(this);
+  setObjectName("TKV2ProfielenDoorGebruiker");
+  HerstelVensterPositie(this, "KV2ProfielenDoorGebruiker");
+}
+
+GebruikersBibliotheekVenster2D::~GebruikersBibliotheekVenster2D() { MeldGesloten(this); }
+
+void GebruikersBibliotheekVenster2D::closeEvent(QCloseEvent* e) {
+  GebruikersBibliotheekVenster::closeEvent(e);
+  BewaarVensterPositie(this, "KV2ProfielenDoorGebruiker");
+  MeldGesloten(this);
+}

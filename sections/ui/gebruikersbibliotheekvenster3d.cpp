@@ -1,0 +1,22 @@
+#include "sections/ui/gebruikersbibliotheekvenster3d.h"
+
+#include <QCloseEvent>
+
+#include "core/ui/openvensters.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+
+GebruikersBibliotheekVenster3D::GebruikersBibliotheekVenster3D(Shell& shell, QWidget* eigenaar)
+    : GebruikersBibliotheekVenster(shell, eigenaar, true) {
+  MeldOpen(this);
+  setObjectName("TDrieD_Gebruikersprofielen");
+  HerstelVensterPositie(this, "DrieD_Gebruikersprofielen");
+}
+
+GebruikersBibliotheekVenster3D::~GebruikersBibliotheekVenster3D() { MeldGesloten(this); }
+
+void GebruikersBibliotheekVenster3D::closeEvent(QCloseEvent* e) {
+  GebruikersBibliotheekVenster::closeEvent(e);
+  BewaarVensterPositie(this, "DrieD_Gebruikersprofielen");
+  MeldGesloten(this);
+}

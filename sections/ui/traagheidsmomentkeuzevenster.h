@@ -1,0 +1,35 @@
+#pragma once
+// TKeuzeTraagheidsmoment: after a calculation of the arbitrary-section calculator in a 2D
+// model, which principal moment bends in the frame's plane. OK hands the section on: to the
+// open 2D design-list composer (one row appended, message 3734), or else to the open 2D
+// generator (message 3735); the other principal moment becomes the second moment out of
+// the plane (`KnikEnKip2D.IMomUitvlak`). `SectieNaarGeneratie` is set while the window is
+// open and cleared whenever it closes.
+
+#include <QWidget>
+
+class QPushButton;
+class QRadioButton;
+class Shell;
+class VeelhoekDoorsnedeVenster;
+
+class TraagheidsmomentKeuzeVenster : public QWidget {
+  Q_OBJECT
+ public:
+  TraagheidsmomentKeuzeVenster(Shell& shell, VeelhoekDoorsnedeVenster* calculator);
+  ~TraagheidsmomentKeuzeVenster() override;
+
+  void OKClick();  ///< BitBtn1
+
+  QRadioButton* RadioButton1 = nullptr;  // I1
+  QRadioButton* RadioButton2 = nullptr;  // I2
+  QPushButton* BitBtn1 = nullptr;        // OK
+  QPushButton* BitBtn2 = nullptr;        // Help
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Shell& shell_;
+  VeelhoekDoorsnedeVenster* calculator_;
+};

@@ -1,0 +1,166 @@
+#include "sections/gebruikersbibliotheek.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/textfile.h"
+#include "support/testhulp.h"
+
+namespace gebruikersbibliotheek_test {
+namespace {
+
+using kvtest::TijdelijkeMap;
+
+BibliotheekKnoop Cat(const std::string& naam) { return {0, naam, "", {}}; }
+BibliotheekKnoop Sec(const std::string& naam, std::vector<double> w) { return {1, naam, naam, std::move(w)}; }
+
+// The record of the timber section GL24h 140x600 in kN and m, byte for byte.
+const char* const kGL24hRegel =
+    " 4.20000000000000E+0002  1.16000000000000E+0007  8.40000000000000E-0002  2.52000000000000E-0003"
+    "  8.40000000000000E-0003  8.40000000000000E-0003  2.40000000000000E+0001 -2.40000000000000E+0001";
+
+TEST(GebruikersBibliotheek, BestandenTekenVoorTeken) {
+  const std::vector<BibliotheekKnoop> boom = {
+      Cat("Special steel"), Sec("Box 300x20", std::vector<double>(8, 0.0)), Cat("Timber"),
+      Sec("GL24h 140x600", {420, 1.16e7, 0.084, 0.00252, 0.0084, 0.0084, 24, -24})};
+  const BibliotheekBestanden b = MaakBibliotheekBestanden(boom, false);
+  EXPECT_EQ(b.boom, "Special steel\r\n\tBox 300x20\r\nTimber\r\n\tGL24h 140x600\r\n");
+  const std::string tweede = b.waarden.substr(b.waarden.find("GL24h"));
+  EXPECT_EQ(tweede, std::string("GL24h 140x600\r\n") + kGL24hRegel + "\r\n");
+  EXPECT_EQ(std::string(kGL24hRegel).size(), 191u);
+}
+
+TEST(GebruikersBibliotheek, GetalVormEnRegelLengte) {
+  struct Geval { double x; const char* tekst; };
+  const Geval gevallen[] = {{210000000, " 2.10000000000000E+0008"}, {7850, " 7.85000000000000E+0003"},
+                            {0, " 0.00000000000000E+0000"},         {-0.5, "-5.00000000000000E-0001"},
+                            {-30, "-3.00000000000000E+0001"}};
+  for (const Geval& g : gevallen) {
+    std::vector<double> w(14, 1.0);
+    w[0] = g.x;
+    const std::string s = MaakBibliotheekBestanden({Cat("c"), Sec("s", w)}, true).waarden;
+    const std::string regel = s.substr(s.find("\r\n") + 2, s.size() - s.find("\r\n") - 4);
+    EXPECT_EQ(regel.substr(0, 23), g.tekst) << g.x;
+    EXPECT_EQ(regel.size(), 335u);
+  }
+}
+
+TEST(GebruikersBibliotheek, LegeBoomGeeftTweeLegeBestanden) {
+  TijdelijkeMap map;
+  const std::string pad = map.bestand("Leeg.USection");
+  SchrijfGebruikersBibliotheek({}, pad, false);
+  EXPECT_EQ(std::filesystem::file_size(pad), 0u);
+  EXPECT_EQ(std::filesystem::file_size(map.bestand("Leeg.DT2")), 0u);
+  EXPECT_TRUE(LeesGebruikersBibliotheek(pad, false).empty());
+}
+
+TEST(GebruikersBibliotheek, SchrijvenEnLezenGevenDezelfdeWaarden) {
+  TijdelijkeMap map;
+  const std::string pad = map.bestand("Eigen.usection3d");  // the extension in any case
+  std::vector<double> w = {7850, 2.1e8, 0.3, 0.00123456789012345, 1e-9, 8.356e-5, 6.04e-6,
+                           -12.5, 1.2, 1.2, 5.57e-4, 5.57e-4, -8.05e-5, 8.05e-5};
+  const std::vector<BibliotheekKnoop> boom = {Cat("Steel"), Sec("A", w), Cat("Empty"), Cat("Z")};
+  SchrijfGebruikersBibliotheek(boom, pad, true);
+  const auto terug = LeesGebruikersBibliotheek(pad, true);
+  ASSERT_EQ(terug.size(), 4u);
+  EXPECT_EQ(terug[1].Beschrijving, "A");
+  for (std::size_t i = 0; i < w.size(); ++i) ExpectRel(terug[1].Waarden[i], w[i], 1e-14);
+  EXPECT_EQ(terug[2].Tekst, "Empty");
+  EXPECT_TRUE(terug[2].Waarden.empty());
+}
+
+TEST(GebruikersBibliotheek, VerdraagzaamLezen) {
+  // A byte-order mark, lone LF and CR line ends, an indented first line; values retyped
+  // with tabs, single blanks and a line break in between; a short companion file.
+  const std::string boom = "\xEF\xBB\xBF  Timber\n\tGL24h 140x600\r\tLast\r\n";
+  const std::string waarden =
+      "GL24h 140x600\r\n420\t1.16E7 8.4e-2\r\n   2.52E-3 0.0084 .0084 +24 -24 rest\r\n";
+  const auto k = LeesBibliotheekBestanden(boom, waarden, false);
+  ASSERT_EQ(k.size(), 3u);
+  EXPECT_EQ(k[0].Niveau, 0);
+  EXPECT_EQ(k[0].Tekst, "Timber");
+  EXPECT_EQ(k[1].Niveau, 1);
+  EXPECT_EQ(k[1].Waarden, (std::vector<double>{420, 1.16e7, 0.084, 0.00252, 0.0084, 0.0084, 24, -24}));
+  EXPECT_EQ(k[2].Tekst, "Last");
+  EXPECT_EQ(k[2].Beschrijving, "");
+  EXPECT_EQ(k[2].Waarden, std::vector<double>(8, 0.0));
+}
+
+TEST(GebruikersBibliotheek, Utf16Boom) {
+  const std::string boom("\xFF\xFE" "A\0\r\0\n\0\t\0\xE9\0", 12);
+  const auto k = LeesBibliotheekBestanden(boom, "", false);
+  ASSERT_EQ(k.size(), 2u);
+  EXPECT_EQ(k[1].Tekst, "\xC3\xA9");  // é
+}
+
+TEST(GebruikersBibliotheek, NiveauSprongOfGeenGetalWeigertMetRegel) {
+  struct Geval { const char* boom; const char* waarden; const char* regel; };
+  const Geval gevallen[] = {{"A\r\n\tB\r\n\t\t\tC\r\n", "B\r\n1 2 3 4 5 6 7 8\r\n", "line 3"},
+                            {"A\r\n\tB\r\n", "B\r\n1 2 3\r\n1,5 5 6 7 8\r\n", "line 3"}};
+  for (const Geval& g : gevallen) {
+    try {
+      LeesBibliotheekBestanden(g.boom, g.waarden, false, "t", "w");
+      ADD_FAILURE() << g.boom;
+    } catch (const GebruikersBibliotheekFout& e) {
+      EXPECT_EQ(e.soort(), GebruikersBibliotheekFout::Soort::Inhoud);
+      EXPECT_NE(std::string(e.what()).find(g.regel), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(GebruikersBibliotheek, BegeleiderEnExtensie) {
+  EXPECT_EQ(BegeleidendBestandsnaam("/d/Data.2015/Steel.USection", false), "/d/Data.2015/Steel.DT2");
+  EXPECT_EQ(BegeleidendBestandsnaam("/d/Steel.old.USection3D", true), "/d/Steel.old.DT3");
+  EXPECT_EQ(BegeleidendBestandsnaam("/d.x/Steel", false), "/d.x/Steel.DT2");
+
+  TijdelijkeMap map;
+  SchrijfGebruikersBibliotheek({Cat("c"), Sec("old", std::vector<double>(8, 1.0))}, map.bestand("Steel.old.USection"), false);
+  SchrijfGebruikersBibliotheek({Cat("c"), Sec("new", std::vector<double>(8, 2.0))}, map.bestand("Steel.new.USection"), false);
+  EXPECT_EQ(LeesGebruikersBibliotheek(map.bestand("Steel.old.USection"), false)[1].Waarden[0], 1.0);
+  EXPECT_EQ(LeesGebruikersBibliotheek(map.bestand("Steel.new.USection"), false)[1].Waarden[0], 2.0);
+
+  auto soort = [](auto f) {
+    try {
+      f();
+    } catch (const GebruikersBibliotheekFout& e) {
+      return e.soort();
+    }
+    return GebruikersBibliotheekFout::Soort::Inhoud;
+  };
+  EXPECT_EQ(soort([&] { LeesGebruikersBibliotheek(map.bestand("Steel.old.USection"), true); }),
+            GebruikersBibliotheekFout::Soort::Extensie);
+  std::filesystem::remove(map.bestand("Steel.new.DT2"));
+  EXPECT_EQ(soort([&] { LeesGebruikersBibliotheek(map.bestand("Steel.new.USection"), false); }),
+            GebruikersBibliotheekFout::Soort::GeenBegeleider);
+}
+
+int FaaltBijBegeleider(const std::string& pad) {
+  return pad.find(".DT2") != std::string::npos ? ENOSPC : 0;
+}
+
+TEST(GebruikersBibliotheek, MisluktOpslaanLaatBeideOudeBestanden) {
+  // The companion file fails after the tree file was written whole: neither old file changes.
+  TijdelijkeMap map;
+  const std::string pad = map.bestand("Lib.USection");
+  SchrijfGebruikersBibliotheek({Cat("oud")}, pad, false);
+  const std::string boom = kvtest::LeesBestand(pad), waarden = kvtest::LeesBestand(map.bestand("Lib.DT2"));
+  ZetSchrijfStoring(&FaaltBijBegeleider);
+  EXPECT_THROW(SchrijfGebruikersBibliotheek({Cat("nieuw"), Sec("s", std::vector<double>(8, 1))}, pad, false),
+               GebruikersBibliotheekFout);
+  ZetSchrijfStoring(nullptr);
+  EXPECT_EQ(kvtest::LeesBestand(pad), boom);
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("Lib.DT2")), waarden);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 2);
+}
+
+TEST(GebruikersBibliotheek, NamenGetrimd) {
+  EXPECT_EQ(BibliotheekNaam(" \tIPE 300 \t"), "IPE 300");
+  EXPECT_EQ(BibliotheekNaam("   "), "");
+}
+
+}  // namespace
+}  // namespace gebruikersbibliotheek_test

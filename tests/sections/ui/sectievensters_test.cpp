@@ -1,0 +1,258 @@
+// The user library editors, the arbitrary-section calculator with its choice of principal
+// moment, and the hand-over of their sections to the generators, the design-list composers
+// and, dragged, the bar-property tables.
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "barprops/ui/ontwerplijstsamensteller2d.h"
+#include "barprops/ui/sectieoverdracht.h"
+#include "barprops/ui/staafeigenschapgenerator2d.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "core/format.h"
+#include "core/textfile.h"
+#include "core/ui/openvensters.h"
+#include "input2d/ui/tabelhulp.h"
+#include "sections/gebruikersbibliotheek.h"
+#include "sections/ui/gebruikersbibliotheekvenster2d.h"
+#include "sections/ui/samengesteldedoorsnedevenster.h"
+#include "sections/ui/sectieontvangers.h"
+#include "sections/ui/traagheidsmomentkeuzevenster.h"
+#include "sections/ui/veelhoekdoorsnedevenster.h"
+#include "support/modelbouwer2d.h"
+
+namespace sectievensters_test {
+namespace {
+
+using kvtest::T;
+
+const std::vector<double> kHEA = {7850, 2.1e8, 5.38e-3, 3.692e-5, 3.887e-4, 3.887e-4, 235, -235};
+const std::vector<double> kIPE = {7850, 2.1e8, 5.381e-3, 8.356e-5, 5.571e-4, 5.571e-4, 235, -235};
+const std::vector<double> kGL = {420, 1.16e7, 0.084, 0.00252, 0.0084, 0.0084, 24, -24};
+
+int FaaltAltijd(const std::string&) { return EACCES; }
+
+class SectieVensters : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    for (int k = 0; k <= 3; ++k) b.Knoop(k, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening = true;
+    b.m.StEig.STAAFTYPE.assign(4, "");
+    model() = b.m;
+    instellingen().SectionsDirectory = map.pad().string();
+    GebruikersBibliotheekVenster::Gewijzigd(false) = false;
+    ZetSectieOntvangers();
+    // Written unsorted: the editor sorts.
+    SchrijfGebruikersBibliotheek({{0, "Timber", "", {}}, {1, "GL24h", "GL24h", kGL}, {0, "Steel", "", {}},
+                                  {1, "IPE 300", "IPE 300", kIPE}, {1, "HEA 200", "HEA 200", kHEA}},
+                                 map.bestand("Default.USection"), false);
+  }
+  void TearDown() override {
+    ZetSchrijfStoring(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
+        e->EmergencyClose = false;
+        e->close();
+      }
+    GebruikersBibliotheekVenster::Gewijzigd(false) = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isWindow() && w->objectName().startsWith("T")) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+  GebruikersBibliotheekVenster2D* Editor() {
+    auto* v = new GebruikersBibliotheekVenster2D(shell, nullptr);
+    v->VraagTekst = [this](const std::string&, const std::string&) { return antwoord; };
+    v->KiesBestand = [this](bool) { return bestand; };
+    v->Slepen = [] {};
+    v->show();
+    return v;
+  }
+  std::optional<std::string> antwoord;
+  std::string bestand;
+};
+
+TEST_F(SectieVensters, StandaardBibliotheekGesorteerdEnGetoond) {
+  auto* v = Editor();
+  EXPECT_EQ(v->Label5->text(), "Default.USection");
+  ASSERT_EQ(v->TreeView1->topLevelItemCount(), 2);
+  EXPECT_EQ(v->TreeView1->topLevelItem(0)->text(0), "Steel");
+  EXPECT_EQ(v->TreeView1->topLevelItem(0)->child(0)->text(0), "HEA 200");
+  v->Kies(v->Zoek("IPE 300"));
+  EXPECT_EQ(v->Vakken[3]->text(), " 8.35600E-05");
+  EXPECT_FALSE(GebruikersBibliotheekVenster::Gewijzigd(false));  // showing changes nothing
+  EXPECT_TRUE(v->BitBtn1->isEnabled());
+  EXPECT_FALSE(v->Button1->isEnabled());
+}
+
+TEST_F(SectieVensters, KommaIsDecimaalpuntEnGekopieerdNietBijAnnuleren) {
+  auto* v = Editor();
+  QTreeWidgetItem* ipe = v->Zoek("IPE 300");
+  v->Kies(ipe);
+  v->Vakken[0]->clear();
+  QTest::keyClicks(v->Vakken[0], "1,5");
+  EXPECT_EQ(v->Vakken[0]->text(), "1.5");
+  EXPECT_EQ(v->Waarden(ipe)[0], 1.5);
+  EXPECT_TRUE(GebruikersBibliotheekVenster::Gewijzigd(false));
+
+  const int voor = ipe->parent()->childCount();
+  antwoord.reset();  // cancelled
+  Klik(v, "Button3");
+  EXPECT_EQ(ipe->parent()->childCount(), voor);
+  antwoord = "  IPE 300 copy ";
+  Klik(v, "Button3");
+  QTreeWidgetItem* kopie = v->Zoek("IPE 300 copy");  // trimmed
+  ASSERT_NE(kopie, nullptr);
+  EXPECT_EQ(v->Waarden(kopie)[3], kIPE[3]);
+}
+
+TEST_F(SectieVensters, SleepGeeftDeGesleepteSectieAanDeStaaf) {
+  auto* tabel = new StaafEigenschappenVenster2D(shell);
+  tabel->Toon(nullptr);
+  auto* v = Editor();
+  v->Kies(v->Zoek("HEA 200"));               // shown
+  v->SleepBegonnen(v->Zoek("IPE 300"));      // dragged at once, not shown before
+  EXPECT_EQ(GekozenProfiel2D().BeschrijvingProfiel, "IPE 300");
+
+  // The drop on the number of bar 2 (grid row 3).
+  StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
+  QWidget* kop = g->verticalHeader()->viewport();
+  const QPoint p(5, g->verticalHeader()->sectionViewportPosition(3 - g->FixedRows()) + 3);
+  QMimeData mime;
+  mime.setData("application/x-kalvoran-sectie2d", "IPE 300");
+  QDragEnterEvent in(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(kop, &in);
+  EXPECT_TRUE(in.isAccepted());
+  QDropEvent los(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(kop, &los);
+  const Model& m = model();
+  EXPECT_EQ(m.StEig.STAAFTYPE[1], "IPE 300");
+  EXPECT_EQ(m.StEig.SE[1][1], kIPE[2]);
+  EXPECT_EQ(m.StEig.SE[1][2], kIPE[3]);
+  EXPECT_EQ(m.StEig.SE[0][1], 0.01);  // bar 1 untouched
+  EXPECT_EQ(g->Cel(1, 3), "IPE 300");
+}
+
+TEST_F(SectieVensters, MisluktOpslaanHoudtOudeBestandenEnWijziging) {
+  auto* v = Editor();
+  const std::string oud = kvtest::LeesBestand(map.bestand("Default.USection"));
+  antwoord = "Concrete";
+  v->Kies(v->Zoek("Steel"));
+  Klik(v, "Button5");
+  ASSERT_TRUE(GebruikersBibliotheekVenster::Gewijzigd(false));
+  bestand = map.bestand("Default.USection");
+  ZetSchrijfStoring(&FaaltAltijd);
+  Klik(v, "BitBtn5");
+  ZetSchrijfStoring(nullptr);
+  EXPECT_TRUE(Gemeld(T(4906)));
+  EXPECT_TRUE(GebruikersBibliotheekVenster::Gewijzigd(false));
+  EXPECT_EQ(kvtest::LeesBestand(map.bestand("Default.USection")), oud);
+  Klik(v, "BitBtn5");
+  EXPECT_FALSE(GebruikersBibliotheekVenster::Gewijzigd(false));
+  EXPECT_NE(kvtest::LeesBestand(map.bestand("Default.USection")).find("Concrete"), std::string::npos);
+}
+
+TEST_F(SectieVensters, OnleesbareBibliotheekLaatBoomOfWistNaam) {
+  auto* v = Editor();
+  kvtest::SchrijfBestand(map.bestand("Kapot.USection"), "A\r\n\t\t\tB\r\n");
+  kvtest::SchrijfBestand(map.bestand("Kapot.DT2"), "");
+  bestand = map.bestand("Kapot.USection");
+  Klik(v, "BitBtn4");
+  EXPECT_EQ(v->TreeView1->topLevelItemCount(), 2);  // the tree keeps what it held
+  EXPECT_EQ(v->Label5->text(), "Default.USection");
+  std::filesystem::remove(map.bestand("Kapot.DT2"));
+  Klik(v, "BitBtn4");
+  EXPECT_TRUE(Gemeld(T(2215)));
+  EXPECT_EQ(v->TreeView1->topLevelItemCount(), 0);
+  EXPECT_EQ(v->Label5->text(), "");  // a later save does not write over the library
+}
+
+TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
+  auto* v = Editor();
+  v->Kies(v->Zoek("IPE 300"));
+  Klik(v, "BitBtn1");
+  EXPECT_TRUE(Gemeld(T(2216)));  // no receiver
+
+  auto* g = StaafEigenschapGenerator2D::Open(shell);
+  Klik(v, "BitBtn1");
+  EXPECT_EQ(g->Edit1->text(), "IPE 300");
+  EXPECT_EQ(g->MaskEdit6->text(), v->Vakken[3]->text());
+  EXPECT_EQ(g->MaskEdit10->text(), v->Vakken[7]->text());
+
+  // With a composer open a category sends its own sections only.
+  auto* s = new OntwerpLijstSamensteller2D(shell, nullptr);
+  s->show();
+  v->Kies(v->Zoek("Steel"));
+  ASSERT_TRUE(v->BitBtn1->isEnabled());
+  Klik(v, "BitBtn1");
+  ASSERT_EQ(s->Rijen().size(), 2u);
+  EXPECT_EQ(s->Rijen()[0].Naam, "HEA 200");
+  EXPECT_EQ(s->Rijen()[1].Waarden[1], kIPE[3]);
+  EXPECT_TRUE(s->BitBtn1->isEnabled());
+}
+
+TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
+  auto* s = new OntwerpLijstSamensteller2D(shell, nullptr);
+  s->show();
+  s->ZetAantal(1);
+  auto* c = new VeelhoekDoorsnedeVenster(shell, nullptr);
+  c->show();
+  c->Omtrek = {{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}};  // b 0.1, h 0.2 m
+  c->Edit1->setText("Plate");
+  ASSERT_TRUE(c->BerekenClick());
+  auto* k = OpenVenster<TraagheidsmomentKeuzeVenster>();
+  ASSERT_NE(k, nullptr);
+  EXPECT_TRUE(sessie().SectieNaarGeneratie);
+  k->RadioButton2->setChecked(true);
+  Klik(k, "BitBtn1");
+  const double I1 = 0.1 * 0.008 / 12, I2 = 0.2 * 0.001 / 12;
+  ExpectRel(model().KnikEnKip2D.IMomUitvlak, I1, 1e-12);
+  ASSERT_EQ(s->Rijen().size(), 2u);  // appended after the row that was there
+  EXPECT_EQ(s->Rijen()[1].Naam, "Plate");
+  ExpectRel(s->Rijen()[1].Waarden[1], I2, 1e-12);
+  ExpectRel(s->Rijen()[1].Waarden[2], I2 / 0.05, 1e-12);
+  EXPECT_TRUE(Gemeld(T(3734)));
+  EXPECT_FALSE(sessie().SectieNaarGeneratie);
+}
+
+TEST_F(SectieVensters, SamengesteldAlleenSIEnNaarGenerator) {
+  model().Eenheden = {0, 1};
+  EXPECT_EQ(OpenSamengesteldeDoorsnede(shell, nullptr), nullptr);
+  EXPECT_TRUE(Gemeld(T(1120)));
+  model().Eenheden = {1, 2};  // kN and mm
+  auto* c = static_cast<SamengesteldeDoorsnedeVenster*>(OpenSamengesteldeDoorsnede(shell, nullptr));
+  ASSERT_NE(c, nullptr);
+  // IPE 300 by its dimensions; the library gives A 53.81 cm², Iy 8356 cm⁴.
+  c->MaskEdit1->setText("150");
+  c->MaskEdit2->setText("300");
+  c->MaskEdit3->setText("7,1");
+  c->MaskEdit4->setText("10.7");
+  c->MaskEdit5->setText("15");
+  c->Edit1->setText("IPE 300");
+  Klik(c, "BitBtn1");
+  ASSERT_EQ(c->Items().size(), 1u);
+  Klik(c, "BitBtn3");
+  EXPECT_TRUE(Gemeld("The generation window is falsely closed !!"));
+  auto* g = StaafEigenschapGenerator2D::Open(shell);
+  Klik(c, "BitBtn3");
+  double A = 0, I = 0;
+  ASSERT_TRUE(ParseReal(g->MaskEdit5->text().toStdString(), A));
+  ASSERT_TRUE(ParseReal(g->MaskEdit6->text().toStdString(), I));
+  ExpectRel(A, 5381.0, 5e-4);
+  ExpectRel(I, 8.356e7, 5e-4);
+  EXPECT_EQ(g->Edit1->text(), "IPE 300");
+}
+
+}  // namespace
+}  // namespace sectievensters_test
