@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -294,7 +295,15 @@ void OntwerpLijstSamensteller::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (geplaatst_) return;
   geplaatst_ = true;
-  HerstelVensterPositie(this, OntwerpLijstSamenstellerSectie(drieD_));
+  if (HerstelVensterPositie(this, OntwerpLijstSamenstellerSectie(drieD_))) return;
+  // No stored place: centred over the bar-property window, wholly on the screen.
+  const QRect gebied = screen()->availableGeometry();
+  const QWidget* ouder = parentWidget() ? parentWidget()->window() : nullptr;
+  QRect r(QPoint(0, 0), frameGeometry().size());
+  r.moveCenter(ouder ? ouder->frameGeometry().center() : gebied.center());
+  r.moveLeft(std::clamp(r.left(), gebied.left(), std::max(gebied.left(), gebied.right() - r.width())));
+  r.moveTop(std::clamp(r.top(), gebied.top(), std::max(gebied.top(), gebied.bottom() - r.height())));
+  move(r.topLeft());
 }
 
 void OntwerpLijstSamensteller::closeEvent(QCloseEvent* e) {

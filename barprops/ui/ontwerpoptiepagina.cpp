@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,15 +76,18 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   boven->addWidget(SpinOp);
   boven->addWidget(SpinNeer);
   boven->addStretch(1);
-  UpDown5 = new KopieerPijl(this);
-  UpDown5->setObjectName("UpDown5");
-  boven->addWidget(UpDown5);
-  if (drieD) {
-    UpDown1 = new KopieerPijl(this);
-    UpDown1->setObjectName("UpDown1");
-    boven->addWidget(UpDown1);
-  }
   links->addLayout(boven);
+  // The copy arrows in a row just above the list, each over the border of its two moduli.
+  auto* pijlRij = new QWidget(this);
+  pijlRij->setObjectName("PijlRij");
+  UpDown5 = new KopieerPijl(pijlRij);
+  UpDown5->setObjectName("UpDown5");
+  if (drieD) {
+    UpDown1 = new KopieerPijl(pijlRij);
+    UpDown1->setObjectName("UpDown1");
+  }
+  pijlRij->setFixedHeight(UpDown5->sizeHint().height());
+  links->addWidget(pijlRij);
   StringGrid9 = new StringGrid(this);
   StringGrid9->setObjectName("StringGrid9");
   links->addWidget(StringGrid9, 1);
@@ -124,6 +129,10 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   h->addLayout(rechts, 1);
 
   Koppen();
+  auto plaats = [this] { PlaatsPijlen(); };
+  connect(StringGrid9->horizontalHeader(), &QHeaderView::sectionResized, this, plaats);
+  connect(StringGrid9->horizontalHeader(), &QHeaderView::geometriesChanged, this, plaats);
+  connect(StringGrid9->horizontalScrollBar(), &QScrollBar::valueChanged, this, plaats);
 
   connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString& t) {
     QString s;
@@ -350,6 +359,21 @@ void OntwerpOptiePagina::VulLijst() {
 void OntwerpOptiePagina::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Vul();
+  PlaatsPijlen();
+}
+
+void OntwerpOptiePagina::PlaatsPijlen() {
+  // Over the border between the two moduli of an axis (2D columns 4 and 5; 3D 7 and 8, 9
+  // and 10); hidden while that border is scrolled out of the list's view.
+  const std::pair<KopieerPijl*, int> pijlen[] = {{UpDown5, drieD_ ? 7 : 4}, {UpDown1, 9}};
+  QHeaderView* kop = StringGrid9->horizontalHeader();
+  const int links = StringGrid9->frameWidth() + (StringGrid9->verticalHeader()->isVisible() ? StringGrid9->verticalHeader()->width() : 0);
+  for (const auto& [pijl, k] : pijlen) {
+    if (!pijl) continue;
+    const int grens = kop->sectionViewportPosition(k);
+    pijl->move(links + grens - pijl->width() / 2, 0);
+    pijl->setVisible(grens > 0 && grens < StringGrid9->viewport()->width());
+  }
 }
 
 void OntwerpOptiePagina::VulStaven() {

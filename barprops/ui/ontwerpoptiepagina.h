@@ -104,6 +104,7 @@ class OntwerpOptiePagina : public QWidget {
   void UndoKnoppen();
   void ExtraGegevensKnop();
   void Hints();
+  void PlaatsPijlen();
   void MarkeringGewijzigd(StringGrid* grid, int rij, bool aan);
   std::string Tekst(int n) const;
   int Minimum() const { return drieD_ ? 1 : 2; }

@@ -1,6 +1,7 @@
 #include "barprops/ui/verhoudingenvenster3d.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -58,7 +59,12 @@ VerhoudingenVenster3D::VerhoudingenVenster3D(QWidget* eigenaar, StringGrid* lijs
   });
   Knoppen();
   InitierenWaarden();
-  resize(260, 320);
+  // As wide as the table with its widened columns, so that no column hides.
+  int breed = 2 * StringGrid1->frameWidth() + StringGrid1->verticalHeader()->sizeHint().width() +
+              StringGrid1->verticalScrollBar()->sizeHint().width();
+  for (int k = 0; k < StringGrid1->columnCount(); ++k) breed += StringGrid1->columnWidth(k);
+  const QMargins rand = v->contentsMargins();
+  resize(std::max(260, breed + rand.left() + rand.right()), 320);
 
   connect(StringGrid1, &StringGrid::TekstGetypt, this, &VerhoudingenVenster3D::ZetVerhouding);
   // The two tables hold one row per entry and scroll together.
