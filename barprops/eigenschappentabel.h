@@ -46,6 +46,14 @@ class EigenschappenTabel {
     for (int k = 1; k < Kolommen(); ++k) KopieerWaarde(m, k, bron, doel);
   }
 
+  /// The column-copy arrows: the stored value behind cell `van` of bar `staaf` copied
+  /// exactly into cell `naar` of the same bar; false (nothing changed) when the table has
+  /// no such pair of columns or a cell does not apply to the bar.
+  virtual bool KopieerKolomWaarde(Model& /*m*/, int /*staaf*/, int /*van*/, int /*naar*/) { return false; }
+  /// After a column copy wrote cell `kol` of bar `staaf`: what follows from it in the
+  /// model; true when the cell's value changed by it (the cell is shown again).
+  virtual bool NaKolomKopie(Model& /*m*/, int /*staaf*/, int /*kol*/) { return false; }
+
   /// Keeps the values behind every cell, as the table was just filled from `m`.
   virtual void Onthoud(const Model& m) = 0;
   /// Puts the kept value of cell `kol` of bar `staaf` back into `m`, exactly.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include "barprops/eigenschappentabel.h"
 #include "core/format.h"
@@ -324,6 +325,45 @@ void HerstelWaarde2D(Model& m, Model& kopie, Tabel2D t, int staaf, int kol) {
   if (van && naar) *naar = *van;
 }
 
+std::vector<std::pair<int, int>> OntwerpOptieVertrekFouten2D(const Model& m) {
+  std::vector<std::pair<int, int>> fouten;
+  const TOntwerpOptie& o = m.OntwerpOptie;
+  if (!o.Ingeschakeld) return fouten;
+  if (!(o.Eigenschappen2D.size() > 1 && o.Eigenschappen2D[1][0] > 0)) fouten.push_back({888, PaginaOntwerplijst});
+  if (DraadStavenAanwezig(m)) fouten.push_back({889, PaginaDraad});
+  if (m.PlastischeScharnierenBerekenen) fouten.push_back({890, PaginaScharnieren});
+  return fouten;
+}
+
+bool KopieerKolom2D(Model& m, Tabel2D t, int staaf, int van, int naar) {
+  if (staaf < 1 || staaf > m.AantalStaven || std::abs(van - naar) != 1) return false;
+  const int links = std::min(van, naar);
+  bool paar = false;
+  switch (t) {
+    case Tabel2D::Spanningen: paar = links == 1 && !IsVoorspanModus(m); break;
+    case Tabel2D::Wapening: paar = links == 3; break;
+    case Tabel2D::Scharnieren: paar = links == 1 || links == 3; break;
+    default: break;
+  }
+  if (!paar || IsAlleenTonen2D(m, t, staaf, van) || IsAlleenTonen2D(m, t, staaf, naar)) return false;
+  const double* bron = Waarde(m, t, staaf, van);
+  if (!bron) return false;
+  const double v = *bron;
+  double* doel = Waarde(m, t, staaf, naar);
+  if (!doel) return false;
+  *doel = v;
+  return true;
+}
+
+bool NaKolomKopie2D(Model& m, Tabel2D t, int staaf, int kol) {
+  if (t != Tabel2D::Spanningen || IsVoorspanModus(m) || (kol != 1 && kol != 2)) return false;
+  if (staaf < 1 || staaf > m.AantalStaven) return false;
+  const int e = kol == 1 ? 4 : 5;
+  const double voor = SEWaarde(m, staaf, e);
+  BepalenWeerstandsmoment(m, staaf, e);
+  return SEWaarde(m, staaf, e) != voor;
+}
+
 namespace {
 
 class Tabel2DBron : public EigenschappenTabel {
@@ -350,6 +390,8 @@ class Tabel2DBron : public EigenschappenTabel {
   }
   void KopieerWaarde(Model& m, int kol, int bron, int doel) override { KopieerWaarde2D(m, t_, kol, bron, doel); }
   void KopieerRij(Model& m, int bron, int doel) override { KopieerRij2D(m, t_, bron, doel); }
+  bool KopieerKolomWaarde(Model& m, int staaf, int van, int naar) override { return KopieerKolom2D(m, t_, staaf, van, naar); }
+  bool NaKolomKopie(Model& m, int staaf, int kol) override { return NaKolomKopie2D(m, t_, staaf, kol); }
   void Onthoud(const Model& m) override {
     kopie_.AantalStaven = m.AantalStaven;
     kopie_.StEig.SE = m.StEig.SE;

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/modeltabellen.h"  // IsPrismatisch
@@ -108,6 +109,16 @@ std::string CelFout2D(Tabel2D t, int staaf, int kol, const std::string& kop, con
                       int taalOffset);
 /// The stored value behind cell `kol` copied exactly from bar `bron` to bar `doel`.
 void KopieerWaarde2D(Model& m, Tabel2D t, int kol, int bron, int doel);
+/// The column-copy arrows: the pairs of neighbouring columns they join are the two section
+/// moduli of the stresses table (not in the prestressed layout, whose columns mean other
+/// things), the two cover depths of the concrete table and the moments and the normal
+/// forces of the plastic-hinge table. The stored value of cell `van` of bar `staaf` goes
+/// exactly into cell `naar`; false, and nothing changed, for any other pair or a cell that
+/// does not apply to the bar.
+bool KopieerKolom2D(Model& m, Tabel2D t, int staaf, int van, int naar);
+/// After a column copy wrote cell `kol` of bar `staaf`: a section modulus of 0 is derived
+/// from the area and inertia (BepalenWeerstandsmoment); true when that changed it.
+bool NaKolomKopie2D(Model& m, Tabel2D t, int staaf, int kol);
 /// Table `t` as the window's grid works with it (barprops/eigenschappentabel.h).
 std::unique_ptr<EigenschappenTabel> MaakTabel2D(Tabel2D t);
 
@@ -132,6 +143,12 @@ using EerdereStijfheden = std::map<int, std::array<double, 2>>;
 /// the bar's own earlier stiffnesses come back (rigid, 1.1e28, when the bar was
 /// tension-only already when the window opened). The other bars' connections never change.
 void ZetDraadStaaf2D(Model& m, int staaf, bool draad, EerdereStijfheden& eerder);
+
+/// What leaving the design-list page refuses while the design option is on, in this order,
+/// each as its error text and the page that mends it: 888 when the first entry of the list
+/// has no area above 0 (the design list), 889 when a bar is tension-only (those bars), 890
+/// when plastic hinges are calculated (their page). Empty when the option is off.
+std::vector<std::pair<int, int>> OntwerpOptieVertrekFouten2D(const Model& m);
 
 /// The check mode item: 0 elastic, 1 Eurocode 3, 2 Eurocode 5, 3 prestressed concrete.
 int ControleWijzeItem(const Model& m);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <numbers>
 
 #include "barprops/eigenschappentabel.h"
@@ -118,6 +119,7 @@ class Tabel3DBron : public EigenschappenTabel {
     return CelFoutTekst(taalOffset, false, staaf, kop, tekst, IsLegeCel(tekst) ? CelFoutSoort::Leeg : CelFoutSoort::GeenGetal);
   }
   void KopieerWaarde(Model& m, int kol, int bron, int doel) override { Zet(m, poisson_, m, poisson_, kol, bron, doel); }
+  bool KopieerKolomWaarde(Model& m, int staaf, int van, int naar) override { return KopieerKolom3D(m, t_, staaf, van, naar); }
   void Onthoud(const Model& m) override {
     kopie_.AantalStaven = m.AantalStaven;
     kopie_.StEig.SE = m.StEig.SE;
@@ -177,6 +179,17 @@ class Tabel3DBron : public EigenschappenTabel {
 };
 
 }  // namespace
+
+bool KopieerKolom3D(Model& m, Tabel3D t, int staaf, int van, int naar) {
+  if (staaf < 1 || staaf > m.AantalStaven || std::abs(van - naar) != 1) return false;
+  const int links = std::min(van, naar);
+  const bool paar = (t == Tabel3D::Weerstandsmomenten && (links == 1 || links == 3)) ||
+                    (t == Tabel3D::BetonDoorsnede && (links == 2 || links == 5));
+  if (!paar) return false;
+  const double v = *WaardeStaafeigenschappen3d(m, t, staaf, van);
+  *WaardeStaafeigenschappen3d(m, t, staaf, naar) = v;
+  return true;
+}
 
 int KolommenTabel3D(Tabel3D t) {
   switch (t) {

@@ -90,6 +90,12 @@ void BetonStandaard3D(Model& m);
 /// Table `t` as the window's grid works with it; `poisson` belongs to the window and lives
 /// as long as the table.
 std::unique_ptr<EigenschappenTabel> MaakTabel3D(Tabel3D t, PoissonRij& poisson);
+/// The column-copy arrows: the pairs of neighbouring columns they join are the Y moduli
+/// (columns 1, 2) and the Z moduli (3, 4) of the section-moduli table and the covers at
+/// the sides (2, 3) and at top and bottom (5, 6) of the concrete-section table. The stored
+/// value of cell `van` of bar `staaf` goes exactly into cell `naar`; false, and nothing
+/// changed, for any other pair.
+bool KopieerKolom3D(Model& m, Tabel3D t, int staaf, int van, int naar);
 
 /// The text of cell `kol` of bar `staaf` in table `t`, as the window shows it.
 std::string CelTekst3D(const Model& m, const PoissonRij& poisson, Tabel3D t, int staaf, int kol, int taalOffset);

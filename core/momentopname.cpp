@@ -7,6 +7,32 @@
 
 namespace {
 
+// `d` with the single tables of every part that holds them.
+unsigned MetOnderdelen(ModelDeel d) {
+  unsigned u = static_cast<unsigned>(d);
+  auto voeg = [&u](ModelDeel deel) { u |= static_cast<unsigned>(deel); };
+  if (Bevat(d, ModelDeel::Geometrie))
+    for (ModelDeel x : {ModelDeel::Opleggingen, ModelDeel::Aansluitingen, ModelDeel::Excentriciteiten,
+                        ModelDeel::Imperfecties})
+      voeg(x);
+  if (Bevat(d, ModelDeel::Koppelingen))
+    for (ModelDeel x : {ModelDeel::Veren, ModelDeel::Bedding, ModelDeel::GekoppeldeKnopen, ModelDeel::Massas}) voeg(x);
+  if (Bevat(d, ModelDeel::Belastingen))
+    for (ModelDeel x :
+         {ModelDeel::KnoopBelastingen, ModelDeel::Combinaties, ModelDeel::VerdeeldeBelastingen, ModelDeel::BlokBelastingen,
+          ModelDeel::DriehoekBelastingen, ModelDeel::PuntBelastingen, ModelDeel::MomentBelastingen,
+          ModelDeel::TemperatuurBelastingen2D, ModelDeel::WillekeurigeBelastingen2D, ModelDeel::VerdeeldeBelastingen3D,
+          ModelDeel::TemperatuurBelastingen3D, ModelDeel::Puntlasten3D, ModelDeel::WillekeurigeBelastingen3D})
+      voeg(x);
+  return u;
+}
+
+}  // namespace
+
+bool DelenRaken(ModelDeel a, ModelDeel b) { return (MetOnderdelen(a) & MetOnderdelen(b)) != 0; }
+
+namespace {
+
 // Copies the named parts from `van` into `naar` (the supports alone excepted: Herstel
 // treats them apart).
 void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {

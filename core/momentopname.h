@@ -83,6 +83,11 @@ inline constexpr ModelDeel NummeringsDelen =
     ModelDeel::Geometrie | ModelDeel::Eigenschappen | ModelDeel::Belastingen | ModelDeel::Koppelingen |
     ModelDeel::Schijven | ModelDeel::Voorspanning | ModelDeel::Invloedslijnen;
 
+/// The parts `a` and `b` share some table: a part that holds others (the geometry holds the
+/// supports, connections, eccentricities and deviations; the couplings hold the springs,
+/// bedding, tied nodes and masses; the loads hold every load table) counts as those too.
+bool DelenRaken(ModelDeel a, ModelDeel b);
+
 class ModelMomentopname {
  public:
   /// Copies the named parts of `m`.

@@ -193,6 +193,42 @@ void EigenschappenGrid::GelijkKolom(int kol) {
   if (Gewijzigd) Gewijzigd();
 }
 
+void EigenschappenGrid::KopieerKolom(int van, int naar) {
+  Model& m = model();
+  grid_->SluitEditor();
+  UndoRedoStap stap;
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const int r = Rij(b);
+    if (bron_->IsAlleenTonen(m, b, van) || bron_->IsAlleenTonen(m, b, naar)) continue;
+    const std::string tekst = grid_->Cel(van, r);
+    if (!IsBewerkt(van, r)) {
+      // The stored value itself goes over, not its rounded text.
+      if (!bron_->KopieerKolomWaarde(m, b, van, naar)) continue;
+      const bool blok = grid_->blockSignals(true);
+      grid_->ZetCel(naar, r, tekst);
+      grid_->blockSignals(blok);
+      bewerkt_.erase({naar, r});
+      Kleur(naar, r);
+    } else {
+      stap.push_back({naar, r, grid_->Cel(naar, r), tekst, !IsBewerkt(naar, r)});
+      ZetCelTekst(naar, r, tekst, false);
+    }
+    if (bron_->NaKolomKopie(m, b, naar)) {
+      // A value that followed from the copy is shown as it is now stored.
+      const bool blok = grid_->blockSignals(true);
+      grid_->ZetCel(naar, r, bron_->CelTekst(m, b, naar, instellingen().TaalOffset));
+      grid_->blockSignals(blok);
+      bewerkt_.erase({naar, r});
+      Kleur(naar, r);
+    }
+    // The cell shows its new value now: a later undo to "as filled" puts that back.
+    if (!IsBewerkt(naar, r)) bron_->OnthoudWaarde(m, b, naar);
+  }
+  if (!stap.empty()) undo_.Voeg(stap);
+  KnoppenBijwerken();
+  if (Gewijzigd) Gewijzigd();
+}
+
 void EigenschappenGrid::Kopieer() {
   const TGridRect s = grid_->Selection();
   QGuiApplication::clipboard()->setText(

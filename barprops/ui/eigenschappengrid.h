@@ -5,7 +5,8 @@
 // every such table does:
 // the fill from the model, typing (a readable text written into the model at once),
 // undo and redo of cell edits and pastes, the clipboard keys, "Equal ^" that copies the
-// first bar's value down a column, and a row dragged by its number onto another bar.
+// first bar's value down a column, the arrows that copy one column onto its neighbour,
+// and a row dragged by its number onto another bar.
 // Bar b lies in grid row b + 1 (two heading rows). A cell that does not apply to its bar
 // cannot be edited. A cell that was never edited is never read back: the model keeps its
 // stored double; a copied or undone cell that showed the stored value copies that value.
@@ -56,6 +57,10 @@ class EigenschappenGrid : public QObject {
   void ZetUndoKnoppen(QPushButton* undo, QPushButton* redo);
   /// "Equal ^" of column `kol`: the first bar's value into every other bar's cell.
   void GelijkKolom(int kol);
+  /// The column-copy arrows: column `van` into its neighbour `naar` for every bar to which
+  /// both cells apply. A cell shown as filled copies its stored value exactly, a typed
+  /// cell its text (undone with the undo button).
+  void KopieerKolom(int van, int naar);
 
   /// Called after the model changed through this grid (a typed, pasted, copied or undone
   /// cell, a dragged row): the window repaints and refreshes what depends on it.

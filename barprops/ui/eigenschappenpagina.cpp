@@ -15,6 +15,7 @@
 
 #include "barprops/eigenschappentabel.h"
 #include "barprops/ui/eigenschappengrid.h"
+#include "barprops/ui/kopieerpijl.h"
 #include "core/foutbox.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -71,6 +72,16 @@ QPushButton* MaakGelijkKnop(QWidget* venster, const char* naam, int kol, std::fu
   return b;
 }
 
+KopieerPijl* MaakKolomPijl(QWidget* venster, const char* naam, int links, std::function<void(bool naarRechts)> klik,
+                          std::vector<QWidget*>& onder) {
+  auto* p = new KopieerPijl(venster);
+  p->setObjectName(naam);
+  p->setProperty("tussen", links);
+  QObject::connect(p, &KopieerPijl::Gekozen, venster, std::move(klik));
+  onder.push_back(p);
+  return p;
+}
+
 QWidget* BouwEigenschappenPagina(QWidget* venster, StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder,
                                  std::vector<std::function<void()>>& plaatsers) {
   auto* p = new QWidget(venster);
@@ -79,18 +90,43 @@ QWidget* BouwEigenschappenPagina(QWidget* venster, StringGrid* grid, QWidget* pa
   // Undo and redo above the grid; each "Equal ^" under its own column.
   auto* boven = new QHBoxLayout();
   auto* rij = new QWidget(p);
+  auto* pijlRij = new QWidget(p);
   std::vector<QPushButton*> gelijk;
+  std::vector<KopieerPijl*> pijlen;
   for (QWidget* w : onder) {
     auto* b = qobject_cast<QPushButton*>(w);
     if (b && b->property("kol").isValid()) {
       b->setParent(rij);
       gelijk.push_back(b);
+    } else if (auto* a = qobject_cast<KopieerPijl*>(w)) {
+      a->setParent(pijlRij);
+      pijlen.push_back(a);
     } else {
       boven->addWidget(w);
     }
   }
   boven->addStretch(1);
   links->addLayout(boven);
+  if (!pijlen.empty()) {
+    pijlRij->setFixedHeight(pijlen.front()->sizeHint().height());
+    links->addWidget(pijlRij);
+    auto plaats = [grid, pijlen] {
+      for (KopieerPijl* a : pijlen) {
+        // Over the border between its two columns (header section `links` starts there).
+        const int k = a->property("tussen").toInt();
+        const int x = grid->frameWidth() + (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0) +
+                      grid->horizontalHeader()->sectionViewportPosition(k);
+        a->move(x - a->width() / 2, 0);
+        a->setVisible(!a->property("uit").toBool() && !grid->isColumnHidden(k - 1) && !grid->isColumnHidden(k));
+      }
+    };
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, pijlRij, plaats);
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, pijlRij, plaats);
+    QObject::connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, pijlRij, plaats);
+    plaatsers.push_back(plaats);
+  } else {
+    delete pijlRij;
+  }
   links->addWidget(grid, 1);
   if (!gelijk.empty()) {
     rij->setFixedHeight(gelijk.front()->sizeHint().height());

@@ -14,6 +14,7 @@
 
 class EigenschappenGrid;
 class EigenschappenTabel;
+class KopieerPijl;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -36,7 +37,13 @@ EigenschappenGrid* MaakEigenschappenGrid(QWidget* venster, StringGrid* grid, std
 /// BouwEigenschappenPagina); `klik` runs the copy.
 QPushButton* MaakGelijkKnop(QWidget* venster, const char* naam, int kol, std::function<void()> klik,
                             std::vector<QWidget*>& onder);
-/// A page: the buttons of `onder` above the grid (the "Equal ^" buttons in a row under
+/// The column-copy arrows `naam` between columns `links` and `links` + 1 (added to `onder`,
+/// placed above that border by BouwEigenschappenPagina); `klik` runs the copy, told
+/// whether it goes to the right.
+KopieerPijl* MaakKolomPijl(QWidget* venster, const char* naam, int links, std::function<void(bool naarRechts)> klik,
+                                 std::vector<QWidget*>& onder);
+/// A page: the buttons of `onder` above the grid (the column-copy arrows in a row just
+/// above it, each over the border of its two columns; the "Equal ^" buttons in a row under
 /// it, each under its column), `paneel` beside it. The routine that places the "Equal ^"
 /// buttons again is added to `plaatsers`.
 QWidget* BouwEigenschappenPagina(QWidget* venster, StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder,

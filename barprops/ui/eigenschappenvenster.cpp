@@ -25,6 +25,7 @@
 #include "barprops/ui/eigenschappenpagina.h"
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "barprops/ui/kopieereigenschappenvenster.h"
+#include "barprops/ui/kopieerpijl.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -112,6 +113,15 @@ EigenschappenGrid* EigenschappenVenster::TabelVanSoort(int soort) const {
 QPushButton* EigenschappenVenster::GelijkKnop(const char* naam, int soort, int kol, std::vector<QWidget*>& onder) {
   return MaakGelijkKnop(this, naam, kol, [this, soort, kol] { Veilig([&] { TabelVanSoort(soort)->GelijkKolom(kol); }); },
                         onder);
+}
+
+KopieerPijl* EigenschappenVenster::KolomPijl(const char* naam, int soort, int links, std::vector<QWidget*>& onder) {
+  return MaakKolomPijl(
+      this, naam, links,
+      [this, soort, links](bool naarRechts) {
+        Veilig([&] { TabelVanSoort(soort)->KopieerKolom(naarRechts ? links : links + 1, naarRechts ? links + 1 : links); });
+      },
+      onder);
 }
 
 QWidget* EigenschappenVenster::Pagina(StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder) {

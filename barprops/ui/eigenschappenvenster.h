@@ -21,6 +21,7 @@
 
 class EigenschappenGrid;
 class EigenschappenTabel;
+class KopieerPijl;
 class Model;
 class ModelMomentopname;
 class QButtonGroup;
@@ -92,6 +93,9 @@ class EigenschappenVenster : public QWidget {
   EigenschappenGrid* TabelVanSoort(int soort) const;
   /// The "Equal ^" button `naam` under column `kol` of the table of kind `soort`.
   QPushButton* GelijkKnop(const char* naam, int soort, int kol, std::vector<QWidget*>& onder);
+  /// The column-copy arrows `naam` between columns `links` and `links` + 1 of the table of
+  /// kind `soort`.
+  KopieerPijl* KolomPijl(const char* naam, int soort, int links, std::vector<QWidget*>& onder);
   /// A page of `grid` with `paneel` beside it (barprops/ui/eigenschappenpagina.h).
   QWidget* Pagina(StringGrid* grid, QWidget* paneel, const std::vector<QWidget*>& onder);
 

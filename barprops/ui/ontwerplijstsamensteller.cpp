@@ -1,10 +1,14 @@
 #include "barprops/ui/ontwerplijstsamensteller.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,12 +19,15 @@
 #include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/sectieoverdracht.h"
 #include "core/format.h"
+#include "core/klembordtabel.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/tabelvenster.h"
 #include "sections/sectiebibliotheek.h"
 
 namespace {
@@ -69,7 +76,15 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(Shell& shell, QWidget* eigena
   Tabel = new StringGrid(this);
   Tabel->setObjectName(drieD ? "StringGrid9" : "StringGrid1");
   v->addWidget(Tabel, 1);
-  v->addWidget(EigenschappenNoot(Q(Tekst(827)), this));
+  auto* noten = new QHBoxLayout;
+  noten->addWidget(EigenschappenNoot(Q(Tekst(827)), this), 1);
+  Label6 = new QLabel(Q(Tekst(5223)), this);
+  Label6->setObjectName("Label6");
+  Label6->setToolTip(Q(Tekst(5225)));
+  Label6->setCursor(Qt::PointingHandCursor);
+  Label6->installEventFilter(this);
+  noten->addWidget(Label6);
+  v->addLayout(noten);
 
   auto* onder = new QHBoxLayout;
   onder->addWidget(new QLabel(Q(Tekst(5224)), this));
@@ -99,6 +114,10 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(Shell& shell, QWidget* eigena
   BitBtn1->setEnabled(false);
   onder->addWidget(BitBtn1);
   onder->addStretch(1);
+  BitBtn3 = new QPushButton(Q(Tekst(363)), this);
+  BitBtn3->setObjectName("BitBtn3");
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  onder->addWidget(BitBtn3);
   BitBtn2 = new QPushButton(Q(Tekst(364)), this);
   BitBtn2->setObjectName("BitBtn2");
   onder->addWidget(BitBtn2);
@@ -116,6 +135,12 @@ OntwerpLijstSamensteller::OntwerpLijstSamensteller(Shell& shell, QWidget* eigena
   connect(BitBtn1, &QPushButton::clicked, this, &OntwerpLijstSamensteller::BitBtn1Click);
   connect(Alles, &QPushButton::clicked, this, &OntwerpLijstSamensteller::AllesClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(drieD_ ? 813 : 810);
+  });
+  connect(Tabel, &StringGrid::KopieerToets, this, &OntwerpLijstSamensteller::KopieerCellen);
+  connect(Tabel, &StringGrid::PlakToets, this, &OntwerpLijstSamensteller::PlakCellen);
+  connect(Tabel, &StringGrid::HerstelToets, this, &OntwerpLijstSamensteller::HerstelPlak);
   connect(MaskEdit1, &QLineEdit::editingFinished, this, [this] {
     int n = 0;
     if (!ParseInteger(MaskEdit1->text().trimmed().toStdString(), n)) n = 0;
@@ -169,6 +194,7 @@ void OntwerpLijstSamensteller::Koppen() {
   }
   for (int k = 2; k < MerkKolom(); ++k) Tabel->ZetTekens(k, TekensGetalMetSpatie);
   Tabel->ZetAlleenLezen(MerkKolom());
+  KolommenOpKopBreedte(Tabel);
 }
 
 void OntwerpLijstSamensteller::VulTabel() {
@@ -271,4 +297,65 @@ void OntwerpLijstSamensteller::BitBtn1Click() {
   }
   if (NaKopie) NaKopie();
   shell_.Informatie(Tekst(3024));
+}
+
+static std::string OntwerpLijstSamenstellerSectie(bool drieD) { return drieD ? "KV2_3DInlezenOntwerp" : "KV2_2DInlezenOntwerp"; }
+
+void OntwerpLijstSamensteller::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (geplaatst_) return;
+  geplaatst_ = true;
+  if (HerstelVensterPositie(this, OntwerpLijstSamenstellerSectie(drieD_))) return;
+  // No stored place: centred over the bar-property window, wholly on the screen.
+  const QRect gebied = screen()->availableGeometry();
+  const QWidget* ouder = parentWidget() ? parentWidget()->window() : nullptr;
+  QRect r(QPoint(0, 0), frameGeometry().size());
+  r.moveCenter(ouder ? ouder->frameGeometry().center() : gebied.center());
+  r.moveLeft(std::clamp(r.left(), gebied.left(), std::max(gebied.left(), gebied.right() - r.width())));
+  r.moveTop(std::clamp(r.top(), gebied.top(), std::max(gebied.top(), gebied.bottom() - r.height())));
+  move(r.topLeft());
+}
+
+void OntwerpLijstSamensteller::closeEvent(QCloseEvent* e) {
+  BewaarVensterPositie(this, OntwerpLijstSamenstellerSectie(drieD_));
+  QWidget::closeEvent(e);
+}
+
+bool OntwerpLijstSamensteller::eventFilter(QObject* o, QEvent* e) {
+  if (o == Label6 && e->type() == QEvent::MouseButtonRelease) {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4022);
+    return true;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void OntwerpLijstSamensteller::KopieerCellen() {
+  const TGridRect s = Tabel->Selection();
+  QGuiApplication::clipboard()->setText(Q(KopierenGridTekst(s, [this](int k, int r) { return Tabel->Cel(k, r); })));
+}
+
+void OntwerpLijstSamensteller::PlakCellen() {
+  const std::string tekst = QGuiApplication::clipboard()->text().toStdString();
+  const TGridRect s = Tabel->Selection();
+  const int links = std::max(s.Left, 1), boven = std::max(s.Top, 2);
+  const int rijen = static_cast<int>(rijen_.size()) + 2;
+  std::vector<std::pair<std::pair<int, int>, std::string>> oud;
+  for (KlembordCel& c : KlembordCellen(tekst, links, boven, MerkKolom(), rijen)) {
+    if (c.kolom < 1 || c.kolom >= MerkKolom() || c.rij < 2) continue;
+    if (c.kolom >= 2) c.tekst = GefilterdeCel(c.tekst, TekensGetalMetSpatie);  // a comma is the decimal point
+    oud.push_back({{c.kolom, c.rij}, Tabel->Cel(c.kolom, c.rij)});
+    Tabel->ZetCel(c.kolom, c.rij, c.tekst);
+    CelGetypt(c.kolom, c.rij, Q(c.tekst));
+  }
+  if (!oud.empty()) geplakt_ = std::move(oud);
+}
+
+void OntwerpLijstSamensteller::HerstelPlak() {
+  Tabel->SluitEditor();
+  for (auto it = geplakt_.rbegin(); it != geplakt_.rend(); ++it) {
+    const auto [kol, rij] = it->first;
+    Tabel->ZetCel(kol, rij, it->second);
+    CelGetypt(kol, rij, Q(it->second));
+  }
+  geplakt_.clear();
 }

@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "barprops/ontwerplijstsamenstelling.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -40,6 +42,13 @@ class OntwerpLijstSamensteller : public QWidget {
   /// rows, else after them; the copy and "All" buttons enabled.
   void NeemRijenOver(std::vector<SamenstelRij> rijen, bool vervangen);
 
+  /// Ctrl+C: the selected cells to the clipboard. Ctrl+V: the clipboard into the table from
+  /// the current cell on, each cell taken as typed. Ctrl+Z: the cells the last paste
+  /// overwrote get their texts back.
+  void KopieerCellen();
+  void PlakCellen();
+  void HerstelPlak();
+
   /// Called after a copy that changed the design list.
   std::function<void()> NaKopie;
 
@@ -51,9 +60,14 @@ class OntwerpLijstSamensteller : public QWidget {
   QPushButton* BitBtn1 = nullptr;   // copy to design list
   QPushButton* Alles = nullptr;     // "All"
   QPushButton* BitBtn2 = nullptr;   // close
+  QPushButton* BitBtn3 = nullptr;   // help
+  QLabel* Label6 = nullptr;         // the clipboard keys; a click opens their help
 
  protected:
   OntwerpLijstSamensteller(Shell& shell, QWidget* eigenaar, bool drieD);
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Koppen();
@@ -67,4 +81,6 @@ class OntwerpLijstSamensteller : public QWidget {
   bool drieD_;
   bool vullen_ = false;
   std::vector<SamenstelRij> rijen_;
+  std::vector<std::pair<std::pair<int, int>, std::string>> geplakt_;  // cells the last paste overwrote
+  bool geplaatst_ = false;
 };

@@ -1,15 +1,17 @@
 #include "barprops/ui/ontwerpoptiepagina.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +21,7 @@
 #include "barprops/ontwerplijstbestand.h"
 #include "barprops/ui/eigenschappenpagina.h"
 #include "core/format.h"
+#include "core/klembordtabel.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -41,31 +44,6 @@ std::size_t OopIx(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-// ---- Arrows ---------------------------------------------------------------------------------
-
-KopieerPijl::KopieerPijl(QWidget* ouder) : QWidget(ouder) {
-  setFixedSize(33, 18);
-  setCursor(Qt::PointingHandCursor);
-}
-
-void KopieerPijl::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(palette().color(QPalette::Mid));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-  p.drawLine(width() / 2, 0, width() / 2, height());
-  p.setBrush(palette().color(QPalette::WindowText));
-  const int h = height(), m = h / 2;
-  const QPolygon links({QPoint(4, m), QPoint(13, 3), QPoint(13, h - 4)});
-  const QPolygon rechts({QPoint(width() - 5, m), QPoint(width() - 14, 3), QPoint(width() - 14, h - 4)});
-  p.drawPolygon(links);
-  p.drawPolygon(rechts);
-}
-
-void KopieerPijl::mousePressEvent(QMouseEvent* e) {
-  emit Gekozen(e->position().x() >= 17);
-}
-
 // ---- Page -----------------------------------------------------------------------------------
 
 OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD, Haken haken)
@@ -85,24 +63,38 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   SpinNeer = new QToolButton(this);
   SpinNeer->setObjectName("SpinButton1Down");
   SpinNeer->setArrowType(Qt::DownArrow);
+  UndoKnop = new QPushButton(Q(Tekst(4349)), this);
+  UndoKnop->setObjectName(drieD ? "UndoButton5" : "UndoButton3");
+  UndoKnop->setToolTip(Q(Tekst(4349) + " (cltr-Z)"));
+  RedoKnop = new QPushButton(Q(Tekst(4348)), this);
+  RedoKnop->setObjectName(drieD ? "RedoButton5" : "RedoButton3");
+  RedoKnop->setToolTip(Q(Tekst(4348) + " (cltr-Y)"));
+  boven->addWidget(UndoKnop);
+  boven->addWidget(RedoKnop);
   boven->addWidget(new QLabel(Q(Tekst(5224)), this));
   boven->addWidget(MaskEdit1);
   boven->addWidget(SpinOp);
   boven->addWidget(SpinNeer);
   boven->addStretch(1);
-  UpDown5 = new KopieerPijl(this);
-  UpDown5->setObjectName("UpDown5");
-  boven->addWidget(UpDown5);
-  if (drieD) {
-    UpDown1 = new KopieerPijl(this);
-    UpDown1->setObjectName("UpDown1");
-    boven->addWidget(UpDown1);
-  }
   links->addLayout(boven);
+  // The copy arrows in a row just above the list, each over the border of its two moduli.
+  auto* pijlRij = new QWidget(this);
+  pijlRij->setObjectName("PijlRij");
+  UpDown5 = new KopieerPijl(pijlRij);
+  UpDown5->setObjectName("UpDown5");
+  if (drieD) {
+    UpDown1 = new KopieerPijl(pijlRij);
+    UpDown1->setObjectName("UpDown1");
+  }
+  pijlRij->setFixedHeight(UpDown5->sizeHint().height());
+  links->addWidget(pijlRij);
   StringGrid9 = new StringGrid(this);
   StringGrid9->setObjectName("StringGrid9");
   links->addWidget(StringGrid9, 1);
   links->addWidget(EigenschappenNoot("(volgorde in lijst niet van belang)", this));
+  auto* klembord = EigenschappenNoot(Q(Tekst(5223)), this);
+  klembord->setObjectName("LabelKlembord");
+  links->addWidget(klembord);
   auto* knoppen = new QHBoxLayout;
   Button24 = new QPushButton(Q(Tekst(4350)), this);
   Button24->setObjectName("Button24");
@@ -137,6 +129,10 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   h->addLayout(rechts, 1);
 
   Koppen();
+  auto plaats = [this] { PlaatsPijlen(); };
+  connect(StringGrid9->horizontalHeader(), &QHeaderView::sectionResized, this, plaats);
+  connect(StringGrid9->horizontalHeader(), &QHeaderView::geometriesChanged, this, plaats);
+  connect(StringGrid9->horizontalScrollBar(), &QScrollBar::valueChanged, this, plaats);
 
   connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString& t) {
     QString s;
@@ -154,7 +150,25 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   connect(CheckBox10, &QCheckBox::clicked, this, [this](bool aan) { model().OntwerpOptie.Herberekening = aan; });
   connect(UpDown5, &KopieerPijl::Gekozen, this, [this](bool r) { KopieerModulus(0, r); });
   if (UpDown1) connect(UpDown1, &KopieerPijl::Gekozen, this, [this](bool r) { KopieerModulus(1, r); });
-  connect(StringGrid9, &StringGrid::TekstGetypt, this, &OntwerpOptiePagina::CelGetypt);
+  connect(StringGrid9, &StringGrid::TekstGetypt, this, [this](int k, int r, const QString& t) {
+    if (vullen_ || r < 2 || k < 1 || k >= ActiefKolom()) return;
+    bewerkt_.insert({k, r});
+    CelGetypt(k, r, t);
+  });
+  connect(StringGrid9, &StringGrid::EditorGeopend, this,
+          [this](int k, int r, const QString&) { editorOnbewerkt_ = !bewerkt_.count({k, r}); });
+  connect(StringGrid9, &StringGrid::EditorGesloten, this, [this](int k, int r, const QString& voor, const QString& na) {
+    if (voor == na || r < 2 || k < 1 || k >= ActiefKolom()) return;
+    undo_.Voeg({{k, r, voor.toStdString(), na.toStdString(), editorOnbewerkt_}});
+    UndoKnoppen();
+  });
+  connect(StringGrid9, &StringGrid::KopieerToets, this, &OntwerpOptiePagina::KopieerLijst);
+  connect(StringGrid9, &StringGrid::PlakToets, this, &OntwerpOptiePagina::PlakLijst);
+  connect(StringGrid9, &StringGrid::HerstelToets, this, &OntwerpOptiePagina::Undo);
+  connect(StringGrid9, &StringGrid::RedoToets, this, &OntwerpOptiePagina::Redo);
+  connect(UndoKnop, &QPushButton::clicked, this, &OntwerpOptiePagina::Undo);
+  connect(RedoKnop, &QPushButton::clicked, this, &OntwerpOptiePagina::Redo);
+  UndoKnoppen();
   connect(StringGrid9, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
     if (!vullen_ && i->column() + 1 == ActiefKolom()) MarkeringGewijzigd(StringGrid9, i->row() + 2, i->checkState() == Qt::Checked);
   });
@@ -236,6 +250,8 @@ void OntwerpOptiePagina::Koppen() {
   StringGrid10->ZetCel(1, 0, Tekst(drieD_ ? 3080 : 868));
   StringGrid10->ZetCel(1, 1, drieD_ ? Tekst(3081) : "");
   StringGrid10->ZetAlleenLezen(1);
+  KolommenOpKopBreedte(StringGrid9);
+  KolommenOpKopBreedte(StringGrid10);
 }
 
 void OntwerpOptiePagina::Vul() {
@@ -249,7 +265,48 @@ void OntwerpOptiePagina::Vul() {
   CheckBox10->setEnabled(o.Ingeschakeld);
   VulLijst();
   VulStaven();
+  ExtraGegevensKnop();
   vullen_ = false;
+}
+
+void OntwerpOptiePagina::ExtraGegevensKnop() {
+  const Model& m = model();
+  if (drieD_) {
+    // The Eurocode 3 data of the entries; the elastic check has none.
+    BitBtn26->setText(Q(Tekst(3063)));
+    BitBtn26->setVisible(!m.SpanningsControleElastisch);
+    BitBtn26->setEnabled(true);
+    return;
+  }
+  if (!m.SpanningsControleElastisch) {
+    BitBtn26->setText(Q(Tekst(897)));
+    BitBtn26->setEnabled(true);
+  } else if (m.SpanningsControleEC5) {
+    BitBtn26->setText(Q(Tekst(896)));
+    BitBtn26->setEnabled(m.KnikControleEC5 && m.KnikEnKip2D.OokUitHetVlakBerekenen);
+  } else {
+    BitBtn26->setText(Q(Tekst(895)));
+    BitBtn26->setEnabled(m.KnikControleElastisch);
+  }
+}
+
+void OntwerpOptiePagina::Hints() {
+  const Model& m = model();
+  const QString lijst = Q(Tekst(917) + Tekst(4944));
+  const QString actief = Q(Tekst(918));
+  const QString verhouding = Q(Tekst(916));
+  StringGrid9->setToolTip(lijst);
+  for (int rij = 2; rij < StringGrid9->RowCount(); ++rij)
+    for (int k = 1; k < StringGrid9->ColCount(); ++k)
+      if (QTableWidgetItem* i = StringGrid9->item(rij - 2, k - 1)) {
+        if (k >= ActiefKolom())
+          i->setToolTip(actief);
+        else if (!drieD_ && k == 6 && m.SpanningsControleElastisch)
+          i->setToolTip(verhouding);
+        else
+          i->setToolTip(lijst);
+      }
+  StringGrid10->setToolTip(Q(Tekst(919)));
 }
 
 void OntwerpOptiePagina::VulLijst() {
@@ -290,12 +347,33 @@ void OntwerpOptiePagina::VulLijst() {
   if (!drieD_) {
     if (grijs) StringGrid9->ZetAlleenLezen(6);
   }
+  // The cells show the model's values now: a later undo to "as filled" puts these back;
+  // steps recorded before take their texts.
+  gevuld_ = o;
+  bewerkt_.clear();
+  undo_.VoorElkeCel([](TUndoRedoStringGrid& c) { c.OnbewerktVoor = false; });
+  Hints();
   vullen_ = blok;
 }
 
 void OntwerpOptiePagina::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Vul();
+  PlaatsPijlen();
+}
+
+void OntwerpOptiePagina::PlaatsPijlen() {
+  // Over the border between the two moduli of an axis (2D columns 4 and 5; 3D 7 and 8, 9
+  // and 10); hidden while that border is scrolled out of the list's view.
+  const std::pair<KopieerPijl*, int> pijlen[] = {{UpDown5, drieD_ ? 7 : 4}, {UpDown1, 9}};
+  QHeaderView* kop = StringGrid9->horizontalHeader();
+  const int links = StringGrid9->frameWidth() + (StringGrid9->verticalHeader()->isVisible() ? StringGrid9->verticalHeader()->width() : 0);
+  for (const auto& [pijl, k] : pijlen) {
+    if (!pijl) continue;
+    const int grens = kop->sectionViewportPosition(k);
+    pijl->move(links + grens - pijl->width() / 2, 0);
+    pijl->setVisible(grens > 0 && grens < StringGrid9->viewport()->width());
+  }
 }
 
 void OntwerpOptiePagina::VulStaven() {
@@ -330,6 +408,79 @@ void OntwerpOptiePagina::CelGetypt(int kol, int rij, const QString& tekst) {
   if (!ParseCellReal(tekst.trimmed().toStdString(), x)) return;  // refused at OK; the old value stays
   if (!drieD_ && kol >= 2 && kol <= 6) o.Eigenschappen2D[OopIx(e)][OopIx(kol - 2)] = x;
   if (drieD_ && kol >= 2 && kol <= 11) o.Eigenschappen3D[OopIx(e)][OopIx(kol - 2)] = x;
+}
+
+void OntwerpOptiePagina::ZetLijstCel(int kol, int rij, const std::string& tekst, bool onbewerkt) {
+  const bool blok = vullen_;
+  vullen_ = true;
+  StringGrid9->ZetCel(kol, rij, tekst);
+  vullen_ = blok;
+  auto& o = model().OntwerpOptie;
+  const std::size_t e = OopIx(rij - 1);
+  if (rij < 2 || rij - 1 > o.Aantal) return;
+  if (!onbewerkt) {
+    bewerkt_.insert({kol, rij});
+    CelGetypt(kol, rij, Q(tekst));
+    return;
+  }
+  // The value the cell showed when the list was filled, exactly.
+  bewerkt_.erase({kol, rij});
+  MaatOntwerpLijst(o);
+  if (kol == 1) {
+    o.Beschrijving[e] = e < gevuld_.Beschrijving.size() ? gevuld_.Beschrijving[e] : std::string();
+  } else if (!drieD_) {
+    if (e < gevuld_.Eigenschappen2D.size()) o.Eigenschappen2D[e][OopIx(kol - 2)] = gevuld_.Eigenschappen2D[e][OopIx(kol - 2)];
+  } else if (e < gevuld_.Eigenschappen3D.size()) {
+    o.Eigenschappen3D[e][OopIx(kol - 2)] = gevuld_.Eigenschappen3D[e][OopIx(kol - 2)];
+  }
+}
+
+void OntwerpOptiePagina::PasStapToe(const UndoRedoStap& stap, bool terug) {
+  StringGrid9->SluitEditor();
+  if (terug) {
+    for (auto it = stap.rbegin(); it != stap.rend(); ++it) ZetLijstCel(it->ACol, it->ARow, it->ValueUndo, it->OnbewerktVoor);
+  } else {
+    for (const auto& c : stap) ZetLijstCel(c.ACol, c.ARow, c.ValueRedo, false);
+  }
+}
+
+void OntwerpOptiePagina::Undo() {
+  if (const UndoRedoStap* s = undo_.Undo()) PasStapToe(*s, true);
+  UndoKnoppen();
+}
+
+void OntwerpOptiePagina::Redo() {
+  if (const UndoRedoStap* s = undo_.Redo()) PasStapToe(*s, false);
+  UndoKnoppen();
+}
+
+void OntwerpOptiePagina::UndoKnoppen() {
+  UndoKnop->setEnabled(undo_.KanUndo());
+  RedoKnop->setEnabled(undo_.KanRedo());
+}
+
+void OntwerpOptiePagina::KopieerLijst() {
+  const TGridRect s = StringGrid9->Selection();
+  QGuiApplication::clipboard()->setText(Q(KopierenGridTekst(s, [this](int k, int r) { return StringGrid9->Cel(k, r); })));
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+}
+
+void OntwerpOptiePagina::PlakLijst() {
+  const std::string tekst = QGuiApplication::clipboard()->text().toStdString();
+  const TGridRect s = StringGrid9->Selection();
+  const int links = std::max(s.Left, 1), boven = std::max(s.Top, 2);
+  UndoRedoStap stap;
+  for (KlembordCel& c : KlembordCellen(tekst, links, boven, ActiefKolom(), StringGrid9->RowCount())) {
+    if (c.kolom < 1 || c.kolom >= ActiefKolom() || c.rij < 2) continue;
+    if (!drieD_ && c.kolom == 6 && model().SpanningsControleElastisch) continue;  // the ratio is not used then
+    if (c.kolom >= 2) c.tekst = GefilterdeCel(c.tekst, TekensGetalMetSpatie);  // a comma is the decimal point
+    stap.push_back({c.kolom, c.rij, StringGrid9->Cel(c.kolom, c.rij), std::move(c.tekst), !bewerkt_.count({c.kolom, c.rij})});
+  }
+  if (stap.empty()) return;
+  PasStapToe(stap, false);
+  undo_.Voeg(stap);
+  UndoKnoppen();
+  if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
 }
 
 void OntwerpOptiePagina::MarkeringGewijzigd(StringGrid* grid, int rij, bool aan) {

@@ -13,7 +13,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
+
+#include "barprops/ui/kopieerpijl.h"
+#include "core/modeleigenschappen.h"
+#include "core/undoredo.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -21,21 +27,6 @@ class QPushButton;
 class QToolButton;
 class Shell;
 class StringGrid;
-
-/// A pair of arrows between two columns: a press on the right half copies the left column
-/// onto the right one, on the left half the right onto the left.
-class KopieerPijl : public QWidget {
-  Q_OBJECT
- public:
-  explicit KopieerPijl(QWidget* ouder);
-  QSize sizeHint() const override { return {33, 18}; }
- signals:
-  void Gekozen(bool naarRechts);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* e) override;
-};
 
 class OntwerpOptiePagina : public QWidget {
   Q_OBJECT
@@ -61,6 +52,15 @@ class OntwerpOptiePagina : public QWidget {
   void Button24Click();  ///< all or no entries active
   void Button25Click();  ///< all or no bars to adjust
   void CheckBox7Click();
+  /// Undo and redo of the list's cell edits and pastes. A cell put back to what it showed
+  /// when the list was filled gets its stored value back, exactly.
+  void Undo();
+  void Redo();
+  const UndoRedoLijst& UndoLijst() const { return undo_; }
+  /// Ctrl+C: the selected cells of the list to the clipboard; Ctrl+V: the clipboard into
+  /// the list from the current cell on, each cell stored as typed (one undo step).
+  void KopieerLijst();
+  void PlakLijst();
   /// Copies one modulus column onto the other: `pijl` 0 the Y moduli (2D: the moduli), 1
   /// the Z moduli (3D).
   void KopieerModulus(int pijl, bool naarRechts);
@@ -88,6 +88,8 @@ class OntwerpOptiePagina : public QWidget {
   QPushButton* BitBtn26 = nullptr;
   QPushButton* BitBtn22 = nullptr;
   QPushButton* BitBtn23 = nullptr;
+  QPushButton* UndoKnop = nullptr;  // UndoButton3 (2D), UndoButton5 (3D)
+  QPushButton* RedoKnop = nullptr;  // RedoButton3 (2D), RedoButton5 (3D)
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -97,6 +99,12 @@ class OntwerpOptiePagina : public QWidget {
   void VulLijst();
   void VulStaven();
   void CelGetypt(int kol, int rij, const QString& tekst);
+  void ZetLijstCel(int kol, int rij, const std::string& tekst, bool onbewerkt);
+  void PasStapToe(const UndoRedoStap& stap, bool terug);
+  void UndoKnoppen();
+  void ExtraGegevensKnop();
+  void Hints();
+  void PlaatsPijlen();
   void MarkeringGewijzigd(StringGrid* grid, int rij, bool aan);
   std::string Tekst(int n) const;
   int Minimum() const { return drieD_ ? 1 : 2; }
@@ -108,4 +116,8 @@ class OntwerpOptiePagina : public QWidget {
   bool vullen_ = false;
   bool AlleProfielenActief = true;
   bool AlleStavenActief = true;
+  UndoRedoLijst undo_;
+  std::set<std::pair<int, int>> bewerkt_;  // (column, row) typed since the list was filled
+  bool editorOnbewerkt_ = false;
+  TOntwerpOptie gevuld_;  // the list as it was filled, for a cell put back
 };

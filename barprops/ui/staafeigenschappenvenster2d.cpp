@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "barprops/ui/ontwerplijstsamensteller2d.h"
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "barprops/ui/houtontwerpgegevensvenster.h"
+#include "barprops/ui/kopieerpijl.h"
 #include "barprops/ui/knikontwerpgegevensvenster.h"
 #include "barprops/ui/ontwerpoptiepagina.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
@@ -78,7 +80,12 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   BouwAlgemeen();
   BouwSpanningen();
   OntwerpOptiePagina::Haken haken;
-  haken.NaarSpanningen = [this] { TabbedNotebook1->setCurrentIndex(PaginaSpanningen); };
+  haken.NaarSpanningen = [this] {
+    // Sent to the stresses switch: not a leaving of the design list that is checked.
+    vorigePagina_ = PaginaSpanningen;
+    const QSignalBlocker stil(TabbedNotebook1);
+    TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+  };
   haken.Markeer = [](int staaf) { MarkeerInGeometrieVenster2D(0, staaf); };
   haken.OpenSamensteller = [this] {
     delete findChild<QWidget*>("TKV2_2DInlezenOntwerp", Qt::FindDirectChildrenOnly);
@@ -144,7 +151,32 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
 
   // 5. Scaled with the screen setting; the general table shows all its columns.
   PasMaatAan({StringGrid1});
+  connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int p) { Veilig([&] { PaginaGekozen(p); }); });
   Reedsgeopend = true;
+}
+
+void StaafEigenschappenVenster2D::PaginaGekozen(int pagina) {
+  const int vorige = vorigePagina_;
+  vorigePagina_ = pagina;
+  if (!Reedsgeopend || vullen_) return;
+  const Model& m = model();
+  int doel = -1;
+  if (vorige == PaginaOntwerplijst && pagina != PaginaOntwerplijst) {
+    // Leaving the design list: what the design option cannot work with, each message in
+    // its order; the page of the last one is shown.
+    for (const auto& [tekst, naar] : OntwerpOptieVertrekFouten2D(m)) {
+      Uitroep();
+      shell_.Fout(Tekst(tekst));
+      doel = naar;
+    }
+  } else if (pagina == PaginaOntwerplijst && m.OntwerpOptie.Ingeschakeld && !m.SpanningsBerekening2D) {
+    shell_.Waarschuwing(Tekst(891));
+    doel = PaginaSpanningen;
+  }
+  if (doel < 0 || doel == pagina) return;
+  vorigePagina_ = doel;
+  const QSignalBlocker stil(TabbedNotebook1);
+  TabbedNotebook1->setCurrentIndex(doel);
 }
 
 StaafEigenschappenVenster2D::~StaafEigenschappenVenster2D() {
@@ -270,6 +302,7 @@ void StaafEigenschappenVenster2D::BouwSpanningen() {
   GelijkKnop("Button26", Tabel2D::Spanningen, 3, onder);
   GelijkKnop("Button11", Tabel2D::Spanningen, 4, onder);
   GelijkKnop("Button12", Tabel2D::Spanningen, 5, onder);
+  UpDown4 = KolomPijl("UpDown4", static_cast<int>(Tabel2D::Spanningen), 1, onder);
   for (int k = 1; k <= 5; ++k) StringGrid2->SetColWidth(k, k == 3 ? 80 : 110);
 
   auto* paneel = new QWidget(this);
@@ -342,6 +375,7 @@ void StaafEigenschappenVenster2D::BouwWapening() {
   GelijkKnop("Button5", Tabel2D::Wapening, 2, onder);
   GelijkKnop("Button7", Tabel2D::Wapening, 3, onder);
   GelijkKnop("Button8", Tabel2D::Wapening, 4, onder);
+  KolomPijl("UpDown3", static_cast<int>(Tabel2D::Wapening), 3, onder);
   for (int k = 1; k <= 4; ++k) StringGrid7->SetColWidth(k, 150);
   auto* paneel = new QWidget(this);
   auto* v = new QVBoxLayout(paneel);
@@ -404,6 +438,8 @@ void StaafEigenschappenVenster2D::BouwScharnieren() {
   MaakTabel(StringGrid5, Tabel2D::Scharnieren, "UndoButton6", "RedoButton6", onder);
   const char* namen[] = {"Button16", "Button18", "Button19", "Button20", "Button21", "Button23"};
   for (int k = 1; k <= 6; ++k) GelijkKnop(namen[k - 1], Tabel2D::Scharnieren, k, onder);
+  KolomPijl("UpDown1", static_cast<int>(Tabel2D::Scharnieren), 1, onder);
+  UpDown2 = KolomPijl("UpDown2", static_cast<int>(Tabel2D::Scharnieren), 3, onder);
   for (int k = 1; k <= 6; ++k) StringGrid5->SetColWidth(k, k <= 4 ? 120 : 80);
   auto* paneel = new QWidget(this);
   auto* v = new QVBoxLayout(paneel);
@@ -544,6 +580,10 @@ void StaafEigenschappenVenster2D::VulAlles() {
   for (int b = 1; b <= m.AantalStaven; ++b) geenPrismatisch = geenPrismatisch && !IsPrismatisch(m, b);
   Button17->setProperty("aan", m.StatischeBerekening && geenPrismatisch);
   if (QWidget* b = findChild<QPushButton*>("Button27")) b->setProperty("aan", m.StatischeBerekening);
+  // The moduli arrows have nothing to join in the prestressed layout, the normal-force
+  // arrows nothing while the normal forces do not apply.
+  UpDown4->setProperty("uit", IsVoorspanModus(m));
+  UpDown2->setProperty("uit", !m.NormaalkrachtAfhankelijkeScharnieren);
   // Controls that follow from the bars.
   const bool allePrismatisch = AlleStavenPrismatisch(m);
   CheckBox2->setEnabled(!allePrismatisch);
@@ -729,6 +769,8 @@ void StaafEigenschappenVenster2D::NormaalkrachtAfhankelijkClick() {
   model().NormaalkrachtAfhankelijkeScharnieren = CheckBox5->isChecked();
   CheckBox5->setStyleSheet(CheckBox5->isChecked() ? "" : "color: red;");
   if (EigenschappenGrid* e = Tabel(Tabel2D::Scharnieren)) e->Vullen();
+  UpDown2->setProperty("uit", !CheckBox5->isChecked());
+  for (const auto& p : plaatsers_) p();
 }
 
 // =========================================================================================

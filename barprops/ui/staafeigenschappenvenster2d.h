@@ -20,6 +20,7 @@
 #include "barprops/ui/eigenschappenvenster.h"
 
 class EigenschappenGrid;
+class KopieerPijl;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -74,6 +75,8 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   QPushButton* BitBtn4 = nullptr;     // generation / library (StaafEigenschapGenerator2D)
   QPushButton* BitBtn24 = nullptr;    // copy data from bar to bars (KopieerEigenschappenVenster)
   QPushButton* Button17 = nullptr;    // "Equal ^" of the width
+  KopieerPijl* UpDown4 = nullptr;  // the two section moduli
+  KopieerPijl* UpDown2 = nullptr;  // the two normal forces of the plastic hinges
   QLabel* Label33 = nullptr;          // status line
   QLabel* Label34 = nullptr;
   QLabel* Label35 = nullptr;
@@ -115,6 +118,10 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   void PlastischeScharnierenClick();     // plastic hinges on or off (CheckBox4)
   void NormaalkrachtAfhankelijkClick();  // normal-force dependent hinges on or off (CheckBox5)
   void KnikKnopCaptions();
+  /// A page was chosen: leaving the design list with the design option on refuses what the
+  /// option cannot work with (888, 889, 890); entering it with the stresses off warns (891).
+  void PaginaGekozen(int pagina);
+  int vorigePagina_ = 0;
 
   Schakelaars2D schakelaars_{};
   EerdereStijfheden eerder_;

@@ -233,6 +233,10 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   GelijkKnoppen(Tabel3D::Weerstandsmomenten, {"Button9", "Button10", "Button11", "Button12", "Button15"}, onder4);
   MaakTabel(StringGrid6, Tabel3D::BetonDoorsnede, "UndoButton6", "RedoButton6", onder6);
   GelijkKnoppen(Tabel3D::BetonDoorsnede, {"Button34", "Button35", "Button36", "Button37", "Button38", "Button39"}, onder6);
+  KolomPijl("UpDown2", static_cast<int>(Tabel3D::Weerstandsmomenten), 1, onder4);
+  KolomPijl("UpDown3", static_cast<int>(Tabel3D::Weerstandsmomenten), 3, onder4);
+  KolomPijl("UpDown4", static_cast<int>(Tabel3D::BetonDoorsnede), 2, onder6);
+  KolomPijl("UpDown6", static_cast<int>(Tabel3D::BetonDoorsnede), 5, onder6);
   for (int k = 1; k <= 6; ++k) StringGrid4->SetColWidth(k, 110), StringGrid6->SetColWidth(k, 100);
   stapel1_ = new QStackedWidget(this);
   stapel1_->addWidget(Pagina(StringGrid4, nullptr, onder4));

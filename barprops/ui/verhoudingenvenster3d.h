@@ -3,10 +3,14 @@
 // each entry of the 3D design list, beside the design-list page of the 3D bar-property
 // window while the bars are checked to a Eurocode. Its table scrolls together with the
 // design list. A ratio below 1 is shown and stored as 1 when the table is filled; a typed
-// ratio is stored at once.
+// ratio is stored at once; undo and redo (buttons, Ctrl+Z and Ctrl+Y) put typed texts back
+// and store them again.
 
 #include <QWidget>
 
+#include "core/undoredo.h"
+
+class QPushButton;
 class StringGrid;
 
 class VerhoudingenVenster3D : public QWidget {
@@ -18,5 +22,15 @@ class VerhoudingenVenster3D : public QWidget {
   /// Fills the table from the design list.
   void InitierenWaarden();
 
+  void Undo();
+  void Redo();
+
   StringGrid* StringGrid1 = nullptr;
+  QPushButton* UndoButton1 = nullptr;
+  QPushButton* RedoButton1 = nullptr;
+
+ private:
+  void ZetVerhouding(int kol, int rij, const QString& tekst);
+  void Knoppen();
+  UndoRedoLijst undo_;
 };

@@ -14,6 +14,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 #include "core/algemeen.h"
 #include "core/bereik.h"
 #include "core/format.h"
@@ -206,7 +210,7 @@ void GeneratorVenster::ToonWeigeringen(const std::vector<std::string>& fouten) {
 }
 
 bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<GeneratieUitkomst(Model&)>& genereer,
-                                       int& aantal) {
+                                       int& aantal, ModelDeel geschreven) {
   // 1. The refusals on a copy: the table is not ended for a generation that cannot be made.
   {
     Model proef = model();
@@ -216,15 +220,28 @@ bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<
       return false;
     }
   }
-  // 2. The table ends with its OK, the model is written, the table opens again on it.
+  // 2. The table ends with its OK, then every other table whose Cancel would take back
+  //    part of what is written; the model is written inside all of them, and they open
+  //    again on it.
+  std::vector<QPointer<TabelVenster>> tabellen;
+  if (tabel) tabellen.push_back(tabel);
+  if (geschreven != ModelDeel{})
+    for (TabelVenster* t : TabelVenster::OpenMetDelen(geschreven, tabel)) tabellen.push_back(t);
   GeneratieUitkomst u;
-  auto schrijf = [&] { u = genereer(model()); };
-  if (tabel) {
-    if (!tabel->OKEnHeropen(schrijf)) return false;
-  } else {
-    schrijf();
-    shell_.Herteken();
-  }
+  bool geschrevenIs = false;
+  std::function<bool(std::size_t)> beeindig = [&](std::size_t i) -> bool {
+    if (i == tabellen.size()) {
+      u = genereer(model());
+      geschrevenIs = true;
+      return true;
+    }
+    if (!tabellen[i]) return beeindig(i + 1);
+    bool verder = true;
+    if (!tabellen[i]->OKEnHeropen([&] { verder = beeindig(i + 1); })) return false;
+    return verder;
+  };
+  if (!beeindig(0) || !geschrevenIs) return false;
+  if (tabellen.empty()) shell_.Herteken();
   if (!u.Gelukt()) {
     ToonWeigeringen(u.Fouten);
     return false;

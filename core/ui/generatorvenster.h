@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/generatieuitkomst.h"
+#include "core/momentopname.h"
 
 class Model;
 class QButtonGroup;
@@ -93,10 +94,13 @@ class GeneratorVenster : public QWidget {
 
   /// A generation that changes what table `tabel` (null when not open) shows: `genereer` runs
   /// first on a copy of the model, and its refusals are shown (nothing written); then the
-  /// table is ended with its OK (a refusal there stops it, nothing written), `genereer`
-  /// writes the model and the table opens again on it. False when nothing was written;
-  /// `aantal` is how many nodes, bars or rows were made.
-  bool GenereerInTabel(TabelVenster* tabel, const std::function<GeneratieUitkomst(Model&)>& genereer, int& aantal);
+  /// table is ended with its OK (a refusal there stops it, nothing written), and so is every
+  /// other open table whose copy for Cancel holds a part of `geschreven` (what the generation
+  /// writes besides the table's own data); `genereer` writes the model and those tables
+  /// open again on it. False when nothing was written; `aantal` is how many nodes, bars or
+  /// rows were made.
+  bool GenereerInTabel(TabelVenster* tabel, const std::function<GeneratieUitkomst(Model&)>& genereer, int& aantal,
+                       ModelDeel geschreven = ModelDeel{});
   /// Every refusal of `fouten` as an error box (the warning sound first when on).
   void ToonWeigeringen(const std::vector<std::string>& fouten);
 

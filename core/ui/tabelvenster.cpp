@@ -153,6 +153,13 @@ void TabelVenster::NummeringGewijzigd(const TabelVenster* door, const std::funct
   }
 }
 
+std::vector<TabelVenster*> TabelVenster::OpenMetDelen(ModelDeel delen, const TabelVenster* behalve) {
+  std::vector<TabelVenster*> r;
+  for (TabelVenster* v : OpenTabellen())
+    if (v != behalve && DelenRaken(v->delen_, delen)) r.push_back(v);
+  return r;
+}
+
 bool TabelVenster::BeeindigMetOK(const std::vector<std::string>& namen) {
   std::vector<QPointer<TabelVenster>> vensters;
   for (TabelVenster* v : OpenTabellen())

@@ -92,6 +92,11 @@ class TabelVenster : public QWidget {
   /// grid.
   static void NummeringGewijzigd(const TabelVenster* door, const std::function<void(Model&)>& f);
 
+  /// The open tables but `behalve` whose copy for Cancel holds some of `delen`
+  /// (DelenRaken): a change made elsewhere to those parts must end them first, or their
+  /// Cancel would take it back.
+  static std::vector<TabelVenster*> OpenMetDelen(ModelDeel delen, const TabelVenster* behalve);
+
   /// Ends every open table whose objectName is one of `namen` with its OK, before an edit
   /// made elsewhere changes what it shows. False when one of them refused: it stays open
   /// with its message, and the edit must not go on.

@@ -1,11 +1,16 @@
 #include "core/ui/wizardvenster.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/localizer.h"
 #include "core/model.h"
@@ -15,6 +20,7 @@
 
 std::function<void(const std::string& item)> WizardVenster::Opdracht;
 std::function<void(const std::string& item)> WizardVenster::ZetVink;
+bool WizardVenster::WizardVerendGestart = false;
 
 WizardVenster::WizardVenster(Shell& shell, const char* objectNaam, int titel, int helpOnderwerp)
     : QWidget(nullptr), shell_(shell), helpOnderwerp_(helpOnderwerp) {
@@ -39,6 +45,116 @@ WizardVenster::WizardVenster(Shell& shell, const char* objectNaam, int titel, in
   connect(BitBtn3, &QPushButton::clicked, this, [this] {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(helpOnderwerp_);
   });
+  // The arrows blink every 250 ms; the counts of the load windows follow at the same pace.
+  auto* timer = new QTimer(this);
+  timer->setObjectName("Timer1");
+  timer->setInterval(250);
+  connect(timer, &QTimer::timeout, this, [this] {
+    try {
+      Knipper();
+      VernieuwAantallen();
+    } catch (const std::exception& e) {
+      shell_.Fout(e.what());
+    }
+  });
+  timer->start();
+}
+
+void WizardVenster::Knipper() {
+  geel_ = !geel_;
+  for (QLabel* l : pijlen_) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, geel_ ? QColor(Qt::yellow) : palette().color(QPalette::Button));
+    l->setPalette(p);
+  }
+}
+
+void WizardVenster::ZetAantallen(QLabel* gevallen, QLabel* combinaties, QComboBox* keuze) {
+  const Model& m = model();
+  const QString n = QString::number(m.AantalBasisBelastingen);
+  if (gevallen && gevallen->text() != n) {
+    gevallen->setText(n);
+    if (keuze) {
+      keuze->clear();
+      for (int g = 1; g <= std::max(m.AantalBasisBelastingen, 1); ++g) keuze->addItem(QString::number(g).rightJustified(3));
+      keuze->setCurrentIndex(0);
+    }
+  }
+  if (combinaties) combinaties->setText(QString::number(m.AantalCombinaties));
+}
+
+QLabel* WizardVenster::MaakPijl(const char* naam, const char* tekst) {
+  auto* l = new QLabel(tekst, this);
+  l->setObjectName(naam);
+  l->setAutoFillBackground(true);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  pijlen_.push_back(l);
+  return l;
+}
+
+namespace {
+
+// The picture beside the span tables: a beam on supports, a beam on springs, or a grid of
+// beams seen from above.
+class WizardPlaatje : public QWidget {
+ public:
+  WizardPlaatje(QWidget* ouder, WizardVenster::Plaatje soort) : QWidget(ouder), soort_(soort) {
+    setObjectName("Image1");
+    setMinimumSize(180, 90);
+  }
+  QSize sizeHint() const override { return {220, 110}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor lijn = palette().color(QPalette::WindowText);
+    p.setPen(QPen(lijn, 2));
+    const int w = width(), h = height();
+    if (soort_ == WizardVenster::Plaatje::Balkrooster) {
+      const int x0 = 20, y0 = 12, x1 = w - 20, y1 = h - 12;
+      for (int i = 0; i <= 3; ++i) {
+        const int x = x0 + (x1 - x0) * i / 3, y = y0 + (y1 - y0) * i / 3;
+        p.drawLine(x, y0, x, y1);
+        p.drawLine(x0, y, x1, y);
+      }
+      return;
+    }
+    const int y = h / 2, x0 = 15, x1 = w - 15;
+    p.drawLine(x0, y, x1, y);
+    p.setPen(QPen(lijn, 1));
+    if (soort_ == WizardVenster::Plaatje::DoorgaandeLigger) {
+      for (int i = 0; i <= 3; ++i) {
+        const int x = x0 + (x1 - x0) * i / 3;
+        p.drawPolygon(QPolygon({QPoint(x, y + 2), QPoint(x - 7, y + 14), QPoint(x + 7, y + 14)}));
+      }
+      return;
+    }
+    // Springs under the whole beam.
+    for (int x = x0 + 6; x < x1; x += 14) {
+      QPolygon veer;
+      for (int k = 0; k <= 6; ++k) veer << QPoint(x + (k % 2 == 0 ? 0 : 4) - (k == 0 || k == 6 ? 0 : 2), y + 3 + 3 * k);
+      p.drawPolyline(veer);
+      p.drawLine(x - 4, y + 22, x + 4, y + 22);
+    }
+  }
+
+ private:
+  WizardVenster::Plaatje soort_;
+};
+
+}  // namespace
+
+QWidget* WizardVenster::MaakPlaatje(Plaatje soort) { return new WizardPlaatje(this, soort); }
+
+bool WizardVenster::eventFilter(QObject* o, QEvent* e) {
+  if (o == KlembordNoot && e->type() == QEvent::MouseButtonRelease) {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4022);
+    return true;
+  }
+  return QWidget::eventFilter(o, e);
 }
 
 WizardVenster::~WizardVenster() = default;
@@ -65,6 +181,8 @@ QLabel* WizardVenster::MaakKlembordNoot(const char* naam) {
   KlembordNoot = new QLabel(Q(Tekst(5223)), this);
   KlembordNoot->setObjectName(naam);
   KlembordNoot->setToolTip(Q(Tekst(5225)));
+  KlembordNoot->setCursor(Qt::PointingHandCursor);
+  KlembordNoot->installEventFilter(this);
   return KlembordNoot;
 }
 

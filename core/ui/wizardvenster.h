@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -28,9 +30,16 @@ class WizardVenster : public QWidget {
   static std::function<void(const std::string& item)> Opdracht;
   /// Sets the check mark of menu item `item`; set by the program.
   static std::function<void(const std::string& item)> ZetVink;
+  /// The subgrade wizard was opened since the last new problem (cleared by the main
+  /// window's new problem): closing the spring-supported nodes table then leaves the 2D
+  /// geometry window open.
+  static bool WizardVerendGestart;
 
   /// OK: the spans checked, the model built, the three geometry items checked, closed.
   void OKClick();
+
+  /// The kinds of picture beside the span tables.
+  enum class Plaatje { DoorgaandeLigger, VerendeLigger, Balkrooster };
 
   bool EmergencyClose = true;
   QPushButton* BitBtn1 = nullptr;  // OK
@@ -48,6 +57,18 @@ class WizardVenster : public QWidget {
   QPushButton* Knop(const char* naam, int tekst, const std::function<void()>& actie);
   /// The clipboard note, named `naam` (help topic 4022 on a click).
   QLabel* MaakKlembordNoot(const char* naam);
+  /// An arrow `tekst` ("<----" or "---->") named `naam` that blinks yellow to point at a
+  /// table.
+  QLabel* MaakPijl(const char* naam, const char* tekst);
+  /// The picture `soort`, named "Image1".
+  QWidget* MaakPlaatje(Plaatje soort);
+  /// The counts of base load cases and combinations as the model now holds them (the load
+  /// windows change them while the wizard is open); run with every blink.
+  virtual void VernieuwAantallen() {}
+  /// The counts into `gevallen` and `combinaties`; when the number of base load cases
+  /// changed, `keuze` (when given) holds the cases 1 to that number again, each right-aligned
+  /// in 3 characters, showing the first.
+  void ZetAantallen(QLabel* gevallen, QLabel* combinaties, QComboBox* keuze);
 
   /// The refusal of the spans ("" when they can be taken).
   virtual std::string SpanFout() const = 0;
@@ -57,8 +78,12 @@ class WizardVenster : public QWidget {
   virtual void HerstelLaatsteBouw() = 0;
 
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void Knipper();
+  std::vector<QLabel*> pijlen_;
+  bool geel_ = false;
   Shell& shell_;
   int helpOnderwerp_;
   QGridLayout* inhoud_ = nullptr;

@@ -47,7 +47,7 @@ bool CirkelKnoopGenerator::Genereer(const std::vector<int>& /*lijst*/) {
   const int taal = instellingen().TaalOffset;
   int aantal = 0;
   if (!GenereerInTabel(OpenVenster<KnopenVenster2D>(), [&](Model& m) { return GenereerKnopenCirkel(m, v, taal); },
-                       aantal))
+                       aantal, ModelDeel::Opleggingen))
     return false;
   MeldGegenereerd(1012, aantal);
   close();

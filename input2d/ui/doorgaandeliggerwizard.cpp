@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -50,6 +51,14 @@ DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(Shell& shell)
   g->addWidget(Tabel->Grid, 1, 0, 6, 2);
   g->addWidget(Tabel->Gelijk, 7, 1);
   g->addWidget(MaakKlembordNoot("Label7"), 8, 0, 1, 2);
+  Label5 = MaakPijl("Label5", "<----");
+  Label6 = MaakPijl("Label6", "---->");
+  auto* pijlen = new QHBoxLayout;
+  pijlen->addWidget(Label6);
+  pijlen->addStretch(1);
+  pijlen->addWidget(Label5);
+  g->addLayout(pijlen, 9, 0, 1, 2);
+  g->addWidget(MaakPlaatje(Plaatje::DoorgaandeLigger), 7, 2, 3, 2);
   g->addWidget(Button1, 0, 2);
   g->addWidget(Label2, 0, 3);
   g->addWidget(Button2, 1, 2);

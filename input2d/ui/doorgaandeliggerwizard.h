@@ -22,6 +22,8 @@ class DoorgaandeLiggerWizard : public WizardVenster {
   OverspanningenTabel* Tabel = nullptr;  // StringGrid1, Edit1, Button22
   QLabel* Label2 = nullptr;              // the number of base load cases
   QLabel* Label3 = nullptr;              // the number of load combinations
+  QLabel* Label5 = nullptr;              // "<----", blinking, points at the table
+  QLabel* Label6 = nullptr;              // "---->"
   QComboBox* ComboBox1 = nullptr;        // the base load case of the bar loads
   QPushButton* Button1 = nullptr;        // base load cases
   QPushButton* Button2 = nullptr;        // load combinations
@@ -32,6 +34,7 @@ class DoorgaandeLiggerWizard : public WizardVenster {
   std::string SpanFout() const override;
   void Bouw() override;
   void HerstelLaatsteBouw() override;
+  void VernieuwAantallen() override { ZetAantallen(Label2, Label3, ComboBox1); }
 
  private:
   void TabelGewijzigd();

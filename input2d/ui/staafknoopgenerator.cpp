@@ -54,7 +54,7 @@ bool StaafKnoopGenerator::Genereer(const std::vector<int>& /*lijst*/) {
   const StaafKnoopVelden v{t(MaskEdit1), t(MaskEdit2), t(MaskEdit3), t(MaskEdit4), RadioButton2->isChecked()};
   const int taal = instellingen().TaalOffset;
   int aantal = 0;
-  if (!GenereerInTabel(OpenVenster<StavenVenster>(), [&](Model& m) { return GenereerStaafKnopen(m, v, taal); }, aantal))
+  if (!GenereerInTabel(OpenVenster<StavenVenster>(), [&](Model& m) { return GenereerStaafKnopen(m, v, taal); }, aantal, ModelDeel::Eigenschappen))
     return false;
   MeldGegenereerd(v.KnoopJ ? 1212 : 1211, aantal);
   return true;

@@ -63,7 +63,7 @@ bool StapKnoopGenerator2D::Genereer(const std::vector<int>& /*lijst*/) {
   const int taal = instellingen().TaalOffset;
   int aantal = 0;
   if (!GenereerInTabel(OpenVenster<KnopenVenster2D>(), [&](Model& m) { return GenereerKnopenStap2D(m, v, taal); },
-                       aantal))
+                       aantal, ModelDeel::Opleggingen))
     return false;
   MeldGegenereerd(v.Richting == 1 ? 1127 : 1126, aantal);
   close();

@@ -10,6 +10,7 @@
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
+#include "core/ui/wizardvenster.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
@@ -237,4 +238,7 @@ bool VerendeKnopenVenster2D::OKUitvoeren() {
   return true;
 }
 
-void VerendeKnopenVenster2D::BijSluiten() { SluitGeometrieVenster2D(); }
+void VerendeKnopenVenster2D::BijSluiten() {
+  // Opened by the subgrade wizard since the last new problem: the geometry window stays.
+  if (!WizardVenster::WizardVerendGestart) SluitGeometrieVenster2D();
+}

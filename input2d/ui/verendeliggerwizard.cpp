@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -60,6 +61,14 @@ VerendeLiggerWizard::VerendeLiggerWizard(Shell& shell)
   g->addWidget(Tabel->Gelijk, 7, 0);
   g->addWidget(Tabel->Gelijk2, 7, 1);
   g->addWidget(MaakKlembordNoot("Label7"), 8, 0, 1, 2);
+  Label5 = MaakPijl("Label5", "<----");
+  Label6 = MaakPijl("Label6", "---->");
+  auto* pijlen = new QHBoxLayout;
+  pijlen->addWidget(Label6);
+  pijlen->addStretch(1);
+  pijlen->addWidget(Label5);
+  g->addLayout(pijlen, 9, 0, 1, 2);
+  g->addWidget(MaakPlaatje(Plaatje::VerendeLigger), 7, 2, 3, 2);
   g->addWidget(Button1, 0, 2);
   g->addWidget(Label2, 0, 3);
   g->addWidget(Button2, 1, 2);
@@ -74,6 +83,7 @@ VerendeLiggerWizard::VerendeLiggerWizard(Shell& shell)
   Tabel->Gewijzigd = [this] { TabelGewijzigd(); };
   Tabel->AantalGewijzigd = [this] { TabelGewijzigd(); };
   Bouw();
+  WizardVerendGestart = true;
   MeldOpen(this);
 }
 

@@ -1,6 +1,7 @@
 #include "input3d/ui/balkroosterwizard.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +17,8 @@
 #include "input3d/balkrooster.h"
 
 std::function<void()> BalkroosterWizard::OpenStaafBelastingen;
+std::function<void()> BalkroosterWizard::OpenGeometrie;
+std::function<void()> BalkroosterWizard::OpenKnoopBelastingen;
 
 BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWizardBalkrooster", 4369, 3015) {
   const std::string L = "[" + LengteEenheidTekst(model().Eenheden) + "]";
@@ -49,11 +52,12 @@ BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWiza
     if (model().AantalKnopen < 1 || model().AantalStaven < 1) return;
     Bouw();
     sessie().PlotType = 0;
-    if (Opdracht) Opdracht("plotGeometrie1");
+    if (OpenGeometrie) OpenGeometrie();
   });
   Button7 = Knop("Button7", 70, [this] {
     Bouw();
-    if (Opdracht) Opdracht("Knoopbelastingen1");
+    if (OpenKnoopBelastingen) OpenKnoopBelastingen();
+    if (ZetVink) ZetVink("Knoopbelastingen1");
   });
   for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(false);
 
@@ -63,6 +67,20 @@ BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWiza
   g->addWidget(TabelX->Aantal, 1, 1);
   g->addWidget(TabelX->Grid, 2, 0, 5, 2);
   g->addWidget(TabelX->Gelijk, 7, 1);
+  Label4 = MaakPijl("Label4", "---->");
+  Label8 = MaakPijl("Label8", "<----");
+  Label9 = MaakPijl("Label9", "---->");
+  Label10 = MaakPijl("Label10", "<----");
+  auto* pijlenX = new QHBoxLayout;
+  pijlenX->addWidget(Label4);
+  pijlenX->addStretch(1);
+  pijlenX->addWidget(Label8);
+  auto* pijlenY = new QHBoxLayout;
+  pijlenY->addWidget(Label9);
+  pijlenY->addStretch(1);
+  pijlenY->addWidget(Label10);
+  g->addLayout(pijlenX, 9, 0, 1, 2);
+  g->addLayout(pijlenY, 9, 2, 1, 2);
   g->addWidget(label7, 0, 2);
   g->addWidget(TabelY->AantalLabel, 1, 2);
   g->addWidget(TabelY->Aantal, 1, 3);
@@ -78,6 +96,7 @@ BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWiza
   g->addWidget(Button4, 3, 4, 1, 2);
   g->addWidget(Button6, 4, 4, 1, 2);
   g->addWidget(Button7, 5, 4, 1, 2);
+  g->addWidget(MaakPlaatje(Plaatje::Balkrooster), 6, 4, 4, 2);
 
   auto aantal = [this] { ZetBalkroosterAantallen(model(), TabelX->Velden(), TabelY->Velden()); };
   TabelX->AantalGewijzigd = aantal;
@@ -112,4 +131,10 @@ void BalkroosterWizard::Getest() {
   // Every span above zero: the buttons to the other windows.
   if (SpanFout().empty())
     for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(true);
+}
+
+void BalkroosterWizard::VernieuwAantallen() {
+  const Model& m = model();
+  Label2->setText(QString::number(m.AantalBasisBelastingen));
+  Label3->setText(QString::number(m.AantalCombinaties));
 }

@@ -25,6 +25,13 @@ class BalkroosterWizard : public WizardVenster {
   /// with graphics beside the tables, a new 3D plot window whose graphical bar-load input is
   /// on, for distributed loads in the global Z direction; set by the program.
   static std::function<void()> OpenStaafBelastingen;
+  /// The picture of the grid just built (plot type 0 set): a new 3D plot window, one pixel
+  /// taller, its view reset and rescaled; set by the program.
+  static std::function<void()> OpenGeometrie;
+  /// The node loads of the grid just built: closes the open 3D plot window; with graphics
+  /// beside the tables a new one of the node loads (plot type 2), one pixel taller; closes
+  /// the open window of 3D node loads and opens a new one; set by the program.
+  static std::function<void()> OpenKnoopBelastingen;
 
   OverspanningenTabel* TabelX = nullptr;  // StringGrid1, Edit1, Button22
   OverspanningenTabel* TabelY = nullptr;  // StringGrid2, Edit2, Button5
@@ -36,11 +43,16 @@ class BalkroosterWizard : public WizardVenster {
   QPushButton* Button4 = nullptr;         // bar loads
   QPushButton* Button6 = nullptr;         // picture of the geometry
   QPushButton* Button7 = nullptr;         // node loads
+  QLabel* Label4 = nullptr;               // the blinking arrows that point at the tables
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
 
  protected:
   std::string SpanFout() const override;
   void Bouw() override;
   void HerstelLaatsteBouw() override;
+  void VernieuwAantallen() override;
 
  private:
   void Getest();

@@ -52,7 +52,7 @@ bool StapKnoopGenerator3D::Genereer(const std::vector<int>& /*lijst*/) {
   const int taal = instellingen().TaalOffset;
   int aantal = 0;
   if (!GenereerInTabel(OpenVenster<KnopenVenster3D>(), [&](Model& m) { return GenereerKnopenStap3D(m, v, taal); },
-                       aantal))
+                       aantal, ModelDeel::Opleggingen))
     return false;
   static const int teksten[3] = {1126, 1127, 3168};
   MeldGegenereerd(teksten[v.Richting < 0 || v.Richting > 2 ? 0 : v.Richting], aantal);

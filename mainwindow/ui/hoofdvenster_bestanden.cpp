@@ -25,6 +25,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
+#include "core/ui/wizardvenster.h"
 #include "report/echo2d.h"
 #include "report/echo3d.h"
 #include "report/ui/rapporteditor.h"
@@ -349,6 +350,7 @@ void HoofdVenster::NieuwProbleem(bool boodschap) {
   Model& m = model();
   NieuwProbleemGegevens(m, instellingen());
   sessie().NieuwProbleem();
+  WizardVenster::WizardVerendGestart = false;
   m.GeometrischNietLineair2D = false;
   NieuwProbleemVenster();
   FilenameBestandExclExtensie = Tekst(278);

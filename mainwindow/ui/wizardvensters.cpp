@@ -19,6 +19,7 @@
 #include "input2d/ui/doorgaandeliggerwizard.h"
 #include "input2d/ui/verendeliggerwizard.h"
 #include "input3d/ui/balkroosterwizard.h"
+#include "loads3d/ui/knoopbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -74,6 +75,35 @@ void OpenRoosterStaafBelastingen(HoofdVenster& f) {
   }
 }
 
+// A new 3D plot window of the current plot type, one pixel taller (so that it lays itself
+// out again).
+GeometrieVenster3D* OpenRoosterPlot(HoofdVenster& f) {
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.werkblad(), f.shell());
+  QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
+  kader->resize(kader->width(), kader->height() + 1);
+  return p;
+}
+
+// The grillage wizard's picture of the geometry: the view reset and rescaled.
+void OpenRoosterGeometrie(HoofdVenster& f) {
+  SluitWizardDoel(OpenVenster<GeometrieVenster3D>());
+  sessie().Uitvoer3DPlotten = false;
+  OpenRoosterPlot(f)->HerschalenClick();
+}
+
+// The grillage wizard's node loads: with graphics beside the tables a 3D plot of the node
+// loads, and a new table of 3D node loads.
+void OpenRoosterKnoopBelastingen(HoofdVenster& f) {
+  SluitWizardDoel(OpenVenster<GeometrieVenster3D>());
+  if (instellingen().NumeriekPlusGrafisch) {
+    sessie().PlotType = 2;
+    sessie().Uitvoer3DPlotten = false;
+    OpenRoosterPlot(f);
+  }
+  if (!SluitWizardDoel(OpenVenster<KnoopBelastingVenster3D>())) return;  // the table stayed open
+  (new KnoopBelastingVenster3D(f.shell()))->Toon(f.werkblad());
+}
+
 }  // namespace
 
 void RegistreerWizardvensters(HoofdVenster& f) {
@@ -82,11 +112,15 @@ void RegistreerWizardvensters(HoofdVenster& f) {
   };
   WizardVenster::ZetVink = [&f](const std::string& item) { f.ZetVink(item); };
   BalkroosterWizard::OpenStaafBelastingen = [&f] { OpenRoosterStaafBelastingen(f); };
+  BalkroosterWizard::OpenGeometrie = [&f] { OpenRoosterGeometrie(f); };
+  BalkroosterWizard::OpenKnoopBelastingen = [&f] { OpenRoosterKnoopBelastingen(f); };
   // These hooks hold the main window: they go with it.
   QObject::connect(&f, &QObject::destroyed, [] {
     WizardVenster::Opdracht = nullptr;
     WizardVenster::ZetVink = nullptr;
     BalkroosterWizard::OpenStaafBelastingen = nullptr;
+    BalkroosterWizard::OpenGeometrie = nullptr;
+    BalkroosterWizard::OpenKnoopBelastingen = nullptr;
   });
   f.ZetOpdracht(
       "Wizarddoorgaandebalk1",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "core/format.h"
@@ -318,6 +319,54 @@ TEST(StaafEigenschappen2D, RijSlepenGeeftDeHeleDoorsnede) {
   KopieerRij2D(m, Tabel2D::Scharnieren, 1, 3);
   EXPECT_EQ(m.StEig.PlastischeScharnieren2D[2].MPI, 77.0);
   EXPECT_NE(m.StEig.PlastischeScharnieren2D[1].MPI, 77.0);
+}
+
+TEST(StaafEigenschappen2D, KolomPijlKopieertExactEnAlleenWaarHijGeldt) {
+  Model m = DrieStaven();
+  ZetPrismatisch2D(m, 2, false);
+  const double w = 1.0 / 3.0;  // no decimal text holds it
+  m.StEig.SE[0][4] = w;
+  m.StEig.StaafGewapendbeton[1][3] = w;
+  m.StEig.PlastischeScharnieren2D[0].MPJ = w;
+  m.StEig.PlastischeScharnieren2D[0].NPI = w;
+  // Moduli (prismatic bar), covers (concrete bar), moments: the value itself goes over.
+  EXPECT_TRUE(KopieerKolom2D(m, Tabel2D::Spanningen, 1, 1, 2));
+  EXPECT_EQ(m.StEig.SE[0][5], w);
+  EXPECT_TRUE(KopieerKolom2D(m, Tabel2D::Wapening, 2, 3, 4));
+  EXPECT_EQ(m.StEig.StaafGewapendbeton[1][4], w);
+  EXPECT_TRUE(KopieerKolom2D(m, Tabel2D::Scharnieren, 1, 2, 1));
+  EXPECT_EQ(m.StEig.PlastischeScharnieren2D[0].MPI, w);
+  struct Geval {
+    const char* naam;
+    Tabel2D t;
+    int staaf, van, naar;
+  };
+  const Geval geweigerd[] = {
+      {"moduli of a tapered bar (n.a.)", Tabel2D::Spanningen, 2, 1, 2},
+      {"covers of a prismatic bar (n.a.)", Tabel2D::Wapening, 1, 3, 4},
+      {"normal forces without their dependence", Tabel2D::Scharnieren, 1, 3, 4},
+      {"columns that are no pair", Tabel2D::Spanningen, 1, 2, 3},
+      {"columns not side by side", Tabel2D::Scharnieren, 1, 1, 3},
+      {"a bar beyond the count", Tabel2D::Spanningen, 4, 1, 2},
+  };
+  for (const Geval& g : geweigerd) {
+    const Model voor = m;
+    EXPECT_FALSE(KopieerKolom2D(m, g.t, g.staaf, g.van, g.naar)) << g.naam;
+    EXPECT_EQ(m.StEig.SE, voor.StEig.SE) << g.naam;
+    EXPECT_EQ(m.StEig.StaafGewapendbeton, voor.StEig.StaafGewapendbeton) << g.naam;
+  }
+  m.NormaalkrachtAfhankelijkeScharnieren = true;
+  EXPECT_TRUE(KopieerKolom2D(m, Tabel2D::Scharnieren, 1, 3, 4));
+  EXPECT_EQ(m.StEig.PlastischeScharnieren2D[0].NPJ, w);
+  // A modulus of 0 copied is derived from the rectangle of A and I, as typed: 0.01 m² and
+  // 1e-4 m⁴ give h = √0.12, W = 2·I/h.
+  m.StEig.SE[2][4] = 0.0;
+  EXPECT_TRUE(KopieerKolom2D(m, Tabel2D::Spanningen, 3, 2, 1));
+  EXPECT_EQ(m.StEig.SE[2][4], 1e-3);
+  m.StEig.SE[2][4] = 0.0;
+  EXPECT_TRUE(NaKolomKopie2D(m, Tabel2D::Spanningen, 3, 1));
+  ExpectRel(m.StEig.SE[2][4], 2e-4 / std::sqrt(0.12), 1e-12);
+  EXPECT_FALSE(NaKolomKopie2D(m, Tabel2D::Spanningen, 3, 1));
 }
 
 TEST(StaafEigenschappen2D, TrekstaafZetEnHerstelAlleenEigenAansluiting) {

@@ -273,6 +273,26 @@ TEST(StaafEigenschappen3D, EenWaardeKopierenEnTerugzetten) {
   EXPECT_DOUBLE_EQ(m.StEig.SE[2][1], 2.1e8 / 2.6);
 }
 
+TEST(StaafEigenschappen3D, KolomPijlenVerbindenAlleenHunParen) {
+  Model m = DrieStaven();
+  OpenStaafEigenschappen3D(m);
+  const double w = 1.0 / 7.0;
+  m.StEig.WeerstandsMom3D[1][3] = w;
+  BetonStandaard3D(m);
+  m.StEig.StaafGewapendbeton[1][4] = w;
+  EXPECT_TRUE(KopieerKolom3D(m, Tabel3D::Weerstandsmomenten, 2, 4, 3));  // Z moduli, right to left
+  EXPECT_EQ(m.StEig.WeerstandsMom3D[1][2], w);
+  EXPECT_TRUE(KopieerKolom3D(m, Tabel3D::BetonDoorsnede, 2, 5, 6));  // cover at top onto bottom
+  EXPECT_EQ(m.StEig.StaafGewapendbeton[1][5], w);
+  const auto moduli = m.StEig.WeerstandsMom3D;
+  const auto beton = m.StEig.StaafGewapendbeton;
+  EXPECT_FALSE(KopieerKolom3D(m, Tabel3D::Weerstandsmomenten, 2, 2, 3));  // a Y onto a Z modulus
+  EXPECT_FALSE(KopieerKolom3D(m, Tabel3D::BetonDoorsnede, 2, 3, 4));      // a cover onto a height
+  EXPECT_FALSE(KopieerKolom3D(m, Tabel3D::Grensspanningen, 2, 1, 2));
+  EXPECT_EQ(m.StEig.WeerstandsMom3D, moduli);
+  EXPECT_EQ(m.StEig.StaafGewapendbeton, beton);
+}
+
 TEST(StaafEigenschappen3D, ControleWijzeKnikEnStatusRegel) {
   Model m = DrieStaven();
   m.KnikControleElastisch = m.KnikControleEC5 = true;

@@ -1,6 +1,7 @@
 // The design-list page of the 3D bar-property window: the Z-modulus arrow and the ratio
 // window that scrolls with the list.
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -64,6 +65,16 @@ TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
   EXPECT_EQ(r->StringGrid1->Cel(1, 2), " 1.000");  // 0.8 raised to 1
   EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[1][10], 1.0);
   EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[1][11], 1.2);
+  // Typed ratios are stored at once; undo and redo put the texts back and store them.
+  EXPECT_FALSE(r->UndoButton1->isEnabled());
+  r->StringGrid1->Typ(2, 3, "1.35");
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
+  r->UndoButton1->click();
+  EXPECT_EQ(r->StringGrid1->Cel(2, 3), " 1.200");
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[2][11], 1.2);
+  EXPECT_TRUE(r->RedoButton1->isEnabled());
+  r->RedoButton1->click();
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen3D[2][11], 1.35);
   QScrollBar* a = r->StringGrid1->verticalScrollBar();
   ASSERT_GT(a->maximum(), 5);
   a->setValue(5);

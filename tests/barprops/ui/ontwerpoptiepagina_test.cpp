@@ -4,6 +4,8 @@
 #include "barprops/ui/ontwerpoptiepagina.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -173,6 +175,112 @@ TEST_F(OntwerpOptie, PijlKopieertDeKolomExact) {
   EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
 }
 
+TEST_F(OntwerpOptie, UndoRedoEnPlakkenInDeLijst) {
+  Lijst(3);
+  const double derde = model().OntwerpOptie.Eigenschappen2D[2][2];  // 2/3: more digits than shown
+  OntwerpOptiePagina* p = Open2D();
+  QPushButton* undo = p->findChild<QPushButton*>("UndoButton3");
+  ASSERT_TRUE(undo);
+  EXPECT_FALSE(undo->isEnabled());
+  p->StringGrid9->Typ(4, 3, "7e-1");
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
+  undo->click();
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], derde);  // the stored value, not its text
+  p->findChild<QPushButton*>("RedoButton3")->click();
+  EXPECT_EQ(model().OntwerpOptie.Eigenschappen2D[2][2], 0.7);
+  // Ctrl+V: a block of two rows from the current cell on, stored at once, one undo step.
+  QGuiApplication::clipboard()->setText("HEA 100\t2,12e-3\nHEA 120\t2.53e-3\n");
+  p->StringGrid9->ZetHuidigeCel(1, 3);
+  p->PlakLijst();
+  const auto& o = model().OntwerpOptie;
+  EXPECT_EQ(o.Beschrijving[2], "HEA 100");
+  EXPECT_EQ(o.Eigenschappen2D[2][0], 2.12e-3);
+  EXPECT_EQ(o.Beschrijving[3], "HEA 120");
+  EXPECT_EQ(o.Eigenschappen2D[3][0], 2.53e-3);
+  undo->click();
+  EXPECT_EQ(o.Beschrijving[2], "S2");
+  EXPECT_EQ(o.Eigenschappen2D[3][0], 1e-3 * 3);
+  EXPECT_EQ(o.Eigenschappen2D[2][2], 0.7);  // the earlier typed step stays
+}
+
+TEST_F(OntwerpOptie, HintsEnDeKnopVanDeExtraGegevens) {
+  Lijst(2);
+  model().SpanningsBerekening2D = true;
+  model().SpanningsControleElastisch = true;
+  model().KnikControleElastisch = false;
+  OntwerpOptiePagina* p = Open2D();
+  EXPECT_EQ(p->StringGrid9->item(0, 5)->toolTip().toStdString(), T(916));  // the ratio, not used
+  EXPECT_EQ(p->StringGrid9->item(0, 6)->toolTip().toStdString(), T(918));
+  EXPECT_EQ(p->StringGrid9->item(0, 1)->toolTip().toStdString(), T(917) + T(4944));
+  EXPECT_EQ(p->StringGrid10->toolTip().toStdString(), T(919));
+  const struct {
+    bool elastisch, ec5, knikElastisch, knikEC5, uitHetVlak;
+    int tekst;
+    bool aan;
+  } gevallen[] = {
+      {false, false, false, false, false, 897, true},  // Eurocode 3
+      {true, true, false, true, false, 896, false},    // timber, buckling in the plane only
+      {true, true, false, true, true, 896, true},
+      {true, false, false, false, false, 895, false},  // elastic without buckling
+      {true, false, true, false, false, 895, true},
+  };
+  for (const auto& g : gevallen) {
+    Model& m = model();
+    m.SpanningsControleElastisch = g.elastisch;
+    m.SpanningsControleEC5 = g.ec5;
+    m.KnikControleElastisch = g.knikElastisch;
+    m.KnikControleEC5 = g.knikEC5;
+    m.KnikEnKip2D.OokUitHetVlakBerekenen = g.uitHetVlak;
+    p->Vul();
+    EXPECT_EQ(p->BitBtn26->text().toStdString(), T(g.tekst)) << g.tekst;
+    EXPECT_EQ(p->BitBtn26->isEnabled(), g.aan) << g.tekst << g.uitHetVlak << g.knikElastisch;
+  }
+}
+
+TEST_F(OntwerpOptie, VerlatenMetDeOptieAanWeigertWatZeNietKan) {
+  Lijst(2);
+  model().SpanningsBerekening2D = true;
+  OntwerpOptiePagina* p = Open2D();
+  auto* w = OpenVenster<StaafEigenschappenVenster2D>();
+  p->CheckBox7->click();
+  ASSERT_TRUE(model().OntwerpOptie.Ingeschakeld);
+  // A good list: leaving is free.
+  w->TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
+  EXPECT_TRUE(shell.Berichten().empty());
+  // No area in the first entry, plastic hinges on: both refused in order, the last page shown.
+  w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
+  model().OntwerpOptie.Eigenschappen2D[1][0] = 0.0;
+  model().PlastischeScharnierenBerekenen = true;
+  w->TabbedNotebook1->setCurrentIndex(PaginaDwarskracht);
+  ASSERT_EQ(shell.Berichten().size(), 2u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(888));
+  EXPECT_EQ(shell.Berichten()[1].tekst, T(890));
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaScharnieren);
+  // Entering the list with the stresses off warns and shows the stresses switch.
+  model().SpanningsBerekening2D = false;
+  w->TabbedNotebook1->setCurrentIndex(PaginaOntwerplijst);
+  EXPECT_EQ(shell.Berichten().back().tekst, T(891));
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), PaginaSpanningen);
+}
+
+TEST(OntwerpOptieVertrek, FoutenInHunVolgorde) {
+  Model m;
+  m.AantalStaven = 1;
+  EXPECT_TRUE(OntwerpOptieVertrekFouten2D(m).empty());  // the option off: nothing refused
+  m.OntwerpOptie.Ingeschakeld = true;
+  m.OntwerpOptie.Aantal = 2;
+  MaatOntwerpLijst(m.OntwerpOptie);
+  m.StEig.Draad.resize(1);
+  m.StEig.Draad[0].DraadVormigeStaaf = true;
+  m.PlastischeScharnierenBerekenen = true;
+  const std::vector<std::pair<int, int>> alle = {{888, PaginaOntwerplijst}, {889, PaginaDraad}, {890, PaginaScharnieren}};
+  EXPECT_EQ(OntwerpOptieVertrekFouten2D(m), alle);
+  m.OntwerpOptie.Eigenschappen2D[1][0] = 1e-3;
+  m.StEig.Draad[0].DraadVormigeStaaf = false;
+  m.PlastischeScharnierenBerekenen = false;
+  EXPECT_TRUE(OntwerpOptieVertrekFouten2D(m).empty());
+}
+
 TEST_F(OntwerpOptie, BestandOpenenEnEenSlechtBestandVeranderdNiets) {
   QTemporaryDir map;
   Lijst(2);
@@ -219,6 +327,29 @@ TEST_F(OntwerpOptie, SamenstellerKopieertInDePagina) {
   s->Edit1->setText("0");
   s->BitBtn1Click();
   EXPECT_EQ(shell.Berichten().back().tekst, T(9801));
+}
+
+TEST_F(OntwerpOptie, SamenstellerPlakkenEnTerugzetten) {
+  Lijst(2);
+  OntwerpOptiePagina* p = Open2D();
+  p->BitBtn21->click();
+  auto* s = OpenVenster<StaafEigenschappenVenster2D>()->findChild<OntwerpLijstSamensteller2D*>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Label6->text().toStdString(), T(5223));
+  s->ZetAantal(2);
+  QGuiApplication::clipboard()->setText("Strip 10x100\t1,0e-3\t8.333e-7\n");
+  s->Tabel->ZetHuidigeCel(1, 3);
+  s->PlakCellen();
+  ASSERT_EQ(s->Rijen().size(), 2u);
+  EXPECT_EQ(s->Rijen()[1].Naam, "Strip 10x100");
+  EXPECT_EQ(s->Rijen()[1].Waarden[0], 1e-3);
+  EXPECT_EQ(s->Rijen()[1].Waarden[1], 8.333e-7);
+  // Ctrl+C of that row gives the same cells back.
+  s->KopieerCellen();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString().substr(0, 12), "Strip 10x100");
+  s->HerstelPlak();
+  EXPECT_EQ(s->Rijen()[1].Naam, "");
+  EXPECT_EQ(s->Rijen()[1].Waarden[0], 0.0);
 }
 
 }  // namespace

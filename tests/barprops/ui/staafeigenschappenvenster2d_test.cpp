@@ -14,9 +14,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
+#include <QHeaderView>
 
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/eigenschappengrid.h"
+#include "barprops/ui/kopieerpijl.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
@@ -199,6 +202,37 @@ TEST_F(StaafEigenschappenVenster, UndoRedoGelijkEnSlepen) {
   EXPECT_EQ(model().StEig.SE[2][8], 275.0);
   EXPECT_EQ(model().StEig.SE[2][3], 100.0);
   EXPECT_EQ(G(w, "StringGrid2")->Cel(4, R(3)), "275.00");
+}
+
+TEST_F(StaafEigenschappenVenster, KolomPijlenKopierenEenKolomExact) {
+  for (auto& r : model().StEig.SE) r.resize(12), r[4] = 1.0 / 3.0;  // more digits than shown
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  StringGrid* s = G(w, "StringGrid2");
+  s->Typ(1, R(2), "2,5e-4");
+  auto* pijl = w->findChild<KopieerPijl*>("UpDown4");
+  ASSERT_TRUE(pijl);
+  EXPECT_EQ(pijl->toolTip().toStdString(), T(817));
+  // Over the border of the two moduli columns.
+  w->TabbedNotebook1->setCurrentIndex(PaginaSpanningen);
+  QApplication::processEvents();
+  const QPoint midden = s->mapFromGlobal(pijl->mapToGlobal(pijl->rect().center()));
+  EXPECT_NEAR(midden.x(), s->columnViewportPosition(1) + s->verticalHeader()->width() + s->frameWidth(), 2);
+  QTest::mouseClick(pijl, Qt::LeftButton, {}, QPoint(25, 9));  // right half: left onto right
+  EXPECT_EQ(model().StEig.SE[0][5], 1.0 / 3.0);
+  EXPECT_EQ(model().StEig.SE[2][5], 1.0 / 3.0);
+  EXPECT_EQ(model().StEig.SE[1][5], 2.5e-4);
+  EXPECT_EQ(s->Cel(2, R(1)), s->Cel(1, R(1)));
+  // The typed cell's copy is undone with the table's undo; the others stay.
+  Klik(w, "UndoButton2");
+  EXPECT_EQ(model().StEig.SE[1][5], 0.0);
+  EXPECT_EQ(model().StEig.SE[0][5], 1.0 / 3.0);
+  // Plastic hinges: a left-half press copies MPJ onto MPI for every bar.
+  for (auto& p : model().StEig.PlastischeScharnieren2D) p.MPJ = 2.0 / 3.0;
+  w->VernieuwClick();
+  QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown1"), Qt::LeftButton, {}, QPoint(5, 9));
+  for (const auto& p : model().StEig.PlastischeScharnieren2D) EXPECT_EQ(p.MPI, 2.0 / 3.0);
+  // The normal-force arrows only while the normal forces apply.
+  EXPECT_TRUE(w->findChild<KopieerPijl*>("UpDown2")->isHidden());
 }
 
 TEST_F(StaafEigenschappenVenster, ControleWijzen) {

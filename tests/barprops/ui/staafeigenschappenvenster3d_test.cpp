@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "barprops/ui/eurocode5gegevensvenster.h"
 #include "barprops/ui/gekozenstaafvenster3d.h"
+#include "barprops/ui/kopieerpijl.h"
 #include "barprops/ui/knikgegevensvenster3d.h"
 #include "barprops/ui/kopieereigenschappenvenster.h"
 #include "barprops/ui/wapeningsconstanteneurocodevenster.h"
@@ -210,6 +212,19 @@ TEST_F(StaafEigenschappen3DVenster, BetonModusToontDeBetonTabellen) {
   w->CheckBox9->setChecked(true);
   EXPECT_TRUE(model().KnikControleEC3);
   EXPECT_EQ(w->Label10->text().toStdString(), T(4491));
+}
+
+TEST_F(StaafEigenschappen3DVenster, KolomPijlenVanDeModuliEnDeDekkingen) {
+  model().StEig.WeerstandsMom3D.assign(3, {1e-4, 2e-4, 1.0 / 3.0, 4e-5, 1e-6});
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown3"), Qt::LeftButton, {}, QPoint(25, 9));
+  for (const auto& r : model().StEig.WeerstandsMom3D) {
+    EXPECT_EQ(r[3], 1.0 / 3.0);
+    EXPECT_EQ(r[1], 2e-4);  // the Y moduli untouched
+  }
+  G(w, "StringGrid6")->Typ(6, R(3), "0.045");
+  QTest::mouseClick(w->findChild<KopieerPijl*>("UpDown6"), Qt::LeftButton, {}, QPoint(5, 9));
+  EXPECT_EQ(model().StEig.StaafGewapendbeton[2][4], 0.045);
 }
 
 TEST_F(StaafEigenschappen3DVenster, KopieVensterKopieertNaarEenLijst) {

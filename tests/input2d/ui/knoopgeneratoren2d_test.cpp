@@ -10,6 +10,7 @@
 #include "input2d/ui/cirkelknoopgenerator.h"
 #include "input2d/ui/knoopgeneratiekeuze.h"
 #include "input2d/ui/knopenvenster2d.h"
+#include "input2d/ui/opleggingenvenster2d.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input2d/ui/staafknoopgenerator.h"
 #include "input2d/ui/stapknoopgenerator2d.h"
@@ -84,6 +85,29 @@ TEST_F(Generatoren2D, StapMetOpenTabelEindigtDeTabelMetOK) {
   EXPECT_EQ(model().AantalKnopen, 5);
   EXPECT_EQ(model().KnoopCoordinaten[1][0], 4.5);
   EXPECT_EQ(model().KnoopCoordinaten[4][1], 6);
+}
+
+TEST_F(Generatoren2D, StapEindigtOokDeOpenOpleggingenTabel) {
+  QPointer<KnopenVenster2D> w = OpenTabel<KnopenVenster2D>();
+  QPointer<OpleggingenVenster2D> o = OpenTabel<OpleggingenVenster2D>();
+  Grid(o)->Typ(2, 3, "-2,5");  // node 2, Y: prescribed, not yet taken by OK
+  QPointer<StapKnoopGenerator2D> g = StapGenerator(w);
+  ASSERT_FALSE(g.isNull());
+  g->MaskEdit1->setText("3");
+  g->MaskEdit3->setText("5");
+  g->MaskEdit2->setText("1");
+  g->MaskEdit4->setText("2,5");
+  g->RadioButton2->setChecked(true);
+  Klik(g, "BitBtn1");
+  ASSERT_EQ(model().AantalKnopen, 5);
+  // The supports table was ended with its OK and opened again: its Cancel takes back
+  // neither its typed support nor the generation.
+  ASSERT_FALSE(o.isNull());
+  Klik(o, "BitBtn2");
+  EXPECT_TRUE(o.isNull());
+  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_EQ(model().Opleggingen[2][1], -2.5);
+  EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0}));
 }
 
 TEST_F(Generatoren2D, OnleesbareCelWeigertDeGeneratie) {

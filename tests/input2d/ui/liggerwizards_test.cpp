@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QComboBox>
 #include <QSpinBox>
+#include <QTest>
 
 #include "core/modeltypes.h"
 #include "core/ui/overspanningentabel.h"
@@ -129,6 +131,36 @@ TEST_F(LiggerWizards, BalkroosterTeltBijElkeWijzigingEnBouwtBijOK) {
 
 // At the size a wizard opens with, every span table shows all its columns: no horizontal
 // scroll bar, also for the three columns of the beam on a subgrade.
+TEST_F(LiggerWizards, AantallenVolgenDeBelastingvenstersEnDePijlenKnipperen) {
+  QPointer<VerendeLiggerWizard> w = Open<VerendeLiggerWizard>();
+  EXPECT_TRUE(WizardVenster::WizardVerendGestart);
+  QPointer<BalkroosterWizard> r = Open<BalkroosterWizard>();
+  // The windows of base load cases and combinations changed the counts.
+  model().AantalBasisBelastingen = 3;
+  model().AantalCombinaties = 2;
+  QTest::qWait(600);
+  EXPECT_EQ(w->Label2->text(), "3");
+  EXPECT_EQ(w->Label3->text(), "2");
+  ASSERT_EQ(w->ComboBox1->count(), 3);
+  EXPECT_EQ(w->ComboBox1->itemText(2), "  3");
+  EXPECT_EQ(w->ComboBox1->currentText(), "  1");
+  EXPECT_EQ(r->Label2->text(), "3");
+  EXPECT_EQ(r->Label3->text(), "2");
+  // A chosen case stays while the count does not change.
+  w->ComboBox1->setCurrentIndex(1);
+  QTest::qWait(300);
+  EXPECT_EQ(w->ComboBox1->currentIndex(), 1);
+  // The arrows change colour between yellow and the button face.
+  bool geel = false, anders = false;
+  for (int i = 0; i < 4; ++i) {
+    QTest::qWait(260);
+    const QColor c = w->Label5->palette().color(QPalette::Window);
+    (c == QColor(Qt::yellow) ? geel : anders) = true;
+  }
+  EXPECT_TRUE(geel && anders);
+  WizardVenster::WizardVerendGestart = false;
+}
+
 TEST_F(LiggerWizards, SpanTabellenTonenAlleKolommen) {
   auto geheel = [](WizardVenster* w, std::initializer_list<OverspanningenTabel*> tabellen) {
     QApplication::processEvents();

@@ -7,6 +7,8 @@
 #include <QTabBar>
 
 #include "core/algemeen.h"
+#include "core/ui/geometriehaken2d.h"
+#include "core/ui/wizardvenster.h"
 #include "input2d/ui/tabelhulp.h"
 #include "input2d/verentabel.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -110,6 +112,21 @@ TEST_F(VerenVenster, OKWeigertEnAnnulerenHerstelt) {
   EXPECT_EQ(InvoerTekst2D(model()), voor);
   EXPECT_FALSE(model().VerendeKnopen.PlastischeVeren);
   EXPECT_EQ(model().AantalVerendeKnopen, 0);
+}
+
+TEST_F(VerenVenster, NaDeVerendeLiggerWizardBlijftHetGeometrievensterOpen) {
+  int gesloten = 0;
+  const auto vorig = GeometrieHaken2D::Sluiten;
+  GeometrieHaken2D::Sluiten = [&gesloten] { ++gesloten; };
+  for (const bool wizard : {false, true}) {
+    WizardVenster::WizardVerendGestart = wizard;
+    QPointer<VerendeKnopenVenster2D> w = Open();
+    Klik(w, "BitBtn2");
+    ASSERT_TRUE(w.isNull());
+  }
+  WizardVenster::WizardVerendGestart = false;
+  GeometrieHaken2D::Sluiten = vorig;
+  EXPECT_EQ(gesloten, 1);  // only the table opened outside the wizard closed it
 }
 
 TEST_F(VerenVenster, PlastischeVerenEnPaginas) {

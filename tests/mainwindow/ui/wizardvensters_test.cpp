@@ -25,6 +25,7 @@
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "input3d/ui/balkroosterwizard.h"
+#include "loads3d/ui/knoopbelastingvenster3d.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -121,6 +122,36 @@ TEST_F(RoosterLasten, ZonderGrafiekAlleenDeTabel) {
   EXPECT_EQ(OpenVenster<GeometrieVenster3D>(), nullptr);
   EXPECT_NE(OpenVenster<VerdeeldeBelastingVenster3D>(), nullptr);
   EXPECT_EQ(sessie().PlotType, 1);
+}
+
+TEST_F(RoosterLasten, KnoopLastenEnGeometrieBeeld) {
+  instellingen().NumeriekPlusGrafisch = true;
+  BalkroosterWizard* w = Wizard();
+  ASSERT_TRUE(w->Button7->isEnabled());
+  w->Button7->click();
+  QApplication::processEvents();
+  ASSERT_EQ(model().AantalStaven, 7);  // built first
+  QPointer<KnoopBelastingVenster3D> tabel = OpenVenster<KnoopBelastingVenster3D>();
+  ASSERT_FALSE(tabel.isNull());
+  EXPECT_TRUE(f->MenuStaat()["Knoopbelastingen1"].vink);
+  EXPECT_EQ(sessie().PlotType, 2);
+  QPointer<GeometrieVenster3D> plot = OpenVenster<GeometrieVenster3D>();
+  ASSERT_FALSE(plot.isNull());
+  // Pressed again: a new table and a new plot.
+  w->Button7->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(tabel.isNull());
+  EXPECT_TRUE(plot.isNull());
+  EXPECT_NE(OpenVenster<KnoopBelastingVenster3D>(), nullptr);
+  // The picture of the geometry: a new plot of plot type 0.
+  plot = OpenVenster<GeometrieVenster3D>();
+  w->Button6->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(plot.isNull());
+  EXPECT_NE(OpenVenster<GeometrieVenster3D>(), nullptr);
+  EXPECT_EQ(sessie().PlotType, 0);
 }
 
 }  // namespace
