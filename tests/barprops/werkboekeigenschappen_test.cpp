@@ -177,7 +177,9 @@ TEST(WerkboekEigenschappen, ElkeTabelHeenEnTerugBitGelijkOpZijnPlaats) {
     const GelezenBlad c = LeesWerkboek(stand.Pad, EN).at(0);
     EXPECT_EQ(c.Cel(1, 1).tekst, g.A1);
     EXPECT_EQ(c.Cel(1, 2).tekst, g.B1);
-    if (g.bevroren == 2) EXPECT_EQ(c.Cel(2, 2).tekst, g.B2);
+    if (g.bevroren == 2) {
+      EXPECT_EQ(c.Cel(2, 2).tekst, g.B2);
+    }
     EXPECT_EQ(c.Cel(1, g.kolommen).tekst, g.laatsteKop);
     EXPECT_EQ(c.Cel(1, g.kolommen + 1).soort, WerkboekWaarde::Soort::Leeg);
     EXPECT_EQ(c.Cel(g.eerste, 1).getal, 1);
