@@ -151,6 +151,7 @@ TEST_F(EigenschappenWerkboekTest, PlakkenIsBewerkingDieAnnulerenTerugneemt) {
   EXPECT_EQ(model().StEig.STAAFTYPE[1], "HEA 200");
   EXPECT_EQ(w->StringGrid1->Cel(KolBeschrijving, 3), "HEA 200");
   EXPECT_EQ(w->StringGrid1->Cel(KolEModulus, 4), FormatFloat(Formaat000E00, 3.1e7 * 4));
+  EXPECT_FALSE(w->findChild<QPushButton*>("UndoButton1")->isEnabled());  // no undo step
   // Cancel takes the paste back with everything else.
   shell.Antwoord(BoxAntwoord::Ja);
   w->AnnulerenClick();
