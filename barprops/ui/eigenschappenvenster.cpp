@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -23,6 +24,7 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/eigenschappenwerkboekknoppen.h"
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "barprops/ui/kopieereigenschappenvenster.h"
 #include "barprops/ui/kopieerpijl.h"
@@ -194,6 +196,23 @@ EigenschappenVenster::ControleKeuze EigenschappenVenster::MaakControleKeuze(
   v->addWidget(c.label);
   v->addWidget(c.editor);
   return c;
+}
+
+QHBoxLayout* EigenschappenVenster::WerkboekRij(EigenschapBlad blad, const char* naar, const char* van, bool hintTeksten,
+                                               QWidget* ouder, std::vector<double>* poisson) {
+  if (!werkboek_)
+    werkboek_ = new EigenschappenWerkboekKnoppen(this, shell_, [this] { Veilig([this] { WerkboekIngelezen(); }); });
+  const auto [n, v] = werkboek_->Voeg(blad, naar, van, hintTeksten, ouder, poisson);
+  auto* rij = new QHBoxLayout();
+  rij->addWidget(n);
+  rij->addWidget(v);
+  rij->addStretch(1);
+  return rij;
+}
+
+void EigenschappenVenster::WerkboekIngelezen() {
+  VulAlles();
+  shell_.Herteken();
 }
 
 // =========================================================================================

@@ -22,6 +22,8 @@
 class EigenschappenGrid;
 class EigenschappenTabel;
 class KopieerPijl;
+class EigenschappenWerkboekKnoppen;
+enum class EigenschapBlad;
 class Model;
 class ModelMomentopname;
 class QButtonGroup;
@@ -60,6 +62,8 @@ class EigenschappenVenster : public QWidget {
   std::function<void()> Ingevoerd;
 
   Shell& shell() { return shell_; }
+  /// The spreadsheet buttons of the tables (barprops/ui/eigenschappenwerkboekknoppen.h).
+  EigenschappenWerkboekKnoppen* Werkboek() const { return werkboek_; }
 
   bool EmergencyClose = true;
   bool Fout = false;
@@ -122,6 +126,13 @@ class EigenschappenVenster : public QWidget {
                                   const std::vector<std::string>& modi, int knikTekst, std::function<int()> modusNu,
                                   int ec3, std::function<void(int modus)> controleGegevens);
 
+  /// The copy and paste buttons of table `blad` (named `naar` and `van`, on `ouder`) on a
+  /// row of their own; `hintTeksten` see EigenschappenWerkboekKnoppen::Voeg.
+  QHBoxLayout* WerkboekRij(EigenschapBlad blad, const char* naar, const char* van, bool hintTeksten, QWidget* ouder,
+                           std::vector<double>* poisson = nullptr);
+  /// After a paste from the spreadsheet was written into the model: every table refilled.
+  virtual void WerkboekIngelezen();
+
   /// The bottom line: the status panel `paneel` with its three labels (`labels`, named
   /// `namen`), a stretch, OK (the default button) and Cancel. The caller adds it to the
   /// window's layout, after any button of its own.
@@ -155,6 +166,7 @@ class EigenschappenVenster : public QWidget {
 
   Shell& shell_;
   std::unique_ptr<ModelMomentopname> opname_;
+  EigenschappenWerkboekKnoppen* werkboek_ = nullptr;
   std::vector<EigenschappenGrid*> tabellen_;
   std::vector<std::function<void()>> plaatsers_;  // put the "Equal ^" buttons under their columns
   bool Reedsgeopend = false;

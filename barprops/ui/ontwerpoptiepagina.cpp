@@ -108,6 +108,7 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   BitBtn23->setObjectName("BitBtn23");
   for (QPushButton* b : {Button24, BitBtn21, BitBtn26, BitBtn22, BitBtn23}) knoppen->addWidget(b);
   knoppen->addStretch(1);
+  knoppen_ = knoppen;
   links->addLayout(knoppen);
   h->addLayout(links, 3);
 
@@ -495,6 +496,8 @@ void OntwerpOptiePagina::MarkeringGewijzigd(StringGrid* grid, int rij, bool aan)
     if (i >= 1 && i <= m.AantalStaven) a[OopIx(i)] = aan;
   }
 }
+
+void OntwerpOptiePagina::VoegKnoppenToe(QLayout* knoppen) { knoppen_->insertLayout(knoppen_->count() - 1, knoppen); }
 
 void OntwerpOptiePagina::MaskEdit1Exit() {
   auto& o = model().OntwerpOptie;

@@ -22,6 +22,8 @@
 #include "core/undoredo.h"
 
 class QCheckBox;
+class QHBoxLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -72,6 +74,9 @@ class OntwerpOptiePagina : public QWidget {
   /// user did not confirm in the dialog (`bevestigd`: the exact name was confirmed there).
   void BewaarBestand(const std::string& gekozen, bool bevestigd);
 
+  /// Places `knoppen` in the row of buttons under the design list, after the others.
+  void VoegKnoppenToe(QLayout* knoppen);
+
   StringGrid* StringGrid9 = nullptr;
   StringGrid* StringGrid10 = nullptr;
   QLineEdit* MaskEdit1 = nullptr;
@@ -111,6 +116,7 @@ class OntwerpOptiePagina : public QWidget {
   int ActiefKolom() const { return drieD_ ? 12 : 7; }
 
   Shell& shell_;
+  QHBoxLayout* knoppen_ = nullptr;
   bool drieD_;
   Haken haken_;
   bool vullen_ = false;

@@ -22,6 +22,7 @@
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
+#include "barprops/ui/eigenschappenwerkboekknoppen.h"
 #include "barprops/ui/ontwerplijstsamensteller2d.h"
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "barprops/ui/houtontwerpgegevensvenster.h"
@@ -30,6 +31,7 @@
 #include "barprops/ui/ontwerpoptiepagina.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
 #include "barprops/ui/sectieoverdracht.h"
+#include "barprops/werkboekeigenschappen.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
@@ -106,6 +108,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
     static_cast<GegevensVenster*>(w)->Toon();
   };
   ontwerpPagina_ = new OntwerpOptiePagina(shell, this, false, std::move(haken));
+  ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst2D, "NaarExcel3", "VanExcel3", true, ontwerpPagina_));
   TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
   BouwWapening();
@@ -284,6 +287,7 @@ void StaafEigenschappenVenster2D::BouwAlgemeen() {
   connect(BitBtn24, &QPushButton::clicked, this, [this] { OpenKopieVenster(); });
   v->addWidget(BitBtn4);
   v->addWidget(BitBtn24);
+  v->addLayout(WerkboekRij(EigenschapBlad::Algemeen2D, "NaarExcel", "VanExcel", true, paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label36");
   v->addWidget(klembord);
@@ -328,6 +332,7 @@ void StaafEigenschappenVenster2D::BouwSpanningen() {
   Label822 = Noot(Q(Tekst(822)), paneel, true);
   Label822->setObjectName("Label822");
   v->addWidget(Label822);
+  v->addLayout(WerkboekRij(EigenschapBlad::Spanningen2D, "NaarExcel2", "VanExcel2", true, paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label37");
   v->addWidget(klembord);
@@ -358,6 +363,7 @@ void StaafEigenschappenVenster2D::BouwDwarskracht() {
   connect(bitBtn7, &QPushButton::clicked, this,
           [this] { Veilig([this] { BereikGenerator2D::Open(shell_, BereikSoort::Dwarskracht); }); });
   v->addWidget(bitBtn7);
+  v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht2D, "NaarExcel4", "VanExcel4", false, paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label38");
   v->addWidget(klembord);
@@ -460,6 +466,7 @@ void StaafEigenschappenVenster2D::BouwScharnieren() {
   CheckBox5->setObjectName("CheckBox5");
   nv->addWidget(CheckBox5);
   v->addWidget(normaal);
+  v->addLayout(WerkboekRij(EigenschapBlad::Scharnieren2D, "NaarExcel6", "VanExcel6", false, paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label41");
   v->addWidget(klembord);
@@ -815,6 +822,8 @@ void StaafEigenschappenVenster2D::OKClick() {
     }
     // The design-check data of the check mode: refused, the window that holds them opens.
     if (OntwerpDataGeweigerd(proef, false)) return;
+    // A workbook with changes not taken, or still open: asked about.
+    if (werkboek_ && !werkboek_->MagSluiten()) return;
     // 4. Store, mark the menu item, close.
     m.StEig.SE = proef.StEig.SE;
     m.WapeningsBerekening2D = proef.WapeningsBerekening2D;

@@ -27,6 +27,8 @@
 #include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/welvinggegevensvenster.h"
 #include "barprops/ui/sectieoverdracht.h"
+#include "barprops/ui/eigenschappenwerkboekknoppen.h"
+#include "barprops/werkboekeigenschappen.h"
 #include "checks/ontwerpcontrole.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
@@ -79,6 +81,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
     if (!model().SpanningsControleElastisch) Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Ontwerplijst);
   };
   ontwerpPagina_ = new OntwerpOptiePagina(shell, this, true, std::move(haken));
+  ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst3D, "NaarExcel5", "VanExcel5", true, ontwerpPagina_));
   TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
 
@@ -190,6 +193,7 @@ void StaafEigenschappenVenster3D::BouwMateriaal() {
   BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4470)));
   v->addWidget(BitBtn24);
+  v->addLayout(WerkboekRij(EigenschapBlad::Materiaal3D, "NaarExcel", "VanExcel", true, paneel, &poisson_));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { ZwaartekrachtKnoppen(); });
@@ -217,6 +221,7 @@ void StaafEigenschappenVenster3D::BouwGeometrie() {
   frequenties->setObjectName("LabelFrequenties");
   v->addWidget(frequenties);
   v->addWidget(GeneratorKnop("BitBtn5", paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Geometrie3D, "NaarExcel2", "VanExcel2", true, paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(3045)));
@@ -261,6 +266,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   v->addWidget(bitBtn13);
   connect(bitBtn13, &QPushButton::clicked, this, [this] { Veilig([this] { WelvingGegevensVenster::Open(shell_, this); }); });
   v->addWidget(GeneratorKnop("BitBtn9", paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Spanningen3D, "NaarExcel3", "VanExcel3", true, paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { SpanningsBerekeningClick(); }); });
@@ -306,6 +312,15 @@ void StaafEigenschappenVenster3D::BouwSpanningen2() {
   bitBtn12->setObjectName("BitBtn12");
   connect(bitBtn12, &QPushButton::clicked, this, [this] { Veilig([this] { SpanningenGenerator3D::Open(shell_); }); });
   v->addWidget(bitBtn12);
+  // The limit stresses, or in the Eurocode 2 mode the grades, as the page shows them.
+  grensRij_ = new QWidget(paneel);
+  grensRij_->setLayout(WerkboekRij(EigenschapBlad::Grensspanningen3D, "NaarExcel4", "VanExcel4", false, grensRij_));
+  grensRij_->layout()->setContentsMargins(0, 0, 0, 0);
+  v->addWidget(grensRij_);
+  sterkteRij_ = new QWidget(paneel);
+  sterkteRij_->setLayout(WerkboekRij(EigenschapBlad::Sterkte3D, "NaarExcel10", "VanExcel10", false, sterkteRij_));
+  sterkteRij_->layout()->setContentsMargins(0, 0, 0, 0);
+  v->addWidget(sterkteRij_);
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   auto* pagina = new QWidget(this);
@@ -329,6 +344,7 @@ void StaafEigenschappenVenster3D::BouwDwarskracht() {
   v->addWidget(EigenschappenNoot(Q(Tekst(436)), paneel, true));
   v->addWidget(EigenschappenNoot(Q(Tekst(791) + "\n" + Tekst(792)), paneel, true));
   v->addWidget(GeneratorKnop("BitBtn8", paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht3D, "NaarExcel6", "VanExcel6", false, paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   TabbedNotebook1->addTab(Pagina(StringGrid3, paneel, onder), Q(Tekst(3046)));
@@ -403,6 +419,8 @@ void StaafEigenschappenVenster3D::VulAlles() {
   const bool beton = BetonModus3D(m);
   stapel1_->setCurrentIndex(beton ? 1 : 0);
   stapel2_->setCurrentIndex(beton ? 1 : 0);
+  grensRij_->setVisible(!beton);
+  sterkteRij_->setVisible(beton);
   static const int modus[] = {841, 4150, 842, 843};
   LabelEffect20->setText(Q(Tekst(modus[ControleWijzeItem3D(m)])));
   vullen_ = false;
@@ -587,6 +605,8 @@ void StaafEigenschappenVenster3D::OKClick() {
     }
     // The design-check data of the check mode: refused, the window that holds them opens.
     if (OntwerpDataGeweigerd(proef, true)) return;
+    // A workbook with changes not taken, or still open: asked about.
+    if (werkboek_ && !werkboek_->MagSluiten()) return;
     // 3. Store, mark the menu item, close.
     m.KnikEnKip2D = proef.KnikEnKip2D;
     OpslaanStaafEigenschappen3D(m, poisson_, k, instellingen(), shell_);
@@ -595,6 +615,11 @@ void StaafEigenschappenVenster3D::OKClick() {
     shell_.Herteken();
     SluitZonderVraag();
   });
+}
+
+void StaafEigenschappenVenster3D::WerkboekIngelezen() {
+  EigenschappenVenster::WerkboekIngelezen();
+  if (auto* r = findChild<VerhoudingenVenster3D*>(QString(), Qt::FindDirectChildrenOnly)) r->InitierenWaarden();
 }
 
 void StaafEigenschappenVenster3D::HerstelSchakelaars() { HerstelSchakelaars3D(model(), schakelaars_); }

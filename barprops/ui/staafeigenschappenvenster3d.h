@@ -94,6 +94,7 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   void VulAlles() override;
   QStringList KeuzeItems(StringGrid* grid, int kol, int rij) override;
   void HerstelSchakelaars() override;
+  void WerkboekIngelezen() override;  // also the ratio window of the design list
 
  private:
   class OntwerpOptiePagina* ontwerpPagina_ = nullptr;
@@ -120,5 +121,7 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   QButtonGroup* richting_ = nullptr;
   QStackedWidget* stapel1_ = nullptr;  // section moduli or concrete section
   QStackedWidget* stapel2_ = nullptr;  // limit stresses or grades
+  QWidget* grensRij_ = nullptr;        // spreadsheet buttons of the limit stresses
+  QWidget* sterkteRij_ = nullptr;      // spreadsheet buttons of the grades
   int vorigePagina_ = 0;
 };

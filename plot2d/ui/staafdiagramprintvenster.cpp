@@ -26,6 +26,7 @@
 #include "draw2d/ui/qpaintercanvas.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/staafprintbron.h"
+#include "plot2d/ui/staafdiagramvenster.h"
 
 std::function<void(QPrinter&, int)> StaafDiagramPrintVenster::VoorTaak;
 

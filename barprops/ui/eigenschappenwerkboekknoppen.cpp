@@ -1,0 +1,114 @@
+#include "barprops/ui/eigenschappenwerkboekknoppen.h"
+
+#include <QToolButton>
+#include <QWidget>
+
+#include <filesystem>
+
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/sessie.h"
+#include "core/shell.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/werkboekknoppen.h"
+
+EigenschappenWerkboekKnoppen::EigenschappenWerkboekKnoppen(QWidget* venster, Shell& shell, std::function<void()> naImport)
+    : QObject(venster), shell_(shell), naImport_(std::move(naImport)) {}
+
+std::string EigenschappenWerkboekKnoppen::Tekst(int n) const {
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
+}
+
+std::pair<QToolButton*, QToolButton*> EigenschappenWerkboekKnoppen::Voeg(EigenschapBlad blad, const char* naar,
+                                                                         const char* van, bool hintTeksten, QWidget* ouder,
+                                                                         PoissonRij* poisson) {
+  auto* n = new QToolButton(ouder);
+  n->setObjectName(naar);
+  n->setText(QStringLiteral("\u2192 xlsx"));
+  n->setToolTip(hintTeksten ? Q(Tekst(4394)) : QStringLiteral("Kopieer naar Excel werkblad"));
+  auto* v = new QToolButton(ouder);
+  v->setObjectName(van);
+  v->setText(QStringLiteral("xlsx \u2192"));
+  v->setToolTip(hintTeksten ? Q(Tekst(4395)) : QStringLiteral("Plak van Excel werkblad"));
+  // Nothing to take back until this table was copied.
+  v->setEnabled(false);
+  const std::size_t i = tabellen_.size();
+  tabellen_.push_back({blad, EigenschappenWerkboek(blad, poisson), n, v});
+  connect(n, &QToolButton::clicked, this, [this, i] { NaarExcelClick(i); });
+  connect(v, &QToolButton::clicked, this, [this, i] { VanExcelClick(i); });
+  return {n, v};
+}
+
+void EigenschappenWerkboekKnoppen::NaarExcelClick(std::size_t tabel) {
+  try {
+    const std::string pad = WerkboekPad(sessie().Databestand, instellingen().DefaultDirectory, Tekst(4399));
+    // 1. A workbook that a spreadsheet program has open is left alone (4398); the paste
+    //    buttons keep their state.
+    if (WerkboekVergrendeld(pad)) {
+      shell_.Waarschuwing(Tekst(4398) + "\n" + pad);
+      return;
+    }
+    // 2. One saved with changes that are not in the window: asked first (Enter keeps it).
+    std::error_code ec;
+    const bool bestaat = std::filesystem::exists(pad, ec);
+    const bool eigen = stand_.Pad == pad && !stand_.NieuwerDanTabel();
+    if (bestaat && !eigen && !shell_.VraagJaNeeStandaardNee(Tekst(9692) + pad + Tekst(9693), BoxSoort::Waarschuwing))
+      return;
+    // 3. Written; only this table's paste button stays usable; then opened.
+    shell_.BezigCursor(true);
+    try {
+      stand_ = ExporteerTabel(model(), tabellen_.at(tabel).tabel, pad, instellingen().TaalOffset);
+    } catch (...) {
+      shell_.BezigCursor(false);
+      throw;
+    }
+    shell_.BezigCursor(false);
+    for (std::size_t i = 0; i < tabellen_.size(); ++i) tabellen_[i].van->setEnabled(i == tabel);
+    const auto& open = WerkboekKnoppen::OpenWerkboek;
+    if (!open || !open(pad)) shell_.Waarschuwing(Tekst(4407) + "\n" + pad);
+  } catch (const std::exception& e) {
+    shell_.Fout(Tekst(4401) + "\n" + e.what());
+  }
+}
+
+void EigenschappenWerkboekKnoppen::VanExcelClick(std::size_t tabel) {
+  try {
+    // 1. Only the workbook this window wrote (4392, 4393).
+    if (!stand_.Bestaat()) {
+      shell_.Waarschuwing(Tekst(4392) + Tekst(4393));
+      return;
+    }
+    // 2. Parsed, checked and written in one step; a refusal changes nothing.
+    shell_.BezigCursor(true);
+    EigenschappenImport uit;
+    try {
+      uit = ImporteerEigenschappen(model(), tabellen_.at(tabel).tabel, stand_, instellingen().TaalOffset);
+    } catch (...) {
+      shell_.BezigCursor(false);
+      throw;
+    }
+    shell_.BezigCursor(false);
+    switch (uit.uitkomst) {
+      case EigenschappenImport::Uitkomst::GeenBlad:
+        shell_.Waarschuwing(Tekst(4392));
+        return;
+      case EigenschappenImport::Uitkomst::Geweigerd:
+        if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+        shell_.Fout(uit.melding);
+        return;
+      case EigenschappenImport::Uitkomst::Genomen:
+        break;
+    }
+    if (naImport_) naImport_();
+    shell_.Informatie(Tekst(4391));
+  } catch (const std::exception& e) {
+    shell_.Fout(Tekst(9696) + e.what());
+  }
+}
+
+bool EigenschappenWerkboekKnoppen::MagSluiten() {
+  if (!stand_.Bestaat()) return true;
+  if (!WerkboekVergrendeld(stand_.Pad) && !stand_.NieuwerDanTabel()) return true;
+  return shell_.VraagJaNeeStandaardNee(Tekst(9694) + stand_.Pad + Tekst(9695), BoxSoort::Waarschuwing);
+}
