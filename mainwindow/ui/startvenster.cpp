@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,6 +27,7 @@
 #include "core/shell.h"
 #include "core/ui/cirkelendplaatje.h"
 #include "core/ui/label3d.h"
+#include "core/ui/qtshell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
@@ -60,7 +62,7 @@ std::string WebAdres(const std::string& naam) { return LeesWaarde("Webadressen",
 StartVenster::StartVenster(Shell& shell, QWidget* parent, std::optional<QSize> scherm)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      shell_(shell) {
+      shell_(shell), eigen_(std::make_unique<QtShell>(this)) {
   setObjectName("TKv2AboutBox");
   setAttribute(Qt::WA_DeleteOnClose);
   const int off = instellingen().TaalOffset;
@@ -135,6 +137,8 @@ StartVenster::StartVenster(Shell& shell, QWidget* parent, std::optional<QSize> s
   CirclingImage1->SetGranularity(3);
   CirclingImage1->SetUseApplicationIcon(true);
 
+  // Wide enough for its caption.
+  setMinimumWidth(QFontMetrics(font()).horizontalAdvance(Q(TResourceLocalizer::Tekst(off, 388))) + 160);
   auto* rooster = new QGridLayout(this);
   rooster->addWidget(bevel, 0, 0);
   rooster->addLayout(knoppen, 0, 1);
@@ -154,7 +158,7 @@ StartVenster::StartVenster(Shell& shell, QWidget* parent, std::optional<QSize> s
   connect(BitBtn2, &QPushButton::clicked, this, &StartVenster::BitBtn2Click);
   connect(Label3D2, &Label3D::clicked, this, &StartVenster::Label3D2Click);
   connect(BitBtn1, &QPushButton::clicked, this,
-          [this] { ToonHelpContext(1000, instellingen().TaalKeuzeNr, HulpOpenen(), shell_); });
+          [this] { ToonHelpContext(1000, instellingen().TaalKeuzeNr, HulpOpenen(), *eigen_); });
 
   // FormCreate; nothing of it stops the window.
   try {
@@ -293,7 +297,7 @@ void StartVenster::Image2Click() {
   if (adres.empty()) return;
   if (!QDesktopServices::openUrl(QUrl(Q(adres)))) {
     const int off = instellingen().TaalOffset;
-    shell_.Box(BoxSoort::Fout, TResourceLocalizer::Tekst(off, 405), BoxKnoppen::OK, TResourceLocalizer::Tekst(off, 317));
+    eigen_->Box(BoxSoort::Fout, TResourceLocalizer::Tekst(off, 405), BoxKnoppen::OK, TResourceLocalizer::Tekst(off, 317));
   }
 }
 
@@ -305,6 +309,14 @@ bool StartVenster::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   return QWidget::eventFilter(o, e);
+}
+
+void StartVenster::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+    if (!Timer3->isActive()) OkButtonClick();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void StartVenster::closeEvent(QCloseEvent* e) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CirkelendPlaatje;
@@ -20,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class QtShell;
 class Shell;
 
 class StartVenster : public QWidget {
@@ -70,10 +72,15 @@ class StartVenster : public QWidget {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  /// Enter (and Escape) close the window as the close button does.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void Timer1Tick();
   Shell& shell_;
+  /// Boxes of the window's own commands (help, the flag) stand in front of it: the window
+  /// stays on top of the main window, which owns the program's boxes.
+  std::unique_ptr<QtShell> eigen_;
   bool krimpFase_ = false;  // false: the split phase
   int inzet_ = 0;
   int tikken_ = 0;

@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/qtshell.h"
 #include "mainwindow/hulp.h"
 #include "mainwindow/ui/hulpopener.h"
 
@@ -46,7 +47,7 @@ const TipTeksten& TekstenVan(int taal) { return kTipTeksten[(taal >= 0 && taal <
 
 TipVanDeDagVenster::TipVanDeDagVenster(const std::string& bestand, int taal, Shell& shell, QWidget* parent,
                                        std::optional<unsigned> seed)
-    : QDialog(parent), shell_(shell), taal_(taal) {
+    : QDialog(parent), shell_(shell), eigen_(std::make_unique<QtShell>(this)), taal_(taal) {
   setObjectName("TTipOfDayForm");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -125,6 +126,8 @@ TipVanDeDagVenster::TipVanDeDagVenster(const std::string& bestand, int taal, She
   Tip->setText(Q(tips_.Tip()));
 }
 
+TipVanDeDagVenster::~TipVanDeDagVenster() = default;
+
 void TipVanDeDagVenster::BitBtn2Click() {
   tips_.Volgende();
   Tip->setText(Q(tips_.Tip()));
@@ -134,7 +137,7 @@ void TipVanDeDagVenster::BitBtn2Click() {
 void TipVanDeDagVenster::BitBtn1Click() {
   const auto onderwerp = tips_.Onderwerp();
   // A tip without a topic opens the start page of the help.
-  ToonHelpContext(onderwerp.value_or(0), instellingen().TaalKeuzeNr, HulpOpenen(), shell_);
+  ToonHelpContext(onderwerp.value_or(0), instellingen().TaalKeuzeNr, HulpOpenen(), *eigen_);
 }
 
 void TipVanDeDagVenster::ShowOnStartupClick() {

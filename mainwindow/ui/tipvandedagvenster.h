@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QtShell;
 class Shell;
 
 class TipVanDeDagVenster : public QDialog {
@@ -25,6 +27,7 @@ class TipVanDeDagVenster : public QDialog {
   /// (the clock by default).
   TipVanDeDagVenster(const std::string& bestand, int taal, Shell& shell, QWidget* parent = nullptr,
                      std::optional<unsigned> seed = std::nullopt);
+  ~TipVanDeDagVenster() override;
 
   /// The next tip.
   void BitBtn2Click();
@@ -46,6 +49,8 @@ class TipVanDeDagVenster : public QDialog {
 
  private:
   Shell& shell_;
+  /// A help page that cannot be opened is said in front of this window.
+  std::unique_ptr<QtShell> eigen_;
   int taal_;
   TipLijst tips_;
 };

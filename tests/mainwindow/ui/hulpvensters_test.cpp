@@ -115,7 +115,8 @@ TEST_F(HulpVensters, SluitanimatieVijftigTikkenVijfPixelsPerTik) {
   v->show();
   v->move(100, 80);
   const QPoint begin = v->pos();
-  QTest::mouseClick(v->OKButton, Qt::LeftButton);
+  // Enter closes the window as its close button does.
+  QTest::keyClick(v, Qt::Key_Return);
   ASSERT_TRUE(v->Timer3->isActive());
   v->Timer3->stop();  // the ticks by hand, as the timer gives them
   v->Timer3Tick();
