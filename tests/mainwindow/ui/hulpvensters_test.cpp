@@ -23,6 +23,7 @@
 
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "core/datamap.h"
+#include "loads2d/ui/staafbelastingvenster.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -383,6 +384,28 @@ TEST_F(HulpInHetHoofdvenster, ElkeTabelOpentZijnHulpEnToontZijnPlaatje) {
   }
   EXPECT_GT(tabellen, 30);
   EXPECT_GT(plaatjes, 20);
+}
+
+// The bar-load tables, which the bar-load chooser opens: each shows the drawing of its kind.
+TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
+  const std::pair<StaafBelastingSoort, const char*> soorten[] = {
+      {StaafBelastingSoort::Verdeeld, "verdeeldelast"}, {StaafBelastingSoort::Blok, "bloklast"},
+      {StaafBelastingSoort::Driehoek, "driehoekslast"}, {StaafBelastingSoort::Punt, "puntlast"},
+      {StaafBelastingSoort::Moment, "momentlast"},      {StaafBelastingSoort::Temperatuur, "temperatuurlast"}};
+  for (int taal : {1, 2}) {
+    ZetTaal(taal);
+    for (const auto& [soort, plaatje] : soorten) {
+      SCOPED_TRACE(std::string(plaatje) + " language " + std::to_string(taal));
+      Bouw(ModelSoort::TweeD);
+      QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(shell, StandaardOpmaak(soort));
+      auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
+                std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
+      t->EmergencyClose = false;
+      delete t.data();
+    }
+  }
 }
 
 }  // namespace
