@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "core/datamap.h"
 #include "mainwindow/ui/hoofdvenster.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   QStringList argumenten = QApplication::arguments();
   if (!argumenten.isEmpty()) argumenten.removeFirst();
 
+  // The shipped data (tips, help, pictures) beside the program or where it was installed.
+  ZetProgrammaMap(QApplication::applicationDirPath().toStdString());
+  HoofdVenster::StartSchermen = true;
   HoofdVenster w(argumenten);
   QObject::connect(&w, &HoofdVenster::Afgesloten, &app, &QApplication::quit, Qt::QueuedConnection);
   w.showMaximized();

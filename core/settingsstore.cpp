@@ -739,3 +739,24 @@ void SchrijfVensterPositie(const std::string& sectie, int x, int y, int w, int h
   k.Zet(sectie, "Height", h);
   k.Bewaar(sectie);
 }
+
+int WisVensterPosities() {
+  QSettings s(Q(SettingsFile()), QSettings::IniFormat);
+  int aantal = 0;
+  const QStringList plaatsing = {"left", "top", "width", "height"};
+  for (const QString& g : s.childGroups()) {
+    s.beginGroup(g);
+    const QStringList sleutels = s.childKeys();
+    QStringList gevonden;
+    for (const QString& k : sleutels)
+      if (plaatsing.contains(k.toLower())) gevonden << k;
+    if (gevonden.size() == plaatsing.size()) {
+      for (const QString& k : gevonden) s.remove(k);
+      ++aantal;
+    }
+    s.endGroup();
+  }
+  s.sync();
+  if (s.status() != QSettings::NoError) throw ERegistryException("Failed to set data for 'Schermformaat'");
+  return aantal;
+}

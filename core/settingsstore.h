@@ -235,3 +235,7 @@ void WisWaarde(const std::string& subsleutel, const std::string& naam);
 /// false and the arguments untouched.
 bool LeesVensterPositie(const std::string& sectie, int& x, int& y, int& w, int& h);
 void SchrijfVensterPositie(const std::string& sectie, int x, int y, int w, int h);
+/// Removes every stored window placement (the four values of each sub-key that holds all
+/// of them; a sub-key left empty goes too), after a change of screen size. The number of
+/// placements removed.
+int WisVensterPosities();

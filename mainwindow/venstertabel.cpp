@@ -26,6 +26,12 @@ const std::vector<VensterRegel> kRegels = {
     {"TMainForm", "HoofdVenster", "mainwindow", "", "", {}, {}},
     {"TForm86", "BerekeningsTypeVenster", "mainwindow", "Typeberekening1", "", {}, {}},
     {"TForm94", "NieuweVersieVenster", "mainwindow", "", "", {}, {}},
+    // The help menu's windows and the tip of the day (mainwindow/ui/hulpvensters.cpp).
+    {"TKv2AboutBox", "StartVenster", "mainwindow", "Info1", "", {}, {}},
+    {"TTipOfDayForm", "TipVanDeDagVenster", "mainwindow", "Tipvandedag1", "", {}, {}},
+    {"TForm68", "MogelijkhedenVenster", "mainwindow", "Mogelijkheden1", "", {}, {}},
+    {"TSysInfoForm", "SysteemInfoVenster", "mainwindow", "Systeeminfo1", "", {}, {}},
+    {"TKV2Wijzigingen", "WijzigingenVenster", "mainwindow", "Veranderingen1", "", {}, {}},
 
     // ---- core, checks, examples ----------------------------------------------------------------
     {"TKV2_Eenheden", "EenhedenVenster", "core", "UnitskNandmeters1", "", {}, {}},

@@ -15,6 +15,8 @@
 #include "barprops/ui/gegevensgrid.h"
 #include "core/algemeen.h"
 #include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/uitlegplaatje.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
@@ -77,7 +79,16 @@ void MaakVormGrids(QWidget* venster, Shell& shell, QTabWidget* tabs, int taalOff
     grids[i] = g;
     auto* gg = new GegevensGrid(g, shell, venster);
     gegevens[i] = gg;
-    lay->addWidget(g, 1);
+    // The shape's picture with its dimensions, beside the grid (not for the massive rectangle).
+    static const char* const vormPlaatjes[] = {"", "ihprofiel", "kokerprofiel", "buisprofiel", "uprofiel"};
+    auto* bovenRij = new QHBoxLayout();
+    bovenRij->addWidget(g, 1);
+    if (*vormPlaatjes[i]) {
+      const std::string beeld = QString("VormPlaatje%1").arg(v).toStdString();
+      if (QLabel* l = MaakUitlegLabel(pagina, vormPlaatjes[i], instellingen().TaalKeuzeNr, beeld.c_str()))
+        bovenRij->addWidget(l, 0, Qt::AlignTop);
+    }
+    lay->addLayout(bovenRij, 1);
     auto* rij = new QHBoxLayout();
     knoppen(v, gg, pagina, rij);
     rij->addStretch(1);
@@ -119,7 +130,11 @@ void PasVormGridsAan(StringGrid* keuze, QTabWidget* tabs, const std::array<Strin
   }
   keuze->resizeColumnsToContents();
   keuze->setMinimumWidth(keuze->VolledigeMaat(1).width());
-  tabs->setMinimumWidth(std::min(std::max(grids[1]->VolledigeMaat(1).width() + 30, tabs->tabBar()->sizeHint().width() + 10), 900));
+  // The I or H page holds its grid and the shape's picture beside it.
+  const QLabel* plaatje = tabs->count() > 1 ? tabs->widget(1)->findChild<QLabel*>("VormPlaatje1") : nullptr;
+  const int naast = plaatje ? plaatje->sizeHint().width() + 6 : 0;
+  tabs->setMinimumWidth(
+      std::min(std::max(grids[1]->VolledigeMaat(1).width() + 30 + naast, tabs->tabBar()->sizeHint().width() + 10), 900));
   keuze->setCurrentItem(nullptr);
   for (StringGrid* g : grids) g->setCurrentItem(nullptr);
 }

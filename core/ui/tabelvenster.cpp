@@ -29,6 +29,7 @@
 #include "core/klembordtabel.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/ui/uitlegplaatje.h"
 #include "core/schaling.h"
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
@@ -425,6 +426,8 @@ QPushButton* TabelVenster::MaakGelijkKnop(const char* naam, int kol) {
 }
 
 void TabelVenster::Afronden() {
+  // The explanatory picture of the report language, under the table's own controls.
+  PlaatsUitlegPlaatje(this, paneel_, instellingen().TaalKeuzeNr);
   paneel_->addStretch(1);
   BitBtn2->setText(Q(Tekst(383)));
   BitBtn3->setText(Q(Tekst(363)));

@@ -1,4 +1,6 @@
 #include "draw3d/ui/snapstaafvenster.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -100,7 +102,10 @@ SnapStaafVenster::SnapStaafVenster(QWidget* eigenaar, Shell& shell)
   BitBtn2->setDefault(true);
   BitBtn3 = new QPushButton(Q(SnapTekst(4)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(3010);
+  });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
   auto* Panel1 = new QWidget(this);

@@ -43,6 +43,7 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdmenu.h"
+#include "mainwindow/ui/hulpvensters.h"
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
 #include "mainwindow/ui/vensteropenen.h"
@@ -115,6 +116,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   RegistreerBelastingvensters(*this);
   { void RegistreerWizardvensters(HoofdVenster&); RegistreerWizardvensters(*this); }  // mainwindow/ui/wizardvensters.cpp
   RegistreerVersieControle(*this);
+  RegistreerHulpVensters(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };
@@ -173,6 +175,12 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   AanpassenUnits();
   UpdateMainform();
   PasMenuToe();
+
+  // The tinted hints, and the tip of the day once the window is up.
+  if (StartSchermen) {
+    ZetDoorzichtigeHints(*this);
+    QTimer::singleShot(0, this, [this] { ToonTipBijStart(*this); });
+  }
 }
 
 HoofdVenster::~HoofdVenster() {
@@ -536,6 +544,8 @@ void HoofdVenster::FormActivate() {
     // 5.
     LeesTipsOfTheDay(instellingen(), shell());
     AanpassenUnits();
+    // The start window, once.
+    if (StartSchermen) ToonStartVensterBijStart(*this);
     // 6. The first start of the program is over.
     bool eersteKeer = true;
     LeesEersteKeerStarten(instellingen(), eersteKeer, shell());

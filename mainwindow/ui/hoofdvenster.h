@@ -60,6 +60,9 @@ class HoofdVenster : public QMainWindow {
   bool ToolbarAanwezig = true;
   bool Animatie = false;
   bool SafetyCopyHerladen = false;  // a safety copy was read at start-up
+  /// The program itself (not a test) shows the tip of the day after its creation and the
+  /// start window at its first activation; main() sets it before creating the window.
+  static inline bool StartSchermen = false;
   /// The next calculation start asks for the model's file name although the model has one
   /// (the calculation kind or the influence lines changed, or the input checks stopped the
   /// last start); cleared whenever the model is read or saved under a name.

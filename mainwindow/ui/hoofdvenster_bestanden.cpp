@@ -35,6 +35,7 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "core/ui/tabelvenster.h"
 
 namespace fs = std::filesystem;
 
@@ -436,6 +437,9 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
       menuStaat_["Voorbeeldinitialiseren2"].aan = aan;
       menuStaat_["ToolButton15"].aan = aan;
       PasMenuToe();
+    };
+    haken.Help = [](int onderwerp) {
+      if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(onderwerp);
     };
     auto* venster = new VoorbeeldKeuzeVenster(shell(), haken);
     ToonInWerkblad(werkblad_, venster);

@@ -24,6 +24,7 @@
 #include "core/textfile.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/nieuweversievenster.h"
+#include "mainwindow/ui/startvenster.h"
 
 namespace {
 
@@ -195,6 +196,7 @@ void VersieControleur::HaalVersieBestand(const std::string& site) {
       Laatste = *v;
       VersieInternetNr = v->nummer;
       NieuweVersieBeschikbaar = NieuwereVersie(v->nummer);
+      if (NieuweVersieBeschikbaar && aanleiding_ == Aanleiding::Start && nieuwBijStart) nieuwBijStart();
       if (NieuweVersieBeschikbaar || VersieControleGevraagd) toonVenster(Laatste, NieuweVersieBeschikbaar, site);
     } catch (const std::exception& e) {
       ToonFoutBox(shell_, instellingen(), e, FoutEinde::Locatie(27));
@@ -212,6 +214,10 @@ void RegistreerVersieControle(HoofdVenster& f) {
   // Addresses outside this machine follow the desktop's proxy settings.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   auto* c = new VersieControleur(f.shell(), &f);
+  // A newer version found at start-up takes the start window's place.
+  c->nieuwBijStart = [] {
+    if (StartVenster* s = StartVenster::Instantie()) s->close();
+  };
   f.ZetOpdracht("Checkfornewerversion1", [c, &f] {
     try {
       c->VersieControleGevraagd = true;

@@ -62,6 +62,8 @@ class VersieControleur : public QObject {
   std::function<std::string()> lokaleKopie;
   /// Opens the new-version window (default: NieuweVersieVenster::Open).
   std::function<void(const VersieBestand&, bool nieuwer, const std::string& site)> toonVenster;
+  /// Called when the start-up check found a newer version (the start window then goes).
+  std::function<void()> nieuwBijStart;
 
  signals:
   /// The check has ended, whatever its road.

@@ -1,4 +1,6 @@
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -132,7 +134,10 @@ BelastingPlotOptiesVenster2D::BelastingPlotOptiesVenster2D(QWidget* eigenaar, Sh
   BitBtn2->setVisible(!PlotVoorEditor);
   BitBtn3 = new QPushButton(Q(TekstOpties(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1320);
+  });
 
   auto* knoppen = new QHBoxLayout;
   for (QPushButton* k : {BitBtn1, BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(k);

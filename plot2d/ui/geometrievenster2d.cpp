@@ -1,4 +1,5 @@
 #include "plot2d/ui/geometrievenster2d.h"
+#include <QAbstractButton>
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -380,7 +381,10 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   BitBtn1->setObjectName("BitBtn1");
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
+  });
   connect(BitBtn1, &QPushButton::clicked, this, &GeometrieVenster2D::SluitenClick);
 
   ScrollBox1 = new TekenVlak2D(*this);

@@ -1,4 +1,6 @@
 #include "plot2d/ui/omhullendegevallenvenster.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -63,7 +65,10 @@ OmhullendeGevallenVenster::OmhullendeGevallenVenster(QWidget* eigenaar, Shell& s
   BitBtn3 = new QPushButton(Q(TOg(4)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(480);
+  });
 
   auto* rooster = new QGridLayout;
   rooster->addWidget(Label1, 0, 0);

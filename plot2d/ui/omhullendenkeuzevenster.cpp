@@ -1,4 +1,6 @@
 #include "plot2d/ui/omhullendenkeuzevenster.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -103,7 +105,10 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(OmhullendenVenster* venster, Sh
   BitBtn3 = new QPushButton(Q(TOk(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(480);
+  });
 
   auto* tellers = new QGridLayout;
   tellers->addWidget(Label4, 0, 0);

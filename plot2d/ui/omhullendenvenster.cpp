@@ -1,4 +1,6 @@
 #include "plot2d/ui/omhullendenvenster.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -184,7 +186,10 @@ OmhullendenVenster::OmhullendenVenster(Shell& shell, QWidget* parent) : QWidget(
   BitBtn1->setAutoDefault(false);
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(443);
+  });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   // 4. Drawing surface and quantity tabs.

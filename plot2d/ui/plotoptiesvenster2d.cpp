@@ -1,4 +1,6 @@
 #include "plot2d/ui/plotoptiesvenster2d.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -114,7 +116,10 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TPo(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
+  });
 
   auto* knoppen = new QHBoxLayout;
   for (QPushButton* k : {BitBtn1, BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(k);

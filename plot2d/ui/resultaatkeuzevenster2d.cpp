@@ -1,4 +1,6 @@
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include "plot2d/ui/omhullendegevallenvenster.h"
 
@@ -127,7 +129,10 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(QMdiArea* werkblad, Shell& shel
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TekstKeuze(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(750);
+  });
   auto* knoppen = new QHBoxLayout;
   for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(k);
   auto* lay = new QVBoxLayout(this);

@@ -1,4 +1,6 @@
 #include "plot2d/ui/staafbelastingpopup2d.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -185,7 +187,10 @@ StaafBelastingPopup2D::StaafBelastingPopup2D(BelastingInvoer2D& invoer, StaafBel
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(345);
+  });
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);

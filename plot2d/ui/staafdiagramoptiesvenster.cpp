@@ -1,4 +1,6 @@
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -105,7 +107,10 @@ StaafDiagramOptiesVenster::StaafDiagramOptiesVenster(QWidget* eigenaar, Shell& s
   BitBtn2->setVisible(!BelastingPlotOptiesVenster2D::PlotVoorEditor);
   BitBtn3 = new QPushButton(Q(TekstDiagram(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(1340);
+  });
   auto* knoppen = new QHBoxLayout;
   for (QPushButton* k : {BitBtn1, BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(k);
   auto* lay = new QVBoxLayout(this);

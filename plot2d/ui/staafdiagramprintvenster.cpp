@@ -1,4 +1,6 @@
 #include "plot2d/ui/staafdiagramprintvenster.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -84,7 +86,10 @@ StaafDiagramPrintVenster::StaafDiagramPrintVenster(StaafPrintBron* venster, Shel
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(Q(SdpT(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(440);
+  });
   BitBtn3 = new QPushButton(Q(SdpT(383)), this);
   BitBtn3->setObjectName("BitBtn3");
   auto* groepen = new QHBoxLayout;

@@ -1,4 +1,6 @@
 #include "plot2d/ui/staafdiagramvenster.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -220,7 +222,10 @@ StaafDiagramVenster::StaafDiagramVenster(Shell& shell, QWidget* parent) : QWidge
   BitBtn1->setObjectName("BitBtn1");
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(440);
+  });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   ScrollBox1 = new StaafDiagramTekenVlak(*this);

@@ -1,4 +1,6 @@
 #include "plot2d/ui/stavenreeksvenster.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -74,7 +76,10 @@ StavenreeksVenster::StavenreeksVenster(QMdiArea* werkblad, Shell& shell) : werkb
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TReeksVenster(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(440);
+  });
   auto* Bevel2 = new QFrame(this);
   Bevel2->setObjectName("Bevel2");
   Bevel2->setFrameShape(QFrame::StyledPanel);

@@ -1,4 +1,6 @@
 #include "plot2d/ui/willekeurigebelastingpopup2d.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -119,7 +121,10 @@ WillekeurigeBelastingPopup2D::WillekeurigeBelastingPopup2D(BelastingInvoer2D& in
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(2030);
+  });
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);

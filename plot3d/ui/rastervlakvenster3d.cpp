@@ -1,4 +1,5 @@
 #include "plot3d/ui/rastervlakvenster3d.h"
+#include <QAbstractButton>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -154,7 +155,10 @@ RasterVlakVenster3D::RasterVlakVenster3D(GeometrieVenster3D& plot, Shell& shell)
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(RasterTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
+  });
   for (QPushButton* k : {BitBtn4, BitBtn2, BitBtn3}) k->setAutoDefault(false);
 
   // Typing keeps the characters of a number; the plane typed is proposed as the source.

@@ -1,4 +1,6 @@
 #include "plot3d/ui/resultaatkeuze3d.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,7 +132,10 @@ ResultaatKeuze3D::ResultaatKeuze3D(QMdiArea* werkblad, Shell& shell, QWidget* pa
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(420);
+  });
   auto* knoppen = new QHBoxLayout;
   for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(k);
 

@@ -1,4 +1,6 @@
 #include "plot3d/ui/tekenoptiesvenster3d.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -219,7 +221,10 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(OptieTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
+  });
 
   // 4. The layout: the drawing options on the left, values, formats and printing on the right.
   GroupBox1 = new QGroupBox(Q(OptieTekst(3227)), this);

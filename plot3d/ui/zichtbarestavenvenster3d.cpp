@@ -1,4 +1,6 @@
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
+#include <QAbstractButton>
+#include "core/ui/tabelvenster.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,7 +62,10 @@ ZichtbareStavenVenster3D::ZichtbareStavenVenster3D(QWidget* eigenaar, Shell& she
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(SelectieTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);  // the help pages come with the help subsystem
+  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
+  });
   connect(BitBtn1, &QPushButton::clicked, this, &ZichtbareStavenVenster3D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 

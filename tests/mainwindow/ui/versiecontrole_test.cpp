@@ -147,10 +147,17 @@ TEST_F(VersieControleTest, NieuwereVersieOpentVensterMetNotities) {
   SchrijfMakerAdressen({server.Basis(), ""});
   server.paden["/kv/Versie.txt"] = {200, "10.70 new: faster\nsecond\n"};
   auto c = Controleur();
+  int startWeg = 0;
+  c->nieuwBijStart = [&] { ++startWeg; };
   c->Controleer(VersieControleur::Aanleiding::Start);
   Wacht(*c);
   ASSERT_EQ(vensters.size(), 1u);
   EXPECT_TRUE(vensters[0].second);
+  // The start window gives way at start-up only.
+  EXPECT_EQ(startWeg, 1);
+  c->Controleer(VersieControleur::Aanleiding::Gevraagd);
+  Wacht(*c);
+  EXPECT_EQ(startWeg, 1);
   EXPECT_DOUBLE_EQ(c->VersieInternetNr, 10.70);
   EXPECT_EQ(vensters[0].first.notities, (std::vector<std::string>{"new: faster", "second"}));
 }

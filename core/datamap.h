@@ -1,0 +1,21 @@
+#pragma once
+// The program's shipped data folder (texts, tips, help pages, pictures, section libraries,
+// examples): beside the program ("data"), where it was installed ("../share/kalvoran"), or
+// the source tree's data folder of the build. It is read, never written.
+
+#include <string>
+
+/// The folder of the running program; the main program sets it once at start-up (the
+/// default, empty, looks in the build's data folder only).
+void ZetProgrammaMap(const std::string& map);
+
+/// The shipped data folder, without a trailing separator.
+std::string DataMap();
+
+/// A file of the data folder: `deel` is relative to it ("tips/KV2Tip.tip").
+std::string DataBestand(const std::string& deel);
+
+/// An explanatory picture of the data folder (pictures/<naam>.svg) in the language of
+/// `TaalKeuzeNr`: the Dutch drawing pictures/<naam>.nl.svg for language 1 when there is
+/// one, otherwise the drawing of every language. Empty when neither exists.
+std::string UitlegPlaatje(const std::string& naam, int TaalKeuzeNr);

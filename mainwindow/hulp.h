@@ -1,0 +1,43 @@
+#pragma once
+// Help by topic. The help set is a folder of pages, one per topic, in Dutch (nl/) and in
+// English (en/, also for German and any other language), with an index of the context
+// numbers that the menus and windows carry (index.tsv: number, TAB, page). The pages lie
+// under the help address, a setting: the shipped help folder of the data folder when it is
+// not set, or a web address. The help command opens the start page (index), a context number
+// opens its page, and the topic items of the help menu open their page by name.
+
+#include <functional>
+#include <map>
+#include <string>
+
+class Shell;
+
+/// Opens an address in the desktop's browser; false when that failed.
+using HulpOpener = std::function<bool(const std::string& adres)>;
+
+/// The help address: the value HelpAdres of the sub-key HelpAdres; when it is missing or
+/// empty, the help folder of the data folder.
+std::string HulpAdres();
+void SchrijfHulpAdres(const std::string& adres);
+
+/// The language folder of the help set: "nl" for language 1 (Dutch), "en" otherwise.
+std::string HulpTaal(int TaalKeuzeNr);
+
+/// The index of context numbers: lines "number<TAB>page"; other lines are skipped.
+std::map<int, std::string> LeesHulpIndex(const std::string& inhoud);
+
+/// The page of a context number in the shipped index (data/help/index.tsv); "" when the
+/// number has none. Context 0 and below: the start page "index".
+std::string HulpPaginaVanContext(int context);
+
+/// The address of a page: the help address, the language folder, the page and ".htm".
+std::string HulpPaginaAdres(const std::string& adres, int TaalKeuzeNr, const std::string& pagina);
+
+/// ToonHelpPagina: opens the page of `onderwerp` under the help address. A page that is not
+/// there (a local help folder without it, or an opener that fails) gives the box "Error"
+/// (317) with text 338; false then.
+bool ToonHelpPagina(const std::string& onderwerp, int TaalKeuzeNr, const HulpOpener& open, Shell& shell);
+
+/// Opens the page of a context number (the F1 key, a window's Help button); a number
+/// without a page gives text 338 as ToonHelpPagina does.
+bool ToonHelpContext(int context, int TaalKeuzeNr, const HulpOpener& open, Shell& shell);

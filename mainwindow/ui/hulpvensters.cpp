@@ -1,0 +1,124 @@
+#include "mainwindow/ui/hulpvensters.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QPointer>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/doorzichtigehint.h"
+#include "core/ui/tabelvenster.h"
+#include "mainwindow/hulp.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hulpopener.h"
+#include "mainwindow/ui/mogelijkhedenvenster.h"
+#include "mainwindow/ui/startvenster.h"
+#include "mainwindow/ui/systeeminfovenster.h"
+#include "mainwindow/ui/tipvandedag.h"
+#include "mainwindow/ui/versiecontrole.h"
+#include "mainwindow/ui/wijzigingenvenster.h"
+
+const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems() {
+  static const std::vector<std::pair<const char*, const char*>> items = {
+      {"Keuzetypeberekening1", "TypeOfCalculation"},
+      {"Invoeraantalbasisbelastingencombinaties1", "DefineLoadCases"},
+      {"NumeriekeInvoerCoordinaten2D", "InputCoordinatesNum2D"},
+      {"NumeriekInvoerStaven2D", "InputBeams2D"},
+      {"GrafischeInvoerGeometrie", "GraphicalInputGeometry2D"},
+      {"OPTIESgrafischeweergave2D1", "ViewingOptionsGeometry2D"},
+      {"InputBeamConnections2D", "InputBeamProperties2D"},
+      {"InvoerSupportsNum2D", "InputSupportsNum2D"},
+      {"InvoerStaafverbindingen2D", "InputBeamConnections2D"},
+      {"NUMERIEKEinvoerexcentriciteiten2D", "InputEccentricsNum2D"},
+      {"InvoerKnoopbelastingen2D", "InputNodalLoads2D"},
+      {"InvoerStaafbelastingen2D", "InputBeamLoads2D"},
+      {"Uitvoermogelijkheden2D", "Output2D"},
+      {"Berekeningeigenfrequenties1", "EigenFrequencies2D"},
+      {"Berekeningplastischemomenten1", "PlasticHinges"},
+      {"Berekeninginvloedslijnen2D1", "InfluenceLines2D"},
+      {"BerekeningunitychecksElastisch2D1", "Elastisch_2D"},
+      {"BerekeningunitychecksEurocode3saat1", "Eurocode3_2D"},
+      {"BerekeningunitychecksEurocode52D1", "Eurocode5_2D"},
+      {"Gebruikontwerpoptie2D1", "DesignEurocode3_2D"},
+      {"NUMERIEKEinvoer3D1", "InputCoordinatesNum3D"},
+      {"NUMERIEKEinvoerstaven3D1", "InputBeamsNum3D"},
+      {"GRAFISCHEInvoergeometrie3D1", "InputGraphicsGeometry3D"},
+      {"OPTIESgrafischeweergave3D1", "ViewingOptionsGeometry3D"},
+      {"NUMERIEKEinvoerstaafeigenschappen3D1", "NumericalInputBeamproperties3D"},
+      {"NUMERIEKEinvoeropleggingen3D1", "NumericalInputSupports3D"},
+      {"NUMERIEKEinvoeraardstaafaansluitingen3D1", "NumericalInputBeamConnections3D"},
+      {"InvoerKnoopbelastingen3D1", "InputNodalLoads3D"},
+      {"InvoerStaafbelastingen3D1", "InputBeamLoads3D"},
+      {"Uitvoermogelijkheden3D1", "OutputPossibilities3D"},
+      {"BerekeningunitychecksElastisch3D1", "Elastisch_3D"},
+      {"BerekeningunitychecksEurocode33D1", "Eurocode3_3D"},
+      {"BerekeningunitychecksEurocode53D1", "Eurocode5_3D"},
+      {"Gebruikontwerpoptie3D1", "DesignEurocode3_3D"},
+      // Shown without an action in the original; here they open their pages as well.
+      {"Draganddragmogelijkheden1", "DragAndDrop"},
+      {"Gebruikvanhulpinhetprogramma1", "HelpCapabilities"},
+  };
+  return items;
+}
+
+void RegistreerHulpVensters(HoofdVenster& f) {
+  HoofdVenster* hv = &f;
+  QPointer<HoofdVenster> venster(hv);
+  TabelVenster::ToonHelp = [venster](int onderwerp) {
+    if (venster) ToonHelpContext(onderwerp, instellingen().TaalKeuzeNr, HulpOpenen(), venster->shell());
+  };
+  // Without the main window the Help buttons have no routine.
+  QObject::connect(hv, &QObject::destroyed, [] { TabelVenster::ToonHelp = nullptr; });
+  for (const char* n : {"HulpIndex1", "ToolButton17"})
+    f.ZetOpdracht(n, [hv] { ToonHelpContext(0, instellingen().TaalKeuzeNr, HulpOpenen(), hv->shell()); });
+  for (const auto& [item, pagina] : HulpOnderwerpItems()) {
+    const std::string p = pagina;
+    f.ZetOpdracht(item, [hv, p] { ToonHelpPagina(p, instellingen().TaalKeuzeNr, HulpOpenen(), hv->shell()); });
+  }
+  f.ZetOpdracht("Info1", [hv] {
+    StartVenster::Open(
+        hv->shell(), [hv] { hv->Voorbeeldinitialiseren2Click(); },
+        [hv] {
+          QAction* a = hv->Actie("Checkfornewerversion1");
+          if (a && a->isEnabled()) a->trigger();
+        });
+  });
+  f.ZetOpdracht("Veranderingen1", [hv] { WijzigingenVenster::Open(hv->werkblad()); });
+  // The operating system's own system-information program is Windows's: the built-in
+  // window always.
+  f.ZetOpdracht("Systeeminfo1", [hv] { SysteemInfoVenster::Open(hv->werkblad()); });
+  f.ZetOpdracht("Mogelijkheden1", [hv] { MogelijkhedenVenster::Open(hv->werkblad()); });
+  f.ZetOpdracht("Tipvandedag1", [hv] {
+    TipVanDeDag tip;
+    tip.TipFile = TResourceLocalizer::Tekst(instellingen().TaalOffset, 267);
+    tip.TaalKeuze = instellingen().TaalKeuzeNr - 1;
+    tip.Execute(hv->shell(), hv);
+  });
+}
+
+void ToonStartVensterBijStart(HoofdVenster& f) {
+  if (!f.AboutBoxCreate || sessie().VanafCommandLine) return;
+  // Not after the version check found a newer version: its own window says so.
+  if (const auto* c = f.findChild<VersieControleur*>("VersieControleur"); c && c->NieuweVersieBeschikbaar) return;
+  f.AboutBoxCreate = false;
+  if (QAction* a = f.Actie("Info1")) a->trigger();
+}
+
+void ToonTipBijStart(HoofdVenster& f) {
+  if (!instellingen().TipsOfTheDay) return;
+  if (QAction* a = f.Actie("Tipvandedag1")) a->trigger();
+}
+
+void ZetDoorzichtigeHints(HoofdVenster& f) {
+  // dcHintEx1 of the main window: a yellow tint over the screen, red bold text.
+  auto* h = new DoorzichtigeHint(&f);
+  h->Transparent = true;
+  h->SetTransparency(20);
+  h->TranspColor = Qt::yellow;
+  QFont font("Times New Roman");
+  font.setPixelSize(15);
+  font.setBold(true);
+  h->Font = font;
+  h->FontColor = Qt::red;
+  h->SetEnabled(true);
+}

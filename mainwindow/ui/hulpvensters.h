@@ -1,0 +1,29 @@
+#pragma once
+// The help menu's commands and the windows around the work: the help command (F1 and the
+// tool button) opens the start page of the help, each topic item of "How does it work ...."
+// its page (ToonHelpPagina), "Info" the start window, and the changes, system-information
+// and capabilities windows; the options menu's "Tip of the day" the tip window. Every Help
+// button of the program opens its context number's page through TabelVenster::ToonHelp.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class HoofdVenster;
+
+/// The topic items of the help menu and their pages, in menu order.
+const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems();
+
+/// Gives the help menu's items their commands and the Help buttons their routine. The main
+/// window calls it once, when it connects its commands.
+void RegistreerHulpVensters(HoofdVenster& f);
+
+/// At the main window's first activation: the start window, once, unless the program was
+/// started with a model file.
+void ToonStartVensterBijStart(HoofdVenster& f);
+
+/// At start-up, when the setting TipsOfTheDay is on: the tip of the day.
+void ToonTipBijStart(HoofdVenster& f);
+
+/// The program's hints in the tinted hint windows of the main window's hint component.
+void ZetDoorzichtigeHints(HoofdVenster& f);

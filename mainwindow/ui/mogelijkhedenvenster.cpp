@@ -1,0 +1,78 @@
+#include "mainwindow/ui/mogelijkhedenvenster.h"
+
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "mainwindow/mogelijkheden.h"
+
+namespace {
+QPointer<MogelijkhedenVenster>& OpenMogelijkheden() {
+  static QPointer<MogelijkhedenVenster> v;
+  return v;
+}
+}  // namespace
+
+MogelijkhedenVenster::MogelijkhedenVenster(QWidget* parent) : QWidget(parent) {
+  setObjectName("TForm68");
+  setAttribute(Qt::WA_DeleteOnClose);
+  const int off = instellingen().TaalOffset;
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setStyleSheet("QPlainTextEdit { background: #00FFFF; }");
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(Memo1);
+  l->addWidget(BitBtn1, 0, Qt::AlignRight);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
+
+  // FormCreate.
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  setWindowTitle(Q(TResourceLocalizer::Tekst(off, 1231)));
+  BitBtn1->setText(Q(TResourceLocalizer::Tekst(off, 364)));
+  QFont vast("Courier New");
+  vast.setStyleHint(QFont::Monospace);
+  vast.setPointSize(10);
+  Memo1->setFont(vast);
+  Memo1->clear();
+  for (const std::string& r : MogelijkhedenRegels(off, GeheugenVanSysteem())) Memo1->appendPlainText(Q(r));
+  Memo1->moveCursor(QTextCursor::Start);
+}
+
+MogelijkhedenVenster::~MogelijkhedenVenster() = default;
+
+QSize MogelijkhedenVenster::sizeHint() const {
+  const QFontMetrics fm(Memo1->font());
+  return {fm.horizontalAdvance(QString(MogelijkhedenLijn)) + 60, fm.lineSpacing() * 26 + 60};
+}
+
+MogelijkhedenVenster* MogelijkhedenVenster::Instantie() { return OpenMogelijkheden(); }
+
+void MogelijkhedenVenster::SluitOpen() {
+  if (MogelijkhedenVenster* v = OpenMogelijkheden()) {
+    OpenMogelijkheden() = nullptr;
+    SluitVenster(v);
+  }
+}
+
+MogelijkhedenVenster* MogelijkhedenVenster::Open(QMdiArea* werkblad) {
+  SluitOpen();
+  auto* v = new MogelijkhedenVenster();
+  OpenMogelijkheden() = v;
+  if (werkblad) ToonInWerkblad(werkblad, v);
+  else ToonOpScherm(v);
+  return v;
+}

@@ -1,0 +1,63 @@
+#include "mainwindow/ui/wijzigingenvenster.h"
+
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/textfile.h"
+#include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
+#include "core/ui/vensterplaatsing.h"
+#include "mainwindow/wijzigingen.h"
+
+WijzigingenVenster::WijzigingenVenster(QWidget* parent, const std::string& bestand) : QWidget(parent) {
+  setObjectName("TKV2Wijzigingen");
+  setAttribute(Qt::WA_DeleteOnClose);
+  const Instellingen& in = instellingen();
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setStyleSheet("QPlainTextEdit { background: #00FFFF; }");
+  QFont arial("Arial");
+  arial.setPixelSize(12);
+  Memo1->setFont(arial);
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setDefault(true);
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(Memo1);
+  l->addWidget(BitBtn1, 0, Qt::AlignRight);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
+
+  // FormCreate.
+  int oudeBreedte = 0;
+  AanpassenFormaatFormulier(this, oudeBreedte);
+  setWindowTitle(Q(TResourceLocalizer::Tekst(in.TaalOffset, 386)));
+  BitBtn1->setText(Q(TResourceLocalizer::Tekst(in.TaalOffset, 364)));
+  const std::string pad = bestand.empty() ? WijzigingenBestand(in.TaalKeuzeNr) : bestand;
+  std::string inhoud;
+  if (!pad.empty()) {
+    try {
+      inhoud = ReadFileBytes(pad);
+    } catch (...) {
+      // A missing list shows an empty window.
+    }
+  }
+  for (const std::string& r : WijzigingenRegels(LeesWijzigingen(inhoud), in.TaalKeuzeNr)) Memo1->appendPlainText(Q(r));
+  // The newest version in view.
+  Memo1->moveCursor(QTextCursor::End);
+  Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+WijzigingenVenster* WijzigingenVenster::Open(QMdiArea* werkblad) {
+  auto* v = new WijzigingenVenster();
+  if (werkblad) ToonInWerkblad(werkblad, v);
+  else ToonOpScherm(v);
+  v->Memo1->verticalScrollBar()->setValue(v->Memo1->verticalScrollBar()->maximum());
+  return v;
+}

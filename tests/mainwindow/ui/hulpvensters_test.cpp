@@ -1,0 +1,412 @@
+// The windows around the work: the start window, the tip of the day, the capabilities and
+// changes windows, help from the menu and from every table's Help button, and the
+// explanatory pictures of the tables.
+#include "mainwindow/ui/hulpvensters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "barprops/ui/eurocode3gegevensvenster.h"
+#include "core/datamap.h"
+#include "loads2d/ui/staafbelastingvenster.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/label3d.h"
+#include "core/ui/tabelvenster.h"
+#include "core/ui/uitlegplaatje.h"
+#include "mainwindow/hulp.h"
+#include "mainwindow/mogelijkheden.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/hulpopener.h"
+#include "mainwindow/ui/mogelijkhedenvenster.h"
+#include "mainwindow/ui/startvenster.h"
+#include "mainwindow/ui/tipvandedagvenster.h"
+#include "mainwindow/ui/wijzigingenvenster.h"
+#include "mainwindow/venstertabel.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace hulpvensters_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ZetTaal(int taalKeuzeNr) {
+  instellingen().TaalKeuzeNr = taalKeuzeNr;
+  instellingen().TaalOffset = TaalOffsetVoor(taalKeuzeNr);
+}
+
+class HulpVensters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    model() = Model{};
+    sessie() = Sessie{};
+    oudeOpener = HulpOpenen();
+    HulpOpenen() = [this](const std::string& a) {
+      geopend.push_back(a);
+      return true;
+    };
+  }
+  void TearDown() override {
+    HulpOpenen() = oudeOpener;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "TKv2AboutBox" || w->objectName() == "TForm68" || w->objectName() == "TTipOfDayForm") w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+    ZetTaal(2);
+  }
+  // The page a recorded address names ("nl/Output2D"), or "" when it is no page of ours.
+  static std::string Pagina(const std::string& adres) {
+    const std::string pad = adres.rfind("file://", 0) == 0 ? adres.substr(7) : adres;
+    if (!fs::is_regular_file(pad)) return {};
+    const fs::path p(pad);
+    return p.parent_path().filename().string() + "/" + p.stem().string();
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::vector<std::string> geopend;
+  HulpOpener oudeOpener;
+};
+
+// ---- start window ------------------------------------------------------------------------
+
+TEST_F(HulpVensters, StartVensterBewaartDeSchermmaatEnWaarschuwtBijVGA) {
+  {
+    StartVenster v(shell, nullptr, QSize(1920, 1080));
+    EXPECT_EQ(LeesWaarde("Schermformaat", "Schermformaat", ""), "(1920*1080)");
+    EXPECT_EQ(v.Label3D2->text().toStdString(), "Version: 10.60");
+    EXPECT_EQ(v.Label4->text().toStdString(), "(" + std::to_string(QSysInfo::WordSize) + " bits version)");
+    EXPECT_EQ(v.Label3D1->text().toStdString(), "Kalvoran developers");
+  }
+  EXPECT_TRUE(shell.Berichten().empty());
+  SchrijfVensterPositie("KnopenVenster2D", 1, 2, 300, 200);
+  { StartVenster v(shell, nullptr, QSize(641, 480)); }
+  EXPECT_TRUE(shell.Berichten().empty());
+  int x, y, w, h;
+  EXPECT_FALSE(LeesVensterPositie("KnopenVenster2D", x, y, w, h));  // another size: placements gone
+  { StartVenster v(shell, nullptr, QSize(640, 480)); }
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].soort, BoxSoort::Fout);
+  EXPECT_EQ(shell.Berichten()[0].tekst, TResourceLocalizer::Tekst(20000, 404));
+}
+
+TEST_F(HulpVensters, SluitanimatieVijftigTikkenVijfPixelsPerTik) {
+  QPointer<StartVenster> v = new StartVenster(shell, nullptr, QSize(1920, 1080));
+  v->show();
+  v->move(100, 80);
+  const QPoint begin = v->pos();
+  // Enter closes the window as its close button does.
+  QTest::keyClick(v, Qt::Key_Return);
+  ASSERT_TRUE(v->Timer3->isActive());
+  v->Timer3->stop();  // the ticks by hand, as the timer gives them
+  v->Timer3Tick();
+  // The split phase: two halves with a gap between them.
+  EXPECT_EQ(v->mask().rectCount(), 2);
+  EXPECT_FALSE(v->mask().contains(QPoint(v->width() / 2, 1)));
+  for (int i = 1; i < 49; ++i) v->Timer3Tick();
+  ASSERT_TRUE(v && v->isVisible());
+  EXPECT_EQ(v->pos(), begin + QPoint(245, 245));
+  v->Timer3Tick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(v.isNull());
+}
+
+TEST_F(HulpVensters, VoorbeeldOpentDeKeuzeEnSluitMeteen) {
+  QPointer<StartVenster> v = new StartVenster(shell, nullptr, QSize(1920, 1080));
+  v->show();
+  int keuze = 0;
+  v->VoorbeeldOpenen = [&] { ++keuze; };
+  QTest::mouseClick(v->SpeedButton1, Qt::LeftButton);
+  EXPECT_EQ(keuze, 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(v.isNull());
+}
+
+TEST_F(HulpVensters, StartVensterSluitOokHetMogelijkhedenVenster) {
+  auto* v = new StartVenster(shell, nullptr, QSize(1920, 1080));
+  v->show();
+  QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
+  QPointer<MogelijkhedenVenster> m = MogelijkhedenVenster::Instantie();
+  ASSERT_FALSE(m.isNull());
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(m.isNull());
+  EXPECT_EQ(MogelijkhedenVenster::Instantie(), nullptr);
+}
+
+// ---- tip of the day ---------------------------------------------------------------------
+
+TEST_F(HulpVensters, OntbrekendTipsBestandNoemtDeNaamKnoppenUit) {
+  TipVanDeDagVenster v("nergens.tip", 1, shell);
+  EXPECT_EQ(v.Tip->text().toStdString(),
+            "The file with tips nergens.tip is not available. No tips therefore!!!   Close this window.");
+  EXPECT_FALSE(v.BitBtn2->isEnabled());
+  EXPECT_FALSE(v.BitBtn1->isEnabled());
+  EXPECT_EQ(v.BitBtn3->text(), "&Close");
+  TipVanDeDagVenster nl("nergens.tip", 0, shell);
+  EXPECT_EQ(nl.windowTitle(), "Tip van de dag");
+  EXPECT_EQ(nl.BitBtn3->text(), "&Sluiten");
+}
+
+TEST_F(HulpVensters, TipVolgendeEnToelichting) {
+  TipVanDeDagVenster v("KV2TipEng.tip", 1, shell, nullptr, 5u);
+  ASSERT_TRUE(v.BitBtn2->isEnabled());
+  const auto& regels = v.Tips().Regels();
+  const std::size_t eerste = v.Tips().Huidig();
+  EXPECT_EQ(eerste % 2, 0u);
+  EXPECT_EQ(v.Tip->text().toStdString(), regels[eerste]);
+  QTest::mouseClick(v.BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(v.Tip->text().toStdString(), regels[(eerste + 2) % regels.size()]);
+  QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(geopend.size(), 1u);
+  EXPECT_EQ(Pagina(geopend[0]), "en/" + HulpPaginaVanContext(std::stoi(regels[(eerste + 2) % regels.size() + 1])));
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST_F(HulpVensters, UitgevinktEnGeslotenGeenTipBijDeVolgendeStart) {
+  {
+    TipVanDeDagVenster v("KV2TipEng.tip", 1, shell);
+    ASSERT_TRUE(v.ShowOnStartup->isChecked());  // ticked once, when it opens
+    v.ShowOnStartup->setChecked(false);
+    QTest::mouseClick(v.BitBtn3, Qt::LeftButton);
+  }
+  Instellingen in;
+  LeesTipsOfTheDay(in, shell);
+  EXPECT_FALSE(in.TipsOfTheDay);
+  // The next start reads the setting and shows no tip.
+  HoofdVenster f({}, &shell);
+  ToonTipBijStart(f);
+  QApplication::processEvents();
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible() && w->objectName() == "TTipOfDayForm");
+}
+
+// ---- capabilities and changes ---------------------------------------------------------
+
+TEST_F(HulpVensters, MogelijkhedenInHetNederlandsEnEenTegelijk) {
+  ZetTaal(1);
+  QPointer<MogelijkhedenVenster> a = MogelijkhedenVenster::Open(nullptr);
+  EXPECT_EQ(a->windowTitle(), "Mogelijkheden van het programma");
+  EXPECT_EQ(a->BitBtn1->text(), "&Sluiten");
+  const QStringList regels = a->Memo1->toPlainText().split('\n');
+  ASSERT_GE(regels.size(), 21);
+  EXPECT_EQ(regels[3].toStdString(), MogelijkhedenLijn);
+  QPointer<MogelijkhedenVenster> b = MogelijkhedenVenster::Open(nullptr);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(a.isNull());
+  EXPECT_EQ(MogelijkhedenVenster::Instantie(), b.data());
+  b->close();
+}
+
+TEST_F(HulpVensters, WijzigingenPerTaalGescrolldNaarHetEinde) {
+  std::string inhoud;
+  for (int v = 0; v < 40; ++v) inhoud += "Version 9." + std::to_string(60 + v) + "\n--\n1. Note.\n2. Another note.\n \n";
+  inhoud += "Version 10.00\n--\n1. The last.\n";
+  kvtest::SchrijfBestand(map.bestand("changes.txt"), inhoud);
+  for (int taal : {1, 2, 3}) {
+    SCOPED_TRACE(taal);
+    ZetTaal(taal);
+    auto* w = new WijzigingenVenster(nullptr, map.bestand("changes.txt"));
+    w->resize(400, 200);
+    w->show();
+    QApplication::processEvents();
+    const QStringList r = w->Memo1->toPlainText().split('\n');
+    EXPECT_EQ(r.first().toStdString(), std::string(taal == 1 ? "Versie" : "Version") + " 9.60");
+    EXPECT_EQ(r[1].size(), 17);
+    EXPECT_EQ(r[r.size() - 2].size(), 19);
+    EXPECT_EQ(r.last(), "1. The last.");
+    QScrollBar* s = w->Memo1->verticalScrollBar();
+    EXPECT_GT(s->maximum(), 0);
+    EXPECT_EQ(s->value(), s->maximum());
+    w->close();
+  }
+}
+
+// The Eurocode 3 shape editor shows the four shapes' pictures on their tabs.
+TEST_F(HulpVensters, VormPlaatjesOpDeTabbladenVanDeEurocode3Gegevens) {
+  kvtest::ModelBouwer2D b;
+  b.Knoop(0, 0);
+  b.Knoop(4, 0);
+  b.Staaf(1, 2, 2.1e8, 0.01, 1e-4);
+  b.m.StatischeBerekening = true;
+  b.m.SpanningsBerekening2D = true;
+  b.m.SpanningsControleElastisch = false;
+  b.m.KnikControleEC3 = true;
+  b.m.StEig.STAAFTYPE.assign(2, "");
+  model() = b.m;
+  QPointer<Eurocode3GegevensVenster> w = Eurocode3GegevensVenster::Open(shell, nullptr, OntwerpModus::Staven);
+  ASSERT_FALSE(w.isNull());
+  const std::pair<const char*, const char*> vormen[] = {
+      {"VormPlaatje1", "ihprofiel.svg"}, {"VormPlaatje2", "kokerprofiel.svg"}, {"VormPlaatje3", "buisprofiel.svg"}, {"VormPlaatje4", "uprofiel.svg"}};
+  for (const auto& [naam, bestand] : vormen) {
+    auto* l = w->findChild<QLabel*>(naam);
+    ASSERT_NE(l, nullptr) << naam;
+    EXPECT_FALSE(l->pixmap().isNull());
+    EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(), bestand);
+  }
+  delete w.data();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- help ---------------------------------------------------------------------------------
+
+class HulpInHetHoofdvenster : public HulpVensters {
+ protected:
+  void SetUp() override {
+    HulpVensters::SetUp();
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    f->show();
+    instellingen().GeluidBoodschap = false;
+  }
+  void TearDown() override {
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    f.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HulpVensters::TearDown();
+  }
+  void Kies(const char* item) {
+    f->Actie(item)->trigger();
+    QApplication::processEvents();
+  }
+  // A frame of the row's dimension, its coordinates accepted: every table can open.
+  void Bouw(ModelSoort soort) {
+    if (soort == ModelSoort::DrieD) {
+      kvtest3d::ModelBouwer3D b(1);
+      b.m.StatischeBerekening3D = true;
+      b.Knoop(0, 0, 0);
+      b.Knoop(4, 0, 0);
+      b.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
+      b.Inklemming(1);
+      model() = b.m;
+    } else {
+      kvtest::ModelBouwer2D b(1);
+      b.m.StatischeBerekening = true;
+      b.Knoop(0, 0);
+      b.Knoop(4, 0);
+      b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+      b.Inklemming(1);
+      model() = b.m;
+    }
+    sessie().GoedeCoordinaten = true;
+    f->MenuInstellen3D();
+    f->InstellenMenuCodes(true);
+  }
+  QWidget* Zichtbaar(const std::string& naam) {
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->isVisible() && w->objectName().toStdString() == naam) return w;
+    return nullptr;
+  }
+  static void Sluit(QWidget* w) {
+    if (auto* t = qobject_cast<TabelVenster*>(w)) t->EmergencyClose = false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();
+    else w->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::unique_ptr<HoofdVenster> f;
+};
+
+TEST_F(HulpInHetHoofdvenster, HelpOpdrachtEnOnderwerpItemsOpenenHunPagina) {
+  Kies("HulpIndex1");
+  ASSERT_EQ(geopend.size(), 1u);
+  EXPECT_EQ(Pagina(geopend[0]), "en/index");
+  for (const auto& [item, pagina] : HulpOnderwerpItems()) {
+    SCOPED_TRACE(item);
+    geopend.clear();
+    ASSERT_TRUE(f->Actie(item)->isEnabled());
+    Kies(item);
+    ASSERT_EQ(geopend.size(), 1u);
+    EXPECT_EQ(Pagina(geopend[0]), std::string("en/") + pagina);
+  }
+  ZetTaal(1);
+  geopend.clear();
+  Kies("Keuzetypeberekening1");
+  EXPECT_EQ(Pagina(geopend.at(0)), "nl/TypeOfCalculation");
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+// Every table that a menu item opens: its Help button opens its topic's page, and its
+// explanatory picture (when its input has one) is ours, in Dutch the Dutch drawing.
+TEST_F(HulpInHetHoofdvenster, ElkeTabelOpentZijnHulpEnToontZijnPlaatje) {
+  int tabellen = 0, plaatjes = 0;
+  for (int taal : {2, 1}) {
+    ZetTaal(taal);
+    for (const VensterRegel& r : VensterRegels()) {
+      if (!*r.menuItem || !r.openen.standaard) continue;
+      SCOPED_TRACE(std::string(r.naam) + " language " + std::to_string(taal));
+      Bouw(r.voorwaarde.soort);
+      Kies(r.menuItem);
+      auto* t = qobject_cast<TabelVenster*>(Zichtbaar(r.naam));
+      if (!t) continue;  // a row of the other dimension's item
+      ++tabellen;
+      ASSERT_NE(t->BitBtn3, nullptr);
+      ASSERT_TRUE(t->BitBtn3->isEnabled());
+      geopend.clear();
+      shell.Wis();
+      QTest::mouseClick(t->BitBtn3, Qt::LeftButton);
+      ASSERT_EQ(geopend.size(), 1u);
+      EXPECT_FALSE(Pagina(geopend[0]).empty()) << geopend[0];
+      EXPECT_EQ(Pagina(geopend[0]).substr(0, 3), taal == 1 ? "nl/" : "en/");
+      EXPECT_TRUE(shell.Berichten().empty());
+      const std::string plaatje = UitlegPlaatjeVan(r.naam);
+      if (!plaatje.empty()) {
+        ++plaatjes;
+        auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
+        ASSERT_NE(l, nullptr);
+        EXPECT_FALSE(l->pixmap().isNull());
+        const std::string pad = l->property("plaatje").toString().toStdString();
+        EXPECT_EQ(fs::path(pad).filename().string(), plaatje + (taal == 1 ? ".nl.svg" : ".svg"));
+      }
+      Sluit(t);
+    }
+  }
+  EXPECT_GT(tabellen, 30);
+  EXPECT_GT(plaatjes, 20);
+}
+
+// The bar-load tables, which the bar-load chooser opens: each shows the drawing of its kind.
+TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
+  const std::pair<StaafBelastingSoort, const char*> soorten[] = {
+      {StaafBelastingSoort::Verdeeld, "verdeeldelast"}, {StaafBelastingSoort::Blok, "bloklast"},
+      {StaafBelastingSoort::Driehoek, "driehoekslast"}, {StaafBelastingSoort::Punt, "puntlast"},
+      {StaafBelastingSoort::Moment, "momentlast"},      {StaafBelastingSoort::Temperatuur, "temperatuurlast"}};
+  for (int taal : {1, 2}) {
+    ZetTaal(taal);
+    for (const auto& [soort, plaatje] : soorten) {
+      SCOPED_TRACE(std::string(plaatje) + " language " + std::to_string(taal));
+      Bouw(ModelSoort::TweeD);
+      QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(shell, StandaardOpmaak(soort));
+      auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
+                std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
+      t->EmergencyClose = false;
+      delete t.data();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hulpvensters_test
