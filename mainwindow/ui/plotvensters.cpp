@@ -37,6 +37,8 @@
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
+#include "plot2d/ui/rastervenster.h"
+#include <QRadioButton>
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "plot3d/ui/zichtbarestavenvenster3d.h"
@@ -261,7 +263,14 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
   // These hooks hold the main window: they go with it, so that no plot drawn afterwards
   // (a window outliving it, or the next main window's start) reads a window that is gone.
+  RasterVenster::PortaalVlak = [] {
+    if (const auto* g = OpenVenster<PortaalGeneratorVenster3D>())
+      for (int i = 0; i < 3; ++i)
+        if (g->RadioGroup1[i] && g->RadioGroup1[i]->isChecked()) return i;
+    return -1;
+  };
   QObject::connect(&f, &QObject::destroyed, [] {
+    RasterVenster::PortaalVlak = nullptr;
     ResultaatKeuze3D::OpenOmhullendeGevallen = nullptr;
     ResultaatKeuze3D::Resultaten = nullptr;
     ResultatenVoorPlot2D = nullptr;

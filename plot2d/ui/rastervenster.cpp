@@ -55,7 +55,10 @@ RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar
   StringGrid1->ZetCel(0, 0, TRa(2392));
   const std::string eenheid = LengteEenheid(m.Eenheden);
   StringGrid1->ZetCel(1, 0, eenheid.empty() ? "" : "    " + eenheid);
-  const int labels[7] = {2393, 2394, 2395, 2396, 2397, 2398, 2525};
+  // In a 3D portal generation the rows are named after the plane chosen there; the values
+  // stay the lattice's own.
+  const std::array<int, 6> rijen = RijTeksten(PortaalVlak ? PortaalVlak() : -1);
+  const int labels[7] = {rijen[0], rijen[1], rijen[2], rijen[3], rijen[4], rijen[5], 2525};
   // 3. Values: fixed point, or scientific when chosen; the snap size always fixed point.
   const bool emacht = instellingen().UitvoerEmachtFormaat;
   for (int r = 0; r < 7; ++r) {
@@ -115,4 +118,14 @@ void RasterVenster::OKClick() {
   sessie().RasterCoordinatenBepaald = true;
   if (auto* open = OpenVenster<GeometrieVenster2D>()) open->FormPaint();
   close();
+}
+
+std::function<int()> RasterVenster::PortaalVlak;
+
+std::array<int, 6> RasterVenster::RijTeksten(int portaalVlak) {
+  switch (portaalVlak) {
+    case 0: return {2395, 2396, 2399, 2400, 2398, 2401};  // Y and Z
+    case 1: return {2393, 2394, 2399, 2400, 2397, 2401};  // X and Z
+    default: return {2393, 2394, 2395, 2396, 2397, 2398};  // X and Y
+  }
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class Shell;
@@ -21,6 +22,13 @@ class RasterVenster : public QDialog {
   ~RasterVenster() override;
   /// OK: checks every cell, then writes the lattice and the snap size and closes.
   void OKClick();
+
+  /// The plane of an open 3D portal generator whose axes label the rows (0 Y-Z, 1 X-Z,
+  /// 2 X-Y), or -1 when none is open. Set by the main window.
+  static std::function<int()> PortaalVlak;
+  /// The text numbers of the six lattice rows (MinX, MaxX, MinY, MaxY, StepX, StepY as
+  /// stored) for a portal plane (-1: X and Y).
+  static std::array<int, 6> RijTeksten(int portaalVlak);
 
  private:
   Shell& shell_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,6 +149,31 @@ TEST_F(GeometrieVenster, MarkerenKiestBinnenHetAantal) {
     EXPECT_EQ(m->GekozenNummer(), g.nummer) << g.tekst;
   }
   m->close();
+}
+
+TEST_F(GeometrieVenster, RasterRijenVolgenHetVlakVanDePortaalGeneratie) {
+  // Rows MinX, MaxX, MinY, MaxY, StepX, StepY named after the portal plane; the values
+  // are the lattice's own.
+  struct Geval { int vlak; std::array<int, 6> teksten; };
+  const Geval gevallen[] = {{-1, {2393, 2394, 2395, 2396, 2397, 2398}},
+                            {0, {2395, 2396, 2399, 2400, 2398, 2401}},
+                            {1, {2393, 2394, 2399, 2400, 2397, 2401}},
+                            {2, {2393, 2394, 2395, 2396, 2397, 2398}}};
+  auto* knoop = v->findChild<QToolButton*>("SpeedButton8");
+  knoop->click();
+  const auto vorig = RasterVenster::PortaalVlak;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.vlak);
+    RasterVenster::PortaalVlak = [&g] { return g.vlak; };
+    v->RasterInstellingenClick();
+    RasterVenster* d = OpenVenster<RasterVenster>();
+    ASSERT_NE(d, nullptr);
+    auto* grid = d->findChild<StringGrid*>("StringGrid1");
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(grid->Cel(0, r + 1), T(g.teksten[r])) << r;
+    d->close();
+    delete d;
+  }
+  RasterVenster::PortaalVlak = vorig;
 }
 
 TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
