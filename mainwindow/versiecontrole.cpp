@@ -137,7 +137,12 @@ bool VeiligWebAdres(std::string_view adres) {
   const std::string host = AdresHost(adres);
   if (host.empty() || adres.find_first_of(" \t\r\n") != std::string_view::npos) return false;
   if (schema == "https") return true;
-  return schema == "http" && (host == "127.0.0.1" || host == "::1" || host == "localhost");
+  return schema == "http" && IsLokaalAdres(adres);
+}
+
+bool IsLokaalAdres(std::string_view adres) {
+  const std::string host = AdresHost(adres);
+  return host == "127.0.0.1" || host == "::1" || host == "localhost";
 }
 
 bool KlikbaarAdres(std::string_view adres) {

@@ -51,6 +51,9 @@ std::string AdresOnder(std::string_view basis, std::string_view naam);
 /// The host of an "scheme://host[:port]/..." address, lower case ("" when there is none).
 std::string AdresHost(std::string_view adres);
 
+/// True when the address's host is this machine (127.0.0.1, ::1, localhost).
+bool IsLokaalAdres(std::string_view adres);
+
 /// True for an address the program may fetch or open itself: https, or plain http to this
 /// machine alone (127.0.0.1, ::1, localhost), as a test server is.
 bool VeiligWebAdres(std::string_view adres);

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressBar>
@@ -194,6 +193,12 @@ void NieuweVersieVenster::BitBtn2Click() {
     Mislukt(TNieuwS(9833) + " ");
     return;
   }
+  // An address that may not be fetched is refused before any file is made.
+  const std::string adres = AdresOnder(g_.site, UpdateArchiefNaam);
+  if (!VeiligWebAdres(adres)) {
+    Mislukt("");
+    return;
+  }
   DownLoadCompleet = false;
   QDir().mkpath(QString::fromStdString(downloadMap));
   const QString deel = QString::fromStdString(ArchiefPad() + ".part");
@@ -209,20 +214,8 @@ void NieuweVersieVenster::BitBtn2Click() {
   ProgressBar1->setRange(0, 0);
   ZetDownloadStaat(true);
 
-  const std::string adres = AdresOnder(g_.site, UpdateArchiefNaam);
   if (!net_) net_ = std::make_unique<QNetworkAccessManager>();
-  const std::string host = AdresHost(adres);
-  net_->setProxy(host == "127.0.0.1" || host == "::1" || host == "localhost" ? QNetworkProxy(QNetworkProxy::NoProxy)
-                                                                             : QNetworkProxy(QNetworkProxy::DefaultProxy));
-  if (!VeiligWebAdres(adres)) {
-    StopDownload();
-    Mislukt("");
-    return;
-  }
-  QNetworkRequest verzoek(QUrl(QString::fromStdString(adres)));
-  verzoek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  verzoek.setTransferTimeout(tijdslimietMs);
-  reply_ = net_->get(verzoek);
+  reply_ = HaalOp(*net_, adres, tijdslimietMs);
   connect(reply_, &QNetworkReply::readyRead, this, [this] {
     if (!reply_ || !bestand_) return;
     const QByteArray blok = reply_->readAll();

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -33,31 +32,12 @@ std::string TVersie(int n) { return TResourceLocalizer::Tekst(instellingen().Taa
 // The largest version file taken from the site [bytes]; a larger answer is no version file.
 constexpr qint64 kMaxVersieAntwoord = 1024 * 1024;
 
-bool IsLokaal(const std::string& adres) {
-  const std::string host = AdresHost(adres);
-  return host == "localhost" || QHostAddress(QString::fromStdString(host)).isLoopback();
-}
-
-// Requests to this machine never go through a proxy; others follow the system's settings.
-void KiesProxy(QNetworkAccessManager& net, const std::string& adres) {
-  net.setProxy(IsLokaal(adres) ? QNetworkProxy(QNetworkProxy::NoProxy) : QNetworkProxy(QNetworkProxy::DefaultProxy));
-}
-
-QNetworkRequest Verzoek(const std::string& adres, int tijdslimietMs) {
-  QNetworkRequest r(QUrl(QString::fromStdString(adres)));
-  r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  r.setHeader(QNetworkRequest::UserAgentHeader, QString("Kalvoran/%1").arg(QString::fromUtf8(ProgrammaVersie.data(), int(ProgrammaVersie.size()))));
-  r.setTransferTimeout(tijdslimietMs);
-  return r;
-}
-
 // Fetches a small file: `klaar` gets the body, or nothing on any failure (no answer within
 // the limit, a status other than 200, a redirect to an address that may not be fetched, a
 // body larger than `maxBytes`).
 void HaalKleinBestand(QNetworkAccessManager& net, const std::string& adres, qint64 maxBytes, int tijdslimietMs,
                       QObject* context, std::function<void(std::optional<QByteArray>)> klaar) {
-  KiesProxy(net, adres);
-  QNetworkReply* r = net.get(Verzoek(adres, tijdslimietMs));
+  QNetworkReply* r = HaalOp(net, adres, tijdslimietMs);
   auto teGroot = std::make_shared<bool>(false);
   QObject::connect(r, &QNetworkReply::downloadProgress, context, [r, maxBytes, teGroot](qint64 ontvangen, qint64) {
     if (ontvangen > maxBytes && !*teGroot) {
@@ -78,6 +58,16 @@ void HaalKleinBestand(QNetworkAccessManager& net, const std::string& adres, qint
 }
 
 }  // namespace
+
+QNetworkReply* HaalOp(QNetworkAccessManager& net, const std::string& adres, int tijdslimietMs) {
+  net.setProxy(IsLokaalAdres(adres) ? QNetworkProxy(QNetworkProxy::NoProxy) : QNetworkProxy(QNetworkProxy::DefaultProxy));
+  QNetworkRequest r(QUrl(QString::fromStdString(adres)));
+  r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  r.setHeader(QNetworkRequest::UserAgentHeader,
+              QString("Kalvoran/%1").arg(QString::fromUtf8(ProgrammaVersie.data(), int(ProgrammaVersie.size()))));
+  r.setTransferTimeout(tijdslimietMs);
+  return net.get(r);
+}
 
 std::function<bool(const QUrl&)> OpenWebAdres = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
 
@@ -103,8 +93,7 @@ void BereikbaarWebAdres(QNetworkAccessManager& net, const std::string& adres, in
     QTimer::singleShot(0, context, [antwoord] { antwoord(false); });
     return;
   }
-  KiesProxy(net, adres);
-  QNetworkReply* r = net.get(Verzoek(adres, tijdslimietMs));
+  QNetworkReply* r = HaalOp(net, adres, tijdslimietMs);
   auto status = std::make_shared<int>(0);
   // The status line is enough: the body is not waited for.
   QObject::connect(r, &QNetworkReply::metaDataChanged, context, [r, status] {

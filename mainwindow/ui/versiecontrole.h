@@ -84,6 +84,11 @@ class VersieControleur : public QObject {
 void BereikbaarWebAdres(QNetworkAccessManager& net, const std::string& adres, int tijdslimietMs,
                         QObject* context, std::function<void(bool)> antwoord);
 
+/// Starts a GET of `adres` that always asks the server (no cache), with the time limit
+/// of a request without progress; addresses on this machine go without a proxy, others
+/// follow the system's settings. The reply belongs to `net`.
+QNetworkReply* HaalOp(QNetworkAccessManager& net, const std::string& adres, int tijdslimietMs);
+
 /// Opens an address in the desktop's program (browser, mail program); false when it could
 /// not. Tests replace it.
 extern std::function<bool(const QUrl&)> OpenWebAdres;
