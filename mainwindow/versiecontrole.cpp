@@ -33,13 +33,19 @@ std::string AdresSchema(std::string_view adres) {
 
 }  // namespace
 
-double VersieNummer(std::string_view tekst) {
-  tekst = ZonderWit(tekst);
+namespace {
+
+// The whole of `tekst` as a number with a decimal point, or nothing.
+std::optional<double> VersieGetal(std::string_view tekst) {
   double x = 0;
   const auto [p, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), x);
-  if (fout != std::errc() || p != tekst.data() + tekst.size()) return 0;
+  if (fout != std::errc() || p != tekst.data() + tekst.size()) return std::nullopt;
   return x;
 }
+
+}  // namespace
+
+double VersieNummer(std::string_view tekst) { return VersieGetal(ZonderWit(tekst)).value_or(0); }
 
 std::optional<VersieBestand> LeesVersieBestand(std::string_view inhoud) {
   const bool afgekapt = inhoud.size() > MaxVersieBestandBytes;
@@ -78,10 +84,10 @@ std::optional<VersieBestand> LeesVersieBestand(std::string_view inhoud) {
   if (a == std::string_view::npos) return std::nullopt;
   auto b = eerste.find_first_of(" \t", a);
   if (b == std::string_view::npos) b = eerste.size();
+  const std::optional<double> nummer = VersieGetal(eerste.substr(a, b - a));
+  if (!nummer || !(*nummer >= 0)) return std::nullopt;
   VersieBestand v;
-  const std::string_view getal = eerste.substr(a, b - a);
-  const auto [p, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), v.nummer);
-  if (fout != std::errc() || p != getal.data() + getal.size() || !(v.nummer >= 0)) return std::nullopt;
+  v.nummer = *nummer;
 
   auto notitie = [&v](std::string_view regel) {
     const std::string_view z = ZonderWit(regel);
