@@ -75,7 +75,7 @@ double DxfEenheidFactor(int u, const Model& m, const Instellingen& in, Shell& sh
   if (u <= 0) return 1.0;
   const bool SI = m.Eenheden[0] == 1;
   const int nr = m.Eenheden[1];
-  // The Part's box has one Yes button: here its OK.
+  // A notice with a single button: OK.
   if ((u == 4 || u == 6) && !SI) shell.Box(BoxSoort::Waarschuwing, T(taal, 1431));
   if ((u == 1 || u == 2 || u == 10) && SI) shell.Box(BoxSoort::Waarschuwing, T(taal, 1432));
   for (const DxfOmrekening& r : DxfOmrekeningen)
