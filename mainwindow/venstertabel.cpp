@@ -32,6 +32,11 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm68", "MogelijkhedenVenster", "mainwindow", "Mogelijkheden1", "", {}, {}},
     {"TSysInfoForm", "SysteemInfoVenster", "mainwindow", "Systeeminfo1", "", {}, {}},
     {"TKV2Wijzigingen", "WijzigingenVenster", "mainwindow", "Veranderingen1", "", {}, {}},
+    // The tool bar's capture and magnifier, and the program's own clipboard viewer
+    // (mainwindow/ui/hulpmiddelen.cpp).
+    {"TScreenCapture", "SchermafdrukVenster", "mainwindow", "", "", {}, {}},
+    {"TVergrootglas", "VergrootglasVenster", "mainwindow", "", "", {}, {}},
+    {"TKlembordViewer", "KlembordVenster", "mainwindow", "Klembord1", "", {}, {}},
 
     // ---- core, checks, examples ----------------------------------------------------------------
     {"TKV2_Eenheden", "EenhedenVenster", "core", "UnitskNandmeters1", "", {}, {}},

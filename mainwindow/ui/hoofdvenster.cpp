@@ -43,6 +43,7 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdmenu.h"
+#include "mainwindow/ui/hulpmiddelen.h"
 #include "mainwindow/ui/hulpvensters.h"
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
@@ -117,6 +118,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerWizardvensters(HoofdVenster&); RegistreerWizardvensters(*this); }  // mainwindow/ui/wizardvensters.cpp
   RegistreerVersieControle(*this);
   RegistreerHulpVensters(*this);
+  RegistreerHulpmiddelen(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };
@@ -394,6 +396,7 @@ void HoofdVenster::TaalKeuze() {
   Panel2->setText(Q(Tekst(menuStaat_.Panel2Tekst)));
   AanpassenUnits();
   UpdateMainform();
+  HulpmiddelenTeksten(*this);
 }
 
 void HoofdVenster::UpdateMainform() {

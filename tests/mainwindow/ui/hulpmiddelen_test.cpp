@@ -1,0 +1,350 @@
+// The main window's small aids: the capture button and its window, the clipboard viewer,
+// the magnifier (its view of a planted screen, its settings under the pointer, the button
+// where no screen copy can be had) and the on-screen keyboard with its size buttons and
+// stored factor.
+#include "mainwindow/ui/hulpmiddelen.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QPointer>
+
+#include <memory>
+
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
+#include "mainwindow/toetsenbordmaat.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/klembordvenster.h"
+#include "mainwindow/ui/schermafdrukvenster.h"
+#include "mainwindow/ui/schermkopie.h"
+#include "mainwindow/ui/schermtoetsenbord.h"
+#include "mainwindow/ui/vergrootglasvenster.h"
+#include "support/testhulp.h"
+
+namespace hulpmiddelen_test {
+namespace {
+
+std::string T(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+class Hulpmiddelen_ : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    model() = Model{};
+    sessie() = Sessie{};
+    oudeKopie = SchermGebiedKopie();
+    QGuiApplication::clipboard()->clear();
+  }
+  void TearDown() override {
+    SchermGebiedKopie() = oudeKopie;
+    f.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "TVergrootglas") w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+  }
+  void Maak() {
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    f->resize(1000, 700);
+    f->show();
+    QApplication::processEvents();
+    h = f->findChild<Hulpmiddelen*>("Hulpmiddelen");
+    ASSERT_NE(h, nullptr);
+  }
+  QWidget* Kind(const char* naam) {
+    for (auto* w : f->werkblad()->findChildren<QWidget*>(naam))
+      if (w->isVisible()) return w;
+    return nullptr;
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::unique_ptr<HoofdVenster> f;
+  Hulpmiddelen* h = nullptr;
+  std::function<QPixmap(const QRect&)> oudeKopie;
+};
+
+TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
+  Maak();
+  ASSERT_NE(h, nullptr);
+  QTest::mouseClick(h->SpeedButton1, Qt::LeftButton);
+  auto* v = qobject_cast<SchermafdrukVenster*>(Kind("TScreenCapture"));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->windowTitle().toStdString(), T(4375));
+  EXPECT_EQ(v->BitBtn2->text().toStdString(), T(1839));
+  EXPECT_EQ(v->BitBtn3->text().toStdString(), T(4376));
+  // The active window as it shows itself: here the main window, at its size.
+  EXPECT_EQ(v->Afdruk().size(), f->size());
+  EXPECT_FALSE(v->Image1->pixmap().isNull());
+  // A second snapshot goes into the open window.
+  QTest::mouseClick(h->SpeedButton1, Qt::LeftButton);
+  EXPECT_EQ(f->werkblad()->findChildren<SchermafdrukVenster*>().size(), 1);
+  // To the clipboard, and seen in the viewer as a picture of that size.
+  QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), f->size());
+  QTest::mouseClick(v->BitBtn3, Qt::LeftButton);
+  auto* k = qobject_cast<KlembordVenster*>(Kind("TKlembordViewer"));
+  ASSERT_NE(k, nullptr);
+  EXPECT_TRUE(k->ScrollBox1->isVisibleTo(k));
+  EXPECT_FALSE(k->Memo1->isVisibleTo(k));
+  EXPECT_EQ(k->Image1->pixmap().size(), f->size());
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST_F(Hulpmiddelen_, KlembordViewerVolgtHetKlembord) {
+  Maak();
+  ASSERT_NE(h, nullptr);
+  f->Actie("Klembord1")->trigger();
+  auto* k = qobject_cast<KlembordVenster*>(Kind("TKlembordViewer"));
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->windowTitle().toStdString(), T(34));
+  EXPECT_EQ(k->Label1->text().toStdString(), T(9460));
+  QGuiApplication::clipboard()->setText("1.5\t2.25");
+  QApplication::processEvents();
+  EXPECT_TRUE(k->Memo1->isVisibleTo(k));
+  EXPECT_EQ(k->Memo1->toPlainText().toStdString(), "1.5\t2.25");
+  // Something that is neither text nor picture is named, not shown.
+  auto* anders = new QMimeData;
+  anders->setData("application/x-kalvoran-onbekend", "x");
+  QGuiApplication::clipboard()->setMimeData(anders);
+  QApplication::processEvents();
+  EXPECT_FALSE(k->Memo1->isVisibleTo(k));
+  EXPECT_EQ(k->Label1->text().toStdString(), T(9461));
+  // The menu again brings the same viewer forward.
+  f->Actie("Klembord1")->trigger();
+  EXPECT_EQ(f->werkblad()->findChildren<KlembordVenster*>().size(), 1);
+}
+
+// A screen of 1366 × 768 whose copies are white, recorded.
+struct NepScherm {
+  std::vector<QRect> gevraagd;
+  QPoint muis{600, 400};
+  void Plant(VergrootglasVenster& g) {
+    g.schermKopie = [this](const QRect& r) {
+      gevraagd.push_back(r);
+      QPixmap p(r.size());
+      p.fill(Qt::white);
+      return p;
+    };
+    g.muisPositie = [this] { return muis; };
+    g.schermVan = [](const QPoint&) { return QRect(0, 0, 1366, 768); };
+  }
+};
+
+TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
+  QWidget eigenaar;
+  auto* g = new VergrootglasVenster(&eigenaar);
+  g->Timer1->stop();
+  NepScherm scherm;
+  scherm.Plant(*g);
+  g->resize(240, 177);
+  g->move(1000, 100);
+  g->show();
+  QApplication::processEvents();
+  const int W = g->Image1->width(), H = g->Image1->height();
+  ASSERT_EQ(W, 240);
+  EXPECT_EQ(g->toolTip().toStdString(), T(4030));
+  EXPECT_EQ(g->Panel1->toolTip().toStdString(), T(4031));
+  EXPECT_EQ(g->cbSrediste->text().toStdString(), T(4029));
+
+  struct Geval {
+    const char* naam;
+    int stand;
+    QPoint muis;
+    QRect bron;  // by hand: half-widths round(W / 4p), round(H / 4p), kept on the screen
+  };
+  const Geval gevallen[] = {
+      {"acht keer: een achtste", 4, {600, 400}, QRect(600 - 15, 400 - 11, 30, 22)},
+      {"twee keer: de helft", 1, {600, 400}, QRect(600 - 60, 400 - 44, 120, 88)},
+      {"hoek linksboven", 1, {5, 3}, QRect(0, 0, 120, 88)},
+  };
+  for (const Geval& c : gevallen) {
+    SCOPED_TRACE(c.naam);
+    ASSERT_EQ(H, 177);
+    g->Slider->setValue(c.stand);
+    scherm.muis = c.muis;
+    g->Timer1Timer();
+    ASSERT_FALSE(scherm.gevraagd.empty());
+    EXPECT_EQ(scherm.gevraagd.back(), c.bron);
+    EXPECT_TRUE(g->Image1->isVisibleTo(g));
+    EXPECT_FALSE(g->Panel1->isVisibleTo(g));
+    EXPECT_EQ(g->Beeld().size(), QSize(W, H));
+  }
+  // The crosshair on the pointer in the corner: black where the pointer is, on white.
+  g->cbSrediste->setChecked(true);
+  for (const QPoint m : {QPoint(5, 3), QPoint(2, 1)}) {
+    scherm.muis = m;
+    g->Timer1Timer();
+    ASSERT_TRUE(g->KruisdraadGetekend);
+    EXPECT_EQ(g->LaatsteKruisdraad.g, 2 * m.x());
+    EXPECT_EQ(g->LaatsteKruisdraad.e, 2 * m.y());
+    EXPECT_EQ(g->Beeld().pixelColor(2 * m.x() + 20, 2 * m.y()), QColor(Qt::black));
+    EXPECT_EQ(g->Beeld().pixelColor(2 * m.x() + 20, 2 * m.y() + 5), QColor(Qt::white));
+  }
+  EXPECT_EQ(scherm.gevraagd.back(), QRect(0, 0, 120, 88));
+
+  // The pointer over the magnifier: its settings instead of the view, and no copy.
+  const std::size_t kopieen = scherm.gevraagd.size();
+  scherm.muis = g->frameGeometry().center();
+  g->Timer1Timer();
+  EXPECT_TRUE(g->Panel1->isVisibleTo(g));
+  EXPECT_FALSE(g->Image1->isVisibleTo(g));
+  EXPECT_EQ(scherm.gevraagd.size(), kopieen);
+  // Away again: the view.
+  scherm.muis = {600, 400};
+  g->Timer1Timer();
+  EXPECT_FALSE(g->Panel1->isVisibleTo(g));
+  EXPECT_EQ(scherm.gevraagd.size(), kopieen + 1);
+  // The program minimised: no refresh.
+  eigenaar.showMinimized();
+  QApplication::processEvents();
+  if (eigenaar.isMinimized()) {
+    g->Timer1Timer();
+    EXPECT_EQ(scherm.gevraagd.size(), kopieen + 1);
+  }
+  // A double click on the settings closes it.
+  QPointer<VergrootglasVenster> weg(g);
+  QTest::mouseDClick(g->Panel1, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(weg.isNull());
+}
+
+TEST_F(Hulpmiddelen_, VergrootglasKnop) {
+  // Where the display gives no copy of the screen: said once, the button stays off.
+  SchermGebiedKopie() = nullptr;
+  Maak();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->SpeedButton25->toolTip().toStdString(), T(252));
+  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(9463));
+  EXPECT_FALSE(h->SpeedButton25->isChecked());
+  EXPECT_FALSE(h->SpeedButton25->isEnabled());
+  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  EXPECT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(OpenVenster<VergrootglasVenster>(), nullptr);
+
+  // Where it does: down opens it at the main window's right edge, 60 under the tool bar;
+  // up closes it; closed from itself, the button comes up.
+  f.reset();
+  shell.Wis();
+  SchermGebiedKopie() = [](const QRect& r) {
+    QPixmap p(r.size());
+    p.fill(Qt::gray);
+    return p;
+  };
+  Maak();
+  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  auto* g = OpenVenster<VergrootglasVenster>();
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(h->SpeedButton25->isChecked());
+  const QRect hg = f->geometry();
+  EXPECT_EQ(g->x(), hg.left() + hg.width() - g->width() - 15);
+  EXPECT_EQ(g->y(), hg.top() + f->findChild<QToolBar*>("ToolBar1")->height() + 60);
+  EXPECT_TRUE(g->Timer1->isActive());
+  EXPECT_EQ(g->Timer1->interval(), 50);
+  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<VergrootglasVenster>(), nullptr);
+  QTest::mouseClick(h->SpeedButton25, Qt::LeftButton);
+  g = OpenVenster<VergrootglasVenster>();
+  ASSERT_NE(g, nullptr);
+  g->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(h->SpeedButton25->isChecked());
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST_F(Hulpmiddelen_, ToetsenbordGrootteEnBewaardeFactor) {
+  Maak();
+  ASSERT_NE(h, nullptr);
+  SchermToetsenbord* kb = h->TouchKeyboard1;
+  EXPECT_FALSE(kb->isVisible());
+  EXPECT_FALSE(h->SpinButton1->isVisible());
+  QTest::mouseClick(h->SpeedButton2, Qt::LeftButton);
+  EXPECT_TRUE(kb->isVisible());
+  EXPECT_TRUE(h->SpinButton1->isVisible());
+  EXPECT_EQ(kb->size(), QSize(550, 180));
+  // At the bottom right of the workspace, above the status line.
+  const QRect w = f->werkblad()->geometry();
+  EXPECT_EQ(kb->geometry().bottomRight(), w.bottomRight());
+
+  // Shrinking below 1.0 snaps back to the base.
+  QTest::mouseClick(h->SpinButton1Down, Qt::LeftButton);
+  EXPECT_EQ(kb->size(), QSize(550, 180));
+  EXPECT_DOUBLE_EQ(h->ZoomFactorKeyBoard, 1.0);
+  // Growing while it fits.
+  QTest::mouseClick(h->SpinButton1Up, Qt::LeftButton);
+  EXPECT_EQ(kb->size(), QSize(605, 198));
+  // A workspace too narrow for the next step: the size stays, the factor rises.
+  f->resize(640, 700);
+  QApplication::processEvents();
+  ASSERT_LT(f->werkblad()->width(), 660);
+  QTest::mouseClick(h->SpinButton1Up, Qt::LeftButton);
+  EXPECT_EQ(kb->size(), QSize(605, 198));
+  EXPECT_NEAR(h->ZoomFactorKeyBoard, 1.2, 1e-12);
+  EXPECT_EQ(kb->geometry().bottomRight(), f->werkblad()->geometry().bottomRight());
+
+  // Stored when the program closes (the exit question answered OK), and shown so at the
+  // next start.
+  shell.Antwoord(BoxAntwoord::OK);
+  ASSERT_TRUE(f->close());
+  const ToetsenbordInstellingen t = LeesKeyboardInstellingen();
+  EXPECT_NEAR(t.ZoomFactorKeyBoard, 1.2, 1e-12);
+  EXPECT_TRUE(t.TouchKeyBoardVisible);
+  f.reset();
+  Maak();
+  EXPECT_TRUE(h->TouchKeyboard1->isVisible());
+  EXPECT_TRUE(h->SpinButton1->isVisible());
+  EXPECT_EQ(h->TouchKeyboard1->size(), QSize(660, 216));
+  // Hidden again with its button.
+  QTest::mouseClick(h->SpeedButton2, Qt::LeftButton);
+  EXPECT_FALSE(h->TouchKeyboard1->isVisible());
+  EXPECT_FALSE(h->SpinButton1->isVisible());
+}
+
+TEST_F(Hulpmiddelen_, ToetsenbordTyptInHetVeldMetFocus) {
+  QWidget venster;
+  auto* veld = new QLineEdit(&venster);
+  auto* kb = new SchermToetsenbord(&venster);
+  kb->resize(550, 180);
+  kb->move(0, 30);
+  venster.resize(600, 240);
+  venster.show();
+  venster.activateWindow();
+  veld->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+  ASSERT_EQ(QApplication::focusWidget(), veld);
+  // Shift holds for one key; Caps Lock until pressed again; the keys never take the focus.
+  for (const char* k : {"a", "Shift", "b", "1", "Shift", "1", "CapsLock", "c", "Shift", "d", "Space", "Backspace", "."})
+    ASSERT_TRUE(kb->DrukToets(k)) << k;
+  EXPECT_EQ(veld->text().toStdString(), "aB1!Cd.");
+  EXPECT_EQ(QApplication::focusWidget(), veld);
+  EXPECT_FALSE(kb->DrukToets("GeenToets"));
+}
+
+}  // namespace
+}  // namespace hulpmiddelen_test
