@@ -53,6 +53,10 @@ VergrootglasVenster::VergrootglasVenster(QWidget* eigenaar)
   Image1->setObjectName("Image1");
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // A thin dark edge: over an even stretch of screen the view would otherwise not be told
+  // from what lies around it.
+  Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Image1->setLineWidth(1);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
@@ -123,7 +127,7 @@ void VergrootglasVenster::Timer1Timer() {
     // 3. The part of the screen round the pointer, kept on the screen.
     Panel1->hide();
     Image1->show();
-    const int W = Image1->width(), H = Image1->height();
+    const int W = Image1->contentsRect().width(), H = Image1->contentsRect().height();
     const int p = Slider->value();
     const QRect s = schermVan(muis);
     const VergrootRechthoek scherm{s.left(), s.top(), s.left() + s.width(), s.top() + s.height()};

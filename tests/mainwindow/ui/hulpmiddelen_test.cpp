@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QToolBar>
 #include <QToolButton>
 #include <QPointer>
@@ -41,6 +42,7 @@
 #include "mainwindow/ui/schermkopie.h"
 #include "mainwindow/ui/schermtoetsenbord.h"
 #include "mainwindow/ui/vergrootglasvenster.h"
+#include "mainwindow/ui/versiecontrole.h"
 #include "support/testhulp.h"
 
 namespace hulpmiddelen_test {
@@ -114,6 +116,33 @@ TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
   EXPECT_TRUE(shell.Berichten().empty());
 }
 
+TEST_F(Hulpmiddelen_, ThuispaginaLabelAlsHetMenu) {
+  // Without an address the help menu's Homepage is off, and so is the label.
+  Maak();
+  ASSERT_NE(h, nullptr);
+  EXPECT_FALSE(h->Label2->isEnabled());
+  EXPECT_EQ(h->Label2->toolTip().toStdString(), T(4436));
+  f.reset();
+  // With one, a click on the label opens it as the menu item does.
+  Instellingen in;
+  in.VersionCheck = false;
+  SchrijfAutomaticVersionCheck(in);
+  SchrijfMakerAdressen({"https://example.org/kalvoran/", ""});
+  const auto oud = OpenWebAdres;
+  std::vector<QUrl> geopend;
+  OpenWebAdres = [&geopend](const QUrl& u) {
+    geopend.push_back(u);
+    return true;
+  };
+  Maak();
+  EXPECT_TRUE(h->Label2->isEnabled());
+  QTest::mouseClick(h->Label2, Qt::LeftButton);
+  OpenWebAdres = oud;
+  ASSERT_EQ(geopend.size(), 1u);
+  EXPECT_EQ(geopend[0].toString().toStdString(), "https://example.org/kalvoran/");
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
 TEST_F(Hulpmiddelen_, KlembordViewerVolgtHetKlembord) {
   Maak();
   ASSERT_NE(h, nullptr);
@@ -164,8 +193,9 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   g->move(1000, 100);
   g->show();
   QApplication::processEvents();
-  const int W = g->Image1->width(), H = g->Image1->height();
-  ASSERT_EQ(W, 240);
+  // The view inside its one-pixel edge.
+  const int W = g->Image1->contentsRect().width(), H = g->Image1->contentsRect().height();
+  ASSERT_EQ(W, 238);
   EXPECT_EQ(g->toolTip().toStdString(), T(4030));
   EXPECT_EQ(g->Panel1->toolTip().toStdString(), T(4031));
   EXPECT_EQ(g->cbSrediste->text().toStdString(), T(4029));
@@ -174,7 +204,7 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
     const char* naam;
     int stand;
     QPoint muis;
-    QRect bron;  // by hand: half-widths round(W / 4p), round(H / 4p), kept on the screen
+    QRect bron;  // by hand: half-widths round(238 / 4p), round(175 / 4p), kept on the screen
   };
   const Geval gevallen[] = {
       {"acht keer: een achtste", 4, {600, 400}, QRect(600 - 15, 400 - 11, 30, 22)},
@@ -183,7 +213,7 @@ TEST_F(Hulpmiddelen_, VergrootglasToontBronEnKruisdraad) {
   };
   for (const Geval& c : gevallen) {
     SCOPED_TRACE(c.naam);
-    ASSERT_EQ(H, 177);
+    ASSERT_EQ(H, 175);
     g->Slider->setValue(c.stand);
     scherm.muis = c.muis;
     g->Timer1Timer();
