@@ -31,6 +31,7 @@ KlembordVenster::KlembordVenster(QWidget* parent) : QWidget(parent) {
   MeldOpen(this);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setReadOnly(true);
