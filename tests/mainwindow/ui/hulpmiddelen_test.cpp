@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -114,6 +115,32 @@ TEST_F(Hulpmiddelen_, SchermafdrukNaarVensterEnKlembord) {
   EXPECT_FALSE(k->Memo1->isVisibleTo(k));
   EXPECT_EQ(k->Image1->pixmap().size(), f->size());
   EXPECT_TRUE(shell.Berichten().empty());
+}
+
+// The whole screen only where the display gives a copy of it; the active window always.
+TEST_F(Hulpmiddelen_, KopieVanSchermOfActiefVenster) {
+  QPixmap kopie(3, 3);
+  SchermGebiedKopie() = nullptr;
+  EXPECT_FALSE(KopieerSchermNaarBitmap(false, kopie));
+  EXPECT_TRUE(kopie.isNull());
+  std::vector<QRect> gevraagd;
+  SchermGebiedKopie() = [&gevraagd](const QRect& r) {
+    gevraagd.push_back(r);
+    QPixmap p(r.size());
+    p.fill(Qt::blue);
+    return p;
+  };
+  ASSERT_TRUE(KopieerSchermNaarBitmap(false, kopie));
+  const QRect scherm = QGuiApplication::primaryScreen()->geometry();
+  ASSERT_EQ(gevraagd.size(), 1u);
+  EXPECT_EQ(gevraagd[0], scherm);
+  EXPECT_EQ(kopie.size(), scherm.size());
+  // The active window does not need the screen: copied from the window itself.
+  QWidget venster;
+  venster.resize(321, 123);
+  ASSERT_TRUE(KopieerSchermNaarBitmap(true, kopie, &venster));
+  EXPECT_EQ(kopie.size(), QSize(321, 123));
+  EXPECT_EQ(gevraagd.size(), 1u);
 }
 
 TEST_F(Hulpmiddelen_, ThuispaginaLabelAlsHetMenu) {
