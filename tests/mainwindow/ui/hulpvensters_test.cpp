@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -349,6 +350,30 @@ TEST_F(HulpInHetHoofdvenster, HelpOpdrachtEnOnderwerpItemsOpenenHunPagina) {
 
 // Every table that a menu item opens: its Help button opens its topic's page, and its
 // explanatory picture (when its input has one) is ours, in Dutch the Dutch drawing.
+TEST_F(HulpInHetHoofdvenster, F1OpEenMenuItemOpentZijnOnderwerp) {
+  // The node-load item carries context 340; the help command's own F1 must not win.
+  QAction* a = f->Actie("Knoopbelastingen1");
+  ASSERT_NE(a, nullptr);
+  QMenu* menu = nullptr;
+  for (QObject* o : a->associatedObjects())
+    if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+  ASSERT_NE(menu, nullptr);
+  menu->popup(f->mapToGlobal(QPoint(20, 20)));
+  QApplication::processEvents();
+  menu->setActiveAction(a);
+  QTest::keyClick(menu, Qt::Key_F1);
+  QApplication::processEvents();
+  ASSERT_EQ(geopend.size(), 1u);
+  EXPECT_EQ(Pagina(geopend[0]), "en/" + HulpPaginaVanContext(340));
+  EXPECT_NE(HulpPaginaVanContext(340), "index");
+  EXPECT_FALSE(menu->isVisible());
+  // Every item with a number has a page of its own.
+  for (const auto& [item, context] : MenuHelpContexten()) {
+    SCOPED_TRACE(item);
+    EXPECT_FALSE(HulpPaginaVanContext(context).empty());
+  }
+}
+
 TEST_F(HulpInHetHoofdvenster, ElkeTabelOpentZijnHulpEnToontZijnPlaatje) {
   int tabellen = 0, plaatjes = 0;
   for (int taal : {2, 1}) {
