@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "core/datamap.h"
@@ -240,6 +241,30 @@ TEST_F(HulpVensters, WijzigingenPerTaalGescrolldNaarHetEinde) {
     EXPECT_GT(s->maximum(), 0);
     EXPECT_EQ(s->value(), s->maximum());
     w->close();
+  }
+}
+
+// Both windows open where they were closed in the workspace.
+TEST_F(HulpVensters, MogelijkhedenEnWijzigingenOnthoudenHunPlaats) {
+  QMdiArea werkblad;
+  werkblad.resize(1200, 900);
+  werkblad.show();
+  const std::vector<std::pair<const char*, std::function<QWidget*()>>> vensters = {
+      {"TForm68", [&] { return MogelijkhedenVenster::Open(&werkblad); }},
+      {"TKV2Wijzigingen", [&] { return WijzigingenVenster::Open(&werkblad); }},
+  };
+  for (const auto& [naam, open] : vensters) {
+    SCOPED_TRACE(naam);
+    QWidget* w = open();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->move(130, 70);
+    sub->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* weer = open();
+    EXPECT_EQ(weer->parentWidget()->pos(), QPoint(130, 70));
+    weer->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
