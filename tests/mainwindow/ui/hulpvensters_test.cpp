@@ -26,6 +26,9 @@
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "core/datamap.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "loads3d/ui/puntlastvenster3d.h"
+#include "loads3d/ui/temperatuurbelastingvenster3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -450,6 +453,23 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
       QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(shell, StandaardOpmaak(soort));
       auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
       ASSERT_NE(l, nullptr);
+      EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
+                std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
+      t->EmergencyClose = false;
+      delete t.data();
+    }
+    // The 3D tables of the distributed, point and temperature loads.
+    const std::vector<std::pair<std::function<TabelVenster*()>, const char*>> drieD = {
+        {[&] { return new VerdeeldeBelastingVenster3D(shell); }, "verdeeldelast"},
+        {[&] { return new PuntLastVenster3D(shell); }, "puntlast"},
+        {[&] { return new TemperatuurBelastingVenster3D(shell); }, "temperatuurlast"}};
+    for (const auto& [maak, plaatje] : drieD) {
+      SCOPED_TRACE(std::string("3D ") + plaatje + " language " + std::to_string(taal));
+      Bouw(ModelSoort::DrieD);
+      QPointer<TabelVenster> t = maak();
+      auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
+      ASSERT_NE(l, nullptr);
+      EXPECT_FALSE(l->pixmap().isNull());
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
                 std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
       t->EmergencyClose = false;
