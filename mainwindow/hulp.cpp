@@ -89,3 +89,41 @@ bool ToonHelpPagina(const std::string& onderwerp, int TaalKeuzeNr, const HulpOpe
 bool ToonHelpContext(int context, int TaalKeuzeNr, const HulpOpener& open, Shell& shell) {
   return ToonHelpPagina(HulpPaginaVanContext(context), TaalKeuzeNr, open, shell);
 }
+
+const std::vector<std::pair<const char*, int>>& MenuHelpContexten() {
+  static const std::vector<std::pair<const char*, int>> contexten = {
+      // Files
+      {"Bestanden", 100}, {"InlezenGeg", 110}, {"SchrijvenGeg", 120}, {"SchrijvenGegAls", 130},
+      {"Verwijderenbestand1", 140}, {"ImporterenDXF1", 1393}, {"BekijkenFile", 150},
+      {"BerekeningStarten", 180}, {"Einde", 190},
+      // Screens
+      {"SchermEdit", 200}, {"Schermindelingt1", 255}, {"Naastelkaar1", 265}, {"Achterelkaar1", 270},
+      {"AlleSchermensluiten1", 275}, {"Alleschermenminimaliseren1", 276}, {"Alleschermenmaximaliseren1", 277},
+      {"Klembord1", 260},
+      // Input
+      {"InvoerControle", 300}, {"Typeberekening1", 467}, {"TekstBovenUitvoer", 305}, {"Belastiggevallen", 308},
+      {"Basisbelastinggevallen1", 308}, {"BelastingCombinaties1", 309}, {"Coordinaten", 310},
+      {"Liggingstaven", 315}, {"Staafeigenschappen1", 320}, {"Opgelegdeverplaatsingen1", 325},
+      {"Aardstaafaansluitingen1", 330}, {"Excentrischeaansluitingen1", 335}, {"Knoopbelastingen1", 340},
+      {"Staafbelastingen1", 345}, {"Verendondersteundeknopen1", 343}, {"Verendondersteundestaven1", 350},
+      {"Geconcentreerdemassas1", 470}, {"Invloedslijnen1", 352}, {"Gekoppeldeknopen1", 355},
+      {"Wizarddoorgaandebalk1", 3013}, {"Wizardverendondersteundedoogaandebalken1", 3014}, {"Status1", 347},
+      {"Controleplots1", 355}, {"plotGeometrie1", 360}, {"plotStaafbelastingen1", 365},
+      {"plotKnoopbelastingen1", 370},
+      // Output
+      {"Uitvoer1", 400}, {"Grafisch1", 420}, {"perStaaf1", 440}, {"Omhullenden1", 443}, {"Combinatiestaaf1", 435},
+      {"Totalekalvora1", 750}, {"Vervormingen1", 445}, {"Eigenfrequenties1", 460},
+      {"EigenfrequentiesAnimatie1", 465}, {"Numeriek1", 450}, {"Invloedslijnen2", 447},
+      {"Initialisatie1", 500}, {"Nieuwprobleem1", 510}, {"Voorbeeldinitialiseren2", 520},
+      // Options
+      {"Opties1", 600}, {"UitvoerNEDERLANDS1", 612}, {"Tipsbijstarten1", 1600}, {"Tipvandedag1", 1605},
+      {"HorizontaleToolbar1", 610}, {"Achtergrondwerkblad1", 1633}, {"Skins1", 333},
+      {"Aanpassenformaatschermen1", 4014}, {"Calculator1", 630}, {"NumeriekGrafisch1", 1388},
+      {"Printerinstellingen1", 1377}, {"Bedrijfslogo1", 1645}, {"RTFformaatnumeriekeweergave1", 1635},
+      {"UnitskNandmeters1", 1153}, {"Uitvoerwetenschappelijkformaat1", 4210}, {"StartWord1", 5001},
+      // Help
+      {"N8", 700}, {"HulpIndex1", 710}, {"Hoe1", 732}, {"Info1", 740}, {"VerbindingmetInterner1", 1218},
+      {"Homepage1", 3340}, {"Checkfornewerversion1", 5005},
+  };
+  return contexten;
+}

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Shell;
 
@@ -41,3 +43,7 @@ bool ToonHelpPagina(const std::string& onderwerp, int TaalKeuzeNr, const HulpOpe
 /// Opens the page of a context number (the F1 key, a window's Help button); a number
 /// without a page gives text 338 as ToonHelpPagina does.
 bool ToonHelpContext(int context, int TaalKeuzeNr, const HulpOpener& open, Shell& shell);
+
+/// The context numbers of the main window's menu items (objectName, number): F1 on a
+/// highlighted item opens its topic.
+const std::vector<std::pair<const char*, int>>& MenuHelpContexten();

@@ -463,14 +463,20 @@ void StaafEigenschappenVenster3D::PaginaGekozen(int pagina) {
       return;
     }
   }
+  // The design option cannot work with the reinforcement design: its page is refused
+  // whenever reinforcement data are present, also while the window opens.
+  if (pagina == Pagina3DOntwerplijst && m.Wapening3DAanwezig) {
+    shell_.Informatie(Tekst(4151));
+    TabbedNotebook1->setCurrentIndex(Pagina3DSpanningen1);
+    return;
+  }
   vorigePagina_ = pagina;
   // The ratio window sits above the window beside the design list while the bars are
   // checked to a Eurocode.
   delete findChild<VerhoudingenVenster3D*>(QString(), Qt::FindDirectChildrenOnly);
   if (pagina == Pagina3DOntwerplijst && m.SpanningsBerekening3D && !m.SpanningsControleElastisch) {
     auto* r = new VerhoudingenVenster3D(this, ontwerpPagina_->StringGrid9);
-    const QPoint hoek = mapToGlobal(QPoint(0, 0));
-    r->move(hoek.x(), std::max(0, hoek.y() - r->frameGeometry().height()));
+    r->Volg();
     r->show();
   }
   for (QComboBox* l : {ComboBox1, ComboBox2, ComboBox3}) l->hide();

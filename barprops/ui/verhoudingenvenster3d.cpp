@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
-VerhoudingenVenster3D::VerhoudingenVenster3D(QWidget* eigenaar, StringGrid* lijst) : QWidget(eigenaar, Qt::Tool) {
+VerhoudingenVenster3D::VerhoudingenVenster3D(QWidget* eigenaar, StringGrid* lijst) : QWidget(eigenaar, Qt::Tool), eigenaar_(eigenaar) {
   setObjectName("TAanvullendDesignList3DForm");
   const int to = instellingen().TaalOffset;
   setWindowTitle(Q(TResourceLocalizer::Tekst(to, 351)));
@@ -78,6 +79,19 @@ VerhoudingenVenster3D::VerhoudingenVenster3D(QWidget* eigenaar, StringGrid* lijs
       if (a->value() != w) a->setValue(w);
     });
   }
+  // The owner may be moved at any time (also as a workspace child, which sends it no move
+  // event): follow it by a short timer.
+  auto* volg = new QTimer(this);
+  volg->setInterval(50);
+  connect(volg, &QTimer::timeout, this, &VerhoudingenVenster3D::Volg);
+  volg->start();
+}
+
+void VerhoudingenVenster3D::Volg() {
+  if (!eigenaar_ || !eigenaar_->isVisible()) return;
+  const QPoint hoek = eigenaar_->mapToGlobal(QPoint(0, 0));
+  const QPoint doel(hoek.x(), std::max(0, hoek.y() - frameGeometry().height()));
+  if (pos() != doel) move(doel);
 }
 
 void VerhoudingenVenster3D::InitierenWaarden() {

@@ -4,7 +4,8 @@
 // window while the bars are checked to a Eurocode. Its table scrolls together with the
 // design list. A ratio below 1 is shown and stored as 1 when the table is filled; a typed
 // ratio is stored at once; undo and redo (buttons, Ctrl+Z and Ctrl+Y) put typed texts back
-// and store them again.
+// and store them again. It stays on the bar-property window's upper edge when that window
+// moves.
 
 #include <QWidget>
 
@@ -22,6 +23,10 @@ class VerhoudingenVenster3D : public QWidget {
   /// Fills the table from the design list.
   void InitierenWaarden();
 
+  /// Moves the window onto the owner's upper edge: the owner's left, its top minus this
+  /// window's height (not above the screen's top).
+  void Volg();
+
   void Undo();
   void Redo();
 
@@ -33,4 +38,5 @@ class VerhoudingenVenster3D : public QWidget {
   void ZetVerhouding(int kol, int rij, const QString& tekst);
   void Knoppen();
   UndoRedoLijst undo_;
+  QWidget* eigenaar_ = nullptr;
 };

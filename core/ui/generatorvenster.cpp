@@ -223,24 +223,12 @@ bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<
   // 2. The table ends with its OK, then every other table whose Cancel would take back
   //    part of what is written; the model is written inside all of them, and they open
   //    again on it.
-  std::vector<QPointer<TabelVenster>> tabellen;
+  std::vector<TabelVenster*> tabellen;
   if (tabel) tabellen.push_back(tabel);
   if (geschreven != ModelDeel{})
     for (TabelVenster* t : TabelVenster::OpenMetDelen(geschreven, tabel)) tabellen.push_back(t);
   GeneratieUitkomst u;
-  bool geschrevenIs = false;
-  std::function<bool(std::size_t)> beeindig = [&](std::size_t i) -> bool {
-    if (i == tabellen.size()) {
-      u = genereer(model());
-      geschrevenIs = true;
-      return true;
-    }
-    if (!tabellen[i]) return beeindig(i + 1);
-    bool verder = true;
-    if (!tabellen[i]->OKEnHeropen([&] { verder = beeindig(i + 1); })) return false;
-    return verder;
-  };
-  if (!beeindig(0) || !geschrevenIs) return false;
+  if (!TabelVenster::OKEnHeropenAlle(tabellen, [&] { u = genereer(model()); })) return false;
   if (tabellen.empty()) shell_.Herteken();
   if (!u.Gelukt()) {
     ToonWeigeringen(u.Fouten);

@@ -97,6 +97,11 @@ class TabelVenster : public QWidget {
   /// Cancel would take it back.
   static std::vector<TabelVenster*> OpenMetDelen(ModelDeel delen, const TabelVenster* behalve);
 
+  /// OKEnHeropen for several tables at once: each ends with its OK in turn, `schrijf`
+  /// writes the model inside all of them, and they open again on it. A table closed on
+  /// the way is passed over. False when one refused: nothing is written then.
+  static bool OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, const std::function<void()>& schrijf);
+
   /// Ends every open table whose objectName is one of `namen` with its OK, before an edit
   /// made elsewhere changes what it shows. False when one of them refused: it stays open
   /// with its message, and the edit must not go on.

@@ -26,7 +26,6 @@
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "input2d/staafdelen.h"
-#include "input2d/ui/stavenvenster.h"
 
 std::function<void(int staaf)> StaafDelenVenster::Markeer3D;
 
@@ -170,17 +169,13 @@ void StaafDelenVenster::ToepassenClick() {
         shell_.Fout(f.Tekst);
       return;
     }
-    // The node tables end with their OK (the division adds a node); the bar table ends
-    // with its OK and opens again on the divided model.
-    if (!TabelVenster::BeeindigMetOK({"TForm1", "TForm95"})) return;
+    // The division adds a node and a bar and divides the bar's data, loads and per-node
+    // rows: every open table ends with its OK and opens again on the divided model, so
+    // that no Cancel takes the division back and nothing typed is lost.
     const int staaf = StaafNr;
     bool gedeeld = false;
-    auto schrijf = [&] { gedeeld = DeelStaaf(model(), staaf, a); };
-    if (auto* tabel = OpenVenster<StavenVenster>()) {
-      if (!tabel->OKEnHeropen(schrijf)) return;
-    } else {
-      schrijf();
-    }
+    const auto tabellen = TabelVenster::OpenMetDelen(static_cast<ModelDeel>(~0u), nullptr);
+    if (!TabelVenster::OKEnHeropenAlle(tabellen, [&] { gedeeld = DeelStaaf(model(), staaf, a); })) return;
     if (!gedeeld) return;
     const QString keuze = ComboBox1->currentText();
     VulKeuze();

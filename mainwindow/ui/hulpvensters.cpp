@@ -1,7 +1,10 @@
 #include "mainwindow/ui/hulpvensters.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
 
 #include "core/localizer.h"
@@ -61,8 +64,43 @@ const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems() {
   return items;
 }
 
+namespace {
+
+/// F1 on a highlighted menu item opens the topic of its context number; the menus close
+/// first. Items without a number leave the key to the menu.
+class MenuHelpFilter : public QObject {
+ public:
+  explicit MenuHelpFilter(HoofdVenster* hv) : QObject(hv), hv_(hv) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+    auto* menu = qobject_cast<QMenu*>(o);
+    if (!menu || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1 || !menu->activeAction()) return false;
+    const int context = menu->activeAction()->property("HelpContext").toInt();
+    if (context <= 0) return false;
+    // The key reaches the menu instead of the help command's shortcut.
+    e->accept();
+    if (e->type() == QEvent::KeyPress) {
+      while (QWidget* p = QApplication::activePopupWidget()) p->close();
+      ToonHelpContext(context, instellingen().TaalKeuzeNr, HulpOpenen(), hv_->shell());
+    }
+    return true;
+  }
+
+ private:
+  HoofdVenster* hv_;
+};
+
+}  // namespace
+
 void RegistreerHulpVensters(HoofdVenster& f) {
   HoofdVenster* hv = &f;
+  for (const auto& [item, context] : MenuHelpContexten())
+    if (QAction* a = f.Actie(item)) a->setProperty("HelpContext", context);
+  for (const auto& item : HulpOnderwerpItems())
+    if (QAction* a = f.Actie(item.first)) a->setProperty("HelpContext", 732);
+  qApp->installEventFilter(new MenuHelpFilter(hv));
   QPointer<HoofdVenster> venster(hv);
   TabelVenster::ToonHelp = [venster](int onderwerp) {
     if (venster) ToonHelpContext(onderwerp, instellingen().TaalKeuzeNr, HulpOpenen(), venster->shell());

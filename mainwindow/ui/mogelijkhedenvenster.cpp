@@ -1,5 +1,6 @@
 #include "mainwindow/ui/mogelijkhedenvenster.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,6 +51,13 @@ MogelijkhedenVenster::MogelijkhedenVenster(QWidget* parent) : QWidget(parent) {
   Memo1->clear();
   for (const std::string& r : MogelijkhedenRegels(off, GeheugenVanSysteem())) Memo1->appendPlainText(Q(r));
   Memo1->moveCursor(QTextCursor::Start);
+  LettertypenVolgenGrootte(this);
+}
+
+void MogelijkhedenVenster::closeEvent(QCloseEvent* e) {
+  auto* kader = qobject_cast<QMdiSubWindow*>(parentWidget());
+  BewaarVensterPositie(kader ? static_cast<QWidget*>(kader) : this, "Form68");
+  e->accept();
 }
 
 MogelijkhedenVenster::~MogelijkhedenVenster() = default;
@@ -72,7 +80,12 @@ MogelijkhedenVenster* MogelijkhedenVenster::Open(QMdiArea* werkblad) {
   SluitOpen();
   auto* v = new MogelijkhedenVenster();
   OpenMogelijkheden() = v;
-  if (werkblad) ToonInWerkblad(werkblad, v);
-  else ToonOpScherm(v);
+  if (werkblad) {
+    QMdiSubWindow* sub = ToonInWerkblad(werkblad, v);
+    HerstelVensterPositie(sub ? static_cast<QWidget*>(sub) : v, "Form68");
+  } else {
+    HerstelVensterPositie(v, "Form68");
+    ToonOpScherm(v);
+  }
   return v;
 }

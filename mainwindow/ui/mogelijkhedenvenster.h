@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QCloseEvent;
 class QMdiArea;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,4 +30,8 @@ class MogelijkhedenVenster : public QWidget {
 
   QPlainTextEdit* Memo1;
   QPushButton* BitBtn1;
+
+ protected:
+  /// Keeps the window's position for the next opening.
+  void closeEvent(QCloseEvent* e) override;
 };

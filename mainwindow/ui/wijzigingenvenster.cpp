@@ -1,6 +1,8 @@
 #include "mainwindow/ui/wijzigingenvenster.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -52,12 +54,24 @@ WijzigingenVenster::WijzigingenVenster(QWidget* parent, const std::string& besta
   // The newest version in view.
   Memo1->moveCursor(QTextCursor::End);
   Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+  LettertypenVolgenGrootte(this);
+}
+
+void WijzigingenVenster::closeEvent(QCloseEvent* e) {
+  auto* kader = qobject_cast<QMdiSubWindow*>(parentWidget());
+  BewaarVensterPositie(kader ? static_cast<QWidget*>(kader) : this, "KV2Wijzigingen");
+  e->accept();
 }
 
 WijzigingenVenster* WijzigingenVenster::Open(QMdiArea* werkblad) {
   auto* v = new WijzigingenVenster();
-  if (werkblad) ToonInWerkblad(werkblad, v);
-  else ToonOpScherm(v);
+  if (werkblad) {
+    QMdiSubWindow* sub = ToonInWerkblad(werkblad, v);
+    HerstelVensterPositie(sub ? static_cast<QWidget*>(sub) : v, "KV2Wijzigingen");
+  } else {
+    HerstelVensterPositie(v, "KV2Wijzigingen");
+    ToonOpScherm(v);
+  }
   v->Memo1->verticalScrollBar()->setValue(v->Memo1->verticalScrollBar()->maximum());
   return v;
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QCloseEvent;
 class QMdiArea;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,4 +23,8 @@ class WijzigingenVenster : public QWidget {
 
   QPlainTextEdit* Memo1;
   QPushButton* BitBtn1;
+
+ protected:
+  /// Keeps the window's position for the next opening.
+  void closeEvent(QCloseEvent* e) override;
 };

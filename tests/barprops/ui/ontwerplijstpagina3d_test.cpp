@@ -1,5 +1,6 @@
-// The design-list page of the 3D bar-property window: the Z-modulus arrow and the ratio
-// window that scrolls with the list.
+// The design-list page of the 3D bar-property window: the Z-modulus arrow, the ratio
+// window that scrolls with the list and follows the window, the refusal beside the
+// reinforcement design.
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -81,6 +82,29 @@ TEST_F(OntwerpLijst3D, ZPijlEnVerhoudingenVenster) {
   EXPECT_EQ(p->StringGrid9->verticalScrollBar()->value(), 5);
   // Another page closes it.
   w->TabbedNotebook1->setCurrentIndex(Pagina3DMateriaal);
+  EXPECT_EQ(w->findChild<VerhoudingenVenster3D*>(), nullptr);
+}
+
+TEST_F(OntwerpLijst3D, VerhoudingenVensterVolgtHetVenster) {
+  auto* w = new StaafEigenschappenVenster3D(shell);
+  w->Toon(nullptr);
+  w->move(300, 400);
+  w->TabbedNotebook1->setCurrentIndex(Pagina3DOntwerplijst);
+  auto* r = w->findChild<VerhoudingenVenster3D*>();
+  ASSERT_NE(r, nullptr);
+  w->move(420, 500);
+  QTest::qWait(200);
+  const QPoint hoek = w->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(r->pos(), QPoint(hoek.x(), std::max(0, hoek.y() - r->frameGeometry().height())));
+}
+
+TEST_F(OntwerpLijst3D, OntwerplijstGeweigerdBijWapening) {
+  model().Wapening3DAanwezig = true;
+  auto* w = new StaafEigenschappenVenster3D(shell);
+  w->Toon(nullptr);
+  w->TabbedNotebook1->setCurrentIndex(Pagina3DOntwerplijst);
+  EXPECT_TRUE(Gemeld(kvtest::T(4151)));
+  EXPECT_EQ(w->TabbedNotebook1->currentIndex(), Pagina3DSpanningen1);
   EXPECT_EQ(w->findChild<VerhoudingenVenster3D*>(), nullptr);
 }
 

@@ -177,6 +177,31 @@ TEST_F(Generatoren2D, StaafDelenMetOpenStaafTabel) {
   EXPECT_TRUE(d.isNull());  // closes with the table
 }
 
+TEST_F(Generatoren2D, StaafDelenEindigtElkeOpenTabel) {
+  // A support typed into the open supports table, not yet taken by its OK, and a node
+  // table open beside it: the division ends both with OK and opens them again, so their
+  // Cancel takes back neither the typed support nor the division.
+  QPointer<StavenVenster> w = OpenTabel<StavenVenster>();
+  QPointer<KnopenVenster2D> k = OpenTabel<KnopenVenster2D>();
+  QPointer<OpleggingenVenster2D> o = OpenTabel<OpleggingenVenster2D>();
+  Grid(o)->Typ(2, 3, "-2,5");
+  Klik(w, "BitBtn6");
+  QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
+  ASSERT_FALSE(d.isNull());
+  d->Edit1->setText("2");
+  Klik(d, "BitBtn1");
+  ASSERT_EQ(model().AantalKnopen, 4);
+  ASSERT_FALSE(k.isNull());
+  EXPECT_EQ(Grid(k)->RowCount(), 5);
+  ASSERT_FALSE(o.isNull());
+  Klik(o, "BitBtn2");
+  Klik(k, "BitBtn2");
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().AantalStaven, 2);
+  EXPECT_EQ(model().Opleggingen[2][1], -2.5);
+  EXPECT_EQ(model().KnoopCoordinaten[3], (std::vector<double>{2, 0}));
+}
+
 }  // namespace
 
 }  // namespace knoopgeneratoren2d_test

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,10 +21,14 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 
 #include "barprops/ui/eurocode3gegevensvenster.h"
 #include "core/datamap.h"
 #include "loads2d/ui/staafbelastingvenster.h"
+#include "loads3d/ui/puntlastvenster3d.h"
+#include "loads3d/ui/temperatuurbelastingvenster3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -242,6 +247,30 @@ TEST_F(HulpVensters, WijzigingenPerTaalGescrolldNaarHetEinde) {
   }
 }
 
+// Both windows open where they were closed in the workspace.
+TEST_F(HulpVensters, MogelijkhedenEnWijzigingenOnthoudenHunPlaats) {
+  QMdiArea werkblad;
+  werkblad.resize(1200, 900);
+  werkblad.show();
+  const std::vector<std::pair<const char*, std::function<QWidget*()>>> vensters = {
+      {"TForm68", [&] { return MogelijkhedenVenster::Open(&werkblad); }},
+      {"TKV2Wijzigingen", [&] { return WijzigingenVenster::Open(&werkblad); }},
+  };
+  for (const auto& [naam, open] : vensters) {
+    SCOPED_TRACE(naam);
+    QWidget* w = open();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->move(130, 70);
+    sub->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* weer = open();
+    EXPECT_EQ(weer->parentWidget()->pos(), QPoint(130, 70));
+    weer->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // The Eurocode 3 shape editor shows the four shapes' pictures on their tabs.
 TEST_F(HulpVensters, VormPlaatjesOpDeTabbladenVanDeEurocode3Gegevens) {
   kvtest::ModelBouwer2D b;
@@ -349,6 +378,30 @@ TEST_F(HulpInHetHoofdvenster, HelpOpdrachtEnOnderwerpItemsOpenenHunPagina) {
 
 // Every table that a menu item opens: its Help button opens its topic's page, and its
 // explanatory picture (when its input has one) is ours, in Dutch the Dutch drawing.
+TEST_F(HulpInHetHoofdvenster, F1OpEenMenuItemOpentZijnOnderwerp) {
+  // The node-load item carries context 340; the help command's own F1 must not win.
+  QAction* a = f->Actie("Knoopbelastingen1");
+  ASSERT_NE(a, nullptr);
+  QMenu* menu = nullptr;
+  for (QObject* o : a->associatedObjects())
+    if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+  ASSERT_NE(menu, nullptr);
+  menu->popup(f->mapToGlobal(QPoint(20, 20)));
+  QApplication::processEvents();
+  menu->setActiveAction(a);
+  QTest::keyClick(menu, Qt::Key_F1);
+  QApplication::processEvents();
+  ASSERT_EQ(geopend.size(), 1u);
+  EXPECT_EQ(Pagina(geopend[0]), "en/" + HulpPaginaVanContext(340));
+  EXPECT_NE(HulpPaginaVanContext(340), "index");
+  EXPECT_FALSE(menu->isVisible());
+  // Every item with a number has a page of its own.
+  for (const auto& [item, context] : MenuHelpContexten()) {
+    SCOPED_TRACE(item);
+    EXPECT_FALSE(HulpPaginaVanContext(context).empty());
+  }
+}
+
 TEST_F(HulpInHetHoofdvenster, ElkeTabelOpentZijnHulpEnToontZijnPlaatje) {
   int tabellen = 0, plaatjes = 0;
   for (int taal : {2, 1}) {
@@ -400,6 +453,23 @@ TEST_F(HulpInHetHoofdvenster, StaafBelastingTabellenTonenHunSoort) {
       QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(shell, StandaardOpmaak(soort));
       auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
       ASSERT_NE(l, nullptr);
+      EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
+                std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
+      t->EmergencyClose = false;
+      delete t.data();
+    }
+    // The 3D tables of the distributed, point and temperature loads.
+    const std::vector<std::pair<std::function<TabelVenster*()>, const char*>> drieD = {
+        {[&] { return new VerdeeldeBelastingVenster3D(shell); }, "verdeeldelast"},
+        {[&] { return new PuntLastVenster3D(shell); }, "puntlast"},
+        {[&] { return new TemperatuurBelastingVenster3D(shell); }, "temperatuurlast"}};
+    for (const auto& [maak, plaatje] : drieD) {
+      SCOPED_TRACE(std::string("3D ") + plaatje + " language " + std::to_string(taal));
+      Bouw(ModelSoort::DrieD);
+      QPointer<TabelVenster> t = maak();
+      auto* l = t->findChild<QLabel*>(taal == 1 ? "Image1" : "Image2");
+      ASSERT_NE(l, nullptr);
+      EXPECT_FALSE(l->pixmap().isNull());
       EXPECT_EQ(fs::path(l->property("plaatje").toString().toStdString()).filename().string(),
                 std::string(plaatje) + (taal == 1 ? ".nl.svg" : ".svg"));
       t->EmergencyClose = false;
