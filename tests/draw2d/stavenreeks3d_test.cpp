@@ -167,7 +167,7 @@ TEST(Stavenreeks3D, UnityBoven1GeeftStippellijnOp1) {
 
 // A concrete cantilever of three bars of 2 m in line (b = 300, h = 500 mm, C30/37, B500),
 // clamped at node 1: case 1 the moment My = 150 kNm at node 3 (bars 1 and 2 carry it
-// whole, bar 3 nothing), case 2 a force of 300 kN in Z at node 3 (M = 300·(4 − x), zero at
+// whole, bar 3 nothing), case 2 a force of 30 kN in Z at node 3 (M = 30·(4 − x), zero at
 // node 3). About y with d = 450: As = 823.26 mm² for 150 kNm (by hand, as on the page of one
 // bar).
 struct BetonReeks {
@@ -186,7 +186,7 @@ struct BetonReeks {
     }
     b.Inklemming(1);
     b.KnoopLast(1, 3, {0, 0, 0, 0, 150, 0});
-    b.KnoopLast(2, 3, {0, 0, 300, 0, 0, 0});
+    b.KnoopLast(2, 3, {0, 0, 30, 0, 0, 0});
   }
 };
 
@@ -236,6 +236,24 @@ TEST(Stavenreeks3D, WapeningAlleenDeEersteZoneBeschreven) {
     EXPECT_EQ(w.kruisjes[0].x, sx(0));
     EXPECT_EQ(w.kruisjes[1].x, sx(2));
     EXPECT_EQ(w.kruisjes[0].y, w.waarden[0].first.y);
+  }
+  {
+    // M = 30·(4 − x): bar 1 from 120 to 60 kNm, its stretch to its end; bar 2 from 60 kNm
+    // down to 0 at node 3, where its stretch ends: the last value before it, the minimum
+    // 0.26·fctm/fyk·b·d = 0.26·2.8965/500·300·450 = 203.33 mm², crossed at the point
+    // before the end. By hand (as above, b = 300): 4500·x·(450 − 7x/18) = M gives
+    // As = 4500·x/434.78: 648.44 mm² for 120 kNm, 314.95 mm² for 60 kNm.
+    Pagina p;
+    StaafDiagramOpties2D o;
+    o.tab = 2, o.getoond = 1;
+    Teken(c.b.m, r, {1, 2, 3}, o, p);
+    const WapeningsLabels w = Labels(p);
+    ASSERT_EQ(w.waarden.size(), 4u);
+    const double hand[] = {648.44, 314.95, 314.95, 203.33};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(w.waarden[k].second, hand[k], 0.01) << k;
+    std::vector<int> kruisX;
+    for (const Punt& q : w.kruisjes) kruisX.push_back(q.x);
+    EXPECT_EQ(kruisX, (std::vector<int>{sx(0), sx(2), sx(4 - 2.0 / 200)}));
   }
   {
     // Without the values switch: nothing written, nothing crossed.

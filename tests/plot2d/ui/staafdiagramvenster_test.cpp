@@ -35,6 +35,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
+#include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
@@ -496,9 +497,28 @@ TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
   EXPECT_EQ(v->HelpContext(), 4100);
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // With the series window open: the series' topics.
+  {
+    auto* reeks = StavenreeksVenster::Open(nullptr, shell);
+    ASSERT_TRUE(reeks->BitBtn1Click());
+    v = OpenVenster<StaafDiagramVenster>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->HelpContext(), 3420);
+    v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
+    EXPECT_EQ(v->HelpContext(), 4110);
+    reeks->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   Bereken();
   v = Open();
   EXPECT_EQ(v->HelpContext(), 440);
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto* reeks = StavenreeksVenster::Open(nullptr, shell);
+  ASSERT_TRUE(reeks->BitBtn1Click());
+  EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->HelpContext(), 435);
+  reeks->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
