@@ -833,6 +833,26 @@ std::vector<int> KwantiteitTabs3D(const Model& m) {
   return tabs;
 }
 
+int KwantiteitTabVanGrootheid3D(const Model& m, PlotGrootheid3D g) {
+  using G = PlotGrootheid3D;
+  int tekst = 0;
+  switch (g) {
+    case G::N:
+    case G::Vy:
+    case G::Vz: tekst = 1853; break;
+    case G::Mx:
+    case G::My:
+    case G::Mz: tekst = 1852; break;
+    case G::WapeningY:
+    case G::WapeningZ: tekst = 2067; break;
+    case G::Unity: tekst = 1835; break;
+    case G::Reacties: return -1;
+  }
+  const std::vector<int> tabs = KwantiteitTabs3D(m);
+  const auto it = std::find(tabs.begin(), tabs.end(), tekst);
+  return it == tabs.end() ? -1 : static_cast<int>(it - tabs.begin());
+}
+
 StaafPagina3D StaafPaginaKeuze3D(const Model& m, int tab) {
   const std::vector<int> tabs = KwantiteitTabs3D(m);
   const int tekst = tab >= 0 && tab < static_cast<int>(tabs.size()) ? tabs[static_cast<std::size_t>(tab)] : 1852;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "draw2d/staafdiagram2d.h"
+#include "results3d/plotlijnen3d.h"
 
 class Model;
 class Resultaten3D;
@@ -43,6 +44,12 @@ enum class StaafPagina3D { Momenten, Krachten, Spanningen, UnityCheck, Wapening,
 /// the stress calculation 766 "Stresses" and 1835 "Unity check" (elastic or timber check)
 /// or 1835 alone (Eurocode 3).
 std::vector<int> KwantiteitTabs3D(const Model& m);
+
+/// The quantity tab that shows the whole-structure plot's quantity `g` of a bar clicked in
+/// it: the forces tab for N, Vy, Vz; the moments tab for Mx, My, Mz; the reinforcement tab;
+/// the unity-check tab (also when a stress tab comes before it). −1 for the support
+/// reactions or a quantity without a tab in this model.
+int KwantiteitTabVanGrootheid3D(const Model& m, PlotGrootheid3D g);
 
 /// The page that quantity tab `tab` shows (by the tab's text; a tab beyond the list shows
 /// the moments).

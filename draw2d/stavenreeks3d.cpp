@@ -424,6 +424,26 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
           p.Font(-3, kleuren::Blauw);
           t.SchrijfTekst((pt.front().x + pt.back().x) / 2, SY(0) + 2, "(" + IntToStr(s.staaf) + ")");
         }
+        // Reinforcement: only its first reinforced stretch is labelled, at its first value
+        // and at its last before it ends, each crossed; a stretch running to the bar's end
+        // gets the last value, uncrossed.
+        if (o.waarden && soort == R3Soort::Wapening) {
+          std::size_t i0 = 0;
+          while (i0 <= static_cast<std::size_t>(n) && !(l[i0] > 1e-10)) ++i0;
+          if (i0 <= static_cast<std::size_t>(n)) {
+            p.Font(-3, kleuren::Rood, true);
+            const auto label = [&](std::size_t i, bool kruis) {
+              const Punt& q = pt[i + 1];
+              t.SchrijfTekst(q.x - p.X(0.02), q.y, R3Getal(l[i], o.emacht));
+              if (kruis) t.TekenKruisje(kleuren::Zwart, q.x, q.y);
+            };
+            label(i0, true);
+            std::size_t eind = i0;
+            while (eind < static_cast<std::size_t>(n) && !(l[eind + 1] < NulTolerantie())) ++eind;
+            if (eind < static_cast<std::size_t>(n)) label(eind, true);
+            else if (l[static_cast<std::size_t>(n)] > 1e-10) label(static_cast<std::size_t>(n), false);
+          }
+        }
         if (o.waarden && soort != R3Soort::Wapening) {
           p.Font(-3, kleuren::Rood, true);
           for (std::size_t j : {std::size_t{1}, pt.size() - 2}) {

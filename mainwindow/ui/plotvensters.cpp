@@ -271,6 +271,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   };
   QObject::connect(&f, &QObject::destroyed, [] {
     RasterVenster::PortaalVlak = nullptr;
+    GeometrieVenster3D::ResultaatStaafAangeklikt = nullptr;
+    GeometrieVenster3D::StaafVensterKiest = nullptr;
     ResultaatKeuze3D::OpenOmhullendeGevallen = nullptr;
     ResultaatKeuze3D::Resultaten = nullptr;
     ResultatenVoorPlot2D = nullptr;
@@ -335,6 +337,25 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // After a generation whose new bars have no section: the 3D bar properties.
   PortaalGeneratorVenster3D::OpenStaafEigenschappen = [] {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
+  };
+
+  // A bar clicked in the 3D result plot opens its diagrams (or its envelopes); one clicked
+  // in another 3D plot goes to the open per-bar or envelope window (not to a series).
+  GeometrieVenster3D::ResultaatStaafAangeklikt = [](const ResultaatStaafKlik3D& klik) {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
+      StaafDiagramVenster::VanResultaatPlot3D(hoofd->werkblad(), hoofd->shell(), klik);
+  };
+  GeometrieVenster3D::StaafVensterKiest = [](int staaf) {
+    bool gekozen = false;
+    if (auto* diagram = OpenVenster<StaafDiagramVenster>(); diagram && !StavenreeksVenster::Actief()) {
+      diagram->KiesStaaf(staaf);
+      gekozen = true;
+    }
+    if (auto* omhullend = OpenVenster<OmhullendenVenster>()) {
+      omhullend->KiesStaaf(staaf);
+      gekozen = true;
+    }
+    return gekozen;
   };
 
   // A bar clicked in the 3D plot goes to an open 3D bedding table.

@@ -3,6 +3,7 @@
 #include "core/ui/tabelvenster.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,6 +45,7 @@
 #include "plot2d/belastingbediening.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/omhullendenvenster.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
@@ -85,6 +87,12 @@ QToolButton* SdvKnop(QWidget* ouder, const char* naam, const QString& tekst, con
   return k;
 }
 
+// The hourglass while the critical load factors are computed, the arrow after it.
+struct SdvZandLoper {
+  SdvZandLoper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~SdvZandLoper() { QApplication::restoreOverrideCursor(); }
+};
+
 std::string SdvCijfers(const std::string& s) {
   std::string uit;
   for (char c : s)
@@ -124,6 +132,24 @@ StaafDiagramVenster* StaafDiagramVenster::Open(QMdiArea* werkblad, Shell& shell)
   }
   w->Activeer();
   return w;
+}
+
+void StaafDiagramVenster::VanResultaatPlot3D(QMdiArea* werkblad, Shell& shell, const ResultaatStaafKlik3D& klik) {
+  if (klik.omhullend) {
+    if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
+    auto* omhullend = OpenVenster<OmhullendenVenster>();
+    if (!omhullend) omhullend = OmhullendenVenster::Open(werkblad, shell);
+    omhullend->KiesKwantiteit(0);
+    omhullend->KiesStaaf(klik.staaf);
+    omhullend->KiesKwantiteit(klik.tab);
+    return;
+  }
+  if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
+  auto* venster = OpenVenster<StaafDiagramVenster>();
+  if (!venster) venster = Open(werkblad, shell);
+  venster->KiesGeval(klik.basis, klik.geval);
+  venster->KiesStaaf(klik.staaf);
+  venster->KiesKwantiteit(klik.tab);
 }
 
 StaafDiagramVenster::StaafDiagramVenster(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
@@ -223,8 +249,8 @@ StaafDiagramVenster::StaafDiagramVenster(Shell& shell, QWidget* parent) : QWidge
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(440);
+  connect(BitBtn2, &QAbstractButton::clicked, this, [this] {
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(HelpContext());
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
@@ -352,6 +378,14 @@ int StaafDiagramVenster::Getoond() const {
   return g;
 }
 
+int StaafDiagramVenster::HelpContext() const {
+  const bool reeks = StavenreeksVenster::Actief() != nullptr;
+  if (!DrieD()) return reeks ? 435 : 440;
+  const bool tab2 = TabSet2->count() > 0 && TabSet2->currentIndex() == 2;
+  if (reeks) return tab2 ? 4110 : 3420;
+  return tab2 ? 4100 : 3440;
+}
+
 int StaafDiagramVenster::Kwantiteit() const { return std::max(0, TabSet2->currentIndex()); }
 
 QSize StaafDiagramVenster::BeeldGrootte() const { return ScrollBox1->viewport()->size(); }
@@ -418,10 +452,10 @@ void StaafDiagramVenster::TekenOp3D(Tekenaar2D& t, const StaafDiagramOpties2D& o
   }
   const std::shared_ptr<const AardbevingResultaten> a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
   StaafDiagramBron3D bron{m, *r, a.get(), {}, {}};
-  // The critical load factors of the general method, when the result chooser holds them.
-  if (const auto* keuze = OpenVenster<ResultaatKeuze3D>()) {
-    bron.alfaCr = keuze->AlfaCr().AlfaCr;
-    bron.alfaCrComb = keuze->AlfaCr().AlfaCrComb;
+  // The critical load factors of the general method, when they were computed.
+  if (const AlgemeneMethode* alfa = AlfaCr()) {
+    bron.alfaCr = alfa->AlfaCr;
+    bron.alfaCrComb = alfa->AlfaCrComb;
   }
   if (const StavenreeksVenster* reeks = StavenreeksVenster::Actief()) {
     TekenStavenreeks3D(bron, reeks->Staven(), reeks->Tekst(), o, t);
@@ -429,6 +463,33 @@ void StaafDiagramVenster::TekenOp3D(Tekenaar2D& t, const StaafDiagramOpties2D& o
   }
   const int staaf = std::clamp(staafNr_, 1, std::max(1, m.AantalStaven));
   PlotStaafDiagrammen3D(bron, staaf, o, t);
+}
+
+bool StaafDiagramVenster::BepaalAlfaCr() {
+  const Model& m = model();
+  if (!DrieD() || !AlfaCrGevraagd(m)) return true;
+  if (auto* keuze = OpenVenster<ResultaatKeuze3D>()) return keuze->BepaalAlfaCr();
+  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+  if (!r || (alfa_.AlphaCrBerekend && alfaBron_.lock() == r)) return true;
+  SdvZandLoper zand;
+  RekenOpties opties;
+  opties.TaalOffset = instellingen().TaalOffset;
+  opties.GeluidBoodschap = instellingen().GeluidBoodschap;
+  AlgemeneMethode a;
+  if (BepaalAlfaCrAlleGevallen(m, *r, opties, shell_, a)) return false;  // a failed case: nothing kept
+  alfa_ = std::move(a);
+  alfaBron_ = r;
+  return true;
+}
+
+const AlgemeneMethode* StaafDiagramVenster::AlfaCr() const {
+  const auto* keuze = OpenVenster<ResultaatKeuze3D>();
+  if (keuze && keuze->AlfaCr().AlphaCrBerekend) return &keuze->AlfaCr();
+  if (alfa_.AlphaCrBerekend && ResultaatKeuze3D::Resultaten) {
+    const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten();
+    if (r && alfaBron_.lock() == r) return &alfa_;
+  }
+  return keuze ? &keuze->AlfaCr() : nullptr;
 }
 
 void StaafDiagramVenster::Render(QImage& beeld) {
@@ -575,6 +636,13 @@ void StaafDiagramVenster::TabSet2Click(int index) {
         TabSet2->setCurrentIndex(0);
         return;
       }
+    }
+    // The 3D unity and stress pages need the critical load factors; a failed analysis
+    // leaves the tab chosen and the picture as it was.
+    if (DrieD() && !m.Wapening3DAanwezig && index >= 0) {
+      const std::vector<int> tabs = KwantiteitTabs3D(m);
+      const int tekst = index < static_cast<int>(tabs.size()) ? tabs[static_cast<std::size_t>(index)] : 0;
+      if ((tekst == 1835 || tekst == 766) && !BepaalAlfaCr()) return;
     }
     if (index < 0) TabSet2->setCurrentIndex(0);
     FormPaint();

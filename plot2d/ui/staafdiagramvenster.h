@@ -22,6 +22,7 @@
 #include <string>
 
 #include "draw2d/staafdiagram2d.h"
+#include "stability/knikfactor3d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/staafprintbron.h"
 
@@ -39,6 +40,7 @@ class QToolButton;
 class QAction;
 class StaafDiagramTekenVlak;
 struct PlotToestand2D;
+struct ResultaatStaafKlik3D;
 
 class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   Q_OBJECT
@@ -51,6 +53,11 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
 
   /// Closes an open window and opens a new one in `werkblad` (on its own without one).
   static StaafDiagramVenster* Open(QMdiArea* werkblad, Shell& shell);
+  /// A bar clicked in the 3D result plot: with graphical envelopes the envelope window
+  /// (TForm75) shows it, else this window with the plot's base cases or combinations and
+  /// case tab; each on the quantity tab of the plot's quantity, opened when not open, the
+  /// other of the two closed.
+  static void VanResultaatPlot3D(QMdiArea* werkblad, Shell& shell, const ResultaatStaafKlik3D& klik);
 
   explicit StaafDiagramVenster(Shell& shell, QWidget* parent = nullptr);
   ~StaafDiagramVenster() override;
@@ -88,6 +95,9 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   /// The shown case or combination − 1.
   int Getoond() const;
   int Kwantiteit() const;
+  /// The help topic of the window (its Help button): the series or the single bar, in 3D
+  /// also the third quantity tab (stresses or reinforcement) apart.
+  int HelpContext() const;
   /// The general font size of the shown picture.
   int FontGrootte() const;
   /// The size of the picture [px].
@@ -97,6 +107,15 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   /// Draws the window's page on a canvas whose plot state holds its size (also the printer
   /// and the tests). Throws what the page throws.
   StaafDiagramUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
+  /// The critical load factors of the general method that the 3D unity and stress pages
+  /// need, computed once when the model asks for them: into the open result chooser
+  /// (TForm108), else into this window for the results of the last run. False when the
+  /// analysis failed (its message shown); true when done or not asked.
+  bool BepaalAlfaCr();
+  /// The critical load factors the 3D pages draw with: the result chooser's when it has
+  /// them, else this window's of the current results, else the chooser's partial set;
+  /// null without either.
+  const AlgemeneMethode* AlfaCr() const;
   /// The model is a 3D model.
   static bool DrieD();
   /// The results are those of a non-linear run (one base case).
@@ -136,6 +155,8 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   int plus1_ = 0;
   int zBelGevVastHouden_ = -1;
   int regenboogVorig_ = 3;
+  AlgemeneMethode alfa_;    // the critical load factors computed here (no result chooser open)
+  std::weak_ptr<const Resultaten3D> alfaBron_;  // the results they belong to
   std::string fout_;        // the failure of the last paint, shown once
   std::string getoondeFout_;
 

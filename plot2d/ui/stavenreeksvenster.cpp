@@ -78,7 +78,7 @@ StavenreeksVenster::StavenreeksVenster(QMdiArea* werkblad, Shell& shell) : werkb
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(440);
+    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(HelpContext);
   });
   auto* Bevel2 = new QFrame(this);
   Bevel2->setObjectName("Bevel2");

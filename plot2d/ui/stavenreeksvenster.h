@@ -34,6 +34,9 @@ class StavenreeksVenster : public QWidget {
   StavenreeksVenster(QMdiArea* werkblad, Shell& shell);
   ~StavenreeksVenster() override;
 
+  /// The help topic of the window (its Help button).
+  static constexpr int HelpContext = 1310;
+
   /// Open: reads the list and opens the per-bar window; false when the list is refused.
   bool BitBtn1Click();
 

@@ -12,7 +12,8 @@
 // print command (SpeedButton12) belong to the window too.
 //
 // Windows of other folders are reached through hooks that the main window sets: the bar
-// properties of a clicked bar, the drawing options, the refresh of open tables.
+// properties of a clicked bar, the drawing options, the refresh of open tables, and the
+// per-bar and envelope windows that show a bar clicked in a result plot.
 
 #include <QWidget>
 #include <functional>
@@ -47,6 +48,16 @@ class QToolButton;
 class QAction;
 class TekenVlak3D;
 
+/// A bar clicked in the whole-structure result plot (the result chooser open, a click
+/// showing the bar rather than values at the mouse).
+struct ResultaatStaafKlik3D {
+  int staaf = 0;            ///< the bar, from 1
+  int tab = -1;             ///< the per-bar window's quantity tab of the plot's quantity; −1: none
+  bool basis = true;        ///< base cases (false: combinations) shown in the plot
+  int geval = 0;            ///< the plot's case tab
+  bool omhullend = false;   ///< graphical envelopes are drawn
+};
+
 class GeometrieVenster3D : public QWidget {
   Q_OBJECT
  public:
@@ -62,6 +73,12 @@ class GeometrieVenster3D : public QWidget {
   /// A bar (1-based) clicked in the geometry plot without an input mode: a table that picks
   /// bars (the 3D bedding table) takes it; true when one did.
   static std::function<bool(int staaf)> StaafAangeklikt;
+  /// A bar clicked in the whole-structure result plot: the per-bar or the envelope window
+  /// shows it.
+  static std::function<void(const ResultaatStaafKlik3D& klik)> ResultaatStaafAangeklikt;
+  /// A bar (1-based) clicked while a window that shows one bar (per-bar diagrams, envelopes)
+  /// is open: that window shows it, no hinge is placed; true when one did.
+  static std::function<bool(int staaf)> StaafVensterKiest;
   /// One zoom step.
   static constexpr double ZoomStap3D = 1.25;
   /// Solid lines are drawn anti-aliased (a plot option of this run, not stored).
@@ -165,6 +182,13 @@ class GeometrieVenster3D : public QWidget {
   /// The translations X, Y, Z of the node under pixel `p` of the displacement plot, for a
   /// combination the factored sum of its cases in every direction; empty when none.
   std::string VerplaatsingBijKnoop(QPoint p) const;
+  /// The bar under pixel `p` of the whole-structure result plot that a click would show in
+  /// the per-bar or envelope window (the result chooser open, its quantity not the support
+  /// reactions, no values at the mouse); 0 when none.
+  int ResultaatStaafOnderMuis(QPoint p) const;
+  /// The result click (step R): a bar under `p` goes to ResultaatStaafAangeklikt; true when
+  /// the click belonged to the result plot (nothing else runs then).
+  bool ResultaatKlik(QPoint p);
   /// The hint of a load value under the mouse: the number, with " (global)" or " (local)"
   /// after a bar load; empty when it reads as 0.
   std::string LastWaardeTekst3D(const LastWaarde3D& w) const;

@@ -33,6 +33,8 @@
 #include "draw3d/ui/snapstaafvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
+#include "core/ui/openvensters.h"
 
 namespace {
 
@@ -297,6 +299,9 @@ void GeometrieVenster3D::NaWijziging() {
 
 void GeometrieVenster3D::Klik(QPoint p, bool shift) {
   if (sessie().AutomatischeExport) return;
+  // R. The whole-structure result plot with the result chooser open: a bar clicked opens
+  // its diagrams; nothing else runs.
+  if (ResultaatKlik(p)) return;
   Model& m = model();
   const TekenUitkomst3D& beeld = uitkomst_;
   const int x = p.x(), y = p.y();
@@ -348,6 +353,17 @@ void GeometrieVenster3D::Klik(QPoint p, bool shift) {
     KnoppenBijwerken();
     return;
   }
+  // H. With the per-bar or envelope window open a bar clicked is shown there (in place of
+  // a hinge); bar, support and node input and the tape measure keep their own clicks.
+  bool staafGekozen = false;
+  if (StaafVensterKiest && !meetlint && !SpeedButton1->isChecked() && !SpeedButton3->isChecked() &&
+      !FEMenuSpeedButton2->isChecked()) {
+    const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, beeld.knoopPosities, x, y);
+    if (t.staaf && t.staaf <= m.AantalStaven && StaafVensterKiest(t.staaf)) {
+      MarkeerAparteStaafInRood3D(t.staaf - 1);
+      staafGekozen = true;
+    }
+  }
   if (!geometrie) {
     // Result plots and load plots take no geometry input.
   } else {
@@ -358,7 +374,7 @@ void GeometrieVenster3D::Klik(QPoint p, bool shift) {
       if (k) SchrijfModel([&] { invoer_.OplegKlik(model(), k, soort); });
     }
     // H. Hinges.
-    if (SpeedButton4->isChecked() && m.AantalKnopen >= 2) {
+    if (SpeedButton4->isChecked() && m.AantalKnopen >= 2 && !staafGekozen) {
       const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, beeld.knoopPosities, x, y);
       if (t.staaf) {
         const int einde = ScharnierEinde3D(t.afstandI, t.schermLengte);
@@ -380,7 +396,8 @@ void GeometrieVenster3D::Klik(QPoint p, bool shift) {
       }
     }
     // A bar clicked without an input mode: a table that picks bars takes it.
-    if (!InvoerModus() && !SpeedButton3->isChecked() && !SpeedButton4->isChecked() && !meetlint && StaafAangeklikt) {
+    if (!InvoerModus() && !SpeedButton3->isChecked() && !SpeedButton4->isChecked() && !meetlint && StaafAangeklikt &&
+        !staafGekozen) {
       const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, beeld.knoopPosities, x, y);
       if (t.staaf && StaafAangeklikt(t.staaf)) MarkeerAparteStaafInRood3D(t.staaf - 1);
     }
@@ -593,6 +610,12 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   if (lw.soort != LastWaardeSoort3D::Geen) {
     // A load value written in the plot: the load as entered, empty when it reads as 0.
     hint = Q(LastWaardeTekst3D(lw));
+  } else if (const int rs = ResultaatStaafOnderMuis(p); rs > 0) {
+    // Result plots where a click shows the bar: its number.
+    hint = Q(T(347) + IntToStr(rs));
+  } else if (sessie().Uitvoer3DPlotten && sessie().PlotType == 3 && OpenVenster<ResultaatKeuze3D>() &&
+             !ResultaatKeuze3D::WaardenOpSchermTonen && !OplegreactiesGekozen()) {
+    hint = Q(T(4496));
   } else if (sessie().Uitvoer3DPlotten) {
     // Result plots: the value under the mouse.
     std::string w = VerplaatsingBijKnoop(p);

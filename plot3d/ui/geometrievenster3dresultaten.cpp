@@ -19,9 +19,13 @@
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "draw2d/staafdiagram3d.h"
 #include "draw2d/tekenaar2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
+
+std::function<void(const ResultaatStaafKlik3D&)> GeometrieVenster3D::ResultaatStaafAangeklikt;
+std::function<bool(int)> GeometrieVenster3D::StaafVensterKiest;
 
 namespace {
 
@@ -233,6 +237,33 @@ std::string GeometrieVenster3D::WaardeBijPixel(QPoint p) const {
   if (!beste) return {};
   return instellingen().UitvoerEmachtFormaat ? FormatFloat(" 0.00E+00;-0.00E+00", beste->waarde)
                                              : StrFixed(beste->waarde, 9, 3);
+}
+
+int GeometrieVenster3D::ResultaatStaafOnderMuis(QPoint p) const {
+  const Sessie& s = sessie();
+  const auto* keuze = OpenVenster<ResultaatKeuze3D>();
+  if (!s.Uitvoer3DPlotten || s.PlotType != 3 || !keuze || ResultaatKeuze3D::WaardenOpSchermTonen) return 0;
+  const Model& m = model();
+  if (PlotGrootheidVanItem3D(keuze->Item(), m.Wapening3DAanwezig) == PlotGrootheid3D::Reacties) return 0;
+  const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y());
+  return t.staaf >= 1 && t.staaf <= m.AantalStaven ? t.staaf : 0;
+}
+
+bool GeometrieVenster3D::ResultaatKlik(QPoint p) {
+  const Sessie& s = sessie();
+  const auto* keuze = OpenVenster<ResultaatKeuze3D>();
+  if (!s.Uitvoer3DPlotten || s.PlotType != 3 || !keuze || camera_.IetsGewijzigd) return false;
+  const int staaf = ResultaatStaafOnderMuis(p);
+  if (!staaf || !ResultaatStaafAangeklikt) return true;
+  const Model& m = model();
+  ResultaatStaafKlik3D klik;
+  klik.staaf = staaf;
+  klik.tab = KwantiteitTabVanGrootheid3D(m, PlotGrootheidVanItem3D(keuze->Item(), m.Wapening3DAanwezig));
+  klik.basis = !RadioButton2->isChecked();
+  klik.geval = std::max(0, TabSet1->currentIndex());
+  klik.omhullend = s.EnveloppesGrafisch.EnveloppesAfbeelden;
+  ResultaatStaafAangeklikt(klik);
+  return true;
 }
 
 std::string GeometrieVenster3D::VerplaatsingBijKnoop(QPoint p) const {

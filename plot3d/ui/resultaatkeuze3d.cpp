@@ -199,6 +199,20 @@ int ResultaatKeuze3D::Item() const {
   return -1;
 }
 
+bool ResultaatKeuze3D::BepaalAlfaCr() {
+  const Model& m = model();
+  if (alfa_.AlphaCrBerekend || !AlfaCrGevraagd(m) || !Resultaten) return true;
+  const auto r = Resultaten();
+  if (!r) return true;
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  const bool mislukt = BepaalAlfaCrAlleGevallen(
+      m, *r, RekenOpties{}, shell_, alfa_, [this](int positie) { ProgressBar1->setValue(positie); },
+      ProgressBar1->maximum());
+  ProgressBar1->hide();
+  return !mislukt;
+}
+
 void ResultaatKeuze3D::KiesItem(int i) {
   if (i < 0 || i >= AantalItems()) return;
   items_[static_cast<std::size_t>(i)]->setChecked(true);
@@ -230,17 +244,7 @@ void ResultaatKeuze3D::RadioGroup1Click() {
     RadioButton1->setEnabled(!wapeningItem);
     Panel2->setVisible(!CheckBox1->isChecked());
     // 5. The unity check needs the critical load factors of every case, once.
-    if (!m.Wapening3DAanwezig && item == 7 && !alfa_.AlphaCrBerekend && AlfaCrGevraagd(m) && Resultaten) {
-      if (const auto r = Resultaten()) {
-        ProgressBar1->setValue(0);
-        ProgressBar1->show();
-        const bool mislukt = BepaalAlfaCrAlleGevallen(
-            m, *r, RekenOpties{}, shell_, alfa_, [this](int positie) { ProgressBar1->setValue(positie); },
-            ProgressBar1->maximum());
-        ProgressBar1->hide();
-        if (mislukt) return;
-      }
-    }
+    if (!m.Wapening3DAanwezig && item == 7 && !BepaalAlfaCr()) return;
     // 6. The plot window's tabs follow the tab chosen last.
     // 7. With the earthquake case, reinforcement and the unity check (items 5 and 7) have
     // no envelopes: the box's state is kept and given back for the other items.

@@ -51,6 +51,10 @@ class ResultaatKeuze3D : public QWidget {
   int AantalItems() const;
   /// The critical load factors computed for the unity check.
   const AlgemeneMethode& AlfaCr() const { return alfa_; }
+  /// The critical load factors of every case, once (their progress on the dialog's bar),
+  /// when the model asks for them; false when the analysis failed (its message shown).
+  /// The unity check here and the unity and stress tabs of the per-bar window ask it.
+  bool BepaalAlfaCr();
   /// The case tab last chosen in the 3D window.
   int VorigeIndex = 0;
 

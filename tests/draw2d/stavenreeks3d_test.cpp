@@ -165,5 +165,107 @@ TEST(Stavenreeks3D, UnityBoven1GeeftStippellijnOp1) {
   }
 }
 
+// A concrete cantilever of three bars of 2 m in line (b = 300, h = 500 mm, C30/37, B500),
+// clamped at node 1: case 1 the moment My = 150 kNm at node 3 (bars 1 and 2 carry it
+// whole, bar 3 nothing), case 2 a force of 30 kN in Z at node 3 (M = 30·(4 − x), zero at
+// node 3). About y with d = 450: As = 823.26 mm² for 150 kNm (by hand, as on the page of one
+// bar).
+struct BetonReeks {
+  ModelBouwer3D b{2};
+  BetonReeks() {
+    Model& m = b.m;
+    m.Eenheden = {1, 1};
+    m.Wapening3DAanwezig = true;
+    m.SpanningsBerekening3D = true;
+    m.MateriaalfactorenEurocode = true;
+    m.MomentVerschuiving3D = false;
+    for (int k = 0; k <= 3; ++k) b.Knoop(2.0 * k, 0, 0);
+    for (int s = 1; s <= 3; ++s) {
+      b.Staaf(s, s + 1, 3e7, 1.25e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
+      m.StEig.StaafGewapendbeton.push_back({0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
+    }
+    b.Inklemming(1);
+    b.KnoopLast(1, 3, {0, 0, 0, 0, 150, 0});
+    b.KnoopLast(2, 3, {0, 0, 30, 0, 0, 0});
+  }
+};
+
+struct WapeningsLabels {
+  std::vector<std::pair<Punt, double>> waarden;  // red bold values on the reinforcement panels
+  std::vector<Punt> kruisjes;                    // centres of the black crosses
+};
+
+WapeningsLabels Labels(const Pagina& p) {
+  WapeningsLabels uit;
+  for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst)) {
+    if (!(t.font.kleur == kleuren::Rood) || !t.font.vet || t.punten[0].y < RondPixel(0.11 * kH)) continue;
+    try {
+      uit.waarden.push_back({t.punten[0], std::stod(t.tekst)});
+    } catch (const std::exception&) {
+    }
+  }
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+    if (l.pen.kleur == kleuren::Zwart && l.pen.breedte == 2 && l.punten[0].y == l.punten[1].y &&
+        l.punten[1].x - l.punten[0].x == 6)
+      uit.kruisjes.push_back({l.punten[0].x + 3, l.punten[0].y});
+  return uit;
+}
+
+TEST(Stavenreeks3D, WapeningAlleenDeEersteZoneBeschreven) {
+  const BetonReeks c;
+  const Resultaten3D r = Reken(c.b.m);
+  const int sx0 = kMX, lengte = kW - 2 * kMX;  // 6 m over the x axis
+  const auto sx = [&](double x) { return sx0 + RondPixel(x * lengte / 6.0); };
+  {
+    // Constant moment over bars 1 and 2: each bar's stretch runs to its end: its first value
+    // crossed, its last uncrossed; bar 3 needs nothing and is not labelled.
+    Pagina p;
+    StaafDiagramOpties2D o;
+    o.tab = 2;
+    Teken(c.b.m, r, {1, 2, 3}, o, p);
+    ASSERT_EQ(p.uit.pagina, StaafPagina3D::Wapening);
+    ASSERT_TRUE(p.uit.fouten.empty());
+    const WapeningsLabels w = Labels(p);
+    ASSERT_EQ(w.waarden.size(), 4u);
+    for (const auto& [punt, a] : w.waarden) EXPECT_NEAR(a, 823.257, 2e-3);
+    const int dx = RondPixel(0.02 * kW);
+    std::vector<int> xs;
+    for (const auto& [punt, a] : w.waarden) xs.push_back(punt.x + dx);
+    EXPECT_EQ(xs, (std::vector<int>{sx(0), sx(2), sx(2), sx(4)}));
+    ASSERT_EQ(w.kruisjes.size(), 2u);
+    EXPECT_EQ(w.kruisjes[0].x, sx(0));
+    EXPECT_EQ(w.kruisjes[1].x, sx(2));
+    EXPECT_EQ(w.kruisjes[0].y, w.waarden[0].first.y);
+  }
+  {
+    // M = 30·(4 − x): bar 1 from 120 to 60 kNm, its stretch to its end; bar 2 from 60 kNm
+    // down to 0 at node 3, where its stretch ends: the last value before it, the minimum
+    // 0.26·fctm/fyk·b·d = 0.26·2.8965/500·300·450 = 203.33 mm², crossed at the point
+    // before the end. By hand (as above, b = 300): 4500·x·(450 − 7x/18) = M gives
+    // As = 4500·x/434.78: 648.44 mm² for 120 kNm, 314.95 mm² for 60 kNm.
+    Pagina p;
+    StaafDiagramOpties2D o;
+    o.tab = 2, o.getoond = 1;
+    Teken(c.b.m, r, {1, 2, 3}, o, p);
+    const WapeningsLabels w = Labels(p);
+    ASSERT_EQ(w.waarden.size(), 4u);
+    const double hand[] = {648.44, 314.95, 314.95, 203.33};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(w.waarden[k].second, hand[k], 0.01) << k;
+    std::vector<int> kruisX;
+    for (const Punt& q : w.kruisjes) kruisX.push_back(q.x);
+    EXPECT_EQ(kruisX, (std::vector<int>{sx(0), sx(2), sx(4 - 2.0 / 200)}));
+  }
+  {
+    // Without the values switch: nothing written, nothing crossed.
+    Pagina p;
+    StaafDiagramOpties2D o;
+    o.tab = 2, o.waarden = false;
+    Teken(c.b.m, r, {1, 2, 3}, o, p);
+    const WapeningsLabels w = Labels(p);
+    EXPECT_TRUE(w.waarden.empty());
+    EXPECT_TRUE(w.kruisjes.empty());
+  }
+}
+
 }  // namespace
 }  // namespace stavenreeks3d_test

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 
 #include "core/format.h"
 #include "core/instellingen.h"
@@ -29,12 +30,17 @@
 #include "core/ui/openvensters.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
+#include "draw2d/staafdiagram3d.h"
+#include "plot2d/ui/omhullendenvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
+#include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
 
 namespace staafdiagramvenster_test {
 namespace {
@@ -288,6 +294,231 @@ TEST_F(DiagramVenster, DrieDModelTabsEnPaginas) {
   // 1.5·qL²/8 under "Max. Moment Y:".
   EXPECT_TRUE(Heeft(t, instellingen().UitvoerEmachtFormaat ? FormatFloat(Formaat000E00, 67.5) : StrFixed(67.5, 10, 3)));
   EXPECT_TRUE(shell.Berichten().empty());
+}
+
+// A pinned steel column of 4 m in eight members (Iz the weaker axis, torsion held at both
+// ends), 10 kN on its top, with the Eurocode 3 buckling check by the general method; its
+// static results.
+struct KnikKolom {
+  static constexpr double E = 2.1e8, G = 8.1e7, A = 5.38e-3, Iz = 6.04e-6, L = 4.0, P = 10.0;
+  kvtest3d::ModelBouwer3D b{1};
+  int top = 0;
+  KnikKolom() {
+    b.m.Eenheden = {1, 1};
+    int vorige = b.Knoop(0, 0, 0);
+    for (int k = 1; k <= 8; ++k) {
+      const int n = b.Knoop(0, 0, L * k / 8);
+      b.Staaf(vorige, n, E, G, A, 2.0e-7, 8.36e-5, Iz);
+      vorige = n;
+    }
+    top = vorige;
+    b.Oplegging(1, {0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, 0});
+    b.Oplegging(top, {0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ, 0});
+    b.KnoopLast(1, top, {0, 0, -P, 0, 0, 0});
+    b.m.SpanningsBerekening3D = true;
+    b.m.SpanningsControleElastisch = false;
+    b.m.KnikControleEC3 = true;
+    b.m.KnikEigenwaardenBerekenen = true;
+  }
+  /// The Euler load with the section term of the geometric stiffness (as the analysis has it).
+  static double Euler() {
+    const double pi2 = std::numbers::pi * std::numbers::pi;
+    return pi2 * E * Iz / (L * L) / (1 + Iz / A * pi2 / (L * L));
+  }
+};
+
+// The unity tab of a 3D bar computes the critical load factors once, into the window when
+// no result chooser is open, into the chooser when it is; a failed analysis leaves the
+// picture as it was.
+TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
+  KnikKolom k;
+  model() = k.b.m;
+  model().StatischeBerekening = true;
+  auto r = std::make_shared<Resultaten3D>();
+  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
+  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  {
+    StaafDiagramVenster* v = Open();
+    auto* tabs = v->findChild<QTabBar*>("TabSet2");
+    ASSERT_EQ(tabs->count(), 3);
+    ASSERT_EQ(tabs->tabText(2).toStdString(), T(1835));
+    EXPECT_EQ(v->AlfaCr(), nullptr);  // the moments tab asks nothing
+    tabs->setCurrentIndex(2);
+    const AlgemeneMethode* a = v->AlfaCr();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->AlphaCrBerekend);
+    ASSERT_EQ(a->AlfaCr.size(), 1u);
+    ExpectRel(a->AlfaCr[0] * KnikKolom::P, KnikKolom::Euler(), 2e-4);
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  {
+    // With the result chooser open its own set is filled, and the window draws with it.
+    ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+    ASSERT_FALSE(keuze->AlfaCr().AlphaCrBerekend);
+    StaafDiagramVenster* v = Open();
+    v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
+    EXPECT_TRUE(keuze->AlfaCr().AlphaCrBerekend);
+    EXPECT_EQ(v->AlfaCr(), &keuze->AlfaCr());
+    ExpectRel(keuze->AlfaCr().AlfaCr.at(0) * KnikKolom::P, KnikKolom::Euler(), 2e-4);
+    v->close();
+    keuze->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(shell.Berichten().empty());
+  {
+    // Torsion freed at both ends after the run: the stiffness is singular, the analysis
+    // says so (5194) once; the tab stays chosen and no factors are kept.
+    model().Opleggingen[1][5] = kvtest3d::VRIJ;
+    model().Opleggingen[static_cast<std::size_t>(k.top)][5] = kvtest3d::VRIJ;
+    StaafDiagramVenster* v = Open();
+    auto* tabs = v->findChild<QTabBar*>("TabSet2");
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(shell.Berichten().size(), 1u);
+    EXPECT_EQ(v->AlfaCr(), nullptr);
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten().back().tekst, T(5194));
+  }
+}
+
+// A bar clicked in the 3D result plot opens the per-bar window on that bar, on the tab of
+// the plot's quantity (the unity check on its own tab, after the stress tab), with the
+// plot's case; the support reactions open nothing; with graphical envelopes the envelope
+// window takes the bar and the per-bar window goes.
+TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
+  kvtest3d::ModelBouwer3D b(2);
+  b.m.Eenheden = {1, 1};
+  b.Knoop(0, 0, 0), b.Knoop(3, 0, 0), b.Knoop(6, 0, 0);
+  const double Wy = 0.02 / 3.75;
+  for (int s = 1; s <= 2; ++s) {
+    b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.08, 1e-3, 1.0667e-3, 2.667e-4);
+    b.m.StEig.WeerstandsMom3D.push_back({Wy, Wy, 2.667e-3, 2.667e-3, 1e-3});
+    b.m.StEig.MaxMinSpanningen3D.push_back({235.0, -235.0});
+    for (int g = 1; g <= 2; ++g) b.VerdeeldeLast(g, s, {0, 0, 10.0 * g}, {0, 0, 10.0 * g});
+  }
+  b.Oplegging(1, {0, 0, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.Oplegging(3, {kvtest3d::VRIJ, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
+  b.m.SpanningsBerekening3D = true;
+  b.m.SpanningsControleElastisch = true;
+  model() = b.m;
+  model().StatischeBerekening = true;
+  auto r = std::make_shared<Resultaten3D>();
+  ASSERT_TRUE(BerekenConstructie3D(model(), RekenOpties{}, shell, *r));
+  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  ResultaatKeuze3D::WaardenOpSchermTonen = false;
+  GeometrieVenster3D::ResultaatStaafAangeklikt = [this](const ResultaatStaafKlik3D& k) {
+    StaafDiagramVenster::VanResultaatPlot3D(nullptr, shell, k);
+  };
+  sessie().Uitvoer3DPlotten = true;
+  sessie().PlotType = 3;
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+  keuze->BitBtn1Click();
+  GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
+  ASSERT_NE(plot, nullptr);
+  plot->resize(1000, 700);
+  const auto teken = [plot] {
+    bool klaar = false;
+    auto c = QObject::connect(plot, &GeometrieVenster3D::Getekend, [&] { klaar = true; });
+    plot->FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 5000));
+    QObject::disconnect(c);
+  };
+  teken();
+  const auto midden = [plot](int staaf) {
+    const auto& pos = plot->LaatsteTekening().knoopPosities;
+    const Punt a = pos.at(static_cast<std::size_t>(staaf)), e = pos.at(static_cast<std::size_t>(staaf + 1));
+    return QPoint((a.x + e.x) / 2, (a.y + e.y) / 2);
+  };
+  // Tabs: moments, forces, stresses, unity check.
+  ASSERT_EQ(KwantiteitTabs3D(model()), (std::vector<int>{1852, 1853, 766, 1835}));
+  plot->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  teken();
+  struct Geval {
+    int item, staaf, tab;
+  } gevallen[] = {{4, 2, 0}, {0, 1, 1}, {2, 2, 1}, {3, 1, 0}, {7, 2, 3}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.item);
+    keuze->KiesItem(g.item);
+    teken();
+    plot->MuisBeweging(midden(g.staaf), false);
+    EXPECT_EQ(plot->Hint().toStdString(), T(347) + IntToStr(g.staaf));
+    plot->Klik(midden(g.staaf));
+    auto* v = OpenVenster<StaafDiagramVenster>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->StaafNr(), g.staaf);
+    EXPECT_EQ(v->Kwantiteit(), g.tab);
+    EXPECT_TRUE(v->Basis());
+    EXPECT_EQ(v->Getoond(), 1);
+  }
+  // The support reactions: no bar to show, the hint asks for none.
+  keuze->KiesItem(6);
+  teken();
+  plot->MuisBeweging(midden(1), false);
+  EXPECT_NE(plot->Hint().toStdString(), T(347) + "1");
+  plot->Klik(midden(1));
+  EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->StaafNr(), 2);
+  // Values at the mouse: a click shows nothing.
+  keuze->KiesItem(4);
+  ResultaatKeuze3D::WaardenOpSchermTonen = true;
+  teken();
+  plot->Klik(midden(1));
+  EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->StaafNr(), 2);
+  ResultaatKeuze3D::WaardenOpSchermTonen = false;
+  // Envelopes: the envelope window shows the bar, the per-bar window is closed.
+  sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
+  plot->Klik(midden(1));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
+  auto* omhullend = OpenVenster<OmhullendenVenster>();
+  ASSERT_NE(omhullend, nullptr);
+  EXPECT_EQ(omhullend->StaafNr(), 1);
+  omhullend->close();
+  sessie().EnveloppesGrafisch.EnveloppesAfbeelden = false;
+  plot->close();
+  keuze->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  GeometrieVenster3D::ResultaatStaafAangeklikt = nullptr;
+}
+
+// The Help button's topic: the series or the single bar, in 3D the third tab apart.
+TEST_F(DiagramVenster, HelpContextPerModelReeksEnTab) {
+  kvtest3d::ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0), b.Knoop(6, 0, 0);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-5, 2e-4, 1e-4);
+  b.m.SpanningsBerekening3D = true;
+  model() = b.m;
+  StaafDiagramVenster* v = Open();
+  auto* tabs = v->findChild<QTabBar*>("TabSet2");
+  ASSERT_GE(tabs->count(), 3);
+  EXPECT_EQ(v->HelpContext(), 3440);
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(v->HelpContext(), 4100);
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // With the series window open: the series' topics.
+  {
+    auto* reeks = StavenreeksVenster::Open(nullptr, shell);
+    ASSERT_TRUE(reeks->BitBtn1Click());
+    v = OpenVenster<StaafDiagramVenster>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->HelpContext(), 3420);
+    v->findChild<QTabBar*>("TabSet2")->setCurrentIndex(2);
+    EXPECT_EQ(v->HelpContext(), 4110);
+    reeks->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  Bereken();
+  v = Open();
+  EXPECT_EQ(v->HelpContext(), 440);
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto* reeks = StavenreeksVenster::Open(nullptr, shell);
+  ASSERT_TRUE(reeks->BitBtn1Click());
+  EXPECT_EQ(OpenVenster<StaafDiagramVenster>()->HelpContext(), 435);
+  reeks->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

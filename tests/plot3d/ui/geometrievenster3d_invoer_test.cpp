@@ -54,6 +54,7 @@ class Invoer3D : public ::testing::Test {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GeometrieVenster3D::StaafAangeklikt = nullptr;
+    GeometrieVenster3D::StaafVensterKiest = nullptr;
     SetSettingsFile("");
     model() = Model{};
     sessie() = Sessie{};
@@ -240,6 +241,29 @@ TEST_F(Invoer3D, ABarClickedFillsTheRowOfTheBeddingTable) {
   v->Klik(Tussen(2, 3, 0.5));
   StringGrid* g = tabel->findChild<StringGrid*>("StringGrid1");
   EXPECT_EQ(g->Cel(1, 2), "     2");
+}
+
+// With a window open that shows one bar (per-bar diagrams, envelopes) a bar clicked goes
+// there, also with hinge input on, and no hinge is placed; without one the hinge is placed.
+TEST_F(Invoer3D, ABarClickedGoesToTheOpenBarWindowInPlaceOfAHinge) {
+  std::vector<int> gekozen;
+  bool venster = true;
+  GeometrieVenster3D::StaafVensterKiest = [&](int staaf) {
+    if (!venster) return false;
+    gekozen.push_back(staaf);
+    return true;
+  };
+  Open();
+  v->Klik(Tussen(2, 3, 0.5));
+  Knop("SpeedButton4");
+  v->Klik(Tussen(1, 2, 0.2));
+  EXPECT_EQ(gekozen, (std::vector<int>{2, 1}));
+  EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, 'V');
+  EXPECT_EQ(model().Scharniercodes3D[0].JKnoop, 'V');
+  venster = false;
+  v->Klik(Tussen(1, 2, 0.2));
+  EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, '7');
+  GeometrieVenster3D::StaafVensterKiest = nullptr;
 }
 
 TEST_F(Invoer3D, CombinationDisplacementAtTheMouseIsTheFactoredSum) {
