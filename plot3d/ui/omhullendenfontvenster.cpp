@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,7 +29,12 @@ OmhullendenFontVenster* OmhullendenFontVenster::Open(QWidget* eigenaar, Shell& s
     return open;
   }
   auto* d = new OmhullendenFontVenster(eigenaar, shell, std::move(toepassen));
-  d->resize(d->sizeHint());
+  // Wide enough for its title, which the frame draws in a larger bold face.
+  QFont vet = d->font();
+  vet.setBold(true);
+  vet.setPointSizeF(vet.pointSizeF() * 1.2);
+  const int titel = QFontMetrics(vet).horizontalAdvance(d->windowTitle()) + 160;
+  d->resize(d->sizeHint().expandedTo(QSize(titel, 0)));
   HerstelVensterPositie(d, "FontOmhullenden");
   ToonOpScherm(d);
   return d;

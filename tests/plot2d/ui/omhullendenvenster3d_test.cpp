@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QScreen>
 #include <QTest>
@@ -119,8 +120,19 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // The list reader's cases of the 2D window, with five base cases.
-  Bereken(Ligger(5));
+  ModelBouwer3D vijf = Ligger(5);
+  vijf.Combinatie({1, 2}, {1.0, 1.0});
+  Bereken(vijf);
   auto* v = OmhullendenVenster::Open(nullptr, shell);
+  // Combinations can be chosen after a linear run, not after a geometrically non-linear one.
+  for (const bool nietLineair : {false, true}) {
+    model().GeometrischNietLineair3D = nietLineair;
+    v->Button1Click();
+    EXPECT_EQ(OpenVenster<OmhullendenKeuzeVenster>()->findChild<QRadioButton*>("RadioButton1")->isEnabled(), !nietLineair);
+    OpenVenster<OmhullendenKeuzeVenster>()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  model().GeometrischNietLineair3D = false;
   struct Geval {
     const char* tekst;
     std::vector<int> lijst;  // empty: refused
