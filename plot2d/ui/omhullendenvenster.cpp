@@ -219,6 +219,10 @@ OmhullendenVenster::OmhullendenVenster(Shell& shell, QWidget* parent) : QWidget(
   if (DrieD()) {
     for (int tekst : OmhullendeTabs3D(m)) TabSet2->addTab(Q(T(tekst)));
     TabSet2->setToolTip(Q(T(1851)));
+    // The input panels of an open 3D window are of no use beside the envelopes.
+    if (auto* plot = OpenVenster<GeometrieVenster3D>())
+      for (const char* naam : {"Panel3", "Panel14"})
+        if (auto* paneel = plot->findChild<QWidget*>(naam)) paneel->hide();
   } else {
     for (int tekst : OmhullendeTabs2D(m)) TabSet2->addTab(Q(KwantiteitTabTekst2D(tekst, instellingen().TaalOffset)));
     const bool tweede = (m.SpanningsControleElastisch && m.SpanningsBerekening2D) || m.WapeningsBerekening2D;

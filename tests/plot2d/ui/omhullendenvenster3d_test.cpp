@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 
 #include "core/instellingen.h"
@@ -28,6 +30,7 @@
 #include "draw2d/omhullendestaaf3d.h"
 #include "loads2d/ui/lastenhulp.h"
 #include "plot2d/ui/omhullendenkeuzevenster.h"
+#include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot3d/ui/omhullendenfontvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "support/modelbouwer3d.h"
@@ -159,6 +162,38 @@ TEST_F(Omhullenden3D, KeuzeVoorstelEnBereiklezerIn3D) {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(Omhullenden3D, AfdrukkenVanDe3DPagina) {
+  Bereken(Ligger(2));
+  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  kvtest::TijdelijkeMap map;
+  v->print.printerAanwezig = [] { return true; };
+  v->print.printDialoog = [](QPrinter& p, QWidget*) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    return true;
+  };
+  std::vector<int> taken;
+  StaafDiagramPrintVenster::VoorTaak = [&](QPrinter& p, int staaf) {
+    taken.push_back(staaf);
+    p.setOutputFileName(QString::fromStdString(map.bestand("staaf.pdf")));
+  };
+  // The page printed is the one on screen: a printer canvas records the same texts.
+  v->AfdrukkenClick();
+  auto* keuze = OpenVenster<StaafDiagramPrintVenster>();
+  ASSERT_NE(keuze, nullptr);
+  keuze->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+  keuze->BitBtn1Click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  StaafDiagramPrintVenster::VoorTaak = nullptr;
+  EXPECT_EQ(taken, std::vector<int>{1});
+  EXPECT_GT(std::filesystem::file_size(map.bestand("staaf.pdf")), 0u);
+  OpnameCanvas printer(2000, 1400, true, 3.0);
+  PlotToestand2D p;
+  KiesTekenGebied(p, 2000, 1400);
+  v->TekenPrintPagina(printer, p);
+  EXPECT_TRUE(Heeft(printer.Teksten(), T(3320) + T(3337) + " [kN.m]  **"));
+  EXPECT_TRUE(shell.Teksten().empty());
 }
 
 /// A concrete cantilever with the tip moments My = 150 and Mz = 60 kNm in case 1.
