@@ -319,6 +319,28 @@ TEST_F(Omhullenden3D, SpanningsTabBerekentEerstDeKnikfactoren) {
   EXPECT_TRUE(Heeft(t, T(3331) + " (" + T(5198) + ")"));
 }
 
+TEST_F(Omhullenden3D, MisluktKnikfactorLaatHetVorigeBeeld) {
+  // The supports taken away after the run: the buckling analysis meets a mechanism.
+  Bereken(Knik());
+  model().Opleggingen[1].assign(6, VRIJ);
+  auto* v = OmhullendenVenster::Open(nullptr, shell);
+  v->resize(800, 600);
+  v->show();
+  auto* tabs = v->findChild<QTabBar*>("TabSet2");
+  v->KiesKwantiteit(1);
+  QApplication::processEvents();
+  QTest::qWait(100);
+  int getekend = 0;
+  QObject::connect(v, &OmhullendenVenster::Getekend, [&] { ++getekend; });
+  v->KiesKwantiteit(3);
+  QApplication::processEvents();
+  QTest::qWait(50);
+  EXPECT_FALSE(v->AlfaCr().AlphaCrBerekend);
+  EXPECT_EQ(tabs->currentIndex(), 1);  // the previous tab and its picture stay
+  EXPECT_EQ(getekend, 0);
+  ASSERT_FALSE(shell.Teksten().empty());  // the analysis said why, once, outside a paint
+}
+
 TEST_F(Omhullenden3D, SvgKopieMetKleinereLetter) {
   Bereken(Ligger(1));
   instellingen().FontOpnieuwIngesteld = false;
