@@ -210,9 +210,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       },
       [] { return true; });
 
-  // The envelopes of one bar (2D; the 3D pages come with the 3D envelopes): while the
-  // window is open its menu item is off. The envelope button of the result chooser sets the
-  // cases of the graphical envelopes.
+  // The envelopes of one bar, 2D and 3D: while the window is open its menu item is off. The
+  // envelope button of the result chooser sets the cases of the graphical envelopes.
   OmhullendenVenster::MenuStaat = [](bool open) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) hoofd->ZetMenuItem("Omhullenden1", !open);
   };
@@ -225,13 +224,13 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       "Omhullenden1",
       [&f] {
         try {
-          sessie().Uitvoer2DPlotten = true;
+          if (Is2DPv()) sessie().Uitvoer2DPlotten = true;
           OmhullendenVenster::Open(f.werkblad(), f.shell());
         } catch (const std::exception& e) {
           BehandelFout(e, f.shell(), FoutVorm::Stil);
         }
       },
-      [] { return Is2DPv(); });
+      [] { return true; });
   // The bar series: its definition window; the per-bar window follows its Open.
   f.ZetOpdracht(
       "Combinatiestaaf1",

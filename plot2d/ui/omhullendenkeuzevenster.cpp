@@ -139,10 +139,12 @@ OmhullendenKeuzeVenster::OmhullendenKeuzeVenster(OmhullendenVenster* venster, Sh
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
   // Base cases first, the full range proposed; combinations only when there are some, a
-  // linear run formed them and its tension-only bars allow them.
+  // linear run formed them and (2D) its tension-only bars allow them.
   RadioButton3->setChecked(true);
   Edit2->setText(Q(VolledigBereik(m.AantalBasisBelastingen + plus1_)));
-  RadioButton1->setEnabled(m.AantalCombinaties > 0 && !NietLineairModel2D(m) && OkCombinatiesToegestaan(m, shell_));
+  const bool drieD = m.ProgrammaModus == "Kalvo3D";
+  const bool nietLineair = drieD ? m.GeometrischNietLineair3D : NietLineairModel2D(m);
+  RadioButton1->setEnabled(m.AantalCombinaties > 0 && !nietLineair && (drieD || OkCombinatiesToegestaan(m, shell_)));
 }
 
 OmhullendenKeuzeVenster::~OmhullendenKeuzeVenster() {

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -39,6 +40,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
+#include "draw2d/omhullendestaaf3d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/ui/tekenvlak.h"
 #include "plot2d/omhullendenbereik.h"
@@ -46,7 +48,13 @@
 #include "plot2d/ui/omhullendenkeuzevenster.h"
 #include "plot2d/ui/staafdiagramprintvenster.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/omhullendenfontvenster.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
+#include "core/sessie.h"
+#include "earthquake/modaal.h"
 #include "solver2d/berekening2d.h"
+#include "solver3d/berekening3d.h"
 
 std::function<void(bool)> OmhullendenVenster::MenuStaat;
 
@@ -78,6 +86,8 @@ QToolButton* OvKnop(QWidget* ouder, const char* naam, const QString& tekst, cons
 }  // namespace
 
 std::string OmhullendenVenster::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+bool OmhullendenVenster::DrieD() { return model().ProgrammaModus == "Kalvo3D"; }
 
 OmhullendenVenster* OmhullendenVenster::Open(QMdiArea* werkblad, Shell& shell) {
   if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
@@ -138,8 +148,11 @@ OmhullendenVenster::OmhullendenVenster(Shell& shell, QWidget* parent) : QWidget(
   balk->setContentsMargins(0, 0, 0, 0);
   SpeedButton5 = OvKnop(DocPanel1, "SpeedButton5", "Clip", Q(T(1854)));
   SpeedButton3 = OvKnop(DocPanel1, "SpeedButton3", "Print", Q(T(1855)));
+  SpeedButton4 = OvKnop(DocPanel1, "SpeedButton4", "Font", Q(T(1283)));
   balk->addWidget(SpeedButton5);
   balk->addWidget(SpeedButton3);
+  balk->addWidget(SpeedButton4);
+  connect(SpeedButton4, &QToolButton::clicked, this, &OmhullendenVenster::SpeedButton4Click);
   connect(SpeedButton5, &QToolButton::clicked, this, &OmhullendenVenster::NaarKlembordClick);
   connect(SpeedButton3, &QToolButton::clicked, this, &OmhullendenVenster::AfdrukkenClick);
 
@@ -203,11 +216,20 @@ OmhullendenVenster::OmhullendenVenster(Shell& shell, QWidget* parent) : QWidget(
   TabSet2->setObjectName("TabSet2");
   TabSet2->setExpanding(false);
   TabSet2->setShape(QTabBar::RoundedSouth);
-  for (int tekst : OmhullendeTabs2D(m)) TabSet2->addTab(Q(KwantiteitTabTekst2D(tekst, instellingen().TaalOffset)));
-  const bool tweede = (m.SpanningsControleElastisch && m.SpanningsBerekening2D) || m.WapeningsBerekening2D;
-  TabSet2->setToolTip(Q(T(tweede ? 1849 : 1850)));
+  if (DrieD()) {
+    for (int tekst : OmhullendeTabs3D(m)) TabSet2->addTab(Q(T(tekst)));
+    TabSet2->setToolTip(Q(T(1851)));
+    // The input panels of an open 3D window are of no use beside the envelopes.
+    if (auto* plot = OpenVenster<GeometrieVenster3D>())
+      for (const char* naam : {"Panel3", "Panel14"})
+        if (auto* paneel = plot->findChild<QWidget*>(naam)) paneel->hide();
+  } else {
+    for (int tekst : OmhullendeTabs2D(m)) TabSet2->addTab(Q(KwantiteitTabTekst2D(tekst, instellingen().TaalOffset)));
+    const bool tweede = (m.SpanningsControleElastisch && m.SpanningsBerekening2D) || m.WapeningsBerekening2D;
+    TabSet2->setToolTip(Q(T(tweede ? 1849 : 1850)));
+  }
   TabSet2->setCurrentIndex(0);
-  connect(TabSet2, &QTabBar::currentChanged, this, [this](int) { FormPaint(); });
+  connect(TabSet2, &QTabBar::currentChanged, this, &OmhullendenVenster::TabSet2Click);
   auto* greep = new QLabel(this);
   greep->setObjectName("Image5");
   greep->setFixedSize(16, 16);
@@ -242,12 +264,12 @@ OmhullendenVenster::~OmhullendenVenster() { MeldGesloten(this); }
 
 int OmhullendenVenster::Kwantiteit() const { return std::max(0, TabSet2->currentIndex()); }
 
-int OmhullendenVenster::FontGrootte(int breedte, int hoogte) const {
+int OmhullendenVenster::FontGrootte(int breedte, int hoogte, bool vector) const {
   const Instellingen& in = instellingen();
   if (in.FontOpnieuwIngesteld) return in.AlgemeneFontGrootte;
   const QScreen* scherm = QGuiApplication::primaryScreen();
   const int schermBreedte = scherm ? std::max(1, scherm->geometry().width()) : 1920;
-  return std::max(10, static_cast<int>(std::nearbyint((breedte + hoogte) * 9.0 / schermBreedte)));
+  return FontGrootteOmhullenden(breedte, hoogte, schermBreedte, vector);
 }
 
 void OmhullendenVenster::ZetGevallen(bool basis, const std::vector<int>& gevallen, const std::string& tekst) {
@@ -258,11 +280,15 @@ void OmhullendenVenster::ZetGevallen(bool basis, const std::vector<int>& gevalle
   FormPaint();
 }
 
-OmhullendeUitkomst2D OmhullendenVenster::TekenOp(Canvas& canvas, PlotToestand2D& plot) {
+OmhullendeUitkomst2D OmhullendenVenster::TekenOp(Canvas& canvas, PlotToestand2D& plot, bool vector) {
   const Instellingen& in = instellingen();
-  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
-  Tekenaar2D t(canvas, plot, FontGrootte(plot.BeeldBreedte, plot.BeeldHoogte),
+  Tekenaar2D t(canvas, plot, FontGrootte(plot.BeeldBreedte, plot.BeeldHoogte, vector),
                in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
+  if (DrieD()) {
+    TekenOp3D(t);
+    return {};
+  }
+  const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
   if (!r) {
     t.HeelOppervlak();
     t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
@@ -279,6 +305,49 @@ OmhullendeUitkomst2D OmhullendenVenster::TekenOp(Canvas& canvas, PlotToestand2D&
   o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
   const OmhullendeStaaf2D e = VulOmhullendeStaaf2D(model(), *r, Basis(), gevallen_, staaf);
   return TekenOmhullendeVenster2D(m, e, o, t);
+}
+
+void OmhullendenVenster::TekenOp3D(Tekenaar2D& t) {
+  const Model& m = model();
+  const Instellingen& in = instellingen();
+  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+  if (!r) {
+    t.HeelOppervlak();
+    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
+    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), T(9320));
+    return;
+  }
+  const std::shared_ptr<const AardbevingResultaten> a =
+      ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
+  StaafDiagramBron3D bron{m, *r, a.get(), alfa_.AlfaCr, alfa_.AlfaCrComb};
+  // The critical load factors of the result chooser, when it holds them and this window not.
+  if (const auto* keuze = OpenVenster<ResultaatKeuze3D>(); keuze && !alfa_.AlphaCrBerekend && keuze->AlfaCr().AlphaCrBerekend) {
+    bron.alfaCr = keuze->AlfaCr().AlfaCr;
+    bron.alfaCrComb = keuze->AlfaCr().AlfaCrComb;
+  }
+  OmhullendeOpties3D o;
+  o.tab = Kwantiteit();
+  o.TekstComb = tekstComb_;
+  o.emacht = in.UitvoerEmachtFormaat;
+  o.arceren = in.Arceren;
+  o.taalOffset = in.TaalOffset;
+  o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
+  const int staaf = std::clamp(staafNr_, 1, std::max(1, m.AantalStaven));
+  const OmhullendePagina3D pagina = OmhullendePaginaKeuze3D(m, o.tab);
+  std::vector<int> lijst = gevallen_;
+  OmhullendeDeel3D deel = OmhullendeDeel3D::Controles;
+  if (pagina == OmhullendePagina3D::Wapening) {
+    deel = OmhullendeDeel3D::Wapening;
+  } else if (pagina == OmhullendePagina3D::Momenten || pagina == OmhullendePagina3D::Krachten) {
+    // While the result plots show graphical envelopes the force pages take their list, and
+    // say so in the header.
+    deel = OmhullendeDeel3D::Krachten;
+    const TEnveloppesGrafisch& g = sessie().EnveloppesGrafisch;
+    lijst = KrachtGevallen3D(g, Basis(), gevallen_);
+    if (g.EnveloppesAfbeelden) o.TekstComb = (Basis() ? g.BASISBelastingenTekst : g.COMBINATIESBelastingenTekst) + ",";
+  }
+  const OmhullendeStaaf3D e = VulOmhullendeStaaf3D(bron, Basis(), lijst, staaf, deel);
+  TekenOmhullendeVenster3D(m, e, o, t);
 }
 
 void OmhullendenVenster::Render(QImage& beeld) {
@@ -329,6 +398,7 @@ void OmhullendenVenster::ComboBox1Change() {
     }
     staafNr_ = static_cast<int>(std::clamp<long long>(nr, 1, std::max(1, m.AantalStaven)));
     if (auto* geometrie = OpenVenster<GeometrieVenster2D>()) geometrie->Markeer(0, staafNr_);
+    if (auto* plot = OpenVenster<GeometrieVenster3D>(); plot && DrieD()) plot->MarkeerAparteStaafInRood3D(staafNr_ - 1);
     FormPaint();
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::Stil);
@@ -345,6 +415,42 @@ void OmhullendenVenster::KiesKwantiteit(int tab) {
   if (tab >= 0 && tab < TabSet2->count()) TabSet2->setCurrentIndex(tab);
 }
 
+void OmhullendenVenster::TabSet2Click(int tab) {
+  shell_.BezigCursor(true);
+  bool tekenen = true;
+  try {
+    const Model& m = model();
+    const QString tekst = TabSet2->tabText(tab);
+    const bool controle = tekst == Q(T(1835)) || tekst == Q(T(766));
+    if (DrieD() && controle && !m.Wapening3DAanwezig && !alfa_.AlphaCrBerekend && AlfaCrGevraagd(m)) {
+      const auto* keuze = OpenVenster<ResultaatKeuze3D>();
+      const auto r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+      if (keuze && keuze->AlfaCr().AlphaCrBerekend) alfa_ = keuze->AlfaCr();
+      else if (r && BepaalAlfaCrAlleGevallen(m, *r, RekenOpties{}, shell_, alfa_)) tekenen = false;
+    }
+  } catch (const std::exception& e) {
+    tekenen = false;
+    BehandelFout(e, shell_, FoutVorm::Stil);
+  }
+  if (tekenen) {
+    getoondeTab_ = tab;
+    FormPaint();
+  } else {
+    // The analysis failed: the previous tab and its picture stay.
+    const QSignalBlocker stil(TabSet2);
+    TabSet2->setCurrentIndex(getoondeTab_);
+  }
+  shell_.BezigCursor(false);
+}
+
+void OmhullendenVenster::SpeedButton4Click() {
+  try {
+    OmhullendenFontVenster::Open(this, shell_, [this] { FormPaint(); });
+  } catch (const std::exception& e) {
+    BehandelFout(e, shell_, FoutVorm::Stil);
+  }
+}
+
 void OmhullendenVenster::Button1Click() {
   try {
     OmhullendenKeuzeVenster::Open(this, shell_);
@@ -358,7 +464,7 @@ void OmhullendenVenster::NaarKlembordClick() {
     const QSize b = ScrollBox1->viewport()->size();
     QImage beeld(b, QImage::Format_RGB32);
     Render(beeld);
-    PlotNaarKlembord(beeld, b, [this](Canvas& c, PlotToestand2D& p) { TekenOp(c, p); }, shell_);
+    PlotNaarKlembord(beeld, b, [this](Canvas& c, PlotToestand2D& p) { TekenOp(c, p, true); }, shell_);
   } catch (const std::exception& e) {
     BehandelFout(e, shell_, FoutVorm::Stil);
   }
@@ -386,6 +492,10 @@ void OmhullendenVenster::closeEvent(QCloseEvent* e) {
     if (auto* keuze = OpenVenster<OmhullendenKeuzeVenster>()) keuze->close();
     if (auto* keuze = OpenVenster<StaafDiagramPrintVenster>(); keuze && keuze->parentWidget() == this) keuze->close();
     if (auto* geometrie = OpenVenster<GeometrieVenster2D>()) SluitVenster(geometrie);
+    if (DrieD()) {
+      sessie().Uitvoer3DPlotten = false;
+      if (auto* plot = OpenVenster<GeometrieVenster3D>()) SluitVenster(plot);
+    }
     if (MenuStaat) MenuStaat(false);
     BewaarVensterPositie(this, "Form75");
   } catch (const std::exception& ex) {

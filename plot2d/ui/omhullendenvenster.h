@@ -2,16 +2,21 @@
 // TForm75: "Plot envelopes", the envelope window. For one bar it shows the envelopes (per
 // division point the largest and smallest value over a list of base cases or combinations)
 // of the quantity tab: in a 2D model the forces, the stresses or reinforcement and the unity
-// checks (draw2d/omhullendestaaf2d.h). The bar box (typing allowed, kept within the bars),
-// the case choice (TForm76, OmhullendenKeuzeVenster), the clipboard and the print choices
-// (TForm53, StaafDiagramPrintVenster: the bar shown or every bar). The
-// tabs of a 3D model and the font dialog come with the 3D envelopes; the tool bar keeps
-// room for the font button.
+// checks (draw2d/omhullendestaaf2d.h); in a 3D model the moments, the forces, and the
+// stresses and unity checks or the reinforcement of the four faces
+// (draw2d/omhullendestaaf3d.h). The bar box (typing allowed, kept within the bars), the case
+// choice (TForm76, OmhullendenKeuzeVenster), the clipboard (an SVG copy with the vector
+// format), the print choices (TForm53, StaafDiagramPrintVenster: the bar shown or every bar)
+// and the font (TFontOmhullenden, OmhullendenFontVenster).
 //
 // The case list is the window's own state (`NGELIJKOmhulling` with its text `TekstComb`);
-// every paint recomputes the envelopes from the results of the last calculation, changes
-// nothing of the model or the settings, and writes a failure on the picture (the box
-// follows after the paint, once).
+// while the 3D result plots show graphical envelopes the 3D force pages take those lists
+// instead, and leave the window's own alone. Every paint recomputes the envelopes from the
+// results of the last calculation, changes nothing of the model, the settings or the
+// graphical envelope ranges, and writes a failure on the picture (the box follows after the
+// paint, once). The critical load factors that the 3D unity checks need are computed when
+// a stress or unity tab is chosen, never inside a paint; when that analysis fails the tab
+// and the picture stay as they were.
 
 #include <QWidget>
 
@@ -20,10 +25,12 @@
 #include <vector>
 
 #include "draw2d/omhullendestaaf2d.h"
+#include "stability/knikfactor3d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
 #include "plot2d/ui/staafprintbron.h"
 
 class Canvas;
+class Tekenaar2D;
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -56,6 +63,12 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   void KiesStaaf(int staaf) override;
   /// Chooses quantity tab `tab` when it exists.
   void KiesKwantiteit(int tab);
+  /// A quantity tab chosen (`TabSet2Click`): in 3D the stress and unity tabs first compute
+  /// the critical load factors when the model asks for them and they are missing; when
+  /// that fails the previous tab and picture stay.
+  void TabSet2Click(int tab);
+  /// Opens the font dialog (`SpeedButton4Click`).
+  void SpeedButton4Click();
   /// Opens the case choice (`Button1Click`).
   void Button1Click();
   void NaarKlembordClick();
@@ -73,11 +86,14 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   const std::vector<int>& Gevallen() const { return gevallen_; }
   const std::string& TekstComb() const { return tekstComb_; }
   int Kwantiteit() const;
-  /// The general font size of a picture `breedte` × `hoogte` on this screen.
-  int FontGrootte(int breedte, int hoogte) const;
-  /// Draws the page on a canvas whose plot state holds its size (also the printer and the
-  /// tests). Throws what the page throws.
-  OmhullendeUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
+  /// The general font size of a picture `breedte` × `hoogte` on this screen: the fixed
+  /// size, or round((w + h) × 9 / screen width), at least 10 (7 in a vector picture).
+  int FontGrootte(int breedte, int hoogte, bool vector = false) const;
+  /// Draws the page on a canvas whose plot state holds its size (also the printer, the SVG
+  /// copy (`vector`) and the tests). Throws what the page throws.
+  OmhullendeUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot, bool vector = false);
+  /// The critical load factors the 3D checks use.
+  const AlgemeneMethode& AlfaCr() const { return alfa_; }
   PrintSeams print = PrintSeams::Standaard();
   // The print choices' side of the window.
   QWidget* PrintEigenaar() override { return this; }
@@ -95,7 +111,9 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
  private:
   friend class OmhullendenTekenVlak;
   void Render(QImage& beeld);
+  void TekenOp3D(Tekenaar2D& t);
   std::string T(int n) const;
+  static bool DrieD();
 
   Shell& shell_;
   int staafNr_ = 1;
@@ -105,13 +123,15 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   std::string tekstComb_;
   bool printen_ = false;
   std::string fout_, getoondeFout_;
+  AlgemeneMethode alfa_;
+  int getoondeTab_ = 0;
 
   QMenuBar* MainMenu1 = nullptr;
   QLabel *Label1 = nullptr, *Label4 = nullptr;
   QComboBox* ComboBox1 = nullptr;
   QPushButton *Button1 = nullptr, *BitBtn1 = nullptr, *BitBtn2 = nullptr;
   QWidget* DocPanel1 = nullptr;
-  QToolButton *SpeedButton3 = nullptr, *SpeedButton5 = nullptr;
+  QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr;
   OmhullendenTekenVlak* ScrollBox1 = nullptr;
   QTabBar* TabSet2 = nullptr;
 };
