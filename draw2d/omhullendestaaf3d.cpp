@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "draw2d/staafdiagram3d.h"
 #include "core/modelgeometrie.h"
 #include "core/modeltypes.h"
 #include "core/sessie.h"
@@ -635,6 +636,15 @@ OmhullendePagina3D OmhullendePaginaKeuze3D(const Model& m, int tab) {
     case 2067: return OmhullendePagina3D::Wapening;
     default: return OmhullendePagina3D::Momenten;
   }
+}
+
+int OmhullendeTabVanKwantiteitTab3D(const Model& m, int tab) {
+  const std::vector<int> per = KwantiteitTabs3D(m), omhullend = OmhullendeTabs3D(m);
+  if (tab < 0 || tab >= static_cast<int>(per.size())) return 0;
+  int tekst = per[static_cast<std::size_t>(tab)];
+  if (tekst == 4887) tekst = 2067;  // the shear reinforcement: the reinforcement page
+  const auto it = std::find(omhullend.begin(), omhullend.end(), tekst);
+  return it == omhullend.end() ? 0 : static_cast<int>(it - omhullend.begin());
 }
 
 std::vector<int> GeldigeGevallen3D(const Model& m, bool basis, const std::vector<int>& lijst) {

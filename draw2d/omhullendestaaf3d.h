@@ -37,6 +37,11 @@ std::vector<int> OmhullendeTabs3D(const Model& m);
 /// The page that tab `tab` shows (a tab beyond the list shows the moments).
 OmhullendePagina3D OmhullendePaginaKeuze3D(const Model& m, int tab);
 
+/// The envelope tab that shows what tab `tab` of the per-bar window shows (KwantiteitTabs3D,
+/// draw2d/staafdiagram3d.h): the tab of the same quantity, the reinforcement tab for the
+/// shear reinforcement; 0 (the moments) when the envelopes have no such tab.
+int OmhullendeTabVanKwantiteitTab3D(const Model& m, int tab);
+
 /// The entries of `lijst` that name a base case (`basis`, the earthquake case included) or
 /// a combination of the model, in their order; the others are skipped.
 std::vector<int> GeldigeGevallen3D(const Model& m, bool basis, const std::vector<int>& lijst);

@@ -45,6 +45,7 @@
 #include "plot2d/belastingbediening.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "draw2d/omhullendestaaf3d.h"
 #include "plot2d/ui/omhullendenvenster.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
@@ -141,7 +142,8 @@ void StaafDiagramVenster::VanResultaatPlot3D(QMdiArea* werkblad, Shell& shell, c
     if (!omhullend) omhullend = OmhullendenVenster::Open(werkblad, shell);
     omhullend->KiesKwantiteit(0);
     omhullend->KiesStaaf(klik.staaf);
-    omhullend->KiesKwantiteit(klik.tab);
+    // The envelopes have tabs of their own: the one of the same quantity.
+    omhullend->KiesKwantiteit(OmhullendeTabVanKwantiteitTab3D(model(), klik.tab));
     return;
   }
   if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);

@@ -4,6 +4,7 @@
 // the stress limit lines and the earthquake label rule, the unity colours, the four
 // reinforcement faces, the earthquake combination as the factored sum, and the font rule.
 #include "draw2d/omhullendestaaf3d.h"
+#include "draw2d/staafdiagram3d.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,24 @@ TEST(OmhullendeStaaf3D, LijnDieNegatiefEindigtSluitBovenDeAs) {
     if (l.punten[1] == Punt{xEind, sluit}) ++sluitingen;
   EXPECT_EQ(sluitingen, 2);
   EXPECT_EQ(p.TekstBij(Px(0.52), Py(0.51)), T(3323) + "[kN]   **");
+}
+
+// A bar clicked in the 3D result plot with envelopes on: the envelope tab of the quantity
+// the per-bar window would show.
+TEST(OmhullendeStaaf3D, TabVanDePerStaafTab) {
+  Model m;
+  m.SpanningsBerekening3D = true;
+  m.Wapening3DAanwezig = true;
+  // Per bar: moments, forces, reinforcement, shear reinforcement.
+  ASSERT_EQ(KwantiteitTabs3D(m), (std::vector<int>{1852, 1853, 2067, 4887}));
+  EXPECT_EQ(OmhullendeTabVanKwantiteitTab3D(m, 1), 1);
+  EXPECT_EQ(OmhullendeTabVanKwantiteitTab3D(m, 3), 2);
+  // With earthquake loading the envelopes have no reinforcement tab.
+  m.Aardbeving.Ingeschakeld = true;
+  ASSERT_EQ(OmhullendeTabs3D(m), (std::vector<int>{1852, 1853}));
+  EXPECT_EQ(OmhullendeTabVanKwantiteitTab3D(m, 2), 0);
+  EXPECT_EQ(OmhullendeTabVanKwantiteitTab3D(m, 1), 1);
+  EXPECT_EQ(OmhullendeTabVanKwantiteitTab3D(m, 7), 0);
 }
 
 TEST(OmhullendeStaaf3D, TitelsPerEenheidsnummer) {
