@@ -77,6 +77,8 @@ ExterneProgrammasVenster::ExterneProgrammasVenster(Omgeving omgeving, QWidget* p
   ZetExtProgKeuze(RadioGroup1, in.ExterneEditor);
   ZetExtProgKeuze(RadioGroup2, in.ExterneSpreadSheet == 0 ? 0 : 1);
   CheckBox1->setChecked(in.ExterneSpreadSheetOnTop);
+  // Wide enough for its caption.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
 
   // 2. The stay-on-top switch at once (in memory).
   connect(CheckBox1, &QCheckBox::toggled, this, [](bool aan) { instellingen().ExterneSpreadSheetOnTop = aan; });

@@ -97,6 +97,8 @@ UiterlijkVenster::UiterlijkVenster(Shell& shell, QWidget* parent)
   lay->addWidget(ListBox1);
   lay->addLayout(knoppen);
   setWindowTitle(T(264));
+  // Wide enough for its caption.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 140);
 
   // 1.-2. The styles, the stored one selected.
   ListBox1->addItems(StijlNamen());

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -116,6 +117,10 @@ VensterFormaatVenster::VensterFormaatVenster(Shell& shell, QWidget* parent) : QW
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) {
     instellingen().AutomatischeSchermVerhouding = aan;
     Panel2->setVisible(!aan);
+    // The percentage panel gets its room: the window (its workspace frame) grows to fit.
+    layout()->activate();
+    QWidget* kader = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    kader->resize(kader->size().expandedTo(kader->sizeHint()));
   });
   // 3. The design size is 100 %.
   connect(CheckBox2, &QCheckBox::toggled, this, [this](bool aan) {
