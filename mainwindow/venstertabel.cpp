@@ -37,9 +37,19 @@ const std::vector<VensterRegel> kRegels = {
     {"TScreenCapture", "SchermafdrukVenster", "mainwindow", "", "", {}, {}},
     {"TVergrootglas", "VergrootglasVenster", "mainwindow", "", "", {}, {}},
     {"TKlembordViewer", "KlembordVenster", "mainwindow", "Klembord1", "", {}, {}},
+    // The option windows of the look and the language (mainwindow/ui/optievensters.cpp) and
+    // the preview beside the model-open dialog.
+    {"TTaalKeuzeKalvora", "TaalKeuzeVenster", "mainwindow", "UitvoerNEDERLANDS1", "", {}, {}},
+    {"TForm96", "ExterneProgrammasVenster", "mainwindow", "StartWord1", "", {}, {}},
+    {"TAanpassenFormaatSchermen", "VensterFormaatVenster", "mainwindow", "Aanpassenformaatschermen1", "", {}, {}},
+    {"TSkinForm", "UiterlijkVenster", "mainwindow", "Skins1", "", {}, {}},
+    {"TKV2Werkblad", "WerkbladAchtergrondVenster", "mainwindow", "Achtergrondwerkblad1", "", {}, {}},
+    {"TFormBitmapOPenFile", "ModelVoorbeeldVenster", "mainwindow", "", "", {}, {}},
 
     // ---- core, checks, examples ----------------------------------------------------------------
     {"TKV2_Eenheden", "EenhedenVenster", "core", "UnitskNandmeters1", "", {}, {}},
+    {"TVluchtigeInformatie", "VluchtigeNotitie", "core", "", "", {}, {}},
+    {"TForm46", "InformatieNotitie", "core", "", "", {}, {}},
     {"TForm116", "InvoerFoutVenster", "checks", "", "", {}, {}},
     {"TConversieDXF_Kalvoran", "DxfSchaalVenster", "modelfiles", "", "", {}, {}},
     {"TForm109", "VoorbeeldKeuzeVenster", "examples", "Voorbeeldinitialiseren2", "", {}, {}},

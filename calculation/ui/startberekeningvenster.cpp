@@ -26,6 +26,7 @@
 #include "core/model.h"
 #include "core/recentbestanden.h"
 #include "core/shell.h"
+#include "core/vluchtigeinformatie.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
@@ -38,7 +39,6 @@
 
 
 namespace {
-constexpr int kNotitieDuur = 8000;  // ms the notice after a calculation stays
 
 /// The pass limit of the design optimisation with recalculation, kept while the program runs.
 int MaxIteratiesOntwerp = 1000;
@@ -412,5 +412,7 @@ void StartBerekeningVenster::OKClick() {
   // The notice points to the output menu: only when a window there can be opened.
   if (afloop == BerekeningsAfloop::Gereed && !weg.AfbrekenGevraagd() && omgeving.uitvoerMenuBruikbaar &&
       omgeving.uitvoerMenuBruikbaar())
-    shell.Notitie(TsStart(2916), kNotitieDuur);
+    shell.Notitie(VluchtigeInformatieTekst(model().ProgrammaModus == "Kalvo3D", model().WapeningsBerekening2D, false,
+                                           instellingen().TaalOffset),
+                  VluchtigeInformatieDuur);
 }

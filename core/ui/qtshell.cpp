@@ -1,12 +1,12 @@
 #include "core/ui/qtshell.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 
+#include "core/ui/informatienotitie.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vluchtigenotitie.h"
 
 BoxAntwoord QtShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                          const std::string& titel) {
@@ -72,21 +72,13 @@ void QtShell::BezigCursor(bool aan) {
 
 void QtShell::Voortgang(const std::string& regel) {
   if (voortgangHaak) voortgangHaak(regel);
+  // An open information notice shows the line as what is being prepared.
+  if (!regel.empty() && regel != " ") InformatieNotitie::ZetRegel(regel);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtShell::Notitie(const std::string& tekst, int milliseconden) {
-  auto* label = new QLabel(Q(tekst), eigenaar_, Qt::ToolTip | Qt::FramelessWindowHint);
-  label->setObjectName("TVluchtigeInformatie");
-  label->setAttribute(Qt::WA_DeleteOnClose);
-  label->setStyleSheet("QLabel { background: #ff9a30; color: black; padding: 12px; }");
-  label->adjustSize();
-  if (eigenaar_) {
-    const QRect g = eigenaar_->geometry();
-    label->move(g.center() - QPoint(label->width() / 2, label->height() / 2));
-  }
-  label->show();
-  QTimer::singleShot(milliseconden, label, &QWidget::close);
+  VluchtigeNotitie::Toon(tekst, milliseconden, eigenaar_);
 }
 
 void QtShell::InvoerFout(const std::string& tekst) {

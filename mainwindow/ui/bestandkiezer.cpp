@@ -5,6 +5,7 @@
 
 #include "core/ui/qtekst.h"
 #include "mainwindow/bestandsnamen.h"
+#include "mainwindow/ui/modelvoorbeeldvenster.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ std::optional<BestandKiezer::Keuze> QtBestandKiezer::Openen(QWidget* ouder, cons
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(QFileDialog::ExistingFile);
   d.setNameFilters(filters);
+  // A dialog of model files has the model's preview picture beside it.
+  const QString f = Q(filter).toLower();
+  if (f.contains("*.kvi") || f.contains("*.k3i")) ModelVoorbeeldVenster::Instantie().Koppel(d);
   return Voer(d, filters, filterIndex);
 }
 

@@ -47,6 +47,7 @@
 #include "mainwindow/ui/hulpvensters.h"
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
+#include "mainwindow/ui/optievensters.h"
 #include "mainwindow/ui/vensteropenen.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
@@ -173,6 +174,8 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   // 24.-25. The periodic safety copy runs from now on; a copy left by a failure is read.
   Timer4->start(6000);
   Herlaad();
+  // The option windows; the scaling choice, the workplace picture and the stored style.
+  RegistreerOptieVensters(*this);
 
   AanpassenUnits();
   UpdateMainform();

@@ -109,6 +109,17 @@ class BerekeningswegVensters : public StartVensterTest {
   std::optional<std::string> opslagAntwoord;
 };
 
+// With the reinforcement calculated, the notice after the calculation also points to the
+// reinforcement in the numerical output, on its second line.
+TEST_F(BerekeningswegVensters, NotitieNaBerekeningMetWapeningHeeftDeTweedeRegel) {
+  model() = Uitkrager2D();
+  model().WapeningsBerekening2D = true;
+  StartBerekeningVenster* d = OpenDialoog(map.bestand("wapening.kvu"));
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(2916) + "\n" + T(4839)});
+}
+
 TEST_F(BerekeningswegVensters, Model2DDoorDeDialoogTotHetRapportInDeEditor) {
   model() = Uitkrager2D();
   const std::string uitvoer = map.bestand("balk.kvu");

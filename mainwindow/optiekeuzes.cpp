@@ -1,0 +1,42 @@
+#include "mainwindow/optiekeuzes.h"
+
+#include <cmath>
+
+#include "core/localizer.h"
+#include "core/settingsstore.h"
+
+SchaalPercentageKeuze ControleerSchaalPercentage(int percentage) {
+  if (percentage < KleinsteSchaalPercentage) return {KleinsteSchaalPercentage, 4920};
+  if (percentage > GrootsteSchaalPercentage) return {GrootsteSchaalPercentage, 4929};
+  return {percentage, 0};
+}
+
+std::string SchaalPercentageWaarschuwing(int taalOffset, int tekst) {
+  const int grens = tekst == 4929 ? GrootsteSchaalPercentage : KleinsteSchaalPercentage;
+  return TResourceLocalizer::Tekst(taalOffset, tekst) + " " + std::to_string(grens) + " % " +
+         TResourceLocalizer::Tekst(taalOffset, 4921);
+}
+
+int SchaalPercentageVanHoogte(int schermHoogteVerhouding, int ontwerpSchermHoogteForms) {
+  if (ontwerpSchermHoogteForms <= 0) return 100;
+  return static_cast<int>(std::lround(schermHoogteVerhouding * 100.0 / ontwerpSchermHoogteForms));
+}
+
+WerkbladPlaatje PlaatjeVanHetUur(const std::string& programmaMap, int uur) {
+  std::string map = programmaMap;
+  if (!map.empty() && map.back() != '/') map += '/';
+  if (uur % 2 == 1) return {map + WerkbladPlaatje1, 1};
+  return {map + WerkbladPlaatje2, 2};
+}
+
+WerkbladPlaatje WerkbladPlaatjeBijStart(int typeAfbeelding, const std::string& naam,
+                                        const std::string& programmaMap, int uur) {
+  if (typeAfbeelding == 0 || typeAfbeelding == 1) return {};
+  if (typeAfbeelding == 3 || naam.empty() || naam == DefaultAchtergrond) return PlaatjeVanHetUur(programmaMap, uur);
+  return {naam, 3};
+}
+
+std::string WerkbladPagina(int keuze) {
+  if (keuze != 1 && keuze != 2) return {};
+  return LeesWaarde(WeergaveWerkbladSleutel, keuze == 1 ? "PaginaPlaatje1" : "PaginaPlaatje2", std::string());
+}

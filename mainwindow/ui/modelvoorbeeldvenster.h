@@ -1,0 +1,40 @@
+#pragma once
+// TFormBitmapOPenFile: the preview beside the model-open dialog. For the file selected in
+// the dialog it shows the picture saved with the model ("<model>2.svg" for a 2D model,
+// "<model>3.svg" for a 3D one), or "No preview available" when there is none. One window
+// serves every dialog of the run; the dialog shows it beside itself and hides it when it
+// closes.
+
+#include <QWidget>
+
+#include <string>
+
+class QFileDialog;
+class QLabel;
+
+class ModelVoorbeeldVenster : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ModelVoorbeeldVenster(QWidget* parent = nullptr);
+
+  /// The one window of the run (made at the first call).
+  static ModelVoorbeeldVenster& Instantie();
+
+  /// Shows the preview of model file `modelPad` (empty: none); true when a picture shows.
+  bool ToonVoorbeeld(const std::string& modelPad);
+  /// Clears the picture (WissenVoorbeeldPlaatje): "No preview available" shows.
+  void WissenVoorbeeldPlaatje();
+
+  /// Places the window beside `dialoog`, follows its selection and hides with it.
+  void Koppel(QFileDialog& dialoog);
+
+  QLabel* Panel1;  // "Load input"
+  QLabel* Image1;  // the picture, hidden while there is none
+  QLabel* Label1;  // "No preview available"
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  std::string pad_;  // the model file shown
+};
