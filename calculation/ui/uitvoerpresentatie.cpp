@@ -24,6 +24,8 @@ void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiAre
   shell.BezigCursor(true);
   auto* editor = new RapportEditor(shell);
   editor->ZetTekstFont("Courier New", 10);
+  // Right after the input echo and the calculation: the picture buttons of the report.
+  editor->InstellenFiguurKnoppen(true);
   QMdiSubWindow* sub = nullptr;
   if (werkblad) {
     sub = werkblad->addSubWindow(editor);
