@@ -1,9 +1,11 @@
 #include "plot2d/ui/rapportfiguurtekenaar.h"
 
+#include <QDialog>
 #include <QPainter>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/canvas.h"
@@ -22,6 +24,7 @@
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/vervormingsplot2d.h"
 #include "draw3d/camera3d.h"
+#include "draw3d/resultaatplot3d.h"
 #include "draw3d/tekening3d.h"
 #include "dynamics/eigenfrequenties.h"
 #include "influencelines/invloedsordinaten2d.h"
@@ -30,8 +33,11 @@
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "plot2d/ui/vervormingsplotkoppeling2d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
+#include "results3d/plotlijnen3d.h"
 #include "report/ui/rapportfiguurhaak.h"
 
 namespace {
@@ -212,23 +218,80 @@ void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
   // No colour gradient behind a picture for the report; every bar drawn.
   o.kleurverloopAchtergrond = false;
   o.stavenTekenen.assign(m.AantalStaven, true);
+  o.geval = f.tab;
+  o.basisGekozen = !f.combinatie;
+  o.richting = 3;  // all directions
+  std::optional<PlotGrootheid3D> grootheid;
   switch (f.soort) {
     case FiguurSoort::Geometrie: o.plotType = 0; break;
     case FiguurSoort::Staafbelasting: o.plotType = 1; break;
     case FiguurSoort::Knoopbelasting: o.plotType = 2; break;
+    case FiguurSoort::Verplaatsing: o.plotType = 6; grootheid = PlotGrootheid3D::N; break;
+    case FiguurSoort::Oplegreactie: o.plotType = 3; grootheid = PlotGrootheid3D::Reacties; break;
+    case FiguurSoort::Kracht: {
+      static constexpr PlotGrootheid3D kSoorten[] = {PlotGrootheid3D::N,  PlotGrootheid3D::Vy, PlotGrootheid3D::Vz,
+                                                     PlotGrootheid3D::Mx, PlotGrootheid3D::My, PlotGrootheid3D::Mz};
+      if (f.resultaatSoort < 1 || f.resultaatSoort > 6) throw std::runtime_error("no such result kind");
+      o.plotType = 3;
+      grootheid = kSoorten[f.resultaatSoort - 1];
+      break;
+    }
     default: throw std::runtime_error("no picture of this kind");
   }
-  o.geval = f.tab;
-  o.basisGekozen = true;
-  o.richting = 3;  // all directions
+  std::shared_ptr<const Resultaten3D> r;
+  if (grootheid) {
+    r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+    if (!r) throw std::runtime_error("no results");
+    o.uitvoer = true;
+    o.oplegreactiesTonen = *grootheid == PlotGrootheid3D::Reacties;
+  }
   Camera3D camera;
   TekenPlot3D(m, canvas, o, camera);
+  if (!grootheid) return;
+
+  // The results over the structure, as the 3D window draws them for this case.
+  PlotVraag3D v;
+  v.grootheid = *grootheid;
+  v.basis = !f.combinatie;
+  v.nummer = v.basis && m.GeometrischNietLineair3D ? m.NietLineairBasisBelastingGeval : f.tab + 1;
+  v.n = AantalPuntenPlot3D(m, v.grootheid, v.basis, v.nummer);
+  v.omhullend = f.enveloppe && o.plotType == 3;
+  if (v.omhullend) {
+    const TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
+    const std::vector<int>& lijst = v.basis ? e.NGELIJKOmhulling : e.NGELIJKCombinatieOmhulling;
+    const int laatste = v.basis ? e.AantalBelGevalOmHul : e.AantalCombBelGevalOmHul;
+    for (int k = 0; k <= laatste && k < static_cast<int>(lijst.size()); ++k) v.lijst.push_back(lijst[static_cast<std::size_t>(k)]);
+    if (v.lijst.empty())
+      for (int k = 1; k <= (v.basis ? m.AantalBasisBelastingen : m.AantalCombinaties); ++k) v.lijst.push_back(k);
+  }
+  const auto a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
+  PlotBerekening3D b(m, *r, a.get(), v);
+  ResultaatOpties3D ro;
+  ro.taalOffset = o.taalOffset;
+  ro.fontGrootte = o.fontGrootte;
+  ro.fontNaam = o.fontNaam;
+  ro.emacht = in.UitvoerEmachtFormaat;
+  ro.plotSchaal = o.schaalDoorsnede;
+  ro.waardenSchrijven = in.WaardenPlottenBelastingen3D;
+  ro.arceren = in.Arceren;
+  ro.pijltjes = in.PijltjesTekenenBijPlottenUitvoer;
+  ro.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
+  ro.stavenTekenen = o.stavenTekenen;
+  if (o.plotType == 6) {
+    ro.schaalVervorming = AutomatischeVervormingsSchaal3D(GrootsteVerplaatsingsComponent3D(m, b, o.stavenTekenen),
+                                                          camera.ModelGrenzen.Diagonaal());
+    PlotVerplaatsingen3D(m, b, canvas, camera, ro);
+  } else {
+    PlotKrachtsverdelingen3D(m, b, canvas, camera, ro);
+  }
 }
 
 }  // namespace
 
 bool RapportFiguurBeschikbaar(FiguurSoort soort, bool drieD) {
-  if (drieD) return soort == FiguurSoort::Geometrie || soort == FiguurSoort::Staafbelasting || soort == FiguurSoort::Knoopbelasting;
+  if (drieD)
+    return soort == FiguurSoort::Geometrie || soort == FiguurSoort::Staafbelasting || soort == FiguurSoort::Knoopbelasting ||
+           soort == FiguurSoort::Verplaatsing || soort == FiguurSoort::Oplegreactie || soort == FiguurSoort::Kracht;
   return soort != FiguurSoort::StaafDiagram && soort != FiguurSoort::Omhullende;
 }
 
@@ -260,6 +323,20 @@ void InstallerenRapportFiguren() {
   h.grijs = [] {
     return model().ProgrammaModus == "Kalvo3D" ? TekenOptiesVenster3D::KleurModus == 1
                                                : BelastingPlotOptiesVenster2D::KleurModus == 1;
+  };
+  h.opties = [](QWidget* editor, Shell& shell, bool invoerEchoGeschreven) {
+    // The options dialog of the plots the pictures come from, owned by the editor.
+    QDialog* d = nullptr;
+    if (model().ProgrammaModus == "Kalvo3D")
+      d = TekenOptiesVenster3D::Open(editor, shell, true);
+    else if (invoerEchoGeschreven)
+      d = BelastingPlotOptiesVenster2D::Open(editor, shell);
+    else
+      d = StaafDiagramOptiesVenster::Open(editor, shell);
+    if (!d) return;
+    if (auto* groep = d->findChild<QWidget*>("GroupBox2")) groep->show();
+    if (!(model().ProgrammaModus == "Kalvo3D"))
+      if (auto* knop = d->findChild<QWidget*>("BitBtn2")) knop->hide();
   };
   h.aanvullen = [](RapportFiguurGegevens& g) {
     g.enveloppesAfbeelden = sessie().EnveloppesGrafisch.EnveloppesAfbeelden;

@@ -470,7 +470,7 @@ void RapportEditor::SpeedButton6Click() {
 }
 
 void RapportEditor::BitBtn2Click() {
-  if (FiguurHaak().opties) FiguurHaak().opties(this, invoerEchoGeschreven_);
+  if (FiguurHaak().opties) FiguurHaak().opties(this, shell_, invoerEchoGeschreven_);
 }
 
 void RapportEditor::Edit2Change() {

@@ -9,6 +9,7 @@
 #include <QSize>
 
 class QWidget;
+class Shell;
 
 #include <functional>
 
@@ -26,7 +27,7 @@ struct RapportFiguurHaak {
   /// numeric report's choices).
   std::function<void(RapportFiguurGegevens& g)> aanvullen;
   /// The plot options dialog for the pictures, owned by `editor`.
-  std::function<void(QWidget* editor, bool invoerEchoGeschreven)> opties;
+  std::function<void(QWidget* editor, Shell& shell, bool invoerEchoGeschreven)> opties;
 };
 
 /// The one instance; empty until the plots are installed (the editor's buttons then stay

@@ -16,8 +16,10 @@
 #include "core/ui/openvensters.h"
 #include "draw2d/plotcoordinaten.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
+#include "support/reken3d.h"
 #include "support/modelvergelijking.h"
 #include "support/testhulp.h"
 
@@ -139,7 +141,37 @@ TEST_F(RapportFiguur, ThreeDimensionalGeometryAndLoads) {
     EXPECT_FALSE(c.Primitieven().empty());
   }
   EXPECT_TRUE(kvtest::ModelVerschillen(voor, model()).empty());
-  EXPECT_FALSE(RapportFiguurBeschikbaar(FiguurSoort::Kracht, true));
+  EXPECT_TRUE(RapportFiguurBeschikbaar(FiguurSoort::Kracht, true));
+  EXPECT_FALSE(RapportFiguurBeschikbaar(FiguurSoort::Eigenvorm, true));
+}
+
+TEST_F(RapportFiguur, ThreeDimensionalResultPicturesDrawTheCaseAndKindAsked) {
+  // A cantilever column with a horizontal tip load: torsion is zero, bending is not.
+  kvtest3d::ModelBouwer3D b(1);
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 3);
+  b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Inklemming(k1);
+  b.KnoopLast(1, k2, {10, 0, 0, 0, 0, 0});
+  model() = b.m;
+  const std::shared_ptr<const Resultaten3D> r = kvtest3d::Reken3D(model());
+  ASSERT_TRUE(r);
+  const auto oud = ResultaatKeuze3D::Resultaten;
+  ResultaatKeuze3D::Resultaten = [r] { return r; };
+  const auto teken = [&](FiguurSoort s, int soort) {
+    FiguurOpdracht o = Opdracht(s);
+    o.resultaatSoort = soort;
+    OpnameCanvas c(680, 451);
+    TekenRapportFiguur(model(), o, c);
+    return c.Primitieven().size();
+  };
+  // No torsion: its picture is the frame alone; the others draw over it.
+  const std::size_t frame = teken(FiguurSoort::Kracht, 4);
+  EXPECT_GT(teken(FiguurSoort::Kracht, 5), frame);  // bending about Y
+  EXPECT_GT(teken(FiguurSoort::Verplaatsing, 0), frame);
+  EXPECT_GT(teken(FiguurSoort::Oplegreactie, 0), frame);
+  ResultaatKeuze3D::Resultaten = nullptr;
+  EXPECT_THROW(teken(FiguurSoort::Kracht, 5), std::runtime_error);
+  ResultaatKeuze3D::Resultaten = oud;
 }
 
 }  // namespace
