@@ -19,6 +19,7 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "report/ui/rapportfiguurhaak.h"
+#include "report/ui/rtfqt.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -232,6 +233,28 @@ TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   const QStringList regels = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   // Two heading lines, then one line per picture.
   EXPECT_EQ(regels.size(), 4) << regels.join('\n').toStdString();
+}
+
+TEST(FiguurKleuren, AtMost256ColoursAndGreyTonesInColourMode1) {
+  // A picture with far more than 256 colours.
+  QImage b(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) b.setPixel(x, y, qRgb(4 * x, 4 * y, (x * y) % 256));
+  const DibAfbeelding kleur = UitQImage(b, false);
+  EXPECT_LE(kleur.palet.size(), 256u);
+  EXPECT_EQ(kleur.breedte, 64);
+  const DibAfbeelding grijs = UitQImage(b, true);
+  ASSERT_LE(grijs.palet.size(), 256u);
+  for (std::uint32_t k : grijs.palet) {
+    const std::uint32_t r = k >> 16 & 0xFF, g = k >> 8 & 0xFF, bl = k & 0xFF;
+    EXPECT_TRUE(r == g && g == bl) << std::hex << k;
+  }
+  // A picture of few colours keeps them exactly.
+  QImage twee(3, 1, QImage::Format_RGB32);
+  twee.setPixel(0, 0, qRgb(200, 30, 30));
+  twee.setPixel(1, 0, qRgb(0, 0, 255));
+  twee.setPixel(2, 0, qRgb(200, 30, 30));
+  EXPECT_EQ(NaarQImage(UitQImage(twee, false)), twee);
 }
 
 }  // namespace
