@@ -2,7 +2,7 @@
 
 std::string RtfAlinea::Tekst() const {
   std::string s;
-  for (const RtfRun& r : runs) s += r.tekst;
+  for (const RtfRun& r : runs) s += r.afbeelding.empty() ? r.tekst : std::string(kAfbeeldingTeken);
   return s;
 }
 
@@ -17,8 +17,14 @@ std::string RtfDocument::Tekst() const {
 
 void VoegTekstToe(RtfAlinea& alinea, const std::string& tekst, const RtfTekenOpmaak& opmaak) {
   if (tekst.empty()) return;
-  if (!alinea.runs.empty() && alinea.runs.back().opmaak == opmaak)
+  if (!alinea.runs.empty() && alinea.runs.back().opmaak == opmaak && alinea.runs.back().afbeelding.empty())
     alinea.runs.back().tekst += tekst;
   else
-    alinea.runs.push_back(RtfRun{tekst, opmaak});
+    alinea.runs.push_back(RtfRun{tekst, opmaak, {}, 0, 0});
+}
+
+void VoegAfbeeldingToe(RtfAlinea& alinea, std::vector<std::uint8_t> dib, const RtfTekenOpmaak& opmaak, int breedte,
+                       int hoogte) {
+  if (dib.empty()) return;
+  alinea.runs.push_back(RtfRun{std::string(), opmaak, std::move(dib), breedte, hoogte});
 }

@@ -8,6 +8,7 @@
 // RTF's \li, \ri, \fi). Text is UTF-8; inside a run '\t' is a tab and '\n' a line break
 // within the paragraph (RTF's \line); paragraph ends are not characters of any run.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,15 @@ struct RtfAlineaOpmaak {
   friend bool operator==(const RtfAlineaOpmaak&, const RtfAlineaOpmaak&) = default;
 };
 
-/// Text of one format; never empty in a document the reader made.
+/// Text of one format; never empty in a document the reader made, except for a picture:
+/// then `afbeelding` holds its device-independent bitmap (report/dibafbeelding.h) and the
+/// run stands for one character of the text.
 struct RtfRun {
   std::string tekst;
   RtfTekenOpmaak opmaak;
+  std::vector<std::uint8_t> afbeelding;
+  /// The size a picture is shown at [px]; 0: its bitmap's size.
+  int weergaveBreedte = 0, weergaveHoogte = 0;
   friend bool operator==(const RtfRun&, const RtfRun&) = default;
 };
 
@@ -51,7 +57,7 @@ struct RtfAlinea {
   RtfAlineaOpmaak opmaak;
   friend bool operator==(const RtfAlinea&, const RtfAlinea&) = default;
 
-  /// The paragraph's text without formats.
+  /// The paragraph's text without formats; a picture is U+FFFC.
   std::string Tekst() const;
 };
 
@@ -63,6 +69,14 @@ struct RtfDocument {
   /// The text without formats, paragraphs joined by '\n'.
   std::string Tekst() const;
 };
+
+/// A picture in the text: the object character U+FFFC.
+inline constexpr const char* kAfbeeldingTeken = "\xEF\xBF\xBC";
+
+/// Appends a picture (its bitmap bytes) as a run of its own, shown at `breedte` × `hoogte`
+/// pixels (0: the bitmap's size).
+void VoegAfbeeldingToe(RtfAlinea& alinea, std::vector<std::uint8_t> dib, const RtfTekenOpmaak& opmaak, int breedte = 0,
+                       int hoogte = 0);
 
 /// Appends text in a format to a paragraph: to its last run when that has the same
 /// format, else as a new run. Empty text adds nothing.

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/textfile.h"
+#include "report/dibafbeelding.h"
 
 namespace {
 
 /// Where the text of a group goes.
-enum class Bestemming { Tekst, Overslaan, FontTabel, KleurTabel };
+enum class Bestemming { Tekst, Overslaan, FontTabel, KleurTabel, Afbeelding };
 
 /// The state RTF saves at "{" and restores at "}".
 struct GroepStaat {
@@ -36,7 +37,7 @@ struct GroepStaat {
 /// passed over as well.)
 const std::set<std::string_view>& OverTeSlaan() {
   static const std::set<std::string_view> s = {
-      "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
+      "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer",
       "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable", "revtbl",
       "rsidtbl", "generator", "xmlnstbl", "filetbl", "objdata", "fldinst", "themedata",
       "colorschememapping", "latentstyles", "datastore", "datafield", "bkmkstart", "bkmkend",
@@ -130,6 +131,9 @@ class Lezer {
     Verwerk();
     overslaan_ = 0;
     if (Staat().bestemming == Bestemming::FontTabel) BewaarFontNaam();
+    if (Staat().bestemming == Bestemming::Afbeelding && stapel_.size() > 1 &&
+        stapel_[stapel_.size() - 2].bestemming != Bestemming::Afbeelding)
+      AfbeeldingKlaar();
     // The document's own group is never left: a closing brace too many (or text after
     // the last brace) then does not lose its text or format.
     if (stapel_.size() > 1) stapel_.pop_back();
@@ -188,8 +192,21 @@ class Lezer {
       case Bestemming::KleurTabel:
         if (utf8.find(';') != std::string::npos) BewaarKleur();
         break;
+      case Bestemming::Afbeelding: afbeeldingHex_ += utf8; break;
       case Bestemming::Overslaan: break;
     }
+  }
+
+  /// The end of a picture group: a device-independent bitmap becomes a picture of the
+  /// paragraph; pictures of other kinds are passed over.
+  void AfbeeldingKlaar() {
+    std::vector<std::uint8_t> dib;
+    if (afbeeldingDib_) dib = UitHexTekst(afbeeldingHex_);
+    afbeeldingHex_.clear();
+    afbeeldingDib_ = false;
+    if (dib.empty() || !LeesDib(dib)) return;
+    if (stapel_[stapel_.size() - 2].bestemming != Bestemming::Tekst) return;
+    VoegAfbeeldingToe(alinea_, std::move(dib), Opmaak(), afbeeldingBreedte_, afbeeldingHoogte_);
   }
 
   void Unicode(int n) {
@@ -378,6 +395,19 @@ class Lezer {
       kleurIngesteld_ = false;
       return;
     }
+    if (w == "pict") {
+      s.bestemming = Bestemming::Afbeelding;
+      afbeeldingHex_.clear();
+      afbeeldingDib_ = false;
+      afbeeldingBreedte_ = afbeeldingHoogte_ = 0;
+      return;
+    }
+    if (s.bestemming == Bestemming::Afbeelding) {
+      if (w == "dibitmap") afbeeldingDib_ = true;
+      if (w == "picwgoal") afbeeldingBreedte_ = std::max(0, n) / 15;
+      if (w == "pichgoal") afbeeldingHoogte_ = std::max(0, n) / 15;
+      return;
+    }
     if (OverTeSlaan().count(w)) {
       s.bestemming = Bestemming::Overslaan;
       return;
@@ -447,6 +477,10 @@ class Lezer {
   int deff_ = 0;
   int fontNummer_ = 0;
   std::string fontNaam_;
+
+  std::string afbeeldingHex_;
+  bool afbeeldingDib_ = false;
+  int afbeeldingBreedte_ = 0, afbeeldingHoogte_ = 0;
 
   std::vector<RGBKleur> kleuren_;
   RGBKleur kleur_;

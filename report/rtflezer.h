@@ -3,8 +3,9 @@
 // writers produce (core/rapportregels.h: the fixed font and colour tables, run prefixes
 // "\plain\fN\fsN\cfN\b\i\ul ", "\par ", escaped braces and backslashes, \'hh and \uN)
 // and what a word processor writes back when it saves such a report: style sheets,
-// document information, "\*" destinations, pictures and other groups it does not show are
-// passed over; unknown control words are ignored while the text around them is kept;
+// document information, "\*" destinations and other groups it does not show are passed
+// over; a picture stored as a device-independent bitmap ("\pict\dibitmap", as the report
+// editor writes its plot pictures) becomes a picture run, other pictures are passed over; unknown control words are ignored while the text around them is kept;
 // \line, \tab, \pard, paragraph alignment and indents, fields (their shown result), table
 // cells (as tabs) and rows (as paragraphs) are understood.
 //

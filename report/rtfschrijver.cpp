@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/rapportregels.h"
+#include "report/dibafbeelding.h"
 
 namespace {
 
@@ -133,6 +134,19 @@ std::string TekstRtfschrijver(const std::string& t) {
   return uit;
 }
 
+/// A picture as a "\pict\dibitmap" group: the bitmap's bytes in hex, its size in pixels
+/// and, when it is shown at another size, that size in twips (15 a pixel).
+std::string AfbeeldingRtfschrijver(const RtfRun& r) {
+  std::string s = "{\\pict\\dibitmap0";
+  if (const auto a = LeesDib(r.afbeelding)) {
+    s += "\\picw" + std::to_string(a->breedte) + "\\pich" + std::to_string(a->hoogte);
+    if (r.weergaveBreedte > 0 && r.weergaveHoogte > 0 &&
+        (r.weergaveBreedte != a->breedte || r.weergaveHoogte != a->hoogte))
+      s += "\\picwgoal" + std::to_string(15 * r.weergaveBreedte) + "\\pichgoal" + std::to_string(15 * r.weergaveHoogte);
+  }
+  return s + ' ' + HexTekst(r.afbeelding) + '}';
+}
+
 }  // namespace
 
 std::string SchrijfRtf(const RtfDocument& doc) {
@@ -154,6 +168,10 @@ std::string SchrijfRtf(const RtfDocument& doc) {
       huidigeAlinea = a.opmaak;
     }
     for (const RtfRun& r : a.runs) {
+      if (!r.afbeelding.empty()) {
+        regel += AfbeeldingRtfschrijver(r);
+        continue;
+      }
       if (r.tekst.empty()) continue;
       if (!(r.opmaak == huidig)) {
         regel += Prefix(r.opmaak, tabellen);

@@ -10,7 +10,7 @@
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/rapporteditor.h"
 
-void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiArea* werkblad) {
+void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiArea* werkblad, bool naInvoerEcho) {
   if (instellingen().ExterneEditor == 1 || instellingen().ExterneEditor == 2) {
     // Word, or Writer with the full path: no current folder.
     StartTekstVerwerker(instellingen().ExterneEditor, pad, shell);
@@ -24,6 +24,8 @@ void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiAre
   shell.BezigCursor(true);
   auto* editor = new RapportEditor(shell);
   editor->ZetTekstFont("Courier New", 10);
+  // The picture buttons of a calculation's report, or of a numeric report.
+  editor->InstellenFiguurKnoppen(naInvoerEcho);
   QMdiSubWindow* sub = nullptr;
   if (werkblad) {
     sub = werkblad->addSubWindow(editor);

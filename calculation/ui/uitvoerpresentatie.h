@@ -16,4 +16,7 @@ class Shell;
 /// when it is not installed or does not start, the warning "The Open Office Writer text
 /// processor cannot be found" (text 222) follows; for Word the warning "The Microsoft text
 /// processor cannot be found" (text 2350). The report stays on disk in every case.
-void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiArea* werkblad);
+/// `naInvoerEcho`: the report of a calculation, headed by its input echo (the editor offers
+/// the picture buttons of the echo and the results); else a numeric report (the button of
+/// its per-bar diagrams).
+void OpenenUitvoerInTekstVerwerker(const std::string& pad, Shell& shell, QMdiArea* werkblad, bool naInvoerEcho = true);

@@ -25,6 +25,8 @@
 #include "input3d/ui/beddingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/vensteropenen.h"
+#include "plot2d/ui/rapportfiguurtekenaar.h"
+#include "report/ui/rapportfiguurhaak.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
@@ -259,6 +261,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     return e && e->vrijheden == 3 ? e : nullptr;
   };
   InvloedslijnenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Invloedslijnen2D; };
+  // The report editor's pictures are drawn by these plots.
+  InstallerenRapportFiguren();
   ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
   // These hooks hold the main window: they go with it, so that no plot drawn afterwards
   // (a window outliving it, or the next main window's start) reads a window that is gone.
@@ -278,6 +282,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     EigenResultatenVoorPlot2D = nullptr;
     InvloedslijnenVoorPlot2D = nullptr;
     ResultaatKeuze3D::Aardbeving = nullptr;
+    FiguurHaak() = RapportFiguurHaak{};
   });
   f.ZetOpdracht(
       "Totalekalvora1",

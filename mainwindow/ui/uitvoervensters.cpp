@@ -43,7 +43,7 @@ void RegistreerUitvoerVensters(HoofdVenster& f) {
     o.shell = &f.shell();
     o.resultaten3D = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };
     o.aardbeving3D = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };
-    o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad()); };
+    o.toonRapport = [&f](const std::string& pad) { OpenenUitvoerInTekstVerwerker(pad, f.shell(), f.werkblad(), false); };
     ZetNumeriekRapport2D(o, [&f] { return f.berekeningsweg().Resultaten().Statisch2D; });
     o.knikFactoren3D = [&f] { return KnikFactorenVan(f); };
     o.toonKnikvormen = [&f](std::shared_ptr<const AlgemeneMethode> knik) {

@@ -230,6 +230,7 @@ RapportEditor::RapportEditor(Shell& shell, QWidget* parent) : QMainWindow(parent
     openMaat_ = QSize(LeesWaarde("EditForm", "Width", 836), LeesWaarde("EditForm", "Height", 744));
   resize(openMaat_);
   SchaalFactorFiguren = LeesWaarde("EditForm", "SchaalFactorFiguren", 100);
+  InstellenFiguurKnoppen(false);
 
   openDialoog = [this](const std::string& start, const QStringList& f, int i) {
     return QtBestandsDialoog(this, false, start, f, i);
@@ -333,6 +334,7 @@ void RapportEditor::MaakSpeedBar() {
   auto* Panel5 = new QWidget(SpeedBar);  // the row of the picture tools
   Panel5->setObjectName("Panel5");
   kolom->addWidget(Panel5, 1);
+  MaakFiguurKnoppen(Panel5);
 
   BitBtn3->setEnabled(false);  // no help pages here
 
@@ -643,7 +645,9 @@ bool RapportEditor::Open(const std::string& AFilename) {
   RichEdit1->setFocus();
   RichEdit1->document()->setModified(false);
   BeschikBareRuimteOorspr = BeschikbaarGeheugen();
+  geheugenBijOpenen_ = BeschikbaarGeheugenNu().value_or(0);
   ToEndDocument = RichEdit1->document()->characterCount() - 1;
+  InstellenAfbeeldingPanelen();
   SelectionChange();
   return true;
 }

@@ -13,8 +13,12 @@
 // File dialogs are reached through openDialoog and saveDialoog, so that tests can answer
 // them. Printing, the print preview and the PDF file go through the editor's page layout
 // (RichPrinter1, report/ui/rapportprinter.h) with the stored header, logo, margins and
-// border lines; the word-processor hand-off writes an RTF copy beside the report. The plot
-// pictures are not in this window yet: their controls are present and disabled.
+// border lines; the word-processor hand-off writes an RTF copy beside the report.
+//
+// The picture buttons (report/ui/rapporteditor_figuren.cpp) find the section headings of a
+// report that a calculation has just written and put the plot of each section right after
+// its heading: geometry, loads, results, mode shapes, influence lines, and in a numeric
+// report the per-bar diagrams. Each button works once; the scale box sizes the pictures.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -26,6 +30,7 @@
 #include <optional>
 #include <string>
 
+#include "report/rapportfiguren.h"
 #include "report/rtfbestand.h"
 
 class QAction;
@@ -163,6 +168,46 @@ class RapportEditor : public QMainWindow {
   /// Opens a finished file (the PDF) with the desktop's viewer.
   std::function<void(const std::string& pad)> openBestand;
 
+  // ---- plot pictures (rapporteditor_figuren.cpp) -----------------------------------------
+  QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
+              *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr,
+              *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr, *SpeedButton14 = nullptr,
+              *BitBtn2 = nullptr, *SpinButton1Up = nullptr, *SpinButton1Down = nullptr;
+  QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Bevel3 = nullptr, *Bevel4 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QWidget* SpinButton1 = nullptr;
+
+  /// The state of the button row for a report shown right after the input echo and the
+  /// calculation (`invoerEchoGeschreven`), else for a numeric report.
+  void InstellenFiguurKnoppen(bool invoerEchoGeschreven);
+  bool InvoerEchoGeschreven() const { return invoerEchoGeschreven_; }
+  /// After a file is opened: the result panels by the headings the text holds.
+  void InstellenAfbeeldingPanelen();
+  void SpeedButton3Click();  // node loads
+  void SpeedButton4Click();  // bar loads
+  void SpeedButton5Click();  // geometry
+  void SpeedButton6Click();  // all pictures
+  void SpeedButton7Click();  // displacements
+  void SpeedButton8Click();  // support reactions
+  void SpeedButton9Click();  // moments
+  void SpeedButton10Click();  // shear forces
+  void SpeedButton11Click();  // normal forces
+  void SpeedButton12Click();  // mode shapes
+  void SpeedButton13Click();  // influence lines
+  void SpeedButton14Click();  // the numeric report's diagrams
+  void BitBtn2Click();  // the plot options
+  void Edit2Change();
+  void SpinButton1DownClick();
+  void SpinButton1UpClick();
+  /// The factor on the base picture sizes.
+  double FiguurSchaalFactor() const;
+  /// The facts of the model and the calculation the buttons go by (by default from the
+  /// program's model; the numeric report and the tests set their own).
+  std::function<RapportFiguurGegevens()> figuurGegevens;
+  /// The screen height the scale goes by [px].
+  std::function<int()> schermHoogte;
+
   // ---- seams ---------------------------------------------------------------------------
   struct BestandsKeuze {
     std::string pad;
@@ -208,6 +253,16 @@ class RapportEditor : public QMainWindow {
   int openFilterIndex_ = 0;  // 0: from the RTF output setting
   bool positieGezet_ = false;
   QSize openMaat_;  // the stored (or design) size it opens at, the workspace allowing
+  bool invoerEchoGeschreven_ = false;
+  std::uint64_t geheugenBijOpenen_ = 0;  // available memory when the file was opened [bytes]
+  void MaakFiguurKnoppen(QWidget* rij);
+  /// Draws and inserts the pictures of one button; false when the memory check stopped it.
+  bool PlaatsFiguren(const std::vector<FiguurPlek>& plekken);
+  /// The end of a picture button: it disables itself, the row follows, a beep.
+  void FiguurKnopKlaar(QToolButton* knop, bool piep = true);
+  void ZetSchaalTekst();
+  RapportFiguurGegevens FiguurGegevens() const;
+  std::u16string FiguurTekst() const;
 
   /// On the first showing: sizes the window (its workspace frame) to its stored or design
   /// size, at least its size hint and at most the workspace (the screen's available area

@@ -1,10 +1,15 @@
 #include "report/ui/rtfqt.h"
 
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
+
+#include <QUrl>
+#include <QVariant>
 
 #include "core/ui/qtekst.h"
 
@@ -13,6 +18,9 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 const QChar kRegelScheiding(0x2028);
 const QChar kObject(0xFFFC);
+// The bitmap bytes a picture was read from, kept with its format so that saving writes the
+// same bytes again.
+constexpr int kDibEigenschap = QTextFormat::UserProperty + 88;
 
 QTextBlockFormat NaarQtAlinea(const RtfAlineaOpmaak& a) {
   QTextBlockFormat bf;
@@ -92,7 +100,14 @@ void ZetInQtDocument(const RtfDocument& rtf, QTextDocument& doc) {
     } else {
       c.insertBlock(bf, eind);
     }
-    for (const RtfRun& r : a.runs) c.insertText(RunTekst(r.tekst), NaarQtOpmaak(r.opmaak));
+    for (const RtfRun& r : a.runs) {
+      if (!r.afbeelding.empty()) {
+        if (const auto dib = LeesDib(r.afbeelding))
+          c.insertImage(AfbeeldingOpmaak(doc, NaarQImage(*dib), r.afbeelding, QSize(r.weergaveBreedte, r.weergaveHoogte)));
+        continue;
+      }
+      c.insertText(RunTekst(r.tekst), NaarQtOpmaak(r.opmaak));
+    }
   }
   c.endEditBlock();
   doc.setUndoRedoEnabled(true);
@@ -110,6 +125,23 @@ RtfDocument UitQtDocument(const QTextDocument& doc) {
       const QTextFragment fr = it.fragment();
       if (!fr.isValid()) continue;
       QString t = fr.text();
+      if (fr.charFormat().isImageFormat()) {
+        // One fragment per picture character; its image from the document's resources.
+        const QTextImageFormat f = fr.charFormat().toImageFormat();
+        std::vector<std::uint8_t> dib;
+        const QByteArray bewaard = f.property(kDibEigenschap).toByteArray();
+        if (!bewaard.isEmpty()) {
+          dib.assign(bewaard.begin(), bewaard.end());
+        } else {
+          const QImage beeld = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+          if (!beeld.isNull()) dib = DibBytes(UitQImage(beeld, false));
+        }
+        for (qsizetype i = 0; i < t.size(); ++i)
+          if (t[i] == kObject && !dib.empty())
+            VoegAfbeeldingToe(a, dib, UitQtOpmaak(fr.charFormat(), standaard), static_cast<int>(std::lround(f.width())),
+                              static_cast<int>(std::lround(f.height())));
+        continue;
+      }
       t.remove(kObject);
       t.replace(kRegelScheiding, QChar('\n'));
       VoegTekstToe(a, t.toStdString(), UitQtOpmaak(fr.charFormat(), standaard));
@@ -117,4 +149,53 @@ RtfDocument UitQtDocument(const QTextDocument& doc) {
     rtf.alineas.push_back(std::move(a));
   }
   return rtf;
+}
+
+QImage NaarQImage(const DibAfbeelding& a) {
+  QImage beeld(a.breedte, a.hoogte, QImage::Format_RGB32);
+  for (int y = 0; y < a.hoogte; ++y) {
+    auto* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y));
+    for (int x = 0; x < a.breedte; ++x) {
+      const std::uint8_t i = a.pixels[static_cast<std::size_t>(y) * a.breedte + x];
+      rij[x] = 0xFF000000u | (i < a.palet.size() ? a.palet[i] : 0u);
+    }
+  }
+  return beeld;
+}
+
+DibAfbeelding UitQImage(const QImage& bron, bool grijs) {
+  QImage acht;
+  if (grijs) {
+    const QImage g = bron.convertToFormat(QImage::Format_Grayscale8);
+    acht = QImage(g.size(), QImage::Format_Indexed8);
+    QList<QRgb> tabel;
+    for (int i = 0; i < 256; ++i) tabel.push_back(qRgb(i, i, i));
+    acht.setColorTable(tabel);
+    for (int y = 0; y < g.height(); ++y) std::copy_n(g.constScanLine(y), g.width(), acht.scanLine(y));
+  } else {
+    acht = bron.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  }
+  DibAfbeelding a;
+  a.breedte = acht.width();
+  a.hoogte = acht.height();
+  for (QRgb k : acht.colorTable()) a.palet.push_back(k & 0xFFFFFFu);
+  if (a.palet.empty()) a.palet.push_back(0xFFFFFFu);
+  a.pixels.resize(static_cast<std::size_t>(a.breedte) * a.hoogte);
+  for (int y = 0; y < a.hoogte; ++y) std::copy_n(acht.constScanLine(y), a.breedte, a.pixels.begin() + static_cast<std::ptrdiff_t>(y) * a.breedte);
+  return a;
+}
+
+QTextImageFormat AfbeeldingOpmaak(QTextDocument& doc, const QImage& beeld, const std::vector<std::uint8_t>& dib,
+                                  QSize weergave) {
+  static int teller = 0;
+  const QString naam = QStringLiteral("kvafbeelding:%1").arg(++teller);
+  doc.addResource(QTextDocument::ImageResource, QUrl(naam), beeld);
+  QTextImageFormat f;
+  f.setName(naam);
+  const bool eigen = weergave.width() > 0 && weergave.height() > 0;
+  f.setWidth(eigen ? weergave.width() : beeld.width());
+  f.setHeight(eigen ? weergave.height() : beeld.height());
+  if (!dib.empty())
+    f.setProperty(kDibEigenschap, QByteArray(reinterpret_cast<const char*>(dib.data()), static_cast<qsizetype>(dib.size())));
+  return f;
 }

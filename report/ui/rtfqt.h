@@ -2,13 +2,18 @@
 // Conversion between the editor's RtfDocument (report/rtfdocument.h) and the Qt text
 // document that QTextEdit shows. Sizes: half points <-> points; indents: twips <-> the
 // document's pixels at 96 per inch (15 twips a pixel, 4/3 pixels a point). A line break
-// within a paragraph ('\n') is Qt's line separator U+2028; embedded objects (U+FFFC) have
-// no place in the document and are left out.
+// within a paragraph ('\n') is Qt's line separator U+2028; a picture is an image of the
+// document (an object character U+FFFC with an image format whose resource holds it);
+// other embedded objects have no place in the document and are left out.
 
 #include <QTextCharFormat>
+#include <QSize>
+#include <QTextImageFormat>
 
+#include "report/dibafbeelding.h"
 #include "report/rtfdocument.h"
 
+class QImage;
 class QTextDocument;
 
 /// Replaces the content of `doc` by `rtf`; the undo history is cleared.
@@ -23,3 +28,13 @@ QTextCharFormat NaarQtOpmaak(const RtfTekenOpmaak& o);
 /// A Qt character format; what it leaves unset comes from `standaard` (the document's
 /// default font; black).
 RtfTekenOpmaak UitQtOpmaak(const QTextCharFormat& f, const QFont& standaard);
+
+/// A bitmap as a Qt image (RGB32).
+QImage NaarQImage(const DibAfbeelding& a);
+/// An image reduced to at most 256 colours, in grey tones when `grijs` is set.
+DibAfbeelding UitQImage(const QImage& beeld, bool grijs);
+/// The image resource of a document for a picture run, under a name of its own; the
+/// format that places it at `weergave` pixels (empty: the image's size) and keeps the
+/// bitmap bytes `dib` (when given) for saving.
+QTextImageFormat AfbeeldingOpmaak(QTextDocument& doc, const QImage& beeld, const std::vector<std::uint8_t>& dib = {},
+                                  QSize weergave = {});

@@ -1,0 +1,350 @@
+#include "plot2d/ui/rapportfiguurtekenaar.h"
+
+#include <QDialog>
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "core/canvas.h"
+#include "core/instellingen.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnamecanvas.h"
+#include "core/sessie.h"
+#include "draw2d/belastingplot2d.h"
+#include "draw2d/eigenvormplot2d.h"
+#include "draw2d/invloedslijnplot2d.h"
+#include "draw2d/modeltekening2d.h"
+#include "draw2d/plotcoordinaten.h"
+#include "draw2d/resultaatplot2d.h"
+#include "draw2d/tekenaar2d.h"
+#include "draw2d/ui/qpaintercanvas.h"
+#include "draw2d/vervormingsplot2d.h"
+#include "draw3d/camera3d.h"
+#include "draw3d/resultaatplot3d.h"
+#include "draw3d/tekening3d.h"
+#include "dynamics/eigenfrequenties.h"
+#include "influencelines/invloedsordinaten2d.h"
+#include "plot2d/belastingbediening.h"
+#include "plot2d/ui/belastingplotoptiesvenster2d.h"
+#include "plot2d/ui/belastingplotvenster2d.h"
+#include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/staafdiagramoptiesvenster.h"
+#include "plot2d/ui/vervormingsplotkoppeling2d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
+#include "plot3d/ui/tekenoptiesvenster3d.h"
+#include "results3d/plotlijnen3d.h"
+#include "report/ui/rapportfiguurhaak.h"
+
+namespace {
+
+std::string KorteNaamFiguur() {
+  const std::string& pad = sessie().Databestand;
+  const auto s = pad.find_last_of("/\\");
+  return s == std::string::npos ? pad : pad.substr(s + 1);
+}
+
+/// The frame options of a 2D picture: those of the geometry window (1) or of the loads and
+/// results window (2), for a picture of the canvas's size.
+TekenOpties2D FrameOpties2D(const Canvas& c, int venster) {
+  const Instellingen& in = instellingen();
+  TekenOpties2D o;
+  o.venster = venster;
+  o.tekenModus = venster;
+  o.bestandsNaam = KorteNaamFiguur();
+  o.taalOffset = in.TaalOffset;
+  o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
+  o.knopenPlotten = in.KnopenPlotten;
+  o.stavenPlotten = in.StavenPlotten;
+  o.beeldvullend = in.Beeldvullend;
+  o.emacht = in.UitvoerEmachtFormaat;
+  o.antiAliasing = GeometrieVenster2D::AntiAliasingLijnen;
+  o.berekeningUitgevoerd = sessie().BerekeningUitgevoerdStatisch;
+  o.schaal.Beeldvullend = in.Beeldvullend;
+  if (venster == 1) {
+    o.titel = TResourceLocalizer::Tekst(in.TaalOffset, 2150);
+    o.fontGrootte = in.FontOpnieuwIngesteld ? in.AlgemeneFontGrootte
+                                            : static_cast<int>(std::lround((c.Breedte() + c.Hoogte()) * 9 / 1000.0));
+    o.richtingLokaleAssen = in.RichtingLokaleAssen;
+    o.hoogteStaven = in.HoogteStavenAfgebeeld2D;
+    o.hoogteLangs = in.StavenPlottenLengte2D;
+    o.aanpassing = GeometrieVenster2D::BewaardeAanpassing != 0 ? GeometrieVenster2D::BewaardeAanpassing : 1;
+  } else {
+    // The loads and results window takes its font from the picture and the screen width.
+    o.fontGrootte = in.FontOpnieuwIngesteld
+                        ? in.AlgemeneFontGrootte
+                        : std::max(10, static_cast<int>(std::lround((c.Breedte() + c.Hoogte()) * 9.0 / 1920)));
+    o.schaal.ResultaatVenster = true;
+  }
+  return o;
+}
+
+void Teken2D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
+  const Instellingen& in = instellingen();
+  PlotToestand2D plot;
+  KiesTekenGebied(plot, canvas.Breedte(), canvas.Hoogte());
+  if (f.soort == FiguurSoort::Geometrie) {
+    const TekenOpties2D o = FrameOpties2D(canvas, 1);
+    Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
+    TekenGeometrie2D(m, t, o);
+    return;
+  }
+  const TekenOpties2D o = FrameOpties2D(canvas, 2);
+  Tekenaar2D t(canvas, plot, o.fontGrootte, o.fontNaam);
+  switch (f.soort) {
+    case FiguurSoort::Staafbelasting:
+    case FiguurSoort::Knoopbelasting: {
+      BelastingPlotOpties2D bo;
+      bo.plotType = f.soort == FiguurSoort::Staafbelasting ? 1 : 2;
+      bo.basis = true;
+      bo.getoond = f.tab;
+      bo.waardenPlotten = in.WaardenPlotten;
+      bo.emacht = in.UitvoerEmachtFormaat;
+      bo.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen;
+      bo.fontGrootte = o.fontGrootte;
+      bo.taalOffset = in.TaalOffset;
+      PlotBelastingen2D(m, t, o, bo);
+      return;
+    }
+    case FiguurSoort::Oplegreactie:
+    case FiguurSoort::Kracht: {
+      const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+      if (!r) throw std::runtime_error("no results");
+      ResultaatPlotOpties2D ro;
+      ro.grootheid = f.soort == FiguurSoort::Oplegreactie ? ResultaatGrootheid2D::Oplegkrachten
+                     : f.resultaatSoort == 3                ? ResultaatGrootheid2D::Momenten
+                     : f.resultaatSoort == 4                ? ResultaatGrootheid2D::Dwarskrachten
+                                                            : ResultaatGrootheid2D::Normaalkrachten;
+      ro.basis = !f.combinatie;
+      ro.getoond = f.tab;
+      ro.enveloppes = f.enveloppe;
+      ro.omhullingBasis = sessie().EnveloppesGrafisch.NGELIJKOmhulling;
+      ro.omhullingCombinaties = sessie().EnveloppesGrafisch.NGELIJKCombinatieOmhulling;
+      if (f.enveloppe && ro.omhullingBasis.empty())
+        for (int i = 1; i <= m.AantalBasisBelastingen; ++i) ro.omhullingBasis.push_back(i);
+      if (f.enveloppe && ro.omhullingCombinaties.empty())
+        for (int i = 1; i <= m.AantalCombinaties; ++i) ro.omhullingCombinaties.push_back(i);
+      ro.waardenPlotten = in.WaardenPlotten;
+      ro.emacht = in.UitvoerEmachtFormaat;
+      ro.arceren = in.Arceren;
+      ro.regenboog = in.Regenboogkleuren;
+      ro.regenboogLijnDikte = BelastingPlotVenster2D::RegenboogLijnDikte;
+      ro.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen;
+      ro.fontGrootte = o.fontGrootte;
+      ro.taalOffset = in.TaalOffset;
+      PlotKrachtsverdeling2D(m, r.get(), t, o, ro);
+      return;
+    }
+    case FiguurSoort::Verplaatsing: {
+      const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
+      if (!r) throw std::runtime_error("no results");
+      VervormingsPlotOpties2D vo;
+      vo.basis = !f.combinatie;
+      vo.getoond = f.tab;
+      vo.voorstellen = true;
+      vo.waardenPlotten = in.WaardenPlotten;
+      vo.emacht = in.UitvoerEmachtFormaat;
+      vo.taalOffset = in.TaalOffset;
+      // First the proposed magnification on a recording pass, then the picture with it.
+      {
+        OpnameCanvas leeg(canvas.Breedte(), canvas.Hoogte());
+        PlotToestand2D p2;
+        KiesTekenGebied(p2, canvas.Breedte(), canvas.Hoogte());
+        Tekenaar2D t2(leeg, p2, o.fontGrootte, o.fontNaam);
+        if (const auto u = PlotVervormingen2D(m, r.get(), t2, o, vo); u.voorstel) vo.factor = *u.voorstel;
+      }
+      vo.voorstellen = false;
+      vo.factorTekst = VergrotingTekst2D(vo.factor);
+      PlotVervormingen2D(m, r.get(), t, o, vo);
+      return;
+    }
+    case FiguurSoort::Eigenvorm: {
+      const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
+      if (!e) throw std::runtime_error("no mode shapes");
+      EigenvormPlotOpties2D eo;
+      eo.mode = f.tab + 1;
+      eo.vergroting = StartVergrotingEigenTrillingen(m);
+      eo.emacht = in.UitvoerEmachtFormaat;
+      eo.taalOffset = in.TaalOffset;
+      PlotEigenvorm2D(m, e.get(), t, o, eo);
+      return;
+    }
+    case FiguurSoort::Invloedslijn: {
+      const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr;
+      if (!r) throw std::runtime_error("no influence lines");
+      InvloedslijnPlotOpties2D io;
+      io.getoond = f.tab;
+      io.waardenPlotten = in.WaardenPlotten;
+      io.emacht = in.UitvoerEmachtFormaat;
+      io.taalOffset = in.TaalOffset;
+      PlotInvloedslijnen2D(m, r.get(), t, o, io);
+      return;
+    }
+    default: throw std::runtime_error("no picture of this kind");
+  }
+}
+
+void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
+  const Instellingen& in = instellingen();
+  TekenOpties3D o;
+  o.taalOffset = in.TaalOffset;
+  o.fontGrootte = in.FontOpnieuwIngesteld
+                      ? in.AlgemeneFontGrootte
+                      : static_cast<int>(std::nearbyint((canvas.Breedte() + canvas.Hoogte()) / 300.0)) + 5;
+  o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
+  o.bestandsNaam = KorteNaamFiguur();
+  o.knopenPlotten = in.KnopenPlotten;
+  o.stavenPlotten = in.StavenPlotten;
+  o.lokaleAssen = in.LokaleAssen;
+  o.richtingLokaleAssen = in.RichtingLokaleAssen;
+  o.normaleRichtingAssen = in.NormaleRichtingAssen;
+  o.scharnierenTonen = in.ScharnierenTonen3D;
+  o.opleggingenTonen = in.OpleggingenTonen3D;
+  o.rasterTonen = in.RasterTonen3D;
+  o.geheleScherm = in.GeheleScherm3D;
+  o.asVerdeling = in.AsVerdeling3D;
+  o.emacht = in.UitvoerEmachtFormaat;
+  o.hoogteStaven = in.HoogteStavenAfgebeeld3D;
+  o.stavenLengte = in.StavenPlottenLengte3D;
+  o.schaalDoorsnede = m.PlotLayout3D.SchaalDoorsnedeHoogte > 0 ? m.PlotLayout3D.SchaalDoorsnedeHoogte : 1.0;
+  o.rasterLijnen = m.RasterLijnen;
+  o.waardenPlotten = in.WaardenPlottenBelastingen3D;
+  o.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
+  o.antiAliasing = GeometrieVenster2D::AntiAliasingLijnen;
+  // No colour gradient behind a picture for the report; every bar drawn.
+  o.kleurverloopAchtergrond = false;
+  o.stavenTekenen.assign(m.AantalStaven, true);
+  o.geval = f.tab;
+  o.basisGekozen = !f.combinatie;
+  o.richting = 3;  // all directions
+  std::optional<PlotGrootheid3D> grootheid;
+  switch (f.soort) {
+    case FiguurSoort::Geometrie: o.plotType = 0; break;
+    case FiguurSoort::Staafbelasting: o.plotType = 1; break;
+    case FiguurSoort::Knoopbelasting: o.plotType = 2; break;
+    case FiguurSoort::Verplaatsing: o.plotType = 6; grootheid = PlotGrootheid3D::N; break;
+    case FiguurSoort::Oplegreactie: o.plotType = 3; grootheid = PlotGrootheid3D::Reacties; break;
+    case FiguurSoort::Kracht: {
+      static constexpr PlotGrootheid3D kSoorten[] = {PlotGrootheid3D::N,  PlotGrootheid3D::Vy, PlotGrootheid3D::Vz,
+                                                     PlotGrootheid3D::Mx, PlotGrootheid3D::My, PlotGrootheid3D::Mz};
+      if (f.resultaatSoort < 1 || f.resultaatSoort > 6) throw std::runtime_error("no such result kind");
+      o.plotType = 3;
+      grootheid = kSoorten[f.resultaatSoort - 1];
+      break;
+    }
+    default: throw std::runtime_error("no picture of this kind");
+  }
+  std::shared_ptr<const Resultaten3D> r;
+  if (grootheid) {
+    r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+    if (!r) throw std::runtime_error("no results");
+    o.uitvoer = true;
+    o.oplegreactiesTonen = *grootheid == PlotGrootheid3D::Reacties;
+  }
+  Camera3D camera;
+  TekenPlot3D(m, canvas, o, camera);
+  if (!grootheid) return;
+
+  // The results over the structure, as the 3D window draws them for this case.
+  PlotVraag3D v;
+  v.grootheid = *grootheid;
+  v.basis = !f.combinatie;
+  v.nummer = v.basis && m.GeometrischNietLineair3D ? m.NietLineairBasisBelastingGeval : f.tab + 1;
+  v.n = AantalPuntenPlot3D(m, v.grootheid, v.basis, v.nummer);
+  v.omhullend = f.enveloppe && o.plotType == 3;
+  if (v.omhullend) {
+    const TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
+    const std::vector<int>& lijst = v.basis ? e.NGELIJKOmhulling : e.NGELIJKCombinatieOmhulling;
+    const int laatste = v.basis ? e.AantalBelGevalOmHul : e.AantalCombBelGevalOmHul;
+    for (int k = 0; k <= laatste && k < static_cast<int>(lijst.size()); ++k) v.lijst.push_back(lijst[static_cast<std::size_t>(k)]);
+    if (v.lijst.empty())
+      for (int k = 1; k <= (v.basis ? m.AantalBasisBelastingen : m.AantalCombinaties); ++k) v.lijst.push_back(k);
+  }
+  const auto a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
+  PlotBerekening3D b(m, *r, a.get(), v);
+  ResultaatOpties3D ro;
+  ro.taalOffset = o.taalOffset;
+  ro.fontGrootte = o.fontGrootte;
+  ro.fontNaam = o.fontNaam;
+  ro.emacht = in.UitvoerEmachtFormaat;
+  ro.plotSchaal = o.schaalDoorsnede;
+  ro.waardenSchrijven = in.WaardenPlottenBelastingen3D;
+  ro.arceren = in.Arceren;
+  ro.pijltjes = in.PijltjesTekenenBijPlottenUitvoer;
+  ro.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
+  ro.stavenTekenen = o.stavenTekenen;
+  if (o.plotType == 6) {
+    ro.schaalVervorming = AutomatischeVervormingsSchaal3D(GrootsteVerplaatsingsComponent3D(m, b, o.stavenTekenen),
+                                                          camera.ModelGrenzen.Diagonaal());
+    PlotVerplaatsingen3D(m, b, canvas, camera, ro);
+  } else {
+    PlotKrachtsverdelingen3D(m, b, canvas, camera, ro);
+  }
+}
+
+}  // namespace
+
+bool RapportFiguurBeschikbaar(FiguurSoort soort, bool drieD) {
+  if (drieD)
+    return soort == FiguurSoort::Geometrie || soort == FiguurSoort::Staafbelasting || soort == FiguurSoort::Knoopbelasting ||
+           soort == FiguurSoort::Verplaatsing || soort == FiguurSoort::Oplegreactie || soort == FiguurSoort::Kracht;
+  return soort != FiguurSoort::StaafDiagram && soort != FiguurSoort::Omhullende;
+}
+
+void TekenRapportFiguur(const Model& m, const FiguurOpdracht& o, Canvas& canvas) {
+  if (o.drieD)
+    Teken3D(m, o, canvas);
+  else
+    Teken2D(m, o, canvas);
+}
+
+QImage RapportFiguurBeeld(const Model& m, const FiguurOpdracht& o, QSize grootte, double dichtheid) {
+  const double d = dichtheid > 0 ? dichtheid : 1.0;
+  QImage beeld(static_cast<int>(std::lround(grootte.width() * d)), static_cast<int>(std::lround(grootte.height() * d)),
+               QImage::Format_RGB32);
+  beeld.fill(Qt::white);
+  QPainter p(&beeld);
+  p.scale(d, d);
+  QPainterCanvas canvas(p, grootte.width(), grootte.height());
+  TekenRapportFiguur(m, o, canvas);
+  return beeld;
+}
+
+void InstallerenRapportFiguren() {
+  RapportFiguurHaak& h = FiguurHaak();
+  h.beschikbaar = RapportFiguurBeschikbaar;
+  h.teken = [](const FiguurOpdracht& o, QSize grootte, double dichtheid) {
+    return RapportFiguurBeeld(model(), o, grootte, dichtheid);
+  };
+  h.grijs = [] {
+    return model().ProgrammaModus == "Kalvo3D" ? TekenOptiesVenster3D::KleurModus == 1
+                                               : BelastingPlotOptiesVenster2D::KleurModus == 1;
+  };
+  h.opties = [](QWidget* editor, Shell& shell, bool invoerEchoGeschreven) {
+    // The options dialog of the plots the pictures come from, owned by the editor.
+    QDialog* d = nullptr;
+    if (model().ProgrammaModus == "Kalvo3D")
+      d = TekenOptiesVenster3D::Open(editor, shell, true);
+    else if (invoerEchoGeschreven)
+      d = BelastingPlotOptiesVenster2D::Open(editor, shell);
+    else
+      d = StaafDiagramOptiesVenster::Open(editor, shell);
+    if (!d) return;
+    if (auto* groep = d->findChild<QWidget*>("GroupBox2")) groep->show();
+    if (!(model().ProgrammaModus == "Kalvo3D"))
+      if (auto* knop = d->findChild<QWidget*>("BitBtn2")) knop->hide();
+  };
+  h.aanvullen = [](RapportFiguurGegevens& g) {
+    g.enveloppesAfbeelden = sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
+    if (!g.drieD) {
+      const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
+      g.eigenModes = e ? static_cast<int>(e->EigenWaarden.size()) : BelastingPlotVenster2D::AantalEigenFrequenties2D;
+      if (const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr)
+        g.invloedslijnen = static_cast<int>(r->ordinaten.size());
+    }
+  };
+}

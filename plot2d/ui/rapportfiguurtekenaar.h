@@ -1,0 +1,26 @@
+#pragma once
+// The report pictures drawn by the plots' own drawing code: the 2D geometry window's
+// drawing, the 2D loads and results window's plots (loads, whole-frame results,
+// deformations, mode shapes, influence lines) and the 3D plot's geometry and loads. Each
+// picture takes the case, result kind and envelope of its request as options of the
+// drawing; the model, the session and the open windows are left as they are.
+
+#include <QImage>
+#include <QSize>
+
+#include "report/rapportfiguren.h"
+
+class Canvas;
+class Model;
+
+/// Whether this program draws pictures of this kind.
+bool RapportFiguurBeschikbaar(FiguurSoort soort, bool drieD);
+
+/// Draws the picture on a canvas of the picture's size. Throws when it cannot be drawn.
+void TekenRapportFiguur(const Model& m, const FiguurOpdracht& o, Canvas& canvas);
+
+/// The picture as an image of `grootte` × `dichtheid` pixels on white.
+QImage RapportFiguurBeeld(const Model& m, const FiguurOpdracht& o, QSize grootte, double dichtheid);
+
+/// Puts the drawing into the report editor's seam (report/ui/rapportfiguurhaak.h).
+void InstallerenRapportFiguren();

@@ -1,0 +1,39 @@
+#pragma once
+// A picture in the report as rich text keeps it: a device-independent bitmap (an info
+// header of 40 bytes, the colour table, then the rows from the bottom up, each padded to
+// four bytes), written as lower-case hexadecimal inside a "\pict\dibitmap" group. The
+// report pictures have at most 256 colours, so they are stored with eight bits a pixel and
+// a colour table.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DibAfbeelding {
+  int breedte = 0;
+  int hoogte = 0;
+  /// The colour table, 0xRRGGBB; at most 256 entries.
+  std::vector<std::uint32_t> palet;
+  /// One colour-table index a pixel, rows from the top down.
+  std::vector<std::uint8_t> pixels;
+  friend bool operator==(const DibAfbeelding&, const DibAfbeelding&) = default;
+};
+
+/// The bytes of the device-independent form: info header, colour table, bits.
+std::vector<std::uint8_t> DibBytes(const DibAfbeelding& a);
+/// Reads such bytes back: 1, 4, 8 bits a pixel with a colour table, or 24 and 32 bits
+/// (reduced to their first 256 colours, the rest to the nearest of them); top-down and
+/// bottom-up rows. Nothing when the bytes are not a bitmap of those kinds.
+std::optional<DibAfbeelding> LeesDib(const std::vector<std::uint8_t>& bytes);
+
+/// Every byte as two lower-case hexadecimal digits.
+std::string HexTekst(const std::vector<std::uint8_t>& bytes);
+/// The bytes of a hexadecimal text (blanks and line ends between the digits allowed; an
+/// odd last digit is dropped).
+std::vector<std::uint8_t> UitHexTekst(std::string_view hex);
+
+/// The picture as a piece of rich text: "{\rtf1 {\pict\dibitmap " followed by the hex of
+/// the info header and of the bits, and " }}".
+std::string BitmapNaarRTF(const DibAfbeelding& a);

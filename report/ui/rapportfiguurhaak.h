@@ -1,0 +1,35 @@
+#pragma once
+// The seam through which the report editor has its plot pictures drawn. The plots live in
+// folders above the report; the main window puts their drawing here when it starts.
+// A picture is drawn by the plot's own drawing code on an image of the given size in
+// pixels, with the case, result kind and envelope of the request, and changes neither the
+// model nor any open window.
+
+#include <QImage>
+#include <QSize>
+
+class QWidget;
+class Shell;
+
+#include <functional>
+
+#include "report/rapportfiguren.h"
+
+struct RapportFiguurHaak {
+  /// Whether pictures of this kind can be drawn in this program.
+  std::function<bool(FiguurSoort soort, bool drieD)> beschikbaar;
+  /// The picture at `grootte` (logical pixels) drawn at `dichtheid` image pixels a logical
+  /// pixel. Throws on failure.
+  std::function<QImage(const FiguurOpdracht& opdracht, QSize grootte, double dichtheid)> teken;
+  /// The pictures in grey tones (the plots' colour mode 1).
+  std::function<bool()> grijs;
+  /// Adds what the calculation knows beyond the model (mode count, envelope display, the
+  /// numeric report's choices).
+  std::function<void(RapportFiguurGegevens& g)> aanvullen;
+  /// The plot options dialog for the pictures, owned by `editor`.
+  std::function<void(QWidget* editor, Shell& shell, bool invoerEchoGeschreven)> opties;
+};
+
+/// The one instance; empty until the plots are installed (the editor's buttons then stay
+/// disabled).
+RapportFiguurHaak& FiguurHaak();

@@ -1,0 +1,262 @@
+#include "report/ui/rapporteditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <filesystem>
+
+#include "core/instellingen.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/sessie.h"
+#include "core/settingsstore.h"
+#include "report/ui/rapportfiguurhaak.h"
+#include "report/ui/rtfqt.h"
+#include "support/testhulp.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace rapporteditorfiguren_test {
+
+namespace {
+
+struct Afbeelding {
+  int positie;
+  int breedte, hoogte;
+};
+
+/// The pictures of a document with their places and shown sizes.
+std::vector<Afbeelding> Afbeeldingen(const QTextDocument& doc) {
+  std::vector<Afbeelding> uit;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!f.charFormat().isImageFormat()) continue;
+      const QTextImageFormat im = f.charFormat().toImageFormat();
+      for (int i = 0; i < f.length(); ++i)
+        uit.push_back({f.position() + i, static_cast<int>(im.width()), static_cast<int>(im.height())});
+    }
+  return uit;
+}
+
+const char* kRapport =
+    "Kalvoran 2D\n"
+    "**** D A T A   I N P U T   ****\n"
+    "Version 1\n"
+    "Base load case number 1\n"
+    "**** B E A M   L O A D S  ****\n"
+    "bar 1\n"
+    "Base load case number 2\n"
+    "** N O D A L   L O A D S  **\n"
+    "node 2\n";
+
+/// An editor after a calculation with a picture seam that draws a plain picture of the
+/// asked size and records what it was asked.
+class EditorFiguren : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("KALVO2.Instel.ini"));
+    instellingen().TaalOffset = 20000;
+    instellingen().GeluidBoodschap = false;
+    instellingen().VectorFormatToClipboard = false;
+    instellingen().AutomatischeSchermVerhouding = true;
+    oudeHaak = FiguurHaak();
+    RapportFiguurHaak& h = FiguurHaak();
+    h.beschikbaar = [](FiguurSoort, bool) { return true; };
+    h.teken = [this](const FiguurOpdracht& o, QSize g, double d) {
+      gevraagd.push_back(o);
+      QImage b(static_cast<int>(g.width() * d), static_cast<int>(g.height() * d), QImage::Format_RGB32);
+      b.fill(QColor(200, 30, 30));
+      return b;
+    };
+    h.grijs = [] { return false; };
+    h.aanvullen = nullptr;
+    h.opties = nullptr;
+    Model& m = model();
+    m = Model{};
+    m.ProgrammaModus = "Kalvo2D";
+    m.StatischeBerekening = true;
+    w = new RapportEditor(shell);
+    w->schermHoogte = [] { return sessie().OntwerpSchermHoogteForms; };
+    w->figuurGegevens = [] {
+      RapportFiguurGegevens g;
+      g.basisGevallen = 2;
+      g.staafBelasting = {true, false};
+      g.knoopBelasting = {false, true};
+      return g;
+    };
+    w->InstellenFiguurKnoppen(true);
+    w->RichEdit1->setPlainText(kRapport);
+  }
+  void TearDown() override {
+    w->RichEdit1->document()->setModified(false);
+    delete w.data();
+    FiguurHaak() = oudeHaak;
+    SetSettingsFile("");
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  QPointer<RapportEditor> w;
+  RapportFiguurHaak oudeHaak;
+  std::vector<FiguurOpdracht> gevraagd;
+};
+
+TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
+  QTest::mouseClick(w->SpeedButton5, Qt::LeftButton);
+  const auto a = Afbeeldingen(*w->RichEdit1->document());
+  ASSERT_EQ(a.size(), 1u);
+  // The start of the line after the input heading.
+  EXPECT_EQ(w->RichEdit1->document()->toPlainText().mid(a[0].positie + 1, 9), "Version 1");
+  // A 2D bitmap picture at 100 % on a screen of the design height.
+  EXPECT_EQ(a[0].breedte, 650);
+  EXPECT_EQ(a[0].hoogte, 460);
+  EXPECT_FALSE(w->SpeedButton5->isEnabled());
+
+  // A new scale enables the button again and stores the scale at once.
+  w->Edit2->setText("150%");
+  EXPECT_EQ(w->SchaalFactorFiguren, 150);
+  EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 150);
+  ASSERT_TRUE(w->SpeedButton5->isEnabled());
+  QTest::mouseClick(w->SpeedButton5, Qt::LeftButton);
+  const auto b = Afbeeldingen(*w->RichEdit1->document());
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].breedte, 975);
+  EXPECT_EQ(b[0].hoogte, 690);
+}
+
+TEST_F(EditorFiguren, TheScaleBoxAndItsSpinButton) {
+  w->Edit2->setText("10%");
+  QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
+  EXPECT_EQ(w->Edit2->text(), "5%");
+  QTest::mouseClick(w->SpinButton1Down, Qt::LeftButton);
+  EXPECT_EQ(w->SchaalFactorFiguren, 5);
+  EXPECT_EQ(w->Edit2->text(), "5%");
+  QTest::mouseClick(w->SpinButton1Up, Qt::LeftButton);
+  EXPECT_EQ(w->Edit2->text(), "10%");
+  w->Edit2->setText("abc");
+  EXPECT_EQ(w->SchaalFactorFiguren, 100);
+  EXPECT_EQ(LeesWaarde("EditForm", "SchaalFactorFiguren", 0), 100);
+}
+
+TEST_F(EditorFiguren, LoadPicturesOnlyForCasesWithLoadsAndTheRowFollows) {
+  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  QTest::mouseClick(w->SpeedButton3, Qt::LeftButton);
+  ASSERT_EQ(gevraagd.size(), 2u);
+  EXPECT_EQ(gevraagd[0].soort, FiguurSoort::Staafbelasting);
+  EXPECT_EQ(gevraagd[0].tab, 0);
+  EXPECT_EQ(gevraagd[1].soort, FiguurSoort::Knoopbelasting);
+  EXPECT_EQ(gevraagd[1].tab, 1);
+  EXPECT_FALSE(w->SpeedButton4->isEnabled());
+  EXPECT_FALSE(w->SpeedButton3->isEnabled());
+  // The result buttons are still there: "all pictures" stays.
+  EXPECT_TRUE(w->SpeedButton6->isEnabled());
+}
+
+TEST_F(EditorFiguren, AllPicturesRunsTheInputButtonsAndDisablesItself) {
+  w->Panel1->hide();
+  QTest::mouseClick(w->SpeedButton6, Qt::LeftButton);
+  EXPECT_EQ(gevraagd.size(), 3u);
+  EXPECT_FALSE(w->SpeedButton6->isEnabled());
+  EXPECT_FALSE(w->BitBtn2->isEnabled());
+  EXPECT_EQ(w->RichEdit1->textCursor().position(), 0);
+}
+
+TEST_F(EditorFiguren, AFailedPictureIsNamedInOneLineAfterTheRun) {
+  FiguurHaak().teken = [](const FiguurOpdracht&, QSize, double) -> QImage { throw std::runtime_error("x"); };
+  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  ASSERT_EQ(shell.Teksten().size(), 1u);
+  EXPECT_EQ(shell.Teksten()[0], "These pictures could not be drawn: bar loads of case 1");
+  EXPECT_TRUE(Afbeeldingen(*w->RichEdit1->document()).empty());
+}
+
+TEST_F(EditorFiguren, WithoutTheEchoOnlyTheNumericReportButtonShows) {
+  w->InstellenFiguurKnoppen(false);
+  EXPECT_TRUE(w->SpeedButton5->isHidden());
+  EXPECT_TRUE(w->Panel1->isHidden());
+  EXPECT_FALSE(w->SpeedButton14->isHidden());
+}
+
+TEST_F(EditorFiguren, ThePanelsFollowTheHeadingsOfTheOpenedReport) {
+  const std::string pad = map.bestand("uit.kvu");
+  kvtest::SchrijfBestand(pad, std::string(kRapport) + "**** O U T P U T  calculation results  (base) ****\n");
+  ASSERT_TRUE(w->Open(pad));
+  EXPECT_FALSE(w->Panel1->isHidden());
+  EXPECT_TRUE(w->Panel2->isHidden());
+  kvtest::SchrijfBestand(pad, std::string(kRapport) + "*** OUTPUT calculation Eigen-frequencies\n");
+  ASSERT_TRUE(w->Open(pad));
+  EXPECT_TRUE(w->Panel1->isHidden());
+  EXPECT_FALSE(w->Panel2->isHidden());
+  EXPECT_TRUE(w->SpeedButton12->isEnabled());
+}
+
+TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
+  instellingen().VectorFormatToClipboard = true;  // twice the pixels, shown at the base size
+  QTest::mouseClick(w->SpeedButton5, Qt::LeftButton);
+  QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
+  const auto voor = Afbeeldingen(*w->RichEdit1->document());
+  ASSERT_EQ(voor.size(), 2u);
+  EXPECT_EQ(voor[0].breedte, 520);
+  EXPECT_EQ(voor[0].hoogte, 370);
+
+  const std::string rtf = map.bestand("uit.rtf");
+  w->saveDialoog = [&](const std::string&, const QStringList&, int) {
+    return std::optional<RapportEditor::BestandsKeuze>(RapportEditor::BestandsKeuze{rtf, 2});
+  };
+  ASSERT_TRUE(w->SchrijventekstbestandAls1Click());
+  const std::string opgeslagen = w->Filename;  // the filter gives the extension
+  EXPECT_NE(kvtest::LeesBestand(opgeslagen).find("{\\pict\\dibitmap0\\picw1040\\pich740\\picwgoal7800\\pichgoal5550 "),
+            std::string::npos);
+  ASSERT_TRUE(w->Open(opgeslagen));
+  const auto na = Afbeeldingen(*w->RichEdit1->document());
+  ASSERT_EQ(na.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(na[i].positie, voor[i].positie);
+    EXPECT_EQ(na[i].breedte, voor[i].breedte);
+    EXPECT_EQ(na[i].hoogte, voor[i].hoogte);
+  }
+
+  std::vector<std::string> geopend;
+  w->openBestand = [&](const std::string& p) { geopend.push_back(p); };
+  w->PDFKnopClick();
+  ASSERT_EQ(geopend.size(), 1u);
+  QProcess p;
+  p.start("pdfimages", {"-list", QString::fromStdString(geopend[0])});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QStringList regels = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  // Two heading lines, then one line per picture.
+  EXPECT_EQ(regels.size(), 4) << regels.join('\n').toStdString();
+}
+
+TEST(FiguurKleuren, AtMost256ColoursAndGreyTonesInColourMode1) {
+  // A picture with far more than 256 colours.
+  QImage b(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) b.setPixel(x, y, qRgb(4 * x, 4 * y, (x * y) % 256));
+  const DibAfbeelding kleur = UitQImage(b, false);
+  EXPECT_LE(kleur.palet.size(), 256u);
+  EXPECT_EQ(kleur.breedte, 64);
+  const DibAfbeelding grijs = UitQImage(b, true);
+  ASSERT_LE(grijs.palet.size(), 256u);
+  for (std::uint32_t k : grijs.palet) {
+    const std::uint32_t r = k >> 16 & 0xFF, g = k >> 8 & 0xFF, bl = k & 0xFF;
+    EXPECT_TRUE(r == g && g == bl) << std::hex << k;
+  }
+  // A picture of few colours keeps them exactly.
+  QImage twee(3, 1, QImage::Format_RGB32);
+  twee.setPixel(0, 0, qRgb(200, 30, 30));
+  twee.setPixel(1, 0, qRgb(0, 0, 255));
+  twee.setPixel(2, 0, qRgb(200, 30, 30));
+  EXPECT_EQ(NaarQImage(UitQImage(twee, false)), twee);
+}
+
+}  // namespace
+
+}  // namespace rapporteditorfiguren_test
