@@ -155,10 +155,10 @@ class Controle2D : ControleBasis {
     for (int b = 0; b < m_.AantalBeddingStaven; ++b) {
       const int staaf = Elem(m_.Bedding.BeddingStaafNr, Idx(b));
       if (staaf >= 1 && staaf <= aantalStaven_) continue;
-      Fout(EigenTekst(s_.TaalOffset, "Ligger nr. ", "Beam no. ", "Stab Nr. ") + Getal(staaf) +
-           EigenTekst(s_.TaalOffset, " van de elastische bedding bestaat niet (het aantal liggers is ",
+      Fout(EigenTekst(s_.TaalOffset, "Staaf nr. ", "Beam no. ", "Balken Nr. ") + Getal(staaf) +
+           EigenTekst(s_.TaalOffset, " van de elastische bedding bestaat niet (het aantal staven is ",
                       " of the elastic bedding does not exist (the number of beams is ",
-                      " der elastischen Bettung existiert nicht (die Anzahl der Stäbe ist ") +
+                      " der elastischen Bettung existiert nicht (die Anzahl der Balken ist ") +
            Getal(aantalStaven_) + ")");
     }
   }
@@ -671,9 +671,9 @@ class Controle2D : ControleBasis {
                           " holds values, but the base load case is marked as without arbitrary "
                           "beam loads: they would be left out of the calculation. Confirm the "
                           "arbitrary beam loads of this load case with OK.",
-                          " hat Werte, aber der Grundlastfall ist als ohne beliebige Stablasten "
+                          " hat Werte, aber der Grundlastfall ist als ohne beliebige Balkenlasten "
                           "vermerkt: sie würden nicht mitgerechnet. Bestätigen Sie die "
-                          "beliebigen Stablasten dieses Lastfalls mit OK."));
+                          "beliebigen Balkenlasten dieses Lastfalls mit OK."));
       return;
     }
     for (int k = 1; k <= aantalStaven_; ++k) {

@@ -39,7 +39,7 @@ std::string CelFoutTekst(int taalOffset, bool knoop, int nummer, const std::stri
                          const std::string& tekst, CelFoutSoort soort, int hoogste) {
   const std::string n = std::to_string(nummer);
   std::string s = knoop ? EigenTekst(taalOffset, "Knoop ", "Node ", "Knoten ")
-                        : EigenTekst(taalOffset, "Staaf ", "Beam ", "Stab ");
+                        : EigenTekst(taalOffset, "Staaf ", "Beam ", "Balken ");
   s += n + ", " + Bijgesneden(kolom) + ": ";
   const std::string q = "\"" + Bijgesneden(tekst) + "\"";
   switch (soort) {

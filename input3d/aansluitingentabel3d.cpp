@@ -48,7 +48,7 @@ bool SchrijfCode3DCel(Model& m, int staaf, int kolom, const std::string& tekst) 
 std::string Code3DCelFout(int taalOffset, int staaf, const std::string& kop, const std::string& tekst) {
   if (CodeVanTekst(tekst) != '\0') return {};
   if (IsLegeCel(tekst)) return CelFoutTekst(taalOffset, false, staaf, kop, tekst, CelFoutSoort::Leeg);
-  return EigenTekst(taalOffset, "Staaf ", "Beam ", "Stab ") + std::to_string(staaf) + ", " + Bijgesneden(kop) + ": \"" +
+  return EigenTekst(taalOffset, "Staaf ", "Beam ", "Balken ") + std::to_string(staaf) + ", " + Bijgesneden(kop) + ": \"" +
          Bijgesneden(tekst) + "\"" +
          EigenTekst(taalOffset, " is geen scharniercode (1 tot 7, of V voor vast). De invoer is niet aangenomen.",
                     " is not a hinge code (1 to 7, or F for fixed). The input has not been accepted.",

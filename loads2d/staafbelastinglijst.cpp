@@ -340,7 +340,7 @@ StaafNummerFout ZoekStaafNummerFout(const Model& m, const StaafBelastingLijst& l
 std::string StaafNummerFoutTekst(int taal, const StaafNummerFout& f, int aantalStaven) {
   return EigenTekst(taal, "Basisbelastinggeval ", "Base load case ", "Grundlastfall ") + std::to_string(f.geval) +
          EigenTekst(taal, ", positie ", ", position ", ", Position ") + std::to_string(f.positie) + ": " +
-         EigenTekst(taal, "staaf ", "beam ", "Stab ") + std::to_string(f.staaf) +
+         EigenTekst(taal, "staaf ", "beam ", "Balken ") + std::to_string(f.staaf) +
          EigenTekst(taal, " ligt niet tussen 1 en ", " is not between 1 and ", " liegt nicht zwischen 1 und ") +
          std::to_string(aantalStaven) +
          EigenTekst(taal, ". De invoer is niet aangenomen.", ". The input has not been accepted.",

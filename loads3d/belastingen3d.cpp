@@ -322,7 +322,7 @@ Puntlast3DWeigering ZoekPuntlastFout3D(const Model& m, int taal) {
         else if (p.StaafNr > m.AantalStaven)
           fout = voor + T(3701) + pos + ": " + std::to_string(p.StaafNr) +
                  EigenTekst(taal, " is geen staaf van het model (1 tot ", " is not a beam of the model (1 to ",
-                            " ist kein Stab des Modells (1 bis ") +
+                            " ist kein Balken des Modells (1 bis ") +
                  std::to_string(m.AantalStaven) + ").";
         else if (p.Grootte == 0.0)
           fout = voor + T(3702) + pos + T(3703);

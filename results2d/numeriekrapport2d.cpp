@@ -385,7 +385,7 @@ struct RapportNumeriekrapport2d {
   void GeenKrachten(int b, const std::string& reden) {
     w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
     w.LegeRegel();
-    Meld(EigenTekst(taal, "De krachten langs staaf ", "The forces along beam ", "Die Schnittgrößen des Stabes ") +
+    Meld(EigenTekst(taal, "De krachten langs staaf ", "The forces along beam ", "Die Schnittgrößen des Balkens ") +
          IntToStr(b) +
          EigenTekst(taal, " konden niet worden bepaald: ", " could not be formed: ",
                     " konnten nicht bestimmt werden: ") +

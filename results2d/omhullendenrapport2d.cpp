@@ -217,7 +217,7 @@ struct Omhullenden {
     w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), T(347) + IntToStr(b) + ": " + reden);
     if (!meldingen) return;
     const std::string s =
-        EigenTekst(taal, "De krachten langs staaf ", "The forces along beam ", "Die Schnittgrößen des Stabes ") +
+        EigenTekst(taal, "De krachten langs staaf ", "The forces along beam ", "Die Schnittgrößen des Balkens ") +
         IntToStr(b) +
         EigenTekst(taal, " konden niet worden bepaald: ", " could not be formed: ", " konnten nicht bestimmt werden: ") +
         reden;

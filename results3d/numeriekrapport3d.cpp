@@ -102,13 +102,13 @@ struct RapportNumeriekrapport3d {
         v.Reden == OngeldigeVerdeling3D::GeenLengte
             ? EigenTekst(taal, "De krachten langs deze staaf kunnen niet worden bepaald: de staaf heeft geen lengte.",
                          "The forces along this beam cannot be formed: the beam has no length.",
-                         "Die Schnittgrößen dieses Stabes können nicht bestimmt werden: der Stab hat keine Länge.")
+                         "Die Schnittgrößen dieses Balkens können nicht bestimmt werden: der Balken hat keine Länge.")
             : EigenTekst(taal,
                          "De krachten langs deze staaf kunnen niet worden bepaald: de staaf op bedding is niet "
                          "oplosbaar.",
                          "The forces along this beam cannot be formed: the beam on elastic bedding cannot be solved.",
-                         "Die Schnittgrößen dieses Stabes können nicht bestimmt werden: der elastisch gebettete "
-                         "Stab ist nicht lösbar.");
+                         "Die Schnittgrößen dieses Balkens können nicht bestimmt werden: der elastisch gebettete "
+                         "Balken ist nicht lösbar.");
     w.Regel(rapport::TNR(12).In(kleur::Rood).Vet(), reden);
     w.LegeRegel();
   }

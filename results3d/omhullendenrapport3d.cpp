@@ -238,7 +238,7 @@ struct OmhullendenRapport {
         const std::string reden = FoutKlasseNaam(e) + T(4940) + e.what() + "(78)";
         w.Regel(rapport::TNR(10).In(kleur::Rood).Cursief(),
                 EigenTekst(taal, "De omhullende van de wapening van staaf ", "The reinforcement envelope of beam ",
-                           "Die Umhüllende der Bewehrung des Stabes ") +
+                           "Die Umhüllende der Bewehrung des Balkens ") +
                     IntToStr(b) +
                     EigenTekst(taal, " kan niet worden bepaald: ", " cannot be formed: ",
                                " kann nicht bestimmt werden: ") +
@@ -262,12 +262,12 @@ struct OmhullendenRapport {
   void GeenKrachten(int b) {
     const std::string reden =
         o.Reden() == OngeldigeVerdeling3D::GeenLengte
-            ? EigenTekst(taal, "de staaf heeft geen lengte.", "the beam has no length.", "der Stab hat keine Länge.")
+            ? EigenTekst(taal, "de staaf heeft geen lengte.", "the beam has no length.", "der Balken hat keine Länge.")
             : EigenTekst(taal, "de staaf op bedding is niet oplosbaar.",
                          "the beam on elastic bedding cannot be solved.",
-                         "der elastisch gebettete Stab ist nicht lösbar.");
+                         "der elastisch gebettete Balken ist nicht lösbar.");
     const std::string tekst =
-        EigenTekst(taal, "De omhullenden van staaf ", "The envelopes of beam ", "Die Umhüllenden des Stabes ") +
+        EigenTekst(taal, "De omhullenden van staaf ", "The envelopes of beam ", "Die Umhüllenden des Balkens ") +
         IntToStr(b) +
         EigenTekst(taal, " kunnen niet worden bepaald: ", " cannot be formed: ", " können nicht bestimmt werden: ") +
         reden;

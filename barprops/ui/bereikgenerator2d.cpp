@@ -192,7 +192,7 @@ void BereikGenerator2D::GenereerClick() {
     if (aantal == 0)
       shell_.Informatie(EigenTekst(off, "Geen staaf kreeg waarden; er is niets gegenereerd.",
                                    "No beam received values; nothing has been generated.",
-                                   "Kein Stab erhielt Werte; es wurde nichts generiert."));
+                                   "Kein Balken erhielt Werte; es wurde nichts generiert."));
     close();
   });
 }

@@ -42,7 +42,7 @@ GegevensGrid* MaakVormKeuze(QWidget* venster, Shell& shell, StringGrid*& grid, i
 QVBoxLayout* MaakVormKeuzeKolom(QWidget* venster, int taalOffset, StringGrid* grid, const std::vector<const char*>& knoppen,
                                 std::function<void(int kol)> gelijk) {
   auto* links = new QVBoxLayout();
-  auto* kop = new QLabel(Q(EigenTekst(taalOffset, "Keuze type doorsnede", "Choice type of section", "Wahl Querschnittstyp")),
+  auto* kop = new QLabel(Q(EigenTekst(taalOffset, "Keuze type doorsnede", "Choice type of section", "Wahl der Querschnittsform")),
                          venster);
   kop->setObjectName("Label1");
   links->addWidget(kop);

@@ -181,7 +181,7 @@ Eurocode3GegevensVenster::Eurocode3GegevensVenster(Shell& shell, QWidget* eigena
   Panel2->setObjectName("Panel2");
   Panel2->setFrameShape(QFrame::StyledPanel);
   auto* p2 = new QVBoxLayout(Panel2);
-  std::string lijst = T("Eurocode 3 ondersteuning alleen voor:", "Eurocode 3 support only for:",
+  std::string lijst = T("Eurocode 3-ondersteuning alleen voor:", "Eurocode 3 support only for:",
                         "Eurocode-3-Unterstützung nur für:");
   for (const std::string& v : {T("Rechthoekige massieve doorsnede", "Rectangular massive shape", "Rechteckiger Vollquerschnitt"),
                                T("I- of H-doorsnede", "I or H shape", "I- oder H-Querschnitt"),
@@ -300,9 +300,9 @@ void Eurocode3GegevensVenster::BouwVormen(QWidget* ouder) {
   StringGrid3 = vormGrids_[Koker];
   StringGrid5 = vormGrids_[Cirkel];
   StringGrid9 = vormGrids_[UVorm];
-  StringGrid2->setToolTip(Q(T("Deze kolom werkt alleen als knik in rekening moet worden gebracht (EN 1993-1-1 tabel 6.5)",
+  StringGrid2->setToolTip(Q(T("Deze kolom werkt alleen als knik in rekening moet worden gebracht (NEN-EN 1993-1-1 tabel 6.5)",
                               "This column is operational if buckling has to be taken into account only (EN 1993-1-1 Table 6.5)",
-                              "Diese Spalte wirkt nur, wenn Knicken zu berücksichtigen ist (EN 1993-1-1 Tabelle 6.5)")));
+                              "Diese Spalte wirkt nur, wenn Knicken zu berücksichtigen ist (DIN EN 1993-1-1 Tabelle 6.5)")));
 }
 
 void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
@@ -374,7 +374,7 @@ void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
   p13->setContentsMargins(0, 0, 0, 0);
   CheckBox2 = new QCheckBox(Q(T("Torsieknik en torsiebuigknik inbegrepen (art. 6.3.1.4)",
                                 "Torsional and torsional-flexural buckling included (art. 6.3.1.4)",
-                                "Drillknicken und Biegedrillknicken einbezogen (Art. 6.3.1.4)")),
+                                "Drillknicken und Biegedrillknicken berücksichtigt (Abschn. 6.3.1.4)")),
                             Panel13);
   CheckBox2->setObjectName("CheckBox2");
   CheckBox2->setToolTip("Zie NEN-EN 1993-1-1+C2:2011/NB:2011; art. 6.3.1.4");
@@ -390,7 +390,7 @@ void Eurocode3GegevensVenster::BouwKnikPaneel(QWidget* ouder) {
   Label3->setObjectName("Label3");
   const QString hint = Q(T("Totale instabiliteit wordt berekend met een eigenwaardenanalyse of per staaf met een klassieke knikanalyse",
                            "Total instability is calculated with Eigen-value analyses or for each beam apart a classic buckling analyses",
-                           "Gesamtinstabilität wird mit einer Eigenwertanalyse oder je Stab mit einer klassischen Knickanalyse berechnet"));
+                           "Die Gesamtinstabilität wird mit einer Eigenwertanalyse oder je Balken mit einer klassischen Knickberechnung ermittelt"));
   CheckBox3->setToolTip(hint);
   Label3->setToolTip(hint);
   p4->addWidget(CheckBox3);
@@ -444,7 +444,7 @@ int Eurocode3GegevensVenster::MerkKolom(int vorm) const {
 void Eurocode3GegevensVenster::Koppen() {
   const bool si = model().Eenheden[0] == 1;
   auto Eenheid = [si](const char* s) { return QString(si ? " [mm]  (%1)" : " [inch] (%1)").arg(s); };
-  const QString nummer = Q(modus_ == OntwerpModus::Staven ? T("Staaf nr.", "Beam no.", "Stab Nr.") : T("Lijst nr.", "List no.", "Liste Nr."));
+  const QString nummer = Q(modus_ == OntwerpModus::Staven ? T("Staaf nr.", "Beam no.", "Balken Nr.") : T("Lijst nr.", "List no.", "Liste Nr."));
   const QString breedte = Q(T("Breedte", "Width", "Breite")), hoogte = Q(T("Hoogte", "Height", "Höhe"));
   const QString lijf = Q(T("Dikte lijf", "Thickn. web", "Dicke Steg")), flens = Q(T("Dikte flens", "Thickn. flange", "Dicke Flansch"));
   const QString straal = Q(T("Afronding", "Radius root", "Ausrundung")), wand = Q(T("Wanddikte", "Wall thickn.", "Wanddicke"));
@@ -506,13 +506,13 @@ void Eurocode3GegevensVenster::Koppen() {
     if (QPushButton* b = findChild<QPushButton*>(n)) b->setVisible(!tweeD_ && !ontwerp);
   for (const char* n : {"Button10", "Button8", "Button4", "Button34"})
     if (QPushButton* b = findChild<QPushButton*>(n)) b->setVisible(tweeD_);
-  LabelEffect2->setText(ontwerp ? Q(T("Voor ontwerplijst", "For design list", "Für Entwurfsliste")) : QString());
+  LabelEffect2->setText(ontwerp ? Q(T("Voor ontwerplijst", "For design list", "Für Bemessungsliste")) : QString());
   LabelEffect2->setVisible(ontwerp);
 
   // The buckling grid.
   StringGrid8->SetColCount(tweeD_ ? 4 : 3);
-  Kop(StringGrid8, 0, Q(T("Staaf nr.", "Beam no.", "Stab Nr.")), " [-]");
-  const QString ratio = Q(T("Kniklengteverhouding", "Buckle length ratio", "Knicklängenverhältnis"));
+  Kop(StringGrid8, 0, Q(T("Staaf nr.", "Beam no.", "Balken Nr.")), " [-]");
+  const QString ratio = Q(T("Kniklengteverhouding", "Buckle length ratio", "Knicklängenbeiwert"));
   if (tweeD_) {
     Kop(StringGrid8, 1, ratio, Q(T("IN het vlak", "IN plane", "IN der Ebene") + " [-]"));
     Kop(StringGrid8, 2, Q(T("Berekend", "Calculated", "Berechnet")), Q(T("door programma", "by program", "vom Programm")));

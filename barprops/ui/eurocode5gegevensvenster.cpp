@@ -29,9 +29,9 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
   MeldOpen(this);
   drieD_ = werk().ProgrammaModus != "Kalvo2D";
   const int to = TaalOffset();
-  setWindowTitle(Q(E(to, "Aanvullende gegevens voor spanningscontroles volgens Eurocode EN-1995-1-1 (hout)",
+  setWindowTitle(Q(E(to, "Aanvullende gegevens voor spanningscontroles volgens NEN-EN 1995-1-1 (hout)",
                      "Additional needed data for stress checks according to Eurcode EN-1995-1-1 (timber)",
-                     "Zusätzliche Daten für Spannungsnachweise nach Eurocode EN-1995-1-1 (Holz)")));
+                     "Zusätzliche Daten für Spannungsnachweise nach DIN EN 1995-1-1 (Holz)")));
   const std::string beam = Bijgesneden(Tekst(347));
   QVBoxLayout* v = Inhoud();
 
@@ -47,7 +47,7 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
                        {E(to, "Vezelplaat,", "Fibreboards,", "Faserplatten,"), E(to, "hard", "hard", "hart")},
                        {E(to, "Vezelplaat,", "Fibreboards,", "Faserplatten,"), E(to, "halfhard", "medium", "mittelhart")},
                        {E(to, "Vezelplaat,", "Fibreboards,", "Faserplatten,"), "MDF"},
-                       {E(to, "Eigen waarde", "User value", "Eigener Wert"), E(to, "materiaalfactor", "material factor", "Materialfaktor")}});
+                       {E(to, "Eigen waarde", "User value", "Eigener Wert"), E(to, "materiaalfactor", "material factor", "Teilsicherheitsbeiwert")}});
   StringGrid1->ZetTekens(10, TekensGetalMetSpatie);
   materiaal_ = new GegevensGrid(StringGrid1, shell, this);
   for (int k = 1; k <= 9; ++k) materiaal_->ZetVinkKolom(k);
@@ -55,7 +55,7 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
   materiaal_->VinkGedrukt = [this](int k, int r) { Veilig([&] { MateriaalKlik(k, r); }); };
   StringGrid1->setToolTip(Q(E(to, "Materiaalfactor: zie de kolomkop; de laatste kolom een eigen waarde",
                               "Material factor: see the column; the last column a value to be entered by the user when wished for",
-                              "Materialfaktor: siehe die Spalte; die letzte Spalte ein eigener Wert")));
+                              "Teilsicherheitsbeiwert: siehe die Spaltenüberschrift; die letzte Spalte ist ein eigener Wert")));
   std::vector<QWidget*> onder1;
   const char* soortKnop[] = {"Button1", "Button2", "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Button14"};
   for (int k = 1; k <= 9; ++k)
@@ -105,7 +105,7 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
       });
     }, onder2);
   StringGrid3 = MaakGrid(this, "StringGrid3", 1, 6);
-  Koppen(StringGrid3, {{E(to, "Basisbel. nr.", "Base load no.", "Grundlast Nr."), ""},
+  Koppen(StringGrid3, {{E(to, "Basisbel. nr.", "Base load no.", "Grundlastfall Nr."), ""},
                        {Tekst(2674), ""},
                        {Tekst(2675), ""},
                        {Tekst(2676), ""},
@@ -149,11 +149,11 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
   auto* p1 = new QVBoxLayout(Panel1);
   p1->setContentsMargins(0, 0, 0, 0);
   p1->addWidget(Vet(E(to, "Gegevens voor knik", "Data for buckling", "Daten für Knicken"), Panel1));
-  const std::string ratio = E(to, "Kniklengteverhouding", "Buckle length ratio", "Knicklängenverhältnis");
+  const std::string ratio = E(to, "Kniklengteverhouding", "Buckle length ratio", "Knicklängenbeiwert");
   const std::string eenheid = TraagheidsEenheid(werk());
   StringGrid8 = MaakGrid(Panel1, "StringGrid8", 2, drieD_ ? 5 : 9);
   const std::array<std::string, 2> berekend{E(to, "Berekend", "Calculated", "Berechnet"), E(to, "door programma", "by program", "vom Programm")};
-  const std::array<std::string, 2> hard{E(to, "Hardhout", "Hardwood", "Hartholz"), ""};
+  const std::array<std::string, 2> hard{E(to, "Hardhout", "Hardwood", "Laubholz"), ""};
   if (drieD_) {
     Koppen(StringGrid8, {{beam, ""},
                          {ratio, E(to, "voor lokale Y-as", "for local Y-axis", "für lokale Y-Achse")},
@@ -169,7 +169,7 @@ Eurocode5GegevensVenster::Eurocode5GegevensVenster(Shell& shell, QWidget* eigena
                          {E(to, "Rechthoekige", "Rectangular", "Rechteckiger"), E(to, "doorsnede", "cross-section", "Querschnitt")},
                          hard,
                          {E(to, "Torsie-", "Torsion moment", "Torsions-"), E(to, "traagheidsmoment", "of inertia", "trägheitsmoment") + eenheid},
-                         {E(to, "Verh. eff. lengte", "Ratio eff. length", "Verh. eff. Länge"), E(to, "kip", "lateral torsional buckling", "Kippen")}});
+                         {E(to, "Verh. eff. lengte", "Ratio eff. length", "Verh. Ersatzlänge"), E(to, "kip", "lateral torsional buckling", "Biegedrillkn.")}});
   }
   StringGrid8->setToolTip(Q(E(to, "Invoer kniklengten IN en UIT het vlak", "Input buckling lengths IN en OUT of the plane",
                               "Eingabe Knicklängen IN und AUS der Ebene")));
@@ -305,7 +305,7 @@ void Eurocode5GegevensVenster::Vullen() {
 
 void Eurocode5GegevensVenster::VulMaterialen(int staaf) {
   const auto& rij = werk().StEig.HoutMateriaalfactor[I(staaf)];
-  const std::string hint = E(TaalOffset(), "Materiaalfactor is:  ", "Material factor is:  ", "Materialfaktor ist:  ");
+  const std::string hint = E(TaalOffset(), "Materiaalfactor is:  ", "Material factor is:  ", "Teilsicherheitsbeiwert ist:  ");
   for (int k = 1; k <= 9; ++k) {
     materiaal_->ZetVink(k, staaf + 1, rij[static_cast<std::size_t>(k - 1)]);
     if (QTableWidgetItem* i = StringGrid1->item(staaf - 1, k - 1)) i->setToolTip(Q(hint + FloatToStr(GammaMHoutSoort(k - 1))));

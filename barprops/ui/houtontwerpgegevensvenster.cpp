@@ -33,7 +33,7 @@ HoutOntwerpGegevensVenster::HoutOntwerpGegevensVenster(Shell& shell, QWidget* ei
   grid_ = new GegevensGrid(StringGrid1, shell, this);
   QVBoxLayout* v = Inhoud();
   v->addWidget(Vet(E(to, "Gegevens knik en kip UIT het vlak", "Data buckling and lateral torsional buckling OUT of the plane",
-                     "Daten Knicken und Kippen AUS der Ebene"),
+                     "Daten Biegeknicken und Biegedrillknicken AUS der Ebene"),
                    this));
   std::vector<QWidget*> onder;
   MaakGelijkKnop(this, "Button22", 1, [this] { Veilig([this] { grid_->GelijkKolom(1); }); }, onder);

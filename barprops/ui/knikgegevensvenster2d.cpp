@@ -42,7 +42,7 @@ KnikGegevensVenster2D::KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar)
   setWindowTitle(Q(E(to, "Gegevens voor elastische knik (Euler)", "Data for elastic buckling (Euler)",
                      "Daten für elastisches Knicken (Euler)")));
   const std::string beam = Bijgesneden(Tekst(347));
-  const std::string ratio = E(to, "Kniklengteverhouding", "Buckle length ratio", "Knicklängenverhältnis");
+  const std::string ratio = E(to, "Kniklengteverhouding", "Buckle length ratio", "Knicklängenbeiwert");
   StringGrid1 = MaakGrid(this, "StringGrid1", 3,
                          {{{beam, ""}},
                           {{ratio, E(to, "IN het vlak", "IN plane", "IN der Ebene") + " [-]"}},
@@ -55,10 +55,10 @@ KnikGegevensVenster2D::KnikGegevensVenster2D(Shell& shell, QWidget* eigenaar)
   StringGrid2->ZetTekens(1, TekensGetalMetSpatie);
   StringGrid2->ZetTekens(2, TekensGetalMetSpatie);
   StringGrid1->setToolTip(Q(E(to, "Invoer kniklengteverhouding IN het vlak", "Input buckling length ratio IN the plane",
-                              "Eingabe Knicklängenverhältnis IN der Ebene")));
+                              "Eingabe Knicklängenbeiwert IN der Ebene")));
   StringGrid2->setToolTip(Q(E(to, "Invoer kniklengteverhouding en traagheidsmoment UIT het vlak",
                               "Input buckling length ratio and moment of inertia OUT of the plane",
-                              "Eingabe Knicklängenverhältnis und Trägheitsmoment AUS der Ebene")));
+                              "Eingabe Knicklängenbeiwert und Trägheitsmoment AUS der Ebene")));
   StringGrid1->ZetNummerHint(Q(Tekst(440) + Tekst(4451)));
   StringGrid2->ZetNummerHint(Q(Tekst(440) + Tekst(4451)));
   inVlak_ = new GegevensGrid(StringGrid1, shell, this);
@@ -178,7 +178,7 @@ void KnikGegevensVenster2D::ZetInVlakRij(int staaf) {
                       "van de kniklengte fout (zie verder de helppagina)",
                       "Apply this option if there are NO intermediate nodes present in a beam only, otherwise the "
                       "determination of the buckling length goes wrong (see further the help page)",
-                      "Diese Option nur anwenden, wenn in einem Stab KEINE Zwischenknoten vorhanden sind, sonst wird die "
+                      "Diese Option nur anwenden, wenn in einem Balken KEINE Zwischenknoten vorhanden sind, sonst wird die "
                       "Knicklänge falsch bestimmt (siehe die Hilfeseite)")));
 }
 

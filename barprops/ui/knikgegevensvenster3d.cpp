@@ -24,7 +24,7 @@ KnikGegevensVenster3D::KnikGegevensVenster3D(Shell& shell, QWidget* eigenaar)
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Gegevens voor elastische knik (Euler)", "Data for elastic buckling (Euler)",
                      "Daten für elastisches Knicken (Euler)")));
-  const std::string ratio = E(to, "Kniklengteverhouding", "Buckle length ratio", "Knicklängenverhältnis");
+  const std::string ratio = E(to, "Kniklengteverhouding", "Buckle length ratio", "Knicklängenbeiwert");
   StringGrid1 = MaakGrid(this, "StringGrid1", 3,
                          {{{Bijgesneden(Tekst(347)), " [-]"}},
                           {{ratio, E(to, "voor lokale Y-as", "for local Y-axis", "für lokale Y-Achse")}},
@@ -32,7 +32,7 @@ KnikGegevensVenster3D::KnikGegevensVenster3D(Shell& shell, QWidget* eigenaar)
   StringGrid1->ZetTekens(1, TekensGetalMetSpatie);
   StringGrid1->ZetTekens(2, TekensGetalMetSpatie);
   StringGrid1->setToolTip(Q(E(to, "Invoer kniklengteverhouding IN het vlak", "Input buckling length ratio IN the plane",
-                              "Eingabe Knicklängenverhältnis IN der Ebene")));
+                              "Eingabe Knicklängenbeiwert IN der Ebene")));
   StringGrid1->ZetNummerHint(Q(Tekst(440) + Tekst(4451)));
   grid_ = new GegevensGrid(StringGrid1, shell, this);
   grid_->SleepKolommen = {1, 2};

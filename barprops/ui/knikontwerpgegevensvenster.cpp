@@ -19,7 +19,7 @@ KnikOntwerpGegevensVenster::KnikOntwerpGegevensVenster(Shell& shell, QWidget* ei
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Stijfheid UIT het vlak Euler-knik", "Stiffness OUT of plane Eulerian buckling",
-                     "Steifigkeit AUS der Ebene Eulerknicken")));
+                     "Steifigkeit AUS der Ebene für Knicken nach Euler")));
   StringGrid1 = MaakGrid(this, "StringGrid1", 2, {{{Tekst(823), "   [-]"}}, {{Tekst(824), "  " + TraagheidsEenheid(werk())}}});
   StringGrid1->ZetTekens(1, TekensGetalMetSpatie);
   StringGrid1->setToolTip(Q(E(to, "Invoer traagheidsmoment UIT het vlak", "Input moment of inertia OUT of plane",

@@ -118,7 +118,7 @@ void SpanningenGenerator3D::GenereerClick() {
     if (auto* w = OpenVenster<StaafEigenschappenVenster3D>())
       volg_ = connect(w, &QObject::destroyed, this, &QWidget::close);
     shell_.Informatie(Bijgesneden(Tekst(3165)) + " (" + std::to_string(aantal) +
-                      EigenTekst(off, " staven)", " beams)", " Stäbe)"));
+                      EigenTekst(off, " staven)", " beams)", " Balken)"));
   });
 }
 

@@ -358,7 +358,7 @@ void StaafEigenschapGenerator2D::GenereerClick() {
     VernieuwOntwerpGegevensVensters();
     shell_.Herteken();
     shell_.Informatie(Bijgesneden(Tekst(1111)) + " (" + std::to_string(aantal) +
-                      EigenTekst(off, " staven)", " beams)", " Stäbe)"));
+                      EigenTekst(off, " staven)", " beams)", " Balken)"));
   });
 }
 

@@ -348,7 +348,7 @@ void StaafEigenschapGenerator3D::GenereerClick() {
     VernieuwOntwerpGegevensVensters();
     shell_.Herteken();
     shell_.Informatie(Bijgesneden(Tekst(1111)) + " (" + std::to_string(aantal) +
-                      EigenTekst(off, " staven)", " beams)", " Stäbe)"));
+                      EigenTekst(off, " staven)", " beams)", " Balken)"));
   });
 }
 

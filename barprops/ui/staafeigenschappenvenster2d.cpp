@@ -406,7 +406,7 @@ void StaafEigenschappenVenster2D::BouwWapening() {
   }
   v->addWidget(RadioGroup2);
   BitBtn19 = NietGebouwd(
-      "BitBtn19", Q(EigenTekst(instellingen().TaalOffset, "Materiaalfactoren", "Material factors", "Materialfaktoren")),
+      "BitBtn19", Q(EigenTekst(instellingen().TaalOffset, "Materiaalfactoren", "Material factors", "Teilsicherheitsbeiwerte")),
       paneel);
   BitBtn19->setEnabled(true);
   connect(BitBtn19, &QPushButton::clicked, this, [this] {

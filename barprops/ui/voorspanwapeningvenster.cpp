@@ -53,7 +53,7 @@ VoorspanWapeningVenster::VoorspanWapeningVenster(Shell& shell, QWidget* eigenaar
                      "Zusätzliche Bewehrung bei der Vorspannung")));
   QVBoxLayout* v = Inhoud();
   auto* titel = new QLabel(Q(EVw(to, "Naast het voorspanstaal extra betonstaal", "In addition to the prestress steel extra mild steel reinforcement",
-                               "Zusätzlich zum Spannstahl Betonstahlbewehrung") +
+                               "Zusätzlich zum Spannstahl Betonstahl") +
                              "\n" + Tekst(5166)),
                            this);
   QFont f = titel->font();

@@ -22,8 +22,8 @@ WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(Shell& sh
     : GegevensVenster(shell, eigenaar, "TWapeningsFactorenEurocode", "WapeningsFactorenEurocode", 1216) {
   MeldOpen(this);
   const int to = TaalOffset();
-  setWindowTitle(Q(E(to, "Wapeningsfactoren Eurocode 1992-1-1 (beton)", "Reinforcement factors Eurocode 1992-1-1 (concrete)",
-                     "Bewehrungsfaktoren Eurocode 1992-1-1 (Beton)")));
+  setWindowTitle(Q(E(to, "Wapeningsfactoren NEN-EN 1992-1-1 (beton)", "Reinforcement factors Eurocode 1992-1-1 (concrete)",
+                     "Bewehrungsbeiwerte DIN EN 1992-1-1 (Beton)")));
   for (int i = 0; i < 8; ++i) {
     QLineEdit* e = Veld(this, i, i >= 6);
     Edits[static_cast<std::size_t>(i)] = e;
@@ -34,9 +34,9 @@ WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(Shell& sh
     });
   }
   QVBoxLayout* v = Inhoud();
-  v->addWidget(Titel(E(to, "Constanten voor wapeningsberekeningen volgens Eurocode 1992-1-1",
+  v->addWidget(Titel(E(to, "Constanten voor wapeningsberekeningen volgens NEN-EN 1992-1-1",
                        "Constants for reinforcement calculations according Eurocode 1992-1-1",
-                       "Konstanten für Bewehrungsberechnungen nach Eurocode 1992-1-1"),
+                       "Konstanten für Bewehrungsberechnungen nach DIN EN 1992-1-1"),
                      this));
   v->addWidget(new QLabel(Q(E(to, "Constanten kunnen volgens de nationale bijlage worden gewijzigd",
                               "Constants can be changed according the national annex",
@@ -70,7 +70,7 @@ WapeningsConstantenEurocodeVenster::WapeningsConstantenEurocodeVenster(Shell& sh
       {"fctd", {"= rekenwaarde axiale treksterkte beton", "= design value uni-axial tension strength concrete",
                 "= Bemessungswert zentrische Zugfestigkeit Beton"}},
       {"fyd", {"= rekenwaarde vloeispanning wapeningsstaal", "= design value yield stress reinforcement steel",
-               "= Bemessungswert Streckgrenze Bewehrungsstahl"}},
+               "= Bemessungswert Streckgrenze Betonstahl"}},
       {"τmax", {"= maximale schuifspanning (zonder dwarskrachtwapening)",
                 "= maximal shear stress capacity (without shear reinforcement)",
                 "= maximale Schubspannung (ohne Schubbewehrung)"}},

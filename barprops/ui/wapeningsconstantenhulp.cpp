@@ -46,23 +46,23 @@ std::string Getal(double x, bool hoek) { return Bijgesneden(StrFixed(x, hoek ? 6
 
 std::string DrukTitel(int to) { return E(to, "Beton DRUKsterkte", "Concrete COMPRESSION strength", "Beton DRUCKfestigkeit"); }
 std::string TrekTitel(int to) { return E(to, "Beton TREKsterkte", "Concrete TENSION strength", "Beton ZUGfestigkeit"); }
-std::string StaalTitel(int to) { return E(to, "Wapeningsstaal", "Reinforcement steel", "Bewehrungsstahl"); }
-std::string SchuifTitel(int to) { return E(to, "Controle schuifsterkte", "Check shear strength", "Nachweis Schubfestigkeit"); }
+std::string StaalTitel(int to) { return E(to, "Wapeningsstaal", "Reinforcement steel", "Betonstahl"); }
+std::string SchuifTitel(int to) { return E(to, "Controle schuifsterkte", "Check shear strength", "Nachweis Querkrafttragfähigkeit"); }
 
 QGroupBox* HoekenGroep(QWidget* ouder, int to, const std::string& graden, QLineEdit* const* edits, int alfa,
                        const std::string& naAlfa, const std::string& naTheta) {
   return Groep(ouder,
                E(to, "Voor dwarskrachtwapening indien nodig", "For shear reinforcement if necessary",
-                 "Für Schubbewehrung falls nötig"),
+                 "Für Schubbewehrung, falls erforderlich"),
                {{"α =", alfa,
                  graden + "  " +
                      E(to, "hoek dwarskrachtwapening met staafas", "angle shear reinforcement with beam axis",
-                       "Winkel Schubbewehrung mit Stabachse") +
+                       "Winkel der Schubbewehrung zur Balkenachse") +
                      naAlfa},
                 {"θ =", alfa + 1,
                  graden + "  " +
                      E(to, "hoek drukdiagonaal in beton met staafas", "angle compression diagonal in concrete with beam axis",
-                       "Winkel Druckdiagonale im Beton mit Stabachse") +
+                       "Winkel der Druckstrebe im Beton zur Balkenachse") +
                      naTheta}},
                edits);
 }

@@ -22,13 +22,13 @@ WapeningsConstantenVenster::WapeningsConstantenVenster(Shell& shell, QWidget* ei
   MeldOpen(this);
   const int to = TaalOffset();
   setWindowTitle(Q(E(to, "Materiaalfactoren; internationalisering", "Material factors; internationalisation",
-                     "Materialfaktoren; Internationalisierung")));
+                     "Teilsicherheitsbeiwerte; Internationalisierung")));
   for (int i = 0; i < 9; ++i) Edits[static_cast<std::size_t>(i)] = Veld(this, i, i >= 7);
   QVBoxLayout* v = Inhoud();
   v->addWidget(Titel(Tekst(3026), this));
   v->addWidget(new QLabel(Q(E(to, "(pas de waarden volgens de plaatselijke voorschriften toe)",
                               "(do apply the values according to the local structural code)",
-                              "(die Werte der örtlichen Vorschriften anwenden)")),
+                              "(die Werte nach den örtlichen Vorschriften anwenden)")),
                           this));
   auto* links = new QVBoxLayout();
   links->addWidget(Groep(this, DrukTitel(to), {{"f'c = f'Crep / γm", -1, ""}, {"f'Crep =", 0, "· f'ck"}, {"γm =", 1, ""}},
@@ -47,15 +47,15 @@ WapeningsConstantenVenster::WapeningsConstantenVenster(Shell& shell, QWidget* ei
                     "= charakteristische Würfeldruckfestigkeit Beton"),
         "f'c " + E(to, "= rekenwaarde druksterkte beton", "= design value compression strength concrete",
                    "= Bemessungswert Druckfestigkeit Beton"),
-        "γm " + E(to, "= materiaalfactor", "= material factor", "= Materialfaktor"),
+        "γm " + E(to, "= materiaalfactor", "= material factor", "= Teilsicherheitsbeiwert"),
         "fc " + E(to, "= rekenwaarde treksterkte beton", "= calculation value tension strength concrete",
                   "= Bemessungswert Zugfestigkeit Beton"),
         "fs " + E(to, "= rekenwaarde vloeispanning wapeningsstaal", "= design value yield stress reinforcement steel",
-                  "= Bemessungswert Streckgrenze Bewehrungsstahl")})
+                  "= Bemessungswert Streckgrenze Betonstahl")})
     ul->addWidget(new QLabel(Q(s), uitleg));
   BitBtn4 = Afronden(v, links, uitleg, ul, Tekst(2970));
   BitBtn4->setToolTip(Q(E(to, "Materiaalfactoren volgens NEN 6720", "Material factors according Dutch code(NEN 6720)",
-                          "Materialfaktoren nach NEN 6720")));
+                          "Teilsicherheitsbeiwerte nach NEN 6720")));
   MaakOnderregel("");
   LabelNietVerplicht->hide();
   connect(BitBtn4, &QPushButton::clicked, this, [this] { Veilig([this] { StandaardWaardenClick(); }); });

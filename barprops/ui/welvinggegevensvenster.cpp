@@ -162,7 +162,7 @@ WelvingGegevensVenster::~WelvingGegevensVenster() {
 void WelvingGegevensVenster::Koppen() {
   const bool si = model().Eenheden[0] == 1;
   auto Eenheid = [si](const char* s) { return QString(si ? " [mm]  (%1)" : " [inch] (%1)").arg(s); };
-  const QString nummer = Q(T("Staaf nr.", "Beam no.", "Stab Nr."));
+  const QString nummer = Q(T("Staaf nr.", "Beam no.", "Balken Nr."));
   auto Kop = [](StringGrid* g, int k, const QString& a, const QString& b) {
     g->SetCells(k, 0, a);
     g->SetCells(k, 1, b);
@@ -171,7 +171,7 @@ void WelvingGegevensVenster::Koppen() {
                           Q(T("Rond", "Circular", "Rund")), "U", Q(T("NIET", "NOT", "NICHT"))};
   const QString kop1[] = {Q(T("massief", "massive shape", "massiv")), Q(T("vorm", "shape", "Form")), Q(T("hol", "hollow shape", "hohl")),
                           Q(T("hol", "hollow shape", "hohl")), Q(T("vormig", "shaped", "förmig")),
-                          Q(T("van toepassing", "applicable", "zutreffend"))};
+                          Q(T("van toepassing", "applicable", "anwendbar"))};
   Kop(StringGrid1, 0, nummer, " [-]");
   for (int k = 1; k <= 6; ++k) Kop(StringGrid1, k, kop0[k - 1], kop1[k - 1]);
   // Column counts, the number column included.

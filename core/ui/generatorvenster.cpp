@@ -169,7 +169,7 @@ void GeneratorVenster::MeldGegenereerd(int tekst, int aantal) {
   const int off = instellingen().TaalOffset;
   const std::string n = std::to_string(aantal);
   const std::string wat = knopen_ ? EigenTekst(off, " knopen)", " nodes)", " Knoten)")
-                                  : EigenTekst(off, " staven)", " beams)", " Stäbe)");
+                                  : EigenTekst(off, " staven)", " beams)", " Balken)");
   shell_.Informatie(Bijgesneden(Tekst(tekst)) + " (" + n + wat);
 }
 

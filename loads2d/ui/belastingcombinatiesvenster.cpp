@@ -182,7 +182,7 @@ std::string BelastingCombinatiesVenster::CelFout(int kol, int rij, const std::st
   if (f == 0.0)
     return waar + EigenTekst(taal, ": een factor 0 wordt niet aangenomen; zet het vinkje van dit geval uit",
                              ": a factor 0 is not accepted; uncheck this case instead",
-                             ": ein Faktor 0 wird nicht angenommen; entfernen Sie stattdessen das Häkchen");
+                             ": ein Faktor 0 wird nicht übernommen; entfernen Sie stattdessen das Häkchen");
   return {};
 }
 

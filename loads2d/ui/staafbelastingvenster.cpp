@@ -437,7 +437,7 @@ std::string StaafBelastingVenster::CelFout(int kol, int rij, const std::string& 
     int s = 0;
     if (!LeesNummerCel(tekst, s))
       return Waar(p) + ", " + kop + ": \"" + Bijgesneden(tekst) + "\"" +
-             EigenTekst(taal, " is geen staafnummer", " is not a beam number", " ist keine Stabnummer") + niet;
+             EigenTekst(taal, " is geen staafnummer", " is not a beam number", " ist keine Balkennummer") + niet;
     if (s < 1 || s > model().AantalStaven) return StaafNummerFoutTekst(taal, {Geval(), p, s}, model().AantalStaven);
     return {};
   }

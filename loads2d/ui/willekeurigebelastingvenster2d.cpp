@@ -178,7 +178,7 @@ std::string WillekeurigeBelastingVenster2D::CelFout(int kol, int rij, const std:
   double w = 0;
   if (IsLegeCel(tekst) || LeesGetalCel(tekst, w)) return {};
   const int taal = instellingen().TaalOffset;
-  return GevalVoorvoegsel(taal, Geval()) + EigenTekst(taal, "staaf ", "beam ", "Stab ") + std::to_string(rij - 1) +
+  return GevalVoorvoegsel(taal, Geval()) + EigenTekst(taal, "staaf ", "beam ", "Balken ") + std::to_string(rij - 1) +
          ", " + Bijgesneden(StringGrid1->Cel(kol, 0)) + ": \"" + Bijgesneden(tekst) + "\"" +
          EigenTekst(taal, " is geen getal. De invoer is niet aangenomen.", " is not a number. The input has not been accepted.",
                     " ist keine Zahl. Die Eingabe wurde nicht übernommen.");

@@ -286,7 +286,7 @@ std::string PuntLastVenster3D::CelFout(int kol, int rij, const std::string& teks
     int s = 0;
     if (LeesNummerCel(tekst, s)) return {};
     return Waar(rij - 1) + ", " + kop + ": \"" + Bijgesneden(tekst) + "\"" +
-           EigenTekst(taal, " is geen staafnummer", " is not a beam number", " ist keine Stabnummer") + niet;
+           EigenTekst(taal, " is geen staafnummer", " is not a beam number", " ist keine Balkennummer") + niet;
   }
   if (!IsWaardeKolom(kol)) return {};
   double w = 0;

@@ -191,7 +191,7 @@ bool Geweigerd(HoofdVenster& f, unsigned w) {
                                 "basisbelastinggevallen kan niet veranderen terwijl zij open zijn.",
                                 "Close the windows of the nodal and beam loads first; the number of base load "
                                 "cases cannot change while they are open.",
-                                "Schließen Sie zuerst die Fenster der Knoten- und Stablasten; die Anzahl der "
+                                "Schließen Sie zuerst die Fenster der Knoten- und Balkenlasten; die Anzahl der "
                                 "Grundlastfälle kann sich nicht ändern, solange sie geöffnet sind."));
   return false;
 }

@@ -48,7 +48,7 @@ QString TNu(int n) { return Q(TsNu(n)); }
 std::string NietBeschikbaar2D() {
   return EigenTekst(Taal(), "Het numerieke rapport van vlakke raamwerken is in deze versie van het programma niet beschikbaar.",
                     "The numeric report of plane frames is not available in this version of the program.",
-                    "Der numerische Bericht ebener Rahmen ist in dieser Programmversion nicht verfügbar.");
+                    "Der numerische Bericht ebener Stabwerke ist in dieser Programmversion nicht verfügbar.");
 }
 
 // Restores the busy cursor also when a writer throws.
@@ -197,7 +197,7 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   BitBtn1->setToolTip(TNu(4794));
   BitBtn1->setDefault(true);
   BitBtn4 = static_cast<QPushButton*>(
-      naam(new QPushButton(Q(EigenTekst(Taal(), "Unity quick scan", "Unity quick scan", "Unity-Schnellprüfung")), this),
+      naam(new QPushButton(Q(EigenTekst(Taal(), "Snelle scan unity checks", "Unity quick scan", "Schnellprüfung Ausnutzung")), this),
            "BitBtn4"));
   BitBtn4->setToolTip(TNu(4795));
   BitBtn4->hide();
@@ -474,7 +474,7 @@ bool NumeriekeUitvoerVenster::LeesKeuzes(Keuzes& k) {
     Fout = true;
     shell.Fout(EigenTekst(Taal(), "Vul het aantal sneden per staaf in (" + TsNu(1637) + ").",
                           "Enter the number of sections per beam (" + TsNu(1637) + ").",
-                          "Geben Sie die Anzahl der Schnitte je Stab ein (" + TsNu(1637) + ")."));
+                          "Geben Sie die Anzahl der Schnitte je Balken ein (" + TsNu(1637) + ")."));
     Edit1->setFocus();
     return false;
   }

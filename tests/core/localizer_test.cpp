@@ -79,12 +79,14 @@ TEST(Localizer, GetStringsSlaatOntbrekendeOver) {
   EXPECT_TRUE(lijst.empty());
 }
 
-TEST(Localizer, NederlandsEnDuitsVallenTerugOpEngels) {
-  // 13 has only an English text; 8 has a German one of its own but no Dutch one.
+TEST(Localizer, NederlandsValtTerugOpEngels) {
+  // 13 has no Dutch text, so Dutch falls back to English; the German table is complete,
+  // so German shows its own text. 8 has a German one of its own but no Dutch one.
   const std::string en = TResourceLocalizer::Tekst(20000, 13);
   EXPECT_EQ(en, "Kalvoran (2 and 3 dimensional frame program)  Version: ");
   EXPECT_EQ(TResourceLocalizer::Tekst(10000, 13), en);
-  EXPECT_EQ(TResourceLocalizer::Tekst(30000, 13), en);
+  EXPECT_NE(TResourceLocalizer::Tekst(30000, 13), en);
+  EXPECT_FALSE(TResourceLocalizer::Tekst(30000, 13).empty());
   EXPECT_EQ(TResourceLocalizer::Tekst(10000, 8), TResourceLocalizer::Tekst(20000, 8));
   EXPECT_EQ(TResourceLocalizer::Tekst(30000, 8),
             "Das Programm ist jetzt in der deutsche Sprache eingestellt");
