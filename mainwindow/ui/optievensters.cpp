@@ -18,6 +18,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "mainwindow/optiekeuzes.h"
 #include "mainwindow/ui/externeprogrammasvenster.h"
