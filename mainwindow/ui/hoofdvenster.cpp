@@ -46,6 +46,7 @@
 #include "mainwindow/ui/hulpvensters.h"
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
+#include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/vensteropenen.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
@@ -117,6 +118,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   { void RegistreerWizardvensters(HoofdVenster&); RegistreerWizardvensters(*this); }  // mainwindow/ui/wizardvensters.cpp
   RegistreerVersieControle(*this);
   RegistreerHulpVensters(*this);
+  RegistreerMenuOpdrachten(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };
