@@ -1,6 +1,7 @@
 #include "mainwindow/ui/invoerstatusvenster.h"
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -85,6 +86,14 @@ InvoerStatusVenster::InvoerStatusVenster(Shell& shell, QWidget* parent)
     if (QTableWidgetItem* i = StringGrid1->item(r, 0)) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   StringGrid1->SetRowCount(static_cast<int>(rijen.size()));
+  // The grid shows its labels and values whole, the memo a listing line whole.
+  const QFontMetrics fm(StringGrid1->font());
+  StringGrid1->resizeColumnToContents(0);
+  const int waarden = std::max(StringGrid1->columnWidth(0), fm.horizontalAdvance("  CLICK  ")) + 8;
+  StringGrid1->setColumnWidth(0, waarden);
+  StringGrid1->setMinimumWidth(StringGrid1->verticalHeader()->sizeHint().width() + waarden +
+                               2 * StringGrid1->frameWidth() + 4);
+  Memo1->setMinimumWidth(QFontMetrics(Memo1->font()).horizontalAdvance(QString(26, '-')) + 30);
   // Grid heights of the layouts: 480, 230 and 105 design pixels (at most what the rows need).
   const int hoogte = statisch ? 480 : indeling_ == StatusIndeling::Invloedslijnen ? 230 : 105;
   StringGrid1->setMinimumHeight(std::min(hoogte, StringGrid1->verticalHeader()->length() + 4));
@@ -113,9 +122,10 @@ void InvoerStatusVenster::LastRijGekozen(int rij) {
 }
 
 QSize InvoerStatusVenster::sizeHint() const {
-  const QFontMetrics fm(StringGrid1->font());
-  const int rijen = StringGrid1->RowCount();
-  return {fm.horizontalAdvance(QString(40, 'M')) + 320, std::max(fm.lineSpacing() * (rijen + 4) + 80, 260)};
+  // The layout's wish, and the whole grid in height.
+  const QSize l = QWidget::sizeHint();
+  const int rijen = StringGrid1->verticalHeader()->length() + 2 * StringGrid1->frameWidth() + BitBtn1->sizeHint().height();
+  return {l.width(), std::max(l.height(), rijen + 40)};
 }
 
 InvoerStatusVenster* InvoerStatusVenster::Instantie() { return OpenVenster<InvoerStatusVenster>(); }
