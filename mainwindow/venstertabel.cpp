@@ -45,6 +45,8 @@ const std::vector<VensterRegel> kRegels = {
     {"TSkinForm", "UiterlijkVenster", "mainwindow", "Skins1", "", {}, {}},
     {"TKV2Werkblad", "WerkbladAchtergrondVenster", "mainwindow", "Achtergrondwerkblad1", "", {}, {}},
     {"TFormBitmapOPenFile", "ModelVoorbeeldVenster", "mainwindow", "", "", {}, {}},
+    // The input status window (mainwindow/ui/menuopdrachten.cpp).
+    {"TForm74", "InvoerStatusVenster", "mainwindow", "Status1", "", {}, {}},
 
     // ---- core, checks, examples ----------------------------------------------------------------
     {"TKV2_Eenheden", "EenhedenVenster", "core", "UnitskNandmeters1", "", {}, {}},
@@ -162,8 +164,8 @@ const std::vector<VensterRegel> kRegels = {
      {Elk, GevallenOpen}, Last(-1)},
     {"TForm23", "KnoopBelastingVenster2D", "loads2d", "Knoopbelastingen1", "TForm100",
      {TweeD, GevallenOpen, Tekort::KnopenMelding}, Last()},
-    {"TForm25", "StaafBelastingKiezer2D", "loads2d", "Staafbelastingen1", "TKV2_3D_Keuzestaafbel", {TweeD, GevallenOpen},
-     Last()},
+    {"TForm25", "StaafBelastingKiezer2D", "loads2d", "Staafbelastingen1", "TKV2_3D_Keuzestaafbel",
+     {.soort = TweeD, .weigering = GevallenOpen, .staafEigenschappen = true}, Last()},
     // One class for the six kinds of the 2D bar-load chooser.
     {"TForm26", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
     {"TForm27", "StaafBelastingVenster", "loads2d", "", "", {TweeD}, {}},
@@ -186,8 +188,8 @@ const std::vector<VensterRegel> kRegels = {
     // ---- loads3d ------------------------------------------------------------------------------
     {"TForm100", "KnoopBelastingVenster3D", "loads3d", "Knoopbelastingen1", "TForm23",
      {DrieD, GevallenOpen, Tekort::KnopenMelding}, Last()},
-    {"TKV2_3D_Keuzestaafbel", "StaafBelastingKiezer3D", "loads3d", "Staafbelastingen1", "TForm25", {DrieD, GevallenOpen},
-     Last()},
+    {"TKV2_3D_Keuzestaafbel", "StaafBelastingKiezer3D", "loads3d", "Staafbelastingen1", "TForm25",
+     {.soort = DrieD, .weigering = GevallenOpen, .staafEigenschappen = true}, Last()},
     {"TForm101", "VerdeeldeBelastingVenster3D", "loads3d", "", "", {DrieD}, {}},
     {"TKv2_3DTempBel", "TemperatuurBelastingVenster3D", "loads3d", "", "", {DrieD}, {}},
     {"TDrieDPuntLastInvoer", "PuntLastVenster3D", "loads3d", "", "", {DrieD}, {}},

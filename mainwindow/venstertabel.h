@@ -43,6 +43,9 @@ struct Voorwaarde {
   Tekort tekort = Tekort::Geen;
   bool goedeCoordinaten = false;  // the node table was last closed with OK (else warning 289)
   bool geenTrekstaven = false;    // no tension-only bar in the model (else error 312)
+  /// The bar properties are entered (their item checked) or the beam-grillage wizard is
+  /// open (else warning 4032).
+  bool staafEigenschappen = false;
   bool berekening = false;        // a static calculation gave results (the item is off before)
   /// The model passes the input checks and has a file of its own, and no other window is
   /// open (the start command refuses, saves or checks first).

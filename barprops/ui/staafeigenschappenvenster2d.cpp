@@ -42,6 +42,7 @@
 #include "core/momentopname.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/knipperen.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -156,6 +157,13 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   PasMaatAan({StringGrid1});
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int p) { Veilig([&] { PaginaGekozen(p); }); });
   Reedsgeopend = true;
+
+  // 6. The option check boxes blink to draw the eye: reinforcement only while some bar is
+  //    not prismatic, the buckling check only while stresses are calculated.
+  const QColor zilver(192, 192, 192);
+  LaatKnipperen(this, {CheckBox1, CheckBox4, CheckBox3, ontwerpPagina_->CheckBox7}, zilver, 500);
+  LaatKnipperen(this, {CheckBox2}, zilver, 500, 1000, [] { return !AlleStavenPrismatisch(model()); });
+  LaatKnipperen(this, {CheckBox9}, zilver, 500, 1000, [] { return model().SpanningsBerekening2D; });
 }
 
 void StaafEigenschappenVenster2D::PaginaGekozen(int pagina) {

@@ -37,6 +37,7 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/shell.h"
+#include "core/ui/knipperen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -114,6 +115,9 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
   //    columns beside their panels.
   PasMaatAan({StringGrid1, StringGrid2, StringGrid4});
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int p) { Veilig([&] { PaginaGekozen(p); }); });
+
+  // 6. The option check boxes blink to draw the eye.
+  LaatKnipperen(this, {CheckBox1, CheckBox5, ontwerpPagina_->CheckBox7}, QColor(192, 192, 192), 500);
 }
 
 StaafEigenschappenVenster3D::~StaafEigenschappenVenster3D() {

@@ -34,6 +34,7 @@
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/knipperen.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterplaatsing.h"
 #include "core/ui/werkboekknoppen.h"
@@ -275,20 +276,8 @@ void TabelVenster::MaakTelVeld(int labelTekst, int hint, int minimum) {
   });
 
   // The arrows blink every 250 ms after the first second.
-  Timer1 = new QTimer(this);
+  Timer1 = LaatKnipperen(this, {Label3, Label4}, QColor(Qt::yellow), 250);
   Timer1->setObjectName("Timer1");
-  connect(Timer1, &QTimer::timeout, this, &TabelVenster::Knipper);
-  Timer1->start(1000);
-}
-
-void TabelVenster::Knipper() {
-  Timer1->setInterval(250);
-  knipperAan_ = !knipperAan_;
-  for (QLabel* l : {Label3, Label4}) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, knipperAan_ ? QColor(Qt::yellow) : palette().color(QPalette::Button));
-    l->setPalette(p);
-  }
 }
 
 void TabelVenster::MaakNummerKeuze(QComboBox* b, const std::function<void(int)>& actie) {

@@ -269,8 +269,6 @@ class TabelVenster : public QWidget {
   /// Every control of the window that the user can change marks the window as changed.
   void VolgWijzigingen();
 
-  void Knipper();
-
   Shell& shell_;
   std::string vormNaam_;
   int helpOnderwerp_;
@@ -286,7 +284,6 @@ class TabelVenster : public QWidget {
   int telMinimum_ = 1;
   bool klembordToetsen_ = true;
   bool invoegVerwijder_ = false;
-  bool knipperAan_ = false;
   bool gewijzigd_ = false;
   QHBoxLayout* hoofd_ = nullptr;
   QVBoxLayout* paneel_ = nullptr;

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -22,6 +24,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterplaatsing.h"
 #include "earthquake/aardbevingsinvoer.h"
 #include "earthquake/ui/spectrumtabellenvenster.h"
 #include "earthquake/ui/spectrumplotvenster.h"
@@ -190,9 +193,20 @@ AardbevingsBelastingVenster::AardbevingsBelastingVenster(Shell& shell, QWidget* 
 }
 
 AardbevingsBelastingVenster::~AardbevingsBelastingVenster() {
-  if (plot_) plot_->close();
-  if (tabellen_) tabellen_->close();
+  if (plot_) SluitVenster(plot_);
+  if (tabellen_) SluitVenster(tabellen_);
   MeldGesloten(this);
+}
+
+void AardbevingsBelastingVenster::ToonNaast(QWidget* venster) {
+  // In the workspace this window lives in, else on its own.
+  QMdiArea* werkblad = nullptr;
+  for (QWidget* w = parentWidget(); w && !werkblad; w = w->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) werkblad = sub->mdiArea();
+  if (werkblad)
+    ToonInWerkblad(werkblad, venster);
+  else
+    ToonOpScherm(venster);
 }
 
 SpectrumPlotVenster* AardbevingsBelastingVenster::Plot() const { return plot_; }
@@ -296,21 +310,23 @@ void AardbevingsBelastingVenster::AnnulerenClick() {
 
 void AardbevingsBelastingVenster::OntwerpSpectrumClick() {
   if (!Toepassen()) return;
-  if (plot_) plot_->close();
+  if (plot_) SluitVenster(plot_);
   plot_ = new SpectrumPlotVenster(shell_);
   plot_->Toepassen = [this] { Toepassen(); };
-  plot_->show();
-  plot_->raise();
+  ToonNaast(plot_);
 }
 
 void AardbevingsBelastingVenster::SpectrumAanpassenClick() {
   if (tabellen_) {
-    tabellen_->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(tabellen_->parentWidget()); sub && sub->mdiArea())
+      sub->mdiArea()->setActiveSubWindow(sub);
+    else
+      tabellen_->raise();
     return;
   }
   tabellen_ = new SpectrumTabellenVenster(shell_);
   tabellen_->NaOK = [this] { AanPassenFiguur(true); };
-  tabellen_->show();
+  ToonNaast(tabellen_);
 }
 
 void AardbevingsBelastingVenster::AardbevingsBerekeningClick() { CheckBox3->setEnabled(CheckBox1->isChecked()); }

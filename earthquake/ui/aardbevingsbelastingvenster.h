@@ -101,6 +101,8 @@ class AardbevingsBelastingVenster : public QWidget {
   /// What Cancel puts back.
   TAardbeving vorig_;
   bool vorigGeconcentreerd_ = false, vorigStatisch_ = true;
+  /// Shows a window of the spectrum in the workspace of this window (on its own without one).
+  void ToonNaast(QWidget* venster);
   QPointer<SpectrumPlotVenster> plot_;
   QPointer<SpectrumTabellenVenster> tabellen_;
 };

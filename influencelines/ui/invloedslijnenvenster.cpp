@@ -24,6 +24,7 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "core/ui/knipperen.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -95,10 +96,17 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   MaskEdit1->setMaximumWidth(60);
   SpinButton1Up = Pijl(g1, "SpinButton1Up", Qt::UpArrow);
   SpinButton1Down = Pijl(g1, "SpinButton1Down", Qt::DownArrow);
-  for (QWidget* w : {static_cast<QWidget*>(MaskEdit1), static_cast<QWidget*>(SpinButton1Up),
-                     static_cast<QWidget*>(SpinButton1Down)})
+  // Arrows that blink beside the count, to point at it.
+  Label3 = new QLabel("---->", g1);
+  Label3->setObjectName("Label3");
+  Label4 = new QLabel("<----", g1);
+  Label4->setObjectName("Label4");
+  for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(MaskEdit1),
+                     static_cast<QWidget*>(SpinButton1Up), static_cast<QWidget*>(SpinButton1Down),
+                     static_cast<QWidget*>(Label4)})
     tel1->addWidget(w);
   tel1->addStretch(1);
+  LaatKnipperen(this, {Label3, Label4}, QColor(Qt::yellow), 250);
   l1->addLayout(tel1);
   StringGrid1 = new StringGrid(g1);
   StringGrid1->setObjectName("StringGrid1");

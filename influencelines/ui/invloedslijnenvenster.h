@@ -87,6 +87,8 @@ class InvloedslijnenVenster : public QWidget {
   QToolButton* SpinButton2Down = nullptr;
   QCheckBox* CheckBox1 = nullptr;     // the train also walks against the bar axis
   QLabel* Label10 = nullptr;          // the number of bars
+  QLabel* Label3 = nullptr;           // "---->" before the number of influence lines, blinking
+  QLabel* Label4 = nullptr;           // "<----" after it
   QPushButton* UndoButton = nullptr;
   QPushButton* RedoButton = nullptr;
   QPushButton* UndoButton1 = nullptr;

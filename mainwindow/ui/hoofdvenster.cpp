@@ -48,6 +48,7 @@
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
 #include "mainwindow/ui/optievensters.h"
+#include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/vensteropenen.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/berekeningstypevenster.h"
@@ -120,6 +121,7 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
   RegistreerVersieControle(*this);
   RegistreerHulpVensters(*this);
   RegistreerHulpmiddelen(*this);
+  RegistreerMenuOpdrachten(*this);
   qtShell_.invoerFoutHaak = [this](const std::string& tekst) {
     InvoerFoutVenster::MeldingInvoerFout(tekst, this->shell(), werkblad_);
   };

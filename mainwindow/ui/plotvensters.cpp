@@ -11,6 +11,8 @@
 #include <string>
 
 #include "barprops/ui/gekozenstaafvenster3d.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -24,6 +26,7 @@
 #include "input2d/ui/staafdelenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/resultaatweigering.h"
 #include "mainwindow/ui/vensteropenen.h"
 #include "plot2d/ui/rapportfiguurtekenaar.h"
 #include "report/ui/rapportfiguurhaak.h"
@@ -40,6 +43,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "plot2d/ui/rastervenster.h"
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
@@ -49,6 +53,28 @@
 namespace {
 
 bool Is2DPv() { return model().ProgrammaModus != "Kalvo3D"; }
+
+// Runs a plot command: an exception writes the safety copy and, with a location number,
+// shows the error box ending in it.
+template <class Opdracht>
+void VeiligPlotten(HoofdVenster& f, int locatie, Opdracht&& opdracht) {
+  try {
+    opdracht();
+  } catch (const std::exception& e) {
+    if (locatie > 0)
+      BehandelFout(e, f.shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(locatie));
+    else
+      BehandelFout(e, f.shell(), FoutVorm::Stil);
+  }
+}
+
+// A new 3D plot window for the plot type set, one pixel taller (so that it lays itself out
+// and paints again).
+void OpenPlot3DHoger(HoofdVenster& f) {
+  GeometrieVenster3D* p = GeometrieVenster3D::Open(f.werkblad(), f.shell());
+  QWidget* kader = qobject_cast<QMdiSubWindow*>(p->parentWidget()) ? p->parentWidget() : p;
+  kader->resize(kader->width(), kader->height() + 1);
+}
 
 std::string TekstPlot(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -90,35 +116,46 @@ void SchrijfModelVoorbeeld(const std::string& pad, Shell& shell) {
 void RegistreerPlotVensters(HoofdVenster& f) {
   // The geometry plot: a new window, drawn from scratch.
   const auto geometrie = [&f] {
-    sessie().PlotType = 0;
-    if (!Is2DPv()) {
-      sessie().Uitvoer3DPlotten = false;
-      GeometrieVenster3D::Open(f.werkblad(), f.shell());
-      return;
-    }
-    GeometrieVenster2D::Open(f.werkblad(), f.shell());
+    VeiligPlotten(f, 0, [&f] {
+      sessie().PlotType = 0;
+      if (!Is2DPv()) {
+        sessie().Uitvoer3DPlotten = false;
+        GeometrieVenster3D::Open(f.werkblad(), f.shell());
+        return;
+      }
+      GeometrieVenster2D::Open(f.werkblad(), f.shell());
+    });
   };
   for (const char* naam : {"plotGeometrie1", "ToolButton7"}) f.ZetOpdracht(naam, geometrie);
 
-  // The load plots of the 2D loads and results window: a new window each time.
-  const auto lastPlot = [&f](int plotType) {
+  // The load plots: in 2D the loads and results window, in 3D the 3D plot window; a new
+  // window each time. The node loads take their plot type before the model is looked at.
+  // An exception in the bar-load plot ends in the error box "(30)".
+  const auto lastPlotStappen = [&f](int plotType) {
     const Model& m = model();
+    if (plotType == 2) sessie().PlotType = plotType;
     if (m.AantalKnopen < 2 && m.AantalStaven < 1) {
       if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
       f.shell().Waarschuwing(TekstPlot(4386));
       return;
     }
     sessie().PlotType = plotType;
-    if (plotType == 1 && (f.shell().VensterOpen("TForm12") || f.shell().VensterOpen("TForm97"))) {
+    if (plotType == 1 && (OpenVenster<StaafEigenschappenVenster2D>() || OpenVenster<StaafEigenschappenVenster3D>())) {
       f.shell().Waarschuwing(TekstPlot(279));
       return;
     }
-    if (!Is2DPv()) return;  // the 3D plot window draws the 3D loads
+    if (!Is2DPv()) {
+      sessie().Uitvoer3DPlotten = false;
+      OpenPlot3DHoger(f);
+      return;
+    }
     BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
   };
-  const auto alleen2D = [] { return Is2DPv(); };
-  for (const char* naam : {"plotStaafbelastingen1", "ToolButton8"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(1); }, alleen2D);
-  for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(2); }, alleen2D);
+  const auto lastPlot = [&f, lastPlotStappen](int plotType) {
+    VeiligPlotten(f, plotType == 1 ? 30 : 0, [&] { lastPlotStappen(plotType); });
+  };
+  for (const char* naam : {"plotStaafbelastingen1", "ToolButton8"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(1); });
+  for (const char* naam : {"plotKnoopbelastingen1", "ToolButton9"}) f.ZetOpdracht(naam, [lastPlot] { lastPlot(2); });
   // Whole-structure results through the result chooser; deformations, mode shapes and
   // influence lines in the loads and results window.
   const auto resultaten2D = [] { return Is2DPv(); };
@@ -127,21 +164,27 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   const auto resultatenPlot = [] { return true; };
   const auto totaal = [&f] {
     if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
+    if (WeigerNaBezwijken(f)) return;
     sessie().PlotType = 3;
     sessie().Uitvoer2DPlotten = true;
     ResultaatKeuzeVenster2D::Open(f.werkblad(), f.shell());
   };
 
   f.ZetOpdracht("ToolButton12", [&f, totaal] {
-    if (model().AantalInvloedslijnen == 0) return totaal();
-    sessie().PlotType = 5;
-    BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+    VeiligPlotten(f, 0, [&] {
+      if (model().AantalInvloedslijnen == 0) return totaal();
+      sessie().PlotType = 5;
+      BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+    });
   }, totaal2D);
+  // The deformations refuse after any breakdown; the window is closed and made anew (never
+  // a second one beside it).
   const auto vervormingen2D = [&f] {
     sessie().Uitvoer2DPlotten = true;
+    if (WeigerNaBezwijken(f, true)) return;
     sessie().PlotType = 4;
     if (auto* keuze = OpenVenster<ResultaatKeuzeVenster2D>()) SluitVenster(keuze);
-    BelastingPlotVenster2D::Open(f.werkblad(), f.shell(), false);
+    BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
   };
   // The natural modes: in 2D in the loads and results window, in 3D in the 3D plot window;
   // still or swinging.
@@ -160,8 +203,10 @@ void RegistreerPlotVensters(HoofdVenster& f) {
                                           std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie);
     }, resultatenPlot);
   f.ZetOpdracht("Invloedslijnen2", [&f] {
-    sessie().PlotType = 5;
-    BelastingPlotVenster2D::Open(f.werkblad(), f.shell(), false);
+    VeiligPlotten(f, 0, [&f] {
+      sessie().PlotType = 5;
+      BelastingPlotVenster2D::Open(f.werkblad(), f.shell());
+    });
   }, resultaten2D);
   // While a load plot is open its commands are off; closing it turns them on again.
   BelastingPlotVenster2D::Geopend = [](int plotType) {
@@ -197,11 +242,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       "perStaaf1",
       [&f, lastPlot] {
         try {
-          if (const auto r = f.berekeningsweg().Resultaten().Statisch2D; r && r->BezwijkenBereikt) {
-            if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
-            f.shell().Waarschuwing(TekstPlot(298));
-            return;
-          }
+          if (WeigerNaBezwijken(f)) return;
           if (Is2DPv()) sessie().Uitvoer2DPlotten = true;
           if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
           if (Is2DPv() && instellingen().NumeriekPlusGrafisch) lastPlot(1);
@@ -238,11 +279,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       "Combinatiestaaf1",
       [&f] {
         try {
-          if (const auto r = f.berekeningsweg().Resultaten().Statisch2D; r && r->BezwijkenBereikt) {
-            if (instellingen().GeluidBoodschap) f.shell().Speel(Geluid::Uitroep);
-            f.shell().Waarschuwing(TekstPlot(298));
-            return;
-          }
+          if (WeigerNaBezwijken(f)) return;
           if (Is2DPv()) sessie().Uitvoer2DPlotten = true;
           if (sessie().HuidigBasisBelastingGeval < 0) sessie().HuidigBasisBelastingGeval = 0;
           StavenreeksVenster::Open(f.werkblad(), f.shell());
@@ -287,23 +324,35 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   f.ZetOpdracht(
       "Totalekalvora1",
       [&f, totaal] {
-        if (Is2DPv()) return totaal();
-        sessie().Uitvoer3DPlotten = true;
-        sessie().PlotType = 3;
-        ResultaatKeuze3D::Open(f.werkblad(), f.shell());
+        VeiligPlotten(f, 0, [&] {
+          if (Is2DPv()) return totaal();
+          if (WeigerNaBezwijken(f)) return;
+          sessie().Uitvoer3DPlotten = true;
+          sessie().PlotType = 3;
+          ResultaatKeuze3D::Open(f.werkblad(), f.shell());
+        });
       },
       [] { return true; });
   f.ZetOpdracht(
       "Vervormingen1",
       [&f, vervormingen2D] {
-        if (Is2DPv()) return vervormingen2D();
-        sessie().PlotType = 6;
-        sessie().Uitvoer3DPlotten = true;
-        GeometrieVenster3D::Open(f.werkblad(), f.shell());
+        VeiligPlotten(f, 0, [&] {
+          if (Is2DPv()) return vervormingen2D();
+          sessie().PlotType = 6;
+          sessie().Uitvoer3DPlotten = true;
+          OpenPlot3DHoger(f);
+        });
       },
       resultatenPlot);
 
-  // What the input tables ask of the geometry window.
+  // What the input tables ask of the geometry window: opened beside a table (closed and made
+  // anew), closed, a node or bar marked, its support input off.
+  GeometrieHaken2D::Openen = [] {
+    HoofdVenster* hoofd = OpenVenster<HoofdVenster>();
+    if (!hoofd || !Is2DPv()) return;
+    sessie().PlotType = 0;
+    GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell());
+  };
   GeometrieHaken2D::Sluiten = [] {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
   };

@@ -7,6 +7,7 @@
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/menuopdrachten.h"
 
 StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   StartOpdrachtOmgeving o;
@@ -35,6 +36,7 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
     return false;
   };
   o.naStatischeBerekening = [&f] {
+    BerekendSindsInvoermenu() = true;
     f.InstellenMenuCodes(true);
     // After natural frequencies their mode plots can be chosen.
     if (sessie().BerekeningUitgevoerdDynamisch) {

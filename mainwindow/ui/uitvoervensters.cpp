@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "mainwindow/ui/numeriekrapport2dhaak.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/resultaatweigering.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 #include "stability/knikfactor3d.h"
@@ -39,6 +40,7 @@ std::shared_ptr<const AlgemeneMethode> KnikFactorenVan(HoofdVenster& f) {
 
 void RegistreerUitvoerVensters(HoofdVenster& f) {
   const auto numeriek = [&f] {
+    if (WeigerNaBezwijken(f)) return;
     NumeriekeUitvoerVenster::Omgeving o;
     o.shell = &f.shell();
     o.resultaten3D = [&f] { return f.berekeningsweg().Resultaten().Statisch3D; };

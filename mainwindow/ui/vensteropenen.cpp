@@ -27,6 +27,7 @@
 #include "input2d/ui/stavenvenster.h"
 #include "input2d/ui/verendeknopenvenster2d.h"
 #include "input3d/ui/aansluitingenvenster3d.h"
+#include "input3d/ui/balkroosterwizard.h"
 #include "input3d/ui/beddingvenster3d.h"
 #include "input3d/ui/excentriciteitenvenster3d.h"
 #include "input3d/ui/knopenvenster3d.h"
@@ -261,6 +262,10 @@ void OpenMenuVenster(HoofdVenster& f, const std::string& item) {
     if (plot && o.geometrie == Geometrie::VoorControle) OpenGeometrieVenster2D();
     // 4.
     if (Ontbreekt(f, v.tekort)) return;
+    if (v.staafEigenschappen && !f.MenuStaat()["Staafeigenschappen1"].vink && !OpenVenster<BalkroosterWizard>()) {
+      f.shell().Waarschuwing(TVo(4032));
+      return;
+    }
     // 5.
     if (!regel) return;
     if (v.geenTrekstaven && DraadStavenAanwezig(model())) {

@@ -1,4 +1,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
+
+#include "core/ui/menuknop.h"
+#include "core/ui/pijlenkruis.h"
 #include "plot3d/ui/knooplastdialoog3d.h"
 
 #include <QAbstractScrollArea>
@@ -194,7 +197,11 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   Panel3->setObjectName("Panel3");
   auto* p3 = new QHBoxLayout(Panel3);
   p3->setContentsMargins(0, 0, 0, 0);
-  FEMenuSpeedButton2 = Knop3D(Panel3, "FEMenuSpeedButton2", "#", Q(T(4201)), true);
+  FEMenuSpeedButton2 = new MenuKnop(Panel3);
+  FEMenuSpeedButton2->setObjectName("FEMenuSpeedButton2");
+  FEMenuSpeedButton2->setText("#");
+  FEMenuSpeedButton2->setToolTip(Q(T(4201)));
+  FEMenuSpeedButton2->setCheckable(true);
   SpeedButton1 = Knop3D(Panel3, "SpeedButton1", "/", Q(T(3402)), true);
   auto* PopupMenu1 = new QMenu(FEMenuSpeedButton2);
   PopupMenu1->setObjectName("PopupMenu1");
@@ -207,11 +214,12 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
       RasterVlakVenster3D::Open(*this, shell_);
     });
   }
+  // Switched on, the button drops the plane menu down under itself.
   connect(FEMenuSpeedButton2, &QToolButton::clicked, this, [this, PopupMenu1](bool aan) {
+    FEMenuSpeedButton2->SetDropDownMenu(aan ? PopupMenu1 : nullptr);
     if (aan) {
       SpeedButton1->setChecked(false);
       SnapStaafVenster::Sluit();
-      PopupMenu1->popup(FEMenuSpeedButton2->mapToGlobal(QPoint(0, FEMenuSpeedButton2->height())));
     } else {
       RasterVlakVenster3D::Sluit();
       FormPaint();
@@ -434,20 +442,40 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   BitBtn3 = Drukknop(Panel22, "BitBtn3", Q(T(4599)));
   BitBtn3->setToolTip(Q(T(3399)));
   connect(BitBtn3, &QPushButton::clicked, this, &GeometrieVenster3D::HerschalenClick);
-  const char* pijlNamen[4] = {"EnhRombButtons1Up", "EnhRombButtons1Down", "EnhRombButtons1Left",
-                              "EnhRombButtons1Right"};
-  const Qt::ArrowType pijlen[4] = {Qt::UpArrow, Qt::DownArrow, Qt::LeftArrow, Qt::RightArrow};
-  for (int r = 0; r < 4; ++r) {
-    pijlen_[r] = Knop3D(Panel22, pijlNamen[r], "", Q(T(3390)));
-    pijlen_[r]->setArrowType(pijlen[r]);
-    pijlen_[r]->setAutoRepeat(true);  // held down: a step every 100 ms
-    pijlen_[r]->setAutoRepeatInterval(100);
-    connect(pijlen_[r], &QToolButton::clicked, this, [this, r] { Pan(r); });
-  }
-  p22->addWidget(pijlen_[0], 0, 1);
-  p22->addWidget(pijlen_[2], 1, 0);
-  p22->addWidget(pijlen_[3], 1, 2);
-  p22->addWidget(pijlen_[1], 2, 1);
+  // The arrow pad pans: a click one step, a held button a step every 100 ms after the first
+  // 400 ms. Pan directions: 0 up, 1 down, 2 left, 3 right.
+  EnhRombButtons1 = new PijlenKruis(Panel22);
+  EnhRombButtons1->setObjectName("EnhRombButtons1");
+  EnhRombButtons1->setToolTip(Q(T(3390)));
+  EnhRombButtons1->setFixedSize(60, 60);
+  EnhRombButtons1->ButtonUpColor = QColor(0x80, 0, 0);  // maroon
+  EnhRombButtons1->SetButtonSpace(1);
+  EnhRombButtons1->SignalFocus = false;
+  panTimer_ = new QTimer(this);
+  panTimer_->setInterval(400);
+  const auto vasthouden = [this](int richting) {
+    return [this, richting] {
+      panTimer_->disconnect();
+      connect(panTimer_, &QTimer::timeout, this, [this, richting] {
+        panTimer_->setInterval(100);
+        Pan(richting);
+      });
+      panTimer_->setInterval(400);
+      panTimer_->start();
+    };
+  };
+  const auto loslaten = [this] { panTimer_->stop(); };
+  PijlenKruis* pad = EnhRombButtons1;
+  pad->OnUpClick = [this] { Pan(0); };
+  pad->OnDownClick = [this] { Pan(1); };
+  pad->OnLeftClick = [this] { Pan(2); };
+  pad->OnRightClick = [this] { Pan(3); };
+  pad->OnUpMouseDown = vasthouden(0);
+  pad->OnDownMouseDown = vasthouden(1);
+  pad->OnLeftMouseDown = vasthouden(2);
+  pad->OnRightMouseDown = vasthouden(3);
+  pad->OnUpMouseUp = pad->OnDownMouseUp = pad->OnLeftMouseUp = pad->OnRightMouseUp = loslaten;
+  p22->addWidget(EnhRombButtons1, 0, 0, 3, 3, Qt::AlignHCenter);
   p22->addWidget(BitBtn3, 3, 0, 1, 3);
   BitBtn1 = Drukknop(Panel22, "BitBtn1", Q(T(364)));
   BitBtn8 = Drukknop(Panel22, "BitBtn8", Q(T(3)));
@@ -500,7 +528,7 @@ GeometrieVenster3D::~GeometrieVenster3D() {
 }
 
 bool GeometrieVenster3D::InvoerModus() const {
-  for (const QToolButton* k : {FEMenuSpeedButton2, SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton26,
+  for (const QToolButton* k : {static_cast<QToolButton*>(FEMenuSpeedButton2), SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton26,
                                SpeedButton13, SpeedButton18})
     if (k && k->isChecked()) return true;
   return false;

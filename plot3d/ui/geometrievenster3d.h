@@ -45,6 +45,8 @@ class QSlider;
 class QTabBar;
 class QTimer;
 class QToolButton;
+class MenuKnop;
+class PijlenKruis;
 class QAction;
 class TekenVlak3D;
 
@@ -345,7 +347,8 @@ class GeometrieVenster3D : public QWidget {
   QToolButton* SpeedButton12 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr,
               *BitBtn8 = nullptr;
-  QToolButton* pijlen_[4] = {};  // EnhRombButtons1: up, down, left, right
+  PijlenKruis* EnhRombButtons1 = nullptr;  // pan: up, left, down, right
+  QTimer* panTimer_ = nullptr;             // a held arrow pans on, a step every 100 ms
 
   // Result plots: the displacement factor (Panel1) and the diagram scale (Panel6).
   ResultaatUitkomst3D resultaat_;
@@ -355,7 +358,8 @@ class GeometrieVenster3D : public QWidget {
   QWidget *Panel1 = nullptr, *Panel6 = nullptr;
   QLineEdit *Edit12 = nullptr, *Edit15 = nullptr;
   QSpinBox *UpDown3 = nullptr, *UpDown1 = nullptr;
-  QToolButton *FEMenuSpeedButton2 = nullptr, *SpeedButton1 = nullptr;  // node input on a plane, bar input
+  MenuKnop* FEMenuSpeedButton2 = nullptr;  // node input on a plane (its menu chooses the plane)
+  QToolButton* SpeedButton1 = nullptr;     // bar input
 
   // Graphical input: supports (SpeedButton3 with the kinds SpeedButton5 fixed and
   // SpeedButton6 pinned on Panel4), hinges (SpeedButton4), the tape measure (SpeedButton26),

@@ -20,6 +20,7 @@
 #include <optional>
 #include <typeinfo>
 
+#include "core/ui/menuknop.h"
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/instellingen.h"
@@ -183,7 +184,7 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   connect(RedoButton, &QToolButton::clicked, this, &GeometrieVenster3D::RedoClick);
 
   for (QToolButton* k : {SpeedButton3, SpeedButton4, SpeedButton26, SpeedButton13, SpeedButton18, SpeedButton1,
-                         FEMenuSpeedButton2})
+                         static_cast<QToolButton*>(FEMenuSpeedButton2)})
     connect(k, &QToolButton::clicked, this, [this, k] { ModusGewijzigd(k); });
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { KnoppenBijwerken(); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { KnoppenBijwerken(); });

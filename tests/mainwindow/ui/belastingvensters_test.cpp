@@ -93,6 +93,7 @@ TEST_F(BelastingMenu, GevallenWeigerenTerwijlLasttabellenOpenZijn) {
   OpenMenuVenster(*f, "Knoopbelastingen1");
   ASSERT_NE(OpenVenster<KnoopBelastingVenster2D>(), nullptr);
   EXPECT_FALSE(f->MenuStaat()["Knoopbelastingen1"].aan);
+  f->ZetVink("Staafeigenschappen1");  // the bar loads want the bar properties first
   OpenMenuVenster(*f, "Staafbelastingen1");
   ASSERT_NE(OpenVenster<StaafBelastingKiezer2D>(), nullptr);
   EXPECT_FALSE(f->MenuStaat()["Staafbelastingen1"].aan);

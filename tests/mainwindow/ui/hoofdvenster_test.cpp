@@ -152,7 +152,8 @@ TEST_F(MainFormTest, OpstartenZonderModel) {
   EXPECT_FALSE(w->Actie("SchrijvenGeg")->isEnabled());
   EXPECT_TRUE(w->Actie("Typeberekening1")->isEnabled());
   EXPECT_TRUE(w->Actie("Voorbeeldinitialiseren2")->isEnabled());
-  EXPECT_FALSE(w->Actie("Status1")->isEnabled());
+  EXPECT_TRUE(w->Actie("Status1")->isEnabled());
+  EXPECT_FALSE(w->Actie("Klembord1")->isEnabled());
   EXPECT_EQ(w->findChild<QAction*>("Staafeigenschappen1"), w->Actie("Staafeigenschappen1"));
   EXPECT_EQ(shell.Berichten().size(), 0u);
   // The bar-property window exists: without bars its item says that they come first.
@@ -888,6 +889,8 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Annuleren);
 
   // Changed since it was saved (an input table confirmed): saving is offered, and Enter saves.
+  // The table alone, without the geometry plot beside it (an open window keeps the save off).
+  instellingen().NumeriekPlusGrafisch = false;
   w->Actie("Coordinaten")->trigger();
   QCoreApplication::processEvents();
   ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);
@@ -937,7 +940,9 @@ TEST_F(MainFormTest, F8SchrijftEenModelMetEigenBestandZonderDialoog) {
   w->InlezenGegClick();
   const std::string voor = kvtest::LeesBestand(pad);
 
-  // An input table confirmed: the model is no longer saved, but it has its own file.
+  // An input table confirmed: the model is no longer saved, but it has its own file. The
+  // table alone, without the geometry plot beside it (an open window keeps the start off).
+  instellingen().NumeriekPlusGrafisch = false;
   w->Actie("Coordinaten")->trigger();
   QCoreApplication::processEvents();
   ASSERT_NE(OpenVenster<KnopenVenster2D>(), nullptr);

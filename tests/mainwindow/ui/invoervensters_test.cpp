@@ -167,7 +167,10 @@ TEST_F(InvoerMenu, KnopenEnStaventabelSluitenElkaarUit) {
   // The support table may open beside the bar table.
   Kies("Opgelegdeverplaatsingen1");
   EXPECT_NE(OpenVenster<OpleggingenVenster2D>(), nullptr);
-  EXPECT_EQ(f->werkblad()->subWindowList().size(), 2);
+  int tabellen = 0;  // the geometry plot beside them apart
+  for (QMdiSubWindow* w : f->werkblad()->subWindowList())
+    if (w->widget() && w->widget()->objectName() != "TForm43") ++tabellen;
+  EXPECT_EQ(tabellen, 2);
 }
 
 TEST_F(InvoerMenu, StaventabelVraagtEerstGoedeCoordinaten) {

@@ -102,6 +102,7 @@ class MenuVensters : public ::testing::Test {
     const bool berekenen = v.berekenbaar || v.berekening;
     Bouw(v.soort, berekenen || v.tekort != Tekort::Geen);
     sessie().GoedeCoordinaten = v.goedeCoordinaten;
+    if (v.staafEigenschappen) f->ZetVink("Staafeigenschappen1");
     if (berekenen) {
       // A model with a file of its own.
       const std::string pad = map.bestand("uitkrager.kvi");
@@ -190,6 +191,9 @@ TEST_F(MenuVensters, WeigeringenVanHetModel) {
       {"3D-opleggingen naast de 3D-knopentabel", ModelSoort::DrieD, true,
        [this] { Kies("Coordinaten"); }, "Opgelegdeverplaatsingen1", "TForm99",
        {T(4952) + T(4951)}},
+      // Bar loads want the bar properties first.
+      {"staafbelastingen zonder eigenschappen", ModelSoort::TweeD, true,
+       [this] { f->ZetVinkStaat("Staafeigenschappen1", false); }, "Staafbelastingen1", "TForm25", {T(4032)}},
       // A 2D table in a 3D model: nothing at all.
       {"gekoppelde knopen in 3D", ModelSoort::DrieD, true, {}, "Gekoppeldeknopen1", "TForm71", {}},
   };
@@ -229,7 +233,10 @@ TEST_F(MenuVensters, NietBewaardZoalsDeRijZegt) {
     sessie().Weggeschreven = true;
     OpenMenuVenster(*f, g.item);
     EXPECT_EQ(sessie().Weggeschreven, g.naNogmaals);
-    EXPECT_EQ(f->werkblad()->subWindowList().size(), 1);  // the same window, to the front
+    int tabellen = 0;  // the same window, to the front (the geometry plot beside it apart)
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (s->widget() && s->widget()->objectName() != "TForm43") ++tabellen;
+    EXPECT_EQ(tabellen, 1);
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
       if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
     f->werkblad()->closeAllSubWindows();

@@ -1,0 +1,14 @@
+#include "mainwindow/bezwijkregel.h"
+
+#include "calculation/rekenweg.h"
+#include "core/model.h"
+#include "solver2d/berekening2d.h"
+
+bool BezwijkenBereikt(const RekenResultaten& r) { return r.Statisch2D && r.Statisch2D->BezwijkenBereikt; }
+
+bool ResultatenNaBezwijken(const Model& m, const RekenResultaten& r) {
+  const bool nietLineair = m.GeometrischNietLineair2D || m.GeometrischNietLineair3D ||
+                           m.PlastischeScharnierenBerekenen ||
+                           (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
+  return nietLineair && BezwijkenBereikt(r);
+}

@@ -1,0 +1,405 @@
+// The main window's dispatch beyond the tables: the warning when the input menu opens
+// after a calculation, the wizard question, the influence lines beside tyings, the input
+// status window, the calculator, the collapse rule of the result commands, the plot
+// commands' refusals and the earthquake windows in the workspace.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "calculation/rekenweg.h"
+#include "calculation/ui/startberekeningvenster.h"
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/opnameshell.h"
+#include "core/settingsstore.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/tabelvenster.h"
+#include "earthquake/ui/aardbevingsbelastingvenster.h"
+#include "earthquake/ui/spectrumplotvenster.h"
+#include "earthquake/ui/spectrumtabellenvenster.h"
+#include "loads3d/ui/staafbelastingkiezer3d.h"
+#include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/invoerstatusvenster.h"
+#include "mainwindow/ui/menuopdrachten.h"
+#include "mainwindow/ui/resultaatweigering.h"
+#include "modelfiles/invoerbestand2d.h"
+#include "modelfiles/invoerbestand3d.h"
+#include "solver2d/berekening2d.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "support/testhulp.h"
+
+namespace menuopdrachten_test {
+namespace {
+
+std::string Tm(int positie) { return TResourceLocalizer::Tekst(20000, positie); }
+
+// A cantilever of 4 m with a node load at its tip: a model the input checks pass.
+Model Uitkrager() {
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = true;
+  b.m.Eenheden = {1, 1};
+  b.Knoop(0, 0);
+  b.Knoop(4, 0);
+  b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+  b.Inklemming(1);
+  b.KnoopLast(1, 2, 0, -10, 0);
+  b.m.AantalKnoopBelastingen[0] = 1;
+  return b.m;
+}
+
+// Two members on three nodes, the hinge codes "v", "V" (fixed) and "3", "7" (hinges).
+Model Ligger3D() {
+  kvtest3d::ModelBouwer3D b(1);
+  b.m.StatischeBerekening3D = true;
+  b.m.Eenheden = {1, 1};
+  for (int i = 0; i < 3; ++i) b.Knoop(4.0 * i, 0, 0);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
+  b.Staaf(2, 3, 2e8, 8e7, 0.01, 2e-4, 1e-4, 1e-4);
+  b.Scharnier(1, 'v', 'V');
+  b.Scharnier(2, '3', '7');
+  b.Inklemming(1);
+  return b.m;
+}
+
+QWidget* ZichtbaarMo(const std::string& naam) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->isVisible() && w->objectName().toStdString() == naam) return w;
+  return nullptr;
+}
+
+int AantalZichtbaar(const std::string& naam) {
+  int n = 0;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->isVisible() && w->objectName().toStdString() == naam) ++n;
+  return n;
+}
+
+class MenuOpdrachten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSettingsFile(map.bestand("conf/KALVO2.Instel.ini"));
+    instellingen() = Instellingen{};
+    Instellingen in;
+    in.DefaultDirectory = map.pad().string() + "/";
+    SchrijfDefaultDirectory(in);
+    f = std::make_unique<HoofdVenster>(QStringList{}, &shell);
+    f->show();
+    instellingen().GeluidBoodschap = false;
+  }
+  void TearDown() override {
+    BerekendSindsInvoermenu() = false;
+  ResultatenVoorBezwijkRegel = [](HoofdVenster& h) -> const RekenResultaten& { return h.berekeningsweg().Resultaten(); };
+    InvoerStatusVenster::Lijst = LastLijst;
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    f.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsFile("");
+    model() = Model{};
+  }
+  void Zet(const Model& m) {
+    model() = m;
+    sessie().GoedeCoordinaten = true;
+    f->MenuInstellen3D();
+    f->InstellenMenuCodes(true);
+  }
+  void Kies(const char* item) {
+    f->Actie(item)->trigger();
+    QApplication::processEvents();
+  }
+  void SluitAlles() {
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    f->werkblad()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The cantilever saved under a name of its own and calculated through the start dialog.
+  void Bereken() {
+    Zet(Uitkrager());
+    const std::string pad = map.bestand("uitkrager.kvi");
+    ASSERT_TRUE(SchrijfInvoer2D(model(), pad, true, instellingen(), shell));
+    sessie().Databestand = pad;
+    sessie().Weggeschreven = true;
+    Kies("BerekeningStarten");
+    ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
+    QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(sessie().BerekeningUitgevoerdStatisch);
+    SluitAlles();
+    shell.Wis();
+  }
+
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  std::unique_ptr<HoofdVenster> f;
+};
+
+TEST_F(MenuOpdrachten, InvoermenuWaarschuwtEenmaalNaEenBerekening) {
+  Bereken();
+  if (HasFatalFailure()) return;
+  QMenu* invoer = f->Actie("InvoerControle")->menu();
+  ASSERT_NE(invoer, nullptr);
+  emit invoer->aboutToShow();
+  emit invoer->aboutToShow();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(344)});
+  // In 3D the plot window also returns to the input.
+  Zet(Ligger3D());
+  shell.Wis();
+  BerekendSindsInvoermenu() = true;
+  sessie().Uitvoer3DPlotten = true;
+  emit invoer->aboutToShow();
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(344)});
+  EXPECT_FALSE(sessie().Uitvoer3DPlotten);
+}
+
+TEST_F(MenuOpdrachten, WizardVraagtEerstBijEenBestaandeConstructie) {
+  Zet(Uitkrager());
+  shell.Antwoord(BoxAntwoord::Nee);
+  Kies("Wizarddoorgaandebalk1");
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(4418)});
+  EXPECT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(ZichtbaarMo("TWizardDoorgaandeLiggers"), nullptr);
+  // An empty model: the wizard at once.
+  Zet(Model{});
+  model().ProgrammaModus = "Kalvo2D";
+  f->InstellenMenuCodes(true);
+  shell.Wis();
+  Kies("Wizarddoorgaandebalk1");
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{});
+  EXPECT_NE(ZichtbaarMo("TWizardDoorgaandeLiggers"), nullptr);
+}
+
+// Tyings and influence lines are calculated together: the influence-line item stays open.
+TEST_F(MenuOpdrachten, InvloedslijnenNaastGekoppeldeKnopen) {
+  Model m = Uitkrager();
+  m.AantalGekoppeldeKnopen = 1;
+  m.GekoppeldeKnopen.resize(2);
+  m.GekoppeldeKnopen[1].AfhKnoop = 2;
+  m.GekoppeldeKnopen[1].OnAfhKnoop = 1;
+  m.AantalInvloedslijnen = 1;
+  m.Invloedslijnen.StaafNr = {0, 1};
+  m.Invloedslijnen.Plaats = {0, 2};
+  Zet(m);
+  ASSERT_TRUE(f->Actie("Invloedslijnen1")->isEnabled());
+  Kies("Invloedslijnen1");
+  QWidget* v = ZichtbaarMo("TForm84");
+  ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
+  // Its count arrows blink.
+  auto* pijl = v->findChild<QLabel*>("Label3");
+  ASSERT_NE(pijl, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pijl->palette().color(QPalette::Window) == QColor(Qt::yellow); }, 1500));
+}
+
+// The status window counts and lists without touching the model: a 3D model written before
+// and after it reads the same bytes, and the other mode's flag stays.
+TEST_F(MenuOpdrachten, InvoerStatusLeestAlleen) {
+  Model m = Ligger3D();
+  m.StatischeBerekening = true;
+  Zet(m);
+  const std::string voor = map.bestand("voor.k3i"), na = map.bestand("na.k3i");
+  ASSERT_TRUE(SchrijfInvoer3D(model(), voor, true, instellingen(), shell));
+  Kies("Status1");
+  auto* v = OpenVenster<InvoerStatusVenster>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
+  EXPECT_EQ(v->StringGrid1->Cel(1, 5), "     2");  // hinges: "3" and "7"
+  v->LastRijGekozen(12);
+  EXPECT_EQ(v->Memo1->toPlainText().split('\n').last().toStdString(), Tm(2552));
+  EXPECT_TRUE(model().StatischeBerekening);
+  ASSERT_TRUE(SchrijfInvoer3D(model(), na, true, instellingen(), shell));
+  EXPECT_EQ(kvtest::LeesBestand(voor), kvtest::LeesBestand(na));
+  // Opening it again replaces it.
+  Kies("Status1");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(AantalZichtbaar("TForm74"), 1);
+}
+
+TEST_F(MenuOpdrachten, FoutInEenLijstGeeftZijnLocatie) {
+  Zet(Uitkrager());
+  Kies("Status1");
+  auto* v = OpenVenster<InvoerStatusVenster>();
+  ASSERT_NE(v, nullptr);
+  InvoerStatusVenster::Lijst = [](const Model&, int, int) -> std::vector<std::string> {
+    throw std::runtime_error("kapot");
+  };
+  for (int rij : {8, 9, 15}) {
+    shell.Wis();
+    v->LastRijGekozen(rij);
+    ASSERT_EQ(shell.Berichten().size(), 1u) << rij;
+    const std::string& t = shell.Berichten().front().tekst;
+    EXPECT_NE(t.find("kapot"), std::string::npos);
+    EXPECT_EQ(t.substr(t.size() - 4), "(" + std::to_string(57 + rij) + ")");
+  }
+}
+
+TEST_F(MenuOpdrachten, RekenmachineVanHetZoekpad) {
+  const char* oud = std::getenv("PATH");
+  const std::string bewaard = oud ? oud : "";
+  const std::string leeg = map.bestand("leeg/");
+  std::filesystem::create_directories(leeg);
+  setenv("PATH", leeg.c_str(), 1);
+  Zet(Uitkrager());
+  Kies("Calculator1");
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(285)});
+  EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Fout});
+  // A calculator on the path is started.
+  shell.Wis();
+  const std::string merk = map.bestand("gestart");
+  const std::string prog = leeg + "xcalc";
+  {
+    std::ofstream s(prog);
+    s << "#!/bin/sh\necho > '" << merk << "'\n";
+  }
+  std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
+  Kies("Calculator1");
+  setenv("PATH", bewaard.c_str(), 1);
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(merk); }, 5000));
+}
+
+// After a collapse the result commands show 298 and open nothing; the deformations after
+// any breakdown; the envelopes open all the same.
+TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
+  Bereken();
+  if (HasFatalFailure()) return;
+  RekenResultaten bezweken = f->berekeningsweg().Resultaten();
+  ASSERT_TRUE(bezweken.Statisch2D);
+  auto r = std::make_shared<Resultaten2D>(*bezweken.Statisch2D);
+  r->BezwijkenBereikt = true;
+  bezweken.Statisch2D = r;
+  ResultatenVoorBezwijkRegel = [&bezweken](HoofdVenster&) -> const RekenResultaten& { return bezweken; };
+  model().GeometrischNietLineair2D = true;
+  struct Geval {
+    const char* item;
+    const char* venster;
+  };
+  for (const Geval& g : {Geval{"perStaaf1", "TForm51"}, Geval{"Combinatiestaaf1", "TForm55"},
+                         Geval{"Numeriek1", "TForm54"}, Geval{"Totalekalvora1", "TForm49"}}) {
+    SCOPED_TRACE(g.item);
+    shell.Wis();
+    f->ZetMenuItem(g.item, true);
+    Kies(g.item);
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(298)});
+    EXPECT_EQ(ZichtbaarMo(g.venster), nullptr);
+    EXPECT_TRUE(f->werkblad()->subWindowList().isEmpty());
+  }
+  // A linear model: the result commands show their windows, the deformations refuse.
+  model().GeometrischNietLineair2D = false;
+  shell.Wis();
+  f->ZetMenuItem("Vervormingen1", true);
+  Kies("Vervormingen1");
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(298)});
+  EXPECT_EQ(ZichtbaarMo("TForm44"), nullptr);
+  model().GeometrischNietLineair2D = true;
+  shell.Wis();
+  f->ZetMenuItem("Omhullenden1", true);
+  Kies("Omhullenden1");
+  EXPECT_NE(ZichtbaarMo("TForm75"), nullptr) << ::testing::PrintToString(shell.Teksten());
+}
+
+TEST_F(MenuOpdrachten, LastPlotsWeigeren) {
+  // An empty model: both load plots beep and say so.
+  model().ProgrammaModus = "Kalvo2D";
+  instellingen().GeluidBoodschap = true;
+  for (const char* item : {"plotStaafbelastingen1", "plotKnoopbelastingen1"}) {
+    SCOPED_TRACE(item);
+    shell.Wis();
+    f->ZetMenuItem(item, true);
+    Kies(item);
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(4386)});
+    EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Uitroep});
+  }
+  instellingen().GeluidBoodschap = false;
+  // Beside the bar properties the bar-load plot refuses, its plot type already set.
+  Zet(Uitkrager());
+  Kies("Staafeigenschappen1");
+  ASSERT_NE(ZichtbaarMo("TForm12"), nullptr);
+  sessie().PlotType = 0;
+  shell.Wis();
+  f->ZetMenuItem("plotStaafbelastingen1", true);
+  Kies("plotStaafbelastingen1");
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(279)});
+  EXPECT_EQ(sessie().PlotType, 1);
+  EXPECT_EQ(ZichtbaarMo("TForm44"), nullptr);
+}
+
+// In 3D the load plots draw in the 3D plot window, made anew.
+TEST_F(MenuOpdrachten, LastPlotsIn3D) {
+  Zet(Ligger3D());
+  for (const auto& [item, type] : {std::pair{"plotKnoopbelastingen1", 2}, std::pair{"plotStaafbelastingen1", 1}}) {
+    SCOPED_TRACE(item);
+    f->ZetMenuItem(item, true);
+    Kies(item);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sessie().PlotType, type);
+    EXPECT_EQ(AantalZichtbaar("TPlotGeometrie3D"), 1);
+  }
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{});
+}
+
+// The node table opens the geometry window beside it, once.
+TEST_F(MenuOpdrachten, KnopentabelMetGeometrieErnaast) {
+  Zet(Uitkrager());
+  instellingen().NumeriekPlusGrafisch = true;
+  Kies("Coordinaten");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(AantalZichtbaar("TForm1"), 1);
+  EXPECT_EQ(AantalZichtbaar("TForm43"), 1);
+  EXPECT_EQ(f->werkblad()->subWindowList().size(), 2);
+}
+
+TEST_F(MenuOpdrachten, ResultaatknopKiestInvloedslijnenOfDeKeuze) {
+  Bereken();
+  if (HasFatalFailure()) return;
+  f->ZetMenuItem("ToolButton12", true);
+  Kies("ToolButton12");
+  EXPECT_NE(ZichtbaarMo("TForm49"), nullptr);
+  EXPECT_EQ(sessie().PlotType, 3);
+  SluitAlles();
+  model().AantalInvloedslijnen = 1;
+  model().Invloedslijnen.StaafNr = {0, 1};
+  model().Invloedslijnen.Plaats = {0, 2};
+  f->ZetMenuItem("ToolButton12", true);
+  Kies("ToolButton12");
+  EXPECT_EQ(sessie().PlotType, 5);
+  EXPECT_EQ(ZichtbaarMo("TForm49"), nullptr);
+  EXPECT_EQ(AantalZichtbaar("TForm44"), 1);
+}
+
+TEST_F(MenuOpdrachten, AardbevingsvenstersInHetWerkblad) {
+  Zet(Ligger3D());
+  model().AantalCombinaties = 0;
+  ASSERT_TRUE(StaafBelastingKiezer3D::AardbevingVenster);
+  StaafBelastingKiezer3D::AardbevingVenster();
+  QApplication::processEvents();
+  auto* v = OpenVenster<AardbevingsBelastingVenster>();
+  ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
+  v->BitBtn4->click();
+  v->BitBtn5->click();
+  QApplication::processEvents();
+  ASSERT_NE(v->Plot(), nullptr);
+  ASSERT_NE(v->Tabellen(), nullptr);
+  EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(v->Plot()->parentWidget()));
+  EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(v->Tabellen()->parentWidget()));
+  EXPECT_FALSE(v->Plot()->isWindow());
+}
+
+}  // namespace
+}  // namespace menuopdrachten_test
