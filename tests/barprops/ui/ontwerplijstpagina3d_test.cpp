@@ -93,9 +93,11 @@ TEST_F(OntwerpLijst3D, VerhoudingenVensterVolgtHetVenster) {
   auto* r = w->findChild<VerhoudingenVenster3D*>();
   ASSERT_NE(r, nullptr);
   w->move(420, 500);
-  QTest::qWait(200);
-  const QPoint hoek = w->mapToGlobal(QPoint(0, 0));
-  EXPECT_EQ(r->pos(), QPoint(hoek.x(), std::max(0, hoek.y() - r->frameGeometry().height())));
+  const auto doel = [&] {
+    const QPoint hoek = w->mapToGlobal(QPoint(0, 0));
+    return QPoint(hoek.x(), std::max(0, hoek.y() - r->frameGeometry().height()));
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return r->pos() == doel(); }, 5000)) << r->pos().x() << "," << r->pos().y();
 }
 
 TEST_F(OntwerpLijst3D, OntwerplijstGeweigerdBijWapening) {

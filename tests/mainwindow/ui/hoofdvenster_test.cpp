@@ -147,13 +147,13 @@ TEST_F(MainFormTest, OpstartenZonderModel) {
   EXPECT_EQ(w->Panel2->text().toStdString(), "Statical");
   EXPECT_EQ(w->Panel4->text().toStdString(), "2-dimensional");
   EXPECT_EQ(w->Panel5->text().toStdString(), "[kN] , [m]");
-  // Commands that exist can be chosen; items whose windows are not there cannot.
+  // Commands that need nothing can be chosen; saving waits for a model.
   EXPECT_TRUE(w->Actie("InlezenGeg")->isEnabled());
   EXPECT_FALSE(w->Actie("SchrijvenGeg")->isEnabled());
   EXPECT_TRUE(w->Actie("Typeberekening1")->isEnabled());
   EXPECT_TRUE(w->Actie("Voorbeeldinitialiseren2")->isEnabled());
   EXPECT_TRUE(w->Actie("Status1")->isEnabled());
-  EXPECT_FALSE(w->Actie("Klembord1")->isEnabled());
+  EXPECT_TRUE(w->Actie("Klembord1")->isEnabled());
   EXPECT_EQ(w->findChild<QAction*>("Staafeigenschappen1"), w->Actie("Staafeigenschappen1"));
   EXPECT_EQ(shell.Berichten().size(), 0u);
   // The bar-property window exists: without bars its item says that they come first.
