@@ -13,8 +13,8 @@ namespace {
 
 /// A portal of 4 nodes and 3 bars: clamped at (0, 0), hinged at (6, 0), top at height 4;
 /// the beam of a section of its own.
-Portaal2D Portaal() {
-  Portaal2D p;
+Raamwerk2D Portaal() {
+  Raamwerk2D p;
   p.Knopen = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
   p.Staven = {{1, 2}, {2, 3}, {4, 3}};
   p.Opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde},
