@@ -22,7 +22,7 @@
 #include "plot2d/portaalinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/portaalgenerator3d.h"
-#include "input3d/vlakkeportalen3d.h"
+#include "plot3d/vlakkeportalen3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
 

@@ -4,7 +4,7 @@
 // the origin (X, then Y, then Z), moved, and added to the 3D model as a generation; the
 // next press places a copy of the last generation at the placement then entered, until a
 // new frame is drawn. Each generation can be moved to the entered placement or removed by
-// its number while this window is open (input3d/vlakkeportalen3d.h).
+// its number while this window is open (plot3d/vlakkeportalen3d.h).
 //
 // "Open 2D window" opens the 2D window through Open2DVenster (set by the main window); the
 // 2D window, when it closes, hands the frame over through RaamwerkGetekend. Without the
@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "input3d/vlakkeportalen3d.h"
+#include "plot3d/vlakkeportalen3d.h"
 
 class GeometrieVenster3D;
 class Shell;

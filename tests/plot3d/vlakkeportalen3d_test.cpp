@@ -1,7 +1,7 @@
 // Plane frames placed in a space frame: the rotation order, the supports, the numbering
 // of copies, a copy at the same place, moving and removing a generation, coinciding nodes.
 
-#include "input3d/vlakkeportalen3d.h"
+#include "plot3d/vlakkeportalen3d.h"
 
 #include <gtest/gtest.h>
 

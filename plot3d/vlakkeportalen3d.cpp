@@ -1,4 +1,4 @@
-#include "input3d/vlakkeportalen3d.h"
+#include "plot3d/vlakkeportalen3d.h"
 
 #include <algorithm>
 #include <cmath>
