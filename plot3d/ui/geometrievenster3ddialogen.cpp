@@ -58,7 +58,7 @@ void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
   // 2D frames placed in 3D.
   SpeedButton25 = new QToolButton(balk);
   SpeedButton25->setObjectName("SpeedButton25");
-  SpeedButton25->setText("2D>3D");
+  SpeedButton25->setText("2D");
   SpeedButton25->setToolTip(Q(T(3619)));
   lay->addWidget(SpeedButton25);
   SpeedButton25->setVisible(pt == 0 && invoer);
