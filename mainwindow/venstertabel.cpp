@@ -253,6 +253,7 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm110", "KnoopVenster3D", "plot3d", "", "", {DrieD}, {}},
     {"TForm111", "LastWaardeVenster3D", "plot3d", "", "", {DrieD}, {}},
     {"TForm113", "PortaalGeneratorVenster3D", "plot3d", "", "", {DrieD}, {}},
+    {"TKv2_3D_2Dschermen", "RaamwerkenVenster3D", "plot3d", "", "", {DrieD}, {}},
     {"TKv2_3DGRafischPuntlasten", "KnoopLastDialoog3D", "plot3d", "", "", {DrieD}, {}},
     {"TGrafischeInvoer3DVerdeeldeStaafbelasting", "VerdeeldeLastDialoog3D", "plot3d", "", "", {DrieD}, {}},
     {"TGrafischeInvoer3DPuntlastStaafbelasting", "PuntLastDialoog3D", "plot3d", "", "", {DrieD}, {}},

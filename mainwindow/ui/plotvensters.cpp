@@ -42,6 +42,7 @@
 #include "plot2d/ui/stavenreeksvenster.h"
 #include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
+#include "plot3d/ui/raamwerkenvenster3d.h"
 #include "plot2d/ui/rastervenster.h"
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -385,6 +386,15 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   PortaalGeneratorVenster3D::Open2DPortaal = [](PortaalGeneratorVenster3D& generator) {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
       GeometrieVenster2D::OpenVoorPortaal(generator, hoofd->werkblad(), hoofd->shell());
+  };
+
+  // "Open 2D window" of the 2D frames placed in 3D: the 2D geometry window in frames mode.
+  RaamwerkenVenster3D::Open2DVenster = [](RaamwerkenVenster3D& venster) {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>())
+      GeometrieVenster2D::OpenVoorRaamwerken(venster, hoofd->werkblad(), hoofd->shell());
+  };
+  RaamwerkenVenster3D::OpenStaafEigenschappen = [] {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
   };
 
   // After a generation whose new bars have no section: the 3D bar properties.

@@ -48,6 +48,7 @@ class QAction;
 class TekenVlak2D;
 class MarkeerVenster2D;
 class PortaalGeneratorVenster3D;
+class RaamwerkenVenster3D;
 
 class GeometrieVenster2D : public QWidget {
   Q_OBJECT
@@ -171,6 +172,11 @@ class GeometrieVenster2D : public QWidget {
   /// through PortaalKlaar: its marked nodes count as its coupling bars (their sections those
   /// a portal file carries after the regular bars).
   static GeometrieVenster2D* OpenVoorPortaal(PortaalGeneratorVenster3D& generator, QMdiArea* werkblad, Shell& shell);
+  /// "Open 2D window" of the 2D frames placed in 3D (TKv2_3D_2Dschermen): the window opened
+  /// in its frames mode on an empty frame, the 3D model kept aside meanwhile. When the
+  /// window closes the 3D model comes back and the drawn (or read) frame goes to `venster`,
+  /// if it is still open, through RaamwerkGetekend.
+  static GeometrieVenster2D* OpenVoorRaamwerken(RaamwerkenVenster3D& venster, QMdiArea* werkblad, Shell& shell);
   /// SpeedButton16: reads a portal file (".kp3"; appended when the name has no extension).
   void Inlezen2Dportaal1Click();
   /// SpeedButton17: saves the drawn portal; an existing file only after its question.
@@ -188,7 +194,8 @@ class GeometrieVenster2D : public QWidget {
   /// The portal changed since it was started, read or saved (`PortaalGewijzigd`).
   bool PortaalGewijzigd = false;
   /// Closing while it serves a portal generation: an unsaved, changed portal asks question
-  /// 2088; Yes saves it (Bewaren2Dportaal1Click), No forgets the portal file name.
+  /// 2088 (a frame for the frames window 2089); Yes saves it (Bewaren2Dportaal1Click), No
+  /// forgets the portal file name.
   void PortaalBewarenBijSluiten();
   /// The portal file dialogs: `opslaan` or open, starting at `voorstel`; "" when cancelled.
   /// Tests replace it.

@@ -22,7 +22,9 @@
 #include "plot2d/portaalinvoer2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/portaalgenerator3d.h"
+#include "plot3d/vlakkeportalen3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
+#include "plot3d/ui/raamwerkenvenster3d.h"
 
 namespace {
 
@@ -80,6 +82,23 @@ GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(PortaalGeneratorVenster3
     const Portaal2D portaal = PortaalVanTekening2D(model());
     model() = *model3D;
     if (doel) doel->PortaalKlaar(portaal);
+    sh->Herteken();
+  });
+  return v;
+}
+
+GeometrieVenster2D* GeometrieVenster2D::OpenVoorRaamwerken(RaamwerkenVenster3D& venster, QMdiArea* werkblad,
+                                                           Shell& shell) {
+  auto model3D = std::make_shared<Model>(model());
+  auto* v = Open(werkblad, shell);
+  v->ZetPortaalGeneratie(PortaalGeneratie::Raamwerken);
+  QPointer<RaamwerkenVenster3D> doel(&venster);
+  Shell* sh = &shell;
+  venster.TekenVensterGeopend(v);
+  connect(v, &QObject::destroyed, [model3D, doel, sh] {
+    const Raamwerk2D raamwerk = RaamwerkVan(model());
+    model() = *model3D;
+    if (doel) doel->RaamwerkGetekend(raamwerk);
     sh->Herteken();
   });
   return v;
@@ -261,7 +280,8 @@ void GeometrieVenster2D::Bewaren2Dportaal1Click() {
 }
 
 void GeometrieVenster2D::PortaalBewarenBijSluiten() {
-  if (portaal_ != PortaalGeneratie::Portalen || SavedPortaal2D || !PortaalGewijzigd) return;
-  if (shell_.VraagJaNee(T(2088), BoxSoort::Waarschuwing)) Bewaren2Dportaal1Click();
+  if (portaal_ == PortaalGeneratie::Geen || SavedPortaal2D || !PortaalGewijzigd) return;
+  if (shell_.VraagJaNee(T(portaal_ == PortaalGeneratie::Portalen ? 2088 : 2089), BoxSoort::Waarschuwing))
+    Bewaren2Dportaal1Click();
   else PortaalBestand.clear();
 }

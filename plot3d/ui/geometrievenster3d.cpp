@@ -609,6 +609,7 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
   o.modeSchaal = m.PlotLayout3D.SchaalDoorsnedeHoogte;
   o.vlak = vlak_;
   o.stavenTekenen = s.StavenTekenen;
+  o.stavenRood = stavenRood_;
   o.antiAliasing = AntiAliasingLijnen;
   return o;
 }

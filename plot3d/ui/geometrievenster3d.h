@@ -241,6 +241,13 @@ class GeometrieVenster3D : public QWidget {
   /// the buttons back with the hints they had.
   void InvoerKnoppenVergrendelen(bool vergrendeld);
   bool InvoerKnoppenVergrendeld() const { return invoerVergrendeld_; }
+  /// Opens the 2D frames placed in 3D (SpeedButton25, TKv2_3D_2Dschermen).
+  void RaamwerkenClick();
+  /// While the frames window is open: its button and the portal generation's are off, and
+  /// so are bar, support and spherical-hinge input; false gives them back.
+  void RaamwerkenVensterOpen(bool open);
+  /// The bars (0-based) drawn red, e.g. a generation of 2D frames; empty: none.
+  void ZetStavenRood(std::vector<bool> rood);
 
  signals:
   /// The window repainted (after every paint, for the tests).
@@ -373,6 +380,8 @@ class GeometrieVenster3D : public QWidget {
   QToolButton* knoopSoorten_[6] = {};      // SpeedButton19 .. SpeedButton24
   bool invoerVergrendeld_ = false;          // the portal generation is open
   QToolButton* SpeedButton2 = nullptr;     // space generation from 2D portals
+  QToolButton* SpeedButton25 = nullptr;    // 2D frames placed in 3D
+  std::vector<bool> stavenRood_;
   int gemarkeerdeKnoop_ = 0;               // the node of an open nodal-load dialog
   QToolButton *UndoButton = nullptr, *RedoButton = nullptr;
   GeometrieInvoer3D invoer_;

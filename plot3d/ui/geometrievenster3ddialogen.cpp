@@ -18,6 +18,7 @@
 #include "plot3d/ui/lastwaardevenster3d.h"
 #include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "plot3d/ui/puntlastdialoog3d.h"
+#include "plot3d/ui/raamwerkenvenster3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
 #include "plot3d/ui/temperatuurlastdialoog3d.h"
 #include "plot3d/ui/verdeeldelastdialoog3d.h"
@@ -54,6 +55,14 @@ void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
   lay->addWidget(SpeedButton2);
   SpeedButton2->setVisible(pt == 0 && invoer);
   connect(SpeedButton2, &QToolButton::clicked, this, &GeometrieVenster3D::RuimteGeneratieClick);
+  // 2D frames placed in 3D.
+  SpeedButton25 = new QToolButton(balk);
+  SpeedButton25->setObjectName("SpeedButton25");
+  SpeedButton25->setText("2D");
+  SpeedButton25->setToolTip(Q(T(3619)));
+  lay->addWidget(SpeedButton25);
+  SpeedButton25->setVisible(pt == 0 && invoer);
+  connect(SpeedButton25, &QToolButton::clicked, this, &GeometrieVenster3D::RaamwerkenClick);
 }
 
 int GeometrieVenster3D::Richting() const { return Opties().richting; }
@@ -74,8 +83,23 @@ void GeometrieVenster3D::DialoogSchreef() { NaWijziging(); }
 
 void GeometrieVenster3D::RuimteGeneratieClick() {
   RasterVlakVenster3D::Sluit();
+  if (auto* open = OpenVenster<RaamwerkenVenster3D>()) open->close();
   PortaalGeneratorVenster3D::Open(this, shell_);
 }
+
+void GeometrieVenster3D::RaamwerkenClick() {
+  RasterVlakVenster3D::Sluit();
+  if (auto* open = OpenVenster<PortaalGeneratorVenster3D>()) open->close();
+  RaamwerkenVenster3D::Open(this, shell_);
+}
+
+void GeometrieVenster3D::RaamwerkenVensterOpen(bool open) {
+  for (QToolButton* k : {SpeedButton2, SpeedButton25})
+    if (k) k->setEnabled(!open);
+  InvoerKnoppenVergrendelen(open);
+}
+
+void GeometrieVenster3D::ZetStavenRood(std::vector<bool> rood) { stavenRood_ = std::move(rood); }
 
 void GeometrieVenster3D::InvoerKnoppenVergrendelen(bool vergrendeld) {
   if (vergrendeld == invoerVergrendeld_) return;

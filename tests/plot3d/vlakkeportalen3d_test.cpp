@@ -1,7 +1,7 @@
 // Plane frames placed in a space frame: the rotation order, the supports, the numbering
 // of copies, a copy at the same place, moving and removing a generation, coinciding nodes.
 
-#include "input3d/vlakkeportalen3d.h"
+#include "plot3d/vlakkeportalen3d.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ namespace {
 
 /// A portal of 4 nodes and 3 bars: clamped at (0, 0), hinged at (6, 0), top at height 4;
 /// the beam of a section of its own.
-Portaal2D Portaal() {
-  Portaal2D p;
+Raamwerk2D Portaal() {
+  Raamwerk2D p;
   p.Knopen = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
   p.Staven = {{1, 2}, {2, 3}, {4, 3}};
   p.Opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde},

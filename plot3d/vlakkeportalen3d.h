@@ -33,7 +33,7 @@ std::array<double, 3> PlaatsPunt(const Plaatsing3D& p, double x, double y);
 /// A plane frame as drawn: nodes (x, y), bars (node I, node J), supports per node
 /// (ΔX, ΔY, Δφ: 0 fixed, VrijeWaarde free), and per bar its first eleven section values
 /// and its section name.
-struct Portaal2D {
+struct Raamwerk2D {
   std::vector<std::array<double, 2>> Knopen;
   std::vector<std::array<int, 2>> Staven;
   std::vector<std::array<double, 3>> Opleggingen;
@@ -42,11 +42,11 @@ struct Portaal2D {
 };
 
 /// The plane frame held in the tables of a 2D model.
-Portaal2D PortaalVan(const Model& m2d);
+Raamwerk2D RaamwerkVan(const Model& m2d);
 
 /// One placed frame: its frame, its placement and its first node and bar in the model.
 struct PortaalGeneratie3D {
-  Portaal2D Portaal;
+  Raamwerk2D Portaal;
   Plaatsing3D Plaatsing;
   int BeginKnoop = 0, BeginStaaf = 0;
 };
@@ -56,7 +56,7 @@ class PortaalGeneraties3D {
  public:
   /// Adds `portaal` to the 3D model at `plaatsing` as the next generation; returns its
   /// number.
-  int Plaats(Model& m, const Portaal2D& portaal, const Plaatsing3D& plaatsing);
+  int Plaats(Model& m, const Raamwerk2D& portaal, const Plaatsing3D& plaatsing);
   /// Adds a copy of the last generation, with its properties, at `plaatsing`. Refused (0,
   /// nothing placed) without a generation or at the last generation's own placement
   /// (the caller shows text 3645).

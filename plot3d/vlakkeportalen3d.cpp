@@ -1,4 +1,4 @@
-#include "input3d/vlakkeportalen3d.h"
+#include "plot3d/vlakkeportalen3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,8 @@ std::array<double, 3> PlaatsPunt(const Plaatsing3D& p, double x, double y) {
   return {X2 + p.DeltaX, Y2 + p.DeltaY, Z + p.DeltaZ};
 }
 
-Portaal2D PortaalVan(const Model& m) {
-  Portaal2D p;
+Raamwerk2D RaamwerkVan(const Model& m) {
+  Raamwerk2D p;
   for (int k = 1; k <= m.AantalKnopen; ++k) {
     const auto& c = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(k - 1));
     p.Knopen.push_back({Elem(c, 0), Elem(c, 1)});
@@ -46,7 +46,7 @@ namespace {
 void VoegToe3D(Model& m, PortaalGeneratie3D& g) {
   g.BeginKnoop = m.AantalKnopen + 1;
   g.BeginStaaf = m.AantalStaven + 1;
-  const Portaal2D& p = g.Portaal;
+  const Raamwerk2D& p = g.Portaal;
   for (std::size_t i = 0; i < p.Knopen.size(); ++i) {
     const int k = m.AantalKnopen + 1;
     TussenVoegenKnoop(m, k);
@@ -80,7 +80,7 @@ void VoegToe3D(Model& m, PortaalGeneratie3D& g) {
 
 }  // namespace
 
-int PortaalGeneraties3D::Plaats(Model& m, const Portaal2D& portaal, const Plaatsing3D& plaatsing) {
+int PortaalGeneraties3D::Plaats(Model& m, const Raamwerk2D& portaal, const Plaatsing3D& plaatsing) {
   PortaalGeneratie3D g;
   g.Portaal = portaal;
   g.Plaatsing = plaatsing;
