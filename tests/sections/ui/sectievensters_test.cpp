@@ -13,8 +13,10 @@
 #include <filesystem>
 
 #include "barprops/ui/ontwerplijstsamensteller2d.h"
+#include "barprops/ui/ontwerplijstsamensteller3d.h"
 #include "barprops/ui/sectieoverdracht.h"
 #include "barprops/ui/staafeigenschapgenerator2d.h"
+#include "barprops/ui/staafeigenschapgenerator3d.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "core/format.h"
 #include "core/textfile.h"
@@ -22,11 +24,13 @@
 #include "input2d/ui/tabelhulp.h"
 #include "sections/gebruikersbibliotheek.h"
 #include "sections/ui/gebruikersbibliotheekvenster2d.h"
+#include "sections/ui/gebruikersbibliotheekvenster3d.h"
 #include "sections/ui/samengesteldedoorsnedevenster.h"
 #include "sections/ui/sectieontvangers.h"
 #include "sections/ui/traagheidsmomentkeuzevenster.h"
 #include "sections/ui/veelhoekdoorsnedevenster.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
 
 namespace sectievensters_test {
 namespace {
@@ -200,6 +204,64 @@ TEST_F(SectieVensters, OverdrachtNaarGeneratorSamenstellerOfNiemand) {
   EXPECT_EQ(s->Rijen()[0].Naam, "HEA 200");
   EXPECT_EQ(s->Rijen()[1].Waarden[1], kIPE[3]);
   EXPECT_TRUE(s->BitBtn1->isEnabled());
+}
+
+// The 3D editor hands a section to the 3D generator, each value into the box of its
+// quantity, and a category to the 3D composer with every value in its column.
+TEST_F(SectieVensters, Overdracht3DNaarGeneratorEnSamensteller) {
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0);
+  b.Knoop(4, 0, 0);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 5.381e-3, 2.01e-7, 8.356e-5, 6.04e-6);
+  b.m.Eenheden = {1, 1};
+  b.m.StatischeBerekening3D = true;
+  model() = b.m;
+  // Stored order: density, E, Poisson, A, Ix, Iy, Iz, beta, two shape factors, four moduli.
+  const std::vector<double> ipe = {7850, 2.1e8, 0.3, 5.381e-3, 2.01e-7, 8.356e-5, 6.04e-6, 0, 1.2, 1.3,
+                                   5.571e-4, 5.572e-4, 8.05e-5, 8.06e-5};
+  SchrijfGebruikersBibliotheek({{0, "Steel", "", {}}, {1, "IPE 300", "IPE 300", ipe}}, map.bestand("Default.USection3D"),
+                               true);
+  auto* v = new GebruikersBibliotheekVenster3D(shell, nullptr);
+  v->VraagTekst = [this](const std::string&, const std::string&) { return antwoord; };
+  v->KiesBestand = [this](bool) { return bestand; };
+  v->Slepen = [] {};
+  v->show();
+  ASSERT_NE(v->Zoek("IPE 300"), nullptr);
+  v->Kies(v->Zoek("IPE 300"));
+
+  auto* g = StaafEigenschapGenerator3D::Open(shell);
+  ASSERT_NE(g, nullptr);
+  Klik(v, "BitBtn1");
+  const auto getal = [g](const char* naam) {
+    double x = 0;
+    EXPECT_TRUE(ParseReal(g->findChild<QLineEdit*>(naam)->text().toStdString(), x)) << naam;
+    return x;
+  };
+  EXPECT_EQ(g->findChild<QLineEdit*>("Edit1")->text(), "IPE 300");
+  ExpectRel(getal("MaskEdit10"), 5.381e-3, 1e-4);  // area
+  ExpectRel(getal("MaskEdit9"), 2.01e-7, 1e-4);    // torsion
+  ExpectRel(getal("MaskEdit8"), 8.356e-5, 1e-4);   // about Y
+  ExpectRel(getal("MaskEdit6"), 6.04e-6, 1e-4);    // about Z
+  ExpectRel(getal("MaskEdit5"), 0.3, 1e-9);        // Poisson
+  ExpectRel(getal("MaskEdit13"), 5.571e-4, 1e-4);
+  ExpectRel(getal("MaskEdit16"), 8.06e-5, 1e-4);
+  g->close();
+
+  // With the 3D composer open the category goes there.
+  auto* s = new OntwerpLijstSamensteller3D(shell, nullptr);
+  s->show();
+  v->Kies(v->Zoek("Steel"));
+  Klik(v, "BitBtn1");
+  ASSERT_EQ(s->Rijen().size(), 1u);
+  EXPECT_EQ(s->Rijen()[0].Naam, "IPE 300");
+  const std::vector<double> w = s->Rijen()[0].Waarden;
+  ASSERT_GE(w.size(), 9u);
+  EXPECT_EQ(w[0], 5.381e-3);
+  EXPECT_EQ(w[1], 2.01e-7);
+  EXPECT_EQ(w[3], 8.356e-5);
+  EXPECT_EQ(w[4], 6.04e-6);
+  EXPECT_EQ(w[5], 5.571e-4);
+  EXPECT_EQ(w[8], 8.06e-5);
 }
 
 TEST_F(SectieVensters, KeuzeI2ZetI1UitHetVlakEnVoegtRijToe) {
