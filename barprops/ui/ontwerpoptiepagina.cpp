@@ -26,6 +26,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/knipperen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 
@@ -72,10 +73,18 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   boven->addWidget(UndoKnop);
   boven->addWidget(RedoKnop);
   boven->addWidget(new QLabel(Q(Tekst(5224)), this));
+  // Blinking arrows on both sides of the count draw the eye to it.
+  Label27 = new QLabel("---->", this);
+  Label27->setObjectName("Label27");
+  Label28 = new QLabel("<----", this);
+  Label28->setObjectName("Label28");
+  boven->addWidget(Label27);
   boven->addWidget(MaskEdit1);
   boven->addWidget(SpinOp);
   boven->addWidget(SpinNeer);
+  boven->addWidget(Label28);
   boven->addStretch(1);
+  LaatKnipperen(this, {Label27, Label28}, QColor(Qt::yellow), 250);
   links->addLayout(boven);
   // The copy arrows in a row just above the list, each over the border of its two moduli.
   auto* pijlRij = new QWidget(this);

@@ -24,6 +24,7 @@
 class QCheckBox;
 class QHBoxLayout;
 class QLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -80,6 +81,8 @@ class OntwerpOptiePagina : public QWidget {
   StringGrid* StringGrid9 = nullptr;
   StringGrid* StringGrid10 = nullptr;
   QLineEdit* MaskEdit1 = nullptr;
+  QLabel* Label27 = nullptr;  // "---->" before the count
+  QLabel* Label28 = nullptr;  // "<----" after it
   QToolButton* SpinOp = nullptr;
   QToolButton* SpinNeer = nullptr;
   QCheckBox* CheckBox7 = nullptr;

@@ -2,6 +2,7 @@
 // window that scrolls with the list and follows the window, the refusal beside the
 // reinforcement design.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -98,6 +99,19 @@ TEST_F(OntwerpLijst3D, VerhoudingenVensterVolgtHetVenster) {
     return QPoint(hoek.x(), std::max(0, hoek.y() - r->frameGeometry().height()));
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return r->pos() == doel(); }, 5000)) << r->pos().x() << "," << r->pos().y();
+}
+
+TEST_F(OntwerpLijst3D, PijlenBijHetAantalKnipperen) {
+  auto* w = new StaafEigenschappenVenster3D(shell);
+  w->Toon(nullptr);
+  w->TabbedNotebook1->setCurrentIndex(Pagina3DOntwerplijst);
+  auto* p = w->findChild<OntwerpOptiePagina*>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->Label27, nullptr);
+  EXPECT_EQ(p->Label27->text(), "---->");
+  EXPECT_EQ(p->Label28->text(), "<----");
+  for (QLabel* l : {p->Label27, p->Label28})
+    EXPECT_TRUE(QTest::qWaitFor([&] { return l->palette().color(QPalette::Window) == QColor(Qt::yellow); }, 2000));
 }
 
 TEST_F(OntwerpLijst3D, OntwerplijstGeweigerdBijWapening) {
