@@ -396,6 +396,15 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   RaamwerkenVenster3D::OpenStaafEigenschappen = [] {
     if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) OpenMenuVenster(*hoofd, "Staafeigenschappen1");
   };
+  RaamwerkenVenster3D::InvoerMenuAan = [](bool aan) {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) hoofd->ZetMenuItem("InvoerControle", aan);
+  };
+  RaamwerkenVenster3D::GeometrieIngevoerd = [] {
+    if (HoofdVenster* hoofd = OpenVenster<HoofdVenster>()) {
+      hoofd->ZetVink("Coordinaten");
+      hoofd->ZetVink("Liggingstaven");
+    }
+  };
 
   // After a generation whose new bars have no section: the 3D bar properties.
   PortaalGeneratorVenster3D::OpenStaafEigenschappen = [] {

@@ -34,10 +34,13 @@
 
 std::function<void(RaamwerkenVenster3D&)> RaamwerkenVenster3D::Open2DVenster;
 std::function<void()> RaamwerkenVenster3D::OpenStaafEigenschappen;
+std::function<void(bool)> RaamwerkenVenster3D::InvoerMenuAan;
+std::function<void()> RaamwerkenVenster3D::GeometrieIngevoerd;
 
 RaamwerkenVenster3D* RaamwerkenVenster3D::Open(GeometrieVenster3D* plot, Shell& shell) {
   if (auto* open = OpenVenster<RaamwerkenVenster3D>()) open->close();
   auto* d = new RaamwerkenVenster3D(plot, shell);
+  if (InvoerMenuAan) InvoerMenuAan(false);
   d->resize(d->sizeHint());
   BreedGenoegVoorTitel(d);
   const bool hersteld = HerstelVensterPositie(d, "Kv2_3D_2Dschermen");
@@ -330,6 +333,8 @@ void RaamwerkenVenster3D::PlaatsClick() {
       g == 0)
     return;
   if (nieuw) raamwerk_.reset();
+  sessie().GoedeCoordinaten = true;
+  if (GeometrieIngevoerd) GeometrieIngevoerd();
   BitBtn2->setText(Q(T(3644)));
   // Nodes of the new generation on nodes already there: asked per pair; Yes takes it out.
   for (const auto& [i, j] : generaties_.SamenvallendeKnopen(model(), g)) {
@@ -402,5 +407,6 @@ void RaamwerkenVenster3D::closeEvent(QCloseEvent* e) {
     plot_->FormPaint();
   }
   BewaarVensterPositie(this, "Kv2_3D_2Dschermen");
+  if (InvoerMenuAan) InvoerMenuAan(true);
   QDialog::closeEvent(e);
 }

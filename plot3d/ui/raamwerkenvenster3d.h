@@ -41,6 +41,12 @@ class RaamwerkenVenster3D : public QDialog {
   static std::function<void(RaamwerkenVenster3D& venster)> Open2DVenster;
   /// Opens the 3D bar-property window on the model (set by the main window).
   static std::function<void()> OpenStaafEigenschappen;
+  /// The main window's input menu: off while this window is open, on again when it closes
+  /// (set by the main window).
+  static std::function<void(bool aan)> InvoerMenuAan;
+  /// After a placement: the node-coordinate and bar-position items checked (set by the main
+  /// window).
+  static std::function<void()> GeometrieIngevoerd;
 
   /// BitBtn1 "Open 2D window".
   void Open2DClick();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "core/ui/openvensters.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot3d/ui/raamwerkenvenster3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -98,6 +100,23 @@ TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
   SluitGeometrieVenster2D();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
+}
+
+// The window of 2D frames placed in 3D keeps the input menu off while it is open; a
+// placement checks the node-coordinate and bar-position items.
+TEST_F(PlotVensters, RaamwerkenVensterZetHetInvoermenuUitEnVinktDeGeometrie) {
+  model().ProgrammaModus = "Kalvo3D";
+  ASSERT_TRUE(f->Actie("InvoerControle")->isEnabled());
+  QPointer<RaamwerkenVenster3D> r = RaamwerkenVenster3D::Open(nullptr, f->shell());
+  ASSERT_FALSE(r.isNull());
+  EXPECT_FALSE(f->Actie("InvoerControle")->isEnabled());
+  ASSERT_TRUE(RaamwerkenVenster3D::GeometrieIngevoerd);
+  RaamwerkenVenster3D::GeometrieIngevoerd();
+  EXPECT_TRUE(f->Actie("Coordinaten")->isChecked());
+  EXPECT_TRUE(f->Actie("Liggingstaven")->isChecked());
+  r->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(f->Actie("InvoerControle")->isEnabled());
 }
 
 }  // namespace
