@@ -232,6 +232,30 @@ TEST_F(Staven, TapeMeasureAddsNothing) {
   EXPECT_EQ(m.AantalStaven, 7);
 }
 
+// A click on a lattice plane: a new node there, none on a node that lies exactly there;
+// undo takes it out, redo puts it back at the same place.
+TEST(Rooster, ClickAddsANodeUnlessOneLiesThere) {
+  kvtest3d::ModelBouwer3D b;
+  b.Knoop(0, 0, 0);
+  b.Knoop(4, 0, 0);
+  b.Staaf(1, 2, 2.1e8, 8.1e7, 0.01, 1e-6, 1e-5, 1e-5);
+  Model m = b.m;
+  GeometrieInvoer3D in;
+  EXPECT_EQ(in.KnoopKlik(m, Vector3{4, 0, 0}), 0);
+  EXPECT_EQ(m.AantalKnopen, 2);
+  EXPECT_EQ(in.KnoopKlik(m, Vector3{2, 0, 1.5}), 3);
+  ASSERT_EQ(m.AantalKnopen, 3);
+  EXPECT_EQ(m.KnoopCoordinaten[2], (std::vector<double>{2, 0, 1.5}));
+  EXPECT_GE(m.Opleggingen.size(), 4u);
+  EXPECT_EQ(m.Opleggingen[3], std::vector<double>(6, V));  // a new node is free
+  ASSERT_TRUE(in.Undo(m, InvoerModus3D::Knopen));
+  EXPECT_EQ(m.AantalKnopen, 2);
+  ASSERT_TRUE(in.Redo(m, InvoerModus3D::Knopen));
+  ASSERT_EQ(m.AantalKnopen, 3);
+  EXPECT_EQ(m.KnoopCoordinaten[2], (std::vector<double>{2, 0, 1.5}));
+  EXPECT_EQ(m.StaafKnopen[0], (std::array<int, 2>{1, 2}));
+}
+
 TEST(Undo, SupportsGiveBackWhatWasThere) {
   kvtest3d::ModelBouwer3D b;
   for (int k = 0; k < 5; ++k) b.Knoop(k, 0, 0);
