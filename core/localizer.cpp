@@ -131,6 +131,20 @@ bool IsVolledigeTaal(int taalOffset) {
   return false;
 }
 
+std::string ZonderSneltoets(const std::string& tekst) {
+  std::string uit;
+  uit.reserve(tekst.size());
+  for (size_t i = 0; i < tekst.size(); ++i) {
+    if (tekst[i] != '&') {
+      uit += tekst[i];
+    } else if (i + 1 < tekst.size() && tekst[i + 1] == '&') {
+      uit += '&';  // "&&" is a literal ampersand
+      ++i;
+    }
+  }
+  return uit;
+}
+
 namespace tekstgebruik {
 void ZetAan(bool aan) { HetGebruik().aan.store(aan); }
 bool IsAan() { return HetGebruik().aan.load(); }

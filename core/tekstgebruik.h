@@ -3,6 +3,7 @@
 // for; both belong to the localizer (core/localizer.cpp). A complete language gets no
 // English fallback: TResourceLocalizer gives the empty string for a position missing there.
 
+#include <string>
 #include <vector>
 
 /// The language bases whose table is complete: there a missing position gives the empty
@@ -24,3 +25,8 @@ void Wis();
 std::vector<int> Gevraagd();
 }  // namespace tekstgebruik
 
+
+/// `tekst` without its accelerator marks: a single "&" goes, "&&" becomes "&". For a menu
+/// caption that is shown where no accelerator belongs as well (a window title, a label
+/// without a buddy, a report line): the Dutch menu captions carry their "&".
+std::string ZonderSneltoets(const std::string& tekst);

@@ -123,6 +123,17 @@ TEST(Localizer, GebruikWordtGenoteerdAlsHetAanStaat) {
   tekstgebruik::ZetAan(was);
 }
 
+TEST(Localizer, ZonderSneltoets) {
+  struct Geval { const char* in; const char* uit; };
+  const Geval gevallen[] = {{"&Basisbelastinggevallen", "Basisbelastinggevallen"},
+                            {"Staaf&eigenschappen", "Staafeigenschappen"},
+                            {"Kosten && baten", "Kosten & baten"},
+                            {"einde&", "einde"},
+                            {"geen", "geen"},
+                            {"", ""}};
+  for (const auto& g : gevallen) EXPECT_EQ(ZonderSneltoets(g.in), g.uit) << g.in;
+}
+
 TEST(Localizer, SpatiesVoorEnAchterBlijvenStaan) {
   EXPECT_EQ(TResourceLocalizer::Tekst(20000, 347), " Beam no. ");
   EXPECT_EQ(TResourceLocalizer::Tekst(30000, 489), "  J");

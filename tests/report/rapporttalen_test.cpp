@@ -91,6 +91,11 @@ void VergelijkMetEngels(const std::string& taalRapport, const std::string& engel
       ADD_FAILURE() << "number row " << i + 1 << " moved:\n  " << regels[i] << "\n  " << en[i];
       ++verschillend;
     }
+    // A menu caption joined into a report line leaves its accelerator behind.
+    if (en[i].find('&') == std::string::npos && regels[i].find('&') != std::string::npos) {
+      ADD_FAILURE() << "accelerator in line " << i + 1 << ": " << regels[i];
+      ++verschillend;
+    }
   }
 }
 
