@@ -10,13 +10,13 @@
 namespace tekstcontrole {
 
 const std::set<int>& BewustLeeg(int taalOffset) {
-  // 197, the hint of the status line, has a text in no language: the Parts give none and the
-  // line shows no hint. 4921 ("zijn" after a percentage) exists only in Dutch: English and
+  // 197, the hint of the status line, and 4643, the hint after "EN 1998-1; 3.2.2.5(4)P " of
+  // the earthquake window's beta field, have a text in no language: the Parts give none. 4921 ("zijn" after a percentage) exists only in Dutch: English and
   // German leave it empty. 9999 is the position the localizer's own tests ask for as one that
   // never has a text.
-  static const std::set<int> nl = {197, 9999};
-  static const std::set<int> en = {197, 4921, 9999};
-  static const std::set<int> de = {197, 4921, 9999};
+  static const std::set<int> nl = {197, 4643, 9999};
+  static const std::set<int> en = {197, 4643, 4921, 9999};
+  static const std::set<int> de = {197, 4643, 4921, 9999};
   switch (taalOffset) {
     case 10000: return nl;
     case 30000: return de;
