@@ -1,7 +1,12 @@
 #include "core/localizer.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstdint>
+#include <mutex>
+#include <set>
+
+#include "core/tekstgebruik.h"
 
 // Generated from data/texts at build time (cmake/EmbedTextsScript.cmake): the whole
 // content of nl.tsv, en.tsv and de.tsv.
@@ -30,28 +35,53 @@ const std::string* Zoek(const std::map<int, std::string>& tabel, int positie) {
   return it == tabel.end() ? nullptr : &it->second;
 }
 
+struct Gebruik {
+  std::atomic<bool> aan{false};
+  std::mutex slot;
+  std::set<int> posities;
+};
+
+Gebruik& HetGebruik() {
+  static Gebruik g;
+  return g;
+}
+
+void NoteerGebruik(int positie) {
+  Gebruik& g = HetGebruik();
+  if (!g.aan.load(std::memory_order_relaxed)) return;
+  std::lock_guard<std::mutex> lock(g.slot);
+  g.posities.insert(positie);
+}
+
+/// The text of `positie` in `eigen`, else in English while the language is not complete.
+const std::string* ZoekInTaal(const std::map<int, std::string>& eigen, int taalOffset, int positie) {
+  if (auto* s = Zoek(eigen, positie)) return s;
+  if (IsVolledigeTaal(taalOffset)) return nullptr;
+  return Zoek(DeTabellen().en, positie);
+}
+
 /// The text of one identifier, or nullptr when there is none (after the English fallback).
-const std::string* ZoekIdentifier(long long identifier) {
+/// `noteer`: a text asked by the program (recorded while the record is on).
+const std::string* ZoekIdentifier(long long identifier, bool noteer) {
   if (identifier < kBlok) return nullptr;
   const long long blok = identifier / kBlok;
   const int positie = static_cast<int>(identifier % kBlok);
   const Tabellen& t = DeTabellen();
+  if (noteer && blok >= kBlokNl && blok <= kBlokDe) NoteerGebruik(positie);
   switch (blok) {
     case kBlokNl:
-      if (auto* s = Zoek(t.nl, positie)) return s;
-      return Zoek(t.en, positie);
+      return ZoekInTaal(t.nl, kBlokNl * kBlok, positie);
     case kBlokEn:
       return Zoek(t.en, positie);
     case kBlokDe:
-      if (auto* s = Zoek(t.de, positie)) return s;
-      return Zoek(t.en, positie);
+      return ZoekInTaal(t.de, kBlokDe * kBlok, positie);
     default:
       return nullptr;
   }
 }
 
 const std::string* ZoekTekst(int offset, int positie) {
-  return ZoekIdentifier(static_cast<long long>(offset) + positie);
+  return ZoekIdentifier(static_cast<long long>(offset) + positie, true);
 }
 
 template <class Reeks>
@@ -89,11 +119,46 @@ void TResourceLocalizer::GetStrings(std::vector<std::string>& Strings, int Offse
 void TResourceLocalizer::GetLanguages(std::vector<std::pair<std::string, int>>& Strings) {
   Strings.clear();
   for (long long id = kBlok; id <= INT32_MAX; id += kBlok) {
-    const std::string* s = ZoekIdentifier(id);
+    const std::string* s = ZoekIdentifier(id, false);
     if (!s) break;
     Strings.emplace_back(*s, static_cast<int>(id));
   }
 }
+
+bool IsVolledigeTaal(int taalOffset) {
+  for (int t : kVolledigeTalen)
+    if (t == taalOffset) return true;
+  return false;
+}
+
+std::string ZonderSneltoets(const std::string& tekst) {
+  std::string uit;
+  uit.reserve(tekst.size());
+  for (size_t i = 0; i < tekst.size(); ++i) {
+    if (tekst[i] != '&') {
+      uit += tekst[i];
+    } else if (i + 1 < tekst.size() && tekst[i + 1] == '&') {
+      uit += '&';  // "&&" is a literal ampersand
+      ++i;
+    }
+  }
+  return uit;
+}
+
+namespace tekstgebruik {
+void ZetAan(bool aan) { HetGebruik().aan.store(aan); }
+bool IsAan() { return HetGebruik().aan.load(); }
+void Wis() {
+  Gebruik& g = HetGebruik();
+  std::lock_guard<std::mutex> lock(g.slot);
+  g.posities.clear();
+}
+std::vector<int> Gevraagd() {
+  Gebruik& g = HetGebruik();
+  std::lock_guard<std::mutex> lock(g.slot);
+  return std::vector<int>(g.posities.begin(), g.posities.end());
+}
+}  // namespace tekstgebruik
 
 int TaalOffsetVoor(int TaalKeuzeNr) {
   switch (TaalKeuzeNr) {

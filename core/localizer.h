@@ -12,9 +12,10 @@
 #include <vector>
 
 /// Serves the numbered texts. Never instantiated; every operation is a class method.
-/// Texts are UTF-8. Until the Dutch and German tables are complete, a position missing in
-/// Dutch or German falls back to English; a position missing in every language, and any
-/// identifier outside the three blocks (for instance 40000 + N), gives the empty string.
+/// Texts are UTF-8. A position missing in a complete language (core/tekstgebruik.h: Dutch
+/// and German) gives the empty string, never the English text; in any other language it
+/// falls back to English. A position missing in every language, and any identifier outside
+/// the three blocks (for instance 40000 + N), gives the empty string.
 /// Thread-safe: the tables are parsed once, on first use, and never change afterwards.
 class TResourceLocalizer {
  public:

@@ -63,6 +63,17 @@ std::vector<const GelezenBlad*> ZoekLastBladen(const std::vector<GelezenBlad>& b
     const GelezenBlad* blad = nullptr;
     for (const GelezenBlad& b : bladen)
       if (b.Naam == naam) blad = &b;
+    // A workbook written while another language was chosen names its sheets in that language.
+    for (int taal : {10000, 20000, 30000}) {
+      if (blad || taal == taalOffset) break;
+      std::string ander = naam;
+      for (int positie : {1399, 370, 371, 372}) {
+        const std::string hier = WblTekst(taalOffset, positie), daar = WblTekst(taal, positie);
+        if (const size_t p = ander.find(hier); !hier.empty() && p != std::string::npos) ander.replace(p, hier.size(), daar);
+      }
+      for (const GelezenBlad& b : bladen)
+        if (b.Naam == ander) blad = &b;
+    }
     // A file converted from another format names its one sheet after itself.
     if (!blad && namen.size() == 1 && bladen.size() == 1) blad = &bladen.front();
     if (!blad) throw WerkboekInvoerFout(WblTekst(taalOffset, 9691) + "\"" + naam + "\".");

@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
+#include "core/tekstgebruik.h"
 #include "report/echo2d_intern.h"
 #include "report/echo3d_intern.h"
 #include "report/rapportkoppen.h"
@@ -62,7 +63,7 @@ void SoortBerekening(Echo3D& e) {
   if (m.Aardbeving.Ingeschakeld) {
     const int n = m.AantalBasisBelastingen;
     w.Regel(TNR(11).In(kleur::Blauw),
-            e.T(54) + " " + (n < 2 ? std::string("1") : "1.." + FmtI(n)) + e.T(4675));
+            ZonderSneltoets(e.T(54)) + " " + (n < 2 ? std::string("1") : "1.." + FmtI(n)) + e.T(4675));
     w.Regel(TNR(10).In(kleur::Blauw), e.T(1871) + " " + FmtI(n + 1) + " = " + e.T(4633));
     w.Regel(TNR(9).In(kleur::Blauw).Cursief(), "(" + e.T(4672) + ")");
   } else {

@@ -16,6 +16,7 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "core/tekstgebruik.h"
 #include "nonlinear/nietlineair2d.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/rapportbestand.h"
@@ -409,7 +410,7 @@ void OmhullendeOplegKrachten(Rapport& R, bool basis) {
   // 8. The heading.
   if (!basis) w.LegeRegel();
   w.Regel(TNR(14).Vet(), R.T(4900));
-  w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + R.T(basis ? 54 : 56));
+  w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + ZonderSneltoets(R.T(basis ? 54 : 56)));
   w.Run(CN(10).Vet()) << (m.VerendeKnopen.PlastischeVeren ? R.T(2419) : "");
   w.Eind();
   w.AlineaRegel(R.T(1303) + "  FxMax       FxMin      FyMax      FyMin      MMax       MMin");

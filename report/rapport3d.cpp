@@ -14,6 +14,7 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelelement.h"
+#include "core/tekstgebruik.h"
 #include "earthquake/modaal.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
@@ -100,7 +101,7 @@ struct Rapport3D {
     w.LegeRegel();
     if (krachten) {
       w.Regel(TNR(14).Vet(), T(4900));
-      w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + T(basis ? 54 : 56));
+      w.Regel(TNR(10).In(kleur::Blauw), FmtI(aantal) + "  " + ZonderSneltoets(T(basis ? 54 : 56)));
     }
     w.Regel(CN(10).Vet(), T(1303) + (krachten ? "   FxMax       FxMin      FyMax       FyMin      FZMax      FZMin"
                                               : "   MxxMax      MxxMin     MyyMax      MyyMin     MzzMax      MzzMin"));

@@ -6,6 +6,7 @@
 #include "core/model.h"
 #include "core/ui/foutafhandeling.h"
 #include "modelfiles/veiligheidsopslag.h"
+#include "support/tekstcontrole.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
     VeiligheidsOpslag(naFout, model(), instellingen(), sessie(), s, StandaardModelBestanden());
   });
   testing::InitGoogleTest(&argc, argv);
+  // Every text the windows ask for must exist in each complete language.
+  tekstcontrole::RegistreerGebruiksControle();
   return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
+#include "core/tekstgebruik.h"
 #include "core/ui/wizardvenster.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
@@ -34,7 +35,7 @@ VerendeKnopenVenster2D::VerendeKnopenVenster2D(Shell& shell, QWidget* parent)
     : TabelVenster(shell, "Form70", ModelDeel::Veren, 343, parent) {
   MeldOpen(this);
   setObjectName("TForm70");  // spring-supported nodes
-  setWindowTitle(Q(Tekst(76)));
+  setWindowTitle(Q(ZonderSneltoets(Tekst(76))));
   setToolTip(Q(Tekst(2917)));
 
   // The pages above the grid.

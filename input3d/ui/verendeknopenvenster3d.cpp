@@ -10,6 +10,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tekstgebruik.h"
 #include "core/ui/generatorvenster.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -26,7 +27,7 @@ std::size_t IdxVk3D(int i) { return static_cast<std::size_t>(i); }
 VerendeKnopenVenster3D::VerendeKnopenVenster3D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form117", ModelDeel::Veren, 344, parent) {
   MeldOpen(this);
   setObjectName("TForm117");  // 3D spring-supported nodes
-  setWindowTitle(Q(Tekst(76)));
+  setWindowTitle(Q(ZonderSneltoets(Tekst(76))));
   setToolTip(Q(Tekst(2917)));
 
   StringGrid1->SetFixedRows(2);

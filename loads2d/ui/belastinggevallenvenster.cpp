@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/tekstgebruik.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -51,7 +52,7 @@ BelastingGevallenVenster::BelastingGevallenVenster(Shell& shell, QWidget* parent
   StringGrid1->setToolTip(Q(Tekst(434)));
 
   MaakTelVeld(1613, 1614, 1 + Plus1());
-  Label1->setText(Q(Tekst(54) + " - " + Tekst(1613)));
+  Label1->setText(Q(ZonderSneltoets(Tekst(54)) + " - " + Tekst(1613)));
   Label1->setToolTip(Q(Tekst(1612)));
   MaakInvoegVerwijder(430, 430, 431, 431);
   MaakUndoRedo();

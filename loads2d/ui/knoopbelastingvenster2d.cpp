@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/tekstgebruik.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
@@ -26,7 +27,7 @@
 KnoopBelastingVenster2D::KnoopBelastingVenster2D(Shell& shell, QWidget* parent) : TabelVenster(shell, "Form23", ModelDeel::KnoopBelastingen, 340, parent) {
   MeldOpen(this);
   setObjectName("TForm23");  // 2D node loads
-  setWindowTitle(Q(Tekst(70) + "; " + Tekst(4065)));
+  setWindowTitle(Q(ZonderSneltoets(Tekst(70)) + "; " + Tekst(4065)));
   setToolTip(Q(Tekst(1400)));
 
   StringGrid1->SetFixedRows(2);

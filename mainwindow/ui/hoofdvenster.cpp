@@ -30,6 +30,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
+#include "core/tekstgebruik.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
@@ -343,7 +344,7 @@ std::set<std::string> HoofdVenster::Gebouwd() const {
 void HoofdVenster::PasMenuToe() {
   ToonLijsten();
   menu_->PasToe(menuStaat_, Gebouwd());
-  Panel2->setText(Q(Tekst(menuStaat_.Panel2Tekst)));
+  Panel2->setText(Q(ZonderSneltoets(Tekst(menuStaat_.Panel2Tekst))));
 }
 
 QAction* HoofdVenster::Actie(const std::string& naam) const { return menu_->Actie(naam); }
@@ -398,7 +399,7 @@ void HoofdVenster::TaalKeuze() {
   ZetKopieHint();
 
   // The captions that follow the model and the menu state, in the new language at once.
-  Panel2->setText(Q(Tekst(menuStaat_.Panel2Tekst)));
+  Panel2->setText(Q(ZonderSneltoets(Tekst(menuStaat_.Panel2Tekst))));
   AanpassenUnits();
   UpdateMainform();
   HulpmiddelenTeksten(*this);

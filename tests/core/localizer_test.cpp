@@ -1,7 +1,9 @@
 #include "core/localizer.h"
+#include "core/tekstgebruik.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 extern const char kTekstenNl[];
@@ -79,19 +81,57 @@ TEST(Localizer, GetStringsSlaatOntbrekendeOver) {
   EXPECT_TRUE(lijst.empty());
 }
 
-TEST(Localizer, NederlandsValtTerugOpEngels) {
-  // 13 has no Dutch text, so Dutch falls back to English; the German table is complete,
-  // so German shows its own text. 8 has a German one of its own but no Dutch one.
+TEST(Localizer, VolledigeTalenVallenNietTerugOpEngels) {
+  // Dutch and German are complete: each shows its own text, and a missing position stays
+  // empty there instead of coming in English.
+  ASSERT_TRUE(IsVolledigeTaal(10000));
+  ASSERT_TRUE(IsVolledigeTaal(30000));
+  EXPECT_FALSE(IsVolledigeTaal(20000));
   const std::string en = TResourceLocalizer::Tekst(20000, 13);
   EXPECT_EQ(en, "Kalvoran (2 and 3 dimensional frame program)  Version: ");
-  EXPECT_EQ(TResourceLocalizer::Tekst(10000, 13), en);
-  EXPECT_NE(TResourceLocalizer::Tekst(30000, 13), en);
-  EXPECT_FALSE(TResourceLocalizer::Tekst(30000, 13).empty());
-  EXPECT_EQ(TResourceLocalizer::Tekst(10000, 8), TResourceLocalizer::Tekst(20000, 8));
+  EXPECT_EQ(TResourceLocalizer::Tekst(10000, 13), "Kalvora (2- en 3-dimensionaal raamwerkprogramma)  Versie: ");
+  EXPECT_EQ(TResourceLocalizer::Tekst(30000, 13), "Kalvoran (2- und 3-dimensionales Stabwerksprogramm)  Version: ");
   EXPECT_EQ(TResourceLocalizer::Tekst(30000, 8),
             "Das Programm ist jetzt in der deutsche Sprache eingestellt");
   EXPECT_NE(TResourceLocalizer::Tekst(20000, 8), TResourceLocalizer::Tekst(30000, 8));
   EXPECT_NE(TResourceLocalizer::Tekst(20000, 267), TResourceLocalizer::Tekst(10000, 267));
+  // 4920 exists in English; were the Dutch text gone it would not come back in English.
+  EXPECT_NE(TResourceLocalizer::Tekst(10000, 4920), TResourceLocalizer::Tekst(20000, 4920));
+}
+
+TEST(Localizer, GebruikWordtGenoteerdAlsHetAanStaat) {
+  // The record is cleared before and after: its probe positions have no text anywhere.
+  const bool was = tekstgebruik::IsAan();
+  tekstgebruik::Wis();
+  tekstgebruik::ZetAan(false);
+  TResourceLocalizer::Tekst(20000, 8765);
+  EXPECT_TRUE(tekstgebruik::Gevraagd().empty());  // off: nothing is noted
+  tekstgebruik::ZetAan(true);
+  std::string s;
+  TResourceLocalizer::GetString(10000, 8764, s);
+  std::vector<std::string> lijst;
+  TResourceLocalizer::GetStrings(lijst, 30000, {8763, 0});
+  TResourceLocalizer::Tekst(40000, 8762);       // outside the blocks: not a text position
+  std::vector<std::pair<std::string, int>> talen;
+  TResourceLocalizer::GetLanguages(talen);     // the language list asks for no position
+  const std::vector<int> na = tekstgebruik::Gevraagd();
+  for (int p : {0, 8763, 8764}) EXPECT_TRUE(std::count(na.begin(), na.end(), p)) << p;
+  EXPECT_FALSE(std::count(na.begin(), na.end(), 8762));
+  EXPECT_FALSE(std::count(na.begin(), na.end(), 8765));
+  EXPECT_TRUE(std::is_sorted(na.begin(), na.end()));
+  tekstgebruik::Wis();
+  tekstgebruik::ZetAan(was);
+}
+
+TEST(Localizer, ZonderSneltoets) {
+  struct Geval { const char* in; const char* uit; };
+  const Geval gevallen[] = {{"&Basisbelastinggevallen", "Basisbelastinggevallen"},
+                            {"Staaf&eigenschappen", "Staafeigenschappen"},
+                            {"Kosten && baten", "Kosten & baten"},
+                            {"einde&", "einde"},
+                            {"geen", "geen"},
+                            {"", ""}};
+  for (const auto& g : gevallen) EXPECT_EQ(ZonderSneltoets(g.in), g.uit) << g.in;
 }
 
 TEST(Localizer, SpatiesVoorEnAchterBlijvenStaan) {
