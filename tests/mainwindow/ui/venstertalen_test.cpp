@@ -5,6 +5,8 @@
 // record of used positions (support/tekstcontrole.h).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -102,6 +104,9 @@ struct Geval {
   int taal;
   const VensterRegel* rij;
 };
+
+// The language and window, as test listings show a case.
+void PrintTo(const Geval& g, std::ostream* os) { *os << g.taal << ' ' << g.rij->naam; }
 
 class VensterInTaal : public ::testing::TestWithParam<Geval> {
  protected:
