@@ -307,7 +307,14 @@ QMdiSubWindow* EigenschappenVenster::ToonVenster(QMdiArea* werkblad) {
 }
 
 void EigenschappenVenster::Herstel() {
-  opname_->Herstel(model());
+  // Bars added or removed elsewhere while the window was open (a generator, the bar table,
+  // a split): the copy holds the rows of the bars there were then, and putting it back
+  // would leave bars without properties. The properties stay as they are.
+  if (model().AantalStaven != opnameStaven_) {
+    shell_.Waarschuwing(Tekst(9425));
+  } else {
+    opname_->Herstel(model());
+  }
   HerstelSchakelaars();
   shell_.Herteken();
 }

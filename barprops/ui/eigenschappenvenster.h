@@ -166,6 +166,7 @@ class EigenschappenVenster : public QWidget {
 
   Shell& shell_;
   std::unique_ptr<ModelMomentopname> opname_;
+  int opnameStaven_ = 0;  // the bar count when the copy for Cancel was taken
   EigenschappenWerkboekKnoppen* werkboek_ = nullptr;
   std::vector<EigenschappenGrid*> tabellen_;
   std::vector<std::function<void()>> plaatsers_;  // put the "Equal ^" buttons under their columns

@@ -67,6 +67,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen | ModelDeel::Aansluitingen);
+  opnameStaven_ = m.AantalStaven;
   schakelaars_ = LeesSchakelaars2D(m);
   OpenStaafEigenschappen2D(m);
   BijwerkenWpWe2D(m);

@@ -52,6 +52,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen);
+  opnameStaven_ = m.AantalStaven;
   schakelaars_ = LeesSchakelaars3D(m);
   poisson_ = OpenStaafEigenschappen3D(m);
 

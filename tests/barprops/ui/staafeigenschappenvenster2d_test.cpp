@@ -20,6 +20,7 @@
 #include "barprops/staafeigenschappen2d.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/kopieerpijl.h"
+#include "core/nummering.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "input2d/ui/tabelhulp.h"
@@ -155,6 +156,22 @@ TEST_F(StaafEigenschappenVenster, AnnulerenHerstelt) {
   EXPECT_EQ(model().SpanningsBerekening2D, m0.SpanningsBerekening2D);
   EXPECT_TRUE(model().SpanningsControleElastisch);
   EXPECT_EQ(model().StaafAansluitingen[1].AanSluitStijfheid[2], 4.5e3);
+}
+
+// A bar added elsewhere while the window is open: Cancel does not put back the rows of the
+// bars there were, which would leave the new bar without properties.
+TEST_F(StaafEigenschappenVenster, AnnulerenNaEenExtraStaafLaatDeEigenschappen) {
+  QPointer<StaafEigenschappenVenster2D> w = Open();
+  TussenVoegenStaaf(model(), 4);
+  model().StaafKnopen[3] = {4, 1};
+  const std::size_t rijen = model().StEig.SE.size();
+  ASSERT_GE(rijen, 4u);
+  shell.Antwoord(BoxAntwoord::Ja);
+  Klik(w, "BitBtn2");
+  ASSERT_TRUE(w.isNull());
+  EXPECT_TRUE(Gemeld(kvtest::T(9425)));
+  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StEig.SE.size(), rijen);
 }
 
 TEST_F(StaafEigenschappenVenster, NoodsluitingVraagtEnHerstelt) {
