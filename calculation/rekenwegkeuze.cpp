@@ -9,21 +9,14 @@
 #include "calculation/nietlineairstatisch3d.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/tekstgebruik.h"
 
 namespace {
-
-// A menu caption without its accelerator mark: "&Statical linear calculation".
-std::string ZonderAmpersand(const std::string& s) {
-  std::string uit;
-  for (char c : s)
-    if (c != '&') uit += c;
-  return uit;
-}
 
 // The kind as the refusal names it when this program has no road for it.
 std::string SoortNaam(RekenSoort soort, const Model& m, int taalOffset) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taalOffset, n); };
-  auto Titel = [&](int n) { return "\"" + ZonderAmpersand(T(n)) + "\""; };
+  auto Titel = [&](int n) { return "\"" + ZonderSneltoets(T(n)) + "\""; };
   switch (soort) {
     case RekenSoort::LineairStatisch2D:
     case RekenSoort::LineairStatisch3D:

@@ -21,6 +21,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/tekstgebruik.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 #include "plot2d/geometriepicks2d.h"
@@ -126,7 +127,7 @@ BelastingInvoer2D::BelastingInvoer2D(BelastingPlotVenster2D& venster, Shell& she
     return k;
   };
   SpeedButton10 = knop("SpeedButton10", Q(T(1945)), Q(T(1931)));
-  SpeedButton6 = knop("SpeedButton6", Q(T(1944)), Q(T(1916)).remove('&'));
+  SpeedButton6 = knop("SpeedButton6", Q(T(1944)), Q(ZonderSneltoets(T(1916))));
   gereedschap->addWidget(SpeedButton10);
   gereedschap->addWidget(SpeedButton6);
   connect(SpeedButton10, &QToolButton::clicked, this, &BelastingInvoer2D::StaafInvoerClick);
