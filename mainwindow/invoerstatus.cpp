@@ -233,9 +233,7 @@ std::vector<std::string> LastLijst(const Model& m, int rij, int taalOffset) {
       titel = 2551;
       if (drieD) {
         tel = [&m](int g) { return TelPunt3D(m, g); };
-        int totaal = 0;
-        for (int g = 1; g <= m.AantalBasisBelastingen; ++g) totaal += tel(g);
-        if (totaal < 1) geen = 2552;
+        if (!Puntlasten3DAanwezig(m)) geen = 2552;
       } else {
         tel = [&m](int g) { return PerGevalStatus(m.AantalPuntBelastingen, g); };
       }

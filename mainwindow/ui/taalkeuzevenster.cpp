@@ -131,11 +131,7 @@ TaalKeuzeVenster::TaalKeuzeVenster(Omgeving omgeving, QWidget* parent)
   // 1. The language of the settings (English for any number other than 1, 2 or 3).
   int oudeBreedte = 0;
   AanpassenFormaatFormulier(this, oudeBreedte);
-  const int index = TaalNrVoor(in.TaalKeuzeNr);
-  if (QAbstractButton* b = groep_->button(index)) b->setChecked(true);
-  in.TaalNr = index;
-  if (QAbstractButton* b = groep_->button(in.TaalNr)) in.TaalOffset = b->property("tekstBasis").toInt();
-  ZetTeksten();
+  KiesTaal(TaalNrVoor(in.TaalKeuzeNr));
   MeldOpen(this);
 }
 
