@@ -22,6 +22,7 @@
 #include "barprops/ui/eigenschappenpagina.h"
 #include "core/format.h"
 #include "core/klembordtabel.h"
+#include "core/algemeen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -100,7 +101,10 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   StringGrid9 = new StringGrid(this);
   StringGrid9->setObjectName("StringGrid9");
   links->addWidget(StringGrid9, 1);
-  links->addWidget(EigenschappenNoot("(volgorde in lijst niet van belang)", this));
+  links->addWidget(EigenschappenNoot(Q(EigenTekst(instellingen().TaalOffset, "(volgorde in lijst niet van belang)",
+                                                 "(the order in the list does not matter)",
+                                                 "(die Reihenfolge in der Liste spielt keine Rolle)")),
+                                      this));
   auto* klembord = EigenschappenNoot(Q(Tekst(5223)), this);
   klembord->setObjectName("LabelKlembord");
   links->addWidget(klembord);
