@@ -409,10 +409,17 @@ std::vector<FiguurPlek> NumeriekRapportFiguren(std::u16string_view tekst, const 
   if (g.uitvoerCombinaties) gevallen(1772, 1773, g.uitvoerCombinatieNummers, true);
 
   // The envelopes along the chosen bars.
-  const auto omhullenden = [&](long start, int entryKop, int entries, int tabelKop, bool combinatie) {
+  // The report holds one envelope table per bar and block, however many cases the
+  // envelope takes: the block is gone through once per entry heading found, so that the
+  // search of a later entry never reaches the next block (in 3D both blocks have one table
+  // header) and places a second set of pictures there.
+  const auto omhullenden = [&](long start, int entryKop, const std::vector<int>& gevallen, int tabelKop,
+                               bool combinatie) {
     const std::u16string tabel = k.Vol(tabelKop);
-    for (int e = 0; e < entries; ++e) {
-      if (const long q = k.Zoek(k.Vol(entryKop), start); q >= 0) start = q;
+    for (std::size_t e = 0; e < gevallen.size(); ++e) {
+      const long q = k.Zoek(k.Vol(entryKop), start);
+      if (q < 0 && e > 0) break;
+      if (q >= 0) start = q;
       for (int b : g.uitvoerStaven) {
         const long s = k.Zoek(MetNummer(k.Vol(1783), b), start);
         if (s < 0) continue;
@@ -425,6 +432,7 @@ std::vector<FiguurPlek> NumeriekRapportFiguren(std::u16string_view tekst, const 
           o.enveloppe = true;
           o.staaf = b;
           o.grootheid = i;
+          o.gevallen = gevallen;
           uit.push_back({start, o});
         }
       }
@@ -432,11 +440,11 @@ std::vector<FiguurPlek> NumeriekRapportFiguren(std::u16string_view tekst, const 
   };
   if (g.uitvoerOmhullendeBasis && g.uitvoerBasis)
     if (const long h = k.Zoek(k.Vol(1778), 0); h >= 0)
-      omhullenden(h, 1781, g.omhullendeBasisEntries, g.drieD ? 3317 : 1784, false);
+      omhullenden(h, 1781, g.omhullendeBasisGevallen, g.drieD ? 3317 : 1784, false);
   if (g.uitvoerOmhullendeCombinaties && g.uitvoerCombinaties) {
     const int kop = g.drieD ? 3319 : 1795;
     if (const long h = k.Zoek(k.Vol(kop), 0); h >= 0)
-      omhullenden(h, kop, g.omhullendeCombinatieEntries, g.drieD ? 3317 : 1797, true);
+      omhullenden(h, kop, g.omhullendeCombinatieGevallen, g.drieD ? 3317 : 1797, true);
   }
   return k.NaarDocument(std::move(uit));
 }

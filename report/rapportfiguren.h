@@ -49,6 +49,7 @@ struct FiguurOpdracht {
   bool enveloppe = false;     ///< the envelope over the cases (or combinations)
   int staaf = 0;              ///< the bar of a per-bar picture
   int grootheid = 0;          ///< the quantity tab of a per-bar picture, 0-based
+  std::vector<int> gevallen;  ///< the cases or combinations of an envelope along a bar
   friend bool operator==(const FiguurOpdracht&, const FiguurOpdracht&) = default;
 };
 
@@ -78,8 +79,8 @@ struct RapportFiguurGegevens {
   std::vector<int> uitvoerBasisGevallen;  ///< case numbers
   std::vector<int> uitvoerCombinatieNummers;
   std::vector<int> uitvoerStaven;         ///< bar numbers
-  int omhullendeBasisEntries = 0;
-  int omhullendeCombinatieEntries = 0;
+  std::vector<int> omhullendeBasisGevallen;  ///< the cases of the envelope of base cases
+  std::vector<int> omhullendeCombinatieGevallen;
   int diagramTabs = 1;   ///< quantity tabs of the per-bar window
   int omhullendeTabs = 1;  ///< quantity tabs of the envelope window
   bool wapeningsBerekening = false;

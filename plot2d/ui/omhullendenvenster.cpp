@@ -264,7 +264,7 @@ OmhullendenVenster::~OmhullendenVenster() { MeldGesloten(this); }
 
 int OmhullendenVenster::Kwantiteit() const { return std::max(0, TabSet2->currentIndex()); }
 
-int OmhullendenVenster::FontGrootte(int breedte, int hoogte, bool vector) const {
+int OmhullendenVenster::FontGrootte(int breedte, int hoogte, bool vector) {
   const Instellingen& in = instellingen();
   if (in.FontOpnieuwIngesteld) return in.AlgemeneFontGrootte;
   const QScreen* scherm = QGuiApplication::primaryScreen();
@@ -281,73 +281,81 @@ void OmhullendenVenster::ZetGevallen(bool basis, const std::vector<int>& gevalle
 }
 
 OmhullendeUitkomst2D OmhullendenVenster::TekenOp(Canvas& canvas, PlotToestand2D& plot, bool vector) {
+  // The critical load factors of the result chooser, when it holds them and this window not.
+  const AlgemeneMethode* alfa = &alfa_;
+  if (const auto* keuze = OpenVenster<ResultaatKeuze3D>(); keuze && !alfa_.AlphaCrBerekend && keuze->AlfaCr().AlphaCrBerekend)
+    alfa = &keuze->AlfaCr();
+  return TekenPagina(canvas, plot, staafNr_, Basis(), gevallen_, tekstComb_, Kwantiteit(),
+                     FontGrootte(plot.BeeldBreedte, plot.BeeldHoogte, vector), alfa, true);
+}
+
+OmhullendeUitkomst2D OmhullendenVenster::TekenPagina(Canvas& canvas, PlotToestand2D& plot, int staafNr, bool basis,
+                                                    const std::vector<int>& gevallen, const std::string& tekstComb,
+                                                    int tab, int fontGrootte, const AlgemeneMethode* alfa,
+                                                    bool grafischeLijsten) {
   const Instellingen& in = instellingen();
-  Tekenaar2D t(canvas, plot, FontGrootte(plot.BeeldBreedte, plot.BeeldHoogte, vector),
-               in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
+  Tekenaar2D t(canvas, plot, fontGrootte, in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
+  const auto geenResultaten = [&] {
+    t.HeelOppervlak();
+    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
+    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), TResourceLocalizer::Tekst(in.TaalOffset, 9320));
+  };
   if (DrieD()) {
-    TekenOp3D(t);
+    const Model& m = model();
+    const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+    if (!r) {
+      geenResultaten();
+      return {};
+    }
+    const std::shared_ptr<const AardbevingResultaten> a =
+        ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
+    StaafDiagramBron3D bron{m, *r, a.get(), {}, {}};
+    if (alfa) {
+      bron.alfaCr = alfa->AlfaCr;
+      bron.alfaCrComb = alfa->AlfaCrComb;
+    }
+    OmhullendeOpties3D o;
+    o.tab = tab;
+    o.TekstComb = tekstComb;
+    o.emacht = in.UitvoerEmachtFormaat;
+    o.arceren = in.Arceren;
+    o.taalOffset = in.TaalOffset;
+    o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
+    const int staaf = std::clamp(staafNr, 1, std::max(1, m.AantalStaven));
+    const OmhullendePagina3D pagina = OmhullendePaginaKeuze3D(m, o.tab);
+    std::vector<int> lijst = gevallen;
+    OmhullendeDeel3D deel = OmhullendeDeel3D::Controles;
+    if (pagina == OmhullendePagina3D::Wapening) {
+      deel = OmhullendeDeel3D::Wapening;
+    } else if (pagina == OmhullendePagina3D::Momenten || pagina == OmhullendePagina3D::Krachten) {
+      deel = OmhullendeDeel3D::Krachten;
+      // While the result plots show graphical envelopes the window's force pages take
+      // their list, and say so in the header.
+      const TEnveloppesGrafisch& g = sessie().EnveloppesGrafisch;
+      if (grafischeLijsten) {
+        lijst = KrachtGevallen3D(g, basis, gevallen);
+        if (g.EnveloppesAfbeelden) o.TekstComb = (basis ? g.BASISBelastingenTekst : g.COMBINATIESBelastingenTekst) + ",";
+      }
+    }
+    const OmhullendeStaaf3D e = VulOmhullendeStaaf3D(bron, basis, lijst, staaf, deel);
+    TekenOmhullendeVenster3D(m, e, o, t);
     return {};
   }
   const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
   if (!r) {
-    t.HeelOppervlak();
-    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
-    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), T(9320));
+    geenResultaten();
     return {};
   }
   const Model& m = GetoondModel2D(model(), *r);
-  const int staaf = std::clamp(staafNr_, 1, std::max(1, m.AantalStaven));
+  const int staaf = std::clamp(staafNr, 1, std::max(1, m.AantalStaven));
   OmhullendeOpties2D o;
-  o.tab = Kwantiteit();
-  o.TekstComb = tekstComb_;
+  o.tab = tab;
+  o.TekstComb = tekstComb;
   o.emacht = in.UitvoerEmachtFormaat;
   o.taalOffset = in.TaalOffset;
   o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
-  const OmhullendeStaaf2D e = VulOmhullendeStaaf2D(model(), *r, Basis(), gevallen_, staaf);
+  const OmhullendeStaaf2D e = VulOmhullendeStaaf2D(model(), *r, basis, gevallen, staaf);
   return TekenOmhullendeVenster2D(m, e, o, t);
-}
-
-void OmhullendenVenster::TekenOp3D(Tekenaar2D& t) {
-  const Model& m = model();
-  const Instellingen& in = instellingen();
-  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
-  if (!r) {
-    t.HeelOppervlak();
-    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
-    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), T(9320));
-    return;
-  }
-  const std::shared_ptr<const AardbevingResultaten> a =
-      ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
-  StaafDiagramBron3D bron{m, *r, a.get(), alfa_.AlfaCr, alfa_.AlfaCrComb};
-  // The critical load factors of the result chooser, when it holds them and this window not.
-  if (const auto* keuze = OpenVenster<ResultaatKeuze3D>(); keuze && !alfa_.AlphaCrBerekend && keuze->AlfaCr().AlphaCrBerekend) {
-    bron.alfaCr = keuze->AlfaCr().AlfaCr;
-    bron.alfaCrComb = keuze->AlfaCr().AlfaCrComb;
-  }
-  OmhullendeOpties3D o;
-  o.tab = Kwantiteit();
-  o.TekstComb = tekstComb_;
-  o.emacht = in.UitvoerEmachtFormaat;
-  o.arceren = in.Arceren;
-  o.taalOffset = in.TaalOffset;
-  o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
-  const int staaf = std::clamp(staafNr_, 1, std::max(1, m.AantalStaven));
-  const OmhullendePagina3D pagina = OmhullendePaginaKeuze3D(m, o.tab);
-  std::vector<int> lijst = gevallen_;
-  OmhullendeDeel3D deel = OmhullendeDeel3D::Controles;
-  if (pagina == OmhullendePagina3D::Wapening) {
-    deel = OmhullendeDeel3D::Wapening;
-  } else if (pagina == OmhullendePagina3D::Momenten || pagina == OmhullendePagina3D::Krachten) {
-    // While the result plots show graphical envelopes the force pages take their list, and
-    // say so in the header.
-    deel = OmhullendeDeel3D::Krachten;
-    const TEnveloppesGrafisch& g = sessie().EnveloppesGrafisch;
-    lijst = KrachtGevallen3D(g, Basis(), gevallen_);
-    if (g.EnveloppesAfbeelden) o.TekstComb = (Basis() ? g.BASISBelastingenTekst : g.COMBINATIESBelastingenTekst) + ",";
-  }
-  const OmhullendeStaaf3D e = VulOmhullendeStaaf3D(bron, Basis(), lijst, staaf, deel);
-  TekenOmhullendeVenster3D(m, e, o, t);
 }
 
 void OmhullendenVenster::Render(QImage& beeld) {

@@ -88,10 +88,19 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
   int Kwantiteit() const;
   /// The general font size of a picture `breedte` × `hoogte` on this screen: the fixed
   /// size, or round((w + h) × 9 / screen width), at least 10 (7 in a vector picture).
-  int FontGrootte(int breedte, int hoogte, bool vector = false) const;
+  static int FontGrootte(int breedte, int hoogte, bool vector = false);
   /// Draws the page on a canvas whose plot state holds its size (also the printer, the SVG
   /// copy (`vector`) and the tests). Throws what the page throws.
   OmhullendeUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot, bool vector = false);
+  /// Draws the page of quantity tab `tab` for bar `staafNr` (kept within the bars): the
+  /// envelope over `gevallen` (base cases when `basis`, else combinations) titled
+  /// `tekstComb`, with the general font size `fontGrootte` and the critical load factors
+  /// `alfa` (null: none); with `grafischeLijsten` the 3D force pages take the lists of the
+  /// graphical envelopes while those are shown (the window's paint; the report's pictures
+  /// keep their own list). Throws what the page throws.
+  static OmhullendeUitkomst2D TekenPagina(Canvas& canvas, PlotToestand2D& plot, int staafNr, bool basis,
+                                          const std::vector<int>& gevallen, const std::string& tekstComb, int tab,
+                                          int fontGrootte, const AlgemeneMethode* alfa, bool grafischeLijsten);
   /// The critical load factors the 3D checks use.
   const AlgemeneMethode& AlfaCr() const { return alfa_; }
   PrintSeams print = PrintSeams::Standaard();
@@ -111,7 +120,6 @@ class OmhullendenVenster : public QWidget, public StaafPrintBron {
  private:
   friend class OmhullendenTekenVlak;
   void Render(QImage& beeld);
-  void TekenOp3D(Tekenaar2D& t);
   std::string T(int n) const;
   static bool DrieD();
 

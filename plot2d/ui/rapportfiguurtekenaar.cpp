@@ -14,12 +14,17 @@
 #include "core/model.h"
 #include "core/opnamecanvas.h"
 #include "core/sessie.h"
+#include "core/ui/openvensters.h"
 #include "draw2d/belastingplot2d.h"
 #include "draw2d/eigenvormplot2d.h"
 #include "draw2d/invloedslijnplot2d.h"
 #include "draw2d/modeltekening2d.h"
+#include "draw2d/omhullendestaaf2d.h"
+#include "draw2d/omhullendestaaf3d.h"
 #include "draw2d/plotcoordinaten.h"
 #include "draw2d/resultaatplot2d.h"
+#include "draw2d/staafdiagram2d.h"
+#include "draw2d/staafdiagram3d.h"
 #include "draw2d/tekenaar2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 #include "draw2d/vervormingsplot2d.h"
@@ -32,13 +37,18 @@
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/omhullendenvenster.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
+#include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/vervormingsplotkoppeling2d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "results3d/plotlijnen3d.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
 #include "report/ui/rapportfiguurhaak.h"
+
+std::function<std::shared_ptr<const EigenResultaten>()> EigenResultatenVoorRapport3D;
 
 namespace {
 
@@ -188,6 +198,38 @@ void Teken2D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
   }
 }
 
+/// The case list of an envelope as its title shows it.
+std::string GevallenTekst(const std::vector<int>& gevallen) {
+  std::string s;
+  for (std::size_t i = 0; i < gevallen.size(); ++i) s += (i ? "," : "") + std::to_string(gevallen[i]);
+  return s;
+}
+
+/// A per-bar diagram or an envelope along a bar, as the per-bar window (TForm51) and the
+/// envelope window (TForm75) draw their pages, in both programs. The 3D checks use the
+/// critical load factors the numeric report was written with.
+void TekenStaafFiguur(const FiguurOpdracht& f, Canvas& canvas) {
+  PlotToestand2D plot;
+  KiesTekenGebied(plot, canvas.Breedte(), canvas.Hoogte());
+  AlgemeneMethode alfa;
+  if (const auto& k = NumeriekeUitvoerVenster::RapportKeuzes; k && (!k->AlfaCr.empty() || !k->AlfaCrComb.empty())) {
+    alfa.AlfaCr = k->AlfaCr;
+    alfa.AlfaCrComb = k->AlfaCrComb;
+    alfa.AlphaCrBerekend = true;
+  }
+  const AlgemeneMethode* a = alfa.AlphaCrBerekend ? &alfa : nullptr;
+  if (f.soort == FiguurSoort::StaafDiagram) {
+    const StaafDiagramOpties2D o = StaafDiagramVenster::PaginaOpties(f.grootheid, !f.combinatie, f.tab);
+    StaafDiagramVenster::TekenPagina(canvas, plot, f.staaf, o,
+                                     StaafDiagramVenster::FontGrootteVoorBeeld(canvas.Breedte(), canvas.Hoogte()), a,
+                                     nullptr);
+    return;
+  }
+  OmhullendenVenster::TekenPagina(canvas, plot, f.staaf, !f.combinatie, f.gevallen, GevallenTekst(f.gevallen),
+                                  f.grootheid, OmhullendenVenster::FontGrootte(canvas.Breedte(), canvas.Hoogte()), a,
+                                  false);
+}
+
 void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
   const Instellingen& in = instellingen();
   TekenOpties3D o;
@@ -222,10 +264,23 @@ void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
   o.basisGekozen = !f.combinatie;
   o.richting = 3;  // all directions
   std::optional<PlotGrootheid3D> grootheid;
+  std::shared_ptr<const EigenResultaten> eigen;  // held while the mode is drawn
   switch (f.soort) {
     case FiguurSoort::Geometrie: o.plotType = 0; break;
     case FiguurSoort::Staafbelasting: o.plotType = 1; break;
     case FiguurSoort::Knoopbelasting: o.plotType = 2; break;
+    case FiguurSoort::Eigenvorm: {
+      eigen = EigenResultatenVoorRapport3D ? EigenResultatenVoorRapport3D() : nullptr;
+      if (!eigen || eigen->vrijheden != 6 || f.tab + 1 >= static_cast<int>(eigen->EigenVormen.size()))
+        throw std::runtime_error("no mode shapes");
+      o.plotType = 7;
+      o.eigenVormen = &eigen->EigenVormen;
+      o.eigenModeNr = f.tab + 1;
+      o.animatie = false;
+      // The magnification the mode plot shows; when none is set, the plot's own proposal.
+      o.modeSchaal = m.PlotLayout3D.SchaalDoorsnedeHoogte;
+      break;
+    }
     case FiguurSoort::Verplaatsing: o.plotType = 6; grootheid = PlotGrootheid3D::N; break;
     case FiguurSoort::Oplegreactie: o.plotType = 3; grootheid = PlotGrootheid3D::Reacties; break;
     case FiguurSoort::Kracht: {
@@ -289,14 +344,14 @@ void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
 }  // namespace
 
 bool RapportFiguurBeschikbaar(FiguurSoort soort, bool drieD) {
-  if (drieD)
-    return soort == FiguurSoort::Geometrie || soort == FiguurSoort::Staafbelasting || soort == FiguurSoort::Knoopbelasting ||
-           soort == FiguurSoort::Verplaatsing || soort == FiguurSoort::Oplegreactie || soort == FiguurSoort::Kracht;
-  return soort != FiguurSoort::StaafDiagram && soort != FiguurSoort::Omhullende;
+  // Influence lines are drawn in plane frames only.
+  return !(drieD && soort == FiguurSoort::Invloedslijn);
 }
 
 void TekenRapportFiguur(const Model& m, const FiguurOpdracht& o, Canvas& canvas) {
-  if (o.drieD)
+  if (o.soort == FiguurSoort::StaafDiagram || o.soort == FiguurSoort::Omhullende)
+    TekenStaafFiguur(o, canvas);
+  else if (o.drieD)
     Teken3D(m, o, canvas);
   else
     Teken2D(m, o, canvas);
@@ -340,7 +395,24 @@ void InstallerenRapportFiguren() {
   };
   h.aanvullen = [](RapportFiguurGegevens& g) {
     g.enveloppesAfbeelden = sessie().EnveloppesGrafisch.EnveloppesAfbeelden;
-    if (!g.drieD) {
+    if (const auto& k = NumeriekeUitvoerVenster::RapportKeuzes) {
+      const Model& m = model();
+      g.uitvoerBasis = k->BasisBelastingenUitvoeren;
+      g.uitvoerCombinaties = k->CombinatiesUitvoeren;
+      g.uitvoerOmhullendeBasis = k->OmhullendeBasisUitvoeren;
+      g.uitvoerOmhullendeCombinaties = k->OmhullendeCombinatiesUitvoeren;
+      g.uitvoerBasisGevallen = k->UitvoerBasisBelastingen;
+      g.uitvoerCombinatieNummers = k->UitvoerCombinaties;
+      g.uitvoerStaven = k->UitvoerStaven;
+      g.omhullendeBasisGevallen = k->UitvoerOmhullendeBasis;
+      g.omhullendeCombinatieGevallen = k->UitvoerOmhullendeCombinaties;
+      g.diagramTabs = static_cast<int>(g.drieD ? KwantiteitTabs3D(m).size() : KwantiteitTabs2D(m).size());
+      g.omhullendeTabs = static_cast<int>(g.drieD ? OmhullendeTabs3D(m).size() : OmhullendeTabs2D(m).size());
+    }
+    if (g.drieD) {
+      const auto e = EigenResultatenVoorRapport3D ? EigenResultatenVoorRapport3D() : nullptr;
+      g.eigenModes = e && e->vrijheden == 6 && !e->EigenVormen.empty() ? static_cast<int>(e->EigenVormen.size()) - 1 : 0;
+    } else {
       const auto e = EigenResultatenVoorPlot2D ? EigenResultatenVoorPlot2D() : nullptr;
       g.eigenModes = e ? static_cast<int>(e->EigenWaarden.size()) : BelastingPlotVenster2D::AantalEigenFrequenties2D;
       if (const auto r = InvloedslijnenVoorPlot2D ? InvloedslijnenVoorPlot2D() : nullptr)

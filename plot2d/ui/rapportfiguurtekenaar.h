@@ -1,7 +1,8 @@
 #pragma once
 // The report pictures drawn by the plots' own drawing code: the 2D geometry window's
 // drawing, the 2D loads and results window's plots (loads, whole-frame results,
-// deformations, mode shapes, influence lines) and the 3D plot's geometry and loads. Each
+// deformations, mode shapes, influence lines), the 3D plot's geometry, loads, results and
+// mode shapes, and the pages of the per-bar and envelope windows. Each
 // picture takes the case, result kind and envelope of its request as options of the
 // drawing; the model, the session and the open windows are left as they are.
 
@@ -10,8 +11,16 @@
 
 #include "report/rapportfiguren.h"
 
+#include <functional>
+#include <memory>
+
 class Canvas;
 class Model;
+struct EigenResultaten;
+
+/// The natural modes of the last 3D calculation (null: none), for the mode-shape pictures;
+/// set by the main window.
+extern std::function<std::shared_ptr<const EigenResultaten>()> EigenResultatenVoorRapport3D;
 
 /// Whether this program draws pictures of this kind.
 bool RapportFiguurBeschikbaar(FiguurSoort soort, bool drieD);

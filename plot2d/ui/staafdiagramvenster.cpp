@@ -393,36 +393,68 @@ int StaafDiagramVenster::Kwantiteit() const { return std::max(0, TabSet2->curren
 QSize StaafDiagramVenster::BeeldGrootte() const { return ScrollBox1->viewport()->size(); }
 
 int StaafDiagramVenster::FontGrootte() const {
-  const Instellingen& in = instellingen();
-  if (in.FontOpnieuwIngesteld) return in.AlgemeneFontGrootte;
   const QSize b = BeeldGrootte();
-  return FontGrootteVoor(b.width(), b.height());
+  return FontGrootteVoorBeeld(b.width(), b.height());
+}
+
+int StaafDiagramVenster::FontGrootteVoorBeeld(int breedte, int hoogte) {
+  const Instellingen& in = instellingen();
+  return in.FontOpnieuwIngesteld ? in.AlgemeneFontGrootte : FontGrootteVoor(breedte, hoogte);
 }
 
 void StaafDiagramVenster::ZetLabel2() { Label2->setText(Q(StrInt(Getoond() + 1, 3))); }
 
 StaafDiagramUitkomst2D StaafDiagramVenster::TekenOp(Canvas& canvas, PlotToestand2D& plot) {
+  const StaafDiagramOpties2D o = PaginaOpties(Kwantiteit(), basis_, Getoond(), waardenWeergeven_);
+  return TekenPagina(canvas, plot, staafNr_, o, FontGrootte(), AlfaCr(), StavenreeksVenster::Actief());
+}
+
+StaafDiagramOpties2D StaafDiagramVenster::PaginaOpties(int tab, bool basis, int getoond, bool waarden) {
   const Instellingen& in = instellingen();
-  Tekenaar2D t(canvas, plot, FontGrootte(), in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
-  const auto geenResultaten = [&] {
-    t.HeelOppervlak();
-    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
-    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), T(9320));
-  };
   StaafDiagramOpties2D o;
-  o.tab = Kwantiteit();
-  o.basis = basis_;
-  o.getoond = Getoond();
+  o.tab = tab;
+  o.basis = basis;
+  o.getoond = getoond;
   o.emacht = in.UitvoerEmachtFormaat;
   o.arceren = in.Arceren;
   o.regenboog = in.Regenboogkleuren;
   o.arceerKleurIndex = BelastingPlotVenster2D::RegenboogLijnDikte;
-  o.waarden = waardenWeergeven_;
+  o.waarden = waarden;
   o.knoopNummers = StaafDiagramOptiesVenster::KnopenPlottenCombinatiestaaf;
   o.taalOffset = in.TaalOffset;
   o.bestandsNaam = KorteBestandsNaam(sessie().Databestand, in.TaalOffset);
+  return o;
+}
+
+StaafDiagramUitkomst2D StaafDiagramVenster::TekenPagina(Canvas& canvas, PlotToestand2D& plot, int staafNr,
+                                                       StaafDiagramOpties2D o, int fontGrootte,
+                                                       const AlgemeneMethode* alfa, const StavenreeksVenster* reeks) {
+  const Instellingen& in = instellingen();
+  Tekenaar2D t(canvas, plot, fontGrootte, in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
+  const auto geenResultaten = [&] {
+    t.HeelOppervlak();
+    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
+    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), TResourceLocalizer::Tekst(in.TaalOffset, 9320));
+  };
   if (DrieD()) {
-    TekenOp3D(t, o);
+    const Model& m = model();
+    const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
+    if (!r) {
+      geenResultaten();
+      return {};
+    }
+    const std::shared_ptr<const AardbevingResultaten> a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
+    StaafDiagramBron3D bron{m, *r, a.get(), {}, {}};
+    // The critical load factors of the general method, when they were computed.
+    if (alfa) {
+      bron.alfaCr = alfa->AlfaCr;
+      bron.alfaCrComb = alfa->AlfaCrComb;
+    }
+    if (reeks) {
+      TekenStavenreeks3D(bron, reeks->Staven(), reeks->Tekst(), o, t);
+      return {};
+    }
+    PlotStaafDiagrammen3D(bron, std::clamp(staafNr, 1, std::max(1, m.AantalStaven)), o, t);
     return {};
   }
   const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
@@ -431,7 +463,7 @@ StaafDiagramUitkomst2D StaafDiagramVenster::TekenOp(Canvas& canvas, PlotToestand
     return {};
   }
   // A bar series open: its page, chosen by the caption of the quantity tab.
-  if (const StavenreeksVenster* reeks = StavenreeksVenster::Actief()) {
+  if (reeks) {
     const std::vector<int> tabs = KwantiteitTabs2D(model(), true);
     const int tekst = o.tab < static_cast<int>(tabs.size()) ? tabs[static_cast<std::size_t>(o.tab)] : 1848;
     o.tab = tekst == 766 ? 1 : tekst == 1835 ? 2 : tekst == 2067 ? 3 : 0;
@@ -439,32 +471,8 @@ StaafDiagramUitkomst2D StaafDiagramVenster::TekenOp(Canvas& canvas, PlotToestand
     return {};
   }
   const Model& getoond = GetoondModel2D(model(), *r);
-  const int staaf = std::clamp(staafNr_, 1, std::max(1, getoond.AantalStaven));
+  const int staaf = std::clamp(staafNr, 1, std::max(1, getoond.AantalStaven));
   return PlotStaafDiagrammen2D(model(), *r, staaf, o, t);
-}
-
-void StaafDiagramVenster::TekenOp3D(Tekenaar2D& t, const StaafDiagramOpties2D& o) {
-  const Model& m = model();
-  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
-  if (!r) {
-    t.HeelOppervlak();
-    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
-    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), T(9320));
-    return;
-  }
-  const std::shared_ptr<const AardbevingResultaten> a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
-  StaafDiagramBron3D bron{m, *r, a.get(), {}, {}};
-  // The critical load factors of the general method, when they were computed.
-  if (const AlgemeneMethode* alfa = AlfaCr()) {
-    bron.alfaCr = alfa->AlfaCr;
-    bron.alfaCrComb = alfa->AlfaCrComb;
-  }
-  if (const StavenreeksVenster* reeks = StavenreeksVenster::Actief()) {
-    TekenStavenreeks3D(bron, reeks->Staven(), reeks->Tekst(), o, t);
-    return;
-  }
-  const int staaf = std::clamp(staafNr_, 1, std::max(1, m.AantalStaven));
-  PlotStaafDiagrammen3D(bron, staaf, o, t);
 }
 
 bool StaafDiagramVenster::BepaalAlfaCr() {

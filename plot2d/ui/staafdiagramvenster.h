@@ -39,6 +39,7 @@ class QTabBar;
 class QToolButton;
 class QAction;
 class StaafDiagramTekenVlak;
+class StavenreeksVenster;
 struct PlotToestand2D;
 struct ResultaatStaafKlik3D;
 
@@ -100,6 +101,9 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   int HelpContext() const;
   /// The general font size of the shown picture.
   int FontGrootte() const;
+  /// The general font size of a picture `breedte` × `hoogte`: the fixed size, or one that
+  /// follows the picture.
+  static int FontGrootteVoorBeeld(int breedte, int hoogte);
   /// The size of the picture [px].
   QSize BeeldGrootte() const;
   /// Drawing goes to the printer.
@@ -107,6 +111,15 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   /// Draws the window's page on a canvas whose plot state holds its size (also the printer
   /// and the tests). Throws what the page throws.
   StaafDiagramUitkomst2D TekenOp(Canvas& canvas, PlotToestand2D& plot);
+  /// The options of a page as the window draws it: quantity tab `tab`, the base case
+  /// (`basis`) or combination `getoond` + 1, and the program's drawing settings.
+  static StaafDiagramOpties2D PaginaOpties(int tab, bool basis, int getoond, bool waarden = true);
+  /// Draws the page of `o` for bar `staafNr` (kept within the bars), or of the bar series
+  /// `reeks` when one is given, with the general font size `fontGrootte` and the critical
+  /// load factors `alfa` (null: none): the window's paint and the report's pictures, from
+  /// the results of the last calculation. Throws what the page throws.
+  static StaafDiagramUitkomst2D TekenPagina(Canvas& canvas, PlotToestand2D& plot, int staafNr, StaafDiagramOpties2D o,
+                                            int fontGrootte, const AlgemeneMethode* alfa, const StavenreeksVenster* reeks);
   /// The critical load factors of the general method that the 3D unity and stress pages
   /// need, computed once when the model asks for them: into the open result chooser
   /// (TForm108), else into this window for the results of the last run. False when the
@@ -138,8 +151,6 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
  private:
   friend class StaafDiagramTekenVlak;
   void Render(QImage& beeld);
-  /// The page of a 3D model.
-  void TekenOp3D(Tekenaar2D& t, const StaafDiagramOpties2D& o);
   void NaTekenen();
   void InstellenTabset(bool basis);
   void ZetLabel2();

@@ -78,9 +78,11 @@ int FiguurNaamTekst(FiguurSoort s) {
   return 9971;
 }
 
-/// The base size of a picture before scaling: the plot window's size for pictures.
-QSize FiguurBasisMaat(bool drieD, bool vector) {
-  if (drieD) return vector ? QSize(680, 451) : QSize(800, 551);  // the 3D window one pixel taller
+/// The base size of a picture before scaling: the plot window's size for pictures. The
+/// per-bar and envelope windows are 2D windows in both programs.
+QSize FiguurBasisMaat(const FiguurOpdracht& o, bool vector) {
+  const bool venster3D = o.drieD && o.soort != FiguurSoort::StaafDiagram && o.soort != FiguurSoort::Omhullende;
+  if (venster3D) return vector ? QSize(680, 451) : QSize(800, 551);  // the 3D window one pixel taller
   return vector ? QSize(520, 370) : QSize(650, 460);
 }
 
@@ -305,7 +307,7 @@ bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
     }
     const FiguurOpdracht& o = p.opdracht;
     if (!KanFiguur(o.soort, o.drieD)) continue;
-    const QSize basis = FiguurBasisMaat(o.drieD, vector);
+    const QSize basis = FiguurBasisMaat(o, vector);
     const QSize maat(std::max(1, GeschaaldeMaat(basis.width(), factor)), std::max(1, GeschaaldeMaat(basis.height(), factor)));
     try {
       const QImage beeld = haak.teken(o, maat, vector ? 2.0 : 1.0);

@@ -38,6 +38,7 @@
 bool NumeriekeUitvoerVenster::VerplaatsingenUitvoeren = false;
 bool NumeriekeUitvoerVenster::WelvingUitvoeren = false;
 bool NumeriekeUitvoerVenster::OmhullendeBasisUitvoeren = false;
+std::optional<NumeriekeUitvoerVenster::Keuzes> NumeriekeUitvoerVenster::RapportKeuzes;
 
 namespace {
 
@@ -544,12 +545,19 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
         k3.AantalSneden = k.AantalSneden;
         k3.Aardbeving = Plus1 == 1 ? aardbeving_.get() : nullptr;
         NumeriekeVoortgang3D v3{voortgang.Melding, voortgang.Staaf, voortgang.Geduld};
-        if (quickScan) {
+        // The factors once, here: the report and its pictures in the editor use the same.
+        if (!quickScan && !VulKritiekeFactoren3D(m, *r, k3, shell)) {
+          geschreven = false;
+        } else if (quickScan) {
           geschreven = SchrijfUnityQuickScan3D(pad, m, *r, instellingen(), k3, shell, v3);
         } else if (k3.OmhullendeVolgt) {
           geschreven = SchrijfNumeriekRapport3D(pad, m, *r, instellingen(), k3, shell, v3);
         } else {
           geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
+        }
+        if (geschreven && !quickScan) {
+          rapportAlfaCr_ = k3.AlfaCr;
+          rapportAlfaCrComb_ = k3.AlfaCrComb;
         }
       }
     } else if (schrijver) {
@@ -579,7 +587,13 @@ void NumeriekeUitvoerVenster::ToepassenClick() {
   if (!LeesKeuzes(k)) return;
   LaatsteKeuzes = k;
   const std::string pad = RapportPad();
-  if (Schrijf(k, pad, omgeving_.schrijf2D) && omgeving_.toonRapport) omgeving_.toonRapport(pad);
+  rapportAlfaCr_.clear();
+  rapportAlfaCrComb_.clear();
+  if (!Schrijf(k, pad, omgeving_.schrijf2D)) return;
+  RapportKeuzes = k;
+  RapportKeuzes->AlfaCr = rapportAlfaCr_;
+  RapportKeuzes->AlfaCrComb = rapportAlfaCrComb_;
+  if (omgeving_.toonRapport) omgeving_.toonRapport(pad);
 }
 
 void NumeriekeUitvoerVenster::QuickScanClick() {

@@ -23,7 +23,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/modeltypes.h"
 
@@ -58,6 +60,9 @@ class NumeriekeUitvoerVenster : public QWidget {
     /// 2D: stresses and unity checks in the report: the model's `SpanningsBerekening2D`, or
     /// on while envelopes are checked.
     bool SpanningsBerekening2D = false;
+    /// 3D: the critical load factors the report was written with (per base case and per
+    /// combination; empty when it needed none). Filled by writing.
+    std::vector<double> AlfaCr, AlfaCrComb;
   };
 
   /// What a report writer reports while it works: the case being written and the running
@@ -145,6 +150,9 @@ class NumeriekeUitvoerVenster : public QWidget {
   static bool VerplaatsingenUitvoeren;
   static bool WelvingUitvoeren;
   static bool OmhullendeBasisUitvoeren;
+  /// The choices of the last report written and shown: the report editor places the
+  /// per-bar and envelope pictures of those cases and bars. Empty until a report is written.
+  static std::optional<Keuzes> RapportKeuzes;
 
   // ---- controls (named as the program's window names them) ---------------------------
   QGroupBox* GroupBox1;
@@ -183,5 +191,6 @@ class NumeriekeUitvoerVenster : public QWidget {
   bool OmhullendenGeblokkeerd() const;
   Omgeving omgeving_;
   std::shared_ptr<const AardbevingResultaten> aardbeving_;
+  std::vector<double> rapportAlfaCr_, rapportAlfaCrComb_;  // of the last report written
   bool bezig_ = false;
 };

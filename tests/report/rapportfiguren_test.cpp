@@ -279,6 +279,37 @@ TEST(RapportFiguren, AReinforcedBarGetsTwoQuantityPicturesPerBaseCaseAndAllPerCo
   EXPECT_EQ(NumeriekRapportFiguren(t, g).size(), 8u);
 }
 
+TEST(RapportFiguren, EachEnvelopeBlockOfA3DNumericReportGetsOneSetOfPicturesPerBar) {
+  // Both 3D envelope blocks have the same table header: an envelope of three cases must
+  // not place its pictures a second and third time in the combinations' block.
+  const std::string tabel = "Place     Min. F-x   Max. F-x    Min. F-y    Max. F-y    Min. F-z    Max. F-z";
+  const std::u16string t =
+      Rapport({"** ENVELOPES of MOMENTEN-, SHEAR-", "** Envelope of the next BASE load cases:", "Beam no.: 1", tabel,
+               "b", "** Envelopes of the next load COMBINATIONS:", "Beam no.: 1", tabel, "c", "** End of the calculation"});
+  RapportFiguurGegevens g = Gegevens(kEngels, 3, 2);
+  g.drieD = true;
+  g.uitvoerBasis = g.uitvoerCombinaties = true;
+  g.uitvoerOmhullendeBasis = g.uitvoerOmhullendeCombinaties = true;
+  g.omhullendeBasisGevallen = {1, 2, 3};
+  g.omhullendeCombinatieGevallen = {1, 2};
+  g.uitvoerStaven = {1};
+  g.omhullendeTabs = 2;
+  const auto f = NumeriekRapportFiguren(t, g);
+  ASSERT_EQ(f.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    const bool combinatie = i >= 2;
+    EXPECT_EQ(f[i].opdracht.soort, FiguurSoort::Omhullende);
+    EXPECT_EQ(f[i].opdracht.combinatie, combinatie);
+    EXPECT_EQ(f[i].opdracht.grootheid, i % 2);
+    EXPECT_EQ(f[i].opdracht.staaf, 1);
+    EXPECT_EQ(f[i].opdracht.gevallen, combinatie ? g.omhullendeCombinatieGevallen : g.omhullendeBasisGevallen);
+    // Right before the table header of its own block.
+    EXPECT_EQ(Voor(t, f[i].positie, 1), "1");
+    EXPECT_EQ(Na(t, f[i].positie + 1, 5), "Place");
+    EXPECT_EQ(Na(t, f[i].positie + 1 + static_cast<long>(tabel.size()), 2), combinatie ? "\nc" : "\nb");
+  }
+}
+
 TEST(RapportFiguren, MissingCaseHeadingKeepsTheSearchStart) {
   const std::u16string t = Rapport({"Base load case number 1", "**** B E A M   L O A D S  ****", "one",
                                     "Base load case number 3", "**** B E A M   L O A D S  ****", "three"});

@@ -1,12 +1,19 @@
 // The report pictures drawn by the plots: the geometry picture is the geometry window's
-// drawing at the picture's size, a load picture shows the case it was asked for, and no
-// picture changes the model or the session.
+// drawing at the picture's size, a load picture shows the case it was asked for, the
+// per-bar and envelope pictures are those windows' pages, the numeric report's button
+// places them, and no picture changes the model, the session or an open window.
 #include "plot2d/ui/rapportfiguurtekenaar.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include "core/model.h"
 #include "core/opnamecanvas.h"
@@ -14,9 +21,18 @@
 #include "core/sessie.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "dynamics/eigenfrequenties.h"
 #include "draw2d/plotcoordinaten.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot2d/ui/omhullendenvenster.h"
+#include "plot2d/ui/resultaatplotkoppeling2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
+#include "report/ui/rapporteditor.h"
+#include "report/ui/rapportfiguurhaak.h"
+#include "results2d/numeriekrapport2d.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
+#include "solver2d/berekening2d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
@@ -55,6 +71,11 @@ class RapportFiguur : public ::testing::Test {
   }
   void TearDown() override {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
+    if (auto* open = OpenVenster<StaafDiagramVenster>()) open->close();
+    if (auto* open = OpenVenster<OmhullendenVenster>()) open->close();
+    ResultatenVoorPlot2D = nullptr;
+    EigenResultatenVoorRapport3D = nullptr;
+    NumeriekeUitvoerVenster::RapportKeuzes.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     model() = Model{};
     SetSettingsFile("");
@@ -66,8 +87,22 @@ class RapportFiguur : public ::testing::Test {
     o.tab = tab;
     return o;
   }
+  /// The frame calculated, its results given to the plots.
+  void Bereken() {
+    auto r = std::make_shared<Resultaten2D>();
+    ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+    ResultatenVoorPlot2D = [r] { return r; };
+    resultaten = r;
+  }
+  static void ZelfdePrimitieven(const OpnameCanvas& a, const OpnameCanvas& b) {
+    ASSERT_EQ(a.Primitieven().size(), b.Primitieven().size());
+    ASSERT_FALSE(a.Primitieven().empty());
+    for (std::size_t i = 0; i < a.Primitieven().size(); ++i)
+      EXPECT_TRUE(GelijkePrimitieven(a.Primitieven()[i], b.Primitieven()[i])) << i;
+  }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
+  std::shared_ptr<const Resultaten2D> resultaten;
 };
 
 TEST_F(RapportFiguur, TheGeometryPictureIsTheGeometryWindowsDrawingAtThatSize) {
@@ -127,6 +162,129 @@ TEST_F(RapportFiguur, TheVectorPictureHasTwiceThePixels) {
   EXPECT_TRUE(getekend);
 }
 
+TEST_F(RapportFiguur, PerBarAndEnvelopePicturesAreTheWindowsPagesAndLeaveTheWindowsAlone) {
+  Bereken();
+  StaafDiagramVenster* s = StaafDiagramVenster::Open(nullptr, shell);
+  s->resize(900, 650);
+  QApplication::processEvents();
+  s->KiesStaaf(2);
+  s->KiesGeval(true, 1);
+  const QSize b = s->BeeldGrootte();
+  OpnameCanvas venster(b.width(), b.height());
+  PlotToestand2D p;
+  KiesTekenGebied(p, b.width(), b.height());
+  s->TekenOp(venster, p);
+
+  FiguurOpdracht o = Opdracht(FiguurSoort::StaafDiagram, 1);
+  o.staaf = 2;
+  OpnameCanvas figuur(b.width(), b.height());
+  TekenRapportFiguur(model(), o, figuur);
+  ZelfdePrimitieven(figuur, venster);
+  // Another bar and case: another picture, and the open window shows what it showed.
+  o.staaf = 3;
+  o.tab = 0;
+  OpnameCanvas ander(b.width(), b.height());
+  TekenRapportFiguur(model(), o, ander);
+  EXPECT_NE(ander.Teksten(), figuur.Teksten());
+  EXPECT_EQ(s->StaafNr(), 2);
+  EXPECT_EQ(s->Getoond(), 1);
+
+  OmhullendenVenster* e = OmhullendenVenster::Open(nullptr, shell);
+  e->ZetGevallen(true, {1, 2}, "1,2");
+  e->KiesStaaf(2);
+  OpnameCanvas omhullende(650, 460);
+  PlotToestand2D p2;
+  KiesTekenGebied(p2, 650, 460);
+  e->TekenOp(omhullende, p2);
+  FiguurOpdracht oe = Opdracht(FiguurSoort::Omhullende);
+  oe.enveloppe = true;
+  oe.staaf = 2;
+  oe.gevallen = {1, 2};
+  OpnameCanvas figuurOmhullende(650, 460);
+  TekenRapportFiguur(model(), oe, figuurOmhullende);
+  ZelfdePrimitieven(figuurOmhullende, omhullende);
+  EXPECT_EQ(e->Gevallen(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(RapportFiguur, TheNumericReportButtonPlacesThePerBarAndEnvelopePicturesOfTheReportWritten) {
+  Bereken();
+  // The report as the numeric-output window writes it: both cases and their envelope,
+  // bar 2.
+  NumeriekeUitvoerKeuze2D k;
+  k.BasisBelastingenUitvoeren = k.OmhullendeBasisUitvoeren = true;
+  k.UitvoerBasisBelastingen = {1, 2};
+  k.UitvoerOmhullendeBasis = {1, 2};
+  k.UitvoerStaven = {2};
+  instellingen().RTFUitvoer = false;
+  instellingen().TaalOffset = 20000;
+  const std::string tekst = NumeriekRapport2DTekst(model(), *resultaten, instellingen(), k, "frame.kvs");
+  NumeriekeUitvoerVenster::Keuzes keuzes;
+  keuzes.BasisBelastingenUitvoeren = keuzes.OmhullendeBasisUitvoeren = true;
+  keuzes.UitvoerBasisBelastingen = k.UitvoerBasisBelastingen;
+  keuzes.UitvoerOmhullendeBasis = k.UitvoerOmhullendeBasis;
+  keuzes.UitvoerStaven = k.UitvoerStaven;
+  NumeriekeUitvoerVenster::RapportKeuzes = keuzes;
+
+  const RapportFiguurHaak oud = FiguurHaak();
+  InstallerenRapportFiguren();
+  {
+    RapportEditor editor(shell);
+    editor.InstellenFiguurKnoppen(false);
+    editor.RichEdit1->setPlainText(QString::fromStdString(tekst));
+    ASSERT_TRUE(editor.SpeedButton14->isEnabled());
+    editor.SpeedButton14Click();
+    // One quantity tab per case (no stresses in this model), and the envelope's two (forces
+    // and unity checks).
+    int plaatjes = 0;
+    for (QTextBlock blok = editor.RichEdit1->document()->begin(); blok.isValid(); blok = blok.next())
+      for (auto it = blok.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) plaatjes += it.fragment().length();
+    EXPECT_EQ(plaatjes, 4);
+    EXPECT_FALSE(editor.SpeedButton14->isEnabled());
+    EXPECT_TRUE(shell.Berichten().empty()) << ::testing::PrintToString(shell.Teksten());
+    editor.RichEdit1->document()->setModified(false);
+  }
+  FiguurHaak() = oud;
+}
+
+TEST_F(RapportFiguur, ThreeDimensionalModeShapePictures) {
+  kvtest3d::ModelBouwer3D b(1);
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 3);
+  b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Inklemming(k1);
+  model() = b.m;
+  // One mode by hand: the tip sways in X.
+  auto e = std::make_shared<EigenResultaten>();
+  e->vrijheden = 6;
+  e->AantalKnopen = 2;
+  e->EigenWaarden = {0.01};
+  e->EigenVormen.assign(2, std::vector<std::array<double, 7>>(3));
+  e->EigenVormen[1][2] = {0, 1, 0, 0, 0, 0, 0};
+  EigenResultatenVoorRapport3D = [e] { return e; };
+  const Model voor = model();
+  OpnameCanvas geometrie(680, 451), mode(680, 451);
+  TekenRapportFiguur(model(), Opdracht(FiguurSoort::Geometrie), geometrie);
+  TekenRapportFiguur(model(), Opdracht(FiguurSoort::Eigenvorm, 0), mode);
+  // The mode's title and its red lines (the geometry draws its bars in other colours).
+  const auto heeft = [](const OpnameCanvas& c, const std::string& s) {
+    for (const std::string& t : c.Teksten())
+      if (t.find(s) != std::string::npos) return true;
+    return false;
+  };
+  const auto rodeLijnen = [](const OpnameCanvas& c) {
+    return std::count_if(c.Primitieven().begin(), c.Primitieven().end(), [](const Primitief& p) {
+      return p.soort == PrimitiefSoort::Lijn && p.pen.kleur == kleuren::Rood;
+    });
+  };
+  EXPECT_TRUE(heeft(mode, "Eigen-mode no. 1"));
+  EXPECT_FALSE(heeft(geometrie, "Eigen-mode no. 1"));
+  EXPECT_GT(rodeLijnen(mode), rodeLijnen(geometrie) + 5);
+  EXPECT_TRUE(kvtest::ModelVerschillen(voor, model()).empty());
+  // A mode the results do not hold is no picture.
+  OpnameCanvas geen(680, 451);
+  EXPECT_THROW(TekenRapportFiguur(model(), Opdracht(FiguurSoort::Eigenvorm, 1), geen), std::runtime_error);
+}
+
 TEST_F(RapportFiguur, ThreeDimensionalGeometryAndLoads) {
   kvtest3d::ModelBouwer3D b(1);
   const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 3);
@@ -142,7 +300,8 @@ TEST_F(RapportFiguur, ThreeDimensionalGeometryAndLoads) {
   }
   EXPECT_TRUE(kvtest::ModelVerschillen(voor, model()).empty());
   EXPECT_TRUE(RapportFiguurBeschikbaar(FiguurSoort::Kracht, true));
-  EXPECT_FALSE(RapportFiguurBeschikbaar(FiguurSoort::Eigenvorm, true));
+  EXPECT_TRUE(RapportFiguurBeschikbaar(FiguurSoort::Eigenvorm, true));
+  EXPECT_FALSE(RapportFiguurBeschikbaar(FiguurSoort::Invloedslijn, true));
 }
 
 TEST_F(RapportFiguur, ThreeDimensionalResultPicturesDrawTheCaseAndKindAsked) {

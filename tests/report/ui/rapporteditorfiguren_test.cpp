@@ -184,6 +184,35 @@ TEST_F(EditorFiguren, WithoutTheEchoOnlyTheNumericReportButtonShows) {
   EXPECT_FALSE(w->SpeedButton14->isHidden());
 }
 
+TEST_F(EditorFiguren, NumericReportPicturesOfASpaceFrameHaveThePerBarWindowsSize) {
+  // The per-bar window is a 2D window in both programs: its pictures are not the 3D
+  // plot's size.
+  w->figuurGegevens = [] {
+    RapportFiguurGegevens g;
+    g.drieD = true;
+    g.basisGevallen = 1;
+    g.uitvoerBasis = true;
+    g.uitvoerBasisGevallen = {1};
+    g.uitvoerStaven = {1};
+    g.diagramTabs = 2;
+    return g;
+  };
+  w->InstellenFiguurKnoppen(false);
+  w->RichEdit1->setPlainText(
+      "** BASE load cases:\nBase load case no.: 1\n*** Force distribution in relation to local beam axis\nbar 1\n");
+  QTest::mouseClick(w->SpeedButton14, Qt::LeftButton);
+  const auto a = Afbeeldingen(*w->RichEdit1->document());
+  ASSERT_EQ(a.size(), 2u);
+  for (const Afbeelding& b : a) {
+    EXPECT_EQ(b.breedte, 650);
+    EXPECT_EQ(b.hoogte, 460);
+  }
+  ASSERT_EQ(gevraagd.size(), 2u);
+  EXPECT_EQ(gevraagd[1].soort, FiguurSoort::StaafDiagram);
+  EXPECT_EQ(gevraagd[1].grootheid, 1);
+  EXPECT_FALSE(w->SpeedButton14->isEnabled());
+}
+
 TEST_F(EditorFiguren, ThePanelsFollowTheHeadingsOfTheOpenedReport) {
   const std::string pad = map.bestand("uit.kvu");
   kvtest::SchrijfBestand(pad, std::string(kRapport) + "**** O U T P U T  calculation results  (base) ****\n");
