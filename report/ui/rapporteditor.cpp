@@ -702,10 +702,13 @@ bool RapportEditor::SchrijventekstbestandAls1Click() {
   if (!keuze || keuze->pad.empty()) return false;
   shell_.BezigCursor(true);
   // The filter decides the extension and the form: "Rich Text Files" writes RTF with
-  // ".RTF", "ASCII files" plain text with ".TXT" (in the encoding the text came in).
+  // ".RTF", "ASCII files" plain text with ".TXT" (in the encoding the text came in). An
+  // extension typed as the filter's in other letters stays as typed: on this system
+  // "rapport.rtf" and "rapport.RTF" are two files.
   const bool rtf = keuze->filterIndex == 2;
   std::filesystem::path pad(keuze->pad);
-  pad.replace_extension(rtf ? ".RTF" : ".TXT");
+  const QString getypt = QString::fromStdString(pad.extension().string());
+  if (getypt.compare(rtf ? ".RTF" : ".TXT", Qt::CaseInsensitive) != 0) pad.replace_extension(rtf ? ".RTF" : ".TXT");
   const std::string naam = pad.string();
   setWindowTitle(Q(KaleNaam(naam)));
   const TekstVorm vorm =

@@ -198,6 +198,8 @@ TEST_F(EditorTest, OpslaanAlsKiestExtensieEnVormNaarFilter) {
       {"rtf_filter", "hal.kvu", 2, "hal.RTF", true},
       {"ascii_filter", "hal.kvu", 1, "hal.TXT", false},
       {"zonder_extensie", "verslag", 2, "verslag.RTF", true},
+      {"kleine_letters", "verslag.rtf", 2, "verslag.rtf", true},
+      {"andere_vorm", "verslag.rtf", 1, "verslag.TXT", false},
   };
   const std::string pad = Kopie("rtf/rapport_programma.kvu", "hal.kvu");
   ASSERT_TRUE(w->Open(pad));
