@@ -25,7 +25,6 @@
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "report/dibafbeelding.h"
-#include "report/rtflezer.h"
 #include "report/ui/rapporteditor.h"
 #include "report/ui/rapportfiguurhaak.h"
 #include "report/ui/rtfqt.h"
@@ -312,11 +311,8 @@ bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
     try {
       const QImage beeld = haak.teken(o, maat, vector ? 2.0 : 1.0);
       if (beeld.isNull()) throw std::runtime_error("empty picture");
-      // The picture goes in as the rich text of its bitmap, as a pasted picture would.
-      const RtfDocument stuk = LeesRtf(BitmapNaarRTF(UitQImage(beeld, grijs)));
-      if (stuk.alineas.empty() || stuk.alineas[0].runs.empty() || stuk.alineas[0].runs[0].afbeelding.empty())
-        throw std::runtime_error("no bitmap");
-      klaar.push_back({p.positie, stuk.alineas[0].runs[0].afbeelding, maat});
+      // The picture goes in as the bitmap its rich text holds (at most 256 colours).
+      klaar.push_back({p.positie, DibBytes(UitQImage(beeld, grijs)), maat});
     } catch (const std::exception&) {
       mislukt.push_back(Tekst(FiguurNaamTekst(o.soort)) + " " + std::to_string(o.tab + 1));
     }
