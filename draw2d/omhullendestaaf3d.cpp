@@ -656,7 +656,10 @@ std::vector<int> GeldigeGevallen3D(const Model& m, bool basis, const std::vector
 }
 
 std::vector<int> KrachtGevallen3D(const TEnveloppesGrafisch& g, bool basis, const std::vector<int>& eigen) {
-  if (!g.EnveloppesAfbeelden) return eigen;
+  return g.EnveloppesAfbeelden ? GekozenGrafischeOmhulling(g, basis) : eigen;
+}
+
+std::vector<int> GekozenGrafischeOmhulling(const TEnveloppesGrafisch& g, bool basis) {
   const std::vector<int>& l = basis ? g.NGELIJKOmhulling : g.NGELIJKCombinatieOmhulling;
   const long long aantal = static_cast<long long>(basis ? g.AantalBelGevalOmHul : g.AantalCombBelGevalOmHul) + 1;
   const std::size_t n = static_cast<std::size_t>(std::clamp<long long>(aantal, 0, static_cast<long long>(l.size())));

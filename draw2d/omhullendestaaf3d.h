@@ -46,9 +46,11 @@ int OmhullendeTabVanKwantiteitTab3D(const Model& m, int tab);
 /// a combination of the model, in their order; the others are skipped.
 std::vector<int> GeldigeGevallen3D(const Model& m, bool basis, const std::vector<int>& lijst);
 
+/// The base cases or combinations chosen for the graphical envelopes: the first entries of
+/// the record's list, as many as its count says (never more than the list holds).
+std::vector<int> GekozenGrafischeOmhulling(const TEnveloppesGrafisch& g, bool basis);
 /// The list of the force pages: while graphical envelopes are shown (`g.EnveloppesAfbeelden`)
-/// the record's own list of base cases or combinations, its count taken from that list
-/// (never more entries than it holds); else the window's list `eigen`.
+/// the chosen ones (GekozenGrafischeOmhulling); else the window's list `eigen`.
 std::vector<int> KrachtGevallen3D(const TEnveloppesGrafisch& g, bool basis, const std::vector<int>& eigen);
 
 /// The envelopes of one bar.

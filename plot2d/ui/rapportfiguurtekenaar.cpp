@@ -312,10 +312,7 @@ void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
   v.n = AantalPuntenPlot3D(m, v.grootheid, v.basis, v.nummer);
   v.omhullend = f.enveloppe && o.plotType == 3;
   if (v.omhullend) {
-    const TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
-    const std::vector<int>& lijst = v.basis ? e.NGELIJKOmhulling : e.NGELIJKCombinatieOmhulling;
-    const int laatste = v.basis ? e.AantalBelGevalOmHul : e.AantalCombBelGevalOmHul;
-    for (int k = 0; k <= laatste && k < static_cast<int>(lijst.size()); ++k) v.lijst.push_back(lijst[static_cast<std::size_t>(k)]);
+    v.lijst = GekozenGrafischeOmhulling(sessie().EnveloppesGrafisch, v.basis);
     if (v.lijst.empty())
       for (int k = 1; k <= (v.basis ? m.AantalBasisBelastingen : m.AantalCombinaties); ++k) v.lijst.push_back(k);
   }

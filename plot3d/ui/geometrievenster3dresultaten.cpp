@@ -19,6 +19,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "draw2d/omhullendestaaf3d.h"
 #include "draw2d/staafdiagram3d.h"
 #include "draw2d/tekenaar2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -109,11 +110,7 @@ PlotVraag3D GeometrieVenster3D::ResultaatVraag(PlotGrootheid3D g) const {
   // Envelopes over the chosen entries (the lists' last index is the count less one).
   const TEnveloppesGrafisch& e = s.EnveloppesGrafisch;
   v.omhullend = s.PlotType == 3 && e.EnveloppesAfbeelden;
-  if (v.omhullend) {
-    const std::vector<int>& lijst = v.basis ? e.NGELIJKOmhulling : e.NGELIJKCombinatieOmhulling;
-    const int laatste = v.basis ? e.AantalBelGevalOmHul : e.AantalCombBelGevalOmHul;
-    for (int k = 0; k <= laatste && k < static_cast<int>(lijst.size()); ++k) v.lijst.push_back(lijst[static_cast<std::size_t>(k)]);
-  }
+  if (v.omhullend) v.lijst = GekozenGrafischeOmhulling(e, v.basis);
   if (const auto* keuze = OpenVenster<ResultaatKeuze3D>()) {
     v.alfaCr = keuze->AlfaCr().AlfaCr;
     v.alfaCrComb = keuze->AlfaCr().AlfaCrComb;
