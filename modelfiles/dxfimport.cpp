@@ -1,3 +1,4 @@
+#include "core/bezigecursor.h"
 #include "modelfiles/dxfimport.h"
 
 #include <cmath>
@@ -173,11 +174,7 @@ DxfImportUitkomst LeesDXFGeometrie(Model& m, Instellingen& in, const std::string
                                    Shell& shell) {
   DxfImportUitkomst uit;
   const int taal = in.TaalOffset;
-  shell.BezigCursor(true);
-  struct CursorTerug {
-    Shell& s;
-    ~CursorTerug() { s.BezigCursor(false); }
-  } cursorTerug{shell};
+  const BezigeCursor bezig(shell);
   try {
     // 1. The drawing, read and checked whole.
     DxfTekening tekening;

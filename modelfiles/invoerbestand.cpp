@@ -1,3 +1,4 @@
+#include "core/bezigecursor.h"
 #include "modelfiles/invoerbestand.h"
 
 #include <algorithm>
@@ -171,7 +172,7 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
   if (!ControlePadLengte(bestand, instellingen.TaalOffset, melding)) return false;
 
   // 2. Busy cursor for the rest of the work.
-  const BezigCursor bezig(shell);
+  const BezigeCursor bezig(shell);
 
   auto weigering = [&](int tekstNr) {
     if (instellingen.GeluidBoodschap) melding.Speel(Geluid::Uitroep);
@@ -490,9 +491,6 @@ void LeesTekst(Lezer& lezer, ModelLeesResultaat& resultaat, const std::function<
     fout(std::runtime_error("unknown error"));
   }
 }
-
-BezigCursor::BezigCursor(Shell& shell) : shell_(shell) { shell_.BezigCursor(true); }
-BezigCursor::~BezigCursor() { shell_.BezigCursor(false); }
 
 }  // namespace modelbestand
 

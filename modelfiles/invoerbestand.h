@@ -580,16 +580,4 @@ void LeesStaven(Lezer& lezer, Model& m);
 /// notices `lees` makes go into the result.
 void LeesTekst(Lezer& lezer, ModelLeesResultaat& resultaat, const std::function<void()>& lees);
 
-/// Shows the busy cursor for as long as it lives.
-class BezigCursor {
- public:
-  explicit BezigCursor(Shell& shell);
-  ~BezigCursor();
-  BezigCursor(const BezigCursor&) = delete;
-  BezigCursor& operator=(const BezigCursor&) = delete;
-
- private:
-  Shell& shell_;
-};
-
 }  // namespace modelbestand

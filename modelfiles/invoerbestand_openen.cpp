@@ -16,6 +16,7 @@
 
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
+#include "core/bezigecursor.h"
 #include "core/foutbox.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -157,7 +158,7 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
   // 2. A name the file system calls cannot take is refused (the check shows its message).
   if (!ControlePadLengte(bestand, taal, shell)) return false;
 
-  const BezigCursor bezig(shell);
+  const BezigeCursor bezig(shell);
 
   // 3. The whole file is read and parsed before anything changes. A file that cannot be
   //    opened, is no model or is not whole leaves the model, the data file and the default
@@ -205,7 +206,7 @@ bool LeesInvoer2D(Model& model, const std::string& bestand, bool& leesFout, bool
 bool LeesInvoer3D(Model& model, const std::string& bestand, bool& leesFout,
                   Instellingen& instellingen, Sessie& sessie, Shell& shell) {
   leesFout = false;
-  const BezigCursor bezig(shell);
+  const BezigeCursor bezig(shell);
 
   // 1. The whole file is read and parsed before anything changes (as in 2D).
   const std::optional<std::string> bytes = LeesBytes(bestand, "SafetyStore.k3i", instellingen, shell);

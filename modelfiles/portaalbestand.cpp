@@ -1,3 +1,4 @@
+#include "core/bezigecursor.h"
 #include "modelfiles/portaalbestand.h"
 
 #include <cmath>
@@ -218,11 +219,7 @@ void PortaalNaarModel(Model& m, const PortaalGegevens& p) {
 }
 
 bool LezenPortaalBestand(Model& m, const std::string& pad, int taal, Shell& shell) {
-  shell.BezigCursor(true);
-  struct CursorTerug {
-    Shell& s;
-    ~CursorTerug() { s.BezigCursor(false); }
-  } terug{shell};
+  const BezigeCursor bezig(shell);
   try {
     const PortaalGegevens p = LeesPortaal(pad);
     const bool modelSI = m.Eenheden[0] == 1;
@@ -242,11 +239,7 @@ bool LezenPortaalBestand(Model& m, const std::string& pad, int taal, Shell& shel
 }
 
 bool SchrijvenPortaalBestand(const Model& m, const std::string& pad, bool frames2DOpen, int taal, Shell& shell) {
-  shell.BezigCursor(true);
-  struct CursorTerug {
-    Shell& s;
-    ~CursorTerug() { s.BezigCursor(false); }
-  } terug{shell};
+  const BezigeCursor bezig(shell);
   try {
     WriteFileAtomic(pad, PortaalTekst(m, frames2DOpen));
     return true;

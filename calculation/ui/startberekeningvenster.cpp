@@ -21,6 +21,7 @@
 #include "calculation/ontwerpoptie.h"
 #include "calculation/rekenwegkeuze.h"
 #include "calculation/schijvenweg2d.h"
+#include "core/bezigecursor.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -58,12 +59,6 @@ bool NietLineair(const Model& m) {
          (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
 }
 
-// Restores the busy cursor also when the road throws.
-struct BezigGuardStart {
-  Shell& s;
-  explicit BezigGuardStart(Shell& sh) : s(sh) { s.BezigCursor(true); }
-  ~BezigGuardStart() { s.BezigCursor(false); }
-};
 }  // namespace
 
 StartBerekeningVenster* StartBerekeningVenster::Open(Omgeving omgeving) {
@@ -366,7 +361,7 @@ void StartBerekeningVenster::OKClick() {
   BerekeningsAfloop afloop = BerekeningsAfloop::Mislukt;
   try {
     RekenShell rekenShell(shell);
-    BezigGuardStart bezig(shell);
+    const BezigeCursor bezig(shell);
     const BerekeningsUitkomst uitkomst = weg.VoerUit(model(), opdracht, in, rekenShell);
     afloop = uitkomst.Afloop;
     // The sections of the design optimisation go into the model in one step, after the

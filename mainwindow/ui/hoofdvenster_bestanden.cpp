@@ -11,6 +11,7 @@
 
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
+#include "core/bezigecursor.h"
 #include "core/foutbox.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
@@ -341,11 +342,7 @@ void HoofdVenster::Verwijderenbestand1Click() {
 
 void HoofdVenster::NieuwProbleem(bool boodschap) {
   if (boodschap && !shell().VraagJaNee(Tekst(280), BoxSoort::Waarschuwing)) return;
-  shell().BezigCursor(true);
-  struct Cursor {
-    Shell& s;
-    ~Cursor() { s.BezigCursor(false); }
-  } cursor{shell()};
+  const BezigeCursor bezig(shell());
 
   if (boodschap) AlleSchermensluiten1Click();
   Model& m = model();
@@ -393,11 +390,7 @@ void HoofdVenster::Echoinvoergegevens1Click() {
 }
 
 void HoofdVenster::OpenTekstEditor(const std::string& pad) {
-  shell().BezigCursor(true);
-  struct Cursor {
-    Shell& s;
-    ~Cursor() { s.BezigCursor(false); }
-  } cursor{shell()};
+  const BezigeCursor bezig(shell());
   auto* editor = new RapportEditor(shell());
   editor->ZetTekstFont("Courier New", 10);
   QMdiSubWindow* sub = werkblad_->addSubWindow(editor);
@@ -491,11 +484,7 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
     HerstelVensterPositie(venster, "RekenVoorbeelden3D");
     return;
   }
-  shell().BezigCursor(true);
-  struct Cursor {
-    Shell& s;
-    ~Cursor() { s.BezigCursor(false); }
-  } cursor{shell()};
+  const BezigeCursor bezig(shell());
   // The example of the model's calculation kind replaces the model.
   MaakVoorbeeld2D(m, instellingen(), sessie(), shell());
   Piep(Geluid::Standaard);

@@ -1,3 +1,4 @@
+#include "core/bezigecursor.h"
 #include "mainwindow/ui/taalkeuzevenster.h"
 
 #include <QApplication>
@@ -167,11 +168,7 @@ void TaalKeuzeVenster::OKClick() {
     const int index = ItemIndex() < 0 ? 1 : ItemIndex();
     in.TaalKeuzeNr = index + 1;
     in.TaalNr = index;
-    shell.BezigCursor(true);
-    struct Cursor {
-      Shell& s;
-      ~Cursor() { s.BezigCursor(false); }
-    } cursor{shell};
+    const BezigeCursor bezig(shell);
     bevestigd_ = true;
     SchrijfTaalkeuzeNr(in);
     if (omgeving_.taalKeuze) omgeving_.taalKeuze();

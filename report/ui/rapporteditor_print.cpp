@@ -20,6 +20,7 @@
 #include <filesystem>
 
 #include "core/bestandscontrole.h"
+#include "core/bezigecursor.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/settingsstore.h"
@@ -39,15 +40,6 @@
 #include "report/ui/tekstverwerker.h"
 
 namespace {
-
-/// Puts the busy cursor on for a scope, and off again also when the scope ends by an error.
-struct BezigCursorScope {
-  Shell& shell;
-  explicit BezigCursorScope(Shell& s) : shell(s) { shell.BezigCursor(true); }
-  ~BezigCursorScope() { shell.BezigCursor(false); }
-  BezigCursorScope(const BezigCursorScope&) = delete;
-  BezigCursorScope& operator=(const BezigCursorScope&) = delete;
-};
 
 /// Sets the PDF footer for a scope and takes it back, also after an error.
 struct PdfVoetScope {
@@ -228,7 +220,7 @@ void RapportEditor::Afdrukkentekstfile1Click() {
   if (!printDialoog || !printDialoog(*printer_, paginas)) return;
   // 4., 5. The pages chosen.
   try {
-    BezigCursorScope bezig(shell_);
+    const BezigeCursor bezig(shell_);
     RichPrinter1->PrintRichEdit(*RichEdit1->document(), *printer_, 1);
   } catch (const std::exception&) {
     EditorVeiligheidsOpslag();
@@ -292,7 +284,7 @@ void RapportEditor::PDFKnopClick() {
     return;
   }
   try {
-    BezigCursorScope bezig(shell_);
+    const BezigeCursor bezig(shell_);
     ZetLogo(*this, *RichPrinter1);
     LeesKopInstellingen();
     PdfVoetScope voet(*RichPrinter1, Tekst(2336));

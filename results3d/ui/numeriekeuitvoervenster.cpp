@@ -1,3 +1,4 @@
+#include "core/bezigecursor.h"
 #include "results3d/ui/numeriekeuitvoervenster.h"
 
 #include <QApplication>
@@ -51,13 +52,6 @@ std::string NietBeschikbaar2D() {
                     "The numeric report of plane frames is not available in this version of the program.",
                     "Der numerische Bericht ebener Stabwerke ist in dieser Programmversion nicht verfügbar.");
 }
-
-// Restores the busy cursor also when a writer throws.
-struct BezigGuardNu {
-  Shell& s;
-  explicit BezigGuardNu(Shell& sh) : s(sh) { s.BezigCursor(true); }
-  ~BezigGuardNu() { s.BezigCursor(false); }
-};
 
 // The default output folder (never the folder the program was started from).
 std::string StandaardMap() { return UitvoerMap(instellingen().DefaultDirectory, uitvoerMappen()); }
@@ -516,7 +510,7 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
   setEnabled(false);
   bool geschreven = false;
   try {
-    BezigGuardNu bezig(shell);
+    const BezigeCursor bezig(shell);
     if (Is3D()) {
       const std::shared_ptr<const Resultaten3D> r = omgeving_.resultaten3D ? omgeving_.resultaten3D() : nullptr;
       if (!r) {
