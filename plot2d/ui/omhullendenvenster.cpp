@@ -295,16 +295,11 @@ OmhullendeUitkomst2D OmhullendenVenster::TekenPagina(Canvas& canvas, PlotToestan
                                                     bool grafischeLijsten) {
   const Instellingen& in = instellingen();
   Tekenaar2D t(canvas, plot, fontGrootte, in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
-  const auto geenResultaten = [&] {
-    t.HeelOppervlak();
-    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
-    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), TResourceLocalizer::Tekst(in.TaalOffset, 9320));
-  };
   if (DrieD()) {
     const Model& m = model();
     const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
     if (!r) {
-      geenResultaten();
+      TekenGeenResultaten(t);
       return {};
     }
     const std::shared_ptr<const AardbevingResultaten> a =
@@ -343,7 +338,7 @@ OmhullendeUitkomst2D OmhullendenVenster::TekenPagina(Canvas& canvas, PlotToestan
   }
   const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
   if (!r) {
-    geenResultaten();
+    TekenGeenResultaten(t);
     return {};
   }
   const Model& m = GetoondModel2D(model(), *r);

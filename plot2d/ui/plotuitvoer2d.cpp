@@ -14,11 +14,13 @@
 
 #include <stdexcept>
 
+#include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/svgcanvas.h"
 #include "core/ui/qtekst.h"
+#include "draw2d/tekenaar2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
 
 namespace {
@@ -88,4 +90,10 @@ bool DrukPlotAf(QWidget* ouder, Shell& shell, const PrintSeams& seams, bool& pri
   teken(canvas, plot);
   p.end();
   return true;
+}
+
+void TekenGeenResultaten(Tekenaar2D& t) {
+  t.HeelOppervlak();
+  t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
+  t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), TResourceLocalizer::Tekst(instellingen().TaalOffset, 9320));
 }

@@ -3,7 +3,7 @@
 // picture as shown, with an SVG copy of the whole plot when the vector format is set) and
 // the print path (the printer check, the print dialog, the notice, the printer's plot
 // area and pen factor, and the flag that says drawing goes to the printer, reset by a
-// scope guard also when printing fails).
+// scope guard also when printing fails), and the notice a page shows without results.
 
 #include <QSize>
 
@@ -13,10 +13,15 @@
 #include "draw2d/plotcoordinaten.h"
 
 class Canvas;
+class Tekenaar2D;
 class QImage;
 class QPrinter;
 class QWidget;
 class Shell;
+
+/// The whole picture white with the red notice that no results of a static calculation are
+/// in memory (text 9320), in the program's language.
+void TekenGeenResultaten(Tekenaar2D& t);
 
 /// Draws the whole plot on a canvas with a fresh plot state (the printer's or the SVG's).
 using PlotTekenaar2D = std::function<void(Canvas&, PlotToestand2D&)>;

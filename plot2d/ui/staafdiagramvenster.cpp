@@ -431,16 +431,11 @@ StaafDiagramUitkomst2D StaafDiagramVenster::TekenPagina(Canvas& canvas, PlotToes
                                                        const AlgemeneMethode* alfa, const StavenreeksVenster* reeks) {
   const Instellingen& in = instellingen();
   Tekenaar2D t(canvas, plot, fontGrootte, in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam);
-  const auto geenResultaten = [&] {
-    t.HeelOppervlak();
-    t.ZetLettertype(t.FontGrootte(), kleuren::Rood, true);
-    t.SchrijfTekst(RondPixel(0.1 * t.W()), RondPixel(0.5 * t.H()), TResourceLocalizer::Tekst(in.TaalOffset, 9320));
-  };
   if (DrieD()) {
     const Model& m = model();
     const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten() : nullptr;
     if (!r) {
-      geenResultaten();
+      TekenGeenResultaten(t);
       return {};
     }
     const std::shared_ptr<const AardbevingResultaten> a = ResultaatKeuze3D::Aardbeving ? ResultaatKeuze3D::Aardbeving() : nullptr;
@@ -459,7 +454,7 @@ StaafDiagramUitkomst2D StaafDiagramVenster::TekenPagina(Canvas& canvas, PlotToes
   }
   const auto r = ResultatenVoorPlot2D ? ResultatenVoorPlot2D() : nullptr;
   if (!r) {
-    geenResultaten();
+    TekenGeenResultaten(t);
     return {};
   }
   // A bar series open: its page, chosen by the caption of the quantity tab.
