@@ -464,6 +464,10 @@ void SneeuwBelastingVenster::DakVormGekozen(int pagina) {
     ComboBox3->addItems({"(i)", "(ii)"});
   ComboBox3->setCurrentIndex(0);
   ComboBox3->blockSignals(blok);
+  if (auto* tekening = static_cast<DakTekening*>(findChild<QWidget*>("DakTekening"))) {
+    tekening->geval = 0;
+    tekening->update();
+  }
   HoekenEnFactoren();
 }
 
@@ -619,5 +623,9 @@ void SneeuwBelastingVenster::Geactiveerd() {
     ZetTekst(Edit7, Q(StrFixed(Z, 4, 2)));
   }
   VeldenAanUit();
-  HoekenEnFactoren();
+  // The roof page anew: a pitched roof is back at case (i), and the line loads follow.
+  DakVormGekozen(PageControl2->currentIndex());
+  // The chosen load field carries what it shows now, not what it showed when pressed.
+  const QLineEdit* bron[] = {Edit8, Edit11, Edit13};
+  if (const int i = Sleepbron->Gekozen(); i >= 0 && i < 3) SneeuwLast = bron[i]->text().toStdString();
 }

@@ -42,7 +42,8 @@ class SneeuwBelastingVenster : public QWidget {
   void RegioPaginaGekozen(int pagina);
   /// An annex box (CheckBox1 .. CheckBox13, `k` 1 to 13) checked or unchecked by the user.
   void BijlageGeklikt(int k, bool aan);
-  /// What the window does when it becomes active again.
+  /// What the window does at every activation: the Dutch annex's zone again, the fields
+  /// on or off by the annex, and the roof page anew (a pitched roof back at case (i)).
   void Geactiveerd();
 
   int KlimaatRegio() const { return regio_; }

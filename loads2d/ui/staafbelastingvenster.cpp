@@ -469,6 +469,7 @@ void StaafBelastingVenster::AllesGlobaal(bool globaal) {
 }
 
 void StaafBelastingVenster::ZetConversie(bool aan) {
+  if (conversieVergrendeld_) aan = false;
   conversieAan_ = aan;
   if (CheckBox1 && CheckBox1->isChecked() != aan) CheckBox1->setChecked(aan);
   for (int p = 1; p <= Aantal(); ++p) VulConversieCellen(p);
@@ -614,6 +615,13 @@ void StaafBelastingVenster::RekenlastLaten(int kol, int rij) {
   const auto r = HuidigeRekenlast();
   const auto factor = RekenlastFactor();
   if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
+  // A calculator load is per length of bar already: no conversion may act on it, so the
+  // option goes off and stays off while the window is open.
+  if (CheckBox1) {
+    ZetConversie(false);
+    conversieVergrendeld_ = true;
+    CheckBox1->setEnabled(false);
+  }
   const Model& m = model();
   const int hoek = KolomWaarde(lijst_->AantalWaarden() - 1);
   double w = r->kNm * *factor;

@@ -79,7 +79,7 @@ class StaafBelastingVenster : public StaafBelastingTabel {
 
   /// Sets every load of the case shown global (RadioButton1) or along its bar (RadioButton2).
   void AllesGlobaal(bool globaal);
-  /// The conversion option (CheckBox1).
+  /// The conversion option (CheckBox1); after a calculator drop it stays off.
   void ZetConversie(bool aan);
   /// A press on the "hor. proj." (`horizontaal`) or "vert. proj." cell of position p.
   void ConversieKnop(int p, bool horizontaal);
@@ -92,6 +92,7 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   /// distributed loads take snow (per horizontal length, projected onto the bar: global,
   /// angle 90) and wind on Qi and Qj, the block loads wind on Qi and Qj; wind is local, at
   /// angle 90 across the bar or 0 along it (friction). The load is in the model's units.
+  /// A drop switches the conversion option off for the rest of the window's life.
   bool RekenlastWelkom(int kol, int rij) const;
   void RekenlastLaten(int kol, int rij);
 
@@ -155,4 +156,5 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   ConversieOpslag conversie_;
   std::vector<Rij> vulKopie_;  // the loads of the case shown at the last fill
   bool conversieAan_ = false;
+  bool conversieVergrendeld_ = false;  // a calculator load was dropped
 };

@@ -39,7 +39,7 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   /// A wind load dragged from the wind calculator (design/ui/rekenlasten.h) onto a value
   /// of a bar's row: whether cell (kol, rij) takes it now, and the drop, typed into the
   /// row as an edit: local, at angle 90 across the bar or 0 along it (friction), in the
-  /// model's units.
+  /// model's units. While the wind window is open no row can be dragged onto another.
   bool RekenlastWelkom(int kol, int rij) const;
   void RekenlastLaten(int kol, int rij);
 
@@ -66,6 +66,7 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   bool OKUitvoeren() override;
   void BijSluiten() override;
   std::string ExacteTekst(int kol, int rij) const override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   // What a bar's row showed at the last fill: its flag, angle and pairs.

@@ -27,6 +27,8 @@ namespace {
 std::size_t IVb3D(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
+std::function<void(int richting)> VerdeeldeBelastingVenster3D::PlotRichting;
+
 VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* parent)
     : LastTabel3D(shell, "Form101", ModelDeel::VerdeeldeBelastingen3D, 3110, parent) {
   MeldOpen(this);
@@ -234,6 +236,7 @@ void VerdeeldeBelastingVenster3D::AllesGlobaal(bool globaal) {
 }
 
 void VerdeeldeBelastingVenster3D::ZetConversie(bool aan) {
+  if (conversieVergrendeld_) aan = false;
   conversieAan_ = aan;
   if (CheckBox1->isChecked() != aan) CheckBox1->setChecked(aan);
   Label1->setStyleSheet(aan ? "background: rgb(255,255,0);" : "");
@@ -266,6 +269,11 @@ void VerdeeldeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
   const auto r = HuidigeRekenlast();
   const auto factor = RekenlastFactor();
   if (!r || !factor || !RekenlastWelkom(kol, rij)) return;
+  // A calculator load is per length of bar already: no conversion may act on it, so the
+  // option goes off and stays off while the window is open.
+  ZetConversie(false);
+  conversieVergrendeld_ = true;
+  CheckBox1->setEnabled(false);
   double w = r->kNm * *factor;
   if (r->bron == RekenlastBron::Sneeuw) {
     // Per horizontal length, downward: per length of bar times its X-Y projection ratio.
@@ -275,6 +283,8 @@ void VerdeeldeBelastingVenster3D::RekenlastLaten(int kol, int rij) {
     StringGrid1->Typ(KolomGlobaal, rij, Q(Tekst(3576)));
   }
   StringGrid1->Typ(kol, rij, Q(RekenlastCelTekst(w)));
+  // Snow acts along Z: the open 3D plot shows the Z loads.
+  if (r->bron == RekenlastBron::Sneeuw && PlotRichting) PlotRichting(2);
   if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Sterretje);
 }
 

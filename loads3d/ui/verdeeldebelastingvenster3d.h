@@ -13,6 +13,7 @@
 // conversion and takes what is shown.
 
 #include <array>
+#include <functional>
 
 #include "loads3d/belastingen3d.h"
 #include "loads3d/ui/lasttabel3d.h"
@@ -26,6 +27,10 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
   Q_OBJECT
  public:
 
+  /// Chooses the load direction (0 X, 1 Y, 2 Z) of the open 3D plot window, when one is
+  /// open, and redraws it; the main window sets it.
+  static std::function<void(int richting)> PlotRichting;
+
   explicit VerdeeldeBelastingVenster3D(Shell& shell, QWidget* parent = nullptr);
   ~VerdeeldeBelastingVenster3D() override;
 
@@ -38,7 +43,7 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
 
   /// Every bar of the case shown global (RadioButton1) or local (RadioButton2).
   void AllesGlobaal(bool globaal);
-  /// The conversion option (CheckBox1).
+  /// The conversion option (CheckBox1); after a calculator drop it stays off.
   void ZetConversie(bool aan);
   /// A press on the conversion cell of direction d of bar `staaf`.
   void ConversieKnop(int staaf, int d);
@@ -48,7 +53,9 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
   /// cell (kol, rij) takes it now, and the drop, typed into the row as an edit. Snow, per
   /// horizontal length, goes onto QZ at I or J as a global downward load per length of bar
   /// (times the bar's X-Y projection over its length); wind onto any load of I or J, in the
-  /// bar's local axes. The load is in the model's units.
+  /// bar's local axes. The load is in the model's units. A drop switches the conversion
+  /// option off for the rest of the window's life; a snow drop turns the open 3D plot to
+  /// the Z loads.
   bool RekenlastWelkom(int kol, int rij) const;
   void RekenlastLaten(int kol, int rij);
 
@@ -78,5 +85,6 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
 
   Conversie3D conversie_;
   bool conversieAan_ = false;
+  bool conversieVergrendeld_ = false;  // a calculator load was dropped
   std::vector<bool> globaalGevuld_;  // [bar−1]: the flag at the last fill
 };

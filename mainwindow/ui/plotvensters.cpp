@@ -25,6 +25,7 @@
 #include "dynamics/eigenfrequenties.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/resultaatweigering.h"
 #include "mainwindow/ui/vensteropenen.h"
@@ -380,6 +381,11 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   // The bar chosen in the split window is marked in the 3D plot.
   StaafDelenVenster::Markeer3D = [](int staaf) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
+  };
+
+  // A snow load dropped on the 3D distributed loads: the 3D plot shows the Z loads.
+  VerdeeldeBelastingVenster3D::PlotRichting = [](int richting) {
+    if (auto* open = OpenVenster<GeometrieVenster3D>()) open->ZetRichting(richting);
   };
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.

@@ -227,6 +227,9 @@ class GeometrieVenster3D : public QWidget {
   // ---- the click dialogs (plot3d/ui/geometrievenster3ddialogen.cpp) ----------------------
   /// The load direction shown: 0 X, 1 Y, 2 Z, 3 all directions.
   int Richting() const;
+  /// Chooses load direction `richting` (0 X, 1 Y, 2 Z, 3 all) as a click on it does, and
+  /// redraws the plot, also when it was chosen already.
+  void ZetRichting(int richting);
   /// The nodal-load kind chosen (SpeedButton19 .. SpeedButton24: 0 .. 5), -1 none.
   int KnoopLastSoort() const;
   /// A click dialog closed: the marks go and the plot repaints.

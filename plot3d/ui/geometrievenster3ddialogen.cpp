@@ -67,6 +67,12 @@ void GeometrieVenster3D::BouwDialoogKnoppen(QWidget* balk) {
 
 int GeometrieVenster3D::Richting() const { return Opties().richting; }
 
+void GeometrieVenster3D::ZetRichting(int richting) {
+  if (richting < 0 || richting > 3 || !richtingen_[richting]) return;
+  richtingen_[richting]->setChecked(true);
+  FormPaint();
+}
+
 int GeometrieVenster3D::KnoopLastSoort() const {
   for (int i = 0; i < 6; ++i)
     if (knoopSoorten_[i] && knoopSoorten_[i]->isChecked()) return i;

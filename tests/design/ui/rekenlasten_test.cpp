@@ -1,11 +1,15 @@
 // Loads dragged from the wind and snow calculators onto the five bar-load tables: turned
 // from kN/m into the model's units, wind local at its angle, snow projected onto the bar
-// and global; the drop is an edit that undo takes back.
+// and global; the drop is an edit that undo takes back, and it ends the table's conversion
+// option. With the wind window open the arbitrary loads take no row drag.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QPointer>
+#include <QTest>
 
 #include <cmath>
 #include <utility>
@@ -124,6 +128,33 @@ TEST_F(Rekenlasten, SneeuwGeprojecteerdOpEenSchuineStaaf2D) {
   EXPECT_FALSE(t->RekenlastWelkom(t->KolomWaarde(0), 2));
 }
 
+// A calculator load is per length of bar already: after a drop the conversion option is
+// off and stays off for the window's life, so no projection acts on the load dropped.
+TEST_F(Rekenlasten, NaEenDropBlijftDeConversieUit2D) {
+  auto b = kvtest::TienStaven(2);
+  b.Verdeeld(1, 3, 2, 2);
+  b.Verdeeld(2, 4, 2, 2);
+  model() = b.m;
+  QPointer<StaafBelastingVenster> t = Tabel2D(StaafBelastingSoort::Verdeeld);
+  t->ZetConversie(true);
+  ASSERT_TRUE(t->CheckBox1->isChecked());
+  OpenSneeuwBelasting(t)->Sleepbron->Kies(0);  // S1 0.521
+  t->RekenlastLaten(t->KolomWaarde(0), 2);
+  EXPECT_FALSE(t->CheckBox1->isEnabled());
+  EXPECT_FALSE(t->CheckBox1->isChecked());
+  // Neither the option nor "vert. proj." (|sin| 0 on this horizontal bar) touches it.
+  t->CheckBox1->setChecked(true);
+  EXPECT_FALSE(t->CheckBox1->isChecked());
+  t->ConversieKnop(1, false);
+  ExpectRel(Verdeeld2D(1, 0), 0.521, 1e-12);
+  EXPECT_EQ(Verdeeld2D(1, 2), 90.0);
+  // Another case shown: still off.
+  ASSERT_TRUE(t->KiesGeval(2));
+  EXPECT_FALSE(t->CheckBox1->isEnabled());
+  t->ZetConversie(true);
+  EXPECT_FALSE(t->CheckBox1->isChecked());
+}
+
 TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
   // A bar rising at 30° in the X-Z plane: projection on X-Y over length = cos 30°;
   // S1 0.521 gives QZ = −0.521 · 0.86603 = −0.45120, global.
@@ -141,6 +172,10 @@ TEST_F(Rekenlasten, SneeuwEnWindOpDe3DVerdeeldeLasten) {
   t->RekenlastLaten(qz, 2);
   ExpectRel(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -0.521 * std::cos(M_PI / 6), 2e-6);
   EXPECT_TRUE(VerdeeldGlobaal3D(model(), 1, 1));
+  // The load is per length of bar now: the conversion option is off for good.
+  EXPECT_FALSE(t->CheckBox1->isEnabled());
+  t->ZetConversie(true);
+  EXPECT_FALSE(t->CheckBox1->isChecked());
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Wind on QY at J: local.
@@ -176,6 +211,33 @@ TEST_F(Rekenlasten, WindOpDeWillekeurigeLasten) {
   Wind(t3, 0);
   t3->RekenlastLaten(WillekeurigeBelastingVenster3D::KolomWaarde(1), 2);
   EXPECT_EQ(Grid(t3)->Cel(WillekeurigeBelastingVenster3D::KolomWaarde(1), 2), "2332");
+}
+
+// While the wind window is open the arbitrary-load table takes its loads only: a bar's row
+// dragged by its number onto another copies nothing; with the window closed it does.
+TEST_F(Rekenlasten, GeenRijSlepenMetWindVensterOpen2D) {
+  model() = kvtest::TienStaven(1).m;
+  OpenWillekeurigeBelastingen(model());
+  ZetWillekeurigePlaats(model(), 1, 2, 2, 0.5);
+  ZetWillekeurigeWaarde(model(), 1, 2, 2, 5);
+  QPointer<WillekeurigeBelastingVenster2D> t = Open<WillekeurigeBelastingVenster2D>();
+  StringGrid* g = Grid(t);
+  QWidget* kop = g->verticalHeader()->viewport();
+  auto sleep = [&](int van, int naar) {  // grid rows
+    auto midden = [&](int rij) {
+      return QPoint(kop->width() / 2, g->verticalHeader()->sectionViewportPosition(rij - g->FixedRows()) + 5);
+    };
+    QTest::mousePress(kop, Qt::LeftButton, {}, midden(van));
+    QTest::mouseRelease(kop, Qt::LeftButton, {}, midden(naar));
+  };
+  QPointer<WindBelastingVenster> w = Wind(t, 0);
+  sleep(3, 6);  // bar 2 onto bar 5
+  EXPECT_EQ(WillekeurigeWaarde(model(), 1, 5, 2), 0.0);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(OpenVenster<WindBelastingVenster>(), nullptr);
+  sleep(3, 6);
+  EXPECT_EQ(WillekeurigeWaarde(model(), 1, 5, 2), 5.0);
 }
 
 // The drop as the grid gets it from a drag: enter and drop events on the cell, with the

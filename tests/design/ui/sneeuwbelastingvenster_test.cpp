@@ -1,6 +1,7 @@
 // The snow-load calculator as a user meets it: the line loads at opening and for the three
-// roof shapes against EN 1991-1-3 by hand, the exposure, the region pages with their
-// annexes, and a zone that the region has no value for.
+// roof shapes against EN 1991-1-3 by hand, the pitched roof back at case (i) on activation,
+// the exposure, the region pages with their annexes, and a zone that the region has no
+// value for.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +69,26 @@ TEST_F(SneeuwVenster, DakvormenEnGevallen) {
   s->Edit12->setText("2");
   EXPECT_EQ(s->Edit8->text(), " 1.600");
   EXPECT_EQ(s->Edit11->text(), " 0.533");
+}
+
+// Every activation shows the roof page anew: a pitched roof is back at case (i), with its
+// line loads, and the load field chosen for dragging carries what it then shows.
+TEST_F(SneeuwVenster, ActiveringZetHetZadeldakTerugOpGevalI) {
+  s->Edit6->setText("1");  // k = 1
+  s->PageControl2->setCurrentIndex(1);
+  s->Edit1->setText("20");
+  s->Edit9->setText("40");
+  s->ComboBox3->setCurrentIndex(1);  // (ii): the first slope halved
+  s->Sleepbron->Kies(0);
+  ASSERT_EQ(s->SneeuwLast, " 0.400");
+  QEvent actief(QEvent::WindowActivate);
+  QApplication::sendEvent(s, &actief);
+  EXPECT_EQ(s->PageControl2->currentIndex(), 1);
+  EXPECT_EQ(s->ComboBox3->count(), 3);
+  EXPECT_EQ(s->ComboBox3->currentIndex(), 0);
+  EXPECT_EQ(s->Edit8->text(), " 0.800");
+  EXPECT_EQ(s->Edit11->text(), " 0.533");
+  EXPECT_EQ(s->SneeuwLast, " 0.800");
 }
 
 TEST_F(SneeuwVenster, BeschutVermenigvuldigtMet1_2) {

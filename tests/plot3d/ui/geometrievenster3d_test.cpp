@@ -1,7 +1,8 @@
 // The 3D plot window: the automatic camera shown in its fields and kept, zoom and its
 // limit, pan, the view reset and a plane view, the rotation of the eye, the case tabs, the
 // new node and Cancel, the bar-property hook; and from the main window the geometry command
-// in the 3D mode and the preview picture "<model>3.svg" on saving.
+// in the 3D mode, the preview picture "<model>3.svg" on saving, and the Z loads shown after
+// a snow load was dropped on the 3D distributed loads.
 #include "plot3d/ui/geometrievenster3d.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -23,6 +25,11 @@
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "design/ui/rekenlasten.h"
+#include "design/ui/sneeuwbelastingvenster.h"
+#include "design/ui/windbelastingvenster.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -288,6 +295,32 @@ TEST_F(HoofdvensterPlot3D, GeometryCommandOpensThe3DWindow) {
   ASSERT_NE(OpenVenster<GeometrieVenster3D>(), nullptr);
   GeometrieVenster3D* v = OpenVenster<GeometrieVenster3D>();
   EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().staafGetekend.size() == 3; }, 3000));
+}
+
+// A snow load dropped on the 3D distributed loads acts along Z: the open bar-load plot
+// turns to the Z loads; a wind load leaves the direction shown.
+TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
+  sessie().PlotType = 1;
+  GeometrieVenster3D* v = Open();
+  v->ZetRichting(0);
+  ASSERT_EQ(v->Richting(), 0);
+  QPointer<VerdeeldeBelastingVenster3D> t = new VerdeeldeBelastingVenster3D(shell);
+  t->Toon(nullptr);
+  QPointer<SneeuwBelastingVenster> s = OpenSneeuwBelasting(t);
+  s->Sleepbron->Kies(0);
+  t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QJZ), 3);  // the beam, bar 2
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 2, QJZ), -0.521);
+  EXPECT_EQ(v->Richting(), 2);
+  s->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  v->ZetRichting(1);
+  OpenWindBelasting(t)->Sleepbron->Kies(0);
+  t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3);
+  EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 2, QIX), 2.332);
+  EXPECT_EQ(v->Richting(), 1);
+  t->EmergencyClose = false;
+  t->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(HoofdvensterPlot3D, SavingWritesThePreviewPicture) {
