@@ -68,7 +68,8 @@ const GeometrieInvoer2D::Geschiedenis* GeometrieInvoer2D::Van(InvoerModus2D modu
     case InvoerModus2D::Staven: return &staven_;
     case InvoerModus2D::Opleggingen: return &opleggingen_;
     case InvoerModus2D::Scharnieren: return &scharnieren_;
-    case InvoerModus2D::Geen: break;
+    case InvoerModus2D::Geen:
+    case InvoerModus2D::Schijven: break;
   }
   return nullptr;
 }

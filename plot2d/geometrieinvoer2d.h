@@ -31,8 +31,9 @@
 class Model;
 class Shell;
 
-/// The input mode whose history undo and redo act on.
-enum class InvoerModus2D { Geen, Knopen, Staven, Opleggingen, Scharnieren };
+/// The input mode of the geometry window; undo and redo act on the history of its mode.
+/// Plate outline input (Schijven) has none: there undo and redo only reset the view.
+enum class InvoerModus2D { Geen, Knopen, Staven, Opleggingen, Scharnieren, Schijven };
 
 /// The support kinds of the support panel.
 enum class OplegSoort2D { Vast, Scharnierend, RolX, RolY, RolOnderHoek };

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -133,6 +135,24 @@ QToolButton* Knop2D(QWidget* ouder, const char* naam, const QString& tekst, cons
   return k;
 }
 
+// The pointer of plate outline input: an arrow with a small disc, an outlined and shaded
+// quadrilateral, beside its point.
+QCursor SchijfOmtrekCursor() {
+  QPixmap beeld(32, 32);
+  beeld.fill(Qt::transparent);
+  QPainter p(&beeld);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::white, 1));
+  p.setBrush(Qt::black);
+  p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 15), QPoint(4, 11), QPoint(7, 17), QPoint(9, 16), QPoint(6, 10),
+                          QPoint(11, 10)}));
+  p.setPen(QPen(QColor(0, 0, 160), 2));
+  p.setBrush(QColor(170, 190, 235));
+  p.drawPolygon(QPolygon({QPoint(14, 15), QPoint(29, 13), QPoint(30, 28), QPoint(13, 29)}));
+  p.end();
+  return QCursor(beeld, 0, 0);
+}
+
 }  // namespace
 
 std::string GeometrieVenster2D::T(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
@@ -218,8 +238,14 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
     SpeedButton14->setChecked(!SpeedButton14->isChecked());
     ScharnierInvoerClick();
   });
+  Grafischeinvoeromtrekschijfelementen1 =
+      item(plot, "Grafischeinvoeromtrekschijfelementen1", 2128, 2129, [this] {
+        SpeedButton22->setChecked(!SpeedButton22->isChecked());
+        SchijfOmtrekInvoerClick();
+      });
   Opleggingen1->setCheckable(true);
   Scharnierendestaafaansluitingen1->setCheckable(true);
+  Grafischeinvoeromtrekschijfelementen1->setCheckable(true);
   Rasterinstellingen1 = item(plot, "Rasterinstellingen1", 2130, 2131, &GeometrieVenster2D::RasterInstellingenClick);
   QMenu* markeren = MainMenu1->addMenu(Q(T(2132)));
   markeren->setObjectName("Markeren1");
@@ -242,12 +268,14 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   SpeedButton9 = Knop2D(this, "SpeedButton9", "B", Q(T(2110)), true);
   SpeedButton7 = Knop2D(this, "SpeedButton7", "S", Q(T(2114)), true);
   SpeedButton14 = Knop2D(this, "SpeedButton14", "H", Q(T(2115)), true);
+  SpeedButton22 = Knop2D(this, "SpeedButton22", "SW", Q(T(2127)), true);
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3, SpeedButton8,
-                         SpeedButton6, SpeedButton9, SpeedButton7, SpeedButton14})
+                         SpeedButton6, SpeedButton9, SpeedButton7, SpeedButton14, SpeedButton22})
     balk->addWidget(k);
   MaakPortaalKnoppen(DocPanel1);
   connect(SpeedButton7, &QToolButton::clicked, this, &GeometrieVenster2D::OpleggingInvoerClick);
   connect(SpeedButton14, &QToolButton::clicked, this, &GeometrieVenster2D::ScharnierInvoerClick);
+  connect(SpeedButton22, &QToolButton::clicked, this, &GeometrieVenster2D::SchijfOmtrekInvoerClick);
   SpeedButton14->setVisible(m.StatischeBerekening);
 
   // The support kinds, shown in support input; one is always chosen.
@@ -320,6 +348,10 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
     Grafischeinvoerknopen1->setVisible(false);
     Grafischeinvoerstaven1->setVisible(false);
   }
+  // Plate outline input exists while discs are calculated (not in the viewer of a copy).
+  const bool schijven = m.SchijvenBerekenen && !getoond_;
+  SpeedButton22->setVisible(schijven);
+  Grafischeinvoeromtrekschijfelementen1->setVisible(schijven);
   SpeedButton6->setEnabled(false);
   Rasterinstellingen1->setEnabled(false);
   SpeedButton2->setEnabled(false);
@@ -655,14 +687,27 @@ void GeometrieVenster2D::ScharnierInvoerClick() {
   ModusGewijzigd();
 }
 
+void GeometrieVenster2D::SchijfOmtrekInvoerClick() {
+  const bool aan = SpeedButton22->isChecked();
+  Grafischeinvoeromtrekschijfelementen1->setChecked(aan);
+  if (aan) SpeedButton25->setChecked(false);
+  Image1->setToolTip(Q(T(aan ? 2127 : 2091)));
+  // The whole model, on and off.
+  zoemen_ = false;
+  plot_.PlotHerschalen = true;
+  ModusGewijzigd();
+}
+
 void GeometrieVenster2D::MeetlintClick() {
   if (SpeedButton25->isChecked()) {
     // The tape measure releases the input modes.
-    for (QToolButton* k : {SpeedButton8, SpeedButton9, SpeedButton7, SpeedButton14}) k->setChecked(false);
+    for (QToolButton* k : {SpeedButton8, SpeedButton9, SpeedButton7, SpeedButton14, SpeedButton22})
+      k->setChecked(false);
     Grafischeinvoerknopen1->setChecked(false);
     Grafischeinvoerstaven1->setChecked(false);
     Opleggingen1->setChecked(false);
     Scharnierendestaafaansluitingen1->setChecked(false);
+    Grafischeinvoeromtrekschijfelementen1->setChecked(false);
     DocPanel2->hide();
     SnapStaafVenster::Sluit();
     Image1->setToolTip(Q(T(4233)));
@@ -677,6 +722,7 @@ InvoerModus2D GeometrieVenster2D::Modus() const {
   if (SpeedButton9 && SpeedButton9->isChecked()) return InvoerModus2D::Staven;
   if (SpeedButton7 && SpeedButton7->isChecked()) return InvoerModus2D::Opleggingen;
   if (SpeedButton14 && SpeedButton14->isChecked()) return InvoerModus2D::Scharnieren;
+  if (SpeedButton22 && SpeedButton22->isChecked()) return InvoerModus2D::Schijven;
   return InvoerModus2D::Geen;
 }
 
@@ -698,25 +744,32 @@ void GeometrieVenster2D::ModusGewijzigd() {
   SpeedButton9->setEnabled(geen || modus == InvoerModus2D::Staven);
   SpeedButton7->setEnabled(geen || modus == InvoerModus2D::Opleggingen);
   SpeedButton14->setEnabled(geen || modus == InvoerModus2D::Scharnieren);
+  SpeedButton22->setEnabled(geen || modus == InvoerModus2D::Schijven);
   Grafischeinvoerknopen1->setEnabled(SpeedButton8->isEnabled());
   Grafischeinvoerstaven1->setEnabled(SpeedButton9->isEnabled());
   Opleggingen1->setEnabled(SpeedButton7->isEnabled());
   Scharnierendestaafaansluitingen1->setEnabled(SpeedButton14->isEnabled());
+  Grafischeinvoeromtrekschijfelementen1->setEnabled(SpeedButton22->isEnabled());
   SpeedButton6->setEnabled(!geen);
   Rasterinstellingen1->setEnabled(!geen);
   if (modus == InvoerModus2D::Knopen || modus == InvoerModus2D::Staven) {
     setWindowTitle(Q(T(modus == InvoerModus2D::Knopen ? 2159 : 2161)));
     basisTitel_ = windowTitle().toStdString();
+  } else if (modus == InvoerModus2D::Schijven) {
+    setWindowTitle(Q(T(2172)));
+    basisTitel_ = T(2172);
   } else if (modus != InvoerModus2D::Opleggingen) {
     setWindowTitle(Q(T(2158)));
     basisTitel_ = T(2158);
   }
   // The explaining line: the shift selection in node and bar input, the drag copy in view
-  // mode; undo and redo in the four input modes.
+  // mode; undo and redo in the four input modes with a history.
   Label3->setText(Q(T(modus == InvoerModus2D::Knopen ? 4355 : modus == InvoerModus2D::Staven ? 4354 : 4083)));
   Panel2->setVisible(!getoond_ && (geen || modus == InvoerModus2D::Knopen || modus == InvoerModus2D::Staven) &&
                      !Meetlint());
-  Panel3->setVisible(!geen);
+  Panel3->setVisible(!geen && modus != InvoerModus2D::Schijven);
+  if (modus == InvoerModus2D::Schijven) Image1->setCursor(SchijfOmtrekCursor());
+  else Image1->unsetCursor();
   if (modus != InvoerModus2D::Opleggingen) DocPanel2->hide();
   invoer_.LijnAfbreken();
   invoer_.WisSelectie();
@@ -812,8 +865,9 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
   if (PortaalKlik(x, y)) return;
   Model& m = model();
   const InvoerModus2D modus = Modus();
-  // With the per-bar diagrams open, a click in view mode picks the bar they show.
-  if (modus == InvoerModus2D::Geen && !Meetlint())
+  // With the per-bar diagrams open, a click in view mode (or plate outline input, which
+  // takes no click of its own) picks the bar they show.
+  if ((modus == InvoerModus2D::Geen || modus == InvoerModus2D::Schijven) && !Meetlint())
     if (auto* diagram = OpenVenster<StaafDiagramVenster>())
       if (const int b = ZoekStaaf2D(m, x, y, m.SnapGrootte).staaf) {
         diagram->KiesStaaf(b);
@@ -862,6 +916,7 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
           schrijf([&] { u = invoer_.ScharnierKlik(m, x, y); });
           break;
         case InvoerModus2D::Geen:
+        case InvoerModus2D::Schijven:
           return;
       }
     }
@@ -900,7 +955,8 @@ void GeometrieVenster2D::DubbelKlik(QPoint p) {
         SchrijfModel([&] { invoer_.VerwijderScharnier(m, x, y); });
         break;
       case InvoerModus2D::Knopen:
-      case InvoerModus2D::Geen: {
+      case InvoerModus2D::Geen:
+      case InvoerModus2D::Schijven: {
         if (Meetlint()) break;
         // A node opens the node popup; else a bar under the point the bar popup.
         if (const int k = KnoopBijPunt2D(m, x, y, m.SnapGrootte)) {
@@ -923,6 +979,12 @@ void GeometrieVenster2D::DubbelKlik(QPoint p) {
 }
 
 void GeometrieVenster2D::UndoButtonClick() {
+  // View mode, plate outline input, the tape measure and the portal modes keep no history:
+  // undo only returns to the whole model (the open tables stay as they are).
+  if (Modus() == InvoerModus2D::Geen || Modus() == InvoerModus2D::Schijven) {
+    Redraw();
+    return;
+  }
   std::string fout;
   try {
     if (!SchrijfModel([&] {
@@ -939,6 +1001,10 @@ void GeometrieVenster2D::UndoButtonClick() {
 }
 
 void GeometrieVenster2D::RedoButtonClick() {
+  if (Modus() == InvoerModus2D::Geen || Modus() == InvoerModus2D::Schijven) {
+    Redraw();
+    return;
+  }
   try {
     if (!SchrijfModel([&] {
           invoer_.Redo(model(), Modus());
@@ -1020,6 +1086,8 @@ void GeometrieVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
       if (kopieerVan_) return;
     }
   }
+  // Only view mode zooms by a rubber band; an input mode keeps its view. Plate outline input
+  // shows no rectangle either, so a drag there does not zoom to one the user never saw.
   if (Modus() == InvoerModus2D::Geen && !Meetlint()) {
     zoemen_ = false;
     rechthoekBezig_ = true;
@@ -1124,6 +1192,8 @@ void GeometrieVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
     }
     FormPaint();
   }
+  // Plate outline input repaints at every release.
+  if (Modus() == InvoerModus2D::Schijven) FormPaint();
   // A click: the press and the release at one place.
   if ((p - pers_).manhattanLength() <= 3) Klik(p, e->modifiers() & Qt::ShiftModifier);
 }

@@ -6,7 +6,8 @@
 // copying to the clipboard, printing, and the drawing options.
 //
 // Graphical input (plot2d/geometrieinvoer2d.h does the edits): nodes, bar lines from node
-// to node or onto a bar, supports of five kinds, hinges, the tape measure; the shift
+// to node or onto a bar, supports of five kinds, hinges, the tape measure; plate outline
+// input when discs are calculated (the discs shown, a click enters nothing); the shift
 // selection with the Delete key; undo and redo per mode (buttons, Ctrl+Z, Ctrl+Y); a node
 // dragged in view mode, bar properties dragged from one bar onto another; a double click
 // opens the node popup (TForm57) or the bar popup (TForm59), or frees a support or hinge.
@@ -109,6 +110,10 @@ class GeometrieVenster2D : public QWidget {
   void OpleggingInvoerClick();
   /// Hinge input on or off, as SpeedButton14 is checked.
   void ScharnierInvoerClick();
+  /// Plate outline input on or off, as SpeedButton22 is checked (present only when discs
+  /// are calculated). A click enters nothing there, no rubber band zooms, and undo and
+  /// redo only return to the whole model.
+  void SchijfOmtrekInvoerClick();
   /// The tape measure on or off, as SpeedButton25 is checked.
   void MeetlintClick();
   void UndoButtonClick();
@@ -263,11 +268,12 @@ class GeometrieVenster2D : public QWidget {
               *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr,
               *SpeedButton23 = nullptr, *SpeedButton24 = nullptr, *SpeedButton7 = nullptr, *SpeedButton14 = nullptr,
               *SpeedButton25 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr, *SpeedButton12 = nullptr,
-              *SpeedButton13 = nullptr, *SpeedButton15 = nullptr;
+              *SpeedButton13 = nullptr, *SpeedButton15 = nullptr, *SpeedButton22 = nullptr;
   QWidget *DocPanel2 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
   QLabel* Label3 = nullptr;
   QPushButton *UndoButton = nullptr, *RedoButton = nullptr;
-  QAction *Opleggingen1 = nullptr, *Scharnierendestaafaansluitingen1 = nullptr;
+  QAction *Opleggingen1 = nullptr, *Scharnierendestaafaansluitingen1 = nullptr,
+          *Grafischeinvoeromtrekschijfelementen1 = nullptr;
   QAction *UITzoemen1 = nullptr, *Grafischeinvoerknopen1 = nullptr, *Grafischeinvoerstaven1 = nullptr,
           *Rasterinstellingen1 = nullptr;
   QSpinBox* UpDown1 = nullptr;

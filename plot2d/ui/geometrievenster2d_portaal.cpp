@@ -202,10 +202,13 @@ void GeometrieVenster2D::PortaalKnoppenBijwerken() {
   // A portal mode and the other input modes exclude each other.
   const bool portaalModus = DoorkoppelInvoer() || Oplegging3DInvoer();
   const bool andere = Modus() != InvoerModus2D::Geen;
-  if (portaalModus)
-    for (QToolButton* k : {SpeedButton8, SpeedButton9, SpeedButton7, SpeedButton14}) k->setEnabled(false);
-  for (QAction* a : {Grafischeinvoerknopen1, Grafischeinvoerstaven1, Opleggingen1, Scharnierendestaafaansluitingen1})
-    if (portaalModus) a->setEnabled(false);
+  if (portaalModus) {
+    for (QToolButton* k : {SpeedButton8, SpeedButton9, SpeedButton7, SpeedButton14, SpeedButton22})
+      k->setEnabled(false);
+    for (QAction* a : {Grafischeinvoerknopen1, Grafischeinvoerstaven1, Opleggingen1, Scharnierendestaafaansluitingen1,
+                       Grafischeinvoeromtrekschijfelementen1})
+      a->setEnabled(false);
+  }
   SpeedButton18->setEnabled(portaal_ == PortaalGeneratie::Portalen && !andere && !Oplegging3DInvoer());
   SpeedButton21->setEnabled(portaal_ != PortaalGeneratie::Geen && !andere && !DoorkoppelInvoer());
   if (portaalModus) Panel2->hide();

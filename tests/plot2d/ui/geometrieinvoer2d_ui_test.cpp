@@ -1,8 +1,9 @@
 // Graphical input in the 2D geometry window: clicks per mode with the open tables ended
 // first, undo and redo through the buttons and keys, the Delete key, the node popup, the
-// roll-angle dialog, and the bar table's OK asking about crossing bars.
+// roll-angle dialog, the bar table's OK asking about crossing bars, and plate outline input.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "plot2d/ui/snapnotitie.h"
 #include "plot2d/ui/staafpopup2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelvergelijking.h"
 #include "support/testhulp.h"
 
 namespace geometrieinvoer2d_ui_test {
@@ -92,6 +94,24 @@ class GeometrieInvoer : public ::testing::Test {
   }
   void Modus(const char* knop) {
     QTest::mouseClick(v->findChild<QToolButton*>(knop), Qt::LeftButton);
+  }
+  QWidget* Beeld() { return v->findChild<QWidget*>("Image1"); }
+  // The window opened again with discs calculated or not, the portal filled by one meshed
+  // wall on nodes 1-2-3-4.
+  void OpenMetSchijf(bool schijven) {
+    Model& m = model();
+    m.SchijvenBerekenen = schijven;
+    m.AantalSchijven = 1;
+    m.SchijfKnopen = {{5, {1, 2, 3, 4, 1}}};
+    m.SchijfGaten.resize(1);
+    m.SchijfNetten.resize(1);
+    m.SchijfNetten[0].BorderConditions = {{1, 2}};
+    m.SchijfNetFijnheid = {2};
+    HermaakSchijfNetten2D(m);
+    v = GeometrieVenster2D::Open(nullptr, shell);
+    v->resize(900, 700);
+    Wacht();
+    model().SnapGrootte = 0.1;
   }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
@@ -403,6 +423,123 @@ TEST_F(GeometrieInvoer, StaafTabelOKVraagtNaarKruisendeStaven) {
   EXPECT_NEAR(m.KnoopCoordinaten[6][0], 3, 1e-9);
   EXPECT_NEAR(m.KnoopCoordinaten[6][1], 4, 1e-9);
   EXPECT_EQ(m.AantalStaven, 6);
+}
+
+TEST_F(GeometrieInvoer, SchijfOmtrekInvoerAlleenAlsSchijvenBerekendWorden) {
+  for (const bool schijven : {false, true}) {
+    SCOPED_TRACE(schijven);
+    OpenMetSchijf(schijven);
+    auto* knop = v->findChild<QToolButton*>("SpeedButton22");
+    auto* item = v->findChild<QAction*>("Grafischeinvoeromtrekschijfelementen1");
+    ASSERT_TRUE(knop && item);
+    EXPECT_EQ(knop->isVisible(), schijven);
+    EXPECT_EQ(item->isVisible(), schijven);
+    EXPECT_TRUE(knop->isEnabled());
+    EXPECT_EQ(knop->toolTip().toStdString(), T(2127));
+    EXPECT_EQ(item->text().toStdString(), T(2128));
+    EXPECT_EQ(item->toolTip().toStdString(), T(2129));
+  }
+}
+
+TEST_F(GeometrieInvoer, SchijfOmtrekInvoerSluitDeAndereModiUit) {
+  OpenMetSchijf(true);
+  auto* knop = v->findChild<QToolButton*>("SpeedButton22");
+  auto* item = v->findChild<QAction*>("Grafischeinvoeromtrekschijfelementen1");
+  const auto controleer = [&](bool aan) {
+    EXPECT_EQ(v->Modus(), aan ? InvoerModus2D::Schijven : InvoerModus2D::Geen);
+    EXPECT_EQ(v->windowTitle().toStdString(), T(aan ? 2172 : 2158));
+    EXPECT_EQ(knop->isChecked(), aan);
+    EXPECT_EQ(item->isChecked(), aan);
+    // Node, bar, support and hinge input wait; the lattice (snap size) button is enabled.
+    for (const char* n : {"SpeedButton8", "SpeedButton9", "SpeedButton7", "SpeedButton14"})
+      EXPECT_EQ(v->findChild<QToolButton*>(n)->isEnabled(), !aan) << n;
+    for (const char* n : {"Grafischeinvoerknopen1", "Grafischeinvoerstaven1", "Opleggingen1",
+                          "Scharnierendestaafaansluitingen1"})
+      EXPECT_EQ(v->findChild<QAction*>(n)->isEnabled(), !aan) << n;
+    EXPECT_EQ(v->findChild<QToolButton*>("SpeedButton6")->isEnabled(), aan);
+    EXPECT_EQ(v->findChild<QAction*>("Rasterinstellingen1")->isEnabled(), aan);
+    EXPECT_EQ(Beeld()->cursor().shape(), aan ? Qt::BitmapCursor : Qt::ArrowCursor);
+  };
+  Modus("SpeedButton22");
+  controleer(true);
+  Modus("SpeedButton8");  // disabled: nothing happens
+  controleer(true);
+  Modus("SpeedButton22");
+  controleer(false);
+  item->trigger();
+  controleer(true);
+  item->trigger();
+  controleer(false);
+  // Each other mode holds plate outline input back until it is released.
+  for (const char* n : {"SpeedButton8", "SpeedButton9", "SpeedButton7", "SpeedButton14"}) {
+    SCOPED_TRACE(n);
+    Modus(n);
+    EXPECT_FALSE(knop->isEnabled());
+    EXPECT_FALSE(item->isEnabled());
+    Modus(n);
+    EXPECT_TRUE(knop->isEnabled());
+    EXPECT_TRUE(item->isEnabled());
+  }
+  // The tape measure releases it.
+  Modus("SpeedButton22");
+  Modus("SpeedButton25");
+  controleer(false);
+}
+
+TEST_F(GeometrieInvoer, SchijfOmtrekKlikVerandertNietsEnZoomtNiet) {
+  OpenMetSchijf(true);
+  Modus("SpeedButton22");
+  const Model voor = model();
+  const PlotToestand2D plot = v->Plot();
+  // A node (view mode would grab it), the middle of a bar, empty space: each release
+  // repaints, nothing is entered.
+  for (const QPoint p : {Pixel(0, 4), Pixel(3, 4), Pixel(3, 2)}) {
+    bool getekend = false;
+    auto c = QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
+    QTest::mouseClick(Beeld(), Qt::LeftButton, {}, p);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
+    QObject::disconnect(c);
+  }
+  // A drag right and down shows no rubber band and so does not zoom.
+  QTest::mousePress(Beeld(), Qt::LeftButton, {}, Pixel(1, 3.5));
+  QTest::mouseMove(Beeld(), Pixel(3, 2));
+  QTest::mouseRelease(Beeld(), Qt::LeftButton, {}, Pixel(5, 0.5));
+  Wacht();
+  EXPECT_FALSE(v->Zoemen());
+  EXPECT_DOUBLE_EQ(v->Plot().WereldMinX, plot.WereldMinX);
+  EXPECT_DOUBLE_EQ(v->Plot().WereldMaxY, plot.WereldMaxY);
+  EXPECT_EQ(kvtest::ModelVerschillen(voor, model()), std::vector<std::string>{});
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_EQ(OpenVenster<SnapNotitie>(), nullptr);
+}
+
+TEST_F(GeometrieInvoer, UndoEnRedoZonderGeschiedenisZettenAlleenHetBeeldTerug) {
+  OpenMetSchijf(true);
+  // A node drawn in node input: its undo belongs to node input alone.
+  Modus("SpeedButton8");
+  v->Klik(Pixel(3, 0), false);
+  ASSERT_EQ(model().AantalKnopen, 5);
+  Modus("SpeedButton8");
+  // An open table holding a cell it cannot read: ending it would refuse with a message.
+  auto* tabel = new OpleggingenVenster2D(shell);
+  tabel->Toon(nullptr);
+  tabel->findChild<StringGrid*>("StringGrid1")->Typ(2, 3, "1e");
+  for (const char* knop : {"", "SpeedButton22"}) {  // view mode, plate outline input
+    SCOPED_TRACE(knop);
+    if (*knop) Modus(knop);
+    const Model voor = model();
+    for (const Qt::Key toets : {Qt::Key_Z, Qt::Key_Y}) {
+      QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+      ASSERT_GT(v->ZoomFactor(), 1);
+      QTest::keyClick(v, toets, Qt::ControlModifier);
+      EXPECT_EQ(v->ZoomFactor(), 1);
+    }
+    EXPECT_EQ(kvtest::ModelVerschillen(voor, model()), std::vector<std::string>{});
+    if (*knop) Modus(knop);
+  }
+  EXPECT_EQ(model().AantalKnopen, 5);
+  EXPECT_TRUE(shell.Berichten().empty());
+  tabel->close();
 }
 
 }  // namespace
