@@ -264,6 +264,11 @@ PoissonRij OpenStaafEigenschappen3D(Model& m) {
   return poisson;
 }
 
+void VulPoissonAan3D(const Model& m, PoissonRij& poisson) {
+  for (int b = static_cast<int>(poisson.size()) + 1; b <= m.AantalStaven; ++b)
+    poisson.push_back(PoissonUitEG(SEWaarde3D(m, b, 0), SEWaarde3D(m, b, 1)));
+}
+
 std::unique_ptr<EigenschappenTabel> MaakTabel3D(Tabel3D t, PoissonRij& poisson) {
   return std::make_unique<Tabel3DBron>(t, poisson);
 }
@@ -328,7 +333,7 @@ std::string CelTekst3D(const Model& m, const PoissonRij& poisson, Tabel3D t, int
 
 bool SchrijfCel3D(Model& m, PoissonRij& poisson, Tabel3D t, int staaf, int kol, const std::string& tekst) {
   if (staaf < 1 || staaf > m.AantalStaven) return false;
-  if (poisson.size() < Ix(staaf)) poisson.resize(Ix(staaf), 0.001);
+  VulPoissonAan3D(m, poisson);
   if (t == Tabel3D::Materiaal && kol == 1) {
     auto& d = m.StEig.STAAFTYPE;
     if (d.size() < Ix(staaf)) d.resize(Ix(staaf));

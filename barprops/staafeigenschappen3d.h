@@ -81,6 +81,10 @@ double PoissonUitEG(double E, double G);
 /// section shape; the design list holds at least two entries. Returns the Poisson's ratios.
 PoissonRij OpenStaafEigenschappen3D(Model& m);
 
+/// Bars added while the window was open (the bar table's count, a split): `poisson` gets
+/// the ratio of each bar beyond its length from that bar's E and G, as the opening does.
+void VulPoissonAan3D(const Model& m, PoissonRij& poisson);
+
 /// The concrete data as the concrete tables show them: rows of 8 for every bar; a bar of
 /// width 0 gets the equivalent rectangle of its section, width √(12·Izz/A) and height
 /// √(12·Iyy/A) (0 when A is not above 0); a concrete strength of 0 becomes 35 and a steel

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 #include "barprops/eigenschappentabel.h"
@@ -39,13 +40,26 @@
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 
+namespace {
+// The bar-property windows that are open (not yet closed), for a change made elsewhere.
+std::vector<EigenschappenVenster*>& OpenEigenschappenVensters() {
+  static std::vector<EigenschappenVenster*> v;
+  return v;
+}
+void VergeetEigenschappenVenster(const EigenschappenVenster* w) {
+  auto& v = OpenEigenschappenVensters();
+  v.erase(std::remove(v.begin(), v.end(), w), v.end());
+}
+}  // namespace
+
 EigenschappenVenster::EigenschappenVenster(Shell& shell, QWidget* parent, const char* naam, std::string sectie)
     : QWidget(parent), shell_(shell), sectie_(std::move(sectie)) {
   setObjectName(naam);
   setAttribute(Qt::WA_DeleteOnClose);
+  OpenEigenschappenVensters().push_back(this);
 }
 
-EigenschappenVenster::~EigenschappenVenster() = default;
+EigenschappenVenster::~EigenschappenVenster() { VergeetEigenschappenVenster(this); }
 
 std::string EigenschappenVenster::Tekst(int n) const {
   return TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
@@ -319,6 +333,49 @@ void EigenschappenVenster::Herstel() {
   shell_.Herteken();
 }
 
+void EigenschappenVenster::OKClick() {
+  Veilig([this] {
+    if (OKUitvoeren()) SluitZonderVraag();
+  });
+}
+
+bool EigenschappenVenster::OKEnHeropen(const std::function<void()>& schrijf) {
+  if (!OKUitvoeren()) return false;
+  // The window has ended: whatever happens to the writing, it opens again on the model as
+  // it is then, so that its Cancel gives back neither what OK took nor what was written.
+  struct Heropenen {
+    EigenschappenVenster* v;
+    ~Heropenen() {
+      v->Veilig([this] {
+        v->NeemOpname();
+        v->Fout = false;
+        v->VulAlles();
+        v->shell_.Herteken();
+      });
+    }
+  } heropenen{this};
+  schrijf();
+  return true;
+}
+
+bool EigenschappenVenster::OKEnHeropenOpen(const std::function<void()>& schrijf) {
+  std::vector<QPointer<EigenschappenVenster>> open(OpenEigenschappenVensters().begin(),
+                                                   OpenEigenschappenVensters().end());
+  bool geschreven = false;
+  std::function<bool(std::size_t)> beeindig = [&](std::size_t i) -> bool {
+    if (i == open.size()) {
+      schrijf();
+      geschreven = true;
+      return true;
+    }
+    if (!open[i]) return beeindig(i + 1);
+    bool verder = true;
+    if (!open[i]->OKEnHeropen([&] { verder = beeindig(i + 1); })) return false;
+    return verder;
+  };
+  return beeindig(0) && geschreven;
+}
+
 void EigenschappenVenster::AnnulerenClick() {
   try {
     if (!shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
@@ -353,6 +410,7 @@ void EigenschappenVenster::closeEvent(QCloseEvent* e) {
     // 2. The copy window goes with this window; the menu item, the position.
     if (auto* open = OpenVenster<KopieerEigenschappenVenster>()) open->close();
     if (MenuItemAan) MenuItemAan(true);
+    VergeetEigenschappenVenster(this);
     QWidget* doel = qobject_cast<QMdiSubWindow*>(parentWidget());
     BewaarVensterPositie(doel ? doel : this, sectie_);
     NaSluiten();

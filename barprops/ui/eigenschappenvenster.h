@@ -4,7 +4,9 @@
 // emergency close), a tab set of value tables that write into the model as cells are
 // typed, choice lists over some cells, the check-mode controls of the stresses, a status
 // line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Closing other
-// than by OK or a confirmed Cancel asks first and then puts everything back.
+// than by OK or a confirmed Cancel asks first and then puts everything back. The bar-node
+// generator and the bar split end an open window with its OK before they write the model
+// and open it again on the result (OKEnHeropen), so that no Cancel takes their change back.
 //
 // A derived window builds its pages, calls MaakOnderregel() and MaakKeuzeLijst(), and
 // ends its constructor with PasMaatAan(); it says how its tables are headed and filled,
@@ -48,7 +50,19 @@ class EigenschappenVenster : public QWidget {
   /// The refresh entry for windows that changed bar properties: every table refilled.
   virtual void VernieuwClick() = 0;
 
-  virtual void OKClick() = 0;  ///< OK
+  /// OK: the checks, what only OK stores, then the window closes; a refusal keeps it open.
+  void OKClick();
+
+  /// A change made elsewhere to the bars (a generation, a split) while the window is open:
+  /// the window is ended as its OK ends it (every edited cell, the checks, what only OK
+  /// stores; a refusal is shown and nothing is written), then `schrijf` writes the model and
+  /// the window opens again on it: the copy for Cancel taken anew, the bar arrays sized for
+  /// the bars there are now, every table refilled. So its Cancel never takes the change
+  /// back. False when the window refused.
+  bool OKEnHeropen(const std::function<void()>& schrijf);
+  /// OKEnHeropen for every open bar-property window (2D and 3D); `schrijf` alone when none
+  /// is open. False when one refused: nothing is written then.
+  static bool OKEnHeropenOpen(const std::function<void()>& schrijf);
 
   /// A data window owned by this one accepted its OK: `schrijf` writes its values once more,
   /// now into the copy that Cancel puts back (so no Cancel undoes that OK); then every
@@ -86,6 +100,12 @@ class EigenschappenVenster : public QWidget {
   virtual QStringList KeuzeItems(StringGrid* grid, int kol, int rij) = 0;
   /// Puts back the switches as they were when the window opened.
   virtual void HerstelSchakelaars() = 0;
+  /// OK without the closing: every edited cell, the checks and what only OK stores; the
+  /// menu item's check mark. False when refused (shown, nothing stored).
+  virtual bool OKUitvoeren() = 0;
+  /// Opening (again): the copy for Cancel, the switches it puts back and the bar arrays
+  /// sized for the model as it is now.
+  virtual void NeemOpname() = 0;
   /// The last step of closing, after the position is stored.
   virtual void NaSluiten() {}
 

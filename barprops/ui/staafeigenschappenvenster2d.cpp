@@ -66,11 +66,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
   MeldOpen(this);  // 2D bar-property window
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
-  opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen | ModelDeel::Aansluitingen);
-  opnameStaven_ = m.AantalStaven;
-  schakelaars_ = LeesSchakelaars2D(m);
-  OpenStaafEigenschappen2D(m);
-  BijwerkenWpWe2D(m);
+  NeemOpname();
 
   setWindowTitle(Q(Tekst(763)));
   setToolTip(Q(Tekst(764) + Tekst(4944)));
@@ -793,54 +789,62 @@ void StaafEigenschappenVenster2D::NormaalkrachtAfhankelijkClick() {
 // OK, Cancel, closing
 // =========================================================================================
 
-void StaafEigenschappenVenster2D::OKClick() {
-  Veilig([this] {
-    Model& m = model();
-    // 1. Every edited cell of every table must be readable.
-    for (EigenschappenGrid* e : tabellen_) {
-      const std::string f = e->EersteCelFout();
-      if (f.empty()) continue;
-      static const int pagina[] = {PaginaAlgemeen, PaginaSpanningen, PaginaDwarskracht, PaginaWapening, PaginaScharnieren};
-      TabbedNotebook1->setCurrentIndex(pagina[e->Soort()]);
-      Uitroep();
-      shell_.Fout(f);
-      Fout = true;
-      return;
-    }
-    // 2. The angle of gravity, when self weight is on.
-    double hoek = m.ZwaartekrachtHoek;
-    if (CheckBox3->isChecked() && !LeesGetalCel(Edit1->text().toStdString(), hoek)) {
-      TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
-      Uitroep();
-      shell_.Fout(Bijgesneden(Tekst(759)) + ": \"" + Bijgesneden(Edit1->text().toStdString()) + "\"" +
-                  EigenTekst(instellingen().TaalOffset, " is geen getal", " is not a number", " ist keine Zahl"));
-      Fout = true;
-      return;
-    }
-    // 3. The checks, on a copy: a refused OK writes nothing (the checks derive missing
-    //    section moduli and may switch the reinforcement off).
-    Model proef = m;
-    const OKUitkomst2D u = ControleerStaafEigenschappen2D(proef, CheckBox3->isChecked(), instellingen(), shell_);
-    Fout = u.fout;
-    if (u.fout) {
-      // The window stays open; a later close through the close box still asks and puts
-      // everything back.
-      VulAlles();
-      if (TabbedNotebook1->isTabEnabled(u.pagina)) TabbedNotebook1->setCurrentIndex(u.pagina);
-      return;
-    }
-    // The design-check data of the check mode: refused, the window that holds them opens.
-    if (OntwerpDataGeweigerd(proef, false)) return;
-    // A workbook with changes not taken, or still open: asked about.
-    if (werkboek_ && !werkboek_->MagSluiten()) return;
-    // 4. Store, mark the menu item, close.
-    m.StEig.SE = proef.StEig.SE;
-    m.WapeningsBerekening2D = proef.WapeningsBerekening2D;
-    OpslaanStaafEigenschappen2D(m, CheckBox3->isChecked(), hoek, instellingen(), shell_);
-    if (Ingevoerd) Ingevoerd();
-    shell_.Herteken();
-    SluitZonderVraag();
-  });
+bool StaafEigenschappenVenster2D::OKUitvoeren() {
+  Model& m = model();
+  // 1. Every edited cell of every table must be readable.
+  for (EigenschappenGrid* e : tabellen_) {
+    const std::string f = e->EersteCelFout();
+    if (f.empty()) continue;
+    static const int pagina[] = {PaginaAlgemeen, PaginaSpanningen, PaginaDwarskracht, PaginaWapening, PaginaScharnieren};
+    TabbedNotebook1->setCurrentIndex(pagina[e->Soort()]);
+    Uitroep();
+    shell_.Fout(f);
+    Fout = true;
+    return false;
+  }
+  // 2. The angle of gravity, when self weight is on.
+  double hoek = m.ZwaartekrachtHoek;
+  if (CheckBox3->isChecked() && !LeesGetalCel(Edit1->text().toStdString(), hoek)) {
+    TabbedNotebook1->setCurrentIndex(PaginaAlgemeen);
+    Uitroep();
+    shell_.Fout(Bijgesneden(Tekst(759)) + ": \"" + Bijgesneden(Edit1->text().toStdString()) + "\"" +
+                EigenTekst(instellingen().TaalOffset, " is geen getal", " is not a number", " ist keine Zahl"));
+    Fout = true;
+    return false;
+  }
+  // 3. The checks, on a copy: a refused OK writes nothing (the checks derive missing
+  //    section moduli and may switch the reinforcement off).
+  Model proef = m;
+  const OKUitkomst2D u = ControleerStaafEigenschappen2D(proef, CheckBox3->isChecked(), instellingen(), shell_);
+  Fout = u.fout;
+  if (u.fout) {
+    // The window stays open; a later close through the close box still asks and puts
+    // everything back.
+    VulAlles();
+    if (TabbedNotebook1->isTabEnabled(u.pagina)) TabbedNotebook1->setCurrentIndex(u.pagina);
+    return false;
+  }
+  // The design-check data of the check mode: refused, the window that holds them opens.
+  if (OntwerpDataGeweigerd(proef, false)) return false;
+  // A workbook with changes not taken, or still open: asked about.
+  if (werkboek_ && !werkboek_->MagSluiten()) return false;
+  // 4. Store and mark the menu item.
+  m.StEig.SE = proef.StEig.SE;
+  m.WapeningsBerekening2D = proef.WapeningsBerekening2D;
+  OpslaanStaafEigenschappen2D(m, CheckBox3->isChecked(), hoek, instellingen(), shell_);
+  if (Ingevoerd) Ingevoerd();
+  shell_.Herteken();
+  return true;
+}
+
+void StaafEigenschappenVenster2D::NeemOpname() {
+  Model& m = model();
+  // The copy for Cancel before anything changes the model; then the arrays sized.
+  opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen | ModelDeel::Aansluitingen);
+  opnameStaven_ = m.AantalStaven;
+  schakelaars_ = LeesSchakelaars2D(m);
+  OpenStaafEigenschappen2D(m);
+  BijwerkenWpWe2D(m);
 }
 
 void StaafEigenschappenVenster2D::HerstelSchakelaars() { HerstelSchakelaars2D(model(), schakelaars_); }

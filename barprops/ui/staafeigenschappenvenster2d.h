@@ -45,7 +45,6 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
   void VernieuwClick() override;
-  void OKClick() override;  ///< OK
 
   // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
   StringGrid* StringGrid1 = nullptr;  // general
@@ -95,6 +94,8 @@ class StaafEigenschappenVenster2D : public EigenschappenVenster {
   void VulAlles() override;
   QStringList KeuzeItems(StringGrid* grid, int kol, int rij) override;
   void HerstelSchakelaars() override;
+  bool OKUitvoeren() override;
+  void NeemOpname() override;
   void NaSluiten() override;
 
  private:

@@ -51,10 +51,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
   MeldOpen(this);  // 3D bar-property window
   Model& m = model();
   // 1. The copy for Cancel before anything changes the model; then the arrays sized.
-  opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen);
-  opnameStaven_ = m.AantalStaven;
-  schakelaars_ = LeesSchakelaars3D(m);
-  poisson_ = OpenStaafEigenschappen3D(m);
+  NeemOpname();
 
   setWindowTitle(Q(Tekst(3043)));
   setToolTip(Q(Tekst(764) + Tekst(4944)));
@@ -408,8 +405,7 @@ void StaafEigenschappenVenster3D::VulAlles() {
   const Model& m = model();
   for (QComboBox* l : {ComboBox1, ComboBox2, ComboBox3})
     if (l) l->hide();
-  if (poisson_.size() < static_cast<std::size_t>(std::max(m.AantalStaven, 0)))
-    poisson_.resize(static_cast<std::size_t>(m.AantalStaven), 0.001);
+  VulPoissonAan3D(m, poisson_);
   vullen_ = true;
   Koppen();
   for (EigenschappenGrid* e : tabellen_) e->Vullen();
@@ -587,45 +583,53 @@ void StaafEigenschappenVenster3D::KopieerClick() { OpenKopieVenster(); }
 // OK, Cancel, closing
 // =========================================================================================
 
-void StaafEigenschappenVenster3D::OKClick() {
-  Veilig([this] {
-    Model& m = model();
-    // 1. Every edited cell of every table of the mode must be readable.
-    const bool beton = BetonModus3D(m);
-    for (EigenschappenGrid* e : tabellen_) {
-      const auto t = static_cast<Tabel3D>(e->Soort());
-      const bool betonTabel = t == Tabel3D::BetonDoorsnede || t == Tabel3D::BetonSterkte;
-      const bool spanningsTabel = t == Tabel3D::Weerstandsmomenten || t == Tabel3D::Grensspanningen;
-      if ((betonTabel && !beton) || (spanningsTabel && beton)) continue;
-      const std::string f = e->EersteCelFout();
-      if (f.empty()) continue;
-      TabbedNotebook1->setCurrentIndex(PaginaTabel3D(t));
-      Uitroep();
-      shell_.Fout(f);
-      Fout = true;
-      return;
-    }
-    // 2. The checks, on a copy: a refused OK writes nothing.
-    const OKKeuzes3D k{CheckBox1->isChecked(), "XYZ"[std::clamp(RadioGroup1Item(), 0, 2)], CheckBox5->isChecked()};
-    Model proef = m;
-    const OKUitkomst3D u = ControleerStaafEigenschappen3D(proef, poisson_, k, instellingen(), shell_);
-    Fout = u.fout;
-    if (u.fout) {
-      if (u.pagina != Pagina3DOntwerplijst) TabbedNotebook1->setCurrentIndex(u.pagina);
-      return;
-    }
-    // The design-check data of the check mode: refused, the window that holds them opens.
-    if (OntwerpDataGeweigerd(proef, true)) return;
-    // A workbook with changes not taken, or still open: asked about.
-    if (werkboek_ && !werkboek_->MagSluiten()) return;
-    // 3. Store, mark the menu item, close.
-    m.KnikEnKip2D = proef.KnikEnKip2D;
-    OpslaanStaafEigenschappen3D(m, poisson_, k, instellingen(), shell_);
-    if (m.SpanningsBerekening3D && ControleWijzeItem3D(m) != 1) ZetKnikVinkje3D(m, CheckBox9->isChecked());
-    if (Ingevoerd) Ingevoerd();
-    shell_.Herteken();
-    SluitZonderVraag();
-  });
+bool StaafEigenschappenVenster3D::OKUitvoeren() {
+  Model& m = model();
+  VulPoissonAan3D(m, poisson_);
+  // 1. Every edited cell of every table of the mode must be readable.
+  const bool beton = BetonModus3D(m);
+  for (EigenschappenGrid* e : tabellen_) {
+    const auto t = static_cast<Tabel3D>(e->Soort());
+    const bool betonTabel = t == Tabel3D::BetonDoorsnede || t == Tabel3D::BetonSterkte;
+    const bool spanningsTabel = t == Tabel3D::Weerstandsmomenten || t == Tabel3D::Grensspanningen;
+    if ((betonTabel && !beton) || (spanningsTabel && beton)) continue;
+    const std::string f = e->EersteCelFout();
+    if (f.empty()) continue;
+    TabbedNotebook1->setCurrentIndex(PaginaTabel3D(t));
+    Uitroep();
+    shell_.Fout(f);
+    Fout = true;
+    return false;
+  }
+  // 2. The checks, on a copy: a refused OK writes nothing.
+  const OKKeuzes3D k{CheckBox1->isChecked(), "XYZ"[std::clamp(RadioGroup1Item(), 0, 2)], CheckBox5->isChecked()};
+  Model proef = m;
+  const OKUitkomst3D u = ControleerStaafEigenschappen3D(proef, poisson_, k, instellingen(), shell_);
+  Fout = u.fout;
+  if (u.fout) {
+    if (u.pagina != Pagina3DOntwerplijst) TabbedNotebook1->setCurrentIndex(u.pagina);
+    return false;
+  }
+  // The design-check data of the check mode: refused, the window that holds them opens.
+  if (OntwerpDataGeweigerd(proef, true)) return false;
+  // A workbook with changes not taken, or still open: asked about.
+  if (werkboek_ && !werkboek_->MagSluiten()) return false;
+  // 3. Store and mark the menu item.
+  m.KnikEnKip2D = proef.KnikEnKip2D;
+  OpslaanStaafEigenschappen3D(m, poisson_, k, instellingen(), shell_);
+  if (m.SpanningsBerekening3D && ControleWijzeItem3D(m) != 1) ZetKnikVinkje3D(m, CheckBox9->isChecked());
+  if (Ingevoerd) Ingevoerd();
+  shell_.Herteken();
+  return true;
+}
+
+void StaafEigenschappenVenster3D::NeemOpname() {
+  Model& m = model();
+  // The copy for Cancel before anything changes the model; then the arrays sized.
+  opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen);
+  opnameStaven_ = m.AantalStaven;
+  schakelaars_ = LeesSchakelaars3D(m);
+  poisson_ = OpenStaafEigenschappen3D(m);
 }
 
 void StaafEigenschappenVenster3D::WerkboekIngelezen() {

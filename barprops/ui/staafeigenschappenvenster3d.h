@@ -47,7 +47,6 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
   void VernieuwClick() override;
-  void OKClick() override;  ///< OK
   void KopieerClick();      ///< opens the copy window (KopieerEigenschappenVenster)
 
   // Controls (objectName = the member's name); the tabs, OK and Cancel are the base's.
@@ -94,6 +93,8 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
   void VulAlles() override;
   QStringList KeuzeItems(StringGrid* grid, int kol, int rij) override;
   void HerstelSchakelaars() override;
+  bool OKUitvoeren() override;
+  void NeemOpname() override;
   void WerkboekIngelezen() override;  // also the ratio window of the design list
 
  private:

@@ -210,7 +210,7 @@ void GeneratorVenster::ToonWeigeringen(const std::vector<std::string>& fouten) {
 }
 
 bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<GeneratieUitkomst(Model&)>& genereer,
-                                       int& aantal, ModelDeel geschreven) {
+                                       int& aantal, ModelDeel geschreven, const EindigOmheen& eerst) {
   // 1. The refusals on a copy: the table is not ended for a generation that cannot be made.
   {
     Model proef = model();
@@ -228,7 +228,14 @@ bool GeneratorVenster::GenereerInTabel(TabelVenster* tabel, const std::function<
   if (geschreven != ModelDeel{})
     for (TabelVenster* t : TabelVenster::OpenMetDelen(geschreven, tabel)) tabellen.push_back(t);
   GeneratieUitkomst u;
-  if (!TabelVenster::OKEnHeropenAlle(tabellen, [&] { u = genereer(model()); })) return false;
+  const auto tabellenEnSchrijven = [&] { return TabelVenster::OKEnHeropenAlle(tabellen, [&] { u = genereer(model()); }); };
+  if (eerst) {
+    // The other windows end first; a refusal there leaves the tables as they are.
+    bool klaar = false;
+    if (!eerst([&] { klaar = tabellenEnSchrijven(); }) || !klaar) return false;
+  } else if (!tabellenEnSchrijven()) {
+    return false;
+  }
   if (tabellen.empty()) shell_.Herteken();
   if (!u.Gelukt()) {
     ToonWeigeringen(u.Fouten);

@@ -98,9 +98,12 @@ class GeneratorVenster : public QWidget {
   /// other open table whose copy for Cancel holds a part of `geschreven` (what the generation
   /// writes besides the table's own data); `genereer` writes the model and those tables
   /// open again on it. False when nothing was written; `aantal` is how many nodes, bars or
-  /// rows were made.
+  /// rows were made. `eerst`, when given, ends the open windows that are no tables before
+  /// all that (with their OK, the tables and the writing inside, then opens them again);
+  /// it returns false when one of them refused.
+  using EindigOmheen = std::function<bool(const std::function<void()>& schrijf)>;
   bool GenereerInTabel(TabelVenster* tabel, const std::function<GeneratieUitkomst(Model&)>& genereer, int& aantal,
-                       ModelDeel geschreven = ModelDeel{});
+                       ModelDeel geschreven = ModelDeel{}, const EindigOmheen& eerst = {});
   /// Every refusal of `fouten` as an error box (the warning sound first when on).
   void ToonWeigeringen(const std::vector<std::string>& fouten);
 

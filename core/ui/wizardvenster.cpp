@@ -87,6 +87,7 @@ QLabel* WizardVenster::MaakPijl(const char* naam, const char* tekst) {
   auto* l = new QLabel(tekst, this);
   l->setObjectName(naam);
   l->setAutoFillBackground(true);
+  l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,28 +44,26 @@ DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(Shell& shell)
   Button3->setEnabled(false);
   Button4->setEnabled(false);
 
+  // The arrows beside the span table point at it from both sides.
   QGridLayout* g = Inhoud();
-  g->addWidget(Tabel->AantalLabel, 0, 0);
-  g->addWidget(Tabel->Aantal, 0, 1);
-  g->addWidget(Tabel->Grid, 1, 0, 6, 2);
-  g->addWidget(Tabel->Gelijk, 7, 1);
-  g->addWidget(MaakKlembordNoot("Label7"), 8, 0, 1, 2);
   Label5 = MaakPijl("Label5", "<----");
   Label6 = MaakPijl("Label6", "---->");
-  auto* pijlen = new QHBoxLayout;
-  pijlen->addWidget(Label6);
-  pijlen->addStretch(1);
-  pijlen->addWidget(Label5);
-  g->addLayout(pijlen, 9, 0, 1, 2);
-  g->addWidget(MaakPlaatje(Plaatje::DoorgaandeLigger), 7, 2, 3, 2);
-  g->addWidget(Button1, 0, 2);
-  g->addWidget(Label2, 0, 3);
-  g->addWidget(Button2, 1, 2);
-  g->addWidget(Label3, 1, 3);
-  g->addWidget(label4, 2, 2);
-  g->addWidget(ComboBox1, 2, 3);
-  g->addWidget(Button3, 3, 2, 1, 2);
-  g->addWidget(Button4, 4, 2, 1, 2);
+  g->addWidget(Tabel->AantalLabel, 0, 1);
+  g->addWidget(Tabel->Aantal, 0, 2);
+  g->addWidget(Label6, 1, 0, 6, 1, Qt::AlignRight | Qt::AlignVCenter);
+  g->addWidget(Tabel->Grid, 1, 1, 6, 2);
+  g->addWidget(Label5, 1, 3, 6, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  g->addWidget(Tabel->Gelijk, 7, 2);
+  g->addWidget(MaakKlembordNoot("Label7"), 8, 1, 1, 2);
+  g->addWidget(MaakPlaatje(Plaatje::DoorgaandeLigger), 7, 4, 2, 2);
+  g->addWidget(Button1, 0, 4);
+  g->addWidget(Label2, 0, 5);
+  g->addWidget(Button2, 1, 4);
+  g->addWidget(Label3, 1, 5);
+  g->addWidget(label4, 2, 4);
+  g->addWidget(ComboBox1, 2, 5);
+  g->addWidget(Button3, 3, 4, 1, 2);
+  g->addWidget(Button4, 4, 4, 1, 2);
 
   Tabel->Gewijzigd = [this] { TabelGewijzigd(); };
   Tabel->AantalGewijzigd = [this] { TabelGewijzigd(); };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "barprops/ui/eigenschappenvenster.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -170,13 +171,17 @@ void StaafDelenVenster::ToepassenClick() {
       return;
     }
     // The division adds a node and a bar and divides the bar's data, loads and per-node
-    // rows: every open table ends with its OK and opens again on the divided model, so
-    // that no Cancel takes the division back and nothing typed is lost.
+    // rows: an open bar-property window and then every open table end with their OK and
+    // open again on the divided model, so that no Cancel takes the division back and
+    // nothing typed is lost. A refusal by one of them divides nothing.
     const int staaf = StaafNr;
-    bool gedeeld = false;
+    bool gedeeld = false, tabellenKlaar = false;
     const auto tabellen = TabelVenster::OpenMetDelen(static_cast<ModelDeel>(~0u), nullptr);
-    if (!TabelVenster::OKEnHeropenAlle(tabellen, [&] { gedeeld = DeelStaaf(model(), staaf, a); })) return;
-    if (!gedeeld) return;
+    if (!EigenschappenVenster::OKEnHeropenOpen([&] {
+          tabellenKlaar = TabelVenster::OKEnHeropenAlle(tabellen, [&] { gedeeld = DeelStaaf(model(), staaf, a); });
+        }))
+      return;
+    if (!tabellenKlaar || !gedeeld) return;
     const QString keuze = ComboBox1->currentText();
     VulKeuze();
     ComboBox1->setEditText(keuze);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "barprops/ui/eigenschappenvenster.h"
 #include "core/format.h"
 #include "core/model.h"
 #include "core/ui/openvensters.h"
@@ -54,7 +55,10 @@ bool StaafKnoopGenerator::Genereer(const std::vector<int>& /*lijst*/) {
   const StaafKnoopVelden v{t(MaskEdit1), t(MaskEdit2), t(MaskEdit3), t(MaskEdit4), RadioButton2->isChecked()};
   const int taal = instellingen().TaalOffset;
   int aantal = 0;
-  if (!GenereerInTabel(OpenVenster<StavenVenster>(), [&](Model& m) { return GenereerStaafKnopen(m, v, taal); }, aantal, ModelDeel::Eigenschappen))
+  // An open bar-property window ends with its OK first and opens again on the generated
+  // model, so that its Cancel takes back neither the generation nor the bars the table added.
+  if (!GenereerInTabel(OpenVenster<StavenVenster>(), [&](Model& m) { return GenereerStaafKnopen(m, v, taal); }, aantal,
+                       ModelDeel::Eigenschappen, &EigenschappenVenster::OKEnHeropenOpen))
     return false;
   MeldGegenereerd(v.KnoopJ ? 1212 : 1211, aantal);
   return true;

@@ -1,7 +1,6 @@
 #include "input3d/ui/balkroosterwizard.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -61,42 +60,37 @@ BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWiza
   });
   for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->setEnabled(false);
 
+  // Each span table has an arrow on either side that points at it.
   QGridLayout* g = Inhoud();
-  g->addWidget(label6, 0, 0);
-  g->addWidget(TabelX->AantalLabel, 1, 0);
-  g->addWidget(TabelX->Aantal, 1, 1);
-  g->addWidget(TabelX->Grid, 2, 0, 5, 2);
-  g->addWidget(TabelX->Gelijk, 7, 1);
   Label4 = MaakPijl("Label4", "---->");
   Label8 = MaakPijl("Label8", "<----");
   Label9 = MaakPijl("Label9", "---->");
   Label10 = MaakPijl("Label10", "<----");
-  auto* pijlenX = new QHBoxLayout;
-  pijlenX->addWidget(Label4);
-  pijlenX->addStretch(1);
-  pijlenX->addWidget(Label8);
-  auto* pijlenY = new QHBoxLayout;
-  pijlenY->addWidget(Label9);
-  pijlenY->addStretch(1);
-  pijlenY->addWidget(Label10);
-  g->addLayout(pijlenX, 9, 0, 1, 2);
-  g->addLayout(pijlenY, 9, 2, 1, 2);
-  g->addWidget(label7, 0, 2);
-  g->addWidget(TabelY->AantalLabel, 1, 2);
-  g->addWidget(TabelY->Aantal, 1, 3);
-  g->addWidget(TabelY->Grid, 2, 2, 5, 2);
-  g->addWidget(TabelY->Gelijk, 7, 3);
+  g->addWidget(label6, 0, 1);
+  g->addWidget(TabelX->AantalLabel, 1, 1);
+  g->addWidget(TabelX->Aantal, 1, 2);
+  g->addWidget(Label4, 2, 0, 5, 1, Qt::AlignRight | Qt::AlignVCenter);
+  g->addWidget(TabelX->Grid, 2, 1, 5, 2);
+  g->addWidget(Label8, 2, 3, 5, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  g->addWidget(TabelX->Gelijk, 7, 2);
+  g->addWidget(label7, 0, 5);
+  g->addWidget(TabelY->AantalLabel, 1, 5);
+  g->addWidget(TabelY->Aantal, 1, 6);
+  g->addWidget(Label9, 2, 4, 5, 1, Qt::AlignRight | Qt::AlignVCenter);
+  g->addWidget(TabelY->Grid, 2, 5, 5, 2);
+  g->addWidget(Label10, 2, 7, 5, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  g->addWidget(TabelY->Gelijk, 7, 6);
   auto* noot = MaakKlembordNoot("Label11");
-  g->addWidget(noot, 8, 0, 1, 4);
-  g->addWidget(Button1, 0, 4);
-  g->addWidget(Label2, 0, 5);
-  g->addWidget(Button2, 1, 4);
-  g->addWidget(Label3, 1, 5);
-  g->addWidget(Button3, 2, 4, 1, 2);
-  g->addWidget(Button4, 3, 4, 1, 2);
-  g->addWidget(Button6, 4, 4, 1, 2);
-  g->addWidget(Button7, 5, 4, 1, 2);
-  g->addWidget(MaakPlaatje(Plaatje::Balkrooster), 6, 4, 4, 2);
+  g->addWidget(noot, 8, 1, 1, 6);
+  g->addWidget(Button1, 0, 8);
+  g->addWidget(Label2, 0, 9);
+  g->addWidget(Button2, 1, 8);
+  g->addWidget(Label3, 1, 9);
+  g->addWidget(Button3, 2, 8, 1, 2);
+  g->addWidget(Button4, 3, 8, 1, 2);
+  g->addWidget(Button6, 4, 8, 1, 2);
+  g->addWidget(Button7, 5, 8, 1, 2);
+  g->addWidget(MaakPlaatje(Plaatje::Balkrooster), 6, 8, 3, 2);
 
   auto aantal = [this] { ZetBalkroosterAantallen(model(), TabelX->Velden(), TabelY->Velden()); };
   TabelX->AantalGewijzigd = aantal;

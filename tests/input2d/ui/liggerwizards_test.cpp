@@ -182,6 +182,44 @@ TEST_F(LiggerWizards, SpanTabellenTonenAlleKolommen) {
   geheel(c, {c->TabelX, c->TabelY});
 }
 
+// The blinking arrows sit beside their span table, one on either side, each pointing at
+// it and level with it.
+TEST_F(LiggerWizards, PijlenNaastDeSpanTabellen) {
+  struct Paar {
+    QLabel* naarRechts;  // "---->", left of the table
+    QWidget* tabel;
+    QLabel* naarLinks;   // "<----", right of the table
+  };
+  auto naast = [](WizardVenster* w, std::initializer_list<Paar> paren) {
+    QApplication::processEvents();
+    for (const Paar& p : paren) {
+      SCOPED_TRACE(p.tabel->objectName().toStdString());
+      EXPECT_EQ(p.naarRechts->text(), "---->");
+      EXPECT_EQ(p.naarLinks->text(), "<----");
+      const QRect t = p.tabel->geometry(), l = p.naarRechts->geometry(), r = p.naarLinks->geometry();
+      EXPECT_LE(l.right(), t.left());
+      EXPECT_GE(r.left(), t.right());
+      EXPECT_LT(t.left() - l.right(), 30);
+      EXPECT_LT(r.left() - t.right(), 30);
+      for (const QRect& a : {l, r}) {
+        EXPECT_GE(a.top(), t.top());
+        EXPECT_LE(a.bottom(), t.bottom());
+      }
+    }
+    w->EmergencyClose = false;
+    w->close();
+  };
+  auto* a = Open<DoorgaandeLiggerWizard>();
+  naast(a, {{a->Label6, a->Tabel->Grid, a->Label5}});
+  auto* b = Open<VerendeLiggerWizard>();
+  naast(b, {{b->Label6, b->Tabel->Grid, b->Label5}});
+  WizardVenster::WizardVerendGestart = false;
+  model().ProgrammaModus = "Kalvo3D";
+  InitialiseerGegevens(model(), instellingen());
+  auto* c = Open<BalkroosterWizard>();
+  naast(c, {{c->Label4, c->TabelX->Grid, c->Label8}, {c->Label9, c->TabelY->Grid, c->Label10}});
+}
+
 }  // namespace
 
 }  // namespace liggerwizards_test

@@ -1,0 +1,243 @@
+// An open bar-property window while the bar-node generator or the bar split writes the
+// model: the window is ended with its OK first (what was typed and what only OK stores
+// reach the model), then the model is written and the window opens again on it, so that
+// its Cancel takes back neither the generation nor the new bars. A refused OK refuses the
+// generation and the split.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "barprops/staafeigenschappen2d.h"
+#include "barprops/ui/staafeigenschappenvenster2d.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "core/algemeen.h"
+#include "core/ui/openvensters.h"
+#include "input2d/staventabel.h"
+#include "input2d/ui/staafdelenvenster.h"
+#include "input2d/ui/staafknoopgenerator.h"
+#include "input2d/ui/stavenvenster.h"
+#include "input2d/ui/tabelhulp.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace eigenschappenheropenen_test {
+
+namespace {
+
+using kvtest::T;
+
+class EigenschappenHeropenen : public kvtest::TabelVensterTest {
+ protected:
+  // A frame of three bars on the edges of a 4 by 3 rectangle: 1-2, 2-3, 3-4.
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    kvtest::ModelBouwer2D b;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}}) b.Knoop(x, y);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening = true;
+    b.m.ZwaartekrachtHoek = 90;
+    model() = b.m;
+  }
+  void Model3D() {
+    kvtest3d::ModelBouwer3D b;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}}) b.Knoop(x, y, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 2.1e8 / 2.6, 5e-3, 1e-7, 8e-5, 6e-6);
+    b.m.Eenheden = {1, 1};
+    b.m.StatischeBerekening3D = true;
+    b.m.StEig.WelvingZijde.assign(3, 'F');
+    for (auto& r : b.m.StEig.SE) r[7] = 7850;
+    model() = b.m;
+  }
+  void TearDown() override {
+    for (EigenschappenVenster* e : {static_cast<EigenschappenVenster*>(OpenVenster<StaafEigenschappenVenster2D>()),
+                                    static_cast<EigenschappenVenster*>(OpenVenster<StaafEigenschappenVenster3D>())})
+      if (e) {
+        e->EmergencyClose = false;
+        e->close();
+      }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TabelVensterTest::TearDown();
+  }
+  template <class V>
+  V* OpenEigenschappen() {
+    auto* w = new V(shell);
+    w->Toon(nullptr);
+    QApplication::processEvents();
+    return w;
+  }
+  StavenVenster* OpenStaven() {
+    auto* w = new StavenVenster(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+  // The bar table adds bar 4 from node 3 to node 1 (a copy of bar 3's properties).
+  static void VierdeStaaf(StavenVenster* t) {
+    Aantal(t, "4");
+    Grid(t)->Typ(KolomKnoopI, 4, "3");
+    Grid(t)->Typ(KolomKnoopJ, 4, "1");
+  }
+  // The bar-node generator of the table: node I (or J) of bars `begin` to `eind` from node
+  // `start` on, step 1.
+  StaafKnoopGenerator* Genereer(StavenVenster* t, const char* begin, const char* eind, const char* start,
+                                bool knoopJ) {
+    Klik(t, "BitBtn4");
+    auto* g = t->findChild<StaafKnoopGenerator*>("TForm6");
+    if (!g) return nullptr;
+    g->MaskEdit1->setText(begin);
+    g->MaskEdit2->setText(eind);
+    g->MaskEdit3->setText(start);
+    g->MaskEdit4->setText("1");
+    (knoopJ ? g->RadioButton2 : g->RadioButton1)->setChecked(true);
+    Klik(g, "BitBtn1");
+    return g;
+  }
+  // The split window of the table: bar 1 at 2 from node 1.
+  void Deel(StavenVenster* t) {
+    Klik(t, "BitBtn6");
+    QPointer<StaafDelenVenster> d = OpenVenster<StaafDelenVenster>();
+    ASSERT_FALSE(d.isNull());
+    d->Edit1->setText("2");
+    Klik(d, "BitBtn1");
+  }
+  // Cancel of the property window (asked and confirmed): it closes and keeps the model.
+  void Annuleer(EigenschappenVenster* e) {
+    const std::size_t voor = shell.Berichten().size();
+    shell.Antwoord(BoxAntwoord::Ja);
+    QPointer<EigenschappenVenster> w = e;
+    Klik(e, "BitBtn2");
+    EXPECT_TRUE(w.isNull());
+    for (std::size_t i = voor; i < shell.Berichten().size(); ++i) EXPECT_NE(shell.Berichten()[i].tekst, T(9425));
+  }
+  static StringGrid* G(QWidget* w, const char* naam) { return w->findChild<StringGrid*>(naam); }
+  static int R(int b) { return b + 1; }
+};
+
+TEST_F(EigenschappenHeropenen, StaafKnoopGeneratieEindigtHetVenster2DMetOK) {
+  QPointer<StaafEigenschappenVenster2D> e = OpenEigenschappen<StaafEigenschappenVenster2D>();
+  G(e, "StringGrid1")->Typ(KolDichtheid, R(1), "7850");
+  e->CheckBox3->setChecked(true);
+  e->Edit1->setText("270");  // the angle of gravity: only OK stores it
+  QPointer<StavenVenster> t = OpenStaven();
+  VierdeStaaf(t);
+  ASSERT_NE(Genereer(t, "3", "4", "3", false), nullptr);
+  EXPECT_TRUE(Gemeld(Bijgesneden(T(1211)) + " (2 beams)"));
+  // The generation, the typed values and the new bar with its properties are in the model.
+  ASSERT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
+  EXPECT_EQ(model().ZwaartekrachtHoek, 270.0);
+  EXPECT_EQ(model().StEig.SE[0][3], 7850.0);
+  EXPECT_EQ(model().StEig.SE[3][0], 2.1e8);
+  EXPECT_EQ(model().StEig.SE[3][1], 0.01);
+  // The window is open again and shows the four bars; its Cancel keeps all of it.
+  ASSERT_FALSE(e.isNull());
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(G(e, "StringGrid1")->RowCount(), R(4) + 1);
+  EXPECT_EQ(G(e, "StringGrid1")->Cel(KolEModulus, R(4)), G(e, "StringGrid1")->Cel(KolEModulus, R(3)));
+  Annuleer(e);
+  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
+  EXPECT_EQ(model().ZwaartekrachtHoek, 270.0);
+  EXPECT_EQ(model().StEig.SE[0][3], 7850.0);
+  EXPECT_EQ(model().StEig.SE[3][0], 2.1e8);
+}
+
+TEST_F(EigenschappenHeropenen, StaafDelenEindigtHetVenster2DMetOK) {
+  QPointer<StaafEigenschappenVenster2D> e = OpenEigenschappen<StaafEigenschappenVenster2D>();
+  G(e, "StringGrid1")->Typ(KolDichtheid, R(1), "2500");
+  e->CheckBox3->setChecked(true);
+  e->Edit1->setText("270");
+  QPointer<StavenVenster> t = OpenStaven();
+  Deel(t);
+  ASSERT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{5, 2}));
+  EXPECT_EQ(model().ZwaartekrachtHoek, 270.0);
+  // The new bar carries the divided bar's properties.
+  EXPECT_EQ(model().StEig.SE[3][0], 2.1e8);
+  EXPECT_EQ(model().StEig.SE[3][3], 2500.0);
+  ASSERT_FALSE(e.isNull());
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(G(e, "StringGrid1")->RowCount(), R(4) + 1);
+  Annuleer(e);
+  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().ZwaartekrachtHoek, 270.0);
+  EXPECT_EQ(model().StEig.SE[0][3], 2500.0);
+  EXPECT_EQ(model().StEig.SE[3][3], 2500.0);
+}
+
+// A value the window's OK refuses (a Poisson's ratio above 0.5): the generation and the
+// split show that refusal and change nothing; the bar table stays as it was.
+TEST_F(EigenschappenHeropenen, GeweigerdOKWeigertGeneratieEnDeling) {
+  QPointer<StaafEigenschappenVenster2D> e = OpenEigenschappen<StaafEigenschappenVenster2D>();
+  G(e, "StringGrid3")->Typ(2, R(2), "0.6");
+  QPointer<StavenVenster> t = OpenStaven();
+  Grid(t)->Typ(KolomKnoopJ, 3, "1");  // typed in the table, not yet taken by its OK
+  const Model voor = model();
+  const std::string weigering = T(677) + "  2" + T(678);
+
+  QPointer<StaafKnoopGenerator> g = Genereer(t, "1", "2", "3", true);
+  ASSERT_FALSE(g.isNull());
+  EXPECT_TRUE(Gemeld(weigering));
+  EXPECT_EQ(model().StaafKnopen, voor.StaafKnopen);
+  EXPECT_FALSE(Gemeld(Bijgesneden(T(1212)) + " (2 beams)"));
+  g->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  shell.Wis();
+  Deel(t);
+  EXPECT_TRUE(Gemeld(weigering));
+  EXPECT_EQ(model().AantalStaven, 3);
+  EXPECT_EQ(model().AantalKnopen, 4);
+  EXPECT_EQ(model().StaafKnopen, voor.StaafKnopen);
+
+  // Both windows are as they were: the property window open, the table not ended.
+  ASSERT_FALSE(e.isNull());
+  EXPECT_TRUE(e->isVisible());
+  ASSERT_FALSE(t.isNull());
+  EXPECT_TRUE(t->IsBewerkt(KolomKnoopJ, 3));
+}
+
+// In 3D: the generation over a bar the table added and the split both end the window with
+// OK (self weight stored; the added bar's shear modulus from its own Poisson's ratio, not a
+// default) and open it again on the new bars.
+TEST_F(EigenschappenHeropenen, Venster3DBijGeneratieEnDeling) {
+  for (const bool delen : {false, true}) {
+    SCOPED_TRACE(delen ? "split" : "generation");
+    Model3D();
+    QPointer<StaafEigenschappenVenster3D> e = OpenEigenschappen<StaafEigenschappenVenster3D>();
+    G(e, "StringGrid1")->Typ(4, R(2), "0.25");
+    e->CheckBox1->setChecked(true);  // self weight: only OK stores it
+    EXPECT_FALSE(model().EigenGewichtBerekenen);
+    QPointer<StavenVenster> t = OpenStaven();
+    if (delen) {
+      Deel(t);
+    } else {
+      VierdeStaaf(t);
+      ASSERT_NE(Genereer(t, "3", "4", "3", false), nullptr);
+      EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
+    }
+    ASSERT_EQ(model().AantalStaven, 4);
+    EXPECT_TRUE(model().EigenGewichtBerekenen);
+    ExpectRel(model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-12);
+    ExpectRel(model().StEig.SE[3][0], 2.1e8, 1e-12);
+    ExpectRel(model().StEig.SE[3][1], 2.1e8 / 2.6, 1e-12);
+    ASSERT_FALSE(e.isNull());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(G(e, "StringGrid1")->RowCount(), R(4) + 1);
+    EXPECT_EQ(G(e, "StringGrid1")->Cel(4, R(4)), "0.300");
+    Annuleer(e);
+    EXPECT_EQ(model().AantalStaven, 4);
+    EXPECT_TRUE(model().EigenGewichtBerekenen);
+    ExpectRel(model().StEig.SE[1][1], 2.1e8 / 2.5, 1e-12);
+    ExpectRel(model().StEig.SE[3][1], 2.1e8 / 2.6, 1e-12);
+    t->EmergencyClose = false;
+    t->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace
+
+}  // namespace eigenschappenheropenen_test
