@@ -75,7 +75,8 @@ TEST(VluchtigeNotitie, DeShellToontHaarOranjeEnZeSluitZichzelf) {
   EXPECT_TRUE(n->isVisible());
   EXPECT_EQ(n->palette().color(QPalette::Window), QColor(255, 152, 0));
   EXPECT_EQ(n->Label2->text(), "Tweede");
-  EXPECT_LE((n->geometry().center() - hoofd.frameGeometry().center()).manhattanLength(), 1);
+  // Centred on the main window: at most a pixel of rounding on each axis (odd sizes).
+  EXPECT_LE((n->geometry().center() - hoofd.frameGeometry().center()).manhattanLength(), 2);
   EXPECT_TRUE(QTest::qWaitFor([&] {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return bewaakt.isNull();
