@@ -35,6 +35,7 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/shell.h"
+#include "core/ui/generatorvenster.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -57,6 +58,7 @@ EigenschappenVenster::EigenschappenVenster(Shell& shell, QWidget* parent, const 
   setObjectName(naam);
   setAttribute(Qt::WA_DeleteOnClose);
   OpenEigenschappenVensters().push_back(this);
+  GeneratorVenster::EigenschappenEindigen = &EigenschappenVenster::OKEnHeropenOpen;
 }
 
 EigenschappenVenster::~EigenschappenVenster() { VergeetEigenschappenVenster(this); }

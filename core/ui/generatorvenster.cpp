@@ -29,6 +29,8 @@
 #include "core/ui/tabelvenster.h"
 #include "core/ui/vensterplaatsing.h"
 
+std::function<bool(const std::function<void()>&)> GeneratorVenster::EigenschappenEindigen;
+
 GeneratorVenster::GeneratorVenster(Shell& shell, QWidget* eigenaar, std::string vormNaam, bool knopen,
                                    int lijstLabel, int voorbeeld, int aantalLabel, int helpOnderwerp)
     : QWidget(eigenaar, Qt::Tool | Qt::WindowStaysOnTopHint),

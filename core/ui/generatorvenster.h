@@ -34,6 +34,10 @@ class TabelVenster;
 class GeneratorVenster : public QWidget {
   Q_OBJECT
  public:
+  /// Ends the open bar-property windows with their OK around a write and opens them again
+  /// on the result (false when one refused). The bar-property windows, which live above
+  /// the generators, put it here when the first of them is made; empty: nothing to end.
+  static std::function<bool(const std::function<void()>& schrijf)> EigenschappenEindigen;
   ~GeneratorVenster() override;
 
   /// Shows the window at its stored position, on top of its owner; without a stored

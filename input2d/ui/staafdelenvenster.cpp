@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "barprops/ui/eigenschappenvenster.h"
 #include "core/algemeen.h"
 #include "core/eenheden.h"
 #include "core/format.h"
@@ -20,6 +19,7 @@
 #include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/generatorvenster.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -177,10 +177,14 @@ void StaafDelenVenster::ToepassenClick() {
     const int staaf = StaafNr;
     bool gedeeld = false, tabellenKlaar = false;
     const auto tabellen = TabelVenster::OpenMetDelen(static_cast<ModelDeel>(~0u), nullptr);
-    if (!EigenschappenVenster::OKEnHeropenOpen([&] {
-          tabellenKlaar = TabelVenster::OKEnHeropenAlle(tabellen, [&] { gedeeld = DeelStaaf(model(), staaf, a); });
-        }))
-      return;
+    const auto schrijf = [&] {
+      tabellenKlaar = TabelVenster::OKEnHeropenAlle(tabellen, [&] { gedeeld = DeelStaaf(model(), staaf, a); });
+    };
+    if (const auto& eindig = GeneratorVenster::EigenschappenEindigen) {
+      if (!eindig(schrijf)) return;
+    } else {
+      schrijf();
+    }
     if (!tabellenKlaar || !gedeeld) return;
     const QString keuze = ComboBox1->currentText();
     VulKeuze();

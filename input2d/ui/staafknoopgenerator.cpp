@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "barprops/ui/eigenschappenvenster.h"
 #include "core/format.h"
 #include "core/model.h"
 #include "core/ui/openvensters.h"
@@ -58,7 +57,7 @@ bool StaafKnoopGenerator::Genereer(const std::vector<int>& /*lijst*/) {
   // An open bar-property window ends with its OK first and opens again on the generated
   // model, so that its Cancel takes back neither the generation nor the bars the table added.
   if (!GenereerInTabel(OpenVenster<StavenVenster>(), [&](Model& m) { return GenereerStaafKnopen(m, v, taal); }, aantal,
-                       ModelDeel::Eigenschappen, &EigenschappenVenster::OKEnHeropenOpen))
+                       ModelDeel::Eigenschappen, EigenschappenEindigen))
     return false;
   MeldGegenereerd(v.KnoopJ ? 1212 : 1211, aantal);
   return true;
