@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -148,7 +149,29 @@ class RekenlastOntvanger : public QObject {
   std::function<void(int, int)> laten_;
 };
 
+// Ahead of a grid's own row drag (a filter installed later runs first): swallows the press
+// on a row's number while a calculator it names is open.
+class RijSleepRem : public QObject {
+ public:
+  RijSleepRem(StringGrid* grid, RijSlepenGestopt door) : QObject(grid), grid_(grid), door_(door) {
+    grid->verticalHeader()->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != grid_->verticalHeader()->viewport() || e->type() != QEvent::MouseButtonPress) return false;
+    if (OpenVenster<WindBelastingVenster>()) return true;
+    return door_ == RijSlepenGestopt::DoorWindOfSneeuw && OpenVenster<SneeuwBelastingVenster>();
+  }
+
+ private:
+  StringGrid* grid_;
+  RijSlepenGestopt door_;
+};
+
 }  // namespace
+
+void StopRijSlepenMetRekenmachineOpen(StringGrid* grid, RijSlepenGestopt door) { new RijSleepRem(grid, door); }
 
 void NeemRekenlastenAan(StringGrid* grid, std::function<bool(int, int)> welkom, std::function<void(int, int)> laten) {
   new RekenlastOntvanger(grid, std::move(welkom), std::move(laten));

@@ -69,6 +69,15 @@ std::string RekenlastCelTekst(double waarde);
 void NeemRekenlastenAan(StringGrid* grid, std::function<bool(int kol, int rij)> welkom,
                         std::function<void(int kol, int rij)> laten);
 
+/// The calculators whose window, while open, holds back a table's row drag: the wind
+/// window alone, or either of the wind and the snow window.
+enum class RijSlepenGestopt { DoorWind, DoorWindOfSneeuw };
+
+/// While a calculator that `door` names is open, `grid` takes the calculator loads only: a
+/// press on a row's number starts no row drag, so no row is dropped onto another. With
+/// those calculators closed the row drag works as before.
+void StopRijSlepenMetRekenmachineOpen(StringGrid* grid, RijSlepenGestopt door);
+
 /// The result fields of a calculator as drag sources: a press on field i calls
 /// `gekozen(i)` and makes it the one field that drags (the others no longer do); a move
 /// with the button held drags its text. A field without a value does not drag.

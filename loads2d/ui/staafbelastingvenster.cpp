@@ -190,6 +190,10 @@ StaafBelastingVenster::StaafBelastingVenster(Shell& shell, StaafBelastingOpmaak 
     Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
     NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
                        [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
+    // While a calculator of this table is open the grid takes its loads only, no row drag.
+    StopRijSlepenMetRekenmachineOpen(StringGrid1, Soort() == StaafBelastingSoort::Verdeeld
+                                                      ? RijSlepenGestopt::DoorWindOfSneeuw
+                                                      : RijSlepenGestopt::DoorWind);
   }
 
   // 3. The case shown in order of bar number; the copy for Cancel was taken before, so

@@ -92,7 +92,9 @@ class StaafBelastingVenster : public StaafBelastingTabel {
   /// distributed loads take snow (per horizontal length, projected onto the bar: global,
   /// angle 90) and wind on Qi and Qj, the block loads wind on Qi and Qj; wind is local, at
   /// angle 90 across the bar or 0 along it (friction). The load is in the model's units.
-  /// A drop switches the conversion option off for the rest of the window's life.
+  /// A drop switches the conversion option off for the rest of the window's life. While
+  /// the table's calculator is open (distributed: snow or wind; block: wind) no row can be
+  /// dragged onto another.
   bool RekenlastWelkom(int kol, int rij) const;
   void RekenlastLaten(int kol, int rij);
 

@@ -1,11 +1,8 @@
 #include "loads2d/ui/willekeurigebelastingvenster2d.h"
 
 #include "design/ui/rekenlasten.h"
-#include "design/ui/windbelastingvenster.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +15,6 @@
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelcellen.h"
-#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterplaatsing.h"
@@ -61,8 +57,8 @@ WillekeurigeBelastingVenster2D::WillekeurigeBelastingVenster2D(Shell& shell, QWi
   StringGrid1->ZetRijSlepen(true);
   StringGrid1->ZetNummerHint(Q(Tekst(440)));
   StringGrid1->setToolTip(Q(Tekst(2997) + Tekst(4944)));
-  // Ahead of the grid's own row drag, which it holds back while the wind window is open.
-  StringGrid1->verticalHeader()->viewport()->installEventFilter(this);
+  // While the wind window is open the grid takes its loads only, no row drag.
+  StopRijSlepenMetRekenmachineOpen(StringGrid1, RijSlepenGestopt::DoorWind);
 
   // 2. The case, the axes of every bar, the copy dialog.
   LabelGeval = new QLabel(this);
@@ -283,15 +279,6 @@ void WillekeurigeBelastingVenster2D::KopieerClick() {
   KopieerBelastingen->show();
   KopieerBelastingen->raise();
   KopieerBelastingen->activateWindow();
-}
-
-bool WillekeurigeBelastingVenster2D::eventFilter(QObject* o, QEvent* e) {
-  // While the wind window is open the grid takes its loads only: a press on a bar's number
-  // starts no row drag.
-  if (o == StringGrid1->verticalHeader()->viewport() && e->type() == QEvent::MouseButtonPress &&
-      OpenVenster<WindBelastingVenster>())
-    return true;
-  return StaafBelastingTabel::eventFilter(o, e);
 }
 
 bool WillekeurigeBelastingVenster2D::RekenlastWelkom(int kol, int rij) const {

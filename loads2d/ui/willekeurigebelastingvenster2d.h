@@ -66,7 +66,6 @@ class WillekeurigeBelastingVenster2D : public StaafBelastingTabel {
   bool OKUitvoeren() override;
   void BijSluiten() override;
   std::string ExacteTekst(int kol, int rij) const override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   // What a bar's row showed at the last fill: its flag, angle and pairs.

@@ -98,6 +98,8 @@ VerdeeldeBelastingVenster3D::VerdeeldeBelastingVenster3D(Shell& shell, QWidget* 
   Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
   NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
                      [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
+  // While the snow or the wind window is open the grid takes its loads only, no row drag.
+  StopRijSlepenMetRekenmachineOpen(StringGrid1, RijSlepenGestopt::DoorWindOfSneeuw);
   auto* noot = new QLabel(Q(Tekst(436)), this);
   noot->setObjectName("LabelEffect7");
   noot->setStyleSheet("color: navy;");

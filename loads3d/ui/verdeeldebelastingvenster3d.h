@@ -55,7 +55,8 @@ class VerdeeldeBelastingVenster3D : public LastTabel3D {
   /// (times the bar's X-Y projection over its length); wind onto any load of I or J, in the
   /// bar's local axes. The load is in the model's units. A drop switches the conversion
   /// option off for the rest of the window's life; a snow drop turns the open 3D plot to
-  /// the Z loads.
+  /// the Z loads. While the snow or the wind window is open no row can be dragged onto
+  /// another.
   bool RekenlastWelkom(int kol, int rij) const;
   void RekenlastLaten(int kol, int rij);
 

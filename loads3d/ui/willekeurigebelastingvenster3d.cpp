@@ -83,6 +83,8 @@ WillekeurigeBelastingVenster3D::WillekeurigeBelastingVenster3D(Shell& shell, QWi
   Paneel()->addWidget(BitBtn6 = MaakWindKnop(this));
   NeemRekenlastenAan(StringGrid1, [this](int k, int r) { return RekenlastWelkom(k, r); },
                      [this](int k, int r) { Veilig([&] { RekenlastLaten(k, r); }); });
+  // While the wind window is open the grid takes its loads only, no row drag.
+  StopRijSlepenMetRekenmachineOpen(StringGrid1, RijSlepenGestopt::DoorWind);
   MaakUndoRedo();
   MaakKlembordNoot();
   // Three sheets per case, X, Y and Z; the workbook opens on the case and direction shown.

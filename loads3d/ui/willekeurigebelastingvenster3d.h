@@ -42,7 +42,7 @@ class WillekeurigeBelastingVenster3D : public LastTabel3D {
   /// A wind load dragged from the wind calculator (design/ui/rekenlasten.h) onto a value
   /// of a bar's row: whether cell (kol, rij) takes it now, and the drop, typed into the
   /// row as an edit: in the bar's local axes, in the direction of the page shown, in the
-  /// model's units.
+  /// model's units. While the wind window is open no row can be dragged onto another.
   bool RekenlastWelkom(int kol, int rij) const;
   void RekenlastLaten(int kol, int rij);
 

@@ -1,7 +1,7 @@
 // Loads dragged from the wind and snow calculators onto the five bar-load tables: turned
 // from kN/m into the model's units, wind local at its angle, snow projected onto the bar
 // and global; the drop is an edit that undo takes back, and it ends the table's conversion
-// option. With the wind window open the arbitrary loads take no row drag.
+// option. While a calculator is open the tables take no row drag.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "core/eenheden.h"
@@ -49,6 +50,15 @@ class Rekenlasten : public kvtest::LastVensterTest {
     WindBelastingVenster* w = OpenWindBelasting(t);
     w->Sleepbron->Kies(i);
     return w;
+  }
+  /// Grid row `van` dragged by its number onto row `naar`, as the mouse does.
+  static void SleepRij(StringGrid* g, int van, int naar) {
+    QWidget* kop = g->verticalHeader()->viewport();
+    auto midden = [&](int rij) {
+      return QPoint(kop->width() / 2, g->verticalHeader()->sectionViewportPosition(rij - g->FixedRows()) + 5);
+    };
+    QTest::mousePress(kop, Qt::LeftButton, {}, midden(van));
+    QTest::mouseRelease(kop, Qt::LeftButton, {}, midden(naar));
   }
   static double Verdeeld2D(int p, int i) {
     return MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld)->Waarde(model(), 1, p, i);
@@ -213,31 +223,86 @@ TEST_F(Rekenlasten, WindOpDeWillekeurigeLasten) {
   EXPECT_EQ(Grid(t3)->Cel(WillekeurigeBelastingVenster3D::KolomWaarde(1), 2), "2332");
 }
 
-// While the wind window is open the arbitrary-load table takes its loads only: a bar's row
-// dragged by its number onto another copies nothing; with the window closed it does.
-TEST_F(Rekenlasten, GeenRijSlepenMetWindVensterOpen2D) {
-  model() = kvtest::TienStaven(1).m;
-  OpenWillekeurigeBelastingen(model());
-  ZetWillekeurigePlaats(model(), 1, 2, 2, 0.5);
-  ZetWillekeurigeWaarde(model(), 1, 2, 2, 5);
-  QPointer<WillekeurigeBelastingVenster2D> t = Open<WillekeurigeBelastingVenster2D>();
-  StringGrid* g = Grid(t);
-  QWidget* kop = g->verticalHeader()->viewport();
-  auto sleep = [&](int van, int naar) {  // grid rows
-    auto midden = [&](int rij) {
-      return QPoint(kop->width() / 2, g->verticalHeader()->sectionViewportPosition(rij - g->FixedRows()) + 5);
-    };
-    QTest::mousePress(kop, Qt::LeftButton, {}, midden(van));
-    QTest::mouseRelease(kop, Qt::LeftButton, {}, midden(naar));
+// While a calculator of the table is open the table takes the calculator loads only: a row
+// dragged by its number onto another copies nothing; with the calculator closed the drag
+// copies the row as before. The distributed loads stop for the snow and the wind window,
+// the block and the arbitrary loads for the wind window alone.
+TEST_F(Rekenlasten, GeenRijSlepenMetRekenmachineOpen) {
+  auto tabel2D = [this](StaafBelastingSoort s) {
+    model() = kvtest::TienStaven(1).m;
+    const auto l = MaakStaafBelastingLijst(s);
+    l->Open(model());
+    l->ZetAantal(model(), 1, 2);
+    l->ZetStaaf(model(), 1, 1, 3);
+    l->ZetStaaf(model(), 1, 2, 5);
+    return Tabel2D(s);
   };
-  QPointer<WindBelastingVenster> w = Wind(t, 0);
-  sleep(3, 6);  // bar 2 onto bar 5
-  EXPECT_EQ(WillekeurigeWaarde(model(), 1, 5, 2), 0.0);
-  w->close();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_EQ(OpenVenster<WindBelastingVenster>(), nullptr);
-  sleep(3, 6);
-  EXPECT_EQ(WillekeurigeWaarde(model(), 1, 5, 2), 5.0);
+  auto model3D = [] {
+    kvtest3d::ModelBouwer3D b(1);
+    b.Knoop(0, 0, 0);
+    b.Knoop(4, 0, 0);
+    b.Knoop(8, 0, 0);
+    b.Staaf(1, 2, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
+    b.Staaf(2, 3, 2.1e8, 8.1e7, 5e-3, 2e-7, 8e-5, 8e-5);
+    b.m.Eenheden = {1, 1};
+    model() = b.m;
+  };
+  struct Geval {
+    const char* naam;
+    std::function<TabelVenster*()> open;
+    int kol;       // a load value, typed into grid row 2 and dragged onto row 3
+    bool sneeuw;   // the snow window open, else the wind window
+    bool gestopt;  // the row drag held back while it is open
+  };
+  const Geval gevallen[] = {
+      {"2D distributed, snow", [&] { return tabel2D(StaafBelastingSoort::Verdeeld); }, 5, true, true},
+      {"2D distributed, wind", [&] { return tabel2D(StaafBelastingSoort::Verdeeld); }, 5, false, true},
+      {"2D block, wind", [&] { return tabel2D(StaafBelastingSoort::Blok); }, 6, false, true},
+      {"2D block, snow", [&] { return tabel2D(StaafBelastingSoort::Blok); }, 6, true, false},
+      {"2D arbitrary, wind",
+       [&] {
+         model() = kvtest::TienStaven(1).m;
+         return Open<WillekeurigeBelastingVenster2D>();
+       },
+       WillekeurigeBelastingVenster2D::KolomWaarde(1), false, true},
+      {"3D distributed, snow",
+       [&] {
+         model3D();
+         return Open<VerdeeldeBelastingVenster3D>();
+       },
+       VerdeeldeBelastingVenster3D::KolomWaarde(QIZ), true, true},
+      {"3D distributed, wind",
+       [&] {
+         model3D();
+         return Open<VerdeeldeBelastingVenster3D>();
+       },
+       VerdeeldeBelastingVenster3D::KolomWaarde(QIX), false, true},
+      {"3D arbitrary, wind",
+       [&] {
+         model3D();
+         return Open<WillekeurigeBelastingVenster3D>();
+       },
+       WillekeurigeBelastingVenster3D::KolomWaarde(1), false, true},
+  };
+  for (const Geval& c : gevallen) {
+    SCOPED_TRACE(c.naam);
+    QPointer<TabelVenster> t = c.open();
+    StringGrid* g = Grid(t);
+    TypCel(g, c.kol, 2, "7");
+    ASSERT_NE(g->Cel(c.kol, 2), g->Cel(c.kol, 3));
+    const std::string voor = g->Cel(c.kol, 3);
+    QPointer<QWidget> r = c.sneeuw ? static_cast<QWidget*>(OpenSneeuwBelasting(t)) : OpenWindBelasting(t);
+    SleepRij(g, 2, 3);
+    EXPECT_EQ(g->Cel(c.kol, 3), c.gestopt ? voor : g->Cel(c.kol, 2));
+    r->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(r.isNull());
+    SleepRij(g, 2, 3);
+    EXPECT_EQ(g->Cel(c.kol, 3), g->Cel(c.kol, 2));
+    t->EmergencyClose = false;
+    t->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // The drop as the grid gets it from a drag: enter and drop events on the cell, with the
