@@ -95,6 +95,13 @@ QLabel* WizardVenster::MaakPijl(const char* naam, const char* tekst) {
   return l;
 }
 
+void WizardVenster::PlaatsMetPijlen(QGridLayout* g, QWidget* tabel, QLabel* links, QLabel* rechts, int rij, int kolom,
+                                    int rijen) {
+  g->addWidget(links, rij, kolom - 1, rijen, 1, Qt::AlignRight | Qt::AlignVCenter);
+  g->addWidget(tabel, rij, kolom, rijen, 2);
+  g->addWidget(rechts, rij, kolom + 2, rijen, 1, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 namespace {
 
 // The picture beside the span tables: a beam on supports, a beam on springs, or a grid of

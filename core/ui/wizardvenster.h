@@ -60,6 +60,10 @@ class WizardVenster : public QWidget {
   /// An arrow `tekst` ("<----" or "---->") named `naam` that blinks yellow to point at a
   /// table.
   QLabel* MaakPijl(const char* naam, const char* tekst);
+  /// Puts `tabel` in `g` at (`rij`, `kolom`) over `rijen` rows and one blinking arrow beside
+  /// it on each side pointing at it: `links` ("---->") in the column before, `rechts`
+  /// ("<----") in the column after the table's two.
+  void PlaatsMetPijlen(QGridLayout* g, QWidget* tabel, QLabel* links, QLabel* rechts, int rij, int kolom, int rijen);
   /// The picture `soort`, named "Image1".
   QWidget* MaakPlaatje(Plaatje soort);
   /// The counts of base load cases and combinations as the model now holds them (the load

@@ -50,9 +50,7 @@ DoorgaandeLiggerWizard::DoorgaandeLiggerWizard(Shell& shell)
   Label6 = MaakPijl("Label6", "---->");
   g->addWidget(Tabel->AantalLabel, 0, 1);
   g->addWidget(Tabel->Aantal, 0, 2);
-  g->addWidget(Label6, 1, 0, 6, 1, Qt::AlignRight | Qt::AlignVCenter);
-  g->addWidget(Tabel->Grid, 1, 1, 6, 2);
-  g->addWidget(Label5, 1, 3, 6, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  PlaatsMetPijlen(g, Tabel->Grid, Label6, Label5, 1, 1, 6);
   g->addWidget(Tabel->Gelijk, 7, 2);
   g->addWidget(MaakKlembordNoot("Label7"), 8, 1, 1, 2);
   g->addWidget(MaakPlaatje(Plaatje::DoorgaandeLigger), 7, 4, 2, 2);

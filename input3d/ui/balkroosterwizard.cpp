@@ -69,16 +69,12 @@ BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWiza
   g->addWidget(label6, 0, 1);
   g->addWidget(TabelX->AantalLabel, 1, 1);
   g->addWidget(TabelX->Aantal, 1, 2);
-  g->addWidget(Label4, 2, 0, 5, 1, Qt::AlignRight | Qt::AlignVCenter);
-  g->addWidget(TabelX->Grid, 2, 1, 5, 2);
-  g->addWidget(Label8, 2, 3, 5, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  PlaatsMetPijlen(g, TabelX->Grid, Label4, Label8, 2, 1, 5);
   g->addWidget(TabelX->Gelijk, 7, 2);
   g->addWidget(label7, 0, 5);
   g->addWidget(TabelY->AantalLabel, 1, 5);
   g->addWidget(TabelY->Aantal, 1, 6);
-  g->addWidget(Label9, 2, 4, 5, 1, Qt::AlignRight | Qt::AlignVCenter);
-  g->addWidget(TabelY->Grid, 2, 5, 5, 2);
-  g->addWidget(Label10, 2, 7, 5, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  PlaatsMetPijlen(g, TabelY->Grid, Label9, Label10, 2, 5, 5);
   g->addWidget(TabelY->Gelijk, 7, 6);
   auto* noot = MaakKlembordNoot("Label11");
   g->addWidget(noot, 8, 1, 1, 6);
