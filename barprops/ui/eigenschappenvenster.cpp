@@ -36,6 +36,7 @@
 #include "core/momentopname.h"
 #include "core/shell.h"
 #include "core/ui/generatorvenster.h"
+#include "core/ui/okenheropen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -363,19 +364,7 @@ bool EigenschappenVenster::OKEnHeropen(const std::function<void()>& schrijf) {
 bool EigenschappenVenster::OKEnHeropenOpen(const std::function<void()>& schrijf) {
   std::vector<QPointer<EigenschappenVenster>> open(OpenEigenschappenVensters().begin(),
                                                    OpenEigenschappenVensters().end());
-  bool geschreven = false;
-  std::function<bool(std::size_t)> beeindig = [&](std::size_t i) -> bool {
-    if (i == open.size()) {
-      schrijf();
-      geschreven = true;
-      return true;
-    }
-    if (!open[i]) return beeindig(i + 1);
-    bool verder = true;
-    if (!open[i]->OKEnHeropen([&] { verder = beeindig(i + 1); })) return false;
-    return verder;
-  };
-  return beeindig(0) && geschreven;
+  return OKEnHeropenGenest(open, schrijf);
 }
 
 void EigenschappenVenster::AnnulerenClick() {

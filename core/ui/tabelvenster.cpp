@@ -1,3 +1,4 @@
+#include "core/ui/okenheropen.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QPointer>
@@ -164,19 +165,7 @@ std::vector<TabelVenster*> TabelVenster::OpenMetDelen(ModelDeel delen, const Tab
 
 bool TabelVenster::OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, const std::function<void()>& schrijf) {
   std::vector<QPointer<TabelVenster>> open(tabellen.begin(), tabellen.end());
-  bool geschreven = false;
-  std::function<bool(std::size_t)> beeindig = [&](std::size_t i) -> bool {
-    if (i == open.size()) {
-      schrijf();
-      geschreven = true;
-      return true;
-    }
-    if (!open[i]) return beeindig(i + 1);
-    bool verder = true;
-    if (!open[i]->OKEnHeropen([&] { verder = beeindig(i + 1); })) return false;
-    return verder;
-  };
-  return beeindig(0) && geschreven;
+  return OKEnHeropenGenest(open, schrijf);
 }
 
 bool TabelVenster::BeeindigMetOK(const std::vector<std::string>& namen) {
