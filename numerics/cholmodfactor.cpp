@@ -89,8 +89,12 @@ cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   return A;
 }
 
-/// Floating-point operations of the factorisation worth one more thread (some 10 ms).
-constexpr double kFlopsPerDraad = 2e8;
+/// Floating-point operations of the factorisation worth one more thread (about a second
+/// of one thread's work). Measured on 3D frames of 18 k to 111 k equations on 8 idle
+/// processors: with a thread per 2·10⁸ every factor took all of them and the threads
+/// mostly waited on each other (18 k: 0.72 s against 0.48 s on one thread); a thread per
+/// 10¹⁰ gives the 18 k factor one thread and the 57 k one four, 1.4 times faster.
+constexpr double kFlopsPerDraad = 1e10;
 
 void Controleer(const cholmod_common& c, const char* stap) {
   if (c.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
