@@ -13,19 +13,19 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/tabelelement.h"
+#include "draw2d/omhullendepagina.h"
 #include "solver2d/berekening2d.h"
 
 namespace {
 
-constexpr Kleur kOhKleur1{224, 255, 255};  // text areas
-constexpr Kleur kOhKleur2{255, 250, 207};  // title bands
-constexpr Kleur kOhGeel = Kleur::Delphi(0x00FFFF);
+using omhullendepagina::kGeel;
+using omhullendepagina::kKleur1;
+using omhullendepagina::kKleur2;
 
 int OhRnd(double v) { return RondPixel(v); }
 
 std::string OhGetal(double v, int breedte, int decimalen, bool emacht) {
-  std::string s = emacht ? FormatFloat(Formaat00E00, v) : StrFixed(v, breedte, decimalen);
-  return s.size() > 10 ? s.substr(0, 10) : s;
+  return omhullendepagina::Getal(v, breedte, decimalen, emacht, Formaat00E00);
 }
 
 double OhSE(const Model& m, int b, std::size_t kolom) {
@@ -75,47 +75,20 @@ struct OhBereik {
 
 enum class OhPaneel { Moment = 1, Dwarskracht, Normaalkracht, Boven, Onder, Unity };
 
-class OhPagina {
+class OhPagina : public omhullendepagina::Basis<OhPagina> {
  public:
   OhPagina(Tekenaar2D& t, const OmhullendeOpties2D& o, const Model& m, const OmhullendeStaaf2D& e)
-      : t_(t), o_(o), m_(m), e_(e), W(t.W()), H(t.H()), F(t.FontGrootte()) {
+      : Basis(t, o.taalOffset, o.kleurverloop), o_(o), m_(m), e_(e) {
     const auto& k = Elem(m.StaafKnopen, static_cast<std::size_t>(e.Staaf - 1));
     knoopI = k[0], knoopJ = k[1];
   }
 
-  Tekenaar2D& t_;
   const OmhullendeOpties2D& o_;
   const Model& m_;
   const OmhullendeStaaf2D& e_;
-  int W, H, F;
-  int mX = 0, mY = 0;
   int knoopI = 0, knoopJ = 0;
   OhBereik b;
-  double SchaalX = 1, SchaalY = 1;
-  int x0 = 0, y0 = 0;
   OmhullendeUitkomst2D uit;
-
-  std::string T(int n) const { return TResourceLocalizer::Tekst(o_.taalOffset, n); }
-  int X(double f) const { return OhRnd(f * W); }
-  int Y(double f) const { return OhRnd(f * H); }
-  void Font(int stap, Kleur k, bool vet = false) { t_.ZetLettertype(F + stap, k, vet); }
-  void Tekst(double fx, double fy, const std::string& s) { t_.SchrijfTekst(X(fx), Y(fy), s); }
-  void Pen(Kleur k, int breedte = 2, PenStijl s = PenStijl::Doorgetrokken) { t_.ZetPen(k, s, breedte); }
-  void Lijn(double fx1, double fy1, double fx2, double fy2) { t_.TekenLijn(X(fx1), Y(fy1), X(fx2), Y(fy2)); }
-  void Vlak(int x1, int y1, int x2, int y2, Kleur k) {
-    if (!o_.kleurverloop) return;
-    t_.ZetPen(k, PenStijl::Leeg, 1);
-    t_.ZetPenseel(PenseelStijl::Vol, k);
-    t_.TekenRechthoek(x1, y1, x2, y2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-  }
-  void Omtrek(Kleur k) {
-    Pen(k);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-    t_.TekenRechthoek(0, 0, W, H);
-  }
-  int SX(double x) const { return x0 + OhRnd((x - b.MinX) * SchaalX); }
-  int SY(double y) const { return y0 - OhRnd((y - b.MinY) * SchaalY); }
 
   // ---- panels ---------------------------------------------------------------------------
   void Paneel(OhPaneel k) {
@@ -129,15 +102,14 @@ class OhPagina {
       case OhPaneel::Onder: hoogte = Y(0.6), x0 = halfW + mX, y0 = H - mY; break;
       case OhPaneel::Unity: breedte = W, hoogte = Y(0.8), x0 = mX, y0 = H - mY; break;
     }
-    SchaalX = b.MaxX - b.MinX != 0 ? (breedte - 2.0 * mX) / (b.MaxX - b.MinX) : 1.0;
-    SchaalY = (hoogte - 2.0 * mY) / (b.MaxY - b.MinY);
+    ZetSchaal(breedte, hoogte);
   }
 
   /// The band between the two lines (`TekenOmhullendeBand`): a yellow stroke at every point.
   void Band(OhPaneel k, const OmhullendeLijn2D& l) {
     if (b.MaxY == 0 && b.MinY == 0) b.MinY = -1e-20, b.MaxY = 1e-20;
     Paneel(k);
-    Pen(kOhGeel, 4);
+    Pen(kGeel, 4);
     const double stap = e_.StapLengte();
     for (std::size_t i = 0; i < l.Max.size(); ++i) {
       const int x = SX(static_cast<double>(i) * stap);
@@ -340,10 +312,10 @@ class OhPagina {
 void OhKrachten(OhPagina& p) {
   const int W = p.W, H = p.H;
   const int halfW = OhRnd(W / 2.0), halfH = OhRnd(H / 2.0);
-  p.Vlak(0, 0, halfW, halfH, kOhKleur1);
-  p.Vlak(halfW, 0, W, p.Y(0.05), kOhKleur2);
-  p.Vlak(0, halfH, halfW, p.Y(0.55), kOhKleur2);
-  p.Vlak(halfW, halfH, W, p.Y(0.55), kOhKleur2);
+  p.Vlak(0, 0, halfW, halfH, kKleur1);
+  p.Vlak(halfW, 0, W, p.Y(0.05), kKleur2);
+  p.Vlak(0, halfH, halfW, p.Y(0.55), kKleur2);
+  p.Vlak(halfW, halfH, W, p.Y(0.55), kKleur2);
   p.Pen(kleuren::Rood);
   p.t_.TekenLijn(0, halfH, W, halfH);
   p.t_.TekenLijn(halfW, 0, halfW, H);
@@ -402,8 +374,8 @@ void OhTweede(OhPagina& p) {
   const Model& m = p.m_;
   const OmhullendeStaaf2D& e = p.e_;
   const int W = p.W, H = p.H, halfW = OhRnd(W / 2.0);
-  p.Vlak(0, 0, W, p.Y(0.35), kOhKleur1);
-  p.Vlak(0, p.Y(0.35), W, p.Y(0.4), kOhKleur2);
+  p.Vlak(0, 0, W, p.Y(0.35), kKleur1);
+  p.Vlak(0, p.Y(0.35), W, p.Y(0.4), kKleur2);
   p.Pen(kleuren::Rood);
   p.Lijn(0, 0.35, 1, 0.35);
   p.Lijn(0, 0.4, 1, 0.4);
@@ -472,8 +444,8 @@ void OhUnity(OhPagina& p, bool eenvoudig) {
   const Model& m = p.m_;
   const OmhullendeStaaf2D& e = p.e_;
   const int W = p.W, halfW = OhRnd(W / 2.0);
-  p.Vlak(0, 0, W, p.Y(0.2), kOhKleur1);
-  p.Vlak(0, p.Y(0.2), W, p.Y(0.25), kOhKleur2);
+  p.Vlak(0, 0, W, p.Y(0.2), kKleur1);
+  p.Vlak(0, p.Y(0.2), W, p.Y(0.25), kKleur2);
   p.Pen(kleuren::Rood);
   p.Lijn(0, 0.2, 1, 0.2);
   p.Lijn(0, 0.25, 1, 0.25);

@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "draw2d/omhullendepagina.h"
 #include "draw2d/staafdiagram3d.h"
 #include "core/modelgeometrie.h"
 #include "core/modeltypes.h"
@@ -21,18 +22,16 @@
 
 namespace {
 
-constexpr Kleur kO3Kleur1{224, 255, 255};  // text areas
-constexpr Kleur kO3Kleur2{255, 250, 207};  // title bands
-constexpr Kleur kO3Geel = Kleur::Delphi(0x00FFFF);
+using omhullendepagina::kGeel;
+using omhullendepagina::kKleur1;
+using omhullendepagina::kKleur2;
 constexpr int kO3N = OmhullendeStaaf3D::AantalPunten;
 
 int O3Rnd(double v) { return RondPixel(v); }
 
-/// A number of a label: 3 decimals in `breedte` places, or the scientific mask; at most 10
-/// characters.
+/// A number of a label: 3 decimals in `breedte` places, or the scientific mask.
 std::string O3Getal(double v, int breedte, bool emacht, std::string_view masker = Formaat000E00, int dec = 3) {
-  std::string s = emacht ? FormatFloat(masker, v) : StrFixed(v, breedte, dec);
-  return s.size() > 10 ? s.substr(0, 10) : s;
+  return omhullendepagina::Getal(v, breedte, dec, emacht, masker);
 }
 
 /// A line that no case reached (start values still in place) reads 0 at that point; a
@@ -89,53 +88,26 @@ struct O3Bereik {
 };
 
 /// The drawing state of one envelope page.
-class O3Pagina {
+class O3Pagina : public omhullendepagina::Basis<O3Pagina> {
  public:
   O3Pagina(Tekenaar2D& t, const OmhullendeOpties3D& o, const Model& m, const OmhullendeStaaf3D& e)
-      : t_(t), o_(o), m_(m), e_(e), W(t.W()), H(t.H()), F(t.FontGrootte()) {
+      : Basis(t, o.taalOffset, o.kleurverloop), o_(o), m_(m), e_(e) {
     const auto& k = Elem(m.StaafKnopen, static_cast<std::size_t>(e.Staaf - 1));
     knoopI = k[0], knoopJ = k[1];
     mX = X(0.09), mY = Y(0.09);
   }
 
-  Tekenaar2D& t_;
   const OmhullendeOpties3D& o_;
   const Model& m_;
   const OmhullendeStaaf3D& e_;
-  int W, H, F;
   int knoopI = 0, knoopJ = 0;
-  int mX = 0, mY = 0;  // SchermY, SchermX
   O3Bereik b;
-  double SchaalX = 1, SchaalY = 1;
-  int x0 = 0, y0 = 0;
   OmhullendeUitkomst3D uit;
 
-  std::string T(int n) const { return TResourceLocalizer::Tekst(o_.taalOffset, n); }
-  int X(double f) const { return O3Rnd(f * W); }
-  int Y(double f) const { return O3Rnd(f * H); }
-  void Font(int stap, Kleur k, bool vet = false) { t_.ZetLettertype(F + stap, k, vet); }
-  void Tekst(double fx, double fy, const std::string& s) { t_.SchrijfTekst(X(fx), Y(fy), s); }
-  void Pen(Kleur k, int breedte = 2, PenStijl s = PenStijl::Doorgetrokken) { t_.ZetPen(k, s, breedte); }
-  void Lijn(double fx1, double fy1, double fx2, double fy2) { t_.TekenLijn(X(fx1), Y(fy1), X(fx2), Y(fy2)); }
-  void Vlak(int x1, int y1, int x2, int y2, Kleur k) {
-    if (!o_.kleurverloop) return;
-    t_.ZetPen(k, PenStijl::Leeg, 1);
-    t_.ZetPenseel(PenseelStijl::Vol, k);
-    t_.TekenRechthoek(x1, y1, x2, y2);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-  }
-  void Omtrek(Kleur k) {
-    Pen(k);
-    t_.ZetPenseel(PenseelStijl::Leeg, kleuren::Wit);
-    t_.TekenRechthoek(0, 0, W, H);
-  }
-  int SX(double x) const { return x0 + O3Rnd((x - b.MinX) * SchaalX); }
-  int SY(double y) const { return y0 - O3Rnd((y - b.MinY) * SchaalY); }
   /// The panel scale for a panel `breedte` × `hoogte` px with origin (ox, oy).
   void Schaal(int breedte, int hoogte, int ox, int oy) {
     if (b.MaxY == 0 && b.MinY == 0) b.MinY = -1e-20, b.MaxY = 1e-20;
-    SchaalX = b.MaxX != b.MinX ? (breedte - 2.0 * mX) / (b.MaxX - b.MinX) : 1.0;
-    SchaalY = (hoogte - 2.0 * mY) / (b.MaxY - b.MinY);
+    ZetSchaal(breedte, hoogte);
     x0 = ox, y0 = oy;
   }
   void Polylijn(const O3Punten& p, int van, int tot) {
@@ -222,7 +194,7 @@ void O3Oorsprong(O3Pagina& p, int nr) {
 /// The yellow band of a force panel (`TekenOmhullendeBand`).
 void O3Band(O3Pagina& p, int nr, const OmhullendeLijn3D& l) {
   O3Oorsprong(p, nr);
-  p.Pen(kO3Geel, 4);
+  p.Pen(kGeel, 4);
   const double stap = p.e_.StapLengte();
   for (int i = 0; i <= kO3N; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -299,10 +271,10 @@ void O3Krachten(O3Pagina& p, bool momenten) {
   const Model& m = p.m_;
   const int W = p.W, H = p.H, halfW = O3Rnd(W / 2.0), halfH = O3Rnd(H / 2.0);
   // 1. The frame and its fills.
-  p.Vlak(0, 0, halfW, halfH, kO3Kleur1);
-  p.Vlak(halfW, 0, W, p.Y(0.05), kO3Kleur2);
-  p.Vlak(0, halfH, halfW, p.Y(0.55), kO3Kleur2);
-  p.Vlak(halfW, halfH, W, p.Y(0.55), kO3Kleur2);
+  p.Vlak(0, 0, halfW, halfH, kKleur1);
+  p.Vlak(halfW, 0, W, p.Y(0.05), kKleur2);
+  p.Vlak(0, halfH, halfW, p.Y(0.55), kKleur2);
+  p.Vlak(halfW, halfH, W, p.Y(0.55), kKleur2);
   p.Omtrek(kleuren::Rood);
   p.Pen(kleuren::Rood);
   p.Lijn(0, 0.5, 1, 0.5);
@@ -397,8 +369,8 @@ void O3SpanningsPaneel(O3Pagina& p, const O3Punten& pt, bool links, double grens
 void O3Spanningen(O3Pagina& p) {
   const Model& m = p.m_;
   const int W = p.W;
-  p.Vlak(0, 0, W, p.Y(0.35), kO3Kleur1);
-  p.Vlak(0, p.Y(0.35), W, p.Y(0.4), kO3Kleur2);
+  p.Vlak(0, 0, W, p.Y(0.35), kKleur1);
+  p.Vlak(0, p.Y(0.35), W, p.Y(0.4), kKleur2);
   p.Omtrek(kleuren::Rood);
   p.Lijn(0, 0.35, 1, 0.35);
   p.Lijn(0, 0.4, 1, 0.4);
@@ -460,8 +432,8 @@ void O3UnityLijn(O3Pagina& p, const O3Punten& pt) {
 void O3Unity(O3Pagina& p) {
   const Model& m = p.m_;
   const int W = p.W, H = p.H, mX = p.mX, mY = p.mY;
-  p.Vlak(0, 0, W, p.Y(0.2), kO3Kleur1);
-  p.Vlak(0, p.Y(0.2), W, p.Y(0.25), kO3Kleur2);
+  p.Vlak(0, 0, W, p.Y(0.2), kKleur1);
+  p.Vlak(0, p.Y(0.2), W, p.Y(0.25), kKleur2);
   p.Omtrek(kleuren::Rood);
   p.Lijn(0, 0.2, 1, 0.2);
   p.Lijn(0, 0.25, 1, 0.25);
@@ -490,7 +462,7 @@ void O3Unity(O3Pagina& p) {
     mx.Y[kO3N + 2] = p.b.Sluit(mx.Y[kO3N + 1]);
     // The band over the full width, then the minimum line, then the maximum line.
     p.Schaal(W, O3Rnd(0.8 * H), mX, H - mY);
-    p.Pen(kO3Geel, 4);
+    p.Pen(kGeel, 4);
     for (int i = 0; i <= kO3N; ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
       const int x = p.SX(i * stap);
@@ -549,7 +521,7 @@ void O3WapeningPaneel(O3Pagina& p, const OmhullendeLijn3D& l, int xo, int yo) {
   p.Schaal(O3Rnd(0.5 * W), O3Rnd(0.475 * H), mX + xo, O3Rnd(0.6 * H) + yo - mY);
   // 3. The band at division points 1 .. N, then both lines.
   if (p.o_.arceren) {
-    p.Pen(kO3Geel, 4);
+    p.Pen(kGeel, 4);
     for (std::size_t k = 2; k <= kO3N + 1; ++k) {
       const int x = p.SX(a.X[k]);
       p.t_.TekenLijn(x, p.SY(a.Y[k]), x, p.SY(b.Y[k]));
@@ -578,9 +550,9 @@ void O3WapeningPaneel(O3Pagina& p, const OmhullendeLijn3D& l, int xo, int yo) {
 void O3Wapening(O3Pagina& p) {
   const int W = p.W, H = p.H;
   // 1. The frame and header (`TekenKopWapeningOmhullende`).
-  p.Vlak(0, 0, W, p.Y(0.1), kO3Kleur1);
-  p.Vlak(0, p.Y(0.1), W, p.Y(0.15), kO3Kleur2);
-  p.Vlak(0, p.Y(0.55), W, p.Y(0.6), kO3Kleur2);
+  p.Vlak(0, 0, W, p.Y(0.1), kKleur1);
+  p.Vlak(0, p.Y(0.1), W, p.Y(0.15), kKleur2);
+  p.Vlak(0, p.Y(0.55), W, p.Y(0.6), kKleur2);
   p.Pen(kleuren::Zwart);
   for (double f : {0.1, 0.15, 0.55, 0.6}) p.Lijn(0, f, 1, f);
   p.Lijn(0.5, 0.55, 0.5, 1);
