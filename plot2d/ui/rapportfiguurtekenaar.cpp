@@ -42,6 +42,7 @@
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
 #include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/vervormingsplotkoppeling2d.h"
+#include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/resultaatkeuze3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
 #include "results3d/plotlijnen3d.h"
@@ -232,31 +233,7 @@ void TekenStaafFiguur(const FiguurOpdracht& f, Canvas& canvas) {
 
 void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
   const Instellingen& in = instellingen();
-  TekenOpties3D o;
-  o.taalOffset = in.TaalOffset;
-  o.fontGrootte = in.FontOpnieuwIngesteld
-                      ? in.AlgemeneFontGrootte
-                      : static_cast<int>(std::nearbyint((canvas.Breedte() + canvas.Hoogte()) / 300.0)) + 5;
-  o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
-  o.bestandsNaam = KorteNaamFiguur();
-  o.knopenPlotten = in.KnopenPlotten;
-  o.stavenPlotten = in.StavenPlotten;
-  o.lokaleAssen = in.LokaleAssen;
-  o.richtingLokaleAssen = in.RichtingLokaleAssen;
-  o.normaleRichtingAssen = in.NormaleRichtingAssen;
-  o.scharnierenTonen = in.ScharnierenTonen3D;
-  o.opleggingenTonen = in.OpleggingenTonen3D;
-  o.rasterTonen = in.RasterTonen3D;
-  o.geheleScherm = in.GeheleScherm3D;
-  o.asVerdeling = in.AsVerdeling3D;
-  o.emacht = in.UitvoerEmachtFormaat;
-  o.hoogteStaven = in.HoogteStavenAfgebeeld3D;
-  o.stavenLengte = in.StavenPlottenLengte3D;
-  o.schaalDoorsnede = m.PlotLayout3D.SchaalDoorsnedeHoogte > 0 ? m.PlotLayout3D.SchaalDoorsnedeHoogte : 1.0;
-  o.rasterLijnen = m.RasterLijnen;
-  o.waardenPlotten = in.WaardenPlottenBelastingen3D;
-  o.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
-  o.antiAliasing = GeometrieVenster2D::AntiAliasingLijnen;
+  TekenOpties3D o = GeometrieVenster3D::InstellingenOpties(m, canvas.Breedte(), canvas.Hoogte());
   // No colour gradient behind a picture for the report; every bar drawn.
   o.kleurverloopAchtergrond = false;
   o.stavenTekenen.assign(m.AantalStaven, true);
@@ -277,8 +254,6 @@ void Teken3D(const Model& m, const FiguurOpdracht& f, Canvas& canvas) {
       o.eigenVormen = &eigen->EigenVormen;
       o.eigenModeNr = f.tab + 1;
       o.animatie = false;
-      // The magnification the mode plot shows; when none is set, the plot's own proposal.
-      o.modeSchaal = m.PlotLayout3D.SchaalDoorsnedeHoogte;
       break;
     }
     case FiguurSoort::Verplaatsing: o.plotType = 6; grootheid = PlotGrootheid3D::N; break;

@@ -563,18 +563,14 @@ QSize GeometrieVenster3D::BeeldGrootte() const {
           static_cast<int>(std::lround(z.height() * zoomFactor_))};
 }
 
-TekenOpties3D GeometrieVenster3D::Opties() const {
+TekenOpties3D GeometrieVenster3D::InstellingenOpties(const Model& m, int breedte, int hoogte) {
   const Instellingen& in = instellingen();
-  const Sessie& s = sessie();
   TekenOpties3D o;
-  o.plotType = s.PlotType;
-  o.uitvoer = s.Uitvoer3DPlotten;
   o.taalOffset = in.TaalOffset;
-  const QSize b = BeeldGrootte();
   o.fontGrootte = in.FontOpnieuwIngesteld ? in.AlgemeneFontGrootte
-                                          : static_cast<int>(std::nearbyint((b.width() + b.height()) / 300.0)) + 5;
+                                          : static_cast<int>(std::nearbyint((breedte + hoogte) / 300.0)) + 5;
   o.fontNaam = in.AlgemeneFontNaam.empty() ? "Arial" : in.AlgemeneFontNaam;
-  const std::string& pad = s.Databestand;
+  const std::string& pad = sessie().Databestand;
   o.bestandsNaam = pad.substr(pad.find_last_of("/\\") == std::string::npos ? 0 : pad.find_last_of("/\\") + 1);
   o.knopenPlotten = in.KnopenPlotten;
   o.stavenPlotten = in.StavenPlotten;
@@ -589,28 +585,37 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
   o.emacht = in.UitvoerEmachtFormaat;
   o.hoogteStaven = in.HoogteStavenAfgebeeld3D;
   o.stavenLengte = in.StavenPlottenLengte3D;
-  const Model& m = model();
   o.schaalDoorsnede = m.PlotLayout3D.SchaalDoorsnedeHoogte > 0 ? m.PlotLayout3D.SchaalDoorsnedeHoogte : 1.0;
+  o.rasterLijnen = m.RasterLijnen;
+  o.waardenPlotten = in.WaardenPlottenBelastingen3D;
+  o.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
+  o.modeSchaal = m.PlotLayout3D.SchaalDoorsnedeHoogte;
+  o.antiAliasing = AntiAliasingLijnen;
+  return o;
+}
+
+TekenOpties3D GeometrieVenster3D::Opties() const {
+  const Sessie& s = sessie();
+  const Model& m = model();
+  const QSize b = BeeldGrootte();
+  TekenOpties3D o = InstellingenOpties(m, b.width(), b.height());
+  o.plotType = s.PlotType;
+  o.uitvoer = s.Uitvoer3DPlotten;
   o.gemarkeerdeStaaf = gemarkeerdeStaaf_;
   o.basisGekozen = !RadioButton2 || !RadioButton2->isChecked();
   o.geval = TabSet1 && TabSet1->currentIndex() >= 0 ? TabSet1->currentIndex() : 0;
   for (int i = 0; i < 4; ++i)
     if (richtingen_[i] && richtingen_[i]->isChecked()) o.richting = i;
   o.vlakAanzichtXY = vlakXY_, o.vlakAanzichtXZ = vlakXZ_, o.vlakAanzichtYZ = vlakYZ_;
-  o.rasterLijnen = m.RasterLijnen;
   // Load plots and mode shapes.
   o.tabsZichtbaar = TabSet1 && !TabSet1->isHidden();
-  o.waardenPlotten = in.WaardenPlottenBelastingen3D;
-  o.schalenOverGevallen = in.SchalenBelastingenOverBelastinggevallen3D;
   o.eigenVormen = eigenVormen_.get();
   o.knikvormen = knikvormen_;
   o.animatie = animatie_ && !knikvormen_;
   o.eigenModeNr = eigenModeNr_;
-  o.modeSchaal = m.PlotLayout3D.SchaalDoorsnedeHoogte;
   o.vlak = vlak_;
   o.stavenTekenen = s.StavenTekenen;
   o.stavenRood = stavenRood_;
-  o.antiAliasing = AntiAliasingLijnen;
   return o;
 }
 

@@ -155,6 +155,11 @@ class GeometrieVenster3D : public QWidget {
   const TekenUitkomst3D& LaatsteTekening() const { return uitkomst_; }
   /// The options of the next drawing.
   TekenOpties3D Opties() const;
+  /// The drawing options that the settings and the model give a picture `breedte` ×
+  /// `hoogte` px (font, file name, switches, scales, lattice, mode magnification); the
+  /// window adds its own state (plot kind, case, direction, marked bar, modes), a report
+  /// picture its request.
+  static TekenOpties3D InstellingenOpties(const Model& m, int breedte, int hoogte);
   /// The size of the whole (zoomed) picture [px].
   QSize BeeldGrootte() const;
   /// Draws the window's picture on a canvas of the picture's size (also for tests).
