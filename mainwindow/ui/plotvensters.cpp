@@ -300,10 +300,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     return e && e->vrijheden == 3 ? e : nullptr;
   };
   InvloedslijnenVoorPlot2D = [&f] { return f.berekeningsweg().Resultaten().Invloedslijnen2D; };
-  EigenResultatenVoorRapport3D = [&f]() -> std::shared_ptr<const EigenResultaten> {
-    auto e = f.berekeningsweg().Resultaten().Eigen;
-    return e && e->vrijheden == 6 ? e : nullptr;
-  };
+  EigenResultatenVoorRapport3D = [&f] { return f.berekeningsweg().Resultaten().Eigen; };
   // The report editor's pictures are drawn by these plots.
   InstallerenRapportFiguren();
   ResultaatKeuze3D::Aardbeving = [&f] { return f.berekeningsweg().Resultaten().Aardbeving; };

@@ -18,8 +18,8 @@ class Canvas;
 class Model;
 struct EigenResultaten;
 
-/// The natural modes of the last 3D calculation (null: none), for the mode-shape pictures;
-/// set by the main window.
+/// The natural modes of the last calculation (null: none), for the 3D mode-shape pictures
+/// (modes of a plane frame are not drawn by them); set by the main window.
 extern std::function<std::shared_ptr<const EigenResultaten>()> EigenResultatenVoorRapport3D;
 
 /// Whether this program draws pictures of this kind.

@@ -550,12 +550,14 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
           geschreven = SchrijfUitvoerStaven3D(pad, m, *r, instellingen(), k3, shell, v3);
         }
         if (geschreven && !quickScan) {
-          rapportAlfaCr_ = k3.AlfaCr;
-          rapportAlfaCrComb_ = k3.AlfaCrComb;
+          RapportKeuzes = k;
+          RapportKeuzes->AlfaCr = k3.AlfaCr;
+          RapportKeuzes->AlfaCrComb = k3.AlfaCrComb;
         }
       }
     } else if (schrijver) {
       geschreven = schrijver(k, pad, voortgang);
+      if (geschreven && !quickScan) RapportKeuzes = k;
     } else {
       shell.Informatie(NietBeschikbaar2D());
     }
@@ -581,12 +583,7 @@ void NumeriekeUitvoerVenster::ToepassenClick() {
   if (!LeesKeuzes(k)) return;
   LaatsteKeuzes = k;
   const std::string pad = RapportPad();
-  rapportAlfaCr_.clear();
-  rapportAlfaCrComb_.clear();
   if (!Schrijf(k, pad, omgeving_.schrijf2D)) return;
-  RapportKeuzes = k;
-  RapportKeuzes->AlfaCr = rapportAlfaCr_;
-  RapportKeuzes->AlfaCrComb = rapportAlfaCrComb_;
   if (omgeving_.toonRapport) omgeving_.toonRapport(pad);
 }
 

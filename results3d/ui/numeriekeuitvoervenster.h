@@ -179,7 +179,8 @@ class NumeriekeUitvoerVenster : public QWidget {
   /// why) when they cannot be read.
   bool LeesKeuzes(Keuzes& k);
   /// Writes with `schrijver` (a 2D writer) or the 3D report, with the progress shown;
-  /// true when the file was written.
+  /// true when the file was written. A report written becomes `RapportKeuzes`, in 3D with
+  /// the critical load factors it was written with.
   /// `quickScan`: in 3D the unity quick scan instead of the report.
   bool Schrijf(const Keuzes& k, const std::string& pad,
                const std::function<bool(const Keuzes&, const std::string&, const Voortgang&)>& schrijver,
@@ -191,6 +192,5 @@ class NumeriekeUitvoerVenster : public QWidget {
   bool OmhullendenGeblokkeerd() const;
   Omgeving omgeving_;
   std::shared_ptr<const AardbevingResultaten> aardbeving_;
-  std::vector<double> rapportAlfaCr_, rapportAlfaCrComb_;  // of the last report written
   bool bezig_ = false;
 };
