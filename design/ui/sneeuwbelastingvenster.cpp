@@ -285,6 +285,7 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(QWidget* eigenaar) : QWidget(eige
   BitBtn1 = new QPushButton(Q(TSneeuw(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
+  EnterKiestStandaardKnop(this);
   onder->addWidget(BitBtn3);
   onder->addWidget(BitBtn1);
   r->addLayout(onder);

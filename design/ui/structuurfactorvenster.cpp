@@ -121,6 +121,7 @@ StructuurFactorVenster::StructuurFactorVenster(WindBelastingVenster& wind) : QWi
   BitBtn1 = new QPushButton(Q(TCsCd(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
+  EnterKiestStandaardKnop(this);
   onder->addWidget(BitBtn3);
   onder->addWidget(BitBtn1);
   r->addLayout(onder);

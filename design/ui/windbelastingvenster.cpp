@@ -208,6 +208,7 @@ WindBelastingVenster::WindBelastingVenster(QWidget* eigenaar) : QWidget(eigenaar
   BitBtn1 = new QPushButton(Q(TWind(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
+  EnterKiestStandaardKnop(this);
   onder->addWidget(BitBtn3);
   onder->addWidget(BitBtn1);
   r->addLayout(onder);

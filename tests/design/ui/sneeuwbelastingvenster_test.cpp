@@ -7,11 +7,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "core/ui/openvensters.h"
 #include "design/ui/rekenlasten.h"
 #include "design/ui/sneeuwbelastingvenster.h"
+#include "design/ui/structuurfactorvenster.h"
+#include "design/ui/windbelastingvenster.h"
 #include "input2d/ui/tabelhulp.h"
 
 namespace sneeuwbelastingvenster_test {
@@ -30,6 +34,26 @@ class SneeuwVenster : public kvtest::TabelVensterTest {
   QString Veld(QLineEdit* e) const { return e->text(); }
   QPointer<SneeuwBelastingVenster> s;
 };
+
+TEST_F(SneeuwVenster, EnterInEenVeldDruktOpSluitenInAlleDrieRekenvensters) {
+  WindBelastingVenster wind(nullptr);
+  StructuurFactorVenster csCd(wind);
+  const std::vector<QWidget*> vensters{s.data(), &wind, &csCd};
+  for (QWidget* v : vensters) {
+    auto* sluiten = v->findChild<QPushButton*>("BitBtn1");
+    ASSERT_NE(sluiten, nullptr);
+    ASSERT_TRUE(sluiten->isDefault());
+    int geklikt = 0;
+    QObject::connect(sluiten, &QPushButton::clicked, [&] { ++geklikt; });
+    v->show();
+    QApplication::setActiveWindow(v);
+    auto* veld = v->findChild<QLineEdit*>();
+    ASSERT_NE(veld, nullptr);
+    veld->setFocus();
+    QTest::keyClick(veld, Qt::Key_Return);
+    EXPECT_EQ(geklikt, 1) << v->objectName().toStdString();
+  }
+}
 
 TEST_F(SneeuwVenster, OpeningGeeftS1VoorAlpenZone1) {
   // sk = 0.642 + 0.009 = 0.651; S1 = 0.8 · 0.651 = 0.5208.
