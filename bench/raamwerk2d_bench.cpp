@@ -22,6 +22,9 @@
 
 namespace {
 
+/// Rounds of the comparison: the first run of a round pays for memory the later ones reuse.
+constexpr int kRondes = 3;
+
 /// A frame of `vakken` bays (6 m) and `lagen` storeys (3.5 m); nodes numbered storey by
 /// storey, bars columns first. Steel HE-like columns and IPE-like beams [kN, m].
 Model Raamwerk(int vakken, int lagen) {
@@ -80,11 +83,12 @@ void Opwarmen(StilleShell& shell) {
   }
 }
 
-/// The program's choice, band and sparse on the same frame, run after one another (after
-/// both paths on a small frame, so that the libraries and their threads are up): seconds
-/// of each run, the seconds of each path's factorisation and the cost model's estimates, the choice (0 band, 1 sparse), its seconds against the faster of the two
-/// forced paths, and the largest difference of the two paths' displacements relative to
-/// the largest displacement.
+/// The program's choice, band and sparse on the same frame, each run three times in
+/// turn, the order rotating between rounds (after both paths on a small frame, so that
+/// the libraries and their threads are up): the fastest seconds of each path, the seconds
+/// of each path's factorisation and the cost model's estimates (band, sparse), the choice
+/// (0 band, 1 sparse), its seconds against the faster of the two forced paths, and the
+/// largest difference of the two paths' displacements relative to the largest one.
 void BM_Vergelijk2D(benchmark::State& state) {
   const Model m = Raamwerk(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   StilleShell shell;
@@ -93,15 +97,19 @@ void BM_Vergelijk2D(benchmark::State& state) {
   Opwarmen(shell);
   for (auto _ : state) {
     Resultaten2D r[3];
-    for (int pad = 0; pad <= 2; ++pad) {
-      StelselOpties stelsel;
-      if (pad == 1) stelsel.opslag = StelselOpslag::Band;
-      if (pad == 2) stelsel.opslag = StelselOpslag::Ijl;
-      const auto begin = std::chrono::steady_clock::now();
-      if (!BerekenConstructie2D(m, RekenOpties{}, shell, r[pad], stelsel))
-        state.SkipWithError("calculation failed");
-      t[pad] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    }
+    t[0] = t[1] = t[2] = 1e300;
+    for (int ronde = 0; ronde < kRondes; ++ronde)
+      for (int k = 0; k < 3; ++k) {
+        const int pad = (ronde + k) % 3;
+        StelselOpties stelsel;
+        if (pad == 1) stelsel.opslag = StelselOpslag::Band;
+        if (pad == 2) stelsel.opslag = StelselOpslag::Ijl;
+        r[pad] = Resultaten2D{};
+        const auto begin = std::chrono::steady_clock::now();
+        if (!BerekenConstructie2D(m, RekenOpties{}, shell, r[pad], stelsel))
+          state.SkipWithError("calculation failed");
+        t[pad] = std::min(t[pad], std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+      }
     keuze = r[0].Opslag == StelselOpslag::Ijl ? 1 : 0;
     verschil = bench::RelatiefVerschil(r[1].KnoopVerplaatsingen, r[2].KnoopVerplaatsingen);
     for (int pad = 1; pad <= 2; ++pad) factor[pad - 1] = r[pad].Tijden.factoriseren;

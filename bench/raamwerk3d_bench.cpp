@@ -27,6 +27,9 @@
 
 namespace {
 
+/// Rounds of the comparison: the first run of a round pays for memory the later ones reuse.
+constexpr int kRondes = 3;
+
 using bench::PiekGeheugenMB;
 using bench::Raamwerk3D;
 using bench::WisPiek;
@@ -94,11 +97,12 @@ void Opwarmen(StilleShell& shell) {
   }
 }
 
-/// The program's choice, band and sparse on the same frame, run after one another (after
-/// both paths on a small frame, so that the libraries and their threads are up): seconds
-/// of each run, the seconds of each path's factorisation and the cost model's estimates, band / sparse, the choice (0 band, 1 sparse), its seconds against the
-/// faster of the two forced paths, and the largest difference of the displacements of the
-/// two paths relative to the largest displacement.
+/// The program's choice, band and sparse on the same frame, each run three times in
+/// turn, the order rotating between rounds (after both paths on a small frame, so that
+/// the libraries and their threads are up): the fastest seconds of each path, the seconds
+/// of each path's factorisation and the cost model's estimates (band, sparse), the choice
+/// (0 band, 1 sparse), its seconds against the faster of the two forced paths, and the
+/// largest difference of the two paths' displacements relative to the largest one.
 void BM_Vergelijk3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   const Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
@@ -108,12 +112,16 @@ void BM_Vergelijk3D(benchmark::State& state) {
   Opwarmen(shell);
   for (auto _ : state) {
     Resultaten3D r[3];
-    for (int pad = 0; pad <= 2; ++pad) {
-      const auto begin = std::chrono::steady_clock::now();
-      if (!BerekenConstructie3D(m, RekenOpties{}, shell, r[pad], Pad(pad)))
-        state.SkipWithError("calculation failed");
-      t[pad] = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    }
+    t[0] = t[1] = t[2] = 1e300;
+    for (int ronde = 0; ronde < kRondes; ++ronde)
+      for (int k = 0; k < 3; ++k) {
+        const int pad = (ronde + k) % 3;
+        r[pad] = Resultaten3D{};
+        const auto begin = std::chrono::steady_clock::now();
+        if (!BerekenConstructie3D(m, RekenOpties{}, shell, r[pad], Pad(pad)))
+          state.SkipWithError("calculation failed");
+        t[pad] = std::min(t[pad], std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+      }
     keuze = r[0].Opslag == StelselOpslag::Ijl ? 1 : 0;
     verschil = bench::RelatiefVerschil(r[1].Verplaatsingen3D, r[2].Verplaatsingen3D);
     for (int pad = 1; pad <= 2; ++pad) factor[pad - 1] = r[pad].Tijden.factoriseren;

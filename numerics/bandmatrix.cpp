@@ -8,8 +8,6 @@
 
 #include "numerics/bandmatrix.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -23,38 +21,20 @@
 #include <thread>
 
 #include "core/rekenmeldingen.h"
+#include "numerics/grootgeheugen.h"
 #include "numerics/machine.h"
 
 namespace {
 
-constexpr std::size_t kGroteBlok = std::size_t{2} << 20;  // 2 MiB, a huge page
-// From this size on a band is mapped straight from the system: its pages come zeroed at
-// their first touch, so nobody writes the zeros a second time.
-constexpr std::size_t kEigenMapping = 4 * kGroteBlok;
-
-/// `termen` zero terms, and how to give them back.
+/// `termen` zero terms, and how to give them back. A large band is mapped straight from
+/// the system: its pages come zeroed at their first touch, so nobody writes the zeros a
+/// second time.
 double* Reserveer(std::size_t termen, std::size_t& gemapt) {
   gemapt = 0;
   if (termen == 0) return nullptr;
   if (termen > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
   const std::size_t bytes = termen * sizeof(double);
-  if (bytes >= kEigenMapping) {
-    const std::size_t afgerond = (bytes + kGroteBlok - 1) / kGroteBlok * kGroteBlok;
-    // A little more than asked, so that the band can start on a huge page.
-    void* p = mmap(nullptr, afgerond + kGroteBlok, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    auto* begin = static_cast<char*>(p);
-    auto* uitgelijnd = reinterpret_cast<char*>(
-        (reinterpret_cast<std::uintptr_t>(begin) + kGroteBlok - 1) / kGroteBlok * kGroteBlok);
-    // Give back the unaligned head and tail at once; the rest is the band.
-    if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
-    const std::size_t staart = kGroteBlok - static_cast<std::size_t>(uitgelijnd - begin);
-    if (staart > 0) munmap(uitgelijnd + afgerond, staart);
-    madvise(uitgelijnd, afgerond, MADV_HUGEPAGE);
-    gemapt = afgerond;
-    return reinterpret_cast<double*>(uitgelijnd);
-  }
+  if (bytes >= kGrootBlokVanaf) return static_cast<double*>(NeemGrootBlok(bytes, gemapt));
   void* p = std::calloc(termen, sizeof(double));
   if (!p) throw std::bad_alloc();
   return static_cast<double*>(p);
@@ -429,7 +409,7 @@ class Ploeg {
 }  // namespace
 
 void BandMatrix::Vrijgeven::operator()(double* p) const {
-  if (bytes > 0) munmap(p, bytes); else std::free(p);
+  if (bytes > 0) GeefGrootBlokTerug(p, bytes); else std::free(p);
 }
 
 BandMatrix::BandMatrix(std::size_t n, std::size_t W) : n_(n), W_(W) {

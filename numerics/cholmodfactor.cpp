@@ -2,12 +2,17 @@
 
 #include <cholmod.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 #include <stdexcept>
 
+#include "numerics/grootgeheugen.h"
 #include "numerics/machine.h"
 #include "numerics/stelselmatrix.h"
 
@@ -72,6 +77,86 @@ class DradenGrens {
   int oudOmp_ = 0, oudDynamisch_ = -1, oudBlas_ = 0, oudNiveaus_ = -1;
 };
 
+/// CHOLMOD's memory: its large blocks (the factor, the permuted copy of the matrix) on
+/// huge pages of their own, the rest from malloc. The mapped blocks are kept in a table,
+/// so that a block from either source is given back the right way.
+class CholmodGeheugen {
+ public:
+  /// Hands CHOLMOD these functions; once, before its first allocation.
+  static void Installeer() {
+    static std::once_flag eenmaal;
+    std::call_once(eenmaal, [] {
+      SuiteSparse_config.malloc_func = &Neem;
+      SuiteSparse_config.calloc_func = &NeemNul;
+      SuiteSparse_config.realloc_func = &Vergroot;
+      SuiteSparse_config.free_func = &Geef;
+    });
+  }
+
+ private:
+  static std::mutex& Slot() {
+    static std::mutex m;
+    return m;
+  }
+  static std::unordered_map<void*, std::size_t>& Blokken() {
+    static std::unordered_map<void*, std::size_t> b;
+    return b;
+  }
+  static void* Neem(std::size_t bytes) {
+    if (bytes < kGrootBlokVanaf) return std::malloc(bytes);
+    try {
+      std::size_t gemapt = 0;
+      void* p = NeemGrootBlok(bytes, gemapt);
+      try {
+        const std::lock_guard<std::mutex> slot(Slot());
+        Blokken().emplace(p, gemapt);
+      } catch (...) {
+        GeefGrootBlokTerug(p, gemapt);
+        return nullptr;
+      }
+      return p;
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  static void* NeemNul(std::size_t aantal, std::size_t grootte) {
+    if (grootte != 0 && aantal > SIZE_MAX / grootte) return nullptr;
+    const std::size_t bytes = aantal * grootte;
+    if (bytes < kGrootBlokVanaf) return std::calloc(aantal, grootte);
+    return Neem(bytes);  // a fresh mapping is zero
+  }
+  /// The mapped length of `p`, 0 when it came from malloc.
+  static std::size_t Gemapt(void* p) {
+    const std::lock_guard<std::mutex> slot(Slot());
+    const auto it = Blokken().find(p);
+    return it == Blokken().end() ? 0 : it->second;
+  }
+  static void* Vergroot(void* p, std::size_t bytes) {
+    if (!p) return Neem(bytes);
+    const std::size_t gemapt = Gemapt(p);
+    if (gemapt == 0 && bytes < kGrootBlokVanaf) return std::realloc(p, bytes);
+    const std::size_t oud = gemapt ? gemapt : malloc_usable_size(p);
+    void* q = Neem(bytes);
+    if (!q) return nullptr;  // CHOLMOD keeps the old block
+    std::memcpy(q, p, std::min(oud, bytes));
+    Geef(p);
+    return q;
+  }
+  static void Geef(void* p) {
+    if (!p) return;
+    std::size_t gemapt = 0;
+    {
+      const std::lock_guard<std::mutex> slot(Slot());
+      const auto it = Blokken().find(p);
+      if (it != Blokken().end()) {
+        gemapt = it->second;
+        Blokken().erase(it);
+      }
+    }
+    if (gemapt) GeefGrootBlokTerug(p, gemapt); else std::free(p);
+  }
+};
+
 /// A view of the pattern (and values) as a CHOLMOD matrix: lower triangle, no copy.
 cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   cholmod_sparse A{};
@@ -107,6 +192,7 @@ struct CholmodFactor::Staat {
   cholmod_common c{};
   cholmod_factor* L = nullptr;
   Staat() {
+    CholmodGeheugen::Installeer();
     cholmod_l_start(&c);
     c.print = 0;
     c.error_handler = nullptr;

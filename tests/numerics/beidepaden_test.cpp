@@ -14,6 +14,7 @@
 #include "core/shell.h"
 #include "numerics/bandmatrix.h"
 #include "numerics/eigenstelsel.h"
+#include "numerics/grootgeheugen.h"
 #include "numerics/lineairstelsel.h"
 #include "solver2d/berekening2d.h"
 #include "solver3d/eigenstelsel3d.h"
@@ -59,8 +60,9 @@ double ConditieGeschaald(const StijfheidsStelsel& s) {
   return lambdaMax * mu;
 }
 
-/// max |D·(u_band − u_ijl)| / max |D·u_band| of random loads on every free equation of `s`.
-double VerschilBeidePaden(const StijfheidsStelsel& s) {
+/// max |D·(u_band − u_ijl)| / max |D·u_band| of random loads on every free equation of `s`;
+/// `ijlBytes` receives the memory of the sparse factorisation.
+double VerschilBeidePaden(const StijfheidsStelsel& s, std::uint64_t& ijlBytes) {
   const EigenElementen& el = s.Elementen();
   std::vector<Randvoorwaarde> rv = s.randvoorwaarden;
   for (Randvoorwaarde& r : rv)
@@ -86,6 +88,7 @@ double VerschilBeidePaden(const StijfheidsStelsel& s) {
     o.vrijGeheugen = std::uint64_t{1} << 40;
     EXPECT_TRUE(ls.KiesOpslag(W, o).Klaar());
     EXPECT_EQ(ls.Opslag(), opslag);
+    if (opslag == StelselOpslag::Ijl) ijlBytes = ls.FactorBytes();
     EXPECT_TRUE(ls.Assembleer().Klaar());
     ls.Ondersteun(rv, f);
     EXPECT_TRUE(ls.Factoriseer().Klaar());
@@ -116,7 +119,9 @@ double VerschilBeidePaden(const StijfheidsStelsel& s) {
 
 TEST(BeidePaden, ZelfdeVerplaatsingenOpDeBenchmarkRaamwerken) {
   // The 3D space frame of the benchmarks (8 × 8 columns on 6 storeys: 2 304 free
-  // equations) and the plane frame (60 bays on 30 storeys: 5 490 free equations). The
+  // equations; 10 × 10 columns on 16 storeys: 9 600, whose sparse factor is large enough
+  // to lie on memory mapped for it alone) and the plane frame (60 bays on 30 storeys:
+  // 5 490 free equations). The
   // tolerance is 1e-12, or where κ of the scaled stiffness is too large for that, the
   // forward-error bound of a backward-stable Cholesky factor, a few ε·κ (each path within
   // it of the exact solution, so the two within twice that).
@@ -124,10 +129,12 @@ TEST(BeidePaden, ZelfdeVerplaatsingenOpDeBenchmarkRaamwerken) {
     const char* naam;
     Model m;
     bool ruimte;
+    bool grootBlok;  // the sparse factor on a mapping of its own
   };
   Geval gevallen[] = {
-      {"3D 8 x 8 kolommen, 6 lagen", bench::Raamwerk3D(7, 7, 6), true},
-      {"2D 60 vakken, 30 lagen", bench::Raamwerk2D(60, 30), false},
+      {"3D 8 x 8 kolommen, 6 lagen", bench::Raamwerk3D(7, 7, 6), true, false},
+      {"3D 10 x 10 kolommen, 16 lagen", bench::Raamwerk3D(9, 9, 16), true, true},
+      {"2D 60 vakken, 30 lagen", bench::Raamwerk2D(60, 30), false, false},
   };
   constexpr double eps = std::numeric_limits<double>::epsilon();
   for (Geval& g : gevallen) {
@@ -138,7 +145,11 @@ TEST(BeidePaden, ZelfdeVerplaatsingenOpDeBenchmarkRaamwerken) {
     ASSERT_TRUE(s);
     const double kappa = ConditieGeschaald(*s);
     const double tolerantie = std::max(1e-12, 2 * 4 * eps * kappa);
-    const double verschil = VerschilBeidePaden(*s);
+    std::uint64_t ijlBytes = 0;
+    const double verschil = VerschilBeidePaden(*s, ijlBytes);
+    if (g.grootBlok) {
+      EXPECT_GT(ijlBytes, 2 * kGrootBlokVanaf);
+    }
     RecordProperty(std::string("kappa ") + g.naam, std::to_string(kappa));
     RecordProperty(std::string("verschil ") + g.naam, std::to_string(verschil * 1e15) + "e-15");
     EXPECT_LE(verschil, tolerantie) << "kappa " << kappa;

@@ -1,0 +1,33 @@
+#include "numerics/grootgeheugen.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+}  // namespace
+
+void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt) {
+  if (bytes > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
+  const std::size_t afgerond = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  // A little more than asked, so that the block can start on a huge page.
+  void* p = mmap(nullptr, afgerond + kHugePage, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  auto* begin = static_cast<char*>(p);
+  auto* uitgelijnd = reinterpret_cast<char*>(
+      (reinterpret_cast<std::uintptr_t>(begin) + kHugePage - 1) / kHugePage * kHugePage);
+  // Give back the unaligned head and tail at once; the rest is the block.
+  if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
+  const std::size_t staart = kHugePage - static_cast<std::size_t>(uitgelijnd - begin);
+  if (staart > 0) munmap(uitgelijnd + afgerond, staart);
+  madvise(uitgelijnd, afgerond, MADV_HUGEPAGE);
+  gemapt = afgerond;
+  return uitgelijnd;
+}
+
+void GeefGrootBlokTerug(void* p, std::size_t gemapt) {
+  if (p && gemapt > 0) munmap(p, gemapt);
+}
