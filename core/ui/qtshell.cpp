@@ -8,6 +8,17 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/vluchtigenotitie.h"
 
+namespace {
+
+/// Whether a window that stays on top of the others (the start window) is on the screen.
+bool BovenaanZichtbaar() {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+  return false;
+}
+
+}  // namespace
+
 BoxAntwoord QtShell::Box(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                          const std::string& titel) {
   return ToonBox(soort, tekst, knoppen, std::nullopt, titel);
@@ -21,6 +32,9 @@ BoxAntwoord QtShell::BoxMetStandaard(BoxSoort soort, const std::string& tekst, B
 BoxAntwoord QtShell::ToonBox(BoxSoort soort, const std::string& tekst, BoxKnoppen knoppen,
                              std::optional<BoxAntwoord> standaard, const std::string& titel) {
   QMessageBox box(eigenaar_);
+  // Beneath a window that stays on top the box would open out of sight while it holds
+  // every input, the covering window's buttons included: it then stays on top as well.
+  if (BovenaanZichtbaar()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.setWindowTitle(Q(titel.empty() ? programmaTitel : titel));
   box.setText(Q(tekst));
   switch (soort) {

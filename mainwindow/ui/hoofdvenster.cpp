@@ -298,10 +298,16 @@ void HoofdVenster::Verbind() {
   verbind("Typeberekening1", &HoofdVenster::Typeberekening1Click);
   verbind("Voorbeeldinitialiseren2", &HoofdVenster::Voorbeeldinitialiseren2Click);
   verbind("ImporterenDXF1", &HoofdVenster::ImporterenDXF1Click);
-  // The example button first offers a new problem, then the example command.
+  // The example button first offers a new problem, then the example command; a declined
+  // new problem keeps the model, so the example does not replace it either.
   connect(Actie("ToolButton15"), &QAction::triggered, this, [this] {
-    Nieuwprobleem1Click();
-    Voorbeeldinitialiseren2Click();
+    bool nieuw = false;
+    try {
+      nieuw = NieuwProbleem(true);
+    } catch (const std::exception& e) {
+      BehandelFout(e, shell(), FoutVorm::OpslagEnBox, FoutEinde::Locatie(19));
+    }
+    if (nieuw) Voorbeeldinitialiseren2Click();
   });
   for (const char* n : {"BerekeningStarten", "ToolButton5"})
     ZetOpdracht(n, [this] { BerekeningStartenClick(*this); });
@@ -597,16 +603,13 @@ void HoofdVenster::VeiligheidsOpslagTimer() {
   }
 }
 
-bool HoofdVenster::MagAfsluiten() {
+bool HoofdVenster::ModelGewijzigd() const {
   const Model& m = model();
   const Sessie& s = sessie();
-  const bool gewijzigd = !s.Weggeschreven && !s.Voorbeeld && (m.AantalKnopen > 0 || m.AantalStaven > 0);
-  if (!gewijzigd) {
-    // Nothing to lose: the files hold the model. Enter stays in the program all the same.
-    return shell().BoxMetStandaard(BoxSoort::Waarschuwing, Tekst(287), BoxKnoppen::OKAnnuleren,
-                                   BoxAntwoord::Annuleren) == BoxAntwoord::OK;
-  }
-  // A changed model is offered for saving first; Enter saves.
+  return !s.Weggeschreven && !s.Voorbeeld && (m.AantalKnopen > 0 || m.AantalStaven > 0);
+}
+
+bool HoofdVenster::BewaarGewijzigdModel() {
   const std::string vraag =
       EigenTekst(instellingen().TaalOffset,
                  "Het model is gewijzigd sinds het voor het laatst bewaard werd. Eerst bewaren?",
@@ -615,7 +618,7 @@ bool HoofdVenster::MagAfsluiten() {
   switch (shell().BoxMetStandaard(BoxSoort::Waarschuwing, vraag, BoxKnoppen::JaNeeAnnuleren, BoxAntwoord::Ja)) {
     case BoxAntwoord::Ja:
       // A save that did not write (a window still open, a dialog cancelled, a write error)
-      // keeps the program open.
+      // stops the command.
       SchrijvenGegClick();
       return sessie().Weggeschreven;
     case BoxAntwoord::Nee:
@@ -623,6 +626,16 @@ bool HoofdVenster::MagAfsluiten() {
     default:
       return false;
   }
+}
+
+bool HoofdVenster::MagAfsluiten() {
+  if (!ModelGewijzigd()) {
+    // Nothing to lose: the files hold the model. Enter stays in the program all the same.
+    return shell().BoxMetStandaard(BoxSoort::Waarschuwing, Tekst(287), BoxKnoppen::OKAnnuleren,
+                                   BoxAntwoord::Annuleren) == BoxAntwoord::OK;
+  }
+  // A changed model is offered for saving first; Enter saves.
+  return BewaarGewijzigdModel();
 }
 
 void HoofdVenster::closeEvent(QCloseEvent* e) {

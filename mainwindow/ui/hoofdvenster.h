@@ -105,11 +105,13 @@ class HoofdVenster : public QMainWindow {
   void SchrijvenGegAlsClick();
   void Verwijderenbestand1Click();
   /// A new problem; with `boodschap` the user is asked first and the windows are closed.
-  void NieuwProbleem(bool boodschap);
+  /// False when the user declined (the model stays as it was).
+  bool NieuwProbleem(bool boodschap);
   void Nieuwprobleem1Click();
   void Echoinvoergegevens1Click();
   void BekijkenFileClick();
   /// The example command: the example choice window, whose OK calls KeuzeTypeVoorbeeld.
+  /// A changed model is offered for saving first (the example replaces it).
   void Voorbeeldinitialiseren2Click();
   /// Builds the 2D example that fits the model's calculation kind, or opens the 3D examples
   /// window.
@@ -193,6 +195,11 @@ class HoofdVenster : public QMainWindow {
   /// The exit question: a changed model is offered for saving first. True: the program may
   /// end.
   bool MagAfsluiten();
+  /// Whether the model holds input not saved to its file.
+  bool ModelGewijzigd() const;
+  /// Offers a changed model for saving (Yes saves, Enter too; No goes on without; Cancel
+  /// stops). True: the command that replaces the model may go on.
+  bool BewaarGewijzigdModel();
   void Verbind();
   void PasMenuToe();
   std::set<std::string> Gebouwd() const;

@@ -340,8 +340,8 @@ void HoofdVenster::Verwijderenbestand1Click() {
   }
 }
 
-void HoofdVenster::NieuwProbleem(bool boodschap) {
-  if (boodschap && !shell().VraagJaNee(Tekst(280), BoxSoort::Waarschuwing)) return;
+bool HoofdVenster::NieuwProbleem(bool boodschap) {
+  if (boodschap && !shell().VraagJaNee(Tekst(280), BoxSoort::Waarschuwing)) return false;
   const BezigeCursor bezig(shell());
 
   if (boodschap) AlleSchermensluiten1Click();
@@ -359,6 +359,7 @@ void HoofdVenster::NieuwProbleem(bool boodschap) {
   m.KijkrichtingGewijzigd = false;
   UpdateMainform();
   PasMenuToe();
+  return true;
 }
 
 void HoofdVenster::Nieuwprobleem1Click() {
@@ -422,6 +423,7 @@ void HoofdVenster::BekijkenFileClick() {
 
 void HoofdVenster::Voorbeeldinitialiseren2Click() {
   try {
+    if (ModelGewijzigd() && !BewaarGewijzigdModel()) return;
     if (auto* open = OpenVenster<VoorbeeldKeuzeVenster>()) SluitVenster(open);
     VoorbeeldKeuzeVenster::Haken haken;
     haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };

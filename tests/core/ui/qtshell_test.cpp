@@ -58,6 +58,27 @@ TEST(QtShell, EnterDruktDeGekozenStandaardknop) {
   EXPECT_FALSE(s.VraagJaNeeStandaardNee("Knopen samenvoegen?"));
 }
 
+TEST(QtShell, BoxStaatBovenEenVensterDatBovenaanBlijft) {
+  // The start window stays on top of the others: a box opened while it shows must not
+  // open beneath it (out of sight, holding every input); with no such window the box is
+  // an ordinary one.
+  QtShell s;
+  for (const bool bovenaan : {false, true}) {
+    SCOPED_TRACE(bovenaan);
+    QWidget start(nullptr, bovenaan ? Qt::Dialog | Qt::WindowStaysOnTopHint : Qt::Dialog);
+    start.show();
+    bool boxBovenaan = !bovenaan;
+    QTimer::singleShot(0, [&boxBovenaan] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      boxBovenaan = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      box->button(QMessageBox::Ok)->click();
+    });
+    s.Informatie("Voorbeeld geladen");
+    EXPECT_EQ(boxBovenaan, bovenaan);
+  }
+}
+
 TEST(QtShell, VensterOpenZoektOpKlasseNaam) {
   QtShell s;
   QWidget w;

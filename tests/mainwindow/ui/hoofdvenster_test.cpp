@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/ui/openvensters.h"
+#include "examples/ui/voorbeeldkeuzevenster.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/localizer.h"
@@ -913,6 +914,42 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   paden = {nieuw};
   EXPECT_TRUE(w->close());
   EXPECT_TRUE(fs::exists(nieuw));
+}
+
+TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
+  // The example replaces the model: the menu command offers a changed model for saving
+  // first, and the example button stops when its new-problem question is declined.
+  const std::string pad = map.bestand("portaal.kvi");
+  SchrijfPortaal(pad);
+  auto w = Maak();
+  w->show();
+  paden = {pad};
+  w->InlezenGegClick();
+  ASSERT_EQ(model().AantalKnopen, 2);
+  sessie().Weggeschreven = false;  // changed since it was read
+  const std::string vraag = "The model has been changed since it was last saved. Save it first?";
+
+  shell.Antwoord(BoxAntwoord::Annuleren);
+  w->Actie("Voorbeeldinitialiseren2")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shell.Berichten().back().tekst, vraag);
+  EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
+  EXPECT_EQ(model().AantalKnopen, 2);
+
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->Actie("ToolButton15")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shell.Berichten().back().tekst, T(280));
+  EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
+  EXPECT_EQ(model().AantalKnopen, 2);
+
+  // No: the choice window opens on the model as it is.
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->Actie("Voorbeeldinitialiseren2")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_NE(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
 }
 
 TEST_F(MainFormTest, F8SchrijftEenModelMetEigenBestandZonderDialoog) {

@@ -156,6 +156,9 @@ TEST_P(VensterInTaal, SneltoetsenEenmaalPerVenster) {
   const bool drieD = g.rij->voorwaarde.soort == ModelSoort::DrieD;
   model() = drieD ? Frame3D() : Frame2D();
   sessie().GoedeCoordinaten = g.rij->voorwaarde.goedeCoordinaten;
+  // As read from its file: a command that replaces the model (the example) opens its window
+  // without offering the model for saving first.
+  sessie().Weggeschreven = true;
   f->MenuInstellen3D();
   f->InstellenMenuCodes(true);
   if (!f->MenuStaat()[g.rij->menuItem].aan) GTEST_SKIP() << g.rij->menuItem << " is off for this model";
