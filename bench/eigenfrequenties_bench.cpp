@@ -1,9 +1,11 @@
 // Times the lowest ten natural frequencies of the regular space frames of the static
 // benchmark (raamwerk3d_bench.cpp: columns × columns on a number of storeys, fixed bases,
-// steel members with their mass), consistent mass, against one linear static run of the
-// same frame on the band. Prints the equations, the path (0 dense, 1 Lanczos), the
-// Lanczos steps, the Sturm count, the seconds of both and their ratio, and the peak memory
-// of the eigen analysis.
+// steel members with their mass), consistent mass, with the storage of K chosen as the
+// analysis chooses it and with the band forced, against one linear static run of the same
+// frame on the band. Prints the equations, the path chosen (0 dense, 1 Lanczos on the
+// band, 2 Lanczos on the sparse factor), the Lanczos steps, the Sturm count, the seconds of
+// the three runs, the ratios of the eigen runs to the static one and of the forced band to
+// the choice, and the peak memory of either eigen analysis.
 //
 //   bench/eigenfrequenties_bench --benchmark_filter='Eigen3D/kolommen:21/lagen:20'
 
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "bench/raamwerken.h"
@@ -32,8 +35,20 @@ void BM_Eigen3D(benchmark::State& state) {
   m.StatischeBerekening3D = false;
   StilleShell shell;
   RekenOpties opties;
-  double tStatisch = 0, tEigen = 0, piek = 0;
+  double tStatisch = 0, tEigen = 0, tBand = 0, piek = 0, piekBand = 0;
   std::unique_ptr<EigenResultaten> r;
+  auto eigen = [&](std::optional<StelselOpslag> opslag, double& t, double& p) {
+    WisPiek();
+    const auto begin = std::chrono::steady_clock::now();
+    const auto stelsel = BouwStijfheidsStelsel3D(m, opties, shell);
+    EigenOpdracht opdracht;
+    opdracht.aantal = 10;
+    opdracht.opslag = opslag;
+    auto uit = BerekenEigenfrequenties(m, *stelsel, opdracht, RekenMeldingen::Voor(shell, opties));
+    t = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    p = PiekGeheugenMB();
+    return uit;
+  };
   for (auto _ : state) {
     StelselOpties band;
     band.opslag = StelselOpslag::Band;
@@ -42,24 +57,21 @@ void BM_Eigen3D(benchmark::State& state) {
     if (!BerekenConstructie3D(m, opties, shell, statisch, band)) state.SkipWithError("static run failed");
     tStatisch = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     statisch = Resultaten3D{};
-    WisPiek();
-    begin = std::chrono::steady_clock::now();
-    const auto stelsel = BouwStijfheidsStelsel3D(m, opties, shell);
-    EigenOpdracht opdracht;
-    opdracht.aantal = 10;
-    r = BerekenEigenfrequenties(m, *stelsel, opdracht, RekenMeldingen::Voor(shell, opties));
-    tEigen = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    piek = PiekGeheugenMB();
+    r = eigen(std::nullopt, tEigen, piek);
     if (!r) state.SkipWithError("eigen analysis failed");
+    if (!eigen(StelselOpslag::Band, tBand, piekBand)) state.SkipWithError("eigen analysis on the band failed");
   }
   state.counters["vrijheden"] = 6.0 * m.AantalKnopen;
-  state.counters["pad"] = r && !r->dicht ? 1 : 0;
+  state.counters["pad"] = !r || r->dicht ? 0 : r->ijl ? 2 : 1;
   state.counters["stappen"] = r ? static_cast<double>(r->iteraties) : 0;
   state.counters["sturm"] = r ? static_cast<double>(r->sturmAantal) : 0;
   state.counters["t_statisch"] = tStatisch;
   state.counters["t_eigen"] = tEigen;
+  state.counters["t_eigen_band"] = tBand;
   state.counters["eigen_per_statisch"] = tEigen / tStatisch;
+  state.counters["band_per_eigen"] = tBand / tEigen;
   state.counters["piek_MB"] = piek;
+  state.counters["piek_band_MB"] = piekBand;
 }
 
 }  // namespace

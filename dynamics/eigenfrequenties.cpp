@@ -9,7 +9,9 @@
 #include "numerics/bandmatrix.h"
 #include "numerics/eigenoplosser.h"
 #include "numerics/eigenstelsel.h"
+#include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
+#include "numerics/stelselmatrix.h"
 
 namespace {
 
@@ -110,6 +112,29 @@ class SymMassa {
   std::vector<std::vector<std::pair<std::size_t, double>>> rijen_;
 };
 
+/// The stiffness of the elements times `schaal` (the model's units to those of ω²), for K
+/// over all equations on the sparse path; the band path scales as it assembles.
+class GeschaaldeStijfheid : public StelselElementen {
+ public:
+  /// `d` degrees of freedom per node (element matrices of 2d × 2d).
+  GeschaaldeStijfheid(const StelselElementen& K, int d, double schaal)
+      : K_(K), termen_(4 * static_cast<std::size_t>(d) * static_cast<std::size_t>(d)), schaal_(schaal) {}
+  std::size_t Aantal() const override { return K_.Aantal(); }
+  bool DoetMee(std::size_t e) const override { return K_.DoetMee(e); }
+  std::array<int, 2> Knopen(std::size_t e) const override { return K_.Knopen(e); }
+  void Matrices(std::size_t e, double* K, double* KE) const override {
+    K_.Matrices(e, K, KE);
+    for (std::size_t i = 0; i < termen_; ++i) K[i] *= schaal_;
+    if (KE)
+      for (std::size_t i = 0; i < termen_; ++i) KE[i] *= schaal_;
+  }
+
+ private:
+  const StelselElementen& K_;
+  std::size_t termen_;
+  double schaal_;
+};
+
 /// M over the free equations: the bars, then the node masses.
 void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const VrijeVergelijkingen& v,
                bool geconcentreerd, const DynamicaEenheden& eh) {
@@ -207,19 +232,44 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
 
     // 2. Memory: the factor of K and K − σ·M (bands), the mass (sparse, at most a band),
     //    and the work of the solver (dense: about 3·n² values; Lanczos: about
-    //    3·(2k + 20)·n).
+    //    3·(2k + 20)·n). Lanczos works on the sparse factor of K over all equations when
+    //    that is the cheaper one of the two that fit in what the rest leaves (as in a
+    //    static run); the Sturm band and the mass stay.
     const std::size_t k0 = std::min<std::size_t>(static_cast<std::size_t>(std::max(opdracht.aantal, 0)), n);
     const bool dicht = n <= opdracht.dichtTot || 2 * k0 + 20 >= n;
     const std::uint64_t band = std::uint64_t{8} * n * W;  // U, K − σ·M, and the mass at most
     const std::uint64_t werk = dicht ? std::uint64_t{24} * n * n : std::uint64_t{24} * (2 * k0 + 40) * n;
-    if (const auto vrij = VrijGeheugen(); vrij && !PastInGeheugen(3 * band + werk, *vrij))
-      throw EigenFout(meld.T(563));
-
-    // 3. Stiffness and mass of the free equations.
+    const auto vrij = VrijGeheugen();
     const double kSchaal = eh.Stijfheid();
-    BandMatrix U(n, W);
+    const GeschaaldeStijfheid kElementen(s.Elementen(), d, kSchaal);
+    std::unique_ptr<LineairStelsel> ls;  // K over all equations, when sparse
+    if (!dicht && opdracht.opslag != StelselOpslag::Band) {
+      ls = std::make_unique<LineairStelsel>(d, s.positie, kElementen, meld.afbreken);
+      const std::uint64_t werkAlle = std::uint64_t{24} * (2 * k0 + 40) * ls->AantalVergelijkingen();
+      StelselOpties o;
+      o.opslag = opdracht.opslag;
+      if (vrij) o.vrijGeheugen = *vrij > 2 * band + werkAlle ? *vrij - 2 * band - werkAlle : 0;
+      const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
+      if (keuze.soort == StelselUitkomst::Soort::TeGroot && opdracht.opslag) throw EigenFout(meld.T(563));
+      if (!keuze.Klaar() || ls->Opslag() != StelselOpslag::Ijl) ls.reset();
+    }
+    const bool ijl = ls != nullptr;
+    if (!ijl && vrij && !PastInGeheugen(3 * band + werk, *vrij)) throw EigenFout(meld.T(563));
+
+    // 3. Stiffness and mass: K on the band of the free equations, or sparse over all
+    //    equations with the supports held (a settlement only moves load terms, and there
+    //    are none; the springs in the units of ω²); M of the free equations.
+    BandMatrix U;
+    if (ijl) {
+      if (!ls->Assembleer().Klaar()) return nullptr;
+      std::vector<Randvoorwaarde> rv = s.randvoorwaarden;
+      for (Randvoorwaarde& r : rv) r.veer *= kSchaal;
+      ls->Ondersteun(std::move(rv), {});
+    } else {
+      U = BandMatrix(n, W);
+      BouwStijfheid(U, s, v, kSchaal);
+    }
     SymMassa M(n);
-    BouwStijfheid(U, s, v, kSchaal);
     BouwMassa(M, m, s, v, opdracht.geconcentreerd, eh);
     if (meld.Afgebroken()) return nullptr;
 
@@ -246,11 +296,32 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
 
     // 4. K = UᵀU: a mechanism or a free node without stiffness fails here.
     meld.Regel(meld.T(4346));
-    try {
-      if (!U.Factoriseer(1e-12, 0, meld.afbreken)) return nullptr;
-    } catch (const InstabielStelsel&) {
-      meld.Piep(Geluid::Fout);
-      throw EigenFout(meld.T(4343));
+    std::unique_ptr<StelselMatrix> factor;  // the sparse factor of K, over all equations
+    if (ijl) {
+      const StelselUitkomst f = ls->Factoriseer();
+      if (f.soort == StelselUitkomst::Soort::Afgebroken) return nullptr;
+      if (!f.Klaar()) {
+        meld.Piep(Geluid::Fout);
+        throw EigenFout(meld.T(4343));
+      }
+      factor = ls->NeemMatrix();
+      ls.reset();
+    } else {
+      try {
+        if (!U.Factoriseer(1e-12, 0, meld.afbreken)) return nullptr;
+      } catch (const InstabielStelsel&) {
+        meld.Piep(Geluid::Fout);
+        throw EigenFout(meld.T(4343));
+      }
+    }
+    const StelselMatrix& K = ijl ? *factor : static_cast<const StelselMatrix&>(U);
+    // On the sparse factor the solver works over all equations: the equation of every
+    // free index; a held equation has no mass.
+    std::vector<std::size_t> alle;
+    if (ijl) {
+      alle.reserve(n);
+      for (std::size_t q = 0; q < v.vrij.size(); ++q)
+        if (v.vrij[q] >= 0) alle.push_back(q);
     }
 
     // 5. The largest μ of M·x = μ·K·x (μ = 1/ω²), checked by the Sturm count of K − σ·M
@@ -260,17 +331,24 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     em.stap = [&meld](const char* t) { meld.Regel(t); };
     em.iteratie = [&meld](long i) { meld.Regel(meld.T(4347) + std::to_string(i)); };
     em.afbreken = meld.afbreken;
-    const MassaProduct product = [&M](const double* x, double* y) { M.Product(x, y); };
+    std::vector<double> xv(ijl ? n : 0), yv(ijl ? n : 0);
+    const MassaProduct product = !ijl ? MassaProduct([&M](const double* x, double* y) { M.Product(x, y); })
+                                      : MassaProduct([&](const double* x, double* y) {
+                                          for (std::size_t i = 0; i < n; ++i) xv[i] = x[alle[i]];
+                                          M.Product(xv.data(), yv.data());
+                                          std::fill(y, y + K.n(), 0.0);
+                                          for (std::size_t i = 0; i < n; ++i) y[alle[i]] = yv[i];
+                                        });
     const std::size_t gevraagd = std::min(k0, metMassa);
     std::size_t zoek = gevraagd;
     EigenParen paren;
     for (int poging = 0;; ++poging) {
       if (zoek == 0) break;
       if (dicht || 2 * zoek + 20 >= n) {
-        paren = DichteEigenParen(U, product, n, em);
+        paren = DichteEigenParen(K, product, n, em);
       } else {
         const std::size_t ncv = std::min(n, std::max(2 * zoek + 1, zoek + 20));
-        paren = LanczosEigenParen(U, product, zoek, ncv, em);
+        paren = LanczosEigenParen(K, product, zoek, ncv, em);
       }
       const double muMax = paren.mu.empty() ? 0.0 : paren.mu.front();
       for (double& mu : paren.mu)
@@ -303,6 +381,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
     }
     uit.dicht = dicht;
+    uit.ijl = ijl;
     uit.iteraties = paren.iteraties;
 
     // 6. Sort from the lowest frequency up (the largest μ first); a mode without mass last.
@@ -332,8 +411,9 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       for (int k = 1; k <= s.aantalKnopen; ++k) {
         double w[6] = {};
         for (int c = 0; c < d; ++c) {
-          const long f = v.vrij[s.Vergelijking(k, c)];
-          if (f >= 0) w[c] = paren.x[p][static_cast<std::size_t>(f)];
+          const std::size_t q = s.Vergelijking(k, c);
+          const long f = v.vrij[q];
+          if (f >= 0) w[c] = paren.x[p][ijl ? q : static_cast<std::size_t>(f)];
         }
         if (!s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0) {
           const double a = s.knoopAsHoek[static_cast<std::size_t>(k)], ca = std::cos(a), sa = std::sin(a);

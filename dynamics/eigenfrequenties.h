@@ -4,8 +4,15 @@
 // offsets, bedding, spring supports), the mass of the bars (consistent or lumped) and the
 // concentrated node masses, the generalized eigenproblem M·x = λ·K·x (λ = 1/ω²) on the
 // free equations, solved for the lowest modes (dense for small systems, Lanczos on the
-// band Cholesky factor of K for large ones) and checked by a Sturm count, then sorted from
-// the lowest frequency up and scaled so that the largest component of every mode is +1.
+// Cholesky factor of K for large ones) and checked by a Sturm count, then sorted from the
+// lowest frequency up and scaled so that the largest component of every mode is +1.
+//
+// Lanczos works on the band factor of K over the free equations, or, where the cost model
+// of the static run (numerics/lineairstelsel.h) finds the sparse factor the cheaper one,
+// on the sparse Cholesky factor of K over all equations with the supports held as in the
+// static run (a held equation has no mass, so its μ is 0). The Sturm count of K − σ·M is
+// made on the band either way: it needs the negative pivots of an LDLᵀ elimination, which
+// a Cholesky factorisation does not give.
 //
 // Units. The model's force F and length L; masses in kg (SI: densities in kg/m³, node
 // masses in kg, mass moments of inertia in kg·L²) or as weights (imperial: densities in
@@ -15,12 +22,14 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/foutbox.h"
 #include "core/rekenmeldingen.h"
+#include "numerics/lineairstelsel.h"
 
 class Model;
 struct StijfheidsStelsel;
@@ -75,6 +84,7 @@ struct EigenResultaten {
   std::vector<std::vector<std::array<double, 7>>> EigenVormen;
   long iteraties = 0;      ///< Lanczos steps (0 when solved dense)
   bool dicht = true;       ///< solved by the dense solver
+  bool ijl = false;        ///< Lanczos on the sparse factor of K (not on the band)
   std::size_t sturmAantal = 0;  ///< eigenvalues below the check shift (the Sturm count)
   /// The circular frequency of mode `mode` (1-based) [rad/s]; 0 when λ = 0.
   double Omega(int mode) const;
@@ -92,6 +102,10 @@ struct EigenOpdracht {
   bool geconcentreerd = false;   ///< lumped mass (`GeconcentreerdeMassamatrix`)
   /// Above this count of free equations the Lanczos path is taken (tests lower it).
   std::size_t dichtTot = 800;
+  /// The storage of K on the Lanczos path; empty: chosen as for the static run (by the
+  /// memory left for the mass, the Sturm band and the solver's work, then by the cost
+  /// model). A storage forced that does not fit gives text 563.
+  std::optional<StelselOpslag> opslag;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with

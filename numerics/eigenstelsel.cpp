@@ -35,6 +35,17 @@ std::vector<long> ElementIndices(const StijfheidsStelsel& s, const VrijeVergelij
   return q;
 }
 
+std::size_t BandBreedteAlle(const StijfheidsStelsel& s) {
+  const EigenElementen& el = s.Elementen();
+  std::size_t b = 0;
+  for (std::size_t e = 0; e < el.Aantal(); ++e) {
+    if (!el.DoetMee(e)) continue;
+    const auto k = el.Knopen(e);
+    b = std::max<std::size_t>(b, static_cast<std::size_t>(std::abs(s.positie[k[0]] - s.positie[k[1]])));
+  }
+  return static_cast<std::size_t>(s.vrijheden) * (b + 1);
+}
+
 void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v, double schaal) {
   const EigenElementen& el = s.Elementen();
   const int d2 = 2 * s.vrijheden;

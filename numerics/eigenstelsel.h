@@ -74,6 +74,11 @@ struct VrijeVergelijkingen {
 /// Numbers the free equations of `s`.
 VrijeVergelijkingen NummerVrij(const StijfheidsStelsel& s);
 
+/// The row width of the band of all equations of `s`, the prescribed ones included (the
+/// node positions of its renumbering): the band a LineairStelsel of `s` compares with its
+/// sparse factor.
+std::size_t BandBreedteAlle(const StijfheidsStelsel& s);
+
 /// The free indices of the 2d equations of element e (−1 for a prescribed one).
 std::vector<long> ElementIndices(const StijfheidsStelsel& s, const VrijeVergelijkingen& v, std::size_t e);
 

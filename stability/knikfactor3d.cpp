@@ -55,19 +55,6 @@ class VerschovenElementen : public StelselElementen {
   double sigma_;
 };
 
-/// The row width of the band of all equations of `s` (the node positions of its
-/// renumbering).
-std::size_t BandBreedteAlle(const StijfheidsStelsel& s) {
-  const EigenElementen& el = s.Elementen();
-  std::size_t b = 0;
-  for (std::size_t e = 0; e < el.Aantal(); ++e) {
-    if (!el.DoetMee(e)) continue;
-    const auto k = el.Knopen(e);
-    b = std::max<std::size_t>(b, static_cast<std::size_t>(std::abs(s.positie[k[0]] - s.positie[k[1]])));
-  }
-  return static_cast<std::size_t>(s.vrijheden) * (b + 1);
-}
-
 }  // namespace
 
 struct KnikAnalyse3D::Staat {

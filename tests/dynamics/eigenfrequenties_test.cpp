@@ -1,11 +1,14 @@
 // Natural frequencies of plane and space frames against closed forms: Euler-Bernoulli
 // beams (simply supported, cantilever), axial modes of a bar, a mass on a massless
 // column, a portal with masses on a rigid beam, a rigid bar on two springs, and the
-// bookkeeping of the analysis (mode-count limit, fixed components, scaling, units).
+// bookkeeping of the analysis (mode-count limit, fixed components, scaling, units); Lanczos
+// on the band and on the sparse factor of K alike.
 #include "dynamics/eigenfrequenties.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -32,7 +35,8 @@ const double E = 2e8, A = 0.01, I = 1e-4, rho = 7850;
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
 std::unique_ptr<EigenResultaten> Analyse(const Model& m, int aantal, bool lumped = false,
-                                         std::size_t dichtTot = 800) {
+                                         std::size_t dichtTot = 800,
+                                         std::optional<StelselOpslag> opslag = {}) {
   OpnameShell shell;
   RekenOpties o;
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, o);
@@ -43,6 +47,7 @@ std::unique_ptr<EigenResultaten> Analyse(const Model& m, int aantal, bool lumped
   op.aantal = aantal;
   op.geconcentreerd = lumped;
   op.dichtTot = dichtTot;
+  op.opslag = opslag;
   return BerekenEigenfrequenties(m, *s, op, meld);
 }
 
@@ -402,6 +407,161 @@ TEST(Eigenfrequenties3D, ScharnierendeEindenTussenInklemmingenZijnOpgelegd) {
       EXPECT_LT(r->Omega(1), Buiging(pi, L));
     }
   }
+}
+
+/// A space frame of 3 × 3 columns on three storeys with every coordinate, section and
+/// density a little off (no two frequencies alike); eight bases clamped, one held in its
+/// rotations only and carried by springs, and a node mass with rotary inertia.
+Model ScheefRaamwerk3D() {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> u(0.8, 1.2);
+  const double G = 8e7, It = 2e-6;
+  ModelBouwer3D b;
+  auto id = [](int i, int j, int l) { return 1 + i + 3 * j + 9 * l; };
+  for (int l = 0; l <= 3; ++l)
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) b.Knoop(5.0 * i * u(rng), 4.0 * j * u(rng), 3.2 * l * u(rng));
+  auto staaf = [&](int p, int q) {
+    const int s = b.Staaf(p, q, E * u(rng), G, A * u(rng), It * u(rng), I * u(rng), 0.6 * I * u(rng), u(rng) - 1);
+    b.m.StEig.SE[s - 1][7] = rho * u(rng);
+  };
+  for (int l = 1; l <= 3; ++l)
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        staaf(id(i, j, l - 1), id(i, j, l));
+        if (i < 2) staaf(id(i, j, l), id(i + 1, j, l));
+        if (j < 2) staaf(id(i, j, l), id(i, j + 1, l));
+      }
+  for (int n = 1; n <= 8; ++n) b.Inklemming(n);
+  b.Oplegging(9, {VRIJ, VRIJ, VRIJ, 0, 0, 0});
+  b.Veer(9, {3e4, 5e4, 2e5, 0, 0, 0});
+  b.m.KnoopMassas.assign(static_cast<std::size_t>(b.m.AantalKnopen), {0, 0, 0, 0});
+  b.m.KnoopMassas[static_cast<std::size_t>(id(2, 1, 3) - 1)] = {3000, 500, 800, 1200};
+  return b.m;
+}
+
+TEST(Eigenfrequenties3D, LanczosOpBandEnIjleFactorGelijk) {
+  // The same problem on the band factor of the free equations and on the sparse factor of
+  // all equations (supports held, the springs scaled like the elements): the same
+  // frequencies and the same normalised modes. Lumped mass leaves the rotations without
+  // mass, so beside the held equations many free ones have μ = 0 too.
+  const Model m = ScheefRaamwerk3D();
+  for (bool lumped : {false, true}) {
+    SCOPED_TRACE(lumped ? "lumped" : "consistent");
+    const int aantal = 8;
+    const auto band = Analyse(m, aantal, lumped, 0, StelselOpslag::Band);
+    const auto ijl = Analyse(m, aantal, lumped, 0, StelselOpslag::Ijl);
+    ASSERT_TRUE(band && ijl);
+    EXPECT_FALSE(band->dicht);
+    EXPECT_FALSE(band->ijl);
+    EXPECT_FALSE(ijl->dicht);
+    EXPECT_TRUE(ijl->ijl);
+    EXPECT_EQ(ijl->sturmAantal, static_cast<std::size_t>(aantal));
+    EXPECT_EQ(band->sturmAantal, static_cast<std::size_t>(aantal));
+    for (int j = 0; j < aantal; ++j) {
+      SCOPED_TRACE(j + 1);
+      ASSERT_GT(band->EigenWaarden[j], 0.0);
+      ExpectRel(ijl->EigenWaarden[j], band->EigenWaarden[j], 1e-9);
+      if (j > 0) {
+        EXPECT_LT(band->EigenWaarden[j], band->EigenWaarden[j - 1] * (1 - 1e-3));  // well apart
+      }
+      ASSERT_EQ(ijl->Vormen[j].size(), band->Vormen[j].size());
+      for (std::size_t i = 0; i < band->Vormen[j].size(); ++i) EXPECT_NEAR(ijl->Vormen[j][i], band->Vormen[j][i], 1e-6);
+    }
+  }
+}
+
+TEST(Eigenfrequenties3D, IjleFactorGeeftGeslotenVormen) {
+  // Closed forms run with Lanczos on the sparse factor (plane frames too). Cubic elements
+  // with consistent mass give upper bounds whose relative error is (βh)⁴/1440 to leading
+  // order (h the element length); a tenth more is allowed for the terms after it:
+  //  - a vertical cantilever (Iy = Iz, 10 members, consistent mass): every bending
+  //    frequency twice, βL = 1.8751 and 4.6941;
+  //  - a tip mass on a massless column of 8 members (lumped): √(3EI/(M·L³)) about either
+  //    axis, exact (the cubic element is exact for a tip load);
+  //  - a simply supported plane beam of 16 bars (consistent): βL = π, 2π.
+  const double L = 5, G = 8e7, It = 2e-4, Mtop = 1500;
+  struct Geval {
+    const char* naam;
+    std::function<Model()> bouw;
+    bool lumped;
+    std::vector<double> omega;  // rad/s
+    std::vector<double> tol;
+  };
+  auto kolom = [&](int delen, double dichtheid, double Iy) {
+    ModelBouwer3D b;
+    std::vector<int> k;
+    for (int i = 0; i <= delen; ++i) k.push_back(b.Knoop(0, 0, L * i / delen));
+    for (int i = 0; i < delen; ++i) {
+      const int s = b.Staaf(k[i], k[i + 1], E, G, A, It, Iy, I);
+      b.m.StEig.SE[s - 1][7] = dichtheid;
+    }
+    b.Inklemming(k[0]);
+    return b;
+  };
+  const double b1 = 1.875104069, b3 = 4.694091133;
+  const double w1 = Buiging(b1, L), w3 = Buiging(b3, L);
+  auto discretisatie = [](double bl, int delen) { return 1.1 * std::pow(bl / delen, 4) / 1440; };
+  const double wm = std::sqrt(3 * 1000 * E * I / (Mtop * L * L * L));
+  const Geval gevallen[] = {
+      {"uitkraging", [&] { return kolom(10, rho, I).m; }, false, {w1, w1, w3, w3},
+       {discretisatie(b1, 10), discretisatie(b1, 10), discretisatie(b3, 10), discretisatie(b3, 10)}},
+      {"massa op kolom",
+       [&] {
+         ModelBouwer3D b = kolom(8, 0, 2 * I);
+         b.m.KnoopMassas.assign(9, {0, 0, 0, 0});
+         b.m.KnoopMassas[8] = {Mtop, 0, 0, 0};
+         return b.m;
+       },
+       true, {wm, std::sqrt(2.0) * wm}, {1e-9, 1e-9}},
+      {"ligger 2D",
+       [&] {
+         ModelBouwer2D b;
+         const auto k = Ligger(b, 6, 16);
+         b.Scharnier(k.front());
+         b.Oplegging(k.back(), VrijeWaarde, 0, VrijeWaarde);
+         return b.m;
+       },
+       false, {Buiging(pi, 6), Buiging(2 * pi, 6)}, {discretisatie(pi, 16), discretisatie(2 * pi, 16)}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const auto r = Analyse(g.bouw(), static_cast<int>(g.omega.size()), g.lumped, 0, StelselOpslag::Ijl);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->ijl);
+    EXPECT_FALSE(r->dicht);
+    for (std::size_t j = 0; j < g.omega.size(); ++j) {
+      ExpectRel(r->Omega(static_cast<int>(j) + 1), g.omega[j], g.tol[j]);
+      EXPECT_GT(r->Omega(static_cast<int>(j) + 1), g.omega[j] * (1 - 1e-9));
+    }
+  }
+}
+
+TEST(Eigenfrequenties3D, MechanismeOpDeIjleFactorGeeftTekst4343) {
+  // A column whose base is held in its translations only turns about it.
+  ModelBouwer3D b;
+  std::vector<int> k;
+  for (int i = 0; i <= 10; ++i) k.push_back(b.Knoop(0, 0, 0.5 * i));
+  for (int i = 0; i < 10; ++i) {
+    const int s = b.Staaf(k[i], k[i + 1], E, 8e7, A, 2e-4, I, I);
+    b.m.StEig.SE[s - 1][7] = rho;
+  }
+  b.Oplegging(k[0], {0, 0, 0, VRIJ, VRIJ, VRIJ});
+  OpnameShell shell;
+  RekenOpties o;
+  auto s = BouwStijfheidsStelsel3D(b.m, o, shell);
+  ASSERT_TRUE(s);
+  EigenOpdracht op;
+  op.aantal = 4;
+  op.dichtTot = 0;
+  op.opslag = StelselOpslag::Ijl;
+  try {
+    BerekenEigenfrequenties(b.m, *s, op, RekenMeldingen::Voor(shell, o));
+    ADD_FAILURE() << "no refusal";
+  } catch (const EigenFout& e) {
+    EXPECT_EQ(std::string(e.what()), T(4343));
+  }
+  EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Fout});
 }
 
 }  // namespace
