@@ -105,7 +105,8 @@ AardbevingResultaten BerekenModaleRespons(const TAardbeving& a, const ModaleInvo
   for (std::size_t d = 0; d < 3; ++d) r.Percentage[d] = r.TotaleMassa[d] > 0 ? 100 * som[d] / r.TotaleMassa[d] : 0.0;
 
   // 4. CQC correlation of the modes with mass.
-  r.RhoMod.assign(static_cast<std::size_t>(nM), std::vector<double>(static_cast<std::size_t>(nM), 0.0));
+  const std::vector<double> nulRij(static_cast<std::size_t>(nM), 0.0);
+  r.RhoMod.assign(nulRij.size(), nulRij);
   for (int i = 0; i < nM; ++i)
     for (int j = 0; j < nM; ++j)
       if (actief[static_cast<std::size_t>(i)] && actief[static_cast<std::size_t>(j)])
