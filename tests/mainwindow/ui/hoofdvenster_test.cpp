@@ -133,6 +133,16 @@ class MainFormTest : public ::testing::Test {
     w->ZetBestandKiezer(std::make_unique<ScriptKiezer>(paden));
     return w;
   }
+  /// The main window on the screen with the two-node frame read from "portaal.kvi".
+  std::unique_ptr<HoofdVenster> OpenPortaal() {
+    const std::string pad = map.bestand("portaal.kvi");
+    SchrijfPortaal(pad);
+    auto w = Maak();
+    w->show();
+    paden = {pad};
+    w->InlezenGegClick();
+    return w;
+  }
 
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
@@ -829,12 +839,7 @@ TEST_F(MainFormTest, NaInvloedslijnenBlijftDeInvoerBewerkbaar) {
 
 TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
   // Ctrl+X is also the main window's Close item: in a table or a text field it cuts.
-  const std::string pad = map.bestand("portaal.kvi");
-  SchrijfPortaal(pad);
-  auto w = Maak();
-  w->show();
-  paden = {pad};
-  w->InlezenGegClick();
+  auto w = OpenPortaal();
   QApplication::setActiveWindow(w.get());
   w->Actie("Coordinaten")->trigger();
   QCoreApplication::processEvents();
@@ -875,13 +880,8 @@ TEST_F(MainFormTest, KnippenInEenTabelOfTekstveldVerliestNiets) {
 }
 
 TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
-  const std::string pad = map.bestand("portaal.kvi");
   const std::string nieuw = map.bestand("nieuw.kvi");
-  SchrijfPortaal(pad);
-  auto w = Maak();
-  w->show();
-  paden = {pad};
-  w->InlezenGegClick();
+  auto w = OpenPortaal();
 
   // Saved: the plain question, whose Enter stays in the program.
   shell.Antwoord(BoxAntwoord::Annuleren);
@@ -919,12 +919,7 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
 TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
   // The example replaces the model: the menu command offers a changed model for saving
   // first, and the example button stops when its new-problem question is declined.
-  const std::string pad = map.bestand("portaal.kvi");
-  SchrijfPortaal(pad);
-  auto w = Maak();
-  w->show();
-  paden = {pad};
-  w->InlezenGegClick();
+  auto w = OpenPortaal();
   ASSERT_EQ(model().AantalKnopen, 2);
   sessie().Weggeschreven = false;  // changed since it was read
   const std::string vraag = "The model has been changed since it was last saved. Save it first?";
