@@ -13,11 +13,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,6 +65,74 @@ void MeldFout(const std::exception& e, Shell& shell, int locatie) {
   }
 }
 
+// The column's layout: a change in it (a control added, shown, hidden or given another
+// text) reaches the window's layout at once, as it did when the column was a part of it.
+class KolomLayout final : public QVBoxLayout {
+ public:
+  KolomLayout(QWidget* inhoud, QWidget* kolom) : QVBoxLayout(inhoud), kolom_(kolom) {
+    setContentsMargins(0, 0, 0, 0);
+  }
+  void invalidate() override {
+    QVBoxLayout::invalidate();
+    if (kolom_) kolom_->updateGeometry();
+  }
+  void Los() { kolom_ = nullptr; }
+
+ private:
+  QWidget* kolom_;
+};
+
+// The column of controls beside the grid. It asks for the room its controls take, in full
+// height (no scroll bar where the window has room for them all), but makes do with less: a
+// window lower than the column keeps its buttons in view and the column scrolls up and
+// down. It never scrolls sideways: it is always as wide as its controls, and the scroll bar
+// is added to that width while it shows.
+class ZijKolom final : public QScrollArea {
+ public:
+  explicit ZijKolom(QWidget* ouder) : QScrollArea(ouder) {
+    setObjectName("ZijKolom");
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control, as without a column
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int laagste, int hoogste) {
+      const bool balk = hoogste > laagste;
+      if (balk == metBalk_) return;
+      metBalk_ = balk;
+      updateGeometry();
+    });
+    auto* inhoud = new QWidget(this);
+    layout_ = new KolomLayout(inhoud, this);
+    setWidget(inhoud);
+  }
+  ~ZijKolom() override { layout_->Los(); }
+
+  /// The layout of the column's controls; a control added to it becomes a child of the
+  /// column's inner widget and keeps its place in the window's tab order.
+  QVBoxLayout* Layout() const { return layout_; }
+
+  QSize sizeHint() const override {
+    // A wrapped note is as high as it needs at the column's width.
+    QSize maat = widget()->sizeHint();
+    if (widget()->hasHeightForWidth()) maat.setHeight(std::max(maat.height(), widget()->heightForWidth(maat.width())));
+    return MetBalk(maat);
+  }
+  QSize minimumSizeHint() const override {
+    QSize m = MetBalk(widget()->minimumSizeHint());
+    m.setHeight(std::min(m.height(), QScrollArea::minimumSizeHint().height()));
+    return m;
+  }
+
+ private:
+  QSize MetBalk(QSize maat) const {
+    if (metBalk_) maat.rwidth() += verticalScrollBar()->sizeHint().width();
+    return maat;
+  }
+  KolomLayout* layout_ = nullptr;
+  bool metBalk_ = false;
+};
+
 }  // namespace
 
 TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, int helpOnderwerp,
@@ -77,8 +148,10 @@ TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, 
   buiten->addLayout(hoofd_, 1);
   StringGrid1 = new StringGrid(this);
   hoofd_->addWidget(StringGrid1, 1);
-  paneel_ = new QVBoxLayout();
-  hoofd_->addLayout(paneel_);
+  auto* kolom = new ZijKolom(this);
+  kolom_ = kolom;
+  paneel_ = kolom->Layout();
+  hoofd_->addWidget(kolom);
   knoppen_ = new QHBoxLayout();
   knoppen_->addStretch(1);
   buiten->addLayout(knoppen_);
@@ -456,7 +529,17 @@ QMdiSubWindow* TabelVenster::Toon(QMdiArea* werkblad) {
     sub = werkblad->addSubWindow(this);
     doel = sub;
   }
-  doel->resize(doel->sizeHint().expandedTo(doel->size()));
+  // At least the size hint (of everything built, the controls a derived window added last
+  // included), but no larger than the workspace (the screen's available area for a window
+  // of its own): a taller window would hide its buttons, where its side column scrolls
+  // instead.
+  ensurePolished();
+  if (QLayout* l = layout()) l->activate();
+  QSize maat = doel->sizeHint().expandedTo(doel->size());
+  if (const QScreen* scherm = werkblad ? werkblad->screen() : screen())
+    maat = maat.boundedTo(scherm->availableGeometry().size() - KaderRand(doel));
+  if (werkblad && werkblad->isVisible()) maat = maat.boundedTo(werkblad->viewport()->size());
+  doel->resize(maat.expandedTo(doel->minimumSizeHint()));
   HerstelVensterPositie(doel, vormNaam_);
   // A stored position keeps the window on the screen (or in the workspace).
   if (sub) {
@@ -470,6 +553,14 @@ QMdiSubWindow* TabelVenster::Toon(QMdiArea* werkblad) {
     ToonOpScherm(this);
   }
   VolgWijzigingen();
+  // In the column the mouse wheel scrolls the column: it never turns a chooser or number
+  // field that passes under the pointer (which would insert or remove a row, or pick a
+  // node, unasked).
+  for (QWidget* w : kolom_->widget()->findChildren<QWidget*>())
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+      w->setFocusPolicy(Qt::StrongFocus);
+      w->installEventFilter(this);
+    }
   StringGrid1->setFocus();
   return sub;
 }
@@ -772,6 +863,12 @@ void TabelVenster::KopieerRij(int bron, int doel) {
 bool TabelVenster::eventFilter(QObject* o, QEvent* e) {
   if (o == Label6 && e->type() == QEvent::MouseButtonRelease) {
     if (ToonHelp) ToonHelp(4022);
+    return true;
+  }
+  if (e->type() == QEvent::Wheel && (qobject_cast<QComboBox*>(o) || qobject_cast<QAbstractSpinBox*>(o)) &&
+      kolom_->isAncestorOf(static_cast<QWidget*>(o))) {
+    // A chooser of the column: the wheel goes on to the column.
+    e->ignore();
     return true;
   }
   return QWidget::eventFilter(o, e);

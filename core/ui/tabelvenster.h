@@ -48,6 +48,7 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
@@ -63,7 +64,8 @@ class TabelVenster : public QWidget {
   ~TabelVenster() override;
 
   /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
-  /// position, at least at its size hint, and turns its menu item off. Returns the document
+  /// position, at least at its size hint but no larger than the workspace (the screen's
+  /// available area) where that is lower, and turns its menu item off. Returns the document
   /// window, or null.
   QMdiSubWindow* Toon(QMdiArea* werkblad);
 
@@ -156,7 +158,9 @@ class TabelVenster : public QWidget {
 
   Shell& shell() { return shell_; }
   std::string Tekst(int positie) const;
-  /// The column of controls beside the grid, for the derived window's own controls.
+  /// The column of controls beside the grid, for the derived window's own controls. It
+  /// scrolls up and down when the window is lower than the column; OK, Cancel and Help stay
+  /// in view below it.
   QVBoxLayout* Paneel() { return paneel_; }
 
   // ---- optional parts ----------------------------------------------------------------------
@@ -286,6 +290,7 @@ class TabelVenster : public QWidget {
   bool invoegVerwijder_ = false;
   bool gewijzigd_ = false;
   QHBoxLayout* hoofd_ = nullptr;
-  QVBoxLayout* paneel_ = nullptr;
+  QScrollArea* kolom_ = nullptr;           // the side column, scrolling when the window is low
+  QVBoxLayout* paneel_ = nullptr;          // its controls
   QHBoxLayout* knoppen_ = nullptr;
 };

@@ -1,12 +1,18 @@
 // The table framework on a table of its own: one column of numbers kept in a list, so that
-// what the framework does (and not what a model table does) is what is checked.
+// what the framework does (and not what a model table does) is what is checked. A table
+// with a long column of side controls shows how the window fits a low screen.
 
 #include "core/ui/tabelvenster.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,12 +32,25 @@ std::vector<double> waarden;  // the "model" of the test table
 
 class Getallen : public TabelVenster {
  public:
-  explicit Getallen(Shell& s) : TabelVenster(s, "TestTabel", ModelDeel::Opleggingen, 1) {
+  /// `extra`: that many more buttons ("Extra1", ...) in the side column.
+  explicit Getallen(Shell& s, int extra = 0) : TabelVenster(s, "TestTabel", ModelDeel::Opleggingen, 1) {
     StringGrid1->SetFixedRows(2);
     StringGrid1->SetColCount(2);
     StringGrid1->ZetTekens(1, TekensGetalMetSpatie);
     Knop = MaakGelijkKnop("Button22", 1);
+    for (int i = 1; i <= extra; ++i) {
+      auto* b = new QPushButton("Extra button " + QString::number(i), this);
+      b->setObjectName("Extra" + QString::number(i));
+      Paneel()->addWidget(b);
+    }
     Afronden();
+  }
+  /// A control added after Afronden, as a window derived from a table window adds its own.
+  QPushButton* VoegKnopToe(const char* naam) {
+    auto* b = new QPushButton(naam, this);
+    b->setObjectName(naam);
+    Paneel()->addWidget(b);
+    return b;
   }
   QPushButton* Knop;
 
@@ -205,6 +224,97 @@ TEST_F(TabelKader, EnterIsOKEscapeIsAnnulerenBehalveTijdensBewerken) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
   EXPECT_EQ(waarden[0], 4.0);
+}
+
+// ---- A low screen ----------------------------------------------------------------------
+
+QScrollArea* Kolom(QWidget* w) { return w->findChild<QScrollArea*>("ZijKolom"); }
+
+// The rectangle of `c` in the coordinates of `w`.
+QRect In(QWidget* w, QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); }
+
+TEST_F(TabelKader, LangeZijKolomSchuiftDeKnoppenBlijven) {
+  waarden = {1, 2};
+  Getallen w(shell, 24);
+  QScrollArea* kolom = Kolom(&w);
+  ASSERT_NE(kolom, nullptr);
+  // The column's controls are found by name and lie in the column; OK, Cancel and Help
+  // lie outside it.
+  QPushButton* laatste = w.findChild<QPushButton*>("Extra24");
+  ASSERT_NE(laatste, nullptr);
+  EXPECT_TRUE(kolom->isAncestorOf(laatste));
+  EXPECT_TRUE(kolom->isAncestorOf(w.Knop));
+  for (QPushButton* b : {w.BitBtn1, w.BitBtn2, w.BitBtn3}) EXPECT_FALSE(kolom->isAncestorOf(b));
+  // The column does not make the window tall: its minimum is the grid's and the buttons'.
+  const int kolomHoogte = kolom->widget()->sizeHint().height();
+  EXPECT_LT(w.minimumSizeHint().height(), kolomHoogte);
+  EXPECT_LE(w.minimumSizeHint().height(), 740);
+
+  // At its minimum size: the buttons in the window, the column scrolling up and down and
+  // as wide as its controls (nothing cut off sideways).
+  w.show();
+  w.resize(w.minimumSizeHint());
+  QApplication::processEvents();
+  for (QPushButton* b : {w.BitBtn1, w.BitBtn2, w.BitBtn3}) {
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(w.rect().contains(In(&w, b))) << b->objectName().toStdString();
+  }
+  EXPECT_TRUE(kolom->verticalScrollBar()->isVisible());
+  EXPECT_LE(kolom->widget()->width(), kolom->viewport()->width());
+  EXPECT_GE(laatste->width(), laatste->minimumSizeHint().width());
+  kolom->ensureWidgetVisible(laatste);
+  EXPECT_TRUE(kolom->viewport()->rect().contains(In(kolom->viewport(), laatste)));
+  w.EmergencyClose = false;
+}
+
+TEST_F(TabelKader, ZijKolomZonderSchuifbalkWaarAllesPast) {
+  // Where the workspace has room the window opens showing the whole column, as high as its
+  // controls need, also the controls added after the table was made.
+  waarden = {1, 2};
+  QMdiArea werkblad;
+  werkblad.resize(780, 780);
+  werkblad.show();
+  QPointer<Getallen> w = new Getallen(shell, 16);
+  QScrollArea* kolom = Kolom(w);
+  ASSERT_NE(kolom, nullptr);
+  std::vector<QPushButton*> laat;
+  for (const char* naam : {"Generation", "Snow", "Wind", "Template"}) laat.push_back(w->VoegKnopToe(naam));
+  QMdiSubWindow* sub = w->Toon(&werkblad);
+  QApplication::processEvents();
+  ASSERT_LT(sub->height(), werkblad.viewport()->height());
+  EXPECT_FALSE(kolom->verticalScrollBar()->isVisible());
+  EXPECT_GE(kolom->viewport()->height(), kolom->widget()->sizeHint().height());
+  EXPECT_GE(kolom->width(), kolom->widget()->sizeHint().width());
+  // Controls of the column hidden (as a window hides what does not apply): the window
+  // asks for less room at once.
+  const int voor = w->sizeHint().height();
+  for (QPushButton* b : laat) b->hide();
+  w->layout()->activate();
+  EXPECT_LT(w->sizeHint().height(), voor);
+  w->EmergencyClose = false;
+  sub->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(TabelKader, OpentInEenLaagWerkbladMetDeKnoppenInBeeld) {
+  // A workspace lower than the window's size hint: the window opens no larger than the
+  // workspace (and not smaller than its minimum), wholly inside it, with its buttons.
+  waarden = {1, 2};
+  QMdiArea werkblad;
+  werkblad.resize(780, 420);
+  werkblad.show();
+  QPointer<Getallen> w = new Getallen(shell, 24);
+  ASSERT_GT(w->sizeHint().height(), 420);
+  QMdiSubWindow* sub = w->Toon(&werkblad);
+  QApplication::processEvents();
+  const QRect vlak = werkblad.viewport()->rect();
+  EXPECT_TRUE(vlak.contains(sub->geometry()));
+  EXPECT_GE(w->height(), w->minimumSizeHint().height());
+  for (QPushButton* b : {w->BitBtn1, w->BitBtn2, w->BitBtn3})
+    EXPECT_TRUE(vlak.contains(In(werkblad.viewport(), b))) << b->objectName().toStdString();
+  w->EmergencyClose = false;
+  sub->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
