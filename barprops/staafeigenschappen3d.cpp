@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "barprops/eigenschappentabel.h"
@@ -12,6 +14,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/modeltypes.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
@@ -267,6 +270,86 @@ PoissonRij OpenStaafEigenschappen3D(Model& m) {
 void VulPoissonAan3D(const Model& m, PoissonRij& poisson) {
   for (int b = static_cast<int>(poisson.size()) + 1; b <= m.AantalStaven; ++b)
     poisson.push_back(PoissonUitEG(SEWaarde3D(m, b, 0), SEWaarde3D(m, b, 1)));
+}
+
+StaafEinden StaafEindenVan(const Model& m) {
+  StaafEinden e(static_cast<std::size_t>(std::max(m.AantalStaven, 0)));
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const std::array<int, 2> knopen = StaafKnopenVan(m, b);
+    auto& rij = e[static_cast<std::size_t>(b - 1)];
+    for (std::size_t kant = 0; kant < 2; ++kant) {
+      const int k = knopen[kant];
+      const bool bekend = k >= 1 && k <= m.AantalKnopen && static_cast<std::size_t>(k) <= m.KnoopCoordinaten.size();
+      for (std::size_t c = 0; c < 3; ++c) {
+        // An end without a node is never found again (NaN equals nothing).
+        double x = std::numeric_limits<double>::quiet_NaN();
+        if (bekend) {
+          const auto& xyz = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
+          x = c < xyz.size() ? xyz[c] : 0.0;
+        }
+        rij[3 * kant + c] = x;
+      }
+    }
+  }
+  return e;
+}
+
+namespace {
+
+/// The middle parts of two bar lists larger than this (old × new) are not matched: the
+/// table of the common subsequence would take too long, and their bars take the ratio of
+/// their own E and G.
+constexpr std::size_t kMaxUitlijnCellen = std::size_t{4} << 20;
+
+}  // namespace
+
+void RichtPoissonUit3D(const Model& m, PoissonRij& poisson, StaafEinden& einden) {
+  const StaafEinden nu = StaafEindenVan(m);
+  const std::size_t n = nu.size();
+  // The old bars whose ratio is known and whose end nodes were recorded.
+  const std::size_t o = std::min(poisson.size(), einden.size());
+  PoissonRij uit(n);
+  std::vector<bool> gevonden(n, false);
+  std::size_t voor = 0;
+  while (voor < o && voor < n && einden[voor] == nu[voor]) {
+    uit[voor] = poisson[voor];
+    gevonden[voor] = true;
+    ++voor;
+  }
+  std::size_t na = 0;
+  while (na < o - voor && na < n - voor && einden[o - 1 - na] == nu[n - 1 - na]) {
+    uit[n - 1 - na] = poisson[o - 1 - na];
+    gevonden[n - 1 - na] = true;
+    ++na;
+  }
+  // The part between: old bars [voor, o − na), new bars [voor, n − na).
+  const std::size_t a = o - na - voor, b = n - na - voor;
+  if (a > 0 && b > 0 && (a + 1) * (b + 1) <= kMaxUitlijnCellen) {
+    // L[i][j]: the longest common subsequence of old bars i… and new bars j… of the part.
+    std::vector<std::uint32_t> L((a + 1) * (b + 1), 0);
+    const auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& { return L[i * (b + 1) + j]; };
+    for (std::size_t i = a; i-- > 0;)
+      for (std::size_t j = b; j-- > 0;)
+        at(i, j) = einden[voor + i] == nu[voor + j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+    for (std::size_t i = 0, j = 0; i < a && j < b;) {
+      if (einden[voor + i] == nu[voor + j]) {
+        uit[voor + j] = poisson[voor + i];
+        gevonden[voor + j] = true;
+        ++i, ++j;
+      } else if (at(i + 1, j) >= at(i, j + 1)) {
+        ++i;
+      } else {
+        ++j;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < n; ++k)
+    if (!gevonden[k]) {
+      const int staaf = static_cast<int>(k) + 1;
+      uit[k] = PoissonUitEG(SEWaarde3D(m, staaf, 0), SEWaarde3D(m, staaf, 1));
+    }
+  poisson = std::move(uit);
+  einden = nu;
 }
 
 std::unique_ptr<EigenschappenTabel> MaakTabel3D(Tabel3D t, PoissonRij& poisson) {

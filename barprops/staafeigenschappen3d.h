@@ -85,6 +85,21 @@ PoissonRij OpenStaafEigenschappen3D(Model& m);
 /// the ratio of each bar beyond its length from that bar's E and G, as the opening does.
 void VulPoissonAan3D(const Model& m, PoissonRij& poisson);
 
+/// The places of both ends of every bar (index bar − 1; x, y, z of node I, then of node J):
+/// how RichtPoissonUit3D finds a bar again. Node numbers would not do: a node inserted or
+/// removed renumbers the nodes after it, and another bar could then take a bar's numbers.
+using StaafEinden = std::vector<std::array<double, 6>>;
+StaafEinden StaafEindenVan(const Model& m);
+
+/// Bars inserted or removed while the window was open (the bar table, the plots, a
+/// generator) shift every later bar's number, and its ratio must go with it, or the window's
+/// OK derives G of those bars from another bar's ratio. `einden` holds the bars' ends when
+/// the ratios were last lined up: the bars are found again by their ends in order (the
+/// longest common subsequence of the part between the unchanged first and last bars); a
+/// bar not found again (new, or an end moved) takes the ratio of its own E and G, as the
+/// opening does. Then `einden` holds the model's bars.
+void RichtPoissonUit3D(const Model& m, PoissonRij& poisson, StaafEinden& einden);
+
 /// The concrete data as the concrete tables show them: rows of 8 for every bar; a bar of
 /// width 0 gets the equivalent rectangle of its section, width √(12·Izz/A) and height
 /// √(12·Iyy/A) (0 when A is not above 0); a concrete strength of 0 becomes 35 and a steel

@@ -405,7 +405,7 @@ void StaafEigenschappenVenster3D::VulAlles() {
   const Model& m = model();
   for (QComboBox* l : {ComboBox1, ComboBox2, ComboBox3})
     if (l) l->hide();
-  VulPoissonAan3D(m, poisson_);
+  RichtPoissonUit3D(m, poisson_, einden_);
   vullen_ = true;
   Koppen();
   for (EigenschappenGrid* e : tabellen_) e->Vullen();
@@ -585,7 +585,7 @@ void StaafEigenschappenVenster3D::KopieerClick() { OpenKopieVenster(); }
 
 bool StaafEigenschappenVenster3D::OKUitvoeren() {
   Model& m = model();
-  VulPoissonAan3D(m, poisson_);
+  RichtPoissonUit3D(m, poisson_, einden_);
   // 1. Every edited cell of every table of the mode must be readable.
   const bool beton = BetonModus3D(m);
   for (EigenschappenGrid* e : tabellen_) {
@@ -630,6 +630,7 @@ void StaafEigenschappenVenster3D::NeemOpname() {
   opnameStaven_ = m.AantalStaven;
   schakelaars_ = LeesSchakelaars3D(m);
   poisson_ = OpenStaafEigenschappen3D(m);
+  einden_ = StaafEindenVan(m);
 }
 
 void StaafEigenschappenVenster3D::WerkboekIngelezen() {

@@ -118,6 +118,7 @@ class StaafEigenschappenVenster3D : public EigenschappenVenster {
 
   Schakelaars3D schakelaars_{};
   PoissonRij poisson_;
+  StaafEinden einden_;  // the bars the ratios belong to
   QButtonGroup* modus_ = nullptr;
   QButtonGroup* richting_ = nullptr;
   QStackedWidget* stapel1_ = nullptr;  // section moduli or concrete section

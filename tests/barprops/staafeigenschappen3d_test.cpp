@@ -14,6 +14,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/nummering.h"
 #include "core/opnameshell.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "support/modelbouwer3d.h"
@@ -346,6 +347,56 @@ TEST(StaafEigenschappen3D, IngevoerdOpgeslagenEnHerlezen) {
   EXPECT_EQ(r.ZwaartekrachtRichting, 'X');
   EXPECT_TRUE(r.DwarskrachtVervorming3D);
   EXPECT_TRUE(r.SpanningsBerekening3D);
+}
+
+
+// Ratios typed in the window (not yet stored as G) stay with their bars when bars are
+// inserted or removed elsewhere while the window is open; a bar not found again by its end
+// nodes takes the ratio of its own E and G (here G = E/2.6: 0.3).
+TEST(StaafEigenschappen3D, PoissonBlijftBijZijnStaaf) {
+  struct Geval {
+    const char* naam;
+    std::function<void(Model&)> wijzig;
+    std::vector<double> verwacht;
+  };
+  const auto nieuweStaaf = [](Model& m, int k, int i, int j) {
+    TussenVoegenStaaf(m, k);
+    m.StaafKnopen[static_cast<std::size_t>(k - 1)] = {i, j};
+    m.StEig.SE[static_cast<std::size_t>(k - 1)][0] = 2.1e8;
+    m.StEig.SE[static_cast<std::size_t>(k - 1)][1] = 2.1e8 / 2.6;
+  };
+  const Geval gevallen[] = {
+      {"unchanged", [](Model&) {}, {0.1, 0.2, 0.4}},
+      {"bar inserted at 1", [&](Model& m) { nieuweStaaf(m, 1, 4, 1); }, {0.3, 0.1, 0.2, 0.4}},
+      {"bar inserted at 3", [&](Model& m) { nieuweStaaf(m, 3, 1, 3); }, {0.1, 0.2, 0.3, 0.4}},
+      {"bar 2 removed", [](Model& m) { VerwijderenStaaf(m, 2); }, {0.1, 0.4}},
+      {"bar 1 removed, one inserted at 2", [&](Model& m) {
+         VerwijderenStaaf(m, 1);
+         nieuweStaaf(m, 2, 1, 4);
+       }, {0.2, 0.3, 0.4}},
+      {"bar appended", [&](Model& m) { nieuweStaaf(m, 4, 4, 1); }, {0.1, 0.2, 0.4, 0.3}},
+      // A node inserted before them renumbers every bar's nodes: bar 1 (now 2-3) must not
+      // take the ratio of the old bar 2-3.
+      {"node inserted at 1", [](Model& m) { TussenVoegenKnoop(m, 1); }, {0.1, 0.2, 0.4}},
+      {"node inserted at 1, bar inserted at 2", [&](Model& m) {
+         TussenVoegenKnoop(m, 1);
+         nieuweStaaf(m, 2, 1, 2);
+       }, {0.1, 0.3, 0.2, 0.4}},
+      // An end moved: that bar is not the bar the ratio was typed for.
+      {"node 4 moved", [](Model& m) { m.KnoopCoordinaten[3][1] = 1.0; }, {0.1, 0.2, 0.3}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m = DrieStaven();
+    PoissonRij poisson = OpenStaafEigenschappen3D(m);
+    StaafEinden einden = StaafEindenVan(m);
+    poisson = {0.1, 0.2, 0.4};  // typed, not yet stored
+    g.wijzig(m);
+    RichtPoissonUit3D(m, poisson, einden);
+    ASSERT_EQ(poisson.size(), g.verwacht.size());
+    for (std::size_t k = 0; k < poisson.size(); ++k) EXPECT_NEAR(poisson[k], g.verwacht[k], 1e-12) << "bar " << k + 1;
+    EXPECT_EQ(einden, StaafEindenVan(m));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/algemeen.h"
+#include "core/nummering.h"
 #include "core/ui/openvensters.h"
 #include "input2d/staventabel.h"
 #include "input2d/ui/staafdelenvenster.h"
@@ -236,6 +237,28 @@ TEST_F(EigenschappenHeropenen, Venster3DBijGeneratieEnDeling) {
     t->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A bar inserted elsewhere (a plot) while the 3D window is open: the Poisson's ratio typed
+// for bar 2 goes with that bar, now bar 3, and the window's OK derives each bar's shear
+// modulus from its own ratio (it gave the new numbers the ratios of the old ones).
+TEST_F(EigenschappenHeropenen, Venster3DPoissonVolgtIngevoegdeStaaf) {
+  Model3D();
+  QPointer<StaafEigenschappenVenster3D> e = OpenEigenschappen<StaafEigenschappenVenster3D>();
+  G(e, "StringGrid1")->Typ(4, R(2), "0.25");
+  Model& m = model();
+  TussenVoegenStaaf(m, 1);
+  m.StaafKnopen[0] = {4, 1};
+  m.StEig.SE[0] = m.StEig.SE[2];  // the section of bar 2 (now 3), ν 0.2
+  m.StEig.SE[0][1] = 2.1e8 / 2.4;
+  Klik(e, "BitBtn1");
+  QApplication::processEvents();
+  EXPECT_TRUE(e.isNull() || !e->isVisible());  // OK passed
+  ASSERT_EQ(m.AantalStaven, 4);
+  ExpectRel(m.StEig.SE[0][1], 2.1e8 / 2.4, 1e-12);
+  ExpectRel(m.StEig.SE[1][1], 2.1e8 / 2.6, 1e-12);
+  ExpectRel(m.StEig.SE[2][1], 2.1e8 / 2.5, 1e-12);
+  ExpectRel(m.StEig.SE[3][1], 2.1e8 / 2.6, 1e-12);
 }
 
 }  // namespace
