@@ -94,13 +94,15 @@ class CholmodGeheugen {
   }
 
  private:
+  // Never destroyed: a factorisation left to finish in its own thread after a stop may
+  // still give its blocks back while the program ends.
   static std::mutex& Slot() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
   }
   static std::unordered_map<void*, std::size_t>& Blokken() {
-    static std::unordered_map<void*, std::size_t> b;
-    return b;
+    static auto* b = new std::unordered_map<void*, std::size_t>;
+    return *b;
   }
   static void* Neem(std::size_t bytes) {
     if (bytes < kGrootBlokVanaf) return std::malloc(bytes);
