@@ -11,6 +11,7 @@
 #include <string>
 
 #include "barprops/ui/gekozenstaafvenster3d.h"
+#include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/localizer.h"
@@ -384,6 +385,9 @@ void RegistreerPlotVensters(HoofdVenster& f) {
   VerdeeldeBelastingVenster3D::PlotRichting = [](int richting) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->ZetRichting(richting);
   };
+
+  // An edit in the 3D plot first ends an open bar-property window with its OK.
+  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
 
   // A bar double-clicked in the 3D plot opens its one-bar property window.
   GeometrieVenster3D::OpenStaafEigenschappen = [](int staaf) {

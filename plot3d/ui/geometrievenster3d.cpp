@@ -60,6 +60,7 @@ std::function<void(int)> GeometrieVenster3D::OpenStaafEigenschappen;
 std::function<void()> GeometrieVenster3D::OpenTekenOpties;
 std::function<void()> GeometrieVenster3D::OpenZichtbareStaven;
 std::function<void()> GeometrieVenster3D::TabellenVernieuwen;
+std::function<std::optional<std::function<void()>>()> GeometrieVenster3D::EigenschappenBeeindigen;
 bool GeometrieVenster3D::AntiAliasingLijnen = false;
 
 // The drawing surface of the window: the mouse goes to the graphical input, which draws

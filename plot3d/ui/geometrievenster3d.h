@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/model.h"
@@ -72,6 +73,10 @@ class GeometrieVenster3D : public QWidget {
   static std::function<void()> OpenZichtbareStaven;
   /// The model changed here (a new node, Cancel): open tables reload.
   static std::function<void()> TabellenVernieuwen;
+  /// Before an edit here writes the model: an open bar-property window ends with its OK and
+  /// the returned step opens it again afterwards (nothing when its OK was refused: the edit
+  /// is then refused too).
+  static std::function<std::optional<std::function<void()>>()> EigenschappenBeeindigen;
   /// A bar (1-based) clicked in the geometry plot without an input mode: a table that picks
   /// bars (the 3D bedding table) takes it; true when one did.
   static std::function<bool(int staaf)> StaafAangeklikt;

@@ -277,10 +277,17 @@ StaafLastSoort3D GeometrieVenster3D::LastSoort() const {
 bool GeometrieVenster3D::SchrijfModel(const std::function<void()>& schrijf) {
   bool geschreven = false;
   try {
+    // The bar-property window first ends with its OK as well (a refusal refuses the edit)
+    // and opens again afterwards on the bars as they are then: a bar inserted or removed
+    // here renumbers the bars after it under the window's rows.
+    std::optional<std::function<void()>> heropen = std::function<void()>([] {});
+    if (EigenschappenBeeindigen) heropen = EigenschappenBeeindigen();
+    if (!heropen) return false;
     OKEnHeropenTabellen3D([&] {
       schrijf();
       geschreven = true;
     });
+    (*heropen)();
   } catch (const std::exception& e) {
     shell_.Fout(std::string(typeid(e).name()) + T(4940) + e.what() + T(4466));
   }

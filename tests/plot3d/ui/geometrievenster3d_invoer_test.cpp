@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "barprops/ui/generatorhulp.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -201,6 +203,50 @@ TEST_F(Invoer3D, DeleteOfShiftSelectedBarsAndRedo) {
   QTest::keyClick(v, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(model().AantalStaven, 2);
   EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{1, 2}));
+}
+
+// A bar deleted here renumbers the bars after it under the rows of an open bar-property
+// window: the window ends with its OK first (what was typed reaches the bar it was typed
+// for) and opens again on the bars as they are; a refused OK refuses the delete.
+TEST_F(Invoer3D, DeleteEndsTheOpenBarPropertyWindowFirst) {
+  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  const auto rij = [](int staaf) { return staaf + 1; };  // the grid row of a bar
+  for (const bool geweigerd : {true, false}) {
+    SCOPED_TRACE(geweigerd ? "refused" : "passed");
+    model() = Portaal();
+    auto* e = new StaafEigenschappenVenster3D(shell);
+    e->Toon(nullptr);
+    QPointer<StaafEigenschappenVenster3D> oud = e;
+    auto* g = e->findChild<StringGrid*>("StringGrid1");
+    ASSERT_NE(g, nullptr);
+    g->Typ(1, rij(3), "getypt");
+    if (geweigerd) g->Typ(4, rij(2), "0.6");  // a Poisson's ratio OK refuses
+    Open();
+    Knop("SpeedButton1");
+    v->Klik(Tussen(1, 2, 0.5), true);  // bar 1
+    QTest::keyClick(v, Qt::Key_Delete);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (geweigerd) {
+      EXPECT_EQ(model().AantalStaven, 3);
+      ASSERT_FALSE(oud.isNull());
+      EXPECT_TRUE(oud->isVisible());
+      oud->EmergencyClose = false;
+      oud->close();
+    } else {
+      ASSERT_EQ(model().AantalStaven, 2);
+      EXPECT_EQ(model().StEig.STAAFTYPE[1], "getypt");  // old bar 3, now bar 2
+      EXPECT_TRUE(oud.isNull());
+      auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
+      ASSERT_NE(nieuw, nullptr);
+      EXPECT_EQ(nieuw->findChild<StringGrid*>("StringGrid1")->Cel(1, rij(2)), "getypt");
+      nieuw->EmergencyClose = false;
+      nieuw->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  GeometrieVenster3D::EigenschappenBeeindigen = nullptr;
 }
 
 TEST_F(Invoer3D, ZoomRectangleMovesTheViewOfAModelAroundTheOrigin) {
