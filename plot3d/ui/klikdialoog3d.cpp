@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 #include "core/foutbox.h"
 #include "core/instellingen.h"
@@ -41,7 +42,12 @@ bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::funct
     const bool ok = open[i]->OKEnHeropen([&] { verder = stap(i + 1); });
     return ok && verder;
   };
-  return stap(0);
+  std::optional<std::function<void()>> heropen = std::function<void()>([] {});
+  if (namen.empty() && GeometrieVenster3D::EigenschappenBeeindigen) heropen = GeometrieVenster3D::EigenschappenBeeindigen();
+  if (!heropen) return false;
+  const bool geschreven = stap(0);
+  (*heropen)();
+  return geschreven;
 }
 
 bool LeesVeld3D(const std::string& nu, const GetoondGetal3D& getoond, const std::string& veld, double& w,

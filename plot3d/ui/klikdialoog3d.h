@@ -23,7 +23,8 @@ class QPushButton;
 
 /// The open tables named in `namen` (every open table when empty) ended with their OK,
 /// `schrijf` run, and the tables opened again on the model. False, nothing written, when a
-/// table refused.
+/// table refused. With every table (a generation that may insert and remove bars) an open
+/// bar-property window is ended with its OK first as well and opened again afterwards.
 bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::function<void()>& schrijf);
 
 class KlikDialoog3D : public QDialog {

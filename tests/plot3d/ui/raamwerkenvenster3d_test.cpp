@@ -13,8 +13,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "barprops/ui/generatorhulp.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "core/model.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
 #include "plot2d/ui/geometrievenster2d.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -162,6 +165,29 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   ExpectBij(Knoop(5), {-4, 11, 0});
   EXPECT_EQ(w->ComboBox1->count(), 1);
   if (w) w->close();
+}
+
+TEST_F(RaamwerkenVenster, PlaatsingBeeindigtHetEigenschappenvensterEerst) {
+  // The placement adds bars: an open bar-property window ends with its OK first (what was
+  // typed reaches its bar) and opens again on the bars as they are.
+  GeometrieVenster3D::EigenschappenBeeindigen = [] { return BeeindigEigenschappenVenster(true); };
+  QPointer<RaamwerkenVenster3D> w = RaamwerkenVenster3D::Open(plot, shell);
+  TekenEnSluit(w);
+  auto* e = new StaafEigenschappenVenster3D(shell);
+  e->Toon(nullptr);
+  QPointer<StaafEigenschappenVenster3D> oud = e;
+  e->findChild<StringGrid*>("StringGrid1")->Typ(1, 2, "getypt");  // bar 1
+  Plaatsing(w, "20", "0", "90", "0");
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StEig.STAAFTYPE[0], "getypt");
+  EXPECT_TRUE(oud.isNull());
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_NE(nieuw, nullptr);
+  EXPECT_EQ(nieuw->findChild<StringGrid*>("StringGrid1")->RowCount(), 4 + 2);
+  nieuw->EmergencyClose = false;
+  GeometrieVenster3D::EigenschappenBeeindigen = nullptr;
 }
 
 TEST_F(RaamwerkenVenster, SamenvallendeKnopenGevraagdJaNeemtDeGeneratieTerug) {
