@@ -232,9 +232,14 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
   cholmod_sparse A = KopCholmodfactor(p_, waarden);
   {
     // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
-    // beside others) does not wake helpers it cannot keep busy.
+    // beside others) does not wake helpers it cannot keep busy. At most half the free
+    // processors: the BLAS's OpenMP helpers keep spinning between the supernodes, and with
+    // a thread on every processor they take the processors from the threads at work
+    // (measured on 3D frames: 108 k equations on 8 processors 3.1 s with four threads
+    // against 5.3 s with eight; 57 k on 2 processors 2.4 s on one thread against 7.3 s on
+    // two).
     const double nuttig = std::max(1.0, std::floor(flops_ / kFlopsPerDraad));
-    const unsigned P = draden ? draden : VrijeProcessors();
+    const unsigned P = draden ? draden : std::max(1u, VrijeProcessors() / 2);
     const DradenGrens grens(static_cast<unsigned>(std::min<double>(P, nuttig)));
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }
