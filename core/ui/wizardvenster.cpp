@@ -102,6 +102,19 @@ void WizardVenster::PlaatsMetPijlen(QGridLayout* g, QWidget* tabel, QLabel* link
   g->addWidget(rechts, rij, kolom + 2, rijen, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void WizardVenster::PlaatsBelastingKolom(QGridLayout* g, QWidget* gevallen, QWidget* gevallenAantal,
+                                         QWidget* combinaties, QWidget* combinatiesAantal, QWidget* gevalKop,
+                                         QWidget* geval, QWidget* knop1, QWidget* knop2) {
+  g->addWidget(gevallen, 0, 4);
+  g->addWidget(gevallenAantal, 0, 5);
+  g->addWidget(combinaties, 1, 4);
+  g->addWidget(combinatiesAantal, 1, 5);
+  g->addWidget(gevalKop, 2, 4);
+  g->addWidget(geval, 2, 5);
+  g->addWidget(knop1, 3, 4, 1, 2);
+  g->addWidget(knop2, 4, 4, 1, 2);
+}
+
 namespace {
 
 // The picture beside the span tables: a beam on supports, a beam on springs, or a grid of

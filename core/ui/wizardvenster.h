@@ -64,6 +64,12 @@ class WizardVenster : public QWidget {
   /// it on each side pointing at it: `links` ("---->") in the column before, `rechts`
   /// ("<----") in the column after the table's two.
   void PlaatsMetPijlen(QGridLayout* g, QWidget* tabel, QLabel* links, QLabel* rechts, int rij, int kolom, int rijen);
+  /// The load column beside the span table, in columns 4 and 5 of `g`: the base-case
+  /// button and its count (row 0), the combination button and its count (row 1), the
+  /// bar-load case with its caption (row 2), and two buttons across both columns (rows 3, 4).
+  void PlaatsBelastingKolom(QGridLayout* g, QWidget* gevallen, QWidget* gevallenAantal, QWidget* combinaties,
+                            QWidget* combinatiesAantal, QWidget* gevalKop, QWidget* geval, QWidget* knop1,
+                            QWidget* knop2);
   /// The picture `soort`, named "Image1".
   QWidget* MaakPlaatje(Plaatje soort);
   /// The counts of base load cases and combinations as the model now holds them (the load

@@ -64,14 +64,7 @@ VerendeLiggerWizard::VerendeLiggerWizard(Shell& shell)
   g->addWidget(Tabel->Gelijk2, 7, 2);
   g->addWidget(MaakKlembordNoot("Label7"), 8, 1, 1, 2);
   g->addWidget(MaakPlaatje(Plaatje::VerendeLigger), 7, 4, 2, 2);
-  g->addWidget(Button1, 0, 4);
-  g->addWidget(Label2, 0, 5);
-  g->addWidget(Button2, 1, 4);
-  g->addWidget(Label3, 1, 5);
-  g->addWidget(label4, 2, 4);
-  g->addWidget(ComboBox1, 2, 5);
-  g->addWidget(Button3, 3, 4, 1, 2);
-  g->addWidget(Button4, 4, 4, 1, 2);
+  PlaatsBelastingKolom(g, Button1, Label2, Button2, Label3, label4, ComboBox1, Button3, Button4);
   g->addWidget(Button6, 5, 4, 1, 2);
   g->addWidget(Button7, 6, 4, 1, 2);
 

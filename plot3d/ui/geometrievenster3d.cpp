@@ -61,6 +61,12 @@ std::function<void()> GeometrieVenster3D::OpenTekenOpties;
 std::function<void()> GeometrieVenster3D::OpenZichtbareStaven;
 std::function<void()> GeometrieVenster3D::TabellenVernieuwen;
 std::function<std::optional<std::function<void()>>()> GeometrieVenster3D::EigenschappenBeeindigen;
+
+std::optional<std::function<void()>> GeometrieVenster3D::BeeindigEigenschappen() {
+  if (EigenschappenBeeindigen) return EigenschappenBeeindigen();
+  return std::function<void()>([] {});
+}
+
 bool GeometrieVenster3D::AntiAliasingLijnen = false;
 
 // The drawing surface of the window: the mouse goes to the graphical input, which draws

@@ -77,6 +77,8 @@ class GeometrieVenster3D : public QWidget {
   /// the returned step opens it again afterwards (nothing when its OK was refused: the edit
   /// is then refused too).
   static std::function<std::optional<std::function<void()>>()> EigenschappenBeeindigen;
+  /// EigenschappenBeeindigen when set, else a step that does nothing.
+  static std::optional<std::function<void()>> BeeindigEigenschappen();
   /// A bar (1-based) clicked in the geometry plot without an input mode: a table that picks
   /// bars (the 3D bedding table) takes it; true when one did.
   static std::function<bool(int staaf)> StaafAangeklikt;

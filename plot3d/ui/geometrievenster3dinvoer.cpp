@@ -280,8 +280,7 @@ bool GeometrieVenster3D::SchrijfModel(const std::function<void()>& schrijf) {
     // The bar-property window first ends with its OK as well (a refusal refuses the edit)
     // and opens again afterwards on the bars as they are then: a bar inserted or removed
     // here renumbers the bars after it under the window's rows.
-    std::optional<std::function<void()>> heropen = std::function<void()>([] {});
-    if (EigenschappenBeeindigen) heropen = EigenschappenBeeindigen();
+    const auto heropen = BeeindigEigenschappen();
     if (!heropen) return false;
     OKEnHeropenTabellen3D([&] {
       schrijf();

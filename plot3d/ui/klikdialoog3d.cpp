@@ -43,7 +43,7 @@ bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::funct
     return ok && verder;
   };
   std::optional<std::function<void()>> heropen = std::function<void()>([] {});
-  if (namen.empty() && GeometrieVenster3D::EigenschappenBeeindigen) heropen = GeometrieVenster3D::EigenschappenBeeindigen();
+  if (namen.empty()) heropen = GeometrieVenster3D::BeeindigEigenschappen();
   if (!heropen) return false;
   const bool geschreven = stap(0);
   (*heropen)();

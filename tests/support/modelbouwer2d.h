@@ -2,6 +2,7 @@
 // A small builder of 2D models for the solver tests: nodes, bars, supports, springs and
 // loads, with every table sized as the model-file readers size it.
 
+#include <array>
 #include <cmath>
 
 #include "core/model.h"
@@ -131,5 +132,17 @@ class ModelBouwer2D {
     m.CombinatieFactoren.push_back(factoren);
   }
 };
+
+/// Three steel bars (kN, m; E 2.1e8, A 0.01, I 1e-4) through the four nodes `knopen` in
+/// order, for a static run with gravity downwards.
+inline Model DrieStalenStaven2D(const std::array<std::array<double, 2>, 4>& knopen) {
+  ModelBouwer2D b;
+  for (const auto& [x, y] : knopen) b.Knoop(x, y);
+  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
+  b.m.Eenheden = {1, 1};
+  b.m.StatischeBerekening = true;
+  b.m.ZwaartekrachtHoek = 90;
+  return b.m;
+}
 
 }  // namespace kvtest

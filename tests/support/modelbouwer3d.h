@@ -107,4 +107,17 @@ class ModelBouwer3D {
   }
 };
 
+/// Three steel bars (kN, m; E 2.1e8, ν 0.3, density 7850, warping side F) through the four
+/// nodes `knopen` in order, for a static run.
+inline Model DrieStalenStaven3D(const std::array<std::array<double, 3>, 4>& knopen) {
+  ModelBouwer3D b;
+  for (const auto& [x, y, z] : knopen) b.Knoop(x, y, z);
+  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 2.1e8 / 2.6, 5e-3, 1e-7, 8e-5, 6e-6);
+  b.m.Eenheden = {1, 1};
+  b.m.StatischeBerekening3D = true;
+  b.m.StEig.WelvingZijde.assign(3, 'F');
+  for (auto& r : b.m.StEig.SE) r[7] = 7850;
+  return b.m;
+}
+
 }  // namespace kvtest3d

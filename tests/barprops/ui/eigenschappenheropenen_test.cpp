@@ -34,23 +34,10 @@ class EigenschappenHeropenen : public kvtest::TabelVensterTest {
   // A frame of three bars on the edges of a 4 by 3 rectangle: 1-2, 2-3, 3-4.
   void SetUp() override {
     TabelVensterTest::SetUp();
-    kvtest::ModelBouwer2D b;
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}}) b.Knoop(x, y);
-    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
-    b.m.Eenheden = {1, 1};
-    b.m.StatischeBerekening = true;
-    b.m.ZwaartekrachtHoek = 90;
-    model() = b.m;
+    model() = kvtest::DrieStalenStaven2D({{{0, 0}, {4, 0}, {4, 3}, {0, 3}}});
   }
   void Model3D() {
-    kvtest3d::ModelBouwer3D b;
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}}) b.Knoop(x, y, 0);
-    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 2.1e8 / 2.6, 5e-3, 1e-7, 8e-5, 6e-6);
-    b.m.Eenheden = {1, 1};
-    b.m.StatischeBerekening3D = true;
-    b.m.StEig.WelvingZijde.assign(3, 'F');
-    for (auto& r : b.m.StEig.SE) r[7] = 7850;
-    model() = b.m;
+    model() = kvtest3d::DrieStalenStaven3D({{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}});
   }
   void TearDown() override {
     for (EigenschappenVenster* e : {static_cast<EigenschappenVenster*>(OpenVenster<StaafEigenschappenVenster2D>()),

@@ -48,13 +48,7 @@ class EigenschappenWerkboekTest : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   void Model2D() {
-    kvtest::ModelBouwer2D b;
-    for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0);
-    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 1e-4);
-    b.m.Eenheden = {1, 1};
-    b.m.StatischeBerekening = true;
-    b.m.ZwaartekrachtHoek = 90;
-    model() = b.m;
+    model() = kvtest::DrieStalenStaven2D({{{0, 0}, {4, 0}, {8, 0}, {12, 0}}});
   }
   void Model3D() {
     kvtest3d::ModelBouwer3D b;

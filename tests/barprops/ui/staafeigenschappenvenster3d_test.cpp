@@ -40,14 +40,7 @@ class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
  protected:
   void SetUp() override {
     TabelVensterTest::SetUp();
-    kvtest3d::ModelBouwer3D b;
-    for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0, 0);
-    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 2.1e8 / 2.6, 5e-3, 1e-7, 8e-5, 6e-6);
-    b.m.Eenheden = {1, 1};
-    b.m.StatischeBerekening3D = true;
-    b.m.StEig.WelvingZijde.assign(3, 'F');
-    for (auto& r : b.m.StEig.SE) r[7] = 7850;
-    model() = b.m;
+    model() = kvtest3d::DrieStalenStaven3D({{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}}});
   }
   void TearDown() override {
     if (auto* open = OpenVenster<GekozenStaafVenster3D>()) open->close();

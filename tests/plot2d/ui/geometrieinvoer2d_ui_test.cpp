@@ -96,10 +96,8 @@ class GeometrieInvoer : public ::testing::Test {
     QTest::mouseClick(v->findChild<QToolButton*>(knop), Qt::LeftButton);
   }
   QWidget* Beeld() { return v->findChild<QWidget*>("Image1"); }
-  // The window opened again with discs calculated or not, the portal filled by one meshed
-  // wall on nodes 1-2-3-4.
-  void OpenMetSchijf(bool schijven) {
-    Model& m = model();
+  // One wall on nodes 1-2-3-4 of the portal, not yet meshed; discs calculated or not.
+  static void ZetSchijf(Model& m, bool schijven) {
     m.SchijvenBerekenen = schijven;
     m.AantalSchijven = 1;
     m.SchijfKnopen = {{5, {1, 2, 3, 4, 1}}};
@@ -107,6 +105,12 @@ class GeometrieInvoer : public ::testing::Test {
     m.SchijfNetten.resize(1);
     m.SchijfNetten[0].BorderConditions = {{1, 2}};
     m.SchijfNetFijnheid = {2};
+  }
+  // The window opened again with discs calculated or not, the portal filled by one meshed
+  // wall on nodes 1-2-3-4.
+  void OpenMetSchijf(bool schijven) {
+    Model& m = model();
+    ZetSchijf(m, schijven);
     HermaakSchijfNetten2D(m);
     v = GeometrieVenster2D::Open(nullptr, shell);
     v->resize(900, 700);
@@ -385,13 +389,7 @@ TEST_F(GeometrieInvoer, KnoopPopupVerschuiftOfWeigertVerwijderen) {
 
 TEST_F(GeometrieInvoer, VerschovenRandknoopMaaktHetNetOpnieuw) {
   Model& m = model();
-  m.SchijvenBerekenen = true;
-  m.AantalSchijven = 1;
-  m.SchijfKnopen = {{5, {1, 2, 3, 4, 1}}};
-  m.SchijfGaten.resize(1);
-  m.SchijfNetten.resize(1);
-  m.SchijfNetten[0].BorderConditions = {{1, 2}};
-  m.SchijfNetFijnheid = {2};
+  ZetSchijf(m, true);
   v->DubbelKlik(Pixel(6, 4));
   auto* p = OpenVenster<KnoopPopup2D>();
   ASSERT_TRUE(p);
