@@ -6,14 +6,18 @@
 // the two Sturm checks. Prints the free degrees of freedom, the path (0 dense, 1 Lanczos),
 // the factors of cases 1 and 3, and the peak memory. `pad`: 0 as the program chooses,
 // 1 the band, 2 the sparse factor (Lanczos with positive-definiteness checks); `ijl` says
-// which was taken, `cpu` the CPU seconds of all cases (process time, every thread), and
+// which was taken, `cpu` the CPU seconds of all cases (process time, every thread),
 // `statisch_cpu` those of one static run of the same frame on the path the program
-// chooses, so that `cpu / statisch_cpu` is the cost in static solves on a busy machine.
+// chooses, so that `cpu / statisch_cpu` is the cost in static solves on a busy machine,
+// and `per_geval` the wall time of one case in static runs (wall seconds, best of three
+// static runs) on an idle one.
 //
 //   bench/knikfactoren_bench --benchmark_filter='AlfaCr3D/kolommen:11/lagen:10'
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "bench/raamwerken.h"
@@ -66,15 +70,24 @@ void BM_AlfaCr3D(benchmark::State& state) {
   double begin = ProcesTijd();
   if (!BerekenConstructie3D(m, opties, shell, r)) state.SkipWithError("static run failed");
   const double statisch = ProcesTijd() - begin;
+  double statischWand = 1e30;
+  for (int ronde = 0; ronde < 3; ++ronde) {
+    Resultaten3D r2;
+    const auto t0 = std::chrono::steady_clock::now();
+    BerekenConstructie3D(m, opties, shell, r2);
+    statischWand = std::min(statischWand, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
   AlgemeneMethode a;
   std::size_t vrij = 0;
-  double piek = 0, cpu = 0;
+  double piek = 0, cpu = 0, wand = 0;
   for (auto _ : state) {
     WisPiek();
     begin = ProcesTijd();
+    const auto t0 = std::chrono::steady_clock::now();
     if (BepaalAlfaCrAlleGevallen(m, r, opties, shell, a, {}, 100, ko))
       state.SkipWithError("buckling analysis failed");
     cpu = ProcesTijd() - begin;
+    wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     piek = PiekGeheugenMB();
   }
   KnikAnalyse3D analyse(m, opties, shell, ko);
@@ -84,6 +97,8 @@ void BM_AlfaCr3D(benchmark::State& state) {
   state.counters["ijl"] = r.AantalSlots() > 0 && analyse.Bepaal(r, 0).ijl ? 1 : 0;
   state.counters["cpu"] = cpu;
   state.counters["statisch_cpu"] = statisch;
+  state.counters["statisch_s"] = statischWand;
+  state.counters["per_geval"] = wand / 5 / statischWand;
   state.counters["statisch_pad"] = r.Opslag == StelselOpslag::Ijl ? 1 : 0;
   state.counters["alfa1"] = a.AlfaCr.empty() ? 0 : a.AlfaCr[0];
   state.counters["alfa3"] = a.AlfaCr.size() < 3 ? 0 : a.AlfaCr[2];

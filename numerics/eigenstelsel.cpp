@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numerics/bandmatrix.h"
 
@@ -46,7 +47,10 @@ std::size_t BandBreedteAlle(const StijfheidsStelsel& s) {
   return static_cast<std::size_t>(s.vrijheden) * (b + 1);
 }
 
-void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v, double schaal) {
+namespace {
+
+template <class Matrix>
+void BouwStijfheidIn(Matrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v, double schaal) {
   const EigenElementen& el = s.Elementen();
   const int d2 = 2 * s.vrijheden;
   std::vector<double> Ke(static_cast<std::size_t>(d2 * d2));
@@ -58,10 +62,24 @@ void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const VrijeVergeli
   for (std::size_t q = 0; q < s.randvoorwaarden.size(); ++q)
     if (v.vrij[q] >= 0 && s.randvoorwaarden[q].veer != 0.0) {
       const auto f = static_cast<std::size_t>(v.vrij[q]);
-      K(f, f) += schaal * s.randvoorwaarden[q].veer;
+      K.Tel(f, f, schaal * s.randvoorwaarden[q].veer);
     }
 }
 
+}  // namespace
+
+void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v, double schaal) {
+  BouwStijfheidIn(K, s, v, schaal);
+}
+
+void BouwStijfheid(IjleSymmetrischeMatrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v,
+                   double schaal) {
+  BouwStijfheidIn(K, s, v, schaal);
+}
+
+long double KwadratischeVorm::Afronding() const {
+  return static_cast<long double>(termen + 2) * std::numeric_limits<long double>::epsilon() * grootte;
+}
 
 IjleSymmetrischeMatrix::IjleSymmetrischeMatrix(const StijfheidsStelsel& s, const VrijeVergelijkingen& v) {
   // 1. Per row the columns its elements reach (itself included), then sorted and unique.
@@ -124,6 +142,24 @@ void IjleSymmetrischeMatrix::Vermenigvuldig(const double* x, double* y) const {
     }
     y[i] += som;
   }
+}
+
+KwadratischeVorm IjleSymmetrischeMatrix::Vorm(const double* x) const {
+  // Every product and sum in long double: each term a·xᵢ·xⱼ (twice off the diagonal) with
+  // a relative error of at most 2ε, each addition at most ε of the running sum.
+  KwadratischeVorm v;
+  const std::size_t N = n();
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t k = begin_[i]; k < begin_[i + 1]; ++k) {
+      const double a = waarde_[k];
+      if (a == 0.0) continue;
+      long double t = static_cast<long double>(a) * x[i] * x[kolom_[k]];
+      if (kolom_[k] != i) t *= 2;
+      v.waarde += t;
+      v.grootte += std::fabs(t);
+      ++v.termen;
+    }
+  return v;
 }
 
 void IjleSymmetrischeMatrix::TelOpBand(BandMatrix& B, double schaal) const {

@@ -97,9 +97,24 @@ void TelOp(Matrix& B, const std::vector<long>& q, const double* K, double schaal
   }
 }
 
+class IjleSymmetrischeMatrix;
+
 /// K over the free equations (the elements and the node springs), times `schaal`, added
-/// into `K` (n × W of `v`).
+/// into `K` (a band n × W of `v`, or the sparse pattern of `s` and `v`).
 void BouwStijfheid(BandMatrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v, double schaal);
+void BouwStijfheid(IjleSymmetrischeMatrix& K, const StijfheidsStelsel& s, const VrijeVergelijkingen& v,
+                   double schaal);
+
+/// xᵀ·A·x summed in extended precision, with the sum of the magnitudes of its terms and
+/// their count: |computed − exact| ≤ (termen + 2)·ε·grootte, ε the unit roundoff of
+/// long double (for the matrix as stored).
+struct KwadratischeVorm {
+  long double waarde = 0;
+  long double grootte = 0;
+  std::size_t termen = 0;
+  /// The bound above on the rounding of `waarde`.
+  long double Afronding() const;
+};
 
 /// A symmetric matrix over the free equations of a stiffness system, stored sparse in the
 /// pattern its elements reach (no band): for every row i the terms (i, j), j ≥ i, of the
@@ -130,6 +145,8 @@ class IjleSymmetrischeMatrix {
   /// Adds `schaal` times every stored term to the band `B` (n × W; the pattern lies in
   /// its width).
   void TelOpBand(BandMatrix& B, double schaal) const;
+  /// xᵀ·A·x over the n equations.
+  KwadratischeVorm Vorm(const double* x) const;
 
  private:
   std::vector<std::size_t> begin_;   // n + 1 entries

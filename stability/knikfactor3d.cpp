@@ -66,8 +66,10 @@ struct KnikAnalyse3D::Staat {
   BandMatrix U;  // the Cholesky factor of K
   std::vector<KnikStaaf> staven;  // [member − 1]
   // The geometric stiffness of the case at hand, in the pattern of the members (made
-  // once), and the band that every Sturm check assembles K + σ·Kg into (allocated once).
+  // once), K in the same pattern (for xᵀ·K·x of a mode), and the band that every Sturm
+  // check assembles K + σ·Kg into (allocated once).
   IjleSymmetrischeMatrix G;
+  IjleSymmetrischeMatrix K;
   BandMatrix werk;
   // The sparse path: K factorised over all equations (supports held), the equation of
   // every free index, every member's Kg of the case at hand (global, 12 × 12), and the
@@ -84,6 +86,9 @@ struct KnikAnalyse3D::Staat {
   /// Whether K + σ·Kg (sparse, over all equations) is positive definite; throws
   /// EigenAfgebroken at the stop request.
   bool PositiefDefiniet(double sigma);
+  /// Whether xᵀ·(K + σ·Kg)·x < 0 for the mode x (over the equations of the solver) beyond
+  /// the rounding of that sum: then K + σ·Kg is not positive definite.
+  bool NietPositief(const std::vector<double>& x, double sigma) const;
 };
 
 bool KnikAnalyse3D::Staat::PositiefDefiniet(double sigma) {
@@ -102,9 +107,26 @@ bool KnikAnalyse3D::Staat::PositiefDefiniet(double sigma) {
   return u.Klaar();
 }
 
+bool KnikAnalyse3D::Staat::NietPositief(const std::vector<double>& x, double sigma) const {
+  std::vector<double> vrij;
+  if (ijl) {
+    vrij.resize(v.n);
+    for (std::size_t i = 0; i < v.n; ++i) vrij[i] = x[alle[i]];
+  }
+  const double* xv = ijl ? vrij.data() : x.data();
+  const KwadratischeVorm k = K.Vorm(xv), g = G.Vorm(xv);
+  // σ·g in long double adds at most 2ε of |σ|·Σ|g| to the two sums' own rounding.
+  const long double sg = sigma;
+  const long double waarde = k.waarde + sg * g.waarde;
+  const long double eps = std::numeric_limits<long double>::epsilon();
+  const long double afronding = k.Afronding() + std::fabs(sg) * g.Afronding() +
+                                2 * eps * (std::fabs(k.waarde) + std::fabs(sg) * (g.grootte + std::fabs(g.waarde)));
+  return waarde + afronding < 0;
+}
+
 KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko)
     : s_(std::make_unique<Staat>(Staat{&m, RekenMeldingen::Voor(shell, opties), ko, {}, {}, {}, {}, {}, {},
-                                       false, {}, 0, {}, {}, {}, {}})) {
+                                       {}, false, {}, 0, {}, {}, {}, {}})) {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
   try {
@@ -118,6 +140,9 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
     //    sparse factor when that is the cheaper one of the two that fit (as in a static
     //    run): two sparse factors (K and the checks) instead of the bands.
     s.G = IjleSymmetrischeMatrix(*s.stelsel, s.v);
+    s.K = s.G;
+    BouwStijfheid(s.K, *s.stelsel, s.v, 1.0);
+    const std::uint64_t ijleParen = 2 * s.G.Bytes();
     const std::uint64_t band = std::uint64_t{8} * n * W;
     const std::uint64_t werk = s.Dicht() ? std::uint64_t{24} * n * n : std::uint64_t{24} * 40 * n;
     const auto vrij = VrijGeheugen();
@@ -129,7 +154,7 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
       LineairStelsel ls(s.stelsel->vrijheden, s.stelsel->positie, s.stelsel->Elementen(), meld.afbreken);
       StelselOpties o;
       o.opslag = ko.opslag;
-      if (vrij) o.vrijGeheugen = *vrij > s.G.Bytes() + werk ? (*vrij - s.G.Bytes() - werk) / 2 : 0;
+      if (vrij) o.vrijGeheugen = *vrij > ijleParen + werk ? (*vrij - ijleParen - werk) / 2 : 0;
       const StelselUitkomst keuze = ls.KiesOpslag(s.Walle, o);
       if (keuze.soort == StelselUitkomst::Soort::TeGroot && ko.opslag) throw KnikFout(meld.T(563));
       if (keuze.Klaar() && ls.Opslag() == StelselOpslag::Ijl) {
@@ -146,7 +171,7 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
           if (s.v.vrij[q] >= 0) s.alle.push_back(q);
       }
     }
-    if (!s.ijl && vrij && !PastInGeheugen(2 * band + s.G.Bytes() + werk, *vrij))
+    if (!s.ijl && vrij && !PastInGeheugen(2 * band + ijleParen + werk, *vrij))
       throw KnikFout(meld.T(563));
     // 3. K over the free degrees of freedom, factorised once.
     if (!s.ijl) {
@@ -239,6 +264,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
     // Negative pivots of K + σ·Kg; empty when σ lay too near an eigenvalue of a leading
     // part (four nearby shifts tried, in the direction `richting`).
     auto sturm = [&](double sigma, double richting) -> std::optional<std::size_t> {
+      ++uit.checks;
       if (s.ijl) return std::size_t{s.PositiefDefiniet(sigma) ? 0u : 1u};  // 1: at least one
       for (int poging = 0; poging < 4; ++poging) {
         const double sg = poging == 0 ? sigma : sigma * (1 + richting * 1e-7 * std::pow(10.0, poging));
@@ -256,7 +282,10 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
       return std::nullopt;
     };
     const bool dicht = s.Dicht();
-    std::size_t zoek = 3;
+    // Lanczos asks for the one pair wanted: the check below K + σ·Kg finds a smaller
+    // factor that it missed, and then more pairs are searched (a third of the steps of
+    // three pairs asked at once on a regular frame, whose modes lie close together).
+    std::size_t zoek = 1;
     for (int poging = 0;; ++poging) {
       EigenParen paren;
       if (dicht) {
@@ -275,9 +304,15 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
       if (paren.mu.empty() || !(paren.mu[beste] > 0)) return uit;  // no positive factor
       const double alfa = 1.0 / paren.mu[beste];
       // Above the factor K + σ·Kg must have lost its definiteness (a factor of rounding
-      // alone, in a structure in tension, does not); below it no factor may lie.
-      const auto boven = sturm(alfa * (1 + kSturmMarge), 1);
-      if (boven && *boven == 0) return uit;
+      // alone, in a structure in tension, does not); below it no factor may lie. The mode
+      // itself shows the loss when xᵀ·(K + σ·Kg)·x < 0 beyond the rounding of that sum;
+      // only when it does not is K + σ·Kg factorised.
+      const std::vector<double>& x = paren.x[beste];
+      const double boven = alfa * (1 + kSturmMarge);
+      if (!s.NietPositief(x, boven)) {
+        const auto telling = sturm(boven, 1);
+        if (telling && *telling == 0) return uit;
+      }
       const auto onder = sturm(alfa * (1 - kSturmMarge), -1);
       if (!onder) throw KnikFout(meld.T(5194));
       uit.sturmAantal = *onder;
@@ -289,7 +324,6 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
       }
       uit.factor = alfa;
       // 4. The mode over the free components, node by node, largest component +1.
-      const std::vector<double>& x = paren.x[beste];
       for (int k = 1; k <= m.AantalKnopen; ++k)
         for (int c = 0; c < 6; ++c) {
           const std::size_t q = s.stelsel->Vergelijking(k, c);

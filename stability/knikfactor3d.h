@@ -64,6 +64,7 @@ struct KnikFactor3D {
   long iteraties = 0;        ///< Lanczos steps
   std::size_t sturmAantal = 0;  ///< negative pivots of K + σ·Kg at the check shift (0); sparse: 1 for some
   bool ijl = false;             ///< Lanczos on the sparse factor
+  int checks = 0;               ///< times K + σ·Kg was factorised for the checks
 };
 
 /// Choices of the analysis.

@@ -216,6 +216,10 @@ TEST(Knikfactor3D, DichtEnLanczosStemmenOvereenEnSturmKlopt) {
     ExpectRel(lanczos[0].factor, dicht[0].factor, 1e-8);
     EXPECT_EQ(dicht[0].sturmAantal, 0u);
     EXPECT_EQ(lanczos[0].sturmAantal, 0u);
+    // The mode itself shows that K + σ·Kg is indefinite just above the factor: only the
+    // check below it is factorised.
+    EXPECT_EQ(dicht[0].checks, 1);
+    EXPECT_EQ(lanczos[0].checks, 1);
     ASSERT_EQ(dicht[0].vorm.size(), lanczos[0].vorm.size());
     for (std::size_t i = 0; i < dicht[0].vorm.size(); ++i) EXPECT_NEAR(lanczos[0].vorm[i], dicht[0].vorm[i], 1e-5);
   }
@@ -240,6 +244,7 @@ TEST(Knikfactor3D, LanczosOpDeIjleFactor) {
     ASSERT_EQ(f.size(), 2u);
     EXPECT_TRUE(uit[0].ijl);
     EXPECT_FALSE(uit[0].dicht);
+    EXPECT_EQ(uit[0].checks, 1);
     EXPECT_GT(f[0] * P, Euler(Iz, 2 * L));
     ExpectRel(f[0] * P, Euler(Iz, 2 * L), 2e-4);
     EXPECT_EQ(f[1], -1.0);
