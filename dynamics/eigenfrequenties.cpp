@@ -9,6 +9,7 @@
 #include "numerics/bandmatrix.h"
 #include "numerics/eigenoplosser.h"
 #include "numerics/eigenstelsel.h"
+#include "numerics/ijlematrix.h"
 #include "numerics/lineairstelsel.h"
 #include "numerics/machine.h"
 #include "numerics/stelselmatrix.h"
@@ -234,7 +235,8 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     //    and the work of the solver (dense: about 3·n² values; Lanczos: about
     //    3·(2k + 20)·n). Lanczos works on the sparse factor of K over all equations when
     //    that is the cheaper one of the two that fit in what the rest leaves (as in a
-    //    static run); the Sturm band and the mass stay.
+    //    static run); the Sturm count then runs on the fronts of the same analysis, which
+    //    take at most what the factor takes, and the mass stays.
     const std::size_t k0 = std::min<std::size_t>(static_cast<std::size_t>(std::max(opdracht.aantal, 0)), n);
     const bool dicht = n <= opdracht.dichtTot || 2 * k0 + 20 >= n;
     const std::uint64_t band = std::uint64_t{8} * n * W;  // U, K − σ·M, and the mass at most
@@ -248,7 +250,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       const std::uint64_t werkAlle = std::uint64_t{24} * (2 * k0 + 40) * ls->AantalVergelijkingen();
       StelselOpties o;
       o.opslag = opdracht.opslag;
-      if (vrij) o.vrijGeheugen = *vrij > 2 * band + werkAlle ? *vrij - 2 * band - werkAlle : 0;
+      if (vrij) o.vrijGeheugen = *vrij > band + werkAlle ? (*vrij - band - werkAlle) / 2 : 0;
       const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
       if (keuze.soort == StelselUitkomst::Soort::TeGroot && opdracht.opslag) throw EigenFout(meld.T(563));
       if (!keuze.Klaar() || ls->Opslag() != StelselOpslag::Ijl) ls.reset();
@@ -260,11 +262,13 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     //    equations with the supports held (a settlement only moves load terms, and there
     //    are none; the springs in the units of ω²); M of the free equations.
     BandMatrix U;
+    std::vector<double> waardenK;  // K over all equations, for the Sturm count, when sparse
     if (ijl) {
       if (!ls->Assembleer().Klaar()) return nullptr;
       std::vector<Randvoorwaarde> rv = s.randvoorwaarden;
       for (Randvoorwaarde& r : rv) r.veer *= kSchaal;
       ls->Ondersteun(std::move(rv), {});
+      waardenK = static_cast<const IjleMatrix&>(*ls->Matrix()).Waarden();
     } else {
       U = BandMatrix(n, W);
       BouwStijfheid(U, s, v, kSchaal);
@@ -361,13 +365,35 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       std::optional<std::size_t> sturm;
       for (int s2 = 0; s2 < 4 && !sturm; ++s2) {
         sigma *= 1 + 1e-7 * std::pow(100.0, s2);
-        BandMatrix B(n, W);
-        BouwStijfheid(B, s, v, kSchaal);
-        for (std::size_t i = 0; i < n; ++i)
-          for (const auto& [j, x] : M.Rij(i)) B(i, j) -= sigma * x;
         try {
-          sturm = SturmAantal(B, meld.afbreken);
-          if (!sturm) return nullptr;
+          bool opBand = !ijl;
+          if (ijl) {
+            // K − σ·M over all equations, on the fronts of the factor's analysis (a held
+            // equation is a unit row: a positive pivot). Should the analysis not have the
+            // shape the fronts need, the band counts.
+            const auto& Ki = static_cast<const IjleMatrix&>(K);
+            try {
+              std::vector<double> w = waardenK;
+              for (std::size_t i = 0; i < n; ++i)
+                for (const auto& [j, x] : M.Rij(i)) {
+                  const std::ptrdiff_t p = Ki.Plaats(std::min(alle[i], alle[j]), std::max(alle[i], alle[j]));
+                  if (p < 0) throw std::logic_error("mass outside the stiffness pattern");
+                  w[static_cast<std::size_t>(p)] -= sigma * x;
+                }
+              sturm = Ki.NegatieveSpillen(w, 1e-12, meld.afbreken);
+              if (!sturm) return nullptr;
+            } catch (const std::logic_error&) {
+              opBand = true;
+            }
+          }
+          if (opBand) {
+            BandMatrix B(n, W);
+            BouwStijfheid(B, s, v, kSchaal);
+            for (std::size_t i = 0; i < n; ++i)
+              for (const auto& [j, x] : M.Rij(i)) B(i, j) -= sigma * x;
+            sturm = SturmAantal(B, meld.afbreken);
+            if (!sturm) return nullptr;
+          }
         } catch (const InstabielStelsel&) {
           // σ lies on an eigenvalue of a leading part: a little higher.
         }

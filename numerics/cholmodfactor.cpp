@@ -12,9 +12,14 @@
 #include <unordered_map>
 #include <stdexcept>
 
+#include "core/rekenmeldingen.h"
 #include "numerics/grootgeheugen.h"
 #include "numerics/machine.h"
 #include "numerics/stelselmatrix.h"
+
+extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
+                       const double* alfa, const double* a, const int* lda, const double* b, const int* ldb,
+                       const double* beta, double* c, const int* ldc);
 
 namespace {
 
@@ -183,6 +188,14 @@ cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
 /// 10¹⁰ gives the 18 k factor one thread and the 57 k one four, 1.4 times faster.
 constexpr double kFlopsPerDraad = 1e10;
 
+/// The threads of a factorisation of `flops` operations: `draden`, or (0) at most half the
+/// free processors, and one per kFlopsPerDraad.
+unsigned FactorDraden(double flops, unsigned draden) {
+  const double nuttig = std::max(1.0, std::floor(flops / kFlopsPerDraad));
+  const unsigned P = draden ? draden : std::max(1u, VrijeProcessors() / 2);
+  return static_cast<unsigned>(std::min<double>(P, nuttig));
+}
+
 void Controleer(const cholmod_common& c, const char* stap) {
   if (c.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
   if (c.status < CHOLMOD_OK) throw std::runtime_error(std::string("sparse Cholesky: ") + stap + " failed");
@@ -238,9 +251,7 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
     // (measured on 3D frames: 108 k equations on 8 processors 3.1 s with four threads
     // against 5.3 s with eight; 57 k on 2 processors 2.4 s on one thread against 7.3 s on
     // two).
-    const double nuttig = std::max(1.0, std::floor(flops_ / kFlopsPerDraad));
-    const unsigned P = draden ? draden : std::max(1u, VrijeProcessors() / 2);
-    const DradenGrens grens(static_cast<unsigned>(std::min<double>(P, nuttig)));
+    const DradenGrens grens(FactorDraden(flops_, draden));
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }
   if (s_->c.status != CHOLMOD_NOT_POSDEF) Controleer(s_->c, "factorisation");
@@ -315,4 +326,160 @@ void CholmodFactor::LosDeel(double* b, bool voorwaarts) const {
   const auto* x = static_cast<const double*>(X->x);
   std::copy(x, x + n, b);
   cholmod_l_free_dense(&X, &s_->c);
+}
+
+namespace {
+
+/// C −= A·Bᵀ, C m × n, A m × k, B n × k, all by columns.
+void MinProduct(int m, int n, int k, const double* A, int lda, const double* B, int ldb, double* C, int ldc) {
+  const double min1 = -1.0, een = 1.0;
+  dgemm_("N", "T", &m, &n, &k, &min1, A, &lda, B, &ldb, &een, C, &ldc);
+}
+
+/// Columns per block of the partial factorisation of a front, and columns per product of
+/// its trailing update (only the blocks on and below the diagonal are updated).
+constexpr std::size_t kFrontBlok = 32;
+constexpr std::size_t kFrontStrook = 256;
+
+/// F(c0.., c0..c1) −= L(c0.., b0..b1)·D(b0..b1)·L(c0..c1, b0..b1)ᵀ for the columns c0 of
+/// [a, e) in strips, F m × m by columns holding L below the diagonal and D on it in the
+/// columns b0..b1 (only the blocks on and below the diagonal of F are updated).
+void BijwerkenFront(double* F, std::size_t m, std::size_t b0, std::size_t b1, std::size_t a, std::size_t e,
+                    std::vector<double>& W) {
+  const std::size_t mw = m - a, kb = b1 - b0;
+  W.resize(mw * kb);
+  for (std::size_t t = 0; t < kb; ++t) {
+    const double* l = F + (b0 + t) * m + a;
+    const double d = F[(b0 + t) * m + b0 + t];
+    for (std::size_t i = 0; i < mw; ++i) W[i + t * mw] = l[i] * d;
+  }
+  for (std::size_t c0 = a; c0 < e; c0 += kFrontStrook) {
+    const std::size_t c1 = std::min(c0 + kFrontStrook, e);
+    MinProduct(static_cast<int>(m - c0), static_cast<int>(c1 - c0), static_cast<int>(kb), F + b0 * m + c0,
+               static_cast<int>(m), W.data() + (c0 - a), static_cast<int>(mw), F + c0 * m + c0, static_cast<int>(m));
+  }
+}
+
+}  // namespace
+
+std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden, double relatieveGrens,
+                                                           unsigned draden, const AfbreekVlag* afbreken) const {
+  const cholmod_factor& L = *s_->L;
+  if (!L.is_super) throw std::logic_error("sparse LDL: no supernodes");
+  const std::size_t n = p_.n();
+  const auto* Perm = static_cast<const SuiteSparse_long*>(L.Perm);
+  const auto* super = static_cast<const SuiteSparse_long*>(L.super);
+  const auto* pi = static_cast<const SuiteSparse_long*>(L.pi);
+  const auto* Ls = static_cast<const SuiteSparse_long*>(L.s);
+  const std::size_t nsuper = L.nsuper;
+
+  // 1. The lower triangle of P·A·Pᵀ by columns, and the diagonal term of every column.
+  std::vector<std::size_t> pinv(n);
+  for (std::size_t k = 0; k < n; ++k) pinv[static_cast<std::size_t>(Perm[k])] = k;
+  std::vector<std::size_t> begin(n + 1, 0);
+  for (std::size_t j = 0; j < n; ++j)
+    for (auto t = p_.begin[j]; t < p_.begin[j + 1]; ++t)
+      ++begin[std::min(pinv[j], pinv[static_cast<std::size_t>(p_.rijen[static_cast<std::size_t>(t)])]) + 1];
+  for (std::size_t k = 0; k < n; ++k) begin[k + 1] += begin[k];
+  std::vector<std::size_t> rij(begin[n]), vul(begin.begin(), begin.end() - 1);
+  std::vector<double> waarde(begin[n]), diagonaal(n, 0.0);
+  for (std::size_t j = 0; j < n; ++j)
+    for (auto t = p_.begin[j]; t < p_.begin[j + 1]; ++t) {
+      const std::size_t a = pinv[j], b = pinv[static_cast<std::size_t>(p_.rijen[static_cast<std::size_t>(t)])];
+      const std::size_t k = vul[std::min(a, b)]++;
+      rij[k] = std::max(a, b);
+      waarde[k] = waarden[t];
+      if (a == b) diagonaal[a] = waarden[t];
+    }
+
+  // 2. The supernode of every column, and the parent of every supernode: the one that
+  //    holds its first row below its own columns.
+  std::vector<std::size_t> vanKolom(n);
+  for (std::size_t s = 0; s < nsuper; ++s)
+    for (auto k = super[s]; k < super[s + 1]; ++k) vanKolom[static_cast<std::size_t>(k)] = s;
+  const auto Rijen = [&](std::size_t s) { return static_cast<std::size_t>(pi[s + 1] - pi[s]); };
+  const auto Kolommen = [&](std::size_t s) { return static_cast<std::size_t>(super[s + 1] - super[s]); };
+
+  // 3. The fronts in the order of the supernodes (children before their parent, in
+  //    post-order): the columns of the supernode and what its children left, eliminated;
+  //    what remains goes on a stack for the parent (post-order puts a supernode's children
+  //    on top of it when its turn comes). The front and the stack keep their memory from
+  //    supernode to supernode.
+  struct Rest {
+    std::size_t kind, ouder, begin;  // the rest's lower triangle by columns at stapel[begin]
+  };
+  std::vector<Rest> resten;
+  std::vector<double> stapel, F, Wb;
+  std::vector<std::size_t> plaats(n), lokaal;
+  std::size_t negatief = 0;
+  const DradenGrens grens(FactorDraden(flops_, draden));
+  std::vector<std::size_t> merk(n, nsuper);  // the front a row was last placed in
+  for (std::size_t s = 0; s < nsuper; ++s) {
+    if (afbreken && afbreken->Gezet()) return std::nullopt;
+    const std::size_t k1 = static_cast<std::size_t>(super[s]), p = Kolommen(s), m = Rijen(s);
+    const SuiteSparse_long* R = Ls + pi[s];
+    for (std::size_t t = 0; t < m; ++t) {
+      if (t < p && static_cast<std::size_t>(R[t]) != k1 + t) throw std::logic_error("sparse LDL: supernode rows");
+      plaats[static_cast<std::size_t>(R[t])] = t;
+      merk[static_cast<std::size_t>(R[t])] = s;
+    }
+    if (F.size() < m * m) F.resize(m * m);
+    for (std::size_t j = 0; j < m; ++j) std::fill(F.begin() + static_cast<std::ptrdiff_t>(j * m + j),
+                                                  F.begin() + static_cast<std::ptrdiff_t>(j * m + m), 0.0);
+    for (std::size_t c = 0; c < p; ++c)
+      for (std::size_t t = begin[k1 + c]; t < begin[k1 + c + 1]; ++t) F[plaats[rij[t]] + c * m] += waarde[t];
+    while (!resten.empty() && resten.back().ouder == s) {
+      const Rest r = resten.back();
+      resten.pop_back();
+      const std::size_t pc = Kolommen(r.kind), mc = Rijen(r.kind) - pc;
+      const SuiteSparse_long* Rc = Ls + pi[r.kind] + static_cast<SuiteSparse_long>(pc);
+      lokaal.resize(mc);
+      for (std::size_t i = 0; i < mc; ++i) {
+        const auto rc = static_cast<std::size_t>(Rc[i]);
+        if (merk[rc] != s) throw std::logic_error("sparse LDL: a child's row outside its parent");
+        lokaal[i] = plaats[rc];
+      }
+      const double* u = stapel.data() + r.begin;
+      for (std::size_t j = 0; j < mc; ++j) {
+        double* kolom = F.data() + lokaal[j] * m;
+        for (std::size_t i = j; i < mc; ++i) kolom[lokaal[i]] += *u++;
+      }
+      stapel.resize(r.begin);
+    }
+    if (!resten.empty() && resten.back().ouder < s) throw std::logic_error("sparse LDL: supernodes out of order");
+
+    // The p pivots, a block of columns at a time: within the block column by column,
+    // then the rest of the supernode's columns by one product; at the end what remains of
+    // the front by one product over all p.
+    for (std::size_t b0 = 0; b0 < p; b0 += kFrontBlok) {
+      const std::size_t b1 = std::min(b0 + kFrontBlok, p);
+      for (std::size_t k = b0; k < b1; ++k) {
+        double* kk = F.data() + k * m;
+        const double spil = kk[k];
+        if (!(std::fabs(spil) > relatieveGrens * std::fabs(diagonaal[k1 + k])) || !(spil != 0.0))
+          throw InstabielStelsel(static_cast<std::size_t>(Perm[k1 + k]), "3");
+        negatief += spil < 0.0 ? 1 : 0;
+        for (std::size_t j = k + 1; j < b1; ++j) {
+          const double f = kk[j] / spil;
+          if (f == 0.0) continue;
+          double* kj = F.data() + j * m;
+          for (std::size_t i = j; i < m; ++i) kj[i] -= kk[i] * f;
+        }
+        const double inv = 1.0 / spil;
+        for (std::size_t i = k + 1; i < m; ++i) kk[i] *= inv;
+      }
+      if (b1 < p) BijwerkenFront(F.data(), m, b0, b1, b1, p, Wb);
+    }
+    if (p < m) BijwerkenFront(F.data(), m, 0, p, p, m, Wb);
+    if (m == p) continue;
+    const std::size_t mu = m - p, ouder = vanKolom[static_cast<std::size_t>(R[p])];
+    if (ouder <= s) throw std::logic_error("sparse LDL: supernodes out of order");
+    const std::size_t b = stapel.size();
+    stapel.resize(b + mu * (mu + 1) / 2);
+    double* u = stapel.data() + b;
+    for (std::size_t j = 0; j < mu; ++j) u = std::copy(F.data() + (p + j) * m + p + j, F.data() + (p + j) * m + m, u);
+    resten.push_back({s, ouder, b});
+  }
+  if (!resten.empty()) throw std::logic_error("sparse LDL: a rest without its parent");
+  return negatief;
 }

@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+class AfbreekVlag;
 
 /// The lower triangle of a symmetric n × n matrix by columns: column j holds the rows
 /// rijen[begin[j] … begin[j + 1]), ascending, the first of them j itself (the diagonal),
@@ -47,6 +50,16 @@ class CholmodFactor {
   /// L'⁻¹·b = L⁻¹·P·b (`voorwaarts`) or L'⁻ᵀ·b = Pᵀ·L⁻ᵀ·b. Precondition: Factoriseer
   /// succeeded.
   void LosDeel(double* b, bool voorwaarts) const;
+
+  /// The count of negative pivots of L·D·Lᵀ = P·A·Pᵀ for the symmetric (indefinite)
+  /// matrix A with the values `waarden` (the layout of the pattern), in the elimination
+  /// order and on the supernodes of the analysis, without pivoting (the inertia of A: its
+  /// count of negative eigenvalues). The factor itself is not kept: fronts, one supernode
+  /// at a time. Empty at the stop request. Throws InstabielStelsel (code "3") for the
+  /// first equation whose pivot is 0 or not above `relatieveGrens` times its diagonal
+  /// term in magnitude; std::bad_alloc when memory is short.
+  std::optional<std::size_t> NegatieveSpillen(const double* waarden, double relatieveGrens,
+                                              unsigned draden, const AfbreekVlag* afbreken) const;
 
  private:
   struct Staat;

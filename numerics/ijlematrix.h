@@ -48,10 +48,22 @@ class IjleMatrix : public StelselMatrix {
 
   /// Term (r, s) of the symmetric matrix; 0 outside the pattern.
   double Term(std::size_t r, std::size_t s) const;
+  /// The values as assembled (a held equation a unit row and column), in the layout of
+  /// the pattern: the start of a shifted copy for NegatieveSpillen. Factoriseer frees
+  /// them (empty afterwards).
+  const std::vector<double>& Waarden() const { return x_; }
+  /// Place of term (r, s), r ≤ s, in Waarden(); −1 when not in the pattern.
+  std::ptrdiff_t Plaats(std::size_t r, std::size_t s) const;
+  /// Negative pivots of L·D·Lᵀ of the matrix with the values `waarden` (the layout of
+  /// Waarden()), on this matrix's order and analysis (numerics/cholmodfactor.h); empty at
+  /// the stop request. Throws InstabielStelsel for a pivot 0 or within `relatieveGrens`
+  /// of it. Precondition: Factoriseer succeeded.
+  std::optional<std::size_t> NegatieveSpillen(const std::vector<double>& waarden, double relatieveGrens,
+                                              const AfbreekVlag* afbreken) const {
+    return factor_->NegatieveSpillen(waarden.data(), relatieveGrens, 0, afbreken);
+  }
 
  private:
-  /// Place of term (r, s), r ≤ s, in x_; −1 when not in the pattern.
-  std::ptrdiff_t Plaats(std::size_t r, std::size_t s) const;
 
   /// What the factorisation works on, shared with the thread that factorises, so that a
   /// factorisation given up at the stop request can run out on its own while this matrix

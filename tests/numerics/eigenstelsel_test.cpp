@@ -1,5 +1,6 @@
 // The sparse stiffness over the free equations and its quadratic form in extended
-// precision, against the band of the same system.
+// precision, against the band of the same system; the inertia of a shifted stiffness from
+// the fronts of the sparse factor's supernodes against the band's LDLᵀ.
 
 #include "numerics/eigenstelsel.h"
 
@@ -11,6 +12,9 @@
 #include "bench/raamwerken.h"
 #include "core/shell.h"
 #include "numerics/bandmatrix.h"
+#include "numerics/ijlematrix.h"
+#include "numerics/lineairstelsel.h"
+#include "numerics/stelselmatrix.h"
 #include "solver3d/eigenstelsel3d.h"
 
 namespace eigenstelsel_test {
@@ -61,6 +65,62 @@ TEST(IjleStijfheid, VormGelijkAanDeBandMetVerenEnBinnenDeAfronding) {
       EXPECT_EQ(static_cast<double>(K.Vorm(e.data()).waarde), B(f, f));
       break;
     }
+}
+
+TEST(IjleStijfheid, NegatieveSpillenGelijkAanDeBand) {
+  // K − σ·diag(K) of a 4 × 4 × 3 frame over all equations (the foot held): for shifts from
+  // below the lowest to among the highest eigenvalues of D⁻¹·K the fronts of the sparse
+  // analysis count as many negative pivots as the band's LDLᵀ (the inertia does not depend
+  // on the order of elimination).
+  StilleShell shell;
+  const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(bench::Raamwerk3D(3, 3, 3), {}, shell);
+  ASSERT_TRUE(s);
+  std::vector<Randvoorwaarde> rv = s->randvoorwaarden;
+  for (Randvoorwaarde& r : rv)
+    if (r.voorgeschreven) r.waarde = 0;
+  LineairStelsel ls(s->vrijheden, s->positie, s->Elementen());
+  StelselOpties o;
+  o.opslag = StelselOpslag::Ijl;
+  o.vrijGeheugen = std::uint64_t{1} << 40;
+  ASSERT_TRUE(ls.KiesOpslag(BandBreedteAlle(*s), o).Klaar());
+  ASSERT_TRUE(ls.Assembleer().Klaar());
+  ls.Ondersteun(rv, {});
+  const auto* K = dynamic_cast<const IjleMatrix*>(ls.Matrix());
+  ASSERT_NE(K, nullptr);
+  const std::vector<double> waarden = K->Waarden();  // the factorisation frees them
+  const std::size_t n = K->n(), W = BandBreedteAlle(*s);
+  ASSERT_EQ(waarden.size(), K->Plaats(n - 1, n - 1) + std::size_t{1});
+  BandMatrix K0(n, W);
+  for (std::size_t r = 0; r < n; ++r)
+    for (std::size_t c = r; c < std::min(n, r + W); ++c) K0(r, c) = K->Term(r, c);
+  ASSERT_TRUE(ls.Factoriseer().Klaar());
+
+  std::size_t vorige = 0, hoogste = 0;
+  for (double sigma : {0.0, 1e-5, 1e-4, 1e-3, 3e-3, 1e-2, 3e-2, 0.1, 0.3, 0.7}) {
+    SCOPED_TRACE(sigma);
+    std::vector<double> w = waarden;
+    BandMatrix B = K0;
+    for (std::size_t r = 0; r < n; ++r) {
+      const double d = sigma * K0(r, r);
+      w[static_cast<std::size_t>(K->Plaats(r, r))] -= d;
+      B(r, r) -= d;
+    }
+    const std::optional<std::size_t> band = B.FactoriseerLDL(1e-12);
+    const std::optional<std::size_t> ijl = K->NegatieveSpillen(w, 1e-12, nullptr);
+    ASSERT_TRUE(band && ijl);
+    EXPECT_EQ(*ijl, *band);
+    EXPECT_GE(*ijl, vorige);
+    vorige = *ijl;
+    hoogste = std::max(hoogste, *ijl);
+  }
+  EXPECT_GT(hoogste, 10u);  // the shifts reached well into the spectrum
+  EXPECT_LT(hoogste, n);
+  // A zero pivot is refused as the band refuses it: an empty matrix row.
+  std::vector<double> nul = waarden;
+  nul[static_cast<std::size_t>(K->Plaats(0, 0))] = 0;
+  for (std::size_t c = 1; c < n; ++c)
+    if (K->Plaats(0, c) >= 0) nul[static_cast<std::size_t>(K->Plaats(0, c))] = 0;
+  EXPECT_THROW(K->NegatieveSpillen(nul, 1e-12, nullptr), InstabielStelsel);
 }
 
 }  // namespace
