@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <unordered_map>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "core/rekenmeldingen.h"
 #include "numerics/grootgeheugen.h"
@@ -360,6 +363,52 @@ void BijwerkenFront(double* F, std::size_t m, std::size_t b0, std::size_t b1, st
   }
 }
 
+/// Runs werk(j0, j1) over the columns [0, m) of a lower triangle in `delen` parts of about
+/// equal area, on threads of their own (the passes over a front's memory, which one thread
+/// cannot keep up with); one part, or a small front, here.
+void InDelen(std::size_t m, unsigned delen, const std::function<void(std::size_t, std::size_t)>& werk) {
+  if (delen <= 1 || m < 512) {
+    werk(0, m);
+    return;
+  }
+  std::vector<std::size_t> grens(delen + 1, m);
+  for (unsigned k = 0; k < delen; ++k)
+    grens[k] = static_cast<std::size_t>(static_cast<double>(m) * (1 - std::sqrt(1 - static_cast<double>(k) / delen)));
+  std::vector<std::thread> draden;
+  try {
+    for (unsigned k = 1; k < delen; ++k) draden.emplace_back(werk, grens[k], grens[k + 1]);
+  } catch (const std::system_error&) {
+    werk(grens[draden.size() + 1], m);  // no more threads to be had: the rest here
+  }
+  werk(0, grens[1]);
+  for (std::thread& t : draden) t.join();
+}
+
+/// A growing array of doubles whose new terms are not cleared (they are written before they
+/// are read); it keeps its memory when it shrinks.
+class Stapel {
+ public:
+  std::size_t size() const { return n_; }
+  double* data() { return a_.get(); }
+  void resize(std::size_t n) {
+    if (n > cap_) {
+      const std::size_t cap = std::max(n, 2 * cap_);
+      std::unique_ptr<double[]> b(new double[cap]);
+      if (n_) std::memcpy(b.get(), a_.get(), n_ * sizeof(double));
+      a_ = std::move(b);
+      cap_ = cap;
+    }
+    n_ = n;
+  }
+
+ private:
+  std::unique_ptr<double[]> a_;
+  std::size_t n_ = 0, cap_ = 0;
+};
+
+/// Start of column j of a lower triangle of order m stored column after column.
+constexpr std::size_t Gepakt(std::size_t m, std::size_t j) { return j * m - j * (j - 1) / 2; }
+
 }  // namespace
 
 std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden, double relatieveGrens,
@@ -409,10 +458,12 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     std::size_t kind, ouder, begin;  // the rest's lower triangle by columns at stapel[begin]
   };
   std::vector<Rest> resten;
-  std::vector<double> stapel, F, Wb;
+  Stapel stapel;
+  std::vector<double> F, Wb;
   std::vector<std::size_t> plaats(n), lokaal;
   std::size_t negatief = 0;
-  const DradenGrens grens(FactorDraden(flops_, draden));
+  const unsigned delen = FactorDraden(flops_, draden);
+  const DradenGrens grens(delen);
   std::vector<std::size_t> merk(n, nsuper);  // the front a row was last placed in
   for (std::size_t s = 0; s < nsuper; ++s) {
     if (afbreken && afbreken->Gezet()) return std::nullopt;
@@ -424,8 +475,9 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
       merk[static_cast<std::size_t>(R[t])] = s;
     }
     if (F.size() < m * m) F.resize(m * m);
-    for (std::size_t j = 0; j < m; ++j) std::fill(F.begin() + static_cast<std::ptrdiff_t>(j * m + j),
-                                                  F.begin() + static_cast<std::ptrdiff_t>(j * m + m), 0.0);
+    InDelen(m, delen, [&](std::size_t j0, std::size_t j1) {
+      for (std::size_t j = j0; j < j1; ++j) std::fill(F.data() + j * m + j, F.data() + j * m + m, 0.0);
+    });
     for (std::size_t c = 0; c < p; ++c)
       for (std::size_t t = begin[k1 + c]; t < begin[k1 + c + 1]; ++t) F[plaats[rij[t]] + c * m] += waarde[t];
     while (!resten.empty() && resten.back().ouder == s) {
@@ -439,11 +491,15 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
         if (merk[rc] != s) throw std::logic_error("sparse LDL: a child's row outside its parent");
         lokaal[i] = plaats[rc];
       }
-      const double* u = stapel.data() + r.begin;
-      for (std::size_t j = 0; j < mc; ++j) {
-        double* kolom = F.data() + lokaal[j] * m;
-        for (std::size_t i = j; i < mc; ++i) kolom[lokaal[i]] += *u++;
-      }
+      // Each column of the rest into its own column of the front.
+      const double* u0 = stapel.data() + r.begin;
+      InDelen(mc, delen, [&](std::size_t j0, std::size_t j1) {
+        for (std::size_t j = j0; j < j1; ++j) {
+          double* kolom = F.data() + lokaal[j] * m;
+          const double* u = u0 + Gepakt(mc, j);
+          for (std::size_t i = j; i < mc; ++i) kolom[lokaal[i]] += u[i - j];
+        }
+      });
       stapel.resize(r.begin);
     }
     if (!resten.empty() && resten.back().ouder < s) throw std::logic_error("sparse LDL: supernodes out of order");
@@ -476,8 +532,11 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     if (ouder <= s) throw std::logic_error("sparse LDL: supernodes out of order");
     const std::size_t b = stapel.size();
     stapel.resize(b + mu * (mu + 1) / 2);
-    double* u = stapel.data() + b;
-    for (std::size_t j = 0; j < mu; ++j) u = std::copy(F.data() + (p + j) * m + p + j, F.data() + (p + j) * m + m, u);
+    double* u0 = stapel.data() + b;
+    InDelen(mu, delen, [&](std::size_t j0, std::size_t j1) {
+      for (std::size_t j = j0; j < j1; ++j)
+        std::copy(F.data() + (p + j) * m + p + j, F.data() + (p + j) * m + m, u0 + Gepakt(mu, j));
+    });
     resten.push_back({s, ouder, b});
   }
   if (!resten.empty()) throw std::logic_error("sparse LDL: a rest without its parent");
