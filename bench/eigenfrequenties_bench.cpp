@@ -2,10 +2,11 @@
 // benchmark (raamwerk3d_bench.cpp: columns × columns on a number of storeys, fixed bases,
 // steel members with their mass), consistent mass, with the storage of K chosen as the
 // analysis chooses it and with the band forced, against one linear static run of the same
-// frame on the band. Prints the equations, the path chosen (0 dense, 1 Lanczos on the
-// band, 2 Lanczos on the sparse factor), the Lanczos steps, the Sturm count, the seconds of
-// the three runs, the ratios of the eigen runs to the static one and of the forced band to
-// the choice, and the peak memory of either eigen analysis.
+// frame on the band and one on the path the program chooses (best of three). Prints the
+// equations, the path chosen (0 dense, 1 Lanczos on the band, 2 Lanczos on the sparse
+// factor), the Lanczos steps, the Sturm count, the seconds of the runs, the ratios of the
+// eigen run to either static one and of the forced band to the choice, and the peak
+// memory of either eigen analysis.
 //
 //   bench/eigenfrequenties_bench --benchmark_filter='Eigen3D/kolommen:21/lagen:20'
 
@@ -35,7 +36,7 @@ void BM_Eigen3D(benchmark::State& state) {
   m.StatischeBerekening3D = false;
   StilleShell shell;
   RekenOpties opties;
-  double tStatisch = 0, tEigen = 0, tBand = 0, piek = 0, piekBand = 0;
+  double tStatisch = 0, tGekozen = 0, tEigen = 0, tBand = 0, piek = 0, piekBand = 0;
   std::unique_ptr<EigenResultaten> r;
   auto eigen = [&](std::optional<StelselOpslag> opslag, double& t, double& p) {
     WisPiek();
@@ -57,6 +58,14 @@ void BM_Eigen3D(benchmark::State& state) {
     if (!BerekenConstructie3D(m, opties, shell, statisch, band)) state.SkipWithError("static run failed");
     tStatisch = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     statisch = Resultaten3D{};
+    // The static run as the program chooses its path: the best of three.
+    for (int ronde = 0; ronde < 3; ++ronde) {
+      begin = std::chrono::steady_clock::now();
+      if (!BerekenConstructie3D(m, opties, shell, statisch)) state.SkipWithError("static run failed");
+      const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      tGekozen = ronde == 0 ? t : std::min(tGekozen, t);
+      statisch = Resultaten3D{};
+    }
     r = eigen(std::nullopt, tEigen, piek);
     if (!r) state.SkipWithError("eigen analysis failed");
     if (!eigen(StelselOpslag::Band, tBand, piekBand)) state.SkipWithError("eigen analysis on the band failed");
@@ -69,6 +78,8 @@ void BM_Eigen3D(benchmark::State& state) {
   state.counters["t_eigen"] = tEigen;
   state.counters["t_eigen_band"] = tBand;
   state.counters["eigen_per_statisch"] = tEigen / tStatisch;
+  state.counters["t_statisch_gekozen"] = tGekozen;
+  state.counters["eigen_per_gekozen"] = tEigen / tGekozen;
   state.counters["band_per_eigen"] = tBand / tEigen;
   state.counters["piek_MB"] = piek;
   state.counters["piek_band_MB"] = piekBand;

@@ -384,26 +384,29 @@ void InDelen(std::size_t m, unsigned delen, const std::function<void(std::size_t
   for (std::thread& t : draden) t.join();
 }
 
-/// A growing array of doubles whose new terms are not cleared (they are written before they
-/// are read); it keeps its memory when it shrinks.
-class Stapel {
+/// An array of doubles of a size known beforehand, on huge pages when it is large (its
+/// first touch would otherwise fault page by page); not cleared.
+class FrontGeheugen {
  public:
-  std::size_t size() const { return n_; }
-  double* data() { return a_.get(); }
-  void resize(std::size_t n) {
-    if (n > cap_) {
-      const std::size_t cap = std::max(n, 2 * cap_);
-      std::unique_ptr<double[]> b(new double[cap]);
-      if (n_) std::memcpy(b.get(), a_.get(), n_ * sizeof(double));
-      a_ = std::move(b);
-      cap_ = cap;
+  explicit FrontGeheugen(std::size_t n) {
+    if (n * sizeof(double) >= kGrootBlokVanaf) {
+      p_ = static_cast<double*>(NeemGrootBlok(n * sizeof(double), gemapt_));
+    } else {
+      klein_.reset(new double[std::max<std::size_t>(n, 1)]);
+      p_ = klein_.get();
     }
-    n_ = n;
   }
+  ~FrontGeheugen() {
+    if (gemapt_) GeefGrootBlokTerug(p_, gemapt_);
+  }
+  FrontGeheugen(const FrontGeheugen&) = delete;
+  FrontGeheugen& operator=(const FrontGeheugen&) = delete;
+  double* data() { return p_; }
 
  private:
-  std::unique_ptr<double[]> a_;
-  std::size_t n_ = 0, cap_ = 0;
+  double* p_ = nullptr;
+  std::size_t gemapt_ = 0;
+  std::unique_ptr<double[]> klein_;
 };
 
 /// Start of column j of a lower triangle of order m stored column after column.
@@ -457,9 +460,31 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
   struct Rest {
     std::size_t kind, ouder, begin;  // the rest's lower triangle by columns at stapel[begin]
   };
+  // The largest front, and the most the stack holds at once (the same walk without the
+  // numbers), set aside before the first front.
+  std::size_t grootsteFront = 0, piek = 0;
+  {
+    std::vector<std::pair<std::size_t, std::size_t>> hoogte;  // (parent, terms) of every rest
+    std::size_t bezet = 0;
+    for (std::size_t s = 0; s < nsuper; ++s) {
+      grootsteFront = std::max(grootsteFront, Rijen(s));
+      while (!hoogte.empty() && hoogte.back().first == s) {
+        bezet -= hoogte.back().second;
+        hoogte.pop_back();
+      }
+      const std::size_t mu = Rijen(s) - Kolommen(s);
+      if (mu == 0) continue;
+      hoogte.emplace_back(vanKolom[static_cast<std::size_t>(Ls[pi[s] + static_cast<SuiteSparse_long>(Kolommen(s))])],
+                          mu * (mu + 1) / 2);
+      bezet += hoogte.back().second;
+      piek = std::max(piek, bezet);
+    }
+  }
   std::vector<Rest> resten;
-  Stapel stapel;
-  std::vector<double> F, Wb;
+  FrontGeheugen stapel(piek), front(grootsteFront * grootsteFront);
+  std::size_t top = 0;  // terms on the stack
+  double* const F = front.data();
+  std::vector<double> Wb;
   std::vector<std::size_t> plaats(n), lokaal;
   std::size_t negatief = 0;
   const unsigned delen = FactorDraden(flops_, draden);
@@ -474,12 +499,14 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
       plaats[static_cast<std::size_t>(R[t])] = t;
       merk[static_cast<std::size_t>(R[t])] = s;
     }
-    if (F.size() < m * m) F.resize(m * m);
     InDelen(m, delen, [&](std::size_t j0, std::size_t j1) {
-      for (std::size_t j = j0; j < j1; ++j) std::fill(F.data() + j * m + j, F.data() + j * m + m, 0.0);
+      for (std::size_t j = j0; j < j1; ++j) std::fill(F + j * m + j, F + j * m + m, 0.0);
     });
     for (std::size_t c = 0; c < p; ++c)
-      for (std::size_t t = begin[k1 + c]; t < begin[k1 + c + 1]; ++t) F[plaats[rij[t]] + c * m] += waarde[t];
+      for (std::size_t t = begin[k1 + c]; t < begin[k1 + c + 1]; ++t) {
+        if (merk[rij[t]] != s) throw std::logic_error("sparse LDL: a term outside its supernode");
+        F[plaats[rij[t]] + c * m] += waarde[t];
+      }
     while (!resten.empty() && resten.back().ouder == s) {
       const Rest r = resten.back();
       resten.pop_back();
@@ -495,12 +522,12 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
       const double* u0 = stapel.data() + r.begin;
       InDelen(mc, delen, [&](std::size_t j0, std::size_t j1) {
         for (std::size_t j = j0; j < j1; ++j) {
-          double* kolom = F.data() + lokaal[j] * m;
+          double* kolom = F + lokaal[j] * m;
           const double* u = u0 + Gepakt(mc, j);
           for (std::size_t i = j; i < mc; ++i) kolom[lokaal[i]] += u[i - j];
         }
       });
-      stapel.resize(r.begin);
+      top = r.begin;
     }
     if (!resten.empty() && resten.back().ouder < s) throw std::logic_error("sparse LDL: supernodes out of order");
 
@@ -510,7 +537,7 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     for (std::size_t b0 = 0; b0 < p; b0 += kFrontBlok) {
       const std::size_t b1 = std::min(b0 + kFrontBlok, p);
       for (std::size_t k = b0; k < b1; ++k) {
-        double* kk = F.data() + k * m;
+        double* kk = F + k * m;
         const double spil = kk[k];
         if (!(std::fabs(spil) > relatieveGrens * std::fabs(diagonaal[k1 + k])) || !(spil != 0.0))
           throw InstabielStelsel(static_cast<std::size_t>(Perm[k1 + k]), "3");
@@ -518,24 +545,24 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
         for (std::size_t j = k + 1; j < b1; ++j) {
           const double f = kk[j] / spil;
           if (f == 0.0) continue;
-          double* kj = F.data() + j * m;
+          double* kj = F + j * m;
           for (std::size_t i = j; i < m; ++i) kj[i] -= kk[i] * f;
         }
         const double inv = 1.0 / spil;
         for (std::size_t i = k + 1; i < m; ++i) kk[i] *= inv;
       }
-      if (b1 < p) BijwerkenFront(F.data(), m, b0, b1, b1, p, Wb);
+      if (b1 < p) BijwerkenFront(F, m, b0, b1, b1, p, Wb);
     }
-    if (p < m) BijwerkenFront(F.data(), m, 0, p, p, m, Wb);
+    if (p < m) BijwerkenFront(F, m, 0, p, p, m, Wb);
     if (m == p) continue;
     const std::size_t mu = m - p, ouder = vanKolom[static_cast<std::size_t>(R[p])];
     if (ouder <= s) throw std::logic_error("sparse LDL: supernodes out of order");
-    const std::size_t b = stapel.size();
-    stapel.resize(b + mu * (mu + 1) / 2);
+    const std::size_t b = top;
+    top += mu * (mu + 1) / 2;
+    if (top > piek) throw std::logic_error("sparse LDL: the stack");
     double* u0 = stapel.data() + b;
     InDelen(mu, delen, [&](std::size_t j0, std::size_t j1) {
-      for (std::size_t j = j0; j < j1; ++j)
-        std::copy(F.data() + (p + j) * m + p + j, F.data() + (p + j) * m + m, u0 + Gepakt(mu, j));
+      for (std::size_t j = j0; j < j1; ++j) std::copy(F + (p + j) * m + p + j, F + (p + j) * m + m, u0 + Gepakt(mu, j));
     });
     resten.push_back({s, ouder, b});
   }
