@@ -339,9 +339,11 @@ void MinProduct(int m, int n, int k, const double* A, int lda, const double* B, 
   dgemm_("N", "T", &m, &n, &k, &min1, A, &lda, B, &ldb, &een, C, &ldc);
 }
 
-/// Columns per block of the partial factorisation of a front, and columns per product of
-/// its trailing update (only the blocks on and below the diagonal are updated).
+/// Columns per block of the partial factorisation of a front, blocks per group (the
+/// columns after a group are updated by one product over it), and columns per product of
+/// a trailing update (only the blocks on and below the diagonal are updated).
 constexpr std::size_t kFrontBlok = 32;
+constexpr std::size_t kFrontGroep = 256;
 constexpr std::size_t kFrontStrook = 256;
 
 /// F(c0.., c0..c1) −= L(c0.., b0..b1)·D(b0..b1)·L(c0..c1, b0..b1)ᵀ for the columns c0 of
@@ -531,27 +533,32 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     }
     if (!resten.empty() && resten.back().ouder < s) throw std::logic_error("sparse LDL: supernodes out of order");
 
-    // The p pivots, a block of columns at a time: within the block column by column,
-    // then the rest of the supernode's columns by one product; at the end what remains of
-    // the front by one product over all p.
-    for (std::size_t b0 = 0; b0 < p; b0 += kFrontBlok) {
-      const std::size_t b1 = std::min(b0 + kFrontBlok, p);
-      for (std::size_t k = b0; k < b1; ++k) {
-        double* kk = F + k * m;
-        const double spil = kk[k];
-        if (!(std::fabs(spil) > relatieveGrens * std::fabs(diagonaal[k1 + k])) || !(spil != 0.0))
-          throw InstabielStelsel(static_cast<std::size_t>(Perm[k1 + k]), "3");
-        negatief += spil < 0.0 ? 1 : 0;
-        for (std::size_t j = k + 1; j < b1; ++j) {
-          const double f = kk[j] / spil;
-          if (f == 0.0) continue;
-          double* kj = F + j * m;
-          for (std::size_t i = j; i < m; ++i) kj[i] -= kk[i] * f;
+    // The p pivots, a block of columns at a time: within the block column by column, then
+    // the rest of its group of blocks by one product, then the supernode's columns after
+    // the group by one product over the group; at the end what remains of the front by one
+    // product over all p.
+    for (std::size_t g0 = 0; g0 < p; g0 += kFrontGroep) {
+      const std::size_t g1 = std::min(g0 + kFrontGroep, p);
+      for (std::size_t b0 = g0; b0 < g1; b0 += kFrontBlok) {
+        const std::size_t b1 = std::min(b0 + kFrontBlok, g1);
+        for (std::size_t k = b0; k < b1; ++k) {
+          double* kk = F + k * m;
+          const double spil = kk[k];
+          if (!(std::fabs(spil) > relatieveGrens * std::fabs(diagonaal[k1 + k])) || !(spil != 0.0))
+            throw InstabielStelsel(static_cast<std::size_t>(Perm[k1 + k]), "3");
+          negatief += spil < 0.0 ? 1 : 0;
+          for (std::size_t j = k + 1; j < b1; ++j) {
+            const double f = kk[j] / spil;
+            if (f == 0.0) continue;
+            double* kj = F + j * m;
+            for (std::size_t i = j; i < m; ++i) kj[i] -= kk[i] * f;
+          }
+          const double inv = 1.0 / spil;
+          for (std::size_t i = k + 1; i < m; ++i) kk[i] *= inv;
         }
-        const double inv = 1.0 / spil;
-        for (std::size_t i = k + 1; i < m; ++i) kk[i] *= inv;
+        if (b1 < g1) BijwerkenFront(F, m, b0, b1, b1, g1, Wb);
       }
-      if (b1 < p) BijwerkenFront(F, m, b0, b1, b1, p, Wb);
+      if (g1 < p) BijwerkenFront(F, m, g0, g1, g1, p, Wb);
     }
     if (p < m) BijwerkenFront(F, m, 0, p, p, m, Wb);
     if (m == p) continue;

@@ -68,12 +68,13 @@ TEST(IjleStijfheid, VormGelijkAanDeBandMetVerenEnBinnenDeAfronding) {
 }
 
 TEST(IjleStijfheid, NegatieveSpillenGelijkAanDeBand) {
-  // K − σ·diag(K) of a 4 × 4 × 3 frame over all equations (the foot held): for shifts from
+  // K − σ·diag(K) of an 8 × 8 × 4 frame over all equations (the foot held; its top
+  // separators are supernodes of several hundred columns): for shifts from
   // below the lowest to among the highest eigenvalues of D⁻¹·K the fronts of the sparse
   // analysis count as many negative pivots as the band's LDLᵀ (the inertia does not depend
   // on the order of elimination).
   StilleShell shell;
-  const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(bench::Raamwerk3D(3, 3, 3), {}, shell);
+  const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(bench::Raamwerk3D(7, 7, 4), {}, shell);
   ASSERT_TRUE(s);
   std::vector<Randvoorwaarde> rv = s->randvoorwaarden;
   for (Randvoorwaarde& r : rv)
