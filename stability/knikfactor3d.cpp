@@ -283,8 +283,8 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
     };
     const bool dicht = s.Dicht();
     // Lanczos asks for the one pair wanted: the check below K + σ·Kg finds a smaller
-    // factor that it missed, and then more pairs are searched (a third of the steps of
-    // three pairs asked at once on a regular frame, whose modes lie close together).
+    // factor that it missed, and then more pairs are searched (on a regular frame, whose
+    // modes lie close together, about half the steps of three pairs asked at once).
     std::size_t zoek = 1;
     for (int poging = 0;; ++poging) {
       EigenParen paren;
