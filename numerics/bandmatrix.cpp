@@ -26,20 +26,6 @@
 
 namespace {
 
-/// `termen` zero terms, and how to give them back. A large band is mapped straight from
-/// the system: its pages come zeroed at their first touch, so nobody writes the zeros a
-/// second time.
-double* Reserveer(std::size_t termen, std::size_t& gemapt) {
-  gemapt = 0;
-  if (termen == 0) return nullptr;
-  if (termen > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
-  const std::size_t bytes = termen * sizeof(double);
-  if (bytes >= kGrootBlokVanaf) return static_cast<double*>(NeemGrootBlok(bytes, gemapt));
-  void* p = std::calloc(termen, sizeof(double));
-  if (!p) throw std::bad_alloc();
-  return static_cast<double*>(p);
-}
-
 // --- Blocked elimination -------------------------------------------------------------------
 //
 // The elimination is the plain one: pivot k subtracts f·(row k) from every row i it
@@ -408,15 +394,9 @@ class Ploeg {
 
 }  // namespace
 
-void BandMatrix::Vrijgeven::operator()(double* p) const {
-  if (bytes > 0) GeefGrootBlokTerug(p, bytes); else std::free(p);
-}
-
 BandMatrix::BandMatrix(std::size_t n, std::size_t W) : n_(n), W_(W) {
   if (W != 0 && n > SIZE_MAX / W) throw std::bad_alloc();
-  std::size_t gemapt = 0;
-  double* p = Reserveer(n * W, gemapt);
-  a_ = std::unique_ptr<double[], Vrijgeven>(p, Vrijgeven{gemapt});
+  a_ = NeemGetallen(n * W);
 }
 
 BandMatrix::BandMatrix(const BandMatrix& o) : BandMatrix(o.n_, o.W_) {

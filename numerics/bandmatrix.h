@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "numerics/grootgeheugen.h"
 #include "numerics/stelselmatrix.h"
 
 class AfbreekVlag;
@@ -103,9 +104,5 @@ class BandMatrix : public StelselMatrix {
 
   std::size_t n_ = 0;
   std::size_t W_ = 0;
-  struct Vrijgeven {
-    std::size_t bytes;  // of a block taken straight from the system; 0: from malloc
-    void operator()(double* p) const;
-  };
-  std::unique_ptr<double[], Vrijgeven> a_;
+  GetallenBlok a_;
 };

@@ -386,31 +386,6 @@ void InDelen(std::size_t m, unsigned delen, const std::function<void(std::size_t
   for (std::thread& t : draden) t.join();
 }
 
-/// An array of doubles of a size known beforehand, on huge pages when it is large (its
-/// first touch would otherwise fault page by page); not cleared.
-class FrontGeheugen {
- public:
-  explicit FrontGeheugen(std::size_t n) {
-    if (n * sizeof(double) >= kGrootBlokVanaf) {
-      p_ = static_cast<double*>(NeemGrootBlok(n * sizeof(double), gemapt_));
-    } else {
-      klein_.reset(new double[std::max<std::size_t>(n, 1)]);
-      p_ = klein_.get();
-    }
-  }
-  ~FrontGeheugen() {
-    if (gemapt_) GeefGrootBlokTerug(p_, gemapt_);
-  }
-  FrontGeheugen(const FrontGeheugen&) = delete;
-  FrontGeheugen& operator=(const FrontGeheugen&) = delete;
-  double* data() { return p_; }
-
- private:
-  double* p_ = nullptr;
-  std::size_t gemapt_ = 0;
-  std::unique_ptr<double[]> klein_;
-};
-
 /// Start of column j of a lower triangle of order m stored column after column.
 constexpr std::size_t Gepakt(std::size_t m, std::size_t j) { return j * m - j * (j - 1) / 2; }
 
@@ -483,9 +458,10 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     }
   }
   std::vector<Rest> resten;
-  FrontGeheugen stapel(piek), front(grootsteFront * grootsteFront);
+  // Both on huge pages when large: grown step by step they faulted page by page.
+  const GetallenBlok stapel = NeemGetallen(piek), front = NeemGetallen(grootsteFront * grootsteFront);
   std::size_t top = 0;  // terms on the stack
-  double* const F = front.data();
+  double* const F = front.get();
   std::vector<double> Wb;
   std::vector<std::size_t> plaats(n), lokaal;
   std::size_t negatief = 0;
@@ -521,7 +497,7 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
         lokaal[i] = plaats[rc];
       }
       // Each column of the rest into its own column of the front.
-      const double* u0 = stapel.data() + r.begin;
+      const double* u0 = stapel.get() + r.begin;
       InDelen(mc, delen, [&](std::size_t j0, std::size_t j1) {
         for (std::size_t j = j0; j < j1; ++j) {
           double* kolom = F + lokaal[j] * m;
@@ -567,7 +543,7 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     const std::size_t b = top;
     top += mu * (mu + 1) / 2;
     if (top > piek) throw std::logic_error("sparse LDL: the stack");
-    double* u0 = stapel.data() + b;
+    double* u0 = stapel.get() + b;
     InDelen(mu, delen, [&](std::size_t j0, std::size_t j1) {
       for (std::size_t j = j0; j < j1; ++j) std::copy(F + (p + j) * m + p + j, F + (p + j) * m + m, u0 + Gepakt(mu, j));
     });

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -30,4 +31,22 @@ void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt) {
 
 void GeefGrootBlokTerug(void* p, std::size_t gemapt) {
   if (p && gemapt > 0) munmap(p, gemapt);
+}
+
+void GeefGetallenTerug::operator()(double* p) const {
+  if (gemapt > 0) GeefGrootBlokTerug(p, gemapt); else std::free(p);
+}
+
+GetallenBlok NeemGetallen(std::size_t termen) {
+  if (termen == 0) return {};
+  if (termen > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
+  const std::size_t bytes = termen * sizeof(double);
+  std::size_t gemapt = 0;
+  if (bytes >= kGrootBlokVanaf) {
+    auto* p = static_cast<double*>(NeemGrootBlok(bytes, gemapt));
+    return GetallenBlok(p, {gemapt});
+  }
+  void* p = std::calloc(termen, sizeof(double));
+  if (!p) throw std::bad_alloc();
+  return GetallenBlok(static_cast<double*>(p), {0});
 }

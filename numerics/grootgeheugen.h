@@ -4,6 +4,7 @@
 // faults at its first touch. The pages come zeroed.
 
 #include <cstddef>
+#include <memory>
 
 /// A zeroed block of at least `bytes` bytes, starting on a huge page, mapped from the
 /// system; `gemapt` receives the length to give back to GeefGrootBlokTerug. Throws
@@ -13,3 +14,15 @@ void GeefGrootBlokTerug(void* p, std::size_t gemapt);
 
 /// Blocks from this size on are worth a mapping of their own.
 inline constexpr std::size_t kGrootBlokVanaf = std::size_t{8} << 20;
+
+/// Gives an array of GetallenBlok back the way it came.
+struct GeefGetallenTerug {
+  std::size_t gemapt = 0;  ///< of a block mapped from the system; 0: from the heap
+  void operator()(double* p) const;
+};
+using GetallenBlok = std::unique_ptr<double[], GeefGetallenTerug>;
+
+/// `termen` zero doubles: from kGrootBlokVanaf on a block of their own on huge pages
+/// (whose pages come zeroed at their first touch, so nobody writes the zeros a second
+/// time), below it from the heap. Throws std::bad_alloc.
+GetallenBlok NeemGetallen(std::size_t termen);

@@ -92,7 +92,14 @@ class TabelKader : public ::testing::Test {
     instellingen() = Instellingen{};
     instellingen().GeluidBoodschap = false;
   }
+  /// A workspace 780 wide and `hoogte` high, shown, with two values in the table data.
+  void ToonWerkblad(int hoogte) {
+    waarden = {1, 2};
+    werkblad.resize(780, hoogte);
+    werkblad.show();
+  }
   OpnameShell shell;
+  QMdiArea werkblad;
 };
 
 TEST_F(TabelKader, CellenMetTweeKoprijen) {
@@ -270,10 +277,7 @@ TEST_F(TabelKader, LangeZijKolomSchuiftDeKnoppenBlijven) {
 TEST_F(TabelKader, ZijKolomZonderSchuifbalkWaarAllesPast) {
   // Where the workspace has room the window opens showing the whole column, as high as its
   // controls need, also the controls added after the table was made.
-  waarden = {1, 2};
-  QMdiArea werkblad;
-  werkblad.resize(780, 780);
-  werkblad.show();
+  ToonWerkblad(780);
   QPointer<Getallen> w = new Getallen(shell, 16);
   QScrollArea* kolom = Kolom(w);
   ASSERT_NE(kolom, nullptr);
@@ -299,10 +303,7 @@ TEST_F(TabelKader, ZijKolomZonderSchuifbalkWaarAllesPast) {
 TEST_F(TabelKader, OpentInEenLaagWerkbladMetDeKnoppenInBeeld) {
   // A workspace lower than the window's size hint: the window opens no larger than the
   // workspace (and not smaller than its minimum), wholly inside it, with its buttons.
-  waarden = {1, 2};
-  QMdiArea werkblad;
-  werkblad.resize(780, 420);
-  werkblad.show();
+  ToonWerkblad(420);
   QPointer<Getallen> w = new Getallen(shell, 24);
   ASSERT_GT(w->sizeHint().height(), 420);
   QMdiSubWindow* sub = w->Toon(&werkblad);
