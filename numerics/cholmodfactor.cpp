@@ -306,29 +306,62 @@ void CholmodFactor::Los(std::vector<double>& b) const {
   cholmod_l_free_dense(&X, &s_->c);
 }
 
-void CholmodFactor::LosDeel(double* b, bool voorwaarts) const {
-  const std::size_t n = p_.n();
+namespace {
+
+/// The n values of `b`, in place, through the steps `stappen` of the factor L
+/// (CHOLMOD_P, CHOLMOD_L, …), with the workspace of `c`.
+void LosStappen(cholmod_factor* L, const int (&stappen)[2], double* b, std::size_t n, cholmod_common& c) {
   cholmod_dense B{};
   B.nrow = B.nzmax = B.d = n;
   B.ncol = 1;
   B.x = b;
   B.xtype = CHOLMOD_REAL;
   B.dtype = CHOLMOD_DOUBLE;
-  const int stappen[2][2] = {{CHOLMOD_P, CHOLMOD_L}, {CHOLMOD_Lt, CHOLMOD_Pt}};
-  const DradenGrens grens(1);
   cholmod_dense* X = &B;
-  for (int stap : stappen[voorwaarts ? 0 : 1]) {
-    cholmod_dense* Y = cholmod_l_solve(stap, s_->L, X, &s_->c);
-    if (X != &B) cholmod_l_free_dense(&X, &s_->c);
+  for (int stap : stappen) {
+    cholmod_dense* Y = cholmod_l_solve(stap, L, X, &c);
+    if (X != &B) cholmod_l_free_dense(&X, &c);
     if (!Y) {
-      Controleer(s_->c, "solve");
+      Controleer(c, "solve");
       throw std::bad_alloc();
     }
     X = Y;
   }
   const auto* x = static_cast<const double*>(X->x);
   std::copy(x, x + n, b);
-  cholmod_l_free_dense(&X, &s_->c);
+  cholmod_l_free_dense(&X, &c);
+}
+
+}  // namespace
+
+void CholmodFactor::LosDeel(double* b, std::size_t kolommen, bool voorwaarts, unsigned draden) const {
+  const std::size_t n = p_.n();
+  const int stappen[2][2] = {{CHOLMOD_P, CHOLMOD_L}, {CHOLMOD_Lt, CHOLMOD_Pt}};
+  const int(&deze)[2] = stappen[voorwaarts ? 0 : 1];
+  // A column at a time, each bound by reading the factor: one BLAS thread each. Several
+  // columns go through the factor side by side on threads of their own, each with its own
+  // workspace. (CHOLMOD's solve of four columns in one call took 75 ms a pass on a 55.6 k
+  // frame, about two single columns: its small dense products cost more than reading the
+  // factor; four single columns side by side took 45 ms.)
+  const unsigned T = static_cast<unsigned>(std::min<std::size_t>(std::max(draden, 1u), kolommen));
+  OpDraden(T, [&](unsigned t, unsigned delen) {
+    const DradenGrens grens(1);  // the BLAS's and OpenMP's counts are the thread's own
+    cholmod_common eigen{};
+    cholmod_common* c = &s_->c;
+    if (t > 0) {
+      cholmod_l_start(&eigen);
+      eigen.print = 0;
+      eigen.error_handler = nullptr;
+      c = &eigen;
+    }
+    try {
+      for (std::size_t k = t; k < kolommen; k += delen) LosStappen(s_->L, deze, b + k * n, n, *c);
+    } catch (...) {
+      if (t > 0) cholmod_l_finish(&eigen);
+      throw;
+    }
+    if (t > 0) cholmod_l_finish(&eigen);
+  });
 }
 
 namespace {
@@ -373,17 +406,12 @@ void InDelen(std::size_t m, unsigned delen, const std::function<void(std::size_t
     werk(0, m);
     return;
   }
-  std::vector<std::size_t> grens(delen + 1, m);
-  for (unsigned k = 0; k < delen; ++k)
-    grens[k] = static_cast<std::size_t>(static_cast<double>(m) * (1 - std::sqrt(1 - static_cast<double>(k) / delen)));
-  std::vector<std::thread> draden;
-  try {
-    for (unsigned k = 1; k < delen; ++k) draden.emplace_back(werk, grens[k], grens[k + 1]);
-  } catch (const std::system_error&) {
-    werk(grens[draden.size() + 1], m);  // no more threads to be had: the rest here
-  }
-  werk(0, grens[1]);
-  for (std::thread& t : draden) t.join();
+  OpDraden(delen, [&](unsigned k, unsigned T) {
+    const auto grens = [&](unsigned j) {
+      return j >= T ? m : static_cast<std::size_t>(static_cast<double>(m) * (1 - std::sqrt(1 - static_cast<double>(j) / T)));
+    };
+    werk(grens(k), grens(k + 1));
+  });
 }
 
 /// Start of column j of a lower triangle of order m stored column after column.

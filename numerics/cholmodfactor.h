@@ -46,10 +46,11 @@ class CholmodFactor {
   void Factoriseer(const double* waarden, double relatieveGrens, unsigned draden);
   /// Solves K x = b in place. Precondition: Factoriseer succeeded.
   void Los(std::vector<double>& b) const;
-  /// Half of it on the n values of `b`, in place: with K = L'·L'ᵀ, L' = Pᵀ·L, b becomes
-  /// L'⁻¹·b = L⁻¹·P·b (`voorwaarts`) or L'⁻ᵀ·b = Pᵀ·L⁻ᵀ·b. Precondition: Factoriseer
-  /// succeeded.
-  void LosDeel(double* b, bool voorwaarts) const;
+  /// Half of it on `kolommen` columns of n values each (one after the other in `b`), in
+  /// place: with K = L'·L'ᵀ, L' = Pᵀ·L, b becomes L'⁻¹·b = L⁻¹·P·b (`voorwaarts`) or
+  /// L'⁻ᵀ·b = Pᵀ·L⁻ᵀ·b; the columns side by side on at most `draden` threads.
+  /// Precondition: Factoriseer succeeded.
+  void LosDeel(double* b, std::size_t kolommen, bool voorwaarts, unsigned draden = 1) const;
 
   /// The count of negative pivots of L·D·Lᵀ = P·A·Pᵀ for the symmetric (indefinite)
   /// matrix A with the values `waarden` (the layout of the pattern), in the elimination

@@ -5,12 +5,27 @@
 #include <Spectra/SymGEigsSolver.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <random>
 
 #include "core/rekenmeldingen.h"
 #include "numerics/bandmatrix.h"
+#include "numerics/machine.h"
 
 namespace {
+
+/// Vectors per block of the block Lanczos. Measured on a 3D frame of 55.6 k equations,
+/// ten modes (the columns of a block going through the factor side by side): 3 or 4 took
+/// 0.75 s of substitution against 1.5 s for the single-vector restarted Lanczos; 6 or 8
+/// needed a larger basis and more orthogonalisation. Four also holds a multiplicity of up
+/// to four (the two sway modes of a square frame) in one block.
+constexpr std::size_t kLanczosBlok = 4;
+/// The size of factor [bytes] from which the columns of a block are substituted on threads
+/// of their own.
+constexpr std::uint64_t kDradenVanaf = std::uint64_t{32} << 20;
 
 void Stap(const EigenMeldingen& meld, const char* tekst) {
   if (meld.stap) meld.stap(tekst);
@@ -65,7 +80,121 @@ class FactorCholesky {
   const StelselMatrix& U_;
 };
 
+/// Makes the columns of W orthonormal to the first `kols` columns of Q and to each other:
+/// W before = Q(:, 0:kols)·H + W after·R, with R upper triangular. Against Q twice, as a
+/// whole (one product each); within W column by column, also twice. A column that lies
+/// (nearly) in the span already is replaced by a random one orthogonal to both, its
+/// diagonal term of R 0: the basis goes on in a direction the Krylov space did not reach.
+void Orthonormaliseer(const Eigen::MatrixXd& Q, Eigen::Index kols, Eigen::MatrixXd& W, Eigen::MatrixXd& H,
+                      Eigen::MatrixXd& R, std::mt19937_64& toeval) {
+  const Eigen::Index b = W.cols();
+  const Eigen::VectorXd voor = W.colwise().norm();
+  H = Eigen::MatrixXd::Zero(kols, b);
+  R = Eigen::MatrixXd::Zero(b, b);
+  auto TegenQ = [&](Eigen::MatrixXd& V, Eigen::MatrixXd* som) {
+    if (kols == 0) return;
+    for (int keer = 0; keer < 2; ++keer) {
+      const Eigen::MatrixXd C = Q.leftCols(kols).transpose() * V;
+      V.noalias() -= Q.leftCols(kols) * C;
+      if (som) *som += C;
+    }
+  };
+  TegenQ(W, &H);
+  std::uniform_real_distribution<double> verdeling(-1.0, 1.0);
+  for (Eigen::Index c = 0; c < b; ++c) {
+    for (int keer = 0; keer < 2; ++keer)
+      for (Eigen::Index e = 0; e < c; ++e) {
+        const double r = W.col(e).dot(W.col(c));
+        W.col(c) -= r * W.col(e);
+        R(e, c) += r;
+      }
+    const double norm = W.col(c).norm();
+    if (norm > 1e-8 * voor(c) && norm > 0) {
+      R(c, c) = norm;
+      W.col(c) /= norm;
+      continue;
+    }
+    Eigen::MatrixXd w(W.rows(), 1);
+    for (Eigen::Index i = 0; i < w.rows(); ++i) w(i, 0) = verdeling(toeval);
+    TegenQ(w, nullptr);
+    for (int keer = 0; keer < 2; ++keer)
+      for (Eigen::Index e = 0; e < c; ++e) w.col(0) -= W.col(e).dot(w.col(0)) * W.col(e);
+    W.col(c) = w.col(0) / w.col(0).norm();
+  }
+}
+
 }  // namespace
+
+std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
+                                      std::size_t blok, std::size_t maxKolommen, const EigenMeldingen& meld) {
+  const auto N = static_cast<Eigen::Index>(U.n());
+  const auto b = static_cast<Eigen::Index>(blok);
+  const auto a = static_cast<Eigen::Index>(aantal);
+  const Eigen::Index mMax = std::min<Eigen::Index>(static_cast<Eigen::Index>(maxKolommen), N) / std::max<Eigen::Index>(b, 1) * b;
+  if (a == 0 || b == 0 || mMax < a + b) return std::nullopt;
+  // Q the basis by columns, T the projection of C on it: column block j holds Q(:, 0:kols)ᵀ·C·Q_j
+  // (H) and below it R, C·Q_j = Q(:, 0:kols)·H + Q_{j+1}·R.
+  Eigen::MatrixXd Q(N, mMax), T = Eigen::MatrixXd::Zero(mMax + b, mMax), W(N, b), Y(N, b), H, R;
+  std::mt19937_64 toeval(5489);
+  std::uniform_real_distribution<double> verdeling(-1.0, 1.0);
+  for (Eigen::Index c = 0; c < b; ++c)
+    for (Eigen::Index i = 0; i < N; ++i) W(i, c) = verdeling(toeval);
+  Orthonormaliseer(Q, 0, W, H, R, toeval);
+  Q.leftCols(b) = W;
+  Eigen::Index kols = b;
+  long stappen = 0;
+  // The columns of a block side by side on their own threads, where the factor is large
+  // enough to be worth them (a small one is read from the cache in no time).
+  const unsigned draden =
+      U.FactorBytes() < kDradenVanaf ? 1 : std::min<unsigned>(static_cast<unsigned>(blok), VrijeProcessors());
+  const double drempel = std::pow(std::numeric_limits<double>::epsilon(), 2.0 / 3.0);
+  for (;;) {
+    KijkStop(meld);
+    // W = C·Q_j = L⁻¹·M·L⁻ᵀ·Q_j: one pass through the factor each way for the whole block.
+    const Eigen::Index j = kols - b;
+    Y = Q.middleCols(j, b);
+    U.SubstitueerTerugBlok(Y.data(), blok, draden);
+    for (Eigen::Index c = 0; c < b; ++c) M(Y.col(c).data(), W.col(c).data());
+    U.SubstitueerVoorwaartsBlok(W.data(), blok, draden);
+    for (Eigen::Index c = 0; c < b; ++c)
+      if (++stappen % 50 == 0 && meld.iteratie) meld.iteratie(stappen);
+    Orthonormaliseer(Q, kols, W, H, R, toeval);
+    T.block(0, j, kols, b) = H;
+    T.block(kols, j, b, b) = R;
+    // The Ritz pairs of the projection; C·Q·s − θ·Q·s = Q_{j+1}·R·s(last block), so that
+    // the residual of each is the length of R times the last b terms of s.
+    if (kols >= a + b) {
+      const Eigen::MatrixXd S = 0.5 * (T.topLeftCorner(kols, kols) + T.topLeftCorner(kols, kols).transpose());
+      Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> es(S);
+      if (es.info() != Eigen::Success) throw EigenNietConvergent();
+      const Eigen::VectorXd& theta = es.eigenvalues();  // ascending
+      const double grootste = theta.cwiseAbs().maxCoeff();
+      bool klaar = true;
+      for (Eigen::Index p = 0; p < a && klaar; ++p) {
+        const Eigen::Index k = kols - 1 - p;
+        const double rest = (R * es.eigenvectors().col(k).tail(b)).norm();
+        klaar = rest <= 1e-10 * std::max(std::fabs(theta(k)), drempel * grootste);
+      }
+      if (klaar) {
+        Stap(meld, "Transformation of eigenvectors");
+        Eigen::MatrixXd X = Q.leftCols(kols) * es.eigenvectors().rightCols(a).rowwise().reverse();
+        U.SubstitueerTerugBlok(X.data(), aantal, draden);
+        EigenParen uit;
+        uit.iteraties = stappen;
+        uit.mu.resize(aantal);
+        uit.x.resize(aantal);
+        for (Eigen::Index p = 0; p < a; ++p) {
+          uit.mu[static_cast<std::size_t>(p)] = std::max(0.0, theta(kols - 1 - p));
+          uit.x[static_cast<std::size_t>(p)].assign(X.col(p).data(), X.col(p).data() + N);
+        }
+        return uit;
+      }
+    }
+    if (kols + b > mMax) return std::nullopt;
+    Q.middleCols(kols, b) = W;
+    kols += b;
+  }
+}
 
 EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                             const EigenMeldingen& meld) {
@@ -115,11 +244,15 @@ EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std:
   EigenParen uit;
   if (aantal == 0) return uit;
   Stap(meld, "Reduction of matrices");  // K = UᵀU is the reduction; done by the caller
+  Stap(meld, "Solving....");
+  // Blocks pay where several pairs are sought; for one or two pairs (buckling) the block
+  // basis grew to over a hundred vectors where the restarted method took 55 steps.
+  if (aantal >= kLanczosBlok)
+    if (auto blok = BlokLanczos(U, M, aantal, kLanczosBlok, std::min(U.n() / 2, 4 * aantal + 40), meld)) return *blok;
   MassaOperator op(M, N, meld);
   FactorCholesky bop(U);
   Spectra::SymGEigsSolver<MassaOperator, FactorCholesky, Spectra::GEigsMode::Cholesky> oplosser(
       op, bop, static_cast<Eigen::Index>(aantal), static_cast<Eigen::Index>(ncv));
-  Stap(meld, "Solving....");
   oplosser.init();
   oplosser.compute(Spectra::SortRule::LargestAlge, 1000, 1e-10, Spectra::SortRule::LargestAlge);
   if (oplosser.info() != Spectra::CompInfo::Successful) throw EigenNietConvergent();

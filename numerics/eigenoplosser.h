@@ -72,13 +72,24 @@ struct EigenParen {
 EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                             const EigenMeldingen& meld);
 
-/// The `aantal` largest μ of M·x = μ·K·x by Lanczos with `ncv` basis vectors on the
-/// factorised K `U` (band or sparse)
+/// The `aantal` largest μ of M·x = μ·K·x by Lanczos on the factorised K `U` (band or
+/// sparse): first the block Lanczos below; should its basis fill up before it converges,
+/// the implicitly restarted Lanczos method with `ncv` basis vectors
 /// (aantal < ncv ≤ n; about 2·aantal + 10 is usual). Precondition: aantal ≤ the rank of M
 /// (the pairs of μ = 0 are not sought). Throws EigenNietConvergent, EigenAfgebroken,
 /// std::bad_alloc.
 EigenParen LanczosEigenParen(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
                              std::size_t ncv, const EigenMeldingen& meld);
+
+/// The `aantal` largest μ of M·x = μ·K·x by block Lanczos: `blok` vectors at a time go
+/// through the factor of K together (one pass for all of them), the basis is kept whole
+/// (at most `maxKolommen` vectors, each orthogonalised twice against all before it), and
+/// the pairs converge when the residual of each is within 10⁻¹⁰ of its μ. Empty when
+/// the basis filled up first (or cannot hold aantal + blok vectors). Memory: about
+/// (maxKolommen + 2·blok + aantal)·n values. Throws EigenNietConvergent, EigenAfgebroken,
+/// std::bad_alloc.
+std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct& M, std::size_t aantal,
+                                      std::size_t blok, std::size_t maxKolommen, const EigenMeldingen& meld);
 
 /// The count of eigenvalues ω² below σ of K·x = ω²·M·x: the negative pivots of
 /// L·D·Lᵀ of `KminSigmaM` (K − σ·M, assembled into a band), which is overwritten. Throws

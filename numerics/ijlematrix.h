@@ -34,8 +34,14 @@ class IjleMatrix : public StelselMatrix {
   bool Factoriseer(double relatieveGrens = 1e-12, unsigned draden = 0,
                    const AfbreekVlag* afbreken = nullptr) override;
   void Substitueer(std::vector<double>& b) const override { factor_->Los(b); }
-  void SubstitueerVoorwaarts(double* b) const override { factor_->LosDeel(b, true); }
-  void SubstitueerTerug(double* b) const override { factor_->LosDeel(b, false); }
+  void SubstitueerVoorwaarts(double* b) const override { factor_->LosDeel(b, 1, true); }
+  void SubstitueerTerug(double* b) const override { factor_->LosDeel(b, 1, false); }
+  void SubstitueerVoorwaartsBlok(double* b, std::size_t kolommen, unsigned draden) const override {
+    factor_->LosDeel(b, kolommen, true, draden);
+  }
+  void SubstitueerTerugBlok(double* b, std::size_t kolommen, unsigned draden) const override {
+    factor_->LosDeel(b, kolommen, false, draden);
+  }
   /// The values 0 again for a new assembly; the pattern, the order and the analysis stay,
   /// and the next Factoriseer refactorises into the factor's own memory.
   void Nul() override { x_.assign(p_.rijen.size(), 0.0); }

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 std::optional<std::uint64_t> VrijGeheugen(std::optional<std::uint64_t> beschikbaar,
@@ -75,4 +79,44 @@ unsigned VrijeProcessors() {
     lopend.push_back(n);
   }
   return VrijeProcessors(BeschikbareProcessors(), std::move(lopend));
+}
+
+void OpDraden(unsigned draden, const std::function<void(unsigned, unsigned)>& werk) {
+  unsigned delen = std::max(draden, 1u);
+  if (delen == 1) {
+    werk(0, 1);
+    return;
+  }
+  // Every thread is started before any part runs, so that all parts know their count.
+  std::vector<std::exception_ptr> fouten(delen);
+  std::vector<std::thread> draad;
+  bool begin = false;
+  std::mutex slot;
+  std::condition_variable start;
+  auto deel = [&](unsigned d) {
+    {
+      std::unique_lock<std::mutex> wacht(slot);
+      start.wait(wacht, [&] { return begin; });
+    }
+    try {
+      werk(d, delen);
+    } catch (...) {
+      fouten[d] = std::current_exception();
+    }
+  };
+  try {
+    for (unsigned d = 1; d < delen; ++d) draad.emplace_back(deel, d);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the parts are those started, and this one.
+  }
+  {
+    const std::lock_guard<std::mutex> zet(slot);
+    delen = static_cast<unsigned>(draad.size()) + 1;
+    begin = true;
+  }
+  start.notify_all();
+  deel(0);
+  for (std::thread& t : draad) t.join();
+  for (const std::exception_ptr& f : fouten)
+    if (f) std::rethrow_exception(f);
 }

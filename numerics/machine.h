@@ -2,6 +2,7 @@
 // What the machine can give a calculation: free memory, and processors.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,3 +32,9 @@ unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend);
 /// The same for this process now: BeschikbareProcessors and seven readings of
 /// /proc/loadavg one millisecond apart (all of them when it cannot be read).
 unsigned VrijeProcessors();
+
+/// Runs werk(deel, delen) for deel 0 … delen − 1 side by side, deel 0 in this thread and
+/// the others on threads of their own, `delen` at most `draden` (fewer when the system
+/// gives no more threads: the parts are then fewer, so werk divides by `delen`). The
+/// first exception of a part is thrown here after all have ended.
+void OpDraden(unsigned draden, const std::function<void(unsigned deel, unsigned delen)>& werk);

@@ -63,6 +63,11 @@ class StelselMatrix {
   /// eigen solver uses them to work on L⁻¹·A·L⁻ᵀ. Precondition: Factoriseer succeeded.
   virtual void SubstitueerVoorwaarts(double* b) const = 0;
   virtual void SubstitueerTerug(double* b) const = 0;
+  /// The same on `kolommen` columns of n values each, one after the other in `b`, side by
+  /// side on at most `draden` threads: each column is bound by reading the factor, and
+  /// several threads reading it at once take little longer than one.
+  virtual void SubstitueerVoorwaartsBlok(double* b, std::size_t kolommen, unsigned draden) const;
+  virtual void SubstitueerTerugBlok(double* b, std::size_t kolommen, unsigned draden) const;
   /// Memory the factor takes [bytes].
   virtual std::uint64_t FactorBytes() const = 0;
   /// Sets every term to 0 for a new assembly of the same structure, keeping the storage

@@ -69,6 +69,97 @@ TEST(EigenOplosser, DichtEnLanczosGevenDeKetenFrequenties) {
   }
 }
 
+/// Three chains of n masses side by side, not coupled: two with mass m, one without mass.
+/// Each ω_j² of the chain is a double eigenvalue; the massless chain only gives μ = 0.
+struct DrieKetens {
+  int n;
+  BandMatrix K;
+  MassaProduct M;
+  explicit DrieKetens(int n_) : n(n_), K(3 * static_cast<std::size_t>(n_), 2) {
+    for (int k0 = 0; k0 < 3; ++k0) {
+      const BandMatrix keten = Keten(n, 2);
+      for (int i = 0; i < n; ++i) {
+        const auto u = static_cast<std::size_t>(i), o = static_cast<std::size_t>(k0 * n + i);
+        K(o, o) = keten(u, u);
+        if (i + 1 < n) K(o, o + 1) = keten(u, u + 1);
+      }
+    }
+    M = [n = n](const double* x, double* y) {
+      for (int i = 0; i < 3 * n; ++i) y[i] = i < 2 * n ? m * x[i] : 0.0;
+    };
+  }
+};
+
+TEST(EigenOplosser, BlokLanczosVindtDubbeleEigenwaarden) {
+  DrieKetens d(150);
+  const BandMatrix K = d.K;
+  ASSERT_TRUE(d.K.Factoriseer());
+  const std::size_t N = 3 * static_cast<std::size_t>(d.n);
+  const auto paren = BlokLanczos(d.K, d.M, 6, 4, 60, {});
+  ASSERT_TRUE(paren);
+  ASSERT_EQ(paren->mu.size(), 6u);
+  EXPECT_GT(paren->iteraties, 0);
+  for (std::size_t p = 0; p < 6; ++p) {
+    SCOPED_TRACE(p);
+    const int j = static_cast<int>(p / 2) + 1;
+    ExpectRel(1 / paren->mu[p], Omega2(j, d.n), 1e-9);
+    const std::vector<double>& x = paren->x[p];
+    const std::vector<double> Kx = K.Vermenigvuldig(x);
+    std::vector<double> Mx(N);
+    d.M(x.data(), Mx.data());
+    double xKx = 0, fout = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+      xKx += x[i] * Kx[i];
+      fout = std::max(fout, std::fabs(Kx[i] - Omega2(j, d.n) * Mx[i]));
+    }
+    ExpectRel(xKx, 1.0, 1e-9);
+    EXPECT_LT(fout, 1e-7);
+    // The second of a double pair is another mode, K-orthogonal to the first.
+    if (p % 2 == 1) {
+      const std::vector<double> Kx0 = K.Vermenigvuldig(paren->x[p - 1]);
+      double x0Kx = 0;
+      for (std::size_t i = 0; i < N; ++i) x0Kx += x[i] * Kx0[i];
+      EXPECT_LT(std::fabs(x0Kx), 1e-8);
+    }
+  }
+  // A basis too small to converge gives nothing (the caller then restarts another way).
+  EXPECT_FALSE(BlokLanczos(d.K, d.M, 6, 4, 12, {}));
+}
+
+TEST(EigenOplosser, BlokLanczosMetMassaOpDrieVergelijkingen) {
+  // Mass on three equations only: the operator has rank 3, so that the second block of
+  // four already lies in the space of the first and the basis goes on with random
+  // columns; the three pairs still come out as the dense solver gives them.
+  const int n = 200;
+  BandMatrix U = Keten(n, 2);
+  ASSERT_TRUE(U.Factoriseer());
+  const MassaProduct M = [](const double* x, double* y) {
+    for (int i = 0; i < n; ++i) y[i] = i == 20 || i == 90 || i == 199 ? m * x[i] : 0.0;
+  };
+  const EigenParen dicht = DichteEigenParen(U, M, 3, {});
+  const auto blok = BlokLanczos(U, M, 3, 4, 40, {});
+  ASSERT_TRUE(blok);
+  for (std::size_t p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p);
+    ExpectRel(blok->mu[p], dicht.mu[p], 1e-10);
+  }
+}
+
+TEST(EigenOplosser, BlokSubstitutieOpDradenGelijkAanKolomVoorKolom) {
+  const int n = 300;
+  BandMatrix U = Keten(n, 2);
+  ASSERT_TRUE(U.Factoriseer());
+  std::vector<double> b(5 * n), los;
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::sin(0.37 * static_cast<double>(i));
+  for (bool voorwaarts : {true, false}) {
+    std::vector<double> een = b, blok = b;
+    for (int k = 0; k < 5; ++k)
+      voorwaarts ? U.SubstitueerVoorwaarts(een.data() + k * n) : U.SubstitueerTerug(een.data() + k * n);
+    voorwaarts ? U.SubstitueerVoorwaartsBlok(blok.data(), 5, 3) : U.SubstitueerTerugBlok(blok.data(), 5, 3);
+    EXPECT_EQ(blok, een);
+  }
+}
+
 TEST(EigenOplosser, SturmAantalTeltDeEigenwaardenOnderSigma) {
   // Shifts midway between neighbouring eigenvalues, on a narrow band and on one wide
   // enough for the blocked elimination; a shift on a leading part's eigenvalue is refused.

@@ -67,6 +67,36 @@ TEST(IjleStijfheid, VormGelijkAanDeBandMetVerenEnBinnenDeAfronding) {
     }
 }
 
+TEST(IjleStijfheid, BlokSubstitutieOpDradenGelijkAanKolomVoorKolom) {
+  // Five columns through the sparse factor on three threads, each with its own workspace:
+  // to the bit what one column at a time gives.
+  StilleShell shell;
+  const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(bench::Raamwerk3D(3, 3, 3), {}, shell);
+  ASSERT_TRUE(s);
+  LineairStelsel ls(s->vrijheden, s->positie, s->Elementen());
+  StelselOpties o;
+  o.opslag = StelselOpslag::Ijl;
+  o.vrijGeheugen = std::uint64_t{1} << 40;
+  ASSERT_TRUE(ls.KiesOpslag(BandBreedteAlle(*s), o).Klaar());
+  ASSERT_TRUE(ls.Assembleer().Klaar());
+  ls.Ondersteun(s->randvoorwaarden, {});
+  ASSERT_TRUE(ls.Factoriseer().Klaar());
+  const StelselMatrix& K = *ls.Matrix();
+  ASSERT_NE(dynamic_cast<const IjleMatrix*>(&K), nullptr);
+  const std::size_t n = K.n();
+  std::vector<double> b(5 * n);
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::cos(0.11 * static_cast<double>(i));
+  for (bool voorwaarts : {true, false}) {
+    SCOPED_TRACE(voorwaarts);
+    std::vector<double> een = b, blok = b;
+    for (std::size_t k = 0; k < 5; ++k)
+      voorwaarts ? K.SubstitueerVoorwaarts(een.data() + k * n) : K.SubstitueerTerug(een.data() + k * n);
+    voorwaarts ? K.SubstitueerVoorwaartsBlok(blok.data(), 5, 3) : K.SubstitueerTerugBlok(blok.data(), 5, 3);
+    EXPECT_EQ(blok, een);
+    EXPECT_NE(blok, b);
+  }
+}
+
 TEST(IjleStijfheid, NegatieveSpillenGelijkAanDeBand) {
   // K − σ·diag(K) of an 8 × 8 × 4 frame over all equations (the foot held; its top
   // separators are supernodes of several hundred columns): for shifts from

@@ -2,6 +2,9 @@
 // tasks, and the memory left under an address space limit.
 #include "numerics/machine.h"
 
+#include <atomic>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace machine_test {
@@ -23,6 +26,29 @@ TEST(Machine, VrijeProcessorsUitDeMediaanVanDeLezingen) {
       {"nul processors", 0, {1}, 1},
   };
   for (const Geval& g : gevallen) EXPECT_EQ(VrijeProcessors(g.beschikbaar, g.lopend), g.vrij) << g.naam;
+}
+
+TEST(Machine, OpDradenDraaitElkDeelEenKeer) {
+  // Every part once, each told the count; an exception of a part comes out after all ran.
+  std::vector<std::atomic<int>> gedaan(5);
+  std::atomic<int> fouteTelling{0};
+  OpDraden(5, [&](unsigned deel, unsigned delen) {
+    fouteTelling += delen == 5 ? 0 : 1;
+    ++gedaan[deel];
+  });
+  EXPECT_EQ(fouteTelling, 0);
+  for (const auto& g : gedaan) EXPECT_EQ(g, 1);
+  for (auto& g : gedaan) g = 0;
+  EXPECT_THROW(OpDraden(5,
+                        [&](unsigned deel, unsigned) {
+                          ++gedaan[deel];
+                          if (deel == 3) throw std::runtime_error("deel 3");
+                        }),
+               std::runtime_error);
+  for (const auto& g : gedaan) EXPECT_EQ(g, 1);
+  int alleen = 0;
+  OpDraden(0, [&](unsigned deel, unsigned delen) { alleen += deel == 0 && delen == 1 ? 1 : 10; });
+  EXPECT_EQ(alleen, 1);
 }
 
 TEST(Machine, GeheugenOnderDeAdresruimteGrens) {
