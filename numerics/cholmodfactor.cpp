@@ -1,7 +1,6 @@
 #include "numerics/cholmodfactor.h"
 
 #include <cholmod.h>
-#include <dlfcn.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -16,74 +15,12 @@
 #include <thread>
 
 #include "core/rekenmeldingen.h"
+#include "numerics/blas.h"
 #include "numerics/grootgeheugen.h"
 #include "numerics/machine.h"
 #include "numerics/stelselmatrix.h"
 
-extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
-                       const double* alfa, const double* a, const int* lda, const double* b, const int* ldb,
-                       const double* beta, double* c, const int* ldc);
-
 namespace {
-
-/// Limits the threads of OpenMP (CHOLMOD's own loops) and of the BLAS under CHOLMOD for
-/// its lifetime, then puts the old limits back. The functions are looked up in the
-/// process, so that any BLAS will do (a BLAS without threads has nothing to limit).
-/// OpenMP's dynamic adjustment stays off: the BLAS shares its work out over exactly the
-/// threads it asked for and waits for each of them.
-class DradenGrens {
- public:
-  explicit DradenGrens(unsigned draden) {
-    // Never more than OpenMP may start (OMP_THREAD_LIMIT): the BLAS would wait for the
-    // threads it asked and never got.
-    if (leesGrens_) draden = std::min(draden, static_cast<unsigned>(std::max(leesGrens_(), 1)));
-    draden = std::max(draden, 1u);
-    if (zetOmp_ && leesOmp_) {
-      oudOmp_ = leesOmp_();
-      zetOmp_(static_cast<int>(draden));
-    }
-    if (zetDynamisch_ && leesDynamisch_) {
-      oudDynamisch_ = leesDynamisch_();
-      zetDynamisch_(0);
-    }
-    if (zetBlas_ && leesBlas_) {
-      oudBlas_ = leesBlas_();
-      zetBlas_(static_cast<int>(draden));
-    }
-    // One thread: no parallel region at all, also not CHOLMOD's own loops that ask for
-    // a fixed count of threads (their helpers would wait spinning between supernodes).
-    if (draden <= 1 && zetNiveaus_ && leesNiveaus_) {
-      oudNiveaus_ = leesNiveaus_();
-      zetNiveaus_(0);
-    }
-  }
-  ~DradenGrens() {
-    if (zetNiveaus_ && oudNiveaus_ >= 0) zetNiveaus_(oudNiveaus_);
-    if (zetBlas_ && oudBlas_ > 0) zetBlas_(oudBlas_);
-    if (zetDynamisch_ && oudDynamisch_ >= 0) zetDynamisch_(oudDynamisch_);
-    if (zetOmp_ && oudOmp_ > 0) zetOmp_(oudOmp_);
-  }
-  DradenGrens(const DradenGrens&) = delete;
-  DradenGrens& operator=(const DradenGrens&) = delete;
-
- private:
-  using Zet = void (*)(int);
-  using Lees = int (*)();
-  template <class F>
-  static F Zoek(const char* naam) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, naam));
-  }
-  Zet zetOmp_ = Zoek<Zet>("omp_set_num_threads");
-  Lees leesOmp_ = Zoek<Lees>("omp_get_max_threads");
-  Zet zetDynamisch_ = Zoek<Zet>("omp_set_dynamic");
-  Lees leesDynamisch_ = Zoek<Lees>("omp_get_dynamic");
-  Zet zetBlas_ = Zoek<Zet>("openblas_set_num_threads");
-  Lees leesBlas_ = Zoek<Lees>("openblas_get_num_threads");
-  Zet zetNiveaus_ = Zoek<Zet>("omp_set_max_active_levels");
-  Lees leesNiveaus_ = Zoek<Lees>("omp_get_max_active_levels");
-  Lees leesGrens_ = Zoek<Lees>("omp_get_thread_limit");
-  int oudOmp_ = 0, oudDynamisch_ = -1, oudBlas_ = 0, oudNiveaus_ = -1;
-};
 
 /// CHOLMOD's memory: its large blocks (the factor, the permuted copy of the matrix) on
 /// huge pages of their own, the rest from malloc. The mapped blocks are kept in a table,
@@ -368,8 +305,7 @@ namespace {
 
 /// C −= A·Bᵀ, C m × n, A m × k, B n × k, all by columns.
 void MinProduct(int m, int n, int k, const double* A, int lda, const double* B, int ldb, double* C, int ldc) {
-  const double min1 = -1.0, een = 1.0;
-  dgemm_("N", "T", &m, &n, &k, &min1, A, &lda, B, &ldb, &een, C, &ldc);
+  MatrixProduct(false, true, m, n, k, -1.0, A, lda, B, ldb, 1.0, C, ldc);
 }
 
 /// Columns per block of the partial factorisation of a front, blocks per group (the

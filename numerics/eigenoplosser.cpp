@@ -13,6 +13,7 @@
 
 #include "core/rekenmeldingen.h"
 #include "numerics/bandmatrix.h"
+#include "numerics/blas.h"
 #include "numerics/machine.h"
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 constexpr std::size_t kLanczosBlok = 4;
 /// The size of factor [bytes] from which the columns of a block are substituted on threads
 /// of their own.
-constexpr std::uint64_t kDradenVanaf = std::uint64_t{32} << 20;
+constexpr std::uint64_t kDradenVanaf = std::uint64_t{4} << 20;
 
 void Stap(const EigenMeldingen& meld, const char* tekst) {
   if (meld.stap) meld.stap(tekst);
@@ -81,8 +82,8 @@ class FactorCholesky {
 };
 
 /// Makes the columns of W orthonormal to the first `kols` columns of Q and to each other:
-/// W before = Q(:, 0:kols)·H + W after·R, with R upper triangular. Against Q twice, as a
-/// whole (one product each); within W column by column, also twice. A column that lies
+/// W before = Q(:, 0:kols)·H + W after·R, with R upper triangular. Against Q a block of
+/// columns at a time (products); within W column by column, twice. A column that lies
 /// (nearly) in the span already is replaced by a random one orthogonal to both, its
 /// diagonal term of R 0: the basis goes on in a direction the Krylov space did not reach.
 void Orthonormaliseer(const Eigen::MatrixXd& Q, Eigen::Index kols, Eigen::MatrixXd& W, Eigen::MatrixXd& H,
@@ -91,13 +92,27 @@ void Orthonormaliseer(const Eigen::MatrixXd& Q, Eigen::Index kols, Eigen::Matrix
   const Eigen::VectorXd voor = W.colwise().norm();
   H = Eigen::MatrixXd::Zero(kols, b);
   R = Eigen::MatrixXd::Zero(b, b);
+  // A pass against the columns van… of Q: two products of the BLAS (Eigen's own kernels,
+  // built for any processor, took a fifth of the whole Lanczos at 55 k equations).
+  Eigen::MatrixXd C;
+  const int n = static_cast<int>(Q.rows());
+  auto Pas = [&](Eigen::MatrixXd& V, Eigen::Index van, Eigen::MatrixXd* som) {
+    const int k = static_cast<int>(kols - van), c = static_cast<int>(V.cols());
+    C.resize(k, c);
+    const double* q = Q.data() + van * Q.rows();
+    MatrixProduct(true, false, k, c, n, 1.0, q, n, V.data(), n, 0.0, C.data(), k);
+    MatrixProduct(false, false, n, c, k, -1.0, q, n, C.data(), k, 1.0, V.data(), n);
+    if (som) som->bottomRows(k) += C;
+  };
+  // First against the last two blocks (where C·Q_j has nearly all of its length), then
+  // against all, and against all once more where that pass took more than half of a
+  // column's length (what is left is then only as good as the pass's rounding).
   auto TegenQ = [&](Eigen::MatrixXd& V, Eigen::MatrixXd* som) {
     if (kols == 0) return;
-    for (int keer = 0; keer < 2; ++keer) {
-      const Eigen::MatrixXd C = Q.leftCols(kols).transpose() * V;
-      V.noalias() -= Q.leftCols(kols) * C;
-      if (som) *som += C;
-    }
+    Pas(V, std::max<Eigen::Index>(0, kols - 2 * b), som);
+    const Eigen::VectorXd voor = V.colwise().norm();
+    Pas(V, 0, som);
+    if ((V.colwise().norm().array() < 0.5 * voor.array()).any()) Pas(V, 0, som);
   };
   TegenQ(W, &H);
   std::uniform_real_distribution<double> verdeling(-1.0, 1.0);
@@ -147,6 +162,7 @@ std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct
   // enough to be worth them (a small one is read from the cache in no time).
   const unsigned draden =
       U.FactorBytes() < kDradenVanaf ? 1 : std::min<unsigned>(static_cast<unsigned>(blok), VrijeProcessors());
+  const DradenGrens blas(1);  // the orthogonalisation's products are thin: one thread
   const double drempel = std::pow(std::numeric_limits<double>::epsilon(), 2.0 / 3.0);
   for (;;) {
     KijkStop(meld);
