@@ -67,6 +67,17 @@ TEST(IjleStijfheid, VormGelijkAanDeBandMetVerenEnBinnenDeAfronding) {
     }
 }
 
+/// `ls` of the system `s` stored sparse over all equations, assembled, with the supports
+/// `rv`.
+void AssembleerIjl(LineairStelsel& ls, const StijfheidsStelsel& s, std::vector<Randvoorwaarde> rv) {
+  StelselOpties o;
+  o.opslag = StelselOpslag::Ijl;
+  o.vrijGeheugen = std::uint64_t{1} << 40;
+  ASSERT_TRUE(ls.KiesOpslag(BandBreedteAlle(s), o).Klaar());
+  ASSERT_TRUE(ls.Assembleer().Klaar());
+  ls.Ondersteun(std::move(rv), {});
+}
+
 TEST(IjleStijfheid, BlokSubstitutieOpDradenGelijkAanKolomVoorKolom) {
   // Five columns through the sparse factor on three threads, each with its own workspace:
   // to the bit what one column at a time gives.
@@ -74,12 +85,7 @@ TEST(IjleStijfheid, BlokSubstitutieOpDradenGelijkAanKolomVoorKolom) {
   const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(bench::Raamwerk3D(3, 3, 3), {}, shell);
   ASSERT_TRUE(s);
   LineairStelsel ls(s->vrijheden, s->positie, s->Elementen());
-  StelselOpties o;
-  o.opslag = StelselOpslag::Ijl;
-  o.vrijGeheugen = std::uint64_t{1} << 40;
-  ASSERT_TRUE(ls.KiesOpslag(BandBreedteAlle(*s), o).Klaar());
-  ASSERT_TRUE(ls.Assembleer().Klaar());
-  ls.Ondersteun(s->randvoorwaarden, {});
+  ASSERT_NO_FATAL_FAILURE(AssembleerIjl(ls, *s, s->randvoorwaarden));
   ASSERT_TRUE(ls.Factoriseer().Klaar());
   const StelselMatrix& K = *ls.Matrix();
   ASSERT_NE(dynamic_cast<const IjleMatrix*>(&K), nullptr);
@@ -110,12 +116,7 @@ TEST(IjleStijfheid, NegatieveSpillenGelijkAanDeBand) {
   for (Randvoorwaarde& r : rv)
     if (r.voorgeschreven) r.waarde = 0;
   LineairStelsel ls(s->vrijheden, s->positie, s->Elementen());
-  StelselOpties o;
-  o.opslag = StelselOpslag::Ijl;
-  o.vrijGeheugen = std::uint64_t{1} << 40;
-  ASSERT_TRUE(ls.KiesOpslag(BandBreedteAlle(*s), o).Klaar());
-  ASSERT_TRUE(ls.Assembleer().Klaar());
-  ls.Ondersteun(rv, {});
+  ASSERT_NO_FATAL_FAILURE(AssembleerIjl(ls, *s, rv));
   const auto* K = dynamic_cast<const IjleMatrix*>(ls.Matrix());
   ASSERT_NE(K, nullptr);
   const std::vector<double> waarden = K->Waarden();  // the factorisation frees them
