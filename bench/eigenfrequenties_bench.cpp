@@ -2,16 +2,18 @@
 // benchmark (raamwerk3d_bench.cpp: columns × columns on a number of storeys, fixed bases,
 // steel members with their mass), consistent mass, with the storage of K chosen as the
 // analysis chooses it and with the band forced, against one linear static run of the same
-// frame on the band and one on the path the program chooses (best of three). Prints the
-// equations, the path chosen (0 dense, 1 Lanczos on the band, 2 Lanczos on the sparse
-// factor), the Lanczos steps, the Sturm count, the seconds of the runs, the ratios of the
-// eigen run to either static one and of the forced band to the choice, and the peak
-// memory of either eigen analysis.
+// frame on the band and one on the path the program chooses (the eigen run on its chosen
+// path and that static run: the best of three each). Prints the equations, the path
+// chosen (0 dense, 1 Lanczos on the band, 2 Lanczos on the sparse factor), the Lanczos
+// steps, the Sturm count, the seconds of the runs, the ratios of the eigen run to either
+// static one and of the forced band to the choice, and the peak memory of either eigen
+// analysis.
 //
 //   bench/eigenfrequenties_bench --benchmark_filter='Eigen3D/kolommen:21/lagen:20'
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -66,8 +68,14 @@ void BM_Eigen3D(benchmark::State& state) {
       tGekozen = ronde == 0 ? t : std::min(tGekozen, t);
       statisch = Resultaten3D{};
     }
-    r = eigen(std::nullopt, tEigen, piek);
-    if (!r) state.SkipWithError("eigen analysis failed");
+    // The eigen run on the chosen path, also the best of three.
+    for (int ronde = 0; ronde < 3; ++ronde) {
+      double t = 0, p = 0;
+      r = eigen(std::nullopt, t, p);
+      if (!r) state.SkipWithError("eigen analysis failed");
+      tEigen = ronde == 0 ? t : std::min(tEigen, t);
+      piek = std::max(piek, p);
+    }
     if (!eigen(StelselOpslag::Band, tBand, piekBand)) state.SkipWithError("eigen analysis on the band failed");
   }
   state.counters["vrijheden"] = 6.0 * m.AantalKnopen;

@@ -7,6 +7,8 @@
 extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
                        const double* alfa, const double* a, const int* lda, const double* b, const int* ldb,
                        const double* beta, double* c, const int* ldc);
+extern "C" void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
+                       const int* n, const double* alfa, const double* a, const int* lda, double* b, const int* ldb);
 
 namespace {
 
@@ -40,6 +42,11 @@ const DraadFuncties& Functies() {
 void MatrixProduct(bool aT, bool bT, int m, int n, int k, double alfa, const double* A, int lda, const double* B,
                    int ldb, double beta, double* C, int ldc) {
   dgemm_(aT ? "T" : "N", bT ? "T" : "N", &m, &n, &k, &alfa, A, &lda, B, &ldb, &beta, C, &ldc);
+}
+
+void EenheidsDriehoekRechts(int m, int n, const double* L, int ldl, double* B, int ldb) {
+  const double een = 1.0;
+  dtrsm_("R", "L", "T", "U", &m, &n, &een, L, &ldl, B, &ldb);
 }
 
 DradenGrens::DradenGrens(unsigned draden) {

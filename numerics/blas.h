@@ -8,6 +8,10 @@
 void MatrixProduct(bool aT, bool bT, int m, int n, int k, double alfa, const double* A, int lda, const double* B,
                    int ldb, double beta, double* C, int ldc);
 
+/// B = B·L⁻ᵀ, B m × n and L n × n lower triangular with ones on its diagonal (the terms
+/// stored on and above it are not read), both by columns.
+void EenheidsDriehoekRechts(int m, int n, const double* L, int ldl, double* B, int ldb);
+
 /// Limits the threads of OpenMP (CHOLMOD's own loops) and of the BLAS for its lifetime in
 /// this thread, then puts the old limits back. The functions are looked up in the
 /// process, so that any BLAS will do (a BLAS without threads has nothing to limit).

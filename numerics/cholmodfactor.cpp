@@ -473,8 +473,9 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     }
     if (!resten.empty() && resten.back().ouder < s) throw std::logic_error("sparse LDL: supernodes out of order");
 
-    // The p pivots, a block of columns at a time: within the block column by column, then
-    // the rest of its group of blocks by one product, then the supernode's columns after
+    // The p pivots, a block of columns at a time: within the block column by column, the
+    // rows below it by one triangular solve, then the rest of its group of blocks by one
+    // product, then the supernode's columns after
     // the group by one product over the group; at the end what remains of the front by one
     // product over all p.
     for (std::size_t g0 = 0; g0 < p; g0 += kFrontGroep) {
@@ -491,10 +492,20 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
             const double f = kk[j] / spil;
             if (f == 0.0) continue;
             double* kj = F + j * m;
-            for (std::size_t i = j; i < m; ++i) kj[i] -= kk[i] * f;
+            for (std::size_t i = j; i < b1; ++i) kj[i] -= kk[i] * f;
           }
           const double inv = 1.0 / spil;
-          for (std::size_t i = k + 1; i < m; ++i) kk[i] *= inv;
+          for (std::size_t i = k + 1; i < b1; ++i) kk[i] *= inv;
+        }
+        // The rows below the block at once: L21 = A21·L11⁻ᵀ·D11⁻¹ (column by column over
+        // the whole front's height this took a sixth of the count at 55 k equations).
+        if (b1 < m) {
+          const auto hoog = static_cast<int>(m - b1), kb = static_cast<int>(b1 - b0), ld = static_cast<int>(m);
+          EenheidsDriehoekRechts(hoog, kb, F + b0 * m + b0, ld, F + b0 * m + b1, ld);
+          for (std::size_t k = b0; k < b1; ++k) {
+            const double inv = 1.0 / F[k * m + k];
+            for (double* l = F + k * m + b1; l < F + k * m + m; ++l) *l *= inv;
+          }
         }
         if (b1 < g1) BijwerkenFront(F, m, b0, b1, b1, g1, Wb);
       }
