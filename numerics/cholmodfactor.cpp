@@ -498,7 +498,8 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
           for (std::size_t i = k + 1; i < b1; ++i) kk[i] *= inv;
         }
         // The rows below the block at once: L21 = A21·L11⁻ᵀ·D11⁻¹ (column by column over
-        // the whole front's height this took a sixth of the count at 55 k equations).
+        // the whole front's height, the block's own loops took a tenth of the count at
+        // 55 k equations).
         if (b1 < m) {
           const auto hoog = static_cast<int>(m - b1), kb = static_cast<int>(b1 - b0), ld = static_cast<int>(m);
           EenheidsDriehoekRechts(hoog, kb, F + b0 * m + b0, ld, F + b0 * m + b1, ld);
