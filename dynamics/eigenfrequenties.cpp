@@ -346,8 +346,18 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     const std::size_t gevraagd = std::min(k0, metMassa);
     std::size_t zoek = gevraagd;
     EigenParen paren;
+    // On the sparse path the factor's numbers are given back before the count (its fronts
+    // then take memory the process already has) and computed again should a larger
+    // search need them.
+    bool factorVrij = false;
     for (int poging = 0;; ++poging) {
       if (zoek == 0) break;
+      if (factorVrij) {
+        auto& Kijl = static_cast<IjleMatrix&>(*factor);
+        Kijl.ZetWaarden(waardenK);
+        if (!Kijl.Factoriseer(1e-12, 0, meld.afbreken)) return nullptr;
+        factorVrij = false;
+      }
       if (dicht || 2 * zoek + 20 >= n) {
         paren = DichteEigenParen(K, product, n, em);
       } else {
@@ -362,6 +372,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
       if (metWaarde == 0) break;
       double sigma = 1.0 / paren.mu[metWaarde - 1];
+      if (ijl) {
+        static_cast<IjleMatrix&>(*factor).GeefFactorVrij();
+        factorVrij = true;
+      }
       std::optional<std::size_t> sturm;
       for (int s2 = 0; s2 < 4 && !sturm; ++s2) {
         sigma *= 1 + 1e-7 * std::pow(100.0, s2);

@@ -221,6 +221,13 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
   if (minor < n) throw InstabielStelsel(static_cast<std::size_t>(Perm[minor]), "3");
 }
 
+void CholmodFactor::GeefGetallenVrij() {
+  cholmod_factor* L = s_->L;
+  if (!L || L->xtype == CHOLMOD_PATTERN) return;
+  if (!cholmod_l_change_factor(CHOLMOD_PATTERN, L->is_ll, L->is_super, true, true, L, &s_->c))
+    Controleer(s_->c, "release of the factor");
+}
+
 void CholmodFactor::Los(std::vector<double>& b) const {
   cholmod_dense B{};
   B.nrow = B.nzmax = B.d = b.size();

@@ -44,6 +44,9 @@ class CholmodFactor {
   /// or not above `relatieveGrens` times its diagonal term in `waarden`; std::bad_alloc
   /// when memory is short.
   void Factoriseer(const double* waarden, double relatieveGrens, unsigned draden);
+  /// Frees the numbers of the factor and keeps its analysis (the supernodes, the order):
+  /// NegatieveSpillen works without them, and a later Factoriseer fills them in again.
+  void GeefGetallenVrij();
   /// Solves K x = b in place. Precondition: Factoriseer succeeded.
   void Los(std::vector<double>& b) const;
   /// Half of it on `kolommen` columns of n values each (one after the other in `b`), in

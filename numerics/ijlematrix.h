@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "numerics/cholmodfactor.h"
@@ -51,6 +52,12 @@ class IjleMatrix : public StelselMatrix {
   std::uint64_t FactorTermen() const { return factor_->FactorTermen(); }
   /// Floating-point operations of the factorisation (from the analysis).
   double FactorFlops() const { return factor_->Flops(); }
+
+  /// Frees the factor's numbers after its last substitution; its order and analysis stay
+  /// for NegatieveSpillen. To factorise again, ZetWaarden first.
+  void GeefFactorVrij() { factor_->GeefGetallenVrij(); }
+  /// The values for a new factorisation (the layout of Waarden()).
+  void ZetWaarden(std::vector<double> waarden) { x_ = std::move(waarden); }
 
   /// Term (r, s) of the symmetric matrix; 0 outside the pattern.
   double Term(std::size_t r, std::size_t s) const;

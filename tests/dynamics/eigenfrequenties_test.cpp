@@ -487,6 +487,7 @@ TEST(Eigenfrequenties3D, IjleFactorGeeftGeslotenVormen) {
     bool lumped;
     std::vector<double> omega;  // rad/s
     std::vector<double> tol;
+    std::size_t sturm = 0;  // the count below the check shift, when it says more than ω
   };
   auto kolom = [&](int delen, double dichtheid, double Iy) {
     ModelBouwer3D b;
@@ -506,6 +507,10 @@ TEST(Eigenfrequenties3D, IjleFactorGeeftGeslotenVormen) {
   const Geval gevallen[] = {
       {"uitkraging", [&] { return kolom(10, rho, I).m; }, false, {w1, w1, w3, w3},
        {discretisatie(b1, 10), discretisatie(b1, 10), discretisatie(b3, 10), discretisatie(b3, 10)}},
+      // Three asked: the third is one of a pair, so that the count just above it finds
+      // four and the search is repeated larger (the factor computed again for it).
+      {"uitkraging, drie", [&] { return kolom(10, rho, I).m; }, false, {w1, w1, w3},
+       {discretisatie(b1, 10), discretisatie(b1, 10), discretisatie(b3, 10)}, 4},
       {"massa op kolom",
        [&] {
          ModelBouwer3D b = kolom(8, 0, 2 * I);
@@ -530,6 +535,9 @@ TEST(Eigenfrequenties3D, IjleFactorGeeftGeslotenVormen) {
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->ijl);
     EXPECT_FALSE(r->dicht);
+    if (g.sturm) {
+      EXPECT_EQ(r->sturmAantal, g.sturm);
+    }
     for (std::size_t j = 0; j < g.omega.size(); ++j) {
       ExpectRel(r->Omega(static_cast<int>(j) + 1), g.omega[j], g.tol[j]);
       EXPECT_GT(r->Omega(static_cast<int>(j) + 1), g.omega[j] * (1 - 1e-9));
