@@ -73,8 +73,9 @@ EigenParen DichteEigenParen(const StelselMatrix& U, const MassaProduct& M, std::
                             const EigenMeldingen& meld);
 
 /// The `aantal` largest μ of M·x = μ·K·x by Lanczos on the factorised K `U` (band or
-/// sparse): first the block Lanczos below; should its basis fill up before it converges,
-/// the implicitly restarted Lanczos method with `ncv` basis vectors
+/// sparse): for four pairs or more first the block Lanczos below; for fewer, or should
+/// its basis fill up before it converges, the implicitly restarted Lanczos method with
+/// `ncv` basis vectors
 /// (aantal < ncv ≤ n; about 2·aantal + 10 is usual). Precondition: aantal ≤ the rank of M
 /// (the pairs of μ = 0 are not sought). Throws EigenNietConvergent, EigenAfgebroken,
 /// std::bad_alloc.
