@@ -28,6 +28,7 @@
 
 namespace {
 
+using bench::KortsteTijd;
 using bench::PiekGeheugenMB;
 using bench::Raamwerk3D;
 using bench::WisPiek;
@@ -61,13 +62,10 @@ void BM_Eigen3D(benchmark::State& state) {
     tStatisch = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     statisch = Resultaten3D{};
     // The static run as the program chooses its path: the best of three.
-    for (int ronde = 0; ronde < 3; ++ronde) {
-      begin = std::chrono::steady_clock::now();
-      if (!BerekenConstructie3D(m, opties, shell, statisch)) state.SkipWithError("static run failed");
-      const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-      tGekozen = ronde == 0 ? t : std::min(tGekozen, t);
-      statisch = Resultaten3D{};
-    }
+    tGekozen = KortsteTijd(3, [&] {
+      Resultaten3D gekozen;
+      if (!BerekenConstructie3D(m, opties, shell, gekozen)) state.SkipWithError("static run failed");
+    });
     // The eigen run on the chosen path, also the best of three.
     for (int ronde = 0; ronde < 3; ++ronde) {
       double t = 0, p = 0;

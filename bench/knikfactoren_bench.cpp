@@ -16,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -28,6 +27,7 @@
 
 namespace {
 
+using bench::KortsteTijd;
 using bench::PiekGeheugenMB;
 using bench::Raamwerk3D;
 using bench::WisPiek;
@@ -70,13 +70,10 @@ void BM_AlfaCr3D(benchmark::State& state) {
   double begin = ProcesTijd();
   if (!BerekenConstructie3D(m, opties, shell, r)) state.SkipWithError("static run failed");
   const double statisch = ProcesTijd() - begin;
-  double statischWand = 1e30;
-  for (int ronde = 0; ronde < 3; ++ronde) {
+  const double statischWand = KortsteTijd(3, [&] {
     Resultaten3D r2;
-    const auto t0 = std::chrono::steady_clock::now();
     BerekenConstructie3D(m, opties, shell, r2);
-    statischWand = std::min(statischWand, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-  }
+  });
   AlgemeneMethode a;
   std::size_t vrij = 0;
   double piek = 0, cpu = 0, wand = 0;

@@ -1,7 +1,10 @@
 #pragma once
 // What the benchmark programs share: the regular space frame of the 3D benchmarks, the
-// plane frame of the non-linear 2D benchmark and the peak memory of the process.
+// plane frame of the non-linear 2D benchmark, the best of several timed runs and the peak
+// memory of the process.
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <fstream>
@@ -120,6 +123,19 @@ inline Model Raamwerk2D(int vakken, int lagen) {
     ++m.AantalVerdeeldeBelastingen[0];
   }
   return m;
+}
+
+/// The shortest wall time [s] of `rondes` runs of `run`.
+template <class F>
+double KortsteTijd(int rondes, F run) {
+  double kortste = 0;
+  for (int ronde = 0; ronde < rondes; ++ronde) {
+    const auto begin = std::chrono::steady_clock::now();
+    run();
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    kortste = ronde == 0 ? t : std::min(kortste, t);
+  }
+  return kortste;
 }
 
 /// Starts a new peak of the resident memory of the process.

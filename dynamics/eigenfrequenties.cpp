@@ -319,6 +319,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       }
     }
     const StelselMatrix& K = ijl ? *factor : static_cast<const StelselMatrix&>(U);
+    IjleMatrix* const Kijl = ijl ? static_cast<IjleMatrix*>(factor.get()) : nullptr;
     // On the sparse factor the solver works over all equations: the equation of every
     // free index; a held equation has no mass.
     std::vector<std::size_t> alle;
@@ -353,9 +354,8 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     for (int poging = 0;; ++poging) {
       if (zoek == 0) break;
       if (factorVrij) {
-        auto& Kijl = static_cast<IjleMatrix&>(*factor);
-        Kijl.ZetWaarden(waardenK);
-        if (!Kijl.Factoriseer(1e-12, 0, meld.afbreken)) return nullptr;
+        Kijl->ZetWaarden(waardenK);
+        if (!Kijl->Factoriseer(1e-12, 0, meld.afbreken)) return nullptr;
         factorVrij = false;
       }
       if (dicht || 2 * zoek + 20 >= n) {
@@ -372,8 +372,8 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
       if (metWaarde == 0) break;
       double sigma = 1.0 / paren.mu[metWaarde - 1];
-      if (ijl) {
-        static_cast<IjleMatrix&>(*factor).GeefFactorVrij();
+      if (Kijl) {
+        Kijl->GeefFactorVrij();
         factorVrij = true;
       }
       std::optional<std::size_t> sturm;
@@ -385,7 +385,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
             // K − σ·M over all equations, on the fronts of the factor's analysis (a held
             // equation is a unit row: a positive pivot). Should the analysis not have the
             // shape the fronts need, the band counts.
-            const auto& Ki = static_cast<const IjleMatrix&>(K);
+            const IjleMatrix& Ki = *Kijl;
             try {
               std::vector<double> w = waardenK;
               for (std::size_t i = 0; i < n; ++i)

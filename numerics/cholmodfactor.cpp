@@ -11,8 +11,6 @@
 #include <new>
 #include <unordered_map>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 #include "core/rekenmeldingen.h"
 #include "numerics/blas.h"
@@ -288,32 +286,26 @@ void CholmodFactor::LosDeel(double* b, std::size_t kolommen, bool voorwaarts, un
   // frame, about two single columns: its small dense products cost more than reading the
   // factor; four single columns side by side took 45 ms.)
   const unsigned T = static_cast<unsigned>(std::min<std::size_t>(std::max(draden, 1u), kolommen));
+  // The workspace of a helper thread, started and finished with it.
+  struct Werkruimte {
+    cholmod_common c{};
+    Werkruimte() {
+      cholmod_l_start(&c);
+      c.print = 0;
+      c.error_handler = nullptr;
+    }
+    ~Werkruimte() { cholmod_l_finish(&c); }
+  };
   OpDraden(T, [&](unsigned t, unsigned delen) {
     const DradenGrens grens(1);  // the BLAS's and OpenMP's counts are the thread's own
-    cholmod_common eigen{};
-    cholmod_common* c = &s_->c;
-    if (t > 0) {
-      cholmod_l_start(&eigen);
-      eigen.print = 0;
-      eigen.error_handler = nullptr;
-      c = &eigen;
-    }
-    try {
-      for (std::size_t k = t; k < kolommen; k += delen) LosStappen(s_->L, deze, b + k * n, n, *c);
-    } catch (...) {
-      if (t > 0) cholmod_l_finish(&eigen);
-      throw;
-    }
-    if (t > 0) cholmod_l_finish(&eigen);
+    std::optional<Werkruimte> eigen;
+    if (t > 0) eigen.emplace();
+    cholmod_common& c = eigen ? eigen->c : s_->c;
+    for (std::size_t k = t; k < kolommen; k += delen) LosStappen(s_->L, deze, b + k * n, n, c);
   });
 }
 
 namespace {
-
-/// C −= A·Bᵀ, C m × n, A m × k, B n × k, all by columns.
-void MinProduct(int m, int n, int k, const double* A, int lda, const double* B, int ldb, double* C, int ldc) {
-  MatrixProduct(false, true, m, n, k, -1.0, A, lda, B, ldb, 1.0, C, ldc);
-}
 
 /// Columns per block of the partial factorisation of a front, blocks per group (the
 /// columns after a group are updated by one product over it), and columns per product of
@@ -336,8 +328,9 @@ void BijwerkenFront(double* F, std::size_t m, std::size_t b0, std::size_t b1, st
   }
   for (std::size_t c0 = a; c0 < e; c0 += kFrontStrook) {
     const std::size_t c1 = std::min(c0 + kFrontStrook, e);
-    MinProduct(static_cast<int>(m - c0), static_cast<int>(c1 - c0), static_cast<int>(kb), F + b0 * m + c0,
-               static_cast<int>(m), W.data() + (c0 - a), static_cast<int>(mw), F + c0 * m + c0, static_cast<int>(m));
+    MatrixProduct(false, true, static_cast<int>(m - c0), static_cast<int>(c1 - c0), static_cast<int>(kb), -1.0,
+                  F + b0 * m + c0, static_cast<int>(m), W.data() + (c0 - a), static_cast<int>(mw), 1.0,
+                  F + c0 * m + c0, static_cast<int>(m));
   }
 }
 
@@ -482,9 +475,8 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
 
     // The p pivots, a block of columns at a time: within the block column by column, the
     // rows below it by one triangular solve, then the rest of its group of blocks by one
-    // product, then the supernode's columns after
-    // the group by one product over the group; at the end what remains of the front by one
-    // product over all p.
+    // product, then the supernode's columns after the group by one product over the
+    // group; at the end what remains of the front by one product over all p.
     for (std::size_t g0 = 0; g0 < p; g0 += kFrontGroep) {
       const std::size_t g1 = std::min(g0 + kFrontGroep, p);
       for (std::size_t b0 = g0; b0 < g1; b0 += kFrontBlok) {

@@ -145,21 +145,6 @@ TEST(EigenOplosser, BlokLanczosMetMassaOpDrieVergelijkingen) {
   }
 }
 
-TEST(EigenOplosser, BlokSubstitutieOpDradenGelijkAanKolomVoorKolom) {
-  const int n = 300;
-  BandMatrix U = Keten(n, 2);
-  ASSERT_TRUE(U.Factoriseer());
-  std::vector<double> b(5 * n), los;
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::sin(0.37 * static_cast<double>(i));
-  for (bool voorwaarts : {true, false}) {
-    std::vector<double> een = b, blok = b;
-    for (int k = 0; k < 5; ++k)
-      voorwaarts ? U.SubstitueerVoorwaarts(een.data() + k * n) : U.SubstitueerTerug(een.data() + k * n);
-    voorwaarts ? U.SubstitueerVoorwaartsBlok(blok.data(), 5, 3) : U.SubstitueerTerugBlok(blok.data(), 5, 3);
-    EXPECT_EQ(blok, een);
-  }
-}
-
 TEST(EigenOplosser, SturmAantalTeltDeEigenwaardenOnderSigma) {
   // Shifts midway between neighbouring eigenvalues, on a narrow band and on one wide
   // enough for the blocked elimination; a shift on a leading part's eigenvalue is refused.

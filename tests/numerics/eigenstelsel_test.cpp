@@ -1,6 +1,7 @@
 // The sparse stiffness over the free equations and its quadratic form in extended
-// precision, against the band of the same system; the inertia of a shifted stiffness from
-// the fronts of the sparse factor's supernodes against the band's LDLᵀ.
+// precision, against the band of the same system; columns substituted side by side on
+// either storage; the inertia of a shifted stiffness from the fronts of the sparse
+// factor's supernodes against the band's LDLᵀ.
 
 #include "numerics/eigenstelsel.h"
 
@@ -79,27 +80,33 @@ void AssembleerIjl(LineairStelsel& ls, const StijfheidsStelsel& s, std::vector<R
 }
 
 TEST(IjleStijfheid, BlokSubstitutieOpDradenGelijkAanKolomVoorKolom) {
-  // Five columns through the sparse factor on three threads, each with its own workspace:
-  // to the bit what one column at a time gives.
+  // Five columns through the factor on three threads (the sparse factor gives each its
+  // own workspace; the band is read side by side): to the bit what one column at a time
+  // gives, on both storages of a 4 × 4 × 3 frame.
   StilleShell shell;
   const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(bench::Raamwerk3D(3, 3, 3), {}, shell);
   ASSERT_TRUE(s);
   LineairStelsel ls(s->vrijheden, s->positie, s->Elementen());
   ASSERT_NO_FATAL_FAILURE(AssembleerIjl(ls, *s, s->randvoorwaarden));
   ASSERT_TRUE(ls.Factoriseer().Klaar());
-  const StelselMatrix& K = *ls.Matrix();
-  ASSERT_NE(dynamic_cast<const IjleMatrix*>(&K), nullptr);
-  const std::size_t n = K.n();
-  std::vector<double> b(5 * n);
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::cos(0.11 * static_cast<double>(i));
-  for (bool voorwaarts : {true, false}) {
-    SCOPED_TRACE(voorwaarts);
-    std::vector<double> een = b, blok = b;
-    for (std::size_t k = 0; k < 5; ++k)
-      voorwaarts ? K.SubstitueerVoorwaarts(een.data() + k * n) : K.SubstitueerTerug(een.data() + k * n);
-    voorwaarts ? K.SubstitueerVoorwaartsBlok(blok.data(), 5, 3) : K.SubstitueerTerugBlok(blok.data(), 5, 3);
-    EXPECT_EQ(blok, een);
-    EXPECT_NE(blok, b);
+  ASSERT_NE(dynamic_cast<const IjleMatrix*>(ls.Matrix()), nullptr);
+  const VrijeVergelijkingen v = NummerVrij(*s);
+  BandMatrix band(v.n, v.W);
+  BouwStijfheid(band, *s, v, 1.0);
+  ASSERT_TRUE(band.Factoriseer());
+  for (const StelselMatrix* K : {ls.Matrix(), static_cast<const StelselMatrix*>(&band)}) {
+    const std::size_t n = K->n();
+    std::vector<double> b(5 * n);
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::cos(0.11 * static_cast<double>(i));
+    for (bool voorwaarts : {true, false}) {
+      SCOPED_TRACE(std::to_string(n) + (voorwaarts ? " voorwaarts" : " terug"));
+      std::vector<double> een = b, blok = b;
+      for (std::size_t k = 0; k < 5; ++k)
+        voorwaarts ? K->SubstitueerVoorwaarts(een.data() + k * n) : K->SubstitueerTerug(een.data() + k * n);
+      voorwaarts ? K->SubstitueerVoorwaartsBlok(blok.data(), 5, 3) : K->SubstitueerTerugBlok(blok.data(), 5, 3);
+      EXPECT_EQ(blok, een);
+      EXPECT_NE(blok, b);
+    }
   }
 }
 
