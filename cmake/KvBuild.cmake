@@ -54,3 +54,47 @@ check_linker_flag(CXX -fuse-ld=lld KV_HAVE_LLD)
 if(KV_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# Runs moc on every header among `sources` and compiles its output into `target`, in groups
+# of `group` headers a file. moc reads the header alone, without include paths: Q_OBJECT,
+# signals and slots are its own keywords, and following the includes (Qt, the model, the
+# standard library) cost about half a second a header, with CMake's automatic moc about 300
+# CPU seconds a build. A header without such classes gives an empty file, so adding Q_OBJECT
+# to a header needs no new configure run. Each output depends on its header only.
+function(kv_moc target group)
+  set(_uit ${CMAKE_CURRENT_BINARY_DIR}/moc)
+  set(_outs)
+  foreach(h ${ARGN})
+    if(NOT h MATCHES "\\.h$")
+      continue()
+    endif()
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${h})
+    string(REGEX REPLACE "\\.h$" "" _rel ${_rel})
+    string(REPLACE "/" "_" _naam ${_rel})
+    set(_out ${_uit}/moc_${_naam}.cpp)
+    add_custom_command(OUTPUT ${_out}
+                       COMMAND Qt6::moc --no-notes -o ${_out} ${h}
+                       DEPENDS ${h} Qt6::moc
+                       COMMENT "moc ${_rel}.h" VERBATIM)
+    list(APPEND _outs ${_out})
+  endforeach()
+  set_source_files_properties(${_outs} PROPERTIES HEADER_FILE_ONLY ON)
+  # The outputs are #included in groups; the files of the groups are rewritten only when
+  # their list changes.
+  list(LENGTH _outs _aantal)
+  set(_i 0)
+  set(_groepen)
+  while(_i LESS _aantal)
+    math(EXPR _nr "${_i} / ${group}")
+    list(SUBLIST _outs ${_i} ${group} _deel)
+    set(_tekst "// Generated: the moc output of the window headers.\n")
+    foreach(o ${_deel})
+      string(APPEND _tekst "#include \"${o}\"\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${_uit}/mocs_${_nr}.cpp CONTENT "${_tekst}")
+    list(APPEND _groepen ${_uit}/mocs_${_nr}.cpp)
+    math(EXPR _i "${_i} + ${group}")
+  endwhile()
+  set_source_files_properties(${_groepen} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_sources(${target} PRIVATE ${_outs} ${_groepen})
+endfunction()
