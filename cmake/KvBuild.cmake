@@ -48,6 +48,14 @@ if(NOT KV_FULL_DEBUG_INFO)
          "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
 endif()
 
+# Whether the build type's flags are the standard optimised ones (-O2): only then do the window
+# library and the test code take flags of their own (a build given its own flags keeps them).
+if(CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "(^| )-O2( |$)")
+  set(KV_STANDAARD_O2 ON)
+else()
+  set(KV_STANDAARD_O2 OFF)
+endif()
+
 # The LLVM linker links our programs several times faster than the default one.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld KV_HAVE_LLD)

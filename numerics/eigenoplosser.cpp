@@ -81,6 +81,13 @@ class FactorCholesky {
   const StelselMatrix& U_;
 };
 
+/// Fills V with values drawn evenly from [-1, 1], column by column.
+void VulWillekeurig(Eigen::MatrixXd& V, std::mt19937_64& toeval) {
+  std::uniform_real_distribution<double> verdeling(-1.0, 1.0);
+  for (Eigen::Index c = 0; c < V.cols(); ++c)
+    for (Eigen::Index i = 0; i < V.rows(); ++i) V(i, c) = verdeling(toeval);
+}
+
 /// Makes the columns of W orthonormal to the first `kols` columns of Q and to each other:
 /// W before = Q(:, 0:kols)·H + W after·R, with R upper triangular. Against Q a block of
 /// columns at a time (products); within W column by column, twice. A column that lies
@@ -92,7 +99,7 @@ void Orthonormaliseer(const Eigen::MatrixXd& Q, Eigen::Index kols, Eigen::Matrix
   const Eigen::VectorXd voor = W.colwise().norm();
   H = Eigen::MatrixXd::Zero(kols, b);
   R = Eigen::MatrixXd::Zero(b, b);
-  // A pass against the columns van… of Q: two products of the BLAS (Eigen's own kernels,
+  // A pass against the columns of Q from `van` on: two products of the BLAS (Eigen's own kernels,
   // built for any processor, took a fifth of the whole Lanczos at 55 k equations).
   Eigen::MatrixXd C;
   const int n = static_cast<int>(Q.rows());
@@ -115,7 +122,6 @@ void Orthonormaliseer(const Eigen::MatrixXd& Q, Eigen::Index kols, Eigen::Matrix
     if ((V.colwise().norm().array() < 0.5 * voor.array()).any()) Pas(V, 0, som);
   };
   TegenQ(W, &H);
-  std::uniform_real_distribution<double> verdeling(-1.0, 1.0);
   for (Eigen::Index c = 0; c < b; ++c) {
     for (int keer = 0; keer < 2; ++keer)
       for (Eigen::Index e = 0; e < c; ++e) {
@@ -130,7 +136,7 @@ void Orthonormaliseer(const Eigen::MatrixXd& Q, Eigen::Index kols, Eigen::Matrix
       continue;
     }
     Eigen::MatrixXd w(W.rows(), 1);
-    for (Eigen::Index i = 0; i < w.rows(); ++i) w(i, 0) = verdeling(toeval);
+    VulWillekeurig(w, toeval);
     TegenQ(w, nullptr);
     for (int keer = 0; keer < 2; ++keer)
       for (Eigen::Index e = 0; e < c; ++e) w.col(0) -= W.col(e).dot(w.col(0)) * W.col(e);
@@ -151,9 +157,7 @@ std::optional<EigenParen> BlokLanczos(const StelselMatrix& U, const MassaProduct
   // (H) and below it R, C·Q_j = Q(:, 0:kols)·H + Q_{j+1}·R.
   Eigen::MatrixXd Q(N, mMax), T = Eigen::MatrixXd::Zero(mMax + b, mMax), W(N, b), Y(N, b), H, R;
   std::mt19937_64 toeval(5489);
-  std::uniform_real_distribution<double> verdeling(-1.0, 1.0);
-  for (Eigen::Index c = 0; c < b; ++c)
-    for (Eigen::Index i = 0; i < N; ++i) W(i, c) = verdeling(toeval);
+  VulWillekeurig(W, toeval);
   Orthonormaliseer(Q, 0, W, H, R, toeval);
   Q.leftCols(b) = W;
   Eigen::Index kols = b;
