@@ -3,6 +3,20 @@
 #include <algorithm>
 #include <cstddef>
 
+Model::Model()
+    : ModelGeometrie{},
+      ModelEigenschappen{},
+      ModelBelastingen{},
+      ModelKoppelingen{},
+      ModelSchijven{},
+      ModelVoorspanning{},
+      ModelBerekening{} {}
+Model::Model(const Model&) = default;
+Model::Model(Model&&) noexcept = default;
+Model& Model::operator=(const Model&) = default;
+Model& Model::operator=(Model&&) noexcept = default;
+Model::~Model() = default;
+
 namespace {
 
 template <class T>

@@ -48,7 +48,18 @@ class Model : public ModelGeometrie,
               public ModelKoppelingen,
               public ModelSchijven,
               public ModelVoorspanning,
-              public ModelBerekening {};
+              public ModelBerekening {
+ public:
+  // Defined in model.cpp: making, copying and destroying a model touches every table, and
+  // compiled inline in each file that does so it cost seconds of build time per file. The
+  // default constructor value-initialises each part, so `Model m;` and `Model{}` are alike.
+  Model();
+  Model(const Model&);
+  Model(Model&&) noexcept;
+  Model& operator=(const Model&);
+  Model& operator=(Model&&) noexcept;
+  ~Model();
+};
 
 // Flags that follow from the tables (those of the geometry alone: core/modelgeometrie.h).
 
