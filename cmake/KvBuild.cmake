@@ -56,11 +56,14 @@ else()
   set(KV_STANDAARD_O2 OFF)
 endif()
 
-# The LLVM linker links our programs several times faster than the default one.
+# The LLVM linker links our programs several times faster than the default one. One thread a
+# link: the build links many programs side by side, and lld's own threads doubled a link's
+# CPU time without making it sooner (a test program of the sanitized build: 3.3 CPU seconds
+# on all threads, 2.1 on one, 2.1 s wall either way).
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld KV_HAVE_LLD)
 if(KV_HAVE_LLD)
-  add_link_options(-fuse-ld=lld)
+  add_link_options(-fuse-ld=lld LINKER:--threads=1)
 endif()
 
 # Runs moc on every header among `sources` and compiles its output into `target`, in groups
