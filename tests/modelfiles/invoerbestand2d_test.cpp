@@ -932,7 +932,8 @@ TEST_F(Invoer2D, OpslaanWeigertZonderHetOudeBestandAanTeRaken) {
        "The file is in use; the data is not saved, give the data file another name.",
        {Geluid::Uitroep}},
       {"map bestaat niet", map.bestand("ontbreekt/model.kvi"), true,
-       "File access error; the data is not saved, give the data file another name.",
+       "The folder " + map.bestand("ontbreekt") +
+           " does not exist; the data is not saved, give the data file another name or folder.",
        {Geluid::Uitroep}},
       {"pad te lang", lang, true, langMelding, {}},
   };
