@@ -75,11 +75,17 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
     }
     if (orig[2] >= kStijf && !stijf[1] &&
         ((!h.RKnoop && !h.TussenKnoop) || b > s.OorspronkelijkAantalStaven)) {
+      // A bar added at a hinge inside a bar is tested again at node J, where it may carry
+      // the hinge its parent had there: that hinge keeps its sense (the moment through
+      // it is about 0 and cannot give one).
+      const double vorig = PMJ;
       PMJ = PlastischMomentEinde(m, b, true, w[1]);
       if (PMJ != 0 && std::fabs(MJ) >= std::fabs(PMJ)) {
         h.RKnoop = true;
         PMJ = std::copysign(std::fabs(PMJ), MJ);
         h.KnoopMomentAanbrengen[1] = true;
+      } else if (h.RKnoop) {
+        PMJ = std::copysign(PMJ, vorig);
       }
     }
     if (orig[0] >= kStijf && !stijf[0] && PMI != 0 && std::fabs(PMI) < std::fabs(MI)) h.LKnoop = true;
