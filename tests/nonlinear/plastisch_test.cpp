@@ -164,12 +164,12 @@ Model Raam(int velden, double H, double V, double MpKolom = Mp) {
 }
 
 // Propped cantilever L = 4 (clamped at node 1, pinned at node 2), one bar, point load 10
-// at 3 from the clamp.
-Model GeschoordeUitkragingMetPuntlast() {
+// at `a` from the clamp.
+Model GeschoordeUitkragingMetPuntlast(double a) {
   auto b = GeschoordeUitkraging();
   b.m.AantalVerdeeldeBelastingen[0] = 0;
   b.m.StaafVerdeeldeBelastingen[0] = {};
-  b.Punt(1, 1, 3.0, 10);
+  b.Punt(1, 1, a, 10);
   return b.m;
 }
 
@@ -202,7 +202,7 @@ TEST(Plastisch, BezwijklastMetScharnierInDeStaafVolgtHetMechanisme) {
       {"portaal", Raam(1, 10, 20), 1, 10, 6.0},
       {"portaalSterkeKolommen", Raam(1, 20, 20, 150), 1, 10, 5.0},
       {"tweeVelden", Raam(2, 30, 20), 1, 10, 800.0 / 180},
-      {"geschoordMetPuntlast", GeschoordeUitkragingMetPuntlast(), 1, 20, 100 * (2.0 / 3 + 1) / 10}};
+      {"geschoordMetPuntlast", GeschoordeUitkragingMetPuntlast(3), 1, 20, 100 * (2.0 / 3 + 1) / 10}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     Model m = g.m;
@@ -548,6 +548,52 @@ TEST(Plastisch, EindkrachtenTabelToontHetPlastischMomentInHetScharnier) {
   const std::string regelJ = rapport.substr(volgende, rapport.find("\\par", volgende) - volgende);
   EXPECT_NE(regelJ.find("  2 "), std::string::npos) << regelJ;
   EXPECT_EQ(regelJ.find("plast."), std::string::npos) << regelJ;
+}
+
+TEST(Plastisch, OplegMomentVanScharnierInDeOpleggingIsHetPlastischMoment) {
+  // The propped cantilever with P = 10 at mid-span at its collapse factor λ = 6Mp/(P·L) =
+  // 15 (mechanism: clamp θ, under the load 2θ; 3Mp·θ = λP·θL/2). The clamp yields first
+  // (elastic 3PL/16 against 5PL/32 under the load) and its hinge moves into the support,
+  // whose rotation is freed. The support still takes the plastic moment, Mp = 100
+  // counter-clockwise, marked " plast."; statics of the bar with Mp at the clamp:
+  // R1 = (λP·L/2 + Mp)/L = 100, R2 = (λP·L/2 − Mp)/L = 50.
+  Model m = GeschoordeUitkragingMetPuntlast(2);
+  m.BezwijkBerekeningNietLineair = true;
+  m.OndergrensVermenigvuldiger = 1;
+  m.BovengrensVermenigvuldiger = 20;
+  NietLineairRun run(m);
+  ASSERT_TRUE(run.gelukt);
+  const double lambda = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair, P = 10, L = 4;
+  ASSERT_NEAR(lambda, 6 * Mp / (P * L), 2e-4);
+  const double R1 = (lambda * P * L / 2 + Mp) / L, R2 = (lambda * P * L / 2 - Mp) / L;
+  const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+  const auto tabel = rapport.rfind(T(2497));
+  ASSERT_NE(tabel, std::string::npos);
+  struct Rij {
+    int knoop;
+    double Fy, M;
+    const char* merk;
+  };
+  for (const Rij& verwacht : {Rij{1, R1, Mp, "plast."}, Rij{2, R2, 0, ""}}) {
+    SCOPED_TRACE(verwacht.knoop);
+    // "  n" + 9 blanks, Fx, Fy, M, the mark.
+    const auto rij = rapport.find("\\cf0   " + std::to_string(verwacht.knoop) + "         ", tabel);
+    ASSERT_NE(rij, std::string::npos);
+    const auto begin = rij + 5;
+    const std::string regel = rapport.substr(begin, rapport.find("\\par", begin) - begin);
+    std::istringstream velden(regel);
+    int knoop = 0;
+    double Fx = 1, Fy = 0, M = -1;
+    std::string merk;
+    velden >> knoop >> Fx >> Fy >> M >> merk;
+    SCOPED_TRACE(regel);
+    EXPECT_EQ(Fx, 0);
+    ExpectRel(Fy, verwacht.Fy, 5e-4);  // printed to four digits or more
+    if (verwacht.M != 0) ExpectRel(M, verwacht.M, 1e-9);
+    else EXPECT_EQ(M, 0);
+    EXPECT_EQ(merk, verwacht.merk);
+    EXPECT_EQ(run.r().OplegReactie(0, verwacht.knoop)[2], M);
+  }
 }
 
 }  // namespace
