@@ -768,8 +768,10 @@ void RpOplegreacties(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
     }
     for (int k = 0; getoond && k < knopen; ++k) {
       const std::size_t nlx = static_cast<std::size_t>(nl);
+      // A support that took a hinge carries its plastic moment as well.
       plastisch[static_cast<std::size_t>(k)] =
-          nlx < r.ExtraKnoopLasten.size() && Elem(r.ExtraKnoopLasten[nlx], 3 * static_cast<std::size_t>(k) + 2) != 0;
+          (nlx < r.ExtraKnoopLasten.size() && Elem(r.ExtraKnoopLasten[nlx], 3 * static_cast<std::size_t>(k) + 2) != 0) ||
+          Elem(r.PlastischOplegMoment, static_cast<std::size_t>(k));
     }
   }
   double gx = std::abs(p.WereldMaxX - p.WereldMinX) / 15, gy = std::abs(p.WereldMaxY - p.WereldMinY) / 10;

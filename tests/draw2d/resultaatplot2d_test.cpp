@@ -488,53 +488,57 @@ TEST(ResultaatPlot2D, SpanningsBandZonderSlappeTrekstaaf) {
 }
 
 // Fixed-base portal, columns 4 m, beam 6 m, equal sections, M_p = 100 kNm everywhere, H =
-// 90 kN at the top; a ground beam between the bases (it carries nothing) makes each base a
-// node of two bar ends. Elastically each column carries H/2·h = 180 kNm over its two ends,
+// 90 kN at the top. Elastically each column carries H/2·h = 180 kNm over its two ends,
 // 3/5 of it at the base (k = (I/6)/(I/4)): 108 > M_p. The plastic-hinge run forms hinges at
-// the column bases and applies M_p there as node moments; the sway mechanism needs H·h =
-// 4 M_p (H = 100), so the frame stands with base reactions of M_p, drawn purple with "P"
-// behind the value. The linear run draws 108 in green.
+// the column bases; the sway mechanism needs H·h = 4 M_p (H = 100), so the frame stands
+// with base reactions of M_p, drawn purple with "P" behind the value: with a ground beam
+// between the bases (it carries nothing) each base is a node of two bar ends and takes M_p
+// as a node moment; without it the hinge moves into the support, whose rotation is freed.
+// The linear run draws 108 in green.
 TEST(ResultaatPlot2D, OplegMomentPlastischPaarsMetP) {
-  auto b = kvtest::NietLineairModel();
-  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0);
-  b.Staaf(n1, n2, 2.1e8, 1e-2, 1e-4);
-  b.Staaf(n2, n3, 2.1e8, 1e-2, 1e-4);
-  b.Staaf(n3, n4, 2.1e8, 1e-2, 1e-4);
-  b.Staaf(n1, n4, 2.1e8, 1e-2, 1e-4);  // a ground beam: each base node holds two bar ends
-  b.Inklemming(n1);
-  b.Inklemming(n4);
-  b.KnoopLast(1, n2, 90, 0, 0);
-  b.m.StEig.PlastischeScharnieren2D.assign(4, {100, 100, 1e9, 1e9, 1, 1});
-  ResultaatPlotOpties2D o;
-  o.grootheid = ResultaatGrootheid2D::Oplegkrachten;
-  auto momenten = [](const Plot& p) {
-    std::vector<std::pair<std::string, std::uint32_t>> uit;
-    for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
-      if ((t.font.kleur == kleuren::Paars || t.font.kleur == kGroen) && t.tekst != TResourceLocalizer::Tekst(20000, 2058))
-        uit.emplace_back(t.tekst, t.font.kleur.Waarde());
-    return uit;
-  };
-  Plot lineair;
-  const Resultaten2D rl = Reken(b.m);
-  Teken(b.m, &rl, o, lineair);
-  ASSERT_EQ(momenten(lineair).size(), 2u);
-  for (const auto& [tekst, kleur] : momenten(lineair)) {
-    SCOPED_TRACE(tekst);
-    EXPECT_EQ(kleur, kGroen.Waarde());
-    EXPECT_NEAR(std::stod(tekst), 108, 1);  // no "P" behind it
+  for (const bool grondbalk : {true, false}) {
+    SCOPED_TRACE(grondbalk);
+    auto b = kvtest::NietLineairModel();
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0);
+    b.Staaf(n1, n2, 2.1e8, 1e-2, 1e-4);
+    b.Staaf(n2, n3, 2.1e8, 1e-2, 1e-4);
+    b.Staaf(n3, n4, 2.1e8, 1e-2, 1e-4);
+    if (grondbalk) b.Staaf(n1, n4, 2.1e8, 1e-2, 1e-4);
+    b.Inklemming(n1);
+    b.Inklemming(n4);
+    b.KnoopLast(1, n2, 90, 0, 0);
+    b.m.StEig.PlastischeScharnieren2D.assign(b.m.AantalStaven, {100, 100, 1e9, 1e9, 1, 1});
+    ResultaatPlotOpties2D o;
+    o.grootheid = ResultaatGrootheid2D::Oplegkrachten;
+    auto momenten = [](const Plot& p) {
+      std::vector<std::pair<std::string, std::uint32_t>> uit;
+      for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+        if ((t.font.kleur == kleuren::Paars || t.font.kleur == kGroen) && t.tekst != TResourceLocalizer::Tekst(20000, 2058))
+          uit.emplace_back(t.tekst, t.font.kleur.Waarde());
+      return uit;
+    };
+    Plot lineair;
+    const Resultaten2D rl = Reken(b.m);
+    Teken(b.m, &rl, o, lineair);
+    ASSERT_EQ(momenten(lineair).size(), 2u);
+    for (const auto& [tekst, kleur] : momenten(lineair)) {
+      SCOPED_TRACE(tekst);
+      EXPECT_EQ(kleur, kGroen.Waarde());
+      EXPECT_NEAR(std::stod(tekst), 108, 1);  // no "P" behind it
+    }
+    b.m.PlastischeScharnierenBerekenen = true;
+    kvtest::NietLineairRun run(b.m);
+    ASSERT_TRUE(run.gelukt);
+    Plot p;
+    Teken(b.m, &run.r(), o, p);
+    const auto plastisch = momenten(p);
+    ASSERT_EQ(plastisch.size(), 2u);
+    for (const auto& [tekst, kleur] : plastisch) {
+      EXPECT_EQ(kleur, kleuren::Paars.Waarde());
+      EXPECT_EQ(tekst, " 100.000P");
+    }
+    EXPECT_TRUE(p.Heeft(TResourceLocalizer::Tekst(20000, 2058)));
   }
-  b.m.PlastischeScharnierenBerekenen = true;
-  kvtest::NietLineairRun run(b.m);
-  ASSERT_TRUE(run.gelukt);
-  Plot p;
-  Teken(b.m, &run.r(), o, p);
-  const auto plastisch = momenten(p);
-  ASSERT_EQ(plastisch.size(), 2u);
-  for (const auto& [tekst, kleur] : plastisch) {
-    EXPECT_EQ(kleur, kleuren::Paars.Waarde());
-    EXPECT_EQ(tekst, " 100.000P");
-  }
-  EXPECT_TRUE(p.Heeft(TResourceLocalizer::Tekst(20000, 2058)));
 }
 
 // kvi/betonligger_wapening.kvi: a concrete beam 300 × 500 mm, covers 50 mm, C30/37 and
