@@ -83,6 +83,29 @@ TEST(Trekstaven, MetTweedeOrdeValtDeGedrukteDiagonaalOokUit) {
   EXPECT_EQ(run.r().EindKrachtenLokaal(0, 5).NJ, 0);
 }
 
+TEST(Trekstaven, CombinatieUitDeEigenUitkomstVanElkGeval) {
+  // Each case is solved with its own active diagonal, and the combination 1·case 1 +
+  // 2·case 2 is formed from those two solutions. By hand (a truss): case 1, diagonal 1-3
+  // pulls node 1 by (H, H) and column 2-3 presses node 2 by H: R1 = (−H, −H), R2 = (0, H);
+  // case 2, diagonal 2-4 pulls node 2 by (−H, H) and column 1-4 presses node 1 by H:
+  // R1 = (0, H), R2 = (H, −H). The combination: R1 = (−H, H), R2 = (2H, −H).
+  kvtest::ModelBouwer2D b;
+  b.m = Paneel();
+  b.Combinatie({1, 2}, {1.0, 2.0});
+  NietLineairRun run(b.m);
+  ASSERT_TRUE(run.gelukt);
+  const auto& r = run.r();
+  for (int n = 1; n <= 4; ++n)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(r.Verplaatsing(2, n)[c], r.Verplaatsing(0, n)[c] + 2 * r.Verplaatsing(1, n)[c], 1e-12);
+  const double Rx1 = r.OplegReactie(2, 1)[0], Ry1 = r.OplegReactie(2, 1)[1];
+  const double Rx2 = r.OplegReactie(2, 2)[0], Ry2 = r.OplegReactie(2, 2)[1];
+  ExpectRel(Rx1, -H, 1e-9);
+  ExpectRel(Ry1, H, 1e-9);
+  ExpectRel(Rx2, 2 * H, 1e-9);
+  ExpectRel(Ry2, -H, 1e-9);
+}
+
 // Braced portal, kN and m: nodes 1 (0,0) and 2 (3,0) clamped, 3 (0,4) and 4 (3,4).
 // Columns 1-3 and 2-4 (EI_c, EA_c) hinged at the top, beam 3-4 axially rigid, braces 4
 // (1-4) and 5 (2-3) tension-only and hinged at both ends (EA_d, length d = 5, cos c = 0.6,
@@ -170,6 +193,71 @@ TEST(Trekstaven, MetTweedeOrdeDoetDeUitgerekteSchoorOokWeerMee) {
   const double K = 2 * kc + kd * c * c - (kd * c * s) * (kd * c * s) / (ka + kd * s * s);
   const double KG = 1.2 * (2 * Pp + s * Ts) / h - Ts / d * s * s;
   ExpectRel(run.r().Verplaatsing(0, 3)[0], u * K / (K - KG), 2e-4);
+}
+
+// Guyed mast, kN and m: mast 1-2 from node 1 (0,0) to node 2 (0,4), pinned at its foot;
+// guys 2 (3-2) and 3 (4-2) from the anchors 3 (−3,0) and 4 (3,0), both pinned, tension-only,
+// hinged at the mast top and rigid at the anchors (length g = 5, c = 0.6, s = 0.8). H to
+// the right at the top. The mast carries no shear (hinged at its foot, nothing bends it at
+// the top), so the windward guy 3-2 takes H alone: T = H/c = 10 kN, the mast N = −T s =
+// −8 kN; anchor 3 reacts (−H, −T s), the foot (0, T s). The leeward guy goes slack and
+// leaves anchor 4 with no bar: its rotation is held. Top displacement: the mast shortens
+// by v = −T s/k_m (k_m = EA/h), the guy lengthens by T/k_g (k_g = EA/g) = c u + s v.
+namespace mast {
+constexpr double EAm = 2.1e8 * 1e-2, EAg = 2.1e8 * 5e-4, h = 4, a = 3, g = 5, c = 0.6, s = 0.8, Hm = 6;
+constexpr double Tg = Hm / c, v = -Tg * s / (EAm / h), u = (Tg / (EAg / g) - s * v) / c;
+
+Model Model2D() {
+  auto b = NietLineairModel(1);
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, h), n3 = b.Knoop(-a, 0), n4 = b.Knoop(a, 0);
+  b.Staaf(n1, n2, 2.1e8, 1e-2, 1e-4);
+  b.Staaf(n3, n2, 2.1e8, 5e-4, 1e-7);
+  b.Staaf(n4, n2, 2.1e8, 5e-4, 1e-7);
+  for (int st : {2, 3}) b.Aansluiting(st, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+  b.m.StEig.Draad[1].DraadVormigeStaaf = b.m.StEig.Draad[2].DraadVormigeStaaf = true;
+  for (int n : {n1, n3, n4}) b.Scharnier(n);
+  b.KnoopLast(1, n2, Hm, 0, 0);
+  return b.m;
+}
+}  // namespace mast
+
+TEST(Trekstaven, KnoopZonderActieveStaafWordtVastgehouden) {
+  NietLineairRun run(mast::Model2D());
+  ASSERT_TRUE(run.gelukt) << (run.shell.Teksten().empty() ? "" : run.shell.Teksten()[0]);
+  const auto& r = run.r();
+  EXPECT_TRUE(run.weg.RekenModel().StEig.Draad[2].StaafNietAanwezig[0]);
+  ExpectRel(r.EindKrachtenLokaal(0, 2).NJ, mast::Tg, 1e-9);
+  ExpectRel(r.EindKrachtenLokaal(0, 1).NJ, -mast::Tg * mast::s, 1e-9);
+  ExpectRel(r.Verplaatsing(0, 2)[0], mast::u, 1e-9);
+  ExpectRel(r.Verplaatsing(0, 2)[1], mast::v, 1e-9);
+  ExpectRel(r.OplegReactie(0, 3)[0], -mast::Hm, 1e-9);
+  ExpectRel(r.OplegReactie(0, 1)[1], mast::Tg * mast::s, 1e-9);
+  EXPECT_EQ(r.OplegReactie(0, 4), (std::array<double, 3>{0, 0, 0}));
+  EXPECT_EQ(r.Verplaatsing(0, 4)[2], 0);
+  EXPECT_EQ(r.VastgehoudenKnopen[0], std::vector<int>{4});
+  EXPECT_NE(kvtest::LeesBestand(run.opdracht.UitvoerFile).find(T(9022) + "4"), std::string::npos);
+}
+
+TEST(Trekstaven, SlappeDraadHangtAanZijnKnopen) {
+  // With self weight (downwards, in case 1) the slack guy hangs from the mast top and
+  // its anchor, half its weight W each and no moment at the anchor's free rotation; the
+  // supports take all of the weight: ΣR_y = weight of the three bars.
+  Model m = mast::Model2D();
+  m.EigenGewichtBerekenen = true;
+  m.Eenheden = {1, 1};
+  m.ZwaartekrachtVersnelling = 10;
+  for (auto& se : m.StEig.SE) se[3] = 7850;
+  NietLineairRun run(m);
+  ASSERT_TRUE(run.gelukt) << (run.shell.Teksten().empty() ? "" : run.shell.Teksten()[0]);
+  const auto& r = run.r();
+  ASSERT_TRUE(run.weg.RekenModel().StEig.Draad[2].StaafNietAanwezig[0]);
+  const double q = 7850 * 10 * 1e-3;  // kN/m per m² of section
+  const double Wmast = q * 1e-2 * mast::h, Wguy = q * 5e-4 * mast::g;
+  double som = 0;
+  for (int n : {1, 3, 4}) som += r.OplegReactie(0, n)[1];
+  ExpectRel(som, Wmast + 2 * Wguy, 1e-9);
+  ExpectRel(r.OplegReactie(0, 4)[1], Wguy / 2, 1e-9);
+  EXPECT_EQ(r.OplegReactie(0, 4)[2], 0);
 }
 
 /// A solver whose one tension-only bar is pressed whenever it takes part and stretched
