@@ -102,11 +102,7 @@ struct Rapport {
     return Voorgeschreven(n, 0) || Voorgeschreven(n, 1) || Voorgeschreven(n, 2);
   }
   bool Draadvormig(int b) const { return DraadStaaf2D(m, b); }
-  bool NietActief(int b, int slot) const {
-    return draadAanwezig &&
-           Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
-                static_cast<std::size_t>(slot));
-  }
+  bool NietActief(int b, int slot) const { return draadAanwezig && DraadStaafNietActief2D(m, b, slot); }
   int Knoop(int b, int einde) const {
     return Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(einde)];
   }
