@@ -71,6 +71,7 @@ class SolverPassen2D : public PassRekenaar2D {
     s.Staafkrachten[g] = l.Staafkrachten[g];
     s.Staafkrachten2[g] = l.Staafkrachten2[g];
     s.OplegReacties2D[g] = l.OplegReacties2D[g];
+    s.VastgehoudenKnopen[g] = l.VastgehoudenKnopen[g];
   }
 
   std::vector<double> MomentLijn(const Model& m, int staaf, int geval) override {
@@ -78,8 +79,13 @@ class SolverPassen2D : public PassRekenaar2D {
     return std::vector<double>(kv.MomentVerdeling.begin(), kv.MomentVerdeling.end());
   }
 
-  /// The results of the run: every case's own (tension-only bars alone) or the last solve.
-  std::shared_ptr<Resultaten2D> Resultaat() const { return samengesteld_ ? samengesteld_ : laatste_; }
+  /// The results of the run: every case's own (tension-only bars alone; the combinations
+  /// formed from them) or the last solve.
+  std::shared_ptr<Resultaten2D> Resultaat(const Model& m) const {
+    if (!samengesteld_) return laatste_;
+    VormCombinaties2D(m, *samengesteld_);
+    return samengesteld_;
+  }
 
  private:
   RekenOpties opties_;
@@ -128,7 +134,7 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
     resultaten_.reset();
     return a == IteratieAfloop::Bezweken ? RunAfloop::Bezweken : RunAfloop::Fout;
   }
-  resultaten_ = passen.Resultaat();
+  resultaten_ = passen.Resultaat(kopie_);
   resultaten_->OorspronkelijkAantalKnopen = staat_.OorspronkelijkAantalKnopen;
   resultaten_->OorspronkelijkAantalStaven = staat_.OorspronkelijkAantalStaven;
   resultaten_->OpleggingenOrigineel = staat_.OpleggingenOrigineel;

@@ -103,11 +103,7 @@ struct Rapport {
     return Voorgeschreven(n, 0) || Voorgeschreven(n, 1) || Voorgeschreven(n, 2);
   }
   bool Draadvormig(int b) const { return DraadStaaf2D(m, b); }
-  bool NietActief(int b, int slot) const {
-    return draadAanwezig &&
-           Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
-                static_cast<std::size_t>(slot));
-  }
+  bool NietActief(int b, int slot) const { return draadAanwezig && DraadStaafNietActief2D(m, b, slot); }
   int Knoop(int b, int einde) const {
     return Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(einde)];
   }
@@ -385,6 +381,13 @@ void Geval(Rapport& R, int slot, bool uitvoeren) {
       SchrijfEigenGewichtTabel(w, m, R.taal, [&](int b) {
         return b <= static_cast<int>(R.r.Geometrie.size()) ? R.r.Geometrie[static_cast<std::size_t>(b - 1)].L : 0.0;
       });
+    // The nodes a pass held because all their tension-only bars were slack.
+    const auto& vast = Elem(R.r.VastgehoudenKnopen, static_cast<std::size_t>(slot));
+    if (basis && !vast.empty()) {
+      std::string knopen;
+      for (int n : vast) knopen += (knopen.empty() ? "" : " ") + std::to_string(n);
+      w.Regel(TNR(10).Vet(), R.T(9022) + knopen);
+    }
     w.LegeRegel();
     w.LegeRegel();
     w.Regel(TNR(14).Vet(), R.Kop(rapportkop::Verplaatsingen));

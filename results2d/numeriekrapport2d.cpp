@@ -409,11 +409,6 @@ struct RapportNumeriekrapport2d {
   void SchrijfUitvoerStaaf2D(int b, const BelastingKeuze2D& bk) {
     // 1. The distributions.
     const int slot = bk.BasisBelastingGekozen ? bk.Nummer - 1 : r.AantalBasisBelastingen + bk.Nummer - 1;
-    int huidig = bk.Nummer - 1;
-    if (!bk.BasisBelastingGekozen) {
-      const auto leden = CombinatieLedenVan(m, bk.Nummer);
-      huidig = leden.empty() ? 0 : std::max(leden.back().geval - 1, 0);
-    }
     Krachtsverdeling2D kv;
     try {
       kv = GetoondeKrachtsverdeling2D(m, r, b, bk, n);
@@ -423,8 +418,7 @@ struct RapportNumeriekrapport2d {
       return GeenKrachten(b, e.what());
     }
     // 2. An inactive tension-only bar.
-    if (IsDraad(b) && Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
-                           static_cast<std::size_t>(huidig))) {
+    if (DraadStaafNietActief2D(m, b, slot)) {
       w.Regel(rapport::TNR(13).In(kleur::Rood).Vet().Cursief().Onder(), T(347) + IntToStr(b) + T(1833));
       w.LegeRegel();
       return;

@@ -305,6 +305,30 @@ TEST(NumeriekRapport2D, TrekstaafActiefEnNietActief) {
   EXPECT_EQ(std::find(uit.begin(), uit.end(), T(1656)), uit.end());
 }
 
+TEST(NumeriekRapport2D, TrekstaafInCombinatieNaarAlleGevallen) {
+  // A combination leaves a tension-only bar out only when it went slack in every base case
+  // the combination holds; slack in the last one alone, it still carries case 1.
+  ModelBouwer2D b = TweeGevallen();
+  b.m.StEig.Draad[0].DraadVormigeStaaf = true;
+  const Resultaten2D r = Bereken(b.m);
+  NumeriekeUitvoerKeuze2D k = Keuze({});
+  k.BasisBelastingenUitvoeren = false;
+  k.CombinatiesUitvoeren = true;
+  k.UitvoerCombinaties = {1};
+  const std::string nietActief = T(347) + "1" + T(1833);
+  struct Geval {
+    std::vector<bool> slap;
+    bool nietActief;
+  };
+  for (const Geval& g : {Geval{{false, true}, false}, Geval{{true, false}, false}, Geval{{true, true}, true}}) {
+    SCOPED_TRACE(::testing::PrintToString(g.slap));
+    b.m.StEig.Draad[0].StaafNietAanwezig = g.slap;
+    const auto regels = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum));
+    EXPECT_EQ(std::find(regels.begin(), regels.end(), nietActief) != regels.end(), g.nietActief);
+    EXPECT_EQ(std::find(regels.begin(), regels.end(), T(1656)) != regels.end(), !g.nietActief);
+  }
+}
+
 TEST(NumeriekRapport2D, CombinatieEnOmhullendenMetDeHand) {
   const ModelBouwer2D b = TweeGevallen();
   const Resultaten2D r = Bereken(b.m);
