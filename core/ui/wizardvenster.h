@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,4 +98,5 @@ class WizardVenster : public QWidget {
   Shell& shell_;
   int helpOnderwerp_;
   QGridLayout* inhoud_ = nullptr;
+  std::uint64_t modelIdentiteit_ = 0;  // the model the wizard builds in
 };

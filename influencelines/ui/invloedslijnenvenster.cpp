@@ -26,6 +26,7 @@
 #include "core/textfile.h"
 #include "core/ui/knipperen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -545,7 +546,7 @@ void InvloedslijnenVenster::LastStelselSchrijvenClick() {
 
 void InvloedslijnenVenster::closeEvent(QCloseEvent* e) {
   try {
-    if (EmergencyClose && !shell_.VraagJaNee(TIl(4430), BoxSoort::Waarschuwing)) {
+    if (EmergencyClose && !ZonderNoodvraag::Actief() && !shell_.VraagJaNee(TIl(4430), BoxSoort::Waarschuwing)) {
       e->ignore();
       return;
     }

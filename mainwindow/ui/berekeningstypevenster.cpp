@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -377,7 +378,7 @@ void BerekeningsTypeVenster::Sluit() {
 
 void BerekeningsTypeVenster::closeEvent(QCloseEvent* e) {
   if (EmergencyClose) {
-    const bool ja = omgeving_.shell->VraagJaNee(TsBt(4430), BoxSoort::Waarschuwing);
+    const bool ja = ZonderNoodvraag::Actief() || omgeving_.shell->VraagJaNee(TsBt(4430), BoxSoort::Waarschuwing);
     EmergencyClose = true;
     if (!ja) {
       e->ignore();

@@ -31,6 +31,7 @@
 #include "plot2d/grafischeinvoer2d.h"
 #include "plot2d/ui/belastinginvoer2d.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
+#include "plot2d/ui/popupwaardengrid.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ StaafBelastingPopup2D::StaafBelastingPopup2D(BelastingInvoer2D& invoer, StaafBel
   TabSet1->setUsesScrollButtons(true);
   TabSet1->setVisible(soort != StaafBelastingSoort::Temperatuur);
   ll->addWidget(TabSet1, 1, 0, 1, 2);
-  StringGrid1 = new QTableWidget(static_cast<int>(labels_.size()), 2, last);
+  StringGrid1 = new PopupWaardenGrid(static_cast<int>(labels_.size()), 2, last);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->horizontalHeader()->hide();
   StringGrid1->verticalHeader()->hide();

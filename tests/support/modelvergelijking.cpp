@@ -32,11 +32,12 @@ constexpr std::size_t AantalLeden() {
     return sizeof...(A);
 }
 
-// Model adds no member of its own to its seven parts.
+// Model adds no member of its own to its seven parts but its identity, which says which
+// model it is, not what it holds, and is not compared.
 static_assert(sizeof(Model) == sizeof(ModelGeometrie) + sizeof(ModelEigenschappen) +
                                    sizeof(ModelBelastingen) + sizeof(ModelKoppelingen) +
                                    sizeof(ModelSchijven) + sizeof(ModelVoorspanning) +
-                                   sizeof(ModelBerekening),
+                                   sizeof(ModelBerekening) + sizeof(Model::Identiteit),
               "Model holds more than its seven parts: compare the new part below");
 
 // ---- Collecting differences -------------------------------------------------------------------

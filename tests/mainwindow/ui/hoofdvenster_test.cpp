@@ -1033,6 +1033,85 @@ TEST_F(MainFormTest, InvoermenuVinktAlleenTabellenMetGegevens) {
   EXPECT_FALSE(w->Actie("Knoopbelastingen1")->isChecked());
 }
 
+TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
+  // The coordinates table of the two-node frame with a typed X, closed with its close box
+  // and kept (No to 4430): it waits minimised at the bottom of the workspace. A new job or
+  // a file opened (also when the file dialog is then cancelled) closes it without asking
+  // again; no table stays open on a model that is gone.
+  const std::string ander = map.bestand("ander.kvi");
+  SchrijfPortaal(ander, "Kalvo2D", true, 12.0);
+  struct Geval {
+    const char* naam;
+    std::string pad;  // the file chosen in the open dialog; "" cancels it; none: new job
+    int knopen;       // the model afterwards
+    double xJ;        // [m]
+  };
+  const Geval gevallen[] = {{"new job", "-", 0, 0.0},
+                            {"open", ander, 2, 12.0},
+                            {"open, dialog cancelled", "", 2, 5.0}};  // the typed 7 taken back
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto w = OpenPortaal();
+    shell.Wis();
+    w->Actie("Coordinaten")->trigger();
+    QCoreApplication::processEvents();
+    QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
+    ASSERT_FALSE(t.isNull());
+    t->StringGrid1->Typ(1, 2, "7");  // X of node 2
+    ASSERT_EQ(model().KnoopCoordinaten[1][0], 7.0);
+    shell.Antwoord(BoxAntwoord::Nee);
+    qobject_cast<QMdiSubWindow*>(t->parentWidget())->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(t.isNull());
+    EXPECT_TRUE(t->parentWidget()->isMinimized());
+
+    shell.Antwoord(BoxAntwoord::Ja);  // 280 (new job) or 272 (open)
+    if (g.pad == "-") {
+      w->Nieuwprobleem1Click();
+    } else {
+      paden = {g.pad};
+      w->InlezenGegClick();
+    }
+    QCoreApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(t.isNull());
+    for (QMdiSubWindow* sub : w->werkblad()->subWindowList())
+      EXPECT_EQ(qobject_cast<TabelVenster*>(sub->widget()), nullptr) << sub->widget()->objectName().toStdString();
+    int noodvragen = 0;
+    for (const std::string& tekst : shell.Teksten()) noodvragen += tekst == T(4430);
+    EXPECT_EQ(noodvragen, 1);  // the first close only
+    EXPECT_EQ(shell.OnverwachteVragen(), 0);
+    ASSERT_EQ(model().AantalKnopen, g.knopen);
+    if (g.knopen == 2) {
+      EXPECT_EQ(model().KnoopCoordinaten[1][0], g.xJ);
+    }
+  }
+}
+
+TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
+  // Nothing accepted yet, but a value typed into an open table: opening a file asks first
+  // (272); No keeps the table, its value and the model.
+  auto w = Maak();
+  w->show();
+  w->Actie("Coordinaten")->trigger();
+  QCoreApplication::processEvents();
+  QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
+  ASSERT_FALSE(t.isNull());
+  t->MaskEdit1->setText("2");
+  t->MaskEdit1->setModified(true);
+  emit t->MaskEdit1->editingFinished();
+  t->StringGrid1->Typ(1, 2, "7");
+  ASSERT_EQ(model().AantalKnopen, 2);
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->InlezenGegClick();  // no dialog: paden is empty
+  EXPECT_EQ(shell.Teksten().back(), T(272));
+  EXPECT_FALSE(t.isNull());
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 7.0);
+  t->EmergencyClose = false;
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
 TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {
   // Natural frequencies: the masses item is shown.
   for (const char* modus : {"Kalvo2D", "Kalvo3D"}) {
