@@ -317,8 +317,11 @@ std::unique_ptr<QTextDocument> OpPagina(const QTextDocument& doc, QPrinter& prin
   QTextOption optie = kopie->defaultTextOption();
   optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   kopie->setDefaultTextOption(optie);
-  kopie->setPageSize(QSizeF(v.W, v.H));
+  // The pictures are fitted before the page size is set: formats changed in a document
+  // already laid out on pages are laid out again piece by piece, and text after them went
+  // missing from the pages.
   PasAfbeeldingenIn(*kopie, v.W, 0.95 * v.H);
+  kopie->setPageSize(QSizeF(v.W, v.H));
   return kopie;
 }
 

@@ -284,8 +284,8 @@ std::vector<PdfBeeld> PdfBeelden(const std::string& pdf) {
 }
 
 TEST_F(PdfPagina, AfbeeldingenElkOpEigenRegelBinnenDeTekstbreedteEnLangeRegelsLopenDoor) {
-  // Six force pictures wider than the text area, each in a paragraph of its own, and a
-  // line longer than the text area is wide.
+  // Six force pictures wider than the text area, each in a paragraph of its own after a
+  // table of its own, and a line longer than the text area is wide.
   auto doc = Tekst(2);
   QTextCursor c(doc.get());
   c.movePosition(QTextCursor::End);
@@ -295,6 +295,11 @@ TEST_F(PdfPagina, AfbeeldingenElkOpEigenRegelBinnenDeTekstbreedteEnLangeRegelsLo
   c.insertBlock();
   c.insertText(lang);
   for (int i = 0; i < 6; ++i) {
+    // A table of forty rows before each picture.
+    for (int r = 1; r <= 40; ++r) {
+      c.insertBlock();
+      c.insertText(QString("row %1.%2").arg(i).arg(r));
+    }
     c.insertBlock();
     QTextImageFormat f;
     const QString naam = QString("plot%1").arg(i);
@@ -340,6 +345,8 @@ TEST_F(PdfPagina, AfbeeldingenElkOpEigenRegelBinnenDeTekstbreedteEnLangeRegelsLo
     EXPECT_GT(beelden[0].breedteMm, papier.tekstBreedteMm - 1);  // scaled to the width, not shrunk further
     const QString tekst = Uitvoer("pdftotext", {QString::fromStdString(pdf), "-"}).simplified();
     EXPECT_TRUE(tekst.contains(lang)) << tekst.left(400).toStdString();
+    for (int i = 0; i < 6; ++i)
+      for (int r = 1; r <= 40; ++r) EXPECT_TRUE(tekst.contains(QString("row %1.%2 ").arg(i).arg(r))) << i << "." << r;
     // Deflated, not JPEG: six plots in far less than a megabyte.
     EXPECT_LT(std::filesystem::file_size(pdf), 400'000u);
   }
