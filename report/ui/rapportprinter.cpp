@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,6 +22,8 @@
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <QTime>
+#include <QUrl>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -273,7 +276,9 @@ void RapportPrinter::PaginaStart(QPainter& p, QPrinter& printer, const TekstVlak
 namespace {
 
 /// Every picture of `doc` that the layout would make wider than `breedte` or taller than
-/// `hoogte` (device pixels) shown smaller, in its proportions.
+/// `hoogte` (device pixels) shown smaller, in its proportions. Each picture is held as one
+/// pixmap, so that a PDF stores it once however often a page draws it (a picture next to a
+/// page break is drawn, clipped away, on the other page too).
 void PasAfbeeldingenIn(QTextDocument& doc, double breedte, double hoogte) {
   QTextObjectInterface* plaatjes = doc.documentLayout()->handlerForObject(QTextFormat::ImageObject);
   if (!plaatjes) return;
@@ -287,6 +292,9 @@ void PasAfbeeldingenIn(QTextDocument& doc, double breedte, double hoogte) {
       const QTextFragment fr = it.fragment();
       if (!fr.isValid() || !fr.charFormat().isImageFormat()) continue;
       QTextImageFormat f = fr.charFormat().toImageFormat();
+      const QUrl naam(f.name());
+      if (const QVariant bron = doc.resource(QTextDocument::ImageResource, naam); bron.userType() == QMetaType::QImage)
+        doc.addResource(QTextDocument::ImageResource, naam, QPixmap::fromImage(bron.value<QImage>()));
       const QSizeF maat = plaatjes->intrinsicSize(&doc, fr.position(), f);
       if (!(maat.width() > 0) || !(maat.height() > 0)) continue;
       const double factor = std::min({1.0, breedte / maat.width(), hoogte / maat.height()});

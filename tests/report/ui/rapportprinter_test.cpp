@@ -264,8 +264,8 @@ QImage Plot(int breedte, int hoogte) {
 }
 
 /// The pictures that pdfimages lists on `pdf`, each once (a picture next to a page break is
-/// also listed, clipped away, on the other page): its object and drawn width [mm] (pixels /
-/// x-ppi).
+/// also listed, clipped away, on the other page, with the same object): its object and
+/// drawn width [mm] (pixels / x-ppi).
 struct PdfBeeld {
   int object;
   double breedteMm;
@@ -303,7 +303,8 @@ TEST_F(PdfPagina, AfbeeldingenElkOpEigenRegelBinnenDeTekstbreedteEnLangeRegelsLo
     c.insertBlock();
     QTextImageFormat f;
     const QString naam = QString("plot%1").arg(i);
-    doc->addResource(QTextDocument::ImageResource, QUrl(naam), Plot(910, 644));
+    // With a colour table, as a report read back from its file holds them.
+    doc->addResource(QTextDocument::ImageResource, QUrl(naam), Plot(910, 644).convertToFormat(QImage::Format_Indexed8));
     f.setName(naam);
     f.setWidth(910);  // 96 per inch: 241 mm, wider than the text area of either page
     f.setHeight(644);
