@@ -103,6 +103,8 @@ void LeegKnikEnKip2D(TKnikEnKip2D& k) {
   Leeg(k.OntwerpOptieHardHout);
   Leeg(k.KnikInVlakVerhouding);
   Leeg(k.KnikUitVlakVerhouding);
+  Leeg(k.KnikInVlakStandaard);
+  Leeg(k.KnikUitVlakStandaard);
   Leeg(k.TraagheidsMomentUitvlak);
   Leeg(k.TorsieTraagheidsMoment2D);
   Leeg(k.L_effVerhKnik);

@@ -84,6 +84,9 @@ struct TKnikEnKip2D {
   std::vector<bool> OntwerpOptieHardHout;                          // per design-list section
   std::vector<double> KnikInVlakVerhouding;   // [bar−1]
   std::vector<double> KnikUitVlakVerhouding;  // [bar−1]
+  /// [bar−1]: the ratio in the plane (local Y) or out of the plane (local Z) was filled in
+  /// by the program (0.5, both ends fixed) where none was entered, and not changed since.
+  std::vector<bool> KnikInVlakStandaard, KnikUitVlakStandaard;
   std::vector<double> TraagheidsMomentUitvlak;  // [bar−1]
   std::vector<double> TorsieTraagheidsMoment2D;  // [bar−1]
   std::vector<double> L_effVerhKnik;          // [bar−1]

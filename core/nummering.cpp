@@ -118,6 +118,8 @@ void PerStaafEigenschapRijen(Model& m, F&& f) {
   f(k.HardHout);
   f(k.KnikInVlakVerhouding);
   f(k.KnikUitVlakVerhouding);
+  f(k.KnikInVlakStandaard);
+  f(k.KnikUitVlakStandaard);
   f(k.TraagheidsMomentUitvlak);
   f(k.TorsieTraagheidsMoment2D);
   f(k.L_effVerhKnik);

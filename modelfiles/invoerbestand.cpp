@@ -223,13 +223,7 @@ Lezer::Lezer(std::string tekst) : tekst_(std::move(tekst)), limiet_(tekst_.size(
 
 std::string Lezer::Regel() {
   begin_ = positie_;
-  std::string r;
-  while (positie_ < tekst_.size()) {
-    const char c = tekst_[positie_++];
-    if (c == '\n') break;
-    if (c != '\r') r += c;
-  }
-  return r;
+  return RestVanRegel();
 }
 
 std::string Lezer::RegelMetCR() {
@@ -251,6 +245,32 @@ std::string Lezer::RegelMetCR() {
 void Lezer::RegelEinde() {
   while (positie_ < tekst_.size())
     if (tekst_[positie_++] == '\n') break;
+}
+
+std::string KnikStandaardMerk(bool inVlak, bool uitVlak) {
+  return inVlak || uitVlak ? " Default:" + YN(inVlak) + YN(uitVlak) : std::string();
+}
+
+void LeesKnikStandaardMerk(std::string_view rest, std::vector<bool>& inVlak, std::vector<bool>& uitVlak,
+                           std::size_t staaf) {
+  const std::size_t p = rest.find("Default:");
+  const auto letter = [&](std::size_t i) { return p != std::string_view::npos && p + i < rest.size() && rest[p + i] == 'Y'; };
+  const bool in = letter(8), uit = letter(9);
+  if (!in && !uit) return;
+  if (inVlak.size() <= staaf) inVlak.resize(staaf + 1, false);
+  if (uitVlak.size() <= staaf) uitVlak.resize(staaf + 1, false);
+  inVlak[staaf] = in;
+  uitVlak[staaf] = uit;
+}
+
+std::string Lezer::RestVanRegel() {
+  std::string r;
+  while (positie_ < tekst_.size()) {
+    const char c = tekst_[positie_++];
+    if (c == '\n') break;
+    if (c != '\r') r += c;
+  }
+  return r;
 }
 
 void Lezer::Fout(std::string verwacht, bool bereik) {

@@ -263,6 +263,10 @@ bool HoofdVenster::WegschrijvenGegevens(const std::string& pad) {
   }
   sessie().Databestand = pad;
   FilenameBestandExclExtensie = ZonderExtensie(pad);
+  // An example saved under a name of its own is no longer the example: its report, numeric
+  // report and diagrams take that name.
+  sessie().Voorbeeld = false;
+  sessie().VoorbeeldNaam.clear();
   sessie().Weggeschreven = true;
   NaamVragen = false;
   MRUGUpdate(pad);
@@ -476,7 +480,9 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
     if (auto* open = OpenVenster<Voorbeelden3DVenster>()) SluitVenster(open);
     Voorbeelden3DVenster::Haken haken;
     haken.NaLaden = [this] {
-      NaVoorbeeld(Tekst(301));
+      // An example file keeps its own name in the caption, the diagrams and every output.
+      const std::string& eigen = sessie().VoorbeeldNaam;
+      NaVoorbeeld(eigen.empty() ? Tekst(301) : eigen + ".K3I");
       SluitVoorNieuwModel();
     };
     haken.ModusHersteld = [this] {

@@ -393,6 +393,9 @@ void NumeriekeUitvoerVenster::closeEvent(QCloseEvent* e) {
 
 std::string NumeriekeUitvoerVenster::RapportPad() const {
   const Sessie& s = sessie();
+  // A built-in example with a name of its own (a 3D example file) keeps that name, as its
+  // report does; the others are text 1624.
+  if (s.Voorbeeld && !s.VoorbeeldNaam.empty()) return StandaardMap() + s.VoorbeeldNaam + ".KVS";
   if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + TsNu(1624);
   // The model's suffix replaced (a dot in a folder name is no suffix).
   return std::filesystem::path(s.Databestand).replace_extension(".kvs").string();
@@ -400,6 +403,7 @@ std::string NumeriekeUitvoerVenster::RapportPad() const {
 
 std::string NumeriekeUitvoerVenster::QuickScanPad() const {
   const Sessie& s = sessie();
+  if (s.Voorbeeld && !s.VoorbeeldNaam.empty()) return StandaardMap() + s.VoorbeeldNaam + "_UnityQuickScan.OUT";
   if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + "UnityQuickScan.OUT";
   // Beside the model with its name, as its other output (the user's folder when the model's
   // folder may not be written).

@@ -201,6 +201,36 @@ TEST(NumeriekRapport2D, LiggerElastischMetHandwaarden) {
   EXPECT_TRUE(extreem);
 }
 
+TEST(NumeriekRapport2D, KniklengtefactorIngevoerdOfStandaard) {
+  // The Euler check's summary names the ratio it used, and says when it was not entered:
+  // filled in by the buckling window (0.5, both ends fixed) or none at all (taken as 1).
+  struct Geval {
+    const char* naam;
+    double verhouding;
+    bool gemerkt;
+    std::string regel;
+  };
+  const Geval gevallen[] = {
+      {"ingevoerd", 0.7, false, T(1705) + "0.7000"},
+      {"ingevuld_door_het_venster", 0.5, true, T(9061) + "0.5000"},
+      {"niets", 0.0, false, T(9061) + "1.0000"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b = Ligger();
+    b.m.KnikControleElastisch = true;
+    b.m.KnikEnKip2D.KnikInVlakVerhouding = {g.verhouding};
+    b.m.KnikEnKip2D.KnikInVlakStandaard = {g.gemerkt};
+    const Resultaten2D r = Bereken(b.m);
+    const auto regels = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), Keuze({1}), "l.kvs", kDatum));
+    EXPECT_NE(std::find(regels.begin(), regels.end(), g.regel), regels.end());
+    const bool ander = std::any_of(regels.begin(), regels.end(), [&](const std::string& l) {
+      return l != g.regel && (l.rfind(T(1705), 0) == 0 || l.rfind(T(9061), 0) == 0);
+    });
+    EXPECT_FALSE(ander);
+  }
+}
+
 TEST(NumeriekRapport2D, LiggerEurocode3InElkStelsel) {
   // Mid-span 45/(628.4e3·235 N·mm) = 0.3047, class 1, no buckling mark; the unit line
   // of the table in every system, also N-m and N-mm.

@@ -250,8 +250,8 @@ void VergelijkRecord(const std::string& p, const TKnikEnKip2D& a, const TKnikEnK
   Leden(p, a, b, v, L(IMomUitvlak), L(InteractieFactorMethode), L(OokUitHetVlakBerekenen),
         L(KnikVerhoudingInHetVlakBerekend), L(RechtHoekigeHoutDoorsnede), L(HardHout),
         L(OntwerpOptieKnikVerhoudingInHetVlakBerekend), L(OntwerpOptieRechtHoekigeHoutDoorsnede),
-        L(OntwerpOptieHardHout), L(KnikInVlakVerhouding), L(KnikUitVlakVerhouding),
-        L(TraagheidsMomentUitvlak), L(TorsieTraagheidsMoment2D), L(L_effVerhKnik),
+        L(OntwerpOptieHardHout), L(KnikInVlakVerhouding), L(KnikUitVlakVerhouding), L(KnikInVlakStandaard),
+        L(KnikUitVlakStandaard), L(TraagheidsMomentUitvlak), L(TorsieTraagheidsMoment2D), L(L_effVerhKnik),
         L(OntwerpOptieTorsieTraagheidsMoment2D), L(OntwerpOptieTraagheidsMomentUitvlak));
 }
 void VergelijkRecord(const std::string& p, const TOntwerpOptie& a, const TOntwerpOptie& b,

@@ -44,6 +44,8 @@
 #include "report/ui/rapporteditor.h"
 #include "influencelines/ui/invloedslijnenvenster.h"
 #include "input2d/ui/knopenvenster2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "support/modelbouwer2d.h"
@@ -543,6 +545,41 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
   // A new problem ends the example.
   w->NieuwProbleem(false);
   EXPECT_FALSE(sessie().Voorbeeld);
+}
+
+TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer) {
+  // Two variants of an example saved in one folder must not write over each other's report:
+  // after "Save input As" the report, the numeric report and the per-bar diagrams take the
+  // new name, not the example's.
+  fs::create_directories(map.bestand("werk"));
+  auto w = Maak();
+  model().StatischeBerekening = true;
+  w->KeuzeTypeVoorbeeld();
+  ASSERT_TRUE(sessie().Voorbeeld);
+  const std::string variant = map.bestand("werk/variant.kvi");
+  paden = {variant};
+  w->SchrijvenGegAlsClick();
+  ASSERT_TRUE(fs::exists(variant));
+  EXPECT_FALSE(sessie().Voorbeeld);
+  EXPECT_EQ(sessie().Databestand, variant);
+
+  std::vector<std::string> getoond;
+  w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
+  ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
+  EXPECT_TRUE(paden.empty());  // saved already: no dialog
+  ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
+  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sessie().UitvoerFile, map.bestand("werk/variant.kvu"));
+  EXPECT_TRUE(fs::exists(map.bestand("werk/variant.kvu")));
+  EXPECT_FALSE(fs::exists(map.bestand(T(281))));
+  NumeriekeUitvoerVenster::Omgeving o;
+  o.shell = &shell;
+  auto numeriek = std::make_unique<NumeriekeUitvoerVenster>(o);
+  EXPECT_EQ(numeriek->RapportPad(), map.bestand("werk/variant.kvs"));
+  EXPECT_EQ(StaafDiagramVenster::PaginaOpties(0, true, 0).bestandsNaam, T(1987) + "variant");
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
 }
 
 TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
