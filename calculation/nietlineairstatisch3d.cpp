@@ -114,7 +114,7 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
   }
   resultaten_ = passen.Resultaat();
   // Not converged within the passes (in the search): the structure is near collapse.
-  if (!staat_.Geconvergeerd) resultaten_->ExtremeVerplaatsingen = true;
+  resultaten_->BezwijkenBereikt = staat_.BezwijkenBereikt || !staat_.Geconvergeerd;
   return RunAfloop::Stabiel;
 }
 
