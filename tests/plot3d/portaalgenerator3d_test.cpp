@@ -103,15 +103,10 @@ TEST(Portalen, GetekendPortaalStaatOpZijnVoeten) {
   // the beam at Y = 2. In 3D the feet stand at height 0 and the beam at 4 above them, up
   // being +Z along X and Y (+Y along Z); the supports go with the feet, also into a new job,
   // whose support table is empty.
-  kvtest::ModelBouwer2D b;
-  b.Knoop(0, 6);
-  b.Knoop(0, 2);
-  b.Knoop(8, 2);
-  b.Knoop(8, 6);
-  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 2e-4);
-  b.Oplegging(1, 0, 0, 0);
-  b.Oplegging(4, 0, 0, V);
-  const Portaal2D p = PortaalUitModel2D(b.m, 0, {});
+  Model getekend = kvtest::DrieStalenStaven2D({{{0, 6}, {0, 2}, {8, 2}, {8, 6}}});
+  getekend.Opleggingen[1] = {0, 0, 0};
+  getekend.Opleggingen[4] = {0, 0, V};
+  const Portaal2D p = PortaalUitModel2D(getekend, 0, {});
   const std::vector<std::array<double, 2>> vlak = {{0, 0}, {0, 4}, {8, 4}, {8, 0}};
   EXPECT_EQ(p.knopen, vlak);
   struct Geval {

@@ -54,15 +54,10 @@ TEST(VlakkePortalen3D, GetekendRaamwerkStaatRechtOp) {
   // Drawn in the 2D window with its feet at the bottom of the screen: the 2D model's Y
   // points down, so the feet lie at Y = 5 and the beam at Y = 1. Turned 90° about X and
   // raised 2 along Z, the feet stand at Z = 2 and the beam at Z = 6, clamped and pinned.
-  kvtest::ModelBouwer2D b;
-  b.Knoop(0, 5);
-  b.Knoop(0, 1);
-  b.Knoop(6, 1);
-  b.Knoop(6, 5);
-  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 0.01, 2e-4);
-  b.Oplegging(1, 0, 0, 0);
-  b.Oplegging(4, 0, 0, VrijeWaarde);
-  const Raamwerk2D p = RaamwerkVan(b.m);
+  Model getekend = kvtest::DrieStalenStaven2D({{{0, 5}, {0, 1}, {6, 1}, {6, 5}}});
+  getekend.Opleggingen[1] = {0, 0, 0};
+  getekend.Opleggingen[4] = {0, 0, VrijeWaarde};
+  const Raamwerk2D p = RaamwerkVan(getekend);
   const std::vector<std::array<double, 2>> vlak = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
   EXPECT_EQ(p.Knopen, vlak);
   Model m = Leeg3D();
