@@ -444,6 +444,7 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   lay->setContentsMargins(2, 2, 2, 2);
   lay->setMenuBar(MainMenu1);
   lay->addLayout(boven);
+  lay->addWidget(PortaalAssen);
   lay->addLayout(midden);
   lay->addWidget(ScrollBox1, 1);
   lay->addLayout(onder);

@@ -211,7 +211,7 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   EXPECT_EQ(model().AantalKnopen, 17);
 }
 
-TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnHoudtOmgekeerdeZ) {
+TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas) {
   GeometrieVenster3D* plot = Plot();
   QToolButton* staaf = plot->findChild<QToolButton*>("SpeedButton1");
   staaf->click();  // bar input on
@@ -229,7 +229,12 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnHoudtOmgekeerdeZ) {
     EXPECT_EQ(plot->findChild<QToolButton*>(k)->toolTip().toStdString(), T(3136)) << k;
   }
   // A drawn portal (no sections): after the generation its bars get theirs in the 3D bar
-  // properties; the Z axis stays reversed for the next session too.
+  // properties. The portal stands as drawn, so the view's axes stay as the user set them,
+  // now and in the stored settings.
+  SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
+  const auto assen = instellingen().NormaleRichtingAssen;
+  ASSERT_TRUE(assen[2]);
+  EXPECT_FALSE(w->CheckBox1->isChecked());
   Portaal2D p;
   p.knopen = {{0, 0}, {0, 4}};
   p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}};
@@ -238,9 +243,9 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnHoudtOmgekeerdeZ) {
   Klik(w, "BitBtn2");
   EXPECT_EQ(model().AantalStaven, 2 + 2);
   EXPECT_EQ(eigenschappen, 1);
-  EXPECT_TRUE(w->CheckBox1->isChecked());
-  EXPECT_FALSE(instellingen().NormaleRichtingAssen[2]);
-  EXPECT_FALSE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true));
+  EXPECT_FALSE(w->CheckBox1->isChecked());
+  EXPECT_EQ(instellingen().NormaleRichtingAssen, assen);
+  EXPECT_TRUE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false));
   // A portal read with its sections: nothing to complete.
   p.secties = {{2.1e8, 8e7, 0.01}};
   w->PortaalKlaar(p);
