@@ -192,8 +192,16 @@ TEST(AardbevingWeg, VierkantRaamGelijkInXEnY) {
   ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Berichten().empty() ? "" : shell.Berichten()[0].tekst);
   const AardbevingResultaten& a = *u.Resultaten.Aardbeving;
   EXPECT_EQ(a.AantalModes, 48);  // 8 free nodes × 6
-  for (std::size_t d = 0; d < 3; ++d) ExpectRel(a.SomMeff[d], a.TotaleMassa[d], 1e-8);
-  EXPECT_GT(a.TotaleMassa[0], 16000.0);
+  // The bars are divided into elements, so 48 modes no longer exhaust the mass: they
+  // reach more than 90 % of it. The moving mass is that of the frame (16000 kg on the
+  // nodes, 8 beams of 392.5 kg, 8 columns of 235.5 kg) less a part of the first element
+  // of each clamped column.
+  for (std::size_t d = 0; d < 3; ++d) {
+    EXPECT_GT(a.SomMeff[d], 0.9 * a.TotaleMassa[d]);
+    EXPECT_LE(a.SomMeff[d], a.TotaleMassa[d] * (1 + 1e-9));
+    EXPECT_LT(a.TotaleMassa[d], 21024.0);
+    EXPECT_GT(a.TotaleMassa[d], 21024.0 - 4 * 235.5 / 2);
+  }
   ExpectRel(a.V[0], a.V[1], 1e-6);
   // The roof corner moves as much in X as in Y; a column's two bending moments agree
   // with those of its mirror image.
