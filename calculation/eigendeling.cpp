@@ -132,7 +132,16 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m,
     while (k < std::min<int>(convergeer, static_cast<int>(r->EigenWaarden.size())) &&
            r->EigenWaarden[static_cast<std::size_t>(k)] > 0)
       ++k;
-    if (k == 0) break;  // nothing with mass to converge
+    if (k == 0) {
+      // No free component of the entered nodes carries mass: the bars with mass in two.
+      bool gedeeld = false;
+      for (int b = 1; ronde == 0 && b <= m.AantalStaven; ++b)
+        if (IsDrieD(m) ? SE(m, b, SE3D::Dichtheid) > 0 : SE(m, b, SE2D::Dichtheid) > 0)
+          delen[static_cast<std::size_t>(b - 1)] = 2, gedeeld = true;
+      if (!gedeeld) break;  // nothing with mass to converge
+      if (!analyse()) return nullptr;
+      continue;
+    }
     const double omega = r->Omega(k);
     // 2. The division that ω needs; the analysis again while it asks for more.
     const DelingSchatting schatting = SchatDeling(m, omega);

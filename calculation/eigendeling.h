@@ -14,8 +14,13 @@
 //    runs on that division, and again while the ω found asks for more elements.
 // 3. The doubling check: the Sturm count of K − ω²·M on the division with every bar that
 //    is not short (k·L > κ/4) doubled proves that its highest frequency asked lies within
-//    a relative 10⁻⁴ of the ω found (and that no mode was missed below it). When it does
-//    not, those bars are doubled and the analysis runs again (at most four times).
+//    a relative 5·10⁻⁵ of the ω found (and that no mode was missed below it), so that the
+//    ω found lies within about 10⁻⁴ of the converged one. When it does not, those bars are
+//    doubled and the analysis runs again (at most four times).
+//
+// A model whose entered nodes carry no mass on their free components (lumped mass on a
+// beam pinned at every node) has no mode to start from: its bars with mass are first
+// divided in two.
 //
 // The user's model is never changed: the division splits bars on a copy (the user's nodes
 // and bars keep their numbers; the inner nodes and the other elements follow them), and
@@ -29,8 +34,10 @@
 #include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
 
-/// The relative change of the highest frequency asked that the doubling check allows.
-inline constexpr double kEigenDelingTolerantie = 1e-4;
+/// The relative change of the highest frequency asked that the doubling check allows:
+/// half the accuracy sought (10⁻⁴), as an element's error falls by 16 when it is halved
+/// but more slowly while it is still coarse.
+inline constexpr double kEigenDelingTolerantie = 5e-5;
 
 /// A copy of the model with its bars divided into elements.
 struct EigenDeling {
