@@ -126,12 +126,19 @@ bool OlbEenheidsRegel(OlbLezer& l, const Model& m, OntwerpLijstGelezen& g, bool 
   return si;
 }
 
+/// The number of sections. Each section takes at least two lines (its description and its
+/// values), so a count that the rest of the file cannot hold is refused before anything is
+/// sized by it.
 int OlbAantal(OlbLezer& l) {
   int n = 0;
   const std::string r = OlbTrim(l.Regel("the number of sections"));
   if (!ParseInteger(r, n) || n < 0) {
     l.ZetPositie(l.Positie() - 1);
     l.Fout("\"" + r + "\" is not a number of sections");
+  }
+  if (static_cast<std::size_t>(n) > (l.AantalRegels() - l.Positie()) / 2) {
+    l.ZetPositie(l.Positie() - 1);
+    l.Fout("the file is too short for " + r + " sections");
   }
   return n;
 }

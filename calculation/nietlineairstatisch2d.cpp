@@ -8,6 +8,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
+#include "nonlinear/plastischescharnieren2d.h"
 #include "report/echo2d.h"
 #include "report/rapport2d.h"
 #include "solver2d/berekening2d.h"
@@ -134,6 +135,15 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
   resultaten_->BezwijkenBereikt = staat_.BezwijkenBereikt;
   resultaten_->NietGeconvergeerd = staat_.NietGeconvergeerd;
   resultaten_->ExtraKnoopLasten = staat_.ExtraKnoopLasten;
+  // A support that took a hinge (its rotation freed) carries the hinge's plastic moment,
+  // which acts on the bar end as a load and so is missing from the end-force sum.
+  const auto oplegMomenten = PlastischeOplegMomenten(kopie_, staat_);
+  resultaten_->PlastischOplegMoment.assign(oplegMomenten.size(), 0);
+  for (std::size_t k = 0; k < oplegMomenten.size(); ++k) {
+    if (!oplegMomenten[k]) continue;
+    resultaten_->OplegReacties2D.at(static_cast<std::size_t>(staat_.NL)).at(k)[2] += *oplegMomenten[k];
+    resultaten_->PlastischOplegMoment[k] = 1;
+  }
   resultaten_->RekenModel = std::make_shared<const Model>(kopie_);
   return staat_.BezwijkenBereikt && kopie_.BezwijkBerekeningNietLineair ? RunAfloop::Bezweken
                                                                          : RunAfloop::Stabiel;

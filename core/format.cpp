@@ -4,6 +4,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -478,6 +481,31 @@ bool GoedGevormd(std::string_view t, char punt) {
   return i == t.size();
 }
 
+/// Whether a well-formed unsigned text beyond the double range is the largest double
+/// rounded up to the digits the text gives (the R form writes it as
+/// 1.79769313486232E+0308): such a text stands for that double, so that every finite value
+/// a file was written with reads back.
+bool GrootsteDoubleAfgerond(std::string_view t) {
+  int cijfers = 0;
+  bool gezien = false;
+  for (char c : t) {
+    if (c == 'e' || c == 'E') break;
+    if (c < '0' || c > '9') continue;
+    if (c != '0') gezien = true;
+    if (gezien) ++cijfers;
+  }
+  if (cijfers < 4 || cijfers > 30) return false;  // our shortest scientific form has four
+  long double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+  char grens[64];
+  std::snprintf(grens, sizeof grens, "%.*Le", cijfers - 1,
+                static_cast<long double>(std::numeric_limits<double>::max()));
+  long double g = 0;
+  std::from_chars(grens, grens + std::strlen(grens), g, std::chars_format::general);
+  return v <= g;
+}
+
 /// Converts a well-formed text (decimal point '.'). False on overflow.
 bool Converteer(std::string_view t, double& waarde) {
   bool negatief = false;
@@ -512,6 +540,8 @@ bool Converteer(std::string_view t, double& waarde) {
     }
     if (!gezien || positie + exp < 0) {
       v = 0;
+    } else if (GrootsteDoubleAfgerond(t)) {
+      v = std::numeric_limits<double>::max();
     } else {
       return false;
     }

@@ -94,7 +94,10 @@ std::string FormatFloat(std::string_view mask, double x);
 /// one '.', at least one digit, and an optional exponent 'E'/'e' with optional sign and
 /// at least one digit. Returns false, leaving `waarde` unchanged, for anything else
 /// (empty text, "1,5", "1.5x", "inf", "nan", a value beyond the double range). A value
-/// below the smallest subnormal reads as 0 with its sign.
+/// below the smallest subnormal reads as 0 with its sign. The largest double rounded to the
+/// digits of the text (the R form writes it as 1.79769313486232E+0308) reads as that
+/// double when the text gives four digits or more: every finite value written in any of
+/// our forms reads back.
 bool ParseReal(std::string_view tekst, double& waarde);
 
 /// Reads a real typed into a grid cell or edit field: as ParseReal, except that one ','

@@ -57,7 +57,8 @@ void VerwijderBlok(std::vector<T>& v, size_t plaats, size_t aantal) {
 
 // Calls `f` on every table with one row per bar at [bar − 1] whose new row is the
 // value-initialised element: the rows that need a value of their own (section row, end
-// connections, eccentricities, bar ends, the prismatic flag) are handled by the callers.
+// connections, eccentricities, bar ends) and the two flags held at [bar] (prismatic, to be
+// adjusted by the design optimisation) are handled by the callers.
 template <class F>
 void PerStaafEigenschapRijen(Model& m, F&& f) {
   TStEig& e = m.StEig;
@@ -71,7 +72,6 @@ void PerStaafEigenschapRijen(Model& m, F&& f) {
   f(e.MaxMinSpanningen3D);
   f(e.WapeningsStaaf);
   f(e.Aangepast);
-  f(e.AanTePassenBijOntwerpoptie);
   f(e.MomentShifted);
   f(e.MomentShiftedCombStaaf);
   f(e.EC3RechthoekigeDoorsnede);
@@ -421,6 +421,7 @@ void TussenVoegenStaaf(Model& m, int k) {
   VoegIn(m.StaafKnopen, i, std::array<int, 2>{0, 0});
   VoegIn(m.StEig.SE, i, NieuweRij(m.StEig.SE, drieD ? 14 : 12, 0.0));
   VoegIn(m.StEig.PrismatischeStaaf, i + 1, true);
+  VoegIn(m.StEig.AanTePassenBijOntwerpoptie, i + 1, false);
   TStaafAansluitingen stijf;
   stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
   VoegIn(m.StaafAansluitingen, i, stijf);
@@ -452,6 +453,7 @@ void VerwijderenStaaf(Model& m, int k) {
   Verwijder(m.StaafKnopen, i);
   Verwijder(m.StEig.SE, i);
   Verwijder(m.StEig.PrismatischeStaaf, i + 1);
+  Verwijder(m.StEig.AanTePassenBijOntwerpoptie, i + 1);
   Verwijder(m.StaafAansluitingen, i);
   Verwijder(m.Excentriciteiten, i);
   PerStaafRijen(m, [i](auto& v) { Verwijder(v, i); });
@@ -536,6 +538,7 @@ void KopieerStaafUit(Model& m, int k, const Model& bron, int kb) {
   KopieerRij(m.StaafKnopen, bron.StaafKnopen, i, j);
   KopieerRij(m.StEig.SE, bron.StEig.SE, i, j);
   KopieerRij(m.StEig.PrismatischeStaaf, bron.StEig.PrismatischeStaaf, i + 1, j + 1);
+  KopieerRij(m.StEig.AanTePassenBijOntwerpoptie, bron.StEig.AanTePassenBijOntwerpoptie, i + 1, j + 1);
   KopieerRij(m.StaafAansluitingen, bron.StaafAansluitingen, i, j);
   KopieerRij(m.Excentriciteiten, bron.Excentriciteiten, i, j);
 
@@ -893,6 +896,7 @@ void KopieerStaafRijen(Model& m, int bron, int doel) {
   };
   kopieer(m.StEig.SE, b, d);
   kopieer(m.StEig.PrismatischeStaaf, b + 1, d + 1);
+  kopieer(m.StEig.AanTePassenBijOntwerpoptie, b + 1, d + 1);
   kopieer(m.StaafAansluitingen, b, d);
   kopieer(m.Excentriciteiten, b, d);
   PerStaafEigenschapRijen(m, [&](auto& v) { kopieer(v, b, d); });

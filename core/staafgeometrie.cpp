@@ -27,6 +27,15 @@ double Offset(const Model& m, int staaf, std::size_t k) {
   return k < rij.size() ? rij[k] : 0.0;
 }
 
+/// Whether bar `staaf` (from 1) has a non-zero offset among its first `n` components. A bar
+/// without one keeps its node coordinates exactly; asking the bar itself instead of scanning
+/// the whole table keeps a pass over every bar linear in their number.
+bool EigenOffsets(const Model& m, int staaf, std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k)
+    if (Offset(m, staaf, k) != 0) return true;
+  return false;
+}
+
 /// Whether the offsets apply under `regel`; `statisch`: the model's static switch.
 bool MetOffsets(Excentriciteit regel, bool statisch) {
   return regel == Excentriciteit::Met || (regel == Excentriciteit::AlleenStatisch && statisch);
@@ -109,7 +118,7 @@ StaafEinden2D StaafEindenEnLengte2D(const Model& m, int staaf, Excentriciteit ex
   e.Y1 = Coordinaat(m, e.KnoopI, 1);
   e.X2 = Coordinaat(m, e.KnoopJ, 0);
   e.Y2 = Coordinaat(m, e.KnoopJ, 1);
-  if (MetOffsets(excentriciteit, m.StatischeBerekening) && Excentriciteiten2DAanwezig(m)) {
+  if (MetOffsets(excentriciteit, m.StatischeBerekening) && EigenOffsets(m, staaf, 4)) {
     e.X1 += Offset(m, staaf, 0);
     e.Y1 += Offset(m, staaf, 1);
     e.X2 += Offset(m, staaf, 2);
@@ -131,7 +140,7 @@ StaafEinden3D StaafEindenEnLengte3D(const Model& m, int staaf, Excentriciteit ex
   e.X2 = Coordinaat(m, e.KnoopJ, 0);
   e.Y2 = Coordinaat(m, e.KnoopJ, 1);
   e.Z2 = Coordinaat(m, e.KnoopJ, 2);
-  if (MetOffsets(excentriciteit, m.StatischeBerekening3D) && Excentriciteiten3DAanwezig(m)) {
+  if (MetOffsets(excentriciteit, m.StatischeBerekening3D) && EigenOffsets(m, staaf, 6)) {
     e.X1 += Offset(m, staaf, 0);
     e.Y1 += Offset(m, staaf, 1);
     e.Z1 += Offset(m, staaf, 2);

@@ -19,8 +19,8 @@ struct Instellingen;
 
 /// Whether the ends of a bar are its nodes or its nodes moved by the bar's eccentric
 /// connection offsets (Excentriciteiten: 2D X, Y at node I, then at node J; 3D X, Y, Z at
-/// node I, then at node J). Offsets count only when the model has eccentric connections
-/// (Excentriciteiten2DAanwezig, Excentriciteiten3DAanwezig); which callers add them is a
+/// node I, then at node J). A bar without a non-zero offset of its own keeps its node
+/// coordinates exactly; which callers add offsets is a
 /// choice of each caller, named here so that the difference stays visible:
 /// - the 2D input windows, the 2D input checks and the 2D echo: AlleenStatisch;
 /// - the 2D reinforcement evaluation (StaafEindCoordinaten2D), the search for bars in one

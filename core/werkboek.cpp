@@ -4,6 +4,7 @@
 #include <minizip/unzip.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <clocale>
@@ -16,6 +17,7 @@
 #include <system_error>
 
 #include "core/algemeen.h"
+#include "core/bestandscontrole.h"
 #include "core/localizer.h"
 
 namespace fs = std::filesystem;
@@ -220,15 +222,23 @@ void WbSchrijfBlad(lxw_workbook* wb, WbOpmaken& opmaken, const Werkblad& blad, c
 
 }  // namespace
 
-void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen) {
+void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen, int taalOffset) {
   const fs::path doel(pad);
   const fs::path tijdelijk = doel.parent_path() / (".~kv." + doel.filename().string() + ".tmp");
+  // A failure of the file system is named by its cause (a full disk, a folder gone or not
+  // writable), in the program's words rather than the library's.
+  auto systeemFout = [&](int oorzaak) {
+    std::error_code ec;
+    fs::remove(tijdelijk, ec);
+    return WerkboekFout(SchrijfFoutTekst(pad, oorzaak, taalOffset));
+  };
   {
     WbCLocale c;
     lxw_workbook_options opties{};
     opties.tmpdir = nullptr;
+    errno = 0;
     lxw_workbook* wb = workbook_new_opt(tijdelijk.string().c_str(), &opties);
-    if (!wb) throw WerkboekFout(pad);
+    if (!wb) throw systeemFout(errno);
     try {
       WbOpmaken opmaken(wb);
       for (const Werkblad& b : bladen) WbSchrijfBlad(wb, opmaken, b, pad);
@@ -238,19 +248,13 @@ void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen
       fs::remove(tijdelijk, ec);
       throw;
     }
+    errno = 0;
     const lxw_error e = workbook_close(wb);
-    if (e != LXW_NO_ERROR) {
-      std::error_code ec;
-      fs::remove(tijdelijk, ec);
-      throw WerkboekFout(pad + ": " + lxw_strerror(e));
-    }
+    if (e != LXW_NO_ERROR) throw systeemFout(errno);
   }
   std::error_code ec;
   fs::rename(tijdelijk, doel, ec);
-  if (ec) {
-    fs::remove(tijdelijk, ec);
-    throw WerkboekFout(pad + ": " + ec.message());
-  }
+  if (ec) throw systeemFout(ec.value());
 }
 
 // =========================================================================================
@@ -260,6 +264,15 @@ void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen
 namespace {
 
 std::string WbTekst(int taalOffset, int positie) { return TResourceLocalizer::Tekst(taalOffset, positie); }
+
+/// What one workbook may ask of the reader in all: the parts it inflates, the cells of its
+/// sheets and the text those cells hold. A file that asks more is refused, whatever the
+/// size of each part.
+struct WbBudget {
+  std::uint64_t bytes = MaxWerkboekTotaal;
+  std::uint64_t cellen = MaxWerkboekCellen;
+  std::uint64_t tekst = MaxWerkboekDeel;
+};
 
 class WbZip {
  public:
@@ -276,8 +289,8 @@ class WbZip {
   bool Heeft(const std::string& naam) { return unzLocateFile(zf_, naam.c_str(), 0) == UNZ_OK; }
 
   /// The part `naam`, uncompressed; never more than MaxWerkboekDeel bytes, whatever the
-  /// entry claims.
-  std::string Lees(const std::string& naam) {
+  /// entry claims, nor more than what is left of `budget`.
+  std::string Lees(const std::string& naam, WbBudget& budget) {
     if (unzLocateFile(zf_, naam.c_str(), 0) != UNZ_OK) throw WerkboekFout(WbTekst(taal_, 9688) + " (" + pad_ + ")");
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(zf_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
@@ -298,6 +311,11 @@ class WbZip {
         unzCloseCurrentFile(zf_);
         throw WerkboekFout(WbTekst(taal_, 9689) + naam + " (" + pad_ + ")");
       }
+      if (static_cast<std::uint64_t>(n) > budget.bytes) {
+        unzCloseCurrentFile(zf_);
+        throw WerkboekFout(WbTekst(taal_, 9613) + pad_);
+      }
+      budget.bytes -= static_cast<std::uint64_t>(n);
       s.append(buf, static_cast<std::size_t>(n));
     }
     if (unzCloseCurrentFile(zf_) != UNZ_OK) throw WerkboekFout(WbTekst(taal_, 9696) + pad_);
@@ -349,6 +367,7 @@ class WbXml {
     parser_ = p.get();
     const auto st = XML_Parse(p.get(), xml.data(), static_cast<int>(xml.size()), XML_TRUE);
     if (dtd_) throw WerkboekFout(WbTekst(taalOffset, 9690) + deel + " (" + pad + ")");
+    if (!fout_.empty()) throw WerkboekFout(fout_);
     if (st != XML_STATUS_OK) throw WerkboekFout(WbTekst(taalOffset, 9696) + pad + " (" + deel + ")");
   }
 
@@ -356,10 +375,17 @@ class WbXml {
   virtual void Begin(std::string_view naam, const char** atts) = 0;
   virtual void Einde(std::string_view naam) = 0;
   virtual void Tekst(std::string_view) {}
+  /// Ends the parse with `fout` as its refusal (no exception crosses the parser's frames).
+  void Stop(std::string fout) {
+    if (fout_.empty()) fout_ = std::move(fout);
+    XML_StopParser(parser_, XML_FALSE);
+  }
+  bool Gestopt() const { return !fout_.empty(); }
 
  private:
   XML_Parser parser_ = nullptr;
   bool dtd_ = false;
+  std::string fout_;
 };
 
 struct WbWerkboekXml : WbXml {
@@ -429,7 +455,23 @@ std::pair<int, int> WbCelPlaats(std::string_view r) {
 struct WbBladXml : WbXml {
   const std::vector<std::string>* gedeeld = nullptr;
   GelezenBlad* blad = nullptr;
+  WbBudget* budget = nullptr;
+  std::string deel, pad;
+  int taal = 0;
   int rij = 0, kol = 0;
+
+  /// A cell beyond the last row or column a spreadsheet has is refused (it would size the
+  /// tables read from the sheet, and the counters would overflow past it).
+  void ControleerPlaats() {
+    if (rij > MaxWerkboekRij || kol > MaxWerkboekKolom) Stop(WbTekst(taal, 9614) + deel + " (" + pad + ")");
+  }
+  void Bewaar(WerkboekWaarde w) {
+    if (Gestopt()) return;
+    if (budget->cellen == 0 || w.tekst.size() > budget->tekst) return Stop(WbTekst(taal, 9613) + pad);
+    --budget->cellen;
+    budget->tekst -= w.tekst.size();
+    blad->Cellen[{rij, kol}] = std::move(w);
+  }
   std::string type;
   std::string v, is;
   bool inV = false, inIsT = false, inIs = false, inCel = false;
@@ -440,9 +482,10 @@ struct WbBladXml : WbXml {
       int n = 0;
       if (r && std::from_chars(r, r + std::char_traits<char>::length(r), n).ec == std::errc() && n > 0)
         rij = n;
-      else
+      else if (rij <= MaxWerkboekRij)
         ++rij;
       kol = 0;
+      ControleerPlaats();
     } else if (naam == "c") {
       inCel = true;
       const char* r = WbAttribuut(atts, "r");
@@ -450,9 +493,10 @@ struct WbBladXml : WbXml {
       if (plaats.first > 0) {
         rij = plaats.first;
         kol = plaats.second;
-      } else {
+      } else if (kol <= MaxWerkboekKolom) {
         ++kol;
       }
+      ControleerPlaats();
       const char* t = WbAttribuut(atts, "t");
       type = t ? t : "n";
       v.clear();
@@ -491,7 +535,7 @@ struct WbBladXml : WbXml {
         const auto r = std::from_chars(s.data(), s.data() + s.size(), x);
         w = r.ec == std::errc() && r.ptr == s.data() + s.size() ? WerkboekWaarde::Getal(x) : WerkboekWaarde::Tekst(s);
       }
-      if (w.soort != WerkboekWaarde::Soort::Leeg && rij > 0 && kol > 0) blad->Cellen[{rij, kol}] = std::move(w);
+      if (w.soort != WerkboekWaarde::Soort::Leeg && rij > 0 && kol > 0) Bewaar(std::move(w));
     }
   }
   void Tekst(std::string_view s) override {
@@ -511,29 +555,37 @@ std::vector<GelezenBlad> LeesWerkboek(const std::string& pad, int taalOffset) {
   std::error_code ec;
   if (!fs::is_regular_file(pad, ec)) throw WerkboekFout(WbTekst(taalOffset, 9696) + pad);
   WbZip zip(pad, taalOffset);
+  WbBudget budget;
   // 1. The workbook part names the sheets, its relationships their parts.
   if (!zip.Heeft("xl/workbook.xml")) throw WerkboekFout(WbTekst(taalOffset, 9688) + " (" + pad + ")");
   WbWerkboekXml werkboek;
-  werkboek.Parse(zip.Lees("xl/workbook.xml"), "xl/workbook.xml", pad, taalOffset);
+  werkboek.Parse(zip.Lees("xl/workbook.xml", budget), "xl/workbook.xml", pad, taalOffset);
   WbRelatiesXml relaties;
-  relaties.Parse(zip.Lees("xl/_rels/workbook.xml.rels"), "xl/_rels/workbook.xml.rels", pad, taalOffset);
+  relaties.Parse(zip.Lees("xl/_rels/workbook.xml.rels", budget), "xl/_rels/workbook.xml.rels", pad, taalOffset);
   // 2. The shared strings, when there are any.
   WbTekstenXml teksten;
   if (zip.Heeft("xl/sharedStrings.xml"))
-    teksten.Parse(zip.Lees("xl/sharedStrings.xml"), "xl/sharedStrings.xml", pad, taalOffset);
-  // 3. Every sheet.
+    teksten.Parse(zip.Lees("xl/sharedStrings.xml", budget), "xl/sharedStrings.xml", pad, taalOffset);
+  // 3. Every sheet. Each sheet has a part of its own; a file in which sheets share one (no
+  //    spreadsheet program writes that) is refused rather than read again for every sheet.
   std::vector<GelezenBlad> bladen;
+  std::set<std::string> gelezenDelen;
   for (const auto& [naam, id] : werkboek.bladen) {
     const auto it = relaties.doelen.find(id);
     if (it == relaties.doelen.end()) continue;
     const std::string deel = WbDeelPad(it->second);
+    if (!gelezenDelen.insert(deel).second) throw WerkboekFout(WbTekst(taalOffset, 9696) + pad + " (" + deel + ")");
     GelezenBlad blad;
     blad.Naam = naam;
     if (zip.Heeft(deel)) {
       WbBladXml xml;
       xml.gedeeld = &teksten.teksten;
       xml.blad = &blad;
-      xml.Parse(zip.Lees(deel), deel, pad, taalOffset);
+      xml.budget = &budget;
+      xml.deel = deel;
+      xml.pad = pad;
+      xml.taal = taalOffset;
+      xml.Parse(zip.Lees(deel, budget), deel, pad, taalOffset);
     }
     bladen.push_back(std::move(blad));
   }

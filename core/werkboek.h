@@ -88,8 +88,16 @@ struct GelezenBlad {
   const WerkboekWaarde& Cel(int rij, int kol) const;
 };
 
-/// The largest part of a workbook that is read (bytes, uncompressed).
+/// The largest part of a workbook that is read (bytes, uncompressed); also the most text
+/// the cells of one workbook may hold in all (a shared string counts for every cell that
+/// names it).
 inline constexpr std::uint64_t MaxWerkboekDeel = 64ull << 20;
+/// The most bytes read from one workbook in all (every part, uncompressed).
+inline constexpr std::uint64_t MaxWerkboekTotaal = 256ull << 20;
+/// The most cells read from one workbook in all: ten columns of the largest frames.
+inline constexpr std::uint64_t MaxWerkboekCellen = 10'000'000;
+/// The last row and column a spreadsheet has; a cell beyond them is refused.
+inline constexpr int MaxWerkboekRij = 1'048'576, MaxWerkboekKolom = 16'384;
 
 /// A sheet name as spreadsheet programs take it: each of : / \ ? * [ ] and the double quote
 /// becomes "_", blanks around it go, an empty name becomes "Plan" and `bladen`, and the name
@@ -107,10 +115,14 @@ std::vector<std::string> BladNamen(const std::string& titel, int n, bool richtin
 std::string CelNaam(int rij, int kol);
 
 /// Writes the sheets into the workbook `pad` (through a temporary file in the same folder,
-/// then renamed, so that a failure leaves an older file whole). Throws WerkboekFout.
-void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen);
+/// then renamed, so that a failure leaves an older file whole). Throws WerkboekFout; one
+/// from the file system names the file and the cause (SchrijfFoutTekst, in the language of
+/// `taalOffset`).
+void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen, int taalOffset = 20000);
 
 /// Reads every sheet of the workbook `pad`, in the workbook's order. Throws WerkboekFout
 /// (with texts of `taalOffset`) for a file that is no .xlsx, a part larger than
-/// MaxWerkboekDeel, a document type declaration, or a file that cannot be read.
+/// MaxWerkboekDeel, a workbook beyond the totals above, a cell beyond the last row or
+/// column, a document type declaration, sheets that share one part, or a file that cannot
+/// be read.
 std::vector<GelezenBlad> LeesWerkboek(const std::string& pad, int taalOffset);

@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <locale.h>
 #include <memory>
 #include <new>
@@ -49,6 +51,28 @@ std::string DxfHoofdletters(std::string_view s) {
   return u;
 }
 
+// Group codes whose value is a real (coordinates, distances, angles, scales).
+bool DxfReeleCode(long long code) {
+  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+         (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// A real that no model can hold: infinite, not a number, or beyond the double range (the
+// library would read it as infinite). A text that is no number at all is the library's to
+// judge, as before.
+bool DxfBuitenBereik(std::string_view s) {
+  s = DxfGetrimd(s);
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  long double v = 0;
+  const auto [eind, fout] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (eind != s.data() + s.size() || s.empty()) return false;
+  if (fout == std::errc::result_out_of_range) {
+    const size_t e = s.find_first_of("eE");
+    return e == std::string_view::npos || e + 1 >= s.size() || s[e + 1] != '-';  // an overflow
+  }
+  return fout == std::errc() && !(std::fabs(v) <= std::numeric_limits<double>::max());
+}
+
 // What the library does not pass on of a polyline: whether it was a LWPOLYLINE, and the Z
 // of a POLYLINE's own point (the elevation of a plane one).
 struct DxfPolylijnKop {
@@ -73,6 +97,11 @@ std::vector<DxfPolylijnKop> ControleerDxfTekst(const std::string& bytes) {
     rest.remove_prefix(lf + 1);
   }
   while (!regels.empty() && DxfGetrimd(regels.back()).empty()) regels.pop_back();
+  // The library reads a line into a buffer of DL_DXF_MAXLINE characters and never gets past
+  // a longer one.
+  for (size_t i = 0; i < regels.size(); ++i)
+    if (regels[i].size() + 2 > DL_DXF_MAXLINE)
+      throw DxfFout(dxftekst::TeLangeRegel, static_cast<int>(i + 1), "line too long");
   const long long grens = static_cast<long long>(regels.size());
   std::string entiteit;
   for (size_t i = 0; i + 1 < regels.size(); i += 2) {
@@ -86,7 +115,11 @@ std::vector<DxfPolylijnKop> ControleerDxfTekst(const std::string& bytes) {
       double z = 0;
       if (DxfReeel(regels[i + 1], z)) koppen.back().z = z;
     }
-    const bool telling = (code == 90 && entiteit == "LWPOLYLINE") || (code == 76 && entiteit == "LEADER");
+    if (DxfReeleCode(code) && DxfBuitenBereik(regels[i + 1]))
+      throw DxfFout(dxftekst::BuitenBereik, static_cast<int>(i + 2), "number out of range");
+    // The counts the library allocates by, before it has read a single item.
+    const bool telling = (code == 90 && entiteit == "LWPOLYLINE") || (code == 76 && entiteit == "LEADER") ||
+                         ((code == 72 || code == 73 || code == 74) && entiteit == "SPLINE");
     if (telling) {
       long long n = 0;
       if (!DxfGeheelGetal(regels[i + 1], n) || n < 0 || n > grens)

@@ -181,10 +181,11 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
   };
 
   // 3. A file that another program holds, or that may not be written, is left alone; a
-  //    folder or a read-only file is named as such.
+  //    folder gone or not writable, a folder named like the file or a read-only file is
+  //    named as such.
   if (BestandInGebruik(bestand)) return weigering(1444);
   const SchrijfBeletsel beletsel = ZoekSchrijfBeletsel(bestand);
-  if (beletsel == SchrijfBeletsel::IsMap || beletsel == SchrijfBeletsel::AlleenLezen) {
+  if (beletsel != SchrijfBeletsel::Geen) {
     if (instellingen.GeluidBoodschap) melding.Speel(Geluid::Uitroep);
     melding.Fout(SchrijfBeletselTekst(beletsel, bestand, instellingen.TaalOffset));
     return false;
@@ -202,10 +203,9 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
   try {
     WriteFileAtomic(bestand, bytes);
   } catch (const FileError& e) {
-    // A full disk is named as such: another name would not help there.
-    if (!e.SchijfVol()) return weigering(1445);
+    // The cause is named: a full disk, a folder that went or may not be written.
     if (instellingen.GeluidBoodschap) melding.Speel(Geluid::Uitroep);
-    melding.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, 9297) + "\n" + bestand);
+    melding.Fout(SchrijfFoutTekst(bestand, e.oorzaak(), instellingen.TaalOffset));
     return false;
   } catch (const std::exception&) {
     return weigering(1445);

@@ -47,6 +47,16 @@ struct Iteratie {
              (k < s.BinnenKnoopMomenten.size() ? s.BinnenKnoopMomenten[k] : 0.0);
   }
 
+  /// After bars were split at hinges inside them: the pass's node loads as its hinge
+  /// update left them (the opposite moments of the hinges at bar ends among them), and the
+  /// hinge moments on the nodes just added.
+  void GroeiExtraLasten() {
+    auto& e = s.ExtraKnoopLasten[s.NL];
+    const std::size_t oud = e.size();
+    e.resize(3 * static_cast<std::size_t>(m.AantalKnopen), 0.0);
+    for (std::size_t k = oud; k < e.size(); ++k) e[k] = s.BinnenKnoopMomenten[k];
+  }
+
   /// One solve; `geval` the slot whose slack bars are left out. False when it failed: the
   /// diagnosis has been shown (outside the search) and `fout` says how the run ends.
   bool Los(int geval) {
@@ -201,7 +211,7 @@ struct Iteratie {
                 vorig.resize(m.AantalKnopen, {0, 0, 0});
                 if (draad)
                   for (auto& r : s.StaafNietAanwezig) r.resize(m.AantalStaven, 0);
-                ZetExtraLasten();
+                GroeiExtraLasten();
                 if (!Los(s.NL)) return false;
                 geconvergeerd = false;
                 vorig = laatste.U[s.NL];

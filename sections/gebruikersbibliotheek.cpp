@@ -229,17 +229,48 @@ std::vector<BibliotheekKnoop> LeesBibliotheekBestanden(const std::string& boom, 
   return knopen;
 }
 
+namespace {
+
+// The names a save uses beside the two files: the new files while they are written, and the
+// old companion while the new one stands beside the old tree.
+std::string GbNieuw(const std::string& pad) { return pad + ".nieuw"; }
+std::string GbVorig(const std::string& pad) { return pad + ".vorig"; }
+
+bool GbBestaat(const std::string& pad) {
+  std::error_code ec;
+  return std::filesystem::exists(pad, ec);
+}
+
+}  // namespace
+
 std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD) {
   const std::size_t punt = GbExtensiePlaats(pad);
   const std::string ext = punt == std::string::npos ? "" : GbKlein(pad.substr(punt));
   if (ext != (drieD ? ".usection3d" : ".usection")) {
     throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Extensie, pad);
   }
-  const std::string boom = ReadFileBytes(pad);
   const std::string begeleider = BegeleidendBestandsnaam(pad, drieD);
+  // A save that stopped after the new companion took its place but before the new tree did
+  // left the old companion beside it: the old pair is the consistent one. It is put back
+  // where the folder allows, and read in any case; a new file never pairs with an old one.
+  std::string waardenPad = begeleider;
+  if (GbBestaat(GbVorig(begeleider))) {
+    if (GbBestaat(GbNieuw(pad))) {
+      waardenPad = GbVorig(begeleider);
+      if (std::rename(waardenPad.c_str(), begeleider.c_str()) == 0) {
+        waardenPad = begeleider;
+        std::error_code ec;
+        std::filesystem::remove(GbNieuw(pad), ec);
+      }
+    } else {
+      std::error_code ec;  // the save ended but for this last step
+      std::filesystem::remove(GbVorig(begeleider), ec);
+    }
+  }
+  const std::string boom = ReadFileBytes(pad);
   std::string waarden;
   try {
-    waarden = ReadFileBytes(begeleider);
+    waarden = ReadFileBytes(waardenPad);
   } catch (const FileError&) {
     throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::GeenBegeleider, begeleider);
   }
@@ -249,16 +280,18 @@ std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, 
 void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, const std::string& pad, bool drieD) {
   const BibliotheekBestanden b = MaakBibliotheekBestanden(knopen, drieD);
   const std::string begeleider = BegeleidendBestandsnaam(pad, drieD);
+  // The two files are one library: at every moment the pair on disk, read as
+  // LeesGebruikersBibliotheek reads it, is either the old pair or the new one.
   // 1. Both files whole beside their places, under names of their own.
-  const std::string tijdelijk1 = pad + ".nieuw", tijdelijk2 = begeleider + ".nieuw";
+  const std::string nieuwBoom = GbNieuw(pad), nieuwWaarden = GbNieuw(begeleider), vorig = GbVorig(begeleider);
   auto weg = [&] {
     std::error_code ec;
-    std::filesystem::remove(tijdelijk1, ec);
-    std::filesystem::remove(tijdelijk2, ec);
+    std::filesystem::remove(nieuwBoom, ec);
+    std::filesystem::remove(nieuwWaarden, ec);
   };
   try {
-    WriteFileAtomic(tijdelijk1, b.boom);
-    WriteFileAtomic(tijdelijk2, b.waarden);
+    WriteFileAtomic(nieuwWaarden, b.waarden);
+    WriteFileAtomic(nieuwBoom, b.boom);
   } catch (const FileError& e) {
     weg();
     throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Schrijven, e.what());
@@ -274,13 +307,32 @@ void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, c
       throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Schrijven, doel + ": the file is read-only");
     }
   }
-  // 3. Both renamed into place.
-  for (const auto& [van, naar] : {std::pair{tijdelijk1, pad}, std::pair{tijdelijk2, begeleider}}) {
-    if (std::rename(van.c_str(), naar.c_str()) != 0) {
-      const int fout = errno;
-      weg();
-      throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Schrijven,
-                                      naar + ": " + std::error_code(fout, std::generic_category()).message());
-    }
+  auto fout = [&](const std::string& naar, int code) {
+    weg();
+    throw GebruikersBibliotheekFout(GebruikersBibliotheekFout::Soort::Schrijven,
+                                    naar + ": " + std::error_code(code, std::generic_category()).message());
+  };
+  // 3. The old companion kept under a name of its own while the new one stands beside the
+  //    old tree (a reader then takes the old pair).
+  std::error_code ec;
+  std::filesystem::remove(vorig, ec);
+  const bool oudeWaarden = GbBestaat(begeleider);
+  if (oudeWaarden) {
+    std::filesystem::create_hard_link(begeleider, vorig, ec);
+    if (ec) std::filesystem::copy_file(begeleider, vorig, ec);
+    if (ec) fout(vorig, ec.value());
   }
+  // 4. The companion, then the tree, renamed into place; the kept companion goes last.
+  if (std::rename(nieuwWaarden.c_str(), begeleider.c_str()) != 0) {
+    const int code = errno;
+    std::filesystem::remove(vorig, ec);
+    fout(begeleider, code);
+  }
+  if (std::rename(nieuwBoom.c_str(), pad.c_str()) != 0) {
+    const int code = errno;
+    if (oudeWaarden) std::rename(vorig.c_str(), begeleider.c_str());
+    else std::filesystem::remove(begeleider, ec);
+    fout(pad, code);
+  }
+  std::filesystem::remove(vorig, ec);
 }

@@ -15,7 +15,7 @@
 //
 // Names are trimmed on entry (BibliotheekNaam): a leading blank or tab would read back as
 // one more level. Saving writes both files to temporaries and renames them only when both
-// are whole, so a failed save leaves both old files. Reading is all or nothing: a level jump
+// are whole, so a failed or cut-off save leaves both old files. Reading is all or nothing: a level jump
 // of two or more, or a value that is no number, refuses the whole read naming the line.
 
 #include <string>
@@ -111,10 +111,15 @@ std::vector<BibliotheekKnoop> LeesBibliotheekBestanden(const std::string& boom, 
 
 /// Reads the library `pad` (`LeesGebruikersBibliotheek`): the extension is checked first
 /// (without regard to case; Extensie), then both files are read whole (GeenBegeleider when
-/// the companion cannot be read; a tree file that cannot be read as FileError).
+/// the companion cannot be read; a tree file that cannot be read as FileError). A save that
+/// was cut off between its two renames is undone: the old pair is read (and put back where
+/// the folder may be written), never the new companion with the old tree.
 std::vector<BibliotheekKnoop> LeesGebruikersBibliotheek(const std::string& pad, bool drieD);
 
 /// Writes the library `pad` and its companion (`SchrijfGebruikersBibliotheek`): both to
-/// temporary files beside them, renamed over the old ones only when both were written whole.
-/// Throws GebruikersBibliotheekFout (Schrijven) naming the file; the old files then stay.
+/// temporary files beside them (".nieuw"), renamed over the old ones only when both were
+/// written whole, the companion first; the old companion is kept beside it (".vorig") until
+/// the tree too has been renamed, so that a save cut off at any point reads back as the old
+/// pair or the new one. Throws GebruikersBibliotheekFout (Schrijven) naming the file; the old
+/// files then stay.
 void SchrijfGebruikersBibliotheek(const std::vector<BibliotheekKnoop>& knopen, const std::string& pad, bool drieD);

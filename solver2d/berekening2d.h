@@ -74,6 +74,9 @@ class Resultaten2D {
   /// The node loads the last pass added without the load factor [case][3(node − 1) + c]
   /// (NietLineairePass2D::ExtraKnoopLasten); empty after a linear run.
   std::vector<std::vector<double>> ExtraKnoopLasten;
+  /// [node − 1]: a support whose rotation the plastic-hinge run freed, a hinge moved into
+  /// it; its reaction moment in the non-linear case is that hinge's plastic moment.
+  std::vector<char> PlastischOplegMoment;
   /// The model as the non-linear iteration left it (split bars, added nodes, hinged ends
   /// and their hinge flags, freed supports), which these results belong to; null after a
   /// linear run, whose results belong to the model as entered.

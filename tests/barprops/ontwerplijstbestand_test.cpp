@@ -96,6 +96,10 @@ TEST(OntwerpLijstBestand, EenSlechtBestandVeranderdNietsEnNoemtZijnRegel) {
                      "a\r\n1 2 x 4 5 1\r\n", "line 6"},
       {"geen eenheid", "Beams\r\n", "line 1"},
       {"afgekapt label", goed + "  Section is act", "line 9"},
+      // A count the file cannot hold is refused before anything is sized by it.
+      {"aantal te groot", "SI_system\r\n  Number of design sections\r\n2000000000\r\n", "line 3"},
+      {"aantal net te groot", "SI_system\r\n  Number of design sections\r\n3\r\n"
+                              "  A  Ix  ModAbove  ModUnder  ModPlast/ModElast\r\na\r\n1 2 3 4 5 1\r\nb\r\n", "line 3"},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -175,6 +179,13 @@ TEST(OntwerpLijstBestand, WelvingEnZModuliIn3D) {
   ExpectRel(g.Lijst.Eigenschappen3D[1][7], 3e4, 1e-14);
   ExpectRel(g.Lijst.Eigenschappen3D[1][8], 4e4, 1e-14);
   EXPECT_EQ(g.Lijst.Eigenschappen3D[1][11], 1.5);
+}
+
+TEST(OntwerpLijstBestand, AantalGroterDanHetBestand3DGeweigerd) {
+  Model m = LijstModel(1);
+  const std::string tekst = "SI_system\r\n  Number of design sections\r\n1500000000\r\nhdr\r\n";
+  EXPECT_THROW(LeesOntwerpLijst3D(tekst, m, "x"), OntwerpLijstFout);
+  EXPECT_EQ(m.OntwerpOptie.Aantal, 0);
 }
 
 TEST(OntwerpLijstBestand, OudeIndeling3DZonderAantal) {

@@ -347,6 +347,25 @@ TEST(ParseReal, RVormTerugGelezen) {
   }
 }
 
+TEST(ParseReal, GrootsteDoubleKomtTerugUitElkeVorm) {
+  // The R form rounds the largest double up past the double range; a model holding it
+  // must still reopen.
+  const double grootste = std::numeric_limits<double>::max();
+  for (const std::string& tekst : {FormatR(grootste), FormatR(-grootste), FormatF(grootste), StrExp(grootste, 12),
+                                   std::string("1.7976931348623157e308")}) {
+    SCOPED_TRACE(tekst);
+    double v = 42;
+    ASSERT_TRUE(ParseReal(tekst, v));
+    EXPECT_EQ(std::fabs(v), grootste);
+  }
+  // Beyond the rounding of the digits given it stays refused.
+  for (const char* t : {"1.79769313486233E+0308", "1.799e308", "2e308", "1e400"}) {
+    SCOPED_TRACE(t);
+    double v = 42;
+    EXPECT_FALSE(ParseReal(t, v));
+  }
+}
+
 TEST(ParseCellReal, KommaIsDecimaalteken) {
   const Lees goed[] = {{"1,5", 1.5}, {" -2,25e3 ", -2250.0}, {"1.5", 1.5}, {"7", 7.0},
                        {",5", 0.5}};

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/bestandscontrole.h"
 #include "core/localizer.h"
 #include "support/testhulp.h"
 
@@ -201,6 +202,77 @@ TEST(Werkboek, OnbetrouwbaarBestandGeweigerd) {
       EXPECT_NE(std::string(e.what()).find(T(tekst)), std::string::npos) << e.what();
     }
   }
+}
+
+/// The refusal text of reading `pad`, "" when it was read.
+std::string Weigering(const std::string& pad) {
+  try {
+    LeesWerkboek(pad, EN);
+  } catch (const WerkboekFout& e) {
+    return e.what();
+  }
+  return "";
+}
+
+std::string Blad(const std::string& rijen) { return "<worksheet><sheetData>" + rijen + "</sheetData></worksheet>"; }
+
+TEST(Werkboek, MisluktSchrijvenNoemtBestandEnOorzaak) {
+  // Not the library's "Zip generic error": the file and why it could not be written.
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("weg/tabel.xlsx");
+  try {
+    SchrijfWerkboek(pad, {EenBlad({{WerkboekWaarde::Getal(1), WerkboekWaarde::Getal(2)}})}, EN);
+    ADD_FAILURE() << "written";
+  } catch (const WerkboekFout& e) {
+    EXPECT_EQ(std::string(e.what()), SchrijfBeletselTekst(SchrijfBeletsel::MapOntbreekt, pad, EN));
+  }
+}
+
+TEST(Werkboek, WatEenBestandVraagtIsBegrensd) {
+  kvtest::TijdelijkeMap map;
+  // Many sheets on one part: each sheet would read it again.
+  std::string wb = R"(<workbook xmlns:r="x"><sheets>)", rels = "<Relationships>";
+  for (int i = 1; i <= 3000; ++i) {
+    wb += "<sheet name=\"B" + std::to_string(i) + "\" r:id=\"rId" + std::to_string(i) + "\"/>";
+    rels += "<Relationship Id=\"rId" + std::to_string(i) + "\" Target=\"worksheets/sheet1.xml\"/>";
+  }
+  const std::string gedeeld = map.bestand("gedeeld.xlsx");
+  MaakZip(gedeeld, {{"xl/workbook.xml", wb + "</sheets></workbook>"},
+                    {"xl/_rels/workbook.xml.rels", rels + "</Relationships>"},
+                    {"xl/worksheets/sheet1.xml", Blad(R"(<row r="1"><c r="A1"><v>1</v></c></row>)")}});
+  // One shared string of 1 MB named by a hundred cells: 100 MB of cell text.
+  std::string cellen;
+  for (int r = 1; r <= 100; ++r) cellen += "<row r=\"" + std::to_string(r) + "\"><c t=\"s\"><v>0</v></c></row>";
+  const std::string tekst = map.bestand("tekst.xlsx");
+  MaakZip(tekst, {{"xl/workbook.xml", kWerkboekXml},
+                  {"xl/_rels/workbook.xml.rels", kRelaties},
+                  {"xl/sharedStrings.xml", "<sst><si><t>" + std::string(1 << 20, 'x') + "</t></si></sst>"},
+                  {"xl/worksheets/sheet1.xml", Blad(cellen)}});
+  // Rows far down (they would size the tables read from the sheet), and the last row an
+  // int holds followed by a row without a number (the counter would overflow).
+  struct G { const char* naam; std::string blad; int tekst; };
+  const G gevallen[] = {
+      {"rij 2e8", Blad(R"(<row r="200000000"><c r="A200000000"><v>1</v></c></row>)"), 9614},
+      {"rij zonder naam na de grootste", Blad(R"(<row r="2147483647"></row><row><c><v>1</v></c></row>)"), 9614},
+      {"cel 2147483647", Blad(R"(<row><c r="B2147483647"><v>1</v></c></row>)"), 9614},
+      {"kolom voorbij XFD", Blad(R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)"), 9614},
+  };
+  std::vector<std::pair<std::string, int>> paden{{gedeeld, 9696}, {tekst, 9613}};
+  for (const G& g : gevallen) {
+    paden.emplace_back(map.bestand(std::string(g.naam) + ".xlsx"), g.tekst);
+    MaakZip(paden.back().first,
+            {{"xl/workbook.xml", kWerkboekXml}, {"xl/_rels/workbook.xml.rels", kRelaties}, {"xl/worksheets/sheet1.xml", g.blad}});
+  }
+  for (const auto& [pad, nummer] : paden) {
+    SCOPED_TRACE(pad);
+    EXPECT_NE(Weigering(pad).find(T(nummer)), std::string::npos) << Weigering(pad);
+  }
+  // The last row and column a spreadsheet has are read.
+  const std::string rand = map.bestand("rand.xlsx");
+  MaakZip(rand, {{"xl/workbook.xml", kWerkboekXml}, {"xl/_rels/workbook.xml.rels", kRelaties},
+                 {"xl/worksheets/sheet1.xml", Blad(R"(<row r="1048576"><c r="XFD1048576"><v>7</v></c></row>)")}});
+  const auto b = LeesWerkboek(rand, EN);
+  EXPECT_EQ(b.at(0).Cel(1048576, 16384).getal, 7);
 }
 
 }  // namespace

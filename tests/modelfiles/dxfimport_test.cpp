@@ -335,6 +335,11 @@ TEST_F(DxfImport, BeschadigdeTekeningGeeftEenMeldingEnLaatHetModel) {
   const std::string goed = d.Tekst();
   std::string lwGroot = goed;
   lwGroot.insert(lwGroot.find("0\r\nENDSEC\r\n0\r\nEOF"), "0\r\nLWPOLYLINE\r\n90\r\n2000000000\r\n10\r\n1\r\n20\r\n1\r\n");
+  const auto voorEinde = [&](const std::string& entiteit) {
+    std::string t = goed;
+    t.insert(t.find("0\r\nENDSEC\r\n0\r\nEOF"), entiteit);
+    return t;
+  };
   struct B {
     const char* naam;
     std::string tekst;
@@ -346,6 +351,15 @@ TEST_F(DxfImport, BeschadigdeTekeningGeeftEenMeldingEnLaatHetModel) {
       {"groepcode geen getal", "0\r\nSECTION\r\nabc\r\nENTITIES\r\n0\r\nEOF\r\n", 9602},
       {"onmogelijk aantal hoekpunten", lwGroot, 9603},
       {"leeg", "", 9601},
+      // The drawing reader would loop for ever on a line beyond its buffer, and allocate by
+      // a spline's counts before reading a point.
+      {"regel van 1200 tekens", voorEinde("999\r\n" + std::string(1200, 'x') + "\r\n"), 9611},
+      {"spline knopen", voorEinde("0\r\nSPLINE\r\n72\r\n2000000000\r\n"), 9603},
+      {"spline steunpunten", voorEinde("0\r\nSPLINE\r\n73\r\n2000000000\r\n"), 9603},
+      {"spline passpunten", voorEinde("0\r\nSPLINE\r\n74\r\n2000000000\r\n"), 9603},
+      // A coordinate the model could not hold (nor its file write back).
+      {"coordinaat 1e999", voorEinde("0\r\nLINE\r\n10\r\n1e999\r\n20\r\n0\r\n11\r\n1\r\n21\r\n0\r\n"), 9612},
+      {"coordinaat -inf", voorEinde("0\r\nLINE\r\n10\r\n0\r\n20\r\n-inf\r\n11\r\n1\r\n21\r\n0\r\n"), 9612},
   };
   for (const B& g : gevallen) {
     SCOPED_TRACE(g.naam);

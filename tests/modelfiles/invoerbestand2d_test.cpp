@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -519,6 +520,21 @@ TEST_F(Invoer2D, HeenEnTerugGeeftHetzelfdeBestand) {
   }
 }
 
+TEST_F(Invoer2D, DeUiterstenVanHetGetalbereikKomenTerug) {
+  // The R form writes the largest double rounded up past the double range; a model that
+  // holds it (an import let it in) must still reopen, and with the same values.
+  const double grootste = std::numeric_limits<double>::max();
+  Model md = VolModel();
+  md.KnoopCoordinaten[0][0] = grootste;
+  md.KnoopCoordinaten[0][1] = -grootste;
+  md.KnoopCoordinaten[1][0] = std::numeric_limits<double>::denorm_min();
+  Model terug;
+  ASSERT_TRUE(Lees(terug, Schrijf(md)));
+  EXPECT_EQ(terug.KnoopCoordinaten[0][0], grootste);
+  EXPECT_EQ(terug.KnoopCoordinaten[0][1], -grootste);
+  ExpectRel(terug.KnoopCoordinaten[1][0], std::numeric_limits<double>::denorm_min(), 1e-14);
+}
+
 TEST_F(Invoer2D, AfgeleideToestandNaLezen) {
   Model terug;
   ASSERT_TRUE(Lees(terug, Schrijf(VolModel())));
@@ -916,7 +932,8 @@ TEST_F(Invoer2D, OpslaanWeigertZonderHetOudeBestandAanTeRaken) {
        "The file is in use; the data is not saved, give the data file another name.",
        {Geluid::Uitroep}},
       {"map bestaat niet", map.bestand("ontbreekt/model.kvi"), true,
-       "File access error; the data is not saved, give the data file another name.",
+       "The folder " + map.bestand("ontbreekt") +
+           " does not exist; the data is not saved, give the data file another name or folder.",
        {Geluid::Uitroep}},
       {"pad te lang", lang, true, langMelding, {}},
   };

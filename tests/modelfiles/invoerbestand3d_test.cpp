@@ -756,7 +756,8 @@ TEST_F(Bestand3D, MisluktOpslaanWordtGemeldBehalveDoorDeVeiligheidsopslag) {
     std::string pad;
     std::string tekst;
   } gevallen[] = {{pad, TResourceLocalizer::Tekst(in.TaalOffset, 1444)},
-                  {ontbrekend, TResourceLocalizer::Tekst(in.TaalOffset, 1445)},
+                  // A folder that is gone is named as such, not as a general access error.
+                  {ontbrekend, SchrijfBeletselTekst(SchrijfBeletsel::MapOntbreekt, ontbrekend, in.TaalOffset)},
                   {teLang, teLangTekst}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.tekst);

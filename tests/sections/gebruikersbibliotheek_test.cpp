@@ -157,6 +157,50 @@ TEST(GebruikersBibliotheek, MisluktOpslaanLaatBeideOudeBestanden) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 2);
 }
 
+TEST(GebruikersBibliotheek, OpslaanOnderbrokenTussenDeTweeBestandenGeeftNooitEenMengsel) {
+  // A save cut off (the process killed) at each point between its steps: the library reads
+  // as the old pair or the new one, never the new values under the old names.
+  const std::vector<BibliotheekKnoop> oud = {Cat("Steel"), Sec("HEA 100", std::vector<double>(8, 1)),
+                                             Sec("HEA 120", std::vector<double>(8, 2))};
+  const std::vector<BibliotheekKnoop> nieuw = {Cat("Steel"), Sec("IPE 200", std::vector<double>(8, 3))};
+  const BibliotheekBestanden n = MaakBibliotheekBestanden(nieuw, false);
+  struct Geval {
+    const char* naam;
+    bool vorig, nieuweBoomApart, nieuweWaardenApart, waardenVervangen, boomVervangen;
+    bool verwachtNieuw;
+  };
+  const Geval gevallen[] = {
+      {"voor de eerste hernoeming", true, true, true, false, false, false},
+      {"tussen de hernoemingen", true, true, false, true, false, false},
+      {"voor het opruimen", true, false, false, true, true, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TijdelijkeMap map;
+    const std::string pad = map.bestand("Lib.USection"), dt2 = map.bestand("Lib.DT2");
+    SchrijfGebruikersBibliotheek(oud, pad, false);
+    const std::string oudeWaarden = kvtest::LeesBestand(dt2);
+    if (g.vorig) kvtest::SchrijfBestand(dt2 + ".vorig", oudeWaarden);
+    if (g.nieuweBoomApart) kvtest::SchrijfBestand(pad + ".nieuw", n.boom);
+    if (g.nieuweWaardenApart) kvtest::SchrijfBestand(dt2 + ".nieuw", n.waarden);
+    if (g.waardenVervangen) kvtest::SchrijfBestand(dt2, n.waarden);
+    if (g.boomVervangen) kvtest::SchrijfBestand(pad, n.boom);
+    const auto terug = LeesGebruikersBibliotheek(pad, false);
+    const auto& verwacht = g.verwachtNieuw ? nieuw : oud;
+    ASSERT_EQ(terug.size(), verwacht.size());
+    for (std::size_t i = 0; i < terug.size(); ++i) {
+      EXPECT_EQ(terug[i].Tekst, verwacht[i].Tekst);
+      EXPECT_EQ(terug[i].Waarden, verwacht[i].Waarden);
+    }
+    // Put right on disk too: a second read needs no repair, and a new save starts clean.
+    EXPECT_FALSE(std::filesystem::exists(dt2 + ".vorig"));
+    EXPECT_EQ(LeesGebruikersBibliotheek(pad, false).size(), verwacht.size());
+    SchrijfGebruikersBibliotheek(nieuw, pad, false);
+    EXPECT_EQ(LeesGebruikersBibliotheek(pad, false).size(), nieuw.size());
+    EXPECT_FALSE(std::filesystem::exists(dt2 + ".vorig"));
+  }
+}
+
 TEST(GebruikersBibliotheek, NamenGetrimd) {
   EXPECT_EQ(BibliotheekNaam(" \tIPE 300 \t"), "IPE 300");
   EXPECT_EQ(BibliotheekNaam("   "), "");
