@@ -141,13 +141,10 @@ class GeschaaldeStijfheid : public StelselElementen {
 void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const VrijeVergelijkingen& v,
                bool geconcentreerd, const DynamicaEenheden& eh) {
   const EigenElementen& el = s.Elementen();
-  const int d = s.vrijheden, d2 = 2 * d;
-  const double schaal = eh.lengte * eh.lengte * eh.lengte / eh.massaDeler;  // ρ·A·L → mass
+  const int d = s.vrijheden;
   for (std::size_t e = 0; e < el.Aantal(); ++e) {
     if (!el.DoetMee(e)) continue;
-    const StaafMassaGegevens g = el.Massa(e);
-    const BlokEigenfrequenties ml = LokaleMassa(g, d, geconcentreerd, schaal);
-    const BlokEigenfrequenties mg = Congruent(ml, g.T, d2);
+    const std::vector<double> mg = ElementMassa(s, e, geconcentreerd, eh);
     TelOp(M, ElementIndices(s, v, e), mg.data(), 1.0);
   }
   if (!MassasAanwezig(m)) return;
@@ -166,6 +163,13 @@ void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const Vr
 }
 
 }  // namespace
+
+std::vector<double> ElementMassa(const StijfheidsStelsel& s, std::size_t e, bool geconcentreerd,
+                                 const DynamicaEenheden& eh) {
+  const double schaal = eh.lengte * eh.lengte * eh.lengte / eh.massaDeler;  // ρ·A·L → mass
+  const StaafMassaGegevens g = s.Elementen().Massa(e);
+  return Congruent(LokaleMassa(g, s.vrijheden, geconcentreerd, schaal), g.T, 2 * s.vrijheden);
+}
 
 double EigenResultaten::Omega(int mode) const {
   const double l = EigenWaarden[static_cast<std::size_t>(mode - 1)];
@@ -472,7 +476,11 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
                                           for (std::size_t i = 0; i < n; ++i) y[alle[i]] = yv[i];
                                         });
     const std::size_t gevraagd = std::min(k0, metMassa);
-    std::size_t zoek = gevraagd;
+    // With a margin the search takes a few modes more at once: those of the margin are
+    // looked for, and a second search would cost more than they do.
+    const bool metMarge = opdracht.marge > 0 && gevraagd == k0;
+    std::size_t zoek = metMarge ? std::min(metMassa, gevraagd + std::max<std::size_t>(2, gevraagd / 4)) : gevraagd;
+    double controle = 0;  // the shift of the Sturm check [ω² units]
     EigenParen paren;
     // On the sparse path the factor's numbers are given back before the count (its fronts
     // then take memory the process already has) and computed again should a larger
@@ -498,7 +506,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       std::size_t metWaarde = 0;
       for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
       if (metWaarde == 0) break;
-      double sigma = 1.0 / paren.mu[metWaarde - 1];
+      double sigma = 1.0 / paren.mu[metWaarde - 1] * (metMarge ? (1 + opdracht.marge) * (1 + opdracht.marge) : 1.0);
       if (Kijl) {
         Kijl->GeefFactorVrij();
         factorVrij = true;
@@ -543,6 +551,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       std::size_t onder = 0;
       for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
       uit.sturmAantal = *sturm;
+      controle = sigma;
       if (*sturm == onder) break;
       if (*sturm < onder || dicht || poging >= 4 || zoek >= metMassa) throw EigenNietConvergent();
       zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
@@ -567,10 +576,15 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         const bool gedraaid = !s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0 && c < 2;
         uit.Vast[static_cast<std::size_t>(d * (k - 1) + c)] = v.vrij[s.Vergelijking(k, c)] < 0 && !gedraaid;
       }
-    const int aantal = std::max(opdracht.aantal, 0);
+    // The modes of the margin after those asked: every further one below the check shift.
+    std::size_t binnen = gevraagd;
+    while (metMarge && binnen < volgorde.size() && paren.mu[volgorde[binnen]] > 0 &&
+           1.0 / paren.mu[volgorde[binnen]] < controle)
+      ++binnen;
+    const int aantal = std::max(opdracht.aantal, 0) + static_cast<int>(binnen - gevraagd);
     uit.EigenWaarden.assign(static_cast<std::size_t>(aantal), 0.0);
     uit.Vormen.assign(static_cast<std::size_t>(aantal), std::vector<double>(nAlle, 0.0));
-    for (std::size_t j = 0; j < std::min<std::size_t>(gevraagd, volgorde.size()); ++j) {
+    for (std::size_t j = 0; j < std::min<std::size_t>(binnen, volgorde.size()); ++j) {
       const std::size_t p = volgorde[j];
       if (!(paren.mu[p] > 0)) continue;
       uit.EigenWaarden[j] = paren.mu[p];  // K is in the units of ω² already

@@ -150,6 +150,11 @@ struct EigenOpdracht {
   /// memory left for the mass, the Sturm band and the solver's work, then by the cost
   /// model). A storage forced that does not fit gives text 563.
   std::optional<StelselOpslag> opslag;
+  /// A relative margin above the highest frequency asked (with mass): the Sturm check is
+  /// made at (1 + marge) times it, so that every mode below that is found, and the modes
+  /// found between are kept after those asked (`EigenWaarden` and `Vormen` then run on past
+  /// `aantal`). 0: the check just above the highest frequency, nothing kept beyond it.
+  double marge = 0;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with
@@ -159,6 +164,13 @@ struct EigenOpdracht {
 /// Returns a copy of `m` with that switch off, or null when `m` serves as it is. Build the
 /// stiffness system on the copy and keep it as long as the system; masses come from `m`.
 std::unique_ptr<Model> StijfheidsModelEigenfrequenties(const Model& m);
+
+/// The mass matrix of element e of `s` as the analysis assembles it (consistent, or
+/// lumped at the ends), in the axes of the element's nodes, 2d × 2d row-major [kg, kg·L,
+/// kg·L²; imperial the weights divided by 386.4]; its stiffness in the units of ω² is the
+/// element's matrix times `DynamicaEenheden::Stijfheid`.
+std::vector<double> ElementMassa(const StijfheidsStelsel& s, std::size_t e, bool geconcentreerd,
+                                 const DynamicaEenheden& eh);
 
 /// The counts of natural frequencies of the stiffness system `s` of model `m` (the mass of
 /// BerekenEigenfrequenties) below each of `omega` [rad/s]: the negative pivots of
