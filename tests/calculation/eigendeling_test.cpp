@@ -4,7 +4,8 @@
 // 4.694091, 7.854757) within 1e-4, plane and spatial, consistent and lumped mass; a
 // portal whose beam is pinned to its columns sways as two cantilevers carrying the beam
 // (ω² = 2·3EI_c/(h³·m_b)) while the beam vibrates as a simply supported one; the road
-// reports the two-span IPE 300 beam at its closed form, not 11 % higher.
+// reports the two-span IPE 300 beam at its closed form, not 11 % higher; a beam whose mode
+// lies just above the one asked on its bars but below it converged is the one reported.
 #include "calculation/eigendeling.h"
 
 #include <cmath>
@@ -116,6 +117,40 @@ TEST(EigenDeling, PortaalMetScharnierendeLiggerZwaaitAlsTweeUitkragingen) {
   // The sway moves both column tops alike, the beam's mode neither.
   ExpectRel(r->Vormen[0][3 * (n2 - 1)], r->Vormen[0][3 * (n3 - 1)], 1e-6);
   EXPECT_NEAR(r->Vormen[1][3 * (n2 - 1)], 0.0, 1e-6);
+}
+
+TEST(EigenDeling, ModeNetBovenDeHoogsteGevraagdeWordtNietOvergeslagen) {
+  // Two beams side by side, one mode asked. A cantilever of two bars (3 m) is nearly
+  // converged on its bars (about 1.5e-4 high); a simply supported beam of two bars, its
+  // span set so that it vibrates 0.2 % below the cantilever, is 0.4 % high on its bars and
+  // comes out just above the cantilever. Its elements are short (k·h = π/2), so only the
+  // modes found up to the margin above the highest one asked, each with its own error
+  // estimate, show that it is the lowest: the answer is the beam's π², not the
+  // cantilever's 1.875104².
+  const double La = 3, bA = 1.875104069, Lb = La * pi / bA / std::sqrt(0.998);
+  kvtest::ModelBouwer2D b;
+  const int a1 = b.Knoop(0, 0), a2 = b.Knoop(La / 2, 0), a3 = b.Knoop(La, 0);
+  const int b1 = b.Knoop(0, 10), b2 = b.Knoop(Lb / 2, 10), b3 = b.Knoop(Lb, 10);
+  for (const auto& [i, j] : {std::pair{a1, a2}, {a2, a3}, {b1, b2}, {b2, b3}})
+    b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, j, E, A, I) - 1)][3] = rho;
+  b.Inklemming(a1);
+  b.Scharnier(b1);
+  b.Scharnier(b3);
+  // Two separate beams: the node order as entered (the band search would warn that it
+  // does not reach every node).
+  RekenOpties opties;
+  opties.KnoopHernummeringGewenst = false;
+  OpnameShell shell;
+  EigenOpdracht op;
+  op.aantal = 1;
+  const auto r = BerekenEigenfrequentiesVerdeeld(b.m, op, 1, opties, shell);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_TRUE(r->geconvergeerd);
+  ASSERT_LT(Buiging(pi, Lb), Buiging(bA, La));
+  ExpectRel(r->Omega(1), Buiging(pi, Lb), 1e-4);
+  // The beam moves, the cantilever stands still.
+  EXPECT_NEAR(r->Vormen[0][3 * (a3 - 1) + 1], 0.0, 1e-6);
 }
 
 TEST(EigenDeling, TweeVeldenIpe300OpDeWegMetDeGeslotenVorm) {
