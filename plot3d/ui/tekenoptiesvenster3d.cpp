@@ -31,6 +31,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 
 int TekenOptiesVenster3D::KleurModus = 0;
+bool TekenOptiesVenster3D::PlotInstellingenToegepast = true;
 
 namespace {
 
@@ -350,6 +351,7 @@ void TekenOptiesVenster3D::OptiesOvernemen() {
   GeometrieVenster3D::AntiAliasingLijnen = CheckBox(20)->isChecked();
   in.MuisBeweging3D = RadioButton5->isChecked();
   in.PrinterStaand = RadioButton1->isChecked();
+  if (auto* plot = OpenVenster<GeometrieVenster3D>()) plot->DoorsnedePaneelVolgen();
 }
 
 bool TekenOptiesVenster3D::InstellingenBewaren() {
@@ -384,6 +386,7 @@ void TekenOptiesVenster3D::OmgekeerdeZAsToepassen() {
 void TekenOptiesVenster3D::ToepassenClick() {
   // 1.-2. Take the options over and store them.
   OptiesOvernemen();
+  PlotInstellingenToegepast = true;
   InstellingenBewaren();
   // 3. The lattice counts, while the lattice is on; a count that is not a whole number is
   //    refused and the count kept.

@@ -114,7 +114,8 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   plot->findChild<QToolButton*>("SpeedButton23")->click();  // moment about Y
   QTabBar* tabs = plot->findChild<QTabBar*>("TabSet1");
   ASSERT_NE(tabs, nullptr);
-  tabs->setCurrentIndex(1);  // the plot shows the second base case
+  tabs->setCurrentIndex(1);  // the plot shows the second base case, and so does the table
+  EXPECT_EQ(tabel->GevalGetoond(), 2);
   plot->FormPaint();
   plot->Klik(Pixel(plot, 5));
   KnoopLastDialoog3D* d = OpenVenster<KnoopLastDialoog3D>();
@@ -126,7 +127,7 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   d->Edit1->setText("12,5");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(model().KnoopBelastingen[1][28], 12.5);  // node 5, My, second case
-  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][6], 7.0);    // the table's value stays too
+  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[1][6], 7.0);    // the table's value stays too
   EXPECT_EQ(OpenVenster<KnoopLastDialoog3D>(), nullptr);
   // One undo step of the nodal-load mode in that case.
   EXPECT_TRUE(plot->Invoer().KanUndo(InvoerModus3D::KnoopLasten, 1));
