@@ -24,21 +24,34 @@ QPointer<HulpPaginaVenster> gHulpPaginaVenster;
 
 QString HpTekst(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
 
-// The help window belongs to the modal dialog that runs (else no click reaches it) and
-// stays on top when the window it was asked from does.
+// Gives the help window its parent and keeps its place and visibility (setParent hides it).
+void ZetOuder(HulpPaginaVenster* v, QWidget* ouder, bool bovenop) {
+  if (ouder == v->parentWidget() && bovenop == bool(v->windowFlags() & Qt::WindowStaysOnTopHint)) return;
+  Qt::WindowFlags vlaggen = Qt::Window;
+  if (bovenop) vlaggen |= Qt::WindowStaysOnTopHint;
+  const bool zichtbaar = v->isVisible();
+  const QRect plaats = v->geometry();
+  v->setParent(ouder, vlaggen);
+  if (zichtbaar) {
+    v->setGeometry(plaats);
+    v->show();
+  }
+}
+
+// While a modal dialog runs the help window belongs to it, on top (else no click reaches
+// it); it becomes a window of its own again when the dialog goes (HulpPaginaVenster's event
+// filter). Otherwise it stays on top when the window it was asked from does.
 void KiesOuderEnLaag(HulpPaginaVenster* v) {
   QWidget* modaal = QApplication::activeModalWidget();
   if (modaal == v || (modaal && v->isAncestorOf(modaal))) modaal = nullptr;
-  const QWidget* vrager = modaal ? modaal : QApplication::activeWindow();
-  const bool bovenop = vrager && vrager != v && (vrager->windowFlags() & Qt::WindowStaysOnTopHint);
-  QWidget* ouder = modaal ? modaal : v->parentWidget();
-  if (ouder != v->parentWidget() || bovenop != bool(v->windowFlags() & Qt::WindowStaysOnTopHint)) {
-    Qt::WindowFlags vlaggen = Qt::Window;
-    if (bovenop) vlaggen |= Qt::WindowStaysOnTopHint;
-    const bool zichtbaar = v->isVisible();
-    v->setParent(ouder, vlaggen);  // hides the window
-    if (zichtbaar) v->show();
+  if (modaal) {
+    if (v->parentWidget() != modaal) modaal->installEventFilter(v);
+    ZetOuder(v, modaal, true);
+    return;
   }
+  const QWidget* vrager = QApplication::activeWindow();
+  const bool bovenop = vrager && vrager != v && (vrager->windowFlags() & Qt::WindowStaysOnTopHint);
+  ZetOuder(v, v->parentWidget(), bovenop);
 }
 
 }  // namespace
@@ -91,6 +104,15 @@ void HulpPaginaVenster::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
+bool HulpPaginaVenster::eventFilter(QObject* o, QEvent* e) {
+  // The modal dialog that the window belonged to goes: the window stays, on its own.
+  if (o == parentWidget() && (e->type() == QEvent::Hide || e->type() == QEvent::Close)) {
+    o->removeEventFilter(this);
+    ZetOuder(this, nullptr, false);
+  }
+  return QWidget::eventFilter(o, e);
+}
+
 HulpPaginaVenster* HulpPaginaVenster::Instantie() { return gHulpPaginaVenster.data(); }
 
 bool HulpPaginaVenster::Toon(const std::string& pad) {
@@ -98,6 +120,9 @@ bool HulpPaginaVenster::Toon(const std::string& pad) {
   if (!bestand.isFile() || !bestand.isReadable()) return false;
   if (!gHulpPaginaVenster) gHulpPaginaVenster = new HulpPaginaVenster;
   HulpPaginaVenster* v = gHulpPaginaVenster;
+  // The window that asked, which the help window opens beside rather than over.
+  QWidget* vrager = QApplication::activeModalWidget();
+  if (!vrager) vrager = QApplication::activeWindow();
   KiesOuderEnLaag(v);
   v->Browser->setSource(QUrl::fromLocalFile(bestand.absoluteFilePath()));
   v->ZetTitel();
@@ -107,6 +132,7 @@ bool HulpPaginaVenster::Toon(const std::string& pad) {
     v->activateWindow();
   } else {
     ToonOpScherm(v);
+    if (vrager && vrager != v) ZetNaast(v, vrager);
   }
   return true;
 }

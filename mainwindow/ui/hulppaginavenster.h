@@ -3,8 +3,9 @@
 // files; they show here, in a text browser with Contents (the start page of the page's
 // language), Back and Forward, so that help opens on every machine, also one without a
 // desktop browser. One window serves the whole program: a new page shows in it and brings
-// it to the front. Asked from a window that stays on top it stays on top as well, and
-// asked while a modal dialog runs it belongs to that dialog, so that it can be used.
+// it to the front. Asked from a window that stays on top it stays on top as well; asked
+// while a modal dialog runs it belongs to that dialog, so that it can be used, and stays
+// open on its own when the dialog closes.
 
 #include <QWidget>
 
@@ -29,6 +30,7 @@ class HulpPaginaVenster : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   HulpPaginaVenster();

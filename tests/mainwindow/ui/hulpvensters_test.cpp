@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -511,6 +512,21 @@ TEST_F(HulpVensters, PaginaInHetEigenHulpvensterZonderBrowser) {
   EXPECT_EQ(HulpPaginaVenster::Instantie(), h);
   EXPECT_EQ(h->Browser->documentTitle().toStdString(), "Over Kalvoran");
   EXPECT_TRUE(h->Browser->toPlainText().contains("schematisering"));
+  // Asked while a modal dialog runs, the window belongs to that dialog (else it takes no
+  // click) and stays open on its own when the dialog closes.
+  {
+    QDialog modaal;
+    modaal.setModal(true);
+    modaal.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(ToonHelpContext(1000, 2, opener, shell));
+    EXPECT_EQ(h->parentWidget(), &modaal);
+    EXPECT_TRUE(h->isVisible());
+    modaal.close();
+  }
+  ASSERT_EQ(HulpPaginaVenster::Instantie(), h);
+  EXPECT_EQ(h->parentWidget(), nullptr);
+  EXPECT_TRUE(h->isVisible());
   for (const char* schema : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(schema);
   EXPECT_TRUE(buiten.source().isEmpty());
   EXPECT_TRUE(shell.Berichten().empty());
