@@ -102,7 +102,7 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalV
   int Kwantiteit() const;
   /// The help topic of the window (its Help button): the series or the single bar, in 3D
   /// also the third quantity tab (stresses or reinforcement) apart.
-  int HelpContext() const;
+  Q_INVOKABLE int HelpContext() const;
   /// The general font size of the shown picture.
   int FontGrootte() const;
   /// The general font size of a picture `breedte` × `hoogte`: the fixed size, or one that
