@@ -308,6 +308,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   TabSet1->setExpanding(false);
   TabSet1->setUsesScrollButtons(true);
   TabSet1->setShape(QTabBar::RoundedSouth);
+  TabSet1->installEventFilter(this);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setToolTip(Q(T(4574)));
@@ -392,6 +393,19 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
 }
 
 BelastingPlotVenster2D::~BelastingPlotVenster2D() { MeldGesloten(this); }
+
+QString BelastingPlotVenster2D::TabHint() const {
+  const Model& m = model();
+  const int tab = TabSet1->currentIndex();
+  if (!m.StatischeBerekening || m.AantalInvloedslijnen > 0 || tab < 0 || TabSet1->isHidden()) return {};
+  return Q(GevalOmschrijving(m, basis_, tab + 1));
+}
+
+bool BelastingPlotVenster2D::eventFilter(QObject* object, QEvent* e) {
+  // The hint of the case tabs is the description of the case chosen, as it is now.
+  if (object == TabSet1 && e->type() == QEvent::ToolTip) TabSet1->setToolTip(TabHint());
+  return QWidget::eventFilter(object, e);
+}
 
 int BelastingPlotVenster2D::Getoond() const {
   const Model& m = model();

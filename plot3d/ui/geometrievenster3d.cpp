@@ -978,13 +978,9 @@ QString GeometrieVenster3D::TabHint() const {
   const int tab = TabSet1->currentIndex();
   if (tab < 0 || sessie().PlotType == 7) return {};
   const Model& m = model();
-  const auto beschrijving = [](const std::vector<std::string>& teksten, int nummer) {
-    return nummer >= 1 && nummer < static_cast<int>(teksten.size()) ? Q(Bijgesneden(teksten[static_cast<std::size_t>(nummer)]))
-                                                                     : QString();
-  };
-  if (RadioButton2->isChecked()) return beschrijving(m.CombinatieTeksten, tab + 1);
+  if (RadioButton2->isChecked()) return Q(GevalOmschrijving(m, false, tab + 1));
   if (m.Aardbeving.Ingeschakeld && tab == m.AantalBasisBelastingen) return Q(T(4633));
-  return beschrijving(m.BasisBelastingTeksten, tab + 1);
+  return Q(GevalOmschrijving(m, true, tab + 1));
 }
 
 bool GeometrieVenster3D::eventFilter(QObject* object, QEvent* e) {

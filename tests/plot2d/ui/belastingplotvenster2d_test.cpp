@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -227,6 +228,31 @@ TEST_F(BelastingVenster, CombinatiesGeweigerdVoorEenNietLineairModel) {
   model().GeometrischNietLineair2D = true;
   v = Open(1);
   EXPECT_FALSE(v->findChild<QRadioButton*>("RadioButton2")->isEnabled());
+}
+
+// The case tabs' hint is the trimmed description of the case or combination chosen; it
+// says nothing after influence lines or a dynamic calculation.
+TEST_F(BelastingVenster, TabHintIsDeOmschrijvingVanHetGekozenGeval) {
+  auto b = kvtest::TienStaven(2);
+  b.Combinatie({1, 2}, {1.35, 1.5});
+  Zet(b.m);
+  model().BasisBelastingTeksten = {"", "  dead load ", "snow"};
+  model().CombinatieTeksten = {"", " ULS 1 "};
+  BelastingPlotVenster2D* v = Open(1);
+  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(v->TabHint().toStdString(), "snow");
+  tabs->setCurrentIndex(0);
+  EXPECT_EQ(v->TabHint().toStdString(), "dead load");
+  QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  EXPECT_EQ(v->TabHint().toStdString(), "ULS 1");
+  QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), tabs->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(tabs, &hint);
+  EXPECT_EQ(tabs->toolTip().toStdString(), "ULS 1");
+  v->close();
+  model().StatischeBerekening = false;
+  v = Open(1);
+  EXPECT_TRUE(v->TabHint().isEmpty());
 }
 
 TEST_F(BelastingVenster, OptiesDirectOfBijToepassen) {
