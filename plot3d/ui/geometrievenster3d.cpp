@@ -45,6 +45,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/informatienotitie.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -1255,9 +1256,10 @@ bool GeometrieVenster3D::Afdrukken(QPrinter& printer) {
     ~Vlaggen() { a = b = false; }
   };
   bool gelukt = false;
+  // The information notice stays until the screen is drawn again.
+  const InformatieNotitieTijdens notitie(this, T(1378));
   {
     Vlaggen vlaggen(printenNaarPrinter_, plot3DAfdrukken_);
-    shell_.Notitie(T(1378), 1500);
     printer.setDocName(Q(T(564)));
     QPainter p;
     if (p.begin(&printer)) {
