@@ -36,6 +36,7 @@
 #include "core/settingsstore.h"
 #include "core/tekstgebruik.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/wizardvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
 #include "support/modelbouwer2d.h"
@@ -96,56 +97,51 @@ QString Kaal(QString tekst) {
   return tekst.simplified();
 }
 
-/// What the tables of a language give to compare with: every word of its texts, and its
-/// whole texts.
-struct TaalWoorden {
-  std::set<QString> woorden;
-  std::set<QString> teksten;
-};
-
-const TaalWoorden& WoordenVan(int taal) {
-  static std::map<int, TaalWoorden> cache;
+/// Every word of the texts of a language's table.
+const std::set<QString>& WoordenVan(int taal) {
+  static std::map<int, std::set<QString>> cache;
   auto [it, nieuw] = cache.try_emplace(taal);
   if (nieuw) {
     // Reading the whole table is no use of its positions: the record of used texts pauses.
     const bool opname = tekstgebruik::IsAan();
     tekstgebruik::ZetAan(false);
-    for (int n = 0; n < 10000; ++n) {
-      const QString t = Kaal(QString::fromStdString(TResourceLocalizer::Tekst(taal, n)));
-      if (t.isEmpty()) continue;
-      it->second.teksten.insert(t);
-      for (const QString& w : Woorden(t)) it->second.woorden.insert(w);
-    }
+    for (int n = 0; n < 10000; ++n)
+      for (const QString& w : Woorden(QString::fromStdString(TResourceLocalizer::Tekst(taal, n))))
+        it->second.insert(w);
     tekstgebruik::ZetAan(opname);
   }
   return it->second;
 }
 
-/// Why `tekst` reads as English in the language at `taal`; "" when it does not.
-std::string EngelsIn(const QString& ruw, int taal) {
-  const QString tekst = Kaal(ruw);
-  if (tekst.isEmpty()) return {};
-  const TaalWoorden& eigen = WoordenVan(taal);
-  const TaalWoorden& engels = WoordenVan(20000);
-  if (engels.teksten.count(tekst) && !eigen.teksten.count(tekst)) return "an English text";
-  for (const QString& w : Woorden(tekst))
-    if (!eigen.woorden.count(w)) return "\"" + w.toStdString() + "\" is no word of the language";
+/// The first word of `tekst` that the texts of the language at `taal` never use; "" when
+/// there is none.
+QString VreemdWoord(const QString& tekst, int taal) {
+  const std::set<QString>& eigen = WoordenVan(taal);
+  for (const QString& w : Woorden(Kaal(tekst)))
+    if (!eigen.count(w)) return w;
   return {};
 }
 
-/// Every text the window shows of its own: its title, the captions and hints of its visible
-/// controls, the texts and hints of its tabs, the headers of its grids and the items and
-/// hints of its menus; each with the control's name.
-std::vector<std::pair<std::string, QString>> Bijschriften(QWidget* venster) {
-  std::vector<std::pair<std::string, QString>> uit;
-  auto voeg = [&](QObject* o, const char* soort, const QString& t) {
-    if (!t.trimmed().isEmpty()) uit.emplace_back(o->objectName().toStdString() + "." + soort, t);
+/// One text a window shows: the control's name and kind, and the text.
+struct Bijschrift {
+  std::string waar;
+  QString tekst;
+};
+
+/// Every text the window shows of its own: its title, the captions and hints of its controls
+/// (also of those shown only in some state), the texts and hints of its tabs, the headers of its grids and the items and
+/// hints of its menus. Keyed by the control's place among the window's children, so that
+/// the same window opened in another language gives the same keys.
+std::map<std::string, Bijschrift> Bijschriften(QWidget* venster) {
+  std::map<std::string, Bijschrift> uit;
+  int nummer = 0;
+  auto voeg = [&](QObject* o, const std::string& soort, const QString& t) {
+    if (t.trimmed().isEmpty()) return;
+    uit[std::to_string(nummer) + soort] = {o->objectName().toStdString() + "." + soort, t};
   };
   voeg(venster, "title", venster->windowTitle());
-  QList<QWidget*> controls = venster->findChildren<QWidget*>();
-  controls.prepend(venster);
-  for (QWidget* w : controls) {
-    if (w != venster && !w->isVisibleTo(venster)) continue;
+  for (QWidget* w : venster->findChildren<QWidget*>()) {
+    ++nummer;
     voeg(w, "toolTip", w->toolTip());
     if (auto* b = qobject_cast<QAbstractButton*>(w)) voeg(w, "text", b->text());
     if (auto* l = qobject_cast<QLabel*>(w))
@@ -153,23 +149,24 @@ std::vector<std::pair<std::string, QString>> Bijschriften(QWidget* venster) {
     if (auto* g = qobject_cast<QGroupBox*>(w)) voeg(w, "title", g->title());
     if (auto* t = qobject_cast<QTabBar*>(w))
       for (int i = 0; i < t->count(); ++i) {
-        voeg(w, "tab", t->tabText(i));
-        voeg(w, "tabToolTip", t->tabToolTip(i));
+        voeg(w, "tab" + std::to_string(i), t->tabText(i));
+        voeg(w, "tabToolTip" + std::to_string(i), t->tabToolTip(i));
       }
     if (auto* t = qobject_cast<QTableWidget*>(w))
       for (int k = 0; k < t->columnCount(); ++k)
-        if (const QTableWidgetItem* h = t->horizontalHeaderItem(k)) voeg(w, "header", h->text());
+        if (const QTableWidgetItem* h = t->horizontalHeaderItem(k)) voeg(w, "header" + std::to_string(k), h->text());
   }
+  int item = 0;
   std::function<void(QMenu*)> menu = [&](QMenu* m) {
-    voeg(m, "title", m->title());
+    voeg(m, "menu" + std::to_string(item++), m->title());
     for (QAction* a : m->actions()) {
       if (a->isSeparator()) continue;
       if (a->menu()) {
         menu(a->menu());
         continue;
       }
-      voeg(a, "text", a->text());
-      voeg(a, "toolTip", a->toolTip() == Kaal(a->text()) ? QString() : a->toolTip());
+      voeg(a, "item" + std::to_string(item), a->text());
+      voeg(a, "itemToolTip" + std::to_string(item++), a->toolTip() == Kaal(a->text()) ? QString() : a->toolTip());
     }
   };
   for (QMenuBar* b : venster->findChildren<QMenuBar*>())
@@ -246,7 +243,6 @@ class VensterInTaal : public ::testing::TestWithParam<Geval> {
   // with the reason in `waarom`, when that frame cannot open it.
   QWidget* OpenRij(std::string& waarom) {
     const Geval g = GetParam();
-    EXPECT_EQ(instellingen().TaalOffset, g.taal);
     const bool drieD = g.rij->voorwaarde.soort == ModelSoort::DrieD;
     model() = drieD ? Frame3D() : Frame2D();
     sessie().GoedeCoordinaten = g.rij->voorwaarde.goedeCoordinaten;
@@ -263,6 +259,14 @@ class VensterInTaal : public ::testing::TestWithParam<Geval> {
     QWidget* v = ZichtbaarVenster(g.rij->naam);
     if (!v) waarom = std::string(g.rij->naam) + " needs more than a plain frame";
     return v;
+  }
+  // Closes the window of the row without its emergency question.
+  void SluitRij(QWidget* v) {
+    if (auto* t = qobject_cast<TabelVenster*>(v)) t->EmergencyClose = false;
+    if (auto* w = qobject_cast<WizardVenster*>(v)) w->EmergencyClose = false;
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
   }
 
   kvtest::TijdelijkeMap map;
@@ -281,10 +285,11 @@ std::vector<Geval> Gevallen() {
 }
 
 TEST_P(VensterInTaal, SneltoetsenEenmaalPerVenster) {
+  const Geval g = GetParam();
+  ASSERT_EQ(instellingen().TaalOffset, g.taal);
   std::string waarom;
   QWidget* v = OpenRij(waarom);
   if (!v) GTEST_SKIP() << waarom;
-  const Geval g = GetParam();
   const auto toetsen = Sneltoetsen(v);
   for (auto it = toetsen.begin(); it != toetsen.end(); it = toetsen.upper_bound(it->first)) {
     if (toetsen.count(it->first) < 2) continue;
@@ -294,18 +299,38 @@ TEST_P(VensterInTaal, SneltoetsenEenmaalPerVenster) {
   }
 }
 
-// No caption, hint, label, tab or menu text of the window is left in English: each of its
-// words of three letters or more is a word of the language's own texts, and a whole text
-// of the English table is shown only where that language writes it the same.
+// No caption, hint, label, tab or menu text of the window is left in English: a text that
+// reads the same when the window is opened in English holds no word that the language's
+// own texts never use. The system information window speaks English and the language
+// choice greets in each language on purpose.
 TEST_P(VensterInTaal, GeenEngelseBijschriften) {
+  const Geval g = GetParam();
+  const std::string naam = g.rij->naam;
+  if (naam == "TSysInfoForm" || naam == "TTaalKeuzeKalvora") GTEST_SKIP() << naam << " is not translated";
   std::string waarom;
   QWidget* v = OpenRij(waarom);
   if (!v) GTEST_SKIP() << waarom;
-  const int taal = GetParam().taal;
-  for (const auto& [waar, tekst] : Bijschriften(v)) {
-    const std::string fout = EngelsIn(tekst, taal);
-    if (!fout.empty()) ADD_FAILURE() << GetParam().rij->naam << " " << waar << ": \"" << tekst.toStdString() << "\" (" << fout << ")";
+  const std::map<std::string, Bijschrift> eigen = Bijschriften(v);
+  // The same window in English.
+  SluitRij(v);
+  instellingen().TaalKeuzeNr = 2;
+  instellingen().TaalOffset = 20000;
+  SchrijfTaalkeuzeNr(instellingen());
+  QWidget* en = OpenRij(waarom);
+  ASSERT_NE(en, nullptr) << waarom;
+  const std::map<std::string, Bijschrift> engels = Bijschriften(en);
+  int gelijk = 0;
+  for (const auto& [sleutel, b] : eigen) {
+    const auto it = engels.find(sleutel);
+    if (it == engels.end() || it->second.tekst != b.tekst) continue;
+    ++gelijk;
+    const QString woord = VreemdWoord(b.tekst, g.taal);
+    if (!woord.isEmpty())
+      ADD_FAILURE() << naam << " " << b.waar << ": \"" << b.tekst.toStdString() << "\" (\"" << woord.toStdString()
+                    << "\" is English)";
   }
+  // The two openings are compared control by control: most texts differ.
+  EXPECT_LT(gelijk, static_cast<int>(eigen.size())) << naam;
 }
 
 INSTANTIATE_TEST_SUITE_P(VensterTabel, VensterInTaal, ::testing::ValuesIn(Gevallen()),
