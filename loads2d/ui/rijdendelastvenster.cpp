@@ -19,6 +19,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "loads2d/belastinggevallen.h"
 
 std::function<void(int staaf)> RijdendeLastVenster::Markeer3D;
@@ -245,10 +246,10 @@ void RijdendeLastVenster::AnnulerenClick() {
   if (!HerstelMobieleLast()) return;
   gegenereerd_ = false;
   shell_.Herteken();
-  close();
+  SluitVenster(this);
 }
 
-void RijdendeLastVenster::SluitenClick() { close(); }
+void RijdendeLastVenster::SluitenClick() { SluitVenster(this); }
 
 bool RijdendeLastVenster::HerstelMobieleLast() {
   // Only the generated cases go, from the last one down: whatever else was edited while the

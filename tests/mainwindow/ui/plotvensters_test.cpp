@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
@@ -169,6 +170,12 @@ TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij2D) {
   EXPECT_EQ(rood[0].punten, uiteinden);
   // The mark lasts one paint.
   EXPECT_TRUE(QTest::qWaitFor([&] { return g->Opties().gemarkeerdeStaaf == 0; }, 3000));
+  // Close takes the window's frame with it: no empty frame stays in the workspace.
+  const auto vooraf = f->werkblad()->subWindowList().size();
+  QTest::mouseClick(r->BitBtn4, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(f->werkblad()->subWindowList().size(), vooraf - 1);
+  EXPECT_EQ(OpenVenster<RijdendeLastVenster>(), nullptr);
 }
 
 // In 3D the chosen bar is marked in the 3D plot window (0-based there) and stays marked.

@@ -324,6 +324,8 @@ TEST_P(VensterInTaal, GeenEngelseBijschriften) {
     const auto it = engels.find(sleutel);
     if (it == engels.end() || it->second.tekst != b.tekst) continue;
     ++gelijk;
+    // German users read the English tips of the day: there is no German tip file.
+    if (naam == "TTipOfDayForm" && b.waar == "Tip.text" && g.taal == 30000) continue;
     const QString woord = VreemdWoord(b.tekst, g.taal);
     if (!woord.isEmpty())
       ADD_FAILURE() << naam << " " << b.waar << ": \"" << b.tekst.toStdString() << "\" (\"" << woord.toStdString()
