@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 // A support: a triangle on hatched ground (pinned), or on two rollers on a line (roller).
@@ -131,4 +133,11 @@ void ZetPictogram(QToolButton* knop, Pictogram soort) {
   knop->setIconSize(QSize(20, 20));
   knop->setText(knop->toolTip());
   knop->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void ZetPlotPictogrammen(QToolButton* klembord, QToolButton* opties, QToolButton* afdrukken) {
+  const std::pair<QToolButton*, Pictogram> knoppen[] = {
+      {klembord, Pictogram::Klembord}, {opties, Pictogram::Opties}, {afdrukken, Pictogram::Afdrukken}};
+  for (const auto& [knop, soort] : knoppen)
+    if (knop) ZetPictogram(knop, soort);
 }

@@ -31,3 +31,7 @@ QIcon KnopPictogram(Pictogram soort);
 /// Shows the picture of `soort` on `knop` in place of a text; the button's text becomes its
 /// hint, so that a style that shows texts beside pictures shows it in the user's language.
 void ZetPictogram(QToolButton* knop, Pictogram soort);
+
+/// The pictures of a plot window's copy, options and print buttons (a null button is left
+/// out).
+void ZetPlotPictogrammen(QToolButton* klembord, QToolButton* opties, QToolButton* afdrukken);

@@ -84,8 +84,7 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
   knop(SpeedButton3, "SpeedButton3", {}, Q(TSp(1855)));
   knop(SpeedButton1, "SpeedButton1", "+", Q(TSp(1927)));
   knop(SpeedButton2, "SpeedButton2", QString::fromUtf8("\u2212"), Q(TSp(1928)));
-  ZetPictogram(SpeedButton5, Pictogram::Klembord);
-  ZetPictogram(SpeedButton3, Pictogram::Afdrukken);
+  ZetPlotPictogrammen(SpeedButton5, nullptr, SpeedButton3);
   SpeedButton2->setEnabled(false);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");

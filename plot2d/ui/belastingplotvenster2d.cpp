@@ -184,9 +184,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   SpeedButton5 = PlotKnop(DocPanel3, "SpeedButton5", {}, Q(T(1929)));
   SpeedButton4 = PlotKnop(DocPanel3, "SpeedButton4", {}, Q(T(130)));
   SpeedButton3 = PlotKnop(DocPanel3, "SpeedButton3", {}, Q(T(1930)));
-  ZetPictogram(SpeedButton5, Pictogram::Klembord);
-  ZetPictogram(SpeedButton4, Pictogram::Opties);
-  ZetPictogram(SpeedButton3, Pictogram::Afdrukken);
+  ZetPlotPictogrammen(SpeedButton5, SpeedButton4, SpeedButton3);
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3}) balk->addWidget(k);
   connect(SpeedButton1, &QToolButton::clicked, this, &BelastingPlotVenster2D::InZoemenClick);
   connect(SpeedButton2, &QToolButton::clicked, this, &BelastingPlotVenster2D::UitZoemenClick);

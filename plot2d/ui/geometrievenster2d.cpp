@@ -264,9 +264,7 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   SpeedButton5 = Knop2D(this, "SpeedButton5", {}, Q(T(1929)));
   SpeedButton4 = Knop2D(this, "SpeedButton4", {}, Q(T(2108)));
   SpeedButton3 = Knop2D(this, "SpeedButton3", {}, Q(T(1930)));
-  ZetPictogram(SpeedButton5, Pictogram::Klembord);
-  ZetPictogram(SpeedButton4, Pictogram::Opties);
-  ZetPictogram(SpeedButton3, Pictogram::Afdrukken);
+  ZetPlotPictogrammen(SpeedButton5, SpeedButton4, SpeedButton3);
   SpeedButton8 = Knop2D(this, "SpeedButton8", "N", Q(T(2109)), true);
   SpeedButton6 = Knop2D(this, "SpeedButton6", "#", Q(T(2116)));
   SpeedButton9 = Knop2D(this, "SpeedButton9", "B", Q(T(2110)), true);

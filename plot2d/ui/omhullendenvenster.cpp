@@ -150,8 +150,7 @@ OmhullendenVenster::OmhullendenVenster(Shell& shell, QWidget* parent) : QWidget(
   SpeedButton5 = OvKnop(DocPanel1, "SpeedButton5", {}, Q(T(1854)));
   SpeedButton3 = OvKnop(DocPanel1, "SpeedButton3", {}, Q(T(1855)));
   SpeedButton4 = OvKnop(DocPanel1, "SpeedButton4", Q(T(1295)), Q(T(1283)));
-  ZetPictogram(SpeedButton5, Pictogram::Klembord);
-  ZetPictogram(SpeedButton3, Pictogram::Afdrukken);
+  ZetPlotPictogrammen(SpeedButton5, nullptr, SpeedButton3);
   balk->addWidget(SpeedButton5);
   balk->addWidget(SpeedButton3);
   balk->addWidget(SpeedButton4);

@@ -190,9 +190,7 @@ StaafDiagramVenster::StaafDiagramVenster(Shell& shell, QWidget* parent) : QWidge
   SpeedButton5 = SdvKnop(DocPanel1, "SpeedButton5", {}, Q(T(1854)));
   SpeedButton4 = SdvKnop(DocPanel1, "SpeedButton4", {}, Q(T(2189)));
   SpeedButton3 = SdvKnop(DocPanel1, "SpeedButton3", {}, Q(T(1855)));
-  ZetPictogram(SpeedButton5, Pictogram::Klembord);
-  ZetPictogram(SpeedButton4, Pictogram::Opties);
-  ZetPictogram(SpeedButton3, Pictogram::Afdrukken);
+  ZetPlotPictogrammen(SpeedButton5, SpeedButton4, SpeedButton3);
   for (QToolButton* k : {SpeedButton5, SpeedButton4, SpeedButton3}) balk->addWidget(k);
   connect(SpeedButton5, &QToolButton::clicked, this, &StaafDiagramVenster::NaarKlembordClick);
   connect(SpeedButton4, &QToolButton::clicked, this, &StaafDiagramVenster::TekenOptiesClick);
