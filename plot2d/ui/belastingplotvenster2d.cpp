@@ -1,5 +1,6 @@
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include <QAbstractButton>
+#include "core/ui/knoppictogram.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QAction>
@@ -181,9 +182,10 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   balk->setContentsMargins(0, 0, 0, 0);
   SpeedButton1 = PlotKnop(DocPanel3, "SpeedButton1", "+", Q(T(1927)));
   SpeedButton2 = PlotKnop(DocPanel3, "SpeedButton2", QString::fromUtf8("\u2212"), Q(T(1928)));
-  SpeedButton5 = PlotKnop(DocPanel3, "SpeedButton5", "Clip", Q(T(1929)));
-  SpeedButton4 = PlotKnop(DocPanel3, "SpeedButton4", "Opt", Q(T(130)));
-  SpeedButton3 = PlotKnop(DocPanel3, "SpeedButton3", "Print", Q(T(1930)));
+  SpeedButton5 = PlotKnop(DocPanel3, "SpeedButton5", {}, Q(T(1929)));
+  SpeedButton4 = PlotKnop(DocPanel3, "SpeedButton4", {}, Q(T(130)));
+  SpeedButton3 = PlotKnop(DocPanel3, "SpeedButton3", {}, Q(T(1930)));
+  ZetPlotPictogrammen(SpeedButton5, SpeedButton4, SpeedButton3);
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3}) balk->addWidget(k);
   connect(SpeedButton1, &QToolButton::clicked, this, &BelastingPlotVenster2D::InZoemenClick);
   connect(SpeedButton2, &QToolButton::clicked, this, &BelastingPlotVenster2D::UitZoemenClick);
@@ -438,7 +440,7 @@ void BelastingPlotVenster2D::VoegTabToe(int n) {
   const Model& m = model();
   if (!m.StatischeBerekening) {
     ComboBox1->addItem(QString::number(n));
-    TabSet1->addTab(QStringLiteral("Mode nr. ") + QString::number(n));
+    TabSet1->addTab(Q(T(5220) + " ") + QString::number(n));
   } else if (m.AantalInvloedslijnen > 0) {
     const int k = (n - 1) / 3 + 1;
     const char* grootheid[] = {"N", nullptr, "M"};

@@ -1,5 +1,6 @@
 #include "plot3d/ui/geometrievenster3d.h"
 
+#include "core/ui/knoppictogram.h"
 #include "core/ui/menuknop.h"
 #include "core/ui/pijlenkruis.h"
 #include "plot3d/ui/knooplastdialoog3d.h"
@@ -47,6 +48,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/informatienotitie.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -184,8 +186,10 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   balk->setContentsMargins(0, 0, 0, 0);
   SpeedButton8 = Knop3D(DocPanel1, "SpeedButton8", "+", Q(T(1927)));
   SpeedButton9 = Knop3D(DocPanel1, "SpeedButton9", QString::fromUtf8("\u2212"), Q(T(1928)));
-  SpeedButton10 = Knop3D(DocPanel1, "SpeedButton10", "Clip", Q(T(1929)));
-  SpeedButton11 = Knop3D(DocPanel1, "SpeedButton11", "Opt", Q(T(2108)));
+  SpeedButton10 = Knop3D(DocPanel1, "SpeedButton10", {}, Q(T(1929)));
+  SpeedButton11 = Knop3D(DocPanel1, "SpeedButton11", {}, Q(T(2108)));
+  ZetPictogram(SpeedButton10, Pictogram::Klembord);
+  ZetPictogram(SpeedButton11, Pictogram::Opties);
   SpeedButton9->setEnabled(false);
   Label9 = new QLabel(DocPanel1);
   Label9->setObjectName("Label9");
@@ -1159,7 +1163,8 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
   const double schaal = model().PlotLayout3D.SchaalDoorsnedeHoogte;
   MaskEdit1->setText(Q(StrFixed(schaal > 0 ? schaal : 1.0, 6, 3)).trimmed());
 
-  SpeedButton12 = Knop3D(this, "SpeedButton12", "Print", Q(T(1930)));
+  SpeedButton12 = Knop3D(this, "SpeedButton12", {}, Q(T(1930)));
+  ZetPictogram(SpeedButton12, Pictogram::Afdrukken);
   if (auto* balk = findChild<QWidget*>("DocPanel1"))
     if (auto* lay = qobject_cast<QHBoxLayout*>(balk->layout())) lay->insertWidget(4, SpeedButton12);
   connect(SpeedButton12, &QToolButton::clicked, this, &GeometrieVenster3D::AfdrukkenClick);
@@ -1325,9 +1330,10 @@ bool GeometrieVenster3D::Afdrukken(QPrinter& printer) {
     ~Vlaggen() { a = b = false; }
   };
   bool gelukt = false;
+  // The information notice stays until the screen is drawn again.
+  const InformatieNotitieTijdens notitie(this, T(1378));
   {
     Vlaggen vlaggen(printenNaarPrinter_, plot3DAfdrukken_);
-    shell_.Notitie(T(1378), 1500);
     printer.setDocName(Q(T(564)));
     QPainter p;
     if (p.begin(&printer)) {

@@ -34,6 +34,7 @@
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
+#include "support/notitiewachter.h"
 
 namespace belastingplotvenster2d_test {
 namespace {
@@ -180,10 +181,16 @@ TEST_F(BelastingVenster, AfdrukkenNaarPdfEnEenMisluktePrintLaatGeenVlag) {
     p.setOutputFileName(QString::fromStdString(pdf));
     return true;
   };
+  kvtest::NotitieWachter wachter;
   v->AfdrukkenClick();
   EXPECT_FALSE(v->Printen());
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+  // The information notice over the window while the page is drawn, closed after it.
+  ASSERT_EQ(wachter.notities.size(), 1u);
+  EXPECT_EQ(wachter.notities[0].eigenaar, v);
+  EXPECT_EQ(wachter.notities[0].regels, std::vector<std::string>{T(1378)});
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
   // A print that cannot start throws inside: the flag is cleared all the same.
   v->print.printDialoog = [this](QPrinter& p, QWidget*) {
     p.setOutputFormat(QPrinter::PdfFormat);
@@ -192,6 +199,8 @@ TEST_F(BelastingVenster, AfdrukkenNaarPdfEnEenMisluktePrintLaatGeenVlag) {
   };
   v->AfdrukkenClick();
   EXPECT_FALSE(v->Printen());
+  EXPECT_EQ(wachter.notities.size(), 2u);
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
 }
 
 TEST_F(BelastingVenster, EenLastInDeOpenTabelBijDeVolgendeTekening) {
