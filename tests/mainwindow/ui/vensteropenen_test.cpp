@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -163,6 +167,131 @@ TEST_P(ElkMenuVenster, OpentDoorZijnItem) {
 
 INSTANTIATE_TEST_SUITE_P(VensterTabel, ElkMenuVenster, ::testing::ValuesIn(DoorMenuGeopend()),
                          [](const ::testing::TestParamInfo<const VensterRegel*>& i) { return std::string(i.param->naam); });
+
+// The window's own control that ends it, as a user ends it: Close, else Cancel (which asks
+// nothing the fixture does not answer, and refuses nothing), else OK; a button or a menu
+// item. Null when it has none.
+QObject* EigenEinde(QWidget* v) {
+  for (const char* tekst : {"Close", "Cancel", "OK"}) {
+    for (QAbstractButton* k : v->findChildren<QAbstractButton*>())
+      if (k->isVisibleTo(v) && k->isEnabled() && k->text().remove('&').trimmed() == tekst) return k;
+    for (QAction* a : v->findChildren<QAction*>())
+      if (a->isVisible() && a->isEnabled() && a->text().remove('&').trimmed() == tekst) return a;
+  }
+  return nullptr;
+}
+
+void Druk(QObject* knop) {
+  if (auto* k = qobject_cast<QAbstractButton*>(knop))
+    QTest::mouseClick(k, Qt::LeftButton);
+  else
+    qobject_cast<QAction*>(knop)->trigger();
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The frames left in the workspace, by the form name of their window ("" for an empty one).
+std::vector<std::string> Kaders(QMdiArea* werkblad) {
+  std::vector<std::string> namen;
+  for (QMdiSubWindow* s : werkblad->subWindowList())
+    namen.push_back(s->widget() && s->widget()->isVisibleTo(s) ? s->widget()->objectName().toStdString() : "");
+  return namen;
+}
+
+// Every window that a menu item opens, ended by its own Close, Cancel or OK, leaves no
+// frame behind in the workspace (nor the plot opened beside it), so that saving and the
+// start of a calculation, which want every window closed, go on.
+TEST_P(ElkMenuVenster, EigenEindeLaatGeenKaderAchter) {
+  const VensterRegel& r = *GetParam();
+  Voldoe(r.voorwaarde);
+  if (HasFatalFailure()) return;
+  Kies(r.menuItem);
+  QWidget* v = Zichtbaar(r.naam);
+  ASSERT_NE(v, nullptr);
+  QObject* einde = EigenEinde(v);
+  if (!einde) GTEST_SKIP() << r.naam << " has no Close, Cancel or OK of its own";
+  Druk(einde);
+  // (The about box closes after its animation.)
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Zichtbaar(r.naam) == nullptr; }, 5000))
+      << ::testing::PrintToString(shell.Teksten());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Kaders(f->werkblad()), std::vector<std::string>{});
+  // Saving goes on.
+  const std::string pad = map.bestand("na.kvi");
+  sessie().Databestand = pad;
+  sessie().Weggeschreven = true;
+  shell.Wis();
+  f->SchrijvenGegClick();  // F3 (its item is on once the model has changed)
+  for (const std::string& t : shell.Teksten()) EXPECT_NE(t, T(273));
+  EXPECT_TRUE(std::filesystem::exists(pad));
+}
+
+// The workspace of the main window at 1920 × 1080 and at 1366 × 768, less its menu, tool
+// and status bars.
+struct Scherm {
+  const char* naam;
+  QSize maat;
+};
+constexpr Scherm kSchermen[] = {{"1920x1080", {1920, 1080}}, {"1366x768", {1366, 768}}};
+
+struct Plaatsing {
+  const VensterRegel* rij;
+  const Scherm* scherm;
+};
+
+std::vector<Plaatsing> Plaatsingen() {
+  std::vector<Plaatsing> uit;
+  for (const Scherm& s : kSchermen)
+    for (const VensterRegel* r : DoorMenuGeopend()) uit.push_back({r, &s});
+  return uit;
+}
+
+class ElkVensterInHetWerkblad : public MenuVensters, public ::testing::WithParamInterface<Plaatsing> {};
+
+// Every window that a menu item opens (and what opens beside it) lies inside the workspace,
+// at least at its size hint where the workspace has the room; a window of its own lies on
+// the screen.
+TEST_P(ElkVensterInHetWerkblad, OpentBinnenHetWerkblad) {
+  const VensterRegel& r = *GetParam().rij;
+  f->setGeometry(QRect(QPoint(0, 0), GetParam().scherm->maat));
+  QApplication::processEvents();
+  Voldoe(r.voorwaarde);
+  if (HasFatalFailure()) return;
+  Kies(r.menuItem);
+  QApplication::processEvents();
+  ASSERT_NE(Zichtbaar(r.naam), nullptr);
+  const QRect gebied = f->werkblad()->viewport()->rect();
+  // The workspace is the main window less its bars.
+  ASSERT_LT(gebied.height(), GetParam().scherm->maat.height());
+  ASSERT_GT(gebied.height(), GetParam().scherm->maat.height() - 200);
+  ASSERT_GT(gebied.width(), GetParam().scherm->maat.width() - 20);
+  for (QMdiSubWindow* s : f->werkblad()->subWindowList()) {
+    if (!s->isVisible() || !s->widget()) continue;
+    SCOPED_TRACE(s->widget()->objectName().toStdString());
+    EXPECT_TRUE(gebied.contains(s->geometry())) << s->x() << "," << s->y() << " " << s->width() << "x" << s->height()
+                                                << " in " << gebied.width() << "x" << gebied.height();
+    const QMargins m = s->contentsMargins();  // title bar and borders
+    const QSize rand(m.left() + m.right(), m.top() + m.bottom());
+    const QSize nodig = (s->widget()->sizeHint() + rand).boundedTo(gebied.size());
+    EXPECT_GE(s->width(), nodig.width());
+    EXPECT_GE(s->height(), nodig.height());
+  }
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != f.get() && w->isVisible() && !w->inherits("QMenu")) {
+      SCOPED_TRACE(w->objectName().toStdString());
+      const QRect r = w->frameGeometry();
+      EXPECT_TRUE(scherm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " on "
+                                      << scherm.width() << "x" << scherm.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VensterTabel, ElkVensterInHetWerkblad, ::testing::ValuesIn(Plaatsingen()),
+                         [](const ::testing::TestParamInfo<Plaatsing>& i) {
+                           return std::string(i.param.rij->naam) + "_" + i.param.scherm->naam;
+                         });
 
 // What the model lacks, or a window beside, refuses the table: said as the row says it,
 // and nothing opens.
