@@ -346,6 +346,24 @@ void EigenschappenVenster::OKClick() {
   });
 }
 
+void EigenschappenVenster::OKVoorVervanging(const Vervanging& v) {
+  vervanging_ = &v;
+  struct Terug {
+    const Vervanging*& v;
+    ~Terug() { v = nullptr; }
+  } terug{vervanging_};
+  OKClick();
+}
+
+void EigenschappenVenster::PasVervangingToe(Model& proef) const {
+  if (vervanging_ && vervanging_->schrijf) vervanging_->schrijf(proef);
+}
+
+const std::set<int>& EigenschappenVenster::VervangenStaven() const {
+  static const std::set<int> geen;
+  return vervanging_ ? vervanging_->staven : geen;
+}
+
 bool EigenschappenVenster::OKEnHeropen(const std::function<void()>& schrijf) {
   if (!OKUitvoeren()) return false;
   // The window has ended: whatever happens to the writing, it opens again on the model as

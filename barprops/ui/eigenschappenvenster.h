@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,17 @@ class EigenschappenVenster : public QWidget {
 
   /// OK: the checks, what only OK stores, then the window closes; a refusal keeps it open.
   void OKClick();
+
+  /// A generation that is about to write the rows of bars `staven` (bar numbers) with
+  /// `schrijf`, which writes it into the model it is given.
+  struct Vervanging {
+    std::set<int> staven;
+    std::function<void(Model&)> schrijf;
+  };
+  /// OK before such a generation: its rows are checked as the generation writes them, not
+  /// as the tables hold them now (an edited cell there is not read; the model's checks see
+  /// the generated values), and the rows of every other bar as OK checks them.
+  void OKVoorVervanging(const Vervanging& v);
 
   /// A change made elsewhere to the bars (a generation, a split) while the window is open:
   /// the window is ended as its OK ends it (every edited cell, the checks, what only OK
@@ -162,6 +174,12 @@ class EigenschappenVenster : public QWidget {
   /// The three texts of the status line.
   void ZetStatus(const std::array<std::string, 3>& t);
 
+  /// `proef`, a copy of the model for the checks of OK, as the generation of
+  /// OKVoorVervanging writes it (unchanged without one).
+  void PasVervangingToe(Model& proef) const;
+  /// The bars whose rows a generation replaces (OKVoorVervanging), else none.
+  const std::set<int>& VervangenStaven() const;
+
   /// The window at its size hint, scaled with the screen setting, and laid out again;
   /// the grids of `volledig` show all their columns.
   void PasMaatAan(const std::vector<StringGrid*>& volledig);
@@ -196,6 +214,7 @@ class EigenschappenVenster : public QWidget {
   bool vullen_ = false;
 
  private:
+  const Vervanging* vervanging_ = nullptr;  // during OKVoorVervanging
   std::string sectie_;
   std::array<QLabel*, 3> status_{};
 };
