@@ -3,10 +3,11 @@
 // share. Both hold a copy of the model taken when they open (put back by Cancel and the
 // emergency close), a tab set of value tables that write into the model as cells are
 // typed, choice lists over some cells, the check-mode controls of the stresses, a status
-// line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Closing other
-// than by OK or a confirmed Cancel asks first and then puts everything back. The bar-node
-// generator and the bar split end an open window with its OK before they write the model
-// and open it again on the result (OKEnHeropen), so that no Cancel takes their change back.
+// line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Cancel and
+// closing other than by OK ask first, only when something was changed here and with No on
+// Enter, and then put everything back. The bar-node generator and the bar split end an
+// open window with its OK before they write the model and open it again on the result
+// (OKEnHeropen), so that no Cancel takes their change back.
 //
 // A derived window builds its pages, calls MaakOnderregel() and MaakKeuzeLijst(), and
 // ends its constructor with PasMaatAan(); it says how its tables are headed and filled,
@@ -196,6 +197,8 @@ class EigenschappenVenster : public QWidget {
 
   /// Shows the window in `werkblad` at its stored position and turns its menu item off.
   QMdiSubWindow* ToonVenster(QMdiArea* werkblad);
+  /// Every control that writes the model marks the window as changed (gewijzigd_).
+  void VolgWijzigingen();
   void SluitZonderVraag();
   void Herstel();
   void Veilig(const std::function<void()>& f);
@@ -212,6 +215,9 @@ class EigenschappenVenster : public QWidget {
   std::vector<std::function<void()>> plaatsers_;  // put the "Equal ^" buttons under their columns
   bool Reedsgeopend = false;
   bool vullen_ = false;
+  /// Something was changed here since the window opened (or opened again): only then do
+  /// Cancel and the emergency close ask before they put the copy back.
+  bool gewijzigd_ = false;
 
  private:
   const Vervanging* vervanging_ = nullptr;  // during OKVoorVervanging

@@ -648,6 +648,7 @@ void StaafEigenschappenVenster2D::ZetTabs() {
 void StaafEigenschappenVenster2D::ZetStatusRegel() { ZetStatus(StatusRegel2D(model(), instellingen().TaalOffset)); }
 
 void StaafEigenschappenVenster2D::VernieuwClick() {
+  gewijzigd_ = true;  // another window wrote the bars: Cancel would take that back
   Veilig([this] {
     BijwerkenWpWe2D(model());
     VulAlles();

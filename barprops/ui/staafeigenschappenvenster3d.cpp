@@ -446,6 +446,7 @@ void StaafEigenschappenVenster3D::ZetTabs() {
 void StaafEigenschappenVenster3D::ZetStatusRegel() { ZetStatus(StatusRegel3D(model(), instellingen().TaalOffset)); }
 
 void StaafEigenschappenVenster3D::VernieuwClick() {
+  gewijzigd_ = true;  // another window wrote the bars: Cancel would take that back
   Veilig([this] { VulAlles(); });
 }
 

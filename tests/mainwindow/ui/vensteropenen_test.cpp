@@ -25,7 +25,9 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
@@ -337,6 +339,61 @@ TEST_F(MenuVensters, WeigeringenVanHetModel) {
     EXPECT_EQ(shell.Teksten(), g.gezegd);
     EXPECT_EQ(Zichtbaar(g.venster), nullptr);
     f->werkblad()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Cancel asks "Changes made will NOT be saved" only after a change in the window, and
+// Enter answers No there (the window and its edits stay); opening another window from it
+// (the generator) is no change.
+TEST_F(MenuVensters, AnnulerenVraagtAlleenNaEenWijziging) {
+  struct Geval {
+    const char* naam;
+    const char* item;
+    const char* venster;
+    std::function<void(QWidget*)> doe;
+    bool gevraagd;
+  };
+  const auto typ = [](int kol, const char* tekst) {
+    return [=](QWidget* v) { v->findChild<StringGrid*>("StringGrid1")->Typ(kol, 2, tekst); };
+  };
+  const Geval gevallen[] = {
+      {"eigenschappen ongewijzigd", "Staafeigenschappen1", "TForm12", {}, false},
+      {"eigenschappen, generator geopend", "Staafeigenschappen1", "TForm12",
+       [](QWidget* v) { QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton); }, false},
+      {"eigenschappen getypt", "Staafeigenschappen1", "TForm12", typ(1, "HEA 200"), true},
+      {"knopen ongewijzigd", "Coordinaten", "TForm1", {}, false},
+      {"knopen getypt", "Coordinaten", "TForm1", typ(1, "3"), true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Bouw(ModelSoort::TweeD, true);
+    sessie().GoedeCoordinaten = true;
+    Kies(g.item);
+    QWidget* v = Zichtbaar(g.venster);
+    ASSERT_NE(v, nullptr);
+    if (g.doe) g.doe(v);
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Nee);
+    QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+    QApplication::processEvents();
+    if (g.gevraagd) {
+      ASSERT_EQ(shell.Berichten().size(), 1u);
+      EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
+      EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+      EXPECT_EQ(Zichtbaar(g.venster), v);  // No keeps it
+    } else {
+      EXPECT_EQ(shell.Teksten(), std::vector<std::string>{});
+      EXPECT_EQ(Zichtbaar(g.venster), nullptr);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "TForm14") w->close();
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    {
+      const ZonderNoodvraag zonder;
+      f->werkblad()->closeAllSubWindows();
+    }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
