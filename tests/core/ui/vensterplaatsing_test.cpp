@@ -180,6 +180,27 @@ TEST_F(Plaatsing, WerkbladVensterNietGemaximaliseerdEnEnterKiestStandaardKnop) {
   EXPECT_EQ(werkblad.subWindowList().size(), 1);
 }
 
+// A window placed beside a child window of the workspace (a calculator beside the table it
+// feeds) goes beside that window's frame, not beside the main window around it.
+TEST_F(Plaatsing, NaastEenVensterInHetWerkblad) {
+  QMdiArea werkblad;
+  werkblad.setGeometry(Scherm().left(), Scherm().top(), Scherm().width(), Scherm().height() - 40);
+  werkblad.show();
+  auto* tabel = new QLabel("Distributed loads");
+  tabel->setMinimumSize(200, 150);
+  QMdiSubWindow* kader = werkblad.addSubWindow(tabel);
+  kader->show();
+  kader->setGeometry(10, 10, 250, 200);
+  QApplication::processEvents();
+  QDialog rekenmachine(&werkblad);
+  rekenmachine.resize(200, 150);
+  ZetNaast(&rekenmachine, tabel);
+  const QRect naast(kader->mapToGlobal(QPoint(0, 0)), kader->size());
+  EXPECT_GT(rekenmachine.x(), naast.right());
+  EXPECT_EQ(rekenmachine.y(), naast.top());
+  EXPECT_TRUE(Scherm().contains(QRect(rekenmachine.pos(), rekenmachine.size() + QSize(8, 32))));
+}
+
 // A window that counts its closes (also after it is gone) and may refuse them.
 class TelVenster : public QDialog {
  public:
