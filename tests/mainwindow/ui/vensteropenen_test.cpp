@@ -28,7 +28,11 @@
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/overspanningentabel.h"
 #include "core/ui/tabelvenster.h"
+#include "earthquake/ui/aardbevingsbelastingvenster.h"
+#include "input2d/ui/doorgaandeliggerwizard.h"
+#include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -228,6 +232,81 @@ TEST_P(ElkMenuVenster, EigenEindeLaatGeenKaderAchter) {
   f->SchrijvenGegClick();  // F3 (its item is on once the model has changed)
   for (const std::string& t : shell.Teksten()) EXPECT_NE(t, T(273));
   EXPECT_TRUE(std::filesystem::exists(pad));
+}
+
+// Windows that another window opens, ended by their own Close or OK: no empty frame stays;
+// the windows that opened them stay as they were.
+TEST_F(MenuVensters, EigenEindeVanAndereVenstersLaatGeenLeegKader) {
+  struct Geval {
+    const char* naam;
+    ModelSoort soort;
+    std::function<QWidget*()> open;   // the window to end
+    std::vector<std::string> blijft;  // the frames left, in creation order
+  };
+  const auto venster = [](const char* naam) { return Zichtbaar(naam); };
+  const Geval gevallen[] = {
+      {"liggerwizard, OK", ModelSoort::TweeD,
+       [&] {
+         Kies("Wizarddoorgaandebalk1");
+         auto* w = OpenVenster<DoorgaandeLiggerWizard>();
+         if (w) w->Tabel->Grid->Typ(1, 2, "6");
+         return static_cast<QWidget*>(w);
+       },
+       {}},
+      {"generator naast de eigenschappen", ModelSoort::TweeD,
+       [&] {
+         Kies("Staafeigenschappen1");
+         QTest::mouseClick(venster("TForm12")->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+         return venster("TForm14");
+       },
+       {"TForm43", "TForm12"}},
+      {"aardbeving, OK", ModelSoort::DrieD,
+       [&] {
+         StaafBelastingKiezer3D::AardbevingVenster();
+         return venster("TAardbevingsBelasting");
+       },
+       {}},
+      {"spectrumplot", ModelSoort::DrieD,
+       [&] {
+         StaafBelastingKiezer3D::AardbevingVenster();
+         OpenVenster<AardbevingsBelastingVenster>()->OntwerpSpectrumClick();
+         return venster("TPlotSpectrum");
+       },
+       {"TAardbevingsBelasting"}},
+      {"plot na de invloedslijnen", ModelSoort::TweeD,
+       [&] {
+         Kies("Invloedslijnen1");
+         Druk(EigenEinde(venster("TForm84")));
+         if (!venster("TForm43")) Kies("plotGeometrie1");
+         return venster("TForm43");
+       },
+       {}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Bouw(g.soort, true);
+    sessie().GoedeCoordinaten = true;
+    shell.Wis();
+    QWidget* v = g.open();
+    QApplication::processEvents();
+    ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
+    const std::string naam = v->objectName().toStdString();
+    QObject* einde = EigenEinde(v);
+    ASSERT_NE(einde, nullptr);
+    Druk(einde);
+    EXPECT_EQ(Zichtbaar(naam), nullptr) << ::testing::PrintToString(shell.Teksten());
+    std::vector<std::string> kaders;
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList(QMdiArea::CreationOrder))
+      kaders.push_back(s->widget() && s->widget()->isVisibleTo(s) ? s->widget()->objectName().toStdString() : "");
+    EXPECT_EQ(kaders, g.blijft);
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    {
+      const ZonderNoodvraag zonder;
+      f->werkblad()->closeAllSubWindows();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // The workspace of the main window at 1920 × 1080 and at 1366 × 768, less its menu, tool
