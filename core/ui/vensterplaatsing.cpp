@@ -108,8 +108,11 @@ class KaderWachter : public QObject {
     if (o == kader_) {
       if (e->type() == QEvent::Show) {
         VolgVenster();
-        // After the opener's own placing (a stored position, beside a table).
-        QMetaObject::invokeMethod(kader_, [k = kader_] { PasInWerkblad(k); }, Qt::QueuedConnection);
+        // Shown by the program (not the main window coming back from the task bar, which
+        // leaves the frames where the user put them), after the opener's own placing (a
+        // stored position, beside a table).
+        if (!e->spontaneous())
+          QMetaObject::invokeMethod(kader_, [k = kader_] { PasInWerkblad(k); }, Qt::QueuedConnection);
       }
       return false;
     }

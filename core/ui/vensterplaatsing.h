@@ -60,9 +60,10 @@ bool SluitVenster(QWidget* venster);
 ///   a window that closes another) takes its frame along, so that no empty frame stays
 ///   behind to block the commands that want every window closed; the window's close is not
 ///   run a second time for the frame;
-/// - each time a frame is shown, once the code that opened it has placed it, it is made at
-///   least as large as its window's size hint (no larger than the workspace) and moved
-///   wholly into the workspace. A minimised or maximised frame is left as it is.
+/// - each time the program shows a frame, once the code that opened it has placed it, it
+///   is made at least as large as its window's size hint (no larger than the workspace)
+///   and moved wholly into the workspace. A minimised or maximised frame is left as it is,
+///   and so are the frames when the main window comes back from the task bar.
 void BewaakWerkblad(QMdiArea* werkblad);
 
 /// Puts the frame `kader` of a child window at least at the size hint of its window (no

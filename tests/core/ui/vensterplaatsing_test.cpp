@@ -317,4 +317,26 @@ TEST_F(Plaatsing, KaderKomtInHetWerkblad) {
   }
 }
 
+// The main window coming back from the task bar leaves the frames where the user put them,
+// also one the user dragged half out of the workspace.
+TEST_F(Plaatsing, TerugVanDeTaakbalkBlijftHetKaderStaan) {
+  QMdiArea werkblad;
+  werkblad.resize(1000, 700);
+  werkblad.show();
+  BewaakWerkblad(&werkblad);
+  auto* v = new QWidget;
+  MaakVenster(v);
+  QMdiSubWindow* kader = werkblad.addSubWindow(v);
+  kader->show();
+  QApplication::processEvents();
+  const QRect verplaatst(kader->geometry().translated(800, 500));
+  kader->setGeometry(verplaatst);  // dragged by the user
+  werkblad.showMinimized();
+  QApplication::processEvents();
+  werkblad.showNormal();
+  QApplication::processEvents();
+  ASSERT_TRUE(kader->isVisible());
+  EXPECT_EQ(kader->geometry(), verplaatst);
+}
+
 }  // namespace
