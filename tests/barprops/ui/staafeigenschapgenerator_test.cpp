@@ -276,6 +276,11 @@ class Generator3D : public kvtest::TabelVensterTest {
     for (auto& r : model().StEig.SE) r[7] = 7850;
   }
   void TearDown() override {
+    SluitVensters();
+    TabelVensterTest::TearDown();
+  }
+  // The bar-property window and the generator closed, without questions.
+  static void SluitVensters() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
         e->EmergencyClose = false;
@@ -284,7 +289,6 @@ class Generator3D : public kvtest::TabelVensterTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->inherits("StaafEigenschapGenerator3D")) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    TabelVensterTest::TearDown();
   }
 };
 
@@ -310,6 +314,36 @@ TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
   EXPECT_DOUBLE_EQ(nieuw->Poisson()[1], 0.25);
+}
+
+// In 3D as in 2D: a new model's empty rows are checked as generated (the ratio from the
+// generated E and G), and a row left empty still refuses the window's OK, which writes
+// nothing and says so.
+TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
+  struct Geval {
+    const char* lijst;
+    bool geschreven;
+  };
+  for (const Geval& gv : {Geval{"1-3", true}, Geval{"1-2", false}}) {
+    SCOPED_TRACE(gv.lijst);
+    for (auto& r : model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
+    auto* tabel = new StaafEigenschappenVenster3D(shell);
+    tabel->Toon(nullptr);
+    QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(shell);
+    g->Edit2->setText(gv.lijst);
+    for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit5, "0.25"},
+                               {g->MaskEdit10, "0.01"}, {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"},
+                               {g->MaskEdit6, "2e-5"}})
+      veld->setText(tekst);
+    shell.Wis();
+    Klik(g, "BitBtn1");
+    ASSERT_FALSE(shell.Teksten().empty());
+    EXPECT_EQ(shell.Teksten().back(), gv.geschreven ? Bijgesneden(T(1111)) + " (3 beams)" : T(9163))
+        << ::testing::PrintToString(shell.Teksten());
+    EXPECT_DOUBLE_EQ(model().StEig.SE[0][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
+    EXPECT_DOUBLE_EQ(model().StEig.SE[1][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
+    SluitVensters();
+  }
 }
 
 }  // namespace
