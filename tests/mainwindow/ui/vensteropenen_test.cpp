@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "calculation/ui/startberekeningvenster.h"
+#include "barprops/ui/staafeigenschapgenerator3d.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "core/algemeen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
@@ -36,6 +39,8 @@
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -307,6 +312,54 @@ TEST_F(MenuVensters, EigenEindeVanAndereVenstersLaatGeenLeegKader) {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// Bars made by the portal generator have no properties yet: the bar-property window that
+// opens for them takes a generation over them as generated (no refusal of their empty
+// rows), and the generator's window ends without an empty frame.
+TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
+  Bouw(ModelSoort::DrieD, true);
+  Kies("plotGeometrie1");
+  auto* plot = OpenVenster<GeometrieVenster3D>();
+  ASSERT_NE(plot, nullptr);
+  PortaalGeneratorVenster3D* portaal = PortaalGeneratorVenster3D::Open(plot, shell);
+  Portaal2D p;
+  p.knopen = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+  p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {0, 0, 0}};
+  p.staven = {{1, 2}, {2, 3}, {3, 4}};
+  portaal->PortaalKlaar(p);
+  QTest::mouseClick(portaal->BitBtn2, Qt::LeftButton);
+  QApplication::processEvents();
+  const int staven = model().AantalStaven;
+  ASSERT_GT(staven, 1);
+  EXPECT_EQ(model().StEig.SE[staven - 1][0], 0.0);  // the last bar made has no E yet
+  auto* tabel = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_NE(tabel, nullptr) << ::testing::PrintToString(shell.Teksten());
+  QTest::mouseClick(tabel->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+  auto* g = OpenVenster<StaafEigenschapGenerator3D>();
+  ASSERT_NE(g, nullptr);
+  g->Edit2->setText(QString("2-%1").arg(staven));
+  for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit5, "0.25"},
+                             {g->MaskEdit10, "0.01"}, {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"},
+                             {g->MaskEdit6, "2e-5"}})
+    veld->setText(tekst);
+  shell.Wis();
+  QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (" + std::to_string(staven - 1) + " beams)")
+      << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(model().StEig.SE[staven - 1][0], 2.1e8);
+  EXPECT_EQ(model().StEig.SE[0][0], 2e8);  // the cantilever keeps its own
+  // Its Close, and the reopened bar-property window's OK, leave no frame.
+  QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_NE(nieuw, nullptr);
+  shell.Antwoord(BoxAntwoord::Ja);
+  QTest::mouseClick(nieuw->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(portaal->BitBtn3, Qt::LeftButton);
+  Sluit(plot);
+  EXPECT_EQ(Kaders(f->werkblad()), std::vector<std::string>{});
 }
 
 // The workspace of the main window at 1920 × 1080 and at 1366 × 768, less its menu, tool
