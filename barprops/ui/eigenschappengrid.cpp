@@ -113,13 +113,13 @@ void EigenschappenGrid::ZetCelTekst(int kol, int rij, const std::string& tekst, 
   Kleur(kol, rij);
 }
 
-std::string EigenschappenGrid::EersteCelFout() {
+std::string EigenschappenGrid::EersteCelFout(const std::set<int>& vervangen) {
   grid_->SluitEditor();
   std::vector<std::pair<int, int>> cellen;
   for (const auto& [k, r] : bewerkt_) cellen.push_back({r, k});
   std::sort(cellen.begin(), cellen.end());
   for (const auto& [r, k] : cellen) {
-    if (r - 1 > model().AantalStaven) continue;
+    if (r - 1 > model().AantalStaven || vervangen.count(r - 1)) continue;
     const std::string f = bron_->CelFout(r - 1, k, Kop(k), grid_->Cel(k, r), instellingen().TaalOffset);
     if (f.empty()) continue;
     grid_->ZetHuidigeCel(k, r);

@@ -48,8 +48,9 @@ class EigenschappenGrid : public QObject {
 
   bool IsBewerkt(int kol, int rij) const { return bewerkt_.count({kol, rij}) > 0; }
   /// The refusal of the first edited cell (row by row) that cannot be taken, which becomes
-  /// the current cell; "" when every edited cell can be taken.
-  std::string EersteCelFout();
+  /// the current cell; "" when every edited cell can be taken. The rows of the bars in
+  /// `vervangen` (bar numbers), which a generation is about to write, are not read.
+  std::string EersteCelFout(const std::set<int>& vervangen = {});
 
   void Undo();
   void Redo();

@@ -1,5 +1,6 @@
 #include "barprops/ui/eigenschappenvenster.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,6 +43,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/wijzigingsvolger.h"
 
 namespace {
 // The bar-property windows that are open (not yet closed), for a change made elsewhere.
@@ -107,7 +109,10 @@ EigenschappenGrid* EigenschappenVenster::VoegTabelToe(StringGrid* grid, std::uni
                                                            int soort, const char* undo, const char* redo,
                                                            std::vector<QWidget*>& onder) {
   auto* e = MaakEigenschappenGrid(this, grid, std::move(bron), soort, shell_, undo, redo, onder);
-  e->Gewijzigd = [this] { shell_.Herteken(); };
+  e->Gewijzigd = [this] {
+    gewijzigd_ = true;
+    shell_.Herteken();
+  };
   e->Herladen = [this] { Veilig([this] { VulAlles(); }); };
   // The tables of all pages hold one row per bar and scroll together.
   QScrollBar* deze = grid->verticalScrollBar();
@@ -229,6 +234,7 @@ QHBoxLayout* EigenschappenVenster::WerkboekRij(EigenschapBlad blad, const char* 
 }
 
 void EigenschappenVenster::WerkboekIngelezen() {
+  gewijzigd_ = true;
   VulAlles();
   shell_.Herteken();
 }
@@ -321,7 +327,15 @@ bool EigenschappenVenster::OntwerpDataGeweigerd(const Model& proef, bool drieD) 
 
 QMdiSubWindow* EigenschappenVenster::ToonVenster(QMdiArea* werkblad) {
   if (MenuItemAan) MenuItemAan(false);
+  VolgWijzigingen();
   return ToonEigenschappenVenster(this, werkblad, sectie_);
+}
+
+void EigenschappenVenster::VolgWijzigingen() {
+  // The cells mark themselves (VoegTabelToe); the switches, the fields beside the tables and
+  // the choice lists write the model too.
+  const auto* help = findChild<QAbstractButton*>("BitBtn3", Qt::FindDirectChildrenOnly);
+  ::VolgWijzigingen(this, {BitBtn1, BitBtn2, help}, [this] { gewijzigd_ = true; });
 }
 
 void EigenschappenVenster::Herstel() {
@@ -346,6 +360,24 @@ void EigenschappenVenster::OKClick() {
   });
 }
 
+void EigenschappenVenster::OKVoorVervanging(const Vervanging& v) {
+  vervanging_ = &v;
+  struct Terug {
+    const Vervanging*& v;
+    ~Terug() { v = nullptr; }
+  } terug{vervanging_};
+  OKClick();
+}
+
+void EigenschappenVenster::PasVervangingToe(Model& proef) const {
+  if (vervanging_ && vervanging_->schrijf) vervanging_->schrijf(proef);
+}
+
+const std::set<int>& EigenschappenVenster::VervangenStaven() const {
+  static const std::set<int> geen;
+  return vervanging_ ? vervanging_->staven : geen;
+}
+
 bool EigenschappenVenster::OKEnHeropen(const std::function<void()>& schrijf) {
   if (!OKUitvoeren()) return false;
   // The window has ended: whatever happens to the writing, it opens again on the model as
@@ -355,6 +387,7 @@ bool EigenschappenVenster::OKEnHeropen(const std::function<void()>& schrijf) {
     ~Heropenen() {
       v->Veilig([this] {
         v->NeemOpname();
+        v->gewijzigd_ = false;
         v->Fout = false;
         v->VulAlles();
         v->shell_.Herteken();
@@ -373,7 +406,8 @@ bool EigenschappenVenster::OKEnHeropenOpen(const std::function<void()>& schrijf)
 
 void EigenschappenVenster::AnnulerenClick() {
   try {
-    if (!shell_.VraagJaNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
+    // Asked only when something was changed here; Enter keeps the window and its edits.
+    if (gewijzigd_ && !shell_.VraagJaNeeStandaardNee(Tekst(4230), BoxSoort::Waarschuwing)) return;
     Herstel();
     SluitZonderVraag();
   } catch (const std::exception&) {
@@ -393,7 +427,8 @@ void EigenschappenVenster::closeEvent(QCloseEvent* e) {
     // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
     //    checks and puts back what the window changed.
     if (EmergencyClose) {
-      if (!ZonderNoodvraag::Actief() && !shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+      if (gewijzigd_ && !ZonderNoodvraag::Actief() &&
+          !shell_.VraagJaNeeStandaardNee(Tekst(4430), BoxSoort::Waarschuwing)) {
         e->ignore();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
           QTimer::singleShot(0, sub, &QWidget::showMinimized);

@@ -3,10 +3,11 @@
 // share. Both hold a copy of the model taken when they open (put back by Cancel and the
 // emergency close), a tab set of value tables that write into the model as cells are
 // typed, choice lists over some cells, the check-mode controls of the stresses, a status
-// line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Closing other
-// than by OK or a confirmed Cancel asks first and then puts everything back. The bar-node
-// generator and the bar split end an open window with its OK before they write the model
-// and open it again on the result (OKEnHeropen), so that no Cancel takes their change back.
+// line of three labels beside OK and Cancel, and the copy window KopieerEigenschappenVenster. Cancel and
+// closing other than by OK ask first, only when something was changed here and with No on
+// Enter, and then put everything back. The bar-node generator and the bar split end an
+// open window with its OK before they write the model and open it again on the result
+// (OKEnHeropen), so that no Cancel takes their change back.
 //
 // A derived window builds its pages, calls MaakOnderregel() and MaakKeuzeLijst(), and
 // ends its constructor with PasMaatAan(); it says how its tables are headed and filled,
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,17 @@ class EigenschappenVenster : public QWidget {
 
   /// OK: the checks, what only OK stores, then the window closes; a refusal keeps it open.
   void OKClick();
+
+  /// A generation that is about to write the rows of bars `staven` (bar numbers) with
+  /// `schrijf`, which writes it into the model it is given.
+  struct Vervanging {
+    std::set<int> staven;
+    std::function<void(Model&)> schrijf;
+  };
+  /// OK before such a generation: its rows are checked as the generation writes them, not
+  /// as the tables hold them now (an edited cell there is not read; the model's checks see
+  /// the generated values), and the rows of every other bar as OK checks them.
+  void OKVoorVervanging(const Vervanging& v);
 
   /// A change made elsewhere to the bars (a generation, a split) while the window is open:
   /// the window is ended as its OK ends it (every edited cell, the checks, what only OK
@@ -162,6 +175,12 @@ class EigenschappenVenster : public QWidget {
   /// The three texts of the status line.
   void ZetStatus(const std::array<std::string, 3>& t);
 
+  /// `proef`, a copy of the model for the checks of OK, as the generation of
+  /// OKVoorVervanging writes it (unchanged without one).
+  void PasVervangingToe(Model& proef) const;
+  /// The bars whose rows a generation replaces (OKVoorVervanging), else none.
+  const std::set<int>& VervangenStaven() const;
+
   /// The window at its size hint, scaled with the screen setting, and laid out again;
   /// the grids of `volledig` show all their columns.
   void PasMaatAan(const std::vector<StringGrid*>& volledig);
@@ -178,6 +197,8 @@ class EigenschappenVenster : public QWidget {
 
   /// Shows the window in `werkblad` at its stored position and turns its menu item off.
   QMdiSubWindow* ToonVenster(QMdiArea* werkblad);
+  /// Every control that writes the model marks the window as changed (gewijzigd_).
+  void VolgWijzigingen();
   void SluitZonderVraag();
   void Herstel();
   void Veilig(const std::function<void()>& f);
@@ -194,8 +215,12 @@ class EigenschappenVenster : public QWidget {
   std::vector<std::function<void()>> plaatsers_;  // put the "Equal ^" buttons under their columns
   bool Reedsgeopend = false;
   bool vullen_ = false;
+  /// Something was changed here since the window opened (or opened again): only then do
+  /// Cancel and the emergency close ask before they put the copy back.
+  bool gewijzigd_ = false;
 
  private:
+  const Vervanging* vervanging_ = nullptr;  // during OKVoorVervanging
   std::string sectie_;
   std::array<QLabel*, 3> status_{};
 };

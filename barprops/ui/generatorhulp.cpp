@@ -32,7 +32,7 @@
 namespace {
 
 template <class V>
-std::optional<std::function<void()>> BeeindigVenster() {
+std::optional<std::function<void()>> BeeindigVenster(const EigenschappenVenster::Vervanging* generatie) {
   V* v = OpenVenster<V>();
   if (!v) return std::function<void()>([] {});
   QMdiArea* werkblad = nullptr;
@@ -42,7 +42,10 @@ std::optional<std::function<void()>> BeeindigVenster() {
   auto ingevoerd = v->Ingevoerd;
   Shell* shell = &v->shell();
   v->Fout = false;
-  v->OKClick();
+  if (generatie)
+    v->OKVoorVervanging(*generatie);
+  else
+    v->OKClick();
   if (v->Fout || (OpenVenster<V>() == v && v->isVisible())) return std::nullopt;
   return std::function<void()>([=] {
     auto* n = new V(*shell);
@@ -55,8 +58,40 @@ std::optional<std::function<void()>> BeeindigVenster() {
 
 }  // namespace
 
-std::optional<std::function<void()>> BeeindigEigenschappenVenster(bool drieD) {
-  return drieD ? BeeindigVenster<StaafEigenschappenVenster3D>() : BeeindigVenster<StaafEigenschappenVenster2D>();
+std::optional<std::function<void()>> BeeindigEigenschappenVenster(
+    bool drieD, const EigenschappenVenster::Vervanging* generatie) {
+  return drieD ? BeeindigVenster<StaafEigenschappenVenster3D>(generatie)
+               : BeeindigVenster<StaafEigenschappenVenster2D>(generatie);
+}
+
+std::map<QString, QString> VeldTeksten(const QWidget* venster, const QLineEdit* lijst) {
+  std::map<QString, QString> teksten;
+  for (const QLineEdit* e : venster->findChildren<QLineEdit*>())
+    if (e != lijst && !e->objectName().isEmpty()) teksten[e->objectName()] = e->text();
+  return teksten;
+}
+
+void ZetVeldTeksten(QWidget* venster, const std::map<QString, QString>& teksten) {
+  for (QLineEdit* e : venster->findChildren<QLineEdit*>())
+    if (const auto it = teksten.find(e->objectName()); it != teksten.end()) e->setText(it->second);
+}
+
+bool KeuzeGeldt(const GeneratorKeuze& k, const Model& m, bool statisch) {
+  return k.model == m.Identiteit && k.eenheden == m.Eenheden && k.statisch == statisch;
+}
+
+std::set<int> GegenereerdeStaven(const std::vector<int>& lijst) {
+  std::set<int> staven;
+  for (const int s : lijst) {
+    if (s < 1) break;
+    staven.insert(s);
+  }
+  return staven;
+}
+
+void MeldGeneratieGeweigerd(Shell& shell) {
+  if (instellingen().GeluidBoodschap) shell.Speel(Geluid::Uitroep);
+  shell.Waarschuwing(TResourceLocalizer::Tekst(instellingen().TaalOffset, 9163));
 }
 
 void OpenGeneratorMetBibliotheek(Shell& shell, std::function<void()> heropenEditor) {

@@ -6,10 +6,19 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "barprops/sectiekeuze.h"
+#include "barprops/ui/eigenschappenvenster.h"
+#include "core/eenheden.h"
+
+class Model;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -18,8 +27,39 @@ class Shell;
 /// The bar-property window of the model's dimension, when open, ended with its OK. Empty
 /// when its OK refused (its message was shown and it stays open); otherwise the function
 /// that opens it again as it was (same workspace, page and menu hooks), which does nothing
-/// when no window was open.
-std::optional<std::function<void()>> BeeindigEigenschappenVenster(bool drieD);
+/// when no window was open. With `generatie`, the generation about to write rows of the
+/// model: OK checks those rows as the generation writes them (a new model's empty rows
+/// refuse nothing), see EigenschappenVenster::OKVoorVervanging.
+std::optional<std::function<void()>> BeeindigEigenschappenVenster(
+    bool drieD, const EigenschappenVenster::Vervanging* generatie = nullptr);
+
+/// What a bar-property generator showed when it closed, for its next opening on the same
+/// model: the texts of its fields by objectName (the bar list apart) and the library
+/// section they came from. Taken back only for that model (a new job forgets it), in the
+/// units and calculation kind it was made in (its fields hold values in the model's units,
+/// and their meaning follows the kind).
+struct GeneratorKeuze {
+  std::uint64_t model = 0;  // Model::Identiteit
+  TEenheden eenheden{};
+  bool statisch = false;
+  std::map<QString, QString> velden;
+  std::optional<BibliotheekKeuze> staal;
+  bool staalProfiel = false;
+  double IMomUitvlak = 0;
+};
+/// The texts of every line field of `venster` but `lijst`, by objectName.
+std::map<QString, QString> VeldTeksten(const QWidget* venster, const QLineEdit* lijst);
+/// Puts the texts back into the line fields of `venster` of those names.
+void ZetVeldTeksten(QWidget* venster, const std::map<QString, QString>& teksten);
+/// Whether `k` was taken of this model as it is now (same model, units and kind).
+bool KeuzeGeldt(const GeneratorKeuze& k, const Model& m, bool statisch);
+
+/// The bars a generation over `lijst` writes: its numbers up to the first below 1.
+std::set<int> GegenereerdeStaven(const std::vector<int>& lijst);
+
+/// A generation of bar properties refused because the bar-property window's OK refused:
+/// said (text 9163), after the window's own message or a question answered No.
+void MeldGeneratieGeweigerd(Shell& shell);
 
 /// "&Standard steel sections" of a design-check editor: the generator of the model's
 /// dimension opened anew with its library command run at once, and Eurocode 3 data marked

@@ -47,6 +47,12 @@ std::string Gen2DEModulusEenheid(const TEenheden& e) {
 constexpr const char* MaskerE = " 0.000E+00;-0.000E+00";
 constexpr const char* MaskerSectie = " 0.00000E+00;-0.00000E+00";
 
+// What the generator showed when it last closed.
+std::optional<GeneratorKeuze>& Bewaard2D() {
+  static std::optional<GeneratorKeuze> k;
+  return k;
+}
+
 }  // namespace
 
 std::string StaafEigenschapGenerator2D::Tekst(int n) const {
@@ -193,6 +199,13 @@ StaafEigenschapGenerator2D::StaafEigenschapGenerator2D(Shell& shell, QWidget* ei
     MaskEdit8->setText(Q(FormatFloat(MaskerSectie, r[5])));
   }
   MaskEdit11->setText("   1.000");
+  // The section chosen when the generator last closed, in the same units and kind.
+  if (const auto& b = Bewaard2D(); b && KeuzeGeldt(*b, m, statisch)) {
+    ZetVeldTeksten(this, b->velden);
+    staal_ = b->staal;
+    staalProfiel_ = b->staalProfiel;
+    IMomUitvlak_ = b->IMomUitvlak;
+  }
 
   connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
     std::string s = t.toStdString();
@@ -248,6 +261,9 @@ void StaafEigenschapGenerator2D::Activeren() {
   }
   ComboBox1->setCurrentIndex(-1);
   ComboBox2->setCurrentIndex(-1);
+  // The picks take room beside their fields: the window grows rather than squeeze them.
+  if (QLayout* l = layout()) l->activate();
+  resize(size().expandedTo(sizeHint()));
 }
 
 void StaafEigenschapGenerator2D::BibliotheekClick() {
@@ -343,11 +359,16 @@ void StaafEigenschapGenerator2D::GenereerClick() {
     }
     g.IMomUitvlak = IMomUitvlak_;
     g.staal = staal_;
-    // 4. The open bar-property window ends with its OK first; its refusal refuses this.
+    // 4. The open bar-property window ends with its OK first, which checks the rows of
+    //    these bars as they are generated (a new model's empty rows refuse nothing); its
+    //    refusal refuses this, and says so.
     disconnect(volg_);
-    const auto heropen = BeeindigEigenschappenVenster(false);
+    const EigenschappenVenster::Vervanging generatie{GegenereerdeStaven(nummers),
+                                                     [&](Model& proef) { SchrijfGeneratie2D(proef, g, nummers); }};
+    const auto heropen = BeeindigEigenschappenVenster(false, &generatie);
     if (!heropen) {
       VolgEigenschappenVenster();
+      MeldGeneratieGeweigerd(shell_);
       return;
     }
     // 5. Written, the window opened again.
@@ -364,5 +385,8 @@ void StaafEigenschapGenerator2D::GenereerClick() {
 
 void StaafEigenschapGenerator2D::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, "Form14");
+  const Model& m = model();
+  Bewaard2D() = GeneratorKeuze{m.Identiteit, m.Eenheden, m.StatischeBerekening, VeldTeksten(this, Edit2), staal_,
+                               staalProfiel_, IMomUitvlak_};
   e->accept();
 }

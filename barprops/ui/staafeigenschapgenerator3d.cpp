@@ -43,6 +43,12 @@ std::string Gen3DEEenheid(const TEenheden& e) {
 
 constexpr const char* Masker3D = " 0.00000E+00;-0.00000E+00";
 
+// What the generator showed when it last closed.
+std::optional<GeneratorKeuze>& Bewaard3D() {
+  static std::optional<GeneratorKeuze> k;
+  return k;
+}
+
 }  // namespace
 
 std::string StaafEigenschapGenerator3D::Tekst(int n) const {
@@ -195,6 +201,12 @@ StaafEigenschapGenerator3D::StaafEigenschapGenerator3D(Shell& shell, QWidget* ei
   });
   connect(BitBtn4, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::BibliotheekClick);
   connect(BitBtn8, &QPushButton::clicked, this, &StaafEigenschapGenerator3D::WebClick);
+  // The section chosen when the generator last closed, in the same units and kind.
+  if (const auto& b = Bewaard3D(); b && KeuzeGeldt(*b, m, m.StatischeBerekening3D)) {
+    ZetVeldTeksten(this, b->velden);
+    staal_ = b->staal;
+    staalProfiel_ = b->staalProfiel;
+  }
   Activeren();
   VolgEigenschappenVenster();
   VerbindSectieKnoppen(this, shell_, true, "BitBtn5", "BitBtn6", "BitBtn7");
@@ -241,6 +253,9 @@ void StaafEigenschapGenerator3D::Activeren() {
   }
   ComboBox1->setCurrentIndex(-1);
   ComboBox2->setCurrentIndex(-1);
+  // The picks take room beside their fields: the window grows rather than squeeze them.
+  if (QLayout* l = layout()) l->activate();
+  resize(size().expandedTo(sizeHint()));
 }
 
 void StaafEigenschapGenerator3D::BibliotheekClick() {
@@ -333,11 +348,16 @@ void StaafEigenschapGenerator3D::GenereerClick() {
       return;
     }
     g.staal = staal_;
-    // 4. The open bar-property window ends with its OK first; its refusal refuses this.
+    // 4. The open bar-property window ends with its OK first, which checks the rows of
+    //    these bars as they are generated (a new model's empty rows refuse nothing); its
+    //    refusal refuses this, and says so.
     disconnect(volg_);
-    const auto heropen = BeeindigEigenschappenVenster(true);
+    const EigenschappenVenster::Vervanging generatie{GegenereerdeStaven(nummers),
+                                                     [&](Model& proef) { SchrijfGeneratie3D(proef, g, nummers); }};
+    const auto heropen = BeeindigEigenschappenVenster(true, &generatie);
     if (!heropen) {
       VolgEigenschappenVenster();
+      MeldGeneratieGeweigerd(shell_);
       return;
     }
     // 5. Written, the window opened again (it takes the ratios from the new E and G).
@@ -354,5 +374,8 @@ void StaafEigenschapGenerator3D::GenereerClick() {
 
 void StaafEigenschapGenerator3D::closeEvent(QCloseEvent* e) {
   BewaarVensterPositie(this, "Form103");
+  const Model& m = model();
+  Bewaard3D() = GeneratorKeuze{m.Identiteit, m.Eenheden, m.StatischeBerekening3D, VeldTeksten(this, Edit2), staal_,
+                               staalProfiel_, 0};
   e->accept();
 }

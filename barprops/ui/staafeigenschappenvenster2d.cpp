@@ -648,6 +648,7 @@ void StaafEigenschappenVenster2D::ZetTabs() {
 void StaafEigenschappenVenster2D::ZetStatusRegel() { ZetStatus(StatusRegel2D(model(), instellingen().TaalOffset)); }
 
 void StaafEigenschappenVenster2D::VernieuwClick() {
+  gewijzigd_ = true;  // another window wrote the bars: Cancel would take that back
   Veilig([this] {
     BijwerkenWpWe2D(model());
     VulAlles();
@@ -793,7 +794,7 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   Model& m = model();
   // 1. Every edited cell of every table must be readable.
   for (EigenschappenGrid* e : tabellen_) {
-    const std::string f = e->EersteCelFout();
+    const std::string f = e->EersteCelFout(VervangenStaven());
     if (f.empty()) continue;
     static const int pagina[] = {PaginaAlgemeen, PaginaSpanningen, PaginaDwarskracht, PaginaWapening, PaginaScharnieren};
     TabbedNotebook1->setCurrentIndex(pagina[e->Soort()]);
@@ -815,6 +816,7 @@ bool StaafEigenschappenVenster2D::OKUitvoeren() {
   // 3. The checks, on a copy: a refused OK writes nothing (the checks derive missing
   //    section moduli and may switch the reinforcement off).
   Model proef = m;
+  PasVervangingToe(proef);
   const OKUitkomst2D u = ControleerStaafEigenschappen2D(proef, CheckBox3->isChecked(), instellingen(), shell_);
   Fout = u.fout;
   if (u.fout) {

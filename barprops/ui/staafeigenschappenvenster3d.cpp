@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "barprops/eigenschappentabel.h"
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
 #include "barprops/ui/eigenschappenpagina.h"
@@ -445,6 +446,7 @@ void StaafEigenschappenVenster3D::ZetTabs() {
 void StaafEigenschappenVenster3D::ZetStatusRegel() { ZetStatus(StatusRegel3D(model(), instellingen().TaalOffset)); }
 
 void StaafEigenschappenVenster3D::VernieuwClick() {
+  gewijzigd_ = true;  // another window wrote the bars: Cancel would take that back
   Veilig([this] { VulAlles(); });
 }
 
@@ -593,7 +595,7 @@ bool StaafEigenschappenVenster3D::OKUitvoeren() {
     const bool betonTabel = t == Tabel3D::BetonDoorsnede || t == Tabel3D::BetonSterkte;
     const bool spanningsTabel = t == Tabel3D::Weerstandsmomenten || t == Tabel3D::Grensspanningen;
     if ((betonTabel && !beton) || (spanningsTabel && beton)) continue;
-    const std::string f = e->EersteCelFout();
+    const std::string f = e->EersteCelFout(VervangenStaven());
     if (f.empty()) continue;
     TabbedNotebook1->setCurrentIndex(PaginaTabel3D(t));
     Uitroep();
@@ -604,7 +606,14 @@ bool StaafEigenschappenVenster3D::OKUitvoeren() {
   // 2. The checks, on a copy: a refused OK writes nothing.
   const OKKeuzes3D k{CheckBox1->isChecked(), "XYZ"[std::clamp(RadioGroup1Item(), 0, 2)], CheckBox5->isChecked()};
   Model proef = m;
-  const OKUitkomst3D u = ControleerStaafEigenschappen3D(proef, poisson_, k, instellingen(), shell_);
+  PasVervangingToe(proef);
+  // The rows a generation writes take the Poisson's ratio that its E and G give.
+  PoissonRij poisson = poisson_;
+  for (const int b : VervangenStaven())
+    if (b >= 1 && static_cast<std::size_t>(b) <= poisson.size())
+      poisson[static_cast<std::size_t>(b - 1)] =
+          PoissonUitEG(StaafWaarde(proef.StEig.SE, b, 0), StaafWaarde(proef.StEig.SE, b, 1));
+  const OKUitkomst3D u = ControleerStaafEigenschappen3D(proef, poisson, k, instellingen(), shell_);
   Fout = u.fout;
   if (u.fout) {
     if (u.pagina != Pagina3DOntwerplijst) TabbedNotebook1->setCurrentIndex(u.pagina);

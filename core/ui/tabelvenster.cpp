@@ -42,6 +42,7 @@
 #include "core/ui/noodsluiting.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterplaatsing.h"
+#include "core/ui/wijzigingsvolger.h"
 #include "core/ui/werkboekknoppen.h"
 
 std::function<void(int)> TabelVenster::ToonHelp;
@@ -585,18 +586,7 @@ QMdiSubWindow* TabelVenster::Toon(QMdiArea* werkblad) {
 void TabelVenster::VolgWijzigingen() {
   auto markeer = [this] { gewijzigd_ = true; };
   connect(StringGrid1, &StringGrid::TekstGetypt, this, markeer);
-  for (QLineEdit* e : findChildren<QLineEdit*>())
-    if (e->parent() != StringGrid1 && e->parent() != StringGrid1->viewport())
-      connect(e, &QLineEdit::textEdited, this, markeer);
-  for (QComboBox* b : findChildren<QComboBox*>()) connect(b, &QComboBox::activated, this, markeer);
-  for (QAbstractSpinBox* b : findChildren<QAbstractSpinBox*>())
-    connect(b, &QAbstractSpinBox::editingFinished, this, [this, b] {
-      if (b->hasAcceptableInput()) gewijzigd_ = true;
-    });
-  // Every button but OK, Cancel and Help may change the model (generators, "Gelijk ^",
-  // undo, check boxes).
-  for (QAbstractButton* k : findChildren<QAbstractButton*>())
-    if (k != BitBtn1 && k != BitBtn2 && k != BitBtn3) connect(k, &QAbstractButton::clicked, this, markeer);
+  ::VolgWijzigingen(this, {BitBtn1, BitBtn2, BitBtn3}, markeer);
 }
 
 void TabelVenster::keyPressEvent(QKeyEvent* e) {

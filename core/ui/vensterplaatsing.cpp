@@ -2,11 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QChildEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -79,6 +81,104 @@ void DrukStandaardKnop(QWidget* venster) {
     }
 }
 
+// The frame closed after its window closed or hid itself, once the handler that did so has
+// ended; nothing when the frame went meanwhile, was closed, minimised or shaded, or its
+// window was shown again.
+void SluitLeegKader(QPointer<QMdiSubWindow> kader) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [kader] {
+        if (!kader || kader->isHidden() || kader->isMinimized() || kader->isShaded()) return;
+        if (const QWidget* w = kader->widget(); w && !w->isHidden()) return;
+        kader->close();
+      },
+      Qt::QueuedConnection);
+}
+
+// Keeps one frame of the workspace and the window inside it together (BewaakWerkblad).
+class KaderWachter : public QObject {
+ public:
+  explicit KaderWachter(QMdiSubWindow* kader) : QObject(kader), kader_(kader) {
+    kader->setProperty("kvKaderBewaakt", true);
+    kader->installEventFilter(this);
+    VolgVenster();
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == kader_) {
+      if (e->type() == QEvent::Show) {
+        VolgVenster();
+        // Shown by the program (not the main window coming back from the task bar, which
+        // leaves the frames where the user put them), after the opener's own placing (a
+        // stored position, beside a table).
+        if (!e->spontaneous())
+          QMetaObject::invokeMethod(kader_, [k = kader_] { PasInWerkblad(k); }, Qt::QueuedConnection);
+      }
+      return false;
+    }
+    if (o != venster_) return false;
+    switch (e->type()) {
+      case QEvent::Close:
+        // The window closed itself already; the frame's close asks it once more, and its
+        // close (a question, the position stored, a snapshot put back) must not run twice.
+        if (gesloten_) {
+          e->accept();
+          return true;
+        }
+        sluitend_ = true;
+        QMetaObject::invokeMethod(this, [this] { sluitend_ = false; }, Qt::QueuedConnection);
+        break;
+      case QEvent::Hide:
+        // Hidden by its own hand: not with its frame, not by the frame's minimise or shade.
+        if (venster_->isHidden() && !kader_->isHidden() && !kader_->isMinimized() && !kader_->isShaded()) {
+          gesloten_ = sluitend_;
+          SluitLeegKader(kader_);
+        }
+        break;
+      case QEvent::Show:
+        gesloten_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void VolgVenster() {
+    QWidget* w = kader_->widget();
+    if (!w || w == venster_) return;
+    if (venster_) venster_->removeEventFilter(this);
+    venster_ = w;
+    gesloten_ = sluitend_ = false;
+    w->installEventFilter(this);
+    // A window deleted without closing leaves its frame empty too.
+    QPointer<QMdiSubWindow> kader(kader_);
+    connect(w, &QObject::destroyed, qApp, [kader] { SluitLeegKader(kader); });
+  }
+
+  QMdiSubWindow* kader_;
+  QPointer<QWidget> venster_;
+  bool sluitend_ = false;  // a close of the window is under way
+  bool gesloten_ = false;  // the window closed itself
+};
+
+void BewaakKader(QMdiSubWindow* kader) {
+  if (kader && !kader->property("kvKaderBewaakt").toBool()) new KaderWachter(kader);
+}
+
+// Gives every frame that comes into the workspace its KaderWachter.
+class WerkbladWachter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    // A frame is polished just before it is first shown, its window inside it by then.
+    if (e->type() == QEvent::ChildPolished)
+      BewaakKader(qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child()));
+    return false;
+  }
+};
+
 }  // namespace
 
 QRect BinnenGebied(QRect r, const QRect& gebied) {
@@ -121,19 +221,32 @@ void ToonOpScherm(QWidget* venster) {
     r.moveCenter(ouder && ouder->isVisible() ? ouder->window()->frameGeometry().center() : gebied.center());
   }
 
-  // 3. Wholly on the screen.
+  // 3. Wholly on the screen; once more after the first layout, which may have made the
+  //    window larger than it reckoned (a style, items added while it was being shown).
   venster->move(BinnenGebied(r, gebied).topLeft());
   venster->show();
   venster->raise();
   venster->activateWindow();
+  QMetaObject::invokeMethod(
+      venster,
+      [venster, gebied] {
+        const QRect kader(venster->frameGeometry().topLeft(), venster->size() + KaderRand(venster));
+        if (!gebied.contains(kader)) venster->move(BinnenGebied(kader, gebied).topLeft());
+      },
+      Qt::QueuedConnection);
 }
 
 void ZetNaast(QWidget* venster, const QWidget* buur) {
   if (!venster || !buur || venster->property("kvPositieHersteld").toBool()) return;
-  const QWidget* b = buur->window();
+  // The neighbour's frame on the screen: a window's own, a child window's workspace frame.
+  const QWidget* b = buur->isWindow() ? buur : buur->window();
+  QRect naast = b->frameGeometry();
+  if (!buur->isWindow()) {
+    const QWidget* kader = qobject_cast<const QMdiSubWindow*>(buur->parentWidget()) ? buur->parentWidget() : buur;
+    naast = QRect(kader->mapToGlobal(QPoint(0, 0)), kader->size());
+  }
   const QScreen* scherm = b->screen() ? b->screen() : QGuiApplication::primaryScreen();
   const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
-  const QRect naast = b->frameGeometry();
   constexpr int kTussenruimte = 8;  // [px]
   // The frame counted in, also before the window manager has put one around the window.
   QRect r(venster->frameGeometry().topLeft(), venster->size() + KaderRand(venster));
@@ -156,9 +269,11 @@ void ZetNaast(QWidget* venster, const QWidget* buur) {
 
 QMdiSubWindow* ToonInWerkblad(QMdiArea* werkblad, QWidget* venster) {
   werkblad->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+  BewaakWerkblad(werkblad);
   const QSize binnen = MinstensHint(venster);
   QMdiSubWindow* sub = werkblad->addSubWindow(venster);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  BewaakKader(sub);
   // The frame's own part of its size hint: title bar and borders.
   const QSize rand = venster->sizeHint().isValid() ? sub->sizeHint() - venster->sizeHint() : QSize(0, 0);
   sub->resize((binnen + rand).expandedTo(sub->minimumSizeHint()));
@@ -179,6 +294,35 @@ bool SluitVenster(QWidget* venster) {
   if (!venster) return true;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(venster->parentWidget())) return sub->close();
   return venster->close();
+}
+
+void BewaakWerkblad(QMdiArea* werkblad) {
+  if (!werkblad || werkblad->property("kvWerkbladBewaakt").toBool()) return;
+  werkblad->setProperty("kvWerkbladBewaakt", true);
+  werkblad->viewport()->installEventFilter(new WerkbladWachter(werkblad));
+  for (QMdiSubWindow* kader : werkblad->subWindowList()) BewaakKader(kader);
+}
+
+void PasInWerkblad(QMdiSubWindow* kader) {
+  QMdiArea* werkblad = kader ? kader->mdiArea() : nullptr;
+  if (!werkblad || !kader->isVisible() || kader->isMinimized() || kader->isMaximized() || kader->isShaded()) return;
+  const QRect gebied = werkblad->viewport()->rect();
+  if (gebied.isEmpty()) return;
+  // 1. At least the window's size hint with the frame's title bar and borders, but no
+  //    larger than the workspace (nor smaller than the frame's own minimum).
+  QSize maat = kader->size();
+  if (const QWidget* w = kader->widget()) {
+    const QMargins m = kader->contentsMargins();  // the title bar and borders around the window
+    const QSize rand(m.left() + m.right(), m.top() + m.bottom());
+    QSize hint = w->sizeHint();
+    if (w->minimumSizeHint().isValid()) hint = hint.expandedTo(w->minimumSizeHint());
+    if (hint.isValid()) maat = maat.expandedTo(hint + rand);
+  }
+  maat = maat.boundedTo(gebied.size()).expandedTo(kader->minimumSize());
+  if (maat != kader->size()) kader->resize(maat);
+  // 2. Wholly inside; a frame that cannot shrink that far keeps its title bar in view.
+  const QPoint hoek = BinnenGebied(kader->geometry(), gebied).topLeft();
+  if (hoek != kader->pos()) kader->move(hoek);
 }
 
 void EnterKiestStandaardKnop(QWidget* venster) {

@@ -34,12 +34,14 @@ QSize KaderRand(const QWidget* venster);
 
 /// Shows a top-level window: at least at its size hint; at the position restored from the
 /// settings (HerstelVensterPositie) or else centred over its parent window (the screen when
-/// it has none); wholly inside the screen's available area; raised and activated.
+/// it has none); wholly inside the screen's available area, also when its first layout
+/// makes it larger; raised and activated.
 void ToonOpScherm(QWidget* venster);
 
-/// Moves top-level window `venster` beside window `buur`: to its right, to its left when
-/// the screen has no room there, top edges level, wholly on the screen; so that neither
-/// covers the other where the screen allows. A position restored from the settings stands.
+/// Moves top-level window `venster` beside window `buur` (a child window of the workspace:
+/// beside its frame): to its right, to its left when the screen has no room there, top
+/// edges level, wholly on the screen; so that neither covers the other where the screen
+/// allows. A position restored from the settings stands.
 void ZetNaast(QWidget* venster, const QWidget* buur);
 
 /// Makes `venster` a child window of `werkblad` and shows it: it is deleted when closed,
@@ -51,6 +53,22 @@ QMdiSubWindow* ToonInWerkblad(QMdiArea* werkblad, QWidget* venster);
 /// Closes the window and, in the workspace, its frame, so that no empty frame stays
 /// behind. Returns false when the window refused to close.
 bool SluitVenster(QWidget* venster);
+
+/// Watches every child window of `werkblad`, those there now and those added later (once
+/// per workspace; ToonInWerkblad calls it too):
+/// - a window that closes or hides itself inside its frame (its own Close, OK or Cancel, or
+///   a window that closes another) takes its frame along, so that no empty frame stays
+///   behind to block the commands that want every window closed; the window's close is not
+///   run a second time for the frame;
+/// - each time the program shows a frame, once the code that opened it has placed it, it
+///   is made at least as large as its window's size hint (no larger than the workspace)
+///   and moved wholly into the workspace. A minimised or maximised frame is left as it is,
+///   and so are the frames when the main window comes back from the task bar.
+void BewaakWerkblad(QMdiArea* werkblad);
+
+/// Puts the frame `kader` of a child window at least at the size hint of its window (no
+/// larger than the workspace) and wholly inside the workspace; see BewaakWerkblad.
+void PasInWerkblad(QMdiSubWindow* kader);
 
 /// Enter and Return anywhere in `venster` press its default button (a QPushButton with
 /// isDefault()), or the push button that has the focus, as in a dialog; for windows that

@@ -24,6 +24,16 @@
 #include "design/ui/sneeuwbelastingvenster.h"
 #include "design/ui/windbelastingvenster.h"
 
+namespace {
+// A calculator sits beside the table it feeds, wherever it stood before: its loads are
+// dragged into that table.
+void NaastDeTabel(QWidget* rekenmachine, const QWidget* tabel) {
+  if (!tabel) return;
+  rekenmachine->setProperty("kvPositieHersteld", false);
+  ZetNaast(rekenmachine, tabel);
+}
+}  // namespace
+
 WindBelastingVenster* OpenWindBelasting(QWidget* eigenaar) {
   if (auto* w = OpenVenster<WindBelastingVenster>()) {
     w->show();
@@ -33,6 +43,7 @@ WindBelastingVenster* OpenWindBelasting(QWidget* eigenaar) {
   }
   auto* w = new WindBelastingVenster(eigenaar);
   w->Toon();
+  NaastDeTabel(w, eigenaar);
   return w;
 }
 
@@ -45,6 +56,7 @@ SneeuwBelastingVenster* OpenSneeuwBelasting(QWidget* eigenaar) {
   }
   auto* s = new SneeuwBelastingVenster(eigenaar);
   s->Toon();
+  NaastDeTabel(s, eigenaar);
   return s;
 }
 

@@ -29,9 +29,11 @@ class WindBelastingVenster;
 /// The MIME type of a dragged calculator load.
 inline constexpr const char* RekenlastMime = "application/x-kalvoran-rekenlast";
 
-/// Opens the wind window owned by `eigenaar`, unless one is open (that one is raised).
+/// Opens the wind window owned by `eigenaar` (the table it feeds), beside that table,
+/// unless one is open (that one is raised).
 WindBelastingVenster* OpenWindBelasting(QWidget* eigenaar);
-/// Opens the snow window owned by `eigenaar`, unless one is open (that one is raised).
+/// Opens the snow window owned by `eigenaar` (the table it feeds), beside that table,
+/// unless one is open (that one is raised).
 SneeuwBelastingVenster* OpenSneeuwBelasting(QWidget* eigenaar);
 
 /// The snow-load button (BitBtn5, text 4246) and the wind-load button (BitBtn6, text 4274)

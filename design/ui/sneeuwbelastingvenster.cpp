@@ -229,6 +229,9 @@ SneeuwBelastingVenster::SneeuwBelastingVenster(QWidget* eigenaar) : QWidget(eige
   PageControl1 = new QTabBar(regio);
   PageControl1->setObjectName("PageControl1");
   PageControl1->setUsesScrollButtons(true);
+  // The region tabs scroll: their full row (every region side by side) would make the
+  // window as wide as the screen, over the table the loads are dragged into.
+  PageControl1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   PageControl1->addTab(Q(TSneeuw(4253)));
   for (int t : kRegioTekst) PageControl1->addTab(Q(TSneeuw(t)));
   rl->addWidget(PageControl1, 1, 0, 1, 4);

@@ -82,6 +82,8 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
 
   // A maximised report does not make every window opened after it maximised too.
   werkblad_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+  // A window's own Close takes its frame along; every frame opens inside the workspace.
+  BewaakWerkblad(werkblad_);
   // Output that cannot go next to its model goes to the user's documents; the program's
   // own data (beside it, or installed) is never written.
   UitvoerMappen& uitvoer = uitvoerMappen();

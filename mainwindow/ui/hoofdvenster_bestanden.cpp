@@ -348,7 +348,7 @@ void HoofdVenster::Verwijderenbestand1Click() {
 }
 
 bool HoofdVenster::NieuwProbleem(bool boodschap) {
-  if (boodschap && !shell().VraagJaNee(Tekst(280), BoxSoort::Waarschuwing)) return false;
+  if (boodschap && !shell().VraagJaNeeStandaardNee(Tekst(280), BoxSoort::Waarschuwing)) return false;
   const BezigeCursor bezig(shell());
 
   if (boodschap) SluitVoorNieuwModel();

@@ -160,7 +160,8 @@ class RapportEditor : public QMainWindow {
   /// The page setup dialog; the margins are stored.
   void Instellenprinter1Click();
   void Paginasnummeren1Click();
-  /// The text as a PDF file beside the report (footer "Page n/m"), opened in the viewer.
+  /// The text as a PDF file beside the report (footer "Page n/m"), opened in the viewer;
+  /// then where the file is (text 9164), with the offer to open its folder (9165).
   void PDFKnopClick();
   /// An RTF copy beside the report handed to Word (1) or Writer (2).
   void TekstVerwerkerClick(int externeEditor);
@@ -171,6 +172,8 @@ class RapportEditor : public QMainWindow {
   std::function<bool(QPrinter& printer, int paginas)> printDialoog;
   /// Opens a finished file (the PDF) with the desktop's viewer.
   std::function<void(const std::string& pad)> openBestand;
+  /// Opens a folder in the desktop's file manager; false when none could be started.
+  std::function<bool(const std::string& map)> openMap;
 
   // ---- plot pictures (rapporteditor_figuren.cpp) -----------------------------------------
   QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,

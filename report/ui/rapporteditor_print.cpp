@@ -98,6 +98,7 @@ void RapportEditor::MaakPrintActies() {
     return d.exec() == QDialog::Accepted;
   };
   openBestand = [](const std::string& pad) { QDesktopServices::openUrl(QUrl::fromLocalFile(Q(pad))); };
+  openMap = [](const std::string& map) { return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(map))); };
 
   for (QAction* a : {Afdrukkentekstfile1, Printpreview1, Instellenprinter1, Kopbovenuitvoeroppapier1,
                      BitmapLogobovenelkepagina1, Kaderlijnenrondom1, Paginasnummeren1, Printen1, P1})
@@ -309,6 +310,11 @@ void RapportEditor::PDFKnopClick() {
     return;
   }
   if (openBestand) openBestand(naam);
+  // Where it went: a desktop without a PDF viewer shows nothing, and the file must still
+  // be found.
+  const std::string map = MapVan(naam);
+  if (!shell_.VraagJaNee(Tekst(9164) + "\n" + naam + "\n\n" + Tekst(9165), BoxSoort::Vraag)) return;
+  if (!openMap || !openMap(map)) shell_.Waarschuwing(Tekst(9166) + "\n" + map);
 }
 
 void RapportEditor::TekstVerwerkerClick(int externeEditor) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "barprops/staafeigenschappen2d.h"
@@ -134,6 +135,93 @@ TEST_F(Generator2D, WeigeringSchrijftNiets) {
   EXPECT_EQ(t.back(), T(1110));
 }
 
+// A new model's bars without properties: a generation is checked as it is generated, not
+// as the empty rows it replaces (no zero-density question, no E or area refusal for them,
+// a typed text there not read), while the rows it leaves are checked as the window's OK
+// checks them. A refusal, also a question answered No, writes nothing and says so.
+TEST_F(Generator2D, LegeTabelWordtGegenereerd) {
+  struct Geval {
+    const char* naam;
+    const char* lijst;
+    const char* dichtheid;
+    const char* gevraagd;  // the bar of the zero-density question ("" none)
+    BoxAntwoord antwoord;  // its answer
+    bool geschreven;
+    std::string gezegd;  // the last message
+  };
+  const Geval gevallen[] = {
+      {"alle staven", "1-10", "7850", "", BoxAntwoord::Ja, true, Bijgesneden(T(1111)) + " (10 beams)"},
+      {"staaf 10 blijft leeg", "1-9", "7850", " 10", BoxAntwoord::Ja, false, T(9163)},
+      {"gegenereerde dichtheid 0, Nee", "1-10", "0", "  1", BoxAntwoord::Nee, false, T(9163)},
+      {"gegenereerde dichtheid 0, Ja", "1-10", "0", "  1", BoxAntwoord::Ja, true, Bijgesneden(T(1111)) + " (10 beams)"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    for (auto& r : model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
+    model().EigenGewichtBerekenen = true;
+    QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+    G(tabel, "StringGrid1")->Typ(KolEModulus, 2, "abc");  // bar 1, replaced in every case
+    Klik(tabel, "BitBtn4");
+    QPointer<StaafEigenschapGenerator2D> gen = OpenVenster<StaafEigenschapGenerator2D>();
+    ASSERT_FALSE(gen.isNull());
+    gen->Edit2->setText(g.lijst);
+    for (auto [veld, tekst] : {std::pair{gen->MaskEdit3, g.dichtheid}, {gen->MaskEdit4, "2.1E8"},
+                               {gen->MaskEdit5, "0.01"}, {gen->MaskEdit6, "1E-4"}, {gen->MaskEdit7, "1E-3"},
+                               {gen->MaskEdit8, "1E-3"}})
+      veld->setText(tekst);
+    shell.Wis();
+    shell.Antwoord(g.antwoord);
+    Klik(gen, "BitBtn1");
+    ASSERT_FALSE(shell.Teksten().empty());
+    EXPECT_EQ(shell.Teksten().back(), g.gezegd);
+    std::vector<std::string> vragen;
+    for (const auto& b : shell.Berichten())
+      if (b.knoppen != BoxKnoppen::OK) vragen.push_back(b.tekst);
+    const std::vector<std::string> verwacht =
+        *g.gevraagd ? std::vector<std::string>{T(653) + g.gevraagd + T(654)} : std::vector<std::string>{};
+    EXPECT_EQ(vragen, verwacht);
+    EXPECT_EQ(model().StEig.SE[0][0], g.geschreven ? 2.1e8 : 0.0);
+    EXPECT_EQ(model().StEig.SE[8][1], g.geschreven ? 0.01 : 0.0);
+    if (!g.geschreven) {
+      EXPECT_FALSE(tabel.isNull());  // the window stays, with its own message
+      if (std::string(g.lijst) == "1-9") {
+        const auto& t = shell.Teksten();
+        EXPECT_NE(std::find(t.begin(), t.end(), T(655) + " 10" + T(656)), t.end()) << ::testing::PrintToString(t);
+      }
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
+        e->EmergencyClose = false;
+        e->close();
+      }
+    if (gen) gen->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The generator opened again shows the section chosen before it closed, and generates
+// the library's own values with it.
+TEST_F(Generator2D, GekozenSectieBijHeropenen) {
+  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(shell);
+  auto* lijst = new SectieLijstVenster2D(shell, g, Bibliotheek("IPE.Section"), "IPE.Section");
+  lijst->Gekozen = [&](const BibliotheekKeuze& k) { g->NeemSectie(k); };
+  lijst->ComboBox1->setCurrentIndex(lijst->ComboBox1->findText("IPE 300", Qt::MatchStartsWith));
+  Klik(lijst, "BitBtn1");
+  const QString A = g->MaskEdit5->text();
+  g->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(g.isNull());
+
+  g = StaafEigenschapGenerator2D::Open(shell);
+  EXPECT_EQ(g->Edit1->text(), "IPE 300");
+  EXPECT_EQ(g->MaskEdit5->text(), A);
+  ASSERT_TRUE(g->Staal().has_value());
+  EXPECT_EQ(g->Staal()->sectie.Naam, "IPE 300");
+  g->Edit2->setText("4");
+  Klik(g, "BitBtn1");
+  EXPECT_EQ(model().StEig.SE[3][1], 53.81e-4);  // IPE 300: A = 53.81 cm2 (the library's own value)
+}
+
 // "Steel sections on the web" without an address in the settings says so (1121) and shows
 // no steel grades; nothing is started.
 TEST_F(Generator2D, WebpaginaZonderAdres) {
@@ -188,6 +276,11 @@ class Generator3D : public kvtest::TabelVensterTest {
     for (auto& r : model().StEig.SE) r[7] = 7850;
   }
   void TearDown() override {
+    SluitVensters();
+    TabelVensterTest::TearDown();
+  }
+  // The bar-property window and the generator closed, without questions.
+  static void SluitVensters() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* e = qobject_cast<EigenschappenVenster*>(w)) {
         e->EmergencyClose = false;
@@ -196,7 +289,6 @@ class Generator3D : public kvtest::TabelVensterTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->inherits("StaafEigenschapGenerator3D")) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    TabelVensterTest::TearDown();
   }
 };
 
@@ -222,6 +314,36 @@ TEST_F(Generator3D, PoissonGeweigerdOfGeschrevenEnGetoond) {
   auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
   ASSERT_NE(nieuw, nullptr);
   EXPECT_DOUBLE_EQ(nieuw->Poisson()[1], 0.25);
+}
+
+// In 3D as in 2D: a new model's empty rows are checked as generated (the ratio from the
+// generated E and G), and a row left empty still refuses the window's OK, which writes
+// nothing and says so.
+TEST_F(Generator3D, LegeTabelWordtGegenereerd) {
+  struct Geval {
+    const char* lijst;
+    bool geschreven;
+  };
+  for (const Geval& gv : {Geval{"1-3", true}, Geval{"1-2", false}}) {
+    SCOPED_TRACE(gv.lijst);
+    for (auto& r : model().StEig.SE) std::fill(r.begin(), r.end(), 0.0);
+    auto* tabel = new StaafEigenschappenVenster3D(shell);
+    tabel->Toon(nullptr);
+    QPointer<StaafEigenschapGenerator3D> g = StaafEigenschapGenerator3D::Open(shell);
+    g->Edit2->setText(gv.lijst);
+    for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit5, "0.25"},
+                               {g->MaskEdit10, "0.01"}, {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"},
+                               {g->MaskEdit6, "2e-5"}})
+      veld->setText(tekst);
+    shell.Wis();
+    Klik(g, "BitBtn1");
+    ASSERT_FALSE(shell.Teksten().empty());
+    EXPECT_EQ(shell.Teksten().back(), gv.geschreven ? Bijgesneden(T(1111)) + " (3 beams)" : T(9163))
+        << ::testing::PrintToString(shell.Teksten());
+    EXPECT_DOUBLE_EQ(model().StEig.SE[0][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
+    EXPECT_DOUBLE_EQ(model().StEig.SE[1][1], gv.geschreven ? 2.1e8 / 2.5 : 0.0);
+    SluitVensters();
+  }
 }
 
 }  // namespace

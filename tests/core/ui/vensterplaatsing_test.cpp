@@ -3,10 +3,12 @@
 #include "core/ui/vensterplaatsing.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -14,6 +16,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/settingsstore.h"
 #include "core/ui/schalingvenster.h"
@@ -174,6 +178,165 @@ TEST_F(Plaatsing, WerkbladVensterNietGemaximaliseerdEnEnterKiestStandaardKnop) {
   EXPECT_TRUE(SluitVenster(venster));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(werkblad.subWindowList().size(), 1);
+}
+
+// A window placed beside a child window of the workspace (a calculator beside the table it
+// feeds) goes beside that window's frame, not beside the main window around it.
+TEST_F(Plaatsing, NaastEenVensterInHetWerkblad) {
+  QMdiArea werkblad;
+  werkblad.setGeometry(Scherm().left(), Scherm().top(), Scherm().width(), Scherm().height() - 40);
+  werkblad.show();
+  auto* tabel = new QLabel("Distributed loads");
+  tabel->setMinimumSize(200, 150);
+  QMdiSubWindow* kader = werkblad.addSubWindow(tabel);
+  kader->show();
+  kader->setGeometry(10, 10, 250, 200);
+  QApplication::processEvents();
+  QDialog rekenmachine(&werkblad);
+  rekenmachine.resize(200, 150);
+  ZetNaast(&rekenmachine, tabel);
+  const QRect naast(kader->mapToGlobal(QPoint(0, 0)), kader->size());
+  EXPECT_GT(rekenmachine.x(), naast.right());
+  EXPECT_EQ(rekenmachine.y(), naast.top());
+  EXPECT_TRUE(Scherm().contains(QRect(rekenmachine.pos(), rekenmachine.size() + QSize(8, 32))));
+}
+
+// A window that counts its closes (also after it is gone) and may refuse them.
+class TelVenster : public QDialog {
+ public:
+  explicit TelVenster(int& sluitingen) : sluitingen_(sluitingen) {}
+  bool weiger = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    ++sluitingen_;
+    if (weiger) e->ignore();
+  }
+
+ private:
+  int& sluitingen_;
+};
+
+// However a window in the workspace goes (its own Close, OK or Cancel, hidden, deleted),
+// its frame goes with it; its close runs once. A refused close, a minimised frame and a
+// window shown again keep the frame.
+TEST_F(Plaatsing, EigenSluitenNeemtHetKaderMee) {
+  QMdiArea werkblad;
+  werkblad.resize(1000, 700);
+  werkblad.show();
+  BewaakWerkblad(&werkblad);
+  struct Geval {
+    const char* naam;
+    std::function<void(TelVenster*, QMdiSubWindow*)> doe;
+    bool kaderBlijft;
+    int sluitingen;  // of the window; -1: not counted
+  };
+  const Geval gevallen[] = {
+      {"close()", [](TelVenster* v, QMdiSubWindow*) { v->close(); }, false, 1},
+      {"OK van een dialoog", [](TelVenster* v, QMdiSubWindow*) { v->accept(); }, false, -1},
+      {"verborgen", [](TelVenster* v, QMdiSubWindow*) { v->hide(); }, false, 1},
+      {"verwijderd", [](TelVenster* v, QMdiSubWindow*) { delete v; }, false, 0},
+      {"sluiten met DeleteOnClose",
+       [](TelVenster* v, QMdiSubWindow*) {
+         v->setAttribute(Qt::WA_DeleteOnClose);
+         v->close();
+       },
+       false, 1},
+      {"geweigerd", [](TelVenster* v, QMdiSubWindow*) { v->weiger = true, v->close(); }, true, 1},
+      {"kader geminimaliseerd", [](TelVenster*, QMdiSubWindow* k) { k->showMinimized(); }, true, 0},
+      {"verborgen en weer getoond", [](TelVenster* v, QMdiSubWindow*) { v->hide(), v->show(); }, true, 0},
+      {"het kader gesloten", [](TelVenster*, QMdiSubWindow* k) { k->close(); }, false, 1},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    int sluitingen = 0;
+    QPointer<TelVenster> v = new TelVenster(sluitingen);
+    MaakVenster(v);
+    QPointer<QMdiSubWindow> kader = werkblad.addSubWindow(v);
+    kader->show();
+    QApplication::processEvents();
+    g.doe(v, kader);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(!kader.isNull() && kader->isVisible(), g.kaderBlijft);
+    if (g.sluitingen >= 0) {
+      EXPECT_EQ(sluitingen, g.sluitingen);
+    }
+    if (kader) {
+      if (v) v->weiger = false;
+      kader->showNormal();
+      delete kader;
+    }
+  }
+  EXPECT_TRUE(werkblad.subWindowList().isEmpty());
+}
+
+// A frame placed half outside the workspace (as the workspace's own placing puts a new
+// frame beside others), or smaller than its window needs, comes inside at its window's
+// size hint; one larger than the workspace is cut to it, its title bar in view.
+TEST_F(Plaatsing, KaderKomtInHetWerkblad) {
+  QMdiArea werkblad;
+  werkblad.resize(1000, 700);
+  werkblad.show();
+  BewaakWerkblad(&werkblad);
+  const QRect gebied = werkblad.viewport()->rect();
+  struct Geval {
+    const char* naam;
+    QRect voor;
+    QSize minimum;  // of the window's content
+  };
+  const Geval gevallen[] = {
+      {"half buiten", {600, 400, 700, 500}, {300, 200}},
+      {"te klein", {10, 10, 40, 20}, {300, 200}},
+      {"groter dan het werkblad", {-50, -30, 1400, 900}, {300, 200}},
+      {"inhoud groter dan het werkblad", {0, 0, 200, 200}, {1200, 200}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto* v = new QWidget;
+    auto* lay = new QVBoxLayout(v);
+    auto* l = new QLabel("Plot of the GEOMETRY", v);
+    l->setMinimumSize(g.minimum);
+    lay->addWidget(l);
+    QMdiSubWindow* kader = werkblad.addSubWindow(v);
+    kader->setGeometry(g.voor);
+    kader->show();
+    kader->setGeometry(g.voor);  // the opener's own place, after the show
+    QApplication::processEvents();
+    const QMargins m = kader->contentsMargins();
+    const QSize rand(m.left() + m.right(), m.top() + m.bottom());
+    const QSize nodig = (v->sizeHint() + rand).boundedTo(gebied.size());
+    EXPECT_GE(kader->width(), nodig.width());
+    EXPECT_GE(kader->height(), nodig.height());
+    if (kader->minimumWidth() <= gebied.width()) {
+      EXPECT_TRUE(gebied.contains(kader->geometry())) << kader->x() << "," << kader->y() << " " << kader->width();
+    } else {
+      EXPECT_EQ(kader->pos(), QPoint(0, 0));
+    }
+    delete kader;
+  }
+}
+
+// The main window coming back from the task bar leaves the frames where the user put them,
+// also one the user dragged half out of the workspace.
+TEST_F(Plaatsing, TerugVanDeTaakbalkBlijftHetKaderStaan) {
+  QMdiArea werkblad;
+  werkblad.resize(1000, 700);
+  werkblad.show();
+  BewaakWerkblad(&werkblad);
+  auto* v = new QWidget;
+  MaakVenster(v);
+  QMdiSubWindow* kader = werkblad.addSubWindow(v);
+  kader->show();
+  QApplication::processEvents();
+  const QRect verplaatst(kader->geometry().translated(800, 500));
+  kader->setGeometry(verplaatst);  // dragged by the user
+  werkblad.showMinimized();
+  QApplication::processEvents();
+  werkblad.showNormal();
+  QApplication::processEvents();
+  ASSERT_TRUE(kader->isVisible());
+  EXPECT_EQ(kader->geometry(), verplaatst);
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ TEST_F(SneeuwVenster, EnterInEenVeldDruktOpSluitenInAlleDrieRekenvensters) {
   }
 }
 
+// The region tabs scroll instead of widening the window: its full row of tabs made the
+// window as wide as the screen, over the table its loads are dragged into.
+TEST_F(SneeuwVenster, RegioTabsMakenHetVensterNietBreed) {
+  s->Toon();
+  QApplication::processEvents();
+  EXPECT_LT(s->sizeHint().width(), s->PageControl1->sizeHint().width());
+  EXPECT_GE(s->PageControl1->width(), s->PageControl1->minimumSizeHint().width());
+  EXPECT_TRUE(s->PageControl1->isVisible());
+}
+
 TEST_F(SneeuwVenster, OpeningGeeftS1VoorAlpenZone1) {
   // sk = 0.642 + 0.009 = 0.651; S1 = 0.8 · 0.651 = 0.5208.
   EXPECT_EQ(s->objectName(), "TECSneeuwBelastingen");

@@ -1157,6 +1157,19 @@ TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
   }
 }
 
+TEST_F(MainFormTest, NieuwProbleemVraagtMetNeeOpEnter) {
+  // "The computer will be initialized ..." destroys the model on Yes: Enter answers No,
+  // which keeps the model.
+  auto w = OpenPortaal();
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->Nieuwprobleem1Click();
+  ASSERT_EQ(shell.Berichten().size(), 1u);
+  EXPECT_EQ(shell.Berichten()[0].tekst, T(280));
+  EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+  EXPECT_EQ(model().AantalKnopen, 2);
+}
+
 TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
   // Nothing accepted yet, but a value typed into an open table: opening a file asks first
   // (272); No keeps the table, its value and the model.

@@ -5,27 +5,42 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "calculation/ui/startberekeningvenster.h"
+#include "barprops/ui/staafeigenschapgenerator3d.h"
+#include "barprops/ui/staafeigenschappenvenster3d.h"
+#include "core/algemeen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
+#include "core/ui/overspanningentabel.h"
 #include "core/ui/tabelvenster.h"
+#include "earthquake/ui/aardbevingsbelastingvenster.h"
+#include "input2d/ui/doorgaandeliggerwizard.h"
+#include "loads3d/ui/staafbelastingkiezer3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/venstertabel.h"
 #include "modelfiles/invoerbestand2d.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -164,6 +179,254 @@ TEST_P(ElkMenuVenster, OpentDoorZijnItem) {
 INSTANTIATE_TEST_SUITE_P(VensterTabel, ElkMenuVenster, ::testing::ValuesIn(DoorMenuGeopend()),
                          [](const ::testing::TestParamInfo<const VensterRegel*>& i) { return std::string(i.param->naam); });
 
+// The window's own control that ends it, as a user ends it: Close, else Cancel (which asks
+// nothing the fixture does not answer, and refuses nothing), else OK; a button or a menu
+// item. Null when it has none.
+QObject* EigenEinde(QWidget* v) {
+  for (const char* tekst : {"Close", "Cancel", "OK"}) {
+    for (QAbstractButton* k : v->findChildren<QAbstractButton*>())
+      if (k->isVisibleTo(v) && k->isEnabled() && k->text().remove('&').trimmed() == tekst) return k;
+    for (QAction* a : v->findChildren<QAction*>())
+      if (a->isVisible() && a->isEnabled() && a->text().remove('&').trimmed() == tekst) return a;
+  }
+  return nullptr;
+}
+
+void Druk(QObject* knop) {
+  if (auto* k = qobject_cast<QAbstractButton*>(knop))
+    QTest::mouseClick(k, Qt::LeftButton);
+  else
+    qobject_cast<QAction*>(knop)->trigger();
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The frames left in the workspace, by the form name of their window ("" for an empty one).
+std::vector<std::string> Kaders(QMdiArea* werkblad) {
+  std::vector<std::string> namen;
+  for (QMdiSubWindow* s : werkblad->subWindowList())
+    namen.push_back(s->widget() && s->widget()->isVisibleTo(s) ? s->widget()->objectName().toStdString() : "");
+  return namen;
+}
+
+// Every window that a menu item opens, ended by its own Close, Cancel or OK, leaves no
+// frame behind in the workspace (nor the plot opened beside it), so that saving and the
+// start of a calculation, which want every window closed, go on.
+TEST_P(ElkMenuVenster, EigenEindeLaatGeenKaderAchter) {
+  const VensterRegel& r = *GetParam();
+  Voldoe(r.voorwaarde);
+  if (HasFatalFailure()) return;
+  Kies(r.menuItem);
+  QWidget* v = Zichtbaar(r.naam);
+  ASSERT_NE(v, nullptr);
+  QObject* einde = EigenEinde(v);
+  if (!einde) GTEST_SKIP() << r.naam << " has no Close, Cancel or OK of its own";
+  Druk(einde);
+  // (The about box closes after its animation.)
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Zichtbaar(r.naam) == nullptr; }, 5000))
+      << ::testing::PrintToString(shell.Teksten());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Kaders(f->werkblad()), std::vector<std::string>{});
+  // Saving goes on.
+  const std::string pad = map.bestand("na.kvi");
+  sessie().Databestand = pad;
+  sessie().Weggeschreven = true;
+  shell.Wis();
+  f->SchrijvenGegClick();  // F3 (its item is on once the model has changed)
+  for (const std::string& t : shell.Teksten()) EXPECT_NE(t, T(273));
+  EXPECT_TRUE(std::filesystem::exists(pad));
+}
+
+// Windows that another window opens, ended by their own Close or OK: no empty frame stays;
+// the windows that opened them stay as they were.
+TEST_F(MenuVensters, EigenEindeVanAndereVenstersLaatGeenLeegKader) {
+  struct Geval {
+    const char* naam;
+    ModelSoort soort;
+    std::function<QWidget*()> open;   // the window to end
+    std::vector<std::string> blijft;  // the frames left, in creation order
+  };
+  const auto venster = [](const char* naam) { return Zichtbaar(naam); };
+  const Geval gevallen[] = {
+      {"liggerwizard, OK", ModelSoort::TweeD,
+       [&] {
+         Kies("Wizarddoorgaandebalk1");
+         auto* w = OpenVenster<DoorgaandeLiggerWizard>();
+         if (w) w->Tabel->Grid->Typ(1, 2, "6");
+         return static_cast<QWidget*>(w);
+       },
+       {}},
+      {"generator naast de eigenschappen", ModelSoort::TweeD,
+       [&] {
+         Kies("Staafeigenschappen1");
+         QTest::mouseClick(venster("TForm12")->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+         return venster("TForm14");
+       },
+       {"TForm43", "TForm12"}},
+      {"aardbeving, OK", ModelSoort::DrieD,
+       [&] {
+         StaafBelastingKiezer3D::AardbevingVenster();
+         return venster("TAardbevingsBelasting");
+       },
+       {}},
+      {"spectrumplot", ModelSoort::DrieD,
+       [&] {
+         StaafBelastingKiezer3D::AardbevingVenster();
+         OpenVenster<AardbevingsBelastingVenster>()->OntwerpSpectrumClick();
+         return venster("TPlotSpectrum");
+       },
+       {"TAardbevingsBelasting"}},
+      {"plot na de invloedslijnen", ModelSoort::TweeD,
+       [&] {
+         Kies("Invloedslijnen1");
+         Druk(EigenEinde(venster("TForm84")));
+         if (!venster("TForm43")) Kies("plotGeometrie1");
+         return venster("TForm43");
+       },
+       {}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Bouw(g.soort, true);
+    sessie().GoedeCoordinaten = true;
+    shell.Wis();
+    QWidget* v = g.open();
+    QApplication::processEvents();
+    ASSERT_NE(v, nullptr) << ::testing::PrintToString(shell.Teksten());
+    const std::string naam = v->objectName().toStdString();
+    QObject* einde = EigenEinde(v);
+    ASSERT_NE(einde, nullptr);
+    Druk(einde);
+    EXPECT_EQ(Zichtbaar(naam), nullptr) << ::testing::PrintToString(shell.Teksten());
+    std::vector<std::string> kaders;
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList(QMdiArea::CreationOrder))
+      kaders.push_back(s->widget() && s->widget()->isVisibleTo(s) ? s->widget()->objectName().toStdString() : "");
+    EXPECT_EQ(kaders, g.blijft);
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    {
+      const ZonderNoodvraag zonder;
+      f->werkblad()->closeAllSubWindows();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Bars made by the portal generator have no properties yet: the bar-property window that
+// opens for them takes a generation over them as generated (no refusal of their empty
+// rows), and the generator's window ends without an empty frame.
+TEST_F(MenuVensters, PortaalStavenKrijgenEigenschappenUitDeGenerator) {
+  Bouw(ModelSoort::DrieD, true);
+  Kies("plotGeometrie1");
+  auto* plot = OpenVenster<GeometrieVenster3D>();
+  ASSERT_NE(plot, nullptr);
+  PortaalGeneratorVenster3D* portaal = PortaalGeneratorVenster3D::Open(plot, shell);
+  Portaal2D p;
+  p.knopen = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+  p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}, {0, 0, 0}};
+  p.staven = {{1, 2}, {2, 3}, {3, 4}};
+  portaal->PortaalKlaar(p);
+  QTest::mouseClick(portaal->BitBtn2, Qt::LeftButton);
+  QApplication::processEvents();
+  const int staven = model().AantalStaven;
+  ASSERT_GT(staven, 1);
+  EXPECT_EQ(model().StEig.SE[staven - 1][0], 0.0);  // the last bar made has no E yet
+  auto* tabel = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_NE(tabel, nullptr) << ::testing::PrintToString(shell.Teksten());
+  QTest::mouseClick(tabel->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton);
+  auto* g = OpenVenster<StaafEigenschapGenerator3D>();
+  ASSERT_NE(g, nullptr);
+  g->Edit2->setText(QString("2-%1").arg(staven));
+  for (auto [veld, tekst] : {std::pair{g->MaskEdit3, "7850"}, {g->MaskEdit4, "2.1E8"}, {g->MaskEdit5, "0.25"},
+                             {g->MaskEdit10, "0.01"}, {g->MaskEdit9, "1e-6"}, {g->MaskEdit8, "1e-4"},
+                             {g->MaskEdit6, "2e-5"}})
+    veld->setText(tekst);
+  shell.Wis();
+  QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_FALSE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Teksten().back(), Bijgesneden(T(1111)) + " (" + std::to_string(staven - 1) + " beams)")
+      << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(model().StEig.SE[staven - 1][0], 2.1e8);
+  EXPECT_EQ(model().StEig.SE[0][0], 2e8);  // the cantilever keeps its own
+  // Its Close, and the reopened bar-property window's OK, leave no frame.
+  QTest::mouseClick(g->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+  auto* nieuw = OpenVenster<StaafEigenschappenVenster3D>();
+  ASSERT_NE(nieuw, nullptr);
+  shell.Antwoord(BoxAntwoord::Ja);
+  QTest::mouseClick(nieuw->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(portaal->BitBtn3, Qt::LeftButton);
+  Sluit(plot);
+  EXPECT_EQ(Kaders(f->werkblad()), std::vector<std::string>{});
+}
+
+// The workspace of the main window at 1920 × 1080 and at 1366 × 768, less its menu, tool
+// and status bars.
+struct Scherm {
+  const char* naam;
+  QSize maat;
+};
+constexpr Scherm kSchermen[] = {{"1920x1080", {1920, 1080}}, {"1366x768", {1366, 768}}};
+
+struct Plaatsing {
+  const VensterRegel* rij;
+  const Scherm* scherm;
+};
+
+std::vector<Plaatsing> Plaatsingen() {
+  std::vector<Plaatsing> uit;
+  for (const Scherm& s : kSchermen)
+    for (const VensterRegel* r : DoorMenuGeopend()) uit.push_back({r, &s});
+  return uit;
+}
+
+class ElkVensterInHetWerkblad : public MenuVensters, public ::testing::WithParamInterface<Plaatsing> {};
+
+// Every window that a menu item opens (and what opens beside it) lies inside the workspace,
+// at least at its size hint where the workspace has the room; a window of its own lies on
+// the screen.
+TEST_P(ElkVensterInHetWerkblad, OpentBinnenHetWerkblad) {
+  const VensterRegel& r = *GetParam().rij;
+  f->setGeometry(QRect(QPoint(0, 0), GetParam().scherm->maat));
+  QApplication::processEvents();
+  Voldoe(r.voorwaarde);
+  if (HasFatalFailure()) return;
+  Kies(r.menuItem);
+  QApplication::processEvents();
+  ASSERT_NE(Zichtbaar(r.naam), nullptr);
+  const QRect gebied = f->werkblad()->viewport()->rect();
+  // The workspace is the main window less its bars.
+  ASSERT_LT(gebied.height(), GetParam().scherm->maat.height());
+  ASSERT_GT(gebied.height(), GetParam().scherm->maat.height() - 200);
+  ASSERT_GT(gebied.width(), GetParam().scherm->maat.width() - 20);
+  for (QMdiSubWindow* s : f->werkblad()->subWindowList()) {
+    if (!s->isVisible() || !s->widget()) continue;
+    SCOPED_TRACE(s->widget()->objectName().toStdString());
+    EXPECT_TRUE(gebied.contains(s->geometry())) << s->x() << "," << s->y() << " " << s->width() << "x" << s->height()
+                                                << " in " << gebied.width() << "x" << gebied.height();
+    const QMargins m = s->contentsMargins();  // title bar and borders
+    const QSize rand(m.left() + m.right(), m.top() + m.bottom());
+    const QSize nodig = (s->widget()->sizeHint() + rand).boundedTo(gebied.size());
+    EXPECT_GE(s->width(), nodig.width());
+    EXPECT_GE(s->height(), nodig.height());
+  }
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != f.get() && w->isVisible() && !w->inherits("QMenu")) {
+      SCOPED_TRACE(w->objectName().toStdString());
+      const QRect r = w->frameGeometry();
+      EXPECT_TRUE(scherm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " on "
+                                      << scherm.width() << "x" << scherm.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VensterTabel, ElkVensterInHetWerkblad, ::testing::ValuesIn(Plaatsingen()),
+                         [](const ::testing::TestParamInfo<Plaatsing>& i) {
+                           return std::string(i.param.rij->naam) + "_" + i.param.scherm->naam;
+                         });
+
 // What the model lacks, or a window beside, refuses the table: said as the row says it,
 // and nothing opens.
 TEST_F(MenuVensters, WeigeringenVanHetModel) {
@@ -208,6 +471,61 @@ TEST_F(MenuVensters, WeigeringenVanHetModel) {
     EXPECT_EQ(shell.Teksten(), g.gezegd);
     EXPECT_EQ(Zichtbaar(g.venster), nullptr);
     f->werkblad()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Cancel asks "Changes made will NOT be saved" only after a change in the window, and
+// Enter answers No there (the window and its edits stay); opening another window from it
+// (the generator) is no change.
+TEST_F(MenuVensters, AnnulerenVraagtAlleenNaEenWijziging) {
+  struct Geval {
+    const char* naam;
+    const char* item;
+    const char* venster;
+    std::function<void(QWidget*)> doe;
+    bool gevraagd;
+  };
+  const auto typ = [](int kol, const char* tekst) {
+    return [=](QWidget* v) { v->findChild<StringGrid*>("StringGrid1")->Typ(kol, 2, tekst); };
+  };
+  const Geval gevallen[] = {
+      {"eigenschappen ongewijzigd", "Staafeigenschappen1", "TForm12", {}, false},
+      {"eigenschappen, generator geopend", "Staafeigenschappen1", "TForm12",
+       [](QWidget* v) { QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn4"), Qt::LeftButton); }, false},
+      {"eigenschappen getypt", "Staafeigenschappen1", "TForm12", typ(1, "HEA 200"), true},
+      {"knopen ongewijzigd", "Coordinaten", "TForm1", {}, false},
+      {"knopen getypt", "Coordinaten", "TForm1", typ(1, "3"), true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Bouw(ModelSoort::TweeD, true);
+    sessie().GoedeCoordinaten = true;
+    Kies(g.item);
+    QWidget* v = Zichtbaar(g.venster);
+    ASSERT_NE(v, nullptr);
+    if (g.doe) g.doe(v);
+    shell.Wis();
+    shell.Antwoord(BoxAntwoord::Nee);
+    QTest::mouseClick(v->findChild<QAbstractButton*>("BitBtn2"), Qt::LeftButton);
+    QApplication::processEvents();
+    if (g.gevraagd) {
+      ASSERT_EQ(shell.Berichten().size(), 1u);
+      EXPECT_EQ(shell.Berichten()[0].tekst, T(4230));
+      EXPECT_EQ(shell.Berichten()[0].standaard, BoxAntwoord::Nee);
+      EXPECT_EQ(Zichtbaar(g.venster), v);  // No keeps it
+    } else {
+      EXPECT_EQ(shell.Teksten(), std::vector<std::string>{});
+      EXPECT_EQ(Zichtbaar(g.venster), nullptr);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "TForm14") w->close();
+    for (QMdiSubWindow* s : f->werkblad()->subWindowList())
+      if (auto* t = qobject_cast<TabelVenster*>(s->widget())) t->EmergencyClose = false;
+    {
+      const ZonderNoodvraag zonder;
+      f->werkblad()->closeAllSubWindows();
+    }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

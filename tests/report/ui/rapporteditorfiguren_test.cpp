@@ -258,6 +258,7 @@ TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
 
   std::vector<std::string> geopend;
   w->openBestand = [&](const std::string& p) { geopend.push_back(p); };
+  shell.Antwoord(BoxAntwoord::Nee);  // its folder not opened
   w->PDFKnopClick();
   ASSERT_EQ(geopend.size(), 1u);
   QProcess p;

@@ -57,6 +57,10 @@ class EditorPrint : public ::testing::Test {
       return saveAntwoord;
     };
     w->openBestand = [this](const std::string& pad) { geopend.push_back(pad); };
+    w->openMap = [this](const std::string& m) {
+      mappen.push_back(m);
+      return mapOpent;
+    };
     QString t;
     for (int i = 1; i <= 150; ++i) t += QString("line %1\n").arg(i);
     t.chop(1);
@@ -78,6 +82,8 @@ class EditorPrint : public ::testing::Test {
   std::optional<RapportEditor::BestandsKeuze> saveAntwoord;
   std::string saveStart;
   std::vector<std::string> geopend;
+  std::vector<std::string> mappen;  // folders opened in the file manager
+  bool mapOpent = true;             // a file manager can be started
   ProgrammaStarter oudeStarter;
   std::function<QString()> oudeZoek;
 };
@@ -128,10 +134,12 @@ TEST_F(EditorPrint, AfdrukkenDeGekozenPaginasEnMisluktePrint) {
 TEST_F(EditorPrint, PdfNaastHetRapportMetPaginaVanTotaal) {
   const std::string kvu = map.bestand("hall.kvu");
   w->Filename = kvu;
+  shell.Antwoord(BoxAntwoord::Nee);
   QTest::mouseClick(w->PDFKnop, Qt::LeftButton);
   const std::string pdf = map.bestand("hall.pdf");
-  EXPECT_TRUE(shell.Teksten().empty()) << ::testing::PrintToString(shell.Teksten());
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(9164) + "\n" + pdf + "\n\n" + T(9165)});
   ASSERT_EQ(geopend, std::vector<std::string>{pdf});
+  EXPECT_TRUE(mappen.empty());
   EXPECT_EQ(w->Filename, kvu);  // a later save still writes the report
   ASSERT_EQ(PdfPaginas(pdf), 3);
   const QString tekst = PdfTekst(pdf);
@@ -141,6 +149,36 @@ TEST_F(EditorPrint, PdfNaastHetRapportMetPaginaVanTotaal) {
   EXPECT_FALSE(w->RichPrinter1->VoetMetTotaal);
   for (const auto& e : std::filesystem::directory_iterator(map.pad()))
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// After the PDF, where it is and its folder on request: opened, or, when no file manager
+// can be started, the folder named.
+TEST_F(EditorPrint, PdfMapOpenenOpVerzoek) {
+  w->Filename = map.bestand("hall.kvu");
+  struct Geval {
+    const char* naam;
+    bool opent;
+    std::vector<std::string> gezegd;  // after the question
+  };
+  const std::string m = map.pad().string();
+  const Geval gevallen[] = {
+      {"bestandsbeheerder", true, {}},
+      {"geen bestandsbeheerder", false, {T(9166) + "\n" + m}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    shell.Wis();
+    mappen.clear();
+    mapOpent = g.opent;
+    shell.Antwoord(BoxAntwoord::Ja);
+    QTest::mouseClick(w->PDFKnop, Qt::LeftButton);
+    ASSERT_FALSE(shell.Berichten().empty());
+    EXPECT_EQ(shell.Berichten()[0].knoppen, BoxKnoppen::JaNee);
+    const std::vector<std::string> t = shell.Teksten();
+    EXPECT_EQ(std::vector<std::string>(t.begin() + 1, t.end()), g.gezegd);
+    EXPECT_EQ(mappen, std::vector<std::string>{m});
+    EXPECT_EQ(shell.OnverwachteVragen(), 0);
+  }
 }
 
 TEST_F(EditorPrint, WriterKrijgtHetVolledigePadVanDeRtfKopie) {
