@@ -368,8 +368,9 @@ void TussenVoegenKnoop(Model& m, int k) {
   const size_t i = static_cast<size_t>(k);
   const size_t p = PerKnoop(m);
 
-  // 1. References from k on move up (before the rows, which do not refer to nodes).
-  HernummerKnoopVerwijzingen(m, Hernummering{k, true, 0});
+  // 1. References from k on move up (before the rows, which do not refer to nodes); a node
+  //    appended after the last has none to move (a split appends one per part).
+  if (k <= m.AantalKnopen) HernummerKnoopVerwijzingen(m, Hernummering{k, true, 0});
 
   // 2. A free, unloaded node at the origin in every per-node table.
   VoegIn(m.KnoopCoordinaten, i - 1, NieuweRij(m.KnoopCoordinaten, Is3D(m) ? 3 : 2, 0.0));
@@ -415,8 +416,8 @@ void TussenVoegenStaaf(Model& m, int k) {
   const size_t i = static_cast<size_t>(k) - 1;
   const bool drieD = Is3D(m);
 
-  // 1. References from k on move up.
-  HernummerStaafVerwijzingen(m, Hernummering{k, true, 0});
+  // 1. References from k on move up; a bar appended after the last has none to move.
+  if (k <= m.AantalStaven) HernummerStaafVerwijzingen(m, Hernummering{k, true, 0});
 
   // 2. The rows that need values of their own.
   VoegIn(m.StaafKnopen, i, std::array<int, 2>{0, 0});

@@ -348,19 +348,26 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
     const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
     K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
   } else {
-    const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
-                                 : TapseBasisStijfheid(d, g.L, a);
-    K = NaarKnoopAssen(k, g.L, g.r);
     const auto* p = run.pass;
-    if (p && static_cast<std::size_t>(b - 1) < p->NormNieuw.size()) {
-      const auto& n = p->NormNieuw[b - 1];
+    const bool geometrisch = p && static_cast<std::size_t>(b - 1) < p->NormNieuw.size();
+    const double N = geometrisch ? (p->NormNieuw[b - 1][0] + p->NormNieuw[b - 1][1]) / 2 : 0.0;
+    const RotatieVeren2D veren = RotatieVeren(d, g.L, a, run.lineair);
+    if (N != 0 && g.L != 0) {
       const auto mz = static_cast<std::size_t>(b - 1) < p->MzNieuw.size() ? p->MzNieuw[b - 1]
                                                                           : std::array<double, 2>{0, 0};
       const double i2 = d.prismatisch ? (d.A != 0 ? d.I / d.A : 0.0) : d.HoogteI() * d.hJ / 12.0;
-      const Mat6 KG = GeometrischeStijfheid2D((n[0] + n[1]) / 2, mz[0], mz[1], i2, g.L, g.r,
-                                              DwarskrachtParameter2D(d, g.L));
-      for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) K[i][j] += KG[i][j];
+      const Mat6 KG = GeometrischeStijfheidLokaal2D(N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L));
+      // The geometric terms act on the bar's own end rotations: behind a hinge or an end
+      // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
+      EindAansluiting2D star = a;
+      star.kI = star.kJ = VrijeWaarde;
+      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, star, 0, run.lineair)
+                                   : TapseBasisStijfheid(d, g.L, star);
+      K = TweedeOrdeMetEindVeren2D(k, KG, g.L, veren.I, veren.J, g.r);
+    } else {
+      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
+                                   : TapseBasisStijfheid(d, g.L, a);
+      K = NaarKnoopAssen(k, g.L, g.r);
     }
   }
   const auto& e = run.exc[b - 1];

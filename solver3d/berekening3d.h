@@ -46,6 +46,10 @@ class Resultaten3D {
   /// The largest translation exceeded a quarter of the size of the structure (text 2447
   /// shown).
   bool ExtremeVerplaatsingen = false;
+  /// Set by the non-linear road: the run that gave these results broke down or had not
+  /// settled within its passes, so the structure is near collapse and its displacements
+  /// are indefinite (the report says so; the result windows refuse to show them).
+  bool BezwijkenBereikt = false;
   /// How the system was stored and solved, the memory of its factorisation [bytes], and
   /// the seconds of the steps.
   StelselOpslag Opslag = StelselOpslag::Band;

@@ -250,6 +250,14 @@ bool TabelVenster::OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, c
   return OKEnHeropenGenest(open, schrijf);
 }
 
+std::vector<TabelVenster*> TabelVenster::OpenTabelVensters(const std::vector<std::string>& namen) {
+  std::vector<TabelVenster*> r;
+  for (TabelVenster* v : OpenTabellen())
+    if (namen.empty() || std::find(namen.begin(), namen.end(), v->objectName().toStdString()) != namen.end())
+      r.push_back(v);
+  return r;
+}
+
 bool TabelVenster::BeeindigMetOK(const std::vector<std::string>& namen) {
   std::vector<QPointer<TabelVenster>> vensters;
   for (TabelVenster* v : OpenTabellen())
@@ -685,6 +693,9 @@ void TabelVenster::closeEvent(QCloseEvent* e) {
   } catch (const std::exception& fout) {
     MeldFout(fout, shell_, 0);
   }
+  // Closed: no longer open to the edits made elsewhere, though not yet deleted.
+  auto& open = OpenTabellen();
+  open.erase(std::remove(open.begin(), open.end(), this), open.end());
   e->accept();
 }
 

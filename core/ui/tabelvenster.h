@@ -70,6 +70,9 @@ class TabelVenster : public QWidget {
  public:
   ~TabelVenster() override;
 
+  /// The window's help topic, which F1 in it opens as its Help button does.
+  Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
+
   /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
   /// position, at least at its size hint but no larger than the workspace (the screen's
   /// available area) where that is lower, and turns its menu item off. Returns the document
@@ -110,6 +113,10 @@ class TabelVenster : public QWidget {
   /// writes the model inside all of them, and they open again on it. A table closed on
   /// the way is passed over. False when one refused: nothing is written then.
   static bool OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, const std::function<void()>& schrijf);
+  /// The open tables (also a minimised one), in the order they opened; only those whose
+  /// objectName is one of `namen` when it is not empty. A graphical edit or a generation
+  /// passes them to OKEnHeropenAlle around its write.
+  static std::vector<TabelVenster*> OpenTabelVensters(const std::vector<std::string>& namen = {});
 
   /// Ends every open table whose objectName is one of `namen` with its OK, before an edit
   /// made elsewhere changes what it shows. False when one of them refused: it stays open

@@ -419,8 +419,11 @@ TEST(ResultaatPlot3D, FillNumberAndLegendAgreeInSign) {
       if (t.font.punten != o.fontGrootte - 4) continue;
       const double v = std::strtod(t.tekst.c_str(), nullptr);
       SCOPED_TRACE(t.tekst);
-      if (const auto x = LegendaWaarde(p->u, t.font.kleur)) EXPECT_NEAR(*x, v, 0.03 * bereik);
-      else if (g.g == PlotGrootheid3D::My) EXPECT_EQ(t.font.kleur, v >= 0 ? kleuren::Rood : kleuren::Blauw);
+      if (const auto x = LegendaWaarde(p->u, t.font.kleur)) {
+        EXPECT_NEAR(*x, v, 0.03 * bereik);
+      } else if (g.g == PlotGrootheid3D::My) {
+        EXPECT_EQ(t.font.kleur, v >= 0 ? kleuren::Rood : kleuren::Blauw);
+      }
       ++getallen;
     }
     EXPECT_GT(getallen, 0);
