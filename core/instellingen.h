@@ -32,7 +32,7 @@ struct Instellingen {
   // different defaults for a missing value (core/settingsstore.h).
   bool KnopenPlotten = true;
   bool StavenPlotten = true;
-  bool Beeldvullend = true;
+  bool Beeldvullend = false;  // plots to scale unless the user asks to fill the window
   bool RichtingLokaleAssen = false;
   bool HoogteStavenAfgebeeld2D = false;
   bool StavenPlottenLengte2D = false;

@@ -390,7 +390,7 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   s.KnopenPlotten = true;
   s.StavenPlotten = true;
   s.WaardenPlotten = true;
-  s.Beeldvullend = true;
+  s.Beeldvullend = false;  // to scale: a drawing of the geometry must not distort it
   m.MinXCoordRaster = 0.0;
   m.MaxXCoordRaster = 10.0;
   m.MinYCoordRaster = 0.0;

@@ -302,7 +302,7 @@ void LeesPlotInstellingen2D(Instellingen& in, Shell& shell) {
   Veilig(in, shell, [&] {
     LeesBool(in.KnopenPlotten, "KnopenPlotten", false);
     LeesBool(in.StavenPlotten, "StavenPlotten", false);
-    LeesBool(in.Beeldvullend, "Beeldvullend", false, true);
+    LeesBool(in.Beeldvullend, "Beeldvullend", false, false);
     LeesBool(in.RichtingLokaleAssen, "RichtingLokaleAssen", false);
     LeesBool(in.HoogteStavenAfgebeeld2D, "HoogteStavenAfgebeeld2D", false);
     LeesBool(in.StavenPlottenLengte2D, "StavenPlottenLengte2D", false);

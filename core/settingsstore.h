@@ -61,7 +61,8 @@ void SchrijfExterneProgrammas(const Instellingen& in);
 
 /// KnopenPlotten, StavenPlotten, Beeldvullend, RichtingLokaleAssen,
 /// HoogteStavenAfgebeeld2D, StavenPlottenLengte2D, WaardenPlotten. A missing value gives
-/// False; a missing sub-key leaves the global, except Beeldvullend, which becomes True.
+/// False; a missing sub-key leaves the global, except Beeldvullend, which becomes False
+/// (plots to scale).
 void LeesPlotInstellingen2D(Instellingen& in, Shell& shell);
 void SchrijfPlotInstellingen2D(const Instellingen& in);
 

@@ -907,6 +907,26 @@ void TekenResultaatTitel2D(const Model& m, Tekenaar2D& t, bool basis, int getoon
   t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.042 * H), beschrijving);
 }
 
+std::string GevallenLijstTekst(const std::vector<int>& gevallen) {
+  std::string tekst;
+  for (std::size_t i = 0; i < gevallen.size();) {
+    std::size_t j = i;
+    while (j + 1 < gevallen.size() && gevallen[j + 1] == gevallen[j] + 1) ++j;
+    if (!tekst.empty()) tekst += ",";
+    tekst += std::to_string(gevallen[i]);
+    if (j > i) tekst += "-" + std::to_string(gevallen[j]);
+    i = j + 1;
+  }
+  return tekst;
+}
+
+void TekenOmhullendeTitel2D(Tekenaar2D& t, bool basis, const std::vector<int>& gevallen, int taalOffset) {
+  t.HeelOppervlak();
+  t.ZetLettertype(t.FontGrootte() - 1, kleuren::Rood, true);
+  t.SchrijfTekst(RondPixel(0.6 * t.W()), RondPixel(0.008 * t.H()),
+                 RpTrim(RpT(taalOffset, basis ? 1782 : 1796)) + " " + GevallenLijstTekst(gevallen));
+}
+
 ResultaatPlotUitkomst2D PlotKrachtsverdeling2D(const Model& invoer, const Resultaten2D* r, Tekenaar2D& t,
                                                TekenOpties2D frame, const ResultaatPlotOpties2D& o) {
   ResultaatPlotUitkomst2D uit;
@@ -968,6 +988,9 @@ ResultaatPlotUitkomst2D PlotKrachtsverdeling2D(const Model& invoer, const Result
           case ResultaatGrootheid2D::Spanningen: RpSpanningen(m, *r, t, o, meld); break;
           case ResultaatGrootheid2D::Wapening: RpWapening(m, *r, t, o, meld); break;
         }
+        // An envelope names the cases it runs over where a case names itself.
+        if (o.enveloppes)
+          TekenOmhullendeTitel2D(t, o.basis, o.basis ? o.omhullingBasis : o.omhullingCombinaties, taal);
       } catch (const std::exception& e) {
         meld.Voeg(std::string(typeid(e).name()) + RpT(taal, 4940) + e.what() + "(113)");
       }

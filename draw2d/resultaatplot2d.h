@@ -93,6 +93,14 @@ void TekenLegenda2D(Tekenaar2D& t, bool unityBand, double grootste, double klein
 /// lines): text 2024 or 2025 with the number, and the case's description in grey.
 void TekenResultaatTitel2D(const Model& m, Tekenaar2D& t, bool basis, int getoond, int taalOffset);
 
+/// The cases of an envelope as a short list: runs of consecutive numbers as "from-to",
+/// the rest separated by commas ({1, 2, 3, 5} gives "1-3,5").
+std::string GevallenLijstTekst(const std::vector<int>& gevallen);
+
+/// The title of an envelope where the case title stands: text 1782 "Envelope Base load case
+/// no.: " or 1796 "Envelope load COMBINATION no.: " with the cases it runs over.
+void TekenOmhullendeTitel2D(Tekenaar2D& t, bool basis, const std::vector<int>& gevallen, int taalOffset);
+
 /// The whole-frame result plot (`PlotKrachtsverdeling2D`): the frame with the title of the
 /// quantity and the plot. Without results (`r` null) the frame with a note.
 ResultaatPlotUitkomst2D PlotKrachtsverdeling2D(const Model& m, const Resultaten2D* r, Tekenaar2D& t,

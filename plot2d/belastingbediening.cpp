@@ -50,4 +50,6 @@ bool LeesVergroting(const std::string& tekst, double& waarde) {
   return true;
 }
 
-std::string TabTekstGeval(int n, int taalOffset) { return TResourceLocalizer::Tekst(taalOffset, 1399) + std::to_string(n); }
+std::string TabTekstGeval(int n, bool basis, int taalOffset) {
+  return TResourceLocalizer::Tekst(taalOffset, basis ? 1399 : 9224) + std::to_string(n);
+}

@@ -33,5 +33,6 @@ struct AanpassingPijl {
 /// `waarde` unchanged) for a text that is no number.
 bool LeesVergroting(const std::string& tekst, double& waarde);
 
-/// The text of tab n (from 1) of a static view without influence lines: text 1399 and n.
-std::string TabTekstGeval(int n, int taalOffset);
+/// The text of tab n (from 1) of a static view without influence lines: base load case n
+/// (text 1399 "Load no. " and n) or load combination n (text 9224 "Comb. no. " and n).
+std::string TabTekstGeval(int n, bool basis, int taalOffset);

@@ -96,34 +96,44 @@ bool GeometrieInvoer2D::KanRedo(InvoerModus2D modus) const {
 }
 
 bool GeometrieInvoer2D::Verwijder(Model& m, Stap& s, std::string& fout, int taalOffset) {
-  if (s.soort == Soort::Knoop) {
-    if (s.nummer < 1 || s.nummer > m.AantalKnopen) return false;
-    if (KnoopAanStaaf2D(m, s.nummer)) {
+  const bool staven = s.soort == Soort::Staaf;
+  const int aantal = staven ? m.AantalStaven : m.AantalKnopen;
+  for (int n : s.nummers) {
+    if (n < 1 || n > aantal) return false;
+    // A node that a bar uses stays (a bar may have reached it since it was put back).
+    if (!staven && KnoopAanStaaf2D(m, n)) {
       fout = TResourceLocalizer::Tekst(taalOffset, 522);
       return false;
     }
-    s.kopie = std::make_shared<const Model>(m);
-    s.nummerInKopie = s.nummer;
-    VerwijderenKnoop(m, s.nummer);
-  } else {
-    if (s.nummer < 1 || s.nummer > m.AantalStaven) return false;
-    s.kopie = std::make_shared<const Model>(m);
-    s.nummerInKopie = s.nummer;
-    VerwijderenStaaf(m, s.nummer);
   }
-  s.ingevoegd = false;
+  // 1. The model with every item still in it, for putting them back.
+  s.kopie = std::make_shared<const Model>(m);
+  // 2. Removed from the highest number down, so that the numbers still to go hold.
+  for (auto it = s.nummers.rbegin(); it != s.nummers.rend(); ++it) {
+    if (staven) VerwijderenStaaf(m, *it);
+    else VerwijderenKnoop(m, *it);
+  }
   return true;
 }
 
-void GeometrieInvoer2D::Herstel(Model& m, Stap& s) {
-  if (s.soort == Soort::Knoop) {
-    TussenVoegenKnoop(m, s.nummer);
-    KopieerKnoopUit(m, s.nummer, *s.kopie, s.nummerInKopie);
-  } else {
-    TussenVoegenStaaf(m, s.nummer);
-    KopieerStaafUit(m, s.nummer, *s.kopie, s.nummerInKopie);
+bool GeometrieInvoer2D::Herstel(Model& m, const Stap& s) {
+  const bool staven = s.soort == Soort::Staaf;
+  const int aantal = staven ? m.AantalStaven : m.AantalKnopen;
+  if (!s.kopie) return false;
+  for (std::size_t k = 0; k < s.nummers.size(); ++k)
+    if (s.nummers[k] > aantal + static_cast<int>(k) + 1) return false;
+  // From the lowest number up: each goes to its own number again, with every row, load and
+  // reference it had.
+  for (int n : s.nummers) {
+    if (staven) {
+      TussenVoegenStaaf(m, n);
+      KopieerStaafUit(m, n, *s.kopie, n);
+    } else {
+      TussenVoegenKnoop(m, n);
+      KopieerKnoopUit(m, n, *s.kopie, n);
+    }
   }
-  s.ingevoegd = true;
+  return true;
 }
 
 bool GeometrieInvoer2D::Undo(Model& m, InvoerModus2D modus, std::string& fout, int taalOffset) {
@@ -134,7 +144,7 @@ bool GeometrieInvoer2D::Undo(Model& m, InvoerModus2D modus, std::string& fout, i
   switch (s.soort) {
     case Soort::Knoop:
     case Soort::Staaf:
-      if (!Verwijder(m, s, fout, taalOffset)) return false;
+      if (!(s.verwijdering ? Herstel(m, s) : Verwijder(m, s, fout, taalOffset))) return false;
       break;
     case Soort::Oplegging:
       if (s.nummer > m.AantalKnopen) return false;
@@ -149,18 +159,15 @@ bool GeometrieInvoer2D::Undo(Model& m, InvoerModus2D modus, std::string& fout, i
   return true;
 }
 
-bool GeometrieInvoer2D::Redo(Model& m, InvoerModus2D modus) {
+bool GeometrieInvoer2D::Redo(Model& m, InvoerModus2D modus, std::string& fout, int taalOffset) {
+  fout.clear();
   if (!KanRedo(modus)) return false;
   Geschiedenis& g = Van(modus);
   Stap& s = g.stappen[static_cast<std::size_t>(g.positie)];
   switch (s.soort) {
     case Soort::Knoop:
-      if (!s.kopie || s.nummer > m.AantalKnopen + 1) return false;
-      Herstel(m, s);
-      break;
     case Soort::Staaf:
-      if (!s.kopie || s.nummer > m.AantalStaven + 1) return false;
-      Herstel(m, s);
+      if (!(s.verwijdering ? Verwijder(m, s, fout, taalOffset) : Herstel(m, s))) return false;
       break;
     case Soort::Oplegging:
       if (s.nummer > m.AantalKnopen) return false;
@@ -190,7 +197,7 @@ KlikUitkomst2D GeometrieInvoer2D::KnoopKlik(Model& m, double x, double y, const 
   TussenVoegenKnoop(m, n);
   ZorgKnoopRijen2D(m, n);
   m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {px, py};
-  Stapel(knopen_, Stap(Soort::Knoop, n));
+  Stapel(knopen_, Stap(Soort::Knoop, n, false));
   u.gewijzigd = true;
   u.nieuweKnoop = n;
   return u;
@@ -270,7 +277,7 @@ KlikUitkomst2D GeometrieInvoer2D::StaafKlik(Model& m, double x, double y, const 
     }
   }
   const int n = VoegStaafToe(m, ki, k);
-  Stapel(staven_, Stap(Soort::Staaf, n));
+  Stapel(staven_, Stap(Soort::Staaf, n, false));
   u.gewijzigd = true;
   u.nieuweStaaf = n;
   // The crossing check for the new bar: a crossing or a resting end asks whether to connect.
@@ -405,34 +412,21 @@ void GeometrieInvoer2D::WisSelectie() {
 bool GeometrieInvoer2D::VerwijderSelectie(Model& m, InvoerModus2D modus) {
   const bool staven = modus == InvoerModus2D::Staven;
   if (!staven && modus != InvoerModus2D::Knopen) return false;
-  std::vector<int> weg = staven ? staafSelectie_ : knoopSelectie_;
+  Stap s(staven ? Soort::Staaf : Soort::Knoop, 0, true);
+  s.nummers = staven ? staafSelectie_ : knoopSelectie_;
   const int aantal = staven ? m.AantalStaven : m.AantalKnopen;
-  weg.erase(std::remove_if(weg.begin(), weg.end(),
-                           [&](int n) { return n < 1 || n > aantal || (!staven && KnoopAanStaaf2D(m, n)); }),
-            weg.end());
-  std::sort(weg.begin(), weg.end());
-  weg.erase(std::unique(weg.begin(), weg.end()), weg.end());
+  s.nummers.erase(std::remove_if(s.nummers.begin(), s.nummers.end(),
+                             [&](int n) { return n < 1 || n > aantal || (!staven && KnoopAanStaaf2D(m, n)); }),
+              s.nummers.end());
+  std::sort(s.nummers.begin(), s.nummers.end());
+  s.nummers.erase(std::unique(s.nummers.begin(), s.nummers.end()), s.nummers.end());
   WisSelectie();
-  if (weg.empty()) return false;
-  // 1. One copy of the model with every item still in it.
-  auto kopie = std::make_shared<const Model>(m);
-  // 2. Removed from the highest number down, so that the numbers still to go hold.
-  for (auto it = weg.rbegin(); it != weg.rend(); ++it) {
-    if (staven) VerwijderenStaaf(m, *it);
-    else VerwijderenKnoop(m, *it);
-  }
-  // 3. Their way back: the lowest number first, each at its own number. The steps recorded
-  //    before refer to the numbers before the removal and go; so do the support and hinge
-  //    steps whose numbers moved.
-  Geschiedenis& g = staven ? staven_ : knopen_;
-  g = {};
-  for (int n : weg) {
-    Stap s(staven ? Soort::Staaf : Soort::Knoop, n);
-    s.kopie = kopie;
-    s.nummerInKopie = n;
-    s.ingevoegd = false;
-    g.stappen.push_back(std::move(s));
-  }
+  if (s.nummers.empty()) return false;
+  std::string fout;
+  if (!Verwijder(m, s, fout, 0)) return false;
+  // One step on the stack of the mode. The support and hinge steps name nodes and bars by
+  // numbers that moved: they go.
+  Stapel(staven ? staven_ : knopen_, std::move(s));
   if (staven) scharnieren_ = {};
   else opleggingen_ = {};
   return true;

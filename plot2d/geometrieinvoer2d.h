@@ -13,8 +13,8 @@
 //
 // Histories: one per mode. Nodes and bars work as a stack (a new step drops the steps that
 // could have been redone); supports and hinges keep every recorded step, a new one after
-// the highest, and the position jumps to it. After the Delete key the removed items wait
-// in the redo list of their mode, lowest number first, one back per Redo.
+// the highest, and the position jumps to it. The Delete key is one step of the stack of its
+// mode: Undo puts every removed item back at its number, Redo removes them again.
 //
 // Units: the model's L; angles of roll supports in radians in the model. Nodes and bars are
 // numbered from 1.
@@ -112,15 +112,17 @@ class GeometrieInvoer2D {
   const std::vector<int>& GeselecteerdeKnopen() const { return knoopSelectie_; }
   void WisSelectie();
   /// Delete: removes the selection of the mode (bars in bar input, loose nodes in node
-  /// input) with every row, load and reference; Redo brings them back one by one. False
-  /// when nothing was selected.
+  /// input) with every row, load and reference, as one step: Undo brings them all back,
+  /// Redo removes them again. False when nothing was selected.
   bool VerwijderSelectie(Model& m, InvoerModus2D modus);
 
   // ---- undo and redo -------------------------------------------------------------------
   /// Undo of the last step of the mode. A drawn node that a bar uses is not removed: the
   /// refusal text (522) goes into `fout`. False when nothing changed.
   bool Undo(Model& m, InvoerModus2D modus, std::string& fout, int taalOffset);
-  bool Redo(Model& m, InvoerModus2D modus);
+  /// Redo of the step undone last; a Delete done again refuses (text 522 in `fout`) when a
+  /// bar now ends on one of its loose nodes.
+  bool Redo(Model& m, InvoerModus2D modus, std::string& fout, int taalOffset);
   bool KanUndo(InvoerModus2D modus) const;
   bool KanRedo(InvoerModus2D modus) const;
 
@@ -151,11 +153,16 @@ class GeometrieInvoer2D {
   enum class Soort { Knoop, Staaf, Oplegging, Scharnier };
   struct Stap {
     Stap(Soort s, int n) : soort(s), nummer(n) {}
+    /// A node or bar step: `n` drawn (a removal undoes it), or the Delete key (`nummers`
+    /// removed; putting them back undoes it).
+    Stap(Soort s, int n, bool weg) : soort(s), nummer(n), verwijdering(weg) {
+      if (n) nummers = {n};
+    }
     Soort soort = Soort::Knoop;
-    int nummer = 0;                        // the node or bar
-    std::shared_ptr<const Model> kopie;    // a model holding the item (set when removed)
-    int nummerInKopie = 0;
-    bool ingevoegd = true;                 // node or bar steps: the item is in the model
+    int nummer = 0;                        // the node or bar (supports, hinges)
+    bool verwijdering = false;             // node or bar steps: the step removed them
+    std::vector<int> nummers;              // node or bar steps: the items, ascending
+    std::shared_ptr<const Model> kopie;    // a model holding the items (set when removed)
     OplegToestand2D oplegVoor, oplegNa;
     TStaafAansluitingen aanslVoor, aanslNa;
   };
@@ -167,8 +174,9 @@ class GeometrieInvoer2D {
   const Geschiedenis* Van(InvoerModus2D modus) const;
   void Stapel(Geschiedenis& g, Stap s);   // a stack step
   void Voeg(Geschiedenis& g, Stap s);     // a kept step (supports, hinges)
+  // The items of a node or bar step removed (the copy taken first) or put back.
   bool Verwijder(Model& m, Stap& s, std::string& fout, int taalOffset);
-  void Herstel(Model& m, Stap& s);
+  bool Herstel(Model& m, const Stap& s);
   void ZetOplegging(Model& m, int knoop, const OplegToestand2D& t);
   int VoegStaafToe(Model& m, int ki, int kj);
   int SplitsOp(Model& m, int staaf, double afstand, double lengte);

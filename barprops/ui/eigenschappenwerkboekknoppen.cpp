@@ -65,8 +65,7 @@ void EigenschappenWerkboekKnoppen::NaarExcelClick(std::size_t tabel) {
     }
     shell_.BezigCursor(false);
     for (std::size_t i = 0; i < tabellen_.size(); ++i) tabellen_[i].van->setEnabled(i == tabel);
-    const auto& open = WerkboekKnoppen::OpenWerkboek;
-    if (!open || !open(pad)) shell_.Waarschuwing(Tekst(4407) + "\n" + pad);
+    WerkboekKnoppen::OpenGeschreven(shell_, pad);
   } catch (const std::exception& e) {
     shell_.Fout(Tekst(4401) + "\n" + e.what());
   }

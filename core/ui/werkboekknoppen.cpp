@@ -79,10 +79,18 @@ void WerkboekKnoppen::NaarExcelClick() {
     }
     shell_.BezigCursor(false);
     VanExcel->setEnabled(true);
-    if (!OpenWerkboek || !OpenWerkboek(pad)) shell_.Waarschuwing(Tekst(4407) + "\n" + pad);
+    OpenGeschreven(shell_, pad);
   } catch (const std::exception& e) {
     shell_.Fout(Tekst(4401) + "\n" + e.what());
   }
+}
+
+void WerkboekKnoppen::OpenGeschreven(Shell& shell, const std::string& pad) {
+  const int taal = instellingen().TaalOffset;
+  if (OpenWerkboek && OpenWerkboek(pad))
+    shell.Notitie(TResourceLocalizer::Tekst(taal, 9225) + "\n" + pad, 6000);
+  else
+    shell.Waarschuwing(TResourceLocalizer::Tekst(taal, 4407) + "\n" + pad);
 }
 
 void WerkboekKnoppen::VanExcelClick() {

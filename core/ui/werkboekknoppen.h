@@ -45,6 +45,9 @@ class WerkboekKnoppen : public QObject {
   /// Opens a written workbook in the spreadsheet program; false when none could be started
   /// (text 4407). Tests replace it.
   static std::function<bool(const std::string& pad)> OpenWerkboek;
+  /// Says where a workbook just written went (a notice, text 9225 and the path) and opens
+  /// it; when no spreadsheet program starts, the warning 4407 names the file instead.
+  static void OpenGeschreven(Shell& shell, const std::string& pad);
 
  private:
   int Taal() const;

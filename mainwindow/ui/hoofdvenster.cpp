@@ -800,9 +800,9 @@ void HoofdVenster::Typeberekening1Click() {
     const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);
     for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) (*it)->close();
     BerekeningsTypeVenster::Open(o, this);
-    // The next calculation asks for the file again.
+    // A changed kind is a changed model: Save and the next calculation write it again (under
+    // its own name when it has one).
     sessie().Weggeschreven = false;
-    NaamVragen = true;
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
   }

@@ -64,10 +64,6 @@ class HoofdVenster : public QMainWindow {
   /// The program itself (not a test) shows the tip of the day after its creation and the
   /// start window at its first activation; main() sets it before creating the window.
   static inline bool StartSchermen = false;
-  /// The next calculation start asks for the model's file name although the model has one
-  /// (the calculation kind or the influence lines changed, or the input checks stopped the
-  /// last start); cleared whenever the model is read or saved under a name.
-  bool NaamVragen = false;
 
   // ---- captions, language, units ----------------------------------------------------------
   /// Sets the language base from the chosen language and re-captions every menu item,

@@ -36,6 +36,8 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/menuopdrachten.h"
+#include "mainwindow/ui/startberekeningopdracht.h"
 #include "core/ui/tabelvenster.h"
 
 namespace fs = std::filesystem;
@@ -87,14 +89,14 @@ bool HoofdVenster::LeesModel(const std::string& pad, bool vraagEerst) {
   // and saved under its own name without a dialog. One from the program's own data or a
   // read-only place asks for a name in the user's folder first.
   sessie().Weggeschreven = BestandBeschrijfbaar(pad, uitvoerMappen());
-  NaamVragen = false;
+  BerekendSindsInvoermenu() = false;  // no results belong to this model
   return true;
 }
 
 void HoofdVenster::NieuwProbleemVenster() {
   Sessie& s = sessie();
   s.Weggeschreven = false;
-  NaamVragen = false;
+  BerekendSindsInvoermenu() = false;  // no results belong to the new model
   ::AlleInvoerEnabled(menuStaat_);
   ::AlleInvoerUNChecked(menuStaat_);
   menuStaat_["Eigenfrequenties1"].aan = false;
@@ -227,14 +229,14 @@ void HoofdVenster::SchrijvenGegClick() {
     if (KinderenOpen()) {
       // An open window may hold changes that are not in the model yet.
       shell().Waarschuwing(Tekst(273));
-    } else if (!sessie().Weggeschreven) {
-      // The first save of a model asks for its name.
+    } else if (!sessie().Weggeschreven && !HeeftEigenModelBestand(sessie())) {
+      // A model without a file of its own (new, an example, imported) is asked its name; a
+      // changed model that has one is written there again.
       SchrijvenGegAlsClick();
     } else {
       if (!MapBestaat(instellingen().DefaultDirectory))
         instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
       if (Schrijf(sessie().Databestand)) {
-        NaamVragen = false;
         MRUGUpdate(sessie().Databestand);
         UpdateMainform();
         Piep(Geluid::Standaard);
@@ -268,7 +270,6 @@ bool HoofdVenster::WegschrijvenGegevens(const std::string& pad) {
   sessie().Voorbeeld = false;
   sessie().VoorbeeldNaam.clear();
   sessie().Weggeschreven = true;
-  NaamVragen = false;
   MRUGUpdate(pad);
   return true;
 }

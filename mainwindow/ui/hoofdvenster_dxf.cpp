@@ -13,6 +13,7 @@
 #include "mainwindow/bestandsnamen.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/menuopdrachten.h"
 #include "modelfiles/dxfimport.h"
 #include "modelfiles/ui/dxfschaalvenster.h"
 
@@ -53,6 +54,7 @@ void HoofdVenster::ImporterenDXF1Click() {
       return;
     }
     Sessie& s = sessie();
+    BerekendSindsInvoermenu() = false;  // the results were of the geometry now replaced
     if (alles) {
       s.NieuwProbleem();
       NieuwProbleemVenster();

@@ -1,5 +1,5 @@
 // The main window's commands of the input menu and the options menu that open no table:
-// the warning once after each calculation when the input menu opens (text 344), the input
+// the notice once after each calculation when the input menu opens (text 344), the input
 // status window (menu item Status1, InvoerStatusVenster) and the calculator (Calculator1).
 // The main window calls RegistreerMenuOpdrachten once, when it connects its commands.
 #include "mainwindow/ui/menuopdrachten.h"
@@ -40,11 +40,13 @@ QString ZoekRekenmachine() {
 
 void RegistreerMenuOpdrachten(HoofdVenster& f) {
   // Opening the input menu after a calculation start: the results no longer follow what is
-  // changed now. Said once per calculation start; in 3D the plot window returns to the input.
+  // changed now. Said once per calculation start, by a notice beside the opening menu: a
+  // message box here would close the menu and take the click that opened it. In 3D the
+  // plot window returns to the input.
   if (QMenu* invoer = f.Actie("InvoerControle")->menu())
     QObject::connect(invoer, &QMenu::aboutToShow, &f, [&f] {
       if (!BerekendSindsInvoermenu()) return;
-      f.shell().Waarschuwing(TekstMo(344));
+      f.shell().Notitie(TekstMo(344), 6000);
       BerekendSindsInvoermenu() = false;
       if (model().ProgrammaModus == "Kalvo3D") sessie().Uitvoer3DPlotten = false;
     });

@@ -4,8 +4,10 @@
 
 class HoofdVenster;
 
-/// A calculation gave results since the input menu last opened: its next opening warns
-/// once (text 344) that changed input no longer matches them. The start command sets it.
+/// A calculation gave results since the input menu last opened: its next opening says
+/// once (text 344, a notice that takes no click, so the menu opens as asked) that changed
+/// input no longer matches them. The start command sets it; a model replaced (new, read,
+/// an example, a DXF import) clears it.
 bool& BerekendSindsInvoermenu();
 
 /// Gives the input menu its warning and the items Status1 and Calculator1 their commands.

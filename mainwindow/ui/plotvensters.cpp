@@ -360,7 +360,7 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell());
   };
   GeometrieHaken2D::Sluiten = [] {
-    if (auto* open = OpenVenster<GeometrieVenster2D>()) open->close();
+    if (auto* open = OpenVenster<GeometrieVenster2D>()) SluitVenster(open);  // with its frame
   };
   GeometrieHaken2D::Markeer = [](int knoop, int staaf) {
     if (auto* open = OpenVenster<GeometrieVenster2D>()) open->Markeer(knoop, staaf);

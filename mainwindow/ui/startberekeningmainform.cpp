@@ -15,7 +15,6 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   o.weg = &f.berekeningsweg();
   o.werkblad = f.werkblad();
   o.FilenameBestandExclExtensie = &f.FilenameBestandExclExtensie;
-  o.NaamVragen = &f.NaamVragen;
   o.vraagOpslagNaam = [&f](const std::string& voorstel,
                             const std::string& filter) -> std::optional<std::string> {
     // Through the main window's file dialogs, so that tests can answer them too.

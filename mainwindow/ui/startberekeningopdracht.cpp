@@ -75,10 +75,8 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
   //    name is proposed where the model may be written: beside its file, or in the user's
   //    folder for a model from the program's own data or a folder that cannot be written.
   // A model that has a file of its own (opened or saved under its name) is written there
-  // again; only a model without one, or one whose name is to be asked again, gets the dialog.
-  const bool eigenBestand = o.NaamVragen && !*o.NaamVragen && !s.Databestand.empty() &&
-                            BestandBeschrijfbaar(s.Databestand, uitvoerMappen());
-  if (!s.Voorbeeld && !s.Weggeschreven && eigenBestand) {
+  // again; only a model without one gets the dialog.
+  if (!s.Voorbeeld && !s.Weggeschreven && HeeftEigenModelBestand(s)) {
     if (ControleSchrijfbaar(s.Databestand, in.TaalOffset, in.GeluidBoodschap, shell))
       s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, s.Databestand, true, in, shell)
                               : SchrijfInvoer3D(m, s.Databestand, true, in, shell);
@@ -104,7 +102,6 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
         // no model beside it (the writer has said why).
         s.Weggeschreven = tweeD ? SchrijfInvoer2D(m, pad, true, in, shell) : SchrijfInvoer3D(m, pad, true, in, shell);
         if (s.Weggeschreven) {
-          if (o.NaamVragen) *o.NaamVragen = false;
           s.Databestand = pad;
           if (o.FilenameBestandExclExtensie) *o.FilenameBestandExclExtensie = ZonderExtensieVanNaam(pad);
           if (o.naOpslaan) o.naOpslaan(pad);
@@ -135,8 +132,7 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
       d.UitvoerFile = UitvoerMap(MapVan(s.Databestand), uitvoerMappen()) + NaamVan(UitvoerBestandsNaam(s.Databestand, tweeD));
     const InvoerControle controle = tweeD ? ControleInvoer2D(m, in, shell) : ControleInvoer3D(m, in, shell);
     if (controle.Fout) {
-      s.Weggeschreven = false;  // the next start asks for the file again
-      if (o.NaamVragen) *o.NaamVragen = true;
+      s.Weggeschreven = false;  // the next start writes the mended model again
       uitkomst = StartUitkomst::InvoerFouten;
     } else {
       StartBerekeningVenster::Open(std::move(d));
@@ -149,6 +145,10 @@ StartUitkomst Start(const StartOpdrachtOmgeving& o) {
 }
 
 }  // namespace
+
+bool HeeftEigenModelBestand(const Sessie& s) {
+  return !s.Voorbeeld && !s.Databestand.empty() && BestandBeschrijfbaar(s.Databestand, uitvoerMappen());
+}
 
 StartUitkomst BerekeningStartenClick(const StartOpdrachtOmgeving& omgeving) {
   if (omgeving.weg->Bezig()) return StartUitkomst::Geweigerd;

@@ -18,6 +18,12 @@ class Berekeningsweg;
 class QMdiArea;
 class Shell;
 class HoofdVenster;
+struct Sessie;
+
+/// The model has a file of its own that may be written (opened or saved under its name, not
+/// an example): a changed model is saved there again without asking for a name, by Save
+/// (F3) and by the calculation start (F8) alike.
+bool HeeftEigenModelBestand(const Sessie& s);
 
 struct StartOpdrachtOmgeving {
   Shell* shell = nullptr;
@@ -34,12 +40,6 @@ struct StartOpdrachtOmgeving {
       vraagOpslagNaam;
   /// The main window's model path without extension (read and written); may be null.
   std::string* FilenameBestandExclExtensie = nullptr;
-  /// Set: the next start asks for the model's file name again even though the model has
-  /// one (the calculation kind or the influence lines changed, or the input checks stopped
-  /// the last start). Clear: a model with a file it may write is saved there without a
-  /// dialog. The command sets it when the checks stop it and clears it when the model was
-  /// saved. May be null (always ask when the model is not saved).
-  bool* NaamVragen = nullptr;
   /// Refreshes the caption after the model got a name. May be empty.
   std::function<void()> updateMainform;
   /// The model was saved under a new name (the recent-file list). May be empty.

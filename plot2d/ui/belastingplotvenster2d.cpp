@@ -449,7 +449,7 @@ void BelastingPlotVenster2D::VoegTabToe(int n) {
     TabSet1->addTab(Q(T(1898) + std::to_string(k) + "(" + g + ")"));
   } else {
     ComboBox1->addItem(QString::number(n));
-    TabSet1->addTab(Q(TabTekstGeval(n, instellingen().TaalOffset)));
+    TabSet1->addTab(Q(TabTekstGeval(n, basis_, instellingen().TaalOffset)));
   }
 }
 
@@ -479,7 +479,7 @@ void BelastingPlotVenster2D::Activeer() {
           basis_ = true;
           n = 0;
           ComboBox1->addItem(QString::number(m.NietLineairBasisBelastingGeval));
-          TabSet1->addTab(Q(TabTekstGeval(m.NietLineairBasisBelastingGeval, instellingen().TaalOffset)));
+          TabSet1->addTab(Q(TabTekstGeval(m.NietLineairBasisBelastingGeval, true, instellingen().TaalOffset)));
         } else {
           if (!basis_ && m.GeometrischNietLineair2D && plotType_ == 1) basis_ = true;
           n = basis_ ? m.AantalBasisBelastingen : m.AantalCombinaties;
@@ -510,6 +510,8 @@ void BelastingPlotVenster2D::Activeer() {
       default: break;
     }
     Label1->setText(Q(T(plotType_ == 5 ? 1907 : (plotType_ == 4 && !m.StatischeBerekening ? 557 : (basis_ ? 1901 : 1902)))));
+    // An envelope is no one case: its cases are named on the plot.
+    Bevel1->setVisible(!enveloppes_);
     // The case kept, else the first.
     int tab = m.StatischeBerekening ? zBelGevVasthouden_ : eigenMode_ - 1;
     if (tab < 0 || tab >= TabSet1->count()) tab = 0;
@@ -783,14 +785,19 @@ void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent* e, QPoint p) {
 
 void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
   if (invoer_ && invoer_->MuisOp(p, e->button())) return;
-  // A click on a bar of the whole-structure results shows its per-bar diagrams.
-  if (e->button() == Qt::LeftButton && plotType_ == 3 && !enveloppes_ && (p - anker_).manhattanLength() <= 3)
+  // A click on a bar: the whole-structure results show its per-bar diagrams; the other
+  // plots show it in the per-bar diagrams when these are open.
+  if (e->button() == Qt::LeftButton && (p - anker_).manhattanLength() <= 3)
     if (const auto w = WereldPunt(p)) {
       const Model& m = model();
-      if (const int b = ZoekStaaf2D(m, (*w)[0], (*w)[1], m.SnapGrootte).staaf) {
+      const int b = ZoekStaaf2D(m, (*w)[0], (*w)[1], m.SnapGrootte).staaf;
+      auto* diagram = OpenVenster<StaafDiagramVenster>();
+      const bool resultaten = plotType_ == 3 && !enveloppes_;
+      if (b && (resultaten || diagram)) {
         rechthoekBezig_ = false;
         rubberband_.reset();
-        ToonStaafDiagrammen(b);
+        if (resultaten) ToonStaafDiagrammen(b);
+        else diagram->KiesStaaf(b);
         return;
       }
     }

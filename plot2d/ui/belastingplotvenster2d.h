@@ -105,6 +105,8 @@ class BelastingPlotVenster2D : public QWidget {
   Q_INVOKABLE int HelpContext() const;
   double ZoomFactor() const { return zoom_.ZoomFactor; }
   bool Zoemen() const { return zoemen_; }
+  /// The plot state of the last paint (the mapping of model points to pixels).
+  const PlotToestand2D& Plot() const { return plot_; }
   bool Printen() const { return printen_; }
   double Aanpassing() const { return aanpassing_; }
   double VFVDyn() const { return vfvDyn_; }

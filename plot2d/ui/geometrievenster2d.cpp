@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "barprops/ui/generatorhulp.h"
@@ -85,11 +86,18 @@ class TekenVlak2D : public TekenVlak {
       p.drawLine(0, v_.kruis_->y(), b.width(), v_.kruis_->y());
       p.drawLine(v_.kruis_->x(), static_cast<int>(std::lround(0.125 * b.height())), v_.kruis_->x(), b.height());
     }
-    // The rubber line of a bar (solid) or the tape measure (dotted, a circle at its end).
-    if (v_.lijnBegin_ && v_.lijnEind_) {
-      p.setPen(QPen(Qt::red, 1, v_.Meetlint() ? Qt::DotLine : Qt::SolidLine));
-      p.drawLine(*v_.lijnBegin_, *v_.lijnEind_);
-      if (v_.Meetlint()) p.drawEllipse(*v_.lijnEind_, 5, 5);
+    // The first point of a bar line or the tape measure: a red square on its node, which
+    // stays until the line is completed or dropped (Escape, the right button, a mode
+    // switch); from it the rubber line to the pointer, solid for a bar, dotted with a
+    // circle at its end for the tape measure.
+    if (const auto begin = v_.LijnBeginPixel()) {
+      p.setPen(QPen(Qt::red, 2));
+      p.drawRect(QRect(*begin - QPoint(5, 5), QSize(11, 11)));
+      if (v_.lijnEind_) {
+        p.setPen(QPen(Qt::red, 1, v_.Meetlint() ? Qt::DotLine : Qt::SolidLine));
+        p.drawLine(*begin, *v_.lijnEind_);
+        if (v_.Meetlint()) p.drawEllipse(*v_.lijnEind_, 5, 5);
+      }
     }
     // The shift selection: bars red and wide, loose nodes in a red square.
     const Model& m = v_.Getoond();
@@ -443,6 +451,11 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   midden->addWidget(Panel2);
   midden->addStretch(1);
   midden->addWidget(Panel3);
+  // The row keeps the height of its highest panel whichever shows, so that a change of
+  // mode leaves the picture, and with it the scale of the view, as it was.
+  if (!getoond_)
+    midden->addStrut(std::max({DocPanel2->sizeHint().height(), Panel2->sizeHint().height(),
+                               Panel3->sizeHint().height()}));
   auto* onder = new QHBoxLayout;
   onder->addWidget(Label1);
   onder->addStretch(1);
@@ -506,7 +519,8 @@ TekenOpties2D GeometrieVenster2D::Opties() const {
   o.gezoemd = zoemen_;
   o.schaal.Beeldvullend = in.Beeldvullend;
   const Model& m = Getoond();
-  o.schaal.Raster = KnoopInvoer() && RasterZichtbaar;
+  // The lattice in node and bar input alike, so that the view keeps its scale between them.
+  o.schaal.Raster = (KnoopInvoer() || StaafInvoer()) && RasterZichtbaar;
   o.schaal.RasterMinX = m.MinXCoordRaster, o.schaal.RasterMaxX = m.MaxXCoordRaster;
   o.schaal.RasterMinY = m.MinYCoordRaster, o.schaal.RasterMaxY = m.MaxYCoordRaster;
   return o;
@@ -781,7 +795,6 @@ void GeometrieVenster2D::ModusGewijzigd() {
   if (modus != InvoerModus2D::Opleggingen) DocPanel2->hide();
   invoer_.LijnAfbreken();
   invoer_.WisSelectie();
-  lijnBegin_.reset();
   lijnEind_.reset();
   sleepKnoop_ = 0;
   kopieerVan_ = 0;
@@ -827,7 +840,6 @@ void GeometrieVenster2D::StavenHernummerd() {
 
 void GeometrieVenster2D::KnopenHernummerd() {
   invoer_.KnopenHernummerd();
-  lijnBegin_.reset();
   lijnEind_.reset();
   KnoppenBijwerken();
 }
@@ -835,6 +847,21 @@ void GeometrieVenster2D::KnopenHernummerd() {
 void GeometrieVenster2D::LegOplegStapVast(int knoop, const OplegToestand2D& voor) {
   invoer_.LegOplegStapVast(model(), knoop, voor);
   KnoppenBijwerken();
+}
+
+std::optional<QPoint> GeometrieVenster2D::LijnBeginPixel() const {
+  const Model& m = Getoond();
+  const int k = invoer_.EersteKnoop();
+  if (k < 1 || k > m.AantalKnopen || k > static_cast<int>(m.KnoopCoordinaten.size())) return std::nullopt;
+  const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
+  const Punt q = WereldNaarScherm(plot_, c[0], c[1]);
+  return QPoint(q.x + plot_.TekenGebiedLinks, q.y + plot_.TekenGebiedBoven);
+}
+
+void GeometrieVenster2D::LijnLoslaten() {
+  invoer_.LijnAfbreken();
+  lijnEind_.reset();
+  Image1->update();
 }
 
 std::optional<std::array<double, 2>> GeometrieVenster2D::Wereld(QPoint p) const {
@@ -910,14 +937,8 @@ void GeometrieVenster2D::Klik(QPoint p, bool shift) {
     Fout(e);
   }
   if (u.snapMislukt) SnapNotitie::Toon(Meetlint());
-  // The rubber line from the line's first point.
-  lijnBegin_.reset();
+  // The rubber line starts again at the line's first point, at the next move.
   lijnEind_.reset();
-  if (invoer_.LijnBezig()) {
-    const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(invoer_.EersteKnoop() - 1)];
-    const Punt q = WereldNaarScherm(plot_, c[0], c[1]);
-    lijnBegin_ = QPoint(q.x + plot_.TekenGebiedLinks, q.y + plot_.TekenGebiedBoven);
-  }
   KnoppenBijwerken();
   FormPaint();
 }
@@ -989,15 +1010,17 @@ void GeometrieVenster2D::RedoButtonClick() {
     Redraw();
     return;
   }
+  std::string fout;
   try {
     if (!SchrijfModel([&] {
-          invoer_.Redo(model(), Modus());
+          invoer_.Redo(model(), Modus(), fout, instellingen().TaalOffset);
           if (Modus() == InvoerModus2D::Knopen) HermaakSchijfNetten2D(model());
         }))
       return;
   } catch (const std::exception& e) {
     Fout(e);
   }
+  if (!fout.empty()) shell_.Fout(fout);
   KnoppenBijwerken();
   Redraw();
 }
@@ -1046,7 +1069,6 @@ void GeometrieVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
   if (e->button() == Qt::RightButton) {
     invoer_.LijnAfbreken();
     invoer_.WisSelectie();
-    lijnBegin_.reset();
     lijnEind_.reset();
     Redraw();
     return;
@@ -1128,7 +1150,7 @@ void GeometrieVenster2D::MuisBeweeg(QMouseEvent*, QPoint p) {
     const int doel = ZoekStaaf2D(m, (*punt)[0], (*punt)[1], m.SnapGrootte).staaf;
     ScrollBox1->viewport()->setCursor(doel && doel != kopieerVan_ ? Qt::CrossCursor : Qt::DragCopyCursor);
   }
-  if (lijnBegin_) lijnEind_ = p;
+  if (invoer_.LijnBezig()) lijnEind_ = p;
   Image1->update();
 }
 
@@ -1211,6 +1233,11 @@ void GeometrieVenster2D::keyPressEvent(QKeyEvent* e) {
   }
   if (e->key() == Qt::Key_Delete) {
     VerwijderSelectieClick();
+    return;
+  }
+  // Escape drops the first point of a bar line or the tape measure.
+  if (e->key() == Qt::Key_Escape && invoer_.LijnBezig()) {
+    LijnLoslaten();
     return;
   }
   QWidget::keyPressEvent(e);

@@ -2,19 +2,20 @@
 // TForm43: the 2D geometry window. It shows the frame (nodes, bars, supports, springs,
 // hinges, numbers) and follows every edit of the model: the input tables and the main
 // window ask it to repaint through the shell. Zoom by buttons, the mouse wheel and a rubber
-// band; the lattice and the snapped coordinates in node input; marking of a bar or node;
-// copying to the clipboard, printing, and the drawing options.
+// band; the lattice and the snapped coordinates in node and bar input; marking of a bar or
+// node; copying to the clipboard, printing, and the drawing options.
 //
 // Graphical input (plot2d/geometrieinvoer2d.h does the edits): nodes, bar lines from node
 // to node or onto a bar, supports of five kinds, hinges, the tape measure; plate outline
 // input when discs are calculated (the discs shown, a click enters nothing); the shift
-// selection with the Delete key; undo and redo per mode (buttons, Ctrl+Z, Ctrl+Y); a node
-// dragged in view mode, bar properties dragged from one bar onto another; a double click
-// opens the node popup (TForm57) or the bar popup (TForm59), or frees a support or hinge.
-// A click in bar input or with the tape measure that hits neither node nor bar shows the
-// blinking snapping note (TSnapWaarschuwing). Every edit first ends the
-// open input tables with their OK (a refusal stops the edit) and opens them again on the
-// changed model.
+// selection with the Delete key (undone as one step); undo and redo per mode (buttons,
+// Ctrl+Z, Ctrl+Y); a node dragged in view mode, bar properties dragged from one bar onto
+// another; a double click opens the node popup (TForm57) or the bar popup (TForm59), or
+// frees a support or hinge. The first point of a bar line or the tape measure stays marked
+// until the line is completed or dropped (Escape, the right button, a mode switch). A
+// click in bar input or with the tape measure that hits neither node nor bar shows the
+// blinking snapping note (TSnapWaarschuwing). Every edit first ends the open input tables
+// with their OK (a refusal stops the edit) and opens them again on the changed model.
 //
 // The drawing itself is the engine's (draw2d/modeltekening2d.h); the window keeps the plot
 // state between paints (the extents of a zoomed view), renders only the part of the image
@@ -136,6 +137,11 @@ class GeometrieVenster2D : public QWidget {
   const GeometrieInvoer2D& Invoer() const { return invoer_; }
   /// A click, a double click at picture pixel `p` (also for the tests).
   void Klik(QPoint p, bool shift);
+  /// The pixel of the first point of a bar line or the tape measure (marked on the
+  /// picture); nothing when no line is begun.
+  std::optional<QPoint> LijnBeginPixel() const;
+  /// Drops the first point of a line (Escape).
+  void LijnLoslaten();
   void DubbelKlik(QPoint p);
 
   // ---- state, for the dialogs and the tests --------------------------------------------
@@ -259,7 +265,7 @@ class GeometrieVenster2D : public QWidget {
   int sleepKnoop_ = 0;
   bool sleepBegonnen_ = false;
   int kopieerVan_ = 0;
-  std::optional<QPoint> lijnBegin_, lijnEind_;
+  std::optional<QPoint> lijnEind_;
   // Rubber band and crosshair, drawn over the picture.
   bool rechthoekBezig_ = false;
   QPoint anker_;

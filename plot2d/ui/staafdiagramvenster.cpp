@@ -537,9 +537,9 @@ void StaafDiagramVenster::InstellenTabset(bool basis) {
     TabSet1->blockSignals(true);
     while (TabSet1->count() > 0) TabSet1->removeTab(0);
     ComboBox2->clear();
-    const auto voeg = [this](int k) {
+    const auto voeg = [this, basis](int k) {
       ComboBox2->addItem(QString::number(k));
-      TabSet1->addTab(Q(T(1399) + IntToStr(k)));
+      TabSet1->addTab(Q(TabTekstGeval(k, basis, instellingen().TaalOffset)));
     };
     if (!basis) {
       Label1->setText(Q(T(2193)));

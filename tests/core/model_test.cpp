@@ -367,7 +367,8 @@ TEST(NieuwProbleemGegevens, GekoppeldeKnopenWeg) {
 TEST(NieuwProbleemGegevens, OptiesEnVlaggenVanStap5) {
   Model m = GevuldModel();
   Instellingen s;
-  s.KnopenPlotten = s.StavenPlotten = s.WaardenPlotten = s.Beeldvullend = false;
+  s.KnopenPlotten = s.StavenPlotten = s.WaardenPlotten = false;
+  s.Beeldvullend = true;
   s.NormaleRichtingAssen = {false, false, false};
   s.SnapStaaf = {false, false, true, 0.7};
   NieuwProbleemGegevens(m, s);
@@ -423,7 +424,7 @@ TEST(NieuwProbleemGegevens, OptiesEnVlaggenVanStap5) {
       {"KnopenPlotten", s.KnopenPlotten, true},
       {"StavenPlotten", s.StavenPlotten, true},
       {"WaardenPlotten", s.WaardenPlotten, true},
-      {"Beeldvullend", s.Beeldvullend, true},
+      {"Beeldvullend", s.Beeldvullend, false},  // to scale
       {"NormaleRichtingAssen[0]", s.NormaleRichtingAssen[0], true},
       {"NormaleRichtingAssen[1]", s.NormaleRichtingAssen[1], true},
       {"NormaleRichtingAssen[2]", s.NormaleRichtingAssen[2], true},

@@ -150,11 +150,11 @@ TEST_F(SettingsStore, PlotSubsleutelOntbreektLaatGlobaalBehalveBeeldvullend) {
   Instellingen in;
   in.KnopenPlotten = false;
   in.WaardenPlotten = false;
-  in.Beeldvullend = false;
+  in.Beeldvullend = true;
   LeesPlotInstellingen2D(in, shell);
   EXPECT_FALSE(in.KnopenPlotten);
   EXPECT_FALSE(in.WaardenPlotten);
-  EXPECT_TRUE(in.Beeldvullend);   // sub-key missing: True
+  EXPECT_FALSE(in.Beeldvullend);   // sub-key missing: to scale
   in.MuisBeweging3D = false;
   LeesPlotInstellingen3D(in, shell);
   EXPECT_FALSE(in.MuisBeweging3D);

@@ -468,6 +468,49 @@ TEST(ResultaatPlot2D, PortaalElkeGrootheid) {
     }
 }
 
+// An envelope over cases 1 and 2 is titled with both, never with the case shown before.
+TEST(ResultaatPlot2D, OmhullendeNoemtDeGevallenWaaroverZeLoopt) {
+  ModelBouwer2D b(2);
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(6, -4), k4 = b.Knoop(6, 0);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  b.Staaf(k3, k4, kE, kA, kI);
+  b.Inklemming(k1);
+  b.Inklemming(k4);
+  b.Verdeeld(1, 2, 10, 10);
+  b.KnoopLast(2, k2, 5, 0, 0);
+  b.Combinatie({1, 2}, {1.2, 1.5});
+  b.Combinatie({1, 2}, {1.35, 1.0});
+  const Resultaten2D r = Reken(b.m);
+  const struct {
+    bool basis;
+    ResultaatGrootheid2D g;
+    const char* titel;
+  } gevallen[] = {{false, ResultaatGrootheid2D::Momenten, "Envelope load COMBINATION no.: 1-2"},
+                  {true, ResultaatGrootheid2D::UnityCheck, "Envelope Base load case no.: 1-2"}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.titel);
+    ResultaatPlotOpties2D o;
+    o.grootheid = g.g;
+    o.enveloppes = true;
+    o.basis = g.basis;
+    o.omhullingBasis = o.omhullingCombinaties = {1, 2};
+    Plot p;
+    Teken(b.m, &r, o, p);
+    EXPECT_TRUE(p.Heeft(g.titel));
+    for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+      EXPECT_NE(t.tekst.rfind(TResourceLocalizer::Tekst(20000, 2025), 0), 0u) << t.tekst;
+  }
+}
+
+TEST(ResultaatPlot2D, GevallenLijstTekstVatReeksenSamen) {
+  const struct {
+    std::vector<int> gevallen;
+    const char* tekst;
+  } gevallen[] = {{{1, 2}, "1-2"}, {{1, 2, 3, 5}, "1-3,5"}, {{4}, "4"}, {{1, 3, 4, 7, 8, 9}, "1,3-4,7-9"}, {{}, ""}};
+  for (const auto& g : gevallen) EXPECT_EQ(GevallenLijstTekst(g.gevallen), g.tekst);
+}
+
 // Fixed-base portal with the beam as one bar under uniform w: the plastic-hinge run splits
 // the beam at mid-span (a node added, a hinge formed); the moment plot draws that model.
 TEST(ResultaatPlot2D, NaNietLineairDeRekenModelMetScharnier) {

@@ -180,10 +180,10 @@ TEST(GeometrieInvoer2D, UndoRedoVanGetekendeKnopen) {
   }
   EXPECT_EQ(aantallen, (std::vector<int>{5, 4, 4}));
   EXPECT_FALSE(g.KanUndo(InvoerModus2D::Knopen));
-  EXPECT_TRUE(g.Redo(b.m, InvoerModus2D::Knopen));
+  EXPECT_TRUE(g.Redo(b.m, InvoerModus2D::Knopen, fout, 20000));
   EXPECT_EQ(b.m.AantalKnopen, 5);
   EXPECT_EQ(b.m.Opleggingen[5], (std::vector<double>{0, 0, V}));  // the whole record back
-  EXPECT_TRUE(g.Redo(b.m, InvoerModus2D::Knopen));
+  EXPECT_TRUE(g.Redo(b.m, InvoerModus2D::Knopen, fout, 20000));
   EXPECT_EQ(b.m.AantalKnopen, 6);
   EXPECT_EQ(Xy(b.m, 6), (std::array<double, 2>{24, 3}));
   EXPECT_FALSE(g.KanRedo(InvoerModus2D::Knopen));
@@ -226,11 +226,11 @@ TEST(GeometrieInvoer2D, OpleggingenOngedaanInVolgorde) {
   EXPECT_EQ(na.back(), (std::array<bool, 4>{false, false, false, false}));
   EXPECT_EQ(na.front(), (std::array<bool, 4>{true, false, false, false}));
   // Redo brings them back in the order placed.
-  g.Redo(b.m, InvoerModus2D::Opleggingen);
+  g.Redo(b.m, InvoerModus2D::Opleggingen, fout, 20000);
   EXPECT_TRUE(vast(1));
 }
 
-TEST(GeometrieInvoer2D, DeleteVanStavenMetBelastingenEnRedo) {
+TEST(GeometrieInvoer2D, DeleteIsEenStapDieUndoTerugzet) {
   // Eight bars in a row, a point load on each (force = 10 × bar); delete 3, 7, 5.
   auto b = Rij(9);
   for (int i = 1; i <= 8; ++i) b.Staaf(i, i + 1, 2e8, 0.01 * i, 1e-4);
@@ -250,13 +250,24 @@ TEST(GeometrieInvoer2D, DeleteVanStavenMetBelastingenEnRedo) {
   EXPECT_EQ(b.m.AantalPuntBelastingen[0], 5);
   std::vector<double> krachten(p.FF.begin(), p.FF.begin() + 5);
   EXPECT_EQ(krachten, (std::vector<double>{10, 20, 40, 60, 80}));
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(g.Redo(b.m, InvoerModus2D::Staven));
+  const Model na = b.m;
+  EXPECT_TRUE(g.KanUndo(InvoerModus2D::Staven));
   EXPECT_FALSE(g.KanRedo(InvoerModus2D::Staven));
+  // One undo puts all three back at their numbers, loads and all; redo removes them again.
+  std::string fout;
+  ASSERT_TRUE(g.Undo(b.m, InvoerModus2D::Staven, fout, 20000));
+  EXPECT_FALSE(g.KanUndo(InvoerModus2D::Staven));
   EXPECT_EQ(b.m.AantalStaven, 8);
   EXPECT_EQ(b.m.StaafKnopen, voor.StaafKnopen);
   EXPECT_EQ(b.m.StEig.SE, voor.StEig.SE);
   ASSERT_EQ(b.m.AantalPuntBelastingen[0], 8);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(p.FF[static_cast<std::size_t>(i)], 10.0 * p.FFSN[static_cast<std::size_t>(i)]);
+  ASSERT_TRUE(g.Redo(b.m, InvoerModus2D::Staven, fout, 20000));
+  EXPECT_EQ(b.m.AantalStaven, 5);
+  EXPECT_EQ(b.m.StaafKnopen, na.StaafKnopen);
+  EXPECT_EQ(p.FFSN, na.StaafPuntBelastingen[0].FFSN);
+  ASSERT_TRUE(g.Undo(b.m, InvoerModus2D::Staven, fout, 20000));
+  EXPECT_EQ(b.m.StaafKnopen, voor.StaafKnopen);
 }
 
 TEST(GeometrieInvoer2D, DeleteVanKnoopHernummertOveral) {
@@ -279,10 +290,19 @@ TEST(GeometrieInvoer2D, DeleteVanKnoopHernummertOveral) {
   EXPECT_EQ(b.m.Opleggingen[4], (std::vector<double>{0, 0, V}));
   EXPECT_EQ(b.m.Opleggingen[5], (std::vector<double>{0, 0, 0}));
   EXPECT_EQ(b.m.VerendeKnopen.KnNr[1], 5);
-  ASSERT_TRUE(g.Redo(b.m, InvoerModus2D::Knopen));
+  std::string fout;
+  ASSERT_TRUE(g.Undo(b.m, InvoerModus2D::Knopen, fout, 20000));
   EXPECT_EQ(b.m.AantalKnopen, 6);
   EXPECT_EQ(Xy(b.m, 4), (std::array<double, 2>{12, 0}));
   EXPECT_EQ(b.m.StaafKnopen[1], (std::array<int, 2>{5, 6}));
+  EXPECT_EQ(b.m.VerendeKnopen.KnNr[1], 6);
+  // A bar now ends on node 4: doing the Delete again is refused and changes nothing.
+  b.Staaf(4, 5, 2e8, 0.01, 1e-4);
+  const Model metStaaf = b.m;
+  EXPECT_FALSE(g.Redo(b.m, InvoerModus2D::Knopen, fout, 20000));
+  EXPECT_EQ(fout, TResourceLocalizer::Tekst(20000, 522));
+  EXPECT_EQ(b.m.AantalKnopen, 6);
+  EXPECT_EQ(b.m.StaafKnopen, metStaaf.StaafKnopen);
 }
 
 TEST(GeometrieInvoer2D, SlepenDubbelklikEnEigenschappenKopie) {

@@ -90,6 +90,9 @@ TEST_F(WerkboekKnoppenTest, ImportIsEenBewerkingDieAnnulerenTerugneemt) {
   Klik(w, "NaarExcel");
   ASSERT_TRUE(fs::exists(Pad()));
   EXPECT_EQ(geopend, std::vector<std::string>{Pad()});
+  // Written and opened: a notice says where the file went, no box to click away.
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{T(9225) + "\n" + Pad()});
+  EXPECT_TRUE(shell.Berichten().empty());
   EXPECT_TRUE(w->findChild<QToolButton*>("VanExcel")->isEnabled());
 
   ZetCel(3, 2, 2.5);  // X of node 2
@@ -192,7 +195,8 @@ TEST_F(WerkboekKnoppenTest, ZonderProgrammaEnZonderWerkboek) {
   programma = false;
   QPointer<KnopenVenster2D> w = Open();
   Klik(w, "NaarExcel");
-  EXPECT_TRUE(GemeldBegin(T(4407)));
+  EXPECT_TRUE(Gemeld(T(4407) + "\n" + Pad()));  // the file named where it lies
+  EXPECT_TRUE(shell.Notities().empty());
   EXPECT_TRUE(fs::exists(Pad()));  // written all the same, for the user to open
   fs::remove(Pad());
   Klik(w, "VanExcel");

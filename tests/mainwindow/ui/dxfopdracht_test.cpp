@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 
 #include <deque>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "mainwindow/recentebestanden.h"
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/menuopdrachten.h"
 #include "support/testhulp.h"
 
 namespace dxfopdracht_test {
@@ -111,6 +113,19 @@ TEST_F(DxfOpdracht, ImportZetHetModelEnDeMenusEnVraagtBijDeTweede) {
   EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(272), T(4596)}));
   EXPECT_EQ(model().KnoopCoordinaten[1][0], 8);
   EXPECT_EQ(model().Opleggingen[1], (std::vector<double>{0, 0, 0}));
+}
+
+// A drawing read after a calculation replaced the model the results belong to: opening the
+// input menu says nothing about them.
+TEST_F(DxfOpdracht, NaEenImportGeenMeldingOverResultatenInHetInvoermenu) {
+  kvtest::SchrijfBestand(map.bestand("a.dxf"), Lijnen("6", 5));
+  BerekendSindsInvoermenu() = true;
+  paden = {map.bestand("a.dxf")};
+  w->Actie("ImporterenDXF1")->trigger();
+  ASSERT_EQ(model().AantalStaven, 1);
+  emit w->Actie("InvoerControle")->menu()->aboutToShow();
+  EXPECT_TRUE(shell.Notities().empty());
+  EXPECT_TRUE(shell.Teksten().empty());
 }
 
 TEST_F(DxfOpdracht, VerkeerdeExtensieEnLegeTekeningLatenHetModel) {

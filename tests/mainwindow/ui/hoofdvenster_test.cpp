@@ -628,7 +628,7 @@ TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   EXPECT_EQ(d->parentWidget(), w.get());
   EXPECT_TRUE(d->isModal());
   EXPECT_TRUE(w->werkblad()->subWindowList().isEmpty());
-  EXPECT_FALSE(sessie().Weggeschreven);  // the next calculation asks for the file again
+  EXPECT_FALSE(sessie().Weggeschreven);  // the changed model is saved again before a calculation
   QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(OpenVenster<BerekeningsTypeVenster>(), nullptr);
@@ -974,7 +974,9 @@ TEST_F(MainFormTest, AfsluitvraagBiedtBewarenAanEnKiestVeilig) {
   EXPECT_EQ(shell.Berichten().back().tekst, vraag);
   EXPECT_EQ(shell.Berichten().back().knoppen, BoxKnoppen::JaNeeAnnuleren);
   EXPECT_EQ(shell.Berichten().back().standaard, BoxAntwoord::Ja);
-  // Yes, and the save dialog cancelled: nothing is lost, the program stays.
+  // A model without a file of its own (a new job) is asked its name. Yes, and the save
+  // dialog cancelled: nothing is lost, the program stays.
+  sessie().Databestand.clear();
   shell.Antwoord(BoxAntwoord::Ja);
   paden = {""};
   EXPECT_FALSE(w->close());
@@ -1016,7 +1018,7 @@ TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
   QCoreApplication::processEvents();
 }
 
-TEST_F(MainFormTest, F8SchrijftEenModelMetEigenBestandZonderDialoog) {
+TEST_F(MainFormTest, F3EnF8SchrijvenEenGewijzigdModelMetEigenBestandZonderDialoog) {
   const std::string pad = map.bestand("werk/Ligger.kvi");
   fs::create_directories(map.bestand("werk"));
   {
@@ -1051,21 +1053,34 @@ TEST_F(MainFormTest, F8SchrijftEenModelMetEigenBestandZonderDialoog) {
   QTest::mouseClick(OpenVenster<KnopenVenster2D>()->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_FALSE(sessie().Weggeschreven);
+  // Save (F3) writes it under its own name too, without Save As.
+  ASSERT_EQ(w->Actie("SchrijvenGeg")->shortcut(), QKeySequence(Qt::Key_F3));
+  w->Actie("SchrijvenGeg")->trigger();
+  EXPECT_TRUE(k->voorstellen.empty());
+  EXPECT_TRUE(sessie().Weggeschreven);
+  const std::string opgeslagen = kvtest::LeesBestand(pad);
+  EXPECT_NE(opgeslagen, voor);
+  EXPECT_EQ(sessie().Databestand, pad);
+  sessie().Weggeschreven = false;
   ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
   EXPECT_TRUE(k->voorstellen.empty());  // no Save As
   EXPECT_TRUE(sessie().Weggeschreven);
-  EXPECT_NE(kvtest::LeesBestand(pad), voor);  // written under its own name
+  EXPECT_EQ(kvtest::LeesBestand(pad), opgeslagen);  // written under its own name
   EXPECT_EQ(model().KnoopCoordinaten[1][0], 5.0);
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 
-  // After a change of the calculation kind the name is asked again.
+  // After a change of the calculation kind the model is written under its name again.
   w->Typeberekening1Click();
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
-  paden = {""};
-  EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::NietOpgeslagen);
-  EXPECT_EQ(k->voorstellen.size(), 1u);
+  ASSERT_FALSE(sessie().Weggeschreven);
+  model().KnoopCoordinaten[1][0] = 7.0;
+  EXPECT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
+  EXPECT_TRUE(k->voorstellen.empty());
+  EXPECT_NE(kvtest::LeesBestand(pad).find("7.00000000000000E+0000"), std::string::npos);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
 }
 
 TEST_F(MainFormTest, InvoermenuVinktAlleenTabellenMetGegevens) {

@@ -158,15 +158,23 @@ TEST_F(MenuOpdrachten, InvoermenuWaarschuwtEenmaalNaEenBerekening) {
   ASSERT_NE(invoer, nullptr);
   emit invoer->aboutToShow();
   emit invoer->aboutToShow();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(344)});
+  // A notice, no message box: a box would close the opening menu and take its click.
+  EXPECT_TRUE(shell.Teksten().empty());
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{Tm(344)});
   // In 3D the plot window also returns to the input.
   Zet(Ligger3D());
   shell.Wis();
   BerekendSindsInvoermenu() = true;
   sessie().Uitvoer3DPlotten = true;
   emit invoer->aboutToShow();
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(344)});
+  EXPECT_EQ(shell.Notities(), std::vector<std::string>{Tm(344)});
   EXPECT_FALSE(sessie().Uitvoer3DPlotten);
+  // A new model has no results to warn about.
+  BerekendSindsInvoermenu() = true;
+  f->NieuwProbleem(false);
+  shell.Wis();
+  emit invoer->aboutToShow();
+  EXPECT_TRUE(shell.Notities().empty());
 }
 
 TEST_F(MenuOpdrachten, WizardVraagtEerstBijEenBestaandeConstructie) {

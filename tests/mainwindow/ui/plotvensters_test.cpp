@@ -20,6 +20,7 @@
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "input2d/ui/knopenvenster2d.h"
 #include "loads2d/ui/rijdendelastvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -114,10 +115,30 @@ TEST_F(PlotVensters, GeometrieplotOpentHetVensterEnVolgtWijzigingen) {
   ++model().AantalKnopen;
   f->qtShell().Herteken();
   EXPECT_TRUE(QTest::qWaitFor([&] { return v->LaatsteTekening().knoopPosities.size() == 4; }, 3000));
-  // The table's hook closes it.
+  // The table's hook closes it, with its frame in the workspace.
   SluitGeometrieVenster2D();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
+  EXPECT_TRUE(f->werkblad()->subWindowList().isEmpty());
+}
+
+// Escape on a table opened with the geometry plot beside it is the table's Cancel: the
+// table and the plot close, and no empty frame stays in the workspace.
+TEST_F(PlotVensters, EscapeOpEenTabelSluitTabelEnPlotZonderLeegKader) {
+  Portaal();
+  instellingen().NumeriekPlusGrafisch = true;
+  f->Actie("Coordinaten")->trigger();
+  QApplication::processEvents();
+  auto* tabel = OpenVenster<KnopenVenster2D>();
+  ASSERT_NE(tabel, nullptr);
+  ASSERT_NE(OpenVenster<GeometrieVenster2D>(), nullptr);
+  QTest::keyClick(tabel->StringGrid1, Qt::Key_Escape);
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<KnopenVenster2D>(), nullptr);
+  EXPECT_EQ(OpenVenster<GeometrieVenster2D>(), nullptr);
+  EXPECT_TRUE(f->werkblad()->subWindowList().isEmpty());
+  EXPECT_TRUE(shell.Berichten().empty());  // nothing changed: nothing asked
 }
 
 // The window of 2D frames placed in 3D keeps the input menu off while it is open; a

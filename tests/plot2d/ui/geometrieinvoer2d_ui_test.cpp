@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -156,6 +158,47 @@ TEST_F(GeometrieInvoer, KnoopEnStaafDoorKlikkenMetUndoEnRedo) {
   EXPECT_EQ(model().AantalStaven, 4);
 }
 
+// Red pixels in the square of 15 pixels around `p` of the picture as shown.
+int RodePixels(QWidget* beeld, QPoint p) {
+  const QImage b = beeld->grab().toImage();
+  int rood = 0;
+  for (int dx = -7; dx <= 7; ++dx)
+    for (int dy = -7; dy <= 7; ++dy)
+      if (b.pixelColor(p + QPoint(dx, dy)) == QColor(Qt::red)) ++rood;
+  return rood;
+}
+
+// A bar line: its first point is marked until the line is completed or dropped, and the bar
+// runs from the first node clicked to the second.
+TEST_F(GeometrieInvoer, StaafVanHetGemarkeerdeBeginpuntInDeGetekendeRichting) {
+  const PlotToestand2D inBeeld = v->Plot();
+  Modus("SpeedButton9");
+  Wacht();
+  // Bar input draws the frame where view mode had it.
+  EXPECT_EQ(v->Plot().SchaalX, inBeeld.SchaalX);
+  EXPECT_EQ(v->Plot().SchaalY, inBeeld.SchaalY);
+  const QPoint k4 = Pixel(6, 0), k1 = Pixel(0, 0), k3 = Pixel(6, 4), k2 = Pixel(0, 4);
+  ASSERT_EQ(RodePixels(Beeld(), k4), 0);
+  ASSERT_EQ(RodePixels(Beeld(), k3), 0);
+  v->Klik(k4, false);
+  EXPECT_EQ(v->LijnBeginPixel(), std::optional<QPoint>(k4));
+  EXPECT_GT(RodePixels(Beeld(), k4), 0);
+  v->Klik(k1, false);
+  ASSERT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(model().StaafKnopen[3], (std::array<int, 2>{4, 1}));
+  EXPECT_FALSE(v->LijnBeginPixel());
+  EXPECT_EQ(RodePixels(Beeld(), k4), 0);
+  // Escape drops a first point: the next node starts a line instead of ending one.
+  v->Klik(k3, false);
+  ASSERT_TRUE(v->LijnBeginPixel());
+  QTest::keyClick(v, Qt::Key_Escape);
+  EXPECT_FALSE(v->LijnBeginPixel());
+  EXPECT_EQ(RodePixels(Beeld(), k3), 0);
+  v->Klik(k2, false);
+  EXPECT_EQ(model().AantalStaven, 4);
+  EXPECT_EQ(v->LijnBeginPixel(), std::optional<QPoint>(k2));
+}
+
 TEST_F(GeometrieInvoer, SnapNotitieKnippertEnBlijftEnkel) {
   Modus("SpeedButton25");  // the tape measure
   v->Klik(Pixel(3, 2), false);
@@ -289,7 +332,7 @@ TEST_F(GeometrieInvoer, StaafPopupBeeindigtHetEigenschappenvenster) {
   nieuw->close();
 }
 
-TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetRedo) {
+TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetUndo) {
   const Model voor = model();
   Modus("SpeedButton9");
   v->Klik(Pixel(0, 2), true);  // bar 1
@@ -298,10 +341,18 @@ TEST_F(GeometrieInvoer, ShiftSelectieEnDeleteMetRedo) {
   QTest::keyClick(v, Qt::Key_Delete);
   ASSERT_EQ(model().AantalStaven, 1);
   EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
-  v->RedoButtonClick();
-  v->RedoButtonClick();
+  // The Delete is undone as one step (Ctrl+Z as the button), and done again by Redo.
+  auto* undo = v->findChild<QPushButton*>("UndoButton");
+  auto* redo = v->findChild<QPushButton*>("RedoButton");
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(model().StaafKnopen, voor.StaafKnopen);
-  EXPECT_FALSE(v->findChild<QPushButton*>("RedoButton")->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
+  QTest::mouseClick(redo, Qt::LeftButton);
+  ASSERT_EQ(model().AantalStaven, 1);
+  EXPECT_EQ(model().StaafKnopen[0], (std::array<int, 2>{2, 3}));
+  EXPECT_FALSE(redo->isEnabled());
 }
 
 TEST_F(GeometrieInvoer, OpleggingKlikMetOpenTabel) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -285,6 +286,45 @@ TEST_F(GeometrieVenster, OptiesToepassenToontHetHeleModelMetDeKeuzes) {
   EXPECT_FALSE(instellingen().KnopenPlotten);
   EXPECT_FALSE(v->Zoemen());
   d->close();
+}
+
+// The geometry is drawn to scale as a new job has it: as many pixels per metre across as
+// down, in a wide window and in a tall one (the portal is 6 m wide and 4 m high).
+TEST_F(GeometrieVenster, GeometrieOpSchaalBijElkeVensterVorm) {
+  Model leeg;
+  NieuwProbleemGegevens(leeg, instellingen());  // the plot options of a new job
+  for (const QSize maat : {QSize(1600, 500), QSize(500, 900)}) {
+    SCOPED_TRACE(maat.width());
+    v->resize(maat);
+    Wacht();
+    const auto& pos = v->LaatsteTekening().knoopPosities;
+    ASSERT_EQ(pos.size(), 5u);
+    const double perMeterX = std::abs(pos[4].x - pos[1].x) / 6.0;
+    const double perMeterY = std::abs(pos[2].y - pos[1].y) / 4.0;
+    EXPECT_GT(perMeterX, 20);
+    EXPECT_NEAR(perMeterX, perMeterY, 0.5);  // the node pixels are rounded
+  }
+}
+
+// Going from node input to bar input keeps the lattice on the picture and the view where
+// it was, so that the nodes just placed stay under the pointer.
+TEST_F(GeometrieVenster, StaafInvoerHoudtRasterEnSchaal) {
+  GeometrieVenster2D::RasterZichtbaar = true;
+  auto* knopen = v->findChild<QToolButton*>("SpeedButton8");
+  auto* staven = v->findChild<QToolButton*>("SpeedButton9");
+  QTest::mouseClick(knopen, Qt::LeftButton);
+  Wacht();
+  ASSERT_TRUE(v->Opties().schaal.Raster);
+  const PlotToestand2D inKnopen = v->Plot();
+  QTest::mouseClick(knopen, Qt::LeftButton);
+  QTest::mouseClick(staven, Qt::LeftButton);
+  ASSERT_TRUE(v->StaafInvoer());
+  Wacht();
+  EXPECT_TRUE(v->Opties().schaal.Raster);
+  EXPECT_EQ(v->Plot().SchaalX, inKnopen.SchaalX);
+  EXPECT_EQ(v->Plot().SchaalY, inKnopen.SchaalY);
+  EXPECT_EQ(v->Plot().WereldMinX, inKnopen.WereldMinX);
+  EXPECT_EQ(v->Plot().WereldMinY, inKnopen.WereldMinY);
 }
 
 }  // namespace

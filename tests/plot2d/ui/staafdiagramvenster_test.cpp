@@ -135,6 +135,57 @@ TEST_F(DiagramVenster, TabsVanGevallenEnCombinaties) {
   EXPECT_EQ(v->findChild<QTabBar*>("TabSet2")->count(), 1);
 }
 
+// Combinations are named as combinations on the tabs of the per-bar window and of the
+// load plot, not as base load cases.
+TEST_F(DiagramVenster, TabsVanCombinatiesHetenCombinatie) {
+  auto b = kvtest::TienStaven(2);
+  b.Scharnier(1);
+  b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
+  b.Verdeeld(1, 5, 10, 10);
+  b.Verdeeld(2, 3, 5, 5);
+  b.Combinatie({1, 2}, {1.2, 1.5});
+  b.Combinatie({1, 2}, {1.35, 1.0});
+  model() = b.m;
+  model().StatischeBerekening = true;
+  auto r = std::make_shared<Resultaten2D>();
+  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+  ResultatenVoorPlot2D = [r] { return r; };
+  StaafDiagramVenster* d = Open();
+  QTest::mouseClick(d->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  sessie().PlotType = 1;
+  auto* plot = BelastingPlotVenster2D::Open(nullptr, shell);
+  QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  for (QWidget* w : {static_cast<QWidget*>(d), static_cast<QWidget*>(plot)}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    auto* tabs = w->findChild<QTabBar*>("TabSet1");
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0).toStdString(), "Comb. no. 1");
+    EXPECT_EQ(tabs->tabText(1).toStdString(), "Comb. no. 2");
+  }
+  plot->close();
+}
+
+// A bar clicked in the load plot is shown in the open per-bar window.
+TEST_F(DiagramVenster, StaafGekliktInDeLastPlotNaarHetStaafVenster) {
+  Bereken();
+  model().SnapGrootte = 0.1;  // as a new job has it: the click finds a bar within 0.1 m
+  StaafDiagramVenster* d = Open();
+  Typ(d, "2");
+  ASSERT_EQ(d->StaafNr(), 2);
+  sessie().PlotType = 1;
+  auto* plot = BelastingPlotVenster2D::Open(nullptr, shell);
+  plot->resize(1000, 700);
+  QApplication::processEvents();
+  plot->grab();  // painted: the mapping of model points to pixels is known
+  // Bar 7 runs from x = 6 to 7 m on y = 0: its middle.
+  const Punt q = WereldNaarScherm(plot->Plot(), 6.5, 0);
+  const QPoint midden(q.x + plot->Plot().TekenGebiedLinks, q.y + plot->Plot().TekenGebiedBoven);
+  QTest::mouseClick(plot->findChild<QWidget*>("Image1"), Qt::LeftButton, {}, midden);
+  EXPECT_EQ(d->StaafNr(), 7);
+  EXPECT_EQ(d->findChild<QComboBox*>("ComboBox1")->currentText().toStdString(), "7");
+  plot->close();
+}
+
 // The earthquake case as the last base case, while the bar loads are shown: warning 4838
 // and back to the case before.
 TEST_F(DiagramVenster, AardbevingsGevalGeweigerd) {
