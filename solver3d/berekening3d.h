@@ -46,6 +46,10 @@ class Resultaten3D {
   /// The largest translation exceeded a quarter of the size of the structure (text 2447
   /// shown).
   bool ExtremeVerplaatsingen = false;
+  /// Per base case [case − 1]: the estimate of the relative error of its displacements
+  /// that the refinement of the solve leaves (LineairStelsel::FoutSchattingen); the report
+  /// warns when it is above kFoutSchattingGrens.
+  std::vector<double> FoutSchattingen;
   /// How the system was stored and solved, the memory of its factorisation [bytes], and
   /// the seconds of the steps.
   StelselOpslag Opslag = StelselOpslag::Band;
