@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "barprops/staafeigenschappen2d.h"
+#include "checks/knikverhouding.h"
 #include "core/algemeen.h"
 #include "core/format.h"
 #include "core/localizer.h"
@@ -50,9 +51,11 @@ void KnikStandaarden(Model& m, bool metTraagheid) {
   Maat(k.KnikUitVlakVerhouding, n);
   Maat(k.KnikVerhoudingInHetVlakBerekend, n);
   if (metTraagheid) Maat(k.TraagheidsMomentUitvlak, n);
+  Maat(k.KnikInVlakStandaard, n);
+  Maat(k.KnikUitVlakStandaard, n);
   for (int b = 1; b <= n; ++b) {
-    if (k.KnikInVlakVerhouding[I(b)] == 0.0) k.KnikInVlakVerhouding[I(b)] = 0.5;
-    if (!(k.KnikUitVlakVerhouding[I(b)] > 0.0)) k.KnikUitVlakVerhouding[I(b)] = 0.5;
+    VulStandaardKnikVerhouding(k.KnikInVlakVerhouding, k.KnikInVlakStandaard, I(b), false);
+    VulStandaardKnikVerhouding(k.KnikUitVlakVerhouding, k.KnikUitVlakStandaard, I(b), true);
   }
 }
 
@@ -110,7 +113,7 @@ void HoutStandaarden(Model& m) {
   for (int b = 1; b <= n; ++b) {
     if (!GekozenHoutSoort(st, b)) st.HoutMateriaalfactor[I(b)][0] = true;
     if (!GekozenServiceKlasse(st, b)) st.HoutServiceKlasse[I(b)][0] = true;
-    if (!(k.KnikInVlakVerhouding[I(b)] > 0.0)) k.KnikInVlakVerhouding[I(b)] = 0.5;
+    VulStandaardKnikVerhouding(k.KnikInVlakVerhouding, k.KnikInVlakStandaard, I(b), true);
     if (k.L_effVerhKnik[I(b)] == 0.0) k.L_effVerhKnik[I(b)] = 1.0;
   }
   for (auto& rij : st.HoutBelastingduurKlasse) {

@@ -25,7 +25,8 @@ struct TStEig;
 /// Opening of the 2D and 3D buckling windows: the ratio arrays, the inertias out of the plane
 /// and the computed-by-program flags sized to the bar count; an in-plane (local Y) ratio of
 /// exactly 0 becomes 0.5, an out-of-plane (local Z) ratio not above 0 becomes 0.5 (a negative
-/// in-plane ratio stays, so that OK names it). `metTraagheid`: also the 2D inertias.
+/// in-plane ratio stays, so that OK names it); a ratio so filled in is marked as a default
+/// (checks/knikverhouding.h). `metTraagheid`: also the 2D inertias.
 void KnikStandaarden(Model& m, bool metTraagheid);
 
 /// OK of the 3D buckling window: every bar whose ratio is not computed by the program needs a
@@ -54,7 +55,8 @@ bool HoutSoortPastBijKlasse(int soort, int klasse);
 /// Opening of the timber window: every per-bar timber and buckling array sized to the bar
 /// count, the load-duration rows to the base cases (plus the earthquake case when it is on);
 /// a bar without a kind gets solid timber, without a class class 1, a load case without a
-/// load-duration class "permanent"; an in-plane ratio not above 0 becomes 0.5 and a
+/// load-duration class "permanent"; an in-plane ratio not above 0 becomes 0.5 (marked as a
+/// default) and a
 /// lateral-torsional ratio of exactly 0 becomes 1.0.
 void HoutStandaarden(Model& m);
 

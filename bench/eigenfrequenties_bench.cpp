@@ -7,7 +7,10 @@
 // chosen (0 dense, 1 Lanczos on the band, 2 Lanczos on the sparse factor), the Lanczos
 // steps, the Sturm count, the seconds of the runs, the ratios of the eigen run to either
 // static one and of the forced band to the choice, and the peak memory of either eigen
-// analysis.
+// analysis; then the analysis as the frequency road runs it, on the division of the bars
+// in which the ten frequencies converge (calculation/eigendeling.h): its seconds, the
+// ratio to the single run on the chosen path, the most elements of one bar and the highest
+// frequency against that of one element per bar.
 //
 //   bench/eigenfrequenties_bench --benchmark_filter='Eigen3D/kolommen:21/lagen:20'
 
@@ -20,6 +23,7 @@
 #include <string>
 
 #include "bench/raamwerken.h"
+#include "calculation/eigendeling.h"
 #include "solver3d/eigenstelsel3d.h"
 #include "core/model.h"
 #include "core/shell.h"
@@ -40,7 +44,8 @@ void BM_Eigen3D(benchmark::State& state) {
   StilleShell shell;
   RekenOpties opties;
   double tStatisch = 0, tGekozen = 0, tEigen = 0, tBand = 0, piek = 0, piekBand = 0;
-  std::unique_ptr<EigenResultaten> r;
+  std::unique_ptr<EigenResultaten> r, verdeeld;
+  double tVerdeeld = 0;
   auto eigen = [&](std::optional<StelselOpslag> opslag, double& t, double& p) {
     WisPiek();
     const auto begin = std::chrono::steady_clock::now();
@@ -75,6 +80,13 @@ void BM_Eigen3D(benchmark::State& state) {
       piek = std::max(piek, p);
     }
     if (!eigen(StelselOpslag::Band, tBand, piekBand)) state.SkipWithError("eigen analysis on the band failed");
+    // The converged analysis of the road.
+    begin = std::chrono::steady_clock::now();
+    EigenOpdracht opdracht;
+    opdracht.aantal = 10;
+    verdeeld = BerekenEigenfrequentiesVerdeeld(m, opdracht, 10, opties, shell);
+    tVerdeeld = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (!verdeeld) state.SkipWithError("converged eigen analysis failed");
   }
   state.counters["vrijheden"] = 6.0 * m.AantalKnopen;
   state.counters["pad"] = !r || r->dicht ? 0 : r->ijl ? 2 : 1;
@@ -89,6 +101,10 @@ void BM_Eigen3D(benchmark::State& state) {
   state.counters["band_per_eigen"] = tBand / tEigen;
   state.counters["piek_MB"] = piek;
   state.counters["piek_band_MB"] = piekBand;
+  state.counters["t_verdeeld"] = tVerdeeld;
+  state.counters["verdeeld_per_eigen"] = tVerdeeld / tEigen;
+  state.counters["delen"] = verdeeld ? verdeeld->grootsteDeling : 0;
+  state.counters["f10_verdeeld_per_eigen"] = r && verdeeld ? verdeeld->Omega(10) / r->Omega(10) : 0;
 }
 
 }  // namespace

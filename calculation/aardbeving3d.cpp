@@ -14,7 +14,6 @@
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
 #include "solver3d/berekening3d.h"
-#include "solver3d/eigenstelsel3d.h"
 #include "solver3d/staafgeometrie3d.h"
 #include "solver3d/staafstijfheid3d.h"
 
@@ -36,15 +35,25 @@ bool AlleRichtingenBereikt(const AardbevingResultaten& r) {
 
 }  // namespace
 
-void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r) {
+namespace {
+
+/// The local end forces of every member of `m` (the copy the modes were computed on) for
+/// each mode shape ([mode][12(member − 1) + c]) and for the combined displacement field
+/// ([member − 1]): the member stiffness, eccentric ends included, times the displacements
+/// of its nodes. A member that takes no part keeps 0 and node pair (0, 0).
+struct LedenKrachten {
+  std::vector<std::vector<double>> modes;
+  std::vector<std::array<double, 12>> plot;
+  std::vector<std::array<int, 2>> knopen;
+};
+
+LedenKrachten KrachtenVanLeden(const Model& m, const AardbevingResultaten& r) {
   const int S = m.AantalStaven;
   const bool exc = Excentriciteiten3DAanwezig(m);
-  r.AantalStaven = S;
-  r.ModeKrachten.assign(static_cast<std::size_t>(r.AantalModes), std::vector<double>(12 * static_cast<std::size_t>(S), 0.0));
-  r.PlotPB.assign(static_cast<std::size_t>(S), {});
-  r.StaafKrachtenGlobaal.assign(static_cast<std::size_t>(S), {});
-  std::vector<Mat12> naarLokaal(static_cast<std::size_t>(S));
-  std::vector<std::array<int, 2>> knopen(static_cast<std::size_t>(S), {0, 0});
+  LedenKrachten f;
+  f.modes.assign(static_cast<std::size_t>(r.AantalModes), std::vector<double>(12 * static_cast<std::size_t>(S), 0.0));
+  f.plot.assign(static_cast<std::size_t>(S), {});
+  f.knopen.assign(static_cast<std::size_t>(S), {0, 0});
   for (int b = 1; b <= S; ++b) {
     StaafGegevens3D g;
     if (!LeesStaafGegevens3D(m, b, exc, g)) continue;
@@ -57,34 +66,64 @@ void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r) {
       continue;  // a member without length takes no part
     }
     const std::size_t i = static_cast<std::size_t>(b - 1);
-    const Mat12 R = RotatieMatrix12(geo.assen);
-    naarLokaal[i] = Mul(R, k.Ke);
-    knopen[i] = StaafKnopenVan(m, b);
-    // Member forces of every mode shape, and of the combined displacement field.
+    const Mat12 naarLokaal = Mul(RotatieMatrix12(geo.assen), k.Ke);
+    f.knopen[i] = StaafKnopenVan(m, b);
     auto eindVerplaatsing = [&](auto waarde) {
       Vec12 u{};
       for (std::size_t c = 0; c < 6; ++c) {
-        u[c] = waarde(knopen[i][0], c);
-        u[6 + c] = waarde(knopen[i][1], c);
+        u[c] = waarde(f.knopen[i][0], c);
+        u[6 + c] = waarde(f.knopen[i][1], c);
       }
       return u;
     };
     for (std::size_t j = 0; j < static_cast<std::size_t>(r.AantalModes); ++j) {
       const std::vector<double>& phi = r.Vormen[j];
-      const Vec12 f = Mul(naarLokaal[i], eindVerplaatsing([&](int n, std::size_t c) {
+      const Vec12 v = Mul(naarLokaal, eindVerplaatsing([&](int n, std::size_t c) {
         const std::size_t q = 6 * static_cast<std::size_t>(n - 1) + c;
         return q < phi.size() ? phi[q] : 0.0;
       }));
-      std::copy(f.begin(), f.end(), r.ModeKrachten[j].begin() + static_cast<std::ptrdiff_t>(12 * i));
+      std::copy(v.begin(), v.end(), f.modes[j].begin() + static_cast<std::ptrdiff_t>(12 * i));
     }
-    const Vec12 p = Mul(naarLokaal[i], eindVerplaatsing([&](int n, std::size_t c) {
-      return r.UTotAardbeving[static_cast<std::size_t>(n - 1)][c];
+    const Vec12 p = Mul(naarLokaal, eindVerplaatsing([&](int n, std::size_t c) {
+      const std::size_t q = static_cast<std::size_t>(n - 1);
+      return q < r.UTotAardbeving.size() ? r.UTotAardbeving[q][c] : 0.0;
     }));
-    std::copy(p.begin(), p.end(), r.PlotPB[i].begin());
+    std::copy(p.begin(), p.end(), f.plot[i].begin());
   }
+  return f;
+}
+
+}  // namespace
+
+void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, const EigenDeling* deling) {
+  const int S = m.AantalStaven;
+  // The forces of the elements; a divided member takes its end I from its first element
+  // and its end J from its last (one line, so one set of local axes): the inertia of the
+  // member between its ends acts in them.
+  const LedenKrachten f = KrachtenVanLeden(deling ? deling->model : m, r);
+  r.AantalStaven = S;
+  r.ModeKrachten.assign(static_cast<std::size_t>(r.AantalModes), std::vector<double>(12 * static_cast<std::size_t>(S), 0.0));
+  r.PlotPB.assign(static_cast<std::size_t>(S), {});
+  r.StaafKrachtenGlobaal.assign(static_cast<std::size_t>(S), {});
+  std::vector<std::array<int, 2>> knopen(static_cast<std::size_t>(S), {0, 0});
+  for (int b = 1; b <= S; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b - 1);
+    const bool verdeeld = deling && i < deling->elementen.size() && !deling->elementen[i].empty();
+    const std::size_t eI = verdeeld ? static_cast<std::size_t>(deling->elementen[i].front() - 1) : i;
+    const std::size_t eJ = verdeeld ? static_cast<std::size_t>(deling->elementen[i].back() - 1) : i;
+    if (f.knopen[eI][0] == 0 || f.knopen[eJ][0] == 0) continue;
+    knopen[i] = StaafKnopenVan(m, b);
+    for (std::size_t j = 0; j < f.modes.size(); ++j)
+      for (std::size_t c = 0; c < 12; ++c) r.ModeKrachten[j][12 * i + c] = f.modes[j][12 * (c < 6 ? eI : eJ) + c];
+    for (std::size_t c = 0; c < 12; ++c) r.PlotPB[i][c] = f.plot[c < 6 ? eI : eJ][c];
+  }
+  // The earthquake case at the user's nodes.
+  r.AantalKnopen = m.AantalKnopen;
+  r.UTotAardbeving.resize(static_cast<std::size_t>(m.AantalKnopen));
   CombineerStaafkrachten(r);
   // The earthquake case as a load case: local end forces (end I −, end J +) in global
   // axes, and the support forces they give.
+  const bool exc = Excentriciteiten3DAanwezig(m);
   r.OplegReacties.assign(static_cast<std::size_t>(m.AantalKnopen), {});
   for (int b = 1; b <= S; ++b) {
     const std::size_t i = static_cast<std::size_t>(b - 1);
@@ -172,8 +211,6 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
     // bars (E_0,mean); the ordinary run of step 4 keeps the design stiffness.
     const std::unique_ptr<Model> gemiddeld = StijfheidsModelEigenfrequenties(m);
     const Model& ms = gemiddeld ? *gemiddeld : m;
-    std::unique_ptr<StijfheidsStelsel> stelsel = BouwStijfheidsStelsel3D(ms, opties, k.shell);
-    if (!stelsel) return false;
     int vrij = 0;
     for (int n = 1; n <= m.AantalKnopen; ++n)
       for (int d = 0; d < 6; ++d) vrij += IsVoorgeschreven(Oplegging(m, n, d)) ? 0 : 1;
@@ -185,16 +222,22 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
     opdracht.aantal = static_cast<std::size_t>(vrij) <= opdracht.dichtTot
                           ? maximum
                           : std::min(grens, std::max(m.Aardbeving.AantalEigenModes, 30));
+    // The bars are divided until the modes asked for the report converge (the modes
+    // beyond them carry the rest of the mass on the same division).
+    const int convergeer = std::clamp(m.Aardbeving.AantalEigenModes, 1, maximum);
+    EigenDeling deling;
     AardbevingResultaten respons;
     meld.Regel("");
     meld.Regel("*** " + meld.T(4672));
     for (;;) {
-      std::unique_ptr<EigenResultaten> e = BerekenEigenfrequenties(m, *stelsel, opdracht, meld);
-      if (!e) return false;  // stopped
+      std::unique_ptr<EigenResultaten> e =
+          BerekenEigenfrequentiesVerdeeld(ms, opdracht, convergeer, opties, k.shell, &deling);
+      if (!e) return false;  // stopped, or the renumbering refused the model
       eigen_ = std::shared_ptr<EigenResultaten>(std::move(e));
-      // 2. The modal response.
+      // 2. The modal response, over the inner points of the divided bars too: they carry
+      //    the bars' mass.
       ModaleInvoer in;
-      in.AantalKnopen = m.AantalKnopen;
+      in.AantalKnopen = eigen_->RekenKnopen;
       in.EigenWaarden = &eigen_->EigenWaarden;
       in.Vormen = &eigen_->Vormen;
       in.Massa = &eigen_->Massa;
@@ -214,7 +257,7 @@ bool Aardbeving3D::Bereken(const RekenKader& k) {
     // 3. The member forces of the modes and their combination.
     meld.Regel("*** " + meld.T(4673));
     aardbeving_ = std::make_shared<AardbevingResultaten>(std::move(respons));
-    BerekenAardbevingStaafkrachten(ms, *aardbeving_);
+    BerekenAardbevingStaafkrachten(ms, *aardbeving_, &deling);
     meld.Regel("--- " + meld.T(4786));
     meld.Regel(" ");
     meld.Regel("*** " + meld.T(4787));

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "calculation/eigendeling.h"
 #include "calculation/rekenweg.h"
 #include "core/model.h"
 #include "dynamics/eigenfrequenties.h"
@@ -27,8 +28,10 @@ inline constexpr int kModeGrens = 120;
 /// member stiffness times the mode shape, eccentric ends included), the combined member
 /// forces and the plot forces of the combined displacements (`PlotPB`), and the
 /// earthquake case as a load case in global axes with its support forces (`r.Factor`,
-/// `r.Vormen` and `r.UTotAardbeving` filled by BerekenModaleRespons).
-void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r);
+/// `r.Vormen` and `r.UTotAardbeving` filled by BerekenModaleRespons). With `deling` the
+/// modes are those of its divided copy of `m`: a member's end forces are those of its
+/// first and last element, and the node results are cut back to the nodes of `m`.
+void BerekenAardbevingStaafkrachten(const Model& m, AardbevingResultaten& r, const EigenDeling* deling = nullptr);
 
 /// Adds the earthquake share to every combination slot of `s` that names the earthquake
 /// case (`Aardbeving.Belastinggeval`), with the factor of that entry: displacements,

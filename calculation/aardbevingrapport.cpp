@@ -29,40 +29,21 @@ double KrachtSchaal(int eenheid) {
 std::string AardbevingEigenTekst(const Model& m, EigenResultaten& e, bool rtf, bool emacht, int taal) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
   RapportSchrijver w(rtf, emacht);
-  const int n = e.AantalKnopen, aantal = static_cast<int>(e.EigenWaarden.size());
+  const int aantal = static_cast<int>(e.EigenWaarden.size());
   // The shapes of every mode, for the mode plots.
-  e.EigenVormen.assign(static_cast<std::size_t>(aantal) + 1, std::vector<std::array<double, 7>>(n + 1));
-  for (int k = 1; k <= aantal; ++k) {
-    if (e.EigenWaarden[static_cast<std::size_t>(k - 1)] == 0) continue;
-    for (int knoop = 1; knoop <= n; ++knoop)
-      for (int c = 0; c < 6; ++c) {
-        const std::size_t i = 6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c);
-        e.EigenVormen[static_cast<std::size_t>(k)][static_cast<std::size_t>(knoop)][static_cast<std::size_t>(c + 1)] =
-            e.Vast[i] ? 0.0 : e.Vormen[static_cast<std::size_t>(k - 1)][i];
-      }
-  }
+  e.VulEigenVormen();
   if (!m.Aardbeving.UitgebreideUitvoer) return {};
   const int getoond = GetoondeModes(m, aantal);
   w.LegeRegel();
   w.LegeRegel();
   w.Regel(MSS(14).Vet().Onder().In(kleur::Groen), T(556));
   w.Regel(MSS(10).Cursief(), T(m.GeconcentreerdeMassamatrix ? 4649 : 4648));
+  if (!e.geconvergeerd) w.Regel(TNR(10).In(kleur::Rood), T(9041));
   w.LegeRegel();
   for (int k = 1; k <= getoond; ++k) {
     const double lambda = e.EigenWaarden[static_cast<std::size_t>(k - 1)];
     if (SchrijfModeKop(w, k, lambda, taal, true)) {
-      w.Regel(CN(9).Vet(), T(560));
-      w.AlineaRegel(T(4333));
-      w.AlineaRegel("-------+-------------+-------------+------------+-------------+--------------+-----------");
-      for (int knoop = 1; knoop <= n; ++knoop) {
-        const auto& vorm = e.EigenVormen[static_cast<std::size_t>(k)][static_cast<std::size_t>(knoop)];
-        w.Run(CN(9)) << " " + FmtI(knoop, 3) + "   ";
-        for (std::size_t c = 1; c <= 6; ++c) {
-          w.RunVerder(IsEenheid(vorm[c]) ? CN(9).Vet().In(kleur::Blauw) : CN(9)) << ModeWaarde(vorm[c]);
-          if (c < 6) w << "  ";
-        }
-        w.Eind();
-      }
+      SchrijfModeTabel3D(w, e, k, taal);
     }
     if (k < getoond) {
       w.LegeRegel();

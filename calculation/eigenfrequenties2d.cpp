@@ -13,9 +13,10 @@ std::string Eigenfrequenties2DTekst(const Model& m, EigenResultaten& r, bool rtf
   // 1. Heading and the kind of mass matrix.
   w.Regel(MSS(14).Vet().Onder().In(kleur::Rood), T(556));
   w.Regel(MSS(10).Cursief(), T(m.GeconcentreerdeMassamatrix ? 4649 : 4648));
+  if (!r.geconvergeerd) w.Regel(TNR(10).In(kleur::Rood), T(9041));
   w.LegeRegel();
   w.LegeRegel();
-  r.EigenVormen.assign(static_cast<std::size_t>(aantal) + 1, std::vector<std::array<double, 7>>(n + 1));
+  r.VulEigenVormen();
   // 2. Every mode: its values, then its shape node by node.
   for (int k = 1; k <= aantal; ++k) {
     const double lambda = r.EigenWaarden[static_cast<std::size_t>(k - 1)];
@@ -24,14 +25,13 @@ std::string Eigenfrequenties2DTekst(const Model& m, EigenResultaten& r, bool rtf
     w.AlineaRegel(T(561));
     w.AlineaRegel("--------+-------------+-------------+-----------");
     w.LegeRegel();
-    const std::vector<double>& x = r.Vormen[static_cast<std::size_t>(k - 1)];
     for (int knoop = 1; knoop <= n; ++knoop) {
       const std::size_t o = 3 * static_cast<std::size_t>(knoop - 1);
       const bool vx = r.Vast[o], vy = r.Vast[o + 1], vr = r.Vast[o + 2];
       // The rotation counter-clockwise positive, as every report of the program shows it
       // (the static solver's own sign).
-      const double ux = vx ? 0 : x[o], uy = vy ? 0 : x[o + 1], phi = vr ? 0 : x[o + 2];
-      r.EigenVormen[static_cast<std::size_t>(k)][static_cast<std::size_t>(knoop)] = {0, ux, uy, phi, 0, 0, 0};
+      const auto& vorm = r.EigenVormen[static_cast<std::size_t>(k)][static_cast<std::size_t>(knoop)];
+      const double ux = vorm[1], uy = vorm[2], phi = vorm[3];
       w.Run(CN(10)) << "  " + FmtI(knoop, 3);
       auto V = [&](double z) { w.RunVerder(IsEenheid(z) ? CN(10).Vet().In(kleur::Blauw) : CN(10)) << ModeWaarde(z); };
       auto S = [&](const char* t) { w.RunVerder(CN(10)) << t; };

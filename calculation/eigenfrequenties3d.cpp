@@ -9,34 +9,20 @@
 std::string Eigenfrequenties3DTekst(const Model& m, EigenResultaten& r, bool rtf, bool emacht, int taal) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
   RapportSchrijver w(rtf, emacht);
-  const int n = r.AantalKnopen, aantal = static_cast<int>(r.EigenWaarden.size());
+  const int aantal = static_cast<int>(r.EigenWaarden.size());
   // 1. Heading and the kind of mass matrix.
   w.LegeRegel();
   w.LegeRegel();
   w.Regel(MSS(14).Vet().Onder().In(kleur::Rood), T(556));
   w.Regel(MSS(10).Cursief(), T(m.GeconcentreerdeMassamatrix ? 4649 : 4648));
+  if (!r.geconvergeerd) w.Regel(TNR(10).In(kleur::Rood), T(9041));
   w.LegeRegel();
-  r.EigenVormen.assign(static_cast<std::size_t>(aantal) + 1, std::vector<std::array<double, 7>>(n + 1));
+  r.VulEigenVormen();
   // 2. Every mode: its values, then its shape node by node.
   for (int k = 1; k <= aantal; ++k) {
     const double lambda = r.EigenWaarden[static_cast<std::size_t>(k - 1)];
     if (SchrijfModeKop(w, k, lambda, taal, true)) {
-      w.Regel(CN(9).Vet(), T(560));
-      w.AlineaRegel(T(4333));
-      w.AlineaRegel("-------+-------------+-------------+------------+-------------+--------------+-----------");
-      const std::vector<double>& x = r.Vormen[static_cast<std::size_t>(k - 1)];
-      for (int knoop = 1; knoop <= n; ++knoop) {
-        auto& vorm = r.EigenVormen[static_cast<std::size_t>(k)][static_cast<std::size_t>(knoop)];
-        w.Run(CN(9)) << " " + FmtI(knoop, 3) + "   ";
-        for (int c = 0; c < 6; ++c) {
-          const std::size_t i = 6 * static_cast<std::size_t>(knoop - 1) + static_cast<std::size_t>(c);
-          const double z = r.Vast[i] ? 0.0 : x[i];
-          vorm[static_cast<std::size_t>(c + 1)] = z;
-          w.RunVerder(IsEenheid(z) ? CN(9).Vet().In(kleur::Blauw) : CN(9)) << ModeWaarde(z);
-          if (c < 5) w << "  ";
-        }
-        w.Eind();
-      }
+      SchrijfModeTabel3D(w, r, k, taal);
     }
     if (k < aantal) {
       w.LegeRegel();

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculation/eigendeling.h"
 #include "calculation/modeaantal.h"
 #include "core/instellingen.h"
 #include "core/model.h"
-#include "solver3d/eigenstelsel3d.h"
 #include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
-#include "solver2d/berekening2d.h"
 
 std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKader& k) {
   const RekenOpties opties = OptiesVoor(k);
@@ -26,18 +25,16 @@ std::shared_ptr<EigenResultaten> BerekenEigenWeg(const Model& m, const RekenKade
     return nullptr;
   }
   try {
-    // 2. The stiffness of the static solver, without loads; timber bars with their mean
-    //    modulus.
+    // 2. The stiffness of the static solver, without loads, timber bars with their mean
+    //    modulus; 3. the analysis on a division of the bars in which the modes asked
+    //    converge.
     const std::unique_ptr<Model> gemiddeld = StijfheidsModelEigenfrequenties(m);
     const Model& ms = gemiddeld ? *gemiddeld : m;
-    std::unique_ptr<StijfheidsStelsel> stelsel =
-        drieD ? BouwStijfheidsStelsel3D(ms, opties, k.shell) : BouwStijfheidsStelsel2D(ms, opties, k.shell);
-    if (!stelsel) return nullptr;
-    // 3. The analysis.
     EigenOpdracht opdracht;
     opdracht.aantal = invoer.aantal;
     opdracht.geconcentreerd = m.GeconcentreerdeMassamatrix;
-    std::unique_ptr<EigenResultaten> r = BerekenEigenfrequenties(m, *stelsel, opdracht, meld);
+    std::unique_ptr<EigenResultaten> r =
+        BerekenEigenfrequentiesVerdeeld(ms, opdracht, invoer.aantal, opties, k.shell);
     // Not one mode with a frequency: the free nodes carry no mass (none was entered, or
     // all of it sits on supports). A report of modes that "could not be calculated" is
     // no answer.
@@ -80,6 +77,21 @@ bool SchrijfModeKop(RapportSchrijver& w, int mode, double lambda, int taal, bool
   w.AlineaRegel(T(559) + "       " + w.FE(omega / tweePi, 9, 6, 5) + " [Hz]");
   w.LegeRegel();
   return true;
+}
+
+void SchrijfModeTabel3D(RapportSchrijver& w, const EigenResultaten& r, int mode, int taal) {
+  w.Regel(CN(9).Vet(), TResourceLocalizer::Tekst(taal, 560));
+  w.AlineaRegel(TResourceLocalizer::Tekst(taal, 4333));
+  w.AlineaRegel("-------+-------------+-------------+------------+-------------+--------------+-----------");
+  for (int knoop = 1; knoop <= r.AantalKnopen; ++knoop) {
+    const auto& vorm = r.EigenVormen[static_cast<std::size_t>(mode)][static_cast<std::size_t>(knoop)];
+    w.Run(CN(9)) << " " + FmtI(knoop, 3) + "   ";
+    for (std::size_t c = 1; c <= 6; ++c) {
+      w.RunVerder(IsEenheid(vorm[c]) ? CN(9).Vet().In(kleur::Blauw) : CN(9)) << ModeWaarde(vorm[c]);
+      if (c < 6) w << "  ";
+    }
+    w.Eind();
+  }
 }
 
 std::string ModeWaarde(double z) { return FmtE(std::fabs(z) < 1e-28 ? 0.0 : z, 5); }

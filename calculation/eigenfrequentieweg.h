@@ -28,6 +28,11 @@ bool SchrijfEigenRapport(const std::string& tekst, const RekenKader& k,
 /// λ = 0 (text 4334 written).
 bool SchrijfModeKop(RapportSchrijver& w, int mode, double lambda, int taal, bool drieD);
 
+/// The table of mode `mode` (1-based) of a space frame at the user's nodes: heading (560,
+/// 4333), then per node its six components from `r.EigenVormen` (filled), always E5, a
+/// value of magnitude 1 to six decimals blue and bold.
+void SchrijfModeTabel3D(RapportSchrijver& w, const EigenResultaten& r, int mode, int taal);
+
 /// E5 as the mode tables write a value: " 0.00000E+00" for |z| below 1e-28.
 std::string ModeWaarde(double z);
 /// The value of magnitude 1 to six decimals (the scaled maximum).

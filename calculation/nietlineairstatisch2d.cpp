@@ -8,6 +8,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/shell.h"
+#include "nonlinear/plastischescharnieren2d.h"
 #include "report/echo2d.h"
 #include "report/rapport2d.h"
 #include "solver2d/berekening2d.h"
@@ -70,6 +71,7 @@ class SolverPassen2D : public PassRekenaar2D {
     s.Staafkrachten[g] = l.Staafkrachten[g];
     s.Staafkrachten2[g] = l.Staafkrachten2[g];
     s.OplegReacties2D[g] = l.OplegReacties2D[g];
+    s.VastgehoudenKnopen[g] = l.VastgehoudenKnopen[g];
   }
 
   std::vector<double> MomentLijn(const Model& m, int staaf, int geval) override {
@@ -77,8 +79,13 @@ class SolverPassen2D : public PassRekenaar2D {
     return std::vector<double>(kv.MomentVerdeling.begin(), kv.MomentVerdeling.end());
   }
 
-  /// The results of the run: every case's own (tension-only bars alone) or the last solve.
-  std::shared_ptr<Resultaten2D> Resultaat() const { return samengesteld_ ? samengesteld_ : laatste_; }
+  /// The results of the run: every case's own (tension-only bars alone; the combinations
+  /// formed from them) or the last solve.
+  std::shared_ptr<Resultaten2D> Resultaat(const Model& m) const {
+    if (!samengesteld_) return laatste_;
+    VormCombinaties2D(m, *samengesteld_);
+    return samengesteld_;
+  }
 
  private:
   RekenOpties opties_;
@@ -127,13 +134,22 @@ RunAfloop NietLineairStatisch2D::Run(const RekenKader& k, double factor, bool re
     resultaten_.reset();
     return a == IteratieAfloop::Bezweken ? RunAfloop::Bezweken : RunAfloop::Fout;
   }
-  resultaten_ = passen.Resultaat();
+  resultaten_ = passen.Resultaat(kopie_);
   resultaten_->OorspronkelijkAantalKnopen = staat_.OorspronkelijkAantalKnopen;
   resultaten_->OorspronkelijkAantalStaven = staat_.OorspronkelijkAantalStaven;
   resultaten_->OpleggingenOrigineel = staat_.OpleggingenOrigineel;
   resultaten_->BezwijkenBereikt = staat_.BezwijkenBereikt;
   resultaten_->NietGeconvergeerd = staat_.NietGeconvergeerd;
   resultaten_->ExtraKnoopLasten = staat_.ExtraKnoopLasten;
+  // A support that took a hinge (its rotation freed) carries the hinge's plastic moment,
+  // which acts on the bar end as a load and so is missing from the end-force sum.
+  const auto oplegMomenten = PlastischeOplegMomenten(kopie_, staat_);
+  resultaten_->PlastischOplegMoment.assign(oplegMomenten.size(), 0);
+  for (std::size_t k = 0; k < oplegMomenten.size(); ++k) {
+    if (!oplegMomenten[k]) continue;
+    resultaten_->OplegReacties2D.at(static_cast<std::size_t>(staat_.NL)).at(k)[2] += *oplegMomenten[k];
+    resultaten_->PlastischOplegMoment[k] = 1;
+  }
   resultaten_->RekenModel = std::make_shared<const Model>(kopie_);
   return staat_.BezwijkenBereikt && kopie_.BezwijkBerekeningNietLineair ? RunAfloop::Bezweken
                                                                          : RunAfloop::Stabiel;

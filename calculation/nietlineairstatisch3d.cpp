@@ -11,6 +11,7 @@
 #include "report/echo3d.h"
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
+#include "solver3d/geometrischestijfheid3d.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class SolverPassen3D : public PassRekenaar3D {
       k.TI = v.MxNieuw[b][0], k.TJ = v.MxNieuw[b][1], k.T = (k.TI + k.TJ) / 2;
       k.MyI = v.MyNieuw[b][0], k.MyJ = v.MyNieuw[b][1];
       k.MzI = v.MzNieuw[b][0], k.MzJ = v.MzNieuw[b][1];
+      if (b < v.PhiNieuw.size()) k.PhiI = v.PhiNieuw[b][0], k.PhiJ = v.PhiNieuw[b][1];
       pass.Krachten.push_back(k);
     }
     RekenOpties o = opties_;
@@ -48,11 +50,21 @@ class SolverPassen3D : public PassRekenaar3D {
     }
     const int NL = m.NietLineairBasisBelastingGeval - 1;
     uit.F.assign(static_cast<std::size_t>(r->AantalStaven), {});
+    uit.Phi.assign(static_cast<std::size_t>(r->AantalStaven), {0, 0});
     for (int b = 1; b <= r->AantalStaven; ++b) {
       if (!(r->Geometrie[b - 1].L > 0)) continue;
       const Vec12 l = r->EindKrachtenLokaal(NL, b);
       std::copy(l.begin(), l.end(), uit.F[b - 1].begin());
       uit.LangsteStaaf = std::max(uit.LangsteStaaf, r->Geometrie[b - 1].L);
+      StaafGegevens3D s;
+      if (!LeesStaafGegevens3D(m, b, r->Excentriciteiten3DAanwezig, s)) continue;
+      Vec12 u{};
+      for (int e = 0; e < 2; ++e) {
+        const auto d = r->Verplaatsing(NL, m.StaafKnopen[b - 1][e]);
+        std::copy(d.begin(), d.end(), u.begin() + 6 * e);
+      }
+      const Vec12 eigen = EigenEindVerplaatsingen3D(s, u);
+      uit.Phi[b - 1] = {eigen[RX], eigen[6 + RX]};
     }
     for (int n = 1; n <= r->AantalKnopen; ++n) {
       const auto u = r->Verplaatsing(NL, n);
@@ -102,7 +114,7 @@ RunAfloop NietLineairStatisch3D::Run(const RekenKader& k, double factor, bool re
   }
   resultaten_ = passen.Resultaat();
   // Not converged within the passes (in the search): the structure is near collapse.
-  if (!staat_.Geconvergeerd) resultaten_->ExtremeVerplaatsingen = true;
+  resultaten_->BezwijkenBereikt = staat_.BezwijkenBereikt || !staat_.Geconvergeerd;
   return RunAfloop::Stabiel;
 }
 

@@ -89,8 +89,9 @@ class Optimalisatie2D {
   bool Pas(const Resultaten2D& r) {
     bool inPas = false;
     for (int b = 1; b <= m_.AantalStaven; ++b) {
+      // Both flags are held at the bar's own number.
       const auto i = static_cast<std::size_t>(b);
-      if (!Elem(m_.StEig.PrismatischeStaaf, i) || !Elem(m_.StEig.AanTePassenBijOntwerpoptie, i - 1)) continue;
+      if (!Elem(m_.StEig.PrismatischeStaaf, i) || !Elem(m_.StEig.AanTePassenBijOntwerpoptie, i)) continue;
       for (int n = 0; n < MaxEvaluatiesPerStaaf; ++n) {
         const StaafUnity u = MaxUnityCheckAlleGevallen2D(m_, r, b);
         // A bar that cannot be checked keeps its section: no unity check is no reason to

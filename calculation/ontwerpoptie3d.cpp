@@ -54,7 +54,7 @@ class Optimalisatie3D {
     bool inPas = false;
     for (int b = 1; b <= m_.AantalStaven; ++b) {
       const auto i = static_cast<std::size_t>(b);
-      if (!Elem(m_.StEig.AanTePassenBijOntwerpoptie, i - 1)) continue;
+      if (!Elem(m_.StEig.AanTePassenBijOntwerpoptie, i)) continue;  // held at the bar's own number
       for (int n = 0; n < MaxEvaluatiesPerStaaf; ++n) {
         const StaafUnity3D u = MaxUnityStaaf3D(m_, r, b, soort, *controle);
         if (!u.U) break;  // a member that cannot be checked keeps its section

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -149,6 +151,19 @@ std::string SchrijfBeletselTekst(SchrijfBeletsel beletsel, const std::string& be
                         "Die Datei " + bestand + " ist schreibgeschützt" + de);
   }
   return {};
+}
+
+std::string SchrijfFoutTekst(const std::string& bestand, int oorzaak, int taalOffset) {
+  const std::string vol = TResourceLocalizer::Tekst(taalOffset, 9297) + "\n" + bestand;
+  if (oorzaak == ENOSPC || oorzaak == EDQUOT) return vol;
+  const SchrijfBeletsel b = ZoekSchrijfBeletsel(bestand);
+  if (b != SchrijfBeletsel::Geen) return SchrijfBeletselTekst(b, bestand, taalOffset);
+  if (oorzaak == 0) {
+    struct statvfs v {};
+    if (::statvfs(Map(bestand).c_str(), &v) == 0 && v.f_blocks > 0 && v.f_bavail == 0) return vol;
+  }
+  return TResourceLocalizer::Tekst(taalOffset, 1445) + "\n" + bestand +
+         (oorzaak != 0 ? " (" + std::string(std::strerror(oorzaak)) + ")" : std::string());
 }
 
 bool ControleSchrijfbaar(const std::string& bestand, int taalOffset, bool geluid, Shell& shell) {

@@ -61,6 +61,14 @@ SchrijfBeletsel ZoekSchrijfBeletsel(const std::string& bestand);
 /// concerns; each followed by the advice to save under another name. "" for Geen.
 std::string SchrijfBeletselTekst(SchrijfBeletsel beletsel, const std::string& bestand, int taalOffset);
 
+/// The user's message for a write of `bestand` that failed with the system's error number
+/// `oorzaak` (0 when the failing library gave none), in the language of `taalOffset`: a full
+/// disk (text 9297), else whatever ZoekSchrijfBeletsel now finds in the way (a folder gone
+/// or not writable, a read-only file: SchrijfBeletselTekst), else, with no error number, a
+/// full disk when the folder's file system has no free block left, else text 1445 with the
+/// file and the system's words.
+std::string SchrijfFoutTekst(const std::string& bestand, int oorzaak, int taalOffset);
+
 /// True when `bestand` can be written. Otherwise shows the error box with
 /// SchrijfBeletselTekst (after the exclamation sound when `geluid`) and returns false.
 bool ControleSchrijfbaar(const std::string& bestand, int taalOffset, bool geluid, Shell& shell);

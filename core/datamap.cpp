@@ -33,9 +33,9 @@ std::string DataBestand(const std::string& deel) {
 std::string UitlegPlaatje(const std::string& naam, int TaalKeuzeNr) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (TaalKeuzeNr == 1) {
-    const std::string nl = DataBestand("pictures/" + naam + ".nl.svg");
-    if (fs::is_regular_file(nl, ec)) return nl;
+  if (TaalKeuzeNr == 1 || TaalKeuzeNr == 3) {
+    const std::string taal = DataBestand("pictures/" + naam + (TaalKeuzeNr == 1 ? ".nl.svg" : ".de.svg"));
+    if (fs::is_regular_file(taal, ec)) return taal;
   }
   const std::string elk = DataBestand("pictures/" + naam + ".svg");
   return fs::is_regular_file(elk, ec) ? elk : std::string();

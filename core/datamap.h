@@ -16,6 +16,7 @@ std::string DataMap();
 std::string DataBestand(const std::string& deel);
 
 /// An explanatory picture of the data folder (pictures/<naam>.svg) in the language of
-/// `TaalKeuzeNr`: the Dutch drawing pictures/<naam>.nl.svg for language 1 when there is
-/// one, otherwise the drawing of every language. Empty when neither exists.
+/// `TaalKeuzeNr`: the Dutch drawing pictures/<naam>.nl.svg for language 1 or the German one
+/// pictures/<naam>.de.svg for language 3 when there is one, otherwise the drawing of every
+/// language (English labels). Empty when none exists.
 std::string UitlegPlaatje(const std::string& naam, int TaalKeuzeNr);

@@ -14,6 +14,15 @@ struct GeneratieUitkomst {
   bool Gelukt() const { return Fouten.empty(); }
 };
 
+/// The outcome of a generator that returns its refusal as a text ("" when it wrote) and
+/// made `aantal` items.
+inline GeneratieUitkomst GeneratieUitkomstVan(const std::string& fout, int aantal) {
+  GeneratieUitkomst u;
+  if (fout.empty()) u.Aantal = aantal;
+  else u.Fouten.push_back(fout);
+  return u;
+}
+
 /// The fields of the step scheme: begin and end node, start coordinate, step.
 struct StapVelden {
   std::string Begin, Eind, Start, Stap;

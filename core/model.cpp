@@ -1,7 +1,17 @@
 #include "core/model.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+
+namespace {
+
+std::uint64_t NieuweModelIdentiteit() {
+  static std::atomic<std::uint64_t> laatste{0};
+  return ++laatste;
+}
+
+}  // namespace
 
 Model::Model()
     : ModelGeometrie{},
@@ -10,7 +20,8 @@ Model::Model()
       ModelKoppelingen{},
       ModelSchijven{},
       ModelVoorspanning{},
-      ModelBerekening{} {}
+      ModelBerekening{},
+      Identiteit(NieuweModelIdentiteit()) {}
 Model::Model(const Model&) = default;
 Model::Model(Model&&) noexcept = default;
 Model& Model::operator=(const Model&) = default;
@@ -92,6 +103,8 @@ void LeegKnikEnKip2D(TKnikEnKip2D& k) {
   Leeg(k.OntwerpOptieHardHout);
   Leeg(k.KnikInVlakVerhouding);
   Leeg(k.KnikUitVlakVerhouding);
+  Leeg(k.KnikInVlakStandaard);
+  Leeg(k.KnikUitVlakStandaard);
   Leeg(k.TraagheidsMomentUitvlak);
   Leeg(k.TorsieTraagheidsMoment2D);
   Leeg(k.L_effVerhKnik);
@@ -200,6 +213,8 @@ double MachineEpsilon() {
 
 void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   // 1. Freeing the calculation's results is the calculation's own business (not in Model).
+  //    The reset makes another model of it.
+  m.Identiteit = NieuweModelIdentiteit();
 
   // 2. Counts.
   m.AantalKnopen = 0;

@@ -25,6 +25,8 @@
 // Instellingen (core/instellingen.h). A flag that follows from the tables (eccentric
 // connections present, masses present, ...) is a function below, never a stored copy.
 
+#include <cstdint>
+
 #include "core/instellingen.h"
 #include "core/modelbelastingen.h"
 #include "core/modelberekening.h"
@@ -59,6 +61,12 @@ class Model : public ModelGeometrie,
   Model& operator=(const Model&);
   Model& operator=(Model&&) noexcept;
   ~Model();
+
+  /// Which model this is: a number that no other model of this run of the program had,
+  /// given to every new Model and by every reset to a new problem (so by every file read
+  /// and example too); a copy keeps it. A window that edits the model in memory keeps the
+  /// number it opened on, and so knows when that model was replaced.
+  std::uint64_t Identiteit;
 };
 
 // Flags that follow from the tables (those of the geometry alone: core/modelgeometrie.h).

@@ -43,7 +43,7 @@ struct TStEig {
   std::vector<std::array<double, 2>> MaxMinSpanningen3D;  // [bar−1]: max tension, max compression
   std::vector<bool> WapeningsStaaf;         // [bar−1], len AantalStaven+1: reinforced concrete
   std::vector<bool> Aangepast;              // [bar−1]: changed by the design optimisation
-  std::vector<bool> AanTePassenBijOntwerpoptie;  // [bar−1], len AantalStaven+1
+  std::vector<bool> AanTePassenBijOntwerpoptie;  // [bar] (row 0 never read), len AantalStaven+1
   std::vector<bool> MomentShifted;          // [bar−1]: working flag of the reinforcement evaluation
   std::vector<int> MomentShiftedCombStaaf;  // [bar−1]: working value for chains of bars
   bool EC3DataAanwezig = false;
@@ -84,6 +84,9 @@ struct TKnikEnKip2D {
   std::vector<bool> OntwerpOptieHardHout;                          // per design-list section
   std::vector<double> KnikInVlakVerhouding;   // [bar−1]
   std::vector<double> KnikUitVlakVerhouding;  // [bar−1]
+  /// [bar−1]: the ratio in the plane (local Y) or out of the plane (local Z) was filled in
+  /// by the program (0.5, both ends fixed) where none was entered, and not changed since.
+  std::vector<bool> KnikInVlakStandaard, KnikUitVlakStandaard;
   std::vector<double> TraagheidsMomentUitvlak;  // [bar−1]
   std::vector<double> TorsieTraagheidsMoment2D;  // [bar−1]
   std::vector<double> L_effVerhKnik;          // [bar−1]

@@ -57,7 +57,8 @@ void VerwijderBlok(std::vector<T>& v, size_t plaats, size_t aantal) {
 
 // Calls `f` on every table with one row per bar at [bar − 1] whose new row is the
 // value-initialised element: the rows that need a value of their own (section row, end
-// connections, eccentricities, bar ends, the prismatic flag) are handled by the callers.
+// connections, eccentricities, bar ends) and the two flags held at [bar] (prismatic, to be
+// adjusted by the design optimisation) are handled by the callers.
 template <class F>
 void PerStaafEigenschapRijen(Model& m, F&& f) {
   TStEig& e = m.StEig;
@@ -71,7 +72,6 @@ void PerStaafEigenschapRijen(Model& m, F&& f) {
   f(e.MaxMinSpanningen3D);
   f(e.WapeningsStaaf);
   f(e.Aangepast);
-  f(e.AanTePassenBijOntwerpoptie);
   f(e.MomentShifted);
   f(e.MomentShiftedCombStaaf);
   f(e.EC3RechthoekigeDoorsnede);
@@ -118,6 +118,8 @@ void PerStaafEigenschapRijen(Model& m, F&& f) {
   f(k.HardHout);
   f(k.KnikInVlakVerhouding);
   f(k.KnikUitVlakVerhouding);
+  f(k.KnikInVlakStandaard);
+  f(k.KnikUitVlakStandaard);
   f(k.TraagheidsMomentUitvlak);
   f(k.TorsieTraagheidsMoment2D);
   f(k.L_effVerhKnik);
@@ -366,8 +368,9 @@ void TussenVoegenKnoop(Model& m, int k) {
   const size_t i = static_cast<size_t>(k);
   const size_t p = PerKnoop(m);
 
-  // 1. References from k on move up (before the rows, which do not refer to nodes).
-  HernummerKnoopVerwijzingen(m, Hernummering{k, true, 0});
+  // 1. References from k on move up (before the rows, which do not refer to nodes); a node
+  //    appended after the last has none to move (a split appends one per part).
+  if (k <= m.AantalKnopen) HernummerKnoopVerwijzingen(m, Hernummering{k, true, 0});
 
   // 2. A free, unloaded node at the origin in every per-node table.
   VoegIn(m.KnoopCoordinaten, i - 1, NieuweRij(m.KnoopCoordinaten, Is3D(m) ? 3 : 2, 0.0));
@@ -413,13 +416,14 @@ void TussenVoegenStaaf(Model& m, int k) {
   const size_t i = static_cast<size_t>(k) - 1;
   const bool drieD = Is3D(m);
 
-  // 1. References from k on move up.
-  HernummerStaafVerwijzingen(m, Hernummering{k, true, 0});
+  // 1. References from k on move up; a bar appended after the last has none to move.
+  if (k <= m.AantalStaven) HernummerStaafVerwijzingen(m, Hernummering{k, true, 0});
 
   // 2. The rows that need values of their own.
   VoegIn(m.StaafKnopen, i, std::array<int, 2>{0, 0});
   VoegIn(m.StEig.SE, i, NieuweRij(m.StEig.SE, drieD ? 14 : 12, 0.0));
   VoegIn(m.StEig.PrismatischeStaaf, i + 1, true);
+  VoegIn(m.StEig.AanTePassenBijOntwerpoptie, i + 1, false);
   TStaafAansluitingen stijf;
   stijf.AanSluitStijfheid = {VrijeWaarde, VrijeWaarde, VrijeWaarde, VrijeWaarde};
   VoegIn(m.StaafAansluitingen, i, stijf);
@@ -451,6 +455,7 @@ void VerwijderenStaaf(Model& m, int k) {
   Verwijder(m.StaafKnopen, i);
   Verwijder(m.StEig.SE, i);
   Verwijder(m.StEig.PrismatischeStaaf, i + 1);
+  Verwijder(m.StEig.AanTePassenBijOntwerpoptie, i + 1);
   Verwijder(m.StaafAansluitingen, i);
   Verwijder(m.Excentriciteiten, i);
   PerStaafRijen(m, [i](auto& v) { Verwijder(v, i); });
@@ -535,6 +540,7 @@ void KopieerStaafUit(Model& m, int k, const Model& bron, int kb) {
   KopieerRij(m.StaafKnopen, bron.StaafKnopen, i, j);
   KopieerRij(m.StEig.SE, bron.StEig.SE, i, j);
   KopieerRij(m.StEig.PrismatischeStaaf, bron.StEig.PrismatischeStaaf, i + 1, j + 1);
+  KopieerRij(m.StEig.AanTePassenBijOntwerpoptie, bron.StEig.AanTePassenBijOntwerpoptie, i + 1, j + 1);
   KopieerRij(m.StaafAansluitingen, bron.StaafAansluitingen, i, j);
   KopieerRij(m.Excentriciteiten, bron.Excentriciteiten, i, j);
 
@@ -892,6 +898,7 @@ void KopieerStaafRijen(Model& m, int bron, int doel) {
   };
   kopieer(m.StEig.SE, b, d);
   kopieer(m.StEig.PrismatischeStaaf, b + 1, d + 1);
+  kopieer(m.StEig.AanTePassenBijOntwerpoptie, b + 1, d + 1);
   kopieer(m.StaafAansluitingen, b, d);
   kopieer(m.Excentriciteiten, b, d);
   PerStaafEigenschapRijen(m, [&](auto& v) { kopieer(v, b, d); });

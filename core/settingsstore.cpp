@@ -16,6 +16,7 @@
 #include <optional>
 #include <typeinfo>
 
+#include "core/bestandscontrole.h"
 #include "core/localizer.h"
 #include "core/shell.h"
 
@@ -162,11 +163,14 @@ class Sleutel {
     if (!k.isEmpty()) s_.remove(g + '/' + k);
   }
 
-  /// Writes the file; throws when that failed. `naam` names the value in the message.
-  void Bewaar(const std::string& naam) {
+  /// Writes the file; throws when that failed, naming the file and the cause (a full disk,
+  /// a folder gone or not writable, a read-only file) in the language the settings hold.
+  void Bewaar() {
     s_.sync();
-    if (s_.status() != QSettings::NoError)
-      throw ERegistryException("Failed to set data for '" + naam + "'");
+    if (s_.status() != QSettings::NoError) {
+      const int taal = TaalOffsetVoor(Open("TaalUitvoer") ? Int("TaalkeuzeNr", 2) : 2);
+      throw ERegistryException(SchrijfFoutTekst(SettingsFile(), 0, taal));
+    }
   }
 
  private:
@@ -209,7 +213,7 @@ template <class T>
 void SchrijfEen(const std::string& sub, const std::string& naam, const T& waarde) {
   Sleutel k;
   k.Zet(sub, naam, waarde);
-  k.Bewaar(naam);
+  k.Bewaar();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -275,7 +279,7 @@ void SchrijfEenheden(const Instellingen& in) {
   Sleutel k;
   k.Zet("ISO_units", "ISO_units", in.Eenheden[0] != 0);
   k.Zet("ISO_units", "EenheidNr", static_cast<int>(in.Eenheden[1]));
-  k.Bewaar("EenheidNr");
+  k.Bewaar();
 }
 
 void LeesExterneProgrammas(Instellingen& in, Shell& shell) {
@@ -291,7 +295,7 @@ void SchrijfExterneProgrammas(const Instellingen& in) {
   k.Zet("ExterneEditor", "ExterneEditor", in.ExterneEditor);
   k.Zet("ExterneSpreadSheet", "ExterneSpreadSheet", in.ExterneSpreadSheet);
   k.Zet("ExterneSpreadSheetOnTop", "ExterneSpreadSheetOnTop", in.ExterneSpreadSheetOnTop);
-  k.Bewaar("ExterneSpreadSheetOnTop");
+  k.Bewaar();
 }
 
 void LeesPlotInstellingen2D(Instellingen& in, Shell& shell) {
@@ -315,7 +319,7 @@ void SchrijfPlotInstellingen2D(const Instellingen& in) {
   k.Zet("HoogteStavenAfgebeeld2D", "HoogteStavenAfgebeeld2D", in.HoogteStavenAfgebeeld2D);
   k.Zet("StavenPlottenLengte2D", "StavenPlottenLengte2D", in.StavenPlottenLengte2D);
   k.Zet("WaardenPlotten", "WaardenPlotten", in.WaardenPlotten);
-  k.Bewaar("WaardenPlotten");
+  k.Bewaar();
 }
 
 void LeesPlotInstellingen3D(Instellingen& in, Shell& shell) {
@@ -355,7 +359,7 @@ void SchrijfPlotInstellingen3D(const Instellingen& in) {
   k.Zet("StavenPlottenLengte3D", "StavenPlottenLengte3D", in.StavenPlottenLengte3D);
   k.Zet("AsVerdeling3D", "AsVerdeling3D", in.AsVerdeling3D);
   k.Zet("MuisBeweging3D", "MuisBeweging3D", in.MuisBeweging3D);
-  k.Bewaar("MuisBeweging3D");
+  k.Bewaar();
 }
 
 void LeesFontInstellingen(Instellingen& in, Shell& shell) {
@@ -378,7 +382,7 @@ void SchrijfFontInstellingen(const Instellingen& in) {
   k.Zet("AlgemeneFontEigenschappen", "AlgemeneFontNaam", in.AlgemeneFontNaam);
   k.Zet("AlgemeneFontEigenschappen", "AlgemeneFontGrootte", in.AlgemeneFontGrootte);
   k.Zet("AlgemeneFontEigenschappen", "FontOpnieuwIngesteld", in.FontOpnieuwIngesteld);
-  k.Bewaar("FontOpnieuwIngesteld");
+  k.Bewaar();
 }
 
 void LeesTipsOfTheDay(Instellingen& in, Shell& shell) {
@@ -541,7 +545,7 @@ void SchrijfArceerInstellingen(const Instellingen& in) {
   k.Zet("Regenboogkleuren", "Regenboogkleuren", in.Regenboogkleuren);
   k.Zet("PijltjesTekenenBijPlottenUitvoer", "PijltjesTekenenBijPlottenUitvoer",
         in.PijltjesTekenenBijPlottenUitvoer);
-  k.Bewaar("PijltjesTekenenBijPlottenUitvoer");
+  k.Bewaar();
 }
 
 void LeesGrafischeRichting(Instellingen& in, Shell& shell) {
@@ -614,7 +618,7 @@ void SchrijfSnapStaaf(const Instellingen& in) {
   k.Zet("SnapStaaf_SnapGrootte", "SnapStaaf_SnapGrootte", s.SnapGrootte);
   k.Zet("SnapStaaf_Ingeschakeld", "SnapStaaf_Ingeschakeld", s.Ingeschakeld);
   k.Zet("SnapStaaf_Halverwege", "SnapStaaf_Halverwege", s.Halverwege);
-  k.Bewaar("SnapStaaf_Halverwege");
+  k.Bewaar();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -707,7 +711,7 @@ void SchrijfWaarde(const std::string& subsleutel, const std::string& naam, doubl
 void WisWaarde(const std::string& subsleutel, const std::string& naam) {
   Sleutel k;
   k.Wis(subsleutel, naam);
-  k.Bewaar(naam);
+  k.Bewaar();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -737,7 +741,7 @@ void SchrijfVensterPositie(const std::string& sectie, int x, int y, int w, int h
   k.Zet(sectie, "Top", y);
   k.Zet(sectie, "Width", w);
   k.Zet(sectie, "Height", h);
-  k.Bewaar(sectie);
+  k.Bewaar();
 }
 
 int WisVensterPosities() {
@@ -757,6 +761,10 @@ int WisVensterPosities() {
     s.endGroup();
   }
   s.sync();
-  if (s.status() != QSettings::NoError) throw ERegistryException("Failed to set data for 'Schermformaat'");
+  if (s.status() != QSettings::NoError) {
+    Sleutel k;
+    const int taal = TaalOffsetVoor(k.Open("TaalUitvoer") ? k.Int("TaalkeuzeNr", 2) : 2);
+    throw ERegistryException(SchrijfFoutTekst(SettingsFile(), 0, taal));
+  }
   return aantal;
 }

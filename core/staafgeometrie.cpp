@@ -281,7 +281,9 @@ void EigenschappenNieuweStaaf3D(Model& m, int n, bool metOntwerpData) {
   } else {
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
     Kopieer(k.KnikInVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikInVlakStandaard, bron, doel, N);
     Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikUitVlakStandaard, bron, doel, N);
   }
   if (!m.SpanningsControleElastisch && !m.Wapening3DAanwezig && !m.SpanningsControleEC5)
     KopieerEC3Vormen(s, bron, doel, N, false, false);
@@ -318,6 +320,7 @@ void AanpassenStaafArrays(Model& m, int bron, int doel) {
   }
   if (k.OokUitHetVlakBerekenen && m.SpanningsControleElastisch && m.KnikControleElastisch) {
     Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikUitVlakStandaard, bron, doel, N);
     Kopieer(k.TraagheidsMomentUitvlak, bron, doel, N);
   }
   if (m.SpanningsControleEC5 && k.OokUitHetVlakBerekenen && m.KnikControleEC5) {
@@ -326,11 +329,14 @@ void AanpassenStaafArrays(Model& m, int bron, int doel) {
     Kopieer(k.L_effVerhKnik, bron, doel, N);
     Kopieer(k.TorsieTraagheidsMoment2D, bron, doel, N);
     Kopieer(k.KnikInVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikInVlakStandaard, bron, doel, N);
   }
   if (m.KnikControleEC3 && !m.SpanningsControleElastisch) {
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
     Kopieer(k.KnikInVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikInVlakStandaard, bron, doel, N);
     Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikUitVlakStandaard, bron, doel, N);
   }
   if (m.SpanningsBerekening3D &&
       ((m.SpanningsControleElastisch && m.KnikControleElastisch) ||
@@ -338,7 +344,9 @@ void AanpassenStaafArrays(Model& m, int bron, int doel) {
        (m.SpanningsControleEC5 && m.KnikControleEC5))) {
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
     Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikUitVlakStandaard, bron, doel, N);
     Kopieer(k.KnikInVlakVerhouding, bron, doel, N + 1);
+    Kopieer(k.KnikInVlakStandaard, bron, doel, N + 1);
   }
 }
 
@@ -350,18 +358,25 @@ void KopierenStaafGegevensEC(Model& m, int bron, int doel, int n) {
 
   if (m.SpanningsControleElastisch && m.KnikControleElastisch && !m.Wapening3DAanwezig) {
     Kopieer(k.KnikInVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikInVlakStandaard, bron, doel, N);
     Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikUitVlakStandaard, bron, doel, N);
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
   }
   if (m.Wapening3DAanwezig && !m.SpanningsControleElastisch && !m.SpanningsControleEC5)
     KopieerRijStaafgeometrie(s.StaafGewapendbeton, bron, doel, N + 1, 8);
   if (!m.SpanningsControleElastisch && !m.SpanningsControleEC5) {
     KopieerEC3Vormen(s, bron, doel, N, false, true);
-    if (VlagStaafgeometrie(s.EC3UVormigeDoorsnede, bron)) Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+    if (VlagStaafgeometrie(s.EC3UVormigeDoorsnede, bron)) {
+      Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+      Kopieer(k.KnikUitVlakStandaard, bron, doel, N);
+    }
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
     if (!VlagStaafgeometrie(k.KnikVerhoudingInHetVlakBerekend, doel)) {
       Kopieer(k.KnikInVlakVerhouding, bron, doel, N);
+      Kopieer(k.KnikInVlakStandaard, bron, doel, N);
       Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+      Kopieer(k.KnikUitVlakStandaard, bron, doel, N);
     }
   }
   if (m.SpanningsControleElastisch && m.SpanningsControleEC5 && !m.Wapening3DAanwezig) {
@@ -373,8 +388,10 @@ void KopierenStaafGegevensEC(Model& m, int bron, int doel, int n) {
     Kopieer(s.HoutMateriaalfactor, bron, doel, N);
     Kopieer(s.HoutServiceKlasse, bron, doel, N);
     Kopieer(k.KnikInVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikInVlakStandaard, bron, doel, N);
     Kopieer(k.KnikVerhoudingInHetVlakBerekend, bron, doel, N);
     Kopieer(k.KnikUitVlakVerhouding, bron, doel, N);
+    Kopieer(k.KnikUitVlakStandaard, bron, doel, N);
     Kopieer(k.TraagheidsMomentUitvlak, bron, doel, N);
     Kopieer(k.TorsieTraagheidsMoment2D, bron, doel, N);
     Kopieer(k.L_effVerhKnik, bron, doel, N);

@@ -4,6 +4,7 @@
 #include <minizip/unzip.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <clocale>
@@ -16,6 +17,7 @@
 #include <system_error>
 
 #include "core/algemeen.h"
+#include "core/bestandscontrole.h"
 #include "core/localizer.h"
 
 namespace fs = std::filesystem;
@@ -220,15 +222,23 @@ void WbSchrijfBlad(lxw_workbook* wb, WbOpmaken& opmaken, const Werkblad& blad, c
 
 }  // namespace
 
-void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen) {
+void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen, int taalOffset) {
   const fs::path doel(pad);
   const fs::path tijdelijk = doel.parent_path() / (".~kv." + doel.filename().string() + ".tmp");
+  // A failure of the file system is named by its cause (a full disk, a folder gone or not
+  // writable), in the program's words rather than the library's.
+  auto systeemFout = [&](int oorzaak) {
+    std::error_code ec;
+    fs::remove(tijdelijk, ec);
+    return WerkboekFout(SchrijfFoutTekst(pad, oorzaak, taalOffset));
+  };
   {
     WbCLocale c;
     lxw_workbook_options opties{};
     opties.tmpdir = nullptr;
+    errno = 0;
     lxw_workbook* wb = workbook_new_opt(tijdelijk.string().c_str(), &opties);
-    if (!wb) throw WerkboekFout(pad);
+    if (!wb) throw systeemFout(errno);
     try {
       WbOpmaken opmaken(wb);
       for (const Werkblad& b : bladen) WbSchrijfBlad(wb, opmaken, b, pad);
@@ -238,19 +248,13 @@ void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen
       fs::remove(tijdelijk, ec);
       throw;
     }
+    errno = 0;
     const lxw_error e = workbook_close(wb);
-    if (e != LXW_NO_ERROR) {
-      std::error_code ec;
-      fs::remove(tijdelijk, ec);
-      throw WerkboekFout(pad + ": " + lxw_strerror(e));
-    }
+    if (e != LXW_NO_ERROR) throw systeemFout(errno);
   }
   std::error_code ec;
   fs::rename(tijdelijk, doel, ec);
-  if (ec) {
-    fs::remove(tijdelijk, ec);
-    throw WerkboekFout(pad + ": " + ec.message());
-  }
+  if (ec) throw systeemFout(ec.value());
 }
 
 // =========================================================================================

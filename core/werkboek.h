@@ -115,8 +115,10 @@ std::vector<std::string> BladNamen(const std::string& titel, int n, bool richtin
 std::string CelNaam(int rij, int kol);
 
 /// Writes the sheets into the workbook `pad` (through a temporary file in the same folder,
-/// then renamed, so that a failure leaves an older file whole). Throws WerkboekFout.
-void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen);
+/// then renamed, so that a failure leaves an older file whole). Throws WerkboekFout; one
+/// from the file system names the file and the cause (SchrijfFoutTekst, in the language of
+/// `taalOffset`).
+void SchrijfWerkboek(const std::string& pad, const std::vector<Werkblad>& bladen, int taalOffset = 20000);
 
 /// Reads every sheet of the workbook `pad`, in the workbook's order. Throws WerkboekFout
 /// (with texts of `taalOffset`) for a file that is no .xlsx, a part larger than

@@ -76,8 +76,9 @@ bool WerkboekStand::NieuwerDanTabel() const {
 }
 
 WerkboekStand ExporteerTabel(const Model& m, const WerkboekTabel& tabel, const std::string& pad, int taalOffset) {
-  SchrijfWerkboek(pad, tabel.UitvoerBladen ? tabel.UitvoerBladen(m, taalOffset)
-                                           : std::vector<Werkblad>{tabel.Uitvoer(m, taalOffset)});
+  SchrijfWerkboek(pad,
+                  tabel.UitvoerBladen ? tabel.UitvoerBladen(m, taalOffset) : std::vector<Werkblad>{tabel.Uitvoer(m, taalOffset)},
+                  taalOffset);
   WerkboekStand stand;
   stand.Pad = pad;
   std::error_code ec;

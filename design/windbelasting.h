@@ -58,11 +58,14 @@ inline double ExterneWinddruk(double qp, double cpe) { return qp * cpe; }
 inline double InterneWinddruk(double qp, double cpi) { return qp * cpi; }
 
 /// The line loads on a bar that carries a width w [m] [kN/m]: Qe = cs·cd · we · w,
-/// Qi = wi · w, Qtot = Qe + Qi (art. 5.3 (2)); Qw = cs·cd · cf · qp · w (art. 5.3 (3));
-/// Qfr = cfr · qp · w, along the bar (art. 5.3 (3), expression 5.7).
+/// Qi = wi · w (art. 5.3 (2)); Qw = cs·cd · cf · qp · w (art. 5.3 (3)); Qfr = cfr · qp · w,
+/// along the bar (art. 5.3 (3), expression 5.7).
 inline double ExterneLijnlast(double cscd, double we, double w) { return cscd * we * w; }
 inline double InterneLijnlast(double wi, double w) { return wi * w; }
-inline double TotaleLijnlast(double Qe, double Qi) { return Qe + Qi; }
+/// The net line load on a wall or roof, Qtot = Qe − Qi [kN/m] (art. 5.2 (3)): the
+/// difference of the loads on its two faces, each pressure positive towards the face it
+/// acts on (cpe and cpi > 0 pressure, < 0 suction). Qtot > 0 presses on the outer face.
+inline double TotaleLijnlast(double Qe, double Qi) { return Qe - Qi; }
 inline double KrachtLijnlast(double cscd, double cf, double qp, double w) { return cscd * cf * qp * w; }
 inline double WrijvingsLijnlast(double cfr, double qp, double w) { return cfr * qp * w; }
 

@@ -628,6 +628,7 @@ TekenUitkomst2D PlotBelastingen2D(const Model& m, Tekenaar2D& t, TekenOpties2D f
   frame.venster = 2;
   frame.tekenModus = 2;
   frame.stavenGrijs = true;
+  frame.schijven.grijs = true;  // the loads stand out over grey, dotted disc meshes
   frame.schaal.ResultaatVenster = true;
   frame.titel = TekstPlot(o.taalOffset, o.plotType == 1 ? 2059 : 2060);
   uit = TekenGeometrie2D(m, t, frame);

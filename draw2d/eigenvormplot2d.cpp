@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "core/format.h"
 #include "core/localizer.h"
@@ -81,15 +82,27 @@ void TekenEigenvormLijnen2D(const Model& m, const EigenResultaten& e, Tekenaar2D
     const double L = std::hypot(cJ[0] - cI[0], cJ[1] - cI[1]);
     if (L == 0) continue;
     const double c = (cJ[0] - cI[0]) / L, s = (cJ[1] - cI[1]) / L;
-    const auto p = EigenvormPunten2D(L * fL, c, s, EpKnoop(e, mode, nI), EpKnoop(e, mode, nJ));
-    auto punt = [&](int k) {
-      const double x = k / 9.0;
-      return std::array<double, 2>{cI[0] + vergroting * p[static_cast<std::size_t>(k)][0] + x * (cJ[0] - cI[0]),
-                                   cI[1] + vergroting * p[static_cast<std::size_t>(k)][1] + x * (cJ[1] - cI[1])};
-    };
-    for (int k = 0; k < 9; ++k) {
-      const auto a = punt(k), z = punt(k + 1);
-      t.TekenLijnWereld(a[0], a[1], z[0], z[1]);
+    // Through the inner points of a bar the analysis divided: a cubic on every part, each
+    // drawn with fewer segments the more parts there are (nine in all at least).
+    std::vector<std::pair<double, int>> door{{0.0, nI}};
+    if (const StaafDeling* d = e.EigenVormen.Deling(b - 1))
+      for (std::size_t i = 0; i < d->knopen.size() && i < d->plaats.size(); ++i) door.push_back({d->plaats[i], d->knopen[i]});
+    door.push_back({1.0, nJ});
+    const std::size_t stukken = door.size() - 1;
+    const int stap = stukken >= 9 ? 9 : stukken >= 3 ? 3 : 1;
+    for (std::size_t k = 0; k < stukken; ++k) {
+      const auto [a0, knoopA] = door[k];
+      const auto [a1, knoopB] = door[k + 1];
+      const auto p = EigenvormPunten2D((a1 - a0) * L * fL, c, s, EpKnoop(e, mode, knoopA), EpKnoop(e, mode, knoopB));
+      auto punt = [&](int i) {
+        const double x = a0 + (a1 - a0) * i / 9.0;
+        return std::array<double, 2>{cI[0] + vergroting * p[static_cast<std::size_t>(i)][0] + x * (cJ[0] - cI[0]),
+                                     cI[1] + vergroting * p[static_cast<std::size_t>(i)][1] + x * (cJ[1] - cI[1])};
+      };
+      for (int i = 0; i < 9; i += stap) {
+        const auto a = punt(i), z = punt(i + stap);
+        t.TekenLijnWereld(a[0], a[1], z[0], z[1]);
+      }
     }
   }
 }

@@ -2,7 +2,9 @@
 // The mode shapes of a 2D natural-frequency calculation in the 2D loads and results window
 // (plot type 4): the undeformed frame, a heading with the mode number, the eigenvalue, the
 // circular frequency and the frequency, and every bar displaced along the mode as nine
-// segments through ten points. The transverse line of a bar is the cubic through its end
+// segments through ten points, or, for a bar the analysis divided into elements, through
+// its inner points too (nine segments on each of one or two parts, three on each of up to
+// eight, one on each of more). The transverse line of a part is the cubic through its end
 // displacements and end rotations (the rotations counter-clockwise, as the modes store
 // them), the axial line is linear.
 //

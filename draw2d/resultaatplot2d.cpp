@@ -195,15 +195,16 @@ std::vector<std::optional<Krachtsverdeling2D>> RpVerdelingen(const Model& m, con
 
 struct RpKracht {
   int legenda;                 // legend text
-  double teken;                // d = teken × stored value
+  double teken;                // d = teken × stored value: the side of the diagram
+  double geschreven;           // the number of a plot of one case = geschreven × stored value
   const TKrachtsverdeling Krachtsverdeling2D::*lijn;
   std::size_t omhulling;       // envelope line
 };
 RpKracht RpKrachtVan(ResultaatGrootheid2D g) {
   switch (g) {
-    case ResultaatGrootheid2D::Dwarskrachten: return {1874, -1, &Krachtsverdeling2D::DwarsKrachtVerdeling, Omhullenden2D::V};
-    case ResultaatGrootheid2D::Normaalkrachten: return {1875, 1, &Krachtsverdeling2D::NormaalKrachtVerdeling, Omhullenden2D::N};
-    default: return {1852, -1, &Krachtsverdeling2D::MomentVerdeling, Omhullenden2D::M};
+    case ResultaatGrootheid2D::Dwarskrachten: return {1874, -1, 1, &Krachtsverdeling2D::DwarsKrachtVerdeling, Omhullenden2D::V};
+    case ResultaatGrootheid2D::Normaalkrachten: return {1875, 1, 1, &Krachtsverdeling2D::NormaalKrachtVerdeling, Omhullenden2D::N};
+    default: return {1852, -1, -1, &Krachtsverdeling2D::MomentVerdeling, Omhullenden2D::M};
   }
 }
 
@@ -214,14 +215,14 @@ void RpKrachtenGeval(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
   const bool normaal = g == ResultaatGrootheid2D::Normaalkrachten;
   const BelastingKeuze2D keuze = RpKeuze(o.basis, o.getoond + 1);
   const auto kv = RpVerdelingen(m, r, keuze, kRpDelingen, meld, o.taalOffset);
-  // 1. The frame extremes.
+  // 1. The frame extremes of the numbers written: the legend's range and the colours'.
   double hi = -1e35, lo = 1e35;
   for (int b = 1; b <= m.AantalStaven; ++b) {
     const auto& v = kv[static_cast<std::size_t>(b)];
     if (!v) continue;
     for (int i = 0; i <= kRpDelingen; ++i) {
-      const double q = (*v.*k.lijn)[static_cast<std::size_t>(i)];
-      hi = std::max(hi, q), lo = std::min(lo, q);
+      const double w = k.geschreven * (*v.*k.lijn)[static_cast<std::size_t>(i)];
+      hi = std::max(hi, w), lo = std::min(lo, w);
     }
   }
   if (hi < lo) hi = lo = 0;
@@ -253,27 +254,25 @@ void RpKrachtenGeval(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
     if (!v) continue;
     if (normaal ? (o.basis && RpDraadInactief(m, b, geval)) : RpIsDraad(m, b)) continue;
     const RpStaaf st = RpStaafVan(m, b, kRpDelingen);
+    // A line is drawn at d on its side, and its colour, its legend and its numbers all
+    // follow the number written w: fill, label and legend never disagree in sign.
     auto teken = [&](const TKrachtsverdeling& q, bool metWaarden) {
-      std::vector<double> d(q.begin(), q.begin() + kRpDelingen + 1);
+      std::vector<double> d(q.begin(), q.begin() + kRpDelingen + 1), w = d;
       for (double& x : d) x *= k.teken;
+      for (double& x : w) x *= k.geschreven;
       auto pen = [&](int i) {
-        const double qi = q[static_cast<std::size_t>(i)];
+        const double wi = w[static_cast<std::size_t>(i)];
         if (o.regenboog)
-          t.ZetPen(RegenboogKleur(RpFractie(qi, lo, hi)), PenStijl::Doorgetrokken, o.arceren ? o.regenboogLijnDikte : 3);
+          t.ZetPen(RegenboogKleur(RpFractie(wi, lo, hi)), PenStijl::Doorgetrokken, o.arceren ? o.regenboogLijnDikte : 3);
         else
-          t.ZetPen(RpPlainKleur(qi), PenStijl::Doorgetrokken, 1);
+          t.ZetPen(RpPlainKleur(wi), PenStijl::Doorgetrokken, 1);
       };
-      auto mee = [&](int i) { return !normaal || std::abs(q[static_cast<std::size_t>(i)]) > 1e-10; };
+      auto mee = [&](int i) { return !normaal || std::abs(w[static_cast<std::size_t>(i)]) > 1e-10; };
       dia.Lijn(st, d, pen, mee, o.regenboog);
       if (!metWaarden) return;
-      std::vector<double> qv(q.begin(), q.begin() + kRpDelingen + 1);
       dia.Waarden(
-          st, d, qv,
-          [&](int i) {
-            const double qi = qv[static_cast<std::size_t>(i)];
-            return ResultaatWaardeTekst2D(g == ResultaatGrootheid2D::Dwarskrachten ? qi : k.teken * qi, o.emacht);
-          },
-          [&](int i) { return o.regenboog ? kleuren::Zwart : RpPlainKleur(qv[static_cast<std::size_t>(i)]); }, af.X, af.Y);
+          st, d, w, [&](int i) { return ResultaatWaardeTekst2D(w[static_cast<std::size_t>(i)], o.emacht); },
+          [&](int i) { return o.regenboog ? kleuren::Zwart : RpPlainKleur(w[static_cast<std::size_t>(i)]); }, af.X, af.Y);
     };
     // The shifted moment lines and the cut-off shear line of a concrete beam.
     if (!normaal && IsWapeningsStaaf2D(m, b)) {
@@ -357,18 +356,13 @@ void RpKrachtenOmhullende(const Model& m, const Resultaten2D& r, Tekenaar2D& t, 
         t.TekenLijnWereld(a.first, a.second, p.first, p.second);
       }
     }
-    for (const auto* lijn : {&l.Max, &l.Min}) {
-      const std::vector<double>& q = *lijn;
-      const std::vector<double>& d = lijn == &l.Max ? dMax : dMin;
-      dia.Lijn(st, d, [&](int i) { t.ZetPen(RpPlainKleur(q[static_cast<std::size_t>(i)]), PenStijl::Doorgetrokken, 1); },
+    // The envelope writes d; its lines and numbers take their colours from it.
+    for (const std::vector<double>* d : {&dMax, &dMin})
+      dia.Lijn(st, *d, [&](int i) { t.ZetPen(RpPlainKleur((*d)[static_cast<std::size_t>(i)]), PenStijl::Doorgetrokken, 1); },
                [](int) { return true; }, false);
-    }
-    for (const auto* lijn : {&l.Max, &l.Min}) {
-      const std::vector<double>& q = *lijn;
-      const std::vector<double>& d = lijn == &l.Max ? dMax : dMin;
-      dia.Waarden(st, d, q, [&](int i) { return ResultaatWaardeTekst2D(d[static_cast<std::size_t>(i)], o.emacht); },
-                  [&](int i) { return RpPlainKleur(q[static_cast<std::size_t>(i)]); }, af.X, af.Y);
-    }
+    for (const std::vector<double>* d : {&dMax, &dMin})
+      dia.Waarden(st, *d, *d, [&](int i) { return ResultaatWaardeTekst2D((*d)[static_cast<std::size_t>(i)], o.emacht); },
+                  [&](int i) { return RpPlainKleur((*d)[static_cast<std::size_t>(i)]); }, af.X, af.Y);
   }
 }
 
@@ -768,8 +762,10 @@ void RpOplegreacties(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
     }
     for (int k = 0; getoond && k < knopen; ++k) {
       const std::size_t nlx = static_cast<std::size_t>(nl);
+      // A support that took a hinge carries its plastic moment as well.
       plastisch[static_cast<std::size_t>(k)] =
-          nlx < r.ExtraKnoopLasten.size() && Elem(r.ExtraKnoopLasten[nlx], 3 * static_cast<std::size_t>(k) + 2) != 0;
+          (nlx < r.ExtraKnoopLasten.size() && Elem(r.ExtraKnoopLasten[nlx], 3 * static_cast<std::size_t>(k) + 2) != 0) ||
+          Elem(r.PlastischOplegMoment, static_cast<std::size_t>(k));
     }
   }
   double gx = std::abs(p.WereldMaxX - p.WereldMinX) / 15, gy = std::abs(p.WereldMaxY - p.WereldMinY) / 10;

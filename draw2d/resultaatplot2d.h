@@ -19,9 +19,11 @@
 // d = −A, of the UNDER face d = +B. The numbers written are d, except that the shear plot
 // of one case writes V itself.
 //
-// Colours: a plain diagram red where its stored value is above 0, blue otherwise; a unity
-// check red above 1.000 and green up to and including 1.000, in every plot; rainbow
-// colours (the setting) only in the plots of one case.
+// Colours follow the number written, never the stored value behind it: a plain diagram red
+// where its number is above 0, blue otherwise; the rainbow colours (the setting; plots of one
+// case only) and their legend run over the numbers written, so that a fill, its number and
+// the legend's value for its colour have one sign. A unity check is red above 1.000 and
+// green up to and including 1.000, in every plot.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "draw3d/eigenvormplot3d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 #include "core/model.h"
@@ -104,21 +106,34 @@ std::vector<Vector3> EigenvormLijn3D(const Model& m, const EigenVormen3D& vormen
   if (!s.geldig || n < 1) return punten;
   const auto& sk = m.StaafKnopen[static_cast<std::size_t>(staaf)];
   const double f = DynamicaEenhedenVan(m).lengte;
-  const Vector3 tI = EvLokaal(s.R, EvWaarden(vormen, mode, sk[0], 1)), tJ = EvLokaal(s.R, EvWaarden(vormen, mode, sk[1], 1));
-  const Vector3 rI = EvLokaal(s.R, EvWaarden(vormen, mode, sk[0], 4)), rJ = EvLokaal(s.R, EvWaarden(vormen, mode, sk[1], 4));
   const Vector3 X{s.R[0][0], s.R[0][1], s.R[0][2]}, Y{s.R[1][0], s.R[1][1], s.R[1][2]}, Z{s.R[2][0], s.R[2][1], s.R[2][2]};
   const double L = s.L;
-  punten.reserve(static_cast<std::size_t>(n + 1));
-  for (int i = 0; i <= n; ++i) {
-    const double t = static_cast<double>(i) / n, afstand = t * L;
-    const double ux = f * ((1 - t) * tI.x + t * tJ.x);
-    // Local y: slope = rotation about local z; local z: slope = −rotation about local y.
-    const double uy = i == 0 ? f * tI.y : i == n ? f * tJ.y : EvKubisch(f * tI.y, f * tJ.y, rI.z, rJ.z, L, afstand);
-    const double uz = i == 0 ? f * tI.z : i == n ? f * tJ.z : EvKubisch(f * tI.z, f * tJ.z, -rI.y, -rJ.y, L, afstand);
-    const double a = schaal;
-    punten.push_back({s.I.x + t * (s.J.x - s.I.x) + a * (ux * X.x + uy * Y.x + uz * Z.x),
-                      s.I.y + t * (s.J.y - s.I.y) + a * (ux * X.y + uy * Y.y + uz * Z.y),
-                      s.I.z + t * (s.J.z - s.I.z) + a * (ux * X.z + uy * Y.z + uz * Z.z)});
+  // The points the line runs through: the two nodes and the inner points of a bar the
+  // analysis divided, each with its place along the bar.
+  std::vector<std::pair<double, int>> door{{0.0, sk[0]}};
+  if (const StaafDeling* d = vormen.Deling(staaf))
+    for (std::size_t i = 0; i < d->knopen.size() && i < d->plaats.size(); ++i) door.push_back({d->plaats[i], d->knopen[i]});
+  door.push_back({1.0, sk[1]});
+  const int stukken = static_cast<int>(door.size()) - 1;
+  const int stappen = std::max(1, static_cast<int>(std::lround(static_cast<double>(n) / stukken)));
+  punten.reserve(static_cast<std::size_t>(stukken * stappen + 1));
+  for (int k = 0; k < stukken; ++k) {
+    const auto [a0, knoopA] = door[static_cast<std::size_t>(k)];
+    const auto [a1, knoopB] = door[static_cast<std::size_t>(k + 1)];
+    const Vector3 tA = EvLokaal(s.R, EvWaarden(vormen, mode, knoopA, 1)), tB = EvLokaal(s.R, EvWaarden(vormen, mode, knoopB, 1));
+    const Vector3 rA = EvLokaal(s.R, EvWaarden(vormen, mode, knoopA, 4)), rB = EvLokaal(s.R, EvWaarden(vormen, mode, knoopB, 4));
+    const double l = (a1 - a0) * L;
+    for (int i = k == 0 ? 0 : 1; i <= stappen; ++i) {
+      const double u = static_cast<double>(i) / stappen, t = a0 + u * (a1 - a0), afstand = u * l;
+      const double ux = f * ((1 - u) * tA.x + u * tB.x);
+      // Local y: slope = rotation about local z; local z: slope = −rotation about local y.
+      const double uy = i == 0 ? f * tA.y : i == stappen ? f * tB.y : EvKubisch(f * tA.y, f * tB.y, rA.z, rB.z, l, afstand);
+      const double uz = i == 0 ? f * tA.z : i == stappen ? f * tB.z : EvKubisch(f * tA.z, f * tB.z, -rA.y, -rB.y, l, afstand);
+      const double a = schaal;
+      punten.push_back({s.I.x + t * (s.J.x - s.I.x) + a * (ux * X.x + uy * Y.x + uz * Z.x),
+                        s.I.y + t * (s.J.y - s.I.y) + a * (ux * X.y + uy * Y.y + uz * Z.y),
+                        s.I.z + t * (s.J.z - s.I.z) + a * (ux * X.z + uy * Y.z + uz * Z.z)});
+    }
   }
   return punten;
 }

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "draw3d/camera3d.h"
+#include "dynamics/eigenfrequenties.h"
 
 class Model;
 
 /// Mode data as the calculations keep them: [mode][node][component], mode and node from 1
-/// (index 0 unused), components 1..6 = uX, uY, uZ, φX, φY, φZ (global axes).
-using EigenVormen3D = std::vector<std::vector<std::array<double, 7>>>;
+/// (index 0 unused), components 1..6 = uX, uY, uZ, φX, φY, φZ (global axes); with the
+/// inner points of the bars a natural-frequency analysis divided (their nodes after the
+/// model's).
+using EigenVormen3D = EigenVormTabel;
 
 /// Divisions per bar by the number of bars: up to 50 bars 60, up to 100 40, up to 150 25,
 /// up to 250 12, more 10.
@@ -35,7 +38,9 @@ struct AnimatieFrames3D {
 };
 
 /// The points of the deformed line of bar `staaf` (0-based) in mode `mode` (1-based) at
-/// the `n` divisions (n + 1 points) with the mode times `schaal`. Translations are
+/// the `n` divisions (n + 1 points) with the mode times `schaal`; a bar with inner points
+/// runs through each of them, a cubic on every part between two (about n/parts
+/// divisions each, at least one). Translations are
 /// multiplied by the length factor of the model's units (metres per length unit). Empty
 /// for a bar whose nodes are not in the model or that has no length; a node without mode
 /// data does not move.

@@ -273,7 +273,8 @@ void RpDiagrammen::Verdeling(const StaafPlotLijnen3D& s, const std::vector<doubl
     const double vi = v[static_cast<std::size_t>(i)], vv = v[static_cast<std::size_t>(i - 1)];
     Kleur lijn, arceer = kleuren::Zilver;
     if (regenboog) {
-      if (grootste - kleinste != 0) regenboogKleur_ = t_.o_.regenboog((sg * vv - kleinste) / (grootste - kleinste));
+      // The colour of the number written (v, not the side factor sg), on the legend's scale.
+      if (grootste - kleinste != 0) regenboogKleur_ = t_.o_.regenboog((vv - kleinste) / (grootste - kleinste));
       lijn = arceer = regenboogKleur_;
     } else {
       lijn = ModusKleur(modus, (vv + vi) / 2, true);
@@ -540,21 +541,21 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   lijnen.reserve(static_cast<std::size_t>(std::max(0, ns)));
   for (int s = 1; s <= ns; ++s)
     if (t.Getoond(s - 1)) lijnen.push_back(b.Staaf(s));
-  // 3. The scan: the largest magnitude and the range over every line to be drawn.
+  // 3. The scan: the largest magnitude and the range of the numbers written over every line
+  //    to be drawn (the second reinforcement face is drawn on the other side, but its
+  //    numbers, colours and legend are its areas as they are).
   const bool wapening = g == PlotGrootheid3D::WapeningY || g == PlotGrootheid3D::WapeningZ;
   double maxAbs = -1e28, grootste = -1e28, kleinste = 1e28;
-  const auto neem = [&](const std::vector<double>& l, double teken) {
+  const auto neem = [&](const std::vector<double>& l) {
     for (double w : l) {
       if (!(std::fabs(w) < 1e27)) continue;  // an envelope point without case
-      const double x = teken * w;
       maxAbs = std::max(maxAbs, g == PlotGrootheid3D::Unity ? w : std::fabs(w));
-      grootste = std::max(grootste, x), kleinste = std::min(kleinste, x);
+      grootste = std::max(grootste, w), kleinste = std::min(kleinste, w);
     }
   };
   for (const StaafPlotLijnen3D& s : lijnen) {
     if (!s.geldig) continue;
-    neem(s.lijn, 1), neem(s.min, 1), neem(s.max, 1);
-    neem(s.lijn2, -1), neem(s.min2, -1), neem(s.max2, -1);
+    for (const auto* l : {&s.lijn, &s.min, &s.max, &s.lijn2, &s.min2, &s.max2}) neem(*l);
   }
   if (wapening) grootste = std::max(grootste, 0.0), kleinste = std::min(kleinste, 0.0);
   u.maxAbs = maxAbs > -1e28 ? maxAbs : 0;

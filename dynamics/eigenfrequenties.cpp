@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -140,13 +141,10 @@ class GeschaaldeStijfheid : public StelselElementen {
 void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const VrijeVergelijkingen& v,
                bool geconcentreerd, const DynamicaEenheden& eh) {
   const EigenElementen& el = s.Elementen();
-  const int d = s.vrijheden, d2 = 2 * d;
-  const double schaal = eh.lengte * eh.lengte * eh.lengte / eh.massaDeler;  // ρ·A·L → mass
+  const int d = s.vrijheden;
   for (std::size_t e = 0; e < el.Aantal(); ++e) {
     if (!el.DoetMee(e)) continue;
-    const StaafMassaGegevens g = el.Massa(e);
-    const BlokEigenfrequenties ml = LokaleMassa(g, d, geconcentreerd, schaal);
-    const BlokEigenfrequenties mg = Congruent(ml, g.T, d2);
+    const std::vector<double> mg = ElementMassa(s, e, geconcentreerd, eh);
     TelOp(M, ElementIndices(s, v, e), mg.data(), 1.0);
   }
   if (!MassasAanwezig(m)) return;
@@ -166,9 +164,142 @@ void BouwMassa(SymMassa& M, const Model& m, const StijfheidsStelsel& s, const Vr
 
 }  // namespace
 
+std::vector<double> ElementMassa(const StijfheidsStelsel& s, std::size_t e, bool geconcentreerd,
+                                 const DynamicaEenheden& eh) {
+  const double schaal = eh.lengte * eh.lengte * eh.lengte / eh.massaDeler;  // ρ·A·L → mass
+  const StaafMassaGegevens g = s.Elementen().Massa(e);
+  return Congruent(LokaleMassa(g, s.vrijheden, geconcentreerd, schaal), g.T, 2 * s.vrijheden);
+}
+
 double EigenResultaten::Omega(int mode) const {
   const double l = EigenWaarden[static_cast<std::size_t>(mode - 1)];
   return l > 0 ? std::sqrt(1.0 / l) : 0.0;
+}
+
+void EigenResultaten::SchaalVormen() {
+  const std::size_t eigen = static_cast<std::size_t>(vrijheden) * static_cast<std::size_t>(AantalKnopen);
+  for (std::vector<double>& x : Vormen) {
+    auto grootsteVan = [&](std::size_t tot) {
+      double g = 0;
+      for (std::size_t i = 0; i < std::min(tot, x.size()); ++i)
+        if (std::fabs(x[i]) > std::fabs(g)) g = x[i];
+      return g;
+    };
+    double grootste = grootsteVan(eigen);
+    if (grootste == 0.0) grootste = grootsteVan(x.size());
+    if (grootste != 0.0)
+      for (double& a : x) a /= grootste;
+  }
+}
+
+void EigenResultaten::VulEigenVormen() {
+  const std::size_t modes = EigenWaarden.size(), knopen = static_cast<std::size_t>(std::max(RekenKnopen, AantalKnopen));
+  const std::size_t d = static_cast<std::size_t>(vrijheden);
+  EigenVormen.assign(modes + 1, std::vector<std::array<double, 7>>(knopen + 1));
+  for (std::size_t k = 1; k <= modes && k <= Vormen.size(); ++k) {
+    if (EigenWaarden[k - 1] == 0) continue;
+    const std::vector<double>& x = Vormen[k - 1];
+    for (std::size_t n = 1; n <= knopen; ++n)
+      for (std::size_t c = 0; c < d; ++c) {
+        const std::size_t i = d * (n - 1) + c;
+        EigenVormen[k][n][c + 1] = i < x.size() && !(i < Vast.size() && Vast[i]) ? x[i] : 0.0;
+      }
+  }
+}
+
+std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const StijfheidsStelsel& s,
+                                                       bool geconcentreerd, const std::vector<double>& omega,
+                                                       const RekenMeldingen& meld) {
+  const DynamicaEenheden eh = DynamicaEenhedenVan(m);
+  const int d = s.vrijheden;
+  try {
+    // 1. The free equations, the mass, and the storage of K as the analysis chooses it.
+    const VrijeVergelijkingen v = NummerVrij(s);
+    const std::size_t n = v.n, W = v.W;
+    const double kSchaal = eh.Stijfheid();
+    SymMassa M(n);
+    BouwMassa(M, m, s, v, geconcentreerd, eh);
+    const std::uint64_t band = std::uint64_t{8} * n * W;
+    const auto vrij = VrijGeheugen();
+    const GeschaaldeStijfheid kElementen(s.Elementen(), d, kSchaal);
+    std::unique_ptr<LineairStelsel> ls;
+    if (n > EigenOpdracht{}.dichtTot) {
+      ls = std::make_unique<LineairStelsel>(d, s.positie, kElementen, meld.afbreken);
+      StelselOpties o;
+      if (vrij) o.vrijGeheugen = *vrij > band ? *vrij - band : 0;
+      const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
+      if (!keuze.Klaar() || ls->Opslag() != StelselOpslag::Ijl) ls.reset();
+    }
+    if (!ls && vrij && !PastInGeheugen(2 * band, *vrij)) throw EigenFout(meld.T(563));
+
+    // 2. On the sparse path: K over all equations with the supports held, factorised once
+    //    for the analysis of its fronts; a held equation is a unit row (a positive pivot).
+    std::unique_ptr<StelselMatrix> factor;
+    std::vector<double> waardenK;
+    std::vector<std::size_t> alle;
+    if (ls) {
+      if (!ls->Assembleer().Klaar()) return std::nullopt;
+      std::vector<Randvoorwaarde> rv = s.randvoorwaarden;
+      for (Randvoorwaarde& r : rv) r.veer *= kSchaal;
+      ls->Ondersteun(std::move(rv), {});
+      waardenK = static_cast<const IjleMatrix&>(*ls->Matrix()).Waarden();
+      const StelselUitkomst f = ls->Factoriseer();
+      if (f.soort == StelselUitkomst::Soort::Afgebroken) return std::nullopt;
+      if (!f.Klaar()) throw EigenFout(meld.T(4343));
+      factor = ls->NeemMatrix();
+      ls.reset();
+      static_cast<IjleMatrix&>(*factor).GeefFactorVrij();
+      for (std::size_t q = 0; q < v.vrij.size(); ++q)
+        if (v.vrij[q] >= 0) alle.push_back(q);
+    }
+
+    // 3. Per ω the negative pivots of K − ω²·M; a shift on an eigenvalue of a leading part
+    //    moves up a little.
+    std::vector<std::size_t> aantallen;
+    for (const double w : omega) {
+      double sigma = w * w;
+      std::optional<std::size_t> telling;
+      for (int poging = 0; poging < 4 && !telling; ++poging) {
+        if (poging > 0) sigma *= 1 + 1e-9 * std::pow(100.0, poging);
+        try {
+          bool opBand = !factor;
+          if (factor) {
+            const IjleMatrix& Ki = static_cast<const IjleMatrix&>(*factor);
+            try {
+              std::vector<double> x = waardenK;
+              for (std::size_t i = 0; i < n; ++i)
+                for (const auto& [j, mij] : M.Rij(i)) {
+                  const std::ptrdiff_t p = Ki.Plaats(std::min(alle[i], alle[j]), std::max(alle[i], alle[j]));
+                  if (p < 0) throw std::logic_error("mass outside the stiffness pattern");
+                  x[static_cast<std::size_t>(p)] -= sigma * mij;
+                }
+              telling = Ki.NegatieveSpillen(x, 1e-12, meld.afbreken);
+              if (!telling) return std::nullopt;
+            } catch (const std::logic_error&) {
+              opBand = true;
+            }
+          }
+          if (opBand) {
+            BandMatrix B(n, W);
+            BouwStijfheid(B, s, v, kSchaal);
+            for (std::size_t i = 0; i < n; ++i)
+              for (const auto& [j, mij] : M.Rij(i)) B(i, j) -= sigma * mij;
+            telling = SturmAantal(B, meld.afbreken);
+            if (!telling) return std::nullopt;
+          }
+        } catch (const InstabielStelsel&) {
+          // σ lies on an eigenvalue of a leading part: a little higher.
+        }
+      }
+      if (!telling) throw EigenFout("The eigen solution did not converge; the calculation could not be performed.");
+      aantallen.push_back(*telling);
+    }
+    return aantallen;
+  } catch (const EigenAfgebroken&) {
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    throw EigenFout(meld.T(563));
+  }
 }
 
 std::unique_ptr<Model> StijfheidsModelEigenfrequenties(const Model& m) {
@@ -222,7 +353,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
   auto resultaat = std::make_unique<EigenResultaten>();
   EigenResultaten& uit = *resultaat;
   uit.vrijheden = d;
-  uit.AantalKnopen = s.aantalKnopen;
+  uit.AantalKnopen = uit.RekenKnopen = s.aantalKnopen;
   uit.geconcentreerd = opdracht.geconcentreerd;
   const std::size_t nAlle = static_cast<std::size_t>(d) * static_cast<std::size_t>(s.aantalKnopen);
   try {
@@ -345,7 +476,11 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
                                           for (std::size_t i = 0; i < n; ++i) y[alle[i]] = yv[i];
                                         });
     const std::size_t gevraagd = std::min(k0, metMassa);
-    std::size_t zoek = gevraagd;
+    // With a margin the search takes a few modes more at once: those of the margin are
+    // looked for, and a second search would cost more than they do.
+    const bool metMarge = opdracht.marge > 0 && gevraagd == k0;
+    std::size_t zoek = metMarge ? std::min(metMassa, gevraagd + std::max<std::size_t>(2, gevraagd / 4)) : gevraagd;
+    double controle = 0;  // the shift of the Sturm check [ω² units]
     EigenParen paren;
     // On the sparse path the factor's numbers are given back before the count (its fronts
     // then take memory the process already has) and computed again should a larger
@@ -371,7 +506,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       std::size_t metWaarde = 0;
       for (std::size_t j = 0; j < std::min(gevraagd, paren.mu.size()); ++j) metWaarde += paren.mu[j] > 0 ? 1 : 0;
       if (metWaarde == 0) break;
-      double sigma = 1.0 / paren.mu[metWaarde - 1];
+      double sigma = 1.0 / paren.mu[metWaarde - 1] * (metMarge ? (1 + opdracht.marge) * (1 + opdracht.marge) : 1.0);
       if (Kijl) {
         Kijl->GeefFactorVrij();
         factorVrij = true;
@@ -416,6 +551,7 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       std::size_t onder = 0;
       for (double mu : paren.mu) onder += mu > 0 && 1.0 / mu < sigma ? 1 : 0;
       uit.sturmAantal = *sturm;
+      controle = sigma;
       if (*sturm == onder) break;
       if (*sturm < onder || dicht || poging >= 4 || zoek >= metMassa) throw EigenNietConvergent();
       zoek = std::min(metMassa, *sturm + 5);  // missed modes: a larger search
@@ -440,10 +576,15 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         const bool gedraaid = !s.knoopAsHoek.empty() && s.knoopAsHoek[static_cast<std::size_t>(k)] != 0.0 && c < 2;
         uit.Vast[static_cast<std::size_t>(d * (k - 1) + c)] = v.vrij[s.Vergelijking(k, c)] < 0 && !gedraaid;
       }
-    const int aantal = std::max(opdracht.aantal, 0);
+    // The modes of the margin after those asked: every further one below the check shift.
+    std::size_t binnen = gevraagd;
+    while (metMarge && binnen < volgorde.size() && paren.mu[volgorde[binnen]] > 0 &&
+           1.0 / paren.mu[volgorde[binnen]] < controle)
+      ++binnen;
+    const int aantal = std::max(opdracht.aantal, 0) + static_cast<int>(binnen - gevraagd);
     uit.EigenWaarden.assign(static_cast<std::size_t>(aantal), 0.0);
     uit.Vormen.assign(static_cast<std::size_t>(aantal), std::vector<double>(nAlle, 0.0));
-    for (std::size_t j = 0; j < std::min<std::size_t>(gevraagd, volgorde.size()); ++j) {
+    for (std::size_t j = 0; j < std::min<std::size_t>(binnen, volgorde.size()); ++j) {
       const std::size_t p = volgorde[j];
       if (!(paren.mu[p] > 0)) continue;
       uit.EigenWaarden[j] = paren.mu[p];  // K is in the units of ω² already
@@ -462,12 +603,8 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
         }
         for (int c = 0; c < d; ++c) x[static_cast<std::size_t>(d * (k - 1) + c)] = w[c];
       }
-      double grootste = 0;
-      for (double a : x)
-        if (std::fabs(a) > std::fabs(grootste)) grootste = a;
-      if (grootste != 0.0)
-        for (double& a : x) a /= grootste;
     }
+    uit.SchaalVormen();
     return resultaat;
   } catch (const EigenAfgebroken&) {
     return nullptr;

@@ -58,17 +58,49 @@ DynamicaEenheden DynamicaEenhedenVan(const Model& m);
 /// component.
 int NEMaxfreq(const Model& m, bool geconcentreerd);
 
+/// The inner points of one bar of the user's model where the analysis divided it into
+/// elements: their places along the bar as parts of its length (0 < a < 1, ascending,
+/// measured between the bar's end points, offsets included) and their node numbers in the
+/// analysis (after the user's nodes). Empty for a bar taken as one element.
+struct StaafDeling {
+  std::vector<double> plaats;
+  std::vector<int> knopen;
+};
+
+/// The mode shapes as the report writes them and the mode plots draw them:
+/// [mode][node][component], all three from 1 (index 0 unused); with the inner points of
+/// the bars the analysis divided (`Delingen`, [bar − 1]; empty or shorter: none), whose
+/// nodes follow the user's nodes.
+struct EigenVormTabel : std::vector<std::vector<std::array<double, 7>>> {
+  using Basis = std::vector<std::vector<std::array<double, 7>>>;
+  using Basis::Basis;
+  EigenVormTabel() = default;
+  EigenVormTabel(Basis b) : Basis(std::move(b)) {}  // NOLINT: plot data of other analyses
+  std::vector<StaafDeling> Delingen;
+  /// The inner points of bar `staaf` (0-based); null when it has none.
+  const StaafDeling* Deling(int staaf) const {
+    return staaf >= 0 && static_cast<std::size_t>(staaf) < Delingen.size() &&
+                   !Delingen[static_cast<std::size_t>(staaf)].knopen.empty()
+               ? &Delingen[static_cast<std::size_t>(staaf)]
+               : nullptr;
+  }
+};
+
 /// The results of one analysis, kept for the report, the mode plots and the earthquake
-/// response.
+/// response. When the analysis divided bars into elements (calculation/eigendeling.h) the
+/// node index runs on past the user's `AantalKnopen` over the inner points of those bars
+/// (`RekenKnopen` in all); reports show the user's nodes.
 struct EigenResultaten {
   int vrijheden = 3;       ///< per node: 3 (plane: X, Y, φ) or 6 (space: X, Y, Z, φX, φY, φZ)
-  int AantalKnopen = 0;
+  int AantalKnopen = 0;    ///< the user's nodes
+  int RekenKnopen = 0;     ///< the nodes of the analysis: the user's, then the inner points
   bool geconcentreerd = false;  ///< lumped mass
   /// λ = 1/ω² [s²] of mode j at j − 1, descending (ascending frequency); 0 for a mode
   /// that could not be calculated (no mass left for it).
   std::vector<double> EigenWaarden;
   /// [mode − 1][vrijheden·(node − 1) + component]: the mode in global axes, 0 at a fixed
-  /// component, divided by its first component of largest magnitude (so that is +1).
+  /// component, divided by its first component of largest magnitude at the user's nodes
+  /// (so that is +1; over the inner points when the user's nodes do not move).
   std::vector<std::vector<double>> Vormen;
   /// [vrijheden·(node − 1) + component]: the component is fixed (a prescribed value).
   std::vector<bool> Vast;
@@ -78,16 +110,28 @@ struct EigenResultaten {
   /// weights divided by 386.4].
   std::vector<std::vector<std::pair<int, double>>> Massa;
   /// The mode shapes as the report writes them and the mode plots draw them:
-  /// [mode][node][component], all three from 1 (index 0 unused): plane Ux, Uy and φ
-  /// (counter-clockwise, as the modes); space uX, uY, uZ, φX, φY, φZ; 0 at a fixed
-  /// component and for a mode without mass. Filled by the report writer.
-  std::vector<std::vector<std::array<double, 7>>> EigenVormen;
+  /// [mode][node][component], all three from 1 (index 0 unused), over every node of the
+  /// analysis: plane Ux, Uy and φ (counter-clockwise, as the modes); space uX, uY, uZ, φX,
+  /// φY, φZ; 0 at a fixed component and for a mode without mass. Filled by
+  /// VulEigenVormen (the report writers call it); the inner points of divided bars in
+  /// `EigenVormen.Delingen`.
+  EigenVormTabel EigenVormen;
   long iteraties = 0;      ///< Lanczos steps (0 when solved dense)
   bool dicht = true;       ///< solved by the dense solver
   bool ijl = false;        ///< Lanczos on the sparse factor of K (not on the band)
   std::size_t sturmAantal = 0;  ///< eigenvalues below the check shift (the Sturm count)
+  int grootsteDeling = 1;  ///< the most elements into which the analysis divided one bar
+  /// False when the division reached its limit before the highest frequency asked
+  /// converged (calculation/eigendeling.h); the report says so.
+  bool geconvergeerd = true;
   /// The circular frequency of mode `mode` (1-based) [rad/s]; 0 when λ = 0.
   double Omega(int mode) const;
+  /// Scales every mode anew by its first component of largest magnitude at the user's
+  /// nodes (1 … AantalKnopen), or over all nodes when none of those moves.
+  void SchaalVormen();
+  /// Sizes `EigenVormen` to the modes and every node of the analysis and fills it from
+  /// `Vormen` (0 at a fixed component; a mode with λ = 0 stays 0). The divisions stay.
+  void VulEigenVormen();
 };
 
 /// Thrown when the analysis cannot give results; the message is for the user.
@@ -106,6 +150,11 @@ struct EigenOpdracht {
   /// memory left for the mass, the Sturm band and the solver's work, then by the cost
   /// model). A storage forced that does not fit gives text 563.
   std::optional<StelselOpslag> opslag;
+  /// A relative margin above the highest frequency asked (with mass): the Sturm check is
+  /// made at (1 + marge) times it, so that every mode below that is found, and the modes
+  /// found between are kept after those asked (`EigenWaarden` and `Vormen` then run on past
+  /// `aantal`). 0: the check just above the highest frequency, nothing kept beyond it.
+  double marge = 0;
 };
 
 /// The model whose stiffness the natural frequencies take, when it is not `m` itself: with
@@ -115,6 +164,23 @@ struct EigenOpdracht {
 /// Returns a copy of `m` with that switch off, or null when `m` serves as it is. Build the
 /// stiffness system on the copy and keep it as long as the system; masses come from `m`.
 std::unique_ptr<Model> StijfheidsModelEigenfrequenties(const Model& m);
+
+/// The mass matrix of element e of `s` as the analysis assembles it (consistent, or
+/// lumped at the ends), in the axes of the element's nodes, 2d × 2d row-major [kg, kg·L,
+/// kg·L²; imperial the weights divided by 386.4]; its stiffness in the units of ω² is the
+/// element's matrix times `DynamicaEenheden::Stijfheid`.
+std::vector<double> ElementMassa(const StijfheidsStelsel& s, std::size_t e, bool geconcentreerd,
+                                 const DynamicaEenheden& eh);
+
+/// The counts of natural frequencies of the stiffness system `s` of model `m` (the mass of
+/// BerekenEigenfrequenties) below each of `omega` [rad/s]: the negative pivots of
+/// L·D·Lᵀ of K − ω²·M (a Sturm count), on the band of the free equations or, for a large
+/// system that the static run would solve sparse, on the fronts of the sparse factor of
+/// K. Empty at the stop request. Throws EigenFout: text 4343 when K is not positive
+/// definite, text 563 when the memory does not suffice.
+std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const StijfheidsStelsel& s,
+                                                       bool geconcentreerd, const std::vector<double>& omega,
+                                                       const RekenMeldingen& meld);
 
 /// The analysis on the stiffness system `s` of model `m`. Progress lines go to `meld`
 /// (545, 4346, the solver's three step lines and "Iteration no." every 50 steps, 4344,

@@ -258,7 +258,7 @@ void StaafBelastingLijst::Verplaats(Model& m, int geval, int p, int q) const {
 }
 
 int StaafBelastingLijst::GenereerReeks(Model& m, int geval, int start, int eerste, int laatste,
-                                       const std::vector<double>& waarden) const {
+                                       const std::vector<double>& waarden, bool globaal) const {
   if (geval < 1 || geval > m.AantalBasisBelastingen) throw std::invalid_argument("base case " + std::to_string(geval));
   if (static_cast<int>(waarden.size()) != AantalWaarden()) throw std::invalid_argument("values of the kind");
   const int oud = Aantal(m, geval);
@@ -271,7 +271,7 @@ int StaafBelastingLijst::GenereerReeks(Model& m, int geval, int start, int eerst
     const int p = start + k;
     ZetStaaf(m, geval, p, eerste + k);
     for (int i = 0; i < AantalWaarden(); ++i) ZetWaarde(m, geval, p, i, waarden[IStaafbelastinglijst(i)]);
-    if (p > oud) ZetGlobaal(m, geval, p, false);
+    if (HeeftGlobaal()) ZetGlobaal(m, geval, p, globaal);
   }
   return laatste - eerste + 1;
 }

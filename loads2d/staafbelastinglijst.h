@@ -69,13 +69,15 @@ class StaafBelastingLijst {
   void Sorteer(Model& m, int geval) const;
 
   /// A run of loads (the generators): from position `start` on, one load per bar `eerste`
-  /// to `laatste` in that order, each with the kind's `waarden` (AantalWaarden of them).
-  /// Positions that held a load are overwritten and keep their global flag; positions past
-  /// the end of the list are appended along the bar's axis (local). Loads before `start`
-  /// and after the run stay. Returns the number of loads written. Refused
-  /// (std::invalid_argument, nothing changed) when ReeksFouten (core/bereik.h) refuses
-  /// the run, the case does not exist or the values do not fit the kind.
-  int GenereerReeks(Model& m, int geval, int start, int eerste, int laatste, const std::vector<double>& waarden) const;
+  /// to `laatste` in that order, each with the kind's `waarden` (AantalWaarden of them) and,
+  /// for a kind with a global flag, the axes `globaal` of its angle (global axes, or the
+  /// bar's own). Positions that held a load are overwritten; positions past the end of the
+  /// list are appended. Loads before `start` and after the run stay. Returns the number of
+  /// loads written. Refused (std::invalid_argument, nothing changed) when ReeksFouten
+  /// (core/bereik.h) refuses the run, the case does not exist or the values do not fit
+  /// the kind.
+  int GenereerReeks(Model& m, int geval, int start, int eerste, int laatste, const std::vector<double>& waarden,
+                    bool globaal) const;
 };
 
 /// The accessor of a list kind (1 to 6). Throws std::invalid_argument for the arbitrary

@@ -6,7 +6,8 @@ class Model;
 struct RekenResultaten;
 
 /// The last calculation broke down: a singular system in the ultimate-load search, or
-/// displacements beyond a quarter of the longest bar in the non-linear iteration.
+/// displacements beyond a quarter of the longest bar in the 2D non-linear iteration, or a
+/// 3D non-linear run near collapse (not settled within its passes).
 bool BezwijkenBereikt(const RekenResultaten& r);
 
 /// The rule of the result commands (per bar, bar series, numeric output, whole

@@ -181,10 +181,11 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
   };
 
   // 3. A file that another program holds, or that may not be written, is left alone; a
-  //    folder or a read-only file is named as such.
+  //    folder gone or not writable, a folder named like the file or a read-only file is
+  //    named as such.
   if (BestandInGebruik(bestand)) return weigering(1444);
   const SchrijfBeletsel beletsel = ZoekSchrijfBeletsel(bestand);
-  if (beletsel == SchrijfBeletsel::IsMap || beletsel == SchrijfBeletsel::AlleenLezen) {
+  if (beletsel != SchrijfBeletsel::Geen) {
     if (instellingen.GeluidBoodschap) melding.Speel(Geluid::Uitroep);
     melding.Fout(SchrijfBeletselTekst(beletsel, bestand, instellingen.TaalOffset));
     return false;
@@ -202,10 +203,9 @@ bool SchrijfModelBestand(const std::string& bestand, const std::function<std::st
   try {
     WriteFileAtomic(bestand, bytes);
   } catch (const FileError& e) {
-    // A full disk is named as such: another name would not help there.
-    if (!e.SchijfVol()) return weigering(1445);
+    // The cause is named: a full disk, a folder that went or may not be written.
     if (instellingen.GeluidBoodschap) melding.Speel(Geluid::Uitroep);
-    melding.Fout(TResourceLocalizer::Tekst(instellingen.TaalOffset, 9297) + "\n" + bestand);
+    melding.Fout(SchrijfFoutTekst(bestand, e.oorzaak(), instellingen.TaalOffset));
     return false;
   } catch (const std::exception&) {
     return weigering(1445);
@@ -223,13 +223,7 @@ Lezer::Lezer(std::string tekst) : tekst_(std::move(tekst)), limiet_(tekst_.size(
 
 std::string Lezer::Regel() {
   begin_ = positie_;
-  std::string r;
-  while (positie_ < tekst_.size()) {
-    const char c = tekst_[positie_++];
-    if (c == '\n') break;
-    if (c != '\r') r += c;
-  }
-  return r;
+  return RestVanRegel();
 }
 
 std::string Lezer::RegelMetCR() {
@@ -251,6 +245,32 @@ std::string Lezer::RegelMetCR() {
 void Lezer::RegelEinde() {
   while (positie_ < tekst_.size())
     if (tekst_[positie_++] == '\n') break;
+}
+
+std::string KnikStandaardMerk(bool inVlak, bool uitVlak) {
+  return inVlak || uitVlak ? " Default:" + YN(inVlak) + YN(uitVlak) : std::string();
+}
+
+void LeesKnikStandaardMerk(std::string_view rest, std::vector<bool>& inVlak, std::vector<bool>& uitVlak,
+                           std::size_t staaf) {
+  const std::size_t p = rest.find("Default:");
+  const auto letter = [&](std::size_t i) { return p != std::string_view::npos && p + i < rest.size() && rest[p + i] == 'Y'; };
+  const bool in = letter(8), uit = letter(9);
+  if (!in && !uit) return;
+  if (inVlak.size() <= staaf) inVlak.resize(staaf + 1, false);
+  if (uitVlak.size() <= staaf) uitVlak.resize(staaf + 1, false);
+  inVlak[staaf] = in;
+  uitVlak[staaf] = uit;
+}
+
+std::string Lezer::RestVanRegel() {
+  std::string r;
+  while (positie_ < tekst_.size()) {
+    const char c = tekst_[positie_++];
+    if (c == '\n') break;
+    if (c != '\r') r += c;
+  }
+  return r;
 }
 
 void Lezer::Fout(std::string verwacht, bool bereik) {

@@ -81,6 +81,15 @@ std::string MapDeel(const std::string& bestand);
 /// The file name without its folder.
 std::string NaamDeel(const std::string& bestand);
 
+/// The mark after the buckling length ratios of a bar whose ratio in the plane (local Y)
+/// or out of the plane (local Z) the program filled in by default: " Default:" and a Y/N
+/// letter for each. Written only when one is set, so that a line without defaults stays as
+/// it was; readers that do not know it skip it with the rest of the line.
+std::string KnikStandaardMerk(bool inVlak, bool uitVlak);
+/// Reads that mark from the rest of a ratio line (anything else: neither).
+void LeesKnikStandaardMerk(std::string_view rest, std::vector<bool>& inVlak, std::vector<bool>& uitVlak,
+                           std::size_t staaf);
+
 // ---- Table access ----------------------------------------------------------------------
 
 /// An index of the model's tables from a count of the model; a negative one lies past
@@ -453,6 +462,8 @@ class Lezer {
   std::string RegelMetCR();
   /// Skips the rest of the current line, its line end included.
   void RegelEinde();
+  /// The rest of the current line without its line end, which is passed.
+  std::string RestVanRegel();
 
   /// The next token as an integer (32-bit, optional sign).
   int Int();

@@ -113,7 +113,8 @@ void Schrijver::Eigenschappen() {
   for (int k = 1; k <= n; ++k)
     L(R(Elem(kk.KnikInVlakVerhouding, Ix(k - 1))) + " " +
       R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))) + " " +
-      R(Elem(kk.TraagheidsMomentUitvlak, Ix(k - 1))));
+      R(Elem(kk.TraagheidsMomentUitvlak, Ix(k - 1))) +
+      KnikStandaardMerk(Elem(kk.KnikInVlakStandaard, Ix(k - 1)), Elem(kk.KnikUitVlakStandaard, Ix(k - 1))));
   if (m_.SpanningsControleEC5) HoutBlok();
   OntwerpBlok();
   L(LabelAanTePassenStaven);

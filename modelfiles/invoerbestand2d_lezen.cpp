@@ -354,12 +354,14 @@ void Lezer2D::Eigenschappen() {
     if (IsLabel(r, kvi::LabelKnikFactoren)) {
       kk.KnikInVlakVerhouding.assign(Ix(n), 0.0);
       kk.KnikUitVlakVerhouding.assign(Ix(n), 0.0);
+      kk.KnikInVlakStandaard.assign(Ix(n), false);
+      kk.KnikUitVlakStandaard.assign(Ix(n), false);
       kk.TraagheidsMomentUitvlak.assign(Ix(n), 0.0);
       for (int k = 1; k <= n; ++k) {
         kk.KnikInVlakVerhouding[Ix(k - 1)] = lz_.Real();
         kk.KnikUitVlakVerhouding[Ix(k - 1)] = lz_.Real();
         kk.TraagheidsMomentUitvlak[Ix(k - 1)] = lz_.Real();
-        lz_.RegelEinde();
+        LeesKnikStandaardMerk(lz_.RestVanRegel(), kk.KnikInVlakStandaard, kk.KnikUitVlakStandaard, Ix(k - 1));
       }
       r = lz_.Regel();
     }

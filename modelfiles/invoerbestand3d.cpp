@@ -182,7 +182,8 @@ void Schrijver3D::Eigenschappen() {
   L(k3i::LabelKnikFactoren);
   for (int k = 1; k <= n; ++k)
     L(R(Elem(kk.KnikInVlakVerhouding, Ix(k - 1))) + " " +
-      R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))));
+      R(Elem(kk.KnikUitVlakVerhouding, Ix(k - 1))) +
+      KnikStandaardMerk(Elem(kk.KnikInVlakStandaard, Ix(k - 1)), Elem(kk.KnikUitVlakStandaard, Ix(k - 1))));
 
   if (m_.SpanningsControleEC5) HoutBlok();
   BetonBlok();

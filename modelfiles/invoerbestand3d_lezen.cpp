@@ -336,8 +336,13 @@ void Lezer3D::Eigenschappen() {
     if (IsLabel(r, k3i::LabelKnikFactoren)) {
       kk.KnikInVlakVerhouding.resize(Ix(n));
       kk.KnikUitVlakVerhouding.resize(Ix(n));
-      for (int k = 0; k < n; ++k)
-        Reals({&kk.KnikInVlakVerhouding[Ix(k)], &kk.KnikUitVlakVerhouding[Ix(k)]});
+      kk.KnikInVlakStandaard.assign(Ix(n), false);
+      kk.KnikUitVlakStandaard.assign(Ix(n), false);
+      for (int k = 0; k < n; ++k) {
+        kk.KnikInVlakVerhouding[Ix(k)] = lz_.Real();
+        kk.KnikUitVlakVerhouding[Ix(k)] = lz_.Real();
+        LeesKnikStandaardMerk(lz_.RestVanRegel(), kk.KnikInVlakStandaard, kk.KnikUitVlakStandaard, Ix(k));
+      }
       volgende();
     }
 

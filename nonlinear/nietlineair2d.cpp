@@ -5,6 +5,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/shell.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
@@ -45,6 +46,16 @@ struct Iteratie {
     for (std::size_t k = 0; k < e.size(); ++k)
       e[k] = (k < veerLasten.size() ? veerLasten[k] : 0.0) +
              (k < s.BinnenKnoopMomenten.size() ? s.BinnenKnoopMomenten[k] : 0.0);
+  }
+
+  /// After bars were split at hinges inside them: the pass's node loads as its hinge
+  /// update left them (the opposite moments of the hinges at bar ends among them), and the
+  /// hinge moments on the nodes just added.
+  void GroeiExtraLasten() {
+    auto& e = s.ExtraKnoopLasten[s.NL];
+    const std::size_t oud = e.size();
+    e.resize(3 * static_cast<std::size_t>(m.AantalKnopen), 0.0);
+    for (std::size_t k = oud; k < e.size(); ++k) e[k] = s.BinnenKnoopMomenten[k];
   }
 
   /// One solve; `geval` the slot whose slack bars are left out. False when it failed: the
@@ -111,15 +122,106 @@ struct Iteratie {
     return geconvergeerd;
   }
 
-  /// Switches tension-only bars in compression off in slot `geval`.
-  void DraadTest(int geval) {
+  /// How the set of active tension-only bars of a case came out of DraadTest.
+  enum class DraadSet { Gelijk, Gewijzigd, Onrustig };
+
+  /// The sets of active tension-only bars one case has met, for the guard against
+  /// switching round in circles: after a set comes back, one bar at a time is switched
+  /// (the worst first), and a set that comes back then does not settle.
+  struct DraadSchakeling {
+    std::vector<std::vector<char>> gezien;
+    bool eenPerKeer = false;
+    std::vector<int> wisselend;  ///< when it did not settle: the bars that would switch
+  };
+
+  /// The axial stiffness EA/L of bar b [F/L] (a tapered bar: its mean section).
+  double AxialeStijfheid(int b, double L) const {
+    const double A = IsPrismatisch(m, b) ? SE(m, b, SE2D::A)
+                                         : SE(m, b, SE2D::Breedte) * (SE(m, b, SE2D::HoogteI) + SE(m, b, SE2D::HoogteJ)) / 2;
+    return L > 0 ? SE(m, b, SE2D::E) * A / L : 0.0;
+  }
+
+  /// Brings the active tension-only bars of slot `geval` in line with the last solve: an
+  /// active one in compression (its normal force at node J) is switched off, a switched-off
+  /// one that the displacements stretch (its elongation, offsets included) is switched on
+  /// again. Both are weighed as a force, the elongation times EA/L, against the break-off
+  /// error times the largest normal force of the case, so that rounding switches nothing.
+  DraadSet DraadTest(int geval, DraadSchakeling& w) {
     const auto& F = laatste.F[geval];
-    for (int b = 1; b <= m.AantalStaven; ++b) {
-      if (!Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf) continue;
+    const auto& U = laatste.U[geval];
+    auto& uit = s.StaafNietAanwezig[geval];
+    if (w.gezien.empty()) w.gezien.push_back(uit);
+    const bool exc = Excentriciteiten2DAanwezig(m);
+    double schaal = 0;
+    std::vector<double> te(uit.size(), 0.0);  // [bar − 1] how far the bar is off its state [F]
+    for (int b = 1; b <= m.AantalStaven && static_cast<std::size_t>(b - 1) < uit.size(); ++b) {
       const StaafEinden2D e = StaafEindenEnLengte2D(m, b, Excentriciteit::Zonder);
-      const double NJ = F[b - 1][3] * e.Cos() + F[b - 1][4] * e.Sin();
-      if (NJ < 0) s.StaafNietAanwezig[geval][b - 1] = 1;
+      const double c = e.Lengte > 0 ? e.Cos() : 1, sn = e.Lengte > 0 ? e.Sin() : 0;
+      const auto& f = F[b - 1];
+      const double NJ = f[3] * c + f[4] * sn;
+      schaal = std::max({schaal, std::fabs(f[0] * c + f[1] * sn), std::fabs(NJ)});
+      if (!Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).DraadVormigeStaaf || e.Lengte <= 0) continue;
+      if (!uit[b - 1]) {
+        te[b - 1] = -NJ;
+        continue;
+      }
+      // The ends of the bar move with their nodes; an offset end also with the rotation.
+      const auto& o = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+      const auto& uI = U[e.KnoopI - 1];
+      const auto& uJ = U[e.KnoopJ - 1];
+      const double exI = exc ? Elem(o, 0) : 0, eyI = exc ? Elem(o, 1) : 0;
+      const double exJ = exc ? Elem(o, 2) : 0, eyJ = exc ? Elem(o, 3) : 0;
+      const StaafEinden2D g = StaafEindenEnLengte2D(m, b, exc ? Excentriciteit::Met : Excentriciteit::Zonder);
+      if (!(g.Lengte > 0)) continue;
+      const double dx = (uJ[0] - uJ[2] * eyJ) - (uI[0] - uI[2] * eyI);
+      const double dy = (uJ[1] + uJ[2] * exJ) - (uI[1] + uI[2] * exI);
+      te[b - 1] = AxialeStijfheid(b, g.Lengte) * (dx * g.Cos() + dy * g.Sin());
     }
+    const double grens = std::max(m.AfbreekCriterium, 1e-12) * schaal;
+    auto omzetten = [&](bool alleenErgste) {
+      std::vector<char> nieuw = uit;
+      std::size_t ergste = te.size();
+      for (std::size_t i = 0; i < te.size(); ++i) {
+        if (!(te[i] > grens)) continue;
+        if (!alleenErgste) nieuw[i] = !nieuw[i];
+        if (ergste == te.size() || te[i] > te[ergste]) ergste = i;
+      }
+      if (alleenErgste && ergste < te.size()) nieuw[ergste] = !nieuw[ergste];
+      return nieuw;
+    };
+    std::vector<char> nieuw = omzetten(w.eenPerKeer);
+    if (nieuw == uit) return DraadSet::Gelijk;
+    auto gezien = [&] { return std::find(w.gezien.begin(), w.gezien.end(), nieuw) != w.gezien.end(); };
+    if (gezien()) {
+      if (w.eenPerKeer) {
+        for (std::size_t i = 0; i < te.size(); ++i)
+          if (te[i] > grens) w.wisselend.push_back(static_cast<int>(i) + 1);
+        return DraadSet::Onrustig;
+      }
+      w.eenPerKeer = true;
+      w.gezien.assign(1, uit);
+      nieuw = omzetten(true);
+    }
+    w.gezien.push_back(nieuw);
+    uit = std::move(nieuw);
+    return DraadSet::Gewijzigd;
+  }
+
+  /// A set of active tension-only bars that does not settle in slot `geval`: texts 9020
+  /// and 9021 with the bars that keep switching; no results. In the ultimate-load search
+  /// the run breaks down without a message.
+  bool MeldOnrustigeDraden(int geval, const DraadSchakeling& w) {
+    if (zoeken) {
+      s.BezwijkenBereikt = true;
+      fout = IteratieAfloop::Bezweken;
+      return false;
+    }
+    meld.Piep(Geluid::Sterretje);
+    std::string tekst = meld.T(9020) + std::to_string(geval + 1) + meld.T(9021);
+    for (int b : w.wisselend) tekst += std::to_string(b) + " ";
+    meld.shell.Waarschuwing(tekst);
+    fout = IteratieAfloop::Fout;
+    return false;
   }
 
   /// The update steps at the top of a pass after the first (loops A and B).
@@ -159,6 +261,7 @@ struct Iteratie {
     bool geometrischeTest = m.GeometrischNietLineair2D && !lusB;
     bool geometrischeFaseWacht = geometrisch && plastisch && !m.GeometrischNietLineair2D;
     std::vector<std::array<double, 3>> vorig(m.AantalKnopen, {0, 0, 0});
+    DraadSchakeling schakeling;
     do {
       if (s.IteratieTeller > 0) Bijwerken();
       if (!s.MechanismeGevonden) {
@@ -168,9 +271,9 @@ struct Iteratie {
           if (!geometrischeTest) VulNormNieuw();  // loop B: the forces still feed the terms
         }
         if (draad) {
-          const std::vector<char> voor = s.StaafNietAanwezig[s.NL];
-          DraadTest(s.NL);
-          if (s.StaafNietAanwezig[s.NL] != voor) geconvergeerd = klaar = false;
+          const DraadSet d = DraadTest(s.NL, schakeling);
+          if (d == DraadSet::Onrustig) return MeldOnrustigeDraden(s.NL, schakeling);
+          if (d == DraadSet::Gewijzigd) geconvergeerd = klaar = false;
         }
         if (!nietLineair) {
           klaar = true;
@@ -201,7 +304,7 @@ struct Iteratie {
                 vorig.resize(m.AantalKnopen, {0, 0, 0});
                 if (draad)
                   for (auto& r : s.StaafNietAanwezig) r.resize(m.AantalStaven, 0);
-                ZetExtraLasten();
+                GroeiExtraLasten();
                 if (!Los(s.NL)) return false;
                 geconvergeerd = false;
                 vorig = laatste.U[s.NL];
@@ -231,8 +334,13 @@ struct Iteratie {
       s.IteratieTeller = 0;
       bool geconvergeerd = false, klaar = false;
       std::vector<std::array<double, 3>> vorig(m.AantalKnopen, {0, 0, 0});
+      DraadSchakeling schakeling;
       do {
-        if (s.IteratieTeller > 0) DraadTest(p);
+        if (s.IteratieTeller > 0) {
+          const DraadSet d = DraadTest(p, schakeling);
+          if (d == DraadSet::Onrustig) return MeldOnrustigeDraden(p, schakeling);
+          if (d == DraadSet::Gewijzigd) geconvergeerd = false;
+        }
         if (!Los(p)) return false;
         ++s.IteratieTeller;
         meld.shell.Voortgang(meld.T(2444) + std::to_string(s.IteratieTeller));

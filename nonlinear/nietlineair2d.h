@@ -9,7 +9,12 @@
 //
 // Loops: A without tension-only bars (limit 25 passes), B with tension-only bars and
 // another non-linear effect (limit 50), C with tension-only bars alone (each base case on
-// its own, limit 50). Units: the model's force F and length L.
+// its own, limit 50). After every solve of loops B and C the active set of tension-only
+// bars follows the solve: a bar in compression goes off, a bar that is off and that the
+// displacements stretch comes on again; the loop ends only when the set stays as it is.
+// When a set comes back, one bar is switched at a time (the worst first); a set that still
+// comes back does not settle, and the run ends with texts 9020 and 9021, without results.
+// Units: the model's force F and length L.
 
 #include <array>
 #include <string>

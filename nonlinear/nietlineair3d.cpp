@@ -14,12 +14,14 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
   s = NietLineairStaat3D{};
   s.NormNieuw.assign(S, {0, 0});
   s.NormVorig = s.MxNieuw = s.MyNieuw = s.MzNieuw = s.NormNieuw;
-  s.MxVorig = s.MyVorig = s.MzVorig = s.NormNieuw;
+  s.MxVorig = s.MyVorig = s.MzVorig = s.PhiNieuw = s.NormNieuw;
   PassUitkomst3D uit;
   // 2. The loop: one solve per pass.
   do {
     PassVraag3D v;
-    if (s.IteratieTeller > 0) v.NormNieuw = s.NormNieuw, v.MxNieuw = s.MxNieuw, v.MyNieuw = s.MyNieuw, v.MzNieuw = s.MzNieuw;
+    if (s.IteratieTeller > 0)
+      v.NormNieuw = s.NormNieuw, v.MxNieuw = s.MxNieuw, v.MyNieuw = s.MyNieuw, v.MzNieuw = s.MzNieuw,
+      v.PhiNieuw = s.PhiNieuw;
     v.Regels = s.IteratieTeller == 0;
     uit = PassUitkomst3D{};
     if (!rekenaar.Los(m, v, uit)) {
@@ -43,6 +45,7 @@ IteratieAfloop BerekenIteratief3D(const Model& m, PassRekenaar3D& rekenaar, cons
       s.MxNieuw[b] = {-f[3], f[9]};
       s.MyNieuw[b] = {-f[4], f[10]};
       s.MzNieuw[b] = {-f[5], f[11]};
+      if (b < uit.Phi.size()) s.PhiNieuw[b] = uit.Phi[b];
     }
     // 4. Every force of the geometric stiffness must have settled, the end moments as
     //    well as the normal forces (a beam in bending alone has a geometric stiffness

@@ -23,6 +23,8 @@ class Model;
 struct NietLineairStaat3D {
   std::vector<std::array<double, 2>> NormNieuw, NormVorig, MxNieuw, MyNieuw, MzNieuw;
   std::vector<std::array<double, 2>> MxVorig, MyVorig, MzVorig;
+  /// The members' own twists of the last solve [rad] (they turn the sections of the next).
+  std::vector<std::array<double, 2>> PhiNieuw;
   int IteratieTeller = 0;            ///< solves made
   bool Geconvergeerd = false;
   bool BezwijkenBereikt = false;     ///< in the search: unstable, or beyond a quarter member

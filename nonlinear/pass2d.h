@@ -17,7 +17,9 @@ struct PassVraag2D {
   /// Geometric terms: per bar [bar − 1] the normal forces N_I, N_J [F] (tension positive)
   /// and the end moments M_I, M_J [F·L] of the previous solve; empty: none.
   std::vector<std::array<double, 2>> NormNieuw, MzNieuw;
-  /// Bars left out [bar − 1] (tension-only bars gone slack); empty: all take part.
+  /// Bars left out [bar − 1] (tension-only bars gone slack; their self weight hangs from
+  /// their nodes); empty: all take part. A node that no bar of the solve reaches has its
+  /// unloaded free directions held.
   std::vector<char> StaafUit;
   /// Node loads added without the load factor [case][3(node − 1) + c]; empty: none.
   std::vector<std::vector<double>> ExtraKnoopLasten;
@@ -30,7 +32,8 @@ struct PassUitkomst2D {
   /// [case][node − 1]: Ux, Uy [L] in global axes, φ [rad].
   std::vector<std::vector<std::array<double, 3>>> U;
   /// [case][bar − 1]: end forces on the bar in global axes, Fx, Fy [F], M [F·L] at node I
-  /// then at node J (`StaafkrachtenUitVerplaatsingen2D`); 0 for a bar left out.
+  /// then at node J (`StaafkrachtenUitVerplaatsingen2D`); for a bar left out only what
+  /// holds its self weight.
   std::vector<std::vector<std::array<double, 6>>> F;
   /// The system was singular or not positive (nothing was shown); `Code` the place.
   bool Instabiel = false;

@@ -20,6 +20,7 @@ struct PassVraag3D {
   std::vector<std::array<double, 2>> MxNieuw;    ///< torsion moment [F·L]
   std::vector<std::array<double, 2>> MyNieuw;    ///< moment about local y [F·L]
   std::vector<std::array<double, 2>> MzNieuw;    ///< moment about local z [F·L]
+  std::vector<std::array<double, 2>> PhiNieuw;   ///< the member's own twist [rad]
   /// Write the solver's detailed progress lines.
   bool Regels = false;
 };
@@ -29,6 +30,8 @@ struct PassUitkomst3D {
   /// [member − 1]: end forces on the member in its local axes, x·F, y·F, z·F, x·M, y·M,
   /// z·M at end I then at end J (the flat end-force list); 0 for a member of no length.
   std::vector<std::array<double, 12>> F;
+  /// [member − 1]: the member's own rotation about its axis at end I and end J [rad].
+  std::vector<std::array<double, 2>> Phi;
   double GrootsteVerplaatsing = 0;  ///< the largest node translation [L]
   double LangsteStaaf = 0;          ///< the longest member [L]
   /// The system was singular or not positive (nothing was shown); `Code` the place.

@@ -1,8 +1,10 @@
 #include "nonlinear/plastischescharnieren2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/model.h"
+#include "core/modeltabellen.h"
 #include "core/staafgeometrie.h"
 #include "core/tabelelement.h"
 
@@ -53,6 +55,35 @@ void VoegPlastischMomentToe(Model& m, int geval, int staaf, double plaats, doubl
   ++m.AantalMomentBelastingen[geval];
 }
 
+std::optional<double> PlastischMomentOpEinde(const Model& m, int geval, int staaf, int einde, double L) {
+  const auto g = static_cast<std::size_t>(geval);
+  if (g >= m.StaafMomentBelastingen.size()) return std::nullopt;
+  const auto& q = m.StaafMomentBelastingen[g];
+  const int n = std::min<int>(Elem(m.AantalMomentBelastingen, g), static_cast<int>(q.MMSN.size()));
+  const double plaats = einde == 0 ? 0.0 : L;
+  std::optional<double> M;
+  for (int j = 0; j < n; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    if (q.MMSN[k] != staaf || !Elem(q.PlastischMoment, k)) continue;
+    if (std::fabs(Elem(q.MX, k) - plaats) <= 1e-9 * L) M = Elem(q.MM, k);
+  }
+  return M;
+}
+
+std::vector<std::optional<double>> PlastischeOplegMomenten(const Model& m, const NietLineairStaat2D& s) {
+  std::vector<std::optional<double>> M(static_cast<std::size_t>(std::max(m.AantalKnopen, 0)));
+  for (int n = 1; n <= m.AantalKnopen && n < static_cast<int>(s.OpleggingenOrigineel.size()); ++n) {
+    if (!IsVoorgeschreven(Elem(s.OpleggingenOrigineel[n], 2)) || IsVoorgeschreven(Oplegging(m, n, 2))) continue;
+    for (int b = 1; b <= m.AantalStaven; ++b)
+      for (int e = 0; e < 2; ++e) {
+        if (m.StaafKnopen[b - 1][e] != n) continue;
+        if (const auto Mp = PlastischMomentOpEinde(m, s.NL, b, e, LengtePlastischescharnieren2d(m, b)))
+          M[n - 1] = M[n - 1].value_or(0.0) + *Mp;
+      }
+  }
+  return M;
+}
+
 void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
   const int S = m.AantalStaven;
   s.StijfGemaakt.resize(S, {false, false});
@@ -75,11 +106,17 @@ void PlastischeScharnierenEinden2D(Model& m, NietLineairStaat2D& s) {
     }
     if (orig[2] >= kStijf && !stijf[1] &&
         ((!h.RKnoop && !h.TussenKnoop) || b > s.OorspronkelijkAantalStaven)) {
+      // A bar added at a hinge inside a bar is tested again at node J, where it may carry
+      // the hinge its parent had there: that hinge keeps its sense (the moment through
+      // it is about 0 and cannot give one).
+      const double vorig = PMJ;
       PMJ = PlastischMomentEinde(m, b, true, w[1]);
       if (PMJ != 0 && std::fabs(MJ) >= std::fabs(PMJ)) {
         h.RKnoop = true;
         PMJ = std::copysign(std::fabs(PMJ), MJ);
         h.KnoopMomentAanbrengen[1] = true;
+      } else if (h.RKnoop) {
+        PMJ = std::copysign(PMJ, vorig);
       }
     }
     if (orig[0] >= kStijf && !stijf[0] && PMI != 0 && std::fabs(PMI) < std::fabs(MI)) h.LKnoop = true;

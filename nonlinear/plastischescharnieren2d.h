@@ -4,6 +4,8 @@
 // iteration. Both change the calculation's copy of the model and the run's state.
 // Units: F and L of the model.
 
+#include <optional>
+
 #include "nonlinear/nietlineair2d.h"
 
 /// The plastic moment [F·L] of bar `staaf` (1-based) at node I or J under normal force N
@@ -14,6 +16,17 @@ double PlastischMomentEinde(const Model& m, int staaf, bool eindJ, double N);
 /// Appends a plastic-moment load (applied without the load factor) to the base case of
 /// slot `geval`: bar `staaf` at `plaats` [L] from node I, moment `M` [F·L].
 void VoegPlastischMomentToe(Model& m, int geval, int staaf, double plaats, double M);
+
+/// The plastic moment [F·L] that the hinge update put on end `einde` (0 node I, 1 node J)
+/// of bar `staaf` in the base case of slot `geval`: its moment load there, at 0 or at the
+/// bar's length `L` [L] (the last one counts). A hinge passes no moment through its
+/// connection, so this is the moment at the bar end. Empty when the end carries none.
+std::optional<double> PlastischMomentOpEinde(const Model& m, int geval, int staaf, int einde, double L);
+
+/// The moments [F·L] that the supports whose rotation the hinge update freed (a hinge
+/// moved into the support) take in case NL, [node − 1]: the plastic moment on the bar end
+/// at the node, signed as that end moment; empty at every other node.
+std::vector<std::optional<double>> PlastischeOplegMomenten(const Model& m, const NietLineairStaat2D& staat);
 
 /// One hinge update from `staat.StaafWaarden`: hinges form where an end moment exceeds
 /// the plastic moment (at node J also on equality), a node reached by one hinged end has

@@ -7,6 +7,7 @@
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/nummering.h"
+#include "plot3d/vlakkeportalen3d.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ void ZetPortaalStaaf3D(Model& m, int s, int i, int j, const std::vector<double>&
 Portaal2D PortaalUitModel2D(const Model& p, int koppelStaven, const std::vector<bool>& doorkoppelen) {
   Portaal2D u;
   const int n = std::min<int>(p.AantalKnopen, static_cast<int>(p.KnoopCoordinaten.size()));
+  u.knopen = GetekendeKnopen(p);
+  u.knopen.resize(static_cast<std::size_t>(std::max(n, 0)));
   for (int k = 1; k <= n; ++k) {
-    const auto& c = p.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
-    u.knopen.push_back({c.size() > 0 ? c[0] : 0.0, c.size() > 1 ? c[1] : 0.0});
     std::array<double, 3> o{VrijeWaarde, VrijeWaarde, VrijeWaarde};
     if (static_cast<std::size_t>(k) < p.Opleggingen.size())
       for (std::size_t d = 0; d < 3 && d < p.Opleggingen[static_cast<std::size_t>(k)].size(); ++d)
@@ -115,8 +116,14 @@ PortaalUitkomst3D GenereerPortalen3D(Model& m, const Portaal2D& portaal, const P
                                                           : std::array<double, 3>{xy[0], xy[1], c};
       auto& kc = w.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
       kc.assign(xyz.begin(), xyz.end());
-      if (static_cast<std::size_t>(l) < portaal.opleggingen.size() && static_cast<std::size_t>(k) < w.Opleggingen.size())
-        w.Opleggingen[static_cast<std::size_t>(k)] = OpleggingVanPortaal3D(portaal.opleggingen[static_cast<std::size_t>(l)]);
+      // The support table of a new job is empty (not even its unused row 0), and an
+      // insertion does not grow a table that stops short of the node: it is sized here,
+      // or the portal's supports would be lost.
+      const auto rij = static_cast<std::size_t>(k);
+      if (w.Opleggingen.size() <= rij) w.Opleggingen.resize(rij + 1, std::vector<double>(6, VrijeWaarde));
+      w.Opleggingen[rij] = static_cast<std::size_t>(l) < portaal.opleggingen.size()
+                               ? OpleggingVanPortaal3D(portaal.opleggingen[static_cast<std::size_t>(l)])
+                               : std::vector<double>(6, VrijeWaarde);
     }
   }
   // 3. The portal bars of every portal, then the joining bars between consecutive portals.

@@ -18,7 +18,8 @@
 
 class Model;
 
-/// One plane portal: node coordinates x, y; supports x, y, rotation (0 fixed, VrijeWaarde
+/// One plane portal: node coordinates x, y in its plane (x to the right, y up as drawn:
+/// GetekendeKnopen, plot3d/vlakkeportalen3d.h); supports x, y, rotation (0 fixed, VrijeWaarde
 /// free, any other value prescribed); bars with their section rows and names; which nodes
 /// are joined to the same node of the next portal, and the section row and name of each
 /// joining bar (one per marked node, in node order).
@@ -33,7 +34,8 @@ struct Portaal2D {
   std::vector<std::string> koppelNamen;
 };
 
-/// The portal drawn in a 2D model: its nodes, supports and bars; the last `koppelStaven`
+/// The portal drawn in a 2D model: its nodes (up the screen is up in its plane, the lowest
+/// node at 0), supports and bars; the last `koppelStaven`
 /// bars carry the sections of the joining bars (they are no portal bars); `doorkoppelen`
 /// marks the nodes to join (shorter: the rest unmarked).
 Portaal2D PortaalUitModel2D(const Model& portaal, int koppelStaven, const std::vector<bool>& doorkoppelen);

@@ -20,11 +20,24 @@ std::array<double, 3> PlaatsPunt(const Plaatsing3D& p, double x, double y) {
   return {X2 + p.DeltaX, Y2 + p.DeltaY, Z + p.DeltaZ};
 }
 
+std::vector<std::array<double, 2>> GetekendeKnopen(const Model& m) {
+  const int n = std::max(m.AantalKnopen, 0);
+  std::vector<std::array<double, 2>> knopen;
+  knopen.reserve(static_cast<std::size_t>(n));
+  double laagste = 0;  // the largest Y: the lowest node on the screen
+  for (int k = 1; k <= n; ++k) {
+    const auto& c = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(k - 1));
+    knopen.push_back({Elem(c, 0), Elem(c, 1)});
+    laagste = k == 1 ? knopen.back()[1] : std::max(laagste, knopen.back()[1]);
+  }
+  for (auto& k : knopen) k[1] = laagste - k[1];
+  return knopen;
+}
+
 Raamwerk2D RaamwerkVan(const Model& m) {
   Raamwerk2D p;
+  p.Knopen = GetekendeKnopen(m);
   for (int k = 1; k <= m.AantalKnopen; ++k) {
-    const auto& c = Elem(m.KnoopCoordinaten, static_cast<std::size_t>(k - 1));
-    p.Knopen.push_back({Elem(c, 0), Elem(c, 1)});
     const auto& o = Elem(m.Opleggingen, static_cast<std::size_t>(k));
     p.Opleggingen.push_back({o.size() > 0 ? o[0] : VrijeWaarde, o.size() > 1 ? o[1] : VrijeWaarde,
                              o.size() > 2 ? o[2] : VrijeWaarde});

@@ -5,6 +5,11 @@
 // elsewhere; each generation can later be moved or removed by its number while the window
 // that placed it is open.
 //
+// The frame lies in its plane as it was drawn: x to the right and y up the screen. The 2D
+// model's Y axis points down the screen, so a drawn node's y is its height above the
+// lowest node drawn (GetekendeKnopen); a portal drawn standing on its feet stands on them
+// in 3D once its plane is turned upright (90° about X).
+//
 // Placements add to the model's geometry: the nodes and bars already there stay. A 2D
 // support fixed in X, Y and rotation becomes a 3D node fixed in all six directions; one
 // fixed in X and Y only becomes fixed in the three translations; any other is free.
@@ -30,7 +35,12 @@ struct Plaatsing3D {
 /// The place of 2D point (x, y): T·Rz·Ry·Rx·(x, y, 0, 1).
 std::array<double, 3> PlaatsPunt(const Plaatsing3D& p, double x, double y);
 
-/// A plane frame as drawn: nodes (x, y), bars (node I, node J), supports per node
+/// The nodes 1 .. AantalKnopen of a frame drawn in a 2D model, in the frame's plane: x as
+/// drawn, y up the screen from the lowest node (the largest Y of the nodes less the node's
+/// Y), since the 2D model's Y axis points down the screen.
+std::vector<std::array<double, 2>> GetekendeKnopen(const Model& m2d);
+
+/// A plane frame as drawn: nodes (x, y) in its plane (GetekendeKnopen), bars (node I, node J), supports per node
 /// (ΔX, ΔY, Δφ: 0 fixed, VrijeWaarde free), and per bar its first eleven section values
 /// and its section name.
 struct Raamwerk2D {
@@ -41,7 +51,7 @@ struct Raamwerk2D {
   std::vector<std::string> Typen;
 };
 
-/// The plane frame held in the tables of a 2D model.
+/// The plane frame held in the tables of a 2D model (its nodes by GetekendeKnopen).
 Raamwerk2D RaamwerkVan(const Model& m2d);
 
 /// One placed frame: its frame, its placement and its first node and bar in the model.

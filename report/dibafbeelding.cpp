@@ -1,6 +1,10 @@
 #include "report/dibafbeelding.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include <zlib.h>
 
 namespace {
 
@@ -157,3 +161,79 @@ std::vector<std::uint8_t> UitHexTekst(std::string_view hex) {
 }
 
 std::string BitmapNaarRTF(const DibAfbeelding& a) { return "{\\rtf1 {\\pict\\dibitmap " + HexTekst(DibBytes(a)) + " }}"; }
+
+namespace {
+
+constexpr std::uint8_t kPngHandtekening[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+void Woord32Png(std::vector<std::uint8_t>& b, std::uint32_t v) {
+  for (int i = 3; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+std::uint32_t Lees32Png(const std::vector<std::uint8_t>& b, std::size_t p) {
+  return (static_cast<std::uint32_t>(b[p]) << 24) | (b[p + 1] << 16) | (b[p + 2] << 8) | b[p + 3];
+}
+
+/// One chunk: length, type, data, CRC over type and data.
+void ChunkPng(std::vector<std::uint8_t>& b, const char* soort, const std::vector<std::uint8_t>& data) {
+  Woord32Png(b, static_cast<std::uint32_t>(data.size()));
+  const std::size_t begin = b.size();
+  b.insert(b.end(), soort, soort + 4);
+  b.insert(b.end(), data.begin(), data.end());
+  const uLong crc = crc32(crc32(0L, Z_NULL, 0), b.data() + begin, static_cast<uInt>(b.size() - begin));
+  Woord32Png(b, static_cast<std::uint32_t>(crc));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PngBytes(const DibAfbeelding& a) {
+  std::vector<std::uint8_t> b(std::begin(kPngHandtekening), std::end(kPngHandtekening));
+  std::vector<std::uint8_t> kop;
+  Woord32Png(kop, static_cast<std::uint32_t>(a.breedte));
+  Woord32Png(kop, static_cast<std::uint32_t>(a.hoogte));
+  kop.insert(kop.end(), {8, 3, 0, 0, 0});  // 8 bits, colour table, deflate, filter set 0, no interlace
+  ChunkPng(b, "IHDR", kop);
+  std::vector<std::uint8_t> palet;
+  for (std::uint32_t k : a.palet) palet.insert(palet.end(), {static_cast<std::uint8_t>(k >> 16),
+                                                              static_cast<std::uint8_t>(k >> 8), static_cast<std::uint8_t>(k)});
+  if (palet.empty()) palet = {0xFF, 0xFF, 0xFF};
+  ChunkPng(b, "PLTE", palet);
+  // Every row behind its filter byte 0 (none): a colour table's indices gain nothing by
+  // the predicting filters.
+  const auto breedte = static_cast<std::size_t>(a.breedte);
+  std::vector<std::uint8_t> rijen;
+  rijen.reserve((breedte + 1) * static_cast<std::size_t>(a.hoogte));
+  for (int y = 0; y < a.hoogte; ++y) {
+    rijen.push_back(0);
+    const auto begin = a.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * breedte);
+    rijen.insert(rijen.end(), begin, begin + static_cast<std::ptrdiff_t>(breedte));
+  }
+  uLongf lengte = compressBound(static_cast<uLong>(rijen.size()));
+  std::vector<std::uint8_t> ingepakt(lengte);
+  if (compress2(ingepakt.data(), &lengte, rijen.data(), static_cast<uLong>(rijen.size()), 9) != Z_OK)
+    throw std::runtime_error("PNG: compression failed");
+  ingepakt.resize(lengte);
+  ChunkPng(b, "IDAT", ingepakt);
+  ChunkPng(b, "IEND", {});
+  return b;
+}
+
+bool IsPng(const std::vector<std::uint8_t>& b) {
+  return b.size() >= 33 && std::memcmp(b.data(), kPngHandtekening, 8) == 0 && std::memcmp(b.data() + 12, "IHDR", 4) == 0;
+}
+
+std::optional<std::pair<int, int>> AfbeeldingMaat(const std::vector<std::uint8_t>& b) {
+  if (IsPng(b)) {
+    const std::uint32_t w = Lees32Png(b, 16), h = Lees32Png(b, 20);
+    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return std::nullopt;
+    return std::pair<int, int>{static_cast<int>(w), static_cast<int>(h)};
+  }
+  if (const auto d = LeesDib(b)) return std::pair<int, int>{d->breedte, d->hoogte};
+  return std::nullopt;
+}
+
+std::vector<std::uint8_t> AlsPng(const std::vector<std::uint8_t>& b) {
+  if (IsPng(b)) return b;
+  if (const auto d = LeesDib(b)) return PngBytes(*d);
+  return {};
+}

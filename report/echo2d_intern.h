@@ -89,6 +89,13 @@ void Weerstandsmomenten(Echo& e);
 void DoorsnedenEC3(Echo& e);
 
 // --- Buckling and design-code data -----------------------------------------------------
+/// The buckling length ratio of bar `b` that the checks use (checks/knikverhouding.h), as
+/// the tables print it: Fw.d or Ek in 10 places, then " *)" when it was taken by default
+/// (`standaardGezien` set), else three blanks when `kolomVolgt`.
+std::string KnikVerhoudingKolom(const Model& m, const RapportSchrijver& w, int b, bool uitVlak, bool kolomVolgt,
+                                bool& standaardGezien);
+/// The note under a buckling table that marked a default ratio (text 9060); nothing else.
+void KnikStandaardNoot(RapportSchrijver& w, int taal, bool standaardGezien);
 void KniklengtesInVlak(Echo& e);
 void KniklengtesInEnUitVlak(Echo& e);
 void KnikUitVlak(Echo& e);

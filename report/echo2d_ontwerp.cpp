@@ -2,6 +2,8 @@
 // and plastic hinges of a 2D model.
 #include "report/echo2d_intern.h"
 
+#include "checks/knikverhouding.h"
+
 namespace echo2d {
 
 namespace {
@@ -13,6 +15,17 @@ bool BetonStaaf(const Echo& e, int b) {
 }
 
 }  // namespace
+
+std::string KnikVerhoudingKolom(const Model& m, const RapportSchrijver& w, int b, bool uitVlak, bool kolomVolgt,
+                                bool& standaardGezien) {
+  const GebruikteKnikVerhouding v = KnikVerhoudingGebruikt(m, b, uitVlak);
+  standaardGezien = standaardGezien || v.standaard;
+  return w.FE(v.waarde, 10, 4, 3) + (v.standaard ? " *)" : kolomVolgt ? "   " : "");
+}
+
+void KnikStandaardNoot(RapportSchrijver& w, int taal, bool standaardGezien) {
+  if (standaardGezien) w.Regel(CN(9).Cursief(), TResourceLocalizer::Tekst(taal, 9060));
+}
 
 void KniklengtesInVlak(Echo& e) {
   const Model& m = e.m;
@@ -26,14 +39,16 @@ void KniklengtesInVlak(Echo& e) {
   w.Regel(CN(10).Vet(), e.T(2680));
   w.AlineaRegel(" [-]               [-]");
   w.Regel(CN(10), "-------------------------------");
+  bool standaard = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (!Elem(k.KnikVerhoudingInHetVlakBerekend, Idx(b))) {
-      w.AlineaRegel(FmtI(b, 3) + Blanco(9) + e.FE(Elem(k.KnikInVlakVerhouding, Idx(b)), 10, 4, 3));
+      w.AlineaRegel(FmtI(b, 3) + Blanco(9) + KnikVerhoudingKolom(m, w, b, false, false, standaard));
     } else if (m.WapeningsBerekening2D) {
       if (BetonStaaf(e, b)) w.AlineaRegel(FmtI(b, 3) + e.T(2776));
       else w.AlineaRegel(FmtI(b, 3) + Blanco(9) + e.T(2777));
     }
   }
+  KnikStandaardNoot(w, e.taal, standaard);
 }
 
 void KniklengtesInEnUitVlak(Echo& e) {
@@ -45,17 +60,21 @@ void KniklengtesInEnUitVlak(Echo& e) {
   w.AlineaRegel(e.T(2683));
   w.AlineaRegel(" [-]                [-]                     [-]");
   w.Regel(CN(10), "------------+----------------------+--------------------");
+  bool standaard = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const double uit = Elem(k.KnikUitVlakVerhouding, Idx(b));
     if (BetonStaaf(e, b)) {
       w.AlineaRegel(FmtI(b, 3) + e.T(2776));
     } else if (!Elem(k.KnikVerhoudingInHetVlakBerekend, Idx(b))) {
-      w.AlineaRegel(FmtI(b, 3) + Blanco(9) + e.FE(Elem(k.KnikInVlakVerhouding, Idx(b)), 10, 4, 3) +
-                    Blanco(11) + e.FE(uit, 10, 4, 3));
+      w.AlineaRegel(FmtI(b, 3) + Blanco(9) + KnikVerhoudingKolom(m, w, b, false, true, standaard) + Blanco(8) +
+                    KnikVerhoudingKolom(m, w, b, true, false, standaard));
     } else {
-      w.AlineaRegel(FmtI(b, 3) + Blanco(9) + e.T(2778) + Blanco(11) + FmtF(uit, 10, 4));
+      const GebruikteKnikVerhouding uit = KnikVerhoudingGebruikt(m, b, true);
+      standaard = standaard || uit.standaard;
+      w.AlineaRegel(FmtI(b, 3) + Blanco(9) + e.T(2778) + Blanco(11) + FmtF(uit.waarde, 10, 4) +
+                    (uit.standaard ? " *)" : ""));
     }
   }
+  KnikStandaardNoot(w, e.taal, standaard);
 }
 
 void KnikUitVlak(Echo& e) {
@@ -68,9 +87,11 @@ void KnikUitVlak(Echo& e) {
   w.AlineaRegel(e.Kies4({" [-]               [-]                 [m4]", " [-]               [-]                 [mm4]",
                          " [-]               [-]                 [in4]", " [-]               [-]                 [ft4]"}));
   w.Regel(CN(10), "------------+--------------------+-------------------");
+  bool standaard = false;
   for (int b = 1; b <= m.AantalStaven; ++b)
-    w.AlineaRegel(FmtI(b, 3) + Blanco(9) + e.FE(Elem(k.KnikUitVlakVerhouding, Idx(b)), 10, 4, 3) +
-                  Blanco(12) + e.FE(Elem(k.TraagheidsMomentUitvlak, Idx(b)), 10, 4, 3));
+    w.AlineaRegel(FmtI(b, 3) + Blanco(9) + KnikVerhoudingKolom(m, w, b, true, true, standaard) + Blanco(9) +
+                  e.FE(Elem(k.TraagheidsMomentUitvlak, Idx(b)), 10, 4, 3));
+  KnikStandaardNoot(w, e.taal, standaard);
 }
 
 void KipGegevensEC5(Echo& e) {

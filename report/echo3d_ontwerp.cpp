@@ -198,13 +198,15 @@ void Knikgegevens(Echo3D& e) {
     w.Regel(CN(10).In(kleur::Blauw).Vet().Cursief(), e.T(4918));
     return;
   }
+  bool standaard = false;
   for (int b = 1; b <= m.AantalStaven; ++b) {
     if (Elem(k.KnikVerhoudingInHetVlakBerekend, Idx(b)))
       w.AlineaRegel(FmtI(b, 3) + Blanco(10) + e.T(2877));
     else
-      w.AlineaRegel(FmtI(b, 3) + Blanco(10) + e.FE(Elem(k.KnikInVlakVerhouding, Idx(b)), 10, 4, 3) + Blanco(12) +
-                    e.FE(Elem(k.KnikUitVlakVerhouding, Idx(b)), 10, 4, 3));
+      w.AlineaRegel(FmtI(b, 3) + Blanco(10) + echo2d::KnikVerhoudingKolom(m, w, b, false, true, standaard) +
+                    Blanco(9) + echo2d::KnikVerhoudingKolom(m, w, b, true, false, standaard));
   }
+  echo2d::KnikStandaardNoot(w, e.taal, standaard);
   w.Regel(CN(8).In(kleur::Blauw).Vet(), e.T(3534));
   w.LegeRegel();
 }

@@ -18,6 +18,7 @@
 #include "core/tabelelement.h"
 #include "core/tekstgebruik.h"
 #include "nonlinear/nietlineair2d.h"
+#include "nonlinear/plastischescharnieren2d.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/rapportbestand.h"
 #include "report/rapportkoppen.h"
@@ -102,33 +103,23 @@ struct Rapport {
     return Voorgeschreven(n, 0) || Voorgeschreven(n, 1) || Voorgeschreven(n, 2);
   }
   bool Draadvormig(int b) const { return DraadStaaf2D(m, b); }
-  bool NietActief(int b, int slot) const {
-    return draadAanwezig &&
-           Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
-                static_cast<std::size_t>(slot));
-  }
+  bool NietActief(int b, int slot) const { return draadAanwezig && DraadStaafNietActief2D(m, b, slot); }
   int Knoop(int b, int einde) const {
     return Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1))[static_cast<std::size_t>(einde)];
   }
 
   /// In a plastic-hinge calculation: the plastic moment that acts on end `einde` of bar b
-  /// in `slot` [F·L], the moment load that the hinge update put there (at 0 or at the bar's
-  /// length L; the last one counts). A plastic hinge passes no moment through its
-  /// connection: that load is the moment at the end. Empty when the end carries none.
+  /// in `slot` [F·L]; empty when the end carries none.
   std::optional<double> PlastischMoment(int b, int einde, int slot, double L) const {
     if (!m.PlastischeScharnierenBerekenen || slot >= B) return std::nullopt;
-    const auto geval = static_cast<std::size_t>(slot);
-    if (geval >= m.StaafMomentBelastingen.size()) return std::nullopt;
-    const auto& q = m.StaafMomentBelastingen[geval];
-    const int n = std::min<int>(Elem(m.AantalMomentBelastingen, geval), static_cast<int>(q.MMSN.size()));
-    const double plaats = einde == 0 ? 0.0 : L;
-    std::optional<double> M;
-    for (int j = 0; j < n; ++j) {
-      const auto k = static_cast<std::size_t>(j);
-      if (q.MMSN[k] != b || !Elem(q.PlastischMoment, k)) continue;
-      if (std::fabs(Elem(q.MX, k) - plaats) <= 1e-9 * L) M = Elem(q.MM, k);
-    }
-    return M;
+    return PlastischMomentOpEinde(m, slot, b, einde, L);
+  }
+
+  /// The reaction moment of node n in `slot` is the plastic moment of a hinge that the run
+  /// moved into the support.
+  bool PlastischOplegMoment(int slot, int n) const {
+    return slot < B && slot == m.NietLineairBasisBelastingGeval - 1 &&
+           Elem(r.PlastischOplegMoment, static_cast<std::size_t>(n - 1));
   }
 
   /// The node loads of a slot in global axes: λ·P for a base case, Σ factor·P of the
@@ -272,7 +263,8 @@ void OplegKrachten(Rapport& R, int slot) {
       for (int c = 0; c < 3; ++c) veer[c] = veer[c] || k[static_cast<std::size_t>(c + 1)] != 0;
     }
     const bool metVeer = veer[0] || veer[1] || veer[2];
-    if (!R.Gesteund(n) && !metVeer) continue;
+    const bool plastisch = R.PlastischOplegMoment(slot, n);
+    if (!R.Gesteund(n) && !metVeer && !plastisch) continue;
     const auto F = R.r.OplegReactie(slot, n);
     if (F[0] == 0 && F[1] == 0 && F[2] == 0) continue;
     // A value at a limit of a plastic spring is marked "(P)".
@@ -287,7 +279,7 @@ void OplegKrachten(Rapport& R, int slot) {
           scheiding[c] = kMerk[c];
     }
     w.Run(CN(10)) << FmtI(n, 3) + Blanco(9) + R.FE(F[0], 9, 3) + scheiding[0] + R.FE(F[1], 9, 3) +
-                         scheiding[1] + R.FE(F[2], 9, 3) + scheiding[2];
+                         scheiding[1] + R.FE(F[2], 9, 3) + scheiding[2] + (plastisch ? " plast." : "");
     if (metVeer) {
       static const char* kNaam[3] = {"Fx", "Fy", "M"};
       std::string lijst;
@@ -389,6 +381,13 @@ void Geval(Rapport& R, int slot, bool uitvoeren) {
       SchrijfEigenGewichtTabel(w, m, R.taal, [&](int b) {
         return b <= static_cast<int>(R.r.Geometrie.size()) ? R.r.Geometrie[static_cast<std::size_t>(b - 1)].L : 0.0;
       });
+    // The nodes a pass held because all their tension-only bars were slack.
+    const auto& vast = Elem(R.r.VastgehoudenKnopen, static_cast<std::size_t>(slot));
+    if (basis && !vast.empty()) {
+      std::string knopen;
+      for (int n : vast) knopen += (knopen.empty() ? "" : " ") + std::to_string(n);
+      w.Regel(TNR(10).Vet(), R.T(9022) + knopen);
+    }
     w.LegeRegel();
     w.LegeRegel();
     w.Regel(TNR(14).Vet(), R.Kop(rapportkop::Verplaatsingen));

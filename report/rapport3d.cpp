@@ -450,7 +450,7 @@ struct Rapport3D {
         w.Regel(rood, T(2460) + FmtF(m.VermenigvuldigingsfactorNietLineair, 8, 4));
         const bool bezwijken = (m.BezwijkBerekeningNietLineair &&
                                 0.999999 * m.BovengrensVermenigvuldiger > m.VermenigvuldigingsfactorNietLineair) ||
-                               r.ExtremeVerplaatsingen;
+                               r.ExtremeVerplaatsingen || r.BezwijkenBereikt;
         w.Regel(TNR(10).Vet().In(kleur::Rood), T(bezwijken ? 1770 : 2461));
       }
     }

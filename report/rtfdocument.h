@@ -38,8 +38,8 @@ struct RtfAlineaOpmaak {
 };
 
 /// Text of one format; never empty in a document the reader made, except for a picture:
-/// then `afbeelding` holds its device-independent bitmap (report/dibafbeelding.h) and the
-/// run stands for one character of the text.
+/// then `afbeelding` holds its PNG file or its device-independent bitmap
+/// (report/dibafbeelding.h) and the run stands for one character of the text.
 struct RtfRun {
   std::string tekst;
   RtfTekenOpmaak opmaak;

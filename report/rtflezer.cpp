@@ -197,16 +197,17 @@ class Lezer {
     }
   }
 
-  /// The end of a picture group: a device-independent bitmap becomes a picture of the
-  /// paragraph; pictures of other kinds are passed over.
+  /// The end of a picture group: a PNG or a device-independent bitmap becomes a picture of
+  /// the paragraph; pictures of other kinds are passed over.
   void AfbeeldingKlaar() {
-    std::vector<std::uint8_t> dib;
-    if (afbeeldingDib_) dib = UitHexTekst(afbeeldingHex_);
+    std::vector<std::uint8_t> bytes;
+    if (afbeeldingDib_ || afbeeldingPng_) bytes = UitHexTekst(afbeeldingHex_);
     afbeeldingHex_.clear();
-    afbeeldingDib_ = false;
-    if (dib.empty() || !LeesDib(dib)) return;
+    const bool dib = afbeeldingDib_, png = afbeeldingPng_;
+    afbeeldingDib_ = afbeeldingPng_ = false;
+    if (bytes.empty() || !((dib && LeesDib(bytes)) || (png && IsPng(bytes)))) return;
     if (stapel_[stapel_.size() - 2].bestemming != Bestemming::Tekst) return;
-    VoegAfbeeldingToe(alinea_, std::move(dib), Opmaak(), afbeeldingBreedte_, afbeeldingHoogte_);
+    VoegAfbeeldingToe(alinea_, std::move(bytes), Opmaak(), afbeeldingBreedte_, afbeeldingHoogte_);
   }
 
   void Unicode(int n) {
@@ -398,12 +399,13 @@ class Lezer {
     if (w == "pict") {
       s.bestemming = Bestemming::Afbeelding;
       afbeeldingHex_.clear();
-      afbeeldingDib_ = false;
+      afbeeldingDib_ = afbeeldingPng_ = false;
       afbeeldingBreedte_ = afbeeldingHoogte_ = 0;
       return;
     }
     if (s.bestemming == Bestemming::Afbeelding) {
       if (w == "dibitmap") afbeeldingDib_ = true;
+      if (w == "pngblip") afbeeldingPng_ = true;
       if (w == "picwgoal") afbeeldingBreedte_ = std::max(0, n) / 15;
       if (w == "pichgoal") afbeeldingHoogte_ = std::max(0, n) / 15;
       return;
@@ -479,7 +481,7 @@ class Lezer {
   std::string fontNaam_;
 
   std::string afbeeldingHex_;
-  bool afbeeldingDib_ = false;
+  bool afbeeldingDib_ = false, afbeeldingPng_ = false;
   int afbeeldingBreedte_ = 0, afbeeldingHoogte_ = 0;
 
   std::vector<RGBKleur> kleuren_;

@@ -134,17 +134,20 @@ std::string TekstRtfschrijver(const std::string& t) {
   return uit;
 }
 
-/// A picture as a "\pict\dibitmap" group: the bitmap's bytes in hex, its size in pixels
-/// and, when it is shown at another size, that size in twips (15 a pixel).
+/// A picture as a "\pict\pngblip" group (a bitmap of an older report converted): the PNG's
+/// bytes in hex, its size in pixels and, when it is shown at another size, that size in
+/// twips (15 a pixel). Bytes that are neither stay the "\dibitmap" they were read as.
 std::string AfbeeldingRtfschrijver(const RtfRun& r) {
-  std::string s = "{\\pict\\dibitmap0";
-  if (const auto a = LeesDib(r.afbeelding)) {
-    s += "\\picw" + std::to_string(a->breedte) + "\\pich" + std::to_string(a->hoogte);
-    if (r.weergaveBreedte > 0 && r.weergaveHoogte > 0 &&
-        (r.weergaveBreedte != a->breedte || r.weergaveHoogte != a->hoogte))
+  const std::vector<std::uint8_t> png = AlsPng(r.afbeelding);
+  const std::vector<std::uint8_t>& bytes = png.empty() ? r.afbeelding : png;
+  std::string s = png.empty() ? "{\\pict\\dibitmap0" : "{\\pict\\pngblip";
+  if (const auto maat = AfbeeldingMaat(bytes)) {
+    const auto [b, h] = *maat;
+    s += "\\picw" + std::to_string(b) + "\\pich" + std::to_string(h);
+    if (r.weergaveBreedte > 0 && r.weergaveHoogte > 0 && (r.weergaveBreedte != b || r.weergaveHoogte != h))
       s += "\\picwgoal" + std::to_string(15 * r.weergaveBreedte) + "\\pichgoal" + std::to_string(15 * r.weergaveHoogte);
   }
-  return s + ' ' + HexTekst(r.afbeelding) + '}';
+  return s + ' ' + HexTekst(bytes) + '}';
 }
 
 }  // namespace

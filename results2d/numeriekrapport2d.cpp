@@ -11,6 +11,7 @@
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafspanningen2d.h"
 #include "bardiagrams/verplaatsingslijn2d.h"
+#include "checks/knikverhouding.h"
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/draadstaaf.h"
@@ -237,12 +238,12 @@ struct RapportNumeriekrapport2d {
         if (p.KnikVerhouding && *p.KnikVerhouding > 0) beta = p.KnikVerhouding;
       if (beta) regel((ec3 ? T(1713, 1703) : T(1703)) + rapport::F(*beta, 6, 4));
       else regel(T(1704));
-    } else if (const double beta = Elem(m.KnikEnKip2D.KnikInVlakVerhouding, k); beta > 0) {
-      regel(T(1705) + rapport::F(beta, 6, 4));
+    } else if (const GebruikteKnikVerhouding in = KnikVerhoudingGebruikt(m, b, false); in.waarde > 0) {
+      regel(T(in.standaard ? 9061 : 1705) + rapport::F(in.waarde, 6, 4));
     }
-    if (const double uit = Elem(m.KnikEnKip2D.KnikUitVlakVerhouding, k);
-        m.KnikEnKip2D.OokUitHetVlakBerekenen && uit > 0)
-      regel(T(1706) + rapport::F(uit, 6, 4));
+    if (const GebruikteKnikVerhouding uit = KnikVerhoudingGebruikt(m, b, true);
+        m.KnikEnKip2D.OokUitHetVlakBerekenen && uit.waarde > 0)
+      regel(T(uit.standaard ? 9062 : 1706) + rapport::F(uit.waarde, 6, 4));
   }
 
   void Legenda(const std::vector<PuntCheck>& alle, bool ec3) {
@@ -409,11 +410,6 @@ struct RapportNumeriekrapport2d {
   void SchrijfUitvoerStaaf2D(int b, const BelastingKeuze2D& bk) {
     // 1. The distributions.
     const int slot = bk.BasisBelastingGekozen ? bk.Nummer - 1 : r.AantalBasisBelastingen + bk.Nummer - 1;
-    int huidig = bk.Nummer - 1;
-    if (!bk.BasisBelastingGekozen) {
-      const auto leden = CombinatieLedenVan(m, bk.Nummer);
-      huidig = leden.empty() ? 0 : std::max(leden.back().geval - 1, 0);
-    }
     Krachtsverdeling2D kv;
     try {
       kv = GetoondeKrachtsverdeling2D(m, r, b, bk, n);
@@ -423,8 +419,7 @@ struct RapportNumeriekrapport2d {
       return GeenKrachten(b, e.what());
     }
     // 2. An inactive tension-only bar.
-    if (IsDraad(b) && Elem(Elem(m.StEig.Draad, static_cast<std::size_t>(b - 1)).StaafNietAanwezig,
-                           static_cast<std::size_t>(huidig))) {
+    if (DraadStaafNietActief2D(m, b, slot)) {
       w.Regel(rapport::TNR(13).In(kleur::Rood).Vet().Cursief().Onder(), T(347) + IntToStr(b) + T(1833));
       w.LegeRegel();
       return;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "checks/knikverhouding.h"
 #include "core/format.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -225,8 +226,11 @@ std::optional<double> SchrijfSpanningSectie3D(nr3d::Regels& w, const nr3d::Rappo
   if (!m.KnikEigenwaardenBerekenen) {
     const std::array<double, 2> r =
         verhouding ? *verhouding : Elem(m.StEig.KnikLengteVerhouding, static_cast<std::size_t>(b - 1));
-    if (zagY) w.Regel(rapport::CN(9).Cursief(), k.T(3288) + rapport::F(r[0], 6, 4));
-    if (zagZ) w.Regel(rapport::CN(9).Cursief(), k.T(3289) + rapport::F(r[1], 6, 4));
+    // A ratio the engineer did not enter is said to be a default.
+    const bool standaardY = KnikVerhoudingGebruikt(m, b, false).standaard;
+    const bool standaardZ = KnikVerhoudingGebruikt(m, b, true).standaard;
+    if (zagY) w.Regel(rapport::CN(9).Cursief(), k.T(standaardY ? 9063 : 3288) + rapport::F(r[0], 6, 4));
+    if (zagZ) w.Regel(rapport::CN(9).Cursief(), k.T(standaardZ ? 9064 : 3289) + rapport::F(r[1], 6, 4));
   }
   // 10. The legend of the marks. A structure that buckles below its design loads
   //     (α_cr < 1) is never called safe against buckling, whatever the points showed.

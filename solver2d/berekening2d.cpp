@@ -162,6 +162,23 @@ void Lineair(Run& run, int b, int geval, double x1, double x2, double q1, double
   TelOp(run, b, geval, LineaireLast(Belast(run, b), x1, x2, q1 * t, q2 * t, q1 * c, q2 * c));
 }
 
+/// The self weight q_I → q_J [F/L] at `hoekGraden` (global) of a bar left out of the pass
+/// (a slack tension-only bar): it cannot bend, so it hangs from its two ends, each taking
+/// its simply supported share L(2q_I + q_J)/6 and L(q_I + 2q_J)/6 along the load, without
+/// moments at the bar ends. Added to case 1 like any bar load, so that the bar's end forces
+/// (minus the stored terms, as it has no stiffness) hold its weight at its nodes.
+void HangEigenGewicht(Run& run, int b, double qI, double qJ, double hoekGraden) {
+  const auto& g = run.r.Geometrie[b - 1];
+  const double L = g.L, cg = std::cos(hoekGraden * kGraadBerekening2d), sg = std::sin(hoekGraden * kGraadBerekening2d);
+  const double RI = L * (2 * qI + qJ) / 6, RJ = L * (qI + 2 * qJ) / 6;
+  // The forces in the bar axes, then as TelOp turns them into the axes of the end nodes.
+  const double c = g.cosA, sn = g.sinA;
+  EindKrachten2D k;
+  k.NI = RI * (cg * c + sg * sn), k.VI = RI * (-cg * sn + sg * c);
+  k.NJ = RJ * (cg * c + sg * sn), k.VJ = RJ * (-cg * sn + sg * c);
+  TelOp(run, b, 0, k);
+}
+
 // --- Load realisation -------------------------------------------------------------------
 
 /// The loads of every base case into the load vectors and the end-load stores. False when
@@ -201,7 +218,8 @@ bool RealiseerStaafbelastingen2D(Run& run) {
       const double qI = d.rho * (d.prismatisch ? d.A : d.w * d.hI) * schaal;
       const double qJ = d.rho * (d.prismatisch ? d.A : d.w * d.hJ) * schaal;
       if (qI == 0 && qJ == 0) continue;
-      Lineair(run, b, 0, 0, run.r.Geometrie[b - 1].L, qI, qJ, m.ZwaartekrachtHoek, true);
+      if (run.Uit(b)) HangEigenGewicht(run, b, qI, qJ, m.ZwaartekrachtHoek);
+      else Lineair(run, b, 0, 0, run.r.Geometrie[b - 1].L, qI, qJ, m.ZwaartekrachtHoek, true);
     }
   }
   run.meld.Regel(run.meld.T(2204));
@@ -330,19 +348,26 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
     const double ax = d.prismatisch ? AxialeFactor(d.E * d.A, g.L, a) : 1.0;
     K = BeddingStijfheid(ax * d.E * d.A / g.L, el.K4, g.r);
   } else {
-    const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
-                                 : TapseBasisStijfheid(d, g.L, a);
-    K = NaarKnoopAssen(k, g.L, g.r);
     const auto* p = run.pass;
-    if (p && static_cast<std::size_t>(b - 1) < p->NormNieuw.size()) {
-      const auto& n = p->NormNieuw[b - 1];
+    const bool geometrisch = p && static_cast<std::size_t>(b - 1) < p->NormNieuw.size();
+    const double N = geometrisch ? (p->NormNieuw[b - 1][0] + p->NormNieuw[b - 1][1]) / 2 : 0.0;
+    const RotatieVeren2D veren = RotatieVeren(d, g.L, a, run.lineair);
+    if (N != 0 && g.L != 0) {
       const auto mz = static_cast<std::size_t>(b - 1) < p->MzNieuw.size() ? p->MzNieuw[b - 1]
                                                                           : std::array<double, 2>{0, 0};
       const double i2 = d.prismatisch ? (d.A != 0 ? d.I / d.A : 0.0) : d.HoogteI() * d.hJ / 12.0;
-      const Mat6 KG = GeometrischeStijfheid2D((n[0] + n[1]) / 2, mz[0], mz[1], i2, g.L, g.r,
-                                              DwarskrachtParameter2D(d, g.L));
-      for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) K[i][j] += KG[i][j];
+      const Mat6 KG = GeometrischeStijfheidLokaal2D(N, mz[0], mz[1], i2, g.L, DwarskrachtParameter2D(d, g.L));
+      // The geometric terms act on the bar's own end rotations: behind a hinge or an end
+      // spring they are condensed with the bar's stiffness, so that a hinge stays a hinge.
+      EindAansluiting2D star = a;
+      star.kI = star.kJ = VrijeWaarde;
+      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, star, 0, run.lineair)
+                                   : TapseBasisStijfheid(d, g.L, star);
+      K = TweedeOrdeMetEindVeren2D(k, KG, g.L, veren.I, veren.J, g.r);
+    } else {
+      const auto k = d.prismatisch ? PrismatischeBasisStijfheid(d, g.L, a, run.code[b - 1], run.lineair)
+                                   : TapseBasisStijfheid(d, g.L, a);
+      K = NaarKnoopAssen(k, g.L, g.r);
     }
   }
   const auto& e = run.exc[b - 1];
@@ -565,6 +590,39 @@ void HoudSchijfRotatiesVast(const Run& run, const SchijfElementen2D& schijven, s
   }
 }
 
+// --- Nodes that no bar of a pass reaches -------------------------------------------------
+
+/// In a pass of the non-linear iteration whose slack tension-only bars leave a node without
+/// any bar (a guy's anchor, say), nothing holds that node's free directions. Those that no
+/// load of any case acts on are held, as nothing is attached that could follow them; a
+/// loaded one stays free, and the system is then singular there. Nodes of a disc are held
+/// by it. Returns the nodes held, in order.
+std::vector<int> HoudOnbereikteKnopenVast(const Run& run, const SchijfElementen2D* schijven,
+                                          std::vector<Randvoorwaarde>& steun) {
+  std::vector<int> vast;
+  if (!run.pass || run.pass->StaafUit.empty()) return vast;
+  std::vector<char> bereikt(static_cast<std::size_t>(run.N) + 1, 0);
+  for (int b = 1; b <= run.S; ++b)
+    if (GeldigeStaafBerekening2d(run, b) && !run.Uit(b))
+      for (int n : run.m.StaafKnopen[b - 1]) bereikt[n] = 1;
+  for (int n = 1; n <= run.N; ++n) {
+    if (bereikt[n] || (schijven && schijven->FrameKnoopInSchijf()[n])) continue;
+    bool gehouden = false;
+    for (int c = 0; c < 3; ++c) {
+      const std::size_t q = run.Eq(n, c);
+      Randvoorwaarde& r = steun[q];
+      if (r.voorgeschreven || r.veer != 0) continue;
+      bool belast = false;
+      for (const auto& f : run.rhs) belast = belast || f[q] != 0;
+      if (belast) continue;
+      r.voorgeschreven = true, r.waarde = 0;
+      gehouden = true;
+    }
+    if (gehouden) vast.push_back(n);
+  }
+  return vast;
+}
+
 // --- Instability message ------------------------------------------------------------------
 
 /// Text 2407 with the place code and, when a pivot failed, the node and direction. With
@@ -610,6 +668,21 @@ StaafGeometrie2D StaafGeometrieRekenen2D(const Model& m, int b, bool excentrisch
   if (bI == 0) g.r.cI = g.cosA, g.r.sI = g.sinA;
   if (bJ == 0) g.r.cJ = g.cosA, g.r.sJ = g.sinA;
   return g;
+}
+
+void VormCombinaties2D(const Model& m, Resultaten2D& r) {
+  const auto combinaties = LastCombinaties(m);
+  const int B = r.AantalBasisBelastingen;
+  for (auto* t : {&r.KnoopVerplaatsingen, &r.Staafkrachten, &r.Staafkrachten2}) {
+    if (t->size() < static_cast<std::size_t>(B) || B == 0) continue;
+    t->resize(static_cast<std::size_t>(B));
+    VoegCombinatiesToe(*t, B, (*t)[0].size(), combinaties);
+  }
+  r.OplegReacties2DCombinaties.assign(combinaties.size(), std::vector<std::array<double, 3>>(r.AantalKnopen, {0, 0, 0}));
+  for (std::size_t c = 0; c < combinaties.size(); ++c)
+    for (const auto& [k, f] : combinaties[c])
+      for (int n = 0; n < r.AantalKnopen && static_cast<std::size_t>(k) < r.OplegReacties2D.size(); ++n)
+        for (int i = 0; i < 3; ++i) r.OplegReacties2DCombinaties[c][n][i] += f * r.OplegReacties2D[k][n][i];
 }
 
 std::vector<double> ResultaatVectorStaafkrachten2D(const Resultaten2D& r) {
@@ -796,6 +869,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     meld.Regel(meld.T(2435));
     std::vector<Randvoorwaarde> steun = Randvoorwaarden2D(run);
     if (schijven) HoudSchijfRotatiesVast(run, *schijven, steun);
+    uit.VastgehoudenKnopen.assign(run.B, HoudOnbereikteKnopenVast(run, schijven.get(), steun));
     stelsel.Ondersteun(std::move(steun), std::move(run.rhs));
 
     // 8. Factorisation once, substitution per base case.
@@ -827,6 +901,16 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       for (auto& r : *t) r.resize(6 * elementen.Aantal(), 0.0);
     stap = stelsel.EindKrachten(run.last1, &run.last2, uit.Staafkrachten, &uit.Staafkrachten2);
     if (!stap.Klaar() || meld.Afgebroken()) return zonderResultaat();
+    //     A bar left out of a pass has no stiffness: its end forces are its loads' terms
+    //     (the self weight it hangs by).
+    for (int b = 1; b <= run.S; ++b) {
+      if (!run.Uit(b) || !GeldigeStaafBerekening2d(run, b)) continue;
+      for (int c = 0; c < run.B; ++c)
+        for (std::size_t i = 6 * static_cast<std::size_t>(b - 1), e = i + 6; i < e; ++i) {
+          uit.Staafkrachten[c][i] = -run.last1[c][i];
+          uit.Staafkrachten2[c][i] = -run.last2[c][i];
+        }
+    }
     uit.KnoopVerplaatsingen = stelsel.NeemVerplaatsingen();
     uit.Opslag = stelsel.Opslag();
     uit.FactorGeheugen = stelsel.FactorBytes();
@@ -866,7 +950,15 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     uit.OplegReacties2DCombinaties.assign(uit.AantalCombinaties,
                                           std::vector<std::array<double, 3>>(run.N, {0, 0, 0}));
     for (int slot = 0; slot < uit.AantalSlots(); ++slot) {
-      const std::vector<double> som = stelsel.KnoopSommen(uit.Staafkrachten[slot], gesteund);
+      std::vector<double> som = stelsel.KnoopSommen(uit.Staafkrachten[slot], gesteund);
+      for (int b = 1; b <= run.S; ++b) {  // the bars left out of a pass: the weight they hang by
+        if (!run.Uit(b)) continue;
+        for (int e = 0; e < 2; ++e) {
+          const int n = m.StaafKnopen[b - 1][e];
+          if (!gesteund[n]) continue;
+          for (int c = 0; c < 3; ++c) som[3 * static_cast<std::size_t>(n - 1) + c] += uit.Staafkrachten[slot][6 * static_cast<std::size_t>(b - 1) + 3 * e + c];
+        }
+      }
       for (int n = 1; n <= run.N; ++n) {
         if (!gesteund[n]) continue;
         double F[3] = {som[3 * (n - 1)], som[3 * (n - 1) + 1], som[3 * (n - 1) + 2]};

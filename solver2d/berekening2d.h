@@ -78,6 +78,12 @@ class Resultaten2D {
   /// The node loads the last pass added without the load factor [case][3(node − 1) + c]
   /// (NietLineairePass2D::ExtraKnoopLasten); empty after a linear run.
   std::vector<std::vector<double>> ExtraKnoopLasten;
+  /// [node − 1]: a support whose rotation the plastic-hinge run freed, a hinge moved into
+  /// it; its reaction moment in the non-linear case is that hinge's plastic moment.
+  std::vector<char> PlastischOplegMoment;
+  /// [case]: the nodes whose free directions the pass held because no bar of it reached
+  /// them (all their tension-only bars slack); empty after a linear run.
+  std::vector<std::vector<int>> VastgehoudenKnopen;
   /// The model as the non-linear iteration left it (split bars, added nodes, hinged ends
   /// and their hinge flags, freed supports), which these results belong to; null after a
   /// linear run, whose results belong to the model as entered.
@@ -100,6 +106,12 @@ class Resultaten2D {
   std::vector<double> knoopAsHoek_;  ///< [node], β of roll supports, 0 elsewhere
 };
 
+/// Forms the combination slots of `r` again from its base slots (displacements, end
+/// forces, support reactions), each combination the sum of factor × base case: for results
+/// whose base cases were solved one by one (tension-only bars, each case with its own
+/// active bars).
+void VormCombinaties2D(const Model& m, Resultaten2D& r);
+
 /// The flat end-force list of the base cases (`VulResultaatVectorStaafkrachten2D`): for
 /// every base case, every bar, N, V, M at node I then at node J in the bar axes
 /// (`EindKrachtenLokaal`); value k of bar b in case s at 6·S·s + 6(b − 1) + k.
@@ -111,8 +123,11 @@ struct NietLineairePass2D {
   /// Geometric terms: per bar [bar − 1] the normal forces N_I, N_J [F] (tension positive)
   /// and end moments M_I, M_J [F·L] of the previous pass; empty: no geometric terms.
   std::vector<std::array<double, 2>> NormNieuw, MzNieuw;
-  /// Bars left out of the pass [bar − 1] (tension-only bars gone slack); their end
-  /// forces are 0. Empty: every bar takes part.
+  /// Bars left out of the pass [bar − 1] (tension-only bars gone slack): no stiffness; their
+  /// self weight hangs from their two nodes (no end moments), and their end forces are
+  /// what holds it (0 without self weight). A node that no bar of the pass reaches has its
+  /// unloaded free directions held (Resultaten2D::VastgehoudenKnopen). Empty: every bar
+  /// takes part.
   std::vector<char> StaafUit;
   /// Node loads [case][3(node − 1) + c] (Fx, Fy [F], M [F·L]) added to the model's node
   /// loads without the load factor: the opposite plastic moments at hinges and the limit

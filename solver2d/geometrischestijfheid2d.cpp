@@ -1,5 +1,9 @@
 #include "solver2d/geometrischestijfheid2d.h"
 
+#include <cmath>
+
+#include "numerics/bandmatrix.h"
+
 double DwarskrachtParameter2D(const StaafDoorsnede2D& d, double L) {
   if (!d.prismatisch || d.vormfactor == 0 || !(d.A > 0) || !(L > 0)) return 0;
   // G and u = κ·EI/(L²·G·A) as the bar's own stiffness takes them; Φ = 12u.
@@ -7,13 +11,11 @@ double DwarskrachtParameter2D(const StaafDoorsnede2D& d, double L) {
   return 12.0 * d.vormfactor * d.E * d.I / (L * L * G * d.A);
 }
 
-Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L,
-                             const EindRichtingen2D& r, double Phi) {
-  Mat6 K{};
-  if (L == 0 || N == 0) return K;
+Mat6 GeometrischeStijfheidLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi) {
+  Mat6 G{};
+  if (L == 0 || N == 0) return G;
   // Local order u_I, v_I, θ_I, u_J, v_J, θ_J.
   const double m = (MI + MJ) / (L * L);
-  Mat6 G{};
   auto zet = [&](int a, int b, double v) { G[a][b] = G[b][a] = v; };
   zet(0, 0, N / L), zet(3, 3, N / L), zet(0, 3, -N / L);
   zet(0, 1, m), zet(3, 4, m), zet(0, 4, -m), zet(1, 3, -m);
@@ -28,6 +30,10 @@ Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L
   const double tt = f * (N * L * (2.0 / 15 + Phi / 6 + P2 / 12) + N * i2 * (4 + 2 * Phi + P2) / L);
   zet(2, 2, tt), zet(5, 5, tt);
   zet(2, 5, f * (-N * L * (1.0 / 30 + Phi / 6 + P2 / 12) + N * i2 * (2 - 2 * Phi - P2) / L));
+  return G;
+}
+
+Mat6 NaarEindAssen2D(const Mat6& G, const EindRichtingen2D& r) {
   // T per end: [[c, s, 0], [−s, c, 0], [0, 0, 1]].
   Mat6 T{};
   const double c[2] = {r.cI, r.cJ}, s[2] = {r.sI, r.sJ};
@@ -37,6 +43,7 @@ Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L
     T[o + 1][o] = -s[e], T[o + 1][o + 1] = c[e];
     T[o + 2][o + 2] = 1;
   }
+  Mat6 K{};
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) {
       double som = 0;
@@ -47,4 +54,35 @@ Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L
       K[i][j] = som;
     }
   return K;
+}
+
+Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L,
+                             const EindRichtingen2D& r, double Phi) {
+  if (L == 0 || N == 0) return Mat6{};
+  return NaarEindAssen2D(GeometrischeStijfheidLokaal2D(N, MI, MJ, i2, L, Phi), r);
+}
+
+Mat6 TweedeOrdeMetEindVeren2D(const BasisStijfheid2D& kStaaf, const Mat6& KGlokaal, double L, double veerI,
+                              double veerJ, const EindRichtingen2D& r) {
+  // 1. The bar itself in its own axes: its ends turn with its own end rotations.
+  Mat6 K = NaarKnoopAssen(kStaaf, L, EindRichtingen2D{});
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) K[i][j] += KGlokaal[i][j];
+  // 2. Each end rotation behind its spring to the node (0: a hinge, the node rotation
+  //    then takes nothing from the bar): K := K − K[:, m]·K[m, :]/(K[m][m] + k).
+  const double veer[2] = {veerI, veerJ};
+  for (int e = 0; e < 2; ++e) {
+    if (IsVrijeWaarde(veer[e])) continue;
+    const int m = 3 * e + 2;
+    const double noemer = K[m][m] + veer[e];
+    if (!(std::fabs(noemer) > 0)) throw InstabielStelsel(0, "1");
+    std::array<double, 6> kol{}, rij = K[m];
+    for (int i = 0; i < 6; ++i) kol[i] = K[i][m];
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) K[i][j] -= kol[i] * rij[j] / noemer;
+    if (veer[e] == 0)
+      for (int i = 0; i < 6; ++i) K[i][m] = K[m][i] = 0.0;
+  }
+  // 3. Into the axes of the end nodes.
+  return NaarEindAssen2D(K, r);
 }

@@ -18,3 +18,23 @@ double DwarskrachtParameter2D(const StaafDoorsnede2D& d, double L);
 /// that deforms in shear alone has the string term N/L (Engesser). Zero when N = 0 or L = 0.
 Mat6 GeometrischeStijfheid2D(double N, double MI, double MJ, double i2, double L,
                              const EindRichtingen2D& r, double Phi = 0);
+
+/// K_G in the bar's own axes (order u_I, v_I, θ_I, u_J, v_J, θ_J) as GeometrischeStijfheid2D
+/// forms it before the turn into node axes.
+Mat6 GeometrischeStijfheidLokaal2D(double N, double MI, double MJ, double i2, double L, double Phi = 0);
+
+/// A 6 × 6 matrix in the bar's own axes turned into the axes of its end nodes (per end
+/// [[c, s, 0], [−s, c, 0], [0, 0, 1]]): Tᵀ·G·T.
+Mat6 NaarEindAssen2D(const Mat6& G, const EindRichtingen2D& r);
+
+/// The element of a bar in a second-order pass whose end rotations lie behind springs or
+/// hinges: the geometric terms act on the rotations of the bar's own ends, not on those of
+/// its nodes. `kStaaf` is the basic stiffness of the bar with rigid ends (its axial
+/// springs included), `KGlokaal` its geometric stiffness in its own axes
+/// (GeometrischeStijfheidLokaal2D); each end rotation is condensed with K + K_G behind its
+/// rotational spring `veerI`, `veerJ` [F·L/rad] (VrijeWaarde: rigid; 0: a hinge, which then
+/// carries no moment and leaves the node rotation free of the bar). Without K_G this is
+/// the element of the flexibility factors with springs in series. In node axes. Throws
+/// InstabielStelsel (code "1") when a rotation with its spring has no stiffness at all.
+Mat6 TweedeOrdeMetEindVeren2D(const BasisStijfheid2D& kStaaf, const Mat6& KGlokaal, double L, double veerI,
+                              double veerJ, const EindRichtingen2D& r);

@@ -119,6 +119,25 @@ BasisStijfheid2D TapseBasisStijfheid(const StaafDoorsnede2D& d, double L,
   return k;
 }
 
+RotatieVeren2D RotatieVeren(const StaafDoorsnede2D& d, double L, const EindAansluiting2D& a, bool lineair) {
+  RotatieVeren2D v;
+  if (!d.prismatisch) {
+    const double kmin = d.E * d.w * (d.HoogteI() * d.HoogteI() * d.HoogteI() + d.hJ * d.hJ * d.hJ) /
+                        (24.0 * MinimumVeerFactor * L);
+    if (!IsVrijeWaarde(a.kI)) v.I = a.kI == 0 ? kmin : a.kI;
+    if (!IsVrijeWaarde(a.kJ)) v.J = a.kJ == 0 ? kmin : a.kJ;
+    return v;
+  }
+  const double kmin = d.E * d.I / (MinimumVeerFactor * L);
+  // A hinge the linear element releases exactly: the other end rigid or hinged as well.
+  auto exact = [&](double k, double ander) {
+    return lineair && k == 0 && d.vormfactor == 0 && (IsVrijeWaarde(ander) || ander == 0);
+  };
+  if (!IsVrijeWaarde(a.kI)) v.I = exact(a.kI, a.kJ) ? 0.0 : std::max(a.kI, kmin);
+  if (!IsVrijeWaarde(a.kJ)) v.J = exact(a.kJ, a.kI) ? 0.0 : std::max(a.kJ, kmin);
+  return v;
+}
+
 Mat6 NaarKnoopAssen(const BasisStijfheid2D& k, double L, const EindRichtingen2D& r) {
   const std::array<std::array<double, 6>, 3> B = {{
       {-r.cI, -r.sI, 0, r.cJ, r.sJ, 0},

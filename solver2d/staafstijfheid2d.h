@@ -73,6 +73,19 @@ TapseFlexibiliteit TapseFlexibiliteiten(double E, double w, double hI, double hJ
 BasisStijfheid2D TapseBasisStijfheid(const StaafDoorsnede2D& d, double L,
                                      const EindAansluiting2D& a);
 
+/// The rotational springs between a bar's own ends and its nodes [F·L/rad], as its
+/// stiffness takes them: VrijeWaarde a rigid end; 0 a hinge released exactly (a hinge
+/// code honoured when `lineair`, of a prismatic bar without shear deformation whose other
+/// end is rigid or hinged too); otherwise the end spring, a prismatic bar's raised to the
+/// minimum spring EI/(MinimumVeerFactor·L), a tapered bar's hinge the minimum spring of
+/// its mean section. The basic stiffness of the bar with rigid ends and these springs in
+/// series give PrismatischeBasisStijfheid and TapseBasisStijfheid.
+struct RotatieVeren2D {
+  double I = VrijeWaarde, J = VrijeWaarde;
+  bool Star() const { return IsVrijeWaarde(I) && IsVrijeWaarde(J); }
+};
+RotatieVeren2D RotatieVeren(const StaafDoorsnede2D& d, double L, const EindAansluiting2D& a, bool lineair);
+
 /// Direction cosines of the bar at its two ends, in the axes of each end's node.
 struct EindRichtingen2D {
   double cI = 1, sI = 0, cJ = 1, sJ = 0;

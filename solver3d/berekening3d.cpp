@@ -89,13 +89,16 @@ StaafBerekening3d LeesStaaf(const Model& m, int b, bool exc) {
   return st;
 }
 
+/// The polar moment of member b that turns the normal force into torsional stiffness.
+double PolairMomentBerekening3d(const Model& m, int b, const StaafDoorsnede3D& d) {
+  return PolairMoment3D(SE(m, b, SE3D::Ipolar), d.Iy, d.Iz);
+}
+
 StaafStijfheid3D Stijfheid(const RunBerekening3d& run, std::size_t e) {
   const StaafBerekening3d& st = run.staven[e];
-  if (run.pass && e < run.pass->Krachten.size()) {
-    const StaafDoorsnede3D& d = st.s.doorsnede;
-    return TweedeOrdeStaafStijfheid3D(st.s, PolairMoment3D(SE(run.m, static_cast<int>(e) + 1, SE3D::Ipolar), d.Iy, d.Iz),
+  if (run.pass && e < run.pass->Krachten.size())
+    return TweedeOrdeStaafStijfheid3D(st.s, PolairMomentBerekening3d(run.m, static_cast<int>(e) + 1, st.s.doorsnede),
                                       run.pass->Krachten[e]);
-  }
   Mat12 K = LokaleStaafStijfheid3D(st.s.doorsnede, st.g.L, st.s.opties);
   CondenseerVrijheden3D(K, st.last.vrij);
   return GlobaleStaafStijfheid3D(K, st.g.assen, st.s.excI, st.s.excJ);
@@ -445,6 +448,16 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
       shell.Fout(LastMelding(meld, e.staaf, e.geval, run.staven[e.staaf - 1].g.L, e.fout));
       return zonderResultaat();
     }
+    // A second-order pass: the sections turned by the twists of the solve before load the
+    // non-linear base case (GedraaideDoorsnedeTermen3D).
+    if (pass && m.NietLineairBasisBelastingGeval >= 1 && m.NietLineairBasisBelastingGeval <= run.B)
+      for (int b = 1; b <= run.S; ++b) {
+        const std::size_t e = static_cast<std::size_t>(b - 1);
+        if (e < pass->Krachten.size() && run.staven[e].geldig)
+          TelOpBerekening3d(run, b, m.NietLineairBasisBelastingGeval - 1,
+                            GedraaideDoorsnedeLast3D(run.staven[e].s, PolairMomentBerekening3d(run.m, b, run.staven[e].s.doorsnede),
+                                                     pass->Krachten[e]));
+      }
 
     // 5. Assembly.
     meld.Regel(meld.T(2442));

@@ -50,6 +50,10 @@ class Resultaten3D {
   /// that the refinement of the solve leaves (LineairStelsel::FoutSchattingen); the report
   /// warns when it is above kFoutSchattingGrens.
   std::vector<double> FoutSchattingen;
+  /// Set by the non-linear road: the run that gave these results broke down or had not
+  /// settled within its passes, so the structure is near collapse and its displacements
+  /// are indefinite (the report says so; the result windows refuse to show them).
+  bool BezwijkenBereikt = false;
   /// How the system was stored and solved, the memory of its factorisation [bytes], and
   /// the seconds of the steps.
   StelselOpslag Opslag = StelselOpslag::Band;

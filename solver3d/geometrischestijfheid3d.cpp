@@ -104,16 +104,115 @@ Mat12 CondensatieMatrix3D(const Mat12& K0, const Vrijheden3D& v) {
   return C;
 }
 
+namespace {
+
+/// The member's own local end displacements per node displacement: C·R·E (releases,
+/// axes, offsets).
+Mat12 EigenEindMatrix3D(const StaafGegevens3D& s, const StaafGeometrie3D& g) {
+  const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
+  Mat12 T = Mul(RotatieMatrix12(g.assen), ExcentriciteitsMatrix3D(s.excI, s.excJ));
+  if (!v.Geen()) T = Mul(CondensatieMatrix3D(LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties), v), T);
+  return T;
+}
+
+/// ∫₀ᴸ f·g·h dx of three functions linear between their end values.
+double DrieLineair(double L, double f0, double f1, double g0, double g1, double h0, double h1) {
+  return L / 12 *
+         (3 * f0 * g0 * h0 + 3 * f1 * g1 * h1 + f0 * g0 * h1 + f0 * g1 * h0 + f1 * g0 * h0 + f0 * g1 * h1 +
+          f1 * g0 * h1 + f1 * g1 * h0);
+}
+
+}  // namespace
+
+Vec12 EigenEindVerplaatsingen3D(const StaafGegevens3D& s, const Vec12& u) {
+  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
+  return Mul(EigenEindMatrix3D(s, g), u);
+}
+
+GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, double L, const Mat12& K,
+                                                const GeometrischeKrachten3D& k) {
+  GedraaideDoorsnede3D t;
+  const double EIy = d.E * d.Iy, EIz = d.E * d.Iz;
+  if (!(EIy > 0) || !(EIz > 0) || !(L > 0)) return t;
+  // The missing work ∫ φ·(cy·Mz·δκy + cz·My·δκz) with cy = EIy/EIz, cz = −EIz/EIy. The
+  // part of the plane bent about the stiffer axis, a·Mz·δκy + b·My·δκz with
+  // (a, b) = (1, cz) or (cy, −1), is a matrix: with the same φ·(a·Mz·κy + b·My·κz) on the
+  // twist, where it adds nothing once the iteration has settled (a/EIy + b/EIz = 0).
+  const double cy = EIy / EIz, cz = -EIz / EIy;
+  const double a = EIy >= EIz ? 1.0 : cy, b = EIy >= EIz ? cz : -1.0;
+  // The moments of the curvatures in the member's axes: the end moments (in those axes,
+  // the turn of the moment vector included) less that turn, with the curvature of the
+  // turned section turned back: E·Iz·κz = Mz − φ·My·(1 − E·Iz/E·Iy), and alike for y.
+  std::array<double, 2> My{}, Mz{};
+  const double phi[2] = {k.PhiI, k.PhiJ}, my[2] = {k.MyI, k.MyJ}, mz[2] = {k.MzI, k.MzJ};
+  for (int e = 0; e < 2; ++e) {
+    Mz[e] = mz[e] - phi[e] * my[e] * (1 + cz);
+    My[e] = my[e] + phi[e] * mz[e] * (1 - cy);
+  }
+  // The curvatures of a unit end displacement j: the internal end moments of the
+  // member's own stiffness (K symmetric: its column), over E·I.
+  auto kappa = [&](int j, int as) {  // as RY or RZ: {κ at I, κ at J}
+    const double EI = as == RY ? EIy : EIz;
+    return std::array<double, 2>{-K[as][j] / EI, K[6 + as][j] / EI};
+  };
+  for (int j = 0; j < 12; ++j) {
+    const auto ky = kappa(j, RY), kz = kappa(j, RZ);
+    // φ interpolated from the twist dof at I (1, 0) or at J (0, 1).
+    for (int e = 0; e < 2; ++e) {
+      const double nI = e == 0 ? 1.0 : 0.0, nJ = 1.0 - nI;
+      const double w = a * DrieLineair(L, nI, nJ, Mz[0], Mz[1], ky[0], ky[1]) +
+                       b * DrieLineair(L, nI, nJ, My[0], My[1], kz[0], kz[1]);
+      t.K[6 * e + RX][j] += w;
+      t.K[j][6 * e + RX] += w;
+    }
+    // The rest, from the twist of the solve before: −δW per end displacement.
+    if (k.PhiI != 0 || k.PhiJ != 0)
+      t.p[j] = -((cy - a) * DrieLineair(L, k.PhiI, k.PhiJ, Mz[0], Mz[1], ky[0], ky[1]) +
+                 (cz - b) * DrieLineair(L, k.PhiI, k.PhiJ, My[0], My[1], kz[0], kz[1]));
+  }
+  return t;
+}
+
+namespace {
+
+/// The local second-order matrix of a member before its releases are condensed: its
+/// linear stiffness `K0`, the geometric stiffness and the terms `Kdraai` of its turned
+/// section.
+Mat12 TweedeOrdeLokaal3D(const StaafGegevens3D& s, double L, const Mat12& K0, const GeometrischeKrachten3D& k,
+                         const Mat12& Kdraai, double Ip) {
+  const StaafDoorsnede3D& d = s.doorsnede;
+  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, L, d.A, Ip, d.Iy, d.Iz,
+                                                DwarskrachtParameter3D(d, L, s.opties, d.Iy, d.kappaY),
+                                                DwarskrachtParameter3D(d, L, s.opties, d.Iz, d.kappaZ));
+  Mat12 K = K0;
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) K[i][j] += Kg[i][j] + Kdraai[i][j];
+  return K;
+}
+
+}  // namespace
+
+Vec12 GedraaideDoorsnedeLast3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
+  if (k.PhiI == 0 && k.PhiJ == 0) return {};
+  const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
+  const Mat12 K = LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties);
+  GedraaideDoorsnede3D t = GedraaideDoorsnedeTermen3D(s.doorsnede, g.L, K, k);
+  // Released ends: the terms go to the nodes as the second-order member matrix condenses.
+  const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
+  if (!v.Geen()) {
+    Mat12 Kt = TweedeOrdeLokaal3D(s, g.L, K, k, t.K, Ip);
+    CondenseerVrijheden3D(Kt, v, &t.p);
+  }
+  return t.p;
+}
+
 Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
   const StaafDoorsnede3D& d = s.doorsnede;
   const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz,
                                                 DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
                                                 DwarskrachtParameter3D(d, g.L, s.opties, d.Iz, d.kappaZ));
-  const Vrijheden3D v = VrijhedenUitScharniercodes(s.codeI, s.codeJ);
-  Mat12 T = Mul(RotatieMatrix12(g.assen), ExcentriciteitsMatrix3D(s.excI, s.excJ));
-  if (!v.Geen()) T = Mul(CondensatieMatrix3D(LokaleStaafStijfheid3D(d, g.L, s.opties), v), T);
-  Mat12 G = Congruent(Kg, T);
+  Mat12 G = Congruent(Kg, EigenEindMatrix3D(s, g));
   for (int i = 0; i < 12; ++i)
     for (int j = i + 1; j < 12; ++j) G[i][j] = G[j][i] = 0.5 * (G[i][j] + G[j][i]);
   return G;
@@ -121,13 +220,8 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip, const 
 
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k) {
   const StaafGeometrie3D g = BepaalStaafGeometrie3D(s.knoopI, s.knoopJ, s.beta, s.excI, s.excJ, s.nummer);
-  const StaafDoorsnede3D& d = s.doorsnede;
-  Mat12 K = LokaleStaafStijfheid3D(d, g.L, s.opties);
-  const Mat12 Kg = GeometrischeStijfheidStaaf3D(k, g.L, d.A, Ip, d.Iy, d.Iz,
-                                                DwarskrachtParameter3D(d, g.L, s.opties, d.Iy, d.kappaY),
-                                                DwarskrachtParameter3D(d, g.L, s.opties, d.Iz, d.kappaZ));
-  for (int i = 0; i < 12; ++i)
-    for (int j = 0; j < 12; ++j) K[i][j] += Kg[i][j];
+  const Mat12 K0 = LokaleStaafStijfheid3D(s.doorsnede, g.L, s.opties);
+  Mat12 K = TweedeOrdeLokaal3D(s, g.L, K0, k, GedraaideDoorsnedeTermen3D(s.doorsnede, g.L, K0, k).K, Ip);
   CondenseerVrijheden3D(K, VrijhedenUitScharniercodes(s.codeI, s.codeJ));
   return GlobaleStaafStijfheid3D(K, g.assen, s.excI, s.excJ);
 }

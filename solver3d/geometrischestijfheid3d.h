@@ -22,6 +22,10 @@ struct GeometrischeKrachten3D {
   double TI = 0, TJ = 0;    ///< torsion moments at the ends [F·L] (do not enter the matrix)
   double MyI = 0, MyJ = 0;  ///< bending moments about local y at end I and J [F·L]
   double MzI = 0, MzJ = 0;  ///< bending moments about local z at end I and J [F·L]
+  /// The member's own rotations about its axis at end I and J [rad] of the solve before:
+  /// the turn of its section (GedraaideDoorsnedeTermen3D). The geometric stiffness
+  /// itself does not read them.
+  double PhiI = 0, PhiJ = 0;
 };
 
 /// The forces from the member's end forces in its local axes as the flat end-force list
@@ -64,6 +68,47 @@ Mat12 GeometrischeStijfheidStaaf3D(const GeometrischeKrachten3D& k, double L, do
 /// member without releases.
 Mat12 CondensatieMatrix3D(const Mat12& K, const Vrijheden3D& v);
 
+/// The member's own end displacements in its local axes (u, v, w, θx, θy, θz at end I,
+/// then end J) from its node displacements `u` (global axes, node I then node J): through
+/// the rigid offsets, the axes and the releases (a released end rotation as the member's
+/// own stiffness makes it, CondensatieMatrix3D). Throws StaafZonderLengte3D for a member
+/// whose ends coincide.
+Vec12 EigenEindVerplaatsingen3D(const StaafGegevens3D& s, const Vec12& u);
+
+/// The terms of a member whose section is turned by its twist φ about the member axis
+/// (local axes, before releases). The turned section bends about turned principal axes:
+/// in the member's axes its bending stiffness couples the two planes by
+/// φ·(E·Iy − E·Iz). The geometric stiffness holds the turn of the moment vector (its
+/// end-moment terms); what it lacks, being linear in the forces, is the turn of the
+/// curvature, the internal work
+///   δW = −∫ C·(φ e_x × κ)·δκ dx = ∫ φ·(cy·Mz·δκy + cz·My·δκz) dx,
+///   cy = E·Iy/(E·Iz), cz = −E·Iz/(E·Iy),
+/// with My = E·Iy·κy, Mz = E·Iz·κz the moments of the curvatures in the member's axes:
+/// the end moments of `k` less the turn of the moment vector, with the curvature of the
+/// turned section turned back (Mz − φ·My·(1 + cz), My + φ·Mz·(1 − cy)); end values
+/// interpolated linearly, as φ and the curvatures δκ of a virtual end displacement (the
+/// internal end moments of `K` over E·I). Without it a twisted member of Iy ≠ Iz bends
+/// too little in its stiff plane (the turned curvature of the other plane is missing),
+/// and a beam bent about its strong axis buckles laterally as if it had not deflected in
+/// its plane; with Iy = Iz the two turns cancel. `K` is the member's linear local
+/// stiffness before condensation.
+/// The part of the plane bent about the stiffer axis goes into the matrix `K`, symmetric
+/// and linear in the forces (with its twin on the twist, which adds nothing to the twist
+/// once the iteration settles), so that lateral buckling stays in the matrix. The rest,
+/// in the other plane, are load terms `p` from the twist `k.PhiI`, `k.PhiJ` of the solve
+/// before (−δW per end displacement). Zero for a plane without bending stiffness.
+struct GedraaideDoorsnede3D {
+  Mat12 K{};
+  Vec12 p{};
+};
+GedraaideDoorsnede3D GedraaideDoorsnedeTermen3D(const StaafDoorsnede3D& d, double L, const Mat12& K,
+                                                const GeometrischeKrachten3D& k);
+
+/// The load terms `p` of GedraaideDoorsnedeTermen3D for member `s` (local axes; released
+/// ends condensed as TweedeOrdeStaafStijfheid3D condenses), to be added to the load
+/// vector like the equivalent loads of a member load, so that the end forces carry them.
+Vec12 GedraaideDoorsnedeLast3D(const StaafGegevens3D& s, double Ip, const GeometrischeKrachten3D& k);
+
 /// The geometric stiffness of member `s` in global axes on its node displacements (through
 /// its releases, as the linear stiffness condenses them, its axes and its rigid offsets):
 /// Tᵀ·Kg·T with T = C·R·E. Throws StaafZonderLengte3D for a member whose ends coincide.
@@ -71,8 +116,9 @@ Mat12 GlobaleGeometrischeStijfheid3D(const StaafGegevens3D& s, double Ip,
                                      const GeometrischeKrachten3D& k);
 
 /// The member matrices of a second-order pass: the local linear stiffness plus the
-/// geometric stiffness, condensed for the releases together, then to global axes and
-/// through the offsets (so the member-end forces carry the geometric terms too).
+/// geometric stiffness and the matrix of the turned section (GedraaideDoorsnedeTermen3D),
+/// condensed for the releases together, then to global axes and through the offsets (so
+/// the member-end forces carry the geometric terms too).
 StaafStijfheid3D TweedeOrdeStaafStijfheid3D(const StaafGegevens3D& s, double Ip,
                                             const GeometrischeKrachten3D& k);
 

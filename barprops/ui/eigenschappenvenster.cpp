@@ -36,6 +36,7 @@
 #include "core/momentopname.h"
 #include "core/shell.h"
 #include "core/ui/generatorvenster.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/okenheropen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
@@ -327,6 +328,9 @@ void EigenschappenVenster::Herstel() {
   // Bars added or removed elsewhere while the window was open (a generator, the bar table,
   // a split): the copy holds the rows of the bars there were then, and putting it back
   // would leave bars without properties. The properties stay as they are.
+  // A model that replaced the one the copy was taken of (a new job, a file read) keeps
+  // what it has: the copy belongs to the model that is gone.
+  if (model().Identiteit != opnameModel_) return;
   if (model().AantalStaven != opnameStaven_) {
     shell_.Waarschuwing(Tekst(9425));
   } else {
@@ -389,7 +393,7 @@ void EigenschappenVenster::closeEvent(QCloseEvent* e) {
     // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
     //    checks and puts back what the window changed.
     if (EmergencyClose) {
-      if (!shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+      if (!ZonderNoodvraag::Actief() && !shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
         e->ignore();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
           QTimer::singleShot(0, sub, &QWidget::showMinimized);

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -187,6 +188,7 @@ class EigenschappenVenster : public QWidget {
   Shell& shell_;
   std::unique_ptr<ModelMomentopname> opname_;
   int opnameStaven_ = 0;  // the bar count when the copy for Cancel was taken
+  std::uint64_t opnameModel_ = 0;  // the model the copy was taken of (Model::Identiteit)
   EigenschappenWerkboekKnoppen* werkboek_ = nullptr;
   std::vector<EigenschappenGrid*> tabellen_;
   std::vector<std::function<void()>> plaatsers_;  // put the "Equal ^" buttons under their columns

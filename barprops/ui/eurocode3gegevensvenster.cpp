@@ -23,6 +23,7 @@
 #include "barprops/ui/staafeigenschappenvenster2d.h"
 #include "barprops/ui/staafeigenschappenvenster3d.h"
 #include "checks/doorsnedegrootheden.h"
+#include "checks/knikverhouding.h"
 #include "core/algemeen.h"
 #include "core/format.h"
 #include "core/instellingen.h"
@@ -557,9 +558,10 @@ void Eurocode3GegevensVenster::InitierenWaarden() {
     kk.KnikUitVlakVerhouding.resize(static_cast<std::size_t>(n), 0.0);
     kk.KnikVerhoudingInHetVlakBerekend.resize(static_cast<std::size_t>(n), false);
     if (kk.InteractieFactorMethode == 0) kk.InteractieFactorMethode = 2;
-    for (auto* t : {&kk.KnikInVlakVerhouding, &kk.KnikUitVlakVerhouding})
-      for (double& x : *t)
-        if (!(x > 0)) x = 0.5;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+      VulStandaardKnikVerhouding(kk.KnikInVlakVerhouding, kk.KnikInVlakStandaard, i, true);
+      VulStandaardKnikVerhouding(kk.KnikUitVlakVerhouding, kk.KnikUitVlakStandaard, i, true);
+    }
     if (st.Gamma_M0 == 0) st.Gamma_M0 = 1.0;
     if (st.Gamma_M1 == 0) st.Gamma_M1 = 1.0;
     if (st.Gamma_m2 == 0) st.Gamma_m2 = 1.25;
@@ -1011,6 +1013,10 @@ bool Eurocode3GegevensVenster::LeesAlles() {
       const std::size_t x = static_cast<std::size_t>(i);
       if (!LeesCel(knik_, 1, i + 2, kk.KnikInVlakVerhouding[x])) return false;
       if (!LeesCel(knik_, tweeD_ ? 3 : 2, i + 2, kk.KnikUitVlakVerhouding[x])) return false;
+      // A ratio typed in is entered, also when it equals the default.
+      if (knik_->IsBewerkt(1, i + 2) && x < kk.KnikInVlakStandaard.size()) kk.KnikInVlakStandaard[x] = false;
+      if (knik_->IsBewerkt(tweeD_ ? 3 : 2, i + 2) && x < kk.KnikUitVlakStandaard.size())
+        kk.KnikUitVlakStandaard[x] = false;
     }
     if (tweeD_) kk.OokUitHetVlakBerekenen = CheckBox1->isChecked();
     w.StEig.InclusiefTorsieknikstabiliteit = CheckBox2->isChecked();
@@ -1045,6 +1051,8 @@ void Eurocode3GegevensVenster::SchrijfInModel() {
     const auto& wk = w.KnikEnKip2D;
     kk.KnikInVlakVerhouding = wk.KnikInVlakVerhouding;
     kk.KnikUitVlakVerhouding = wk.KnikUitVlakVerhouding;
+    kk.KnikInVlakStandaard = wk.KnikInVlakStandaard;
+    kk.KnikUitVlakStandaard = wk.KnikUitVlakStandaard;
     kk.KnikVerhoudingInHetVlakBerekend = wk.KnikVerhoudingInHetVlakBerekend;
     kk.OokUitHetVlakBerekenen = wk.OokUitHetVlakBerekenen;
     kk.InteractieFactorMethode = wk.InteractieFactorMethode;

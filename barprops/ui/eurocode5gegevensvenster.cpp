@@ -444,6 +444,10 @@ bool Eurocode5GegevensVenster::OKUitvoeren() {
     if (f.empty() && !drieD_) f = LeesCel(knik_, 4, b, k.TraagheidsMomentUitvlak[I(b)]);
     if (f.empty() && !drieD_) f = LeesCel(knik_, 7, b, k.TorsieTraagheidsMoment2D[I(b)]);
     if (f.empty() && !drieD_) f = LeesCel(knik_, 8, b, k.L_effVerhKnik[I(b)]);
+    // A ratio typed in is entered, also when it equals the default.
+    if (knik_->IsBewerkt(1, b + 1) && I(b) < k.KnikInVlakStandaard.size()) k.KnikInVlakStandaard[I(b)] = false;
+    if (knik_->IsBewerkt(KolUitVlak(), b + 1) && I(b) < k.KnikUitVlakStandaard.size())
+      k.KnikUitVlakStandaard[I(b)] = false;
   }
   if (!f.empty()) {
     Fout(f);
@@ -463,6 +467,8 @@ bool Eurocode5GegevensVenster::OKUitvoeren() {
   auto& d = m.KnikEnKip2D;
   d.KnikInVlakVerhouding = k.KnikInVlakVerhouding;
   d.KnikUitVlakVerhouding = k.KnikUitVlakVerhouding;
+  d.KnikInVlakStandaard = k.KnikInVlakStandaard;
+  d.KnikUitVlakStandaard = k.KnikUitVlakStandaard;
   d.KnikVerhoudingInHetVlakBerekend = k.KnikVerhoudingInHetVlakBerekend;
   d.OokUitHetVlakBerekenen = k.OokUitHetVlakBerekenen;
   d.RechtHoekigeHoutDoorsnede = k.RechtHoekigeHoutDoorsnede;

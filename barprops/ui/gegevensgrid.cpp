@@ -3,7 +3,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -19,6 +22,34 @@ namespace {
 
 const QColor LichtGrijs(224, 224, 224);
 const QColor Zilver(192, 192, 192);
+
+// A mark cell: its box, and the current cell framed as a whole. It has no editor and does
+// not switch the box itself (the window does, on the press): the grid's own delegate would
+// switch a checkable box back on the release and open an empty text field beside the box
+// on a double click. The focus frame of the text part, which looks like such a field, is
+// not drawn.
+class VinkCelDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+
+  bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override {
+    return false;
+  }
+
+  void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
+    QStyleOptionViewItem o(optie);
+    const bool huidig = o.state & QStyle::State_HasFocus;
+    o.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(p, o, index);
+    if (!huidig) return;
+    p->save();
+    p->setPen(QPen(o.palette.color(QPalette::Highlight), 1));
+    p->drawRect(o.rect.adjusted(0, 0, -1, -1));
+    p->restore();
+  }
+};
 
 }  // namespace
 
@@ -46,8 +77,17 @@ GegevensGrid::GegevensGrid(StringGrid* grid, Shell& shell, QObject* ouder)
   });
   connect(grid_, &QTableWidget::cellPressed, this,
           [this](int r, int k) { DrukVink(k + grid_->FixedCols(), r + grid_->FixedRows()); });
-  // Space on the current mark cell does what a press does.
+  // Space on the current mark cell does what a press does; so does the second click of a
+  // double click, as on a check box.
   grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
+}
+
+void GegevensGrid::ZetVinkKolom(int kol) {
+  vinkKolommen_.insert(kol);
+  const int k = kol - grid_->FixedCols();
+  if (k >= 0 && !dynamic_cast<VinkCelDelegate*>(grid_->itemDelegateForColumn(k)))
+    grid_->setItemDelegateForColumn(k, new VinkCelDelegate(grid_));
 }
 
 bool GegevensGrid::DrukVink(int kol, int rij) {
@@ -57,6 +97,13 @@ bool GegevensGrid::DrukVink(int kol, int rij) {
 }
 
 bool GegevensGrid::eventFilter(QObject* o, QEvent* e) {
+  if (o == grid_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    const auto* m = static_cast<const QMouseEvent*>(e);
+    const QModelIndex ix = grid_->indexAt(m->position().toPoint());
+    if (m->button() == Qt::LeftButton && ix.isValid() &&
+        DrukVink(ix.column() + grid_->FixedCols(), ix.row() + grid_->FixedRows()))
+      return true;
+  }
   if (o == grid_ && e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<const QKeyEvent*>(e);
     const bool gewoon = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

@@ -6,8 +6,9 @@
 // edited cells are parsed. It does what every such grid does: typing (a comma is the
 // decimal point), undo and redo of typed and pasted cells, the clipboard keys (Ctrl+C,
 // Ctrl+V or Ctrl+P, Ctrl+Z, Ctrl+Y), "Equal ^" of a text column, rows dragged by their
-// number, mark cells (a check box on light grey that the window toggles on a mouse press
-// or on Space while the cell is current),
+// number, mark cells (a check box on light grey that the window toggles on a mouse press,
+// on each click of a double click, or on Space while the cell is current; the cell has no
+// editor and the grid's delegate does not toggle it a second time),
 // silver text for values not in use, and cells that cannot be selected.
 //
 // Cells are addressed as the StringGrid addresses them: (column, row) with the heading rows
@@ -36,7 +37,7 @@ class GegevensGrid : public QObject {
   StringGrid* Grid() const { return grid_; }
 
   /// Column `kol` holds marks, not text.
-  void ZetVinkKolom(int kol) { vinkKolommen_.insert(kol); }
+  void ZetVinkKolom(int kol);
   bool IsVinkKolom(int kol) const { return vinkKolommen_.count(kol) > 0; }
 
   /// A text cell that shows the stored value `waarde` as `tekst` (not edited).

@@ -206,6 +206,9 @@ bool KnikGegevensVenster2D::OKUitvoeren() {
     if (!LeesCel(inVlak_, 1, b, k.KnikInVlakVerhouding[I(b)], fout)) return false;
     if (!LeesCel(uitVlak_, 1, b, k.KnikUitVlakVerhouding[I(b)], fout)) return false;
     if (!LeesCel(uitVlak_, 2, b, k.TraagheidsMomentUitvlak[I(b)], fout)) return false;
+    // A ratio typed in is entered, also when it equals the default.
+    if (inVlak_->IsBewerkt(1, b + 1)) k.KnikInVlakStandaard[I(b)] = false;
+    if (uitVlak_->IsBewerkt(1, b + 1)) k.KnikUitVlakStandaard[I(b)] = false;
   }
   // 2. The check of the Euler buckling data; a refused OK writes nothing.
   bool f = false;
@@ -215,6 +218,8 @@ bool KnikGegevensVenster2D::OKUitvoeren() {
   auto& doel = model().KnikEnKip2D;
   doel.KnikInVlakVerhouding = k.KnikInVlakVerhouding;
   doel.KnikUitVlakVerhouding = k.KnikUitVlakVerhouding;
+  doel.KnikInVlakStandaard = k.KnikInVlakStandaard;
+  doel.KnikUitVlakStandaard = k.KnikUitVlakStandaard;
   doel.TraagheidsMomentUitvlak = k.TraagheidsMomentUitvlak;
   doel.KnikVerhoudingInHetVlakBerekend = k.KnikVerhoudingInHetVlakBerekend;
   doel.OokUitHetVlakBerekenen = k.OokUitHetVlakBerekenen;

@@ -127,6 +127,9 @@ bool KnikGegevensVenster3D::OKUitvoeren() {
     if (k.KnikVerhoudingInHetVlakBerekend[I(b)]) continue;
     if (!LeesCel(grid_, 1, b, k.KnikInVlakVerhouding[I(b)], fout)) return false;
     if (!LeesCel(grid_, 2, b, k.KnikUitVlakVerhouding[I(b)], fout)) return false;
+    // A ratio typed in is entered, also when it equals the default.
+    if (grid_->IsBewerkt(1, b + 1)) k.KnikInVlakStandaard[I(b)] = false;
+    if (grid_->IsBewerkt(2, b + 1)) k.KnikUitVlakStandaard[I(b)] = false;
   }
   // 2. Both above 0, also with the eigenvalue analysis chosen.
   if (const std::string f = ControleKnik3D(w, TaalOffset()); !f.empty()) {
@@ -137,6 +140,8 @@ bool KnikGegevensVenster3D::OKUitvoeren() {
   Model& m = model();
   m.KnikEnKip2D.KnikInVlakVerhouding = k.KnikInVlakVerhouding;
   m.KnikEnKip2D.KnikUitVlakVerhouding = k.KnikUitVlakVerhouding;
+  m.KnikEnKip2D.KnikInVlakStandaard = k.KnikInVlakStandaard;
+  m.KnikEnKip2D.KnikUitVlakStandaard = k.KnikUitVlakStandaard;
   m.KnikEnKip2D.KnikVerhoudingInHetVlakBerekend = k.KnikVerhoudingInHetVlakBerekend;
   m.KnikEigenwaardenBerekenen = w.KnikEigenwaardenBerekenen;
   return true;

@@ -842,6 +842,7 @@ void StaafEigenschappenVenster2D::NeemOpname() {
   // The copy for Cancel before anything changes the model; then the arrays sized.
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen | ModelDeel::Aansluitingen);
   opnameStaven_ = m.AantalStaven;
+  opnameModel_ = m.Identiteit;
   schakelaars_ = LeesSchakelaars2D(m);
   OpenStaafEigenschappen2D(m);
   BijwerkenWpWe2D(m);

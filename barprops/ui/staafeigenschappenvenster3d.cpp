@@ -628,6 +628,7 @@ void StaafEigenschappenVenster3D::NeemOpname() {
   // The copy for Cancel before anything changes the model; then the arrays sized.
   opname_ = std::make_unique<ModelMomentopname>(m, ModelDeel::Eigenschappen);
   opnameStaven_ = m.AantalStaven;
+  opnameModel_ = m.Identiteit;
   schakelaars_ = LeesSchakelaars3D(m);
   poisson_ = OpenStaafEigenschappen3D(m);
   einden_ = StaafEindenVan(m);

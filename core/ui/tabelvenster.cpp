@@ -39,6 +39,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/knipperen.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterplaatsing.h"
 #include "core/ui/werkboekknoppen.h"
@@ -142,6 +143,7 @@ TabelVenster::TabelVenster(Shell& shell, std::string vormNaam, ModelDeel delen, 
   OpenTabellen().push_back(this);
   // Take the copy for Cancel before anything can change the model.
   opname_ = std::make_unique<ModelMomentopname>(model(), delen);
+  modelIdentiteit_ = model().Identiteit;
 
   auto* buiten = new QVBoxLayout(this);
   hoofd_ = new QHBoxLayout();
@@ -229,6 +231,13 @@ void TabelVenster::NummeringGewijzigd(const TabelVenster* door, const std::funct
   }
 }
 
+bool TabelVenster::EenGewijzigd() {
+  const std::vector<TabelVenster*>& v = OpenTabellen();
+  return std::any_of(v.begin(), v.end(), [](const TabelVenster* t) { return t->gewijzigd_; });
+}
+
+bool TabelVenster::ModelVervangen() const { return model().Identiteit != modelIdentiteit_; }
+
 std::vector<TabelVenster*> TabelVenster::OpenMetDelen(ModelDeel delen, const TabelVenster* behalve) {
   std::vector<TabelVenster*> r;
   for (TabelVenster* v : OpenTabellen())
@@ -239,6 +248,14 @@ std::vector<TabelVenster*> TabelVenster::OpenMetDelen(ModelDeel delen, const Tab
 bool TabelVenster::OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, const std::function<void()>& schrijf) {
   std::vector<QPointer<TabelVenster>> open(tabellen.begin(), tabellen.end());
   return OKEnHeropenGenest(open, schrijf);
+}
+
+std::vector<TabelVenster*> TabelVenster::OpenTabelVensters(const std::vector<std::string>& namen) {
+  std::vector<TabelVenster*> r;
+  for (TabelVenster* v : OpenTabellen())
+    if (namen.empty() || std::find(namen.begin(), namen.end(), v->objectName().toStdString()) != namen.end())
+      r.push_back(v);
+  return r;
 }
 
 bool TabelVenster::BeeindigMetOK(const std::vector<std::string>& namen) {
@@ -653,8 +670,10 @@ void TabelVenster::closeEvent(QCloseEvent* e) {
   try {
     // 1. Closed other than by OK or a confirmed Cancel: the emergency close, which runs no
     //    checks and puts back the copy taken at opening.
-    if (EmergencyClose) {
-      if (gewijzigd_ && !shell_.VraagJaNeeStandaardNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+    //    A table whose model was replaced has nothing to put back and nothing to ask.
+    if (EmergencyClose && !ModelVervangen()) {
+      if (gewijzigd_ && !ZonderNoodvraag::Actief() &&
+          !shell_.VraagJaNeeStandaardNee(Tekst(4430), BoxSoort::Waarschuwing)) {
         e->ignore();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
           QTimer::singleShot(0, sub, &QWidget::showMinimized);
@@ -674,12 +693,22 @@ void TabelVenster::closeEvent(QCloseEvent* e) {
   } catch (const std::exception& fout) {
     MeldFout(fout, shell_, 0);
   }
+  // Closed: no longer open to the edits made elsewhere, though not yet deleted.
+  auto& open = OpenTabellen();
+  open.erase(std::remove(open.begin(), open.end(), this), open.end());
   e->accept();
 }
 
 bool TabelVenster::OKControles() {
+  // 1. The model the table showed is gone: nothing of the table can be taken, and the table
+  //    goes (as by Cancel, with nothing to put back).
+  if (ModelVervangen()) {
+    if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+    shell_.Fout(Tekst(9110));
+    SluitZonderVraag();
+    return false;
+  }
   // 1. An open cell editor gives its text first.
-  StringGrid1->SluitEditor();
   // 2. Every edited cell, row by row: the first that cannot be taken is refused.
   std::vector<std::pair<int, int>> cellen;
   for (const auto& [k, r] : bewerkt_) cellen.push_back({r, k});
@@ -692,7 +721,7 @@ bool TabelVenster::OKControles() {
     StringGrid1->ZetHuidigeCel(k, r);
     return false;
   }
-  // 3. The table's own checks and effects.
+  // 4. The table's own checks and effects.
   if (!OKUitvoeren()) return false;
   if (Ingevoerd) Ingevoerd();
   return true;
@@ -731,6 +760,12 @@ void TabelVenster::AnnulerenClick() {
   try {
     // Nothing changed here: nothing to ask about.
     // Enter keeps the window and its edits.
+    // A table whose model was replaced closes at once: its copy belongs to the model that
+    // is gone.
+    if (ModelVervangen()) {
+      SluitZonderVraag();
+      return;
+    }
     if (gewijzigd_ && AnnulerenVraagt() && !shell_.VraagJaNeeStandaardNee(Tekst(4230), BoxSoort::Waarschuwing))
       return;
     opname_->Herstel(model());
@@ -751,6 +786,7 @@ void TabelVenster::CelGetypt(int kol, int rij, const std::string& tekst) {
   Veilig(
       [&] {
         bewerkt_.insert({kol, rij});
+        if (ModelVervangen()) return;  // the model shown is gone: nothing goes into the new one
         SchrijfCel(kol, rij, tekst);
         Herteken();
       },
@@ -759,6 +795,7 @@ void TabelVenster::CelGetypt(int kol, int rij, const std::string& tekst) {
 
 void TabelVenster::ZetCelTekst(int kol, int rij, const std::string& tekst, bool onbewerkt) {
   StringGrid1->ZetCel(kol, rij, tekst);
+  if (ModelVervangen()) return;
   if (onbewerkt) {
     bewerkt_.erase({kol, rij});
     HerstelCel(kol, rij);

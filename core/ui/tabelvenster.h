@@ -10,7 +10,13 @@
 // (core/momentopname.h); Cancel and the emergency close (the close box, the system) put that
 // copy back whole. The emergency close asks first (text 4430); No leaves the window open,
 // minimised. A window in which nothing was typed, pasted, chosen or clicked closes on
-// Cancel and on the emergency close without a question.
+// Cancel and on the emergency close without a question, and so does every window while the
+// main window closes them all for a new model (core/ui/noodsluiting.h).
+//
+// A table belongs to the model it opened on (Model::Identiteit). Once that model has been
+// replaced (a new job, a file read, an example), its OK is refused with text 9110 and the
+// table closes; its Cancel and its emergency close put nothing back (the copy belongs to
+// the model that is gone), and what is typed into it is not written into the model.
 //
 // Keys: on the grid Enter is OK; Escape is Cancel. While a cell editor is open they end the
 // edit only; in the count field and the number choosers Enter confirms the number.
@@ -28,6 +34,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -62,6 +69,9 @@ class TabelVenster : public QWidget {
   Q_OBJECT
  public:
   ~TabelVenster() override;
+
+  /// The window's help topic, which F1 in it opens as its Help button does.
+  Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
 
   /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
   /// position, at least at its size hint but no larger than the workspace (the screen's
@@ -103,11 +113,18 @@ class TabelVenster : public QWidget {
   /// writes the model inside all of them, and they open again on it. A table closed on
   /// the way is passed over. False when one refused: nothing is written then.
   static bool OKEnHeropenAlle(const std::vector<TabelVenster*>& tabellen, const std::function<void()>& schrijf);
+  /// The open tables (also a minimised one), in the order they opened; only those whose
+  /// objectName is one of `namen` when it is not empty. A graphical edit or a generation
+  /// passes them to OKEnHeropenAlle around its write.
+  static std::vector<TabelVenster*> OpenTabelVensters(const std::vector<std::string>& namen = {});
 
   /// Ends every open table whose objectName is one of `namen` with its OK, before an edit
   /// made elsewhere changes what it shows. False when one of them refused: it stays open
   /// with its message, and the edit must not go on.
   static bool BeeindigMetOK(const std::vector<std::string>& namen);
+
+  /// Some open table has something typed, pasted, chosen or clicked since it opened.
+  static bool EenGewijzigd();
 
   /// The cell was typed into, pasted or restored since the last fill.
   bool IsBewerkt(int kol, int rij) const { return bewerkt_.count({kol, rij}) > 0; }
@@ -270,6 +287,8 @@ class TabelVenster : public QWidget {
   void Sleep(int bron, int doel);
   void KnoppenBijwerken();
   void TelVeldVerlaten();
+  /// The model this table opened on has been replaced since.
+  bool ModelVervangen() const;
   /// Every control of the window that the user can change marks the window as changed.
   void VolgWijzigingen();
 
@@ -278,6 +297,7 @@ class TabelVenster : public QWidget {
   int helpOnderwerp_;
   ModelDeel delen_;
   std::unique_ptr<ModelMomentopname> opname_;
+  std::uint64_t modelIdentiteit_ = 0;      // the model the table opened on
   WerkboekKnoppen* werkboek_ = nullptr;
   std::set<std::pair<int, int>> bewerkt_;   // (column, row) of cells edited since the last fill
   UndoRedoLijst undo_;

@@ -2,8 +2,10 @@
 // The explanatory pictures of the input windows: the axes beside the node tables, the local
 // bar axis beside the bar table, supports, connections, springs, masses and each kind of
 // load with its positive direction. Each is a drawing of the data folder
-// (pictures/<name>.svg), with Dutch labels in <name>.nl.svg for a Dutch report language.
-// The picture is `Image1` in Dutch and `Image2` otherwise, as the windows had them.
+// (pictures/<name>.svg), with Dutch labels in <name>.nl.svg for a Dutch report language
+// and German ones in <name>.de.svg where the drawing has them (UitlegPlaatje,
+// core/datamap.h). The picture is `Image1` in Dutch and `Image2` otherwise, as the windows
+// had them.
 
 #include <string>
 

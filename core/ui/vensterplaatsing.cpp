@@ -1,5 +1,6 @@
 #include "core/ui/vensterplaatsing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -40,7 +41,32 @@ QScreen* SchermVan(const QWidget* venster) {
   return QGuiApplication::primaryScreen();
 }
 
+// Enter in the cell editor of a grid in `venster` takes the cell (as Enter does in every
+// table) and goes no further: the OK that a second Enter gives then reads the typed value.
+// False when no cell editor of `venster` has the focus.
+bool NeemCelOver(QWidget* venster) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !venster->isAncestorOf(focus)) return false;
+  for (QWidget* w = focus->parentWidget(); w && w != venster; w = w->parentWidget()) {
+    auto* grid = qobject_cast<QAbstractItemView*>(w);
+    if (!grid) continue;
+    // A cell editor is a child of the grid's viewport.
+    if (!grid->viewport()->isAncestorOf(focus)) return false;
+    QWidget* editor = focus;
+    while (editor->parentWidget() != grid->viewport()) editor = editor->parentWidget();
+    // As the grid's own delegate ends an edit on Enter: the text into the cell, the editor
+    // closed, the focus back on the grid.
+    QAbstractItemDelegate* d = grid->itemDelegateForIndex(grid->currentIndex());
+    if (!d) return false;
+    emit d->commitData(editor);
+    emit d->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    return true;
+  }
+  return false;
+}
+
 void DrukStandaardKnop(QWidget* venster) {
+  if (NeemCelOver(venster)) return;
   if (auto* knop = qobject_cast<QPushButton*>(QApplication::focusWidget());
       knop && venster->isAncestorOf(knop) && knop->isEnabled()) {
     knop->click();

@@ -15,6 +15,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
 
@@ -26,6 +27,7 @@ WizardVenster::WizardVenster(Shell& shell, const char* objectNaam, int titel, in
     : QWidget(nullptr), shell_(shell), helpOnderwerp_(helpOnderwerp) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(objectNaam);
+  modelIdentiteit_ = model().Identiteit;
   setWindowTitle(Q(Tekst(titel)));
   auto* buiten = new QVBoxLayout(this);
   inhoud_ = new QGridLayout();
@@ -228,12 +230,16 @@ void WizardVenster::OKClick() {
 
 void WizardVenster::closeEvent(QCloseEvent* e) {
   if (EmergencyClose) {
-    if (!shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
+    if (!ZonderNoodvraag::Actief() && !shell_.VraagJaNee(Tekst(4430), BoxSoort::Waarschuwing)) {
       e->ignore();
       return;
     }
-    HerstelLaatsteBouw();
-    shell_.Herteken();
+    // The last structure built goes back into the model it was built in, not into one that
+    // replaced it (a file read, an example).
+    if (model().Identiteit == modelIdentiteit_) {
+      HerstelLaatsteBouw();
+      shell_.Herteken();
+    }
   }
   e->accept();
 }

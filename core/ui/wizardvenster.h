@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class WizardVenster : public QWidget {
   Q_OBJECT
  public:
   ~WizardVenster() override;
+
+  /// The window's help topic, which F1 in it opens as its Help button does.
+  Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
 
   /// Runs the main-window command of menu item `item` (a window of loads or properties);
   /// set by the program.
@@ -97,4 +101,5 @@ class WizardVenster : public QWidget {
   Shell& shell_;
   int helpOnderwerp_;
   QGridLayout* inhoud_ = nullptr;
+  std::uint64_t modelIdentiteit_ = 0;  // the model the wizard builds in
 };

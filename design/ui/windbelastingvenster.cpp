@@ -39,6 +39,10 @@ enum WindVeldSoort { WindInvoer = 0, WindTussen = 1, WindResultaat = 2 };
 
 const QColor kAqua(0, 255, 255), kGeldGroen(192, 220, 192), kRood(255, 128, 128);
 
+/// The end of the drag note: the tables that take a result. A 3D model has no block loads:
+/// its distributed and arbitrary bar loads take them.
+int WindNaarTabelTekst() { return model().ProgrammaModus == "Kalvo2D" ? 4289 : 9082; }
+
 void ZetAchtergrond(QLineEdit* e, const QColor& c) {
   QPalette p = e->palette();
   p.setColor(QPalette::Base, c);
@@ -168,8 +172,9 @@ WindBelastingVenster::WindBelastingVenster(QWidget* eigenaar) : QWidget(eigenaar
   rij(g5, "cs·cd =", cscdVak, leeg);
 
   QGridLayout* g4 = groep(rechts, 4287, "GroupBox4");
-  rij(g4, "cpe =", Edit15, leeg);
-  rij(g4, "cpi =", Edit16, leeg);
+  // The sign of both coefficients: pressure towards the face positive, suction negative.
+  rij(g4, "cpe =", Edit15, leeg, Q(TWind(9080)));
+  rij(g4, "cpi =", Edit16, leeg, Q(TWind(9080)));
   rij(g4, "we =", Edit17, kNm2);
   rij(g4, "wi =", Edit18, kNm2);
   rij(g4, Q(TWind(4285)), Edit19, m);
@@ -177,15 +182,16 @@ WindBelastingVenster::WindBelastingVenster(QWidget* eigenaar) : QWidget(eigenaar
   rij(g4, "Qi =", Edit21, kNm);
   rij(g4, "Qtot =", Edit22, kNm);
   formule(g4, "we = qp · cpe,  wi = qp · cpi");
-  formule(g4, "Qe = cs·cd · we · w,  Qi = wi · w,  Qtot = Qe + Qi");
-  formule(g4, Q(TWind(4288) + TWind(4289)));
+  formule(g4, "Qe = cs·cd · we · w,  Qi = wi · w");
+  formule(g4, Q(TWind(9081)));
+  formule(g4, Q(TWind(4288) + TWind(WindNaarTabelTekst())));
   formule(g4, Q(TWind(4291)));
 
   QGridLayout* g6 = groep(rechts, 4292, "GroupBox6");
   rij(g6, "cf =", Edit23, leeg);
   rij(g6, "Qw =", Edit24, kNm);
   formule(g6, "Qw = cs·cd · cf · qp · w");
-  formule(g6, Q(TWind(4290) + TWind(4289)));
+  formule(g6, Q(TWind(4290) + TWind(WindNaarTabelTekst())));
   formule(g6, Q(TWind(4291)));
 
   QGridLayout* g7 = groep(rechts, 4293, "GroupBox7");
@@ -262,7 +268,7 @@ QLineEdit* WindBelastingVenster::MaakVeld(const char* naam, const char* tekst, i
   e->setMinimumWidth(e->fontMetrics().horizontalAdvance(" 0000.000 ") + 8);
   e->setMaximumWidth(e->fontMetrics().horizontalAdvance(" 00000.0000 ") + 12);
   if (soort == WindResultaat) {
-    e->setToolTip(Q(TWind(4288) + TWind(4289)));
+    e->setToolTip(Q(TWind(4288) + TWind(WindNaarTabelTekst())));
     e->setCursor(Qt::OpenHandCursor);
   }
   return e;

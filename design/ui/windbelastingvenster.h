@@ -1,8 +1,10 @@
 #pragma once
 // TECWindbelasting: the wind-load calculator after EN 1991-1-4. From the fundamental basic
 // wind velocity, the terrain category and a height it works down a chain of steps to the
-// peak velocity pressure and three line loads on one bar in kN/m: Qtot from external and
-// internal pressure, Qw from a force coefficient, Qfr from friction (along the bar). It
+// peak velocity pressure and three line loads on one bar in kN/m: Qtot, the net load of
+// external minus internal pressure (each coefficient positive for pressure towards its
+// face, the sign shown beside the fields), Qw from a force coefficient, Qfr from friction
+// (along the bar). It
 // writes nothing into the model; a result field is dragged onto a bar-load table
 // (design/ui/rekenlasten.h).
 //

@@ -70,18 +70,16 @@ std::string AansluitingenGenerator2D::ControleerWaarden() {
 }
 
 bool AansluitingenGenerator2D::Genereer(const std::vector<int>& lijst) {
+  // The table ends with its OK first and opens again on the generation.
   const int off = instellingen().TaalOffset;
-  const std::string fout = GenereerAansluitingen(model(), lijst, static_cast<AansluitGrootheid>(KeuzeIndex),
-                                                 MaskEdit3->text().toStdString(), off);
-  if (!fout.empty()) {
-    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
-    shell().Fout(fout);
+  const auto grootheid = static_cast<AansluitGrootheid>(KeuzeIndex);
+  const std::string waarde = MaskEdit3->text().toStdString();
+  int aantal = 0;
+  if (!GenereerInTabel(eigenaar_, [&](Model& m) {
+        return GeneratieUitkomstVan(GenereerAansluitingen(m, lijst, grootheid, waarde, off), static_cast<int>(lijst.size()));
+      }, aantal))
     return false;
-  }
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  MeldGegenereerd(1239, static_cast<int>(lijst.size()));
+  if (eigenaar_) eigenaar_->StringGrid1->setFocus();
+  MeldGegenereerd(1239, aantal);
   return true;
 }

@@ -51,13 +51,14 @@ std::string BeddingGenerator2D::ControleerWaarden() {
 }
 
 bool BeddingGenerator2D::Genereer(const std::vector<int>& lijst) {
-  const std::string fout = GenereerBedding(model(), lijst, MaskEdit4->text().toStdString(), instellingen().TaalOffset);
-  if (!fout.empty()) {
-    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
-    shell().Fout(fout);
+  // The table ends with its OK first and opens again on the generation.
+  const std::string waarde = MaskEdit4->text().toStdString();
+  const int taal = instellingen().TaalOffset;
+  int aantal = 0;
+  if (!GenereerInTabel(eigenaar_, [&](Model& m) {
+        return GeneratieUitkomstVan(GenereerBedding(m, lijst, waarde, taal), static_cast<int>(lijst.size()));
+      }, aantal))
     return false;
-  }
-  if (eigenaar_) eigenaar_->VulUitModel();
-  MeldGegenereerd(954, static_cast<int>(lijst.size()));
+  MeldGegenereerd(954, aantal);
   return true;
 }

@@ -61,17 +61,15 @@ std::string ExcentriciteitenGenerator2D::ControleerWaarden() {
 }
 
 bool ExcentriciteitenGenerator2D::Genereer(const std::vector<int>& lijst) {
-  const std::string fout =
-      GenereerExcentriciteiten(model(), lijst, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset);
-  if (!fout.empty()) {
-    if (instellingen().GeluidBoodschap) shell().Speel(Geluid::Uitroep);
-    shell().Fout(fout);
+  // The table ends with its OK first and opens again on the generation.
+  const std::string waarde = MaskEdit3->text().toStdString();
+  const int taal = instellingen().TaalOffset, index = KeuzeIndex;
+  int aantal = 0;
+  if (!GenereerInTabel(eigenaar_, [&](Model& m) {
+        return GeneratieUitkomstVan(GenereerExcentriciteiten(m, lijst, index, waarde, taal), static_cast<int>(lijst.size()));
+      }, aantal))
     return false;
-  }
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  MeldGegenereerd(1154, static_cast<int>(lijst.size()));
+  if (eigenaar_) eigenaar_->StringGrid1->setFocus();
+  MeldGegenereerd(1154, aantal);
   return true;
 }

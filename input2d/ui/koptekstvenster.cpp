@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/sessie.h"
 #include "core/shell.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -104,7 +105,7 @@ void KopTekstVenster::AnnulerenClick() {
 
 void KopTekstVenster::closeEvent(QCloseEvent* e) {
   try {
-    if (EmergencyClose && !shell_.VraagJaNee(TKt(4430), BoxSoort::Waarschuwing)) {
+    if (EmergencyClose && !ZonderNoodvraag::Actief() && !shell_.VraagJaNee(TKt(4430), BoxSoort::Waarschuwing)) {
       e->ignore();
       return;
     }

@@ -40,12 +40,16 @@ AansluitingenGenerator3D::AansluitingenGenerator3D(Shell& shell, AansluitingenVe
 bool AansluitingenGenerator3D::Genereer(const std::vector<int>& lijst) {
   const int id = Code->checkedId();
   const char code = id >= 0 && id < 7 ? static_cast<char>('1' + id) : StijveCode;
-  const int n = GenereerCodes3D(model(), lijst, Einde->checkedId() == 1, code);
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  const int aantal = n;
+  const bool eindJ = Einde->checkedId() == 1;
+  // The table ends with its OK first and opens again on the generation.
+  int aantal = 0;
+  if (!GenereerInTabel(eigenaar_, [&](Model& m) {
+        GeneratieUitkomst u;
+        u.Aantal = GenereerCodes3D(m, lijst, eindJ, code);
+        return u;
+      }, aantal))
+    return false;
+  if (eigenaar_) eigenaar_->StringGrid1->setFocus();
   if (aantal == 0) {
     MeldNietsGegenereerd();
     return false;

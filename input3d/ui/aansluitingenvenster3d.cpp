@@ -150,6 +150,8 @@ void AansluitingenVenster3D::GenereerClick() {
 
 void AansluitingenVenster3D::NaAnnuleren() { model().Scharniercodes3D = SC3Vorig; }
 
+void AansluitingenVenster3D::Heropend() { SC3Vorig = model().Scharniercodes3D; }
+
 void AansluitingenVenster3D::closeEvent(QCloseEvent* e) {
   // The emergency close puts back the codes held at opening too.
   const bool nood = EmergencyClose;

@@ -39,6 +39,8 @@ class AansluitingenVenster3D : public TabelVenster {
   void KopieerRij(int bron, int doel) override;
   bool OKUitvoeren() override { return true; }
   void NaAnnuleren() override;
+  /// Ended with OK around an edit made elsewhere: Cancel puts back the codes from here on.
+  void Heropend() override;
   void BijSluiten() override;
   void closeEvent(QCloseEvent* e) override;
 

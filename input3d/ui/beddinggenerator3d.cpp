@@ -59,14 +59,18 @@ std::string BeddingGenerator3D::ControleerWaarden() {
 }
 
 bool BeddingGenerator3D::Genereer(const std::vector<int>& lijst) {
-  Model& m = model();
-  const int voor = m.AantalBeddingStaven;
-  GenereerBedding3D(m, lijst, MaskEdit4->text().toStdString(), MaskEdit5->text().toStdString(), instellingen().TaalOffset);
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  const int aantal = m.AantalBeddingStaven - voor;
+  // The table ends with its OK first and opens again on the generation; a constant that
+  // cannot be taken is refused with its message.
+  const std::string y = MaskEdit4->text().toStdString(), z = MaskEdit5->text().toStdString();
+  const int taal = instellingen().TaalOffset;
+  int aantal = 0;
+  if (!GenereerInTabel(eigenaar_, [&](Model& m) {
+        const int voor = m.AantalBeddingStaven;
+        const std::string fout = GenereerBedding3D(m, lijst, y, z, taal);
+        return GeneratieUitkomstVan(fout, m.AantalBeddingStaven - voor);
+      }, aantal))
+    return false;
+  if (eigenaar_) eigenaar_->StringGrid1->setFocus();
   if (aantal == 0) {
     MeldNietsGegenereerd();
     return false;

@@ -66,13 +66,18 @@ std::string ExcentriciteitenGenerator3D::ControleerWaarden() {
 }
 
 bool ExcentriciteitenGenerator3D::Genereer(const std::vector<int>& lijst) {
-  int n = 0;
-  GenereerExcentriciteiten3D(model(), lijst, KeuzeIndex, MaskEdit3->text().toStdString(), instellingen().TaalOffset, n);
-  if (eigenaar_) {
-    eigenaar_->VulUitModel();
-    eigenaar_->StringGrid1->setFocus();
-  }
-  const int aantal = n;
+  // The table ends with its OK first and opens again on the generation; a value that
+  // cannot be taken is refused with its message.
+  const std::string waarde = MaskEdit3->text().toStdString();
+  const int taal = instellingen().TaalOffset, index = KeuzeIndex;
+  int aantal = 0;
+  if (!GenereerInTabel(eigenaar_, [&](Model& m) {
+        int n = 0;
+        const std::string fout = GenereerExcentriciteiten3D(m, lijst, index, waarde, taal, n);
+        return GeneratieUitkomstVan(fout, n);
+      }, aantal))
+    return false;
+  if (eigenaar_) eigenaar_->StringGrid1->setFocus();
   if (aantal == 0) {
     MeldNietsGegenereerd();
     return false;

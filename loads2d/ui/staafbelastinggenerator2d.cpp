@@ -1,6 +1,9 @@
 #include "loads2d/ui/staafbelastinggenerator2d.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -110,6 +113,13 @@ StaafBelastingGenerator2D::StaafBelastingGenerator2D(Shell& shell, StaafBelastin
     Waarden.push_back(e);
     WaardeLabels.push_back(l);
   }
+  if (lijst_->HeeftGlobaal()) {
+    RadioGroup1 = new QGroupBox(Q(Tekst(9103)), this);
+    RadioGroup1->setObjectName("RadioGroup1");
+    Assen = KeuzeKnoppen(RadioGroup1, {9104, 9105}, "RadioButton");
+    Assen->button(0)->setChecked(true);
+    Velden()->addWidget(RadioGroup1, 2 + static_cast<int>(s.velden.size()), 0, 1, 2);
+  }
   Label7->setText(Q(StrInt(m.AantalStaven, 3)));
   StelStartVoor();
 }
@@ -150,7 +160,10 @@ bool StaafBelastingGenerator2D::Genereer(const std::vector<int>& /*lijst*/) {
   if (fouten.empty()) {
     // 3. The table ends with its OK, the run is written, the table opens on it again.
     int aantal = 0;
-    auto schrijf = [&] { aantal = lijst_->GenereerReeks(m, geval, getallen[0], getallen[1], getallen[2], waarden); };
+    const bool globaal = !Assen || Assen->checkedId() == 0;
+    auto schrijf = [&] {
+      aantal = lijst_->GenereerReeks(m, geval, getallen[0], getallen[1], getallen[2], waarden, globaal);
+    };
     if (tabel_ ? tabel_->OKEnHeropen(schrijf) : (schrijf(), true)) {
       geschreven = true;
       if (tabel_) tabel_->StringGrid1->setFocus();

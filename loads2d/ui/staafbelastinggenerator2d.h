@@ -8,7 +8,9 @@
 //
 // A generation first ends the open table with its OK (a refusal refuses the generation),
 // then writes the model and opens the table again on it: the table's Cancel never takes a
-// generation back. The fields are read strictly: a comma is the decimal point, a sign or a
+// generation back. A kind with an angle says whether the angle is taken from the global
+// axes or from each bar's own axis; global axes are proposed, as the load popup of the
+// plot proposes them, and the table's global column shows the choice on every row made. The fields are read strictly: a comma is the decimal point, a sign or a
 // range in the position and bar fields is refused, as is any text that is no number. The
 // block generator closes after each attempt; the others stay open for a next run.
 
@@ -19,6 +21,8 @@
 #include "core/ui/generatorvenster.h"
 #include "loads2d/staafbelastinglijst.h"
 
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class StaafBelastingVenster;
@@ -38,6 +42,10 @@ class StaafBelastingGenerator2D : public GeneratorVenster {
   /// The value fields MaskEdit4 and on, in the order of the kind's values, with labels.
   std::vector<QLineEdit*> Waarden;
   std::vector<QLabel*> WaardeLabels;
+  /// The axes of the angle (kinds with an angle only, else null): RadioButton1 global
+  /// (id 0), RadioButton2 the bar's own (id 1).
+  QGroupBox* RadioGroup1 = nullptr;
+  QButtonGroup* Assen = nullptr;
 
  protected:
   bool Genereer(const std::vector<int>& lijst) override;

@@ -80,6 +80,9 @@ bool TemperatuurBelastingGenerator3D::Genereer(const std::vector<int>& /*lijst*/
     const std::string t = velden[i]->text().toStdString();
     if (!LeesGetalVeld(t, w[i])) fouten.push_back(VeldFoutTekst(taal, labels_[i]->text().toStdString(), t, false));
   }
+  // A coefficient not given is 1.0 (1E-5 per degree), as the table takes it: a 0 would
+  // leave every generated temperature without effect.
+  if (w[3] == 0.0) w[3] = 1.0;
   Model& m = model();
   if (fouten.empty()) fouten = StaafBereikFouten3D(taal, begin, eind, m.AantalStaven);
   for (const std::string& f : fouten) {

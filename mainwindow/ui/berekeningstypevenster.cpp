@@ -14,9 +14,11 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "calculation/rekenwegkeuze.h"
 #include "input2d/ui/afwijkingenvenster.h"
@@ -101,6 +103,7 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
 
   connect(BitBtn1, &QPushButton::clicked, this, &BerekeningsTypeVenster::OKClick);
   connect(BitBtn4, &QPushButton::clicked, this, &BerekeningsTypeVenster::AnnulerenClick);
+  VerbindHelpKnop(BitBtn3);
   connect(Groep2, &QButtonGroup::idClicked, this, [this](int) { ModusClick(); });
   connect(Groep1, &QButtonGroup::idClicked, this, [this](int) { BerekeningsTypeClick(); });
   connect(CheckBox1, &QCheckBox::clicked, this, &BerekeningsTypeVenster::SchijvenClick);
@@ -377,7 +380,7 @@ void BerekeningsTypeVenster::Sluit() {
 
 void BerekeningsTypeVenster::closeEvent(QCloseEvent* e) {
   if (EmergencyClose) {
-    const bool ja = omgeving_.shell->VraagJaNee(TsBt(4430), BoxSoort::Waarschuwing);
+    const bool ja = ZonderNoodvraag::Actief() || omgeving_.shell->VraagJaNee(TsBt(4430), BoxSoort::Waarschuwing);
     EmergencyClose = true;
     if (!ja) {
       e->ignore();

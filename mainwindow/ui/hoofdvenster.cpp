@@ -32,6 +32,7 @@
 #include "core/settingsstore.h"
 #include "core/tekstgebruik.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
@@ -665,6 +666,11 @@ void HoofdVenster::EindeClick() { close(); }
 // =========================================================================================
 
 bool HoofdVenster::KinderenOpen() const { return !werkblad_->subWindowList().isEmpty(); }
+
+void HoofdVenster::SluitVoorNieuwModel() {
+  const ZonderNoodvraag zonderVraag;
+  AlleSchermensluiten1Click();
+}
 
 void HoofdVenster::AlleSchermensluiten1Click() {
   const QList<QMdiSubWindow*> vensters = werkblad_->subWindowList(QMdiArea::CreationOrder);

@@ -123,6 +123,9 @@ class HoofdVenster : public QMainWindow {
 
   // ---- screen menu, options, closing ---------------------------------------------------------
   void AlleSchermensluiten1Click();
+  /// Every window closed because the model in memory is replaced (the user has confirmed
+  /// it): no input window asks its emergency question or stays open on the old model.
+  void SluitVoorNieuwModel();
   void EindeClick();
   void Tipsbijstarten1Click();
   void HorizontaleToolbar1Click();

@@ -177,15 +177,18 @@ void HoofdVenster::LeesOpdrachtregelBestand(const QStringList& argumenten) {
 void HoofdVenster::InlezenGegClick() {
   bool gelezen = false;
   try {
-    // 2. The model in memory is written over: the user may say no.
-    if (menuStaat_["Coordinaten"].vink && !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
+    // 2. The model in memory is written over: the user may say no. Something typed into an
+    //    open table counts as entered: the table is closed with the rest below.
+    if ((menuStaat_["Coordinaten"].vink || TabelVenster::EenGewijzigd()) &&
+        !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
       sessie().Weggeschreven = false;
       PasMenuToe();
       return;
     }
     try {
-      // 3.-5. The dialog, in the folder of the last model, with the filter of the mode.
-      AlleSchermensluiten1Click();
+      // 3.-5. The dialog, in the folder of the last model, with the filter of the mode. Every
+      //       window closes first, also when the dialog is then cancelled.
+      SluitVoorNieuwModel();
       const std::optional<BestandKiezer::Keuze> keuze =
           kiezer_->Openen(this, Tekst(270), Tekst(269), DialoogMap(), Is2DHb() ? 1 : 2);
       if (keuze) {
@@ -260,6 +263,10 @@ bool HoofdVenster::WegschrijvenGegevens(const std::string& pad) {
   }
   sessie().Databestand = pad;
   FilenameBestandExclExtensie = ZonderExtensie(pad);
+  // An example saved under a name of its own is no longer the example: its report, numeric
+  // report and diagrams take that name.
+  sessie().Voorbeeld = false;
+  sessie().VoorbeeldNaam.clear();
   sessie().Weggeschreven = true;
   NaamVragen = false;
   MRUGUpdate(pad);
@@ -344,7 +351,7 @@ bool HoofdVenster::NieuwProbleem(bool boodschap) {
   if (boodschap && !shell().VraagJaNee(Tekst(280), BoxSoort::Waarschuwing)) return false;
   const BezigeCursor bezig(shell());
 
-  if (boodschap) AlleSchermensluiten1Click();
+  if (boodschap) SluitVoorNieuwModel();
   Model& m = model();
   NieuwProbleemGegevens(m, instellingen());
   sessie().NieuwProbleem();
@@ -473,8 +480,10 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
     if (auto* open = OpenVenster<Voorbeelden3DVenster>()) SluitVenster(open);
     Voorbeelden3DVenster::Haken haken;
     haken.NaLaden = [this] {
-      NaVoorbeeld(Tekst(301));
-      AlleSchermensluiten1Click();
+      // An example file keeps its own name in the caption, the diagrams and every output.
+      const std::string& eigen = sessie().VoorbeeldNaam;
+      NaVoorbeeld(eigen.empty() ? Tekst(301) : eigen + ".K3I");
+      SluitVoorNieuwModel();
     };
     haken.ModusHersteld = [this] {
       UpdateMainform();
@@ -492,7 +501,7 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
   Piep(Geluid::Standaard);
   NaVoorbeeld(Tekst(300));
   shell().Informatie(Tekst(299));
-  AlleSchermensluiten1Click();
+  SluitVoorNieuwModel();
 }
 
 // =========================================================================================
@@ -556,7 +565,7 @@ void HoofdVenster::MRUGOpenChild(int index) {
       NaInlezen();
       MRUGUpdate(pad);
       shell().Informatie(Tekst(305) + pad);
-      AlleSchermensluiten1Click();
+      SluitVoorNieuwModel();
     } else {
       MenuNaarBerekeningsSoort();
     }

@@ -444,6 +444,7 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   lay->setContentsMargins(2, 2, 2, 2);
   lay->setMenuBar(MainMenu1);
   lay->addLayout(boven);
+  lay->addWidget(PortaalAssen);
   lay->addLayout(midden);
   lay->addWidget(ScrollBox1, 1);
   lay->addLayout(onder);
@@ -788,30 +789,6 @@ void GeometrieVenster2D::KnoppenBijwerken() {
   RedoButton->setEnabled(invoer_.KanRedo(modus));
 }
 
-namespace {
-
-// Every open input table ended with its OK, then `schrijf`, then each opened again on the
-// model (TabelVenster::OKEnHeropen, one inside the other). False, nothing written, when one
-// of them refused (its message was shown).
-bool OKEnHeropenTabellen(const std::function<void()>& schrijf) {
-  std::vector<QPointer<TabelVenster>> open;
-  for (QWidget* w : QApplication::allWidgets())
-    if (auto* t = qobject_cast<TabelVenster*>(w); t && t->isVisible()) open.push_back(t);
-  std::function<bool(std::size_t)> stap = [&](std::size_t i) -> bool {
-    while (i < open.size() && !open[i]) ++i;
-    if (i == open.size()) {
-      schrijf();
-      return true;
-    }
-    bool verder = false;
-    const bool ok = open[i]->OKEnHeropen([&] { verder = stap(i + 1); });
-    return ok && verder;
-  };
-  return stap(0);
-}
-
-}  // namespace
-
 bool GeometrieVenster2D::SchrijfModel(const std::function<void()>& schrijf) {
   bool geschreven = false;
   try {
@@ -819,7 +796,7 @@ bool GeometrieVenster2D::SchrijfModel(const std::function<void()>& schrijf) {
     // and opens again afterwards on the bars as they are then.
     const auto heropen = BeeindigEigenschappenVenster(false);
     if (!heropen) return false;
-    const bool ok = OKEnHeropenTabellen([&] {
+    const bool ok = TabelVenster::OKEnHeropenAlle(TabelVenster::OpenTabelVensters(), [&] {
       schrijf();
       geschreven = true;
     });

@@ -168,9 +168,15 @@ class GeometrieVenster2D : public QWidget {
   enum class PortaalGeneratie { Geen, Portalen, Raamwerken };
   /// Called by the 3D generation after it opened the window: the portal buttons appear
   /// (read, save, coupled nodes, 3D supports), the model's nodes and bars are dropped so
-  /// that the portal is drawn from scratch, and node input starts.
-  void ZetPortaalGeneratie(PortaalGeneratie soort);
+  /// that the portal is drawn from scratch, and node input starts. The window states what
+  /// its right and up are in 3D (PortaalAssen): by `richting`, the direction of the portal
+  /// generation (0 X: the portal in a Y-Z plane, 1 Y: X-Z, 2 Z: X-Y); a frame to be placed
+  /// is drawn in the X-Y plane.
+  void ZetPortaalGeneratie(PortaalGeneratie soort, int richting = 2);
   PortaalGeneratie Portaal() const { return portaal_; }
+  /// The statement of the drawing's axes in 3D, shown while the window serves a 3D
+  /// generation.
+  QLabel* PortaalAssen = nullptr;
   /// "Open 2D portal" of the 3D generation (TForm113): the window opened in portal mode on
   /// an empty portal, the 3D model kept aside meanwhile. When the window closes the 3D model
   /// comes back and the drawn (or read) portal goes to `generator`, if it is still open,

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 
@@ -74,7 +75,7 @@ GeometrieVenster2D* GeometrieVenster2D::OpenVoorPortaal(PortaalGeneratorVenster3
                                                         Shell& shell) {
   auto model3D = std::make_shared<Model>(model());
   auto* v = Open(werkblad, shell);
-  v->ZetPortaalGeneratie(PortaalGeneratie::Portalen);
+  v->ZetPortaalGeneratie(PortaalGeneratie::Portalen, generator.Richting());
   QPointer<PortaalGeneratorVenster3D> doel(&generator);
   Shell* sh = &shell;
   generator.PortaalVensterGeopend(v);
@@ -126,6 +127,11 @@ void GeometrieVenster2D::MaakPortaalKnoppen(QWidget* balk) {
   }
   SpeedButton19->setChecked(true);
   DocPanel3->hide();
+  // A line of its own under the tool bar (placed by the constructor).
+  PortaalAssen = new QLabel(this);
+  PortaalAssen->setObjectName("PortaalAssen");
+  PortaalAssen->setStyleSheet("color: #000080; font-weight: bold;");
+  PortaalAssen->hide();
   if (lay)
     for (QWidget* k : {static_cast<QWidget*>(SpeedButton16), static_cast<QWidget*>(SpeedButton17),
                        static_cast<QWidget*>(SpeedButton18), static_cast<QWidget*>(SpeedButton21),
@@ -150,10 +156,14 @@ void GeometrieVenster2D::MaakPortaalKnoppen(QWidget* balk) {
     };
 }
 
-void GeometrieVenster2D::ZetPortaalGeneratie(PortaalGeneratie soort) {
+void GeometrieVenster2D::ZetPortaalGeneratie(PortaalGeneratie soort, int richting) {
   portaal_ = soort;
   const bool aan = soort != PortaalGeneratie::Geen;
   for (QToolButton* k : {SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton21}) k->setVisible(aan);
+  // Up on the screen is up in the drawing's plane (the model's Y points down the screen).
+  const int vlak = soort == PortaalGeneratie::Portalen ? std::clamp(richting, 0, 2) : 2;
+  PortaalAssen->setText(Q(T(9100 + vlak)));
+  PortaalAssen->setVisible(aan);
   // Coupled nodes are marked for copied portals only.
   SpeedButton18->setEnabled(soort != PortaalGeneratie::Raamwerken);
   if (!aan) return;

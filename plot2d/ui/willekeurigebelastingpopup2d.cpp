@@ -31,6 +31,7 @@
 #include "plot2d/grafischeinvoer2d.h"
 #include "plot2d/ui/belastinginvoer2d.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
+#include "plot2d/ui/popupwaardengrid.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ WillekeurigeBelastingPopup2D::WillekeurigeBelastingPopup2D(BelastingInvoer2D& in
     return e;
   };
   Edit5 = veld(last, ll, "Edit5", T(377), 0, true);
-  StringGrid1 = new QTableWidget(12, 3, last);
+  StringGrid1 = new PopupWaardenGrid(12, 3, last);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setToolTip(Q(T(1361)));
   StringGrid1->horizontalHeader()->hide();

@@ -3,6 +3,7 @@
 #include "core/ui/menuknop.h"
 #include "core/ui/pijlenkruis.h"
 #include "plot3d/ui/knooplastdialoog3d.h"
+#include "plot3d/ui/staaflastdialoog3d.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -40,6 +41,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/algemeen.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -51,6 +53,9 @@
 #include "draw2d/ui/tekenvlak.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "draw3d/voorbeeld3d.h"
+#include "core/ui/gevalkeuze.h"
+#include "core/ui/gevalvolger.h"
+#include "core/ui/tabelvenster.h"
 #include "stability/knikfactor3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
@@ -59,7 +64,6 @@
 std::function<void(int)> GeometrieVenster3D::OpenStaafEigenschappen;
 std::function<void()> GeometrieVenster3D::OpenTekenOpties;
 std::function<void()> GeometrieVenster3D::OpenZichtbareStaven;
-std::function<void()> GeometrieVenster3D::TabellenVernieuwen;
 std::function<std::optional<std::function<void()>>()> GeometrieVenster3D::EigenschappenBeeindigen;
 
 std::optional<std::function<void()>> GeometrieVenster3D::BeeindigEigenschappen() {
@@ -276,6 +280,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   ComboBox3->setObjectName("ComboBox3");
   ComboBox3->setToolTip(Q(T(4574)));
   connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { BelastingGevalClick(); });
+  TabSet1->installEventFilter(this);
   connect(ComboBox3, &QComboBox::activated, this, [this](int i) {
     if (i >= 0 && i < TabSet1->count()) TabSet1->setCurrentIndex(i);
   });
@@ -318,7 +323,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   for (int i = 0; i < 4; ++i) {
     richtingen_[i] = new QRadioButton(Q(T(richtingTeksten[i])), RadioGroup1);
     rg->addWidget(richtingen_[i]);
-    connect(richtingen_[i], &QRadioButton::clicked, this, &GeometrieVenster3D::FormPaint);
+    connect(richtingen_[i], &QRadioButton::clicked, this, &GeometrieVenster3D::RichtingClick);
   }
   richtingen_[2]->setChecked(true);
   RadioGroup1->setVisible(pt == 1);
@@ -658,11 +663,22 @@ void GeometrieVenster3D::NaTekenen() {
     klaarOpenen_ = true;
   }
   camera_.IetsGewijzigd = false;
-  // A bar without section moduli: the outlines are switched off until the user switches
-  // them on again (the drawing options give the reason).
+  // A bar without section moduli. With the drawing options open, the first paint after
+  // their Apply says so once and hides the section scale; the option stays on. Without
+  // them the outlines are switched off until the user switches them on again.
   if (uitkomst_.moduliOntbreken && instellingen().HoogteStavenAfgebeeld3D) {
-    instellingen().HoogteStavenAfgebeeld3D = false;
-    FormPaint();
+    if (OpenVenster<TekenOptiesVenster3D>()) {
+      if (TekenOptiesVenster3D::PlotInstellingenToegepast && !SpeedButton1->isChecked()) {
+        TekenOptiesVenster3D::PlotInstellingenToegepast = false;
+        Panel15->setVisible(sessie().PlotType == 7);
+        if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
+        shell_.Waarschuwing(T(4323));
+      }
+    } else {
+      instellingen().HoogteStavenAfgebeeld3D = false;
+      DoorsnedePaneelVolgen();
+      FormPaint();
+    }
   }
   emit Getekend();
 }
@@ -920,13 +936,61 @@ void GeometrieVenster3D::BelastingGevalClick() {
   ComboBox3->setCurrentIndex(i);
   const bool basis = !RadioButton2->isChecked();
   if (basis) sessie().HuidigBasisBelastingGeval = i;
-  if (auto* d = OpenVenster<KnoopLastDialoog3D>()) d->GevalGewijzigd();
   camera_.Wijziging[9] = true;
   // A new case proposes its own deformation scale.
   edit12Gewijzigd_ = false;
   vfvOorspr_ = 0;
   VervormingsSchaalVoorstellen();
   FormPaint();
+  VenstersVolgenGeval(i, basis);
+  KnoppenBijwerken();
+}
+
+// The open windows that show one base case take the case of tab `tab`: the 3D load tables
+// and the per-bar window (only while the tabs are shown, not for the earthquake case, not
+// beside the displacement and mode plots), and the graphical load dialogs, whose writes
+// go to the case shown.
+void GeometrieVenster3D::VenstersVolgenGeval(int tab, bool basis) {
+  const Model& m = model();
+  const int pt = sessie().PlotType;
+  const bool aardbeving = m.Aardbeving.Ingeschakeld && basis && tab == m.AantalBasisBelastingen;
+  if (pt != 6 && pt != 7 && !aardbeving && !TabSet1->isHidden()) {
+    // Each window decides whether it can show the case: a load table shows base cases only,
+    // and refuses a switch while a typed cell cannot be read, keeping its case then.
+    for (GevalVolger* v : GevalVolger::Open()) v->VolgGeval(tab, basis);
+  }
+  if (auto* d = OpenVenster<KnoopLastDialoog3D>()) d->GevalGewijzigd();
+  for (StaafLastDialoog3D* d : findChildren<StaafLastDialoog3D*>()) d->Volg();
+}
+
+void GeometrieVenster3D::RichtingClick() {
+  const int d = Richting();
+  // The point and arbitrary load tables turn to the page of the direction (they have no
+  // page for all directions); a table refuses while a typed cell cannot be read.
+  if (d >= 0 && d <= 2)
+    for (GevalVolger* v : GevalVolger::Open()) v->VolgRichting(d);
+  for (StaafLastDialoog3D* dialoog : findChildren<StaafLastDialoog3D*>()) dialoog->Volg();
+  KnoppenBijwerken();
+  FormPaint();
+}
+
+QString GeometrieVenster3D::TabHint() const {
+  const int tab = TabSet1->currentIndex();
+  if (tab < 0 || sessie().PlotType == 7) return {};
+  const Model& m = model();
+  const auto beschrijving = [](const std::vector<std::string>& teksten, int nummer) {
+    return nummer >= 1 && nummer < static_cast<int>(teksten.size()) ? Q(Bijgesneden(teksten[static_cast<std::size_t>(nummer)]))
+                                                                     : QString();
+  };
+  if (RadioButton2->isChecked()) return beschrijving(m.CombinatieTeksten, tab + 1);
+  if (m.Aardbeving.Ingeschakeld && tab == m.AantalBasisBelastingen) return Q(T(4633));
+  return beschrijving(m.BasisBelastingTeksten, tab + 1);
+}
+
+bool GeometrieVenster3D::eventFilter(QObject* object, QEvent* e) {
+  // The hint of the case tabs is the description of the case chosen, as it is now.
+  if (object == TabSet1 && e->type() == QEvent::ToolTip) TabSet1->setToolTip(TabHint());
+  return QWidget::eventFilter(object, e);
 }
 
 void GeometrieVenster3D::RadioButtonClick(bool basis) {
@@ -937,6 +1001,8 @@ void GeometrieVenster3D::RadioButtonClick(bool basis) {
   }
   VulTabs();
   BelastingGevalClick();
+  // The per-bar window shows base cases or combinations as this window does.
+  for (GevalVolger* v : GevalVolger::Open()) v->VolgGeval(-1, basis);
   FormPaint();
 }
 
@@ -962,19 +1028,17 @@ void GeometrieVenster3D::NieuweKnoopClick() {
     }
   }
   if (dubbel) return;
-  // 3. The new node, free in all six directions.
-  const int n = m.AantalKnopen + 1;
-  m.KnoopCoordinaten.resize(static_cast<std::size_t>(n));
-  m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {xyz[0], xyz[1], xyz[2]};
-  if (m.Opleggingen.size() < static_cast<std::size_t>(n + 1)) m.Opleggingen.resize(static_cast<std::size_t>(n + 1));
-  m.Opleggingen[static_cast<std::size_t>(n)].assign(6, VrijeWaarde);
-  m.AantalKnopen = n;
-  zelfGewijzigd_ = true;
-  Button1->setText(Q(T(3150) + IntToStr(n + 1)));
-  ComboBox2->addItem(Q(StrInt(n, 3)));
-  if (TabellenVernieuwen) TabellenVernieuwen();
-  shell_.Herteken();
-  FormPaint();
+  // 3. The new node, free in all six directions, written as every edit here is: the open
+  //    tables end with their OK first (a refusal adds nothing) and open again on it.
+  SchrijfModel([&] {
+    Model& w = model();
+    const int n = w.AantalKnopen + 1;
+    w.KnoopCoordinaten.resize(static_cast<std::size_t>(n));
+    w.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = {xyz[0], xyz[1], xyz[2]};
+    if (w.Opleggingen.size() < static_cast<std::size_t>(n + 1)) w.Opleggingen.resize(static_cast<std::size_t>(n + 1));
+    w.Opleggingen[static_cast<std::size_t>(n)].assign(6, VrijeWaarde);
+    w.AantalKnopen = n;
+  });
 }
 
 void GeometrieVenster3D::AnnulerenClick() {
@@ -986,11 +1050,12 @@ void GeometrieVenster3D::AnnulerenClick() {
   }
   if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Uitroep);
   if (!shell_.VraagJaNee(T(4230), BoxSoort::Waarschuwing)) return;
-  // The whole model as it was when the window opened.
-  model() = kopie_;
+  // The whole model as it was when the window opened, written as an edit: the open tables
+  // end with their OK first (a refusal keeps this window open and the model as it is) and
+  // open again on the model put back, so that their Cancel cannot bring back what this
+  // Cancel took away.
+  if (!SchrijfModel([this] { model() = kopie_; })) return;
   zelfGewijzigd_ = false;
-  if (TabellenVernieuwen) TabellenVernieuwen();
-  shell_.Herteken();
   close();
 }
 
@@ -1078,7 +1143,12 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
   UpDown2->setValue(15);
   UpDown2->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   UpDown2->setFixedWidth(22);
-  const QString hint = Q(T(pt == 7 ? 4342 : 4319));
+  // The amplitude of buckling modes (by eigenvalues, for a buckling check, without
+  // reinforcement data) has its own hint.
+  const Model& m = model();
+  const bool knikvormen = AlgemeneMethodeBeschikbaar && m.KnikEigenwaardenBerekenen &&
+                          (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) && !m.Wapening3DAanwezig;
+  const QString hint = Q(T(pt != 7 ? 4319 : knikvormen ? 5205 : 4342));
   UpDown2->setToolTip(hint);
   MaskEdit1->setToolTip(hint);
   p15->addWidget(Label2);
@@ -1086,7 +1156,7 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
   p15->addWidget(UpDown2);
   connect(UpDown2, &QSpinBox::valueChanged, this, &GeometrieVenster3D::AmplitudeStapClick);
   connect(MaskEdit1, &QLineEdit::textEdited, this, &GeometrieVenster3D::AmplitudeGetyptClick);
-  Panel15->setVisible(pt == 7 || instellingen().HoogteStavenAfgebeeld3D);
+  DoorsnedePaneelVolgen();
   if (auto* rechts = findChild<QWidget*>("Panel21"))
     if (auto* lay = qobject_cast<QVBoxLayout*>(rechts->layout())) lay->insertWidget(1, Panel15);
   // The scale shown is the scale in effect.
@@ -1213,6 +1283,10 @@ void GeometrieVenster3D::TekenAnimatieFrame(QPainter& p) {
     p.drawText(10, 40, QString::fromUtf8(e.what()));
   }
   p.restore();
+}
+
+void GeometrieVenster3D::DoorsnedePaneelVolgen() {
+  Panel15->setVisible(sessie().PlotType == 7 || instellingen().HoogteStavenAfgebeeld3D);
 }
 
 void GeometrieVenster3D::AmplitudeStapClick(int positie) {

@@ -12,8 +12,8 @@
 // print command (SpeedButton12) belong to the window too.
 //
 // Windows of other folders are reached through hooks that the main window sets: the bar
-// properties of a clicked bar, the drawing options, the refresh of open tables, and the
-// per-bar and envelope windows that show a bar clicked in a result plot.
+// properties of a clicked bar, the drawing options, and the per-bar and envelope windows
+// that show a bar clicked in a result plot.
 
 #include <QWidget>
 #include <functional>
@@ -71,8 +71,6 @@ class GeometrieVenster3D : public QWidget {
   static std::function<void()> OpenTekenOpties;
   /// Opens the choice of the visible bars (SpeedButton7).
   static std::function<void()> OpenZichtbareStaven;
-  /// The model changed here (a new node, Cancel): open tables reload.
-  static std::function<void()> TabellenVernieuwen;
   /// Before an edit here writes the model: an open bar-property window ends with its OK and
   /// the returned step opens it again afterwards (nothing when its OK was refused: the edit
   /// is then refused too).
@@ -132,17 +130,30 @@ class GeometrieVenster3D : public QWidget {
   void VlakYZClick();
   void Pan(int richting);  // 0 up, 1 down, 2 left, 3 right
   /// Adds a node at the typed coordinates, free in all six directions; a node already at
-  /// that place is named and nothing is added.
+  /// that place is named and nothing is added. The open tables end with their OK first
+  /// and open again on the new node (a table that refuses its OK refuses the node).
   void NieuweKnoopClick();
   /// Cancel: asks, then puts back the model as it was when the window opened and closes;
-  /// a window on an empty model that changed nothing closes without the question.
+  /// a window on an empty model that changed nothing closes without the question. The
+  /// open tables end with their OK first and open again on the model put back; when one
+  /// refuses, the window stays open and the model as it is.
   void AnnulerenClick();
-  /// A case tab chosen: that case is drawn (a base case also becomes the current one).
+  /// A case tab chosen: that case is drawn (a base case also becomes the current one), and
+  /// the open 3D load tables, the per-bar window and the graphical load dialogs show it.
   void BelastingGevalClick();
   void RadioButtonClick(bool basis);
+  /// A load direction chosen: the open point and arbitrary load tables turn to its page,
+  /// the open bar-load dialogs show it, and the plot repaints.
+  void RichtingClick();
+  /// The hint of the case tabs: the description of the case or combination chosen (the
+  /// earthquake case its own text); empty for modes.
+  QString TabHint() const;
   /// The amplitude and section-height scale: a step of UpDown2, a typed MaskEdit1.
   void AmplitudeStapClick(int positie);
   void AmplitudeGetyptClick();
+  /// The section scale (Panel15) shows exactly while section outlines are drawn (always
+  /// for modes, where it is the amplitude scale).
+  void DoorsnedePaneelVolgen();
   /// Print (SpeedButton12): asks for a printer and prints the plot on one page.
   void AfdrukkenClick();
   /// Prints the plot on `printer` (one page); false when the printer could not start.
@@ -271,6 +282,7 @@ class GeometrieVenster3D : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* object, QEvent* e) override;
 
  private:
   friend class TekenVlak3D;
@@ -285,6 +297,7 @@ class GeometrieVenster3D : public QWidget {
   void PasBeeldAan();
   void ZetZoomLabel();
   void VulTabs();
+  void VenstersVolgenGeval(int tab, bool basis);
   void VlakOoghoek();
   void Dubbelklik(QPoint p);
   // The click dialogs: a bar-load or nodal-load dialog for a click in load input, the node

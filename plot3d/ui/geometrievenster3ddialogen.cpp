@@ -70,7 +70,7 @@ int GeometrieVenster3D::Richting() const { return Opties().richting; }
 void GeometrieVenster3D::ZetRichting(int richting) {
   if (richting < 0 || richting > 3 || !richtingen_[richting]) return;
   richtingen_[richting]->setChecked(true);
-  FormPaint();
+  RichtingClick();
 }
 
 int GeometrieVenster3D::KnoopLastSoort() const {

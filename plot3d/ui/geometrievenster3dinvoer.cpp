@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QToolTip>
@@ -48,9 +47,6 @@ QToolButton* InvoerKnop3D(QWidget* ouder, const char* naam, const QString& tekst
   return k;
 }
 
-// Every open input table ended with its OK, then `schrijf`, then each opened again on the
-// model (TabelVenster::OKEnHeropen, one inside the other). False, nothing written, when one
-// of them refused (its message was shown).
 // The pointer of an input mode (cursors 99-114): a cross-hair with the mode's mark beside
 // it, hot spot at the centre. Each number has its own picture.
 QCursor InvoerCursor3D(int nummer) {
@@ -76,23 +72,6 @@ QCursor InvoerCursor3D(int nummer) {
     klaar[i] = true;
   }
   return cache[i];
-}
-
-bool OKEnHeropenTabellen3D(const std::function<void()>& schrijf) {
-  std::vector<QPointer<TabelVenster>> open;
-  for (QWidget* w : QApplication::allWidgets())
-    if (auto* t = qobject_cast<TabelVenster*>(w); t && t->isVisible()) open.push_back(t);
-  std::function<bool(std::size_t)> stap = [&](std::size_t i) -> bool {
-    while (i < open.size() && !open[i]) ++i;
-    if (i == open.size()) {
-      schrijf();
-      return true;
-    }
-    bool verder = false;
-    const bool ok = open[i]->OKEnHeropen([&] { verder = stap(i + 1); });
-    return ok && verder;
-  };
-  return stap(0);
 }
 
 // The length unit of the tape measure's hint: " [m]", " [mm]", " [in]", " [ft]".
@@ -282,7 +261,7 @@ bool GeometrieVenster3D::SchrijfModel(const std::function<void()>& schrijf) {
     // here renumbers the bars after it under the window's rows.
     const auto heropen = BeeindigEigenschappen();
     if (!heropen) return false;
-    OKEnHeropenTabellen3D([&] {
+    TabelVenster::OKEnHeropenAlle(TabelVenster::OpenTabelVensters(), [&] {
       schrijf();
       geschreven = true;
     });
@@ -296,7 +275,6 @@ bool GeometrieVenster3D::SchrijfModel(const std::function<void()>& schrijf) {
 
 void GeometrieVenster3D::NaWijziging() {
   KnopenBijgewerkt();
-  if (TabellenVernieuwen) TabellenVernieuwen();
   shell_.Herteken();
   KnoppenBijwerken();
   FormPaint();
@@ -623,11 +601,14 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   } else if (sessie().Uitvoer3DPlotten && sessie().PlotType == 3 && OpenVenster<ResultaatKeuze3D>() &&
              !ResultaatKeuze3D::WaardenOpSchermTonen && !OplegreactiesGekozen()) {
     hint = Q(T(4496));
+  } else if (OplegreactiesGekozen()) {
+    // The support reactions write their values in the plot, or say where to switch them on.
+    hint = instellingen().WaardenPlottenBelastingen3D ? QString() : Q(T(4611) + T(2108) + "/" + T(1288));
   } else if (sessie().Uitvoer3DPlotten) {
     // Result plots: the value under the mouse.
-    std::string w = VerplaatsingBijKnoop(p);
-    if (w.empty()) w = WaardeBijPixel(p);
-    hint = Q(w.empty() ? T(3400) : w);
+    const std::string u = VerplaatsingBijKnoop(p);
+    const std::string w = u.empty() ? WaardeBijPixel(p) : std::string();
+    hint = Q(!u.empty() ? u : w.empty() ? T(3400) : T(4608) + w);
   } else if (k) {
     const auto& c = m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
     hint = Q(T(1971) + " (" + Getal3D(c[0], 10) + "," + Getal3D(c[1], 10) + "," + Getal3D(c[2], 10) + ")");

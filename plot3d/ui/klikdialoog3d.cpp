@@ -1,6 +1,5 @@
 #include "plot3d/ui/klikdialoog3d.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,32 +19,16 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
 bool SchrijfNaTabellen3D(const std::vector<std::string>& namen, const std::function<void()>& schrijf) {
-  std::vector<QPointer<TabelVenster>> open;
-  for (QWidget* w : QApplication::allWidgets())
-    if (auto* t = qobject_cast<TabelVenster*>(w); t && t->isVisible()) {
-      const std::string naam = t->objectName().toStdString();
-      if (namen.empty() || std::find(namen.begin(), namen.end(), naam) != namen.end()) open.push_back(t);
-    }
-  // Each table ended inside the one before it, the model written innermost.
-  std::function<bool(std::size_t)> stap = [&](std::size_t i) -> bool {
-    while (i < open.size() && !open[i]) ++i;
-    if (i == open.size()) {
-      schrijf();
-      return true;
-    }
-    bool verder = false;
-    const bool ok = open[i]->OKEnHeropen([&] { verder = stap(i + 1); });
-    return ok && verder;
-  };
   std::optional<std::function<void()>> heropen = std::function<void()>([] {});
   if (namen.empty()) heropen = GeometrieVenster3D::BeeindigEigenschappen();
   if (!heropen) return false;
-  const bool geschreven = stap(0);
+  const bool geschreven = TabelVenster::OKEnHeropenAlle(TabelVenster::OpenTabelVensters(namen), schrijf);
   (*heropen)();
   return geschreven;
 }
@@ -105,6 +88,7 @@ void KlikDialoog3D::MaakKnoppen(bool help) {
     BitBtn3 = new QPushButton(Q(T(363)), this);
     BitBtn3->setObjectName("BitBtn3");
     BitBtn3->setAutoDefault(false);
+    VerbindHelpKnop(BitBtn3);
   }
 }
 

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/bereik.h"
@@ -18,12 +17,12 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
-#include "core/settingsstore.h"
 #include "core/tabelcellen.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -132,6 +131,7 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, S
   connect(BitBtn1, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::Open2DPortaalClick);
   connect(BitBtn2, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::GeneratieClick);
   connect(BitBtn3, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::SluitenClick);
+  VerbindHelpKnop(BitBtn4);
   for (QRadioButton* r : RadioGroup1) connect(r, &QRadioButton::clicked, this, &PortaalGeneratorVenster3D::RichtingClick);
   // Bars, supports and hinges are not entered in the 3D window meanwhile.
   if (plot_) plot_->InvoerKnoppenVergrendelen(true);
@@ -197,9 +197,14 @@ std::optional<PortaalOpties3D> PortaalGeneratorVenster3D::LeesVelden() {
   if (!LeesGetalVeld3D(Edit2->text().toStdString(), Label2->text().toStdString(), o.afstand, shell_, t) ||
       !LeesGetalVeld3D(Edit3->text().toStdString(), Label3->text().toStdString(), o.start, shell_, t))
     return std::nullopt;
-  for (int i = 0; i < 3; ++i)
-    if (RadioGroup1[i]->isChecked()) o.richting = i;
+  o.richting = Richting();
   return o;
+}
+
+int PortaalGeneratorVenster3D::Richting() const {
+  for (int i = 0; i < 3; ++i)
+    if (RadioGroup1[i]->isChecked()) return i;
+  return 0;
 }
 
 void PortaalGeneratorVenster3D::GeneratieClick() {
@@ -229,16 +234,10 @@ void PortaalGeneratorVenster3D::GeneratieClick() {
     shell_.Fout(u.fout);
     return;
   }
-  // 3. The next generation appends behind this one (with this portal or a new one); the
-  // view shows the Z axis reversed, also in later sessions.
+  // 3. The next generation appends behind this one (with this portal or a new one). The
+  // portals stand as drawn, so the view keeps the user's settings.
   ToonStartNummers(u.volgendeKnoop, u.volgendeStaaf);
   BitBtn1->setEnabled(static_cast<bool>(Open2DPortaal));
-  instellingen().NormaleRichtingAssen[2] = false;
-  SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false);
-  {
-    const QSignalBlocker stil(CheckBox1);
-    CheckBox1->setChecked(true);
-  }
   if (plot_) {
     plot_->DialoogSchreef();
     plot_->HerschalenClick();

@@ -13,10 +13,14 @@
 // Open2DPortaal (no main window) "Open 2D portal" stays disabled. While the 2D window is
 // open neither button works; a change of direction and closing this window close it.
 //
+// The portal stands in 3D as it was drawn: up on the screen of the 2D window is +Z along X
+// and Y (+Y along Z), its lowest node at 0 (GetekendeKnopen, plot3d/vlakkeportalen3d.h),
+// and its supports go with it. A generation leaves the view's settings alone; "Reversed
+// Z-axis" is the user's own choice of view.
+//
 // While this window is open the 3D window's bar, support and spherical-hinge input is
-// locked. A generation leaves the Z axis reversed (kept in the settings) and, when some of
-// the new bars have no section yet, opens the 3D bar properties through
-// OpenStaafEigenschappen.
+// locked. When some of the new bars have no section yet, a generation opens the 3D bar
+// properties through OpenStaafEigenschappen.
 
 #include <QDialog>
 #include <QPointer>
@@ -64,6 +68,8 @@ class PortaalGeneratorVenster3D : public QDialog {
   void GeneratieClick();
   /// The fields as typed; nothing, after a message naming the field, when one cannot be read.
   std::optional<PortaalOpties3D> LeesVelden();
+  /// The direction chosen: 0 X, 1 Y, 2 Z.
+  int Richting() const;
 
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
          *Label6 = nullptr, *Label7 = nullptr;

@@ -27,30 +27,38 @@ PuntLastDialoog3D::PuntLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, int
   const Model& m = model();
   setWindowTitle(Q(T(368)));
   setToolTip(Q(T(369)));
-  index_ = ZoekPuntLast3D(m, geval_, richting, staaf);
-  Puntlast3D p;
-  if (index_ >= 0) p = m.Puntlasten3D[static_cast<std::size_t>(geval_)][static_cast<std::size_t>(richting)][static_cast<std::size_t>(index_)];
-  else p.Globaal = true;
   StringGrid1 = MaakGrid(2, 2, 0, 1);
   StringGrid1->ZetCel(0, 0, "Xp        " + LengteEenheid3D(m));
   StringGrid1->ZetCel(0, 1, "Fp        " + KrachtEenheid3D(m));
-  getoond_[0] = {StrFixed(p.Plaats, 9, 4), p.Plaats};
-  getoond_[1] = {StrFixed(p.Grootte, 9, 3), p.Grootte};
-  for (int r = 0; r < 2; ++r) StringGrid1->ZetCel(1, r, getoond_[r].tekst);
+  for (int r = 0; r < 2; ++r) StringGrid1->ZetCel(1, r, StrFixed(0, 9, 4 - r));
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(2).expandedTo(QSize(300, 0)));
   inhoud_->addWidget(StringGrid1);
   CheckBox2 = new QCheckBox(Q(T(376)), this);
   CheckBox2->setObjectName("CheckBox2");
-  CheckBox2->setChecked(p.Globaal);
   inhoud_->addWidget(CheckBox2);
   LabelEffect2 = new QLabel(Q(T(1280)), this);
   LabelEffect2->setObjectName("LabelEffect2");
   inhoud_->addWidget(LabelEffect2);
   Afmaken(0);
   connect(BitBtn1, &QPushButton::clicked, this, &PuntLastDialoog3D::OKClick);
+  VulWaarden();
 }
 
 PuntLastDialoog3D::~PuntLastDialoog3D() { MeldGesloten(this); }
+
+void PuntLastDialoog3D::VulWaarden() {
+  const Model& m = model();
+  index_ = ZoekPuntLast3D(m, geval_, richting_, staaf_);
+  Puntlast3D p;
+  if (index_ >= 0)
+    p = m.Puntlasten3D[static_cast<std::size_t>(geval_)][static_cast<std::size_t>(richting_)][static_cast<std::size_t>(index_)];
+  else
+    p.Globaal = true;
+  getoond_[0] = {StrFixed(p.Plaats, 9, 4), p.Plaats};
+  getoond_[1] = {StrFixed(p.Grootte, 9, 3), p.Grootte};
+  for (int r = 0; r < 2; ++r) StringGrid1->ZetCel(1, r, getoond_[r].tekst);
+  CheckBox2->setChecked(p.Globaal);
+}
 
 void PuntLastDialoog3D::OKClick() {
   GeometrieInvoer3D* invoer = plot_ ? &plot_->Invoer() : nullptr;

@@ -21,6 +21,7 @@ class PuntLastDialoog3D : public StaafLastDialoog3D {
   QCheckBox* CheckBox2 = nullptr;
 
  private:
-  int index_;
+  void VulWaarden() override;
+  int index_ = -1;
   GetoondGetal3D getoond_[2];
 };

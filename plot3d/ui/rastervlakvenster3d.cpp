@@ -30,6 +30,7 @@
 #include "draw3d/ui/snapstaafvenster.h"
 #include "draw3d/vlakbewerkingen3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/klikdialoog3d.h"
 
 namespace {
 
@@ -40,9 +41,6 @@ std::string RasterTekst(int n) { return TResourceLocalizer::Tekst(instellingen()
 QString RasterGetal(double x, bool vastAltijd = false) {
   return Q(instellingen().UitvoerEmachtFormaat && !vastAltijd ? FormatFloat(Formaat000E00, x) : StrFixed(x, 10, 3));
 }
-
-// The tables whose rows an edit of the nodes changes: the node, bar and support tables.
-const std::vector<std::string> kKnoopTabellen = {"TForm95", "TForm2", "TForm99"};
 
 }  // namespace
 
@@ -246,13 +244,14 @@ std::optional<VlakKeuze3D> RasterVlakVenster3D::LeesRaster(bool kopie) {
   return v;
 }
 
-bool RasterVlakVenster3D::TabellenBeeindigen() { return TabelVenster::BeeindigMetOK(kKnoopTabellen); }
-
-void RasterVlakVenster3D::ModelGewijzigd() {
-  if (plot_) plot_->KnopenBijgewerkt();
-  if (GeometrieVenster3D::TabellenVernieuwen) GeometrieVenster3D::TabellenVernieuwen();
-  shell_.Herteken();
-  if (plot_) plot_->FormPaint();
+bool RasterVlakVenster3D::Schrijf(const std::function<bool()>& schrijf) {
+  bool gewijzigd = false;
+  if (!SchrijfNaTabellen3D({}, [&] { gewijzigd = schrijf(); })) return false;
+  if (gewijzigd) {
+    if (plot_) plot_->DialoogSchreef();
+    else shell_.Herteken();
+  }
+  return true;
 }
 
 void RasterVlakVenster3D::ToepassenClick() {
@@ -270,10 +269,8 @@ void RasterVlakVenster3D::ToepassenClick() {
   plot_->RasterInvoerAan();
   plot_->FormPaint();
   // 2. The free nodes of the plane, when asked for.
-  if (CheckBox1->isChecked() && TabellenBeeindigen() && plot_) {
-    const VlakVerwijdering uit = VerwijderKnopenInVlak(model(), *v, instellingen(), shell_);
-    if (uit.verwijderd > 0) ModelGewijzigd();
-  }
+  if (CheckBox1->isChecked() && plot_)
+    Schrijf([&] { return VerwijderKnopenInVlak(model(), *v, instellingen(), shell_).verwijderd > 0; });
   bezig_ = false;
 }
 
@@ -295,16 +292,18 @@ void RasterVlakVenster3D::KopieerClick() {
   if (!plot_) return;
   plot_->Vlak().TweeDimVlak = false;
   plot_->FormPaint();
-  if (!ja || !TabellenBeeindigen() || !plot_) {
+  // 3. The copy, with the bars when asked for; the message counts what the model gained.
+  VlakKopie uit;
+  if (!ja || !plot_ || !Schrijf([&] {
+        uit = KopieerVlak(model(), *v, CheckBox2->isChecked());
+        return uit.gevonden > 0;
+      })) {
     bezig_ = false;
     return;
   }
-  // 3. The copy, with the bars when asked for; the message counts what the model gained.
-  const VlakKopie uit = KopieerVlak(model(), *v, CheckBox2->isChecked());
   if (uit.gevonden == 0) {
     shell_.Informatie(RasterTekst(4226));
   } else {
-    ModelGewijzigd();
     if (uit.knopenToegevoegd == 0 && uit.stavenToegevoegd == 0)
       shell_.Informatie(RasterTekst(9160));
     else

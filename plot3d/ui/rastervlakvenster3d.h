@@ -6,11 +6,12 @@
 // removes the free nodes of the plane. Copy copies the nodes of one plane (and the bars
 // between them) to a parallel plane, storey after storey.
 //
-// An open node, bar or support table is ended with its OK before the model changes here; a
-// refusal there refuses the removal or the copy.
+// Every open table is ended with its OK before the model changes here and opens again on
+// the result, so that its Cancel keeps the removal or the copy; a refusal there refuses it.
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 #include "draw3d/camera3d.h"
@@ -56,9 +57,11 @@ class RasterVlakVenster3D : public QDialog {
   /// The plane as typed: the window's plane with the typed coordinate, grid and (for a copy)
   /// source and target. Nothing, after a message naming the field, when a number cannot be read.
   std::optional<VlakKeuze3D> LeesRaster(bool kopie);
-  /// Ends the open node, bar and support tables with their OK; false when one refused.
-  bool TabellenBeeindigen();
-  void ModelGewijzigd();
+  /// An edit of the nodes: every open table (and the bar-property window) ends with its
+  /// OK, `schrijf` writes the model and tells whether it changed it, the tables open again
+  /// on it and the plot window follows a change. False when a table refused (nothing
+  /// written).
+  bool Schrijf(const std::function<bool()>& schrijf);
 
   QPointer<GeometrieVenster3D> plot_;
   Shell& shell_;

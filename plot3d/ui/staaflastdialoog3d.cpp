@@ -11,15 +11,18 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
+#include <initializer_list>
 
 #include "core/bereik.h"
 #include "core/format.h"
 #include "core/instellingen.h"
+#include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "plot3d/grafischelasten3d.h"
+#include "plot3d/ui/geometrievenster3d.h"
 
 namespace {
 
@@ -31,6 +34,13 @@ QLineEdit* KopVeld3D(const std::string& tekst, QWidget* ouder, const char* naam)
   e->setMaximumWidth(110);
   e->setFocusPolicy(Qt::NoFocus);
   return e;
+}
+
+// "Loads in " and the direction: X, Y, Z or all directions (3).
+std::string RichtingTekst3D(int richting) {
+  const int n = richting >= 0 && richting <= 2 ? 370 + richting : 4420;
+  return TResourceLocalizer::Tekst(instellingen().TaalOffset, 374) +
+         TResourceLocalizer::Tekst(instellingen().TaalOffset, n);
 }
 
 }  // namespace
@@ -78,7 +88,7 @@ StaafLastDialoog3D::StaafLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, c
   v->addWidget(lijn);
   v->addWidget(Header1);
   if (richting >= 0) {
-    Label6 = new QLabel(Q(T(374) + T(370 + richting)), this);
+    Label6 = new QLabel(Q(RichtingTekst3D(richting)), this);
     Label6->setObjectName("Label6");
     Label6->setStyleSheet("color: blue; font-weight: bold;");
     v->addWidget(Label6);
@@ -90,6 +100,21 @@ StaafLastDialoog3D::StaafLastDialoog3D(GeometrieVenster3D* plot, Shell& shell, c
 }
 
 StaafLastDialoog3D::~StaafLastDialoog3D() = default;
+
+void StaafLastDialoog3D::Volg() {
+  const int geval = Geval();
+  const int richting = richting_ >= 0 && plot_ ? plot_->Richting() : richting_;
+  Edit5->setText(Q(StrInt(geval + 1, 4)));
+  if (Label6) Label6->setText(Q(RichtingTekst3D(richting)));
+  // A bar load goes into one direction of an entered base case.
+  const bool schrijfbaar = geval >= 0 && geval < model().AantalBasisBelastingen && richting <= 2;
+  for (QWidget* w : std::initializer_list<QWidget*>{StringGrid1, CheckBox1, BitBtn1, BitBtn4, BitBtn5, MaskEdit1})
+    if (w) w->setEnabled(schrijfbaar);
+  if (!schrijfbaar) return;
+  geval_ = geval;
+  richting_ = richting;
+  VulWaarden();
+}
 
 StringGrid* StaafLastDialoog3D::MaakGrid(int kolommen, int rijen, int vasteRijen, int vasteKolommen) {
   auto* g = new StringGrid(this);

@@ -3,7 +3,10 @@
 // temperature and polyline loads of the bar clicked in the bar-load input): the bar header
 // (bar, length, end nodes, base case), "Delete beam load", the direction shown, OK, Cancel
 // and Help, and for the distributed and temperature loads the copy to and removal from a
-// bar list. The bar, the base case and the direction are fixed at opening.
+// bar list. The bar is fixed at opening; the base case and the direction are those the
+// plot window shows: when it shows another, the dialog follows (Volg) and shows the values
+// of the bar there, which OK, the copy and the removal then write. While the plot window
+// shows all directions or the earthquake case the dialog cannot write and says where it is.
 
 #include "plot3d/ui/klikdialoog3d.h"
 
@@ -17,6 +20,12 @@ class StaafLastDialoog3D : public KlikDialoog3D {
   ~StaafLastDialoog3D() override;
   int Staaf() const { return staaf_; }
   int Richting() const { return richting_; }
+  /// The base case the dialog writes (from 0).
+  int GevalGetoond() const { return geval_; }
+  /// The plot window shows another case or direction: the header, the "Loads in …" line
+  /// and the values follow it. All directions or the earthquake case leave the values and
+  /// the buttons that write off.
+  void Volg();
 
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
          *Label6 = nullptr, *Header1 = nullptr, *Header2 = nullptr, *LabelEffect2 = nullptr;
@@ -38,6 +47,9 @@ class StaafLastDialoog3D : public KlikDialoog3D {
   StringGrid* MaakGrid(int kolommen, int rijen, int vasteRijen, int vasteKolommen);
   /// The cell's number: the stored value when the cell still shows it.
   bool LeesCel(int kol, int rij, const GetoondGetal3D& g, const std::string& veld, double& w);
+  /// The bar's values in the case and direction of the dialog into the grid (and the
+  /// global box): at opening and when the dialog follows the plot window.
+  virtual void VulWaarden() = 0;
 
   QVBoxLayout* inhoud_ = nullptr;
   int staaf_, richting_, geval_;

@@ -27,10 +27,12 @@
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
 int TekenOptiesVenster3D::KleurModus = 0;
+bool TekenOptiesVenster3D::PlotInstellingenToegepast = true;
 
 namespace {
 
@@ -221,10 +223,7 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(OptieTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
-  });
+  VerbindHelpKnop(BitBtn3);
 
   // 4. The layout: the drawing options on the left, values, formats and printing on the right.
   GroupBox1 = new QGroupBox(Q(OptieTekst(3227)), this);
@@ -350,6 +349,7 @@ void TekenOptiesVenster3D::OptiesOvernemen() {
   GeometrieVenster3D::AntiAliasingLijnen = CheckBox(20)->isChecked();
   in.MuisBeweging3D = RadioButton5->isChecked();
   in.PrinterStaand = RadioButton1->isChecked();
+  if (auto* plot = OpenVenster<GeometrieVenster3D>()) plot->DoorsnedePaneelVolgen();
 }
 
 bool TekenOptiesVenster3D::InstellingenBewaren() {
@@ -384,6 +384,7 @@ void TekenOptiesVenster3D::OmgekeerdeZAsToepassen() {
 void TekenOptiesVenster3D::ToepassenClick() {
   // 1.-2. Take the options over and store them.
   OptiesOvernemen();
+  PlotInstellingenToegepast = true;
   InstellingenBewaren();
   // 3. The lattice counts, while the lattice is on; a count that is not a whole number is
   //    refused and the count kept.

@@ -39,12 +39,10 @@ TemperatuurLastDialoog3D::TemperatuurLastDialoog3D(GeometrieVenster3D* plot, She
   const std::string eenheden[4] = {" [" + graad + "]", " [" + graad + "/" + per + "]", " [" + graad + "/" + per + "]",
                                    " [1/" + graad + "]*1E-5"};
   const int labels[4] = {3221, 3222, 3223, 3218};
-  const std::array<double, 4> t = LeesTemperatuurLast3D(m, geval_, staaf);
   StringGrid1 = MaakGrid(2, 4, 0, 1);
   for (int r = 0; r < 4; ++r) {
     StringGrid1->ZetCel(0, r, T(labels[r]) + eenheden[r]);
-    getoond_[static_cast<std::size_t>(r)] = {StrFixed(t[static_cast<std::size_t>(r)], 8, r == 3 ? 4 : 3), t[static_cast<std::size_t>(r)]};
-    StringGrid1->ZetCel(1, r, getoond_[static_cast<std::size_t>(r)].tekst);
+    StringGrid1->ZetCel(1, r, StrFixed(0, 8, r == 3 ? 4 : 3));
   }
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(4).expandedTo(QSize(320, 0)));
   inhoud_->addWidget(StringGrid1);
@@ -55,9 +53,18 @@ TemperatuurLastDialoog3D::TemperatuurLastDialoog3D(GeometrieVenster3D* plot, She
   connect(BitBtn1, &QPushButton::clicked, this, &TemperatuurLastDialoog3D::OKClick);
   connect(BitBtn4, &QPushButton::clicked, this, &TemperatuurLastDialoog3D::KopieerClick);
   connect(BitBtn5, &QPushButton::clicked, this, &TemperatuurLastDialoog3D::VerwijderClick);
+  VulWaarden();
 }
 
 TemperatuurLastDialoog3D::~TemperatuurLastDialoog3D() { MeldGesloten(this); }
+
+void TemperatuurLastDialoog3D::VulWaarden() {
+  const std::array<double, 4> t = LeesTemperatuurLast3D(model(), geval_, staaf_);
+  for (std::size_t r = 0; r < 4; ++r) {
+    getoond_[r] = {StrFixed(t[r], 8, r == 3 ? 4 : 3), t[r]};
+    StringGrid1->ZetCel(1, static_cast<int>(r), getoond_[r].tekst);
+  }
+}
 
 bool TemperatuurLastDialoog3D::LeesWaarden(std::array<double, 4>& t) {
   for (int r = 0; r < 4; ++r)

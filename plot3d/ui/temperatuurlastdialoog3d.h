@@ -24,6 +24,7 @@ class TemperatuurLastDialoog3D : public StaafLastDialoog3D {
   QLabel* LabelEffect1 = nullptr;
 
  private:
+  void VulWaarden() override;
   bool LeesWaarden(std::array<double, 4>& t);
   std::array<GetoondGetal3D, 4> getoond_;
 };

@@ -28,19 +28,15 @@ VerdeeldeLastDialoog3D::VerdeeldeLastDialoog3D(GeometrieVenster3D* plot, Shell& 
   const Model& m = model();
   setWindowTitle(Q(T(2952)));
   setToolTip(Q(T(2200)));
-  const VerdeeldeLast3D q = LeesVerdeeldeLast3D(m, geval_, staaf, richting);
   StringGrid1 = MaakGrid(2, 2, 0, 1);
   const std::string eenheid = "        " + LijnlastEenheid3D(m);
   StringGrid1->ZetCel(0, 0, T(2201) + eenheid);
   StringGrid1->ZetCel(0, 1, T(2202) + eenheid);
-  getoond_[0] = {StrFixed(q.qi, 9, 3), q.qi};
-  getoond_[1] = {StrFixed(q.qj, 9, 3), q.qj};
-  for (int r = 0; r < 2; ++r) StringGrid1->ZetCel(1, r, getoond_[r].tekst);
+  for (int r = 0; r < 2; ++r) StringGrid1->ZetCel(1, r, StrFixed(0, 9, 3));
   StringGrid1->setMinimumSize(StringGrid1->VolledigeMaat(2).expandedTo(QSize(300, 0)));
   inhoud_->addWidget(StringGrid1);
   CheckBox2 = new QCheckBox(Q(T(376)), this);
   CheckBox2->setObjectName("CheckBox2");
-  CheckBox2->setChecked(q.globaal);
   inhoud_->addWidget(CheckBox2);
   LabelEffect2 = new QLabel(Q(T(1280)), this);
   LabelEffect2->setObjectName("LabelEffect2");
@@ -49,9 +45,18 @@ VerdeeldeLastDialoog3D::VerdeeldeLastDialoog3D(GeometrieVenster3D* plot, Shell& 
   connect(BitBtn1, &QPushButton::clicked, this, &VerdeeldeLastDialoog3D::OKClick);
   connect(BitBtn4, &QPushButton::clicked, this, &VerdeeldeLastDialoog3D::KopieerClick);
   connect(BitBtn5, &QPushButton::clicked, this, &VerdeeldeLastDialoog3D::VerwijderClick);
+  VulWaarden();
 }
 
 VerdeeldeLastDialoog3D::~VerdeeldeLastDialoog3D() { MeldGesloten(this); }
+
+void VerdeeldeLastDialoog3D::VulWaarden() {
+  const VerdeeldeLast3D q = LeesVerdeeldeLast3D(model(), geval_, staaf_, richting_);
+  getoond_[0] = {StrFixed(q.qi, 9, 3), q.qi};
+  getoond_[1] = {StrFixed(q.qj, 9, 3), q.qj};
+  for (int r = 0; r < 2; ++r) StringGrid1->ZetCel(1, r, getoond_[r].tekst);
+  CheckBox2->setChecked(q.globaal);
+}
 
 bool VerdeeldeLastDialoog3D::LeesWaarden(double& qi, double& qj) {
   return LeesCel(1, 0, getoond_[0], StringGrid1->Cel(0, 0), qi) && LeesCel(1, 1, getoond_[1], StringGrid1->Cel(0, 1), qj);

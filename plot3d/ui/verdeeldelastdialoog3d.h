@@ -21,6 +21,7 @@ class VerdeeldeLastDialoog3D : public StaafLastDialoog3D {
   QCheckBox* CheckBox2 = nullptr;
 
  private:
+  void VulWaarden() override;
   bool LeesWaarden(double& qi, double& qj);
   GetoondGetal3D getoond_[2];
 };

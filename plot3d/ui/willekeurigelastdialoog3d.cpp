@@ -30,30 +30,18 @@ WillekeurigeLastDialoog3D::WillekeurigeLastDialoog3D(GeometrieVenster3D* plot, S
   const Model& m = model();
   setWindowTitle(Q(T(3010)));
   setToolTip(Q(T(3120)));
-  WilStaafBelTypN3D b;
-  if (geval_ >= 0 && static_cast<std::size_t>(geval_) < m.WillekeurigeBelastingen3D.size()) {
-    const auto& w = m.WillekeurigeBelastingen3D[static_cast<std::size_t>(geval_)];
-    const std::vector<WilStaafBelTypN3D>* r[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
-    if (staaf >= 1 && static_cast<std::size_t>(staaf - 1) < r[richting]->size()) b = (*r[richting])[static_cast<std::size_t>(staaf - 1)];
-  }
   StringGrid1 = MaakGrid(21, 3, 2, 0);
   StringGrid1->ZetTekens(0, TekensJaNee);
   StringGrid1->ZetCel(0, 0, T(484));
   StringGrid1->ZetCel(0, 1, T(2699));
-  StringGrid1->ZetCel(0, 2, T(b.Globaal ? 3122 : 3123));
   const std::string L = "  " + LengteEenheid3D(m), q = " " + LijnlastEenheid3D(m);
-  const bool e = instellingen().UitvoerEmachtFormaat;
   for (int n = 1; n <= 10; ++n) {
     StringGrid1->ZetCel(2 * n - 1, 0, T(3121) + StrInt(n, 2));
     StringGrid1->ZetCel(2 * n, 0, T(1347) + StrInt(n, 2));
     StringGrid1->ZetCel(2 * n - 1, 1, L);
     StringGrid1->ZetCel(2 * n, 1, q);
   }
-  for (int i = 0; i < 20; ++i) {
-    const double v = b.Belasting[static_cast<std::size_t>(i)];
-    getoond_[static_cast<std::size_t>(i)] = {e ? FormatFloat(Formaat000E00, v) : StrFixed(v, 10, 3), v};
-    StringGrid1->ZetCel(i + 1, 2, getoond_[static_cast<std::size_t>(i)].tekst);
-  }
+  VulWaarden();
   StringGrid1->horizontalHeader()->setStretchLastSection(false);
   StringGrid1->setMinimumSize(QSize(640, StringGrid1->VolledigeMaat(1).height()));
   inhoud_->addWidget(StringGrid1);
@@ -62,6 +50,24 @@ WillekeurigeLastDialoog3D::WillekeurigeLastDialoog3D(GeometrieVenster3D* plot, S
 }
 
 WillekeurigeLastDialoog3D::~WillekeurigeLastDialoog3D() { MeldGesloten(this); }
+
+void WillekeurigeLastDialoog3D::VulWaarden() {
+  const Model& m = model();
+  WilStaafBelTypN3D b;
+  if (geval_ >= 0 && static_cast<std::size_t>(geval_) < m.WillekeurigeBelastingen3D.size()) {
+    const auto& w = m.WillekeurigeBelastingen3D[static_cast<std::size_t>(geval_)];
+    const std::vector<WilStaafBelTypN3D>* r[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
+    if (staaf_ >= 1 && static_cast<std::size_t>(staaf_ - 1) < r[richting_]->size())
+      b = (*r[richting_])[static_cast<std::size_t>(staaf_ - 1)];
+  }
+  StringGrid1->ZetCel(0, 2, T(b.Globaal ? 3122 : 3123));
+  const bool e = instellingen().UitvoerEmachtFormaat;
+  for (std::size_t i = 0; i < 20; ++i) {
+    const double v = b.Belasting[i];
+    getoond_[i] = {e ? FormatFloat(Formaat000E00, v) : StrFixed(v, 10, 3), v};
+    StringGrid1->ZetCel(static_cast<int>(i) + 1, 2, getoond_[i].tekst);
+  }
+}
 
 void WillekeurigeLastDialoog3D::OKClick() {
   StringGrid1->SluitEditor();

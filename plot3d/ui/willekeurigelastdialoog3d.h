@@ -20,5 +20,6 @@ class WillekeurigeLastDialoog3D : public StaafLastDialoog3D {
   void OKClick();
 
  private:
+  void VulWaarden() override;
   std::array<GetoondGetal3D, 20> getoond_;
 };

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -292,7 +293,8 @@ bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
   const bool grijs = haak.grijs && haak.grijs();
   struct Klaar {
     long positie;
-    std::vector<std::uint8_t> dib;
+    std::vector<std::uint8_t> png;
+    QImage beeld;
     QSize maat;
   };
   std::vector<Klaar> klaar;
@@ -311,23 +313,44 @@ bool RapportEditor::PlaatsFiguren(const std::vector<FiguurPlek>& plekken) {
     try {
       const QImage beeld = haak.teken(o, maat, vector ? 2.0 : 1.0);
       if (beeld.isNull()) throw std::runtime_error("empty picture");
-      // The picture goes in as the bitmap its rich text holds (at most 256 colours).
-      klaar.push_back({p.positie, DibBytes(UitQImage(beeld, grijs)), maat});
+      // The picture goes in as the one its rich text holds: at most 256 colours, as PNG.
+      const DibAfbeelding a = UitQImage(beeld, grijs);
+      klaar.push_back({p.positie, PngBytes(a), NaarQImage(a), maat});
     } catch (const std::exception&) {
       mislukt.push_back(Tekst(FiguurNaamTekst(o.soort)) + " " + std::to_string(o.tab + 1));
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
-  // From the last place to the first: every place stays where it was found, and pictures
-  // at one place keep their order.
+  // Each picture in a paragraph of its own, so that it never stands beside another one or
+  // beside text. From the last place to the first: every place stays where it was found;
+  // the pictures of one place go in one after the other, in their order.
   QTextDocument& doc = *RichEdit1->document();
   QTextCursor c(&doc);
   c.beginEditBlock();
-  for (auto it = klaar.rbegin(); it != klaar.rend(); ++it) {
-    const auto dib = LeesDib(it->dib);
-    if (!dib) continue;
-    c.setPosition(std::clamp<int>(static_cast<int>(it->positie), 0, doc.characterCount() - 1));
-    c.insertImage(AfbeeldingOpmaak(doc, NaarQImage(*dib), it->dib, it->maat));
+  for (std::size_t eind = klaar.size(); eind > 0;) {
+    std::size_t begin = eind - 1;
+    while (begin > 0 && klaar[begin - 1].positie == klaar[eind - 1].positie) --begin;
+    c.setPosition(std::clamp<int>(static_cast<int>(klaar[begin].positie), 0, doc.characterCount() - 1));
+    const auto plaatje = [&](std::size_t i) {
+      c.insertImage(AfbeeldingOpmaak(doc, klaar[i].beeld, klaar[i].png, klaar[i].maat));
+    };
+    if (c.atBlockStart()) {
+      // Before the line: each picture with its own paragraph end.
+      for (std::size_t i = begin; i < eind; ++i) {
+        plaatje(i);
+        c.insertBlock();
+      }
+    } else {
+      // After text (the end of a heading): a paragraph end before each picture, and one
+      // after the last when text follows on that line.
+      const bool tekstVolgt = !c.atBlockEnd();
+      for (std::size_t i = begin; i < eind; ++i) {
+        c.insertBlock();
+        plaatje(i);
+      }
+      if (tekstVolgt) c.insertBlock();
+    }
+    eind = begin;
   }
   c.endEditBlock();
   shell_.BezigCursor(false);

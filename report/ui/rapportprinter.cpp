@@ -12,14 +12,21 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextObjectInterface>
+#include <QTextCursor>
+#include <QTextImageFormat>
 #include <QTime>
+#include <QUrl>
+#include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/ui/qtekst.h"
@@ -268,16 +275,63 @@ void RapportPrinter::PaginaStart(QPainter& p, QPrinter& printer, const TekstVlak
 
 namespace {
 
-/// The document laid out on the printer's pages of the text area.
+/// Every picture of `doc` that the layout would make wider than `breedte` or taller than
+/// `hoogte` (device pixels) shown smaller, in its proportions. Each picture is held as one
+/// pixmap, so that a PDF stores it once however often a page draws it (a picture next to a
+/// page break is drawn, clipped away, on the other page too).
+void PasAfbeeldingenIn(QTextDocument& doc, double breedte, double hoogte) {
+  QTextObjectInterface* plaatjes = doc.documentLayout()->handlerForObject(QTextFormat::ImageObject);
+  if (!plaatjes) return;
+  struct Aanpassing {
+    int positie, lengte;
+    QTextImageFormat opmaak;
+  };
+  std::vector<Aanpassing> aanpassingen;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (!fr.isValid() || !fr.charFormat().isImageFormat()) continue;
+      QTextImageFormat f = fr.charFormat().toImageFormat();
+      const QUrl naam(f.name());
+      if (const QVariant bron = doc.resource(QTextDocument::ImageResource, naam); bron.userType() == QMetaType::QImage)
+        doc.addResource(QTextDocument::ImageResource, naam, QPixmap::fromImage(bron.value<QImage>()));
+      const QSizeF maat = plaatjes->intrinsicSize(&doc, fr.position(), f);
+      if (!(maat.width() > 0) || !(maat.height() > 0)) continue;
+      const double factor = std::min({1.0, breedte / maat.width(), hoogte / maat.height()});
+      if (factor >= 1.0) continue;
+      const double w = f.hasProperty(QTextFormat::ImageWidth) ? f.width() : maat.width();
+      const double h = f.hasProperty(QTextFormat::ImageHeight) ? f.height() : maat.height();
+      // Whole pixels, rounded down: the layout rounds the size it is given.
+      f.setWidth(std::floor(w * factor));
+      f.setHeight(std::floor(h * factor));
+      aanpassingen.push_back({fr.position(), fr.length(), f});
+    }
+  QTextCursor c(&doc);
+  for (const Aanpassing& a : aanpassingen) {
+    c.setPosition(a.positie);
+    c.setPosition(a.positie + a.lengte, QTextCursor::KeepAnchor);
+    c.setCharFormat(a.opmaak);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<QTextDocument> OpPagina(const QTextDocument& doc, QPrinter& printer, const TekstVlak& v) {
   std::unique_ptr<QTextDocument> kopie(doc.clone());
   kopie->documentLayout()->setPaintDevice(&printer);
   kopie->setDocumentMargin(0);
+  // On paper every line wraps at the text area (a word longer than a line where it must),
+  // whatever the editor shows on screen, and every picture fits the text area.
+  QTextOption optie = kopie->defaultTextOption();
+  optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  kopie->setDefaultTextOption(optie);
+  // The pictures are fitted before the page size is set: formats changed in a document
+  // already laid out on pages are laid out again piece by piece, and text after them went
+  // missing from the pages.
+  PasAfbeeldingenIn(*kopie, v.W, 0.95 * v.H);
   kopie->setPageSize(QSizeF(v.W, v.H));
   return kopie;
 }
-
-}  // namespace
 
 int RapportPrinter::AantalPaginas(const QTextDocument& doc, QPrinter& printer) {
   BereidPrinterVoor(printer);
@@ -311,6 +365,9 @@ int RapportPrinter::PrintRichEdit(const QTextDocument& doc, QPrinter& printer, i
   VoortgangWeg weg{voortgang_};
   QPainter p;
   if (!p.begin(&printer)) throw ELinePrinter("Not be able to start the printing.");
+  // Pictures go into a PDF deflated, not as JPEG: a plot of lines and flat colours stays
+  // sharp and takes a fraction of the room.
+  p.setRenderHint(QPainter::LosslessImageRendering);
   Voortgang("Preparing to Print", static_cast<unsigned>(startPage + eerste - 1));
   QAbstractTextDocumentLayout* layout = kopie->documentLayout();
   for (int pg = eerste; pg <= laatste; ++pg) {

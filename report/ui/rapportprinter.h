@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/foutbox.h"
@@ -41,6 +42,11 @@ QFont AlsQFont(const KopFont& f);
 QColor AlsQKleur(unsigned windowsKleur);
 /// A QColor as a Windows colour value 0x00BBGGRR.
 unsigned AlsWindowsKleur(const QColor& c);
+
+/// A copy of `doc` laid out on `printer`'s pages of the text area `v` (device pixels): every
+/// line wraps inside it and every picture is shown at most as wide as the text area and as
+/// high as a page.
+std::unique_ptr<QTextDocument> OpPagina(const QTextDocument& doc, QPrinter& printer, const TekstVlak& v);
 
 class RapportPrinter {
  public:

@@ -18,8 +18,8 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 const QChar kRegelScheiding(0x2028);
 const QChar kObject(0xFFFC);
-// The bitmap bytes a picture was read from, kept with its format so that saving writes the
-// same bytes again.
+// The picture bytes (PNG or bitmap) a picture was read from, kept with its format so that
+// saving writes the same picture again.
 constexpr int kDibEigenschap = QTextFormat::UserProperty + 88;
 
 QTextBlockFormat NaarQtAlinea(const RtfAlineaOpmaak& a) {
@@ -102,8 +102,8 @@ void ZetInQtDocument(const RtfDocument& rtf, QTextDocument& doc) {
     }
     for (const RtfRun& r : a.runs) {
       if (!r.afbeelding.empty()) {
-        if (const auto dib = LeesDib(r.afbeelding))
-          c.insertImage(AfbeeldingOpmaak(doc, NaarQImage(*dib), r.afbeelding, QSize(r.weergaveBreedte, r.weergaveHoogte)));
+        if (const QImage beeld = AfbeeldingUitBytes(r.afbeelding); !beeld.isNull())
+          c.insertImage(AfbeeldingOpmaak(doc, beeld, r.afbeelding, QSize(r.weergaveBreedte, r.weergaveHoogte)));
         continue;
       }
       c.insertText(RunTekst(r.tekst), NaarQtOpmaak(r.opmaak));
@@ -134,7 +134,7 @@ RtfDocument UitQtDocument(const QTextDocument& doc) {
           dib.assign(bewaard.begin(), bewaard.end());
         } else {
           const QImage beeld = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
-          if (!beeld.isNull()) dib = DibBytes(UitQImage(beeld, false));
+          if (!beeld.isNull()) dib = PngBytes(UitQImage(beeld, false));
         }
         for (qsizetype i = 0; i < t.size(); ++i)
           if (t[i] == kObject && !dib.empty())
@@ -149,6 +149,13 @@ RtfDocument UitQtDocument(const QTextDocument& doc) {
     rtf.alineas.push_back(std::move(a));
   }
   return rtf;
+}
+
+QImage AfbeeldingUitBytes(const std::vector<std::uint8_t>& bytes) {
+  if (IsPng(bytes))
+    return QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), "PNG");
+  if (const auto dib = LeesDib(bytes)) return NaarQImage(*dib);
+  return {};
 }
 
 QImage NaarQImage(const DibAfbeelding& a) {

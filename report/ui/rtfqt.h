@@ -31,10 +31,12 @@ RtfTekenOpmaak UitQtOpmaak(const QTextCharFormat& f, const QFont& standaard);
 
 /// A bitmap as a Qt image (RGB32).
 QImage NaarQImage(const DibAfbeelding& a);
+/// A picture run's bytes (PNG or bitmap) as a Qt image; a null image for other bytes.
+QImage AfbeeldingUitBytes(const std::vector<std::uint8_t>& bytes);
 /// An image reduced to at most 256 colours, in grey tones when `grijs` is set.
 DibAfbeelding UitQImage(const QImage& beeld, bool grijs);
 /// The image resource of a document for a picture run, under a name of its own; the
 /// format that places it at `weergave` pixels (empty: the image's size) and keeps the
-/// bitmap bytes `dib` (when given) for saving.
+/// picture bytes `dib` (PNG or bitmap, when given) for saving.
 QTextImageFormat AfbeeldingOpmaak(QTextDocument& doc, const QImage& beeld, const std::vector<std::uint8_t>& dib = {},
                                   QSize weergave = {});

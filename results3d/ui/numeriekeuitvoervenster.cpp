@@ -30,6 +30,7 @@
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/numeriekrapport3d.h"
 #include "results3d/omhullendenrapport3d.h"
@@ -200,7 +201,7 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   BitBtn5->hide();  // shown once the critical load factors are computed
   BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(TNu(364), this), "BitBtn2"));
   BitBtn3 = static_cast<QPushButton*>(naam(new QPushButton(TNu(363), this), "BitBtn3"));
-  BitBtn3->hide();  // no help pages in this program yet
+  VerbindHelpKnop(BitBtn3);
   auto* knoppen = new QHBoxLayout();
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn4);
@@ -393,6 +394,9 @@ void NumeriekeUitvoerVenster::closeEvent(QCloseEvent* e) {
 
 std::string NumeriekeUitvoerVenster::RapportPad() const {
   const Sessie& s = sessie();
+  // A built-in example with a name of its own (a 3D example file) keeps that name, as its
+  // report does; the others are text 1624.
+  if (s.Voorbeeld && !s.VoorbeeldNaam.empty()) return StandaardMap() + s.VoorbeeldNaam + ".KVS";
   if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + TsNu(1624);
   // The model's suffix replaced (a dot in a folder name is no suffix).
   return std::filesystem::path(s.Databestand).replace_extension(".kvs").string();
@@ -400,6 +404,7 @@ std::string NumeriekeUitvoerVenster::RapportPad() const {
 
 std::string NumeriekeUitvoerVenster::QuickScanPad() const {
   const Sessie& s = sessie();
+  if (s.Voorbeeld && !s.VoorbeeldNaam.empty()) return StandaardMap() + s.VoorbeeldNaam + "_UnityQuickScan.OUT";
   if (s.Voorbeeld || s.Databestand.empty()) return StandaardMap() + "UnityQuickScan.OUT";
   // Beside the model with its name, as its other output (the user's folder when the model's
   // folder may not be written).

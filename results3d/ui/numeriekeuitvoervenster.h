@@ -126,12 +126,14 @@ class NumeriekeUitvoerVenster : public QWidget {
   void WelvingClick();
 
   /// The report's path: the model file with the extension ".kvs"; for a built-in example
-  /// text 1624 ("Example.KVS") in the default folder (or the program's folder).
+  /// its own name (a 3D example file's) with ".KVS", or text 1624 ("Example.KVS"), in the
+  /// default folder (or the program's folder).
   std::string RapportPad() const;
   /// The unity quick scan's summary: the model's name less its extension followed by
   /// "_UnityQuickScan.OUT", beside the model (in the user's folder when the model's folder
-  /// may not be written); for a built-in example or a model without a file
-  /// "UnityQuickScan.OUT" in the default output folder.
+  /// may not be written); for a built-in example its own name followed by
+  /// "_UnityQuickScan.OUT", or "UnityQuickScan.OUT" (also for a model without a file), in
+  /// the default output folder.
   std::string QuickScanPad() const;
   /// The largest number of sections per bar: 400 with displacements, else 200.
   int MaxSneden() const;

@@ -140,6 +140,9 @@ TEST(KnikGegevens, StandaardenEnControle3D) {
   KnikStandaarden(m, true);
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{0.5, -0.3, 0.7}));
   EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{0.5, 0.5, 0.8}));
+  // What was filled in is marked as a default, for the echo and the check reports.
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(m.KnikEnKip2D.TraagheidsMomentUitvlak.size(), 3u);
   EXPECT_EQ(ControleKnik3D(m, EN), T(3845) + "2" + T(3846));
   // A bar whose ratio the program computes is not tested.

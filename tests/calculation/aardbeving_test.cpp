@@ -192,14 +192,65 @@ TEST(AardbevingWeg, VierkantRaamGelijkInXEnY) {
   ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Berichten().empty() ? "" : shell.Berichten()[0].tekst);
   const AardbevingResultaten& a = *u.Resultaten.Aardbeving;
   EXPECT_EQ(a.AantalModes, 48);  // 8 free nodes × 6
-  for (std::size_t d = 0; d < 3; ++d) ExpectRel(a.SomMeff[d], a.TotaleMassa[d], 1e-8);
-  EXPECT_GT(a.TotaleMassa[0], 16000.0);
+  // The bars are divided into elements, so 48 modes no longer exhaust the mass: they
+  // reach more than 90 % of it. The moving mass is that of the frame (16000 kg on the
+  // nodes, 8 beams of 392.5 kg, 8 columns of 235.5 kg) less a part of the first element
+  // of each clamped column.
+  for (std::size_t d = 0; d < 3; ++d) {
+    EXPECT_GT(a.SomMeff[d], 0.9 * a.TotaleMassa[d]);
+    EXPECT_LE(a.SomMeff[d], a.TotaleMassa[d] * (1 + 1e-9));
+    EXPECT_LT(a.TotaleMassa[d], 21024.0);
+    EXPECT_GT(a.TotaleMassa[d], 21024.0 - 4 * 235.5 / 2);
+  }
   ExpectRel(a.V[0], a.V[1], 1e-6);
   // The roof corner moves as much in X as in Y; a column's two bending moments agree
   // with those of its mirror image.
   const auto& top = a.UTotAardbeving[static_cast<std::size_t>(n[2][0] - 1)];
   ExpectRel(top[0], top[1], 1e-6);
   ExpectRel(a.StaafKrCQC_SRSS[0][4], a.StaafKrCQC_SRSS[0][5], 1e-6);
+}
+
+TEST(AardbevingWeg, UitkragendeKolomVanEenStaafMetZijnEigenMassa) {
+  // One bar, clamped at its foot, mass only of its own (ρ = 7850): the modes of the
+  // uniform cantilever. Bending in X takes I, in Y 2I; no rotary mass of twist. Closed
+  // forms: ω_n = (β_nL)²·√(EI/(ρA·L⁴)); effective mass of the first mode 4σ²/(βL)² of
+  // m = ρAL (σ = (cosh βL + cos βL)/(sinh βL + sin βL)): 0.61308; and each mode's base
+  // shear is its base force Sa·Meff (the inertia of the whole bar, which the member
+  // stiffness times the end displacements alone leaves out).
+  const double Lk = 3, bl[3] = {1.875104069, 4.694091133, 7.854757438};
+  kvtest3d::ModelBouwer3D b(1);
+  b.Knoop(0, 0, 0);
+  b.Knoop(0, 0, Lk);
+  b.Staaf(1, 2, E, 8e7, A, 2e-4, I, 2 * I);
+  b.m.StEig.SE[0][7] = 7850;
+  b.Inklemming(1);
+  Aardbeving(b.m, true);
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  const auto u = Berekeningsweg().VoerUit(b.m, Opdracht(map.bestand("u.k3u")), kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed) << (shell.Berichten().empty() ? "" : shell.Berichten()[0].tekst);
+  const AardbevingResultaten& a = *u.Resultaten.Aardbeving;
+  const double m = 7850 * A * Lk, s = std::sqrt(1000 * E * I / (7850 * A * std::pow(Lk, 4)));
+  // The modes that move in X, in ascending order.
+  std::vector<int> x;
+  for (int j = 0; j < a.AantalModes; ++j)
+    if (a.Meff[static_cast<std::size_t>(j)][0] > 0.01 * m) x.push_back(j);
+  ASSERT_GE(x.size(), 3u);
+  for (std::size_t n = 0; n < 3; ++n) {
+    SCOPED_TRACE(n + 1);
+    const double L = bl[n], sigma = (std::cosh(L) + std::cos(L)) / (std::sinh(L) + std::sin(L));
+    const std::size_t j = static_cast<std::size_t>(x[n]);
+    ExpectRel(a.Perioden[j], 2 * std::numbers::pi / (L * L * s), 1e-4);
+    if (n == 0) ExpectRel(a.Meff[j][0] / m, 4 * sigma * sigma / (L * L), 1e-3);
+    // Base shear of the mode in X [kN] against its base force [kg·m/s²].
+    const auto voet = a.StaafKr(0, static_cast<int>(j) + 1, 1);
+    ExpectRel(std::hypot(voet[1], voet[2]) * 1000, std::fabs(a.F[j][0]), 1e-3);
+  }
+  // The report and the results keep the user's two nodes and one bar.
+  EXPECT_EQ(a.AantalKnopen, 2);
+  EXPECT_EQ(a.UTotAardbeving.size(), 2u);
+  EXPECT_EQ(a.StaafKrCQC_SRSS.size(), 1u);
+  EXPECT_GT(u.Resultaten.Eigen->RekenKnopen, 2);
 }
 
 TEST(AardbevingWeg, WeigertOntwerpOptieEnImperialeEenheden) {

@@ -138,7 +138,7 @@ constexpr Ipe kIpe[] = {
     {"IPE 360", 72.73, 16270, 1043, 37.32, 903.6, 122.8, 0.3136},
     {"IPE 400", 84.46, 23130, 1318, 51.08, 1156, 146.4, 0.49},
 };
-constexpr int kIpe200 = 2, kIpe400 = 9;
+constexpr int kIpe200 = 2, kIpe270 = 5, kIpe400 = 9;
 
 /// The design list of IPE `van`..`tot` (indexes into kIpe) in metres.
 void ZetOntwerpLijst(Model& m, int van, int tot) {
@@ -172,18 +172,21 @@ void MarkeerAlleStaven(Model& m) { m.StEig.AanTePassenBijOntwerpoptie.assign(m.A
 
 // A simply supported beam, 6 m, q = 20 kN/m in kN and m, no self weight: M = qL²/8 =
 // 90 kN·m, W ≥ 90e6 N·mm / 235 N/mm² = 383 cm³: IPE 270 (428.9 cm³; IPE 240 has 324.3).
-Model Ligger2D(int ipe) {
+// `aantal` such beams side by side, 2 m apart, bar k the k-th.
+Model Ligger2D(int ipe, int aantal = 1) {
   kvtest::ModelBouwer2D b(1);
   b.m.StatischeBerekening = true;
   b.m.SpanningsBerekening2D = true;
   b.m.SpanningsControleElastisch = true;
-  b.Knoop(0, 0);
-  b.Knoop(6, 0);
-  b.Staaf(1, 2, 2.1e8, 1, 1);
-  b.Oplegging(1, 0, 0, VrijeWaarde);
-  b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
-  b.Verdeeld(1, 1, 20, 20);
-  ZetIpe2D(b.m, 1, ipe);
+  for (int s = 1; s <= aantal; ++s) {
+    b.Knoop(0, 2 * (s - 1));
+    b.Knoop(6, 2 * (s - 1));
+    b.Staaf(2 * s - 1, 2 * s, 2.1e8, 1, 1);
+    b.Oplegging(2 * s - 1, 0, 0, VrijeWaarde);
+    b.Oplegging(2 * s, VrijeWaarde, 0, VrijeWaarde);
+    b.Verdeeld(1, s, 20, 20);
+  }
+  for (int s = 1; s <= aantal; ++s) ZetIpe2D(b.m, s, ipe);
   ZetOntwerpLijst(b.m, kIpe200, kIpe400);
   MarkeerAlleStaven(b.m);
   return b.m;
@@ -400,21 +403,24 @@ void ZetIpe3D(Model& m, int b, int i) {
   m.StEig.MaxMinSpanningen3D[b - 1] = {235, -235};
 }
 
-// The beam of the 2D test in space along X, loaded along −Z (bending about local y).
-Model Ligger3D(int ipe) {
+// The beam of the 2D test in space along X, loaded along −Z (bending about local y);
+// `aantal` of them side by side, 2 m apart along Y.
+Model Ligger3D(int ipe, int aantal = 1) {
   kvtest3d::ModelBouwer3D b(1);
   b.m.StatischeBerekening3D = true;
   b.m.SpanningsBerekening3D = true;
   b.m.SpanningsControleElastisch = true;
-  b.Knoop(0, 0, 0);
-  b.Knoop(6, 0, 0);
-  b.Staaf(1, 2, 2.1e8, 8.1e7, 1, 1, 1, 1);
-  b.Oplegging(1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
-  b.Oplegging(2, {VrijeWaarde, 0, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde});
-  b.VerdeeldeLast(1, 1, {0, 0, -20}, {0, 0, -20}, true);
-  ZetIpe3D(b.m, 1, ipe);
-  b.m.KnikEnKip2D.KnikInVlakVerhouding = {1};
-  b.m.KnikEnKip2D.KnikUitVlakVerhouding = {1};
+  for (int s = 1; s <= aantal; ++s) {
+    b.Knoop(0, 2 * (s - 1), 0);
+    b.Knoop(6, 2 * (s - 1), 0);
+    b.Staaf(2 * s - 1, 2 * s, 2.1e8, 8.1e7, 1, 1, 1, 1);
+    b.Oplegging(2 * s - 1, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+    b.Oplegging(2 * s, {VrijeWaarde, 0, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde});
+    b.VerdeeldeLast(1, s, {0, 0, -20}, {0, 0, -20}, true);
+  }
+  for (int s = 1; s <= aantal; ++s) ZetIpe3D(b.m, s, ipe);
+  b.m.KnikEnKip2D.KnikInVlakVerhouding.assign(static_cast<std::size_t>(aantal), 1.0);
+  b.m.KnikEnKip2D.KnikUitVlakVerhouding.assign(static_cast<std::size_t>(aantal), 1.0);
   ZetOntwerpLijst(b.m, kIpe200, kIpe400);
   MarkeerAlleStaven(b.m);
   return b.m;
@@ -556,6 +562,54 @@ TEST(OntwerpOptie3D, LegeActieveLijstEindigtNaEenPas) {
   EXPECT_FALSE(u.Verslag.Gewijzigd);
   EXPECT_FALSE(run.m.StEig.Aangepast[0]);
   EXPECT_FALSE(u.Laatste);
+}
+
+// ---- The marks of the bars to adjust -----------------------------------------------------------
+
+// Three equal beams side by side, each as the single beam above: every marked bar goes from
+// IPE 400 down to IPE 270, an unmarked one keeps IPE 400. The marks sit at the bar's own
+// number with element 0 holding no bar, as a model file and the design-list page leave
+// them, so the first and the last bar are the ones an index shifted by one would miss.
+TEST(OntwerpOptie, EersteEnLaatsteStaafVolgenHunMarkering) {
+  struct Geval {
+    const char* naam;
+    std::vector<bool> markering;  // [bar]
+  };
+  const Geval gevallen[] = {{"alle", {false, true, true, true}},
+                            {"eerste", {false, true, false, false}},
+                            {"laatste", {false, false, false, true}}};
+  for (const bool drieD : {false, true}) {
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(std::string(drieD ? "3D " : "2D ") + g.naam);
+      Model m = drieD ? Ligger3D(kIpe400, 3) : Ligger2D(kIpe400, 3);
+      m.OntwerpOptie.OokKleiner = true;
+      m.StEig.AanTePassenBijOntwerpoptie = g.markering;
+      OpnameShell shell;
+      RekenOpties o;
+      o.Form42Tonen = false;
+      const OntwerpKader k{o, shell};
+      Model uit;
+      if (drieD) {
+        Run3D run = Bereken3D(m, shell);
+        ASSERT_EQ(OptimaliseerStaven3D(run.m, run.r, k).Afloop, OntwerpAfloop::Gereed);
+        uit = run.m;
+      } else {
+        Run2D run = Bereken2D(m, shell);
+        ASSERT_EQ(OptimaliseerStaven2D(run.m, run.r, k).Afloop, OntwerpAfloop::Gereed);
+        uit = run.m;
+      }
+      for (int b = 1; b <= 3; ++b) {
+        SCOPED_TRACE(b);
+        const bool gemarkeerd = g.markering[static_cast<std::size_t>(b)];
+        const double A = drieD ? SE(uit, b, SE3D::A) : SE(uit, b, SE2D::A);
+        ExpectRel(A, (gemarkeerd ? kIpe[kIpe270].A : kIpe[kIpe400].A) * 1e-4, 1e-12);
+        EXPECT_EQ(uit.StEig.Aangepast[static_cast<std::size_t>(b - 1)], gemarkeerd);
+        if (gemarkeerd) {
+          EXPECT_EQ(uit.StEig.STAAFTYPE[static_cast<std::size_t>(b - 1)], "IPE 270");
+        }
+      }
+    }
+  }
 }
 
 // ---- The report sections ------------------------------------------------------------------------

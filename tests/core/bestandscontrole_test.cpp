@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -147,6 +149,21 @@ TEST(ZoekSchrijfBeletsel, NoemtDeOorzaak) {
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Uitroep});
   EXPECT_TRUE(ControleSchrijfbaar(map.bestand("vrij.kvi"), 20000, true, shell));
   EXPECT_EQ(shell.Berichten().size(), 1u);
+}
+
+TEST(SchrijfFoutTekst, NoemtBestandEnOorzaak) {
+  // A failed write is named by its cause, whatever the library that failed reported.
+  TijdelijkeMap map;
+  const std::string pad = map.bestand("m.kvi");
+  const std::string weg = map.bestand("weg/m.kvi");
+  EXPECT_EQ(SchrijfFoutTekst(pad, ENOSPC, 20000),
+            "The disk is full; the data is not saved. Make room on the disk or save the data file on another disk.\n" + pad);
+  EXPECT_EQ(SchrijfFoutTekst(weg, ENOENT, 20000), SchrijfBeletselTekst(SchrijfBeletsel::MapOntbreekt, weg, 20000));
+  EXPECT_EQ(SchrijfFoutTekst("/proc/sys/m.kvi", 0, 20000),
+            SchrijfBeletselTekst(SchrijfBeletsel::MapAlleenLezen, "/proc/sys/m.kvi", 20000));
+  EXPECT_EQ(SchrijfFoutTekst(pad, EIO, 20000),
+            "File access error; the data is not saved, give the data file another name.\n" + pad + " (" +
+                std::strerror(EIO) + ")");
 }
 
 TEST(ZoekSchrijfBeletsel, AlleenLezenBestandIsNietInGebruik) {

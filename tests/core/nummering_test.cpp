@@ -210,6 +210,30 @@ TEST(Nummering, StaafTussenvoegenGeeftEenLegeStaafMetStijveEinden) {
   EXPECT_EQ(m.Invloedslijnen.StaafNr, (std::vector<int>{0, 4, 3}));
 }
 
+// The design optimisation's marks are held at the bar's own number (element 0 holds no
+// bar): they move with their bars, the first and the last included; a new bar is unmarked.
+TEST(Nummering, OntwerpMarkeringBlijftBijZijnStaaf) {
+  struct Geval {
+    const char* naam;
+    bool invoegen;
+    int staaf;
+    std::vector<bool> verwacht;
+  };
+  const Geval gevallen[] = {{"verwijder1", false, 1, {false, false, true}},
+                            {"verwijder3", false, 3, {false, true, false}},
+                            {"voegIn2", true, 2, {false, true, false, false, true}},
+                            {"voegIn4", true, 4, {false, true, false, true, false}}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Raam r;
+    Model& m = r.b.m;
+    m.StEig.AanTePassenBijOntwerpoptie = {false, true, false, true};  // bars 1 and 3
+    if (g.invoegen) TussenVoegenStaaf(m, g.staaf);
+    else VerwijderenStaaf(m, g.staaf);
+    EXPECT_EQ(m.StEig.AanTePassenBijOntwerpoptie, g.verwacht);
+  }
+}
+
 TEST(Nummering, TussenvoegenEnWeerVerwijderenGeeftHetzelfdeModel) {
   // The whole model file as the judge: every table the writer knows comes back unchanged.
   for (int k : {1, 3, 6}) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/bestandscontrole.h"
 #include "core/opnameshell.h"
 #include "support/testhulp.h"
 
@@ -493,6 +494,13 @@ TEST_F(SettingsStore, SchrijvenNaarOnschrijfbaarBestandGooit) {
   SetSettingsFile(map.bestand("bestand/KALVO2.Instel.ini"));   // the folder is a file
   Instellingen in;
   EXPECT_THROW(SchrijfTipsOfTheDay(in), ERegistryException);
+  // The message names the settings file and why it could not be written.
+  try {
+    SchrijfEenheden(in);
+    ADD_FAILURE() << "written";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(std::string(e.what()), SchrijfBeletselTekst(SchrijfBeletsel::MapOntbreekt, SettingsFile(), 20000));
+  }
 }
 
 TEST_F(SettingsStore, AlgemeneWaardenHeenEnTerug) {

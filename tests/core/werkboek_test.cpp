@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/bestandscontrole.h"
 #include "core/localizer.h"
 #include "support/testhulp.h"
 
@@ -214,6 +215,18 @@ std::string Weigering(const std::string& pad) {
 }
 
 std::string Blad(const std::string& rijen) { return "<worksheet><sheetData>" + rijen + "</sheetData></worksheet>"; }
+
+TEST(Werkboek, MisluktSchrijvenNoemtBestandEnOorzaak) {
+  // Not the library's "Zip generic error": the file and why it could not be written.
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("weg/tabel.xlsx");
+  try {
+    SchrijfWerkboek(pad, {EenBlad({{WerkboekWaarde::Getal(1), WerkboekWaarde::Getal(2)}})}, EN);
+    ADD_FAILURE() << "written";
+  } catch (const WerkboekFout& e) {
+    EXPECT_EQ(std::string(e.what()), SchrijfBeletselTekst(SchrijfBeletsel::MapOntbreekt, pad, EN));
+  }
+}
 
 TEST(Werkboek, WatEenBestandVraagtIsBegrensd) {
   kvtest::TijdelijkeMap map;

@@ -53,12 +53,34 @@ TEST(Windbelasting, PiekStuwdrukEnLijnlasten) {
   // vm 31.65 m/s, Iv = 1/ln(10/0.003), ρ 1.25: qp = 31.65² (1 + 7 Iv) 0.625 / 1000 = 1.16632.
   const double Iv = 1 / std::log(10 / 0.003);
   ExpectRel(PiekStuwdruk(31.65, Iv, 1.25), 1001.7225 * (1 + 7 * 0.1232781) * 0.625e-3, 1e-6);
-  EXPECT_DOUBLE_EQ(TotaleLijnlast(ExterneLijnlast(0.9, 1.166, 2), InterneLijnlast(1.166, 2)), 0.9 * 2.332 + 2.332);
   EXPECT_DOUBLE_EQ(KrachtLijnlast(0.9, 1.3, 1.166, 2), 0.9 * 1.3 * 1.166 * 2);
   EXPECT_DOUBLE_EQ(WrijvingsLijnlast(*WrijvingsCoefficient(2), 1.166, 1), 0.04 * 1.166);
   EXPECT_DOUBLE_EQ(*WrijvingsCoefficient(0), 0.01);
   EXPECT_DOUBLE_EQ(*WrijvingsCoefficient(1), 0.02);
   EXPECT_FALSE(WrijvingsCoefficient(3));
+}
+
+// The net line load on a wall by hand after EN 1991-1-4 art. 5.2 (3): the external minus
+// the internal pressure, each positive towards its own face. qp = 1.166 kN/m², w = 2 m:
+// Qtot = w · qp · (cs·cd · cpe − cpi).
+TEST(Windbelasting, NettoLijnlastIsBuitenMinBinnen) {
+  struct Geval {
+    const char* naam;
+    double cscd, cpe, cpi, Qtot;  // -, -, -, kN/m
+  };
+  const Geval gevallen[] = {
+      {"drukOpBeideZijden", 1.0, 1.0, 1.0, 0.0},                 // equal pressure: no net load
+      {"drukBuitenZuigingBinnen", 1.0, 0.8, -0.3, 2.5652},      // 2.332 · 1.1
+      {"zuigingBuitenDrukBinnen", 1.0, -0.7, 0.2, -2.0988},     // 2.332 · −0.9
+      {"zuigingOpBeideZijden", 1.0, -0.7, -0.3, -0.9328},       // 2.332 · −0.4
+      {"bouwwerkfactorAlleenBuiten", 0.9, 0.8, -0.3, 2.37864},  // 2.332 · (0.72 + 0.3)
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const double Qe = ExterneLijnlast(g.cscd, ExterneWinddruk(1.166, g.cpe), 2);
+    const double Qi = InterneLijnlast(InterneWinddruk(1.166, g.cpi), 2);
+    EXPECT_NEAR(TotaleLijnlast(Qe, Qi), g.Qtot, 1e-12);
+  }
 }
 
 CsCdInvoer StartWind() {

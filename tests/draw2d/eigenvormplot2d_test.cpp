@@ -1,12 +1,15 @@
 // The mode-shape plot: the cubic through the end values (Hermite), the heading numbers, the
-// frames of the animation, and a cantilever's first mode from a real analysis drawn the
-// way its end rotation turns.
+// frames of the animation, a cantilever's first mode from a real analysis drawn the way
+// its end rotation turns, and a simply supported beam of one bar drawn through the inner
+// points of its division on the sine of its first mode.
 #include "draw2d/eigenvormplot2d.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
+#include "calculation/eigendeling.h"
 #include "calculation/eigenfrequenties2d.h"
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
@@ -126,6 +129,46 @@ TEST(PlotEigenvorm2D, UitkragingBuigtZoalsZijnEindrotatie) {
   Tekenaar2D t2(c2, plot, 10, "Arial");
   o.mode = 7;
   EXPECT_EQ(PlotEigenvorm2D(b.m, e.get(), t2, TekenOpties2D{}, o).meldingen, std::vector<std::string>{T(9421)});
+}
+
+TEST(PlotEigenvorm2D, EenStaafGetekendDoorDeBinnenpuntenVanZijnDeling) {
+  // A simply supported beam of one bar, 6 m: its first mode is v = (L/π)·sin(πx/L) once
+  // scaled to the end rotation +1 at node 1 (v' = 1 there). One cubic through the two end
+  // rotations would give L/4 at midspan; the plot runs through every inner point at
+  // node + 0.5 × the sine.
+  const double L = 6;
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(n1, n2, 2e8, 0.01, 1e-4) - 1)][3] = 7850;
+  b.Scharnier(n1);
+  b.Scharnier(n2);
+  OpnameShell shell;
+  EigenOpdracht op;
+  op.aantal = 1;
+  auto e = BerekenEigenfrequentiesVerdeeld(b.m, op, 1, RekenOpties{}, shell);
+  ASSERT_TRUE(e);
+  e->VulEigenVormen();
+  const StaafDeling* d = e->EigenVormen.Deling(0);
+  ASSERT_NE(d, nullptr);
+  ASSERT_GE(d->knopen.size(), 3u);
+  OpnameCanvas c(1000, 600);
+  PlotToestand2D plot;
+  KiesTekenGebied(plot, 1000, 600);
+  Tekenaar2D t(c, plot, 10, "Arial");
+  EigenvormPlotOpties2D o;
+  o.vergroting = 0.5;
+  EXPECT_TRUE(PlotEigenvorm2D(b.m, e.get(), t, TekenOpties2D{}, o).meldingen.empty());
+  std::vector<Punt> einden;
+  for (const Primitief& l : c.VanSoort(PrimitiefSoort::Lijn))
+    if (l.pen.kleur == kleuren::Blauw) einden.push_back(l.punten[1]);
+  for (double a : d->plaats) {
+    SCOPED_TRACE(a);
+    const Punt s = WereldNaarScherm(plot, a * L, 0.5 * L / std::numbers::pi * std::sin(std::numbers::pi * a));
+    bool gevonden = false;
+    for (const Punt& p : einden)
+      gevonden = gevonden || (std::abs(p.x - s.x - plot.TekenGebiedLinks) <= 1 && std::abs(p.y - s.y - plot.TekenGebiedBoven) <= 1);
+    EXPECT_TRUE(gevonden);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/format.h"
 #include "core/localizer.h"
@@ -83,7 +87,7 @@ TEST(DiagramSchaal2D, SchaalUitExtentenEnEenheden) {
   EXPECT_EQ(p.WereldMaxY, 1e-20);
 }
 
-TEST(ResultaatPlot2D, MomentOmhoogRoodNegatiefGeschreven) {
+TEST(ResultaatPlot2D, MomentOmhoogNegatiefGeschrevenEnBlauw) {
   const ModelBouwer2D b = Ligger();
   const Resultaten2D r = Reken(b.m);
   ASSERT_NEAR(GetoondeKrachtsverdeling2D(b.m, r, 1, BelastingKeuze2D::Basis(1)).MomentVerdeling[100], 25.0, 1e-9);
@@ -95,7 +99,7 @@ TEST(ResultaatPlot2D, MomentOmhoogRoodNegatiefGeschreven) {
     Teken(b.m, &r, o, p);
     const Primitief* t = p.canvas.ZoekTekst(emacht ? "-2.50E+01" : " -25.000");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->font.kleur, kleuren::Rood);
+    EXPECT_EQ(t->font.kleur, kleuren::Blauw);  // the colour of the number written
     // The diagram point of the middle: 25 × DiagramSchaal up the screen from the axis.
     PlotToestand2D kopie = p.plot;
     const double s = DiagramSchaal2D(kopie, 25, 0, true, 1.0, b.m.Eenheden, true);
@@ -103,7 +107,7 @@ TEST(ResultaatPlot2D, MomentOmhoogRoodNegatiefGeschreven) {
     ASSERT_LT(top.y, as.y);
     bool gevonden = false;
     for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
-      if (l.pen.kleur == kleuren::Rood && l.punten[1].x == as.x + p.plot.TekenGebiedLinks &&
+      if (l.pen.kleur == kleuren::Blauw && l.punten[1].x == as.x + p.plot.TekenGebiedLinks &&
           l.punten[1].y == top.y + p.plot.TekenGebiedBoven)
         gevonden = true;
     EXPECT_TRUE(gevonden);
@@ -158,6 +162,126 @@ TEST(ResultaatPlot2D, TrekNormaalkrachtOmlaagGetekend) {
       EXPECT_GE(std::min(l.punten[0].y, l.punten[1].y), asY);
     }
   EXPECT_GT(rood, 100);
+}
+
+// Two columns 4 m high fixed at their feet, one drawn upwards (bar 1, nodes 1 → 2), one
+// downwards (bar 2, nodes 3 → 4), each with 10 kN sideways and 5 kN along it at its top:
+// M = F·L = 40 kN·m at both feet, V = 10 kN, N = 5 kN; the two bars write their moments
+// with opposite signs.
+ModelBouwer2D TweeKolommen() {
+  ModelBouwer2D b;
+  b.Knoop(0, 0), b.Knoop(0, 4), b.Knoop(6, 4), b.Knoop(6, 0);
+  b.Staaf(1, 2, kE, kA, kI);
+  b.Staaf(3, 4, kE, kA, kI);
+  b.Inklemming(1);
+  b.Inklemming(4);
+  b.KnoopLast(1, 2, 10, 5, 0);
+  b.KnoopLast(1, 3, 10, 5, 0);
+  return b;
+}
+
+/// The number a text holds wholly; none for any other text.
+std::optional<double> Getal(const std::string& s) {
+  char* eind = nullptr;
+  const double v = std::strtod(s.c_str(), &eind);
+  if (eind == s.c_str() || *eind != '\0') return std::nullopt;
+  return v;
+}
+
+/// The numbers written beside the diagrams (in the value font, 4 points under the plot's
+/// 10) with their colours.
+std::vector<std::pair<double, Kleur>> GeschrevenGetallen(const OpnameCanvas& c) {
+  std::vector<std::pair<double, Kleur>> r;
+  for (const Primitief& t : c.VanSoort(PrimitiefSoort::Tekst))
+    if (const auto v = Getal(t.tekst); v && t.font.punten == 6) r.push_back({*v, t.font.kleur});
+  return r;
+}
+
+// Every number a plot writes has the colour of its own sign: red above 0, blue below, in
+// the plots of one case and the envelopes of every force.
+TEST(ResultaatPlot2D, KleurVolgtHetGeschrevenGetal) {
+  const ModelBouwer2D b = TweeKolommen();
+  const Resultaten2D r = Reken(b.m);
+  struct Geval {
+    const char* naam;
+    ResultaatGrootheid2D g;
+    bool omhullende;
+    double grootste;  // the largest magnitude by hand
+    bool beideTekens;
+  };
+  using G = ResultaatGrootheid2D;
+  const Geval gevallen[] = {{"momenten", G::Momenten, false, 40, true},
+                            {"momentenOmhullende", G::Momenten, true, 40, true},
+                            {"dwarskrachten", G::Dwarskrachten, false, 10, false},
+                            {"dwarskrachtenOmhullende", G::Dwarskrachten, true, 10, false},
+                            {"normaalkrachten", G::Normaalkrachten, false, 5, false},
+                            {"normaalkrachtenOmhullende", G::Normaalkrachten, true, 5, false}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ResultaatPlotOpties2D o;
+    o.grootheid = g.g;
+    o.emacht = false;
+    o.enveloppes = g.omhullende;
+    o.omhullingBasis = {1};
+    Plot p;
+    Teken(b.m, &r, o, p);
+    double grootste = 0;
+    bool positief = false, negatief = false;
+    for (const auto& [v, kleur] : GeschrevenGetallen(p.canvas)) {
+      SCOPED_TRACE(v);
+      EXPECT_EQ(kleur, v > 0 ? kleuren::Rood : kleuren::Blauw);
+      grootste = std::max(grootste, std::abs(v));
+      positief = positief || v > 0, negatief = negatief || v < 0;
+    }
+    EXPECT_NEAR(grootste, g.grootste, 5e-4);
+    if (g.beideTekens) {
+      EXPECT_TRUE(positief && negatief);
+    }
+  }
+}
+
+// In rainbow colours the fill at each foot has the legend's colour of the number written
+// there: +40 the colour the legend shows for +40, −40 that for −40.
+TEST(ResultaatPlot2D, MomentVullingHeeftDeLegendakleurVanZijnGetal) {
+  const ModelBouwer2D b = TweeKolommen();
+  const Resultaten2D r = Reken(b.m);
+  ResultaatPlotOpties2D o;
+  o.emacht = false;
+  o.regenboog = true;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  // The legend: eight strokes from the largest number to the smallest, each with its value.
+  std::vector<Kleur> streken;
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+    if (l.pen.breedte == 5) streken.push_back(l.pen.kleur);
+  ASSERT_EQ(streken.size(), 8u);
+  std::vector<std::pair<double, Kleur>> legenda;  // the numbers on the legend's line, 0.0475 × 600 px down
+  for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+    if (const auto v = Getal(t.tekst); v && std::abs(t.punten[0].y - 28.5) < 1) legenda.push_back({*v, t.font.kleur});
+  ASSERT_EQ(legenda.size(), 8u);
+  EXPECT_NEAR(legenda.front().first, 40, 5e-4);
+  EXPECT_NEAR(legenda.back().first, -40, 5e-4);
+  std::vector<double> voeten;
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{6.0, 0.0}}) {
+    SCOPED_TRACE(x);
+    const Punt s = WereldNaarScherm(p.plot, x, y);
+    const Punt voet{s.x + p.plot.TekenGebiedLinks, s.y + p.plot.TekenGebiedBoven};
+    // The number written nearest the foot, and the fill's ordinate from the foot.
+    const Primitief* getal = nullptr;
+    auto afstand = [&](const Primitief& t) { return std::hypot(t.punten[0].x - voet.x, t.punten[0].y - voet.y); };
+    for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+      if (t.font.punten == 6 && (!getal || afstand(t) < afstand(*getal))) getal = &t;
+    ASSERT_NE(getal, nullptr);
+    const double v = Getal(getal->tekst).value_or(0);
+    EXPECT_NEAR(std::abs(v), 40, 5e-4);
+    std::optional<Kleur> vulling;
+    for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+      if (l.pen.breedte == o.regenboogLijnDikte && l.punten[0] == voet) vulling = l.pen.kleur;
+    ASSERT_TRUE(vulling.has_value());
+    EXPECT_EQ(*vulling, v > 0 ? streken.front() : streken.back());
+    voeten.push_back(v);
+  }
+  EXPECT_LT(voeten[0] * voeten[1], 0);  // one column written +40, the other −40
 }
 
 TEST(TekenLegenda2D, AchtSegmentenOfEen) {
@@ -488,53 +612,57 @@ TEST(ResultaatPlot2D, SpanningsBandZonderSlappeTrekstaaf) {
 }
 
 // Fixed-base portal, columns 4 m, beam 6 m, equal sections, M_p = 100 kNm everywhere, H =
-// 90 kN at the top; a ground beam between the bases (it carries nothing) makes each base a
-// node of two bar ends. Elastically each column carries H/2·h = 180 kNm over its two ends,
+// 90 kN at the top. Elastically each column carries H/2·h = 180 kNm over its two ends,
 // 3/5 of it at the base (k = (I/6)/(I/4)): 108 > M_p. The plastic-hinge run forms hinges at
-// the column bases and applies M_p there as node moments; the sway mechanism needs H·h =
-// 4 M_p (H = 100), so the frame stands with base reactions of M_p, drawn purple with "P"
-// behind the value. The linear run draws 108 in green.
+// the column bases; the sway mechanism needs H·h = 4 M_p (H = 100), so the frame stands
+// with base reactions of M_p, drawn purple with "P" behind the value: with a ground beam
+// between the bases (it carries nothing) each base is a node of two bar ends and takes M_p
+// as a node moment; without it the hinge moves into the support, whose rotation is freed.
+// The linear run draws 108 in green.
 TEST(ResultaatPlot2D, OplegMomentPlastischPaarsMetP) {
-  auto b = kvtest::NietLineairModel();
-  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0);
-  b.Staaf(n1, n2, 2.1e8, 1e-2, 1e-4);
-  b.Staaf(n2, n3, 2.1e8, 1e-2, 1e-4);
-  b.Staaf(n3, n4, 2.1e8, 1e-2, 1e-4);
-  b.Staaf(n1, n4, 2.1e8, 1e-2, 1e-4);  // a ground beam: each base node holds two bar ends
-  b.Inklemming(n1);
-  b.Inklemming(n4);
-  b.KnoopLast(1, n2, 90, 0, 0);
-  b.m.StEig.PlastischeScharnieren2D.assign(4, {100, 100, 1e9, 1e9, 1, 1});
-  ResultaatPlotOpties2D o;
-  o.grootheid = ResultaatGrootheid2D::Oplegkrachten;
-  auto momenten = [](const Plot& p) {
-    std::vector<std::pair<std::string, std::uint32_t>> uit;
-    for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
-      if ((t.font.kleur == kleuren::Paars || t.font.kleur == kGroen) && t.tekst != TResourceLocalizer::Tekst(20000, 2058))
-        uit.emplace_back(t.tekst, t.font.kleur.Waarde());
-    return uit;
-  };
-  Plot lineair;
-  const Resultaten2D rl = Reken(b.m);
-  Teken(b.m, &rl, o, lineair);
-  ASSERT_EQ(momenten(lineair).size(), 2u);
-  for (const auto& [tekst, kleur] : momenten(lineair)) {
-    SCOPED_TRACE(tekst);
-    EXPECT_EQ(kleur, kGroen.Waarde());
-    EXPECT_NEAR(std::stod(tekst), 108, 1);  // no "P" behind it
+  for (const bool grondbalk : {true, false}) {
+    SCOPED_TRACE(grondbalk);
+    auto b = kvtest::NietLineairModel();
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(6, 4), n4 = b.Knoop(6, 0);
+    b.Staaf(n1, n2, 2.1e8, 1e-2, 1e-4);
+    b.Staaf(n2, n3, 2.1e8, 1e-2, 1e-4);
+    b.Staaf(n3, n4, 2.1e8, 1e-2, 1e-4);
+    if (grondbalk) b.Staaf(n1, n4, 2.1e8, 1e-2, 1e-4);
+    b.Inklemming(n1);
+    b.Inklemming(n4);
+    b.KnoopLast(1, n2, 90, 0, 0);
+    b.m.StEig.PlastischeScharnieren2D.assign(b.m.AantalStaven, {100, 100, 1e9, 1e9, 1, 1});
+    ResultaatPlotOpties2D o;
+    o.grootheid = ResultaatGrootheid2D::Oplegkrachten;
+    auto momenten = [](const Plot& p) {
+      std::vector<std::pair<std::string, std::uint32_t>> uit;
+      for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+        if ((t.font.kleur == kleuren::Paars || t.font.kleur == kGroen) && t.tekst != TResourceLocalizer::Tekst(20000, 2058))
+          uit.emplace_back(t.tekst, t.font.kleur.Waarde());
+      return uit;
+    };
+    Plot lineair;
+    const Resultaten2D rl = Reken(b.m);
+    Teken(b.m, &rl, o, lineair);
+    ASSERT_EQ(momenten(lineair).size(), 2u);
+    for (const auto& [tekst, kleur] : momenten(lineair)) {
+      SCOPED_TRACE(tekst);
+      EXPECT_EQ(kleur, kGroen.Waarde());
+      EXPECT_NEAR(std::stod(tekst), 108, 1);  // no "P" behind it
+    }
+    b.m.PlastischeScharnierenBerekenen = true;
+    kvtest::NietLineairRun run(b.m);
+    ASSERT_TRUE(run.gelukt);
+    Plot p;
+    Teken(b.m, &run.r(), o, p);
+    const auto plastisch = momenten(p);
+    ASSERT_EQ(plastisch.size(), 2u);
+    for (const auto& [tekst, kleur] : plastisch) {
+      EXPECT_EQ(kleur, kleuren::Paars.Waarde());
+      EXPECT_EQ(tekst, " 100.000P");
+    }
+    EXPECT_TRUE(p.Heeft(TResourceLocalizer::Tekst(20000, 2058)));
   }
-  b.m.PlastischeScharnierenBerekenen = true;
-  kvtest::NietLineairRun run(b.m);
-  ASSERT_TRUE(run.gelukt);
-  Plot p;
-  Teken(b.m, &run.r(), o, p);
-  const auto plastisch = momenten(p);
-  ASSERT_EQ(plastisch.size(), 2u);
-  for (const auto& [tekst, kleur] : plastisch) {
-    EXPECT_EQ(kleur, kleuren::Paars.Waarde());
-    EXPECT_EQ(tekst, " 100.000P");
-  }
-  EXPECT_TRUE(p.Heeft(TResourceLocalizer::Tekst(20000, 2058)));
 }
 
 // kvi/betonligger_wapening.kvi: a concrete beam 300 × 500 mm, covers 50 mm, C30/37 and

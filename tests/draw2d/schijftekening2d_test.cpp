@@ -9,6 +9,7 @@
 
 #include "core/model.h"
 #include "core/opnamecanvas.h"
+#include "draw2d/belastingplot2d.h"
 #include "draw2d/modeltekening2d.h"
 #include "solver2d/schijfkoppeling2d.h"
 #include "support/modelbouwer2d.h"
@@ -91,6 +92,34 @@ std::vector<Primitief> NetLijnen(const OpnameCanvas& c) {
   for (const Primitief& p : c.VanSoort(PrimitiefSoort::Lijn))
     if (p.pen.kleur == kleuren::Rood && p.pen.stijl == PenStijl::Doorgetrokken && p.pen.breedte == 1) r.push_back(p);
   return r;
+}
+
+TEST(SchijfTekening2D, OnderEenBelastingPlotGrijsEnGestippeld) {
+  // The load plots draw the meshes grey and dotted, so that the loads stand out: the lines
+  // the discs add to a load plot are all grey and dotted.
+  const auto lijnen = [](const Model& m, int plotType) {
+    Tekening t;
+    KiesTekenGebied(t.plot, t.canvas.Breedte(), t.canvas.Hoogte());
+    Tekenaar2D tk(t.canvas, t.plot, 10, "Arial");
+    BelastingPlotOpties2D o;
+    o.plotType = plotType;
+    PlotBelastingen2D(m, tk, {}, o);
+    int grijs = 0, schijfKleur = 0;
+    for (const Primitief& l : t.canvas.VanSoort(PrimitiefSoort::Lijn)) {
+      grijs += l.pen.kleur == kleuren::Grijs && l.pen.stijl == PenStijl::Stippel;
+      schijfKleur += l.pen.kleur == SchijfKleur2D(1) && l.pen.stijl == PenStijl::Doorgetrokken && l.pen.breedte == 1;
+    }
+    return std::pair{grijs, schijfKleur};
+  };
+  Model zonder = Wand();
+  zonder.SchijvenBerekenen = false;
+  for (int plotType : {1, 2}) {
+    SCOPED_TRACE(plotType);
+    const auto [grijsMet, kleurMet] = lijnen(Wand(), plotType);
+    const auto [grijsZonder, kleurZonder] = lijnen(zonder, plotType);
+    EXPECT_GE(grijsMet - grijsZonder, 6);  // at least the six sides of the two triangles
+    EXPECT_EQ(kleurMet, kleurZonder);      // none in the disc's own colour
+  }
 }
 
 TEST(SchijfTekening2D, SegmentNummersTerwijlDeRandvoorwaardenOpenZijn) {

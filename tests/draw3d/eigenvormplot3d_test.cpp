@@ -139,6 +139,30 @@ TEST(EigenvormPlot3D, MillimetreTranslationsAndAClampedNode) {
   EXPECT_EQ(leeg[10], (Vector3{0, 0, 3000}));
 }
 
+TEST(EigenvormPlot3D, ADividedBarRunsThroughItsInnerPoints) {
+  // A column of 4 m whose analysis put inner points at a quarter and at half its length:
+  // the line runs through each at its node's translation (clamped ends, no rotations:
+  // straight parts cannot bend away from them), one cubic per part.
+  ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(0, 0, 4);
+  b.Staaf(1, 2, 2e8, 8e7, 0.01, 1e-4, 1e-4, 1e-4);
+  EigenVormen3D v(2, std::vector<std::array<double, 7>>(5, std::array<double, 7>{}));
+  v[1][3] = {0, 0.5, 0, 0, 0, 0, 0};
+  v[1][4] = {0, 1, 0, 0, 0, 0, 0};
+  v.Delingen.resize(1);
+  v.Delingen[0].plaats = {0.25, 0.5};
+  v.Delingen[0].knopen = {3, 4};
+  const auto lijn = EigenvormLijn3D(b.m, v, 1, 0, 12, 2.0);
+  ASSERT_EQ(lijn.size(), 13u);  // three parts of four divisions
+  EXPECT_NEAR(lijn[4].x, 2 * 0.5, 1e-12);
+  EXPECT_NEAR(lijn[4].z, 1, 1e-12);
+  EXPECT_NEAR(lijn[8].x, 2 * 1.0, 1e-12);
+  EXPECT_NEAR(lijn[8].z, 2, 1e-12);
+  EXPECT_NEAR(lijn[12].x, 0, 1e-12);
+  // Between the inner points the cubic with zero slopes: halfway, the mean of the ends.
+  EXPECT_NEAR(lijn[6].x, 2 * 0.75, 1e-12);
+}
+
 TEST(EigenvormPlot3D, PaintDrawsEveryDivisionAndAFrameOnlyTheModeLines) {
   const Balk s = SinusBalk(Eenheid);
   TekenOpties3D o;

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
@@ -310,11 +313,10 @@ TEST(ResultaatPlot3D, UnityOfExactlyOnePasses) {
   }
 }
 
-TEST(ResultaatPlot3D, SingleCaseReinforcementScalesToItsOwnArea) {
-  // A concrete cantilever of 3 m, 300 × 500 mm, covers 50 mm, C30/37, B500: case 1 gives
-  // My = 75 kN·m at the root, case 2 150 kN·m. About y (d = 450 mm) 4500·x·(450 − 7x/18)
-  // = M gives x and As = 4500·x / 434.78: the largest area of each case lies at the root.
-  ModelBouwer3D b(2);
+// A concrete cantilever of 3 m, 300 × 500 mm, covers 50 mm, C30/37, B500, with a load
+// along Z at its tip in each case [kN].
+ModelBouwer3D BetonLigger(std::vector<double> lasten) {
+  ModelBouwer3D b(static_cast<int>(lasten.size()));
   b.m.Eenheden = {1, 1};
   b.m.Wapening3DAanwezig = true;
   b.m.SpanningsBerekening3D = true;
@@ -323,8 +325,15 @@ TEST(ResultaatPlot3D, SingleCaseReinforcementScalesToItsOwnArea) {
   b.Staaf(1, 2, 3.3e7, 1.4e7, 0.15, 2e-3, 3.125e-3, 1.125e-3);
   b.m.StEig.StaafGewapendbeton.push_back({0.3, 0.05, 0.05, 0.5, 0.05, 0.05, 30, 500});
   b.Inklemming(1);
-  b.KnoopLast(1, 2, {0, 0, 25, 0, 0, 0});
-  b.KnoopLast(2, 2, {0, 0, 50, 0, 0, 0});
+  for (std::size_t c = 0; c < lasten.size(); ++c) b.KnoopLast(static_cast<int>(c) + 1, 2, {0, 0, lasten[c], 0, 0, 0});
+  return b;
+}
+
+TEST(ResultaatPlot3D, SingleCaseReinforcementScalesToItsOwnArea) {
+  // Case 1 gives My = 75 kN·m at the root, case 2 150 kN·m. About y (d = 450 mm)
+  // 4500·x·(450 − 7x/18) = M gives x and As = 4500·x / 434.78: the largest area of each
+  // case lies at the root.
+  const ModelBouwer3D b = BetonLigger({25, 50});
   const auto r = kvtest3d::Reken3D(b.m);
   ASSERT_TRUE(r);
   const auto area = [](double M) {  // [kN·m] → [mm²]
@@ -345,6 +354,80 @@ TEST(ResultaatPlot3D, SingleCaseReinforcementScalesToItsOwnArea) {
   ExpectRel(p1->u.maxAbs, area(75), 1e-6);
   ExpectRel(p1->u.schaal * area(75), 0.075 * p1->u.diagonaal, 1e-12);
   EXPECT_NE(p1->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4879)), nullptr);
+}
+
+// What a colour of the test scale names on the legend of a plot: the value at its
+// fraction; none for a colour off the scale (the sign colours).
+std::optional<double> LegendaWaarde(const ResultaatUitkomst3D& u, Kleur k) {
+  if (k.g != 0 || k.b != 0 || k.r < 10 || k.r > 210) return std::nullopt;
+  return u.kleinste + (k.r - 10) / 200.0 * (u.grootste - u.kleinste);
+}
+
+// Two columns 4 m high fixed at their feet, one drawn upwards (bar 1) and one downwards
+// (bar 2), each with 10 kN along X at its top: 40 kN·m at both feet (F·L).
+ModelBouwer3D TweeKolommen3D() {
+  ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(0, 0, 4), b.Knoop(6, 0, 4), b.Knoop(6, 0, 0);
+  b.Staaf(1, 2, E, G, A, It, Iy, Iz);
+  b.Staaf(3, 4, E, G, A, It, Iy, Iz);
+  b.Inklemming(1);
+  b.Inklemming(4);
+  b.KnoopLast(1, 2, {10, 0, 0, 0, 0, 0});
+  b.KnoopLast(1, 3, {10, 0, 0, 0, 0, 0});
+  return b;
+}
+
+// In rainbow colours every segment of a diagram reads back on the legend as the value
+// recorded at its end, and every number written as itself (within 3 % of the legend's
+// range); a moment in a sign colour has that sign (reinforcement numbers are in the
+// colours of their faces). The moments of two columns whose bars
+// run opposite ways, and the reinforcement of a cantilever pushed up and pushed down: its
+// area on the first face, then on the second, which is drawn on the other side but written,
+// coloured and named in the legend as the area it is.
+TEST(ResultaatPlot3D, FillNumberAndLegendAgreeInSign) {
+  struct Geval {
+    const char* naam;
+    ModelBouwer3D b;
+    PlotGrootheid3D g;
+    double grootste;  // the largest magnitude [kN·m or mm²]; 0: not checked here
+  } gevallen[] = {{"moments", TweeKolommen3D(), PlotGrootheid3D::My, 40},
+                  {"reinforcement up", BetonLigger({25}), PlotGrootheid3D::WapeningY, 0},
+                  {"reinforcement down", BetonLigger({-25}), PlotGrootheid3D::WapeningY, 0}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const auto r = kvtest3d::Reken3D(g.b.m);
+    ASSERT_TRUE(r);
+    PlotBerekening3D berekening(g.b.m, *r, nullptr, Vraag(g.g, 50));
+    ResultaatOpties3D o;
+    o.regenboog = ProefSchaal;
+    const auto p = Teken(g.b.m, berekening, o);
+    const double bereik = p->u.grootste - p->u.kleinste;
+    ASSERT_GT(bereik, 0);
+    if (g.grootste > 0) {
+      ExpectRel(p->u.maxAbs, g.grootste, 1e-9);
+    }
+    int segmenten = 0;
+    for (const WaardeOpScherm3D& w : p->u.waarden)
+      for (const Primitief& l : p->canvas.VanSoort(PrimitiefSoort::Lijn))
+        if (const auto x = LegendaWaarde(p->u, l.pen.kleur); x && l.punten[1] == w.p) {
+          EXPECT_NEAR(*x, w.waarde, 0.03 * bereik);
+          ++segmenten;
+        }
+    EXPECT_GT(segmenten, 20);
+    int getallen = 0;
+    for (const Primitief& t : p->canvas.VanSoort(PrimitiefSoort::Tekst)) {
+      if (t.font.punten != o.fontGrootte - 4) continue;
+      const double v = std::strtod(t.tekst.c_str(), nullptr);
+      SCOPED_TRACE(t.tekst);
+      if (const auto x = LegendaWaarde(p->u, t.font.kleur)) {
+        EXPECT_NEAR(*x, v, 0.03 * bereik);
+      } else if (g.g == PlotGrootheid3D::My) {
+        EXPECT_EQ(t.font.kleur, v >= 0 ? kleuren::Rood : kleuren::Blauw);
+      }
+      ++getallen;
+    }
+    EXPECT_GT(getallen, 0);
+  }
 }
 
 TEST(ResultaatPlot3D, ShiftedMomentAndDesignShearLinesOverASingleCase) {

@@ -1,8 +1,11 @@
 // The load generators of plane frames without a window: a run of bar loads written through
-// the list layer (start, first and last bar, the kind's values), the node-load generator,
-// the strict reading of the generator fields, and a frame solved with generated loads.
+// the list layer (start, first and last bar, the kind's values, the axes of the angle), the
+// node-load generator, the strict reading of the generator fields, and frames solved with
+// generated loads.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/bereik.h"
 #include "core/localizer.h"
@@ -28,23 +31,25 @@ kvtest::ModelBouwer2D TienStaven() {
   return b;
 }
 
-// A run on a list holding loads on bars 7 and 8 at positions 1 and 2 (case 1): the
-// positions that get which bar, the count after, and the refusals of a refused run.
+// A run on a list holding loads on bars 7 and 8 at positions 1 and 2 (case 1, position 1
+// along its bar, position 2 in global axes): the positions that get which bar, the count
+// after, the axes of the run's angle, and the refusals of a refused run.
 struct Reeks {
   int start, eerste, laatste;
+  bool globaal;             // the axes chosen for the run
   std::vector<int> staven;  // bars at positions 1..count after the run; empty: refused
   std::vector<std::string> fouten;
 };
 
 std::vector<Reeks> ReeksGevallen() {
   return {
-      {2, 3, 5, {7, 3, 4, 5}, {}},                  // overwrites position 2, appends 3 and 4
-      {3, 3, 5, {7, 8, 3, 4, 5}, {}},               // the proposed start (count + 1) appends
-      {1, 9, 9, {9, 8}, {}},                        // inside the list: the count stays
-      {6, 1, 2, {}, {T(9220) + "3"}},               // beyond count + 1
-      {2, 5, 3, {}, {T(953)}},                      // last before first: 953 alone
-      {2, 0, 0, {}, {T(949), T(951)}},              // 0 and 0: 949 and 951, not 953
-      {0, 12, 11, {}, {T(948), T(950) + "10", T(952) + "10", T(953)}},
+      {2, 3, 5, false, {7, 3, 4, 5}, {}},      // overwrites position 2, appends 3 and 4
+      {3, 3, 5, true, {7, 8, 3, 4, 5}, {}},    // the proposed start (count + 1) appends
+      {1, 9, 9, true, {9, 8}, {}},             // inside the list: the count stays
+      {6, 1, 2, true, {}, {T(9220) + "3"}},    // beyond count + 1
+      {2, 5, 3, true, {}, {T(953)}},           // last before first: 953 alone
+      {2, 0, 0, true, {}, {T(949), T(951)}},   // 0 and 0: 949 and 951, not 953
+      {0, 12, 11, true, {}, {T(948), T(950) + "10", T(952) + "10", T(953)}},
   };
 }
 
@@ -60,12 +65,13 @@ TEST(ReeksGenerator2D, TabelVanReeksenOpDePuntlasten) {
     l->ZetGlobaal(m, 1, 1, false), l->ZetGlobaal(m, 1, 2, true);
     EXPECT_EQ(ReeksFouten(kEn, r.start, r.eerste, r.laatste, 2, m.AantalStaven), r.fouten);
     if (!r.fouten.empty()) {
-      EXPECT_THROW(l->GenereerReeks(m, 1, r.start, r.eerste, r.laatste, {0.5, -3, 90}), std::invalid_argument);
+      EXPECT_THROW(l->GenereerReeks(m, 1, r.start, r.eerste, r.laatste, {0.5, -3, 90}, r.globaal),
+                   std::invalid_argument);
       EXPECT_EQ(l->Aantal(m, 1), 2);
       EXPECT_EQ(l->Staaf(m, 1, 2), 8);
       continue;
     }
-    EXPECT_EQ(l->GenereerReeks(m, 1, r.start, r.eerste, r.laatste, {0.5, -3, 90}), r.laatste - r.eerste + 1);
+    EXPECT_EQ(l->GenereerReeks(m, 1, r.start, r.eerste, r.laatste, {0.5, -3, 90}, r.globaal), r.laatste - r.eerste + 1);
     ASSERT_EQ(l->Aantal(m, 1), static_cast<int>(r.staven.size()));
     for (int p = 1; p <= l->Aantal(m, 1); ++p) {
       SCOPED_TRACE(p);
@@ -75,8 +81,8 @@ TEST(ReeksGenerator2D, TabelVanReeksenOpDePuntlasten) {
       if (inRun) {
         EXPECT_EQ(l->Waarde(m, 1, p, 0), 0.5);
       }
-      // Existing positions keep their flag; appended ones lie along the bar.
-      EXPECT_EQ(l->Globaal(m, 1, p), p == 2);
+      // The run's loads, overwritten or appended, take the axes chosen; the others keep theirs.
+      EXPECT_EQ(l->Globaal(m, 1, p), inRun ? r.globaal : p == 2);
     }
     EXPECT_EQ(l->Aantal(m, 2), 0);  // the other case is left alone
   }
@@ -91,12 +97,12 @@ TEST(ReeksGenerator2D, DezelfdeReeksenOpDeTemperatuurlasten) {
     const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Temperatuur);
     l->ZetAantal(m, 1, 2);
     l->ZetStaaf(m, 1, 1, 7), l->ZetStaaf(m, 1, 2, 8);
-    l->GenereerReeks(m, 1, r.start, r.eerste, r.laatste, {20, 5, 1.2});
+    l->GenereerReeks(m, 1, r.start, r.eerste, r.laatste, {20, 5, 1.2}, true);
     ASSERT_EQ(l->Aantal(m, 1), static_cast<int>(r.staven.size()));
     for (int p = 1; p <= l->Aantal(m, 1); ++p) EXPECT_EQ(l->Staaf(m, 1, p), r.staven[static_cast<std::size_t>(p - 1)]);
     EXPECT_EQ(l->Waarde(m, 1, r.start, 0), 20.0);
     EXPECT_EQ(l->Waarde(m, 1, r.start, 2), 1.2);
-    EXPECT_THROW(l->GenereerReeks(m, 1, 1, 1, 1, {20, 5}), std::invalid_argument);  // values of another kind
+    EXPECT_THROW(l->GenereerReeks(m, 1, 1, 1, 1, {20, 5}, true), std::invalid_argument);  // values of another kind
   }
 }
 
@@ -158,7 +164,7 @@ TEST(ReeksGenerator2D, DoorgaandeLiggerMetGegenereerdeLast) {
   b.Scharnier(1);
   for (int k = 2; k <= 4; ++k) b.Oplegging(k, VrijeWaarde, 0, VrijeWaarde);
   const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
-  ASSERT_EQ(l->GenereerReeks(b.m, 1, 1, 1, 3, {q, q, -90}), 3);
+  ASSERT_EQ(l->GenereerReeks(b.m, 1, 1, 1, 3, {q, q, -90}, false), 3);
   OpnameShell shell;
   Resultaten2D r;
   ASSERT_TRUE(BerekenConstructie2D(b.m, {}, shell, r));
@@ -166,6 +172,32 @@ TEST(ReeksGenerator2D, DoorgaandeLiggerMetGegenereerdeLast) {
   ExpectRel(r.OplegReactie(0, 2)[1], 1.1 * q * L, 1e-9);
   ExpectRel(r.OplegReactie(0, 3)[1], 1.1 * q * L, 1e-9);
   ExpectRel(r.OplegReactie(0, 4)[1], 0.4 * q * L, 1e-9);
+}
+
+TEST(ReeksGenerator2D, HoekNulOpEenKolomNaarDeGekozenAssen) {
+  // A column of height H clamped at its foot (node 1), its top at Y = −H (up the screen),
+  // 5 kN/m generated at angle 0. In global axes the load acts along +X, across the column:
+  // a cantilever with foot shear qH and foot moment qH²/2. Along the bar's own axis it acts
+  // along the column: a foot force qH along Y and no shear or moment.
+  const double H = 3, q = 5;
+  for (const bool globaal : {true, false}) {
+    SCOPED_TRACE(globaal ? "global" : "local");
+    kvtest::ModelBouwer2D b;
+    b.Knoop(0, 0);
+    b.Knoop(0, -H);
+    b.Staaf(1, 2, 2e8, 1e-2, 1e-4);
+    b.Oplegging(1, 0, 0, 0);
+    const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+    ASSERT_EQ(l->GenereerReeks(b.m, 1, 1, 1, 1, {q, q, 0}, globaal), 1);
+    OpnameShell shell;
+    Resultaten2D r;
+    ASSERT_TRUE(BerekenConstructie2D(b.m, {}, shell, r));
+    const auto R = r.OplegReactie(0, 1);
+    const double dwars = globaal ? q * H : 0, langs = globaal ? 0 : q * H, moment = globaal ? q * H * H / 2 : 0;
+    EXPECT_NEAR(std::abs(R[0]), dwars, 1e-9 * q * H);
+    EXPECT_NEAR(std::abs(R[1]), langs, 1e-9 * q * H);
+    EXPECT_NEAR(std::abs(R[2]), moment, 1e-9 * q * H * H);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "calculation/rekenweg.h"
 #include "core/model.h"
 #include "solver2d/berekening2d.h"
+#include "solver3d/berekening3d.h"
 
 namespace bezwijkregel_test {
 namespace {
@@ -47,6 +48,21 @@ TEST(BezwijkRegel, AlleenNaEenNietLineaireBreuk) {
     EXPECT_EQ(BezwijkenBereikt(r), g.breuk);
   }
   EXPECT_FALSE(BezwijkenBereikt(RekenResultaten{}));
+}
+
+TEST(BezwijkRegel, OokNaEenBreukIn3D) {
+  // The 3D results carry the collapse of their own run.
+  for (bool breuk : {false, true}) {
+    SCOPED_TRACE(breuk);
+    Model m;
+    m.GeometrischNietLineair3D = true;
+    auto r3 = std::make_shared<Resultaten3D>();
+    r3->BezwijkenBereikt = breuk;
+    RekenResultaten r;
+    r.Statisch3D = r3;
+    EXPECT_EQ(BezwijkenBereikt(r), breuk);
+    EXPECT_EQ(ResultatenNaBezwijken(m, r), breuk);
+  }
 }
 
 }  // namespace

@@ -757,6 +757,32 @@ TEST_F(Invoer2D, OudeKniklengteSchakelaarGeldtVoorAlleStaven) {
   EXPECT_EQ(terug.KnikEnKip2D.InteractieFactorMethode, 1);  // the groups after it still read
 }
 
+TEST(LeesModel2D, StandaardKniklengtefactorenBlijvenGemerkt) {
+  // The ratios the buckling window filled in by default keep their mark through the file;
+  // a line without the mark (an older file) reads as entered, with the same values.
+  Model md = VolModel();
+  md.KnikEnKip2D.KnikInVlakStandaard = {false, true, false};
+  md.KnikEnKip2D.KnikUitVlakStandaard = {false, true, true};
+  const std::string t = InvoerTekst2D(md);
+  EXPECT_NE(t.find(" 5.00000000000000E-0001  6.04000000000000E-0006 Default:YY\r\n"), std::string::npos);
+  std::size_t merken = 0;
+  for (std::size_t p = t.find("Default:"); p != std::string::npos; p = t.find("Default:", p + 1)) ++merken;
+  EXPECT_EQ(merken, 2u);
+  const ModelLeesResultaat r = LeesModel2D(t);
+  ASSERT_TRUE(r.Volledig());
+  EXPECT_EQ(r.model.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(r.model.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(InvoerTekst2D(r.model), t);
+
+  std::string oud = t;
+  for (std::size_t p = oud.find(" Default:"); p != std::string::npos; p = oud.find(" Default:")) oud.erase(p, 11);
+  const ModelLeesResultaat o = LeesModel2D(oud);
+  ASSERT_TRUE(o.Volledig());
+  EXPECT_EQ(o.model.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(o.model.KnikEnKip2D.KnikUitVlakVerhouding, md.KnikEnKip2D.KnikUitVlakVerhouding);
+  EXPECT_EQ(o.model.KnikEnKip2D.TraagheidsMomentUitvlak, md.KnikEnKip2D.TraagheidsMomentUitvlak);
+}
+
 // ---- The parser -------------------------------------------------------------------------------
 
 TEST(LeesModel2D, FoutNoemtRegelEnVerwachting) {
@@ -932,7 +958,8 @@ TEST_F(Invoer2D, OpslaanWeigertZonderHetOudeBestandAanTeRaken) {
        "The file is in use; the data is not saved, give the data file another name.",
        {Geluid::Uitroep}},
       {"map bestaat niet", map.bestand("ontbreekt/model.kvi"), true,
-       "File access error; the data is not saved, give the data file another name.",
+       "The folder " + map.bestand("ontbreekt") +
+           " does not exist; the data is not saved, give the data file another name or folder.",
        {Geluid::Uitroep}},
       {"pad te lang", lang, true, langMelding, {}},
   };

@@ -497,6 +497,20 @@ TEST(Rondgang3D, HolleProfielenHoudenHunWarmGevormdeMerk) {
   EXPECT_EQ(k.model.StEig.EC3CirkelVormWarmVervaardigd, (std::vector<bool>{false, false, false}));
 }
 
+TEST(Rondgang3D, StandaardKniklengtefactorenBlijvenGemerkt) {
+  Model md = VolModel3D();
+  md.KnikEnKip2D.KnikInVlakStandaard = {false, true, false};
+  md.KnikEnKip2D.KnikUitVlakStandaard = {false, false, true};
+  const std::string t = InvoerTekst3D(md);
+  EXPECT_NE(t.find(" 7.00000000000000E-0001  1.00000000000000E+0000 Default:YN\r\n"), std::string::npos);
+  const ModelLeesResultaat r = LeesModel3D(t);
+  ASSERT_TRUE(r.Volledig());
+  EXPECT_EQ(r.model.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(r.model.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(r.model.KnikEnKip2D.KnikUitVlakVerhouding, md.KnikEnKip2D.KnikUitVlakVerhouding);
+  EXPECT_EQ(InvoerTekst3D(r.model), t);
+}
+
 TEST(LeesModel3D, EenBelastingduurRijPerBasisGeval) {
   // One row of load-duration classes per base load case, and one for the earthquake case
   // when earthquake loading is on.
@@ -756,7 +770,8 @@ TEST_F(Bestand3D, MisluktOpslaanWordtGemeldBehalveDoorDeVeiligheidsopslag) {
     std::string pad;
     std::string tekst;
   } gevallen[] = {{pad, TResourceLocalizer::Tekst(in.TaalOffset, 1444)},
-                  {ontbrekend, TResourceLocalizer::Tekst(in.TaalOffset, 1445)},
+                  // A folder that is gone is named as such, not as a general access error.
+                  {ontbrekend, SchrijfBeletselTekst(SchrijfBeletsel::MapOntbreekt, ontbrekend, in.TaalOffset)},
                   {teLang, teLangTekst}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.tekst);

@@ -245,11 +245,11 @@ TEST_F(ModelBestandRanden, VolleSchijfWordtGenoemdEnHetOudeBestandBlijft) {
   // Nothing but the old file and the settings stand in the folder.
   for (const auto& e : fs::directory_iterator(map.pad()))
     EXPECT_TRUE(e.path() == pad || e.path().filename() == "instellingen.ini") << e.path();
-  // Any other failure stays the access error.
+  // Any other failure stays the access error, with the file and the system's words.
   ZetSchrijfStoring([](const std::string&) { return EIO; });
   shell.Wis();
   EXPECT_FALSE(SchrijfInvoer2D(md, pad, true, in, shell));
-  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1445)});
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{T(1445) + "\n" + pad + " (" + std::strerror(EIO) + ")"});
 }
 
 TEST_F(ModelBestandRanden, VeiligheidskopieGaatNaarDeGebruikersmapAlsDeSchijfVolIs) {

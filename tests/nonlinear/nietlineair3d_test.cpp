@@ -14,6 +14,7 @@
 #include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/opnameshell.h"
+#include "mainwindow/bezwijkregel.h"
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
@@ -191,6 +192,35 @@ TEST(NietLineair3D, ZoektochtEindigtOnderDeKniklast) {
   EXPECT_FALSE(onstabiel.gelukt);
   ASSERT_FALSE(onstabiel.shell.Berichten().empty());
   EXPECT_EQ(onstabiel.shell.Berichten().back().tekst, T(3875) + " (  11.000); " + T(3876));
+}
+
+TEST(NietLineair3D, NaBezwijkenWeigerenDeResultaatvensters) {
+  // In the ultimate-load search a run that has not settled within its 50 passes stands
+  // (here every run: a break-off criterion of 0 is never met), but its displacements are
+  // indefinite: the final run's results carry the collapse, the report says so, and the
+  // result windows refuse them. A settled run does not.
+  constexpr double L = 5;
+  const double Pcr = pi2 * E * Iz / (4 * L * L);
+  auto b = Model3D();
+  const int top = Uitkraging(b, L);
+  b.KnoopLast(1, top, {0, 0.001, -Pcr / 10, 0, 0, 0});
+  b.m.AfbreekCriterium = 1e-5;
+  b.m.VermenigvuldigingsfactorNietLineair = 5;
+  Run3D heel(b.m);
+  ASSERT_TRUE(heel.gelukt);
+  EXPECT_FALSE(heel.r().BezwijkenBereikt);
+  EXPECT_FALSE(ResultatenNaBezwijken(b.m, heel.weg.Resultaten()));
+  EXPECT_NE(kvtest::LeesBestand(heel.opdracht.UitvoerFile).find(T(2461)), std::string::npos);
+  b.m.BezwijkBerekeningNietLineair = true;
+  b.m.OndergrensVermenigvuldiger = 5;
+  b.m.BovengrensVermenigvuldiger = 15;
+  b.m.AfbreekCriterium = 0;
+  Run3D bezweken(b.m);
+  ASSERT_TRUE(bezweken.gelukt);
+  EXPECT_FALSE(bezweken.weg.Staat().Geconvergeerd);
+  EXPECT_TRUE(bezweken.r().BezwijkenBereikt);
+  EXPECT_TRUE(ResultatenNaBezwijken(b.m, bezweken.weg.Resultaten()));
+  EXPECT_NE(kvtest::LeesBestand(bezweken.opdracht.UitvoerFile).find(T(1770)), std::string::npos);
 }
 
 TEST(NietLineair3D, FoutUitgangen) {

@@ -143,6 +143,81 @@ TEST(Plastisch, BinnenScharnierInGeschoordeUitkraging) {
   EXPECT_GT(f, lambda * (1 - 1e-3));
 }
 
+// Fixed-base frame of `velden` bays (h = 4, spans 6), each beam one bar with a point load
+// V at its mid-span, H at the left eaves; the beams' Mp = 100, the columns' `MpKolom`;
+// hinges inside bars allowed.
+Model Raam(int velden, double H, double V, double MpKolom = Mp) {
+  auto b = NietLineairModel();
+  b.m.PlastischeScharnierenBerekenen = true;
+  std::vector<int> kop;
+  for (int k = 0; k <= velden; ++k) {
+    const int voet = b.Knoop(6.0 * k, 0);
+    kop.push_back(b.Knoop(6.0 * k, 4));
+    b.Inklemming(voet);
+    b.Staaf(voet, kop.back(), E, A, I);
+  }
+  for (int k = 0; k < velden; ++k) b.Punt(1, b.Staaf(kop[k], kop[k + 1], E, A, I), 3.0, V);
+  b.KnoopLast(1, kop[0], H, 0, 0);
+  PlastischeMomenten(b.m, Mp);
+  for (int k = 0; k <= velden; ++k) b.m.StEig.PlastischeScharnieren2D[k] = {MpKolom, MpKolom, 1e9, 1e9, 1, 1};
+  return b.m;
+}
+
+// Propped cantilever L = 4 (clamped at node 1, pinned at node 2), one bar, point load 10
+// at `a` from the clamp.
+Model GeschoordeUitkragingMetPuntlast(double a) {
+  auto b = GeschoordeUitkraging();
+  b.m.AantalVerdeeldeBelastingen[0] = 0;
+  b.m.StaafVerdeeldeBelastingen[0] = {};
+  b.Punt(1, 1, a, 10);
+  return b.m;
+}
+
+TEST(Plastisch, BezwijklastMetScharnierInDeStaafVolgtHetMechanisme) {
+  // Collapse factors by the kinematic theorem (Mp = 100; θ the rotation of a column or of
+  // the clamped part; a point load at a division point, so the hinge under it is exact):
+  // - portal (H = 10, V = 20, h = 4, L = 6): beam 4Mp/(V·L/2) = 6.667, sway 4Mp/(H·h) = 10,
+  //   combined (windward foot θ, mid-span 2θ, leeward top 2θ, leeward foot θ)
+  //   6Mp/(H·h + V·L/2) = 600/100 = 6.0. Statics at 6.0: the sway equation
+  //   H·h = −M_A + M_B − M_D + M_E gives M_B = −60 at the windward top, within Mp.
+  // - the same portal with columns of Mp = 150 (H = V = 20): the joints yield in the beam.
+  //   Beam 400/60 = 6.667; sway (300 + 200)/80 = 6.25; combined (150 + 2·100 + 2·100 +
+  //   150)/(80 + 60) = 5.0, with M_B = 0 by the sway equation. The leeward beam end yields
+  //   first while its column stays rigid: the node then carries the opposite moment.
+  // - two bays (H = 30, V = 20 on both beams): beam 6.667; sway (3 feet, 3 tops)
+  //   6Mp/(H·h) = 5.0; sway + left beam: feet 3θ, left mid-span 2θ, left beam end and
+  //   column top at the middle joint θ + θ, right column top θ, 8Mp/(H·h + V·3) =
+  //   800/180 = 4.444; sway + right beam: feet 3θ, left top θ, middle joint θ, right
+  //   mid-span 2θ, right top 2θ, 9Mp/180 = 5.0; sway + both beams: 11Mp/(120 + 2·60) = 4.583.
+  //   The smallest, 40/9, governs.
+  // - propped cantilever (P = 10 at a = 3 from the clamp, b = 1): clamp θ, under the load
+  //   θ + φ with aθ = bφ: λ = Mp(2/a + 1/b)/P = 100·(2/3 + 1)/10 = 16.667.
+  // In the frames the hinge inside the beam forms while hinges at bar ends already act.
+  struct Geval {
+    const char* naam;
+    Model m;
+    double onder, boven, lambda;
+  };
+  const Geval gevallen[] = {
+      {"portaal", Raam(1, 10, 20), 1, 10, 6.0},
+      {"portaalSterkeKolommen", Raam(1, 20, 20, 150), 1, 10, 5.0},
+      {"tweeVelden", Raam(2, 30, 20), 1, 10, 800.0 / 180},
+      {"geschoordMetPuntlast", GeschoordeUitkragingMetPuntlast(3), 1, 20, 100 * (2.0 / 3 + 1) / 10}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Model m = g.m;
+    m.BezwijkBerekeningNietLineair = true;
+    m.OndergrensVermenigvuldiger = g.onder;
+    m.BovengrensVermenigvuldiger = g.boven;
+    NietLineairRun run(m);
+    ASSERT_TRUE(run.gelukt);
+    const double f = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair;
+    EXPECT_LE(f, g.lambda + 1e-9);
+    EXPECT_GT(f, g.lambda - 2e-4);
+    EXPECT_TRUE(run.shell.Berichten().empty());
+  }
+}
+
 // A solver that only gives a moment line: a parabola with its peak at 0.585 L.
 class MomentLijnRekenaar : public PassRekenaar2D {
  public:
@@ -473,6 +548,52 @@ TEST(Plastisch, EindkrachtenTabelToontHetPlastischMomentInHetScharnier) {
   const std::string regelJ = rapport.substr(volgende, rapport.find("\\par", volgende) - volgende);
   EXPECT_NE(regelJ.find("  2 "), std::string::npos) << regelJ;
   EXPECT_EQ(regelJ.find("plast."), std::string::npos) << regelJ;
+}
+
+TEST(Plastisch, OplegMomentVanScharnierInDeOpleggingIsHetPlastischMoment) {
+  // The propped cantilever with P = 10 at mid-span at its collapse factor λ = 6Mp/(P·L) =
+  // 15 (mechanism: clamp θ, under the load 2θ; 3Mp·θ = λP·θL/2). The clamp yields first
+  // (elastic 3PL/16 against 5PL/32 under the load) and its hinge moves into the support,
+  // whose rotation is freed. The support still takes the plastic moment, Mp = 100
+  // counter-clockwise, marked " plast."; statics of the bar with Mp at the clamp:
+  // R1 = (λP·L/2 + Mp)/L = 100, R2 = (λP·L/2 − Mp)/L = 50.
+  Model m = GeschoordeUitkragingMetPuntlast(2);
+  m.BezwijkBerekeningNietLineair = true;
+  m.OndergrensVermenigvuldiger = 1;
+  m.BovengrensVermenigvuldiger = 20;
+  NietLineairRun run(m);
+  ASSERT_TRUE(run.gelukt);
+  const double lambda = run.weg.RekenModel().VermenigvuldigingsfactorNietLineair, P = 10, L = 4;
+  ASSERT_NEAR(lambda, 6 * Mp / (P * L), 2e-4);
+  const double R1 = (lambda * P * L / 2 + Mp) / L, R2 = (lambda * P * L / 2 - Mp) / L;
+  const std::string rapport = kvtest::LeesBestand(run.opdracht.UitvoerFile);
+  const auto tabel = rapport.rfind(T(2497));
+  ASSERT_NE(tabel, std::string::npos);
+  struct Rij {
+    int knoop;
+    double Fy, M;
+    const char* merk;
+  };
+  for (const Rij& verwacht : {Rij{1, R1, Mp, "plast."}, Rij{2, R2, 0, ""}}) {
+    SCOPED_TRACE(verwacht.knoop);
+    // "  n" + 9 blanks, Fx, Fy, M, the mark.
+    const auto rij = rapport.find("\\cf0   " + std::to_string(verwacht.knoop) + "         ", tabel);
+    ASSERT_NE(rij, std::string::npos);
+    const auto begin = rij + 5;
+    const std::string regel = rapport.substr(begin, rapport.find("\\par", begin) - begin);
+    std::istringstream velden(regel);
+    int knoop = 0;
+    double Fx = 1, Fy = 0, M = -1;
+    std::string merk;
+    velden >> knoop >> Fx >> Fy >> M >> merk;
+    SCOPED_TRACE(regel);
+    EXPECT_EQ(Fx, 0);
+    ExpectRel(Fy, verwacht.Fy, 5e-4);  // printed to four digits or more
+    if (verwacht.M != 0) ExpectRel(M, verwacht.M, 1e-9);
+    else EXPECT_EQ(M, 0);
+    EXPECT_EQ(merk, verwacht.merk);
+    EXPECT_EQ(run.r().OplegReactie(0, verwacht.knoop)[2], M);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The 3D second-order road where the geometric stiffness comes from more than a normal
 // force, against closed forms: a fork-supported beam in uniform bending near its
-// lateral-torsional buckling moment, a column against the program's own buckling factor,
-// and shear-flexible members (Engesser).
+// lateral-torsional buckling moment, members whose twist turns their sections (biaxial
+// bending of a cantilever, a twisted cantilever, lateral buckling with the deflection
+// before it), a column against the program's own buckling factor, and shear-flexible
+// members (Engesser).
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -103,6 +106,64 @@ TEST(TweedeOrde3D, KipVergrotingVanEenLiggerInZuivereBuiging) {
   }
 }
 
+TEST(TweedeOrde3D, GewrongenUitkragingBuigtOokInHetAnderVlak) {
+  // A cantilever of 4 m along X (Iy = 4·Iz, an open section) twisted by a torque T at its
+  // top, φ(x) = T·x/(G·It), and bent about its weak axis by Hy at its top,
+  // Mz = Hy·(L − x). The turned section bends about turned axes: the curvature across
+  // the weak plane is w″ = φ·Mz·(1/(E·Iz) − 1/(E·Iy)), so the top moves along Z by
+  //   w_L = ∫(L − x)·w″ dx = T·Hy·(1/(E·Iz) − 1/(E·Iy))·L⁴/(12·G·It)
+  // (the exact rod equations, integrated: 4.80e-5 m against 4.76e-5 m from this).
+  constexpr double L = 4, E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, Iy = 1.6e-5, Iz = 4e-6;
+  constexpr double T = 0.405, Hy = 0.1;  // φ_L = 0.1 rad
+  auto b = Model3D();
+  int vorige = b.Knoop(0, 0, 0);
+  b.Inklemming(vorige);
+  for (int i = 1; i <= 8; ++i) {
+    const int k = b.Knoop(L * i / 8, 0, 0);
+    b.Staaf(vorige, k, E, G, A, It, Iy, Iz);
+    vorige = k;
+  }
+  b.KnoopLast(1, vorige, {0, Hy, 0, T, 0, 0});
+  b.m.GeometrischNietLineair3D = true;
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  const auto u = run.r().Verplaatsing(0, vorige);
+  ExpectRel(u[3], T * L / (G * It), 1e-4);
+  ExpectRel(u[2], T * Hy * (1 / (E * Iz) - 1 / (E * Iy)) * std::pow(L, 4) / (12 * G * It), 0.01);
+}
+
+TEST(TweedeOrde3D, KipVanEenUitkragingMetVervormingVoorHetKippen) {
+  // A cantilever of 4 m along X (4 members), Iy = 4·Iz, no warping, a load P along Z at
+  // its top (bending about the strong axis) and 0.001·P along Y. Without the in-plane
+  // deflection the lateral buckling load is P_cr = 4.013·√(E·Iz·G·It)/L² (Timoshenko &
+  // Gere 6.5); the deflection before buckling raises it by
+  // 1/√((1 − E·Iz/E·Iy)·(1 − G·It/E·Iy)) (Vacharajittiphan, Woolcock & Trahair), here
+  // 1.157: the section, turned by its twist, bends with its strong-plane curvature turned
+  // into the weak plane (the exact rod equations of this member, integrated, buckle at
+  // about 1.165·P_cr). The ultimate-load search finds it; without that turn it stops
+  // below P_cr.
+  constexpr double L = 4, E = 2.1e8, G = 8.1e7, A = 5e-3, It = 2e-7, Iy = 1.6e-5, Iz = 4e-6;
+  const double Pcr = 4.013 * std::sqrt(E * Iz * G * It) / (L * L);
+  auto b = Model3D();
+  int vorige = b.Knoop(0, 0, 0);
+  b.Inklemming(vorige);
+  for (int i = 1; i <= 4; ++i) {
+    const int k = b.Knoop(L * i / 4, 0, 0);
+    b.Staaf(vorige, k, E, G, A, It, Iy, Iz);
+    vorige = k;
+  }
+  b.KnoopLast(1, vorige, {0, 0.001 * Pcr, Pcr, 0, 0, 0});
+  b.m.GeometrischNietLineair3D = true;
+  b.m.BezwijkBerekeningNietLineair = true;
+  b.m.OndergrensVermenigvuldiger = 0.5;
+  b.m.BovengrensVermenigvuldiger = 1.5;
+  b.m.AfbreekCriterium = 1e-5;
+  Run3D run(b.m);
+  ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  ExpectRel(run.weg.RekenModel().VermenigvuldigingsfactorNietLineair,
+            1 / std::sqrt((1 - Iz / Iy) * (1 - G * It / (E * Iy))), 0.03);
+}
+
 TEST(TweedeOrde3D, KolomVergrotingTegenEigenKnikfactor) {
   // A pinned column of 5 m along Z in 16 members, P down at its top and a small lateral
   // load in the shape of its buckling mode along X: the second-order deflection is the
@@ -134,6 +195,65 @@ TEST(TweedeOrde3D, KolomVergrotingTegenEigenKnikfactor) {
     ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
     const double vergroting = run.r().Verplaatsing(0, midden)[1] / lin.Verplaatsing(0, midden)[1];
     ExpectRel(vergroting, 1 / (1 - 1 / alfa), 0.01);
+  }
+}
+
+/// Top displacements of a cantilever of 4 m along X in 16 members, clamped at
+/// the origin, under lateral loads Hy, Hz [kN] at its top, to second order.
+/// Iy, Iz [m⁴] bend the member in its x-z and x-y planes (local axes = global ones).
+std::array<double, 6> TweeAssigeUitkraging(double Iy, double Iz, double Hy, double Hz) {
+  constexpr double L = 4, E = 2.1e8, G = 8.1e7, A = 5e-3, It = 1e-7;
+  constexpr int n = 16;
+  auto b = Model3D();
+  int vorige = b.Knoop(0, 0, 0);
+  b.Inklemming(vorige);
+  for (int i = 1; i <= n; ++i) {
+    const int k = b.Knoop(L * i / n, 0, 0);
+    b.Staaf(vorige, k, E, G, A, It, Iy, Iz);
+    vorige = k;
+  }
+  b.KnoopLast(1, vorige, {0, Hy, Hz, 0, 0, 0});
+  b.m.GeometrischNietLineair3D = true;
+  Run3D run(b.m);
+  EXPECT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+  if (!run.gelukt) return {};
+  EXPECT_TRUE(run.weg.Staat().Geconvergeerd);
+  return run.r().Verplaatsing(0, vorige);
+}
+
+TEST(TweedeOrde3D, ScheveBuigingKoppeltViaDeWringingTerug) {
+  // A cantilever of length L with Iy ≠ Iz (an open section: G·It small) under Hy and Hz at
+  // its top. To second order the loads on the displaced top twist the member: about its
+  // own axis the section at x carries
+  //   T(x) = Mx − θy·Mz + θz·My = Hy·Hz·(L − x)³/3 · Δ,   Δ = 1/(E·Iz) − 1/(E·Iy),
+  // (Mx = (v_L − v)·Hz − (w_L − w)·Hy about the fixed axis, the first-order shapes v, w),
+  // so φ(x) = Hy·Hz·Δ·(L⁴ − (L − x)⁴)/(12·G·It). The section turned by φ bends under the
+  // moment about its other axis as well: w″ gains φ·Mz·Δ with Mz = Hy·(L − x), and v″
+  // gains −φ·My·Δ with My = −Hz·(L − x); both make the deflection grow. Integrated
+  // (w_L = ∫(L − x)·w″ dx) against w_L = Hz·L³/(3E·Iy), the growth of the deflection
+  // along each axis, to leading order in the loads, is
+  //   Δw/w = E·Iy·Hy²·Δ²·L⁴/(21·G·It),   Δv/v = E·Iz·Hz²·Δ²·L⁴/(21·G·It).
+  // (The exact rod solution of the same member grows by 0.1257 % where this gives 0.1227 %
+  // for the strong axis, 0.931 % against 0.918 % for the weak one; the next order.) Each
+  // load alone gives its own linear deflection, so the growth is measured against the
+  // run with the other load left out. Also with the axes swapped.
+  constexpr double L = 4, E = 2.1e8, G = 8.1e7, It = 1e-7, sterk = 8e-5, zwak = 6e-6;
+  struct Geval {
+    const char* naam;
+    double Iy, Iz, Hy, Hz;
+  } gevallen[] = {{"sterk om y", sterk, zwak, 0.3, 3}, {"sterk om z", zwak, sterk, 3, 0.3}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const double D = 1 / (E * g.Iz) - 1 / (E * g.Iy), f = D * D * std::pow(L, 4) / (21 * G * It);
+    const auto beide = TweeAssigeUitkraging(g.Iy, g.Iz, g.Hy, g.Hz);
+    const auto alleenY = TweeAssigeUitkraging(g.Iy, g.Iz, g.Hy, 0);
+    const auto alleenZ = TweeAssigeUitkraging(g.Iy, g.Iz, 0, g.Hz);
+    // One load alone: the first-order deflection (the moments stay in their plane).
+    ExpectRel(alleenZ[2], g.Hz * L * L * L / (3 * E * g.Iy), 1e-4);
+    ExpectRel(alleenY[1], g.Hy * L * L * L / (3 * E * g.Iz), 1e-4);
+    ExpectRel(beide[3], g.Hy * g.Hz * D * std::pow(L, 4) / (12 * G * It), 0.03);
+    ExpectRel(beide[2] / alleenZ[2] - 1, E * g.Iy * g.Hy * g.Hy * f, 0.03);
+    ExpectRel(beide[1] / alleenY[1] - 1, E * g.Iz * g.Hz * g.Hz * f, 0.03);
   }
 }
 

@@ -1,4 +1,5 @@
 // Second-order (geometric non-linear) runs against closed-form beam-column results.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -106,6 +107,114 @@ TEST(TweedeOrde, ImperfectiesAlleenInDeKopie) {
   EXPECT_EQ(b.m.KnoopCoordinaten[4][0], 0.0);
   EXPECT_EQ(run.r().RekenModel->KnoopCoordinaten[4][0], e0);
   ExpectRel(run.r().Verplaatsing(0, 5)[0], e0, 0.02);
+}
+
+TEST(TweedeOrde, GeschoordeKolomMetScharnierAanHetStaafeind) {
+  // A column of 6 m clamped at its foot, held at its top against X and rotation; its top
+  // bar ends in a hinge, so the column is fixed-pinned. Axial P and a uniform lateral q.
+  // With k = √(P/EI), λ = kL: v = C1 + C2·x + C3·cos kx + C4·sin kx + q·x²/(2P) with
+  // v(0) = v′(0) = v(L) = v″(L) = 0, i.e. C1 = −C3, C2 = −k·C4 and
+  //   (cos λ − 1)·C3 + (sin λ − λ)·C4 = −q·L²/(2P),  cos λ·C3 + sin λ·C4 = q/(P·k²);
+  // the foot moment is E·I·v″(0) = −P·C3 + q/k² (qL²/8 for P → 0). The hinge carries
+  // no moment.
+  constexpr double L = 6, q = 5;
+  const double Pcr = 20.19 * EI / (L * L);
+  for (double verhouding : {0.3, 0.6}) {
+    SCOPED_TRACE(verhouding);
+    const double P = verhouding * Pcr, k = std::sqrt(P / EI), l = k * L;
+    const double c = std::cos(l), s = std::sin(l), det = l * c - s;
+    const double C3 = (-q * L * L / (2 * P) * s - (s - l) * q / (P * k * k)) / det;
+    const double C4 = ((c - 1) * q / (P * k * k) + c * q * L * L / (2 * P)) / det;
+    const double M0 = -P * C3 + q / (k * k);
+    const double x = L / 2;
+    const double vMidden = -C3 - k * C4 * x + C3 * std::cos(k * x) + C4 * std::sin(k * x) + q * x * x / (2 * P);
+    auto b = NietLineairModel();
+    b.m.GeometrischNietLineair2D = true;
+    b.m.AfbreekCriterium = 1e-9;
+    int vorige = b.Knoop(0, 0);
+    b.Inklemming(vorige);
+    for (int i = 1; i <= 8; ++i) {
+      const int n = b.Knoop(0, L * i / 8);
+      b.Staaf(vorige, n, E, A, I);
+      b.Verdeeld(1, i, q, q, 0);
+      vorige = n;
+    }
+    b.Aansluiting(8, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+    b.Oplegging(vorige, 0, VrijeWaarde, 0);
+    b.KnoopLast(1, vorige, 0, -P, 0);
+    NietLineairRun run(b.m);
+    ASSERT_TRUE(run.gelukt);
+    ExpectRel(std::fabs(run.r().EindKrachtenLokaal(0, 1).MI), M0, 1e-3);
+    ExpectRel(run.r().Verplaatsing(0, 5)[0], vMidden, 1e-3);
+    EXPECT_LT(std::fabs(run.r().EindKrachtenLokaal(0, 8).MJ), 1e-9 * M0);
+  }
+}
+
+/// A three-hinged pitched portal (E as above, A = 8e-3 m², I = 2e-4 m⁴): pinned feet at
+/// (0, 0) and (20, 0), eaves at height 5, the ridge at (10, 7), each member in four bars;
+/// the last bar of the right rafter ends in a hinge at the ridge. Gravity q [kN/m] on
+/// both rafters.
+struct DrieScharnierPortaal {
+  int linkerGoot = 0, nok = 0, rechterGoot = 0, scharnierStaaf = 0;
+};
+DrieScharnierPortaal BouwDrieScharnierPortaal(kvtest::ModelBouwer2D& b, double q) {
+  constexpr double Ik = 2e-4, Ak = 8e-3;
+  auto deel = [&](int p, double x0, double y0, double x1, double y1, int q1, bool last) {
+    int vorige = p;
+    for (int i = 1; i <= 4; ++i) {
+      const int n = i == 4 && q1 > 0 ? q1 : b.Knoop(x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * i / 4);
+      const int s = b.Staaf(vorige, n, E, Ak, Ik);
+      if (last) b.Verdeeld(1, s, q, q);
+      vorige = n;
+    }
+    return vorige;
+  };
+  DrieScharnierPortaal p;
+  const int voetL = b.Knoop(0, 0), voetR = b.Knoop(20, 0);
+  b.Scharnier(voetL);
+  b.Scharnier(voetR);
+  p.linkerGoot = deel(voetL, 0, 0, 0, 5, 0, false);
+  p.rechterGoot = deel(voetR, 20, 0, 20, 5, 0, false);
+  p.nok = deel(p.linkerGoot, 0, 5, 10, 7, 0, true);
+  deel(p.rechterGoot, 20, 5, 10, 7, p.nok, true);
+  p.scharnierStaaf = b.m.AantalStaven;
+  b.Aansluiting(p.scharnierStaaf, VrijeWaarde, VrijeWaarde, 0, VrijeWaarde);
+  return p;
+}
+
+TEST(TweedeOrde, DrieScharnierPortaalBlijftSymmetrisch) {
+  // Below its critical load a symmetric frame under a symmetric load stays symmetric:
+  // the eaves move apart by equal amounts, the ridge stays on the axis, and the hinge
+  // carries no moment. At the found ultimate load factor the hinge carries none either.
+  for (bool zoeken : {false, true}) {
+    SCOPED_TRACE(zoeken);
+    auto b = NietLineairModel();
+    b.m.GeometrischNietLineair2D = true;
+    b.m.AfbreekCriterium = 1e-9;
+    const DrieScharnierPortaal p = BouwDrieScharnierPortaal(b, 10);
+    if (zoeken) {
+      b.m.BezwijkBerekeningNietLineair = true;
+      b.m.OndergrensVermenigvuldiger = 1;
+      b.m.BovengrensVermenigvuldiger = 40;
+      b.m.AfbreekCriterium = 1e-5;
+    } else {
+      b.m.VermenigvuldigingsfactorNietLineair = 2;
+    }
+    NietLineairRun run(b.m);
+    ASSERT_TRUE(run.gelukt) << ::testing::PrintToString(run.shell.Teksten());
+    const auto& r = run.r();
+    double grootste = 0;
+    for (int s = 1; s <= b.m.AantalStaven; ++s) {
+      const auto k = r.EindKrachtenLokaal(0, s);
+      grootste = std::max({grootste, std::fabs(k.MI), std::fabs(k.MJ)});
+    }
+    EXPECT_LT(std::fabs(r.EindKrachtenLokaal(0, p.scharnierStaaf).MJ), 1e-9 * grootste);
+    if (zoeken) continue;
+    const double uL = r.Verplaatsing(0, p.linkerGoot)[0], uR = r.Verplaatsing(0, p.rechterGoot)[0];
+    EXPECT_LT(uL, 0);
+    ExpectRel(-uR, uL, 1e-5);
+    EXPECT_LT(std::fabs(r.Verplaatsing(0, p.nok)[0]), 1e-5 * std::fabs(uL));
+  }
 }
 
 TEST(TweedeOrde, ZoektochtEindigtOnderDeKniklast) {

@@ -1,15 +1,18 @@
 // Space frames from a row of plane portals: node and bar numbering, the joining bars at the
-// marked nodes, the supports carried over, the three directions, appending to a model, the
-// refusals, and a generated hall that calculates to the closed-form column shortening.
+// marked nodes, the supports carried over, the three directions, a portal drawn in a 2D
+// model (Y down the screen) standing on its feet, appending to a model, the refusals, and a
+// generated hall that calculates to the closed-form column shortening.
 #include "plot3d/portaalgenerator3d.h"
 
 #include <gtest/gtest.h>
 
+#include "core/instellingen.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltypes.h"
 #include "core/opnameshell.h"
 #include "solver3d/berekening3d.h"
+#include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
@@ -91,6 +94,41 @@ TEST(Portalen, OpleggingenEnRichtingen) {
     ASSERT_TRUE(GenereerPortalen3D(m, Portaal({V, 0, 0}), o, EN).gegenereerd);
     EXPECT_EQ(Xyz(m, 6), g.knoop6);
     EXPECT_EQ(m.Opleggingen[1], std::vector<double>(6, V));
+  }
+}
+
+TEST(Portalen, GetekendPortaalStaatOpZijnVoeten) {
+  // A portal drawn in the 2D window with its feet at the bottom of the screen: the 2D
+  // model's Y points down, so the feet (nodes 1 and 4, clamped and pinned) lie at Y = 6 and
+  // the beam at Y = 2. In 3D the feet stand at height 0 and the beam at 4 above them, up
+  // being +Z along X and Y (+Y along Z); the supports go with the feet, also into a new job,
+  // whose support table is empty.
+  Model getekend = kvtest::DrieStalenStaven2D({{{0, 6}, {0, 2}, {8, 2}, {8, 6}}});
+  getekend.Opleggingen[1] = {0, 0, 0};
+  getekend.Opleggingen[4] = {0, 0, V};
+  const Portaal2D p = PortaalUitModel2D(getekend, 0, {});
+  const std::vector<std::array<double, 2>> vlak = {{0, 0}, {0, 4}, {8, 4}, {8, 0}};
+  EXPECT_EQ(p.knopen, vlak);
+  struct Geval {
+    const char* naam;
+    int richting;
+    int hoogte;  // the axis of up
+  };
+  for (const Geval& g : {Geval{"X", 0, 2}, Geval{"Y", 1, 2}, Geval{"Z", 2, 1}}) {
+    SCOPED_TRACE(g.naam);
+    Model m;
+    m.ProgrammaModus = "Kalvo3D";
+    Instellingen in;
+    NieuwProbleemGegevens(m, in);
+    PortaalOpties3D o;
+    o.aantalPortalen = 1, o.richting = g.richting, o.start = 3;
+    ASSERT_TRUE(GenereerPortalen3D(m, p, o, EN).gegenereerd);
+    for (int k : {1, 4}) EXPECT_EQ(Xyz(m, k)[static_cast<std::size_t>(g.hoogte)], 0.0) << k;
+    for (int k : {2, 3}) EXPECT_EQ(Xyz(m, k)[static_cast<std::size_t>(g.hoogte)], 4.0) << k;
+    EXPECT_EQ(Xyz(m, 1)[static_cast<std::size_t>(g.richting)], 3.0);
+    EXPECT_EQ(m.Opleggingen[1], std::vector<double>(6, 0.0));
+    EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{0, 0, 0, V, V, V}));
+    EXPECT_EQ(m.Opleggingen[2], std::vector<double>(6, V));
   }
 }
 

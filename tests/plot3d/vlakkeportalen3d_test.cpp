@@ -1,11 +1,13 @@
-// Plane frames placed in a space frame: the rotation order, the supports, the numbering
-// of copies, a copy at the same place, moving and removing a generation, coinciding nodes.
+// Plane frames placed in a space frame: the rotation order, a frame drawn in a 2D model (Y
+// down the screen) standing upright, the supports, the numbering of copies, a copy at the
+// same place, moving and removing a generation, coinciding nodes.
 
 #include "plot3d/vlakkeportalen3d.h"
 
 #include <gtest/gtest.h>
 
 #include "core/model.h"
+#include "support/modelbouwer2d.h"
 
 namespace vlakkeportalen3d_test {
 
@@ -46,6 +48,25 @@ TEST(VlakkePortalen3D, DraaiingenEerstXDanYDanZ) {
     const auto q = PlaatsPunt(g.p, 2, 3);
     for (int a = 0; a < 3; ++a) EXPECT_NEAR(q[a], g.uit[a], 1e-12) << a;
   }
+}
+
+TEST(VlakkePortalen3D, GetekendRaamwerkStaatRechtOp) {
+  // Drawn in the 2D window with its feet at the bottom of the screen: the 2D model's Y
+  // points down, so the feet lie at Y = 5 and the beam at Y = 1. Turned 90° about X and
+  // raised 2 along Z, the feet stand at Z = 2 and the beam at Z = 6, clamped and pinned.
+  Model getekend = kvtest::DrieStalenStaven2D({{{0, 5}, {0, 1}, {6, 1}, {6, 5}}});
+  getekend.Opleggingen[1] = {0, 0, 0};
+  getekend.Opleggingen[4] = {0, 0, VrijeWaarde};
+  const Raamwerk2D p = RaamwerkVan(getekend);
+  const std::vector<std::array<double, 2>> vlak = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+  EXPECT_EQ(p.Knopen, vlak);
+  Model m = Leeg3D();
+  PortaalGeneraties3D gen;
+  ASSERT_EQ(gen.Plaats(m, p, {0, 0, 2, 90, 0, 0}), 1);
+  const double Z[4] = {2, 6, 6, 2};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(m.KnoopCoordinaten[static_cast<std::size_t>(k)][2], Z[k], 1e-12) << k + 1;
+  EXPECT_EQ(m.Opleggingen[1], std::vector<double>(6, 0.0));
+  EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{0, 0, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde}));
 }
 
 TEST(VlakkePortalen3D, PlaatsenKopierenVerwijderen) {

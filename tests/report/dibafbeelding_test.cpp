@@ -69,17 +69,41 @@ TEST(RtfAfbeelding, AReportWithPicturesIsWrittenAndReadBackWhole) {
   VoegAfbeeldingToe(regel, DibBytes(DibAfbeelding{3, 1, {0x00FF00}, {0, 0, 0}}), RtfTekenOpmaak{});
   VoegTekstToe(regel, "after", RtfTekenOpmaak{});
   d.alineas = {kop, regel};
+  // The bitmaps (as older reports hold them) are written as PNG.
   const std::string rtf = SchrijfRtf(d);
-  EXPECT_NE(rtf.find("{\\pict\\dibitmap0\\picw2\\pich2 " + kHexTweeBijTwee + "}"), std::string::npos);
+  const std::vector<std::uint8_t> png = PngBytes(TweeBijTwee());
+  EXPECT_NE(rtf.find("{\\pict\\pngblip\\picw2\\pich2 " + HexTekst(png) + "}"), std::string::npos);
+  EXPECT_EQ(rtf.find("dibitmap"), std::string::npos);
   const RtfDocument terug = LeesRtf(rtf);
   ASSERT_EQ(terug.alineas.size(), 2u);
   ASSERT_EQ(terug.alineas[1].runs.size(), 3u);
-  EXPECT_EQ(terug.alineas[1].runs[0].afbeelding, d.alineas[1].runs[0].afbeelding);
-  EXPECT_EQ(terug.alineas[1].runs[1].afbeelding, d.alineas[1].runs[1].afbeelding);
+  EXPECT_EQ(terug.alineas[1].runs[0].afbeelding, png);
+  EXPECT_EQ(terug.alineas[1].runs[1].afbeelding, PngBytes(DibAfbeelding{3, 1, {0x00FF00}, {0, 0, 0}}));
   EXPECT_EQ(terug.alineas[1].runs[2].tekst, "after");
+  // Read and written again: the same pictures.
+  EXPECT_NE(SchrijfRtf(terug).find("{\\pict\\pngblip\\picw2\\pich2 " + HexTekst(png) + "}"), std::string::npos);
 }
 
-TEST(RtfAfbeelding, OtherPictureKindsArePassedOver) {
+TEST(RtfAfbeelding, PngHeaderAndSize) {
+  const std::vector<std::uint8_t> png = PngBytes(TweeBijTwee());
+  ASSERT_TRUE(IsPng(png));
+  // Signature, then the header chunk: length 13, "IHDR", width 2, height 2 (big-endian),
+  // 8 bits, colour type 3 (colour table), deflate, filter set 0, no interlace (PNG 11.2.2).
+  const std::vector<std::uint8_t> kop = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                         0, 0, 0, 2, 0, 0, 0, 2, 8, 3, 0, 0, 0};
+  EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 29), kop);
+  EXPECT_EQ(AfbeeldingMaat(png), (std::pair<int, int>{2, 2}));
+  EXPECT_EQ(AfbeeldingMaat(DibBytes(TweeBijTwee())), (std::pair<int, int>{2, 2}));
+  EXPECT_FALSE(AfbeeldingMaat({1, 2, 3}).has_value());
+  // A plot of 650 × 460 (white, a few lines): the bitmap takes 299,000 bytes and more.
+  DibAfbeelding plot{650, 460, {0xFFFFFF, 0x0000FF, 0xFF0000}, std::vector<std::uint8_t>(650 * 460, 0)};
+  for (int x = 0; x < 650; ++x) plot.pixels[static_cast<std::size_t>(200 * 650 + x)] = 1;
+  for (int y = 0; y < 460; ++y) plot.pixels[static_cast<std::size_t>(y * 650 + y)] = 2;
+  EXPECT_GT(DibBytes(plot).size(), 299'000u);
+  EXPECT_LT(PngBytes(plot).size(), 10'000u);
+}
+
+TEST(RtfAfbeelding, OtherPictureKindsAndDamagedPngArePassedOver) {
   const RtfDocument d = LeesRtf("{\\rtf1 before{\\pict\\pngblip 89504e47}after}");
   EXPECT_EQ(d.Tekst(), "beforeafter");
 }

@@ -250,6 +250,52 @@ TEST(Echo2D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
   }
 }
 
+TEST(Echo2D, KniklengtefactorenMetDeStandaardGemerkt) {
+  // Bar 1: both ratios filled in by the buckling window (0.5, both ends fixed); bar 2: none
+  // entered in the plane, which the plane-frame check takes as 1 (pinned), and 0.8 entered
+  // out of the plane. The echo prints the ratios used and marks the defaults.
+  ModelBouwer2D b = Basis();
+  Model& m = b.m;
+  m.SpanningsBerekening2D = true;
+  m.SpanningsControleElastisch = true;
+  m.KnikControleElastisch = true;
+  auto& k = m.KnikEnKip2D;
+  k.OokUitHetVlakBerekenen = true;
+  k.KnikVerhoudingInHetVlakBerekend = {false, false};
+  k.KnikInVlakVerhouding = {0.5, 0};
+  k.KnikInVlakStandaard = {true, false};
+  k.KnikUitVlakVerhouding = {0.5, 0.8};
+  k.KnikUitVlakStandaard = {true, false};
+  k.TraagheidsMomentUitvlak = {2e-5, 2e-5};
+  for (auto& se : m.StEig.SE) se[4] = se[5] = 2e-4;  // section moduli: the stress tables
+  const auto r = PlatteEcho(m);
+  const auto regel = [&](const std::string& begin) {
+    const auto it = std::find_if(r.begin(), r.end(), [&](const std::string& x) { return x.rfind(begin, 0) == 0; });
+    return it == r.end() ? std::string() : *it;
+  };
+  // A row: the bar in 3 places, 9 blanks, the ratio in 10 places (as every 2D buckling table).
+  const auto rij = [](int staaf, const std::string& getal) {
+    return "  " + std::to_string(staaf) + std::string(9, ' ') + std::string(10 - getal.size(), ' ') + getal;
+  };
+  // In the plane.
+  EXPECT_NE(regel(rij(1, "0.5000") + " *)"), "");
+  EXPECT_NE(regel(rij(2, "1.0000") + " *)"), "");
+  // Out of the plane: the mark takes three of the blanks before the inertia column.
+  EXPECT_NE(regel(rij(1, "0.5000") + " *)" + std::string(9, ' ')), "");
+  const std::string ingevoerd = regel(rij(2, "0.8000"));
+  ASSERT_NE(ingevoerd, "");
+  EXPECT_EQ(ingevoerd.find("*)"), std::string::npos);
+  EXPECT_EQ(ingevoerd.substr(0, 34), rij(2, "0.8000") + std::string(12, ' '));
+  EXPECT_EQ(kvtest::Aantal(r, T(9060)), 2);  // under each table
+  // Nothing taken by default: no mark, no note.
+  k.KnikInVlakVerhouding = {0.7, 0.7};
+  k.KnikInVlakStandaard = {true, false};  // marked, but changed since
+  k.KnikUitVlakStandaard = {false, false};
+  const auto zonder = PlatteEcho(m);
+  EXPECT_EQ(kvtest::Aantal(zonder, T(9060)), 0);
+  EXPECT_TRUE(std::none_of(zonder.begin(), zonder.end(), [](const std::string& x) { return x.find("*)") != std::string::npos; }));
+}
+
 TEST(Echo2D, KoppenZijnDeVasteTekstenVanDeRapportEditor) {
   ModelBouwer2D b = Basis();
   b.m.EigenGewichtBerekenen = true;

@@ -179,6 +179,28 @@ TEST(Echo3D, ElkBlokStaatOpZijnPlaatsRijkEnPlatGelijk) {
   }
 }
 
+TEST(Echo3D, KniklengtefactorenMetDeStandaardGemerkt) {
+  // Bar 1 with both ratios filled in by the buckling window (0.5, both ends fixed), bar 2
+  // with its own; the columns stay where they were.
+  ModelBouwer3D b = Basis();
+  VolledigStatisch(b.m);
+  auto& k = b.m.KnikEnKip2D;
+  k.KnikVerhoudingInHetVlakBerekend = {false, false};
+  k.KnikInVlakVerhouding = {0.5, 0.7};
+  k.KnikUitVlakVerhouding = {0.5, 1};
+  k.KnikInVlakStandaard = {true, false};
+  k.KnikUitVlakStandaard = {true, false};
+  const auto r = PlatteEcho(b.m);
+  // The bar in 3 places, 10 blanks, Y in 10 places, 12 blanks (the mark takes three), Z.
+  const std::string getal = std::string(4, ' ');
+  EXPECT_GE(kvtest::ZoekRegel(r, "  1" + std::string(10, ' ') + getal + "0.5000 *)" + std::string(9, ' ') + getal +
+                                     "0.5000 *)"),
+            0);
+  EXPECT_GE(kvtest::ZoekRegel(r, "  2" + std::string(10, ' ') + getal + "0.7000" + std::string(12, ' ') + getal + "1.0000"),
+            0);
+  EXPECT_EQ(kvtest::Aantal(r, T(9060)), 1);
+}
+
 TEST(Echo3D, EchoVanEenBerekeningBlijftOpen) {
   ModelBouwer3D b = Basis(3);
   const auto r = PlatteEcho(b.m);

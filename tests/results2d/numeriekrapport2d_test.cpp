@@ -201,6 +201,36 @@ TEST(NumeriekRapport2D, LiggerElastischMetHandwaarden) {
   EXPECT_TRUE(extreem);
 }
 
+TEST(NumeriekRapport2D, KniklengtefactorIngevoerdOfStandaard) {
+  // The Euler check's summary names the ratio it used, and says when it was not entered:
+  // filled in by the buckling window (0.5, both ends fixed) or none at all (taken as 1).
+  struct Geval {
+    const char* naam;
+    double verhouding;
+    bool gemerkt;
+    std::string regel;
+  };
+  const Geval gevallen[] = {
+      {"ingevoerd", 0.7, false, T(1705) + "0.7000"},
+      {"ingevuld_door_het_venster", 0.5, true, T(9061) + "0.5000"},
+      {"niets", 0.0, false, T(9061) + "1.0000"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer2D b = Ligger();
+    b.m.KnikControleElastisch = true;
+    b.m.KnikEnKip2D.KnikInVlakVerhouding = {g.verhouding};
+    b.m.KnikEnKip2D.KnikInVlakStandaard = {g.gemerkt};
+    const Resultaten2D r = Bereken(b.m);
+    const auto regels = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), Keuze({1}), "l.kvs", kDatum));
+    EXPECT_NE(std::find(regels.begin(), regels.end(), g.regel), regels.end());
+    const bool ander = std::any_of(regels.begin(), regels.end(), [&](const std::string& l) {
+      return l != g.regel && (l.rfind(T(1705), 0) == 0 || l.rfind(T(9061), 0) == 0);
+    });
+    EXPECT_FALSE(ander);
+  }
+}
+
 TEST(NumeriekRapport2D, LiggerEurocode3InElkStelsel) {
   // Mid-span 45/(628.4e3·235 N·mm) = 0.3047, class 1, no buckling mark; the unit line
   // of the table in every system, also N-m and N-mm.
@@ -303,6 +333,30 @@ TEST(NumeriekRapport2D, TrekstaafActiefEnNietActief) {
   const auto uit = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), Keuze({1}), "l.kvs", kDatum));
   EXPECT_NE(std::find(uit.begin(), uit.end(), T(347) + "1" + T(1833)), uit.end());
   EXPECT_EQ(std::find(uit.begin(), uit.end(), T(1656)), uit.end());
+}
+
+TEST(NumeriekRapport2D, TrekstaafInCombinatieNaarAlleGevallen) {
+  // A combination leaves a tension-only bar out only when it went slack in every base case
+  // the combination holds; slack in the last one alone, it still carries case 1.
+  ModelBouwer2D b = TweeGevallen();
+  b.m.StEig.Draad[0].DraadVormigeStaaf = true;
+  const Resultaten2D r = Bereken(b.m);
+  NumeriekeUitvoerKeuze2D k = Keuze({});
+  k.BasisBelastingenUitvoeren = false;
+  k.CombinatiesUitvoeren = true;
+  k.UitvoerCombinaties = {1};
+  const std::string nietActief = T(347) + "1" + T(1833);
+  struct Geval {
+    std::vector<bool> slap;
+    bool nietActief;
+  };
+  for (const Geval& g : {Geval{{false, true}, false}, Geval{{true, false}, false}, Geval{{true, true}, true}}) {
+    SCOPED_TRACE(::testing::PrintToString(g.slap));
+    b.m.StEig.Draad[0].StaafNietAanwezig = g.slap;
+    const auto regels = Regels(UitvoerStaven2DTekst(b.m, r, Opties(false), k, "l.kvs", kDatum));
+    EXPECT_EQ(std::find(regels.begin(), regels.end(), nietActief) != regels.end(), g.nietActief);
+    EXPECT_EQ(std::find(regels.begin(), regels.end(), T(1656)) != regels.end(), !g.nietActief);
+  }
 }
 
 TEST(NumeriekRapport2D, CombinatieEnOmhullendenMetDeHand) {

@@ -282,6 +282,15 @@ TEST(SpanningSectie3D, KnikmerkenMetHunLegenda) {
   // With the eigenvalue buckling check no ratio is written.
   s.b.m.KnikEigenwaardenBerekenen = true;
   EXPECT_FALSE(Heeft(TekstRegels(s.Schrijf(false).first), T(3289) + StrFixed(0.85, 6, 4)));
+  // A ratio that the buckling window filled in (0.5, both ends fixed) is said to be taken
+  // by default, not entered.
+  s.b.m.KnikEigenwaardenBerekenen = false;
+  s.b.m.StEig.KnikLengteVerhouding = {{0.7, 0.5}};
+  s.b.m.KnikEnKip2D.KnikUitVlakVerhouding = {0.5};
+  s.b.m.KnikEnKip2D.KnikUitVlakStandaard = {true};
+  const auto standaard = TekstRegels(s.Schrijf(false).first);
+  EXPECT_TRUE(Heeft(standaard, T(9064) + StrFixed(0.5, 6, 4)));
+  EXPECT_FALSE(Heeft(standaard, T(3289) + StrFixed(0.5, 6, 4)));
 }
 
 TEST(SpanningSectie3D, MarkeringBuitenAfgedruktePuntenTeltNiet) {

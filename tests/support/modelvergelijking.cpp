@@ -32,11 +32,12 @@ constexpr std::size_t AantalLeden() {
     return sizeof...(A);
 }
 
-// Model adds no member of its own to its seven parts.
+// Model adds no member of its own to its seven parts but its identity, which says which
+// model it is, not what it holds, and is not compared.
 static_assert(sizeof(Model) == sizeof(ModelGeometrie) + sizeof(ModelEigenschappen) +
                                    sizeof(ModelBelastingen) + sizeof(ModelKoppelingen) +
                                    sizeof(ModelSchijven) + sizeof(ModelVoorspanning) +
-                                   sizeof(ModelBerekening),
+                                   sizeof(ModelBerekening) + sizeof(Model::Identiteit),
               "Model holds more than its seven parts: compare the new part below");
 
 // ---- Collecting differences -------------------------------------------------------------------
@@ -249,8 +250,8 @@ void VergelijkRecord(const std::string& p, const TKnikEnKip2D& a, const TKnikEnK
   Leden(p, a, b, v, L(IMomUitvlak), L(InteractieFactorMethode), L(OokUitHetVlakBerekenen),
         L(KnikVerhoudingInHetVlakBerekend), L(RechtHoekigeHoutDoorsnede), L(HardHout),
         L(OntwerpOptieKnikVerhoudingInHetVlakBerekend), L(OntwerpOptieRechtHoekigeHoutDoorsnede),
-        L(OntwerpOptieHardHout), L(KnikInVlakVerhouding), L(KnikUitVlakVerhouding),
-        L(TraagheidsMomentUitvlak), L(TorsieTraagheidsMoment2D), L(L_effVerhKnik),
+        L(OntwerpOptieHardHout), L(KnikInVlakVerhouding), L(KnikUitVlakVerhouding), L(KnikInVlakStandaard),
+        L(KnikUitVlakStandaard), L(TraagheidsMomentUitvlak), L(TorsieTraagheidsMoment2D), L(L_effVerhKnik),
         L(OntwerpOptieTorsieTraagheidsMoment2D), L(OntwerpOptieTraagheidsMomentUitvlak));
 }
 void VergelijkRecord(const std::string& p, const TOntwerpOptie& a, const TOntwerpOptie& b,

@@ -8,6 +8,9 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidgetItem>
 
@@ -364,6 +367,64 @@ TEST_F(Eurocode3Editor, SterkeAsSchakeltMetMuisEnSpatieAlsGewalst) {
     Spatie(g, k.kol, 4);
     EXPECT_FALSE(Vink(g, k.kol, 2) || Vink(g, k.kol, 4));
   }
+}
+
+TEST_F(Eurocode3Editor, VakjeSchakeltPerKlikOokBijDubbelklik) {
+  // Bar 2 is an IPE 300. A user clicks on the box itself (where the grid's own check-box
+  // handling would act on the release as well): each click switches the mark once, so a
+  // double click twice, and no text field opens in the cell.
+  MetGegevens();
+  QPointer<Eurocode3GegevensVenster> w = Open();
+  w->resize(1300, 700);
+  StringGrid* g = w->StringGrid2;
+  w->TabbedNotebook1->setCurrentIndex(IofH);
+  QApplication::setActiveWindow(w);
+  auto vakje = [g](int kol, int rij) {
+    const QModelIndex ix = g->model()->index(rij - g->FixedRows(), kol - g->FixedCols());
+    g->scrollTo(ix);
+    const QRect r = g->visualRect(ix);
+    const QStyle* s = g->style();
+    return QPoint(r.left() + s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1 +
+                      s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, g) / 2,
+                  r.center().y());
+  };
+  // The events of a double click as the window system gives them (press, release, double
+  // click, release), and a single click.
+  auto muis = [g](QEvent::Type type, QPoint p) {
+    QMouseEvent e(type, QPointF(p), g->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+  };
+  auto klik = [&](QPoint p) {
+    muis(QEvent::MouseButtonPress, p);
+    muis(QEvent::MouseButtonRelease, p);
+  };
+  auto dubbelklik = [&](QPoint p) {
+    klik(p);
+    muis(QEvent::MouseButtonDblClick, p);
+    muis(QEvent::MouseButtonRelease, p);
+  };
+  auto editors = [g] {
+    int n = 0;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>()) n += e->isVisible();
+    return n;
+  };
+  struct Kolom { const char* naam; int kol; };
+  for (const Kolom& k : {Kolom{"rolled", 6}, Kolom{"strong axis", 7}}) {
+    SCOPED_TRACE(k.naam);
+    const bool voor = Vink(g, k.kol, 3);
+    // Each switch of the strong axis asks: switched, the typed values kept.
+    const int vragen = k.kol == 7 ? 3 : 0;
+    for (int i = 0; i < vragen; ++i) shell.Antwoord(BoxAntwoord::Nee);
+    klik(vakje(k.kol, 3));
+    EXPECT_EQ(Vink(g, k.kol, 3), !voor);
+    dubbelklik(vakje(k.kol, 3));
+    QApplication::processEvents();
+    EXPECT_EQ(Vink(g, k.kol, 3), !voor);
+    EXPECT_EQ(editors(), 0);
+  }
+  EXPECT_FALSE(w->Werk().StEig.EC3GewalstProfiel[1]);
+  EXPECT_FALSE(w->Werk().StEig.EC3SterkeAsIofHDoorsnede[1]);
 }
 
 TEST_F(Eurocode3Editor, NieuweVormBuigtOmDeSterkeAs) {

@@ -132,10 +132,14 @@ TEST_F(GegevensVensters, Knik2DOKMetOntbrekendeVerhoudingSchrijftNiets) {
   Klik(w, "BitBtn1");
   ASSERT_TRUE(p.isNull()) << shell.Teksten().back();
   EXPECT_EQ(m.KnikEnKip2D.KnikInVlakVerhouding, (std::vector<double>{0.5, 0.7, 0.5}));
+  // The ratios nobody typed are defaults; the one typed in is entered.
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{true, true, true}));
   EXPECT_EQ(m.KnikEnKip2D.TraagheidsMomentUitvlak, (std::vector<double>{2.5e-5, 2.5e-5, 2.5e-5}));
   EXPECT_TRUE(m.KnikEnKip2D.OokUitHetVlakBerekenen);
   const Model h = Heropend();
   EXPECT_EQ(h.KnikEnKip2D.KnikInVlakVerhouding, m.KnikEnKip2D.KnikInVlakVerhouding);
+  EXPECT_EQ(h.KnikEnKip2D.KnikInVlakStandaard, m.KnikEnKip2D.KnikInVlakStandaard);
   EXPECT_EQ(h.KnikEnKip2D.TraagheidsMomentUitvlak, m.KnikEnKip2D.TraagheidsMomentUitvlak);
   EXPECT_TRUE(h.KnikEnKip2D.OokUitHetVlakBerekenen);
 }
@@ -158,6 +162,14 @@ TEST_F(GegevensVensters, Knik3DWeigertZVerhoudingNul) {
   ASSERT_TRUE(p.isNull());
   EXPECT_TRUE(m.KnikEigenwaardenBerekenen);
   EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakVerhouding, (std::vector<double>{0.5, 1.2, 0.5}));
+  EXPECT_EQ(m.KnikEnKip2D.KnikUitVlakStandaard, (std::vector<bool>{true, false, true}));
+  // Typed in as 0.5 is entered, not a default.
+  auto* v = new KnikGegevensVenster3D(shell, nullptr);
+  QPointer<KnikGegevensVenster3D> q = v;
+  v->StringGrid1->Typ(1, 2, "0.5");
+  Klik(v, "BitBtn1");
+  ASSERT_TRUE(q.isNull());
+  EXPECT_EQ(m.KnikEnKip2D.KnikInVlakStandaard, (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(GegevensVensters, OntwerpLijstVenstersWeigerenTraagheidNul) {

@@ -194,6 +194,36 @@ TEST_F(TabelKader, AnnulerenZonderWijzigingVraagtNiets) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(TabelKader, TabelVanEenVervangenModelNeemtNietsOverEnZetNietsTerug) {
+  // The model the table opened on is replaced while the table stays open (a new job or a
+  // file read): what is typed goes nowhere, OK takes nothing and says why, and no way of
+  // ending the table puts its copy of the old model into the new one.
+  enum Einde { OK, Annuleren, Kruisje };
+  for (const Einde einde : {OK, Annuleren, Kruisje}) {
+    SCOPED_TRACE(einde);
+    shell.Wis();
+    waarden = {1, 2};
+    InitialiseerGegevens(model(), instellingen());
+    model().RolHoek = {0.0, 0.25};  // in the table's copy for Cancel (the supports)
+    QPointer<Getallen> w = new Getallen(shell);
+    w->Toon(nullptr);
+    w->StringGrid1->Typ(1, 2, "7");
+    ASSERT_EQ(waarden[0], 7.0);
+    NieuwProbleemGegevens(model(), instellingen());
+    model().RolHoek = {0.0, 0.5};
+    w->StringGrid1->Typ(1, 3, "9");
+    EXPECT_EQ(waarden[1], 2.0);
+    if (einde == OK) QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    if (einde == Annuleren) QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+    if (einde == Kruisje) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(model().RolHoek, (std::vector<double>{0.0, 0.5}));
+    EXPECT_EQ(shell.Teksten(), einde == OK ? std::vector<std::string>{TResourceLocalizer::Tekst(20000, 9110)}
+                                           : std::vector<std::string>{});
+  }
+}
+
 TEST_F(TabelKader, EnterIsOKEscapeIsAnnulerenBehalveTijdensBewerken) {
   waarden = {1, 2};
   QPointer<Getallen> w = new Getallen(shell);

@@ -45,9 +45,11 @@ class Rekenlasten : public kvtest::LastVensterTest {
     return t;
   }
   StaafBelastingVenster* Tabel2D(StaafBelastingSoort s) { return Open<StaafBelastingVenster>(StandaardOpmaak(s)); }
-  /// The wind window of table `t` with result i chosen (0 Qtot, 1 Qw, 2 Qfr).
+  /// The wind window of table `t` with result i chosen (0 Qtot, 1 Qw, 2 Qfr). Suction
+  /// inside (cpi = −1) with the pressure outside gives Qtot = 1.166 + 1.166 = 2.332.
   static WindBelastingVenster* Wind(QWidget* t, int i) {
     WindBelastingVenster* w = OpenWindBelasting(t);
+    w->Edit16->setText("-1");
     w->Sleepbron->Kies(i);
     return w;
   }

@@ -1,7 +1,8 @@
 // The wind-load calculator as a user meets it: the chain at its start values against a hand
-// calculation after EN 1991-1-4, the terrain categories, zmin, the lower limit of cs·cd, the
-// friction surfaces, a comma as decimal point, heights outside the code, and the
-// structural-factor window passing its result on.
+// calculation after EN 1991-1-4, the net load of external minus internal pressure with its
+// sign convention, the terrain categories, zmin, the lower limit of cs·cd, the friction
+// surfaces, a comma as decimal point, heights outside the code, the drag note of the 2D and
+// 3D modes, and the structural-factor window passing its result on.
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/ui/openvensters.h"
 #include "design/ui/rekenlasten.h"
@@ -39,13 +42,14 @@ class WindVenster : public kvtest::TabelVensterTest {
 
 // By hand: kr = 0.19 (0.003/0.05)^0.07 = 0.15604, cr = kr ln(10/0.003) = 1.2657; vm =
 // 1.266 · 25 = 31.650; Iv = 1/ln(3333.3) = 0.12328, qp = 31.65² (1 + 0.86295) 0.625e-3 =
-// 1.1663; Qtot = 2 · 1.166, Qw = 1.166, Qfr = 0.01 · 1.166 = 0.0117.
+// 1.1663; Qtot = Qe − Qi = 1.166 − 1.166 = 0 (cpe = cpi = +1: the same pressure on both
+// faces), Qw = 1.166, Qfr = 0.01 · 1.166 = 0.0117.
 TEST_F(WindVenster, StartwaardenNaarHandberekening) {
   EXPECT_EQ(w->objectName(), "TECWindbelasting");
   EXPECT_EQ(OpenVenster<WindBelastingVenster>(), w);
   const std::pair<const char*, const char*> velden[] = {
       {"Edit4", "25"}, {"Edit5", " 1.266"}, {"Edit7", "31.650"}, {"Edit14", " 1.166"},
-      {"Edit17", " 1.166"}, {"Edit18", " 1.166"}, {"Edit22", " 2.332"}, {"Edit24", " 1.166"},
+      {"Edit17", " 1.166"}, {"Edit18", " 1.166"}, {"Edit22", " 0.000"}, {"Edit24", " 1.166"},
       {"Edit26", " 0.012"}, {"Edit8", " 0.003"}, {"Edit9", " 1.000"}};
   for (const auto& [naam, tekst] : velden) EXPECT_EQ(Veld(naam), tekst) << naam;
   EXPECT_TRUE(w->lv.has_value());
@@ -88,10 +92,10 @@ TEST_F(WindVenster, WrijvingsOppervlakEnKomma) {
   w->ComboBox2->setCurrentIndex(2);
   EXPECT_EQ(Veld("Edit25"), "0.04");
   EXPECT_EQ(Veld("Edit26"), " 0.047");  // 0.04 · 1.166, four times 0.0117
-  // A comma is the decimal point: w = 1,5 gives Qtot 1.5 · 2.332.
+  // A comma is the decimal point: w = 1,5 gives Qe 1.5 · 1.166.
   Zet("Edit19", "1,5");
   EXPECT_EQ(Veld("Edit19"), "1.5");
-  EXPECT_EQ(Veld("Edit22"), " 3.498");
+  EXPECT_EQ(Veld("Edit20"), " 1.749");
   Zet("Edit19", "2x");
   EXPECT_EQ(Veld("Edit19"), "2");
 }
@@ -105,7 +109,8 @@ TEST_F(WindVenster, HoogteBuitenDeNormGeeftNiets) {
   EXPECT_EQ(w->Windlast, "");
   Zet("Edit6", "10");
   EXPECT_FALSE(w->LabelBuitenBereik->isVisibleTo(w));
-  EXPECT_EQ(Veld("Edit22"), " 2.332");
+  EXPECT_EQ(Veld("Edit22"), " 0.000");
+  EXPECT_EQ(Veld("Edit24"), " 1.166");
   // z0 = 0 and z = z0: no logarithm; red, nothing shown.
   Zet("Edit8", "0");
   EXPECT_TRUE(w->IsRood(w->Edit8));
@@ -115,10 +120,11 @@ TEST_F(WindVenster, HoogteBuitenDeNormGeeftNiets) {
   EXPECT_FALSE(w->lv.has_value());
   Zet("Edit8", "0.003");
   EXPECT_FALSE(w->IsRood(w->Edit8));
-  EXPECT_EQ(Veld("Edit22"), " 2.332");
+  EXPECT_EQ(Veld("Edit24"), " 1.166");
 }
 
 TEST_F(WindVenster, GekozenResultaatBepaaltLastEnRichting) {
+  Zet("Edit16", "-1");  // suction inside: Qtot = 1.166 + 1.166
   w->Sleepbron->Kies(2);
   EXPECT_EQ(w->Windlast, " 0.012");
   EXPECT_FALSE(w->LoodrechtStaaf);
@@ -126,6 +132,40 @@ TEST_F(WindVenster, GekozenResultaatBepaaltLastEnRichting) {
   EXPECT_EQ(w->Windlast, " 2.332");
   EXPECT_TRUE(w->LoodrechtStaaf);
   EXPECT_EQ(w->Sleepbron->Gekozen(), 0);
+}
+
+// The net load by hand after EN 1991-1-4 art. 5.2 (3), from the shown qp = 1.166 kN/m²:
+// Qtot = qp · (cpe − cpi), each coefficient positive for pressure towards its face. The
+// sign convention stands beside both coefficients.
+TEST_F(WindVenster, QtotIsBuitenMinBinnenMetHetTekenErnaast) {
+  struct Geval { const char *cpe, *cpi, *Qtot; };
+  const Geval gevallen[] = {{"1", "1", " 0.000"},        // the same pressure on both faces
+                            {"0.8", "-0.3", " 1.283"},   // 1.166 · 1.1 = 1.2826
+                            {"-0.7", "0.2", "-1.049"}};  // 1.166 · −0.9 = −1.0494
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.cpe) + " " + g.cpi);
+    Zet("Edit15", g.cpe);
+    Zet("Edit16", g.cpi);
+    EXPECT_EQ(Veld("Edit22"), g.Qtot);
+  }
+  int tekens = 0;
+  for (const QLabel* l : w->findChildren<QLabel*>()) tekens += l->text() == QString::fromStdString(kvtest::T(9080));
+  EXPECT_EQ(tekens, 2);
+}
+
+// The drag note names the tables that take a result: in 3D the distributed and arbitrary
+// bar loads, there being no block loads.
+TEST_F(WindVenster, SleepNootNoemtDeTabellenVanDeModus) {
+  for (const auto& [modus, naar] : {std::pair{"Kalvo2D", 4289}, std::pair{"Kalvo3D", 9082}}) {
+    SCOPED_TRACE(modus);
+    model().ProgrammaModus = modus;
+    WindBelastingVenster v(nullptr);
+    const QString noot = QString::fromStdString(kvtest::T(4288) + kvtest::T(naar));
+    int gevonden = 0;
+    for (const QLabel* l : v.findChildren<QLabel*>()) gevonden += l->text() == noot;
+    EXPECT_EQ(gevonden, 1);
+    EXPECT_EQ(v.Edit22->toolTip(), noot);
+  }
 }
 
 // Hand values of EN 1991-1-4 annex B and C at the start values (see the engine tests):

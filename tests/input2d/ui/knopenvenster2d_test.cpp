@@ -5,8 +5,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <filesystem>
+#include <regex>
 
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
@@ -297,6 +301,42 @@ TEST_F(KnopenTabel, AantalVeldEnPijlen) {
   EXPECT_TRUE(Gemeld(T(1529) + "4: " + T(522)));
   Klik(w, "SpinButton1Up");
   EXPECT_EQ(model().AantalKnopen, 5);
+}
+
+TEST_F(KnopenTabel, AssenplaatjeToontYOmlaagInDrieTalen) {
+  // The plane model's Y axis points down the screen (the plots draw it so and gravity at
+  // 90° acts along +Y): the picture beside the table draws its Y arrow downwards and says so
+  // in the report language.
+  const struct {
+    int taal;
+    const char* label;
+    const char* bestand;
+    const char* tekst;
+  } talen[] = {{1, "Image1", "assen2d.nl.svg", "X naar rechts, Y omlaag"},
+               {2, "Image2", "assen2d.svg", "X to the right, Y downward"},
+               {3, "Image2", "assen2d.de.svg", "X nach rechts, Y nach unten"}};
+  for (const auto& t : talen) {
+    SCOPED_TRACE(t.taal);
+    instellingen().TaalKeuzeNr = t.taal;
+    QPointer<KnopenVenster2D> w = Open();
+    auto* l = w->findChild<QLabel*>(t.label);
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(l->pixmap().isNull());
+    const std::string pad = l->property("plaatje").toString().toStdString();
+    EXPECT_EQ(std::filesystem::path(pad).filename().string(), t.bestand);
+    const std::string svg = kvtest::LeesBestand(pad);
+    EXPECT_NE(svg.find(std::string(">") + t.tekst + "<"), std::string::npos);
+    // The two axis lines (blue): X to the right, Y down (its arrowhead at the larger y).
+    const std::regex as("<line x1=\"(\\d+)\" y1=\"(\\d+)\" x2=\"(\\d+)\" y2=\"(\\d+)\" stroke=\"#000080\"");
+    int assen = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), as); it != std::sregex_iterator(); ++it, ++assen) {
+      const int x1 = std::stoi((*it)[1]), y1 = std::stoi((*it)[2]), x2 = std::stoi((*it)[3]), y2 = std::stoi((*it)[4]);
+      if (x1 == x2) EXPECT_GT(y2, y1) << "Y arrow";
+      else EXPECT_GT(x2, x1) << "X arrow";
+    }
+    EXPECT_EQ(assen, 2);
+    Klik(w, "BitBtn2");
+  }
 }
 
 TEST_F(KnopenTabel, YOmkeren) {

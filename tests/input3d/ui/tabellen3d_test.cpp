@@ -332,8 +332,9 @@ TEST_F(Tabellen3D, AansluitingenAnnulerenNaGeneratie) {
   shell.Antwoord(BoxAntwoord::Ja);  // 4230
   Klik(w, "BitBtn2");
   ASSERT_TRUE(w.isNull());
+  // Cancel takes back what was typed after the generation, not the generation itself.
   EXPECT_EQ(model().Scharniercodes3D[0].IKnoop, '3');
-  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, 'V');
+  EXPECT_EQ(model().Scharniercodes3D[1].JKnoop, '7');
 }
 
 TEST_F(Tabellen3D, KnopenTabelOKWeigertStaafEindBovenAantalEnSamenvallendeKnopen) {

@@ -1,7 +1,8 @@
 // The 2D load generators as a user meets them: a run generated beside a table in which a
 // value was typed (both reach the model, the table opens again and its Cancel keeps the
 // run), a typed cell that cannot be read refusing the generation, the fields' refusals in
-// order, and the node-load generator on its table's case.
+// order, the axes of the angle chosen and shown on the rows, and the node-load generator
+// on its table's case.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -115,6 +116,52 @@ TEST_F(Generatoren2D, OnleesbareCelOfVeldenWeigerenDeGeneratie) {
   EXPECT_NE(shell.Berichten()[0].tekst.find("1.2.3"), std::string::npos);
   EXPECT_EQ(l->Aantal(model(), 1), 2);
   EXPECT_FALSE(t.isNull());
+}
+
+TEST_F(Generatoren2D, AssenVanDeHoekGekozenEnOpDeRijen) {
+  model() = kvtest::TienStaven(1).m;
+  QPointer<StaafBelastingVenster> t = new StaafBelastingVenster(shell, StandaardOpmaak(StaafBelastingSoort::Verdeeld));
+  t->Toon(nullptr);
+  Klik(t, "BitBtn4");
+  QPointer<StaafBelastingGenerator2D> g = t->Generator;
+  ASSERT_FALSE(g.isNull());
+  auto* globaal = g->findChild<QRadioButton*>("RadioButton1");
+  auto* lokaal = g->findChild<QRadioButton*>("RadioButton2");
+  ASSERT_NE(globaal, nullptr);
+  ASSERT_NE(lokaal, nullptr);
+  EXPECT_EQ(globaal->text().toStdString(), T(9104));
+  EXPECT_EQ(lokaal->text().toStdString(), T(9105));
+  // Global axes proposed, as the load popup proposes them: bars 1 and 2 at angle 0.
+  EXPECT_TRUE(globaal->isChecked());
+  Zet(g, "MaskEdit2", "1");
+  Zet(g, "MaskEdit3", "2");
+  Zet(g, "MaskEdit4", "5");
+  Zet(g, "MaskEdit5", "5");
+  Zet(g, "MaskEdit6", "0");
+  Klik(g, "BitBtn1");
+  // Then bar 3 along its own axis.
+  QTest::mouseClick(lokaal, Qt::LeftButton);
+  ASSERT_TRUE(lokaal->isChecked());
+  Zet(g, "MaskEdit2", "3");
+  Zet(g, "MaskEdit3", "3");
+  Klik(g, "BitBtn1");
+  ASSERT_FALSE(t.isNull());
+  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  ASSERT_EQ(l->Aantal(model(), 1), 3);
+  for (int p = 1; p <= 3; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(l->Globaal(model(), 1, p), p < 3);
+    EXPECT_EQ(Grid(t)->Cel(t->KolomGlobaal(), p + 1), T(p < 3 ? 489 : 490));
+  }
+  g->close();
+  Klik(t, "BitBtn2");
+  // A kind without an angle has no choice.
+  QPointer<StaafBelastingVenster> mt = new StaafBelastingVenster(shell, StandaardOpmaak(StaafBelastingSoort::Moment));
+  mt->Toon(nullptr);
+  Klik(mt, "BitBtn4");
+  ASSERT_NE(mt->Generator, nullptr);
+  EXPECT_EQ(mt->Generator->RadioGroup1, nullptr);
+  EXPECT_EQ(mt->Generator->findChild<QRadioButton*>("RadioButton1"), nullptr);
 }
 
 TEST_F(Generatoren2D, KnoopLastenOpDeLijstInHetGetoondeGeval) {

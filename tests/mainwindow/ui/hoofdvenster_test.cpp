@@ -44,6 +44,8 @@
 #include "report/ui/rapporteditor.h"
 #include "influencelines/ui/invloedslijnenvenster.h"
 #include "input2d/ui/knopenvenster2d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
 #include "support/modelbouwer2d.h"
@@ -545,6 +547,41 @@ TEST_F(MainFormTest, Voorbeelden2DVolgenDeBerekeningsSoort) {
   EXPECT_FALSE(sessie().Voorbeeld);
 }
 
+TEST_F(MainFormTest, VoorbeeldOpgeslagenAlsEigenModelGeeftDieNaamAanElkeUitvoer) {
+  // Two variants of an example saved in one folder must not write over each other's report:
+  // after "Save input As" the report, the numeric report and the per-bar diagrams take the
+  // new name, not the example's.
+  fs::create_directories(map.bestand("werk"));
+  auto w = Maak();
+  model().StatischeBerekening = true;
+  w->KeuzeTypeVoorbeeld();
+  ASSERT_TRUE(sessie().Voorbeeld);
+  const std::string variant = map.bestand("werk/variant.kvi");
+  paden = {variant};
+  w->SchrijvenGegAlsClick();
+  ASSERT_TRUE(fs::exists(variant));
+  EXPECT_FALSE(sessie().Voorbeeld);
+  EXPECT_EQ(sessie().Databestand, variant);
+
+  std::vector<std::string> getoond;
+  w->ZetUitvoerPresentator([&](const std::string& pad) { getoond.push_back(pad); });
+  ASSERT_EQ(BerekeningStartenClick(*w), StartUitkomst::DialoogOpen);
+  EXPECT_TRUE(paden.empty());  // saved already: no dialog
+  ASSERT_NE(OpenVenster<StartBerekeningVenster>(), nullptr);
+  QTest::mouseClick(OpenVenster<StartBerekeningVenster>()->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sessie().UitvoerFile, map.bestand("werk/variant.kvu"));
+  EXPECT_TRUE(fs::exists(map.bestand("werk/variant.kvu")));
+  EXPECT_FALSE(fs::exists(map.bestand(T(281))));
+  NumeriekeUitvoerVenster::Omgeving o;
+  o.shell = &shell;
+  auto numeriek = std::make_unique<NumeriekeUitvoerVenster>(o);
+  EXPECT_EQ(numeriek->RapportPad(), map.bestand("werk/variant.kvs"));
+  EXPECT_EQ(StaafDiagramVenster::PaginaOpties(0, true, 0).bestandsNaam, T(1987) + "variant");
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
 TEST_F(MainFormTest, TypeBerekeningIsEenDialoogVoorHetHoofdvenster) {
   auto w = Maak();
   w->show();
@@ -1031,6 +1068,85 @@ TEST_F(MainFormTest, InvoermenuVinktAlleenTabellenMetGegevens) {
   EXPECT_TRUE(w->Actie("Opgelegdeverplaatsingen1")->isChecked());
   EXPECT_TRUE(w->Actie("Aardstaafaansluitingen1")->isChecked());
   EXPECT_FALSE(w->Actie("Knoopbelastingen1")->isChecked());
+}
+
+TEST_F(MainFormTest, NieuwProbleemEnOpenenSluitenElkeTabel) {
+  // The coordinates table of the two-node frame with a typed X, closed with its close box
+  // and kept (No to 4430): it waits minimised at the bottom of the workspace. A new job or
+  // a file opened (also when the file dialog is then cancelled) closes it without asking
+  // again; no table stays open on a model that is gone.
+  const std::string ander = map.bestand("ander.kvi");
+  SchrijfPortaal(ander, "Kalvo2D", true, 12.0);
+  struct Geval {
+    const char* naam;
+    std::string pad;  // the file chosen in the open dialog; "" cancels it; none: new job
+    int knopen;       // the model afterwards
+    double xJ;        // [m]
+  };
+  const Geval gevallen[] = {{"new job", "-", 0, 0.0},
+                            {"open", ander, 2, 12.0},
+                            {"open, dialog cancelled", "", 2, 5.0}};  // the typed 7 taken back
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto w = OpenPortaal();
+    shell.Wis();
+    w->Actie("Coordinaten")->trigger();
+    QCoreApplication::processEvents();
+    QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
+    ASSERT_FALSE(t.isNull());
+    t->StringGrid1->Typ(1, 2, "7");  // X of node 2
+    ASSERT_EQ(model().KnoopCoordinaten[1][0], 7.0);
+    shell.Antwoord(BoxAntwoord::Nee);
+    qobject_cast<QMdiSubWindow*>(t->parentWidget())->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(t.isNull());
+    EXPECT_TRUE(t->parentWidget()->isMinimized());
+
+    shell.Antwoord(BoxAntwoord::Ja);  // 280 (new job) or 272 (open)
+    if (g.pad == "-") {
+      w->Nieuwprobleem1Click();
+    } else {
+      paden = {g.pad};
+      w->InlezenGegClick();
+    }
+    QCoreApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(t.isNull());
+    for (QMdiSubWindow* sub : w->werkblad()->subWindowList())
+      EXPECT_EQ(qobject_cast<TabelVenster*>(sub->widget()), nullptr) << sub->widget()->objectName().toStdString();
+    int noodvragen = 0;
+    for (const std::string& tekst : shell.Teksten()) noodvragen += tekst == T(4430);
+    EXPECT_EQ(noodvragen, 1);  // the first close only
+    EXPECT_EQ(shell.OnverwachteVragen(), 0);
+    ASSERT_EQ(model().AantalKnopen, g.knopen);
+    if (g.knopen == 2) {
+      EXPECT_EQ(model().KnoopCoordinaten[1][0], g.xJ);
+    }
+  }
+}
+
+TEST_F(MainFormTest, OpenenMetEenGewijzigdeTabelVraagtEerst) {
+  // Nothing accepted yet, but a value typed into an open table: opening a file asks first
+  // (272); No keeps the table, its value and the model.
+  auto w = Maak();
+  w->show();
+  w->Actie("Coordinaten")->trigger();
+  QCoreApplication::processEvents();
+  QPointer<KnopenVenster2D> t = OpenVenster<KnopenVenster2D>();
+  ASSERT_FALSE(t.isNull());
+  t->MaskEdit1->setText("2");
+  t->MaskEdit1->setModified(true);
+  emit t->MaskEdit1->editingFinished();
+  t->StringGrid1->Typ(1, 2, "7");
+  ASSERT_EQ(model().AantalKnopen, 2);
+  shell.Antwoord(BoxAntwoord::Nee);
+  w->InlezenGegClick();  // no dialog: paden is empty
+  EXPECT_EQ(shell.Teksten().back(), T(272));
+  EXPECT_FALSE(t.isNull());
+  EXPECT_EQ(model().KnoopCoordinaten[1][0], 7.0);
+  t->EmergencyClose = false;
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
 }
 
 TEST_F(MainFormTest, MassasItemWeerBruikbaarNaSluitenVanZijnTabel) {

@@ -40,6 +40,7 @@
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "solver2d/berekening2d.h"
+#include "solver3d/berekening3d.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -311,6 +312,27 @@ TEST_F(MenuOpdrachten, NaBezwijkenGeenResultaten) {
   f->ZetMenuItem("Omhullenden1", true);
   Kies("Omhullenden1");
   EXPECT_NE(ZichtbaarMo("TForm75"), nullptr) << ::testing::PrintToString(shell.Teksten());
+}
+
+// A 3D non-linear run near collapse: the same commands refuse in 3D.
+TEST_F(MenuOpdrachten, NaBezwijkenIn3DGeenResultaten) {
+  Model m;
+  m.ProgrammaModus = "Kalvo3D";
+  m.GeometrischNietLineair3D = true;
+  Zet(m);
+  RekenResultaten bezweken;
+  auto r = std::make_shared<Resultaten3D>();
+  r->BezwijkenBereikt = true;
+  bezweken.Statisch3D = r;
+  ResultatenVoorBezwijkRegel = [&bezweken](HoofdVenster&) -> const RekenResultaten& { return bezweken; };
+  for (const char* item : {"perStaaf1", "Combinatiestaaf1", "Numeriek1", "Totalekalvora1"}) {
+    SCOPED_TRACE(item);
+    shell.Wis();
+    f->ZetMenuItem(item, true);
+    Kies(item);
+    EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(298)});
+    EXPECT_TRUE(f->werkblad()->subWindowList().isEmpty());
+  }
 }
 
 TEST_F(MenuOpdrachten, LastPlotsWeigeren) {

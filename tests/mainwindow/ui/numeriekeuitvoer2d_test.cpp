@@ -174,6 +174,10 @@ TEST_F(NumeriekeUitvoer2DTest, VoorbeeldInDeStandaardmap) {
   NumeriekeUitvoerVenster* w = Open();
   EXPECT_EQ(w->RapportPad(), standaard.bestand(T(1624)));
   EXPECT_EQ(w->QuickScanPad(), standaard.bestand("UnityQuickScan.OUT"));
+  // An example file with a name of its own keeps it, as its report does.
+  sessie().VoorbeeldNaam = "IndustrialWorkshop";
+  EXPECT_EQ(w->RapportPad(), standaard.bestand("IndustrialWorkshop.KVS"));
+  EXPECT_EQ(w->QuickScanPad(), standaard.bestand("IndustrialWorkshop_UnityQuickScan.OUT"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <filesystem>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -61,11 +62,12 @@ class PortaalVenster : public ::testing::Test {
     GeometrieVenster2D::RasterZichtbaar = true;
     SetSettingsFile("");
   }
-  // A portal frame drawn into the model: two columns and a beam, node 1 fixed.
+  // A portal frame drawn into the model: two columns and a beam, node 1 fixed. It stands on
+  // its feet on the screen: the 2D model's Y points down, so the feet lie at Y 4.
   void TekenPortaal() {
     Model& m = model();
     m.AantalKnopen = 4;
-    m.KnoopCoordinaten = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+    m.KnoopCoordinaten = {{0, 4}, {0, 0}, {6, 0}, {6, 4}};
     m.AantalStaven = 3;
     m.StaafKnopen = {{1, 2}, {2, 3}, {3, 4}};
     m.StEig.SE.assign(4, std::vector<double>(12, 0.0));
@@ -99,10 +101,12 @@ class PortaalVenster : public ::testing::Test {
 TEST_F(PortaalVenster, KnoppenAlleenVoorEen3DGeneratie) {
   for (const char* n : {"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton21"})
     EXPECT_TRUE(Knop(n)->isHidden()) << n;
+  EXPECT_TRUE(v->PortaalAssen->isHidden());
   model().AantalKnopen = 3;
   v->ZetPortaalGeneratie(GeometrieVenster2D::PortaalGeneratie::Portalen);
   for (const char* n : {"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton21"})
     EXPECT_FALSE(Knop(n)->isHidden()) << n;
+  EXPECT_FALSE(v->PortaalAssen->isHidden());
   EXPECT_EQ(model().AantalKnopen, 0);
   EXPECT_EQ(v->Modus(), InvoerModus2D::Knopen);
 }
@@ -154,9 +158,9 @@ TEST_F(PortaalVenster, GekoppeldeKnopenEn3DOpleggingenDoorKlikken) {
   ASSERT_TRUE(v->DoorkoppelInvoer());
   EXPECT_FALSE(Knop("SpeedButton8")->isEnabled());
   EXPECT_FALSE(Knop("SpeedButton21")->isEnabled());
-  v->Klik(Pixel(6, 4), false);
+  v->Klik(Pixel(6, 0), false);
   EXPECT_TRUE(m.Data3Dplot.DoorkoppelenKnoop[2]);
-  v->DubbelKlik(Pixel(0, 4));
+  v->DubbelKlik(Pixel(0, 0));
   EXPECT_FALSE(m.Data3Dplot.DoorkoppelenKnoop[1]);
   EXPECT_EQ(m.AantalKnopen, 4);  // no node was added or dragged
   QTest::mouseClick(Knop("SpeedButton18"), Qt::LeftButton);
@@ -164,12 +168,12 @@ TEST_F(PortaalVenster, GekoppeldeKnopenEn3DOpleggingenDoorKlikken) {
   QTest::mouseClick(Knop("SpeedButton21"), Qt::LeftButton);
   ASSERT_TRUE(v->Oplegging3DInvoer());
   QTest::mouseClick(Knop("SpeedButton20"), Qt::LeftButton);  // spherical
-  v->Klik(Pixel(6, 0), false);
+  v->Klik(Pixel(6, 4), false);
   EXPECT_EQ(m.Opleggingen[4], (std::vector<double>{0, 0, V}));
   QTest::mouseClick(Knop("SpeedButton19"), Qt::LeftButton);  // fixed
-  v->Klik(Pixel(6, 4), false);
+  v->Klik(Pixel(6, 0), false);
   EXPECT_EQ(m.Opleggingen[3], (std::vector<double>{0, 0, 0}));
-  v->DubbelKlik(Pixel(0, 0));
+  v->DubbelKlik(Pixel(0, 4));
   EXPECT_EQ(m.Opleggingen[1], (std::vector<double>{V, V, V}));
 }
 
@@ -213,6 +217,57 @@ TEST_F(PortaalVenster, Open2DPortaalEnSluitenGeeftGeneratieVrij) {
   EXPECT_EQ(model().StaafKnopen[11], (std::array<int, 2>{8, 12}));
   EXPECT_EQ(model().KnoopCoordinaten[13], (std::vector<double>{20, 6, 0}));  // node 4 of portal 3
   EXPECT_EQ(model().StEig.SE[5][0], 2.1e8);  // bar 2 of portal 2 keeps its section
+  if (w) w->close();
+}
+
+TEST_F(PortaalVenster, GetekendPortaalStaatMetZijnOpleggingenInEenNieuweOpdracht) {
+  // A new 3D job (its support table empty). The portal is drawn standing on its feet and
+  // they get their supports through the window's own support input; generated along X,
+  // each portal stands on its feet at Z = 0 with its beam at Z = 4, clamped and pinned as
+  // drawn, and the view's settings stay as the user had them.
+  PortaalGeneratorVenster3D::Open2DPortaal = [this](PortaalGeneratorVenster3D& g) {
+    v = GeometrieVenster2D::OpenVoorPortaal(g, nullptr, shell);
+    v->resize(900, 700);
+  };
+  SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
+  QPointer<PortaalGeneratorVenster3D> w = PortaalGeneratorVenster3D::Open(nullptr, shell);
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(v->Portaal(), GeometrieVenster2D::PortaalGeneratie::Portalen);
+  EXPECT_FALSE(v->PortaalAssen->isHidden());
+  EXPECT_EQ(v->PortaalAssen->text().toStdString(), T(9100));  // right +Y, up +Z
+  QTest::mouseClick(Knop("SpeedButton8"), Qt::LeftButton);  // node input off
+  QTest::mouseClick(Knop("SpeedButton7"), Qt::LeftButton);  // support input
+  TekenPortaal();
+  Model& m = model();
+  m.Opleggingen.assign(5, std::vector<double>(3, V));
+  QTest::mouseClick(Knop("SpeedButton10"), Qt::LeftButton);  // fixed
+  v->Klik(Pixel(0, 4), false);
+  QTest::mouseClick(Knop("SpeedButton11"), Qt::LeftButton);  // pinned
+  v->Klik(Pixel(6, 4), false);
+  ASSERT_EQ(m.Opleggingen[1], (std::vector<double>{0, 0, 0}));
+  ASSERT_EQ(m.Opleggingen[4], (std::vector<double>{0, 0, V}));
+  shell.Antwoord(BoxAntwoord::Nee);  // not saved as a portal file
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(model().AantalKnopen, 0);  // the new job is back
+  ASSERT_TRUE(w->BitBtn2->isEnabled());
+  QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
+  ASSERT_EQ(model().AantalKnopen, 8);
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    const auto knoop = [p](int k) { return model().KnoopCoordinaten[static_cast<std::size_t>(4 * p + k - 1)]; };
+    EXPECT_EQ(knoop(1), (std::vector<double>{10.0 * p, 0, 0}));
+    EXPECT_EQ(knoop(2), (std::vector<double>{10.0 * p, 0, 4}));
+    EXPECT_EQ(knoop(3), (std::vector<double>{10.0 * p, 6, 4}));
+    EXPECT_EQ(knoop(4), (std::vector<double>{10.0 * p, 6, 0}));
+    const auto oplegging = [p](int k) { return model().Opleggingen[static_cast<std::size_t>(4 * p + k)]; };
+    EXPECT_EQ(oplegging(1), std::vector<double>(6, 0.0));
+    EXPECT_EQ(oplegging(4), (std::vector<double>{0, 0, 0, V, V, V}));
+    EXPECT_EQ(oplegging(2), std::vector<double>(6, V));
+  }
+  EXPECT_TRUE(instellingen().NormaleRichtingAssen[2]);
+  EXPECT_TRUE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false));
+  EXPECT_FALSE(w->CheckBox1->isChecked());
   if (w) w->close();
 }
 

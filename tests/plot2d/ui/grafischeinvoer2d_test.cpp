@@ -201,6 +201,69 @@ TEST_F(GrafischeInvoer, WillekeurigePopupWeigertEnFiltert) {
   EXPECT_FALSE(model().WillekeurigeBelastingAanwezig[0]);
 }
 
+TEST_F(GrafischeInvoer, EnterNeemtDeCelOverEnTabGaatVanWaardeNaarWaarde) {
+  // A distributed load typed with the keyboard on bar 4: Tab goes from value to value, never
+  // to a caption; Enter in a cell takes the cell and the popup stays; the next Enter is OK,
+  // and the load is in the model and can be undone.
+  Open(Liggers().m, 1);
+  In().SpeedButton10->click();
+  In().StaafKlik(4);
+  auto* p = Popup<StaafBelastingPopup2D>("TForm62");
+  ASSERT_NE(p, nullptr);
+  QApplication::setActiveWindow(p);
+  QTableWidget* g = p->StringGrid1;
+  auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+  auto toets = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+  auto cel = [g] { return std::make_pair(g->currentRow(), g->currentColumn()); };
+  ASSERT_EQ(cel(), std::make_pair(0, 1));
+  g->editItem(g->currentItem());
+  ASSERT_NE(editor(), nullptr);
+  editor()->selectAll();
+  QTest::keyClicks(editor(), "3");
+  toets(Qt::Key_Tab);
+  EXPECT_EQ(cel(), std::make_pair(1, 1));  // Dj, not the caption of its row
+  toets(Qt::Key_Backtab);
+  EXPECT_EQ(cel(), std::make_pair(0, 1));
+  toets(Qt::Key_Tab);
+  ASSERT_EQ(cel(), std::make_pair(1, 1));
+  ASSERT_NE(editor(), nullptr);
+  editor()->selectAll();
+  QTest::keyClicks(editor(), "4");
+  toets(Qt::Key_Return);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(g->item(1, 1)->text(), "4");
+  EXPECT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 0);
+  toets(Qt::Key_Return);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(Lasten(StaafBelastingSoort::Verdeeld, 1), 1);
+  const auto l = MaakStaafBelastingLijst(StaafBelastingSoort::Verdeeld);
+  EXPECT_EQ(l->Staaf(model(), 1, 1), 4);
+  EXPECT_EQ(l->Waarde(model(), 1, 1, 0), 3.0);
+  EXPECT_EQ(l->Waarde(model(), 1, 1, 1), 4.0);
+  EXPECT_EQ(Popup<StaafBelastingPopup2D>("TForm62"), nullptr);
+  EXPECT_TRUE(In().UndoButton->isEnabled());
+}
+
+TEST_F(GrafischeInvoer, TabInDeWillekeurigePopupSlaatDeNummersOver) {
+  // The arbitrary load: Tab goes place, value, next row's place, ...
+  Open(Liggers().m, 1);
+  In().KiesSoort(StaafBelastingSoort::Willekeurig);
+  In().StaafKlik(1);
+  auto* p = Popup<WillekeurigeBelastingPopup2D>("TForm90");
+  ASSERT_NE(p, nullptr);
+  QApplication::setActiveWindow(p);
+  QTableWidget* g = p->StringGrid1;
+  g->setFocus();
+  g->setCurrentCell(2, 1);
+  std::vector<std::pair<int, int>> cellen;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(g, Qt::Key_Tab);
+    cellen.emplace_back(g->currentRow(), g->currentColumn());
+  }
+  EXPECT_EQ(cellen, (std::vector<std::pair<int, int>>{{2, 2}, {3, 1}, {3, 2}}));
+}
+
 TEST_F(GrafischeInvoer, UndoEnRedoVanAangevoegdeLasten) {
   auto b = Liggers();
   for (int s = 1; s <= 3; ++s) b.Verdeeld(1, s, 1, 1);

@@ -314,7 +314,9 @@ TEST_F(HoofdvensterPlot3D, SnowDropShowsTheZLoads) {
   s->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   v->ZetRichting(1);
-  OpenWindBelasting(t)->Sleepbron->Kies(0);
+  WindBelastingVenster* wind = OpenWindBelasting(t);
+  wind->Edit16->setText("-1");  // suction inside: Qtot = 1.166 + 1.166
+  wind->Sleepbron->Kies(0);
   t->RekenlastLaten(VerdeeldeBelastingVenster3D::KolomWaarde(QIX), 3);
   EXPECT_DOUBLE_EQ(VerdeeldeWaarde3D(model(), 1, 2, QIX), 2.332);
   EXPECT_EQ(v->Richting(), 1);

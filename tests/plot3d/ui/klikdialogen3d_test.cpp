@@ -114,7 +114,8 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   plot->findChild<QToolButton*>("SpeedButton23")->click();  // moment about Y
   QTabBar* tabs = plot->findChild<QTabBar*>("TabSet1");
   ASSERT_NE(tabs, nullptr);
-  tabs->setCurrentIndex(1);  // the plot shows the second base case
+  tabs->setCurrentIndex(1);  // the plot shows the second base case, and so does the table
+  EXPECT_EQ(tabel->GevalGetoond(), 2);
   plot->FormPaint();
   plot->Klik(Pixel(plot, 5));
   KnoopLastDialoog3D* d = OpenVenster<KnoopLastDialoog3D>();
@@ -126,7 +127,7 @@ TEST_F(KlikDialogen3D, KnoopLastKlikOpentDialoogEnOKBeeindigtTabelEerst) {
   d->Edit1->setText("12,5");
   Klik(d, "BitBtn1");
   EXPECT_DOUBLE_EQ(model().KnoopBelastingen[1][28], 12.5);  // node 5, My, second case
-  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[0][6], 7.0);    // the table's value stays too
+  EXPECT_DOUBLE_EQ(model().KnoopBelastingen[1][6], 7.0);    // the table's value stays too
   EXPECT_EQ(OpenVenster<KnoopLastDialoog3D>(), nullptr);
   // One undo step of the nodal-load mode in that case.
   EXPECT_TRUE(plot->Invoer().KanUndo(InvoerModus3D::KnoopLasten, 1));
@@ -211,7 +212,7 @@ TEST_F(KlikDialogen3D, PortaalGeneratieVoegtToeAanGetyptModel) {
   EXPECT_EQ(model().AantalKnopen, 17);
 }
 
-TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnHoudtOmgekeerdeZ) {
+TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnLaatHetBeeldZoalsHetWas) {
   GeometrieVenster3D* plot = Plot();
   QToolButton* staaf = plot->findChild<QToolButton*>("SpeedButton1");
   staaf->click();  // bar input on
@@ -229,7 +230,12 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnHoudtOmgekeerdeZ) {
     EXPECT_EQ(plot->findChild<QToolButton*>(k)->toolTip().toStdString(), T(3136)) << k;
   }
   // A drawn portal (no sections): after the generation its bars get theirs in the 3D bar
-  // properties; the Z axis stays reversed for the next session too.
+  // properties. The portal stands as drawn, so the view's axes stay as the user set them,
+  // now and in the stored settings.
+  SchrijfWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true);
+  const auto assen = instellingen().NormaleRichtingAssen;
+  ASSERT_TRUE(assen[2]);
+  EXPECT_FALSE(w->CheckBox1->isChecked());
   Portaal2D p;
   p.knopen = {{0, 0}, {0, 4}};
   p.opleggingen = {{0, 0, 0}, {VrijeWaarde, VrijeWaarde, VrijeWaarde}};
@@ -238,9 +244,9 @@ TEST_F(KlikDialogen3D, PortaalVensterVergrendeltInvoerEnHoudtOmgekeerdeZ) {
   Klik(w, "BitBtn2");
   EXPECT_EQ(model().AantalStaven, 2 + 2);
   EXPECT_EQ(eigenschappen, 1);
-  EXPECT_TRUE(w->CheckBox1->isChecked());
-  EXPECT_FALSE(instellingen().NormaleRichtingAssen[2]);
-  EXPECT_FALSE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", true));
+  EXPECT_FALSE(w->CheckBox1->isChecked());
+  EXPECT_EQ(instellingen().NormaleRichtingAssen, assen);
+  EXPECT_TRUE(LeesWaarde("NormaleRichtingAssen3", "NormaleRichtingAssen3", false));
   // A portal read with its sections: nothing to complete.
   p.secties = {{2.1e8, 8e7, 0.01}};
   w->PortaalKlaar(p);

@@ -59,16 +59,18 @@ class RaamwerkenVenster : public kvtest::TabelVensterTest {
     TabelVensterTest::TearDown();
   }
   /// A portal drawn in the 2D window, which then closes: columns at x 0 and 6 of height 4,
-  /// clamped at node 1, hinged at node 4; the beam (bar 2) without a section.
+  /// clamped at node 1, hinged at node 4; the beam (bar 2) without a section. It stands on
+  /// its feet on the screen: the 2D model's Y points down, so the feet lie at Y 4.
   void TekenEnSluit(RaamwerkenVenster3D* w) {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     ASSERT_TRUE(tekening);
+    EXPECT_EQ(tekening->PortaalAssen->text().toStdString(), T(9102));  // the X-Y plane, up +Y
     EXPECT_EQ(model().AantalKnopen, 0);
     EXPECT_FALSE(w->BitBtn2->isEnabled());
     EXPECT_FALSE(w->ComboBox1->isEnabled());
     Model& m = model();
     m.AantalKnopen = 4;
-    m.KnoopCoordinaten = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+    m.KnoopCoordinaten = {{0, 4}, {0, 0}, {6, 0}, {6, 4}};
     m.AantalStaven = 3;
     m.StaafKnopen = {{1, 2}, {2, 3}, {4, 3}};
     m.StEig.SE.assign(3, std::vector<double>(14, 0.0));
@@ -113,7 +115,8 @@ TEST_F(RaamwerkenVenster, GetekendRaamwerkGedraaidAchterHetModelEnKopieen) {
   Plaatsing(w, "20", "0", "1e", "0");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   EXPECT_EQ(model().AantalKnopen, 2);
-  // Standing up (90° about X) at X 20: (x, y) at (20 + x, 0, y); nodes 3-6, bars 2-4.
+  // Standing up (90° about X) at X 20: a node drawn x to the right and h above the feet at
+  // (20 + x, 0, h); nodes 3-6, bars 2-4.
   Plaatsing(w, "20", "0", "90", "0");
   QTest::mouseClick(w->BitBtn2, Qt::LeftButton);
   ASSERT_EQ(model().AantalKnopen, 6);

@@ -150,7 +150,7 @@ TEST_F(RasterVlak3D, VloerKopierenMetMelding) {
   EXPECT_EQ(model().AantalKnopen, 8);
 }
 
-TEST_F(RasterVlak3D, OpenKnopentabelEerstMetOKBeeindigd) {
+TEST_F(RasterVlak3D, OpenKnopentabelMetOKBeeindigdEnHeropend) {
   model().ProgrammaModus = "Kalvo3D";
   RasterVlakVenster3D* d = Dialoog();
   QPointer<KnopenVenster3D> tabel = new KnopenVenster3D(shell);
@@ -161,10 +161,15 @@ TEST_F(RasterVlak3D, OpenKnopentabelEerstMetOKBeeindigd) {
   shell.Antwoord(BoxAntwoord::Ja);
   d->KopieerClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(tabel.isNull());
   EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{11.5, 8, 0}));
   ASSERT_EQ(model().AantalKnopen, 8) << ::testing::PrintToString(shell.Teksten());
   EXPECT_EQ(model().KnoopCoordinaten[6], (std::vector<double>{11.5, 8, 3}));
+  // The table opened again on the copy: it shows the new nodes, and its Cancel keeps them.
+  ASSERT_FALSE(tabel.isNull());
+  EXPECT_EQ(Grid(tabel)->RowCount(), 9);
+  Klik(tabel, "BitBtn2");
+  EXPECT_EQ(model().AantalKnopen, 8);
+  EXPECT_EQ(model().KnoopCoordinaten[2], (std::vector<double>{11.5, 8, 0}));
 }
 
 TEST_F(RasterVlak3D, HetRastermenuOpentHetVlak) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -113,8 +114,11 @@ TEST_F(EditorFiguren, TheGeometryPictureGoesAfterItsHeadingAtTheScaledSize) {
   QTest::mouseClick(w->SpeedButton5, Qt::LeftButton);
   const auto a = Afbeeldingen(*w->RichEdit1->document());
   ASSERT_EQ(a.size(), 1u);
-  // The start of the line after the input heading.
-  EXPECT_EQ(w->RichEdit1->document()->toPlainText().mid(a[0].positie + 1, 9), "Version 1");
+  // A line of its own after the input heading, before the line that followed it.
+  const QTextBlock regel = w->RichEdit1->document()->findBlock(a[0].positie);
+  EXPECT_EQ(regel.length(), 2);  // the picture and the paragraph end
+  EXPECT_EQ(regel.previous().text(), "**** D A T A   I N P U T   ****");
+  EXPECT_EQ(regel.next().text(), "Version 1");
   // A 2D bitmap picture at 100 % on a screen of the design height.
   EXPECT_EQ(a[0].breedte, 650);
   EXPECT_EQ(a[0].hoogte, 460);
@@ -241,7 +245,7 @@ TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   };
   ASSERT_TRUE(w->SchrijventekstbestandAls1Click());
   const std::string opgeslagen = w->Filename;  // the filter gives the extension
-  EXPECT_NE(kvtest::LeesBestand(opgeslagen).find("{\\pict\\dibitmap0\\picw1040\\pich740\\picwgoal7800\\pichgoal5550 "),
+  EXPECT_NE(kvtest::LeesBestand(opgeslagen).find("{\\pict\\pngblip\\picw1040\\pich740\\picwgoal7800\\pichgoal5550 "),
             std::string::npos);
   ASSERT_TRUE(w->Open(opgeslagen));
   const auto na = Afbeeldingen(*w->RichEdit1->document());
@@ -262,6 +266,68 @@ TEST_F(EditorFiguren, PicturesStayWhenSavedAndShowInThePdf) {
   const QStringList regels = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   // Two heading lines, then one line per picture.
   EXPECT_EQ(regels.size(), 4) << regels.join('\n').toStdString();
+}
+
+TEST_F(EditorFiguren, SixForcePicturesEachOnALineOfTheirOwnStoredAsPng) {
+  // A 3D report of one base case: the normal-force, shear-force and moment buttons put six
+  // pictures after one force heading.
+  w->figuurGegevens = [] {
+    RapportFiguurGegevens g;
+    g.drieD = true;
+    g.basisGevallen = 1;
+    return g;
+  };
+  const QString kop = "** B E A M  F O R C E S  in relation to the LOCAL system of axes  **";
+  w->RichEdit1->setPlainText("Kalvoran 3D\n**** O U T P U T  calculation results  (base) ****\nBase load case no. 1\n" +
+                             kop + "\nbar 1  N = 12.5\n** End of the calculation\n");
+  // Plots with lines and labels, as the plot windows draw them.
+  FiguurHaak().teken = [this](const FiguurOpdracht& o, QSize g, double d) {
+    gevraagd.push_back(o);
+    QImage b(static_cast<int>(g.width() * d), static_cast<int>(g.height() * d), QImage::Format_RGB32);
+    b.fill(Qt::white);
+    QPainter p(&b);
+    p.setPen(QPen(QColor(0, 0, 200), 2));
+    for (int i = 0; i < 10; ++i) p.drawLine(20 + 60 * i, b.height() - 20, 40 + 60 * i, 40 + 20 * o.resultaatSoort);
+    p.setPen(Qt::red);
+    p.drawText(30, 30, QString("kind %1").arg(o.resultaatSoort));
+    return b;
+  };
+  w->Panel1->show();
+  for (QToolButton* k : {w->SpeedButton11, w->SpeedButton10, w->SpeedButton9}) QTest::mouseClick(k, Qt::LeftButton);
+  ASSERT_EQ(gevraagd.size(), 6u);
+  const QTextDocument& doc = *w->RichEdit1->document();
+  const auto a = Afbeeldingen(doc);
+  ASSERT_EQ(a.size(), 6u);
+  // Each picture alone on its line, all between the heading and the line that followed it.
+  for (const Afbeelding& b : a) EXPECT_EQ(doc.findBlock(b.positie).length(), 2) << b.positie;
+  EXPECT_EQ(doc.findBlock(a.front().positie).previous().text(), kop);
+  EXPECT_EQ(doc.findBlock(a.back().positie).next().text(), "bar 1  N = 12.5");
+  EXPECT_EQ(doc.blockCount(), 7 + 6);  // the six lines of the report, its closing paragraph and six pictures
+
+  // Saved compressed: the 8-bit bitmaps alone would take 6 × 650 × 460 bytes, 3.6 MB as hex.
+  const std::string rtf = map.bestand("krachten.rtf");
+  w->saveDialoog = [&](const std::string&, const QStringList&, int) {
+    return std::optional<RapportEditor::BestandsKeuze>(RapportEditor::BestandsKeuze{rtf, 2});
+  };
+  ASSERT_TRUE(w->SchrijventekstbestandAls1Click());
+  const std::string tekst = kvtest::LeesBestand(w->Filename);
+  EXPECT_LT(tekst.size(), 300'000u);
+  std::size_t png = 0;
+  for (std::size_t p = tekst.find("\\pngblip"); p != std::string::npos; p = tekst.find("\\pngblip", p + 1)) ++png;
+  EXPECT_EQ(png, 6u);
+  EXPECT_EQ(tekst.find("\\dibitmap"), std::string::npos);
+  // Read back: the same pictures, pixel for pixel (Qt's own PNG reader decodes ours).
+  QImage eerste = doc.resource(QTextDocument::ImageResource,
+                               QUrl(doc.findBlock(a[0].positie).begin().fragment().charFormat().toImageFormat().name()))
+                      .value<QImage>();
+  ASSERT_TRUE(w->Open(w->Filename));
+  const QTextDocument& terug = *w->RichEdit1->document();
+  const auto b = Afbeeldingen(terug);
+  ASSERT_EQ(b.size(), 6u);
+  const QImage gelezen = terug.resource(QTextDocument::ImageResource,
+                                        QUrl(terug.findBlock(b[0].positie).begin().fragment().charFormat().toImageFormat().name()))
+                             .value<QImage>();
+  EXPECT_EQ(gelezen.convertToFormat(QImage::Format_RGB32), eerste.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(FiguurKleuren, AtMost256ColoursAndGreyTonesInColourMode1) {

@@ -11,9 +11,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QPainter>
+#include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "core/settingsstore.h"
@@ -241,6 +249,108 @@ TEST_F(PdfPagina, PdfVoettekstPaginaVanTotaal) {
   const auto w = ZoekWoord(pdf, 1, "Page");
   ASSERT_TRUE(w.has_value());
   EXPECT_NEAR(w->xMin, 25 * kPtPerMm, 0.5);  // at the left margin
+}
+
+/// A plot-like picture: white, a frame of lines and a few labels.
+QImage Plot(int breedte, int hoogte) {
+  QImage b(breedte, hoogte, QImage::Format_RGB32);
+  b.fill(Qt::white);
+  QPainter p(&b);
+  p.setPen(QPen(Qt::blue, 2));
+  for (int i = 0; i < 8; ++i) p.drawLine(20 + 60 * i, hoogte - 20, 50 + 60 * i, 40);
+  p.setPen(Qt::red);
+  p.drawText(30, 30, "N [kN]");
+  return b;
+}
+
+/// The pictures that pdfimages lists on `pdf`, each once (a picture next to a page break is
+/// also listed, clipped away, on the other page, with the same object): its object and
+/// drawn width [mm] (pixels / x-ppi).
+struct PdfBeeld {
+  int object;
+  double breedteMm;
+};
+std::vector<PdfBeeld> PdfBeelden(const std::string& pdf) {
+  std::vector<PdfBeeld> uit;
+  const QStringList regels = Uitvoer("pdfimages", {"-list", QString::fromStdString(pdf)}).split('\n');
+  for (const QString& r : regels.mid(2)) {
+    const QStringList k = r.simplified().split(' ');
+    if (k.size() < 14) continue;
+    const int object = k[10].toInt();
+    if (std::none_of(uit.begin(), uit.end(), [&](const PdfBeeld& b) { return b.object == object; }))
+      uit.push_back({object, k[3].toDouble() / k[12].toDouble() * 25.4});
+  }
+  return uit;
+}
+
+TEST_F(PdfPagina, AfbeeldingenElkOpEigenRegelBinnenDeTekstbreedteEnLangeRegelsLopenDoor) {
+  // Six force pictures wider than the text area, each in a paragraph of its own after a
+  // table of its own, and a line longer than the text area is wide.
+  auto doc = Tekst(2);
+  QTextCursor c(doc.get());
+  c.movePosition(QTextCursor::End);
+  const QString lang =
+      "Portal frame IPE 400, eaves 7 m, ridge 9 m, span 24 m, six bays of 6 m, bracing in the end bays, "
+      "purlins Z200 at 1.5 m, columns fixed at the base, end of the description";
+  c.insertBlock();
+  c.insertText(lang);
+  for (int i = 0; i < 6; ++i) {
+    // A table of forty rows before each picture.
+    for (int r = 1; r <= 40; ++r) {
+      c.insertBlock();
+      c.insertText(QString("row %1.%2").arg(i).arg(r));
+    }
+    c.insertBlock();
+    QTextImageFormat f;
+    const QString naam = QString("plot%1").arg(i);
+    // With a colour table, as a report read back from its file holds them.
+    doc->addResource(QTextDocument::ImageResource, QUrl(naam), Plot(910, 644).convertToFormat(QImage::Format_Indexed8));
+    f.setName(naam);
+    f.setWidth(910);  // 96 per inch: 241 mm, wider than the text area of either page
+    f.setHeight(644);
+    c.insertImage(f);
+  }
+  struct Papier {
+    QPageSize::PageSizeId maat;
+    double tekstBreedteMm;  // paper width less the margins of 25 and 15 mm
+  } papieren[] = {{QPageSize::A4, 210 - 40}, {QPageSize::A5, 148 - 40}};
+  for (const Papier& papier : papieren) {
+    SCOPED_TRACE(papier.tekstBreedteMm);
+    RapportPrinter p;
+    EditorOpmaak(p);
+    {
+      auto printer = PdfPrinter(pdf);
+      printer->setPageSize(QPageSize(papier.maat));
+      // The laid-out pages: every line, picture lines included, inside the text area.
+      p.BereidPrinterVoor(*printer);
+      p.ZetPrinter(*printer);
+      const int regelHoogte = QFontMetrics(QFont(p.Font_HeaderFooter, printer.get()), printer.get()).lineSpacing();
+      const TekstVlak v = p.opmaak.Vlak(regelHoogte);
+      auto opPapier = OpPagina(*doc, *printer, v);
+      int regels = 0;
+      for (QTextBlock b = opPapier->begin(); b.isValid(); b = b.next())
+        for (int i = 0; i < b.layout()->lineCount(); ++i, ++regels) {
+          const QTextLine l = b.layout()->lineAt(i);
+          EXPECT_LE(l.naturalTextRect().right(), v.W + 0.5) << b.text().toStdString();
+          // Each line, a picture's too, on one page.
+          const double boven = opPapier->documentLayout()->blockBoundingRect(b).top() + l.y();
+          EXPECT_EQ(std::floor(boven / v.H), std::floor((boven + l.height() - 1) / v.H)) << regels;
+        }
+      EXPECT_GE(regels, 2 + 2 + 6);  // the long line takes two lines at least
+      p.PrintRichEdit(*doc, *printer, 1);
+    }
+    // In the file: six pictures, each drawn no wider than the text area, and no word lost.
+    const std::vector<PdfBeeld> beelden = PdfBeelden(pdf);
+    ASSERT_EQ(beelden.size(), 6u);
+    for (const PdfBeeld& b : beelden) EXPECT_LE(b.breedteMm, papier.tekstBreedteMm + 0.1);
+    EXPECT_GT(beelden[0].breedteMm, papier.tekstBreedteMm - 1);  // scaled to the width, not shrunk further
+    const QString tekst = Uitvoer("pdftotext", {QString::fromStdString(pdf), "-"}).simplified();
+    EXPECT_TRUE(tekst.contains(lang)) << tekst.left(400).toStdString();
+    for (int i = 0; i < 6; ++i)
+      for (int r = 1; r <= 40; ++r) EXPECT_TRUE(tekst.contains(QString("row %1.%2 ").arg(i).arg(r))) << i << "." << r;
+    // Deflated, not JPEG: six plots in far less than a megabyte.
+    EXPECT_LT(std::filesystem::file_size(pdf), 400'000u);
+  }
 }
 
 TEST_F(PdfPagina, MisluktePrintIsEenFout) {

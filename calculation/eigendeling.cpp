@@ -1,0 +1,454 @@
+#include "calculation/eigendeling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/modelgeometrie.h"
+#include "core/modeltabellen.h"
+#include "core/staafgeometrie.h"
+#include "solver2d/berekening2d.h"
+#include "solver2d/staafsplitsen2d.h"
+#include "solver3d/eigenstelsel3d.h"
+#include "solver3d/staafsplitsen3d.h"
+
+namespace {
+
+/// The most elements into which one bar is divided.
+constexpr int kMaxDelen = 256;
+
+/// The error of a division from what halving its elements takes off: at least a fourfold
+/// fall (linear axial and twist shapes) leaves a third of the step.
+constexpr double kRestFactor = 4.0 / 3.0;
+
+/// The power of the element length with which a bar's error is taken to fall when the
+/// division is planned (bending falls with the fourth, axial and twisting motion with the
+/// second).
+constexpr double kPlanMacht = 3;
+
+bool IsDrieD(const Model& m) { return m.ProgrammaModus != "Kalvo2D"; }
+
+std::unique_ptr<StijfheidsStelsel> StelselVan(const Model& m, const RekenOpties& opties, Shell& shell) {
+  return IsDrieD(m) ? BouwStijfheidsStelsel3D(m, opties, shell) : BouwStijfheidsStelsel2D(m, opties, shell);
+}
+
+/// The length of bar b between its end points as a split measures it.
+double DeelLengte(const Model& m, int b) {
+  if (IsDrieD(m)) return StaafEindenEnLengte3D(m, b, Excentriciteit::Met).Lengte;
+  return StaafEindenEnLengte2D(m, b, Excentriciteiten2DAanwezig(m) ? Excentriciteit::Met : Excentriciteit::Zonder)
+      .Lengte;
+}
+
+/// The wave numbers times the length of bar b at ω [rad/s]: bending of the weaker plane
+/// ((ω²·ρA·L⁴/EI)^¼; the thinner end of a tapered 2D bar), axial (ω·L·√(ρ/E)) and, in 3D
+/// with a polar moment and consistent mass, twisting (ω·L·√(ρ·Ip/(G·It)));
+/// 0 where the bar has no mass or no stiffness for it.
+struct GolfGetallen {
+  double buiging = 0, axiaal = 0, torsie = 0;
+};
+GolfGetallen GolfGetallenVan(const Model& m, int b, double omega, bool geconcentreerd, const DynamicaEenheden& eh) {
+  GolfGetallen k;
+  const bool drieD = IsDrieD(m);
+  const double E = drieD ? SE(m, b, SE3D::E) : SE(m, b, SE2D::E);
+  const double rho = drieD ? SE(m, b, SE3D::Dichtheid) : SE(m, b, SE2D::Dichtheid);
+  const double L = DeelLengte(m, b);
+  if (!(E > 0) || !(rho > 0) || !(L > 0)) return k;
+  double AdoorI;
+  if (drieD) {
+    const double A = SE(m, b, SE3D::A), I = std::min(SE(m, b, SE3D::Iy), SE(m, b, SE3D::Iz));
+    AdoorI = I > 0 ? A / I : 0.0;
+  } else if (IsPrismatisch(m, b)) {
+    const double A = SE(m, b, SE2D::A), I = SE(m, b, SE2D::I);
+    AdoorI = I > 0 ? A / I : 0.0;
+  } else {
+    const double h = std::min(SE(m, b, SE2D::HoogteI), SE(m, b, SE2D::HoogteJ));
+    AdoorI = h > 0 ? 12 / (h * h) : 0.0;
+  }
+  // ρ in the model's mass figure over the stiffness in F/L²: (L·lengte)⁴/(kracht·massaDeler).
+  const double f = std::pow(eh.lengte, 4) / (eh.massaDeler * eh.kracht);
+  const double w2 = omega * omega;
+  if (AdoorI > 0) k.buiging = std::pow(w2 * rho * AdoorI * std::pow(L, 4) * f / E, 0.25);
+  k.axiaal = std::sqrt(w2 * rho * L * L * f / E);
+  if (drieD && !geconcentreerd) {
+    const double G = SE(m, b, SE3D::G), It = SE(m, b, SE3D::It), Ip = SE(m, b, SE3D::Ipolar);
+    if (G > 0 && It > 0 && Ip > 0) k.torsie = std::sqrt(w2 * rho * Ip * L * L * f / (G * It));
+  }
+  return k;
+}
+
+/// A small symmetric positive definite system A·x = b (order n, row-major A), solved by
+/// Cholesky in place; false when A is not positive definite.
+bool LosSpd(std::vector<double> A, std::vector<double>& b, std::size_t n) {
+  for (std::size_t j = 0; j < n; ++j) {
+    double s = A[j * n + j];
+    for (std::size_t k = 0; k < j; ++k) s -= A[j * n + k] * A[j * n + k];
+    if (!(s > 0)) return false;
+    A[j * n + j] = std::sqrt(s);
+    for (std::size_t i = j + 1; i < n; ++i) {
+      double t = A[i * n + j];
+      for (std::size_t k = 0; k < j; ++k) t -= A[i * n + k] * A[j * n + k];
+      A[i * n + j] = t / A[j * n + j];
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < i; ++k) b[i] -= A[i * n + k] * b[k];
+    b[i] /= A[i * n + i];
+  }
+  for (std::size_t i = n; i-- > 0;) {
+    for (std::size_t k = i + 1; k < n; ++k) b[i] -= A[k * n + i] * b[k];
+    b[i] /= A[i * n + i];
+  }
+  return true;
+}
+
+/// Mode `mode` (1-based) of `r` in the axes of the nodes of `s` (2D roll supports at an
+/// angle turned back), indexed d·(node − 1) + c.
+std::vector<double> VormInKnoopAssen(const EigenResultaten& r, const StijfheidsStelsel& s, int mode) {
+  std::vector<double> x = r.Vormen[static_cast<std::size_t>(mode - 1)];
+  const std::size_t d = static_cast<std::size_t>(s.vrijheden);
+  for (std::size_t k = 1; k < s.knoopAsHoek.size(); ++k) {
+    const double a = s.knoopAsHoek[k];
+    if (a == 0.0 || d * k > x.size()) continue;
+    const double X = x[d * (k - 1)], Y = x[d * (k - 1) + 1], c = std::cos(a), si = std::sin(a);
+    x[d * (k - 1)] = c * X + si * Y;
+    x[d * (k - 1) + 1] = -si * X + c * Y;
+  }
+  return x;
+}
+
+/// xᵀ·M·x over the mass of `r` (node axes).
+double MassaVorm(const EigenResultaten& r, const std::vector<double>& x) {
+  double B = 0;
+  for (std::size_t i = 0; i < r.Massa.size() && i < x.size(); ++i)
+    for (const auto& [j, v] : r.Massa[i])
+      if (static_cast<std::size_t>(j) < x.size()) B += (static_cast<std::size_t>(j) == i ? 1.0 : 2.0) * v * x[i] * x[static_cast<std::size_t>(j)];
+  return B;
+}
+
+/// The elements per bar that bring the estimated errors `fout` [bar − 1] of a division
+/// with `delen` elements per bar to at most `doel` in all, the error of a bar taken to
+/// fall with the element length to the power kPlanMacht; the fewest elements that do.
+std::vector<int> PlanDeling(const std::vector<double>& fout, const std::vector<int>& delen, double doel) {
+  auto deling = [&](double drempel) {
+    std::vector<int> n = delen;
+    for (std::size_t b = 0; b < n.size(); ++b)
+      if (fout[b] > drempel)
+        n[b] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(delen[b] * std::pow(fout[b] / drempel, 1 / kPlanMacht))));
+    return n;
+  };
+  auto rest = [&](const std::vector<int>& n) {
+    double r = 0;
+    for (std::size_t b = 0; b < n.size(); ++b) r += fout[b] * std::pow(static_cast<double>(delen[b]) / n[b], kPlanMacht);
+    return r;
+  };
+  double hoog = 0;
+  for (double f : fout) hoog = std::max(hoog, f);
+  if (!(hoog > 0) || rest(delen) <= doel) return delen;
+  // The largest threshold whose division meets the aim (the error left falls as it drops).
+  double laag = hoog * 1e-12;
+  for (int i = 0; i < 60; ++i) {
+    const double midden = std::sqrt(laag * hoog);
+    (rest(deling(midden)) <= doel ? laag : hoog) = midden;
+  }
+  return deling(laag);
+}
+
+}  // namespace
+
+EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen) {
+  EigenDeling d;
+  d.AantalKnopen = m.AantalKnopen;
+  d.AantalStaven = m.AantalStaven;
+  d.model = m;
+  Model& k = d.model;
+  // The loads take no part in a frequency analysis: the splits need not divide them.
+  k.AantalBasisBelastingen = 0;
+  const bool drieD = IsDrieD(m);
+  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  d.elementen.resize(S);
+  d.punten.resize(S);
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b - 1);
+    d.elementen[i] = {b};
+    const int n = i < delen.size() ? delen[i] : 1;
+    if (n < 2) continue;
+    const double L = DeelLengte(m, b);
+    if (!(L > 0)) continue;
+    // Every split takes one element's length off the front of the rest of the bar (the
+    // last bar of the copy, from the new node to node J).
+    int rest = b;
+    for (int j = 1; j < n; ++j) {
+      if (!(drieD ? SplitsStaaf3D(k, rest - 1, L / n) : SplitsStaaf2D(k, rest - 1, L / n))) break;
+      rest = k.AantalStaven;
+      d.elementen[i].push_back(rest);
+      d.punten[i].plaats.push_back(static_cast<double>(j) / n);
+      d.punten[i].knopen.push_back(k.AantalKnopen);
+    }
+  }
+  return d;
+}
+
+std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd) {
+  const DynamicaEenheden eh = DynamicaEenhedenVan(m);
+  // The largest k·h within the margin's error: (k·h)⁴/1440 for a cubic element bending,
+  // (k·h)²/24 for a linear one stretching or twisting.
+  const double kBuiging = std::pow(1440 * kEigenDelingMarge, 0.25), kLineair = std::sqrt(24 * kEigenDelingMarge);
+  std::vector<int> delen(static_cast<std::size_t>(std::max(m.AantalStaven, 0)), 1);
+  for (int b = 1; b <= m.AantalStaven; ++b) {
+    const GolfGetallen k = GolfGetallenVan(m, b, omega, geconcentreerd, eh);
+    const double n = std::max({k.buiging / kBuiging, k.axiaal / kLineair, k.torsie / kLineair});
+    if (n > 1) delen[static_cast<std::size_t>(b - 1)] = static_cast<int>(std::min<double>(kMaxDelen, std::ceil(n)));
+  }
+  return delen;
+}
+
+std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDeling& d, const StijfheidsStelsel& s,
+                                                   const EigenResultaten& r, const std::vector<int>& modes,
+                                                   const RekenOpties& opties, Shell& shell) {
+  const std::size_t S = d.elementen.size();
+  // 1. The doubled division: every element of `d` as two halves with a middle node. Its
+  //    own node order plays no part (only its element matrices are used).
+  std::vector<int> dubbel(S);
+  for (std::size_t b = 0; b < S; ++b) dubbel[b] = 2 * static_cast<int>(d.elementen[b].size());
+  const EigenDeling fijn = DeelStavenEigen(m, dubbel);
+  RekenOpties zonderHernummering = opties;
+  zonderHernummering.KnoopHernummeringGewenst = false;
+  const std::unique_ptr<StijfheidsStelsel> s2 = StelselVan(fijn.model, zonderHernummering, shell);
+  if (!s2) return nullptr;
+  // The node of `d` at each node of the doubled division that `d` has (0 at the middles).
+  std::vector<int> naarD(static_cast<std::size_t>(fijn.model.AantalKnopen) + 1, 0);
+  for (int k = 1; k <= m.AantalKnopen; ++k) naarD[static_cast<std::size_t>(k)] = k;
+  for (std::size_t b = 0; b < S; ++b) {
+    const std::vector<int>& grof = d.punten[b].knopen;
+    const std::vector<int>& fijner = fijn.punten[b].knopen;
+    for (std::size_t j = 0; j < grof.size() && 2 * j + 1 < fijner.size(); ++j)
+      naarD[static_cast<std::size_t>(fijner[2 * j + 1])] = grof[j];
+  }
+  // 2. Per mode and element the Rayleigh quotient with the element's middle node added.
+  const DynamicaEenheden eh = DynamicaEenhedenVan(m);
+  const double kSchaal = eh.Stijfheid();
+  const bool lumped = r.geconcentreerd;
+  const std::size_t dv = static_cast<std::size_t>(s.vrijheden), d2 = 2 * dv, d3 = 3 * dv;
+  auto uit = std::make_unique<EigenFoutSchatting>();
+  uit->fout.assign(modes.size(), 0.0);
+  uit->perStaaf.assign(modes.size(), std::vector<double>(S, 0.0));
+  std::vector<std::vector<double>> x(modes.size());
+  std::vector<double> lambda(modes.size()), B(modes.size());
+  for (std::size_t q = 0; q < modes.size(); ++q) {
+    x[q] = VormInKnoopAssen(r, s, modes[q]);
+    lambda[q] = r.Omega(modes[q]) * r.Omega(modes[q]);
+    B[q] = MassaVorm(r, x[q]);
+  }
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
+  std::vector<double> Kh(d2 * d2), K2(d3 * d3), M2(d3 * d3), KC(d2 * d2);
+  for (std::size_t b = 0; b < S; ++b) {
+    if (meld.Afgebroken()) return nullptr;
+    const std::vector<int>& elementen = d.elementen[b];
+    if (fijn.elementen[b].size() != 2 * elementen.size()) continue;  // a half that did not split
+    for (std::size_t j = 0; j < elementen.size(); ++j) {
+      const std::size_t eC = static_cast<std::size_t>(elementen[j] - 1);
+      const std::size_t e1 = static_cast<std::size_t>(fijn.elementen[b][2 * j] - 1);
+      const std::size_t e2 = static_cast<std::size_t>(fijn.elementen[b][2 * j + 1] - 1);
+      const EigenElementen &grof = s.Elementen(), &fijner = s2->Elementen();
+      if (!grof.DoetMee(eC) || !fijner.DoetMee(e1) || !fijner.DoetMee(e2)) continue;
+      const std::array<int, 2> kC = grof.Knopen(eC);
+      const int midden = fijn.punten[b].knopen[2 * j];
+      // The three nodes: the coarse element's I (0), the middle (1), its J (2).
+      auto plaats = [&](int knoop) -> int {
+        if (knoop == midden) return 1;
+        const int k = naarD[static_cast<std::size_t>(knoop)];
+        return k == kC[0] ? 0 : k == kC[1] ? 2 : -1;
+      };
+      std::fill(K2.begin(), K2.end(), 0.0);
+      std::fill(M2.begin(), M2.end(), 0.0);
+      bool past = kC[0] != kC[1];
+      for (const std::size_t e : {e1, e2}) {
+        const std::array<int, 2> kn = fijner.Knopen(e);
+        const int p[2] = {plaats(kn[0]), plaats(kn[1])};
+        if (p[0] < 0 || p[1] < 0 || p[0] == p[1]) {
+          past = false;
+          break;
+        }
+        fijner.Matrices(e, Kh.data(), nullptr);
+        const std::vector<double> Mh = ElementMassa(*s2, e, lumped, eh);
+        for (std::size_t i = 0; i < d2; ++i)
+          for (std::size_t k = 0; k < d2; ++k) {
+            const std::size_t I = static_cast<std::size_t>(p[i / dv]) * dv + i % dv;
+            const std::size_t J = static_cast<std::size_t>(p[k / dv]) * dv + k % dv;
+            K2[I * d3 + J] += kSchaal * Kh[i * d2 + k];
+            M2[I * d3 + J] += Mh[i * d2 + k];
+          }
+      }
+      if (!past) continue;
+      grof.Matrices(eC, KC.data(), nullptr);
+      const std::vector<double> MC = ElementMassa(s, eC, lumped, eh);
+      // The middle node's components that have stiffness (a released one has none).
+      double groot = 0;
+      for (std::size_t i = 0; i < dv; ++i) groot = std::max(groot, std::fabs(K2[(dv + i) * d3 + dv + i]));
+      std::vector<std::size_t> vrij;
+      for (std::size_t i = 0; i < dv; ++i)
+        if (K2[(dv + i) * d3 + dv + i] > 1e-12 * groot) vrij.push_back(dv + i);
+      const std::size_t nv = vrij.size();
+      if (nv == 0) continue;
+      std::vector<double> Kii(nv * nv);
+      for (std::size_t i = 0; i < nv; ++i)
+        for (std::size_t k = 0; k < nv; ++k) Kii[i * nv + k] = K2[vrij[i] * d3 + vrij[k]];
+      for (std::size_t q = 0; q < modes.size(); ++q) {
+        const std::vector<double>& xq = x[q];
+        if (!(lambda[q] > 0) || !(B[q] > 0)) continue;
+        // The element's ends as the mode moves them, the middle node first with the static
+        // shape of the halves (y₀ = −K_ii⁻¹·K_ic·x_c).
+        std::vector<double> xt(d3, 0.0), xc(d2, 0.0);
+        for (int e = 0; e < 2; ++e)
+          for (std::size_t c = 0; c < dv; ++c) {
+            const std::size_t i = dv * static_cast<std::size_t>(kC[static_cast<std::size_t>(e)] - 1) + c;
+            xc[static_cast<std::size_t>(e) * dv + c] = xt[static_cast<std::size_t>(2 * e) * dv + c] = i < xq.size() ? xq[i] : 0.0;
+          }
+        std::vector<double> y(nv, 0.0);
+        for (std::size_t i = 0; i < nv; ++i)
+          for (std::size_t k = 0; k < d3; ++k) y[i] -= K2[vrij[i] * d3 + k] * xt[k];
+        if (!LosSpd(Kii, y, nv)) continue;
+        for (std::size_t i = 0; i < nv; ++i) xt[vrij[i]] = y[i];
+        // What the lifted shape changes in the element's energies (0 for a prismatic bar
+        // with consistent mass: the halves hold the cubic), and the inertia the middle
+        // node feels.
+        auto vorm = [](const std::vector<double>& A, const std::vector<double>& v, std::size_t n, double f) {
+          double t = 0;
+          for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = 0; k < n; ++k) t += v[i] * A[i * n + k] * v[k];
+          return f * t;
+        };
+        const double dA = vorm(K2, xt, d3, 1.0) - vorm(KC, xc, d2, kSchaal);
+        const double dB = vorm(M2, xt, d3, 1.0) - vorm(MC, xc, d2, 1.0);
+        std::vector<double> g(nv, 0.0), S2(nv * nv);
+        for (std::size_t i = 0; i < nv; ++i) {
+          for (std::size_t k = 0; k < d3; ++k) g[i] += M2[vrij[i] * d3 + k] * xt[k];
+          for (std::size_t k = 0; k < nv; ++k) S2[i * nv + k] = Kii[i * nv + k] - lambda[q] * M2[vrij[i] * d3 + vrij[k]];
+        }
+        std::vector<double> z = g;
+        double bubbel = 0;
+        if (LosSpd(S2, z, nv)) {
+          for (std::size_t i = 0; i < nv; ++i) bubbel += g[i] * z[i];
+        } else {
+          // A mode of the element between held ends lies below ω: it needs dividing.
+          uit->perStaaf[q][b] = std::numeric_limits<double>::infinity();
+          continue;
+        }
+        const double dl = lambda[q] * lambda[q] * bubbel + lambda[q] * dB - dA;  // ω² taken off, times B
+        uit->perStaaf[q][b] += kRestFactor * dl / (2 * lambda[q] * B[q]);
+      }
+    }
+  }
+  // Signed sums: with lumped mass what the lifted shape moves between neighbouring
+  // elements cancels along the bar.
+  for (std::size_t q = 0; q < modes.size(); ++q) {
+    for (double& f : uit->perStaaf[q]) uit->fout[q] += f, f = std::fabs(f);
+    uit->fout[q] = std::fabs(uit->fout[q]);
+  }
+  return uit;
+}
+
+std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m, const EigenOpdracht& opdracht,
+                                                                 int convergeer, const RekenOpties& opties,
+                                                                 Shell& shell, EigenDeling* uitDeling) {
+  const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
+  // The margin above the highest mode asked, when that is the one that converges; modes
+  // asked beyond it (the earthquake road) mostly reach past its margin already.
+  EigenOpdracht metMarge = opdracht;
+  metMarge.marge = convergeer >= opdracht.aantal ? kEigenDelingMarge : 0.0;
+  const std::size_t S = static_cast<std::size_t>(std::max(m.AantalStaven, 0));
+  EigenDeling deling;
+  std::unique_ptr<StijfheidsStelsel> stelsel;
+  std::unique_ptr<EigenResultaten> r;
+  std::vector<int> delen(S, 1);
+  auto analyse = [&]() {
+    r.reset();
+    stelsel.reset();
+    deling = DeelStavenEigen(m, delen);
+    const int grootste = delen.empty() ? 1 : *std::max_element(delen.begin(), delen.end());
+    if (grootste > 1) meld.Regel(meld.T(9040) + std::to_string(grootste));
+    stelsel = StelselVan(deling.model, opties, shell);
+    r = stelsel ? BerekenEigenfrequenties(deling.model, *stelsel, metMarge, meld) : nullptr;
+    if (r) r->grootsteDeling = grootste;
+    return r != nullptr;
+  };
+  // 1. One element per bar.
+  if (!analyse()) return nullptr;
+  for (int ronde = 0;; ++ronde) {
+    // The highest of the lowest `convergeer` modes with mass (they come first).
+    const int gevraagd = std::min<int>({convergeer, opdracht.aantal, static_cast<int>(r->EigenWaarden.size())});
+    int k = 0;
+    while (k < gevraagd && r->EigenWaarden[static_cast<std::size_t>(k)] > 0) ++k;
+    if (k == 0) {
+      // No free component of the entered nodes carries mass: the bars with mass in two.
+      bool gedeeld = false;
+      for (int b = 1; ronde == 0 && b <= m.AantalStaven; ++b)
+        if (IsDrieD(m) ? SE(m, b, SE3D::Dichtheid) > 0 : SE(m, b, SE2D::Dichtheid) > 0)
+          delen[static_cast<std::size_t>(b - 1)] = 2, gedeeld = true;
+      if (!gedeeld) break;  // nothing with mass to converge
+      if (!analyse()) return nullptr;
+      continue;
+    }
+    const double omega = r->Omega(k);
+    // 1. When the modes found do not reach past the margin, the analysis again with it.
+    const int laatste = static_cast<int>(r->EigenWaarden.size());
+    if (metMarge.marge == 0 && r->EigenWaarden.back() > 0 && r->Omega(laatste) < omega * (1 + kEigenDelingMarge)) {
+      metMarge.marge = kEigenDelingMarge;
+      if (!analyse()) return nullptr;
+      continue;
+    }
+    // 2. The estimate of the highest mode asked and of those of the margin.
+    std::vector<int> modes = {k};
+    for (int j = k + 1; j <= static_cast<int>(r->EigenWaarden.size()); ++j)
+      if (r->EigenWaarden[static_cast<std::size_t>(j - 1)] > 0 && r->Omega(j) <= omega * (1 + kEigenDelingMarge))
+        modes.push_back(j);
+    const std::unique_ptr<EigenFoutSchatting> schatting = SchatEigenFout(m, deling, *stelsel, *r, modes, opties, shell);
+    if (!schatting) return nullptr;
+    // 3. The elements short enough at the margin's frequency.
+    std::vector<int> nodig = MinsteDeling(m, omega * (1 + kEigenDelingMarge), opdracht.geconcentreerd);
+    // The elements each bar has (a bar that would not split keeps what it has).
+    std::vector<int> heeft(S);
+    for (std::size_t b = 0; b < S; ++b) {
+      heeft[b] = static_cast<int>(deling.elementen[b].size());
+      if (heeft[b] < delen[b]) nodig[b] = heeft[b];
+    }
+    // 4. Done, or the division that the estimate asks.
+    bool klaar = schatting->fout[0] <= kEigenDelingTolerantie;
+    std::vector<double> perStaaf = schatting->perStaaf[0];
+    for (std::size_t q = 1; q < modes.size(); ++q) {
+      if (r->Omega(modes[q]) * (1 - schatting->fout[q]) >= omega * (1 - 2 * kEigenDelingTolerantie)) continue;
+      klaar = false;
+      for (std::size_t b = 0; b < S; ++b) perStaaf[b] = std::max(perStaaf[b], schatting->perStaaf[q][b]);
+    }
+    for (std::size_t b = 0; b < S; ++b) klaar = klaar && heeft[b] >= nodig[b];
+    if (klaar) break;
+    // A bar with an element whose own mode lies below ω: its elements halved.
+    std::vector<int> verdubbeld(S, 0);
+    for (std::size_t b = 0; b < S; ++b)
+      if (!std::isfinite(perStaaf[b])) verdubbeld[b] = 2 * heeft[b], perStaaf[b] = 0;
+    std::vector<int> nieuw = PlanDeling(perStaaf, heeft, kEigenDelingTolerantie / 2);
+    bool meer = false;
+    for (std::size_t b = 0; b < S; ++b) {
+      nieuw[b] = std::min(kMaxDelen, std::max(nieuw[b], verdubbeld[b]));
+      if (heeft[b] < delen[b]) nieuw[b] = delen[b];  // would not split: as it is
+      nieuw[b] = std::max({nieuw[b], nodig[b], delen[b]});
+      meer = meer || nieuw[b] > delen[b];
+    }
+    if (!meer || ronde >= 5) {
+      r->geconvergeerd = false;
+      break;
+    }
+    delen = std::move(nieuw);
+    if (!analyse()) return nullptr;
+  }
+  // The modes asked (those of the margin let go), at the user's nodes, the inner points
+  // after them.
+  const std::size_t aantal = static_cast<std::size_t>(std::max(opdracht.aantal, 0));
+  if (r->EigenWaarden.size() > aantal) r->EigenWaarden.resize(aantal), r->Vormen.resize(aantal);
+  r->AantalKnopen = m.AantalKnopen;
+  r->RekenKnopen = deling.model.AantalKnopen;
+  r->SchaalVormen();
+  r->EigenVormen.Delingen = deling.punten;
+  if (uitDeling) *uitDeling = std::move(deling);
+  return r;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Natural frequencies that converge with the division of the bars into elements. A bar
+// taken as one cubic element vibrates too stiffly once it is no longer short beside the
+// bending wavelength of the mode: a simply supported beam as one element is 11 % too high
+// with consistent mass (the frequency error of an element of length h is about
+// (k·h)⁴/1440, k the bending wave number (ω²·ρA/EI)^¼; lumped mass errs the other way).
+// The frequency roads and the earthquake road therefore solve a copy of the model whose
+// bars are divided into equal elements, each bar as finely as the highest frequency asked
+// needs, and no finer:
+//
+// 1. The analysis runs on the model as entered (one element per bar), and asks for every
+//    mode up to a margin of 5 % above the highest frequency ω asked (the Sturm check of the
+//    analysis is made there, so that no mode below it is missed).
+// 2. The error estimate of every mode up to the margin, from its shape on the division:
+//    per element, what splitting it in two would take off ω² (the element's two halves
+//    of the doubled division, their middle node moving first with the element's own static
+//    shape and then free as the mode's inertia drives it: the Rayleigh quotient with
+//    that node added), summed over the elements and taken 4/3 times (an element's error
+//    falls at least fourfold when it is halved: linear axial and twist shapes; bending
+//    falls sixteenfold). Bending, axial and twisting motion, hinges, springs, offsets,
+//    shear deformation and bedding are all in it, as the elements hold them.
+// 3. Every element short enough that no mode of its own (between held ends) lies near the
+//    margin: (k·h)⁴/1440 ≤ 5 % for bending, (k·h)²/24 ≤ 5 % for axial and twisting waves
+//    (linear shapes) at the margin's frequency. A mode that one element cannot show at all
+//    would otherwise stay unseen by step 2.
+// 4. Done when the estimate of ω lies within 5·10⁻⁵ (ω within about 10⁻⁴ of the converged
+//    value) and no mode of the margin could by its own estimate come down below ω − 10⁻⁴·ω.
+//    Otherwise each bar gets the elements that bring the estimate to half of that (the
+//    error of a bar taken to fall with the third power of its element length), at least
+//    those of step 3, and the analysis runs again on that division (six analyses at most).
+//
+// A model whose entered nodes carry no mass on their free components (lumped mass on a
+// beam pinned at every node) has no mode to start from: its bars with mass are first
+// divided in two.
+//
+// The user's model is never changed: the division splits bars on a copy (the user's nodes
+// and bars keep their numbers; the inner nodes and the other elements follow them), and
+// the results keep the user's nodes first with the inner points after them
+// (dynamics/eigenfrequenties.h: `RekenKnopen`, `EigenVormen.Delingen`).
+
+#include <memory>
+#include <vector>
+
+#include "calculation/rekenweg.h"
+#include "core/model.h"
+#include "dynamics/eigenfrequenties.h"
+
+/// The estimated relative error of the highest frequency asked that the division allows:
+/// half the accuracy sought (10⁻⁴).
+inline constexpr double kEigenDelingTolerantie = 5e-5;
+
+/// The margin above the highest frequency asked within which every mode is found and
+/// estimated as well (step 1), and the error an element may have at most there (step 3).
+inline constexpr double kEigenDelingMarge = 0.05;
+
+/// A copy of the model with its bars divided into elements.
+struct EigenDeling {
+  Model model;  ///< the divided copy; loads left out
+  /// [user bar − 1]: the elements of the bar from its node I to its node J (bar numbers
+  /// of the copy; the first is the bar's own number).
+  std::vector<std::vector<int>> elementen;
+  /// [user bar − 1]: its inner points (their places and nodes).
+  std::vector<StaafDeling> punten;
+  int AantalKnopen = 0, AantalStaven = 0;  ///< of the user's model
+};
+
+/// `m` with bar b divided into `delen[b − 1]` equal elements (1: as it is), measured
+/// between the bar's end points as a split measures them (offsets included). Loads take
+/// no part in the copy.
+EigenDeling DeelStavenEigen(const Model& m, const std::vector<int>& delen);
+
+/// The elements per bar that step 3 asks at the frequency `omega` [rad/s] (at least 1, at
+/// most 256): bending of the weaker plane, and the axial and (3D, with a polar moment)
+/// twisting waves (the last not with lumped mass, which has no rotary mass of twist).
+std::vector<int> MinsteDeling(const Model& m, double omega, bool geconcentreerd);
+
+/// The error estimate of step 2 for the modes `modes` (1-based) of the analysis `r` on the
+/// division `d` of `m` (`s` its stiffness system): per mode the estimated relative error
+/// of its frequency (positive: too high; +∞ when an element has a mode of its own below
+/// it), and per bar of `m` the part of each mode's estimate [modes][bar − 1]. Null when the
+/// doubled division could not be formed (message shown) or the stop request was seen.
+struct EigenFoutSchatting {
+  std::vector<double> fout;
+  std::vector<std::vector<double>> perStaaf;
+};
+std::unique_ptr<EigenFoutSchatting> SchatEigenFout(const Model& m, const EigenDeling& d, const StijfheidsStelsel& s,
+                                                   const EigenResultaten& r, const std::vector<int>& modes,
+                                                   const RekenOpties& opties, Shell& shell);
+
+/// The natural frequencies of `m` (the stiffness model of the road: timber with its mean
+/// modulus) on the division of steps 1 to 4, whose highest of the lowest `convergeer`
+/// modes with mass converges (`opdracht.aantal` are computed and returned). The results
+/// are those of the divided copy with the user's node count, the inner points, the most
+/// elements of a bar and whether the estimate was met, and the modes scaled at the user's
+/// nodes. `deling` (not null) receives the division used. Null when stopped or when the
+/// renumbering refused the model (message shown); throws EigenFout as
+/// BerekenEigenfrequenties does.
+std::unique_ptr<EigenResultaten> BerekenEigenfrequentiesVerdeeld(const Model& m, const EigenOpdracht& opdracht,
+                                                                 int convergeer, const RekenOpties& opties,
+                                                                 Shell& shell, EigenDeling* deling = nullptr);

@@ -1,0 +1,189 @@
+// Natural frequencies of beams entered as one bar per span converge to the closed forms of
+// Euler-Bernoulli beams (simply supported βL = nπ; two equal spans: the span's simply
+// supported value, then the propped cantilever's 3.92660, then 2π; cantilever 1.875104,
+// 4.694091, 7.854757) within 1e-4, plane and spatial, consistent and lumped mass; a
+// portal whose beam is pinned to its columns sways as two cantilevers carrying the beam
+// (ω² = 2·3EI_c/(h³·m_b)) while the beam vibrates as a simply supported one; the road
+// reports the two-span IPE 300 beam at its closed form, not 11 % higher; a beam whose mode
+// lies just above the one asked on its bars but below it converged is the one reported.
+#include "calculation/eigendeling.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "calculation/berekeningsweg.h"
+#include "core/opnameshell.h"
+#include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
+#include "support/rapporthulp.h"
+#include "support/testhulp.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace eigendeling_test {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double E = 2e8, A = 0.01, I = 1e-4, rho = 7850;  // kN, m; kg/m³
+
+std::unique_ptr<EigenResultaten> Analyse(const Model& m, int aantal, bool lumped) {
+  OpnameShell shell;
+  EigenOpdracht op;
+  op.aantal = aantal;
+  op.geconcentreerd = lumped;
+  auto r = BerekenEigenfrequentiesVerdeeld(m, op, aantal, RekenOpties{}, shell);
+  EXPECT_TRUE(shell.Berichten().empty());
+  return r;
+}
+
+/// ω of the bending mode with βL = `bl` of a span L [rad/s] (EI in N·m²: 1000 × kN·m²).
+double Buiging(double bl, double L, double EI = 1000 * E * I, double rA = rho * A) {
+  return bl * bl * std::sqrt(EI / (rA * std::pow(L, 4)));
+}
+
+enum class Ligger { Opgelegd, TweeVelden, Uitkraging };
+
+/// One bar per span along X, span L. Plane: the supports hold X too, so that no axial mode
+/// comes among the three lowest. Space: the other bending plane 1000 times stiffer, no
+/// rotary mass of twist, every support also holding the twist.
+Model Balk(Ligger soort, bool ruimte, double L) {
+  const int velden = soort == Ligger::TweeVelden ? 2 : 1;
+  if (!ruimte) {
+    kvtest::ModelBouwer2D b;
+    for (int i = 0; i <= velden; ++i) b.Knoop(i * L, 0);
+    for (int i = 1; i <= velden; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, A, I) - 1)][3] = rho;
+    if (soort == Ligger::Uitkraging) {
+      b.Inklemming(1);
+    } else {
+      for (int i = 1; i <= velden + 1; ++i) b.Scharnier(i);
+    }
+    return b.m;
+  }
+  kvtest3d::ModelBouwer3D b;
+  for (int i = 0; i <= velden; ++i) b.Knoop(i * L, 0, 0);
+  for (int i = 1; i <= velden; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, E, 8e7, A, I, 1000 * I, I) - 1)][7] = rho;
+  if (soort == Ligger::Uitkraging) {
+    b.Inklemming(1);
+  } else {
+    for (int i = 1; i <= velden + 1; ++i) b.Oplegging(i, {0, 0, 0, 0, VrijeWaarde, VrijeWaarde});
+  }
+  return b.m;
+}
+
+TEST(EigenDeling, LiggersVanEenStaafPerVeldNaarDeGeslotenVorm) {
+  struct Geval { const char* naam; Ligger soort; double bl[3]; };
+  const Geval gevallen[] = {{"opgelegd", Ligger::Opgelegd, {pi, 2 * pi, 3 * pi}},
+                            {"twee velden", Ligger::TweeVelden, {pi, 3.926602312, 2 * pi}},
+                            {"uitkraging", Ligger::Uitkraging, {1.875104069, 4.694091133, 7.854757438}}};
+  const double L = 6;
+  for (const auto& g : gevallen)
+    for (const bool ruimte : {false, true})
+      for (const bool lumped : {false, true}) {
+        SCOPED_TRACE(std::string(g.naam) + (ruimte ? " 3D" : " 2D") + (lumped ? " lumped" : " consistent"));
+        const Model m = Balk(g.soort, ruimte, L);
+        const auto r = Analyse(m, 3, lumped);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->geconvergeerd);
+        EXPECT_GT(r->grootsteDeling, 1);
+        for (int j = 0; j < 3; ++j) ExpectRel(r->Omega(j + 1), Buiging(g.bl[j], L), 1e-4);
+        // The user's nodes first, then the inner points; the user's model unchanged.
+        EXPECT_EQ(r->AantalKnopen, m.AantalKnopen);
+        EXPECT_GT(r->RekenKnopen, m.AantalKnopen);
+      }
+}
+
+TEST(EigenDeling, PortaalMetScharnierendeLiggerZwaaitAlsTweeUitkragingen) {
+  // Columns 4 m, massless, I_c = 1e-6 m⁴ and a large area (no axial give); the beam 6 m,
+  // pinned to the column tops at both ends. Sway: the beam's mass m_b = ρAL on two
+  // cantilevers, ω² = 2·3EI_c/(h³·m_b); a rigid joint would hold the column tops (four
+  // times that stiffness). Then the beam's own mode as a simply supported beam.
+  const double h = 4, L = 6, Ic = 1e-6;
+  kvtest::ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, h), n3 = b.Knoop(L, h), n4 = b.Knoop(L, 0);
+  b.Staaf(n1, n2, E, 10, Ic);
+  b.Staaf(n4, n3, E, 10, Ic);
+  const int ligger = b.Staaf(n2, n3, E, A, I);
+  b.m.StEig.SE[static_cast<std::size_t>(ligger - 1)][3] = rho;
+  b.Aansluiting(ligger, 0, VrijeWaarde, 0, VrijeWaarde);
+  b.Inklemming(n1);
+  b.Inklemming(n4);
+  const auto r = Analyse(b.m, 2, false);
+  ASSERT_TRUE(r);
+  const double mb = rho * A * L;
+  ExpectRel(r->Omega(1), std::sqrt(2 * 3 * 1000 * E * Ic / (h * h * h * mb)), 1e-4);
+  ExpectRel(r->Omega(2), Buiging(pi, L), 1e-4);
+  // The sway moves both column tops alike, the beam's mode neither.
+  ExpectRel(r->Vormen[0][3 * (n2 - 1)], r->Vormen[0][3 * (n3 - 1)], 1e-6);
+  EXPECT_NEAR(r->Vormen[1][3 * (n2 - 1)], 0.0, 1e-6);
+}
+
+TEST(EigenDeling, ModeNetBovenDeHoogsteGevraagdeWordtNietOvergeslagen) {
+  // Two beams side by side, one mode asked. A cantilever of two bars (3 m) is nearly
+  // converged on its bars (about 1.5e-4 high); a simply supported beam of two bars, its
+  // span set so that it vibrates 0.2 % below the cantilever, is 0.4 % high on its bars and
+  // comes out just above the cantilever. Its elements are short (k·h = π/2), so only the
+  // modes found up to the margin above the highest one asked, each with its own error
+  // estimate, show that it is the lowest: the answer is the beam's π², not the
+  // cantilever's 1.875104².
+  const double La = 3, bA = 1.875104069, Lb = La * pi / bA / std::sqrt(0.998);
+  kvtest::ModelBouwer2D b;
+  const int a1 = b.Knoop(0, 0), a2 = b.Knoop(La / 2, 0), a3 = b.Knoop(La, 0);
+  const int b1 = b.Knoop(0, 10), b2 = b.Knoop(Lb / 2, 10), b3 = b.Knoop(Lb, 10);
+  for (const auto& [i, j] : {std::pair{a1, a2}, {a2, a3}, {b1, b2}, {b2, b3}})
+    b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, j, E, A, I) - 1)][3] = rho;
+  b.Inklemming(a1);
+  b.Scharnier(b1);
+  b.Scharnier(b3);
+  // Two separate beams: the node order as entered (the band search would warn that it
+  // does not reach every node).
+  RekenOpties opties;
+  opties.KnoopHernummeringGewenst = false;
+  OpnameShell shell;
+  EigenOpdracht op;
+  op.aantal = 1;
+  const auto r = BerekenEigenfrequentiesVerdeeld(b.m, op, 1, opties, shell);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(shell.Berichten().empty());
+  EXPECT_TRUE(r->geconvergeerd);
+  ASSERT_LT(Buiging(pi, Lb), Buiging(bA, La));
+  ExpectRel(r->Omega(1), Buiging(pi, Lb), 1e-4);
+  // The beam moves, the cantilever stands still.
+  EXPECT_NEAR(r->Vormen[0][3 * (a3 - 1) + 1], 0.0, 1e-6);
+}
+
+TEST(EigenDeling, TweeVeldenIpe300OpDeWegMetDeGeslotenVorm) {
+  // The two-span beam of the beam wizard, 2 × 6 m, IPE 300 (I = 8356 cm⁴, A = 53.81 cm²,
+  // E = 210000 N/mm²): f1 = (π/(2L²))·√(EI/ρA) = 28.12 Hz, that of one simply supported
+  // span; one element per span gave 31.21 Hz.
+  const double L = 6, Iipe = 8356e-8, Aipe = 53.81e-4, Es = 2.1e8;
+  kvtest::ModelBouwer2D b;
+  b.m.StatischeBerekening = false;
+  for (int i = 0; i <= 2; ++i) b.Knoop(i * L, 0);
+  for (int i = 1; i <= 2; ++i) b.m.StEig.SE[static_cast<std::size_t>(b.Staaf(i, i + 1, Es, Aipe, Iipe) - 1)][3] = rho;
+  b.Scharnier(1);
+  b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
+  b.Oplegging(3, VrijeWaarde, 0, VrijeWaarde);
+  kvtest::TijdelijkeMap map;
+  OpnameShell shell;
+  shell.ModeAantalAntwoord(1);
+  BerekeningsOpdracht o;
+  o.UitvoerFile = map.bestand("twee.kvu");
+  o.Tijdstip = kvtest::kTijd;
+  const auto u = Berekeningsweg().VoerUit(b.m, o, kvtest::Opties(false, true), shell);
+  ASSERT_EQ(u.Afloop, BerekeningsAfloop::Gereed);
+  ASSERT_TRUE(u.Resultaten.Eigen);
+  const double f1 = pi / (2 * L * L) * std::sqrt(1000 * Es * Iipe / (rho * Aipe));
+  ExpectRel(f1, 28.12, 2e-4);
+  ExpectRel(u.Resultaten.Eigen->Omega(1) / (2 * pi), f1, 1e-4);
+  // The report shows the user's three nodes and the frequency found.
+  const std::string rapport = kvtest::LeesBestand(map.bestand("twee.kvu"));
+  EXPECT_NE(rapport.find(FmtE(u.Resultaten.Eigen->Omega(1) / (2 * pi), 5) + " [Hz]"), std::string::npos);
+  EXPECT_NE(rapport.find("\r\n    3    "), std::string::npos);
+  EXPECT_EQ(rapport.find("\r\n    4    "), std::string::npos);
+}
+
+}  // namespace
+
+}  // namespace eigendeling_test

@@ -1,0 +1,65 @@
+// The buckling length ratios the checks use, and which of them were taken by default.
+
+#include "checks/knikverhouding.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model.h"
+
+// A namespace of its own: the test program compiles several test files as one.
+namespace knikverhouding_test {
+
+namespace {
+
+TEST(KnikVerhouding, GebruiktEnStandaard) {
+  struct Geval {
+    const char* naam;
+    const char* modus;
+    double ingevoerd;
+    bool gemerkt;
+    double gebruikt;
+    bool standaard;
+  };
+  const Geval gevallen[] = {
+      {"ingevoerd", "Kalvo2D", 0.7, false, 0.7, false},
+      {"ingevuld_door_het_venster", "Kalvo2D", 0.5, true, 0.5, true},
+      {"ingevuld_en_daarna_gewijzigd", "Kalvo3D", 0.85, true, 0.85, false},
+      {"ingevoerd_als_0.5", "Kalvo3D", 0.5, false, 0.5, false},
+      // The plane-frame checks take 0 as 1 (pinned ends).
+      {"nul_in_2D", "Kalvo2D", 0.0, false, 1.0, true},
+      // In 3D a ratio of 0 is refused by the input check; it is no default.
+      {"nul_in_3D", "Kalvo3D", 0.0, false, 0.0, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    for (bool uit : {false, true}) {
+      Model m;
+      m.ProgrammaModus = g.modus;
+      m.AantalStaven = 2;
+      auto& k = m.KnikEnKip2D;
+      (uit ? k.KnikUitVlakVerhouding : k.KnikInVlakVerhouding) = {1.0, g.ingevoerd};
+      (uit ? k.KnikUitVlakStandaard : k.KnikInVlakStandaard) = {false, g.gemerkt};
+      const GebruikteKnikVerhouding v = KnikVerhoudingGebruikt(m, 2, uit);
+      EXPECT_EQ(v.waarde, g.gebruikt);
+      EXPECT_EQ(v.standaard, g.standaard);
+      // The other direction of the bar is untouched: none entered (0).
+      EXPECT_EQ(KnikVerhoudingGebruikt(m, 2, !uit).standaard, m.ProgrammaModus == "Kalvo2D");
+    }
+  }
+}
+
+TEST(KnikVerhouding, InvullenMerktAlleenWatHetInvult) {
+  std::vector<double> v = {0.0, -0.3, 0.7};
+  std::vector<bool> s;
+  for (std::size_t i = 0; i < 3; ++i) VulStandaardKnikVerhouding(v, s, i, false);
+  EXPECT_EQ(v, (std::vector<double>{0.5, -0.3, 0.7}));  // a negative ratio stays, for OK to name
+  EXPECT_EQ(s, (std::vector<bool>{true, false, false}));
+  VulStandaardKnikVerhouding(v, s, 1, true);
+  VulStandaardKnikVerhouding(v, s, 4, true);  // past the end: sized
+  EXPECT_EQ(v, (std::vector<double>{0.5, 0.5, 0.7, 0.0, 0.5}));
+  EXPECT_EQ(s, (std::vector<bool>{true, true, false, false, true}));
+}
+
+}  // namespace
+
+}  // namespace knikverhouding_test

@@ -1,0 +1,300 @@
+// The 3D plot window and the windows around it: a case tab chosen turns the open 3D load
+// tables, the per-bar window and the bar-load dialogs to that case (not for the earthquake
+// case, whose tab says what it is); a load direction turns the point and arbitrary load
+// tables to its page and the bar-load dialogs with it; the hints of the case tabs, of the
+// amplitude scale, of the values at the mouse and of the support reactions; Apply of the
+// drawing options showing the section scale, and a bar without section moduli warned about
+// once per Apply.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/format.h"
+#include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
+#include "input2d/ui/tabelhulp.h"
+#include "loads3d/belastingen3d.h"
+#include "loads3d/ui/knoopbelastingvenster3d.h"
+#include "loads3d/ui/puntlastvenster3d.h"
+#include "loads3d/ui/verdeeldebelastingvenster3d.h"
+#include "loads3d/ui/willekeurigebelastingvenster3d.h"
+#include "plot2d/ui/staafdiagramvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/puntlastdialoog3d.h"
+#include "plot3d/ui/resultaatkeuze3d.h"
+#include "plot3d/ui/tekenoptiesvenster3d.h"
+#include "plot3d/ui/verdeeldelastdialoog3d.h"
+#include "support/modelbouwer3d.h"
+#include "support/reken3d.h"
+
+namespace geometrievenster3d_volgen_test {
+namespace {
+
+using kvtest::T;
+
+class Volgen3D : public kvtest::TabelVensterTest {
+ protected:
+  void SetUp() override {
+    TabelVensterTest::SetUp();
+    instellingen().UitvoerEmachtFormaat = false;
+    // Three bars of 4 m along X, fixed at node 1, pinned at node 4; three base cases.
+    kvtest3d::ModelBouwer3D b(3);
+    for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0, 0);
+    for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.Inklemming(1);
+    b.Oplegging(4, {kvtest3d::VRIJ, 0, 0, kvtest3d::VRIJ, kvtest3d::VRIJ, kvtest3d::VRIJ});
+    b.m.Eenheden = {1, 1};
+    b.m.BasisBelastingTeksten = {"", "Eigen gewicht", "  Wind  ", "Sneeuw"};
+    for (int g = 1; g <= 3; ++g) b.VerdeeldeLast(g, 1, {0, 0, -1.0 * g}, {0, 0, -1.0 * g});
+    b.PuntLast(1, 0, Puntlast3D{2, 1.5, 7.0, 0, true});  // X, bar 2
+    b.PuntLast(1, 2, Puntlast3D{2, 1.0, -3.0, 0, true});  // Z, bar 2
+    b.Combinatie({1, 2}, {1.35, 1.5});
+    model() = b.m;
+    model().StatischeBerekening3D = true;
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<StaafDiagramVenster*>(w) || qobject_cast<ResultaatKeuze3D*>(w)) w->close();
+    if (auto* v = OpenVenster<GeometrieVenster3D>()) v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResultaatKeuze3D::Resultaten = nullptr;
+    ResultaatKeuze3D::WaardenOpSchermTonen = false;
+    TekenOptiesVenster3D::PlotInstellingenToegepast = true;
+    TabelVensterTest::TearDown();
+  }
+  GeometrieVenster3D* Plot(int plotType) {
+    sessie().PlotType = plotType;
+    GeometrieVenster3D* v = GeometrieVenster3D::Open(nullptr, shell);
+    v->resize(1000, 700);
+    Teken(v);
+    return v;
+  }
+  static void Teken(GeometrieVenster3D* v) {
+    bool klaar = false;
+    auto c = QObject::connect(v, &GeometrieVenster3D::Getekend, [&] { klaar = true; });
+    v->FormPaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 5000));
+    QObject::disconnect(c);
+    QApplication::processEvents();
+  }
+  template <class V>
+  V* Tabel() {
+    auto* w = new V(shell);
+    w->Toon(nullptr);
+    return w;
+  }
+  // A click on case tab `tab` (from 0) of the plot window.
+  static void KiesTab(GeometrieVenster3D* v, int tab) {
+    QTabBar* tabs = v->findChild<QTabBar*>("TabSet1");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_LT(tab, tabs->count());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+  }
+  // The hint the case tabs show now, as a hover asks for it.
+  static std::string TabHint(GeometrieVenster3D* v) {
+    QTabBar* tabs = v->findChild<QTabBar*>("TabSet1");
+    const QPoint p = tabs->tabRect(0).center();
+    QHelpEvent vraag(QEvent::ToolTip, p, tabs->mapToGlobal(p));
+    QApplication::sendEvent(tabs, &vraag);
+    return tabs->toolTip().toStdString();
+  }
+  // A click on load direction `d` (0 X, 1 Y, 2 Z, 3 all) of the plot window.
+  static void KiesRichting(GeometrieVenster3D* v, int d) {
+    const auto knoppen = v->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>();
+    ASSERT_EQ(knoppen.size(), 4);
+    knoppen[d]->click();
+  }
+};
+
+TEST_F(Volgen3D, ACaseTabTurnsTheLoadTablesAndTheBarLoadDialog) {
+  GeometrieVenster3D* plot = Plot(1);
+  QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
+  QPointer<KnoopBelastingVenster3D> knoop = Tabel<KnoopBelastingVenster3D>();
+  VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot, shell, 1, 2);
+  EXPECT_EQ(d->Edit5->text().trimmed(), "1");
+  EXPECT_EQ(d->StringGrid1->Cel(1, 0), StrFixed(-1, 9, 3));
+  EXPECT_EQ(TabHint(plot), "Eigen gewicht");
+  KiesTab(plot, 1);
+  EXPECT_EQ(verdeeld->GevalGetoond(), 2);
+  EXPECT_EQ(knoop->GevalGetoond(), 2);
+  EXPECT_EQ(TabHint(plot), "Wind");
+  // The dialog shows the bar's load in the second case, and writes it there.
+  EXPECT_EQ(d->Edit5->text().trimmed(), "2");
+  EXPECT_EQ(d->StringGrid1->Cel(1, 0), StrFixed(-2, 9, 3));
+  d->StringGrid1->ZetCel(1, 0, "-5");
+  Klik(d, "BitBtn1");
+  EXPECT_EQ(VerdeeldeWaarde3D(model(), 2, 1, QIZ), -5.0);
+  EXPECT_EQ(VerdeeldeWaarde3D(model(), 1, 1, QIZ), -1.0);
+  // Combinations: the hint is the combination's description.
+  model().CombinatieTeksten = {"", " 1.35 G + 1.5 W "};
+  QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  EXPECT_EQ(TabHint(plot), "1.35 G + 1.5 W");
+  EXPECT_EQ(verdeeld->GevalGetoond(), 2);  // a load table shows base cases only
+}
+
+TEST_F(Volgen3D, TheEarthquakeTabMovesNoTableAndTheDialogCannotWriteThere) {
+  model().Aardbeving.Ingeschakeld = true;
+  GeometrieVenster3D* plot = Plot(1);
+  ASSERT_EQ(plot->findChild<QTabBar*>("TabSet1")->count(), 4);
+  QPointer<VerdeeldeBelastingVenster3D> verdeeld = Tabel<VerdeeldeBelastingVenster3D>();
+  VerdeeldeLastDialoog3D* d = VerdeeldeLastDialoog3D::Open(plot, shell, 1, 2);
+  KiesTab(plot, 3);
+  EXPECT_EQ(verdeeld->GevalGetoond(), 1);
+  EXPECT_EQ(TabHint(plot), T(4633));
+  EXPECT_EQ(d->Edit5->text().trimmed(), "4");
+  EXPECT_FALSE(d->BitBtn1->isEnabled());
+  // Back on a base case the dialog writes again.
+  KiesTab(plot, 2);
+  EXPECT_EQ(verdeeld->GevalGetoond(), 3);
+  EXPECT_TRUE(d->BitBtn1->isEnabled());
+  EXPECT_EQ(d->StringGrid1->Cel(1, 0), StrFixed(-3, 9, 3));
+}
+
+TEST_F(Volgen3D, TheDirectionTurnsThePointAndArbitraryTablesAndTheDialog) {
+  GeometrieVenster3D* plot = Plot(1);
+  QPointer<PuntLastVenster3D> punt = Tabel<PuntLastVenster3D>();
+  QPointer<WillekeurigeBelastingVenster3D> wil = Tabel<WillekeurigeBelastingVenster3D>();
+  PuntLastDialoog3D* d = PuntLastDialoog3D::Open(plot, shell, 2, plot->Richting());
+  ASSERT_EQ(plot->Richting(), 2);
+  EXPECT_EQ(d->Label6->text().toStdString(), T(374) + T(372));
+  EXPECT_EQ(d->StringGrid1->Cel(1, 1), StrFixed(-3, 9, 3));
+  KiesRichting(plot, 1);
+  EXPECT_EQ(punt->Richting(), 1);
+  EXPECT_EQ(wil->Richting(), 1);
+  EXPECT_EQ(wil->TabbedNotebook1->currentIndex(), 1);
+  KiesRichting(plot, 0);
+  EXPECT_EQ(punt->Richting(), 0);
+  EXPECT_EQ(punt->TabbedNotebook1->currentIndex(), 0);
+  EXPECT_EQ(punt->Label12->text().toStdString(), T(370));
+  EXPECT_EQ(wil->Richting(), 0);
+  EXPECT_EQ(wil->TabbedNotebook1->currentIndex(), 0);
+  // The dialog shows the X load of bar 2 and would write it there.
+  EXPECT_EQ(d->Label6->text().toStdString(), T(374) + T(370));
+  EXPECT_EQ(d->Richting(), 0);
+  EXPECT_EQ(d->StringGrid1->Cel(1, 1), StrFixed(7, 9, 3));
+  // All directions: no page for them; the dialog says so and writes nothing.
+  KiesRichting(plot, 3);
+  EXPECT_EQ(punt->Richting(), 0);
+  EXPECT_EQ(d->Label6->text().toStdString(), T(374) + T(4420));
+  EXPECT_FALSE(d->BitBtn1->isEnabled());
+}
+
+TEST_F(Volgen3D, TheCaseTabAndTheCombinationsTurnThePerBarWindow) {
+  auto r = kvtest3d::Reken3D(model());
+  ASSERT_TRUE(r);
+  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  StaafDiagramVenster* perStaaf = StaafDiagramVenster::Open(nullptr, shell);
+  perStaaf->resize(1000, 700);
+  QApplication::processEvents();
+  GeometrieVenster3D* plot = Plot(1);
+  KiesTab(plot, 2);
+  EXPECT_TRUE(perStaaf->Basis());
+  EXPECT_EQ(perStaaf->Getoond(), 2);
+  QTest::mouseClick(plot->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  EXPECT_FALSE(perStaaf->Basis());
+  EXPECT_EQ(perStaaf->Getoond(), 0);
+}
+
+// The amplitude scale of a mode plot: its own hint for buckling modes.
+TEST_F(Volgen3D, TheAmplitudeHintOfBucklingModes) {
+  struct Geval {
+    int plotType;
+    bool eigenwaarden, controle, wapening;
+    int hint;
+  } const gevallen[] = {
+      {7, true, true, false, 5205}, {7, true, false, false, 4342}, {7, false, true, false, 4342},
+      {7, true, true, true, 4342},  {0, true, true, false, 4319},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.hint);
+    model().KnikEigenwaardenBerekenen = g.eigenwaarden;
+    model().KnikControleEC3 = g.controle;
+    model().Wapening3DAanwezig = g.wapening;
+    GeometrieVenster3D* plot = Plot(g.plotType);
+    EXPECT_EQ(plot->findChild<QSpinBox*>("UpDown2")->toolTip().toStdString(), T(g.hint));
+    plot->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(Volgen3D, ApplyShowsAndHidesTheSectionScale) {
+  for (int s = 0; s < 3; ++s) model().StEig.WeerstandsMom3D.push_back({1e-3, 1e-3, 1e-3, 1e-3, 1e-3});
+  instellingen().HoogteStavenAfgebeeld3D = false;
+  GeometrieVenster3D* plot = Plot(0);
+  QWidget* paneel = plot->findChild<QWidget*>("Panel15");
+  EXPECT_TRUE(paneel->isHidden());
+  TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot, shell);
+  QTest::mouseClick(opties->CheckBox(13), Qt::LeftButton);
+  Klik(opties, "BitBtn1");
+  EXPECT_FALSE(paneel->isHidden());
+  QTest::mouseClick(opties->CheckBox(13), Qt::LeftButton);
+  Klik(opties, "BitBtn1");
+  EXPECT_TRUE(paneel->isHidden());
+  EXPECT_TRUE(shell.Berichten().empty());
+}
+
+TEST_F(Volgen3D, MissingSectionModuliAreWarnedOncePerApply) {
+  instellingen().HoogteStavenAfgebeeld3D = true;
+  GeometrieVenster3D* plot = Plot(0);
+  // Without the drawing options: the outlines go, silently, and so does their scale.
+  EXPECT_FALSE(instellingen().HoogteStavenAfgebeeld3D);
+  EXPECT_TRUE(plot->findChild<QWidget*>("Panel15")->isHidden());
+  EXPECT_TRUE(shell.Berichten().empty());
+  // With them open: Apply with the outlines on warns once; the option stays on.
+  TekenOptiesVenster3D* opties = TekenOptiesVenster3D::Open(plot, shell);
+  QTest::mouseClick(opties->CheckBox(13), Qt::LeftButton);
+  Klik(opties, "BitBtn1");
+  Teken(plot);
+  Teken(plot);
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4323)}));
+  EXPECT_TRUE(instellingen().HoogteStavenAfgebeeld3D);
+  EXPECT_TRUE(plot->findChild<QWidget*>("Panel15")->isHidden());
+  Klik(opties, "BitBtn1");
+  Teken(plot);
+  EXPECT_EQ(shell.Teksten(), (std::vector<std::string>{T(4323), T(4323)}));
+}
+
+// The values at the mouse of a result plot say what they are; the support reactions,
+// which write their values in the plot, say where that is switched on.
+TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
+  auto r = kvtest3d::Reken3D(model());
+  ASSERT_TRUE(r);
+  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  sessie().Uitvoer3DPlotten = true;
+  sessie().PlotType = 3;
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+  keuze->BitBtn1Click();
+  GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
+  ASSERT_NE(plot, nullptr);
+  plot->resize(1000, 700);
+  keuze->KiesItem(4);
+  ResultaatKeuze3D::WaardenOpSchermTonen = true;
+  Teken(plot);
+  ASSERT_FALSE(plot->LaatsteResultaat().waarden.empty());
+  const WaardeOpScherm3D& w = plot->LaatsteResultaat().waarden.front();
+  plot->MuisBeweging({static_cast<int>(w.p.x), static_cast<int>(w.p.y)}, false);
+  EXPECT_EQ(plot->Hint().toStdString(), T(4608) + plot->WaardeBijPixel({static_cast<int>(w.p.x), static_cast<int>(w.p.y)}));
+  // The support reactions.
+  keuze->KiesItem(6);
+  instellingen().WaardenPlottenBelastingen3D = false;
+  Teken(plot);
+  plot->MuisBeweging({5, 5}, false);
+  EXPECT_EQ(plot->Hint().toStdString(), T(4611) + T(2108) + "/" + T(1288));
+  instellingen().WaardenPlottenBelastingen3D = true;
+  plot->MuisBeweging({6, 6}, false);
+  EXPECT_TRUE(plot->Hint().isEmpty());
+}
+
+}  // namespace
+}  // namespace geometrievenster3d_volgen_test
