@@ -1,6 +1,6 @@
 #pragma once
-// What the benchmark programs share: the regular space frame of the 3D benchmarks, the
-// plane frame of the non-linear 2D benchmark, the best of several timed runs and the peak
+// What the benchmark programs share: the regular space frame of the 3D benchmarks (and its
+// stiffness system for the benchmarks of the linear system), the plane frame of the non-linear 2D benchmark, the best of several timed runs and the peak
 // memory of the process.
 
 #include <algorithm>
@@ -8,10 +8,15 @@
 #include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/model.h"
+#include "core/shell.h"
+#include "numerics/eigenstelsel.h"
+#include "numerics/lineairstelsel.h"
+#include "solver3d/eigenstelsel3d.h"
 
 namespace bench {
 
@@ -65,6 +70,33 @@ inline Model Raamwerk3D(int nx, int ny, int lagen) {
   m.AantalPuntlasten3D.assign(2, {0, 0, 0});
   return m;
 }
+
+/// The stiffness system of the space frame Raamwerk3D(kolommen − 1, kolommen − 1, lagen)
+/// as the static run numbers it (solver3d/eigenstelsel3d.h), the band row width W of that
+/// numbering and the supports with every prescribed value 0. Neither copied nor moved:
+/// the system refers to the model.
+struct RaamwerkStelsel3D {
+  RaamwerkStelsel3D(int kolommen, int lagen) : model(Raamwerk3D(kolommen - 1, kolommen - 1, lagen)) {
+    StilleShell shell;
+    stelsel = BouwStijfheidsStelsel3D(model, {}, shell);
+    const EigenElementen& el = stelsel->Elementen();
+    std::size_t b = 0;
+    for (std::size_t e = 0; e < el.Aantal(); ++e) {
+      const auto k = el.Knopen(e);
+      b = std::max<std::size_t>(b, static_cast<std::size_t>(std::abs(stelsel->positie[k[0]] - stelsel->positie[k[1]])));
+    }
+    W = 6 * (b + 1);
+    randvoorwaarden = stelsel->randvoorwaarden;
+    for (Randvoorwaarde& r : randvoorwaarden) r.waarde = 0;
+  }
+  RaamwerkStelsel3D(const RaamwerkStelsel3D&) = delete;
+  RaamwerkStelsel3D& operator=(const RaamwerkStelsel3D&) = delete;
+
+  Model model;
+  std::unique_ptr<StijfheidsStelsel> stelsel;
+  std::size_t W = 0;
+  std::vector<Randvoorwaarde> randvoorwaarden;
+};
 
 /// A plane frame of `vakken` bays (6 m) and `lagen` storeys (3.5 m) with fixed bases;
 /// nodes numbered storey by storey, bars columns first; steel HE-like columns and IPE-like

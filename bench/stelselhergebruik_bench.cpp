@@ -15,11 +15,8 @@
 #include <memory>
 
 #include "bench/raamwerken.h"
-#include "core/model.h"
-#include "core/shell.h"
 #include "numerics/eigenstelsel.h"
 #include "numerics/lineairstelsel.h"
-#include "solver3d/eigenstelsel3d.h"
 
 namespace {
 
@@ -34,18 +31,11 @@ void BM_Passen(benchmark::State& state) {
   const StelselOpslag opslag = state.range(2) == 1 ? StelselOpslag::Band : StelselOpslag::Ijl;
   const bool hergebruiken = state.range(3) != 0;
   constexpr int passen = 5;
-  const Model m = bench::Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
-  StilleShell shell;
-  const std::unique_ptr<StijfheidsStelsel> s = BouwStijfheidsStelsel3D(m, {}, shell);
+  const bench::RaamwerkStelsel3D raamwerk(kolommen, lagen);
+  const StijfheidsStelsel* s = raamwerk.stelsel.get();
   const EigenElementen& el = s->Elementen();
-  std::size_t b = 0;
-  for (std::size_t e = 0; e < el.Aantal(); ++e) {
-    const auto k = el.Knopen(e);
-    b = std::max<std::size_t>(b, static_cast<std::size_t>(std::abs(s->positie[k[0]] - s->positie[k[1]])));
-  }
-  const std::size_t W = 6 * (b + 1);
-  std::vector<Randvoorwaarde> rv = s->randvoorwaarden;
-  for (Randvoorwaarde& r : rv) r.waarde = 0;
+  const std::size_t W = raamwerk.W;
+  const std::vector<Randvoorwaarde>& rv = raamwerk.randvoorwaarden;
   GevalVectoren f(1, std::vector<double>(rv.size(), 0.0));
   for (std::size_t q = 0; q < rv.size(); q += 6) f[0][q + 2] = rv[q].voorgeschreven ? 0.0 : -10.0;
   double cpu = 0;

@@ -545,6 +545,45 @@ void BandMatrix::SubstitueerTerug(double* b) const {
   }
 }
 
+void BandMatrix::SubstitueerAlle(std::vector<std::vector<double>>& b) const {
+  // The passes of SubstitueerVoorwaarts and SubstitueerTerug, each row of the factor
+  // applied to up to kKolommen vectors while it is in cache, with the arithmetic of one
+  // vector at a time (the same sums in the same order).
+  constexpr std::size_t kKolommen = 8;
+  const std::size_t n = n_, W = W_;
+  const double* a = a_.get();
+  for (std::size_t k0 = 0; k0 < b.size(); k0 += kKolommen) {
+    const std::size_t k1 = std::min(b.size(), k0 + kKolommen);
+    double* x[kKolommen];
+    for (std::size_t k = k0; k < k1; ++k) x[k - k0] = b[k].data();
+    const std::size_t K = k1 - k0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double* rij = a + W * i;
+      const std::size_t m = std::min(W, n - i);
+      for (std::size_t k = 0; k < K; ++k) {
+        double* bj = x[k] + i;
+        const double y = bj[0] / rij[0];
+        bj[0] = y;
+        if (y == 0.0) continue;
+        for (std::size_t t = 1; t < m; ++t) bj[t] -= rij[t] * y;
+      }
+    }
+    // The sums of the vectors side by side: each is a chain of dependent subtractions,
+    // which the processor then overlaps.
+    for (std::size_t c = n; c-- > 0;) {
+      const double* rij = a + W * c;
+      const std::size_t m = std::min(W, n - c);
+      double s[kKolommen];
+      for (std::size_t k = 0; k < K; ++k) s[k] = x[k][c];
+      for (std::size_t t = 1; t < m; ++t) {
+        const double u = rij[t];
+        for (std::size_t k = 0; k < K; ++k) s[k] -= u * x[k][c + t];
+      }
+      for (std::size_t k = 0; k < K; ++k) x[k][c] = s[k] / rij[0];
+    }
+  }
+}
+
 std::vector<double> BandMatrix::Vermenigvuldig(const std::vector<double>& x) const {
   std::vector<double> y(n_, 0.0);
   for (std::size_t r = 0; r < n_; ++r) {

@@ -86,6 +86,9 @@ class BandMatrix : public StelselMatrix {
   void Substitueer(std::vector<double>& b) const override { Substitueer(b, nullptr); }
   /// The same; `voorwaarts` (when not null) receives the forward result y (Uᵀ y = b).
   void Substitueer(std::vector<double>& b, std::vector<double>* voorwaarts) const;
+  /// Solves every vector of `b` as Substitueer does, to the last bit, reading the factor
+  /// once for a few vectors at a time: a large band's substitution is bound by reading it.
+  void SubstitueerAlle(std::vector<std::vector<double>>& b) const override;
   /// The two halves of Substitueer on n values in place: Uᵀ y = b (b becomes y), and
   /// U x = y (y becomes x). Precondition: Factoriseer succeeded.
   void SubstitueerVoorwaarts(double* b) const override;

@@ -269,6 +269,8 @@ void LineairStelsel::Ondersteun(std::vector<Randvoorwaarde> randvoorwaarden, Gev
   f_ = std::move(lasten);
   // The load vectors are kept for the equilibrium check; the solve works on copies.
   u_ = f_;
+  fout_.clear();
+  rho_.clear();
   const int N = static_cast<int>(positie_.size()) - 1;
   for (int n = 1; n <= N; ++n)
     for (int c = 0; c < d_; ++c) {
@@ -299,14 +301,79 @@ StelselUitkomst LineairStelsel::Factoriseer() {
 
 StelselUitkomst LineairStelsel::Substitueer() {
   const Klok klok(tijden_.substitueren);
-  for (auto& b : u_) {
-    if (afbreken_ && afbreken_->Gezet()) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
-    K_->Substitueer(b);
+  fout_.clear();
+  rho_.clear();
+  if (afbreken_ && afbreken_->Gezet()) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
+  K_->SubstitueerAlle(u_);
+  for (const auto& b : u_)
     for (double x : b)
       if (!std::isfinite(x)) return UitkomstLineairstelsel(StelselUitkomst::Soort::Instabiel, "4");
-  }
+  const StelselUitkomst verfijnd = Verfijn();
+  if (!verfijnd.Klaar()) return verfijnd;
   GeefAanHergebruik();
   return {};
+}
+
+StelselUitkomst LineairStelsel::Verfijn() {
+  const std::size_t B = u_.size();
+  std::vector<char> mee(B, 1);  // the cases still refined
+  std::vector<double> vorige(B, 0.0);
+  std::vector<std::vector<long double>> r;
+  std::vector<double> D;
+  GevalVectoren du;
+  fout_.assign(B, 0.0);
+  rho_.assign(B, 0.0);
+  // Per case: a correction that is negligible, or no longer shrinks (to half the one
+  // before), or the last one allowed, is not taken; its size is the estimate of the error.
+  // One that is taken makes the next one smaller by about its own ratio to what it
+  // corrects (the first: the forward error of the solve itself, which the conditioning
+  // sets); when that next one would be negligible, it is the estimate, and no residual
+  // follows.
+  auto corrigeer = [&](std::size_t c, const double* d, int stap) {
+    double grootte = 0, schaal = 0;
+    for (std::size_t q = 0; q < nE_; ++q) {
+      const double x = D[q] * std::fabs(d[q]);
+      if (!(x <= grootte)) grootte = x;  // a NaN stays
+      schaal = std::max(schaal, D[q] * std::fabs(u_[c][q]));
+    }
+    if (!std::isfinite(grootte)) grootte = std::numeric_limits<double>::infinity();
+    const double relatief = grootte == 0 ? 0.0 : grootte / schaal;
+    fout_[c] = relatief;
+    mee[c] = 0;
+    if (!(relatief > kVerfijnVerwaarloosbaar) || !std::isfinite(relatief) || stap == kVerfijnStappen ||
+        (stap > 1 && !(grootte < 0.5 * vorige[c])))
+      return;
+    for (std::size_t q = 0; q < nE_; ++q) u_[c][q] += d[q];
+    const double verhouding = stap == 1 ? relatief : grootte / vorige[c];
+    if (verhouding * relatief <= kVerfijnVerwaarloosbaar) {
+      fout_[c] = verhouding * relatief;
+      return;
+    }
+    mee[c] = 1;
+    vorige[c] = grootte;
+  };
+  for (int stap = 1;; ++stap) {
+    // 1. The residual of every case still refined, and its relative residual; the first
+    //    pass gives the scaling D.
+    if (!ResiduPass(u_, mee, r, stap == 1 ? &D : nullptr)) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
+    if (stap == 1)
+      for (double& x : D) x = x > 0 ? std::sqrt(x) : 1.0;
+    std::vector<std::size_t> gevallen;
+    for (std::size_t c = 0; c < B; ++c)
+      if (mee[c]) gevallen.push_back(c), rho_[c] = RelatiefResidu(c, u_[c], r[c], D);
+    // 2. Their corrections on the factor, each taken or not (the residuals in extended
+    //    precision are let go as they are rounded: the memory of a run grows by less).
+    du.resize(gevallen.size());
+    for (std::size_t i = 0; i < gevallen.size(); ++i) {
+      std::vector<long double>& ri = r[gevallen[i]];
+      du[i].resize(nE_);
+      for (std::size_t q = 0; q < nE_; ++q) du[i][q] = static_cast<double>(ri[q]);
+      std::vector<long double>().swap(ri);
+    }
+    K_->SubstitueerAlle(du);
+    for (std::size_t i = 0; i < gevallen.size(); ++i) corrigeer(gevallen[i], du[i].data(), stap);
+    if (std::find(mee.begin(), mee.end(), 1) == mee.end()) return {};
+  }
 }
 
 void LineairStelsel::GeefAanHergebruik() {
@@ -323,54 +390,95 @@ void LineairStelsel::GeefAanHergebruik() {
   K_.reset();
 }
 
-bool LineairStelsel::Residuen(const GevalVectoren& u, std::vector<double>& rho) const {
-  const std::size_t B = std::min(u.size(), f_.size());
-  // 1. K·u element by element over the free rows (a prescribed row carries a reaction),
-  //    and the diagonal of K over every row.
-  GevalVectoren r(B, std::vector<double>(nE_, 0.0));
-  std::vector<double> diag(nE_, 0.0), K(n_ * n_);
+bool LineairStelsel::ResiduPass(const GevalVectoren& u, const std::vector<char>& mee,
+                                std::vector<std::vector<long double>>& r, std::vector<double>* diag) const {
+  const std::size_t B = std::min({u.size(), f_.size(), mee.size()});
+  // 1. The loads of the free equations (a prescribed equation carries a reaction; its
+  //    residual in the factorised system, its value less u, is 0).
+  r.resize(B);
+  for (std::size_t c = 0; c < B; ++c) {
+    if (!mee[c]) continue;
+    r[c].assign(nE_, 0.0L);
+    for (std::size_t q = 0; q < nE_; ++q)
+      if (!rv_[q].voorgeschreven) r[c][q] = f_[c][q];
+  }
+  // 2. Less K·u element by element over the free rows, each element's share of a row
+  //    summed in extended precision first (the large terms of a bar's rigid motion cancel
+  //    in it), and the diagonal of K over every row. One thread: the pass is a small part
+  //    of a run, and threads that wait for each other at every round cost more than they
+  //    save on a busy machine.
+  if (diag) diag->assign(nE_, 0.0);
+  std::vector<double> K(n_ * n_);
+  std::array<std::size_t, 12> rijen;  // the element's free rows
   for (std::size_t e = 0; e < elementen_.Aantal(); ++e) {
     if (Stop(e)) return false;
     if (!elementen_.DoetMee(e)) continue;
     elementen_.Matrices(e, K.data(), nullptr);
     const auto q = ElementVergelijkingen(e);
-    for (std::size_t i = 0; i < n_; ++i) diag[q[i]] += K[n_ * i + i];
-    for (std::size_t c = 0; c < B; ++c)
-      for (std::size_t i = 0; i < n_; ++i) {
-        if (rv_[q[i]].voorgeschreven) continue;
-        double s = 0;
-        for (std::size_t j = 0; j < n_; ++j) s += K[n_ * i + j] * u[c][q[j]];
-        r[c][q[i]] += s;
-      }
-  }
-  // 2. The system scaled by D = √diag(K), which gives every direction the same unit
-  //    (translations and rotations alike) and leaves a factorisation's rounding as it is:
-  //    the residual D⁻¹(K·u − f) against the scaled displacements D·u (the prescribed ones
-  //    included: a settlement moves the structure too) and the scaled loads D⁻¹f.
-  std::vector<double> D(nE_, 1.0);
-  for (std::size_t q = 0; q < nE_; ++q) {
-    const double k = diag[q] + (rv_[q].voorgeschreven ? 0.0 : rv_[q].veer);
-    if (k > 0) D[q] = std::sqrt(k);
-  }
-  rho.assign(B, 0.0);
-  for (std::size_t c = 0; c < B; ++c) {
-    double rest = 0, schaal = 0;
-    for (std::size_t q = 0; q < nE_; ++q) {
-      schaal = std::max(schaal, D[q] * std::fabs(u[c][q]));
-      if (rv_[q].voorgeschreven) continue;
-      schaal = std::max(schaal, std::fabs(f_[c][q]) / D[q]);
-      const double x = std::fabs(r[c][q] + rv_[q].veer * u[c][q] - f_[c][q]) / D[q];
-      if (std::isnan(x) || x > rest) rest = x;  // a NaN stays
+    std::size_t aantal = 0;
+    for (std::size_t i = 0; i < n_; ++i) {
+      if (diag) (*diag)[q[i]] += K[n_ * i + i];
+      if (!rv_[q[i]].voorgeschreven) rijen[aantal++] = i;
     }
-    rho[c] = rest == 0 ? 0.0 : rest / schaal;
+    for (std::size_t c = 0; c < B; ++c) {
+      if (!mee[c] || aantal == 0) continue;
+      // The element's displacements once, in extended precision.
+      long double ue[12];
+      for (std::size_t j = 0; j < n_; ++j) ue[j] = u[c][q[j]];
+      for (std::size_t k = 0; k < aantal; ++k) {
+        const double* rijK = K.data() + n_ * rijen[k];
+        long double s = 0;
+        for (std::size_t j = 0; j < n_; ++j) s += rijK[j] * ue[j];
+        r[c][q[rijen[k]]] -= s;
+      }
+    }
   }
+  // 3. Less the springs.
+  for (std::size_t q = 0; q < nE_; ++q) {
+    const Randvoorwaarde& v = rv_[q];
+    if (v.voorgeschreven) continue;
+    if (diag) (*diag)[q] += v.veer;
+    if (v.veer == 0) continue;
+    for (std::size_t c = 0; c < B; ++c)
+      if (mee[c]) r[c][q] -= static_cast<long double>(v.veer) * u[c][q];
+  }
+  return true;
+}
+
+double LineairStelsel::RelatiefResidu(std::size_t geval, const std::vector<double>& u,
+                                      const std::vector<long double>& r, const std::vector<double>& D) const {
+  // The residual D⁻¹(f − K·u) against the scaled displacements D·u (the prescribed ones
+  // included: a settlement moves the structure too) and the scaled loads D⁻¹f.
+  double rest = 0, schaal = 0;
+  for (std::size_t q = 0; q < nE_; ++q) {
+    schaal = std::max(schaal, D[q] * std::fabs(u[q]));
+    if (rv_[q].voorgeschreven) continue;
+    schaal = std::max(schaal, std::fabs(f_[geval][q]) / D[q]);
+    const double x = static_cast<double>(std::fabs(r[q])) / D[q];
+    if (std::isnan(x) || x > rest) rest = x;  // a NaN stays
+  }
+  return rest == 0 ? 0.0 : rest / schaal;
+}
+
+bool LineairStelsel::Residuen(const GevalVectoren& u, std::vector<double>& rho) const {
+  const std::size_t B = std::min(u.size(), f_.size());
+  // The system scaled by D = √diag(K), which gives every direction the same unit
+  // (translations and rotations alike) and leaves a factorisation's rounding as it is.
+  std::vector<std::vector<long double>> r;
+  std::vector<double> D;
+  if (!ResiduPass(u, std::vector<char>(B, 1), r, &D)) return false;
+  for (double& x : D) x = x > 0 ? std::sqrt(x) : 1.0;
+  rho.assign(B, 0.0);
+  for (std::size_t c = 0; c < B; ++c) rho[c] = RelatiefResidu(c, u[c], r[c], D);
   return true;
 }
 
 StelselUitkomst LineairStelsel::ControleerEvenwicht(double grens) const {
   const Klok klok(tijden_.substitueren);
-  std::vector<double> rho;
-  if (!Residuen(u_, rho)) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
+  if (afbreken_ && afbreken_->Gezet()) return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
+  std::vector<double> rho = rho_;
+  if (rho.size() != u_.size() && !Residuen(u_, rho))
+    return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
   for (std::size_t c = 0; c < rho.size(); ++c)
     if (!(rho[c] <= grens)) {
       StelselUitkomst u = UitkomstLineairstelsel(StelselUitkomst::Soort::Onnauwkeurig);

@@ -180,6 +180,15 @@ struct StelselUitkomst {
 /// a solution off by 1e-6 of itself gives.
 inline constexpr double kEvenwichtsGrens = 1e-12;
 
+/// Residuals of the refinement of a solution at most, the first one included.
+inline constexpr int kVerfijnStappen = 8;
+/// A refinement's correction at most this share of the solution (both scaled by √diag(K))
+/// is not taken: the solution is accurate far beyond the digits a result shows.
+inline constexpr double kVerfijnVerwaarloosbaar = 1e-12;
+/// The estimate of the relative error of a solution (LineairStelsel::FoutSchattingen)
+/// above which the report warns that its results may be inaccurate.
+inline constexpr double kFoutSchattingGrens = 1e-6;
+
 /// The stiffness system of one static run. Every sum is formed in a fixed order (elements
 /// in slot order, supports node by node, terms of a row from left to right), so that a
 /// run gives the same numbers to the last bit every time. Every step that can take long
@@ -237,10 +246,30 @@ class LineairStelsel {
   /// structure is unstable (the first failing pivot in elimination order).
   StelselUitkomst Factoriseer();
 
-  /// 4. Solves every base case and frees the matrix, or hands it to the reuse holder of
-  /// KiesOpslag's options when all went well: Instabiel with code "4" at the first case
-  /// whose displacements are not all finite.
+  /// 4. Solves every base case, refines each solution on the factor (Verfijning) and frees
+  /// the matrix, or hands it to the reuse holder of KiesOpslag's options when all went
+  /// well: Instabiel with code "4" at the first case whose displacements are not all
+  /// finite.
+  ///
+  /// Verfijning (iterative refinement) of each solution on the factor: the residual
+  /// r = f − K·u of the system as it was factorised (at a free equation the loads less K·u
+  /// over every equation, the prescribed values included, less the spring; at a
+  /// prescribed one its value less u, which is 0) formed element by element in extended
+  /// precision (long double), and its correction du = K⁻¹·r. Sizes are ‖D·du‖∞ against
+  /// ‖D·u‖∞ (D = √diag(K), as in Residuen). A correction is not taken when it is at most
+  /// kVerfijnVerwaarloosbaar of the solution, or when it does not shrink to half the one
+  /// before, or after kVerfijnStappen residuals: it is then the estimate of the relative
+  /// error that stays (FoutSchattingen). Otherwise u += du; each correction taken makes
+  /// the next about its own ratio to the one before smaller (the first: its ratio to the
+  /// solution, the forward error of the solve, which the conditioning sets); when that
+  /// next one would be negligible, it is the estimate and no residual follows. So a sound
+  /// solve costs one residual and one substitution per case. The equilibrium check takes
+  /// the residual of the last step (a correction taken after it only makes it smaller).
   StelselUitkomst Substitueer();
+  /// After Substitueer: per base case the estimate of the relative error of its
+  /// displacements that the refinement leaves (0 for an exact or unloaded solution; not
+  /// finite when the correction was not).
+  const std::vector<double>& FoutSchattingen() const { return fout_; }
 
   /// After Factoriseer, for the analyses that solve with the factor themselves (the
   /// eigen solvers): hands the factorised matrix over; the system has none after it.
@@ -253,8 +282,9 @@ class LineairStelsel {
   /// the matrix is freed. Substitueer does this itself.
   void GeefAanHergebruik();
 
-  /// 5. The equilibrium of every base case (`Residuen` of the solution): Onnauwkeurig for
-  /// the first case whose relative residual is not at most `grens`.
+  /// 5. The equilibrium of every base case (`Residuen` of the solution; after Substitueer
+  /// those of its last refinement step): Onnauwkeurig for the first case whose relative
+  /// residual is not at most `grens`.
   StelselUitkomst ControleerEvenwicht(double grens = kEvenwichtsGrens) const;
 
   /// The relative equilibrium residual of displacements `u` [case][equation] for every
@@ -267,8 +297,9 @@ class LineairStelsel {
   /// is; the displacements in the scale make the rounding of a large motion (a rigid-body
   /// motion by a settlement alone, a long chain of short bars) count at its own size, so a
   /// sound solve gives rounding (about 1e-15) and a solution off by 1e-6 of itself about
-  /// 1e-7. 0 when the residual is exactly 0 (an unloaded case); NaN when it is not a
-  /// number. False (and `rho` undefined) when stopped. Precondition: Ondersteun done.
+  /// 1e-7. The residual is formed in extended precision (as in the refinement). 0 when
+  /// the residual is exactly 0 (an unloaded case); NaN when it is not a number. False (and
+  /// `rho` undefined) when stopped. Precondition: Ondersteun done.
   bool Residuen(const GevalVectoren& u, std::vector<double>& rho) const;
 
   /// What the system was built from: the node positions, the elements and how every
@@ -300,6 +331,16 @@ class LineairStelsel {
 
  private:
   std::array<std::size_t, 12> ElementVergelijkingen(std::size_t e) const;
+  /// The residual f − K·u (Verfijning) of the cases c of `u` with `mee[c]` into `r[c]`,
+  /// and, when `diag` is given, the diagonal of K (elements and springs) into it. False
+  /// when stopped.
+  bool ResiduPass(const GevalVectoren& u, const std::vector<char>& mee,
+                  std::vector<std::vector<long double>>& r, std::vector<double>* diag) const;
+  /// The relative residual of `u` (one case) from its residual `r` and the scaling D.
+  double RelatiefResidu(std::size_t geval, const std::vector<double>& u, const std::vector<long double>& r,
+                        const std::vector<double>& D) const;
+  /// The refinement of every solution in u_ (Substitueer): fills fout_ and rho_.
+  StelselUitkomst Verfijn();
   bool Stop(std::size_t i) const;
   /// The nodes (0-based positions) coupled to each node by an element that takes part.
   std::vector<std::vector<std::size_t>> KnoopKoppelingen() const;
@@ -321,6 +362,8 @@ class LineairStelsel {
   std::vector<Randvoorwaarde> rv_;
   GevalVectoren f_;  // the load vectors as given
   GevalVectoren u_;
+  std::vector<double> fout_;  // per case: the estimate of the relative error (Verfijning)
+  std::vector<double> rho_;   // per case: the relative residual of u_, when known
 };
 
 /// Adds one slot per combination to `slots` (which holds `aantalBasis` base-case vectors

@@ -58,6 +58,12 @@ class StelselMatrix {
                            const AfbreekVlag* afbreken) = 0;
   /// Solves K x = b in place. Precondition: Factoriseer succeeded.
   virtual void Substitueer(std::vector<double>& b) const = 0;
+  /// Solves K x = b in place for every vector of `b` (n values each): the same numbers as
+  /// Substitueer on each in turn, which is what this does unless a store can do better
+  /// (a band reads its factor once for several). Precondition: Factoriseer succeeded.
+  virtual void SubstitueerAlle(std::vector<std::vector<double>>& b) const {
+    for (auto& x : b) Substitueer(x);
+  }
   /// The two halves of Substitueer on n values in place, for the factor written as
   /// K = L·Lᵀ (its elimination order folded into L): b becomes L⁻¹·b, and L⁻ᵀ·b. An
   /// eigen solver uses them to work on L⁻¹·A·L⁻ᵀ. Precondition: Factoriseer succeeded.

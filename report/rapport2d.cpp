@@ -512,6 +512,10 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
       w.LegeRegel();
       w.Regel(TNR(10).Vet(), Bijgesneden(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(i + 1))));
       w.LegeRegel();
+      if (const std::string fout = FoutSchattingWaarschuwing(R.taal, r.FoutSchattingen, i); !fout.empty()) {
+        w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
+        w.LegeRegel();
+      }
     }
     Geval(R, i, uitvoeren);
   }

@@ -471,6 +471,8 @@ struct Rapport3D {
       } else {
         w.AlineaRegel(T(3568));
       }
+      if (const std::string fout = FoutSchattingWaarschuwing(taal, r.FoutSchattingen, c - 1); !fout.empty())
+        w.Regel(TNR(10).Vet().In(kleur::Rood), fout);
       Hoofdresultaten3D(c - 1, false);
     }
 

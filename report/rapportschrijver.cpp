@@ -1,10 +1,13 @@
 #include "report/rapportschrijver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/format.h"
+#include "core/localizer.h"
 #include "core/modeltypes.h"
+#include "numerics/lineairstelsel.h"
 
 std::string FmtI(long long n, int breedte) { return StrInt(n, breedte); }
 
@@ -20,6 +23,13 @@ std::string FmtE(double x, int decimalen) {
 }
 
 std::string Blanco(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+
+std::string FoutSchattingWaarschuwing(int taalOffset, const std::vector<double>& schattingen, int geval) {
+  if (geval < 0 || static_cast<std::size_t>(geval) >= schattingen.size()) return {};
+  const double x = schattingen[static_cast<std::size_t>(geval)];
+  if (x <= kFoutSchattingGrens) return {};
+  return TResourceLocalizer::Tekst(taalOffset, 9400) + (std::isfinite(x) ? FormatFloat("0.0E+00", x) : "> 1");
+}
 
 std::string RapportSchrijver::Prefix(const Opmaak& o, bool doorgaan) const {
   const int pt = std::clamp(o.punten, 0, 255);

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/rapportregels.h"
 
@@ -50,6 +51,12 @@ std::string FmtF(double x, int breedte, int decimalen);
 std::string FmtE(double x, int decimalen);
 /// sN: n blanks.
 std::string Blanco(int n);
+
+/// The warning of base case `geval` (0-based) whose displacements the refinement of the
+/// solve left with an estimated relative error (`schattingen`, per base case) above
+/// kFoutSchattingGrens, or not finite: text 9400 of language `taalOffset` and the
+/// estimate. Empty when the estimate is within the limit or not known.
+std::string FoutSchattingWaarschuwing(int taalOffset, const std::vector<double>& schattingen, int geval);
 
 /// The unit pair of a model (`Eenheden`) as 0..5: kN-m, kN-mm, N-m, N-mm, lb-in, lb-ft;
 /// an unknown pair counts as the first of its system.

@@ -914,6 +914,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     uit.KnoopVerplaatsingen = stelsel.NeemVerplaatsingen();
     uit.Opslag = stelsel.Opslag();
     uit.FactorGeheugen = stelsel.FactorBytes();
+    uit.FoutSchattingen = stelsel.FoutSchattingen();
     uit.Tijden = stelsel.Tijden();
     uit.Tijden.hernummeren = hernummeren;
 

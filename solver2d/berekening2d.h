@@ -64,6 +64,10 @@ class Resultaten2D {
   /// The largest translation exceeded a quarter of the size of the structure (text 2447
   /// shown).
   bool ExtremeVerplaatsingen = false;
+  /// Per base case [case − 1]: the estimate of the relative error of its displacements
+  /// that the refinement of the solve leaves (LineairStelsel::FoutSchattingen); the report
+  /// warns when it is above kFoutSchattingGrens.
+  std::vector<double> FoutSchattingen;
   /// What a non-linear run (nonlinear/) leaves for the report: the counts before the
   /// iteration added nodes and bars at hinges inside bars, the supports before it freed
   /// rotations ([node] rows of 3), whether the run broke down (displacements beyond a

@@ -330,6 +330,7 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
     uit.KnoopVerplaatsingen = stelsel.NeemVerplaatsingen();
     uit.Opslag = stelsel.Opslag();
     uit.FactorGeheugen = stelsel.FactorBytes();
+    uit.FoutSchattingen = stelsel.FoutSchattingen();
     const double hernummeren = uit.Tijden.hernummeren;
     uit.Tijden = stelsel.Tijden();
     uit.Tijden.hernummeren = hernummeren;

@@ -515,6 +515,7 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     uit.Verplaatsingen3D = stelsel.NeemVerplaatsingen();
     uit.Opslag = stelsel.Opslag();
     uit.FactorGeheugen = stelsel.FactorBytes();
+    uit.FoutSchattingen = stelsel.FoutSchattingen();
     uit.Tijden = stelsel.Tijden();
     uit.Tijden.hernummeren = hernummeren;
 

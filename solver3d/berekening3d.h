@@ -46,6 +46,10 @@ class Resultaten3D {
   /// The largest translation exceeded a quarter of the size of the structure (text 2447
   /// shown).
   bool ExtremeVerplaatsingen = false;
+  /// Per base case [case − 1]: the estimate of the relative error of its displacements
+  /// that the refinement of the solve leaves (LineairStelsel::FoutSchattingen); the report
+  /// warns when it is above kFoutSchattingGrens.
+  std::vector<double> FoutSchattingen;
   /// Set by the non-linear road: the run that gave these results broke down or had not
   /// settled within its passes, so the structure is near collapse and its displacements
   /// are indefinite (the report says so; the result windows refuse to show them).

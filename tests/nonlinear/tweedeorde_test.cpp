@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "nietlineairhulp.h"
+#include "numerics/lineairstelsel.h"
 
 // A namespace of its own: the test program compiles several test files as one.
 namespace tweedeorde_test {
@@ -46,6 +47,36 @@ TEST(TweedeOrde, UitkragendeKolomTegenGeslotenVorm) {
     // The base moment H·L + P·δ (equilibrium of the deformed column).
     const auto kI = run.r().EindKrachtenLokaal(0, 1);
     ExpectRel(std::fabs(kI.MI), H * L + P * delta, 2e-4);
+  }
+}
+
+TEST(TweedeOrde, LangeKetenVerfijndInElkePass) {
+  // The column above cut into a long chain of short bars, where each pass's solve is
+  // refined on its factor: the top deflection is that of the closed form to the
+  // discretisation error of the geometric terms, O((L/n)²) (the first correction of a
+  // pass's solve was 1e-4 of it at 1000 bars). H small: the road takes a deflection
+  // beyond a quarter of the longest bar for collapse.
+  constexpr double L = 6, H = 0.05;
+  const double Pcr = std::numbers::pi * std::numbers::pi * EI / (4 * L * L), P = 0.5 * Pcr;
+  const double k = std::sqrt(P / EI), delta = H * (std::tan(k * L) - k * L) / (P * k);
+  for (int staven : {1000, 2000}) {
+    SCOPED_TRACE(staven);
+    auto b = NietLineairModel();
+    b.m.GeometrischNietLineair2D = true;
+    b.m.AfbreekCriterium = 1e-12;
+    int vorige = b.Knoop(0, 0);
+    b.Inklemming(vorige);
+    for (int i = 1; i <= staven; ++i) {
+      const int n = b.Knoop(0, L * i / staven);
+      b.Staaf(vorige, n, E, A, I);
+      vorige = n;
+    }
+    b.KnoopLast(1, vorige, H, -P, 0);
+    NietLineairRun run(b.m);
+    ASSERT_TRUE(run.gelukt);
+    ExpectRel(run.r().Verplaatsing(0, vorige)[0], delta, 1e-8);
+    ASSERT_EQ(run.r().FoutSchattingen.size(), 1u);
+    EXPECT_LE(run.r().FoutSchattingen[0], kFoutSchattingGrens);
   }
 }
 

@@ -79,6 +79,26 @@ TEST(BandMatrix, GelijkAanDichteOplossingOpWillekeurigeStelsels) {
   }
 }
 
+TEST(BandMatrix, AlleVectorenTegelijkAlsElkApart) {
+  // Eleven vectors (more than go through the factor together) solved at once: to the last
+  // bit what the substitution of each alone gives.
+  std::mt19937 gen(13);
+  std::uniform_real_distribution<double> d(-5.0, 5.0);
+  const std::size_t n = 80, W = 9;
+  BandMatrix K = NaarBand(WillekeurigSPD(n, W, gen), W);
+  K.Factoriseer();
+  std::vector<std::vector<double>> b(11, std::vector<double>(n));
+  for (auto& v : b)
+    for (auto& x : v) x = d(gen);
+  b[4].assign(n, 0.0);  // a vector of zeros stays zeros
+  auto alle = b;
+  K.SubstitueerAlle(alle);
+  for (std::size_t k = 0; k < b.size(); ++k) {
+    K.Substitueer(b[k]);
+    EXPECT_EQ(alle[k], b[k]) << k;
+  }
+}
+
 TEST(BandMatrix, FactorIsUTransponeerdU) {
   std::mt19937 gen(3);
   const std::size_t n = 30, W = 7;

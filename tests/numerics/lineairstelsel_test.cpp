@@ -59,18 +59,25 @@ void Vast(LineairStelsel& s, std::vector<Randvoorwaarde>& rv, int knoop, int ric
   rv[s.Vergelijking(knoop, richting)] = {true, waarde, 0};
 }
 
+/// Assembles the four bars of 1 m of `s` (Ligger) and supports them as a cantilever
+/// clamped at node 1 with P upward at the tip (node 5), base case 1.
+bool TipLast(LineairStelsel& s, double P) {
+  if (!s.Assembleer(6).Klaar()) return false;
+  std::vector<Randvoorwaarde> rv(s.AantalVergelijkingen());
+  for (int c = 0; c < 3; ++c) Vast(s, rv, 1, c);
+  GevalVectoren f(1, std::vector<double>(s.AantalVergelijkingen(), 0.0));
+  f[0][s.Vergelijking(5, 1)] = P;
+  s.Ondersteun(rv, f);
+  return true;
+}
+
 TEST(LineairStelsel, UitkragingGeeftBalktabelWaarden) {
   // Four bars of 1 m clamped at node 1, P upward at the tip (node 5): w = PL³/3EI,
   // φ = PL²/2EI; root end forces on the bar −P and −PL; tip end force +P.
   const double P = 7, L = 4;
   const Ligger ligger(4, 1.0);
   LineairStelsel s(3, Omgekeerd(5), ligger);
-  ASSERT_TRUE(s.Assembleer(6).Klaar());
-  std::vector<Randvoorwaarde> rv(s.AantalVergelijkingen());
-  for (int c = 0; c < 3; ++c) Vast(s, rv, 1, c);
-  GevalVectoren f(1, std::vector<double>(s.AantalVergelijkingen(), 0.0));
-  f[0][s.Vergelijking(5, 1)] = P;
-  s.Ondersteun(rv, f);
+  ASSERT_TRUE(TipLast(s, P));
   ASSERT_TRUE(s.Factoriseer().Klaar());
   ASSERT_TRUE(s.Substitueer().Klaar());
   const auto& u = s.Verplaatsingen()[0];
@@ -709,6 +716,60 @@ TEST(LineairStelsel, BlokBeidePadenZelfdeOplossing) {
   for (double x : u[0]) grootste = std::max(grootste, std::fabs(x));
   ASSERT_GT(grootste, 0);
   for (std::size_t i = 0; i < u[0].size(); ++i) EXPECT_NEAR(u[1][i], u[0][i], 1e-12 * grootste) << i;
+}
+
+/// The bars of Ligger whose matrices are `schaal` times the textbook one once `schaal` is
+/// set (after the assembly, so the factor is of the textbook matrix and the residual of
+/// the scaled one), counting how often they are formed.
+class GeschaaldeLigger : public Ligger {
+ public:
+  using Ligger::Ligger;
+  void Matrices(std::size_t e, double* K, double* KE) const override {
+    Ligger::Matrices(e, K, KE);
+    ++keer;
+    for (int i = 0; i < 36; ++i) K[i] *= schaal;
+  }
+  double schaal = 1;
+  mutable int keer = 0;
+};
+
+TEST(LineairStelsel, VerfijningTotDeCorrectieNietMeerKrimpt) {
+  // Four bars of 1 m clamped at node 1, P at the tip: w = PL³/3EI of the matrix the
+  // residual uses (scaled by s). Refinement on the factor of the textbook matrix shrinks
+  // each correction by |1 − s|: the solve converges to the scaled system for s near 1
+  // and leaves a large estimate where it diverges. A sound solve forms the element
+  // matrices once more, for one residual.
+  struct Geval {
+    const char* naam;
+    double s;
+    bool convergeert;
+    int residuen;  // element passes of Substitueer and ControleerEvenwicht (0: not counted)
+  };
+  const Geval gevallen[] = {{"gelijk", 1, true, 1}, {"1e-3", 1 + 1e-3, true, 0}, {"drievoud", 3, false, 2}};
+  const double P = 7, L = 4;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    GeschaaldeLigger ligger(4, 1.0);
+    LineairStelsel s(3, Omgekeerd(5), ligger);
+    ASSERT_TRUE(TipLast(s, P));
+    ASSERT_TRUE(s.Factoriseer().Klaar());
+    ligger.schaal = g.s;
+    ligger.keer = 0;
+    ASSERT_TRUE(s.Substitueer().Klaar());
+    ASSERT_TRUE(s.ControleerEvenwicht(g.convergeert ? kEvenwichtsGrens : 10.0).Klaar());
+    if (g.residuen > 0) {
+      EXPECT_EQ(ligger.keer, 4 * g.residuen);
+    }
+    ASSERT_EQ(s.FoutSchattingen().size(), 1u);
+    const double schatting = s.FoutSchattingen()[0];
+    if (g.convergeert) {
+      ExpectRel(s.Verplaatsingen()[0][s.Vergelijking(5, 1)], P * L * L * L / (3 * EI * g.s), 1e-12);
+      EXPECT_LE(schatting, kVerfijnVerwaarloosbaar);
+    } else {
+      EXPECT_GT(schatting, kFoutSchattingGrens);
+      EXPECT_TRUE(std::isfinite(schatting));
+    }
+  }
 }
 
 }  // namespace

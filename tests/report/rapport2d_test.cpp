@@ -316,6 +316,30 @@ TEST(Rapport2D, NietLineairAlleenHetGekozenGeval) {
   EXPECT_EQ(kvtest::ZoekRegel(r, T(4900)), -1);  // no envelope when geometric non-linear
 }
 
+/// The lines that start with the warning of an inaccurate load case (text 9400).
+std::vector<int> FoutSchattingRegels(const std::vector<std::string>& regels) {
+  std::vector<int> uit;
+  for (std::size_t i = 0; i < regels.size(); ++i)
+    if (regels[i].starts_with(T(9400))) uit.push_back(static_cast<int>(i));
+  return uit;
+}
+
+TEST(Rapport2D, OnnauwkeurigGevalKrijgtWaarschuwingMetSchatting) {
+  // The estimates the refinement of the solve left: above 1e-6 the base case gets the
+  // warning with its estimate under its heading; at the limit and below, nothing.
+  ModelBouwer2D b = Portaal{3, 4, 2e8, 0.01, 1e-4, 10, 5, 1.35, 1.5}.Bouw(1, 1);
+  Resultaten2D res = Bereken(b.m);
+  ASSERT_EQ(res.FoutSchattingen.size(), 2u);
+  EXPECT_TRUE(FoutSchattingRegels(Regels(Resultaten2DTekst(b.m, res, Opties(false, false)))).empty());
+  res.FoutSchattingen = {1e-6, 3.4e-5};
+  const auto r = Regels(Resultaten2DTekst(b.m, res, Opties(false, false)));
+  const std::vector<int> regels = FoutSchattingRegels(r);
+  ASSERT_EQ(regels.size(), 1u);
+  EXPECT_EQ(r[static_cast<std::size_t>(regels[0])], T(9400) + "3.4E-05");
+  EXPECT_GT(regels[0], kvtest::ZoekRegel(r, "Base load case no. 2"));
+  EXPECT_LT(regels[0], kvtest::ZoekRegel(r, "Load combination no. 1"));
+}
+
 TEST(Rapport2D, DraadStavenZonderCombinaties) {
   ModelBouwer2D b = Portaal{3, 4, 2e8, 0.01, 1e-4, 10, 5, 1.35, 1.5}.Bouw(1, 1);
   b.m.StEig.Draad[1].DraadVormigeStaaf = true;

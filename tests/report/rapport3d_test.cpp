@@ -21,6 +21,7 @@
 #include "core/textfile.h"
 #include "support/modelbouwer3d.h"
 #include "report/echo3d.h"
+#include "report/rapportkoppen.h"
 #include "report/rapporttekst.h"
 #include "solver3d/berekening3d.h"
 #include "support/rapporthulp.h"
@@ -287,6 +288,23 @@ TEST(Rapport3D, OmhullendeEnNotities) {
   EXPECT_EQ(kvtest::ZoekRegel(r, T(2434), kvtest::ZoekRegel(r, kComb1)), -1);
   // The combination's members with their factors, on one line.
   EXPECT_NE(kvtest::ZoekRegel(r, T(2474) + "   1(*  1.350)   2(*  1.500)"), -1);
+}
+
+TEST(Rapport3D, OnnauwkeurigGevalKrijgtWaarschuwingMetSchatting) {
+  // Above 1e-6 the base case gets the warning with the estimate under its heading; a
+  // sound run gives none.
+  ModelBouwer3D b = HoekRaamwerk{}.Bouw();
+  Resultaten3D res = Bereken(b.m);
+  ASSERT_EQ(res.FoutSchattingen.size(), 2u);
+  EXPECT_EQ(ZoekBegin(Regels(Resultaten3DTekst(b.m, res, Opties(false, false))), T(9400)), -1);
+  res.FoutSchattingen = {2.5e-4, 0};
+  const auto r = Regels(Resultaten3DTekst(b.m, res, Opties(false, false)));
+  const int waarschuwing = ZoekBegin(r, T(9400));
+  ASSERT_NE(waarschuwing, -1);
+  EXPECT_EQ(r[static_cast<std::size_t>(waarschuwing)], T(9400) + "2.5E-04");
+  EXPECT_EQ(ZoekBegin(r, T(9400), waarschuwing + 1), -1);
+  EXPECT_GT(waarschuwing, ZoekBegin(r, T(rapportkop::ResultaatBasisGeval3D) + "1"));
+  EXPECT_LT(waarschuwing, ZoekBegin(r, T(rapportkop::ResultaatBasisGeval3D) + "2"));
 }
 
 TEST(Rapport3D, ExcentrischeAansluitingIsGemarkeerd) {
