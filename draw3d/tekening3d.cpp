@@ -139,6 +139,15 @@ class Tekenaar3D {
   bool dikkeStaafLijnen_ = false;   // the bar line of a temperature load: solid 2 px
 };
 
+// The points the automatic view fits: the nodes and the lattice points (both tables
+// numbered from 1, entry 0 unused).
+std::vector<Vector3> ZichtPunten3D(const std::vector<Vector3>& knopen, const std::vector<Vector3>& raster) {
+  std::vector<Vector3> p;
+  for (const auto* t : {&knopen, &raster})
+    if (t->size() > 1) p.insert(p.end(), t->begin() + 1, t->end());
+  return p;
+}
+
 // ---- segment drawing ------------------------------------------------------------------------
 
 void Tekenaar3D::Segment(int nummer, Kleur kleur, AanzichtPunt a, AanzichtPunt b, const std::string& code, bool pijl,
@@ -978,6 +987,7 @@ void Tekenaar3D::Inhoud() {
   BepaalKijkpunt(cam_, box, o_.geheleScherm, o_.staafInvoer);
   BepaalOogpunt(cam_, o_.geheleScherm, o_.staafInvoer);
   BepaalCameraAssen(cam_);
+  PasOoghoekAan3D(cam_, ZichtPunten3D(knopen_, u_.rasterPunten));
   u_.cameraBerekend = true;
   // The lattice markers, with the camera of this paint.
   for (int t = 1; t < static_cast<int>(u_.rasterPunten.size()); ++t)
@@ -1197,6 +1207,7 @@ void BepaalCamera3D(const Model& m, const TekenOpties3D& o, Camera3D& camera, in
                  o.geheleScherm, o.staafInvoer);
   BepaalOogpunt(camera, o.geheleScherm, o.staafInvoer);
   BepaalCameraAssen(camera);
+  PasOoghoekAan3D(camera, ZichtPunten3D(knopen, raster));
 }
 
 void TekenEigenvormFrame3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, Camera3D& camera, double fractie) {

@@ -301,12 +301,13 @@ TEST(ResultaatPlot3D, UnityOfExactlyOnePasses) {
     ResultaatOpties3D o;
     o.arceren = false;
     ResultaatUitkomst3D u;
-    TekenVerdelingLangsStaaf3D(b.m, c, p.camera, o, s, g.v, PlotGrootheid3D::Unity, false, 1.0, u);
+    // Ordinates at 0.25 m per unit: inside the view that fits the 6 m beam.
+    TekenVerdelingLangsStaaf3D(b.m, c, p.camera, o, s, g.v, PlotGrootheid3D::Unity, false, 0.25, u);
     const auto lijnen = c.VanSoort(PrimitiefSoort::Lijn);
     ASSERT_GE(lijnen.size(), 2u);
     EXPECT_EQ(lijnen.front().pen.kleur, g.begin);
     const auto segment = std::find_if(lijnen.begin(), lijnen.end(), [&](const Primitief& l) {
-      return l.punten[0] == Pixel(p.camera, {0, 1.0 * g.v[0], 0}) && l.punten[1] == Pixel(p.camera, {6, 1.0 * g.v[1], 0});
+      return l.punten[0] == Pixel(p.camera, {0, 0.25 * g.v[0], 0}) && l.punten[1] == Pixel(p.camera, {6, 0.25 * g.v[1], 0});
     });
     ASSERT_NE(segment, lijnen.end());
     EXPECT_EQ(segment->pen.kleur, g.segment);
