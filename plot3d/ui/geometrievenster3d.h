@@ -211,6 +211,8 @@ class GeometrieVenster3D : public QWidget {
   /// the per-bar or envelope window (the result chooser open, its quantity not the support
   /// reactions, no values at the mouse); 0 when none.
   int ResultaatStaafOnderMuis(QPoint p) const;
+  /// The bar of the result plot under the pointer at its last move, drawn over; 0 none.
+  int ResultaatStaafGemarkeerd() const { return resultaatStaaf_; }
   /// The result click (step R): a bar under `p` goes to ResultaatStaafAangeklikt; true when
   /// the click belonged to the result plot (nothing else runs then).
   bool ResultaatKlik(QPoint p);
@@ -414,6 +416,7 @@ class GeometrieVenster3D : public QWidget {
   QToolButton *UndoButton = nullptr, *RedoButton = nullptr;
   GeometrieInvoer3D invoer_;
   QPoint muis_;                 // the last pointer position on the picture
+  int resultaatStaaf_ = 0;      // the result plot's bar under the pointer, drawn over
   QString hint_;
   // A press of the left button: the zoom rectangle, turning, or a copy by drag and drop.
   bool muisKnopIngedrukt_ = false;
