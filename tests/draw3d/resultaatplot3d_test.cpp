@@ -223,7 +223,9 @@ TEST(ResultaatPlot3D, RainbowLegendRunsFromLargestToSmallestInTheDiagramsColours
   const double hoog = p->u.grootste, laag = p->u.kleinste;
   ExpectRel(std::max(std::fabs(hoog), std::fabs(laag)), 45.0, 1e-9);
   EXPECT_LT(std::min(std::fabs(hoog), std::fabs(laag)), 1e-9);
-  EXPECT_NE(p->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4459) + TResourceLocalizer::Tekst(20000, 4461)), nullptr);
+  // The caption says the unit.
+  EXPECT_NE(p->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4459) + TResourceLocalizer::Tekst(20000, 4461) + " [kN.m]"),
+            nullptr);
   const auto streken = LegendaStreken(p->canvas);
   ASSERT_EQ(streken.size(), 8u);
   // Left to right: fraction 1 with the largest value, then 6/7 … 0 with the smallest.
