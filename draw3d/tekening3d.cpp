@@ -915,15 +915,17 @@ void Tekenaar3D::Titels() {
     }
   } else if (pt == 3) {
     hoofd = T(3378);
-    geval = T(o_.basisGekozen ? 3372 : 3379) + IntToStr(nr);
-    omschrijving = beschrijving();
+    geval = !o_.kopGeval.empty() ? o_.kopGeval : T(o_.basisGekozen ? 3372 : 3379) + IntToStr(nr);
+    if (o_.kopGeval.empty()) omschrijving = beschrijving();
   } else if (pt == 7 && !m_.StatischeBerekening3D) {
     hoofd = T(4335);
     Font(0, kleuren::Kastanje, true);
-    schrijf({cam_.VensterLinks + 25, R(hb * 0.2) + my}, T(557) + IntToStr(o_.eigenModeNr));
+    const std::string sleutel = o_.modeSleutel.empty() ? "" : "   " + o_.modeSleutel;
+    schrijf({cam_.VensterLinks + 25, R(hb * 0.2) + my}, T(557) + IntToStr(o_.eigenModeNr) + sleutel);
   } else if (o_.uitvoer) {
     hoofd = T(3380);
     geval = T(o_.basisGekozen ? 3372 : 3379) + IntToStr(nr);
+    if (pt == 7 && !o_.modeSleutel.empty()) geval += "   " + o_.modeSleutel;
     omschrijving = beschrijving();
   } else {
     hoofd = T(3381);

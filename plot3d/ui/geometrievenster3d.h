@@ -95,9 +95,11 @@ class GeometrieVenster3D : public QWidget {
   /// its own without one).
   static GeometrieVenster3D* Open(QMdiArea* werkblad, Shell& shell);
   /// Opens a new window for plot type 7 with natural modes `vormen` ([mode][node]
-  /// [component], from 1); with `animatie` they swing.
+  /// [component], from 1); with `animatie` they swing. `eigenWaarden`: λ = 1/ω² [s²] of
+  /// mode j at j − 1, for the frequency in the title (none when empty).
   static GeometrieVenster3D* OpenEigenvormen(QMdiArea* werkblad, Shell& shell,
-                                              std::shared_ptr<const EigenVormen3D> vormen, bool animatie);
+                                              std::shared_ptr<const EigenVormen3D> vormen, bool animatie,
+                                              std::vector<double> eigenWaarden = {});
   /// Opens a new window for plot type 7 with the buckling modes of every base case (or
   /// combination, by the window's choice) of the critical load factors `knik`.
   static GeometrieVenster3D* OpenKnikvormen(QMdiArea* werkblad, Shell& shell,
@@ -213,6 +215,9 @@ class GeometrieVenster3D : public QWidget {
   int ResultaatStaafOnderMuis(QPoint p) const;
   /// The bar of the result plot under the pointer at its last move, drawn over; 0 none.
   int ResultaatStaafGemarkeerd() const { return resultaatStaaf_; }
+  /// The key number of the mode shown (plot type 7): its frequency, or the buckling mode's
+  /// αcr; empty when there is none.
+  std::string ModeSleutel() const;
   /// The result click (step R): a bar under `p` goes to ResultaatStaafAangeklikt; true when
   /// the click belonged to the result plot (nothing else runs then).
   bool ResultaatKlik(QPoint p);
@@ -348,6 +353,7 @@ class GeometrieVenster3D : public QWidget {
   // Mode shapes and their animation.
   std::shared_ptr<const EigenVormen3D> eigenVormen_;
   std::shared_ptr<const AlgemeneMethode> knik_;  // the buckling modes' factors, or null
+  std::vector<double> eigenWaarden_;              // λ = 1/ω² of the natural modes [s²]
   bool knikvormen_ = false;
   bool animatie_ = false;  // `TMainForm.Animatie`
   int eigenModeNr_ = 1;

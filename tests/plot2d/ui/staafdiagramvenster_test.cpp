@@ -478,6 +478,9 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
   // Envelopes: the envelope window shows the bar, the per-bar window is closed.
   sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
+  sessie().EnveloppesGrafisch.BASISBelastingenTekst = "1-2";
+  // The title names the envelope's cases, not the case of the tab.
+  EXPECT_EQ(plot->Opties().kopGeval, T(1634) + ": 1-2");
   teken();
   plot->MuisBeweging(naast(1), false);
   EXPECT_EQ(plot->ResultaatStaafGemarkeerd(), 1);
