@@ -95,6 +95,12 @@ class BelastingTekenVlak : public TekenVlak {
   void mouseMoveEvent(QMouseEvent* e) override { v_.MuisBeweeg(e, e->position().toPoint() + Venster()); }
   void mouseReleaseEvent(QMouseEvent* e) override { v_.MuisOp(e, e->position().toPoint() + Venster()); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { v_.MuisDubbel(e, e->position().toPoint() + Venster()); }
+  void leaveEvent(QEvent*) override {
+    // The pointer left the plot: no bar stays drawn over.
+    if (v_.staafOnderMuis_ == 0) return;
+    v_.staafOnderMuis_ = 0;
+    viewport()->update();
+  }
   void wheelEvent(QWheelEvent* e) override {
     v_.Wiel(e->angleDelta().y());
     e->accept();

@@ -96,6 +96,12 @@ class TekenVlak3D : public TekenVlak {
   void mouseMoveEvent(QMouseEvent* e) override {
     v_.MuisBeweging(e->position().toPoint() + Venster(), e->buttons() & Qt::LeftButton);
   }
+  void leaveEvent(QEvent*) override {
+    // The pointer left the plot: no result bar stays drawn over.
+    if (v_.resultaatStaaf_ == 0) return;
+    v_.resultaatStaaf_ = 0;
+    viewport()->update();
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     v_.MuisOp(e->position().toPoint() + Venster(), e->button() == Qt::LeftButton);
   }
