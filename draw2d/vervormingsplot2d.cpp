@@ -38,6 +38,9 @@ bool VpWeglaten(const Model& m, int b, bool basis, int getoond) {
   return true;
 }
 
+// The distance of a node's label from the node, right and down [px]: clear of the marker.
+constexpr int kVpLabelAfstand = 5;
+
 // A translation as its label shows it; rounding noise (at most 1e-9 of the largest
 // translation `grootste` of the case) shows as 0, never as "4.49E-15" or "-0.00000".
 std::string VpWaarde(double v, double grootste, bool emacht) {
@@ -197,8 +200,10 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
           return "(" + VpWaarde(u[0], grootsteVerplaatsing, o.emacht) + "," +
                  VpWaarde(u[1], grootsteVerplaatsing, o.emacht) + ")";
         };
-        t.SchrijfTekstWereld(label(v.knoopI), v.XI, v.YI);
-        t.SchrijfTekstWereld(label(v.knoopJ), v.XJ, v.YJ);
+        // Beside the node, so that the node's marker does not hide the sign of the value.
+        const Punt pI = t.Scherm(v.XI, v.YI), pJ = t.Scherm(v.XJ, v.YJ);
+        t.SchrijfTekst(pI.x + kVpLabelAfstand, pI.y + kVpLabelAfstand, label(v.knoopI));
+        t.SchrijfTekst(pJ.x + kVpLabelAfstand, pJ.y + kVpLabelAfstand, label(v.knoopJ));
       }
     }
     // 13. The tied nodes, each at its displaced place.

@@ -231,7 +231,10 @@ TEST(PlotVervormingen2D, TekentDeLijnLabelsEnVoorstel) {
   EXPECT_NE(p.canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 2041) + "50"), nullptr);
   EXPECT_NE(p.canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 2024) + "  1"), nullptr);
   EXPECT_NE(p.canvas.ZoekTekst("( 0.00000, 0.00000)"), nullptr);
-  EXPECT_NE(p.canvas.ZoekTekst("( 0.00000,-0.01280)"), nullptr);
+  // The tip's label stands beside the node, clear of its marker (5 px right and down).
+  const Primitief* tip = p.canvas.ZoekTekst("( 0.00000,-0.01280)");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->punten.at(0), (Punt{p.Scherm(4, 0).x + 5, p.Scherm(4, 0).y + 5}));
   // Proposed: D = 4, R = 0.0128 + rotation-free: 0.05 × 4 / 0.0128 = 15.6 → 16.
   ASSERT_TRUE(p.uit.voorstel.has_value());
   EXPECT_DOUBLE_EQ(*p.uit.voorstel, 16.0);
