@@ -432,7 +432,7 @@ void BelastingPlotVenster2D::VoegTabToe(int n) {
   const Model& m = model();
   if (!m.StatischeBerekening) {
     ComboBox1->addItem(QString::number(n));
-    TabSet1->addTab(QStringLiteral("Mode nr. ") + QString::number(n));
+    TabSet1->addTab(Q(T(5220) + " ") + QString::number(n));
   } else if (m.AantalInvloedslijnen > 0) {
     const int k = (n - 1) / 3 + 1;
     const char* grootheid[] = {"N", nullptr, "M"};

@@ -58,7 +58,7 @@ KnoopBelastingPopup2D::KnoopBelastingPopup2D(BelastingInvoer2D& invoer, int knoo
 
   auto* lay = new QVBoxLayout(this);
   auto* g = new QGridLayout;
-  auto* label4 = new QLabel(QStringLiteral("Knoop nr."), this);
+  auto* label4 = new QLabel(Q(T(1303)), this);
   label4->setObjectName("Label4");
   Label5 = new QLabel(QString::number(knoop), this);
   Label5->setObjectName("Label5");
