@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstddef>
 
+#include "core/algemeen.h"
+
 namespace {
 
 std::uint64_t NieuweModelIdentiteit() {
@@ -196,6 +198,12 @@ bool Puntlasten3DAanwezig(const Model& m) {
     for (int k : m.AantalPuntlasten3D[c])
       if (k > 0) return true;
   return false;
+}
+
+std::string GevalOmschrijving(const Model& m, bool basis, int nummer) {
+  const std::vector<std::string>& teksten = basis ? m.BasisBelastingTeksten : m.CombinatieTeksten;
+  if (nummer < 1 || nummer >= static_cast<int>(teksten.size())) return {};
+  return Bijgesneden(teksten[static_cast<std::size_t>(nummer)]);
 }
 
 double MachineEpsilon() {

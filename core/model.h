@@ -78,6 +78,10 @@ bool DraadStavenAanwezig(const Model& m);
 /// Some base case holds a 3D point load.
 bool Puntlasten3DAanwezig(const Model& m);
 
+/// The trimmed description of base case (`basis`) or combination `nummer` (from 1), as the
+/// case tabs of the plot windows show it in their hint; empty when there is none.
+std::string GevalOmschrijving(const Model& m, bool basis, int nummer);
+
 /// Resets the model to an empty problem: counts, texts, every table
 /// emptied, options and flags to their reset values; also the few user settings
 /// the reset sets (KnopenPlotten, StavenPlotten, WaardenPlotten, Beeldvullend,

@@ -216,11 +216,11 @@ EigenschappenVenster::ControleKeuze EigenschappenVenster::MaakControleKeuze(
   return c;
 }
 
-QHBoxLayout* EigenschappenVenster::WerkboekRij(EigenschapBlad blad, const char* naar, const char* van, bool hintTeksten,
-                                               QWidget* ouder, std::vector<double>* poisson) {
+QHBoxLayout* EigenschappenVenster::WerkboekRij(EigenschapBlad blad, const char* naar, const char* van, QWidget* ouder,
+                                               std::vector<double>* poisson) {
   if (!werkboek_)
     werkboek_ = new EigenschappenWerkboekKnoppen(this, shell_, [this] { Veilig([this] { WerkboekIngelezen(); }); });
-  const auto [n, v] = werkboek_->Voeg(blad, naar, van, hintTeksten, ouder, poisson);
+  const auto [n, v] = werkboek_->Voeg(blad, naar, van, ouder, poisson);
   auto* rij = new QHBoxLayout();
   rij->addWidget(n);
   rij->addWidget(v);

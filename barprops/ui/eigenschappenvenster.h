@@ -148,8 +148,8 @@ class EigenschappenVenster : public QWidget {
                                   int ec3, std::function<void(int modus)> controleGegevens);
 
   /// The copy and paste buttons of table `blad` (named `naar` and `van`, on `ouder`) on a
-  /// row of their own; `hintTeksten` see EigenschappenWerkboekKnoppen::Voeg.
-  QHBoxLayout* WerkboekRij(EigenschapBlad blad, const char* naar, const char* van, bool hintTeksten, QWidget* ouder,
+  /// row of their own.
+  QHBoxLayout* WerkboekRij(EigenschapBlad blad, const char* naar, const char* van, QWidget* ouder,
                            std::vector<double>* poisson = nullptr);
   /// After a paste from the spreadsheet was written into the model: every table refilled.
   virtual void WerkboekIngelezen();

@@ -21,16 +21,16 @@ std::string EigenschappenWerkboekKnoppen::Tekst(int n) const {
 }
 
 std::pair<QToolButton*, QToolButton*> EigenschappenWerkboekKnoppen::Voeg(EigenschapBlad blad, const char* naar,
-                                                                         const char* van, bool hintTeksten, QWidget* ouder,
+                                                                         const char* van, QWidget* ouder,
                                                                          PoissonRij* poisson) {
   auto* n = new QToolButton(ouder);
   n->setObjectName(naar);
   n->setText(QStringLiteral("\u2192 xlsx"));
-  n->setToolTip(hintTeksten ? Q(Tekst(4394)) : QStringLiteral("Kopieer naar Excel werkblad"));
+  n->setToolTip(Q(Tekst(4394)));
   auto* v = new QToolButton(ouder);
   v->setObjectName(van);
   v->setText(QStringLiteral("xlsx \u2192"));
-  v->setToolTip(hintTeksten ? Q(Tekst(4395)) : QStringLiteral("Plak van Excel werkblad"));
+  v->setToolTip(Q(Tekst(4395)));
   // Nothing to take back until this table was copied.
   v->setEnabled(false);
   const std::size_t i = tabellen_.size();

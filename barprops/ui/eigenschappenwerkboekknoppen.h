@@ -34,11 +34,11 @@ class EigenschappenWerkboekKnoppen : public QObject {
   /// `naImport` refills the window after a paste was written into the model.
   EigenschappenWerkboekKnoppen(QWidget* venster, Shell& shell, std::function<void()> naImport);
 
-  /// The two buttons of table `blad`, named `naar` and `van`, children of `ouder`. With
-  /// `hintTeksten` their hints are texts 4394 and 4395, else the form's own Dutch hints.
-  /// `poisson`: the 3D window's Poisson's ratios (material table).
-  std::pair<QToolButton*, QToolButton*> Voeg(EigenschapBlad blad, const char* naar, const char* van, bool hintTeksten,
-                                              QWidget* ouder, PoissonRij* poisson = nullptr);
+  /// The two buttons of table `blad`, named `naar` and `van`, children of `ouder`, with the
+  /// hints of texts 4394 and 4395. `poisson`: the 3D window's Poisson's ratios (material
+  /// table).
+  std::pair<QToolButton*, QToolButton*> Voeg(EigenschapBlad blad, const char* naar, const char* van, QWidget* ouder,
+                                              PoissonRij* poisson = nullptr);
 
   void NaarExcelClick(std::size_t tabel);
   void VanExcelClick(std::size_t tabel);

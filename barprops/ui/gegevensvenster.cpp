@@ -101,10 +101,10 @@ void MaakUndoKnoppen(QWidget* venster, GegevensGrid* grid, const char* undo, con
   const int to = instellingen().TaalOffset;
   auto* u = new QPushButton(Q(TResourceLocalizer::Tekst(to, 4349)), venster);
   u->setObjectName(undo);
-  u->setToolTip("Undo (ctrl-Z)");
+  u->setToolTip(Q(TResourceLocalizer::Tekst(to, 4349) + " (ctrl-Z)"));
   auto* r = new QPushButton(Q(TResourceLocalizer::Tekst(to, 4348)), venster);
   r->setObjectName(redo);
-  r->setToolTip("Redo (ctrl-Y)");
+  r->setToolTip(Q(TResourceLocalizer::Tekst(to, 4348) + " (ctrl-Y)"));
   grid->ZetUndoKnoppen(u, r);
   onder.push_back(u);
   onder.push_back(r);

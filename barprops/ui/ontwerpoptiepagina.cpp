@@ -111,7 +111,7 @@ OntwerpOptiePagina::OntwerpOptiePagina(Shell& shell, QWidget* ouder, bool drieD,
   auto* knoppen = new QHBoxLayout;
   Button24 = new QPushButton(Q(Tekst(4350)), this);
   Button24->setObjectName("Button24");
-  BitBtn21 = new QPushButton("Library", this);
+  BitBtn21 = new QPushButton(Q(Tekst(9184)), this);
   BitBtn21->setObjectName("BitBtn21");
   BitBtn26 = new QPushButton(Q(Tekst(drieD ? 3063 : 897)), this);
   BitBtn26->setObjectName("BitBtn26");

@@ -106,7 +106,7 @@ StaafEigenschappenVenster2D::StaafEigenschappenVenster2D(Shell& shell, QWidget* 
     static_cast<GegevensVenster*>(w)->Toon();
   };
   ontwerpPagina_ = new OntwerpOptiePagina(shell, this, false, std::move(haken));
-  ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst2D, "NaarExcel3", "VanExcel3", true, ontwerpPagina_));
+  ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst2D, "NaarExcel3", "VanExcel3", ontwerpPagina_));
   TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
   BouwWapening();
@@ -292,7 +292,7 @@ void StaafEigenschappenVenster2D::BouwAlgemeen() {
   connect(BitBtn24, &QPushButton::clicked, this, [this] { OpenKopieVenster(); });
   v->addWidget(BitBtn4);
   v->addWidget(BitBtn24);
-  v->addLayout(WerkboekRij(EigenschapBlad::Algemeen2D, "NaarExcel", "VanExcel", true, paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Algemeen2D, "NaarExcel", "VanExcel", paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label36");
   v->addWidget(klembord);
@@ -337,7 +337,7 @@ void StaafEigenschappenVenster2D::BouwSpanningen() {
   Label822 = Noot(Q(Tekst(822)), paneel, true);
   Label822->setObjectName("Label822");
   v->addWidget(Label822);
-  v->addLayout(WerkboekRij(EigenschapBlad::Spanningen2D, "NaarExcel2", "VanExcel2", true, paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Spanningen2D, "NaarExcel2", "VanExcel2", paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label37");
   v->addWidget(klembord);
@@ -368,7 +368,7 @@ void StaafEigenschappenVenster2D::BouwDwarskracht() {
   connect(bitBtn7, &QPushButton::clicked, this,
           [this] { Veilig([this] { BereikGenerator2D::Open(shell_, BereikSoort::Dwarskracht); }); });
   v->addWidget(bitBtn7);
-  v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht2D, "NaarExcel4", "VanExcel4", false, paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht2D, "NaarExcel4", "VanExcel4", paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label38");
   v->addWidget(klembord);
@@ -471,7 +471,7 @@ void StaafEigenschappenVenster2D::BouwScharnieren() {
   CheckBox5->setObjectName("CheckBox5");
   nv->addWidget(CheckBox5);
   v->addWidget(normaal);
-  v->addLayout(WerkboekRij(EigenschapBlad::Scharnieren2D, "NaarExcel6", "VanExcel6", false, paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Scharnieren2D, "NaarExcel6", "VanExcel6", paneel));
   auto* klembord = Noot(Q(Tekst(5223)), paneel);
   klembord->setObjectName("Label41");
   v->addWidget(klembord);
@@ -568,8 +568,8 @@ void StaafEigenschappenVenster2D::Koppen() {
   kop(StringGrid5, 2, Tekst(865), Tekst(866) + M);
   kop(StringGrid5, 3, Tekst(864), Tekst(867) + N);
   kop(StringGrid5, 4, Tekst(865), Tekst(867) + N);
-  kop(StringGrid5, 5, "", "Alpha  [-]");
-  kop(StringGrid5, 6, "", "Beta  [-]");
+  kop(StringGrid5, 5, "", Tekst(9186) + "  [-]");
+  kop(StringGrid5, 6, "", Tekst(3070) + "  [-]");
   StringGrid8->ZetCel(0, 0, Tekst(347));
   StringGrid8->ZetCel(1, 0, Tekst(870));
   // Every column at least as wide as its heading.

@@ -80,7 +80,7 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
     if (!model().SpanningsControleElastisch) Eurocode3GegevensVenster::Open(shell_, this, OntwerpModus::Ontwerplijst);
   };
   ontwerpPagina_ = new OntwerpOptiePagina(shell, this, true, std::move(haken));
-  ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst3D, "NaarExcel5", "VanExcel5", true, ontwerpPagina_));
+  ontwerpPagina_->VoegKnoppenToe(WerkboekRij(EigenschapBlad::Ontwerplijst3D, "NaarExcel5", "VanExcel5", ontwerpPagina_));
   TabbedNotebook1->addTab(ontwerpPagina_, Q(Tekst(767)));
   BouwDwarskracht();
 
@@ -195,7 +195,7 @@ void StaafEigenschappenVenster3D::BouwMateriaal() {
   BitBtn24->setObjectName("BitBtn24");
   BitBtn24->setToolTip(Q(Tekst(4470)));
   v->addWidget(BitBtn24);
-  v->addLayout(WerkboekRij(EigenschapBlad::Materiaal3D, "NaarExcel", "VanExcel", true, paneel, &poisson_));
+  v->addLayout(WerkboekRij(EigenschapBlad::Materiaal3D, "NaarExcel", "VanExcel", paneel, &poisson_));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { ZwaartekrachtKnoppen(); });
@@ -223,7 +223,7 @@ void StaafEigenschappenVenster3D::BouwGeometrie() {
   frequenties->setObjectName("LabelFrequenties");
   v->addWidget(frequenties);
   v->addWidget(GeneratorKnop("BitBtn5", paneel));
-  v->addLayout(WerkboekRij(EigenschapBlad::Geometrie3D, "NaarExcel2", "VanExcel2", true, paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Geometrie3D, "NaarExcel2", "VanExcel2", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   TabbedNotebook1->addTab(Pagina(StringGrid2, paneel, onder), Q(Tekst(3045)));
@@ -268,7 +268,7 @@ void StaafEigenschappenVenster3D::BouwSpanningen1() {
   v->addWidget(bitBtn13);
   connect(bitBtn13, &QPushButton::clicked, this, [this] { Veilig([this] { WelvingGegevensVenster::Open(shell_, this); }); });
   v->addWidget(GeneratorKnop("BitBtn9", paneel));
-  v->addLayout(WerkboekRij(EigenschapBlad::Spanningen3D, "NaarExcel3", "VanExcel3", true, paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Spanningen3D, "NaarExcel3", "VanExcel3", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   connect(CheckBox5, &QCheckBox::toggled, this, [this] { Veilig([this] { SpanningsBerekeningClick(); }); });
@@ -316,11 +316,11 @@ void StaafEigenschappenVenster3D::BouwSpanningen2() {
   v->addWidget(bitBtn12);
   // The limit stresses, or in the Eurocode 2 mode the grades, as the page shows them.
   grensRij_ = new QWidget(paneel);
-  grensRij_->setLayout(WerkboekRij(EigenschapBlad::Grensspanningen3D, "NaarExcel4", "VanExcel4", false, grensRij_));
+  grensRij_->setLayout(WerkboekRij(EigenschapBlad::Grensspanningen3D, "NaarExcel4", "VanExcel4", grensRij_));
   grensRij_->layout()->setContentsMargins(0, 0, 0, 0);
   v->addWidget(grensRij_);
   sterkteRij_ = new QWidget(paneel);
-  sterkteRij_->setLayout(WerkboekRij(EigenschapBlad::Sterkte3D, "NaarExcel10", "VanExcel10", false, sterkteRij_));
+  sterkteRij_->setLayout(WerkboekRij(EigenschapBlad::Sterkte3D, "NaarExcel10", "VanExcel10", sterkteRij_));
   sterkteRij_->layout()->setContentsMargins(0, 0, 0, 0);
   v->addWidget(sterkteRij_);
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
@@ -346,7 +346,7 @@ void StaafEigenschappenVenster3D::BouwDwarskracht() {
   v->addWidget(EigenschappenNoot(Q(Tekst(436)), paneel, true));
   v->addWidget(EigenschappenNoot(Q(Tekst(791) + "\n" + Tekst(792)), paneel, true));
   v->addWidget(GeneratorKnop("BitBtn8", paneel));
-  v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht3D, "NaarExcel6", "VanExcel6", false, paneel));
+  v->addLayout(WerkboekRij(EigenschapBlad::Dwarskracht3D, "NaarExcel6", "VanExcel6", paneel));
   v->addWidget(EigenschappenNoot(Q(Tekst(5223)), paneel));
   v->addStretch(1);
   TabbedNotebook1->addTab(Pagina(StringGrid3, paneel, onder), Q(Tekst(3046)));

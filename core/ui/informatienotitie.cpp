@@ -1,5 +1,6 @@
 #include "core/ui/informatienotitie.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -55,6 +56,9 @@ InformatieNotitie* InformatieNotitie::Open(QWidget* eigenaar, const std::string&
   n->adjustSize();
   HerstelVensterPositie(n, "Form46");
   ToonOpScherm(n);
+  // Painted at once: the work that follows keeps the event loop busy, and a window that
+  // has not been exposed yet paints nothing until it returns.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   n->repaint();
   return n;
 }

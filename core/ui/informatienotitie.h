@@ -18,7 +18,8 @@ class InformatieNotitie : public QWidget {
   ~InformatieNotitie() override;
 
   /// Closes an open notice, shows a new one owned by `eigenaar` with `tekst` in its yellow
-  /// line ("" keeps "Start of the execution") and paints it at once.
+  /// line ("" keeps "Start of the execution") and paints it at once (pending events other
+  /// than the user's are handled for that).
   static InformatieNotitie* Open(QWidget* eigenaar, const std::string& tekst = {});
   /// The open notice, or null.
   static InformatieNotitie* Huidig();
@@ -33,4 +34,14 @@ class InformatieNotitie : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+};
+
+/// The notice for the length of a scope: opened by the constructor (as Open), closed when
+/// the scope ends, also when the work in it throws.
+class InformatieNotitieTijdens {
+ public:
+  InformatieNotitieTijdens(QWidget* eigenaar, const std::string& tekst) { InformatieNotitie::Open(eigenaar, tekst); }
+  ~InformatieNotitieTijdens() { InformatieNotitie::Sluit(); }
+  InformatieNotitieTijdens(const InformatieNotitieTijdens&) = delete;
+  InformatieNotitieTijdens& operator=(const InformatieNotitieTijdens&) = delete;
 };

@@ -50,7 +50,7 @@ OverspanningenTabel::OverspanningenTabel(QWidget* venster, const char* gridNaam,
   Gelijk = new QPushButton(Q(TSpan(437)), venster);
   Gelijk->setObjectName(gelijkNaam);
   if (gelijk2Naam) {
-    Gelijk2 = new QPushButton("Gelijk ^", venster);
+    Gelijk2 = new QPushButton(Q(TSpan(437)), venster);
     Gelijk2->setObjectName(gelijk2Naam);
   }
   Vul(1);

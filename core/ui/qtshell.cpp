@@ -1,9 +1,12 @@
 #include "core/ui/qtshell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
+#include "core/localizer.h"
+#include "core/model.h"
 #include "core/ui/informatienotitie.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vluchtigenotitie.h"
@@ -53,6 +56,12 @@ BoxAntwoord QtShell::ToonBox(BoxSoort soort, const std::string& tekst, BoxKnoppe
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  // The buttons speak the program's language, not the library's English.
+  const int taal = instellingen().TaalOffset;
+  const std::pair<QMessageBox::StandardButton, int> woorden[] = {
+      {QMessageBox::Yes, 2769}, {QMessageBox::No, 2770}, {QMessageBox::Cancel, 383}};
+  for (const auto& [knop, positie] : woorden)
+    if (QAbstractButton* b = box.button(knop)) b->setText(Q(TResourceLocalizer::Tekst(taal, positie)));
   if (standaard) {
     switch (*standaard) {
       case BoxAntwoord::OK: box.setDefaultButton(QMessageBox::Ok); break;

@@ -485,7 +485,7 @@ void TabelVenster::MaakWerkboekKnoppen(const WerkboekTabel& tabel, int hintNaar,
 }
 
 QPushButton* TabelVenster::MaakGelijkKnop(const char* naam, int kol) {
-  auto* b = new QPushButton("Gelijk ^", this);
+  auto* b = new QPushButton(Q(Tekst(437)), this);
   b->setObjectName(naam);
   paneel_->addWidget(b);
   connect(b, &QPushButton::clicked, this, [this, kol] {

@@ -173,7 +173,8 @@ class WizardPlaatje : public QWidget {
 QWidget* WizardVenster::MaakPlaatje(Plaatje soort) { return new WizardPlaatje(this, soort); }
 
 bool WizardVenster::eventFilter(QObject* o, QEvent* e) {
-  if (o == KlembordNoot && e->type() == QEvent::MouseButtonRelease) {
+  const bool noot = std::find(klembordNoten_.begin(), klembordNoten_.end(), o) != klembordNoten_.end();
+  if (noot && e->type() == QEvent::MouseButtonRelease) {
     if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4022);
     return true;
   }
@@ -201,12 +202,14 @@ QPushButton* WizardVenster::Knop(const char* naam, int tekst, const std::functio
 }
 
 QLabel* WizardVenster::MaakKlembordNoot(const char* naam) {
-  KlembordNoot = new QLabel(Q(Tekst(5223)), this);
-  KlembordNoot->setObjectName(naam);
-  KlembordNoot->setToolTip(Q(Tekst(5225)));
-  KlembordNoot->setCursor(Qt::PointingHandCursor);
-  KlembordNoot->installEventFilter(this);
-  return KlembordNoot;
+  auto* noot = new QLabel(Q(Tekst(5223)), this);
+  noot->setObjectName(naam);
+  noot->setToolTip(Q(Tekst(5225)));
+  noot->setCursor(Qt::PointingHandCursor);
+  noot->installEventFilter(this);
+  klembordNoten_.push_back(noot);
+  if (!KlembordNoot) KlembordNoot = noot;
+  return noot;
 }
 
 void WizardVenster::OKClick() {

@@ -48,7 +48,7 @@ class WizardVenster : public QWidget {
   bool EmergencyClose = true;
   QPushButton* BitBtn1 = nullptr;  // OK
   QPushButton* BitBtn3 = nullptr;  // Help
-  QLabel* KlembordNoot = nullptr;  // "Copy (Ctrl-C); Paste (Ctrl-V); Undo (Ctrl-Z)"
+  QLabel* KlembordNoot = nullptr;  // "Copy (Ctrl-C); Paste (Ctrl-V); Undo (Ctrl-Z)"; the first made
 
  protected:
   WizardVenster(Shell& shell, const char* objectNaam, int titel, int helpOnderwerp);
@@ -59,7 +59,8 @@ class WizardVenster : public QWidget {
   QGridLayout* Inhoud() { return inhoud_; }
   /// A button named `naam` with text `tekst` that runs `actie`.
   QPushButton* Knop(const char* naam, int tekst, const std::function<void()>& actie);
-  /// The clipboard note, named `naam` (help topic 4022 on a click).
+  /// A clipboard note, named `naam` (help topic 4022 on a click); one under each span
+  /// table.
   QLabel* MaakKlembordNoot(const char* naam);
   /// An arrow `tekst` ("<----" or "---->") named `naam` that blinks yellow to point at a
   /// table.
@@ -97,6 +98,7 @@ class WizardVenster : public QWidget {
  private:
   void Knipper();
   std::vector<QLabel*> pijlen_;
+  std::vector<QObject*> klembordNoten_;
   bool geel_ = false;
   Shell& shell_;
   int helpOnderwerp_;

@@ -23,6 +23,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/svgcanvas.h"
+#include "core/ui/knoppictogram.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
@@ -80,10 +81,11 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
     b->setToolTip(tip);
     knoppen->addWidget(b);
   };
-  knop(SpeedButton5, "SpeedButton5", "Copy", Q(TSp(4630)));
-  knop(SpeedButton3, "SpeedButton3", "Print", Q(TSp(4630)));
-  knop(SpeedButton1, "SpeedButton1", "+", "Zoom in");
-  knop(SpeedButton2, "SpeedButton2", "-", "Zoom out");
+  knop(SpeedButton5, "SpeedButton5", {}, Q(TSp(1854)));
+  knop(SpeedButton3, "SpeedButton3", {}, Q(TSp(1855)));
+  knop(SpeedButton1, "SpeedButton1", "+", Q(TSp(1927)));
+  knop(SpeedButton2, "SpeedButton2", QString::fromUtf8("\u2212"), Q(TSp(1928)));
+  ZetPlotPictogrammen(SpeedButton5, nullptr, SpeedButton3);
   SpeedButton2->setEnabled(false);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");

@@ -94,7 +94,7 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   auto* g1 = new QGroupBox(Q(TIl(1348)), this);
   auto* l1 = new QVBoxLayout(g1);
   auto* tel1 = new QHBoxLayout();
-  tel1->addWidget(new QLabel("Number of influence lines (0 - 50):", g1));
+  tel1->addWidget(new QLabel(Q(TIl(2544) + " (0 - 50)"), g1));
   MaskEdit1 = new QLineEdit(g1);
   MaskEdit1->setObjectName("MaskEdit1");
   MaskEdit1->setMaximumWidth(60);
@@ -129,14 +129,14 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   }
   l1->addWidget(StringGrid1, 1);
   auto* ur1 = new QHBoxLayout();
-  UndoButton = KnopIl(g1, "UndoButton", "Undo");
-  RedoButton = KnopIl(g1, "RedoButton", "Redo");
+  UndoButton = KnopIl(g1, "UndoButton", Q(TIl(4349)));
+  RedoButton = KnopIl(g1, "RedoButton", Q(TIl(4348)));
   ur1->addWidget(UndoButton);
   ur1->addWidget(RedoButton);
   ur1->addStretch(1);
   Label10 = new QLabel(g1);
   Label10->setObjectName("Label10");
-  Label10->setText("Number of beams: " + QString::number(m.AantalStaven));
+  Label10->setText(Q(TIl(2531) + " " + std::to_string(m.AantalStaven)));
   ur1->addWidget(Label10);
   l1->addLayout(ur1);
   midden->addWidget(g1, 3);
@@ -145,7 +145,7 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   auto* g2 = new QGroupBox(Q(TIl(1332)), this);
   auto* l2 = new QVBoxLayout(g2);
   auto* tel2 = new QHBoxLayout();
-  tel2->addWidget(new QLabel("Number of point loads (1 - 10):", g2));
+  tel2->addWidget(new QLabel(Q(TIl(2286) + " (1 - 10):"), g2));
   MaskEdit2 = new QLineEdit(g2);
   MaskEdit2->setObjectName("MaskEdit2");
   MaskEdit2->setMaximumWidth(60);
@@ -171,15 +171,15 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   }
   l2->addWidget(StringGrid2, 1);
   auto* ur2 = new QHBoxLayout();
-  UndoButton1 = KnopIl(g2, "UndoButton1", "Undo");
-  RedoButton1 = KnopIl(g2, "RedoButton1", "Redo");
+  UndoButton1 = KnopIl(g2, "UndoButton1", Q(TIl(4349)));
+  RedoButton1 = KnopIl(g2, "RedoButton1", Q(TIl(4348)));
   ur2->addWidget(UndoButton1);
   ur2->addWidget(RedoButton1);
   ur2->addStretch(1);
   l2->addLayout(ur2);
   auto* bestand = new QHBoxLayout();
-  BitBtn4 = KnopIl(g2, "BitBtn4", "Read load system...");
-  BitBtn5 = KnopIl(g2, "BitBtn5", "Write load system...");
+  BitBtn4 = KnopIl(g2, "BitBtn4", Q(TIl(9190)));
+  BitBtn5 = KnopIl(g2, "BitBtn5", Q(TIl(9191)));
   bestand->addWidget(BitBtn4);
   bestand->addWidget(BitBtn5);
   l2->addLayout(bestand);
@@ -187,12 +187,12 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
 
   // Sections, direction, buttons.
   auto* onder = new QHBoxLayout();
-  onder->addWidget(new QLabel("Number of sections per beam (3 - 1000):", this));
+  onder->addWidget(new QLabel(Q(TIl(1638) + " (3 - 1000):"), this));
   MaskEdit3 = new QLineEdit("10", this);
   MaskEdit3->setObjectName("MaskEdit3");
   MaskEdit3->setMaximumWidth(70);
   onder->addWidget(MaskEdit3);
-  CheckBox1 = new QCheckBox("The load system also moves against the local beam axis", this);
+  CheckBox1 = new QCheckBox(Q(TIl(1821)), this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setChecked(in_.omgekeerd);
   onder->addWidget(CheckBox1);

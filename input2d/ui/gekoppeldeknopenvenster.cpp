@@ -48,7 +48,7 @@ GekoppeldeKnopenVenster::GekoppeldeKnopenVenster(Shell& shell, QWidget* parent)
   for (int k = 0; k < 4; ++k) {
     StringGrid2->ZetTekens(k, TekensGetalMetSpatie);
     StringGrid2->SetColWidth(k, 90);
-    StringGrid2->SetCells(k, 0, k < 3 ? Q(Tekst(1179 + k)) : QString("C vector"));
+    StringGrid2->SetCells(k, 0, Q(Tekst(k < 3 ? 1179 + k : 9183)));
   }
   StringGrid2->setToolTip(Q(Tekst(1175)));
   // Wide and high enough for the three rows and all four columns (the C vector too).

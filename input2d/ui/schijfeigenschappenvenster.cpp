@@ -43,7 +43,7 @@ SchijfEigenschappenVenster::SchijfEigenschappenVenster(Shell& shell, QWidget* pa
   StringGrid1->SetRowCount(std::max(S, 1) + 2);
   StringGrid1->SetCells(0, 0, Q(TSe(2507)));
   StringGrid1->SetCells(1, 0, Q(TSe(2508)));
-  StringGrid1->SetCells(2, 0, "E-modulus");
+  StringGrid1->SetCells(2, 0, Q(TSe(746)));
   StringGrid1->SetCells(3, 0, "Poisson");
   StringGrid1->SetCells(4, 0, Q(TSe(739)));
   StringGrid1->SetCells(0, 1, " [-]");

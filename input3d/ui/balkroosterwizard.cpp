@@ -76,8 +76,9 @@ BalkroosterWizard::BalkroosterWizard(Shell& shell) : WizardVenster(shell, "TWiza
   g->addWidget(TabelY->Aantal, 1, 6);
   PlaatsMetPijlen(g, TabelY->Grid, Label9, Label10, 2, 5, 5);
   g->addWidget(TabelY->Gelijk, 7, 6);
-  auto* noot = MaakKlembordNoot("Label11");
-  g->addWidget(noot, 8, 1, 1, 6);
+  // The clipboard keys and their help under each span table.
+  g->addWidget(MaakKlembordNoot("Label11"), 8, 1, 1, 2);
+  g->addWidget(MaakKlembordNoot("Label12"), 8, 5, 1, 2);
   g->addWidget(Button1, 0, 8);
   g->addWidget(Label2, 0, 9);
   g->addWidget(Button2, 1, 8);

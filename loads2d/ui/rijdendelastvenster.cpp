@@ -15,9 +15,14 @@
 #include "core/localizer.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/geometriehaken2d.h"
+#include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "loads2d/belastinggevallen.h"
+
+std::function<void(int staaf)> RijdendeLastVenster::Markeer3D;
 
 namespace {
 
@@ -74,6 +79,14 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
   StringGrid1->setMinimumWidth(StringGrid1->VolledigeMaat(0).width());
   r->addWidget(StringGrid1, 3);  // the bar list gets the larger share of the height
   connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { Tel(); });
+  // The bar of the chosen row is marked in the plot of the model's dimension.
+  connect(StringGrid1, &StringGrid::CelGekozen, this, [this](int, int rij) {
+    if (rij < 1 || rij > model().AantalStaven) return;
+    if (!drieD_)
+      MarkeerInGeometrieVenster2D(0, rij);
+    else if (Markeer3D)
+      Markeer3D(rij);
+  });
   Label1 = new QLabel(Q(T(1097) + std::to_string(m.AantalStaven)), this);
   Label1->setObjectName("Label1");
   r->addWidget(Label1);
@@ -151,7 +164,10 @@ RijdendeLastVenster::RijdendeLastVenster(Shell& shell, QWidget* parent)
   connect(BitBtn4, &QPushButton::clicked, this, &RijdendeLastVenster::SluitenClick);
   Tel();
   resize(sizeHint().expandedTo(QSize(640, 640)));
+  MeldOpen(this);
 }
+
+RijdendeLastVenster::~RijdendeLastVenster() { MeldGesloten(this); }
 
 void RijdendeLastVenster::VulTrein(int aantal) {
   aantal = std::clamp(aantal, 1, MaxPlaatsenMobiel);
@@ -230,10 +246,10 @@ void RijdendeLastVenster::AnnulerenClick() {
   if (!HerstelMobieleLast()) return;
   gegenereerd_ = false;
   shell_.Herteken();
-  close();
+  SluitVenster(this);
 }
 
-void RijdendeLastVenster::SluitenClick() { close(); }
+void RijdendeLastVenster::SluitenClick() { SluitVenster(this); }
 
 bool RijdendeLastVenster::HerstelMobieleLast() {
   // Only the generated cases go, from the last one down: whatever else was edited while the

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "core/model.h"
 #include "loads2d/mobielelast.h"
 
@@ -22,6 +24,7 @@ class RijdendeLastVenster : public QWidget {
   Q_OBJECT
  public:
   explicit RijdendeLastVenster(Shell& shell, QWidget* parent = nullptr);
+  ~RijdendeLastVenster() override;
 
   void GeneratieClick();  ///< BitBtn1
   void AnnulerenClick();  ///< BitBtn2: after a generation asks 4078; restores the snapshot
@@ -29,6 +32,10 @@ class RijdendeLastVenster : public QWidget {
   void AantalGewijzigd();  ///< MaskEdit3 left: the number of point loads (at most 10)
 
   bool Gegenereerd() const { return gegenereerd_; }
+
+  /// Marks bar `staaf` (1-based) in the open 3D plot window; set by the program. In 2D
+  /// the bar of a chosen row is marked in the 2D geometry window.
+  static std::function<void(int staaf)> Markeer3D;
 
   StringGrid* StringGrid1 = nullptr;  // the bars
   StringGrid* StringGrid2 = nullptr;  // the train

@@ -20,7 +20,7 @@
 KnoopBelastingGenerator3D::KnoopBelastingGenerator3D(Shell& shell, KnoopBelastingVenster3D* tabel)
     : GeneratorVenster(shell, tabel, "Form106", true, 4140, 4127, 511, 3220), tabel_(tabel) {
   setObjectName("TForm106");
-  setWindowTitle("Generatie knoopkrachten");
+  setWindowTitle(Q(Tekst(1194)));
 
   RadioGroup1 = new QGroupBox(Q(Tekst(3249)), this);
   RadioGroup1->setObjectName("RadioGroup1");

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -247,9 +248,9 @@ void HoofdVenster::MaakStatusregel() {
 
   Timer3 = new QTimer(this);
   Timer3->setObjectName("Timer3");
-  connect(Timer3, &QTimer::timeout, this,
-          [this] { Label1->setText(QTime::currentTime().toString("HH:mm:ss")); });
+  connect(Timer3, &QTimer::timeout, this, &HoofdVenster::KlokTimer);
   Timer3->start(250);
+  KlokTimer();
   Timer4 = new QTimer(this);
   Timer4->setObjectName("Timer4");
   connect(Timer4, &QTimer::timeout, this, &HoofdVenster::VeiligheidsOpslagTimer);
@@ -592,6 +593,22 @@ void HoofdVenster::ZetKopieHint() {
   // Where the next periodic copy goes: beside the model, or in the user's folder.
   Gauge1->setToolTip(
       Q(Tekst(5177) + " " + UitvoerMapNaam(instellingen().DefaultDirectory, uitvoerMappen()) + "SafetyStore.*"));
+}
+
+QString HoofdVenster::KlokTekst(const QTime& tijd, const QLocale& taal) {
+  // The long format names the time zone ('t', outside quoted text): the clock leaves it out.
+  QString vorm;
+  bool geciteerd = false;
+  for (const QChar c : taal.timeFormat(QLocale::LongFormat)) {
+    if (c == QLatin1Char('\'')) geciteerd = !geciteerd;
+    if (c == QLatin1Char('t') && !geciteerd) continue;
+    vorm += c;
+  }
+  return taal.toString(tijd, vorm.trimmed());
+}
+
+void HoofdVenster::KlokTimer() {
+  if (KlokTijd) Label1->setText(KlokTekst(KlokTijd(), QLocale::system()));
 }
 
 void HoofdVenster::VeiligheidsOpslagTimer() {

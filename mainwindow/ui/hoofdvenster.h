@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTime>
 
 #include <functional>
 #include <map>
@@ -141,8 +142,14 @@ class HoofdVenster : public QMainWindow {
   void FormActivate();
   /// One tick of the periodic safety copy (every 6 s).
   void VeiligheidsOpslagTimer();
+  /// One tick of the clock (every 250 ms): `Label1` shows the time of `KlokTijd`.
+  void KlokTimer();
+  /// The clock's text: `tijd` in the long time format of `taal`, without a time zone.
+  static QString KlokTekst(const QTime& tijd, const QLocale& taal);
 
   // ---- seams -------------------------------------------------------------------------------
+  /// The time the clock shows: the current time, unless a test sets its own.
+  std::function<QTime()> KlokTijd = [] { return QTime::currentTime(); };
   /// The file dialogs (by default Qt's).
   void ZetBestandKiezer(std::unique_ptr<BestandKiezer> kiezer);
   /// The file dialogs in use (Qt's, or a test's).

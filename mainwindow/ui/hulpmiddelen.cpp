@@ -88,7 +88,7 @@ Hulpmiddelen::Hulpmiddelen(HoofdVenster& f) : QObject(&f), f_(f) {
     if (balk->widgetForAction(a) == f.Label1) voorKlok = a;
     if (balk->widgetForAction(a) == f.Gauge1) voorMeter = a;
   }
-  Label2 = new QLabel(QStringLiteral("Home page"), &f);
+  Label2 = new QLabel(&f);
   Label2->setObjectName("Label2");
   QFont onderstreept = Label2->font();
   onderstreept.setUnderline(true);
@@ -171,6 +171,7 @@ Hulpmiddelen::Hulpmiddelen(HoofdVenster& f) : QObject(&f), f_(f) {
 }
 
 void Hulpmiddelen::ZetTeksten() {
+  Label2->setText(THulp(9189));
   Label2->setToolTip(THulp(4436));
   SpeedButton25->setToolTip(glasGemeld_ ? THulp(252) + "\n" + THulp(9463) : THulp(252));
   SpeedButton1->setToolTip(THulp(4377));

@@ -114,7 +114,7 @@ NieuweVersieVenster::NieuweVersieVenster(Shell& shell, Gegevens g, QWidget* oude
   BitBtn2->setToolTip(TNieuw(5188));
   BitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
   BitBtn2->setAutoDefault(false);
-  BitBtn3 = new QPushButton("Homepage", this);
+  BitBtn3 = new QPushButton(TNieuw(9189), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setToolTip(TNieuw(5189));
   BitBtn3->setAutoDefault(false);

@@ -26,6 +26,7 @@
 #include "dynamics/eigenfrequenties.h"
 #include "input2d/ui/staafdelenvenster.h"
 #include "input3d/ui/beddingvenster3d.h"
+#include "loads2d/ui/rijdendelastvenster.h"
 #include "loads3d/ui/verdeeldebelastingvenster3d.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/resultaatweigering.h"
@@ -377,10 +378,11 @@ void RegistreerPlotVensters(HoofdVenster& f) {
     GeometrieVenster2D::Open(hoofd->werkblad(), hoofd->shell(), std::move(getoond));
   };
 
-  // The bar chosen in the split window is marked in the 3D plot.
+  // The bar chosen in the split window or in the moving-load window is marked in the 3D plot.
   StaafDelenVenster::Markeer3D = [](int staaf) {
     if (auto* open = OpenVenster<GeometrieVenster3D>()) open->MarkeerAparteStaafInRood3D(staaf - 1);
   };
+  RijdendeLastVenster::Markeer3D = StaafDelenVenster::Markeer3D;
 
   // A snow load dropped on the 3D distributed loads: the 3D plot shows the Z loads.
   VerdeeldeBelastingVenster3D::PlotRichting = [](int richting) {

@@ -177,7 +177,7 @@ StartVenster::StartVenster(Shell& shell, QWidget* parent, std::optional<QSize> s
     // The word size of this build in text 396, "(32 bits version)".
     Label4->setText(T(396).replace("32", QString::number(QSysInfo::WordSize)));
     Label3->setText(T(395));
-    Label3D1->setText("Kalvoran developers");
+    Label3D1->setText(T(9185));
     Image2->setToolTip(T(403));
     SpeedButton1->setText(T(399));
     SpeedButton1->setToolTip(T(400));

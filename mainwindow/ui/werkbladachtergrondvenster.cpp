@@ -54,7 +54,7 @@ WerkbladAchtergrondVenster::WerkbladAchtergrondVenster(Omgeving omgeving, QWidge
   RadioGroup1->setObjectName("RadioGroup1");
   auto* groep = new QButtonGroup(this);
   auto* groepLay = new QVBoxLayout(RadioGroup1);
-  const QString items[4] = {T(2987), T(2988), T(2989), "Default"};
+  const QString items[4] = {T(2987), T(2988), T(2989), T(9182)};
   for (int i = 0; i < 4; ++i) {
     Items[i] = new QRadioButton(items[i], RadioGroup1);
     Items[i]->setObjectName(QString("RadioGroup1Item%1").arg(i));

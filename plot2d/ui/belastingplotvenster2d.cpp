@@ -1,5 +1,6 @@
 #include "plot2d/ui/belastingplotvenster2d.h"
 #include <QAbstractButton>
+#include "core/ui/knoppictogram.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QAction>
@@ -189,9 +190,10 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   balk->setContentsMargins(0, 0, 0, 0);
   SpeedButton1 = PlotKnop(DocPanel3, "SpeedButton1", "+", Q(T(1927)));
   SpeedButton2 = PlotKnop(DocPanel3, "SpeedButton2", QString::fromUtf8("\u2212"), Q(T(1928)));
-  SpeedButton5 = PlotKnop(DocPanel3, "SpeedButton5", "Clip", Q(T(1929)));
-  SpeedButton4 = PlotKnop(DocPanel3, "SpeedButton4", "Opt", Q(T(130)));
-  SpeedButton3 = PlotKnop(DocPanel3, "SpeedButton3", "Print", Q(T(1930)));
+  SpeedButton5 = PlotKnop(DocPanel3, "SpeedButton5", {}, Q(T(1929)));
+  SpeedButton4 = PlotKnop(DocPanel3, "SpeedButton4", {}, Q(T(130)));
+  SpeedButton3 = PlotKnop(DocPanel3, "SpeedButton3", {}, Q(T(1930)));
+  ZetPlotPictogrammen(SpeedButton5, SpeedButton4, SpeedButton3);
   for (QToolButton* k : {SpeedButton1, SpeedButton2, SpeedButton5, SpeedButton4, SpeedButton3}) balk->addWidget(k);
   connect(SpeedButton1, &QToolButton::clicked, this, &BelastingPlotVenster2D::InZoemenClick);
   connect(SpeedButton2, &QToolButton::clicked, this, &BelastingPlotVenster2D::UitZoemenClick);
@@ -316,6 +318,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   TabSet1->setExpanding(false);
   TabSet1->setUsesScrollButtons(true);
   TabSet1->setShape(QTabBar::RoundedSouth);
+  TabSet1->installEventFilter(this);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setToolTip(Q(T(4574)));
@@ -400,6 +403,19 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
 }
 
 BelastingPlotVenster2D::~BelastingPlotVenster2D() { MeldGesloten(this); }
+
+QString BelastingPlotVenster2D::TabHint() const {
+  const Model& m = model();
+  const int tab = TabSet1->currentIndex();
+  if (!m.StatischeBerekening || m.AantalInvloedslijnen > 0 || tab < 0 || TabSet1->isHidden()) return {};
+  return Q(GevalOmschrijving(m, basis_, tab + 1));
+}
+
+bool BelastingPlotVenster2D::eventFilter(QObject* object, QEvent* e) {
+  // The hint of the case tabs is the description of the case chosen, as it is now.
+  if (object == TabSet1 && e->type() == QEvent::ToolTip) TabSet1->setToolTip(TabHint());
+  return QWidget::eventFilter(object, e);
+}
 
 int BelastingPlotVenster2D::Getoond() const {
   const Model& m = model();

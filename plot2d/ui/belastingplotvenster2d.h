@@ -95,6 +95,9 @@ class BelastingPlotVenster2D : public QWidget {
   bool Basis() const { return basis_; }
   /// The shown row (case or combination − 1).
   int Getoond() const;
+  /// The hint of the case tabs in a static calculation without influence lines: the
+  /// description of the base case or combination chosen; else empty.
+  QString TabHint() const;
   /// The help topic of what the window shows, which F1 and the Help button open: the bar
   /// loads 365, the node loads 370, results 442; deformations, mode shapes and influence
   /// lines 465 while animated, else 460 after a natural-frequency calculation, 447 after a
@@ -150,6 +153,7 @@ class BelastingPlotVenster2D : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* object, QEvent* e) override;
 
  private:
   friend class BelastingTekenVlak;

@@ -39,6 +39,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/knoppictogram.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/vensterplaatsing.h"
 #include "core/ui/qtekst.h"
@@ -260,9 +261,10 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   balk->setContentsMargins(0, 0, 0, 0);
   SpeedButton1 = Knop2D(this, "SpeedButton1", "+", Q(T(1927)));
   SpeedButton2 = Knop2D(this, "SpeedButton2", QString::fromUtf8("\u2212"), Q(T(1928)));
-  SpeedButton5 = Knop2D(this, "SpeedButton5", "Clip", Q(T(1929)));
-  SpeedButton4 = Knop2D(this, "SpeedButton4", "Opt", Q(T(2108)));
-  SpeedButton3 = Knop2D(this, "SpeedButton3", "Print", Q(T(1930)));
+  SpeedButton5 = Knop2D(this, "SpeedButton5", {}, Q(T(1929)));
+  SpeedButton4 = Knop2D(this, "SpeedButton4", {}, Q(T(2108)));
+  SpeedButton3 = Knop2D(this, "SpeedButton3", {}, Q(T(1930)));
+  ZetPlotPictogrammen(SpeedButton5, SpeedButton4, SpeedButton3);
   SpeedButton8 = Knop2D(this, "SpeedButton8", "N", Q(T(2109)), true);
   SpeedButton6 = Knop2D(this, "SpeedButton6", "#", Q(T(2116)));
   SpeedButton9 = Knop2D(this, "SpeedButton9", "B", Q(T(2110)), true);
@@ -286,12 +288,16 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   soorten->setContentsMargins(0, 0, 0, 0);
   auto* soortGroep = new QButtonGroup(DocPanel2);
   soortGroep->setExclusive(true);
-  SpeedButton10 = Knop2D(DocPanel2, "SpeedButton10", "Fixed", Q(T(2118)), true);
-  SpeedButton11 = Knop2D(DocPanel2, "SpeedButton11", "Pinned", Q(T(2119)), true);
-  SpeedButton12 = Knop2D(DocPanel2, "SpeedButton12", "Roll X", Q(T(2120)), true);
-  SpeedButton13 = Knop2D(DocPanel2, "SpeedButton13", "Roll Y", Q(T(2121)), true);
-  SpeedButton15 = Knop2D(DocPanel2, "SpeedButton15", "Roll \u2220", Q(T(2122)), true);
-  SpeedButton15->setText(QString::fromUtf8("Roll \u2220"));
+  SpeedButton10 = Knop2D(DocPanel2, "SpeedButton10", {}, Q(T(2118)), true);
+  SpeedButton11 = Knop2D(DocPanel2, "SpeedButton11", {}, Q(T(2119)), true);
+  SpeedButton12 = Knop2D(DocPanel2, "SpeedButton12", {}, Q(T(2120)), true);
+  SpeedButton13 = Knop2D(DocPanel2, "SpeedButton13", {}, Q(T(2121)), true);
+  SpeedButton15 = Knop2D(DocPanel2, "SpeedButton15", {}, Q(T(2122)), true);
+  ZetPictogram(SpeedButton10, Pictogram::Inklemming);
+  ZetPictogram(SpeedButton11, Pictogram::Scharnier);
+  ZetPictogram(SpeedButton12, Pictogram::RolX);
+  ZetPictogram(SpeedButton13, Pictogram::RolY);
+  ZetPictogram(SpeedButton15, Pictogram::RolHoek);
   const std::array<std::pair<QToolButton*, int>, 5> kinden{{{SpeedButton10, 2163}, {SpeedButton11, 2164},
                                                             {SpeedButton12, 2165}, {SpeedButton13, 2166},
                                                             {SpeedButton15, 2168}}};
@@ -363,7 +369,8 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   p1->setContentsMargins(0, 0, 0, 0);
   SpeedButton23 = Knop2D(Panel1, "SpeedButton23", "Mk N", Q(T(2136)));
   SpeedButton24 = Knop2D(Panel1, "SpeedButton24", "Mk B", Q(T(2135)));
-  SpeedButton25 = Knop2D(Panel1, "SpeedButton25", "Tape", Q(T(4233)), true);
+  SpeedButton25 = Knop2D(Panel1, "SpeedButton25", {}, Q(T(4233)), true);
+  ZetPictogram(SpeedButton25, Pictogram::Meetlint);
   p1->addWidget(SpeedButton25);
   p1->addWidget(SpeedButton23);
   p1->addWidget(SpeedButton24);

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/shell.h"
+#include "core/ui/knoppictogram.h"
 #include "core/ui/qtekst.h"
 #include "modelfiles/portaalbestand.h"
 #include "plot2d/portaalinvoer2d.h"
@@ -107,9 +109,14 @@ GeometrieVenster2D* GeometrieVenster2D::OpenVoorRaamwerken(RaamwerkenVenster3D& 
 
 void GeometrieVenster2D::MaakPortaalKnoppen(QWidget* balk) {
   auto* lay = qobject_cast<QBoxLayout*>(balk->layout());
-  SpeedButton16 = PortaalKnop(this, "SpeedButton16", "Load", Q(T(2141)), false);
-  SpeedButton17 = PortaalKnop(this, "SpeedButton17", "Save", Q(T(2142)), false);
-  SpeedButton18 = PortaalKnop(this, "SpeedButton18", "Cpl", Q(T(2112)), true);
+  SpeedButton16 = PortaalKnop(this, "SpeedButton16", {}, Q(T(2141)), false);
+  SpeedButton17 = PortaalKnop(this, "SpeedButton17", {}, Q(T(2142)), false);
+  SpeedButton18 = PortaalKnop(this, "SpeedButton18", {}, Q(T(2112)), true);
+  SpeedButton16->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  SpeedButton16->setText(SpeedButton16->toolTip());
+  SpeedButton17->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  SpeedButton17->setText(SpeedButton17->toolTip());
+  ZetPictogram(SpeedButton18, Pictogram::Koppeling);
   SpeedButton21 = PortaalKnop(this, "SpeedButton21", "3D", Q(T(2113)), true);
   DocPanel3 = new QWidget(this);
   DocPanel3->setObjectName("DocPanel3");
@@ -118,8 +125,10 @@ void GeometrieVenster2D::MaakPortaalKnoppen(QWidget* balk) {
   soorten->setContentsMargins(0, 0, 0, 0);
   auto* groep = new QButtonGroup(DocPanel3);
   groep->setExclusive(true);
-  SpeedButton19 = PortaalKnop(DocPanel3, "SpeedButton19", "Fixed 3D", Q(T(2123)), true);
-  SpeedButton20 = PortaalKnop(DocPanel3, "SpeedButton20", "Sph. 3D", Q(T(2124)), true);
+  SpeedButton19 = PortaalKnop(DocPanel3, "SpeedButton19", {}, Q(T(2123)), true);
+  SpeedButton20 = PortaalKnop(DocPanel3, "SpeedButton20", {}, Q(T(2124)), true);
+  ZetPictogram(SpeedButton19, Pictogram::Inklemming);
+  ZetPictogram(SpeedButton20, Pictogram::Bolscharnier);
   for (QToolButton* k : {SpeedButton19, SpeedButton20}) {
     groep->addButton(k);
     soorten->addWidget(k);

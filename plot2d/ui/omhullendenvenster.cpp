@@ -1,5 +1,6 @@
 #include "plot2d/ui/omhullendenvenster.h"
 #include <QAbstractButton>
+#include "core/ui/knoppictogram.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QCloseEvent>
@@ -146,9 +147,10 @@ OmhullendenVenster::OmhullendenVenster(Shell& shell, QWidget* parent) : QWidget(
   DocPanel1->setObjectName("DocPanel1");
   auto* balk = new QHBoxLayout(DocPanel1);
   balk->setContentsMargins(0, 0, 0, 0);
-  SpeedButton5 = OvKnop(DocPanel1, "SpeedButton5", "Clip", Q(T(1854)));
-  SpeedButton3 = OvKnop(DocPanel1, "SpeedButton3", "Print", Q(T(1855)));
-  SpeedButton4 = OvKnop(DocPanel1, "SpeedButton4", "Font", Q(T(1283)));
+  SpeedButton5 = OvKnop(DocPanel1, "SpeedButton5", {}, Q(T(1854)));
+  SpeedButton3 = OvKnop(DocPanel1, "SpeedButton3", {}, Q(T(1855)));
+  SpeedButton4 = OvKnop(DocPanel1, "SpeedButton4", Q(T(1295)), Q(T(1283)));
+  ZetPlotPictogrammen(SpeedButton5, nullptr, SpeedButton3);
   balk->addWidget(SpeedButton5);
   balk->addWidget(SpeedButton3);
   balk->addWidget(SpeedButton4);

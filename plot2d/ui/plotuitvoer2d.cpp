@@ -19,6 +19,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/svgcanvas.h"
+#include "core/ui/informatienotitie.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/tekenaar2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -71,10 +72,11 @@ bool DrukPlotAf(QWidget* ouder, Shell& shell, const PrintSeams& seams, bool& pri
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(instellingen().PrinterStaand ? QPageLayout::Portrait : QPageLayout::Landscape);
   if (!seams.printDialoog || !seams.printDialoog(printer, ouder)) return false;
-  // 3. Drawing goes to the printer until this returns.
+  // 3. The notice says that the plot is printed, and drawing goes to the printer, until
+  // this returns.
+  const InformatieNotitieTijdens notitie(ouder, TekstUitvoer(1378));
   printen = true;
   VlagTerug terug{printen};
-  shell.Notitie(TekstUitvoer(1378), 2000);
   printer.setDocName(Q(titel));
   QPainter p;
   if (!p.begin(&printer)) throw std::runtime_error(TekstUitvoer(5238));

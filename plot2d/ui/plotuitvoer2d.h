@@ -41,8 +41,9 @@ struct PrintSeams {
 };
 
 /// Prints a plot: without a printer error 5238 and nothing else; the print dialog; the
-/// notice text 1378; the job titled `titel`; the plot area of the page; then `teken`. The
-/// flag `printen` is set while the plot is drawn and cleared when this returns, also when
-/// drawing throws (the error is passed on). Returns whether a page was printed.
+/// information notice (TForm46, owned by `ouder`) with text 1378 while the page is drawn;
+/// the job titled `titel`; the plot area of the page; then `teken`. The flag `printen` is
+/// set while the plot is drawn; it is cleared and the notice closed when this returns, also
+/// when drawing throws (the error is passed on). Returns whether a page was printed.
 bool DrukPlotAf(QWidget* ouder, Shell& shell, const PrintSeams& seams, bool& printen, const std::string& titel,
                 const PlotTekenaar2D& teken);

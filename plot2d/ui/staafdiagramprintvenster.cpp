@@ -21,6 +21,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/informatienotitie.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
@@ -155,18 +156,19 @@ void StaafDiagramPrintVenster::BitBtn1Click() {
       instellingen().PrinterStaand = printer.pageLayout().orientation() == QPageLayout::Portrait;
       SchrijfGrafischeRichting(instellingen());
       printer.setPageOrientation(RadioButton3->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape);
+      // The information notice over this window while it prints.
+      const bool alleen = RadioButton1->isChecked() || !GroupBox1->isVisible();
+      const InformatieNotitieTijdens notitie(this, SdpT(alleen ? 1378 : 1379));
       bool& printen = venster_->Printen();
       printen = true;
       SdpVlagTerug terug{printen};
-      if (RadioButton1->isChecked() || !GroupBox1->isVisible()) {
+      if (alleen) {
         // 4. The bar shown.
-        shell_.Notitie(SdpT(1378), 2000);
         DrukStaaf(printer, venster_->StaafNr());
       } else {
-        // 5. Every bar, one job each; then bar 1 on the screen.
-        shell_.Notitie(SdpT(1379), 2000);
+        // 5. Every bar, one job each, the notice naming the bar; then bar 1 on the screen.
         for (int b = 1; b <= model().AantalStaven; ++b) {
-          shell_.Notitie(SdpT(1380) + IntToStr(b) + SdpT(1381), 2000);
+          InformatieNotitie::ZetRegel(SdpT(1380) + IntToStr(b) + SdpT(1381));
           DrukStaaf(printer, b);
         }
         venster_->KiesStaaf(1);

@@ -1,5 +1,6 @@
 #include "plot2d/ui/staafdiagramvenster.h"
 #include <QAbstractButton>
+#include "core/ui/knoppictogram.h"
 #include "core/ui/tabelvenster.h"
 
 #include <QAction>
@@ -186,9 +187,10 @@ StaafDiagramVenster::StaafDiagramVenster(Shell& shell, QWidget* parent) : QWidge
   DocPanel1->setToolTip(Q(T(2182)));
   auto* balk = new QHBoxLayout(DocPanel1);
   balk->setContentsMargins(0, 0, 0, 0);
-  SpeedButton5 = SdvKnop(DocPanel1, "SpeedButton5", "Clip", Q(T(1854)));
-  SpeedButton4 = SdvKnop(DocPanel1, "SpeedButton4", "Opt", Q(T(2189)));
-  SpeedButton3 = SdvKnop(DocPanel1, "SpeedButton3", "Print", Q(T(1855)));
+  SpeedButton5 = SdvKnop(DocPanel1, "SpeedButton5", {}, Q(T(1854)));
+  SpeedButton4 = SdvKnop(DocPanel1, "SpeedButton4", {}, Q(T(2189)));
+  SpeedButton3 = SdvKnop(DocPanel1, "SpeedButton3", {}, Q(T(1855)));
+  ZetPlotPictogrammen(SpeedButton5, SpeedButton4, SpeedButton3);
   for (QToolButton* k : {SpeedButton5, SpeedButton4, SpeedButton3}) balk->addWidget(k);
   connect(SpeedButton5, &QToolButton::clicked, this, &StaafDiagramVenster::NaarKlembordClick);
   connect(SpeedButton4, &QToolButton::clicked, this, &StaafDiagramVenster::TekenOptiesClick);

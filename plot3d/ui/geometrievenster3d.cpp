@@ -1,5 +1,6 @@
 #include "plot3d/ui/geometrievenster3d.h"
 
+#include "core/ui/knoppictogram.h"
 #include "core/ui/menuknop.h"
 #include "core/ui/pijlenkruis.h"
 #include "plot3d/ui/knooplastdialoog3d.h"
@@ -47,6 +48,7 @@
 #include "core/model.h"
 #include "core/shell.h"
 #include "core/tabelcellen.h"
+#include "core/ui/informatienotitie.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -190,8 +192,10 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   balk->setContentsMargins(0, 0, 0, 0);
   SpeedButton8 = Knop3D(DocPanel1, "SpeedButton8", "+", Q(T(1927)));
   SpeedButton9 = Knop3D(DocPanel1, "SpeedButton9", QString::fromUtf8("\u2212"), Q(T(1928)));
-  SpeedButton10 = Knop3D(DocPanel1, "SpeedButton10", "Clip", Q(T(1929)));
-  SpeedButton11 = Knop3D(DocPanel1, "SpeedButton11", "Opt", Q(T(2108)));
+  SpeedButton10 = Knop3D(DocPanel1, "SpeedButton10", {}, Q(T(1929)));
+  SpeedButton11 = Knop3D(DocPanel1, "SpeedButton11", {}, Q(T(2108)));
+  ZetPictogram(SpeedButton10, Pictogram::Klembord);
+  ZetPictogram(SpeedButton11, Pictogram::Opties);
   SpeedButton9->setEnabled(false);
   Label9 = new QLabel(DocPanel1);
   Label9->setObjectName("Label9");
@@ -1005,13 +1009,9 @@ QString GeometrieVenster3D::TabHint() const {
   const int tab = TabSet1->currentIndex();
   if (tab < 0 || sessie().PlotType == 7) return {};
   const Model& m = model();
-  const auto beschrijving = [](const std::vector<std::string>& teksten, int nummer) {
-    return nummer >= 1 && nummer < static_cast<int>(teksten.size()) ? Q(Bijgesneden(teksten[static_cast<std::size_t>(nummer)]))
-                                                                     : QString();
-  };
-  if (RadioButton2->isChecked()) return beschrijving(m.CombinatieTeksten, tab + 1);
+  if (RadioButton2->isChecked()) return Q(GevalOmschrijving(m, false, tab + 1));
   if (m.Aardbeving.Ingeschakeld && tab == m.AantalBasisBelastingen) return Q(T(4633));
-  return beschrijving(m.BasisBelastingTeksten, tab + 1);
+  return Q(GevalOmschrijving(m, true, tab + 1));
 }
 
 bool GeometrieVenster3D::eventFilter(QObject* object, QEvent* e) {
@@ -1190,7 +1190,8 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
   const double schaal = model().PlotLayout3D.SchaalDoorsnedeHoogte;
   MaskEdit1->setText(Q(StrFixed(schaal > 0 ? schaal : 1.0, 6, 3)).trimmed());
 
-  SpeedButton12 = Knop3D(this, "SpeedButton12", "Print", Q(T(1930)));
+  SpeedButton12 = Knop3D(this, "SpeedButton12", {}, Q(T(1930)));
+  ZetPictogram(SpeedButton12, Pictogram::Afdrukken);
   if (auto* balk = findChild<QWidget*>("DocPanel1"))
     if (auto* lay = qobject_cast<QHBoxLayout*>(balk->layout())) lay->insertWidget(4, SpeedButton12);
   connect(SpeedButton12, &QToolButton::clicked, this, &GeometrieVenster3D::AfdrukkenClick);
@@ -1358,9 +1359,10 @@ bool GeometrieVenster3D::Afdrukken(QPrinter& printer) {
     ~Vlaggen() { a = b = false; }
   };
   bool gelukt = false;
+  // The information notice stays until the screen is drawn again.
+  const InformatieNotitieTijdens notitie(this, T(1378));
   {
     Vlaggen vlaggen(printenNaarPrinter_, plot3DAfdrukken_);
-    shell_.Notitie(T(1378), 1500);
     printer.setDocName(Q(T(564)));
     QPainter p;
     if (p.begin(&printer)) {

@@ -149,11 +149,11 @@ void GeometrieVenster3D::BouwInvoerKnoppen(QWidget* balk) {
   p17->setContentsMargins(0, 0, 0, 0);
   UndoButton = new QToolButton(Panel17);
   UndoButton->setObjectName("UndoButton");
-  UndoButton->setText("Undo");
+  UndoButton->setText(Q(T(4349)));
   UndoButton->setToolTip(Q(T(4349) + " (cltr-Z)"));
   RedoButton = new QToolButton(Panel17);
   RedoButton->setObjectName("RedoButton");
-  RedoButton->setText("Redo");
+  RedoButton->setText(Q(T(4348)));
   RedoButton->setToolTip(Q(T(4348) + " (cltr-Y)"));
   p17->addWidget(UndoButton);
   p17->addWidget(RedoButton);

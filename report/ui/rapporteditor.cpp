@@ -45,6 +45,7 @@
 #include "core/settingsstore.h"
 #include "core/shell.h"
 #include "core/textfile.h"
+#include "core/ui/knoppictogram.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
@@ -263,11 +264,11 @@ void RapportEditor::MaakSpeedBar() {
   QStyle* st = style();
   OpenButton = KnopRe(SpeedBar, "OpenButton", "Open", st->standardIcon(QStyle::SP_DialogOpenButton));
   SaveButton = KnopRe(SpeedBar, "SaveButton", "Save", st->standardIcon(QStyle::SP_DialogSaveButton));
-  PrintButton = KnopRe(SpeedBar, "PrintButton", "Print");
+  PrintButton = KnopRe(SpeedBar, "PrintButton", "Print", KnopPictogram(Pictogram::Afdrukken));
   UndoButton = KnopRe(SpeedBar, "UndoButton", "Undo", st->standardIcon(QStyle::SP_ArrowBack));
-  CutButton = KnopRe(SpeedBar, "CutButton", "Cut");
-  CopyButton = KnopRe(SpeedBar, "CopyButton", "Copy");
-  PasteButton = KnopRe(SpeedBar, "PasteButton", "Paste");
+  CutButton = KnopRe(SpeedBar, "CutButton", "Cut", KnopPictogram(Pictogram::Knippen));
+  CopyButton = KnopRe(SpeedBar, "CopyButton", "Copy", KnopPictogram(Pictogram::Kopieren));
+  PasteButton = KnopRe(SpeedBar, "PasteButton", "Paste", KnopPictogram(Pictogram::Plakken));
   for (QToolButton* k : {OpenButton, SaveButton, PrintButton, UndoButton, CutButton, CopyButton,
                          PasteButton})
     rij->addWidget(k);
@@ -308,7 +309,7 @@ void RapportEditor::MaakSpeedBar() {
   f.setBold(true);
   BoldButton->setFont(f);
 
-  SpeedButton1 = KnopRe(SpeedBar, "SpeedButton1", "Setup");
+  SpeedButton1 = KnopRe(SpeedBar, "SpeedButton1", "Setup", KnopPictogram(Pictogram::PaginaInstellen));
   BitBtn3 = KnopRe(SpeedBar, "BitBtn3", "Help");
   BitBtn1 = KnopRe(SpeedBar, "BitBtn1", "Close");
   rij->addSpacing(6);
@@ -582,6 +583,17 @@ void RapportEditor::ZetTeksten() {
   hint(PDFKnop, 4463);
   hint(WordEditor, 4932);
   hint(OpenOfficeWriter, 4933);
+  hint(SpeedButton1, 2246);
+  // The tool buttons show pictures; their texts are their hints, in the user's language.
+  for (QToolButton* k : {OpenButton, SaveButton, PrintButton, UndoButton, CutButton, CopyButton, PasteButton, SpeedButton1})
+    k->setText(k->toolTip());
+  zet(Cut2, 585, 0);
+  zet(Copy2, 586, 0);
+  zet(Paste2, 587, 0);
+  zet(Allesselecteren1, 590, 0);
+  zet(Printen1, 575, 0);
+  zet(P1, 9187, 4463);
+  zet(Printpreview1, 9188, 0);
   BitBtn3->setText(Q(Tekst(4)));
   BitBtn1->setText(Q(Tekst(364)));
   setToolTip(Q(Tekst(25)));

@@ -9,29 +9,42 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/localizer.h"
+#include "core/model.h"
+#include "core/ui/qtekst.h"
+
+namespace {
+
+QString TZoek(int n) { return Q(TResourceLocalizer::Tekst(instellingen().TaalOffset, n)); }
+
+}  // namespace
+
 ZoekVenster::ZoekVenster(bool vervangen, QWidget* parent) : QDialog(parent) {
   setObjectName(vervangen ? "ReplaceDialog1" : "FindDialog1");
-  setWindowTitle(vervangen ? "Replace" : "Find");
+  // The titles of the edit menu's items, without their dots.
+  QString titel = TZoek(vervangen ? 584 : 582);
+  while (titel.endsWith(QLatin1Char('.')) || titel.endsWith(QLatin1Char(' '))) titel.chop(1);
+  setWindowTitle(titel);
   setModal(false);
 
   auto* velden = new QFormLayout;
   zoekVeld = new QLineEdit(this);
   zoekVeld->setObjectName("FindText");
-  velden->addRow("Find what:", zoekVeld);
+  velden->addRow(TZoek(9192), zoekVeld);
   if (vervangen) {
     vervangVeld = new QLineEdit(this);
     vervangVeld->setObjectName("ReplaceText");
-    velden->addRow("Replace with:", vervangVeld);
+    velden->addRow(TZoek(9193), vervangVeld);
   }
-  hoofdletters = new QCheckBox("Match case", this);
+  hoofdletters = new QCheckBox(TZoek(9194), this);
   hoofdletters->setObjectName("MatchCase");
-  heleWoorden = new QCheckBox("Match whole word only", this);
+  heleWoorden = new QCheckBox(TZoek(9195), this);
   heleWoorden->setObjectName("WholeWord");
 
-  auto* richting = new QGroupBox("Direction", this);
-  omhoog = new QRadioButton("Up", richting);
+  auto* richting = new QGroupBox(TZoek(9196), this);
+  omhoog = new QRadioButton(QString(QChar(0x2191)), richting);  // up
   omhoog->setObjectName("Up");
-  omlaag = new QRadioButton("Down", richting);
+  omlaag = new QRadioButton(QString(QChar(0x2193)), richting);  // down
   omlaag->setObjectName("Down");
   omlaag->setChecked(true);
   auto* rl = new QHBoxLayout(richting);
@@ -45,22 +58,22 @@ ZoekVenster::ZoekVenster(bool vervangen, QWidget* parent) : QDialog(parent) {
   links->addWidget(richting);
 
   auto* knoppen = new QVBoxLayout;
-  zoekKnop = new QPushButton("Find Next", this);
+  zoekKnop = new QPushButton(TZoek(583), this);
   zoekKnop->setObjectName("FindNext");
   zoekKnop->setDefault(true);
   knoppen->addWidget(zoekKnop);
   connect(zoekKnop, &QPushButton::clicked, this, &ZoekVenster::Zoek);
   if (vervangen) {
-    vervangKnop = new QPushButton("Replace", this);
+    vervangKnop = new QPushButton(TZoek(9197), this);
     vervangKnop->setObjectName("Replace");
-    allesKnop = new QPushButton("Replace All", this);
+    allesKnop = new QPushButton(TZoek(9198), this);
     allesKnop->setObjectName("ReplaceAll");
     knoppen->addWidget(vervangKnop);
     knoppen->addWidget(allesKnop);
     connect(vervangKnop, &QPushButton::clicked, this, &ZoekVenster::Vervang);
     connect(allesKnop, &QPushButton::clicked, this, &ZoekVenster::VervangAlles);
   }
-  auto* annuleren = new QPushButton("Cancel", this);
+  auto* annuleren = new QPushButton(TZoek(383), this);
   annuleren->setObjectName("Cancel");
   connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
   knoppen->addWidget(annuleren);

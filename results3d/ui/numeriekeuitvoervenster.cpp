@@ -26,6 +26,7 @@
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "core/ui/foutafhandeling.h"
+#include "core/ui/informatienotitie.h"
 #include "core/ui/openvensters.h"
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
@@ -495,6 +496,7 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
   Voortgang voortgang;
   voortgang.Melding = [this](const std::string& s) {
     LabelMelding->setText(Q(s));
+    InformatieNotitie::ZetRegel(s);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   voortgang.Staaf = [this](int n) {
@@ -511,6 +513,8 @@ bool NumeriekeUitvoerVenster::Schrijf(const Keuzes& k, const std::string& pad,
   ProgressBar1->setValue(0);
   ProgressBar1->show();
   LabelMelding->setText(TNu(1623));
+  // The information notice says what is being written until the report is done.
+  const InformatieNotitieTijdens notitie(this, TsNu(1623));
   bezig_ = true;
   setEnabled(false);
   bool geschreven = false;

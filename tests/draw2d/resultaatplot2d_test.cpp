@@ -269,7 +269,8 @@ TEST(ResultaatPlot2D, MomentVullingHeeftDeLegendakleurVanZijnGetal) {
     // The number written nearest the foot, and the fill's ordinate from the foot.
     const Primitief* getal = nullptr;
     auto afstand = [&](const Primitief& t) { return std::hypot(t.punten[0].x - voet.x, t.punten[0].y - voet.y); };
-    for (const Primitief& t : p.canvas.VanSoort(PrimitiefSoort::Tekst))
+    const std::vector<Primitief> teksten = p.canvas.VanSoort(PrimitiefSoort::Tekst);
+    for (const Primitief& t : teksten)
       if (t.font.punten == 6 && (!getal || afstand(t) < afstand(*getal))) getal = &t;
     ASSERT_NE(getal, nullptr);
     const double v = Getal(getal->tekst).value_or(0);

@@ -97,21 +97,22 @@ TEST_F(EigenschappenWerkboekTest, VijfParen2DEnAlleenDeLaatsteKopieKanPlakken) {
   const std::string eigen = T(4394), plak = T(4395);
   struct Paar {
     const char *naar, *van;
-    bool teksten;
   };
-  const Paar paren[] = {{"NaarExcel", "VanExcel", true},
-                        {"NaarExcel2", "VanExcel2", true},
-                        {"NaarExcel3", "VanExcel3", true},
-                        {"NaarExcel4", "VanExcel4", false},
-                        {"NaarExcel6", "VanExcel6", false}};
-  for (const auto& [naar, van, teksten] : paren) {
+  // Every pair has the hints of the texts, in the user's language (the form gave some of
+  // them fixed Dutch hints).
+  const Paar paren[] = {{"NaarExcel", "VanExcel"},
+                        {"NaarExcel2", "VanExcel2"},
+                        {"NaarExcel3", "VanExcel3"},
+                        {"NaarExcel4", "VanExcel4"},
+                        {"NaarExcel6", "VanExcel6"}};
+  for (const auto& [naar, van] : paren) {
     SCOPED_TRACE(naar);
     auto* n = w->findChild<QToolButton*>(naar);
     auto* v = w->findChild<QToolButton*>(van);
     ASSERT_NE(n, nullptr);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(n->toolTip().toStdString(), teksten ? eigen : "Kopieer naar Excel werkblad");
-    EXPECT_EQ(v->toolTip().toStdString(), teksten ? plak : "Plak van Excel werkblad");
+    EXPECT_EQ(n->toolTip().toStdString(), eigen);
+    EXPECT_EQ(v->toolTip().toStdString(), plak);
     EXPECT_FALSE(v->isEnabled());
   }
   Klik(w, "NaarExcel2");

@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/model.h"
+
 namespace {
 // Presses the given button of the modal box as soon as it shows.
 void DrukStraks(QMessageBox::StandardButton knop) {
@@ -27,6 +31,28 @@ TEST(QtShell, KnoppenGevenHetJuisteAntwoord) {
   EXPECT_FALSE(s.VraagOKAnnuleren("Geen opleggingen"));
   DrukStraks(QMessageBox::Ok);
   EXPECT_TRUE(s.VraagOKAnnuleren("Geen opleggingen"));
+}
+
+// The box's buttons in the program's language.
+TEST(QtShell, KnoppenInDeTaalVanHetProgramma) {
+  const int vorige = instellingen().TaalOffset;
+  QtShell s;
+  for (const int taal : {10000, 30000}) {
+    instellingen().TaalOffset = taal;
+    std::vector<QString> teksten;
+    QTimer::singleShot(0, [&teksten] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (auto knop : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        teksten.push_back(box->button(knop)->text());
+      box->button(QMessageBox::Cancel)->click();
+    });
+    s.Box(BoxSoort::Vraag, "?", BoxKnoppen::JaNeeAnnuleren, {});
+    const std::vector<QString> verwacht = taal == 10000 ? std::vector<QString>{"Ja", "Nee", "&Annuleer"}
+                                                        : std::vector<QString>{"Ja", "Nein", "&Abbrechen"};
+    EXPECT_EQ(teksten, verwacht) << taal;
+  }
+  instellingen().TaalOffset = vorige;
 }
 
 // Presses Enter in the modal box as soon as it shows.

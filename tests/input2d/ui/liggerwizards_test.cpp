@@ -220,6 +220,43 @@ TEST_F(LiggerWizards, PijlenNaastDeSpanTabellen) {
   naast(c, {{c->Label4, c->TabelX->Grid, c->Label8}, {c->Label9, c->TabelY->Grid, c->Label10}});
 }
 
+// Each span table of the grillage wizard has its own clipboard note under it; a click on
+// either opens the help on the clipboard keys.
+TEST_F(LiggerWizards, BalkroosterHulpLabelOnderElkeSpanTabel) {
+  model().ProgrammaModus = "Kalvo3D";
+  InitialiseerGegevens(model(), instellingen());
+  std::vector<int> onderwerpen;
+  const auto vorige = TabelVenster::ToonHelp;
+  TabelVenster::ToonHelp = [&](int onderwerp) { onderwerpen.push_back(onderwerp); };
+  auto* w = Open<BalkroosterWizard>();
+  QApplication::processEvents();
+  const struct {
+    const char* naam;
+    QWidget* tabel;
+    QWidget* andere;
+  } gevallen[] = {{"Label11", w->TabelX->Grid, w->TabelY->Grid}, {"Label12", w->TabelY->Grid, w->TabelX->Grid}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    auto* noot = w->findChild<QLabel*>(g.naam);
+    ASSERT_NE(noot, nullptr);
+    EXPECT_TRUE(noot->isVisible());
+    EXPECT_EQ(noot->text().toStdString(), T(5223));
+    EXPECT_EQ(noot->toolTip().toStdString(), T(5225));
+    // Under its own table, and beside the other's.
+    const QRect n = noot->geometry(), t = g.tabel->geometry(), a = g.andere->geometry();
+    EXPECT_GE(n.top(), t.bottom());
+    EXPECT_LT(n.left(), t.right());
+    EXPECT_GT(n.right(), t.left());
+    EXPECT_TRUE(n.right() < a.left() || n.left() > a.right());
+    onderwerpen.clear();
+    QTest::mouseClick(noot, Qt::LeftButton);
+    EXPECT_EQ(onderwerpen, std::vector<int>{4022});
+  }
+  TabelVenster::ToonHelp = vorige;
+  w->EmergencyClose = false;
+  w->close();
+}
+
 }  // namespace
 
 }  // namespace liggerwizards_test

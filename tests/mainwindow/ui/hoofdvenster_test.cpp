@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QLineEdit>
@@ -495,6 +496,37 @@ TEST_F(MainFormTest, PeriodiekeVeiligheidsKopie) {
   w->NieuwProbleem(false);
   EXPECT_EQ(w->Gauge1->value(), 0);
   EXPECT_EQ(sessie().VeiligheidsOpslagTeller, 0u);
+}
+
+// The clock reads its time at every tick: another time, another text.
+TEST_F(MainFormTest, KlokToontDeTijdVanElkeTik) {
+  auto w = Maak();
+  QTime nu(9, 5, 7);
+  w->KlokTijd = [&] { return nu; };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->Label1->text().contains("05:07"); }, 2000))
+      << w->Label1->text().toStdString();
+  nu = QTime(14, 30, 59);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->Label1->text().contains("30:59"); }, 2000))
+      << w->Label1->text().toStdString();
+  EXPECT_EQ(w->Timer3->interval(), 250);
+}
+
+// In the long time format of the language, without its time zone (the formats as the
+// language's own conventions write them).
+TEST(Klok, TijdInDeTijdnotatieVanDeTaal) {
+  const struct {
+    QLocale taal;
+    QTime tijd;
+    const char* verwacht;
+  } gevallen[] = {{QLocale(QLocale::Dutch, QLocale::Netherlands), QTime(9, 5, 7), "09:05:07"},
+                  {QLocale(QLocale::German, QLocale::Germany), QTime(23, 59, 0), "23:59:00"},
+                  {QLocale(QLocale::English, QLocale::UnitedKingdom), QTime(14, 30, 5), "14:30:05"},
+                  {QLocale(QLocale::English, QLocale::UnitedStates), QTime(14, 30, 5), "2:30:05.?PM"}};
+  for (const auto& g : gevallen) {
+    const QString tekst = HoofdVenster::KlokTekst(g.tijd, g.taal);
+    EXPECT_TRUE(QRegularExpression(QString("^") + g.verwacht + "$").match(tekst).hasMatch())
+        << g.taal.name().toStdString() << ": " << tekst.toStdString();
+  }
 }
 
 TEST_F(MainFormTest, VeiligheidsKopieNaEenFoutWordtBijDeStartGelezen) {

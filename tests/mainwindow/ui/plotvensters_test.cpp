@@ -7,19 +7,26 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
 
 #include "core/model.h"
 #include "core/opnameshell.h"
+#include "core/opnamecanvas.h"
 #include "core/settingsstore.h"
+#include "core/ui/belastingsoortkiezer.h"
 #include "core/ui/geometriehaken2d.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/stringgrid.h"
+#include "loads2d/ui/rijdendelastvenster.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "plot2d/ui/geometrievenster2d.h"
+#include "plot3d/ui/geometrievenster3d.h"
 #include "plot3d/ui/raamwerkenvenster3d.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
 
 namespace plotvensters_test {
@@ -49,6 +56,17 @@ class PlotVensters : public ::testing::Test {
     b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
     b.Inklemming(k1);
     model() = b.m;
+  }
+  // A click on the first cell of grid row `rij`.
+  static void KiesRij(StringGrid* grid, int rij) {
+    const QRect cel = grid->visualRect(grid->model()->index(rij - grid->FixedRows(), 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
+  }
+  static std::vector<Primitief> RodeLijnen(const OpnameCanvas& c, int breedte) {
+    std::vector<Primitief> uit;
+    for (const Primitief& p : c.VanSoort(PrimitiefSoort::Lijn))
+      if (p.pen.kleur == kleuren::Rood && p.pen.breedte == breedte) uit.push_back(p);
+    return uit;
   }
   kvtest::TijdelijkeMap map;
   OpnameShell shell;
@@ -117,6 +135,73 @@ TEST_F(PlotVensters, RaamwerkenVensterZetHetInvoermenuUitEnVinktDeGeometrie) {
   r->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(f->Actie("InvoerControle")->isEnabled());
+}
+
+// A row chosen in the moving-load window marks its bar: one paint of the 2D geometry
+// window with the bar in red, 3 px wide, from node to node.
+TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij2D) {
+  kvtest::ModelBouwer2D b;
+  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, 4), k3 = b.Knoop(6, 4);
+  b.Staaf(k1, k2, 2e8, 0.01, 1e-4);
+  b.Staaf(k2, k3, 2e8, 0.01, 1e-4);
+  b.Inklemming(k1);
+  model() = b.m;
+  f->ZetMenuItem("plotGeometrie1", true);
+  f->Actie("plotGeometrie1")->trigger();
+  GeometrieVenster2D* g = OpenVenster<GeometrieVenster2D>();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g->LaatsteTekening().knoopPosities.size() == 4; }, 3000));
+  ASSERT_TRUE(BelastingSoortKiezer::MobieleLastVenster);
+  BelastingSoortKiezer::MobieleLastVenster();
+  RijdendeLastVenster* r = OpenVenster<RijdendeLastVenster>();
+  ASSERT_NE(r, nullptr);
+  // Only one moving-load window at a time.
+  BelastingSoortKiezer::MobieleLastVenster();
+  EXPECT_EQ(f->werkblad()->findChildren<RijdendeLastVenster*>().size(), 1);
+  KiesRij(r->StringGrid1, 2);
+  ASSERT_EQ(g->Opties().gemarkeerdeStaaf, 2);
+  const QSize maat = g->BeeldGrootte();
+  OpnameCanvas c(maat.width(), maat.height());
+  PlotToestand2D plot;
+  const TekenUitkomst2D u = g->TekenOp(c, plot, std::nullopt);
+  const std::vector<Primitief> rood = RodeLijnen(c, 3);
+  ASSERT_EQ(rood.size(), 1u);
+  const std::vector<Punt> uiteinden{u.knoopPosities[2], u.knoopPosities[3]};
+  EXPECT_EQ(rood[0].punten, uiteinden);
+  // The mark lasts one paint.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return g->Opties().gemarkeerdeStaaf == 0; }, 3000));
+  // Close takes the window's frame with it: no empty frame stays in the workspace.
+  const auto vooraf = f->werkblad()->subWindowList().size();
+  QTest::mouseClick(r->BitBtn4, Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(f->werkblad()->subWindowList().size(), vooraf - 1);
+  EXPECT_EQ(OpenVenster<RijdendeLastVenster>(), nullptr);
+}
+
+// In 3D the chosen bar is marked in the 3D plot window (0-based there) and stays marked.
+TEST_F(PlotVensters, RijdendeLastMarkeertDeStaafVanDeGekozenRij3D) {
+  kvtest3d::ModelBouwer3D b;
+  const int k1 = b.Knoop(0, 0, 0), k2 = b.Knoop(0, 0, 4), k3 = b.Knoop(6, 0, 4);
+  b.Staaf(k1, k2, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Staaf(k2, k3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  b.Inklemming(k1);
+  model() = b.m;
+  GeometrieVenster3D* g = GeometrieVenster3D::Open(f->werkblad(), f->shell());
+  ASSERT_NE(g, nullptr);
+  BelastingSoortKiezer::MobieleLastVenster();
+  RijdendeLastVenster* r = OpenVenster<RijdendeLastVenster>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->Panel2->isVisibleTo(r));
+  KiesRij(r->StringGrid1, 2);
+  EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 1);
+  const QSize maat = g->BeeldGrootte();
+  OpnameCanvas c(maat.width(), maat.height());
+  g->TekenOp(c);
+  EXPECT_EQ(RodeLijnen(c, 4).size(), 1u);
+  KiesRij(r->StringGrid1, 1);
+  EXPECT_EQ(g->Opties().gemarkeerdeStaaf, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -36,6 +37,7 @@
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
+#include "support/notitiewachter.h"
 
 namespace belastingplotvenster2d_test {
 namespace {
@@ -183,10 +185,16 @@ TEST_F(BelastingVenster, AfdrukkenNaarPdfEnEenMisluktePrintLaatGeenVlag) {
     p.setOutputFileName(QString::fromStdString(pdf));
     return true;
   };
+  kvtest::NotitieWachter wachter;
   v->AfdrukkenClick();
   EXPECT_FALSE(v->Printen());
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+  // The information notice over the window while the page is drawn, closed after it.
+  ASSERT_EQ(wachter.notities.size(), 1u);
+  EXPECT_EQ(wachter.notities[0].eigenaar, v);
+  EXPECT_EQ(wachter.notities[0].regels, std::vector<std::string>{T(1378)});
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
   // A print that cannot start throws inside: the flag is cleared all the same.
   v->print.printDialoog = [this](QPrinter& p, QWidget*) {
     p.setOutputFormat(QPrinter::PdfFormat);
@@ -195,6 +203,8 @@ TEST_F(BelastingVenster, AfdrukkenNaarPdfEnEenMisluktePrintLaatGeenVlag) {
   };
   v->AfdrukkenClick();
   EXPECT_FALSE(v->Printen());
+  EXPECT_EQ(wachter.notities.size(), 2u);
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
 }
 
 TEST_F(BelastingVenster, EenLastInDeOpenTabelBijDeVolgendeTekening) {
@@ -231,6 +241,31 @@ TEST_F(BelastingVenster, CombinatiesGeweigerdVoorEenNietLineairModel) {
   model().GeometrischNietLineair2D = true;
   v = Open(1);
   EXPECT_FALSE(v->findChild<QRadioButton*>("RadioButton2")->isEnabled());
+}
+
+// The case tabs' hint is the trimmed description of the case or combination chosen; it
+// says nothing after influence lines or a dynamic calculation.
+TEST_F(BelastingVenster, TabHintIsDeOmschrijvingVanHetGekozenGeval) {
+  auto b = kvtest::TienStaven(2);
+  b.Combinatie({1, 2}, {1.35, 1.5});
+  Zet(b.m);
+  model().BasisBelastingTeksten = {"", "  dead load ", "snow"};
+  model().CombinatieTeksten = {"", " ULS 1 "};
+  BelastingPlotVenster2D* v = Open(1);
+  auto* tabs = v->findChild<QTabBar*>("TabSet1");
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(v->TabHint().toStdString(), "snow");
+  tabs->setCurrentIndex(0);
+  EXPECT_EQ(v->TabHint().toStdString(), "dead load");
+  QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+  EXPECT_EQ(v->TabHint().toStdString(), "ULS 1");
+  QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), tabs->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(tabs, &hint);
+  EXPECT_EQ(tabs->toolTip().toStdString(), "ULS 1");
+  v->close();
+  model().StatischeBerekening = false;
+  v = Open(1);
+  EXPECT_TRUE(v->TabHint().isEmpty());
 }
 
 TEST_F(BelastingVenster, OptiesDirectOfBijToepassen) {

@@ -41,6 +41,7 @@
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/notitiewachter.h"
 #include "support/testhulp.h"
 
 namespace staafdiagramvenster_test {
@@ -241,8 +242,16 @@ TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
     p.setOutputFileName(QString::fromStdString(bestanden.back()));
   };
   keuze->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
+  const QWidget* eigenaar = keuze;
+  kvtest::NotitieWachter wachter;
   QTest::mouseClick(keuze->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // One information notice over the print window, naming each bar as it is printed.
+  ASSERT_EQ(wachter.notities.size(), 1u);
+  EXPECT_EQ(wachter.notities[0].eigenaar, eigenaar);
+  EXPECT_EQ(wachter.notities[0].regels, (std::vector<std::string>{T(1379), T(1380) + "1" + T(1381),
+                                                                   T(1380) + "2" + T(1381), T(1380) + "3" + T(1381)}));
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
   ASSERT_EQ(bestanden.size(), 3u);
   for (const std::string& pdf : bestanden) {
     ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
@@ -256,6 +265,14 @@ TEST_F(DiagramVenster, AlleStavenNaarPdfEenTaakPerStaaf) {
   EXPECT_EQ(v->StaafNr(), 1);  // bar 1 shown afterwards
   EXPECT_FALSE(v->Printen());
   EXPECT_EQ(OpenVenster<StaafDiagramPrintVenster>(), nullptr);
+  // The bar shown alone: the notice says that the plot is printed now.
+  keuze = StaafDiagramPrintVenster::Open(v, shell);
+  ASSERT_TRUE(keuze->findChild<QRadioButton*>("RadioButton1")->isChecked());
+  QTest::mouseClick(keuze->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  ASSERT_EQ(wachter.notities.size(), 2u);
+  EXPECT_EQ(wachter.notities[1].regels, std::vector<std::string>{T(1378)});
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
+  EXPECT_TRUE(shell.Notities().empty());
 }
 
 // A 3D model: the tabs of its pages, each tab and the combination drawn from the 3D results.

@@ -25,6 +25,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/notitiewachter.h"
 #include "support/testhulp.h"
 
 namespace geometrievenster3d_vormen_test {
@@ -207,11 +208,17 @@ TEST_F(Vormen3D, PrintedToPdfOnOnePageAndAFailedPrintLeavesNoFlag) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pad));
+  kvtest::NotitieWachter wachter;
   ASSERT_TRUE(v->Afdrukken(printer));
   EXPECT_FALSE(v->PrintenNaarPrinter());
   EXPECT_FALSE(v->Plot3DAfdrukken());
-  ASSERT_EQ(shell.Notities().size(), 1u);
-  EXPECT_EQ(shell.Notities()[0], T(1378));
+  // The information notice over the window while it prints, closed after the screen is
+  // drawn again.
+  ASSERT_EQ(wachter.notities.size(), 1u);
+  EXPECT_EQ(wachter.notities[0].eigenaar, v);
+  EXPECT_EQ(wachter.notities[0].regels, std::vector<std::string>{T(1378)});
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
+  EXPECT_TRUE(shell.Notities().empty());
   QFile f(QString::fromStdString(pad));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray pdf = f.readAll();
@@ -224,6 +231,7 @@ TEST_F(Vormen3D, PrintedToPdfOnOnePageAndAFailedPrintLeavesNoFlag) {
   EXPECT_FALSE(v->Afdrukken(kapot));
   EXPECT_FALSE(v->PrintenNaarPrinter());
   EXPECT_FALSE(v->Plot3DAfdrukken());
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
   EXPECT_NE(v->findChild<QToolButton*>("SpeedButton12"), nullptr);
 }
 

@@ -24,6 +24,7 @@
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
+#include "support/notitiewachter.h"
 #include "support/testhulp.h"
 
 namespace {
@@ -112,9 +113,17 @@ TEST_F(Form54Test, StandaardKeuzesVoorHetModel) {
 TEST_F(Form54Test, ApplySchrijftHetRapportNaastHetModelEnToontHet) {
   NumeriekeUitvoerVenster* w = Open();
   w->findChild<QLineEdit*>("Edit3")->setText("2");
+  kvtest::NotitieWachter wachter;
   Apply(w);
   const std::string pad = map.bestand("job.kvs");
   ASSERT_EQ(getoond, std::vector<std::string>{pad});
+  // The information notice over the window names each case as it is written, and closes
+  // before the report is shown.
+  ASSERT_EQ(wachter.notities.size(), 1u);
+  EXPECT_EQ(wachter.notities[0].eigenaar, w);
+  EXPECT_EQ(wachter.notities[0].regels,
+            (std::vector<std::string>{T(1623), T(1771) + "1", T(1771) + "2", T(1773) + "1"}));
+  EXPECT_EQ(InformatieNotitie::Huidig(), nullptr);
   EXPECT_TRUE(shell.Berichten().empty());
   const std::string tekst = kvtest::LeesBestand(pad);
   EXPECT_NE(tekst.find(T(1771) + "1"), std::string::npos);
