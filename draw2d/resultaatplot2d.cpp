@@ -449,8 +449,7 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
   RpDiagram dia(t, o, schaal, o.arceren && !o.enveloppes);
   auto pen = [&](double u) {
     if (regenboog) {
-      GolflengteBand band = u >= 1 ? GolflengteBand{620, 750} : GolflengteBand{495, 570};
-      t.ZetPen(RegenboogKleur(RpFractie(u, lo, hi), band), PenStijl::Doorgetrokken, o.arceren ? o.regenboogLijnDikte : 3);
+      t.ZetPen(UnityRegenboogKleur(u, lo, hi), PenStijl::Doorgetrokken, o.arceren ? o.regenboogLijnDikte : 3);
     } else {
       t.ZetPen(UnityKleur2D(u), PenStijl::Doorgetrokken, 1);
     }
@@ -869,21 +868,19 @@ double DiagramSchaal2D(PlotToestand2D& p, double grootste, double kleinste, bool
 void TekenLegenda2D(Tekenaar2D& t, bool unityBand, double grootste, double kleinste, const std::string& tekst,
                     bool emacht, int taalOffset, GolflengteBand band) {
   const double W = t.W(), H = t.H();
-  auto bandVan = [&](double w) { return w >= 1 ? GolflengteBand{620, 750} : GolflengteBand{495, 570}; };
-  if (unityBand) band = bandVan(grootste);
   t.HeelOppervlak();
   t.ZetLettertype(t.FontGrootte() - 3, kleuren::Zwart);
   t.SchrijfTekst(RondPixel(0.19 * W), RondPixel(0.09 * H), RpT(taalOffset, 4459) + tekst);
   const int segmenten = std::abs(grootste - kleinste) <= 1e-10 ? 1 : 8;
   for (int k = 0; k < segmenten; ++k) {
     const double w = 1.0 - k / 7.0;
-    const Kleur kleur = RegenboogKleur(w, band);
-    if (unityBand) band = bandVan(w);
+    const double waarde = kleinste + w * (grootste - kleinste);
+    const Kleur kleur = unityBand ? UnityRegenboogKleur(waarde, kleinste, grootste) : RegenboogKleur(w, band);
     const double x = 0.19 * W + k * (0.4 / 7 + 0.01) * W;
     t.ZetPen(kleur, PenStijl::Doorgetrokken, 5);
     t.TekenLijn(RondPixel(x), RondPixel(0.08 * H), RondPixel(x + 0.4 / 7 * W), RondPixel(0.08 * H));
     t.ZetLettertype(t.FontGrootte() - 3, kleur);
-    t.SchrijfTekst(RondPixel(x), RondPixel(0.0475 * H), ResultaatWaardeTekst2D(kleinste + w * (grootste - kleinste), emacht));
+    t.SchrijfTekst(RondPixel(x), RondPixel(0.0475 * H), ResultaatWaardeTekst2D(waarde, emacht));
   }
 }
 

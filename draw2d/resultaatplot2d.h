@@ -84,8 +84,8 @@ double DiagramSchaal2D(PlotToestand2D& p, double grootste, double kleinste, bool
                        const std::array<unsigned char, 2>& eenheden, bool mmDelen, double deler = 16);
 
 /// The colour legend (`TekenLegenda`): text 4459 with `tekst`, eight segments from
-/// `grootste` down to `kleinste` (one when they are within 1e-10). With `unityBand` the
-/// band of each colour follows its value (at or above 1: 620–750 nm, else 495–570 nm).
+/// `grootste` down to `kleinste` (one when they are within 1e-10). With `unityBand` each
+/// colour is that of its value on the unity scale (UnityRegenboogKleur): red only above 1.
 void TekenLegenda2D(Tekenaar2D& t, bool unityBand, double grootste, double kleinste, const std::string& tekst,
                     bool emacht, int taalOffset, GolflengteBand band = {});
 

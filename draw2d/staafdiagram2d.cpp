@@ -311,14 +311,13 @@ class SdPagina {
       t_.ZetPen(kleuren::Rood, PenStijl::Stippel, 1);
       t_.TekenLijn(x0, SY(y0, 1.0), SX(x0, r.X[n + 3]), SY(y0, 1.0));
     }
-    const GolflengteBand hoog{620, 750}, laag{495, 570};
     t_.ZetPen(kleuren::Rood, PenStijl::Doorgetrokken, 2);
     Kleur kleur = kleuren::Rood;
     for (int k = 2; k <= n + 3; ++k) {
       const double y = r.Y[k];
       const int p = k - 2;
       if (o_.regenboog) {
-        if (p <= n && dy != 0) kleur = RegenboogKleur((y - b.WereldMinY) / dy, y >= 1 ? hoog : laag);
+        if (p <= n && dy != 0) kleur = UnityRegenboogKleur(y, b.WereldMinY, b.WereldMaxY);
         t_.ZetPen(kleur, PenStijl::Doorgetrokken, o_.arceren ? o_.arceerKleurIndex : 3);
       } else {
         t_.ZetPen(y > 1 ? kleuren::Rood : kleuren::Groen, PenStijl::Doorgetrokken, 2);

@@ -243,13 +243,12 @@ class SrPagina {
     const double teken = soort == SrSoort::Moment ? -1.0 : 1.0;
     const int y0 = r.Y(0.0), x0 = SX(positie);
     const double bereik = r.b - r.a;
-    const GolflengteBand hoog{620, 750}, laag{495, 570};
     const auto pen = [&](double y) {
       if (alleenLijn) {
         t_.ZetPen(kleuren::Kastanje, PenStijl::Doorgetrokken, 1);
       } else if (o_.regenboog && bereik != 0) {
         const double f = (y - r.a) / bereik;
-        const Kleur k = unity ? RegenboogKleur(f, y >= 1 ? hoog : laag) : RegenboogKleur(f);
+        const Kleur k = unity ? UnityRegenboogKleur(y, r.a, r.b) : RegenboogKleur(f);
         t_.ZetPen(k, PenStijl::Doorgetrokken, o_.arceren ? o_.arceerKleurIndex : 3);
       } else if (unity) {
         // One colour rule for unity checks: red above 1.000, exactly 1.000 passes.

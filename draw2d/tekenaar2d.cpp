@@ -110,3 +110,14 @@ Kleur RegenboogKleur(double waarde, GolflengteBand band) {
   };
   return {kanaal(r), kanaal(g), kanaal(b)};
 }
+
+Kleur UnityRegenboogKleur(double u, double kleinste, double grootste) {
+  if (!(u == u)) return kleuren::Zwart;
+  if (u > 1.0) {
+    const double f = grootste > 1.0 ? std::clamp((u - 1.0) / (grootste - 1.0), 0.0, 1.0) : 1.0;
+    return RegenboogKleur(f, GolflengteBand{645, 750});
+  }
+  const double top = std::min(grootste, 1.0);
+  const double f = top - kleinste > 1e-10 ? std::clamp((u - kleinste) / (top - kleinste), 0.0, 1.0) : 1.0;
+  return RegenboogKleur(f, GolflengteBand{495, 590});
+}

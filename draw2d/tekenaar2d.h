@@ -76,3 +76,10 @@ struct GolflengteBand {
 /// The colour of a relative value on the rainbow band: the visible-spectrum colour of the
 /// wavelength min + (max − min) × |value|, clamped to the band, with gamma 0.8.
 Kleur RegenboogKleur(double waarde, GolflengteBand band = {});
+
+/// The rainbow colour of unity check `u` on a plot whose checks run from `kleinste` to
+/// `grootste`: one scale whose wavelength grows with the check, from blue-green (495 nm) at
+/// the smallest to orange (590 nm) at 1.000 (at the largest when it stays below 1), then a
+/// jump to red (645 nm) just above 1.000, growing to dark red (750 nm) at the largest. Red
+/// only above 1.000; exactly 1.000 passes.
+Kleur UnityRegenboogKleur(double u, double kleinste, double grootste);

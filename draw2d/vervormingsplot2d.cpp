@@ -38,7 +38,13 @@ bool VpWeglaten(const Model& m, int b, bool basis, int getoond) {
   return true;
 }
 
-std::string VpWaarde(double v, bool emacht) {
+// The distance of a node's label from the node, right and down [px]: clear of the marker.
+constexpr int kVpLabelAfstand = 5;
+
+// A translation as its label shows it; rounding noise (at most 1e-9 of the largest
+// translation `grootste` of the case) shows as 0, never as "4.49E-15" or "-0.00000".
+std::string VpWaarde(double v, double grootste, bool emacht) {
+  if (std::abs(v) <= 1e-9 * grootste) v = 0.0;
   std::string s = emacht ? FormatFloat(" 0.00E+00;-0.00E+00", v) : StrFixed(v, 8, 5);
   if (s.size() > 15) s.resize(15);
   return s;
@@ -155,6 +161,12 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
   }
   const double f = o.factor;
   double kleinste = 1e50, grootste = -1e50;
+  // The largest translation of the case, the measure of rounding noise in the labels.
+  double grootsteVerplaatsing = 0;
+  for (int k = 1; k <= m.AantalKnopen && k <= r->AantalKnopen; ++k) {
+    const auto u = r->Verplaatsing(slot, k);
+    grootsteVerplaatsing = std::max({grootsteVerplaatsing, std::abs(u[0]), std::abs(u[1])});
+  }
   try {
     // 9.–11. Every bar along its line, its arms and its labels.
     const bool excentrisch = Excentriciteiten2DAanwezig(m);
@@ -184,8 +196,14 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
       if (o.waardenPlotten) {
         t.ModelGebied(o.gezoemd);
         t.ZetLettertype(t.FontGrootte() - (o.gezoemd ? 3 : 4), kleuren::Kastanje);
-        t.SchrijfTekstWereld("(" + VpWaarde(v.knoopI[0], o.emacht) + "," + VpWaarde(v.knoopI[1], o.emacht) + ")", v.XI, v.YI);
-        t.SchrijfTekstWereld("(" + VpWaarde(v.knoopJ[0], o.emacht) + "," + VpWaarde(v.knoopJ[1], o.emacht) + ")", v.XJ, v.YJ);
+        const auto label = [&](const std::array<double, 3>& u) {
+          return "(" + VpWaarde(u[0], grootsteVerplaatsing, o.emacht) + "," +
+                 VpWaarde(u[1], grootsteVerplaatsing, o.emacht) + ")";
+        };
+        // Beside the node, so that the node's marker does not hide the sign of the value.
+        const Punt pI = t.Scherm(v.XI, v.YI), pJ = t.Scherm(v.XJ, v.YJ);
+        t.SchrijfTekst(pI.x + kVpLabelAfstand, pI.y + kVpLabelAfstand, label(v.knoopI));
+        t.SchrijfTekst(pJ.x + kVpLabelAfstand, pJ.y + kVpLabelAfstand, label(v.knoopJ));
       }
     }
     // 13. The tied nodes, each at its displaced place.

@@ -192,6 +192,22 @@ void BepaalCameraAssen(Camera3D& c) {
   c.tw = -Inproduct(c.CameraW, c.Oogpunt);
 }
 
+void PasOoghoekAan3D(Camera3D& c, const std::vector<Vector3>& punten, double vulling) {
+  if (c.Wijziging[9] || !(vulling > 0)) return;
+  // The largest projected offset from the view's centre, in view units (±1 = the edge).
+  double grootste = 0;
+  for (const Vector3& p : punten) {
+    const AanzichtPunt a = TransformeerPunt3D(c, p);
+    if (!(a.z > 0)) continue;
+    grootste = std::max({grootste, std::fabs(a.x / a.z), std::fabs(a.y / a.z)});
+  }
+  if (!(grootste > 0) || !std::isfinite(grootste)) return;
+  // The projection is linear in the perspective factor cot(angle / 2).
+  c.PerspectiefFactor *= vulling / grootste;
+  c.Ooghoek = 2 * std::atan(1 / c.PerspectiefFactor);
+  c.BerekendeOoghoek = c.Ooghoek;
+}
+
 AanzichtPunt TransformeerPunt3D(const Camera3D& c, const Vector3& p) {
   return {(Inproduct(p, c.CameraU) + c.tu) * c.PerspectiefFactor,
           (Inproduct(p, c.CameraV) + c.tv) * c.PerspectiefFactor, Inproduct(p, c.CameraW) + c.tw};

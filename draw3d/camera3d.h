@@ -117,6 +117,16 @@ void BepaalOogpunt(Camera3D& c, bool geheleScherm, bool staafInvoer);
 /// length leaves that axis as it was.
 void BepaalCameraAssen(Camera3D& c);
 
+/// The share of the viewport's half width and half height that the automatic view gives
+/// the model: the rest is margin for supports, diagrams and their numbers.
+inline constexpr double ModelVulling3D = 0.85;
+
+/// Fits the automatic eye angle (unless the user fixed it, `Wijziging[9]`) to the points:
+/// the projection of every point in front of the eye then reaches at most `vulling` of the
+/// viewport's half width and half height, the farthest exactly that. Sets `Ooghoek`,
+/// `BerekendeOoghoek` and the perspective factor; nothing changes without such points.
+void PasOoghoekAan3D(Camera3D& c, const std::vector<Vector3>& punten, double vulling = ModelVulling3D);
+
 /// View coordinates of a point: xv, yv (times the perspective factor) and the depth.
 struct AanzichtPunt {
   double x = 0, y = 0, z = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -336,6 +337,25 @@ int RpLegendaVan(PlotGrootheid3D g) {
   return 0;
 }
 
+// The unit of quantity `g` in the model's units, in brackets ("[kN]", "[kN.m]", "[mm2]");
+// empty for the unity check, which has none.
+std::string RpEenheidVan(PlotGrootheid3D g, const Model& m) {
+  const std::string F = KrachtEenheidTekst(m.Eenheden), L = LengteEenheidTekst(m.Eenheden);
+  switch (g) {
+    case PlotGrootheid3D::N:
+    case PlotGrootheid3D::Vy:
+    case PlotGrootheid3D::Vz: return F.empty() ? "" : "[" + F + "]";
+    case PlotGrootheid3D::Mx:
+    case PlotGrootheid3D::My:
+    case PlotGrootheid3D::Mz: return F.empty() || L.empty() ? "" : "[" + F + "." + L + "]";
+    case PlotGrootheid3D::WapeningY:
+    case PlotGrootheid3D::WapeningZ: return "[mm2]";
+    case PlotGrootheid3D::Unity:
+    case PlotGrootheid3D::Reacties: return "";
+  }
+  return "";
+}
+
 RpTitelTekst RpTitelVan(PlotGrootheid3D g, const Model& m) {
   const bool verschuiving = m.Wapening3DAanwezig && m.MomentVerschuiving3D;
   switch (g) {
@@ -374,6 +394,11 @@ void RpTitels(RpTekenaar& t, PlotGrootheid3D g) {
     t.Font(-3, kleuren::Blauw);
     t.Schrijf(x, my + RondPixel3D(0.55 * H), t.T(tt.zijde2));
   }
+}
+
+// A legend's caption with its unit after it.
+std::string RpLegendaBijschrift(const std::string& tekst, const std::string& eenheid) {
+  return eenheid.empty() ? tekst : tekst + " " + eenheid;
 }
 
 // ---- reactions -----------------------------------------------------------------------------------
@@ -564,7 +589,7 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   // 4. Titles, the colour legend (single cases only: envelopes draw without rainbow) and notes.
   RpTitels(t, g);
   if (o.regenboog && !v.omhullend && RpLegendaVan(g) && grootste >= kleinste)
-    TekenLegenda3D(canvas, o, t.W_, t.H_, grootste, kleinste, t.T(RpLegendaVan(g)));
+    TekenLegenda3D(canvas, o, t.W_, t.H_, grootste, kleinste, RpLegendaBijschrift(t.T(RpLegendaVan(g)), RpEenheidVan(g, m)));
   t.Notities(RpNotities(t, b));
   // 5. The draw pass.
   RpDiagrammen d(t, v.omhullend);

@@ -139,6 +139,15 @@ class Tekenaar3D {
   bool dikkeStaafLijnen_ = false;   // the bar line of a temperature load: solid 2 px
 };
 
+// The points the automatic view fits: the nodes and the lattice points (both tables
+// numbered from 1, entry 0 unused).
+std::vector<Vector3> ZichtPunten3D(const std::vector<Vector3>& knopen, const std::vector<Vector3>& raster) {
+  std::vector<Vector3> p;
+  for (const auto* t : {&knopen, &raster})
+    if (t->size() > 1) p.insert(p.end(), t->begin() + 1, t->end());
+  return p;
+}
+
 // ---- segment drawing ------------------------------------------------------------------------
 
 void Tekenaar3D::Segment(int nummer, Kleur kleur, AanzichtPunt a, AanzichtPunt b, const std::string& code, bool pijl,
@@ -906,15 +915,17 @@ void Tekenaar3D::Titels() {
     }
   } else if (pt == 3) {
     hoofd = T(3378);
-    geval = T(o_.basisGekozen ? 3372 : 3379) + IntToStr(nr);
-    omschrijving = beschrijving();
+    geval = !o_.kopGeval.empty() ? o_.kopGeval : T(o_.basisGekozen ? 3372 : 3379) + IntToStr(nr);
+    if (o_.kopGeval.empty()) omschrijving = beschrijving();
   } else if (pt == 7 && !m_.StatischeBerekening3D) {
     hoofd = T(4335);
     Font(0, kleuren::Kastanje, true);
-    schrijf({cam_.VensterLinks + 25, R(hb * 0.2) + my}, T(557) + IntToStr(o_.eigenModeNr));
+    const std::string sleutel = o_.modeSleutel.empty() ? "" : "   " + o_.modeSleutel;
+    schrijf({cam_.VensterLinks + 25, R(hb * 0.2) + my}, T(557) + IntToStr(o_.eigenModeNr) + sleutel);
   } else if (o_.uitvoer) {
     hoofd = T(3380);
     geval = T(o_.basisGekozen ? 3372 : 3379) + IntToStr(nr);
+    if (pt == 7 && !o_.modeSleutel.empty()) geval += "   " + o_.modeSleutel;
     omschrijving = beschrijving();
   } else {
     hoofd = T(3381);
@@ -978,6 +989,7 @@ void Tekenaar3D::Inhoud() {
   BepaalKijkpunt(cam_, box, o_.geheleScherm, o_.staafInvoer);
   BepaalOogpunt(cam_, o_.geheleScherm, o_.staafInvoer);
   BepaalCameraAssen(cam_);
+  PasOoghoekAan3D(cam_, ZichtPunten3D(knopen_, u_.rasterPunten));
   u_.cameraBerekend = true;
   // The lattice markers, with the camera of this paint.
   for (int t = 1; t < static_cast<int>(u_.rasterPunten.size()); ++t)
@@ -1197,6 +1209,7 @@ void BepaalCamera3D(const Model& m, const TekenOpties3D& o, Camera3D& camera, in
                  o.geheleScherm, o.staafInvoer);
   BepaalOogpunt(camera, o.geheleScherm, o.staafInvoer);
   BepaalCameraAssen(camera);
+  PasOoghoekAan3D(camera, ZichtPunten3D(knopen, raster));
 }
 
 void TekenEigenvormFrame3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, Camera3D& camera, double fractie) {

@@ -60,6 +60,12 @@ struct TekenOpties3D {
   int geval = 0;              ///< the index of the case tab (0-based)
   int richting = 2;           ///< load direction 0 X, 1 Y, 2 Z, 3 all
   int eigenModeNr = 1;
+  /// The key number of the shown mode, written after its number or case in the title band
+  /// ("Frequency= 2.345 [Hz]", "αcr = 3.210"); empty for none.
+  std::string modeSleutel;
+  /// Written in the title band instead of the case number (the cases of an envelope plot);
+  /// empty: the case number.
+  std::string kopGeval;
   bool vlakAanzichtXY = false, vlakAanzichtXZ = false, vlakAanzichtYZ = false;
   VlakKeuze3D vlak;                             ///< the chosen grid plane
   std::array<int, 3> rasterLijnen{10, 10, 10};  ///< lattice box divisions X, Y, Z

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/model.h"
+#include "core/staafgeometrie.h"
+#include "draw2d/plotcoordinaten.h"
 
 namespace {
 
@@ -58,6 +60,27 @@ StaafTreffer2D ZoekStaaf2D(const Model& m, double x, double y, double straal) {
     return t;
   }
   return t;
+}
+
+int StaafOnderMuis2D(const Model& m, const PlotToestand2D& p, int x, int y, double tolerantie) {
+  if (p.SchaalX == 0 || p.SchaalY == 0) return 0;
+  int beste = 0;
+  double besteAfstand = std::max(tolerantie, 0.0);
+  for (int b = 1; b <= m.AantalStaven && b <= static_cast<int>(m.StaafKnopen.size()); ++b) {
+    const auto [ki, kj] = m.StaafKnopen[static_cast<std::size_t>(b - 1)];
+    if (!KnoopBestaat2D(m, ki) || !KnoopBestaat2D(m, kj)) continue;
+    int ni = 0, nj = 0;
+    double XI = 0, YI = 0, XJ = 0, YJ = 0;
+    StaafEindCoordinaten2D(m, b, ni, nj, XI, YI, XJ, YJ);
+    const Punt i = WereldNaarScherm(p, XI, YI), j = WereldNaarScherm(p, XJ, YJ);
+    // The distance in pixels from the point to the segment I–J as drawn.
+    const double px = x - p.TekenGebiedLinks, py = y - p.TekenGebiedBoven;
+    const double dx = j.x - i.x, dy = j.y - i.y, L2 = dx * dx + dy * dy;
+    const double s = L2 > 0 ? std::clamp(((px - i.x) * dx + (py - i.y) * dy) / L2, 0.0, 1.0) : 0.0;
+    const double d = std::hypot(px - (i.x + s * dx), py - (i.y + s * dy));
+    if (d < besteAfstand || (d == besteAfstand && beste == 0)) beste = b, besteAfstand = d;
+  }
+  return beste;
 }
 
 int ScharnierEinde2D(double lengte, double afstand) { return 0.5 * lengte > afstand ? 1 : 2; }

@@ -1,7 +1,8 @@
 #pragma once
 // Picking in the 2D geometry window's model coordinates: the node within the snap size of
 // a point, the bar under a point with the foot point and the place along it, the end of a
-// bar a hinge goes to, and the lattice point a node click takes.
+// bar a hinge goes to, and the lattice point a node click takes; and the bar under the
+// pointer in a plot's pixels.
 //
 // Units: the model's L. Nodes and bars are numbered from 1; 0 means none.
 
@@ -12,6 +13,7 @@
 #include "draw2d/raster2d.h"
 
 class Model;
+struct PlotToestand2D;
 
 /// The node whose distance from (x, y) is at most `straal` [L]: the lowest-numbered one, or
 /// with `hoogste` the highest-numbered one (a node grabbed for dragging). 0 when none. A
@@ -31,6 +33,13 @@ struct StaafTreffer2D {
 /// bar's offsets when the model has eccentric connections. The search ends, not found, at
 /// the first bar with a node that is not in the model (a bar still being typed).
 StaafTreffer2D ZoekStaaf2D(const Model& m, double x, double y, double straal);
+
+/// The bar drawn nearest to image pixel (x, y) in plot state `p` (the window's last
+/// paint): of the bars whose segment between their (offset) end points, in pixels, passes
+/// within `tolerantie` pixels of the point, the nearest; the lower number on a tie; 0 when
+/// none or before the first paint (a scale of 0). A result plot's diagrams do not count:
+/// the pointer finds a bar under a filled envelope as well.
+int StaafOnderMuis2D(const Model& m, const PlotToestand2D& p, int x, int y, double tolerantie);
 
 /// The end of a bar of length `lengte` that a hinge clicked at `afstand` from node I goes
 /// to: 1 (node I) when the click lies before the middle, else 2 (node J).

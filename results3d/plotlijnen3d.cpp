@@ -44,6 +44,34 @@ PlotGrootheid3D PlotGrootheidVanItem3D(int item, bool wapening) {
   }
 }
 
+int ItemVanPlotGrootheid3D(PlotGrootheid3D g, bool wapening) {
+  for (int item = 0; item <= (wapening ? 8 : 7); ++item)
+    if (PlotGrootheidVanItem3D(item, wapening) == g) return item;
+  return wapening ? 6 : 5;
+}
+
+PlotGrootheid3D GrootsteBuigMoment3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten* aardbeving) {
+  // The envelope over every base case holds each bar's largest and smallest moment.
+  const auto grootste = [&](PlotGrootheid3D g) {
+    PlotVraag3D v;
+    v.grootheid = g;
+    v.omhullend = true;
+    v.n = 10;
+    for (int c = 1; c <= m.AantalBasisBelastingen; ++c) v.lijst.push_back(c);
+    PlotBerekening3D b(m, r, aardbeving, v);
+    double M = 0;
+    for (int s = 1; s <= m.AantalStaven && s <= static_cast<int>(m.StaafKnopen.size()); ++s) {
+      const StaafPlotLijnen3D l = b.Staaf(s);
+      if (!l.geldig) continue;
+      for (const auto* lijn : {&l.min, &l.max})
+        for (double w : *lijn)
+          if (std::fabs(w) < 1e27) M = std::max(M, std::fabs(w));
+    }
+    return M;
+  };
+  return grootste(PlotGrootheid3D::My) > grootste(PlotGrootheid3D::Mz) ? PlotGrootheid3D::My : PlotGrootheid3D::Mz;
+}
+
 namespace {
 
 std::array<double, 3> Arr(const Vec3& v) {

@@ -38,6 +38,15 @@ enum class PlotGrootheid3D { N, Vy, Vz, Mx, My, Mz, Reacties, Unity, WapeningY, 
 /// data 5 reinforcement Y, 6 Mz, 7 reinforcement Z, 8 reactions. Another item gives Mz.
 PlotGrootheid3D PlotGrootheidVanItem3D(int item, bool wapening);
 
+/// The bending moment a whole-structure plot opens on: My or Mz, whichever reaches the
+/// larger magnitude over every bar and every base case of the run (sampled at ten
+/// divisions per bar); Mz when both are zero or equal.
+PlotGrootheid3D GrootsteBuigMoment3D(const Model& m, const Resultaten3D& r, const AardbevingResultaten* aardbeving);
+
+/// The item of the result-type dialog's list that shows quantity `g` (the inverse of
+/// PlotGrootheidVanItem3D); the bending moment Z item when `g` is not listed.
+int ItemVanPlotGrootheid3D(PlotGrootheid3D g, bool wapening);
+
 /// The division count of a plot of quantity `g` for base case (`basis`) or combination
 /// `nummer`: AantalPuntenPerStaafPlot3D, but 10 for the unity check of the earthquake case
 /// (each of its points combines every mode).

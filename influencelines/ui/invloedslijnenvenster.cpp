@@ -38,7 +38,9 @@
 
 std::function<std::string(QWidget*, bool)> InvloedslijnenVenster::KiesBestand = [](QWidget* venster, bool opslaan) {
   const QString filter = "*.IVL *.ivl";
-  const QString pad = opslaan ? QFileDialog::getSaveFileName(venster, QString(), "Naamloos.IVL", filter)
+  const QString pad = opslaan ? QFileDialog::getSaveFileName(
+                                    venster, QString(),
+                                    QString::fromStdString(TResourceLocalizer::Tekst(instellingen().TaalOffset, 278)) + ".IVL", filter)
                               : QFileDialog::getOpenFileName(venster, QString(), QString(), filter);
   return pad.toStdString();
 };

@@ -287,7 +287,7 @@ void HoofdVenster::SchrijvenGegAlsClick() {
         instellingen().DefaultDirectory = UitvoerMap("", uitvoerMappen());
       // The proposal stands where the model may be written: beside it, or in the user's
       // folder for a model from the program's own data or a read-only place.
-      std::string voorstel = huidig.empty() ? "Naamloos" : huidig;
+      std::string voorstel = huidig.empty() ? Tekst(278) : huidig;
       const std::string voorstelMap = modelbestand::MapDeel(voorstel);
       voorstel = UitvoerMapNaam(voorstelMap.empty() ? instellingen().DefaultDirectory : voorstelMap, uitvoerMappen()) +
                  modelbestand::NaamDeel(voorstel);

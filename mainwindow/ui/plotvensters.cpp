@@ -204,7 +204,8 @@ void RegistreerPlotVensters(HoofdVenster& f) {
       if (model().ProgrammaModus != "Kalvo3D" || !eigen || eigen->EigenVormen.size() < 2) return;
       sessie().Uitvoer3DPlotten = false;
       GeometrieVenster3D::OpenEigenvormen(f.werkblad(), f.shell(),
-                                          std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie);
+                                          std::shared_ptr<const EigenVormen3D>(eigen, &eigen->EigenVormen), animatie,
+                                          eigen->EigenWaarden);
     }, resultatenPlot);
   f.ZetOpdracht("Invloedslijnen2", [&f] {
     VeiligPlotten(f, 0, [&f] {

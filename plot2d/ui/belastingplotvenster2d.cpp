@@ -61,6 +61,8 @@
 #include "dynamics/eigenfrequenties.h"
 #include "influencelines/invloedsordinaten2d.h"
 #include "plot2d/ui/staafdiagramvenster.h"
+#include "plot2d/ui/omhullendenvenster.h"
+#include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot2d/geometriepicks2d.h"
 
 double BelastingPlotVenster2D::ZoomStap = 1.25;
@@ -94,6 +96,12 @@ class BelastingTekenVlak : public TekenVlak {
   void mouseMoveEvent(QMouseEvent* e) override { v_.MuisBeweeg(e, e->position().toPoint() + Venster()); }
   void mouseReleaseEvent(QMouseEvent* e) override { v_.MuisOp(e, e->position().toPoint() + Venster()); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { v_.MuisDubbel(e, e->position().toPoint() + Venster()); }
+  void leaveEvent(QEvent*) override {
+    // The pointer left the plot: no bar stays drawn over.
+    if (v_.staafOnderMuis_ == 0) return;
+    v_.staafOnderMuis_ = 0;
+    viewport()->update();
+  }
   void wheelEvent(QWheelEvent* e) override {
     v_.Wiel(e->angleDelta().y());
     e->accept();
@@ -776,6 +784,16 @@ void BelastingPlotVenster2D::MuisNeer(QMouseEvent* e, QPoint p) {
 
 void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent* e, QPoint p) {
   if (invoer_ && invoer_->MuisBeweeg(p, e->buttons())) return;
+  // Result plots: the bar under the pointer is drawn over; a click shows it.
+  if (plotType_ == 3 && !(e->buttons() & Qt::LeftButton)) {
+    const int b = StaafOnderMuis2D(model(), plot_, p.x(), p.y(), kStaafPickTolerantie);
+    if (b != staafOnderMuis_) {
+      staafOnderMuis_ = b;
+      Image1->setCursor(b ? Qt::CrossCursor : Qt::ArrowCursor);
+      Image1->setToolTip(Q(b ? T(347) + IntToStr(b) : T(4496)));
+      Image1->update();
+    }
+  }
   if (!rechthoekBezig_) return;
   // Only a rectangle dragged to the right and downwards appears.
   if (p.x() > anker_.x() && p.y() > anker_.y()) rubberband_ = QRect(anker_, p);
@@ -785,22 +803,19 @@ void BelastingPlotVenster2D::MuisBeweeg(QMouseEvent* e, QPoint p) {
 
 void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
   if (invoer_ && invoer_->MuisOp(p, e->button())) return;
-  // A click on a bar: the whole-structure results show its per-bar diagrams; the other
-  // plots show it in the per-bar diagrams when these are open.
-  if (e->button() == Qt::LeftButton && (p - anker_).manhattanLength() <= 3)
-    if (const auto w = WereldPunt(p)) {
-      const Model& m = model();
-      const int b = ZoekStaaf2D(m, (*w)[0], (*w)[1], m.SnapGrootte).staaf;
-      auto* diagram = OpenVenster<StaafDiagramVenster>();
-      const bool resultaten = plotType_ == 3 && !enveloppes_;
-      if (b && (resultaten || diagram)) {
-        rechthoekBezig_ = false;
-        rubberband_.reset();
-        if (resultaten) ToonStaafDiagrammen(b);
-        else diagram->KiesStaaf(b);
-        return;
-      }
+  // A click on a bar: the whole-structure results and envelopes show its diagrams; the
+  // other plots show it in the per-bar diagrams when these are open.
+  if (e->button() == Qt::LeftButton && (p - anker_).manhattanLength() <= 3) {
+    const int b = StaafOnderMuis2D(model(), plot_, p.x(), p.y(), kStaafPickTolerantie);
+    auto* diagram = OpenVenster<StaafDiagramVenster>();
+    if (b && (plotType_ == 3 || diagram)) {
+      rechthoekBezig_ = false;
+      rubberband_.reset();
+      if (plotType_ == 3) ToonStaafDiagrammen(b);
+      else diagram->KiesStaaf(b);
+      return;
     }
+  }
   if (e->button() != Qt::LeftButton || !rechthoekBezig_) return;
   rechthoekBezig_ = false;
   rubberband_.reset();
@@ -814,14 +829,34 @@ void BelastingPlotVenster2D::MuisOp(QMouseEvent* e, QPoint p) {
 }
 
 void BelastingPlotVenster2D::ToonStaafDiagrammen(int staaf) {
-  auto* diagram = OpenVenster<StaafDiagramVenster>();
-  if (!diagram) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    diagram = StaafDiagramVenster::Open(sub ? sub->mdiArea() : nullptr, shell_);
-  }
-  diagram->KiesGeval(basis_, TabSet1->currentIndex());
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  QMdiArea* werkblad = sub ? sub->mdiArea() : nullptr;
   const ResultaatGrootheid2D g = ResultaatPlotOptiesVan(*this, 10).grootheid;
-  diagram->KiesKwantiteit(g == ResultaatGrootheid2D::UnityCheck || g == ResultaatGrootheid2D::Spanningen ? 1 : 0);
+  const bool unity = g == ResultaatGrootheid2D::UnityCheck, spanning = g == ResultaatGrootheid2D::Spanningen;
+  if (enveloppes_ && !ResultaatKeuzeVenster2D::OplegkrachtenGekozen2D) {
+    // The envelope window of the bar over the cases of the graphical envelopes.
+    if (auto* open = OpenVenster<StaafDiagramVenster>()) SluitVenster(open);
+    auto* omhullend = OpenVenster<OmhullendenVenster>();
+    if (!omhullend) omhullend = OmhullendenVenster::Open(werkblad, shell_);
+    const TEnveloppesGrafisch& e = sessie().EnveloppesGrafisch;
+    const std::vector<int>& lijst = basis_ ? e.NGELIJKOmhulling : e.NGELIJKCombinatieOmhulling;
+    const int laatste = basis_ ? e.AantalBelGevalOmHul : e.AantalCombBelGevalOmHul;  // index of the last
+    std::vector<int> gevallen;
+    std::string tekst;
+    for (int i = 0; i <= laatste && i < static_cast<int>(lijst.size()); ++i) {
+      gevallen.push_back(lijst[static_cast<std::size_t>(i)]);
+      tekst += std::to_string(lijst[static_cast<std::size_t>(i)]) + ",";
+    }
+    if (!gevallen.empty()) omhullend->ZetGevallen(basis_, gevallen, tekst);
+    omhullend->KiesStaaf(staaf);
+    omhullend->KiesKwantiteit(unity ? 2 : spanning ? 1 : 0);
+    return;
+  }
+  if (auto* open = OpenVenster<OmhullendenVenster>()) SluitVenster(open);
+  auto* diagram = OpenVenster<StaafDiagramVenster>();
+  if (!diagram) diagram = StaafDiagramVenster::Open(werkblad, shell_);
+  diagram->KiesGeval(basis_, TabSet1->currentIndex());
+  diagram->KiesKwantiteit(unity || spanning ? 1 : 0);
   diagram->KiesStaaf(staaf);
 }
 
@@ -855,6 +890,14 @@ void BelastingPlotVenster2D::TekenMarkeringen(QPainter& p) {
     double XI = 0, YI = 0, XJ = 0, YJ = 0;
     StaafEindCoordinaten2D(m, gemarkeerdeStaaf_, ni, nj, XI, YI, XJ, YJ);
     p.setPen(QPen(Qt::red, 2));
+    p.drawLine(pixel(XI, YI), pixel(XJ, YJ));
+  }
+  if (plotType_ == 3 && staafOnderMuis_ >= 1 && staafOnderMuis_ <= m.AantalStaven) {
+    // The bar under the pointer, over the diagrams and envelopes that may hide it.
+    int ni = 0, nj = 0;
+    double XI = 0, YI = 0, XJ = 0, YJ = 0;
+    StaafEindCoordinaten2D(m, staafOnderMuis_, ni, nj, XI, YI, XJ, YJ);
+    p.setPen(QPen(QColor(255, 140, 0), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(pixel(XI, YI), pixel(XJ, YJ));
   }
   if (gemarkeerdeKnoop_ >= 1 && gemarkeerdeKnoop_ <= m.AantalKnopen && invoer_ && invoer_->KnoopInvoerAan()) {

@@ -139,8 +139,13 @@ class BelastingPlotVenster2D : public QWidget {
   void MarkeerStaaf(int staaf);
   void MarkeerKnoop(int knoop);
   /// The per-bar diagrams of bar `staaf` in this window's case and quantity (a bar click in
-  /// the whole-structure results): the open per-bar window, or a new one.
+  /// the whole-structure results): the open per-bar window, or a new one. With graphical
+  /// envelopes shown, the envelope window (TForm75) of the bar over the envelope's cases.
   void ToonStaafDiagrammen(int staaf);
+  /// The bar under the pointer in a result plot (drawn over, a click shows it); 0 none.
+  int StaafOnderMuis() const { return staafOnderMuis_; }
+  /// How near the pointer must come to a bar's line to find it [px].
+  static constexpr double kStaafPickTolerantie = 4;
 
  signals:
   /// The window repainted (after every paint, for the tests).
@@ -223,4 +228,5 @@ class BelastingPlotVenster2D : public QWidget {
   BelastingInvoer2D* invoer_ = nullptr;
   int gemarkeerdeStaaf_ = 0;
   int gemarkeerdeKnoop_ = 0;
+  int staafOnderMuis_ = 0;
 };

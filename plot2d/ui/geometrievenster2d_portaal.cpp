@@ -281,7 +281,7 @@ void GeometrieVenster2D::Inlezen2Dportaal1Click() {
 
 void GeometrieVenster2D::Bewaren2Dportaal1Click() {
   Instellingen& in = instellingen();
-  const std::string voorstel = PortaalBestand.empty() ? in.DefaultDirectory + "Naamloos" : PortaalBestand;
+  const std::string voorstel = PortaalBestand.empty() ? in.DefaultDirectory + T(278) : PortaalBestand;
   const std::string gekozen = portaalDialoog ? portaalDialoog(true, voorstel) : std::string();
   if (gekozen.empty()) return;
   const std::string pad = PortaalBestandsNaam(gekozen);

@@ -242,7 +242,7 @@ void StaafBelastingPopup2D::Herbouw() {
   posities_ = LastenOpStaaf(m, *lijst, geval_, staaf_);
   const QSignalBlocker stil(TabSet1);
   while (TabSet1->count()) TabSet1->removeTab(0);
-  const std::string pos = soort_ == StaafBelastingSoort::Blok ? T(1894) : "Pos nr. ";
+  const std::string pos = T(1894);
   for (int p : posities_) TabSet1->addTab(Q(pos + std::to_string(p)));
   TabSet1->addTab(Q(T(1895)));
   TabSet1->setCurrentIndex(0);

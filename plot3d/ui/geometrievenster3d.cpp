@@ -98,6 +98,12 @@ class TekenVlak3D : public TekenVlak {
   void mouseMoveEvent(QMouseEvent* e) override {
     v_.MuisBeweging(e->position().toPoint() + Venster(), e->buttons() & Qt::LeftButton);
   }
+  void leaveEvent(QEvent*) override {
+    // The pointer left the plot: no result bar stays drawn over.
+    if (v_.resultaatStaaf_ == 0) return;
+    v_.resultaatStaaf_ = 0;
+    viewport()->update();
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     v_.MuisOp(e->position().toPoint() + Venster(), e->button() == Qt::LeftButton);
   }
@@ -629,10 +635,31 @@ TekenOpties3D GeometrieVenster3D::Opties() const {
   o.knikvormen = knikvormen_;
   o.animatie = animatie_ && !knikvormen_;
   o.eigenModeNr = eigenModeNr_;
+  o.modeSleutel = ModeSleutel();
+  // An envelope plot names its cases instead of the case of the tab.
+  if (s.PlotType == 3 && s.Uitvoer3DPlotten && s.EnveloppesGrafisch.EnveloppesAfbeelden) {
+    const std::string& lijst =
+        o.basisGekozen ? s.EnveloppesGrafisch.BASISBelastingenTekst : s.EnveloppesGrafisch.COMBINATIESBelastingenTekst;
+    o.kopGeval = T(o.basisGekozen ? 1634 : 1635) + ": " + lijst;
+  }
   o.vlak = vlak_;
   o.stavenTekenen = s.StavenTekenen;
   o.stavenRood = stavenRood_;
   return o;
+}
+
+std::string GeometrieVenster3D::ModeSleutel() const {
+  if (sessie().PlotType != 7 || !eigenVormen_) return {};
+  const std::size_t i = static_cast<std::size_t>(std::max(0, eigenModeNr_ - 1));
+  if (knikvormen_) {
+    if (!knik_) return {};
+    const bool basis = !RadioButton2 || !RadioButton2->isChecked();
+    const std::vector<double>& a = basis ? knik_->AlfaCr : knik_->AlfaCrComb;
+    return i < a.size() && a[i] > 0 ? "αcr = " + StrFixed(a[i], 1, 3) : std::string();
+  }
+  if (i >= eigenWaarden_.size() || !(eigenWaarden_[i] > 0)) return {};
+  const double f = 1 / (2 * std::numbers::pi * std::sqrt(eigenWaarden_[i]));
+  return T(559) + StrFixed(f, 1, 3) + " [Hz]";
 }
 
 TekenUitkomst3D GeometrieVenster3D::TekenOp(Canvas& canvas) {
@@ -1181,10 +1208,12 @@ void GeometrieVenster3D::BouwAmplitudeEnAfdrukken() {
 }
 
 GeometrieVenster3D* GeometrieVenster3D::OpenEigenvormen(QMdiArea* werkblad, Shell& shell,
-                                                        std::shared_ptr<const EigenVormen3D> vormen, bool animatie) {
+                                                        std::shared_ptr<const EigenVormen3D> vormen, bool animatie,
+                                                        std::vector<double> eigenWaarden) {
   sessie().PlotType = 7;
   GeometrieVenster3D* v = Open(werkblad, shell);
   v->animatie_ = animatie;
+  v->eigenWaarden_ = std::move(eigenWaarden);
   v->ZetEigenvormen(std::move(vormen), false);
   return v;
 }

@@ -95,9 +95,11 @@ class GeometrieVenster3D : public QWidget {
   /// its own without one).
   static GeometrieVenster3D* Open(QMdiArea* werkblad, Shell& shell);
   /// Opens a new window for plot type 7 with natural modes `vormen` ([mode][node]
-  /// [component], from 1); with `animatie` they swing.
+  /// [component], from 1); with `animatie` they swing. `eigenWaarden`: λ = 1/ω² [s²] of
+  /// mode j at j − 1, for the frequency in the title (none when empty).
   static GeometrieVenster3D* OpenEigenvormen(QMdiArea* werkblad, Shell& shell,
-                                              std::shared_ptr<const EigenVormen3D> vormen, bool animatie);
+                                              std::shared_ptr<const EigenVormen3D> vormen, bool animatie,
+                                              std::vector<double> eigenWaarden = {});
   /// Opens a new window for plot type 7 with the buckling modes of every base case (or
   /// combination, by the window's choice) of the critical load factors `knik`.
   static GeometrieVenster3D* OpenKnikvormen(QMdiArea* werkblad, Shell& shell,
@@ -211,6 +213,11 @@ class GeometrieVenster3D : public QWidget {
   /// the per-bar or envelope window (the result chooser open, its quantity not the support
   /// reactions, no values at the mouse); 0 when none.
   int ResultaatStaafOnderMuis(QPoint p) const;
+  /// The bar of the result plot under the pointer at its last move, drawn over; 0 none.
+  int ResultaatStaafGemarkeerd() const { return resultaatStaaf_; }
+  /// The key number of the mode shown (plot type 7): its frequency, or the buckling mode's
+  /// αcr; empty when there is none.
+  std::string ModeSleutel() const;
   /// The result click (step R): a bar under `p` goes to ResultaatStaafAangeklikt; true when
   /// the click belonged to the result plot (nothing else runs then).
   bool ResultaatKlik(QPoint p);
@@ -346,6 +353,7 @@ class GeometrieVenster3D : public QWidget {
   // Mode shapes and their animation.
   std::shared_ptr<const EigenVormen3D> eigenVormen_;
   std::shared_ptr<const AlgemeneMethode> knik_;  // the buckling modes' factors, or null
+  std::vector<double> eigenWaarden_;              // λ = 1/ω² of the natural modes [s²]
   bool knikvormen_ = false;
   bool animatie_ = false;  // `TMainForm.Animatie`
   int eigenModeNr_ = 1;
@@ -414,6 +422,7 @@ class GeometrieVenster3D : public QWidget {
   QToolButton *UndoButton = nullptr, *RedoButton = nullptr;
   GeometrieInvoer3D invoer_;
   QPoint muis_;                 // the last pointer position on the picture
+  int resultaatStaaf_ = 0;      // the result plot's bar under the pointer, drawn over
   QString hint_;
   // A press of the left button: the zoom rectangle, turning, or a copy by drag and drop.
   bool muisKnopIngedrukt_ = false;

@@ -592,10 +592,15 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   const bool lastPlot = !sessie().Uitvoer3DPlotten && (pt == 1 || pt == 2) && Opties().basisGekozen &&
                         !(pt == 1 && SpeedButton13->isChecked()) && !(pt == 2 && SpeedButton18->isChecked());
   const LastWaarde3D lw = lastPlot ? LastWaardeOnderMuis3D(m, uitkomst_, pt, x, y) : LastWaarde3D{};
+  const int rs = lw.soort == LastWaardeSoort3D::Geen ? ResultaatStaafOnderMuis(p) : 0;
+  if (rs != resultaatStaaf_) {
+    resultaatStaaf_ = rs;
+    Image1->update();
+  }
   if (lw.soort != LastWaardeSoort3D::Geen) {
     // A load value written in the plot: the load as entered, empty when it reads as 0.
     hint = Q(LastWaardeTekst3D(lw));
-  } else if (const int rs = ResultaatStaafOnderMuis(p); rs > 0) {
+  } else if (rs > 0) {
     // Result plots where a click shows the bar: its number.
     hint = Q(T(347) + IntToStr(rs));
   } else if (sessie().Uitvoer3DPlotten && sessie().PlotType == 3 && OpenVenster<ResultaatKeuze3D>() &&
@@ -640,7 +645,7 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
     hint = w.empty() ? Q(T(3459)) : Q(w);
   }
   if (hint != hint_) ZetHint(hint, p);
-  if (k || t.staaf || lw.soort != LastWaardeSoort3D::Geen) {
+  if (k || t.staaf || rs || lw.soort != LastWaardeSoort3D::Geen) {
     Image1->setCursor(Qt::CrossCursor);
   } else {
     // The pointer of the input mode that is on.
@@ -744,6 +749,14 @@ void GeometrieVenster3D::TekenInvoerOver(QPainter& p) {
   if (meetI_ && meetJ_)
     if (const auto a = pixel(meetI_), b = pixel(meetJ_); a && b) {
       p.setPen(QPen(Qt::red, 1, Qt::DotLine));
+      p.drawLine(*a, *b);
+    }
+  // The bar of the result plot under the pointer, over the diagrams that may hide it.
+  if (resultaatStaaf_ >= 1 && resultaatStaaf_ <= static_cast<int>(m.StaafKnopen.size()))
+    if (const auto a = pixel(m.StaafKnopen[static_cast<std::size_t>(resultaatStaaf_ - 1)][0]),
+        b = pixel(m.StaafKnopen[static_cast<std::size_t>(resultaatStaaf_ - 1)][1]);
+        a && b) {
+      p.setPen(QPen(QColor(255, 140, 0), 4, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(*a, *b);
     }
   // The shift selection: bars in red, loose nodes as red squares.

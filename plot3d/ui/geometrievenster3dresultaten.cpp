@@ -242,7 +242,8 @@ int GeometrieVenster3D::ResultaatStaafOnderMuis(QPoint p) const {
   if (!s.Uitvoer3DPlotten || s.PlotType != 3 || !keuze || ResultaatKeuze3D::WaardenOpSchermTonen) return 0;
   const Model& m = model();
   if (PlotGrootheidVanItem3D(keuze->Item(), m.Wapening3DAanwezig) == PlotGrootheid3D::Reacties) return 0;
-  const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y());
+  // A few pixels' room: the pointer need not sit on the thin line under the diagrams.
+  const StaafTreffer3D t = ZoekStaafOnderMuis3D(m, uitkomst_.knoopPosities, p.x(), p.y(), DeltaRaster3D);
   return t.staaf >= 1 && t.staaf <= m.AantalStaven ? t.staaf : 0;
 }
 

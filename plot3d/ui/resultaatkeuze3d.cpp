@@ -24,6 +24,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/vensterhulp.h"
 #include "plot3d/ui/geometrievenster3d.h"
+#include "results3d/plotlijnen3d.h"
 
 std::function<void()> ResultaatKeuze3D::OpenOmhullendeGevallen;
 std::function<std::shared_ptr<const Resultaten3D>()> ResultaatKeuze3D::Resultaten;
@@ -179,8 +180,18 @@ ResultaatKeuze3D::ResultaatKeuze3D(QMdiArea* werkblad, Shell& shell, QWidget* pa
   arcerenOorspr_ = instellingen().Arceren;
   CheckBox1->setEnabled(EnveloppeToegestaan());
 
-  // The initial item: bending moment Z (selecting it runs the choice as a click does).
-  KiesItem(m.Wapening3DAanwezig ? 6 : 5);
+  // The initial item: the bending moment that is largest in the results, else bending
+  // moment Z (selecting it runs the choice as a click does).
+  int begin = m.Wapening3DAanwezig ? 6 : 5;
+  try {
+    if (const std::shared_ptr<const Resultaten3D> r = Resultaten ? Resultaten() : nullptr) {
+      const std::shared_ptr<const AardbevingResultaten> a = Aardbeving ? Aardbeving() : nullptr;
+      begin = ItemVanPlotGrootheid3D(GrootsteBuigMoment3D(m, *r, a.get()), m.Wapening3DAanwezig);
+    }
+  } catch (const std::exception&) {
+    // Results that do not fit the model: the plot says so when it is drawn.
+  }
+  KiesItem(begin);
 }
 
 ResultaatKeuze3D::~ResultaatKeuze3D() {

@@ -304,6 +304,45 @@ TEST(TekenLegenda2D, AchtSegmentenOfEen) {
   }
 }
 
+// The hue of a colour [degrees]: 0 red, 60 yellow, 120 green, 180 cyan.
+double Tint(Kleur k) {
+  const double r = k.r / 255.0, g = k.g / 255.0, b = k.b / 255.0;
+  const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
+  if (d == 0) return 0;
+  double h = hi == r ? std::fmod((g - b) / d, 6.0) : hi == g ? (b - r) / d + 2 : (r - g) / d + 4;
+  return h < 0 ? 60 * h + 360 : 60 * h;
+}
+
+// The unity legend is one scale: the hue falls steadily from blue-green at the smallest
+// check through yellow to red, and a stroke is red (no green in it) exactly when its value
+// is above 1.000. The largest check 0.867 used to put a dark red stroke at 0.743 between
+// yellow-green ones.
+TEST(TekenLegenda2D, UnityLegendIsOneScaleRedOnlyAboveOne) {
+  for (const auto& [hoog, laag] : {std::pair{0.867, 0.0}, std::pair{1.3, 0.0}, std::pair{1.0, 0.2}, std::pair{2.5, 0.9}}) {
+    SCOPED_TRACE(hoog);
+    OpnameCanvas c(1000, 600);
+    PlotToestand2D p;
+    KiesTekenGebied(p, 1000, 600);
+    Tekenaar2D t(c, p, 10, "Arial");
+    TekenLegenda2D(t, true, hoog, laag, "Unity check", false, 20000);
+    const auto streken = c.VanSoort(PrimitiefSoort::Lijn);
+    const auto teksten = c.VanSoort(PrimitiefSoort::Tekst);
+    ASSERT_EQ(streken.size(), 8u);
+    ASSERT_EQ(teksten.size(), 9u);
+    double vorigeTint = -1;
+    for (std::size_t k = 8; k-- > 0;) {  // from the smallest value up
+      const double waarde = std::stod(teksten[k + 1].tekst);
+      const Kleur kleur = streken[k].pen.kleur;
+      EXPECT_EQ(teksten[k + 1].font.kleur, kleur);
+      const bool rood = kleur.g == 0 && kleur.b == 0 && kleur.r > 0;
+      EXPECT_EQ(rood, waarde > 1.0) << waarde;
+      const double tint = rood ? 360 : 360 - Tint(kleur);  // grows with the value
+      EXPECT_GE(tint, vorigeTint) << waarde;
+      vorigeTint = tint;
+    }
+  }
+}
+
 TEST(UnityKleur2D, RoodBovenEenEenPrecies1IsGoed) {
   EXPECT_EQ(UnityKleur2D(0.999), kGroen);
   EXPECT_EQ(UnityKleur2D(1.000), kGroen);

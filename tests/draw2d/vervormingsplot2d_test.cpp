@@ -231,11 +231,45 @@ TEST(PlotVervormingen2D, TekentDeLijnLabelsEnVoorstel) {
   EXPECT_NE(p.canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 2041) + "50"), nullptr);
   EXPECT_NE(p.canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 2024) + "  1"), nullptr);
   EXPECT_NE(p.canvas.ZoekTekst("( 0.00000, 0.00000)"), nullptr);
-  EXPECT_NE(p.canvas.ZoekTekst("( 0.00000,-0.01280)"), nullptr);
+  // The tip's label stands beside the node, clear of its marker (5 px right and down).
+  const Primitief* tip = p.canvas.ZoekTekst("( 0.00000,-0.01280)");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->punten.at(0), (Punt{p.Scherm(4, 0).x + 5, p.Scherm(4, 0).y + 5}));
   // Proposed: D = 4, R = 0.0128 + rotation-free: 0.05 × 4 / 0.0128 = 15.6 → 16.
   ASSERT_TRUE(p.uit.voorstel.has_value());
   EXPECT_DOUBLE_EQ(*p.uit.voorstel, 16.0);
   EXPECT_TRUE(p.uit.meldingen.empty());
+}
+
+// The ridge of a symmetric gable frame under a symmetric load does not move sideways:
+// its label shows 0, not the rounding noise of the solution ("4.49E-15"), also in the
+// scientific format.
+TEST(PlotVervormingen2D, NokZonderRuisInHetLabel) {
+  ModelBouwer2D b;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(0, 4), n3 = b.Knoop(5.3, 6.1), n4 = b.Knoop(10.6, 4), n5 = b.Knoop(10.6, 0);
+  b.Staaf(n1, n2, kE, kA, kI), b.Staaf(n2, n3, kE, kA, kI), b.Staaf(n3, n4, kE, kA, kI), b.Staaf(n4, n5, kE, kA, kI);
+  b.Inklemming(n1), b.Inklemming(n5);
+  b.KnoopLast(1, n2, 0, -7.3, 0), b.KnoopLast(1, n3, 0, -13.1, 0), b.KnoopLast(1, n4, 0, -7.3, 0);
+  const Resultaten2D r = Reken(b.m);
+  const auto nok = r.Verplaatsing(0, n3);
+  ASSERT_GT(std::abs(nok[1]), 1e-6);
+  EXPECT_LT(std::abs(nok[0]), 1e-12 * std::abs(nok[1]));  // noise at most
+  for (const bool emacht : {false, true}) {
+    SCOPED_TRACE(emacht);
+    VervormingsPlotOpties2D o;
+    o.factor = 50;
+    o.emacht = emacht;
+    Plot p;
+    Teken(b.m, &r, o, p);
+    const std::string nul = emacht ? " 0.00E+00" : " 0.00000";
+    bool gevonden = false;
+    for (const std::string& t : p.canvas.Teksten()) {
+      EXPECT_EQ(t.find("E-1"), std::string::npos) << t;
+      EXPECT_EQ(t.find("-0.00000"), std::string::npos) << t;
+      gevonden = gevonden || t.rfind("(" + nul + ",", 0) == 0;
+    }
+    EXPECT_TRUE(gevonden);
+  }
 }
 
 TEST(PlotVervormingen2D, ZonderVerplaatsingVoorstelEenZonderResultatenMelding) {

@@ -223,7 +223,9 @@ TEST(ResultaatPlot3D, RainbowLegendRunsFromLargestToSmallestInTheDiagramsColours
   const double hoog = p->u.grootste, laag = p->u.kleinste;
   ExpectRel(std::max(std::fabs(hoog), std::fabs(laag)), 45.0, 1e-9);
   EXPECT_LT(std::min(std::fabs(hoog), std::fabs(laag)), 1e-9);
-  EXPECT_NE(p->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4459) + TResourceLocalizer::Tekst(20000, 4461)), nullptr);
+  // The caption says the unit.
+  EXPECT_NE(p->canvas.ZoekTekst(TResourceLocalizer::Tekst(20000, 4459) + TResourceLocalizer::Tekst(20000, 4461) + " [kN.m]"),
+            nullptr);
   const auto streken = LegendaStreken(p->canvas);
   ASSERT_EQ(streken.size(), 8u);
   // Left to right: fraction 1 with the largest value, then 6/7 … 0 with the smallest.
@@ -301,12 +303,13 @@ TEST(ResultaatPlot3D, UnityOfExactlyOnePasses) {
     ResultaatOpties3D o;
     o.arceren = false;
     ResultaatUitkomst3D u;
-    TekenVerdelingLangsStaaf3D(b.m, c, p.camera, o, s, g.v, PlotGrootheid3D::Unity, false, 1.0, u);
+    // Ordinates at 0.25 m per unit: inside the view that fits the 6 m beam.
+    TekenVerdelingLangsStaaf3D(b.m, c, p.camera, o, s, g.v, PlotGrootheid3D::Unity, false, 0.25, u);
     const auto lijnen = c.VanSoort(PrimitiefSoort::Lijn);
     ASSERT_GE(lijnen.size(), 2u);
     EXPECT_EQ(lijnen.front().pen.kleur, g.begin);
     const auto segment = std::find_if(lijnen.begin(), lijnen.end(), [&](const Primitief& l) {
-      return l.punten[0] == Pixel(p.camera, {0, 1.0 * g.v[0], 0}) && l.punten[1] == Pixel(p.camera, {6, 1.0 * g.v[1], 0});
+      return l.punten[0] == Pixel(p.camera, {0, 0.25 * g.v[0], 0}) && l.punten[1] == Pixel(p.camera, {6, 0.25 * g.v[1], 0});
     });
     ASSERT_NE(segment, lijnen.end());
     EXPECT_EQ(segment->pen.kleur, g.segment);

@@ -266,6 +266,52 @@ TEST(Tekening3D, LatticeOfAChosenPlane) {
   EXPECT_EQ(Lijnen(k.canvas, kleuren::Groen, 1).size(), 11u);
 }
 
+// The automatic view fits the structure: every node pixel lies inside the plot area under
+// the title band, and the farthest one reaches the chosen share of it (not far inside).
+// A workshop frame of 20 × 30 × 8.5 m, seen along the default diagonal and in the whole-
+// screen view, in a wide and in a tall window.
+TEST(Tekening3D, AutomaticViewFitsTheStructure) {
+  ModelBouwer3D b;
+  for (double y : {0.0, 6.0, 12.0, 18.0, 24.0, 30.0}) {
+    const int k1 = b.Knoop(0, y, 0), k2 = b.Knoop(0, y, 7), k3 = b.Knoop(10, y, 8.5), k4 = b.Knoop(20, y, 7),
+              k5 = b.Knoop(20, y, 0);
+    for (auto [i, j] : {std::pair{k1, k2}, {k2, k3}, {k3, k4}, {k4, k5}}) b.Staaf(i, j, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.Inklemming(k1);
+    b.Inklemming(k5);
+  }
+  struct Geval {
+    const char* naam;
+    bool geheleScherm;
+    int W, H;
+  };
+  for (const Geval& g : {Geval{"diagonal_wide", false, 1160, 600}, Geval{"whole_screen_wide", true, 1160, 600},
+                         Geval{"whole_screen_tall", true, 500, 700}}) {
+    SCOPED_TRACE(g.naam);
+    TekenOpties3D o;
+    o.geheleScherm = g.geheleScherm;
+    OpnameCanvas canvas{g.W, g.H};
+    Camera3D cam;
+    const TekenUitkomst3D u = TekenPlot3D(b.m, canvas, o, cam);
+    double grootste = 0;  // the largest share of the half extents reached
+    for (int k = 1; k <= b.m.AantalKnopen; ++k) {
+      const Punt p = u.knoopPosities[static_cast<std::size_t>(k)];
+      EXPECT_GE(p.x, cam.VensterLinks) << k;
+      EXPECT_LE(p.x, cam.VensterRechts) << k;
+      EXPECT_GE(p.y, cam.VensterBoven) << k;
+      EXPECT_LE(p.y, cam.VensterOnder) << k;
+      grootste = std::max({grootste, std::fabs(p.x - cam.VensterMiddenX) / cam.VensterSchaalX,
+                           std::fabs(p.y - cam.VensterMiddenY) / std::fabs(cam.VensterSchaalY)});
+    }
+    EXPECT_NEAR(grootste, ModelVulling3D, 0.01);
+    // A fixed eye angle is the user's: it stays.
+    Camera3D vast = cam;
+    vast.Wijziging[9] = true;
+    vast.Ooghoek = 0.5 * cam.Ooghoek;
+    PasOoghoekAan3D(vast, {{0, 0, 0}, {20, 30, 8.5}});
+    EXPECT_EQ(vast.Ooghoek, 0.5 * cam.Ooghoek);
+  }
+}
+
 TEST(Tekening3D, PanMovesThePicture) {
   const ModelBouwer3D b = Portaal();
   Tekening t = Teken(b.m);

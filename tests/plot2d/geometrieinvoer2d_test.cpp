@@ -10,6 +10,7 @@
 #include "core/opnameshell.h"
 #include "plot2d/geometrieinvoer2d.h"
 #include "plot2d/geometriepicks2d.h"
+#include "draw2d/plotcoordinaten.h"
 #include "support/modelbouwer2d.h"
 
 namespace geometrieinvoer2d_test {
@@ -357,6 +358,37 @@ TEST(GeometrieInvoer2D, StaafTestRandgevallen) {
   EXPECT_EQ(ZoekStaaf2D(b.m, -0.05, 1, 0.1).staaf, 2);
   EXPECT_DOUBLE_EQ(ZoekStaaf2D(b.m, 4, 0, 0.1).fractie, 0.99);  // the very end
   EXPECT_EQ(ZoekStaaf2D(b.m, 4.5, 0, 0.1).staaf, 0);            // beyond it
+}
+
+// The bar under the pointer of a plot, in pixels of the plot (50 px per metre, the model
+// area 100 px from the image's corner, y downwards; no world snap size). A pointer 3 px
+// beside a bar's line finds it, 5 px beside none; near a joint the nearer bar wins whatever its number; past
+// a bar's end only within the tolerance of the end point.
+TEST(StaafOnderMuis2D, DrieBeeldpuntenNaastDeLijn) {
+  auto b = Rij(2);  // nodes 1 (0, 0), 2 (4, 0)
+  b.Knoop(0, 4);
+  b.m.SnapGrootte = 0;
+  b.Staaf(1, 2, 2e8, 0.01, 1e-4);  // horizontal, pixels (100..300, 300)
+  b.Staaf(1, 3, 2e8, 0.01, 1e-4);  // vertical, pixels (100, 100..300)
+  PlotToestand2D p;
+  p.WereldMinX = 0, p.WereldMinY = 4, p.SchaalX = 50, p.SchaalY = -50;
+  p.TekenGebiedLinks = 100, p.TekenGebiedBoven = 100;
+  struct Geval { int x, y, staaf; };
+  const Geval gevallen[] = {
+      {200, 303, 1}, {200, 297, 1}, {200, 305, 0}, {97, 200, 2}, {103, 200, 2}, {95, 200, 0},
+      {104, 297, 1},  // 3 px from bar 1, 4 px from bar 2
+      {103, 296, 2},  // 3 px from bar 2, 4 px from bar 1
+      {303, 300, 1}, {305, 300, 0}, {0, 0, 0},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(StaafOnderMuis2D(b.m, p, g.x, g.y, 4), g.staaf) << g.x << "," << g.y;
+  // Before the first paint (no scale) nothing is found.
+  p.SchaalX = 0;
+  EXPECT_EQ(StaafOnderMuis2D(b.m, p, 200, 300, 4), 0);
+  // A bar with a node missing from the model (still being typed) is passed over.
+  p.SchaalX = 50;
+  b.m.StaafKnopen[0] = {1, 9};
+  EXPECT_EQ(StaafOnderMuis2D(b.m, p, 200, 300, 4), 0);
+  EXPECT_EQ(StaafOnderMuis2D(b.m, p, 100, 200, 4), 2);
 }
 
 }  // namespace

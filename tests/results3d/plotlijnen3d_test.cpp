@@ -139,5 +139,40 @@ TEST(PlotLijnen3D, ReinforcementOfOneCaseByHand) {
   }
 }
 
+// The plot opens on the bending moment that is largest anywhere: a cantilever of 3 m along
+// X (local z = global Z) with a tip load in Z bends about local y (My = 3 F), one in Y
+// about local z (Mz = 3 F); over two base cases the larger of all counts, however small
+// the other case.
+TEST(PlotLijnen3D, OpensOnTheLargerBendingMoment) {
+  struct Geval {
+    const char* naam;
+    std::array<double, 6> last1, last2;  // tip loads of base cases 1 and 2
+    PlotGrootheid3D verwacht;
+  };
+  const Geval gevallen[] = {
+      {"strong_axis_Z", {0, 0, 55, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, PlotGrootheid3D::My},
+      {"weak_axis_Y", {0, 0.23, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, PlotGrootheid3D::Mz},
+      {"small_Z_first_large_Y_second", {0, 0, 1, 0, 0, 0}, {0, 20, 0, 0, 0, 0}, PlotGrootheid3D::Mz},
+      {"large_Z_small_Y_together", {0, 0.23, 55, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, PlotGrootheid3D::My},
+      {"no_bending", {10, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, PlotGrootheid3D::Mz},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b(2);
+    b.m.Eenheden = {1, 1};
+    b.Staaf(b.Knoop(0, 0, 0), b.Knoop(3, 0, 0), 2.1e8, 8.1e7, 0.01, 1e-5, 2e-4, 1e-5);
+    b.Inklemming(1);
+    b.KnoopLast(1, 2, g.last1);
+    b.KnoopLast(2, 2, g.last2);
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, RekenOpties{}, shell, r));
+    EXPECT_EQ(GrootsteBuigMoment3D(b.m, r, nullptr), g.verwacht);
+    // The dialog's item for it, with and without reinforcement data.
+    EXPECT_EQ(PlotGrootheidVanItem3D(ItemVanPlotGrootheid3D(g.verwacht, false), false), g.verwacht);
+    EXPECT_EQ(PlotGrootheidVanItem3D(ItemVanPlotGrootheid3D(g.verwacht, true), true), g.verwacht);
+  }
+}
+
 }  // namespace
 }  // namespace plotlijnen3d_test

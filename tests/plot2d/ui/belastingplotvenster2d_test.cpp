@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,8 @@
 #include "loads2d/ui/lastenhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "plot2d/ui/belastingplotoptiesvenster2d.h"
+#include "plot2d/ui/omhullendenvenster.h"
+#include "plot2d/ui/staafdiagramvenster.h"
 #include "plot2d/ui/resultaatkeuzevenster2d.h"
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
@@ -46,7 +49,8 @@ class BelastingVenster : public kvtest::LastVensterTest {
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<BelastingPlotVenster2D*>(w) || qobject_cast<ResultaatKeuzeVenster2D*>(w) ||
-          qobject_cast<BelastingPlotOptiesVenster2D*>(w))
+          qobject_cast<BelastingPlotOptiesVenster2D*>(w) || qobject_cast<StaafDiagramVenster*>(w) ||
+          qobject_cast<OmhullendenVenster*>(w))
         w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     BelastingPlotVenster2D::ZoomStap = 1.25;
@@ -364,6 +368,61 @@ TEST_F(BelastingVenster, ResultaatPlotVanDeGekozenGrootheid) {
   EXPECT_TRUE(Heeft(t, T(2024) + "  1"));
   EXPECT_TRUE(Heeft(t, "   5.000") || Heeft(t, "  -5.000"));
   EXPECT_EQ(InvoerTekst2D(model()), voor);
+  ResultatenVoorPlot2D = nullptr;
+}
+
+// A bar of the result plot is found with the pointer 3 px beside its line, also under the
+// filled envelopes that hide it: it is drawn over while the pointer is on it, 5 px beside
+// finds nothing, and a click opens its per-bar diagrams, or with envelopes the envelope
+// window on that bar.
+TEST_F(BelastingVenster, StaafDrieBeeldpuntenNaastDeLijnOokInDeOmhullenden) {
+  auto b = kvtest::TienStaven(2);
+  b.Scharnier(1);
+  b.Oplegging(11, VrijeWaarde, 0, VrijeWaarde);
+  b.Punt(1, 5, 0.5, 10);
+  b.Punt(2, 3, 0.5, 20);
+  Zet(b.m);
+  auto r = std::make_shared<Resultaten2D>();
+  ASSERT_TRUE(BerekenConstructie2D(model(), RekenOpties{}, shell, *r));
+  ResultatenVoorPlot2D = [r] { return r; };
+  for (const bool omhullend : {false, true}) {
+    SCOPED_TRACE(omhullend ? "envelopes" : "one case");
+    auto* k = ResultaatKeuzeVenster2D::Open(nullptr, shell);
+    if (omhullend) k->findChild<QCheckBox*>("CheckBox1")->click();
+    else k->findChild<QPushButton*>("BitBtn1")->click();
+    BelastingPlotVenster2D* v = OpenVenster<BelastingPlotVenster2D>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->Enveloppes(), omhullend);
+    v->grab();
+    // The pixel of world point (6.5, 0), the middle of bar 7, from two pointer points.
+    const auto w0 = v->WereldPunt({0, 0}), w1 = v->WereldPunt({100, 100});
+    ASSERT_TRUE(w0 && w1);
+    const QPoint midden(static_cast<int>(std::lround((6.5 - (*w0)[0]) * 100 / ((*w1)[0] - (*w0)[0]))),
+                        static_cast<int>(std::lround((0 - (*w0)[1]) * 100 / ((*w1)[1] - (*w0)[1]))));
+    QWidget* beeld = v->findChild<QWidget*>("Image1");
+    const auto beweeg = [&](QPoint p) {
+      QMouseEvent e(QEvent::MouseMove, p, beeld->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(beeld, &e);
+    };
+    beweeg(midden + QPoint(0, 5));
+    EXPECT_EQ(v->StaafOnderMuis(), 0);
+    beweeg(midden + QPoint(0, 3));
+    EXPECT_EQ(v->StaafOnderMuis(), 7);
+    EXPECT_EQ(beeld->toolTip().toStdString(), T(347) + "7");
+    QTest::mouseClick(beeld, Qt::LeftButton, {}, midden + QPoint(0, -3));
+    if (omhullend) {
+      auto* o = OpenVenster<OmhullendenVenster>();
+      ASSERT_NE(o, nullptr);
+      EXPECT_EQ(o->StaafNr(), 7);
+      EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
+    } else {
+      auto* d = OpenVenster<StaafDiagramVenster>();
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->StaafNr(), 7);
+    }
+    k->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   ResultatenVoorPlot2D = nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -454,7 +455,8 @@ TEST_F(DiagramVenster, DrieDUnityTabBerekentAlfaCr) {
 // A bar clicked in the 3D result plot opens the per-bar window on that bar, on the tab of
 // the plot's quantity (the unity check on its own tab, after the stress tab), with the
 // plot's case; the support reactions open nothing; with graphical envelopes the envelope
-// window takes the bar and the per-bar window goes.
+// window takes the bar and the per-bar window goes. The pointer finds the bar 3 px beside
+// its line and draws it over.
 TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   kvtest3d::ModelBouwer3D b(2);
   b.m.Eenheden = {1, 1};
@@ -499,6 +501,13 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
     const Punt a = pos.at(static_cast<std::size_t>(staaf)), e = pos.at(static_cast<std::size_t>(staaf + 1));
     return QPoint((a.x + e.x) / 2, (a.y + e.y) / 2);
   };
+  // 3 px beside the middle of the bar, square to its line on the screen.
+  const auto naast = [plot, &midden](int staaf) {
+    const auto& pos = plot->LaatsteTekening().knoopPosities;
+    const Punt a = pos.at(static_cast<std::size_t>(staaf)), e = pos.at(static_cast<std::size_t>(staaf + 1));
+    const double dx = e.x - a.x, dy = e.y - a.y, L = std::hypot(dx, dy);
+    return midden(staaf) + QPoint(static_cast<int>(std::lround(-3 * dy / L)), static_cast<int>(std::lround(3 * dx / L)));
+  };
   // Tabs: moments, forces, stresses, unity check.
   ASSERT_EQ(KwantiteitTabs3D(model()), (std::vector<int>{1852, 1853, 766, 1835}));
   plot->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
@@ -510,9 +519,10 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
     SCOPED_TRACE(g.item);
     keuze->KiesItem(g.item);
     teken();
-    plot->MuisBeweging(midden(g.staaf), false);
+    plot->MuisBeweging(naast(g.staaf), false);
     EXPECT_EQ(plot->Hint().toStdString(), T(347) + IntToStr(g.staaf));
-    plot->Klik(midden(g.staaf));
+    EXPECT_EQ(plot->ResultaatStaafGemarkeerd(), g.staaf);
+    plot->Klik(naast(g.staaf));
     auto* v = OpenVenster<StaafDiagramVenster>();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->StaafNr(), g.staaf);
@@ -536,7 +546,13 @@ TEST_F(DiagramVenster, DrieDResultaatKlikOpentStaafVenster) {
   ResultaatKeuze3D::WaardenOpSchermTonen = false;
   // Envelopes: the envelope window shows the bar, the per-bar window is closed.
   sessie().EnveloppesGrafisch.EnveloppesAfbeelden = true;
-  plot->Klik(midden(1));
+  sessie().EnveloppesGrafisch.BASISBelastingenTekst = "1-2";
+  // The title names the envelope's cases, not the case of the tab.
+  EXPECT_EQ(plot->Opties().kopGeval, T(1634) + ": 1-2");
+  teken();
+  plot->MuisBeweging(naast(1), false);
+  EXPECT_EQ(plot->ResultaatStaafGemarkeerd(), 1);
+  plot->Klik(naast(1));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(OpenVenster<StaafDiagramVenster>(), nullptr);
   auto* omhullend = OpenVenster<OmhullendenVenster>();

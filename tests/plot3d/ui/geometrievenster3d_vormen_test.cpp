@@ -18,6 +18,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
@@ -183,6 +184,22 @@ TEST_F(Vormen3D, BucklingModesOfTheBaseCasesStandStill) {
   EXPECT_EQ((*o.eigenVormen)[1][3][2], 1.0);  // node 3 moves 1 along Y
   EXPECT_TRUE(v->findChild<QWidget*>("Panel2")->isVisible());
   EXPECT_EQ(model().PlotLayout3D.SchaalDoorsnedeHoogte, 1.0);
+  // The title says the mode's critical load factor.
+  EXPECT_EQ(o.modeSleutel, "αcr = 3.500");
+}
+
+// The title of a natural mode says its frequency: λ = 1/ω², f = 1/(2π√λ); mode 2 with
+// λ = 1/(2π·5)² swings at 5 Hz.
+TEST_F(Vormen3D, NaturalModeTitleSaysItsFrequency) {
+  const double w1 = 2 * std::numbers::pi * 2.5, w2 = 2 * std::numbers::pi * 5;
+  GeometrieVenster3D* v =
+      Wacht(GeometrieVenster3D::OpenEigenvormen(nullptr, shell, Vormen(), false, {1 / (w1 * w1), 1 / (w2 * w2)}));
+  EXPECT_EQ(v->Opties().modeSleutel, T(559) + "2.500 [Hz]");
+  v->findChild<QTabBar*>("TabSet1")->setCurrentIndex(1);
+  EXPECT_EQ(v->Opties().modeSleutel, T(559) + "5.000 [Hz]");
+  OpnameCanvas c(800, 600);
+  v->TekenOp(c);
+  EXPECT_NE(c.ZoekTekst(T(557) + "2   " + T(559) + "5.000 [Hz]"), nullptr);
 }
 
 TEST_F(Vormen3D, PrintedToPdfOnOnePageAndAFailedPrintLeavesNoFlag) {

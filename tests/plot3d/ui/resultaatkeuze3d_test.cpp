@@ -106,6 +106,21 @@ TEST_F(ResultaatKeuze, ItemsSizeAndDefaultButton) {
   }
 }
 
+// The portal bends in its own plane X-Z, about the local y axes of its bars: with results
+// the dialog opens on bending moment Y, where the plot shows moments of the size the
+// frame carries, not the weak-axis ones.
+TEST_F(ResultaatKeuze, OpensOnTheLargerBendingMoment) {
+  MetResultaten();
+  for (const bool wapening : {false, true}) {
+    SCOPED_TRACE(wapening);
+    model().Wapening3DAanwezig = wapening;
+    ResultaatKeuze3D* d = Open();
+    EXPECT_EQ(PlotGrootheidVanItem3D(d->Item(), wapening), PlotGrootheid3D::My);
+    d->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(ResultaatKeuze, OneBaseCaseKeepsEnvelopesOff) {
   model() = Portaal(1);
   ResultaatKeuze3D* d = Open();
