@@ -53,12 +53,6 @@ EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf) {
   return q;
 }
 
-std::vector<EigenGewicht2D> BerekenEigenGewichtStaven(const Model& m) {
-  std::vector<EigenGewicht2D> q(static_cast<std::size_t>(std::max(m.AantalStaven, 0)));
-  for (int b = 1; b <= m.AantalStaven; ++b) q[b - 1] = EigenGewichtPerLengte2D(m, b);
-  return q;
-}
-
 bool IsDraadStaaf(const Model& m, int staaf) { return DraadStaaf2D(m, staaf); }
 
 StaafBelastingen2D VerzamelStaafBelastingen2D(const Model& m, int staaf, int geval, double factor,

@@ -57,9 +57,6 @@ struct EigenGewicht2D {
 };
 EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf);
 
-/// The self weight of every bar (`BerekenEigenGewichtStaven`), [bar − 1].
-std::vector<EigenGewicht2D> BerekenEigenGewichtStaven(const Model& m);
-
 /// Bar `staaf` is tension-only (and the model has such bars).
 bool IsDraadStaaf(const Model& m, int staaf);
 

@@ -169,7 +169,7 @@ void VoegAardbevingAanCombinatiesToe(const Model& m, const AardbevingResultaten&
   }
 }
 
-std::string Aardbeving3D::NietBeschikbaar(const Model&) const { return {}; }
+std::string Aardbeving3D::NietBeschikbaar(const Model&, int) const { return {}; }
 
 bool Aardbeving3D::Voorbereiden(const Model& m, const RekenKader& k) {
   auto T = [&](int n) { return TResourceLocalizer::Tekst(k.instellingen.TaalOffset, n); };

@@ -51,7 +51,7 @@ std::string AardbevingEigenTekst(const Model& m, EigenResultaten& e, bool rtf, b
 class Aardbeving3D : public RekenWeg {
  public:
   /// Nothing: the road refuses what it cannot do with the user's message in step 1.
-  std::string NietBeschikbaar(const Model& m) const override;
+  std::string NietBeschikbaar(const Model& m, int taalOffset) const override;
   /// Refuses an imperial model (text 4814) and a model with the design option on (texts
   /// 4668, 4669) before anything is written; then the input echo.
   bool Voorbereiden(const Model& m, const RekenKader& k) override;

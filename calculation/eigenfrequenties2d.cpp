@@ -64,10 +64,9 @@ std::string Eigenfrequenties2DTekst(const Model& m, EigenResultaten& r, bool rtf
   return w.Inhoud();
 }
 
-std::string Eigenfrequenties2D::NietBeschikbaar(const Model& m) const {
-  if (GekoppeldeKnopenAanwezig(m))
-    return "the natural-frequency calculation with tied nodes";
-  if (m.SchijvenBerekenen && m.AantalSchijven > 0) return "the natural-frequency calculation with shear walls (discs)";
+std::string Eigenfrequenties2D::NietBeschikbaar(const Model& m, int taalOffset) const {
+  if (GekoppeldeKnopenAanwezig(m)) return TResourceLocalizer::Tekst(taalOffset, 9211);
+  if (m.SchijvenBerekenen && m.AantalSchijven > 0) return TResourceLocalizer::Tekst(taalOffset, 9212);
   return {};
 }
 

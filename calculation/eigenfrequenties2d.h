@@ -23,7 +23,7 @@ std::string Eigenfrequenties2DTekst(const Model& m, EigenResultaten& r, bool rtf
 class Eigenfrequenties2D : public RekenWeg {
  public:
   /// Tied nodes and discs (when they take part) are outside this analysis.
-  std::string NietBeschikbaar(const Model& m) const override;
+  std::string NietBeschikbaar(const Model& m, int taalOffset) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   /// Asks the mode count (Cancel ends the calculation quietly; a count outside 1 …
   /// NEMaxfreq is refused with text 1620 or 1621), then runs the analysis.

@@ -38,7 +38,7 @@ std::string Eigenfrequenties3DTekst(const Model& m, EigenResultaten& r, bool rtf
   return w.Inhoud();
 }
 
-std::string Eigenfrequenties3D::NietBeschikbaar(const Model&) const { return {}; }
+std::string Eigenfrequenties3D::NietBeschikbaar(const Model&, int) const { return {}; }
 
 bool Eigenfrequenties3D::Voorbereiden(const Model& m, const RekenKader& k) {
   kopie_ = m;

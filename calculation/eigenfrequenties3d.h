@@ -24,7 +24,7 @@ std::string Eigenfrequenties3DTekst(const Model& m, EigenResultaten& r, bool rtf
 class Eigenfrequenties3D : public RekenWeg {
  public:
   /// Nothing: every 3D model without earthquake case can be analysed.
-  std::string NietBeschikbaar(const Model& m) const override;
+  std::string NietBeschikbaar(const Model& m, int taalOffset) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   /// Asks the mode count (Cancel ends the calculation quietly; a count outside 1 …
   /// NEMaxfreq is refused with text 1620 or 1621), then runs the analysis.

@@ -2,6 +2,7 @@
 
 #include "calculation/schijvenweg2d.h"
 #include "core/instellingen.h"
+#include "core/localizer.h"
 #include "core/rekenmeldingen.h"
 #include "core/shell.h"
 #include "influencelines/invloedslijnmodel2d.h"
@@ -19,12 +20,12 @@ bool MetKoppelingen(const Model& m) { return GekoppeldeKnopenAanwezig(m) && m.Ge
 
 }  // namespace
 
-std::string LineairStatisch2D::NietBeschikbaar(const Model& m) const {
+std::string LineairStatisch2D::NietBeschikbaar(const Model& m, int taalOffset) const {
   if (m.SchijvenBerekenen && m.AantalSchijven > 0 && (m.AantalInvloedslijnen > 0 || MetKoppelingen(m)))
-    return "the calculation with shear walls (discs) and tied nodes or influence lines";
+    return TResourceLocalizer::Tekst(taalOffset, 9213);
   if (OntwerpOptieActief(m) && (m.AantalInvloedslijnen > 0 || MetKoppelingen(m) ||
                                 (m.SchijvenBerekenen && m.AantalSchijven > 0)))
-    return "the design optimisation together with tied nodes, influence lines or discs";
+    return TResourceLocalizer::Tekst(taalOffset, 9214);
   return {};
 }
 

@@ -19,7 +19,7 @@ class LineairStatisch2D : public RekenWeg {
   /// The model features this road does not calculate, the first that `m` has: discs (when
   /// they take part) with tied nodes or influence lines, the design optimisation with
   /// tied nodes, influence lines or discs.
-  std::string NietBeschikbaar(const Model& m) const override;
+  std::string NietBeschikbaar(const Model& m, int taalOffset) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   bool Bereken(const RekenKader& k) override;
   bool SchrijfRapport(const RekenKader& k) override;

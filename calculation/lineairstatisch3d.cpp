@@ -5,7 +5,7 @@
 #include "report/rapport3d.h"
 #include "solver3d/berekening3d.h"
 
-std::string LineairStatisch3D::NietBeschikbaar(const Model&) const {
+std::string LineairStatisch3D::NietBeschikbaar(const Model&, int) const {
   return {};
 }
 

@@ -13,7 +13,7 @@
 class LineairStatisch3D : public RekenWeg {
  public:
   /// Every linear 3D model can be calculated: "".
-  std::string NietBeschikbaar(const Model& m) const override;
+  std::string NietBeschikbaar(const Model& m, int taalOffset) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   bool Bereken(const RekenKader& k) override;
   bool SchrijfRapport(const RekenKader& k) override;

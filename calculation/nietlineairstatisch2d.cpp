@@ -98,10 +98,10 @@ bool PlastischeVeren(const Model& m) { return m.AantalVerendeKnopen > 0 && m.Ver
 
 }  // namespace
 
-std::string NietLineairStatisch2D::NietBeschikbaar(const Model& m) const {
-  if (m.AantalInvloedslijnen > 0) return "the calculation of influence lines";
-  if (GekoppeldeKnopenAanwezig(m)) return "the calculation with tied nodes";
-  if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D) return "the design optimisation";
+std::string NietLineairStatisch2D::NietBeschikbaar(const Model& m, int taalOffset) const {
+  if (m.AantalInvloedslijnen > 0) return TResourceLocalizer::Tekst(taalOffset, 9215);
+  if (GekoppeldeKnopenAanwezig(m)) return TResourceLocalizer::Tekst(taalOffset, 9216);
+  if (m.OntwerpOptie.Ingeschakeld && m.SpanningsBerekening2D) return TResourceLocalizer::Tekst(taalOffset, 9217);
   return {};
 }
 

@@ -22,7 +22,7 @@
 class NietLineairStatisch2D : public RekenWeg {
  public:
   /// Influence lines, tied nodes, discs (when they take part), the design optimisation.
-  std::string NietBeschikbaar(const Model& m) const override;
+  std::string NietBeschikbaar(const Model& m, int taalOffset) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   bool Bereken(const RekenKader& k) override;
   bool SchrijfRapport(const RekenKader& k) override;

@@ -85,8 +85,8 @@ class SolverPassen3D : public PassRekenaar3D {
 
 }  // namespace
 
-std::string NietLineairStatisch3D::NietBeschikbaar(const Model& m) const {
-  if (m.OntwerpOptie.Ingeschakeld) return "the design optimisation";
+std::string NietLineairStatisch3D::NietBeschikbaar(const Model& m, int taalOffset) const {
+  if (m.OntwerpOptie.Ingeschakeld) return TResourceLocalizer::Tekst(taalOffset, 9217);
   return {};
 }
 

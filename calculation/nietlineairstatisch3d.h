@@ -19,7 +19,7 @@
 class NietLineairStatisch3D : public RekenWeg {
  public:
   /// The design optimisation.
-  std::string NietBeschikbaar(const Model& m) const override;
+  std::string NietBeschikbaar(const Model& m, int taalOffset) const override;
   bool Voorbereiden(const Model& m, const RekenKader& k) override;
   bool Bereken(const RekenKader& k) override;
   bool SchrijfRapport(const RekenKader& k) override;

@@ -79,8 +79,8 @@ class RekenWeg {
   virtual ~RekenWeg() = default;
 
   /// What this road cannot calculate in `m`, as the refusal names it ("the calculation of
-  /// influence lines"); "" when it can calculate `m`.
-  virtual std::string NietBeschikbaar(const Model& m) const = 0;
+  /// influence lines") in the language of `taalOffset`; "" when it can calculate `m`.
+  virtual std::string NietBeschikbaar(const Model& m, int taalOffset) const = 0;
 
   /// 1. Takes the road's own copy of `m` and prepares it for the run (a road that adds
   /// nodes, splits bars or frees supports does so here, on the copy); the input echo of

@@ -68,7 +68,7 @@ std::string NietBeschikbaarMelding(const Model& m, int taalOffset) {
   if (m.ProgrammaModus != "Kalvo2D" && m.Aardbeving.Ingeschakeld && m.OntwerpOptie.Ingeschakeld)
     return TResourceLocalizer::Tekst(taalOffset, 4668) + " " + TResourceLocalizer::Tekst(taalOffset, 4669);
   const std::unique_ptr<RekenWeg> weg = KiesRekenWeg(m);
-  const std::string wat = weg ? weg->NietBeschikbaar(m) : SoortNaam(KiesRekenSoort(m), m, taalOffset);
+  const std::string wat = weg ? weg->NietBeschikbaar(m, taalOffset) : SoortNaam(KiesRekenSoort(m), m, taalOffset);
   if (wat.empty()) return {};
   return TResourceLocalizer::Tekst(taalOffset, 9000) + wat + TResourceLocalizer::Tekst(taalOffset, 9001);
 }

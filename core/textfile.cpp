@@ -136,8 +136,6 @@ bool IsTijdelijkeNaamVan(const std::string& naam, const std::string& doelNaam) {
 FileError::FileError(const std::string& pad, const std::string& reden, int oorzaak)
     : EKalvoFout(pad + ": " + reden, "FileError"), pad_(pad), oorzaak_(oorzaak) {}
 
-bool FileError::SchijfVol() const { return oorzaak_ == ENOSPC || oorzaak_ == EDQUOT; }
-
 void ZetSchrijfStoring(SchrijfStoring storing) { gSchrijfStoring = storing; }
 
 // ---- Conversion ------------------------------------------------------------------------

@@ -19,8 +19,6 @@ class FileError : public EKalvoFout {
   const std::string& pad() const { return pad_; }
   /// The system's error number (ENOENT, EACCES, ENOSPC, ...); 0 when the failure has none.
   int oorzaak() const { return oorzaak_; }
-  /// True when the disk (or the user's quota on it) is full.
-  bool SchijfVol() const;
 
  private:
   std::string pad_;

@@ -83,7 +83,7 @@ struct StaafBelastingSchaal2D {
 };
 
 /// The self weight of bar `staaf` as the member-load plot draws it for the shown case:
-/// `BerekenEigenGewichtStaven` in the base view (drawn only for base case 1); in the
+/// `EigenGewichtPerLengte2D` in the base view (drawn only for base case 1); in the
 /// combination view times the factors of base case 1 in the shown combination (0 when
 /// the combination does not hold it). Zero when self weight is off.
 EigenGewicht2D EigenGewichtPlot2D(const Model& m, const BelastingPlotOpties2D& o, int staaf);

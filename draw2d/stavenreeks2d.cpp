@@ -351,14 +351,6 @@ void ReeksBereik2D::Neem(double lo, double hi) {
   Max = std::max(Max, hi);
 }
 
-ReeksRijen2D BepaalReeksRijen2D(const Model& invoer, const Resultaten2D& r, const std::vector<int>& staven,
-                                const BelastingKeuze2D& keuze) {
-  const Model& m = GetoondModel2D(invoer, r);
-  std::vector<SrStaaf> s;
-  for (int b : staven) s.push_back(SrBereken(m, r, b, keuze, 1));
-  return SrRijen(s, 1);
-}
-
 ReeksUitkomst2D TekenStavenreeks2D(const Model& invoer, const Resultaten2D& r, const std::vector<int>& staven,
                                    const std::string& tekst, const StaafDiagramOpties2D& o, Tekenaar2D& t) {
   const Model& m = GetoondModel2D(invoer, r);

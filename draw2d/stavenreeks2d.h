@@ -44,13 +44,6 @@ struct ReeksRijen2D {
   ReeksBereik2D Moment, Dwarskracht, Normaalkracht, SpanningBoven, SpanningOnder, Unity, WapeningBoven, WapeningOnder;
 };
 
-/// The row ranges of series `staven` (from 1, in list order) in `keuze`, finished for
-/// drawing: each end rounded away from 0 by AfrondenWaarde, equal ends [c, c + 0.0001], a
-/// force or stress row whose values are all within 1e-5 of 0 becomes [−1, 1]; the unity
-/// row runs from 0 to its largest value. Throws what the force distribution throws.
-ReeksRijen2D BepaalReeksRijen2D(const Model& m, const Resultaten2D& r, const std::vector<int>& staven,
-                                const BelastingKeuze2D& keuze);
-
 /// What the page leaves for its window and tests.
 struct ReeksUitkomst2D {
   ReeksRijen2D rijen;

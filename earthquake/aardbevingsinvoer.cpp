@@ -77,13 +77,16 @@ void VerwijderIngang(Model& m, const VervallenIngang& i) {
   }
 }
 
-std::string ControleerSpectrumTabel(const TSpectrumParameters& t, int type) {
+std::string SpectrumRijNaam(int type, int rij, int taal) {
+  return TResourceLocalizer::Tekst(taal, 9201) + std::to_string(type) + TResourceLocalizer::Tekst(taal, 9202) +
+         static_cast<char>('A' + rij);
+}
+
+std::string ControleerSpectrumTabel(const TSpectrumParameters& t, int type, int taal) {
   for (std::size_t r = 0; r < 5; ++r) {
     const auto& v = t[r];
     const bool goed = std::isfinite(v[0]) && std::isfinite(v[3]) && v[0] > 0 && v[1] > 0 && v[1] < v[2] && v[2] < v[3];
-    if (!goed)
-      return "Spectrum type " + std::to_string(type) + ", ground type " + std::string(1, static_cast<char>('A' + r)) +
-             ": S must be above 0 and the periods must rise, 0 < TB < TC < TD.";
+    if (!goed) return SpectrumRijNaam(type, static_cast<int>(r), taal) + TResourceLocalizer::Tekst(taal, 9203);
   }
   return {};
 }
@@ -114,12 +117,13 @@ std::string SpectrumBestandTekst(const TSpectrumParameters& type1, const TSpectr
   return s;
 }
 
-std::pair<TSpectrumParameters, TSpectrumParameters> LeesSpectrumTekst(const std::string& tekst) {
+std::pair<TSpectrumParameters, TSpectrumParameters> LeesSpectrumTekst(const std::string& tekst, int taal) {
+  auto T = [&](int n) { return TResourceLocalizer::Tekst(taal, n); };
   std::istringstream in(tekst);
   std::string regel;
   int nr = 0;
   auto volgende = [&]() {
-    if (!std::getline(in, regel)) throw std::runtime_error("The spectrum file ends at line " + std::to_string(nr) + ".");
+    if (!std::getline(in, regel)) throw std::runtime_error(T(9204) + std::to_string(nr) + ".");
     ++nr;
     if (!regel.empty() && regel.back() == '\r') regel.pop_back();
   };
@@ -132,14 +136,14 @@ std::pair<TSpectrumParameters, TSpectrumParameters> LeesSpectrumTekst(const std:
       for (double& v : rij) {
         std::string woord;
         std::size_t gelezen = 0;
-        if (!(r >> woord)) throw std::runtime_error("Line " + std::to_string(nr) + " of the spectrum file has fewer than four numbers.");
+        if (!(r >> woord)) throw std::runtime_error(T(9205) + std::to_string(nr) + T(9206));
         try {
           v = std::stod(woord, &gelezen);
         } catch (const std::exception&) {
           gelezen = 0;
         }
         if (gelezen != woord.size())
-          throw std::runtime_error("Line " + std::to_string(nr) + " of the spectrum file: \"" + woord + "\" is not a number.");
+          throw std::runtime_error(T(9205) + std::to_string(nr) + T(9207) + "\"" + woord + "\"" + T(9208));
       }
     }
   };
@@ -147,7 +151,7 @@ std::pair<TSpectrumParameters, TSpectrumParameters> LeesSpectrumTekst(const std:
   tabel(uit.first);
   tabel(uit.second);
   for (int type = 1; type <= 2; ++type) {
-    const std::string fout = ControleerSpectrumTabel(type == 1 ? uit.first : uit.second, type);
+    const std::string fout = ControleerSpectrumTabel(type == 1 ? uit.first : uit.second, type, taal);
     if (!fout.empty()) throw std::runtime_error(fout);
   }
   return uit;

@@ -42,8 +42,12 @@ void VerwijderIngang(Model& m, const VervallenIngang& i);
 
 /// A spectrum table that cannot serve: S ≤ 0 or the periods not 0 < TB < TC < TD, or a
 /// value that is no number. "" when every row is sound, else the message naming the
-/// spectrum type and the ground type.
-std::string ControleerSpectrumTabel(const TSpectrumParameters& t, int type);
+/// spectrum type and the ground type, in the language of `taal`.
+std::string ControleerSpectrumTabel(const TSpectrumParameters& t, int type, int taal);
+
+/// "Spectrum type 1, ground type C": the start of a message about one row of a table (`rij`
+/// 0 for ground type A), in the language of `taal`.
+std::string SpectrumRijNaam(int type, int rij, int taal);
 
 /// A number as the file writes it: sign position, one digit, 14 decimals, "E", the sign
 /// and four exponent digits: " 1.00000000000000E+0000", " 1.50000000000000E-0001".
@@ -54,9 +58,9 @@ std::string SpectrumBestandTekst(const TSpectrumParameters& type1, const TSpectr
 
 /// Reads the file's text: a title line, five lines of four numbers (further numbers on a
 /// line are ignored), a title line and five more. Throws std::runtime_error naming the
-/// line when a number is missing or malformed, or when a table cannot serve
-/// (ControleerSpectrumTabel); nothing is returned then.
-std::pair<TSpectrumParameters, TSpectrumParameters> LeesSpectrumTekst(const std::string& tekst);
+/// line (in the language of `taal`) when a number is missing or malformed, or when a table
+/// cannot serve (ControleerSpectrumTabel); nothing is returned then.
+std::pair<TSpectrumParameters, TSpectrumParameters> LeesSpectrumTekst(const std::string& tekst, int taal);
 
 /// `pad` with its extension replaced by ".SpectrumKl".
 std::string SpectrumBestandsNaam(const std::string& pad);

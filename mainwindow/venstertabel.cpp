@@ -176,6 +176,7 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm89", "WillekeurigeBelastingVenster2D", "loads2d", "", "TForm3DWilBel", {TweeD}, {}},
     {"TKv2MobieleLast", "RijdendeLastVenster", "loads2d", "", "", {}, {}},
     {"TKopieerKnoopBelastingen", "KopieerKnoopBelastingVenster", "loads2d", "", "", {TweeD}, {}},
+    {"TKopieerBelastingen", "KopieerBelastingVenster", "loads2d", "", "", {TweeD}, {}},
     {"TForm24", "KnoopBelastingGenerator2D", "loads2d", "", "TForm106", {TweeD}, {}},
     // One class for the generators of the six list kinds.
     {"TForm35", "StaafBelastingGenerator2D", "loads2d", "", "", {TweeD}, {}},
@@ -244,6 +245,7 @@ const std::vector<VensterRegel> kRegels = {
     {"TForm91", "RolHoekVenster2D", "plot2d", "", "", {TweeD}, {}},
     {"TForm59", "StaafPopup2D", "plot2d", "", "", {TweeD}, {}},
     {"TSnapWaarschuwing", "SnapNotitie", "plot2d", "", "", {TweeD}, {}},
+    {"TMarkeren2D", "MarkeerVenster2D", "plot2d", "", "", {TweeD}, {}},
     {"TPlotGeometrie3D", "GeometrieVenster3D", "plot3d", "plotGeometrie1", "TForm43", {DrieD}, {}},
     {"TForm108", "ResultaatKeuze3D", "plot3d", "Totalekalvora1", "", {.soort = DrieD, .berekening = true}, {}},
     {"TForm114", "TekenOptiesVenster3D", "plot3d", "", "", {DrieD}, {}},
@@ -263,7 +265,9 @@ const std::vector<VensterRegel> kRegels = {
     // ---- draw3d (the bar snap settings serve the bar input of both dimensions) -------------------
     {"TSnapGrootteStaaf", "SnapStaafVenster", "draw3d", "", "", {}, {}},
 
-    // ---- report (printing the report: header text, logo, print settings) ------------------------
+    // ---- report (the report editor with its find dialog; printing: header text, logo, settings) --
+    {"TEditForm", "RapportEditor", "report", "", "", {}, {}},
+    {"TZoekDialoog", "ZoekVenster", "report", "", "", {}, {}},
     {"TForm77", "KoptekstVenster", "report", "", "", {}, {}},
     {"TForm85", "LogoVenster", "report", "Bedrijfslogo1", "", {}, {}},
     {"TForm81", "PrintInstellingenVenster", "report", "Printerinstellingen1", "", {}, {}},

@@ -8,8 +8,8 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 
+#include "core/foutbox.h"
 #include "draw2d/raster2d.h"
 
 class Model;
@@ -46,9 +46,9 @@ int StaafOnderMuis2D(const Model& m, const PlotToestand2D& p, int x, int y, doub
 int ScharnierEinde2D(double lengte, double afstand);
 
 /// A lattice with more points than the window walks.
-class RasterTeGroot : public std::runtime_error {
+class RasterTeGroot : public EKalvoFout {
  public:
-  RasterTeGroot() : std::runtime_error("lattice over 100000 points") {}
+  RasterTeGroot() : EKalvoFout("lattice over 100000 points", "RasterTeGroot") {}
 };
 
 /// The number of points of the lattice (0 when a step is not above 0 or a minimum lies

@@ -149,14 +149,6 @@ int PaginaOpmaak::PixelsX(double v) const {
 int PaginaOpmaak::PixelsY(double v) const {
   return RondPagina(eenheid_ == MaatEenheid::Inches ? printer_.dpiY * v : printer_.dpiY * v / kMmPerInch);
 }
-double PaginaOpmaak::LengteX(int px) const {
-  const double inch = static_cast<double>(px) / printer_.dpiX;
-  return eenheid_ == MaatEenheid::Inches ? inch : inch * kMmPerInch;
-}
-double PaginaOpmaak::LengteY(int px) const {
-  const double inch = static_cast<double>(px) / printer_.dpiY;
-  return eenheid_ == MaatEenheid::Inches ? inch : inch * kMmPerInch;
-}
 
 double PaginaOpmaak::PapierBreedte() const { return Naar(printer_.papierBreedte); }
 double PaginaOpmaak::PapierHoogte() const { return Naar(printer_.papierHoogte); }

@@ -102,9 +102,6 @@ class PaginaOpmaak {
   /// A length in the layout's unit as device pixels, horizontally and vertically.
   int PixelsX(double v) const;
   int PixelsY(double v) const;
-  /// Device pixels as a length in the layout's unit.
-  double LengteX(int px) const;
-  double LengteY(int px) const;
 
   // ---- the printer's border, in the layout's unit ---------------------------------------
   double PapierBreedte() const;

@@ -195,15 +195,6 @@ int SplitsStaafInPunt3D(Model& m, int staaf, int kruisend, double x, double y, d
   return knoop;
 }
 
-void KopieerStaafGegevens3D(Model& m, int bron, int doel) {
-  bron = std::max(bron, 1);
-  if (doel < 1 || bron == doel) return;
-  KopieerStaafRijen(m, bron, doel);
-  const size_t d = static_cast<size_t>(doel - 1);
-  if (d < m.Excentriciteiten.size()) m.Excentriciteiten[d].assign(6, 0.0);
-  if (m.StatischeBerekening3D) BeddingMee3D(m, bron, doel);
-}
-
 SnijUitkomst ControleSnijden3D(Model& m, const SnijVraag& vraag, Shell& shell) {
   SnijSplitsingen splits;
   splits.InPunt = [](Model& mm, int staaf, int kruisend, const Punt3& p) {

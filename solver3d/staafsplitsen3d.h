@@ -1,8 +1,7 @@
 #pragma once
 // Splitting a 3D bar in two: at a distance along it (`SplitsStaaf3D`), at an existing node
 // that lies on it (`SplitsStaafInKnoop3D`), or at the crossing with another bar
-// (`SplitsStaafInPunt3D`); and giving one bar the data of another
-// (`KopieerStaafGegevens3D`). The 3D plot window, the bar division and the crossing check
+// (`SplitsStaafInPunt3D`). The 3D plot window, the bar division and the crossing check
 // split through here.
 //
 // The structure does not change: the split bar keeps its number, its node I and the hinge
@@ -37,12 +36,6 @@ bool SplitsStaafInKnoop3D(Model& m, int staaf, int knoop);
 /// the point, then `kruisend` at the new node, so that both end there. Returns the new
 /// node's number, 0 when the split was refused.
 int SplitsStaafInPunt3D(Model& m, int staaf, int kruisend, double x, double y, double z);
-
-/// Gives bar `doel` the data of bar `bron` (both from 1; a source below 1 counts as 1):
-/// every property row with the hinge codes; the target's six offsets become 0; a source
-/// on elastic bedding puts the target on the same bedding. Nothing happens when either bar
-/// has no row yet or the two are the same bar.
-void KopieerStaafGegevens3D(Model& m, int bron, int doel);
 
 /// The crossing check of the 3D model (core/kruisendestaven.h): crossing bars are both
 /// split at their crossing, a resting end node splits the bar it rests on.

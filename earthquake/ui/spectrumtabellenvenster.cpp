@@ -136,14 +136,14 @@ bool SpectrumTabellenVenster::LeesGrids(TSpectrumParameters& t1, TSpectrumParame
         const QTableWidgetItem* cel = g->item(r, k);
         double x = 0.0;
         if (!cel || !LeesGetalCel(cel->text().toStdString(), x)) {
-          shell_.Fout("Spectrum type " + std::to_string(type) + ", ground type " + std::string(1, static_cast<char>('A' + r)) +
-                      ": \"" + (cel ? cel->text().toStdString() : std::string()) + "\" is not a number.");
+          shell_.Fout(SpectrumRijNaam(type, r, instellingen().TaalOffset) + ": \"" +
+                      (cel ? cel->text().toStdString() : std::string()) + "\"" + TSt(9208));
           g->setCurrentCell(r, k);
           return false;
         }
         t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = x;
       }
-    const std::string fout = ControleerSpectrumTabel(t, type);
+    const std::string fout = ControleerSpectrumTabel(t, type, instellingen().TaalOffset);
     if (!fout.empty()) {
       shell_.Fout(fout);
       return false;
@@ -179,7 +179,7 @@ void SpectrumTabellenVenster::InlezenClick() {
   std::ostringstream s;
   s << in.rdbuf();
   try {
-    const auto [t1, t2] = LeesSpectrumTekst(s.str());
+    const auto [t1, t2] = LeesSpectrumTekst(s.str(), instellingen().TaalOffset);
     model().Aardbeving.SpectrumType1 = t1;
     model().Aardbeving.SpectrumType2 = t2;
     Vullen();

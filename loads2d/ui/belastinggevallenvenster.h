@@ -1,7 +1,7 @@
 #pragma once
 // TForm15: the base load cases. One row per case with its free description; the count
 // field, insert and remove of a case (the loads and combination references of the later
-// cases move with their number, loads/belastinggevallen.h), undo and redo, and the two
+// cases move with their number, loads2d/belastinggevallen.h), undo and redo, and the two
 // template buttons. With earthquake loading on, one more case follows the entered ones
 // (number n + 1): it has the last row and is counted in the count field, never in
 // AantalBasisBelastingen.

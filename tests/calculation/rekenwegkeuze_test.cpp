@@ -78,6 +78,11 @@ TEST(RekenwegKeuze, LineaireEnEigenfrequentieRoutesZijnBeschikbaar) {
     if (!g.beschikbaar) {
       EXPECT_EQ(melding, std::string("This calculation cannot be started: ") + g.noemt +
                              " is not available in this version of the program.");
+      // In Dutch the whole refusal is Dutch: the road names what it lacks in the user's
+      // language too.
+      const std::string nl = NietBeschikbaarMelding(m, 10000);
+      EXPECT_EQ(nl.rfind("Deze berekening kan niet worden gestart: ", 0), 0u) << nl;
+      EXPECT_EQ(nl.find(g.noemt), std::string::npos) << nl;
     }
   }
 }

@@ -90,7 +90,7 @@ TEST(SpectrumBestand, RegelsByteVoorByteEnTerug) {
   EXPECT_EQ(tekst.substr(0, 57 + regel2.size()),
             "User defined parameters Type 1 elastic response spectra\r\n" + regel2);
   EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\n'), 12);
-  const auto [t1, t2] = LeesSpectrumTekst(tekst);
+  const auto [t1, t2] = LeesSpectrumTekst(tekst, 20000);
   EXPECT_EQ(t1, SpectrumType1EN1998);
   EXPECT_EQ(t2, SpectrumType2EN1998);
   EXPECT_EQ(SpectrumBestandsNaam("/a/b/eigen.txt"), "/a/b/eigen.SpectrumKl");
@@ -101,18 +101,47 @@ TEST(SpectrumBestand, ExtraGetallenMogenFoutenNiet) {
   // Numbers after the fourth are ignored.
   std::string extra = tekst;
   extra.insert(extra.find("\r\n", 60), " 7 8");
-  EXPECT_EQ(LeesSpectrumTekst(extra).first, SpectrumType1EN1998);
+  EXPECT_EQ(LeesSpectrumTekst(extra, 20000).first, SpectrumType1EN1998);
   // A malformed number, a short line, a missing line, falling periods: nothing read.
   std::string fout = tekst;
   fout.replace(fout.find("1.50000000000000E-0001"), 22, "1.5x");
-  EXPECT_THROW(LeesSpectrumTekst(fout), std::runtime_error);
-  EXPECT_THROW(LeesSpectrumTekst(tekst.substr(0, 200)), std::runtime_error);
+  EXPECT_THROW(LeesSpectrumTekst(fout, 20000), std::runtime_error);
+  EXPECT_THROW(LeesSpectrumTekst(tekst.substr(0, 200), 20000), std::runtime_error);
   TSpectrumParameters slecht = SpectrumType1EN1998;
   slecht[2][1] = 0.7;  // TB above TC
-  EXPECT_THROW(LeesSpectrumTekst(SpectrumBestandTekst(slecht, SpectrumType2EN1998)), std::runtime_error);
+  EXPECT_THROW(LeesSpectrumTekst(SpectrumBestandTekst(slecht, SpectrumType2EN1998), 20000), std::runtime_error);
   slecht = SpectrumType2EN1998;
   slecht[4][0] = 0;  // S
-  EXPECT_NE(ControleerSpectrumTabel(slecht, 2), "");
+  EXPECT_NE(ControleerSpectrumTabel(slecht, 2, 20000), "");
+}
+
+// The reader's refusals speak the user's language and name the line or the table row.
+TEST(SpectrumBestand, FoutmeldingInDeTaalVanDeGebruiker) {
+  const std::string tekst = SpectrumBestandTekst(SpectrumType1EN1998, SpectrumType2EN1998);
+  std::string onleesbaar = tekst;  // the TB of ground type A, type 1, on line 2
+  onleesbaar.replace(onleesbaar.find("1.50000000000000E-0001"), 22, "1.5x");
+  TSpectrumParameters dalend = SpectrumType1EN1998;
+  dalend[2][1] = 0.7;  // ground type C: TB above TC
+  const struct {
+    const char* naam;
+    std::string tekst;
+    int taal;
+    std::string melding;
+  } gevallen[] = {
+      {"onleesbaarNl", onleesbaar, 10000, "Regel 2 van het spectrumbestand: \"1.5x\" is geen getal."},
+      {"alleenTitelEn", "User defined parameters\r\n", 20000, "The spectrum file ends at line 1."},
+      {"dalendDe", SpectrumBestandTekst(dalend, SpectrumType2EN1998), 30000,
+       "Spektrumtyp 1, Baugrundklasse C: S muss größer als 0 sein und die Perioden müssen ansteigen, 0 < TB < TC < TD."},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    try {
+      LeesSpectrumTekst(g.tekst, g.taal);
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), g.melding);
+    }
+  }
 }
 
 TEST(SpectrumPlot, KrommeLegendaEnTekening) {

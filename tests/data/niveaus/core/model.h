@@ -1,0 +1,2 @@
+#pragma once
+// Planted tree of the include check: a sound bottom level.
