@@ -463,6 +463,11 @@ void HoofdVenster::AlleInvoerChecked() {
   PasMenuToe();
 }
 
+void HoofdVenster::InvoerVinkenBijwerken() {
+  ::InvoerVinkenAanvullen(menuStaat_, model());
+  PasMenuToe();
+}
+
 void HoofdVenster::AlleInvoerUNChecked() {
   ::AlleInvoerUNChecked(menuStaat_);
   PasMenuToe();

@@ -103,6 +103,9 @@ void HoofdVenster::NieuwProbleemVenster() {
   s.BerekeningUitgevoerdDynamisch = false;
   s.Voorbeeld = false;
   s.RasterCoordinatenBepaald = false;
+  // The model in memory has no results whose input could change: the input menu does not
+  // warn about them.
+  s.InvoerGewijzigd = false;
   // A reset of the model restarts the count towards the next periodic safety copy.
   s.VeiligheidsOpslagTeller = 0;
   s.VeiligheidsGauge = 0;
@@ -178,7 +181,9 @@ void HoofdVenster::InlezenGegClick() {
   bool gelezen = false;
   try {
     // 2. The model in memory is written over: the user may say no. Something typed into an
-    //    open table counts as entered: the table is closed with the rest below.
+    //    open table counts as entered: the table is closed with the rest below. Nodes drawn
+    //    in a plot window count as entered too.
+    ::InvoerVinkenAanvullen(menuStaat_, model());
     if ((menuStaat_["Coordinaten"].vink || TabelVenster::EenGewijzigd()) &&
         !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
       sessie().Weggeschreven = false;

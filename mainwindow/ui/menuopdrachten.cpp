@@ -1,5 +1,5 @@
 // The main window's commands of the input menu and the options menu that open no table:
-// the warning once after each calculation when the input menu opens (text 344), the input
+// the warning once after each calculation start when the input menu opens (text 344), the input
 // status window (menu item Status1, InvoerStatusVenster) and the calculator (Calculator1).
 // The main window calls RegistreerMenuOpdrachten once, when it connects its commands.
 #include "mainwindow/ui/menuopdrachten.h"
@@ -23,11 +23,6 @@ std::string TekstMo(int n) { return TResourceLocalizer::Tekst(instellingen().Taa
 
 }  // namespace
 
-bool& BerekendSindsInvoermenu() {
-  static bool berekend = false;
-  return berekend;
-}
-
 // The first calculator program found on the search path, in this order; "" when none is
 // there.
 QString ZoekRekenmachine() {
@@ -40,13 +35,17 @@ QString ZoekRekenmachine() {
 
 void RegistreerMenuOpdrachten(HoofdVenster& f) {
   // Opening the input menu after a calculation start: the results no longer follow what is
-  // changed now. Said once per calculation start; in 3D the plot window returns to the input.
+  // changed now. Said once per calculation start (a new job, an example or a model read
+  // since then has no results to warn about); in 3D the plot window returns to the input.
+  // The check marks first show what the model holds now, also what graphical input made.
   if (QMenu* invoer = f.Actie("InvoerControle")->menu())
     QObject::connect(invoer, &QMenu::aboutToShow, &f, [&f] {
-      if (!BerekendSindsInvoermenu()) return;
+      f.InvoerVinkenBijwerken();
+      Sessie& s = sessie();
+      if (!s.InvoerGewijzigd) return;
       f.shell().Waarschuwing(TekstMo(344));
-      BerekendSindsInvoermenu() = false;
-      if (model().ProgrammaModus == "Kalvo3D") sessie().Uitvoer3DPlotten = false;
+      s.InvoerGewijzigd = false;
+      if (model().ProgrammaModus == "Kalvo3D") s.Uitvoer3DPlotten = false;
     });
 
   f.ZetOpdracht("Status1", [&f] { InvoerStatusVenster::Open(f.werkblad(), f.shell()); });

@@ -4,9 +4,7 @@
 
 class HoofdVenster;
 
-/// A calculation gave results since the input menu last opened: its next opening warns
-/// once (text 344) that changed input no longer matches them. The start command sets it.
-bool& BerekendSindsInvoermenu();
-
 /// Gives the input menu its warning and the items Status1 and Calculator1 their commands.
+/// The warning (text 344) comes at the first opening after a calculation start
+/// (`Sessie::InvoerGewijzigd`, which a new job, an example and a model read clear).
 void RegistreerMenuOpdrachten(HoofdVenster& f);
