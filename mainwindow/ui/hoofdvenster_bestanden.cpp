@@ -433,6 +433,21 @@ void HoofdVenster::BekijkenFileClick() {
 // Built-in examples
 // =========================================================================================
 
+namespace {
+
+// An example window in the workspace at its stored place, else in the middle of the
+// workspace (a small question in its top left corner was easily missed).
+void ToonVoorbeeldVenster(QMdiArea* werkblad, QWidget* venster, const std::string& sectie) {
+  QMdiSubWindow* kader = ToonInWerkblad(werkblad, venster);
+  if (HerstelVensterPositie(venster, sectie) || !kader) return;
+  const QRect gebied = werkblad->viewport()->rect();
+  QRect r = kader->geometry();
+  r.moveCenter(gebied.center());
+  kader->move(BinnenGebied(r, gebied).topLeft());
+}
+
+}  // namespace
+
 void HoofdVenster::Voorbeeldinitialiseren2Click() {
   try {
     if (ModelGewijzigd() && !BewaarGewijzigdModel()) return;
@@ -449,8 +464,7 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
       if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(onderwerp);
     };
     auto* venster = new VoorbeeldKeuzeVenster(shell(), haken);
-    ToonInWerkblad(werkblad_, venster);
-    HerstelVensterPositie(venster, "Form109");
+    ToonVoorbeeldVenster(werkblad_, venster, "Form109");
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
   }
@@ -496,8 +510,7 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
       MenuNaarBerekeningsSoort();
     };
     auto* venster = new Voorbeelden3DVenster(shell(), haken);
-    ToonInWerkblad(werkblad_, venster);
-    HerstelVensterPositie(venster, "RekenVoorbeelden3D");
+    ToonVoorbeeldVenster(werkblad_, venster, "RekenVoorbeelden3D");
     return;
   }
   const BezigeCursor bezig(shell());
