@@ -128,25 +128,27 @@ void ToonOpScherm(QWidget* venster) {
   venster->activateWindow();
 }
 
-void ZetNaast(QWidget* venster, const QWidget* buur) {
-  if (!venster || !buur || venster->property("kvPositieHersteld").toBool()) return;
-  const QWidget* b = buur->window();
-  const QScreen* scherm = b->screen() ? b->screen() : QGuiApplication::primaryScreen();
-  const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
-  const QRect naast = b->frameGeometry();
+QPoint PlaatsNaast(const QRect& naast, QSize maat, const QRect& gebied) {
   constexpr int kTussenruimte = 8;  // [px]
-  // The frame counted in, also before the window manager has put one around the window.
-  QRect r(venster->frameGeometry().topLeft(), venster->size() + KaderRand(venster));
+  QRect r(QPoint(0, naast.top()), maat);
   if (naast.right() + kTussenruimte + r.width() <= gebied.right())
     r.moveLeft(naast.right() + kTussenruimte);
   else if (naast.left() - kTussenruimte - r.width() >= gebied.left())
     r.moveRight(naast.left() - kTussenruimte);
   else
     r.moveRight(gebied.right());  // no room on either side: as far right as the screen allows
-  r.moveTop(naast.top());
+  return BinnenGebied(r, gebied).topLeft();
+}
+
+void ZetNaast(QWidget* venster, const QWidget* buur) {
+  if (!venster || !buur || venster->property("kvPositieHersteld").toBool()) return;
+  const QWidget* b = buur->window();
+  const QScreen* scherm = b->screen() ? b->screen() : QGuiApplication::primaryScreen();
+  const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
+  // The frame counted in, also before the window manager has put one around the window.
+  const QPoint hoek = PlaatsNaast(b->frameGeometry(), venster->size() + KaderRand(venster), gebied);
   // The frame goes to that place: a shown window whose frame is not known yet would
   // otherwise have its inside put there and its title bar above the screen.
-  const QPoint hoek = BinnenGebied(r, gebied).topLeft();
   QWindow* w = venster->windowHandle();
   if (w && venster->isWindow() && venster->isVisible() && venster->frameGeometry() == venster->geometry())
     w->setFramePosition(hoek);

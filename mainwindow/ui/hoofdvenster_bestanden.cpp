@@ -479,7 +479,8 @@ void HoofdVenster::NaVoorbeeld(const std::string& naam) {
   for (const char* n : {"Grafisch1", "Eigenfrequenties1", "EigenfrequentiesAnimatie1"})
     menuStaat_[n].aan = false;
   s.Voorbeeld = true;
-  s.RasterCoordinatenBepaald = true;
+  // The lattice of graphical input follows the example's nodes until the user sets one.
+  s.RasterCoordinatenBepaald = false;
   s.Databestand = naam;
   FilenameBestandExclExtensie = ZonderExtensie(naam);
   ::MenuInstellen3D(menuStaat_, model());

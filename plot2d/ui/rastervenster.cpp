@@ -1,10 +1,13 @@
 #include "plot2d/ui/rastervenster.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -17,18 +20,32 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/geometrievenster2d.h"
 
 
 namespace {
 std::string TRa(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
+
+// The frame of the geometry window `eigenaar` on the screen (a child of the workspace or a
+// window of its own).
+QRect RasterKader(const QWidget* eigenaar) {
+  const QWidget* kader = qobject_cast<const QMdiSubWindow*>(eigenaar->parentWidget()) ? eigenaar->parentWidget() : eigenaar;
+  return kader->isWindow() ? kader->frameGeometry() : QRect(kader->mapToGlobal(QPoint(0, 0)), kader->size());
+}
+
 }  // namespace
 
 RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<RasterVenster>()) open->close();
   auto* d = new RasterVenster(eigenaar, shell);
   d->resize(d->sizeHint().expandedTo(QSize(420, 330)));
+  // Beside the lattice, not over it (a dialog opens over the middle of its owner).
+  if (eigenaar) {
+    const QScreen* scherm = eigenaar->screen() ? eigenaar->screen() : QGuiApplication::primaryScreen();
+    if (scherm) d->move(PlaatsNaast(RasterKader(eigenaar), d->size() + KaderRand(d), scherm->availableGeometry()));
+  }
   d->show();
   return d;
 }

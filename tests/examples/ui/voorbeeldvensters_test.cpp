@@ -171,7 +171,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
   EXPECT_EQ(model().AantalStaven, 116);
   EXPECT_TRUE(sessie().Voorbeeld);
   EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
-  EXPECT_TRUE(sessie().RasterCoordinatenBepaald);
+  EXPECT_FALSE(sessie().RasterCoordinatenBepaald);  // the lattice follows the nodes
   EXPECT_EQ(naLaden, 1);
   EXPECT_EQ(plotGesloten, 1);
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Standaard});
