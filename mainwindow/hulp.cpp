@@ -75,15 +75,27 @@ std::string HulpPaginaAdres(const std::string& adres, int TaalKeuzeNr, const std
 
 bool ToonHelpPagina(const std::string& onderwerp, int TaalKeuzeNr, const HulpOpener& open, Shell& shell) {
   bool gelukt = false;
+  std::string webAdres;
   if (!onderwerp.empty()) {
     const std::string adres = HulpPaginaAdres(HulpAdres(), TaalKeuzeNr, onderwerp);
     const std::string pad = LokaalPad(adres);
     std::error_code ec;
-    if (pad.empty() || std::filesystem::is_regular_file(pad, ec))
-      gelukt = open && open(pad.empty() ? adres : "file://" + std::filesystem::absolute(pad, ec).string());
+    if (pad.empty()) {
+      webAdres = adres;
+      gelukt = open && open(adres);
+    } else if (std::filesystem::is_regular_file(pad, ec)) {
+      gelukt = open && open("file://" + std::filesystem::absolute(pad, ec).string());
+    }
   }
-  if (!gelukt) shell.Box(BoxSoort::Fout, HulpTekst(TaalKeuzeNr, 338), BoxKnoppen::OK, HulpTekst(TaalKeuzeNr, 317));
-  return gelukt;
+  if (gelukt) return true;
+  std::string tekst = HulpTekst(TaalKeuzeNr, 338);
+  if (!webAdres.empty()) {
+    // The page may well be there: no browser took the address.
+    tekst = HulpTekst(TaalKeuzeNr, 9124);
+    if (const auto p = tekst.find("%s"); p != std::string::npos) tekst.replace(p, 2, webAdres);
+  }
+  shell.Box(BoxSoort::Fout, tekst, BoxKnoppen::OK, HulpTekst(TaalKeuzeNr, 317));
+  return false;
 }
 
 bool ToonHelpContext(int context, int TaalKeuzeNr, const HulpOpener& open, Shell& shell) {

@@ -14,7 +14,7 @@
 
 class Shell;
 
-/// Opens an address in the desktop's browser; false when that failed.
+/// Shows a page: a local page ("file://" and its path) or a web address; false when that failed.
 using HulpOpener = std::function<bool(const std::string& adres)>;
 
 /// The help address: the value HelpAdres of the sub-key HelpAdres; when it is missing or
@@ -35,9 +35,11 @@ std::string HulpPaginaVanContext(int context);
 /// The address of a page: the help address, the language folder, the page and ".htm".
 std::string HulpPaginaAdres(const std::string& adres, int TaalKeuzeNr, const std::string& pagina);
 
-/// ToonHelpPagina: opens the page of `onderwerp` under the help address. A page that is not
-/// there (a local help folder without it, or an opener that fails) gives the box "Error"
-/// (317) with text 338; false then.
+/// ToonHelpPagina: opens the page of `onderwerp` under the help address: a local page as
+/// "file://" and its absolute path, a page under a web address as that address. A local
+/// page that is not there, or that the opener cannot show, gives the box "Error" (317) with
+/// text 338; a web address that the opener cannot open (no browser could be started) the
+/// same box with text 9124, which names the address. False then.
 bool ToonHelpPagina(const std::string& onderwerp, int TaalKeuzeNr, const HulpOpener& open, Shell& shell);
 
 /// Opens the page of a context number (the F1 key, a window's Help button); a number

@@ -11,6 +11,7 @@
 // order; the routine takes the row of the model's dimension.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The models a window serves.
@@ -100,3 +101,12 @@ std::vector<const VensterRegel*> VensterRegelsVanItem(const std::string& item);
 
 /// Whether a window of `soort` serves a model of that dimension.
 bool DientModel(ModelSoort soort, bool drieD);
+
+/// The help topics of the windows, a column of their own (mainwindow/venstertabel_hulp.cpp).
+/// The help topic (context number) of a window by its form name; 0 when it has none. F1 in
+/// the window and its Help button open the page of that number (mainwindow/hulp.h), unless
+/// the window gives its own (core/ui/vensterhulp.h).
+int VensterHulpContext(const std::string& naam);
+
+/// Every window with a help topic: form name and number, grouped by folder as the rows.
+const std::vector<std::pair<const char*, int>>& VensterHulpContexten();

@@ -27,6 +27,8 @@ class Shell;
 class GegevensVenster : public QWidget {
   Q_OBJECT
  public:
+  /// The window's help topic, which F1 in it opens as its Help button does.
+  Q_INVOKABLE int HelpContext() const { return help_; }
   ~GegevensVenster() override;
 
   /// Shows the window beside its owner, at least at its size hint and on screen, at the

@@ -16,6 +16,7 @@
 #include "core/shell.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ ModeAantalVenster::ModeAantalVenster(bool drieD, int max, Shell& shell, int taal
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(T(363), this);
   BitBtn3->setObjectName("BitBtn3");
+  VerbindHelpKnop(BitBtn3);
   for (QPushButton* k : {BitBtn2, BitBtn3}) k->setAutoDefault(false);
 
   auto* invoer = new QHBoxLayout;

@@ -33,6 +33,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "calculation/ui/rekenshell.h"
 #include "calculation/ui/voortgangsvenster.h"
@@ -173,6 +174,7 @@ StartBerekeningVenster::StartBerekeningVenster(Omgeving omgeving, QWidget* paren
   hoofd->setSizeConstraint(QLayout::SetFixedSize);
   connect(BitBtn1, &QPushButton::clicked, this, &StartBerekeningVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &StartBerekeningVenster::AnnulerenClick);
+  VerbindHelpKnop(BitBtn3);
 
   // Set-up.
   int oudeBreedte = 0;

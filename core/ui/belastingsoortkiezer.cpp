@@ -18,6 +18,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/staafbelastingtabel.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 
 namespace {
@@ -96,7 +97,7 @@ void BelastingSoortKiezer::MaakOnderkant(QVBoxLayout* r) {
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TSoort(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);
+  VerbindHelpKnop(BitBtn3);
   for (QPushButton* b : {BitBtn4, BitBtn2, BitBtn3}) knoppen->addWidget(b);
   r->addLayout(knoppen);
   connect(BitBtn2, &QPushButton::clicked, this, [this] { SluitenClick(); });

@@ -16,6 +16,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 
 
 namespace {
@@ -109,6 +110,7 @@ EenhedenVenster::EenhedenVenster(Shell& shell, QWidget* parent) : QDialog(parent
   connect(RadioButton2, &QRadioButton::clicked, this, [this](bool aan) { if (aan) ToonSysteem(false); });
   connect(BitBtn1, &QPushButton::clicked, this, &EenhedenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  VerbindHelpKnop(BitBtn3);
 
   // The units the model's numbers are in: the conversion starts from them. (The file
   // readers keep the setting equal to them.)

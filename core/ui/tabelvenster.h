@@ -70,6 +70,9 @@ class TabelVenster : public QWidget {
  public:
   ~TabelVenster() override;
 
+  /// The window's help topic, which F1 in it opens as its Help button does.
+  Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
+
   /// Shows the window as a child of `werkblad` (a top-level window when null) at its stored
   /// position, at least at its size hint but no larger than the workspace (the screen's
   /// available area) where that is lower, and turns its menu item off. Returns the document

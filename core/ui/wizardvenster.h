@@ -26,6 +26,9 @@ class WizardVenster : public QWidget {
  public:
   ~WizardVenster() override;
 
+  /// The window's help topic, which F1 in it opens as its Help button does.
+  Q_INVOKABLE int HelpContext() const { return helpOnderwerp_; }
+
   /// Runs the main-window command of menu item `item` (a window of loads or properties);
   /// set by the program.
   static std::function<void(const std::string& item)> Opdracht;

@@ -26,6 +26,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "earthquake/spectrumplot.h"
 #include "earthquake/ui/spectrumcanvas.h"
 
@@ -108,7 +109,6 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
   onder->addStretch();
   BitBtn3 = new QPushButton(Q(TSp(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
   BitBtn1 = new QPushButton(Q(TSp(364)), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setDefault(true);
@@ -122,9 +122,7 @@ SpectrumPlotVenster::SpectrumPlotVenster(Shell& shell, QWidget* parent) : QWidge
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { NaarKlembordClick(); });
   connect(TabSet1, &QTabBar::currentChanged, this, [this] { RichtingClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4008);
-  });
+  VerbindHelpKnop(BitBtn3);
   resize(760, 560);
 }
 

@@ -24,14 +24,15 @@
 #include "core/sessie.h"
 #include "core/shell.h"
 #include "core/textfile.h"
-#include "core/ui/knipperen.h"
 #include "core/ui/geometriehaken2d.h"
+#include "core/ui/knipperen.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 
 
@@ -198,15 +199,12 @@ InvloedslijnenVenster::InvloedslijnenVenster(Shell& shell, QWidget* parent) : QW
   BitBtn1->setDefault(true);
   BitBtn2 = KnopIl(this, "BitBtn2", Q(TIl(383)));
   BitBtn3 = KnopIl(this, "BitBtn3", Q(TIl(363)));
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
+  VerbindHelpKnop(BitBtn3);
   for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) onder->addWidget(b);
   buiten->addLayout(onder);
 
   connect(BitBtn1, &QPushButton::clicked, this, &InvloedslijnenVenster::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &InvloedslijnenVenster::AnnulerenClick);
-  connect(BitBtn3, &QPushButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(4022);
-  });
   connect(BitBtn4, &QPushButton::clicked, this, &InvloedslijnenVenster::LastStelselInlezenClick);
   connect(BitBtn5, &QPushButton::clicked, this, &InvloedslijnenVenster::LastStelselSchrijvenClick);
   connect(MaskEdit1, &QLineEdit::editingFinished, this, &InvloedslijnenVenster::AantalLijnenExit);

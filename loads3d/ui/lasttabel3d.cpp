@@ -33,6 +33,12 @@ void LastTabel3D::MaakGevalKeuze() {
   Gevallen->Vul(std::max(model().AantalBasisBelastingen, 1), 1);
 }
 
+void LastTabel3D::VolgGeval(int tab, bool basis) {
+  if (!basis || !Gevallen) return;
+  QTabBar* tabs = Gevallen->TabSet1;
+  if (!tabs->isHidden() && tab >= 0 && tab < tabs->count()) tabs->setCurrentIndex(tab);
+}
+
 bool LastTabel3D::KiesGeval(int geval) {
   if (geval < 1 || geval > model().AantalBasisBelastingen) return false;
   if (!CellenLeesbaar()) return false;

@@ -13,15 +13,19 @@
 #include <string>
 #include <utility>
 
+#include "core/ui/gevalvolger.h"
 #include "core/ui/staafbelastingtabel.h"
 
 class GevalKeuze;
 class GeneratorVenster;
 class QPushButton;
 
-class LastTabel3D : public StaafBelastingTabel {
+class LastTabel3D : public StaafBelastingTabel, public GevalVolger {
   Q_OBJECT
  public:
+  /// A plot window chose base case `tab` (from 0): the table turns to it while its tabs
+  /// show; it shows no combinations.
+  void VolgGeval(int tab, bool basis) override;
   /// The base case shown (from 1).
   int GevalGetoond() const { return geval_; }
   bool KiesGeval(int geval) override;

@@ -35,6 +35,7 @@ class PuntLastVenster3D : public LastTabel3D {
   int Richting() const { return richting_; }
   /// Shows direction `d` after the typed cells were taken; false when one cannot be read.
   bool KiesRichting(int d);
+  void VolgRichting(int richting) override { KiesRichting(richting); }
   /// Every load of the case and direction shown global (RadioButton1) or local.
   void AllesGlobaal(bool globaal);
 

@@ -35,6 +35,7 @@ class WillekeurigeBelastingVenster3D : public LastTabel3D {
   /// The direction shown: 0 X, 1 Y, 2 Z.
   int Richting() const { return richting_; }
   bool KiesRichting(int d);
+  void VolgRichting(int richting) override { KiesRichting(richting); }
   /// Every bar of the case and direction shown global (RadioButton6) or local.
   void AllesGlobaal(bool globaal);
   /// Shows the copy dialog (BitBtn24), made when it is not open.

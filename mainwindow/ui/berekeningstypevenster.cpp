@@ -18,6 +18,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "calculation/rekenwegkeuze.h"
 #include "input2d/ui/afwijkingenvenster.h"
@@ -102,6 +103,7 @@ BerekeningsTypeVenster::BerekeningsTypeVenster(Omgeving omgeving, QWidget* paren
 
   connect(BitBtn1, &QPushButton::clicked, this, &BerekeningsTypeVenster::OKClick);
   connect(BitBtn4, &QPushButton::clicked, this, &BerekeningsTypeVenster::AnnulerenClick);
+  VerbindHelpKnop(BitBtn3);
   connect(Groep2, &QButtonGroup::idClicked, this, [this](int) { ModusClick(); });
   connect(Groep1, &QButtonGroup::idClicked, this, [this](int) { BerekeningsTypeClick(); });
   connect(CheckBox1, &QCheckBox::clicked, this, &BerekeningsTypeVenster::SchijvenClick);

@@ -4,8 +4,12 @@
 #include <QUrl>
 
 #include "core/ui/qtekst.h"
+#include "mainwindow/ui/hulppaginavenster.h"
 
 HulpOpener& HulpOpenen() {
-  static HulpOpener opener = [](const std::string& adres) { return QDesktopServices::openUrl(QUrl(Q(adres))); };
+  static HulpOpener opener = [](const std::string& adres) {
+    if (adres.rfind("file://", 0) == 0) return HulpPaginaVenster::Toon(adres.substr(7));
+    return QDesktopServices::openUrl(QUrl(Q(adres)));
+  };
   return opener;
 }

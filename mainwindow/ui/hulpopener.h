@@ -1,6 +1,7 @@
 #pragma once
-// How the program's windows open a help page: through the desktop's browser by default;
-// tests put a recorder in its place.
+// How the program's windows open a help page: a local page in the program's own help
+// window, a page under a web help address in the desktop's browser; tests put a recorder
+// in its place.
 
 #include "mainwindow/hulp.h"
 

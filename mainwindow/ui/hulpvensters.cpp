@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMetaObject>
 #include <QPointer>
 
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/ui/doorzichtigehint.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "mainwindow/hulp.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hulpopener.h"
@@ -20,6 +22,7 @@
 #include "mainwindow/ui/tipvandedag.h"
 #include "mainwindow/ui/versiecontrole.h"
 #include "mainwindow/ui/wijzigingenvenster.h"
+#include "mainwindow/venstertabel.h"
 
 const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems() {
   static const std::vector<std::pair<const char*, const char*>> items = {
@@ -64,26 +67,57 @@ const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems() {
   return items;
 }
 
+int HulpContextVan(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget()) {
+    int context = 0;
+    if (p->metaObject()->indexOfMethod("HelpContext()") >= 0 &&
+        QMetaObject::invokeMethod(const_cast<QWidget*>(p), "HelpContext", Qt::DirectConnection,
+                                  Q_RETURN_ARG(int, context)) &&
+        context > 0)
+      return context;
+    if ((context = VensterHulpContext(p->objectName().toStdString())) > 0) return context;
+  }
+  return 0;
+}
+
 namespace {
 
-/// F1 on a highlighted menu item opens the topic of its context number; the menus close
-/// first. Items without a number leave the key to the menu.
-class MenuHelpFilter : public QObject {
+void ToonHulpVan(QWidget* w, Shell& shell) {
+  ToonHelpContext(HulpContextVan(w), instellingen().TaalKeuzeNr, HulpOpenen(), shell);
+}
+
+/// F1 opens the help of where it is pressed: on a highlighted menu item the topic of its
+/// context number (the menus close first), in a window the topic of that window
+/// (HulpContextVan), elsewhere the start page. Windows of their own and dialogs get it as
+/// well as the children of the workspace, which the help command's shortcut reached alone.
+/// F1 with Ctrl, Alt or Shift is left to the windows.
+class HulpToetsFilter : public QObject {
  public:
-  explicit MenuHelpFilter(HoofdVenster* hv) : QObject(hv), hv_(hv) {}
+  explicit HulpToetsFilter(HoofdVenster* hv) : QObject(hv), hv_(hv) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
-    auto* menu = qobject_cast<QMenu*>(o);
-    if (!menu || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1 || !menu->activeAction()) return false;
-    const int context = menu->activeAction()->property("HelpContext").toInt();
-    if (context <= 0) return false;
-    // The key reaches the menu instead of the help command's shortcut.
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_F1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;  // the window system's own object: the widget gets the key next
+    int context = 0;
+    auto* menu = qobject_cast<QMenu*>(w);
+    if (menu) {
+      if (!menu->activeAction()) return false;
+      context = menu->activeAction()->property("HelpContext").toInt();
+      if (context <= 0) return false;
+    }
+    // The key reaches the filter as a key press instead of the help command's shortcut.
     e->accept();
     if (e->type() == QEvent::KeyPress) {
-      while (QWidget* p = QApplication::activePopupWidget()) p->close();
-      ToonHelpContext(context, instellingen().TaalKeuzeNr, HulpOpenen(), hv_->shell());
+      if (menu) {
+        while (QWidget* p = QApplication::activePopupWidget()) p->close();
+        ToonHelpContext(context, instellingen().TaalKeuzeNr, HulpOpenen(), hv_->shell());
+      } else {
+        ToonHulpVan(w, hv_->shell());
+      }
     }
     return true;
   }
@@ -100,13 +134,19 @@ void RegistreerHulpVensters(HoofdVenster& f) {
     if (QAction* a = f.Actie(item)) a->setProperty("HelpContext", context);
   for (const auto& item : HulpOnderwerpItems())
     if (QAction* a = f.Actie(item.first)) a->setProperty("HelpContext", 732);
-  qApp->installEventFilter(new MenuHelpFilter(hv));
+  qApp->installEventFilter(new HulpToetsFilter(hv));
   QPointer<HoofdVenster> venster(hv);
   TabelVenster::ToonHelp = [venster](int onderwerp) {
     if (venster) ToonHelpContext(onderwerp, instellingen().TaalKeuzeNr, HulpOpenen(), venster->shell());
   };
+  VensterHulpRoutine() = [venster](QWidget* binnen) {
+    if (venster) ToonHulpVan(binnen, venster->shell());
+  };
   // Without the main window the Help buttons have no routine.
-  QObject::connect(hv, &QObject::destroyed, [] { TabelVenster::ToonHelp = nullptr; });
+  QObject::connect(hv, &QObject::destroyed, [] {
+    TabelVenster::ToonHelp = nullptr;
+    VensterHulpRoutine() = nullptr;
+  });
   for (const char* n : {"HulpIndex1", "ToolButton17"})
     f.ZetOpdracht(n, [hv] { ToonHelpContext(0, instellingen().TaalKeuzeNr, HulpOpenen(), hv->shell()); });
   for (const auto& [item, pagina] : HulpOnderwerpItems()) {

@@ -3,13 +3,20 @@
 // tool button) opens the start page of the help, each topic item of "How does it work ...."
 // its page (ToonHelpPagina), "Info" the start window, and the changes, system-information
 // and capabilities windows; the options menu's "Tip of the day" the tip window. Every Help
-// button of the program opens its context number's page through TabelVenster::ToonHelp.
+// button of the program opens its context number's page through TabelVenster::ToonHelp or
+// the help of its window (core/ui/vensterhulp.h), and F1 the help of where it is pressed.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 class HoofdVenster;
+class QWidget;
+
+/// The help topic of the window that `w` lies in: from `w` outwards, the first window's own
+/// HelpContext() (a Q_INVOKABLE method) or the topic of its form name in the window table;
+/// 0 (the start page) when none has one.
+int HulpContextVan(const QWidget* w);
 
 /// The topic items of the help menu and their pages, in menu order.
 const std::vector<std::pair<const char*, const char*>>& HulpOnderwerpItems();

@@ -42,6 +42,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw2d/belastingplot2d.h"
 #include "draw2d/ui/qpaintercanvas.h"
@@ -295,10 +296,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   BitBtn1->setObjectName("BitBtn1");
   BitBtn2 = new QPushButton(Q(T(363)), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn2, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(420);
-  });
+  VerbindHelpKnop(BitBtn2);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { SluitVenster(this); });
 
   ScrollBox1 = new BelastingTekenVlak(*this);
@@ -399,6 +397,21 @@ int BelastingPlotVenster2D::Getoond() const {
   const Model& m = model();
   if (NietLineairModel2D(m) && plotType_ >= 3) return std::max(0, m.NietLineairBasisBelastingGeval - 1);
   return std::max(0, TabSet1 ? TabSet1->currentIndex() : 0);
+}
+
+int BelastingPlotVenster2D::HelpContext() const {
+  const Model& m = model();
+  switch (plotType_) {
+    case 1: return 365;
+    case 2: return 370;
+    case 3: return 442;
+    case 4:
+    case 5:
+      if (Animatie) return 465;
+      if (!m.StatischeBerekening) return 460;
+      return m.AantalInvloedslijnen > 0 ? 447 : 445;
+    default: return 420;
+  }
 }
 
 QSize BelastingPlotVenster2D::BeeldGrootte() const {

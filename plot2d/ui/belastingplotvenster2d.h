@@ -95,6 +95,11 @@ class BelastingPlotVenster2D : public QWidget {
   bool Basis() const { return basis_; }
   /// The shown row (case or combination − 1).
   int Getoond() const;
+  /// The help topic of what the window shows, which F1 and the Help button open: the bar
+  /// loads 365, the node loads 370, results 442; deformations, mode shapes and influence
+  /// lines 465 while animated, else 460 after a natural-frequency calculation, 447 after a
+  /// static one with influence lines and 445 after one without.
+  Q_INVOKABLE int HelpContext() const;
   double ZoomFactor() const { return zoom_.ZoomFactor; }
   bool Zoemen() const { return zoemen_; }
   bool Printen() const { return printen_; }

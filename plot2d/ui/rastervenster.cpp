@@ -20,6 +20,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/geometrievenster2d.h"
@@ -95,7 +96,7 @@ RasterVenster::RasterVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TRa(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);
+  VerbindHelpKnop(BitBtn3);
   auto* knoppen = new QHBoxLayout;
   knoppen->addWidget(CheckBox1);
   knoppen->addStretch(1);

@@ -22,6 +22,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/ui/belastingplotvenster2d.h"
 
@@ -129,10 +130,7 @@ ResultaatKeuzeVenster2D::ResultaatKeuzeVenster2D(QMdiArea* werkblad, Shell& shel
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TekstKeuze(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(750);
-  });
+  VerbindHelpKnop(BitBtn3);
   auto* knoppen = new QHBoxLayout;
   for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(k);
   auto* lay = new QVBoxLayout(this);

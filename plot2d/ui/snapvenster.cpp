@@ -17,6 +17,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterhulp.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/geometrievenster2d.h"
 
@@ -57,7 +58,7 @@ SnapVenster::SnapVenster(QWidget* eigenaar, Shell& shell) : QDialog(eigenaar), s
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(TSn(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(false);
+  VerbindHelpKnop(BitBtn3);
   auto* rij = new QHBoxLayout;
   rij->addWidget(Label1);
   rij->addWidget(MaskEdit1);

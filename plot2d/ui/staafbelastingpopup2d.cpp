@@ -27,6 +27,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot2d/grafischeinvoer2d.h"
 #include "plot2d/ui/belastinginvoer2d.h"
@@ -188,10 +189,7 @@ StaafBelastingPopup2D::StaafBelastingPopup2D(BelastingInvoer2D& invoer, StaafBel
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(345);
-  });
+  VerbindHelpKnop(BitBtn3);
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn2);
   knoppen->addWidget(BitBtn3);

@@ -584,6 +584,11 @@ void StaafDiagramVenster::KiesStaaf(int staaf) {
   ComboBox1Change();
 }
 
+void StaafDiagramVenster::VolgGeval(int tab, bool basis) {
+  if (tab >= 0 && (TabSet1->isHidden() || tab >= TabSet1->count())) return;
+  KiesGeval(basis, tab);
+}
+
 void StaafDiagramVenster::KiesGeval(bool basis, int index) {
   if (basis != basis_) {
     if (basis) RadioButton1->setChecked(true), RadioButton1Click();

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ui/gevalvolger.h"
 #include "draw2d/staafdiagram2d.h"
 #include "stability/knikfactor3d.h"
 #include "plot2d/ui/plotuitvoer2d.h"
@@ -43,9 +44,12 @@ class StavenreeksVenster;
 struct PlotToestand2D;
 struct ResultaatStaafKlik3D;
 
-class StaafDiagramVenster : public QWidget, public StaafPrintBron {
+class StaafDiagramVenster : public QWidget, public StaafPrintBron, public GevalVolger {
   Q_OBJECT
  public:
+  /// A plot window chose a case: the window follows while its case tabs show (with `tab`
+  /// -1 it only switches between base cases and combinations).
+  void VolgGeval(int tab, bool basis) override;
   /// The main window hears that the window opened or closed (its per-bar menu items).
   static std::function<void(bool open)> MenuStaat;
   /// Opens the bar-load plot beside this window (base cases with the numeric-plus-graphic
@@ -98,7 +102,7 @@ class StaafDiagramVenster : public QWidget, public StaafPrintBron {
   int Kwantiteit() const;
   /// The help topic of the window (its Help button): the series or the single bar, in 3D
   /// also the third quantity tab (stresses or reinforcement) apart.
-  int HelpContext() const;
+  Q_INVOKABLE int HelpContext() const;
   /// The general font size of the shown picture.
   int FontGrootte() const;
   /// The general font size of a picture `breedte` × `hoogte`: the fixed size, or one that

@@ -54,11 +54,8 @@
 #include "draw3d/ui/snapstaafvenster.h"
 #include "draw3d/voorbeeld3d.h"
 #include "core/ui/gevalkeuze.h"
+#include "core/ui/gevalvolger.h"
 #include "core/ui/tabelvenster.h"
-#include "loads3d/ui/lasttabel3d.h"
-#include "loads3d/ui/puntlastvenster3d.h"
-#include "loads3d/ui/willekeurigebelastingvenster3d.h"
-#include "plot2d/ui/staafdiagramvenster.h"
 #include "stability/knikfactor3d.h"
 #include "plot3d/ui/rastervlakvenster3d.h"
 #include "plot3d/ui/tekenoptiesvenster3d.h"
@@ -958,17 +955,9 @@ void GeometrieVenster3D::VenstersVolgenGeval(int tab, bool basis) {
   const int pt = sessie().PlotType;
   const bool aardbeving = m.Aardbeving.Ingeschakeld && basis && tab == m.AantalBasisBelastingen;
   if (pt != 6 && pt != 7 && !aardbeving && !TabSet1->isHidden()) {
-    // A load table shows base cases only; it refuses a switch while a typed cell cannot be
-    // read, and keeps its case then.
-    if (basis)
-      for (TabelVenster* t : TabelVenster::OpenTabelVensters())
-        if (auto* lasten = qobject_cast<LastTabel3D*>(t); lasten && lasten->Gevallen) {
-          QTabBar* tabs = lasten->Gevallen->TabSet1;
-          if (!tabs->isHidden() && tab < tabs->count()) tabs->setCurrentIndex(tab);
-        }
-    if (auto* perStaaf = OpenVenster<StaafDiagramVenster>())
-      if (auto* tabs = perStaaf->findChild<QTabBar*>("TabSet1"); tabs && !tabs->isHidden() && tab < tabs->count())
-        perStaaf->KiesGeval(basis, tab);
+    // Each window decides whether it can show the case: a load table shows base cases only,
+    // and refuses a switch while a typed cell cannot be read, keeping its case then.
+    for (GevalVolger* v : GevalVolger::Open()) v->VolgGeval(tab, basis);
   }
   if (auto* d = OpenVenster<KnoopLastDialoog3D>()) d->GevalGewijzigd();
   for (StaafLastDialoog3D* d : findChildren<StaafLastDialoog3D*>()) d->Volg();
@@ -979,10 +968,7 @@ void GeometrieVenster3D::RichtingClick() {
   // The point and arbitrary load tables turn to the page of the direction (they have no
   // page for all directions); a table refuses while a typed cell cannot be read.
   if (d >= 0 && d <= 2)
-    for (TabelVenster* t : TabelVenster::OpenTabelVensters()) {
-      if (auto* punt = qobject_cast<PuntLastVenster3D*>(t)) punt->KiesRichting(d);
-      else if (auto* wil = qobject_cast<WillekeurigeBelastingVenster3D*>(t)) wil->KiesRichting(d);
-    }
+    for (GevalVolger* v : GevalVolger::Open()) v->VolgRichting(d);
   for (StaafLastDialoog3D* dialoog : findChildren<StaafLastDialoog3D*>()) dialoog->Volg();
   KnoppenBijwerken();
   FormPaint();
@@ -1016,7 +1002,7 @@ void GeometrieVenster3D::RadioButtonClick(bool basis) {
   VulTabs();
   BelastingGevalClick();
   // The per-bar window shows base cases or combinations as this window does.
-  if (auto* perStaaf = OpenVenster<StaafDiagramVenster>()) perStaaf->KiesGeval(basis, -1);
+  for (GevalVolger* v : GevalVolger::Open()) v->VolgGeval(-1, basis);
   FormPaint();
 }
 

@@ -19,6 +19,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
 #include "core/ui/tabelvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -87,6 +88,7 @@ void KlikDialoog3D::MaakKnoppen(bool help) {
     BitBtn3 = new QPushButton(Q(T(363)), this);
     BitBtn3->setObjectName("BitBtn3");
     BitBtn3->setAutoDefault(false);
+    VerbindHelpKnop(BitBtn3);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/grafischelasten3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -130,6 +131,7 @@ PortaalGeneratorVenster3D::PortaalGeneratorVenster3D(GeometrieVenster3D* plot, S
   connect(BitBtn1, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::Open2DPortaalClick);
   connect(BitBtn2, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::GeneratieClick);
   connect(BitBtn3, &QPushButton::clicked, this, &PortaalGeneratorVenster3D::SluitenClick);
+  VerbindHelpKnop(BitBtn4);
   for (QRadioButton* r : RadioGroup1) connect(r, &QRadioButton::clicked, this, &PortaalGeneratorVenster3D::RichtingClick);
   // Bars, supports and hinges are not entered in the 3D window meanwhile.
   if (plot_) plot_->InvoerKnoppenVergrendelen(true);

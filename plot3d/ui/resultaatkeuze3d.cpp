@@ -22,6 +22,7 @@
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterhulp.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
 std::function<void()> ResultaatKeuze3D::OpenOmhullendeGevallen;
@@ -132,10 +133,7 @@ ResultaatKeuze3D::ResultaatKeuze3D(QMdiArea* werkblad, Shell& shell, QWidget* pa
   BitBtn3 = new QPushButton(Q(T(363)), this);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setAutoDefault(false);
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(420);
-  });
+  VerbindHelpKnop(BitBtn3);
   auto* knoppen = new QHBoxLayout;
   for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) knoppen->addWidget(k);
 

@@ -27,6 +27,7 @@
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "plot3d/ui/geometrievenster3d.h"
 
@@ -222,10 +223,7 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(OptieTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
-  });
+  VerbindHelpKnop(BitBtn3);
 
   // 4. The layout: the drawing options on the left, values, formats and printing on the right.
   GroupBox1 = new QGroupBox(Q(OptieTekst(3227)), this);

@@ -15,6 +15,7 @@
 #include "core/model.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "draw3d/staafselectie3d.h"
 #include "plot3d/ui/geometrievenster3d.h"
@@ -62,10 +63,7 @@ ZichtbareStavenVenster3D::ZichtbareStavenVenster3D(QWidget* eigenaar, Shell& she
   BitBtn2->setObjectName("BitBtn2");
   BitBtn3 = new QPushButton(Q(SelectieTekst(363)), this);
   BitBtn3->setObjectName("BitBtn3");
-  BitBtn3->setEnabled(static_cast<bool>(TabelVenster::ToonHelp));
-  connect(BitBtn3, &QAbstractButton::clicked, this, [] {
-    if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(360);
-  });
+  VerbindHelpKnop(BitBtn3);
   connect(BitBtn1, &QPushButton::clicked, this, &ZichtbareStavenVenster3D::OKClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
 

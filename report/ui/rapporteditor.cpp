@@ -46,6 +46,7 @@
 #include "core/shell.h"
 #include "core/textfile.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterhulp.h"
 #include "core/ui/vensterplaatsing.h"
 #include "report/ui/koptekstvenster.h"
 #include "report/ui/logovenster.h"
@@ -336,7 +337,7 @@ void RapportEditor::MaakSpeedBar() {
   kolom->addWidget(Panel5, 1);
   MaakFiguurKnoppen(Panel5);
 
-  BitBtn3->setEnabled(false);  // no help pages here
+  VerbindHelpKnop(BitBtn3);
 
   connect(OpenButton, &QToolButton::clicked, this, &RapportEditor::Inlezentekstbestand1Click);
   connect(SaveButton, &QToolButton::clicked, this, &RapportEditor::SchrijventekstbestandAls1Click);

@@ -57,6 +57,10 @@ class RapportEditor : public QMainWindow {
   explicit RapportEditor(Shell& shell, QWidget* parent = nullptr);
   ~RapportEditor() override;
 
+  /// The editor's help topic (the report, as the file command that views it), which F1
+  /// and its Help button open.
+  Q_INVOKABLE int HelpContext() const { return 150; }
+
   // ---- fields ------------------------------------------------------------------------
   std::string Filename;                       // full path of the file shown; "" for a new text
   int ToEndDocument = 0;                      // characters of the text when it was opened

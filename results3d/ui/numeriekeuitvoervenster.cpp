@@ -30,6 +30,7 @@
 #include "core/uitvoermap.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/schalingvenster.h"
+#include "core/ui/vensterhulp.h"
 #include "results3d/krachtsverdeling3d.h"
 #include "results3d/numeriekrapport3d.h"
 #include "results3d/omhullendenrapport3d.h"
@@ -200,7 +201,7 @@ NumeriekeUitvoerVenster::NumeriekeUitvoerVenster(Omgeving omgeving, QWidget* par
   BitBtn5->hide();  // shown once the critical load factors are computed
   BitBtn2 = static_cast<QPushButton*>(naam(new QPushButton(TNu(364), this), "BitBtn2"));
   BitBtn3 = static_cast<QPushButton*>(naam(new QPushButton(TNu(363), this), "BitBtn3"));
-  BitBtn3->hide();  // no help pages in this program yet
+  VerbindHelpKnop(BitBtn3);
   auto* knoppen = new QHBoxLayout();
   knoppen->addWidget(BitBtn1);
   knoppen->addWidget(BitBtn4);

@@ -87,6 +87,21 @@ TEST_F(Hulp, AdresUitDeInstellingen) {
   EXPECT_EQ(geopend.at(0), "https://help.example.org/kalvoran/nl/Output2D.htm");
 }
 
+TEST_F(Hulp, WebAdresZonderBrowserNoemtHetAdres) {
+  // No browser could be started: the page may well be there, so the message names the
+  // address instead of saying the page is missing.
+  SchrijfHulpAdres("https://help.example.org/kalvoran");
+  ASSERT_FALSE(ToonHelpContext(340, 2, [](const std::string&) { return false; }, shell));
+  ASSERT_FALSE(ToonHelpPagina("Output2D", 1, nullptr, shell));
+  ASSERT_EQ(shell.Berichten().size(), 2u);
+  EXPECT_EQ(shell.Berichten()[0].tekst,
+            "No web browser could be started to show the help page https://help.example.org/kalvoran/en/InputNodalLoads2D.htm.");
+  EXPECT_EQ(shell.Berichten()[0].titel, "Error");
+  EXPECT_EQ(shell.Berichten()[1].tekst,
+            "Er kon geen webbrowser worden gestart om de helppagina https://help.example.org/kalvoran/nl/Output2D.htm te tonen.");
+  EXPECT_EQ(shell.Berichten()[1].titel, "Fout");
+}
+
 TEST(HulpSet, ElkContextNummerHeeftEenPaginaInBeideTalen) {
   const auto index = LeesHulpIndex(ReadFileBytes(DataBestand("help/index.tsv")));
   ASSERT_GT(index.size(), 100u);

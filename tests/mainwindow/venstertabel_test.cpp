@@ -13,6 +13,7 @@
 #include <string>
 
 #include "mainwindow/hoofdmenutabel.h"
+#include "mainwindow/hulp.h"
 #include "support/testhulp.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +96,24 @@ TEST(VensterTabel, MenuItemsBestaanEnOpenenGelijk) {
     }
   }
   EXPECT_TRUE(VensterRegelsVanItem("").empty());
+}
+
+// Every window's help topic belongs to a window of the table and has a page in both
+// languages.
+TEST(VensterTabel, HulpOnderwerpenHebbenEenPagina) {
+  std::set<std::string> namen;
+  for (const auto& [naam, context] : VensterHulpContexten()) {
+    SCOPED_TRACE(naam);
+    EXPECT_TRUE(namen.insert(naam).second) << "twice";
+    EXPECT_NE(ZoekVensterRegel(naam), nullptr);
+    EXPECT_EQ(VensterHulpContext(naam), context);
+    const std::string pagina = HulpPaginaVanContext(context);
+    ASSERT_FALSE(pagina.empty()) << context;
+    for (const char* taal : {"en", "nl"})
+      EXPECT_TRUE(fs::is_regular_file(kBron / "data" / "help" / taal / (pagina + ".htm"))) << taal << "/" << pagina;
+  }
+  EXPECT_EQ(VensterHulpContext("TMainForm"), 0);
+  EXPECT_EQ(VensterHulpContext("TForm0"), 0);
 }
 
 }  // namespace

@@ -5,27 +5,36 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "barprops/ui/eurocode3gegevensvenster.h"
+#include "calculation/berekeningsweg.h"
+#include "calculation/ui/startberekeningvenster.h"
 #include "core/datamap.h"
 #include "loads2d/ui/staafbelastingvenster.h"
 #include "loads3d/ui/puntlastvenster3d.h"
@@ -35,18 +44,36 @@
 #include "core/model.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
+#include "core/ui/belastingsoortkiezer.h"
 #include "core/ui/label3d.h"
 #include "core/ui/tabelvenster.h"
 #include "core/ui/uitlegplaatje.h"
+#include "core/ui/vensterplaatsing.h"
 #include "mainwindow/hulp.h"
 #include "mainwindow/mogelijkheden.h"
 #include "mainwindow/ui/hoofdvenster.h"
 #include "mainwindow/ui/hulpopener.h"
+#include "mainwindow/ui/hulppaginavenster.h"
 #include "mainwindow/ui/mogelijkhedenvenster.h"
 #include "mainwindow/ui/startvenster.h"
 #include "mainwindow/ui/tipvandedagvenster.h"
 #include "mainwindow/ui/wijzigingenvenster.h"
 #include "mainwindow/venstertabel.h"
+#include "earthquake/ui/spectrumplotvenster.h"
+#include "plot2d/ui/rastervenster.h"
+#include "plot2d/ui/resultaatkeuzevenster2d.h"
+#include "plot2d/ui/snapvenster.h"
+#include "plot3d/ui/geometrievenster3d.h"
+#include "plot3d/ui/knooplastdialoog3d.h"
+#include "plot3d/ui/portaalgeneratorvenster3d.h"
+#include "plot3d/ui/puntlastdialoog3d.h"
+#include "plot3d/ui/tekenoptiesvenster3d.h"
+#include "plot3d/ui/temperatuurlastdialoog3d.h"
+#include "plot3d/ui/verdeeldelastdialoog3d.h"
+#include "plot3d/ui/willekeurigelastdialoog3d.h"
+#include "plot3d/ui/zichtbarestavenvenster3d.h"
+#include "report/ui/rapporteditor.h"
+#include "results3d/ui/numeriekeuitvoervenster.h"
 #include "support/modelbouwer2d.h"
 #include "support/modelbouwer3d.h"
 #include "support/testhulp.h"
@@ -78,6 +105,7 @@ class HulpVensters : public ::testing::Test {
     HulpOpenen() = oudeOpener;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "TKv2AboutBox" || w->objectName() == "TForm68" || w->objectName() == "TTipOfDayForm") w->close();
+    delete HulpPaginaVenster::Instantie();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetSettingsFile("");
     ZetTaal(2);
@@ -384,6 +412,20 @@ class HulpInHetHoofdvenster : public HulpVensters {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  // Every window but the main window closed, without their questions.
+  void SluitAlles() {
+    // A window that closes may close the windows it owns: each round looks again.
+    for (int ronde = 0; ronde < 50; ++ronde) {
+      QWidget* open = nullptr;
+      for (QMdiSubWindow* sub : f->werkblad()->subWindowList())
+        if (sub->widget()) open = sub->widget();
+      for (QWidget* o : QApplication::topLevelWidgets())
+        if (!open && o->isVisible() && o != f.get()) open = o;
+      if (!open) break;
+      Sluit(open);
+    }
+    shell.Wis();
+  }
 
   std::unique_ptr<HoofdVenster> f;
 };
@@ -468,6 +510,237 @@ TEST_F(HulpInHetHoofdvenster, ElkeTabelOpentZijnHulpEnToontZijnPlaatje) {
   }
   EXPECT_GT(tabellen, 30);
   EXPECT_GT(plaatjes, 20);
+}
+
+// ---- the help window ----------------------------------------------------------------------
+
+// No desktop browser is asked for a local page: the page shows in the program's own help
+// window, which follows its links, goes back and forward, and serves the next page too.
+TEST_F(HulpVensters, PaginaInHetEigenHulpvensterZonderBrowser) {
+  // Whatever would go to the desktop lands in this browser's source instead.
+  QTextBrowser buiten;
+  for (const char* schema : {"file", "http", "https"}) QDesktopServices::setUrlHandler(schema, &buiten, "setSource");
+  const HulpOpener opener = oudeOpener;  // the program's own
+  ASSERT_TRUE(ToonHelpContext(340, 2, opener, shell));
+  HulpPaginaVenster* h = HulpPaginaVenster::Instantie();
+  ASSERT_NE(h, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(h->isVisible());
+  EXPECT_EQ(h->windowTitle().toStdString(), "Node loads (2D) - Help");
+  EXPECT_FALSE(h->TerugKnop->isEnabled());
+  QTest::mouseClick(h->InhoudKnop, Qt::LeftButton);
+  EXPECT_EQ(h->windowTitle().toStdString(), "Kalvoran help - Help");
+  ASSERT_TRUE(h->TerugKnop->isEnabled());
+  QTest::mouseClick(h->TerugKnop, Qt::LeftButton);
+  EXPECT_EQ(h->windowTitle().toStdString(), "Node loads (2D) - Help");
+  ASSERT_TRUE(h->VooruitKnop->isEnabled());
+  QTest::mouseClick(h->VooruitKnop, Qt::LeftButton);
+  EXPECT_EQ(h->windowTitle().toStdString(), "Kalvoran help - Help");
+  // A link of the contents, and the next topic in the same window, in Dutch.
+  h->Browser->setSource(h->Browser->source().resolved(QUrl("PlasticHinges.htm")));
+  EXPECT_EQ(h->windowTitle().toStdString(), "Plastic hinges - Help");
+  ASSERT_TRUE(ToonHelpContext(1000, 1, opener, shell));
+  EXPECT_EQ(HulpPaginaVenster::Instantie(), h);
+  EXPECT_EQ(h->Browser->documentTitle().toStdString(), "Over Kalvoran");
+  EXPECT_TRUE(h->Browser->toPlainText().contains("schematisering"));
+  // Asked while a modal dialog runs, the window belongs to that dialog (else it takes no
+  // click) and stays open on its own when the dialog closes.
+  {
+    QDialog modaal;
+    modaal.setModal(true);
+    modaal.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(ToonHelpContext(1000, 2, opener, shell));
+    EXPECT_EQ(h->parentWidget(), &modaal);
+    EXPECT_TRUE(h->isVisible());
+    modaal.close();
+  }
+  ASSERT_EQ(HulpPaginaVenster::Instantie(), h);
+  EXPECT_EQ(h->parentWidget(), nullptr);
+  EXPECT_TRUE(h->isVisible());
+  for (const char* schema : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(schema);
+  EXPECT_TRUE(buiten.source().isEmpty());
+  EXPECT_TRUE(shell.Berichten().empty());
+  // A file that is not there opens nothing.
+  EXPECT_FALSE(HulpPaginaVenster::Toon(map.bestand("geen.htm")));
+}
+
+// ---- F1 and the Help buttons of every window -------------------------------------------------
+
+// The Help button of a window: a visible button whose caption is text 363.
+QAbstractButton* HelpKnopVan(QWidget* w) {
+  const QString help = QString::fromStdString(TResourceLocalizer::Tekst(instellingen().TaalOffset, 363));
+  for (auto* b : w->findChildren<QAbstractButton*>())
+    if (b->text() == help && b->isVisibleTo(w)) return b;
+  return nullptr;
+}
+// The window's own topic (a window whose topic follows what it shows), or 0.
+int EigenContext(QWidget* w) {
+  int n = 0;
+  if (w->metaObject()->indexOfMethod("HelpContext()") >= 0)
+    QMetaObject::invokeMethod(w, "HelpContext", Qt::DirectConnection, Q_RETURN_ARG(int, n));
+  return n;
+}
+
+TEST_F(HulpInHetHoofdvenster, F1InDrieVenstersOpentDrieOnderwerpen) {
+  struct Geval { const char* item; const char* venster; const char* pagina; };
+  const Geval gevallen[] = {{"Knoopbelastingen1", "TForm23", "en/InputNodalLoads2D"},
+                            {"Typeberekening1", "TForm86", "en/TypeOfCalculation"},
+                            {"UnitskNandmeters1", "TKV2_Eenheden", "en/Options"}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.venster);
+    Bouw(ModelSoort::TweeD);
+    Kies(g.item);
+    QWidget* w = Zichtbaar(g.venster);
+    ASSERT_NE(w, nullptr);
+    shell.Wis();
+    geopend.clear();
+    // In a control of the window, as a user presses it.
+    const auto knoppen = w->findChildren<QAbstractButton*>();
+    QWidget* in = knoppen.isEmpty() ? w : static_cast<QWidget*>(knoppen.front());
+    QTest::keyClick(in, Qt::Key_F1);
+    ASSERT_EQ(geopend.size(), 1u);
+    EXPECT_EQ(Pagina(geopend[0]), g.pagina);
+    EXPECT_TRUE(shell.Berichten().empty());
+    SluitAlles();
+  }
+  // The main window itself: the start page, as the help command.
+  geopend.clear();
+  QTest::keyClick(f.get(), Qt::Key_F1);
+  ASSERT_EQ(geopend.size(), 1u);
+  EXPECT_EQ(Pagina(geopend[0]), "en/index");
+  // F1 with Ctrl stays the window's own key.
+  geopend.clear();
+  QTest::keyClick(f.get(), Qt::Key_F1, Qt::ControlModifier);
+  EXPECT_TRUE(geopend.empty());
+}
+
+// Every window of the table with a help topic, opened as the program opens it: its Help
+// button (when it shows one) and F1 in it open the page of its topic, without a message.
+// A window whose topic follows what it shows gives its own; any other agrees with the table.
+TEST_F(HulpInHetHoofdvenster, ElkVensterMetEenOnderwerpOpentZijnPagina) {
+  Berekeningsweg weg;
+  auto plot3D = [&]() -> GeometrieVenster3D* {
+    Kies("plotGeometrie1");
+    return qobject_cast<GeometrieVenster3D*>(Zichtbaar("TPlotGeometrie3D"));
+  };
+  auto plot2D = [&]() -> QWidget* {
+    Kies("plotGeometrie1");
+    return Zichtbaar("TForm43");
+  };
+  // The windows that no menu item opens, made as the window that opens them makes them.
+  std::map<std::string, std::function<QWidget*()>> maak = {
+      {"TStartBerekening",
+       [&]() -> QWidget* {
+         StartBerekeningVenster::Omgeving o;
+         o.shell = &shell;
+         o.weg = &weg;
+         o.werkblad = f->werkblad();
+         return StartBerekeningVenster::Open(o);
+       }},
+      {"TForm54",
+       [&]() -> QWidget* {
+         NumeriekeUitvoerVenster::Omgeving o;
+         o.shell = &shell;
+         return NumeriekeUitvoerVenster::Open(o, f->werkblad());
+       }},
+      {"TForm49", [&]() -> QWidget* { return ResultaatKeuzeVenster2D::Open(f->werkblad(), shell); }},
+      {"TForm114", [&]() -> QWidget* { return TekenOptiesVenster3D::Open(plot3D(), shell); }},
+      {"TSelectieStaven3D", [&]() -> QWidget* { return ZichtbareStavenVenster3D::Open(plot3D(), shell); }},
+      {"TPlotSpectrum",
+       [&]() -> QWidget* {
+         auto* v = new SpectrumPlotVenster(shell);
+         ToonInWerkblad(f->werkblad(), v);
+         return v;
+       }},
+      {"TForm56", [&]() -> QWidget* { return RasterVenster::Open(plot2D(), shell); }},
+      {"TForm58", [&]() -> QWidget* { return SnapVenster::Open(plot2D(), shell); }},
+      {"TForm113", [&]() -> QWidget* { return PortaalGeneratorVenster3D::Open(plot3D(), shell); }},
+      {"TKv2_3DGRafischPuntlasten", [&]() -> QWidget* { return KnoopLastDialoog3D::Open(plot3D(), shell, 2, 0); }},
+      {"TGrafischeInvoer3DVerdeeldeStaafbelasting",
+       [&]() -> QWidget* { return VerdeeldeLastDialoog3D::Open(plot3D(), shell, 1, 3); }},
+      {"TGrafischeInvoer3DPuntlastStaafbelasting", [&]() -> QWidget* { return PuntLastDialoog3D::Open(plot3D(), shell, 1, 3); }},
+      {"TGrafischeInvoer3DTempStaafbelasting", [&]() -> QWidget* { return TemperatuurLastDialoog3D::Open(plot3D(), shell, 1); }},
+      {"TKv2_3DGrafischeInvoerWillekurigeStaafBelasting",
+       [&]() -> QWidget* { return WillekeurigeLastDialoog3D::Open(plot3D(), shell, 1, 3); }},
+  };
+  // The bar-load tables, which the chooser of their dimension opens by kind.
+  const std::pair<const char*, int> soorten[] = {
+      {"TForm26", 1}, {"TForm27", 2}, {"TForm28", 3}, {"TForm29", 4}, {"TForm30", 5}, {"TForm37", 6}, {"TForm89", 7},
+      {"TForm101", 1}, {"TKv2_3DTempBel", 2}, {"TDrieDPuntLastInvoer", 3}, {"TForm3DWilBel", 4}};
+  for (const auto& [naam, soort] : soorten) {
+    maak[naam] = [&, naam = std::string(naam), soort = soort]() -> QWidget* {
+      Kies("Staafbelastingen1");
+      auto* kiezer = f->findChild<BelastingSoortKiezer*>();
+      if (!kiezer) return nullptr;
+      kiezer->OpenSoort(soort);
+      QApplication::processEvents();
+      return Zichtbaar(naam);
+    };
+  }
+  // Topics that follow what the window shows.
+  const std::set<std::string> eigen = {"TForm2", "TForm12", "TForm44", "TForm51", "TKv2MobieleLast"};
+  int bekeken = 0, knoppen = 0;
+  std::vector<std::string> nietGeopend;
+  for (const auto& [naam, context] : VensterHulpContexten()) {
+    SCOPED_TRACE(naam);
+    const VensterRegel* r = ZoekVensterRegel(naam);
+    ASSERT_NE(r, nullptr);
+    const bool drieD = r->voorwaarde.soort == ModelSoort::DrieD || naam == std::string("TForm54");
+    Bouw(drieD ? ModelSoort::DrieD : ModelSoort::TweeD);
+    sessie().Weggeschreven = true;  // no question to save it first
+    f->ZetVink("Staafeigenschappen1");
+    QWidget* w = nullptr;
+    if (const auto m = maak.find(naam); m != maak.end()) {
+      w = m->second();
+    } else if (*r->menuItem) {
+      Kies(r->menuItem);
+      w = Zichtbaar(naam);
+    }
+    if (!w || w->objectName().toStdString() != naam) {
+      nietGeopend.push_back(naam);
+      SluitAlles();
+      continue;
+    }
+    ++bekeken;
+    QApplication::processEvents();
+    const int eigenContext = EigenContext(w);
+    if (eigenContext > 0 && !eigen.count(naam)) {
+      EXPECT_EQ(eigenContext, context);
+    }
+    const std::string pagina = "en/" + HulpPaginaVanContext(eigenContext > 0 ? eigenContext : context);
+    shell.Wis();
+    if (QAbstractButton* help = HelpKnopVan(w)) {
+      ++knoppen;
+      EXPECT_TRUE(help->isEnabled());
+      geopend.clear();
+      QTest::mouseClick(help, Qt::LeftButton);
+      ASSERT_EQ(geopend.size(), 1u);
+      EXPECT_EQ(Pagina(geopend[0]), pagina);
+    }
+    geopend.clear();
+    QTest::keyClick(w, Qt::Key_F1);
+    ASSERT_EQ(geopend.size(), 1u);
+    EXPECT_EQ(Pagina(geopend[0]), pagina);
+    EXPECT_TRUE(shell.Berichten().empty());
+    SluitAlles();
+  }
+  // The report editor, which is no window of the table: the report's topic.
+  auto* editor = new RapportEditor(shell, f->werkblad());
+  ToonInWerkblad(f->werkblad(), editor);
+  geopend.clear();
+  QTest::mouseClick(editor->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+  QTest::keyClick(editor, Qt::Key_F1);
+  ASSERT_EQ(geopend.size(), 2u);
+  EXPECT_EQ(Pagina(geopend[0]), "en/ReportEditor");
+  EXPECT_EQ(Pagina(geopend[1]), "en/ReportEditor");
+  Sluit(editor);
+
+  std::string rest;
+  for (const auto& n : nietGeopend) rest += n + " ";
+  RecordProperty("niet_geopend", rest);
+  EXPECT_GE(bekeken, 60) << "not opened: " << rest;
+  EXPECT_GE(knoppen, 50);
 }
 
 // The bar-load tables, which the bar-load chooser opens: each shows the drawing of its kind.

@@ -23,6 +23,7 @@
 #include "core/opnamecanvas.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterhulp.h"
 #include "loads2d/ui/knoopbelastingvenster2d.h"
 #include "loads2d/knoopbelastingtabel.h"
 #include "loads2d/ui/lastenhulp.h"
@@ -109,6 +110,36 @@ TEST_F(BelastingVenster, EigenTrillingenBeginnenMetDeHalveDiagonaal) {
   // 0.05 × 50 = 2.5, rounded to the even 2.
   EXPECT_EQ(v->findChild<QLineEdit*>("Edit1")->text().toStdString(), "2.00");
   EXPECT_DOUBLE_EQ(v->VFVDyn(), 2);
+}
+
+// The window's help follows what it shows, and its Help button asks for the help of the
+// window it lies in.
+TEST_F(BelastingVenster, HelpVolgtHetPlotType) {
+  struct Geval { int plotType; bool statisch, invloedslijnen, animatie; int context; };
+  const Geval gevallen[] = {
+      {1, true, false, false, 365},  {2, true, false, false, 370}, {3, true, false, false, 442},
+      {4, true, false, false, 445},  {5, true, true, false, 447},  {4, false, false, false, 460},
+      {4, false, false, true, 465},  {5, true, true, true, 465},
+  };
+  QWidget* gevraagd = nullptr;
+  VensterHulpRoutine() = [&](QWidget* binnen) { gevraagd = binnen; };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.plotType) + (g.statisch ? " static" : " dynamic") + (g.animatie ? " animated" : ""));
+    Zet(kvtest::TienStaven(1).m);
+    model().StatischeBerekening = g.statisch;
+    model().AantalInvloedslijnen = g.invloedslijnen ? 1 : 0;
+    BelastingPlotVenster2D::Animatie = g.animatie;
+    sessie().PlotType = g.plotType;
+    BelastingPlotVenster2D v(shell);
+    EXPECT_EQ(v.HelpContext(), g.context);
+    auto* help = v.findChild<QPushButton*>("BitBtn2");
+    ASSERT_TRUE(help->isEnabled());
+    gevraagd = nullptr;
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(gevraagd ? gevraagd->window() : nullptr, &v);
+  }
+  BelastingPlotVenster2D::Animatie = false;
+  VensterHulpRoutine() = nullptr;
 }
 
 TEST_F(BelastingVenster, ZoomStappenTotDeGrens) {
