@@ -39,11 +39,9 @@ void ToonOpScherm(QWidget* venster);
 
 /// Moves top-level window `venster` beside window `buur`: to its right, to its left when
 /// the screen has no room there, top edges level, wholly on the screen; so that neither
-/// covers the other where the screen allows. A position restored from the settings stands.
+/// covers the other where the screen allows. A `buur` in the workspace counts with its own
+/// child window, not the main window around it. A position restored from the settings stands.
 void ZetNaast(QWidget* venster, const QWidget* buur);
-/// Where a frame of size `maat` goes beside the frame `naast` (screen coordinates) by the rule
-/// of ZetNaast, within `gebied`: its top left corner.
-QPoint PlaatsNaast(const QRect& naast, QSize maat, const QRect& gebied);
 
 /// Makes `venster` a child window of `werkblad` and shows it: it is deleted when closed,
 /// opens at least at its size hint (its frame added) and inside the workspace, and Enter

@@ -1,13 +1,10 @@
 #include "plot2d/ui/rastervenster.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -28,14 +25,6 @@
 
 namespace {
 std::string TRa(int n) { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
-
-// The frame of the geometry window `eigenaar` on the screen (a child of the workspace or a
-// window of its own).
-QRect RasterKader(const QWidget* eigenaar) {
-  const QWidget* kader = qobject_cast<const QMdiSubWindow*>(eigenaar->parentWidget()) ? eigenaar->parentWidget() : eigenaar;
-  return kader->isWindow() ? kader->frameGeometry() : QRect(kader->mapToGlobal(QPoint(0, 0)), kader->size());
-}
-
 }  // namespace
 
 RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
@@ -43,10 +32,7 @@ RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
   auto* d = new RasterVenster(eigenaar, shell);
   d->resize(d->sizeHint().expandedTo(QSize(420, 330)));
   // Beside the lattice, not over it (a dialog opens over the middle of its owner).
-  if (eigenaar) {
-    const QScreen* scherm = eigenaar->screen() ? eigenaar->screen() : QGuiApplication::primaryScreen();
-    if (scherm) d->move(PlaatsNaast(RasterKader(eigenaar), d->size() + KaderRand(d), scherm->availableGeometry()));
-  }
+  if (eigenaar) ZetNaast(d, eigenaar);
   d->show();
   return d;
 }
