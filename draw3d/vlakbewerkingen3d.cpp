@@ -156,7 +156,8 @@ VlakKopie KopieerVlak(Model& m, const VlakKeuze3D& v, bool staven, int vanafKnoo
   const VlakAssen3D as = AssenVanVlak(v.Vlakkeuze);
   const double doel = VlakCoordinaat(v, VlakRol::Doel);
 
-  // 1. The nodes of the source plane, each with a new node at the end in the target plane.
+  // 1. The nodes of the source plane, each with a new node at the end in the target plane
+  //    that is supported as its own node is.
   std::vector<int> bron = KnopenInVlak(m, v, VlakCoordinaat(v, VlakRol::Bron), vanafKnoop);
   if (bron.empty()) return uit;
   uit.gevonden = static_cast<int>(bron.size());
@@ -167,8 +168,11 @@ VlakKopie KopieerVlak(Model& m, const VlakKeuze3D& v, bool staven, int vanafKnoo
     std::vector<double> c = {KnoopWaarde(m, k, 0), KnoopWaarde(m, k, 1), KnoopWaarde(m, k, 2)};
     c[static_cast<std::size_t>(as.normaal)] = doel;
     TussenVoegenKnoop(m, m.AantalKnopen + 1);
-    m.KnoopCoordinaten[static_cast<std::size_t>(m.AantalKnopen - 1)] = c;
-    kopie.push_back(m.AantalKnopen);
+    const int n = m.AantalKnopen;
+    m.KnoopCoordinaten[static_cast<std::size_t>(n - 1)] = c;
+    if (static_cast<std::size_t>(std::max(n, k)) < m.Opleggingen.size())
+      m.Opleggingen[static_cast<std::size_t>(n)] = m.Opleggingen[static_cast<std::size_t>(k)];
+    kopie.push_back(n);
   }
 
   // 2. Coinciding nodes merge; every source node and copy follows its node's number.

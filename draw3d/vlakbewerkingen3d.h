@@ -80,9 +80,10 @@ struct VlakKopie {
 };
 
 /// Copies the nodes of the source plane inside the grid window (from node `vanafKnoop` on)
-/// to the target plane: each copy is a new node at the end, free, unloaded, at the same
-/// in-plane coordinates. Then the coinciding nodes of the model merge (SamenvoegenKnopen),
-/// so a copy onto nodes already there adds none. With `staven`, every bar from `vanafStaaf`
+/// to the target plane: each copy is a new node at the end, at the same in-plane
+/// coordinates, with the supports (and prescribed displacements) of its own node, unloaded.
+/// Then the coinciding nodes of the model merge (SamenvoegenKnopen), so a copy onto nodes
+/// already there adds none (and gives them the directions it holds that they leave free). With `staven`, every bar from `vanafStaaf`
 /// on whose two nodes were copied gets a copy between the two nodes that took their place,
 /// unless a bar already joins those two nodes; a new bar takes the defaults of
 /// TussenVoegenStaaf and the section of the bar before it (EigenschappenNieuweStaaf3D).

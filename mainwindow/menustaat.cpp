@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/model.h"
 #include "mainwindow/hoofdmenutabel.h"
@@ -252,24 +256,37 @@ bool StaafBelastingAanwezig(const Model& m) {
   return false;
 }
 
+// The input items of InvoerVinken and whether `m` holds their data.
+std::vector<std::pair<const char*, bool>> InvoerItemsMetGegevens(const Model& m) {
+  const bool staven = m.AantalStaven > 0;
+  return {
+      {"TekstBovenUitvoer", !m.KopTekst.empty()},
+      {"Coordinaten", m.AantalKnopen > 0},
+      {"Liggingstaven", staven},
+      {"Staafeigenschappen1", staven},
+      {"Opgelegdeverplaatsingen1", OpleggingAanwezig(m)},
+      {"Aardstaafaansluitingen1", staven && AansluitingAanwezig(m)},
+      {"Excentrischeaansluitingen1", Is3DMenustaat(m) ? Excentriciteiten3DAanwezig(m) : Excentriciteiten2DAanwezig(m)},
+      {"Knoopbelastingen1", EenNietNul(m.AantalKnoopBelastingen) || WaardeNietNul(m.KnoopBelastingen)},
+      {"Staafbelastingen1", staven && StaafBelastingAanwezig(m)},
+      {"Verendondersteundestaven1", BeddingAanwezig(m)},
+      {"Basisbelastinggevallen1", m.AantalBasisBelastingen > 0},
+      {"BelastingCombinaties1", m.AantalCombinaties > 0},
+      {"Geconcentreerdemassas1", MassasAanwezig(m)},
+      {"Gekoppeldeknopen1", GekoppeldeKnopenAanwezig(m)},
+      {"Invloedslijnen1", m.AantalInvloedslijnen > 0},
+      {"Verendondersteundeknopen1", m.AantalVerendeKnopen > 0},
+  };
+}
+
 }  // namespace
 
 void InvoerVinken(MenuToestand& t, const Model& m) {
-  const bool staven = m.AantalStaven > 0;
-  t["TekstBovenUitvoer"].vink = !m.KopTekst.empty();
-  t["Coordinaten"].vink = m.AantalKnopen > 0;
-  t["Liggingstaven"].vink = staven;
-  t["Staafeigenschappen1"].vink = staven;
-  t["Opgelegdeverplaatsingen1"].vink = OpleggingAanwezig(m);
-  t["Aardstaafaansluitingen1"].vink = staven && AansluitingAanwezig(m);
-  t["Excentrischeaansluitingen1"].vink = Is3DMenustaat(m) ? Excentriciteiten3DAanwezig(m) : Excentriciteiten2DAanwezig(m);
-  t["Knoopbelastingen1"].vink = EenNietNul(m.AantalKnoopBelastingen) || WaardeNietNul(m.KnoopBelastingen);
-  t["Staafbelastingen1"].vink = staven && StaafBelastingAanwezig(m);
-  t["Verendondersteundestaven1"].vink = BeddingAanwezig(m);
-  t["Basisbelastinggevallen1"].vink = m.AantalBasisBelastingen > 0;
-  t["BelastingCombinaties1"].vink = m.AantalCombinaties > 0;
-  t["Geconcentreerdemassas1"].vink = MassasAanwezig(m);
-  t["Gekoppeldeknopen1"].vink = GekoppeldeKnopenAanwezig(m);
-  t["Invloedslijnen1"].vink = m.AantalInvloedslijnen > 0;
-  t["Verendondersteundeknopen1"].vink = m.AantalVerendeKnopen > 0;
+  for (const auto& [naam, aanwezig] : InvoerItemsMetGegevens(m)) t[naam].vink = aanwezig;
+}
+
+void InvoerVinkenAanvullen(MenuToestand& t, const Model& m) {
+  for (const auto& [naam, aanwezig] : InvoerItemsMetGegevens(m))
+    if (aanwezig && std::string_view(naam) != "Basisbelastinggevallen1" && std::string_view(naam) != "Staafeigenschappen1")
+      t[naam].vink = true;
 }

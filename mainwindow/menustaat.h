@@ -64,5 +64,10 @@ void AlleInvoerChecked(MenuToestand& t);
 /// Checks the input items whose tables hold data in `m` (a model read or built) and clears
 /// the others: the same sixteen items as AlleInvoerChecked.
 void InvoerVinken(MenuToestand& t, const Model& m);
+/// Checks, beside the marks already set, the input items whose data `m` holds (the rule of
+/// InvoerVinken) that an edit outside their own tables can make: graphical input, a
+/// generator or a bar split. The base load cases (a new model has one) and the bar
+/// properties (a drawn bar has none of the user's) keep their marks as they are.
+void InvoerVinkenAanvullen(MenuToestand& t, const Model& m);
 void AlleInvoerUNChecked(MenuToestand& t);
 void AlleInvoerEnabled(MenuToestand& t);

@@ -62,6 +62,11 @@ struct Rapport3D {
     return regels[static_cast<std::size_t>(Eenheid())];
   }
 
+  /// The six-character mark after the normal force at end J: tension "tens " (3553),
+  /// compression "pres " (3554), none; a blank before it, so that a number that fills its
+  /// width ("-2.536E+01") does not run into the word.
+  std::string TrekDruk(double n) const { return n > 0 ? " " + T(3553) : n < 0 ? " " + T(3554) : Blanco(6); }
+
   // --- Table heads ----------------------------------------------------------------------
 
   void KopVerplaatsingen3D() {
@@ -75,14 +80,14 @@ struct Rapport3D {
 
   void KopStaafkrachten3D() {
     w.Regel(CN(9).Vet(), T(3548));
-    w.AlineaRegel(T(3549) + "   F-x         F-y       F-z       M-x        M-y        M-z");
-    w.AlineaRegel(Kies6({"                       [kN]        [kN]      [kN]     [kN.m]     [kN.m]     [kN.m]",
-                         "                       [kN]        [kN]      [kN]     [kN.mm]    [kN.mm]    [kN.mm]",
-                         "                       [N]         [N]       [N]      [N.m]      [N.m]      [N.m]",
-                         "                       [N]         [N]       [N]      [N.mm]     [N.mm]     [N.mm]",
-                         "                       [lb]        [lb]      [lb]    [lb.in]    [lb.in]    [lb.in]",
-                         "                       [lb]        [lb]      [lb]    [lb.ft]    [lb.ft]    [lb.ft]"}));
-    w.AlineaRegel("-------+---------+--------------+----------+----------+----------+----------+---------");
+    w.AlineaRegel(T(3549) + "   F-x          F-y       F-z       M-x        M-y        M-z");
+    w.AlineaRegel(Kies6({"                       [kN]         [kN]      [kN]     [kN.m]     [kN.m]     [kN.m]",
+                         "                       [kN]         [kN]      [kN]     [kN.mm]    [kN.mm]    [kN.mm]",
+                         "                       [N]          [N]       [N]      [N.m]      [N.m]      [N.m]",
+                         "                       [N]          [N]       [N]      [N.mm]     [N.mm]     [N.mm]",
+                         "                       [lb]         [lb]      [lb]    [lb.in]    [lb.in]    [lb.in]",
+                         "                       [lb]         [lb]      [lb]    [lb.ft]    [lb.ft]    [lb.ft]"}));
+    w.AlineaRegel("-------+---------+---------------+----------+----------+----------+----------+---------");
   }
 
   void KopOplegreacties3D() {
@@ -208,9 +213,7 @@ struct Rapport3D {
           for (std::size_t k = 0; k < 3; ++k) verzet = verzet || Elem(x, 3 * static_cast<std::size_t>(einde) + k) != 0;
         std::string regel = einde == 0 ? FmtI(b, 3) + Blanco(6) : Blanco(9);
         regel += FmtI(knopen[static_cast<std::size_t>(einde)], 3) + (verzet ? "*    " : "     ");
-        regel += Getal(f.x, 10, 2);
-        if (einde == 0) regel += "     ";
-        else regel += f.x > 0 ? T(3553) : f.x < 0 ? T(3554) : "     ";
+        regel += Getal(f.x, 10, 2) + (einde == 0 ? Blanco(6) : TrekDruk(f.x));
         regel += Getal(f.y, 10, 2) + " " + Getal(f.z, 10, 2) + " " + Getal(mo.x, 10, 2) + " " +
                  Getal(mo.y, 10, 2) + " " + Getal(mo.z, 10, 2);
         if (einde == 0) w.Regel(CN(9), regel);
@@ -299,11 +302,10 @@ struct Rapport3D {
   /// The two lines of one member: end I then end J, local components.
   void AardbevingStaafRij(int b, const std::array<double, 12>& k) {
     const auto knopen = Elem(m.StaafKnopen, static_cast<std::size_t>(b - 1));
-    std::string regel = FmtI(b, 3) + Blanco(6) + FmtI(knopen[0], 3) + "     " + Getal(k[0], 10, 2) + "     ";
+    std::string regel = FmtI(b, 3) + Blanco(6) + FmtI(knopen[0], 3) + "     " + Getal(k[0], 10, 2) + Blanco(6);
     for (std::size_t c = 1; c < 6; ++c) regel += (c > 1 ? " " : "") + Getal(k[c], 10, 2);
     w.Regel(CN(9), regel);
-    regel = Blanco(9) + FmtI(knopen[1], 3) + "     " + Getal(k[6], 10, 2) +
-            (k[6] > 0 ? T(3553) : k[6] < 0 ? T(3554) : "     ");
+    regel = Blanco(9) + FmtI(knopen[1], 3) + "     " + Getal(k[6], 10, 2) + TrekDruk(k[6]);
     for (std::size_t c = 7; c < 12; ++c) regel += (c > 7 ? " " : "") + Getal(k[c], 10, 2);
     w.AlineaRegel(regel);
   }

@@ -27,6 +27,7 @@
 #include "core/shell.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
 #include "sections/sectiebibliotheek.h"
 
 namespace {
@@ -116,6 +117,13 @@ QWidget* HoofdVensterWidget() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<QMainWindow*>(w)) return w;
   return nullptr;
+}
+
+void ToonGenerator(QWidget* generator, bool drieD) {
+  ToonOpScherm(generator);
+  const QWidget* tabel = drieD ? static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster3D>())
+                               : static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster2D>());
+  if (tabel) ZetNaast(generator, tabel);
 }
 
 QString KiesSectieBibliotheek(QWidget* ouder, int titel) {

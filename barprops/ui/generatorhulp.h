@@ -73,6 +73,11 @@ void VernieuwOntwerpGegevensVensters();
 /// The main window (the owner of the generators), or null.
 QWidget* HoofdVensterWidget();
 
+/// Shows a bar-property generator just made: at its stored place, else beside the open
+/// bar-property window of its dimension (not at the screen's corner over the main menu
+/// bar), else centred over the main window; raised.
+void ToonGenerator(QWidget* generator, bool drieD);
+
 /// The open dialog of a standard section library, in the folder SectionsDirectory, with
 /// the preview window beside it; `titel` the dialog's title text. Empty when cancelled;
 /// otherwise the chosen file, whose folder becomes SectionsDirectory.

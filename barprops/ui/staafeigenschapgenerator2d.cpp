@@ -65,8 +65,7 @@ StaafEigenschapGenerator2D* StaafEigenschapGenerator2D::Open(Shell& shell) {
     delete oud;
   }
   auto* g = new StaafEigenschapGenerator2D(shell, HoofdVensterWidget());
-  g->show();
-  g->raise();
+  ToonGenerator(g, false);
   return g;
 }
 

@@ -61,8 +61,7 @@ StaafEigenschapGenerator3D* StaafEigenschapGenerator3D::Open(Shell& shell) {
     delete oud;
   }
   auto* g = new StaafEigenschapGenerator3D(shell, HoofdVensterWidget());
-  g->show();
-  g->raise();
+  ToonGenerator(g, true);
   return g;
 }
 

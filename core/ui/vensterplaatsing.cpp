@@ -236,30 +236,42 @@ void ToonOpScherm(QWidget* venster) {
       Qt::QueuedConnection);
 }
 
-void ZetNaast(QWidget* venster, const QWidget* buur) {
-  if (!venster || !buur || venster->property("kvPositieHersteld").toBool()) return;
-  // The neighbour's frame on the screen: a window's own, a child window's workspace frame.
-  const QWidget* b = buur->isWindow() ? buur : buur->window();
-  QRect naast = b->frameGeometry();
-  if (!buur->isWindow()) {
-    const QWidget* kader = qobject_cast<const QMdiSubWindow*>(buur->parentWidget()) ? buur->parentWidget() : buur;
-    naast = QRect(kader->mapToGlobal(QPoint(0, 0)), kader->size());
-  }
-  const QScreen* scherm = b->screen() ? b->screen() : QGuiApplication::primaryScreen();
-  const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
+namespace {
+
+// The place of `buur` on the screen that a window beside it keeps free: the frame of its
+// child window when it lives in a workspace (the main window around it would send the other
+// window over the main menu bar), else the frame of its window.
+QRect KaderOpScherm(const QWidget* buur) {
+  for (const QWidget* w = buur; w && !w->isWindow(); w = w->parentWidget())
+    if (qobject_cast<const QMdiSubWindow*>(w)) return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  return buur->window()->frameGeometry();
+}
+
+// Where a frame of size `maat` goes beside the frame `naast` (screen coordinates) within
+// `gebied`: its top left corner.
+QPoint PlaatsNaast(const QRect& naast, QSize maat, const QRect& gebied) {
   constexpr int kTussenruimte = 8;  // [px]
-  // The frame counted in, also before the window manager has put one around the window.
-  QRect r(venster->frameGeometry().topLeft(), venster->size() + KaderRand(venster));
+  QRect r(QPoint(0, naast.top()), maat);
   if (naast.right() + kTussenruimte + r.width() <= gebied.right())
     r.moveLeft(naast.right() + kTussenruimte);
   else if (naast.left() - kTussenruimte - r.width() >= gebied.left())
     r.moveRight(naast.left() - kTussenruimte);
   else
     r.moveRight(gebied.right());  // no room on either side: as far right as the screen allows
-  r.moveTop(naast.top());
+  return BinnenGebied(r, gebied).topLeft();
+}
+
+}  // namespace
+
+void ZetNaast(QWidget* venster, const QWidget* buur) {
+  if (!venster || !buur || venster->property("kvPositieHersteld").toBool()) return;
+  const QWidget* b = buur->window();
+  const QScreen* scherm = b->screen() ? b->screen() : QGuiApplication::primaryScreen();
+  const QRect gebied = scherm ? scherm->availableGeometry() : QRect(0, 0, 1920, 1080);
+  // The frame counted in, also before the window manager has put one around the window.
+  const QPoint hoek = PlaatsNaast(KaderOpScherm(buur), venster->size() + KaderRand(venster), gebied);
   // The frame goes to that place: a shown window whose frame is not known yet would
   // otherwise have its inside put there and its title bar above the screen.
-  const QPoint hoek = BinnenGebied(r, gebied).topLeft();
   QWindow* w = venster->windowHandle();
   if (w && venster->isWindow() && venster->isVisible() && venster->frameGeometry() == venster->geometry())
     w->setFramePosition(hoek);

@@ -38,10 +38,10 @@ QSize KaderRand(const QWidget* venster);
 /// makes it larger; raised and activated.
 void ToonOpScherm(QWidget* venster);
 
-/// Moves top-level window `venster` beside window `buur` (a child window of the workspace:
-/// beside its frame): to its right, to its left when the screen has no room there, top
-/// edges level, wholly on the screen; so that neither covers the other where the screen
-/// allows. A position restored from the settings stands.
+/// Moves top-level window `venster` beside window `buur`: to its right, to its left when
+/// the screen has no room there, top edges level, wholly on the screen; so that neither
+/// covers the other where the screen allows. A `buur` in the workspace counts with its own
+/// child window, not the main window around it. A position restored from the settings stands.
 void ZetNaast(QWidget* venster, const QWidget* buur);
 
 /// Makes `venster` a child window of `werkblad` and shows it: it is deleted when closed,

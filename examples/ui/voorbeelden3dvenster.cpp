@@ -191,7 +191,8 @@ void Voorbeelden3DVenster::OKClick() {
 
   // 2. An example in memory: unsaved, to be calculated without saving, nothing calculated.
   if (geladen_) {
-    s.RasterCoordinatenBepaald = true;
+    // The lattice of graphical input follows the example's nodes until the user sets one.
+    s.RasterCoordinatenBepaald = false;
     s.Voorbeeld = true;
     s.BerekeningUitgevoerdStatisch = false;
     s.BerekeningUitgevoerdDynamisch = false;

@@ -69,7 +69,8 @@ VoorbeeldKeuzeVenster::VoorbeeldKeuzeVenster(Shell& shell, Haken haken, QWidget*
   Item3D->setText(tekst(1427));
   BitBtn2->setText(tekst(363));
   BitBtn3->setText(tekst(383));
-  Item2D->setChecked(true);
+  // The example of the program's current mode is proposed.
+  (model().ProgrammaModus == "Kalvo3D" ? Item3D : Item2D)->setChecked(true);
   if (haken_.VoorbeeldKnoppenInschakelen) haken_.VoorbeeldKnoppenInschakelen(false);
 }
 
@@ -89,12 +90,15 @@ void VoorbeeldKeuzeVenster::OKClick() {
     m.ProgrammaModus = "Kalvo2D";
   }
   // 2. The main window's example command.
-  if (haken_.KeuzeTypeVoorbeeld) {
-    haken_.KeuzeTypeVoorbeeld();
-  } else {
+  if (!haken_.KeuzeTypeVoorbeeld) {
     if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Fout);
     shell_.Waarschuwing(TResourceLocalizer::Tekst(instellingen().TaalOffset, 4955));
+    return;
   }
+  haken_.KeuzeTypeVoorbeeld();
+  // 3. The question is answered: the window goes, unless the command closed it already
+  //    (the 2D example closes every window).
+  if (!gesloten_) Sluit();
 }
 
 void VoorbeeldKeuzeVenster::Sluit() { SluitVenster(this); }

@@ -1,8 +1,9 @@
 #pragma once
 // TForm109: the example choice window ("Which example?"). The user picks a 2D or a 3D
-// example; OK switches the program mode and hands over to the main window's example
-// command, which builds the 2D example or opens the 3D examples window
-// (Voorbeelden3DVenster). The window lives in the main window's workspace:
+// example (the program's mode is proposed); OK switches the program mode, hands over to the
+// main window's example command, which builds the 2D example or opens the 3D examples
+// window (Voorbeelden3DVenster), and closes. The window lives in the main window's
+// workspace:
 //
 //   TForm109::Haken haken;
 //   haken.KeuzeTypeVoorbeeld = [this] { KeuzeTypeVoorbeeld(); };
@@ -48,9 +49,9 @@ class VoorbeeldKeuzeVenster : public QWidget {
   QPushButton* BitBtn3;  ///< Cancel
   QPushButton* BitBtn2;  ///< Help
 
-  /// OK: the mode by the choice, then the main window's example command (without a main
-  /// window: the error sound and the warning "Unexcepted error; ..." (text 4955)). The
-  /// window stays open; the example command closes it.
+  /// OK: the mode by the choice, then the main window's example command, and the window
+  /// closes (without a main window: the error sound and the warning "Unexcepted error; ..."
+  /// (text 4955), and the window stays).
   void OKClick();
 
  protected:

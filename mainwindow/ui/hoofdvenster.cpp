@@ -32,6 +32,7 @@
 #include "core/model.h"
 #include "core/settingsstore.h"
 #include "core/tekstgebruik.h"
+#include "core/ui/bestandsdialoog.h"
 #include "core/ui/foutafhandeling.h"
 #include "core/ui/noodsluiting.h"
 #include "core/ui/openvensters.h"
@@ -51,6 +52,7 @@
 #include "mainwindow/ui/belastingvensters.h"
 #include "mainwindow/ui/invoervensters.h"
 #include "mainwindow/ui/optievensters.h"
+#include "mainwindow/ui/programmaicoon.h"
 #include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/vensteropenen.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
@@ -94,6 +96,11 @@ HoofdVenster::HoofdVenster(const QStringList& argumenten, Shell* shell, QWidget*
                        (programmaMap + "/../share/kalvoran").toStdString()};
   // A key of the window that has the focus wins over the same key of the main window.
   connect(qApp, &QApplication::focusChanged, this, [this] { PasSneltoetsenAan(); });
+
+  // The program's icon on every window (Qt's own stood in the corner of each child window);
+  // every file dialog large enough for its columns.
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgrammaIcoon());
+  RuimeBestandsDialogen();
 
   kiezer_ = std::make_unique<QtBestandKiezer>();
   verwijderBestand = [](const std::string& pad) { return QFile::moveToTrash(Q(pad)); };
@@ -463,6 +470,11 @@ void HoofdVenster::MenuInstellen3D() {
 void HoofdVenster::AlleInvoerChecked() {
   // Only the tables that hold data are ticked.
   ::InvoerVinken(menuStaat_, model());
+  PasMenuToe();
+}
+
+void HoofdVenster::InvoerVinkenBijwerken() {
+  ::InvoerVinkenAanvullen(menuStaat_, model());
   PasMenuToe();
 }
 

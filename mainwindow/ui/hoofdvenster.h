@@ -79,6 +79,10 @@ class HoofdVenster : public QMainWindow {
   void InstellenMenuCodes(bool statisch);
   void MenuInstellen3D();
   void AlleInvoerChecked();
+  /// Ticks the input items whose data the model now holds, also when an edit outside their
+  /// tables made it (graphical input, a generator); ticks already set stay
+  /// (InvoerVinkenAanvullen).
+  void InvoerVinkenBijwerken();
   void AlleInvoerUNChecked();
   void AlleInvoerEnabled();
   /// The state the menus show (visibility, enabled by the model, check marks).

@@ -105,6 +105,9 @@ void HoofdVenster::NieuwProbleemVenster() {
   s.BerekeningUitgevoerdDynamisch = false;
   s.Voorbeeld = false;
   s.RasterCoordinatenBepaald = false;
+  // The model in memory has no results whose input could change: the input menu does not
+  // warn about them.
+  s.InvoerGewijzigd = false;
   // A reset of the model restarts the count towards the next periodic safety copy.
   s.VeiligheidsOpslagTeller = 0;
   s.VeiligheidsGauge = 0;
@@ -180,7 +183,9 @@ void HoofdVenster::InlezenGegClick() {
   bool gelezen = false;
   try {
     // 2. The model in memory is written over: the user may say no. Something typed into an
-    //    open table counts as entered: the table is closed with the rest below.
+    //    open table counts as entered: the table is closed with the rest below. Nodes drawn
+    //    in a plot window count as entered too.
+    ::InvoerVinkenAanvullen(menuStaat_, model());
     if ((menuStaat_["Coordinaten"].vink || TabelVenster::EenGewijzigd()) &&
         !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
       sessie().Weggeschreven = false;
@@ -429,6 +434,21 @@ void HoofdVenster::BekijkenFileClick() {
 // Built-in examples
 // =========================================================================================
 
+namespace {
+
+// An example window in the workspace at its stored place, else in the middle of the
+// workspace (a small question in its top left corner was easily missed).
+void ToonVoorbeeldVenster(QMdiArea* werkblad, QWidget* venster, const std::string& sectie) {
+  QMdiSubWindow* kader = ToonInWerkblad(werkblad, venster);
+  if (HerstelVensterPositie(venster, sectie) || !kader) return;
+  const QRect gebied = werkblad->viewport()->rect();
+  QRect r = kader->geometry();
+  r.moveCenter(gebied.center());
+  kader->move(BinnenGebied(r, gebied).topLeft());
+}
+
+}  // namespace
+
 void HoofdVenster::Voorbeeldinitialiseren2Click() {
   try {
     if (ModelGewijzigd() && !BewaarGewijzigdModel()) return;
@@ -445,8 +465,7 @@ void HoofdVenster::Voorbeeldinitialiseren2Click() {
       if (TabelVenster::ToonHelp) TabelVenster::ToonHelp(onderwerp);
     };
     auto* venster = new VoorbeeldKeuzeVenster(shell(), haken);
-    ToonInWerkblad(werkblad_, venster);
-    HerstelVensterPositie(venster, "Form109");
+    ToonVoorbeeldVenster(werkblad_, venster, "Form109");
   } catch (const std::exception& e) {
     BehandelFout(e, shell(), FoutVorm::Stil);
   }
@@ -461,7 +480,8 @@ void HoofdVenster::NaVoorbeeld(const std::string& naam) {
   for (const char* n : {"Grafisch1", "Eigenfrequenties1", "EigenfrequentiesAnimatie1"})
     menuStaat_[n].aan = false;
   s.Voorbeeld = true;
-  s.RasterCoordinatenBepaald = true;
+  // The lattice of graphical input follows the example's nodes until the user sets one.
+  s.RasterCoordinatenBepaald = false;
   s.Databestand = naam;
   FilenameBestandExclExtensie = ZonderExtensie(naam);
   ::MenuInstellen3D(menuStaat_, model());
@@ -492,8 +512,7 @@ void HoofdVenster::KeuzeTypeVoorbeeld() {
       MenuNaarBerekeningsSoort();
     };
     auto* venster = new Voorbeelden3DVenster(shell(), haken);
-    ToonInWerkblad(werkblad_, venster);
-    HerstelVensterPositie(venster, "RekenVoorbeelden3D");
+    ToonVoorbeeldVenster(werkblad_, venster, "RekenVoorbeelden3D");
     return;
   }
   const BezigeCursor bezig(shell());

@@ -19,7 +19,9 @@
 
 void HoofdVenster::ImporterenDXF1Click() {
   try {
-    // 1. The model in memory is replaced: the open command's question when it holds input.
+    // 1. The model in memory is replaced: the open command's question when it holds input
+    //    (also nodes drawn in a plot window).
+    ::InvoerVinkenAanvullen(menuStaat_, model());
     if (menuStaat_["Coordinaten"].vink && !shell().VraagJaNee(Tekst(272), BoxSoort::Waarschuwing)) {
       PasMenuToe();
       return;

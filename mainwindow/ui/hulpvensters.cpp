@@ -159,7 +159,8 @@ void RegistreerHulpVensters(HoofdVenster& f) {
         [hv] {
           QAction* a = hv->Actie("Checkfornewerversion1");
           if (a && a->isEnabled()) a->trigger();
-        });
+        },
+        hv);
   });
   f.ZetOpdracht("Veranderingen1", [hv] { WijzigingenVenster::Open(hv->werkblad()); });
   // The operating system's own system-information program is Windows's: the built-in

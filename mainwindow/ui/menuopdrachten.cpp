@@ -23,11 +23,6 @@ std::string TekstMo(int n) { return TResourceLocalizer::Tekst(instellingen().Taa
 
 }  // namespace
 
-bool& BerekendSindsInvoermenu() {
-  static bool berekend = false;
-  return berekend;
-}
-
 // The first calculator program found on the search path, in this order; "" when none is
 // there.
 QString ZoekRekenmachine() {
@@ -42,9 +37,11 @@ void RegistreerMenuOpdrachten(HoofdVenster& f) {
   // Opening the input menu after a calculation start: the results no longer follow what is
   // changed now. Said once per calculation start, by a notice beside the opening menu: a
   // message box here would close the menu and take the click that opened it. In 3D the
-  // plot window returns to the input.
+  // plot window returns to the input. The check marks first show what the model holds
+  // now, also what graphical input made.
   if (QMenu* invoer = f.Actie("InvoerControle")->menu())
     QObject::connect(invoer, &QMenu::aboutToShow, &f, [&f] {
+      f.InvoerVinkenBijwerken();
       if (!BerekendSindsInvoermenu()) return;
       f.shell().Notitie(TekstMo(344), 6000);
       BerekendSindsInvoermenu() = false;

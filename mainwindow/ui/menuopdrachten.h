@@ -10,5 +10,6 @@ class HoofdVenster;
 /// an example, a DXF import) clears it.
 bool& BerekendSindsInvoermenu();
 
-/// Gives the input menu its warning and the items Status1 and Calculator1 their commands.
+/// Gives the input menu its notice and check marks and the items Status1 and Calculator1
+/// their commands.
 void RegistreerMenuOpdrachten(HoofdVenster& f);

@@ -1,9 +1,12 @@
 #include "mainwindow/ui/modelvoorbeeldvenster.h"
 
 #include <QFileDialog>
+#include <QEvent>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -18,8 +21,24 @@
 #include "core/model.h"
 #include "core/svgcanvas.h"
 #include "core/ui/qtekst.h"
+#include "core/ui/vensterplaatsing.h"
 
 namespace {
+
+// Calls `bijWijziging` when the dialog it watches moves or changes size.
+class DialoogVolger : public QObject {
+ public:
+  DialoogVolger(QObject* dialoog, std::function<void()> bijWijziging) : QObject(dialoog), bij_(std::move(bijWijziging)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == parent() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) bij_();
+    return false;
+  }
+
+ private:
+  std::function<void()> bij_;
+};
 
 // The preview picture of a model file by its kind: "<model>3.svg" for a 3D file, else
 // "<model>2.svg".
@@ -118,15 +137,27 @@ void ModelVoorbeeldVenster::Koppel(QFileDialog& dialoog) {
   });
   QObject::connect(&dialoog, &QFileDialog::finished, this, [this] { hide(); });
   QObject::connect(&dialoog, &QObject::destroyed, this, [this] { hide(); });
-  // Beside the dialog once it is up: to its right, or its left when the screen has no room.
-  QTimer::singleShot(0, &dialoog, [this, d = &dialoog] {
-    const QRect kader = d->frameGeometry();
+  // Beside the dialog, also as it takes its final place and size (it is centred after it
+  // is first shown): to its right, or its left when the screen has no room; where neither
+  // side has room but the screen holds both, the dialog moves over to make it.
+  const auto plaats = [this, d = &dialoog] {
+    if (!d->isVisible() || !isVisible()) return;
     const QScreen* scherm = d->screen();
     const QRect gebied = scherm ? scherm->availableGeometry() : QRect();
-    QPoint plek(kader.right() + 1, kader.top());
-    if (gebied.isValid() && plek.x() + width() > gebied.right()) plek.setX(std::max(gebied.left(), kader.left() - width() - 1));
-    move(plek);
+    const QRect kader = d->frameGeometry();
+    constexpr int kTussen = 8;  // [px]
+    const int breedte = width() + KaderRand(this).width();
+    if (gebied.isValid() && kader.right() + kTussen + breedte > gebied.right() &&
+        kader.left() - kTussen - breedte < gebied.left() && kader.width() + kTussen + breedte <= gebied.width()) {
+      d->move(gebied.left() + (gebied.width() - kader.width() - kTussen - breedte) / 2, d->y());
+      return;  // its move places this window
+    }
+    ZetNaast(this, d);
+  };
+  dialoog.installEventFilter(new DialoogVolger(&dialoog, plaats));
+  QTimer::singleShot(0, &dialoog, [this, plaats] {
     show();
     raise();
+    plaats();
   });
 }

@@ -25,7 +25,9 @@ class ModelVoorbeeldVenster : public QWidget {
   /// Clears the picture (WissenVoorbeeldPlaatje): "No preview available" shows.
   void WissenVoorbeeldPlaatje();
 
-  /// Places the window beside `dialoog`, follows its selection and hides with it.
+  /// Places the window beside `dialoog` (also as the dialog moves or is resized; where
+  /// neither side has room but the screen holds both, the dialog moves over), follows its
+  /// selection and hides with it.
   void Koppel(QFileDialog& dialoog);
 
   QLabel* Panel1;  // "Load input"

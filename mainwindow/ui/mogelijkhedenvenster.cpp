@@ -76,16 +76,18 @@ void MogelijkhedenVenster::SluitOpen() {
   }
 }
 
-MogelijkhedenVenster* MogelijkhedenVenster::Open(QMdiArea* werkblad) {
+MogelijkhedenVenster* MogelijkhedenVenster::Open(QMdiArea* werkblad, QWidget* eigenaar) {
   SluitOpen();
-  auto* v = new MogelijkhedenVenster();
+  auto* v = new MogelijkhedenVenster(werkblad ? nullptr : eigenaar);
+  if (!werkblad && eigenaar) v->setWindowFlag(Qt::Window);
   OpenMogelijkheden() = v;
   if (werkblad) {
     QMdiSubWindow* sub = ToonInWerkblad(werkblad, v);
     HerstelVensterPositie(sub ? static_cast<QWidget*>(sub) : v, "Form68");
   } else {
-    HerstelVensterPositie(v, "Form68");
+    const bool hersteld = HerstelVensterPositie(v, "Form68");
     ToonOpScherm(v);
+    if (!hersteld && eigenaar) ZetNaast(v, eigenaar);
   }
   return v;
 }

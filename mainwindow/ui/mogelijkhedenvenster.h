@@ -18,9 +18,10 @@ class MogelijkhedenVenster : public QWidget {
   explicit MogelijkhedenVenster(QWidget* parent = nullptr);
   ~MogelijkhedenVenster() override;
 
-  /// Closes an open capabilities window and opens a new one in `werkblad` (a top-level
-  /// window when null).
-  static MogelijkhedenVenster* Open(QMdiArea* werkblad);
+  /// Closes an open capabilities window and opens a new one in `werkblad`; when that is
+  /// null, a top-level window, owned by `eigenaar` when given (in front of it, and beside
+  /// it unless a stored place stands).
+  static MogelijkhedenVenster* Open(QMdiArea* werkblad, QWidget* eigenaar = nullptr);
   /// The open window, or null.
   static MogelijkhedenVenster* Instantie();
   /// Closes the open window, if any.

@@ -7,7 +7,6 @@
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/hoofdvenster.h"
-#include "mainwindow/ui/menuopdrachten.h"
 
 StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   StartOpdrachtOmgeving o;
@@ -35,7 +34,8 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
     return false;
   };
   o.naStatischeBerekening = [&f] {
-    BerekendSindsInvoermenu() = true;
+    // The input menu's next opening warns that changed input no longer matches.
+    sessie().InvoerGewijzigd = true;
     f.InstellenMenuCodes(true);
     // After natural frequencies their mode plots can be chosen.
     if (sessie().BerekeningUitgevoerdDynamisch) {

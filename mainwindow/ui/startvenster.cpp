@@ -60,7 +60,8 @@ QPixmap StartVlag() {
 std::string WebAdres(const std::string& naam) { return LeesWaarde("Webadressen", naam, ""); }
 
 StartVenster::StartVenster(Shell& shell, QWidget* parent, std::optional<QSize> scherm)
-    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
+    // Owned by the main window it stays in front of that window only; alone, in front of all.
+    : QWidget(parent, Qt::Dialog | (parent ? Qt::WindowFlags() : Qt::WindowStaysOnTopHint) | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       shell_(shell), eigen_(std::make_unique<QtShell>(this)) {
   setObjectName("TKv2AboutBox");
@@ -208,9 +209,10 @@ StartVenster::~StartVenster() = default;
 
 StartVenster* StartVenster::Instantie() { return OpenStartVenster(); }
 
-StartVenster* StartVenster::Open(Shell& shell, std::function<void()> voorbeeld, std::function<void()> versieControle) {
+StartVenster* StartVenster::Open(Shell& shell, std::function<void()> voorbeeld, std::function<void()> versieControle,
+                                 QWidget* hoofdvenster) {
   if (StartVenster* oud = OpenStartVenster()) oud->close();
-  auto* v = new StartVenster(shell);
+  auto* v = new StartVenster(shell, hoofdvenster);
   v->VoorbeeldOpenen = std::move(voorbeeld);
   v->VersieControle = std::move(versieControle);
   OpenStartVenster() = v;
@@ -286,7 +288,7 @@ void StartVenster::SpeedButton1Click() {
   close();
 }
 
-void StartVenster::BitBtn2Click() { MogelijkhedenVenster::Open(nullptr); }
+void StartVenster::BitBtn2Click() { MogelijkhedenVenster::Open(nullptr, this); }
 
 void StartVenster::Label3D2Click() {
   if (VersieControle) VersieControle();

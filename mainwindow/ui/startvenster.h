@@ -31,8 +31,11 @@ class StartVenster : public QWidget {
   explicit StartVenster(Shell& shell, QWidget* parent = nullptr, std::optional<QSize> scherm = std::nullopt);
   ~StartVenster() override;
 
-  /// Closes an open start window and shows a new one.
-  static StartVenster* Open(Shell& shell, std::function<void()> voorbeeld, std::function<void()> versieControle);
+  /// Closes an open start window and shows a new one, centred on the screen. With the main
+  /// window it stays in front of that window, not of every window: what it opens (the
+  /// capabilities window, help, the version check) comes in front of it.
+  static StartVenster* Open(Shell& shell, std::function<void()> voorbeeld, std::function<void()> versieControle,
+                            QWidget* hoofdvenster = nullptr);
   /// The open start window, or null.
   static StartVenster* Instantie();
 
@@ -48,7 +51,8 @@ class StartVenster : public QWidget {
   int Tikken() const { return tikken_; }
   /// The example: the example choice opens, the window closes at once.
   void SpeedButton1Click();
-  /// Closes an open capabilities window and opens a new one.
+  /// Closes an open capabilities window and opens a new one, owned by this window and
+  /// beside it.
   void BitBtn2Click();
   /// The version label: the check for a newer version.
   void Label3D2Click();

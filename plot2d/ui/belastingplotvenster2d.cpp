@@ -158,7 +158,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   // The lattice and snap size of graphical input, from the nodes; the model keeps its own.
   raster_ = RasterVan(m);
   snap_ = m.SnapGrootte;
-  if (const auto r = RasterUitKnopen(m); r && (sessie().Voorbeeld || !sessie().RasterCoordinatenBepaald || m.StepXRaster == 0 || m.StepYRaster == 0))
+  if (const auto r = RasterUitKnopen(m); r && (!sessie().RasterCoordinatenBepaald || m.StepXRaster == 0 || m.StepYRaster == 0))
     raster_ = r->first, snap_ = r->second;
   zoom_.ZoemStap = ZoomStap;
   LeesPlotInstellingen2D(instellingen(), shell_);

@@ -197,9 +197,10 @@ GeometrieVenster2D::GeometrieVenster2D(Shell& shell, std::shared_ptr<const Model
   setToolTip(Q(T(4930)));
   setMinimumSize(350, 300);
 
-  // The lattice and snap size from the nodes, while the user has not set them.
+  // The lattice and snap size from the nodes, while the user has not set them (also in an
+  // example: a lattice set in its dialog stays when the window opens again).
   Model& m = model();
-  if (!getoond_ && (sessie().Voorbeeld || !sessie().RasterCoordinatenBepaald)) {
+  if (!getoond_ && !sessie().RasterCoordinatenBepaald) {
     if (const auto r = RasterUitKnopen(m)) {
       m.MinXCoordRaster = r->first.MinX, m.MaxXCoordRaster = r->first.MaxX;
       m.MinYCoordRaster = r->first.MinY, m.MaxYCoordRaster = r->first.MaxY;

@@ -18,6 +18,7 @@
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
 #include "core/ui/vensterhulp.h"
+#include "core/ui/vensterplaatsing.h"
 #include "plot2d/geometriebediening.h"
 #include "plot2d/ui/geometrievenster2d.h"
 
@@ -30,6 +31,8 @@ RasterVenster* RasterVenster::Open(QWidget* eigenaar, Shell& shell) {
   if (auto* open = OpenVenster<RasterVenster>()) open->close();
   auto* d = new RasterVenster(eigenaar, shell);
   d->resize(d->sizeHint().expandedTo(QSize(420, 330)));
+  // Beside the lattice, not over it (a dialog opens over the middle of its owner).
+  if (eigenaar) ZetNaast(d, eigenaar);
   d->show();
   return d;
 }

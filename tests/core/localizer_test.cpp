@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 extern const char kTekstenNl[];
@@ -89,10 +90,10 @@ TEST(Localizer, VolledigeTalenVallenNietTerugOpEngels) {
   EXPECT_FALSE(IsVolledigeTaal(20000));
   const std::string en = TResourceLocalizer::Tekst(20000, 13);
   EXPECT_EQ(en, "Kalvoran (2 and 3 dimensional frame program)  Version: ");
-  EXPECT_EQ(TResourceLocalizer::Tekst(10000, 13), "Kalvora (2- en 3-dimensionaal raamwerkprogramma)  Versie: ");
+  EXPECT_EQ(TResourceLocalizer::Tekst(10000, 13), "Kalvoran (2- en 3-dimensionaal raamwerkprogramma)  Versie: ");
   EXPECT_EQ(TResourceLocalizer::Tekst(30000, 13), "Kalvoran (2- und 3-dimensionales Stabwerksprogramm)  Version: ");
   EXPECT_EQ(TResourceLocalizer::Tekst(30000, 8),
-            "Das Programm ist jetzt in der deutsche Sprache eingestellt");
+            "Das Programm ist jetzt in deutscher Sprache eingestellt");
   EXPECT_NE(TResourceLocalizer::Tekst(20000, 8), TResourceLocalizer::Tekst(30000, 8));
   EXPECT_NE(TResourceLocalizer::Tekst(20000, 267), TResourceLocalizer::Tekst(10000, 267));
   // 4920 exists in English; were the Dutch text gone it would not come back in English.
@@ -203,6 +204,22 @@ TEST(TekstTabel, IngebouwdeTabellenZijnGaaf) {
     EXPECT_GT(t.teksten.size(), 10u);
     for (const auto& [positie, tekst] : t.teksten) {
       EXPECT_LE(Utf16Lengte(tekst), 512) << "position " << positie;  // limit
+    }
+  }
+}
+
+// The program is "Kalvoran" in every language: no table names it, nor a frame, with the
+// letters of its name less the last.
+TEST(TekstTabel, ProgrammaHeetOveralKalvoran) {
+  const char* namen[] = {"nl", "en", "de"};
+  const char* inhoud[] = {kTekstenNl, kTekstenEn, kTekstenDe};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(namen[i]);
+    for (const auto& [positie, tekst] : LeesTekstTabel(inhoud[i]).teksten) {
+      std::string klein = tekst;
+      std::transform(klein.begin(), klein.end(), klein.begin(), [](unsigned char c) { return std::tolower(c); });
+      for (auto p = klein.find("kalvora"); p != std::string::npos; p = klein.find("kalvora", p + 1))
+        EXPECT_EQ(klein.substr(p, 8), "kalvoran") << "position " << positie << ": " << tekst;
     }
   }
 }

@@ -184,7 +184,6 @@ TEST(VlakBewerkingen3D, VloerNaarBovenGekopieerdMetStaven) {
     SCOPED_TRACE(k);
     const auto& bron = m.KnoopCoordinaten[static_cast<std::size_t>(k - 7)];
     EXPECT_EQ(m.KnoopCoordinaten[static_cast<std::size_t>(k - 1)], (std::vector<double>{bron[0], bron[1], 3}));
-    EXPECT_EQ(m.Opleggingen[static_cast<std::size_t>(k)], std::vector<double>(6, VrijeWaarde));
   }
   ASSERT_EQ(m.AantalStaven, 14);
   EXPECT_EQ(StaafParen(m, 8), (Paren{{7, 8}, {8, 9}, {10, 11}, {11, 12}, {7, 10}, {8, 11}, {9, 12}}));
@@ -198,6 +197,37 @@ TEST(VlakBewerkingen3D, VloerNaarBovenGekopieerdMetStaven) {
   EXPECT_EQ(nogmaals.stavenToegevoegd, 0);
   EXPECT_EQ(m.AantalKnopen, 12);
   EXPECT_EQ(m.AantalStaven, 14);
+}
+
+TEST(VlakBewerkingen3D, KopieenHoudenDeOpleggingenVanHunKnoop) {
+  // A frame in the plane X = 0: a fixed foot, a pinned foot with a prescribed settlement, a
+  // free knee and a foot held in Z alone, copied to X = 6 (the next frame of a hall). Each
+  // copy carries the support of its own node; the frame itself keeps its supports.
+  kvtest3d::ModelBouwer3D b(1);
+  const int voet1 = b.Knoop(0, 0, 0), knie = b.Knoop(0, 0, 4), voet2 = b.Knoop(0, 8, 0), rol = b.Knoop(0, 4, 0);
+  for (auto [i, j] : Paren{{voet1, knie}, {knie, voet2}}) b.Staaf(i, j, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+  const std::vector<double> vast(6, 0.0), vrij(6, VrijeWaarde);
+  const std::vector<double> scharnier = {0, 0, -0.01, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+  const std::vector<double> alleenZ = {VrijeWaarde, VrijeWaarde, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde};
+  b.Inklemming(voet1);
+  b.Oplegging(voet2, {0, 0, -0.01, VrijeWaarde, VrijeWaarde, VrijeWaarde});
+  b.Oplegging(rol, {VrijeWaarde, VrijeWaarde, 0, VrijeWaarde, VrijeWaarde, VrijeWaarde});
+  VlakKeuze3D v;
+  v.Vlakkeuze = 3;
+  v.MinYCoordRaster = 0, v.MaxYCoordRaster = 8, v.StapYRaster = 1;
+  v.MinZCoordRaster = 0, v.MaxZCoordRaster = 4, v.StapZRaster = 1;
+  v.CoordinaatKeuzeX_asVlak1 = 0, v.CoordinaatKeuzeX_asVlak2 = 6;
+  const VlakKopie uit = KopieerVlak(b.m, v, true);
+  ASSERT_EQ(uit.knopenToegevoegd, 4);
+  ASSERT_EQ(b.m.AantalKnopen, 8);
+  const std::vector<std::vector<double>> verwacht = {vast, vrij, scharnier, alleenZ};
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(b.m.Opleggingen[static_cast<std::size_t>(k)], verwacht[static_cast<std::size_t>(k - 1)]);
+    EXPECT_EQ(b.m.KnoopCoordinaten[static_cast<std::size_t>(k + 3)][0], 6.0);
+    EXPECT_EQ(b.m.Opleggingen[static_cast<std::size_t>(k + 4)], verwacht[static_cast<std::size_t>(k - 1)]);
+  }
+  EXPECT_EQ(StaafParen(b.m, 3), (Paren{{5, 6}, {6, 7}}));
 }
 
 TEST(VlakBewerkingen3D, VloerNietInEenBlokGenummerd) {

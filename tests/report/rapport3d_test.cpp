@@ -189,7 +189,8 @@ TEST(Rapport3D, HoekRaamwerkReactiesTegenStatica) {
     ASSERT_NE(i, -1);
     const std::string& eindJ = r[static_cast<std::size_t>(i + 7)];
     EXPECT_EQ(eindJ.substr(0, 17), std::string(9, ' ') + "  2     ");
-    EXPECT_EQ(eindJ.substr(27, 5), T(3554));
+    // The mark stands apart from the number (it ran into "-2.536E+01").
+    EXPECT_EQ(eindJ.substr(27, 6), " " + T(3554));
     ExpectRel(kvtest::Getallen(eindJ.substr(17, 10))[0], -h.P, 1e-9);
   }
 }
@@ -330,22 +331,22 @@ TEST(Rapport3D, LabelsVolgenHetEenhedenstelsel) {
   };
   const Geval gevallen[] = {
       {1, 1, "              [m]         [m]        [m]       ",
-       "                       [kN]        [kN]      [kN]     [kN.m]     [kN.m]     [kN.m]",
+       "                       [kN]         [kN]      [kN]     [kN.m]     [kN.m]     [kN.m]",
        "              [kN]        [kN]       [kN]       [kN.m]     [kN.m]     [kN.m]"},
       {1, 2, "              [mm]        [mm]       [mm]      ",
-       "                       [kN]        [kN]      [kN]     [kN.mm]    [kN.mm]    [kN.mm]",
+       "                       [kN]         [kN]      [kN]     [kN.mm]    [kN.mm]    [kN.mm]",
        "              [kN]        [kN]       [kN]       [kN.mm]    [kN.mm]    [kN.mm]"},
       {1, 3, "              [m]         [m]        [m]       ",
-       "                       [N]         [N]       [N]      [N.m]      [N.m]      [N.m]",
+       "                       [N]          [N]       [N]      [N.m]      [N.m]      [N.m]",
        "              [N]         [N]        [N]        [N.m]      [N.m]      [N.m]"},
       {1, 4, "              [mm]        [mm]       [mm]      ",
-       "                       [N]         [N]       [N]      [N.mm]     [N.mm]     [N.mm]",
+       "                       [N]          [N]       [N]      [N.mm]     [N.mm]     [N.mm]",
        "              [N]         [N]        [N]        [N.mm]     [N.mm]     [N.mm]"},
       {0, 1, "             [in]        [in]       [in]       ",
-       "                       [lb]        [lb]      [lb]    [lb.in]    [lb.in]    [lb.in]",
+       "                       [lb]         [lb]      [lb]    [lb.in]    [lb.in]    [lb.in]",
        "              [lb]        [lb]       [lb]      [lb.in]    [lb.in]    [lb.in]"},
       {0, 2, "             [ft]        [ft]       [ft]       ",
-       "                       [lb]        [lb]      [lb]    [lb.ft]    [lb.ft]    [lb.ft]",
+       "                       [lb]         [lb]      [lb]    [lb.ft]    [lb.ft]    [lb.ft]",
        "              [lb]        [lb]       [lb]      [lb.ft]    [lb.ft]    [lb.ft]"},
   };
   for (const auto& g : gevallen) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <filesystem>
@@ -119,6 +120,22 @@ TEST_F(Generator2D, GetyptEnGegenereerdBlijvenNaAnnuleren) {
 }
 
 // A refused value writes nothing and leaves the bar-property window as it is.
+// The generator opens beside its table, top edges level, on the screen; not at the
+// screen's corner over the main menu bar. (The table is wider than the test screen: the
+// generator goes to the screen's right edge.)
+TEST_F(Generator2D, OpentNaastDeTabel) {
+  QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
+  tabel->move(0, 50);
+  QApplication::processEvents();
+  Klik(tabel, "BitBtn4");
+  QPointer<StaafEigenschapGenerator2D> g = OpenVenster<StaafEigenschapGenerator2D>();
+  ASSERT_FALSE(g.isNull());
+  const QRect scherm = tabel->screen()->availableGeometry();
+  ASSERT_LE(50 + g->frameGeometry().height(), scherm.bottom());
+  EXPECT_EQ(g->frameGeometry().top(), tabel->frameGeometry().top());
+  EXPECT_TRUE(scherm.contains(g->frameGeometry()));
+}
+
 TEST_F(Generator2D, WeigeringSchrijftNiets) {
   QPointer<StaafEigenschappenVenster2D> tabel = OpenTabel();
   Klik(tabel, "BitBtn4");

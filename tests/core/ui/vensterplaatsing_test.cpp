@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -337,6 +339,31 @@ TEST_F(Plaatsing, TerugVanDeTaakbalkBlijftHetKaderStaan) {
   QApplication::processEvents();
   ASSERT_TRUE(kader->isVisible());
   EXPECT_EQ(kader->geometry(), verplaatst);
+}
+
+TEST_F(Plaatsing, NaastEenWerkbladVensterNietOverDeMenubalk) {
+  // A dialog of a table in the workspace of a main window that fills the screen: it goes
+  // beside the table, top edges level, not to the screen's edge over the main menu bar
+  // (the main window around the table left no room beside it).
+  QMainWindow hoofd;
+  hoofd.menuBar()->addMenu("&File");
+  auto* werkblad = new QMdiArea;
+  hoofd.setCentralWidget(werkblad);
+  hoofd.setGeometry(Scherm());
+  hoofd.show();
+  auto* tabel = new QLabel("table");
+  QMdiSubWindow* sub = werkblad->addSubWindow(tabel);
+  sub->setGeometry(40, 0, 300, 400);
+  sub->show();
+  QApplication::processEvents();
+  QDialog d(tabel);
+  MaakVenster(&d);
+  d.resize(d.sizeHint());
+  ZetNaast(&d, tabel);
+  const QRect kader(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+  EXPECT_GE(kader.top(), hoofd.menuBar()->mapToGlobal(QPoint(0, hoofd.menuBar()->height())).y());
+  EXPECT_EQ(d.pos().y(), kader.top());
+  EXPECT_GT(d.pos().x(), kader.right());
 }
 
 }  // namespace

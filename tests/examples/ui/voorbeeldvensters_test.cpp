@@ -76,26 +76,47 @@ TEST_F(VoorbeeldVensters, KeuzeVensterOpentMet2DEnSchakeltDeVoorbeeldKnoppen) {
   EXPECT_EQ(model().ProgrammaModus, "Kalvo3D");
 }
 
-TEST_F(VoorbeeldVensters, KeuzeVensterOKZetDeModusEnRoeptHetVoorbeeldCommando) {
-  int commando = 0;
-  std::string modusBijCommando;
-  VoorbeeldKeuzeVenster::Haken haken;
-  haken.KeuzeTypeVoorbeeld = [&] { ++commando, modusBijCommando = model().ProgrammaModus; };
-  auto* w = new VoorbeeldKeuzeVenster(shell, haken);
-
-  model().ProgrammaModus = "Kalvo3D";
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(commando, 1);
-  EXPECT_EQ(modusBijCommando, "Kalvo2D");
-  EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), w);  // the example command closes it, not OK
-
-  w->Item3D->setChecked(true);
-  model().ProgrammaModus = "Kalvo2D";
-  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(commando, 2);
-  EXPECT_EQ(modusBijCommando, "Kalvo3D");
-  EXPECT_EQ(VoorbeeldKeuzeVenster::ModusVanModel, "Kalvo2D");
-  w->close();
+TEST_F(VoorbeeldVensters, KeuzeVensterSteltDeModusVoorEnSluitNaOK) {
+  // The example of the program's mode is proposed; OK sets the mode chosen, hands over to
+  // the example command and closes the window, also when the command closed it already
+  // (the 2D example closes every window).
+  struct Geval {
+    const char* naam;
+    const char* modus;          // of the program when the window opens
+    bool anderKiezen;           // the user picks the other item
+    bool commandoSluit;         // the example command closes the window itself
+    const char* modusBijCommando;
+    const char* modusVanModel;  // kept for the 3D examples window
+  };
+  const Geval gevallen[] = {
+      {"2D voorgesteld", "Kalvo2D", false, true, "Kalvo2D", ""},
+      {"3D voorgesteld", "Kalvo3D", false, false, "Kalvo3D", "Kalvo3D"},
+      {"3D gekozen in 2D", "Kalvo2D", true, false, "Kalvo3D", "Kalvo2D"},
+      {"2D gekozen in 3D", "Kalvo3D", true, true, "Kalvo2D", ""},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    model().ProgrammaModus = g.modus;
+    int commando = 0;
+    std::string modusBijCommando;
+    VoorbeeldKeuzeVenster* w = nullptr;
+    VoorbeeldKeuzeVenster::Haken haken;
+    haken.KeuzeTypeVoorbeeld = [&] {
+      ++commando, modusBijCommando = model().ProgrammaModus;
+      if (g.commandoSluit) w->close();
+    };
+    w = new VoorbeeldKeuzeVenster(shell, haken);
+    const bool drieD = std::string(g.modus) == "Kalvo3D";
+    EXPECT_EQ(w->Item3D->isChecked(), drieD);
+    EXPECT_EQ(w->Item2D->isChecked(), !drieD);
+    if (g.anderKiezen) (drieD ? w->Item2D : w->Item3D)->setChecked(true);
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(commando, 1);
+    EXPECT_EQ(modusBijCommando, g.modusBijCommando);
+    EXPECT_EQ(VoorbeeldKeuzeVenster::ModusVanModel, g.modusVanModel);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
+  }
 }
 
 TEST_F(VoorbeeldVensters, KeuzeVensterZonderHoofdvensterWaarschuwt) {
@@ -150,7 +171,7 @@ TEST_F(VoorbeeldVensters, DrieDVensterOKBouwtDeBoogbrug) {
   EXPECT_EQ(model().AantalStaven, 116);
   EXPECT_TRUE(sessie().Voorbeeld);
   EXPECT_FALSE(sessie().BerekeningUitgevoerdStatisch);
-  EXPECT_TRUE(sessie().RasterCoordinatenBepaald);
+  EXPECT_FALSE(sessie().RasterCoordinatenBepaald);  // the lattice follows the nodes
   EXPECT_EQ(naLaden, 1);
   EXPECT_EQ(plotGesloten, 1);
   EXPECT_EQ(shell.Geluiden(), std::vector<Geluid>{Geluid::Standaard});

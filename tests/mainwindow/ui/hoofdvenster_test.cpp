@@ -27,6 +27,7 @@
 
 #include "core/ui/openvensters.h"
 #include "examples/ui/voorbeeldkeuzevenster.h"
+#include "examples/ui/voorbeelden3dvenster.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "core/localizer.h"
@@ -1014,6 +1015,34 @@ TEST_F(MainFormTest, VoorbeeldVervangtGeenGewijzigdModelZonderVraag) {
   w->Actie("Voorbeeldinitialiseren2")->trigger();
   QCoreApplication::processEvents();
   EXPECT_NE(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
+  w->werkblad()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+}
+
+TEST_F(MainFormTest, VoorbeeldKeuzeMiddenInHetWerkbladEnWegNaOK) {
+  // The choice opens in the middle of the workspace, with the program's icon, proposing the
+  // program's mode; its OK opens the 3D examples window and the choice goes.
+  auto w = Maak();
+  w->resize(1100, 750);
+  w->show();
+  model().ProgrammaModus = "Kalvo3D";
+  w->MenuInstellen3D();
+  w->Actie("Voorbeeldinitialiseren2")->trigger();
+  QCoreApplication::processEvents();
+  VoorbeeldKeuzeVenster* keuze = OpenVenster<VoorbeeldKeuzeVenster>();
+  ASSERT_NE(keuze, nullptr);
+  EXPECT_TRUE(keuze->Item3D->isChecked());
+  auto* kader = qobject_cast<QMdiSubWindow*>(keuze->parentWidget());
+  ASSERT_NE(kader, nullptr);
+  const QPoint afstand = kader->geometry().center() - w->werkblad()->viewport()->rect().center();
+  EXPECT_LE(afstand.manhattanLength(), 2);
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+  EXPECT_EQ(kader->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+
+  QTest::mouseClick(keuze->BitBtn1, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenVenster<VoorbeeldKeuzeVenster>(), nullptr);
+  EXPECT_NE(OpenVenster<Voorbeelden3DVenster>(), nullptr);
   w->werkblad()->closeAllSubWindows();
   QCoreApplication::processEvents();
 }

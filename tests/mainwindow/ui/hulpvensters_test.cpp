@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -185,6 +187,35 @@ TEST_F(HulpVensters, StartVensterSluitOokHetMogelijkhedenVenster) {
   v->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(m.isNull());
+  EXPECT_EQ(MogelijkhedenVenster::Instantie(), nullptr);
+}
+
+TEST_F(HulpVensters, StartVensterBedektNietWatHetOpent) {
+  // The start window stays in front of the main window, not of every window (it hid the
+  // capabilities window and the help it opens); the capabilities window is its own, in
+  // front of it, and opens beside it where the screen has room.
+  QWidget hoofd;
+  hoofd.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  hoofd.show();
+  QPointer<StartVenster> v = StartVenster::Open(shell, {}, {}, &hoofd);
+  ASSERT_FALSE(v.isNull());
+  EXPECT_FALSE(v->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(v->isWindow());
+  EXPECT_EQ(v->parentWidget(), &hoofd);
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  v->move(scherm.topLeft());
+  QTest::mouseClick(v->BitBtn2, Qt::LeftButton);
+  MogelijkhedenVenster* m = MogelijkhedenVenster::Instantie();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->isWindow());
+  EXPECT_EQ(m->parentWidget(), v.data());
+  EXPECT_TRUE(scherm.contains(m->frameGeometry()));
+  if (v->frameGeometry().right() + m->frameGeometry().width() < scherm.right())
+    EXPECT_FALSE(m->frameGeometry().intersects(v->frameGeometry()));
+  else
+    EXPECT_EQ(m->frameGeometry().right(), scherm.right());
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(MogelijkhedenVenster::Instantie(), nullptr);
 }
 

@@ -13,10 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,8 @@
 #include "mainwindow/ui/invoerstatusvenster.h"
 #include "mainwindow/ui/menuopdrachten.h"
 #include "mainwindow/ui/resultaatweigering.h"
+#include "plot2d/ui/geometrievenster2d.h"
+#include "draw2d/plotcoordinaten.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "modelfiles/invoerbestand3d.h"
 #include "solver2d/berekening2d.h"
@@ -104,7 +108,7 @@ class MenuOpdrachten : public ::testing::Test {
     instellingen().GeluidBoodschap = false;
   }
   void TearDown() override {
-    BerekendSindsInvoermenu() = false;
+    sessie().InvoerGewijzigd = false;
   ResultatenVoorBezwijkRegel = [](HoofdVenster& h) -> const RekenResultaten& { return h.berekeningsweg().Resultaten(); };
     InvoerStatusVenster::Lijst = LastLijst;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
@@ -164,7 +168,7 @@ TEST_F(MenuOpdrachten, InvoermenuWaarschuwtEenmaalNaEenBerekening) {
   // In 3D the plot window also returns to the input.
   Zet(Ligger3D());
   shell.Wis();
-  BerekendSindsInvoermenu() = true;
+  sessie().InvoerGewijzigd = true;
   sessie().Uitvoer3DPlotten = true;
   emit invoer->aboutToShow();
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{Tm(344)});
@@ -175,6 +179,84 @@ TEST_F(MenuOpdrachten, InvoermenuWaarschuwtEenmaalNaEenBerekening) {
   shell.Wis();
   emit invoer->aboutToShow();
   EXPECT_TRUE(shell.Notities().empty());
+}
+
+TEST_F(MenuOpdrachten, NaEenNieuwModelGeenWaarschuwingBijHetInvoermenu) {
+  // After a calculation a new job, an example or a model read leaves no results that the
+  // input could differ from: the input menu opens without text 344.
+  struct Geval {
+    const char* naam;
+    std::function<void()> nieuw;
+  };
+  const std::string pad = map.bestand("ander.kvi");
+  ASSERT_TRUE(SchrijfInvoer2D(Uitkrager(), pad, true, instellingen(), shell));
+  const Geval gevallen[] = {
+      {"nieuwProbleem", [&] { shell.Antwoord(BoxAntwoord::Ja), Kies("Nieuwprobleem1"); }},
+      {"voorbeeld", [&] { f->KeuzeTypeVoorbeeld(); }},
+      {"openen", [&] { f->MRUGUpdate(pad), f->MRUGOpenChild(0); }},
+  };
+  QMenu* invoer = f->Actie("InvoerControle")->menu();
+  ASSERT_NE(invoer, nullptr);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Bereken();
+    if (HasFatalFailure()) return;
+    g.nieuw();
+    QApplication::processEvents();
+    SluitAlles();
+    shell.Wis();
+    emit invoer->aboutToShow();
+    EXPECT_TRUE(shell.Teksten().empty());
+  }
+}
+
+TEST_F(MenuOpdrachten, GrafischeInvoerVinktHetInvoermenu) {
+  // Nodes and a bar drawn in the geometry window of a new model are ticked in the input menu
+  // as the tables tick theirs; the open command then asks before it reads over them.
+  Model leeg = Uitkrager();
+  NieuwProbleemGegevens(leeg, instellingen());
+  leeg.ProgrammaModus = "Kalvo2D";
+  Zet(leeg);
+  instellingen().SnapStaaf.Ingeschakeld = false;
+  sessie().RasterCoordinatenBepaald = true;
+  GeometrieVenster2D* v = GeometrieVenster2D::Open(f->werkblad(), f->shell());
+  bool getekend = false;
+  QObject::connect(v, &GeometrieVenster2D::Getekend, [&] { getekend = true; });
+  v->FormPaint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return getekend; }, 3000));
+  const auto pixel = [v](double x, double y) {
+    const Punt p = WereldNaarScherm(v->Plot(), x, y);
+    return QPoint(p.x + v->Plot().TekenGebiedLinks, p.y + v->Plot().TekenGebiedBoven);
+  };
+  QMenu* invoer = f->Actie("InvoerControle")->menu();
+  const auto vinken = [&] {
+    emit invoer->aboutToShow();
+    std::vector<bool> r;
+    for (const char* n : {"Coordinaten", "Liggingstaven", "Staafeigenschappen1", "Basisbelastinggevallen1"})
+      r.push_back(f->Actie(n)->isChecked());
+    return r;
+  };
+  EXPECT_EQ(vinken(), (std::vector<bool>{false, false, false, false}));
+
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  v->Klik(pixel(2, 2), false);
+  v->Klik(pixel(6, 2), false);
+  ASSERT_EQ(model().AantalKnopen, 2);
+  EXPECT_EQ(vinken(), (std::vector<bool>{true, false, false, false}));
+
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton9"), Qt::LeftButton);
+  v->Klik(pixel(2, 2), false);
+  v->Klik(pixel(6, 2), false);
+  ASSERT_EQ(model().AantalStaven, 1);
+  // The bar's section and the load case are not the user's yet: no marks for them.
+  EXPECT_EQ(vinken(), (std::vector<bool>{true, true, false, false}));
+
+  shell.Wis();
+  shell.Antwoord(BoxAntwoord::Nee);
+  Kies("InlezenGeg");
+  EXPECT_EQ(shell.Teksten(), std::vector<std::string>{Tm(272)});
+  EXPECT_EQ(model().AantalKnopen, 2);
 }
 
 TEST_F(MenuOpdrachten, WizardVraagtEerstBijEenBestaandeConstructie) {

@@ -102,7 +102,7 @@ TEST_F(OptieVensters, TaalDuitsMetOKBewaardEnHercaptioneerd) {
   EXPECT_EQ(instellingen().TaalOffset, 30000);
   EXPECT_EQ(LeesWaarde("TaalUitvoer", "TaalkeuzeNr", 0), 3);
   ASSERT_EQ(shell.Teksten().size(), 1u);
-  EXPECT_EQ(shell.Teksten()[0], "Das Programm ist jetzt in der deutsche Sprache eingestellt");
+  EXPECT_EQ(shell.Teksten()[0], "Das Programm ist jetzt in deutscher Sprache eingestellt");
   EXPECT_NE(f.Actie("Bestanden")->text(), "x");
   EXPECT_EQ(f.Actie("UitvoerNEDERLANDS1")->text().toStdString(), T(30000, 1));
   EXPECT_EQ(OpenVenster<TaalKeuzeVenster>(), nullptr);

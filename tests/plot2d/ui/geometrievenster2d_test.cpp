@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -25,6 +27,7 @@
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
+#include "core/ui/vensterplaatsing.h"
 #include "draw3d/ui/snapstaafvenster.h"
 #include "plot2d/ui/rastervenster.h"
 #include "plot2d/ui/snapvenster.h"
@@ -200,6 +203,51 @@ TEST_F(GeometrieVenster, RasterMetNegatieveStapGeweigerdEnZonderGevolg) {
   EXPECT_EQ(model().MaxXCoordRaster, voor.MaxXCoordRaster);
   EXPECT_EQ(model().SnapGrootte, voor.SnapGrootte);
   EXPECT_TRUE(sessie().RasterCoordinatenBepaald);
+}
+
+TEST_F(GeometrieVenster, RasterBlijftInEenVoorbeeldEnOpentNaastHetRaster) {
+  // An example in the workspace: the lattice dialog opens beside the geometry window, not
+  // over its lattice, and the steps set there stay when the window opens again (the
+  // window took the lattice from the example's nodes at every opening).
+  v->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  sessie().Voorbeeld = true;
+  QMdiArea werkblad;
+  werkblad.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  werkblad.show();
+  const auto open = [&] {
+    v = GeometrieVenster2D::Open(&werkblad, shell);
+    qobject_cast<QMdiSubWindow*>(v->parentWidget())->setGeometry(0, 0, 300, 400);
+    QApplication::processEvents();
+  };
+  open();
+  EXPECT_NEAR(model().StepXRaster, 7.5 / 20, 1e-12);  // from the nodes, the first time
+  v->findChild<QToolButton*>("SpeedButton8")->click();
+  v->RasterInstellingenClick();
+  RasterVenster* d = OpenVenster<RasterVenster>();
+  ASSERT_NE(d, nullptr);
+  const QWidget* kader = v->parentWidget();
+  EXPECT_FALSE(d->frameGeometry().intersects(QRect(kader->mapToGlobal(QPoint(0, 0)), kader->size())));
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(d->frameGeometry()));
+  auto* grid = d->findChild<StringGrid*>("StringGrid1");
+  grid->ZetCel(1, 5, "0.5");
+  grid->ZetCel(1, 6, "0.25");
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  ASSERT_EQ(model().StepXRaster, 0.5);
+
+  SluitVenster(v);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  open();
+  EXPECT_EQ(model().StepXRaster, 0.5);
+  EXPECT_EQ(model().StepYRaster, 0.25);
+  v->findChild<QToolButton*>("SpeedButton8")->click();
+  v->RasterInstellingenClick();
+  d = OpenVenster<RasterVenster>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->findChild<StringGrid*>("StringGrid1")->Cel(1, 5), "     0.500");
+  d->close();
+  SluitVenster(v);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(GeometrieVenster, SnapgrootteNulGeweigerd) {
