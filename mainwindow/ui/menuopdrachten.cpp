@@ -23,6 +23,11 @@ std::string TekstMo(int n) { return TResourceLocalizer::Tekst(instellingen().Taa
 
 }  // namespace
 
+bool& BerekendSindsInvoermenu() {
+  static bool berekend = false;
+  return berekend;
+}
+
 // The first calculator program found on the search path, in this order; "" when none is
 // there.
 QString ZoekRekenmachine() {

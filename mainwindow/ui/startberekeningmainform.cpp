@@ -7,6 +7,7 @@
 #include "mainwindow/ui/bestandkiezer.h"
 #include "mainwindow/ui/startberekeningopdracht.h"
 #include "mainwindow/ui/hoofdvenster.h"
+#include "mainwindow/ui/menuopdrachten.h"
 
 StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
   StartOpdrachtOmgeving o;
@@ -34,8 +35,8 @@ StartUitkomst BerekeningStartenClick(HoofdVenster& f) {
     return false;
   };
   o.naStatischeBerekening = [&f] {
-    // The input menu's next opening warns that changed input no longer matches.
-    sessie().InvoerGewijzigd = true;
+    // The input menu's next opening says that changed input no longer matches.
+    BerekendSindsInvoermenu() = true;
     f.InstellenMenuCodes(true);
     // After natural frequencies their mode plots can be chosen.
     if (sessie().BerekeningUitgevoerdDynamisch) {

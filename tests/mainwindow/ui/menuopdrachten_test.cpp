@@ -109,6 +109,7 @@ class MenuOpdrachten : public ::testing::Test {
   }
   void TearDown() override {
     sessie().InvoerGewijzigd = false;
+    BerekendSindsInvoermenu() = false;
   ResultatenVoorBezwijkRegel = [](HoofdVenster& h) -> const RekenResultaten& { return h.berekeningsweg().Resultaten(); };
     InvoerStatusVenster::Lijst = LastLijst;
     for (QMdiSubWindow* s : f->werkblad()->subWindowList())
@@ -168,7 +169,7 @@ TEST_F(MenuOpdrachten, InvoermenuWaarschuwtEenmaalNaEenBerekening) {
   // In 3D the plot window also returns to the input.
   Zet(Ligger3D());
   shell.Wis();
-  sessie().InvoerGewijzigd = true;
+  BerekendSindsInvoermenu() = true;
   sessie().Uitvoer3DPlotten = true;
   emit invoer->aboutToShow();
   EXPECT_EQ(shell.Notities(), std::vector<std::string>{Tm(344)});
@@ -207,6 +208,7 @@ TEST_F(MenuOpdrachten, NaEenNieuwModelGeenWaarschuwingBijHetInvoermenu) {
     shell.Wis();
     emit invoer->aboutToShow();
     EXPECT_TRUE(shell.Teksten().empty());
+    EXPECT_TRUE(shell.Notities().empty());
   }
 }
 
