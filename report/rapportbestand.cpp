@@ -1,5 +1,8 @@
 #include "report/rapportbestand.h"
 
+#include <optional>
+#include <ostream>
+
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/localizer.h"
@@ -26,9 +29,23 @@ void SchrijfRapportBestand(const std::string& pad, const std::string& inhoud) {
 }
 
 void VoegToeAanRapportBestand(const std::string& pad, const std::string& inhoud) {
-  std::string bytes = ReadFileBytes(pad);
-  bytes += Utf8ToCp1252(inhoud);
-  WriteFileAtomic(pad, bytes);
+  VoegToeAanRapportBestand(pad, [&](std::ostream& uit) { uit << inhoud; });
+}
+
+void VoegToeAanRapportBestand(const std::string& pad, const std::function<void(std::ostream&)>& schrijf) {
+  // 1. The report as it stands into the file that replaces it, made once the report has
+  //    been opened (a report that is missing or cannot be read stops the append first).
+  std::optional<AtomicFileWriter> bestand;
+  ReadFileInPieces(pad, [&](std::string_view stuk) {
+    if (!bestand) bestand.emplace(pad);
+    bestand->Write(stuk);
+  });
+  if (!bestand) bestand.emplace(pad);
+  // 2. The text after it, converted as it is written.
+  Cp1252Stream uit([&](std::string_view bytes) { bestand->Write(bytes); });
+  schrijf(uit);
+  uit.Close();
+  bestand->Commit();
 }
 
 void MeldEindeBerekening(Shell& shell, const RekenOpties& opties, double verstreken) {
