@@ -165,6 +165,14 @@ namespace {
 std::size_t Utf8ToCp1252Deel(std::string_view utf8, bool laatste, std::string& uit, std::size_t& vervangen) {
   std::size_t i = 0;
   while (i < utf8.size()) {
+    // A run of ASCII goes over as it is.
+    std::size_t j = i;
+    while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+    if (j > i) {
+      uit.append(utf8.data() + i, j - i);
+      i = j;
+      continue;
+    }
     if (!laatste) {
       const unsigned char b0 = static_cast<unsigned char>(utf8[i]);
       const std::size_t volg = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : 0;

@@ -28,6 +28,24 @@ void SchrijfRapportBestand(const std::string& pad, const std::string& inhoud) {
   WriteFileAtomic(pad, Utf8ToCp1252(inhoud));
 }
 
+namespace {
+
+/// Writes the text of `schrijf` after what `bestand` holds, converted as it is written,
+/// and puts the file in place.
+void SchrijfOmgezetEnSluit(AtomicFileWriter& bestand, const std::function<void(std::ostream&)>& schrijf) {
+  Cp1252Stream uit([&](std::string_view bytes) { bestand.Write(bytes); });
+  schrijf(uit);
+  uit.Close();
+  bestand.Commit();
+}
+
+}  // namespace
+
+void SchrijfRapportBestand(const std::string& pad, const std::function<void(std::ostream&)>& schrijf) {
+  AtomicFileWriter bestand(pad);
+  SchrijfOmgezetEnSluit(bestand, schrijf);
+}
+
 void VoegToeAanRapportBestand(const std::string& pad, const std::string& inhoud) {
   VoegToeAanRapportBestand(pad, [&](std::ostream& uit) { uit << inhoud; });
 }
@@ -42,10 +60,7 @@ void VoegToeAanRapportBestand(const std::string& pad, const std::function<void(s
   });
   if (!bestand) bestand.emplace(pad);
   // 2. The text after it, converted as it is written.
-  Cp1252Stream uit([&](std::string_view bytes) { bestand->Write(bytes); });
-  schrijf(uit);
-  uit.Close();
-  bestand->Commit();
+  SchrijfOmgezetEnSluit(*bestand, schrijf);
 }
 
 void MeldEindeBerekening(Shell& shell, const RekenOpties& opties, double verstreken) {

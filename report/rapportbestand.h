@@ -23,6 +23,9 @@ bool RapportBestandVrij(const std::string& pad, int externeEditor, int taalOffse
 /// Replaces (or creates) the report with `inhoud` (UTF-8, written as CP1252).
 /// Throws FileError when the file cannot be written.
 void SchrijfRapportBestand(const std::string& pad, const std::string& inhoud);
+/// The same with the text `schrijf` writes into the stream it is given, converted as it is
+/// written; an exception thrown by `schrijf` comes out as it was and the report stays.
+void SchrijfRapportBestand(const std::string& pad, const std::function<void(std::ostream&)>& schrijf);
 
 /// Appends `inhoud` to the existing report. Throws FileError when the report does not
 /// exist, cannot be read or cannot be written; the report then stays as it was.
