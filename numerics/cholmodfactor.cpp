@@ -184,11 +184,13 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
   {
     // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
     // beside others) does not wake helpers it cannot keep busy. At most half the free
-    // processors: the BLAS's OpenMP helpers keep spinning between the supernodes, and with
-    // a thread on every processor they take the processors from the threads at work
-    // (measured on 3D frames: 108 k equations on 8 processors 3.1 s with four threads
-    // against 5.3 s with eight; 57 k on 2 processors 2.4 s on one thread against 7.3 s on
-    // two).
+    // processors (VrijeProcessors: the load of the last minute counts, not only the
+    // moment): every supernode waits for its slowest thread, and a thread that another
+    // process holds up holds up all (measured on 3D frames at load 9 on 8 processors with
+    // the helpers asleep between supernodes, OMP_WAIT_POLICY=PASSIVE: 57 k equations
+    // 3.4 s on four threads against 2.4 s on one; 108 k on 8 processors 3.1 s with four
+    // threads against 5.3 s with eight; 57 k on 2 processors 2.4 s on one thread against
+    // 7.3 s on two while the helpers spun).
     const DradenGrens grens(FactorDraden(flops_, draden));
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }
