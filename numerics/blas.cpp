@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,19 +42,22 @@ const DraadFuncties& Functies() {
   return f;
 }
 
+// The two readings below are made by system calls of their own: they also run before the
+// C library (and a sanitizer's run-time, which intercepts the library's functions) has
+// started.
+
 /// The address-space limit of the process [bytes]; 0 when there is none.
 std::uint64_t AdresruimteGrens() {
   rlimit r{};
-  if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return 0;
+  if (::syscall(SYS_getrlimit, RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return 0;
   return static_cast<std::uint64_t>(r.rlim_cur);
 }
 
-/// Processors in the affinity mask, at least 1 (no libc allocation: this runs before
-/// the C library has started).
+/// Processors in the affinity mask, at least 1.
 unsigned ProcessorsVanMasker() {
   cpu_set_t set;
   CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) != 0) return 1;
+  if (::syscall(SYS_sched_getaffinity, 0, sizeof(set), &set) <= 0) return 1;
   return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
 }
 
@@ -114,7 +118,7 @@ extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
   }
   nieuw[k] = nullptr;
   // The same program with the same arguments; when that fails it starts as it is.
-  ::execve("/proc/self/exe", argv, nieuw);
+  ::syscall(SYS_execve, "/proc/self/exe", argv, nieuw);
 }
 
 // The program's pre-initialisation: before the shared libraries' own start.
