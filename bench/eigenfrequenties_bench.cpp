@@ -111,15 +111,6 @@ void BM_Eigen3D(benchmark::State& state) {
   state.counters["f10_verdeeld_per_eigen"] = r && verdeeld ? verdeeld->Omega(10) / r->Omega(10) : 0;
 }
 
-/// The resident memory of the process now [MB].
-double RssMB() {
-  std::ifstream f("/proc/self/status");
-  std::string regel;
-  while (std::getline(f, regel))
-    if (regel.rfind("VmRSS:", 0) == 0) return std::stod(regel.substr(6)) / 1024.0;
-  return 0;
-}
-
 void BM_EigenGeheugen3D(benchmark::State& state) {
   const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
   Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
@@ -133,7 +124,7 @@ void BM_EigenGeheugen3D(benchmark::State& state) {
     EigenOpdracht opdracht;
     opdracht.aantal = 10;
     WisPiek();
-    voor = RssMB();
+    voor = bench::StatusMB("VmRSS:");
     const auto r = BerekenEigenfrequenties(m, *stelsel, opdracht, RekenMeldingen::Voor(shell, opties));
     piek = PiekGeheugenMB();
     if (!r) state.SkipWithError("eigen analysis failed");
