@@ -22,7 +22,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -125,9 +127,14 @@ void BM_EigenGeheugen3D(benchmark::State& state) {
     opdracht.aantal = 10;
     WisPiek();
     voor = bench::StatusMB("VmRSS:");
-    const auto r = BerekenEigenfrequenties(m, *stelsel, opdracht, RekenMeldingen::Voor(shell, opties));
+    std::unique_ptr<EigenResultaten> r;
+    try {
+      r = BerekenEigenfrequenties(m, *stelsel, opdracht, RekenMeldingen::Voor(shell, opties));
+    } catch (const std::exception& e) {  // refused (too little memory: text 563)
+      state.SkipWithError(e.what());
+    }
     piek = PiekGeheugenMB();
-    if (!r) state.SkipWithError("eigen analysis failed");
+    if (!r && !state.error_occurred()) state.SkipWithError("eigen analysis failed");
     geschat = r ? static_cast<double>(r->geschatGeheugen) / (1 << 20) : 0;
     ijl = r && r->ijl;
   }
