@@ -13,12 +13,18 @@
 // frequency against that of one element per bar.
 //
 //   bench/eigenfrequenties_bench --benchmark_filter='Eigen3D/kolommen:21/lagen:20'
+//
+// EigenGeheugen3D: one eigen analysis on the path the program chooses, its peak of
+// resident memory above what the process held before it (extra_MB) and of the whole
+// process (piek_MB), against the memory the analysis counted on (geschat_MB).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -107,7 +113,50 @@ void BM_Eigen3D(benchmark::State& state) {
   state.counters["f10_verdeeld_per_eigen"] = r && verdeeld ? verdeeld->Omega(10) / r->Omega(10) : 0;
 }
 
+void BM_EigenGeheugen3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  Model m = Raamwerk3D(kolommen - 1, kolommen - 1, lagen);
+  m.StatischeBerekening3D = false;
+  StilleShell shell;
+  RekenOpties opties;
+  double voor = 0, piek = 0, geschat = 0;
+  bool ijl = false;
+  for (auto _ : state) {
+    const auto stelsel = BouwStijfheidsStelsel3D(m, opties, shell);
+    EigenOpdracht opdracht;
+    opdracht.aantal = 10;
+    WisPiek();
+    voor = bench::StatusMB("VmRSS:");
+    std::unique_ptr<EigenResultaten> r;
+    try {
+      r = BerekenEigenfrequenties(m, *stelsel, opdracht, RekenMeldingen::Voor(shell, opties));
+    } catch (const std::exception& e) {  // refused (too little memory: text 563)
+      state.SkipWithError(e.what());
+    }
+    piek = PiekGeheugenMB();
+    if (!r && !state.error_occurred()) state.SkipWithError("eigen analysis failed");
+    geschat = r ? static_cast<double>(r->geschatGeheugen) / (1 << 20) : 0;
+    ijl = r && r->ijl;
+  }
+  state.counters["vrijheden"] = 6.0 * m.AantalKnopen;
+  state.counters["ijl"] = ijl;
+  state.counters["piek_MB"] = piek;
+  state.counters["extra_MB"] = piek - voor;
+  state.counters["geschat_MB"] = geschat;
+  state.counters["geschat_per_extra"] = piek > voor ? geschat / (piek - voor) : 0;
+}
+
 }  // namespace
+
+BENCHMARK(BM_EigenGeheugen3D)
+    ->Name("EigenGeheugen3D")
+    ->Args({11, 10})
+    ->Args({21, 20})
+    ->Args({26, 25})
+    ->ArgNames({"kolommen", "lagen"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // Columns × columns × storeys (21 × 21 × 20 is the frame of 20 × 20 × 20 bays).
 BENCHMARK(BM_Eigen3D)

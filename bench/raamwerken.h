@@ -173,14 +173,17 @@ double KortsteTijd(int rondes, F run) {
 /// Starts a new peak of the resident memory of the process.
 inline void WisPiek() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-/// The peak of the resident memory since WisPiek [MB].
-inline double PiekGeheugenMB() {
+/// A memory field of /proc/self/status ("VmHWM:", "VmRSS:", …) [MB]; 0 when missing.
+inline double StatusMB(const std::string& veld) {
   std::ifstream f("/proc/self/status");
   std::string regel;
   while (std::getline(f, regel))
-    if (regel.rfind("VmHWM:", 0) == 0) return std::stod(regel.substr(6)) / 1024.0;
+    if (regel.rfind(veld, 0) == 0) return std::stod(regel.substr(veld.size())) / 1024.0;
   return 0;
 }
+
+/// The peak of the resident memory since WisPiek [MB].
+inline double PiekGeheugenMB() { return StatusMB("VmHWM:"); }
 
 /// The root-mean-square difference of two sets of displacements (per case a row) relative
 /// to the size of the first; absolute when the first is all zero.

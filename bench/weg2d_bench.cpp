@@ -2,13 +2,16 @@
 // report, as the program runs them) on plane frames of bays × storeys, with a distributed
 // load on every beam or with node loads only. Prints the seconds of each step and the
 // ratio of the whole road to the calculation: a road that scans the model per bar grows
-// with the square of the bars, the calculation does not.
+// with the square of the bars, the calculation does not. The same in CPU seconds of the
+// process (c_…, cpu_weg_per_bereken): on a busy machine the wall time of each step also
+// holds the time others took the processor.
 //
 //   bench/weg2d_bench --benchmark_filter='Weg2D/vakken:50/lagen:2000'
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "bench/raamwerken.h"
@@ -20,6 +23,13 @@ namespace {
 
 double SecondenSinds(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+/// CPU seconds of the process so far (all its threads).
+double ProcesCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 void BM_Weg2D(benchmark::State& state) {
@@ -37,18 +47,24 @@ void BM_Weg2D(benchmark::State& state) {
   opdracht.UitvoerFile = (std::filesystem::temp_directory_path() / "kv_weg2d_bench.kvu").string();
   opdracht.Tijdstip = "1-1-2026 12:00";
   const RekenKader k{opdracht, instellingen, shell, vlag};
-  double echo = 0, bereken = 0, rapport = 0;
+  double echo = 0, bereken = 0, rapport = 0, cEcho = 0, cBereken = 0, cRapport = 0;
   for (auto _ : state) {
     LineairStatisch2D weg;
     auto t = std::chrono::steady_clock::now();
+    double c = ProcesCpu();
     if (!weg.Voorbereiden(m, k)) state.SkipWithError("echo failed");
     echo = SecondenSinds(t);
+    cEcho = ProcesCpu() - c;
     t = std::chrono::steady_clock::now();
+    c = ProcesCpu();
     if (!weg.Bereken(k)) state.SkipWithError("calculation failed");
     bereken = SecondenSinds(t);
+    cBereken = ProcesCpu() - c;
     t = std::chrono::steady_clock::now();
+    c = ProcesCpu();
     if (!weg.SchrijfRapport(k)) state.SkipWithError("report failed");
     rapport = SecondenSinds(t);
+    cRapport = ProcesCpu() - c;
   }
   std::filesystem::remove(opdracht.UitvoerFile);
   state.counters["staven"] = m.AantalStaven;
@@ -56,6 +72,10 @@ void BM_Weg2D(benchmark::State& state) {
   state.counters["t_bereken"] = bereken;
   state.counters["t_rapport"] = rapport;
   state.counters["weg_per_bereken"] = bereken > 0 ? (echo + bereken + rapport) / bereken : 0;
+  state.counters["c_echo"] = cEcho;
+  state.counters["c_bereken"] = cBereken;
+  state.counters["c_rapport"] = cRapport;
+  state.counters["cpu_weg_per_bereken"] = cBereken > 0 ? (cEcho + cBereken + cRapport) / cBereken : 0;
 }
 
 }  // namespace

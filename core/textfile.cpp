@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -155,28 +156,88 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   return uit;
 }
 
-std::string Utf8ToCp1252(std::string_view utf8, std::size_t* vervangen) {
-  std::string uit;
-  uit.reserve(utf8.size());
-  std::size_t aantal = 0;
+namespace {
+
+/// Converts utf8 into uit as Utf8ToCp1252 does, up to the first character that may go on
+/// past the end of `utf8` when it is not the `laatste` piece. Returns the bytes taken.
+std::size_t Utf8ToCp1252Deel(std::string_view utf8, bool laatste, std::string& uit, std::size_t& vervangen) {
   std::size_t i = 0;
   while (i < utf8.size()) {
+    // A run of ASCII goes over as it is.
+    std::size_t j = i;
+    while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+    if (j > i) {
+      uit.append(utf8.data() + i, j - i);
+      i = j;
+      continue;
+    }
+    if (!laatste) {
+      const unsigned char b0 = static_cast<unsigned char>(utf8[i]);
+      const std::size_t volg = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : 0;
+      if (i + volg >= utf8.size()) break;
+    }
     const char32_t c = LeesUtf8(utf8, i);
     const int b = c == 0xFFFFFFFF ? -1 : NaarCp1252(c);
     if (b < 0) {
       uit += '?';
-      ++aantal;
+      ++vervangen;
     } else {
       uit += static_cast<char>(b);
     }
   }
+  return i;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view utf8, std::size_t* vervangen) {
+  std::string uit;
+  uit.reserve(utf8.size());
+  std::size_t aantal = 0;
+  Utf8ToCp1252Deel(utf8, true, uit, aantal);
   if (vervangen) *vervangen = aantal;
   return uit;
 }
 
+Cp1252Stream::Buffer::Buffer(std::function<void(std::string_view)> uit, std::size_t stuk)
+    : uit_(std::move(uit)), stuk_(std::max<std::size_t>(stuk, 1)), in_(stuk_ + 4) {
+  setp(in_.data(), in_.data() + stuk_);
+}
+
+void Cp1252Stream::Buffer::Doorgeven(bool laatste) {
+  const std::string_view tekst(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  bytes_.clear();
+  std::size_t vervangen = 0;
+  const std::size_t klaar = Utf8ToCp1252Deel(tekst, laatste, bytes_, vervangen);
+  // An unfinished character (at most three bytes) waits at the front for the rest.
+  const std::size_t rest = tekst.size() - klaar;
+  std::memmove(in_.data(), in_.data() + klaar, rest);
+  setp(in_.data(), in_.data() + std::max(stuk_, rest + 1));
+  pbump(static_cast<int>(rest));
+  if (!bytes_.empty()) uit_(bytes_);
+}
+
+Cp1252Stream::Buffer::int_type Cp1252Stream::Buffer::overflow(int_type c) {
+  Doorgeven(false);
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+Cp1252Stream::Cp1252Stream(std::function<void(std::string_view)> uit, std::size_t stuk)
+    : std::ostream(nullptr), buffer_(std::move(uit), stuk) {
+  rdbuf(&buffer_);
+  // An error of the receiver comes out of the write as it was thrown.
+  exceptions(std::ios::badbit);
+}
+
+void Cp1252Stream::Close() { buffer_.Doorgeven(true); }
+
 // ---- Reading ---------------------------------------------------------------------------
 
-std::string ReadFileBytes(const std::string& pad) {
+void ReadFileInPieces(const std::string& pad, const std::function<void(std::string_view)>& stuk) {
   std::error_code ec;
   if (fs::is_directory(pad, ec)) throw FileError(pad, "is a folder, not a file", EISDIR);
   const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
@@ -184,10 +245,9 @@ std::string ReadFileBytes(const std::string& pad) {
     const int fout = errno;
     throw FileError(pad, "cannot be opened: " + Reden(fout), fout);
   }
-  std::string bytes;
-  char buf[65536];
+  std::vector<char> buf(1 << 16);
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       const int fout = errno;
@@ -195,9 +255,19 @@ std::string ReadFileBytes(const std::string& pad) {
       throw FileError(pad, "cannot be read: " + Reden(fout), fout);
     }
     if (n == 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
+    try {
+      stuk(std::string_view(buf.data(), static_cast<std::size_t>(n)));
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
   }
   ::close(fd);
+}
+
+std::string ReadFileBytes(const std::string& pad) {
+  std::string bytes;
+  ReadFileInPieces(pad, [&](std::string_view stuk) { bytes += stuk; });
   return bytes;
 }
 
@@ -257,7 +327,7 @@ void TextFileWriter::Save(const std::string& pad) const { WriteFileAtomic(pad, B
 
 // ---- Atomic replacement ----------------------------------------------------------------
 
-void WriteFileAtomic(const std::string& padIn, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(const std::string& padIn) {
   std::error_code ec;
   fs::path doel(padIn);
   if (padIn.empty()) throw FileError(padIn, "no file name given");
@@ -267,77 +337,105 @@ void WriteFileAtomic(const std::string& padIn, std::string_view bytes) {
     const fs::path echt = fs::weakly_canonical(doel, ec);
     if (!ec) doel = echt;
   }
-  const std::string pad = doel.string();
+  pad_ = doel.string();
   struct stat oud {};
-  const bool bestaat = ::stat(pad.c_str(), &oud) == 0;
-  if (bestaat && S_ISDIR(oud.st_mode)) throw FileError(pad, "is a folder, not a file", EISDIR);
-  if (!doel.has_filename()) throw FileError(pad, "no file name given");
+  bestaat_ = ::stat(pad_.c_str(), &oud) == 0;
+  if (bestaat_ && S_ISDIR(oud.st_mode)) throw FileError(pad_, "is a folder, not a file", EISDIR);
+  if (!doel.has_filename()) throw FileError(pad_, "no file name given");
   // A read-only file is never replaced, also where the rename would be allowed (root, or
   // a folder the program may write): the user marked it so.
-  if (bestaat && IsAlleenLezen(pad)) throw FileError(pad, "is read-only; the file is unchanged", EACCES);
+  if (bestaat_ && IsAlleenLezen(pad_)) throw FileError(pad_, "is read-only; the file is unchanged", EACCES);
+  modus_ = oud.st_mode;
+  eigenaar_ = oud.st_uid;
+  groep_ = oud.st_gid;
 
   // What a save that was killed left behind goes first: it is never anyone's file.
-  VerwijderAchtergeblevenTijdelijkeBestanden(pad);
+  VerwijderAchtergeblevenTijdelijkeBestanden(pad_);
 
   // 2. A fresh temporary file beside the target (same file system, so rename is atomic).
   fs::path map = doel.parent_path();
   if (map.empty()) map = ".";
+  map_ = map.string();
   std::random_device rd;
-  std::string tijdelijk;
-  int fd = -1;
-  for (int poging = 0; poging < 100 && fd < 0; ++poging) {
-    tijdelijk = (map / ("." + doel.filename().string() + ".tmp" + std::to_string(rd() % 1000000)))
-                    .string();
-    fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
+  for (int poging = 0; poging < 100 && fd_ < 0; ++poging) {
+    tijdelijk_ = (map / ("." + doel.filename().string() + ".tmp" + std::to_string(rd() % 1000000)))
+                     .string();
+    fd_ = ::open(tijdelijk_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
+  if (fd_ < 0) {
     const int fout = errno;
-    throw FileError(pad, "cannot be written (temporary file in " + map.string() + "): " + Reden(fout), fout);
+    throw FileError(pad_, "cannot be written (temporary file in " + map_ + "): " + Reden(fout), fout);
   }
-
-  auto misluk = [&](const std::string& stap, int fout) {
-    ::unlink(tijdelijk.c_str());  // before the close gives up the lock
-    if (fd >= 0) ::close(fd);
-    throw FileError(pad, stap + ": " + Reden(fout) + "; the file is unchanged", fout);
-  };
 
   // The lock tells a later save that this file is still being written; it goes with the
   // process, so a file whose save was killed is free to be removed. A file system without
   // locks refuses it, and then refuses the later save's lock as well: nothing is removed.
-  (void)::flock(fd, LOCK_EX | LOCK_NB);
+  (void)::flock(fd_, LOCK_EX | LOCK_NB);
 
-  // 3. Write, keep the old permissions, flush to disk, close.
   if (gSchrijfStoring) {
-    if (const int storing = gSchrijfStoring(pad)) misluk("cannot be written", storing);
+    if (const int storing = gSchrijfStoring(pad_)) Misluk("cannot be written", storing);
   }
-  if (!SchrijfAlles(fd, bytes)) misluk("cannot be written", errno);
-  if (bestaat && ::fchmod(fd, oud.st_mode & 07777) != 0) misluk("cannot be written", errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ < 0) return;
+  ::unlink(tijdelijk_.c_str());  // before the close gives up the lock
+  ::close(fd_);
+}
+
+void AtomicFileWriter::Misluk(const std::string& stap, int fout) {
+  ::unlink(tijdelijk_.c_str());  // before the close gives up the lock
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  throw FileError(pad_, stap + ": " + Reden(fout) + "; the file is unchanged", fout);
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+  if (fd_ < 0) throw FileError(pad_, "cannot be written: the save has ended");
+  if (!SchrijfAlles(fd_, bytes)) Misluk("cannot be written", errno);
+}
+
+void AtomicFileWriter::Commit() {
+  if (fd_ < 0) throw FileError(pad_, "cannot be written: the save has ended");
+  // 3. Keep the old permissions, flush to disk, close.
+  const auto modus = static_cast<mode_t>(modus_ & 07777);
+  if (bestaat_ && ::fchmod(fd_, modus) != 0) Misluk("cannot be written", errno);
   // Owner and group where the program may set them (root, or a group of its own); where
   // it may not, the new file is the program's and its permissions are the old ones.
-  if (bestaat && (oud.st_uid != ::geteuid() || oud.st_gid != ::getegid())) {
-    if (::fchown(fd, oud.st_uid, oud.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), oud.st_gid);
+  if (bestaat_ && (eigenaar_ != ::geteuid() || groep_ != ::getegid())) {
+    if (::fchown(fd_, eigenaar_, groep_) != 0) (void)!::fchown(fd_, static_cast<uid_t>(-1), groep_);
     // fchown may clear set-id bits: the permissions once more.
-    if (::fchmod(fd, oud.st_mode & 07777) != 0) misluk("cannot be written", errno);
+    if (::fchmod(fd_, modus) != 0) Misluk("cannot be written", errno);
   }
-  if (::fsync(fd) != 0) misluk("cannot be flushed to disk", errno);
-  const int sluit = ::close(fd);
-  fd = -1;
-  if (sluit != 0) misluk("cannot be written", errno);
+  if (::fsync(fd_) != 0) Misluk("cannot be flushed to disk", errno);
+  const int sluit = ::close(fd_);
+  fd_ = -1;
+  if (sluit != 0) {
+    const int fout = errno;
+    ::unlink(tijdelijk_.c_str());
+    throw FileError(pad_, "cannot be written: " + Reden(fout) + "; the file is unchanged", fout);
+  }
 
   // 4. Rename over the target: from here on the new content stands whole.
-  if (::rename(tijdelijk.c_str(), pad.c_str()) != 0) {
+  if (::rename(tijdelijk_.c_str(), pad_.c_str()) != 0) {
     const int fout = errno;
-    ::unlink(tijdelijk.c_str());
-    throw FileError(pad, "cannot be replaced: " + Reden(fout) + "; the file is unchanged", fout);
+    ::unlink(tijdelijk_.c_str());
+    throw FileError(pad_, "cannot be replaced: " + Reden(fout) + "; the file is unchanged", fout);
   }
 
   // 5. Make the rename itself durable (best effort: some file systems refuse fsync here).
-  const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int mapFd = ::open(map_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (mapFd >= 0) {
     ::fsync(mapFd);
     ::close(mapFd);
   }
+}
+
+void WriteFileAtomic(const std::string& pad, std::string_view bytes) {
+  AtomicFileWriter schrijver(pad);
+  schrijver.Write(bytes);
+  schrijver.Commit();
 }
 
 int VerwijderAchtergeblevenTijdelijkeBestanden(const std::string& padIn) {

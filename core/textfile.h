@@ -5,6 +5,9 @@
 // Whether a file is held by another program: BestandInGebruik (core/bestandscontrole.h).
 
 #include <cstddef>
+#include <functional>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +39,34 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 /// UTF-8 to CP1252 bytes. A character that CP1252 does not hold, and every byte of
 /// malformed UTF-8, becomes '?'; `vervangen` (when given) receives how many did.
 std::string Utf8ToCp1252(std::string_view utf8, std::size_t* vervangen = nullptr);
+
+/// An output stream that takes UTF-8 text and hands it on as CP1252 bytes to `uit`, in
+/// pieces of about `stuk` bytes, as it is written: the bytes are those Utf8ToCp1252 makes
+/// of the whole text at once, also where a write ends inside a character. Close() hands
+/// on the rest (an unfinished character at the end becomes '?', as in Utf8ToCp1252); text
+/// not closed is dropped. An exception thrown by `uit` comes out of the write or Close.
+class Cp1252Stream : public std::ostream {
+ public:
+  explicit Cp1252Stream(std::function<void(std::string_view)> uit, std::size_t stuk = 1 << 16);
+  void Close();
+
+ private:
+  class Buffer : public std::streambuf {
+   public:
+    Buffer(std::function<void(std::string_view)> uit, std::size_t stuk);
+    void Doorgeven(bool laatste);
+
+   protected:
+    int_type overflow(int_type c) override;
+
+   private:
+    std::function<void(std::string_view)> uit_;
+    std::size_t stuk_;
+    std::vector<char> in_;
+    std::string bytes_;
+  };
+  Buffer buffer_;
+};
 
 /// True when `s` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past
 /// U+10FFFF).
@@ -104,6 +135,10 @@ class TextFileWriter {
 /// The bytes of a file. Throws FileError when it cannot be opened or read.
 std::string ReadFileBytes(const std::string& pad);
 
+/// The bytes of a file handed to `stuk` in pieces of up to 64 KiB, in order. Throws
+/// FileError when it cannot be opened or read; an exception from `stuk` comes out as it was.
+void ReadFileInPieces(const std::string& pad, const std::function<void(std::string_view)>& stuk);
+
 /// Replaces `pad` by `bytes` atomically: writes a temporary file in the same folder,
 /// flushes it to disk, gives it the old file's permissions (and its owner and group
 /// where the program may set them) and renames it over `pad` (through a symbolic link,
@@ -117,6 +152,29 @@ std::string ReadFileBytes(const std::string& pad);
 /// same file that no process holds any more (a save that was killed or lost its power)
 /// are removed.
 void WriteFileAtomic(const std::string& pad, std::string_view bytes);
+
+/// WriteFileAtomic in pieces, for content too large to hold at once: the constructor makes
+/// the temporary file (steps 1 and 2), Write fills it, Commit gives it
+/// the old file's permissions, flushes it and renames it over the file. Every step throws
+/// FileError as WriteFileAtomic does and then removes the temporary file; so does the
+/// destructor of a writer that was not committed. The old file stays as it was until Commit.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& pad);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  [[noreturn]] void Misluk(const std::string& stap, int fout);
+  std::string pad_, tijdelijk_, map_;
+  int fd_ = -1;
+  bool bestaat_ = false;
+  unsigned modus_ = 0, eigenaar_ = 0, groep_ = 0;
+};
 
 /// Removes the temporary files that earlier saves of `pad` left beside it (see
 /// WriteFileAtomic): those that no running save holds locked. Returns how many went.

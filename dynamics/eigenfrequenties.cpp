@@ -207,6 +207,25 @@ void EigenResultaten::VulEigenVormen() {
   }
 }
 
+namespace {
+
+/// Beside the sparse factor of K over `N` equations: the Lanczos basis for `k` modes
+/// (2k + 40 vectors), the mass twice (SymMassa and EigenResultaten::Massa: per term its
+/// pair of 16 bytes and a half again for the rows' growth, per row two vectors; the terms
+/// of a consistent mass are a d × d block per element and the upper triangle of every
+/// node's own block) and K's values (those of the mass's pattern) [bytes]. Measured on 3D
+/// frames of 8 k to 106 k equations, the peak above what the process held came to 0.86 to
+/// 0.97 of this with the factor's bytes (bench/eigenfrequenties_bench, EigenGeheugen3D).
+std::uint64_t IjlWerkGeheugen(const StijfheidsStelsel& s, std::size_t k, std::size_t N) {
+  const std::uint64_t d = static_cast<std::uint64_t>(s.vrijheden);
+  const std::uint64_t termen =
+      d * d * s.Elementen().Aantal() + d * (d + 1) / 2 * static_cast<std::uint64_t>(s.aantalKnopen);
+  const std::uint64_t massa = 2 * (24 * termen + 48 * N);
+  return std::uint64_t{8} * (2 * k + 40) * N + massa + 8 * termen;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const StijfheidsStelsel& s,
                                                        bool geconcentreerd, const std::vector<double>& omega,
                                                        const RekenMeldingen& meld) {
@@ -226,7 +245,8 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
     if (n > EigenOpdracht{}.dichtTot) {
       ls = std::make_unique<LineairStelsel>(d, s.positie, kElementen, meld.afbreken);
       StelselOpties o;
-      if (vrij) o.vrijGeheugen = *vrij > band ? *vrij - band : 0;
+      const std::uint64_t naast = IjlWerkGeheugen(s, 0, ls->AantalVergelijkingen());
+      if (vrij) o.vrijGeheugen = *vrij > naast ? *vrij - naast : 0;
       const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
       if (!keuze.Klaar() || ls->Opslag() != StelselOpslag::Ijl) ls.reset();
     }
@@ -366,8 +386,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     //    and the work of the solver (dense: about 3·n² values; Lanczos: about
     //    3·(2k + 20)·n). Lanczos works on the sparse factor of K over all equations when
     //    that is the cheaper one of the two that fit in what the rest leaves (as in a
-    //    static run); the Sturm count then runs on the fronts of the same analysis, which
-    //    take at most what the factor takes, and the mass stays.
+    //    static run). On that path no band is made: beside the factor there are the
+    //    Lanczos work, the mass twice (the free equations' and the result's copy) and K's
+    //    values (kept for a second factorisation); the Sturm count runs on the fronts of
+    //    the factor's own analysis after its numbers are given back (GeefFactorVrij).
     const std::size_t k0 = std::min<std::size_t>(static_cast<std::size_t>(std::max(opdracht.aantal, 0)), n);
     const bool dicht = n <= opdracht.dichtTot || 2 * k0 + 20 >= n;
     const std::uint64_t band = std::uint64_t{8} * n * W;  // U, K − σ·M, and the mass at most
@@ -378,15 +400,17 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
     std::unique_ptr<LineairStelsel> ls;  // K over all equations, when sparse
     if (!dicht && opdracht.opslag != StelselOpslag::Band) {
       ls = std::make_unique<LineairStelsel>(d, s.positie, kElementen, meld.afbreken);
-      const std::uint64_t werkAlle = std::uint64_t{24} * (2 * k0 + 40) * ls->AantalVergelijkingen();
+      const std::uint64_t naast = IjlWerkGeheugen(s, k0, ls->AantalVergelijkingen());
       StelselOpties o;
       o.opslag = opdracht.opslag;
-      if (vrij) o.vrijGeheugen = *vrij > band + werkAlle ? (*vrij - band - werkAlle) / 2 : 0;
+      if (vrij) o.vrijGeheugen = *vrij > naast ? *vrij - naast : 0;
       const StelselUitkomst keuze = ls->KiesOpslag(BandBreedteAlle(s), o);
       if (keuze.soort == StelselUitkomst::Soort::TeGroot && opdracht.opslag) throw EigenFout(meld.T(563));
       if (!keuze.Klaar() || ls->Opslag() != StelselOpslag::Ijl) ls.reset();
+      if (ls) uit.geschatGeheugen = naast + ls->FactorBytes();
     }
     const bool ijl = ls != nullptr;
+    if (!ijl) uit.geschatGeheugen = 3 * band + werk;
     if (!ijl && vrij && !PastInGeheugen(3 * band + werk, *vrij)) throw EigenFout(meld.T(563));
 
     // 3. Stiffness and mass: K on the band of the free equations, or sparse over all

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,6 +121,8 @@ struct EigenResultaten {
   bool dicht = true;       ///< solved by the dense solver
   bool ijl = false;        ///< Lanczos on the sparse factor of K (not on the band)
   std::size_t sturmAantal = 0;  ///< eigenvalues below the check shift (the Sturm count)
+  /// The memory the analysis counted on beside what the process held before [bytes].
+  std::uint64_t geschatGeheugen = 0;
   int grootsteDeling = 1;  ///< the most elements into which the analysis divided one bar
   /// False when the division reached its limit before the highest frequency asked
   /// converged (calculation/eigendeling.h); the report says so.

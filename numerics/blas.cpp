@@ -1,8 +1,13 @@
 #include "numerics/blas.h"
 
 #include <dlfcn.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 
 extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k,
                        const double* alfa, const double* a, const int* lda, const double* b, const int* ldb,
@@ -37,7 +42,88 @@ const DraadFuncties& Functies() {
   return f;
 }
 
+// The two readings below are made by system calls of their own: they also run before the
+// C library (and a sanitizer's run-time, which intercepts the library's functions) has
+// started.
+
+/// The address-space limit of the process [bytes]; 0 when there is none.
+std::uint64_t AdresruimteGrens() {
+  rlimit r{};
+  if (::syscall(SYS_getrlimit, RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::uint64_t>(r.rlim_cur);
+}
+
+/// Processors in the affinity mask, at least 1.
+unsigned ProcessorsVanMasker() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::syscall(SYS_sched_getaffinity, 0, sizeof(set), &set) <= 0) return 1;
+  return static_cast<unsigned>(std::max(CPU_COUNT(&set), 1));
+}
+
+/// The value after "NAAM=" when `regel` starts with it, else nullptr. (Written out: the
+/// C library's string functions may not be ready, under a sanitizer, when this is used.)
+const char* NaNaam(const char* regel, const char* naam) {
+  while (*naam && *regel == *naam) ++regel, ++naam;
+  return *naam == '\0' && *regel == '=' ? regel + 1 : nullptr;
+}
+
+/// The value of `naam` in envp, or nullptr.
+const char* InOmgeving(char** envp, const char* naam) {
+  for (char** e = envp; e && *e; ++e)
+    if (const char* w = NaNaam(*e, naam)) return w;
+  return nullptr;
+}
+
 }  // namespace
+
+unsigned BlasDradenBinnenAdresruimte(std::uint64_t adresruimte, unsigned processors) {
+  constexpr std::uint64_t kBufferPerDraad = std::uint64_t{128} << 20;
+  processors = std::max(processors, 1u);
+  if (adresruimte == 0) return processors;
+  return static_cast<unsigned>(std::clamp<std::uint64_t>(adresruimte / (8 * kBufferPerDraad), 1, processors));
+}
+
+extern "C" void KvDradenBijStart(int /*argc*/, char** argv, char** envp) {
+  // Runs before the C library and every other library have started: no allocation, no
+  // stdio, only system calls and static storage.
+  const bool wachtGegeven = InOmgeving(envp, "OMP_WAIT_POLICY") != nullptr;
+  const unsigned grens = BlasDradenBinnenAdresruimte(AdresruimteGrens(), ProcessorsVanMasker());
+  const char* gegeven = InOmgeving(envp, "OMP_NUM_THREADS");
+  unsigned gevraagd = 0;  // the first count of OMP_NUM_THREADS ("4" or "4,2")
+  for (const char* c = gegeven; c && *c >= '0' && *c <= '9' && gevraagd < 100000; ++c)
+    gevraagd = 10 * gevraagd + static_cast<unsigned>(*c - '0');
+  const bool dradenZetten =
+      AdresruimteGrens() != 0 && (gegeven == nullptr || gevraagd == 0 || gevraagd > grens);
+  if (wachtGegeven && !dradenZetten) return;
+
+  static char* nieuw[4096];
+  static char wacht[] = "OMP_WAIT_POLICY=PASSIVE";
+  static char draden[32] = "OMP_NUM_THREADS=";
+  std::size_t k = 0;
+  for (char** e = envp; e && *e; ++e) {
+    if (dradenZetten && NaNaam(*e, "OMP_NUM_THREADS")) continue;
+    if (k + 3 >= std::size(nieuw)) return;  // an environment too large to copy: start as it is
+    nieuw[k++] = *e;
+  }
+  if (!wachtGegeven) nieuw[k++] = wacht;
+  if (dradenZetten) {
+    char cijfers[12];
+    int n = 0;
+    for (unsigned g = grens; n == 0 || g > 0; g /= 10) cijfers[n++] = static_cast<char>('0' + g % 10);
+    std::size_t p = 16;
+    while (n > 0) draden[p++] = cijfers[--n];
+    draden[p] = '\0';
+    nieuw[k++] = draden;
+  }
+  nieuw[k] = nullptr;
+  // The same program with the same arguments; when that fails it starts as it is.
+  ::syscall(SYS_execve, "/proc/self/exe", argv, nieuw);
+}
+
+// The program's pre-initialisation: before the shared libraries' own start.
+__attribute__((section(".preinit_array"), used)) static void (*const kDradenBijStart)(int, char**, char**) =
+    KvDradenBijStart;
 
 void MatrixProduct(bool aT, bool bT, int m, int n, int k, double alfa, const double* A, int lda, const double* B,
                    int ldb, double beta, double* C, int ldc) {
@@ -54,6 +140,7 @@ DradenGrens::DradenGrens(unsigned draden) {
   // Never more than OpenMP may start (OMP_THREAD_LIMIT): the BLAS would wait for the
   // threads it asked and never got.
   if (f.leesGrens) draden = std::min(draden, static_cast<unsigned>(std::max(f.leesGrens(), 1)));
+  draden = std::min(draden, BlasDradenBinnenAdresruimte(AdresruimteGrens(), ProcessorsVanMasker()));
   draden = std::max(draden, 1u);
   if (f.zetOmp && f.leesOmp) {
     oudOmp_ = f.leesOmp();

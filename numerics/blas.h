@@ -3,6 +3,8 @@
 // and of the block Lanczos' orthogonalisation), and the limit on the threads of the BLAS
 // and of OpenMP under it.
 
+#include <cstdint>
+
 /// C = β·C + α·op(A)·op(B), all by columns: op(A) m × k, op(B) k × n, C m × n; `aT`,
 /// `bT`: op is the transpose.
 void MatrixProduct(bool aT, bool bT, int m, int n, int k, double alfa, const double* A, int lda, const double* B,
@@ -12,11 +14,27 @@ void MatrixProduct(bool aT, bool bT, int m, int n, int k, double alfa, const dou
 /// stored on and above it are not read), both by columns.
 void EenheidsDriehoekRechts(int m, int n, const double* L, int ldl, double* B, int ldb);
 
+/// The most threads the BLAS may have in a process whose address space is limited to
+/// `adresruimte` bytes (0: no limit) on `processors` processors: every BLAS thread takes a
+/// work buffer of 128 MiB of address space (OpenBLAS allocates it when the thread is first
+/// asked for, and under a limit it retries the allocation for ever), so each may take at
+/// most an eighth of the limit; at least 1.
+unsigned BlasDradenBinnenAdresruimte(std::uint64_t adresruimte, unsigned processors);
+
+/// Before any library starts (the program's own pre-initialisation), the process starts
+/// itself anew with what OpenMP and OpenBLAS read only at their start, where it is not
+/// given already: OMP_WAIT_POLICY=PASSIVE (helper threads wait asleep, not spinning on a
+/// busy machine) and, under an address-space limit, OMP_NUM_THREADS no more than
+/// BlasDradenBinnenAdresruimte (OpenBLAS's start would otherwise wait for ever for
+/// buffers of threads the limit cannot hold). Linked into every program with the engine.
+extern "C" void KvDradenBijStart(int argc, char** argv, char** envp);
+
 /// Limits the threads of OpenMP (CHOLMOD's own loops) and of the BLAS for its lifetime in
 /// this thread, then puts the old limits back. The functions are looked up in the
 /// process, so that any BLAS will do (a BLAS without threads has nothing to limit).
 /// OpenMP's dynamic adjustment stays off: the BLAS shares its work out over exactly the
-/// threads it asked for and waits for each of them.
+/// threads it asked for and waits for each of them. Never more than the address space
+/// allows (BlasDradenBinnenAdresruimte).
 class DradenGrens {
  public:
   explicit DradenGrens(unsigned draden);

@@ -119,12 +119,16 @@ cholmod_sparse KopCholmodfactor(const IjlPatroon& p, const double* x) {
   return A;
 }
 
-/// Floating-point operations of the factorisation worth one more thread (about a second
-/// of one thread's work). Measured on 3D frames of 18 k to 111 k equations on 8 idle
-/// processors: with a thread per 2·10⁸ every factor took all of them and the threads
-/// mostly waited on each other (18 k: 0.72 s against 0.48 s on one thread); a thread per
-/// 10¹⁰ gives the 18 k factor one thread and the 57 k one four, 1.4 times faster.
-constexpr double kFlopsPerDraad = 1e10;
+/// Floating-point operations of the factorisation worth one more thread (a few seconds of
+/// one thread's work). Measured on 3D frames of 18 k to 111 k equations on 8 processors:
+/// with a thread per 2·10⁸ every factor took all of them and the threads mostly waited on
+/// each other (18 k: 0.72 s against 0.48 s on one thread). With the helpers asleep between
+/// the supernodes (OMP_WAIT_POLICY=PASSIVE, numerics/blas.h) every wake-up costs a system
+/// call, and the 57 k factor (4.9·10¹⁰ operations) gained little from four threads on a
+/// quiet machine (0.77–0.91 of one thread's time at load 2–6) and lost on a busy one (1.42
+/// and 1.45 at load 4 and 9); the 108 k one (1.7·10¹¹) gained everywhere (0.60–0.85). A
+/// thread per 4·10¹⁰ gives the 57 k factor one thread and the 108 k one four.
+constexpr double kFlopsPerDraad = 4e10;
 
 /// The threads of a factorisation of `flops` operations: `draden`, or (0) at most half the
 /// free processors, and one per kFlopsPerDraad.
@@ -184,11 +188,13 @@ void CholmodFactor::Factoriseer(const double* waarden, double relatieveGrens, un
   {
     // One thread per kFlopsPerDraad of work, so that a small factor (and a test run
     // beside others) does not wake helpers it cannot keep busy. At most half the free
-    // processors: the BLAS's OpenMP helpers keep spinning between the supernodes, and with
-    // a thread on every processor they take the processors from the threads at work
-    // (measured on 3D frames: 108 k equations on 8 processors 3.1 s with four threads
-    // against 5.3 s with eight; 57 k on 2 processors 2.4 s on one thread against 7.3 s on
-    // two).
+    // processors (VrijeProcessors: the load of the last minute counts, not only the
+    // moment): every supernode waits for its slowest thread, and a thread that another
+    // process holds up holds up all (measured on 3D frames at load 9 on 8 processors with
+    // the helpers asleep between supernodes, OMP_WAIT_POLICY=PASSIVE: 57 k equations
+    // 3.4 s on four threads against 2.4 s on one; 108 k on 8 processors 3.1 s with four
+    // threads against 5.3 s with eight; 57 k on 2 processors 2.4 s on one thread against
+    // 7.3 s on two while the helpers spun).
     const DradenGrens grens(FactorDraden(flops_, draden));
     cholmod_l_factorize(&A, s_->L, &s_->c);
   }

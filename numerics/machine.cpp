@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <fstream>
@@ -57,18 +58,21 @@ unsigned BeschikbareProcessors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend) {
+unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld) {
   beschikbaar = std::max(beschikbaar, 1u);
   if (lopend.empty()) return beschikbaar;
   auto midden = lopend.begin() + static_cast<std::ptrdiff_t>(lopend.size() / 2);
   std::nth_element(lopend.begin(), midden, lopend.end());
-  const unsigned anderen = *midden > 0 ? *midden - 1 : 0;
+  const double minuut = std::min(std::max(gemiddeld, 0.0), 1e6);
+  const unsigned lopendNu = std::max(*midden, static_cast<unsigned>(std::lround(minuut)));
+  const unsigned anderen = lopendNu > 0 ? lopendNu - 1 : 0;
   return anderen >= beschikbaar ? 1u : beschikbaar - anderen;
 }
 
 unsigned VrijeProcessors() {
   constexpr int kLezingen = 7;
   std::vector<unsigned> lopend;
+  double minuut = 0;
   for (int i = 0; i < kLezingen; ++i) {
     if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::ifstream f("/proc/loadavg");
@@ -77,8 +81,9 @@ unsigned VrijeProcessors() {
     char streep;
     if (!(f >> l1 >> l5 >> l15 >> n >> streep)) break;
     lopend.push_back(n);
+    minuut = l1;
   }
-  return VrijeProcessors(BeschikbareProcessors(), std::move(lopend));
+  return VrijeProcessors(BeschikbareProcessors(), std::move(lopend), minuut);
 }
 
 void OpDraden(unsigned draden, const std::function<void(unsigned, unsigned)>& werk) {

@@ -25,10 +25,12 @@ bool PastInGeheugen(std::uint64_t nodig, std::uint64_t vrij);
 unsigned BeschikbareProcessors();
 
 /// The processors out of `beschikbaar` that other tasks leave free, from readings of the
-/// count of running tasks (this thread included, as /proc/loadavg counts it): the median
-/// reading less this thread, at least 1. One reading alone says little on a busy machine
-/// (the count jumps from one millisecond to the next).
-unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend);
+/// count of running tasks (this thread included, as /proc/loadavg counts it) and the
+/// load averaged over the last minute (`gemiddeld`, the same count): the higher of the
+/// median reading and the rounded average, less this thread, at least 1. Readings alone
+/// say little on a busy machine (the count jumps from one millisecond to the next, and a
+/// low moment gave a factorisation threads that other processes then held up).
+unsigned VrijeProcessors(unsigned beschikbaar, std::vector<unsigned> lopend, double gemiddeld = 0);
 /// The same for this process now: BeschikbareProcessors and seven readings of
 /// /proc/loadavg one millisecond apart (all of them when it cannot be read).
 unsigned VrijeProcessors();

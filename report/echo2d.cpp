@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 
 #include "core/algemeen.h"
 #include "core/instellingen.h"
@@ -309,11 +310,11 @@ void EchoSlot(RapportSchrijver& w, int taal, EchoDoel doel) {
 }
 
 bool SchrijfEchoBestand(const std::string& pad, const Instellingen& instellingen, Shell& shell,
-                        const std::function<std::string()>& tekst) {
+                        const std::function<void(std::ostream&)>& tekst) {
   if (pad.empty()) return false;
   if (!RapportBestandVrij(pad, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
     return false;
-  SchrijfRapportBestand(pad, tekst());
+  SchrijfRapportBestand(pad, tekst);
   return true;
 }
 
@@ -327,19 +328,25 @@ std::string EchoBestandsNaam(const std::string& modelPad, const Instellingen& in
   return UitvoerMap(MapVan(modelPad), mappen) + naam + "_Echo" + extensie;
 }
 
-std::string EchoInvoer2DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
-                              EchoDoel doel, const std::string& tijdstip) {
-  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+void EchoInvoer2DTekst(std::ostream& uit, const std::string& pad, const Model& m, const Instellingen& instellingen,
+                       EchoDoel doel, const std::string& tijdstip) {
+  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat, uit);
   echo2d::Echo e{m, w, instellingen.TaalOffset};
   echo2d::EchoConstructie2D(e, pad, tijdstip);
   if (m.StatischeBerekening) echo2d::Belastingen(e);
   echo2d::EchoSlot(w, e.taal, doel);
-  return w.Inhoud();
+}
+
+std::string EchoInvoer2DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
+                              EchoDoel doel, const std::string& tijdstip) {
+  std::ostringstream uit;
+  EchoInvoer2DTekst(uit, pad, m, instellingen, doel, tijdstip);
+  return uit.str();
 }
 
 bool SchrijfEchoInvoer2D(const std::string& pad, const Model& m, const Instellingen& instellingen,
                          Shell& shell, EchoDoel doel, const std::string& tijdstip) {
-  return echo2d::SchrijfEchoBestand(pad, instellingen, shell, [&] {
-    return EchoInvoer2DTekst(pad, m, instellingen, doel, tijdstip);
+  return echo2d::SchrijfEchoBestand(pad, instellingen, shell, [&](std::ostream& uit) {
+    EchoInvoer2DTekst(uit, pad, m, instellingen, doel, tijdstip);
   });
 }

@@ -8,6 +8,7 @@
 // The echo is built in memory and written in one step; the headings that the report
 // editor searches for are those of report/rapportkoppen.h.
 
+#include <iosfwd>
 #include <string>
 
 #include "core/uitvoermap.h"
@@ -46,3 +47,6 @@ bool SchrijfEchoInvoer2D(const std::string& pad, const Model& m, const Instellin
 /// The echo as text, without touching any file: what SchrijfEchoInvoer2D writes.
 std::string EchoInvoer2DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
                               EchoDoel doel, const std::string& tijdstip = {});
+/// The same text written into `uit` (UTF-8) as it is made.
+void EchoInvoer2DTekst(std::ostream& uit, const std::string& pad, const Model& m, const Instellingen& instellingen,
+                       EchoDoel doel, const std::string& tijdstip = {});

@@ -28,11 +28,11 @@ namespace echo2d {
 /// echo that opens a calculation's report. Used by the 2D and the 3D echo.
 void EchoSlot(RapportSchrijver& w, int taal, EchoDoel doel);
 
-/// Writes the echo that `tekst` makes to the report `pad`, replacing it. False, having
+/// Writes the echo that `tekst` writes into its stream to the report `pad`, replacing it. False, having
 /// written nothing, when the path is empty or another program holds the report (the user
 /// is told through `shell`). Throws FileError when the file cannot be written.
 bool SchrijfEchoBestand(const std::string& pad, const Instellingen& instellingen, Shell& shell,
-                        const std::function<std::string()>& tekst);
+                        const std::function<void(std::ostream&)>& tekst);
 
 /// Element i of a table, or a value-initialised element when there is none.
 using ::Elem;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 #include <numbers>
+#include <sstream>
 
 #include "core/algemeen.h"
 #include "core/instellingen.h"
@@ -278,9 +279,9 @@ void KnopenEnStaven(Echo3D& e) {
 
 }  // namespace echo3d
 
-std::string EchoInvoer3DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
-                              EchoDoel doel, const std::string& tijdstip) {
-  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+void EchoInvoer3DTekst(std::ostream& uit, const std::string& pad, const Model& m, const Instellingen& instellingen,
+                       EchoDoel doel, const std::string& tijdstip) {
+  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat, uit);
   echo3d::Echo3D e{m, w, instellingen.TaalOffset};
   echo3d::Opening(e, pad, tijdstip);
   echo3d::KnopenEnStaven(e);
@@ -288,12 +289,18 @@ std::string EchoInvoer3DTekst(const std::string& pad, const Model& m, const Inst
   echo3d::Randvoorwaarden(e);
   echo3d::Belastingen(e);
   echo2d::EchoSlot(w, e.taal, doel);
-  return w.Inhoud();
+}
+
+std::string EchoInvoer3DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
+                              EchoDoel doel, const std::string& tijdstip) {
+  std::ostringstream uit;
+  EchoInvoer3DTekst(uit, pad, m, instellingen, doel, tijdstip);
+  return uit.str();
 }
 
 bool SchrijfEchoInvoer3D(const std::string& pad, const Model& m, const Instellingen& instellingen,
                          Shell& shell, EchoDoel doel, const std::string& tijdstip) {
-  return echo2d::SchrijfEchoBestand(pad, instellingen, shell, [&] {
-    return EchoInvoer3DTekst(pad, m, instellingen, doel, tijdstip);
+  return echo2d::SchrijfEchoBestand(pad, instellingen, shell, [&](std::ostream& uit) {
+    EchoInvoer3DTekst(uit, pad, m, instellingen, doel, tijdstip);
   });
 }

@@ -15,6 +15,7 @@
 // helpers as the 2D echo (report/rapportbestand.h); the file name of the stand-alone echo
 // and the purpose of an echo are those of report/echo2d.h.
 
+#include <iosfwd>
 #include <string>
 
 #include "report/echo2d.h"
@@ -40,3 +41,6 @@ bool SchrijfEchoInvoer3D(const std::string& pad, const Model& m, const Instellin
 /// The echo as text, without touching any file: what SchrijfEchoInvoer3D writes.
 std::string EchoInvoer3DTekst(const std::string& pad, const Model& m, const Instellingen& instellingen,
                               EchoDoel doel, const std::string& tijdstip = {});
+/// The same text written into `uit` (UTF-8) as it is made.
+void EchoInvoer3DTekst(std::ostream& uit, const std::string& pad, const Model& m, const Instellingen& instellingen,
+                       EchoDoel doel, const std::string& tijdstip = {});

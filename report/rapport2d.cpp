@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/algemeen.h"
@@ -442,15 +443,15 @@ void OmhullendeOplegKrachten(Rapport& R, bool basis) {
 
 }  // namespace
 
-std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
-                              bool aangepast) {
+void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
+                       bool aangepast) {
   const std::size_t slots = static_cast<std::size_t>(r.AantalSlots());
   if (r.KnoopVerplaatsingen.size() < slots || r.Staafkrachten.size() < slots ||
       r.Geometrie.size() < static_cast<std::size_t>(r.AantalStaven) ||
       r.OplegReacties2D.size() < static_cast<std::size_t>(r.AantalBasisBelastingen) ||
       r.OplegReacties2DCombinaties.size() < static_cast<std::size_t>(r.AantalCombinaties))
     throw std::invalid_argument("Resultaten2DTekst: the results of the run are incomplete");
-  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat, uit);
   Rapport R{m, r, w, instellingen.TaalOffset, aangepast};
   R.B = r.AantalBasisBelastingen;
   R.C = r.AantalCombinaties;
@@ -561,7 +562,13 @@ std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Inste
     w.LegeRegel();
     if (w.Rtf()) RTFAfsluiten(w.Stroom());
   }
-  return w.Inhoud();
+}
+
+std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
+                              bool aangepast) {
+  std::ostringstream uit;
+  Resultaten2DTekst(uit, m, r, instellingen, aangepast);
+  return uit.str();
 }
 
 bool SchrijfResultaten2D(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
@@ -570,7 +577,9 @@ bool SchrijfResultaten2D(const Model& m, const Resultaten2D& r, const Instelling
   if (!RapportBestandVrij(run.UitvoerFile, instellingen.ExterneEditor, instellingen.TaalOffset, shell))
     return false;
   if (opties.Form42Tonen) shell.Voortgang(T(2471));
-  VoegToeAanRapportBestand(run.UitvoerFile, Resultaten2DTekst(m, r, instellingen, run.AangepasteStavenRun));
+  VoegToeAanRapportBestand(run.UitvoerFile, [&](std::ostream& uit) {
+    Resultaten2DTekst(uit, m, r, instellingen, run.AangepasteStavenRun);
+  });
   // The end of the calculation, with the time of day and the elapsed time.
   run.VerstrekenTijd =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - run.Begin).count();

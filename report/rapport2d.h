@@ -8,6 +8,7 @@
 // with the model's unit pair.
 
 #include <chrono>
+#include <iosfwd>
 #include <string>
 
 class Model;
@@ -33,6 +34,9 @@ struct RapportRun2D {
 /// holds no complete results (a run that failed).
 std::string Resultaten2DTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
                               bool aangepasteStavenRun = false);
+/// The same text written into `uit` (UTF-8) as it is made.
+void Resultaten2DTekst(std::ostream& uit, const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
+                       bool aangepasteStavenRun = false);
 
 /// Appends the result tables to `run.UitvoerFile` and reports the end of the calculation
 /// in the progress window (texts 2477, 554 with the time of day, 555 with the elapsed

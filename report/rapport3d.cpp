@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 #include <numbers>
+#include <sstream>
 
 #include "core/algemeen.h"
 #include "core/instellingen.h"
@@ -435,7 +436,7 @@ struct Rapport3D {
     }
   }
 
-  std::string Tekst(bool afsluiten) {
+  void Tekst(bool afsluiten) {
     // 1. Heading.
     w.LegeRegel();
     w.LegeRegel();
@@ -517,7 +518,6 @@ struct Rapport3D {
       w.LegeRegel();
       if (w.Rtf()) RTFAfsluiten(w.Stroom());
     }
-    return w.Inhoud();
   }
 };
 
@@ -544,11 +544,18 @@ Reacties RapportOplegReacties3D(const Model& m, const Resultaten3D& r) {
   return uit;
 }
 
+void Resultaten3DTekst(std::ostream& uit, const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
+                       bool rapportAfsluiten, const AardbevingResultaten* aardbeving) {
+  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat, uit);
+  Rapport3D rapport{m, r, w, instellingen.TaalOffset, RapportOplegReacties3D(m, r), aardbeving};
+  rapport.Tekst(rapportAfsluiten);
+}
+
 std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
                               bool rapportAfsluiten, const AardbevingResultaten* aardbeving) {
-  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
-  Rapport3D rapport{m, r, w, instellingen.TaalOffset, RapportOplegReacties3D(m, r), aardbeving};
-  return rapport.Tekst(rapportAfsluiten);
+  std::ostringstream uit;
+  Resultaten3DTekst(uit, m, r, instellingen, rapportAfsluiten, aardbeving);
+  return uit.str();
 }
 
 bool SchrijfResultaten3D(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
@@ -557,7 +564,9 @@ bool SchrijfResultaten3D(const Model& m, const Resultaten3D& r, const Instelling
     return false;
   // A report that cannot be read or written throws here, before anything says the
   // calculation is ready.
-  VoegToeAanRapportBestand(run.UitvoerFile, Resultaten3DTekst(m, r, instellingen, rapportAfsluiten));
+  VoegToeAanRapportBestand(run.UitvoerFile, [&](std::ostream& uit) {
+    Resultaten3DTekst(uit, m, r, instellingen, rapportAfsluiten);
+  });
   run.VerstrekenTijd = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.Begin).count();
   MeldEindeBerekening(shell, opties, run.VerstrekenTijd);
   return true;

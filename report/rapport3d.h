@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ std::vector<std::vector<std::array<double, 6>>> RapportOplegReacties3D(const Mod
 /// share as combined and reversed.
 std::string Resultaten3DTekst(const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
                               bool rapportAfsluiten = true, const AardbevingResultaten* aardbeving = nullptr);
+/// The same text written into `uit` (UTF-8) as it is made.
+void Resultaten3DTekst(std::ostream& uit, const Model& m, const Resultaten3D& r, const Instellingen& instellingen,
+                       bool rapportAfsluiten = true, const AardbevingResultaten* aardbeving = nullptr);
 
 /// Appends the result tables to `run.UitvoerFile`; then reports the end of the
 /// calculation in the progress window (texts 2477, 554 with the time of day, 555 with the

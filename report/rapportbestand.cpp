@@ -1,5 +1,8 @@
 #include "report/rapportbestand.h"
 
+#include <optional>
+#include <ostream>
+
 #include "core/algemeen.h"
 #include "core/bestandscontrole.h"
 #include "core/localizer.h"
@@ -25,10 +28,39 @@ void SchrijfRapportBestand(const std::string& pad, const std::string& inhoud) {
   WriteFileAtomic(pad, Utf8ToCp1252(inhoud));
 }
 
+namespace {
+
+/// Writes the text of `schrijf` after what `bestand` holds, converted as it is written,
+/// and puts the file in place.
+void SchrijfOmgezetEnSluit(AtomicFileWriter& bestand, const std::function<void(std::ostream&)>& schrijf) {
+  Cp1252Stream uit([&](std::string_view bytes) { bestand.Write(bytes); });
+  schrijf(uit);
+  uit.Close();
+  bestand.Commit();
+}
+
+}  // namespace
+
+void SchrijfRapportBestand(const std::string& pad, const std::function<void(std::ostream&)>& schrijf) {
+  AtomicFileWriter bestand(pad);
+  SchrijfOmgezetEnSluit(bestand, schrijf);
+}
+
 void VoegToeAanRapportBestand(const std::string& pad, const std::string& inhoud) {
-  std::string bytes = ReadFileBytes(pad);
-  bytes += Utf8ToCp1252(inhoud);
-  WriteFileAtomic(pad, bytes);
+  VoegToeAanRapportBestand(pad, [&](std::ostream& uit) { uit << inhoud; });
+}
+
+void VoegToeAanRapportBestand(const std::string& pad, const std::function<void(std::ostream&)>& schrijf) {
+  // 1. The report as it stands into the file that replaces it, made once the report has
+  //    been opened (a report that is missing or cannot be read stops the append first).
+  std::optional<AtomicFileWriter> bestand;
+  ReadFileInPieces(pad, [&](std::string_view stuk) {
+    if (!bestand) bestand.emplace(pad);
+    bestand->Write(stuk);
+  });
+  if (!bestand) bestand.emplace(pad);
+  // 2. The text after it, converted as it is written.
+  SchrijfOmgezetEnSluit(*bestand, schrijf);
 }
 
 void MeldEindeBerekening(Shell& shell, const RekenOpties& opties, double verstreken) {

@@ -1,9 +1,11 @@
 #pragma once
 // The output report file (".kvu"): the input echo creates it, the result tables are
-// appended to it. Both write the whole new content atomically (a temporary file in the
-// same folder, renamed over the report), so a failure leaves the previous report whole.
+// appended to it. Both write the new content atomically (a temporary file in the same
+// folder, renamed over the report), so a failure leaves the previous report whole.
 // The report is CP1252 text with CR LF line ends; rich-text reports are plain ASCII.
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 class Shell;
@@ -21,10 +23,20 @@ bool RapportBestandVrij(const std::string& pad, int externeEditor, int taalOffse
 /// Replaces (or creates) the report with `inhoud` (UTF-8, written as CP1252).
 /// Throws FileError when the file cannot be written.
 void SchrijfRapportBestand(const std::string& pad, const std::string& inhoud);
+/// The same with the text `schrijf` writes into the stream it is given, converted as it is
+/// written; an exception thrown by `schrijf` comes out as it was and the report stays.
+void SchrijfRapportBestand(const std::string& pad, const std::function<void(std::ostream&)>& schrijf);
 
 /// Appends `inhoud` to the existing report. Throws FileError when the report does not
 /// exist, cannot be read or cannot be written; the report then stays as it was.
 void VoegToeAanRapportBestand(const std::string& pad, const std::string& inhoud);
+
+/// Appends the text `schrijf` writes into the stream it is given (UTF-8) to the existing
+/// report, converted to CP1252 as it is written: the report's bytes go into the new file,
+/// the text follows them, and the new file replaces the report. Large result tables so
+/// never stand whole in memory. Throws as the overload above; an exception thrown by
+/// `schrijf` comes out as it was, and in every case the report stays as it was.
+void VoegToeAanRapportBestand(const std::string& pad, const std::function<void(std::ostream&)>& schrijf);
 
 /// The progress lines that close a calculation whose result tables were written: a blank
 /// line, text 2477, the time of day (text 554) and the elapsed time `verstreken` [s]

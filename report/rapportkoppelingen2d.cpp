@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <sstream>
 
 #include "core/algemeen.h"
 #include "core/format.h"
@@ -192,14 +193,15 @@ void TabellenRapportkoppelingen2d(RapportKoppelingen& R, int slot) {
 
 }  // namespace
 
-std::string Resultaten2DMetKoppelingenTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen) {
+void Resultaten2DMetKoppelingenTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
+                                     const Instellingen& instellingen) {
   const std::size_t slots = static_cast<std::size_t>(r.AantalSlots());
   if (r.KnoopVerplaatsingen.size() < slots || r.Staafkrachten.size() < slots ||
       r.Geometrie.size() < static_cast<std::size_t>(r.AantalStaven) ||
       r.OplegReacties2D.size() < static_cast<std::size_t>(r.AantalBasisBelastingen) ||
       r.OplegReacties2DCombinaties.size() < static_cast<std::size_t>(r.AantalCombinaties))
     throw std::invalid_argument("Resultaten2DMetKoppelingenTekst: the results of the run are incomplete");
-  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat);
+  RapportSchrijver w(instellingen.RTFUitvoer, instellingen.UitvoerEmachtFormaat, uit);
   RapportKoppelingen R{m, r, w, instellingen.TaalOffset, 0, {}};
   R.eenheid = static_cast<std::size_t>(EenheidIndex(m.Eenheden));
   R.koppelingen = m.GekoppeldeKnopenBerekenen ? KoppelingenVanModel(m) : std::vector<Koppeling2D>{};
@@ -234,14 +236,20 @@ std::string Resultaten2DMetKoppelingenTekst(const Model& m, const Resultaten2D& 
   }
   // 5. The end.
   if (w.Rtf()) RTFAfsluiten(w.Stroom());
-  return w.Inhoud();
+}
+
+std::string Resultaten2DMetKoppelingenTekst(const Model& m, const Resultaten2D& r, const Instellingen& instellingen) {
+  std::ostringstream uit;
+  Resultaten2DMetKoppelingenTekst(uit, m, r, instellingen);
+  return uit.str();
 }
 
 bool SchrijfResultaten2DMetKoppelingen(const Model& m, const Resultaten2D& r, const Instellingen& instellingen,
                                        const RekenOpties& opties, RapportRun2D& run, Shell& shell) {
   if (!RapportBestandVrij(run.UitvoerFile, instellingen.ExterneEditor, instellingen.TaalOffset, shell)) return false;
   if (opties.Form42Tonen) shell.Voortgang(TResourceLocalizer::Tekst(opties.TaalOffset, 2471));
-  VoegToeAanRapportBestand(run.UitvoerFile, Resultaten2DMetKoppelingenTekst(m, r, instellingen));
+  VoegToeAanRapportBestand(run.UitvoerFile,
+                           [&](std::ostream& uit) { Resultaten2DMetKoppelingenTekst(uit, m, r, instellingen); });
   run.VerstrekenTijd = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.Begin).count();
   MeldEindeBerekening(shell, opties, run.VerstrekenTijd);
   return true;

@@ -6,6 +6,7 @@
 // unit lines follow the model's unit pair. In a run with influence lines the influence-line
 // tables (report/invloedslijnrapport2d.h) take the place of these tables.
 
+#include <iosfwd>
 #include <string>
 
 #include "report/rapport2d.h"
@@ -21,6 +22,9 @@ struct RekenOpties;
 /// complete results.
 std::string Resultaten2DMetKoppelingenTekst(const Model& m, const Resultaten2D& r,
                                              const Instellingen& instellingen);
+/// The same text written into `uit` (UTF-8) as it is made.
+void Resultaten2DMetKoppelingenTekst(std::ostream& uit, const Model& m, const Resultaten2D& r,
+                                     const Instellingen& instellingen);
 
 /// `SchrijfResultaten2DMetKoppelingen`: appends the tables to `run.UitvoerFile` and reports
 /// the end of the calculation (texts 2471, 2477, 554, 555). False, with nothing written,

@@ -3,8 +3,9 @@
 // write through one RapportSchrijver, which puts the run prefixes and paragraph marks of
 // core/rapportregels.h in front of the text, escapes every text for rich text, and keeps
 // the same line structure in plain text (where prefixes and marks are empty). The text is
-// written to the report file in one step afterwards (report/rapportbestand.h), so that a
-// failed write never leaves half a report behind.
+// collected in memory, or written into a stream given to the writer: a large report goes
+// straight into the new report file (VoegToeAanRapportBestand, report/rapportbestand.h),
+// which replaces the old one only when it is whole.
 //
 // Terms used by the report writers:
 //   a *run line*        a run prefix that starts a new paragraph, then text (Regel);
@@ -68,6 +69,10 @@ class RapportSchrijver {
  public:
   /// `rtf`: rich text (else plain text); `emacht`: reals in scientific notation.
   RapportSchrijver(bool rtf, bool emacht) : rtf_(rtf), emacht_(emacht) {}
+  /// Writes into `doel` instead of collecting the text; Inhoud() is then empty.
+  RapportSchrijver(bool rtf, bool emacht, std::ostream& doel) : rtf_(rtf), emacht_(emacht), uit_(&doel) {}
+  RapportSchrijver(const RapportSchrijver&) = delete;
+  RapportSchrijver& operator=(const RapportSchrijver&) = delete;
 
   bool Rtf() const { return rtf_; }
   bool Emacht() const { return emacht_; }
@@ -79,7 +84,7 @@ class RapportSchrijver {
 
   /// The stream under the writer, for the primitives that write whole lines themselves
   /// (RTFKoptekst, RTFSchrijfTekst, RTFAfsluiten).
-  std::ostream& Stroom() { return uit_; }
+  std::ostream& Stroom() { return *uit_; }
 
   /// A run prefix. The first paragraph piece of a line (Run, RunVerder or Alinea) starts
   /// the line's paragraph ("\par "); later ones on the same line continue it. So every
@@ -103,12 +108,12 @@ class RapportSchrijver {
   RapportSchrijver& operator<<(std::string_view t) { return Tekst(t); }
   /// Control text written as it is.
   RapportSchrijver& Ruw(std::string_view t) {
-    uit_ << t;
+    *uit_ << t;
     return *this;
   }
   /// Ends the current line (CR LF).
   void Eind() {
-    uit_ << "\r\n";
+    *uit_ << "\r\n";
     alineaOpRegel_ = false;
   }
 
@@ -118,7 +123,7 @@ class RapportSchrijver {
   void OpmaakRegel(const Opmaak& o) { Run(o).Eind(); }
 
   /// Everything written so far (UTF-8 in plain mode, ASCII in rich-text mode).
-  std::string Inhoud() const { return uit_.str(); }
+  std::string Inhoud() const { return eigen_.str(); }
 
   /// The run prefix of a format.
   std::string Prefix(const Opmaak& o, bool doorgaan) const;
@@ -127,5 +132,6 @@ class RapportSchrijver {
   bool rtf_;
   bool emacht_;
   bool alineaOpRegel_ = false;  // the current line has started its paragraph
-  std::ostringstream uit_;
+  std::ostringstream eigen_;
+  std::ostream* uit_ = &eigen_;
 };

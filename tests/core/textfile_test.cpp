@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,6 +69,31 @@ TEST(Cp1252, OnbekendWordtVraagteken) {
   EXPECT_EQ(Utf8ToCp1252("a\xCE\xA9" "b\xF0\x9F\x98\x80" "c\xFF" "d\xE2\x82", &vervangen),
             "a?b?c?d??");
   EXPECT_EQ(vervangen, 5u);
+}
+
+TEST(Cp1252Stream, ZelfdeBytesAlsInEensBijElkeStukgrootte) {
+  // é, €, 😀 (not in CP1252), a lone continuation byte, a lead byte before ASCII, an
+  // overlong '/', Ω, an en dash and a sequence cut off at the very end.
+  const std::string tekst =
+      "a\xC3\xA9" "b\xE2\x82\xAC" "c\xF0\x9F\x98\x80" "d\x80" "e\xE2" "f\xC0\xAF" "g\xCE\xA9 \xE2\x80\x93" "h\xE2\x82";
+  const std::string verwacht = "a\xE9" "b\x80" "c?" "d?" "e?" "f??" "g? \x96" "h??";
+  ASSERT_EQ(Utf8ToCp1252(tekst), verwacht);
+  // Buffers of 1..9 bytes and writes of 1..5 bytes put every piece boundary inside
+  // every character.
+  for (std::size_t stuk = 1; stuk <= 9; ++stuk)
+    for (std::size_t schrijf = 1; schrijf <= 5; ++schrijf) {
+      SCOPED_TRACE("stuk " + std::to_string(stuk) + ", schrijf " + std::to_string(schrijf));
+      std::string bytes;
+      Cp1252Stream uit([&](std::string_view b) { bytes += b; }, stuk);
+      for (std::size_t i = 0; i < tekst.size(); i += schrijf) uit << tekst.substr(i, schrijf);
+      uit.Close();
+      EXPECT_EQ(bytes, verwacht);
+    }
+}
+
+TEST(Cp1252Stream, FoutVanDeOntvangerKomtUitHetSchrijven) {
+  Cp1252Stream uit([](std::string_view) -> void { throw FileError("a.kvu", "disk full", ENOSPC); }, 4);
+  EXPECT_THROW(uit << "abcdefgh", FileError);
 }
 
 std::vector<std::string> AlleRegels(TextFileReader r) {
@@ -281,6 +307,25 @@ TEST(WriteFileAtomic, SchijfVolLaatOudBestandHeel) {
   EXPECT_TRUE(fout);
   EXPECT_EQ(LeesBestand(pad), "oud\r\n");
   EXPECT_TRUE(Andere(map.pad(), {"a.kvi"}).empty());
+}
+
+TEST(AtomicFileWriter, InStukkenEnAfgebrokenZonderSporen) {
+  TijdelijkeMap map;
+  const std::string pad = map.bestand("a.kvu");
+  SchrijfBestand(pad, "oud\r\n");
+  {
+    AtomicFileWriter w(pad);
+    w.Write("half");
+  }  // not committed: the old file stays, the temporary file goes
+  EXPECT_EQ(LeesBestand(pad), "oud\r\n");
+  EXPECT_TRUE(Andere(map.pad(), {"a.kvu"}).empty());
+  AtomicFileWriter w(pad);
+  w.Write("een ");
+  w.Write("twee\r\n");
+  EXPECT_EQ(LeesBestand(pad), "oud\r\n");
+  w.Commit();
+  EXPECT_EQ(LeesBestand(pad), "een twee\r\n");
+  EXPECT_TRUE(Andere(map.pad(), {"a.kvu"}).empty());
 }
 
 }  // namespace

@@ -15,17 +15,23 @@ TEST(Machine, VrijeProcessorsUitDeMediaanVanDeLezingen) {
     const char* naam;
     unsigned beschikbaar;
     std::vector<unsigned> lopend;
+    double minuut;
     unsigned vrij;
   };
   const Geval gevallen[] = {
-      {"alleen deze taak", 8, {1, 1, 1}, 8},
-      {"een piek telt niet", 8, {3, 40, 3, 1, 3}, 6},
-      {"een dal telt niet", 8, {30, 1, 30}, 1},
-      {"drukker dan de machine", 8, {12, 9, 20}, 1},
-      {"geen lezing", 4, {}, 4},
-      {"nul processors", 0, {1}, 1},
+      {"alleen deze taak", 8, {1, 1, 1}, 1.0, 8},
+      {"een piek telt niet", 8, {3, 40, 3, 1, 3}, 0.0, 6},
+      {"een dal telt niet", 8, {30, 1, 30}, 0.0, 1},
+      {"drukker dan de machine", 8, {12, 9, 20}, 0.0, 1},
+      {"geen lezing", 4, {}, 0.0, 4},
+      {"nul processors", 0, {1}, 0.0, 1},
+      // A quiet moment on a machine busy for the last minute: the minute counts.
+      {"stil moment op drukke machine", 8, {1, 2, 1}, 8.7, 1},
+      {"minuut van 4,4 taken", 8, {1, 1, 1}, 4.4, 5},
+      {"nu drukker dan de minuut", 8, {6, 6, 6}, 2.0, 3},
   };
-  for (const Geval& g : gevallen) EXPECT_EQ(VrijeProcessors(g.beschikbaar, g.lopend), g.vrij) << g.naam;
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(VrijeProcessors(g.beschikbaar, g.lopend, g.minuut), g.vrij) << g.naam;
 }
 
 TEST(Machine, OpDradenDraaitElkDeelEenKeer) {

@@ -10,7 +10,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <numbers>
+#include <ostream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include "core/textfile.h"
 #include "support/modelbouwer2d.h"
 #include "report/echo2d.h"
+#include "report/rapportbestand.h"
 #include "report/rapportschrijver.h"
 #include "report/rapporttekst.h"
 #include "solver2d/berekening2d.h"
@@ -397,6 +401,51 @@ TEST(Rapport2D, BezetOfVerdwenenRapportIsGeenSucces) {
   EXPECT_THROW(SchrijfResultaten2D(b.m, r, s, RekenOpties{}, run, weg), FileError);
   for (const auto& regel : weg.VoortgangRegels()) EXPECT_NE(regel, T(2477));
   EXPECT_FALSE(std::filesystem::exists(run.UitvoerFile));
+}
+
+TEST(Rapport2D, RapportBestandByteVoorByteDeTekstInCp1252) {
+  // Texts beyond ASCII: – 0x96, ü 0xFC, € 0x80, ß 0xDF in CP1252; Ω has no byte there.
+  ModelBouwer2D b = Portaal{3, 4, 2e8, 0.01, 1e-4, 10, 5, 1.35, 1.5}.Bouw(1, 1);
+  b.m.BasisBelastingTeksten = {"", "Eigengewicht \u2013 \u00fc \u20ac", "Wind \u03a9"};
+  b.m.CombinatieTeksten = {"", "UGT \u00df"};
+  b.m.KopTekst = "Portaal \u2013 Z\u00fcrich";
+  const Resultaten2D r = Bereken(b.m);
+  for (const bool rtf : {false, true}) {
+    SCOPED_TRACE(rtf ? "rtf" : "tekst");
+    kvtest::TijdelijkeMap map;
+    const Instellingen s = Opties(rtf, false);
+    RapportRun2D run;
+    run.UitvoerFile = map.bestand("job.kvu");
+    OpnameShell shell;
+    ASSERT_TRUE(SchrijfEchoInvoer2D(run.UitvoerFile, b.m, s, shell, EchoDoel::Berekening, kTijd));
+    ASSERT_TRUE(SchrijfResultaten2D(b.m, r, s, RekenOpties{}, run, shell));
+    const std::string bytes = ReadFileBytes(run.UitvoerFile);
+    EXPECT_EQ(bytes, Utf8ToCp1252(EchoInvoer2DTekst(run.UitvoerFile, b.m, s, EchoDoel::Berekening, kTijd) +
+                                  Resultaten2DTekst(b.m, r, s)));
+    if (!rtf) {
+      EXPECT_NE(bytes.find("Eigengewicht \x96 \xFC \x80"), std::string::npos);
+      EXPECT_NE(bytes.find("Wind ?"), std::string::npos);
+      EXPECT_NE(bytes.find("UGT \xDF"), std::string::npos);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 1);
+  }
+}
+
+TEST(Rapport2D, AfgebrokenAanvullingLaatRapportHeel) {
+  // The text fails after more than one piece of it has gone into the new file.
+  kvtest::TijdelijkeMap map;
+  const std::string pad = map.bestand("job.kvu");
+  kvtest::SchrijfBestand(pad, "echo\r\n");
+  EXPECT_THROW(VoegToeAanRapportBestand(pad,
+                                        [](std::ostream& uit) {
+                                          uit << std::string(300000, 'x');
+                                          throw std::runtime_error("afgebroken");
+                                        }),
+               std::runtime_error);
+  EXPECT_EQ(kvtest::LeesBestand(pad), "echo\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 1);
+  EXPECT_THROW(VoegToeAanRapportBestand(map.bestand("geen.kvu"), "x"), FileError);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.pad()), {}), 1);
 }
 
 }  // namespace
