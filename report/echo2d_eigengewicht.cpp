@@ -1,19 +1,10 @@
 #include "report/echo2d_eigengewicht.h"
 
+#include "core/eenheden.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "report/rapportschrijver.h"
-
-double EigenGewichtFactor(const std::array<unsigned char, 2>& e) {
-  if (e[0] != 1) return e[1] == 2 ? 1728.0 : 1.0;
-  switch (e[1]) {
-    case 2: return 1e-12;
-    case 3: return 1.0;
-    case 4: return 1e-9;
-    default: return 0.001;
-  }
-}
 
 EigenGewicht2D EigenGewichtStaaf2D(const Model& m, int b) {
   EigenGewicht2D q;
