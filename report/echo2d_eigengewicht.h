@@ -9,7 +9,7 @@ class Model;
 class RapportSchrijver;
 
 /// Self weight per unit length at node I and node J of bar `staaf` (from 1) [F/L].
-struct EigenGewicht2D {
+struct EigenGewichtEcho2D {
   double q1 = 0, q2 = 0;
   /// The bar's weight over `lengte` [L]: (q1 + q2) / 2 × L [F].
   double Gewicht(double lengte) const { return (q1 + q2) * 0.5 * lengte; }
@@ -20,7 +20,7 @@ struct EigenGewicht2D {
 /// `VermenigvuldigingsfactorNietLineair` in every unit system. g is
 /// `ZwaartekrachtVersnelling`, f `EigenGewichtFactor` of the model's units. A bar without a
 /// property row weighs nothing.
-EigenGewicht2D EigenGewichtStaaf2D(const Model& m, int staaf);
+EigenGewichtEcho2D EigenGewichtStaaf2D(const Model& m, int staaf);
 
 /// The self-weight table as the echo and the result report show it: the gravity line,
 /// the table head, one row per bar (q1, q2, weight) and the total. `lengte` gives the

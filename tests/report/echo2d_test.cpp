@@ -368,7 +368,7 @@ TEST(Echo2D, EigenGewichtInImperialeEenheden) {
     b.m.ZwaartekrachtVersnelling = 1;
     b.m.StEig.SE[1][1] = g.A();
     b.m.StEig.SE[1][3] = kvtest::kDichtheidImperiaal;
-    const EigenGewicht2D q = EigenGewichtStaaf2D(b.m, 2);
+    const EigenGewichtEcho2D q = EigenGewichtStaaf2D(b.m, 2);
     ExpectRel(q.q1, g.q, 1e-12);
     ExpectRel(q.q2, g.q, 1e-12);
     ExpectRel(q.Gewicht(120 / g.inch), kvtest::kGewicht120Inch, 1e-12);
