@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/draadstaaf.h"
+#include "core/eenheden.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
@@ -20,26 +21,12 @@ void Richting(double hoekGraden, bool globaal, double theta, double& t, double& 
   a = std::cos(phi);
 }
 
-/// The unit factor of self weight by the model's units.
-double EenheidFactorEigenGewicht(const Model& m) {
-  if (m.Eenheden[0] == 1) {
-    switch (m.Eenheden[1]) {
-      case 1: return 0.001;
-      case 2: return 1e-12;
-      case 3: return 1.0;
-      case 4: return 1e-9;
-    }
-    return 0.001;
-  }
-  return (m.Eenheden[1] == 2 || m.Eenheden[1] == 5) ? 1728.0 : 1.0;
-}
-
 }  // namespace
 
 EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf) {
   EigenGewicht2D q;
   if (!m.EigenGewichtBerekenen) return q;
-  const double f = BelastingFactor(m) * m.ZwaartekrachtVersnelling * EenheidFactorEigenGewicht(m);
+  const double f = BelastingFactor(m) * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
   const double rho = SE(m, staaf, SE2D::Dichtheid);
   const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(staaf)) ||
                            static_cast<std::size_t>(staaf) >= m.StEig.PrismatischeStaaf.size();

@@ -50,8 +50,8 @@ struct StaafBelastingen2D {
 
 /// Self weight per unit length of bar `staaf` at its node-I and node-J end [F/L]
 /// (`EigenGewichtPerLengte`): density × area (rectangular bar: height at the end × width)
-/// × gravity × the load factor × the unit factor of the model's units (kN-m 0.001, kN-mm
-/// 1e-12, N-m 1, N-mm 1e-9; lb-in 1, lb-ft 1728). Zero when self weight is off.
+/// × gravity × the load factor × `EigenGewichtFactor` of the model's units. Zero when self
+/// weight is off.
 struct EigenGewicht2D {
   double qI = 0, qJ = 0;
 };

@@ -378,6 +378,21 @@ std::optional<double> LijnlastFactorUitKNPerM(const TEenheden& e) {
   }
 }
 
+double EigenGewichtFactor(const TEenheden& e) {
+  if (e[0] == 1) switch (e[1]) {
+      case 1: return 0.001;  // kg/m³ · m² · m/s² = N/m, in kN/m
+      case 2: return 1e-12;  // kg/m³ · mm² · m/s² = 1e-6 N/m, in kN/mm
+      case 3: return 1.0;
+      case 4: return 1e-9;   // 1e-6 N/m in N/mm
+      default: return 0.0;
+    }
+  switch (e[1]) {
+    case 1: case 4: return 1.0;     // lb/in³ · in² = lb/in
+    case 2: case 5: return 1728.0;  // lb/in³ · ft² = 144 lb/in = 1728 lb/ft
+    default: return 0.0;
+  }
+}
+
 std::string LengteEenheidTekst(const TEenheden& e) {
   if (e[0] == 1) {
     if (e[1] == 1 || e[1] == 3) return "m";

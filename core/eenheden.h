@@ -75,6 +75,15 @@ double LengteFactor(const TEenheden& e);
 /// 1 in = 0.0254 m); none for an unknown pair.
 std::optional<double> LijnlastFactorUitKNPerM(const TEenheden& e);
 
+/// The factor that turns a self weight ρ·A·g into the model's force per length, with the
+/// density ρ in kg/m³ (SI) or lb/in³ (imperial) whatever the pair, the area A in L² and g
+/// = `ZwaartekrachtVersnelling` (9.80665 m/s² in SI, 1 in imperial units, whose densities
+/// are weights): SI kN-m 0.001, kN-mm 1e-12, N-m 1, N-mm 1e-9; imperial lb-in 1, lb-ft
+/// 1728 (in³ per ft³). Imperial 4 counts as inches and 5 as feet, as the length labels read
+/// them. 0 (no self weight) for any other pair. Every self-weight load takes its factor
+/// from here.
+double EigenGewichtFactor(const TEenheden& e);
+
 /// The name of the model's length unit: "m", "mm", "in", "ft"; "" for an unknown pair.
 std::string LengteEenheidTekst(const TEenheden& e);
 /// The name of the model's force unit: "kN", "N", "lb"; "" for an unknown pair.

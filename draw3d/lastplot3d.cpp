@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/eenheden.h"
 #include "core/model.h"
 
 namespace {
@@ -373,13 +374,7 @@ double EigenGewichtStaaf3D(const Model& m, int staaf) {
   if (staaf < 0 || staaf >= static_cast<int>(m.StEig.SE.size())) return 0;
   const auto& se = m.StEig.SE[static_cast<std::size_t>(staaf)];
   if (se.size() < 8) return 0;
-  double f = 1;
-  const int u = m.Eenheden[1];
-  if (m.Eenheden[0] == 1)
-    f = u == 1 ? 0.001 : u == 2 ? 1e-12 : u == 3 ? 1.0 : u == 4 ? 1e-9 : 0.001;
-  else
-    f = (u == 2 || u == 5) ? 1728.0 : 1.0;
-  const double q = se[2] * se[7] * m.ZwaartekrachtVersnelling * f;
+  const double q = se[2] * se[7] * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
   return m.ZwaartekrachtPositief ? q : -q;
 }
 

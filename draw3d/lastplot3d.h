@@ -61,7 +61,7 @@ struct LastPlotUitkomst3D {
   std::vector<double> eigenGewicht;
 };
 
-/// The self weight of bar `staaf` (0-based): area × density × g × the unit factor, negative
+/// The self weight of bar `staaf` (0-based): area × density × g × `EigenGewichtFactor`, negative
 /// unless gravity points along the positive axis; 0 for a bar without properties.
 double EigenGewichtStaaf3D(const Model& m, int staaf);
 

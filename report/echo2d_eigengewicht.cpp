@@ -1,22 +1,13 @@
 #include "report/echo2d_eigengewicht.h"
 
+#include "core/eenheden.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "report/rapportschrijver.h"
 
-double EigenGewichtFactor(const std::array<unsigned char, 2>& e) {
-  if (e[0] != 1) return e[1] == 2 ? 1728.0 : 1.0;
-  switch (e[1]) {
-    case 2: return 1e-12;
-    case 3: return 1.0;
-    case 4: return 1e-9;
-    default: return 0.001;
-  }
-}
-
-EigenGewicht2D EigenGewichtStaaf2D(const Model& m, int b) {
-  EigenGewicht2D q;
+EigenGewichtEcho2D EigenGewichtStaaf2D(const Model& m, int b) {
+  EigenGewichtEcho2D q;
   const auto i = static_cast<std::size_t>(b - 1);
   if (b < 1 || i >= m.StEig.SE.size()) return q;
   auto v = [&](SE2D k) { return SE(m, b, k); };
@@ -55,7 +46,7 @@ void SchrijfEigenGewichtTabel(RapportSchrijver& w, const Model& m, int taal,
   w.AlineaRegel("--------+--------------+--------------+-----------+-----------+--------");
   double totaal = 0;
   for (int b = 1; b <= m.AantalStaven; ++b) {
-    const EigenGewicht2D q = EigenGewichtStaaf2D(m, b);
+    const EigenGewichtEcho2D q = EigenGewichtStaaf2D(m, b);
     const double gewicht = q.Gewicht(lengte(b));
     totaal += gewicht;
     w.Regel(CN(10), Blanco(2) + FmtI(b, 3) + Blanco(6) + FmtI(knoop(b, 0), 3) + Blanco(12) +

@@ -3,18 +3,13 @@
 // list it: ρ·A·g for a prismatic bar, ρ·h·b·g at each end of a tapered one, in the
 // model's force per length.
 
-#include <array>
 #include <functional>
 
 class Model;
 class RapportSchrijver;
 
-/// The factor that turns ρ [kg/m³ or lb/in³] × area [L²] × g into the model's force per
-/// length: kN-m 0.001, kN-mm 1e-12, N-m 1, N-mm 1e-9, lb-in 1, lb-ft 1728 (in³ per ft³).
-double EigenGewichtFactor(const std::array<unsigned char, 2>& eenheden);
-
 /// Self weight per unit length at node I and node J of bar `staaf` (from 1) [F/L].
-struct EigenGewicht2D {
+struct EigenGewichtEcho2D {
   double q1 = 0, q2 = 0;
   /// The bar's weight over `lengte` [L]: (q1 + q2) / 2 × L [F].
   double Gewicht(double lengte) const { return (q1 + q2) * 0.5 * lengte; }
@@ -23,8 +18,9 @@ struct EigenGewicht2D {
 /// A prismatic bar: q1 = q2 = ρ·A·g·f (SE 3, SE 1). A tapered bar: ρ·h·b·g·f with the
 /// heights SE 1 and SE 2 and the width SE 10, multiplied by the load factor
 /// `VermenigvuldigingsfactorNietLineair` in every unit system. g is
-/// `ZwaartekrachtVersnelling`. A bar without a property row weighs nothing.
-EigenGewicht2D EigenGewichtStaaf2D(const Model& m, int staaf);
+/// `ZwaartekrachtVersnelling`, f `EigenGewichtFactor` of the model's units. A bar without a
+/// property row weighs nothing.
+EigenGewichtEcho2D EigenGewichtStaaf2D(const Model& m, int staaf);
 
 /// The self-weight table as the echo and the result report show it: the gravity line,
 /// the table head, one row per bar (q1, q2, weight) and the total. `lengte` gives the

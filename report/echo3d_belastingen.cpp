@@ -103,7 +103,7 @@ struct GevalSchrijver {
     for (int b = 1; b <= m.AantalStaven; ++b) {
       // The weight per length in the model's force and length units, as the solver loads it.
       const Vec3 g = EigenGewichtPerLengte3D(e.SE(b, SE3D::A), e.SE(b, SE3D::Dichtheid), m.ZwaartekrachtVersnelling,
-                                             m.Eenheden[0] == 1, m.Eenheden[1], 'Z', true);
+                                             m.Eenheden, 'Z', true);
       const double q = std::fabs(g.z);
       if (m.AantalKnopen > 1) {
         const double ql = q * StaafLengte3D(m, b);

@@ -71,9 +71,8 @@ StaafLasten LastenVan(const Model& m, int b, int c, const StaafGeometrie3D& g, d
   // Self weight, base case 1 only.
   if (c == 0 && m.EigenGewichtBerekenen) {
     const Vec3 w = EigenGewichtPerLengte3D(SE(m, b, SE3D::A), SE(m, b, SE3D::Dichtheid),
-                                           m.ZwaartekrachtVersnelling, m.Eenheden[0] == 1,
-                                           m.Eenheden[1], m.ZwaartekrachtRichting,
-                                           m.ZwaartekrachtPositief);
+                                           m.ZwaartekrachtVersnelling, m.Eenheden,
+                                           m.ZwaartekrachtRichting, m.ZwaartekrachtPositief);
     const double q = Norm(w);
     if (q != 0.0) VoegLijnToe(s, NaarLokaal(assen, (1.0 / q) * w), 0.0, L, f * q, f * q, 0.0);
   }

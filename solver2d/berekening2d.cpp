@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/draadstaaf.h"
+#include "core/eenheden.h"
 #include "core/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -35,20 +36,6 @@ EindAansluiting2D EindAansluiting(const Model& m, int b) {
 }
 
 bool Draadvormig(const Model& m, int b) { return DraadStaaf2D(m, b); }
-
-/// The unit scale s of self weight.
-double EenheidSchaal(const Model& m) {
-  if (m.Eenheden[0] == 1) {
-    switch (m.Eenheden[1]) {
-      case 1: return 0.001;
-      case 2: return 1e-12;
-      case 3: return 1.0;
-      case 4: return 1e-9;
-    }
-    return 0.001;
-  }
-  return m.Eenheden[1] == 2 ? 1728.0 : 1.0;
-}
 
 StaafDoorsnede2D DoorsnedeBerekening2d(const Model& m, int b) {
   StaafDoorsnede2D d;
@@ -210,7 +197,7 @@ bool RealiseerStaafbelastingen2D(Run& run) {
   // 4. Self weight in base case 1, bars on bedding excepted.
   if (m.EigenGewichtBerekenen) {
     run.meld.Regel(run.meld.T(2203));
-    const double schaal = lam * m.ZwaartekrachtVersnelling * EenheidSchaal(m);
+    const double schaal = lam * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
     for (int b = 1; b <= run.S; ++b) {
       if (run.Stop(b - 1)) return false;
       if (!GeldigeStaafBerekening2d(run, b) || run.bedding[b - 1] >= 0) continue;
@@ -404,7 +391,7 @@ void BeddingLasten(Run& run, int b, const ElementBerekening2d& el) {
   const double lam = run.lambda;  // issue decision: bedded loads follow the load factor
   if (m.EigenGewichtBerekenen && run.B > 0) {
     const auto d = DoorsnedeBerekening2d(m, b);
-    const double q = lam * d.rho * d.A * m.ZwaartekrachtVersnelling * EenheidSchaal(m);
+    const double q = lam * d.rho * d.A * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
     if (q != 0) BeddingBelastingTermen2D(run, b, 0, el, q, q, m.ZwaartekrachtHoek, true);
   }
   if (m.AantalInvloedslijnen >= 1) return;

@@ -157,8 +157,7 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
       if (run.Stop(b - 1)) return false;
       if (!run.staven[b - 1].geldig) continue;
       const Vec3 w = EigenGewichtPerLengte3D(SE(m, b, SE3D::A), SE(m, b, SE3D::Dichtheid),
-                                             m.ZwaartekrachtVersnelling,
-                                             m.Eenheden[0] == 1, m.Eenheden[1],
+                                             m.ZwaartekrachtVersnelling, m.Eenheden,
                                              m.ZwaartekrachtRichting, m.ZwaartekrachtPositief);
       if (Norm(w) == 0.0) continue;
       realiseer(b, 0, [&](const StaafLastGegevens3D& l) { return EigenGewichtTermen3D(l, f * w); });

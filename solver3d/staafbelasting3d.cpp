@@ -166,24 +166,10 @@ std::vector<PolyPunt3D> PolylijnUitBelasting3D(const std::array<double, 21>& b, 
   return p;
 }
 
-Vec3 EigenGewichtPerLengte3D(double A, double rho, double g, bool SI, int eenheid,
+Vec3 EigenGewichtPerLengte3D(double A, double rho, double g, const TEenheden& eenheden,
                              char richting, bool positief) {
-  double u = 0.0;
-  if (SI) {
-    switch (eenheid) {
-      case 1: u = 0.001; break;
-      case 2: u = 1e-12; break;
-      case 3: u = 1.0; break;
-      case 4: u = 1e-9; break;
-      default: return {};
-    }
-  } else {
-    switch (eenheid) {
-      case 1: u = 1.0; break;
-      case 2: u = 1728.0; break;
-      default: return {};
-    }
-  }
+  const double u = EigenGewichtFactor(eenheden);
+  if (u == 0.0) return {};
   const double w = (positief ? 1.0 : -1.0) * A * rho * g * u;
   switch (richting) {
     case 'X': case 'x': return {w, 0, 0};

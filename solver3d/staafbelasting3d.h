@@ -25,6 +25,7 @@
 #include <array>
 #include <vector>
 
+#include "core/eenheden.h"
 #include "core/foutbox.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
@@ -133,11 +134,10 @@ std::vector<PolyPunt3D> PolylijnUitBelasting3D(const std::array<double, 21>& bel
                                                double factor = 1.0);
 
 /// Self weight per unit length of member as a global vector [F/L]: A [L²] × ρ (kg/m³, or
-/// lb/in³) × g × the unit factor of the model's units (SI: 1 kN-m 0.001, 2 kN-mm 1e-12,
-/// 3 N-m 1, 4 N-mm 1e-9; imperial: 1 lb-in 1, 2 lb-ft 1728; any other: no self weight),
-/// along global axis `richting` ('X', 'Y', 'Z', either case; any other: none), in the
-/// negative direction unless `positief`.
-Vec3 EigenGewichtPerLengte3D(double A, double rho, double g, bool SI, int eenheid,
+/// lb/in³) × g × `EigenGewichtFactor` of the model's units `eenheden` (an unknown pair: no
+/// self weight), along global axis `richting` ('X', 'Y', 'Z', either case; any other:
+/// none), in the negative direction unless `positief`.
+Vec3 EigenGewichtPerLengte3D(double A, double rho, double g, const TEenheden& eenheden,
                              char richting, bool positief);
 /// A uniform global load along the member (self weight).
 Vec12 EigenGewichtTermen3D(const StaafLastGegevens3D& m, Vec3 gewichtPerLengte);

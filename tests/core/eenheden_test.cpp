@@ -415,4 +415,22 @@ TEST(Eenheden, LijnlastFactorUitKNPerM) {
   EXPECT_FALSE(LijnlastFactorUitKNPerM({0, 3}));
 }
 
+// ρ·A·g with ρ in kg/m³, A in L² and g in m/s² is ρ·A·g·ℓ² N per m for a length unit of
+// ℓ m, so ℓ³/φ force units of φ N per length unit. In imperial units (g = 1) ρ·A is
+// ρ·A·λ² lb per in for a length unit of λ in, so λ³ lb per length unit: 12³ = 1728 for
+// feet. Every unit number is listed, also those the readers refuse: imperial 4 and 5 are
+// read as inches and feet, any other number gives no self weight.
+TEST(Eenheden, EigenGewichtFactorPerEenheidNummer) {
+  struct Geval { TEenheden e; double lengte, kracht; };  // ℓ [m] or λ [in]; φ [N] or 1
+  const Geval gevallen[] = {
+      {{1, 0}, 0, 1},    {{1, 1}, 1, 1000}, {{1, 2}, 0.001, 1000}, {{1, 3}, 1, 1},
+      {{1, 4}, 0.001, 1}, {{1, 5}, 0, 1},   {{1, 6}, 0, 1},        {{1, 255}, 0, 1},
+      {{0, 0}, 0, 1},    {{0, 1}, 1, 1},    {{0, 2}, 12, 1},       {{0, 3}, 0, 1},
+      {{0, 4}, 1, 1},    {{0, 5}, 12, 1},   {{0, 6}, 0, 1},        {{0, 255}, 0, 1}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.e[0] * 1000 + g.e[1]);
+    EXPECT_DOUBLE_EQ(EigenGewichtFactor(g.e), std::pow(g.lengte, 3) / g.kracht);
+  }
+}
+
 }  // namespace

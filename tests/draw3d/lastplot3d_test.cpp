@@ -59,6 +59,8 @@ TEST(LastPlot3D, SelfWeightPerUnitSystem) {
       {{1, 3}, 0.01, 7850, 9.80665, 769.82},         // N, m
       {{1, 4}, 1e4, 7850, 9.80665, 0.76982},         // N, mm
       {{2, 2}, 0.107639, 7850 / 27679.9, 1, 52.749}, // lb, ft: ft² and lb/in³
+      {{0, 5}, 0.107639, 7850 / 27679.9, 1, 52.749}, // imperial 5 is read as feet
+      {{0, 1}, 15.5, 7850 / 27679.9, 1, 4.39576},    // lb, in: 52.749 / 12 lb/in
   };
   for (const Geval& g : gevallen) {
     ModelBouwer3D b = Balk();

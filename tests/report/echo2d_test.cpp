@@ -17,6 +17,7 @@
 #include "core/textfile.h"
 #include "report/echo2d_eigengewicht.h"
 #include "report/rapporttekst.h"
+#include "support/eigengewichtimperiaal.h"
 #include "support/modelbouwer2d.h"
 #include "support/rapporthulp.h"
 #include "support/testhulp.h"
@@ -356,6 +357,22 @@ TEST(Echo2D, EigenGewichtTegenHandwaarden) {
   EXPECT_NE(kvtest::ZoekRegel(r, rij("  3", "  2", "  1", "    4.9033", "    2.9420", "   11.7680")), -1);
   // Bar 1 weighs nothing (no density); the total is 3.0793 + 11.7680.
   EXPECT_NE(kvtest::ZoekRegel(r, T(2821) + "   14.8473 [kN]"), -1);
+}
+
+TEST(Echo2D, EigenGewichtInImperialeEenheden) {
+  // The weight per length of bar 2, and its weight over 120 in = 10 ft: 500.976 lb.
+  for (const auto& g : kvtest::kImperialeEigenGewichten) {
+    SCOPED_TRACE(static_cast<int>(g.e[1]));
+    ModelBouwer2D b = Basis();
+    b.m.Eenheden = g.e;
+    b.m.ZwaartekrachtVersnelling = 1;
+    b.m.StEig.SE[1][1] = g.A();
+    b.m.StEig.SE[1][3] = kvtest::kDichtheidImperiaal;
+    const EigenGewichtEcho2D q = EigenGewichtStaaf2D(b.m, 2);
+    ExpectRel(q.q1, g.q, 1e-12);
+    ExpectRel(q.q2, g.q, 1e-12);
+    ExpectRel(q.Gewicht(120 / g.inch), kvtest::kGewicht120Inch, 1e-12);
+  }
 }
 
 TEST(Echo2D, KnoopLastenStaanInHunKolom) {

@@ -17,6 +17,7 @@
 #include "numerics/lineairstelsel.h"
 #include "support/modelbouwer2d.h"
 #include "support/afbrekendeshell.h"
+#include "support/eigengewichtimperiaal.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -296,6 +297,24 @@ TEST(Berekening2D, EigenGewicht) {
   const double q = 7850 * 0.01 * 9.80665 / 1000;
   ExpectRel(r.OplegReactie(0, n1)[1], q * L, 1e-12);
   ExpectRel(r.Verplaatsing(0, n2)[1], -q * std::pow(L, 4) / (8 * EI), 1e-12);
+}
+
+TEST(Berekening2D, EigenGewichtInImperialeEenheden) {
+  // A cantilever of 120 in = 10 ft: the clamp carries the bar's weight, 500.976 lb.
+  for (const auto& g : kvtest::kImperialeEigenGewichten) {
+    SCOPED_TRACE(static_cast<int>(g.e[1]));
+    ModelBouwer2D b;
+    const int n1 = b.Knoop(0, 0), n2 = b.Knoop(120 / g.inch, 0);
+    b.Staaf(n1, n2, E, g.A(), I);
+    b.m.Eenheden = g.e;
+    b.m.ZwaartekrachtVersnelling = 1;
+    b.m.StEig.SE[0][3] = kvtest::kDichtheidImperiaal;
+    b.m.EigenGewichtBerekenen = true;
+    b.m.ZwaartekrachtHoek = 270;
+    b.Inklemming(n1);
+    OpnameShell shell;
+    ExpectRel(Bereken(b.m, shell).OplegReactie(0, n1)[1], kvtest::kGewicht120Inch, 1e-12);
+  }
 }
 
 TEST(Berekening2D, TemperatuurInIngeklemdeStaaf) {

@@ -23,6 +23,7 @@
 #include "support/modelbouwer3d.h"
 #include "solver3d/staafstijfheid3d.h"
 #include "support/afbrekendeshell.h"
+#include "support/eigengewichtimperiaal.h"
 #include "support/testhulp.h"
 
 // A namespace of its own: the test program compiles several test files as one.
@@ -293,6 +294,28 @@ TEST(Berekening3D, VerdeeldeLastOpIngeklemdeLigger) {
   ExpectRel(r.OplegReactie(0, n2)[4], q * L * L / 12, 1e-12);
   const Vec12 f = r.EindKrachtenLokaal(0, s);
   ExpectRel(f[2], q * L / 2, 1e-12);
+}
+
+TEST(Berekening3D, EigenGewichtInImperialeEenheden) {
+  // A cantilever of 120 in = 10 ft along X, gravity along −Z: the clamp carries the bar's
+  // weight, 500.976 lb.
+  for (const auto& g : kvtest::kImperialeEigenGewichten) {
+    SCOPED_TRACE(static_cast<int>(g.e[1]));
+    ModelBouwer3D b;
+    const int n1 = b.Knoop(0, 0, 0), n2 = b.Knoop(120 / g.inch, 0, 0);
+    const int s = b.Staaf(n1, n2, E, G, g.A(), It, Iy, Iz);
+    b.m.StEig.SE[s - 1][7] = kvtest::kDichtheidImperiaal;
+    b.Inklemming(n1);
+    b.m.Eenheden = g.e;
+    b.m.ZwaartekrachtVersnelling = 1;
+    b.m.EigenGewichtBerekenen = true;
+    b.m.ZwaartekrachtRichting = 'Z';
+    b.m.ZwaartekrachtPositief = false;
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(b.m, {}, shell, r));
+    ExpectRel(r.OplegReactie(0, n1)[2], kvtest::kGewicht120Inch, 1e-12);
+  }
 }
 
 TEST(Berekening3D, AlleLastsoortenUitHetModel) {

@@ -272,7 +272,7 @@ TEST(StaafBelasting3D, WillekeurigeLastMoetOplopen) {
 
 TEST(StaafBelasting3D, EigenGewicht) {
   // kN, m: A = 0.01 m², ρ = 7850 kg/m³, gravity −Z: w = 0.769822 kN/m.
-  const Vec3 w = EigenGewichtPerLengte3D(0.01, 7850, 9.80665, true, 1, 'Z', false);
+  const Vec3 w = EigenGewichtPerLengte3D(0.01, 7850, 9.80665, TEenheden{1, 1}, 'Z', false);
   ExpectRel(w.z, -0.01 * 7850 * 9.80665 * 0.001, 1e-15);
   EXPECT_EQ(w.x, 0.0);
   const double F = 0.01 * 7850 * 9.80665 * 0.001 * 3;  // 2.309466 kN
@@ -280,10 +280,10 @@ TEST(StaafBelasting3D, EigenGewicht) {
   Verwacht(EigenGewichtTermen3D(Ligger(6), w),
            {{UZ, -F}, {RY, F}, {J + UZ, -F}, {J + RY, -F}}, 1e-13);
   // lb-ft is 1728 times lb-in; unknown units and directions give nothing.
-  ExpectRel(EigenGewichtPerLengte3D(2, 0.28, 1, false, 2, 'y', true).y,
-            1728 * EigenGewichtPerLengte3D(2, 0.28, 1, false, 1, 'Y', true).y, 1e-15);
-  EXPECT_EQ(Norm(EigenGewichtPerLengte3D(0.01, 7850, 9.81, true, 5, 'Z', false)), 0.0);
-  EXPECT_EQ(Norm(EigenGewichtPerLengte3D(0.01, 7850, 9.81, true, 1, 'Q', false)), 0.0);
+  ExpectRel(EigenGewichtPerLengte3D(2, 0.28, 1, TEenheden{0, 2}, 'y', true).y,
+            1728 * EigenGewichtPerLengte3D(2, 0.28, 1, TEenheden{0, 1}, 'Y', true).y, 1e-15);
+  EXPECT_EQ(Norm(EigenGewichtPerLengte3D(0.01, 7850, 9.81, TEenheden{1, 5}, 'Z', false)), 0.0);
+  EXPECT_EQ(Norm(EigenGewichtPerLengte3D(0.01, 7850, 9.81, TEenheden{1, 1}, 'Q', false)), 0.0);
   // Vertical member: wholly axial.
   StaafLastGegevens3D v = Ligger(4);
   v.assen = BepaalStaafGeometrie3D({0, 0, 4}, {0, 0, 0}, 0.0).assen;
