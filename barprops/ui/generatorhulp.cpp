@@ -1,14 +1,18 @@
 #include "barprops/ui/generatorhulp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -116,6 +120,15 @@ QWidget* HoofdVensterWidget() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<QMainWindow*>(w)) return w;
   return nullptr;
+}
+
+void KoppenBovenLijst(const QComboBox* lijst, std::initializer_list<QLabel*> koppen) {
+  QStyleOptionComboBox optie;
+  optie.initFrom(lijst);
+  // The style draws the text one pixel into the edit field.
+  const int inspringing =
+      lijst->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, lijst).left() + 1;
+  for (QLabel* l : koppen) l->setContentsMargins(inspringing, 0, 0, 0);
 }
 
 QString KiesSectieBibliotheek(QWidget* ouder, int titel) {

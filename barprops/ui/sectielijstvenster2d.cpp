@@ -8,10 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
+#include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/sectievoorbeeldvenster.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -52,13 +51,7 @@ SectieLijstVenster2D::SectieLijstVenster2D(Shell& shell, QWidget* eigenaar, Sect
   ComboBox1->setMaxVisibleItems(10);
   for (const Sectie& s : bibliotheek_.Secties) ComboBox1->addItem(Q(SectieRegel2D(s)));
   v->addWidget(ComboBox1);
-  // The headings and units begin where the list's text begins, inside its frame (the style
-  // draws the text one pixel into the edit field).
-  QStyleOptionComboBox optie;
-  optie.initFrom(ComboBox1);
-  const int inspringing =
-      ComboBox1->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, ComboBox1).left() + 1;
-  for (QLabel* l : {koppen, eenheden}) l->setContentsMargins(inspringing, 0, 0, 0);
+  KoppenBovenLijst(ComboBox1, {koppen, eenheden});
 
   auto* midden = new QHBoxLayout();
   plaatje_ = new SectieVoorbeeldVenster(this);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <filesystem>
@@ -243,6 +244,23 @@ TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
     EXPECT_EQ(l->mapTo(lijst, l->contentsRect().topLeft()).x(), tekstBegin) << naam;
   }
   lijst->close();
+}
+
+// Every field of the generator shows its whole value from the first character: E of bar 1
+// (" 2.100E+08") kept its leading digit.
+TEST_F(Generator2D, VeldenTonenHunHeleWaarde) {
+  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(shell);
+  QApplication::processEvents();
+  EXPECT_EQ(g->MaskEdit4->text(), " 2.100E+08");
+  for (QLineEdit* f : g->findChildren<QLineEdit*>()) {
+    if (f->text().isEmpty() || !f->isVisibleTo(g)) continue;
+    SCOPED_TRACE(f->objectName().toStdString() + " \"" + f->text().toStdString() + "\"");
+    QStyleOptionFrame optie;
+    optie.initFrom(f);
+    const QRect tekst = f->style()->subElementRect(QStyle::SE_LineEditContents, &optie, f);
+    EXPECT_LE(f->fontMetrics().horizontalAdvance(f->text()), tekst.width() - 4);  // less the edit's own margins
+  }
+  g->close();
 }
 
 // "Steel sections on the web" without an address in the settings says so (1121) and shows
