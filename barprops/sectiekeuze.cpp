@@ -1,5 +1,8 @@
 #include "barprops/sectiekeuze.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "barprops/staalstandaard.h"
 #include "core/format.h"
 #include "core/localizer.h"
@@ -14,12 +17,54 @@ std::string Opgevuld(const std::string& s, std::size_t breedte) {
 
 std::string SecW(double x) { return FormatFloat(MaskerSectie, x); }
 
+/// Where the value columns of SectieRegel2D end (one past the last character): A, Iy, Wy,
+/// the strong-axis ratio, Iz, Wz, the weak-axis ratio; the name takes the first 27.
+constexpr std::size_t KolomEinden2D[] = {40, 55, 70, 85, 104, 119, 132};
+
+/// The number of characters (code points) of UTF-8 text `s`.
+std::size_t AantalTekens(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+/// `woorden[0]` at the start, each next one right-aligned to the next column end.
+std::string OverKolommen2D(const std::vector<std::string>& woorden) {
+  std::string regel;
+  std::size_t lengte = 0;
+  for (std::size_t i = 0; i < woorden.size(); ++i) {
+    const std::size_t n = AantalTekens(woorden[i]);
+    std::size_t begin = lengte + (i > 0 ? 1 : 0);
+    if (i > 0 && i <= std::size(KolomEinden2D) && KolomEinden2D[i - 1] >= begin + n) begin = KolomEinden2D[i - 1] - n;
+    regel += std::string(begin - lengte, ' ') + woorden[i];
+    lengte = begin + n;
+  }
+  return regel;
+}
+
 }  // namespace
 
 std::string SectieRegel2D(const Sectie& s) {
   return Opgevuld(s.Naam, 27) + " " + SecW(s.A) + "   " + SecW(s.Iy) + "   " + SecW(s.Wy) + std::string(10, ' ') +
          StrFixed(s.VerhoudingY, 5, 3) + std::string(7, ' ') + SecW(s.Iz) + "   " + SecW(s.Wz) + std::string(8, ' ') +
          StrFixed(s.VerhoudingZ, 5, 3);
+}
+
+std::string SectieKopRegel2D(const std::string& koppen) {
+  std::vector<std::string> woorden;
+  std::size_t i = 0;
+  while ((i = koppen.find_first_not_of(' ', i)) != std::string::npos) {
+    const std::size_t eind = std::min(koppen.find(' ', i), koppen.size());
+    woorden.push_back(koppen.substr(i, eind - i));
+    i = eind;
+  }
+  return OverKolommen2D(woorden);
+}
+
+std::string SectieEenhedenRegel2D(const TEenheden& e) {
+  const std::string l = e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
+  const std::string a = "[" + l + "2]", i = "[" + l + "4]", w = "[" + l + "3]";
+  return OverKolommen2D({"", a, i, w, "[-]", i, w, "[-]"});
 }
 
 std::string SectieRegel3D(const Sectie& s) {

@@ -23,6 +23,15 @@ struct BibliotheekKeuze {
 /// The line of the 2D section list: the name padded to 27 characters, then A, Iy, Wy, the
 /// strong-axis ratio, Iz, Wz and the weak-axis ratio (" 0.00000E+00" and ratios "0.000").
 std::string SectieRegel2D(const Sectie& s);
+/// The headings over those lines: the words of `koppen` (the list's heading text, UTF-8,
+/// words apart by blanks), the first at the start, each next one right-aligned over the
+/// next value column of SectieRegel2D (in characters); words beyond the columns follow
+/// after a blank.
+std::string SectieKopRegel2D(const std::string& koppen);
+/// The units under those headings, each right-aligned over its column as SectieKopRegel2D
+/// does: A [L²], Iy [L⁴], Wy [L³], ratio [-], Iz, Wz, ratio, in the model's length unit (m,
+/// mm, ft, in) as "[m2]".
+std::string SectieEenhedenRegel2D(const TEenheden& e);
 /// The line of the 3D section picker: the name padded to 20 characters, then A, It, Iw,
 /// Iy, Iz, Wy, Wz (" 0.00000E+00") and the two ratios (width 6, 3 decimals).
 std::string SectieRegel3D(const Sectie& s);

@@ -4,7 +4,7 @@
 
 void OpnameCanvas::Voeg(PrimitiefSoort s, std::vector<Punt> p, std::string t) {
   for (Punt& q : p) q.x += ox_, q.y += oy_;
-  lijst_.push_back({s, std::move(p), std::move(t), pen_, penseel_, font_});
+  lijst_.push_back({s, std::move(p), std::move(t), pen_, penseel_, font_, knip_});
 }
 
 void OpnameCanvas::Lijn(int x1, int y1, int x2, int y2) { Voeg(PrimitiefSoort::Lijn, {{x1, y1}, {x2, y2}}); }

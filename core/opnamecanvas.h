@@ -17,6 +17,8 @@ struct Primitief {
   PenInstelling pen;
   PenseelInstelling penseel;
   LettertypeInstelling font;
+  /// The clip rectangle it was drawn under (absolute pixels), empty when none.
+  std::vector<Punt> knip;
 };
 
 class OpnameCanvas : public Canvas {
@@ -32,7 +34,10 @@ class OpnameCanvas : public Canvas {
   void ZetPenseel(const PenseelInstelling& penseel) override { penseel_ = penseel; }
   void ZetLettertype(const LettertypeInstelling& font) override { font_ = font; }
   PenInstelling Pen() const override { return pen_; }
-  void ZetTekenGebied(int x1, int y1, int, int, bool) override { ox_ = x1, oy_ = y1; }
+  void ZetTekenGebied(int x1, int y1, int x2, int y2, bool knip) override {
+    ox_ = x1, oy_ = y1;
+    knip_ = knip ? std::vector<Punt>{{x1, y1}, {x2, y2}} : std::vector<Punt>{};
+  }
   void Lijn(int x1, int y1, int x2, int y2) override;
   void Rechthoek(int x1, int y1, int x2, int y2) override;
   void Ellips(int x1, int y1, int x2, int y2) override;
@@ -57,6 +62,7 @@ class OpnameCanvas : public Canvas {
   bool printer_;
   double penFactor_;
   int ox_ = 0, oy_ = 0;
+  std::vector<Punt> knip_;
   PenInstelling pen_;
   PenseelInstelling penseel_;
   LettertypeInstelling font_;

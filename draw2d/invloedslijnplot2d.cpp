@@ -158,7 +158,9 @@ InvloedslijnPlotUitkomst2D PlotInvloedslijnen2D(const Model& invoer, const Invlo
         const double x = static_cast<double>(k) / N, u = f * p.U[static_cast<std::size_t>(k)];
         return std::array<double, 2>{XI + x * (XJ - XI) - s * u, YI + x * (YJ - YI) + c * u};
       };
-      t.ModelGebied(o.gezoemd);
+      // Clipped to the model's area also unzoomed: a large factor does not run the line
+      // over the title and the axes' labels.
+      t.ModelGebied(true);
       t.ZetPen(p.pas < 2 ? kleuren::Blauw : kleuren::Rood);
       auto vorig = punt(0);
       t.TekenLijnWereld(XI, YI, vorig[0], vorig[1]);

@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/eenheden.h"
 #include "core/modelkoppelingen.h"
 #include "core/tabelelement.h"
 #include "solver2d/berekening2d.h"
@@ -117,7 +118,9 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
   // 1. The undeformed frame with its title.
   frame.venster = 2;
   frame.tekenModus = 2;
+  // The displacements are in the model's length unit, said in the title.
   frame.titel = VpT(taal, 2040);
+  if (const std::string l = LengteEenheidTekst(m.Eenheden); !l.empty()) frame.titel += "  [" + l + "]";
   uit.frame = TekenGeometrie2D(m, t, frame);
   const double W = t.W(), H = t.H();
   // 2.–7. The factor and the shown case.

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/eenheden.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -924,6 +925,8 @@ void Tekenaar3D::Titels() {
     schrijf({cam_.VensterLinks + 25, R(hb * 0.2) + my}, T(557) + IntToStr(o_.eigenModeNr) + sleutel);
   } else if (o_.uitvoer) {
     hoofd = T(3380);
+    if (const std::string l = LengteEenheidTekst(m_.Eenheden); pt == 0 && !l.empty())
+      hoofd += "  [" + l + "]";  // the displacements' unit
     geval = T(o_.basisGekozen ? 3372 : 3379) + IntToStr(nr);
     if (pt == 7 && !o_.modeSleutel.empty()) geval += "   " + o_.modeSleutel;
     omschrijving = beschrijving();

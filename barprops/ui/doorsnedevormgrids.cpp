@@ -1,9 +1,11 @@
 #include "barprops/ui/doorsnedevormgrids.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,8 +19,18 @@
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/ui/uitlegplaatje.h"
+#include "core/ui/vensterplaatsing.h"
 #include "core/ui/qtekst.h"
 #include "core/ui/stringgrid.h"
+
+namespace {
+
+// The least a shape page keeps on a small screen [px]: its tab bar scrolls, a grid shows a
+// few columns and rows.
+constexpr int kMinsteVormBreedte = 300;
+constexpr int kMinsteVormHoogte = 90;
+
+}  // namespace
 
 GegevensGrid* MaakVormKeuze(QWidget* venster, Shell& shell, StringGrid*& grid, int kolommen, int vinken,
                             std::function<void(int kol, int rij)> gedrukt, std::function<void(int vorm)> toonVorm) {
@@ -135,6 +147,16 @@ void PasVormGridsAan(StringGrid* keuze, QTabWidget* tabs, const std::array<Strin
   const int naast = plaatje ? plaatje->sizeHint().width() + 6 : 0;
   tabs->setMinimumWidth(
       std::min(std::max(grids[1]->VolledigeMaat(1).width() + 30 + naast, tabs->tabBar()->sizeHint().width() + 10), 900));
+  // On a small screen the window still fits, its frame counted in: the tabs give up width
+  // (their grids scroll sideways) and the grids height (they scroll their rows).
+  QWidget* venster = tabs->window();
+  const QScreen* scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+  if (!scherm) return;
+  const QSize ruimte = scherm->availableGeometry().size() - KaderRand(venster);
+  if (const int teBreed = venster->minimumSizeHint().width() - ruimte.width(); teBreed > 0)
+    tabs->setMinimumWidth(std::max(tabs->minimumWidth() - teBreed, kMinsteVormBreedte));
+  if (const int teHoog = venster->minimumSizeHint().height() - ruimte.height(); teHoog > 0)
+    for (StringGrid* g : grids) g->setMinimumHeight(std::max(g->minimumHeight() - teHoog, kMinsteVormHoogte));
   keuze->setCurrentItem(nullptr);
   for (StringGrid* g : grids) g->setCurrentItem(nullptr);
 }

@@ -43,5 +43,6 @@ void KoppelVormScrollen(QWidget* venster, StringGrid* keuze, const std::array<St
 
 /// After a fill of `rijen` bars: every column as wide as its contents, each shape grid up
 /// to eight rows high, the choice grid with all its columns, the tabs as wide as the I or H
-/// grid or their tab bar (at most 900 pixels); no cell current.
+/// grid or their tab bar (at most 900 pixels), less what the window would stand out of its
+/// screen (the grids then scroll); no cell current.
 void PasVormGridsAan(StringGrid* keuze, QTabWidget* tabs, const std::array<StringGrid*, 5>& grids, int rijen);

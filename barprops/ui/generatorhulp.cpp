@@ -1,14 +1,18 @@
 #include "barprops/ui/generatorhulp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -124,6 +128,15 @@ void ToonGenerator(QWidget* generator, bool drieD) {
   const QWidget* tabel = drieD ? static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster3D>())
                                : static_cast<QWidget*>(OpenVenster<StaafEigenschappenVenster2D>());
   if (tabel) ZetNaast(generator, tabel);
+}
+
+void KoppenBovenLijst(const QComboBox* lijst, std::initializer_list<QLabel*> koppen) {
+  QStyleOptionComboBox optie;
+  optie.initFrom(lijst);
+  // The style draws the text one pixel into the edit field.
+  const int inspringing =
+      lijst->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, lijst).left() + 1;
+  for (QLabel* l : koppen) l->setContentsMargins(inspringing, 0, 0, 0);
 }
 
 QString KiesSectieBibliotheek(QWidget* ouder, int titel) {

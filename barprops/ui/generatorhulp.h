@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +19,9 @@
 #include "barprops/sectiekeuze.h"
 #include "barprops/ui/eigenschappenvenster.h"
 #include "core/eenheden.h"
+
+class QComboBox;
+class QLabel;
 
 class Model;
 class QLineEdit;
@@ -82,6 +87,10 @@ void ToonGenerator(QWidget* generator, bool drieD);
 /// the preview window beside it; `titel` the dialog's title text. Empty when cancelled;
 /// otherwise the chosen file, whose folder becomes SectionsDirectory.
 QString KiesSectieBibliotheek(QWidget* ouder, int titel);
+
+/// Indents the heading lines `koppen` of a section picker as far as the text of its list
+/// `lijst` stands inside the list's frame, so that the headings start where the lines do.
+void KoppenBovenLijst(const QComboBox* lijst, std::initializer_list<QLabel*> koppen);
 
 /// Opens the address of the setting "SteelSectionsAddress" (sub-key "Internet") with the
 /// desktop. False, after error box 1121, when there is no address or it cannot be opened.

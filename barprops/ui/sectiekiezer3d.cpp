@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/sectievoorbeeldvenster.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -60,6 +61,7 @@ SectieKiezer3D::SectieKiezer3D(Shell& shell, QWidget* eigenaar, SectieBibliothee
   ComboBox1->setToolTip(Q(Tekst(2238)));
   ComboBox1->setMaxVisibleItems(15);
   for (const Sectie& s : bibliotheek_.Secties) ComboBox1->addItem(Q(SectieRegel3D(s)));
+  KoppenBovenLijst(ComboBox1, {koppen, eenheden});
   v->addWidget(ComboBox1);
 
   auto* midden = new QHBoxLayout();

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "barprops/ui/generatorhulp.h"
 #include "barprops/ui/sectievoorbeeldvenster.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -18,18 +19,6 @@
 #include "core/ui/schalingvenster.h"
 #include "core/ui/vensterplaatsing.h"
 #include "core/ui/tabelvenster.h"
-
-namespace {
-
-/// The units line under the headings: area, moment, modulus, ratio, twice.
-std::string EenhedenRegel2D(const TEenheden& e) {
-  std::string l = e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
-  const std::string a = "[" + l + "2]", i = "[" + l + "4]", w = "[" + l + "3]";
-  return std::string(28, ' ') + a + "          " + i + "          " + w + "        [-]        " + i + "          " + w +
-         "          [-]";
-}
-
-}  // namespace
 
 std::string SectieLijstVenster2D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
@@ -47,11 +36,11 @@ SectieLijstVenster2D::SectieLijstVenster2D(Shell& shell, QWidget* eigenaar, Sect
   Label3->setObjectName("Label3");
   Label3->setStyleSheet("font-weight: bold;");
   v->addWidget(Label3);
-  auto* koppen = new QLabel(Q(Tekst(2237)), this);
+  auto* koppen = new QLabel(Q(SectieKopRegel2D(Tekst(2237))), this);
   koppen->setObjectName("Label1");
   koppen->setFont(vast);
   v->addWidget(koppen);
-  auto* eenheden = new QLabel(Q(EenhedenRegel2D(model().Eenheden)), this);
+  auto* eenheden = new QLabel(Q(SectieEenhedenRegel2D(model().Eenheden)), this);
   eenheden->setObjectName("Label2");
   eenheden->setFont(vast);
   v->addWidget(eenheden);
@@ -62,6 +51,7 @@ SectieLijstVenster2D::SectieLijstVenster2D(Shell& shell, QWidget* eigenaar, Sect
   ComboBox1->setMaxVisibleItems(10);
   for (const Sectie& s : bibliotheek_.Secties) ComboBox1->addItem(Q(SectieRegel2D(s)));
   v->addWidget(ComboBox1);
+  KoppenBovenLijst(ComboBox1, {koppen, eenheden});
 
   auto* midden = new QHBoxLayout();
   plaatje_ = new SectieVoorbeeldVenster(this);

@@ -280,8 +280,8 @@ void StaafEigenschapGenerator2D::BibliotheekClick() {
     Activeren();
     auto* lijst = new SectieLijstVenster2D(shell_, this, std::move(b), QFileInfo(pad).fileName().toStdString());
     lijst->Gekozen = [this](const BibliotheekKeuze& k) { NeemSectie(k); };
-    lijst->show();
-    lijst->raise();
+    ToonOpScherm(lijst);
+    ZetNaast(lijst, this);
   });
 }
 

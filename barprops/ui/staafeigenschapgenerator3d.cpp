@@ -268,8 +268,8 @@ void StaafEigenschapGenerator3D::BibliotheekClick() {
     if (auto* oud = SectieLijst()) delete oud;
     auto* kiezer = new SectieKiezer3D(shell_, this, std::move(b), QFileInfo(pad).fileName().toStdString());
     kiezer->Gekozen = [this](const BibliotheekKeuze& k) { NeemSectie(k); };
-    kiezer->show();
-    kiezer->raise();
+    ToonOpScherm(kiezer);
+    ZetNaast(kiezer, this);
   });
 }
 

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/schaling.h"
 
@@ -335,6 +336,40 @@ void PasInWerkblad(QMdiSubWindow* kader) {
   // 2. Wholly inside; a frame that cannot shrink that far keeps its title bar in view.
   const QPoint hoek = BinnenGebied(kader->geometry(), gebied).topLeft();
   if (hoek != kader->pos()) kader->move(hoek);
+}
+
+void CascadeerWerkblad(QMdiArea* werkblad) {
+  if (!werkblad) return;
+  const QRect gebied = werkblad->viewport()->rect();
+  if (gebied.isEmpty()) return;
+  // 1. The windows to place, the one in front last.
+  std::vector<QMdiSubWindow*> kaders;
+  for (QMdiSubWindow* k : werkblad->subWindowList(QMdiArea::StackingOrder))
+    if (k->isVisible() && !k->isMinimized()) kaders.push_back(k);
+  if (kaders.empty()) return;
+  QMdiSubWindow* actief = werkblad->activeSubWindow();
+  // 2. One step is a title bar; as many steps as half the workspace's height holds.
+  const int stap = std::max(kaders.front()->contentsMargins().top(), 16);
+  const int plaatsen = std::clamp(gebied.height() / 2 / stap + 1, 1, static_cast<int>(kaders.size()));
+  const QSize maat = gebied.size() - QSize((plaatsen - 1) * stap, (plaatsen - 1) * stap);
+  // 3. Each window its place and size, its size hint kept where the workspace has the room.
+  for (std::size_t i = 0; i < kaders.size(); ++i) {
+    QMdiSubWindow* k = kaders[i];
+    if (k->isMaximized()) k->showNormal();
+    const int plek = static_cast<int>(i) % plaatsen;
+    QSize eigen = maat;
+    if (const QWidget* w = k->widget()) {
+      const QMargins m = k->contentsMargins();
+      eigen = eigen.expandedTo(w->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom()));
+    }
+    const QRect r(gebied.topLeft() + QPoint(plek * stap, plek * stap), eigen.boundedTo(gebied.size()));
+    k->setGeometry(BinnenGebied(r, gebied));
+    k->raise();
+  }
+  if (actief && actief->isVisible() && !actief->isMinimized()) {
+    actief->raise();
+    werkblad->setActiveSubWindow(actief);
+  }
 }
 
 void EnterKiestStandaardKnop(QWidget* venster) {

@@ -70,6 +70,14 @@ void BewaakWerkblad(QMdiArea* werkblad);
 /// larger than the workspace) and wholly inside the workspace; see BewaakWerkblad.
 void PasInWerkblad(QMdiSubWindow* kader);
 
+/// "Tiled": the child windows of `werkblad` (those shown, not minimised; a maximised one
+/// made normal) one behind the other, the active one in front, each next one a title bar
+/// lower and to the right, all of one size: the workspace less those steps (at least the
+/// window's size hint where the workspace has the room), so that together they use the
+/// whole workspace and every title bar stays in view. More windows than half the
+/// workspace's height has steps for start again at the top left.
+void CascadeerWerkblad(QMdiArea* werkblad);
+
 /// Enter and Return anywhere in `venster` press its default button (a QPushButton with
 /// isDefault()), or the push button that has the focus, as in a dialog; for windows that
 /// are not QDialogs. Nothing for a window without a default button. In an open cell editor

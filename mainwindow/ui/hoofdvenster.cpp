@@ -323,7 +323,7 @@ void HoofdVenster::Verbind() {
   for (const char* n : {"BerekeningStarten", "ToolButton5"})
     ZetOpdracht(n, [this] { BerekeningStartenClick(*this); });
   connect(Actie("Naastelkaar1"), &QAction::triggered, werkblad_, &QMdiArea::tileSubWindows);
-  connect(Actie("Achterelkaar1"), &QAction::triggered, werkblad_, &QMdiArea::cascadeSubWindows);
+  connect(Actie("Achterelkaar1"), &QAction::triggered, this, [this] { CascadeerWerkblad(werkblad_); });
   connect(Actie("Alleschermenminimaliseren1"), &QAction::triggered, this, [this] {
     for (QMdiSubWindow* w : werkblad_->subWindowList()) w->showMinimized();
   });

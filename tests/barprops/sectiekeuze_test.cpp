@@ -41,6 +41,49 @@ TEST(SectieRegel, NaamOpgevuldEnWaardenInVolgorde) {
   EXPECT_EQ(r3.substr(r3.size() - 6), " 1.000");
 }
 
+// Each heading and each unit of the 2D list stands over its value column: the word ends
+// where the column's number ends, in every language (the German "Fläche" counted in
+// characters, not bytes).
+TEST(SectieRegel, KoppenEnEenhedenBovenHunKolom) {
+  const std::string r = SectieRegel2D(Voorbeeld("IPE 300"));
+  // One past the end of each value of the line: A, Iy, Wy, ratio, Iz, Wz, ratio.
+  std::vector<std::size_t> einden;
+  for (std::size_t i = 28; i < r.size(); ++i)
+    if (r[i] != ' ' && (i + 1 == r.size() || r[i + 1] == ' ')) einden.push_back(i + 1);
+  ASSERT_EQ(einden.size(), 7u) << r;
+  // The words of a line and where each ends, in characters.
+  auto woordEinden = [](const std::string& regel) {
+    std::vector<std::pair<std::string, std::size_t>> uit;
+    std::size_t teken = 0;
+    std::string woord;
+    for (std::size_t i = 0; i <= regel.size(); ++i) {
+      if (i == regel.size() || regel[i] == ' ') {
+        if (!woord.empty()) uit.emplace_back(woord, teken);
+        woord.clear();
+      } else {
+        woord += regel[i];
+      }
+      if (i < regel.size() && (static_cast<unsigned char>(regel[i]) & 0xC0) != 0x80) ++teken;
+    }
+    return uit;
+  };
+  for (int taal : {10000, 20000, 30000}) {
+    const auto koppen = woordEinden(SectieKopRegel2D(TResourceLocalizer::Tekst(taal, 2237)));
+    SCOPED_TRACE(SectieKopRegel2D(TResourceLocalizer::Tekst(taal, 2237)));
+    ASSERT_EQ(koppen.size(), 8u);
+    EXPECT_EQ(koppen[0].second, koppen[0].first.size());  // the name's heading at the start
+    for (std::size_t k = 1; k < 8; ++k) EXPECT_EQ(koppen[k].second, einden[k - 1]) << koppen[k].first;
+  }
+  const auto eenheden = woordEinden(SectieEenhedenRegel2D({1, 1}));
+  ASSERT_EQ(eenheden.size(), 7u);
+  const char* verwacht[] = {"[m2]", "[m4]", "[m3]", "[-]", "[m4]", "[m3]", "[-]"};
+  for (std::size_t k = 0; k < 7; ++k) {
+    EXPECT_EQ(eenheden[k].first, verwacht[k]);
+    EXPECT_EQ(eenheden[k].second, einden[k]);
+  }
+  EXPECT_EQ(woordEinden(SectieEenhedenRegel2D({0, 2}))[0].first, "[ft2]");
+}
+
 // 53.81 cm² of steel at 7850 kg/m³ weighs 42.24 kg/m; in lb-ft units the area in ft² is
 // first taken to in².
 TEST(StaalMassaPerLengte, PerEenheidsstelsel) {

@@ -132,6 +132,39 @@ TEST(InvloedslijnPlot2D, VrijOpgelegdMomentLijnMetWaardeEnStip) {
   EXPECT_EQ(stippen, 1);
 }
 
+// With a factor that takes the line far beyond the model's area, the line stays inside
+// that area (clipped), also unzoomed: it does not run over the title and the axes' labels.
+TEST(InvloedslijnPlot2D, LijnBlijftBinnenHetModelgebied) {
+  ModelBouwer2D b = Ligger(10);
+  Lijn(b.m, 1, 3);
+  Trein(b.m, {{{0, 1}}});
+  const InvloedslijnResultaten2D r = Bereken(b.m);
+  InvloedslijnPlotOpties2D o;
+  o.getoond = 2;
+  o.factor = 50;
+  Plot p;
+  Teken(b.m, &r, o, p);
+  const std::vector<Punt> gebied{{p.plot.TekenGebiedLinks, p.plot.TekenGebiedBoven},
+                                 {p.plot.TekenGebiedRechts, p.plot.TekenGebiedOnder}};
+  auto binnen = [&](const Punt& q) {
+    return q.x >= gebied[0].x && q.x <= gebied[1].x && q.y >= gebied[0].y && q.y <= gebied[1].y;
+  };
+  // The influence line: the last 1002 blue lines (the two end lines and 1000 segments,
+  // drawn after the frame).
+  std::vector<Primitief> blauw;
+  for (const Primitief& l : p.canvas.VanSoort(PrimitiefSoort::Lijn))
+    if (l.pen.kleur == kleuren::Blauw) blauw.push_back(l);
+  ASSERT_GE(blauw.size(), 1002u);
+  int buiten = 0, ongeknipt = 0;  // its lines that reach beyond the area, or draw unclipped
+  for (std::size_t i = blauw.size() - 1002; i < blauw.size(); ++i) {
+    const Primitief& l = blauw[i];
+    ongeknipt += l.knip != gebied;
+    buiten += !(binnen(l.punten[0]) && binnen(l.punten[1]));
+  }
+  EXPECT_EQ(ongeknipt, 0);
+  EXPECT_GT(buiten, 100);
+}
+
 TEST(InvloedslijnPlot2D, TweeVeldenSteunmomentBijLastInHetMidden) {
   // Two spans L; the section at the middle support moves 1.01 % of L into span 1 (the
   // support fixes Y there): with M_B = −3L/32 for a load at mid-span 1, the moment at x is

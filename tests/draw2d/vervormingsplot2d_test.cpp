@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/eenheden.h"
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
@@ -239,6 +240,28 @@ TEST(PlotVervormingen2D, TekentDeLijnLabelsEnVoorstel) {
   ASSERT_TRUE(p.uit.voorstel.has_value());
   EXPECT_DOUBLE_EQ(*p.uit.voorstel, 16.0);
   EXPECT_TRUE(p.uit.meldingen.empty());
+}
+
+// The title says the unit of the displacements: the model's length unit.
+TEST(PlotVervormingen2D, TitelMetEenheid) {
+  struct Geval {
+    TEenheden eenheden;
+    const char* titel;
+  };
+  const Geval gevallen[] = {{{1, 1}, "  ****  DISPLACEMENTS of the frame ****  [m]"},
+                            {{1, 2}, "  ****  DISPLACEMENTS of the frame ****  [mm]"},
+                            {{0, 1}, "  ****  DISPLACEMENTS of the frame ****  [in]"}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.titel);
+    ModelBouwer2D b = Uitkraging(12);
+    b.m.Eenheden = g.eenheden;
+    const Resultaten2D r = Reken(b.m);
+    VervormingsPlotOpties2D o;
+    o.factor = 50;
+    Plot p;
+    Teken(b.m, &r, o, p);
+    EXPECT_NE(p.canvas.ZoekTekst(g.titel), nullptr);
+  }
 }
 
 // The ridge of a symmetric gable frame under a symmetric load does not move sideways:

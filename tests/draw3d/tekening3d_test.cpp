@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/eenheden.h"
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
 #include "core/svgcanvas.h"
@@ -151,6 +152,23 @@ TEST(Tekening3D, EmptyModelDrawsOnlyFrameAndTitlesAndKeepsTheCamera) {
   const auto rechthoeken = c.VanSoort(PrimitiefSoort::Rechthoek);
   ASSERT_FALSE(rechthoeken.empty());
   EXPECT_EQ(rechthoeken.back().punten[1], (Punt{796, 596}));
+}
+
+// The displacement plot's title says the unit of its displacements, the model's length
+// unit; a mode shape's title has none (its shape is scaled).
+TEST(Tekening3D, DisplacementTitleWithUnit) {
+  ModelBouwer3D b;
+  b.Knoop(0, 0, 0), b.Knoop(1, 0, 0);
+  TekenOpties3D o;
+  o.uitvoer = true;
+  o.plotType = 0;
+  for (const auto& [eenheden, titel] : {std::pair<TEenheden, std::string>{{1, 1}, T(3380) + "  [m]"},
+                                        std::pair<TEenheden, std::string>{{1, 2}, T(3380) + "  [mm]"},
+                                        std::pair<TEenheden, std::string>{{0, 2}, T(3380) + "  [ft]"}}) {
+    SCOPED_TRACE(titel);
+    b.m.Eenheden = eenheden;
+    EXPECT_TRUE(HeeftTekst(Teken(b.m, o).canvas, titel));
+  }
 }
 
 TEST(Tekening3D, TitlesOfTheLoadPlots) {

@@ -20,9 +20,11 @@
 #include "core/modeltabellen.h"
 #include "core/tabelcellen.h"
 #include "core/ui/openvensters.h"
+#include "core/ui/vensterplaatsing.h"
 #include "input2d/ui/tabelhulp.h"
 #include "modelfiles/invoerbestand2d.h"
 #include "support/modelbouwer2d.h"
+#include "support/modelbouwer3d.h"
 
 namespace {
 
@@ -555,6 +557,34 @@ TEST_F(Eurocode3Editor, OKVanStaafEigenschappenOpentDeEditor) {
   delete OpenVenster<Eurocode3GegevensVenster>();
   Klik(f, "BitBtn1");
   EXPECT_TRUE(venster.isNull()) << shell.Teksten().back();
+}
+
+// On a screen of 1366 × 768 the window fits, its frame counted in, in every language and
+// mode: the shape grids scroll sideways rather than push the window's buttons off the screen.
+TEST_F(Eurocode3Editor, PastOpEenSchermVan1366Bij768) {
+  MetGegevens();
+  const Model tweeD = model();
+  kvtest3d::ModelBouwer3D b;
+  for (int k = 0; k < 4; ++k) b.Knoop(4.0 * k, 0, 0);
+  for (int s = 1; s <= 3; ++s) b.Staaf(s, s + 1, 2.1e8, 8.1e7, 0.01, 1e-6, 1e-4, 1e-5);
+  b.m.StatischeBerekening = true;
+  b.m.SpanningsControleElastisch = false;
+  b.m.KnikControleEC3 = true;
+  for (const Model* m : {&tweeD, static_cast<const Model*>(&b.m)}) {
+    for (int taal : {20000, 30000, 10000})
+      for (OntwerpModus modus : {OntwerpModus::Staven, OntwerpModus::Ontwerplijst}) {
+        SCOPED_TRACE(std::to_string(taal) + (m == &tweeD ? " 2D" : " 3D") +
+                     (modus == OntwerpModus::Staven ? " bars" : " design list"));
+        model() = *m;
+        instellingen().TaalOffset = taal;
+        Eurocode3GegevensVenster* w = Open(modus);
+        QApplication::processEvents();
+        const QSize nodig = w->minimumSizeHint() + KaderRand(w);
+        EXPECT_LE(nodig.width(), 1366);
+        EXPECT_LE(nodig.height(), 768);
+        delete w;
+      }
+  }
 }
 
 }  // namespace

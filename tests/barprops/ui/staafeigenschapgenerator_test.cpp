@@ -7,8 +7,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <filesystem>
@@ -237,6 +241,43 @@ TEST_F(Generator2D, GekozenSectieBijHeropenen) {
   g->Edit2->setText("4");
   Klik(g, "BitBtn1");
   EXPECT_EQ(model().StEig.SE[3][1], 53.81e-4);  // IPE 300: A = 53.81 cm2 (the library's own value)
+}
+
+// The section list's headings and units start where the text of its list starts, inside
+// the list's frame, so that each heading stands over its column.
+TEST_F(Generator2D, SectieLijstKoppenBovenDeWaarden) {
+  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(shell);
+  auto* lijst = new SectieLijstVenster2D(shell, g, Bibliotheek("IPE.Section"), "IPE.Section");
+  lijst->show();
+  QApplication::processEvents();
+  QStyleOptionComboBox optie;
+  optie.initFrom(lijst->ComboBox1);
+  const QRect veld =
+      lijst->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, lijst->ComboBox1);
+  const int tekstBegin = lijst->ComboBox1->mapTo(lijst, veld.topLeft()).x() + 1;  // the style's one pixel
+  for (const char* naam : {"Label1", "Label2"}) {
+    auto* l = lijst->findChild<QLabel*>(naam);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->mapTo(lijst, l->contentsRect().topLeft()).x(), tekstBegin) << naam;
+  }
+  lijst->close();
+}
+
+// Every field of the generator shows its whole value from the first character: E of bar 1
+// (" 2.100E+08") kept its leading digit.
+TEST_F(Generator2D, VeldenTonenHunHeleWaarde) {
+  QPointer<StaafEigenschapGenerator2D> g = StaafEigenschapGenerator2D::Open(shell);
+  QApplication::processEvents();
+  EXPECT_EQ(g->MaskEdit4->text(), " 2.100E+08");
+  for (QLineEdit* f : g->findChildren<QLineEdit*>()) {
+    if (f->text().isEmpty() || !f->isVisibleTo(g)) continue;
+    SCOPED_TRACE(f->objectName().toStdString() + " \"" + f->text().toStdString() + "\"");
+    QStyleOptionFrame optie;
+    optie.initFrom(f);
+    const QRect tekst = f->style()->subElementRect(QStyle::SE_LineEditContents, &optie, f);
+    EXPECT_LE(f->fontMetrics().horizontalAdvance(f->text()), tekst.width() - 4);  // less the edit's own margins
+  }
+  g->close();
 }
 
 // "Steel sections on the web" without an address in the settings says so (1121) and shows

@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/settingsstore.h"
 #include "core/ui/schalingvenster.h"
@@ -364,6 +366,46 @@ TEST_F(Plaatsing, NaastEenWerkbladVensterNietOverDeMenubalk) {
   EXPECT_GE(kader.top(), hoofd.menuBar()->mapToGlobal(QPoint(0, hoofd.menuBar()->height())).y());
   EXPECT_EQ(d.pos().y(), kader.top());
   EXPECT_GT(d.pos().x(), kader.right());
+}
+
+// "Tiled" in the workspace of a 1366 × 768 screen: the windows one a title bar behind the
+// other, each as large as the workspace less those steps (Qt's own cascade gave each its
+// size hint, a quarter of the workspace), every title bar in view, the active one in front;
+// a maximised window among them is made normal, a minimised one stays.
+TEST_F(Plaatsing, AchterElkaarVultHetWerkblad) {
+  QMdiArea werkblad;
+  werkblad.resize(1366, 660);
+  werkblad.show();
+  BewaakWerkblad(&werkblad);
+  std::vector<QMdiSubWindow*> kaders;
+  for (int i = 0; i < 4; ++i) {
+    auto* v = new QWidget;
+    MaakVenster(v);
+    kaders.push_back(werkblad.addSubWindow(v));
+    kaders.back()->show();
+  }
+  kaders[3]->showMinimized();
+  kaders[1]->showMaximized();  // and active
+  QApplication::processEvents();
+  CascadeerWerkblad(&werkblad);
+  QApplication::processEvents();
+  const QRect gebied = werkblad.viewport()->rect();
+  const int stap = kaders[0]->contentsMargins().top();
+  EXPECT_TRUE(kaders[3]->isMinimized());
+  EXPECT_FALSE(kaders[1]->isMaximized());
+  std::vector<int> hoogten;
+  for (int i : {0, 1, 2}) {
+    SCOPED_TRACE(i);
+    const QRect r = kaders[static_cast<std::size_t>(i)]->geometry();
+    EXPECT_TRUE(gebied.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_EQ(r.size(), gebied.size() - QSize(2 * stap, 2 * stap));
+    EXPECT_EQ(r.x(), r.y());
+    hoogten.push_back(r.y());
+  }
+  std::sort(hoogten.begin(), hoogten.end());
+  EXPECT_EQ(hoogten, (std::vector<int>{0, stap, 2 * stap}));  // each title bar in view
+  EXPECT_EQ(werkblad.activeSubWindow(), kaders[1]);
+  EXPECT_EQ(werkblad.subWindowList(QMdiArea::StackingOrder).back(), kaders[1]);  // in front
 }
 
 }  // namespace
