@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "barprops/staalstandaard.h"
+#include "core/algemeen.h"
 #include "core/format.h"
 #include "core/localizer.h"
 
@@ -21,12 +22,6 @@ std::string SecW(double x) { return FormatFloat(MaskerSectie, x); }
 /// the strong-axis ratio, Iz, Wz, the weak-axis ratio; the name takes the first 27.
 constexpr std::size_t KolomEinden2D[] = {40, 55, 70, 85, 104, 119, 132};
 
-/// The number of characters (code points) of UTF-8 text `s`.
-std::size_t AantalTekens(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 /// `woorden[0]` at the start, each next one right-aligned to the next column end.
 std::string OverKolommen2D(const std::vector<std::string>& woorden) {

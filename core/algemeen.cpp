@@ -18,11 +18,6 @@ constexpr std::size_t kMaxNaamLengte = 24;  // characters of the job caption's n
 
 bool IsVervolgByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-/// Number of characters (code points) of a UTF-8 text.
-std::size_t AantalTekens(const std::string& s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !IsVervolgByte(c); }));
-}
-
 /// The first n characters (code points) of a UTF-8 text.
 std::string EersteTekens(const std::string& s, std::size_t n) {
   std::size_t i = 0, tekens = 0;
@@ -37,6 +32,10 @@ std::string EersteTekens(const std::string& s, std::size_t n) {
 }
 
 }  // namespace
+
+std::size_t AantalTekens(const std::string& s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !IsVervolgByte(c); }));
+}
 
 std::string HoofdLetters(const std::string& tekst) {
   std::string s = tekst;

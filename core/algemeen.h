@@ -25,6 +25,8 @@ std::string MetScheidingsteken(const std::string& map);
 
 /// The text without leading and trailing blanks, tabs and other control characters.
 std::string Bijgesneden(const std::string& s);
+/// The number of characters (code points) of UTF-8 text `s`.
+std::size_t AantalTekens(const std::string& s);
 
 /// The local time now in the strftime form `vorm`: "%H:%M:%S" for the progress lines,
 /// "%Y-%m-%d %H:%M:%S" for the report heads.
