@@ -180,6 +180,19 @@ ModelBouwer2D TweeKolommen() {
   return b;
 }
 
+// A portal 6 m wide and 4 m high fixed at both feet, two load cases: nodes 1 (left foot),
+// 2 and 3 (the eaves), 4 (right foot); bars 1 (left column), 2 (beam), 3 (right column).
+ModelBouwer2D VastPortaal() {
+  ModelBouwer2D b(2);
+  b.Knoop(0, 0), b.Knoop(0, -4), b.Knoop(6, -4), b.Knoop(6, 0);
+  b.Staaf(1, 2, kE, kA, kI);
+  b.Staaf(2, 3, kE, kA, kI);
+  b.Staaf(3, 4, kE, kA, kI);
+  b.Inklemming(1);
+  b.Inklemming(4);
+  return b;
+}
+
 /// The number a text holds wholly; none for any other text.
 std::optional<double> Getal(const std::string& s) {
   char* eind = nullptr;
@@ -467,16 +480,11 @@ TEST(ResultaatPlot2D, NulGevalGeschrevenInCombinatieGetekend) {
 // A small portal, every quantity of one case and as an envelope: each draws its diagram
 // (lines in its colours beside the frame), titles the window, and leaves the model alone.
 TEST(ResultaatPlot2D, PortaalElkeGrootheid) {
-  ModelBouwer2D b(2);
-  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(6, -4), k4 = b.Knoop(6, 0);
-  b.Staaf(k1, k2, kE, kA, kI);
-  b.Staaf(k2, k3, kE, kA, kI);
-  b.Staaf(k3, k4, kE, kA, kI);
+  ModelBouwer2D b = VastPortaal();
+  const int k2 = 2;
   for (std::size_t s = 0; s < 3; ++s) b.m.StEig.SE[s][4] = b.m.StEig.SE[s][5] = 1e-3, b.m.StEig.SE[s][8] = 235, b.m.StEig.SE[s][9] = -235;
   b.m.SpanningsBerekening2D = true;
   b.m.SpanningsControleElastisch = true;
-  b.Inklemming(k1);
-  b.Inklemming(k4);
   b.Verdeeld(1, 2, 10, 10);
   b.KnoopLast(2, k2, 5, 0, 0);
   b.Combinatie({1, 2}, {1.2, 1.5});
@@ -509,13 +517,8 @@ TEST(ResultaatPlot2D, PortaalElkeGrootheid) {
 
 // An envelope over cases 1 and 2 is titled with both, never with the case shown before.
 TEST(ResultaatPlot2D, OmhullendeNoemtDeGevallenWaaroverZeLoopt) {
-  ModelBouwer2D b(2);
-  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(6, -4), k4 = b.Knoop(6, 0);
-  b.Staaf(k1, k2, kE, kA, kI);
-  b.Staaf(k2, k3, kE, kA, kI);
-  b.Staaf(k3, k4, kE, kA, kI);
-  b.Inklemming(k1);
-  b.Inklemming(k4);
+  ModelBouwer2D b = VastPortaal();
+  const int k2 = 2;
   b.Verdeeld(1, 2, 10, 10);
   b.KnoopLast(2, k2, 5, 0, 0);
   b.Combinatie({1, 2}, {1.2, 1.5});
@@ -806,13 +809,8 @@ TEST(ResultaatPlot2D, BetonliggerWapeningVolgensHandberekening) {
 // reacts 10 and 2 kN vertically. The envelope over both draws at a base the largest and
 // the smallest reaction, both on the scale of the largest: arrows of length g_y and g_y/5.
 TEST(ResultaatPlot2D, OmhullendeReactiesKleinsteOpSchaalVanGrootste) {
-  ModelBouwer2D b(2);
-  const int k1 = b.Knoop(0, 0), k2 = b.Knoop(0, -4), k3 = b.Knoop(6, -4), k4 = b.Knoop(6, 0);
-  b.Staaf(k1, k2, kE, kA, kI);
-  b.Staaf(k2, k3, kE, kA, kI);
-  b.Staaf(k3, k4, kE, kA, kI);
-  b.Inklemming(k1);
-  b.Inklemming(k4);
+  ModelBouwer2D b = VastPortaal();
+  const int k2 = 2, k3 = 3;
   for (int k : {k2, k3}) b.KnoopLast(1, k, 0, -10, 0), b.KnoopLast(2, k, 0, -2, 0);
   const Resultaten2D r = Reken(b.m);
   ASSERT_NEAR(std::abs(r.OplegReacties2D[0][0][1]), 10, 1e-9);
