@@ -105,9 +105,6 @@ void HoofdVenster::NieuwProbleemVenster() {
   s.BerekeningUitgevoerdDynamisch = false;
   s.Voorbeeld = false;
   s.RasterCoordinatenBepaald = false;
-  // The model in memory has no results whose input could change: the input menu does not
-  // warn about them.
-  s.InvoerGewijzigd = false;
   // A reset of the model restarts the count towards the next periodic safety copy.
   s.VeiligheidsOpslagTeller = 0;
   s.VeiligheidsGauge = 0;
