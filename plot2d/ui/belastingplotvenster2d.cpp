@@ -318,6 +318,7 @@ BelastingPlotVenster2D::BelastingPlotVenster2D(Shell& shell, QWidget* parent) : 
   TabSet1->setExpanding(false);
   TabSet1->setUsesScrollButtons(true);
   TabSet1->setShape(QTabBar::RoundedSouth);
+  TabSet1->setAttribute(Qt::WA_Hover);
   TabSet1->installEventFilter(this);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
@@ -412,8 +413,12 @@ QString BelastingPlotVenster2D::TabHint() const {
 }
 
 bool BelastingPlotVenster2D::eventFilter(QObject* object, QEvent* e) {
-  // The hint of the case tabs is the description of the case chosen, as it is now.
-  if (object == TabSet1 && e->type() == QEvent::ToolTip) TabSet1->setToolTip(TabHint());
+  // The hint of the case tabs is the description of the case chosen, as it is now: set
+  // while the pointer moves over the tabs, since the program's hint window takes the
+  // tooltip event itself before this window sees it.
+  if (object == TabSet1 && (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverMove ||
+                            e->type() == QEvent::ToolTip))
+    TabSet1->setToolTip(TabHint());
   return QWidget::eventFilter(object, e);
 }
 

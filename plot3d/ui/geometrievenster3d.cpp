@@ -290,6 +290,7 @@ GeometrieVenster3D::GeometrieVenster3D(Shell& shell, QWidget* parent) : QWidget(
   ComboBox3->setObjectName("ComboBox3");
   ComboBox3->setToolTip(Q(T(4574)));
   connect(TabSet1, &QTabBar::currentChanged, this, [this](int) { BelastingGevalClick(); });
+  TabSet1->setAttribute(Qt::WA_Hover);
   TabSet1->installEventFilter(this);
   connect(ComboBox3, &QComboBox::activated, this, [this](int i) {
     if (i >= 0 && i < TabSet1->count()) TabSet1->setCurrentIndex(i);
@@ -1015,8 +1016,12 @@ QString GeometrieVenster3D::TabHint() const {
 }
 
 bool GeometrieVenster3D::eventFilter(QObject* object, QEvent* e) {
-  // The hint of the case tabs is the description of the case chosen, as it is now.
-  if (object == TabSet1 && e->type() == QEvent::ToolTip) TabSet1->setToolTip(TabHint());
+  // The hint of the case tabs is the description of the case chosen, as it is now: set
+  // while the pointer moves over the tabs, since the program's hint window takes the
+  // tooltip event itself before this window sees it.
+  if (object == TabSet1 && (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverMove ||
+                            e->type() == QEvent::ToolTip))
+    TabSet1->setToolTip(TabHint());
   return QWidget::eventFilter(object, e);
 }
 

@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QCheckBox>
-#include <QHelpEvent>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -37,7 +37,7 @@
 #include "plot2d/ui/resultaatplotkoppeling2d.h"
 #include "solver2d/berekening2d.h"
 #include "plot2d/ui/staafdiagramoptiesvenster.h"
-#include "support/notitiewachter.h"
+#include "core/ui/notitiewachter.h"
 
 namespace belastingplotvenster2d_test {
 namespace {
@@ -259,8 +259,10 @@ TEST_F(BelastingVenster, TabHintIsDeOmschrijvingVanHetGekozenGeval) {
   EXPECT_EQ(v->TabHint().toStdString(), "dead load");
   QTest::mouseClick(v->findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
   EXPECT_EQ(v->TabHint().toStdString(), "ULS 1");
-  QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), tabs->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(tabs, &hint);
+  // The pointer over the tabs sets the hint (the program's hint window takes the tooltip
+  // event before the window could).
+  QHoverEvent over(QEvent::HoverMove, QPointF(5, 5), QPointF(tabs->mapToGlobal(QPoint(5, 5))), QPointF(4, 4));
+  QApplication::sendEvent(tabs, &over);
   EXPECT_EQ(tabs->toolTip().toStdString(), "ULS 1");
   v->close();
   model().StatischeBerekening = false;

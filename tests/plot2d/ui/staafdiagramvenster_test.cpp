@@ -41,7 +41,7 @@
 #include "solver2d/berekening2d.h"
 #include "solver3d/berekening3d.h"
 #include "support/modelbouwer3d.h"
-#include "support/notitiewachter.h"
+#include "core/ui/notitiewachter.h"
 #include "support/testhulp.h"
 
 namespace staafdiagramvenster_test {

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QHelpEvent>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -101,12 +101,13 @@ class Volgen3D : public kvtest::TabelVensterTest {
     ASSERT_LT(tab, tabs->count());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
   }
-  // The hint the case tabs show now, as a hover asks for it.
+  // The hint the case tabs show now: the pointer moving over them sets it (the program's
+  // hint window takes the tooltip event itself).
   static std::string TabHint(GeometrieVenster3D* v) {
     QTabBar* tabs = v->findChild<QTabBar*>("TabSet1");
     const QPoint p = tabs->tabRect(0).center();
-    QHelpEvent vraag(QEvent::ToolTip, p, tabs->mapToGlobal(p));
-    QApplication::sendEvent(tabs, &vraag);
+    QHoverEvent over(QEvent::HoverMove, QPointF(p), QPointF(tabs->mapToGlobal(p)), QPointF(p) - QPointF(1, 1));
+    QApplication::sendEvent(tabs, &over);
     return tabs->toolTip().toStdString();
   }
   // A click on load direction `d` (0 X, 1 Y, 2 Z, 3 all) of the plot window.

@@ -25,7 +25,7 @@
 #include "plot3d/ui/geometrievenster3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
-#include "support/notitiewachter.h"
+#include "core/ui/notitiewachter.h"
 #include "support/testhulp.h"
 
 namespace geometrievenster3d_vormen_test {

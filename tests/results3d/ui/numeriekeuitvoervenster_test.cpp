@@ -24,7 +24,7 @@
 #include "solver3d/berekening3d.h"
 #include "stability/knikfactor3d.h"
 #include "support/modelbouwer3d.h"
-#include "support/notitiewachter.h"
+#include "core/ui/notitiewachter.h"
 #include "support/testhulp.h"
 
 namespace {
