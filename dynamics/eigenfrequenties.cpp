@@ -224,6 +224,37 @@ std::uint64_t IjlWerkGeheugen(const StijfheidsStelsel& s, std::size_t k, std::si
   return std::uint64_t{8} * (2 * k + 40) * N + massa + 8 * termen;
 }
 
+// The Sturm count of K − σ·M, its negative pivots: on the fronts of the sparse factor `Ki`
+// over all equations (`waardenK` the values of K, `alle` the place of each free equation; a
+// held equation is a unit row, a positive pivot) when there is one and the mass lies in its
+// pattern, else on a band built again. None when stopped; InstabielStelsel when σ lies on
+// an eigenvalue of a leading part.
+std::optional<std::size_t> SturmTelling(double sigma, const IjleMatrix* Ki, const std::vector<double>& waardenK,
+                                        const std::vector<std::size_t>& alle, const SymMassa& M,
+                                        const StijfheidsStelsel& s, const VrijeVergelijkingen& v, double kSchaal,
+                                        const AfbreekVlag* afbreken) {
+  const std::size_t n = v.n;
+  if (Ki) {
+    try {
+      std::vector<double> x = waardenK;
+      for (std::size_t i = 0; i < n; ++i)
+        for (const auto& [j, mij] : M.Rij(i)) {
+          const std::ptrdiff_t p = Ki->Plaats(std::min(alle[i], alle[j]), std::max(alle[i], alle[j]));
+          if (p < 0) throw std::logic_error("mass outside the stiffness pattern");
+          x[static_cast<std::size_t>(p)] -= sigma * mij;
+        }
+      return Ki->NegatieveSpillen(x, 1e-12, afbreken);
+    } catch (const std::logic_error&) {
+      // the band counts
+    }
+  }
+  BandMatrix B(n, v.W);
+  BouwStijfheid(B, s, v, kSchaal);
+  for (std::size_t i = 0; i < n; ++i)
+    for (const auto& [j, mij] : M.Rij(i)) B(i, j) -= sigma * mij;
+  return SturmAantal(B, afbreken);
+}
+
 }  // namespace
 
 std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const StijfheidsStelsel& s,
@@ -282,31 +313,9 @@ std::optional<std::vector<std::size_t>> AantallenOnder(const Model& m, const Sti
       for (int poging = 0; poging < 4 && !telling; ++poging) {
         if (poging > 0) sigma *= 1 + 1e-9 * std::pow(100.0, poging);
         try {
-          bool opBand = !factor;
-          if (factor) {
-            const IjleMatrix& Ki = static_cast<const IjleMatrix&>(*factor);
-            try {
-              std::vector<double> x = waardenK;
-              for (std::size_t i = 0; i < n; ++i)
-                for (const auto& [j, mij] : M.Rij(i)) {
-                  const std::ptrdiff_t p = Ki.Plaats(std::min(alle[i], alle[j]), std::max(alle[i], alle[j]));
-                  if (p < 0) throw std::logic_error("mass outside the stiffness pattern");
-                  x[static_cast<std::size_t>(p)] -= sigma * mij;
-                }
-              telling = Ki.NegatieveSpillen(x, 1e-12, meld.afbreken);
-              if (!telling) return std::nullopt;
-            } catch (const std::logic_error&) {
-              opBand = true;
-            }
-          }
-          if (opBand) {
-            BandMatrix B(n, W);
-            BouwStijfheid(B, s, v, kSchaal);
-            for (std::size_t i = 0; i < n; ++i)
-              for (const auto& [j, mij] : M.Rij(i)) B(i, j) -= sigma * mij;
-            telling = SturmAantal(B, meld.afbreken);
-            if (!telling) return std::nullopt;
-          }
+          const IjleMatrix* Ki = factor ? static_cast<const IjleMatrix*>(factor.get()) : nullptr;
+          telling = SturmTelling(sigma, Ki, waardenK, alle, M, s, v, kSchaal, meld.afbreken);
+          if (!telling) return std::nullopt;
         } catch (const InstabielStelsel&) {
           // σ lies on an eigenvalue of a leading part: a little higher.
         }
@@ -539,34 +548,10 @@ std::unique_ptr<EigenResultaten> BerekenEigenfrequenties(const Model& m, const S
       for (int s2 = 0; s2 < 4 && !sturm; ++s2) {
         sigma *= 1 + 1e-7 * std::pow(100.0, s2);
         try {
-          bool opBand = !ijl;
-          if (ijl) {
-            // K − σ·M over all equations, on the fronts of the factor's analysis (a held
-            // equation is a unit row: a positive pivot). Should the analysis not have the
-            // shape the fronts need, the band counts.
-            const IjleMatrix& Ki = *Kijl;
-            try {
-              std::vector<double> w = waardenK;
-              for (std::size_t i = 0; i < n; ++i)
-                for (const auto& [j, x] : M.Rij(i)) {
-                  const std::ptrdiff_t p = Ki.Plaats(std::min(alle[i], alle[j]), std::max(alle[i], alle[j]));
-                  if (p < 0) throw std::logic_error("mass outside the stiffness pattern");
-                  w[static_cast<std::size_t>(p)] -= sigma * x;
-                }
-              sturm = Ki.NegatieveSpillen(w, 1e-12, meld.afbreken);
-              if (!sturm) return nullptr;
-            } catch (const std::logic_error&) {
-              opBand = true;
-            }
-          }
-          if (opBand) {
-            BandMatrix B(n, W);
-            BouwStijfheid(B, s, v, kSchaal);
-            for (std::size_t i = 0; i < n; ++i)
-              for (const auto& [j, x] : M.Rij(i)) B(i, j) -= sigma * x;
-            sturm = SturmAantal(B, meld.afbreken);
-            if (!sturm) return nullptr;
-          }
+          // K − σ·M over all equations, on the fronts of the factor's analysis; should the
+          // analysis not have the shape the fronts need, the band counts.
+          sturm = SturmTelling(sigma, Kijl, waardenK, alle, M, s, v, kSchaal, meld.afbreken);
+          if (!sturm) return nullptr;
         } catch (const InstabielStelsel&) {
           // σ lies on an eigenvalue of a leading part: a little higher.
         }
