@@ -23,23 +23,6 @@ void Richting(double hoekGraden, bool globaal, double theta, double& t, double& 
 
 }  // namespace
 
-EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf) {
-  EigenGewicht2D q;
-  if (!m.EigenGewichtBerekenen) return q;
-  const double f = BelastingFactor(m) * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
-  const double rho = SE(m, staaf, SE2D::Dichtheid);
-  const bool prismatisch = Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(staaf)) ||
-                           static_cast<std::size_t>(staaf) >= m.StEig.PrismatischeStaaf.size();
-  if (prismatisch) {
-    q.qI = q.qJ = rho * SE(m, staaf, SE2D::A) * f;
-  } else {
-    const double b = SE(m, staaf, SE2D::Breedte);
-    q.qI = rho * SE(m, staaf, SE2D::HoogteI) * b * f;
-    q.qJ = rho * SE(m, staaf, SE2D::HoogteJ) * b * f;
-  }
-  return q;
-}
-
 bool IsDraadStaaf(const Model& m, int staaf) { return DraadStaaf2D(m, staaf); }
 
 StaafBelastingen2D VerzamelStaafBelastingen2D(const Model& m, int staaf, int geval, double factor,
