@@ -1,7 +1,8 @@
 #pragma once
 // The loads of one 2D bar in one base case, turned into the bar's local components and
 // multiplied by the load factors: the list from which the force distribution along the
-// bar and its deflection line are built. Pure functions of the model.
+// bar and its deflection line are built, sorted from the realised record of the bar's
+// loads (`barloads/staaflasten2d.h`). Pure functions of the model.
 //
 // Local axes: x from the node-I end to the node-J end, y turned +90° (transverse
 // component t), x the axial component a. A load of value q at angle φ (degrees from the
