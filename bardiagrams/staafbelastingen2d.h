@@ -1,7 +1,8 @@
 #pragma once
 // The loads of one 2D bar in one base case, turned into the bar's local components and
 // multiplied by the load factors: the list from which the force distribution along the
-// bar and its deflection line are built. Pure functions of the model.
+// bar and its deflection line are built, sorted from the realised record of the bar's
+// loads (`barloads/staaflasten2d.h`). Pure functions of the model.
 //
 // Local axes: x from the node-I end to the node-J end, y turned +90° (transverse
 // component t), x the axial component a. A load of value q at angle φ (degrees from the
@@ -13,15 +14,9 @@
 
 #include <vector>
 
-class Model;
+#include "barloads/staaflasten2d.h"
 
-/// A load varying linearly from x1 to x2 [L] (x1 < x2, from the node-I end): transverse
-/// t1 → t2 and axial a1 → a2 [F/L].
-struct LijnLast2D {
-  double x1 = 0, x2 = 0;
-  double t1 = 0, t2 = 0;
-  double a1 = 0, a2 = 0;
-};
+class Model;
 
 /// A force at a [L] from the node-I end: transverse Pt and axial Pa [F].
 struct PuntLast2D {
@@ -47,15 +42,6 @@ struct StaafBelastingen2D {
   /// The free curvature of the temperature loads on the bar, Σ λ·gradient·α [1/L].
   double TemperatuurKromming = 0;
 };
-
-/// Self weight per unit length of bar `staaf` at its node-I and node-J end [F/L]
-/// (`EigenGewichtPerLengte`): density × area (rectangular bar: height at the end × width)
-/// × gravity × the load factor × `EigenGewichtFactor` of the model's units. Zero when self
-/// weight is off.
-struct EigenGewicht2D {
-  double qI = 0, qJ = 0;
-};
-EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf);
 
 /// Bar `staaf` is tension-only (and the model has such bars).
 bool IsDraadStaaf(const Model& m, int staaf);

@@ -5,6 +5,7 @@
 
 #include "bardiagrams/krachtsverdeling2d.h"
 #include "bardiagrams/staafbelastingen2d.h"
+#include "barloads/staaflasten2d.h"
 #include "core/format.h"
 #include "core/localizer.h"
 #include "core/model.h"
@@ -14,12 +15,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The count of a kind in case `i` (from 0), never beyond the list it counts.
-int AantalVan(const TBereik& aantallen, int i, std::size_t lijst) {
-  const int n = i >= 0 && i < static_cast<int>(aantallen.size()) ? aantallen[i] : 0;
-  return std::max(0, std::min(n, static_cast<int>(lijst)));
-}
-
 template <class T>
 T ElemVan(const std::vector<T>& v, int k, T standaard = T{}) {
   return k >= 0 && k < static_cast<int>(v.size()) ? static_cast<T>(v[k]) : standaard;
@@ -27,73 +22,58 @@ T ElemVan(const std::vector<T>& v, int k, T standaard = T{}) {
 
 bool BoolVan(const std::vector<bool>& v, int k) { return k >= 0 && k < static_cast<int>(v.size()) && v[k]; }
 
-// Appends the loads of base case `i` (from 0) of one kind to a row, values times `f`.
-void VoegVerdeeld(const Model& m, int i, double f, TStaafVerdeeldeBelasting& r) {
-  if (i < 0 || i >= static_cast<int>(m.StaafVerdeeldeBelastingen.size())) return;
-  const auto& b = m.StaafVerdeeldeBelastingen[i];
-  const int n = AantalVan(m.AantalVerdeeldeBelastingen, i, b.QQSN.size());
-  for (int k = 0; k < n; ++k) {
-    r.QQSN.push_back(b.QQSN[k]);
-    r.Q1.push_back(f * ElemVan(b.Q1, k)), r.Q2.push_back(f * ElemVan(b.Q2, k));
-    r.HQ.push_back(ElemVan(b.HQ, k)), r.HQGlobaal.push_back(BoolVan(b.HQGlobaal, k));
-  }
+// The member loads of every base case as the plot shows them: the realised record with load
+// factor 1 (the values as entered), on the bars between their offset ends.
+StaafLasten2D PlotStaafLasten2D(const Model& m) {
+  return RealiseerStaafLasten2D(
+      m,
+      [&m](int b) {
+        const auto e = StaafEindenEnLengte2D(m, b, Excentriciteit::Met);
+        return StaafLigging2D{e.Lengte, std::atan2(e.Y2 - e.Y1, e.X2 - e.X1)};
+      },
+      1.0);
 }
 
-void VoegBlok(const Model& m, int i, double f, TStaafBlokBelasting& r) {
-  if (i < 0 || i >= static_cast<int>(m.StaafBlokBelastingen.size())) return;
-  const auto& b = m.StaafBlokBelastingen[i];
-  const int n = AantalVan(m.AantalBlokBelastingen, i, b.BBSN.size());
-  for (int k = 0; k < n; ++k) {
-    r.BBSN.push_back(b.BBSN[k]);
-    r.B1.push_back(ElemVan(b.B1, k)), r.F1.push_back(f * ElemVan(b.F1, k));
-    r.B2.push_back(ElemVan(b.B2, k)), r.F2.push_back(f * ElemVan(b.F2, k));
-    r.HB.push_back(ElemVan(b.HB, k)), r.HBGlobaal.push_back(BoolVan(b.HBGlobaal, k));
-  }
-}
-
-void VoegDriehoek(const Model& m, int i, double f, TStaafDriehoekBelasting& r) {
-  if (i < 0 || i >= static_cast<int>(m.StaafDriehoekBelastingen.size())) return;
-  const auto& b = m.StaafDriehoekBelastingen[i];
-  const int n = AantalVan(m.AantalDriehoekBelastingen, i, b.DRSN.size());
-  for (int k = 0; k < n; ++k) {
-    r.DRSN.push_back(b.DRSN[k]);
-    r.XD.push_back(ElemVan(b.XD, k)), r.DF.push_back(f * ElemVan(b.DF, k));
-    r.HD.push_back(ElemVan(b.HD, k)), r.HDGlobaal.push_back(BoolVan(b.HDGlobaal, k));
-  }
-}
-
-void VoegPunt(const Model& m, int i, double f, TStaafPuntBelasting& r) {
-  if (i < 0 || i >= static_cast<int>(m.StaafPuntBelastingen.size())) return;
-  const auto& b = m.StaafPuntBelastingen[i];
-  const int n = AantalVan(m.AantalPuntBelastingen, i, b.FFSN.size());
-  for (int k = 0; k < n; ++k) {
-    r.FFSN.push_back(b.FFSN[k]);
-    r.XF.push_back(ElemVan(b.XF, k)), r.FF.push_back(f * ElemVan(b.FF, k));
-    r.HF.push_back(ElemVan(b.HF, k)), r.HFGlobaal.push_back(BoolVan(b.HFGlobaal, k));
-  }
-}
-
-void VoegMoment(const Model& m, int i, double f, TStaafMomentBelasting& r) {
-  if (i < 0 || i >= static_cast<int>(m.StaafMomentBelastingen.size())) return;
-  const auto& b = m.StaafMomentBelastingen[i];
-  const int n = AantalVan(m.AantalMomentBelastingen, i, b.MMSN.size());
-  for (int k = 0; k < n; ++k) {
-    r.MMSN.push_back(b.MMSN[k]);
-    r.MX.push_back(ElemVan(b.MX, k)), r.MM.push_back(f * ElemVan(b.MM, k));
-    r.PlastischMoment.push_back(BoolVan(b.PlastischMoment, k));
-  }
-}
-
-void VoegTemperatuur(const Model& m, int i, double f, PlotBelastingRij2D& r) {
-  const auto& tb = m.TemperatuurBelastingen2D;
-  if (i < 0 || i >= static_cast<int>(tb.TempBelStaaf.size()) || i >= static_cast<int>(tb.TempBelGrootte.size())) return;
-  const int n = AantalVan(m.AantalTemperatuurBelastingen, i,
-                          std::min(tb.TempBelStaaf[i].size(), tb.TempBelGrootte[i].size()));
-  for (int k = 0; k < n; ++k) {
-    r.TempStaaf.push_back(tb.TempBelStaaf[i][k]);
-    auto g = tb.TempBelGrootte[i][k];
-    for (double& v : g) v *= f;
-    r.TempGrootte.push_back(g);
+// Appends the member loads of one base case to a row, values times `f`; the temperature
+// loads only with `temperatuur`.
+void VoegStaafLasten(const std::vector<StaafLast2D>& lasten, double f, bool temperatuur, PlotBelastingRij2D& r) {
+  for (const StaafLast2D& l : lasten) {
+    switch (l.soort) {
+      case StaafLastSoort2D::EigenGewicht:
+      case StaafLastSoort2D::Willekeurig:
+        break;  // drawn from `EigenGewichtPlot2D` and the entered polylines
+      case StaafLastSoort2D::Verdeeld:
+        r.Verdeeld.QQSN.push_back(l.staaf);
+        r.Verdeeld.Q1.push_back(f * l.q1), r.Verdeeld.Q2.push_back(f * l.q2);
+        r.Verdeeld.HQ.push_back(l.hoek), r.Verdeeld.HQGlobaal.push_back(l.globaal);
+        break;
+      case StaafLastSoort2D::Blok:
+        r.Blok.BBSN.push_back(l.staaf);
+        r.Blok.B1.push_back(l.x1), r.Blok.F1.push_back(f * l.q1);
+        r.Blok.B2.push_back(l.x2), r.Blok.F2.push_back(f * l.q2);
+        r.Blok.HB.push_back(l.hoek), r.Blok.HBGlobaal.push_back(l.globaal);
+        break;
+      case StaafLastSoort2D::Driehoek:
+        r.Driehoek.DRSN.push_back(l.staaf);
+        r.Driehoek.XD.push_back(l.xt), r.Driehoek.DF.push_back(f * l.q1);
+        r.Driehoek.HD.push_back(l.hoek), r.Driehoek.HDGlobaal.push_back(l.globaal);
+        break;
+      case StaafLastSoort2D::Punt:
+        r.Punt.FFSN.push_back(l.staaf);
+        r.Punt.XF.push_back(l.x1), r.Punt.FF.push_back(f * l.q1);
+        r.Punt.HF.push_back(l.hoek), r.Punt.HFGlobaal.push_back(l.globaal);
+        break;
+      case StaafLastSoort2D::Moment:
+        r.Moment.MMSN.push_back(l.staaf);
+        r.Moment.MX.push_back(l.x1), r.Moment.MM.push_back(f * l.q1);
+        r.Moment.PlastischMoment.push_back(l.plastisch);
+        break;
+      case StaafLastSoort2D::Temperatuur:
+        if (!temperatuur) break;
+        r.TempStaaf.push_back(l.staaf);
+        r.TempGrootte.push_back({f * l.temperatuur[0], f * l.temperatuur[1], f * l.temperatuur[2]});
+        break;
+    }
   }
 }
 
@@ -273,6 +253,7 @@ PlotWerkSet2D VerzamelPlotBelastingen(const Model& m, bool basis, int getoond) {
   w.Basis = basis;
   const int n = std::max(0, basis ? m.AantalBasisBelastingen : m.AantalCombinaties);
   w.Rijen.resize(n);
+  const StaafLasten2D lasten = PlotStaafLasten2D(m);
   for (int r = 0; r < n; ++r) {
     PlotBelastingRij2D& rij = w.Rijen[r];
     rij.Knoop.assign(3 * static_cast<std::size_t>(std::max(0, m.AantalKnopen)), 0.0);
@@ -281,17 +262,12 @@ PlotWerkSet2D VerzamelPlotBelastingen(const Model& m, bool basis, int getoond) {
     if (basis) delen = {{r, 1.0}};
     else delen = DelenVan(m, r);
     for (const auto& [i, f] : delen) {
-      VoegVerdeeld(m, i, f, rij.Verdeeld);
-      VoegBlok(m, i, f, rij.Blok);
-      VoegWillekeurig(m, i, f, rij);
-      VoegDriehoek(m, i, f, rij.Driehoek);
-      VoegPunt(m, i, f, rij.Punt);
-      VoegMoment(m, i, f, rij.Moment);
       // The base view gathers the node and temperature loads of the shown case only.
-      if (!basis || r == getoond) {
-        VoegKnoop(m, i, f, rij);
-        VoegTemperatuur(m, i, f, rij);
-      }
+      const bool getoondGeval = !basis || r == getoond;
+      if (i >= 0 && i < static_cast<int>(lasten.Gevallen.size()))
+        VoegStaafLasten(lasten.Gevallen[static_cast<std::size_t>(i)], f, getoondGeval, rij);
+      VoegWillekeurig(m, i, f, rij);
+      if (getoondGeval) VoegKnoop(m, i, f, rij);
     }
   }
   return w;

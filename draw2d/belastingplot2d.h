@@ -53,8 +53,10 @@ struct PlotWerkSet2D {
 /// Gathers the loads for the base view (`basis`) or the combination view. In the base view
 /// the node and temperature loads are gathered for the shown row `getoond` (from 0) only,
 /// so that a common scale of node loads there is the scale of the shown case; the member
-/// loads of every base case are gathered. Sized from the model's counts; a count above
-/// the length of its list takes the list's length.
+/// loads of every base case are gathered. The member loads are those of the realised
+/// record (`barloads/staaflasten2d.h`: a load on a bar that is not in the frame or has no
+/// length, or a block of no length, is not there); the arbitrary loads are the polylines
+/// as entered.
 PlotWerkSet2D VerzamelPlotBelastingen(const Model& m, bool basis, int getoond);
 
 /// The settings and window state that a load plot reads.

@@ -1,29 +1,17 @@
 #include "report/echo2d_eigengewicht.h"
 
-#include "core/eenheden.h"
+#include "barloads/staaflasten2d.h"
 #include "core/localizer.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "report/rapportschrijver.h"
 
 EigenGewichtEcho2D EigenGewichtStaaf2D(const Model& m, int b) {
-  EigenGewichtEcho2D q;
-  const auto i = static_cast<std::size_t>(b - 1);
-  if (b < 1 || i >= m.StEig.SE.size()) return q;
-  auto v = [&](SE2D k) { return SE(m, b, k); };
-  const double schaal = v(SE2D::Dichtheid) * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
-  const auto& p = m.StEig.PrismatischeStaaf;
-  const bool prismatisch = static_cast<std::size_t>(b) < p.size() ? p[b] : true;
-  if (prismatisch) {
-    q.q1 = q.q2 = schaal * v(SE2D::A);
-  } else {
-    // The load factor of a load-factor run scales every load, also this one, whatever the
-    // units.
-    const double lambda = m.VermenigvuldigingsfactorNietLineair;
-    q.q1 = schaal * v(SE2D::HoogteI) * v(SE2D::Breedte) * lambda;
-    q.q2 = schaal * v(SE2D::HoogteJ) * v(SE2D::Breedte) * lambda;
-  }
-  return q;
+  if (b < 1 || static_cast<std::size_t>(b - 1) >= m.StEig.SE.size()) return {};
+  // The load factor of a load-factor run scales a tapered bar's weight, whatever the units.
+  const double lambda = IsPrismatisch(m, b) ? 1.0 : m.VermenigvuldigingsfactorNietLineair;
+  const EigenGewicht2D q = EigenGewichtPerLengte2D(m, b, lambda);
+  return {q.qI, q.qJ};
 }
 
 void SchrijfEigenGewichtTabel(RapportSchrijver& w, const Model& m, int taal,

@@ -6,8 +6,8 @@
 #include <new>
 #include <numbers>
 
+#include "barloads/staaflasten2d.h"
 #include "core/draadstaaf.h"
-#include "core/eenheden.h"
 #include "core/houtfactor.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -68,6 +68,7 @@ struct Run {
   std::vector<std::vector<double>> last1, last2;  // [case][6(bar−1)+c] end-load stores
   std::vector<std::array<double, 4>> exc;  // [bar − 1] offsets in node axes
   const NietLineairePass2D* pass = nullptr;  // a pass of the non-linear iteration
+  StaafLasten2D lasten;                      // the bar loads, realised on the run's bars
 
   /// The bar is left out of this pass.
   bool Uit(int b) const {
@@ -134,21 +135,6 @@ bool GeldigeStaafBerekening2d(const Run& run, int b) {
   return b >= 1 && b <= run.S && run.r.Geometrie[b - 1].L > 0;
 }
 
-/// (sin, cos) of φ − α for a load at `hoekGraden`, global or along the bar.
-void RichtingBerekening2d(const Run& run, int b, double hoekGraden, bool globaal, double& t, double& c) {
-  const double phi = hoekGraden * kGraadBerekening2d - (globaal ? run.r.Geometrie[b - 1].hoek : 0.0);
-  t = std::sin(phi);
-  c = std::cos(phi);
-}
-
-void Lineair(Run& run, int b, int geval, double x1, double x2, double q1, double q2,
-             double hoek, bool globaal) {
-  if (!(x2 > x1)) return;  // no defined result: the load is skipped
-  double t, c;
-  RichtingBerekening2d(run, b, hoek, globaal, t, c);
-  TelOp(run, b, geval, LineaireLast(Belast(run, b), x1, x2, q1 * t, q2 * t, q1 * c, q2 * c));
-}
-
 /// The self weight q_I → q_J [F/L] at `hoekGraden` (global) of a bar left out of the pass
 /// (a slack tension-only bar): it cannot bend, so it hangs from its two ends, each taking
 /// its simply supported share L(2q_I + q_J)/6 and L(q_I + 2q_J)/6 along the load, without
@@ -168,11 +154,33 @@ void HangEigenGewicht(Run& run, int b, double qI, double qJ, double hoekGraden) 
 
 // --- Load realisation -------------------------------------------------------------------
 
+/// Adds the equivalent nodal loads of one realised bar load (`barloads/staaflasten2d.h`) of
+/// case `geval`: a line load part by part.
+void TelOpLast(Run& run, int geval, const StaafLast2D& l) {
+  const BelasteStaaf2D s = Belast(run, l.staaf);
+  switch (l.soort) {
+    case StaafLastSoort2D::Temperatuur: return TelOp(run, l.staaf, geval, TemperatuurLast(s, l.Rek(), l.Kromming()));
+    case StaafLastSoort2D::Punt: return TelOp(run, l.staaf, geval, PuntLast(s, l.x1, l.a1(), l.t1()));
+    case StaafLastSoort2D::Moment: return TelOp(run, l.staaf, geval, MomentLast(s, l.x1, l.M()));
+    case StaafLastSoort2D::EigenGewicht:
+    case StaafLastSoort2D::Verdeeld:
+    case StaafLastSoort2D::Blok:
+    case StaafLastSoort2D::Driehoek:
+    case StaafLastSoort2D::Willekeurig:
+      for (const LijnLast2D& d : LijnDelen(l))
+        TelOp(run, l.staaf, geval, LineaireLast(s, d.x1, d.x2, d.t1, d.t2, d.a1, d.a2));
+  }
+}
+
 /// The loads of every base case into the load vectors and the end-load stores. False when
 /// the user asked to stop.
 bool RealiseerStaafbelastingen2D(Run& run) {
   const Model& m = run.m;
-  const double lam = run.lambda;
+  // 1. The bar loads of the model, realised once on the bars as the run takes them.
+  if (run.B > 0)
+    run.lasten = RealiseerStaafLasten2D(
+        m, [&run](int b) { return StaafLigging2D{run.r.Geometrie[b - 1].L, run.r.Geometrie[b - 1].hoek}; },
+        run.lambda);
   // 2. Influence lines or no base case: nothing is realised.
   if (m.AantalInvloedslijnen >= 1 || run.B == 0) return true;
   // 3. Node loads, turned into the axes of roll-supported nodes.
@@ -194,121 +202,30 @@ bool RealiseerStaafbelastingen2D(Run& run) {
       run.rhs[c][q] = Fx, run.rhs[c][q + 1] = Fy, run.rhs[c][q + 2] = M;
     }
   }
-  // 4. Self weight in base case 1, bars on bedding excepted.
+  // 4. Self weight in base case 1, bars on bedding excepted (their element takes it).
+  const auto& geval1 = run.lasten.Gevallen[0];
   if (m.EigenGewichtBerekenen) {
     run.meld.Regel(run.meld.T(2203));
-    const double schaal = lam * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
-    for (int b = 1; b <= run.S; ++b) {
-      if (run.Stop(b - 1)) return false;
-      if (!GeldigeStaafBerekening2d(run, b) || run.bedding[b - 1] >= 0) continue;
-      const auto d = DoorsnedeBerekening2d(m, b);
-      const double qI = d.rho * (d.prismatisch ? d.A : d.w * d.hI) * schaal;
-      const double qJ = d.rho * (d.prismatisch ? d.A : d.w * d.hJ) * schaal;
-      if (qI == 0 && qJ == 0) continue;
-      if (run.Uit(b)) HangEigenGewicht(run, b, qI, qJ, m.ZwaartekrachtHoek);
-      else Lineair(run, b, 0, 0, run.r.Geometrie[b - 1].L, qI, qJ, m.ZwaartekrachtHoek, true);
+    for (std::size_t i = 0; i < geval1.size() && geval1[i].soort == StaafLastSoort2D::EigenGewicht; ++i) {
+      const StaafLast2D& l = geval1[i];
+      if (run.Stop(static_cast<int>(i))) return false;
+      if (run.bedding[l.staaf - 1] >= 0) continue;
+      if (run.Uit(l.staaf)) HangEigenGewicht(run, l.staaf, l.q1, l.q2, l.hoek);
+      else TelOpLast(run, 0, l);
     }
   }
   run.meld.Regel(run.meld.T(2204));
-  // 6. Per base case, each kind in its list order; tension-only bars get no loads.
-  auto overslaan = [&](int b) { return !GeldigeStaafBerekening2d(run, b) || Draadvormig(m, b); };
+  // 5. Per base case, each kind in its list order; tension-only bars get no loads, bars on
+  //    bedding take their distributed loads with their element.
   for (int c = 0; c < run.B; ++c) {
     if (run.Stop(0)) return false;
-    const std::size_t ci = static_cast<std::size_t>(c);
-    // Temperature.
-    if (ci < m.TemperatuurBelastingen2D.TempBelStaaf.size() && ci < m.TemperatuurBelastingen2D.TempBelGrootte.size()) {
-      const auto& st = m.TemperatuurBelastingen2D.TempBelStaaf[ci];
-      const auto& gr = m.TemperatuurBelastingen2D.TempBelGrootte[ci];
-      const int n = std::min<int>(Elem(m.AantalTemperatuurBelastingen, ci), std::min(st.size(), gr.size()));
-      for (int k = 0; k < n; ++k) {
-        if (run.Stop(k)) return false;
-        const int b = st[k];
-        if (overslaan(b)) continue;
-        const double alfa = gr[k][2] * 1e-5;
-        TelOp(run, b, c, TemperatuurLast(Belast(run, b), alfa * lam * gr[k][0], alfa * lam * gr[k][1]));
-      }
-    }
-    // Point loads.
-    if (ci < m.StaafPuntBelastingen.size()) {
-      const auto& p = m.StaafPuntBelastingen[ci];
-      const int n = std::min<int>(Elem(m.AantalPuntBelastingen, ci), p.FFSN.size());
-      for (int k = 0; k < n; ++k) {
-        if (run.Stop(k)) return false;
-        const int b = p.FFSN[k];
-        if (overslaan(b)) continue;
-        double t, cs;
-        RichtingBerekening2d(run, b, Elem(p.HF, k), Elem(p.HFGlobaal, k), t, cs);
-        const double P = lam * Elem(p.FF, k);
-        TelOp(run, b, c, PuntLast(Belast(run, b), Elem(p.XF, k), P * cs, P * t));
-      }
-    }
-    // Distributed loads (bars on bedding: by the element routine).
-    if (ci < m.StaafVerdeeldeBelastingen.size()) {
-      const auto& q = m.StaafVerdeeldeBelastingen[ci];
-      const int n = std::min<int>(Elem(m.AantalVerdeeldeBelastingen, ci), q.QQSN.size());
-      for (int k = 0; k < n; ++k) {
-        if (run.Stop(k)) return false;
-        const int b = q.QQSN[k];
-        if (overslaan(b) || run.bedding[b - 1] >= 0) continue;
-        Lineair(run, b, c, 0, run.r.Geometrie[b - 1].L, lam * Elem(q.Q1, k), lam * Elem(q.Q2, k),
-                Elem(q.HQ, k), Elem(q.HQGlobaal, k));
-      }
-    }
-    // Block loads.
-    if (ci < m.StaafBlokBelastingen.size()) {
-      const auto& q = m.StaafBlokBelastingen[ci];
-      const int n = std::min<int>(Elem(m.AantalBlokBelastingen, ci), q.BBSN.size());
-      for (int k = 0; k < n; ++k) {
-        if (run.Stop(k)) return false;
-        const int b = q.BBSN[k];
-        if (overslaan(b)) continue;
-        Lineair(run, b, c, Elem(q.B1, k), Elem(q.B2, k), lam * Elem(q.F1, k), lam * Elem(q.F2, k),
-                Elem(q.HB, k), Elem(q.HBGlobaal, k));
-      }
-    }
-    // Moment loads (bar numbers below 1 skipped).
-    if (ci < m.StaafMomentBelastingen.size()) {
-      const auto& q = m.StaafMomentBelastingen[ci];
-      const int n = std::min<int>(Elem(m.AantalMomentBelastingen, ci), q.MMSN.size());
-      for (int k = 0; k < n; ++k) {
-        if (run.Stop(k)) return false;
-        const int b = q.MMSN[k];
-        if (b < 1 || overslaan(b)) continue;
-        const double M0 = Elem(q.PlastischMoment, k) ? Elem(q.MM, k) : lam * Elem(q.MM, k);
-        TelOp(run, b, c, MomentLast(Belast(run, b), Elem(q.MX, k), M0));
-      }
-    }
-    // Triangular loads: node I to the top, the top to node J.
-    if (ci < m.StaafDriehoekBelastingen.size()) {
-      const auto& q = m.StaafDriehoekBelastingen[ci];
-      const int n = std::min<int>(Elem(m.AantalDriehoekBelastingen, ci), q.DRSN.size());
-      for (int k = 0; k < n; ++k) {
-        if (run.Stop(k)) return false;
-        const int b = q.DRSN[k];
-        if (overslaan(b)) continue;
-        const double L = run.r.Geometrie[b - 1].L, a = Elem(q.XD, k), F = lam * Elem(q.DF, k);
-        Lineair(run, b, c, 0, a, 0, F, Elem(q.HD, k), Elem(q.HDGlobaal, k));
-        Lineair(run, b, c, a, L, F, 0, Elem(q.HD, k), Elem(q.HDGlobaal, k));
-      }
-    }
-    // Arbitrary (polyline) loads.
-    const auto& wil = m.WillekeurigeBelastingen2D;
-    if (Elem(m.WillekeurigeBelastingAanwezig, ci) && ci < wil.Belasting.size()) {
-      for (int b = 1; b <= run.S; ++b) {
-        if (run.Stop(b - 1)) return false;
-        if (overslaan(b) || static_cast<std::size_t>(b - 1) >= wil.Belasting[ci].size()) continue;
-        const auto& w = wil.Belasting[ci][b - 1];
-        const bool globaal = ci < wil.Globaal.size() && Elem(wil.Globaal[ci], b - 1);
-        int n = 0;
-        for (int p = 1; p <= 10; ++p)
-          if (p == 1 || w[2 * p] != 0 || w[2 * p + 1] != 0) ++n;
-        const double L = run.r.Geometrie[b - 1].L;
-        for (int j = 1; j < n; ++j) {
-          const double x1 = w[2 * j], x2 = w[2 * (j + 1)];
-          if (!(x2 - x1 >= L / 10000)) continue;
-          Lineair(run, b, c, x1, x2, lam * w[2 * j + 1], lam * w[2 * (j + 1) + 1], w[1], globaal);
-        }
-      }
+    const auto& lasten = run.lasten.Gevallen[static_cast<std::size_t>(c)];
+    for (std::size_t i = 0; i < lasten.size(); ++i) {
+      const StaafLast2D& l = lasten[i];
+      if (run.Stop(static_cast<int>(i))) return false;
+      if (l.soort == StaafLastSoort2D::EigenGewicht || Draadvormig(m, l.staaf)) continue;
+      if (l.soort == StaafLastSoort2D::Verdeeld && run.bedding[l.staaf - 1] >= 0) continue;
+      TelOpLast(run, c, l);
     }
   }
   return true;
@@ -367,14 +284,13 @@ ElementBerekening2d BouwStaafStijfheid2D(const Run& run, int b) {
   return el;
 }
 
-/// `BeddingBelastingTermen2D`: a linearly varying load q_I → q_J [F/L] at `hoek` on a
-/// bedded bar.
+/// `BeddingBelastingTermen2D`: a linearly varying load q_I → q_J [F/L] in the direction of
+/// `l` on a bedded bar.
 void BeddingBelastingTermen2D(Run& run, int b, int geval, const ElementBerekening2d& el, double qI,
-                              double qJ, double hoek, bool globaal) {
+                              double qJ, const StaafLast2D& l) {
   const auto& g = run.r.Geometrie[b - 1];
   const double kb = run.bedding[b - 1], L = g.L;
-  double t, c;
-  RichtingBerekening2d(run, b, hoek, globaal, t, c);
+  const double t = l.t, c = l.a;
   EindKrachten2D k;
   k.NI = (qI / 3 + qJ / 6) * L * c;
   k.NJ = (qI / 6 + qJ / 3) * L * c;
@@ -386,24 +302,18 @@ void BeddingBelastingTermen2D(Run& run, int b, int geval, const ElementBerekenin
   TelOp(run, b, geval, k);
 }
 
+/// The self weight and the distributed loads of bedded bar `b` (the realised record of the
+/// run, `RealiseerStaafbelastingen2D`); with influence lines the self weight only.
 void BeddingLasten(Run& run, int b, const ElementBerekening2d& el) {
   const Model& m = run.m;
-  const double lam = run.lambda;  // issue decision: bedded loads follow the load factor
-  if (m.EigenGewichtBerekenen && run.B > 0) {
-    const auto d = DoorsnedeBerekening2d(m, b);
-    const double q = lam * d.rho * d.A * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
-    if (q != 0) BeddingBelastingTermen2D(run, b, 0, el, q, q, m.ZwaartekrachtHoek, true);
-  }
-  if (m.AantalInvloedslijnen >= 1) return;
-  for (int c = 0; c < run.B; ++c) {
-    if (static_cast<std::size_t>(c) >= m.StaafVerdeeldeBelastingen.size()) break;
-    const auto& q = m.StaafVerdeeldeBelastingen[c];
-    const int n = std::min<int>(Elem(m.AantalVerdeeldeBelastingen, c), q.QQSN.size());
-    for (int k = 0; k < n; ++k)
-      if (q.QQSN[k] == b && !Draadvormig(m, b))
-        BeddingBelastingTermen2D(run, b, c, el, lam * Elem(q.Q1, k), lam * Elem(q.Q2, k),
-                                 Elem(q.HQ, k), Elem(q.HQGlobaal, k));
-  }
+  for (int c = 0; c < static_cast<int>(run.lasten.Gevallen.size()); ++c)
+    for (const StaafLast2D& l : run.lasten.Gevallen[static_cast<std::size_t>(c)]) {
+      if (l.staaf != b) continue;
+      if (l.soort == StaafLastSoort2D::EigenGewicht)
+        BeddingBelastingTermen2D(run, b, c, el, l.f * l.q1, l.f * l.q2, l);
+      else if (l.soort == StaafLastSoort2D::Verdeeld && m.AantalInvloedslijnen < 1 && !Draadvormig(m, b))
+        BeddingBelastingTermen2D(run, b, c, el, l.f * l.q1, l.f * l.q2, l);
+    }
 }
 
 /// The bars as elements of the linear system: slot e is bar e + 1. The mass data serve
@@ -751,6 +661,7 @@ std::unique_ptr<StatischStelsel2D> BouwStatischStelsel2D(const Model& m, const R
     MeldInstabiliteit2D(meld, "1");
     return nullptr;
   }
+  run.lasten = {};  // read; the factorisation gets its memory back
   stelsel->randvoorwaarden = Randvoorwaarden2D(run);
   stelsel->lasten = std::move(run.rhs);
   stelsel->last1 = std::move(run.last1);
@@ -848,6 +759,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
       instabiel("1");
       return zonderResultaat();
     }
+    run.lasten = {};  // read; the factorisation gets its memory back
     if (schijven)
       for (int d = 1; d <= m.AantalSchijven; ++d) meld.Regel(meld.T(2415) + std::to_string(d));
     if (!stelsel.Assembleer().Klaar()) return zonderResultaat();

@@ -150,6 +150,28 @@ TEST(StaafBelastingSchaal2D, EenSchaalVoorAlleGevallenOfPerGeval) {
   EXPECT_DOUBLE_EQ(BepaalStaafBelastingSchaal2D(m.m, VerzamelPlotBelastingen(m.m, true, 0), p, {}).Lmax, 1);
 }
 
+TEST(StaafBelastingSchaal2D, LastOpOnbestaandeStaafTekentNietsEnSchaaltNiet) {
+  // A distributed load on bar 0 was drawn on bar 1, and one on bar 7 of a one-bar frame set
+  // the scale of the loads that are drawn. Neither bar exists: only the point force of 10
+  // on bar 1 is drawn, 0.8 long (40 px).
+  ModelBouwer2D b;
+  const int k1 = b.Knoop(1, 3), k2 = b.Knoop(9, 3);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Punt(1, 1, 3.0, 10, 90, true);
+  b.Verdeeld(1, 0, 50, 50, 90, true);
+  b.Verdeeld(1, 7, 80, 80, 90, true);
+  const PlotWerkSet2D w = VerzamelPlotBelastingen(b.m, true, 0);
+  EXPECT_TRUE(w.Rijen[0].Verdeeld.QQSN.empty());
+  const PlotToestand2D p = Vlak(10, 6);
+  EXPECT_DOUBLE_EQ(BepaalStaafBelastingSchaal2D(b.m, w, p, {}).Lmax, 10);
+  OpnameCanvas c(1000, 600);
+  PlotToestand2D pt = p;
+  Tekenaar2D t(c, pt, 10, "Arial");
+  PlotStaafBelastingen2D(b.m, w, t, {});
+  EXPECT_EQ(Schachten(c, kleuren::Groenblauw, 150), (std::vector<double>{40}));
+  EXPECT_TRUE(Schachten(c, kleuren::Zwart, 150).empty());
+}
+
 TEST(LastRichting2D, LokaalVanafDeStaafasGlobaalVanafX) {
   struct Geval {
     const char* naam;

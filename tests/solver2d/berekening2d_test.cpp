@@ -357,6 +357,29 @@ TEST(Berekening2D, LiggerOpBeddingZaktGelijkmatig) {
   EXPECT_NEAR(r.EindKrachtenLokaal(0, 1).MJ, 0, 1e-8);
 }
 
+TEST(Berekening2D, TapseStaafOpBeddingDraagtZijnEigenGewicht) {
+  // A free tapered bar on bedding k_b under its own weight q(x) = ρ g b h(x), linear in x:
+  // it sinks q/k_b at each end, unbent. ρ = 2500 kg/m³, b = 0.2, h 0.6 → 0.3 m:
+  // q_I = 2500 × 9.81 × 0.2 × 0.6 N/m = 2.943 kN/m, q_J = 1.4715 kN/m.
+  ModelBouwer2D b;
+  const double kb = 5e3, qI = 2.943, qJ = 1.4715, L = 4;
+  const int n1 = b.Knoop(0, 0), n2 = b.Knoop(L, 0);
+  b.TapseStaaf(n1, n2, 1e7, 0.2, 0.6, 0.3);
+  b.m.StEig.SE[0][3] = 2500;
+  b.m.Eenheden = {1, 1};
+  b.m.ZwaartekrachtVersnelling = 9.81;
+  b.m.EigenGewichtBerekenen = true;
+  b.Oplegging(n1, 0, VrijeWaarde, VrijeWaarde);
+  b.m.AantalBeddingStaven = 1;
+  b.m.Bedding.BeddingStaafNr = {1};
+  b.m.Bedding.BeddingGrootte = {{0, kb}};
+  OpnameShell shell;
+  const auto r = Bereken(b.m, shell);
+  ExpectRel(r.Verplaatsing(0, n1)[1], -qI / kb, 1e-9);
+  ExpectRel(r.Verplaatsing(0, n2)[1], -qJ / kb, 1e-9);
+  ExpectRel(r.Verplaatsing(0, n1)[2], -(qJ - qI) / (kb * L), 1e-9);
+}
+
 TEST(Berekening2D, TapseUitkragingGelijkAanNumeriekeIntegratie) {
   // Tip deflection of a tapered cantilever: w = P ∫ (L − x)²/EI(x) dx (unit load).
   ModelBouwer2D b;

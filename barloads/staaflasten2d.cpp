@@ -1,0 +1,222 @@
+#include "barloads/staaflasten2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/eenheden.h"
+#include "core/model.h"
+#include "core/modeltabellen.h"
+#include "core/tabelelement.h"
+
+namespace {
+
+constexpr double kGraadStaaflasten2d = std::numbers::pi / 180.0;
+
+/// The rows of a table that a reader may take: its count, never beyond the list it counts.
+int RijenStaaflasten2d(const TBereik& aantallen, std::size_t c, std::size_t lijst) {
+  return std::max(0, std::min<int>(Elem(aantallen, c), static_cast<int>(lijst)));
+}
+
+/// Realises the loads of one base case.
+class GevalRealisatie2D {
+ public:
+  GevalRealisatie2D(const Model& m, const std::function<StaafLigging2D(int)>& ligging, double lambda, int staaf,
+                    std::vector<StaafLast2D>& uit)
+      : m_(m), ligging_(ligging), lambda_(lambda), staaf_(staaf), uit_(uit) {}
+
+  void Realiseer(int geval) {
+    const std::size_t c = static_cast<std::size_t>(geval);
+    const Model& m = m_;
+    // 1. Self weight: base case 1 only, along the gravity direction (global).
+    if (geval == 0 && m.EigenGewichtBerekenen)
+      for (int b = Eerste(); b <= Laatste(); ++b) {
+        const EigenGewicht2D q = EigenGewichtPerLengte2D(m, b, lambda_);
+        if (q.qI == 0 && q.qJ == 0) continue;
+        if (StaafLast2D* l = Lijn(StaafLastSoort2D::EigenGewicht, b, 0, 0, Lengte(b), q.qI, q.qJ,
+                                  m.ZwaartekrachtHoek, true))
+          l->f = 1;
+      }
+    // 2. Temperature.
+    const auto& tb = m.TemperatuurBelastingen2D;
+    if (c < tb.TempBelStaaf.size() && c < tb.TempBelGrootte.size()) {
+      const auto& st = tb.TempBelStaaf[c];
+      const auto& gr = tb.TempBelGrootte[c];
+      const int n = RijenStaaflasten2d(m.AantalTemperatuurBelastingen, c, std::min(st.size(), gr.size()));
+      for (int k = 0; k < n; ++k)
+        if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Temperatuur, st[k], k)) l->temperatuur = gr[k];
+    }
+    // 3. Point forces.
+    if (c < m.StaafPuntBelastingen.size()) {
+      const auto& p = m.StaafPuntBelastingen[c];
+      const int n = RijenStaaflasten2d(m.AantalPuntBelastingen, c, p.FFSN.size());
+      for (int k = 0; k < n; ++k)
+        if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Punt, p.FFSN[k], k)) {
+          l->x1 = l->x2 = Elem(p.XF, k), l->q1 = Elem(p.FF, k);
+          Richting(*l, Elem(p.HF, k), Elem(p.HFGlobaal, k));
+        }
+    }
+    // 4. Distributed loads over the whole bar.
+    if (c < m.StaafVerdeeldeBelastingen.size()) {
+      const auto& q = m.StaafVerdeeldeBelastingen[c];
+      const int n = RijenStaaflasten2d(m.AantalVerdeeldeBelastingen, c, q.QQSN.size());
+      for (int k = 0; k < n; ++k) {
+        const int b = q.QQSN[k];
+        if (Gekozen(b))
+          Lijn(StaafLastSoort2D::Verdeeld, b, k, 0, Lengte(b), Elem(q.Q1, k), Elem(q.Q2, k), Elem(q.HQ, k),
+               Elem(q.HQGlobaal, k));
+      }
+    }
+    // 5. Block loads.
+    if (c < m.StaafBlokBelastingen.size()) {
+      const auto& q = m.StaafBlokBelastingen[c];
+      const int n = RijenStaaflasten2d(m.AantalBlokBelastingen, c, q.BBSN.size());
+      for (int k = 0; k < n; ++k)
+        Lijn(StaafLastSoort2D::Blok, q.BBSN[k], k, Elem(q.B1, k), Elem(q.B2, k), Elem(q.F1, k), Elem(q.F2, k),
+             Elem(q.HB, k), Elem(q.HBGlobaal, k));
+    }
+    // 6. Couples; one placed by the plastic-hinge calculation does not take the load factor.
+    if (c < m.StaafMomentBelastingen.size()) {
+      const auto& q = m.StaafMomentBelastingen[c];
+      const int n = RijenStaaflasten2d(m.AantalMomentBelastingen, c, q.MMSN.size());
+      for (int k = 0; k < n; ++k)
+        if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Moment, q.MMSN[k], k)) {
+          l->x1 = l->x2 = Elem(q.MX, k), l->q1 = Elem(q.MM, k);
+          l->plastisch = Elem(q.PlastischMoment, k);
+          if (l->plastisch) l->f = 1;
+        }
+    }
+    // 7. Triangular loads: zero at both ends, the top F at a.
+    if (c < m.StaafDriehoekBelastingen.size()) {
+      const auto& q = m.StaafDriehoekBelastingen[c];
+      const int n = RijenStaaflasten2d(m.AantalDriehoekBelastingen, c, q.DRSN.size());
+      for (int k = 0; k < n; ++k)
+        if (StaafLast2D* l = Nieuw(StaafLastSoort2D::Driehoek, q.DRSN[k], k)) {
+          l->x2 = Lengte(l->staaf), l->xt = Elem(q.XD, k), l->q1 = Elem(q.DF, k);
+          Richting(*l, Elem(q.HD, k), Elem(q.HDGlobaal, k));
+        }
+    }
+    // 8. Arbitrary (polyline) loads, bar by bar.
+    const auto& wil = m.WillekeurigeBelastingen2D;
+    if (Elem(m.WillekeurigeBelastingAanwezig, c) && c < wil.Belasting.size())
+      for (int b = Eerste(); b <= Laatste(); ++b) {
+        if (static_cast<std::size_t>(b - 1) >= wil.Belasting[c].size() || !Gekozen(b)) continue;
+        const auto& w = wil.Belasting[c][b - 1];
+        const bool globaal = c < wil.Globaal.size() && Elem(wil.Globaal[c], b - 1);
+        int n = 0;
+        for (int p = 1; p <= 10; ++p)
+          if (p == 1 || w[2 * p] != 0 || w[2 * p + 1] != 0) ++n;
+        const double L = Lengte(b);
+        for (int j = 1; j < n; ++j) {
+          const double x1 = w[2 * j], x2 = w[2 * (j + 1)];
+          if (!(x2 - x1 >= L / 10000)) continue;
+          Lijn(StaafLastSoort2D::Willekeurig, b, b - 1, x1, x2, w[2 * j + 1], w[2 * (j + 1) + 1], w[1], globaal);
+        }
+      }
+  }
+
+ private:
+  int Eerste() const { return staaf_ > 0 ? staaf_ : 1; }
+  int Laatste() const { return staaf_ > 0 ? std::min(staaf_, m_.AantalStaven) : m_.AantalStaven; }
+
+  /// The bar is chosen, in the frame and of a length.
+  bool Gekozen(int b) {
+    if (b < 1 || b > m_.AantalStaven || (staaf_ > 0 && b != staaf_)) return false;
+    return Ligging(b).L > 0;
+  }
+  const StaafLigging2D& Ligging(int b) {
+    if (b != gevraagd_) gevraagd_ = b, laatsteLigging_ = ligging_(b);
+    return laatsteLigging_;
+  }
+  double Lengte(int b) { return Ligging(b).L; }
+
+  void Richting(StaafLast2D& l, double hoekGraden, bool globaal) {
+    l.hoek = hoekGraden, l.globaal = globaal;
+    const double phi = hoekGraden * kGraadStaaflasten2d - (globaal ? Ligging(l.staaf).hoek : 0.0);
+    l.t = std::sin(phi);
+    l.a = std::cos(phi);
+  }
+
+  StaafLast2D* Nieuw(StaafLastSoort2D soort, int b, int rij) {
+    if (!Gekozen(b)) return nullptr;
+    StaafLast2D& l = uit_.emplace_back();
+    l.soort = soort, l.staaf = b, l.rij = rij, l.f = lambda_;
+    return &l;
+  }
+
+  StaafLast2D* Lijn(StaafLastSoort2D soort, int b, int rij, double x1, double x2, double q1, double q2,
+                    double hoekGraden, bool globaal) {
+    if (!(x2 > x1)) return nullptr;
+    StaafLast2D* l = Nieuw(soort, b, rij);
+    if (!l) return nullptr;
+    l->x1 = x1, l->x2 = x2, l->q1 = q1, l->q2 = q2;
+    Richting(*l, hoekGraden, globaal);
+    return l;
+  }
+
+  const Model& m_;
+  const std::function<StaafLigging2D(int)>& ligging_;
+  double lambda_;
+  int staaf_;
+  std::vector<StaafLast2D>& uit_;
+  int gevraagd_ = 0;
+  StaafLigging2D laatsteLigging_;
+};
+
+}  // namespace
+
+EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf, double lambda) {
+  EigenGewicht2D q;
+  const double schaal = lambda * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
+  const double rho = SE(m, staaf, SE2D::Dichtheid);
+  if (IsPrismatisch(m, staaf)) {
+    q.qI = q.qJ = rho * SE(m, staaf, SE2D::A) * schaal;
+  } else {
+    const double b = SE(m, staaf, SE2D::Breedte);
+    q.qI = rho * (b * SE(m, staaf, SE2D::HoogteI)) * schaal;
+    q.qJ = rho * (b * SE(m, staaf, SE2D::HoogteJ)) * schaal;
+  }
+  return q;
+}
+
+EigenGewicht2D EigenGewichtPerLengte2D(const Model& m, int staaf) {
+  return EigenGewichtPerLengte2D(m, staaf, BelastingFactor(m));
+}
+
+LijnDelen2D LijnDelen(const StaafLast2D& l) {
+  LijnDelen2D d;
+  auto deel = [&](double x1, double x2, double q1, double q2) {
+    if (!(x2 > x1)) return;
+    d.deel[static_cast<std::size_t>(d.aantal++)] = {x1, x2, l.f * q1 * l.t, l.f * q2 * l.t, l.f * q1 * l.a, l.f * q2 * l.a};
+  };
+  if (l.soort == StaafLastSoort2D::Driehoek) {
+    deel(l.x1, l.xt, 0, l.q1);
+    deel(l.xt, l.x2, l.q1, 0);
+  } else {
+    deel(l.x1, l.x2, l.q1, l.q2);
+  }
+  return d;
+}
+
+StaafLasten2D RealiseerStaafLasten2D(const Model& m, const std::function<StaafLigging2D(int)>& ligging,
+                                     double lambda, StaafLastKeuze2D keuze) {
+  StaafLasten2D r;
+  r.Gevallen.resize(static_cast<std::size_t>(std::max(0, m.AantalBasisBelastingen)));
+  for (int c = 0; c < static_cast<int>(r.Gevallen.size()); ++c)
+    if (keuze.geval < 0 || keuze.geval == c)
+      GevalRealisatie2D(m, ligging, lambda, keuze.staaf, r.Gevallen[static_cast<std::size_t>(c)]).Realiseer(c);
+  return r;
+}
+
+std::vector<StaafLast2D> CombineerStaafLasten2D(const StaafLasten2D& lasten,
+                                                const std::vector<std::pair<int, double>>& leden) {
+  std::vector<StaafLast2D> uit;
+  for (const auto& [geval, factor] : leden) {
+    if (geval < 0 || static_cast<std::size_t>(geval) >= lasten.Gevallen.size()) continue;
+    for (StaafLast2D l : lasten.Gevallen[static_cast<std::size_t>(geval)]) {
+      l.f *= factor;
+      uit.push_back(l);
+    }
+  }
+  return uit;
+}
