@@ -307,8 +307,8 @@ TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
   QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
   auto* d = OpenVenster<BelastingPlotOptiesVenster2D>();
   ASSERT_NE(d, nullptr);
-  QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox4"), Qt::LeftButton);  // values: off
-  QTest::mouseClick(d->findChild<QCheckBox*>("CheckBox7"), Qt::LeftButton);  // one scale: on
+  d->findChild<QCheckBox*>("CheckBox4")->click();  // values: off
+  d->findChild<QCheckBox*>("CheckBox7")->click();  // one scale: on
   QTest::mouseClick(d->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);  // Close
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The next plot: the nodal loads.
