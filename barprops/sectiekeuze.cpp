@@ -23,18 +23,45 @@ std::string SecW(double x) { return FormatFloat(MaskerSectie, x); }
 constexpr std::size_t KolomEinden2D[] = {40, 55, 70, 85, 104, 119, 132};
 
 
-/// `woorden[0]` at the start, each next one right-aligned to the next column end.
-std::string OverKolommen2D(const std::vector<std::string>& woorden) {
+/// Where the value columns of SectieRegel3D end: A, It, Iw, Iy, Iz, Wy, Wz and the two
+/// ratios; the name takes the first 20. Each column is two wider than the widest of its
+/// headings in the three languages, so that every heading stands over its own column with
+/// two blanks before it.
+constexpr std::size_t KolomEinden3D[] = {32, 52, 68, 88, 108, 126, 144, 162, 180};
+
+/// `woorden[0]` at the start, each next one right-aligned to the next of the column ends
+/// `einden` (in characters); a word that does not fit there follows after a blank.
+template <std::size_t N>
+std::string OverKolommen(const std::vector<std::string>& woorden, const std::size_t (&einden)[N]) {
   std::string regel;
   std::size_t lengte = 0;
   for (std::size_t i = 0; i < woorden.size(); ++i) {
     const std::size_t n = AantalTekens(woorden[i]);
     std::size_t begin = lengte + (i > 0 ? 1 : 0);
-    if (i > 0 && i <= std::size(KolomEinden2D) && KolomEinden2D[i - 1] >= begin + n) begin = KolomEinden2D[i - 1] - n;
+    if (i > 0 && i <= N && einden[i - 1] >= begin + n) begin = einden[i - 1] - n;
     regel += std::string(begin - lengte, ' ') + woorden[i];
     lengte = begin + n;
   }
   return regel;
+}
+
+/// The parts of `tekst` between runs of at least `blanken` blanks.
+std::vector<std::string> Delen(const std::string& tekst, std::size_t blanken) {
+  std::vector<std::string> delen;
+  std::size_t i = tekst.find_first_not_of(' ');
+  while (i != std::string::npos) {
+    std::size_t eind = tekst.find(std::string(blanken, ' '), i);
+    if (eind == std::string::npos) eind = tekst.size();
+    std::size_t laatste = tekst.find_last_not_of(' ', eind - 1);
+    delen.push_back(tekst.substr(i, laatste + 1 - i));
+    i = tekst.find_first_not_of(' ', eind);
+  }
+  return delen;
+}
+
+/// The unit of the model's length in the section lists: m, mm, ft or in.
+std::string LengteInLijst(const TEenheden& e) {
+  return e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
 }
 
 }  // namespace
@@ -53,19 +80,43 @@ std::string SectieKopRegel2D(const std::string& koppen) {
     woorden.push_back(koppen.substr(i, eind - i));
     i = eind;
   }
-  return OverKolommen2D(woorden);
+  return OverKolommen(woorden, KolomEinden2D);
 }
 
 std::string SectieEenhedenRegel2D(const TEenheden& e) {
-  const std::string l = e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
+  const std::string l = LengteInLijst(e);
   const std::string a = "[" + l + "2]", i = "[" + l + "4]", w = "[" + l + "3]";
-  return OverKolommen2D({"", a, i, w, "[-]", i, w, "[-]"});
+  return OverKolommen({"", a, i, w, "[-]", i, w, "[-]"}, KolomEinden2D);
 }
 
 std::string SectieRegel3D(const Sectie& s) {
-  return Opgevuld(s.Naam, 20) + SecW(s.A) + "   " + SecW(s.It) + "    " + SecW(s.Iw) + "     " + SecW(s.Iy) + "    " +
-         SecW(s.Iz) + std::string(7, ' ') + SecW(s.Wy) + "    " + SecW(s.Wz) + std::string(5, ' ') +
-         StrFixed(s.VerhoudingY, 6, 3) + std::string(10, ' ') + StrFixed(s.VerhoudingZ, 6, 3);
+  const std::string waarden[] = {SecW(s.A),  SecW(s.It), SecW(s.Iw), SecW(s.Iy),
+                                 SecW(s.Iz), SecW(s.Wy), SecW(s.Wz), StrFixed(s.VerhoudingY, 6, 3),
+                                 StrFixed(s.VerhoudingZ, 6, 3)};
+  std::string regel = Opgevuld(s.Naam, 20);
+  for (std::size_t k = 0; k < std::size(waarden); ++k)
+    regel += std::string(KolomEinden3D[k] - std::min(KolomEinden3D[k], AantalTekens(regel) + waarden[k].size()), ' ') +
+             waarden[k];
+  return regel;
+}
+
+std::string SectieKopRegel3D(const std::string& koppen) {
+  return OverKolommen(Delen(koppen, 2), KolomEinden3D);
+}
+
+std::string SectieEenhedenRegel3D(const TEenheden& e, const std::string& torsie, const std::string& verhoudingen) {
+  const std::string l = LengteInLijst(e);
+  const std::string a = "[" + l + "2]", i = "[" + l + "4]", w = "[" + l + "3]", h = "[" + l + "6]";
+  std::vector<std::string> woorden = {"", a, i + " " + torsie, h, i, i, w, w};
+  // The two ratios' captions, each ending in its "[-]", their inner blanks made single.
+  std::size_t begin = 0, eind = 0;
+  while ((eind = verhoudingen.find(']', begin)) != std::string::npos) {
+    std::string deel;
+    for (const std::string& d : Delen(verhoudingen.substr(begin, eind + 1 - begin), 1)) deel += (deel.empty() ? "" : " ") + d;
+    woorden.push_back(deel);
+    begin = eind + 1;
+  }
+  return OverKolommen(woorden, KolomEinden3D);
 }
 
 double StaalMassaPerLengte(double A, const TEenheden& e) {

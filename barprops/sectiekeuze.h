@@ -33,8 +33,17 @@ std::string SectieKopRegel2D(const std::string& koppen);
 /// mm, ft, in) as "[m2]".
 std::string SectieEenhedenRegel2D(const TEenheden& e);
 /// The line of the 3D section picker: the name padded to 20 characters, then A, It, Iw,
-/// Iy, Iz, Wy, Wz (" 0.00000E+00") and the two ratios (width 6, 3 decimals).
+/// Iy, Iz, Wy, Wz (" 0.00000E+00") and the two ratios (width 6, 3 decimals), each
+/// right-aligned in a column as wide as the widest heading over it.
 std::string SectieRegel3D(const Sectie& s);
+/// The headings over those lines: the parts of `koppen` (the picker's heading text, UTF-8,
+/// headings apart by two or more blanks), the first at the start, each next one
+/// right-aligned over the next value column of SectieRegel3D (in characters).
+std::string SectieKopRegel3D(const std::string& koppen);
+/// The units under those headings, right-aligned likewise: A [L²], It [L⁴] followed by
+/// `torsie` ("(torsion)"), Iw [L⁶], Iy, Iz [L⁴], Wy, Wz [L³], then the two ratio captions
+/// of `verhoudingen` (each ending in "[-]").
+std::string SectieEenhedenRegel3D(const TEenheden& e, const std::string& torsie, const std::string& verhoudingen);
 
 /// Mass per length of a steel section of area `A` [L²]: kg/m in an SI model, lb/in in an
 /// imperial one, with the steel density StaalDichtheid.

@@ -100,6 +100,22 @@ void Kijkvenster3D(Camera3D& c, int breedte, int hoogte, int margeX, int margeY,
   if (!c.Wijziging[8]) c.Draaiingsvector.z = zNormaal ? 1 : -1;
 }
 
+void ZoomKijkvenster3D(Camera3D& c, double zoom, int schuifX, int schuifY) {
+  if (!(zoom > 0)) zoom = 1;
+  c.VensterSchaalX *= zoom;
+  c.VensterSchaalY *= zoom;
+  c.VensterMiddenX = c.VensterLinks + zoom * (c.VensterMiddenX - c.VensterLinks) - schuifX;
+  c.VensterMiddenY = c.VensterBoven + zoom * (c.VensterMiddenY - c.VensterBoven) - schuifY;
+}
+
+void ZoomBeeldGrootte3D(int breedte, int hoogte, double zoom, int& beeldBreedte, int& beeldHoogte) {
+  Camera3D c;
+  Kijkvenster3D(c, breedte, hoogte, 0, 0, true);
+  const double extra = std::max(0.0, zoom - 1);
+  beeldBreedte = breedte + RondPixel3D(extra * (c.VensterRechts - c.VensterLinks));
+  beeldHoogte = hoogte + RondPixel3D(extra * (c.VensterOnder - c.VensterBoven));
+}
+
 Punt SchermPunt(const Camera3D& c, double X, double Y) {
   return {RondPixel3D(c.VensterSchaalX * X + c.VensterMiddenX), RondPixel3D(c.VensterSchaalY * Y + c.VensterMiddenY)};
 }

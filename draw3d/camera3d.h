@@ -96,6 +96,17 @@ struct Camera3D {
 /// or (0, 0, −1) when the Z axis is not drawn in its normal direction.
 void Kijkvenster3D(Camera3D& c, int breedte, int hoogte, int margeX, int margeY, bool zNormaal);
 
+/// Magnifies the mapping of the viewport of Kijkvenster3D by `zoom` (1 or more) about its
+/// top-left corner and shifts it by the scroll position (`schuifX`, `schuifY`) [px] of the
+/// magnified model area: the structure grows while the viewport, and with it the title
+/// band, keeps its place and size.
+void ZoomKijkvenster3D(Camera3D& c, double zoom, int schuifX, int schuifY);
+
+/// The size [px] of the magnified picture of a `breedte` × `hoogte` px view at `zoom`: the
+/// view with its model area (the viewport of Kijkvenster3D) `zoom` times as large, so that
+/// scrolling over it shows every part of the magnified model area.
+void ZoomBeeldGrootte3D(int breedte, int hoogte, double zoom, int& beeldBreedte, int& beeldHoogte);
+
 /// x rounded to the nearest integer, halves to even, kept within ±1e9 (NaN gives 0).
 int RondPixel3D(double x);
 

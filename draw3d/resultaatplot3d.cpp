@@ -527,7 +527,29 @@ std::vector<std::string> RpNotities(const RpTekenaar& t, const PlotBerekening3D&
   return r;
 }
 
+// The titles, the colour legend (single cases only: envelopes draw without rainbow) and the
+// notes, from the scan that t.u_ holds.
+void RpTitelsEnLegenda(RpTekenaar& t, const PlotBerekening3D& b) {
+  const PlotGrootheid3D g = b.Vraag().grootheid;
+  RpTitels(t, g);
+  if (g == PlotGrootheid3D::Reacties) {
+    RpReactieLegenda(t, b);
+  } else if (t.o_.regenboog && !b.Vraag().omhullend && RpLegendaVan(g) && t.u_.grootste >= t.u_.kleinste) {
+    TekenLegenda3D(t.c_, t.o_, t.W_, t.H_, t.u_.grootste, t.u_.kleinste,
+                   RpLegendaBijschrift(t.T(RpLegendaVan(g)), RpEenheidVan(g, t.m_)));
+  }
+  t.Notities(RpNotities(t, b));
+}
+
 }  // namespace
+
+void TekenResultaatTitels3D(const Model& m, const PlotBerekening3D& b, Canvas& canvas, const Camera3D& camera,
+                            const ResultaatOpties3D& o, const ResultaatUitkomst3D& u) {
+  ResultaatUitkomst3D kopie = u;
+  kopie.notities.clear();
+  RpTekenaar t(m, canvas, camera, o, kopie);
+  RpTitelsEnLegenda(t, b);
+}
 
 ResultaatTitel3D TitelVanGrootheid3D(PlotGrootheid3D g, bool algemeneMethode, int taalOffset) {
   ResultaatTitel3D r;
@@ -553,12 +575,11 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   const int ns = std::min(m.AantalStaven, static_cast<int>(m.StaafKnopen.size()));
   u.grootteL.assign(static_cast<std::size_t>(std::max(0, ns)), 0.0);
   u.grootteR = u.grootteL;
-  // 1. Reactions: titles, legend, arrows.
+  // 1. Reactions: arrows, titles, legend.
   if (g == PlotGrootheid3D::Reacties) {
-    RpTitels(t, g);
-    RpReactieLegenda(t, b);
     RpOplegreactiesResultaatplot3d(t, b);
-    t.Notities(RpNotities(t, b));
+    if (!o.titelsApart) RpTitelsEnLegenda(t, b);
+    else u.notities = RpNotities(t, b);
     return u;
   }
   // 2. Every shown bar once: its lines.
@@ -586,11 +607,9 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   u.maxAbs = maxAbs > -1e28 ? maxAbs : 0;
   u.grootste = grootste, u.kleinste = kleinste;
   u.schaal = u.maxAbs != 0 ? u.diagonaal * 0.075 / u.maxAbs * o.plotSchaal : 0;
-  // 4. Titles, the colour legend (single cases only: envelopes draw without rainbow) and notes.
-  RpTitels(t, g);
-  if (o.regenboog && !v.omhullend && RpLegendaVan(g) && grootste >= kleinste)
-    TekenLegenda3D(canvas, o, t.W_, t.H_, grootste, kleinste, RpLegendaBijschrift(t.T(RpLegendaVan(g)), RpEenheidVan(g, m)));
-  t.Notities(RpNotities(t, b));
+  // 4. Titles, the colour legend and notes (unless the window writes them over its band).
+  if (!o.titelsApart) RpTitelsEnLegenda(t, b);
+  else u.notities = RpNotities(t, b);
   // 5. The draw pass.
   RpDiagrammen d(t, v.omhullend);
   d.schaal = u.schaal, d.grootste = grootste, d.kleinste = kleinste;

@@ -44,6 +44,9 @@ struct ResultaatOpties3D {
   /// Per bar (0-based) whether it is shown; shorter than the bar count: the rest shown.
   std::vector<bool> stavenTekenen;
   double schaalVervorming = 0;  ///< SchaalFactorVervorming (displacement plot)
+  /// The titles, the legend and the notes are left out of PlotKrachtsverdelingen3D, for
+  /// the window to write them with TekenResultaatTitels3D over its title band.
+  bool titelsApart = false;
 };
 
 /// A value drawn at a pixel, for the values at the mouse.
@@ -83,6 +86,11 @@ ResultaatTitel3D TitelVanGrootheid3D(PlotGrootheid3D g, bool algemeneMethode, in
 /// arrows. The camera is that of the paint (TekenPlot3D has set it).
 ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b, Canvas& canvas,
                                              const Camera3D& camera, const ResultaatOpties3D& o);
+
+/// The titles, the colour legend and the notes of the plot that PlotKrachtsverdelingen3D
+/// drew with o.titelsApart and left `u`.
+void TekenResultaatTitels3D(const Model& m, const PlotBerekening3D& b, Canvas& canvas, const Camera3D& camera,
+                            const ResultaatOpties3D& o, const ResultaatUitkomst3D& u);
 
 /// The colour legend of a rainbow-coloured plot in the title band of a W × H surface: the
 /// caption ("LEGEND " + `bijschrift`), then eight strokes in the colours of the fractions

@@ -44,6 +44,8 @@ class Tekenaar3D {
       : m_(m), c_(c), o_(o), cam_(cam), u_(u), W_(c.Breedte()), H_(c.Hoogte()) {}
 
   void Teken();
+  /// The frame and the title band alone, with the viewport of the camera as it stands.
+  void Titelband();
   /// One frame of a swinging mode with the camera as it stands.
   void EigenvormFrame(double fractie);
 
@@ -84,6 +86,10 @@ class Tekenaar3D {
   // ---- the plot ----------------------------------------------------------------------------
   void Titels();
   void Inhoud();
+  bool MassasGetoond() const {
+    return o_.plotType == 0 && !o_.uitvoer && (!m_.StatischeBerekening3D || m_.Aardbeving.Ingeschakeld) &&
+           MassasAanwezig(m_);
+  }
   void Assenstelsel();
   void Opleggingen();
   void Veren();
@@ -835,9 +841,6 @@ void Tekenaar3D::RasterVlak(bool kopie) {
 void Tekenaar3D::Massas() {
   if (!MassasAanwezig(m_)) return;
   const double L = cam_.ModelGrenzen.Diagonaal();
-  Font(-1, kleuren::Kastanje);
-  c_.Tekst(o_.margeX + R(0.25 * (cam_.VensterRechts - cam_.VensterLinks)),
-           o_.margeY + R(0.6 * (cam_.VensterBoven - o_.margeY)), "Added mass");
   double a = 0.0075 * L;
   if (a == 0) a = 5.0;
   for (int n = 1; n < static_cast<int>(knopen_.size()) && n <= static_cast<int>(m_.KnoopMassas.size()); ++n) {
@@ -868,10 +871,11 @@ void Tekenaar3D::Titels() {
   const auto schrijf = [&](Punt p, const std::string& t) {
     if (!t.empty()) c_.Tekst(p.x, p.y, t);
   };
-  // 1-3. Frame, band and divider.
-  if (o_.kleurverloopAchtergrond) {
-    c_.ZetPen({Kleur{224, 255, 255}, PenStijl::Leeg, 1});
-    c_.ZetPenseel({PenseelStijl::Vol, Kleur{224, 255, 255}});
+  // 1-3. Frame, band and divider. A band drawn over the plot covers what lies under it.
+  if (o_.kleurverloopAchtergrond || o_.titelbandApart) {
+    const Kleur achtergrond = o_.kleurverloopAchtergrond ? Kleur{224, 255, 255} : kleuren::Wit;
+    c_.ZetPen({achtergrond, PenStijl::Leeg, 1});
+    c_.ZetPenseel({PenseelStijl::Vol, achtergrond});
     c_.Rechthoek(mx, my, mx + W_ - 4, vb - 1);
   }
   Pen(kleuren::Zwart);
@@ -955,6 +959,8 @@ void Tekenaar3D::Titels() {
   if (o_.knopenPlotten) Font(-1, kleuren::Blauw), schrijf(pos(0.56, 0.55), T(3382));
   if (o_.stavenPlotten) Font(-1, kleuren::Fuchsia), schrijf(pos(0.56, 0.3), T(3383));
   if (BeddingAanwezig(m_)) Font(-1, kleuren::Zwart), schrijf(pos(0.56, 0.05), T(3384));
+  // The concentrated masses of the geometry plot.
+  if (MassasGetoond()) Font(-1, kleuren::Kastanje), schrijf(pos(0.25, 0.6), "Added mass");
   // 13. An empty model.
   if (m_.AantalKnopen <= 0 && m_.AantalStaven <= 0) {
     Font(2, kleuren::Rood, true);
@@ -1010,7 +1016,7 @@ void Tekenaar3D::Inhoud() {
   if (o_.plotType != 1 && o_.plotType != 2 && o_.scharnierenTonen) Scharnieren();
   // 9. The plot type's own content.
   if (o_.plotType == 0) {
-    if (!o_.uitvoer && (!m_.StatischeBerekening3D || m_.Aardbeving.Ingeschakeld)) Massas();
+    if (MassasGetoond()) Massas();
   } else if (o_.plotType == 1 && (m_.AantalStaven < 1 || m_.AantalKnopen < 2)) {
     Font(0, kleuren::Rood, true);
     c_.Tekst(R(0.1 * W_), R(0.5 * H_), T(4948));
@@ -1030,9 +1036,10 @@ void Tekenaar3D::Teken() {
   knopen_.assign(1, Vector3{});
   c_.ZetAntiAliasing(o_.antiAliasing);
   c_.ZetTekenGebied(0, 0, W_, H_, true);
-  // 1. Viewport and titles.
+  // 1. Viewport (magnified by the window's zoom) and titles.
   Kijkvenster3D(cam_, W_, H_, o_.margeX, o_.margeY, o_.normaleRichtingAssen[2]);
-  Titels();
+  ZoomKijkvenster3D(cam_, o_.zoom, o_.schuifX, o_.schuifY);
+  if (!o_.titelbandApart) Titels();
   // 2. The model; a failure is written on the plot, and the free nodes still follow.
   if (m_.AantalKnopen > 0 || m_.AantalStaven > 0 || o_.vlak.TweeDimVlak) {
     try {
@@ -1043,6 +1050,11 @@ void Tekenaar3D::Teken() {
     }
     if (u_.cameraBerekend) LosseKnopen();
   }
+}
+
+void Tekenaar3D::Titelband() {
+  c_.ZetTekenGebied(0, 0, W_, H_, true);
+  Titels();
 }
 
 // ---- load plots -----------------------------------------------------------------------------------
@@ -1200,6 +1212,7 @@ void Tekenaar3D::EigenvormFrame(double fractie) {
 
 void BepaalCamera3D(const Model& m, const TekenOpties3D& o, Camera3D& camera, int breedte, int hoogte) {
   Kijkvenster3D(camera, breedte, hoogte, o.margeX, o.margeY, o.normaleRichtingAssen[2]);
+  ZoomKijkvenster3D(camera, o.zoom, o.schuifX, o.schuifY);
   if (m.AantalKnopen <= 0 && m.AantalStaven <= 0 && !o.vlak.TweeDimVlak) return;
   std::vector<Vector3> knopen(1);
   for (int i = 1; i <= m.AantalKnopen && i <= static_cast<int>(m.KnoopCoordinaten.size()); ++i) {
@@ -1213,6 +1226,12 @@ void BepaalCamera3D(const Model& m, const TekenOpties3D& o, Camera3D& camera, in
   BepaalOogpunt(camera, o.geheleScherm, o.staafInvoer);
   BepaalCameraAssen(camera);
   PasOoghoekAan3D(camera, ZichtPunten3D(knopen, raster));
+}
+
+void TekenTitelband3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, const Camera3D& camera) {
+  Camera3D c = camera;
+  TekenUitkomst3D u;
+  Tekenaar3D(m, canvas, o, c, u).Titelband();
 }
 
 void TekenEigenvormFrame3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, Camera3D& camera, double fractie) {

@@ -32,6 +32,14 @@ struct TekenOpties3D {
   std::string bestandsNaam;  ///< the short name of the model file, in the title band
   /// Origin of the drawing surface (printer margins) [px].
   int margeX = 0, margeY = 0;
+  /// The window's zoom (1 or more) and the scroll position of the magnified model area
+  /// [px] (ZoomKijkvenster3D): only the structure grows; the title band, its texts and the
+  /// sizes of symbols and fonts keep to the surface.
+  double zoom = 1;
+  int schuifX = 0, schuifY = 0;
+  /// The title band is left out of TekenPlot3D, for the window to draw it with
+  /// TekenTitelband3D over the structure and the result diagrams.
+  bool titelbandApart = false;
 
   // Plot settings.
   bool knopenPlotten = true;
@@ -128,6 +136,10 @@ struct TekenUitkomst3D {
 /// Draws the plot of `o.plotType` on `canvas` with the window's camera `camera`, which
 /// keeps what the user fixed and receives the automatic values.
 TekenUitkomst3D TekenPlot3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, Camera3D& camera);
+
+/// The frame and the title band of the plot that TekenPlot3D just drew with `camera` and
+/// `o.titelbandApart`: drawn over what lies under the band (its background filled).
+void TekenTitelband3D(const Model& m, Canvas& canvas, const TekenOpties3D& o, const Camera3D& camera);
 
 /// One frame of a swinging mode over the still picture of the last paint: the mode lines
 /// at `fractie` of the full amplitude, with that paint's camera (not recomputed).

@@ -19,18 +19,6 @@
 #include "core/ui/vensterplaatsing.h"
 #include "core/ui/tabelvenster.h"
 
-namespace {
-
-/// The units line under the headings: A, It, Iw, Iy, Iz, Wy, Wz, then the two ratios.
-std::string EenhedenRegel3D(const TEenheden& e, const std::string& torsie, const std::string& verhoudingen) {
-  std::string l = e[0] == 1 ? (e[1] == 2 || e[1] == 4 ? "mm" : "m") : (e[1] == 2 ? "ft" : "in");
-  const std::string a = "[" + l + "2]", i = "[" + l + "4]", w = "[" + l + "3]", h = "[" + l + "6]";
-  return std::string(21, ' ') + a + "     " + i + " " + torsie + "    " + h + "           " + i + "             " + i +
-         "            " + w + "           " + w + "      " + verhoudingen;
-}
-
-}  // namespace
-
 std::string SectieKiezer3D::Tekst(int n) const { return TResourceLocalizer::Tekst(instellingen().TaalOffset, n); }
 
 SectieKiezer3D::SectieKiezer3D(Shell& shell, QWidget* eigenaar, SectieBibliotheek bibliotheek,
@@ -47,11 +35,11 @@ SectieKiezer3D::SectieKiezer3D(Shell& shell, QWidget* eigenaar, SectieBibliothee
   Label3->setObjectName("Label3");
   Label3->setStyleSheet("font-weight: bold;");
   v->addWidget(Label3);
-  auto* koppen = new QLabel(Q(Tekst(3504)), this);
+  auto* koppen = new QLabel(Q(SectieKopRegel3D(Tekst(3504))), this);
   koppen->setObjectName("Label1");
   koppen->setFont(vast);
   v->addWidget(koppen);
-  auto* eenheden = new QLabel(Q(EenhedenRegel3D(model().Eenheden, Tekst(3505), Tekst(3506))), this);
+  auto* eenheden = new QLabel(Q(SectieEenhedenRegel3D(model().Eenheden, Tekst(3505), Tekst(3506))), this);
   eenheden->setObjectName("Label2");
   eenheden->setFont(vast);
   v->addWidget(eenheden);

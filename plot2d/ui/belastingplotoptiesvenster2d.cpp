@@ -153,12 +153,18 @@ BelastingPlotOptiesVenster2D::BelastingPlotOptiesVenster2D(QWidget* eigenaar, Sh
   connect(BitBtn1, &QPushButton::clicked, this, &BelastingPlotOptiesVenster2D::ToepassenClick);
   connect(BitBtn4, &QPushButton::clicked, this, &BelastingPlotOptiesVenster2D::FontClick);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
-  // The choices that act at once (none of them repaints).
+  // The choices that act at once (none of them repaints). Those the settings keep are stored
+  // at once as well: the next plot reads the stored plot settings, and a choice not yet
+  // applied would be lost there.
   connect(CheckBox4, &QCheckBox::clicked, this, [this](bool aan) {
     instellingen().WaardenPlotten = aan;
+    SchrijfPlotInstellingen2D(instellingen());
     CheckBox9->setEnabled(aan);
   });
-  connect(CheckBox7, &QCheckBox::clicked, this, [](bool aan) { instellingen().SchalenBelastingenOverBelastinggevallen = aan; });
+  connect(CheckBox7, &QCheckBox::clicked, this, [](bool aan) {
+    instellingen().SchalenBelastingenOverBelastinggevallen = aan;
+    SchrijfSchalenBelastingen(instellingen());
+  });
   connect(CheckBox9, &QCheckBox::clicked, this, [](bool aan) {
     instellingen().UitvoerEmachtFormaat = aan;
     SchrijfEmachtFormaat(instellingen());

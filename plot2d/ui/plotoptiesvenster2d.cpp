@@ -138,8 +138,15 @@ PlotOptiesVenster2D::PlotOptiesVenster2D(QWidget* eigenaar, Shell& shell) : QDia
     RadioButton4->setEnabled(aan);
     (instellingen().StavenPlottenLengte2D ? RadioButton3 : RadioButton4)->setChecked(true);
   });
-  connect(RadioButton3, &QRadioButton::toggled, this,
-          [this] { instellingen().StavenPlottenLengte2D = RadioButton3->isChecked(); });
+  // Stored at once: the next plot reads the stored plot settings.
+  connect(RadioButton3, &QRadioButton::clicked, this, [this] {
+    instellingen().StavenPlottenLengte2D = RadioButton3->isChecked();
+    SchrijfPlotInstellingen2D(instellingen());
+  });
+  connect(RadioButton4, &QRadioButton::clicked, this, [this] {
+    instellingen().StavenPlottenLengte2D = RadioButton3->isChecked();
+    SchrijfPlotInstellingen2D(instellingen());
+  });
   connect(CheckBox8, &QCheckBox::toggled, this, [](bool aan) {
     instellingen().VectorFormatToClipboard = aan;
     SchrijfVectorFormatToClipboard(instellingen());

@@ -87,16 +87,19 @@ class TekenVlak3D : public TekenVlak {
   void Render(QImage& beeld, QPoint venster) override { v_.Render(beeld, venster); }
   void NaTekenen() override { v_.NaTekenen(); }
   void PasBeeldAan() override { v_.PasBeeldAan(); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { v_.Dubbelklik(e->position().toPoint() + Venster()); }
+  // The plot is drawn on the view (the zoom and the scroll position are in the camera), so
+  // pointer positions and what is drawn over the plot are in the view's pixels.
+  void mouseDoubleClickEvent(QMouseEvent* e) override { v_.Dubbelklik(e->position().toPoint()); }
   void TekenOver(QPainter& p) override {
+    p.translate(Venster());
     v_.TekenAnimatieFrame(p);
     v_.TekenInvoerOver(p);
   }
   void mousePressEvent(QMouseEvent* e) override {
-    v_.MuisNeer(e->position().toPoint() + Venster(), e->button() == Qt::LeftButton);
+    v_.MuisNeer(e->position().toPoint(), e->button() == Qt::LeftButton);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
-    v_.MuisBeweging(e->position().toPoint() + Venster(), e->buttons() & Qt::LeftButton);
+    v_.MuisBeweging(e->position().toPoint(), e->buttons() & Qt::LeftButton);
   }
   void leaveEvent(QEvent*) override {
     // The pointer left the plot: no result bar stays drawn over.
@@ -105,7 +108,7 @@ class TekenVlak3D : public TekenVlak {
     viewport()->update();
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    v_.MuisOp(e->position().toPoint() + Venster(), e->button() == Qt::LeftButton);
+    v_.MuisOp(e->position().toPoint(), e->button() == Qt::LeftButton);
   }
 
  private:
@@ -580,10 +583,15 @@ void GeometrieVenster3D::KnopenBijgewerkt() {
   zelfGewijzigd_ = true;
 }
 
+QSize GeometrieVenster3D::ZichtGrootte() const {
+  return ScrollBox1 ? ScrollBox1->viewport()->size() : size();
+}
+
 QSize GeometrieVenster3D::BeeldGrootte() const {
-  const QSize z = ScrollBox1 ? ScrollBox1->viewport()->size() : size();
-  return {static_cast<int>(std::lround(z.width() * zoomFactor_)),
-          static_cast<int>(std::lround(z.height() * zoomFactor_))};
+  const QSize z = ZichtGrootte();
+  int b = 0, h = 0;
+  ZoomBeeldGrootte3D(z.width(), z.height(), zoomFactor_, b, h);
+  return {b, h};
 }
 
 TekenOpties3D GeometrieVenster3D::InstellingenOpties(const Model& m, int breedte, int hoogte) {
@@ -620,8 +628,10 @@ TekenOpties3D GeometrieVenster3D::InstellingenOpties(const Model& m, int breedte
 TekenOpties3D GeometrieVenster3D::Opties() const {
   const Sessie& s = sessie();
   const Model& m = model();
-  const QSize b = BeeldGrootte();
+  const QSize b = ZichtGrootte();
   TekenOpties3D o = InstellingenOpties(m, b.width(), b.height());
+  o.zoom = zoomFactor_;
+  if (ScrollBox1) o.schuifX = ScrollBox1->Venster().x(), o.schuifY = ScrollBox1->Venster().y();
   o.plotType = s.PlotType;
   o.uitvoer = s.Uitvoer3DPlotten;
   o.gemarkeerdeStaaf = gemarkeerdeStaaf_;
@@ -666,17 +676,20 @@ std::string GeometrieVenster3D::ModeSleutel() const {
 TekenUitkomst3D GeometrieVenster3D::TekenOp(Canvas& canvas) {
   TekenOpties3D o = Opties();
   o.oplegreactiesTonen = OplegreactiesGekozen();
+  // The structure, the result diagrams, then the title band over both, the result titles last.
+  o.titelbandApart = true;
   TekenUitkomst3D u = TekenPlot3D(model(), canvas, o, camera_);
-  TekenResultaten(canvas);
+  TekenResultaten(canvas, [&] { TekenTitelband3D(model(), canvas, o, camera_); });
   return u;
 }
 
-void GeometrieVenster3D::Render(QImage& beeld, QPoint venster) {
+void GeometrieVenster3D::Render(QImage& beeld, QPoint) {
   beeld.fill(Qt::white);
   try {
+    // The view is the drawing surface; the zoom and the scroll position move the camera.
     QPainter p(&beeld);
-    const QSize grootte = BeeldGrootte();
-    QPainterCanvas canvas(p, grootte.width(), grootte.height(), venster);
+    const QSize grootte = ZichtGrootte();
+    QPainterCanvas canvas(p, grootte.width(), grootte.height());
     uitkomst_ = TekenOp(canvas);
   } catch (const std::exception& e) {
     QPainter p(&beeld);
@@ -773,19 +786,34 @@ void GeometrieVenster3D::InZoemenClick() {
     shell_.Waarschuwing(T(4947));
     return;
   }
-  zoomFactor_ *= ZoomStap3D;
-  ZetZoomLabel();
-  FormPaint();
+  ZoomNaar(zoomFactor_ * ZoomStap3D);
 }
 
 void GeometrieVenster3D::UitZoemenClick() {
-  zoomFactor_ = std::max(1.0, zoomFactor_ / ZoomStap3D);
+  ZoomNaar(std::max(1.0, zoomFactor_ / ZoomStap3D));
+}
+
+// A new zoom: the point of the structure in the middle of the view stays there.
+void GeometrieVenster3D::ZoomNaar(double zoom) {
+  const double oud = zoomFactor_;
+  const QSize z = ZichtGrootte();
+  Camera3D c;
+  Kijkvenster3D(c, z.width(), z.height(), 0, 0, true);
+  const QPoint schuif = ScrollBox1 ? ScrollBox1->Venster() : QPoint();
+  // The middle of the view in the unmagnified model area, from its top left corner.
+  const double mx = (schuif.x() + 0.5 * z.width() - c.VensterLinks) / oud;
+  const double my = (schuif.y() + 0.5 * z.height() - c.VensterBoven) / oud;
+  zoomFactor_ = zoom;
   ZetZoomLabel();
+  if (ScrollBox1) {
+    ScrollBox1->horizontalScrollBar()->setValue(static_cast<int>(std::lround(mx * zoom + c.VensterLinks - 0.5 * z.width())));
+    ScrollBox1->verticalScrollBar()->setValue(static_cast<int>(std::lround(my * zoom + c.VensterBoven - 0.5 * z.height())));
+  }
   FormPaint();
 }
 
 void GeometrieVenster3D::NaarKlembordClick() {
-  QImage beeld(BeeldGrootte(), QImage::Format_RGB32);
+  QImage beeld(ZichtGrootte(), QImage::Format_RGB32);
   Render(beeld, {});
   QApplication::clipboard()->setImage(beeld);
   if (instellingen().GeluidBoodschap) shell_.Speel(Geluid::Standaard);
@@ -817,7 +845,7 @@ void GeometrieVenster3D::VlakXYClick() {  // X-Y: looking down the Z axis
   invlakAfbeelden_ = true;
   vlakXY_ = true, vlakXZ_ = vlakYZ_ = false;
   HerschalenClick();
-  const QSize b = BeeldGrootte();
+  const QSize b = ZichtGrootte();
   BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
   CameraVeldenBijwerken();
   const Vector3 m = camera_.ModelMidden;
@@ -834,7 +862,7 @@ void GeometrieVenster3D::VlakXZClick() {  // X-Z: looking along the Y axis
   invlakAfbeelden_ = true;
   vlakXZ_ = true, vlakXY_ = vlakYZ_ = false;
   HerschalenClick();
-  const QSize b = BeeldGrootte();
+  const QSize b = ZichtGrootte();
   BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
   CameraVeldenBijwerken();
   const Vector3 m = camera_.ModelMidden;
@@ -851,7 +879,7 @@ void GeometrieVenster3D::VlakYZClick() {  // Y-Z: looking along the X axis
   invlakAfbeelden_ = true;
   vlakYZ_ = true, vlakXY_ = vlakXZ_ = false;
   HerschalenClick();
-  const QSize b = BeeldGrootte();
+  const QSize b = ZichtGrootte();
   BepaalCamera3D(model(), Opties(), camera_, b.width(), b.height());
   CameraVeldenBijwerken();
   const Vector3 m = camera_.ModelMidden;
@@ -1130,10 +1158,11 @@ void SchrijfModelVoorbeeld3D(const std::string& pad, Shell& shell) {
   int breedte = 1000, hoogte = 700;
   TekenOpties3D o;
   if (OpenVenster<GeometrieVenster3D>()) {
+    // The whole plot at the size of the window's view, not its zoom.
     o = OpenVenster<GeometrieVenster3D>()->Opties();
-    const QSize b = OpenVenster<GeometrieVenster3D>()->BeeldGrootte();
-    if (OpenVenster<GeometrieVenster3D>()->ZoomFactor() <= 1 && b.width() > 50 && b.height() > 50)
-      breedte = b.width(), hoogte = b.height();
+    o.zoom = 1, o.schuifX = o.schuifY = 0;
+    const QSize b = OpenVenster<GeometrieVenster3D>()->ZichtGrootte();
+    if (b.width() > 50 && b.height() > 50) breedte = b.width(), hoogte = b.height();
   } else {
     const Instellingen& in = instellingen();
     o.taalOffset = in.TaalOffset;
@@ -1307,7 +1336,7 @@ void GeometrieVenster3D::AnimatieStap() {
 // animation and is written on the plot.
 void GeometrieVenster3D::TekenAnimatieFrame(QPainter& p) {
   if (!animatieGestart_ || !animatie_ || knikvormen_ || !eigenVormen_) return;
-  const QSize g = BeeldGrootte();
+  const QSize g = ZichtGrootte();
   p.save();
   try {
     QPainterCanvas canvas(p, g.width(), g.height());
@@ -1372,12 +1401,14 @@ bool GeometrieVenster3D::Afdrukken(QPrinter& printer) {
     QPainter p;
     if (p.begin(&printer)) {
       const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
-      const QSize scherm = BeeldGrootte();
+      const QSize scherm = ZichtGrootte();
       const double penFactor = static_cast<double>(pagina.width() + pagina.height()) /
                                std::max(1, scherm.width() + scherm.height());
       {
         QPainterCanvas canvas(p, pagina.width(), pagina.height(), {}, true, penFactor);
+        // The page shows the whole plot, not the window's zoom.
         TekenOpties3D o = Opties();
+        o.zoom = 1, o.schuifX = o.schuifY = 0;
         TekenPlot3D(model(), canvas, o, camera_);
         // A swinging mode prints the frame on the screen.
         if (animatieGestart_ && o.animatie) TekenEigenvormFrame3D(model(), canvas, o, camera_, toonFractie_);

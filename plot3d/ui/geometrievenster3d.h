@@ -180,9 +180,13 @@ class GeometrieVenster3D : public QWidget {
   /// window adds its own state (plot kind, case, direction, marked bar, modes), a report
   /// picture its request.
   static TekenOpties3D InstellingenOpties(const Model& m, int breedte, int hoogte);
-  /// The size of the whole (zoomed) picture [px].
+  /// The size of the whole (zoomed) picture [px]: the scroll ranges go over it.
   QSize BeeldGrootte() const;
-  /// Draws the window's picture on a canvas of the picture's size (also for tests).
+  /// The size of the view on the picture [px]: the drawing surface; the title band, the
+  /// fonts and the symbols keep to it at every zoom.
+  QSize ZichtGrootte() const;
+  /// Draws the window's picture on a canvas of the view's size (also for tests): the
+  /// structure magnified by the zoom and moved by the scroll position, the title band over it.
   TekenUitkomst3D TekenOp(Canvas& canvas);
   /// Applies the ten camera fields: each one that holds a number is fixed.
   void CameraVeldenToepassen();
@@ -303,6 +307,7 @@ class GeometrieVenster3D : public QWidget {
   void CameraVeldenBijwerken();
   void PasBeeldAan();
   void ZetZoomLabel();
+  void ZoomNaar(double zoom);
   void VulTabs();
   void VenstersVolgenGeval(int tab, bool basis);
   void VlakOoghoek();
@@ -329,7 +334,9 @@ class GeometrieVenster3D : public QWidget {
   std::string T(int n) const;
   void BouwResultaatPanelen(QVBoxLayout* rechts);
   bool OplegreactiesGekozen() const;
-  void TekenResultaten(Canvas& canvas);
+  // The result diagrams of plot types 3 and 6 (none otherwise), then `titelband`, then
+  // the result titles, legend and notes over it.
+  void TekenResultaten(Canvas& canvas, const std::function<void()>& titelband);
   PlotVraag3D ResultaatVraag(PlotGrootheid3D g) const;
   ResultaatOpties3D ResultaatOpties() const;
   void Edit12Change();

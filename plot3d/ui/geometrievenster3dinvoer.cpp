@@ -543,7 +543,7 @@ void GeometrieVenster3D::MuisBeweging(QPoint p, bool links) {
   }
   if (links && muisKnopIngedrukt_ && draaien_) {
     // Turning: the rotation vector's X and Y from the drag over the image.
-    const QSize b = BeeldGrootte();
+    const QSize b = ZichtGrootte();
     const DraaiStand3D u = DraaiVanSleep3D(muisNeer_.x() - x, b.width());
     const DraaiStand3D v = DraaiVanSleep3D(muisNeer_.y() - y, b.height());
     edits_[6]->setText(Q(StrFixed(u.u, 5, 3)).trimmed());
@@ -676,7 +676,7 @@ void GeometrieVenster3D::MuisOp(QPoint p, bool links) {
   if (rechthoek_ && muisKnopIngedrukt_) {
     // The zoom rectangle: the view point to its centre and the eye angle to its size.
     rechthoekEind_ = p;
-    const QSize b = BeeldGrootte();
+    const QSize b = ZichtGrootte();
     const ZoomRechthoekUitkomst3D z = ZoomRechthoek3D(muisNeer_.x(), muisNeer_.y(), p.x(), p.y(), b.width(),
                                                       b.height(), camera_.ModelGrenzen, camera_.BerekendeOoghoek);
     if (z.zoomen && gesleept) {
@@ -767,7 +767,7 @@ void GeometrieVenster3D::TekenInvoerOver(QPainter& p) {
     const auto b = pixel(m.StaafKnopen[static_cast<std::size_t>(s - 1)][1]);
     if (a && b) p.drawLine(*a, *b);
   }
-  const int r = std::max(2, static_cast<int>(std::lround(0.005 * BeeldGrootte().width())));
+  const int r = std::max(2, static_cast<int>(std::lround(0.005 * ZichtGrootte().width())));
   for (int k : invoer_.GeselecteerdeKnopen())
     if (const auto a = pixel(k)) p.fillRect(QRect(*a - QPoint(r, r), *a + QPoint(r, r)), Qt::red);
   // The node of an open nodal-load dialog: a red square.

@@ -144,25 +144,33 @@ ResultaatOpties3D GeometrieVenster3D::ResultaatOpties() const {
   return o;
 }
 
-void GeometrieVenster3D::TekenResultaten(Canvas& canvas) {
+void GeometrieVenster3D::TekenResultaten(Canvas& canvas, const std::function<void()>& titelband) {
   resultaat_ = {};
   const Sessie& s = sessie();
   const int pt = s.PlotType;
-  if (!s.Uitvoer3DPlotten || (pt != 3 && pt != 6) || !ResultaatKeuze3D::Resultaten) return;
-  const std::shared_ptr<const Resultaten3D> r = ResultaatKeuze3D::Resultaten();
-  if (!r) return;
-  const Model& m = model();
-  const std::shared_ptr<const AardbevingResultaten> a = LaatsteAardbeving3D();
-  if (pt == 6) {
-    PlotBerekening3D b(m, *r, a.get(), ResultaatVraag(PlotGrootheid3D::N));
-    resultaat_ = PlotVerplaatsingen3D(m, b, canvas, camera_, ResultaatOpties());
-    return;
-  }
+  const std::shared_ptr<const Resultaten3D> r =
+      s.Uitvoer3DPlotten && (pt == 3 || pt == 6) && ResultaatKeuze3D::Resultaten ? ResultaatKeuze3D::Resultaten()
+                                                                                  : nullptr;
   // Without the result-type dialog no bar is drawn.
   const auto* keuze = OpenVenster<ResultaatKeuze3D>();
-  if (!keuze) return;
+  if (!r || (pt == 3 && !keuze)) {
+    titelband();
+    return;
+  }
+  const Model& m = model();
+  const std::shared_ptr<const AardbevingResultaten> a = LaatsteAardbeving3D();
+  ResultaatOpties3D o = ResultaatOpties();
+  o.titelsApart = true;
+  if (pt == 6) {
+    PlotBerekening3D b(m, *r, a.get(), ResultaatVraag(PlotGrootheid3D::N));
+    resultaat_ = PlotVerplaatsingen3D(m, b, canvas, camera_, o);
+    titelband();
+    return;
+  }
   PlotBerekening3D b(m, *r, a.get(), ResultaatVraag(PlotGrootheidVanItem3D(keuze->Item(), m.Wapening3DAanwezig)));
-  resultaat_ = PlotKrachtsverdelingen3D(m, b, canvas, camera_, ResultaatOpties());
+  resultaat_ = PlotKrachtsverdelingen3D(m, b, canvas, camera_, o);
+  titelband();
+  TekenResultaatTitels3D(m, b, canvas, camera_, o, resultaat_);
 }
 
 void GeometrieVenster3D::VervormingsSchaalVoorstellen() {

@@ -266,7 +266,9 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   lay->addLayout(kolommen);
   lay->addLayout(knoppen);
 
-  // 5. The options that take effect at once.
+  // 5. The options that take effect at once. Those the settings keep are stored at once as
+  //    well, so that the next plot (and the next opening of this dialog, which reads the
+  //    store) still has them, however this dialog closes.
   connect(BitBtn1, &QPushButton::clicked, this, &TekenOptiesVenster3D::ToepassenClick);
   connect(BitBtn2, &QPushButton::clicked, this, &TekenOptiesVenster3D::SluitenClick);
   connect(BitBtn4, &QPushButton::clicked, this, &TekenOptiesVenster3D::FontClick);
@@ -274,9 +276,16 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
   connect(CheckBox(13), &QCheckBox::clicked, this, [this](bool aan) {
     instellingen().HoogteStavenAfgebeeld3D = aan;
     SectieKeuzeVolgen();
+    InstellingenBewaren();
   });
-  connect(RadioButton3, &QRadioButton::toggled, this,
-          [this] { instellingen().StavenPlottenLengte3D = RadioButton3->isChecked(); });
+  connect(RadioButton3, &QRadioButton::clicked, this, [this] {
+    instellingen().StavenPlottenLengte3D = RadioButton3->isChecked();
+    InstellingenBewaren();
+  });
+  connect(RadioButton4, &QRadioButton::clicked, this, [this] {
+    instellingen().StavenPlottenLengte3D = RadioButton3->isChecked();
+    InstellingenBewaren();
+  });
   connect(CheckBox(16), &QCheckBox::clicked, this, [this](bool aan) {
     instellingen().VectorFormatToClipboard = aan;
     try {
@@ -286,11 +295,14 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
     }
     if (voorEditor_) Panel3->setVisible(!aan);
   });
-  connect(CheckBox(17), &QCheckBox::clicked, this,
-          [](bool aan) { instellingen().SchalenBelastingenOverBelastinggevallen3D = aan; });
+  connect(CheckBox(17), &QCheckBox::clicked, this, [this](bool aan) {
+    instellingen().SchalenBelastingenOverBelastinggevallen3D = aan;
+    InstellingenBewaren();
+  });
   connect(CheckBox(18), &QCheckBox::clicked, this, [this](bool aan) {
     instellingen().WaardenPlottenBelastingen3D = aan;
     CheckBox(19)->setEnabled(aan);
+    InstellingenBewaren();
   });
   connect(CheckBox(19), &QCheckBox::clicked, this, [this](bool aan) {
     instellingen().UitvoerEmachtFormaat = aan;
@@ -305,8 +317,10 @@ TekenOptiesVenster3D::TekenOptiesVenster3D(QWidget* eigenaar, Shell& shell, bool
     instellingen().FontOpnieuwIngesteld = aan;
     InstellingenBewaren();
   });
-  connect(CheckBox(22), &QCheckBox::clicked, this,
-          [](bool aan) { instellingen().PijltjesTekenenBijPlottenUitvoer = aan; });
+  connect(CheckBox(22), &QCheckBox::clicked, this, [this](bool aan) {
+    instellingen().PijltjesTekenenBijPlottenUitvoer = aan;
+    InstellingenBewaren();
+  });
 }
 
 TekenOptiesVenster3D::~TekenOptiesVenster3D() { MeldGesloten(this); }

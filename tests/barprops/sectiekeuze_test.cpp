@@ -37,7 +37,7 @@ TEST(SectieRegel, NaamOpgevuldEnWaardenInVolgorde) {
 
   const std::string r3 = SectieRegel3D(Voorbeeld("IPE 300"));
   EXPECT_EQ(r3.substr(0, 32), "IPE 300" + std::string(13, ' ') + " 5.38100E-03");
-  EXPECT_EQ(r3.substr(32, 15), "    2.01200E-07");
+  EXPECT_EQ(r3.substr(32, 20), std::string(9, ' ') + "2.01200E-07");
   EXPECT_EQ(r3.substr(r3.size() - 6), " 1.000");
 }
 
@@ -82,6 +82,58 @@ TEST(SectieRegel, KoppenEnEenhedenBovenHunKolom) {
     EXPECT_EQ(eenheden[k].second, einden[k]);
   }
   EXPECT_EQ(woordEinden(SectieEenhedenRegel2D({0, 2}))[0].first, "[ft2]");
+}
+
+// Each heading and each unit of the 3D picker stands over its value column, in every
+// language: the headings (several words each, "Trägh.mom. X-Achse") end where the column's
+// number ends, counted in characters.
+TEST(SectieRegel, KoppenEnEenhedenBovenHunKolom3D) {
+  const std::string r = SectieRegel3D(Voorbeeld("IPE 300"));
+  std::vector<std::size_t> einden;
+  for (std::size_t i = 21; i < r.size(); ++i)
+    if (r[i] != ' ' && (i + 1 == r.size() || r[i + 1] == ' ')) einden.push_back(i + 1);
+  ASSERT_EQ(einden.size(), 9u) << r;
+  // Where each part of a line (apart by two or more blanks) begins and ends (one past its
+  // last character), in characters.
+  auto delen = [](const std::string& regel) {
+    std::vector<std::pair<std::size_t, std::size_t>> uit;
+    std::size_t teken = 0, laatste = 0, blanken = 2;
+    for (std::size_t i = 0; i < regel.size(); ++i) {
+      if ((static_cast<unsigned char>(regel[i]) & 0xC0) == 0x80) continue;
+      if (regel[i] == ' ') {
+        ++blanken;
+      } else {
+        if (blanken >= 2) {
+          if (teken > 0 && !uit.empty()) uit.back().second = laatste;
+          uit.emplace_back(teken, 0);
+        }
+        blanken = 0;
+        laatste = teken + 1;
+      }
+      ++teken;
+    }
+    if (!uit.empty()) uit.back().second = laatste;
+    return uit;
+  };
+  for (int taal : {10000, 20000, 30000}) {
+    const std::string kop = SectieKopRegel3D(TResourceLocalizer::Tekst(taal, 3504));
+    SCOPED_TRACE(kop);
+    const auto k = delen(kop);
+    ASSERT_EQ(k.size(), 10u);
+    EXPECT_EQ(k[0].first, 0u);
+    for (std::size_t c = 1; c < 10; ++c) {
+      EXPECT_EQ(k[c].second, einden[c - 1]) << c;
+      EXPECT_GT(k[c].first, c == 1 ? k[0].second : einden[c - 2]) << c;  // within its own column
+    }
+    const std::string eenheden = SectieEenhedenRegel3D(
+        {1, 1}, TResourceLocalizer::Tekst(taal, 3505), TResourceLocalizer::Tekst(taal, 3506));
+    SCOPED_TRACE(eenheden);
+    const auto e = delen(eenheden);
+    ASSERT_EQ(e.size(), 9u);
+    for (std::size_t c = 0; c < 9; ++c) EXPECT_EQ(e[c].second, einden[c]) << c;
+  }
+  EXPECT_EQ(SectieEenhedenRegel3D({1, 2}, "(torsion)", "Y-axis [-]       Z-axis  [-]").substr(0, 52),
+            std::string(27, ' ') + "[mm2]" + std::string(5, ' ') + "[mm4] (torsion)");
 }
 
 // 53.81 cm² of steel at 7850 kg/m³ weighs 42.24 kg/m; in lb-ft units the area in ft² is

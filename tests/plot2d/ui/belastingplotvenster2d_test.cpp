@@ -297,6 +297,28 @@ TEST_F(BelastingVenster, OptiesDirectOfBijToepassen) {
   EXPECT_FALSE(d->findChild<QCheckBox*>("CheckBox6")->isEnabled());
 }
 
+// The choices that take effect at once are still there in the next plot when the dialog
+// was closed without Apply: the window reads the stored plot settings at every plot.
+TEST_F(BelastingVenster, DirecteKeuzeBlijftInDeVolgendePlot) {
+  Zet(kvtest::TienStaven(1).m);
+  BelastingPlotVenster2D* v = Open(1);
+  instellingen().SchalenBelastingenOverBelastinggevallen = false;
+  SchrijfSchalenBelastingen(instellingen());
+  QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+  auto* d = OpenVenster<BelastingPlotOptiesVenster2D>();
+  ASSERT_NE(d, nullptr);
+  d->findChild<QCheckBox*>("CheckBox4")->click();  // values: off
+  d->findChild<QCheckBox*>("CheckBox7")->click();  // one scale: on
+  QTest::mouseClick(d->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);  // Close
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The next plot: the nodal loads.
+  sessie().PlotType = 2;
+  BelastingPlotVenster2D::Open(nullptr, shell);
+  QApplication::processEvents();
+  EXPECT_FALSE(instellingen().WaardenPlotten);
+  EXPECT_TRUE(instellingen().SchalenBelastingenOverBelastinggevallen);
+}
+
 TEST_F(BelastingVenster, StaafDiagramOptiesBijToepassen) {
   instellingen().Arceren = true;
   SchrijfArceerInstellingen(instellingen());

@@ -336,6 +336,24 @@ TEST_F(GeometrieVenster, OptiesToepassenToontHetHeleModelMetDeKeuzes) {
   d->close();
 }
 
+// The way the section is drawn (along the bar or halfway) takes effect at once and is stored
+// at once: the next plot reads the stored plot settings and still has it without Apply.
+TEST_F(GeometrieVenster, DoorsnedeWijzeBlijftVoorDeVolgendePlot) {
+  instellingen().HoogteStavenAfgebeeld2D = true;
+  instellingen().StavenPlottenLengte2D = true;
+  SchrijfPlotInstellingen2D(instellingen());
+  v->TekenOptiesClick();
+  PlotOptiesVenster2D* d = OpenVenster<PlotOptiesVenster2D>();
+  ASSERT_NE(d, nullptr);
+  auto* halfweg = d->findChild<QRadioButton*>("RadioButton4");
+  ASSERT_TRUE(halfweg->isEnabled());
+  halfweg->click();
+  EXPECT_FALSE(instellingen().StavenPlottenLengte2D);
+  d->close();
+  LeesPlotInstellingen2D(instellingen(), shell);
+  EXPECT_FALSE(instellingen().StavenPlottenLengte2D);
+}
+
 // The geometry is drawn to scale as a new job has it: as many pixels per metre across as
 // down, in a wide window and in a tall one (the portal is 6 m wide and 4 m high).
 TEST_F(GeometrieVenster, GeometrieOpSchaalBijElkeVensterVorm) {

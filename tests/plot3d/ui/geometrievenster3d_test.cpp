@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +24,7 @@
 
 #include "core/localizer.h"
 #include "core/model.h"
+#include "core/opnamecanvas.h"
 #include "core/opnameshell.h"
 #include "core/settingsstore.h"
 #include "core/ui/openvensters.h"
@@ -137,7 +140,8 @@ TEST_F(Plot3D, ZoomStepsAndItsLimit) {
   v->InZoemenClick();
   EXPECT_DOUBLE_EQ(v->ZoomFactor(), 1.25);
   EXPECT_TRUE(uit->isEnabled());
-  EXPECT_EQ(v->BeeldGrootte().width(), std::lround(1.25 * v->findChild<QWidget*>("Image1")->width()));
+  // The scroll ranges go over the magnified picture (its model area 1.25 times as large).
+  EXPECT_NEAR(v->BeeldGrootte().width(), 1.25 * v->findChild<QWidget*>("Image1")->width(), 1);
   for (int i = 0; i < 12; ++i)
     v->InZoemenClick();
   EXPECT_NEAR(v->ZoomFactor(), std::pow(1.25, 13), 1e-9);  // about 18.19
@@ -150,6 +154,65 @@ TEST_F(Plot3D, ZoomStepsAndItsLimit) {
     v->UitZoemenClick();
   EXPECT_EQ(v->ZoomFactor(), 1);
   EXPECT_FALSE(uit->isEnabled());
+}
+
+// "+" magnifies the structure only: the title band's texts keep their place and size on the
+// view, the nodes spread by the zoom factor (1.25 a step) about the top left of the model
+// area, a scroll moves them and not the titles, and the band is drawn over the structure.
+TEST_F(Plot3D, ZoomMagnifiesTheStructureNotTheTitleBand) {
+  GeometrieVenster3D* v = Open();
+  const QSize zicht = v->findChild<QWidget*>("Image1")->size();
+  struct Beeld {
+    std::vector<Primitief> primitieven;
+    TekenUitkomst3D uit;
+  };
+  const auto teken = [&] {
+    OpnameCanvas c(zicht.width(), zicht.height());
+    TekenUitkomst3D u = v->TekenOp(c);
+    return Beeld{c.Primitieven(), u};
+  };
+  const auto tekst = [](const Beeld& b, const std::string& t) {
+    for (const Primitief& p : b.primitieven)
+      if (p.soort == PrimitiefSoort::Tekst && p.tekst == t) return p;
+    ADD_FAILURE() << "no text " << t;
+    return Primitief{};
+  };
+  const auto afstand = [](const Beeld& b, int k1, int k2) {
+    const Punt p = b.uit.knoopPosities[static_cast<std::size_t>(k1)], q = b.uit.knoopPosities[static_cast<std::size_t>(k2)];
+    return std::hypot(p.x - q.x, p.y - q.y);
+  };
+  const Beeld voor = teken();
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(v->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  Wacht(v);
+  ASSERT_DOUBLE_EQ(v->ZoomFactor(), 1.5625);
+  const Beeld na = teken();
+  for (const int n : {3381, 3382, 3383}) {
+    SCOPED_TRACE(n);
+    const Primitief a = tekst(voor, T(n)), b = tekst(na, T(n));
+    EXPECT_EQ(a.punten, b.punten);
+    EXPECT_EQ(a.font.punten, b.font.punten);
+  }
+  // Nodes 1 (0,0,0) and 3 (6,0,4): 1.5625 times as far apart, to the rounding of two pixels.
+  EXPECT_NEAR(afstand(na, 1, 3), 1.5625 * afstand(voor, 1, 3), 2.0);
+  EXPECT_GT(afstand(voor, 1, 3), 100);
+  // The title band is drawn after the structure, over what of it reaches the band.
+  std::size_t band = 0, symbool = 0;
+  for (std::size_t i = 0; i < na.primitieven.size(); ++i) {
+    const Primitief& p = na.primitieven[i];
+    if (p.soort == PrimitiefSoort::Rechthoek && p.penseel.stijl == PenseelStijl::Vol) band = i;
+    if (p.soort == PrimitiefSoort::Symbool) symbool = i;
+  }
+  EXPECT_GT(symbool, 0u);
+  EXPECT_GT(band, symbool);
+  // A scroll of 40 px moves the structure 40 px and leaves the titles.
+  auto* schuif = v->findChild<QAbstractScrollArea*>("ScrollBox1")->horizontalScrollBar();
+  ASSERT_GE(schuif->maximum(), 80);
+  const int stap = schuif->value() >= 40 ? -40 : 40;
+  schuif->setValue(schuif->value() + stap);
+  const Beeld verschoven = teken();
+  EXPECT_EQ(verschoven.uit.knoopPosities[3].x, na.uit.knoopPosities[3].x - stap);
+  EXPECT_EQ(verschoven.uit.knoopPosities[3].y, na.uit.knoopPosities[3].y);
+  EXPECT_EQ(tekst(verschoven, T(3381)).punten, tekst(voor, T(3381)).punten);
 }
 
 TEST_F(Plot3D, PanStepsGrowInOneDirection) {

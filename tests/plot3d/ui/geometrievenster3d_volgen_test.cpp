@@ -7,6 +7,10 @@
 // once per Apply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QHoverEvent>
@@ -21,6 +25,7 @@
 #include <QToolButton>
 
 #include "core/format.h"
+#include "core/opnamecanvas.h"
 #include "core/ui/openvensters.h"
 #include "core/ui/stringgrid.h"
 #include "input2d/ui/tabelhulp.h"
@@ -295,6 +300,62 @@ TEST_F(Volgen3D, TheHintsOfValuesAtTheMouseAndOfTheSupportReactions) {
   instellingen().WaardenPlottenBelastingen3D = true;
   plot->MuisBeweging({6, 6}, false);
   EXPECT_TRUE(plot->Hint().isEmpty());
+}
+
+// Zoomed by its "+", the result plot keeps its title band where and as large as it was:
+// the titles, the colour legend and the case text; the diagram values spread with the
+// structure by the zoom factor.
+TEST_F(Volgen3D, TheZoomedResultPlotKeepsItsTitlesAndLegend) {
+  auto r = kvtest3d::Reken3D(model());
+  ASSERT_TRUE(r);
+  ResultaatKeuze3D::Resultaten = [r] { return std::shared_ptr<const Resultaten3D>(r); };
+  sessie().Uitvoer3DPlotten = true;
+  sessie().PlotType = 3;
+  instellingen().Regenboogkleuren = true;
+  ResultaatKeuze3D* keuze = ResultaatKeuze3D::Open(nullptr, shell);
+  keuze->BitBtn1Click();
+  GeometrieVenster3D* plot = OpenVenster<GeometrieVenster3D>();
+  ASSERT_NE(plot, nullptr);
+  plot->resize(1000, 700);
+  keuze->KiesItem(4);  // My
+  Teken(plot);
+  const QSize zicht = plot->findChild<QWidget*>("Image1")->size();
+  // The texts written over the title band's background (drawn after the structure and the
+  // diagrams), with place and size; none of the structure among them.
+  using BandTekst = std::tuple<std::string, int, int, int>;
+  const auto band = [&] {
+    OpnameCanvas c(zicht.width(), zicht.height());
+    plot->TekenOp(c);
+    const std::vector<Primitief>& p = c.Primitieven();
+    std::size_t begin = p.size();
+    for (std::size_t i = 0; i < p.size(); ++i)
+      if (p[i].soort == PrimitiefSoort::Rechthoek && p[i].penseel.stijl == PenseelStijl::Vol) begin = i;
+    std::vector<BandTekst> r;
+    for (std::size_t i = begin; i < p.size(); ++i)
+      if (p[i].soort == PrimitiefSoort::Tekst)
+        r.emplace_back(p[i].tekst, p[i].punten[0].x, p[i].punten[0].y, p[i].font.punten);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const auto spreiding = [&] {
+    const auto& w = plot->LaatsteResultaat().waarden;
+    double d = 0;
+    for (const auto& a : w)
+      for (const auto& b : w) d = std::max(d, std::hypot(a.p.x - b.p.x, a.p.y - b.p.y));
+    return d;
+  };
+  const std::vector<BandTekst> voor = band();
+  const double spreidingVoor = spreiding();
+  const auto heeft = [&](const std::string& begin) {
+    return std::any_of(voor.begin(), voor.end(), [&](const BandTekst& t) { return std::get<0>(t).rfind(begin, 0) == 0; });
+  };
+  EXPECT_TRUE(heeft(T(4459)));  // the legend
+  EXPECT_TRUE(heeft(T(3368)));  // the title of My
+  ASSERT_GT(spreidingVoor, 100);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(plot->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  Teken(plot);
+  EXPECT_EQ(band(), voor);
+  EXPECT_NEAR(spreiding(), 1.5625 * spreidingVoor, 3.0);
 }
 
 }  // namespace

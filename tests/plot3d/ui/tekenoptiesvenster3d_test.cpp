@@ -90,6 +90,45 @@ TEST_F(TekenOpties3D, ToepassenNeemtOverSluitenLaatVallenEnBewaartHetDirecte) {
   }
 }
 
+// A choice that takes effect at once is still there in the next plot, also when the dialog
+// was not closed by its own button: opening the next plot closes it with the old plot, and
+// the dialog opened on the new plot reads the stored options.
+TEST_F(TekenOpties3D, DirecteKeuzeBlijftInDeVolgendePlot) {
+  struct Geval {
+    int plotType;
+    int vak;
+    bool Instellingen::*optie;
+  };
+  const Geval gevallen[] = {{1, 17, &Instellingen::SchalenBelastingenOverBelastinggevallen3D},
+                            {1, 18, &Instellingen::WaardenPlottenBelastingen3D},
+                            {3, 22, &Instellingen::PijltjesTekenenBijPlottenUitvoer}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.vak);
+    sessie().PlotType = g.plotType;
+    const bool begin = instellingen().*g.optie;
+    // The settings hold the options, as after an earlier Close.
+    SchrijfArceerInstellingen(instellingen());
+    SchrijfSchalenBelastingen3D(instellingen());
+    SchrijfWaardenPlottenBelastingen3D(instellingen());
+    GeometrieVenster3D* plot = Plot();
+    TekenOptiesVenster3D* d = TekenOptiesVenster3D::Open(plot, shell);
+    ASSERT_TRUE(d->CheckBox(g.vak)->isEnabled());
+    EXPECT_EQ(d->CheckBox(g.vak)->isChecked(), begin);
+    d->CheckBox(g.vak)->click();
+    EXPECT_EQ(instellingen().*g.optie, !begin);
+    // The next plot.
+    plot = Plot();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OpenVenster<TekenOptiesVenster3D>(), nullptr);
+    d = TekenOptiesVenster3D::Open(plot, shell);
+    EXPECT_EQ(instellingen().*g.optie, !begin);
+    EXPECT_EQ(d->CheckBox(g.vak)->isChecked(), !begin);
+    d->close();
+    plot->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(TekenOpties3D, OmgekeerdeZAsDraaitDeOpwaartseVector) {
   GeometrieVenster3D* plot = Plot();
   QLineEdit* opZ = plot->findChild<QLineEdit*>("Edit9");
