@@ -960,7 +960,7 @@ void Tekenaar3D::Titels() {
   if (o_.stavenPlotten) Font(-1, kleuren::Fuchsia), schrijf(pos(0.56, 0.3), T(3383));
   if (BeddingAanwezig(m_)) Font(-1, kleuren::Zwart), schrijf(pos(0.56, 0.05), T(3384));
   // The concentrated masses of the geometry plot.
-  if (MassasGetoond()) Font(-1, kleuren::Kastanje), schrijf(pos(0.25, 0.6), "Added mass");
+  if (MassasGetoond()) Font(-1, kleuren::Kastanje), schrijf(pos(0.25, 0.6), T(1983));
   // 13. An empty model.
   if (m_.AantalKnopen <= 0 && m_.AantalStaven <= 0) {
     Font(2, kleuren::Rood, true);

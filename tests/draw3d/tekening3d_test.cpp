@@ -216,10 +216,10 @@ TEST(Tekening3D, EccentricArmAndMasses) {
   EXPECT_NE(armen[0].punten[0], armen[0].punten[1]);
   // The mass cube: twelve maroon edges and the legend.
   EXPECT_EQ(Lijnen(t.canvas, kleuren::Kastanje, 1).size(), 12u);
-  EXPECT_TRUE(HeeftTekst(t.canvas, "Added mass"));
+  EXPECT_TRUE(HeeftTekst(t.canvas, T(1983)));
   // A static model without earthquake shows no masses.
   b.m.StatischeBerekening3D = true;
-  EXPECT_FALSE(HeeftTekst(Teken(b.m).canvas, "Added mass"));
+  EXPECT_FALSE(HeeftTekst(Teken(b.m).canvas, T(1983)));
 }
 
 TEST(Tekening3D, SectionOutlineNeedsTheModuli) {
