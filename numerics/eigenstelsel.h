@@ -147,6 +147,12 @@ class IjleSymmetrischeMatrix {
   void TelOpBand(BandMatrix& B, double schaal) const;
   /// xᵀ·A·x over the n equations.
   KwadratischeVorm Vorm(const double* x) const;
+  /// `f(i, j, x)` for every stored term (i, j), i ≤ j, row by row, left to right.
+  template <class F>
+  void VoorElkeTerm(F f) const {
+    for (std::size_t i = 0; i + 1 < begin_.size(); ++i)
+      for (std::size_t t = begin_[i]; t < begin_[i + 1]; ++t) f(i, kolom_[t], waarde_[t]);
+  }
 
  private:
   std::vector<std::size_t> begin_;   // n + 1 entries
