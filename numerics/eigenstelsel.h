@@ -114,6 +114,16 @@ struct KwadratischeVorm {
   std::size_t termen = 0;
   /// The bound above on the rounding of `waarde`.
   long double Afronding() const;
+  /// Adds the term a·xᵢ·xⱼ of the form (twice when off the diagonal), every product and
+  /// sum in long double.
+  void Tel(double a, double xi, double xj, bool diagonaal) {
+    if (a == 0.0) return;
+    long double t = static_cast<long double>(a) * xi * xj;
+    if (!diagonaal) t *= 2;
+    waarde += t;
+    grootte += t < 0 ? -t : t;
+    ++termen;
+  }
 };
 
 /// A symmetric matrix over the free equations of a stiffness system, stored sparse in the

@@ -52,8 +52,8 @@ struct KnikAnalyse3D::Staat {
   BandMatrix U;  // the Cholesky factor of K
   std::vector<KnikStaaf> staven;  // [member − 1]
   // The geometric stiffness of the case at hand, in the pattern of the members (made
-  // once), K in the same pattern (for xᵀ·K·x of a mode), and the band that every Sturm
-  // check assembles K + σ·Kg into (allocated once).
+  // once), K in the same pattern (for xᵀ·K·x of a mode; on the band path only), and the
+  // band that every Sturm check assembles K + σ·Kg into (allocated once).
   IjleSymmetrischeMatrix G;
   IjleSymmetrischeMatrix K;
   BandMatrix werk;
@@ -98,12 +98,24 @@ std::optional<std::size_t> KnikAnalyse3D::Staat::Traagheid(double sigma) const {
 
 bool KnikAnalyse3D::Staat::NietPositief(const std::vector<double>& x, double sigma) const {
   std::vector<double> vrij;
+  KwadratischeVorm k;
   if (ijl) {
     vrij.resize(v.n);
     for (std::size_t i = 0; i < v.n; ++i) vrij[i] = x[alle[i]];
+    // K as assembled over all equations, in its pattern; the held ones left out.
+    const IjlPatroon& p = static_cast<const IjleMatrix&>(*ls->Matrix()).Patroon();
+    for (std::size_t r = 0; r < p.n(); ++r) {
+      if (v.vrij[r] < 0) continue;
+      for (auto t = p.begin[r]; t < p.begin[r + 1]; ++t) {
+        const auto c = static_cast<std::size_t>(p.rijen[static_cast<std::size_t>(t)]);
+        if (v.vrij[c] >= 0) k.Tel(waardenK[static_cast<std::size_t>(t)], x[r], x[c], c == r);
+      }
+    }
+  } else {
+    k = K.Vorm(x.data());
   }
   const double* xv = ijl ? vrij.data() : x.data();
-  const KwadratischeVorm k = K.Vorm(xv), g = G.Vorm(xv);
+  const KwadratischeVorm g = G.Vorm(xv);
   // σ·g in long double adds at most 2ε of |σ|·Σ|g| to the two sums' own rounding.
   const long double sg = sigma;
   const long double waarde = k.waarde + sg * g.waarde;
@@ -131,8 +143,6 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
     //    bands. The static results' system is taken over when it fits (its memory is in
     //    use already), and with it the factor when the values of K are those it holds.
     s.G = IjleSymmetrischeMatrix(*s.stelsel, s.v);
-    s.K = s.G;
-    BouwStijfheid(s.K, *s.stelsel, s.v, 1.0);
     const std::uint64_t ijleParen = 2 * s.G.Bytes();
     const std::uint64_t band = std::uint64_t{8} * n * W;
     const std::uint64_t werk = s.Dicht() ? std::uint64_t{24} * n * n : std::uint64_t{24} * 40 * n;
@@ -162,9 +172,12 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
         s.ijl = true;
         if (!ls.Assembleer().Klaar()) throw KnikFout(meld.T(5192));
         ls.Ondersteun(std::move(rv), {});
-        s.waardenK = static_cast<const IjleMatrix&>(*ls.Matrix()).Waarden();
+        auto& Ki = static_cast<IjleMatrix&>(*ls.Matrix());
         s.overgenomen = ls.FactorOvergenomen();
-        if (!s.overgenomen) {
+        if (s.overgenomen) {
+          s.waardenK = Ki.NeemWaarden();
+        } else {
+          s.waardenK = Ki.Waarden();
           const StelselUitkomst f = ls.Factoriseer();
           if (f.soort == StelselUitkomst::Soort::Afgebroken) throw KnikFout(meld.T(5192));
           if (!f.Klaar()) throw KnikFout(meld.T(5194));
@@ -178,6 +191,10 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
     }
     if (!s.ijl && vrij && !PastInGeheugen(2 * band + ijleParen + werk, *vrij))
       throw KnikFout(meld.T(563));
+    if (!s.ijl) {
+      s.K = s.G;
+      BouwStijfheid(s.K, *s.stelsel, s.v, 1.0);
+    }
     // 3. K over the free degrees of freedom, factorised once.
     if (!s.ijl) {
       s.U = BandMatrix(n, W);
