@@ -295,7 +295,8 @@ class LineairStelsel {
   std::unique_ptr<StelselMatrix> NeemMatrix() { return std::move(K_); }
   /// The matrix as it stands (empty before KiesOpslag and after NeemMatrix).
   const StelselMatrix* Matrix() const { return K_.get(); }
-  StelselMatrix* Matrix() { return K_.get(); }
+  /// The same, to change (the values of a sparse matrix whose factor is made may be taken).
+  StelselMatrix* MatrixBewerken() { return K_.get(); }
   /// After Factoriseer, whether it succeeded or found the structure unstable (not after a
   /// stop): hands the matrix to the reuse holder of KiesOpslag's options, for the next
   /// system of the same structure (a shifted matrix of a Sturm check); without a holder

@@ -172,7 +172,7 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
         s.ijl = true;
         if (!ls.Assembleer().Klaar()) throw KnikFout(meld.T(5192));
         ls.Ondersteun(std::move(rv), {});
-        auto& Ki = static_cast<IjleMatrix&>(*ls.Matrix());
+        auto& Ki = static_cast<IjleMatrix&>(*ls.MatrixBewerken());
         s.overgenomen = ls.FactorOvergenomen();
         if (s.overgenomen) {
           s.waardenK = Ki.NeemWaarden();
