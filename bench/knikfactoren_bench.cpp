@@ -13,11 +13,23 @@
 // static runs) on an idle one.
 //
 //   bench/knikfactoren_bench --benchmark_filter='AlfaCr3D/kolommen:11/lagen:10'
+//
+// KnikTegenStatisch3D: one base case (the self weight and the beam loads) of the same
+// frame, its static run and then the analysis of its critical factor from those results,
+// one after the other in one process (after a static run that warms the process up):
+// `tijd` the wall time of the analysis in static runs, `cpu` the same in CPU seconds
+// (every thread), `geheugen` the peak of resident memory while the analysis runs (the
+// static results held) against that of the static run, both above what the process held
+// before the static run. The ratios are taken in one run, so that a busy machine weighs
+// on both sides alike.
+//
+//   bench/knikfactoren_bench --benchmark_filter='KnikTegenStatisch3D'
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
+#include <memory>
 
 #include "bench/raamwerken.h"
 #include "core/model.h"
@@ -101,6 +113,66 @@ void BM_AlfaCr3D(benchmark::State& state) {
   state.counters["alfa3"] = a.AlfaCr.size() < 3 ? 0 : a.AlfaCr[2];
   state.counters["piekMB"] = piek;
 }
+
+void BM_KnikTegenStatisch3D(benchmark::State& state) {
+  const int kolommen = static_cast<int>(state.range(0)), lagen = static_cast<int>(state.range(1));
+  Model m = VijfGevallen(kolommen, lagen);
+  m.AantalBasisBelastingen = 1;
+  StilleShell shell;
+  RekenOpties opties;
+  opties.Form42Tonen = false;
+  struct Meting {
+    double wand = 0, cpu = 0, piek = 0, start = 0;
+  };
+  auto meet = [](auto run) {
+    Meting u;
+    WisPiek();
+    u.start = bench::StatusMB("VmRSS:");
+    const double c0 = ProcesTijd();
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
+    u.wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    u.cpu = ProcesTijd() - c0;
+    u.piek = PiekGeheugenMB();
+    return u;
+  };
+  Meting statisch, knik;
+  double alfa = 0;
+  for (auto _ : state) {
+    auto r = std::make_unique<Resultaten3D>();
+    if (!BerekenConstructie3D(m, opties, shell, *r)) state.SkipWithError("static run failed");
+    r = std::make_unique<Resultaten3D>();
+    statisch = meet([&] {
+      if (!BerekenConstructie3D(m, opties, shell, *r)) state.SkipWithError("static run failed");
+    });
+    AlgemeneMethode a;
+    knik = meet([&] {
+      if (BepaalAlfaCrAlleGevallen(m, *r, opties, shell, a)) state.SkipWithError("buckling analysis failed");
+    });
+    alfa = a.AlfaCr.empty() ? 0 : a.AlfaCr[0];
+    state.counters["vergelijkingen"] = static_cast<double>(r->Verplaatsingen3D.empty() ? 0 : r->Verplaatsingen3D[0].size());
+    state.counters["statisch_pad"] = r->Opslag == StelselOpslag::Ijl ? 1 : 0;
+    state.counters["factor_MB"] = static_cast<double>(r->FactorGeheugen) / (1 << 20);
+  }
+  state.counters["statisch_s"] = statisch.wand;
+  state.counters["knik_s"] = knik.wand;
+  state.counters["tijd"] = knik.wand / statisch.wand;
+  state.counters["cpu"] = knik.cpu / statisch.cpu;
+  state.counters["geheugen"] = (knik.piek - statisch.start) / (statisch.piek - statisch.start);
+  state.counters["start_MB"] = statisch.start;
+  state.counters["statisch_MB"] = statisch.piek;
+  state.counters["knik_MB"] = knik.piek;
+  state.counters["alfa"] = alfa;
+}
+
+BENCHMARK(BM_KnikTegenStatisch3D)
+    ->Name("KnikTegenStatisch3D")
+    ->ArgNames({"kolommen", "lagen"})
+    ->Args({12, 20})
+    ->Args({21, 20})
+    ->Args({26, 25})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 BENCHMARK(BM_AlfaCr3D)
     ->Name("AlfaCr3D")

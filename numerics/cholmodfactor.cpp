@@ -428,8 +428,10 @@ std::optional<std::size_t> CholmodFactor::NegatieveSpillen(const double* waarden
     }
   }
   std::vector<Rest> resten;
-  // Both on huge pages when large: grown step by step they faulted page by page.
-  const GetallenBlok stapel = NeemGetallen(piek), front = NeemGetallen(grootsteFront * grootsteFront);
+  // The stack on huge pages when large: grown step by step it faulted page by page. The
+  // front on small pages: only its lower triangle is ever touched, and on huge pages the
+  // untouched upper one of the largest front took as much memory again.
+  const GetallenBlok stapel = NeemGetallen(piek), front = NeemGetallen(grootsteFront * grootsteFront, false);
   std::size_t top = 0;  // terms on the stack
   double* const F = front.get();
   std::vector<double> Wb;

@@ -150,15 +150,7 @@ KwadratischeVorm IjleSymmetrischeMatrix::Vorm(const double* x) const {
   KwadratischeVorm v;
   const std::size_t N = n();
   for (std::size_t i = 0; i < N; ++i)
-    for (std::size_t k = begin_[i]; k < begin_[i + 1]; ++k) {
-      const double a = waarde_[k];
-      if (a == 0.0) continue;
-      long double t = static_cast<long double>(a) * x[i] * x[kolom_[k]];
-      if (kolom_[k] != i) t *= 2;
-      v.waarde += t;
-      v.grootte += std::fabs(t);
-      ++v.termen;
-    }
+    for (std::size_t k = begin_[i]; k < begin_[i + 1]; ++k) v.Tel(waarde_[k], x[i], x[kolom_[k]], kolom_[k] == i);
   return v;
 }
 

@@ -114,6 +114,16 @@ struct KwadratischeVorm {
   std::size_t termen = 0;
   /// The bound above on the rounding of `waarde`.
   long double Afronding() const;
+  /// Adds the term a·xᵢ·xⱼ of the form (twice when off the diagonal), every product and
+  /// sum in long double.
+  void Tel(double a, double xi, double xj, bool diagonaal) {
+    if (a == 0.0) return;
+    long double t = static_cast<long double>(a) * xi * xj;
+    if (!diagonaal) t *= 2;
+    waarde += t;
+    grootte += t < 0 ? -t : t;
+    ++termen;
+  }
 };
 
 /// A symmetric matrix over the free equations of a stiffness system, stored sparse in the
@@ -147,6 +157,12 @@ class IjleSymmetrischeMatrix {
   void TelOpBand(BandMatrix& B, double schaal) const;
   /// xᵀ·A·x over the n equations.
   KwadratischeVorm Vorm(const double* x) const;
+  /// `f(i, j, x)` for every stored term (i, j), i ≤ j, row by row, left to right.
+  template <class F>
+  void VoorElkeTerm(F f) const {
+    for (std::size_t i = 0; i + 1 < begin_.size(); ++i)
+      for (std::size_t t = begin_[i]; t < begin_[i + 1]; ++t) f(i, kolom_[t], waarde_[t]);
+  }
 
  private:
   std::vector<std::size_t> begin_;   // n + 1 entries

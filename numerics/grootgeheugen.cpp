@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 }  // namespace
 
-void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt) {
+void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas) {
   if (bytes > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
   const std::size_t afgerond = (bytes + kHugePage - 1) / kHugePage * kHugePage;
   // A little more than asked, so that the block can start on a huge page.
@@ -24,7 +24,7 @@ void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt) {
   if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
   const std::size_t staart = kHugePage - static_cast<std::size_t>(uitgelijnd - begin);
   if (staart > 0) munmap(uitgelijnd + afgerond, staart);
-  madvise(uitgelijnd, afgerond, MADV_HUGEPAGE);
+  madvise(uitgelijnd, afgerond, grotePaginas ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
   gemapt = afgerond;
   return uitgelijnd;
 }
@@ -37,13 +37,13 @@ void GeefGetallenTerug::operator()(double* p) const {
   if (gemapt > 0) GeefGrootBlokTerug(p, gemapt); else std::free(p);
 }
 
-GetallenBlok NeemGetallen(std::size_t termen) {
+GetallenBlok NeemGetallen(std::size_t termen, bool grotePaginas) {
   if (termen == 0) return {};
   if (termen > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
   const std::size_t bytes = termen * sizeof(double);
   std::size_t gemapt = 0;
   if (bytes >= kGrootBlokVanaf) {
-    auto* p = static_cast<double*>(NeemGrootBlok(bytes, gemapt));
+    auto* p = static_cast<double*>(NeemGrootBlok(bytes, gemapt, grotePaginas));
     return GetallenBlok(p, {gemapt});
   }
   void* p = std::calloc(termen, sizeof(double));

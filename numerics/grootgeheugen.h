@@ -7,9 +7,10 @@
 #include <memory>
 
 /// A zeroed block of at least `bytes` bytes, starting on a huge page, mapped from the
-/// system; `gemapt` receives the length to give back to GeefGrootBlokTerug. Throws
+/// system; `gemapt` receives the length to give back to GeefGrootBlokTerug. On huge pages
+/// unless `grotePaginas` is false: then only the small pages touched take memory. Throws
 /// std::bad_alloc when the system refuses.
-void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt);
+void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas = true);
 void GeefGrootBlokTerug(void* p, std::size_t gemapt);
 
 /// Blocks from this size on are worth a mapping of their own.
@@ -24,5 +25,7 @@ using GetallenBlok = std::unique_ptr<double[], GeefGetallenTerug>;
 
 /// `termen` zero doubles: from kGrootBlokVanaf on a block of their own on huge pages
 /// (whose pages come zeroed at their first touch, so nobody writes the zeros a second
-/// time), below it from the heap. Throws std::bad_alloc.
-GetallenBlok NeemGetallen(std::size_t termen);
+/// time), below it from the heap. `grotePaginas` false: the block on small pages, for an
+/// array of which large parts are never touched (the upper triangle of a front). Throws
+/// std::bad_alloc.
+GetallenBlok NeemGetallen(std::size_t termen, bool grotePaginas = true);

@@ -65,6 +65,11 @@ class IjleMatrix : public StelselMatrix {
   /// the pattern: the start of a shifted copy for NegatieveSpillen. Factoriseer frees
   /// them (empty afterwards).
   const std::vector<double>& Waarden() const { return x_; }
+  /// Hands the values over (Waarden() is empty after it): for a matrix whose factor is
+  /// already made, which needs them no more.
+  std::vector<double> NeemWaarden() { return std::move(x_); }
+  /// The pattern (the upper triangle row by row) of Waarden().
+  const IjlPatroon& Patroon() const { return p_; }
   /// Place of term (r, s), r ≤ s, in Waarden(); −1 when not in the pattern.
   std::ptrdiff_t Plaats(std::size_t r, std::size_t s) const;
   /// Negative pivots of L·D·Lᵀ of the matrix with the values `waarden` (the layout of

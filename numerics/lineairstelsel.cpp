@@ -5,6 +5,7 @@
 #include <barrier>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -110,6 +111,25 @@ double BandWerk(std::size_t n, std::size_t W) {
   return (N - B) * B * (B - 1) / 2 + (B * B * B - B) / 6;
 }
 
+namespace {
+
+/// A fingerprint of the values of a sparse matrix as assembled (the bits of every value,
+/// mixed in their order); empty for a band, whose factor overwrites its values.
+std::optional<std::uint64_t> WaardenAfdruk(const StelselMatrix* K) {
+  const auto* ijl = dynamic_cast<const IjleMatrix*>(K);
+  if (!ijl || ijl->Waarden().empty()) return std::nullopt;
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ ijl->Waarden().size();
+  for (double x : ijl->Waarden()) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    h = (h ^ b) * 0xff51afd7ed558ccdULL;
+    h ^= h >> 32;
+  }
+  return h;
+}
+
+}  // namespace
+
 StelselHergebruik::StelselHergebruik() = default;
 StelselHergebruik::~StelselHergebruik() = default;
 
@@ -117,6 +137,12 @@ void StelselHergebruik::Leeg() {
   matrix_.reset();
   positie_.clear();
   koppelingen_.clear();
+  factorVan_.reset();
+}
+
+void StelselHergebruik::GeefFactorVrij() {
+  if (auto* ijl = dynamic_cast<IjleMatrix*>(matrix_.get()); ijl && factorVan_) ijl->GeefFactorVrij();
+  factorVan_.reset();
 }
 
 StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& opties) {
@@ -125,6 +151,8 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
   draden_ = opties.draden;
   K_.reset();
   koppelingen_.clear();
+  factorVan_.reset();
+  overgenomenFactor_.reset();
   hergebruik_ = opties.hergebruik;
   using C = OpslagKosten;
   const std::uint64_t band = std::uint64_t{8} * nE_ * W_;
@@ -145,6 +173,7 @@ StelselUitkomst LineairStelsel::KiesOpslag(std::size_t W, const StelselOpties& o
       opslag_ = h->opslag_;
       factorBytes_ = h->factorBytes_;
       tijden_.schattingIjl = h->schattingIjl_;
+      overgenomenFactor_ = h->factorVan_;
       ++h->keer_;
       h->Leeg();
       return {};
@@ -283,11 +312,21 @@ void LineairStelsel::Ondersteun(std::vector<Randvoorwaarde> randvoorwaarden, Gev
     }
 }
 
+bool LineairStelsel::FactorOvergenomen() {
+  if (!overgenomenFactor_ || WaardenAfdruk(K_.get()) != overgenomenFactor_) return false;
+  factorVan_ = overgenomenFactor_;
+  return true;
+}
+
 StelselUitkomst LineairStelsel::Factoriseer() {
   const Klok klok(tijden_.factoriseren);
+  factorVan_.reset();
+  overgenomenFactor_.reset();
+  const std::optional<std::uint64_t> afdruk = WaardenAfdruk(K_.get());
   try {
     if (!K_->Factoriseer(1e-12, draden_, afbreken_))
       return UitkomstLineairstelsel(StelselUitkomst::Soort::Afgebroken);
+    factorVan_ = afdruk;
   } catch (const InstabielStelsel& e) {
     StelselUitkomst u = UitkomstLineairstelsel(StelselUitkomst::Soort::Instabiel, e.code());
     const std::size_t d = static_cast<std::size_t>(d_), p = e.vergelijking() / d + 1;
@@ -386,8 +425,10 @@ void LineairStelsel::GeefAanHergebruik() {
     h->factorBytes_ = factorBytes_;
     h->schattingIjl_ = tijden_.schattingIjl;
     h->koppelingen_ = std::move(koppelingen_);
+    h->factorVan_ = factorVan_;
   }
   K_.reset();
+  factorVan_.reset();
 }
 
 bool LineairStelsel::ResiduPass(const GevalVectoren& u, const std::vector<char>& mee,

@@ -59,8 +59,12 @@ enum class StelselOpslag {
 /// takes it over when it has the same degrees of freedom, node positions and band width
 /// and, stored sparse, the same node couplings; it then only sets the terms to 0 before
 /// its assembly, so that it gives the same numbers to the last bit as a run on a fresh
-/// matrix. Otherwise the matrix is let go and the run chooses afresh. One object per
-/// iteration, used by one run at a time; a run that fails or is stopped leaves nothing.
+/// matrix. Otherwise the matrix is let go and the run chooses afresh. A sparse matrix
+/// keeps the numbers of its factor with a fingerprint of the values they factorise: an
+/// analysis of the same stiffness (the buckling analysis after the static run) that
+/// assembles the same values to the last bit takes the factor as it is
+/// (LineairStelsel::FactorOvergenomen). One object per iteration, used by one run at a
+/// time; a run that fails or is stopped leaves nothing.
 class StelselHergebruik {
  public:
   StelselHergebruik();
@@ -74,6 +78,12 @@ class StelselHergebruik {
   int KeerHergebruikt() const { return keer_; }
   /// Lets the held matrix go (its memory is freed).
   void Leeg();
+  /// Whether the held matrix still holds the numbers of its factor (stored sparse, its
+  /// last factorisation succeeded and they were not let go).
+  bool HoudtFactor() const { return matrix_ != nullptr && factorVan_.has_value(); }
+  /// Lets the numbers of a sparse factor go and keeps the matrix's order and symbolic
+  /// analysis: the next run factorises again, without ordering or analysing.
+  void GeefFactorVrij();
 
  private:
   friend class LineairStelsel;
@@ -85,6 +95,8 @@ class StelselHergebruik {
   std::uint64_t factorBytes_ = 0;
   double schattingIjl_ = 0;
   std::vector<std::vector<std::size_t>> koppelingen_;  // of a sparse matrix
+  // The fingerprint of the values whose factor a sparse matrix holds; empty: none.
+  std::optional<std::uint64_t> factorVan_;
   int keer_ = 0;
 };
 
@@ -271,11 +283,20 @@ class LineairStelsel {
   /// finite when the correction was not).
   const std::vector<double>& FoutSchattingen() const { return fout_; }
 
+  /// After Ondersteun, instead of Factoriseer: whether the matrix taken over from the
+  /// reuse holder (stored sparse) still holds the factor of the values as assembled now,
+  /// bit for bit (a fingerprint of the values is kept with the factor). Then the matrix
+  /// counts as factorised and Factoriseer is not needed (nor called: it would factorise
+  /// again); the values stay for Matrix(). False when there is no such factor.
+  bool FactorOvergenomen();
+
   /// After Factoriseer, for the analyses that solve with the factor themselves (the
   /// eigen solvers): hands the factorised matrix over; the system has none after it.
   std::unique_ptr<StelselMatrix> NeemMatrix() { return std::move(K_); }
   /// The matrix as it stands (empty before KiesOpslag and after NeemMatrix).
   const StelselMatrix* Matrix() const { return K_.get(); }
+  /// The same, to change (the values of a sparse matrix whose factor is made may be taken).
+  StelselMatrix* MatrixBewerken() { return K_.get(); }
   /// After Factoriseer, whether it succeeded or found the structure unstable (not after a
   /// stop): hands the matrix to the reuse holder of KiesOpslag's options, for the next
   /// system of the same structure (a shifted matrix of a Sturm check); without a holder
@@ -358,6 +379,9 @@ class LineairStelsel {
   std::unique_ptr<StelselMatrix> K_;
   StelselHergebruik* hergebruik_ = nullptr;
   std::vector<std::vector<std::size_t>> koppelingen_;  // of the sparse pattern, when kept
+  // The fingerprint of the values the matrix's factor holds (sparse, factorised), and
+  // that of a matrix taken over from the holder.
+  std::optional<std::uint64_t> factorVan_, overgenomenFactor_;
   mutable StapTijden tijden_;
   std::vector<Randvoorwaarde> rv_;
   GevalVectoren f_;  // the load vectors as given

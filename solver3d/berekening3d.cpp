@@ -16,6 +16,7 @@
 #include "core/tabelelement.h"
 #include "core/modeltabellen.h"
 #include "numerics/lineairstelsel.h"
+#include "numerics/machine.h"
 #include "numerics/stelseldiagnose.h"
 #include "solver3d/geometrischestijfheid3d.h"
 #include "solver3d/staafbelasting3d.h"
@@ -349,6 +350,11 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r) {
   return lijst;
 }
 
+bool AlfaCrGevraagd(const Model& m) {
+  return AlgemeneMethodeBeschikbaar && m.KnikEigenwaardenBerekenen &&
+         (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) && !m.Wapening3DAanwezig;
+}
+
 bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shell,
                           Resultaten3D& uit, const StelselOpties& stelselOpties,
                           NietLineairePass3D* pass) {
@@ -422,7 +428,14 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     meld.Regel(meld.T(3555) + std::to_string(uit.GrootteBandMatrix));
     const StaafElementen3D elementen(run);
     LineairStelsel stelsel(6, uit.Nummering.Positie, elementen, opties.afbreken);
-    StelselUitkomst stap = stelsel.KiesOpslag(W, stelselOpties);
+    // A linear run whose critical load factors follow keeps its system for them.
+    StelselOpties keuze = stelselOpties;
+    std::shared_ptr<StelselHergebruik> bewaard;
+    if (!pass && !keuze.hergebruik && AlfaCrGevraagd(m)) {
+      bewaard = std::make_shared<StelselHergebruik>();
+      keuze.hergebruik = bewaard.get();
+    }
+    StelselUitkomst stap = stelsel.KiesOpslag(W, keuze);
     if (stap.soort == StelselUitkomst::Soort::TeGroot) {
       shell.Box(BoxSoort::Fout, meld.T(2410) + " " + GeheugenMelding(stap.nodig, stap.vrij),
                 BoxKnoppen::OKAnnuleren);
@@ -517,6 +530,12 @@ bool BerekenConstructie3D(const Model& m, const RekenOpties& opties, Shell& shel
     uit.FoutSchattingen = stelsel.FoutSchattingen();
     uit.Tijden = stelsel.Tijden();
     uit.Tijden.hernummeren = hernummeren;
+    if (bewaard && bewaard->Gevuld() && uit.Opslag == StelselOpslag::Ijl) {
+      // The factor stays only while the memory left free holds as much again.
+      const auto vrij = keuze.vrijGeheugen ? keuze.vrijGeheugen : VrijGeheugen();
+      if (vrij && !PastInGeheugen(uit.FactorGeheugen, *vrij)) bewaard->GeefFactorVrij();
+      uit.Stelsel = std::move(bewaard);
+    }
 
     // 10. Extreme displacements: a translation beyond a quarter of the size of the
     //     structure.

@@ -10,6 +10,7 @@
 // per node in global axes: ux, uy, uz, rx, ry, rz.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/rekenmeldingen.h"
@@ -59,6 +60,12 @@ class Resultaten3D {
   StelselOpslag Opslag = StelselOpslag::Band;
   std::uint64_t FactorGeheugen = 0;
   StapTijden Tijden;
+  /// The sparse system of a linear run whose model asks for the critical load factors
+  /// (AlfaCrGevraagd): its order and symbolic analysis and, when the memory left free
+  /// holds as much again, the numbers of its factor, for the buckling analysis of the same
+  /// stiffness (stability/knikfactor3d.h), which takes them over while it runs and gives
+  /// them back. Empty otherwise. Shared by copies of the results.
+  std::shared_ptr<StelselHergebruik> Stelsel;
 
   int AantalSlots() const { return AantalBasisBelastingen + AantalCombinaties; }
   /// Displacements of node n (1-based) in slot s: ux, uy, uz [L], rx, ry, rz [rad].
@@ -82,6 +89,11 @@ std::vector<double> ResultaatVectorStaafkrachten3D(const Resultaten3D& r);
 /// bedding entry that names the member counts). False, with `s` holding only the number,
 /// when a node number of the member lies outside the model.
 bool LeesStaafGegevens3D(const Model& m, int b, bool excentrisch, StaafGegevens3D& s);
+
+/// Whether the model asks for the critical load factors: the buckling eigenvalue option
+/// with at least one member buckling check (elastic, Eurocode 3 or 5) and no
+/// reinforcement data.
+bool AlfaCrGevraagd(const Model& m);
 
 /// One linear 3D static run: renumbering, load realisation (self weight, distributed,
 /// temperature, point and arbitrary member loads), the storage of the system (the band,

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -12,6 +14,7 @@
 #include "numerics/bandmatrix.h"
 #include "numerics/eigenoplosser.h"
 #include "numerics/eigenstelsel.h"
+#include "numerics/ijlematrix.h"
 #include "numerics/machine.h"
 #include "solver3d/berekening3d.h"
 #include "solver3d/eigenstelsel3d.h"
@@ -34,30 +37,13 @@ namespace {
 /// Relative shift of the Sturm checks around the factor found.
 constexpr double kSturmMarge = 1e-6;
 
-/// The elements of K + σ·Kg over all equations of the system: each member's stiffness
-/// with σ times its geometric stiffness (in the same node axes) added.
-class VerschovenElementen : public StelselElementen {
- public:
-  VerschovenElementen(const StelselElementen& K, const std::vector<std::vector<double>>& Kg, double sigma)
-      : K_(K), Kg_(Kg), sigma_(sigma) {}
-  std::size_t Aantal() const override { return K_.Aantal(); }
-  bool DoetMee(std::size_t e) const override { return K_.DoetMee(e); }
-  std::array<int, 2> Knopen(std::size_t e) const override { return K_.Knopen(e); }
-  void Matrices(std::size_t e, double* K, double* KE) const override {
-    K_.Matrices(e, K, KE);
-    if (e >= Kg_.size() || Kg_[e].empty()) return;
-    for (std::size_t i = 0; i < 144; ++i) K[i] += sigma_ * Kg_[e][i];
-  }
-
- private:
-  const StelselElementen& K_;
-  const std::vector<std::vector<double>>& Kg_;
-  double sigma_;
-};
+/// The static results' system is taken over and given back by one analysis at a time.
+std::mutex bewaardSlot;
 
 }  // namespace
 
 struct KnikAnalyse3D::Staat {
+  Staat(const Model& model, RekenMeldingen md, KnikOpties ko) : m(&model), meld(std::move(md)), opties(ko) {}
   const Model* m = nullptr;
   RekenMeldingen meld;
   KnikOpties opties;
@@ -66,55 +52,70 @@ struct KnikAnalyse3D::Staat {
   BandMatrix U;  // the Cholesky factor of K
   std::vector<KnikStaaf> staven;  // [member − 1]
   // The geometric stiffness of the case at hand, in the pattern of the members (made
-  // once), K in the same pattern (for xᵀ·K·x of a mode), and the band that every Sturm
-  // check assembles K + σ·Kg into (allocated once).
+  // once), K in the same pattern (for xᵀ·K·x of a mode; on the band path only), and the
+  // band that every Sturm check assembles K + σ·Kg into (allocated once).
   IjleSymmetrischeMatrix G;
   IjleSymmetrischeMatrix K;
   BandMatrix werk;
-  // The sparse path: K factorised over all equations (supports held), the equation of
-  // every free index, every member's Kg of the case at hand (global, 12 × 12), and the
-  // analysis the checks of K + σ·Kg share.
+  // The sparse path: K factorised over all equations (supports held) in its system, the
+  // values of K (the start of every shifted matrix of a check), the equation of every
+  // free index, and the holder of the static results the factor came from (it goes back
+  // there at the end).
   bool ijl = false;
-  std::unique_ptr<StelselMatrix> factor;
-  std::size_t Walle = 0;
+  std::unique_ptr<LineairStelsel> ls;
+  std::vector<double> waardenK;
   std::vector<std::size_t> alle;  // [free index] its equation
-  std::vector<Randvoorwaarde> rv;
-  std::vector<std::vector<double>> Kg;
-  std::unique_ptr<StelselHergebruik> sturmWerk;
+  std::shared_ptr<StelselHergebruik> bewaard;
+  bool overgenomen = false;
+  bool gefactoriseerd = false;  // ls holds K's factor
 
+  ~Staat() {
+    if (!ls || !bewaard || !gefactoriseerd) return;
+    const std::lock_guard<std::mutex> l(bewaardSlot);
+    ls->GeefAanHergebruik();
+  }
   bool Dicht() const { return v.n <= opties.dichtTot || v.n < 30; }
-  /// Whether K + σ·Kg (sparse, over all equations) is positive definite; throws
-  /// EigenAfgebroken at the stop request.
-  bool PositiefDefiniet(double sigma);
+  /// The negative pivots of K + σ·Kg (sparse, over all equations) on the order and the
+  /// supernodes of K's factor, the inertia of K + σ·Kg (a held equation is a unit row, a
+  /// positive pivot); empty at the stop request. Throws InstabielStelsel when σ lies on an
+  /// eigenvalue of a leading part.
+  std::optional<std::size_t> Traagheid(double sigma) const;
   /// Whether xᵀ·(K + σ·Kg)·x < 0 for the mode x (over the equations of the solver) beyond
   /// the rounding of that sum: then K + σ·Kg is not positive definite.
   bool NietPositief(const std::vector<double>& x, double sigma) const;
 };
 
-bool KnikAnalyse3D::Staat::PositiefDefiniet(double sigma) {
-  const VerschovenElementen el(stelsel->Elementen(), Kg, sigma);
-  LineairStelsel ls(stelsel->vrijheden, stelsel->positie, el, meld.afbreken);
-  StelselOpties o;
-  o.opslag = StelselOpslag::Ijl;
-  o.vrijGeheugen = std::numeric_limits<std::uint64_t>::max();  // counted with K's factor
-  o.hergebruik = sturmWerk.get();
-  if (!ls.KiesOpslag(Walle, o).Klaar()) throw std::bad_alloc();
-  if (!ls.Assembleer().Klaar()) throw EigenAfgebroken();
-  ls.Ondersteun(rv, {});
-  const StelselUitkomst u = ls.Factoriseer();
-  if (u.soort == StelselUitkomst::Soort::Afgebroken) throw EigenAfgebroken();
-  ls.GeefAanHergebruik();
-  return u.Klaar();
+std::optional<std::size_t> KnikAnalyse3D::Staat::Traagheid(double sigma) const {
+  const auto& Ki = static_cast<const IjleMatrix&>(*ls->Matrix());
+  std::vector<double> x = waardenK;
+  G.VoorElkeTerm([&](std::size_t i, std::size_t j, double g) {
+    const std::ptrdiff_t p = Ki.Plaats(alle[i], alle[j]);
+    if (p < 0) throw std::logic_error("geometric stiffness outside the stiffness pattern");
+    x[static_cast<std::size_t>(p)] += sigma * g;
+  });
+  return Ki.NegatieveSpillen(x, 1e-12, meld.afbreken);
 }
 
 bool KnikAnalyse3D::Staat::NietPositief(const std::vector<double>& x, double sigma) const {
   std::vector<double> vrij;
+  KwadratischeVorm k;
   if (ijl) {
     vrij.resize(v.n);
     for (std::size_t i = 0; i < v.n; ++i) vrij[i] = x[alle[i]];
+    // K as assembled over all equations, in its pattern; the held ones left out.
+    const IjlPatroon& p = static_cast<const IjleMatrix&>(*ls->Matrix()).Patroon();
+    for (std::size_t r = 0; r < p.n(); ++r) {
+      if (v.vrij[r] < 0) continue;
+      for (auto t = p.begin[r]; t < p.begin[r + 1]; ++t) {
+        const auto c = static_cast<std::size_t>(p.rijen[static_cast<std::size_t>(t)]);
+        if (v.vrij[c] >= 0) k.Tel(waardenK[static_cast<std::size_t>(t)], x[r], x[c], c == r);
+      }
+    }
+  } else {
+    k = K.Vorm(x.data());
   }
   const double* xv = ijl ? vrij.data() : x.data();
-  const KwadratischeVorm k = K.Vorm(xv), g = G.Vorm(xv);
+  const KwadratischeVorm g = G.Vorm(xv);
   // σ·g in long double adds at most 2ε of |σ|·Σ|g| to the two sums' own rounding.
   const long double sg = sigma;
   const long double waarde = k.waarde + sg * g.waarde;
@@ -124,9 +125,9 @@ bool KnikAnalyse3D::Staat::NietPositief(const std::vector<double>& x, double sig
   return waarde + afronding < 0;
 }
 
-KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko)
-    : s_(std::make_unique<Staat>(Staat{&m, RekenMeldingen::Voor(shell, opties), ko, {}, {}, {}, {}, {}, {},
-                                       {}, false, {}, 0, {}, {}, {}, {}})) {
+KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko,
+                             const Resultaten3D* statisch)
+    : s_(std::make_unique<Staat>(m, RekenMeldingen::Voor(shell, opties), ko)) {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
   try {
@@ -138,41 +139,62 @@ KnikAnalyse3D::KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& s
     // 2. Memory: the factor of K and the band of the Sturm checks, Kg sparse, and the
     //    solver's work (dense about 3·n², Lanczos about 3·40·n). Lanczos works on the
     //    sparse factor when that is the cheaper one of the two that fit (as in a static
-    //    run): two sparse factors (K and the checks) instead of the bands.
+    //    run): K's factor and the fronts of the checks (at most as large) instead of the
+    //    bands. The static results' system is taken over when it fits (its memory is in
+    //    use already), and with it the factor when the values of K are those it holds.
     s.G = IjleSymmetrischeMatrix(*s.stelsel, s.v);
-    s.K = s.G;
-    BouwStijfheid(s.K, *s.stelsel, s.v, 1.0);
     const std::uint64_t ijleParen = 2 * s.G.Bytes();
     const std::uint64_t band = std::uint64_t{8} * n * W;
     const std::uint64_t werk = s.Dicht() ? std::uint64_t{24} * n * n : std::uint64_t{24} * 40 * n;
     const auto vrij = VrijGeheugen();
     if (!s.Dicht() && ko.opslag != StelselOpslag::Band) {
-      s.Walle = BandBreedteAlle(*s.stelsel);
-      s.rv = s.stelsel->randvoorwaarden;
-      for (Randvoorwaarde& r : s.rv)
+      std::vector<Randvoorwaarde> rv = s.stelsel->randvoorwaarden;
+      for (Randvoorwaarde& r : rv)
         if (r.voorgeschreven) r.waarde = 0;
-      LineairStelsel ls(s.stelsel->vrijheden, s.stelsel->positie, s.stelsel->Elementen(), meld.afbreken);
+      s.ls = std::make_unique<LineairStelsel>(s.stelsel->vrijheden, s.stelsel->positie, s.stelsel->Elementen(),
+                                              meld.afbreken);
+      LineairStelsel& ls = *s.ls;
       StelselOpties o;
       o.opslag = ko.opslag;
       if (vrij) o.vrijGeheugen = *vrij > ijleParen + werk ? (*vrij - ijleParen - werk) / 2 : 0;
-      const StelselUitkomst keuze = ls.KiesOpslag(s.Walle, o);
+      StelselUitkomst keuze;
+      {
+        const std::lock_guard<std::mutex> l(bewaardSlot);
+        if (statisch && statisch->Stelsel && statisch->Stelsel->Gevuld() && ko.opslag != StelselOpslag::Band) {
+          s.bewaard = statisch->Stelsel;
+          o.hergebruik = s.bewaard.get();
+        }
+        keuze = ls.KiesOpslag(BandBreedteAlle(*s.stelsel), o);
+      }
       if (keuze.soort == StelselUitkomst::Soort::TeGroot && ko.opslag) throw KnikFout(meld.T(563));
       if (keuze.Klaar() && ls.Opslag() == StelselOpslag::Ijl) {
-        // 3. K over all equations, factorised once.
+        // 3. K over all equations, factorised once (or the static run's factor of it).
         s.ijl = true;
         if (!ls.Assembleer().Klaar()) throw KnikFout(meld.T(5192));
-        ls.Ondersteun(s.rv, {});
-        const StelselUitkomst f = ls.Factoriseer();
-        if (f.soort == StelselUitkomst::Soort::Afgebroken) throw KnikFout(meld.T(5192));
-        if (!f.Klaar()) throw KnikFout(meld.T(5194));
-        s.factor = ls.NeemMatrix();
-        s.sturmWerk = std::make_unique<StelselHergebruik>();
+        ls.Ondersteun(std::move(rv), {});
+        auto& Ki = static_cast<IjleMatrix&>(*ls.MatrixBewerken());
+        s.overgenomen = ls.FactorOvergenomen();
+        if (s.overgenomen) {
+          s.waardenK = Ki.NeemWaarden();
+        } else {
+          s.waardenK = Ki.Waarden();
+          const StelselUitkomst f = ls.Factoriseer();
+          if (f.soort == StelselUitkomst::Soort::Afgebroken) throw KnikFout(meld.T(5192));
+          if (!f.Klaar()) throw KnikFout(meld.T(5194));
+        }
+        s.gefactoriseerd = true;
         for (std::size_t q = 0; q < s.v.vrij.size(); ++q)
           if (s.v.vrij[q] >= 0) s.alle.push_back(q);
+      } else {
+        s.ls.reset();
       }
     }
     if (!s.ijl && vrij && !PastInGeheugen(2 * band + ijleParen + werk, *vrij))
       throw KnikFout(meld.T(563));
+    if (!s.ijl) {
+      s.K = s.G;
+      BouwStijfheid(s.K, *s.stelsel, s.v, 1.0);
+    }
     // 3. K over the free degrees of freedom, factorised once.
     if (!s.ijl) {
       s.U = BandMatrix(n, W);
@@ -201,6 +223,8 @@ KnikAnalyse3D::~KnikAnalyse3D() = default;
 
 std::size_t KnikAnalyse3D::AantalVrij() const { return s_->v.n; }
 
+bool KnikAnalyse3D::FactorOvergenomen() const { return s_->overgenomen; }
+
 KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
   Staat& s = *s_;
   const RekenMeldingen& meld = s.meld;
@@ -225,7 +249,6 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
     // 2. Kg over the free degrees of freedom.
     IjleSymmetrischeMatrix& G = s.G;
     G.Nul();
-    if (s.ijl) s.Kg.assign(s.staven.size(), {});
     for (std::size_t e = 0; e < s.staven.size(); ++e) {
       if (!s.staven[e].geldig) continue;
       Mat12 g;
@@ -238,7 +261,6 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
       for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) plat[12 * i + j] = g[i][j];
       TelOp(G, ElementIndices(*s.stelsel, s.v, e), plat, 1.0);
-      if (s.ijl) s.Kg[e].assign(plat, plat + 144);
     }
     if (!(G.Grootste() > 1e-28)) return uit;  // every member force acts on supported components
 
@@ -261,19 +283,28 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
       std::fill(y, y + s.v.vrij.size(), 0.0);
       for (std::size_t i = 0; i < n; ++i) y[s.alle[i]] = -yv[i];
     };
-    // Negative pivots of K + σ·Kg; empty when σ lay too near an eigenvalue of a leading
-    // part (four nearby shifts tried, in the direction `richting`).
+    // Negative pivots of K + σ·Kg (on the fronts of K's sparse factor, or on a band);
+    // empty when σ lay too near an eigenvalue of a leading part (four nearby shifts
+    // tried, in the direction `richting`).
     auto sturm = [&](double sigma, double richting) -> std::optional<std::size_t> {
       ++uit.checks;
-      if (s.ijl) return std::size_t{s.PositiefDefiniet(sigma) ? 0u : 1u};  // 1: at least one
       for (int poging = 0; poging < 4; ++poging) {
         const double sg = poging == 0 ? sigma : sigma * (1 + richting * 1e-7 * std::pow(10.0, poging));
-        if (s.werk.n() != n || s.werk.W() != W) s.werk = BandMatrix(n, W);
-        s.werk.Nul();
-        BouwStijfheid(s.werk, *s.stelsel, s.v, 1.0);
-        G.TelOpBand(s.werk, sg);
         try {
-          const auto a = SturmAantal(s.werk, meld.afbreken);
+          std::optional<std::size_t> a;
+          if (s.ijl) {
+            try {
+              a = s.Traagheid(sg);
+            } catch (const std::logic_error&) {
+              throw KnikFout(meld.T(5194));  // the fronts of the factor have not the shape they need
+            }
+          } else {
+            if (s.werk.n() != n || s.werk.W() != W) s.werk = BandMatrix(n, W);
+            s.werk.Nul();
+            BouwStijfheid(s.werk, *s.stelsel, s.v, 1.0);
+            G.TelOpBand(s.werk, sg);
+            a = SturmAantal(s.werk, meld.afbreken);
+          }
           if (!a) throw EigenAfgebroken();
           return a;
         } catch (const InstabielStelsel&) {
@@ -292,7 +323,7 @@ KnikFactor3D KnikAnalyse3D::Bepaal(const Resultaten3D& r, int slot) const {
         paren = DichteEigenParen(s.U, product, 1, em);
       } else {
         zoek = std::min(zoek, n / 2 - 10);
-        const StelselMatrix& U = s.ijl ? *s.factor : static_cast<const StelselMatrix&>(s.U);
+        const StelselMatrix& U = s.ijl ? *s.ls->Matrix() : static_cast<const StelselMatrix&>(s.U);
         paren = LanczosEigenParen(U, product, zoek, std::min(n, std::max(2 * zoek + 1, zoek + 20)), em);
       }
       uit.dicht = dicht;
@@ -348,7 +379,7 @@ bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool b
                         const RekenOpties& opties, Shell& shell, KnikFactor3D& uit) {
   const RekenMeldingen meld = RekenMeldingen::Voor(shell, opties);
   try {
-    KnikAnalyse3D a(m, opties, shell);
+    KnikAnalyse3D a(m, opties, shell, {}, &r);
     uit = a.Bepaal(r, basis ? geval : r.AantalBasisBelastingen + geval);
     return true;
   } catch (const KnikFout& e) {
@@ -357,11 +388,6 @@ bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool b
   } catch (const EigenAfgebroken&) {
   }
   return false;
-}
-
-bool AlfaCrGevraagd(const Model& m) {
-  return AlgemeneMethodeBeschikbaar && m.KnikEigenwaardenBerekenen &&
-         (m.KnikControleElastisch || m.KnikControleEC3 || m.KnikControleEC5) && !m.Wapening3DAanwezig;
 }
 
 bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const RekenOpties& opties,
@@ -379,7 +405,7 @@ bool BepaalAlfaCrAlleGevallen(const Model& m, const Resultaten3D& r, const Reken
   a.AlphaCrBerekend = false;
   try {
     // 1. K once for every case.
-    KnikAnalyse3D analyse(m, opties, shell, ko);
+    KnikAnalyse3D analyse(m, opties, shell, ko, &r);
     // 2. The base cases, 3. the combinations.
     a.AlfaCr.assign(static_cast<std::size_t>(B), -1.0);
     a.EtaCr.assign(static_cast<std::size_t>(B), {});

@@ -15,9 +15,13 @@
 //
 // A large model for which the sparse factor is cheaper than the band (as for the static
 // run) takes Lanczos on the sparse Cholesky factor of K over all equations of the system,
-// its supports held as in the static run; the checks then ask only whether K + σ·Kg is
-// positive definite (no positive factor at or below σ), by a sparse Cholesky
-// factorisation that reuses the ordering and symbolic analysis of the first one.
+// its supports held as in the static run; the Sturm checks count the negative pivots of
+// K + σ·Kg on the fronts of that factor's order and supernodes (numerics/cholmodfactor.h),
+// one supernode at a time, without keeping a second factor. The static run of a model
+// that asks for the factors keeps its sparse system with the results
+// (Resultaten3D::Stelsel): the analysis then takes its order and symbolic analysis, and
+// its factor as well when the values of K it assembles are those of the static run to the
+// last bit, and gives them back at its end.
 //
 // Units: the model's; α has none. Modes are dimensionless (largest component +1).
 
@@ -31,6 +35,7 @@
 #include "core/foutbox.h"
 #include "core/rekenmeldingen.h"
 #include "numerics/lineairstelsel.h"
+#include "solver3d/berekening3d.h"  // AlfaCrGevraagd
 
 class Model;
 class Resultaten3D;
@@ -62,9 +67,9 @@ struct KnikFactor3D {
   std::vector<double> vorm;  ///< the mode as AlgemeneMethode keeps it; empty with −1
   bool dicht = true;         ///< solved dense
   long iteraties = 0;        ///< Lanczos steps
-  std::size_t sturmAantal = 0;  ///< negative pivots of K + σ·Kg at the check shift (0); sparse: 1 for some
+  std::size_t sturmAantal = 0;  ///< negative pivots of K + σ·Kg at the check shift (0)
   bool ijl = false;             ///< Lanczos on the sparse factor
-  int checks = 0;               ///< times K + σ·Kg was factorised for the checks
+  int checks = 0;               ///< Sturm counts of K + σ·Kg for the checks
 };
 
 /// Choices of the analysis.
@@ -84,7 +89,10 @@ class KnikAnalyse3D {
   /// as fixed components, the node springs). Throws KnikFout: text 5194 when K is not
   /// positive definite (a mechanism, or a structure held only by what the analysis
   /// does not count), text 563 when memory is short. `m` must outlive the analysis.
-  KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko = {});
+  /// `statisch`: the static results of `m`, whose kept system (Resultaten3D::Stelsel) the
+  /// sparse path takes over while the analysis lives (null: none).
+  KnikAnalyse3D(const Model& m, const RekenOpties& opties, Shell& shell, KnikOpties ko = {},
+                const Resultaten3D* statisch = nullptr);
   ~KnikAnalyse3D();
   KnikAnalyse3D(const KnikAnalyse3D&) = delete;
   KnikAnalyse3D& operator=(const KnikAnalyse3D&) = delete;
@@ -97,6 +105,8 @@ class KnikAnalyse3D {
 
   /// Count of free degrees of freedom.
   std::size_t AantalVrij() const;
+  /// Whether K's factor is that of the static results, taken over without factorising.
+  bool FactorOvergenomen() const;
 
  private:
   struct Staat;
@@ -108,10 +118,6 @@ class KnikAnalyse3D {
 /// the shell (error beep, the text of KnikFout) and return false with `uit` untouched.
 bool BepaalKnikfactor3D(const Model& m, const Resultaten3D& r, int geval, bool basis,
                         const RekenOpties& opties, Shell& shell, KnikFactor3D& uit);
-
-/// Whether the model asks for the critical factors: the buckling eigenvalue option with at
-/// least one member buckling check (elastic, Eurocode 3 or 5) and no reinforcement data.
-bool AlfaCrGevraagd(const Model& m);
 
 /// `BepaalAlfaCrAlleGevallen`: when AlfaCrGevraagd, the factor and mode of every base case,
 /// then of every combination, into `a`; K is formed once. `voortgang(positie)` (may be

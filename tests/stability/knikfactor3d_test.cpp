@@ -321,6 +321,60 @@ TEST(Knikfactor3D, MechanismeGeeftTekst5194) {
   EXPECT_EQ(shell.Berichten().back().tekst, T(5194));
 }
 
+TEST(Knikfactor3D, FactorVanDeStatischeBerekening) {
+  // The static run of a model that asks for the factors keeps its sparse factor with the
+  // results, and the analysis takes it over only while K is the same to the last bit. A
+  // model changed since the run gets its own factor: half the stiffness halves the Euler
+  // load (the forces of the cantilever do not depend on it), and a base free to spin
+  // about the column's axis is a mechanism, refused, which the static run's factor would
+  // have hidden.
+  const double L = 4.0, P = 10.0;
+  KnikOpties ijl;
+  ijl.dichtTot = 0;
+  ijl.opslag = StelselOpslag::Ijl;
+  StelselOpties statischIjl;
+  statischIjl.opslag = StelselOpslag::Ijl;
+  struct Geval {
+    const char* naam;
+    void (*wijzig)(Model&);
+    bool overgenomen;
+    double exact;  // α·P; 0: refused with text 5194
+  } gevallen[] = {
+      {"the same model", [](Model&) {}, true, Euler(Iz, 2 * L)},
+      {"E halved", [](Model& m) { for (auto& se : m.StEig.SE) se[0] /= 2; }, false, Euler(Iz, 2 * L) / 2},
+      {"base free to spin", [](Model& m) { m.Opleggingen[1][5] = VRIJ; }, false, 0},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Kolom k(1, 8, L);
+    k.b.Inklemming(1);
+    k.b.KnoopLast(1, k.top, {0, 0, -P, 0, 0, 0});
+    Model& m = k.b.m;
+    m.KnikEigenwaardenBerekenen = true;
+    m.KnikControleEC3 = true;
+    OpnameShell shell;
+    Resultaten3D r;
+    ASSERT_TRUE(BerekenConstructie3D(m, {}, shell, r, statischIjl));
+    ASSERT_TRUE(r.Stelsel && r.Stelsel->HoudtFactor());
+    g.wijzig(m);
+    for (int keer = 0; keer < (g.overgenomen ? 2 : 1); ++keer) {  // the factor given back is taken again
+      if (g.exact == 0) {
+        AlgemeneMethode a;
+        EXPECT_TRUE(BepaalAlfaCrAlleGevallen(m, r, {}, shell, a, {}, 100, ijl));
+        ASSERT_FALSE(shell.Berichten().empty());
+        EXPECT_EQ(shell.Berichten().back().tekst, T(5194));
+        continue;
+      }
+      KnikAnalyse3D analyse(m, {}, shell, ijl, &r);
+      EXPECT_EQ(analyse.FactorOvergenomen(), g.overgenomen);
+      const KnikFactor3D f = analyse.Bepaal(r, 0);
+      EXPECT_TRUE(f.ijl);
+      EXPECT_GT(f.factor * P, g.exact);
+      ExpectRel(f.factor * P, g.exact, 2e-4);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
