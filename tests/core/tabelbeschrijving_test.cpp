@@ -22,6 +22,7 @@
 #include "core/model.h"
 #include "core/momentopname.h"
 #include "core/nummering.h"
+#include "support/tabeltypen.h"
 
 namespace tabelbeschrijving_test {
 namespace {
@@ -164,14 +165,8 @@ TEST(TabelBeschrijving, NoemtElkeTabelVanHetModel) {
 
 // ---- A distinctive value in every row ----------------------------------------------------
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsArray : std::false_type {};
-template <class T, size_t N>
-struct IsArray<std::array<T, N>> : std::true_type {};
+using kvtest::IsArray;
+using kvtest::IsVector;
 
 constexpr double kMerk = 2.5;
 constexpr int kMerkGetal = 7;
@@ -412,8 +407,19 @@ TEST(TabelBeschrijving, ElkeRijPerStaafVolgtZijnStaaf) {
   ToetsNummering(true, TabelMaat::Staven);
 }
 
-// A column that holds a node or bar number (in a row of plain numbers) follows the
-// renumbering of what it refers to.
+// The bar numbers of the loads of one case, and the first point of a disc outline.
+std::vector<int>& Nummers(TStaafMomentBelasting& r) { return r.MMSN; }
+std::vector<int>& Nummers(TStaafVerdeeldeBelasting& r) { return r.QQSN; }
+std::vector<int>& Nummers(TStaafBlokBelasting& r) { return r.BBSN; }
+std::vector<int>& Nummers(TStaafDriehoekBelasting& r) { return r.DRSN; }
+std::vector<int>& Nummers(TStaafPuntBelasting& r) { return r.FFSN; }
+int* EerstePunt(TypeKnopenSchijven& p) {
+  if (p.PolynoomPunten.empty()) p.PolynoomPunten.resize(1);
+  p.AantalPolynoomPunten = 1;
+  return &p.PolynoomPunten[0];
+}
+
+// A column that holds a node or bar number follows the renumbering of what it refers to.
 TEST(TabelBeschrijving, ElkeVerwijzingVolgtDeNummering) {
   for (bool drieD : {false, true})
     for (const TabelRij& rij : Rijen()) {
@@ -431,8 +437,19 @@ TEST(TabelBeschrijving, ElkeVerwijzingVolgtDeNummering) {
             return &t[i][0];
           } else if constexpr (std::is_same_v<Rij, std::vector<int>>) {
             return &t[i][0];
+          } else if constexpr (requires(Rij& x) { Nummers(x); }) {
+            std::vector<int>& v = Nummers(t[i]);
+            if (v.empty()) v.resize(1);
+            return &v[0];
+          } else if constexpr (std::is_same_v<Rij, GekoppeldeKNP>) {
+            return &t[i].AfhKnoop;
+          } else if constexpr (std::is_same_v<Rij, TypeKnopenSchijven>) {
+            return EerstePunt(t[i]);
+          } else if constexpr (std::is_same_v<Rij, std::vector<TypeKnopenSchijven>>) {
+            if (t[i].empty()) t[i].resize(1);
+            return EerstePunt(t[i][0]);
           } else {
-            return nullptr;  // a number inside a record: the tests of core/nummering.h
+            return nullptr;
           }
         };
         MetTabel(m, rij.naam, [&](const TabelRij&, auto& t) {
