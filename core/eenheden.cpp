@@ -273,12 +273,19 @@ void SchaalBijzondereElementen(Model& m, const Omrekening& r, bool is2D) {
     for (auto& p : net.PuntCoordinaten) SchaalAlle(p, r, 1, 0);
     for (auto& b : net.BorderConditions) SchaalAlle(b, r, 1, 0);
   }
+  for (auto& p : m.SchijfKnoopCoordinaten) SchaalAlle(p, r, 1, 0);  // held by a calculation's copy only
 
   // Influence lines: the sections' places and the load train.
   SchaalAlle(m.Invloedslijnen.Plaats, r, 1, 0);
   for (auto& l : m.InvloedslijnLastStelsel) {
     l[1] = r.Schaal(l[1], 1, 0);
     l[2] = r.Schaal(l[2], 0, 1);
+  }
+
+  // The moving-load train kept with the model: places and values of its loads.
+  for (auto& p : m.MobielLaststelsel.Trein) {
+    p[0] = r.Schaal(p[0], 1, 0);
+    p[1] = r.Schaal(p[1], 0, 1);
   }
 }
 

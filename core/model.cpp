@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/algemeen.h"
+#include "core/tabelbeschrijving.h"
 
 namespace {
 
@@ -36,123 +37,6 @@ template <class T>
 void Leeg(T& tabel) {
   tabel.clear();
   tabel.shrink_to_fit();
-}
-
-// Step 4 for the bar-property record: every per-bar (and per-case) array emptied; the
-// scalar fields are left to step 5.
-void LeegStEig(TStEig& e) {
-  Leeg(e.SE);
-  Leeg(e.StaafGewapendbeton);
-  Leeg(e.KnikLengteVerhouding);
-  Leeg(e.PrismatischeStaaf);
-  Leeg(e.Gewijzigd);
-  Leeg(e.Draad);
-  Leeg(e.STAAFTYPE);
-  Leeg(e.PlastischeScharnieren2D);
-  Leeg(e.WeerstandsMom3D);
-  Leeg(e.MaxMinSpanningen3D);
-  Leeg(e.WapeningsStaaf);
-  Leeg(e.Aangepast);
-  Leeg(e.AanTePassenBijOntwerpoptie);
-  Leeg(e.MomentShifted);
-  Leeg(e.MomentShiftedCombStaaf);
-  Leeg(e.EC3RechthoekigeDoorsnede);
-  Leeg(e.EC3IofHDoorsnede);
-  Leeg(e.EC3CirkelVormigHol);
-  Leeg(e.EC3RechthoekigeHolleDoorsnede);
-  Leeg(e.EC3UVormigeDoorsnede);
-  Leeg(e.AndersGevormdType);
-  Leeg(e.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  Leeg(e.EC3SterkeAsIofHDoorsnede);
-  Leeg(e.EC3SterkeAsRechthoekigeDoorsnede);
-  Leeg(e.EC3SterkeAsUVormigeDoorsnede);
-  Leeg(e.EC3GewalstProfiel);
-  Leeg(e.EC3RechthoekigeDoorsnedeWarmVervaardigd);
-  Leeg(e.EC3CirkelVormWarmVervaardigd);
-  Leeg(e.BreedteEC3IofHDoorsnede);
-  Leeg(e.HoogteEC3IofHDoorsnede);
-  Leeg(e.DikteLijfEC3IofHDoorsnede);
-  Leeg(e.DikteFlensEC3IofHDoorsnede);
-  Leeg(e.AfrondingEC3IofHDoorsnede);
-  Leeg(e.BreedteEC3RechthoekigeHolleDoorsnede);
-  Leeg(e.HoogteEC3RechthoekigeHolleDoorsnede);
-  Leeg(e.WandDikteEC3RechthoekigeHolleDoorsnede);
-  Leeg(e.AfrondingEC3RechthoekigeHolleDoorsnede);
-  Leeg(e.BreedteEC3RechthoekigeDoorsnede);
-  Leeg(e.HoogteEC3RechthoekigeDoorsnede);
-  Leeg(e.WanddikteEC3CirkelVormigHol);
-  Leeg(e.BreedteEC3UVormigeDoorsnede);
-  Leeg(e.HoogteEC3UVormigeDoorsnede);
-  Leeg(e.EC3UVormigeDoorsnedeDikteLijf);
-  Leeg(e.EC3UVormigeDoorsnedeDikteFlens);
-  Leeg(e.EC3UVormigeDoorsnedeStraal);
-  Leeg(e.EXOnderUVormig);
-  Leeg(e.EC3UYs);
-  Leeg(e.EC3UYm);
-  Leeg(e.HoutMateriaalfactor);
-  Leeg(e.HoutServiceKlasse);
-  Leeg(e.HoutBelastingduurKlasse);
-  Leeg(e.HoutMateriaalfactorWaarde);
-  Leeg(e.WelvingZijde);
-}
-
-void LeegKnikEnKip2D(TKnikEnKip2D& k) {
-  Leeg(k.KnikVerhoudingInHetVlakBerekend);
-  Leeg(k.RechtHoekigeHoutDoorsnede);
-  Leeg(k.HardHout);
-  Leeg(k.OntwerpOptieKnikVerhoudingInHetVlakBerekend);
-  Leeg(k.OntwerpOptieRechtHoekigeHoutDoorsnede);
-  Leeg(k.OntwerpOptieHardHout);
-  Leeg(k.KnikInVlakVerhouding);
-  Leeg(k.KnikUitVlakVerhouding);
-  Leeg(k.KnikInVlakStandaard);
-  Leeg(k.KnikUitVlakStandaard);
-  Leeg(k.TraagheidsMomentUitvlak);
-  Leeg(k.TorsieTraagheidsMoment2D);
-  Leeg(k.L_effVerhKnik);
-  Leeg(k.OntwerpOptieTorsieTraagheidsMoment2D);
-  Leeg(k.OntwerpOptieTraagheidsMomentUitvlak);
-}
-
-void LeegOntwerpOptie(TOntwerpOptie& o) {
-  Leeg(o.Beschrijving);
-  Leeg(o.Eigenschappen2D);
-  Leeg(o.Eigenschappen3D);
-  Leeg(o.Actief);
-  Leeg(o.KleinsteProfiel);
-  Leeg(o.GrootsteProfiel);
-  Leeg(o.KleinsteProfielA);
-  Leeg(o.GrootsteProfielA);
-  Leeg(o.KleinsteProfielYAs);
-  Leeg(o.GrootsteProfielYAs);
-  Leeg(o.KleinsteProfielZAs);
-  Leeg(o.GrootsteProfielZAs);
-  Leeg(o.EC3RechthoekigeDoorsnede);
-  Leeg(o.EC3IofHDoorsnede);
-  Leeg(o.EC3CirkelVormigHol);
-  Leeg(o.EC3RechthoekigeHolleDoorsnede);
-  Leeg(o.EC3UVormigeDoorsnede);
-  Leeg(o.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  Leeg(o.EC3SterkeAsIofHDoorsnede);
-  Leeg(o.EC3SterkeAsRechthoekigeDoorsnede);
-  Leeg(o.EC3SterkeAsUVormigeDoorsnede);
-  Leeg(o.BreedteEC3IofHDoorsnede);
-  Leeg(o.HoogteEC3IofHDoorsnede);
-  Leeg(o.DikteLijfEC3IofHDoorsnede);
-  Leeg(o.DikteFlensEC3IofHDoorsnede);
-  Leeg(o.AfrondingEC3IofHDoorsnede);
-  Leeg(o.BreedteEC3RechthoekigeHolleDoorsnede);
-  Leeg(o.HoogteEC3RechthoekigeHolleDoorsnede);
-  Leeg(o.WandDikteEC3RechthoekigeHolleDoorsnede);
-  Leeg(o.AfrondingEC3RechthoekigeHolleDoorsnede);
-  Leeg(o.BreedteEC3RechthoekigeDoorsnede);
-  Leeg(o.HoogteEC3RechthoekigeDoorsnede);
-  Leeg(o.WanddikteEC3CirkelVormigHol);
-  Leeg(o.BreedteEC3UVormigeDoorsnede);
-  Leeg(o.HoogteEC3UVormigeDoorsnede);
-  Leeg(o.EC3UVormigeDoorsnedeDikteLijf);
-  Leeg(o.EC3UVormigeDoorsnedeDikteFlens);
-  Leeg(o.EC3UVormigeDoorsnedeStraal);
 }
 
 }  // namespace
@@ -238,88 +122,14 @@ void NieuwProbleemGegevens(Model& m, Instellingen& s) {
   m.AantalBasisBelastingenZonderVoorspanning = 0;
   m.OntwerpOptie.Aantal = 0;
 
-  // 3. Texts.
+  // 3. Texts (the case and combination texts are tables: step 4).
   m.KopTekst.clear();
-  Leeg(m.BasisBelastingTeksten);
-  Leeg(m.CombinatieTeksten);
 
-  // 4. Every model table emptied.
-  // geometry, supports, connections, eccentricities, deviations.
-  Leeg(m.KnoopCoordinaten);
-  Leeg(m.StaafKnopen);
-  Leeg(m.Opleggingen);
-  Leeg(m.RolOplegging);
-  Leeg(m.RolHoek);
-  Leeg(m.Data3Dplot.DoorkoppelenKnoop);
+  // 4. Every model table emptied (core/tabelbeschrijving.h), and the values that go with
+  //    the portal couplings and the disc coupling.
+  VoorElkeTabel(m, [](const TabelRij&, auto& tabel) { Leeg(tabel); });
   m.Data3Dplot.STTijd3DDoorgekoppeld = 0;
-  Leeg(m.StaafAansluitingen);
-  Leeg(m.Scharniercodes3D);
-  Leeg(m.Excentriciteiten);
-  Leeg(m.Imperfecties);
-  Leeg(m.KnoopMassas);
-  // bar properties.
-  LeegStEig(m.StEig);
-  LeegKnikEnKip2D(m.KnikEnKip2D);
-  LeegOntwerpOptie(m.OntwerpOptie);
-  // loads and combinations.
-  Leeg(m.KnoopBelastingen);
-  Leeg(m.KnoopBelastingAanwezig);
-  Leeg(m.AantalKnoopBelastingen);
-  Leeg(m.StaafMomentBelastingen);
-  Leeg(m.AantalMomentBelastingen);
-  Leeg(m.StaafVerdeeldeBelastingen);
-  Leeg(m.AantalVerdeeldeBelastingen);
-  Leeg(m.StaafBlokBelastingen);
-  Leeg(m.AantalBlokBelastingen);
-  Leeg(m.StaafDriehoekBelastingen);
-  Leeg(m.AantalDriehoekBelastingen);
-  Leeg(m.StaafPuntBelastingen);
-  Leeg(m.AantalPuntBelastingen);
-  m.TemperatuurBelastingen2D = {};
-  Leeg(m.AantalTemperatuurBelastingen);
-  m.WillekeurigeBelastingen2D = {};
-  Leeg(m.WillekeurigeBelastingAanwezig);
-  m.VerdeeldeBelastingen3D = {};
-  Leeg(m.AantalPuntlasten3D);
-  Leeg(m.Puntlasten3D);
-  Leeg(m.TemperatuurBelastingen3D);
-  Leeg(m.WillekeurigeBelastingen3D);
-  Leeg(m.AantalBasisBelastingenInCombinatie);
-  Leeg(m.CombinatieBasisBelastingen);
-  Leeg(m.CombinatieFactoren);
-  // springs, bedding, ties, influence lines.
-  Leeg(m.VerendeKnopen.KnNr);
-  Leeg(m.VerendeKnopen.Veerstijfh);
-  Leeg(m.VerendeKnopen.PlastischX);
-  Leeg(m.VerendeKnopen.PlastischY);
-  Leeg(m.VerendeKnopen.PlastischRot);
-  Leeg(m.VerendeKnopen.PlastischXBereikt);
-  Leeg(m.VerendeKnopen.PlastischYBereikt);
-  Leeg(m.VerendeKnopen.PlastischRotBereikt);
-  m.Bedding = {};
-  Leeg(m.GekoppeldeKnopen);
-  m.Invloedslijnen = {};
-  Leeg(m.InvloedslijnLastStelsel);
-  // Discs.
-  Leeg(m.SchijfKnopen);
-  Leeg(m.SchijfGaten);
-  Leeg(m.SchijfNetten);
-  Leeg(m.SchijfNetFijnheid);
-  Leeg(m.SchijfNetAanStaven);
-  Leeg(m.SchijfEigenschappen);
-  Leeg(m.SchijfKnopenTotaal);
-  Leeg(m.SchijfKnoopCoordinaten);
   m.AantalSchijfKnopen = m.AantalKnopenOrigineel = m.AantalStavenOrigineel = 0;
-  // prestress arrays.
-  Leeg(m.VoorspanKabels);
-  Leeg(m.VoorgespannenStaven);
-  Leeg(m.VoorspanNormaalKracht);
-  Leeg(m.ExtraWapeningVoorspanning);
-  Leeg(m.KrimpRelaxatie.RH);
-  Leeg(m.KrimpRelaxatie.Omtrek);
-  Leeg(m.KrimpRelaxatie.fck);
-  Leeg(m.KrimpRelaxatie.t0);
-  Leeg(m.KrimpRelaxatie.CementSoort);
 
   // 5. Options and flags.
   m.ImperfectieAangegeven = false;

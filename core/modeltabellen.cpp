@@ -38,6 +38,22 @@ std::array<double, 4> Aansluiting2D(const Model& m, int staaf) {
   return s[Rij(staaf)].AanSluitStijfheid;
 }
 
+namespace {
+
+template <std::size_t N>
+std::array<double, N> ExcentriciteitRij(const Model& m, int staaf) {
+  std::array<double, N> e{};
+  if (staaf < 1) return e;
+  const auto& rij = Elem(m.Excentriciteiten, Rij(staaf));
+  for (std::size_t k = 0; k < N; ++k) e[k] = Elem(rij, k);
+  return e;
+}
+
+}  // namespace
+
+std::array<double, 4> Excentriciteit2D(const Model& m, int staaf) { return ExcentriciteitRij<4>(m, staaf); }
+std::array<double, 6> Excentriciteit3D(const Model& m, int staaf) { return ExcentriciteitRij<6>(m, staaf); }
+
 std::array<int, 2> StaafKnopenVan(const Model& m, int staaf) {
   if (staaf < 1) return {0, 0};
   return Elem(m.StaafKnopen, Rij(staaf));

@@ -69,6 +69,14 @@ bool IsRolOplegging(const Model& m, int knoop);
 /// flexural at J, axial at J. VrijeWaarde (rigid) when the table has no row for it.
 std::array<double, 4> Aansluiting2D(const Model& m, int staaf);
 
+/// The eccentric connection of 2D bar `staaf` in global axes [L]: X and Y at node I, X and
+/// Y at node J (`Excentriciteiten[staaf − 1]`); 0 where the table has no value.
+std::array<double, 4> Excentriciteit2D(const Model& m, int staaf);
+
+/// The eccentric connection of 3D bar `staaf` in global axes [L]: X, Y, Z at node I, then
+/// at node J; 0 where the table has no value.
+std::array<double, 6> Excentriciteit3D(const Model& m, int staaf);
+
 /// The end nodes (I, J) of bar `staaf`; {0, 0} when the table has no row for it.
 std::array<int, 2> StaafKnopenVan(const Model& m, int staaf);
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
+#include <vector>
 
 #include "core/model.h"
+#include "core/tabelbeschrijving.h"
 
 namespace {
 
@@ -33,21 +36,32 @@ bool DelenRaken(ModelDeel a, ModelDeel b) { return (MetOnderdelen(a) & MetOnderd
 
 namespace {
 
-// Copies the named parts from `van` into `naar` (the supports alone excepted: Herstel
-// treats them apart).
+// Every table of the named parts (core/tabelbeschrijving.h), from `van` into `naar`; the
+// supports alone excepted (Herstel treats them apart). Both models hold the same tables in
+// the same order, so the n-th table of one is the n-th of the other, of the same type.
+void KopieerTabellen(const Model& van, Model& naar, ModelDeel delen) {
+  const unsigned genomen = MetOnderdelen(delen);
+  const auto neemt = [&](const TabelRij& r) {
+    if (r.deel == ModelDeel::Opleggingen && !Bevat(delen, ModelDeel::Geometrie)) return false;
+    return (genomen & static_cast<unsigned>(r.deel)) != 0;
+  };
+  std::vector<const void*> bron;
+  VoorElkeTabel(van, [&bron](const TabelRij&, const auto& tabel) { bron.push_back(&tabel); });
+  std::size_t n = 0;
+  VoorElkeTabel(naar, [&](const TabelRij& r, auto& tabel) {
+    using Tabel = std::decay_t<decltype(tabel)>;
+    const Tabel& uit = *static_cast<const Tabel*>(bron[n++]);
+    if (neemt(r)) tabel = uit;
+  });
+}
+
+// Copies the named parts from `van` into `naar`: their tables, then the counts, switches
+// and records that go with them.
 void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
+  KopieerTabellen(van, naar, delen);
   if (Bevat(delen, ModelDeel::Geometrie)) {
     naar.AantalKnopen = van.AantalKnopen;
     naar.AantalStaven = van.AantalStaven;
-    naar.KnoopCoordinaten = van.KnoopCoordinaten;
-    naar.StaafKnopen = van.StaafKnopen;
-    naar.Opleggingen = van.Opleggingen;
-    naar.RolOplegging = van.RolOplegging;
-    naar.RolHoek = van.RolHoek;
-    naar.StaafAansluitingen = van.StaafAansluitingen;
-    naar.Scharniercodes3D = van.Scharniercodes3D;
-    naar.Excentriciteiten = van.Excentriciteiten;
-    naar.Imperfecties = van.Imperfecties;
   }
   if (Bevat(delen, ModelDeel::Eigenschappen)) {
     naar.StEig = van.StEig;
@@ -71,87 +85,25 @@ void KopieerDelen(const Model& van, Model& naar, ModelDeel delen) {
   }
   if (Bevat(delen, ModelDeel::Voorspanning))
     static_cast<ModelVoorspanning&>(naar) = static_cast<const ModelVoorspanning&>(van);
-  if (Bevat(delen, ModelDeel::Invloedslijnen)) {
-    naar.Invloedslijnen = van.Invloedslijnen;
-    naar.AantalInvloedslijnen = van.AantalInvloedslijnen;
-  }
-  if (Bevat(delen, ModelDeel::KnoopBelastingen)) {
-    naar.KnoopBelastingen = van.KnoopBelastingen;
-    naar.KnoopBelastingAanwezig = van.KnoopBelastingAanwezig;
-    naar.AantalKnoopBelastingen = van.AantalKnoopBelastingen;
-  }
-  if (Bevat(delen, ModelDeel::Combinaties)) {
-    naar.AantalCombinaties = van.AantalCombinaties;
-    naar.CombinatieTeksten = van.CombinatieTeksten;
-    naar.AantalBasisBelastingenInCombinatie = van.AantalBasisBelastingenInCombinatie;
-    naar.CombinatieBasisBelastingen = van.CombinatieBasisBelastingen;
-    naar.CombinatieFactoren = van.CombinatieFactoren;
-  }
-  if (Bevat(delen, ModelDeel::VerdeeldeBelastingen)) {
-    naar.StaafVerdeeldeBelastingen = van.StaafVerdeeldeBelastingen;
-    naar.AantalVerdeeldeBelastingen = van.AantalVerdeeldeBelastingen;
-  }
-  if (Bevat(delen, ModelDeel::BlokBelastingen)) {
-    naar.StaafBlokBelastingen = van.StaafBlokBelastingen;
-    naar.AantalBlokBelastingen = van.AantalBlokBelastingen;
-  }
-  if (Bevat(delen, ModelDeel::DriehoekBelastingen)) {
-    naar.StaafDriehoekBelastingen = van.StaafDriehoekBelastingen;
-    naar.AantalDriehoekBelastingen = van.AantalDriehoekBelastingen;
-  }
-  if (Bevat(delen, ModelDeel::PuntBelastingen)) {
-    naar.StaafPuntBelastingen = van.StaafPuntBelastingen;
-    naar.AantalPuntBelastingen = van.AantalPuntBelastingen;
-  }
-  if (Bevat(delen, ModelDeel::MomentBelastingen)) {
-    naar.StaafMomentBelastingen = van.StaafMomentBelastingen;
-    naar.AantalMomentBelastingen = van.AantalMomentBelastingen;
-  }
-  if (Bevat(delen, ModelDeel::TemperatuurBelastingen2D)) {
-    naar.TemperatuurBelastingen2D = van.TemperatuurBelastingen2D;
-    naar.AantalTemperatuurBelastingen = van.AantalTemperatuurBelastingen;
-  }
-  if (Bevat(delen, ModelDeel::WillekeurigeBelastingen2D)) {
-    naar.WillekeurigeBelastingen2D = van.WillekeurigeBelastingen2D;
-    naar.WillekeurigeBelastingAanwezig = van.WillekeurigeBelastingAanwezig;
-  }
-  if (Bevat(delen, ModelDeel::Aansluitingen)) {
-    naar.StaafAansluitingen = van.StaafAansluitingen;
-    naar.Scharniercodes3D = van.Scharniercodes3D;
-  }
-  if (Bevat(delen, ModelDeel::Excentriciteiten)) naar.Excentriciteiten = van.Excentriciteiten;
+  if (Bevat(delen, ModelDeel::Invloedslijnen)) naar.AantalInvloedslijnen = van.AantalInvloedslijnen;
+  if (Bevat(delen, ModelDeel::Combinaties)) naar.AantalCombinaties = van.AantalCombinaties;
   if (Bevat(delen, ModelDeel::Imperfecties)) {
-    naar.Imperfecties = van.Imperfecties;
     naar.ImperfectieAangegeven = van.ImperfectieAangegeven;
     naar.ImperfectiesToepassen = van.ImperfectiesToepassen;
   }
   if (Bevat(delen, ModelDeel::Veren)) {
-    naar.VerendeKnopen = van.VerendeKnopen;
+    naar.VerendeKnopen.PlastischeVeren = van.VerendeKnopen.PlastischeVeren;
     naar.AantalVerendeKnopen = van.AantalVerendeKnopen;
   }
-  if (Bevat(delen, ModelDeel::Bedding)) {
-    naar.Bedding = van.Bedding;
-    naar.AantalBeddingStaven = van.AantalBeddingStaven;
-  }
+  if (Bevat(delen, ModelDeel::Bedding)) naar.AantalBeddingStaven = van.AantalBeddingStaven;
   if (Bevat(delen, ModelDeel::GekoppeldeKnopen)) {
-    naar.GekoppeldeKnopen = van.GekoppeldeKnopen;
     naar.AantalGekoppeldeKnopen = van.AantalGekoppeldeKnopen;
     naar.GekoppeldeKnopenBerekenen = van.GekoppeldeKnopenBerekenen;
   }
-  if (Bevat(delen, ModelDeel::Massas)) naar.KnoopMassas = van.KnoopMassas;
-  if (Bevat(delen, ModelDeel::VerdeeldeBelastingen3D)) naar.VerdeeldeBelastingen3D = van.VerdeeldeBelastingen3D;
-  if (Bevat(delen, ModelDeel::TemperatuurBelastingen3D)) {
-    naar.TemperatuurBelastingen3D = van.TemperatuurBelastingen3D;
+  if (Bevat(delen, ModelDeel::TemperatuurBelastingen3D))
     naar.TemperatuurBelasting3DAanwezig = van.TemperatuurBelasting3DAanwezig;
-  }
-  if (Bevat(delen, ModelDeel::Puntlasten3D)) {
-    naar.Puntlasten3D = van.Puntlasten3D;
-    naar.AantalPuntlasten3D = van.AantalPuntlasten3D;
-  }
-  if (Bevat(delen, ModelDeel::WillekeurigeBelastingen3D)) {
-    naar.WillekeurigeBelastingen3D = van.WillekeurigeBelastingen3D;
+  if (Bevat(delen, ModelDeel::WillekeurigeBelastingen3D))
     naar.WillekeurigeBelasting3DAanwezig = van.WillekeurigeBelasting3DAanwezig;
-  }
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/model.h"
+#include "core/momentopname.h"
+#include "core/tabelbeschrijving.h"
 
 namespace {
 
@@ -55,107 +58,54 @@ void VerwijderBlok(std::vector<T>& v, size_t plaats, size_t aantal) {
 
 // ---- per-bar tables -----------------------------------------------------------------------
 
-// Calls `f` on every table with one row per bar at [bar − 1] whose new row is the
-// value-initialised element: the rows that need a value of their own (section row, end
-// connections, eccentricities, bar ends) and the two flags held at [bar] (prismatic, to be
-// adjusted by the design optimisation) are handled by the callers.
-template <class F>
-void PerStaafEigenschapRijen(Model& m, F&& f) {
-  TStEig& e = m.StEig;
-  f(e.StaafGewapendbeton);
-  f(e.KnikLengteVerhouding);
-  f(e.Gewijzigd);
-  f(e.Draad);
-  f(e.STAAFTYPE);
-  f(e.PlastischeScharnieren2D);
-  f(e.WeerstandsMom3D);
-  f(e.MaxMinSpanningen3D);
-  f(e.WapeningsStaaf);
-  f(e.Aangepast);
-  f(e.MomentShifted);
-  f(e.MomentShiftedCombStaaf);
-  f(e.EC3RechthoekigeDoorsnede);
-  f(e.EC3IofHDoorsnede);
-  f(e.EC3CirkelVormigHol);
-  f(e.EC3RechthoekigeHolleDoorsnede);
-  f(e.EC3UVormigeDoorsnede);
-  f(e.AndersGevormdType);
-  f(e.EC3SterkeAsRechthoekigeHolleDoorsnede);
-  f(e.EC3SterkeAsIofHDoorsnede);
-  f(e.EC3SterkeAsRechthoekigeDoorsnede);
-  f(e.EC3SterkeAsUVormigeDoorsnede);
-  f(e.EC3GewalstProfiel);
-  f(e.EC3RechthoekigeDoorsnedeWarmVervaardigd);
-  f(e.EC3CirkelVormWarmVervaardigd);
-  f(e.BreedteEC3IofHDoorsnede);
-  f(e.HoogteEC3IofHDoorsnede);
-  f(e.DikteLijfEC3IofHDoorsnede);
-  f(e.DikteFlensEC3IofHDoorsnede);
-  f(e.AfrondingEC3IofHDoorsnede);
-  f(e.BreedteEC3RechthoekigeHolleDoorsnede);
-  f(e.HoogteEC3RechthoekigeHolleDoorsnede);
-  f(e.WandDikteEC3RechthoekigeHolleDoorsnede);
-  f(e.AfrondingEC3RechthoekigeHolleDoorsnede);
-  f(e.BreedteEC3RechthoekigeDoorsnede);
-  f(e.HoogteEC3RechthoekigeDoorsnede);
-  f(e.WanddikteEC3CirkelVormigHol);
-  f(e.BreedteEC3UVormigeDoorsnede);
-  f(e.HoogteEC3UVormigeDoorsnede);
-  f(e.EC3UVormigeDoorsnedeDikteLijf);
-  f(e.EC3UVormigeDoorsnedeDikteFlens);
-  f(e.EC3UVormigeDoorsnedeStraal);
-  f(e.EXOnderUVormig);
-  f(e.EC3UYs);
-  f(e.EC3UYm);
-  f(e.HoutMateriaalfactor);
-  f(e.HoutServiceKlasse);
-  f(e.HoutMateriaalfactorWaarde);
-  f(e.WelvingZijde);
-
-  TKnikEnKip2D& k = m.KnikEnKip2D;
-  f(k.KnikVerhoudingInHetVlakBerekend);
-  f(k.RechtHoekigeHoutDoorsnede);
-  f(k.HardHout);
-  f(k.KnikInVlakVerhouding);
-  f(k.KnikUitVlakVerhouding);
-  f(k.KnikInVlakStandaard);
-  f(k.KnikUitVlakStandaard);
-  f(k.TraagheidsMomentUitvlak);
-  f(k.TorsieTraagheidsMoment2D);
-  f(k.L_effVerhKnik);
-
-  f(m.Scharniercodes3D);
-
-  f(m.VoorspanKabels);
-  f(m.VoorgespannenStaven);
-  f(m.VoorspanNormaalKracht);
-  f(m.ExtraWapeningVoorspanning);
-  f(m.KrimpRelaxatie.RH);
-  f(m.KrimpRelaxatie.Omtrek);
-  f(m.KrimpRelaxatie.fck);
-  f(m.KrimpRelaxatie.t0);
-  f(m.KrimpRelaxatie.CementSoort);
+// The per-bar tables whose new row needs a value of its own (bar ends, section row, end
+// connections, eccentricities): their callers handle them.
+bool EigenNieuweRij(std::string_view naam) {
+  return naam == "StaafKnopen" || naam == "StEig.SE" || naam == "StaafAansluitingen" || naam == "Excentriciteiten";
 }
 
-// The same for the per-bar rows of the loads of every base case.
+bool IsBelastingTabel(const TabelRij& r) { return DelenRaken(r.deel, ModelDeel::Belastingen); }
+
+// Calls `f` on every table of the bar properties (core/tabelbeschrijving.h) with one row per
+// bar at [bar − 1] whose new row is the value-initialised element: the rows that need a
+// value of their own and the two flags held at [bar] (prismatic, to be adjusted by the
+// design optimisation) are handled by the callers.
+template <class F>
+void PerStaafEigenschapRijen(Model& m, F&& f) {
+  VoorElkeTabel(m, [&f](const TabelRij& r, auto& tabel) {
+    if (r.maat == TabelMaat::Staven && r.basis == 0 && !IsBelastingTabel(r) && !EigenNieuweRij(r.naam)) f(tabel);
+  });
+}
+
+template <class T>
+struct IsRijenTabel : std::false_type {};
+template <class T, class A>
+struct IsRijenTabel<std::vector<T, A>> : std::true_type {};
+
+// The per-bar rows of one base case: a row per bar, or (3D arbitrary loads) one per
+// direction.
+template <class R, class F>
+void PerStaafDeelVan(R& geval, F& f) {
+  if constexpr (std::is_same_v<R, TypeWilBel3DPerBelastinggeval>) {
+    f(geval.XRichting);
+    f(geval.YRichting);
+    f(geval.ZRichting);
+  } else if constexpr (IsRijenTabel<R>::value) {
+    f(geval);
+  }
+}
+
+// The same for the per-bar rows of the loads: those of every base case, and the per-bar
+// rows of the moving-load set-up.
 template <class F>
 void PerStaafBelastingRijen(Model& m, F&& f) {
-  for (auto& r : m.WillekeurigeBelastingen2D.Globaal) f(r);
-  for (auto& r : m.WillekeurigeBelastingen2D.Belasting) f(r);
-  TVerdeeldeStaafBel3D& v = m.VerdeeldeBelastingen3D;
-  for (auto& r : v.staafbelX) f(r);
-  for (auto& r : v.staafbelY) f(r);
-  for (auto& r : v.staafbelZ) f(r);
-  for (auto& r : v.staafbelDCX) f(r);
-  for (auto& r : v.staafbelDCY) f(r);
-  for (auto& r : v.staafbelDCZ) f(r);
-  for (auto& r : v.StaafBel3DGlobaal) f(r);
-  for (auto& r : m.TemperatuurBelastingen3D) f(r);
-  for (auto& g : m.WillekeurigeBelastingen3D) {
-    f(g.XRichting);
-    f(g.YRichting);
-    f(g.ZRichting);
-  }
+  VoorElkeTabel(m, [&f](const TabelRij& r, auto& tabel) {
+    using Rij = typename std::decay_t<decltype(tabel)>::value_type;
+    if (r.maat == TabelMaat::Staven && r.basis == 0 && IsBelastingTabel(r)) f(tabel);
+    if constexpr (!std::is_same_v<Rij, bool>)
+      if (r.maat == TabelMaat::Gevallen && r.binnen == TabelMaat::Staven)
+        for (auto& geval : tabel) PerStaafDeelVan(geval, f);
+  });
 }
 
 template <class F>

@@ -12,8 +12,9 @@
 // disc outlines and holes.
 // Per-bar tables: StaafKnopen, every per-bar array of StEig and KnikEnKip2D,
 // StaafAansluitingen, Scharniercodes3D, Excentriciteiten, the per-bar rows of the 2D
-// arbitrary loads and of the 3D distributed, temperature and arbitrary loads, and the
-// prestress arrays.
+// arbitrary loads and of the 3D distributed, temperature and arbitrary loads, the
+// prestress arrays and the per-bar rows of the moving-load set-up (the plain per-bar rows
+// are taken from the table description, core/tabelbeschrijving.h).
 // Bar references (renumbered): the five 2D bar-load lists, the 2D temperature loads, the
 // 3D point loads, the bedded bars and the influence lines.
 //

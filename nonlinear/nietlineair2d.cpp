@@ -1,6 +1,7 @@
 #include "nonlinear/nietlineair2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/localizer.h"
@@ -166,11 +167,10 @@ struct Iteratie {
         continue;
       }
       // The ends of the bar move with their nodes; an offset end also with the rotation.
-      const auto& o = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
+      const std::array<double, 4> o = exc ? Excentriciteit2D(m, b) : std::array<double, 4>{};
       const auto& uI = U[e.KnoopI - 1];
       const auto& uJ = U[e.KnoopJ - 1];
-      const double exI = exc ? Elem(o, 0) : 0, eyI = exc ? Elem(o, 1) : 0;
-      const double exJ = exc ? Elem(o, 2) : 0, eyJ = exc ? Elem(o, 3) : 0;
+      const double exI = o[0], eyI = o[1], exJ = o[2], eyJ = o[3];
       const StaafEinden2D g = StaafEindenEnLengte2D(m, b, exc ? Excentriciteit::Met : Excentriciteit::Zonder);
       if (!(g.Lengte > 0)) continue;
       const double dx = (uJ[0] - uJ[2] * eyJ) - (uI[0] - uI[2] * eyI);

@@ -134,10 +134,8 @@ struct RapportNumeriekrapport2d {
 
   bool HeeftExcentriciteit(int b) const {
     if (!Excentriciteiten2DAanwezig(m)) return false;
-    const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
-    for (std::size_t k = 0; k < 4; ++k)
-      if (Elem(e, k) != 0) return true;
-    return false;
+    const auto e = Excentriciteit2D(m, b);
+    return std::any_of(e.begin(), e.end(), [](double x) { return x != 0; });
   }
   bool IsDraad(int b) const { return DraadStaaf2D(m, b); }
   bool Prismatisch(int b) const { return Elem(m.StEig.PrismatischeStaaf, static_cast<std::size_t>(b)); }

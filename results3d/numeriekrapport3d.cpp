@@ -89,10 +89,8 @@ struct RapportNumeriekrapport3d {
 
   bool HeeftExcentriciteit(int b) const {
     if (!r.Excentriciteiten3DAanwezig) return false;
-    const auto& e = Elem(m.Excentriciteiten, static_cast<std::size_t>(b - 1));
-    for (std::size_t k = 0; k < 6; ++k)
-      if (Elem(e, k) != 0) return true;
-    return false;
+    const auto e = Excentriciteit3D(m, b);
+    return std::any_of(e.begin(), e.end(), [](double x) { return x != 0; });
   }
 
   // ---- One bar -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "results3d/verplaatsingslijn3d.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -72,10 +73,10 @@ std::array<double, 12> EindVerplaatsingen3D(const Model& m, const Resultaten3D& 
     for (int d = 0; d < 6; ++d) u[static_cast<std::size_t>(6 * e + d)] = v[static_cast<std::size_t>(d)];
   }
   if (r.Excentriciteiten3DAanwezig) {
-    const auto& x = Elem(m.Excentriciteiten, static_cast<std::size_t>(staaf - 1));
+    const std::array<double, 6> x = Excentriciteit3D(m, staaf);
     for (int e = 0; e < 2; ++e) {
       const std::size_t o = 6 * static_cast<std::size_t>(e), k = 3 * static_cast<std::size_t>(e);
-      const Vec3 ex{Elem(x, k), Elem(x, k + 1), Elem(x, k + 2)};
+      const Vec3 ex{x[k], x[k + 1], x[k + 2]};
       const Vec3 rot{u[o + 3], u[o + 4], u[o + 5]};
       const Vec3 extra = Cross(rot, ex);
       u[o] += extra.x, u[o + 1] += extra.y, u[o + 2] += extra.z;

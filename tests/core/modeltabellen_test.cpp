@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/model.h"
 
 namespace {
@@ -42,6 +44,17 @@ TEST(Oplegging, BuitenDeTabelIsVrij) {
   EXPECT_TRUE(IsVrijeWaarde(Oplegging(m, 1, 5)));   // a 2D row has no sixth direction
   EXPECT_TRUE(IsVrijeWaarde(Oplegging(m, 2, 0)));   // no row for node 2
   EXPECT_TRUE(IsVoorgeschreven(Oplegging(m, 1, 0)));
+}
+
+TEST(Excentriciteit, KolommenVanDeStaafEnNulBuitenDeTabel) {
+  Model m;
+  // Bar 1 a full 3D row, bar 2 a short row (two values), no row for bar 3.
+  m.Excentriciteiten = {{0.1, 0.2, 0.3, 0.4, 0.5, 0.6}, {0.7, 0.8}};
+  EXPECT_EQ(Excentriciteit3D(m, 1), (std::array<double, 6>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6}));
+  EXPECT_EQ(Excentriciteit2D(m, 1), (std::array<double, 4>{0.1, 0.2, 0.3, 0.4}));
+  EXPECT_EQ(Excentriciteit2D(m, 2), (std::array<double, 4>{0.7, 0.8, 0, 0}));
+  EXPECT_EQ(Excentriciteit3D(m, 3), (std::array<double, 6>{}));
+  EXPECT_EQ(Excentriciteit2D(m, 0), (std::array<double, 4>{}));  // bar 0 is no bar
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "support/tabeltypen.h"
 
 namespace kvtest {
 
@@ -74,14 +75,6 @@ std::string Sleutel(const std::array<int, 3>& k) {
   return "{" + std::to_string(k[0]) + "," + std::to_string(k[1]) + "," + std::to_string(k[2]) + "}";
 }
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsArray<std::array<T, N>> : std::true_type {};
 template <class T>
 struct IsMap : std::false_type {};
 template <class K, class V, class C, class A>
