@@ -1,0 +1,80 @@
+// Where the text layout puts labels and header fields, on the recording canvas's fixed
+// measure (0.6 em a character, 1.2 em a line; a 10 pt font: 8 px and 16 px).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/opnamecanvas.h"
+#include "core/tekstindeling.h"
+
+namespace tekstindeling_test {
+namespace {
+
+struct Canvas10 {
+  OpnameCanvas c{200, 100};
+  Canvas10() { c.ZetLettertype({"Arial", 10, kleuren::Zwart, false}); }
+};
+
+TEST(TekstIndeling, MeetUtf8TekensNietBytes) {
+  Canvas10 c;
+  // "Größe" is five characters in seven bytes.
+  EXPECT_EQ(MeetTekst(c.c, 3, 4, "Gr\xC3\xB6\xC3\x9F" "e"), (TekstVak{3, 4, 3 + 5 * 8, 4 + 16}));
+}
+
+TEST(TekstIndeling, LabelWijktUitOfValtWeg) {
+  const TekstVak gebied{0, 0, 200, 100};
+  struct Geval {
+    const char* naam;
+    std::vector<TekstVak> bezet;
+    TekstVak gewenst;
+    bool geschreven;
+    TekstVak plek;
+    bool wijken = true;
+  };
+  const Geval gevallen[] = {
+      {"vrij", {}, {50, 40, 90, 56}, true, {50, 40, 90, 56}},
+      {"rechterrand naar binnen", {}, {180, 40, 220, 56}, true, {160, 40, 200, 56}},
+      {"onderrand naar binnen", {}, {10, 90, 50, 106}, true, {10, 84, 50, 100}},
+      {"eerder label: een regel lager", {{40, 40, 80, 56}}, {50, 40, 90, 56}, true, {50, 56, 90, 72}},
+      {"lager bezet: een regel hoger", {{40, 40, 80, 56}, {40, 56, 80, 72}}, {50, 40, 90, 56}, true, {50, 24, 90, 40}},
+      {"nergens vrij: weggelaten", {{40, 24, 80, 72}}, {50, 40, 90, 56}, false, {50, 40, 90, 56}},
+      {"liniaal wijkt niet", {{40, 40, 80, 56}}, {50, 40, 90, 56}, false, {50, 40, 90, 56}, false},
+  };
+  for (const Geval& g : gevallen) {
+    TekstIndeling ind(gebied);
+    for (const TekstVak& b : g.bezet) ind.Voeg(b);
+    TekstVak v = g.gewenst;
+    EXPECT_EQ(ind.LabelPlek(v, gebied, g.wijken), g.geschreven) << g.naam;
+    EXPECT_EQ(v, g.plek) << g.naam;
+  }
+}
+
+// A field that meets two earlier ones goes below the lower of them, inside the area.
+TEST(TekstIndeling, KopVeldOpEenVolgendeRegel) {
+  TekstIndeling ind({0, 0, 200, 100});
+  ind.Voeg({0, 0, 120, 16});
+  ind.Voeg({100, 16, 200, 32});
+  EXPECT_EQ(ind.KopPlek({150, 2, 250, 18}), (TekstVak{100, 32, 200, 48}));
+  EXPECT_EQ(ind.KopPlek({110, 0, 170, 16}), (TekstVak{110, 32, 170, 48}));
+  EXPECT_EQ(ind.KopPlek({0, 40, 50, 56}), (TekstVak{0, 40, 50, 56}));  // clear: stays
+}
+
+TEST(TekstIndeling, IngekortTotDeBreedte) {
+  Canvas10 c;
+  struct Geval {
+    std::string tekst;
+    int breedte;
+    std::string uit;
+  };
+  const Geval gevallen[] = {
+      {"Load case 12", 96, "Load case 12"},                 // 12 × 8 = 96: fits
+      {"Load case 12", 95, "Load cas..."},                  // 11 characters = 88 px
+      {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC", 47, "\xC3\xA4\xC3\xB6..."},  // whole characters
+      {"abcdef", 24, "..."},
+      {"abcdef", 23, ""},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(IngekorteTekst(c.c, g.tekst, g.breedte), g.uit) << g.tekst << " " << g.breedte;
+}
+
+}  // namespace
+}  // namespace tekstindeling_test
