@@ -1,17 +1,17 @@
 #include "core/canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/algemeen.h"
 
-namespace {
-double Em(const LettertypeInstelling& font) { return std::max(1, font.punten) * 96.0 / 72.0; }
-}  // namespace
-
+// In whole numbers, so that the estimate is exact where the font makes it so: an em is
+// punten × 96/72 px, a character 55/100 (60/100 bold) of it, a line 12/10.
 int GeschatteTekstBreedte(const LettertypeInstelling& font, std::string_view tekst) {
-  const double perTeken = (font.vet ? 0.65 : 0.6) * Em(font);
-  return static_cast<int>(std::ceil(perTeken * static_cast<double>(AantalTekens(std::string(tekst)))));
+  const long long perTeken = std::max(1, font.punten) * 96LL * (font.vet ? 60 : 55);  // [px / 7200]
+  const long long n = static_cast<long long>(AantalTekens(std::string(tekst)));
+  return static_cast<int>((n * perTeken + 7199) / 7200);
 }
 
-int GeschatteTekstHoogte(const LettertypeInstelling& font) { return static_cast<int>(std::ceil(1.2 * Em(font))); }
+int GeschatteTekstHoogte(const LettertypeInstelling& font) {
+  return static_cast<int>((std::max(1, font.punten) * 96LL * 12 + 719) / 720);
+}

@@ -72,9 +72,9 @@ struct Punt {
   friend bool operator==(Punt, Punt) = default;
 };
 
-/// An estimate of a text's width for a target without font metrics: 0.6 em a character
-/// (0.65 em bold), characters of UTF-8 text counted, an em being `punten` × 96/72 px; an
-/// upper bound for the digits and capitals of the plots in their usual fonts.
+/// An estimate of a text's width for a target without font metrics: 0.55 em a character
+/// (0.6 em bold), characters of UTF-8 text counted, an em being `punten` × 96/72 px: the
+/// width of a digit in the plots' usual fonts, what their numbers are mostly made of.
 int GeschatteTekstBreedte(const LettertypeInstelling& font, std::string_view tekst);
 /// The line height of the estimate: 1.2 em.
 int GeschatteTekstHoogte(const LettertypeInstelling& font);

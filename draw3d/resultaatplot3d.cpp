@@ -563,6 +563,7 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   if (g == PlotGrootheid3D::Reacties) {
     RpTitels(t, g);
     RpReactieLegenda(t, b);
+    if (v.omhullend) t.HoudWaardenVrij();
     RpOplegreactiesResultaatplot3d(t, b);
     t.Notities(RpNotities(t, b));
     return u;

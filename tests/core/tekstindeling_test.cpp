@@ -1,5 +1,5 @@
 // Where the text layout puts labels and header fields, on the recording canvas's fixed
-// measure (0.6 em a character, 1.2 em a line; a 10 pt font: 8 px and 16 px).
+// measure (0.55 em a character, 1.2 em a line; a 15 pt font of 20 px: 11 px and 24 px).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,15 +10,15 @@
 namespace tekstindeling_test {
 namespace {
 
-struct Canvas10 {
+struct Canvas15 {
   OpnameCanvas c{200, 100};
-  Canvas10() { c.ZetLettertype({"Arial", 10, kleuren::Zwart, false}); }
+  Canvas15() { c.ZetLettertype({"Arial", 15, kleuren::Zwart, false}); }
 };
 
 TEST(TekstIndeling, MeetUtf8TekensNietBytes) {
-  Canvas10 c;
+  Canvas15 c;
   // "Größe" is five characters in seven bytes.
-  EXPECT_EQ(MeetTekst(c.c, 3, 4, "Gr\xC3\xB6\xC3\x9F" "e"), (TekstVak{3, 4, 3 + 5 * 8, 4 + 16}));
+  EXPECT_EQ(MeetTekst(c.c, 3, 4, "Gr\xC3\xB6\xC3\x9F" "e"), (TekstVak{3, 4, 3 + 5 * 11, 4 + 24}));
 }
 
 TEST(TekstIndeling, LabelWijktUitOfValtWeg) {
@@ -60,18 +60,18 @@ TEST(TekstIndeling, KopVeldOpEenVolgendeRegel) {
 }
 
 TEST(TekstIndeling, IngekortTotDeBreedte) {
-  Canvas10 c;
+  Canvas15 c;
   struct Geval {
     std::string tekst;
     int breedte;
     std::string uit;
   };
   const Geval gevallen[] = {
-      {"Load case 12", 96, "Load case 12"},                 // 12 × 8 = 96: fits
-      {"Load case 12", 95, "Load cas..."},                  // 11 characters = 88 px
-      {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC", 47, "\xC3\xA4\xC3\xB6..."},  // whole characters
-      {"abcdef", 24, "..."},
-      {"abcdef", 23, ""},
+      {"Load case 12", 132, "Load case 12"},                // 12 × 11 = 132: fits
+      {"Load case 12", 131, "Load cas..."},                 // 11 characters = 121 px
+      {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC", 65, "\xC3\xA4\xC3\xB6..."},  // whole characters
+      {"abcdef", 33, "..."},
+      {"abcdef", 32, ""},
   };
   for (const Geval& g : gevallen) EXPECT_EQ(IngekorteTekst(c.c, g.tekst, g.breedte), g.uit) << g.tekst << " " << g.breedte;
 }

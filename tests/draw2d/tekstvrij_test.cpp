@@ -2,7 +2,7 @@
 // of the horizontal axis of every per-bar diagram (it ran into the last tick value), the
 // numbers of an envelope plot (they met one another and ran past the edge) and the header
 // fields of the result plots (written at fixed offsets, they met in a narrow window). The
-// recording canvas measures 0.6 em a character, so "meet" is decided in pixels.
+// recording canvas measures 0.55 em a character, so "meet" is decided in pixels.
 #include <gtest/gtest.h>
 
 #include <functional>
