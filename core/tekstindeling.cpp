@@ -1,6 +1,7 @@
 #include "core/tekstindeling.h"
 
 #include <algorithm>
+#include <utility>
 
 
 TekstVak MeetTekst(const Canvas& c, int x, int y, std::string_view tekst) {
@@ -68,8 +69,40 @@ bool SchrijfLabel(Canvas& c, TekstIndeling& indeling, Punt o, int x, int y, std:
 }
 
 void SchrijfKop(Canvas& c, TekstIndeling& indeling, Punt o, int x, int y, std::string_view tekst) {
-  const std::string kort = IngekorteTekst(c, tekst, indeling.Gebied().Breedte());
-  if (!kort.empty()) Schrijf(c, indeling, o, indeling.KopPlek(MeetTekst(c, x + o.x, y + o.y, kort)), kort);
+  const TekstVak& g = indeling.Gebied();
+  const std::string heel = IngekorteTekst(c, tekst, g.Breedte());
+  if (heel.empty()) return;
+  const TekstVak gewenst = TekstIndeling::NaarBinnen(MeetTekst(c, x + o.x, y + o.y, heel), g);
+  const TekstVak v = indeling.KopPlek(gewenst);
+  if (v.Binnen(g)) return Schrijf(c, indeling, o, v, heel);
+  TekstVak beste;
+  for (int y1 = gewenst.y1; y1 + gewenst.Hoogte() <= g.y2; y1 += gewenst.Hoogte()) {
+    const TekstVak s = indeling.VrijeStrook(y1, y1 + gewenst.Hoogte());
+    if (s.Breedte() > beste.Breedte()) beste = s;
+  }
+  const std::string kort = IngekorteTekst(c, tekst, beste.Breedte());
+  if (!kort.empty()) Schrijf(c, indeling, o, MeetTekst(c, beste.x1, beste.y1, kort), kort);
+}
+
+TekstVak TekstIndeling::VrijeStrook(int y1, int y2) const {
+  // The x ranges of the texts on the line, with a gap either side so that a field set
+  // beside a text does not touch it.
+  constexpr int kTussenruimte = 4;
+  std::vector<std::pair<int, int>> bezet;
+  for (const TekstVak& b : vakken_)
+    if (b.y1 < y2 && y1 < b.y2) bezet.emplace_back(b.x1 - kTussenruimte, b.x2 + kTussenruimte);
+  std::sort(bezet.begin(), bezet.end());
+  TekstVak beste{gebied_.x1, y1, gebied_.x1, y2};
+  int x = gebied_.x1;
+  const auto neem = [&](int tot) {
+    if (std::min(tot, gebied_.x2) - x > beste.Breedte()) beste = {x, y1, std::min(tot, gebied_.x2), y2};
+  };
+  for (const auto& [a, b] : bezet) {
+    neem(a);
+    x = std::max(x, b);
+  }
+  neem(gebied_.x2);
+  return beste;
 }
 
 TekstVak TekstIndeling::KopPlek(TekstVak v) const {

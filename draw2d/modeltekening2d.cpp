@@ -59,6 +59,7 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
   p.MargeBoven = RondPixel(0.125 * H);
   p.MargeOnder = RondPixel(0.1 * H);
   t.TekenLijn(0, p.MargeBoven, W, p.MargeBoven);
+  t.ZetKopBand(p.MargeBoven);
   // 5. The model file's name in its box.
   t.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 1);
   t.TekenRechthoek(RondPixel(0.75 * W), RondPixel(0.6 * p.MargeBoven), W, p.MargeBoven);

@@ -410,7 +410,7 @@ void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correct
   t_.TekenLijn(b, yEind, b + a, yEind - a);
   t_.ZetLettertype(t_.FontGrootte() - 2, kleuren::Rood);
   t_.SchrijfAsNaam(W - b - RondPixel(0.035 * W), c + 2, W - b, c, Tekst(1986), t_.OppervlakVak());
-  t_.SchrijfTekst(b - 8, yEind + 2, Tekst(355));
+  t_.SchrijfLabel(b - 8, yEind + 2, Tekst(355), t_.OppervlakVak());
   // 4. Marks of the extents.
   for (const int x : {p.MargeZijkant, xPix(p.WereldMaxX)}) t_.TekenLijn(x, c - a, x, c + a);
   for (const int y : {p.MargeBoven, yPix(p.WereldMaxY)}) t_.TekenLijn(b - a, y, b + a, y);

@@ -57,7 +57,9 @@ bool Tekenaar2D::SchrijfLabel(int x, int y, std::string_view tekst, const TekstV
 }
 
 void Tekenaar2D::SchrijfKop(int x, int y, std::string_view tekst) {
-  teksten_.ZetGebied(Absoluut(OppervlakVak()));
+  TekstVak band = Absoluut(OppervlakVak());
+  if (kopOnder_ >= 0) band.y2 = std::min(band.y2, band.y1 + kopOnder_);
+  teksten_.ZetGebied(band);
   ::SchrijfKop(c_, teksten_, {ox_, oy_}, x, y, tekst);
 }
 

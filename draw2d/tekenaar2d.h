@@ -58,10 +58,13 @@ class Tekenaar2D {
   /// before (unless `wijken` is false), left out where that does not help. Returns whether
   /// it was written.
   bool SchrijfLabel(int x, int y, std::string_view tekst, const TekstVak& gebied, bool wijken = true);
-  /// A header field at (x, y) of the whole surface: shortened ("...") to the surface's
-  /// width, moved left to end inside it, and a line further down below any text written
-  /// before that it would meet.
+  /// A header field at (x, y) of the whole surface, in the title band: shortened ("...")
+  /// to the surface's width, moved left to end inside it, and a line further down below
+  /// any text written before that it would meet; in a band too full, shortened into the
+  /// widest free stretch of a line (SchrijfKop of core/tekstindeling.h).
   void SchrijfKop(int x, int y, std::string_view tekst);
+  /// The title band ends at `onder` px of the surface (without it: the whole surface).
+  void ZetKopBand(int onder) { kopOnder_ = onder; }
   /// The name of a horizontal axis whose arrow ends at (xe, yA), wanted at (x, y): there
   /// when clear of the texts written before (the tick values), else just above the axis
   /// ending at the arrow, else one line below the lowest text it met; inside `gebied`.
@@ -87,6 +90,7 @@ class Tekenaar2D {
   int fontGrootte_;
   std::string fontNaam_;
   int ox_ = 0, oy_ = 0;     // the current viewport's origin on the canvas
+  int kopOnder_ = -1;       // the bottom of the title band, -1: none
   TekstIndeling teksten_;   // the texts written, absolute
 };
 

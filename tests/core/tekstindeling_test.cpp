@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/opnamecanvas.h"
 #include "core/tekstindeling.h"
@@ -57,6 +58,23 @@ TEST(TekstIndeling, KopVeldOpEenVolgendeRegel) {
   EXPECT_EQ(ind.KopPlek({150, 2, 250, 18}), (TekstVak{100, 32, 200, 48}));
   EXPECT_EQ(ind.KopPlek({110, 0, 170, 16}), (TekstVak{110, 32, 170, 48}));
   EXPECT_EQ(ind.KopPlek({0, 40, 50, 56}), (TekstVak{0, 40, 50, 56}));  // clear: stays
+}
+
+// In a band of two lines, a field with no whole line left goes shortened into the widest
+// free stretch, 4 px clear of its neighbour: 96 px on the second line (the first has 76),
+// eight characters of 11 px.
+TEST(TekstIndeling, KopVeldInEenVolleBandIngekort) {
+  Canvas15 c;
+  TekstIndeling ind({0, 0, 200, 48});
+  ind.Voeg({0, 0, 120, 24});
+  ind.Voeg({0, 24, 100, 48});
+  SchrijfKop(c.c, ind, {}, 100, 0, "Envelope 1-2");
+  ASSERT_EQ(c.c.Teksten(), std::vector<std::string>{"Envel..."});
+  EXPECT_EQ(c.c.Primitieven().back().punten[0], (Punt{104, 24}));
+  // No stretch wide enough for "..." (33 px): left out.
+  ind.Voeg({100, 0, 200, 48});
+  SchrijfKop(c.c, ind, {}, 0, 0, "Wind");
+  EXPECT_EQ(c.c.Teksten().size(), 1u);
 }
 
 TEST(TekstIndeling, IngekortTotDeBreedte) {
