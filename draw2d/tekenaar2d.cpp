@@ -65,6 +65,9 @@ void Tekenaar2D::SchrijfKop(int x, int y, std::string_view tekst) {
 
 void Tekenaar2D::SchrijfAsNaam(int x, int y, int xe, int yA, std::string_view tekst, const TekstVak& gebied) {
   const TekstVak gewenst = Vak(x, y, tekst);
+  const Punt eind{xe + ox_, yA + oy_};
+  for (const auto& [p, v] : asNamen_)
+    if (p == eind && v.Breedte() == gewenst.Breedte()) return c_.Tekst(v.x1 - ox_, v.y1 - oy_, tekst);
   const int w = gewenst.Breedte(), h = gewenst.Hoogte();
   const TekstVak g = Absoluut(gebied);
   std::vector<TekstVak> plekken = {Absoluut(gewenst), Absoluut(Vak(xe - w, yA - h - 2, tekst))};
@@ -75,7 +78,10 @@ void Tekenaar2D::SchrijfAsNaam(int x, int y, int xe, int yA, std::string_view te
   plekken.push_back(Absoluut(Vak(xe - w, onder - oy_, tekst)));
   for (const TekstVak& p : plekken) {
     const TekstVak k = TekstIndeling::NaarBinnen(p, g);
-    if (teksten_.Vrij(k, g)) return ::SchrijfTekst(c_, teksten_, {ox_, oy_}, k.x1 - ox_, k.y1 - oy_, tekst);
+    if (teksten_.Vrij(k, g)) {
+      asNamen_.push_back({eind, k});
+      return ::SchrijfTekst(c_, teksten_, {ox_, oy_}, k.x1 - ox_, k.y1 - oy_, tekst);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/canvas.h"
 #include "core/tekstindeling.h"
@@ -67,7 +68,9 @@ class Tekenaar2D {
   void ZetKopBand(int onder) { kopOnder_ = onder; }
   /// The name of a horizontal axis whose arrow ends at (xe, yA), wanted at (x, y): there
   /// when clear of the texts written before (the tick values), else just above the axis
-  /// ending at the arrow, else one line below the lowest text it met; inside `gebied`.
+  /// ending at the arrow, else one line below the lowest text it met; inside `gebied`. An
+  /// axis drawn again (a panel draws its axes with each of its lines) writes its name
+  /// where it went the first time.
   void SchrijfAsNaam(int x, int y, int xe, int yA, std::string_view tekst, const TekstVak& gebied);
   /// A cross of two strokes 3 px either side of (x, y), pen width 2; the pen is restored.
   void TekenKruisje(Kleur kleur, int x, int y);
@@ -91,6 +94,7 @@ class Tekenaar2D {
   std::string fontNaam_;
   int ox_ = 0, oy_ = 0;     // the current viewport's origin on the canvas
   int kopOnder_ = -1;       // the bottom of the title band, -1: none
+  std::vector<std::pair<Punt, TekstVak>> asNamen_;  // axis end → its name's box, absolute
   TekstIndeling teksten_;   // the texts written, absolute
 };
 

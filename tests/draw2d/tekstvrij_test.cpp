@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <type_traits>
 #include <utility>
 #include <string>
@@ -42,7 +43,8 @@ TekstVak Vak(const Primitief& p) {
 }
 
 /// What is wrong with the texts `getoetst` picks: each must lie inside the surface and
-/// meet no other text drawn.
+/// meet no other text drawn (the same text written again in the same place, as a panel
+/// drawn with each of its lines does, is no other text).
 std::vector<std::string> Fouten(const OpnameCanvas& c, const std::function<bool(const Primitief&)>& getoetst) {
   const TekstVak opp{0, 0, c.Breedte(), c.Hoogte()};
   const std::vector<Primitief> t = c.VanSoort(PrimitiefSoort::Tekst);
@@ -51,7 +53,8 @@ std::vector<std::string> Fouten(const OpnameCanvas& c, const std::function<bool(
     if (!getoetst(t[i])) continue;
     if (!Vak(t[i]).Binnen(opp)) fouten.push_back("'" + t[i].tekst + "' outside the surface");
     for (std::size_t j = 0; j < t.size(); ++j)
-      if (j != i && Vak(t[i]).Overlapt(Vak(t[j]))) fouten.push_back("'" + t[i].tekst + "' meets '" + t[j].tekst + "'");
+      if (j != i && Vak(t[i]).Overlapt(Vak(t[j])) && !(t[i].tekst == t[j].tekst && t[i].punten == t[j].punten))
+        fouten.push_back("'" + t[i].tekst + "' meets '" + t[j].tekst + "'");
   }
   return fouten;
 }
@@ -103,26 +106,27 @@ TEST(TekstVrij, AsNaamRaaktGeenTickWaarde) {
   using Tekenen = std::function<void(Tekenaar2D&)>;
   const struct {
     const char* naam;
+    int assen;  // the horizontal axes drawn (none for a force that is zero), each named once
     Tekenen teken;
   } soorten[] = {
-      {"per-bar diagram 2D", [&](Tekenaar2D& t) { PlotStaafDiagrammen2D(b2.m, r2, 1, o, t); }},
-      {"per-bar envelope 2D",
+      {"per-bar diagram 2D", 2, [&](Tekenaar2D& t) { PlotStaafDiagrammen2D(b2.m, r2, 1, o, t); }},
+      {"per-bar envelope 2D", 2,
        [&](Tekenaar2D& t) {
          OmhullendeOpties2D oo;
          oo.emacht = true, oo.TekstComb = "1-2,";
          TekenOmhullendeVenster2D(b2.m, VulOmhullendeStaaf2D(b2.m, r2, true, {1, 2}, 1), oo, t);
        }},
-      {"bar chain 2D", [&](Tekenaar2D& t) { TekenStavenreeks2D(b2.m, r2, {1, 2}, "1-2", o, t); }},
-      {"per-bar diagram 3D",
+      {"bar chain 2D", 3, [&](Tekenaar2D& t) { TekenStavenreeks2D(b2.m, r2, {1, 2}, "1-2", o, t); }},
+      {"per-bar diagram 3D", 3,
        [&](Tekenaar2D& t) { PlotStaafDiagrammen3D(StaafDiagramBron3D{b3.m, r3, nullptr, {}, {}}, 1, o, t); }},
-      {"per-bar envelope 3D",
+      {"per-bar envelope 3D", 1,
        [&](Tekenaar2D& t) {
          const StaafDiagramBron3D bron{b3.m, r3, nullptr, {}, {}};
          OmhullendeOpties3D oo;
          oo.emacht = true, oo.TekstComb = "1-2,";
          TekenOmhullendeVenster3D(b3.m, VulOmhullendeStaaf3D(bron, true, {1, 2}, 1, OmhullendeDeel3D::Krachten), oo, t);
        }},
-      {"bar chain 3D",
+      {"bar chain 3D", 3,
        [&](Tekenaar2D& t) { TekenStavenreeks3D(StaafDiagramBron3D{b3.m, r3, nullptr, {}, {}}, {1, 2}, "1-2", o, t); }},
   };
   for (const auto& s : soorten) {
@@ -132,6 +136,10 @@ TEST(TekstVrij, AsNaamRaaktGeenTickWaarde) {
     Tekenaar2D t(c, plot, 10, "Arial");
     s.teken(t);
     ASSERT_NE(c.ZoekTekst(T(1986)), nullptr) << s.naam;
+    std::set<std::pair<int, int>> plekken;
+    for (const Primitief& p : c.VanSoort(PrimitiefSoort::Tekst))
+      if (p.tekst == T(1986)) plekken.insert({p.punten[0].x, p.punten[0].y});
+    EXPECT_EQ(static_cast<int>(plekken.size()), s.assen) << s.naam;
     EXPECT_EQ(Fouten(c, [](const Primitief& p) { return p.tekst == T(1986); }), std::vector<std::string>{}) << s.naam;
   }
 }
