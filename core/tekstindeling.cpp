@@ -1,6 +1,8 @@
 #include "core/tekstindeling.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 
@@ -75,16 +77,28 @@ void SchrijfKop(Canvas& c, TekstIndeling& indeling, Punt o, int x, int y, std::s
   const TekstVak gewenst = TekstIndeling::NaarBinnen(MeetTekst(c, x + o.x, y + o.y, heel), g);
   const TekstVak v = indeling.KopPlek(gewenst);
   if (v.Binnen(g)) return Schrijf(c, indeling, o, v, heel);
-  TekstVak beste;
-  for (int y1 = gewenst.y1; y1 + gewenst.Hoogte() <= g.y2; y1 += gewenst.Hoogte()) {
-    const TekstVak s = indeling.VrijeStrook(y1, y1 + gewenst.Hoogte());
-    if (s.Breedte() > beste.Breedte()) beste = s;
+  // The free stretches of the lines from the wanted one down, inside the area.
+  std::vector<TekstVak> stroken;
+  for (int y1 = gewenst.y1; y1 + gewenst.Hoogte() <= g.y2; y1 += gewenst.Hoogte())
+    for (const TekstVak& s : indeling.VrijeStroken(y1, y1 + gewenst.Hoogte())) stroken.push_back(s);
+  // Whole, nearest to the wanted place (a line lower counts its height).
+  std::optional<TekstVak> plek;
+  int afstand = 0;
+  for (const TekstVak& s : stroken) {
+    if (s.Breedte() < gewenst.Breedte()) continue;
+    const int x1 = std::clamp(gewenst.x1, s.x1, s.x2 - gewenst.Breedte());
+    const int d = std::abs(x1 - gewenst.x1) + std::abs(s.y1 - gewenst.y1);
+    if (!plek || d < afstand) plek = TekstVak{x1, s.y1, x1 + gewenst.Breedte(), s.y2}, afstand = d;
   }
+  if (plek) return Schrijf(c, indeling, o, *plek, heel);
+  TekstVak beste;
+  for (const TekstVak& s : stroken)
+    if (s.Breedte() > beste.Breedte()) beste = s;
   const std::string kort = IngekorteTekst(c, tekst, beste.Breedte());
   if (!kort.empty()) Schrijf(c, indeling, o, MeetTekst(c, beste.x1, beste.y1, kort), kort);
 }
 
-TekstVak TekstIndeling::VrijeStrook(int y1, int y2) const {
+std::vector<TekstVak> TekstIndeling::VrijeStroken(int y1, int y2) const {
   // The x ranges of the texts on the line, with a gap either side so that a field set
   // beside a text does not touch it.
   constexpr int kTussenruimte = 4;
@@ -92,17 +106,17 @@ TekstVak TekstIndeling::VrijeStrook(int y1, int y2) const {
   for (const TekstVak& b : vakken_)
     if (b.y1 < y2 && y1 < b.y2) bezet.emplace_back(b.x1 - kTussenruimte, b.x2 + kTussenruimte);
   std::sort(bezet.begin(), bezet.end());
-  TekstVak beste{gebied_.x1, y1, gebied_.x1, y2};
+  std::vector<TekstVak> uit;
   int x = gebied_.x1;
   const auto neem = [&](int tot) {
-    if (std::min(tot, gebied_.x2) - x > beste.Breedte()) beste = {x, y1, std::min(tot, gebied_.x2), y2};
+    if (std::min(tot, gebied_.x2) > x) uit.push_back({x, y1, std::min(tot, gebied_.x2), y2});
   };
   for (const auto& [a, b] : bezet) {
     neem(a);
     x = std::max(x, b);
   }
   neem(gebied_.x2);
-  return beste;
+  return uit;
 }
 
 TekstVak TekstIndeling::KopPlek(TekstVak v) const {

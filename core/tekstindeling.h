@@ -55,9 +55,9 @@ class TekstIndeling {
   /// far, on a further line just below that text. The box must already fit the area's
   /// width (IngekorteTekst); the place found may lie below the area.
   TekstVak KopPlek(TekstVak v) const;
-  /// The widest stretch of the line from `y1` to `y2` within the area's width that no text
-  /// so far meets, 4 px clear of them (empty when none).
-  TekstVak VrijeStrook(int y1, int y2) const;
+  /// The stretches of the line from `y1` to `y2` within the area's width that no text so
+  /// far meets, 4 px clear of them, left to right.
+  std::vector<TekstVak> VrijeStroken(int y1, int y2) const;
 
  private:
   TekstVak gebied_;
@@ -72,6 +72,7 @@ void SchrijfTekst(Canvas& c, TekstIndeling& indeling, Punt oorsprong, int x, int
 bool SchrijfLabel(Canvas& c, TekstIndeling& indeling, Punt oorsprong, int x, int y, std::string_view tekst,
                   const TekstVak& gebied, bool wijken = true);
 /// A header field: shortened to the width of the indeling's area, then KopPlek; where that
-/// leaves the area (a band too full), the field goes shortened into the widest free stretch
-/// of its line or a line below it inside the area, and is left out when not even "..." fits.
+/// leaves the area (a band too full), the field goes whole into the free stretch of its
+/// line or a line below it inside the area nearest to where it was wanted, else shortened
+/// into the widest such stretch, and is left out when not even "..." fits.
 void SchrijfKop(Canvas& c, TekstIndeling& indeling, Punt oorsprong, int x, int y, std::string_view tekst);

@@ -77,6 +77,19 @@ TEST(TekstIndeling, KopVeldInEenVolleBandIngekort) {
   EXPECT_EQ(c.c.Teksten().size(), 1u);
 }
 
+// A field that fits whole in a free stretch goes to the one nearest where it was wanted:
+// (124, 0) on its own line, 24 px off, rather than (80, 24) on the next, 20 + 24 px off.
+TEST(TekstIndeling, KopVeldHeelInDeDichtsteStrook) {
+  Canvas15 c;
+  TekstIndeling ind({0, 0, 200, 48});
+  ind.Voeg({0, 0, 120, 24});
+  ind.Voeg({0, 24, 60, 48});
+  ind.Voeg({150, 24, 200, 48});
+  SchrijfKop(c.c, ind, {}, 100, 0, "Wind 1");
+  ASSERT_EQ(c.c.Teksten(), std::vector<std::string>{"Wind 1"});
+  EXPECT_EQ(c.c.Primitieven().back().punten[0], (Punt{124, 0}));
+}
+
 TEST(TekstIndeling, IngekortTotDeBreedte) {
   Canvas15 c;
   struct Geval {
