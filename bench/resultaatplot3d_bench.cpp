@@ -31,7 +31,7 @@ class TelCanvas : public Canvas {
   int Hoogte() const override { return h_; }
   void ZetPen(const PenInstelling& p) override { pen_ = p; }
   void ZetPenseel(const PenseelInstelling&) override {}
-  void ZetLettertype(const LettertypeInstelling&) override {}
+  void ZetLettertype(const LettertypeInstelling& f) override { font_ = f; }
   PenInstelling Pen() const override { return pen_; }
   void ZetTekenGebied(int, int, int, int, bool) override {}
   void Lijn(int, int, int, int) override { ++primitieven; }
@@ -39,11 +39,14 @@ class TelCanvas : public Canvas {
   void Ellips(int, int, int, int) override { ++primitieven; }
   void Veelhoek(const std::vector<Punt>&) override { ++primitieven; }
   void Tekst(int, int, std::string_view) override { ++primitieven; }
+  int TekstBreedte(std::string_view t) const override { return GeschatteTekstBreedte(font_, t); }
+  int TekstHoogte() const override { return GeschatteTekstHoogte(font_); }
   long primitieven = 0;
 
  private:
   int b_, h_;
   PenInstelling pen_;
+  LettertypeInstelling font_;
 };
 
 struct Soort {

@@ -72,6 +72,13 @@ struct Punt {
   friend bool operator==(Punt, Punt) = default;
 };
 
+/// An estimate of a text's width for a target without font metrics: 0.55 em a character
+/// (0.6 em bold), characters of UTF-8 text counted, an em being `punten` × 96/72 px: the
+/// width of a digit in the plots' usual fonts, what their numbers are mostly made of.
+int GeschatteTekstBreedte(const LettertypeInstelling& font, std::string_view tekst);
+/// The line height of the estimate: 1.2 em.
+int GeschatteTekstHoogte(const LettertypeInstelling& font);
+
 /// A drawing target. Coordinates of the drawing operations are device pixels relative to
 /// the viewport origin of the last ZetTekenGebied; drawing outside the clip rectangle is
 /// cut off. Implementations keep the pen, brush and font until they are set again.
@@ -108,6 +115,10 @@ class Canvas {
   virtual void Veelhoek(const std::vector<Punt>& punten) = 0;
   /// Text with its top-left corner at (x, y), in the current font, with a clear background.
   virtual void Tekst(int x, int y, std::string_view tekst) = 0;
+  /// Width [px] of `tekst` (UTF-8) in the current font, as Tekst would write it.
+  virtual int TekstBreedte(std::string_view tekst) const = 0;
+  /// Height [px] of a line of text in the current font.
+  virtual int TekstHoogte() const = 0;
 
   /// Names the structural symbol that the next primitives draw at (x, y) (a support, a
   /// hinge, a node): picture targets ignore it; the recording canvas keeps it, so that a

@@ -20,6 +20,10 @@ void OpnameCanvas::Symbool(std::string_view soort, int x, int y) {
   Voeg(PrimitiefSoort::Symbool, {{x, y}}, std::string(soort));
 }
 
+Punt OpnameCanvas::TekstEinde(const Primitief& t) {
+  return {t.punten[0].x + GeschatteTekstBreedte(t.font, t.tekst), t.punten[0].y + GeschatteTekstHoogte(t.font)};
+}
+
 std::vector<Primitief> OpnameCanvas::VanSoort(PrimitiefSoort s) const {
   std::vector<Primitief> r;
   for (const Primitief& p : lijst_)

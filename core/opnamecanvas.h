@@ -44,12 +44,19 @@ class OpnameCanvas : public Canvas {
   void Veelhoek(const std::vector<Punt>& punten) override;
   void Tekst(int x, int y, std::string_view tekst) override;
   void Symbool(std::string_view soort, int x, int y) override;
+  /// A fixed measure, so that tests can tell where texts meet: the estimate of the font
+  /// (GeschatteTekstBreedte).
+  int TekstBreedte(std::string_view tekst) const override { return GeschatteTekstBreedte(font_, tekst); }
+  int TekstHoogte() const override { return GeschatteTekstHoogte(font_); }
 
   const std::vector<Primitief>& Primitieven() const { return lijst_; }
   /// The primitives of one kind.
   std::vector<Primitief> VanSoort(PrimitiefSoort s) const;
   /// The texts drawn, in order.
   std::vector<std::string> Teksten() const;
+  /// The bottom-right corner (exclusive) of the box a recorded text covers, by the measure
+  /// of the font it was written in.
+  static Punt TekstEinde(const Primitief& tekst);
   /// The first text equal to `tekst`, or null.
   const Primitief* ZoekTekst(const std::string& tekst) const;
   /// The symbols of a kind, in order.

@@ -25,6 +25,9 @@ class SvgCanvas : public Canvas {
   void Ellips(int x1, int y1, int x2, int y2) override;
   void Veelhoek(const std::vector<Punt>& punten) override;
   void Tekst(int x, int y, std::string_view tekst) override;
+  /// A picture has no font metrics of its reader: the estimate of the font.
+  int TekstBreedte(std::string_view tekst) const override { return GeschatteTekstBreedte(font_, tekst); }
+  int TekstHoogte() const override { return GeschatteTekstHoogte(font_); }
 
   /// The whole picture as an SVG document (UTF-8).
   std::string Svg() const;

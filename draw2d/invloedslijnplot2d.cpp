@@ -126,7 +126,7 @@ InvloedslijnPlotUitkomst2D PlotInvloedslijnen2D(const Model& invoer, const Invlo
   const double W = t.W(), H = t.H();
   t.HeelOppervlak();
   t.ZetLettertype(t.FontGrootte() - 2, kleuren::Marine);
-  t.SchrijfTekst(RondPixel(0.47 * W), RondPixel(0.073 * H), IpT(taal, 2041) + o.factorTekst);
+  t.SchrijfKop(RondPixel(0.47 * W), RondPixel(0.073 * H), IpT(taal, 2041) + o.factorTekst);
   if (!r || r->ordinaten.empty()) {
     uit.meldingen.push_back(IpT(taal, 9422));
     SchrijfPlotMeldingen2D(t, uit.meldingen);
@@ -136,10 +136,10 @@ InvloedslijnPlotUitkomst2D PlotInvloedslijnen2D(const Model& invoer, const Invlo
   const int g = IpGeval(*r, o.getoond);
   const int n = g / 3 + 1, q = g % 3;
   t.ZetLettertype(t.FontGrootte() - 1, kleuren::Rood, true);
-  t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.007 * H), IpT(taal, 1822) + StrInt(n, 3));
+  t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.007 * H), IpT(taal, 1822) + StrInt(n, 3));
   t.ZetLettertype(t.FontGrootte() - 3, kleuren::Zwart, true);
-  t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.045 * H), IpT(taal, m.OmgekeerdeLooprichting ? 2043 : 2042));
-  t.SchrijfTekst(RondPixel(0.025 * W) + 4, RondPixel(0.008 * H), InvloedslijnKop2D(*r, g, taal));
+  t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.045 * H), IpT(taal, m.OmgekeerdeLooprichting ? 2043 : 2042));
+  t.SchrijfKop(RondPixel(0.025 * W) + 4, RondPixel(0.008 * H), InvloedslijnKop2D(*r, g, taal));
   const int lijnStaaf = Elem(m.Invloedslijnen.StaafNr, static_cast<std::size_t>(n));
   const double plaats = Elem(m.Invloedslijnen.Plaats, static_cast<std::size_t>(n));
   try {

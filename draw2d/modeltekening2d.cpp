@@ -59,28 +59,30 @@ TekenUitkomst2D TekenGeometrie2D(const Model& m, Tekenaar2D& t, const TekenOptie
   p.MargeBoven = RondPixel(0.125 * H);
   p.MargeOnder = RondPixel(0.1 * H);
   t.TekenLijn(0, p.MargeBoven, W, p.MargeBoven);
+  t.ZetKopBand(p.MargeBoven);
   // 5. The model file's name in its box.
   t.ZetPen(kleuren::Zwart, PenStijl::Doorgetrokken, 1);
   t.TekenRechthoek(RondPixel(0.75 * W), RondPixel(0.6 * p.MargeBoven), W, p.MargeBoven);
   t.ZetLettertype(F - 3, kleuren::Rood);
-  t.SchrijfTekst(RondPixel(0.75 * W) + 5, RondPixel(0.65 * p.MargeBoven), o.bestandsNaam);
+  t.SchrijfTekst(RondPixel(0.75 * W) + 5, RondPixel(0.65 * p.MargeBoven),
+                 IngekorteTekst(c, o.bestandsNaam, W - RondPixel(0.75 * W) - 7));
   // 6. The title.
   t.ZetLettertype(F - 1, kleuren::Rood, true);
-  t.SchrijfTekst(RondPixel(0.025 * W) + 4, RondPixel(0.008 * H), Knip(o.titel, 80));
+  t.SchrijfKop(RondPixel(0.025 * W) + 4, RondPixel(0.008 * H), Knip(o.titel, 80));
   // 9. The model area starts below twice the first title line.
   p.MargeBoven = 2 * p.MargeBoven;
   // 10. Legends.
   if (o.stavenPlotten) {
     t.ZetLettertype(F - 3, kleuren::Fuchsia);
-    t.SchrijfTekst(RondPixel(0.016 * W), RondPixel(0.045 * H), T(1988));
+    t.SchrijfKop(RondPixel(0.016 * W), RondPixel(0.045 * H), T(1988));
   }
   if (o.knopenPlotten) {
     t.ZetLettertype(F - 3, kleuren::Blauw);
-    t.SchrijfTekst(RondPixel(0.0162 * W), RondPixel(0.075 * H), T(1989));
+    t.SchrijfKop(RondPixel(0.0162 * W), RondPixel(0.075 * H), T(1989));
   }
   if (o.tekenModus == 1) {
     t.ZetLettertype(F - 3, kleuren::Groenblauw);
-    t.SchrijfTekst(RondPixel(0.825 * W), RondPixel(0.02 * H), T(1990));
+    t.SchrijfKop(RondPixel(0.825 * W), RondPixel(0.02 * H), T(1990));
   }
   // 11. The scale.
   t.ZetLettertype(F - 1, kleuren::Rood);

@@ -129,8 +129,8 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
   void KnoopNummers(const VerloopLijn2D& r) {
     Font(-3, kleuren::Fuchsia);
     const int n = r.AantalPunten;
-    t_.SchrijfTekst(SX(r.X[1]) + 2, SY(r.Y[1]) + 2, IntToStr(knoopI));
-    t_.SchrijfTekst(SX(r.X[n + 3]) + 2, SY(r.Y[n + 3]) + 2, IntToStr(knoopJ));
+    t_.SchrijfLabel(SX(r.X[1]) + 2, SY(r.Y[1]) + 2, IntToStr(knoopI), t_.OppervlakVak());
+    t_.SchrijfLabel(SX(r.X[n + 3]) + 2, SY(r.Y[n + 3]) + 2, IntToStr(knoopJ), t_.OppervlakVak());
   }
 
   /// Axes with `k` ticks; y tick values times `yTeken`.
@@ -141,7 +141,6 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
     t_.TekenLijn(xs, yA, xe, yA);
     t_.TekenLijn(xe, yA, xe - v, yA + v);
     t_.TekenLijn(xe, yA, xe - v, yA - v);
-    t_.SchrijfTekst(xe + dx, yA + dy, T(1986));
     t_.TekenLijn(xs, yA, xs, yT);
     t_.TekenLijn(xs, yT, xs - v, yT + v);
     t_.TekenLijn(xs, yT, xs + v, yT + v);
@@ -155,6 +154,7 @@ class OhPagina : public omhullendepagina::Basis<OhPagina> {
       t_.TekenLijn(xs - v, sy, xs + v, sy);
       t_.SchrijfTekst(xs + 2, sy + 2, OhGetal(yTeken * yw, 8, 3, o_.emacht));
     }
+    t_.SchrijfAsNaam(xe + dx, yA + dy, xe, yA, T(1986), t_.OppervlakVak());
   }
 
   void Label(double fy, const std::string& tekst, double waarde, int stap) {

@@ -118,8 +118,8 @@ class O3Pagina : public omhullendepagina::Basis<O3Pagina> {
   }
   void KnoopNummers(int dy = 2, int stap = -3, bool vet = false) {
     Font(stap, kleuren::Fuchsia, vet);
-    t_.SchrijfTekst(SX(0.0) + 2, SY(0.0) + dy, IntToStr(knoopI));
-    t_.SchrijfTekst(SX(e_.StaafLengte) + 2, SY(0.0) + dy, IntToStr(knoopJ));
+    t_.SchrijfLabel(SX(0.0) + 2, SY(0.0) + dy, IntToStr(knoopI), t_.OppervlakVak());
+    t_.SchrijfLabel(SX(e_.StaafLengte) + 2, SY(0.0) + dy, IntToStr(knoopJ), t_.OppervlakVak());
   }
   /// Axes with arrows and ticks: X from (xA, yA) to (xE, yA), Y from yA up to yT; `kx`, `ky`
   /// tick values, Y tick labels `dyLabel` below the tick.
@@ -131,7 +131,6 @@ class O3Pagina : public omhullendepagina::Basis<O3Pagina> {
     t_.TekenLijn(xA, yA, xE, yA);
     t_.TekenLijn(xE, yA, xE - v, yA + v);
     t_.TekenLijn(xE, yA, xE - v, yA - v);
-    t_.SchrijfTekst(xE + dxAs, yA + dyAs, T(1986));
     t_.TekenLijn(xA, yA, xA, yT);
     t_.TekenLijn(xA, yT, xA - v, yT + v);
     t_.TekenLijn(xA, yT, xA + v, yT + v);
@@ -148,6 +147,7 @@ class O3Pagina : public omhullendepagina::Basis<O3Pagina> {
       t_.TekenLijn(xA - v, sy, xA + v, sy);
       t_.SchrijfTekst(xA + 2, sy + dyLabel, O3Getal(yw, 8, o_.emacht, masker));
     }
+    t_.SchrijfAsNaam(xE + dxAs, yA + dyAs, xE, yA, T(1986), t_.OppervlakVak());
   }
 
   std::string StaafTekst() const { return T(1783) + StrInt(e_.Staaf, 3); }

@@ -134,6 +134,10 @@ class RpDiagram {
     }
   }
 
+  /// Numbers that would meet one written before give way or are left out, and stay on
+  /// the surface (the envelope's, where two lines bring twice the numbers).
+  void HoudWaardenVrij() { vrij_ = true; }
+
   /// The values at the ends and the middle of a line: `tekst(i)` the number (empty: none).
   template <class Tekst, class KleurVan>
   void Waarden(const RpStaaf& st, const std::vector<double>& d, const std::vector<double>& q, Tekst tekst, KleurVan kleur,
@@ -146,7 +150,13 @@ class RpDiagram {
       if (s.empty()) continue;
       t_.ZetLettertype(t_.FontGrootte() - (o_.gezoemd ? 3 : 4), kleur(i));
       const auto p = Punt(st, i, d[k]);
-      t_.SchrijfTekstWereld(s, p.first - dx, p.second - dy);
+      if (vrij_) {
+        // A zoomed view clips to the model area.
+        const auto a = t_.Scherm(p.first - dx, p.second - dy);
+        t_.SchrijfLabel(a.x, a.y, s, o_.gezoemd ? t_.ModelVak() : t_.OppervlakVak());
+      } else {
+        t_.SchrijfTekstWereld(s, p.first - dx, p.second - dy);
+      }
     }
   }
 
@@ -155,6 +165,7 @@ class RpDiagram {
   const ResultaatPlotOpties2D& o_;
   double schaal_;
   bool arceren_;
+  bool vrij_ = false;
 };
 
 Kleur RpPlainKleur(double q) { return q > 0 ? kleuren::Rood : kleuren::Blauw; }
@@ -238,7 +249,7 @@ void RpKrachtenGeval(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
   if (notitie) {
     t.HeelOppervlak();
     t.ZetLettertype(t.FontGrootte() - 3, kleuren::Zwart);
-    t.SchrijfTekst(RondPixel(0.45 * t.W()), RondPixel(0.008 * t.H()), RpT(o.taalOffset, notitie));
+    t.SchrijfKop(RondPixel(0.45 * t.W()), RondPixel(0.008 * t.H()), RpT(o.taalOffset, notitie));
   }
   // 2. Scale, offsets, legend.
   const double schaal = DiagramSchaal2D(t.plot(), hi, lo, !normaal, o.aanpassing * t.plot().ZoomSchaalFactor, m.Eenheden, true);
@@ -336,6 +347,7 @@ void RpKrachtenOmhullende(const Model& m, const Resultaten2D& r, Tekenaar2D& t, 
   const double schaal = DiagramSchaal2D(t.plot(), hi, lo, true, o.aanpassing * t.plot().ZoomSchaalFactor, m.Eenheden, true);
   const RpAfstand af = RpAfstandVan(t.plot());
   RpDiagram dia(t, o, schaal, false);
+  dia.HoudWaardenVrij();
   int arceerDikte = 5;
   if (o.grootheid == ResultaatGrootheid2D::Momenten)
     arceerDikte = o.zoomFactorRechtHoek > 0 ? std::min(20, static_cast<int>(std::nearbyint(o.zoomFactorRechtHoek)))
@@ -436,7 +448,7 @@ void RpUnity(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resulta
     for (int b = 1; b <= m.AantalStaven; ++b) beton = beton || (m.WapeningsBerekening2D && Elem(m.StEig.WapeningsStaaf, static_cast<std::size_t>(b - 1)));
     if (beton) {
       t.ZetLettertype(t.FontGrootte() - 3, kleuren::Blauw);
-      t.SchrijfTekst(RondPixel(0.2 * t.W()), RondPixel(0.08 * t.H()), RpT(taal, 4863));
+      t.SchrijfKop(RondPixel(0.2 * t.W()), RondPixel(0.08 * t.H()), RpT(taal, 4863));
     }
     TekenResultaatTitel2D(m, t, o.basis, o.getoond, taal);
   }
@@ -544,7 +556,7 @@ void RpWapening(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const Resu
   if (!o.enveloppes) {
     if (beton) {
       t.ZetLettertype(t.FontGrootte() - 3, kleuren::Zwart);
-      t.SchrijfTekst(RondPixel(0.45 * t.W()), RondPixel(0.008 * t.H()), RpT(taal, 4843));
+      t.SchrijfKop(RondPixel(0.45 * t.W()), RondPixel(0.008 * t.H()), RpT(taal, 4843));
     }
     TekenResultaatTitel2D(m, t, o.basis, o.getoond, taal);
   }
@@ -779,7 +791,7 @@ void RpOplegreacties(const Model& m, const Resultaten2D& r, Tekenaar2D& t, const
   auto legenda = [&](int tekst, double y, Kleur kleur) {
     t.HeelOppervlak();
     t.ZetLettertype(t.FontGrootte() - 3, kleur);
-    t.SchrijfTekst(RondPixel(0.47 * t.W()), RondPixel(y * t.H()), RpT(taal, tekst));
+    t.SchrijfKop(RondPixel(0.47 * t.W()), RondPixel(y * t.H()), RpT(taal, tekst));
     t.ModelGebied(false);
   };
   auto teken = [&](int k, const std::array<double, 3>& R) {
@@ -870,7 +882,7 @@ void TekenLegenda2D(Tekenaar2D& t, bool unityBand, double grootste, double klein
   const double W = t.W(), H = t.H();
   t.HeelOppervlak();
   t.ZetLettertype(t.FontGrootte() - 3, kleuren::Zwart);
-  t.SchrijfTekst(RondPixel(0.19 * W), RondPixel(0.09 * H), RpT(taalOffset, 4459) + tekst);
+  t.SchrijfKop(RondPixel(0.19 * W), RondPixel(0.09 * H), RpT(taalOffset, 4459) + tekst);
   const int segmenten = std::abs(grootste - kleinste) <= 1e-10 ? 1 : 8;
   for (int k = 0; k < segmenten; ++k) {
     const double w = 1.0 - k / 7.0;
@@ -880,7 +892,8 @@ void TekenLegenda2D(Tekenaar2D& t, bool unityBand, double grootste, double klein
     t.ZetPen(kleur, PenStijl::Doorgetrokken, 5);
     t.TekenLijn(RondPixel(x), RondPixel(0.08 * H), RondPixel(x + 0.4 / 7 * W), RondPixel(0.08 * H));
     t.ZetLettertype(t.FontGrootte() - 3, kleur);
-    t.SchrijfTekst(RondPixel(x), RondPixel(0.0475 * H), ResultaatWaardeTekst2D(waarde, emacht));
+    // A number that would meet its neighbour (a narrow window) is left out.
+    t.SchrijfLabel(RondPixel(x), RondPixel(0.0475 * H), ResultaatWaardeTekst2D(waarde, emacht), t.OppervlakVak());
   }
 }
 
@@ -891,17 +904,17 @@ void TekenResultaatTitel2D(const Model& m, Tekenaar2D& t, bool basis, int getoon
   std::string beschrijving;
   if (basis) {
     const int geval = std::clamp(getoond, 0, std::max(0, m.AantalBasisBelastingen - 1));
-    t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.008 * H), RpT(taalOffset, 2024) + StrInt(geval + 1, 3));
+    t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), RpT(taalOffset, 2024) + StrInt(geval + 1, 3));
     beschrijving = RpTrim(Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(geval + 1)));
     if (beschrijving.empty() && geval == 0 && m.EigenGewichtBerekenen) beschrijving = RpT(taalOffset, 2049);
   } else {
     const int comb = std::clamp(getoond, 0, std::max(0, m.AantalCombinaties - 1)) + 1;
-    t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.008 * H), RpT(taalOffset, 2025) + StrInt(comb, 3));
+    t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), RpT(taalOffset, 2025) + StrInt(comb, 3));
     beschrijving = RpTrim(Elem(m.CombinatieTeksten, static_cast<std::size_t>(comb)));
   }
   if (beschrijving.empty()) return;
   t.ZetLettertype(t.FontGrootte() - 3, kleuren::Grijs);
-  t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.042 * H), beschrijving);
+  t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.042 * H), beschrijving);
 }
 
 std::string GevallenLijstTekst(const std::vector<int>& gevallen) {
@@ -920,7 +933,7 @@ std::string GevallenLijstTekst(const std::vector<int>& gevallen) {
 void TekenOmhullendeTitel2D(Tekenaar2D& t, bool basis, const std::vector<int>& gevallen, int taalOffset) {
   t.HeelOppervlak();
   t.ZetLettertype(t.FontGrootte() - 1, kleuren::Rood, true);
-  t.SchrijfTekst(RondPixel(0.6 * t.W()), RondPixel(0.008 * t.H()),
+  t.SchrijfKop(RondPixel(0.6 * t.W()), RondPixel(0.008 * t.H()),
                  RpTrim(RpT(taalOffset, basis ? 1782 : 1796)) + " " + GevallenLijstTekst(gevallen));
 }
 
@@ -969,6 +982,10 @@ ResultaatPlotUitkomst2D PlotKrachtsverdeling2D(const Model& invoer, const Result
       meld.Voeg(RpT(taal, 9320));
     } else {
       try {
+        // An envelope names the cases it runs over where a case names itself; before
+        // its numbers, which keep clear of it.
+        if (o.enveloppes)
+          TekenOmhullendeTitel2D(t, o.basis, o.basis ? o.omhullingBasis : o.omhullingCombinaties, taal);
         switch (o.grootheid) {
           case ResultaatGrootheid2D::Oplegkrachten: RpOplegreacties(m, *r, t, o); break;
           case ResultaatGrootheid2D::Momenten:
@@ -985,9 +1002,6 @@ ResultaatPlotUitkomst2D PlotKrachtsverdeling2D(const Model& invoer, const Result
           case ResultaatGrootheid2D::Spanningen: RpSpanningen(m, *r, t, o, meld); break;
           case ResultaatGrootheid2D::Wapening: RpWapening(m, *r, t, o, meld); break;
         }
-        // An envelope names the cases it runs over where a case names itself.
-        if (o.enveloppes)
-          TekenOmhullendeTitel2D(t, o.basis, o.basis ? o.omhullingBasis : o.omhullingCombinaties, taal);
       } catch (const std::exception& e) {
         meld.Voeg(std::string(typeid(e).name()) + RpT(taal, 4940) + e.what() + "(113)");
       }

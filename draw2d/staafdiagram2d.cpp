@@ -166,8 +166,8 @@ class SdPagina {
     if (!o_.knoopNummers) return;
     Font(-3, kleuren::Fuchsia);
     const int n = r.AantalPunten;
-    t_.SchrijfTekst(SX(x0, r.X[1]) + 2, SY(y0, r.Y[1]) + 2, IntToStr(knoopI_));
-    t_.SchrijfTekst(SX(x0, r.X[n + 3]) + 2, SY(y0, r.Y[n + 3]) + 2, IntToStr(knoopJ_));
+    t_.SchrijfLabel(SX(x0, r.X[1]) + 2, SY(y0, r.Y[1]) + 2, IntToStr(knoopI_), t_.OppervlakVak());
+    t_.SchrijfLabel(SX(x0, r.X[n + 3]) + 2, SY(y0, r.Y[n + 3]) + 2, IntToStr(knoopJ_), t_.OppervlakVak());
   }
 
   /// Axes, arrows and ticks of a panel; `k` ticks; tick values of y times `yTeken`.
@@ -179,7 +179,6 @@ class SdPagina {
     t_.TekenLijn(xs, yA, xe, yA);
     t_.TekenLijn(xe, yA, xe - v, yA + v);
     t_.TekenLijn(xe, yA, xe - v, yA - v);
-    t_.SchrijfTekst(xe + dx, yA + dy, T(1986));
     t_.TekenLijn(xs, yA, xs, yT);
     t_.TekenLijn(xs, yT, xs - v, yT + v);
     t_.TekenLijn(xs, yT, xs + v, yT + v);
@@ -193,6 +192,7 @@ class SdPagina {
       t_.TekenLijn(xs - v, sy, xs + v, sy);
       t_.SchrijfTekst(xs + 2, sy + 2, SdGetal(yTeken * yw, 8, o_.emacht));
     }
+    t_.SchrijfAsNaam(xe + dx, yA + dy, xe, yA, T(1986), t_.OppervlakVak());
   }
 
   void Schaal(int paneelHoogte) {

@@ -182,8 +182,8 @@ class S3Pagina {
     if (!o_.knoopNummers) return;
     Font(stap, kleuren::Fuchsia, vet);
     const int n = r.AantalPunten;
-    t_.SchrijfTekst(SX(x0, r.X[1]) + 2, SY(y0, r.Y[1]) + dy, IntToStr(knoopI_));
-    t_.SchrijfTekst(SX(x0, r.X[n + 3]) + 2, SY(y0, r.Y[n + 3]) + dy, IntToStr(knoopJ_));
+    t_.SchrijfLabel(SX(x0, r.X[1]) + 2, SY(y0, r.Y[1]) + dy, IntToStr(knoopI_), t_.OppervlakVak());
+    t_.SchrijfLabel(SX(x0, r.X[n + 3]) + 2, SY(y0, r.Y[n + 3]) + dy, IntToStr(knoopJ_), t_.OppervlakVak());
   }
 
   /// Axes with arrows, titles and ticks: the horizontal axis at yA from xA to xE, the
@@ -196,7 +196,6 @@ class S3Pagina {
     t_.TekenLijn(xA, yA, xE, yA);
     t_.TekenLijn(xE, yA, xE - v, yA + v);
     t_.TekenLijn(xE, yA, xE - v, yA - v);
-    t_.SchrijfTekst(xE + dxAs, yA + 3, T(1986));
     t_.TekenLijn(xA, yA, xA, yT);
     t_.TekenLijn(xA, yT, xA - v, yT + v);
     t_.TekenLijn(xA, yT, xA + v, yT + v);
@@ -213,6 +212,7 @@ class S3Pagina {
       t_.TekenLijn(xA - v, sy, xA + v, sy);
       t_.SchrijfTekst(xA + 2, sy + 2, S3Getal(yw, 8, o_.emacht, Formaat00E00));
     }
+    t_.SchrijfAsNaam(xE + dxAs, yA + 3, xE, yA, T(1986), t_.OppervlakVak());
   }
 };
 
@@ -709,7 +709,6 @@ void S3WapeningPaneel(S3Pagina& p, const VerloopLijn2D& r, int dx, int dy, doubl
   p.t_.TekenLijn(xA, y0, xE, y0);
   p.t_.TekenLijn(xE, y0, xE - v, y0 + v);
   p.t_.TekenLijn(xE, y0, xE - v, y0 - v);
-  p.t_.SchrijfTekst(xE - 12, S3Rnd(0.6 * H) + dy - S3Rnd(0.825 * mY), p.T(1986));
   p.t_.TekenLijn(xA, y0, xA, yT);
   p.t_.TekenLijn(xA, yT, xA - v, yT + v);
   p.t_.TekenLijn(xA, yT, xA + v, yT + v);
@@ -726,6 +725,7 @@ void S3WapeningPaneel(S3Pagina& p, const VerloopLijn2D& r, int dx, int dy, doubl
     p.t_.TekenLijn(xA - v, sy, xA + v, sy);
     p.t_.SchrijfTekst(xA + 2, sy - 2 * v, S3Getal(yw, 8, p.o_.emacht, Formaat00E00));
   }
+  p.t_.SchrijfAsNaam(xE - 12, S3Rnd(0.6 * H) + dy - S3Rnd(0.825 * mY), xE, y0, p.T(1986), p.t_.OppervlakVak());
   p.KnoopNummers(r, x0, y0, -(S3Rnd(0.3 * mY) - 2), true, -2);
 }
 

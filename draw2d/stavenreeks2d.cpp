@@ -209,8 +209,6 @@ class SrPagina {
     t_.TekenLijn(x, r.yA, W - x, r.yA);
     t_.TekenLijn(W - x, r.yA, W - x - s, r.yA - s);
     t_.TekenLijn(W - x, r.yA, W - x - s, r.yA + s);
-    Font(-2, kleuren::Kastanje);
-    t_.SchrijfTekst(X(0.96), r.yA - 3 * s, T(1986));
     Font(-3, kleuren::Zwart);
     for (int k = 0; k <= 10; ++k) {
       const int xk = mX + k * SrRnd((W - 2.0 * mX) / 10);
@@ -228,6 +226,9 @@ class SrPagina {
       t_.TekenLijn(x + s, y, x - s, y);
       t_.SchrijfTekst(1, y, SrGetal(r.teken * (r.a + k * (r.b - r.a) / vakken), o_.emacht));
     }
+    Font(-2, kleuren::Kastanje);
+    t_.SchrijfAsNaam(X(0.96), r.yA - 3 * s, W - x, r.yA, T(1986), t_.OppervlakVak());
+    Font(-3, kleuren::Zwart);
   }
 
   /// The curve of one member bar in a row (`TekenStaafInStavenreeks2D`): from its base
@@ -264,7 +265,7 @@ class SrPagina {
     const auto geschreven = [&](double v) { return unity || soort == SrSoort::Moment || std::abs(v) > 1e-5; };
     if (!alleenLijn && o_.knoopNummers) {
       Font(-3, unity && o_.regenboog ? kleuren::Zwart : kleuren::Fuchsia, true);
-      t_.SchrijfTekst(x0 + 3, y0 - SrRnd(H / 50.0), IntToStr(st.knoopI));
+      t_.SchrijfLabel(x0 + 3, y0 - SrRnd(H / 50.0), IntToStr(st.knoopI), t_.OppervlakVak());
     }
     if (!alleenLijn && !wapening && o_.waarden && geschreven(l.front())) waarde(x0, l.front(), unity ? -8 : 4);
     int px = x0, py = y0;
@@ -303,7 +304,7 @@ class SrPagina {
     if (alleenLijn) return;
     if (o_.knoopNummers) {
       Font(-3, unity ? kleuren::Rood : kleuren::Fuchsia, true);
-      t_.SchrijfTekst(px, y0 + 2, IntToStr(st.knoopJ));
+      t_.SchrijfLabel(px, y0 + 2, IntToStr(st.knoopJ), t_.OppervlakVak());
     }
     t_.ZetPen(kleuren::Kastanje, PenStijl::Stippel, 1);
     t_.TekenLijn(px, y0, x0, y0);

@@ -111,7 +111,6 @@ void R3Assen(R3Pagina& p, const R3Paneel& q, R3Soort soort, double totaal, int b
   t.TekenLijn(xA, yt, xA - r, yt + r);
   t.TekenLijn(xA, yt, xA + r, yt + r);
   p.Font(-3, kleuren::Paars);
-  t.SchrijfTekst(p.X(0.95), ya - 3 * r, p.T(1986));
   t.SchrijfTekst(5, yt - R3Rnd(0.55 * p.Hs), q.as);
   p.Font(-3, kleuren::Zwart);
   for (int k = 0; k <= 10; ++k) {
@@ -129,6 +128,9 @@ void R3Assen(R3Pagina& p, const R3Paneel& q, R3Soort soort, double totaal, int b
     t.TekenLijn(xA - r, sy, xA + r, sy);
     t.SchrijfTekst(1, sy, R3Getal(v, p.o_.emacht));
   }
+  p.Font(-3, kleuren::Paars);
+  t.SchrijfAsNaam(p.X(0.95), ya - 3 * r, xE, ya, p.T(1986), t.OppervlakVak());
+  p.Font(-3, kleuren::Zwart);
 }
 
 }  // namespace
@@ -419,8 +421,8 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
         t.TekenLijn(pt.back().x, SY(0), pt.front().x, SY(0));
         if (o.knoopNummers) {
           p.Font(-3, kleuren::Fuchsia, true);
-          t.SchrijfTekst(pt.front().x + 3, pt.front().y - R3Rnd(H / 50.0), IntToStr(knopen[0]));
-          t.SchrijfTekst(pt.back().x, pt.back().y + 2, IntToStr(knopen[1]));
+          t.SchrijfLabel(pt.front().x + 3, pt.front().y - R3Rnd(H / 50.0), IntToStr(knopen[0]), t.OppervlakVak());
+          t.SchrijfLabel(pt.back().x, pt.back().y + 2, IntToStr(knopen[1]), t.OppervlakVak());
           p.Font(-3, kleuren::Blauw);
           t.SchrijfTekst((pt.front().x + pt.back().x) / 2, SY(0) + 2, "(" + IntToStr(s.staaf) + ")");
         }
@@ -434,7 +436,7 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
             p.Font(-3, kleuren::Rood, true);
             const auto label = [&](std::size_t i, bool kruis) {
               const Punt& q = pt[i + 1];
-              t.SchrijfTekst(q.x - p.X(0.02), q.y, R3Getal(l[i], o.emacht));
+              t.SchrijfLabel(q.x - p.X(0.02), q.y, R3Getal(l[i], o.emacht), t.OppervlakVak());
               if (kruis) t.TekenKruisje(kleuren::Zwart, q.x, q.y);
             };
             label(i0, true);
@@ -449,7 +451,7 @@ StavenreeksUitkomst3D TekenStavenreeks3D(const StaafDiagramBron3D& bron, const s
           for (std::size_t j : {std::size_t{1}, pt.size() - 2}) {
             const double v = l[j - 1];
             if (soort == R3Soort::Kracht && k > 0 && !(std::fabs(v) > 1e-10)) continue;
-            t.SchrijfTekst(pt[j].x - p.X(0.02), pt[j].y, R3Getal(v, o.emacht));
+            t.SchrijfLabel(pt[j].x - p.X(0.02), pt[j].y, R3Getal(v, o.emacht), t.OppervlakVak());
           }
         }
       };

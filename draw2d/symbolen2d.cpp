@@ -385,13 +385,14 @@ void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correct
       const double X = p.WereldMinX + i * stapX;
       const int x = xPix(X);
       t_.TekenLijn(x, c - a, x, c + a);
-      t_.SchrijfTekst(x - a, c - a - RondPixel(1.5 * a), maat(X));
+      // A value that would meet another text (a small window) is left out.
+      t_.SchrijfLabel(x - a, c - a - RondPixel(1.5 * a), maat(X), t_.OppervlakVak(), false);
     }
     for (int i = 0; i <= intervallen; ++i) {
       const double Y = p.WereldMinY + i * stapY;
       const int y = yPix(Y);
       t_.TekenLijn(b - a, y, b + a, y);
-      t_.SchrijfTekst(b - 2 * a, y, maat(Y));
+      t_.SchrijfLabel(b - 2 * a, y, maat(Y), t_.OppervlakVak(), false);
     }
   } else {
     t_.SchrijfTekst(p.MargeZijkant - a, c - 2 * a, maat(p.WereldMinX));
@@ -408,8 +409,8 @@ void Symbolen2D::TekenAssenEnMaatlat(bool maatlat, int intervallen, bool correct
   t_.TekenLijn(b, yEind, b - a, yEind - a);
   t_.TekenLijn(b, yEind, b + a, yEind - a);
   t_.ZetLettertype(t_.FontGrootte() - 2, kleuren::Rood);
-  t_.SchrijfTekst(W - b - RondPixel(0.035 * W), c + 2, Tekst(1986));
-  t_.SchrijfTekst(b - 8, yEind + 2, Tekst(355));
+  t_.SchrijfAsNaam(W - b - RondPixel(0.035 * W), c + 2, W - b, c, Tekst(1986), t_.OppervlakVak());
+  t_.SchrijfLabel(b - 8, yEind + 2, Tekst(355), t_.OppervlakVak());
   // 4. Marks of the extents.
   for (const int x : {p.MargeZijkant, xPix(p.WereldMaxX)}) t_.TekenLijn(x, c - a, x, c + a);
   for (const int y : {p.MargeBoven, yPix(p.WereldMaxY)}) t_.TekenLijn(b - a, y, b + a, y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 void Tekenaar2D::ZetPen(Kleur kleur, PenStijl stijl, int breedte) {
   int w = breedte;
@@ -17,6 +18,7 @@ void Tekenaar2D::ZetLettertype(int punten, Kleur kleur, bool vet) {
 
 void Tekenaar2D::ZetTekenGebied(int x1, int y1, int x2, int y2, bool knip) {
   const int mx = p_.PrinterMargeX, my = p_.PrinterMargeY;
+  ox_ = x1 + mx, oy_ = y1 + my;
   if (knip)
     c_.ZetTekenGebied(x1 + mx, y1 + my, x2 + mx, y2 + my, true);
   else
@@ -36,7 +38,51 @@ void Tekenaar2D::TekenLijnWereld(double X1, double Y1, double X2, double Y2) {
 
 void Tekenaar2D::SchrijfTekstWereld(std::string_view tekst, double X, double Y) {
   const Punt a = Scherm(X, Y);
-  c_.Tekst(a.x, a.y, tekst);
+  SchrijfTekst(a.x, a.y, tekst);
+}
+
+void Tekenaar2D::SchrijfTekst(int x, int y, std::string_view tekst) { ::SchrijfTekst(c_, teksten_, {ox_, oy_}, x, y, tekst); }
+
+TekstVak Tekenaar2D::OppervlakVak() const {
+  return Relatief({p_.PrinterMargeX, p_.PrinterMargeY, p_.PrinterMargeX + p_.BeeldBreedte, p_.PrinterMargeY + p_.BeeldHoogte});
+}
+
+TekstVak Tekenaar2D::ModelVak() const {
+  const int mx = p_.PrinterMargeX, my = p_.PrinterMargeY;
+  return Relatief({p_.TekenGebiedLinks + mx, p_.TekenGebiedBoven + my, p_.TekenGebiedRechts + mx, p_.TekenGebiedOnder + my});
+}
+
+bool Tekenaar2D::SchrijfLabel(int x, int y, std::string_view tekst, const TekstVak& gebied, bool wijken) {
+  return ::SchrijfLabel(c_, teksten_, {ox_, oy_}, x, y, tekst, Absoluut(gebied), wijken);
+}
+
+void Tekenaar2D::SchrijfKop(int x, int y, std::string_view tekst) {
+  TekstVak band = Absoluut(OppervlakVak());
+  if (kopOnder_ >= 0) band.y2 = std::min(band.y2, band.y1 + kopOnder_);
+  teksten_.ZetGebied(band);
+  ::SchrijfKop(c_, teksten_, {ox_, oy_}, x, y, tekst);
+}
+
+void Tekenaar2D::SchrijfAsNaam(int x, int y, int xe, int yA, std::string_view tekst, const TekstVak& gebied) {
+  const TekstVak gewenst = Vak(x, y, tekst);
+  const Punt eind{xe + ox_, yA + oy_};
+  for (const auto& [p, v] : asNamen_)
+    if (p == eind && v.Breedte() == gewenst.Breedte()) return c_.Tekst(v.x1 - ox_, v.y1 - oy_, tekst);
+  const int w = gewenst.Breedte(), h = gewenst.Hoogte();
+  const TekstVak g = Absoluut(gebied);
+  std::vector<TekstVak> plekken = {Absoluut(gewenst), Absoluut(Vak(xe - w, yA - h - 2, tekst))};
+  // Below the lowest text the wanted place met.
+  int onder = oy_ + yA + 2;
+  for (const TekstVak& b : teksten_.Vakken())
+    if (b.Overlapt(plekken[0])) onder = std::max(onder, b.y2 + 1);
+  plekken.push_back(Absoluut(Vak(xe - w, onder - oy_, tekst)));
+  for (const TekstVak& p : plekken) {
+    const TekstVak k = TekstIndeling::NaarBinnen(p, g);
+    if (teksten_.Vrij(k, g)) {
+      asNamen_.push_back({eind, k});
+      return ::SchrijfTekst(c_, teksten_, {ox_, oy_}, k.x1 - ox_, k.y1 - oy_, tekst);
+    }
+  }
 }
 
 void Tekenaar2D::TekenKruisje(Kleur kleur, int x, int y) {

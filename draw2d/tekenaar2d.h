@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/canvas.h"
+#include "core/tekstindeling.h"
 #include "draw2d/plotcoordinaten.h"
 
 class Tekenaar2D {
@@ -42,8 +44,34 @@ class Tekenaar2D {
 
   void TekenLijn(int x1, int y1, int x2, int y2) { c_.Lijn(x1, y1, x2, y2); }
   void TekenLijnWereld(double X1, double Y1, double X2, double Y2);
-  void SchrijfTekst(int x, int y, std::string_view tekst) { c_.Tekst(x, y, tekst); }
+  /// Writes a text (top-left corner at (x, y)) and keeps its box among the texts written.
+  void SchrijfTekst(int x, int y, std::string_view tekst);
   void SchrijfTekstWereld(std::string_view tekst, double X, double Y);
+
+  // Texts kept apart. Every text written above is kept (absolute pixels); these place a
+  // new one clear of them.
+  /// The box `tekst` would cover at (x, y) of the current viewport, in the current font.
+  TekstVak Vak(int x, int y, std::string_view tekst) const { return MeetTekst(c_, x, y, tekst); }
+  /// The whole surface and the model area in the current viewport's coordinates.
+  TekstVak OppervlakVak() const;
+  TekstVak ModelVak() const;
+  /// A label at (x, y): kept inside `gebied`, moved a line where it meets a text written
+  /// before (unless `wijken` is false), left out where that does not help. Returns whether
+  /// it was written.
+  bool SchrijfLabel(int x, int y, std::string_view tekst, const TekstVak& gebied, bool wijken = true);
+  /// A header field at (x, y) of the whole surface, in the title band: shortened ("...")
+  /// to the surface's width, moved left to end inside it, and a line further down below
+  /// any text written before that it would meet; in a band too full, shortened into the
+  /// widest free stretch of a line (SchrijfKop of core/tekstindeling.h).
+  void SchrijfKop(int x, int y, std::string_view tekst);
+  /// The title band ends at `onder` px of the surface (without it: the whole surface).
+  void ZetKopBand(int onder) { kopOnder_ = onder; }
+  /// The name of a horizontal axis whose arrow ends at (xe, yA), wanted at (x, y): there
+  /// when clear of the texts written before (the tick values), else just above the axis
+  /// ending at the arrow, else one line below the lowest text it met; inside `gebied`. An
+  /// axis drawn again (a panel draws its axes with each of its lines) writes its name
+  /// where it went the first time.
+  void SchrijfAsNaam(int x, int y, int xe, int yA, std::string_view tekst, const TekstVak& gebied);
   /// A cross of two strokes 3 px either side of (x, y), pen width 2; the pen is restored.
   void TekenKruisje(Kleur kleur, int x, int y);
   void TekenKruisjeWereld(Kleur kleur, double X, double Y);
@@ -57,10 +85,17 @@ class Tekenaar2D {
   Punt Scherm(double X, double Y) const { return WereldNaarScherm(p_, X, Y); }
 
  private:
+  TekstVak Absoluut(const TekstVak& v) const { return v.Verschoven(ox_, oy_); }
+  TekstVak Relatief(const TekstVak& v) const { return v.Verschoven(-ox_, -oy_); }
+
   Canvas& c_;
   PlotToestand2D& p_;
   int fontGrootte_;
   std::string fontNaam_;
+  int ox_ = 0, oy_ = 0;     // the current viewport's origin on the canvas
+  int kopOnder_ = -1;       // the bottom of the title band, -1: none
+  std::vector<std::pair<Punt, TekstVak>> asNamen_;  // axis end → its name's box, absolute
+  TekstIndeling teksten_;   // the texts written, absolute
 };
 
 /// Status of VeiligeMacht: 0 fine, 1 overflow (result 0), 2 negative base (result 0).

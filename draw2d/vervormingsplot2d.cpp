@@ -126,7 +126,7 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
   // 2.–7. The factor and the shown case.
   t.HeelOppervlak();
   t.ZetLettertype(t.FontGrootte() - 2, kleuren::Marine);
-  t.SchrijfTekst(RondPixel(0.47 * W), RondPixel(0.073 * H), VpT(taal, 2041) + o.factorTekst);
+  t.SchrijfKop(RondPixel(0.47 * W), RondPixel(0.073 * H), VpT(taal, 2041) + o.factorTekst);
   const bool nietLineair = m.GeometrischNietLineair2D || m.PlastischeScharnierenBerekenen ||
                            (m.AantalVerendeKnopen > 0 && m.VerendeKnopen.PlastischeVeren);
   if (!o.basis && nietLineair) return uit;  // no combinations of a non-linear model
@@ -141,19 +141,19 @@ VervormingsPlotUitkomst2D PlotVervormingen2D(const Model& invoer, const Resultat
     t.ZetLettertype(t.FontGrootte() - 1, kleuren::Rood, true);
     std::string beschrijving;
     if (o.basis) {
-      t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.008 * H), VpT(taal, 2024) + StrInt(getoond + 1, 3));
+      t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), VpT(taal, 2024) + StrInt(getoond + 1, 3));
       beschrijving = Elem(m.BasisBelastingTeksten, static_cast<std::size_t>(getoond + 1));
       if (beschrijving.find_first_not_of(" \t") == std::string::npos && getoond == 0 && m.EigenGewichtBerekenen)
         beschrijving = VpT(taal, 2049);
     } else {
-      t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.008 * H), VpT(taal, 2025) + StrInt(getoond + 1, 3));
+      t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.008 * H), VpT(taal, 2025) + StrInt(getoond + 1, 3));
       beschrijving = Elem(m.CombinatieTeksten, static_cast<std::size_t>(getoond + 1));
     }
     const auto a = beschrijving.find_first_not_of(" \t");
     if (a != std::string::npos) {
       beschrijving = beschrijving.substr(a, beschrijving.find_last_not_of(" \t") - a + 1);
       t.ZetLettertype(t.FontGrootte() - 3, kleuren::Grijs);
-      t.SchrijfTekst(RondPixel(0.75 * W), RondPixel(0.042 * H), beschrijving);
+      t.SchrijfKop(RondPixel(0.75 * W), RondPixel(0.042 * H), beschrijving);
     }
   }
   const int slot = o.basis ? getoond : r->AantalBasisBelastingen + getoond;

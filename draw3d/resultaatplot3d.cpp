@@ -33,7 +33,7 @@ Vector3 RpMaal(const Vector3& a, double s) {
 class RpTekenaar {
  public:
   RpTekenaar(const Model& m, Canvas& c, const Camera3D& cam, const ResultaatOpties3D& o, ResultaatUitkomst3D& u)
-      : m_(m), c_(c), cam_(cam), o_(o), u_(u), W_(c.Breedte()), H_(c.Hoogte()) {
+      : m_(m), c_(c), cam_(cam), o_(o), u_(u), W_(c.Breedte()), H_(c.Hoogte()), teksten_({0, 0, W_, H_}) {
     u_.diagonaal = cam_.ModelGrenzen.Leeg() ? 0 : cam_.ModelGrenzen.Diagonaal();
   }
 
@@ -44,9 +44,10 @@ class RpTekenaar {
   void Font(int delta, Kleur k, bool vet = false) {
     c_.ZetLettertype({o_.fontNaam, std::max(1, o_.fontGrootte + delta), k, vet});
   }
-  void Schrijf(int x, int y, const std::string& t) {
-    if (!t.empty()) c_.Tekst(x, y, t);
-  }
+  /// A field of the title band, laid out by its width (SchrijfKop).
+  void Kop(int x, int y, const std::string& t) { SchrijfKop(c_, teksten_, {}, x, y, t); }
+  /// The numbers of an envelope give way to one another (SchrijfLabel).
+  void HoudWaardenVrij() { waardenVrij_ = true; }
   int Band() const { return RondPixel3D(0.1 * H_); }  // the title band's height H
   Vector3 Knoop(int k) const {
     const auto& r = m_.KnoopCoordinaten[static_cast<std::size_t>(k - 1)];
@@ -63,7 +64,7 @@ class RpTekenaar {
     Font(-2, kleuren::Rood, true);
     int y = RondPixel3D(0.85 * Band()) + 2;
     for (const std::string& t : notities) {
-      Schrijf(cam_.VensterLinks + 5, y, t);
+      Kop(cam_.VensterLinks + 5, y, t);
       u_.notities.push_back(t);
       y += o_.fontGrootte + 4;
     }
@@ -75,8 +76,10 @@ class RpTekenaar {
   const ResultaatOpties3D& o_;
   ResultaatUitkomst3D& u_;
   int W_, H_;
+  TekstIndeling teksten_;  // the texts written
 
  private:
+  bool waardenVrij_ = false;
   void Kop(Punt p1, Punt p2, bool dubbel);
   void WaardeTekst(Punt p2, double waarde, Kleur kleur, int dx = 0);
 };
@@ -107,7 +110,9 @@ void RpTekenaar::Kop(Punt p1, Punt p2, bool dubbel) {
 void RpTekenaar::WaardeTekst(Punt p2, double waarde, Kleur kleur, int dx) {
   if (!o_.waardenSchrijven || waarde == 0) return;
   Font(-4, kleur);
-  c_.Tekst(p2.x + dx, p2.y, o_.emacht ? FormatFloat(" 0.00E+00;-0.00E+00", waarde) : StrFixed(waarde, 9, 3));
+  const std::string s = o_.emacht ? FormatFloat(" 0.00E+00;-0.00E+00", waarde) : StrFixed(waarde, 9, 3);
+  if (waardenVrij_) SchrijfLabel(c_, teksten_, {}, p2.x + dx, p2.y, s, teksten_.Gebied());
+  else c_.Tekst(p2.x + dx, p2.y, s);
 }
 
 void RpTekenaar::Segment(const Vector3& a, const Vector3& b, Kleur kleur, Kleur kleur2, const std::string& code,
@@ -377,22 +382,23 @@ void RpTitels(RpTekenaar& t, PlotGrootheid3D g) {
   const int H = t.Band(), my = 0;
   const RpTitelTekst tt = RpTitelVan(g, t.m_);
   const ResultaatTitel3D titel = TitelVanGrootheid3D(g, t.o_.algemeneMethodeTitel, t.o_.taalOffset);
+  // The title first: the other fields give way to it.
+  t.Font(titel.grootte, titel.kleur, true);
+  t.Kop(t.cam_.VensterLinks + 20, my + RondPixel3D(0.05 * H), t.T(titel.tekst) + titel.extra);
   if (tt.notitie) {
     t.Font(-2, kleuren::Zwart);
-    t.Schrijf(RondPixel3D(0.4 * t.W_), my + RondPixel3D(0.05 * H), t.T(tt.notitie));
+    t.Kop(RondPixel3D(0.4 * t.W_), my + RondPixel3D(0.05 * H), t.T(tt.notitie));
   }
   if (!t.m_.Wapening3DAanwezig && t.m_.GeometrischNietLineair3D) {
     t.Font(-2, kleuren::Blauw, true);
-    t.Schrijf(t.cam_.VensterLinks + 20, my + RondPixel3D(0.3 * H), t.T(1766));
+    t.Kop(t.cam_.VensterLinks + 20, my + RondPixel3D(0.3 * H), t.T(1766));
   }
-  t.Font(titel.grootte, titel.kleur, true);
-  t.Schrijf(t.cam_.VensterLinks + 20, my + RondPixel3D(0.05 * H), t.T(titel.tekst) + titel.extra);
   if (tt.zijde1) {
     const int x = t.cam_.VensterLinks + RondPixel3D(0.4 * t.W_);
     t.Font(-3, kleuren::Rood);
-    t.Schrijf(x, my + RondPixel3D(0.35 * H), t.T(tt.zijde1));
+    t.Kop(x, my + RondPixel3D(0.35 * H), t.T(tt.zijde1));
     t.Font(-3, kleuren::Blauw);
-    t.Schrijf(x, my + RondPixel3D(0.55 * H), t.T(tt.zijde2));
+    t.Kop(x, my + RondPixel3D(0.55 * H), t.T(tt.zijde2));
   }
 }
 
@@ -420,7 +426,7 @@ void RpReactieLegenda(RpTekenaar& t, const PlotBerekening3D& b) {
   }
   if (aardbeving) {
     t.Font(-2, kleuren::Rood, true);
-    t.Schrijf(L + 60, RondPixel3D(0.75 * H), t.T(4679));
+    t.Kop(L + 60, RondPixel3D(0.75 * H), t.T(4679));
   }
   const struct {
     const char* tekst;
@@ -432,7 +438,7 @@ void RpReactieLegenda(RpTekenaar& t, const PlotBerekening3D& b) {
                   {"Myy", kleuren::Fuchsia, 25, 0.5},  {"Mzz", kleuren::Kastanje, 25, 0.7}};
   for (const auto& l : legenda) {
     t.Font(-1, l.kleur);
-    t.Schrijf(L + l.dx, RondPixel3D(l.fy * H), l.tekst);
+    t.Kop(L + l.dx, RondPixel3D(l.fy * H), l.tekst);
   }
 }
 
@@ -536,9 +542,20 @@ void RpTitelsEnLegenda(RpTekenaar& t, const PlotBerekening3D& b) {
     RpReactieLegenda(t, b);
   } else if (t.o_.regenboog && !b.Vraag().omhullend && RpLegendaVan(g) && t.u_.grootste >= t.u_.kleinste) {
     TekenLegenda3D(t.c_, t.o_, t.W_, t.H_, t.u_.grootste, t.u_.kleinste,
-                   RpLegendaBijschrift(t.T(RpLegendaVan(g)), RpEenheidVan(g, t.m_)));
+                   RpLegendaBijschrift(t.T(RpLegendaVan(g)), RpEenheidVan(g, t.m_)), t.teksten_);
   }
   t.Notities(RpNotities(t, b));
+}
+
+// Before the numbers are written: the titles, legend and notes, or, when the window writes
+// them over its band afterwards, the band kept free of numbers and the notes handed back.
+void RpTitelsOfBand(RpTekenaar& t, const PlotBerekening3D& b, ResultaatUitkomst3D& u) {
+  if (!t.o_.titelsApart) {
+    RpTitelsEnLegenda(t, b);
+    return;
+  }
+  t.teksten_.Voeg({0, 0, t.W_, t.Band()});
+  u.notities = RpNotities(t, b);
 }
 
 }  // namespace
@@ -577,9 +594,9 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   u.grootteR = u.grootteL;
   // 1. Reactions: arrows, titles, legend.
   if (g == PlotGrootheid3D::Reacties) {
+    RpTitelsOfBand(t, b, u);
+    if (v.omhullend) t.HoudWaardenVrij();
     RpOplegreactiesResultaatplot3d(t, b);
-    if (!o.titelsApart) RpTitelsEnLegenda(t, b);
-    else u.notities = RpNotities(t, b);
     return u;
   }
   // 2. Every shown bar once: its lines.
@@ -608,9 +625,9 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
   u.grootste = grootste, u.kleinste = kleinste;
   u.schaal = u.maxAbs != 0 ? u.diagonaal * 0.075 / u.maxAbs * o.plotSchaal : 0;
   // 4. Titles, the colour legend and notes (unless the window writes them over its band).
-  if (!o.titelsApart) RpTitelsEnLegenda(t, b);
-  else u.notities = RpNotities(t, b);
+  RpTitelsOfBand(t, b, u);
   // 5. The draw pass.
+  if (v.omhullend) t.HoudWaardenVrij();
   RpDiagrammen d(t, v.omhullend);
   d.schaal = u.schaal, d.grootste = grootste, d.kleinste = kleinste;
   const bool langsY = RpLangsY(g);
@@ -655,13 +672,20 @@ ResultaatUitkomst3D PlotKrachtsverdelingen3D(const Model& m, PlotBerekening3D& b
 
 void TekenLegenda3D(Canvas& canvas, const ResultaatOpties3D& o, int W, int H, double grootste, double kleinste,
                     const std::string& bijschrift) {
+  TekstIndeling teksten({0, 0, W, H});
+  TekenLegenda3D(canvas, o, W, H, grootste, kleinste, bijschrift, teksten);
+}
+
+void TekenLegenda3D(Canvas& canvas, const ResultaatOpties3D& o, int W, int H, double grootste, double kleinste,
+                    const std::string& bijschrift, TekstIndeling& teksten) {
   if (!o.regenboog) return;
   const auto lettertype = [&](int delta, Kleur k) {
     canvas.ZetLettertype({o.fontNaam, std::max(1, o.fontGrootte + delta), k, false});
   };
   const auto tekst = [&](double w) { return o.emacht ? FormatFloat(Formaat00E00, w) : StrFixed(w, 8, 3); };
   lettertype(-1, kleuren::Zwart);
-  canvas.Tekst(RondPixel3D(0.01 * W), RondPixel3D(0.071 * H), TResourceLocalizer::Tekst(o.taalOffset, 4459) + bijschrift);
+  SchrijfKop(canvas, teksten, {}, RondPixel3D(0.01 * W), RondPixel3D(0.071 * H),
+             TResourceLocalizer::Tekst(o.taalOffset, 4459) + bijschrift);
   // One stroke with its value: fraction f of the colour scale from x = a·W.
   const double w = 0.4 / 7;
   const auto streep = [&](double a, double f, double waarde) {
@@ -669,7 +693,8 @@ void TekenLegenda3D(Canvas& canvas, const ResultaatOpties3D& o, int W, int H, do
     canvas.ZetPen({k, PenStijl::Doorgetrokken, 5});
     canvas.Lijn(RondPixel3D(a * W), RondPixel3D(0.067 * H), RondPixel3D((a + w) * W), RondPixel3D(0.067 * H));
     lettertype(-2, k);
-    canvas.Tekst(RondPixel3D(a * W), RondPixel3D(0.0375 * H), tekst(waarde));
+    // A number that would meet its neighbour (a narrow window) is left out.
+    SchrijfLabel(canvas, teksten, {}, RondPixel3D(a * W), RondPixel3D(0.0375 * H), tekst(waarde), teksten.Gebied());
   };
   streep(0.01, 1.0, grootste);
   if (std::fabs(grootste - kleinste) <= 1e-10) return;

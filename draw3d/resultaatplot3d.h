@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/tekstindeling.h"
 #include "results3d/plotlijnen3d.h"
 
 class Model;
@@ -99,6 +100,9 @@ void TekenResultaatTitels3D(const Model& m, const PlotBerekening3D& b, Canvas& c
 /// o.regenboog, the ones the diagrams are drawn in; nothing without rainbow colours.
 void TekenLegenda3D(Canvas& canvas, const ResultaatOpties3D& o, int W, int H, double grootste, double kleinste,
                     const std::string& bijschrift);
+/// The same, its caption and numbers clear of the texts in `teksten` (kept there).
+void TekenLegenda3D(Canvas& canvas, const ResultaatOpties3D& o, int W, int H, double grootste, double kleinste,
+                    const std::string& bijschrift, TekstIndeling& teksten);
 
 /// One line `v` along bar `s` (`TekenVerdelingLangsStaaf3D`) at `schaal` [L per unit of
 /// value], with the codes, axis and colour rule of quantity `g` (the second face of

@@ -79,6 +79,12 @@ void QPainterCanvas::Veelhoek(const std::vector<Punt>& punten) {
   p_.drawPolygon(v);
 }
 
+int QPainterCanvas::TekstBreedte(std::string_view tekst) const {
+  return p_.fontMetrics().horizontalAdvance(QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+}
+
+int QPainterCanvas::TekstHoogte() const { return p_.fontMetrics().height(); }
+
 void QPainterCanvas::Tekst(int x, int y, std::string_view tekst) {
   if (tekst.empty()) return;
   const QPen pen = p_.pen();

@@ -57,6 +57,12 @@ void SpectrumCanvas::Veelhoek(const std::vector<Punt>& punten) {
   p_.drawPolygon(poly);
 }
 
+int SpectrumCanvas::TekstBreedte(std::string_view tekst) const {
+  return p_.fontMetrics().horizontalAdvance(Q(std::string(tekst)));
+}
+
+int SpectrumCanvas::TekstHoogte() const { return p_.fontMetrics().height(); }
+
 void SpectrumCanvas::Tekst(int x, int y, std::string_view tekst) {
   const QPen oud = p_.pen();
   p_.setPen(tekstKleur_);

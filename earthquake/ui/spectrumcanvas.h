@@ -24,6 +24,8 @@ class SpectrumCanvas : public Canvas {
   void Ellips(int x1, int y1, int x2, int y2) override;
   void Veelhoek(const std::vector<Punt>& punten) override;
   void Tekst(int x, int y, std::string_view tekst) override;
+  int TekstBreedte(std::string_view tekst) const override;
+  int TekstHoogte() const override;
 
  private:
   QPainter& p_;

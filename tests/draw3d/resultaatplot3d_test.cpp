@@ -3,7 +3,8 @@
 // reaction arrows against 0.075 and 0.1 of the model diagonal, the side and colour of
 // positive and negative values, the values written, envelopes with and without hatching,
 // the unity colour at exactly 1.000, skipped case-list entries, reactions below 1e-10,
-// and the deflection of a cantilever against PL³/3EI with its automatic scale.
+// the deflection of a cantilever against PL³/3EI with its automatic scale, and the texts
+// kept apart on a small plot.
 #include "draw3d/resultaatplot3d.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,12 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
+#include "core/tekstindeling.h"
 #include "draw3d/tekening3d.h"
 #include "support/modelbouwer3d.h"
 #include "support/reken3d.h"
@@ -554,6 +557,47 @@ TEST(ResultaatPlot3D, CantileverDeflectionAndItsAutomaticScale) {
   EXPECT_TRUE(std::any_of(rood.begin(), rood.end(), [&](const Primitief& l) {
     return l.pen.stijl == PenStijl::Stippel && l.punten[1] == Pixel(p.camera, verplaatst);
   }));
+}
+
+// On a small plot the fields of the title band (title, notes, legend caption and numbers,
+// reaction legend) and the numbers of an envelope keep clear of every other text and
+// inside the surface, by the recording canvas's measure.
+TEST(ResultaatPlot3D, TextsKeepApartOnASmallPlot) {
+  const ModelBouwer3D b = Balk(true);
+  const auto r = kvtest3d::Reken3D(b.m);
+  ASSERT_TRUE(r);
+  const auto vak = [](const Primitief& t) {
+    const Punt e = OpnameCanvas::TekstEinde(t);
+    return TekstVak{t.punten[0].x, t.punten[0].y, e.x, e.y};
+  };
+  ResultaatOpties3D o;
+  o.regenboog = ProefSchaal;
+  for (const auto& [W, H] : {std::pair{420, 300}, std::pair{800, 600}}) {
+    for (const PlotGrootheid3D g : {PlotGrootheid3D::My, PlotGrootheid3D::Reacties}) {
+      for (const bool omhullend : {false, true}) {
+        PlotVraag3D v = Vraag(g);
+        v.omhullend = omhullend;
+        v.lijst = {1, 2};
+        PlotBerekening3D berekening(b.m, *r, nullptr, v);
+        OpnameCanvas structuur(W, H), c(W, H);
+        Camera3D camera;
+        TekenPlot3D(b.m, structuur, ResultaatOpties(3), camera);
+        PlotKrachtsverdelingen3D(b.m, berekening, c, camera, o);
+        const std::vector<Primitief> t = c.VanSoort(PrimitiefSoort::Tekst);
+        const int band = RondPixel3D(0.1 * H);
+        int getoetst = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+          const bool waarde = omhullend && t[i].font.punten == o.fontGrootte - 4;
+          if (!(t[i].punten[0].y < band || waarde)) continue;
+          ++getoetst;
+          EXPECT_TRUE(vak(t[i]).Binnen({0, 0, W, H})) << W << " '" << t[i].tekst << "'";
+          for (std::size_t j = 0; j < t.size(); ++j)
+            EXPECT_FALSE(j != i && vak(t[i]).Overlapt(vak(t[j]))) << W << " '" << t[i].tekst << "' meets '" << t[j].tekst << "'";
+        }
+        EXPECT_GT(getoetst, 1) << W;
+      }
+    }
+  }
 }
 
 TEST(ResultaatPlot3D, ItemsAndTitles) {

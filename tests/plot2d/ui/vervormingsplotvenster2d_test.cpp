@@ -51,10 +51,10 @@ class VervormingsVenster : public kvtest::LastVensterTest {
     QApplication::processEvents();
     return v;
   }
-  static std::vector<std::string> Teksten(BelastingPlotVenster2D* v) {
-    OpnameCanvas c(1000, 600);
+  static std::vector<std::string> Teksten(BelastingPlotVenster2D* v, int breedte = 1000) {
+    OpnameCanvas c(breedte, 600);
     PlotToestand2D p;
-    KiesTekenGebied(p, 1000, 600);
+    KiesTekenGebied(p, breedte, 600);
     v->TekenOp(c, p, std::nullopt);
     return c.Teksten();
   }
@@ -163,7 +163,8 @@ TEST_F(VervormingsVenster, InvloedslijnenDrieTabsPerLijn) {
   ASSERT_EQ(tabs->count(), 6);
   EXPECT_EQ(tabs->tabText(3).toStdString(), T(1898) + "2(N)");
   tabs->setCurrentIndex(5);
-  const auto t = Teksten(v);
+  // Wide enough for the whole header line in the window's font beside the line's number.
+  const auto t = Teksten(v, 1600);
   EXPECT_TRUE(Heeft(t, T(1822) + "  2"));
   EXPECT_TRUE(Heeft(t, "Influence line: Moments  [kN.m]-- Beam  no.: 1- Dist.(1):  5.000"));
   EXPECT_TRUE(Heeft(t, "  2.5000"));  // a(L − a)/L under the section
