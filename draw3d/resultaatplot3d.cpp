@@ -683,18 +683,27 @@ void TekenLegenda3D(Canvas& canvas, const ResultaatOpties3D& o, int W, int H, do
     canvas.ZetLettertype({o.fontNaam, std::max(1, o.fontGrootte + delta), k, false});
   };
   const auto tekst = [&](double w) { return o.emacht ? FormatFloat(Formaat00E00, w) : StrFixed(w, 8, 3); };
+  const double w = 0.4 / 7;
+  // The legend (numbers over strokes over the caption) goes down as far as a text above it
+  // (the plot's title, in a low window) reaches into the line of its numbers, so that the
+  // numbers of the scale are not lost under it.
+  const int yGetal = RondPixel3D(0.0375 * H);
+  const int links = RondPixel3D(0.01 * W), rechts = RondPixel3D((0.02 + 8 * w + 6 * 0.01) * W);
+  int dy = 0;
+  for (const TekstVak& v : teksten.Vakken())
+    if (v.x1 < rechts && links < v.x2 && v.y1 < yGetal && v.y2 > yGetal) dy = std::max(dy, v.y2 - yGetal);
   lettertype(-1, kleuren::Zwart);
-  SchrijfKop(canvas, teksten, {}, RondPixel3D(0.01 * W), RondPixel3D(0.071 * H),
+  SchrijfKop(canvas, teksten, {}, links, RondPixel3D(0.071 * H) + dy,
              TResourceLocalizer::Tekst(o.taalOffset, 4459) + bijschrift);
   // One stroke with its value: fraction f of the colour scale from x = a·W.
-  const double w = 0.4 / 7;
   const auto streep = [&](double a, double f, double waarde) {
     const Kleur k = o.regenboog(f);
+    const int y = RondPixel3D(0.067 * H) + dy;
     canvas.ZetPen({k, PenStijl::Doorgetrokken, 5});
-    canvas.Lijn(RondPixel3D(a * W), RondPixel3D(0.067 * H), RondPixel3D((a + w) * W), RondPixel3D(0.067 * H));
+    canvas.Lijn(RondPixel3D(a * W), y, RondPixel3D((a + w) * W), y);
     lettertype(-2, k);
     // A number that would meet its neighbour (a narrow window) is left out.
-    SchrijfLabel(canvas, teksten, {}, RondPixel3D(a * W), RondPixel3D(0.0375 * H), tekst(waarde), teksten.Gebied());
+    SchrijfLabel(canvas, teksten, {}, RondPixel3D(a * W), yGetal + dy, tekst(waarde), teksten.Gebied());
   };
   streep(0.01, 1.0, grootste);
   if (std::fabs(grootste - kleinste) <= 1e-10) return;

@@ -269,6 +269,26 @@ TEST(ResultaatPlot3D, RainbowLegendRunsFromLargestToSmallestInTheDiagramsColours
   EXPECT_NE(c.ZoekTekst(FormatFloat(Formaat00E00, 2.5)), nullptr);
 }
 
+TEST(ResultaatPlot3D, LegendKeepsEveryNumberBelowATitleReachingIntoItsLine) {
+  // A low window: the title, written first, reaches below the line of the legend's numbers.
+  // The legend moves down under it instead of leaving the numbers of the largest values out.
+  ResultaatOpties3D o;
+  o.regenboog = ProefSchaal;
+  OpnameCanvas c(1000, 400);
+  TekstIndeling teksten({0, 0, 1000, 400});
+  const TekstVak titel{20, 0, 500, RondPixel3D(0.0375 * 400) + 9};
+  teksten.Voeg(titel);
+  TekenLegenda3D(c, o, 1000, 400, 57.9, -57.9, "x", teksten);
+  int getallen = 0;
+  for (const Primitief& t : c.VanSoort(PrimitiefSoort::Tekst)) {
+    const Punt e = OpnameCanvas::TekstEinde(t);
+    EXPECT_FALSE(TekstVak({t.punten[0].x, t.punten[0].y, e.x, e.y}).Overlapt(titel)) << t.tekst;
+    if (t.font.punten == o.fontGrootte - 2) ++getallen;
+  }
+  EXPECT_EQ(getallen, 8);
+  for (const Primitief& s : LegendaStreken(c)) EXPECT_GE(s.punten[0].y, titel.y2) << "stroke above the numbers";
+}
+
 TEST(ResultaatPlot3D, EntriesThatNameNoCaseAreSkippedAndNoted) {
   const ModelBouwer3D b = Balk(true);
   const auto r = kvtest3d::Reken3D(b.m);
