@@ -4,8 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/eenheden.h"
+#include "barloads/staaflasten3d.h"
 #include "core/model.h"
+#include "core/modeltabellen.h"
 
 namespace {
 
@@ -371,11 +372,11 @@ void LpCombinatieKnoopLasten(const Model& m, int c, int van, std::vector<double>
 }  // namespace
 
 double EigenGewichtStaaf3D(const Model& m, int staaf) {
-  if (staaf < 0 || staaf >= static_cast<int>(m.StEig.SE.size())) return 0;
-  const auto& se = m.StEig.SE[static_cast<std::size_t>(staaf)];
-  if (se.size() < 8) return 0;
-  const double q = se[2] * se[7] * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
-  return m.ZwaartekrachtPositief ? q : -q;
+  // The weight as the solver takes it; its axis is the plot's own (EigenGewicht above).
+  const int b = staaf + 1;
+  return EigenGewichtPerLengte3D(SE(m, b, SE3D::A), SE(m, b, SE3D::Dichtheid), m.ZwaartekrachtVersnelling, m.Eenheden,
+                                 'Z', m.ZwaartekrachtPositief)
+      .z;
 }
 
 LastPlotUitkomst3D StaafBelastingen3D(const Model& m, const LastKeuze3D& k, const LastSegmentOntvanger3D& uit) {
