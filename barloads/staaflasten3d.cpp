@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "barloads/staaflastgevallen.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
@@ -162,22 +163,15 @@ Vec3 LokaleLastRichting3D(const StaafLigging3D& a, int d, bool globaal) {
 GerealiseerdeLasten3D RealiseerStaafLasten3D(const Model& m, const std::function<StaafLigging3D(int)>& ligging,
                                              double lambda, StaafLastKeuze3D keuze) {
   GerealiseerdeLasten3D r;
-  r.Gevallen.resize(static_cast<std::size_t>(std::max(0, m.AantalBasisBelastingen)));
-  for (int c = 0; c < static_cast<int>(r.Gevallen.size()); ++c)
-    if (keuze.geval < 0 || keuze.geval == c)
-      GevalRealisatie3D(m, ligging, lambda, keuze.staaf, r.Gevallen[static_cast<std::size_t>(c)]).Realiseer(c);
+  r.Gevallen = RealiseerStaafLastGevallen<StaafLast3D>(
+      m.AantalBasisBelastingen, keuze.geval,
+      [&](int c, std::vector<StaafLast3D>& lijst) {
+        GevalRealisatie3D(m, ligging, lambda, keuze.staaf, lijst).Realiseer(c);
+      });
   return r;
 }
 
 std::vector<StaafLast3D> CombineerStaafLasten3D(const GerealiseerdeLasten3D& lasten,
                                                 const std::vector<std::pair<int, double>>& leden) {
-  std::vector<StaafLast3D> uit;
-  for (const auto& [geval, factor] : leden) {
-    if (geval < 0 || static_cast<std::size_t>(geval) >= lasten.Gevallen.size()) continue;
-    for (StaafLast3D l : lasten.Gevallen[static_cast<std::size_t>(geval)]) {
-      l.f *= factor;
-      uit.push_back(std::move(l));
-    }
-  }
-  return uit;
+  return CombineerStaafLastGevallen(lasten.Gevallen, leden);
 }

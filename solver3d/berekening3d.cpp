@@ -188,7 +188,8 @@ bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
         const StaafLast3D& l = lijst[i];
         if (l.soort != s) continue;
         try {
-          TelOpBerekening3d(run, l.staaf, c, TermenBerekening3d(run.staven[static_cast<std::size_t>(l.staaf - 1)].last, l));
+          const StaafLastGegevens3D& g = run.staven[static_cast<std::size_t>(l.staaf - 1)].last;
+          TelOpBerekening3d(run, l.staaf, c, TermenBerekening3d(g, l));
         } catch (const OngeldigeStaafLast3D& e) {
           throw OngeldigeLast{l.staaf, c, e};
         }
