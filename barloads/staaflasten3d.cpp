@@ -141,11 +141,20 @@ Vec3 EigenGewichtPerLengte3D(double A, double rho, double g, const TEenheden& ee
   const double u = EigenGewichtFactor(eenheden);
   if (u == 0.0) return {};
   const double w = (positief ? 1.0 : -1.0) * A * rho * g * u;
-  switch (richting) {
-    case 'X': case 'x': return {w, 0, 0};
-    case 'Y': case 'y': return {0, w, 0};
-    case 'Z': case 'z': return {0, 0, w};
+  switch (ZwaartekrachtAs3D(richting)) {
+    case 0: return {w, 0, 0};
+    case 1: return {0, w, 0};
+    case 2: return {0, 0, w};
     default: return {};
+  }
+}
+
+int ZwaartekrachtAs3D(char richting) {
+  switch (richting) {
+    case 'X': case 'x': return 0;
+    case 'Y': case 'y': return 1;
+    case 'Z': case 'z': return 2;
+    default: return -1;
   }
 }
 

@@ -67,6 +67,10 @@ struct TemperatuurLast3D {
 std::vector<PolyPunt3D> PolylijnUitBelasting3D(const std::array<double, 21>& belasting,
                                                double factor = 1.0);
 
+/// The global axis (0 X, 1 Y, 2 Z) of gravity letter `richting` ('X', 'Y', 'Z', either case);
+/// −1 for any other letter, which carries no self weight.
+int ZwaartekrachtAs3D(char richting);
+
 /// Self weight per unit length of member as a global vector [F/L]: A [L²] × ρ (kg/m³, or
 /// lb/in³) × g × `EigenGewichtFactor` of the model's units `eenheden` (an unknown pair: no
 /// self weight), along global axis `richting` ('X', 'Y', 'Z', either case; any other:

@@ -6,7 +6,6 @@
 
 #include "barloads/staaflasten3d.h"
 #include "core/model.h"
-#include "core/modeltabellen.h"
 
 namespace {
 
@@ -221,9 +220,8 @@ void StaafLastPlot::Schaal() {
 
 void StaafLastPlot::EigenGewicht() {
   if (k_.basis && p_ != 0) return;
-  const char as = m_.ZwaartekrachtRichting;
-  const int d = as == 'X' ? 0 : as == 'Y' ? 1 : 2;
-  if (!Richting(d)) return;
+  const int d = ZwaartekrachtAs3D(m_.ZwaartekrachtRichting);
+  if (d < 0 || !Richting(d)) return;
   for (int i = 0; i < m_.AantalStaven; ++i) {
     const double q = r_.eigenGewicht[static_cast<std::size_t>(i)];
     if (!Getoond(i) || q == 0) continue;
@@ -372,11 +370,10 @@ void LpCombinatieKnoopLasten(const Model& m, int c, int van, std::vector<double>
 }  // namespace
 
 double EigenGewichtStaaf3D(const Model& m, int staaf) {
-  // The weight as the solver takes it; its axis is the plot's own (EigenGewicht above).
-  const int b = staaf + 1;
-  return EigenGewichtPerLengte3D(SE(m, b, SE3D::A), SE(m, b, SE3D::Dichtheid), m.ZwaartekrachtVersnelling, m.Eenheden,
-                                 'Z', m.ZwaartekrachtPositief)
-      .z;
+  // The weight as the solver takes it: one component is not 0, or none for a gravity letter
+  // that names no axis.
+  const Vec3 w = EigenGewichtPerLengte3D(m, staaf + 1);
+  return w.x + w.y + w.z;
 }
 
 LastPlotUitkomst3D StaafBelastingen3D(const Model& m, const LastKeuze3D& k, const LastSegmentOntvanger3D& uit) {
