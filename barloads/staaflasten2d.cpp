@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "barloads/staaflastgevallen.h"
 #include "core/eenheden.h"
 #include "core/model.h"
 #include "core/modeltabellen.h"
@@ -201,22 +202,15 @@ LijnDelen2D LijnDelen(const StaafLast2D& l) {
 StaafLasten2D RealiseerStaafLasten2D(const Model& m, const std::function<StaafLigging2D(int)>& ligging,
                                      double lambda, StaafLastKeuze2D keuze) {
   StaafLasten2D r;
-  r.Gevallen.resize(static_cast<std::size_t>(std::max(0, m.AantalBasisBelastingen)));
-  for (int c = 0; c < static_cast<int>(r.Gevallen.size()); ++c)
-    if (keuze.geval < 0 || keuze.geval == c)
-      GevalRealisatie2D(m, ligging, lambda, keuze.staaf, r.Gevallen[static_cast<std::size_t>(c)]).Realiseer(c);
+  r.Gevallen = RealiseerStaafLastGevallen<StaafLast2D>(
+      m.AantalBasisBelastingen, keuze.geval,
+      [&](int c, std::vector<StaafLast2D>& lijst) {
+        GevalRealisatie2D(m, ligging, lambda, keuze.staaf, lijst).Realiseer(c);
+      });
   return r;
 }
 
 std::vector<StaafLast2D> CombineerStaafLasten2D(const StaafLasten2D& lasten,
                                                 const std::vector<std::pair<int, double>>& leden) {
-  std::vector<StaafLast2D> uit;
-  for (const auto& [geval, factor] : leden) {
-    if (geval < 0 || static_cast<std::size_t>(geval) >= lasten.Gevallen.size()) continue;
-    for (StaafLast2D l : lasten.Gevallen[static_cast<std::size_t>(geval)]) {
-      l.f *= factor;
-      uit.push_back(l);
-    }
-  }
-  return uit;
+  return CombineerStaafLastGevallen(lasten.Gevallen, leden);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/eenheden.h"
+#include "barloads/staaflasten3d.h"
 #include "core/model.h"
 
 namespace {
@@ -220,9 +220,8 @@ void StaafLastPlot::Schaal() {
 
 void StaafLastPlot::EigenGewicht() {
   if (k_.basis && p_ != 0) return;
-  const char as = m_.ZwaartekrachtRichting;
-  const int d = as == 'X' ? 0 : as == 'Y' ? 1 : 2;
-  if (!Richting(d)) return;
+  const int d = ZwaartekrachtAs3D(m_.ZwaartekrachtRichting);
+  if (d < 0 || !Richting(d)) return;
   for (int i = 0; i < m_.AantalStaven; ++i) {
     const double q = r_.eigenGewicht[static_cast<std::size_t>(i)];
     if (!Getoond(i) || q == 0) continue;
@@ -371,11 +370,10 @@ void LpCombinatieKnoopLasten(const Model& m, int c, int van, std::vector<double>
 }  // namespace
 
 double EigenGewichtStaaf3D(const Model& m, int staaf) {
-  if (staaf < 0 || staaf >= static_cast<int>(m.StEig.SE.size())) return 0;
-  const auto& se = m.StEig.SE[static_cast<std::size_t>(staaf)];
-  if (se.size() < 8) return 0;
-  const double q = se[2] * se[7] * m.ZwaartekrachtVersnelling * EigenGewichtFactor(m.Eenheden);
-  return m.ZwaartekrachtPositief ? q : -q;
+  // The weight as the solver takes it: one component is not 0, or none for a gravity letter
+  // that names no axis.
+  const Vec3 w = EigenGewichtPerLengte3D(m, staaf + 1);
+  return w.x + w.y + w.z;
 }
 
 LastPlotUitkomst3D StaafBelastingen3D(const Model& m, const LastKeuze3D& k, const LastSegmentOntvanger3D& uit) {

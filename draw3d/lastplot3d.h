@@ -62,7 +62,8 @@ struct LastPlotUitkomst3D {
 };
 
 /// The self weight of bar `staaf` (0-based): area × density × g × `EigenGewichtFactor`, negative
-/// unless gravity points along the positive axis; 0 for a bar without properties.
+/// unless gravity points along the positive axis; 0 for a bar without properties or a gravity
+/// letter that names no axis (`EigenGewichtPerLengte3D`, as the solver loads it).
 double EigenGewichtStaaf3D(const Model& m, int staaf);
 
 /// Plot type 1: the bar loads.

@@ -6,11 +6,11 @@
 #include <cctype>
 #include <cmath>
 
+#include "barloads/staaflasten3d.h"
 #include "core/algemeen.h"
 #include "core/staafgeometrie.h"
 #include "report/echo3d_intern.h"
 #include "report/rapportkoppen.h"
-#include "solver3d/staafbelasting3d.h"
 
 namespace echo3d {
 

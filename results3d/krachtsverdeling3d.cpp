@@ -59,61 +59,54 @@ double PuntPositie(double a, const std::vector<double>& xs) {
   return std::fabs(a - xs[static_cast<std::size_t>(i)]) <= kSnapPunt * L ? xs[static_cast<std::size_t>(i)] : a;
 }
 
-/// The member loads of bar b in base case c (0-based) in local channels, every value
-/// times `f` (the run's load factor times the combination factor). Read as
-/// RealiseerStaafbelastingen3D of the solver reads them.
-StaafLasten LastenVan(const Model& m, int b, int c, const StaafGeometrie3D& g, double f,
+/// The realised loads (barloads/staaflasten3d.h) of bar b in base case c (0-based), each
+/// value's factor `lambda` times `factor`.
+std::vector<StaafLast3D> GevalLasten(const Model& m, int b, int c, const StaafGeometrie3D& g, double lambda,
+                                     double factor) {
+  if (c < 0) return {};
+  const GerealiseerdeLasten3D r = RealiseerStaafLasten3D(m, [&](int) { return StaafLigging(g); }, lambda, {b, c});
+  return CombineerStaafLasten3D(r, {{c, factor}});
+}
+
+/// The member loads of one bar in local channels, every value times its factor, split as
+/// the solver's load terms split them.
+StaafLasten LastenVan(const std::vector<StaafLast3D>& lasten, const StaafGeometrie3D& g,
                       const std::vector<double>& xs) {
   StaafLasten s;
   const double L = g.L;
-  const LokaleAssen3D& assen = g.assen;
-  const std::size_t ci = static_cast<std::size_t>(c), bi = static_cast<std::size_t>(b - 1);
-  // Self weight, base case 1 only.
-  if (c == 0 && m.EigenGewichtBerekenen) {
-    const Vec3 w = EigenGewichtPerLengte3D(SE(m, b, SE3D::A), SE(m, b, SE3D::Dichtheid),
-                                           m.ZwaartekrachtVersnelling, m.Eenheden,
-                                           m.ZwaartekrachtRichting, m.ZwaartekrachtPositief);
-    const double q = Norm(w);
-    if (q != 0.0) VoegLijnToe(s, NaarLokaal(assen, (1.0 / q) * w), 0.0, L, f * q, f * q, 0.0);
-  }
-  // Distributed loads.
-  const auto& V = m.VerdeeldeBelastingen3D;
-  const auto x = Elem(Elem(V.staafbelX, ci), bi);
-  const auto y = Elem(Elem(V.staafbelY, ci), bi);
-  const auto z = Elem(Elem(V.staafbelZ, ci), bi);
-  const double qI[3] = {x.QlinksX, y.QlinksY, z.QlinksZ}, qJ[3] = {x.QRechtsX, y.QRechtsY, z.QRechtsZ};
-  const double e[3] = {Elem(Elem(V.staafbelDCX, ci), bi), Elem(Elem(V.staafbelDCY, ci), bi),
-                       Elem(Elem(V.staafbelDCZ, ci), bi)};
-  const bool globaal = Elem(Elem(V.StaafBel3DGlobaal, ci), bi);
-  for (int d = 0; d < 3; ++d)
-    if (qI[d] != 0.0 || qJ[d] != 0.0)
-      VoegLijnToe(s, LastRichting3D(assen, d, globaal), 0.0, L, f * qI[d], f * qJ[d], e[d]);
-  // Point loads.
-  if (ci < m.Puntlasten3D.size()) {
-    const auto& lijsten = m.Puntlasten3D[ci];
-    for (int d = 0; d < 3; ++d) {
-      const int aantal = std::min<int>(Elem(m.AantalPuntlasten3D, ci)[static_cast<std::size_t>(d)],
-                                       static_cast<int>(lijsten[static_cast<std::size_t>(d)].size()));
-      for (int k = 0; k < aantal; ++k) {
-        const Puntlast3D& p = lijsten[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)];
-        if (p.StaafNr != b || p.Grootte == 0.0) continue;
-        VoegPuntToe(s, LastRichting3D(assen, d, p.Globaal), PuntPositie(p.Plaats, xs),
-                    f * p.Grootte, p.AfstDC);
+  for (const StaafLast3D& l : lasten) {
+    const double f = l.f;
+    switch (l.soort) {
+      case StaafLastSoort3D::EigenGewicht:
+        VoegLijnToe(s, l.u[0], 0.0, L, f * l.gewicht, f * l.gewicht, 0.0);
+        break;
+      case StaafLastSoort3D::Verdeeld: {
+        const VerdeeldeLast3D& q = l.verdeeld;
+        const double qI[3] = {q.qI.x, q.qI.y, q.qI.z}, qJ[3] = {q.qJ.x, q.qJ.y, q.qJ.z};
+        const double e[3] = {q.afstandDC.x, q.afstandDC.y, q.afstandDC.z};
+        for (std::size_t d = 0; d < 3; ++d)
+          if (qI[d] != 0.0 || qJ[d] != 0.0) VoegLijnToe(s, l.u[d], 0.0, L, f * qI[d], f * qJ[d], e[d]);
+        break;
       }
-    }
-  }
-  // Arbitrary (polyline) loads.
-  if (m.WillekeurigeBelasting3DAanwezig && ci < m.WillekeurigeBelastingen3D.size()) {
-    const auto& w = m.WillekeurigeBelastingen3D[ci];
-    const std::vector<WilStaafBelTypN3D>* lijst[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
-    for (int d = 0; d < 3; ++d) {
-      const WilStaafBelTypN3D rij = Elem(*lijst[d], bi);
-      const std::vector<PolyPunt3D> p = PolylijnUitBelasting3D(rij.Belasting, f);
-      if (std::none_of(p.begin(), p.end(), [](const PolyPunt3D& q) { return q.q != 0.0; })) continue;
-      const Vec3 u = LastRichting3D(assen, d, rij.Globaal);
-      for (std::size_t k = 0; k + 1 < p.size(); ++k) {
-        const double xa = std::clamp(p[k].x, 0.0, L), xb = std::clamp(p[k + 1].x, 0.0, L);
-        if (xb > xa) VoegLijnToe(s, u, xa, xb, p[k].q, p[k + 1].q, rij.AfstDC);
+      case StaafLastSoort3D::Temperatuur:
+        break;  // no load along the bar: its end terms are in the end forces
+      case StaafLastSoort3D::Punt: {
+        const PuntLast3D& p = l.punt;
+        if (p.P != 0.0)
+          VoegPuntToe(s, l.u[static_cast<std::size_t>(p.richting)], PuntPositie(p.a, xs), f * p.P, p.e);
+        break;
+      }
+      case StaafLastSoort3D::Willekeurig: {
+        const WillekeurigeLast3D& w = l.willekeurig;
+        std::vector<PolyPunt3D> p = w.punten;
+        for (PolyPunt3D& q : p) q.q = f * q.q;
+        if (std::none_of(p.begin(), p.end(), [](const PolyPunt3D& q) { return q.q != 0.0; })) break;
+        const Vec3 u = l.u[static_cast<std::size_t>(w.richting)];
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+          const double xa = std::clamp(p[k].x, 0.0, L), xb = std::clamp(p[k + 1].x, 0.0, L);
+          if (xb > xa) VoegLijnToe(s, u, xa, xb, p[k].q, p[k + 1].q, w.e);
+        }
+        break;
       }
     }
   }
@@ -361,7 +354,8 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
   const double L = g.L;
   if (!(L > 0)) return MaakOngeldig(v, OngeldigeVerdeling3D::GeenLengte);
   const std::vector<double> xs = DelingsPunten(L, n);
-  const StaafLasten lasten = LastenVan(m, b, c, g, BelastingFactor(m) * factor, xs);
+  const std::vector<StaafLast3D> gevalLasten = GevalLasten(m, b, c, g, BelastingFactor(m), factor);
+  const StaafLasten lasten = LastenVan(gevalLasten, g, xs);
 
   // The end forces at node J of this case, times the combination factor.
   Vec12 F = r.EindKrachtenLokaal(c, b);
@@ -423,11 +417,9 @@ void KrachtsverdelingGeval3D(const Model& m, const Resultaten3D& r, int geval, d
     if (m.SpanningsControleEC5) E /= GammaMHout(m, b);
     // Temperature acts on every piece alike (the bedding takes no part in it).
     double Ty = 0, Tz = 0, alfa = 0;
-    if (m.TemperatuurBelasting3DAanwezig) {
-      const auto t = Elem(Elem(m.TemperatuurBelastingen3D, static_cast<std::size_t>(c)), static_cast<std::size_t>(b - 1));
-      const double f = BelastingFactor(m) * factor;
-      Ty = f * t[1], Tz = f * t[2], alfa = 1e-5 * t[3];
-    }
+    for (const StaafLast3D& l : gevalLasten)
+      if (l.soort == StaafLastSoort3D::Temperatuur)
+        Ty = l.f * l.temperatuur.Ty, Tz = l.f * l.temperatuur.Tz, alfa = l.temperatuur.alfa;
     std::vector<double> V(static_cast<std::size_t>(n) + 1), mom(V.size()), w(V.size());
     if (beddingY) {
       const double EI = E * SE(m, b, SE3D::Iz), MT = EI * alfa * Ty;
@@ -552,7 +544,8 @@ Krachtsverdeling3D KrachtsverdelingStaaf3D(const Model& m, const Resultaten3D& r
     const std::vector<double> xs = DelingsPunten(v.StaafLengte, n);
     std::vector<double> plaatsen;
     for (const auto& [geval, factor] : leden) {
-      const std::vector<double> p = BuigBreekPlaatsen(LastenVan(m, staaf, geval - 1, v.Geometrie, 1.0, xs), xs);
+      const std::vector<double> p =
+          BuigBreekPlaatsen(LastenVan(GevalLasten(m, staaf, geval - 1, v.Geometrie, 1.0, 1.0), v.Geometrie, xs), xs);
       plaatsen.insert(plaatsen.end(), p.begin(), p.end());
     }
     // Every distinct place keeps its own forces (a point load exactly there counts in its

@@ -20,8 +20,8 @@
 //   My = My_J − (L − x)·Vz_J − Σa·Fz
 //   Mz = Mz_J + (L − x)·Vy_J + Σa·Fy
 // so that dMz/dx = −Vy and dMy/dx = Vz, and point 0 holds minus the node-I end forces.
-// Distributed and polyline loads are integrated exactly. A member load is read exactly as
-// the load realisation of the solver reads it (solver3d/staafbelasting3d.h): local or
+// Distributed and polyline loads are integrated exactly. The member loads are the records
+// of the bar-load realisation (barloads/staaflasten3d.h) that the solver reads: local or
 // global direction, the load factor of the run, the torque e·|u⊥|·q of a load at a
 // distance e from the shear centre (none for a load along the bar axis), self weight in
 // base case 1 only.

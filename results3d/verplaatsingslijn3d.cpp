@@ -9,6 +9,7 @@
 #include "core/modeltabellen.h"
 #include "core/tabelelement.h"
 #include "solver3d/berekening3d.h"
+#include "solver3d/staafbelasting3d.h"
 
 namespace {
 
@@ -113,12 +114,13 @@ Verplaatsingslijn3D VerplaatsingslijnStaaf(const Model& m, const Resultaten3D& r
     std::vector<std::pair<int, double>> leden;
     if (kv.Keuze.BasisBelastingGekozen) leden.push_back({kv.Keuze.Nummer - 1, 1.0});
     else leden = LastCombinaties(m)[static_cast<std::size_t>(kv.Keuze.Nummer - 1)];
-    const double f = BelastingFactor(m);
-    for (const auto& [c, factor] : leden) {
-      const auto t = Elem(Elem(m.TemperatuurBelastingen3D, static_cast<std::size_t>(c)), static_cast<std::size_t>(b - 1));
-      const double alfa = 1e-5 * t[3];
-      kTy += factor * f * alfa * t[1];
-      kTz -= factor * f * alfa * t[2];
+    const GerealiseerdeLasten3D lasten =
+        RealiseerStaafLasten3D(m, [&](int) { return StaafLigging(kv.Geometrie); }, BelastingFactor(m), {b, -1});
+    for (const StaafLast3D& l : CombineerStaafLasten3D(lasten, leden)) {
+      if (l.soort != StaafLastSoort3D::Temperatuur) continue;
+      const TemperatuurLast3D& t = l.temperatuur;
+      kTy += l.f * t.alfa * t.Ty;
+      kTz -= l.f * t.alfa * t.Tz;
     }
   }
 

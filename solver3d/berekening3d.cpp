@@ -138,106 +138,73 @@ struct OngeldigeLast {
   OngeldigeStaafLast3D fout;
 };
 
-/// Load realisation of every base case: self weight (case 1 only), distributed,
-/// temperature, point and arbitrary member loads, in this order. False when the user asked
-/// to stop.
-bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
-  const Model& m = run.m;
-  const double f = run.f;
-  auto realiseer = [&](int b, int c, auto&& termen) {
-    try {
-      TelOpBerekening3d(run, b, c, termen(run.staven[b - 1].last));
-    } catch (const OngeldigeStaafLast3D& e) {
-      throw OngeldigeLast{b, c, e};
+/// The twelve local terms of one realised load, its values times its factor.
+Vec12 TermenBerekening3d(const StaafLastGegevens3D& g, const StaafLast3D& l) {
+  switch (l.soort) {
+    case StaafLastSoort3D::EigenGewicht:
+      return EigenGewichtTermen3D(g, l.f * l.verdeeld.qI);
+    case StaafLastSoort3D::Verdeeld: {
+      VerdeeldeLast3D q = l.verdeeld;
+      q.qI = l.f * q.qI, q.qJ = l.f * q.qJ;
+      return VerdeeldeLastTermen3D(g, q);
     }
-  };
-  // Self weight.
-  if (m.EigenGewichtBerekenen && run.B > 0) {
-    run.meld.Regel(run.meld.T(3559));
-    for (int b = 1; b <= run.S; ++b) {
-      if (run.Stop(b - 1)) return false;
-      if (!run.staven[b - 1].geldig) continue;
-      const Vec3 w = EigenGewichtPerLengte3D(SE(m, b, SE3D::A), SE(m, b, SE3D::Dichtheid),
-                                             m.ZwaartekrachtVersnelling, m.Eenheden,
-                                             m.ZwaartekrachtRichting, m.ZwaartekrachtPositief);
-      if (Norm(w) == 0.0) continue;
-      realiseer(b, 0, [&](const StaafLastGegevens3D& l) { return EigenGewichtTermen3D(l, f * w); });
+    case StaafLastSoort3D::Temperatuur: {
+      const TemperatuurLast3D& t = l.temperatuur;
+      return TemperatuurTermen3D(g, {l.f * t.T0, l.f * t.Ty, l.f * t.Tz, t.alfa});
+    }
+    case StaafLastSoort3D::Punt: {
+      PuntLast3D p = l.punt;
+      p.P = l.f * p.P;
+      return PuntLastTermen3D(g, p);
+    }
+    case StaafLastSoort3D::Willekeurig: {
+      WillekeurigeLast3D w = l.willekeurig;
+      for (PolyPunt3D& p : w.punten) p.q = l.f * p.q;
+      return WillekeurigeLastTermen3D(g, w);
     }
   }
-  // Distributed loads.
-  run.meld.Regel(run.meld.T(3558));
-  const auto& V = m.VerdeeldeBelastingen3D;
-  for (int c = 0; c < run.B; ++c)
-    for (int b = 1; b <= run.S; ++b) {
-      if (run.Stop(b - 1)) return false;
-      if (!run.staven[b - 1].geldig) continue;
-      const std::size_t ci = c, bi = b - 1;
-      const auto x = Elem(Elem(V.staafbelX, ci), bi);
-      const auto y = Elem(Elem(V.staafbelY, ci), bi);
-      const auto z = Elem(Elem(V.staafbelZ, ci), bi);
-      VerdeeldeLast3D q;
-      q.qI = {f * x.QlinksX, f * y.QlinksY, f * z.QlinksZ};
-      q.qJ = {f * x.QRechtsX, f * y.QRechtsY, f * z.QRechtsZ};
-      if (Norm(q.qI) == 0.0 && Norm(q.qJ) == 0.0) continue;
-      q.globaal = Elem(Elem(V.StaafBel3DGlobaal, ci), bi);
-      q.afstandDC = {Elem(Elem(V.staafbelDCX, ci), bi), Elem(Elem(V.staafbelDCY, ci), bi),
-                     Elem(Elem(V.staafbelDCZ, ci), bi)};
-      realiseer(b, c, [&](const StaafLastGegevens3D& l) { return VerdeeldeLastTermen3D(l, q); });
-    }
-  // Temperature loads.
-  if (m.TemperatuurBelasting3DAanwezig)
-    for (int c = 0; c < run.B; ++c)
-      for (int b = 1; b <= run.S; ++b) {
-        if (run.Stop(b - 1)) return false;
-        if (!run.staven[b - 1].geldig) continue;
-        const auto t = Elem(Elem(m.TemperatuurBelastingen3D, c), static_cast<std::size_t>(b - 1));
-        if (t[0] == 0.0 && t[1] == 0.0 && t[2] == 0.0) continue;
-        const TemperatuurLast3D tl{f * t[0], f * t[1], f * t[2], 1e-5 * t[3]};
-        realiseer(b, c, [&](const StaafLastGegevens3D& l) { return TemperatuurTermen3D(l, tl); });
+  return {};
+}
+
+/// Load realisation of every base case (barloads/staaflasten3d.h), kind by kind over the
+/// cases: self weight (case 1 only), distributed, temperature, point and arbitrary member
+/// loads. False when the user asked to stop.
+bool RealiseerStaafbelastingen3D(RunBerekening3d& run) {
+  const Model& m = run.m;
+  const GerealiseerdeLasten3D lasten = RealiseerStaafLasten3D(
+      m,
+      [&](int b) {
+        const StaafBerekening3d& st = run.staven[static_cast<std::size_t>(b - 1)];
+        return st.geldig ? StaafLigging(st.g) : StaafLigging3D{};
+      },
+      run.f);
+  // The loads of one kind in every case, with the progress line `tekst` (0: none) first.
+  const auto soort = [&](StaafLastSoort3D s, int tekst) {
+    if (tekst) run.meld.Regel(run.meld.T(tekst));
+    for (int c = 0; c < run.B && static_cast<std::size_t>(c) < lasten.Gevallen.size(); ++c) {
+      if (run.Stop(0)) return false;
+      const auto& lijst = lasten.Gevallen[static_cast<std::size_t>(c)];
+      for (std::size_t i = 0; i < lijst.size(); ++i) {
+        if (i > 0 && run.Stop(static_cast<int>(i))) return false;
+        const StaafLast3D& l = lijst[i];
+        if (l.soort != s) continue;
+        try {
+          const StaafLastGegevens3D& g = run.staven[static_cast<std::size_t>(l.staaf - 1)].last;
+          TelOpBerekening3d(run, l.staaf, c, TermenBerekening3d(g, l));
+        } catch (const OngeldigeStaafLast3D& e) {
+          throw OngeldigeLast{l.staaf, c, e};
+        }
       }
-  // Point loads.
+    }
+    return true;
+  };
   bool puntlasten = false;
   for (int c = 0; c < run.B; ++c)
     for (int d = 0; d < 3; ++d) puntlasten = puntlasten || Elem(m.AantalPuntlasten3D, c)[d] > 0;
-  if (puntlasten) {
-    run.meld.Regel(run.meld.T(3557));
-    for (int c = 0; c < run.B; ++c) {
-      if (static_cast<std::size_t>(c) >= m.Puntlasten3D.size()) break;
-      const auto& lijsten = m.Puntlasten3D[c];
-      for (int d = 0; d < 3; ++d) {
-        const int n = std::min<int>(Elem(m.AantalPuntlasten3D, c)[d], lijsten[d].size());
-        for (int k = 0; k < n; ++k) {
-          if (run.Stop(k)) return false;
-          const Puntlast3D& p = lijsten[d][k];
-          if (p.StaafNr < 1 || p.StaafNr > run.S || !run.staven[p.StaafNr - 1].geldig) continue;
-          const PuntLast3D pl{d, p.Globaal, f * p.Grootte, p.Plaats, p.AfstDC};
-          realiseer(p.StaafNr, c, [&](const StaafLastGegevens3D& l) { return PuntLastTermen3D(l, pl); });
-        }
-      }
-    }
-  }
-  // Arbitrary loads.
-  if (m.WillekeurigeBelasting3DAanwezig) {
-    run.meld.Regel(run.meld.T(3556));
-    for (int c = 0; c < run.B; ++c) {
-      if (static_cast<std::size_t>(c) >= m.WillekeurigeBelastingen3D.size()) break;
-      const auto& w = m.WillekeurigeBelastingen3D[c];
-      const std::vector<WilStaafBelTypN3D>* lijst[3] = {&w.XRichting, &w.YRichting, &w.ZRichting};
-      for (int b = 1; b <= run.S; ++b) {
-        if (run.Stop(b - 1)) return false;
-        if (!run.staven[b - 1].geldig) continue;
-        for (int d = 0; d < 3; ++d) {
-          const WilStaafBelTypN3D r = Elem(*lijst[d], static_cast<std::size_t>(b - 1));
-          WillekeurigeLast3D wl{d, r.Globaal, PolylijnUitBelasting3D(r.Belasting, f), r.AfstDC};
-          if (std::none_of(wl.punten.begin(), wl.punten.end(),
-                           [](const PolyPunt3D& p) { return p.q != 0.0; }))
-            continue;
-          realiseer(b, c, [&](const StaafLastGegevens3D& l) { return WillekeurigeLastTermen3D(l, wl); });
-        }
-      }
-    }
-  }
-  return true;
+  return soort(StaafLastSoort3D::EigenGewicht, m.EigenGewichtBerekenen && run.B > 0 ? 3559 : 0) &&
+         soort(StaafLastSoort3D::Verdeeld, 3558) && soort(StaafLastSoort3D::Temperatuur, 0) &&
+         soort(StaafLastSoort3D::Punt, puntlasten ? 3557 : 0) &&
+         soort(StaafLastSoort3D::Willekeurig, m.WillekeurigeBelasting3DAanwezig ? 3556 : 0);
 }
 
 /// The members as elements of the linear system: slot e is member e + 1.

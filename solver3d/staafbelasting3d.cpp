@@ -112,9 +112,7 @@ Vec12 StaafLasten3D::Termen(const StaafLastGegevens3D& m) const {
 }
 
 Vec3 LastRichting3D(const LokaleAssen3D& assen, int d, bool globaal) {
-  if (!globaal) return {d == 0 ? 1.0 : 0.0, d == 1 ? 1.0 : 0.0, d == 2 ? 1.0 : 0.0};
-  const Vec3 G{d == 0 ? 1.0 : 0.0, d == 1 ? 1.0 : 0.0, d == 2 ? 1.0 : 0.0};
-  return NaarLokaal(assen, G);
+  return LokaleLastRichting3D({0, assen.x, assen.y, assen.z}, d, globaal);
 }
 
 Vec12 VerdeeldeLastTermen3D(const StaafLastGegevens3D& m, const VerdeeldeLast3D& q) {
@@ -155,28 +153,6 @@ Vec12 WillekeurigeLastTermen3D(const StaafLastGegevens3D& m, const WillekeurigeL
     if (xb > xa) lasten.VoegLijnlastToe(u, xa, xb, p[k].q, p[k + 1].q, w.e);
   }
   return lasten.Termen(m);
-}
-
-std::vector<PolyPunt3D> PolylijnUitBelasting3D(const std::array<double, 21>& b, double factor) {
-  int laatste = 1;
-  for (int k = 2; k < 10; ++k)
-    if (b[2 * k] != 0.0 || b[2 * k + 1] != 0.0) laatste = k;
-  std::vector<PolyPunt3D> p;
-  for (int k = 0; k <= laatste; ++k) p.push_back({b[2 * k], factor * b[2 * k + 1]});
-  return p;
-}
-
-Vec3 EigenGewichtPerLengte3D(double A, double rho, double g, const TEenheden& eenheden,
-                             char richting, bool positief) {
-  const double u = EigenGewichtFactor(eenheden);
-  if (u == 0.0) return {};
-  const double w = (positief ? 1.0 : -1.0) * A * rho * g * u;
-  switch (richting) {
-    case 'X': case 'x': return {w, 0, 0};
-    case 'Y': case 'y': return {0, w, 0};
-    case 'Z': case 'z': return {0, 0, w};
-    default: return {};
-  }
 }
 
 Vec12 EigenGewichtTermen3D(const StaafLastGegevens3D& m, Vec3 g) {

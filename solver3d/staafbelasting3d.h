@@ -25,7 +25,7 @@
 #include <array>
 #include <vector>
 
-#include "core/eenheden.h"
+#include "barloads/staaflasten3d.h"
 #include "core/foutbox.h"
 #include "numerics/matrix3d.h"
 #include "solver3d/staafgeometrie3d.h"
@@ -88,68 +88,30 @@ class StaafLasten3D {
 /// of that name, or for a global load the global axis of that name.
 Vec3 LastRichting3D(const LokaleAssen3D& assen, int d, bool globaal);
 
-/// Distributed load of one member in one load case, all three directions.
-struct VerdeeldeLast3D {
-  bool globaal = false;  ///< false: local x, y, z; true: global X, Y, Z
-  Vec3 qI, qJ;           ///< values at end I and end J per direction [F/L], factor included
-  Vec3 afstandDC;        ///< distance of each direction's load from the shear centre [L]
-};
+/// Length and axes of a member as the load realisation takes them.
+inline StaafLigging3D StaafLigging(const StaafGeometrie3D& g) { return {g.L, g.assen.x, g.assen.y, g.assen.z}; }
+
+/// The terms of the load records (barloads/staaflasten3d.h), their values times the factor
+/// they take.
 Vec12 VerdeeldeLastTermen3D(const StaafLastGegevens3D& m, const VerdeeldeLast3D& q);
 
-/// A point load on a member.
-struct PuntLast3D {
-  int richting = 0;      ///< 0 X, 1 Y, 2 Z
-  bool globaal = false;  ///< local axis or global axis of that name
-  double P = 0;          ///< [F], factor included
-  double a = 0;          ///< distance from end I [L]
-  double e = 0;          ///< distance from the shear centre [L]
-};
 /// Throws OngeldigeStaafLast3D(BuitenStaaf, 0) when a lies more than 1e-3·L outside the
 /// member (within that it is taken at the nearest end).
 Vec12 PuntLastTermen3D(const StaafLastGegevens3D& m, const PuntLast3D& p);
 
-/// One point of an arbitrary (polyline) load.
-struct PolyPunt3D {
-  double x = 0;  ///< distance from end I [L]
-  double q = 0;  ///< value [F/L], factor included
-};
-
-/// An arbitrary load: a polyline in one direction, straight between its points.
-struct WillekeurigeLast3D {
-  int richting = 0;
-  bool globaal = false;
-  std::vector<PolyPunt3D> punten;
-  double e = 0;  ///< distance from the shear centre [L]
-};
 /// A polyline whose values are all 0 adds nothing. Otherwise the positions must not
 /// decrease (equal neighbours make a step) and must lie within the member (1e-3·L
 /// tolerance), and the last must lie beyond the first; else OngeldigeStaafLast3D with the
 /// 1-based number of the offending point.
 Vec12 WillekeurigeLastTermen3D(const StaafLastGegevens3D& m, const WillekeurigeLast3D& w);
 
-/// The points of the stored polyline record (point k at entries 2k and 2k + 1, k = 0..9):
-/// the first two always, then up to the last point whose position or value is not 0
-/// (unused trailing points are all 0). Multiplies the values by `factor`.
-std::vector<PolyPunt3D> PolylijnUitBelasting3D(const std::array<double, 21>& belasting,
-                                               double factor = 1.0);
-
-/// Self weight per unit length of member as a global vector [F/L]: A [L²] × ρ (kg/m³, or
-/// lb/in³) × g × `EigenGewichtFactor` of the model's units `eenheden` (an unknown pair: no
-/// self weight), along global axis `richting` ('X', 'Y', 'Z', either case; any other:
-/// none), in the negative direction unless `positief`.
-Vec3 EigenGewichtPerLengte3D(double A, double rho, double g, const TEenheden& eenheden,
-                             char richting, bool positief);
 /// A uniform global load along the member (self weight).
 Vec12 EigenGewichtTermen3D(const StaafLastGegevens3D& m, Vec3 gewichtPerLengte);
 
-/// Temperature load of a member: mean change T0 and gradients Ty, Tz (degrees, degrees per
-/// length, factor included) and expansion coefficient α [1/degree]. Held at both ends:
+/// Temperature load of a member (T0, Ty, Tz times their factor). Held at both ends:
 /// Fx = ∓E·A·α·T0 (the member pushes its nodes apart when warmed), My = ∓E·Iy·α·Tz and
 /// Mz = ∓E·Iz·α·Ty at I and J; releases then act as for every load (a hinge at one end
 /// gives 1.5 times the moment at the other and the balancing end forces).
-struct TemperatuurLast3D {
-  double T0 = 0, Ty = 0, Tz = 0, alfa = 0;
-};
 Vec12 TemperatuurTermen3D(const StaafLastGegevens3D& m, const TemperatuurLast3D& t);
 
 /// Local terms turned into global components for the node load vectors.

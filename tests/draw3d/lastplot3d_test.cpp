@@ -112,6 +112,33 @@ TEST(LastPlot3D, SelfWeightArrowsAtSevenAndAHalfPerCentOfTheDiagonal) {
   EXPECT_TRUE(Segmenten(b.m, k).empty());
 }
 
+TEST(LastPlot3D, SelfWeightAlongTheAxisTheSolverLoads) {
+  // The solver reads the gravity letter in either case and loads no weight for any other
+  // letter: the plot draws the same, and scales by nothing it does not draw.
+  struct Geval {
+    char letter;
+    const char* code;  // "" for no weight
+  } gevallen[] = {{'X', "WXI"}, {'x', "WXI"}, {'y', "WYI"}, {'z', "WZI"}, {'Q', ""}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(1, g.letter));
+    ModelBouwer3D b = Balk();
+    b.m.EigenGewichtBerekenen = true;
+    b.m.StEig.SE[0][7] = 7850;
+    b.m.ZwaartekrachtRichting = g.letter;
+    LastKeuze3D k;
+    k.richting = 3;
+    const auto s = Segmenten(b.m, k);
+    if (*g.code) {
+      ASSERT_EQ(s.size(), 3u);
+      EXPECT_EQ(s[0].code, g.code);
+      ExpectRel(s[0].waarde, -0.76982, 1e-5);
+    } else {
+      EXPECT_TRUE(s.empty());
+      EXPECT_EQ(EigenGewichtStaaf3D(b.m, 0), 0.0);
+    }
+  }
+}
+
 TEST(LastPlot3D, PolylinePointsAndLocalAxesOfAnInclinedBar) {
   ModelBouwer3D b = Balk(1);
   b.m.WillekeurigeBelasting3DAanwezig = true;
