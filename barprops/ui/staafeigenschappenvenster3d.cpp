@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "barloads/staaflasten3d.h"
 #include "barprops/eigenschappentabel.h"
 #include "barprops/ui/controlegegevensopenen.h"
 #include "barprops/ui/eigenschappengrid.h"
@@ -96,7 +97,10 @@ StaafEigenschappenVenster3D::StaafEigenschappenVenster3D(Shell& shell, QWidget* 
   // 4. The switches from the model, then the tables.
   vullen_ = true;
   CheckBox1->setChecked(m.EigenGewichtBerekenen);
-  const int as = m.ZwaartekrachtRichting == 'X' ? 0 : m.ZwaartekrachtRichting == 'Y' ? 1 : 2;
+  // The axis the solver loads (a lower-case letter from a file counts); Z for a letter that
+  // names none.
+  const int gelezen = ZwaartekrachtAs3D(m.ZwaartekrachtRichting);
+  const int as = gelezen < 0 ? 2 : gelezen;
   ZetRadioGroup1Item(as);
   QCheckBox* positief[] = {CheckBox2, CheckBox3, CheckBox4};
   positief[as]->setChecked(m.ZwaartekrachtPositief);

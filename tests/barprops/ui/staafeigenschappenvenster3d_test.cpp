@@ -61,6 +61,17 @@ class StaafEigenschappen3DVenster : public kvtest::TabelVensterTest {
   static int R(int b) { return b + 1; }
 };
 
+TEST_F(StaafEigenschappen3DVenster, GravityLetterInLowerCaseShowsItsAxisAndOkKeepsIt) {
+  // A file may hold the letter in lower case; the solver loads along that axis, so the
+  // window must show it and OK must not turn it into Z.
+  model().ZwaartekrachtRichting = 'x';
+  QPointer<StaafEigenschappenVenster3D> w = Open();
+  EXPECT_EQ(w->RadioGroup1Item(), 0);
+  Klik(w, "BitBtn1");
+  ASSERT_TRUE(w.isNull()) << (shell.Teksten().empty() ? "" : shell.Teksten().back());
+  EXPECT_EQ(std::toupper(static_cast<unsigned char>(model().ZwaartekrachtRichting)), 'X');
+}
+
 TEST_F(StaafEigenschappen3DVenster, IngevoerdOpgeslagenEnHeropend) {
   QPointer<StaafEigenschappenVenster3D> w = Open();
   EXPECT_EQ(w->windowTitle().toStdString(), T(3043));
