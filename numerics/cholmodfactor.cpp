@@ -20,9 +20,11 @@
 
 namespace {
 
-/// CHOLMOD's memory: its large blocks (the factor, the permuted copy of the matrix) on
-/// huge pages of their own, the rest from malloc. The mapped blocks are kept in a table,
-/// so that a block from either source is given back the right way.
+/// CHOLMOD's memory: its large blocks (the factor) on huge pages of their own, the middle
+/// ones (the permuted copies of the matrix that the analysis and the factorisation make,
+/// written through at once) on small pages mapped with all their pages present, the rest
+/// from malloc. The mapped blocks are kept in a table, so that a block from either source
+/// is given back the right way.
 class CholmodGeheugen {
  public:
   /// Hands CHOLMOD these functions; once, before its first allocation.
@@ -48,10 +50,10 @@ class CholmodGeheugen {
     return *b;
   }
   static void* Neem(std::size_t bytes) {
-    if (bytes < kGrootBlokVanaf) return std::malloc(bytes);
+    if (bytes < kVolBlokVanaf) return std::malloc(bytes);
     try {
       std::size_t gemapt = 0;
-      void* p = NeemGrootBlok(bytes, gemapt);
+      void* p = bytes < kGrootBlokVanaf ? NeemVolBlok(bytes, gemapt) : NeemGrootBlok(bytes, gemapt);
       try {
         const std::lock_guard<std::mutex> slot(Slot());
         Blokken().emplace(p, gemapt);
@@ -67,7 +69,7 @@ class CholmodGeheugen {
   static void* NeemNul(std::size_t aantal, std::size_t grootte) {
     if (grootte != 0 && aantal > SIZE_MAX / grootte) return nullptr;
     const std::size_t bytes = aantal * grootte;
-    if (bytes < kGrootBlokVanaf) return std::calloc(aantal, grootte);
+    if (bytes < kVolBlokVanaf) return std::calloc(aantal, grootte);
     return Neem(bytes);  // a fresh mapping is zero
   }
   /// The mapped length of `p`, 0 when it came from malloc.
@@ -79,7 +81,7 @@ class CholmodGeheugen {
   static void* Vergroot(void* p, std::size_t bytes) {
     if (!p) return Neem(bytes);
     const std::size_t gemapt = Gemapt(p);
-    if (gemapt == 0 && bytes < kGrootBlokVanaf) return std::realloc(p, bytes);
+    if (gemapt == 0 && bytes < kVolBlokVanaf) return std::realloc(p, bytes);
     const std::size_t oud = gemapt ? gemapt : malloc_usable_size(p);
     void* q = Neem(bytes);
     if (!q) return nullptr;  // CHOLMOD keeps the old block

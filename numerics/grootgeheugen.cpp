@@ -29,6 +29,22 @@ void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas) {
   return uitgelijnd;
 }
 
+void* NeemVolBlok(std::size_t bytes, std::size_t& gemapt) {
+  constexpr std::size_t kPagina = 4096;
+  if (bytes > SIZE_MAX - kPagina) throw std::bad_alloc();
+  const std::size_t afgerond = (bytes + kPagina - 1) / kPagina * kPagina;
+  void* p = mmap(nullptr, afgerond, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  madvise(p, afgerond, MADV_NOHUGEPAGE);
+  // All pages in one call; where the kernel has no MADV_POPULATE_WRITE (before 5.14) the
+  // pages come at their first touch as before.
+#ifdef MADV_POPULATE_WRITE
+  madvise(p, afgerond, MADV_POPULATE_WRITE);
+#endif
+  gemapt = afgerond;
+  return p;
+}
+
 void GeefGrootBlokTerug(void* p, std::size_t gemapt) {
   if (p && gemapt > 0) munmap(p, gemapt);
 }

@@ -11,10 +11,20 @@
 /// unless `grotePaginas` is false: then only the small pages touched take memory. Throws
 /// std::bad_alloc when the system refuses.
 void* NeemGrootBlok(std::size_t bytes, std::size_t& gemapt, bool grotePaginas = true);
+/// A zeroed block of at least `bytes` bytes on small pages, mapped from the system with
+/// all its pages present at once: for a block that is written through from end to end.
+/// Each page touched for the first time is otherwise a fault of its own, and in a virtual
+/// machine a fault costs some microseconds (CHOLMOD's analysis of an 18 k frame took 3800
+/// of them, a third of its time). `gemapt` as above. Throws std::bad_alloc.
+void* NeemVolBlok(std::size_t bytes, std::size_t& gemapt);
 void GeefGrootBlokTerug(void* p, std::size_t gemapt);
 
 /// Blocks from this size on are worth a mapping of their own.
 inline constexpr std::size_t kGrootBlokVanaf = std::size_t{8} << 20;
+/// Blocks from this size on that are written through are worth a populated mapping
+/// (NeemVolBlok) rather than the heap's (which maps them fresh from the system anyway, page
+/// by page at their first touch, and gives them back at once when freed).
+inline constexpr std::size_t kVolBlokVanaf = std::size_t{256} << 10;
 
 /// Gives an array of GetallenBlok back the way it came.
 struct GeefGetallenTerug {

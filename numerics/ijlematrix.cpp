@@ -28,14 +28,15 @@ IjleMatrix::IjleMatrix(int d, const std::vector<std::vector<std::size_t>>& buren
       p_.begin[D * p + c + 1] = static_cast<std::int64_t>(termen);
     }
   }
-  p_.rijen.resize(termen);
+  // Row after row in the order of `begin` (appended: every term is written once, none
+  // zeroed first).
+  p_.rijen.reserve(termen);
   for (std::size_t p = 0; p < N; ++p) {
     for (std::size_t c = 0; c < D; ++c) {
-      std::int64_t* k = p_.rijen.data() + p_.begin[D * p + c];
-      for (std::size_t c2 = c; c2 < D; ++c2) *k++ = static_cast<std::int64_t>(D * p + c2);
+      for (std::size_t c2 = c; c2 < D; ++c2) p_.rijen.push_back(static_cast<std::int64_t>(D * p + c2));
       for (auto it = std::upper_bound(buren_[p].begin(), buren_[p].end(), p);
            it != buren_[p].end(); ++it)
-        for (std::size_t c2 = 0; c2 < D; ++c2) *k++ = static_cast<std::int64_t>(D * *it + c2);
+        for (std::size_t c2 = 0; c2 < D; ++c2) p_.rijen.push_back(static_cast<std::int64_t>(D * *it + c2));
     }
   }
   x_.assign(termen, 0.0);
