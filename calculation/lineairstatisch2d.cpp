@@ -18,6 +18,31 @@ namespace {
 /// The tyings take part: the run with tied nodes.
 bool MetKoppelingen(const Model& m) { return GekoppeldeKnopenAanwezig(m) && m.GekoppeldeKnopenBerekenen; }
 
+/// The ordinates of every influence line of `invloed` from the unit cases `r` of its
+/// calculation's model: their displacements in global axes by node and their end forces
+/// at node J.
+std::vector<InvloedsOrdinaten2D> InvloedsOrdinaten(const InvloedslijnModel2D& invloed, const Resultaten2D& r) {
+  const Model& x = invloed.uitgebreid;
+  KnoopVerplaatsingenGlobaal u(static_cast<std::size_t>(x.AantalBasisBelastingen),
+                               std::vector<double>(3 * static_cast<std::size_t>(x.AantalKnopen), 0.0));
+  for (int c = 0; c < x.AantalBasisBelastingen; ++c)
+    for (int n = 1; n <= x.AantalKnopen; ++n) {
+      const auto v = r.Verplaatsing(c, n);
+      for (int i = 0; i < 3; ++i) u[static_cast<std::size_t>(c)][3 * static_cast<std::size_t>(n - 1) + i] = v[i];
+    }
+  EindKrachtenJ2D eind(static_cast<std::size_t>(x.AantalBasisBelastingen),
+                       std::vector<std::array<double, 2>>(static_cast<std::size_t>(x.AantalStaven)));
+  for (int c = 0; c < x.AantalBasisBelastingen; ++c)
+    for (int b = 1; b <= x.AantalStaven; ++b) {
+      const auto F = r.EindKrachtenLokaal(c, b);
+      eind[static_cast<std::size_t>(c)][static_cast<std::size_t>(b - 1)] = {F.VJ, F.MJ};
+    }
+  std::vector<InvloedsOrdinaten2D> ordinaten;
+  for (int lijn = 1; lijn <= invloed.origineel.AantalInvloedslijnen; ++lijn)
+    ordinaten.push_back(BerekenInvloedsOrdinaten2D(invloed, u, lijn, eind));
+  return ordinaten;
+}
+
 }  // namespace
 
 std::string LineairStatisch2D::NietBeschikbaar(const Model& m, int taalOffset) const {
@@ -54,7 +79,13 @@ bool LineairStatisch2D::Voorbereiden(const Model& m, const RekenKader& k) {
 bool LineairStatisch2D::Bereken(const RekenKader& k) {
   begin_ = std::chrono::steady_clock::now();
   resultaten_ = std::make_shared<Resultaten2D>();
-  if (invloed_) return BerekenConstructie2DMetKoppelingen(invloed_->model.uitgebreid, OptiesVoor(k), k.shell, *resultaten_);
+  if (invloed_) {
+    // The unit cases, then the ordinates of every line read from them.
+    if (!BerekenConstructie2DMetKoppelingen(invloed_->model.uitgebreid, OptiesVoor(k), k.shell, *resultaten_))
+      return false;
+    invloed_->ordinaten = InvloedsOrdinaten(invloed_->model, *resultaten_);
+    return true;
+  }
   if (MetKoppelingen(kopie_)) return BerekenConstructie2DMetKoppelingen(kopie_, OptiesVoor(k), k.shell, *resultaten_);
   if (!BerekenConstructie2D(kopie_, OptiesVoor(k), k.shell, *resultaten_)) return false;
   if (!ontwerp_.NaBerekening(kopie_, resultaten_, k)) return false;
@@ -67,29 +98,9 @@ bool LineairStatisch2D::SchrijfRapport(const RekenKader& k) {
   RapportRun2D run;
   run.UitvoerFile = k.opdracht.UitvoerFile;
   run.Begin = begin_;
-  if (invloed_) {
-    // The unit cases in global axes by node, the ordinates of every line, the tables.
-    const Model& x = invloed_->model.uitgebreid;
-    KnoopVerplaatsingenGlobaal u(static_cast<std::size_t>(x.AantalBasisBelastingen),
-                                 std::vector<double>(3 * static_cast<std::size_t>(x.AantalKnopen), 0.0));
-    for (int c = 0; c < x.AantalBasisBelastingen; ++c)
-      for (int n = 1; n <= x.AantalKnopen; ++n) {
-        const auto v = resultaten_->Verplaatsing(c, n);
-        for (int i = 0; i < 3; ++i) u[static_cast<std::size_t>(c)][3 * static_cast<std::size_t>(n - 1) + i] = v[i];
-      }
-    EindKrachtenJ2D eind(static_cast<std::size_t>(x.AantalBasisBelastingen),
-                         std::vector<std::array<double, 2>>(static_cast<std::size_t>(x.AantalStaven)));
-    for (int c = 0; c < x.AantalBasisBelastingen; ++c)
-      for (int b = 1; b <= x.AantalStaven; ++b) {
-        const auto F = resultaten_->EindKrachtenLokaal(c, b);
-        eind[static_cast<std::size_t>(c)][static_cast<std::size_t>(b - 1)] = {F.VJ, F.MJ};
-      }
-    invloed_->ordinaten.clear();
-    for (int lijn = 1; lijn <= invloed_->model.origineel.AantalInvloedslijnen; ++lijn)
-      invloed_->ordinaten.push_back(BerekenInvloedsOrdinaten2D(invloed_->model, u, lijn, eind));
+  if (invloed_)
     return SchrijfUitvoerInvloedslijnen(invloed_->model, invloed_->ordinaten, k.instellingen, OptiesVoor(k), run,
                                         k.shell);
-  }
   if (MetKoppelingen(kopie_))
     return SchrijfResultaten2DMetKoppelingen(kopie_, *resultaten_, k.instellingen, OptiesVoor(k), run, k.shell);
   if (ontwerp_.Actief()) return ontwerp_.SchrijfRapport(kopie_, *resultaten_, k, run);

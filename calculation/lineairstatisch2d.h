@@ -4,7 +4,8 @@
 // run of BerekenConstructie2D, and the result tables of SchrijfResultaten2D. A model with
 // tied nodes runs BerekenConstructie2DMetKoppelingen and its report; a model with
 // influence lines is cut into tied pairs on a copy (VoegInvloedslijnKnopenToe), its unit
-// cases solved by the same solver, and the influence-line output written after the echo.
+// cases solved by the same solver and the ordinates of every line read from them in the
+// calculation step; the report step writes the influence-line output after the echo.
 
 #include <chrono>
 #include <memory>

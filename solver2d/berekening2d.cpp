@@ -19,6 +19,7 @@
 #include "numerics/lineairstelsel.h"
 #include "numerics/stelseldiagnose.h"
 #include "solver2d/geometrischestijfheid2d.h"
+#include "solver2d/runstappen2d.h"
 #include "solver2d/schijven2d.h"
 
 namespace {
@@ -731,8 +732,6 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     uit.HalveBandBreedte = HalveBandBreedte(uit.Nummering, staven);
     if (schijven) uit.HalveBandBreedte = std::max(uit.HalveBandBreedte, schijven->HalveBandBreedte(uit.Nummering.Positie));
     const std::size_t W = 3 * static_cast<std::size_t>(uit.HalveBandBreedte + 1);
-    uit.BandMatrixGrootte = W * run.nE;
-    meld.Regel(meld.T(2409) + std::to_string(uit.BandMatrixGrootte));
     const StaafElementen2D staafElementen(run);
     std::unique_ptr<StavenEnSchijven2D> metSchijven;
     if (schijven) metSchijven = std::make_unique<StavenEnSchijven2D>(staafElementen, *schijven);
@@ -741,11 +740,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     StelselOpties opslag = stelselOpties;
     // A disc's nodes couple far in any node order: a large band goes sparse.
     if (schijven && !opslag.opslag && W * run.nE > kSchijfBandTermen) opslag.opslag = StelselOpslag::Ijl;
-    StelselUitkomst stap = stelsel.KiesOpslag(W, opslag);
-    if (stap.soort == StelselUitkomst::Soort::TeGroot) {
-      shell.Fout(meld.T(2410) + " " + GeheugenMelding(stap.nodig, stap.vrij));
-      return zonderResultaat();
-    }
+    if (!KiesOpslag2D(stelsel, W, run.nE, opslag, meld, shell, uit)) return zonderResultaat();
 
     // 6. Assembly, after the load terms of bedded bars (they follow from the bar's element).
     meld.Regel(meld.T(2442));
@@ -774,7 +769,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     // 8. Factorisation once, substitution per base case.
     meld.Regel(meld.T(2436));
     meld.Regel(" ");
-    stap = stelsel.Factoriseer();
+    StelselUitkomst stap = stelsel.Factoriseer();
     if (stap.soort == StelselUitkomst::Soort::Instabiel) instabiel(stap.code, stap.knoop, stap.richting, &stelsel);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(2438));
@@ -810,37 +805,18 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
           uit.Staafkrachten2[c][i] = -run.last2[c][i];
         }
     }
-    uit.KnoopVerplaatsingen = stelsel.NeemVerplaatsingen();
-    uit.Opslag = stelsel.Opslag();
-    uit.FactorGeheugen = stelsel.FactorBytes();
-    uit.FoutSchattingen = stelsel.FoutSchattingen();
-    uit.Tijden = stelsel.Tijden();
-    uit.Tijden.hernummeren = hernummeren;
+    NeemOplossing2D(stelsel, hernummeren, uit);
 
     // 11. The quarter-length check over all base cases, against the size of the structure.
-    if (!pass && KwartLengteOverschreden(uit.KnoopVerplaatsingen, run.B, 3, 2, maat)) {
-      meld.Piep(Geluid::Fout);
-      shell.Waarschuwing(meld.T(2447));
-      uit.ExtremeVerplaatsingen = true;
-    }
+    if (!pass) KwartLengteStap2D(run.B, maat, meld, shell, uit);
 
     // 12. Combinations.
     const auto combinaties = LastCombinaties(m);
-    const std::size_t S6 = 6 * elementen.Aantal();
-    VoegCombinatiesToe(uit.KnoopVerplaatsingen, run.B, run.nE, combinaties);
-    VoegCombinatiesToe(uit.Staafkrachten, run.B, S6, combinaties);
-    VoegCombinatiesToe(uit.Staafkrachten2, run.B, S6, combinaties);
+    VoegCombinatiesToe2D(run.B, run.nE, 6 * elementen.Aantal(), combinaties, uit);
 
     // 13. Support reactions: end-force sums at the node in global axes minus the applied
     //     node loads (λ·P for a base case, Σ factor·P for a combination).
-    std::vector<bool> gesteund(uit.Nummering.Positie.size(), false);
-    for (int n = 1; n <= run.N; ++n)
-      for (int c = 0; c < 3; ++c) gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, c));
-    for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
-      const int n = Elem(m.VerendeKnopen.KnNr, i);
-      const auto& v = Elem(m.VerendeKnopen.Veerstijfh, i);
-      if (n >= 1 && n <= run.N && (v[1] != 0 || v[2] != 0 || v[3] != 0)) gesteund[n] = true;
-    }
+    const std::vector<bool> gesteund = GesteundeKnopen2D(m, run.N, uit.Nummering.Positie.size());
     auto knoopLast = [&](int geval, int n, int c) {
       if (static_cast<std::size_t>(geval) >= m.KnoopBelastingen.size()) return 0.0;
       return Elem(m.KnoopBelastingen[geval], 3 * static_cast<std::size_t>(n - 1) + c);

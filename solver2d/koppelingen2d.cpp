@@ -11,6 +11,7 @@
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "numerics/lineairstelsel.h"
+#include "solver2d/runstappen2d.h"
 
 namespace {
 
@@ -294,14 +295,8 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
     }
     const std::size_t W = 3 * (d + 1);
     uit.HalveBandBreedte = static_cast<int>(d);
-    uit.BandMatrixGrootte = W * nE;
-    meld.Regel(meld.T(2409) + std::to_string(uit.BandMatrixGrootte));
     LineairStelsel stelsel(3, uit.Nummering.Positie, elementen, opties.afbreken);
-    StelselUitkomst stap = stelsel.KiesOpslag(W, stelselOpties);
-    if (stap.soort == StelselUitkomst::Soort::TeGroot) {
-      shell.Fout(meld.T(2410) + " " + GeheugenMelding(stap.nodig, stap.vrij));
-      return zonderResultaat();
-    }
+    if (!KiesOpslag2D(stelsel, W, nE, stelselOpties, meld, shell, uit)) return zonderResultaat();
 
     // 5. Assembly, supports and springs, factorisation, substitution, equilibrium.
     meld.Regel(meld.T(2442));
@@ -314,7 +309,7 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
     meld.Regel(meld.T(2435));
     stelsel.Ondersteun(std::move(steun), std::move(lasten));
     meld.Regel(meld.T(2436));
-    stap = stelsel.Factoriseer();
+    StelselUitkomst stap = stelsel.Factoriseer();
     if (stap.soort == StelselUitkomst::Soort::Instabiel) MeldInstabiel(meld, stap);
     if (!stap.Klaar()) return zonderResultaat();
     meld.Regel(meld.T(2438));
@@ -327,13 +322,7 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
       shell.Fout(SlechtGeconditioneerdMelding(stap.geval + 1, stap.residu));
     }
     if (!stap.Klaar()) return zonderResultaat();
-    uit.KnoopVerplaatsingen = stelsel.NeemVerplaatsingen();
-    uit.Opslag = stelsel.Opslag();
-    uit.FactorGeheugen = stelsel.FactorBytes();
-    uit.FoutSchattingen = stelsel.FoutSchattingen();
-    const double hernummeren = uit.Tijden.hernummeren;
-    uit.Tijden = stelsel.Tijden();
-    uit.Tijden.hernummeren = hernummeren;
+    NeemOplossing2D(stelsel, uit.Tijden.hernummeren, uit);
 
     // 6. The dependent nodes restored: u_afh = T_eff·u_onafh + c.
     if (!koppelingen.empty()) meld.Regel(meld.T(2502));
@@ -374,29 +363,14 @@ bool BerekenConstructie2DMetKoppelingen(const Model& m, const RekenOpties& optie
 
     // 8. The quarter-length check; the unit cases of influence lines are jumps of 1, no
     //    loads, and their displacements are ordinates.
-    if (m.AantalInvloedslijnen <= 0 &&
-        KwartLengteOverschreden(uit.KnoopVerplaatsingen, B, 3, 2, basis->maat)) {
-      meld.Piep(Geluid::Fout);
-      shell.Waarschuwing(meld.T(2447));
-      uit.ExtremeVerplaatsingen = true;
-    }
+    if (m.AantalInvloedslijnen <= 0) KwartLengteStap2D(B, basis->maat, meld, shell, uit);
 
     // 9. Combinations.
-    const auto combinaties = LastCombinaties(m);
-    VoegCombinatiesToe(uit.KnoopVerplaatsingen, B, nE, combinaties);
-    VoegCombinatiesToe(uit.Staafkrachten, B, S6, combinaties);
-    VoegCombinatiesToe(uit.Staafkrachten2, B, S6, combinaties);
+    VoegCombinatiesToe2D(B, nE, S6, LastCombinaties(m), uit);
 
     // 10. Support reactions: the residual of every node in global axes, a dependent node's
     //     passed on to its independent node through Tᵀ.
-    std::vector<bool> gesteund(static_cast<std::size_t>(N) + 1, false);
-    for (int n = 1; n <= N; ++n)
-      for (int c = 0; c < 3; ++c) gesteund[n] = gesteund[n] || IsVoorgeschreven(Oplegging(m, n, c));
-    for (int i = 1; i <= m.AantalVerendeKnopen; ++i) {
-      const int n = Elem(m.VerendeKnopen.KnNr, i);
-      const auto& v = Elem(m.VerendeKnopen.Veerstijfh, i);
-      if (n >= 1 && n <= N && (v[1] != 0 || v[2] != 0 || v[3] != 0)) gesteund[n] = true;
-    }
+    const std::vector<bool> gesteund = GesteundeKnopen2D(m, N, static_cast<std::size_t>(N) + 1);
     uit.OplegReacties2D.assign(B, std::vector<std::array<double, 3>>(N, {0, 0, 0}));
     uit.OplegReacties2DCombinaties.assign(uit.AantalCombinaties, std::vector<std::array<double, 3>>(N, {0, 0, 0}));
     for (int slot = 0; slot < uit.AantalSlots(); ++slot) {

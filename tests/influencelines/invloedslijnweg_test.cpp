@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculation/berekeningsweg.h"
+#include "calculation/lineairstatisch2d.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/localizer.h"
@@ -78,6 +79,38 @@ TEST(InvloedslijnWeg, OngeldigeLijnWordtGemeld) {
   const auto u = Berekeningsweg().VoerUit(b.m, o, s, shell);
   EXPECT_NE(u.Afloop, BerekeningsAfloop::Gereed);
   EXPECT_FALSE(u.Resultaten.Invloedslijnen2D);
+}
+
+TEST(InvloedslijnWeg, OrdinatenKomenUitDeBerekening) {
+  // 8 m simply supported beam, moment line at a = 2 m: the ordinate at x is x(L − a)/L left
+  // of the section and a(L − x)/L right of it. The calculation step gives them; the report
+  // step only writes them.
+  kvtest::ModelBouwer2D b(1);
+  b.m.StatischeBerekening = true;
+  b.Knoop(0, 0);
+  b.Knoop(8, 0);
+  b.Staaf(1, 2, 2e8, 0.01, 1e-4);
+  b.Scharnier(1);
+  b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
+  b.m.AantalInvloedslijnen = 1;
+  b.m.Invloedslijnen.StaafNr = {0, 1};
+  b.m.Invloedslijnen.Plaats = {0, 2.0};
+  kvtest::TijdelijkeMap map;
+  BerekeningsOpdracht o;
+  o.UitvoerFile = map.bestand("job.kvu");
+  Instellingen s;
+  s.RTFUitvoer = false;
+  OpnameShell shell;
+  AfbreekVlag vlag;
+  const RekenKader k{o, s, shell, vlag};
+  LineairStatisch2D weg;
+  ASSERT_TRUE(weg.Voorbereiden(b.m, k) && weg.Bereken(k)) << (shell.Teksten().empty() ? "" : shell.Teksten()[0]);
+  const auto il = weg.Resultaten().Invloedslijnen2D;
+  ASSERT_TRUE(il);
+  ASSERT_EQ(il->ordinaten.size(), 1u);
+  // Points 1 … 1001 over the bar: x = 1 m is point 126, x = 2 m point 251, x = 6 m point 751.
+  for (const auto& [p, x] : {std::pair{126, 1.0}, {251, 2.0}, {751, 6.0}})
+    EXPECT_NEAR(il->ordinaten[0][0][p - 1][2], x <= 2 ? x * 6 / 8 : 2 * (8 - x) / 8, 1e-5) << x;
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The steps that the two linear 2D static runs share: the plain run (`BerekenConstructie2D`,
+// solver2d/berekening2d.h) and the run with tied nodes (`BerekenConstructie2DMetKoppelingen`,
+// solver2d/koppelingen2d.h). Each run keeps its own order and its own conditions around a
+// step; the step itself, its messages and what it leaves in the results are one.
+
+#include <cstddef>
+#include <vector>
+
+#include "core/rekenmeldingen.h"
+#include "numerics/lineairstelsel.h"
+#include "solver2d/berekening2d.h"
+
+class Model;
+class Shell;
+
+/// The band of the run: W terms a row over `vergelijkingen` equations, its size in the
+/// results and in the progress (text 2409); then the storage of `stelsel` for that band.
+/// A system whose factor does not fit in the free memory is refused with the memory it
+/// would need (text 2410): false, the results left to the caller.
+bool KiesOpslag2D(LineairStelsel& stelsel, std::size_t W, std::size_t vergelijkingen, const StelselOpties& opties,
+                  const RekenMeldingen& meld, Shell& shell, Resultaten2D& uit);
+
+/// What the solved system leaves in the results: the displacements of every base case
+/// (taken from `stelsel`), its storage, factor memory, error estimates and times, with the
+/// time the node renumbering took.
+void NeemOplossing2D(LineairStelsel& stelsel, double hernummeren, Resultaten2D& uit);
+
+/// The quarter-length check over the base cases against `maat`, the size of the
+/// structure: a displacement beyond it warns (text 2447) and marks the results.
+void KwartLengteStap2D(int basisGevallen, double maat, const RekenMeldingen& meld, Shell& shell, Resultaten2D& uit);
+
+/// The combinations appended to the displacements (`vergelijkingen` a slot) and to both
+/// sets of end forces (`eindKrachten` a slot).
+void VoegCombinatiesToe2D(int basisGevallen, std::size_t vergelijkingen, std::size_t eindKrachten,
+                          const std::vector<CombinatieLeden>& combinaties, Resultaten2D& uit);
+
+/// Nodes 1 … N that take a support reaction, [node] of `grootte` entries: a prescribed
+/// support value, or a spring with a stiffness in some direction.
+std::vector<bool> GesteundeKnopen2D(const Model& m, int N, std::size_t grootte);
