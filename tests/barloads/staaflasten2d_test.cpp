@@ -59,21 +59,8 @@ TEST(StaafLasten2D, SchuineStaafLokaleComponenten) {
 }
 
 TEST(StaafLasten2D, EigenGewichtInElkEenhedenStelsel) {
-  // Steel: 7850 kg/m³ × 0.01 m² × 9.81 m/s² = 770.085 N/m; imperial from the shared table.
-  struct Geval {
-    const char* naam;
-    TEenheden e;
-    double A, rho, g, q;
-  };
-  std::vector<Geval> gevallen = {
-      {"kN, m", {1, 1}, 0.01, 7850, 9.81, 0.770085},
-      {"kN, mm", {1, 2}, 1e4, 7850, 9.81, 7.70085e-4},
-      {"N, m", {1, 3}, 0.01, 7850, 9.81, 770.085},
-      {"N, mm", {1, 4}, 1e4, 7850, 9.81, 0.770085},
-  };
-  for (const auto& i : kvtest::kImperialeEigenGewichten)
-    gevallen.push_back({"imperial", i.e, i.A(), kvtest::kDichtheidImperiaal, 1.0, i.q});
-  for (const auto& g : gevallen) {
+  // Steel and the imperial section of the shared table, in every unit system.
+  for (const kvtest::EigenGewichtGeval& g : kvtest::EigenGewichtGevallen()) {
     SCOPED_TRACE(std::string(g.naam) + " " + std::to_string(g.e[1]));
     ModelBouwer2D b(2);
     b.Staaf(b.Knoop(0, 0), b.Knoop(4, 0), 2.1e8, g.A, 1e-4);

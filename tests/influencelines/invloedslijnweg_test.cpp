@@ -17,19 +17,26 @@ namespace {
 
 std::string T(int n) { return TResourceLocalizer::Tekst(20000, n); }
 
-TEST(InvloedslijnWeg, LiggerMetTweeLasten) {
-  // 10 m simply supported beam, section at mid-span, two unit loads 2 m apart: the largest
-  // moment 4.0, the largest shear 0.8 (loads at 5+ and 7), the smallest −0.8.
+// A simply supported beam of span L (hinge at node 1, roller at node 2) with one
+// influence line on its bar at `plaats`.
+kvtest::ModelBouwer2D LiggerMetLijn(double L, double plaats) {
   kvtest::ModelBouwer2D b(1);
   b.m.StatischeBerekening = true;
   b.Knoop(0, 0);
-  b.Knoop(10, 0);
+  b.Knoop(L, 0);
   b.Staaf(1, 2, 2e8, 0.01, 1e-4);
   b.Scharnier(1);
   b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
   b.m.AantalInvloedslijnen = 1;
   b.m.Invloedslijnen.StaafNr = {0, 1};
-  b.m.Invloedslijnen.Plaats = {0, 5.0};
+  b.m.Invloedslijnen.Plaats = {0, plaats};
+  return b;
+}
+
+TEST(InvloedslijnWeg, LiggerMetTweeLasten) {
+  // 10 m simply supported beam, section at mid-span, two unit loads 2 m apart: the largest
+  // moment 4.0, the largest shear 0.8 (loads at 5+ and 7), the smallest −0.8.
+  kvtest::ModelBouwer2D b = LiggerMetLijn(10, 5.0);
   b.m.AantalLastStelsels = 2;
   b.m.InvloedslijnLastStelsel = {{0, 0, 0}, {0, 0, 1}, {0, 2, 1}};
   const std::string voor = InvoerTekst2D(b.m);
@@ -59,16 +66,7 @@ TEST(InvloedslijnWeg, LiggerMetTweeLasten) {
 }
 
 TEST(InvloedslijnWeg, OngeldigeLijnWordtGemeld) {
-  kvtest::ModelBouwer2D b(1);
-  b.m.StatischeBerekening = true;
-  b.Knoop(0, 0);
-  b.Knoop(10, 0);
-  b.Staaf(1, 2, 2e8, 0.01, 1e-4);
-  b.Scharnier(1);
-  b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
-  b.m.AantalInvloedslijnen = 1;
-  b.m.Invloedslijnen.StaafNr = {0, 1};
-  b.m.Invloedslijnen.Plaats = {0, 12.0};
+  kvtest::ModelBouwer2D b = LiggerMetLijn(10, 12.0);
   b.m.AantalLastStelsels = 1;
   b.m.InvloedslijnLastStelsel = {{0, 0, 0}, {0, 0, 1}};
   kvtest::TijdelijkeMap map;
@@ -85,16 +83,7 @@ TEST(InvloedslijnWeg, OrdinatenKomenUitDeBerekening) {
   // 8 m simply supported beam, moment line at a = 2 m: the ordinate at x is x(L − a)/L left
   // of the section and a(L − x)/L right of it. The calculation step gives them; the report
   // step only writes them.
-  kvtest::ModelBouwer2D b(1);
-  b.m.StatischeBerekening = true;
-  b.Knoop(0, 0);
-  b.Knoop(8, 0);
-  b.Staaf(1, 2, 2e8, 0.01, 1e-4);
-  b.Scharnier(1);
-  b.Oplegging(2, VrijeWaarde, 0, VrijeWaarde);
-  b.m.AantalInvloedslijnen = 1;
-  b.m.Invloedslijnen.StaafNr = {0, 1};
-  b.m.Invloedslijnen.Plaats = {0, 2.0};
+  kvtest::ModelBouwer2D b = LiggerMetLijn(8, 2.0);
   kvtest::TijdelijkeMap map;
   BerekeningsOpdracht o;
   o.UitvoerFile = map.bestand("job.kvu");
