@@ -18,7 +18,9 @@ constexpr std::size_t kMaxNaamLengte = 24;  // characters of the job caption's n
 
 bool IsVervolgByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-/// The first n characters (code points) of a UTF-8 text.
+
+}  // namespace
+
 std::string EersteTekens(const std::string& s, std::size_t n) {
   std::size_t i = 0, tekens = 0;
   while (i < s.size()) {
@@ -30,8 +32,6 @@ std::string EersteTekens(const std::string& s, std::size_t n) {
   }
   return s.substr(0, i);
 }
-
-}  // namespace
 
 std::size_t AantalTekens(const std::string& s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !IsVervolgByte(c); }));

@@ -27,6 +27,8 @@ std::string MetScheidingsteken(const std::string& map);
 std::string Bijgesneden(const std::string& s);
 /// The number of characters (code points) of UTF-8 text `s`.
 std::size_t AantalTekens(const std::string& s);
+/// The first `n` characters (code points) of UTF-8 text `s` (all of it when shorter).
+std::string EersteTekens(const std::string& s, std::size_t n);
 
 /// The local time now in the strftime form `vorm`: "%H:%M:%S" for the progress lines,
 /// "%Y-%m-%d %H:%M:%S" for the report heads.

@@ -1,5 +1,7 @@
 #include "core/tekstindeling.h"
 
+#include "core/algemeen.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -13,13 +15,11 @@ TekstVak MeetTekst(const Canvas& c, int x, int y, std::string_view tekst) {
 std::string IngekorteTekst(const Canvas& c, std::string_view tekst, int breedte) {
   if (c.TekstBreedte(tekst) <= breedte) return std::string(tekst);
   static constexpr std::string_view kPuntjes = "...";
-  std::string s(tekst);
-  while (!s.empty()) {
-    // Drop the last whole character (its continuation bytes with it).
-    std::size_t n = s.size() - 1;
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
-    s.resize(n);
-    if (c.TekstBreedte(s + std::string(kPuntjes)) <= breedte) return s + std::string(kPuntjes);
+  const std::string heel(tekst);
+  // Whole characters dropped from the end, one at a time.
+  for (std::size_t n = AantalTekens(heel); n-- > 0;) {
+    const std::string s = EersteTekens(heel, n) + std::string(kPuntjes);
+    if (c.TekstBreedte(s) <= breedte) return s;
   }
   return c.TekstBreedte(kPuntjes) <= breedte ? std::string(kPuntjes) : std::string();
 }
