@@ -311,7 +311,7 @@ void StaafLastPlot::WillekeurigeLasten() {
           for (std::size_t n = 0; n < w.punten.size(); ++n) {
             const double t = L > 0 ? w.punten[n].x / L : 0.0, v = l.f * w.punten[n].q;
             Vector3 P = LpPlus(I, LpMaal(VectorVerschil(J, I), t));
-            Vector3 T = LpPlus(P, LpMaal(g, s_ * v));
+            Vector3 T = LpPlus(P, LpMaal(g, s_ * l.f * w.punten[n].q));
             if (excentrisch) {
               const Vector3 e = Excentriciteit(i, t);
               P = LpPlus(P, e), T = LpPlus(T, e);
