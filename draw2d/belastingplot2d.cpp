@@ -40,8 +40,11 @@ void VoegStaafLasten(const std::vector<StaafLast2D>& lasten, double f, bool temp
   for (const StaafLast2D& l : lasten) {
     switch (l.soort) {
       case StaafLastSoort2D::EigenGewicht:
+        break;  // drawn from `EigenGewichtPlot2D`
       case StaafLastSoort2D::Willekeurig:
-        break;  // drawn from `EigenGewichtPlot2D` and the entered polylines
+        r.Willekeurig[static_cast<std::size_t>(l.staaf - 1)].push_back(
+            {l.x1, l.x2, f * l.q1, f * l.q2, l.hoek, l.globaal});
+        break;
       case StaafLastSoort2D::Verdeeld:
         r.Verdeeld.QQSN.push_back(l.staaf);
         r.Verdeeld.Q1.push_back(f * l.q1), r.Verdeeld.Q2.push_back(f * l.q2);
@@ -74,30 +77,6 @@ void VoegStaafLasten(const std::vector<StaafLast2D>& lasten, double f, bool temp
         r.TempGrootte.push_back({f * l.temperatuur[0], f * l.temperatuur[1], f * l.temperatuur[2]});
         break;
     }
-  }
-}
-
-// The arbitrary load of bar `staaf` in base case `i`, when some entry 2 to 21 is not 0.
-const std::array<double, 22>* WillekeurigVan(const Model& m, int i, int staaf) {
-  const auto& w = m.WillekeurigeBelastingen2D.Belasting;
-  if (i < 0 || i >= static_cast<int>(w.size()) || staaf < 1 || staaf > static_cast<int>(w[i].size())) return nullptr;
-  const auto& b = w[i][staaf - 1];
-  for (int e = 2; e <= 21; ++e)
-    if (b[e] != 0) return &b;
-  return nullptr;
-}
-
-void VoegWillekeurig(const Model& m, int i, double f, PlotBelastingRij2D& r) {
-  r.Willekeurig.resize(std::max(0, m.AantalStaven));
-  for (int s = 1; s <= m.AantalStaven; ++s) {
-    const auto* b = WillekeurigVan(m, i, s);
-    if (!b) continue;
-    WillekeurigeLast2D last;
-    const auto& g = m.WillekeurigeBelastingen2D.Globaal;
-    last.Globaal = i < static_cast<int>(g.size()) && BoolVan(g[i], s - 1);
-    last.Belasting = *b;
-    for (int e = 3; e <= 21; e += 2) last.Belasting[e] *= f;
-    r.Willekeurig[s - 1].push_back(last);
   }
 }
 
@@ -229,7 +208,7 @@ const PlotBelastingRij2D* RijVan(const PlotWerkSet2D& w, int c) {
 }
 
 // The largest absolute member-load value of a row; blocks apart in `blok`.
-void MaxVanRij(const Model& m, const PlotBelastingRij2D& r, int geval, bool basis, double& lmax, double* blok) {
+void MaxVanRij(const PlotBelastingRij2D& r, double& lmax, double* blok) {
   const auto groter = [&lmax](double v) { lmax = std::max(lmax, std::abs(v)); };
   for (double v : r.Punt.FF) groter(v);
   for (double v : r.Driehoek.DF) groter(v);
@@ -238,10 +217,8 @@ void MaxVanRij(const Model& m, const PlotBelastingRij2D& r, int geval, bool basi
     if (blok) *blok = std::max(*blok, b);
     else groter(b);
   }
-  if (!basis || BoolVan(m.WillekeurigeBelastingAanwezig, geval))
-    for (const auto& staaf : r.Willekeurig)
-      for (const auto& l : staaf)
-        for (int e = 3; e <= 21; e += 2) groter(l.Belasting[e]);
+  for (const auto& staaf : r.Willekeurig)
+    for (const auto& l : staaf) groter(l.q1), groter(l.q2);
   for (double v : r.Verdeeld.Q1) groter(v);
   for (double v : r.Verdeeld.Q2) groter(v);
 }
@@ -266,7 +243,6 @@ PlotWerkSet2D VerzamelPlotBelastingen(const Model& m, bool basis, int getoond) {
       const bool getoondGeval = !basis || r == getoond;
       if (i >= 0 && i < static_cast<int>(lasten.Gevallen.size()))
         VoegStaafLasten(lasten.Gevallen[static_cast<std::size_t>(i)], f, getoondGeval, rij);
-      VoegWillekeurig(m, i, f, rij);
       if (getoondGeval) VoegKnoop(m, i, f, rij);
     }
   }
@@ -307,12 +283,12 @@ StaafBelastingSchaal2D BepaalStaafBelastingSchaal2D(const Model& m, const PlotWe
   };
   if (o.schalenOverGevallen) {
     if (m.EigenGewichtBerekenen) eigenGewicht(o);
-    for (int k = 0; k < static_cast<int>(w.Rijen.size()); ++k) MaxVanRij(m, w.Rijen[k], k, w.Basis, lmax, nullptr);
+    for (int k = 0; k < static_cast<int>(w.Rijen.size()); ++k) MaxVanRij(w.Rijen[k], lmax, nullptr);
   } else {
     if (EigenGewichtGetekend(m, o)) eigenGewicht(o);
     // Block loads of a prestress case take their own scale: their largest value apart.
     sc.V = m.VoorspanningAanwezig ? 0 : lmax;
-    if (const auto* r = RijVan(w, o.getoond)) MaxVanRij(m, *r, o.getoond, w.Basis, lmax, &sc.V);
+    if (const auto* r = RijVan(w, o.getoond)) MaxVanRij(*r, lmax, &sc.V);
   }
   // 3.-4. The scale.
   sc.Lmax = std::max(lmax, sc.V);
@@ -468,28 +444,21 @@ void PlotStaafBelastingen2D(const Model& m, const PlotWerkSet2D& w, Tekenaar2D& 
 
   // Arbitrary loads: their polylines, each point an arrow.
   bool willekeurig = false;
-  if (!w.Basis || BoolVan(m.WillekeurigeBelastingAanwezig, c))
-    for (const auto& staaf : rij->Willekeurig) willekeurig = willekeurig || !staaf.empty();
+  for (const auto& staaf : rij->Willekeurig) willekeurig = willekeurig || !staaf.empty();
   if (willekeurig) {
     t.ZetPen(kleuren::Rood);
     p.Legenda(2054, 0.59, 0.015, kleuren::Rood);
     for (int b = 1; b <= m.AantalStaven && b <= static_cast<int>(rij->Willekeurig.size()); ++b) {
       StaafLijn l;
       if (!StaafLijnVan(m, b, l)) continue;
-      for (const WillekeurigeLast2D& last : rij->Willekeurig[b - 1]) {
-        const auto& e = last.Belasting;
-        const double a = RichtingBelastingplot2d(e[1], last.Globaal, l);
-        int punten = 1;
-        for (int i = 2; i <= 10; ++i)
-          if (e[2 * i] != 0 || e[2 * i + 1] != 0) punten = i;
-        for (int i = 1; i < punten; ++i) {
-          t.ZetPen(kleuren::Rood);
-          const auto [T1x, T1y] = p.Pijl(e[2 * i + 1], l.X(e[2 * i]), l.Y(e[2 * i]), a, S, kleuren::Rood);
-          const double X2 = l.X(e[2 * i + 2]), Y2 = l.Y(e[2 * i + 2]);
-          t.ZetPen(kleuren::Rood);
-          t.TekenLijnWereld(T1x, T1y, X2 + S * e[2 * i + 3] * std::cos(a), Y2 + S * e[2 * i + 3] * std::sin(a));
-          p.Pijl(e[2 * i + 3], X2, Y2, a, S, kleuren::Rood);
-        }
+      for (const WillekeurigeLast2D& deel : rij->Willekeurig[b - 1]) {
+        const double a = RichtingBelastingplot2d(deel.hoek, deel.Globaal, l);
+        t.ZetPen(kleuren::Rood);
+        const auto [T1x, T1y] = p.Pijl(deel.q1, l.X(deel.x1), l.Y(deel.x1), a, S, kleuren::Rood);
+        const double X2 = l.X(deel.x2), Y2 = l.Y(deel.x2);
+        t.ZetPen(kleuren::Rood);
+        t.TekenLijnWereld(T1x, T1y, X2 + S * deel.q2 * std::cos(a), Y2 + S * deel.q2 * std::sin(a));
+        p.Pijl(deel.q2, X2, Y2, a, S, kleuren::Rood);
       }
     }
   }

@@ -21,11 +21,13 @@
 
 class Model;
 
-/// One arbitrary (polyline) load of a bar in a shown case: the model's 22 entries (1 the
-/// angle [deg], 2p and 2p + 1 position [L] and ordinate [F/L] of point p = 1..10).
+/// One segment of an arbitrary (polyline) load of a bar in a shown case, as realised: from
+/// x1 to x2 [L] with ordinates q1 and q2 [F/L], times the factor, at angle `hoek` [deg].
 struct WillekeurigeLast2D {
+  double x1 = 0, x2 = 0;
+  double q1 = 0, q2 = 0;
+  double hoek = 0;
   bool Globaal = false;
-  std::array<double, 22> Belasting{};
 };
 
 /// The loads of one shown case (a base case or a combination). Member loads are listed
@@ -41,7 +43,7 @@ struct PlotBelastingRij2D {
   TStaafMomentBelasting Moment;
   std::vector<int> TempStaaf;                          ///< bar of each temperature load
   std::vector<std::array<double, 3>> TempGrootte;      ///< mean change, gradient, coefficient
-  std::vector<std::vector<WillekeurigeLast2D>> Willekeurig;  ///< [bar − 1][k]
+  std::vector<std::vector<WillekeurigeLast2D>> Willekeurig;  ///< [bar − 1][segment]
 };
 
 /// The working set: one row per base case (base view) or per combination.
@@ -55,8 +57,8 @@ struct PlotWerkSet2D {
 /// so that a common scale of node loads there is the scale of the shown case; the member
 /// loads of every base case are gathered. The member loads are those of the realised
 /// record (`barloads/staaflasten2d.h`: a load on a bar that is not in the frame or has no
-/// length, or a block of no length, is not there); the arbitrary loads are the polylines
-/// as entered.
+/// length, a block of no length or an arbitrary segment shorter than L/10000, is not
+/// there), the arbitrary loads as the segments of that record.
 PlotWerkSet2D VerzamelPlotBelastingen(const Model& m, bool basis, int getoond);
 
 /// The settings and window state that a load plot reads.

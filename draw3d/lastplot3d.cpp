@@ -21,6 +21,9 @@ Vector3 LpAs(int as) {
   return {as == 0 ? 1.0 : 0.0, as == 1 ? 1.0 : 0.0, as == 2 ? 1.0 : 0.0};
 }
 const char LpLetter[3] = {'X', 'Y', 'Z'};
+double LpDeel(const Vec3& v, int d) {
+  return d == 0 ? v.x : d == 1 ? v.y : v.z;
+}
 
 // The entries of combination `c` (0-based) as (base case 0-based, factor); entries that
 // name no base case of the model are left out.
@@ -78,39 +81,35 @@ class StaafLastPlot {
     if (e.size() < 6) return {};
     return {(1 - t) * e[0] + t * e[3], (1 - t) * e[1] + t * e[4], (1 - t) * e[2] + t * e[5]};
   }
-  // The pair (at I, at J) of direction d of case c; {0, 0} when the tables hold none.
-  std::pair<double, double> Verdeeld(int c, int b, int d) const {
-    const TVerdeeldeStaafBel3D& v = m_.VerdeeldeBelastingen3D;
-    const auto pak = [&](const auto& tabel, auto lees) -> std::pair<double, double> {
-      if (c < 0 || c >= static_cast<int>(tabel.size())) return {0, 0};
-      const auto& rij = tabel[static_cast<std::size_t>(c)];
-      if (b < 0 || b >= static_cast<int>(rij.size())) return {0, 0};
-      return lees(rij[static_cast<std::size_t>(b)]);
-    };
-    if (d == 0) return pak(v.staafbelX, [](const belasttypeX& q) { return std::make_pair(q.QlinksX, q.QRechtsX); });
-    if (d == 1) return pak(v.staafbelY, [](const belasttypeY& q) { return std::make_pair(q.QlinksY, q.QRechtsY); });
-    return pak(v.staafbelZ, [](const belasttypeZ& q) { return std::make_pair(q.QlinksZ, q.QRechtsZ); });
+  // The number of point loads of base case c along d whose bar is not in the model: the
+  // realisation leaves them out, the window says so.
+  int PuntlastenBuiten(int c, int d) const {
+    if (c < 0 || c >= static_cast<int>(m_.Puntlasten3D.size()) || c >= static_cast<int>(m_.AantalPuntlasten3D.size()))
+      return 0;
+    const auto& lijst = m_.Puntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)];
+    const int n = std::clamp(m_.AantalPuntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)], 0,
+                             static_cast<int>(lijst.size()));
+    return static_cast<int>(std::count_if(lijst.begin(), lijst.begin() + n, [&](const Puntlast3D& p) {
+      return p.StaafNr < 1 || p.StaafNr > m_.AantalStaven;
+    }));
   }
-  bool VerdeeldGlobaal(int c, int b) const {
-    const auto& g = m_.VerdeeldeBelastingen3D.StaafBel3DGlobaal;
-    return c >= 0 && c < static_cast<int>(g.size()) && b >= 0 && b < static_cast<int>(g[static_cast<std::size_t>(c)].size()) &&
-           g[static_cast<std::size_t>(c)][static_cast<std::size_t>(b)];
+  // The records of base case c, each f times `factor`, with the rows of each bar (0-based).
+  struct Deel {
+    std::vector<StaafLast3D> lasten;
+    std::vector<std::vector<std::size_t>> perStaaf;
+  };
+  Deel MaakDeel(int c, double factor) const {
+    Deel d{CombineerStaafLasten3D(lasten_, {{c, factor}}), {}};
+    d.perStaaf.resize(static_cast<std::size_t>(std::max(0, m_.AantalStaven)));
+    for (std::size_t k = 0; k < d.lasten.size(); ++k)
+      d.perStaaf[static_cast<std::size_t>(d.lasten[k].staaf - 1)].push_back(k);
+    return d;
   }
-  const WilStaafBelTypN3D* Willekeurig(int c, int b, int d) const {
-    if (c < 0 || c >= static_cast<int>(m_.WillekeurigeBelastingen3D.size())) return nullptr;
-    const TypeWilBel3DPerBelastinggeval& g = m_.WillekeurigeBelastingen3D[static_cast<std::size_t>(c)];
-    const auto& lijst = d == 0 ? g.XRichting : d == 1 ? g.YRichting : g.ZRichting;
-    return b >= 0 && b < static_cast<int>(lijst.size()) ? &lijst[static_cast<std::size_t>(b)] : nullptr;
-  }
-  const std::vector<Puntlast3D>* Puntlasten(int c, int d) const {
-    if (c < 0 || c >= static_cast<int>(m_.Puntlasten3D.size())) return nullptr;
-    return &m_.Puntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)];
-  }
-  int AantalPuntlasten(int c, int d) const {
-    const auto* l = Puntlasten(c, d);
-    if (!l || c >= static_cast<int>(m_.AantalPuntlasten3D.size())) return 0;
-    return std::clamp(m_.AantalPuntlasten3D[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)], 0,
-                      static_cast<int>(l->size()));
+  // The records of kind `soort` on bar b (0-based) of a part.
+  template <class F>
+  static void OpStaaf(const Deel& d, int b, StaafLastSoort3D soort, F&& doe) {
+    for (std::size_t k : d.perStaaf[static_cast<std::size_t>(b)])
+      if (d.lasten[k].soort == soort) doe(d.lasten[k]);
   }
   // The direction of a component: global, or the bar's local axis.
   Vector3 Richting(int b, int d, bool globaal) const {
@@ -119,6 +118,12 @@ class StaafLastPlot {
     return g.geldig ? g.As(d) : LpAs(d);
   }
   double Lengte(int b) const { return StaafGeometriePlot3D(m_, b, k_.betaInGraden).lengte; }
+  // The parts of the shown case: the base case itself, or the entries of the combination.
+  std::vector<Deel> GetoondeDelen() const {
+    std::vector<Deel> r;
+    for (const auto& [c, f] : LpDelen(m_, k_.basis, p_)) r.push_back(MaakDeel(c, f));
+    return r;
+  }
 
   void Schaal();
   void EigenGewicht();
@@ -134,6 +139,7 @@ class StaafLastPlot {
   LastPlotUitkomst3D r_;
   int p_ = 0, n_ = 0;
   double M_ = -1e28, s_ = 0;
+  GerealiseerdeLasten3D lasten_;
 };
 
 LastPlotUitkomst3D StaafLastPlot::Teken() {
@@ -149,6 +155,17 @@ LastPlotUitkomst3D StaafLastPlot::Teken() {
     r_.aardbeving = true;
     return r_;
   }
+  // The loads as the solver realises them, with load factor 1 (the values as entered), on
+  // the bars as the plot draws them.
+  lasten_ = RealiseerStaafLasten3D(
+      m_,
+      [this](int b) {
+        const PlotStaafGeometrie3D g = StaafGeometriePlot3D(m_, b - 1, k_.betaInGraden);
+        if (!g.geldig) return StaafLigging3D{};
+        const auto v = [&g](int d) { return Vec3{g.R[d][0], g.R[d][1], g.R[d][2]}; };
+        return StaafLigging3D{g.lengte, v(0), v(1), v(2)};
+      },
+      1.0);
   Schaal();
   if (!k_.tabsZichtbaar) return r_;
   if (m_.EigenGewichtBerekenen) EigenGewicht();
@@ -177,42 +194,28 @@ void StaafLastPlot::Schaal() {
       if (Getoond(i)) M_ = std::max(M_, std::fabs(r_.eigenGewicht[static_cast<std::size_t>(i)]));
     }
   }
-  // Distributed loads: over every case of the shown kind, or the shown case.
+  // Distributed and polyline loads, factored: over every case of the shown kind, or the
+  // shown case.
   const int van = k_.schalenOverGevallen ? 0 : p_, tot = k_.schalenOverGevallen ? n_ - 1 : p_;
-  for (int d = 0; d < 3; ++d) {
-    if (!Richting(d)) continue;
-    for (int c = van; c <= tot; ++c)
-      for (const auto& [b, f] : LpDelen(m_, k_.basis, c))
-        for (int i = 0; i < ns; ++i) {
-          if (!Getoond(i)) continue;
-          const auto [qi, qj] = Verdeeld(b, i, d);
-          M_ = std::max({M_, std::fabs(f * qi), std::fabs(f * qj)});
+  for (int c = van; c <= tot; ++c)
+    for (const auto& [b, f] : LpDelen(m_, k_.basis, c))
+      for (const StaafLast3D& l : CombineerStaafLasten3D(lasten_, {{b, f}})) {
+        if (!Getoond(l.staaf - 1)) continue;
+        if (l.soort == StaafLastSoort3D::Verdeeld) {
+          for (int d = 0; d < 3; ++d)
+            if (Richting(d))
+              M_ = std::max({M_, std::fabs(l.f * LpDeel(l.verdeeld.qI, d)), std::fabs(l.f * LpDeel(l.verdeeld.qJ, d))});
+        } else if (l.soort == StaafLastSoort3D::Willekeurig && Richting(l.willekeurig.richting)) {
+          for (const PolyPunt3D& q : l.willekeurig.punten) M_ = std::max(M_, std::fabs(l.f * q.q));
         }
-  }
+      }
   // Point loads of the shown case only, unfactored, also on hidden bars.
   if (k_.tabsZichtbaar)
-    for (int d = 0; d < 3; ++d) {
-      if (!Richting(d)) continue;
-      for (const auto& [b, f] : LpDelen(m_, k_.basis, p_)) {
-        (void)f;
-        for (int j = 0; j < AantalPuntlasten(b, d); ++j)
-          M_ = std::max(M_, std::fabs((*Puntlasten(b, d))[static_cast<std::size_t>(j)].Grootte));
-      }
+    for (const auto& [b, f] : LpDelen(m_, k_.basis, p_)) {
+      (void)f;
+      for (const StaafLast3D& l : CombineerStaafLasten3D(lasten_, {{b, 1.0}}))
+        if (l.soort == StaafLastSoort3D::Punt && Richting(l.punt.richting)) M_ = std::max(M_, std::fabs(l.punt.P));
     }
-  // Polyline loads, factored.
-  if (m_.WillekeurigeBelasting3DAanwezig)
-    for (int c = van; c <= tot; ++c)
-      for (const auto& [b, f] : LpDelen(m_, k_.basis, c))
-        for (int i = 0; i < ns; ++i) {
-          if (!Getoond(i)) continue;
-          for (int d = 0; d < 3; ++d) {
-            if (!Richting(d)) continue;
-            const WilStaafBelTypN3D* w = Willekeurig(b, i, d);
-            if (!w) continue;
-            for (int e = 1; e < 20; e += 2)
-              M_ = std::max(M_, std::fabs(f * w->Belasting[static_cast<std::size_t>(e)]));
-          }
-        }
   if (M_ <= 0) M_ = 1;
   s_ = LastPlotFractie * D / M_;
   r_.schaal = s_;
@@ -245,105 +248,102 @@ void StaafLastPlot::Trapezium(int b, int d, double qi, double qj, const Vector3&
 
 void StaafLastPlot::Puntlasten() {
   const bool excentrisch = Excentriciteiten3DAanwezig(m_);
+  for (const auto& [c, f] : LpDelen(m_, k_.basis, p_)) {
+    (void)f;
+    for (int d = 0; d < 3; ++d)
+      if (Richting(d)) r_.puntlastenBuiten += PuntlastenBuiten(c, d);
+  }
+  const std::vector<Deel> delen = GetoondeDelen();
   for (int d = 0; d < 3; ++d) {
     if (!Richting(d)) continue;
-    for (const auto& [c, f] : LpDelen(m_, k_.basis, p_)) {
-      for (int j = 0; j < AantalPuntlasten(c, d); ++j) {
-        const Puntlast3D& p = (*Puntlasten(c, d))[static_cast<std::size_t>(j)];
-        const int b = p.StaafNr - 1;
-        if (b < 0 || b >= m_.AantalStaven) {
-          ++r_.puntlastenBuiten;
-          continue;
-        }
+    for (const Deel& deel : delen) {
+      for (const StaafLast3D& l : deel.lasten) {
+        if (l.soort != StaafLastSoort3D::Punt || l.punt.richting != d) continue;
+        const int b = l.staaf - 1;
+        const PuntLast3D& p = l.punt;
         Vector3 I, J;
-        if (!Getoond(b) || p.Grootte == 0 || !Einden(b, I, J)) continue;
+        if (!Getoond(b) || p.P == 0 || !Einden(b, I, J)) continue;
         const double L = Lengte(b);
-        const double xi = L > 0 ? p.Plaats / L : 0;
+        const double xi = L > 0 ? p.a / L : 0;
         Vector3 P = LpPlus(I, LpMaal(VectorVerschil(J, I), xi));
-        Vector3 T = LpPlus(P, LpMaal(Richting(b, d, p.Globaal), s_ * f * p.Grootte));
+        Vector3 T = LpPlus(P, LpMaal(Richting(b, d, p.globaal), s_ * l.f * p.P));
         if (excentrisch) {
           const Vector3 e = Excentriciteit(b, xi);
           P = LpPlus(P, e), T = LpPlus(T, e);
         }
-        uit_({P, T, j, kleuren::Blauw, std::string("P") + LpLetter[d], true, f * p.Grootte});
+        uit_({P, T, l.rij, kleuren::Blauw, std::string("P") + LpLetter[d], true, l.f * p.P});
       }
     }
   }
 }
 
 void StaafLastPlot::VerdeeldeLasten() {
+  const std::vector<Deel> delen = GetoondeDelen();
   for (int d = 0; d < 3; ++d) {
     if (!Richting(d)) continue;
     for (int i = 0; i < m_.AantalStaven; ++i) {
       if (!Getoond(i)) continue;
-      for (const auto& [c, f] : LpDelen(m_, k_.basis, p_)) {
-        const auto [qi, qj] = Verdeeld(c, i, d);
-        if (qi == 0 && qj == 0) continue;
-        Trapezium(i, d, f * qi, f * qj, Richting(i, d, VerdeeldGlobaal(c, i)), kleuren::Rood, 'Q');
-      }
+      for (const Deel& deel : delen)
+        OpStaaf(deel, i, StaafLastSoort3D::Verdeeld, [&](const StaafLast3D& l) {
+          const double qi = LpDeel(l.verdeeld.qI, d), qj = LpDeel(l.verdeeld.qJ, d);
+          if (qi == 0 && qj == 0) return;
+          Trapezium(i, d, l.f * qi, l.f * qj, Richting(i, d, l.verdeeld.globaal), kleuren::Rood, 'Q');
+        });
     }
   }
 }
 
 void StaafLastPlot::WillekeurigeLasten() {
   const bool excentrisch = Excentriciteiten3DAanwezig(m_);
+  const std::vector<Deel> delen = GetoondeDelen();
   for (int d = 0; d < 3; ++d) {
     if (!Richting(d)) continue;
     for (int i = 0; i < m_.AantalStaven; ++i) {
       Vector3 I, J;
       if (!Getoond(i) || !Einden(i, I, J)) continue;
-      for (const auto& [c, f] : LpDelen(m_, k_.basis, p_)) {
-        const WilStaafBelTypN3D* w = Willekeurig(c, i, d);
-        if (!w) continue;
-        const auto& B = w->Belasting;
-        bool iets = false;
-        for (int e = 1; e < 20; e += 2)
-          iets = iets || B[static_cast<std::size_t>(e)] != 0;
-        if (!iets) continue;
-        const double L = Lengte(i);
-        const auto xi = [L](double a) { return L > 0 ? a / L : 0.0; };
-        // The first pair always; a later pair only with a distance.
-        std::vector<std::pair<double, double>> punten{{xi(B[0]), B[1]}};
-        for (int e = 2; e <= 18; e += 2)
-          if (B[static_cast<std::size_t>(e)] != 0)
-            punten.emplace_back(xi(B[static_cast<std::size_t>(e)]), B[static_cast<std::size_t>(e + 1)]);
-        const Vector3 g = Richting(i, d, w->Globaal);
-        Vector3 vorige;
-        for (std::size_t n = 0; n < punten.size(); ++n) {
-          const auto [t, v] = punten[n];
-          Vector3 P = LpPlus(I, LpMaal(VectorVerschil(J, I), t));
-          Vector3 T = LpPlus(P, LpMaal(g, s_ * f * v));
-          if (excentrisch) {
-            const Vector3 e = Excentriciteit(i, t);
-            P = LpPlus(P, e), T = LpPlus(T, e);
+      for (const Deel& deel : delen)
+        OpStaaf(deel, i, StaafLastSoort3D::Willekeurig, [&](const StaafLast3D& l) {
+          const WillekeurigeLast3D& w = l.willekeurig;
+          if (w.richting != d) return;
+          const double L = Lengte(i);
+          const Vector3 g = Richting(i, d, w.globaal);
+          Vector3 vorige;
+          for (std::size_t n = 0; n < w.punten.size(); ++n) {
+            const double t = L > 0 ? w.punten[n].x / L : 0.0, v = l.f * w.punten[n].q;
+            Vector3 P = LpPlus(I, LpMaal(VectorVerschil(J, I), t));
+            Vector3 T = LpPlus(P, LpMaal(g, s_ * l.f * w.punten[n].q));
+            if (excentrisch) {
+              const Vector3 e = Excentriciteit(i, t);
+              P = LpPlus(P, e), T = LpPlus(T, e);
+            }
+            uit_({P, T, static_cast<int>(n), kleuren::Paars, "CP", true, v});
+            if (n > 0) uit_({vorige, T, static_cast<int>(n), kleuren::Paars, "CN", true, v});
+            vorige = T;
           }
-          uit_({P, T, static_cast<int>(n), kleuren::Paars, "CP", true, f * v});
-          if (n > 0) uit_({vorige, T, static_cast<int>(n), kleuren::Paars, "CN", true, f * v});
-          vorige = T;
-        }
-      }
+        });
     }
   }
 }
 
 void StaafLastPlot::Temperatuur() {
   const bool excentrisch = Excentriciteiten3DAanwezig(m_);
-  const TempBel3D& t = m_.TemperatuurBelastingen3D;
+  const std::vector<Deel> delen = GetoondeDelen();
   for (int i = 0; i < m_.AantalStaven; ++i) {
     Vector3 I, J;
     if (!Getoond(i) || !Einden(i, I, J)) continue;
     if (excentrisch) I = LpPlus(I, Excentriciteit(i, 0)), J = LpPlus(J, Excentriciteit(i, 1));
     for (int k = 0; k < 3; ++k) {
       if (!Richting(k)) continue;
-      for (const auto& [c, f] : LpDelen(m_, k_.basis, p_)) {
-        (void)f;  // the values of the base case, unfactored
-        if (c >= static_cast<int>(t.size()) || i >= static_cast<int>(t[static_cast<std::size_t>(c)].size())) continue;
-        const double w = t[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
-        if (w == 0) continue;
-        LastSegment3D s{I, J, -1, w >= 0 ? kleuren::Fuchsia : kleuren::Blauw, "G", false, 0};
-        s.dik = true;
-        uit_(s);
-      }
+      for (const Deel& deel : delen)
+        OpStaaf(deel, i, StaafLastSoort3D::Temperatuur, [&](const StaafLast3D& l) {
+          // The values of the base case, unfactored.
+          const TemperatuurLast3D& t = l.temperatuur;
+          const double w = k == 0 ? t.T0 : k == 1 ? t.Ty : t.Tz;
+          if (w == 0) return;
+          LastSegment3D s{I, J, -1, w >= 0 ? kleuren::Fuchsia : kleuren::Blauw, "G", false, 0};
+          s.dik = true;
+          uit_(s);
+        });
     }
   }
 }

@@ -11,6 +11,11 @@
 // combination the bar loads of every base case are drawn separately, times their factor;
 // node loads are summed.
 //
+// The point, distributed, polyline and temperature loads are those of the realised record
+// (barloads/staaflasten3d.h) with load factor 1, on the bars as the plot draws them: a load
+// the solver leaves out (a bar outside the frame or of no length, a count beyond its list)
+// is not drawn, and a polyline has the points the solver reads.
+//
 // Painting is read-only: a table that is shorter than the counts say reads as no load.
 
 #include <functional>
@@ -55,7 +60,8 @@ struct LastPlotUitkomst3D {
   bool aardbeving = false;  ///< the earthquake case: no loads, text 4826 instead
   double schaal = 0;        ///< bar loads and node forces: length per load unit
   double momentSchaal = 0;  ///< node moments
-  /// Point loads of the shown case whose bar number lies outside the model: not drawn.
+  /// Point loads of the shown case (shown directions) whose bar number lies outside the
+  /// model: not drawn.
   int puntlastenBuiten = 0;
   /// Self weight per bar as drawn [F/L] (`QEGew`).
   std::vector<double> eigenGewicht;

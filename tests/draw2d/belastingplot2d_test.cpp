@@ -13,6 +13,7 @@
 #include "core/opnamecanvas.h"
 #include "core/staafgeometrie.h"
 #include "draw2d/belastingplot2d.h"
+#include "bardiagrams/staafhulp.h"
 #include "support/modelbouwer2d.h"
 #include "support/testhulp.h"
 
@@ -170,6 +171,52 @@ TEST(StaafBelastingSchaal2D, LastOpOnbestaandeStaafTekentNietsEnSchaaltNiet) {
   PlotStaafBelastingen2D(b.m, w, t, {});
   EXPECT_EQ(Schachten(c, kleuren::Groenblauw, 150), (std::vector<double>{40}));
   EXPECT_TRUE(Schachten(c, kleuren::Zwart, 150).empty());
+}
+
+TEST(PlotWerkSet2D, WillekeurigeLastAlsDeDelenDieDeRekenkernLaadt) {
+  // Bar 1 (8 m along X) carries in case 1 the polyline 2, 5 at 4, 8 at 4.0004, 8 at the
+  // end; the part from 4 to 4.0004 is shorter than L/10000 = 0.0008 and loads nothing.
+  // Case 2 holds a polyline of 50 but its arbitrary loads are switched off, and bar 2
+  // (ends at one place) one of 90: neither is loaded, neither drawn nor scaled.
+  ModelBouwer2D b(2);
+  const int k1 = b.Knoop(1, 3), k2 = b.Knoop(9, 3), k3 = b.Knoop(9, 3);
+  b.Staaf(k1, k2, kE, kA, kI);
+  b.Staaf(k2, k3, kE, kA, kI);
+  kvtest::Willekeurig(b, 1, 1, 90, true, {{0, 2}, {4, 5}, {4.0004, 8}, {8, 8}});
+  kvtest::Willekeurig(b, 1, 2, 90, true, {{0, 90}, {1, 90}});
+  kvtest::Willekeurig(b, 2, 1, 90, true, {{0, 50}, {8, 50}});
+  b.m.WillekeurigeBelastingAanwezig[1] = false;
+  b.Combinatie({1, 2}, {1.5, 2});
+  for (const bool basis : {true, false}) {
+    SCOPED_TRACE(basis ? "base case 1" : "combination 1");
+    const double f = basis ? 1 : 1.5;
+    const PlotWerkSet2D w = VerzamelPlotBelastingen(b.m, basis, 0);
+    const auto& wl = w.Rijen[0].Willekeurig;
+    ASSERT_EQ(wl.size(), 2u);
+    EXPECT_TRUE(wl[1].empty());
+    ASSERT_EQ(wl[0].size(), 2u);
+    EXPECT_EQ(wl[0][0].x1, 0);
+    EXPECT_EQ(wl[0][0].x2, 4);
+    EXPECT_EQ(wl[0][0].q1, 2 * f);
+    EXPECT_EQ(wl[0][0].q2, 5 * f);
+    EXPECT_EQ(wl[0][1].x1, 4.0004);
+    EXPECT_EQ(wl[0][1].x2, 8);
+    EXPECT_EQ(wl[0][1].q1, 8 * f);
+    EXPECT_EQ(wl[0][1].q2, 8 * f);
+    EXPECT_EQ(wl[0][0].hoek, 90);
+    EXPECT_TRUE(wl[0][0].Globaal);
+    const PlotToestand2D p = Vlak(10, 6);
+    BelastingPlotOpties2D o;
+    o.basis = basis;
+    EXPECT_DOUBLE_EQ(BepaalStaafBelastingSchaal2D(b.m, w, p, o).Lmax, 8 * f);
+    if (!basis) continue;
+    // Drawn: an arrow at each end of each part, the largest (8) 0.8 long (40 px).
+    OpnameCanvas c(1000, 600);
+    PlotToestand2D pt = p;
+    Tekenaar2D t(c, pt, 10, "Arial");
+    PlotStaafBelastingen2D(b.m, w, t, o);
+    EXPECT_EQ(Schachten(c, kleuren::Rood, 150), (std::vector<double>{10, 25, 40, 40}));
+  }
 }
 
 TEST(LastRichting2D, LokaalVanafDeStaafasGlobaalVanafX) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "core/localizer.h"
 #include "core/opnamecanvas.h"
@@ -150,12 +152,14 @@ TEST(LastPlot3D, PolylinePointsAndLocalAxesOfAnInclinedBar) {
   std::copy(paren, paren + 8, w.Belasting.begin());
   LastKeuze3D k;
   k.diagonaal = 10;
-  // All ten intensities enter the scale, also that of the skipped pair: s = 0.75 / 9.
+  // The points as the solver reads them: every pair up to the last one that is not 0, also
+  // the third whose place 0 lies behind the second (the solver refuses that polyline; the
+  // plot shows it as entered). The largest sets the scale: s = 0.75 / 9.
   const double s = 0.075 * 10 / 9;
   const auto cp = MetCode(Segmenten(b.m, k), "CP");
-  ASSERT_EQ(cp.size(), 3u);
-  const double x[3] = {0, 2, 4}, v[3] = {5, 7, 3};
-  for (int i = 0; i < 3; ++i) {
+  ASSERT_EQ(cp.size(), 4u);
+  const double x[4] = {0, 2, 0, 4}, v[4] = {5, 7, 9, 3};
+  for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(cp[i].p1, (Vector3{x[i], 0, 0}));
     ExpectRel(cp[i].p2.z, s * v[i], 1e-12);
     EXPECT_EQ(cp[i].waarde, v[i]);
@@ -163,7 +167,7 @@ TEST(LastPlot3D, PolylinePointsAndLocalAxesOfAnInclinedBar) {
     EXPECT_EQ(cp[i].kleur, kleuren::Paars);
   }
   const auto cn = MetCode(Segmenten(b.m, k), "CN");
-  ASSERT_EQ(cn.size(), 2u);
+  ASSERT_EQ(cn.size(), 3u);
   EXPECT_EQ(cn[1].p1, cp[1].p2);
   EXPECT_EQ(cn[1].p2, cp[2].p2);
 
@@ -171,7 +175,7 @@ TEST(LastPlot3D, PolylinePointsAndLocalAxesOfAnInclinedBar) {
   b.m.KnoopCoordinaten[1] = {3, 0, 4};
   w.Globaal = false;
   const auto schuin = MetCode(Segmenten(b.m, k), "CP");
-  ASSERT_EQ(schuin.size(), 3u);
+  ASSERT_EQ(schuin.size(), 4u);
   const Vector3 d = VectorVerschil(schuin[1].p2, schuin[1].p1);
   ExpectRel(d.x, -0.8 * s * 7, 1e-12);
   EXPECT_NEAR(d.y, 0, 1e-14);
@@ -220,8 +224,9 @@ TEST(LastPlot3D, PointLoadOnAMissingBarIsNotDrawnAndTemperatureColours) {
   EXPECT_EQ(p[0].p1, (Vector3{1, 0, 0}));
   EXPECT_EQ(p[0].nummer, 0);
   EXPECT_EQ(u.puntlastenBuiten, 2);
-  // The unfactored magnitudes of the shown case enter the scale, the missing bars' too.
-  ExpectRel(Lengte(p[0]), 0.75 * 5 / 9, 1e-12);
+  // The unfactored magnitudes of the shown case enter the scale, those on the missing bars
+  // not: the solver does not load them.
+  ExpectRel(Lengte(p[0]), 0.75, 1e-12);
 
   // Temperature: the bar line, fuchsia for a rise, blue for a fall; the later one shows.
   b.m.TemperatuurBelasting3DAanwezig = true;
@@ -232,6 +237,74 @@ TEST(LastPlot3D, PointLoadOnAMissingBarIsNotDrawnAndTemperatureColours) {
   EXPECT_EQ(g[0].kleur, kleuren::Fuchsia);
   EXPECT_EQ(g[1].kleur, kleuren::Blauw);
   EXPECT_TRUE(g[0].dik);
+}
+
+TEST(LastPlot3D, LoadsTheSolverLeavesOutAreNeitherDrawnNorScaled) {
+  // Bar 1 carries a uniform 5 along Z; bar 2 has no length (its ends coincide) and carries
+  // a load of 9 of each kind, which the solver leaves out: the plot draws only bar 1's
+  // load, at the full bar-load length 0.75 (5 is the largest load).
+  struct Geval {
+    const char* naam;
+    std::function<void(ModelBouwer3D&)> last;
+    const char* code;
+  };
+  const Geval gevallen[] = {
+      {"point", [](ModelBouwer3D& b) { b.PuntLast(1, 2, {2, 0.0, 9, 0, true}); }, "PZ"},
+      {"distributed", [](ModelBouwer3D& b) { b.VerdeeldeLast(1, 2, {0, 0, 9}, {0, 0, 9}, true); }, "QZI"},
+      {"polyline",
+       [](ModelBouwer3D& b) {
+         b.m.WillekeurigeBelasting3DAanwezig = true;
+         b.m.WillekeurigeBelastingen3D.resize(1);
+         b.m.WillekeurigeBelastingen3D[0].ZRichting.resize(2);
+         b.m.WillekeurigeBelastingen3D[0].ZRichting[1].Belasting[1] = 9;
+       },
+       "CP"},
+      {"temperature",
+       [](ModelBouwer3D& b) {
+         b.m.TemperatuurBelasting3DAanwezig = true;
+         b.m.TemperatuurBelastingen3D = {{{0, 0, 0, 0}, {9, 0, 0, 1}}};
+       },
+       "G"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    ModelBouwer3D b = Balk(1);
+    b.Knoop(4, 0, 0);
+    b.Staaf(2, 3, 2e8, 8e7, 0.01, 1e-5, 1e-4, 1e-4);
+    b.VerdeeldeLast(1, 1, {0, 0, 5}, {0, 0, 5}, true);
+    g.last(b);
+    LastKeuze3D k;
+    k.diagonaal = 10;
+    const auto s = Segmenten(b.m, k);
+    const auto q = MetCode(s, "QZI");
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].nummer, 0);
+    ExpectRel(Lengte(q[0]), 0.75, 1e-12);
+    if (std::string(g.code) != "QZI") {
+      EXPECT_TRUE(MetCode(s, g.code).empty());
+    }
+  }
+}
+
+TEST(LastPlot3D, APolylineStepAtItsStartIsDrawnAsTheSolverReadsIt) {
+  // (0, 0), (0, 5), (4, 5): a step at end I, then 5 over the bar. The second pair lies at
+  // place 0, and the solver reads it as a point of the line; so does the plot.
+  ModelBouwer3D b = Balk(1);
+  b.m.WillekeurigeBelasting3DAanwezig = true;
+  b.m.WillekeurigeBelastingen3D.resize(1);
+  b.m.WillekeurigeBelastingen3D[0].ZRichting.resize(1);
+  const double paren[6] = {0, 0, 0, 5, 4, 5};
+  std::copy(paren, paren + 6, b.m.WillekeurigeBelastingen3D[0].ZRichting[0].Belasting.begin());
+  LastKeuze3D k;
+  k.diagonaal = 10;
+  const auto cp = MetCode(Segmenten(b.m, k), "CP");
+  ASSERT_EQ(cp.size(), 3u);
+  const double x[3] = {0, 0, 4}, v[3] = {0, 5, 5};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cp[i].p1, (Vector3{x[i], 0, 0}));
+    EXPECT_EQ(cp[i].waarde, v[i]);
+    ExpectRel(cp[i].p2.z, 0.75 * v[i] / 5, 1e-12);
+  }
 }
 
 TEST(LastPlot3D, OnlyTheEarthquakeBaseCaseTabShowsItsText) {
