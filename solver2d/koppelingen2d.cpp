@@ -11,7 +11,6 @@
 #include "core/shell.h"
 #include "core/tabelelement.h"
 #include "numerics/lineairstelsel.h"
-#include "solver2d/runstappen2d.h"
 
 namespace {
 
