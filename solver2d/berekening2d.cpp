@@ -809,7 +809,7 @@ bool BerekenConstructie2D(const Model& m, const RekenOpties& opties, Shell& shel
     // 13. Support reactions: end-force sums at the node in global axes minus the applied
     //     node loads (λ·P for a base case, Σ factor·P for a combination); a tying's force
     //     at a dependent node counts at its independent node.
-    static const std::vector<Koppeling2D> geenKoppelingen;
+    const std::vector<Koppeling2D> geenKoppelingen;
     const std::vector<Koppeling2D>& gekoppeld = eliminatie ? eliminatie->Koppelingen() : geenKoppelingen;
     const std::vector<bool> gesteund = GesteundeKnopen2D(m, run.N, uit.Nummering.Positie.size());
     std::vector<bool> nodig = gesteund;
